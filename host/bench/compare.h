@@ -1,0 +1,28 @@
+// A speed target is a ratio: our time against a reference that is measured in the same run.
+//
+//     const qv::Comparison kBlit("full-screen blit / memcpy", 1.25, Blit, Memcpy);
+//
+// Both sides are Google Benchmark functions. The library supplies main(), which prints a row for
+// each comparison.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <string>
+
+namespace qv {
+
+class Comparison {
+public:
+    using Measure = std::function<void(benchmark::State&)>;
+
+    /// Wall time, the processor time of all of this process's threads, or State::SetIterationTime.
+    enum class Clock { Wall, Processor, Manual };
+
+    Comparison(const std::string& title, double limit, Measure ours, Measure reference, Clock clock = Clock::Wall);
+    /// Against a fixed aim, where nothing else does the same job.
+    Comparison(const std::string& title, double aimSeconds, Measure ours, Clock clock = Clock::Wall);
+};
+
+} // namespace qv

@@ -1,0 +1,102 @@
+#include "platform/text/unicode.h"
+
+#include <bit>
+
+namespace qv {
+namespace {
+
+constexpr char32_t kFirstSupplementary = 0x10000;
+constexpr char32_t kLastCharacter = 0x10FFFF;
+constexpr char32_t kHighSurrogates = 0xD800;
+constexpr char32_t kLowSurrogates = 0xDC00;
+/// The smallest character that needs a UTF-8 sequence of each length.
+constexpr char32_t kSmallestOfLength[] = {0, 0, 0x80, 0x800, kFirstSupplementary};
+
+bool IsCharacter(char32_t value)
+{
+    return value <= kLastCharacter && !IsHighSurrogate(value) && !IsLowSurrogate(value);
+}
+
+template <typename To, typename From>
+To Convert(From text)
+{
+    To result;
+    result.reserve(text.size());
+    while (!text.empty())
+        AppendCharacter(result, TakeCharacter(text));
+    return result;
+}
+
+} // namespace
+
+char32_t TakeCharacter(std::string_view& utf8)
+{
+    const auto lead = static_cast<unsigned char>(utf8.front());
+    utf8.remove_prefix(1);
+    const std::size_t length = std::countl_one(lead);
+    if (length == 0)
+        return lead;
+    if (length == 1 || length > 4 || utf8.size() < length - 1)
+        return kReplacementCharacter;
+
+    char32_t character = lead & (0x7F >> length);
+    for (const char trail : utf8.substr(0, length - 1)) {
+        if ((trail & 0xC0) != 0x80)
+            return kReplacementCharacter;
+        character = character << 6 | (trail & 0x3F);
+    }
+    if (character < kSmallestOfLength[length] || !IsCharacter(character))
+        return kReplacementCharacter;
+    utf8.remove_prefix(length - 1);
+    return character;
+}
+
+char32_t TakeCharacter(std::u16string_view& text)
+{
+    const char32_t first = text.front();
+    text.remove_prefix(1);
+    if (IsHighSurrogate(first) && !text.empty() && IsLowSurrogate(text.front())) {
+        const char32_t second = text.front();
+        text.remove_prefix(1);
+        return kFirstSupplementary + ((first - kHighSurrogates) << 10) + (second - kLowSurrogates);
+    }
+    return IsCharacter(first) ? first : kReplacementCharacter;
+}
+
+void AppendCharacter(std::string& utf8, char32_t character)
+{
+    if (!IsCharacter(character))
+        character = kReplacementCharacter;
+    int length = 4;
+    while (character < kSmallestOfLength[length])
+        --length;
+    const int leadMark = length == 1 ? 0 : 0xFF00 >> length;
+    utf8 += static_cast<char>(leadMark | character >> 6 * (length - 1));
+    for (int trail = length - 2; trail >= 0; --trail)
+        utf8 += static_cast<char>(0x80 | (character >> 6 * trail & 0x3F));
+}
+
+void AppendCharacter(std::u16string& text, char32_t character)
+{
+    if (!IsCharacter(character))
+        character = kReplacementCharacter;
+    if (character < kFirstSupplementary) {
+        text += static_cast<char16_t>(character);
+        return;
+    }
+    character -= kFirstSupplementary;
+    text += static_cast<char16_t>(kHighSurrogates + (character >> 10));
+    text += static_cast<char16_t>(kLowSurrogates + (character & 0x3FF));
+}
+
+std::string ToUtf8(std::u16string_view text)
+{
+    return Convert<std::string>(text);
+}
+
+std::u16string FromUtf8(std::string_view utf8)
+{
+    return Convert<std::u16string>(utf8);
+}
+
+} // namespace qv
