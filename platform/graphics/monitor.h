@@ -1,0 +1,45 @@
+// The display as it is seen from outside the device: for the simulator and for tests.
+// Time-outs here are the host's milliseconds; a negative one never ends.
+#pragma once
+
+#include "platform/graphics/surface.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qv::platform {
+
+enum class DisplayOutput { Panel, Tv, Hdmi };
+
+struct DisplayStatus {
+    SIZE size;
+    int rotation = 0;  ///< Degrees.
+    int backLight = 0; ///< Percent.
+    DWORD outputType = 0;
+    DisplayOutput output = DisplayOutput::Panel;
+    bool mainLayerHidden = false;
+    int shownOverlays = 0;
+};
+DisplayStatus GetDisplayStatus();
+
+/// All layers as one opaque Argb32 picture of the screen's size. The back light does not dim it.
+Surface ComposeScreen();
+/// Writes a file of the host.
+bool SavePng(const PixelView& picture, const std::string& hostPath);
+
+/// Moves on with everything that may change the picture or the status. To miss nothing, read it before
+/// composing and then wait for it to differ.
+DWORD DisplayChangeCount();
+/// False when the count is still `seen` after the time-out.
+bool WaitForDisplayChange(DWORD seen, int timeoutMs);
+/// Moves the count on, which also wakes all who wait.
+void NotifyDisplayChanged();
+
+/// The strings drawn, on the screen or off it, since the last call, in UTF-8; line breaks become spaces.
+/// Of very many, the latest are kept.
+std::vector<std::string> TakeDrawnTexts();
+/// Waits until one of the strings that TakeDrawnTexts would give holds `part`.
+bool WaitForDrawnText(std::string_view part, int timeoutMs);
+
+} // namespace qv::platform
