@@ -1,0 +1,36 @@
+// The row of the zoom bar: how large each icon is drawn, and where.
+#pragma once
+
+#include "core/lists/styles/icon_place.h"
+
+namespace qv {
+
+/// How far the zoom can lean towards a neighbour of the focused icon, in fifths of an icon.
+inline constexpr int kMaxZoomLean = 4;
+
+/// The frame of each of `count` items with the zoom on `focus`, leaning left (negative) or right.
+std::vector<int> ZoomFrames(int count, int frameCount, int focus, int lean = 0);
+
+/// Takes `steps` sizes off every icon. False when that leaves them all at the smallest.
+bool ShrinkFrames(std::vector<int>& frames, int steps);
+
+struct ZoomRow {
+    SIZE bar{};
+    int sideMargin = 0;
+    int iconGap = 0;
+    int bottomMargin = 0;
+    SIZE excursion{}; ///< how far beside and above the icons a touch still counts
+    FrameSizes sizes;
+
+    struct Hit {
+        int item = -1;
+        int lean = 0;
+    };
+
+    /// `focus` is -1 for a row at rest.
+    IconPlaces Places(std::span<const int> frames, int focus) const;
+    /// Unless `strict`, a point beside the row hits the icon at that end.
+    Hit HitTest(const IconPlaces& places, POINT point, bool zoomed, bool strict) const;
+};
+
+} // namespace qv
