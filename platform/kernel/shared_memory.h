@@ -11,10 +11,10 @@
 namespace qv {
 
 enum class SharedLifetime {
-    /// Made once per power-on: the platform's own state.
+    /// Made once per power-on, and kept over a reboot: the platform's own state.
     Device,
-    /// Made anew whenever no live process holds it: a library's shared section. A process holds a
-    /// block from its first use until it ends.
+    /// Made anew whenever no live process holds it: a library's shared section. These point into
+    /// each other, so a process holds them all, from its first use of one until it ends.
     WhileHeld,
 };
 
