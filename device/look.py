@@ -1,0 +1,47 @@
+"""The built-in skins and languages; the first of each is the default."""
+
+LANGUAGES = ["English", "Chinese"]
+
+# The same in every skin: the book's page, and the squares behind the programs' icons.
+_COMMON = {
+    "page": "#F8F0E0",
+    "ink": "#282018",
+    "page_dim": "#887860",
+    "on_accent": "#282018",
+    "white": "#F0F4F8",
+    "orange": "#E08838",
+    "red": "#D85868",
+    "purple": "#8868D0",
+    "green": "#40A878",
+    "steel": "#587890",
+    "teal": "#38A0B0",
+    "gold": "#B89838",
+    "blue": "#4888D8",
+    "olive": "#789850",
+    "grey": "#687888",
+}
+
+SKINS = {
+    "Dark": _COMMON | {
+        "ground": "#101820",
+        "bars": "#18242F",
+        "raised": "#293847",
+        "line": "#405060",
+        "text": "#F0F4F8",
+        "dim": "#94A6B8",
+        "disabled": "#586878",
+        "accent": "#F8B040",
+        "danger": "#F06860",
+    },
+    "Light": _COMMON | {
+        "ground": "#F8F8F8",
+        "bars": "#E8ECF0",
+        "raised": "#D8E0E8",
+        "line": "#B8C4D0",
+        "text": "#182430",
+        "dim": "#586878",
+        "disabled": "#A0ACB8",
+        "accent": "#E08818",
+        "danger": "#C83830",
+    },
+}
