@@ -1,0 +1,216 @@
+// The core layout, read from the skin's CoreUI.ini: one record for all processes.
+// Members are named after section and key; the file says what each one means.
+#pragma once
+
+#include "core/ini/layout_types.h"
+
+#include <array>
+#include <string_view>
+
+inline constexpr int kFontSizeCount = 20;
+inline constexpr int kLastFontSize = kFontSizeCount - 1;
+inline constexpr int kTopBarItemCount = 14;
+/// How many of the latest keys are kept for matching key sequences.
+inline constexpr int kKeyRingSize = 20;
+
+struct CORE_UI {
+    /// Long-press ticks before the first repeat, and between repeats.
+    using Repeat = std::array<WORD, 2>;
+
+    struct Common {
+        /// A layout colour equal to this one stands for "none" or "the default".
+        COLORREF INVALID_COLOR = RGB(255, 0, 255);
+        COLORREF DEF_TXT_NOR_CL = 0;
+        COLORREF DEF_TXT_FOC_CL = 0;
+        COLORREF DEF_TXT_SEL_CL = 0;
+        COLORREF DEF_TXT_DSBL_CL = 0;
+        WORD SUBMENU_SIGN_CX = 0;
+        WORD TXTSCROLL_STAY_COUNT = 0;
+        BYTE ALWAYS_HAS_FOCUS = 0;
+        BYTE OSD_ALIGN_MULTI_16 = 0;
+        std::array<WORD, 4> BKPLAY_SLEEP_MS{};
+    } COM;
+
+    struct Font {
+        BYTE DEF_FONT_SIZE = 0;
+        WORD WIDTH_PERCENT = 0;
+        std::array<WORD, kFontSizeCount> CY_LIST{};
+    } FONT;
+
+    struct Slide {
+        WORD SPEED_CLBR = 0;
+    } SLIDE;
+
+    struct Gesture {
+        QV_SIZE MOVE_MIN_OFFSET;
+        QV_SIZE DRAG_MIN_OFFSET;
+        QV_SIZE SLIDE_MIN_OFFSET;
+        QV_SIZE CIRCLE_MIN_SIZE;
+        QV_SIZE DBLCLK_MAX_OFFSET;
+        std::array<WORD, 2> DBLCLK_DELAY_MS{};
+        WORD LONGPRESS_CHECK_CS = 1;
+        std::array<WORD, 2> LONGPRESS_TIME_CS{};
+        Repeat LONGPRESS_BUTTON{};
+        Repeat LONGPRESS_PROGRESS{};
+        Repeat LONGPRESS_SCROLL{};
+        std::array<WORD, 4> LONGPRESS_DELETE{}; ///< counted
+        WORD DRAG_MAX_SLEEP = 0;
+        WORD DRAG_DECELERATION = 0;
+        // Horizontal, then vertical.
+        std::array<WORD, 2> DRAG_SPEED_DES{};
+        std::array<WORD, 2> DRAG_PIXEL_DIV{};
+        std::array<WORD, 2> DRAG_MAX_SPEED{};
+    } GESTURE;
+
+    /// Counted lists; an empty one is switched off.
+    struct AccessCodes {
+        using Sequence = std::array<WORD, kKeyRingSize + 1>;
+        Sequence HIDE_FUNC_KEY_LIST{};
+        Sequence HIDE_FUNC_KEY_LIST_TCH{};
+        Sequence HIDE_FUNC_KEY_LIST_SHELF{};
+        Sequence DEBUG_MODE_LIST{};
+    } ACCESS_CODE;
+
+    /// The arrays are indexed by TOPBAR_ITEM_ID.
+    struct TopBar {
+        std::array<DWORD, kTopBarItemCount> MAX_VALUE{};
+        std::array<WORD, kTopBarItemCount> ITEM_CX{};
+        std::array<BYTE, kTopBarItemCount + 1> ITEM_ORDER{}; ///< counted
+        WORD TIME_12H_CX = 0;
+        WORD RIGHT_MARGIN = 0;
+        QV_SIZE ICON_SIZE;
+        QV_TXT_PARAM TIME_TXT_PARAM;
+    } TOPBAR;
+
+    struct Window {
+        WORD TITLE_BOTTOM = 0;
+        /// The icon bar's height, and the gap below it.
+        std::array<WORD, 2> ICONBAR_CY{};
+        WORD ICONBAR_BOTTOM = 0; ///< derived
+        WORD TXT_MARGIN = 0;
+        WORD ICONBAR_MARGIN = 0;
+        QV_SIZE EXIT_BTN_SIZE;
+        QV_SIZE HOME_BTN_SIZE;
+        QV_TXT_PARAM TITLE_TXT_PARAM;
+        QV_TXT_PARAM ICONBAR_TXT_PARAM;
+        QV_SIZE ICONBAR_ICON_SIZE;
+        QV_SIZE ICONBAR_ICON_PREV_SIZE;
+        QV_SIZE ICONBAR_ICON_MENU_SIZE;
+        QV_RECT ICONBAR_FILEID_ICON_RECT;
+        WORD ICONBAR_FILEID_TXT_CX = 0;
+        std::array<BYTE, 2> MENU_BTN_PARAM{};
+    } WINDOW;
+
+    struct MsgBox {
+        QV_SIZE SMALL_BKGND_SIZE;
+        QV_SIZE LARGE_BKGND_SIZE;
+        std::array<DWORD, 3> DISAPPEAR_TIME{};
+        BYTE HIDE_BTN_IF_ONLY = 0;
+        WORD MARGIN = 0;
+        WORD GAP = 0;
+        QV_SIZE BTN_SIZE;
+        QV_SIZE ICON_SIZE;
+        QV_TXT_PARAM TXT_PARAM;
+        BYTE MIN_FONT_SIZE = 0;
+    } MSGBOX;
+
+    struct SysBusy {
+        WORD BEFORE_ANI_DELAY = 0;
+        QV_SIZE BKGND_SIZE;
+        WORD FRAME_NUM = 0;
+        WORD FRAME_DELAY = 0;
+    } SYSBUSY;
+
+    // The controls.
+
+    struct Button {
+        QV_SIZE DEF_BTN_SIZE;
+        BYTE DEF_USE_SYS_COLOR = 0;
+        COLORREF DEF_TXT_NOR_CL = 0;
+        COLORREF DEF_TXT_LBL_CL = 0;
+    } BTN;
+
+    struct Container {
+        QV_SIZE MARGIN;
+    } CTN;
+
+    struct ScrollBar {
+        WORD WIDTH = 0;
+    } SCRBAR;
+
+    struct ProgBar {
+        QV_SIZE BTN_SIZE;
+        std::array<WORD, 2> TITLE_TXT_MARGIN{};
+    } PRGBAR;
+
+    struct TimeProg {
+        ProgBar BAR; ///< starts as a copy of PRGBAR
+        QV_TXT_PARAM POS_TXT_PARAM;
+        QV_TXT_PARAM DUR_TXT_PARAM;
+    } TIMEPRG;
+
+    struct Volume {
+        std::array<BYTE, 2> DEF_STYLE{};
+        QV_POS DEF_POS;
+        QV_POS DEF_POS_V;
+        QV_SIZE VOL_BTN_SIZE;
+        BYTE MUTE_DISABLED = 0;
+    } VOLUME;
+
+    struct EditNum {
+        WORD BKGND_CX = 0;
+    } EDITNUM;
+
+    // The lists and the desktop's menu styles.
+
+    struct ListCtrl {
+        BYTE DRAG_FLAG = 0;
+        BYTE FILL_DEF_NOR_BK = 0;
+        std::array<WORD, 3> ITEM_CY{};
+        std::array<WORD, 4> MARGIN{};
+        WORD CONTENT_XMARGIN = 0;
+        WORD ICON_XMARGIN = 0;
+        WORD TEXT_XMARGIN = 0;
+        COLORREF DEF_TXT_NOR_CL = 0;
+        COLORREF DEF_TXT_FOC_CL = 0;
+        std::array<BYTE, 2> DEF_TXT_FSIZE{};
+    } LSTCTL;
+
+    struct MenuStyle {
+        static constexpr int kMostFocusSteps = 49;
+
+        BYTE SUPPORT = 0;
+        std::array<BYTE, 2> SEL_ANI_FRAME{}; ///< frame count, final frame
+        BYTE SEL_ANI_ROUND = 0;
+        WORD SEL_ANI_FRAME_DELAY = 0;
+        QV_TXT_PARAM NOR_TXT_PARAM;
+        QV_TXT_PARAM FOC_TXT_PARAM;
+        QV_TXT_PARAM SEL_TXT_PARAM;
+        BYTE USE_FOC_PARAM = 0;
+        BYTE FOCUS_ANI_STEP = 0;
+        WORD FOCUS_ANI_DELAY = 0;
+        std::array<WORD, kMostFocusSteps + 1> STEP_PERCENT{};
+        BYTE DEF_FOCUS_CENTER = 0;
+        DWORD AUTOROLL_COUNTDOWN = 0;
+        QV_SIZE TOUCH_EXCURSION;
+    } ITEMLIST, WHEEL, PHOTOBAR, ZOOMBAR;
+};
+
+/// Reads the file into the shared record and returns that; null, with the record unchanged, when it cannot be read.
+CORE_UI* Core_LoadUI(std::u16string_view path);
+
+/// The shared record.
+CORE_UI* Core_GetUI();
+
+namespace qv {
+
+/// A pointer into shared memory that is looked up when it is used, so it is good before main() too.
+template <typename T, T* (*Get)()>
+struct SharedPointer {
+    operator T*() const { return Get(); }
+    T* operator->() const { return Get(); }
+};
+
+} // namespace qv
+
+inline constexpr qv::SharedPointer<CORE_UI, Core_GetUI> g_pCoreUI;
