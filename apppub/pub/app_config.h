@@ -1,0 +1,222 @@
+// The description of the device's model, read from Config.ini at start-up; that file explains the
+// values. The keys of its section [APP_CONFIG] are the record's own members, and every other section
+// is a member: g_AppConfig.SUPPORT_TOUCH, g_AppConfig.KEY_MAPPING.PLAY_KEY.
+#pragma once
+
+#include "core/ini/layout_types.h"
+#include "core/state/app_key.h"
+#include "core/state/core_param.h"
+#include "platform/text/fixed_string.h"
+
+#include <array>
+
+namespace qv {
+/// Element 0 says how many values follow it; qv::ListValues gives those.
+template <typename T, std::size_t Capacity>
+using CountedList = std::array<T, Capacity + 1>;
+} // namespace qv
+
+/// Values of APP_ID, or the higher numbers of settings and listed programs.
+using APP_ID_LIST_DATA = qv::CountedList<WORD, 30>;
+using TIME_LIST_DATA = qv::CountedList<DWORD, 19>;
+
+struct APP_CONFIG {
+    static constexpr std::size_t kMaxPages = 5;
+    static constexpr std::size_t kMaxRegions = 20;
+
+    APP_ID_LIST_DATA TOOLBX_ID_LIST{};
+    APP_ID_LIST_DATA GAME_ID_LIST{};
+    WORD MAX_USER_SKIN_NUM = 0;
+    BYTE SUPPORT_TOUCH = 0;
+    BYTE SUPPORT_EDITOR = 0;
+    BYTE SUPPORT_HANDWRITING = 0;
+    BYTE SUPPORT_DISK_FORMAT = 0;
+    BYTE SUPPORT_EXE_FILE = 0;
+    BYTE SUPPORT_FLASH_FILE = 0;
+    BYTE SUPPORT_EPUB_FILE = 0;
+    BYTE SUPPORT_PDF_FILE = 0;
+    BYTE SUPPORT_MS_OFFICE_FILE = 0;
+    BYTE SUPPORT_EBOOK_POSTIL = 0;
+    BYTE DSBL_SHUTDOWN_IN_CHG = 0;
+    BYTE DSBL_TOUCH_IN_STDBY = 0;
+    BYTE DSBL_TOUCH_IN_TVOUT = 0;
+    std::array<BYTE, 4> OTG_FLAG{};
+    std::array<BYTE, 2> BKGND_PLAY_FLAG{};
+    BYTE TVOUT_TYPE_NUM = 0;
+    std::array<BYTE, 7> TVOUT_TYPE_LIST{};
+    std::array<BYTE, 2> TVOUT_DEF_TYPE{}; ///< composite, HDMI
+    std::array<BYTE, 6> TVOUT_FLAG{};
+    BYTE HAS_GSENSOR = 0;
+    std::array<WORD, 6> LED_IO_FUNC{};
+    qv::CountedList<WORD, 5> FUNC_SWITCH_LIST{};
+    std::array<WORD, 10> BATTERY_LEVEL_PER{}; ///< falling
+    std::array<WORD, 4> BATTERY_STATE_PER{};  ///< empty is low, shutdown, low, full
+    std::array<WORD, 2> BAT_LOW_MSG_DELAY{};
+    std::array<WORD, 3> LCD_MAX_VAL{};
+    std::array<WORD, 3> LCD_MIN_VAL{};
+    std::array<WORD, 2> LCD_CHG_PARAM{};
+    std::array<WORD, 2> SYS_VOL_GAIN{};
+    std::array<WORD, 2> SYS_VOL_MAX_VAL{}; ///< number of steps, highest wave volume
+    std::array<WORD, 2> SYS_VOL_CHG_PARAM{};
+    std::array<BYTE, 2> VOL_USER_CHG_STEP{};
+    BYTE VOL_REVERSE_BALANCE = 0;
+    BYTE VOL_BKPLAY_ADJUST = 0;
+    DWORD ALARM_TONE_TIME = 0;
+    BYTE ALARM_USE_WAV_SOUND = 0;
+    std::array<BYTE, 3> ALARM_FLAG{};
+    std::array<DWORD, 3> PRINT_CHRLIB_TO_MEM{};
+    std::array<BYTE, 4> FILMNG_FLAG{};
+    std::array<BYTE, 7> SYSINFO_FLAG{};
+    BYTE SHUTDOWN_CONFIRM = 0;
+    DWORD HIDENAND_MIN_FREE_MB = 0;     ///< in bytes, once loaded
+    std::array<WORD, 2> YEAR_PARAM{};   ///< first valid year, number of valid years
+    std::array<WORD, 3> SYS_DEF_TIME{}; ///< year, month, day
+    WORD UI_UPDATE_TIME = 0;            ///< milliseconds
+    qv::CountedList<WORD, 19> HALF_BKLT_TIME_LIST{};
+    TIME_LIST_DATA BAT_BKLTOFF_TIME_LIST{};
+    TIME_LIST_DATA BAT_AUTO_PWOFF_TIME_LIST{};
+    TIME_LIST_DATA BAT_SLEEP_PWOFF_TIME_LIST{};
+    TIME_LIST_DATA BAT_SCRNSAVER_TIME_LIST{};
+    TIME_LIST_DATA CHG_BKLTOFF_TIME_LIST{};
+    TIME_LIST_DATA CHG_STANDBY_TIME_LIST{};
+    TIME_LIST_DATA CHG_SCRNSAVER_TIME_LIST{};
+    TIME_LIST_DATA AUTO_KEYLOCK_TIME_LIST{};
+    TIME_LIST_DATA ALARM_SNOOZE_TIME_LIST{};
+    BYTE ALARM_SHOW_TIME = 0; ///< no key
+    BYTE SPECIAL_KEYLOCK_FLAG = 0;
+    DWORD NAND_SIZE = 0;
+    qv::FixedString<32> NAND_NAME;
+    qv::FixedString<32, char> NAND_LABEL;
+    qv::FixedString<32> SD_NAME;
+    qv::FixedString<32, char> SD_LABEL;
+    qv::FixedString<32> UDSK_NAME;
+    qv::FixedString<32> BRAND_NAME;
+    qv::FixedString<32> MANUFACTURER;
+    qv::FixedString<32> PRODUCT_ID;
+    qv::FixedString<32> HARDWARE_VERSION;
+    qv::FixedString<32> SOFTWARE_VERSION;
+    qv::FixedString<32> MEDIALIB_VERSION; ///< no key: the desktop writes it
+
+    struct {
+        BYTE APP_PAGE_NUM = 0;
+        std::array<APP_ID_LIST_DATA, kMaxPages> APP_ID_LIST{};
+    } APP_LIST;
+
+    /// Application keys. Of a pair, the second value says whether the key acts on release.
+    struct {
+        WORD POPMENU_KEY = APP_KEY_NONE;
+        WORD POPMENU_LONGKEY = APP_KEY_NONE;
+        WORD PLAY_KEY = APP_KEY_NONE;
+        WORD HOME_KEY = APP_KEY_NONE;
+        WORD TXTSEL_POP_KEY = APP_KEY_NONE;
+        std::array<WORD, 2> KEY_LOCK_KEY{APP_KEY_NONE, 0};
+        std::array<WORD, 2> KEY_UNLOCK_KEY{APP_KEY_NONE, 0};
+        WORD TVOUT_OFF_KEY = APP_KEY_NONE;
+        std::array<WORD, 2> ABRECITE_KEY{APP_KEY_NONE, 0};
+        WORD CAP_SCRN_KEY = APP_KEY_NONE;
+        qv::CountedList<WORD, 19> ENG_MODE_KEY_LIST{}; ///< opens the service mode
+    } KEY_MAPPING;
+
+    KEY_TRANS_PARAM KEY_TRANS;
+
+    struct {
+        std::array<BYTE, 8> FORMAT_DSBL{};
+        BYTE SEEK_TYPE = 0;
+        DWORD SEEK_TIME = 0;
+        std::array<DWORD, 4> SEEK_STEP{};
+        std::array<BYTE, 4> ERROR_FILE_FLAG{};
+        DWORD BOOKMARK_MIN_VALUE = 0;
+        std::array<BYTE, 3> BOOKMARK_FLAG{};
+        qv::CountedList<BYTE, 9> FIT_MODE_LIST{};
+        WORD MIN_MARGIN_PERCENT = 0;
+    } VDOPLY;
+
+    struct {
+        std::array<BYTE, 8> FORMAT_DSBL{};
+        BYTE SEEK_TYPE = 0;
+        DWORD SEEK_TIME = 0;
+        std::array<DWORD, 4> SEEK_STEP{};
+        std::array<BYTE, 4> ERROR_FILE_FLAG{};
+        std::array<BYTE, 3> BOOKMARK_FLAG{};
+        BYTE HAS_AUDIO_SYNC = 0;
+        std::array<WORD, 2> PLAYLIST_ID{};
+        BYTE AUTO_UPDATE_MEDIA_LIB = 0;
+        BYTE INCLUDE_REC_FILE = 0;
+        BYTE SORT_ID3_LIST = 0;
+        LONG LRC_TIME_OFFSET = 0;
+        WORD WAV_DAT_PERCENT = 0;
+        BYTE ONLY_CHG_CUSTOM_EQ = 0;
+    } ADOPLY;
+
+    struct {
+        BYTE CAN_RUN_ANYTIME = 0;
+        std::array<BYTE, 2> FLASH_LIGHT_FLAG{};
+        qv::CountedList<DWORD, 4> POWER_FREQ_LIST{};
+        qv::CountedList<DWORD, 2> STORAGE_POS_LIST{};
+        std::array<DWORD, 2> REC_DURATION{};
+    } CAMERA;
+
+    struct {
+        QV_SIZE MAX_DECODED_SIZE;
+        QV_SIZE THUMBNAIL_SIZE;
+        std::array<BYTE, 4> EFFECT_FLAG{};
+        std::array<BYTE, 4> ERROR_FILE_FLAG{};
+        TIME_LIST_DATA STAY_TIME_LIST{};
+        BYTE ENABLE_ROTATE_SET = 0;
+        BYTE ENABLE_MIRROR_SET = 0;
+    } PICBRW;
+
+    struct {
+        BYTE DSBL_EBOOK_FUNC = 0;
+        std::array<BYTE, 3> BOOKMARK_FLAG{};
+        TIME_LIST_DATA SCROLL_TIME_LIST{};
+        BYTE FONT_SIZE_NUM = 0;
+        BYTE PDF_ADOPLAY = 0;
+    } EBOOK;
+
+    struct {
+        BYTE HAS_FM_TRANSFER = 0;
+        BYTE CHECK_EARPHONE = 0;
+        std::array<WORD, 2> FM_VOL_GAIN{};
+        std::array<WORD, 4> SEARCH_FLAG{};
+        DWORD INVALID_FREQ = 0;
+        std::array<DWORD, 2> WRONG_FREQ_RANGE{};
+        qv::CountedList<BYTE, 20> REGION_LIST{};
+        BYTE REGION_NUM = 0;
+        std::array<std::array<DWORD, 2>, kMaxRegions> REGION_FREQ_RANGE{}; ///< lowest, highest
+    } FMPLY;
+
+    struct {
+        qv::CountedList<WORD, 4> BITRATE_LIST{};
+        std::array<DWORD, 4> REC_DURATION{};
+        DWORD FRAME_DURATION = 0;
+        DWORD MAX_DUR_UINT = 0;
+        std::array<WORD, 2> WAV_DAT_PERCENT{};
+    } ADOREC;
+};
+
+extern APP_CONFIG& g_AppConfig;
+
+/// Turns the board's key codes into application keys.
+struct APP_KEY_MAP {
+    static constexpr DWORD kCapacity = 150;
+
+    APP_KEY_MAP() { keys.fill(APP_KEY_NONE); }
+
+    /// APP_KEY_NONE for a code that means nothing.
+    APP_KEY Translate(WPARAM boardKey) const
+    {
+        const bool known = boardKey >= TARGET_BOARD_FIRST_KEY_ID && boardKey <= TARGET_BOARD_LAST_KEY_ID;
+        return known ? keys[boardKey - TARGET_BOARD_FIRST_KEY_ID] : APP_KEY_NONE;
+    }
+
+    std::array<APP_KEY, kCapacity> keys; ///< from the first code on
+    DWORD TARGET_BOARD_FIRST_KEY_ID = 0;
+    DWORD TARGET_BOARD_LAST_KEY_ID = 0;
+};
+
+extern APP_KEY_MAP& g_AppKeyMap;
+
+/// The language and code page for texts that belong to no language of the list.
+extern DWORD& g_DefLangId;
+extern DWORD& g_DefCodePage;
