@@ -1,0 +1,137 @@
+// What all controls have in common: a parent window, a rectangle, a state, a background, drawing
+// without flicker, and notifications. A control adds Create (which calls CreateControl), Paint,
+// HandleMessage and GetControlType.
+//
+// Coordinates. The rectangle and touch points are the owner's: a window's or a container's.
+// What lies under the owner's point p is found at p + background offset in the background context,
+// and p is drawn at p + update offset on the screen.
+#pragma once
+
+#include "core/controls/ctn_control.h"
+#include "core/controls/gui_image.h"
+#include "core/controls/output_dc.h"
+
+#include <array>
+#include <memory>
+
+namespace qv {
+
+class Control : public CQV_CtnControl {
+public:
+    Control();
+    ~Control() override;
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    void Destroy() override;
+    void AttachCtnMessage(UINT message, LPARAM index = 0) override;
+    void DisableSelfUpdate(bool disable) override { m_selfUpdateDisabled = disable; }
+    void RedrawWinBkgnd(bool redraw) override { m_redrawBackground = redraw; }
+    bool ChangeWinBackground(HDC background) override;
+    /// Passes the message to HandleMessage while the control is valid, shown and enabled.
+    bool PreTranslateMessage(MSG& msg) override;
+    /// A hidden control draws nothing, unless `check` is set: then it wipes its place.
+    bool Update(HDC dc = nullptr, bool check = false) override;
+    bool UpdateToHDC(HDC dc, int x, int y) override;
+    bool UpdateToDDraw(CQV_DDrawHDC& target, int x, int y) override;
+    void Move(int dx, int dy) override;
+    bool Focused(bool focus, bool redraw = false) override;
+    bool Hide(bool hide, bool redraw = false) override;
+    RECT GetRect() const override { return m_rect; }
+    int GetLeft() const override { return m_rect.left; }
+    int GetTop() const override { return m_rect.top; }
+    UINT GetMessageID() const override { return m_message; }
+    bool IsFocused() const override;
+    bool IsFocusDisabled() const override;
+    bool IsValid() const override { return m_parent != 0; }
+
+    /// The message posted to the parent with a CTL_NOTIFY_ code in wParam. Controls that have no
+    /// value of their own to report pass `lParam` along.
+    virtual void AttachMessage(UINT message, LPARAM lParam = 0);
+    /// Draws into a lent context in place of the parent window; empty functions undo it.
+    virtual void RegisterHdcCBFunc(LendDc lend, ReturnDc takeBack);
+    /// Drops what can be rebuilt: the back buffer and decoded images.
+    virtual void FreeTempMemory(bool full = false);
+    virtual bool Disable(bool disable, bool redraw = false);
+    void DisableFocus(bool disable = true);
+    void MoveTo(int x, int y) { Move(x - m_rect.left, y - m_rect.top); }
+    void SetWinBkgndOffset(int x, int y) { m_backgroundOffset = {x, y}; }
+    /// With `appliesToTouch`, touch points arrive in screen terms and the offset is taken off them.
+    void SetUpdateOffset(int x, int y, bool appliesToTouch = false);
+
+    CONTROL_STATUS GetState() const { return m_state; }
+    bool IsHidden() const { return !m_shown; }
+    bool IsDisabled() const { return m_state == CONTROL_DISABLED; }
+
+    /// For a control that is a part of another: these are called in place of redrawing and posting.
+    void SetRedrawHandler(std::function<void()> handler) { m_redrawHandler = std::move(handler); }
+    void SetNotifyHandler(std::function<void(WPARAM code, LPARAM value)> handler);
+    /// Draws only the control itself, at its rectangle shifted by `origin`, over what is there.
+    void PaintOver(HDC dc, POINT origin);
+
+protected:
+    /// Makes the control valid, shown and normal. Logs under `className` and fails without a parent
+    /// or with an empty rectangle. The background context stays the owner's and may be null.
+    bool CreateControl(const char* className, HWND parent, const RECT& rect, HDC background, SIZE backgroundOffset);
+
+    /// Draws the control over its background; `at` is its rectangle in `dc`.
+    virtual void Paint(HDC dc, const RECT& at) = 0;
+    /// Copies what lies under the control to `at`. Without a background that is black, which an
+    /// overlay shows as nothing.
+    virtual void PaintBackground(HDC dc, const RECT& at);
+    /// Touch points are in the owner's coordinates.
+    virtual bool HandleMessage(const MSG& msg);
+    /// Forgets a touch in progress: the control was hidden, disabled or lost the touch to its container.
+    virtual void CancelTouch() {}
+
+    /// Shows a change of the control, by whichever way the owner has chosen.
+    void Redraw() { Update(nullptr, true); }
+    /// Composes `area` (owner's coordinates) in the back buffer and copies it to `dc` at `to`.
+    bool Present(HDC dc, const RECT& area, POINT to);
+    /// Keeps a private copy of what lies under the control now, for a background that will change.
+    bool CaptureBackground();
+    void Notify(WPARAM code) const { Notify(code, m_messageParam); }
+    void Notify(WPARAM code, LPARAM value) const;
+
+    HWND m_parent = 0;
+    RECT m_rect;
+    CONTROL_STATUS m_state = CONTROL_NORMAL;
+    bool m_shown = false;
+    bool m_focusDisabled = false;
+    bool m_selfUpdateDisabled = false;
+    bool m_redrawBackground = true;
+    bool m_offsetAppliesToTouch = false;
+    HDC m_background = nullptr;
+    POINT m_backgroundOffset;
+    POINT m_updateOffset;
+    UINT m_message = 0;
+    LPARAM m_messageParam = 0;
+    UINT m_ctnMessage = 0;
+    LPARAM m_ctnIndex = 0;
+    DcLender m_lender;
+    ImageSet m_images;
+
+private:
+    struct Surfaces;
+    std::unique_ptr<Surfaces> m_surfaces;
+    std::function<void()> m_redrawHandler;
+    std::function<void(WPARAM, LPARAM)> m_notifyHandler;
+};
+
+/// A text's colour in each CONTROL_STATUS.
+using StateColors = std::array<COLORREF, 4>;
+
+/// The body of every SafeNewP function: empties the slot, and fills it if Create succeeds.
+template <typename T, typename... Arguments>
+bool SafeNew(std::unique_ptr<T>& slot, UINT message, const Arguments&... arguments)
+{
+    slot = std::make_unique<T>();
+    if (!slot->Create(arguments...)) {
+        slot.reset();
+        return false;
+    }
+    slot->AttachMessage(message);
+    return true;
+}
+
+} // namespace qv

@@ -1,0 +1,41 @@
+// Reading keys and touches the same way in every control.
+//
+// A short key press arrives as a key-up alone, with lParam 0. A held key arrives as key-downs that
+// count up in lParam; some windows also get its key-up, with the last count.
+#pragma once
+
+#include "platform/types.h"
+
+struct MSG;
+
+namespace qv {
+
+/// A key-down or key-up.
+bool IsKeyMessage(const MSG& msg);
+/// A pen-down, move or pen-up.
+bool IsTouchMessage(const MSG& msg);
+/// The key-up that ends a hold, whose key-downs have done the work already.
+bool EndsKeyHold(const MSG& msg);
+/// True once for each press of a key, short or held.
+bool BeginsKeyPress(const MSG& msg);
+/// The OK key, or the menu key on a device where it stands in for it.
+bool IsOkKey(WPARAM key);
+
+/// Counts long-press ticks and says when a held control repeats.
+class HoldRepeat {
+public:
+    HoldRepeat() = default;
+    HoldRepeat(int firstDelay, int interval) : m_firstDelay(firstDelay), m_interval(interval > 0 ? interval : 1) {}
+
+    void Restart() { m_ticks = 0; }
+    bool Tick() { return IsEnabled() && ++m_ticks >= m_firstDelay && (m_ticks - m_firstDelay) % m_interval == 0; }
+    bool IsEnabled() const { return m_firstDelay > 0; }
+    bool HasRepeated() const { return IsEnabled() && m_ticks >= m_firstDelay; }
+
+private:
+    int m_firstDelay = 0;
+    int m_interval = 1;
+    int m_ticks = 0;
+};
+
+} // namespace qv
