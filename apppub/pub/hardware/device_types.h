@@ -1,0 +1,92 @@
+// The states and settings of the device's hardware, as programs see them.
+#pragma once
+
+#include "platform/types.h"
+
+enum USB_STATE : UINT {
+    USB_STATE_DETACHED,
+    USB_STATE_ATTACHED,  ///< A cable to a computer.
+    USB_STATE_CONNECTED, ///< The computer has the flash disk.
+    USB_STATE_CHARGER,
+};
+
+enum BATTERY_STATE : UINT { BATTERY_NORMAL, BATTERY_SHUTDOWN, BATTERY_LOW, BATTERY_FULL };
+
+enum EXT_STORAGE : UINT { EXT_STORAGE_SD_CARD, EXT_STORAGE_USB_DISK, EXT_STORAGE_COUNT };
+
+inline constexpr BYTE EXT_STORAGE_DETACHED = 0;
+inline constexpr BYTE EXT_STORAGE_ATTACHED = 1;
+/// A USB disk with the host function switched on.
+inline constexpr BYTE EXT_STORAGE_MOUNTED = 2;
+
+enum VOLUME_BALANCE : UINT { VOLUME_BALANCE_BOTH, VOLUME_BALANCE_LEFT, VOLUME_BALANCE_RIGHT };
+
+/// In a volume, beside the level that comes back when the sound is switched on again.
+inline constexpr UINT VOLUME_MUTE_BIT = 0x8000;
+
+enum DEVICE_CALLBACK : UINT {
+    DEVICE_CALLBACK_USB,
+    DEVICE_CALLBACK_ADAPT,
+    DEVICE_CALLBACK_UDISK,
+    DEVICE_CALLBACK_EARPHONE,
+    DEVICE_CALLBACK_TFLASH,
+    DEVICE_CALLBACK_HDMI,
+    DEVICE_CALLBACK_TVOUT,
+    DEVICE_CALLBACK_GSENSOR,
+    DEVICE_CALLBACK_COUNT,
+};
+
+enum TVOUT_TYPE : UINT {
+    TVOUT_LCD,
+    TVOUT_CVBS_NTSC,
+    TVOUT_CVBS_PAL,
+    TVOUT_HDMI_50,
+    TVOUT_HDMI_60,
+    TVOUT_HDMI_FULL_50,
+    TVOUT_HDMI_FULL_60,
+};
+
+/// Element 0 of TVOUT_FLAG: what changes besides the output itself.
+enum TVOUT_SWITCHING : UINT { TVOUT_BY_DISPLAY_MODE, TVOUT_WITH_PICTURE, TVOUT_WITH_COLOR, TVOUT_BY_ESCAPE_ONLY };
+
+enum LCD_PARAM_ID : UINT { LCD_BACKLIGHT, LCD_CONTRAST, LCD_SATURATION, LCD_PARAM_COUNT };
+
+/// Quarter turns.
+enum LCD_ROTATE : int { LCD_ROTATE_0, LCD_ROTATE_90, LCD_ROTATE_180, LCD_ROTATE_270 };
+
+enum LCD_ROTATE_MODE : WORD {
+    LCD_ROTATE_BY_SW,
+    LCD_ROTATE_BY_HW,
+    /// Only between the first two orientations.
+    LCD_ROTATE_BY_HW_SW,
+    /// By software, as a program does for its own screens.
+    LCD_ROTATE_BY_APP,
+};
+
+/// The keypad driver's two ways to shut down.
+enum SHUTDOWN_PARAM : UINT {
+    /// Only announces it: the power-off screen is still to come.
+    SHUTDOWN_PREPARE,
+    SHUTDOWN_POWER_OFF,
+};
+
+namespace qv {
+
+/// The fields of an alarm word of the public settings.
+struct AlarmWord {
+    static constexpr DWORD kOn = 1u << 31;
+    /// Rings at the next such time, whatever the days say.
+    static constexpr DWORD kOnce = 1u << 30;
+    static constexpr int kSundayBit = 16;
+
+    DWORD bits = 0;
+
+    int Minute() const { return LOBYTE(bits) % 60; }
+    int Hour() const { return HIBYTE(bits) % 24; }
+    bool IsOn() const { return bits & kOn; }
+    bool IsOnce() const { return bits & kOnce; }
+    /// 0 is Sunday.
+    bool RepeatsOn(int dayOfWeek) const { return bits >> (kSundayBit + dayOfWeek) & 1; }
+};
+
+} // namespace qv
