@@ -1,0 +1,293 @@
+#include "platform/storage/file.h"
+
+#include "platform/storage/folder_index.h"
+#include "platform/storage/location.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+namespace qv {
+
+using namespace platform;
+
+struct File::State {
+    State(int opened, Location where, bool appending)
+        : descriptor(opened), location(std::move(where)), mountCount(location.volume->MountCount()), appends(appending)
+    {
+    }
+
+    /// Null when the host refuses.
+    static std::unique_ptr<State> Open(const std::string& path, int flags, Location location)
+    {
+        const int opened = open(path.c_str(), flags | O_CLOEXEC | O_NOFOLLOW, kFilePermissions);
+        if (opened < 0) {
+            FailWithHostError();
+            return nullptr;
+        }
+        return std::make_unique<State>(opened, std::move(location), flags & O_APPEND);
+    }
+
+    static bool Usable(const std::unique_ptr<State>& state)
+    {
+        if (!state)
+            return Fail(ERROR_INVALID_HANDLE);
+        return state->location.volume->MountCount() == state->mountCount || Fail(ERROR_NOT_READY);
+    }
+
+    std::uint64_t Size() const
+    {
+        struct stat status;
+        return fstat(descriptor.Get(), &status) == 0 ? status.st_size : 0;
+    }
+
+    bool MakeRoomUpTo(std::uint64_t end) const
+    {
+        return location.volume->CheckWritable() && location.volume->Reserve(end - std::min(end, Size()));
+    }
+
+    bool Write(std::span<const BYTE> bytes)
+    {
+        if (appends)
+            position = Size();
+        if (!MakeRoomUpTo(position + bytes.size()))
+            return false;
+        while (!bytes.empty()) {
+            const ssize_t count = pwrite(descriptor.Get(), bytes.data(), bytes.size(), static_cast<off_t>(position));
+            if (count < 0)
+                return FailWithHostError();
+            position += count;
+            bytes = bytes.subspan(count);
+        }
+        return true;
+    }
+
+    /// Records how a change went.
+    bool Changed(bool succeeded)
+    {
+        changed = changed || succeeded;
+        if (!succeeded)
+            writeError = GetLastError();
+        return succeeded;
+    }
+
+    Descriptor descriptor;
+    Location location;
+    DWORD mountCount;
+    bool appends;
+    std::uint64_t position = 0;
+    bool changed = false;
+    DWORD writeError = ERROR_SUCCESS;
+};
+
+namespace {
+
+Metadata MetadataToKeep(const Location& location)
+{
+    return location.status ? location.ReadMetadata() : Metadata{.creationTime = GetCurrentFileTime()};
+}
+
+std::span<const BYTE> AsBytes(std::string_view text)
+{
+    return {reinterpret_cast<const BYTE*>(text.data()), text.size()};
+}
+
+template <typename Bytes>
+std::optional<Bytes> ReadWhole(std::u16string_view path, std::size_t limit)
+{
+    File file(path);
+    if (!file)
+        return std::nullopt;
+    const std::uint64_t size = file.Size();
+    if (size > limit)
+        return Fail<std::optional<Bytes>>(ERROR_NOT_ENOUGH_MEMORY);
+    Bytes bytes(size, 0);
+    if (!file.ReadExactly({reinterpret_cast<BYTE*>(bytes.data()), bytes.size()}))
+        return std::nullopt;
+    return bytes;
+}
+
+} // namespace
+
+File::File() = default;
+File::File(File&&) noexcept = default;
+
+File::File(std::u16string_view path, Mode mode)
+{
+    Open(path, mode);
+}
+
+File& File::operator=(File&& other) noexcept
+{
+    Close();
+    m_state = std::move(other.m_state);
+    return *this;
+}
+
+File::~File()
+{
+    Close();
+}
+
+bool File::Open(std::u16string_view path, Mode mode)
+{
+    Close();
+    const bool mustExist = mode == Mode::Read || mode == Mode::Update;
+    const auto location = mustExist ? Location::OfExisting(path) : Location::Of(path);
+    if (!location)
+        return false;
+    if (mode == Mode::CreateNew && location->status)
+        return Fail(ERROR_FILE_EXISTS);
+    if (location->IsFolder())
+        return Fail(ERROR_ACCESS_DENIED);
+    if (mode != Mode::Read && !location->CheckFileWritable())
+        return false;
+
+    const std::string hostPath = location->Path();
+    const int flags = (mode == Mode::Read ? O_RDONLY : O_RDWR) | (mode == Mode::Append ? O_APPEND : 0);
+    if (location->status && mode != Mode::Create) {
+        m_state = State::Open(hostPath, flags, *location);
+        return IsOpen();
+    }
+
+    // Emptying makes a new file, because the old one may be a program or library that is running.
+    const Metadata metadata = MetadataToKeep(*location);
+    if (location->status)
+        unlink(hostPath.c_str());
+    m_state = State::Open(hostPath, flags | O_CREAT | (mode == Mode::CreateNew ? O_EXCL : 0), *location);
+    if (!m_state)
+        return false;
+    metadata.Write(hostPath);
+    NoteNewName(location->folder, location->name);
+    return m_state->Changed(true);
+}
+
+void File::Close()
+{
+    if (m_state && m_state->changed)
+        m_state->descriptor.SetWriteTime(GetCurrentFileTime());
+    m_state.reset();
+}
+
+std::size_t File::Read(std::span<BYTE> buffer)
+{
+    const std::size_t count = ReadAt(Position(), buffer);
+    if (m_state)
+        m_state->position += count;
+    return count;
+}
+
+std::size_t File::ReadAt(std::uint64_t offset, std::span<BYTE> buffer) const
+{
+    std::size_t total = 0;
+    while (total < buffer.size() && State::Usable(m_state)) {
+        const ssize_t count =
+            pread(m_state->descriptor.Get(), &buffer[total], buffer.size() - total, static_cast<off_t>(offset + total));
+        if (count < 0)
+            FailWithHostError();
+        if (count <= 0)
+            break;
+        total += count;
+    }
+    return total;
+}
+
+bool File::Write(std::span<const BYTE> bytes)
+{
+    return State::Usable(m_state) && m_state->Changed(m_state->Write(bytes));
+}
+
+bool File::Write(std::string_view bytes)
+{
+    return Write(AsBytes(bytes));
+}
+
+bool File::Seek(std::uint64_t position)
+{
+    if (!State::Usable(m_state))
+        return false;
+    if (position > INT64_MAX)
+        return Fail(ERROR_INVALID_PARAMETER);
+    m_state->position = position;
+    return true;
+}
+
+std::uint64_t File::Position() const
+{
+    return m_state ? m_state->position : 0;
+}
+
+std::uint64_t File::Size() const
+{
+    return State::Usable(m_state) ? m_state->Size() : 0;
+}
+
+bool File::Resize(std::uint64_t size)
+{
+    return State::Usable(m_state)
+           && m_state->Changed(
+               m_state->MakeRoomUpTo(size)
+               && (ftruncate(m_state->descriptor.Get(), static_cast<off_t>(size)) == 0 || FailWithHostError()));
+}
+
+FileReplacement::FileReplacement(std::u16string_view path)
+{
+    if (const auto location = Location::Of(path); location && location->CheckFileWritable()) {
+        m_draftPath = NewDraftPath(location->folder);
+        m_content.m_state = File::State::Open(m_draftPath, O_RDWR | O_CREAT | O_TRUNC, *location);
+        if (m_content) {
+            MetadataToKeep(*location).Write(m_draftPath);
+            return;
+        }
+    }
+    m_openError = GetLastError();
+}
+
+FileReplacement::~FileReplacement()
+{
+    if (!m_draftPath.empty())
+        unlink(m_draftPath.c_str());
+}
+
+bool FileReplacement::Commit()
+{
+    const auto state = std::move(m_content.m_state);
+    if (!state)
+        return Fail(m_openError);
+    if (!File::State::Usable(state))
+        return false;
+    if (state->writeError != ERROR_SUCCESS)
+        return Fail(state->writeError);
+
+    state->descriptor.SetWriteTime(GetCurrentFileTime());
+    if (std::rename(m_draftPath.c_str(), state->location.Path().c_str()) != 0)
+        return FailWithHostError();
+    m_draftPath.clear();
+    NoteNewName(state->location.folder, state->location.name);
+    return true;
+}
+
+bool ReplaceFile(std::u16string_view path, std::span<const BYTE> content)
+{
+    FileReplacement replacement(path);
+    replacement.Content().Write(content);
+    return replacement.Commit();
+}
+
+bool ReplaceFile(std::u16string_view path, std::string_view content)
+{
+    return ReplaceFile(path, AsBytes(content));
+}
+
+std::optional<std::vector<BYTE>> ReadWholeFile(std::u16string_view path, std::size_t limit)
+{
+    return ReadWhole<std::vector<BYTE>>(path, limit);
+}
+
+std::optional<std::string> ReadWholeText(std::u16string_view path, std::size_t limit)
+{
+    return ReadWhole<std::string>(path, limit);
+}
+
+} // namespace qv

@@ -1,0 +1,97 @@
+// Reading and writing the device's files.
+//
+// A path begins with its volume ("\NandFlash\Books\a.txt"), takes either slash and any letter case,
+// and is shorter than MAX_PATH. Whatever fails sets the last error. Any number of Files may have the
+// same file open.
+#pragma once
+
+#include "platform/kernel/error.h"
+#include "platform/types.h"
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qv {
+
+/// An open file. Nothing is buffered: what Write has accepted survives a power cut. Once its volume
+/// has been pulled or formatted, every call fails with ERROR_NOT_READY.
+class File {
+public:
+    enum class Mode {
+        Read,      ///< An existing file, for reading only. The other modes read and write.
+        Update,    ///< An existing file.
+        Create,    ///< Made, or emptied; it keeps its attributes.
+        CreateNew, ///< Made; fails with ERROR_FILE_EXISTS.
+        Append,    ///< Made when missing. Every write goes to the end, whoever else writes.
+    };
+
+    File();
+    explicit File(std::u16string_view path, Mode mode = Mode::Read);
+    File(File&&) noexcept;
+    File& operator=(File&&) noexcept;
+    ~File();
+
+    bool Open(std::u16string_view path, Mode mode = Mode::Read);
+    void Close();
+    bool IsOpen() const { return m_state != nullptr; }
+    explicit operator bool() const { return IsOpen(); }
+
+    /// The number of bytes read: fewer than asked for only at the end or on an error.
+    std::size_t Read(std::span<BYTE> buffer);
+    bool ReadExactly(std::span<BYTE> buffer) { return Read(buffer) == buffer.size(); }
+    /// Leaves the position alone, so several threads may call it at once.
+    std::size_t ReadAt(std::uint64_t offset, std::span<BYTE> buffer) const;
+
+    /// Writes nothing, with ERROR_DISK_FULL, when the volume has no room for all of it.
+    bool Write(std::span<const BYTE> bytes);
+    bool Write(std::string_view bytes);
+
+    /// From the start. A position beyond the end is allowed.
+    bool Seek(std::uint64_t position);
+    std::uint64_t Position() const;
+    /// 0 on an error.
+    std::uint64_t Size() const;
+    bool Resize(std::uint64_t size);
+
+private:
+    friend class FileReplacement;
+    struct State;
+    std::unique_ptr<State> m_state;
+};
+
+/// New content for a file, which takes its place in one step or not at all: a power cut, a full disk
+/// or leaving without Commit keeps the old content. The file keeps its attributes and creation time,
+/// and need not exist yet. A read-only file is not replaced.
+class FileReplacement {
+public:
+    explicit FileReplacement(std::u16string_view path);
+    ~FileReplacement();
+
+    explicit operator bool() const { return m_content.IsOpen(); }
+    File& Content() { return m_content; }
+
+    /// False also when opening or any write has failed; the last error is then that failure's.
+    bool Commit();
+
+private:
+    File m_content;
+    DWORD m_openError = ERROR_INVALID_HANDLE;
+    std::string m_draftPath;
+};
+
+/// The way to save: a FileReplacement with that content.
+bool ReplaceFile(std::u16string_view path, std::span<const BYTE> content);
+bool ReplaceFile(std::u16string_view path, std::string_view content);
+
+inline constexpr std::size_t kLargestWholeFile = 256 << 20;
+
+/// A file above the limit fails with ERROR_NOT_ENOUGH_MEMORY.
+std::optional<std::vector<BYTE>> ReadWholeFile(std::u16string_view path, std::size_t limit = kLargestWholeFile);
+/// The same bytes, held in a string.
+std::optional<std::string> ReadWholeText(std::u16string_view path, std::size_t limit = kLargestWholeFile);
+
+} // namespace qv

@@ -1,0 +1,171 @@
+#include "platform/storage/file_system.h"
+
+#include "platform/scope_exit.h"
+#include "platform/storage/folder_index.h"
+#include "platform/storage/location.h"
+#include "platform/text/unicode.h"
+
+#include <fcntl.h>
+#include <sys/sendfile.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+using namespace qv::platform;
+
+namespace {
+
+constexpr DWORD kSettableAttributes = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+
+/// A copy notices a pulled volume after this much at the latest.
+constexpr std::size_t kCopyStep = 4 << 20;
+
+bool CopyContent(const Location& source, const Location& destination, const Descriptor& in, const Descriptor& out)
+{
+    const DWORD sourceMount = source.volume->MountCount();
+    const DWORD destinationMount = destination.volume->MountCount();
+    for (;;) {
+        const ssize_t count = sendfile(out.Get(), in.Get(), nullptr, kCopyStep);
+        if (count < 0)
+            return FailWithHostError();
+        if (source.volume->MountCount() != sourceMount || destination.volume->MountCount() != destinationMount)
+            return Fail(ERROR_NOT_READY);
+        if (count == 0)
+            return true;
+    }
+}
+
+bool Rename(const std::string& hostPath, const Location& destination)
+{
+    if (std::rename(hostPath.c_str(), destination.Path().c_str()) != 0)
+        return FailWithHostError();
+    NoteNewName(destination.folder, destination.name);
+    return true;
+}
+
+bool Copy(const Location& source, const Location& destination, const Metadata& metadata)
+{
+    if (source.IsFolder())
+        return Fail(ERROR_ACCESS_DENIED);
+    if (!destination.CheckFileWritable() || !destination.volume->Reserve(source.status->size))
+        return false;
+
+    const Descriptor in(open(source.Path().c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+    if (in.Get() < 0)
+        return FailWithHostError();
+    const std::string draft = NewDraftPath(destination.folder);
+    const Descriptor out(open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, kFilePermissions));
+    if (out.Get() < 0)
+        return FailWithHostError();
+    const qv::ScopeExit dropDraft([&] { unlink(draft.c_str()); });
+    if (!CopyContent(source, destination, in, out))
+        return false;
+    metadata.Write(draft);
+    out.SetWriteTime(FileTimeFromHost(source.status->writtenNs));
+    return Rename(draft, destination);
+}
+
+} // namespace
+
+bool SetFileAttributes(std::u16string_view path, DWORD attributes)
+{
+    const auto location = Location::OfExisting(path);
+    if (!location || !location->volume->CheckWritable())
+        return false;
+    const Metadata old = location->ReadMetadata();
+    const Metadata metadata{attributes & kSettableAttributes, old.creationTime};
+    if (metadata.attributes == old.attributes)
+        return true;
+    // The host may have made the file read-only in its own way.
+    chmod(location->Path().c_str(), location->status->permissions | S_IWUSR);
+    return metadata.Write(location->Path()) || FailWithHostError();
+}
+
+bool CreateDirectory(std::u16string_view path)
+{
+    const auto location = Location::Of(path);
+    if (!location)
+        return false;
+    if (location->status)
+        return Fail(ERROR_ALREADY_EXISTS);
+    if (!location->volume->CheckWritable() || !location->CheckNewName())
+        return false;
+    if (mkdir(location->Path().c_str(), kFolderPermissions) != 0)
+        return FailWithHostError();
+    Metadata{.creationTime = GetCurrentFileTime()}.Write(location->Path());
+    NoteNewName(location->folder, location->name);
+    return true;
+}
+
+bool qv::CreateDirectories(std::u16string_view path)
+{
+    if (IsFolder(path))
+        return true;
+    if (path.size() >= MAX_PATH)
+        return Fail(ERROR_FILENAME_EXCED_RANGE);
+    std::u16string folder;
+    for (const std::u16string_view component : SplitPath(path)) {
+        folder.append(u"\\").append(component);
+        if (!CreateDirectory(folder) && !(GetLastError() == ERROR_ALREADY_EXISTS && IsFolder(folder)))
+            return false;
+    }
+    return !folder.empty() || Fail(ERROR_INVALID_NAME);
+}
+
+bool RemoveDirectory(std::u16string_view path)
+{
+    const auto location = Location::OfExisting(path);
+    if (!location || !location->volume->CheckWritable())
+        return false;
+    if (location->IsVolume())
+        return Fail(ERROR_ACCESS_DENIED);
+    for (const std::string& name : ReadHostFolder(location->Path()))
+        RemoveIfAbandonedDraft(location->Path(), name);
+    return rmdir(location->Path().c_str()) == 0 || FailWithHostError();
+}
+
+bool DeleteFile(std::u16string_view path)
+{
+    const auto location = Location::OfExisting(path);
+    return location && location->CheckFileWritable() && (unlink(location->Path().c_str()) == 0 || FailWithHostError());
+}
+
+bool CopyFile(std::u16string_view source, std::u16string_view destination, bool failIfExists)
+{
+    const auto from = Location::OfExisting(source);
+    const auto to = from ? Location::Of(destination) : std::nullopt;
+    if (!to)
+        return false;
+    if (to->status && failIfExists)
+        return Fail(ERROR_FILE_EXISTS);
+    if (from->Path() == to->Path())
+        return Fail(ERROR_SHARING_VIOLATION);
+    return Copy(*from, *to, {from->ReadMetadata().attributes, GetCurrentFileTime()});
+}
+
+bool MoveFile(std::u16string_view source, std::u16string_view destination, bool replace)
+{
+    const auto from = Location::OfExisting(source);
+    auto to = from ? Location::Of(destination) : std::nullopt;
+    if (!to || !from->volume->CheckWritable())
+        return false;
+    if (from->IsVolume())
+        return Fail(ERROR_ACCESS_DENIED);
+
+    if (from->Path() == to->Path()) {
+        // Only the letter case can change.
+        const std::u16string_view spelling = SplitPath(destination).back();
+        if (spelling == u"." || spelling == u"..")
+            return Fail(ERROR_INVALID_NAME);
+        to->name = qv::ToUtf8(spelling);
+        return Rename(from->Path(), *to);
+    }
+    if (to->status && (!replace || from->IsFolder() || to->IsFolder()))
+        return Fail(ERROR_ALREADY_EXISTS);
+    if (from->volume == to->volume)
+        return to->CheckFileWritable() && Rename(from->Path(), *to);
+
+    if (access(from->folder.c_str(), W_OK) != 0)
+        return FailWithHostError();
+    return Copy(*from, *to, from->ReadMetadata()) && (unlink(from->Path().c_str()) == 0 || FailWithHostError());
+}

@@ -1,0 +1,128 @@
+#include "platform/storage/location.h"
+
+#include "platform/storage/file_system.h"
+#include "platform/storage/folder_index.h"
+#include "platform/storage/host_path.h"
+#include "platform/text/unicode.h"
+
+#include <algorithm>
+
+namespace qv::platform {
+namespace {
+
+using MaybeLocation = std::optional<Location>;
+
+/// Works off "." and "..". False when the path would leave its volume.
+bool Normalise(std::vector<std::u16string_view>& components)
+{
+    std::size_t kept = 0;
+    for (const std::u16string_view component : components) {
+        if (component == u"..") {
+            if (kept-- <= 1)
+                return false;
+        } else if (component != u".") {
+            components[kept++] = component;
+        }
+    }
+    components.resize(kept);
+    return true;
+}
+
+/// Takes the location from a folder to a name in it. False when something is there but out of reach.
+bool Descend(Location& location, std::u16string_view name)
+{
+    if (!location.IsVolume())
+        location.folder = location.Path();
+    location.name = ToUtf8(name);
+    location.status = HostStatus::Of(location.Path());
+    // A name with bad bytes grows when they are replaced, and may be too long to try as it is.
+    if (location.status || (errno != ENOENT && errno != ENAMETOOLONG))
+        return location.status.has_value();
+
+    const auto otherSpelling = FindInFolder(location.folder, name);
+    if (!otherSpelling)
+        return true;
+    location.status = HostStatus::Of(location.folder + '/' + *otherSpelling);
+    if (location.status)
+        location.name = *otherSpelling;
+    return location.status || errno == ENOENT;
+}
+
+} // namespace
+
+std::vector<std::u16string_view> SplitPath(std::u16string_view path)
+{
+    std::vector<std::u16string_view> components;
+    while (!path.empty()) {
+        const std::size_t end = std::min(path.find_first_of(kSeparators), path.size());
+        if (end > 0)
+            components.push_back(path.substr(0, end));
+        path.remove_prefix(std::min(end + 1, path.size()));
+    }
+    return components;
+}
+
+MaybeLocation Location::Of(std::u16string_view path)
+{
+    if (path.size() >= MAX_PATH)
+        return Fail<MaybeLocation>(ERROR_FILENAME_EXCED_RANGE);
+    auto components = SplitPath(path);
+    if (path.find(u'\0') != path.npos)
+        return Fail<MaybeLocation>(ERROR_INVALID_NAME);
+    if (!Normalise(components) || components.empty())
+        return Fail<MaybeLocation>(ERROR_ACCESS_DENIED);
+
+    Location location{.volume = Volume::Find(components.front())};
+    if (!location.volume)
+        return std::nullopt;
+    location.folder = location.volume->HostFolder();
+    if (components.size() == 1)
+        location.status = HostStatus::Of(location.Path());
+    for (std::size_t i = 1; i < components.size(); ++i) {
+        if (i > 1 && !location.IsFolder())
+            return Fail<MaybeLocation>(ERROR_PATH_NOT_FOUND);
+        if (!Descend(location, components[i]))
+            return Fail<MaybeLocation>(ERROR_ACCESS_DENIED);
+    }
+    return location;
+}
+
+MaybeLocation Location::OfExisting(std::u16string_view path)
+{
+    auto location = Of(path);
+    return !location || location->status ? location : Fail<MaybeLocation>(ERROR_FILE_NOT_FOUND);
+}
+
+bool Location::CheckFileWritable() const
+{
+    if (!volume->CheckWritable())
+        return false;
+    if (!status)
+        return CheckNewName();
+    return (!IsFolder() && !(ReadMetadata().attributes & FILE_ATTRIBUTE_READONLY)) || Fail(ERROR_ACCESS_DENIED);
+}
+
+bool Location::CheckNewName() const
+{
+    // Lenient, so that a book from the host with a colon or a question mark in its title can be copied.
+    const auto forbidden = [](unsigned char c) { return c < ' ' || c == '*'; };
+    return (std::ranges::none_of(name, forbidden) && !IsDraft(name)) || Fail(ERROR_INVALID_NAME);
+}
+
+std::optional<std::string> HostPath(std::u16string_view devicePath)
+{
+    const auto location = Location::Of(devicePath);
+    return location ? std::optional(location->Path()) : std::nullopt;
+}
+
+std::optional<std::string> HostProgramPath(std::u16string_view devicePath)
+{
+    const auto location = Location::OfExisting(devicePath);
+    if (!location)
+        return std::nullopt;
+    if (const mode_t permissions = location->status->permissions; !(permissions & S_IXUSR))
+        chmod(location->Path().c_str(), permissions | S_IXUSR);
+    return location->Path();
+}
+
+} // namespace qv::platform

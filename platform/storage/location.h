@@ -1,0 +1,41 @@
+// From a device path to its place on the host. Only the storage layer includes this.
+//
+// Nothing leads out of a volume: ".." stops at the volume's folder, and the host's links and special
+// files are out of reach.
+#pragma once
+
+#include "platform/storage/host_file.h"
+#include "platform/storage/mounts.h"
+
+namespace qv::platform {
+
+inline constexpr std::u16string_view kSeparators = u"\\/";
+
+/// The components that are not empty.
+std::vector<std::u16string_view> SplitPath(std::u16string_view path);
+
+/// A name in an existing folder of a mounted volume, or the volume itself.
+struct Location {
+    Volume* volume = nullptr;
+    std::string folder;
+    std::string name; ///< Empty for the volume itself.
+    /// Nothing while the name is free.
+    std::optional<HostStatus> status;
+
+    /// Nothing, and the last error, when the path leads to no such place.
+    static std::optional<Location> Of(std::u16string_view path);
+    /// The same for what must exist.
+    static std::optional<Location> OfExisting(std::u16string_view path);
+
+    std::string Path() const { return folder + '/' + name; }
+    bool IsVolume() const { return name.empty(); }
+    bool IsFolder() const { return status && status->isFolder; }
+    Metadata ReadMetadata() const { return Metadata::Read(Path(), *status); }
+
+    /// Whether a file may be made, written or deleted here. Sets the last error when not.
+    bool CheckFileWritable() const;
+    /// Whether the name is one that the device may give. Sets the last error when not.
+    bool CheckNewName() const;
+};
+
+} // namespace qv::platform

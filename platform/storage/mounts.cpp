@@ -1,0 +1,142 @@
+#include "platform/storage/mounts.h"
+
+#include "platform/kernel/device.h"
+#include "platform/kernel/shared_memory.h"
+#include "platform/storage/host_file.h"
+#include "platform/storage/location.h"
+#include "platform/text/case.h"
+#include "platform/text/unicode.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace qv::platform {
+namespace {
+
+constexpr std::uint64_t kGiB = 1 << 30;
+
+struct Volumes {
+    std::array<Volume, kVolumeNames.size()> all = {{
+        {VolumeId::Image, 2 * kGiB, true},
+        {VolumeId::System, 2 * kGiB, true},
+        {VolumeId::Flash, 8 * kGiB, true},
+        {VolumeId::Card, 16 * kGiB, false},
+        {VolumeId::UsbDisk, 32 * kGiB, false},
+    }};
+};
+
+Volumes& SharedVolumes()
+{
+    static auto& volumes = Shared<Volumes>("volumes", SharedLifetime::Device);
+    return volumes;
+}
+
+} // namespace
+
+Volume& Volume::Get(VolumeId id)
+{
+    // A new home has no folders yet.
+    [[maybe_unused]] static const bool foldersExist =
+        std::ranges::all_of(SharedVolumes().all, [](const Volume& volume) {
+            return mkdir(volume.HostFolder().c_str(), kFolderPermissions) == 0 || errno == EEXIST;
+        });
+    return SharedVolumes().all[static_cast<std::size_t>(id)];
+}
+
+Volume* Volume::Find(std::u16string_view name)
+{
+    const std::string narrow = ToUtf8(name);
+    for (const Volume& volume : SharedVolumes().all) {
+        if (volume.IsMounted() && EqualsNoCase(volume.Name(), narrow))
+            return &Get(volume.Id());
+    }
+    return Fail<Volume*>(ERROR_PATH_NOT_FOUND);
+}
+
+void Volume::ResetAll()
+{
+    for (const Volume& initial : Volumes().all) {
+        Volume& volume = Get(initial.Id());
+        volume.SetMounted(false);
+        volume.SetMounted(initial.IsMounted());
+        volume.SetWriteProtected(false);
+        volume.SetCapacity(initial.m_capacity);
+    }
+}
+
+std::string Volume::HostFolder() const
+{
+    return DeviceHome() + '/' + std::string(Name());
+}
+
+void Volume::SetMounted(bool mounted)
+{
+    for (DWORD count = m_mounts; (count % 2 != 0) != mounted;) {
+        m_booked = kUnmeasured;
+        if (m_mounts.compare_exchange_weak(count, count + 1))
+            break;
+    }
+}
+
+void Volume::SetCapacity(std::uint64_t bytes)
+{
+    m_capacity = bytes;
+    m_booked = kUnmeasured;
+}
+
+std::uint64_t Volume::MeasureUsed()
+{
+    std::uint64_t used = 0;
+    for (std::vector<std::string> folders{HostFolder()}; !folders.empty();) {
+        const std::string folder = std::move(folders.back());
+        folders.pop_back();
+        for (const std::string& name : ReadHostFolder(folder)) {
+            const std::string path = folder + '/' + name;
+            const auto status = HostStatus::Of(path);
+            if (status && status->isFolder)
+                folders.push_back(path);
+            else if (status && !RemoveIfAbandonedDraft(folder, name))
+                used += status->size;
+        }
+    }
+    m_booked = used;
+    return used;
+}
+
+DiskSpace Volume::Space()
+{
+    const std::uint64_t total = m_capacity;
+    std::error_code ignored; // the host's figure is then the largest number
+    const std::uint64_t onHost = fs::space(HostFolder(), ignored).available;
+    return {total, std::min(total - std::min(total, MeasureUsed()), onHost)};
+}
+
+bool Volume::Reserve(std::uint64_t bytes)
+{
+    if (bytes == 0)
+        return true;
+    if (bytes > m_capacity || (m_booked + bytes > m_capacity && MeasureUsed() + bytes > m_capacity))
+        return Fail(ERROR_DISK_FULL);
+    m_booked += bytes;
+    return true;
+}
+
+bool Volume::Format()
+{
+    if (!CheckWritable())
+        return false;
+    SetMounted(false);
+    bool emptied = true;
+    const fs::path folder = HostFolder();
+    for (const std::string& name : ReadHostFolder(folder)) {
+        std::error_code error;
+        fs::remove_all(folder / name, error);
+        emptied = emptied && !error;
+    }
+    SetMounted(true);
+    return emptied || Fail(ERROR_ACCESS_DENIED);
+}
+
+} // namespace qv::platform
