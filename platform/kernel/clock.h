@@ -56,6 +56,9 @@ bool CeRunAppAtTime(std::u16string_view program, const SYSTEMTIME& time);
 
 namespace qv::platform {
 
+inline constexpr std::int64_t kNsPerMs = 1'000'000;
+inline constexpr std::int64_t kNsPerSecond = 1'000'000'000;
+
 /// GetTickCount at full precision.
 std::int64_t UptimeNs();
 void SleepUntil(std::int64_t uptimeNs);

@@ -39,7 +39,8 @@ DWORD CreateHostProcess(const std::string& hostPath, std::u16string_view command
 
 /// Drops what a program owned, however it ended. Define one at namespace scope in this library:
 ///     const ProcessEndHook kDropOverlays(&DropOverlaysOf);
-/// Hooks run in the device's supervisor, before anyone learns of the end; windows go last.
+/// Hooks run in the device's supervisor, before anyone learns of the end. The last ones free
+/// its buffers and destroy its windows.
 struct ProcessEndHook {
     explicit ProcessEndHook(void (*drop)(DWORD processId), bool last = false);
 };

@@ -41,8 +41,8 @@ public:
             const DWORD seen = Count();
             if (condition())
                 return true;
-            if (!WaitBefore(seen, deadline))
-                return false;
+            if (!WaitBefore(seen, deadline) || HasPassed(deadline))
+                return condition();
         }
     }
 
@@ -51,6 +51,8 @@ public:
     bool WaitBefore(DWORD seenCount, std::int64_t deadline);
 
 private:
+    static bool HasPassed(std::int64_t deadline);
+
     std::atomic<DWORD> m_count = 0;
 };
 
