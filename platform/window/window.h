@@ -50,5 +50,5 @@ bool EnableWindow(HWND window, bool enable);
 /// Asks for a WM_ERASEBKGND.
 bool InvalidateRect(HWND window);
 
-/// Also destroys the windows that it owns in its own process.
+/// Also destroys the modeless windows that it owns in its own process.
 bool DestroyWindow(HWND window);

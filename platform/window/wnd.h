@@ -7,6 +7,10 @@
 #include <map>
 #include <type_traits>
 
+namespace qv::platform {
+struct WindowState;
+}
+
 class CWnd {
 public:
     CWnd() = default;
@@ -75,6 +79,9 @@ protected:
     HWND m_hWnd = 0;
 
 private:
+    friend class CDialog;
+    bool Attach(const qv::platform::WindowState& state);
+
     template <typename Handler>
     static LRESULT Call(const Handler& handler, WPARAM wParam, LPARAM lParam)
     {

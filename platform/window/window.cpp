@@ -1,0 +1,147 @@
+#include "platform/window/window.h"
+
+#include "platform/kernel/process.h"
+#include "platform/window/window_table.h"
+
+using namespace qv::platform;
+
+namespace {
+
+template <typename Value>
+Value Read(HWND handle, Value WindowState::*member)
+{
+    const WindowTable table;
+    const Window* window = table.Find(handle);
+    return window ? window->*member : Value{};
+}
+
+/// False when the window is gone.
+template <typename Change>
+bool Rearrange(HWND handle, Change change)
+{
+    WindowTable table;
+    Window* const window = table.Find(handle);
+    if (!window)
+        return false;
+    change(table, *window);
+    table.Restack();
+    return true;
+}
+
+} // namespace
+
+bool IsWindow(HWND window)
+{
+    return WindowTable().Find(window) != nullptr;
+}
+
+bool IsWindowVisible(HWND window)
+{
+    return Read(window, &Window::shown);
+}
+
+HWND FindWindow(std::u16string_view title)
+{
+    const WindowTable table;
+    for (const Window* window : table.TopmostFirst()) {
+        if (window->title == title)
+            return window->handle;
+    }
+    return 0;
+}
+
+bool SetWindowText(HWND handle, std::u16string_view title)
+{
+    const WindowTable table;
+    Window* const window = table.Find(handle);
+    if (window)
+        window->title = title;
+    return window != nullptr;
+}
+
+std::u16string GetWindowText(HWND window)
+{
+    return Read(window, &Window::title).str();
+}
+
+HWND GetParent(HWND window)
+{
+    return Read(window, &Window::owner);
+}
+
+DWORD GetWindowProcessId(HWND window)
+{
+    return Read(window, &Window::process);
+}
+
+bool ShowWindow(HWND handle, int command)
+{
+    bool wasShown = false;
+    Rearrange(handle, [&](WindowTable& table, Window& window) {
+        wasShown = window.shown;
+        window.shown = command != SW_HIDE;
+        window.everShownOrHidden = true;
+        if (!window.shown)
+            return;
+        table.NotePresenter(window.process);
+        table.Raise(window);
+        if (window.process != GetCurrentProcessId())
+            table.Invalidate(window);
+    });
+    return wasShown;
+}
+
+bool SetWindowPos(HWND handle, const RECT& rect)
+{
+    return Rearrange(handle, [&](WindowTable& table, Window& window) {
+        window.rect = rect;
+        table.Raise(window);
+    });
+}
+
+bool MoveWindow(HWND handle, const RECT& rect)
+{
+    return Rearrange(handle, [&](WindowTable&, Window& window) { window.rect = rect; });
+}
+
+RECT GetWindowRect(HWND window)
+{
+    return Read(window, &Window::rect);
+}
+
+RECT GetClientRect(HWND window)
+{
+    return RECT::Of(GetWindowRect(window).Size());
+}
+
+HWND GetForegroundWindow()
+{
+    return WindowTable()->stack.Top();
+}
+
+bool SetForegroundWindow(HWND handle)
+{
+    return Rearrange(handle, [](WindowTable& table, Window& window) { table.Raise(window); });
+}
+
+HWND GetActiveWindow()
+{
+    const WindowTable table;
+    const Window* foreground = table.Find(table->stack.Top());
+    return foreground && foreground->queue == WindowTable::OwnQueue() ? foreground->handle.load() : 0;
+}
+
+bool EnableWindow(HWND handle, bool enable)
+{
+    return Rearrange(handle, [enable](WindowTable&, Window& window) { window.enabled = enable; });
+}
+
+bool InvalidateRect(HWND handle)
+{
+    return Rearrange(handle, [](WindowTable& table, Window& window) { table.Invalidate(window); });
+}
+
+bool DestroyWindow(HWND handle)
+{
+    return Rearrange(handle, [](WindowTable& table, Window& window) { table.Destroy(window); });
+}
