@@ -9,7 +9,6 @@
 #include <fcntl.h>
 #include <map>
 #include <sys/prctl.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -37,14 +36,6 @@ std::vector<std::string> EnvironmentFor(const Launch& launch)
     for (const auto& [name, value] : variables)
         environment.push_back(name + '=' + value);
     return environment;
-}
-
-/// The device's files have no execute permission: any of them may be started.
-void MakeExecutable(const char* hostPath)
-{
-    struct stat status {};
-    if (stat(hostPath, &status) == 0 && !(status.st_mode & S_IXUSR))
-        chmod(hostPath, status.st_mode | S_IXUSR);
 }
 
 struct Child {
@@ -81,9 +72,8 @@ struct Child {
 
 std::optional<Launch> PrepareLaunch(std::u16string_view path, std::u16string_view commandLine)
 {
-    const std::optional<std::string> hostPath = HostPath(path);
-    struct stat status {};
-    if (!hostPath || stat(hostPath->c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+    const std::optional<std::string> hostPath = HostProgramPath(path);
+    if (!hostPath)
         return Fail<std::optional<Launch>>(ERROR_FILE_NOT_FOUND);
 
     std::u16string devicePath(path);
@@ -100,7 +90,6 @@ std::optional<Launch> PrepareLaunch(std::u16string_view path, std::u16string_vie
 DWORD Spawn(const Launch& launch)
 {
     std::string hostPath = launch.hostPath.str();
-    MakeExecutable(hostPath.c_str());
     char* const arguments[] = {hostPath.data(), nullptr};
     std::vector<std::string> variables = EnvironmentFor(launch);
     std::vector<char*> environment;

@@ -16,7 +16,6 @@
 namespace qv::platform {
 namespace {
 
-constexpr std::int64_t kNsPerSecond = 1'000'000'000;
 constexpr const char* kMetadataName = "user.qv.file";
 constexpr std::string_view kDraftPrefix = ".qv-draft-";
 

@@ -16,8 +16,8 @@ constexpr std::size_t kRepeatBacklog = 2;
 void Deliver(WindowTable& table, const Window& window, const MSG& msg)
 {
     auto& input = window.queue->input;
-    const bool continuesLast = input.Size() > 0 && input.Back().hwnd == msg.hwnd
-                               && input.Back().message == msg.message && input.Back().wParam == msg.wParam;
+    const bool continuesLast = input.Size() > 0 && input.Back().hwnd == msg.hwnd && input.Back().message == msg.message
+                               && input.Back().wParam == msg.wParam;
     const bool replacesLast = continuesLast
                               && ((msg.message == WM_MOUSEMOVE && input.Size() >= kMoveBacklog)
                                   || (msg.message == WM_KEYDOWN && input.Size() >= kRepeatBacklog));

@@ -221,7 +221,8 @@ LRESULT SendMessage(HWND handle, UINT message, WPARAM wParam, LPARAM lParam)
         if (!window)
             return 0;
         if (window->queue != WindowTable::OwnQueue()) {
-            sent = std::ranges::find_if(table->sent, [](const SentMessage& each) { return each.stage == Stage::Vacant; });
+            sent =
+                std::ranges::find_if(table->sent, [](const SentMessage& each) { return each.stage == Stage::Vacant; });
             if (sent == table->sent.end())
                 return 0;
             sent->serial = ++table->lastSerial;

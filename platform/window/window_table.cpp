@@ -62,7 +62,8 @@ std::vector<Window*> WindowTable::TopmostFirst() const
         if (window.handle != 0)
             windows.push_back(&window);
     }
-    std::ranges::sort(windows, std::greater{}, [](const Window* each) { return std::pair(each->topmost, each->height); });
+    std::ranges::sort(windows, std::greater{},
+                      [](const Window* each) { return std::pair(each->topmost, each->height); });
     return windows;
 }
 
