@@ -7,6 +7,7 @@
 #include <span>
 
 /// Copies a rectangle; source and destination may overlap. What the source lacks is left as it is.
+/// Finer colours than the destination has are dithered.
 bool BitBlt(HDC to, int x, int y, int width, int height, HDC from, int fromX, int fromY);
 /// Copies a rectangle, scaled smoothly.
 bool StretchBlt(HDC to, const RECT& toRect, HDC from, const RECT& fromRect);
@@ -32,7 +33,7 @@ bool DrawPixels(HDC dc, const RECT& to, const PixelView& picture, Dither dither 
 
 /// For drawing of the caller's own: hands it each visible piece of `area`, with the place of that piece
 /// in the context's coordinates. The pixels are Rgb565 unless the context is on a surface, overlay or
-/// bitmap of another format. `edit` runs under the context's lock and must not call the platform.
+/// bitmap of another format. `edit` may run under the screen's lock, so it must not wait for anything.
 bool EditPixels(HDC dc, const RECT& area, const std::function<void(const PixelView& piece, POINT at)>& edit);
 
 } // namespace qv

@@ -1,0 +1,140 @@
+#include "platform/graphics/display.h"
+
+#include "platform/drivers/hardware.h"
+#include "platform/graphics/display_state.h"
+#include "platform/kernel/device.h"
+#include "platform/kernel/memory.h"
+#include "platform/kernel/shared_memory.h"
+#include "platform/window/layout.h"
+
+#include <algorithm>
+#include <mutex>
+
+using namespace qv::platform;
+
+namespace {
+
+constexpr int kEscapeDone = 1;
+constexpr int kEscapeUnknown = 0;
+constexpr int kEscapeRefused = -1;
+
+struct Setting {
+    DisplayEscape escape;
+    DWORD DisplaySettings::*value;
+    DWORD largest;
+};
+constexpr Setting kSettings[] = {
+    {ESC_LCD_BACKLIGHT, &DisplaySettings::backLight, 100},
+    {ESC_LCD_CONTRAST, &DisplaySettings::contrast, 100},
+    {ESC_LCD_SATURATION, &DisplaySettings::saturation, 100},
+    {ESC_HIDE_MAIN_LAYER, &DisplaySettings::mainLayerHidden, 1},
+    {ESC_OUTPUT_TYPE, &DisplaySettings::outputType, 6},
+    {ESC_TV_BACKGROUND, &DisplaySettings::tvBackground, RGB(255, 255, 255)},
+};
+
+/// These prepare hardware for work that this display is always ready to do.
+constexpr DisplayEscape kPreparations[] = {ESC_ENABLE_SCALER, ESC_VIDEO_LAYER_INDEX, ESC_OSD_PARAM,
+                                           ESC_SCALER_BUFFER, ESC_LOAD_DEVICES,      ESC_DISPLAY_VERSION};
+
+int Exchange(const Setting& setting, const DWORD* input, DWORD* output)
+{
+    if (input ? *input > setting.largest : !output)
+        return kEscapeRefused;
+    DisplayState& display = Display();
+    const std::lock_guard lock(display.mutex);
+    if (input) {
+        display.settings.*setting.value = *input;
+        display.changed.Notify();
+    }
+    if (output)
+        *output = display.settings.*setting.value;
+    return kEscapeDone;
+}
+
+int Answer(DWORD value, DWORD* output)
+{
+    if (!output)
+        return kEscapeRefused;
+    *output = value;
+    return kEscapeDone;
+}
+
+std::optional<DisplayMode> Changed(DisplayMode mode, const DEVMODE& change)
+{
+    const DWORD width = change.dmFields & DM_PELSWIDTH ? change.dmPelsWidth : mode.width;
+    const DWORD height = change.dmFields & DM_PELSHEIGHT ? change.dmPelsHeight : mode.height;
+    const auto [shorter, longer] = std::minmax(width, height);
+    if (shorter == 0 || shorter > DWORD{qv::kLargestScreen.cy} || longer > DWORD{qv::kLargestScreen.cx})
+        return {};
+    mode.width = static_cast<WORD>(width);
+    mode.height = static_cast<WORD>(height);
+
+    if (change.dmFields & DM_DISPLAYORIENTATION) {
+        constexpr std::array kQuarterTurns{DMDO_0, DMDO_90, DMDO_180, DMDO_270};
+        const auto found = std::ranges::find(kQuarterTurns, change.dmDisplayOrientation);
+        if (found == kQuarterTurns.end())
+            return {};
+        mode.rotation = 90 * static_cast<DWORD>(found - kQuarterTurns.begin());
+    }
+    return mode;
+}
+
+/// The caller holds the display's lock.
+void SetMode(DisplayState& display, DisplayMode mode)
+{
+    if (display.mode.exchange(mode).ScreenSize() != mode.ScreenSize())
+        qv::FillPixels(display.MainLayer(), 0);
+    SetWindowScreenSize(mode.ScreenSize());
+    display.changed.Notify();
+}
+
+void ResetDisplay()
+{
+    DisplayState& display = Display();
+    const std::lock_guard lock(display.mutex);
+    display.settings = {};
+    display.pixels.fill(0);
+    SetMode(display, {});
+}
+
+const RebootHook kResetDisplay(&ResetDisplay);
+
+} // namespace
+
+DisplayState& qv::platform::Display()
+{
+    static DisplayState& display = Shared<DisplayState>("display", SharedLifetime::Device);
+    return display;
+}
+
+SIZE qv::ScreenSize()
+{
+    return Display().mode.load().ScreenSize();
+}
+
+int GetSystemMetrics(SystemMetric metric)
+{
+    return metric == SM_CXSCREEN ? qv::ScreenSize().cx : qv::ScreenSize().cy;
+}
+
+LONG ChangeDisplaySettingsEx(const DEVMODE& change)
+{
+    DisplayState& display = Display();
+    const std::lock_guard lock(display.mutex);
+    const std::optional<DisplayMode> mode = Changed(display.mode, change);
+    if (!mode)
+        return DISP_CHANGE_BADMODE;
+    SetMode(display, *mode);
+    return DISP_CHANGE_SUCCESSFUL;
+}
+
+int ExtEscape(int escape, const DWORD* input, DWORD* output)
+{
+    if (const auto setting = std::ranges::find(kSettings, escape, &Setting::escape); setting != std::end(kSettings))
+        return Exchange(*setting, input, output);
+    if (escape == ESC_PHYSICAL_ADDRESS)
+        return input && FromPhysicalAddress(*input) ? Answer(*input, output) : kEscapeRefused;
+    if (escape == ESC_HDMI_STATE)
+        return Answer(HDMI_PLUGGED, output);
+    return std::ranges::count(kPreparations, escape) > 0 ? kEscapeDone : kEscapeUnknown;
+}

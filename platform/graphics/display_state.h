@@ -1,0 +1,61 @@
+// What all processes know of the display: the main layer's pixels, the overlays and the driver's settings.
+#pragma once
+
+#include "platform/graphics/display.h"
+#include "platform/graphics/overlay.h"
+#include "platform/kernel/shared_sync.h"
+
+#include <array>
+#include <atomic>
+
+namespace qv::platform {
+
+/// Small enough to change in one store, so that no process ever sees half of a new size.
+struct alignas(8) DisplayMode {
+    WORD width = kPanelSize.cx; ///< Before rotation.
+    WORD height = kPanelSize.cy;
+    DWORD rotation = 0; ///< Degrees.
+
+    SIZE ScreenSize() const { return rotation % 180 == 0 ? SIZE{width, height} : SIZE{height, width}; }
+};
+
+struct DisplaySettings {
+    DWORD backLight = 100;
+    DWORD contrast = 50;
+    DWORD saturation = 50;
+    DWORD mainLayerHidden = 0;
+    DWORD outputType = 0;
+    DWORD tvBackground = 0;
+};
+
+struct OverlaySlot {
+    DWORD owner = 0; ///< A process id; 0 is a free slot.
+    bool shown = false;
+    DWORD serial = 0; ///< The order in which overlays were made.
+    Layer layer = Layer::Pictures;
+    PixelView pixels;
+    OverlayPlacement placement;
+};
+
+struct DisplayState {
+    static constexpr std::size_t kMostOverlays = 32;
+
+    /// Guards all below, but for reading the mode. Taken before the window table's lock, never after it.
+    SharedMutex mutex;
+    SharedSignal changed;
+
+    std::atomic<DisplayMode> mode;
+    DisplaySettings settings;
+    DWORD lastSerial = 0;
+    std::array<OverlaySlot, kMostOverlays> overlays;
+    alignas(64) std::array<WORD, kLargestScreen.cx * kLargestScreen.cy> pixels{};
+
+    PixelView MainLayer() { return PixelView::Unpadded(pixels.data(), mode.load().ScreenSize(), PixelFormat::Rgb565); }
+};
+
+DisplayState& Display();
+
+/// A time-out of the host, on the device's clock.
+DWORD DeviceTimeout(int hostMs);
+
+} // namespace qv::platform

@@ -1,0 +1,140 @@
+#include "platform/graphics/overlay.h"
+
+#include "platform/graphics/context_state.h"
+#include "platform/graphics/display_state.h"
+#include "platform/graphics/pixel_rows.h"
+#include "platform/kernel/memory.h"
+#include "platform/kernel/process.h"
+
+#include <algorithm>
+#include <mutex>
+
+namespace qv {
+namespace {
+
+using platform::Display;
+using platform::OverlaySlot;
+
+constexpr std::size_t kOverlayAlignment = 64 * 1024;
+
+/// Their memory goes with the process, like all its contiguous buffers.
+void DropOverlaysOf(DWORD processId)
+{
+    const std::lock_guard lock(Display().mutex);
+    for (OverlaySlot& slot : Display().overlays) {
+        if (slot.owner == processId) {
+            slot = {};
+            Display().changed.Notify();
+        }
+    }
+}
+
+const platform::ProcessEndHook kDropOverlays(&DropOverlaysOf);
+
+} // namespace
+
+Overlay::Overlay(SIZE size, PixelFormat format, Layer layer)
+{
+    if (!platform::IsSanePictureSize(size.cx, size.cy))
+        return;
+    const PixelView pixels = PixelView::Unpadded(NVT_Allocate(PictureBytes(size, format), kOverlayAlignment), size, format);
+    if (pixels.IsEmpty())
+        return;
+    FillPixels(pixels, 0);
+
+    platform::DisplayState& display = Display();
+    const std::lock_guard lock(display.mutex);
+    const auto slot = std::ranges::find(display.overlays, DWORD{0}, &OverlaySlot::owner);
+    if (slot == display.overlays.end()) {
+        NVT_Free(pixels.bits);
+        return;
+    }
+    *slot = {.owner = GetCurrentProcessId(), .serial = ++display.lastSerial, .layer = layer, .pixels = pixels};
+    m_slot = static_cast<int>(slot - display.overlays.begin());
+    m_pixels = pixels;
+}
+
+Overlay::Overlay(Overlay&& other) noexcept
+{
+    *this = std::move(other);
+}
+
+Overlay& Overlay::operator=(Overlay&& other) noexcept
+{
+    if (this != &other) {
+        Destroy();
+        m_pixels = std::exchange(other.m_pixels, {});
+        m_slot = other.m_slot;
+        m_dc = std::move(other.m_dc);
+    }
+    return *this;
+}
+
+Overlay::~Overlay()
+{
+    Destroy();
+}
+
+void Overlay::Destroy()
+{
+    if (!IsValid())
+        return;
+    m_dc.Reset();
+    const std::lock_guard lock(Display().mutex);
+    Hide();
+    Display().overlays[m_slot] = {};
+    NVT_Free(std::exchange(m_pixels, {}).bits);
+}
+
+bool Overlay::IsShown() const
+{
+    if (!IsValid())
+        return false;
+    const std::lock_guard lock(Display().mutex);
+    return Display().overlays[m_slot].shown;
+}
+
+bool Overlay::Show(const OverlayPlacement& placement)
+{
+    const RECT source = placement.source.IsEmpty() ? m_pixels.Bounds() : placement.source.Intersection(m_pixels.Bounds());
+    if (source.IsEmpty())
+        return false;
+    const std::lock_guard lock(Display().mutex);
+    OverlaySlot& slot = Display().overlays[m_slot];
+    slot.placement = placement;
+    slot.placement.source = source;
+    slot.shown = true;
+    Display().changed.Notify();
+    return true;
+}
+
+void Overlay::Hide()
+{
+    if (!IsValid())
+        return;
+    const std::lock_guard lock(Display().mutex);
+    if (std::exchange(Display().overlays[m_slot].shown, false))
+        Display().changed.Notify();
+}
+
+HDC Overlay::Dc()
+{
+    if (!m_dc)
+        m_dc.Reset(platform::CreatePixelsContext(platform::Target::Overlay, m_pixels));
+    return m_dc;
+}
+
+void Overlay::Changed()
+{
+    if (IsShown())
+        Display().changed.Notify();
+}
+
+void Overlay::Present(const PixelView& frame)
+{
+    const std::lock_guard lock(Display().mutex);
+    CopyPixels(m_pixels, frame);
+    Changed();
+}
+
+} // namespace qv
