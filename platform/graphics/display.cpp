@@ -135,6 +135,6 @@ int ExtEscape(int escape, const DWORD* input, DWORD* output)
     if (escape == ESC_PHYSICAL_ADDRESS)
         return input && FromPhysicalAddress(*input) ? Answer(*input, output) : kEscapeRefused;
     if (escape == ESC_HDMI_STATE)
-        return Answer(HDMI_PLUGGED, output);
+        return Answer(GetPort(Port::Hdmi), output);
     return std::ranges::count(kPreparations, escape) > 0 ? kEscapeDone : kEscapeUnknown;
 }

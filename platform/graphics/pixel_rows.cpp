@@ -111,6 +111,12 @@ void WriteDitheredRow(const PixelView& to, POINT at, std::span<const DWORD> row)
         {8, 136, 40, 168}, {200, 72, 232, 104}, {56, 184, 24, 152}, {248, 120, 216, 88}};
     WORD* const pixels = to.Row<WORD>(at.y);
     for (std::size_t i = 0, x = at.x; i < row.size(); ++i, ++x) {
+        // A colour that was chosen for the screen, with its spare bits clear or repeated, stays flat.
+        const COLORREF exact = FromArgb(row[i]);
+        if ((exact & RGB(7, 3, 7)) == 0 || exact == ScreenColor(exact)) {
+            pixels[x] = ToRgb565(exact);
+            continue;
+        }
         const Channels color(row[i]);
         const int threshold = kThresholds[at.y % 4][x % 4];
         const auto level = [threshold](int value, int top) { return (value * top + threshold) / 255; };
