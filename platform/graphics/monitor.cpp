@@ -126,9 +126,9 @@ bool WaitForDisplayChange(DWORD seen, int timeoutMs)
     return Display().changed.WaitUntil([seen] { return DisplayChangeCount() != seen; }, DeviceTimeout(timeoutMs));
 }
 
-void NotifyDisplayChanged()
+SharedSignal& DisplayChanges()
 {
-    Display().changed.Notify();
+    return Display().changed;
 }
 
 } // namespace qv::platform

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/graphics/surface.h"
+#include "platform/kernel/shared_sync.h"
 
 #include <string>
 #include <string_view>
@@ -33,8 +34,8 @@ bool SavePng(const PixelView& picture, const std::string& hostPath);
 DWORD DisplayChangeCount();
 /// False when the count is still `seen` after the time-out.
 bool WaitForDisplayChange(DWORD seen, int timeoutMs);
-/// Moves the count on, which also wakes all who wait.
-void NotifyDisplayChanged();
+/// The signal behind the two.
+SharedSignal& DisplayChanges();
 
 /// The strings drawn, on the screen or off it, since the last call, in UTF-8; line breaks become spaces.
 /// Of very many, the latest are kept.
