@@ -58,23 +58,23 @@ void Stretch(Canvas& canvas, const RECT& to, const PixelView& picture, const Put
 
 bool BitBlt(HDC to, int x, int y, int width, int height, HDC from, int fromX, int fromY)
 {
-    return Blit(to, RECT::At(x, y, width, height), from, {fromX, fromY}, [](const PixelView& target, const PixelView& source) {
-        CopyPixels(target, source, Dither::Yes);
-    });
+    return Blit(to, RECT::At(x, y, width, height), from, {fromX, fromY},
+                [](const PixelView& target, const PixelView& source) { CopyPixels(target, source, Dither::Yes); });
 }
 
 bool TransparentBlt(HDC to, int x, int y, int width, int height, HDC from, int fromX, int fromY, COLORREF key)
 {
-    return Blit(to, RECT::At(x, y, width, height), from, {fromX, fromY}, [key](const PixelView& target, const PixelView& source) {
-        const COLORREF storedKey = source.format == PixelFormat::Rgb565 ? ScreenColor(key) : key;
-        std::vector<DWORD> row(source.width);
-        for (int line = 0; line < source.height; ++line) {
-            ReadRow(source, {0, line}, row);
-            for (DWORD& pixel : row)
-                pixel = FromArgb(pixel) == storedKey ? 0 : pixel | kOpaque;
-            BlendRow(target, {0, line}, row);
-        }
-    });
+    return Blit(to, RECT::At(x, y, width, height), from, {fromX, fromY},
+                [key](const PixelView& target, const PixelView& source) {
+                    const COLORREF storedKey = source.format == PixelFormat::Rgb565 ? ScreenColor(key) : key;
+                    std::vector<DWORD> row(source.width);
+                    for (int line = 0; line < source.height; ++line) {
+                        ReadRow(source, {0, line}, row);
+                        for (DWORD& pixel : row)
+                            pixel = FromArgb(pixel) == storedKey ? 0 : pixel | kOpaque;
+                        BlendRow(target, {0, line}, row);
+                    }
+                });
 }
 
 bool StretchBlt(HDC to, const RECT& toRect, HDC from, const RECT& fromRect)
@@ -87,9 +87,8 @@ bool StretchBlt(HDC to, const RECT& toRect, HDC from, const RECT& fromRect)
         return false;
     const BlitSource read(source, fromRect, target);
     const Dither dither = read.Pixels().format == PixelFormat::Rgb565 ? Dither::No : Dither::Yes;
-    Stretch(target, toRect, read.Pixels(), [dither](const PixelView& pixels, POINT at, std::span<DWORD> row) {
-        WriteRow(pixels, at, row, dither);
-    });
+    Stretch(target, toRect, read.Pixels(),
+            [dither](const PixelView& pixels, POINT at, std::span<DWORD> row) { WriteRow(pixels, at, row, dither); });
     return true;
 }
 

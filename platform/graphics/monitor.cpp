@@ -64,7 +64,8 @@ void LayOn(const PixelView& screen, const Sheet& sheet)
     const OverlayPlacement& placement = sheet.placement;
     const PixelView picture = sheet.picture.Pixels();
     const ColorKey key = AsStored(placement.key.value_or(ColorKey{}), picture.format);
-    const auto giveAlpha = [&, keyed = placement.key.has_value(), alpha = DWORD{placement.alpha} << 24](std::span<DWORD> row) {
+    const auto giveAlpha = [&, keyed = placement.key.has_value(),
+                            alpha = DWORD{placement.alpha} << 24](std::span<DWORD> row) {
         for (DWORD& pixel : row)
             pixel = keyed && Matches(key, FromArgb(pixel)) ? 0 : (pixel & ~kOpaque) | alpha;
     };
@@ -113,7 +114,8 @@ Surface ComposeScreen()
 
 DWORD DeviceTimeout(int hostMs)
 {
-    return hostMs < 0 ? INFINITE : static_cast<DWORD>(std::min<std::int64_t>(std::int64_t{hostMs} * ClockSpeed(), INFINITE - 1));
+    return hostMs < 0 ? INFINITE
+                      : static_cast<DWORD>(std::min<std::int64_t>(std::int64_t{hostMs} * ClockSpeed(), INFINITE - 1));
 }
 
 DWORD DisplayChangeCount()

@@ -37,7 +37,8 @@ Overlay::Overlay(SIZE size, PixelFormat format, Layer layer)
 {
     if (!platform::IsSanePictureSize(size.cx, size.cy))
         return;
-    const PixelView pixels = PixelView::Unpadded(NVT_Allocate(PictureBytes(size, format), kOverlayAlignment), size, format);
+    const PixelView pixels =
+        PixelView::Unpadded(NVT_Allocate(PictureBytes(size, format), kOverlayAlignment), size, format);
     if (pixels.IsEmpty())
         return;
     FillPixels(pixels, 0);
@@ -96,7 +97,8 @@ bool Overlay::IsShown() const
 
 bool Overlay::Show(const OverlayPlacement& placement)
 {
-    const RECT source = placement.source.IsEmpty() ? m_pixels.Bounds() : placement.source.Intersection(m_pixels.Bounds());
+    const RECT source =
+        placement.source.IsEmpty() ? m_pixels.Bounds() : placement.source.Intersection(m_pixels.Bounds());
     if (source.IsEmpty())
         return false;
     const std::lock_guard lock(Display().mutex);

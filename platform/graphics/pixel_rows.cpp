@@ -86,8 +86,8 @@ void ReadYuvRow(const PixelView& from, POINT at, std::span<DWORD> row)
     const YuvRow planes(from, at.y);
     for (std::size_t i = 0, x = at.x; i < row.size(); ++i, ++x) {
         const int y = (planes.y[x] << 16) + kHalf, u = planes.u[x / 2] - kNoChroma, v = planes.v[x / 2] - kNoChroma;
-        row[i] = kOpaque | Saturate((y + 91881 * v) >> 16) << 16 | Saturate((y - 22554 * u - 46802 * v) >> 16) << 8 |
-                 Saturate((y + 116130 * u) >> 16);
+        row[i] = kOpaque | Saturate((y + 91881 * v) >> 16) << 16 | Saturate((y - 22554 * u - 46802 * v) >> 16) << 8
+                 | Saturate((y + 116130 * u) >> 16);
     }
 }
 
@@ -99,8 +99,10 @@ void WriteYuvRow(const PixelView& to, POINT at, std::span<const DWORD> row)
         planes.y[x] = Saturate((19595 * own.red + 38470 * own.green + 7471 * own.blue + kHalf) >> 16);
         if (at.y % 2 == 0 && x % 2 == 0) {
             const Channels pair(Mix(row[i], row[std::min(i + 1, row.size() - 1)], 128));
-            planes.u[x / 2] = Saturate(kNoChroma + ((-11059 * pair.red - 21709 * pair.green + 32768 * pair.blue + kHalf) >> 16));
-            planes.v[x / 2] = Saturate(kNoChroma + ((32768 * pair.red - 27439 * pair.green - 5329 * pair.blue + kHalf) >> 16));
+            planes.u[x / 2] =
+                Saturate(kNoChroma + ((-11059 * pair.red - 21709 * pair.green + 32768 * pair.blue + kHalf) >> 16));
+            planes.v[x / 2] =
+                Saturate(kNoChroma + ((32768 * pair.red - 27439 * pair.green - 5329 * pair.blue + kHalf) >> 16));
         }
     }
 }

@@ -65,7 +65,10 @@ public:
     const BYTE* At(int x, int y) const { return m_values.data() + Index(x, y); }
 
 private:
-    std::size_t Index(int x, int y) const { return std::size_t(y - m_bounds.top) * m_bounds.Width() + (x - m_bounds.left); }
+    std::size_t Index(int x, int y) const
+    {
+        return std::size_t(y - m_bounds.top) * m_bounds.Width() + (x - m_bounds.left);
+    }
 
     RECT m_bounds;
     std::vector<BYTE> m_values;

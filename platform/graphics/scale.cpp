@@ -17,7 +17,8 @@ Sample ToSample(DWORD argb)
 {
     const auto bits = static_cast<int>(argb), alpha = static_cast<int>(argb >> 24);
     const WholeSample inPlace = WholeSample{bits, bits, bits, 1} & WholeSample{0xFF, 0xFF00, 0xFF0000, 1};
-    return __builtin_convertvector(inPlace, Sample) * Sample{1, 1.0F / 0x100, 1.0F / 0x10000, 1} * static_cast<float>(alpha);
+    return __builtin_convertvector(inPlace, Sample) * Sample{1, 1.0F / 0x100, 1.0F / 0x10000, 1}
+           * static_cast<float>(alpha);
 }
 
 DWORD FromSample(Sample sample)
@@ -49,7 +50,8 @@ public:
             const int first = static_cast<int>(from), end = static_cast<int>(std::ceil(to));
             m_runs.push_back({first, end - first, m_weights.size()});
             for (int at = first; at < end; ++at)
-                m_weights.push_back(static_cast<float>((std::min(at + 1.0, to) - std::max<double>(at, from)) / (to - from)));
+                m_weights.push_back(
+                    static_cast<float>((std::min(at + 1.0, to) - std::max<double>(at, from)) / (to - from)));
         }
     }
 
@@ -89,12 +91,13 @@ public:
 
         ReadSourceRow(m_job, {m_filter.First(), y}, m_pixels);
         std::ranges::transform(m_pixels, m_samples.begin(), [](DWORD argb) { return ToSample(argb); });
-        std::ranges::transform(m_filter.Runs(), kept.samples.begin(), [&, origin = m_filter.First()](const Filter::Run& run) {
-            Sample sum{};
-            for (int i = 0; i < run.count; ++i)
-                sum += m_samples[run.first - origin + i] * m_filter.Weight(run, i);
-            return sum;
-        });
+        std::ranges::transform(m_filter.Runs(), kept.samples.begin(),
+                               [&, origin = m_filter.First()](const Filter::Run& run) {
+                                   Sample sum{};
+                                   for (int i = 0; i < run.count; ++i)
+                                       sum += m_samples[run.first - origin + i] * m_filter.Weight(run, i);
+                                   return sum;
+                               });
         return kept.samples;
     }
 

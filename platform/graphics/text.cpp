@@ -50,7 +50,8 @@ int Measure(HDC dc, std::u16string_view text, RECT& rect, UINT format)
     if (!context)
         return 0;
     RECT all = RECT::At(rect.TopLeft(), {});
-    for (const TextLine& line : LayOutText(Typeface(context->font->description), text, rect, format & (DT_WORDBREAK | DT_SINGLELINE))) {
+    for (const TextLine& line :
+         LayOutText(Typeface(context->font->description), text, rect, format & (DT_WORDBREAK | DT_SINGLELINE))) {
         all.right = std::max(all.right, line.cell.right);
         all.bottom = line.cell.bottom;
     }

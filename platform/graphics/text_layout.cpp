@@ -17,7 +17,8 @@ constexpr Text kNeverLast = u"([{“‘（《〈「『【";
 /// Scripts that are written without spaces, and may be broken between any two characters.
 bool IsIdeographic(char16_t unit)
 {
-    return (unit >= 0x2E80 && unit <= 0x9FFF) || (unit >= 0xF900 && unit <= 0xFAFF) || (unit >= 0xFF00 && unit <= 0xFFEF);
+    return (unit >= 0x2E80 && unit <= 0x9FFF) || (unit >= 0xF900 && unit <= 0xFAFF)
+           || (unit >= 0xFF00 && unit <= 0xFFEF);
 }
 
 bool MayBreakBetween(char16_t before, char16_t after)

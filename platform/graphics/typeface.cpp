@@ -32,7 +32,8 @@ constexpr double kAscent = 0.928;
 constexpr double kDescent = 0.244;
 
 enum FontFile { kLatin, kLatinMedium, kCjk, kSymbols, kFontFileCount };
-constexpr std::array<const char*, kFontFileCount> kFontPaths = {QV_FONT_LATIN, QV_FONT_LATIN_MEDIUM, QV_FONT_CJK, QV_FONT_SYMBOLS};
+constexpr std::array<const char*, kFontFileCount> kFontPaths = {QV_FONT_LATIN, QV_FONT_LATIN_MEDIUM, QV_FONT_CJK,
+                                                                QV_FONT_SYMBOLS};
 
 int Pixels(int em, double ems)
 {
@@ -53,7 +54,7 @@ struct Glyph {
     FT_UInt index = 0;
     bool thicken = false; ///< Medium type from a file that has no such weight.
     int advance = 0;
-    FT_Pos centring = 0; ///< Shares what rounding the advance gained or lost between the glyph's two sides.
+    FT_Pos centring = 0;             ///< Shares what rounding the advance gained or lost between the glyph's two sides.
     std::optional<Coverage> picture; ///< Around the start of its baseline. Measuring never makes it.
 };
 
@@ -96,7 +97,8 @@ private:
         std::optional<FT_Face>& face = m_faces[file];
         if (!face) {
             face = nullptr;
-            if ((!m_library && FT_Init_FreeType(&m_library) != 0) || FT_New_Face(m_library, kFontPaths[file], 0, &*face) != 0)
+            if ((!m_library && FT_Init_FreeType(&m_library) != 0)
+                || FT_New_Face(m_library, kFontPaths[file], 0, &*face) != 0)
                 OutputDebugString(std::string("Cannot open the font ") + kFontPaths[file] + "\r\n");
         }
         return *face;
@@ -130,8 +132,8 @@ private:
     static Coverage Rasterise(const Typeface& typeface, const Glyph& glyph)
     {
         // Light hinting sharpens the horizontal strokes and leaves the widths alone.
-        if (!glyph.face || FT_Set_Pixel_Sizes(glyph.face, 0, typeface.Em()) != 0 ||
-            FT_Load_Glyph(glyph.face, glyph.index, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0)
+        if (!glyph.face || FT_Set_Pixel_Sizes(glyph.face, 0, typeface.Em()) != 0
+            || FT_Load_Glyph(glyph.face, glyph.index, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0)
             return Coverage({});
         const FT_GlyphSlot slot = glyph.face->glyph;
         const FT_Pos extra = glyph.thicken ? typeface.Em() * kSubpixels / 48 : 0;

@@ -60,7 +60,8 @@ public:
     {
         font.lfHeight = Scaled(font.lfHeight);
         const platform::Typeface typeface(font);
-        const RECT line = platform::LayOutText(typeface, text, box, alignment | DT_VCENTER | DT_SINGLELINE).front().cell;
+        const RECT line =
+            platform::LayOutText(typeface, text, box, alignment | DT_VCENTER | DT_SINGLELINE).front().cell;
         platform::Coverage coverage(line.Inflated(1, 1).Intersection(m_pixels.Bounds()));
         typeface.Render(text, line.TopLeft(), coverage);
         Tint(coverage, color);
@@ -89,8 +90,13 @@ void PaintButton(const Painter& painter, const CasingState& state, const StripBu
     const RECT& place = button.place;
     const auto part = [&](const RECT& rect) { return state.layout.FromStrip(rect.Offset(place.TopLeft())); };
     painter.RoundedBox(state.layout.FromStrip(place), kKeyCorner, face);
-    painter.Text(button.label, part({0, 4, place.Width(), 22}), kLabelFont, pressed ? kInk : lit ? kAccent : kText, DT_CENTER);
-    painter.Text(button.shortcutLabel, part({0, 22, place.Width(), 36}), kShortcutFont, pressed ? kInk : kDimText, DT_CENTER);
+    painter.Text(button.label, part({0, 4, place.Width(), 22}), kLabelFont,
+                 pressed ? kInk
+                 : lit   ? kAccent
+                         : kText,
+                 DT_CENTER);
+    painter.Text(button.shortcutLabel, part({0, 22, place.Width(), 36}), kShortcutFont, pressed ? kInk : kDimText,
+                 DT_CENTER);
     if (!key) // A lamp.
         painter.RoundedBox(part(RECT::At(9, 26, 6, 6)), kKeyCorner, lit ? kAccent : kGround);
 }

@@ -23,14 +23,16 @@ CasingLayout::CasingLayout(SIZE screen, SIZE window) : m_window{std::max(window.
 {
     const SIZE natural = NaturalSize(screen);
     m_scale = std::min(double(m_window.cx) / natural.cx, double(m_window.cy) / natural.cy);
-    m_offset = {static_cast<LONG>((m_window.cx - natural.cx * m_scale) / 2), static_cast<LONG>((m_window.cy - natural.cy * m_scale) / 2)};
+    m_offset = {static_cast<LONG>((m_window.cx - natural.cx * m_scale) / 2),
+                static_cast<LONG>((m_window.cy - natural.cy * m_scale) / 2)};
     m_screen = RECT::At({kMargin + kBezel, (natural.cy - FramedHeight(screen)) / 2 + kBezel}, screen);
     m_strip = {m_screen.right + kBezel + kMargin, (natural.cy - kStripSize.cy) / 2};
 }
 
 SIZE CasingLayout::NaturalSize(SIZE screen)
 {
-    return {screen.cx + 2 * kBezel + kStripSize.cx + 3 * kMargin, std::max(FramedHeight(screen), kStripSize.cy) + 2 * kMargin};
+    return {screen.cx + 2 * kBezel + kStripSize.cx + 3 * kMargin,
+            std::max(FramedHeight(screen), kStripSize.cy) + 2 * kMargin};
 }
 
 RECT CasingLayout::Screen() const

@@ -86,7 +86,8 @@ void HostWindow::Reshape(SIZE from, SIZE to)
     POINT at;
     SDL_GetWindowPosition(m_window.get(), &at.x, &at.y);
     if (SDL_Rect room; SDL_GetDisplayUsableBounds(display, &room) == 0) {
-        const POINT inside{std::min(at.x, room.x + room.w - m_sizeAtZoom.cx), std::min(at.y, room.y + room.h - m_sizeAtZoom.cy)};
+        const POINT inside{std::min(at.x, room.x + room.w - m_sizeAtZoom.cx),
+                           std::min(at.y, room.y + room.h - m_sizeAtZoom.cy)};
         if (inside != at)
             SDL_SetWindowPosition(m_window.get(), inside.x, inside.y);
     }
@@ -96,7 +97,8 @@ void HostWindow::Upload(Picture& to, const PixelView& picture)
 {
     if (to.size != picture.Size()) {
         to.size = picture.Size();
-        to.texture.reset(SDL_CreateTexture(m_renderer.get(), SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, picture.width, picture.height));
+        to.texture.reset(SDL_CreateTexture(m_renderer.get(), SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                           picture.width, picture.height));
     }
     SDL_UpdateTexture(to.texture.get(), nullptr, picture.bits, picture.pitch);
 }

@@ -44,7 +44,9 @@ void Push(Uint32 type)
 /// Wakes the window's loop after every change that a signal of the device announces.
 class Watcher {
 public:
-    explicit Watcher(SharedSignal& signal) : m_signal(signal), m_thread([this](std::stop_token stop) { Watch(stop); }) {}
+    explicit Watcher(SharedSignal& signal) : m_signal(signal), m_thread([this](std::stop_token stop) { Watch(stop); })
+    {
+    }
     ~Watcher()
     {
         m_thread.request_stop();
@@ -70,7 +72,8 @@ BYTE Brightness(const DisplayStatus& display)
 {
     if (display.output != DisplayOutput::Panel)
         return 0xFF;
-    return display.backLight == 0 ? 0 : static_cast<BYTE>(0xFF * (1 - 0.7 * std::pow(1 - display.backLight / 100.0, 3)));
+    return display.backLight == 0 ? 0
+                                  : static_cast<BYTE>(0xFF * (1 - 0.7 * std::pow(1 - display.backLight / 100.0, 3)));
 }
 
 std::u16string Describe(const DisplayStatus& display)
@@ -118,15 +121,25 @@ private:
     void Handle(const SDL_Event& event)
     {
         switch (event.type) {
-        case kDeviceOffEvent: m_deviceIsOff = true; break;
-        case SDL_QUIT: BeginPowerOff(); break;
-        case SDL_WINDOWEVENT: HandleWindowEvent(event.window.event); break;
+        case kDeviceOffEvent:
+            m_deviceIsOff = true;
+            break;
+        case SDL_QUIT:
+            BeginPowerOff();
+            break;
+        case SDL_WINDOWEVENT:
+            HandleWindowEvent(event.window.event);
+            break;
         case SDL_KEYDOWN:
             if (!event.key.repeat && !(event.key.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)))
                 m_hand.Press(ButtonForShortcut(event.key.keysym.sym), Now());
             break;
-        case SDL_KEYUP: m_hand.Release(ButtonForShortcut(event.key.keysym.sym)); break;
-        case SDL_MOUSEMOTION: m_hand.MouseMove(Layout(), m_window.ToPixels(event.motion.x, event.motion.y)); break;
+        case SDL_KEYUP:
+            m_hand.Release(ButtonForShortcut(event.key.keysym.sym));
+            break;
+        case SDL_MOUSEMOTION:
+            m_hand.MouseMove(Layout(), m_window.ToPixels(event.motion.x, event.motion.y));
+            break;
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button == SDL_BUTTON_LEFT)
                 m_hand.MouseDown(Layout(), m_window.ToPixels(event.button.x, event.button.y), Now());

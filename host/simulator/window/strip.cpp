@@ -86,8 +86,9 @@ constexpr StripButton kButtons[] = {
 
 /// Keys that people also reach for, and the shortcut that each stands for.
 constexpr std::pair<int, int> kSynonyms[] = {
-    {SDLK_KP_ENTER, SDLK_RETURN}, {SDLK_BACKSPACE, SDLK_ESCAPE}, {SDLK_HOME, SDLK_h},       {SDLK_APPLICATION, SDLK_m},
-    {SDLK_EQUALS, SDLK_PLUS},     {SDLK_KP_PLUS, SDLK_PLUS},     {SDLK_KP_MINUS, SDLK_MINUS},
+    {SDLK_KP_ENTER, SDLK_RETURN}, {SDLK_BACKSPACE, SDLK_ESCAPE}, {SDLK_HOME, SDLK_h},
+    {SDLK_APPLICATION, SDLK_m},   {SDLK_EQUALS, SDLK_PLUS},      {SDLK_KP_PLUS, SDLK_PLUS},
+    {SDLK_KP_MINUS, SDLK_MINUS},
 };
 
 template <typename Test>

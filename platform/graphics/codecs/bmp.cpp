@@ -35,11 +35,16 @@ bool IsKnownCoding(const Header& header)
 {
     const int depth = header.depth;
     switch (header.compression) {
-    case kPlain: return depth == 1 || depth == 4 || depth == 8 || depth == 16 || depth == 24 || depth == 32;
-    case kRunLength8: return depth == 8;
-    case kRunLength4: return depth == 4;
-    case kBitFields: return depth == 16 || depth == 32;
-    default: return false;
+    case kPlain:
+        return depth == 1 || depth == 4 || depth == 8 || depth == 16 || depth == 24 || depth == 32;
+    case kRunLength8:
+        return depth == 8;
+    case kRunLength4:
+        return depth == 4;
+    case kBitFields:
+        return depth == 16 || depth == 32;
+    default:
+        return false;
     }
 }
 
@@ -68,7 +73,8 @@ std::optional<Header> ReadHeader(ByteSpan file)
     }
     if (header.compression == kBitFields)
         header.masks = {in.U32(), in.U32(), in.U32(), headerSize >= kHeaderWithAlphaSize ? in.U32() : 0};
-    if ((!isShort && headerSize < kUsualHeaderSize) || !IsKnownCoding(header) || !IsSanePictureSize(width, std::abs(height)))
+    if ((!isShort && headerSize < kUsualHeaderSize) || !IsKnownCoding(header)
+        || !IsSanePictureSize(width, std::abs(height)))
         return {};
     header.size = {static_cast<LONG>(width), static_cast<LONG>(std::abs(height))};
     header.topDown = height < 0;

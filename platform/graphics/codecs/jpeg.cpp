@@ -49,7 +49,8 @@ public:
         if (!Try([&] { jpeg_start_decompress(&m_jpeg); }))
             return {};
 
-        Surface picture({static_cast<LONG>(m_jpeg.output_width), static_cast<LONG>(m_jpeg.output_height)}, PixelFormat::Argb32);
+        Surface picture({static_cast<LONG>(m_jpeg.output_width), static_cast<LONG>(m_jpeg.output_height)},
+                        PixelFormat::Argb32);
         const PixelView pixels = picture.Pixels();
         for (int y = 0; y < pixels.height; ++y) {
             JSAMPROW row = pixels.At(0, y);
@@ -72,7 +73,10 @@ private:
         return true;
     }
 
-    [[noreturn]] static void Fail(j_common_ptr jpeg) { std::longjmp(static_cast<JpegReader*>(jpeg->client_data)->m_onError, 1); }
+    [[noreturn]] static void Fail(j_common_ptr jpeg)
+    {
+        std::longjmp(static_cast<JpegReader*>(jpeg->client_data)->m_onError, 1);
+    }
 
     /// Cameras write files with many harmless oddities, but a picture whose data ends early is broken.
     static void Warn(j_common_ptr jpeg, int level)
@@ -85,7 +89,8 @@ private:
     unsigned Reduction(SIZE wanted) const
     {
         unsigned by = 8;
-        while (by > 1 && (m_jpeg.image_width / by < unsigned(wanted.cx) || m_jpeg.image_height / by < unsigned(wanted.cy)))
+        while (by > 1
+               && (m_jpeg.image_width / by < unsigned(wanted.cx) || m_jpeg.image_height / by < unsigned(wanted.cy)))
             by /= 2;
         return by;
     }

@@ -18,7 +18,8 @@ class TiffFile {
 public:
     explicit TiffFile(ByteSpan bytes) : m_bytes(bytes)
     {
-        const std::unique_ptr<TIFFOpenOptions, decltype(&TIFFOpenOptionsFree)> options(TIFFOpenOptionsAlloc(), TIFFOpenOptionsFree);
+        const std::unique_ptr<TIFFOpenOptions, decltype(&TIFFOpenOptionsFree)> options(TIFFOpenOptionsAlloc(),
+                                                                                       TIFFOpenOptionsFree);
         const auto quietly = [](TIFF*, void*, const char*, const char*, va_list) { return 1; };
         TIFFOpenOptionsSetErrorHandlerExtR(options.get(), quietly, nullptr);
         TIFFOpenOptionsSetWarningHandlerExtR(options.get(), quietly, nullptr);
@@ -78,7 +79,8 @@ DWORD ToStraightArgb(DWORD pixel)
     if (alpha == 0 || alpha == 0xFF)
         return ToArgb(pixel, static_cast<BYTE>(alpha));
     const auto straight = [alpha](DWORD value) { return static_cast<BYTE>(std::min(value * 255 / alpha, 255U)); };
-    return ToArgb(RGB(straight(TIFFGetR(pixel)), straight(TIFFGetG(pixel)), straight(TIFFGetB(pixel))), static_cast<BYTE>(alpha));
+    return ToArgb(RGB(straight(TIFFGetR(pixel)), straight(TIFFGetG(pixel)), straight(TIFFGetB(pixel))),
+                  static_cast<BYTE>(alpha));
 }
 
 std::vector<ImageInfo> Probe(ByteSpan file)
