@@ -45,3 +45,9 @@ enum SLIDE_DIR : DWORD {
     SLIDE_DIR_RANDOM = 19,
     SLIDE_DIR_NONE = 20,
 };
+
+// Random and none are their own opposites.
+constexpr SLIDE_DIR OppositeSlideDir(SLIDE_DIR direction)
+{
+    return direction < SLIDE_DIR_COUNT ? static_cast<SLIDE_DIR>(direction ^ 1) : direction;
+}
