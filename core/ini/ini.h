@@ -11,20 +11,22 @@
 #pragma once
 
 #include "core/ini/ini_section.h"
+#include "platform/kernel/shared_sync.h"
 
-#include <atomic>
 #include <memory>
 
 namespace qv {
 
 /// The place in shared memory where one INI text is published for all processes.
 struct SharedIniText {
-    const char* text = nullptr;
-    DWORD size = 0;
+    SharedMutex mutex;
+    char* text = nullptr;
+    std::size_t size = 0;
     FixedPath path;
-    /// Odd while the text is being replaced.
-    std::atomic<DWORD> version = 0;
+    DWORD version = 0;
 };
+
+class IniStore;
 
 class IniFile {
 public:
@@ -125,7 +127,6 @@ protected:
 
 private:
     friend class IniSection;
-    class Store;
 
     /// Files hold 32-bit words as signed numbers.
     template <IniNumber T>
@@ -140,7 +141,7 @@ private:
     std::u16string Decode(std::string_view value, UINT codePage) const;
 
     Encoding m_encoding;
-    std::unique_ptr<Store> m_store;
+    std::unique_ptr<IniStore> m_store;
 };
 
 } // namespace qv

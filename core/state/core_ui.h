@@ -112,6 +112,10 @@ struct CORE_UI {
         QV_SIZE ICON_SIZE;
         QV_TXT_PARAM TXT_PARAM;
         BYTE MIN_FONT_SIZE = 0;
+        COLORREF BTN_TXT_NOR_CL = 0;
+        COLORREF BTN_TXT_FOC_CL = 0;
+        /// The small and the large size as the skin gives them, before they are fitted to the screen.
+        std::array<QV_SIZE, 2> skinSizes{};
     } MSGBOX;
 
     struct SysBusy {

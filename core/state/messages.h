@@ -32,7 +32,7 @@ enum CTL_NOTIFY : UINT {
     CTL_NOTIFY_SCRBAR_REDRAW = 24,
     CTL_NOTIFY_POPLIST = 25,
     CTL_NOTIFY_HIDE_ANIMATION = 26,
-    CTL_NOTIFY_BEGINPOS = 27,
+    CTL_NOTIFY_BEGINPOS = 27, ///< a list has scrolled
 };
 
 /// Key down or up.
