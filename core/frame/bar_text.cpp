@@ -26,7 +26,9 @@ std::u16string EndThatFits(HDC dc, std::u16string_view text, int width)
 
 } // namespace
 
-BarText::BarText(QV_TXT_PARAM style, Keep keep) : m_style{Core_GetSysColor(style.color), style.fontSize}, m_keep(keep) {}
+BarText::BarText(QV_TXT_PARAM style, Keep keep) : m_style{Core_GetSysColor(style.color), style.fontSize}, m_keep(keep)
+{
+}
 
 void BarText::Set(std::u16string_view text)
 {

@@ -144,7 +144,8 @@ SIZE CQV_MsgBox::CalcSize(UINT style, std::u16string_view text, bool rotated)
     SIZE size = kind == MSGBOX_LARGE ? Layout().LARGE_BKGND_SIZE : Layout().SMALL_BKGND_SIZE;
     if (CQV_MemHDC ruler; !text.empty() && ruler.Create(1, 1)) {
         const RECT area = TextArea(style, RECT::Of(size));
-        const int lacking = TextSize(ruler.GetHdc(), text, area.Width(), Layout().TXT_PARAM.fontSize).cy - area.Height();
+        const int lacking =
+            TextSize(ruler.GetHdc(), text, area.Width(), Layout().TXT_PARAM.fontSize).cy - area.Height();
         size.cy = std::max(size.cy, std::min(size.cy + lacking, screen.cy - 2 * Layout().GAP));
     }
     return size;

@@ -37,7 +37,9 @@ bool CQV_Window::Create(HWND parent, HDC background, UINT type, const WINDOW_ADV
     const SIZE screen = Core_GetUiParam().lcdSize;
     m_type = type;
     m_look = advanced ? *advanced : WINDOW_ADVPM{};
-    const SIZE size{m_look.width > 0 ? m_look.width : Has(WINDOW_ROTATED) ? screen.cy : screen.cx,
+    const SIZE size{m_look.width > 0      ? m_look.width
+                    : Has(WINDOW_ROTATED) ? screen.cy
+                                          : screen.cx,
                     Has(WINDOW_ICONBAR) ? ui.ICONBAR_BOTTOM : ui.TITLE_BOTTOM};
     if (!CreateControl("CQV_Window", parent, RECT::Of(size), background, {}))
         return false;

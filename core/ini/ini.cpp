@@ -92,7 +92,8 @@ bool IniFile::Save(std::u16string_view path) const
     if (path.empty())
         path = m_store->Path();
     const std::string_view text = m_store->Text();
-    const auto contents = m_encoding == Encoding::Utf16 ? FileFromUtf8(text) : std::vector<BYTE>(text.begin(), text.end());
+    const auto contents =
+        m_encoding == Encoding::Utf16 ? FileFromUtf8(text) : std::vector<BYTE>(text.begin(), text.end());
     if (m_store->IsOpen() && ReplaceFile(path, contents))
         return true;
     Log("Ini::Save %s failed!\r\n", path);

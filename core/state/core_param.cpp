@@ -130,8 +130,11 @@ APP_KEY Core_TranslateKeyPair(WPARAM key, BYTE mode, APP_KEY raise, APP_KEY lowe
         APP_KEY lower;
     };
     static constexpr Pair kPairs[] = {
-        {APP_KEY_VOLUME_UP, APP_KEY_VOLUME_DOWN}, {APP_KEY_UP, APP_KEY_DOWN},    {APP_KEY_DOWN, APP_KEY_UP},
-        {APP_KEY_LEFT, APP_KEY_RIGHT},            {APP_KEY_RIGHT, APP_KEY_LEFT},
+        {APP_KEY_VOLUME_UP, APP_KEY_VOLUME_DOWN},
+        {APP_KEY_UP, APP_KEY_DOWN},
+        {APP_KEY_DOWN, APP_KEY_UP},
+        {APP_KEY_LEFT, APP_KEY_RIGHT},
+        {APP_KEY_RIGHT, APP_KEY_LEFT},
     };
     const Pair pair = mode < std::size(kPairs) ? kPairs[mode] : Pair{raise, lower};
     if (key == raise || key == pair.raise)

@@ -5,6 +5,7 @@
 #include "core/state/gesture.h"
 #include "core/state/skin_bitmaps.h"
 #include "core/state/top_bar.h"
+#include "platform/graphics/display.h"
 #include "platform/graphics/monitor.h"
 #include "platform/kernel/clock.h"
 #include "platform/kernel/module.h"
@@ -193,7 +194,8 @@ bool CoreTest::Drag(POINT from, POINT to, DWORD durationMs)
     CQV_Gesture::CleanTouchPoints();
     Pen(WM_LBUTTONDOWN, from, start);
     for (int step = 1; step <= kSteps; ++step)
-        Pen(WM_MOUSEMOVE, from + POINT{way.x * step / kSteps, way.y * step / kSteps}, start + durationMs * step / kSteps);
+        Pen(WM_MOUSEMOVE, from + POINT{way.x * step / kSteps, way.y * step / kSteps},
+            start + durationMs * step / kSteps);
     return Pen(WM_LBUTTONUP, to, start + durationMs);
 }
 

@@ -18,7 +18,8 @@ std::u16string_view DirPart(std::u16string_view path, WCHAR separator)
 std::u16string CQV_FileName::GetDirFromPath(std::u16string_view path, WCHAR separator)
 {
     if (path.size() >= MAX_PATH - 1) {
-        qv::Log("CQV_FileName::GetDirFromPath: WARNING: Path length(%d) exceeds the limit %d!\r\n", path.size(), MAX_PATH);
+        qv::Log("CQV_FileName::GetDirFromPath: WARNING: Path length(%d) exceeds the limit %d!\r\n", path.size(),
+                MAX_PATH);
         return {};
     }
     return std::u16string(DirPart(path, separator));

@@ -109,7 +109,8 @@ std::u16string CQV_Time::ConvertSecondsToHHMMSS(DWORD seconds, HHMMSS_MODE mode)
 {
     const DWORD hours = seconds / kSecondsPerHour;
     const auto format = [&](std::u16string_view pattern, DWORD shownHours) {
-        return qv::Format(pattern, shownHours, seconds % kSecondsPerHour / kSecondsPerMinute, seconds % kSecondsPerMinute);
+        return qv::Format(pattern, shownHours, seconds % kSecondsPerHour / kSecondsPerMinute,
+                          seconds % kSecondsPerMinute);
     };
     switch (mode) {
     case HHMMSS_TWO_DIGITS:
