@@ -1,0 +1,295 @@
+#include "platform/kernel/clock.h"
+#include "platform/kernel/thread.h"
+#include "platform/window/input.h"
+#include "platform/window/layout.h"
+#include "platform/window/tests/recorder.h"
+
+namespace qv::platform {
+namespace {
+
+using Erase = WindowTest;
+using Messages = WindowTest;
+using Modal = WindowTest;
+using Input = WindowTest;
+using Stacking = WindowTest;
+
+void Tap(POINT at)
+{
+    InjectPenDown(at);
+    InjectPenUp(at);
+}
+
+TEST_F(Erase, ComesOnceFromTheLoopAfterPostsAndInputAndBeforeTimers)
+{
+    home.SetTimer(7, 1);
+    Sleep(2);
+    home.ShowWindow(SW_HIDE);
+    home.ShowWindow(SW_SHOW);
+    home.Invalidate();
+    InjectKeyUp(4);
+    home.PostMessage(WM_USER, 1);
+    home.On(WM_TIMER, [&] {
+        journal.push_back("tick");
+        home.KillTimer(7);
+    });
+    EXPECT_EQ(journal, Events{});
+    EXPECT_EQ(Pumped(), (Events{"home user 1", "home key up 4", "home erase", "tick"}));
+}
+
+TEST_F(Erase, FollowsEveryUncoveringAndNeverReachesACoveredWindow)
+{
+    Recorder cover(journal, "cover", kScreen);
+    Recorder popUp(journal, "pop-up", kPopUp);
+    home.Invalidate();
+    cover.Create();
+    popUp.Create();
+    EXPECT_EQ(Pumped(), (Events{"cover erase", "pop-up erase"}));
+
+    popUp.MoveWindow(kPopUp.Offset(10, 0));
+    EXPECT_EQ(Pumped(), (Events{"cover erase", "pop-up erase"}));
+    popUp.DestroyWindow();
+    EXPECT_EQ(Pumped(), Events{"cover erase"});
+    cover.ShowWindow(SW_SHOW);
+    EXPECT_EQ(Pumped(), Events{});
+    cover.ShowWindow(SW_HIDE);
+    EXPECT_EQ(Pumped(), Events{"home erase"});
+}
+
+TEST_F(Erase, TurningTheScreenUncoversNothing)
+{
+    Recorder reader(journal, "reader", kScreen);
+    reader.Create();
+    Pumped();
+
+    reader.SetWindowPos(RECT::Of({480, 800}));
+    EXPECT_EQ(Pumped(), Events{"reader erase"});
+    SetWindowScreenSize({480, 800});
+    EXPECT_EQ(Pumped(), Events{});
+    SetWindowScreenSize(kScreen.Size());
+    EXPECT_EQ(Pumped(), Events{});
+}
+
+TEST_F(Erase, WaitsForOnInitDialogEvenWhenThatRunsALoop)
+{
+    Recorder dialog(journal, "dialog", kScreen);
+    dialog.whileOpening = [&] { EXPECT_EQ(Pumped(), Events{}); };
+    dialog.Create();
+    EXPECT_EQ(Pumped(), Events{"dialog erase"});
+}
+
+TEST_F(Modal, EndsBeforeTheNextMessageAndCanRunAgain)
+{
+    Recorder menu(journal, "menu", kPopUp);
+    for (const int result : {IDYES, IDNO}) {
+        menu.whenErased = [&] {
+            EXPECT_EQ(menu.GetParent(), home.GetSafeHwnd());
+            home.PostMessage(WM_USER, 1);
+            menu.PostMessage(WM_USER, 2);
+            menu.EndDialog(result);
+        };
+        EXPECT_EQ(menu.DoModal(), result);
+        EXPECT_EQ(std::exchange(journal, {}), Events{"menu erase"});
+        EXPECT_EQ(Pumped(), (Events{"home user 1", "home erase"}));
+    }
+}
+
+TEST_F(Modal, LoopsNestAndServeTheWindowsBeneath)
+{
+    Recorder outer(journal, "outer", kScreen);
+    Recorder inner(journal, "inner", kPopUp);
+    outer.whileOpening = [&] { outer.Post([&] { journal.push_back("inner gave " + std::to_string(inner.DoModal())); }); };
+    inner.whenErased = [&] {
+        outer.EndDialog(1);
+        home.SetTimer(3, 1);
+    };
+    home.On(WM_TIMER, [&] {
+        home.KillTimer(3);
+        inner.EndDialog(2);
+    });
+    EXPECT_EQ(outer.DoModal(), 1);
+    EXPECT_EQ(journal, (Events{"outer erase", "inner erase", "home erase", "inner gave 2"}));
+}
+
+TEST_F(Modal, AnotherThreadCanEndIt)
+{
+    Recorder dialog(journal, "dialog", kPopUp);
+    UniqueHandle thread;
+    dialog.whenErased = [&] { thread.reset(CreateThread([&] { dialog.EndDialog(IDOK); })); };
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    WaitForSingleObject(thread.get(), INFINITE);
+}
+
+TEST_F(Modal, KeepsInputFromItsOwnersOnlyWhileItIsShown)
+{
+    Recorder volume(journal, "volume", kPopUp);
+    volume.Create();
+    Pumped();
+    Tap({1, 1});
+    EXPECT_EQ(Pumped(), (Events{"home down 1,1", "home up 1,1"}));
+
+    Tap({2, 2});
+    InjectKeyUp(4);
+    Recorder box(journal, "box", kPopUp);
+    box.whenErased = [&] {
+        Tap({3, 3});
+        EXPECT_EQ(Pumped(), (Events{"box key up 4", "box erase"}));
+        volume.DestroyWindow();
+        EXPECT_EQ(box.GetParent(), home.GetSafeHwnd());
+        box.ShowWindow(SW_HIDE);
+        Tap({4, 4});
+        EXPECT_EQ(Pumped(), (Events{"home down 4,4", "home up 4,4", "home erase"}));
+        box.EndDialog(IDOK);
+    };
+    box.DoModal();
+}
+
+TEST_F(Messages, OnlyTheTargetFiltersAndItsRewriteIsDispatched)
+{
+    Recorder child(journal, "child", kPopUp);
+    child.Create();
+    Pumped();
+    home.filter = [](MSG&) { return true; };
+    child.filter = [](MSG& msg) {
+        msg.message = WM_USER;
+        return ++msg.wParam == 3;
+    };
+    InjectKeyUp(1);
+    InjectKeyUp(2);
+    home.PostMessage(WM_USER, 8);
+    home.SendMessage(WM_USER, 9);
+    EXPECT_EQ(Pumped(), (Events{"home user 9", "child user 2"}));
+}
+
+TEST_F(Messages, KeepTheirOrderAcrossWindowsAndVanishWithTheirWindow)
+{
+    Recorder other(journal, "other", {});
+    Recorder doomed(journal, "doomed", {});
+    other.Create();
+    doomed.Create();
+    const HWND stale = doomed.GetSafeHwnd();
+    other.PostMessage(WM_USER, 1);
+    doomed.PostMessage(WM_USER, 2);
+    home.PostMessage(WM_USER, 3);
+    doomed.DestroyWindow();
+    doomed.Create();
+    EXPECT_FALSE(PostMessage(stale, WM_USER, 4));
+    EXPECT_TRUE(PostMessage(HWND_BROADCAST, WM_USER, 5));
+    EXPECT_EQ(Pumped(), (Events{"other user 1", "home user 3", "doomed user 5", "other user 5", "home user 5"}));
+}
+
+TEST_F(Messages, MissedTicksBecomeOneAndTheNextComesOnTheOldBeat)
+{
+    constexpr DWORD kHourMs = 3'600'000;
+    const auto skip = [](DWORD ms) {
+        SetClockSpeed(100'000);
+        Sleep(ms);
+        SetClockSpeed(1);
+    };
+    // The clock may overshoot, so the beat is worked out from where it has got to.
+    constexpr DWORD kPeriod = 4 * kHourMs;
+    const DWORD start = GetTickCount();
+    home.SetTimer(1, kPeriod);
+    home.SetTimer(2, kPeriod);
+    skip(kPeriod * 5 / 2);
+    EXPECT_TRUE(home.KillTimer(2));
+    EXPECT_EQ(Pumped(), Events{"home timer 1"});
+
+    skip(kPeriod - (GetTickCount() - start) % kPeriod + kHourMs / 10);
+    EXPECT_EQ(Pumped(), Events{"home timer 1"});
+}
+
+TEST_F(Input, AStrokeStaysWithItsWindowInThatWindowsCoordinates)
+{
+    Recorder popUp(journal, "pop-up", kPopUp);
+    popUp.Create();
+    Pumped();
+    POINT lastOnScreen;
+    popUp.filter = [&](MSG& msg) {
+        lastOnScreen = msg.pt;
+        return false;
+    };
+    InjectPenMove({120, 60});
+    InjectPenDown({110, 60});
+    InjectPenMove({90, 40});
+    InjectPenUp({5, 6});
+    EXPECT_EQ(Pumped(), (Events{"pop-up down 10,10", "pop-up move -10,-10", "pop-up up -95,-44"}));
+    EXPECT_EQ(lastOnScreen, (POINT{5, 6}));
+}
+
+TEST_F(Input, ABacklogOfMovesIsThinnedButKeepsBothEnds)
+{
+    InjectPenDown({0, 0});
+    for (LONG x = 1; x <= 700; ++x)
+        InjectPenMove({x, 0});
+    InjectPenUp({700, 0});
+    const Events events = Pumped();
+    ASSERT_THAT(events.size(), testing::AllOf(testing::Gt(4U), testing::Lt(20U)));
+    EXPECT_EQ(events[1], "home move 1,0");
+    EXPECT_EQ(Events(events.end() - 2, events.end()), (Events{"home move 700,0", "home up 700,0"}));
+}
+
+TEST_F(Input, AHeldKeyRepeatsBeforeItsRelease)
+{
+    HoldKey(5, kKeyHoldDelayMs + kKeyRepeatMs);
+    EXPECT_EQ(Pumped(), (Events{"home key down 5", "home key down 5", "home key up 5"}));
+}
+
+TEST_F(Stacking, OwnedAndTopmostWindowsStayAboveAndDisabledOnesBelow)
+{
+    CWnd launcher;
+    launcher.CreateWindow(kScreen);
+    launcher.EnableWindow(false);
+    Recorder owned(journal, "owned", kPopUp);
+    owned.Create();
+    home.SetForegroundWindow();
+    launcher.ShowWindow(SW_SHOW);
+    EXPECT_TRUE(owned.IsForeground());
+
+    Recorder warning(journal, "warning", kPopUp, launcher.GetSafeHwnd(), true);
+    warning.Create();
+    home.SetForegroundWindow();
+    EXPECT_TRUE(warning.IsForeground());
+
+    warning.EndDialog(IDOK);
+    home.DestroyWindow();
+    EXPECT_FALSE(IsWindow(owned.GetSafeHwnd()));
+    EXPECT_TRUE(launcher.IsForeground());
+}
+
+TEST_F(Stacking, FindWindowTakesTheTopmostShownOrNot)
+{
+    CWnd hidden;
+    hidden.CreateWindow(kScreen);
+    hidden.SetWindowText(u"List");
+    home.SetWindowText(u"List");
+    EXPECT_EQ(FindWindow(u"List"), hidden.GetSafeHwnd());
+    home.SetForegroundWindow();
+    EXPECT_EQ(FindWindow(u"List"), home.GetSafeHwnd());
+    EXPECT_EQ(FindWindow(u"Lis"), 0U);
+}
+
+TEST_F(Stacking, EveryPixelLiesInTheClipOfExactlyTheTopmostWindowThere)
+{
+    const RECT rects[] = {RECT::At(2, 2, 10, 10), RECT::At(8, 0, 6, 20), RECT::At(4, 4, 2, 2), RECT::At(0, 9, 20, 2)};
+    CWnd windows[std::size(rects)];
+    const DWORD version = WindowLayoutVersion();
+    for (std::size_t i = 0; i < std::size(rects); ++i) {
+        windows[i].CreateWindow(rects[i]);
+        windows[i].ShowWindow(SW_SHOW);
+    }
+    EXPECT_NE(WindowLayoutVersion(), version);
+
+    for (LONG pixel = 0; pixel < 20 * 20; ++pixel) {
+        const POINT at{pixel % 20, pixel / 20};
+        bool covered = false;
+        for (std::size_t i = std::size(rects); i-- > 0;) {
+            const auto parts = GetWindowClip(windows[i].GetSafeHwnd()).visible;
+            ASSERT_EQ(std::ranges::count_if(parts, [at](const RECT& part) { return part.Contains(at); }),
+                      rects[i].Contains(at) && !covered);
+            covered |= rects[i].Contains(at);
+        }
+    }
+}
+
+} // namespace
+} // namespace qv::platform
