@@ -2,7 +2,7 @@
 
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/context_state.h"
-#include "platform/graphics/immortal.h"
+#include "platform/immortal.h"
 #include "platform/window/window.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "platform/graphics/typeface.h"
 
-#include "platform/graphics/immortal.h"
+#include "platform/immortal.h"
 #include "platform/kernel/debug.h"
 #include "platform/text/unicode.h"
 

@@ -1,6 +1,6 @@
 #include "platform/kernel/handle.h"
 
-#include "platform/kernel/region.h"
+#include "platform/immortal.h"
 
 #include <mutex>
 #include <unordered_map>
@@ -24,7 +24,7 @@ DWORD HandleObject::Wait(DWORD)
 
 HANDLE MakeHandle(std::shared_ptr<HandleObject> object)
 {
-    auto& table = ProcessWide<HandleTable>();
+    auto& table = Immortal<HandleTable>();
     const std::lock_guard lock(table.mutex);
     const auto handle = reinterpret_cast<HANDLE>(++table.lastValue);
     table.objects.emplace(handle, std::move(object));
@@ -33,7 +33,7 @@ HANDLE MakeHandle(std::shared_ptr<HandleObject> object)
 
 std::shared_ptr<HandleObject> FindHandleObject(HANDLE handle)
 {
-    auto& table = ProcessWide<HandleTable>();
+    auto& table = Immortal<HandleTable>();
     const std::lock_guard lock(table.mutex);
     const auto found = table.objects.find(handle);
     return found != table.objects.end() ? found->second : nullptr;
@@ -47,7 +47,7 @@ bool CloseHandle(HANDLE handle)
 {
     // Keeps the object until the table is unlocked: its destructor may close other handles.
     const auto object = FindHandleObject(handle);
-    auto& table = ProcessWide<HandleTable>();
+    auto& table = Immortal<HandleTable>();
     const std::lock_guard lock(table.mutex);
     return table.objects.erase(handle) != 0 || Fail(ERROR_INVALID_HANDLE);
 }

@@ -2,6 +2,7 @@
 // reach it through the path that the supervisor leaves in a locked file in the home.
 #include "platform/kernel/region.h"
 
+#include "platform/immortal.h"
 #include "platform/kernel/debug.h"
 #include "platform/kernel/device.h"
 #include "platform/kernel/supervisor.h"
@@ -100,7 +101,7 @@ bool Join(Attachment& self, const std::string& home)
 
 void RemovePrivateDevice()
 {
-    const auto& self = ProcessWide<Attachment>();
+    const auto& self = Immortal<Attachment>();
     if (self.privateOwner != getpid())
         return;
     KillAllPrograms();
@@ -124,7 +125,7 @@ void CreatePrivateDevice(Attachment& self)
 
 Directory& RegionDirectory()
 {
-    auto& self = ProcessWide<Attachment>();
+    auto& self = Immortal<Attachment>();
     if (Directory* directory = self.directory)
         return *directory;
 
@@ -142,12 +143,12 @@ Directory& RegionDirectory()
 const std::string& DeviceHome()
 {
     RegionDirectory();
-    return ProcessWide<Attachment>().home;
+    return Immortal<Attachment>().home;
 }
 
 bool CreateDevice(const std::string& home)
 {
-    auto& self = ProcessWide<Attachment>();
+    auto& self = Immortal<Attachment>();
     const std::lock_guard lock(self.mutex);
     if (self.directory)
         Panic("CreateDevice: this process already belongs to the device in " + self.home);
@@ -156,7 +157,7 @@ bool CreateDevice(const std::string& home)
 
 bool JoinDevice(const std::string& home)
 {
-    auto& self = ProcessWide<Attachment>();
+    auto& self = Immortal<Attachment>();
     const std::lock_guard lock(self.mutex);
     if (!self.directory)
         return Join(self, home);

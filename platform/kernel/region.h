@@ -52,13 +52,4 @@ std::string ImageFolder();
 /// For faults after which the process cannot use the device at all.
 [[noreturn]] void Panic(const std::string& what);
 
-/// The one T of this process. It is never destroyed, because threads may outlive main.
-template <typename T>
-T& ProcessWide()
-{
-    alignas(T) static std::byte storage[sizeof(T)];
-    static T& object = *std::construct_at(reinterpret_cast<T*>(storage));
-    return object;
-}
-
 } // namespace qv::platform

@@ -1,5 +1,6 @@
 #include "platform/kernel/supervisor.h"
 
+#include "platform/immortal.h"
 #include "platform/kernel/debug.h"
 #include "platform/kernel/process.h"
 #include "platform/kernel/shared_memory.h"
@@ -42,7 +43,7 @@ void AwaitEnd(ProcessTable::Program& program)
     TEMP_FAILURE_RETRY(waitid(P_PID, id, &end, WEXITED | WNOWAIT));
     ReportEnd(program, end);
     {
-        auto& hooks = ProcessWide<Hooks>();
+        auto& hooks = Immortal<Hooks>();
         const std::lock_guard lock(hooks.running);
         for (const auto drop : hooks.processEnd)
             drop(id);
@@ -130,7 +131,7 @@ PowerRequest Serve()
 
     const PowerRequest request = table.pendingPower.exchange(PowerRequest::None);
     if (request == PowerRequest::Reboot) {
-        for (const auto reset : ProcessWide<Hooks>().reboot)
+        for (const auto reset : Immortal<Hooks>().reboot)
             reset();
     }
     return request;
@@ -161,13 +162,13 @@ ProcessTable& TheProcessTable()
 
 ProcessEndHook::ProcessEndHook(void (*drop)(DWORD), bool last)
 {
-    auto& hooks = ProcessWide<Hooks>().processEnd;
+    auto& hooks = Immortal<Hooks>().processEnd;
     hooks.insert(last ? hooks.end() : hooks.begin(), drop);
 }
 
 RebootHook::RebootHook(void (*reset)())
 {
-    ProcessWide<Hooks>().reboot.push_back(reset);
+    Immortal<Hooks>().reboot.push_back(reset);
 }
 
 bool RunDevice(std::u16string_view bootProgram, const std::function<void()>& booted)

@@ -1,5 +1,6 @@
 #include "platform/window/message_loop.h"
 
+#include "platform/immortal.h"
 #include "platform/kernel/clock.h"
 #include "platform/window/window_table.h"
 
@@ -22,7 +23,7 @@ CWnd* ObjectOf(HWND window)
 {
     if (!IsWindow(window))
         return nullptr;
-    auto& objects = ProcessWide<WindowObjects>();
+    auto& objects = Immortal<WindowObjects>();
     const std::lock_guard lock(objects.mutex);
     const auto found = objects.byHandle.find(window);
     return found != objects.byHandle.end() ? found->second : nullptr;
@@ -199,7 +200,7 @@ bool HandleNextMessage(DWORD timeoutMs)
 
 void SetWindowObject(HWND window, CWnd* object)
 {
-    auto& objects = ProcessWide<WindowObjects>();
+    auto& objects = Immortal<WindowObjects>();
     const std::lock_guard lock(objects.mutex);
     if (object)
         objects.byHandle[window] = object;

@@ -51,7 +51,8 @@ TEST(Clock, ConvertsDatesAndWorksOutTheWeekday)
 {
     EXPECT_EQ(SystemTimeToFileTime({1601, 1, 0, 1}).value().ticks, 0U);
     EXPECT_EQ(SystemTimeToFileTime({1970, 1, 0, 1}).value().ticks, 116'444'736'000'000'000U);
-    for (const SYSTEMTIME time : {SYSTEMTIME{2024, 2, 4, 29, 23, 59, 59, 999}, SYSTEMTIME{1950, 4, 4, 20, 0, 0, 1, 5}}) {
+    for (const SYSTEMTIME time :
+         {SYSTEMTIME{2024, 2, 4, 29, 23, 59, 59, 999}, SYSTEMTIME{1950, 4, 4, 20, 0, 0, 1, 5}}) {
         SYSTEMTIME wrongWeekday = time;
         wrongWeekday.wDayOfWeek = 0;
         EXPECT_EQ(FileTimeToSystemTime(SystemTimeToFileTime(wrongWeekday).value()), time);

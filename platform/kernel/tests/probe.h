@@ -11,7 +11,8 @@ inline constexpr DWORD kPatienceMs = 60'000;
 
 class Probe {
 public:
-    explicit Probe(std::u16string_view command) : m_id(CreateHostProcess(QV_PROBE, command)), m_process(OpenProcess(m_id))
+    explicit Probe(std::u16string_view command)
+        : m_id(CreateHostProcess(QV_PROBE, command)), m_process(OpenProcess(m_id))
     {
     }
     ~Probe() { Kill(); }

@@ -97,7 +97,9 @@ TEST_F(Modal, LoopsNestAndServeTheWindowsBeneath)
 {
     Recorder outer(journal, "outer", kScreen);
     Recorder inner(journal, "inner", kPopUp);
-    outer.whileOpening = [&] { outer.Post([&] { journal.push_back("inner gave " + std::to_string(inner.DoModal())); }); };
+    outer.whileOpening = [&] {
+        outer.Post([&] { journal.push_back("inner gave " + std::to_string(inner.DoModal())); });
+    };
     inner.whenErased = [&] {
         outer.EndDialog(1);
         home.SetTimer(3, 1);

@@ -38,8 +38,10 @@ void Storm(HWND peer)
 class ProbeDialog : public CDialog {
     bool OnInitDialog() override
     {
-        On(WM_PROBE_ECHO, [](WPARAM peer, LPARAM value) { ::PostMessage(static_cast<HWND>(peer), WM_PROBE_ECHO, 0, value); });
-        On(WM_PROBE_ASK_BACK, [](WPARAM peer) { return ::SendMessage(static_cast<HWND>(peer), WM_PROBE_ASK_BACK) + 1; });
+        On(WM_PROBE_ECHO,
+           [](WPARAM peer, LPARAM value) { ::PostMessage(static_cast<HWND>(peer), WM_PROBE_ECHO, 0, value); });
+        On(WM_PROBE_ASK_BACK,
+           [](WPARAM peer) { return ::SendMessage(static_cast<HWND>(peer), WM_PROBE_ASK_BACK) + 1; });
         On(WM_PROBE_HANG, [] {
             Say("hanging");
             Sleep(INFINITE);
