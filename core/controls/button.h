@@ -45,7 +45,7 @@ using BUTTON_RES_WCAP = BUTTON_RES_ROW<WCHAR>;
 
 class CQV_Button : public qv::PushControl {
 public:
-    /// Without `res` the button has the default look.
+    /// Without `res` the button has the default look, whose lit face takes no other text colour than its own.
     bool Create(HWND parent, const BUTTON_PARAM& param, const BUTTON_RES* res = nullptr);
     static bool SafeNewPButton(std::unique_ptr<CQV_Button>& slot, HWND parent, const BUTTON_PARAM& param,
                                const BUTTON_RES* res = nullptr, UINT message = 0);
@@ -60,8 +60,6 @@ public:
     void SetResource(GUI_IMAGE normal, GUI_IMAGE focused, GUI_IMAGE pressed = {});
 
     void SetText(std::u16string_view text, bool redraw = false) override;
-    using PushControl::SetTextColor;
-    void SetTextColor(COLORREF color) override;
     /// Writes the caption with the glyphs of an image that holds `characters` side by side.
     void SetTextImage(HMODULE module, GUI_IMAGE image, std::u16string_view characters);
     /// One tick of a caption that is too wide. False when there is nothing to scroll.
@@ -96,5 +94,4 @@ private:
     qv::ImageFont m_font;
     CTL_SCROLL_TEXT m_scroll;
     bool m_scrollDisabled = false;
-    bool m_hasOneColor = false;
 };

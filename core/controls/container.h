@@ -44,7 +44,6 @@ public:
     static constexpr int kNoFocus = 0xFFFF;
 
     CQV_Container();
-    ~CQV_Container() override;
 
     bool Create(HWND parent, const CONTAINER_PARAM& param, const CONTAINER_ADVPM* advanced = nullptr,
                 const SCRBAR_PARAM* scrollBar = nullptr);
@@ -75,14 +74,12 @@ public:
     bool HasControlFocused() const { return GetFocusedID() != kNoFocus; }
     bool HasControlFocusEnabled() const;
 
-    HDC GetWinBackground() const;
+    HDC GetWinBackground() const { return m_background; }
     SIZE GetBkgndOffset() const;
     /// How far the controls are scrolled up.
     int GetScrollPos() const { return m_scrollBar.GetCurStep(); }
 
-    bool ChangeWinBackground(HDC background) override;
     bool PreTranslateMessage(MSG& msg) override;
-    bool UpdateToHDC(HDC dc, int x, int y) override;
     void FreeTempMemory(bool full = false) override;
     /// Gaining the focus gives it to the first control, unless one has it.
     bool Focused(bool focus, bool redraw = false) override;
@@ -102,11 +99,10 @@ private:
     bool OnTouchGoingOn(const MSG& msg);
     bool StartsScrolling(POINT point) const;
     bool Forward(CQV_CtnControl& control, MSG msg);
-    void TakeOverFocus(int index);
+    void TakeOverFocus(int index, int previous);
 
     UINT RedrawMessage() const { return m_message ? m_message : m_privateMessage; }
     void AttachControls();
-    bool BuildOwnBackground();
     /// Where the controls' origin lies in the window.
     POINT ContentOrigin() const { return {m_rect.left, m_rect.top - GetScrollPos()}; }
     void MeasureContent();
@@ -116,8 +112,6 @@ private:
     CONTAINER_ADVPM m_look;
     const UINT m_privateMessage;
     std::vector<CQV_CtnControl*> m_controls;
-    int m_focus = kNoFocus;
-    std::unique_ptr<CQV_DDrawHDC> m_ownBackground;
     CQV_ScrollBar m_scrollBar;
     Touch m_touch = Touch::None;
     int m_touched = kNoFocus;

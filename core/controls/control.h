@@ -14,6 +14,8 @@
 #include <array>
 #include <memory>
 
+class CQV_MemHDC;
+
 namespace qv {
 
 class Control : public CQV_CtnControl {
@@ -50,7 +52,7 @@ public:
     virtual void AttachMessage(UINT message, LPARAM lParam = 0);
     /// Draws into a lent context in place of the parent window; empty functions undo it.
     virtual void RegisterHdcCBFunc(LendDc lend, ReturnDc takeBack);
-    /// Drops what can be rebuilt: the back buffer and decoded images.
+    /// Drops what can be rebuilt: the decoded images.
     virtual void FreeTempMemory(bool full = false);
     virtual bool Disable(bool disable, bool redraw = false);
     void DisableFocus(bool disable = true);
@@ -85,8 +87,10 @@ protected:
     virtual void CancelTouch() {}
 
     /// Shows a change of the control, by whichever way the owner has chosen.
-    void Redraw() { Update(nullptr, true); }
-    /// Composes `area` (owner's coordinates) in the back buffer and copies it to `dc` at `to`.
+    void Redraw();
+    /// What a pen-down outside the control does to its focus.
+    void LoseFocusToTouch();
+    /// Composes `area` (owner's coordinates) in a back buffer and copies it to `dc` at `to`.
     bool Present(HDC dc, const RECT& area, POINT to);
     /// Keeps a private copy of what lies under the control now, for a background that will change.
     bool CaptureBackground();
@@ -112,14 +116,16 @@ protected:
     ImageSet m_images;
 
 private:
-    struct Surfaces;
-    std::unique_ptr<Surfaces> m_surfaces;
+    std::unique_ptr<CQV_MemHDC> m_capturedBackground;
     std::function<void()> m_redrawHandler;
     std::function<void(WPARAM, LPARAM)> m_notifyHandler;
 };
 
 /// A text's colour in each CONTROL_STATUS.
 using StateColors = std::array<COLORREF, 4>;
+
+/// The layout's text colours, with the user's own colour for normal text.
+StateColors DefaultTextColors();
 
 /// The body of every SafeNewP function: empties the slot, and fills it if Create succeeds.
 template <typename T, typename... Arguments>

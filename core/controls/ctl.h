@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/controls/ctn_control.h"
+#include "platform/graphics/text.h"
 
 #include <concepts>
 #include <initializer_list>
@@ -64,18 +65,9 @@ bool CTL_ScrollText(CTL_SCROLL_TEXT& scroll, HDC dc, std::u16string_view text, c
 
 namespace qv {
 
-/// Selects the shared font, a colour and transparent text into a context for a while.
-class TextPen {
-public:
-    TextPen(HDC dc, COLORREF color, int fontSize);
-    ~TextPen();
-    TextPen(const TextPen&) = delete;
-    TextPen& operator=(const TextPen&) = delete;
-
-private:
-    HDC m_dc;
-    int m_saved;
-};
+/// DrawText flags for one line in the middle of its rectangle's height, shortened if need be.
+inline constexpr UINT kLeftLine = DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS;
+inline constexpr UINT kCenteredLine = kLeftLine | DT_CENTER;
 
 /// The controls that a CTLLST_ function works on: `{&a, &b}`, or any array of controls or of
 /// pointers to them. Null entries are passed over.

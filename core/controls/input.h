@@ -10,16 +10,19 @@ struct MSG;
 
 namespace qv {
 
-/// A key-down or key-up.
-bool IsKeyMessage(const MSG& msg);
-/// A pen-down, move or pen-up.
-bool IsTouchMessage(const MSG& msg);
+/// Never posted: an owner hands it to a control from which it takes away a touch in progress.
+inline constexpr UINT kCancelTouchMessage = 0x001F;
+
 /// The key-up that ends a hold, whose key-downs have done the work already.
 bool EndsKeyHold(const MSG& msg);
 /// True once for each press of a key, short or held.
 bool BeginsKeyPress(const MSG& msg);
 /// The OK key, or the menu key on a device where it stands in for it.
 bool IsOkKey(WPARAM key);
+/// -1 for up and left, 1 for down and right, 0 for any other key.
+int ArrowDirection(WPARAM key);
+/// A message that continues a touch: a move, the pen-up, or a long-press tick.
+bool ContinuesTouch(const MSG& msg);
 
 /// Counts long-press ticks and says when a held control repeats.
 class HoldRepeat {

@@ -17,7 +17,7 @@ class PushControl : public Control {
 public:
     virtual void SetText(std::u16string_view text, bool redraw = false);
     const std::u16string& GetText() const { return m_text; }
-    virtual void SetTextColor(COLORREF color);
+    void SetTextColor(COLORREF color) { SetTextColor(color, color, color, color); }
     void SetTextColor(COLORREF normal, COLORREF focused, COLORREF pressed, COLORREF disabled);
     void SetTextFontSize(int size) { m_fontSize = size; }
     /// DrawText flags.

@@ -36,7 +36,7 @@ public:
     /// Posts CTL_NOTIFY_SCRBAR_REDRAW in place of drawing itself.
     void SetOwnerRedraw(bool ownerRedraws);
     void SetLocation(const RECT& rect) { m_rect = rect; }
-    void Resize(const RECT& rect);
+    void Resize(const RECT& rect) { SetLocation(rect); }
 
     /// Whether a touch that began on the bar is still down.
     bool IsTracking() const { return m_touch != Touch::None; }

@@ -36,6 +36,8 @@ protected:
     void SetUpSlider(const RECT& area, bool vertical, bool hasButtons, const PRGBAR_ADVPM& look);
     void PaintSlider(HDC dc, const RECT& at);
     RECT TrackRect() const;
+    /// The coordinate along the bar of the thumb's centre at that step.
+    LONG PositionOf(DWORD step) const;
 
     Zone ZoneAt(POINT point) const override;
     void Nudge(int direction) override;

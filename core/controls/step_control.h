@@ -23,7 +23,7 @@ public:
     }
     void AttachOutputData(std::nullptr_t) { m_output = nullptr; }
     /// Makes the control read-only to the user.
-    void DisableModify(bool disable = true);
+    void DisableModify(bool disable = true) { m_readOnly = disable; }
 
     void SetTitle(std::u16string_view title) { m_title = title; }
     void SetTextColor(COLORREF normal, COLORREF focused, COLORREF pressed, COLORREF disabled);
@@ -64,7 +64,6 @@ private:
     std::function<void(DWORD)> m_output;
     std::optional<StateColors> m_colors;
     Zone m_touched = Zone::None;
-    bool m_isOverButton = false;
     HoldRepeat m_repeat;
 };
 

@@ -1,0 +1,265 @@
+#include "core/controls/control.h"
+
+#include "core/controls/ctl.h"
+#include "core/controls/input.h"
+#include "core/graphics/ddraw_hdc.h"
+#include "core/graphics/mem_hdc.h"
+#include "core/state/core_param.h"
+#include "core/state/core_ui.h"
+#include "core/state/messages.h"
+#include "core/util/log.h"
+#include "platform/graphics/gdi.h"
+#include "platform/window/message.h"
+
+namespace qv {
+
+Control::Control() = default;
+Control::~Control() = default;
+
+bool Control::CreateControl(const char* className, HWND parent, const RECT& rect, HDC background, SIZE backgroundOffset)
+{
+    if (!parent) {
+        Log("%s::Create: Wrong parameter, parentWnd is NULL!\r\n", className);
+        return false;
+    }
+    if (rect.IsEmpty()) {
+        Log("%s::Create: Wrong rect: %d %d %d %d!\r\n", className, rect.left, rect.top, rect.right, rect.bottom);
+        return false;
+    }
+    Control::Destroy();
+    m_parent = parent;
+    m_rect = rect;
+    m_background = background;
+    m_backgroundOffset = {backgroundOffset.cx, backgroundOffset.cy};
+    m_shown = true;
+    return true;
+}
+
+void Control::Destroy()
+{
+    CancelTouch();
+    m_parent = 0;
+    m_shown = false;
+    m_state = CONTROL_NORMAL;
+    m_background = nullptr;
+    m_capturedBackground.reset();
+    m_images.Clear();
+}
+
+void Control::FreeTempMemory(bool)
+{
+    m_images.Clear();
+}
+
+void Control::AttachMessage(UINT message, LPARAM lParam)
+{
+    m_message = message;
+    m_messageParam = lParam;
+}
+
+void Control::AttachCtnMessage(UINT message, LPARAM index)
+{
+    m_ctnMessage = message;
+    m_ctnIndex = index;
+}
+
+void Control::SetNotifyHandler(std::function<void(WPARAM, LPARAM)> handler)
+{
+    m_notifyHandler = std::move(handler);
+}
+
+void Control::Notify(WPARAM code, LPARAM value) const
+{
+    if (m_notifyHandler)
+        m_notifyHandler(code, value);
+    else if (m_message && m_parent)
+        PostMessage(m_parent, m_message, code, value);
+}
+
+bool Control::PreTranslateMessage(MSG& msg)
+{
+    if (!IsValid() || !m_shown || IsDisabled())
+        return false;
+    if (msg.message == kCancelTouchMessage) {
+        CancelTouch();
+        Redraw();
+        return true;
+    }
+    MSG own = msg;
+    if (m_offsetAppliesToTouch && PUB_IsTouchMessage(msg))
+        own.lParam = LParamFromPoint(PointFromLParam(msg.lParam) - m_updateOffset);
+    return HandleMessage(own);
+}
+
+bool Control::HandleMessage(const MSG&)
+{
+    return false;
+}
+
+bool Control::IsFocused() const
+{
+    return m_shown && (m_state == CONTROL_FOCUSED || m_state == CONTROL_PRESSED);
+}
+
+bool Control::IsFocusDisabled() const
+{
+    return m_focusDisabled || !m_shown || IsDisabled();
+}
+
+bool Control::Focused(bool focus, bool redraw)
+{
+    if ((focus && IsFocusDisabled()) || !CTL_Focused(m_state, focus))
+        return false;
+    if (redraw)
+        Redraw();
+    return true;
+}
+
+void Control::LoseFocusToTouch()
+{
+    if (!g_pCoreUI->COM.ALWAYS_HAS_FOCUS)
+        Focused(false, true);
+}
+
+void Control::DisableFocus(bool disable)
+{
+    m_focusDisabled = disable;
+    if (disable)
+        CTL_Focused(m_state, false);
+}
+
+bool Control::Disable(bool disable, bool redraw)
+{
+    if (!CTL_Disable(m_state, disable))
+        return false;
+    CancelTouch();
+    if (redraw)
+        Redraw();
+    return true;
+}
+
+bool Control::Hide(bool hide, bool redraw)
+{
+    if (!IsValid() || !CTL_Hide(m_state, m_shown, hide))
+        return false;
+    CancelTouch();
+    if (redraw)
+        Update(nullptr, true);
+    return true;
+}
+
+void Control::Move(int dx, int dy)
+{
+    m_rect = m_rect.Offset(dx, dy);
+}
+
+void Control::SetUpdateOffset(int x, int y, bool appliesToTouch)
+{
+    m_updateOffset = {x, y};
+    m_offsetAppliesToTouch = appliesToTouch;
+}
+
+void Control::RegisterHdcCBFunc(LendDc lend, ReturnDc takeBack)
+{
+    m_lender = {std::move(lend), std::move(takeBack)};
+}
+
+bool Control::ChangeWinBackground(HDC background)
+{
+    m_background = background;
+    return m_capturedBackground ? CaptureBackground() : IsValid();
+}
+
+bool Control::CaptureBackground()
+{
+    m_capturedBackground.reset();
+    auto copy = std::make_unique<CQV_MemHDC>();
+    if (!copy->Create(m_parent, m_rect.Width(), m_rect.Height(), "Control::CaptureBackground"))
+        return false;
+    Control::PaintBackground(copy->GetHdc(), RECT::Of(m_rect.Size()));
+    m_capturedBackground = std::move(copy);
+    return true;
+}
+
+void Control::PaintBackground(HDC dc, const RECT& at)
+{
+    const HDC source = m_capturedBackground ? m_capturedBackground->GetHdc() : m_background;
+    const POINT from = m_capturedBackground ? POINT{} : m_rect.TopLeft() + m_backgroundOffset;
+    if (source)
+        BitBlt(dc, at.left, at.top, at.Width(), at.Height(), source, from.x, from.y);
+    else
+        FillRect(dc, at, RGB(0, 0, 0));
+}
+
+void Control::PaintOver(HDC dc, POINT origin)
+{
+    if (!m_shown)
+        return;
+    const RECT at = m_rect.Offset(origin);
+    const ScopedClip clip(dc, at);
+    Paint(dc, at);
+}
+
+bool Control::UpdateToHDC(HDC dc, int x, int y)
+{
+    if (!dc || !IsValid() || !m_shown)
+        return false;
+    if (m_redrawBackground)
+        PaintBackground(dc, RECT::At({x, y}, m_rect.Size()));
+    PaintOver(dc, POINT{x, y} - m_rect.TopLeft());
+    return true;
+}
+
+bool Control::UpdateToDDraw(CQV_DDrawHDC& target, int x, int y)
+{
+    return UpdateToHDC(target.GetHdc(), x, y);
+}
+
+bool Control::Present(HDC dc, const RECT& area, POINT to)
+{
+    CQV_MemHDC buffer;
+    if (area.IsEmpty() || !buffer.Create(m_parent, area.Width(), area.Height(), "Control::Present"))
+        return false;
+    const OutputDc output(m_parent, m_lender, dc);
+    if (!output)
+        return false;
+
+    if (m_redrawBackground || !m_shown)
+        PaintBackground(buffer.GetHdc(), m_rect.Offset(-area.TopLeft()));
+    else
+        BitBlt(buffer.GetHdc(), 0, 0, area.Width(), area.Height(), output, to.x, to.y);
+    PaintOver(buffer.GetHdc(), -area.TopLeft());
+    return BitBlt(output, to.x, to.y, area.Width(), area.Height(), buffer.GetHdc(), 0, 0);
+}
+
+bool Control::Update(HDC dc, bool check)
+{
+    if (!IsValid() || (!m_shown && !check))
+        return false;
+    if (m_redrawHandler && !dc) {
+        m_redrawHandler();
+        return true;
+    }
+    // Only its container knows where on the screen a held control is, and what lies under it.
+    if (m_selfUpdateDisabled && m_ctnMessage && (check || !dc))
+        return PostMessage(m_parent, m_ctnMessage, CTL_NOTIFY_REDRAW, m_ctnIndex);
+    if (m_selfUpdateDisabled && check) {
+        Notify(CTL_NOTIFY_REDRAW);
+        return true;
+    }
+    return Present(dc, m_rect, m_rect.TopLeft() + m_updateOffset);
+}
+
+void Control::Redraw()
+{
+    if (m_shown)
+        Update(nullptr, true);
+}
+
+StateColors DefaultTextColors()
+{
+    const auto& ui = g_pCoreUI->COM;
+    return {Core_GetSysColor(ui.DEF_TXT_NOR_CL), ui.DEF_TXT_FOC_CL, ui.DEF_TXT_FOC_CL, ui.DEF_TXT_DSBL_CL};
+}
+
+} // namespace qv
