@@ -120,9 +120,9 @@ void CQV_Button::PaintPicture(HDC dc, const RECT& at)
 {
     const GUI_IMAGE picture = PictureFor(m_res, Look());
     if (!m_text.empty() || picture.bitmap || HasDefaultLook())
-        m_images.Fill(dc, at, m_res.module, picture);
+        qv::FillImage(dc, at, m_res.module, picture);
     else
-        m_images.Center(dc, at, m_res.module, picture);
+        qv::CenterImage(dc, at, m_res.module, picture);
 }
 
 COLORREF CQV_Button::CaptionColor() const
@@ -149,7 +149,7 @@ void CQV_Button::PaintCaption(HDC dc, const RECT& at)
     RECT area = at;
     area.left += m_textBegin;
 
-    if (m_font.CanWrite(m_text) && m_images.Write(dc, area, m_font, m_text, format))
+    if (m_font.Write(dc, m_text, area, format))
         return;
     if ((format & DT_WORDBREAK) || m_text.find(u'\n') != m_text.npos) {
         CTL_DrawMultiLineText(dc, m_text, area, CaptionColor(), fontSize, format);

@@ -54,12 +54,6 @@ void CQV_Container::Destroy()
     Control::Destroy();
 }
 
-void CQV_Container::FreeTempMemory(bool full)
-{
-    Control::FreeTempMemory(full);
-    m_scrollBar.FreeTempMemory(full);
-}
-
 void CQV_Container::AttachMessage(UINT message, LPARAM lParam)
 {
     Control::AttachMessage(message, lParam);
@@ -130,7 +124,7 @@ bool CQV_Container::ScrollIntoView(int index)
 
 void CQV_Container::Paint(HDC dc, const RECT& at)
 {
-    m_images.Fill(dc, at, m_look.module, m_look.background);
+    qv::FillImage(dc, at, m_look.module, m_look.background);
 
     const RECT visible = at.Intersection(RECT::Of(GetDCSize(dc)));
     for (CQV_CtnControl* control : m_controls) {

@@ -80,7 +80,6 @@ public:
     int GetScrollPos() const { return m_scrollBar.GetCurStep(); }
 
     bool PreTranslateMessage(MSG& msg) override;
-    void FreeTempMemory(bool full = false) override;
     /// Gaining the focus gives it to the first control, unless one has it.
     bool Focused(bool focus, bool redraw = false) override;
     bool IsFocused() const override { return m_shown && HasControlFocused(); }

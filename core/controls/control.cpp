@@ -43,12 +43,12 @@ void Control::Destroy()
     m_state = CONTROL_NORMAL;
     m_background = nullptr;
     m_capturedBackground.reset();
-    m_images.Clear();
+    m_backBuffer.reset();
 }
 
 void Control::FreeTempMemory(bool)
 {
-    m_images.Clear();
+    m_backBuffer.reset();
 }
 
 void Control::AttachMessage(UINT message, LPARAM lParam)
@@ -174,7 +174,7 @@ bool Control::CaptureBackground()
 {
     m_capturedBackground.reset();
     auto copy = std::make_unique<CQV_MemHDC>();
-    if (!copy->Create(m_parent, m_rect.Width(), m_rect.Height(), "Control::CaptureBackground"))
+    if (!copy->Create(m_rect.Width(), m_rect.Height(), "Control::CaptureBackground"))
         return false;
     Control::PaintBackground(copy->GetHdc(), RECT::Of(m_rect.Size()));
     m_capturedBackground = std::move(copy);
@@ -217,8 +217,12 @@ bool Control::UpdateToDDraw(CQV_DDrawHDC& target, int x, int y)
 
 bool Control::Present(HDC dc, const RECT& area, POINT to)
 {
-    CQV_MemHDC buffer;
-    if (area.IsEmpty() || !buffer.Create(m_parent, area.Width(), area.Height(), "Control::Present"))
+    if (area.IsEmpty())
+        return false;
+    if (!m_backBuffer)
+        m_backBuffer = std::make_unique<CQV_MemHDC>();
+    CQV_MemHDC& buffer = *m_backBuffer;
+    if (buffer.Bounds().Size() != area.Size() && !buffer.Create(area.Width(), area.Height(), "Control::Present"))
         return false;
     const OutputDc output(m_parent, m_lender, dc);
     if (!output)

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 class CQV_MemHDC;
 
@@ -52,7 +53,7 @@ public:
     virtual void AttachMessage(UINT message, LPARAM lParam = 0);
     /// Draws into a lent context in place of the parent window; empty functions undo it.
     virtual void RegisterHdcCBFunc(LendDc lend, ReturnDc takeBack);
-    /// Drops what can be rebuilt: the decoded images.
+    /// Drops what can be rebuilt: the back buffer.
     virtual void FreeTempMemory(bool full = false);
     virtual bool Disable(bool disable, bool redraw = false);
     void DisableFocus(bool disable = true);
@@ -90,7 +91,7 @@ protected:
     void Redraw();
     /// What a pen-down outside the control does to its focus.
     void LoseFocusToTouch();
-    /// Composes `area` (owner's coordinates) in a back buffer and copies it to `dc` at `to`.
+    /// Composes `area` (owner's coordinates) in the back buffer and copies it to `dc` at `to`.
     bool Present(HDC dc, const RECT& area, POINT to);
     /// Keeps a private copy of what lies under the control now, for a background that will change.
     bool CaptureBackground();
@@ -113,10 +114,10 @@ protected:
     UINT m_ctnMessage = 0;
     LPARAM m_ctnIndex = 0;
     DcLender m_lender;
-    ImageSet m_images;
 
 private:
     std::unique_ptr<CQV_MemHDC> m_capturedBackground;
+    std::unique_ptr<CQV_MemHDC> m_backBuffer;
     std::function<void()> m_redrawHandler;
     std::function<void(WPARAM, LPARAM)> m_notifyHandler;
 };

@@ -51,7 +51,6 @@ public:
 
     /// Showing it again takes up the caller's text anew.
     bool Hide(bool hide, bool redraw = false) override;
-    void FreeTempMemory(bool full = false) override;
     CONTROL_TYPE GetControlType() const override { return CONTROL_EDITNUM; }
 
 protected:
@@ -66,6 +65,7 @@ private:
     void Edit(const std::function<void()>& edit);
     void Publish();
     void Finish(UINT message) const;
+    RECT CharacterRect(const RECT& box, std::size_t place) const;
     void PaintField(HDC dc, const RECT& box);
 
     CTL_EDITOR_PARAM m_editor;

@@ -3,10 +3,8 @@
 
 #include "platform/types.h"
 
-#include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 struct BitmapData;
 
@@ -31,42 +29,26 @@ struct GUI_IMAGE {
 
 namespace qv {
 
+// A null module means the public image library. A missing image draws nothing and gives false.
+
+SIZE ImageSize(HMODULE module, GUI_IMAGE image);
+/// Covers `area` by repeating the image's centre row and column.
+bool FillImage(HDC dc, const RECT& area, HMODULE module, GUI_IMAGE image);
+/// Draws the image in the middle of `area`, scaled down if it is too large.
+bool CenterImage(HDC dc, const RECT& area, HMODULE module, GUI_IMAGE image);
+/// Draws cell `index` of a strip of cells, each as large as `area`. An image that is no such strip is stretched.
+bool DrawImageCell(HDC dc, const RECT& area, HMODULE module, GUI_IMAGE image, int index);
+/// Turns the image clockwise about its pixel `pivot`, which lands on the centre of `area`.
+bool RotateImage(HDC dc, const RECT& area, HMODULE module, GUI_IMAGE image, double degrees, POINT pivot);
+
 /// An image that holds `characters` side by side in equal widths.
 struct ImageFont {
     HMODULE module = nullptr;
     GUI_IMAGE image;
     std::u16string characters;
 
-    /// Whether every character of the text, blanks aside, has a glyph.
-    bool CanWrite(std::u16string_view text) const;
-};
-
-/// Draws images, decoding each resource once. A null module means the public image library, and a
-/// missing image draws nothing and gives false.
-class ImageSet {
-public:
-    ImageSet();
-    ~ImageSet();
-
-    /// The pixels, which stay valid until Clear; null when there are none.
-    const BitmapData* Get(HMODULE module, GUI_IMAGE image);
-    SIZE SizeOf(HMODULE module, GUI_IMAGE image);
-
-    /// Covers `area` by repeating the image's centre row and column.
-    bool Fill(HDC dc, const RECT& area, HMODULE module, GUI_IMAGE image);
-    /// Draws the image in the middle of `area`; a resource that is too large is scaled down.
-    bool Center(HDC dc, const RECT& area, HMODULE module, GUI_IMAGE image);
-    /// Draws cell `index` of a strip of cells, each as large as `area`.
-    bool Cell(HDC dc, const RECT& area, HMODULE module, GUI_IMAGE image, int index);
-    /// Writes a line with the font's glyphs, aligned by DrawText flags. A `colonWidth` narrows ':'.
-    bool Write(HDC dc, const RECT& area, const ImageFont& font, std::u16string_view text, UINT format,
-               int colonWidth = 0);
-
-    void Clear();
-
-private:
-    struct Decoded;
-    std::vector<std::unique_ptr<Decoded>> m_decoded;
+    /// Writes a line, aligned by DrawText flags. False, with nothing drawn, when a glyph is lacking.
+    bool Write(HDC dc, std::u16string_view text, const RECT& area, UINT format) const;
 };
 
 } // namespace qv

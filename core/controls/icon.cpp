@@ -132,7 +132,7 @@ bool CQV_Icon::ShowSpecialFrame(int n)
     return true;
 }
 
-CQV_Icon::Picture CQV_Icon::CurrentPicture()
+CQV_Icon::Picture CQV_Icon::CurrentPicture() const
 {
     Picture picture{m_res.normal, m_res.cell};
     if (IsDisabled() && m_res.disabled.image) {
@@ -147,12 +147,12 @@ CQV_Icon::Picture CQV_Icon::CurrentPicture()
         if (m_fileStrip && !picture.frame.image)
             picture.frame.image = &m_fileStrip->Data();
         if (picture.frame.size == SIZE{}) {
-            const SIZE whole = m_images.SizeOf(m_res.module, picture.frame.image);
+            const SIZE whole = qv::ImageSize(m_res.module, picture.frame.image);
             picture.frame.size = {whole.cx / count, whole.cy};
         }
     }
     if (picture.frame.size == SIZE{})
-        picture.frame.size = m_images.SizeOf(m_res.module, picture.frame.image);
+        picture.frame.size = qv::ImageSize(m_res.module, picture.frame.image);
     return picture;
 }
 
@@ -181,11 +181,11 @@ void CQV_Icon::Paint(HDC dc, const RECT& at)
     const CONTROL_STATUS look = Look();
     const bool hasCaption = !m_text.empty() && m_param.style != ICON_NO_TEXT;
     if (IsFocused() && (hasCaption || m_res.focusedCount == 0) && m_param.style != ICON_TEXT_OVER)
-        m_images.Fill(dc, at, nullptr, qv::control_image::kIconPlate);
+        qv::FillImage(dc, at, nullptr, qv::control_image::kIconPlate);
 
     const Picture picture = CurrentPicture();
     const Layout layout = LayOut(at, picture.frame.size);
-    m_images.Cell(dc, layout.picture, m_res.module, picture.frame.image, picture.cell);
+    qv::DrawImageCell(dc, layout.picture, m_res.module, picture.frame.image, picture.cell);
 
     if (hasCaption) {
         const bool isBeside = m_param.style == ICON_TEXT_RIGHT || m_textBegin > 0;

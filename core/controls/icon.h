@@ -110,7 +110,7 @@ private:
     };
 
     bool ShowsFocusFrames() const;
-    Picture CurrentPicture();
+    Picture CurrentPicture() const;
     Layout LayOut(const RECT& at, SIZE picture) const;
     void RestartAnimation();
 

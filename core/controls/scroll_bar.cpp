@@ -72,11 +72,11 @@ RECT CQV_ScrollBar::GetThumbRect() const
 
 void CQV_ScrollBar::Paint(HDC dc, const RECT& at)
 {
-    m_images.Fill(dc, at, m_look.module, m_look.track);
+    qv::FillImage(dc, at, m_look.module, m_look.track);
     if (m_total == 0)
         return;
     const bool lit = m_touch == Touch::Thumb || IsFocused();
-    m_images.Fill(dc, GetThumbRect().Offset(at.TopLeft() - m_rect.TopLeft()), m_look.module,
+    qv::FillImage(dc, GetThumbRect().Offset(at.TopLeft() - m_rect.TopLeft()), m_look.module,
                   lit ? m_look.thumbPressed.Or(m_look.thumb) : m_look.thumb);
 }
 

@@ -34,7 +34,7 @@ public:
 protected:
     /// `area` holds the track and the end buttons, and is relative to the control.
     void SetUpSlider(const RECT& area, bool vertical, bool hasButtons, const PRGBAR_ADVPM& look);
-    void PaintSlider(HDC dc, const RECT& at);
+    void PaintSlider(HDC dc, const RECT& at) const;
     RECT TrackRect() const;
     /// The coordinate along the bar of the thumb's centre at that step.
     LONG PositionOf(DWORD step) const;
@@ -71,7 +71,7 @@ private:
     std::array<LONG, 2> Travel() const;
     DWORD StepAt(LONG position) const;
     void Drag(POINT point);
-    void PaintButton(HDC dc, POINT origin, Zone button);
+    void PaintButton(HDC dc, POINT origin, Zone button) const;
 
     RECT m_area;
     bool m_vertical = false;

@@ -50,7 +50,7 @@ protected:
     bool IsTouched(Zone zone) const { return m_touched == zone; }
     COLORREF TextColor() const;
     /// The plate behind a focused row.
-    void PaintFocusPlate(HDC dc, const RECT& at);
+    void PaintFocusPlate(HDC dc, const RECT& at) const;
 
     DWORD m_step = 0;
     bool m_readOnly = false;

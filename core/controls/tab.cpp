@@ -25,12 +25,6 @@ void CQV_Tab::Destroy()
     Control::Destroy();
 }
 
-void CQV_Tab::FreeTempMemory(bool full)
-{
-    for (const auto& tab : m_tabs)
-        tab->FreeTempMemory(full);
-}
-
 void CQV_Tab::Move(int dx, int dy)
 {
     Control::Move(dx, dy);

@@ -33,7 +33,6 @@ public:
     bool MoveFocus(bool forward);
 
     void Move(int dx, int dy) override;
-    void FreeTempMemory(bool full = false) override;
     CONTROL_TYPE GetControlType() const override { return CONTROL_TAB; }
 
 protected:

@@ -79,6 +79,7 @@ private:
         int step = 1;
         int count = 0;
         std::u16string format;
+        bool isUnit = true;
     };
 
     bool IsRow() const { return m_param.textBegin > 0; }

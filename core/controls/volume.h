@@ -71,15 +71,19 @@ public:
 
 protected:
     void Paint(HDC dc, const RECT& at) override;
-    bool HandleMessage(const MSG& msg) override;
     Zone ZoneAt(POINT point) const override;
     void OnTouch(Zone zone, const MSG& msg) override;
+    bool OnKey(const MSG& msg) override;
+    void Nudge(int direction) override;
     void Changed() override;
     void Released(bool dragged) override;
 
 private:
-    bool HasUi() const { return (m_type & VOLUME_LAYOUT_MASK) != VOLUME_NO_UI; }
+    bool HasUi() const { return !m_rect.IsEmpty(); }
     RECT MuteRect() const;
+    void FollowSystemVolume();
+    void StepVolume(int steps);
+    void ToggleMute();
     void Apply();
 
     UINT m_type = VOLUME_HORIZONTAL;

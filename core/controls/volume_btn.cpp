@@ -49,5 +49,5 @@ void CQV_VolumeBtn::Paint(HDC dc, const RECT& at)
                          ui.BTN_TXT_PARAM.color, ui.BTN_TXT_PARAM.fontSize, qv::kLeftLine);
         }
     }
-    m_images.Center(dc, speaker, nullptr, picture);
+    qv::CenterImage(dc, speaker, nullptr, picture);
 }
