@@ -130,6 +130,7 @@ void Read(const IniSection& ini, CORE_UI::Button& ui)
     ini.Read("DEF_USE_SYS_COLOR", ui.DEF_USE_SYS_COLOR);
     ini.ReadColor("DEF_TXT_NOR_CL", ui.DEF_TXT_NOR_CL);
     ini.ReadColor("DEF_TXT_LBL_CL", ui.DEF_TXT_LBL_CL);
+    ini.ReadColor("DEF_TXT_LIT_CL", ui.DEF_TXT_LIT_CL);
 }
 
 void Read(const IniSection& ini, CORE_UI::Container& ui)
@@ -140,12 +141,17 @@ void Read(const IniSection& ini, CORE_UI::Container& ui)
 void Read(const IniSection& ini, CORE_UI::ScrollBar& ui)
 {
     ini.Read("WIDTH", ui.WIDTH);
+    ini.Read("THUMB_MIN_CY", ui.THUMB_MIN_CY);
 }
 
 void Read(const IniSection& ini, CORE_UI::ProgBar& ui)
 {
     ini.Read("BTN_SIZE", ui.BTN_SIZE);
     ini.Read("TITLE_TXT_MARGIN", ui.TITLE_TXT_MARGIN);
+    ini.Read("THUMB_SIZE", ui.THUMB_SIZE);
+    ini.Read("TRACK_THICK", ui.TRACK_THICK);
+    ini.Read("TITLE_CY", ui.TITLE_CY);
+    ini.Read("SMALL_TXT_FSIZE", ui.SMALL_TXT_FSIZE, kFontSize);
 }
 
 void Read(const IniSection& ini, CORE_UI::TimeProg& ui)
@@ -153,6 +159,7 @@ void Read(const IniSection& ini, CORE_UI::TimeProg& ui)
     Read(ini.Optional(), ui.BAR);
     ini.Read("POS_TXT_PARAM", ui.POS_TXT_PARAM);
     ini.Read("DUR_TXT_PARAM", ui.DUR_TXT_PARAM);
+    ini.Read("TXT_CX", ui.TXT_CX);
 }
 
 void Read(const IniSection& ini, CORE_UI::Volume& ui)
@@ -162,11 +169,23 @@ void Read(const IniSection& ini, CORE_UI::Volume& ui)
     ini.Read("DEF_POS_V", ui.DEF_POS_V);
     ini.Read("VOL_BTN_SIZE", ui.VOL_BTN_SIZE);
     ini.Read("MUTE_DISABLED", ui.MUTE_DISABLED);
+    ini.Read("BKGND_SIZE", ui.BKGND_SIZE);
+    ini.Read("BKGND_SIZE_V", ui.BKGND_SIZE_V);
+    ini.Read("BTN_TXT_PARAM", ui.BTN_TXT_PARAM);
 }
 
 void Read(const IniSection& ini, CORE_UI::EditNum& ui)
 {
     ini.Read("BKGND_CX", ui.BKGND_CX);
+    ini.Read("MARGIN", ui.MARGIN);
+    ini.Read("GAP", ui.GAP);
+    ini.Read("TITLE_CY", ui.TITLE_CY);
+    ini.Read("FIELD_CY", ui.FIELD_CY);
+    ini.Read("DIGIT_CX", ui.DIGIT_CX);
+    ini.Read("KEY_CY", ui.KEY_CY);
+    ini.Read("KEY_FSIZE", ui.KEY_FSIZE, kFontSize);
+    ini.Read("TITLE_TXT_PARAM", ui.TITLE_TXT_PARAM);
+    ini.Read("FIELD_TXT_PARAM", ui.FIELD_TXT_PARAM);
 }
 
 // The lists and the desktop's menu styles.
@@ -228,11 +247,13 @@ CORE_UI* Core_LoadUI(std::u16string_view path)
     Read(ini.Section("SYSBUSY"), ui.SYSBUSY);
 
     Read(ini.Section("BTN"), ui.BTN);
+    ini.ReadNum("ICON", "TXT_GAP", ui.ICON.TXT_GAP);
     Read(ini.Section("CTN"), ui.CTN);
     Read(ini.Section("SCRBAR"), ui.SCRBAR);
     Read(ini.Section("PRGBAR"), ui.PRGBAR);
     ui.TIMEPRG.BAR = ui.PRGBAR;
     Read(ini.Section("TIMEPRG"), ui.TIMEPRG);
+    ini.ReadNum("TXTSEL", "POP_MIN_LINES", ui.TXTSEL.POP_MIN_LINES);
     Read(ini.Section("VOLUME"), ui.VOLUME);
     Read(ini.Section("EDITNUM"), ui.EDITNUM);
 

@@ -131,8 +131,13 @@ struct CORE_UI {
         QV_SIZE DEF_BTN_SIZE;
         BYTE DEF_USE_SYS_COLOR = 0;
         COLORREF DEF_TXT_NOR_CL = 0;
+        COLORREF DEF_TXT_LIT_CL = 0;
         COLORREF DEF_TXT_LBL_CL = 0;
     } BTN;
+
+    struct Icon {
+        WORD TXT_GAP = 0;
+    } ICON;
 
     struct Container {
         QV_SIZE MARGIN;
@@ -140,18 +145,28 @@ struct CORE_UI {
 
     struct ScrollBar {
         WORD WIDTH = 0;
+        WORD THUMB_MIN_CY = 0;
     } SCRBAR;
 
     struct ProgBar {
         QV_SIZE BTN_SIZE;
         std::array<WORD, 2> TITLE_TXT_MARGIN{};
+        QV_SIZE THUMB_SIZE;
+        WORD TRACK_THICK = 0;
+        WORD TITLE_CY = 0;
+        BYTE SMALL_TXT_FSIZE = 0;
     } PRGBAR;
 
     struct TimeProg {
         ProgBar BAR; ///< starts as a copy of PRGBAR
         QV_TXT_PARAM POS_TXT_PARAM;
         QV_TXT_PARAM DUR_TXT_PARAM;
+        WORD TXT_CX = 0;
     } TIMEPRG;
+
+    struct TextSel {
+        WORD POP_MIN_LINES = 0;
+    } TXTSEL;
 
     struct Volume {
         std::array<BYTE, 2> DEF_STYLE{};
@@ -159,10 +174,22 @@ struct CORE_UI {
         QV_POS DEF_POS_V;
         QV_SIZE VOL_BTN_SIZE;
         BYTE MUTE_DISABLED = 0;
+        QV_SIZE BKGND_SIZE;
+        QV_SIZE BKGND_SIZE_V;
+        QV_TXT_PARAM BTN_TXT_PARAM;
     } VOLUME;
 
     struct EditNum {
         WORD BKGND_CX = 0;
+        WORD MARGIN = 0;
+        WORD GAP = 0;
+        WORD TITLE_CY = 0;
+        WORD FIELD_CY = 0;
+        WORD DIGIT_CX = 0;
+        WORD KEY_CY = 0;
+        BYTE KEY_FSIZE = 0;
+        QV_TXT_PARAM TITLE_TXT_PARAM;
+        QV_TXT_PARAM FIELD_TXT_PARAM;
     } EDITNUM;
 
     // The lists and the desktop's menu styles.
