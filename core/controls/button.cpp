@@ -1,7 +1,6 @@
 #include "core/controls/button.h"
 
 #include "core/controls/control_images.h"
-#include "core/graphics/gdi_obj.h"
 #include "core/state/core_param.h"
 #include "core/state/core_ui.h"
 
@@ -160,8 +159,6 @@ void CQV_Button::PaintCaption(HDC dc, const RECT& at)
         CTL_DrawText(dc, m_text, area, CaptionColor(), fontSize, line);
         return;
     }
-    const qv::ScopedFont font(dc, CQV_GdiObj::CreateHFONT(fontSize));
-    const COLORREF oldColor = ::SetTextColor(dc, CaptionColor());
+    const qv::TextPen pen(dc, CaptionColor(), fontSize);
     CTL_ScrollText(m_scroll, dc, m_text, area, line);
-    ::SetTextColor(dc, oldColor);
 }

@@ -63,18 +63,26 @@ bool CTL_SubStep(DWORD& step, DWORD total, DWORD subtrahend, bool noLoop)
     return true;
 }
 
+qv::TextPen::TextPen(HDC dc, COLORREF color, int fontSize)
+    : m_dc(dc), m_font(dc, CQV_GdiObj::CreateHFONT(fontSize)), m_oldColor(SetTextColor(dc, color)),
+      m_oldMode(SetBkMode(dc, TRANSPARENT))
+{
+}
+
+qv::TextPen::~TextPen()
+{
+    SetBkMode(m_dc, m_oldMode);
+    SetTextColor(m_dc, m_oldColor);
+}
+
 bool CTL_DrawText(HDC dc, std::u16string_view text, const RECT& rect, COLORREF color, int fontSize, UINT format)
 {
     if (!dc) {
         qv::Log("CTL_DrawText::Wrong parameter!\r\n");
         return false;
     }
-    const qv::ScopedFont font(dc, CQV_GdiObj::CreateHFONT(fontSize));
-    const COLORREF oldColor = SetTextColor(dc, color);
-    const BackgroundMode oldMode = SetBkMode(dc, TRANSPARENT);
+    const qv::TextPen pen(dc, color, fontSize);
     DrawText(dc, text, rect, format);
-    SetBkMode(dc, oldMode);
-    SetTextColor(dc, oldColor);
     return true;
 }
 

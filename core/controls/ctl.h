@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/controls/ctn_control.h"
+#include "platform/graphics/scoped.h"
 #include "platform/graphics/text.h"
 
 #include <concepts>
@@ -68,6 +69,19 @@ namespace qv {
 /// DrawText flags for one line in the middle of its rectangle's height, shortened if need be.
 inline constexpr UINT kLeftLine = DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS;
 inline constexpr UINT kCenteredLine = kLeftLine | DT_CENTER;
+
+/// Selects the shared font, a colour and transparent text into a context for a scope.
+class TextPen {
+public:
+    TextPen(HDC dc, COLORREF color, int fontSize);
+    ~TextPen();
+
+private:
+    HDC m_dc;
+    ScopedFont m_font;
+    COLORREF m_oldColor;
+    BackgroundMode m_oldMode;
+};
 
 /// The controls that a CTLLST_ function works on: `{&a, &b}`, or any array of controls or of
 /// pointers to them. Null entries are passed over.

@@ -209,7 +209,7 @@ DWORD CQV_MsgBox::CountDown(DWORD elapsedMs)
 
 void CQV_MsgBox::Paint(HDC dc, const RECT& at)
 {
-    m_images.Fill(dc, at, nullptr, Core_GetAlphaBmp(CORE_ABMP_MSGBOX_BKGND));
+    qv::FillImage(dc, at, nullptr, Core_GetAlphaBmp(CORE_ABMP_MSGBOX_BKGND));
     PaintText(dc, TextArea(m_style, at));
     for (const auto& button : m_buttons) {
         if (button)
@@ -230,7 +230,7 @@ void CQV_MsgBox::PaintText(HDC dc, RECT area)
         if (centred)
             area.left += std::max(area.Width() - TextSize(dc, m_text, area.Width(), fontSize).cx, 0) / 2;
         centred = false;
-        m_images.Center(dc, {area.left - ui.GAP - ui.ICON_SIZE.cx, area.top, area.left - ui.GAP, area.bottom}, nullptr,
+        qv::CenterImage(dc, {area.left - ui.GAP - ui.ICON_SIZE.cx, area.top, area.left - ui.GAP, area.bottom}, nullptr,
                         icon);
     }
     const bool fits = TextSize(dc, m_text, area.Width(), fontSize).cy <= area.Height();

@@ -67,7 +67,7 @@ RECT TopBarView::Extent(const RECT& bar) const
     return {slots.empty() ? bar.right : slots.back().rect.left, bar.top, bar.right, bar.bottom};
 }
 
-void TopBarView::Paint(HDC dc, const RECT& bar, ImageSet& images) const
+void TopBarView::Paint(HDC dc, const RECT& bar) const
 {
     const auto& ui = g_pCoreUI->TOPBAR;
     for (const auto& [item, rect] : Arrange(bar)) {
@@ -77,7 +77,7 @@ void TopBarView::Paint(HDC dc, const RECT& bar, ImageSet& images) const
             CTL_DrawText(dc, TimeText(), rect, Core_GetSysColor(ui.TIME_TXT_PARAM.color), ui.TIME_TXT_PARAM.fontSize,
                          DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
         } else {
-            images.Cell(dc, rect.Centered(ui.ICON_SIZE), nullptr, IMG_TOPBAR_FIRST + item, CellOf(item));
+            qv::DrawImageCell(dc, rect.Centered(ui.ICON_SIZE), nullptr, IMG_TOPBAR_FIRST + item, CellOf(item));
         }
     }
 }

@@ -6,6 +6,7 @@
 #include "core/state/top_bar.h"
 
 #include <bitset>
+#include <vector>
 
 namespace qv {
 
@@ -19,7 +20,7 @@ public:
     /// Around all the items that are shown.
     RECT Extent(const RECT& bar) const;
 
-    void Paint(HDC dc, const RECT& bar, ImageSet& images) const;
+    void Paint(HDC dc, const RECT& bar) const;
 
 private:
     struct Slot {

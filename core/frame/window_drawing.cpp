@@ -114,9 +114,9 @@ bool CQV_Window::BuildBars()
     const HDC dc = m_bars.GetHdc();
     Control::PaintBackground(dc, m_bars.Bounds());
     if (!m_content.onlyBattery) {
-        m_images.Fill(dc, TitleBar(), m_look.module, m_look.titleImage);
+        qv::FillImage(dc, TitleBar(), m_look.module, m_look.titleImage);
         if (Has(WINDOW_ICONBAR))
-            m_images.Fill(dc, IconBar(), m_look.module, m_look.iconBarImage);
+            qv::FillImage(dc, IconBar(), m_look.module, m_look.iconBarImage);
     }
     return true;
 }
@@ -147,7 +147,7 @@ void CQV_Window::Paint(HDC dc, const RECT& at)
     const POINT corner = at.TopLeft();
     const auto paintIcon = [&](const Icon& icon) {
         if (icon.image)
-            m_images.Center(dc, icon.rect.Offset(corner), icon.module, icon.image);
+            qv::CenterImage(dc, icon.rect.Offset(corner), icon.module, icon.image);
     };
 
     PlaceVolumeButton();
@@ -155,7 +155,7 @@ void CQV_Window::Paint(HDC dc, const RECT& at)
         button->PaintOver(dc, corner);
     paintIcon(m_content.titleIcon);
     m_content.title.Paint(dc, TitleTextRect().Offset(corner));
-    m_content.topBar.Paint(dc, TitleBar().Offset(corner), m_images);
+    m_content.topBar.Paint(dc, TitleBar().Offset(corner));
     if (Has(WINDOW_ICONBAR)) {
         paintIcon(m_content.infoIcon);
         m_content.infoText.Paint(dc, InfoTextRect().Offset(corner));
