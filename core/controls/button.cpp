@@ -69,8 +69,7 @@ void CQV_Button::InitButtonResBy_WCAP(BUTTON_RES& res, const BUTTON_RES_WCAP& ro
 
 BUTTON_RES CQV_Button::GetDefButtonRes()
 {
-    return {nullptr, image::kButton, image::kButtonFocused, image::kButtonPressed,
-            image::kButtonDisabled};
+    return {nullptr, image::kButton, image::kButtonFocused, image::kButtonPressed, image::kButtonDisabled};
 }
 
 void CQV_Button::SetResource(GUI_IMAGE normal, GUI_IMAGE focused, GUI_IMAGE pressed)

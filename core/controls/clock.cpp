@@ -24,8 +24,9 @@ std::array<double, 3> Degrees(const SYSTEMTIME& time)
 POINT OnCircle(POINT center, double radius, double degrees)
 {
     const double radians = degrees * std::numbers::pi / 180;
-    return center + POINT{static_cast<LONG>(std::lround(radius * std::sin(radians))),
-                          static_cast<LONG>(std::lround(-radius * std::cos(radians)))};
+    return center
+           + POINT{static_cast<LONG>(std::lround(radius * std::sin(radians))),
+                   static_cast<LONG>(std::lround(-radius * std::cos(radians)))};
 }
 
 std::u16string DateText(const SYSTEMTIME& time, BYTE format)

@@ -128,8 +128,9 @@ bool CQV_EditNum::CreateKeypad()
     const int pitch = (field.Width() + ui.GAP) / kColumns;
     m_keys.clear();
     for (const Key& key : kKeypad) {
-        const RECT rect = RECT::At(field.left + key.column * pitch, field.bottom + ui.GAP + key.row * (ui.KEY_CY + ui.GAP),
-                                   key.span * pitch - ui.GAP, ui.KEY_CY);
+        const RECT rect =
+            RECT::At(field.left + key.column * pitch, field.bottom + ui.GAP + key.row * (ui.KEY_CY + ui.GAP),
+                     key.span * pitch - ui.GAP, ui.KEY_CY);
         auto& button = *m_keys.emplace_back(std::make_unique<KeypadButton>(key.command));
         if (!button.Create(m_parent, {.rect = rect}))
             return false;
@@ -296,8 +297,7 @@ void CQV_EditNum::PaintField(HDC dc, const RECT& box)
 
     for (std::size_t place = 0; place < text.size(); ++place) {
         const RECT cell = CharacterRect(box, place);
-        const COLORREF color =
-            lit.Contains(cell.Center()) ? g_pCoreUI->BTN.DEF_TXT_LIT_CL : ui.FIELD_TXT_PARAM.color;
+        const COLORREF color = lit.Contains(cell.Center()) ? g_pCoreUI->BTN.DEF_TXT_LIT_CL : ui.FIELD_TXT_PARAM.color;
         CTL_DrawText(dc, text.substr(place, 1), cell, color, ui.FIELD_TXT_PARAM.fontSize,
                      DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     }

@@ -212,13 +212,12 @@ void CQV_TextSel::PopUpList()
     const RECT box = BoxRect().Offset(window.TopLeft() + m_updateOffset);
     const LONG width = m_listHasBoxWidth ? box.Width() : box.Width() * 3 / 2;
     const bool isBelow = box.Center().y < lcd.lcdSize.cy / 2;
-    const POPMENU_DLG_PARAM request{
-        .placement = isBelow ? POPMENU_BELOW_POINT : POPMENU_ABOVE_POINT,
-        .point = {std::max(std::min(box.Center().x - width / 2, lcd.lcdSize.cx - width), 0),
-                  isBelow ? box.bottom : box.top},
-        .width = width,
-        .maxHeight = lcd.lcdSize.cy,
-        .minLines = g_pCoreUI->TXTSEL.POP_MIN_LINES};
+    const POPMENU_DLG_PARAM request{.placement = isBelow ? POPMENU_BELOW_POINT : POPMENU_ABOVE_POINT,
+                                    .point = {std::max(std::min(box.Center().x - width / 2, lcd.lcdSize.cx - width), 0),
+                                              isBelow ? box.bottom : box.top},
+                                    .width = width,
+                                    .maxHeight = lcd.lcdSize.cy,
+                                    .minLines = g_pCoreUI->TXTSEL.POP_MIN_LINES};
 
     const int chosen = popMenu(items, request, m_parent);
     if (chosen < 0 || static_cast<DWORD>(chosen) >= GetItemCount() || static_cast<DWORD>(chosen) == m_step)

@@ -12,7 +12,8 @@ namespace image = qv::control_image;
 
 bool CQV_VolumeBtn::Create(HWND parent, const VOLUME_BTN_PARAM& param)
 {
-    const RECT rect = param.rect.IsEmpty() ? RECT::At(param.rect.TopLeft(), g_pCoreUI->VOLUME.VOL_BTN_SIZE) : param.rect;
+    const RECT rect =
+        param.rect.IsEmpty() ? RECT::At(param.rect.TopLeft(), g_pCoreUI->VOLUME.VOL_BTN_SIZE) : param.rect;
     if (!CQV_Button::Create(parent, {param.bkgndDC, param.bkgndOffset, rect}))
         return false;
     m_dialogId = param.dialogId;
