@@ -2,6 +2,7 @@
 // unless a record is named.
 #pragma once
 
+#include "platform/storage/volume.h"
 #include "platform/types.h"
 
 #include <string_view>
@@ -36,9 +37,6 @@ inline constexpr std::u16string_view kSensorDriver = u"AXS1:";
 inline constexpr std::u16string_view kAudioSyncDriver = u"SN01:";
 inline constexpr std::u16string_view kCpuClockDriver = u"NVT0:";
 inline constexpr std::u16string_view kTunerDriver = u"RFM1:";
-/// Two names of the internal flash, for OpenStore.
-inline constexpr std::u16string_view kInternalDiskStore = u"DSK1:";
-inline constexpr std::u16string_view kFlashStore = u"MSFlash";
 
 } // namespace qv
 

@@ -17,10 +17,10 @@ struct Partition {
 
 /// The partitions of a store follow each other.
 constexpr Partition kPartitions[] = {
-    {VolumeId::System, u"DSK1:", u"MSFlash"},
-    {VolumeId::Flash, u"DSK1:", u"MSFlash"},
-    {VolumeId::Card, u"DSK2:", u"SD Memory Card"},
-    {VolumeId::UsbDisk, u"DSK3:", u"USB Hard Disk"},
+    {VolumeId::System, qv::kInternalDiskStore, qv::kFlashStore},
+    {VolumeId::Flash, qv::kInternalDiskStore, qv::kFlashStore},
+    {VolumeId::Card, qv::kCardStore, u"SD Memory Card"},
+    {VolumeId::UsbDisk, qv::kUsbDiskStore, u"USB Hard Disk"},
 };
 
 } // namespace

@@ -34,6 +34,12 @@ struct STOREINFO {
 
 namespace qv {
 
+/// Two names of the internal flash, and the device names of the other stores, for OpenStore.
+inline constexpr std::u16string_view kInternalDiskStore = u"DSK1:";
+inline constexpr std::u16string_view kFlashStore = u"MSFlash";
+inline constexpr std::u16string_view kCardStore = u"DSK2:";
+inline constexpr std::u16string_view kUsbDiskStore = u"DSK3:";
+
 /// The stores that hold a mounted volume. The operating-system image lies on none.
 std::vector<STOREINFO> ListStores();
 
