@@ -19,7 +19,9 @@ public:
     CommandLine(Operator::Place place, std::ostream& out) : m_place(place), m_operator(place), m_out(out)
     {
         m_app.require_subcommand(1);
-        m_app.add_option("--home", m_home, "The folder that holds the device's volumes")->envname("QV_HOME")->capture_default_str();
+        m_app.add_option("--home", m_home, "The folder that holds the device's volumes")
+            ->envname("QV_HOME")
+            ->capture_default_str();
         if (place == Operator::Place::Outside)
             AddPower();
         AddInput();
@@ -52,18 +54,25 @@ private:
 
     static void AddDuration(CLI::App* command, const std::string& name, int& ms, const std::string& help)
     {
-        command->add_option(name, ms, help)->type_name("MS")->check(CLI::Range(0, kLongestMs).description(""))->capture_default_str();
+        command->add_option(name, ms, help)
+            ->type_name("MS")
+            ->check(CLI::Range(0, kLongestMs).description(""))
+            ->capture_default_str();
     }
 
     void AddPower()
     {
         auto* start = m_app.add_subcommand("start", "Make or update the home, and switch the device on");
         start->add_flag("--headless", m_headless, "Open no window, and return once the device runs");
-        start->add_option_function<std::string>(
-            "--speed", [this](const std::string& speed) { m_start.settings.push_back("speed=" + speed); },
-            "How many times as fast the device's clock runs")->type_name("N");
+        start
+            ->add_option_function<std::string>(
+                "--speed", [this](const std::string& speed) { m_start.settings.push_back("speed=" + speed); },
+                "How many times as fast the device's clock runs")
+            ->type_name("N");
         start->add_option("--set", m_settings, "Hardware as it is at power-on (see set)")->type_name("NAME=VALUE");
-        start->add_option("--boot", m_start.boot, "The first program, or none")->type_name("DEVICE_PATH")->capture_default_str();
+        start->add_option("--boot", m_start.boot, "The first program, or none")
+            ->type_name("DEVICE_PATH")
+            ->capture_default_str();
         start->add_flag("--no-image", m_start.withoutImage, "Take nothing from the built image");
         start->add_option("--owner", m_start.owner, "Switch off when this process has ended")->type_name("PID");
         start->callback([this] { Start(); });
@@ -76,9 +85,11 @@ private:
         if (m_start.boot == "none")
             m_start.boot.clear();
         m_start.settings.insert(m_start.settings.end(), m_settings.begin(), m_settings.end());
+        if (!m_headless && HostHasDisplay())
+            StartDeviceInWindow(m_home, m_start);
         StartDevice(m_home, m_start);
         if (!m_headless)
-            ShowDevice(m_home);
+            m_out << "There is no display, so the device runs headless: qvsim --home " << m_home << " --help\n";
     }
 
     void AddInput()
@@ -103,7 +114,9 @@ private:
 
     void AddLooking()
     {
-        Add("shot", "Save the screen as a PNG file", [this] { m_operator.Shot(m_name); })->add_option("FILE", m_name)->required();
+        Add("shot", "Save the screen as a PNG file", [this] { m_operator.Shot(m_name); })
+            ->add_option("FILE", m_name)
+            ->required();
         AddPoint(Add("pixel", "Print a point's colour as RRGGBB",
                      [this] {
                          const COLORREF color = m_operator.Pixel(m_point);
@@ -129,28 +142,34 @@ private:
         constexpr Wait kWaits[] = {
             {"window", "TITLE", "Until that window is in front and has drawn itself", &Operator::WaitForWindow},
             {"program", "NAME", "The same for any window of that program", &Operator::WaitForProgram},
-            {"text", "STRING", "Until a text that holds it has been drawn since the last 'texts'", &Operator::WaitForText},
+            {"text", "STRING", "Until a text that holds it has been drawn since the last 'texts'",
+             &Operator::WaitForText},
             {"log", "STRING", "Until the log holds it", &Operator::WaitForLog},
         };
 
         auto* wait = m_app.add_subcommand("wait", "Wait for something; exit with 1 when the time runs out");
         wait->require_subcommand(1);
         for (const Wait& kind : kWaits) {
-            auto* command = Add(kind.name, kind.help, [this, kind] { (m_operator.*kind.wait)(m_name, m_timeoutMs); }, wait);
+            auto* command = Add(
+                kind.name, kind.help, [this, kind] { (m_operator.*kind.wait)(m_name, m_timeoutMs); }, wait);
             command->add_option(kind.argument, m_name)->required();
         }
-        Add("idle", "Until the message queues and the screen are at rest", [this] { m_operator.WaitUntilIdle(m_timeoutMs); }, wait);
+        Add(
+            "idle", "Until the message queues and the screen are at rest",
+            [this] { m_operator.WaitUntilIdle(m_timeoutMs); }, wait);
         for (CLI::App* command : wait->get_subcommands({}))
             AddDuration(command, "--timeout", m_timeoutMs, "Give up after that long");
     }
 
     void AddPrograms()
     {
-        auto* launch = Add("launch", "Start a program, and print its process id", [this] { m_out << m_operator.Launch(m_name, m_value) << '\n'; });
+        auto* launch = Add("launch", "Start a program, and print its process id",
+                           [this] { m_out << m_operator.Launch(m_name, m_value) << '\n'; });
         launch->add_option("DEVICE_PATH", m_name)->required();
         launch->add_option("COMMAND_LINE", m_value);
 
-        auto* post = Add("post", "Post a message to a window", [this] { m_operator.Post(m_name, m_message.message, m_message.wParam, m_message.lParam); });
+        auto* post = Add("post", "Post a message to a window",
+                         [this] { m_operator.Post(m_name, m_message.message, m_message.wParam, m_message.lParam); });
         post->add_option("TITLE", m_name)->required();
         post->add_option("MESSAGE", m_message.message)->required();
         post->add_option("WPARAM", m_message.wParam);

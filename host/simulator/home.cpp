@@ -27,8 +27,9 @@ Inventory TakeInventory(const fs::path& image)
     Inventory inventory;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(image)) {
         inventory[entry.path().lexically_relative(image)] =
-            entry.is_directory() ? std::string(kFolderStamp)
-                                 : Format("%u:%d", entry.file_size(), entry.last_write_time().time_since_epoch().count());
+            entry.is_directory()
+                ? std::string(kFolderStamp)
+                : Format("%u:%d", entry.file_size(), entry.last_write_time().time_since_epoch().count());
     }
     return inventory;
 }

@@ -2,6 +2,7 @@
 
 #include "host/simulator/refusal.h"
 #include "platform/drivers/keys.h"
+#include "platform/graphics/drawing.h"
 #include "platform/graphics/monitor.h"
 #include "platform/kernel/clock.h"
 #include "platform/kernel/debug.h"
@@ -135,7 +136,8 @@ std::string Operator::Windows() const
 {
     std::string lines;
     for (const WindowInfo& window : ListWindows())
-        lines += Format("%u\t%s\t%s\t%s\n", window.processId, ProgramName(window.processId), window.shown ? "shown" : "hidden", window.title);
+        lines += Format("%u\t%s\t%s\t%s\n", window.processId, ProgramName(window.processId),
+                        window.shown ? "shown" : "hidden", window.title);
     return lines;
 }
 
@@ -156,7 +158,8 @@ void Operator::WaitForWindow(std::string_view title, int timeoutMs) const
 void Operator::WaitForProgram(std::string_view name, int timeoutMs) const
 {
     Await(Format("the program %s", name), timeoutMs, [&] {
-        return IsDrawnInFront([&](const WindowInfo& front) { return EqualsNoCase(ProgramName(front.processId), name); });
+        return IsDrawnInFront(
+            [&](const WindowInfo& front) { return EqualsNoCase(ProgramName(front.processId), name); });
     });
 }
 

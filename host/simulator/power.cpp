@@ -7,13 +7,15 @@
 #include "platform/text/unicode.h"
 
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <climits>
-#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <thread>
@@ -44,8 +46,11 @@ void Prepare(const std::string& home, const StartOptions& options)
 
 void PowerOffAfter(int owner)
 {
-    while (kill(owner, 0) == 0)
-        std::this_thread::sleep_for(500ms);
+    pollfd process{.fd = static_cast<int>(syscall(SYS_pidfd_open, owner, 0)), .events = POLLIN};
+    if (process.fd >= 0)
+        TEMP_FAILURE_RETRY(poll(&process, 1, -1));
+    else if (errno != ESRCH)
+        return; // this host cannot watch a process
     platform::PowerOff();
 }
 
@@ -81,7 +86,7 @@ void Detach(int report)
 
 } // namespace
 
-void StartDevice(const std::string& home, const StartOptions& options)
+int StartDevice(const std::string& home, const StartOptions& options)
 {
     int report[2];
     const pid_t supervisor = pipe2(report, O_CLOEXEC) == 0 ? fork() : -1;
@@ -98,16 +103,25 @@ void StartDevice(const std::string& home, const StartOptions& options)
         waitpid(supervisor, nullptr, 0);
         throw Refusal("%s", answered ? outcome.data() : "the device died while it started");
     }
+    return supervisor;
 }
 
-void ShowDevice(const std::string& home)
+void StartDeviceInWindow(const std::string& home, StartOptions options)
 {
+    options.owner = getpid();
+    const std::string supervisor = std::to_string(StartDevice(home, options));
     // The window is a program of its own, so that the other commands need not load its libraries.
-    const std::string viewer = BuildFolder() + "/bin/qvscreen";
-    execl(viewer.c_str(), viewer.c_str(), home.c_str(), nullptr);
-    const int error = errno;
-    StopDevice(home);
-    throw Refusal("cannot start %s: %s", viewer, std::strerror(error));
+    const std::string window = BuildFolder() + "/bin/qvscreen";
+    execl(window.c_str(), window.c_str(), home.c_str(), supervisor.c_str(), nullptr);
+    throw Refusal("cannot start %s: %s", window, std::strerror(errno));
+}
+
+bool HostHasDisplay()
+{
+    return std::ranges::any_of(std::array{"DISPLAY", "WAYLAND_DISPLAY"}, [](const char* name) {
+        const char* const value = std::getenv(name);
+        return value && *value;
+    });
 }
 
 void StopDevice(const std::string& home)

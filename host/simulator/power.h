@@ -14,13 +14,15 @@ struct StartOptions {
     int owner = 0;
 };
 
-/// Returns once the device runs, under a supervisor process of its own. Call it before any other
+/// Returns once the device runs, and gives the process id of its supervisor. Call it before any other
 /// platform call, while the process has one thread.
-void StartDevice(const std::string& home, const StartOptions& options);
+int StartDevice(const std::string& home, const StartOptions& options);
 
-/// Shows a running device in a window until it is off; the device does not outlive the window. Where
-/// the host has no display, it says so and leaves the device running.
-void ShowDevice(const std::string& home);
+/// Starts the device and turns this process into its window, which it does not outlive.
+[[noreturn]] void StartDeviceInWindow(const std::string& home, StartOptions options);
+
+/// Whether the host has a desktop to open a window on.
+bool HostHasDisplay();
 
 /// Cuts the power and waits until every process is gone. A device that is off stays so.
 void StopDevice(const std::string& home);

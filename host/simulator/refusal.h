@@ -12,7 +12,8 @@ namespace qv::simulator {
 class Refusal : public std::runtime_error {
 public:
     template <typename... Arguments>
-    explicit Refusal(std::string_view format, const Arguments&... arguments) : runtime_error(Format(format, arguments...))
+    explicit Refusal(std::string_view format, const Arguments&... arguments)
+        : runtime_error(Format(format, arguments...))
     {
     }
 };

@@ -25,7 +25,7 @@ using namespace platform;
 struct Setting {
     std::string name;
     std::string help;
-    std::function<std::string()> get;           ///< Empty when it can only be set.
+    std::function<std::string()> get;          ///< Empty when it can only be set.
     std::function<void(std::string_view)> set; ///< Empty when it can only be read.
 };
 
@@ -58,7 +58,8 @@ Setting OneOf(std::string name, std::vector<Choice> choices, std::function<DWORD
 
 Setting Plug(std::string name, Port port, std::vector<Choice> choices = {{"out", 0}, {"in", 1}})
 {
-    return OneOf(std::move(name), std::move(choices), [=] { return GetPort(port); }, [=](DWORD value) { SetPort(port, value); });
+    return OneOf(
+        std::move(name), std::move(choices), [=] { return GetPort(port); }, [=](DWORD value) { SetPort(port, value); });
 }
 
 Setting Removable(std::string name, Port port, DWORD plugged, VolumeId id)
@@ -79,7 +80,9 @@ Setting Removable(std::string name, Port port, DWORD plugged, VolumeId id)
 
 Setting Switch(std::string name, SlideSwitch which)
 {
-    return OneOf(std::move(name), {{"off", 0}, {"on", 1}}, [=] { return IsSwitchSet(which); }, [=](DWORD on) { SetSwitch(which, on); });
+    return OneOf(
+        std::move(name), {{"off", 0}, {"on", 1}}, [=] { return IsSwitchSet(which); },
+        [=](DWORD on) { SetSwitch(which, on); });
 }
 
 Setting Reading(std::string name, std::string help, auto read)
@@ -89,7 +92,8 @@ Setting Reading(std::string name, std::string help, auto read)
 
 Setting Output(std::string name, std::string help, std::atomic<DWORD> Outputs::*output)
 {
-    return Reading(std::move(name), std::move(help), [output] { return std::to_string(GetHardware().outputs.*output); });
+    return Reading(std::move(name), std::move(help),
+                   [output] { return std::to_string(GetHardware().outputs.*output); });
 }
 
 // Volumes
@@ -98,7 +102,8 @@ constexpr std::uint64_t kLargestVolume = std::uint64_t{1} << 44;
 
 Setting Capacity(const std::string& volume, VolumeId id)
 {
-    return {volume + "-capacity", "bytes, or with K, M or G", [=] { return std::to_string(Volume::Get(id).Space().total); },
+    return {volume + "-capacity", "bytes, or with K, M or G",
+            [=] { return std::to_string(Volume::Get(id).Space().total); },
             [=](std::string_view text) { Volume::Get(id).SetCapacity(ParseBytes(text, kLargestVolume)); }};
 }
 
@@ -121,7 +126,8 @@ std::string TimeText(const SYSTEMTIME& t)
 void SetClock(std::string_view text)
 {
     SYSTEMTIME t;
-    std::sscanf(std::string(text).c_str(), "%4hu-%2hu-%2hu %2hu:%2hu:%2hu", &t.wYear, &t.wMonth, &t.wDay, &t.wHour, &t.wMinute, &t.wSecond);
+    std::sscanf(std::string(text).c_str(), "%4hu-%2hu-%2hu %2hu:%2hu:%2hu", &t.wYear, &t.wMonth, &t.wDay, &t.wHour,
+                &t.wMinute, &t.wSecond);
     if (TimeText(t) != text || !SetLocalTime(t))
         throw Refusal("'%s' is not a time such as 2024-02-29 23:59:00", text);
 }
@@ -175,7 +181,8 @@ void SetBattery(std::string_view text)
 
 std::string LedsText()
 {
-    return Joined(std::span(GetHardware().outputs.leds).subspan(1), " ", [](const auto& led) { return std::to_string(led); });
+    return Joined(std::span(GetHardware().outputs.leds).subspan(1), " ",
+                  [](const auto& led) { return std::to_string(led); });
 }
 
 std::string BrokenDriverText()
@@ -195,7 +202,10 @@ const std::vector<Setting>& AllSettings()
         Removable("card", Port::Card, 1, VolumeId::Card),
         Removable("usb-disk", Port::UsbDisk, UDISK_EVENT_PRESENT, VolumeId::UsbDisk),
         Plug("usb", Port::UsbCable,
-             {{"out", USB_EVENT_REMOVED}, {"pc", USB_EVENT_PC}, {"ejected", USB_EVENT_EJECTED}, {"charger", USB_EVENT_CHARGER}}),
+             {{"out", USB_EVENT_REMOVED},
+              {"pc", USB_EVENT_PC},
+              {"ejected", USB_EVENT_EJECTED},
+              {"charger", USB_EVENT_CHARGER}}),
         Plug("charger", Port::Charger),
         Plug("earphone", Port::Earphone),
         Plug("tv", Port::Tv),
@@ -226,9 +236,11 @@ const std::vector<Setting>& AllSettings()
          [](std::string_view name) { SetMissingFromImage(name, true); }},
 
         Reading("back-light", "percent", [] { return std::to_string(GetDisplayStatus().backLight); }),
-        Reading("screen", "width x height", [] { return Format("%dx%d", GetDisplayStatus().size.cx, GetDisplayStatus().size.cy); }),
+        Reading("screen", "width x height",
+                [] { return Format("%dx%d", GetDisplayStatus().size.cx, GetDisplayStatus().size.cy); }),
         Reading("rotation", "degrees", [] { return std::to_string(GetDisplayStatus().rotation); }),
-        Reading("output", "0 the panel, 1 and 2 TV, 3 to 6 HDMI", [] { return std::to_string(GetDisplayStatus().outputType); }),
+        Reading("output", "0 the panel, 1 and 2 TV, 3 to 6 HDMI",
+                [] { return std::to_string(GetDisplayStatus().outputType); }),
         Reading("overlays", "how many are shown", [] { return std::to_string(GetDisplayStatus().shownOverlays); }),
         Reading("leds", "the state of each, from function 1", LedsText),
         Output("flash-light", "0 or 1", &Outputs::flashLight),
@@ -244,7 +256,10 @@ const std::vector<Setting>& AllSettings()
         Reading("fm-sending", "MHz, or none", [] { return Megahertz(GetHardware().outputs.sending); }),
         Reading("wake-up", "when the real-time clock will start a program, or none", WakeUpText),
         Reading("programs", "those that run, a line each",
-                [] { return Joined(ListProcesses(), "\n", [](const ProcessInfo& process) { return ToUtf8(process.name); }); }),
+                [] {
+                    return Joined(ListProcesses(), "\n",
+                                  [](const ProcessInfo& process) { return ToUtf8(process.name); });
+                }),
     };
     return settings;
 }

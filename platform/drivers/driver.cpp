@@ -1,30 +1,30 @@
 #include "platform/drivers/driver.h"
 
 #include "platform/drivers/driver_table.h"
+#include "platform/kernel/region.h"
 #include "platform/kernel/shared_memory.h"
 #include "platform/storage/volume.h"
 #include "platform/text/case.h"
 
 #include <algorithm>
-#include <memory>
 
 namespace qv {
 namespace platform {
 namespace {
 
+struct DriverList {
+    DriverList()
+    {
+        // The removable stores understand no control code.
+        entries.insert(entries.end(), {TunerDriver(), FlashStoreDriver(), {kCardStore}, {kUsbDiskStore}});
+    }
+
+    std::vector<DriverEntry> entries = BoardDrivers();
+};
+
 const std::vector<DriverEntry>& AllDrivers()
 {
-    // Never destroyed: programs still switch things off in their last destructors.
-    static const auto& drivers = *[] {
-        auto all = std::make_unique<std::vector<DriverEntry>>(BoardDrivers());
-        all->push_back(TunerDriver());
-        all->push_back(FlashStoreDriver());
-        // The removable stores understand no control code.
-        all->push_back({kCardStore});
-        all->push_back({kUsbDiskStore});
-        return all.release();
-    }();
-    return drivers;
+    return ProcessWide<DriverList>().entries;
 }
 
 const DriverEntry* FindDriver(std::u16string_view name)
@@ -81,7 +81,8 @@ bool Driver::DeviceIoControl(DWORD code, std::span<const std::byte> in, std::spa
 std::optional<DWORD> Driver::Query(DWORD code, std::span<const std::byte> in) const
 {
     DWORD answer = 0;
-    return DeviceIoControl(code, in, std::as_writable_bytes(std::span(&answer, 1))) ? std::optional(answer) : std::nullopt;
+    return DeviceIoControl(code, in, std::as_writable_bytes(std::span(&answer, 1))) ? std::optional(answer)
+                                                                                    : std::nullopt;
 }
 
 } // namespace qv

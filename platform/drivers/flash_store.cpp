@@ -27,7 +27,8 @@ bool WriteSectors(FLASH_WRITE request)
     // This fails until the area has been cleared once, as flash does.
     std::fstream area(ReservedAreaPath(), std::ios::in | std::ios::out | std::ios::binary);
     area.seekp(static_cast<std::streamoff>(request.firstSector * kFlashSectorSize));
-    area.write(reinterpret_cast<const char*>(request.data), static_cast<std::streamsize>(request.sectorCount * kFlashSectorSize));
+    area.write(reinterpret_cast<const char*>(request.data),
+               static_cast<std::streamsize>(request.sectorCount * kFlashSectorSize));
     return area.flush().good() || Fail(ERROR_GEN_FAILURE);
 }
 

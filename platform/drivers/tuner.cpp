@@ -25,7 +25,8 @@ DWORD Scan(RADIO_SCAN scan)
         std::ranges::reverse(stations);
         std::swap(scan.start, scan.end);
     }
-    const auto found = std::ranges::find_if(stations, [&](WORD station) { return station >= scan.start && station <= scan.end; });
+    const auto found =
+        std::ranges::find_if(stations, [&](WORD station) { return station >= scan.start && station <= scan.end; });
     return found == stations.end() ? 0 : *found;
 }
 

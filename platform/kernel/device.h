@@ -20,7 +20,7 @@ const std::string& DeviceHome();
 /// False when the home's device is already on. If this process dies, the device goes with it.
 bool CreateDevice(const std::string& home);
 
-/// Starts the boot program and serves the device until its power goes off; no program is left then.
+/// Starts the boot program, if one is named, and serves the device until its power goes off; no program is left then.
 /// `booted` is called once the program has been started. False when it cannot be.
 bool RunDevice(std::u16string_view bootProgram, const std::function<void()>& booted = {});
 
@@ -34,6 +34,9 @@ bool IsDeviceOn(const std::string& home);
 /// device only loses its programs.
 void PowerOff();
 void Reboot();
+
+/// What a reboot does to a private device, done when this returns: for use between two tests.
+void ResetPrivateDevice();
 
 enum class PowerRequest : DWORD { None, Off, Reboot };
 PowerRequest LastPowerRequest();

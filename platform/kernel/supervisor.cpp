@@ -173,12 +173,13 @@ RebootHook::RebootHook(void (*reset)())
 
 bool RunDevice(std::u16string_view bootProgram, const std::function<void()>& booted)
 {
-    if (!Start(bootProgram))
+    const auto boot = [bootProgram] { return bootProgram.empty() || Start(bootProgram); };
+    if (!boot())
         return false;
     if (booted)
         booted();
     while (Serve() == PowerRequest::Reboot) {
-        if (!Start(bootProgram))
+        if (!boot())
             return false;
     }
     return true;
@@ -207,6 +208,17 @@ void KillAllPrograms()
             kill(static_cast<pid_t>(process.id), SIGKILL);
         return left.empty();
     });
+}
+
+void ResetPrivateDevice()
+{
+    ProcessTable& table = TheProcessTable();
+    KillAllPrograms();
+    for (const auto reset : ProcessWide<Hooks>().reboot)
+        reset();
+    const std::lock_guard lock(table.mutex);
+    table.lastPower = PowerRequest::None;
+    table.wakeUpProgram.clear();
 }
 
 void PowerOff()

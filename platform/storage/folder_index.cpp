@@ -1,11 +1,11 @@
 #include "platform/storage/folder_index.h"
 
+#include "platform/kernel/region.h"
 #include "platform/storage/host_file.h"
 #include "platform/text/case.h"
 #include "platform/text/unicode.h"
 
 #include <algorithm>
-#include <memory>
 #include <mutex>
 #include <unordered_map>
 
@@ -39,13 +39,6 @@ struct Index {
 struct LargeFolders {
     std::mutex mutex;
     std::unordered_map<std::string, Index> indexes;
-
-    static LargeFolders& Get()
-    {
-        // Never destroyed: programs still open files in their last destructors.
-        static auto& folders = *std::make_unique<LargeFolders>().release();
-        return folders;
-    }
 };
 
 std::int64_t StampOf(const std::string& folder)
@@ -66,7 +59,7 @@ std::u16string DeviceName(std::string_view hostName)
 std::optional<std::string> FindInFolder(const std::string& folder, std::u16string_view name)
 {
     Index index{.stamp = StampOf(folder)};
-    auto& [mutex, indexes] = LargeFolders::Get();
+    auto& [mutex, indexes] = ProcessWide<LargeFolders>();
     const std::lock_guard lock(mutex);
     if (const auto known = indexes.find(folder); known != indexes.end()) {
         if (known->second.stamp == index.stamp)
@@ -87,7 +80,7 @@ std::optional<std::string> FindInFolder(const std::string& folder, std::u16strin
 
 void NoteNewName(const std::string& folder, const std::string& hostName)
 {
-    auto& [mutex, indexes] = LargeFolders::Get();
+    auto& [mutex, indexes] = ProcessWide<LargeFolders>();
     const std::lock_guard lock(mutex);
     if (const auto known = indexes.find(folder); known != indexes.end()) {
         known->second.hostNames[ToLower(DeviceName(hostName))] = hostName;

@@ -37,11 +37,6 @@ Volumes& SharedVolumes()
 
 Volume& Volume::Get(VolumeId id)
 {
-    // A new home has no folders yet.
-    [[maybe_unused]] static const bool foldersExist =
-        std::ranges::all_of(SharedVolumes().all, [](const Volume& volume) {
-            return mkdir(volume.HostFolder().c_str(), kFolderPermissions) == 0 || errno == EEXIST;
-        });
     return SharedVolumes().all[static_cast<std::size_t>(id)];
 }
 

@@ -1,5 +1,6 @@
 #include "platform/text/code_page.h"
 
+#include "platform/kernel/region.h"
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
 
@@ -8,7 +9,6 @@
 #include <array>
 #include <atomic>
 #include <map>
-#include <memory>
 #include <mutex>
 
 namespace {
@@ -62,11 +62,10 @@ public:
     static CodePage& Get(UINT number)
     {
         static std::mutex mutex;
-        // Never destroyed: a worker thread may still convert while its process ends.
-        static auto& pages = *std::make_unique<std::map<UINT, CodePage>>().release();
+        auto& pages = qv::platform::ProcessWide<std::map<UINT, CodePage>>();
 
         const std::lock_guard lock(mutex);
-        const auto load = [](UINT page) -> CodePage& {
+        const auto load = [&pages](UINT page) -> CodePage& {
             return pages.try_emplace(page, qv::Format("CP%u", page)).first->second;
         };
         CodePage& page = load(number == CP_ACP ? CP_GBK : number);

@@ -240,14 +240,6 @@ private:
 
 } // namespace
 
-bool HostHasDisplay()
-{
-    return std::ranges::any_of(std::array{"DISPLAY", "WAYLAND_DISPLAY"}, [](const char* name) {
-        const char* const value = std::getenv(name);
-        return value && *value;
-    });
-}
-
 void RunWindow(const WindowHooks& hooks)
 {
     SimulatorWindow(hooks).Run();

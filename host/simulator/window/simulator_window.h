@@ -12,9 +12,6 @@ struct WindowHooks {
     std::function<void()> cutPower;
 };
 
-/// Whether the host has a desktop to open a window on.
-bool HostHasDisplay();
-
 /// Shows the device to which this process is attached until it is off. Closing the window asks the
 /// device to power off. Call it on the main thread. Throws std::runtime_error when no window can be opened.
 void RunWindow(const WindowHooks& hooks);
