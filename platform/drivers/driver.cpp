@@ -1,7 +1,7 @@
 #include "platform/drivers/driver.h"
 
 #include "platform/drivers/driver_table.h"
-#include "platform/kernel/region.h"
+#include "platform/immortal.h"
 #include "platform/kernel/shared_memory.h"
 #include "platform/storage/volume.h"
 #include "platform/text/case.h"
@@ -24,7 +24,7 @@ struct DriverList {
 
 const std::vector<DriverEntry>& AllDrivers()
 {
-    return ProcessWide<DriverList>().entries;
+    return Immortal<DriverList>().entries;
 }
 
 const DriverEntry* FindDriver(std::u16string_view name)

@@ -214,7 +214,7 @@ void ResetPrivateDevice()
 {
     ProcessTable& table = TheProcessTable();
     KillAllPrograms();
-    for (const auto reset : ProcessWide<Hooks>().reboot)
+    for (const auto reset : Immortal<Hooks>().reboot)
         reset();
     const std::lock_guard lock(table.mutex);
     table.lastPower = PowerRequest::None;

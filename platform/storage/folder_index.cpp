@@ -1,6 +1,6 @@
 #include "platform/storage/folder_index.h"
 
-#include "platform/kernel/region.h"
+#include "platform/immortal.h"
 #include "platform/storage/host_file.h"
 #include "platform/text/case.h"
 #include "platform/text/unicode.h"
@@ -59,7 +59,7 @@ std::u16string DeviceName(std::string_view hostName)
 std::optional<std::string> FindInFolder(const std::string& folder, std::u16string_view name)
 {
     Index index{.stamp = StampOf(folder)};
-    auto& [mutex, indexes] = ProcessWide<LargeFolders>();
+    auto& [mutex, indexes] = Immortal<LargeFolders>();
     const std::lock_guard lock(mutex);
     if (const auto known = indexes.find(folder); known != indexes.end()) {
         if (known->second.stamp == index.stamp)
@@ -80,7 +80,7 @@ std::optional<std::string> FindInFolder(const std::string& folder, std::u16strin
 
 void NoteNewName(const std::string& folder, const std::string& hostName)
 {
-    auto& [mutex, indexes] = ProcessWide<LargeFolders>();
+    auto& [mutex, indexes] = Immortal<LargeFolders>();
     const std::lock_guard lock(mutex);
     if (const auto known = indexes.find(folder); known != indexes.end()) {
         known->second.hostNames[ToLower(DeviceName(hostName))] = hostName;

@@ -1,6 +1,6 @@
 #include "platform/text/code_page.h"
 
-#include "platform/kernel/region.h"
+#include "platform/immortal.h"
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
 
@@ -62,7 +62,7 @@ public:
     static CodePage& Get(UINT number)
     {
         static std::mutex mutex;
-        auto& pages = qv::platform::ProcessWide<std::map<UINT, CodePage>>();
+        auto& pages = qv::platform::Immortal<std::map<UINT, CodePage>>();
 
         const std::lock_guard lock(mutex);
         const auto load = [&pages](UINT page) -> CodePage& {

@@ -1,0 +1,271 @@
+#include "host/simulator/fixture/device.h"
+#include "platform/storage/file.h"
+#include "platform/storage/file_system.h"
+#include "platform/storage/host_path.h"
+#include "platform/storage/registry.h"
+#include "platform/storage/volume.h"
+#include "platform/text/format.h"
+#include "platform/text/unicode.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::literals;
+using qv::File;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr std::u16string_view kBook = u"\\NandFlash\\Book.txt";
+constexpr std::u16string_view kCardBook = u"\\Storage Card\\Book.txt";
+
+/// ERROR_SUCCESS for a call that succeeded.
+DWORD ErrorOf(const auto& result)
+{
+    return result ? ERROR_SUCCESS : GetLastError();
+}
+
+std::vector<std::string> Names(std::u16string_view pattern)
+{
+    std::vector<std::string> names;
+    for (const qv::FileInfo& entry : qv::FindFiles(pattern))
+        names.push_back(qv::ToUtf8(entry.name));
+    return names;
+}
+
+class Storage : public testing::Test {
+protected:
+    Storage() { device.Put("NandFlash/Book.txt", "old"); }
+
+    auto HostEntries(std::string_view folder) const
+    {
+        return std::distance(fs::directory_iterator(device.HostPath(folder)), {});
+    }
+
+    qv::LocalDevice device;
+};
+
+TEST_F(Storage, EachModeOpensAsItSays)
+{
+    EXPECT_FALSE(File(kBook).Write("x"));
+    EXPECT_EQ(ErrorOf(File(kBook, File::Mode::CreateNew)), ERROR_FILE_EXISTS);
+    EXPECT_EQ(ErrorOf(File(u"\\NandFlash\\none", File::Mode::Update)), ERROR_FILE_NOT_FOUND);
+
+    File update(kBook, File::Mode::Update);
+    File append(kBook, File::Mode::Append);
+    EXPECT_TRUE(update.Seek(2) && update.Write("DER") && append.Write("!"));
+    std::array<BYTE, 8> buffer{};
+    EXPECT_EQ(update.ReadAt(1, buffer), 5u);
+    EXPECT_EQ(update.Position(), 5u);
+    EXPECT_TRUE(update.Resize(7));
+    EXPECT_EQ(device.Read("NandFlash/Book.txt"), "olDER!\0"s);
+    EXPECT_EQ(ErrorOf(qv::ReadWholeFile(kBook, 6)), ERROR_NOT_ENOUGH_MEMORY);
+
+    // Whoever has the old file open or running keeps it.
+    EXPECT_TRUE(File(u"/nandflash/BOOK.TXT", File::Mode::Create).Write("new"));
+    EXPECT_EQ(device.Read("NandFlash/Book.txt"), "new");
+    EXPECT_EQ(update.Size(), 7u);
+}
+
+TEST_F(Storage, PathsIgnoreSlashAndCaseButStayInTheirVolume)
+{
+    device.Put("NandFlash/Été/Дом.txt", "x");
+    device.Put("HideNand/secret", "x");
+    fs::create_symlink(device.HostPath("HideNand/secret"), device.HostPath("NandFlash/link"));
+    fs::create_directory_symlink(device.HostPath("HideNand"), device.HostPath("NandFlash/folder"));
+
+    const std::pair<std::u16string, DWORD> cases[] = {
+        {u"/NANDFLASH\\\\éTÉ/./дОМ.TXT", ERROR_SUCCESS},
+        {u"NandFlash\\Été\\..\\book.txt", ERROR_SUCCESS},
+        {u"\\NandFlash\\..\\HideNand\\secret", ERROR_ACCESS_DENIED},
+        {u"\\..\\debug.log", ERROR_ACCESS_DENIED},
+        {u"\\debug.log", ERROR_PATH_NOT_FOUND},
+        {u"\\NandFlash\\link", ERROR_ACCESS_DENIED},
+        {u"\\NandFlash\\LINK", ERROR_ACCESS_DENIED},
+        {u"\\NandFlash\\folder\\secret", ERROR_ACCESS_DENIED},
+        {u"\\NandFlash\\..\0\\x"s, ERROR_INVALID_NAME},
+        {u"\\NandFlash\\Book.txt\\x", ERROR_PATH_NOT_FOUND},
+        {u"\\NandFlash\\none\\x", ERROR_PATH_NOT_FOUND},
+        {u"\\Storage Card\\x", ERROR_PATH_NOT_FOUND},
+        {u"\\NandFlash\\" + std::u16string(MAX_PATH, u'x'), ERROR_FILENAME_EXCED_RANGE},
+    };
+    for (const auto& [path, error] : cases) {
+        EXPECT_EQ(ErrorOf(File(path, File::Mode::Append)), error) << qv::ToUtf8(path);
+        EXPECT_EQ(ErrorOf(qv::platform::HostPath(path)), error) << qv::ToUtf8(path);
+    }
+    EXPECT_THAT(Names(u"\\NandFlash\\*"), ElementsAre("Book.txt", "Été"));
+}
+
+TEST_F(Storage, FilesWithOddHostNamesOpenByTheNamesThatASearchGives)
+{
+    for (const std::string& name :
+         {"\xBA\xBA.txt"s, "a\\b.txt"s, "Why: a title?.txt"s, std::string(200, '\xFF') + ".txt"})
+        fs::copy_file(device.HostPath("NandFlash/Book.txt"), device.HostPath("HideNand/") + name);
+    const auto found = qv::FindFiles(u"\\HideNand\\*.txt");
+    ASSERT_EQ(found.size(), 4u);
+    for (const qv::FileInfo& entry : found)
+        EXPECT_EQ(qv::ReadWholeText(u"\\HideNand\\" + entry.name), "old") << qv::ToUtf8(entry.name);
+}
+
+TEST_F(Storage, ALargeFolderFollowsChangesFromInsideAndOutside)
+{
+    for (int i = 0; i < 300; ++i)
+        ASSERT_TRUE(qv::ReplaceFile(qv::Format(u"\\HideNand\\File%d", i), "x"));
+    EXPECT_TRUE(MoveFile(u"\\HideNand\\FILE299", u"\\HideNand\\Moved"));
+    EXPECT_FALSE(qv::PathExists(u"\\HideNand\\file299"));
+    EXPECT_TRUE(qv::PathExists(u"\\HideNand\\moved"));
+
+    // The host's clock is coarse: give the change a time stamp of its own.
+    device.Put("HideNand/Late", "x");
+    fs::last_write_time(device.HostPath("HideNand"), fs::file_time_type::clock::now() + 1h);
+    EXPECT_TRUE(qv::PathExists(u"\\HideNand\\LATE"));
+}
+
+TEST_F(Storage, SearchesMatchWildcardsInAStableOrder)
+{
+    for (const auto* name : {"b.MP3", "A.mp3", "README", "a.mp3.bak", "Empty/"})
+        device.Put("HideNand/"s + name);
+    qv::FileReplacement unfinished(u"\\HideNand\\new");
+
+    EXPECT_THAT(Names(u"\\HideNand\\*.*"), ElementsAre("A.mp3", "a.mp3.bak", "b.MP3", "Empty", "README"));
+    EXPECT_EQ(GetLastError(), ERROR_NO_MORE_FILES);
+    EXPECT_THAT(Names(u"/hidenand/*.mp3"), ElementsAre("A.mp3", "b.MP3"));
+    EXPECT_THAT(Names(u"\\HideNand\\?.*p*k"), ElementsAre("a.mp3.bak"));
+    EXPECT_THAT(Names(u"\\HideNand\\readme"), ElementsAre("README"));
+    EXPECT_THAT(Names(u"\\HideNand\\Empty\\*.*"), IsEmpty());
+    EXPECT_THAT(Names(u"\\HideNand\\None\\*.*"), IsEmpty());
+    EXPECT_EQ(GetLastError(), ERROR_PATH_NOT_FOUND);
+
+    EXPECT_THAT(Names(u"\\*.*"), ElementsAre("HideNand", "NandFlash", "Windows"));
+    device.Set("card", "in");
+    EXPECT_THAT(Names(u"\\*.*"), ElementsAre("HideNand", "NandFlash", "Storage Card", "Windows"));
+}
+
+TEST_F(Storage, AttributesAndCreationTimeSurviveRewritingAndMoving)
+{
+    constexpr DWORD kHiddenSystem = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+    constexpr std::u16string_view kPath = u"\\HideNand\\a";
+    EXPECT_EQ(GetFileAttributes(kBook), FILE_ATTRIBUTE_NORMAL);
+    const FILETIME copiedIn = qv::GetFileInfo(kBook)->creationTime;
+    device.Set("card", "in");
+    device.Set("clock", "2011-04-26 12:00:00");
+    ASSERT_TRUE(File(kPath, File::Mode::Create) && SetFileAttributes(kPath, kHiddenSystem));
+
+    device.Set("clock", "2020-01-01 12:00:00");
+    EXPECT_TRUE(File(kPath, File::Mode::Create) && qv::ReplaceFile(kPath, "12") && MoveFile(kPath, kCardBook));
+    const qv::FileInfo info = qv::GetFileInfo(kCardBook).value();
+    EXPECT_EQ(info.attributes, kHiddenSystem);
+    EXPECT_EQ(info.size, 2u);
+    EXPECT_EQ(FileTimeToSystemTime(info.creationTime).wYear, 2011);
+    EXPECT_EQ(FileTimeToSystemTime(info.lastWriteTime).wYear, 2020);
+    EXPECT_EQ(qv::GetFileInfo(kBook)->creationTime, copiedIn);
+    EXPECT_FALSE(qv::PathExists(kPath));
+}
+
+TEST_F(Storage, NothingChangesAReadOnlyFileOrAProtectedCard)
+{
+    constexpr std::u16string_view kOther = u"\\HideNand\\other";
+    device.Put("HideNand/other", "other");
+    device.Put("Storage Card/Book.txt", "old");
+    device.Set("card", "read-only");
+    ASSERT_TRUE(SetFileAttributes(kBook, FILE_ATTRIBUTE_READONLY));
+
+    for (const auto& [path, error] : {std::pair(kBook, ERROR_ACCESS_DENIED), {kCardBook, ERROR_WRITE_PROTECT}}) {
+        EXPECT_EQ(ErrorOf(File(path, File::Mode::Create)), error);
+        EXPECT_EQ(ErrorOf(qv::ReplaceFile(path, "new")), error);
+        EXPECT_EQ(ErrorOf(DeleteFile(path)), error);
+        EXPECT_EQ(ErrorOf(CopyFile(kOther, path)), error);
+        EXPECT_EQ(ErrorOf(MoveFile(kOther, path, true)), error);
+        EXPECT_EQ(qv::ReadWholeText(path), "old");
+    }
+    EXPECT_FALSE(MoveFile(kCardBook, u"\\HideNand\\moved") || qv::PathExists(u"\\HideNand\\moved"));
+    EXPECT_FALSE(qv::FormatVolume(u"Storage Card"));
+    EXPECT_TRUE(SetFileAttributes(kBook, FILE_ATTRIBUTE_NORMAL) && DeleteFile(kBook));
+}
+
+TEST_F(Storage, AFullVolumeRefusesGrowthAndKeepsOldContent)
+{
+    device.Put("HideNand/big", "0123456789");
+    device.Set("flash-capacity", "8");
+    EXPECT_EQ(GetDiskFreeSpaceEx(u"NandFlash")->free, 5u);
+
+    EXPECT_EQ(ErrorOf(qv::ReplaceFile(kBook, "too long")), ERROR_DISK_FULL);
+    EXPECT_EQ(ErrorOf(MoveFile(u"\\HideNand\\big", kBook, true)), ERROR_DISK_FULL);
+    EXPECT_EQ(qv::ReadWholeText(kBook), "old");
+    EXPECT_TRUE(device.Exists("HideNand/big"));
+    EXPECT_EQ(HostEntries("NandFlash"), 1);
+
+    File file(u"\\NandFlash\\a", File::Mode::Create);
+    EXPECT_TRUE(file.Write("12345"));
+    EXPECT_EQ(ErrorOf(file.Write("6")), ERROR_DISK_FULL);
+    EXPECT_TRUE(file.Seek(0) && file.Write("abcde"));
+    EXPECT_TRUE(DeleteFile(kBook) && file.Write("678"));
+}
+
+TEST_F(Storage, APulledCardEndsItsOpenFilesForGood)
+{
+    device.Put("Storage Card/Book.txt", "old");
+    device.Set("card", "in");
+    File file(kCardBook, File::Mode::Update);
+    qv::FileReplacement replacement(kCardBook);
+    ASSERT_TRUE(replacement.Content().Write("new"));
+
+    device.Set("card", "out");
+    EXPECT_FALSE(GetDiskFreeSpaceEx(kCardBook));
+    device.Set("card", "in");
+    std::array<BYTE, 1> byte{};
+    EXPECT_EQ(ErrorOf(file.ReadExactly(byte)), ERROR_NOT_READY);
+    EXPECT_EQ(ErrorOf(file.Write("x")), ERROR_NOT_READY);
+    EXPECT_EQ(ErrorOf(replacement.Commit()), ERROR_NOT_READY);
+    EXPECT_EQ(qv::ReadWholeText(kCardBook), "old");
+}
+
+TEST_F(Storage, CopyingAndMovingNeverLoseAFile)
+{
+    device.Put("NandFlash/Folder/inner", "inner");
+    EXPECT_FALSE(CopyFile(kBook, u"/nandflash/folder/../BOOK.txt"));
+    EXPECT_EQ(ErrorOf(CopyFile(kBook, u"\\NandFlash\\Folder\\inner", true)), ERROR_FILE_EXISTS);
+    EXPECT_EQ(ErrorOf(MoveFile(kBook, u"\\NandFlash\\Folder\\INNER")), ERROR_ALREADY_EXISTS);
+    EXPECT_EQ(ErrorOf(MoveFile(kBook, u"\\NandFlash\\Folder", true)), ERROR_ALREADY_EXISTS);
+    EXPECT_FALSE(MoveFile(u"\\NandFlash\\Folder", u"\\NandFlash\\Folder\\Deeper"));
+    EXPECT_EQ(ErrorOf(RemoveDirectory(u"\\NandFlash\\Folder")), ERROR_DIR_NOT_EMPTY);
+    EXPECT_FALSE(RemoveDirectory(u"\\HideNand"));
+    EXPECT_FALSE(qv::CreateDirectories(u"\\NandFlash\\Book.txt\\a"));
+
+    EXPECT_TRUE(MoveFile(kBook, u"\\NandFlash\\BOOK.txt"));
+    EXPECT_TRUE(qv::CreateDirectories(u"\\NandFlash\\a\\b\\")
+                && MoveFile(u"\\NandFlash\\Folder\\", u"\\NandFlash\\A\\B\\c"));
+    EXPECT_TRUE(CopyFile(kBook, u"\\NandFlash\\a\\b\\c\\inner"));
+    EXPECT_EQ(device.Read("NandFlash/a/b/c/inner"), "old");
+    EXPECT_THAT(Names(u"\\NandFlash\\*"), ElementsAre("a", "BOOK.txt"));
+}
+
+TEST_F(Storage, FormattingEmptiesOnlyItsOwnVolume)
+{
+    device.Put("HideNand/Sys/App/a", "x");
+    fs::create_directory_symlink(device.HostPath("NandFlash"), device.HostPath("HideNand/link"));
+    ASSERT_EQ(qv::ListStores().size(), 1u);
+    EXPECT_FALSE(qv::FormatVolume(u"\\HideNand\\Sys") || qv::FormatVolume(u"Windows") || qv::FormatVolume(u"USB Disk"));
+
+    EXPECT_TRUE(qv::FormatVolume(qv::ListStores()[0].partitions[0].szVolumeName));
+    EXPECT_EQ(HostEntries("HideNand"), 0);
+    EXPECT_EQ(qv::ReadWholeText(kBook), "old");
+    EXPECT_TRUE(qv::ReplaceFile(u"\\HideNand\\a", "x"));
+}
+
+TEST_F(Storage, TheRegistryKeepsWhatIsWrittenOverItsFactoryValues)
+{
+    EXPECT_EQ(qv::ReadRegistry(qv::kMemoryCardProfileKey, u"FOLDER"), u"Storage Card");
+    EXPECT_FALSE(qv::ReadRegistry(u"None", u"Folder"));
+    for (const auto* text : {u"first", u"second"})
+        EXPECT_TRUE(qv::WriteRegistry(qv::kMemoryCardProfileKey, u"Folder", text));
+    EXPECT_TRUE(qv::WriteRegistry(u"Key", u"Name", u""));
+    EXPECT_FALSE(qv::WriteRegistry(u"Key", u"Name", u"two\nlines"));
+    EXPECT_EQ(qv::ReadRegistry(qv::kMemoryCardProfileKey, u"Folder"), u"second");
+    EXPECT_EQ(qv::ReadRegistry(u"key", u"name"), u"");
+}
+
+} // namespace
