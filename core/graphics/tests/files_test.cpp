@@ -1,0 +1,155 @@
+#include "core/graphics/alpha_bitmap.h"
+#include "core/graphics/ddraw_hdc.h"
+#include "core/graphics/image.h"
+#include "core/graphics/mem_hdc.h"
+#include "core/graphics/picture.h"
+#include "core/graphics/tests/support.h"
+#include "platform/binary.h"
+#include "platform/graphics/monitor.h"
+#include "platform/kernel/module.h"
+#include "platform/storage/file.h"
+#include "platform/storage/host_path.h"
+
+#include <gtest/gtest.h>
+
+namespace qv::test {
+namespace {
+
+constexpr std::u16string_view kPath = u"\\NandFlash\\picture";
+
+Bytes Png(const Rows& rows)
+{
+    ReplaceFile(kPath, "");
+    platform::SavePng(ViewOf(Paint(rows).Data()), *platform::HostPath(kPath));
+    return *ReadWholeFile(kPath);
+}
+
+HMODULE LibraryOf(UINT id, const Bytes& png)
+{
+    constexpr DWORD kFirstOffset = 20;
+    ReplaceFile(kPath, ByteWriter().Chars("QVRS").U32(1).U32(id).U32(kFirstOffset).U32(png.size()).Put(png).Data());
+    return LoadLibrary(kPath);
+}
+
+Bytes Abm(DWORD width, DWORD height, DWORD stride, DWORD layout, std::size_t bytes, DWORD mark = 0x5A7F4823)
+{
+    return ByteWriter().U32(width).U32(height).U32(stride).U32(layout).U32(0).U32(mark).Zeros(bytes).Data();
+}
+
+TEST(AlphaBitmapFile, HoldsAConvertedPictureInEveryLayout)
+{
+    const Bytes png = Png({"rg.", "bwy"});
+    for (DWORD layout = 0; layout < PIXEL_LAYOUT_COUNT; ++layout) {
+        ReplaceFile(kPath, png);
+        CQV_IBitmap converted;
+        ASSERT_TRUE(converted.CreateBitmapDataFromFile(kPath, PIXEL_LAYOUT{layout}));
+        ASSERT_TRUE(converted.SaveToFile(kPath));
+
+        CQV_IBitmap loaded;
+        ASSERT_TRUE(AlphaBitmap_LoadFromFile(loaded.Receive(), kPath));
+        EXPECT_EQ(Letters(loaded.Data()), (Rows{layout < PIXEL_LAYOUT_RGB565 ? "rg." : "rgk", "bwy"})) << layout;
+    }
+
+    Paint({".."}, PIXEL_LAYOUT_RGB565_ALPHA).SaveToFile(kPath);
+    EXPECT_EQ(ReadWholeFile(kPath), Abm(2, 1, 6, 1, 6));
+}
+
+TEST(AlphaBitmapFile, IsRefusedWhenShortOrInconsistent)
+{
+    const PixelAllocator mustNotAllocate = [](std::size_t) -> void* {
+        ADD_FAILURE();
+        return nullptr;
+    };
+    for (const Bytes& file : {Bytes{}, Abm(2, 2, 6, 1, 11), Abm(2, 2, 5, 1, 12), Abm(2, 2, 6, 6, 12), Abm(0, 2, 6, 1, 12),
+                              Abm(2, -2, 6, 1, 12), Abm(2, 2, -6, 1, 12), Abm(2, 2, 6, 1, 12, 0),
+                              Abm(2, 30000, 0x7FFFFFFF, 1, 12), Abm(0x55555556, 1, 2, 1, 12)}) {
+        BitmapData bitmap;
+        EXPECT_FALSE(AlphaBitmap_LoadFromMemory(bitmap, file, mustNotAllocate));
+        EXPECT_EQ(bitmap.Width, 0);
+    }
+}
+
+TEST(BmpFile, LoadsTopRowFirstAndOnlyAsMuchAsTheBufferHolds)
+{
+    AlphaBitmap_SaveToBmpFile(Paint({"rgb", "wyk", "bbb"}).Data(), kPath, 24);
+    BYTE buffer[30];
+    BitmapData bitmap{.Pixels = buffer};
+    ASSERT_TRUE(AlphaBitmap_LoadFromBmpFile(bitmap, kPath, nullptr, sizeof buffer));
+    EXPECT_EQ(Letters(bitmap), (Rows{"rgb", "wyk"}));
+
+    Bytes cut = *ReadWholeFile(kPath);
+    cut.pop_back();
+    EXPECT_FALSE(AlphaBitmap_LoadFromBmpMemory(bitmap, cut, nullptr, sizeof buffer));
+
+    // 16 bits a pixel, top row first.
+    ByteWriter file;
+    file.Chars("BM").Zeros(8).U32(54).U32(40).U32(1).U32(-2).U16(1).U16(16).Zeros(24).U32(0x7C00).U32(0x03E0);
+    ASSERT_TRUE(AlphaBitmap_LoadFromBmpMemory(bitmap, file.Data(), nullptr, sizeof buffer));
+    EXPECT_EQ(Letters(bitmap), (Rows{"r", "g"}));
+}
+
+TEST(BmpFile, OfTheScreenCanBeShownAgain)
+{
+    const Rows corner{"rgb", "wyk"};
+    CQV_Image::DrawAlphaBitmap(DisplayDC(), Paint(corner).Data(), {0, 0, 3, 2});
+    ASSERT_TRUE(CQV_Image::SaveScreenAsBmpFile(kPath));
+
+    const ShownWindow window;
+    CQV_DDrawHDC loaded;
+    ASSERT_TRUE(CQV_Image::LoadImageFromFile(window.GetSafeHwnd(), loaded, kPath));
+    EXPECT_EQ(loaded.Bounds().Size(), ScreenSize());
+    EXPECT_EQ(Letters(loaded.Pixels().Crop({0, 0, 3, 2})), corner);
+}
+
+TEST(PictureFile, IsFittedIntoItsBoxByMode)
+{
+    const struct {
+        Rows picture;
+        IMAGE_FIT_MODE fit;
+        Rows drawn;
+    } cases[] = {
+        {{"rr"}, IMAGE_FIT_STRETCH, {"rrrr", "rrrr", "rrrr", "rrrr"}},
+        {{"rr"}, IMAGE_FIT_INSIDE, {"kkkk", "rrrr", "rrrr", "kkkk"}},
+        {{"rr"}, IMAGE_FIT_SHRINK_ONLY, {"kkkk", "krrk", "kkkk", "kkkk"}},
+        {{"gggggggg", "gggggggg"}, IMAGE_FIT_SHRINK_ONLY, {"kkkk", "gggg", "kkkk", "kkkk"}},
+        {{"bgrrgb", "bgrrgb"}, IMAGE_FIT_COVER, {"rrrr", "rrrr", "rrrr", "rrrr"}},
+    };
+    for (const auto& c : cases) {
+        Png(c.picture);
+        CQV_MemHDC target;
+        target.Create(4, 4);
+        ImageInfo info;
+        EXPECT_TRUE(CQV_Image::LoadImageFromFile(target.GetHdc(), target.Bounds(), kPath, &info, c.fit));
+        EXPECT_EQ(Letters(target.Pixels()), c.drawn) << "mode " << c.fit;
+        EXPECT_EQ(info.Width, c.picture[0].size());
+
+        CQV_IBitmap bitmap;
+        EXPECT_TRUE(bitmap.CreateBitmapDataFromFile(kPath, PIXEL_LAYOUT_RGB565, 4, 4, c.fit));
+        EXPECT_EQ(Letters(bitmap.Data()), c.drawn) << "mode " << c.fit;
+    }
+
+    ReplaceFile(kPath, "no picture");
+    EXPECT_FALSE(CQV_Image::LoadImageFromFile(DisplayDC(), {0, 0, 4, 4}, kPath));
+}
+
+TEST(ResourceImage, IsDecodedOnceAndNeverOutlivesItsLibrary)
+{
+    constexpr UINT kId = 7;
+    const HMODULE first = LibraryOf(kId, Png({"r.g"}));
+    CQV_MemHDC target;
+    target.Create(5, 1);
+    const RECT lastFrame{2, 0, 3, 1};
+    EXPECT_TRUE(CQV_Image::LoadImageFromRes(target.GetHdc(), kId, {0, 0, 5, 1}, first, &lastFrame));
+    EXPECT_TRUE(CQV_Image::LoadImageFromRes(target.GetHdc(), kId, {0, 0, 3, 1}, first));
+    EXPECT_EQ(Letters(target.Pixels()), Rows{"rgggg"});
+    EXPECT_EQ(CQV_Image::GetImageFromRes(kId, first), CQV_Image::GetImageFromRes(kId, first));
+    EXPECT_FALSE(CQV_Image::CheckImageFromRes(kId + 1, first));
+
+    FreeLibrary(first);
+    const HMODULE second = LibraryOf(kId, Png({"bb"}));
+    EXPECT_FALSE(CQV_Image::LoadImageFromRes(target.GetHdc(), kId, target.Bounds(), first));
+    EXPECT_EQ(CQV_Image::GetImageSize(kId, second), (SIZE{2, 1}));
+}
+
+} // namespace
+} // namespace qv::test
