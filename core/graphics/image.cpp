@@ -1,5 +1,6 @@
 #include "core/graphics/image.h"
 
+#include "core/graphics/bands.h"
 #include "core/graphics/blend.h"
 #include "core/graphics/resample.h"
 #include "core/graphics/resource_images.h"
@@ -139,13 +140,7 @@ bool CQV_Image::DrawMask(HDC dc, const RECT& rect, COLORREF color, BYTE alpha)
 
 void CQV_Image::BltAroundRect(HDC to, HDC from, const RECT& outer, const RECT& inner)
 {
-    RECT hole = inner.Intersection(outer);
-    if (hole.IsEmpty())
-        hole = RECT::At(outer.TopLeft(), {});
-    for (const RECT& band :
-         {RECT{outer.left, outer.top, outer.right, hole.top}, RECT{outer.left, hole.top, hole.left, hole.bottom},
-          RECT{hole.right, hole.top, outer.right, hole.bottom},
-          RECT{outer.left, hole.bottom, outer.right, outer.bottom}}) {
+    for (const RECT& band : qv::BandsAround(outer, inner)) {
         if (!band.IsEmpty())
             BitBlt(to, band.left, band.top, band.Width(), band.Height(), from, band.left, band.top);
     }

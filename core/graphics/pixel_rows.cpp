@@ -93,11 +93,23 @@ QV_VECTORISED void MixWithColor(uint16_t* target, std::size_t count, uint16_t co
         target[i] = Mix(target[i], color, weight);
 }
 
-QV_VECTORISED void MixTwo(uint16_t* __restrict target, const uint16_t* first, const uint16_t* second, std::size_t count,
-                          int16_t weight)
+// A fade mixes whole screens, so the channels are weighed where they lie, without unpacking: 16 bits
+// hold a channel and its fraction.
+QV_VECTORISED void MixTwo(uint16_t* __restrict target, const uint16_t* first, const uint16_t* second,
+                          std::size_t count, uint16_t firstShare, uint16_t secondShare)
 {
-    for (std::size_t i = 0; i < count; ++i)
-        target[i] = Mix(first[i], second[i], weight);
+    const auto weigh = [&](uint16_t a, uint16_t b) {
+        return static_cast<uint16_t>(static_cast<uint16_t>(std::uint32_t{a} * firstShare >> 16)
+                                     + static_cast<uint16_t>(std::uint32_t{b} * secondShare >> 16));
+    };
+    for (std::size_t i = 0; i < count; ++i) {
+        const uint16_t a = first[i];
+        const uint16_t b = second[i];
+        const auto red = static_cast<uint16_t>(weigh(a & 0xF800, b & 0xF800) + 0x0400) & 0xF800;
+        const auto green = static_cast<uint16_t>(weigh(a & 0x07E0, b & 0x07E0) + 0x0010) & 0x07E0;
+        const auto blue = static_cast<uint16_t>(weigh(a << 11, b << 11) + 0x0400) >> 11;
+        target[i] = static_cast<uint16_t>(red | green | blue);
+    }
 }
 
 } // namespace
@@ -173,7 +185,9 @@ void MixRowWithColor(std::span<uint16_t> target, uint16_t color, int weight)
 
 void MixRows(std::span<uint16_t> target, const uint16_t* first, const uint16_t* second, int weight)
 {
-    MixTwo(target.data(), first, second, target.size(), static_cast<int16_t>(weight));
+    constexpr int kWhole = 0xFFFF;
+    const int share = weight * kWhole / kFullWeight;
+    MixTwo(target.data(), first, second, target.size(), static_cast<uint16_t>(kWhole - share), static_cast<uint16_t>(share));
 }
 
 } // namespace qv

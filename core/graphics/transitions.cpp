@@ -1,5 +1,6 @@
 #include "core/graphics/transitions.h"
 
+#include "core/graphics/bands.h"
 #include "core/graphics/pixel_rows.h"
 
 #include <algorithm>
@@ -92,11 +93,24 @@ void PutAt(const Scene& scene, const PixelView& picture, POINT origin = {})
     Put(scene, picture, scene.frame.Bounds(), origin);
 }
 
+// Draws a picture within `area`, but for a hole that something else will fill.
+void PutAround(const Scene& scene, const PixelView& picture, const RECT& area, const RECT& hole)
+{
+    for (const RECT& band : BandsAround(area, hole))
+        Put(scene, picture, band);
+}
+
 // Within `area`, draws the picture after inside `window` and the picture before around it.
 void Reveal(const Scene& scene, const RECT& area, const RECT& window)
 {
-    Put(scene, scene.before, area);
+    PutAround(scene, scene.before, area, window);
     Put(scene, scene.after, window.Intersection(area));
+}
+
+void PutOver(const Scene& scene, const PixelView& still, const PixelView& moving, POINT origin)
+{
+    PutAround(scene, still, scene.frame.Bounds(), moving.Bounds().Offset(origin));
+    PutAt(scene, moving, origin);
 }
 
 // Effects
@@ -150,14 +164,12 @@ void Push(const Scene& scene, SLIDE_DIR direction, double progress)
 
 void FlyIn(const Scene& scene, SLIDE_DIR direction, double progress)
 {
-    PutAt(scene, scene.before);
-    PutAt(scene, scene.after, Travelled(scene, direction, progress) - Travelled(scene, direction, 1));
+    PutOver(scene, scene.before, scene.after, Travelled(scene, direction, progress) - Travelled(scene, direction, 1));
 }
 
 void FlyOut(const Scene& scene, SLIDE_DIR direction, double progress)
 {
-    PutAt(scene, scene.after);
-    PutAt(scene, scene.before, Travelled(scene, direction, progress));
+    PutOver(scene, scene.after, scene.before, Travelled(scene, direction, progress));
 }
 
 void Replace(const Scene& scene, SLIDE_DIR direction, double progress)
@@ -263,8 +275,9 @@ void ShrinkInto(const PixelView& to, const PixelView& from)
 
 void Zoom(const Scene& scene, SLIDE_DIR direction, double progress)
 {
-    PutAt(scene, scene.before);
-    if (const RECT grown = Grown(scene.frame.Bounds(), direction, progress); !grown.IsEmpty())
+    const RECT grown = Grown(scene.frame.Bounds(), direction, progress);
+    PutAround(scene, scene.before, scene.frame.Bounds(), grown);
+    if (!grown.IsEmpty())
         ShrinkInto(scene.frame.Crop(grown), scene.after);
 }
 

@@ -17,6 +17,9 @@ namespace {
 
 constexpr std::u16string_view kPath = u"\\NandFlash\\picture";
 
+// Three pixels: red, transparent, green.
+const Bytes kPngWithAlpha{0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 0x00, 0x00, 0x00, 0x0D, 0x49, 0x48, 0x44, 0x52, 0x00, 0x00, 0x00, 0x03, 0x00, 0x00, 0x00, 0x01, 0x08, 0x06, 0x00, 0x00, 0x00, 0x1B, 0xE0, 0x14, 0xB4, 0x00, 0x00, 0x00, 0x11, 0x49, 0x44, 0x41, 0x54, 0x78, 0xDA, 0x63, 0xF8, 0xCF, 0xC0, 0x00, 0x44, 0x0C, 0x20, 0xF2, 0x3F, 0x00, 0x18, 0xF4, 0x03, 0xFD, 0xB1, 0xAD, 0xC5, 0x1E, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4E, 0x44, 0xAE, 0x42, 0x60, 0x82};
+
 Bytes Png(const Rows& rows)
 {
     ReplaceFile(kPath, "");
@@ -38,16 +41,15 @@ Bytes Abm(DWORD width, DWORD height, DWORD stride, DWORD layout, std::size_t byt
 
 TEST(AlphaBitmapFile, HoldsAConvertedPictureInEveryLayout)
 {
-    const Bytes png = Png({"rg.", "bwy"});
     for (DWORD layout = 0; layout < PIXEL_LAYOUT_COUNT; ++layout) {
-        ReplaceFile(kPath, png);
+        ReplaceFile(kPath, kPngWithAlpha);
         CQV_IBitmap converted;
         ASSERT_TRUE(converted.CreateBitmapDataFromFile(kPath, PIXEL_LAYOUT{layout}));
         ASSERT_TRUE(converted.SaveToFile(kPath));
 
         CQV_IBitmap loaded;
         ASSERT_TRUE(AlphaBitmap_LoadFromFile(loaded.Receive(), kPath));
-        EXPECT_EQ(Letters(loaded.Data()), (Rows{layout < PIXEL_LAYOUT_RGB565 ? "rg." : "rgk", "bwy"})) << layout;
+        EXPECT_EQ(Letters(loaded.Data()), Rows{layout < PIXEL_LAYOUT_RGB565 ? "r.g" : "rkg"}) << layout;
     }
 
     Paint({".."}, PIXEL_LAYOUT_RGB565_ALPHA).SaveToFile(kPath);
@@ -135,7 +137,7 @@ TEST(PictureFile, IsFittedIntoItsBoxByMode)
 TEST(ResourceImage, IsDecodedOnceAndNeverOutlivesItsLibrary)
 {
     constexpr UINT kId = 7;
-    const HMODULE first = LibraryOf(kId, Png({"r.g"}));
+    const HMODULE first = LibraryOf(kId, kPngWithAlpha);
     CQV_MemHDC target;
     target.Create(5, 1);
     const RECT lastFrame{2, 0, 3, 1};

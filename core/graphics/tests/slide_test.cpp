@@ -57,6 +57,8 @@ TEST(Transition, LooksAsItsNameAndDirectionSay)
         double progress;
         Rows frame;
     } cases[] = {
+        {SLIDE_TYPE_FADE, SLIDE_DIR_IN, 0.003, before},
+        {SLIDE_TYPE_FADE, SLIDE_DIR_OUT, 0.997, after},
         {SLIDE_TYPE_PUSH, SLIDE_DIR_FROM_LEFT, 0.5, {"wwrr", "wwrr", "bbkk", "bbkk"}},
         {SLIDE_TYPE_PUSH, SLIDE_DIR_FROM_BOTTOM, 0.25, {"rrgg", "kkkk", "kkkk", "bbww"}},
         {SLIDE_TYPE_FLY_IN, SLIDE_DIR_FROM_TOP_RIGHT, 0.5, {"rrww", "rrww", "kkkk", "kkkk"}},
