@@ -95,8 +95,8 @@ QV_VECTORISED void MixWithColor(uint16_t* target, std::size_t count, uint16_t co
 
 // A fade mixes whole screens, so the channels are weighed where they lie, without unpacking: 16 bits
 // hold a channel and its fraction.
-QV_VECTORISED void MixTwo(uint16_t* __restrict target, const uint16_t* first, const uint16_t* second,
-                          std::size_t count, uint16_t firstShare, uint16_t secondShare)
+QV_VECTORISED void MixTwo(uint16_t* __restrict target, const uint16_t* first, const uint16_t* second, std::size_t count,
+                          uint16_t firstShare, uint16_t secondShare)
 {
     const auto weigh = [&](uint16_t a, uint16_t b) {
         return static_cast<uint16_t>(static_cast<uint16_t>(std::uint32_t{a} * firstShare >> 16)
@@ -187,7 +187,8 @@ void MixRows(std::span<uint16_t> target, const uint16_t* first, const uint16_t* 
 {
     constexpr int kWhole = 0xFFFF;
     const int share = weight * kWhole / kFullWeight;
-    MixTwo(target.data(), first, second, target.size(), static_cast<uint16_t>(kWhole - share), static_cast<uint16_t>(share));
+    MixTwo(target.data(), first, second, target.size(), static_cast<uint16_t>(kWhole - share),
+           static_cast<uint16_t>(share));
 }
 
 } // namespace qv

@@ -251,9 +251,10 @@ void ShrinkInto(const PixelView& to, const PixelView& from)
         int to;
         int from;
     };
-    const auto columnOf = [&](int x) { return x * from.width / to.width; };
+    const auto columnOf = [step = (from.width << 16) / to.width](int x) { return x * step >> 16; };
 
     std::vector<Copy> copies;
+    copies.reserve(to.width);
     int tail = 0;
     for (; tail + kStep <= to.width; ++tail) {
         const int into = copies.empty() ? kStep : tail - copies.back().to;
@@ -267,6 +268,7 @@ void ShrinkInto(const PixelView& to, const PixelView& from)
     for (int y = 0; y < to.height; ++y) {
         WORD* target = to.Row<WORD>(y);
         const WORD* source = from.Row<WORD>(y * from.height / to.height);
+#pragma GCC unroll 4
         for (const Copy copy : copies)
             std::memcpy(target + copy.to, source + copy.from, kStep * sizeof(WORD));
         std::ranges::transform(tailColumns, target + tail, [&](int column) { return source[column]; });

@@ -62,7 +62,10 @@ Bytes Gif(SIZE size, const std::vector<Frame>& frames)
     file.Chars("GIF89a").U16(size.cx).U16(size.cy).U8(0x80 | (kIndexBits - 1)).U16(0);
     for (const Argb color : kLetterColors)
         file.BigU24(color);
-    file.BigU24(0).Chars("\x21\xFE\x07" "comment").U8(0);
+    file.BigU24(0)
+        .Chars("\x21\xFE\x07"
+               "comment")
+        .U8(0);
     for (const Frame& frame : frames) {
         file.Chars("\x21\xF9\x04").U8(frame.disposal << 2 | 1).U16(3).U8(kLetters.find('.')).U8(0);
         file.U8(0x2C).U16(frame.at.x).U16(frame.at.y).U16(frame.rows[0].size()).U16(frame.rows.size());
