@@ -1,18 +1,14 @@
 #include "package/format.h"
 
+#include "platform/text/case.h"
+
 #include <algorithm>
-#include <cctype>
 
 namespace qv::package {
 
 bool ToolParam::CoversDataOf(std::string_view path) const
 {
-    constexpr std::string_view kExtension = ".ini";
-    if (VERIFY_FLAG != Verify::IniFiles)
-        return VERIFY_FLAG == Verify::AllFiles;
-    const auto lower = [](unsigned char letter) { return std::tolower(letter); };
-    return path.size() >= kExtension.size()
-           && std::ranges::equal(path.substr(path.size() - kExtension.size()), kExtension, {}, lower);
+    return VERIFY_FLAG == Verify::AllFiles || (VERIFY_FLAG == Verify::IniFiles && EndsWithNoCase(path, ".ini"));
 }
 
 bool StaysInside(std::u16string_view path)
