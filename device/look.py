@@ -23,6 +23,7 @@ _COMMON = {
 
 SKINS = {
     "Dark": _COMMON | {
+        "name_chinese": "深色",
         "ground": "#101820",
         "bars": "#18242F",
         "raised": "#293847",
@@ -34,6 +35,7 @@ SKINS = {
         "danger": "#F06860",
     },
     "Light": _COMMON | {
+        "name_chinese": "浅色",
         "ground": "#F8F8F8",
         "bars": "#E8ECF0",
         "raised": "#D8E0E8",

@@ -109,7 +109,8 @@ DEC_ERROR_CODE Unpacker::Apply(Reader& reader, const std::u16string& targetDir, 
     while (const Record* record = reader.Next()) {
         if (record->mark == Mark::Copy && reader.CheckPath()) {
             const std::u16string path = targetDir + reader.Text();
-            const auto code = WriteDecoderFile(reader, actions.redirect ? actions.redirect(path) : path, reader.Tool().COMPARE_FLAG);
+            const auto code =
+                WriteDecoderFile(reader, actions.redirect ? actions.redirect(path) : path, reader.Tool().COMPARE_FLAG);
             if (code != DEC_OK)
                 return code;
         } else if (record->mark == Mark::Delete && actions.remove && reader.CheckPath()) {

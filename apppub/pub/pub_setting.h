@@ -20,9 +20,7 @@ enum POWER_TIME : UINT {
 };
 
 struct PUB_SETTING {
-    static constexpr DWORD kMuted = 0x8000;       ///< in VOLUME
-    static constexpr DWORD kAlarmOn = 0x80000000; ///< in ALARM[0]
-    static constexpr DWORD kSkinTextColor = 11;   ///< a TEXT_COLOR_ID that leaves the colour to the skin
+    static constexpr DWORD kSkinTextColor = 11; ///< a TEXT_COLOR_ID that leaves the colour to the skin
 
     DWORD UI_ID = 0; ///< a built-in skin when below SYS_UI_NUM, else an installed one
     DWORD LANGUAGE_ID = 0;

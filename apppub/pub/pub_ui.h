@@ -22,14 +22,15 @@ struct KEYPAD_UI {
 enum UNLOCK_STYLE : BYTE { UNLOCK_BY_SLIDER, UNLOCK_BY_BUTTON, UNLOCK_BY_ARCH };
 
 struct PUB_UI {
-    static constexpr BYTE kNoClock = 255;
+    static constexpr BYTE kNoClock = 255;     ///< KEY_LOCK.CLOCK_TYPE
+    static constexpr BYTE kIconBarAlways = 2; ///< COM.ICONBAR_SHOW_FLAG
 
     struct {
         QV_POS POS;
         QV_SIZE SIZE;
         QV_SIZE TVOUT_SIZE;
         std::array<WORD, 2> DEF_ROTATE_MODE{}; ///< orientation, mode
-        RECT RECT;                             ///< derived: the size, at 0, 0
+        ::RECT RECT;                           ///< derived: the size, at 0, 0
     } LCD;
 
     struct {

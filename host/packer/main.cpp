@@ -46,7 +46,8 @@ void AddMake(CLI::App& app, Arguments& arguments)
     CLI::App* firmware = make.add_subcommand("firmware", "A firmware image (*.qv)");
     firmware->add_option("payload", arguments.input, "What is to be written to the flash store")->required();
     firmware->add_option("output", arguments.output, "The image to write")->required();
-    firmware->add_option("--manufacturer", arguments.firmware.manufacturer, "As in the device's Config.ini")->required();
+    firmware->add_option("--manufacturer", arguments.firmware.manufacturer, "As in the device's Config.ini")
+        ->required();
     firmware->add_option("--product", arguments.firmware.productId, "As in the device's Config.ini")->required();
     firmware->add_option("--version", arguments.firmware.version, "TEST_VERSION suits every device")->required();
     firmware->callback([&] { MakeFirmware(arguments.input, arguments.firmware, arguments.output); });

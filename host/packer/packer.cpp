@@ -81,7 +81,8 @@ std::map<std::u16string, fs::path> GatherFiles(const fs::path& folder)
         if (!entry.is_regular_file())
             continue;
         if (entry.file_size() == 0 || entry.file_size() > kMaxDataSize)
-            Refuse("%s has %d bytes; a package holds files of 1 to %d", entry.path().string(), entry.file_size(), kMaxDataSize);
+            Refuse("%s has %d bytes; a package holds files of 1 to %d", entry.path().string(), entry.file_size(),
+                   kMaxDataSize);
         const fs::path name = entry.path().lexically_relative(folder);
         if (!files.emplace(ToLower(FromUtf8(name.string())), name).second)
             Refuse("%s differs from another file only in letter case", entry.path().string());
@@ -114,8 +115,8 @@ std::string Describe(const Reader& reader)
     case Mark::Dump:
         return Format("dump    %s", reader.Text());
     case Mark::ToolParam:
-        return Format("tool    version %d, verify %d, compare %d", reader.Tool().TOOL_VERSION, reader.Tool().VERIFY_FLAG,
-                      reader.Tool().COMPARE_FLAG);
+        return Format("tool    version %d, verify %d, compare %d", reader.Tool().TOOL_VERSION,
+                      reader.Tool().VERIFY_FLAG, reader.Tool().COMPARE_FLAG);
     default:
         return "clean";
     }
@@ -181,8 +182,8 @@ void List(const std::string& file, std::ostream& out)
     const Bytes bytes = ReadFile(file);
     if (IsFirmware(file)) {
         const FirmwareHeader header = ParseFirmware(file, bytes);
-        out << Format("manufacturer  %s\nproduct       %s\nversion       %s\npayload       %d bytes\n", header.manufacturer,
-                      header.productId, header.version, bytes.size() - FirmwareHeader::kSize);
+        out << Format("manufacturer  %s\nproduct       %s\nversion       %s\npayload       %d bytes\n",
+                      header.manufacturer, header.productId, header.version, bytes.size() - FirmwareHeader::kSize);
         return;
     }
     std::string errors;

@@ -14,7 +14,10 @@ class Skin:
     def __init__(self, name, palette, root):
         vars(self).update(palette)
         self.name = name
-        self.variables = {"name": name} | {key: ",".join(map(str, art.channels(c))) for key, c in palette.items()}
+        self.variables = {"name": name} | {
+            key: ",".join(map(str, art.channels(value))) if value.startswith("#") else value
+            for key, value in palette.items()
+        }
         self.files = {}  # path in the skin: (converter, picture)
         self.libraries = {}  # path in the skin: {id: picture}
         self.pooled = []  # the size in bytes of each bitmap that lives in the shared pool

@@ -39,7 +39,8 @@ TEST_F(Packer, MakesAPackageThatPassesTheCheckUntilItIsAltered)
 {
     Put("UI/书.txt", "book");
     Put("App/x.dll", "library");
-    MakePackage({.folder = m_folder, .dataVersion = "QV_Reader", .clean = true, .deletions = {"App/old.dll"}}, m_output);
+    MakePackage({.folder = m_folder, .dataVersion = "QV_Reader", .clean = true, .deletions = {"App/old.dll"}},
+                m_output);
 
     EXPECT_EQ(Listing(m_output), "tool    version 1, verify 2, compare 2\n"
                                  "for     QV_Reader\n"
@@ -71,7 +72,8 @@ TEST_F(Packer, RefusesWhatTheDeviceCouldNotInstall)
         Put("a.txt", "x");
         Put(test.file, test.content);
         test.recipe.folder = m_folder;
-        EXPECT_THAT([&] { MakePackage(test.recipe, m_output); }, ThrowsMessage<std::runtime_error>(HasSubstr(test.message)));
+        EXPECT_THAT([&] { MakePackage(test.recipe, m_output); },
+                    ThrowsMessage<std::runtime_error>(HasSubstr(test.message)));
         EXPECT_FALSE(fs::exists(m_output) || fs::exists(m_output + ".part"));
     }
 }
@@ -80,8 +82,10 @@ TEST_F(Packer, MakesAFirmwareImage)
 {
     Put("payload", "12345");
     MakeFirmware(m_folder + "payload", {"QV", "Reader", "1.1"}, m_root + "/new.qv");
-    EXPECT_EQ(Listing(m_root + "/new.qv"), "manufacturer  QV\nproduct       Reader\nversion       1.1\npayload       5 bytes\n");
-    EXPECT_THROW(MakeFirmware(m_folder + "payload", {std::string(32, 'x'), "Reader", "1.1"}, m_output), std::runtime_error);
+    EXPECT_EQ(Listing(m_root + "/new.qv"),
+              "manufacturer  QV\nproduct       Reader\nversion       1.1\npayload       5 bytes\n");
+    EXPECT_THROW(MakeFirmware(m_folder + "payload", {std::string(32, 'x'), "Reader", "1.1"}, m_output),
+                 std::runtime_error);
 }
 
 } // namespace

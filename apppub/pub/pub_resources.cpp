@@ -1,0 +1,139 @@
+// Loads what all programs draw with: the public texts and images, and the desktop's picture.
+#include "apppub/pub/files/file_manage.h"
+#include "apppub/pub/startup/steps.h"
+#include "apppub/pub/upgrade.h"
+#include "core/graphics/alpha_bitmap.h"
+#include "core/state/skin_bitmaps.h"
+#include "core/util/log.h"
+#include "platform/graphics/display.h"
+#include "platform/kernel/memory.h"
+#include "platform/kernel/module.h"
+#include "pubmemory/pub_memory.h"
+
+#include <mutex>
+#include <utility>
+
+HMODULE g_hPubResDLL = nullptr;
+
+namespace {
+
+void LogPoolUse()
+{
+    qv::Log("PubRam: %d blocks of %d free, block size: %d!\r\n", PubMem_GetFreedBlock(), PubMem_GetTotalBlock(),
+            PubMem_GetBlockSize());
+}
+
+void LoadPublicBitmap(PUB_ABMP_ID id)
+{
+    const std::u16string path = qv::Format(u"%s%s.%s", CQV_Pub::GetUiDir(ALPHABMP_DIR), PUB_ABMP_NAME_LIST[id], "abm");
+    // A skin may well do without these, so the backup is not searched for them.
+    if (id == PUB_ABMP_CONSOLE_BKGND || id == PUB_ABMP_DIALOG_BKGND_ROTATE || id == PUB_ABMP_TOOLBOX_BKGND)
+        AlphaBitmap_LoadFromFile(g_PubAlphaBmp[id], path, PubMem_Malloc);
+    else
+        CQV_Upgrade::LoadAlphaBitmapFromFile(g_PubAlphaBmp[id], path, PubMem_Malloc);
+}
+
+bool AllocateDesktopBuffer(std::size_t size)
+{
+    APP_SHARED_DATA& shared = g_AppSharedData;
+    void* const buffer = NVT_Allocate(size);
+    if (!buffer) {
+        qv::Log("LoadDsktpBkgnd: WARNING: s_DsktpAlphaBmp Core_NvtAllocate(%d x %d x %d) failed!\r\n",
+                g_PubUI.LCD.SIZE.cx, g_PubUI.LCD.SIZE.cy, g_PubUI.COM.DSKTP_PIC_DEEP);
+        return false;
+    }
+    const auto address = static_cast<DWORD>(reinterpret_cast<std::uintptr_t>(buffer));
+    if (ExtEscape(ESC_PHYSICAL_ADDRESS, &address, &shared.DSKTP_BKGND_PHYS) < 1) {
+        qv::Log("LoadDsktpBkgnd: ExtEscape(PHYSICAL_ADDR: %d) failed!\r\n", ESC_PHYSICAL_ADDRESS);
+        NVT_Free(buffer);
+        return false;
+    }
+    qv::Log("LoadDsktpBkgnd: NvtAllocateAddr: 0x%x ==> PhyAddr: 0x%x!\r\n", address, shared.DSKTP_BKGND_PHYS);
+    shared.DSKTP_BKGND_BMP = {};
+    shared.DSKTP_BKGND_ADDR = buffer;
+    shared.DSKTP_BKGND_ALLOC = false;
+    return true;
+}
+
+std::u16string SkinPicturePath(UINT picId)
+{
+    const auto pathOf = [](UINT id) {
+        return CQV_Pub::GetUiPath(DSKTP_PIC_DIR, qv::Format(u"Desktop_Def_Bkgnd%02d.bmp", id));
+    };
+    if (std::u16string path = pathOf(picId); CQV_FileManage::IsExist(path) || CQV_Upgrade::RestoreFile(path))
+        return path;
+    qv::Log("LoadDsktpBkgnd: WARNING: Load pic(%d) failed, auto use the first one!\r\n", picId);
+    return pathOf(0);
+}
+
+} // namespace
+
+bool qv::pub::LoadPubResLib()
+{
+    Log("Loading public res lib!\r\n");
+    if (g_hPubResDLL)
+        FreeLibrary(g_hPubResDLL);
+    g_hPubResDLL = CQV_Upgrade::LoadResLibrary(RES_DIR, u"Res_PubImages.dll");
+    return g_hPubResDLL != nullptr;
+}
+
+bool CQV_Pub::LoadPubLangIni(UINT lang)
+{
+    const std::lock_guard lock(qv::LibraryAttachMutex());
+    if (!CQV_Upgrade::OpenLangIniFile(lang, u"PublicLang.ini", *g_pPubLangIni)) {
+        g_pPubLangIni->Close();
+        return false;
+    }
+    LogPoolUse();
+    return true;
+}
+
+void CQV_Pub::LoadPublicResource(bool all)
+{
+    const std::lock_guard lock(qv::LibraryAttachMutex());
+    if (!g_pPubLangIni->IsValid())
+        LoadPubLangIni(g_PubSetting.LANGUAGE_ID);
+    if (std::exchange(g_AppSharedData.PUB_RES_LOADED, true))
+        return;
+
+    Core_LoadOtherAlphaBmp(GetUiDir(ALPHABMP_DIR));
+    for (UINT id = all ? PUB_ABMP_TAB_TOP_BTN : PUB_ABMP_POPMENU_BKGND; id < PUB_ABMP_NUM; ++id)
+        if (id != PUB_ABMP_HANDWRITING_POINT || g_AppConfig.SUPPORT_HANDWRITING)
+            LoadPublicBitmap(PUB_ABMP_ID{id});
+    LogPoolUse();
+}
+
+bool CQV_Pub::LoadDsktpBkgnd(UINT picId)
+{
+    qv::Log("LoadDsktpBkgnd: %d!\r\n", picId);
+    APP_SHARED_DATA& shared = g_AppSharedData;
+    const std::size_t size = std::size_t{g_PubUI.COM.DSKTP_PIC_DEEP} * g_PubUI.LCD.SIZE.cx * g_PubUI.LCD.SIZE.cy;
+    if (shared.DSKTP_BKGND_ALLOC && !AllocateDesktopBuffer(size))
+        return false;
+
+    BitmapData& picture = shared.DSKTP_BKGND_BMP;
+    picture.Pixels = static_cast<BYTE*>(NVT_OpenCallerBuffer(shared.DSKTP_BKGND_PHYS, size));
+    if (!picture.Pixels) {
+        qv::Log("LoadDsktpBkgnd::NVT_OpenCallerBuffer(0x%x, %d) failed!\r\n", shared.DSKTP_BKGND_PHYS, size);
+        return false;
+    }
+    const auto load = [&](std::u16string_view path) {
+        return AlphaBitmap_LoadFromBmpFile(picture, path, nullptr, size);
+    };
+    const bool loaded = picId < g_PubUI.COM.DSKTP_PIC_NUM
+                            ? load(SkinPicturePath(picId))
+                            : load(GetUiPath(DSKTP_PIC_DIR, u"Desktop_User_Bkgnd.bmp")) || load(SkinPicturePath(0));
+    NVT_CloseCallerBuffer(picture.Pixels);
+    // Also after a failure: other programs wait for the attempt, not for its success.
+    shared.DSKTP_BKGND_LOADED = true;
+    return loaded;
+}
+
+void CQV_Pub::FreeDsktpBkgndMem()
+{
+    APP_SHARED_DATA& shared = g_AppSharedData;
+    shared.DSKTP_BKGND_BMP = {};
+    NVT_Free(std::exchange(shared.DSKTP_BKGND_ADDR, nullptr));
+    shared.DSKTP_BKGND_ALLOC = true;
+    shared.DSKTP_BKGND_LOADED = false;
+}
