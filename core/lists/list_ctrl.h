@@ -191,6 +191,7 @@ private:
     // list_ctrl.cpp
     void ChooseLook(const LISTCTRL_ADVPM* advanced);
     void LayOut(const RECT* scrollBarRect);
+    void CalcuLastColumnRight();
     void SetScrollBarTotalStep();
     bool IsScrollBarUsable() const;
 
@@ -235,9 +236,11 @@ private:
     bool CreateBkgndHDC();
     void LoadBkgndImage();
     bool CreateTempHDC();
+    void CreateFonts();
     void ApplyCountChange();
     void RestoreBackground(const RECT& area);
-    void ShowPart(const RECT& area);
+    void BitItemToScreen(const RECT& area);
+    void DrawScrollBar();
     void UpdateScrollBar();
     bool IsItemVisible(int index) const;
     void RestartScrollingText() { m_scroll = {}; }
@@ -245,6 +248,7 @@ private:
     // list_ctrl_draw_items.cpp
     void UpdateOnePage(int page, int shift);
     void DrawItemImages(int page, int index, const RECT& rect, bool withNormalImage);
+    RECT PlaceImage(GUI_IMAGE image, const RECT& line);
     void DrawRowImage(const RECT& item, int shift);
     SIZE IconSizeOf(int index) const;
     RECT GetItemIconRect(int index, const RECT& item) const;

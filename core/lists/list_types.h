@@ -25,9 +25,7 @@ enum LISTCTRL_MODE : DWORD {
     LISTCTRL_CALLBACK_ON = 0,     ///< the list keeps counts and its owner draws the items
     LISTCTRL_CALLBACK_OFF = 0x10, ///< the list keeps texts and icons and draws them itself
 
-    // Which surfaces lie in contiguous memory.
-    LISTCTRL_CONTIGUOUS_TEMP = 0x40,
-    LISTCTRL_CONTIGUOUS_ALL = 0x80,
+    /// Layouts may ask for a kind of surface memory here; on this display all kinds are alike.
     LISTCTRL_MEMORY_MASK = 0xC0,
 
     LISTCTRL_HORIZONTAL = 0x100,

@@ -1,0 +1,13 @@
+"""The rows of lists. Both tiles are grown from their centre row and column."""
+
+from qvimage.art import *
+
+
+def draw(skin):
+    rule = blank(24, 1).add(panel(8, 1, skin.line, radius=0, opacity=0.25))
+    focus = blank(24, 32).add(panel(24, 28, skin.raised)).add(panel(4, 8, skin.accent, radius=2), x=0)
+
+    skin.abm("LstCtl_ItemBk", rule, pooled=True)
+    skin.abm("LstCtl_ItemBk_Sel", focus, pooled=True)
+    ids = skin.ids("core/lists/images.h")
+    skin.public({ids.IDP_LSTCTL_ITEM: rule, ids.IDP_LSTCTL_ITEM_SEL: focus})

@@ -1,0 +1,329 @@
+#include "core/lists/pop_menu.h"
+
+#include "core/graphics/ddraw_hdc.h"
+#include "core/graphics/image.h"
+#include "core/state/core_param.h"
+#include "core/state/core_ui.h"
+#include "core/state/messages.h"
+#include "core/util/log.h"
+#include "platform/window/message.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::u16string_view kCheckMark = u"\u221A";
+constexpr std::u16string_view kSubMenuSign = u">";
+
+std::u16string_view SignOf(const CQV_PopMenuData& data, const POPMENU_ITEM& item, int index)
+{
+    if (data.NeedShowFocusSign())
+        return index == data.GetOriginalFocusedItemID() ? kCheckMark : u"";
+    if (item.State == POPMENU_TICKED)
+        return kCheckMark;
+    return item.pSubMenu ? kSubMenuSign : u"";
+}
+
+COLORREF ColorOr(std::optional<COLORREF> color, COLORREF standard)
+{
+    return color && *color != g_pCoreUI->COM.INVALID_COLOR ? *color : standard;
+}
+
+} // namespace
+
+CQV_PopMenu::CQV_PopMenu() : m_screen(Core_GetUiParam().lcdSize) {}
+
+CQV_PopMenu::~CQV_PopMenu()
+{
+    Destroy();
+}
+
+bool CQV_PopMenu::Create(HWND parent, const POPMENU_PARAM& param)
+{
+    Destroy();
+    if (!parent) {
+        qv::Log("CQV_PopMenu::Create: Wrong parameter, parentWnd/pPopMenuParam is NULL!\r\n");
+        return false;
+    }
+    m_param = param;
+    if (m_param.MaxHeight == 0)
+        m_param.MaxHeight = m_screen.cy - m_param.List.Rect.top;
+    m_parent = parent;
+    m_shown = true;
+    return true;
+}
+
+bool CQV_PopMenu::AttachPopMenuData(CQV_PopMenuData* root, const RECT* rect)
+{
+    if (!IsValid() || !root)
+        return false;
+    Destroy();
+    if (rect)
+        m_param.List.Rect = *rect;
+    if (!InitListCtrl(*root, m_param.List.Rect)) {
+        qv::Log("CQV_PopMenu::AttachPopMenuData: InitListCtrl() return FALSE!\r\n");
+        return false;
+    }
+    return true;
+}
+
+void CQV_PopMenu::Destroy()
+{
+    KeepLevels(0, false);
+}
+
+void CQV_PopMenu::AttachMessage(UINT message)
+{
+    m_message = message;
+    for (const Level& level : m_levels)
+        level.list->AttachMessage(message);
+}
+
+void CQV_PopMenu::RegisterHdcCBFunc(qv::LendDc lend, qv::ReturnDc takeBack)
+{
+    m_lender = {std::move(lend), std::move(takeBack)};
+    for (const Level& level : m_levels)
+        level.list->RegisterHdcCBFunc(m_lender.lend, m_lender.takeBack);
+}
+
+bool CQV_PopMenu::SubMenuLeftToRight() const
+{
+    return m_param.List.Rect.Center().x <= m_screen.cx / 2;
+}
+
+RECT CQV_PopMenu::SubMenuRect(int itemCount) const
+{
+    const CQV_ListCtrl& parent = ActiveList();
+    const RECT& first = m_param.List.Rect;
+    RECT item;
+    parent.GetItemRectByID(&item, parent.GetFocItemID());
+
+    const int margins = parent.GetTopMargin() + parent.GetBottomMargin();
+    const int height = std::min(item.Height() * std::max(itemCount, m_param.MinLines) + margins, m_param.MaxHeight);
+    int top = item.top - parent.GetTopMargin();
+    if (top + height > std::min(first.top + m_param.MaxHeight, m_screen.cy))
+        top = std::max(first.bottom - height, first.top);
+
+    const int left = SubMenuLeftToRight() ? parent.GetRect().right : parent.GetLeft() - first.Width();
+    return {left, top, left + first.Width(), std::min(top + height, m_screen.cy)};
+}
+
+bool CQV_PopMenu::InitListCtrl(CQV_PopMenuData& data, const RECT& rect)
+{
+    LISTCTRL_PARAM param = m_param.List;
+    param.Rect = rect;
+    auto list = std::make_unique<CQV_ListCtrl>();
+    if (!list->Create(m_parent, param, &m_param.ListAdv)) {
+        qv::Log("CQV_PopMenu::InitListCtrl: m_pListCtrl[%d].Create return FALSE!\r\n", GetCurLevelNum());
+        return false;
+    }
+
+    if (CQV_PopMenuData* left = GetActivePopMenu())
+        left->Unselect();
+    if (g_pCoreUI->COM.ALWAYS_HAS_FOCUS)
+        data.ChangeFocusItem(std::max(data.GetOriginalFocusedItemID(), 0));
+
+    list->AttachMessage(m_message);
+    list->RegisterHdcCBFunc(m_lender.lend, m_lender.takeBack);
+    if (m_param.DrawItem)
+        list->RegisterDrawItemCBFunc(m_param.DrawItem);
+    else
+        list->RegisterDrawItemCBFunc([&data](auto& surface, auto& item) { return DrawItem(surface, item, &data); });
+    list->DisableDoubleClick(!data.DoubleClickEnabled());
+    list->SetTotalNumber(data.GetCount());
+    list->SetIconSize(m_param.IconSize);
+    list->SetTextColor(ColorOr(m_param.TxtNorColor, list->GetTextColor(false)),
+                       ColorOr(m_param.TxtFocColor, list->GetTextColor(true)));
+    if (data.GetFocusedItemID() >= 0)
+        list->SetFocItem(data.GetFocusedItemID());
+    else
+        list->UnfocusedItem(false);
+    list->Hide(!m_shown, false);
+
+    m_levels.push_back({&data, std::move(list)});
+    if (m_shown)
+        data.ExecuteCallBack(CTL_NOTIFY_POPLIST);
+    return true;
+}
+
+bool CQV_PopMenu::PopSubMenu()
+{
+    if (GetCurLevelNum() >= POPMENU_MAX_LEVELS) {
+        qv::Log("CQV_PopMenu::PopSubMenu: Level(=%d) overflowed!\r\n", GetCurLevelNum());
+        return false;
+    }
+    CQV_PopMenuData& active = *GetActivePopMenu();
+    const int focus = ActiveList().GetFocItemID();
+    POPMENU_ITEM item;
+    if (!active.GetItem(focus, item) || !item.pSubMenu) {
+        qv::Log("CQV_PopMenu::PopSubMenu: Item %d has no sub-menu!\r\n", focus);
+        return false;
+    }
+
+    active.ChangeFocusItem(focus);
+    ActiveList().StopAutoDraging();
+    if (!InitListCtrl(*item.pSubMenu, SubMenuRect(item.pSubMenu->GetCount())))
+        return false;
+    if (m_levels.empty()) // the level's callback has hidden the menu
+        return true;
+    ActiveList().Update(nullptr, false);
+    qv::Log("CQV_PopMenu::PopSubMenu: Pop level %d sub-menu!\r\n", GetCurLevelNum());
+    return true;
+}
+
+void CQV_PopMenu::KeepLevels(int levels, bool erase)
+{
+    CQV_PopMenuData* active = GetActivePopMenu();
+    while (GetCurLevelNum() > levels) {
+        ActiveList().StopAutoDraging();
+        ActiveList().Hide(true, erase);
+        m_levels.pop_back();
+    }
+    if (active)
+        active->Unselect();
+}
+
+bool CQV_PopMenu::HideSubMenu(int levels)
+{
+    const int kept = std::max(GetCurLevelNum() - levels, 1);
+    if (kept >= GetCurLevelNum())
+        return false;
+    KeepLevels(kept, true);
+    qv::Log("CQV_PopMenu::HideSubMenu: Hide level %d sub-menu!\r\n", kept);
+    return true;
+}
+
+void CQV_PopMenu::HideAllSumMenu()
+{
+    KeepLevels(1, true);
+}
+
+void CQV_PopMenu::Hide(bool hide, bool redraw)
+{
+    if (!IsValid() || hide == IsHidden())
+        return;
+    m_shown = !hide;
+    if (hide) {
+        KeepLevels(0, redraw);
+        return;
+    }
+    for (const Level& level : m_levels)
+        level.list->Hide(false, redraw);
+    if (redraw && !m_levels.empty())
+        GetActivePopMenu()->ExecuteCallBack(CTL_NOTIFY_POPLIST);
+}
+
+bool CQV_PopMenu::PreTranslateMessage(MSG& msg)
+{
+    if (msg.message == WM_TIMER || m_levels.empty() || IsHidden())
+        return false;
+    if (m_countDownReload != 0 && (PUB_IsUserMessage(msg) || msg.message == WM_PUB_LONGPRESS_CHECK))
+        ResetCountDown();
+
+    if (m_message != 0 && msg.message == m_message)
+        return HandleNotification(msg);
+    if (PUB_IsKeyMessage(msg) && HandleLevelKey(msg.wParam))
+        return true;
+    if (msg.message == WM_LBUTTONDOWN)
+        CloseLevelsAbove(PointFromLParam(msg.lParam));
+    return !m_levels.empty() && ActiveList().PreTranslateMessage(msg);
+}
+
+bool CQV_PopMenu::HandleLevelKey(WPARAM key)
+{
+    if (key == APP_KEY_ESC)
+        return HideSubMenu(1);
+    if (m_param.KeyMode == POPMENU_KEY_NONE || (key != APP_KEY_LEFT && key != APP_KEY_RIGHT))
+        return false;
+
+    const bool leftOpens = m_param.KeyMode == POPMENU_KEY_BY_SIDE && !SubMenuLeftToRight();
+    if ((key == APP_KEY_LEFT) == leftOpens)
+        PopSubMenu();
+    else
+        HideSubMenu(1);
+    return true;
+}
+
+void CQV_PopMenu::CloseLevelsAbove(POINT point)
+{
+    for (int level = GetCurLevelNum() - 1; level >= 1; --level) {
+        if (m_levels[level - 1].list->GetRect().Contains(point)) {
+            HideSubMenu(GetCurLevelNum() - level);
+            return;
+        }
+    }
+}
+
+bool CQV_PopMenu::HandleNotification(MSG& msg)
+{
+    if (msg.wParam != CTL_NOTIFY_CLICK && msg.wParam != CTL_NOTIFY_CHANGED)
+        return ActiveList().PreTranslateMessage(msg);
+
+    CQV_PopMenuData& active = *GetActivePopMenu();
+    const int focus = ActiveList().GetFocItemID();
+    POPMENU_ITEM item;
+    if (!active.GetItem(focus, item))
+        return true; // from a level that has been left since
+    const bool moved = active.ChangeFocusItem(focus);
+
+    if (msg.wParam == CTL_NOTIFY_CHANGED) {
+        if (moved)
+            active.ExecuteCallBack(CTL_NOTIFY_CHANGED);
+        if (m_param.AutoPopSub && item.pSubMenu && !m_levels.empty())
+            PopSubMenu();
+        return m_param.AutoPopSub;
+    }
+    if (item.pSubMenu && PopSubMenu())
+        return true;
+    active.SetOriginalFocusItem(focus);
+    active.ExecuteCallBack(CTL_NOTIFY_CLICK);
+    return false;
+}
+
+void CQV_PopMenu::Update(HDC dc)
+{
+    for (const Level& level : m_levels)
+        level.list->Update(dc, false);
+}
+
+bool CQV_PopMenu::UpdateToHDC(HDC dc, int x, int y)
+{
+    return !m_levels.empty() && m_levels.front().list->UpdateToHDC(dc, x, y);
+}
+
+bool CQV_PopMenu::ScrollFocusedItem()
+{
+    return !m_levels.empty() && ActiveList().ScrollFocusedItem();
+}
+
+bool CQV_PopMenu::PtInPopMenu(POINT point) const
+{
+    return std::ranges::any_of(m_levels, [&](const Level& level) { return level.list->GetRect().Contains(point); });
+}
+
+int CQV_PopMenu::CountDown(int elapsed)
+{
+    m_countDown = std::max(m_countDown - elapsed, 0);
+    return m_countDown;
+}
+
+bool CQV_PopMenu::DrawItem(CQV_DDrawHDC& surface, const LISTCTRL_ITEM& item, const CQV_PopMenuData* data)
+{
+    POPMENU_ITEM entry;
+    if (!data || !data->GetItem(item.Index, entry))
+        return false;
+    const HDC dc = surface.GetHdc();
+    if (item.Part == LISTCTRL_PART_ICON) {
+        if (data->GetIconRes())
+            CQV_Image::LoadImageFromRes(dc, entry.UserValue, item.Rect, data->GetIconRes());
+        return true;
+    }
+
+    RECT text = item.Rect;
+    if (data->NeedIndentText())
+        text.right -= g_pCoreUI->COM.SUBMENU_SIGN_CX;
+    item.DrawText(dc, entry.Text, text);
+    if (const auto sign = SignOf(*data, entry, item.Index); !sign.empty())
+        DrawText(dc, sign, RECT{text.right, text.top, item.Rect.right, text.bottom}, item.Format | DT_RIGHT);
+    return true;
+}
