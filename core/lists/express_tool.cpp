@@ -96,7 +96,6 @@ void CQV_CtlExpressTool::Destroy()
     m_list.Destroy();
     m_button.Destroy();
     m_background.Destroy();
-    m_images.Clear();
     m_parent = 0;
 }
 
@@ -142,10 +141,10 @@ void CQV_CtlExpressTool::DrawBkgnd()
     DrawWinBkgnd(dc, {});
     if (!m_expanded) {
         const qv::ScopedClip underButton(dc, m_button.GetRect());
-        m_images.Fill(dc, m_param.BkgndRect.Offset(-m_param.BtnRect.left, 0), m_res.hModule, m_res.Bkgnd);
+        qv::FillImage(dc, m_param.BkgndRect.Offset(-m_param.BtnRect.left, 0), m_res.hModule, m_res.Bkgnd);
         return;
     }
-    m_images.Fill(dc, m_param.BkgndRect, m_res.hModule, m_res.Bkgnd);
+    qv::FillImage(dc, m_param.BkgndRect, m_res.hModule, m_res.Bkgnd);
     CTL_DrawText(dc, m_title, m_param.TitleRect, Core_GetSysColor(m_param.TxtColor), m_param.TitleFontSize,
                  DT_CENTER | DT_VCENTER | DT_SINGLELINE);
 }
@@ -221,7 +220,7 @@ void CQV_CtlExpressTool::DrawCartoon(HDC window, int x)
     const HDC dc = m_frame.GetHdc();
     DrawWinBkgnd(dc, {});
     // What lies right of the moving part is blended afresh, so that the wallpaper stands still behind it.
-    m_images.Fill(dc, m_param.BkgndRect.Offset(x, 0), m_res.hModule, m_res.Bkgnd);
+    qv::FillImage(dc, m_param.BkgndRect.Offset(x, 0), m_res.hModule, m_res.Bkgnd);
     m_button.PaintOver(dc, {x, 0});
     qv::CopyOut(dc, {x, 0}, m_movingPart, m_movingPart.Bounds());
     qv::CopyOut(window, m_param.Rect.TopLeft(), m_frame, m_frame.Bounds());

@@ -84,7 +84,6 @@ private:
     EXP_TOOL_PARAM m_param;
     EXP_TOOL_RES m_res;
     std::u16string m_title;
-    qv::ImageSet m_images;
     CQV_DDrawHDC m_background; ///< what lies under the list and the button
     CQV_DDrawHDC m_frame;
     CQV_DDrawHDC m_movingPart;

@@ -248,7 +248,7 @@ private:
     // list_ctrl_draw_items.cpp
     void UpdateOnePage(int page, int shift);
     void DrawItemImages(int page, int index, const RECT& rect, bool withNormalImage);
-    RECT PlaceImage(GUI_IMAGE image, const RECT& line);
+    RECT PlaceImage(GUI_IMAGE image, const RECT& line) const;
     void DrawRowImage(const RECT& item, int shift);
     SIZE IconSizeOf(int index) const;
     RECT GetItemIconRect(int index, const RECT& item) const;

@@ -33,12 +33,12 @@ void CQV_ListCtrl::LoadBkgndImage()
     if (m_resType == GUI_RES_ID) {
         const RECT top{0, 0, whole.right, m_layout.topMargin};
         const RECT bottom{0, whole.bottom - m_layout.bottomMargin, whole.right, whole.bottom};
-        if (!top.IsEmpty() && m_images.Fill(dc, top, m_look.hModule, m_look.TopMarginImage))
+        if (!top.IsEmpty() && qv::FillImage(dc, top, m_look.hModule, m_look.TopMarginImage))
             rest.top = top.bottom;
-        if (!bottom.IsEmpty() && m_images.Fill(dc, bottom, m_look.hModule, m_look.BottomMarginImage))
+        if (!bottom.IsEmpty() && qv::FillImage(dc, bottom, m_look.hModule, m_look.BottomMarginImage))
             rest.bottom = bottom.top;
     }
-    m_images.Fill(dc, rest, m_look.hModule, m_look.BkgndImage);
+    qv::FillImage(dc, rest, m_look.hModule, m_look.BkgndImage);
 }
 
 bool CQV_ListCtrl::ChangeWinBackground(HDC background)
@@ -113,9 +113,9 @@ void CQV_ListCtrl::RestoreBackground(const RECT& area)
 
 bool CQV_ListCtrl::Update(HDC dc, bool check)
 {
-    if (!check)
+    if (!check || !m_selfUpdateDisabled)
         return UpdateToHDC(dc, m_rect.left + m_updateOffset.x, m_rect.top + m_updateOffset.y);
-    if (!m_selfUpdateDisabled || m_ctnMessage != 0)
+    if (m_ctnMessage != 0)
         return Control::Update(dc, true);
     NotifyOwner(CTL_NOTIFY_REDRAW);
     return true;

@@ -47,9 +47,9 @@ void CQV_ListCtrl::UpdateOnePage(int page, int shift)
     });
 }
 
-RECT CQV_ListCtrl::PlaceImage(GUI_IMAGE image, const RECT& line)
+RECT CQV_ListCtrl::PlaceImage(GUI_IMAGE image, const RECT& line) const
 {
-    const int height = std::min(m_images.SizeOf(m_look.hModule, image).cy, line.Height());
+    const int height = std::min(qv::ImageSize(m_look.hModule, image).cy, line.Height());
     switch (m_look.Placement) {
     case LISTCTRL_PLACE_TOP:
         return {line.left, line.top, line.right, line.top + height};
@@ -69,7 +69,7 @@ void CQV_ListCtrl::DrawRowImage(const RECT& item, int shift)
     const RECT line = m_layout.horizontal
                           ? item
                           : RECT{m_layout.leftMargin + shift, item.top, m_layout.lastColumnRight + shift, item.bottom};
-    m_images.Fill(m_canvas->surface.GetHdc(), PlaceImage(m_look.RowImage, line), m_look.hModule, m_look.RowImage);
+    qv::FillImage(m_canvas->surface.GetHdc(), PlaceImage(m_look.RowImage, line), m_look.hModule, m_look.RowImage);
 }
 
 void CQV_ListCtrl::DrawItemImages(int page, int index, const RECT& rect, bool withNormalImage)
@@ -79,9 +79,9 @@ void CQV_ListCtrl::DrawItemImages(int page, int index, const RECT& rect, bool wi
     const HDC dc = m_canvas->surface.GetHdc();
     const bool inGrid = m_layout.IsGridItem(index);
     if (withNormalImage && !m_look.RowImage && !(inGrid && m_grid.NoNormalImage))
-        m_images.Fill(dc, PlaceImage(m_look.NorItemImage, rect), m_look.hModule, m_look.NorItemImage);
+        qv::FillImage(dc, PlaceImage(m_look.NorItemImage, rect), m_look.hModule, m_look.NorItemImage);
     if (index == m_pages[page].focus)
-        m_images.Fill(dc, rect, m_look.hModule, inGrid && m_grid.pSelImage ? m_grid.pSelImage : m_look.SelItemImage);
+        qv::FillImage(dc, rect, m_look.hModule, inGrid && m_grid.pSelImage ? m_grid.pSelImage : m_look.SelItemImage);
 }
 
 SIZE CQV_ListCtrl::IconSizeOf(int index) const

@@ -27,6 +27,8 @@ bool CQV_ListCtrl::PreTranslateMessage(MSG& msg)
 {
     if (msg.message == WM_TIMER || !IsValid() || IsHidden() || IsDisabled())
         return false;
+    if (msg.message == qv::kCancelTouchMessage)
+        return Control::PreTranslateMessage(msg);
     if (GetMessageID() != 0 && msg.message == GetMessageID() && HandleScrollBarNotification(msg))
         return true;
     if (PUB_IsKeyMessage(msg))
