@@ -1,0 +1,166 @@
+#include "core/controls/icon.h"
+#include "core/controls/tab.h"
+#include "core/controls/tests/control_test.h"
+#include "core/controls/volume_btn.h"
+#include "core/graphics/bitmap_data.h"
+#include "core/graphics/mem_hdc.h"
+
+namespace {
+
+constexpr RECT kPlace = RECT::At(100, 100, 120, 48);
+constexpr POINT kOutside{400, 300};
+
+class Button : public ControlTest {
+protected:
+    void SetUp() override { Show(button, BUTTON_PARAM{.rect = kPlace}); }
+
+    CQV_Button button;
+};
+
+TEST_F(Button, ReportsThePressThatFocusesItAndEveryClick)
+{
+    Tap(kPlace.Center());
+    Tap(kPlace.Center());
+    Press(APP_KEY_OK);
+    Hold(APP_KEY_OK, 3);
+    EXPECT_THAT(TakeCodes(), ElementsAre(CTL_NOTIFY_PRESS, 0, 0, 0, 0));
+}
+
+TEST_F(Button, DoesNotClickWhenReleasedOutsideOrDisabledOrHidden)
+{
+    Drag(kPlace.Center(), kOutside);
+    EXPECT_THAT(TakeCodes(), ElementsAre(CTL_NOTIFY_PRESS, CTL_NOTIFY_CANCEL));
+
+    Drag(kOutside, kPlace.Center());
+    button.Disable(true);
+    EXPECT_FALSE(Tap(kPlace.Center()));
+    button.Hide(true);
+    button.Hide(false);
+    EXPECT_FALSE(Tap(kPlace.Center()));
+    EXPECT_THAT(TakeCodes(), IsEmpty());
+}
+
+TEST_F(Button, RepeatsWhileHeldAndAlwaysReportsTheEnd)
+{
+    button.DisableFocus();
+    button.SetTouchLongPressCount(3, 2);
+    for (const POINT release : {kPlace.Center(), kOutside}) {
+        PenDown(kPlace.Center());
+        LongPressTicks(6);
+        PenUp(release);
+        EXPECT_THAT(TakeCodes(), ElementsAre(CTL_NOTIFY_LONG_PRESS, CTL_NOTIFY_LONG_PRESS, CTL_NOTIFY_LONG_PRESS_END));
+    }
+}
+
+TEST_F(Button, LeavesNoTraceOfAPressOrOfItself)
+{
+    button.DisableFocus();
+    const auto normal = Pixels(kPlace);
+    PenDown(kPlace.Center());
+    EXPECT_NE(Pixels(kPlace), normal);
+    PenUp(kPlace.Center());
+    EXPECT_EQ(Pixels(kPlace), normal);
+
+    button.Hide(true, true);
+    button.SetText(u"Unseen", true);
+    EXPECT_EQ(Pixels(kPlace), Pixels(kPlace.Offset(200, 0)));
+}
+
+TEST_F(Button, DrawsOnlyIntoALentContext)
+{
+    CQV_MemHDC overlay;
+    overlay.Create(kScreen.cx, kScreen.cy);
+    int lent = 0;
+    button.RegisterHdcCBFunc([&] { return ++lent, overlay.GetHdc(); }, [&](HDC) { --lent; });
+    const auto screen = Pixels(kPlace);
+
+    Tap(kPlace.Center());
+    EXPECT_EQ(Pixels(kPlace), screen);
+    EXPECT_NE(GetPixel(overlay.GetHdc(), kPlace.Center().x, kPlace.Center().y), 0u);
+    EXPECT_EQ(lent, 0);
+}
+
+TEST_F(Button, IsNotMadeWithoutARectangle)
+{
+    auto slot = std::make_unique<CQV_Button>();
+    EXPECT_FALSE(CQV_Button::SafeNewPButton(slot, Window(), {.rect = {10, 10, 10, 50}}));
+    EXPECT_EQ(slot, nullptr);
+}
+
+class OtherButtons : public ControlTest {};
+
+TEST_F(OtherButtons, TheVolumeButtonAsksForItsDialogOnlyOnAClick)
+{
+    CQV_VolumeBtn button;
+    button.Create(Window(), {.rect = kPlace});
+    Host(button);
+    Tap(kPlace.Center());
+    EXPECT_THAT(TakePosted(), ElementsAre(Posted{WM_PUB_POP_PUB_DLG, 0, 303}));
+}
+
+TEST_F(OtherButtons, AnIconNeedsTheFocusBeforeATapClicksIt)
+{
+    CQV_Icon icon;
+    Show(icon, ICON_PARAM{.rect = kPlace});
+    Tap(kPlace.Center());
+    EXPECT_THAT(TakeCodes(), ElementsAre(CTL_NOTIFY_PRESS));
+    Tap(kPlace.Center());
+    EXPECT_THAT(TakeCodes(), ElementsAre(CTL_NOTIFY_CLICK));
+
+    icon.Focused(false);
+    icon.DisableDoubleClick();
+    Tap(kPlace.Center());
+    EXPECT_THAT(TakeCodes(), ElementsAre(CTL_NOTIFY_PRESS, CTL_NOTIFY_CLICK));
+}
+
+TEST_F(OtherButtons, AnIconPlaysItsOwnCellOfEachFrame)
+{
+    // Four strips of two one-pixel cells; the second cell of strip n has the colour n + 1.
+    std::array<std::array<WORD, 2>, 4> pixels;
+    std::array<BitmapData, 4> strips;
+    for (WORD n = 0; n < strips.size(); ++n) {
+        pixels[n] = {0xFFFF, static_cast<WORD>(n + 1)};
+        strips[n] = {2, 1, 4, PIXEL_LAYOUT_RGB565, reinterpret_cast<BYTE*>(pixels[n].data())};
+    }
+    const SIZE cell{1, 1};
+    const ICON_RES res{.cell = 1,
+                       .normal = {&strips[0], cell},
+                       .focused = {{{&strips[1], cell}, {&strips[2], cell}, {&strips[3], cell}}},
+                       .focusedCount = 2};
+    CQV_Icon icon;
+    Show(icon, ICON_PARAM{.rect = RECT::At({10, 10}, cell)}, &res);
+    const auto shown = [] { return qv::ToRgb565(Pixel({10, 10})); };
+
+    EXPECT_FALSE(icon.ShowNextFrame());
+    EXPECT_EQ(shown(), 1);
+    icon.ShowSpecialFrame(2);
+    EXPECT_EQ(shown(), 4);
+    icon.Focused(true, true);
+    EXPECT_EQ(shown(), 2);
+    icon.ShowNextFrame();
+    EXPECT_EQ(shown(), 3);
+    icon.ShowNextFrame();
+    EXPECT_EQ(shown(), 2);
+    icon.SetAniDelay(60'000);
+    EXPECT_FALSE(icon.ShowNextFrame());
+}
+
+TEST_F(OtherButtons, TabsReportEachNewChoice)
+{
+    CQV_Tab tabs;
+    Show(tabs, TAB_PARAM{});
+    for (int i = 0; i < 3; ++i)
+        tabs.AddButton(kPlace.Offset(0, i * 56), u"Tab");
+    tabs.SetFocusedButton(0);
+
+    Tap(kPlace.Center());
+    Tap(kPlace.Offset(0, 112).Center());
+    tabs.MoveFocus(true);
+    tabs.MoveFocus(false);
+    EXPECT_FALSE(Press(APP_KEY_UP));
+    tabs.Focused(true);
+    Press(APP_KEY_UP);
+    EXPECT_THAT(TakeValues(CTL_NOTIFY_PRESS), ElementsAre(2, 0, 2, 1));
+}
+
+} // namespace

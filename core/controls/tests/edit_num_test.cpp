@@ -1,0 +1,132 @@
+#include "core/controls/edit_num.h"
+#include "core/controls/tests/control_test.h"
+#include "core/util/time_util.h"
+
+namespace {
+
+TEST(NumberField, EditsWithinItsShape)
+{
+    // Digits are typed; B is backspace, < and > move, + and - count, and ^ counts up with carry.
+    const struct {
+        std::u16string_view range, start;
+        std::string_view keys;
+        std::u16string_view result;
+    } cases[] = {
+        {u"00:0029:59", u"00:00", "1234", u"12:34"},
+        {u"00:0029:59", u"00:00", "7127", u"12:00"},
+        {u"00:0029:59", u"00:00", "1234BB", u"12:00"},
+        {u"00:0029:59", u"09:50", ">>+<<-", u"29:00"},
+        {u"00:0029:59", u"9x", "", u"20:00"},
+        {u"000.0199.9", u"089.9", "<^", u"090.0"},
+        {u"", u"12", "3456", u"345"},
+        {u"", u"0", "007", u"7"},
+        {u"", u"12", "BB", u"0"},
+        {u"", u"98", "++>", u"100"},
+        {u"", u"999", "+", u"999"},
+        {u"", u"1", "--", u"0"},
+    };
+    for (const auto& c : cases) {
+        qv::NumberField field;
+        field.SetMaxLength(3);
+        ASSERT_TRUE(field.SetRange(c.range));
+        field.SetText(c.start);
+        for (const char key : c.keys) {
+            if (key == 'B')
+                field.Backspace();
+            else if (key == '<' || key == '>')
+                field.MoveCursor(key == '>' ? 1 : -1);
+            else if (key == '+' || key == '-' || key == '^')
+                field.Count(key == '-' ? -1 : 1, key == '^');
+            else
+                field.Type(key - '0');
+        }
+        EXPECT_EQ(field.Text(), c.result) << c.keys;
+    }
+}
+
+TEST(NumberField, RefusesARangeThatIsNotTwoTextsOfOneShape)
+{
+    for (const auto* range : {u"0", u"009", u"0:09-9", u"90", u"::"})
+        EXPECT_FALSE(qv::NumberField().SetRange(range));
+}
+
+class EditNum : public ControlTest {
+protected:
+    static constexpr UINT kCancel = kMessage + 1;
+
+    void Make(std::u16string_view range, UINT style = 0, EDITNUM_CHECK check = {})
+    {
+        const int height = editor.SetParam({u"Time", &text, 5}, range, std::move(check));
+        Show(editor, EDITNUM_PARAM{.rect = RECT::At(100, 50, g_pCoreUI->EDITNUM.BKGND_CX, height), .style = style});
+        editor.AttachMessage(kMessage, kCancel);
+    }
+
+    void TapKey(int column, int row) { Tap({160 + column * 98, 194 + row * 56}); }
+
+    std::u16string text = u"19:00";
+    CQV_EditNum editor;
+};
+
+TEST_F(EditNum, TakesDigitsFromItsKeypadAndReportsOkAndCancel)
+{
+    text = u"0";
+    Make({});
+    TapKey(0, 1);
+    TapKey(1, 0);
+    TapKey(2, 2);
+    TapKey(3, 0);
+    EXPECT_EQ(text, u"42");
+    EXPECT_FALSE(editor.SetEditorFocusID(1));
+
+    TapKey(3, 3);
+    TapKey(0, 3);
+    Press(APP_KEY_OK);
+    Press(APP_KEY_ESC);
+    EXPECT_THAT(TakePosted(), ElementsAre(Posted{kMessage}, Posted{kCancel}, Posted{kMessage}, Posted{kCancel}));
+}
+
+TEST_F(EditNum, ACheckMayRewriteTheText)
+{
+    Make(u"00:0029:59", EDITNUM_CHECK_ALWAYS, CQV_Time::CheckHHMMFormatAndAutoChg);
+    Press(APP_KEY_UP);
+    EXPECT_EQ(text, u"23:00");
+}
+
+TEST_F(EditNum, ARefusalUndoesTheChange)
+{
+    Make(u"00:0029:59", EDITNUM_CHECK_AND_UNDO, [](std::u16string& entered) { return entered < u"20"; });
+    Press(APP_KEY_UP);
+    Press(APP_KEY_RIGHT);
+    Press(APP_KEY_DOWN);
+    EXPECT_EQ(text, u"18:00");
+}
+
+TEST_F(EditNum, WorksWithoutLeftAndRightKeys)
+{
+    ChangeKeys([](auto& keys) { keys.NO_LEFTRIGHT_KEY = keys.EDITNUM_REV_UD = 1; });
+    Make(u"00:0029:59");
+    editor.SetEditorFocusID(2);
+    Press(APP_KEY_OK);
+    Press(APP_KEY_DOWN);
+    EXPECT_THAT(TakePosted(), IsEmpty());
+    Press(APP_KEY_OK);
+    EXPECT_THAT(TakePosted(), ElementsAre(Posted{kMessage}));
+    EXPECT_EQ(text, u"19:01");
+}
+
+TEST_F(EditNum, TakesUpTheCallersTextWhenShownAgain)
+{
+    Make(u"00:0029:59");
+    editor.Hide(true);
+    text = u"07:45";
+    editor.Hide(false);
+    EXPECT_EQ(editor.GetText(), u"07:45");
+}
+
+TEST_F(EditNum, RefusesAScreenThatIsTooSmall)
+{
+    Core_SetUiParam({.lcdSize = {320, 240}});
+    EXPECT_EQ(editor.SetParam({u"Page", &text, 5}), 0);
+}
+
+} // namespace
