@@ -3,16 +3,25 @@
 #include "platform/graphics/pixel_rows.h"
 
 namespace qv {
+namespace {
+
+/// Like the screen's pixels. Copying between pictures that are aligned alike is much faster.
+constexpr std::size_t kAlignment = 64;
+
+} // namespace
 
 Surface::Surface(SIZE size, PixelFormat format) : m_size(size), m_format(format)
 {
     if (platform::IsSanePictureSize(size.cx, size.cy))
-        m_bytes.resize(PictureBytes(size, format));
+        m_bytes.resize(PictureBytes(size, format) + kAlignment - 1);
 }
 
 PixelView Surface::Pixels() const
 {
-    return IsValid() ? PixelView::Unpadded(const_cast<BYTE*>(m_bytes.data()), m_size, m_format) : PixelView{};
+    if (!IsValid())
+        return {};
+    BYTE* const bytes = const_cast<BYTE*>(m_bytes.data());
+    return PixelView::Unpadded(bytes + -reinterpret_cast<std::uintptr_t>(bytes) % kAlignment, m_size, m_format);
 }
 
 HDC Surface::Dc()

@@ -59,7 +59,8 @@ void SharedMutex::unlock()
 void SharedSignal::Notify()
 {
     ++m_count;
-    syscall(SYS_futex, &m_count, FUTEX_WAKE, INT_MAX, nullptr, nullptr, 0);
+    if (m_sleepers > 0)
+        syscall(SYS_futex, &m_count, FUTEX_WAKE, INT_MAX, nullptr, nullptr, 0);
 }
 
 bool SharedSignal::Wait(DWORD seenCount, DWORD timeoutMs)
@@ -88,7 +89,9 @@ bool SharedSignal::WaitBefore(DWORD seenCount, std::int64_t deadline)
             const std::int64_t hostNs = deviceNs / platform::ClockSpeed();
             left = {hostNs / platform::kNsPerSecond, hostNs % platform::kNsPerSecond};
         }
+        ++m_sleepers;
         syscall(SYS_futex, &m_count, FUTEX_WAIT, seenCount, deadline == kNever ? nullptr : &left, nullptr, 0);
+        --m_sleepers;
     }
     return true;
 }

@@ -54,6 +54,8 @@ private:
     static bool HasPassed(std::int64_t deadline);
 
     std::atomic<DWORD> m_count = 0;
+    /// Saves the system call when nobody sleeps. A killed sleeper stays counted, which only costs that call.
+    std::atomic<DWORD> m_sleepers = 0;
 };
 
 /// Serialises a library's start and end among all processes. Take it before the first use of a

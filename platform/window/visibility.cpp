@@ -68,7 +68,7 @@ bool Stack::Exposes(HWND window, const Stack& before) const
     if (exposed.empty())
         return false;
     const Layer* const old = before.Find(window);
-    if (!old || old->rect.TopLeft() != Find(window)->rect.TopLeft())
+    if (!old || screen != before.screen || old->rect.TopLeft() != Find(window)->rect.TopLeft())
         return true;
     for (const RECT& drawn : before.VisiblePart(window))
         exposed = Subtract(exposed, drawn);
