@@ -6,7 +6,7 @@
 
 #include "platform/graphics/context_state.h"
 #include "platform/graphics/pixel_rows.h"
-#include "platform/kernel/shared_sync.h"
+#include "platform/graphics/display_mutex.h"
 
 #include <mutex>
 #include <vector>
@@ -51,7 +51,7 @@ public:
 
 private:
     std::optional<DeviceContext> m_context;
-    std::unique_lock<SharedMutex> m_screenLock;
+    std::unique_lock<DisplayMutex> m_screenLock;
     PixelView m_pixels;
     POINT m_origin;
     SIZE m_size;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/graphics/display.h"
+#include "platform/graphics/display_mutex.h"
 #include "platform/graphics/overlay.h"
 #include "platform/kernel/shared_sync.h"
 
@@ -41,7 +42,7 @@ struct DisplayState {
     static constexpr std::size_t kMostOverlays = 32;
 
     /// Guards all below, but for reading the mode. Taken before the window table's lock, never after it.
-    SharedMutex mutex;
+    DisplayMutex mutex;
     SharedSignal changed;
 
     std::atomic<DisplayMode> mode;
