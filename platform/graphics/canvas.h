@@ -5,8 +5,8 @@
 #pragma once
 
 #include "platform/graphics/context_state.h"
-#include "platform/graphics/pixel_rows.h"
 #include "platform/graphics/display_mutex.h"
+#include "platform/graphics/pixel_rows.h"
 
 #include <mutex>
 #include <vector>

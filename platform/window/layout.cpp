@@ -14,11 +14,6 @@ WindowClip GetWindowClip(HWND handle)
     return window ? WindowClip{window->rect, table->stack.VisiblePart(handle)} : WindowClip{};
 }
 
-DWORD WindowLayoutVersion()
-{
-    return WindowTable::Unlocked().stackVersion;
-}
-
 void SetWindowScreenSize(SIZE size)
 {
     WindowTable().Restack(size);

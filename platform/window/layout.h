@@ -16,9 +16,6 @@ struct WindowClip {
 };
 WindowClip GetWindowClip(HWND window);
 
-/// Changes whenever any window's clip may have. Reading it takes no lock; read it before the clip.
-DWORD WindowLayoutVersion();
-
 /// The display reports its size here (800 x 480 at first). A window that fills the screen, turned or
 /// not, covers everything beneath it, so that turning the screen uncovers nothing.
 void SetWindowScreenSize(SIZE size);

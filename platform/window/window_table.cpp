@@ -191,7 +191,6 @@ void WindowTable::Restack(SIZE screen)
             Invalidate(*window);
     }
     m_data.stack = stack;
-    ++m_data.stackVersion;
 }
 
 void WindowTable::Answer(SentMessage& sent, LRESULT result)

@@ -123,7 +123,6 @@ public:
         std::uint64_t lastSerial = 0;
 
         Stack stack;
-        std::atomic<DWORD> stackVersion = 0;
 
         POINT pen;
         HWND penWindow = 0; ///< Where the stroke began; 0 while the pen is up.

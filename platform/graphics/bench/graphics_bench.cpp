@@ -47,7 +47,8 @@ void ComposeVideo(benchmark::State& state)
 {
     const DWORD hide = 1;
     ExtEscape(ESC_HIDE_MAIN_LAYER, &hide);
-    qv::Overlay video({640, 360}, qv::PixelFormat::Yv12, qv::Layer::Video), console(kPanelSize, qv::PixelFormat::Rgb565);
+    qv::Overlay video({640, 360}, qv::PixelFormat::Yv12, qv::Layer::Video),
+        console(kPanelSize, qv::PixelFormat::Rgb565);
     video.Show({});
     console.Show({.key = qv::ColorKey{}});
     for (auto _ : state)

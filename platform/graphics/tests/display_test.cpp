@@ -150,9 +150,12 @@ TEST_F(Display, WakesItsWatcherForWhatCanBeSeen)
 {
     Overlay overlay({8, 8}, PixelFormat::Rgb565);
     const std::function<void()> changes[] = {
-        [] { SetPixel(DisplayDC(), 0, 0, kRed); }, [&] { overlay.Show({}); },
-        [&] { SetPixel(overlay.Dc(), 0, 0, kRed); }, [&] { overlay.Changed(); },
-        [&] { overlay = {}; }, [] { Set(ESC_LCD_BACKLIGHT, 50); },
+        [] { SetPixel(DisplayDC(), 0, 0, kRed); },
+        [&] { overlay.Show({}); },
+        [&] { SetPixel(overlay.Dc(), 0, 0, kRed); },
+        [&] { overlay.Changed(); },
+        [&] { overlay = {}; },
+        [] { Set(ESC_LCD_BACKLIGHT, 50); },
     };
     for (const auto& change : changes) {
         const DWORD seen = DisplayChangeCount();

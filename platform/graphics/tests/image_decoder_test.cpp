@@ -90,7 +90,15 @@ Bytes Bmp(SIZE size, WORD depth, DWORD compression, const std::vector<DWORD>& ta
 {
     ByteWriter out;
     out.Chars("BM").Zeros(8).U32(54 + 4 * table.size());
-    out.U32(40).U32(size.cx).U32(size.cy).U16(1).U16(depth).U32(compression).Zeros(12).U32(depth <= 8 ? table.size() : 0).U32(0);
+    out.U32(40)
+        .U32(size.cx)
+        .U32(size.cy)
+        .U16(1)
+        .U16(depth)
+        .U32(compression)
+        .Zeros(12)
+        .U32(depth <= 8 ? table.size() : 0)
+        .U32(0);
     for (const DWORD entry : table)
         out.U32(entry);
     return out.Put(pixels).Data();
@@ -99,7 +107,8 @@ Bytes Bmp(SIZE size, WORD depth, DWORD compression, const std::vector<DWORD>& ta
 std::vector<Bytes> FlagFiles()
 {
     const Surface flag = Flag();
-    return {Png(), Jpeg(false), Jpeg(true), Tiff({flag.Pixels()}), Bmp({64, -32}, 24, 0, {}, {flag.Pixels().bits, 64 * 32 * 3})};
+    return {Png(), Jpeg(false), Jpeg(true), Tiff({flag.Pixels()}),
+            Bmp({64, -32}, 24, 0, {}, {flag.Pixels().bits, 64 * 32 * 3})};
 }
 
 Surface Decoded(ByteSpan file)
@@ -114,7 +123,8 @@ TEST(ImageDecoder, GivesEveryFormatAtExactlyTheSizeAsked)
         const ImageDecoder decoder = ImageDecoder::FromMemory(file).value();
         SCOPED_TRACE(static_cast<int>(decoder.Info().Format));
         EXPECT_EQ(decoder.Decode().Size(), (SIZE{64, 32}));
-        for (const auto& [size, format] : {std::pair{SIZE{15, 8}, PixelFormat::Rgb565}, {{200, 90}, PixelFormat::Yv12}}) {
+        for (const auto& [size, format] :
+             {std::pair{SIZE{15, 8}, PixelFormat::Rgb565}, {{200, 90}, PixelFormat::Yv12}}) {
             const Surface picture = decoder.Decode(size, format);
             ASSERT_EQ(picture.Size(), size);
             EXPECT_TRUE(IsNear(ColorAt(picture.Pixels(), 0, 0), kRed, 12));
@@ -169,7 +179,8 @@ TEST(ImageDecoder, BrokenFilesFailAndDoNothingWorse)
     std::mt19937 random(1);
     for (const Bytes& file : FlagFiles()) {
         for (const std::size_t length : {std::size_t{10}, file.size() / 2, file.size() - 30})
-            EXPECT_FALSE(Decoded(ByteSpan(file).first(length)).IsValid()) << AsChars(file).substr(0, 2) << " cut to " << length;
+            EXPECT_FALSE(Decoded(ByteSpan(file).first(length)).IsValid())
+                << AsChars(file).substr(0, 2) << " cut to " << length;
         for (int round = 0; round < 100; ++round) {
             Bytes damaged = file;
             damaged[random() % std::min<std::size_t>(file.size(), 700)] ^= 1 << random() % 8;

@@ -49,7 +49,8 @@ TEST(Text, AStringIsMeasuredAndDrawnAsItsCharactersOneAfterAnother)
     int sum = 0;
     for (std::size_t i = 0; i + 1 < text.size(); ++i) {
         RECT cell;
-        EXPECT_EQ(DrawText(dc, text.substr(i, 1), &cell, DT_CALCRECT | DT_SINGLELINE | DT_BOTTOM | DT_EDITCONTROL), kLine);
+        EXPECT_EQ(DrawText(dc, text.substr(i, 1), &cell, DT_CALCRECT | DT_SINGLELINE | DT_BOTTOM | DT_EDITCONTROL),
+                  kLine);
         EXPECT_GT(cell.right, 0);
         sum += cell.right;
     }
@@ -106,13 +107,15 @@ TEST(Text, BreaksIntoLines)
     };
     for (const auto& c : cases) {
         std::string lines;
-        for (const TextLine& line : LayOutText(Typeface({}), c.text, {0, 0, WidthOf(c.asWideAs), c.lines * kLine + 5}, c.format))
+        for (const TextLine& line :
+             LayOutText(Typeface({}), c.text, {0, 0, WidthOf(c.asWideAs), c.lines * kLine + 5}, c.format))
             lines += ToUtf8(line.text) + "|";
         EXPECT_EQ(lines, c.expected);
     }
 
     RECT measured = RECT::At(5, 7, WidthOf(u"one two t"), 0);
-    DrawText(OwnedDC(CreateCompatibleDC()), u"one two three", &measured, DT_CALCRECT | DT_WORDBREAK | DT_EDITCONTROL | DT_CENTER);
+    DrawText(OwnedDC(CreateCompatibleDC()), u"one two three", &measured,
+             DT_CALCRECT | DT_WORDBREAK | DT_EDITCONTROL | DT_CENTER);
     EXPECT_EQ(measured, RECT::At(5, 7, WidthOf(u"one two"), 2 * kLine));
 }
 

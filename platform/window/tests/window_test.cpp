@@ -274,12 +274,10 @@ TEST_F(Stacking, EveryPixelLiesInTheClipOfExactlyTheTopmostWindowThere)
 {
     const RECT rects[] = {RECT::At(2, 2, 10, 10), RECT::At(8, 0, 6, 20), RECT::At(4, 4, 2, 2), RECT::At(0, 9, 20, 2)};
     CWnd windows[std::size(rects)];
-    const DWORD version = WindowLayoutVersion();
     for (std::size_t i = 0; i < std::size(rects); ++i) {
         windows[i].CreateWindow(rects[i]);
         windows[i].ShowWindow(SW_SHOW);
     }
-    EXPECT_NE(WindowLayoutVersion(), version);
 
     for (LONG pixel = 0; pixel < 20 * 20; ++pixel) {
         const POINT at{pixel % 20, pixel / 20};

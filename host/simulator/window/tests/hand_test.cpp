@@ -10,7 +10,8 @@
 namespace qv::simulator {
 namespace {
 
-/// A hand on a window of twice the natural size, with 100 spare pixels at each side, and a program that notes its input.
+/// A hand on a window of twice the natural size, with 100 spare pixels at each side, and a program that notes its
+/// input.
 class HandTest : public testing::Test {
 protected:
     HandTest()
