@@ -1,0 +1,98 @@
+// Reaching the windows of other programs, the launcher's watchdog among them.
+#include "apppub/pub/pub.h"
+#include "core/state/top_bar.h"
+#include "platform/window/window.h"
+
+#include <utility>
+
+namespace {
+
+HWND Titled(std::u16string_view title) { return title.empty() ? g_AppSharedData.DSKTP_HWND : FindWindow(title); }
+
+bool Post(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return window != 0 && PostMessage(window, message, wParam, lParam);
+}
+
+bool Send(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (!IsWindow(window))
+        return false;
+    SendMessage(window, message, wParam, lParam);
+    return true;
+}
+
+} // namespace
+
+bool CQV_Pub::PostMessageToWindow(UINT message, std::u16string_view title, WPARAM wParam, LPARAM lParam)
+{
+    return Post(Titled(title), message, wParam, lParam);
+}
+
+bool CQV_Pub::SendMessageToWindow(UINT message, std::u16string_view title, WPARAM wParam, LPARAM lParam)
+{
+    return Send(Titled(title), message, wParam, lParam);
+}
+
+bool CQV_Pub::PostMessageToFrgndWindow(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return Post(GetForegroundWindow(), message, wParam, lParam);
+}
+
+bool CQV_Pub::SendMessageToFrgndWindow(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return Send(GetForegroundWindow(), message, wParam, lParam);
+}
+
+void CQV_Pub::PostTopBarMessage(UINT item, LPARAM value, bool toDesktop)
+{
+    PostMessageToFrgndWindow(WM_PUB_TOPBAR_UPDATE, item, value);
+    if (toDesktop)
+        PostMessageToWindow(WM_PUB_DSKTP_TOPBAR, {}, item & TOPBAR_MSG_MASK ? item : item | TOPBAR_MSG_FORWARDED, value);
+}
+
+void CQV_Pub::PostMessageInEraseBkgnd(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const BYTE pending = g_AppSharedData.ERASE_MSG_PENDING;
+    if (pending >= g_AppSharedData.ERASE_MSG_QUEUE.size())
+        return;
+    g_AppSharedData.ERASE_MSG_QUEUE[pending] = {window, message, wParam, lParam};
+    g_AppSharedData.ERASE_MSG_PENDING = pending + 1;
+}
+
+bool CQV_Pub::EraseBkgnd(HWND window)
+{
+    if (window == g_AppSharedData.DSKTP_HWND)
+        g_AppSharedData.RETURNING_HOME = false;
+
+    const BYTE pending = std::exchange(g_AppSharedData.ERASE_MSG_PENDING, 0);
+    for (const MSG& deferred : std::span(g_AppSharedData.ERASE_MSG_QUEUE).first(pending)) {
+        if (deferred.hwnd == window)
+            PostMessage(window, deferred.message, deferred.wParam, deferred.lParam);
+    }
+    DisableUserOper(USER_OPER_NONE);
+    return IsReturningHome();
+}
+
+void CQV_Pub::ReturnHome(UINT reason)
+{
+    // Marked before the request is posted: the desktop may erase, and so clear both, at once.
+    DisableUserOper(USER_OPER_ALL);
+    g_AppSharedData.RETURNING_HOME = true;
+    if (!PostMessageToWindow(WM_PUB_RETURN_HOME, {}, reason)) {
+        g_AppSharedData.RETURNING_HOME = false;
+        DisableUserOper(USER_OPER_NONE);
+    }
+}
+
+void CQV_Pub::FeedSoftWatchDog() { PostMessageToWindow(WM_PUB_FEED_WATCHDOG, qv::kLauncherTitle); }
+
+void CQV_Pub::DisableSoftWatchDog(bool disable)
+{
+    PostMessageToWindow(disable ? WM_PUB_DISABLE_WATCHDOG : WM_PUB_ENABLE_WATCHDOG, qv::kLauncherTitle);
+}
+
+void CQV_Pub::SetWatchDogCount(DWORD seconds)
+{
+    PostMessageToWindow(WM_PUB_SET_WATCHDOG_COUNT, qv::kLauncherTitle, 0, seconds);
+}
