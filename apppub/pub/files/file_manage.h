@@ -16,7 +16,10 @@ class CQV_DDrawHDC;
 struct LISTCTRL_ITEM;
 struct PARTINFO;
 struct STOREINFO;
-struct WIN32_FIND_DATA;
+
+namespace qv {
+struct FileInfo;
+}
 
 class CQV_FileManage {
 public:
@@ -40,7 +43,7 @@ public:
 
     // These give a list index or kNotFound.
     int Find(std::u16string_view name) const;
-    int Add(const WIN32_FIND_DATA& found, bool sorted = true);
+    int Add(const qv::FileInfo& found, bool sorted = true);
     /// The entry must lie in the current folder.
     int Add(std::u16string_view path, bool sorted = true);
     /// Follows a rename on the disk: by reading the entry again into its new place, or where it stands.

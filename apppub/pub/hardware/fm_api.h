@@ -1,25 +1,16 @@
 // The FM tuner and transmitter. Frequencies are in units of 10 kHz.
 #pragma once
 
-#include "platform/types.h"
-
-#include <memory>
-
-namespace qv {
-class Driver;
-}
+#include "platform/drivers/driver.h"
 
 class CQV_FmAPI {
 public:
-    CQV_FmAPI();
-    CQV_FmAPI(const CQV_FmAPI&) = delete;
-    CQV_FmAPI& operator=(const CQV_FmAPI&) = delete;
-    ~CQV_FmAPI();
+    ~CQV_FmAPI() { Close(); }
 
     /// A tuner that is open already is stopped and opened anew.
     bool Open();
     void Close();
-    bool IsValid() const { return m_tuner != nullptr; }
+    bool IsValid() const { return m_tuner.IsOpen(); }
 
     bool PlayReceive(DWORD frequency);
     /// Searches from `start` towards `end`; finds 0 where there is no station. May run beside Mute and Stop.
@@ -33,5 +24,5 @@ public:
     static bool PlayTransfer(DWORD frequency);
 
 private:
-    std::unique_ptr<qv::Driver> m_tuner;
+    qv::Driver m_tuner;
 };
