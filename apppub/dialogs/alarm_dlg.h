@@ -7,5 +7,5 @@
 
 class CQV_AlarmDlg {
 public:
- static int Alarm(DWORD param, HWND owner);
+    static int Alarm(DWORD param, HWND owner);
 };

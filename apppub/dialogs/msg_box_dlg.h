@@ -7,5 +7,5 @@
 
 class CQV_MsgBoxDlg {
 public:
- static int MessageBox(std::u16string_view text, UINT style = 0, HWND parent = 0);
+    static int MessageBox(std::u16string_view text, UINT style = 0, HWND parent = 0);
 };

@@ -9,5 +9,5 @@ enum TOP_MESSAGE : UINT;
 
 class CQV_TopMsgBoxDlg {
 public:
- static int MessageBox(TOP_MESSAGE message, UINT style, HWND owner);
+    static int MessageBox(TOP_MESSAGE message, UINT style, HWND owner);
 };

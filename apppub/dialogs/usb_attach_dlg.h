@@ -7,5 +7,5 @@
 
 class CQV_UsbAttachDlg {
 public:
- static int UsbAttach(std::u16string_view text, HWND owner);
+    static int UsbAttach(std::u16string_view text, HWND owner);
 };

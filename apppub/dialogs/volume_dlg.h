@@ -7,6 +7,6 @@
 
 class CQV_VolumeDlg {
 public:
- static bool Volume(HWND owner);
- static void CloseVolume();
+    static bool Volume(HWND owner);
+    static void CloseVolume();
 };

@@ -7,8 +7,8 @@
 
 class CQV_WavSoundPlay {
 public:
- bool PlayFromFile(std::u16string_view path, HWND notify = 0, UINT message = 0);
- void WaitForStopAndDestroy();
+    bool PlayFromFile(std::u16string_view path, HWND notify = 0, UINT message = 0);
+    void WaitForStopAndDestroy();
 };
 
 /// In any process.

@@ -164,10 +164,15 @@ public:
     /// Takes a DLG_BKGND_STYLE from 1 to 4; a null rectangle is the whole target.
     static bool DialogDrawPubBkgnd(CQV_DDrawHDC& target, const RECT* rect, UINT style, bool rotated = false);
     /// Takes any DLG_BKGND_STYLE; `name` is the alpha bitmap of DLG_BKGND_APP_BITMAP.
-    static bool DialogDrawAppABMP(CQV_DDrawHDC& target, const RECT& rect, std::u16string_view name, UINT style, bool tryDefaultUi = false);
+    static bool DialogDrawAppABMP(CQV_DDrawHDC& target, const RECT& rect, std::u16string_view name, UINT style,
+                                  bool tryDefaultUi = false);
     /// Adds the rows of `icons` that the counted list `iconList` names; `atLeft` runs beside its values.
-    static void InitListWindowIconList(CQV_Window& frame, std::span<const BUTTON_RES_EX> icons, std::span<const BYTE> iconList, std::span<const BYTE> atLeft, HMODULE module, ICON_BAR_MODE mode = ICON_BAR_ALL);
-    static void InitPlayerWindowIconList(CQV_Window& frame, std::span<const BUTTON_RES_CAP> icons, std::span<const BYTE> iconList, std::span<const BYTE> atLeft, HMODULE module, ICON_BAR_MODE mode = ICON_BAR_ALL);
+    static void InitListWindowIconList(CQV_Window& frame, std::span<const BUTTON_RES_EX> icons,
+                                       std::span<const BYTE> iconList, std::span<const BYTE> atLeft, HMODULE module,
+                                       ICON_BAR_MODE mode = ICON_BAR_ALL);
+    static void InitPlayerWindowIconList(CQV_Window& frame, std::span<const BUTTON_RES_CAP> icons,
+                                         std::span<const BYTE> iconList, std::span<const BYTE> atLeft, HMODULE module,
+                                         ICON_BAR_MODE mode = ICON_BAR_ALL);
     /// The size at which a picture is shown in a window. WIN_FIT_KEEP_ASPECT fills a margin of up to `snapPercent`.
     static std::optional<SIZE> GetWinSizeByFitMode(SIZE window, SIZE picture, WORD snapPercent, WIN_FIT_MODE mode);
 

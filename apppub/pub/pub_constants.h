@@ -27,11 +27,11 @@ enum PRETRANS_FLAG : UINT {
 
 /// The lParam of WM_PUB_POP_PUB_DLG, and what its wParam means.
 enum PUB_DIALOG_ID : UINT {
-    PUB_DLG_TOP_MSG_BOX = 301,  ///< a qv::TopMessageRequest
-    PUB_DLG_VOLUME = 302,       ///< not 0 closes it
-    PUB_DLG_ALARM = 304,        ///< the alarm's parameter
-    PUB_DLG_USB_ATTACH = 305,   ///< 0 does nothing
-    PUB_DLG_KEY_LOCK = 306,     ///< not 0 also starts the screen saver
+    PUB_DLG_TOP_MSG_BOX = 301, ///< a qv::TopMessageRequest
+    PUB_DLG_VOLUME = 302,      ///< not 0 closes it
+    PUB_DLG_ALARM = 304,       ///< the alarm's parameter
+    PUB_DLG_USB_ATTACH = 305,  ///< 0 does nothing
+    PUB_DLG_KEY_LOCK = 306,    ///< not 0 also starts the screen saver
     PUB_DLG_SCREEN_SAVER = 308,
     PUB_DLG_TOP_NOTICE = 321, ///< needs no answer; only programs with a handler of their own show it
 };

@@ -7,5 +7,5 @@
 
 class CQV_KeyLockArchDlg {
 public:
- static int KeyLock(HWND owner, bool withScreenSaver);
+    static int KeyLock(HWND owner, bool withScreenSaver);
 };

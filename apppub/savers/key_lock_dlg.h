@@ -7,5 +7,5 @@
 
 class CQV_KeyLockDlg {
 public:
- static int KeyLock(HWND owner, bool withScreenSaver);
+    static int KeyLock(HWND owner, bool withScreenSaver);
 };

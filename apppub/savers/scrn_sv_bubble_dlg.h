@@ -7,5 +7,5 @@
 
 class CQV_ScrnSvBubbleDlg {
 public:
- static int ScreenSaver(HWND owner);
+    static int ScreenSaver(HWND owner);
 };

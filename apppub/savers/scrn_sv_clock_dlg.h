@@ -7,5 +7,5 @@
 
 class CQV_ScrnSvClockDlg {
 public:
- static int ScreenSaver(WORD style, HWND owner);
+    static int ScreenSaver(WORD style, HWND owner);
 };

@@ -16,13 +16,23 @@ struct Kind {
     bool (*enabled)() = [] { return true; };
 };
 
-bool Debugging() { return Core_DebugMode(); }
-bool Books() { return !g_AppConfig.EBOOK.DSBL_EBOOK_FUNC || Debugging(); }
-bool Office() { return Books() && g_AppConfig.SUPPORT_MS_OFFICE_FILE; }
+bool Debugging()
+{
+    return Core_DebugMode();
+}
+bool Books()
+{
+    return !g_AppConfig.EBOOK.DSBL_EBOOK_FUNC || Debugging();
+}
+bool Office()
+{
+    return Books() && g_AppConfig.SUPPORT_MS_OFFICE_FILE;
+}
 
 /// The first row that fits holds.
 const Kind kKinds[] = {
-    {FILE_TYPE_VIDEO, FILE_ICON_VIDEO, u" rm rmvb avi asf mp4 mov m4v 3gp mkv flv f4v mpg mpeg m2ts mts ts tp trp vob dat "},
+    {FILE_TYPE_VIDEO, FILE_ICON_VIDEO,
+     u" rm rmvb avi asf mp4 mov m4v 3gp mkv flv f4v mpg mpeg m2ts mts ts tp trp vob dat "},
     {FILE_TYPE_VIDEO, FILE_ICON_VIDEO, u" wmv ", [] { return !g_AppConfig.VDOPLY.FORMAT_DSBL[0]; }},
     {FILE_TYPE_AUDIO, FILE_ICON_AUDIO, u" mp3 wav aac ogg flac ape m4a "},
     {FILE_TYPE_AUDIO, FILE_ICON_AUDIO, u" wma ", [] { return !g_AppConfig.ADOPLY.FORMAT_DSBL[0]; }},
@@ -49,7 +59,8 @@ const Kind& Classify(std::u16string_view extension, FILE_TYPE filter)
         return kUnknown;
     const std::u16string word = u' ' + qv::ToLower(extension) + u' ';
     for (const Kind& kind : kKinds) {
-        if ((filter == FILE_TYPE_ALL || filter == kind.type) && kind.extensions.find(word) != word.npos && kind.enabled())
+        if ((filter == FILE_TYPE_ALL || filter == kind.type) && kind.extensions.find(word) != word.npos
+            && kind.enabled())
             return kind;
     }
     return kUnknown;

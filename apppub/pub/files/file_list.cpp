@@ -16,7 +16,10 @@ namespace {
 constexpr std::u16string_view kEverything = u"*.*";
 
 /// Without a copy; all of the text when the mark is missing.
-std::u16string_view AfterLast(std::u16string_view text, WCHAR mark) { return text.substr(text.rfind(mark) + 1); }
+std::u16string_view AfterLast(std::u16string_view text, WCHAR mark)
+{
+    return text.substr(text.rfind(mark) + 1);
+}
 
 std::optional<std::u16string_view> ExtensionOf(std::u16string_view path)
 {
@@ -61,9 +64,12 @@ int Insert(CQV_FileManage::Records& records, QV_FILE_DATA record, FILE_SORT_TYPE
     return index;
 }
 
-QV_FILE_DATA RecordOf(const qv::FileInfo& entry, FILE_TYPE filter = FILE_TYPE_ALL, const std::u16string& relativeDir = {})
+QV_FILE_DATA RecordOf(const qv::FileInfo& entry, FILE_TYPE filter = FILE_TYPE_ALL,
+                      const std::u16string& relativeDir = {})
 {
-    QV_FILE_DATA record{FILE_TYPE_FOLDER, FILE_ICON_FOLDER, relativeDir + entry.name, entry.attributes, entry.creationTime, entry.lastWriteTime, entry.size};
+    QV_FILE_DATA record{FILE_TYPE_FOLDER, FILE_ICON_FOLDER,   relativeDir + entry.name,
+                        entry.attributes, entry.creationTime, entry.lastWriteTime,
+                        entry.size};
     if (!entry.IsFolder())
         record.FileType = CQV_FileManage::CheckFileTypeFromFile(&record.FileTypeIcon, entry.name, filter);
     return record;
@@ -82,7 +88,8 @@ bool IsSystemFolder(std::u16string_view loadedDir, std::u16string_view name)
 {
     const bool onFlash = qv::EqualsNoCase(loadedDir, CQV_Pub::GetAppDir(NAND_FLASH_DIR));
     const bool onCard = qv::EqualsNoCase(loadedDir, CQV_Pub::GetAppDir(SD_CARD_DIR));
-    return ((onFlash || onCard) && qv::StartsWithNoCase(name, u"__EpubTmp")) || (onFlash && qv::StartsWithNoCase(name, u"__Set"));
+    return ((onFlash || onCard) && qv::StartsWithNoCase(name, u"__EpubTmp"))
+           || (onFlash && qv::StartsWithNoCase(name, u"__Set"));
 }
 
 /// Whether the user sees the storage with that root; counts the removable ones.
@@ -97,7 +104,8 @@ bool AdmitStorage(const std::u16string& root)
         ++listed.g_SdCardDiskNum;
         return true;
     }
-    if (CQV_FileManage::IsUsbDiskPath(root) && CQV_DeviceAPI::GetExtStorageState(EXT_STORAGE_USB_DISK) == EXT_STORAGE_MOUNTED) {
+    if (CQV_FileManage::IsUsbDiskPath(root)
+        && CQV_DeviceAPI::GetExtStorageState(EXT_STORAGE_USB_DISK) == EXT_STORAGE_MOUNTED) {
         if (listed.g_UsbDiskNum++ == 0)
             listed.g_UsbDiskPath = root;
         return true;
@@ -122,7 +130,8 @@ struct CQV_FileManage::Scan {
     }
 };
 
-bool CQV_FileManage::Load(std::u16string_view path, FILE_TYPE filter, FILE_SORT_TYPE sort, bool withFolders, bool recursive)
+bool CQV_FileManage::Load(std::u16string_view path, FILE_TYPE filter, FILE_SORT_TYPE sort, bool withFolders,
+                          bool recursive)
 {
     m_sort = sort;
     m_dir = CQV_FileName::GetDirFromPath(path);
@@ -133,7 +142,8 @@ bool CQV_FileManage::Load(std::u16string_view path, FILE_TYPE filter, FILE_SORT_
 
     m_recursive = recursive;
     Scan scan{CQV_FileName::GetFileNameFromPath(path), {}, filter, withFolders};
-    if (const std::u16string extension = CQV_FileName::GetExtFileName(scan.pattern); withFolders && !extension.empty() && extension != u"*") {
+    if (const std::u16string extension = CQV_FileName::GetExtFileName(scan.pattern);
+        withFolders && !extension.empty() && extension != u"*") {
         scan.pattern = kEverything;
         scan.extension = extension;
     }
@@ -250,7 +260,8 @@ int CQV_FileManage::Add(std::u16string_view path, bool sorted)
     if (!IsLoaded())
         m_dir = dir;
     if (dir != m_dir) {
-        qv::Log("CQV_FileManage::Add: New file(%s)'s directory is different with current directory(%s)!\r\n", path, m_dir);
+        qv::Log("CQV_FileManage::Add: New file(%s)'s directory is different with current directory(%s)!\r\n", path,
+                m_dir);
         return kNotFound;
     }
     return Add(*found, sorted);
@@ -282,9 +293,15 @@ const QV_FILE_DATA& CQV_FileManage::At(int index) const
     return index < GetFolderCount() ? m_folders[index] : m_files[index - GetFolderCount()];
 }
 
-std::u16string CQV_FileManage::GetFullPathByID(int index) const { return Has(index) ? m_dir + At(index).FileName : u""; }
+std::u16string CQV_FileManage::GetFullPathByID(int index) const
+{
+    return Has(index) ? m_dir + At(index).FileName : u"";
+}
 
-bool CQV_FileManage::HasTimes(int index) const { return Has(index) && !(index < GetFolderCount() && m_dir == u"\\"); }
+bool CQV_FileManage::HasTimes(int index) const
+{
+    return Has(index) && !(index < GetFolderCount() && m_dir == u"\\");
+}
 
 std::optional<FILETIME> CQV_FileManage::GetCreationTimeByID(int index) const
 {

@@ -45,9 +45,15 @@ private:
     FILMNG_ERROR_TYPE m_error = FILMNG_NO_ERROR;
 };
 
-std::u16string AsDir(std::u16string_view path) { return std::u16string(path) + (path.ends_with(u'\\') ? u"" : u"\\"); }
+std::u16string AsDir(std::u16string_view path)
+{
+    return std::u16string(path) + (path.ends_with(u'\\') ? u"" : u"\\");
+}
 
-bool IsFile(std::u16string_view path) { return CQV_FileManage::IsExist(path) && !qv::IsFolder(path); }
+bool IsFile(std::u16string_view path)
+{
+    return CQV_FileManage::IsExist(path) && !qv::IsFolder(path);
+}
 
 /// A folder and a pattern for its entries.
 struct Selection {
@@ -67,7 +73,8 @@ struct Selection {
     std::optional<std::vector<qv::FileInfo>> Entries() const
     {
         auto entries = qv::FindFiles(dir + pattern);
-        return entries.empty() && GetLastError() != ERROR_NO_MORE_FILES ? std::nullopt : std::optional(std::move(entries));
+        return entries.empty() && GetLastError() != ERROR_NO_MORE_FILES ? std::nullopt
+                                                                        : std::optional(std::move(entries));
     }
 };
 
@@ -156,7 +163,8 @@ struct Transfer {
         if (CQV_FileManage::IsPlainName(source.pattern))
             return FILE_NOT_EXIST;
         // A tree that is put into itself would never end.
-        if (to.empty() || qv::EqualsNoCase(toDir, source.dir) || (recursive && CQV_FileManage::IsInside(toDir, source.dir)))
+        if (to.empty() || qv::EqualsNoCase(toDir, source.dir)
+            || (recursive && CQV_FileManage::IsInside(toDir, source.dir)))
             return OPERATE_FAILED;
         return Tree(source, toDir, recursive);
     }
@@ -184,14 +192,16 @@ std::optional<std::uint64_t> FolderSize(const Selection& folder)
 
 } // namespace
 
-FILMNG_ERROR_TYPE CQV_FileManage::DeletePath(std::u16string_view path, bool recursive, bool removeDir, bool clearAttributes)
+FILMNG_ERROR_TYPE CQV_FileManage::DeletePath(std::u16string_view path, bool recursive, bool removeDir,
+                                             bool clearAttributes)
 {
     // The root holds the volumes, the system's own among them.
     if (IsRootDir(Selection::Of(path).dir))
         return OPERATE_FAILED;
     const qv::WatchdogPause pause;
     const Deletion deletion{recursive, clearAttributes};
-    return IsFile(path) ? deletion.File("CQV_FileManage::DeletePath", path) : deletion.Tree(Selection::Of(path), removeDir);
+    return IsFile(path) ? deletion.File("CQV_FileManage::DeletePath", path)
+                        : deletion.Tree(Selection::Of(path), removeDir);
 }
 
 FILMNG_ERROR_TYPE CQV_FileManage::CopyPath(std::u16string_view source, std::u16string_view destination, bool recursive)
@@ -209,7 +219,8 @@ FILMNG_ERROR_TYPE CQV_FileManage::ReNamePath(std::u16string_view path, std::u16s
     if (newName.empty())
         return FILE_NAME_IS_EMPTY;
     if (!IsExist(path)) {
-        CQV_Pub::PrintToLogFile(APP_ID_PUBLIC, "CQV_FileManage::ReNamePath: ::GetFileAttributes(%s) return %d!\r\n", path, -1);
+        CQV_Pub::PrintToLogFile(APP_ID_PUBLIC, "CQV_FileManage::ReNamePath: ::GetFileAttributes(%s) return %d!\r\n",
+                                path, -1);
         return OPERATE_FAILED;
     }
     if (!IsPlainName(newName))
@@ -266,7 +277,8 @@ bool CQV_FileManage::SetAttribution(std::u16string_view path, DWORD attributes)
         return false;
     if (SetFileAttributes(path, attributes))
         return true;
-    Failed("CQV_FileManage::SetAttribution: Set %s 's attribution as 0x%x failed, Last error: %d!\r\n", path, attributes);
+    Failed("CQV_FileManage::SetAttribution: Set %s 's attribution as 0x%x failed, Last error: %d!\r\n", path,
+           attributes);
     return false;
 }
 

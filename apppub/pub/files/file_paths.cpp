@@ -1,8 +1,8 @@
 // Where a path lies, and which folders programs may show.
 #include "apppub/pub/files/file_manage.h"
 
-#include "apppub/pub/hardware/device_api.h"
 #include "apppub/pub/files/storage_counts.h"
+#include "apppub/pub/hardware/device_api.h"
 #include "apppub/pub/pub.h"
 #include "core/state/debug_mode.h"
 #include "core/util/file_name.h"
@@ -45,22 +45,37 @@ std::u16string Reachable(const std::u16string& dir)
     const bool card = CQV_DeviceAPI::GetExtStorageState(EXT_STORAGE_SD_CARD) != EXT_STORAGE_DETACHED;
     const bool usbDisk = CQV_DeviceAPI::GetExtStorageState(EXT_STORAGE_USB_DISK) == EXT_STORAGE_MOUNTED;
     const bool useFlash = (CQV_FileManage::IsSdCardPath(dir) && !(card && CQV_FileManage::GetSdCardDiskNum()))
-        || (CQV_FileManage::IsUsbDiskPath(dir) && !(usbDisk && CQV_FileManage::GetUsbMasterDiskNum()))
-        || (CQV_FileManage::IsRootDir(dir) && !card && !usbDisk);
+                          || (CQV_FileManage::IsUsbDiskPath(dir) && !(usbDisk && CQV_FileManage::GetUsbMasterDiskNum()))
+                          || (CQV_FileManage::IsRootDir(dir) && !card && !usbDisk);
     return useFlash ? CQV_Pub::GetAppDir(NAND_FLASH_DIR) : dir;
 }
 
 } // namespace
 
-bool CQV_FileManage::IsExist(std::u16string_view path) { return !path.empty() && qv::PathExists(path); }
+bool CQV_FileManage::IsExist(std::u16string_view path)
+{
+    return !path.empty() && qv::PathExists(path);
+}
 
-bool CQV_FileManage::IsRootDir(std::u16string_view path) { return path.empty() || path == kRoot || path == u"/"; }
+bool CQV_FileManage::IsRootDir(std::u16string_view path)
+{
+    return path.empty() || path == kRoot || path == u"/";
+}
 
-bool CQV_FileManage::IsNandFlashPath(std::u16string_view path) { return LiesOn(path, CQV_Pub::GetAppDir(NAND_FLASH_DIR)); }
+bool CQV_FileManage::IsNandFlashPath(std::u16string_view path)
+{
+    return LiesOn(path, CQV_Pub::GetAppDir(NAND_FLASH_DIR));
+}
 
-bool CQV_FileManage::IsSdCardPath(std::u16string_view path) { return LiesOn(path, CQV_Pub::GetAppDir(SD_CARD_DIR)); }
+bool CQV_FileManage::IsSdCardPath(std::u16string_view path)
+{
+    return LiesOn(path, CQV_Pub::GetAppDir(SD_CARD_DIR));
+}
 
-bool CQV_FileManage::IsUsbDiskPath(std::u16string_view path) { return LiesOn(path, CQV_Pub::GetAppDir(USB_DISK_DIR)); }
+bool CQV_FileManage::IsUsbDiskPath(std::u16string_view path)
+{
+    return LiesOn(path, CQV_Pub::GetAppDir(USB_DISK_DIR));
+}
 
 bool CQV_FileManage::IsHideNandPath(std::u16string_view path)
 {
@@ -72,20 +87,25 @@ bool CQV_FileManage::IsInbuiltPath(std::u16string_view path)
     const auto is = [path = WithoutTrailingSeparator(path)](const std::u16string& dir) {
         return !path.empty() && qv::EqualsNoCase(path, WithoutTrailingSeparator(dir));
     };
-    for (const APP_DIR dir : {NAND_FLASH_DIR, SD_CARD_DIR, USER_DIR, MUSIC_DIR, VIDEO_DIR, PIC_DIR, EBOOK_DIR, NOTEBOOK_DIR, FLASH_DIR}) {
+    for (const APP_DIR dir :
+         {NAND_FLASH_DIR, SD_CARD_DIR, USER_DIR, MUSIC_DIR, VIDEO_DIR, PIC_DIR, EBOOK_DIR, NOTEBOOK_DIR, FLASH_DIR}) {
         if (is(CQV_Pub::GetAppDir(dir)))
             return true;
     }
     return is(CQV_Pub::GetAppPath(NAND_FLASH_DIR, CQV_Pub::GetAppDir(CAMERA_DV_DIR)))
-        || is(CQV_Pub::GetAppPath(NAND_FLASH_DIR, CQV_Pub::GetAppDir(CAMERA_DC_DIR)));
+           || is(CQV_Pub::GetAppPath(NAND_FLASH_DIR, CQV_Pub::GetAppDir(CAMERA_DC_DIR)));
 }
 
-bool CQV_FileManage::MatchPathRoot(std::u16string_view a, std::u16string_view b) { return FirstComponent(a) == FirstComponent(b); }
+bool CQV_FileManage::MatchPathRoot(std::u16string_view a, std::u16string_view b)
+{
+    return FirstComponent(a) == FirstComponent(b);
+}
 
 bool CQV_FileManage::IsInside(std::u16string_view path, std::u16string_view folder)
 {
     folder = WithoutTrailingSeparator(folder);
-    return qv::StartsWithNoCase(path, folder) && (path.size() == folder.size() || kSeparators.find(path[folder.size()]) != kSeparators.npos);
+    return qv::StartsWithNoCase(path, folder)
+           && (path.size() == folder.size() || kSeparators.find(path[folder.size()]) != kSeparators.npos);
 }
 
 bool CQV_FileManage::IsPlainName(std::u16string_view name)

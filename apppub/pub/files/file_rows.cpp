@@ -23,7 +23,8 @@ bool CQV_FileManage::DrawFileItemSingleCol(CQV_DDrawHDC& target, const LISTCTRL_
     return list.Has(item.Index) && DrawFileTypeIcon(target, item.Rect, list.GetFileTypeIconByID(item.Index));
 }
 
-bool CQV_FileManage::DrawFileNameItem(CQV_DDrawHDC& target, const LISTCTRL_ITEM& item, const CQV_FileManage& list, const RECT* rect, bool nameOnly)
+bool CQV_FileManage::DrawFileNameItem(CQV_DDrawHDC& target, const LISTCTRL_ITEM& item, const CQV_FileManage& list,
+                                      const RECT* rect, bool nameOnly)
 {
     constexpr std::size_t kNumberAndExtension = std::u16string_view(u"00.mp3").size();
     if (!list.Has(item.Index))
@@ -35,12 +36,14 @@ bool CQV_FileManage::DrawFileNameItem(CQV_DDrawHDC& target, const LISTCTRL_ITEM&
     else if (nameOnly)
         text = CQV_FileName::GetFileNameFromPath(text);
     else if (!list.m_showName.empty())
-        text = text.size() > kNumberAndExtension ? list.m_showName + text.substr(text.size() - kNumberAndExtension) : u"";
+        text =
+            text.size() > kNumberAndExtension ? list.m_showName + text.substr(text.size() - kNumberAndExtension) : u"";
     item.DrawText(target.GetHdc(), text, rect ? *rect : item.Rect);
     return true;
 }
 
-bool CQV_FileManage::DrawFileTextMultiCol(CQV_DDrawHDC& target, const LISTCTRL_ITEM& item, const CQV_FileManage& list, const FILE_COLUMNS& columns)
+bool CQV_FileManage::DrawFileTextMultiCol(CQV_DDrawHDC& target, const LISTCTRL_ITEM& item, const CQV_FileManage& list,
+                                          const FILE_COLUMNS& columns)
 {
     if (item.Part != LISTCTRL_PART_TEXT)
         return false;
@@ -63,7 +66,8 @@ bool CQV_FileManage::DrawFileTextMultiCol(CQV_DDrawHDC& target, const LISTCTRL_I
     return true;
 }
 
-bool CQV_FileManage::DrawCStringItem(CQV_DDrawHDC& target, const LISTCTRL_ITEM& item, const std::vector<std::u16string>& texts)
+bool CQV_FileManage::DrawCStringItem(CQV_DDrawHDC& target, const LISTCTRL_ITEM& item,
+                                     const std::vector<std::u16string>& texts)
 {
     if (item.Part != LISTCTRL_PART_TEXT || item.Index < 0 || item.Index >= std::ssize(texts))
         return false;

@@ -3,6 +3,7 @@
 
 #include "apppub/dialogs/msg_box_dlg.h"
 #include "apppub/pub/pub.h"
+#include "core/frame/msg_box.h"
 #include "core/state/debug_mode.h"
 #include "core/util/file_name.h"
 #include "core/util/log.h"
@@ -16,7 +17,8 @@ constexpr std::uint64_t kUnit = 1 << kUnitBits;
 
 std::u16string WithThousands(std::uint64_t number)
 {
-    return number < 1000 ? qv::Format(u"%d", number) : qv::Format(u"%s,%03d", WithThousands(number / 1000), number % 1000);
+    return number < 1000 ? qv::Format(u"%d", number)
+                         : qv::Format(u"%s,%03d", WithThousands(number / 1000), number % 1000);
 }
 
 std::u16string FormatTime(FILETIME moment, FILE_TIME_FORMAT format)
@@ -43,7 +45,8 @@ std::u16string CQV_FileManage::ConvertFileSizeToString(std::uint64_t size, bool 
     std::u16string text = qv::Format(u"%d", whole);
     if (unit > 0 && (detailed || unit < kLargestUnit || whole < 1000))
         text += qv::Format(u".%02d", (size >> kUnitBits * (unit - 1)) % kUnit * 100 / kUnit);
-    return detailed ? qv::Format(u"%s %s (%s B)", text, kUnits[unit], WithThousands(size)) : qv::Format(u"%s %s", text, kUnits[unit]);
+    return detailed ? qv::Format(u"%s %s (%s B)", text, kUnits[unit], WithThousands(size))
+                    : qv::Format(u"%s %s", text, kUnits[unit]);
 }
 
 std::u16string CQV_FileManage::GetFileSizeByID(int index, bool plain) const
@@ -58,7 +61,8 @@ std::u16string CQV_FileManage::GetCreationTimeByID(int index, FILE_TIME_FORMAT f
 
 std::u16string CQV_FileManage::ReplaceUserDriverName(std::u16string_view path)
 {
-    const std::pair<APP_DIR, std::u16string_view> names[] = {{NAND_FLASH_DIR, g_AppConfig.NAND_NAME}, {SD_CARD_DIR, g_AppConfig.SD_NAME}};
+    const std::pair<APP_DIR, std::u16string_view> names[] = {{NAND_FLASH_DIR, g_AppConfig.NAND_NAME},
+                                                             {SD_CARD_DIR, g_AppConfig.SD_NAME}};
     const std::size_t start = path.starts_with(u'\\') ? 1 : 0;
     for (const auto& [root, name] : names) {
         const std::u16string volume = CQV_FileName::GetDriverNameFromPath(CQV_Pub::GetAppDir(root));
@@ -117,14 +121,23 @@ std::u16string CQV_FileManage::GetFileAttributeString(std::u16string_view path, 
 
 void CQV_FileManage::ShowFileAttributeMsgBox(const CQV_FileManage& list, int index)
 {
-    constexpr UINT kAttributeBoxStyle = 0x1104;
+    constexpr UINT kAttributeBoxStyle = MSGBOX_LARGE | MSGBOX_TEXT_LEFT | MSGBOX_ICON_INFO;
     if (list.Has(index))
         CQV_MsgBoxDlg::MessageBox(GetFileAttributeString(list.GetFullPathByID(index), true), kAttributeBoxStyle);
 }
 
 std::u16string CQV_FileManage::GetErrorMessage(FILMNG_ERROR_TYPE error)
 {
-    constexpr std::string_view kKeys[] = {"", "FILE_NAME_IS_EMPTY", "FILE_NAME_EXIST", "FILE_NOT_EXIST", "FOLDER_NAME_IS_EMPTY", "FOLDER_NAME_EXIST", "FOLDER_NOT_EXIST", "DISK_FULL", "", "OPERATE_FAILED"};
+    constexpr std::string_view kKeys[] = {"",
+                                          "FILE_NAME_IS_EMPTY",
+                                          "FILE_NAME_EXIST",
+                                          "FILE_NOT_EXIST",
+                                          "FOLDER_NAME_IS_EMPTY",
+                                          "FOLDER_NAME_EXIST",
+                                          "FOLDER_NOT_EXIST",
+                                          "DISK_FULL",
+                                          "",
+                                          "OPERATE_FAILED"};
     const std::string_view key = kKeys[std::min(error, OPERATE_FAILED)];
     return key.empty() ? u"" : g_pPubLangIni->ReadText("MESSAGE", key);
 }

@@ -38,9 +38,15 @@ qv::StorageCounts& qv::ListedStorages()
     return counts;
 }
 
-WORD CQV_FileManage::GetSdCardDiskNum() { return qv::ListedStorages().g_SdCardDiskNum; }
+WORD CQV_FileManage::GetSdCardDiskNum()
+{
+    return qv::ListedStorages().g_SdCardDiskNum;
+}
 
-WORD CQV_FileManage::GetUsbMasterDiskNum() { return qv::ListedStorages().g_UsbDiskNum; }
+WORD CQV_FileManage::GetUsbMasterDiskNum()
+{
+    return qv::ListedStorages().g_UsbDiskNum;
+}
 
 bool CQV_FileManage::GetDiskFreeSpace(std::u16string_view path, std::uint64_t* total, std::uint64_t* free)
 {
@@ -48,12 +54,16 @@ bool CQV_FileManage::GetDiskFreeSpace(std::u16string_view path, std::uint64_t* t
     const std::u16string volume = CQV_FileName::GetDriverNameFromPath(path);
     auto space = GetDiskFreeSpaceEx(volume);
     if (!space) {
-        qv::Log("CQV_FileManage::GetDiskFreeSpace: GetDiskFreeSpaceEx(%s) return FALSE, Last error: %d, try again...!\r\n", volume, GetLastError());
+        qv::Log(
+            "CQV_FileManage::GetDiskFreeSpace: GetDiskFreeSpaceEx(%s) return FALSE, Last error: %d, try again...!\r\n",
+            volume, GetLastError());
         Sleep(kRetryDelayMs);
         space = GetDiskFreeSpaceEx(volume);
     }
     if (!space) {
-        CQV_Pub::PrintToLogFile(APP_ID_PUBLIC, "CQV_FileManage::GetDiskFreeSpace: GetDiskFreeSpaceEx(%s) return FALSE, Last error: %d!\r\n", volume, GetLastError());
+        CQV_Pub::PrintToLogFile(
+            APP_ID_PUBLIC, "CQV_FileManage::GetDiskFreeSpace: GetDiskFreeSpaceEx(%s) return FALSE, Last error: %d!\r\n",
+            volume, GetLastError());
         return false;
     }
     if (total)
@@ -66,7 +76,8 @@ bool CQV_FileManage::GetDiskFreeSpace(std::u16string_view path, std::uint64_t* t
 bool CQV_FileManage::FindStore(STOREINFO& store, PARTINFO& partition, std::u16string_view volume)
 {
     for (const STOREINFO& candidate : qv::ListStores()) {
-        qv::Log("CQV_FileManage::ListStore: DeviceName: %s, StoreName: %s, PartCount: %d!\r\n", candidate.szDeviceName, candidate.szStoreName, candidate.partitions.size());
+        qv::Log("CQV_FileManage::ListStore: DeviceName: %s, StoreName: %s, PartCount: %d!\r\n", candidate.szDeviceName,
+                candidate.szStoreName, candidate.partitions.size());
         if (FindPartition(candidate, partition, volume)) {
             store = candidate;
             return true;
@@ -78,7 +89,8 @@ bool CQV_FileManage::FindStore(STOREINFO& store, PARTINFO& partition, std::u16st
 bool CQV_FileManage::FindPartition(const STOREINFO& store, PARTINFO& partition, std::u16string_view volume)
 {
     for (const PARTINFO& candidate : store.partitions) {
-        qv::Log("CQV_FileManage::ListPartition: PartName: %s, FileSys: %s, VolName: %s!\r\n", candidate.szPartitionName, candidate.szFileSys, candidate.szVolumeName);
+        qv::Log("CQV_FileManage::ListPartition: PartName: %s, FileSys: %s, VolName: %s!\r\n", candidate.szPartitionName,
+                candidate.szFileSys, candidate.szVolumeName);
         if (qv::EqualsNoCase(candidate.szVolumeName, volume)) {
             partition = candidate;
             return true;

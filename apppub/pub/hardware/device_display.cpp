@@ -13,7 +13,10 @@ using qv::Hardware;
 
 namespace {
 
-bool WriteEscape(int escape, DWORD value) { return ExtEscape(escape, &value) > 0; }
+bool WriteEscape(int escape, DWORD value)
+{
+    return ExtEscape(escape, &value) > 0;
+}
 
 bool Escape(std::string_view operation, DisplayEscape escape, DWORD value, std::string_view action)
 {
@@ -24,13 +27,18 @@ bool Escape(std::string_view operation, DisplayEscape escape, DWORD value, std::
     return true;
 }
 
-bool LiesAcross(int rotate) { return (rotate + g_PubUI.LCD.DEF_ROTATE_MODE[0]) % 2 != 0; }
+bool LiesAcross(int rotate)
+{
+    return (rotate + g_PubUI.LCD.DEF_ROTATE_MODE[0]) % 2 != 0;
+}
 
 bool TurnBySoftware(LCD_ROTATE rotate, WORD mode, std::string_view step)
 {
     constexpr DWORD kDegrees[] = {DMDO_0, DMDO_270, DMDO_180, DMDO_90};
-    return ChangeDisplaySettingsEx({.dmFields = DM_DISPLAYORIENTATION, .dmDisplayOrientation = kDegrees[rotate]}) == DISP_CHANGE_SUCCESSFUL
-        || qv::HardwareFailure(qv::Format("CQV_DeviceAPI::ChangeDisplaySettingsEx(%d %d) %s failed!\r\n", rotate, mode, step));
+    return ChangeDisplaySettingsEx({.dmFields = DM_DISPLAYORIENTATION, .dmDisplayOrientation = kDegrees[rotate]})
+               == DISP_CHANGE_SUCCESSFUL
+           || qv::HardwareFailure(
+               qv::Format("CQV_DeviceAPI::ChangeDisplaySettingsEx(%d %d) %s failed!\r\n", rotate, mode, step));
 }
 
 bool TurnByHardware(LCD_ROTATE rotate, WORD mode, std::string_view step)
@@ -39,7 +47,8 @@ bool TurnByHardware(LCD_ROTATE rotate, WORD mode, std::string_view step)
     if (LiesAcross(rotate))
         std::swap(width, height);
     return ChangeDisplaySettingsEx({DM_PELSWIDTH | DM_PELSHEIGHT, width, height}) == DISP_CHANGE_SUCCESSFUL
-        || qv::HardwareFailure(qv::Format("CQV_DeviceAPI::ChangeDisplaySettingsEx(%d %d, %d x %d) %s failed!\r\n", rotate, mode, width, height, step));
+           || qv::HardwareFailure(qv::Format("CQV_DeviceAPI::ChangeDisplaySettingsEx(%d %d, %d x %d) %s failed!\r\n",
+                                             rotate, mode, width, height, step));
 }
 
 bool Turn(LCD_ROTATE rotate, WORD mode)
@@ -49,13 +58,15 @@ bool Turn(LCD_ROTATE rotate, WORD mode)
     if (mode == LCD_ROTATE_BY_HW)
         return TurnByHardware(rotate, mode, "BY_HW");
     if (mode != LCD_ROTATE_BY_HW_SW)
-        return qv::HardwareFailure(qv::Format("CQV_DeviceAPI::ChangeDisplaySettingsEx invalid byRotateMode: %d\r\n", mode));
+        return qv::HardwareFailure(
+            qv::Format("CQV_DeviceAPI::ChangeDisplaySettingsEx invalid byRotateMode: %d\r\n", mode));
 
     if (rotate == LCD_ROTATE_90)
         return TurnByHardware(rotate, mode, "BY_HW_SW:HW") && TurnBySoftware(rotate, mode, "BY_HW_SW:SW");
     if (rotate == LCD_ROTATE_0)
         return TurnBySoftware(rotate, mode, "BY_HW_SW:SW") && TurnByHardware(rotate, mode, "BY_HW_SW:HW");
-    return qv::HardwareFailure(qv::Format("CQV_DeviceAPI::ChangeDisplaySettingsEx not support uLcdOrientation: %d\r\n", rotate));
+    return qv::HardwareFailure(
+        qv::Format("CQV_DeviceAPI::ChangeDisplaySettingsEx not support uLcdOrientation: %d\r\n", rotate));
 }
 
 } // namespace
@@ -75,7 +86,8 @@ UINT CQV_DeviceAPI::SetLCDParam(UINT index, UINT value, bool save, bool gradual)
     const DWORD target = 100 * value / g_AppConfig.LCD_MAX_VAL[index];
 
     const auto [fadeSteps, pauseMs] = g_AppConfig.LCD_CHG_PARAM;
-    int steps = gradual && saved != value && !CQV_TopBar::GetValue(TOPBAR_MUSIC_PLAYING) ? std::max<int>(fadeSteps, 1) : 1;
+    int steps =
+        gradual && saved != value && !CQV_TopBar::GetValue(TOPBAR_MUSIC_PLAYING) ? std::max<int>(fadeSteps, 1) : 1;
     DWORD current = target;
     if (ExtEscape(escape, nullptr, &current) <= 0) {
         qv::Log("SetLCDParam: Get old real value failed!\r\n");
@@ -129,15 +141,30 @@ bool CQV_DeviceAPI::HideMainOsd(bool hide)
     return true;
 }
 
-bool CQV_DeviceAPI::MainOsdIsHiden() { return Hardware().g_MainOsdHidden; }
+bool CQV_DeviceAPI::MainOsdIsHiden()
+{
+    return Hardware().g_MainOsdHidden;
+}
 
-bool CQV_DeviceAPI::SetOsdParam(DWORD param) { return Escape("SetOsdParam", ESC_OSD_PARAM, param, "Set OSD param"); }
+bool CQV_DeviceAPI::SetOsdParam(DWORD param)
+{
+    return Escape("SetOsdParam", ESC_OSD_PARAM, param, "Set OSD param");
+}
 
-bool CQV_DeviceAPI::SetDispVersion(DWORD version) { return Escape("SetDispVersion", ESC_DISPLAY_VERSION, version, "Set DispVersion"); }
+bool CQV_DeviceAPI::SetDispVersion(DWORD version)
+{
+    return Escape("SetDispVersion", ESC_DISPLAY_VERSION, version, "Set DispVersion");
+}
 
-bool CQV_DeviceAPI::LoadDevices() { return Escape("LoadDevices", ESC_LOAD_DEVICES, 1, "Load devices"); }
+bool CQV_DeviceAPI::LoadDevices()
+{
+    return Escape("LoadDevices", ESC_LOAD_DEVICES, 1, "Load devices");
+}
 
-bool CQV_DeviceAPI::SetTvOutBkgnd(COLORREF color) { return Escape("SetTvOutBkgnd", ESC_TV_BACKGROUND, color, "Set TV out bkgnd"); }
+bool CQV_DeviceAPI::SetTvOutBkgnd(COLORREF color)
+{
+    return Escape("SetTvOutBkgnd", ESC_TV_BACKGROUND, color, "Set TV out bkgnd");
+}
 
 bool CQV_DeviceAPI::SetLcdOrientation(int quarterTurns, WORD mode, bool force)
 {

@@ -13,9 +13,9 @@ using qv::Hardware;
 bool CQV_DeviceAPI::RegisterDeviceCallBack(DEVICE_CALLBACK event, HWND window, UINT message)
 {
     constexpr std::pair<std::u16string_view, DWORD> kSources[DEVICE_CALLBACK_COUNT] = {
-        {qv::kUsbFunctionDriver, IOCTL_USB_REGISTER}, {qv::kBatteryDriver, IOCTL_BATTERY_REGISTER},
-        {qv::kUsbHostDriver, IOCTL_UDISK_REGISTER}, {qv::kAudioDriver, IOCTL_EARPHONE_REGISTER},
-        {qv::kCardDriver, IOCTL_CARD_REGISTER}, {qv::kHdmiDriver, IOCTL_HDMI_REGISTER},
+        {qv::kUsbFunctionDriver, IOCTL_USB_REGISTER},  {qv::kBatteryDriver, IOCTL_BATTERY_REGISTER},
+        {qv::kUsbHostDriver, IOCTL_UDISK_REGISTER},    {qv::kAudioDriver, IOCTL_EARPHONE_REGISTER},
+        {qv::kCardDriver, IOCTL_CARD_REGISTER},        {qv::kHdmiDriver, IOCTL_HDMI_REGISTER},
         {qv::kKeypadDriver, IOCTL_KBD_TVOUT_REGISTER}, {qv::kSensorDriver, IOCTL_GSENSOR_REGISTER},
     };
     if (event >= DEVICE_CALLBACK_COUNT || window == 0)
@@ -24,9 +24,11 @@ bool CQV_DeviceAPI::RegisterDeviceCallBack(DEVICE_CALLBACK event, HWND window, U
     const auto [name, code] = kSources[event];
     const qv::Driver driver(name);
     if (!driver)
-        return qv::HardwareFailure(qv::Format("RegisterDeviceCallBack: CreateFile(%s) retun INVALID_HANDLE_VALUE!\r\n", name));
+        return qv::HardwareFailure(
+            qv::Format("RegisterDeviceCallBack: CreateFile(%s) retun INVALID_HANDLE_VALUE!\r\n", name));
     return driver.Send(code, DRIVER_CALLBACK{window, message})
-        || qv::HardwareFailure(qv::Format("RegisterDeviceCallBack: DeviceIoControl(%d: 0x%x) return FALSE!\r\n", event, code));
+           || qv::HardwareFailure(
+               qv::Format("RegisterDeviceCallBack: DeviceIoControl(%d: 0x%x) return FALSE!\r\n", event, code));
 }
 
 void CQV_DeviceAPI::SetUsbState(USB_STATE state)
@@ -36,13 +38,25 @@ void CQV_DeviceAPI::SetUsbState(USB_STATE state)
     CQV_Pub::PostMessageToFrgndWindow(WM_PUB_RESET_POWER_TIMER);
 }
 
-USB_STATE CQV_DeviceAPI::GetUsbState() { return Hardware().g_UsbState; }
+USB_STATE CQV_DeviceAPI::GetUsbState()
+{
+    return Hardware().g_UsbState;
+}
 
-void CQV_DeviceAPI::SetAdaptAttach(bool attached) { Hardware().g_AdaptAttached = attached; }
+void CQV_DeviceAPI::SetAdaptAttach(bool attached)
+{
+    Hardware().g_AdaptAttached = attached;
+}
 
-bool CQV_DeviceAPI::IsAdaptAttached() { return Hardware().g_AdaptAttached; }
+bool CQV_DeviceAPI::IsAdaptAttached()
+{
+    return Hardware().g_AdaptAttached;
+}
 
-bool CQV_DeviceAPI::UsbOrAdaptConnected() { return IsAdaptAttached() || GetUsbState() != USB_STATE_DETACHED; }
+bool CQV_DeviceAPI::UsbOrAdaptConnected()
+{
+    return IsAdaptAttached() || GetUsbState() != USB_STATE_DETACHED;
+}
 
 void CQV_DeviceAPI::SetExtStorageState(UINT storage, BYTE state)
 {
@@ -90,8 +104,10 @@ bool CQV_DeviceAPI::SaveFileSysFatTable()
 {
     const qv::Driver store = OpenStore(qv::kInternalDiskStore);
     if (!store)
-        return qv::HardwareFailure(qv::Format("SaveFileSysFatTable: OpenStore failed, LastError: %d!\r\n", GetLastError()));
-    return store.DeviceIoControl(IOCTL_DISK_SAVE_FAT_TABLE) || qv::HardwareFailure("SaveFileSysFatTable: DeviceIoControl return FALSE!\r\n");
+        return qv::HardwareFailure(
+            qv::Format("SaveFileSysFatTable: OpenStore failed, LastError: %d!\r\n", GetLastError()));
+    return store.DeviceIoControl(IOCTL_DISK_SAVE_FAT_TABLE)
+           || qv::HardwareFailure("SaveFileSysFatTable: DeviceIoControl return FALSE!\r\n");
 }
 
 bool CQV_DeviceAPI::SwitchLED(WORD led, DWORD state)
@@ -110,7 +126,8 @@ bool CQV_DeviceAPI::SwitchLED(WORD led, DWORD state)
 bool CQV_DeviceAPI::SwitchFlashLight(DWORD on)
 {
     return g_AppConfig.CAMERA.FLASH_LIGHT_FLAG[0]
-        && DriverCall{"SwitchFlashLight", qv::kKeypadDriver, IOCTL_KBD_FLASHLIGHT, "set FLASHLIGHT param failed"}.Send(on);
+           && DriverCall{"SwitchFlashLight", qv::kKeypadDriver, IOCTL_KBD_FLASHLIGHT, "set FLASHLIGHT param failed"}
+                  .Send(on);
 }
 
 bool CQV_DeviceAPI::GetSwitchKeyState(UINT key, DWORD& state)

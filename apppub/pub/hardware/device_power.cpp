@@ -21,7 +21,8 @@ constexpr int kDaysPerWeek = 7;
 std::span<const WORD> LevelThresholds()
 {
     constexpr DWORD kMaxLevels = 9;
-    return std::span(g_AppConfig.BATTERY_LEVEL_PER).first(std::min(g_pCoreUI->TOPBAR.MAX_VALUE[TOPBAR_BATTERY], kMaxLevels));
+    return std::span(g_AppConfig.BATTERY_LEVEL_PER)
+        .first(std::min(g_pCoreUI->TOPBAR.MAX_VALUE[TOPBAR_BATTERY], kMaxLevels));
 }
 
 WORD AverageWith(DWORD reading)
@@ -63,7 +64,10 @@ BATTERY_STATE StateOf(WORD percent, bool charging)
     return BATTERY_NORMAL;
 }
 
-bool WakeDesktopAt(const SYSTEMTIME& time) { return CeRunAppAtTime(CQV_Pub::GetAppPath(SYS_APP_DIR, u"QV_Main.exe"), time); }
+bool WakeDesktopAt(const SYSTEMTIME& time)
+{
+    return CeRunAppAtTime(CQV_Pub::GetAppPath(SYS_APP_DIR, u"QV_Main.exe"), time);
+}
 
 /// A wake-up cannot be cancelled, only replaced: by one at a moment that is no alarm's.
 bool TurnOffRTCAlarm(SYSTEMTIME day)
@@ -100,7 +104,8 @@ WORD CQV_DeviceAPI::GetBatteryPercent(bool restart)
 
     const WORD average = AverageWith(reading);
     if (Hardware().g_PrintBatteryInfo) {
-        qv::Log("Real Battery: %d%%, Chg: %d, Adapt: %d, USB: %d!\r\n", reading, charging, IsAdaptAttached(), GetUsbState());
+        qv::Log("Real Battery: %d%%, Chg: %d, Adapt: %d, USB: %d!\r\n", reading, charging, IsAdaptAttached(),
+                GetUsbState());
         qv::Log("Average Battery: %d%%!\r\n", average);
     }
     Hardware().g_BatteryState = StateOf(average, charging);
@@ -110,12 +115,19 @@ WORD CQV_DeviceAPI::GetBatteryPercent(bool restart)
 WORD CQV_DeviceAPI::GetBatteryLevel(UINT percent)
 {
     const auto thresholds = LevelThresholds();
-    return static_cast<WORD>(thresholds.end() - std::ranges::find_if(thresholds, [=](WORD least) { return percent >= least; }));
+    return static_cast<WORD>(thresholds.end()
+                             - std::ranges::find_if(thresholds, [=](WORD least) { return percent >= least; }));
 }
 
-BATTERY_STATE CQV_DeviceAPI::GetBatteryState() { return Hardware().g_BatteryState; }
+BATTERY_STATE CQV_DeviceAPI::GetBatteryState()
+{
+    return Hardware().g_BatteryState;
+}
 
-void CQV_DeviceAPI::PrintBatteryInfo(bool print) { Hardware().g_PrintBatteryInfo = print; }
+void CQV_DeviceAPI::PrintBatteryInfo(bool print)
+{
+    Hardware().g_PrintBatteryInfo = print;
+}
 
 bool CQV_DeviceAPI::CanShutDown()
 {
@@ -128,7 +140,9 @@ bool CQV_DeviceAPI::ShutDown(SHUTDOWN_PARAM param)
 {
     const bool forGood = param != SHUTDOWN_PREPARE;
     if (forGood && !CanShutDown()) {
-        CQV_Pub::PrintToLogFile(APP_ID_PUBLIC, "ShutDown: Do not power off when USB=%d, ADAPT=%d, UDISK=%d, only standby!\r\n", GetUsbState(), IsAdaptAttached(), GetExtStorageState(EXT_STORAGE_USB_DISK));
+        CQV_Pub::PrintToLogFile(APP_ID_PUBLIC,
+                                "ShutDown: Do not power off when USB=%d, ADAPT=%d, UDISK=%d, only standby!\r\n",
+                                GetUsbState(), IsAdaptAttached(), GetExtStorageState(EXT_STORAGE_USB_DISK));
         CQV_Pub::PostMessageToFrgndWindow(WM_PUB_ENTER_STANDBY);
         return false;
     }
@@ -182,6 +196,7 @@ bool CQV_DeviceAPI::SetRTCAlarm(DWORD alarmWord)
     time.wHour = static_cast<WORD>(alarm.Hour());
     time.wMinute = static_cast<WORD>(alarm.Minute());
     time.wSecond = time.wMilliseconds = 0;
-    qv::Log("SetRTCAlarm: CeRunAppAtTime(%d-%d-%d, %d:%d:%d)!\r\n", time.wYear, time.wMonth, time.wDay, time.wHour, time.wMinute, time.wSecond);
+    qv::Log("SetRTCAlarm: CeRunAppAtTime(%d-%d-%d, %d:%d:%d)!\r\n", time.wYear, time.wMonth, time.wDay, time.wHour,
+            time.wMinute, time.wSecond);
     return WakeDesktopAt(time) || qv::HardwareFailure("SetRTCAlarm: CeRunAppAtTime() return FALSE!\r\n");
 }

@@ -77,12 +77,16 @@ bool ResizeScreenFor(TVOUT_TYPE type)
         Hardware().g_LcdModeSize = turnedBySoftware && naturalTurns % 2 != 0 ? SIZE{lcd.cy, lcd.cx} : lcd;
     }
     if (turnedBySoftware && !CQV_DeviceAPI::SetLcdOrientation(LCD_ROTATE_0, LCD_ROTATE_BY_SW, true))
-        return qv::HardwareFailure(qv::Format("CQV_DeviceAPI::SetTvOutType: SetLcdOrientation(%d %d) failed!\r\n", 0, mode));
+        return qv::HardwareFailure(
+            qv::Format("CQV_DeviceAPI::SetTvOutType: SetLcdOrientation(%d %d) failed!\r\n", 0, mode));
 
-    const SIZE size = type == TVOUT_LCD ? Hardware().g_LcdModeSize : CQV_DeviceAPI::IsInHdmiMode(type) ? kHdmiSize : kCompositeSize;
+    const SIZE size = type == TVOUT_LCD                   ? Hardware().g_LcdModeSize
+                      : CQV_DeviceAPI::IsInHdmiMode(type) ? kHdmiSize
+                                                          : kCompositeSize;
     const DEVMODE wanted{DM_PELSWIDTH | DM_PELSHEIGHT, static_cast<DWORD>(size.cx), static_cast<DWORD>(size.cy)};
     const bool resized = ChangeDisplaySettingsEx(wanted) == DISP_CHANGE_SUCCESSFUL;
-    CQV_Pub::PrintToLogFile(APP_ID_PUBLIC, "CQV_DeviceAPI::SetTvOutType: ChangeDisplaySettingsEx(%d x %d) %s!\r\n", size.cx, size.cy, resized ? "OK" : "failed");
+    CQV_Pub::PrintToLogFile(APP_ID_PUBLIC, "CQV_DeviceAPI::SetTvOutType: ChangeDisplaySettingsEx(%d x %d) %s!\r\n",
+                            size.cx, size.cy, resized ? "OK" : "failed");
     if (!resized && turnedBySoftware)
         CQV_DeviceAPI::SetLcdOrientation(naturalTurns, LCD_ROTATE_BY_SW, true);
     return resized;
@@ -111,11 +115,20 @@ bool CQV_DeviceAPI::SetTvOutType(TVOUT_TYPE type)
     return true;
 }
 
-TVOUT_TYPE CQV_DeviceAPI::GetTvOutType() { return Hardware().g_TvOutType; }
+TVOUT_TYPE CQV_DeviceAPI::GetTvOutType()
+{
+    return Hardware().g_TvOutType;
+}
 
-bool CQV_DeviceAPI::IsInTvOutMode(TVOUT_TYPE type) { return type == TVOUT_CVBS_PAL || type == TVOUT_CVBS_NTSC; }
+bool CQV_DeviceAPI::IsInTvOutMode(TVOUT_TYPE type)
+{
+    return type == TVOUT_CVBS_PAL || type == TVOUT_CVBS_NTSC;
+}
 
-bool CQV_DeviceAPI::IsInHdmiMode(TVOUT_TYPE type) { return type >= TVOUT_HDMI_50 && type <= TVOUT_HDMI_FULL_60; }
+bool CQV_DeviceAPI::IsInHdmiMode(TVOUT_TYPE type)
+{
+    return type >= TVOUT_HDMI_50 && type <= TVOUT_HDMI_FULL_60;
+}
 
 std::u16string CQV_DeviceAPI::GetTvOutName(TVOUT_TYPE type)
 {
@@ -149,7 +162,8 @@ bool CQV_DeviceAPI::CheckTvOut()
     if (detection != kByDriver)
         return detection != kByJack || CQV_TopBar::GetValue(TOPBAR_EARPHONE) != 0;
 
-    const auto state = qv::DriverCall{"CheckTvOut", qv::kKeypadDriver, IOCTL_KBD_TVOUT_QUERY, "set TVOUT_QUERY failed"}.Query();
+    const auto state =
+        qv::DriverCall{"CheckTvOut", qv::kKeypadDriver, IOCTL_KBD_TVOUT_QUERY, "set TVOUT_QUERY failed"}.Query();
     if (state)
         qv::Log("CheckTvOut: OK, %d!\r\n", *state);
     return state.value_or(0) != 0;

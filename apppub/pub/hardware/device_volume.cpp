@@ -16,9 +16,15 @@ using qv::Hardware;
 
 namespace {
 
-UINT VolumeSteps() { return g_AppConfig.SYS_VOL_MAX_VAL[0]; }
+UINT VolumeSteps()
+{
+    return g_AppConfig.SYS_VOL_MAX_VAL[0];
+}
 
-UINT LevelOf(UINT volume) { return volume & (VOLUME_MUTE_BIT - 1); }
+UINT LevelOf(UINT volume)
+{
+    return volume & (VOLUME_MUTE_BIT - 1);
+}
 
 UINT GainOf(UINT volume, UINT maxGain)
 {
@@ -54,7 +60,8 @@ void FadeWaveVolume(DWORD to, bool gradual)
 void ShowInTopBar(UINT volume)
 {
     const DWORD levels = g_pCoreUI->TOPBAR.MAX_VALUE[TOPBAR_VOLUME];
-    const DWORD value = volume & VOLUME_MUTE_BIT ? TOPBAR_VOLUME_MUTE : (levels * volume + VolumeSteps() / 2 + 1) / VolumeSteps();
+    const DWORD value =
+        volume & VOLUME_MUTE_BIT ? TOPBAR_VOLUME_MUTE : (levels * volume + VolumeSteps() / 2 + 1) / VolumeSteps();
     if (value != CQV_TopBar::GetValue(TOPBAR_VOLUME))
         CQV_Pub::PostTopBarMessage(TOPBAR_VOLUME, value);
 }
@@ -97,9 +104,15 @@ UINT CQV_DeviceAPI::SetVolume(UINT volume, VOLUME_BALANCE balance, bool save, bo
     return volume;
 }
 
-UINT CQV_DeviceAPI::GetVolume() { return g_PubSetting.VOLUME; }
+UINT CQV_DeviceAPI::GetVolume()
+{
+    return g_PubSetting.VOLUME;
+}
 
-VOLUME_BALANCE CQV_DeviceAPI::GetBalance() { return Hardware().g_VolumeBalance; }
+VOLUME_BALANCE CQV_DeviceAPI::GetBalance()
+{
+    return Hardware().g_VolumeBalance;
+}
 
 bool CQV_DeviceAPI::ChangeVolumeByKey(UINT key, WORD step)
 {
@@ -107,12 +120,16 @@ bool CQV_DeviceAPI::ChangeVolumeByKey(UINT key, WORD step)
     if (step == 0 || (key != APP_KEY_VOLUME_UP && key != APP_KEY_VOLUME_DOWN))
         return false;
     const UINT level = LevelOf(GetVolume());
-    const UINT stepped = key == APP_KEY_VOLUME_UP ? std::min(level + step, VolumeSteps()) : level - std::min<UINT>(level, step);
+    const UINT stepped =
+        key == APP_KEY_VOLUME_UP ? std::min(level + step, VolumeSteps()) : level - std::min<UINT>(level, step);
     SetVolume((GetVolume() & VOLUME_MUTE_BIT) | stepped);
     return true;
 }
 
-void CQV_DeviceAPI::AttachFmVolume(bool attached) { Hardware().g_FmVolumeAttached = attached; }
+void CQV_DeviceAPI::AttachFmVolume(bool attached)
+{
+    Hardware().g_FmVolumeAttached = attached;
+}
 
 bool CQV_DeviceAPI::SetSysAudioGain(UINT gain)
 {
@@ -132,7 +149,9 @@ bool CQV_DeviceAPI::SwitchEarphone(DWORD on)
 bool CQV_DeviceAPI::SwitchAudioSyncDevice(DWORD on)
 {
     return g_AppConfig.ADOPLY.HAS_AUDIO_SYNC
-        && DriverCall{"SwitchAudioSyncDevice", qv::kAudioSyncDriver, IOCTL_AUDIO_SYNC_SWITCH, "set EARPHONE_SWITCH failed"}.Send(on);
+           && DriverCall{"SwitchAudioSyncDevice", qv::kAudioSyncDriver, IOCTL_AUDIO_SYNC_SWITCH,
+                         "set EARPHONE_SWITCH failed"}
+                  .Send(on);
 }
 
 UINT CQV_DeviceAPI::GetVolumeMenu(CQV_PopMenuData& menu, UINT steps, UINT current)

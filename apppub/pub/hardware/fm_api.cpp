@@ -66,7 +66,8 @@ bool CQV_FmAPI::ScanOne(DWORD start, DWORD end, WORD searchParamA, WORD searchPa
     if (!IsValid())
         return false;
     qv::Log("CQV_FmAPI: call DeviceIoControl(RADIO_AUTO_SCAN_ONE)!\r\n");
-    const auto station = m_tuner.Ask(RADIO_AUTO_SCAN_ONE, RADIO_SCAN{LOWORD(start), LOWORD(end), {searchParamA, searchParamB}, start <= end});
+    const auto station = m_tuner.Ask(
+        RADIO_AUTO_SCAN_ONE, RADIO_SCAN{LOWORD(start), LOWORD(end), {searchParamA, searchParamB}, start <= end});
     found = station.value_or(0);
     return Checked(station.has_value(), kReceiver, "RADIO_AUTO_SCAN_ONE");
 }
@@ -83,12 +84,20 @@ bool CQV_FmAPI::Stop()
 
 bool CQV_FmAPI::Mute(bool mute)
 {
-    return IsValid() && Checked(m_tuner.DeviceIoControl(mute ? RADIO_MUTE : RADIO_DISMUTE), kReceiver, mute ? "RADIO_MUTE" : "RADIO_DISMUTE");
+    return IsValid()
+           && Checked(m_tuner.DeviceIoControl(mute ? RADIO_MUTE : RADIO_DISMUTE), kReceiver,
+                      mute ? "RADIO_MUTE" : "RADIO_DISMUTE");
 }
 
-bool CQV_FmAPI::IsReceiving() { return Hardware().g_FmReceiving; }
+bool CQV_FmAPI::IsReceiving()
+{
+    return Hardware().g_FmReceiving;
+}
 
-bool CQV_FmAPI::IsTransfering() { return Hardware().g_FmTransfering; }
+bool CQV_FmAPI::IsTransfering()
+{
+    return Hardware().g_FmTransfering;
+}
 
 bool CQV_FmAPI::PlayTransfer(DWORD frequency)
 {

@@ -6,6 +6,7 @@
 #include "apppub/pub/pub.h"
 #include "core/graphics/image.h"
 #include "core/util/log.h"
+#include "platform/binary.h"
 #include "platform/kernel/shared_memory.h"
 #include "platform/sound/play_sound.h"
 #include "platform/storage/file.h"
@@ -51,7 +52,10 @@ void qv::filter::PlayKeyTone()
     PlaySound(tone);
 }
 
-APP_KEY qv::filter::CaptureScreenKey() { return Capture().g_CaptureScreenKey; }
+APP_KEY qv::filter::CaptureScreenKey()
+{
+    return Capture().g_CaptureScreenKey;
+}
 
 void CQV_Pub::SetCaptureScreenKey(APP_KEY key)
 {
@@ -62,14 +66,16 @@ void CQV_Pub::SetCaptureScreenKey(APP_KEY key)
 void qv::filter::CaptureScreenToFile()
 {
     for (int number = 0; number < kMaxCaptures; ++number) {
-        const std::u16string path = Format(u"%s%sCapture%03d.bmp", CQV_Pub::GetAppDir(NAND_FLASH_DIR), kCaptureFolder, number);
+        const std::u16string path =
+            Format(u"%s%sCapture%03d.bmp", CQV_Pub::GetAppDir(NAND_FLASH_DIR), kCaptureFolder, number);
         if (CQV_FileManage::IsExist(path))
             continue;
 
         Log("Capture to: %s!\r\n", path);
         CQV_FileManage::MakeDir(CQV_Pub::GetAppPath(NAND_FLASH_DIR, kCaptureFolder));
         CQV_WavSoundPlay shutter;
-        if (CQV_Image::SaveScreenAsBmpFile(path) && shutter.PlayFromFile(CQV_Pub::GetAppPath(SYS_AUDIO_DIR, u"CameraDCCapture.wav")))
+        if (CQV_Image::SaveScreenAsBmpFile(path)
+            && shutter.PlayFromFile(CQV_Pub::GetAppPath(SYS_AUDIO_DIR, u"CameraDCCapture.wav")))
             shutter.WaitForStopAndDestroy();
         return;
     }

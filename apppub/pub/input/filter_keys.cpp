@@ -7,6 +7,8 @@
 #include "core/util/log.h"
 #include "platform/window/window.h"
 
+#include <utility>
+
 namespace qv::filter {
 namespace {
 
@@ -17,11 +19,20 @@ constexpr BYTE kSwapLeftRight = 0x02;
 /// The second value of KEY_UNLOCK_KEY.
 enum UnlockOn : WORD { kUnlockOnKeyDown, kUnlockOnKeyUp };
 
-bool IsDirection(WPARAM key) { return key <= APP_KEY_RIGHT; }
+bool IsDirection(WPARAM key)
+{
+    return key <= APP_KEY_RIGHT;
+}
 
-bool InStandby() { return CQV_Pub::GetSystemState() == SYS_STATE_STANDBY; }
+bool InStandby()
+{
+    return CQV_Pub::GetSystemState() == SYS_STATE_STANDBY;
+}
 
-bool OnTv() { return CQV_DeviceAPI::GetTvOutType() != TVOUT_LCD; }
+bool OnTv()
+{
+    return CQV_DeviceAPI::GetTvOutType() != TVOUT_LCD;
+}
 
 /// Turns the board's code into an application key; gives the verdict on the keys that end here.
 std::optional<bool> MapKey(HWND window, MSG& message, UINT flags)

@@ -83,7 +83,8 @@ void CheckLongPress(HWND window, const MSG& tick, UINT flags)
         Log("CQV_Pub::PreTranslateMessage: Terminate UserSimuTest by long touch!\r\n");
 
     const bool captures = CaptureScreenKey() != APP_KEY_NONE;
-    const bool slow = (captures || flags & PRETRANS_SLOW_LONG_PRESS) && CQV_Gesture::CheckTouchLongPress(LONGPRESS_SLOW);
+    const bool slow =
+        (captures || flags & PRETRANS_SLOW_LONG_PRESS) && CQV_Gesture::CheckTouchLongPress(LONGPRESS_SLOW);
     if (!slow && !(flags & PRETRANS_QUICK_LONG_PRESS && CQV_Gesture::CheckTouchLongPress(LONGPRESS_QUICK)))
         return;
 

@@ -40,9 +40,15 @@ LONG Countdown(std::optional<DWORD> seconds)
     return seconds.value_or(0) == 0 ? kNever : static_cast<LONG>(*seconds);
 }
 
-std::optional<DWORD> HalfBrightSeconds() { return Chosen(g_AppConfig.HALF_BKLT_TIME_LIST, POWER_TIME_HALF_BKLT); }
+std::optional<DWORD> HalfBrightSeconds()
+{
+    return Chosen(g_AppConfig.HALF_BKLT_TIME_LIST, POWER_TIME_HALF_BKLT);
+}
 
-bool IsDue(LONG countdown, DWORD step) { return countdown != kNever && step >= static_cast<DWORD>(countdown); }
+bool IsDue(LONG countdown, DWORD step)
+{
+    return countdown != kNever && step >= static_cast<DWORD>(countdown);
+}
 
 /// Counts down, unless this step uses the countdown up.
 bool Expires(LONG& countdown, DWORD step)
@@ -54,7 +60,10 @@ bool Expires(LONG& countdown, DWORD step)
     return false;
 }
 
-void FadeBackLight(UINT level) { CQV_DeviceAPI::SetLCDParam(LCD_BACKLIGHT, level, false, true); }
+void FadeBackLight(UINT level)
+{
+    CQV_DeviceAPI::SetLCDParam(LCD_BACKLIGHT, level, false, true);
+}
 
 void DimFurther()
 {
@@ -93,7 +102,8 @@ void StepSystemState(DWORD seconds)
         StepPowerOff(shared.CHG_STANDBY_COUNT, seconds, "Auto Sleep Power Off\r\n");
     }
 
-    const bool saverDue = shared.AUTO_STANDBY_ON && shared.AUTO_SCRNSAVER_ON && Expires(shared.SCRNSAVER_COUNT, seconds);
+    const bool saverDue =
+        shared.AUTO_STANDBY_ON && shared.AUTO_SCRNSAVER_ON && Expires(shared.SCRNSAVER_COUNT, seconds);
     if (saverDue)
         shared.SCRNSAVER_COUNT = kDialogRetrySeconds;
     if (shared.AUTO_KEYLOCK_ON && Expires(shared.KEYLOCK_COUNT, seconds)) {
@@ -142,13 +152,15 @@ void ReloadBackLightTimer()
 
 void ReloadPowerOffTimer()
 {
-    g_AppSharedData.AUTO_PWOFF_COUNT = Countdown(Chosen(g_AppConfig.BAT_AUTO_PWOFF_TIME_LIST, POWER_TIME_BAT_AUTO_PWOFF));
+    g_AppSharedData.AUTO_PWOFF_COUNT =
+        Countdown(Chosen(g_AppConfig.BAT_AUTO_PWOFF_TIME_LIST, POWER_TIME_BAT_AUTO_PWOFF));
 }
 
 void ReloadStandbyTimer()
 {
-    g_AppSharedData.CHG_STANDBY_COUNT = Countdown(ChargingOr(Chosen(g_AppConfig.CHG_STANDBY_TIME_LIST, POWER_TIME_CHG_STANDBY),
-                                                             Chosen(g_AppConfig.BAT_SLEEP_PWOFF_TIME_LIST, POWER_TIME_BAT_SLEEP_PWOFF)));
+    g_AppSharedData.CHG_STANDBY_COUNT =
+        Countdown(ChargingOr(Chosen(g_AppConfig.CHG_STANDBY_TIME_LIST, POWER_TIME_CHG_STANDBY),
+                             Chosen(g_AppConfig.BAT_SLEEP_PWOFF_TIME_LIST, POWER_TIME_BAT_SLEEP_PWOFF)));
 }
 
 void ReloadKeyLockTimer()

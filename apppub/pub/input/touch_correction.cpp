@@ -45,7 +45,8 @@ POINT CorrectTouchPoint(POINT point, SIZE panel, int quarterTurns, CalibrationDa
     const auto axes = calibration.subspan(quadrant * 2 * kValuesPerAxis);
 
     const POINT raw = ToPanel(point, panel, quarterTurns);
-    const POINT corrected = ToScreen({Correct(raw.x, axes), Correct(raw.y, axes.subspan(kValuesPerAxis))}, panel, quarterTurns);
+    const POINT corrected =
+        ToScreen({Correct(raw.x, axes), Correct(raw.y, axes.subspan(kValuesPerAxis))}, panel, quarterTurns);
     return {std::max(0, std::min(corrected.x, screen.cx - 1)), std::max(0, std::min(corrected.y, screen.cy - 1))};
 }
 

@@ -20,11 +20,16 @@ struct Player {
 };
 
 constexpr Player kPlayers[] = {
-    {BKGND_PLAYER_AUDIO, "Audio", u"CQV_AudioListDlg", u"AudioBkgndPlaySyncEvent", 5000, TOPBAR_MUSIC_PLAYING, &APP_SHARED_DATA::AUDIO_BKPLAY_PAUSED},
-    {BKGND_PLAYER_FM, "FM", u"CQV_FMPlayerDlg", u"FmBkgndPlaySyncEvent", 3000, TOPBAR_RADIO, &APP_SHARED_DATA::FM_BKPLAY_PAUSED},
+    {BKGND_PLAYER_AUDIO, "Audio", u"CQV_AudioListDlg", u"AudioBkgndPlaySyncEvent", 5000, TOPBAR_MUSIC_PLAYING,
+     &APP_SHARED_DATA::AUDIO_BKPLAY_PAUSED},
+    {BKGND_PLAYER_FM, "FM", u"CQV_FMPlayerDlg", u"FmBkgndPlaySyncEvent", 3000, TOPBAR_RADIO,
+     &APP_SHARED_DATA::FM_BKPLAY_PAUSED},
 };
 
-bool IsPaused(const Player& player) { return g_AppSharedData.*player.paused; }
+bool IsPaused(const Player& player)
+{
+    return g_AppSharedData.*player.paused;
+}
 
 BKGND_PLAYER GetFirstPausedBkgndPlay()
 {
@@ -71,7 +76,8 @@ bool Command(const Player& player, HWND window, BKGND_PLAY_OPER operation)
 
 bool CQV_Pub::BackgorundPlay(BKGND_PLAYER players, BKGND_PLAY_OPER operation)
 {
-    if (players == BKGND_PLAYER_ALL && operation == BKGND_PLAY_RESUME && g_AppSharedData.LAST_BKPLAY_PAUSED != BKGND_PLAYER_NONE)
+    if (players == BKGND_PLAYER_ALL && operation == BKGND_PLAY_RESUME
+        && g_AppSharedData.LAST_BKPLAY_PAUSED != BKGND_PLAYER_NONE)
         players = g_AppSharedData.LAST_BKPLAY_PAUSED;
     if (!g_AppConfig.BKGND_PLAY_FLAG[0]) {
         if (operation == BKGND_PLAY_RESUME) {
@@ -113,7 +119,8 @@ UINT CQV_Pub::GetBkgndPlayMenu(CQV_PopMenuData& menu, bool withVolume)
     if (state != APP_SHARED_DATA::kPlaying && state != kPaused)
         return 0;
 
-    menu.AddItem(g_pPubLangIni->ReadText("POP_MENU", state == kPaused ? "RESUME_BK_PLAY" : "PAUSE_BK_PLAY"), WM_PUB_BKGND_PLAY_TOGGLE);
+    menu.AddItem(g_pPubLangIni->ReadText("POP_MENU", state == kPaused ? "RESUME_BK_PLAY" : "PAUSE_BK_PLAY"),
+                 WM_PUB_BKGND_PLAY_TOGGLE);
     menu.AddItem(g_pPubLangIni->ReadText("POP_MENU", "PREV_MUSIC"), WM_PUB_BKGND_PLAY_PREV);
     menu.AddItem(g_pPubLangIni->ReadText("POP_MENU", "NEXT_MUSIC"), WM_PUB_BKGND_PLAY_NEXT);
     if (withVolume && g_PubUI.COM.BKPLAY_POP_VOLDLG)
@@ -123,7 +130,8 @@ UINT CQV_Pub::GetBkgndPlayMenu(CQV_PopMenuData& menu, bool withVolume)
 
 bool CQV_Pub::GetNextByRepeatMode(DWORD& index, DWORD total, UINT mode, bool next, bool manual)
 {
-    qv::Log("CQV_Pub::GetNextByRepeatMode: CurIdx: %d, Total: %d, RepMode: %d, Next: %d, Manual: %d!\r\n", index, total, mode, next, manual);
+    qv::Log("CQV_Pub::GetNextByRepeatMode: CurIdx: %d, Total: %d, RepMode: %d, Next: %d, Manual: %d!\r\n", index, total,
+            mode, next, manual);
     if (total == 0 || mode > REPEAT_SHUFFLE)
         return false;
     if (mode == REPEAT_SHUFFLE) {

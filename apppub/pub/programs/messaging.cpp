@@ -7,7 +7,10 @@
 
 namespace {
 
-HWND Titled(std::u16string_view title) { return title.empty() ? g_AppSharedData.DSKTP_HWND : FindWindow(title); }
+HWND Titled(std::u16string_view title)
+{
+    return title.empty() ? g_AppSharedData.DSKTP_HWND : FindWindow(title);
+}
 
 bool Post(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -48,7 +51,8 @@ void CQV_Pub::PostTopBarMessage(UINT item, LPARAM value, bool toDesktop)
 {
     PostMessageToFrgndWindow(WM_PUB_TOPBAR_UPDATE, item, value);
     if (toDesktop)
-        PostMessageToWindow(WM_PUB_DSKTP_TOPBAR, {}, item & TOPBAR_MSG_MASK ? item : item | TOPBAR_MSG_FORWARDED, value);
+        PostMessageToWindow(WM_PUB_DSKTP_TOPBAR, {}, item & TOPBAR_MSG_MASK ? item : item | TOPBAR_MSG_FORWARDED,
+                            value);
 }
 
 void CQV_Pub::PostMessageInEraseBkgnd(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -85,7 +89,10 @@ void CQV_Pub::ReturnHome(UINT reason)
     }
 }
 
-void CQV_Pub::FeedSoftWatchDog() { PostMessageToWindow(WM_PUB_FEED_WATCHDOG, qv::kLauncherTitle); }
+void CQV_Pub::FeedSoftWatchDog()
+{
+    PostMessageToWindow(WM_PUB_FEED_WATCHDOG, qv::kLauncherTitle);
+}
 
 void CQV_Pub::DisableSoftWatchDog(bool disable)
 {

@@ -57,7 +57,8 @@ void PopUsbPrompt(HWND owner, bool fromDesktop)
     if (g_PubUI.USB_CONNECT.AUTO_CONNECT == kConnectWithoutAsking)
         CQV_Pub::PostMessageToWindow(WM_PUB_USB_CONNECT);
     else
-        CQV_UsbAttachDlg::UsbAttach(g_pPubLangIni->ReadText("MESSAGE", fromDesktop ? "USB_ATTACHED_DSKTP" : "USB_ATTACHED"), owner);
+        CQV_UsbAttachDlg::UsbAttach(
+            g_pPubLangIni->ReadText("MESSAGE", fromDesktop ? "USB_ATTACHED_DSKTP" : "USB_ATTACHED"), owner);
 }
 
 void PopKeyLock(HWND owner, bool withScreenSaver, bool fromDesktop)

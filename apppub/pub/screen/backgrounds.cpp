@@ -27,7 +27,8 @@ bool DrawTvBackground(CQV_DDrawHDC& target)
         return true;
     }
     CQV_IBitmap picture;
-    if (g_AppConfig.TVOUT_FLAG[0] != TVOUT_WITH_PICTURE || !AlphaBitmap_LoadFromBmpFile(picture.Receive(), CQV_Pub::GetUiPath(BMP_DIR, u"TvOut_Bkgnd.bmp")))
+    if (g_AppConfig.TVOUT_FLAG[0] != TVOUT_WITH_PICTURE
+        || !AlphaBitmap_LoadFromBmpFile(picture.Receive(), CQV_Pub::GetUiPath(BMP_DIR, u"TvOut_Bkgnd.bmp")))
         return false;
     const RECT middle = RECT::Of(g_PubUI.LCD.TVOUT_SIZE).Centered(g_PubUI.LCD.SIZE);
     if (!target.DrawAlphaBitmap(picture.Data(), target.Bounds(), &middle))
@@ -54,7 +55,8 @@ void DrawBrandName(CQV_DDrawHDC& target)
 {
     constexpr int kFontSize = 15;
     if (const QV_RECT& place = g_PubUI.COM.BRAND_NAME_RECT; !place.IsEmpty())
-        CTL_DrawText(target.GetHdc(), g_AppConfig.BRAND_NAME, place.ToRect(), CQV_GdiObj::GetColor(COLOR_ID_WHITE), kFontSize, DT_CENTER | DT_VCENTER);
+        CTL_DrawText(target.GetHdc(), g_AppConfig.BRAND_NAME, place.ToRect(), CQV_GdiObj::GetColor(COLOR_ID_WHITE),
+                     kFontSize, DT_CENTER | DT_VCENTER);
 }
 
 bool DrawChosenMask(CQV_DDrawHDC& target, const RECT& area)
@@ -129,7 +131,8 @@ bool CQV_Pub::DialogDrawPubBkgnd(CQV_DDrawHDC& target, const RECT* rect, UINT st
         return DrawChosenMask(target, area);
     case DLG_BKGND_PUBLIC_BITMAP:
         rotated = rotated && g_PubAlphaBmp[PUB_ABMP_DIALOG_BKGND_ROTATE].IsValid();
-        return target.FillAlphaBitmap(g_PubAlphaBmp[rotated ? PUB_ABMP_DIALOG_BKGND_ROTATE : PUB_ABMP_DIALOG_BKGND], area);
+        return target.FillAlphaBitmap(g_PubAlphaBmp[rotated ? PUB_ABMP_DIALOG_BKGND_ROTATE : PUB_ABMP_DIALOG_BKGND],
+                                      area);
     case DLG_BKGND_PUBLIC_IMAGE:
         return CQV_Image::LoadImageFromRes(target.GetHdc(), IDB_PUB_DIALOG_BKGND, area, g_hPubResDLL);
     default:
@@ -137,7 +140,8 @@ bool CQV_Pub::DialogDrawPubBkgnd(CQV_DDrawHDC& target, const RECT* rect, UINT st
     }
 }
 
-bool CQV_Pub::DialogDrawAppABMP(CQV_DDrawHDC& target, const RECT& rect, std::u16string_view name, UINT style, bool tryDefaultUi)
+bool CQV_Pub::DialogDrawAppABMP(CQV_DDrawHDC& target, const RECT& rect, std::u16string_view name, UINT style,
+                                bool tryDefaultUi)
 {
     if (style == DLG_BKGND_CONSOLE)
         return target.FillAlphaBitmap(g_PubAlphaBmp[PUB_ABMP_CONSOLE_BKGND], rect);

@@ -7,13 +7,25 @@ namespace {
 
 using Wide = std::int64_t;
 
-LONG Nearest(Wide dividend, Wide divisor) { return static_cast<LONG>((dividend + divisor / 2) / divisor); }
+LONG Nearest(Wide dividend, Wide divisor)
+{
+    return static_cast<LONG>((dividend + divisor / 2) / divisor);
+}
 
-bool IsNarrower(SIZE a, SIZE b) { return Wide{a.cx} * b.cy < Wide{a.cy} * b.cx; }
+bool IsNarrower(SIZE a, SIZE b)
+{
+    return Wide{a.cx} * b.cy < Wide{a.cy} * b.cx;
+}
 
-SIZE WithWidth(SIZE picture, LONG width) { return {width, Nearest(Wide{picture.cy} * width, picture.cx)}; }
+SIZE WithWidth(SIZE picture, LONG width)
+{
+    return {width, Nearest(Wide{picture.cy} * width, picture.cx)};
+}
 
-SIZE WithHeight(SIZE picture, LONG height) { return {Nearest(Wide{picture.cx} * height, picture.cy), height}; }
+SIZE WithHeight(SIZE picture, LONG height)
+{
+    return {Nearest(Wide{picture.cx} * height, picture.cy), height};
+}
 
 SIZE FitAndSnap(SIZE window, SIZE picture, WORD percent)
 {

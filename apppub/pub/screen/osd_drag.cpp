@@ -56,7 +56,9 @@ bool CQV_OsdDrag::OsdMove(POINT pen)
 {
     const SIZE size = m_OsdCtrl.Bounds().Size();
     const POINT wanted = pen - m_grab;
-    m_current = RECT::At({std::min(std::max(wanted.x, m_range.left), m_range.right - size.cx), std::min(std::max(wanted.y, m_range.top), m_range.bottom - size.cy)}, size);
+    m_current = RECT::At({std::min(std::max(wanted.x, m_range.left), m_range.right - size.cx),
+                          std::min(std::max(wanted.y, m_range.top), m_range.bottom - size.cy)},
+                         size);
     return OsdShow();
 }
 

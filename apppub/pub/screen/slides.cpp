@@ -26,12 +26,16 @@ CQV_Slide& Slide()
     return slide;
 }
 
-WORD Calibrated(UINT speed) { return static_cast<WORD>(g_pCoreUI->SLIDE.SPEED_CLBR + speed); }
+WORD Calibrated(UINT speed)
+{
+    return static_cast<WORD>(g_pCoreUI->SLIDE.SPEED_CLBR + speed);
+}
 
 DIALOG_SLIDE_DATA ChosenTransition(WORD id, const RECT& rect)
 {
     const auto [slide, direction, speed, symmetric] = g_PubSetting.DIALOG_SLIDE_PARAM;
-    return {id, rect, static_cast<SLIDE_ID>(slide), static_cast<SLIDE_DIR>(direction), Calibrated(speed), symmetric != 0};
+    return {
+        id, rect, static_cast<SLIDE_ID>(slide), static_cast<SLIDE_DIR>(direction), Calibrated(speed), symmetric != 0};
 }
 
 /// The pictures cover `area`; the transition plays in its own rectangle, from `start` within them.
@@ -66,7 +70,8 @@ int ReturnTo(int index)
     DialogStack& stack = Stack();
     const int above = stack.count - 1 - index;
     for (; stack.count > index + 1; --stack.count)
-        qv::Log("DialogSlideInit:: Dialog %d poped, Current dlg num: %d!\r\n", stack.records[stack.count - 1].dialogId, stack.count - 1);
+        qv::Log("DialogSlideInit:: Dialog %d poped, Current dlg num: %d!\r\n", stack.records[stack.count - 1].dialogId,
+                stack.count - 1);
     if (above == 0)
         return CQV_DialogSlide::kNoTransition;
 
@@ -107,10 +112,13 @@ bool CQV_DialogSlide::Init(HWND window, WORD id, const RECT* rect)
     POINT start;
     DIALOG_SLIDE_DATA transition;
     return PushDialog(id, rect, &start, &transition) != kNoTransition && !Stack().disabled
-        && Prepare(window, rect ? *rect : g_PubUI.LCD.RECT, transition, start);
+           && Prepare(window, rect ? *rect : g_PubUI.LCD.RECT, transition, start);
 }
 
-HDC CQV_DialogSlide::GetHDC() { return Slide().GetHDC(SLIDE_PICTURE_NEW); }
+HDC CQV_DialogSlide::GetHDC()
+{
+    return Slide().GetHDC(SLIDE_PICTURE_NEW);
+}
 
 void CQV_DialogSlide::ReleaseHdcAndPlay(bool unInit, int dx, int dy)
 {
@@ -131,9 +139,15 @@ bool CQV_DialogSlide::SetParam(SLIDE_ID slide, SLIDE_DIR direction, WORD speed, 
     return true;
 }
 
-void CQV_DialogSlide::Disable(bool disable) { Stack().disabled = disable; }
+void CQV_DialogSlide::Disable(bool disable)
+{
+    Stack().disabled = disable;
+}
 
-void CQV_DialogSlide::UnInit() { Slide().UnInit(); }
+void CQV_DialogSlide::UnInit()
+{
+    Slide().UnInit();
+}
 
 bool CQV_FolderSlide::Init(HWND window, const RECT& rect, bool backward)
 {
@@ -146,5 +160,6 @@ bool CQV_FolderSlide::Init(HWND window, const RECT& rect, bool backward)
 bool CQV_EBookSlide::Init(HWND window, const RECT& rect, UINT speed, bool backward)
 {
     const SLIDE_DIR direction = backward ? SLIDE_DIR_FROM_BOTTOM : SLIDE_DIR_FROM_TOP;
-    return Prepare(window, rect, {.rect = rect, .slide = SLIDE_TYPE_PUSH, .direction = direction, .speed = Calibrated(speed)});
+    return Prepare(window, rect,
+                   {.rect = rect, .slide = SLIDE_TYPE_PUSH, .direction = direction, .speed = Calibrated(speed)});
 }

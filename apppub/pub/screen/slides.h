@@ -28,7 +28,8 @@ public:
 
     /// Records that a dialog opens, or returns to it if it is open. Gives the index of the record that
     /// describes the transition, and with it where in the new picture that starts.
-    static int PushDialog(WORD id, const RECT* rect = nullptr, POINT* start = nullptr, DIALOG_SLIDE_DATA* record = nullptr);
+    static int PushDialog(WORD id, const RECT* rect = nullptr, POINT* start = nullptr,
+                          DIALOG_SLIDE_DATA* record = nullptr);
     /// The topmost record with that id, or kNoTransition.
     static int FindDialogInStack(WORD id);
     /// Pushes the dialog. False when there is no transition to play.

@@ -1,0 +1,26 @@
+from qvimage.art import *
+
+SIZE = 32
+
+
+def draw(skin):
+    kinds = skin.ids("apppub/pub/files/file_types.h")
+    icons = {
+        kinds.FILE_ICON_NONE: ("insert_drive_file", skin.dim),
+        kinds.FILE_ICON_FOLDER: ("folder", skin.dim),
+        kinds.FILE_ICON_VIDEO: ("movie", skin.purple),
+        kinds.FILE_ICON_AUDIO: ("music_note", skin.red),
+        kinds.FILE_ICON_PICTURE: ("image", skin.green),
+        kinds.FILE_ICON_TEXT: ("description", skin.dim),
+        kinds.FILE_ICON_EXE: ("apps", skin.blue),
+        kinds.FILE_ICON_NOTEBOOK: ("sticky_note_2", skin.gold),
+        kinds.FILE_ICON_FLASH: ("animation", skin.red),
+        kinds.FILE_ICON_EPUB: ("book", skin.orange),
+        kinds.FILE_ICON_HTML: ("language", skin.teal),
+        kinds.FILE_ICON_PDF: ("picture_as_pdf", skin.red),
+        kinds.FILE_ICON_DOC: ("article", skin.blue),
+        kinds.FILE_ICON_XLS: ("table_chart", skin.green),
+        kinds.FILE_ICON_PPT: ("slideshow", skin.orange),
+    }
+    cells = (blank(SIZE, SIZE).add(glyph(name, 30, color)) for _, (name, color) in sorted(icons.items()))
+    skin.abm("FilMng_FilTyp_IconList", strip(cells), pooled=True)
