@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <span>
 #include <unordered_map>
 
 namespace qv::platform {
@@ -97,7 +98,7 @@ std::optional<Delivery> TakeTimer(WindowTable& table, const MessageQueue& queue,
 {
     Timer* first = nullptr;
     HWND target = 0;
-    for (Window& window : table->windows) {
+    for (Window& window : std::span(table->windows).first(table->windowsUsed)) {
         if (window.handle == 0 || window.queue != &queue)
             continue;
         for (Timer& timer : window.timers) {
@@ -179,7 +180,7 @@ LRESULT AwaitAnswer(SentMessage& sent, MessageQueue& queue)
 
 bool HandleNextMessage(DWORD timeoutMs)
 {
-    MessageQueue& queue = WindowTable().EnsureOwnQueue();
+    MessageQueue& queue = WindowTable::OwnQueue() ? *WindowTable::OwnQueue() : WindowTable().EnsureOwnQueue();
     std::int64_t deadline = SharedSignal::DeadlineAfter(timeoutMs);
     const DWORD seen = queue.wake.Count();
     std::optional<Delivery> delivery;
@@ -193,7 +194,6 @@ bool HandleNextMessage(DWORD timeoutMs)
         return true;
     }
     queue.wake.WaitBefore(seen, deadline);
-    const WindowTable table;
     queue.activity = Activity::Busy;
     return false;
 }

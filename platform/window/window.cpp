@@ -32,7 +32,7 @@ bool Rearrange(HWND handle, Change change)
 
 bool IsWindow(HWND window)
 {
-    return WindowTable().Find(window) != nullptr;
+    return window != 0 && WindowTable::Unlocked().EntryOf(window).handle == window;
 }
 
 bool IsWindowVisible(HWND window)

@@ -51,7 +51,7 @@ WindowTable::~WindowTable()
 
 Window* WindowTable::Find(HWND handle) const
 {
-    Window& window = m_data.windows[handle % kMaxWindows];
+    Window& window = m_data.EntryOf(handle);
     return handle != 0 && window.handle == handle ? &window : nullptr;
 }
 
@@ -115,6 +115,7 @@ Window* WindowTable::Add(const WindowState& state)
         return nullptr;
     const std::uint64_t serial = ++m_data.lastSerial;
     const auto index = static_cast<std::size_t>(window - m_data.windows.begin());
+    m_data.windowsUsed = std::max(m_data.windowsUsed, index + 1);
 
     static_cast<WindowState&>(*window) = state;
     window->queue = &EnsureOwnQueue();
@@ -202,9 +203,8 @@ void WindowTable::Answer(SentMessage& sent, LRESULT result)
 
 void WindowTable::Wake(MessageQueue& queue)
 {
-    if (queue.activity != MessageQueue::Activity::Busy)
+    if (queue.activity.exchange(MessageQueue::Activity::Busy) != MessageQueue::Activity::Busy)
         m_toWake.set(static_cast<std::size_t>(&queue - m_data.queues.data()));
-    queue.activity = MessageQueue::Activity::Busy;
 }
 
 void WindowTable::Nudge(MessageQueue& queue)

@@ -52,7 +52,7 @@ struct MessageQueue {
     enum class Activity { Busy, Idle, AwaitingReply };
 
     std::atomic<DWORD> process = 0; ///< 0 for a vacant entry.
-    Activity activity = Activity::Busy;
+    std::atomic<Activity> activity = Activity::Busy;
     SharedSignal wake;
     /// The window that was handed the pen-down of the current stroke.
     HWND strokeWindow = 0;
@@ -112,8 +112,11 @@ public:
         /// Keeps the rings from being zeroed.
         Data() {}
 
+        Window& EntryOf(HWND handle) { return windows[handle % kMaxWindows]; }
+
         SharedMutex mutex;
         std::array<Window, kMaxWindows> windows;
+        std::size_t windowsUsed = 0; ///< Every entry from here on is vacant.
         std::array<MessageQueue, kMaxQueues> queues;
         std::array<SentMessage, 64> sent;
         std::array<FixedString<64>, 64> registeredMessages;

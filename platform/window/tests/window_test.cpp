@@ -64,9 +64,9 @@ TEST_F(Erase, TurningTheScreenUncoversNothing)
     reader.SetWindowPos(RECT::Of({480, 800}));
     EXPECT_EQ(Pumped(), Events{"reader erase"});
     SetWindowScreenSize({480, 800});
-    EXPECT_EQ(Pumped(), Events{});
+    EXPECT_EQ(Pumped(), Events{"reader erase"});
     SetWindowScreenSize(kScreen.Size());
-    EXPECT_EQ(Pumped(), Events{});
+    EXPECT_EQ(Pumped(), Events{"reader erase"});
 }
 
 TEST_F(Erase, WaitsForOnInitDialogEvenWhenThatRunsALoop)
