@@ -38,6 +38,7 @@ TEST_F(Simulator, InputReachesTheProgramAndItsDrawingComesBack)
     device.Key("volume-up");
     device.Key("ok", 1);
     device.Tap(5, 6);
+    ASSERT_TRUE(device.WaitText("lift")); // a posted message would overtake waiting input
     device.Post("Probe", probe::kEcho, 0x8030C000, -2);
     ASSERT_TRUE(device.WaitIdle());
     EXPECT_THAT(device.Texts(),
