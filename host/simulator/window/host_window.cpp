@@ -32,6 +32,8 @@ HostWindow::Video::Video()
     // This is no game: the desktop keeps its screen saver and its compositor.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Without a reachable display SDL would fall back on a window that nobody can see or close.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         Fail();
     SDL_StopTextInput(); // Or an input method would take the letter keys.
