@@ -24,6 +24,7 @@ constexpr COLORREF kInk = RGB(0x28, 0x20, 0x18);
 constexpr int kBezelCorner = 16;
 constexpr int kKeyCorner = 8;
 constexpr LOGFONT kLabelFont{14, FW_MEDIUM};
+constexpr LOGFONT kArrowFont{22};
 constexpr LOGFONT kShortcutFont{11};
 constexpr LOGFONT kHeadingFont{11, FW_MEDIUM};
 constexpr LOGFONT kStatusFont{13};
@@ -90,7 +91,8 @@ void PaintButton(const Painter& painter, const CasingState& state, const StripBu
     const RECT& place = button.place;
     const auto part = [&](const RECT& rect) { return state.layout.FromStrip(rect.Offset(place.TopLeft())); };
     painter.RoundedBox(state.layout.FromStrip(place), kKeyCorner, face);
-    painter.Text(button.label, part({0, 4, place.Width(), 22}), kLabelFont,
+    const LOGFONT font = button.label.size() == 1 ? kArrowFont : kLabelFont;
+    painter.Text(button.label, part({0, 4, place.Width(), 22}), font,
                  pressed ? kInk
                  : lit   ? kAccent
                          : kText,

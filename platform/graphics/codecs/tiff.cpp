@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <dlfcn.h>
 #include <memory>
 
 namespace qv::platform {
@@ -13,18 +14,47 @@ namespace {
 constexpr std::size_t kMostFrames = 1000;
 constexpr tmsize_t kLargestAllocation = tmsize_t{512} << 20;
 
+/// The library is loaded for the first TIFF file: with all that it needs, it would slow every program's start.
+class TiffLibrary {
+    void* const m_handle = dlopen("libtiff.so.6", RTLD_LAZY);
+
+public:
+    bool IsLoaded() const { return m_handle != nullptr; }
+
+#define QV_TIFF_FUNCTION(name)                                                                                         \
+    decltype(&TIFF##name) const name = reinterpret_cast<decltype(&TIFF##name)>(dlsym(m_handle, "TIFF" #name))
+    QV_TIFF_FUNCTION(OpenOptionsAlloc);
+    QV_TIFF_FUNCTION(OpenOptionsFree);
+    QV_TIFF_FUNCTION(OpenOptionsSetErrorHandlerExtR);
+    QV_TIFF_FUNCTION(OpenOptionsSetWarningHandlerExtR);
+    QV_TIFF_FUNCTION(OpenOptionsSetMaxSingleMemAlloc);
+    QV_TIFF_FUNCTION(ClientOpenExt);
+    QV_TIFF_FUNCTION(Close);
+    QV_TIFF_FUNCTION(GetField);
+    QV_TIFF_FUNCTION(ReadDirectory);
+    QV_TIFF_FUNCTION(SetDirectory);
+    QV_TIFF_FUNCTION(ReadRGBAImageOriented);
+#undef QV_TIFF_FUNCTION
+};
+
+const TiffLibrary& Library()
+{
+    static const TiffLibrary library;
+    return library;
+}
+
 /// A TIFF file that the library reads from memory.
 class TiffFile {
 public:
     explicit TiffFile(ByteSpan bytes) : m_bytes(bytes)
     {
-        const std::unique_ptr<TIFFOpenOptions, decltype(&TIFFOpenOptionsFree)> options(TIFFOpenOptionsAlloc(),
-                                                                                       TIFFOpenOptionsFree);
+        const std::unique_ptr<TIFFOpenOptions, decltype(&TIFFOpenOptionsFree)> options(Library().OpenOptionsAlloc(),
+                                                                                       Library().OpenOptionsFree);
         const auto quietly = [](TIFF*, void*, const char*, const char*, va_list) { return 1; };
-        TIFFOpenOptionsSetErrorHandlerExtR(options.get(), quietly, nullptr);
-        TIFFOpenOptionsSetWarningHandlerExtR(options.get(), quietly, nullptr);
-        TIFFOpenOptionsSetMaxSingleMemAlloc(options.get(), kLargestAllocation);
-        m_tiff.reset(TIFFClientOpenExt(
+        Library().OpenOptionsSetErrorHandlerExtR(options.get(), quietly, nullptr);
+        Library().OpenOptionsSetWarningHandlerExtR(options.get(), quietly, nullptr);
+        Library().OpenOptionsSetMaxSingleMemAlloc(options.get(), kLargestAllocation);
+        m_tiff.reset(Library().ClientOpenExt(
             "picture", "rm", this, Read, [](thandle_t, void*, tmsize_t) { return tmsize_t{-1}; }, Seek,
             [](thandle_t) { return 0; }, [](thandle_t self) -> toff_t { return Self(self).m_bytes.size(); }, nullptr,
             nullptr, options.get()));
@@ -40,9 +70,9 @@ public:
         ImageInfo info{ImageFormat::Tiff};
         WORD extraSamples = 0;
         const WORD* kinds = nullptr;
-        TIFFGetField(*this, TIFFTAG_IMAGEWIDTH, &info.Width);
-        TIFFGetField(*this, TIFFTAG_IMAGELENGTH, &info.Height);
-        TIFFGetField(*this, TIFFTAG_EXTRASAMPLES, &extraSamples, &kinds);
+        Library().GetField(*this, TIFFTAG_IMAGEWIDTH, &info.Width);
+        Library().GetField(*this, TIFFTAG_IMAGELENGTH, &info.Height);
+        Library().GetField(*this, TIFFTAG_EXTRASAMPLES, &extraSamples, &kinds);
         info.HasAlpha = extraSamples > 0;
         return info;
     }
@@ -69,7 +99,7 @@ private:
 
     ByteSpan m_bytes;
     toff_t m_position = 0;
-    std::unique_ptr<TIFF, decltype(&TIFFClose)> m_tiff{nullptr, TIFFClose};
+    std::unique_ptr<TIFF, decltype(&TIFFClose)> m_tiff{nullptr, Library().Close};
 };
 
 /// The library's colours come multiplied by their alpha.
@@ -85,11 +115,12 @@ DWORD ToStraightArgb(DWORD pixel)
 
 std::vector<ImageInfo> Probe(ByteSpan file)
 {
-    if (!AsChars(file).starts_with("II") && !AsChars(file).starts_with("MM"))
+    const bool marked = AsChars(file).starts_with("II") || AsChars(file).starts_with("MM");
+    if (!marked || !Library().IsLoaded())
         return {};
     const TiffFile tiff(file);
     std::vector<ImageInfo> frames;
-    for (bool more = tiff != nullptr; more && frames.size() < kMostFrames; more = TIFFReadDirectory(tiff) != 0)
+    for (bool more = tiff != nullptr; more && frames.size() < kMostFrames; more = Library().ReadDirectory(tiff) != 0)
         frames.push_back(tiff.Info());
     return frames;
 }
@@ -97,7 +128,7 @@ std::vector<ImageInfo> Probe(ByteSpan file)
 Surface Decode(const DecodeRequest& request)
 {
     const TiffFile tiff(request.file);
-    if (!tiff || !TIFFSetDirectory(tiff, request.frame))
+    if (!tiff || !Library().SetDirectory(tiff, request.frame))
         return {};
     const ImageInfo info = tiff.Info();
     Surface picture({static_cast<LONG>(info.Width), static_cast<LONG>(info.Height)}, PixelFormat::Argb32);
@@ -105,7 +136,8 @@ Surface Decode(const DecodeRequest& request)
         return {};
     const std::span pixels(picture.Pixels().Row<DWORD>(0), std::size_t{info.Width} * info.Height);
     constexpr int kStopOnError = 1;
-    if (!TIFFReadRGBAImageOriented(tiff, info.Width, info.Height, pixels.data(), ORIENTATION_TOPLEFT, kStopOnError))
+    if (!Library().ReadRGBAImageOriented(tiff, info.Width, info.Height, pixels.data(), ORIENTATION_TOPLEFT,
+                                         kStopOnError))
         return {};
     std::ranges::transform(pixels, pixels.begin(), ToStraightArgb);
     return picture;

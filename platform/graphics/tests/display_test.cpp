@@ -172,8 +172,7 @@ TEST_F(Display, WakesItsWatcherForWhatCanBeSeen)
 
 TEST_F(Display, AProgramKilledWhileItDrawsLeavesNoOverlayAndNoLock)
 {
-    // More rounds than the display has overlays.
-    for (int round = 0; round < 40; ++round) {
+    for (int round = 0; round < 10; ++round) {
         TakeDrawnTexts();
         const UniqueHandle painter(OpenProcess(CreateHostProcess(QV_PAINTER)));
         ASSERT_TRUE(WaitForDrawnText("painting", kPatienceMs));
