@@ -59,10 +59,17 @@ bool CQV_Clock::Create(HWND parent, const CLOCK_PARAM& param, const CLOCK_RES* r
     if (!CreateControl("CQV_Clock", parent, param.rect, param.bkgndDC, param.bkgndOffset))
         return false;
     DisableFocus();
+    ChangeWinBackground(param.bkgndDC);
     m_param = param;
     m_res = res ? *res : CLOCK_RES{};
     m_time = CQV_TopBar::GetSystemTime();
     return true;
+}
+
+bool CQV_Clock::ChangeWinBackground(HDC background)
+{
+    RedrawWinBkgnd(background != nullptr);
+    return Control::ChangeWinBackground(background);
 }
 
 void CQV_Clock::SetTimeImage(HMODULE module, GUI_IMAGE image, std::u16string_view characters)

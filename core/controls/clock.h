@@ -85,6 +85,8 @@ public:
     /// Whether the clock would look different at `time` than it does, or than it would now.
     bool CheckNeedUpdate(const SYSTEMTIME& time) const;
 
+    /// Without a background the clock is drawn over whatever its owner has put there.
+    bool ChangeWinBackground(HDC background) override;
     CONTROL_TYPE GetControlType() const override { return CONTROL_CLOCK; }
 
 protected:

@@ -16,6 +16,7 @@ inline constexpr UINT kTabChosen = 4804;
 inline constexpr UINT kIconPlate = 4805;
 inline constexpr UINT kRowPlate = 4806;
 inline constexpr UINT kPanel = 4807;
+inline constexpr UINT kFocusRing = 4808;
 
 inline constexpr UINT kScrollTrack = 4810;
 inline constexpr UINT kScrollThumb = 4811;

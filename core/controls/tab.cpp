@@ -1,10 +1,10 @@
 #include "core/controls/tab.h"
 
 #include "core/controls/control_images.h"
+#include "core/state/core_ui.h"
 #include "core/state/messages.h"
 #include "platform/window/message.h"
 
-#include <tuple>
 #include <utility>
 
 bool CQV_Tab::Create(HWND parent, const TAB_PARAM& param, const BUTTON_RES* res)
@@ -105,11 +105,17 @@ bool CQV_Tab::HandleMessage(const MSG& msg)
 
 void CQV_Tab::Paint(HDC dc, const RECT& at)
 {
+    const POINT origin = at.TopLeft() - m_rect.TopLeft();
+    qv::StateColors standard = qv::DefaultTextColors();
+    standard[CONTROL_FOCUSED] = g_pCoreUI->COM.DEF_TXT_SEL_CL;
+    const auto [normal, focused, pressed, disabled] = m_colors.value_or(standard);
+
     for (const auto& tab : m_tabs) {
         tab->SetTextFormat(m_textFormat.value_or(qv::kCenteredLine));
         tab->SetTextXBegin(m_textBegin);
-        if (m_colors)
-            std::apply([&](auto... colors) { tab->SetTextColor(colors...); }, *m_colors);
-        tab->PaintOver(dc, at.TopLeft() - m_rect.TopLeft());
+        tab->SetTextColor(normal, focused, pressed, disabled);
+        tab->PaintOver(dc, origin);
     }
+    if (IsFocused() && m_chosen >= 0)
+        qv::FillImage(dc, m_tabs[m_chosen]->GetRect().Offset(origin), nullptr, qv::control_image::kFocusRing);
 }

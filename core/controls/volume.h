@@ -48,7 +48,8 @@ public:
     UINT GetBalance() const { return m_balance; }
 
     /// Serves the volume, mute and balance keys; a held key takes the repeat step. A hidden control
-    /// comes up as a suppressible one, and unless `allowWhileHidden` is set that is all this key does.
+    /// comes up as a suppressible one (drawn at once with `redraw`), and unless `allowWhileHidden` is set
+    /// that is all this key does.
     bool HandleVolumeKey(WPARAM key, bool keyDown, bool redraw = true, bool allowWhileHidden = false);
     /// Folds or unfolds the bar of a VOLUME_FOLDING control.
     bool HideVolumeBar(bool hide, bool redraw = false);

@@ -10,7 +10,9 @@ def draw(skin):
     ids = skin.ids("core/controls/control_images.h")
 
     def veil(opacity, **options):
-        return panel(TILE, TILE, skin.dim, opacity=opacity, **options)
+        """Steel keeps its hue in the screen's few shades, where a grey would turn pink or green."""
+        is_light = sum(channels(skin.ground)) > sum(channels(skin.text))
+        return panel(TILE, TILE, skin.steel, opacity=opacity * (0.65 if is_light else 1), **options)
 
     def marked_plate():
         """Its accent stroke runs through the centre row, so it grows with the plate."""
@@ -34,24 +36,25 @@ def draw(skin):
         ids.kVolumeButton: round_button("volume_up"),
         ids.kMuteButton: round_button("volume_off"),
         ids.kButton: [
-            veil(0.22),
+            veil(0.38),
             panel(TILE, TILE, skin.accent),
             panel(TILE, TILE, mix(skin.accent, skin.on_accent, 0.2)),
-            veil(0.08),
+            veil(0.15),
         ],
-        ids.kTabChosen: panel(TILE, TILE, skin.raised, stroke=skin.accent),
+        ids.kTabChosen: panel(TILE, TILE, skin.raised),
+        ids.kFocusRing: panel(TILE, TILE, None, stroke=skin.accent),
         ids.kIconPlate: panel(TILE, TILE, skin.raised, radius=PANEL_CORNER, stroke=skin.accent),
         ids.kRowPlate: marked_plate(),
         ids.kPanel: panel(TILE, TILE, skin.raised, radius=PANEL_CORNER, stroke=skin.line, stroke_width=1),
         ids.kScrollTrack: scroll_thumb(4, skin.dim, 0.15),
         ids.kScrollThumb: [scroll_thumb(4, skin.dim), scroll_thumb(8, skin.accent)],
-        ids.kTrack: disc(7, skin.dim, opacity=0.35),
+        ids.kTrack: disc(7, skin.steel, opacity=0.5),
         ids.kFill: disc(7, skin.accent),
         ids.kThumb: [thumb, disc(32, skin.accent, opacity=0.3).add(thumb)],
         ids.kMinus: round_button("remove"),
         ids.kPlus: round_button("add"),
         ids.kMarkA: [mark("A"), mark("B")],
-        ids.kValueBox: [veil(0.16), veil(0.16, stroke=skin.accent)],
+        ids.kValueBox: [veil(0.3), veil(0.3, stroke=skin.accent)],
         ids.kLeftArrow: arrow("chevron_left"),
         ids.kRightArrow: arrow("chevron_right"),
         ids.kNumberField: panel(TILE, TILE, skin.ground),

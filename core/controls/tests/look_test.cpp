@@ -35,7 +35,8 @@ protected:
             container ? container->Update() : control.Update();
             return Pixels(container ? container->GetRect() : control.GetRect());
         };
-        EXPECT_NE(look(true), look(false)) << "control type " << control.GetControlType();
+        const auto focused = look(true);
+        EXPECT_NE(look(false), focused) << "control type " << control.GetControlType();
     }
 
     std::vector<std::unique_ptr<qv::Control>> m_controls;
@@ -47,6 +48,7 @@ TEST_F(Look, ASettingsPageShowsItsTextsAndItsFocus)
     for (const auto* name : {u"Display", u"Clock", u"Power"})
         tabs.AddButton(RECT::At(8, 16 + tabs.GetButtonCount() * 56, 152, 48), name);
     tabs.SetFocusedButton(0);
+    ExpectVisibleFocus(tabs);
 
     auto& page = Add<CQV_Container>(CONTAINER_PARAM{.rect = {168, 8, 800, 310}});
     const auto row = [](int index) { return RECT::At(8, 8 + index * 56, 600, 56); };
@@ -103,13 +105,18 @@ TEST_F(Look, APlayersControlsShowTheirValuesAndTheirFocus)
         bar.SetTotalStep(2);
         bar.SetCurStep(band);
     }
+    const PRGBAR_ADVPM plates{.track = image::kPanel, .thumb = image::kRightArrowPressed, .thumbFocused = image::kPlusPressed, .margin = {10, 10}};
+    auto& unlock = Add<CQV_ProgBar>(PRGBAR_PARAM{.rect = RECT::At(480, 340, 300, 52), .style = PRGBAR_THUMB_ONLY}, &plates);
+    unlock.SetText(u"Slide to unlock");
+    unlock.SetTotalStep(10);
+    unlock.SetCurStep(1);
     const ICON_RES speaker = ICON_RES::Of(nullptr, {44, 44}, image::kVolumeButton);
     Add<CQV_Icon>(ICON_PARAM{.rect = RECT::At(16, 96, 112, 96), .marginY = 8}, &speaker).SetText(u"Sound");
     Add<CQV_Icon>(ICON_PARAM{.rect = RECT::At(144, 112, 160, 56), .style = ICON_TEXT_RIGHT, .marginX = 8}, &speaker)
         .SetText(u"Playing");
     for (const auto& control : m_controls)
         ExpectVisibleFocus(*control);
-    for (const int index : {5, 7})
+    for (const int index : {5, 8})
         m_controls[index]->Focused(true, true);
 
     const QV_TXT_PARAM large{g_pCoreUI->COM.DEF_TXT_NOR_CL, 16}, small{large.color, 4},
@@ -130,7 +137,7 @@ TEST_F(Look, APlayersControlsShowTheirValuesAndTheirFocus)
                                .minuteStyle = ink},
                    &balls)
         .Update();
-    EXPECT_THAT(TakeTexts(), IsSupersetOf({"01:23", "04:05", "12", "14", "7", "1 kHz", "Sound", "Playing"}));
+    EXPECT_THAT(TakeTexts(), IsSupersetOf({"01:23", "04:05", "12", "14", "7", "1 kHz", "Slide to unlock", "Sound", "Playing"}));
     Screenshot("controls_player");
 }
 
