@@ -305,7 +305,7 @@ struct PUB_UI {
         QV_POS CTN_POS;          ///< derived
         RECT CTN_RECT;           ///< derived
         RECT CTN_TAB_RECT;       ///< derived
-        WORD ITEM_TXT_X = 0;     ///< derived
+        WORD ITEM_TXT_X = 0;     ///< derived: a row's width, title and value
         WORD BTN_Y = 0;          ///< derived
         WORD BTN_X = 0;          ///< derived
         WORD BTN_BAR_CY = 0;     ///< derived

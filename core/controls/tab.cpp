@@ -1,7 +1,6 @@
 #include "core/controls/tab.h"
 
 #include "core/controls/control_images.h"
-#include "core/state/core_ui.h"
 #include "core/state/messages.h"
 #include "platform/window/message.h"
 
@@ -106,9 +105,7 @@ bool CQV_Tab::HandleMessage(const MSG& msg)
 void CQV_Tab::Paint(HDC dc, const RECT& at)
 {
     const POINT origin = at.TopLeft() - m_rect.TopLeft();
-    qv::StateColors standard = qv::DefaultTextColors();
-    standard[CONTROL_FOCUSED] = g_pCoreUI->COM.DEF_TXT_SEL_CL;
-    const auto [normal, focused, pressed, disabled] = m_colors.value_or(standard);
+    const auto [normal, focused, pressed, disabled] = m_colors.value_or(qv::DefaultTextColors());
 
     for (const auto& tab : m_tabs) {
         tab->SetTextFormat(m_textFormat.value_or(qv::kCenteredLine));

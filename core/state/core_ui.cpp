@@ -148,6 +148,7 @@ void Read(const IniSection& ini, CORE_UI::ProgBar& ui)
 {
     ini.Read("BTN_SIZE", ui.BTN_SIZE);
     ini.Read("TITLE_TXT_MARGIN", ui.TITLE_TXT_MARGIN);
+    ini.Read("VALUE_CX", ui.VALUE_CX);
     ini.Read("THUMB_SIZE", ui.THUMB_SIZE);
     ini.Read("TRACK_THICK", ui.TRACK_THICK);
     ini.Read("TITLE_CY", ui.TITLE_CY);

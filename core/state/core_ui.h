@@ -151,6 +151,7 @@ struct CORE_UI {
     struct ProgBar {
         QV_SIZE BTN_SIZE;
         std::array<WORD, 2> TITLE_TXT_MARGIN{};
+        WORD VALUE_CX = 0;
         QV_SIZE THUMB_SIZE;
         WORD TRACK_THICK = 0;
         WORD TITLE_CY = 0;

@@ -105,8 +105,12 @@ TEST_F(Look, APlayersControlsShowTheirValuesAndTheirFocus)
         bar.SetTotalStep(2);
         bar.SetCurStep(band);
     }
-    const PRGBAR_ADVPM plates{.track = image::kPanel, .thumb = image::kRightArrowPressed, .thumbFocused = image::kPlusPressed, .margin = {10, 10}};
-    auto& unlock = Add<CQV_ProgBar>(PRGBAR_PARAM{.rect = RECT::At(480, 340, 300, 52), .style = PRGBAR_THUMB_ONLY}, &plates);
+    const PRGBAR_ADVPM plates{.track = image::kPanel,
+                              .thumb = image::kRightArrowPressed,
+                              .thumbFocused = image::kPlusPressed,
+                              .margin = {10, 10}};
+    auto& unlock =
+        Add<CQV_ProgBar>(PRGBAR_PARAM{.rect = RECT::At(480, 340, 300, 52), .style = PRGBAR_THUMB_ONLY}, &plates);
     unlock.SetText(u"Slide to unlock");
     unlock.SetTotalStep(10);
     unlock.SetCurStep(1);
@@ -137,7 +141,8 @@ TEST_F(Look, APlayersControlsShowTheirValuesAndTheirFocus)
                                .minuteStyle = ink},
                    &balls)
         .Update();
-    EXPECT_THAT(TakeTexts(), IsSupersetOf({"01:23", "04:05", "12", "14", "7", "1 kHz", "Slide to unlock", "Sound", "Playing"}));
+    EXPECT_THAT(TakeTexts(),
+                IsSupersetOf({"01:23", "04:05", "12", "14", "7", "1 kHz", "Slide to unlock", "Sound", "Playing"}));
     Screenshot("controls_player");
 }
 
