@@ -199,10 +199,9 @@ bool CQV_IconList::MoveItemID(int from, int to, bool focus)
         m_icons[index]->SetText(contents[index].first);
         m_icons[index]->SetResource(contents[index].second);
     }
-    if (focus) {
-        ChangeFocus(to, false);
+    // The container reports a focus that moves, but not another program under the same focus.
+    if (focus && !ChangeFocus(to, false))
         Notify(CTL_NOTIFY_CHANGED);
-    }
     return true;
 }
 
@@ -300,7 +299,6 @@ bool CQV_IconList::HandleKey(WPARAM key)
         ChangeFocus(key == APP_KEY_UP ? Grid().Above(focus) : Grid().Below(focus), !redrawAll);
     else
         MoveFocus(StepOf(key), true, !redrawAll);
-    Notify(CTL_NOTIFY_CHANGED);
     if (redrawAll)
         Update();
     return true;

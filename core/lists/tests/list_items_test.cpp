@@ -1,0 +1,218 @@
+#include "core/graphics/mem_hdc.h"
+#include "core/lists/tests/list_test.h"
+#include "core/state/skin_bitmaps.h"
+#include "platform/kernel/debug.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class ListItems : public ListTest {
+protected:
+    void HoldTexts(std::initializer_list<const WCHAR*> texts)
+    {
+        ASSERT_TRUE(m_list.Create(Window(), Param(LISTCTRL_CALLBACK_OFF)));
+        for (const WCHAR* text : texts)
+            m_list.AddItem(text);
+    }
+};
+using ListDrawing = ListItems;
+
+TEST_F(ListItems, RefusesWhatCannotBeLaidOut)
+{
+    EXPECT_FALSE(m_list.Create(0, Param(0)));
+    EXPECT_FALSE(m_list.Create(Window(), {.Rect = {10, 10, 10, 100}}));
+    EXPECT_FALSE(m_list.Create(Window(), Param(LISTCTRL_HORIZONTAL)));
+    EXPECT_THAT(qv::platform::ReadDebugLog(), HasSubstr("ItemWidth is 0 when HorizontalType!"));
+    EXPECT_FALSE(m_list.IsValid());
+    EXPECT_FALSE(m_list.AddItem());
+    EXPECT_FALSE(m_list.Update());
+}
+
+TEST_F(ListItems, AnOperationOfTheOtherModeChangesNothing)
+{
+    HoldTexts({u"a"});
+    EXPECT_FALSE(m_list.SetTotalNumber(5));
+    EXPECT_FALSE(m_list.AddItem());
+    EXPECT_FALSE(m_list.SetTotalPageNum(2));
+    EXPECT_EQ(m_list.GetTotalNumber(), 1);
+
+    Show({3});
+    EXPECT_FALSE(m_list.AddItem(u"b"));
+    EXPECT_EQ(m_list.AddItemAndSort(u"b", 0, false, true), -1);
+    EXPECT_EQ(m_list.GetFocItemText(), u"");
+    EXPECT_EQ(m_list.GetTotalNumber(), 3);
+    EXPECT_THAT(qv::platform::ReadDebugLog(),
+                HasSubstr("CQV_ListCtrl::AddItem: LISTCTRL_CALLBACK_ON mode can't use this function!"));
+}
+
+TEST_F(ListItems, SortsEitherWayAndKeepsTheFocusOnItsItem)
+{
+    HoldTexts({u"bb", u"dd"});
+    m_list.SetFocItem(1);
+    EXPECT_EQ(m_list.AddItemAndSort(u"CC", 7, true, true), 1);
+    EXPECT_EQ(m_list.AddItemAndSort(u"aa", 8, true, true), 0);
+    EXPECT_EQ(m_list.AddItemAndSort(u"dd", 9, true, true), 4);
+    EXPECT_EQ(m_list.GetFocItemID(), 3);
+    EXPECT_THAT(m_list.GetIconList(), ElementsAre(8, 0, 7, 0, 9));
+
+    HoldTexts({u"dd", u"bb"});
+    EXPECT_EQ(m_list.AddItemAndSort(u"cc", 0, false, false), 1);
+}
+
+TEST_F(ListItems, RemovingKeepsFocusAndViewSensible)
+{
+    HoldTexts({u"a", u"b", u"c", u"d"});
+    m_list.SetFocItem(3);
+    EXPECT_TRUE(m_list.RemoveItem(0));
+    EXPECT_EQ(m_list.GetFocItemText(), u"d");
+    EXPECT_TRUE(m_list.RemoveItem(2));
+    EXPECT_EQ(m_list.GetFocItemText(), u"c");
+    EXPECT_FALSE(m_list.RemoveItem(2));
+
+    Show({9});
+    m_list.SetFocItem(8);
+    ASSERT_GT(Scrolled(), 0);
+    m_list.RemoveItem(8);
+    m_list.RemoveItem(7);
+    EXPECT_EQ(Scrolled(), 0) << "what is left fits";
+}
+
+TEST_F(ListItems, EachPageHasItsOwnCountAndFocus)
+{
+    Show({3, 30});
+    EXPECT_FALSE(m_list.SetTotalPageNum(6));
+    EXPECT_EQ(m_list.GetTotalNumber(2), 0);
+    m_list.SetFocItem(1, 25);
+    EXPECT_EQ(m_list.GetFocItemID(), 0);
+
+    EXPECT_TRUE(m_list.SetCurPageID(9, true, true));
+    EXPECT_EQ(m_list.GetCurPageID(), 1);
+    EXPECT_THAT(TakeTexts(), testing::IsSupersetOf({"0.0", "1.25"})) << "both pages are seen while they slide";
+    EXPECT_TRUE(ScreenIsUpToDate());
+
+    m_list.SetTotalNumber(40);
+    EXPECT_EQ(m_list.GetFocItemID(), 25);
+    m_list.SetTotalNumber(39);
+    EXPECT_EQ(m_list.GetFocItemID(), 0);
+    EXPECT_EQ(Scrolled(), 0);
+}
+
+TEST_F(ListDrawing, DrawsOnlyWhatIsInViewAndLeavesTheMarginsAlone)
+{
+    Show({10'000});
+    const RECT margin{0, kRect.top, 800, kRect.top + m_list.GetTopMargin()};
+    const auto blank = Pixels(margin);
+    m_list.SetFocItem(5000);
+    m_list.Update();
+    EXPECT_THAT(TakeTexts(),
+                ElementsAre("0.4994", "0.4995", "0.4996", "0.4997", "0.4998", "0.4999", "0.5000", "0.5001"));
+    int first = 0, firstWhole = 0, last = 0;
+    m_list.GetVisibleItemID(&first, &firstWhole, &last);
+    EXPECT_EQ(std::tuple(first, firstWhole, last), std::tuple(4994, 4995, 5001));
+
+    Tap({300, kRect.top + 12});
+    PenDown({300, 300});
+    PenMove({300, 270});
+    ASSERT_LT(RectOf(4994).top, margin.top) << "the focused row lies under the margin";
+    EXPECT_EQ(Pixels(margin), blank);
+}
+
+TEST_F(ListDrawing, TheScrollBarComesWithTheOverflowAndScrollsTheList)
+{
+    Show({3});
+    const int wideRight = RectOf(0).right;
+    m_list.SetTotalNumber(100);
+    EXPECT_FALSE(m_list.Resize({0, 0, 400, 400}));
+    m_list.Update();
+    EXPECT_LT(RectOf(0).right, wideRight);
+
+    EXPECT_TRUE(Tap({792, 460}));
+    EXPECT_GT(Scrolled(), 300);
+    EXPECT_THAT(TakeNotifications(), IsEmpty());
+    EXPECT_TRUE(ScreenIsUpToDate());
+
+    ASSERT_TRUE(m_list.Resize({0, 0, 400, 400}));
+    m_list.Update();
+    EXPECT_EQ(RectOf(0).right, 400 - g_pCoreUI->SCRBAR.WIDTH);
+}
+
+TEST_F(ListDrawing, ALongFocusedTextScrollsAndAShortOneStays)
+{
+    const std::u16string title = u"A" + std::u16string(80, u'b');
+    HoldTexts({u"short", title.c_str()});
+    Host(m_list);
+    EXPECT_FALSE(m_list.ScrollFocusedItem());
+    TakeTexts();
+    m_list.UpdateItem(0);
+    EXPECT_THAT(TakeTexts(), ElementsAre("short"));
+
+    Press(APP_KEY_DOWN);
+    TakeTexts();
+    for (int tick = 0; tick < g_pCoreUI->COM.TXTSCROLL_STAY_COUNT; ++tick)
+        EXPECT_FALSE(m_list.ScrollFocusedItem());
+    EXPECT_TRUE(m_list.ScrollFocusedItem());
+    EXPECT_THAT(TakeTexts(), ElementsAre(testing::StartsWith("bbb")));
+}
+
+TEST_F(ListDrawing, GoesWhereItsOwnerWantsIt)
+{
+    const auto blank = Pixels(kRect);
+    Show({3});
+    m_list.Hide(true, true);
+    EXPECT_EQ(Pixels(kRect), blank);
+    EXPECT_FALSE(Press(APP_KEY_DOWN));
+    m_list.Hide(false);
+
+    CQV_MemHDC overlay;
+    overlay.Create(kScreen.cx, kScreen.cy);
+    int lent = 0;
+    m_list.RegisterHdcCBFunc([&] { return ++lent, overlay.GetHdc(); }, [&](HDC) { --lent; });
+    Press(APP_KEY_DOWN);
+    EXPECT_NE(GetPixel(overlay.GetHdc(), 400, RectOf(1).Center().y), 0u);
+    EXPECT_EQ(lent, 0);
+    EXPECT_EQ(Pixels(kRect), blank);
+    TakePosted();
+
+    m_list.DisableSelfUpdate(true);
+    Press(APP_KEY_DOWN);
+    EXPECT_THAT(TakePosted(), ElementsAre(Posted{kMessage, CTL_NOTIFY_REDRAW, 2}, Changed(2)));
+}
+
+TEST_F(ListDrawing, ItsOwnBackgroundAndRowImagesSurviveSingleRedrawsAndFreedMemory)
+{
+    const BitmapData* plate = Core_GetAlphaBmp(CORE_ABMP_LSTCTL_ITEMBK_SEL);
+    const BitmapData* rule = Core_GetAlphaBmp(CORE_ABMP_LSTCTL_ITEMBK);
+    const LISTCTRL_ADVPM look{.BkgndImage = plate, .RowImage = rule};
+    Show({20}, LISTCTRL_ICON_TOP, &look);
+    m_list.SetMultiColumnParam({.Columns = 4});
+    m_list.Update();
+    Press(APP_KEY_RIGHT);
+    Press(APP_KEY_DOWN);
+    m_list.FreeBkgndMemory();
+    EXPECT_TRUE(ScreenIsUpToDate());
+}
+
+TEST_F(ListDrawing, HeldItemsGetTheirFileTypeIcons)
+{
+    std::vector<UINT> icons;
+    CORE_CALLBACKS callbacks = Core_GetCallbacks();
+    callbacks.pfnDrawFileTypeIcon = [&](CQV_DDrawHDC& surface, const RECT& rect, UINT icon) {
+        icons.push_back(icon);
+        return FillRect(surface.GetHdc(), rect.Inflated(-6, -4), RGB(148, 166, 184));
+    };
+    Core_SetCallbacks(callbacks);
+    HoldTexts({u"Classics", u"User guide.txt", u"User guide.epub", u"?", u"Reading notes.txt",
+               u"\u7EA2\u697C\u68A6.txt",
+               u"The Life and Strange Surprising Adventures of a Title That Is Far Too Long for Its Row.txt",
+               u"Poems.txt", u"Travels.txt"});
+    m_list.ModifyItem(3, u"User guide.pdf", 5);
+    m_list.SetFocItem(1);
+    m_list.Update();
+    EXPECT_THAT(icons, ElementsAre(0, 0, 0, 5, 0, 0, 0, 0));
+    Screenshot("list");
+}
+
+} // namespace

@@ -1,0 +1,204 @@
+#include "core/controls/control_images.h"
+#include "core/lists/pop_menu.h"
+#include "core/state/skin_bitmaps.h"
+#include "core/testing/core_test.h"
+#include "platform/text/format.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class PopMenu : public qv::CoreTest {
+protected:
+    static constexpr int kRow = 48;
+    static constexpr int kMargin = 8;
+    static constexpr RECT kLeft = RECT::At(16, 200, 240, 3 * kRow + 2 * kMargin);
+    static constexpr RECT kRight = kLeft.Offset(528, 0);
+
+    PopMenu()
+    {
+        m_root.AddItem(u"Repeat", 1, true);
+        m_root.AddItem(u"Equaliser", 2, &m_presets);
+        m_root.AddItem(u"Shuffle", 3, false);
+        for (const WCHAR* name : {u"Normal", u"Rock", u"Pop", u"Jazz", u"Classical"})
+            m_presets.AddItem(name, 100 + m_presets.GetCount());
+        m_presets.SetFocusItem(2, true);
+        Record(m_root, "root");
+        Record(m_presets, "presets");
+        Host([this](MSG& msg) { return m_menu.PreTranslateMessage(msg); });
+    }
+
+    void Record(CQV_PopMenuData& data, const char* name)
+    {
+        data.SetCallBack([this, name](int event, int focus) {
+            const char* what = event == CTL_NOTIFY_POPLIST   ? "shown"
+                               : event == CTL_NOTIFY_CHANGED ? "moved"
+                               : event == CTL_NOTIFY_CLICK   ? "chosen"
+                                                             : "left";
+            m_events.push_back(qv::Format("%s %s %d", name, what, focus));
+        });
+    }
+
+    void Open(const RECT& rect, POPMENU_PARAM param = {.KeyMode = POPMENU_KEY_BY_SIDE})
+    {
+        param.List = {.hBkgndDC = Background(), .ItemCY = kRow, .Mode = LISTCTRL_TEXT_ONLY, .Rect = rect};
+        param.ListAdv = {.Margins = {kMargin, kMargin, 0, 0, kMargin, kMargin},
+                         .ContentXMargin = 16,
+                         .MarginsGiven = true,
+                         .BkgndImage = qv::control_image::kPanel,
+                         .SelItemImage = Core_GetAlphaBmp(CORE_ABMP_LSTCTL_ITEMBK_SEL)};
+        ASSERT_TRUE(m_menu.Create(Window(), param));
+        m_menu.AttachMessage(kMessage);
+        ASSERT_TRUE(m_menu.AttachPopMenuData(&m_root));
+        m_menu.Update();
+    }
+
+    static POINT Row(const RECT& level, int row) { return {level.Center().x, level.top + kMargin + row * kRow + 20}; }
+
+    /// The rows of the screen that the menu covers at `x`.
+    std::pair<int, int> Extent(int x) const
+    {
+        std::vector<int> rows;
+        for (int y = 0; y < kScreen.cy + 100; ++y) {
+            if (m_menu.PtInPopMenu({x, y}))
+                rows.push_back(y);
+        }
+        return rows.empty() ? std::pair(0, 0) : std::pair(rows.front(), rows.back() + 1);
+    }
+
+    std::vector<std::string> TakeEvents() { return std::exchange(m_events, {}); }
+
+    std::vector<std::string> m_events;
+    CQV_PopMenuData m_root;
+    CQV_PopMenuData m_presets;
+    CQV_PopMenu m_menu;
+};
+
+TEST_F(PopMenu, AChoiceInASubMenuReachesItsCallbackAndTheOwner)
+{
+    Open(kLeft);
+    Tap(Row(kLeft, 1));
+    EXPECT_EQ(m_menu.GetActivePopMenu(), &m_presets);
+    EXPECT_THAT(TakePosted(), IsEmpty());
+    Press(APP_KEY_DOWN);
+    TakePosted();
+    TakeTexts();
+    m_menu.Update();
+    EXPECT_THAT(TakeTexts(), ElementsAre("Repeat", "\u221A", "Equaliser", ">", "Shuffle", "Normal", "Rock", "Pop",
+                                         "\u221A", "Jazz", "Classical"));
+    Screenshot("pop_menu");
+
+    Press(APP_KEY_OK);
+    EXPECT_THAT(TakePosted(), ElementsAre(Posted{kMessage, CTL_NOTIFY_CLICK, 3}));
+    m_menu.HideAllSumMenu();
+    m_menu.Hide(true);
+    EXPECT_THAT(TakeEvents(),
+                ElementsAre("root shown 0", "root left 1", "presets shown 2", "presets moved 3", "presets chosen 3"));
+    POPMENU_ITEM chosen;
+    EXPECT_EQ(m_root.GetLastFocusedItem(chosen), 3);
+    EXPECT_EQ(chosen.ID, 103u);
+    EXPECT_EQ(m_presets.GetOriginalFocusedItemID(), 3);
+}
+
+TEST_F(PopMenu, LeavingALevelUndoesItsPreviewOnceAndWipesIt)
+{
+    const auto blank = Pixels(RECT::Of(kScreen));
+    Open(kLeft);
+    Press(APP_KEY_DOWN);
+    const auto oneLevel = Pixels(RECT::Of(kScreen));
+    Press(APP_KEY_RIGHT);
+    Press(APP_KEY_UP);
+    TakeEvents();
+
+    EXPECT_TRUE(Press(APP_KEY_ESC));
+    EXPECT_EQ(Pixels(RECT::Of(kScreen)), oneLevel);
+    EXPECT_FALSE(Press(APP_KEY_ESC)) << "closing the last level is the owner's business";
+    Press(APP_KEY_RIGHT);
+    m_menu.Hide(true);
+    m_menu.Destroy();
+    EXPECT_THAT(TakeEvents(), ElementsAre("presets left 1", "presets shown 2", "presets left 2"));
+    EXPECT_EQ(Pixels(RECT::Of(kScreen)), blank);
+    EXPECT_FALSE(Press(APP_KEY_DOWN));
+}
+
+TEST_F(PopMenu, ASubMenuOpensWhereThereIsRoom)
+{
+    constexpr int kHeight = 5 * kRow + 2 * kMargin;
+    const struct {
+        const char* what;
+        RECT first;
+        POPMENU_PARAM param;
+        std::pair<int, int> expected;
+    } cases[] = {
+        {"beside its item", kLeft.Offset(0, -200), {}, {kRow, kRow + kHeight}},
+        {"to the left", kRight.Offset(0, -200), {}, {kRow, kRow + kHeight}},
+        {"with its least lines", kLeft.Offset(0, -200), {.MinLines = 6}, {kRow, 2 * kRow + kHeight}},
+        {"level with the bottom", {16, 200, 256, 470}, {}, {470 - kHeight, 470}},
+        {"level with the top", kLeft, {}, {200, 200 + kHeight}},
+        {"no higher than allowed", kLeft, {.MaxHeight = 200}, {200, 400}},
+    };
+    for (const auto& c : cases) {
+        Open(c.first, c.param);
+        Tap(Row(c.first, 1));
+        EXPECT_EQ(Extent(400), c.expected) << c.what;
+    }
+}
+
+TEST_F(PopMenu, TheKeyThatPointsAtTheSubMenuOpensIt)
+{
+    m_root.SetFocusItem(1);
+    Open(kRight);
+    Press(APP_KEY_RIGHT);
+    EXPECT_EQ(m_menu.GetCurLevelNum(), 1);
+    Press(APP_KEY_LEFT);
+    EXPECT_EQ(m_menu.GetCurLevelNum(), 2);
+    Press(APP_KEY_RIGHT);
+    EXPECT_EQ(m_menu.GetCurLevelNum(), 1);
+
+    m_root.SetFocusItem(0);
+    Open(kLeft, {.AutoPopSub = true});
+    Press(APP_KEY_DOWN);
+    EXPECT_EQ(m_menu.GetCurLevelNum(), 2);
+}
+
+TEST_F(PopMenu, HasAtMostFiveLevelsAndATapOnALowerOneClosesThoseAbove)
+{
+    std::array<CQV_PopMenuData, 5> chain;
+    m_root.RemoveAll();
+    m_root.AddItem(u"More", 0, &chain[0]);
+    m_root.AddItem(u"Done", 9);
+    for (size_t i = 0; i < chain.size(); ++i)
+        chain[i].AddItem(u"More", 0, i + 1 < chain.size() ? &chain[i + 1] : nullptr);
+    constexpr RECT kNarrow = RECT::At(0, 0, 140, 200);
+    Open(kNarrow);
+    Hold(APP_KEY_RIGHT, 6);
+    EXPECT_EQ(m_menu.GetCurLevelNum(), 5);
+
+    Tap(Row(kNarrow, 1));
+    EXPECT_EQ(m_menu.GetCurLevelNum(), 1);
+    EXPECT_THAT(TakePosted(), ElementsAre(Posted{kMessage, CTL_NOTIFY_CLICK, 1}));
+}
+
+TEST_F(PopMenu, ASubMenuThatCannotBeMadeLeavesTheMenuAsItWas)
+{
+    m_presets.RemoveAll();
+    m_root.SetFocusItem(1);
+    Open(kLeft, {.MaxHeight = -1, .KeyMode = POPMENU_KEY_RIGHT_OPENS});
+    Press(APP_KEY_RIGHT);
+    EXPECT_EQ(m_menu.GetActivePopMenu(), &m_root);
+    Press(APP_KEY_DOWN);
+    EXPECT_THAT(TakeEvents(), ElementsAre("root shown 1", "root moved 2"));
+}
+
+TEST_F(PopMenu, InputStartsTheCountdownAfresh)
+{
+    Open(kLeft);
+    m_menu.SetCountDown(1000);
+    EXPECT_EQ(m_menu.CountDown(600), 400);
+    Press(APP_KEY_DOWN);
+    EXPECT_EQ(m_menu.CountDown(600), 400);
+    EXPECT_EQ(m_menu.CountDown(600), 0);
+}
+
+} // namespace
