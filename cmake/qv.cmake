@@ -95,6 +95,8 @@ function(qv_tests name)
     cmake_parse_arguments(ARG "" "" "LINKS;NEEDS" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS tests/*.cpp)
     _qv_test_executable(${name}_test tests "${sources}" "${ARG_LINKS};GTest::gmock;GTest::gtest_main")
+    # Optimising a test takes longer than running it.
+    target_compile_options(${name}_test PRIVATE -O0)
     if(ARG_NEEDS)
         add_dependencies(${name}_test ${ARG_NEEDS})
     endif()

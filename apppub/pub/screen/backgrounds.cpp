@@ -84,6 +84,12 @@ bool LoadAppBitmap(CQV_IBitmap& bitmap, std::u16string_view name, bool tryDefaul
 
 } // namespace
 
+COLORREF CQV_Pub::GetSysColor(COLORREF skinColor)
+{
+    const DWORD chosen = g_PubSetting.TEXT_COLOR_ID[0];
+    return chosen < COLOR_ID_COUNT ? CQV_GdiObj::GetColor(static_cast<int>(chosen)) : skinColor;
+}
+
 bool CQV_Pub::DrawDsktpBkgnd(CQV_DDrawHDC& target, int picId, UINT rotate)
 {
     bool loaded = true;
