@@ -25,8 +25,8 @@ SKINS = {
     "Dark": _COMMON | {
         "name_chinese": "深色",
         "ground": "#101820",
-        "bars": "#18242F",
-        "raised": "#293847",
+        "bars": "#182430",
+        "raised": "#283848",
         "line": "#405060",
         "text": "#F0F4F8",
         "dim": "#94A6B8",

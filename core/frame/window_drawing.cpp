@@ -43,7 +43,8 @@ RECT CQV_Window::IconBarTextRect() const
 {
     const RECT inner = IconBar().Inflated(-g_pCoreUI->WINDOW.TXT_MARGIN, 0);
     RECT rect = m_content.freeIconBar.Inflated(-kTextGap, 0).Intersection(inner);
-    rect.right = std::min(rect.right, m_content.textRight.value_or(rect.right));
+    if (m_content.textRight)
+        rect.right = std::min(rect.right, *m_content.textRight - kTextGap);
     return rect;
 }
 

@@ -43,10 +43,10 @@ def draw(skin):
     ids = skin.ids("core/frame/images.h")
     items = skin.ids("core/state/top_bar.h")
 
-    icon_bar = mix(skin.ground, skin.bars, 0.5)
+    icon_bar = panel(8, 8, skin.ground, radius=0).add(panel(8, 1, skin.raised, radius=0), y=7)
     for suffix, opacity in [("", 1), ("_OSD", 0.95)]:
         skin.abm(f"Win_Title_Bkgnd{suffix}", panel(8, 8, skin.bars, radius=0, opacity=opacity), pooled=True)
-        skin.abm(f"Win_IconBar_Bkgnd{suffix}", panel(8, 8, icon_bar, radius=0, opacity=opacity), pooled=True)
+        skin.abm(f"Win_IconBar_Bkgnd{suffix}", icon_bar.faded(opacity), pooled=True)
     skin.abm("MsgBox_Bkgnd", box(skin, 32), pooled=True)
 
     marks = {

@@ -40,8 +40,12 @@ TEST_F(Frame, ItsButtonsPostTheirMessagesWhereverItStands)
     EXPECT_EQ(frame.GetWinBottom(), 196);
 
     const std::pair<POINT, Posted> cases[] = {
-        {kExitButton, {WM_PUB_CLOSE_WND}}, {{84, 24}, {WM_PUB_RETURN_HOME}}, {kVolumeItem, {WM_PUB_POP_PUB_DLG, 0, 303}},
-        {{28, 72}, {kMessage}},            {{672, 72}, {kMessage + 1}},      {{616, 72}, {kMessage + 2}},
+        {kExitButton, {WM_PUB_CLOSE_WND}},
+        {{84, 24}, {WM_PUB_RETURN_HOME}},
+        {kVolumeItem, {WM_PUB_POP_PUB_DLG, 0, 303}},
+        {{28, 72}, {kMessage}},
+        {{672, 72}, {kMessage + 1}},
+        {{616, 72}, {kMessage + 2}},
     };
     for (const auto& [point, posted] : cases) {
         EXPECT_FALSE(Tap(point));

@@ -32,12 +32,10 @@ TEST_F(AppInstall, EditsTextsAndLists)
         bool succeeds = true;
     };
     const Case cases[] = {
-        {"1,0,1", "text", u"text"},       {"9,0,1", "text", u"text"},
-        {"2,0,1", "5,6", u"2,4,5,5,6"},   {"2,1,1", "5,6", u"4,4,5,5,6"},
-        {"3,1,1", "5,2", u"3,4,5,2"},     {"4,1,1", "7,8", u"4,7,8,4,5"},
-        {"5,1,1", "2,4", u"1,5"},         {"5,0,1", "2,4,5", u""},
-        {"6,0,1", "4,40", u"2,40,5"},     {"7,1,1", "1,50", u"2,4,50"},
-        {"6,0,1", "4", u"2,4,5", false},  {"7,1,1", "0,1,2,50", u"2,4,5", false},
+        {"1,0,1", "text", u"text"},     {"9,0,1", "text", u"text"},      {"2,0,1", "5,6", u"2,4,5,5,6"},
+        {"2,1,1", "5,6", u"4,4,5,5,6"}, {"3,1,1", "5,2", u"3,4,5,2"},    {"4,1,1", "7,8", u"4,7,8,4,5"},
+        {"5,1,1", "2,4", u"1,5"},       {"5,0,1", "2,4,5", u""},         {"6,0,1", "4,40", u"2,40,5"},
+        {"7,1,1", "1,50", u"2,4,50"},   {"6,0,1", "4", u"2,4,5", false}, {"7,1,1", "0,1,2,50", u"2,4,5", false},
         {"7,1,0", "2,50", u"2,4,5"},
     };
     for (const Case& c : cases) {
@@ -80,7 +78,9 @@ TEST_F(AppInstall, FindsInstalledResourcesByTheDescriptorBesideTheProgram)
 {
     qv::LoadCoreForTest();
     CORE_CALLBACKS callbacks = Core_GetCallbacks();
-    callbacks.pfnReplaceDirMacroDef = [](std::u16string_view path) { return u"\\Flash\\" + std::u16string(path.substr(4)); };
+    callbacks.pfnReplaceDirMacroDef = [](std::u16string_view path) {
+        return u"\\Flash\\" + std::u16string(path.substr(4));
+    };
     Core_SetCallbacks(callbacks);
     EXPECT_EQ(CQV_AppInstall::GetResInstPath(u"Res.dll"), u"");
 

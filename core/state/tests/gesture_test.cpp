@@ -27,7 +27,8 @@ protected:
         std::vector<POINT> points;
         for (int i = 0; i <= kMoreThanAreKept; ++i) {
             const double angle = 2 * std::numbers::pi * turns * i / kMoreThanAreKept;
-            points.push_back({static_cast<LONG>(300 + 80 * std::cos(angle)), static_cast<LONG>(200 + 60 * std::sin(angle))});
+            points.push_back(
+                {static_cast<LONG>(300 + 80 * std::cos(angle)), static_cast<LONG>(200 + 60 * std::sin(angle))});
         }
         return points;
     }
@@ -95,8 +96,12 @@ TEST_F(Gesture, ALongPressIsReportedOnceAndOnlyForAPenAtRest)
     EXPECT_TRUE(CQV_Gesture::IsCheckingLongPress()) << "held buttons still need their ticks";
 
     const std::function<void()> spoilers[] = {
-        [&] { CQV_Gesture::AddTouchMovePoint({90, 50}, earlier), CQV_Gesture::AddTouchMovePoint({50, 50}, earlier); },
-        [&] { CQV_Gesture::AddTouchUpPoint({50, 50}, earlier); },
+        [&] {
+            CQV_Gesture::AddTouchMovePoint({90, 50}, earlier), CQV_Gesture::AddTouchMovePoint({50, 50}, earlier);
+        },
+        [&] {
+            CQV_Gesture::AddTouchUpPoint({50, 50}, earlier);
+        },
         CQV_Gesture::DisableTouchLongPressCheck,
     };
     for (const auto& spoil : spoilers) {
