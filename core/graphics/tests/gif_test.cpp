@@ -132,7 +132,7 @@ TEST(GifShow, LoopsOverWhatTheWindowShowed)
     const ShownWindow window;
     FillRect(WindowDC(window.GetSafeHwnd()), window.GetClientRect(), RGB(255, 255, 255));
     CQV_Gif89aShow show;
-    EXPECT_FALSE(show.Load(window.GetSafeHwnd(), kPath));
+    EXPECT_FALSE(show.Load(window.GetSafeHwnd(), u"\\NandFlash\\missing.gif"));
 
     ReplaceFile(kPath, Gif({2, 1}, {{.rows = {"r."}, .disposal = 2}, {{".g"}}}));
     ASSERT_TRUE(show.Load(window.GetSafeHwnd(), kPath));
