@@ -21,6 +21,7 @@ _COMMON = {
     "grey": "#687888",
 }
 
+# Large areas take colours that RGB565 holds exactly; others get a tint on the screen.
 SKINS = {
     "Dark": _COMMON | {
         "name_chinese": "深色",
@@ -36,10 +37,10 @@ SKINS = {
     },
     "Light": _COMMON | {
         "name_chinese": "浅色",
-        "ground": "#F8F8F8",
-        "bars": "#E8ECF0",
-        "raised": "#D8E0E8",
-        "line": "#B8C4D0",
+        "ground": "#F0F4F8",
+        "bars": "#E0E8F0",
+        "raised": "#D0DCE8",
+        "line": "#B0C0D0",
         "text": "#182430",
         "dim": "#586878",
         "disabled": "#A0ACB8",

@@ -1,0 +1,193 @@
+#include "apppub/pub/files/file_manage.h"
+
+#include "apppub/pub/hardware/device_api.h"
+#include "apppub/testing/app_test.h"
+#include "platform/storage/file_system.h"
+#include "platform/text/unicode.h"
+
+using testing::ElementsAre;
+using Files = CQV_FileManage;
+
+namespace {
+
+class FileManage : public qv::AppTest {
+protected:
+    void PutAll(std::string_view dir, std::initializer_list<std::string_view> names)
+    {
+        for (const std::string_view name : names)
+            device.Put(std::string(dir) + std::string(name), name);
+    }
+
+    static std::vector<std::string> Names(const Files& list)
+    {
+        std::vector<std::string> names;
+        for (int i = 0; i < list.GetCount(); ++i)
+            names.push_back(qv::ToUtf8(list.GetFileNameByID(i)));
+        return names;
+    }
+
+    static std::vector<std::string> Listed(std::u16string_view path, FILE_TYPE filter, bool folders, bool recursive = false)
+    {
+        Files list;
+        list.Load(path, filter, FILE_SORT_BY_NAME, folders, recursive);
+        return Names(list);
+    }
+};
+
+} // namespace
+
+TEST_F(FileManage, TellsKindsByExtensionFilterAndConfiguration)
+{
+    const struct {
+        std::u16string_view name;
+        FILE_TYPE filter, type;
+        FILE_TYPE_ICON icon;
+    } cases[] = {
+        {u"a.b.WMV", FILE_TYPE_ALL, FILE_TYPE_VIDEO, FILE_ICON_VIDEO},
+        {u"a.txt", FILE_TYPE_ALL, FILE_TYPE_TEXT, FILE_ICON_TEXT},
+        {u"a.txt", FILE_TYPE_NOTEBOOK, FILE_TYPE_NOTEBOOK, FILE_ICON_NOTEBOOK},
+        {u"a.epub", FILE_TYPE_TEXT, FILE_TYPE_TEXT, FILE_ICON_EPUB},
+        {u"a.qvf", FILE_TYPE_ALL, FILE_TYPE_DATA, FILE_ICON_NONE},
+        {u"a.mp3", FILE_TYPE_VIDEO, FILE_TYPE_ALL, FILE_ICON_NONE},
+        {u"a.mp3 wav", FILE_TYPE_ALL, FILE_TYPE_ALL, FILE_ICON_NONE},
+        {u"mp3", FILE_TYPE_ALL, FILE_TYPE_ALL, FILE_ICON_NONE},
+    };
+    for (const auto& row : cases) {
+        FILE_TYPE_ICON icon = FILE_ICON_PPT;
+        EXPECT_EQ(Files::CheckFileTypeFromFile(&icon, row.name, row.filter), row.type) << qv::ToUtf8(row.name);
+        EXPECT_EQ(icon, row.icon) << qv::ToUtf8(row.name);
+    }
+
+    g_AppConfig.EBOOK.DSBL_EBOOK_FUNC = true;
+    EXPECT_EQ(Files::CheckFileType(nullptr, u"txt"), FILE_TYPE_NOTEBOOK);
+    EXPECT_EQ(Files::CheckFileType(nullptr, u"pdf"), FILE_TYPE_ALL);
+}
+
+TEST_F(FileManage, WordsSizesAndStorageNames)
+{
+    g_AppConfig.FILMNG_FLAG[0] = true;
+    const std::tuple<std::uint64_t, bool, std::u16string_view> sizes[] = {
+        {999, false, u"999 B"}, {1023, false, u"1023 B (1,023 B)"}, {1536, true, u"1.50 KB"},
+        {1'048'575, false, u"1023.99 KB (1,048,575 B)"}, {5ULL << 30, true, u"5.00 GB"}, {1000ULL << 30, true, u"1000 GB"},
+    };
+    for (const auto& [size, plain, text] : sizes)
+        EXPECT_EQ(Files::ConvertFileSizeToString(size, plain), text) << size;
+
+    g_AppConfig.NAND_NAME = u"Device";
+    EXPECT_EQ(Files::ReplaceUserDriverName(u"\\nandflash\\Books"), u"\\Device\\Books");
+    EXPECT_EQ(Files::ReplaceUserDriverName(u"NandFlash"), u"Device");
+    EXPECT_EQ(Files::ReplaceUserDriverName(u"\\NandFlash2\\a"), u"\\NandFlash2\\a");
+    EXPECT_THAT(qv::ToUtf8(Files::GetFileAttributeString(u"\\NandFlash", false)), testing::HasSubstr("\r\nFree: "));
+    EXPECT_EQ(Files::ReplaceDirMacroDef(u"$(SYS_DIR)App\\$(SYS_DIR)"), u"\\HideNand\\Sys\\App\\$(SYS_DIR)");
+    EXPECT_EQ(Files::ReplaceDirMacroDef(u"$(SYS_DIR)" + std::u16string(250, u'x')), u"");
+}
+
+TEST_F(FileManage, ListsFoldersFirstAndHidesTheSystemsOwn)
+{
+    PutAll("NandFlash/T/", {"b.mp3", "A.MP3", "c.txt", "marks.qvf", "sub/0.mp3", "page.files/x.mp3"});
+    EXPECT_THAT(Listed(u"\\NandFlash\\T\\*.*", FILE_TYPE_ALL, true), ElementsAre("sub", "A.MP3", "b.mp3", "c.txt"));
+    EXPECT_THAT(Listed(u"\\NandFlash\\T\\*.mp3", FILE_TYPE_ALL, true), ElementsAre("sub", "A.MP3", "b.mp3"));
+    EXPECT_THAT(Listed(u"\\NandFlash\\T\\*.*", FILE_TYPE_DATA, false), ElementsAre("marks.qvf"));
+    EXPECT_THAT(Listed(u"\\NandFlash\\T\\*.*", FILE_TYPE_AUDIO, true, true), ElementsAre("sub", "sub\\0.mp3", "A.MP3", "b.mp3"));
+
+    PutAll("NandFlash/", {"__Set/a", "__EpubTmp/a"});
+    EXPECT_THAT(Listed(u"\\NandFlash\\*.*", FILE_TYPE_FOLDER, true), testing::Each(testing::Not(testing::StartsWith("__"))));
+
+    device.Set("card", "in");
+    EXPECT_THAT(Listed(u"\\*.*", FILE_TYPE_ALL, true), ElementsAre("NandFlash"));
+    CQV_DeviceAPI::SetExtStorageState(EXT_STORAGE_SD_CARD, EXT_STORAGE_ATTACHED);
+    EXPECT_THAT(Listed(u"\\*.*", FILE_TYPE_ALL, true), ElementsAre("NandFlash", "Storage Card"));
+}
+
+TEST_F(FileManage, KeepsItsOrderAsEntriesComeAndChange)
+{
+    PutAll("NandFlash/T/", {"a.txt", "b.txt", "c.txt", "d.avi", "z", "dir/x"});
+    Files list;
+    ASSERT_TRUE(list.Load(u"\\NandFlash\\T\\*.*", FILE_TYPE_ALL, FILE_SORT_BY_NAME));
+    EXPECT_FALSE(list.Sort(FILE_SORT_BY_NAME));
+    EXPECT_TRUE(list.Sort(FILE_SORT_BY_EXT));
+    EXPECT_THAT(Names(list), ElementsAre("dir", "z", "d.avi", "a.txt", "b.txt", "c.txt"));
+
+    ASSERT_EQ(Files::ReNamePath(u"\\NandFlash\\T\\z", u"0.txt"), FILMNG_NO_ERROR);
+    EXPECT_EQ(list.RenameAt(list.Find(u"Z"), u"0.txt"), 5);
+    EXPECT_EQ(list.Add(u"\\NandFlash\\T\\dir\\x"), Files::kNotFound);
+    EXPECT_EQ(list.GetFullPathByID(6), u"");
+}
+
+TEST_F(FileManage, CopiesMovesAndDeletesWholeTrees)
+{
+    PutAll("NandFlash/T/", {"a.txt", "b.mp3", "sub/c.txt", "empty/"});
+    device.Set("card", "in");
+    device.Put("Storage Card/T/a.txt", "old");
+    device.Put("Storage Card/T/other", "kept");
+
+    EXPECT_EQ(Files::CopyPath(u"\\NandFlash\\T", u"\\NandFlash\\T2"), FILMNG_NO_ERROR);
+    EXPECT_EQ(Files::MovePath(u"\\NandFlash\\T2", u"\\Storage Card\\T"), FILMNG_NO_ERROR);
+    EXPECT_FALSE(device.Exists("NandFlash/T2"));
+    EXPECT_TRUE(device.Exists("Storage Card/T/empty"));
+    EXPECT_EQ(device.Read("Storage Card/T/a.txt"), "a.txt");
+    std::uint64_t size = 0;
+    EXPECT_TRUE(Files::GetPathSize(u"\\Storage Card\\T", size));
+    EXPECT_EQ(size, 23u);
+
+    EXPECT_EQ(Files::DeletePath(u"\\NandFlash\\T\\*.mp3"), FILMNG_NO_ERROR);
+    EXPECT_THAT(Listed(u"\\NandFlash\\T\\*.*", FILE_TYPE_ALL, false), ElementsAre("a.txt"));
+    SetFileAttributes(u"\\NandFlash\\T\\sub\\c.txt", FILE_ATTRIBUTE_READONLY);
+    EXPECT_EQ(Files::DeletePath(u"\\NandFlash\\T", true), OPERATE_FAILED);
+    EXPECT_FALSE(device.Exists("NandFlash/T/a.txt"));
+    EXPECT_EQ(Files::DeletePath(u"\\NandFlash\\T", true, true, true), FILMNG_NO_ERROR);
+    EXPECT_FALSE(device.Exists("NandFlash/T"));
+}
+
+TEST_F(FileManage, AFailedMoveSaysSoAndLosesNothing)
+{
+    const std::string big(2 << 20, 'x');
+    device.Put("NandFlash/T/big", big);
+    device.Set("card", "in");
+    device.Put("Storage Card/T/big", "old");
+
+    const std::tuple<std::string_view, std::string_view, FILMNG_ERROR_TYPE> troubles[] = {
+        {"card-capacity", "1M", DISK_FULL}, {"card", "read-only", OPERATE_FAILED}, {"card", "out", OPERATE_FAILED}};
+    for (const auto& [setting, value, error] : troubles) {
+        device.Set(setting, value);
+        EXPECT_EQ(Files::MovePath(u"\\NandFlash\\T", u"\\Storage Card\\T"), error) << value;
+        EXPECT_EQ(Files::CopyPath(u"\\NandFlash\\T\\big", u"\\Storage Card\\T\\big"), error) << value;
+        EXPECT_TRUE(device.Read("NandFlash/T/big") == big) << value;
+        EXPECT_EQ(device.Read("Storage Card/T/big"), "old") << value;
+    }
+    EXPECT_EQ(Files::DeletePath(u"\\Storage Card\\T", true), OPERATE_FAILED);
+    EXPECT_EQ(Files::CopyPath(u"\\NandFlash\\T", u"\\NandFlash\\T\\inside"), OPERATE_FAILED);
+    EXPECT_EQ(Files::MovePath(u"\\NandFlash\\T\\missing", u"\\NandFlash\\U\\missing"), FILE_NOT_EXIST);
+}
+
+TEST_F(FileManage, RefusesBadNames)
+{
+    PutAll("NandFlash/T/", {"a.txt", "b.txt"});
+    const std::pair<std::u16string_view, FILMNG_ERROR_TYPE> names[] = {
+        {u"", FILE_NAME_IS_EMPTY}, {u".txt", FILE_NAME_IS_EMPTY}, {u"A.TXT", FILMNG_SAME_NAME},
+        {u"B.txt", FILE_NAME_EXIST}, {u"..\\c.txt", OPERATE_FAILED}, {u"..", OPERATE_FAILED},
+    };
+    for (const auto& [name, error] : names)
+        EXPECT_EQ(Files::ReNamePath(u"\\NandFlash\\T\\a.txt", name), error) << qv::ToUtf8(name);
+
+    EXPECT_EQ(Files::ReNamePath(u"\\NandFlash\\T\\", u"U"), FILMNG_NO_ERROR);
+    EXPECT_EQ(Files::MakeFile(u"\\NandFlash\\U\\a.txt"), FILE_NAME_EXIST);
+    EXPECT_EQ(Files::MakeFile(u"\\NandFlash\\U\\x\\y\\n.txt"), FOLDER_NOT_EXIST);
+    EXPECT_EQ(Files::MakeFile(u"\\NandFlash\\U\\x\\y\\n.txt", true), FILMNG_NO_ERROR);
+}
+
+TEST_F(FileManage, ARememberedFolderOnAPulledCardBecomesTheFlashDisk)
+{
+    std::u16string dir = u"\\Storage Card\\Books\\";
+    Files::CheckAppLastListDir(dir, RESET_LAST_DIR_EBOOK, u"\\NandFlash\\Books\\");
+    EXPECT_EQ(dir, u"\\NandFlash\\");
+
+    dir = u"\\NandFlash\\Gone\\";
+    Files::CheckAppLastListDir(dir, RESET_LAST_DIR_EBOOK, u"\\NandFlash\\Books\\");
+    EXPECT_EQ(dir, u"\\NandFlash\\Books\\");
+
+    g_AppSharedData.EXT_LIST_VALUES[RESET_LAST_DIR_EBOOK] = RESET_LAST_DIR_TO_ROOT;
+    Files::CheckAppLastListDir(dir, RESET_LAST_DIR_EBOOK, u"\\NandFlash\\Books\\");
+    EXPECT_EQ(dir, u"\\");
+    EXPECT_EQ(g_AppSharedData.EXT_LIST_VALUES[RESET_LAST_DIR_EBOOK], 0);
+}

@@ -1,0 +1,115 @@
+#include "apppub/pub/hardware/device_api.h"
+
+#include "apppub/pub/hardware/fm_api.h"
+#include "apppub/testing/app_test.h"
+#include "core/lists/pop_menu_data.h"
+#include "platform/graphics/display.h"
+#include "platform/kernel/clock.h"
+#include "platform/sound/wave_out.h"
+
+using Api = CQV_DeviceAPI;
+
+class DeviceApi : public qv::AppTest {};
+
+TEST_F(DeviceApi, AveragesTheBatteryOverFourReadings)
+{
+    device.Set("battery", "80");
+    EXPECT_EQ(Api::GetBatteryPercent(true), 80);
+    device.Set("battery", "40");
+    for (const int average : {70, 60, 50, 40})
+        EXPECT_EQ(Api::GetBatteryPercent(), average);
+
+    for (const auto& [percent, state] : {std::pair{"50", BATTERY_NORMAL}, {"9", BATTERY_LOW}, {"2", BATTERY_SHUTDOWN}}) {
+        device.Set("battery", percent);
+        Api::GetBatteryPercent(true);
+        EXPECT_EQ(Api::GetBatteryState(), state) << percent;
+    }
+    Api::SetAdaptAttach(true);
+    Api::GetBatteryPercent(true);
+    EXPECT_EQ(Api::GetBatteryState(), BATTERY_NORMAL);
+}
+
+TEST_F(DeviceApi, VolumeKeysStepTheLevelAndLeaveTheMuteAlone)
+{
+    g_AppConfig.SYS_VOL_MAX_VAL = {20, 1000};
+    EXPECT_EQ(Api::SetVolume(25, VOLUME_BALANCE_LEFT), 20u);
+    EXPECT_EQ(waveOutGetVolume(), MAKELONG(1000, 0));
+    EXPECT_TRUE(Api::ChangeVolumeByKey(APP_KEY_VOLUME_DOWN, 3));
+    EXPECT_EQ(waveOutGetVolume(), MAKELONG(850, 850));
+
+    Api::SetVolume(VOLUME_MUTE_BIT | 1);
+    Api::ChangeVolumeByKey(APP_KEY_VOLUME_DOWN, 3);
+    EXPECT_EQ(Api::GetVolume(), VOLUME_MUTE_BIT);
+    EXPECT_EQ(waveOutGetVolume(), 0u);
+    EXPECT_FALSE(Api::ChangeVolumeByKey(APP_KEY_OK));
+}
+
+TEST_F(DeviceApi, WakesUpOnTheAlarmsNextDay)
+{
+    constexpr DWORD kSeven = qv::AlarmWord::kOn | 7 << 8;
+    constexpr DWORD kMonday = 1 << (qv::AlarmWord::kSundayBit + 1);
+    const struct {
+        WORD hour;
+        DWORD alarm;
+        WORD day, wakeHour;
+    } cases[] = {{6, kSeven | kMonday, 1, 7}, {7, kSeven | kMonday, 8, 7}, {7, kSeven | qv::AlarmWord::kOnce, 2, 7}, {6, kMonday, 11, 0}, {6, kSeven, 9, 0}};
+    for (const auto& row : cases) {
+        ASSERT_TRUE(SetLocalTime({.wYear = 2027, .wMonth = 2, .wDay = 1, .wHour = row.hour}));
+        ASSERT_TRUE(Api::SetRTCAlarm(row.alarm));
+        const SYSTEMTIME wakeUp = qv::platform::PendingWakeUp().value();
+        EXPECT_EQ(std::pair(wakeUp.wDay, wakeUp.wHour), std::pair(row.day, row.wakeHour)) << std::hex << row.alarm;
+    }
+}
+
+TEST_F(DeviceApi, TheBrightnessMenuPreviewsAndUndoes)
+{
+    Api::SetLCDParam(LCD_BACKLIGHT, 50, true);
+    CQV_PopMenuData menu;
+    ASSERT_GT(Api::GetBrightnessMenu(menu), 0u);
+    menu.ChangeFocusItem(0);
+    menu.ExecuteCallBack(CTL_NOTIFY_CHANGED);
+    EXPECT_EQ(device.Get("backlight"), "20");
+    menu.ExecuteCallBack(CTL_NOTIFY_CANCEL);
+    EXPECT_EQ(device.Get("backlight"), "100");
+}
+
+TEST_F(DeviceApi, TurnsTheScreenAndResizesItForATv)
+{
+    EXPECT_TRUE(Api::SetLcdOrientation(5));
+    EXPECT_EQ(qv::ScreenSize(), (SIZE{480, 800}));
+    EXPECT_TRUE(Api::IsLcdVerticalRotated());
+    EXPECT_FALSE(Api::SetLcdOrientation(LCD_ROTATE_180, LCD_ROTATE_BY_HW_SW));
+    EXPECT_TRUE(Api::SetLcdOrientation(LCD_ROTATE_0));
+
+    g_AppConfig.TVOUT_FLAG[0] = TVOUT_BY_DISPLAY_MODE;
+    device.Set("hdmi", "in");
+    EXPECT_TRUE(Api::SetTvOutType(TVOUT_HDMI_60));
+    EXPECT_FALSE(Api::SetTvOutType(TVOUT_HDMI_60));
+    EXPECT_EQ(qv::ScreenSize(), (SIZE{1280, 720}));
+    EXPECT_TRUE(Api::FuncIsForbidByTVOUT(APP_ID_FMPLY));
+    EXPECT_TRUE(Api::SetTvOutType(TVOUT_LCD));
+    EXPECT_EQ(qv::ScreenSize(), (SIZE{800, 480}));
+}
+
+TEST_F(DeviceApi, TheTunerFindsStationsAndAFailureLeavesNothingOn)
+{
+    device.Set("stations", "91.5,101.7");
+    g_AppConfig.FMPLY.HAS_FM_TRANSFER = true;
+    {
+        CQV_FmAPI tuner;
+        DWORD found = 0;
+        ASSERT_TRUE(tuner.Open());
+        EXPECT_TRUE(tuner.ScanOne(10800, 8750, 0, 0, found));
+        EXPECT_EQ(found, 10170u);
+        EXPECT_TRUE(tuner.PlayReceive(found));
+        EXPECT_TRUE(CQV_FmAPI::IsReceiving());
+    }
+    EXPECT_FALSE(CQV_FmAPI::IsReceiving());
+
+    device.Set("broken-driver", "RFM1:");
+    CQV_FmAPI tuner;
+    EXPECT_FALSE(tuner.Open());
+    EXPECT_FALSE(tuner.Open());
+    EXPECT_FALSE(CQV_FmAPI::PlayTransfer(8800));
+    EXPECT_FALSE(CQV_FmAPI::IsTransfering());
+}

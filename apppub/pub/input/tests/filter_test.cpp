@@ -1,0 +1,171 @@
+#include "apppub/pub/hardware/device_api.h"
+#include "apppub/pub/input/touch_correction.h"
+#include "apppub/testing/app_test.h"
+#include "core/state/top_bar.h"
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Heard = qv::Listener::Heard;
+
+namespace {
+
+class Filter : public qv::AppTest {
+protected:
+    Filter()
+    {
+        CQV_Pub::RegisterDsktpWnd(desktop.GetSafeHwnd());
+        g_PubSetting.KEY_TONE_ON = false;
+    }
+
+    /// The message as the program gets it; nothing when the filter keeps it.
+    std::optional<Heard> Pass(UINT message, WPARAM wParam = 0, UINT flags = 0)
+    {
+        MSG msg{program.GetSafeHwnd(), message, wParam};
+        if (CQV_Pub::PreTranslateMessage(msg.hwnd, msg, flags))
+            return std::nullopt;
+        return Heard{msg.message, msg.wParam, msg.lParam};
+    }
+
+    void Idle(int seconds)
+    {
+        for (; seconds > 0; seconds -= 2)
+            Pass(WM_PUB_SYS_STATE_STEP, 2);
+    }
+
+    qv::Listener desktop;
+    qv::Listener program;
+};
+
+class Power : public Filter {
+protected:
+    Power()
+    {
+        g_PubSetting.POWER_TIME_ID.fill(0);
+        g_PubSetting.KEYLOCK_TIME_ID = 0;
+        g_AppConfig.HALF_BKLT_TIME_LIST = {1, 10};
+        g_AppConfig.BAT_BKLTOFF_TIME_LIST = {1, 30};
+        g_AppConfig.BAT_AUTO_PWOFF_TIME_LIST = {1, 100};
+        g_AppConfig.BAT_SLEEP_PWOFF_TIME_LIST = {1, 1000};
+        g_PubSetting.LCD_PARAM[LCD_BACKLIGHT] = 8;
+        CQV_Pub::ResetPowerTimer();
+    }
+};
+
+} // namespace
+
+TEST_F(Filter, CountsAHeldKeyAndKeepsItsRelease)
+{
+    EXPECT_EQ(Pass(WM_KEYUP, APP_KEY_OK), (Heard{WM_KEYUP, APP_KEY_OK, 0}));
+    Pass(WM_KEYDOWN, APP_KEY_DOWN);
+    EXPECT_EQ(Pass(WM_KEYDOWN, APP_KEY_DOWN), (Heard{WM_KEYDOWN, APP_KEY_DOWN, 2}));
+    EXPECT_FALSE(Pass(WM_KEYUP, APP_KEY_DOWN));
+
+    Pass(WM_KEYDOWN, APP_KEY_UP);
+    EXPECT_EQ(Pass(WM_KEYUP, APP_KEY_UP, PRETRANS_PASS_HELD_KEY_UP | PRETRANS_TURN_DIRECTIONS), (Heard{WM_KEYUP, APP_KEY_LEFT, 1}));
+    EXPECT_FALSE(Pass(WM_KEYUP, 5000));
+}
+
+TEST_F(Filter, ReturningHomeBlocksInputUntilAnErase)
+{
+    EXPECT_EQ(Pass(WM_KEYUP, APP_KEY_HOME, PRETRANS_PASS_RETURN_HOME)->message, WM_PUB_RETURN_HOME);
+    EXPECT_FALSE(Pass(WM_KEYUP, APP_KEY_HOME));
+    EXPECT_THAT(desktop.Take(), ElementsAre(Heard{WM_PUB_RETURN_HOME}));
+    EXPECT_FALSE(Pass(WM_LBUTTONDOWN));
+
+    EXPECT_TRUE(CQV_Pub::EraseBkgnd(program.GetSafeHwnd()));
+    EXPECT_FALSE(CQV_Pub::EraseBkgnd(desktop.GetSafeHwnd()));
+    EXPECT_TRUE(Pass(WM_LBUTTONDOWN));
+}
+
+TEST_F(Filter, LockedKeysArriveAsOneKeyAndTouchIsDead)
+{
+    CQV_TopBar::SetValue(TOPBAR_KEY_LOCK, 1);
+    EXPECT_EQ(Pass(WM_KEYUP, APP_KEY_HOME)->wParam, APP_KEY_LOCKED);
+    EXPECT_FALSE(Pass(WM_LBUTTONDOWN));
+
+    Pass(WM_KEYUP, APP_KEY_HOLD_SWITCH);
+    EXPECT_THAT(program.Take(), ElementsAre(Heard{WM_PUB_TOPBAR_UPDATE, TOPBAR_KEY_LOCK, 0}));
+}
+
+TEST_F(Filter, ATouchBesideAPopUpClosesItUnlessItIsGone)
+{
+    {
+        qv::Listener popUp;
+        CQV_Pub::SetPoppedDialog(popUp.GetSafeHwnd());
+        EXPECT_FALSE(Pass(WM_LBUTTONDOWN));
+        EXPECT_FALSE(Pass(WM_LBUTTONUP));
+        EXPECT_THAT(popUp.Take(), ElementsAre(Heard{WM_PUB_CLOSE_WND}));
+    }
+    EXPECT_TRUE(Pass(WM_LBUTTONDOWN));
+}
+
+TEST(TouchCorrection, CorrectsThePanelsOwnQuadrantInEveryOrientation)
+{
+    constexpr SIZE kPanel{800, 480};
+    // Only the top right quadrant is off: there the reading (640, 90) means (618, 105).
+    const WORD calibration[] = {0, 0, 1000, 0, 0, 1000, 0, 0, 1000, 0, 0, 1000, 0, 0, 1000, 0, 0, 1000, 700, 731, 900, 50, 40, 1100};
+    const std::pair<POINT, POINT> turned[] = {
+        {{640, 90}, {619, 105}}, {{90, 160}, {105, 181}}, {{160, 390}, {181, 375}}, {{390, 640}, {375, 619}}};
+    for (int turns = 0; turns < 4; ++turns)
+        EXPECT_EQ(qv::CorrectTouchPoint(turned[turns].first, kPanel, turns, calibration), turned[turns].second) << turns;
+    EXPECT_EQ(qv::CorrectTouchPoint({-5, 900}, kPanel, 0, calibration), (POINT{0, 479}));
+}
+
+TEST_F(Power, DimsThenSleepsAndWakesOnAReleaseThatGoesNoFurther)
+{
+    Idle(18);
+    EXPECT_EQ(CQV_Pub::GetSystemState(), SYS_STATE_NORMAL);
+    Idle(2);
+    EXPECT_EQ(device.Get("backlight"), "40");
+    Idle(10);
+    EXPECT_EQ(device.Get("backlight"), "0");
+
+    EXPECT_FALSE(Pass(WM_KEYDOWN, APP_KEY_OK));
+    EXPECT_EQ(CQV_Pub::GetSystemState(), SYS_STATE_STANDBY);
+    EXPECT_FALSE(Pass(WM_KEYUP, APP_KEY_OK));
+    EXPECT_EQ(device.Get("backlight"), "80");
+
+    Idle(100);
+    EXPECT_THAT(desktop.Take(), ElementsAre(Heard{WM_PUB_SHUTDOWN, 1}));
+    EXPECT_FALSE(Pass(WM_KEYUP, APP_KEY_OK));
+}
+
+TEST_F(Power, OnlyTheSleepTimerRunsWhileAProgramKeepsTheScreenOn)
+{
+    CQV_Pub::DisableAutoStandby(true);
+    Idle(998);
+    EXPECT_EQ(CQV_Pub::GetSystemState(), SYS_STATE_NORMAL);
+    Idle(2);
+    EXPECT_EQ(CQV_Pub::GetSystemState(), SYS_STATE_POWER_OFF);
+}
+
+TEST_F(Power, AChoiceOutsideItsListMeansNever)
+{
+    g_PubSetting.POWER_TIME_ID.fill(500);
+    CQV_Pub::ResetPowerTimer();
+    Idle(5000);
+    EXPECT_EQ(CQV_Pub::GetSystemState(), SYS_STATE_NORMAL);
+    EXPECT_THAT(program.Take(), IsEmpty());
+}
+
+TEST_F(Power, KeyLockAndScreenSaverThatAreDueTogetherAreOneRequest)
+{
+    g_AppConfig.AUTO_KEYLOCK_TIME_LIST = g_AppConfig.BAT_SCRNSAVER_TIME_LIST = {1, 10};
+    CQV_Pub::ResetPowerTimer();
+    Idle(12);
+    EXPECT_THAT(program.Take(), ElementsAre(Heard{WM_PUB_POP_PUB_DLG, 1, PUB_DLG_KEY_LOCK}));
+}
+
+TEST_F(Power, ThePowerKeyOnlyBringsStandbyWhileCharging)
+{
+    g_AppConfig.DSBL_SHUTDOWN_IN_CHG = true;
+    CQV_DeviceAPI::SetAdaptAttach(true);
+    Pass(WM_KEYDOWN, APP_KEY_POWER);
+    EXPECT_THAT(program.Take(), Contains(Heard{WM_PUB_ENTER_STANDBY}));
+    EXPECT_THAT(desktop.Take(), IsEmpty());
+
+    Pass(WM_PUB_ENTER_STANDBY);
+    Pass(WM_KEYUP, APP_KEY_POWER);
+    EXPECT_EQ(CQV_Pub::GetSystemState(), SYS_STATE_STANDBY);
+}

@@ -1,0 +1,76 @@
+#include "apppub/testing/app_test.h"
+#include "core/state/top_bar.h"
+#include "platform/kernel/clock.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Heard = qv::Listener::Heard;
+
+class Programs : public qv::AppTest {};
+
+TEST_F(Programs, ThreeDeferredMessagesWaitForTheNextEraseOfAnyWindow)
+{
+    qv::Listener first, second;
+    for (WPARAM i = 0; i < 4; ++i)
+        CQV_Pub::PostMessageInEraseBkgnd(first.GetSafeHwnd(), WM_APP, i);
+    EXPECT_THAT(first.Take(), IsEmpty());
+    CQV_Pub::EraseBkgnd(first.GetSafeHwnd());
+    EXPECT_THAT(first.Take(), ElementsAre(Heard{WM_APP, 0}, Heard{WM_APP, 1}, Heard{WM_APP, 2}));
+
+    CQV_Pub::PostMessageInEraseBkgnd(first.GetSafeHwnd(), WM_APP);
+    CQV_Pub::EraseBkgnd(second.GetSafeHwnd());
+    CQV_Pub::EraseBkgnd(first.GetSafeHwnd());
+    EXPECT_THAT(first.Take(), IsEmpty());
+}
+
+TEST_F(Programs, ResumesOnlyThePlayerThatWasPaused)
+{
+    // Nobody answers here, so every hand-shake runs into its time-out.
+    qv::platform::SetClockSpeed(1000);
+    g_AppConfig.BKGND_PLAY_FLAG[0] = true;
+    qv::Listener music(u"CQV_AudioListDlg", SW_HIDE), radio(u"CQV_FMPlayerDlg", SW_HIDE);
+
+    EXPECT_TRUE(CQV_Pub::BackgorundPlay(BKGND_PLAYER_FM, BKGND_PLAY_PAUSE));
+    EXPECT_FALSE(CQV_Pub::BackgorundPlay(BKGND_PLAYER_FM, BKGND_PLAY_PAUSE));
+    EXPECT_EQ(CQV_Pub::GetCurBkgndPlay(BKGND_PLAYER_FM), BKGND_PLAYER_NONE);
+    EXPECT_TRUE(CQV_Pub::BackgorundPlay(BKGND_PLAYER_ALL, BKGND_PLAY_RESUME));
+    EXPECT_THAT(radio.Take(), ElementsAre(Heard{WM_PUB_BKGND_PLAY_PAUSE}, Heard{WM_PUB_BKGND_PLAY_RESUME}));
+    EXPECT_THAT(music.Take(), IsEmpty());
+
+    g_AppConfig.BKGND_PLAY_FLAG[0] = false;
+    EXPECT_TRUE(CQV_Pub::BackgorundPlay(BKGND_PLAYER_AUDIO, BKGND_PLAY_PAUSE));
+    EXPECT_THAT(music.Take(), ElementsAre(Heard{WM_PUB_CLOSE_WND}));
+    music.ShowWindow(SW_SHOW);
+    EXPECT_FALSE(CQV_Pub::BackgorundPlay(BKGND_PLAYER_AUDIO, BKGND_PLAY_STOP));
+}
+
+TEST_F(Programs, RepeatModesChooseTheNextTitle)
+{
+    constexpr int kStops = -1;
+    const struct {
+        REPEAT_MODE mode;
+        DWORD index;
+        bool next, manual;
+        int expected;
+    } cases[] = {
+        {REPEAT_NONE, 1, true, false, kStops}, {REPEAT_NONE, 2, true, true, 0}, {REPEAT_ONE, 1, true, false, 1},
+        {REPEAT_ALL, 0, false, false, 2}, {REPEAT_IN_ORDER, 1, true, false, 2}, {REPEAT_IN_ORDER, 2, true, false, kStops},
+    };
+    for (auto row : cases) {
+        const bool goesOn = CQV_Pub::GetNextByRepeatMode(row.index, 3, row.mode, row.next, row.manual);
+        EXPECT_EQ(goesOn ? static_cast<int>(row.index) : kStops, row.expected) << row.mode;
+    }
+    for (DWORD turn = 0, index = 0; turn < 20; ++turn) {
+        CQV_Pub::GetNextByRepeatMode(index, 2, REPEAT_SHUFFLE, true, false);
+        EXPECT_NE(index, turn % 2);
+    }
+}
+
+TEST_F(Programs, AKeyLockWithoutAScreenLightsTheIndicatorAndStartsTheSaver)
+{
+    qv::Listener program;
+    g_PubUI.KEY_LOCK.SUPPORT = {2, 0, 0};
+    CQV_Pub::PopPubDlg(program.GetSafeHwnd(), 1, PUB_DLG_KEY_LOCK);
+    EXPECT_THAT(program.Take(), ElementsAre(Heard{WM_PUB_TOPBAR_UPDATE, TOPBAR_KEY_LOCK, 1}, Heard{WM_PUB_POP_PUB_DLG, 0, PUB_DLG_SCREEN_SAVER}));
+    EXPECT_FALSE(g_AppSharedData.AUTO_KEYLOCK_ON);
+}
