@@ -66,8 +66,10 @@ void PopKeyLock(HWND owner, bool withScreenSaver, bool fromDesktop)
     const auto [locks, hasScreen, style] = g_PubUI.KEY_LOCK.SUPPORT;
     if (Supported(locks, fromDesktop)) {
         if (Supported(hasScreen, fromDesktop)) {
-            const auto keyLock = style == UNLOCK_BY_ARCH ? CQV_KeyLockArchDlg::KeyLock : CQV_KeyLockDlg::KeyLock;
-            keyLock(owner, withScreenSaver);
+            if (style == UNLOCK_BY_ARCH)
+                CQV_KeyLockArchDlg::KeyLock(owner, withScreenSaver);
+            else
+                CQV_KeyLockDlg::KeyLock(owner, withScreenSaver);
             return;
         }
         CQV_Pub::PostTopBarMessage(TOPBAR_KEY_LOCK, 1);
