@@ -47,12 +47,15 @@ void MeasureCopy(benchmark::State& state, const std::function<bool()>& copy)
 
 void CopyPath(benchmark::State& state)
 {
-    MeasureCopy(state, [] { return CQV_FileManage::CopyPath(u"\\NandFlash\\film", u"\\NandFlash\\copy") == FILMNG_NO_ERROR; });
+    MeasureCopy(state,
+                [] { return CQV_FileManage::CopyPath(u"\\NandFlash\\film", u"\\NandFlash\\copy") == FILMNG_NO_ERROR; });
 }
 
 void Cp(benchmark::State& state)
 {
-    MeasureCopy(state, [] { return std::system(qv::Format("cd '%s' && cp film copy", Device().HostPath("NandFlash")).c_str()) == 0; });
+    MeasureCopy(state, [] {
+        return std::system(qv::Format("cd '%s' && cp film copy", Device().HostPath("NandFlash")).c_str()) == 0;
+    });
 }
 
 const qv::Comparison kLoad("list a folder of 10,000 files / of 1,000", 12, LoadFolder(10'000), LoadFolder(1'000));

@@ -26,7 +26,8 @@ protected:
         return names;
     }
 
-    static std::vector<std::string> Listed(std::u16string_view path, FILE_TYPE filter, bool folders, bool recursive = false)
+    static std::vector<std::string> Listed(std::u16string_view path, FILE_TYPE filter, bool folders,
+                                           bool recursive = false)
     {
         Files list;
         list.Load(path, filter, FILE_SORT_BY_NAME, folders, recursive);
@@ -67,8 +68,9 @@ TEST_F(FileManage, WordsSizesAndStorageNames)
 {
     g_AppConfig.FILMNG_FLAG[0] = true;
     const std::tuple<std::uint64_t, bool, std::u16string_view> sizes[] = {
-        {999, false, u"999 B"}, {1023, false, u"1023 B (1,023 B)"}, {1536, true, u"1.50 KB"},
-        {1'048'575, false, u"1023.99 KB (1,048,575 B)"}, {5ULL << 30, true, u"5.00 GB"}, {1000ULL << 30, true, u"1000 GB"},
+        {999, false, u"999 B"},         {1023, false, u"1023 B (1,023 B)"},
+        {1536, true, u"1.50 KB"},       {1'048'575, false, u"1023.99 KB (1,048,575 B)"},
+        {5ULL << 30, true, u"5.00 GB"}, {1000ULL << 30, true, u"1000 GB"},
     };
     for (const auto& [size, plain, text] : sizes)
         EXPECT_EQ(Files::ConvertFileSizeToString(size, plain), text) << size;
@@ -88,10 +90,12 @@ TEST_F(FileManage, ListsFoldersFirstAndHidesTheSystemsOwn)
     EXPECT_THAT(Listed(u"\\NandFlash\\T\\*.*", FILE_TYPE_ALL, true), ElementsAre("sub", "A.MP3", "b.mp3", "c.txt"));
     EXPECT_THAT(Listed(u"\\NandFlash\\T\\*.mp3", FILE_TYPE_ALL, true), ElementsAre("sub", "A.MP3", "b.mp3"));
     EXPECT_THAT(Listed(u"\\NandFlash\\T\\*.*", FILE_TYPE_DATA, false), ElementsAre("marks.qvf"));
-    EXPECT_THAT(Listed(u"\\NandFlash\\T\\*.*", FILE_TYPE_AUDIO, true, true), ElementsAre("sub", "sub\\0.mp3", "A.MP3", "b.mp3"));
+    EXPECT_THAT(Listed(u"\\NandFlash\\T\\*.*", FILE_TYPE_AUDIO, true, true),
+                ElementsAre("sub", "sub\\0.mp3", "A.MP3", "b.mp3"));
 
     PutAll("NandFlash/", {"__Set/a", "__EpubTmp/a"});
-    EXPECT_THAT(Listed(u"\\NandFlash\\*.*", FILE_TYPE_FOLDER, true), testing::Each(testing::Not(testing::StartsWith("__"))));
+    EXPECT_THAT(Listed(u"\\NandFlash\\*.*", FILE_TYPE_FOLDER, true),
+                testing::Each(testing::Not(testing::StartsWith("__"))));
 
     device.Set("card", "in");
     EXPECT_THAT(Listed(u"\\*.*", FILE_TYPE_ALL, true), ElementsAre("NandFlash"));
@@ -164,7 +168,7 @@ TEST_F(FileManage, RefusesBadNames)
 {
     PutAll("NandFlash/T/", {"a.txt", "b.txt"});
     const std::pair<std::u16string_view, FILMNG_ERROR_TYPE> names[] = {
-        {u"", FILE_NAME_IS_EMPTY}, {u".txt", FILE_NAME_IS_EMPTY}, {u"A.TXT", FILMNG_SAME_NAME},
+        {u"", FILE_NAME_IS_EMPTY},   {u".txt", FILE_NAME_IS_EMPTY},  {u"A.TXT", FILMNG_SAME_NAME},
         {u"B.txt", FILE_NAME_EXIST}, {u"..\\c.txt", OPERATE_FAILED}, {u"..", OPERATE_FAILED},
     };
     for (const auto& [name, error] : names)

@@ -19,7 +19,8 @@ TEST_F(DeviceApi, AveragesTheBatteryOverFourReadings)
     for (const int average : {70, 60, 50, 40})
         EXPECT_EQ(Api::GetBatteryPercent(), average);
 
-    for (const auto& [percent, state] : {std::pair{"50", BATTERY_NORMAL}, {"9", BATTERY_LOW}, {"2", BATTERY_SHUTDOWN}}) {
+    for (const auto& [percent, state] :
+         {std::pair{"50", BATTERY_NORMAL}, {"9", BATTERY_LOW}, {"2", BATTERY_SHUTDOWN}}) {
         device.Set("battery", percent);
         Api::GetBatteryPercent(true);
         EXPECT_EQ(Api::GetBatteryState(), state) << percent;
@@ -52,7 +53,11 @@ TEST_F(DeviceApi, WakesUpOnTheAlarmsNextDay)
         WORD hour;
         DWORD alarm;
         WORD day, wakeHour;
-    } cases[] = {{6, kSeven | kMonday, 1, 7}, {7, kSeven | kMonday, 8, 7}, {7, kSeven | qv::AlarmWord::kOnce, 2, 7}, {6, kMonday, 11, 0}, {6, kSeven, 9, 0}};
+    } cases[] = {{6, kSeven | kMonday, 1, 7},
+                 {7, kSeven | kMonday, 8, 7},
+                 {7, kSeven | qv::AlarmWord::kOnce, 2, 7},
+                 {6, kMonday, 11, 0},
+                 {6, kSeven, 9, 0}};
     for (const auto& row : cases) {
         ASSERT_TRUE(SetLocalTime({.wYear = 2027, .wMonth = 2, .wDay = 1, .wHour = row.hour}));
         ASSERT_TRUE(Api::SetRTCAlarm(row.alarm));

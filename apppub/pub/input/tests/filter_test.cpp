@@ -62,7 +62,8 @@ TEST_F(Filter, CountsAHeldKeyAndKeepsItsRelease)
     EXPECT_FALSE(Pass(WM_KEYUP, APP_KEY_DOWN));
 
     Pass(WM_KEYDOWN, APP_KEY_UP);
-    EXPECT_EQ(Pass(WM_KEYUP, APP_KEY_UP, PRETRANS_PASS_HELD_KEY_UP | PRETRANS_TURN_DIRECTIONS), (Heard{WM_KEYUP, APP_KEY_LEFT, 1}));
+    EXPECT_EQ(Pass(WM_KEYUP, APP_KEY_UP, PRETRANS_PASS_HELD_KEY_UP | PRETRANS_TURN_DIRECTIONS),
+              (Heard{WM_KEYUP, APP_KEY_LEFT, 1}));
     EXPECT_FALSE(Pass(WM_KEYUP, 5000));
 }
 
@@ -104,11 +105,13 @@ TEST(TouchCorrection, CorrectsThePanelsOwnQuadrantInEveryOrientation)
 {
     constexpr SIZE kPanel{800, 480};
     // Only the top right quadrant is off: there the reading (640, 90) means (618, 105).
-    const WORD calibration[] = {0, 0, 1000, 0, 0, 1000, 0, 0, 1000, 0, 0, 1000, 0, 0, 1000, 0, 0, 1000, 700, 731, 900, 50, 40, 1100};
+    const WORD calibration[] = {0, 0, 1000, 0, 0, 1000, 0,   0,   1000, 0,  0,  1000,
+                                0, 0, 1000, 0, 0, 1000, 700, 731, 900,  50, 40, 1100};
     const std::pair<POINT, POINT> turned[] = {
         {{640, 90}, {619, 105}}, {{90, 160}, {105, 181}}, {{160, 390}, {181, 375}}, {{390, 640}, {375, 619}}};
     for (int turns = 0; turns < 4; ++turns)
-        EXPECT_EQ(qv::CorrectTouchPoint(turned[turns].first, kPanel, turns, calibration), turned[turns].second) << turns;
+        EXPECT_EQ(qv::CorrectTouchPoint(turned[turns].first, kPanel, turns, calibration), turned[turns].second)
+            << turns;
     EXPECT_EQ(qv::CorrectTouchPoint({-5, 900}, kPanel, 0, calibration), (POINT{0, 479}));
 }
 

@@ -53,8 +53,9 @@ TEST_F(Programs, RepeatModesChooseTheNextTitle)
         bool next, manual;
         int expected;
     } cases[] = {
-        {REPEAT_NONE, 1, true, false, kStops}, {REPEAT_NONE, 2, true, true, 0}, {REPEAT_ONE, 1, true, false, 1},
-        {REPEAT_ALL, 0, false, false, 2}, {REPEAT_IN_ORDER, 1, true, false, 2}, {REPEAT_IN_ORDER, 2, true, false, kStops},
+        {REPEAT_NONE, 1, true, false, kStops}, {REPEAT_NONE, 2, true, true, 0},
+        {REPEAT_ONE, 1, true, false, 1},       {REPEAT_ALL, 0, false, false, 2},
+        {REPEAT_IN_ORDER, 1, true, false, 2},  {REPEAT_IN_ORDER, 2, true, false, kStops},
     };
     for (auto row : cases) {
         const bool goesOn = CQV_Pub::GetNextByRepeatMode(row.index, 3, row.mode, row.next, row.manual);
@@ -71,6 +72,7 @@ TEST_F(Programs, AKeyLockWithoutAScreenLightsTheIndicatorAndStartsTheSaver)
     qv::Listener program;
     g_PubUI.KEY_LOCK.SUPPORT = {2, 0, 0};
     CQV_Pub::PopPubDlg(program.GetSafeHwnd(), 1, PUB_DLG_KEY_LOCK);
-    EXPECT_THAT(program.Take(), ElementsAre(Heard{WM_PUB_TOPBAR_UPDATE, TOPBAR_KEY_LOCK, 1}, Heard{WM_PUB_POP_PUB_DLG, 0, PUB_DLG_SCREEN_SAVER}));
+    EXPECT_THAT(program.Take(), ElementsAre(Heard{WM_PUB_TOPBAR_UPDATE, TOPBAR_KEY_LOCK, 1},
+                                            Heard{WM_PUB_POP_PUB_DLG, 0, PUB_DLG_SCREEN_SAVER}));
     EXPECT_FALSE(g_AppSharedData.AUTO_KEYLOCK_ON);
 }

@@ -28,9 +28,12 @@ TEST_F(PublicScreen, GoingBackPlaysTheLeftDialogsSlideBackwards)
 TEST_F(PublicScreen, FitsPicturesIntoAWindow)
 {
     const std::tuple<WIN_FIT_MODE, SIZE, WORD, std::optional<SIZE>> cases[] = {
-        {WIN_FIT_KEEP_ASPECT, {700, 470}, 1, SIZE{720, 480}}, {WIN_FIT_KEEP_ASPECT, {700, 470}, 0, SIZE{715, 480}},
-        {WIN_FIT_COVER, {100, 100}, 0, SIZE{720, 720}}, {WIN_FIT_SHRINK, {100, 100}, 0, SIZE{100, 100}},
-        {WIN_FIT_16_9, {}, 0, SIZE{720, 405}}, {WIN_FIT_COVER, {0, 5}, 0, std::nullopt},
+        {WIN_FIT_KEEP_ASPECT, {700, 470}, 1, SIZE{720, 480}},
+        {WIN_FIT_KEEP_ASPECT, {700, 470}, 0, SIZE{715, 480}},
+        {WIN_FIT_COVER, {100, 100}, 0, SIZE{720, 720}},
+        {WIN_FIT_SHRINK, {100, 100}, 0, SIZE{100, 100}},
+        {WIN_FIT_16_9, {}, 0, SIZE{720, 405}},
+        {WIN_FIT_COVER, {0, 5}, 0, std::nullopt},
     };
     for (const auto& [mode, picture, percent, expected] : cases)
         EXPECT_EQ(CQV_Pub::GetWinSizeByFitMode({720, 480}, picture, percent, mode), expected) << mode;
