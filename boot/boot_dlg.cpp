@@ -85,12 +85,13 @@ bool CBootQVDlg::StartApp()
     return RunDesktop();
 }
 
-bool CBootQVDlg::RunDesktop() const
+bool CBootQVDlg::RunDesktop()
 {
     const std::u16string program = m_places.DesktopProgram();
-    const bool started = CreateProcess(program) != 0;
-    Debug(started ? "Run %s OK!\r\n" : "---ASSERT---Execute %s filed!\r\n", program);
-    return started;
+    const DWORD id = CreateProcess(program);
+    Debug(id != 0 ? "Run %s OK!\r\n" : "---ASSERT---Execute %s filed!\r\n", program);
+    m_desktop.reset(OpenProcess(id));
+    return id != 0;
 }
 
 void CBootQVDlg::ConsumePackage(const std::u16string& package)

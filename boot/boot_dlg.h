@@ -4,6 +4,7 @@
 #include "boot/log.h"
 #include "boot/places.h"
 #include "boot/watchdog.h"
+#include "platform/kernel/handle.h"
 #include "platform/window/dialog.h"
 
 class CBootQVDlg : public CDialog {
@@ -16,7 +17,7 @@ private:
     void ApplyWaitingPackage();
     bool StartOrRestoreApp();
     bool StartApp();
-    bool RunDesktop() const;
+    bool RunDesktop();
     /// For a package that the user has supplied: it is not found again afterwards.
     void ConsumePackage(const std::u16string& package);
     bool UpgradeApp(std::u16string_view package);
@@ -37,4 +38,5 @@ private:
     qv::boot::Places m_places;
     qv::boot::LogFile m_log;
     qv::boot::Watchdog m_watchdog;
+    qv::UniqueHandle m_desktop;
 };

@@ -122,6 +122,8 @@ bool CBootQVDlg::TerminateAllApp(WPARAM closeRequests)
         }
         Debug("TerminateAllApp: Terminate process(%d)(hWnd: 0x%x) OK!\r\n", id, front);
     }
+    // A desktop that shows no window yet would run on beside the new one.
+    TerminateProcess(m_desktop.get());
     Sleep(kSettleMs);
     return true;
 }

@@ -3,6 +3,7 @@
 #include "apppub/pub/hardware/device_types.h"
 #include "apppub/pub/startup/steps.h"
 #include "apppub/pub/upgrade.h"
+#include "core/graphics/gdi_obj.h"
 #include "core/util/log.h"
 #include "platform/storage/file_system.h"
 
@@ -16,7 +17,7 @@ constexpr std::u16string_view kCalibrationBackup = u"__PublicSet.ini";
 constexpr std::u16string_view kPathFile = u"PubPathSet.ini";
 constexpr std::string_view kPathSection = "PUBPATH_SETTING";
 
-constexpr DWORD kLastMaskColor = 10;
+constexpr DWORD kLastMaskColor = COLOR_ID_COUNT - 1;
 
 /// Calls `visit(key, member)` for everything that is stored, in the order of the file.
 template <typename Visitor>
@@ -245,4 +246,10 @@ bool CQV_Pub::SavePubPathSetting(std::string_view key, std::u16string_view value
         return false;
     }
     return ini.WriteText(kPathSection, key, value) && ini.Save();
+}
+
+COLORREF CQV_Pub::GetSysColor(COLORREF skinColor)
+{
+    const DWORD chosen = g_PubSetting.TEXT_COLOR_ID[0];
+    return chosen < COLOR_ID_COUNT ? CQV_GdiObj::GetColor(static_cast<int>(chosen)) : skinColor;
 }
