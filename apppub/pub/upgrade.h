@@ -3,8 +3,7 @@
 #pragma once
 
 #include "apppub/pub/directories.h"
-#include "core/graphics/bitmap_data.h"
-#include "core/graphics/nvt_memory.h"
+#include "core/graphics/alpha_bitmap.h"
 #include "core/ini/ini.h"
 #include "package/format.h"
 
@@ -33,7 +32,7 @@ public:
 
     /// With `tryDefaultUi`, the default skin's file stands in for the current skin's.
     static bool LoadAlphaBitmapFromFile(BitmapData& bitmap, std::u16string_view path,
-                                        PixelAllocator allocate = Core_NvtAllocate, bool tryDefaultUi = false,
+                                        PixelAllocator allocate = std::malloc, bool tryDefaultUi = false,
                                         PIXEL_LAYOUT layout = PIXEL_LAYOUT_RGB565_ALPHA);
     /// Makes an alpha bitmap's file from the PNG beside it.
     static bool ConvertABmpFromPNG(std::u16string_view abmPath, bool fromPackage,

@@ -29,7 +29,10 @@ protected:
     }
     DEC_ERROR_CODE Install(const std::function<void(Writer&)>& records) { return InstallBytes(MakePackage(records)); }
 
-    static void CleanInstall(Writer& package) { package.Clean().Copy("App\\BootParam_NT.ini", AsBytes("new parameters")); }
+    static void CleanInstall(Writer& package)
+    {
+        package.Clean().Copy("App\\BootParam_NT.ini", AsBytes("new parameters"));
+    }
 
     LocalDevice device;
 
@@ -65,7 +68,8 @@ TEST_F(Installing, TheBootParametersChangeOnlyWhenAllElseHasSucceeded)
 TEST_F(Installing, DeletesFilesButNoFolders)
 {
     SetFileAttributes(u"\\HideNand\\Sys\\Set\\PublicSet.ini", FILE_ATTRIBUTE_READONLY);
-    EXPECT_EQ(Install([](Writer& package) { package.Delete("Set\\PublicSet.ini").Delete("App").Delete("None"); }), DEC_OK);
+    EXPECT_EQ(Install([](Writer& package) { package.Delete("Set\\PublicSet.ini").Delete("App").Delete("None"); }),
+              DEC_OK);
     EXPECT_FALSE(device.Exists("HideNand/Sys/Set/PublicSet.ini"));
     EXPECT_FALSE(device.Exists("HideNand/Sys/App/BootParam_NT.ini"));
     EXPECT_TRUE(device.Exists("HideNand/Sys/App/Game/Box.exe"));
@@ -87,7 +91,8 @@ TEST_F(Installing, ACleanKeepsUserProgramsDeviceFileAndCalibration)
     EXPECT_EQ(device.Read("HideNand/Sys/UserApp/Chess/Data/book.bin"), "openings");
     EXPECT_EQ(device.Read("NandFlash/__PublicSet.ini"), "calibration");
     EXPECT_EQ(FindFiles(u"\\NandFlash\\*.*").size(), 1u);
-    EXPECT_THAT(device.Read("HideNand/Sys/Log/LogBootQV.txt"), testing::StartsWith(">>Start logging...\r\n::APP/BOOTQV:\tClean OK!"));
+    EXPECT_THAT(device.Read("HideNand/Sys/Log/LogBootQV.txt"),
+                testing::StartsWith(">>Start logging...\r\n::APP/BOOTQV:\tClean OK!"));
 }
 
 TEST_F(Installing, ACleanFormatsNothingThatItCouldNotSave)

@@ -39,8 +39,8 @@ TEST_F(Config, FoldersComeFromTheRegistryAndTheBootFileButKeepOffTheSystemVolume
 TEST_F(Config, AnUnusableOneStopsTheStart)
 {
     const std::tuple<std::string_view, std::string_view, std::string_view> faults[] = {
-        {"USER_DIR", "USER_DIR", ""}, {"UI_DIR", "SYS_UI_NUM", "11"}, {"LANG_NAME_LIST", "LANGUAGE_NUM", "21"},
-        {"LANG_NAME_LIST", "1", ""}, {"LANG_SUBDIR_LIST", "Chinese", ""},
+        {"USER_DIR", "USER_DIR", ""}, {"UI_DIR", "SYS_UI_NUM", "11"},      {"LANG_NAME_LIST", "LANGUAGE_NUM", "21"},
+        {"LANG_NAME_LIST", "1", ""},  {"LANG_SUBDIR_LIST", "Chinese", ""},
     };
     const auto sound = ReadWholeText(kConfig);
     for (const auto& [section, key, value] : faults) {
@@ -53,9 +53,16 @@ TEST_F(Config, AnUnusableOneStopsTheStart)
 TEST_F(Config, ValuesAreLimitedAndMadeToAgree)
 {
     Edit(kConfig, "APP_CONFIG",
-         {{"TVOUT_TYPE_NUM", "2"}, {"TVOUT_TYPE_LIST", "1,3,5"}, {"TVOUT_DEF_TYPE", "5,2"}, {"HIDENAND_MIN_FREE_MB", "1"},
-          {"SPECIAL_KEYLOCK_FLAG", "1"}, {"RESET_BAT_SLEEP_PWOFF_TIME", "2"}, {"BAT_BKLTOFF_TIME_LIST", "2,45,90"},
-          {"FACTORY_SET_LIST", "-1,1"}, {"BATTERY_LEVEL_PER", "0,0,0,0,0,0,0,0,0,0"}, {"BATTERY_STATE_PER", "0,3,12,98"}});
+         {{"TVOUT_TYPE_NUM", "2"},
+          {"TVOUT_TYPE_LIST", "1,3,5"},
+          {"TVOUT_DEF_TYPE", "5,2"},
+          {"HIDENAND_MIN_FREE_MB", "1"},
+          {"SPECIAL_KEYLOCK_FLAG", "1"},
+          {"RESET_BAT_SLEEP_PWOFF_TIME", "2"},
+          {"BAT_BKLTOFF_TIME_LIST", "2,45,90"},
+          {"FACTORY_SET_LIST", "-1,1"},
+          {"BATTERY_LEVEL_PER", "0,0,0,0,0,0,0,0,0,0"},
+          {"BATTERY_STATE_PER", "0,3,12,98"}});
     Edit(kConfig, "LANG_PARAM_LIST", {{"English", "9,1,1252"}, {"Chinese", ""}});
     ASSERT_TRUE(Boot());
 
@@ -70,7 +77,8 @@ TEST_F(Config, ValuesAreLimitedAndMadeToAgree)
 
 TEST_F(Config, MapsTheBoardsKeysOrNoneAtAll)
 {
-    Edit(kConfig, "KEY_MAPPING", {{"TARGET_BOARD_FIRST_KEY_ID", "10"}, {"TARGET_BOARD_LAST_KEY_ID", "20"}, {"2", "15"}, {"3", "16"}});
+    Edit(kConfig, "KEY_MAPPING",
+         {{"TARGET_BOARD_FIRST_KEY_ID", "10"}, {"TARGET_BOARD_LAST_KEY_ID", "20"}, {"2", "15"}, {"3", "16"}});
     ASSERT_TRUE(Boot());
     EXPECT_EQ(g_AppKeyMap.Translate(16), APP_KEY_RIGHT);
     EXPECT_EQ(g_AppKeyMap.Translate(4), APP_KEY_NONE);
@@ -91,7 +99,8 @@ TEST_F(Config, ADeviceWithoutTouchLosesWhatNeedsIt)
     Edit(kLayout, "COM", {{"NO_TOUCH_PARAM", "1,0"}, {"TOUCH_NEEDED_APP_ID", "1,18"}});
     ASSERT_TRUE(Boot());
 
-    EXPECT_FALSE(g_AppConfig.SUPPORT_EDITOR || g_AppConfig.SUPPORT_HANDWRITING || g_PubUI.TEXT_DISP.SUPPORT_PAGE_EFFECT);
+    EXPECT_FALSE(g_AppConfig.SUPPORT_EDITOR || g_AppConfig.SUPPORT_HANDWRITING
+                 || g_PubUI.TEXT_DISP.SUPPORT_PAGE_EFFECT);
     EXPECT_EQ(g_PubUI.EDITOR_ENGLISH.KEYPAD_CY, 0);
     APP_PLACE place = APP_ON_DESKTOP;
     EXPECT_TRUE(CQV_Pub::AppIsInstalled(APP_ID_ENGMDE, &place));
@@ -101,7 +110,12 @@ TEST_F(Config, ADeviceWithoutTouchLosesWhatNeedsIt)
 
 TEST_F(Config, TheLayoutIsCompletedAndDecidesAboutSaversAndLock)
 {
-    Edit(kLayout, "SYSMNG", {{"BKGND_MARGIN", "10,20"}, {"CTN_MARGIN", "4,6"}, {"CTN_SIZE", "500,300"}, {"TAB_BTN_CX", "100"}, {"BTN_GAP", "8,0"}});
+    Edit(kLayout, "SYSMNG",
+         {{"BKGND_MARGIN", "10,20"},
+          {"CTN_MARGIN", "4,6"},
+          {"CTN_SIZE", "500,300"},
+          {"TAB_BTN_CX", "100"},
+          {"BTN_GAP", "8,0"}});
     Edit(kLayout, "COM", {{"ICONBAR_SHOW_FLAG", "2"}});
     Edit(kLayout, "DEF_PUBPATH", {{"ALARM_TONE_DEF_PATH", "$(SYS_AUDIO_DIR)Tone.MP3"}});
     Edit(kLayout, "SCREEN_SAVER", {{"TYPE_LIST", "0"}});

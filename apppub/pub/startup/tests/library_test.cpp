@@ -61,8 +61,9 @@ TEST_F(Library, AsksForARestoreWhenItCannotStart)
     launcher.On(WM_PUB_UPGRADE_SOFTWARE, [&](WPARAM source) { requests += source == kUpgradeFromBackup; });
     device.Remove("Windows/QVApp.dat");
 
-    const std::u16string_view needed[] = {u"App\\BootParam_NT.ini", u"DefSet\\PublicSet.ini", u"UI\\Dark\\Config.ini",
-                                          u"UI\\Dark\\CoreUI.ini", u"UI\\Dark\\PublicUI.ini", u"UI\\Dark\\Res\\Res_PubImages.dll"};
+    const std::u16string_view needed[] = {u"App\\BootParam_NT.ini",  u"DefSet\\PublicSet.ini",
+                                          u"UI\\Dark\\Config.ini",   u"UI\\Dark\\CoreUI.ini",
+                                          u"UI\\Dark\\PublicUI.ini", u"UI\\Dark\\Res\\Res_PubImages.dll"};
     for (const std::u16string_view name : needed) {
         const std::u16string path = Format(u"\\HideNand\\Sys\\%s", name);
         ASSERT_TRUE(MoveFile(path, path + u"~"));

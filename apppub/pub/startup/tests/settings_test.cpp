@@ -9,7 +9,8 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using Settings = StartupTest;
 
-constexpr std::string_view kCalibration = "1,2,900, 0,0,1000, 0,0,1000, 0,0,1000, 0,0,1000, 0,0,1000, 0,0,1000, 0,0,1500";
+constexpr std::string_view kCalibration =
+    "1,2,900, 0,0,1000, 0,0,1000, 0,0,1000, 0,0,1000, 0,0,1000, 0,0,1000, 0,0,1500";
 
 TEST_F(Settings, SurviveARestartEvenWhenTheDefaultsAreLost)
 {
@@ -35,8 +36,15 @@ TEST_F(Settings, AreBroughtIntoRange)
 {
     ASSERT_TRUE(Boot());
     Edit(kSettings, "PUBLIC_SETTING",
-         {{"TEXT_COLOR_ID", "14,3"}, {"BK_MASK_COLOR_ID", "12"}, {"VOLUME", "32786"}, {"REC_QUALITY", "7"}, {"LANGUAGE_ID", "9"},
-          {"LCD_PARAM", "0,99,5"}, {"SCRN_SAVER_ID", "9"}, {"SCREEN_CLBR_SAVED", "1"}, {"SCREEN_CLBR_DATA", "5,5,499"}});
+         {{"TEXT_COLOR_ID", "14,3"},
+          {"BK_MASK_COLOR_ID", "12"},
+          {"VOLUME", "32786"},
+          {"REC_QUALITY", "7"},
+          {"LANGUAGE_ID", "9"},
+          {"LCD_PARAM", "0,99,5"},
+          {"SCRN_SAVER_ID", "9"},
+          {"SCREEN_CLBR_SAVED", "1"},
+          {"SCREEN_CLBR_DATA", "5,5,499"}});
     ASSERT_TRUE(Boot());
 
     EXPECT_THAT(g_PubSetting.TEXT_COLOR_ID, ElementsAre(11, 3));
@@ -67,7 +75,8 @@ TEST_F(Settings, DamagedDefaultsComeFromTheBackupOrAreBuiltIn)
 TEST_F(Settings, AFirstRunSetsTheClockUnlessItFollowsAnUpgrade)
 {
     Edit(kConfig, "APP_CONFIG", {{"SYS_DEF_TIME", "2011,5,26"}, {"FACTORY_SET_LIST", "-1,2"}});
-    device.Put("NandFlash/__PublicSet.ini", Format("[PUBLIC_SETTING]\nVOLUME=1\nSCREEN_CLBR_SAVED=1\nSCREEN_CLBR_DATA=%s\n", kCalibration));
+    device.Put("NandFlash/__PublicSet.ini",
+               Format("[PUBLIC_SETTING]\nVOLUME=1\nSCREEN_CLBR_SAVED=1\nSCREEN_CLBR_DATA=%s\n", kCalibration));
     SetSystemTime({.wYear = 2030, .wMonth = 6, .wDay = 1});
     ASSERT_TRUE(Boot());
     ASSERT_TRUE(Boot());
@@ -105,7 +114,8 @@ TEST_F(Settings, EachBootThatLogsBeginsTheNextOfTenFiles)
     ASSERT_TRUE(Boot());
     CQV_Pub::PrintToLogFile(APP_ID_MAIN, "%d%%\r\n", 5);
     CQV_Pub::WPrintToLogFile(APP_ID_EBOOK, u"%s\r\n", u"书");
-    EXPECT_EQ(device.Read("HideNand/Sys/Log/LogApp09.txt"), ">>Start logging...\r\n::APP/MAIN:\t5%\r\n::APP/EBOOK:\t\xCA\xE9\r\n");
+    EXPECT_EQ(device.Read("HideNand/Sys/Log/LogApp09.txt"),
+              ">>Start logging...\r\n::APP/MAIN:\t5%\r\n::APP/EBOOK:\t\xCA\xE9\r\n");
 
     ASSERT_TRUE(Boot());
     EXPECT_EQ(g_PubSetting.LOG_FILE_ID, 0);

@@ -17,7 +17,8 @@ TEST_F(Upgrade, LostAndDamagedFilesComeBackAtTheStart)
         {"UI/Dark/PublicUI.ini", "[LCD]\n"},
         {"UI/Dark/Res/Res_PubImages.dll", "garbage"},
         {"UI/Dark/DesktopPic/Desktop_Def_Bkgnd00.bmp", {}},
-        {"Language/English/PublicLang.ini", std::string(AsChars(ByteWriter().Wide(u"\uFEFF[VALIDITY_CHECK]\nID=1015").Data()))},
+        {"Language/English/PublicLang.ini",
+         std::string(AsChars(ByteWriter().Wide(u"\uFEFF[VALIDITY_CHECK]\nID=1015").Data()))},
     };
     std::map<std::string, std::string> originals;
     for (const auto& [name, content] : mishaps) {
@@ -43,7 +44,8 @@ TEST_F(Upgrade, ALanguageFileIsLookedForInOrder)
     device.Put("Windows/QVApp.dat", package::MakePackage([&](package::Writer& backup) {
                    backup.Copy("Language\\Default\\XLang.ini", AsBytes(text("backup")));
                }));
-    const std::string places[] = {"Language/Chinese", "Language/Default", "App/Language/Chinese", "App/Language/Default"};
+    const std::string places[] = {"Language/Chinese", "Language/Default", "App/Language/Chinese",
+                                  "App/Language/Default"};
     for (const std::string& place : places)
         device.Put("HideNand/Sys/" + place + "/XLang.ini", text(place));
 
@@ -82,7 +84,7 @@ TEST_F(Upgrade, AMissingPictureIsMadeFromTheDefaultSkinsPng)
     const std::u16string path = CQV_Pub::GetUiPath(ALPHABMP_DIR, u"a.abm");
     CQV_IBitmap bitmap;
     EXPECT_FALSE(CQV_Upgrade::LoadAlphaBitmapFromFile(bitmap.Receive(), path));
-    EXPECT_TRUE(CQV_Upgrade::LoadAlphaBitmapFromFile(bitmap.Receive(), path, Core_NvtAllocate, /*tryDefaultUi*/ true));
+    EXPECT_TRUE(CQV_Upgrade::LoadAlphaBitmapFromFile(bitmap.Receive(), path, std::malloc, /*tryDefaultUi*/ true));
     EXPECT_EQ(bitmap.Data().Width, 800);
 }
 
@@ -112,7 +114,10 @@ TEST_F(Upgrade, FirmwareMustBeForThisDeviceAndArrivesWhole)
         device.Put("NandFlash/a.qv", std::string(AsChars(header.Serialize())) + payload);
     };
     const std::pair<package::FirmwareHeader, bool> cases[] = {
-        {{"QV", "Reader", "2.0"}, true}, {{"QV", "Player", "2.0"}, false}, {{"qv", "Reader", "2.0"}, false}, {{"", "", "TEST_VERSION"}, true},
+        {{"QV", "Reader", "2.0"}, true},
+        {{"QV", "Player", "2.0"}, false},
+        {{"qv", "Reader", "2.0"}, false},
+        {{"", "", "TEST_VERSION"}, true},
     };
     for (const auto& [header, accepted] : cases) {
         put(header);
