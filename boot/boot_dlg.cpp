@@ -88,10 +88,9 @@ bool CBootQVDlg::StartApp()
 bool CBootQVDlg::RunDesktop()
 {
     const std::u16string program = m_places.DesktopProgram();
-    const DWORD id = CreateProcess(program);
-    Debug(id != 0 ? "Run %s OK!\r\n" : "---ASSERT---Execute %s filed!\r\n", program);
-    m_desktop.reset(OpenProcess(id));
-    return id != 0;
+    m_desktopId = CreateProcess(program);
+    Debug(m_desktopId != 0 ? "Run %s OK!\r\n" : "---ASSERT---Execute %s filed!\r\n", program);
+    return m_desktopId != 0;
 }
 
 void CBootQVDlg::ConsumePackage(const std::u16string& package)

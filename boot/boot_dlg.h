@@ -4,7 +4,6 @@
 #include "boot/log.h"
 #include "boot/places.h"
 #include "boot/watchdog.h"
-#include "platform/kernel/handle.h"
 #include "platform/window/dialog.h"
 
 class CBootQVDlg : public CDialog {
@@ -25,6 +24,7 @@ private:
     // While the programs run (boot_dlg_requests.cpp).
     void OnTimer(UINT id) override;
     void OnWatchDogTimer();
+    void OnFeedWatchdog();
     void OnSoftReboot(WPARAM closeRequests);
     void OnUpgradeSoftware(WPARAM source);
     void OnExit();
@@ -38,5 +38,7 @@ private:
     qv::boot::Places m_places;
     qv::boot::LogFile m_log;
     qv::boot::Watchdog m_watchdog;
-    qv::UniqueHandle m_desktop;
+    DWORD m_desktopId = 0;
+    /// Since a program last answered: a restore that has not helped is not repeated.
+    bool m_triedRestore = false;
 };

@@ -7,6 +7,8 @@
 #include "platform/kernel/clock.h"
 #include "platform/kernel/process.h"
 
+#include <utility>
+
 using qv::boot::Debug;
 
 namespace {
@@ -21,7 +23,7 @@ constexpr DWORD kSettleMs = 2000;
 CBootQVDlg::CBootQVDlg()
 {
     // A handler's result is 1 when it has ignored the message.
-    On(WM_PUB_FEED_WATCHDOG, [this] { m_watchdog.Feed(); });
+    On(WM_PUB_FEED_WATCHDOG, &CBootQVDlg::OnFeedWatchdog);
     On(WM_PUB_DISABLE_WATCHDOG, [this] { m_watchdog.Disable(); });
     On(WM_PUB_ENABLE_WATCHDOG, [this] { return !m_watchdog.Enable(); });
     On(WM_PUB_SET_WATCHDOG_COUNT,
@@ -40,11 +42,20 @@ void CBootQVDlg::OnTimer(UINT id)
 
 void CBootQVDlg::OnWatchDogTimer()
 {
+    if (qv::FailedToLoad(m_desktopId) && !std::exchange(m_triedRestore, true))
+        return OnUpgradeSoftware(qv::kUpgradeFromBackup);
+
     // With every program gone this window is in front, and must not answer its own question.
     if (const HWND front = GetForegroundWindow(); front != m_hWnd)
         ::PostMessage(front, WM_PUB_FEED_WATCHDOG);
     if (m_watchdog.Tick())
         PostMessage(WM_PUB_SOFT_REBOOT);
+}
+
+void CBootQVDlg::OnFeedWatchdog()
+{
+    m_watchdog.Feed();
+    m_triedRestore = false;
 }
 
 void CBootQVDlg::OnSoftReboot(WPARAM closeRequests)
@@ -123,7 +134,7 @@ bool CBootQVDlg::TerminateAllApp(WPARAM closeRequests)
         Debug("TerminateAllApp: Terminate process(%d)(hWnd: 0x%x) OK!\r\n", id, front);
     }
     // A desktop that shows no window yet would run on beside the new one.
-    TerminateProcess(m_desktop.get());
+    TerminateProcess(qv::UniqueHandle(OpenProcess(m_desktopId)).get());
     Sleep(kSettleMs);
     return true;
 }

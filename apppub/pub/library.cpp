@@ -23,18 +23,24 @@ bool LoadFoldersAndSettings()
     return LoadBootParam() && LoadPubSetting();
 }
 
-bool LoadCoreSkin()
+bool LoadSkin()
 {
-    return Core_LoadUI(CQV_Pub::GetUiPath(CUR_UI_DIR, u"CoreUI.ini"))
-           && Core_LoadDsktpAlphaBmp(CQV_Pub::GetUiDir(ALPHABMP_DIR));
+    if (LoadPubUiPath(g_PubSetting.UI_ID) && Core_LoadUI(CQV_Pub::GetUiPath(CUR_UI_DIR, u"CoreUI.ini"))
+        && Core_LoadDsktpAlphaBmp(CQV_Pub::GetUiDir(ALPHABMP_DIR)) && LoadPubResLib() && LoadPubUI())
+        return true;
+    // No restore mends an installed skin, and with it still chosen the device would never start again.
+    if (g_PubSetting.UI_ID >= CQV_Pub::GetSysUiNum()) {
+        g_PubSetting.UI_ID = 0;
+        CQV_Pub::SavePubSetting();
+    }
+    return false;
 }
 
 bool InitPublicData()
 {
     PubMem_Init();
     g_PubAlphaBmp = {};
-    g_Section.ready = LoadFoldersAndSettings() && LoadConfig() && LoadPubUiPath(g_PubSetting.UI_ID) && LoadCoreSkin()
-                      && LoadPubResLib() && LoadPubUI() && SetCoreParam();
+    g_Section.ready = LoadFoldersAndSettings() && LoadConfig() && LoadSkin() && SetCoreParam();
     if (!g_Section.ready) {
         CQV_Upgrade::UpgradeAppFromBackup();
         return false;

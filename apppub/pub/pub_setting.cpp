@@ -247,9 +247,3 @@ bool CQV_Pub::SavePubPathSetting(std::string_view key, std::u16string_view value
     }
     return ini.WriteText(kPathSection, key, value) && ini.Save();
 }
-
-COLORREF CQV_Pub::GetSysColor(COLORREF skinColor)
-{
-    const DWORD chosen = g_PubSetting.TEXT_COLOR_ID[0];
-    return chosen < COLOR_ID_COUNT ? CQV_GdiObj::GetColor(static_cast<int>(chosen)) : skinColor;
-}

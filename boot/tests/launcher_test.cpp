@@ -113,6 +113,15 @@ TEST_F(Launcher, RestoresASystemThatCannotStart)
     EXPECT_TRUE(device.Exists("Windows/QVApp.dat"));
 }
 
+TEST_F(Launcher, RestoresASystemWhoseDesktopLacksALibrary)
+{
+    std::string desktop = device.Read("HideNand/Sys/App/QV_Main.exe");
+    desktop[desktop.find("libqvplatform.so")] = 'X';
+    device.Put("HideNand/Sys/App/QV_Main.exe", desktop);
+    device.Start();
+    EXPECT_TRUE(device.WaitText("Desktop backup"));
+}
+
 TEST_F(Launcher, UpgradesAndRestoresOnRequest)
 {
     device.Start();

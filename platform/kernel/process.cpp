@@ -118,6 +118,11 @@ bool TerminateProcess(HANDLE handle)
     return process->Wait(INFINITE) == WAIT_OBJECT_0;
 }
 
+bool qv::FailedToLoad(DWORD processId)
+{
+    return processId != 0 && TheProcessTable().lastUnloadableId == processId;
+}
+
 DWORD GetCurrentProcessId()
 {
     return static_cast<DWORD>(getpid());

@@ -23,6 +23,12 @@ std::u16string GetCommandLine();
 /// The device path of the running program. A test counts as lying in \HideNand\Sys\App.
 std::u16string GetModuleFileName();
 
+namespace qv {
+/// Whether the program has just ended because a library of it is missing or damaged, which
+/// CreateProcess returns too early to tell.
+bool FailedToLoad(DWORD processId);
+} // namespace qv
+
 namespace qv::platform {
 
 struct ProcessInfo {

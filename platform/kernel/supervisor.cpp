@@ -35,6 +35,13 @@ void ReportEnd(const ProcessTable::Program& program, const siginfo_t& end)
         OutputDebugString(Format("%s ended with code %d\r\n", path, end.si_status));
 }
 
+/// The host's loader gives up over a missing or foreign library, and trips over one that is cut short.
+bool IsLoaderFailure(const siginfo_t& end)
+{
+    constexpr int kLoaderGaveUp = 127;
+    return end.si_status == (end.si_code == CLD_EXITED ? kLoaderGaveUp : SIGBUS);
+}
+
 /// The child is reaped last, so that its id cannot pass to another process while anything bears it.
 void AwaitEnd(ProcessTable::Program& program)
 {
@@ -51,6 +58,8 @@ void AwaitEnd(ProcessTable::Program& program)
     ProcessTable& table = TheProcessTable();
     const std::lock_guard lock(table.mutex);
     waitpid(static_cast<pid_t>(id), nullptr, 0);
+    if (IsLoaderFailure(end))
+        table.lastUnloadableId = id;
     program.id = 0;
     table.changed.Notify();
 }

@@ -32,6 +32,8 @@ struct ProcessTable {
     /// Notified after every change to the table.
     SharedSignal changed;
     std::array<Program, kMaxProcesses> programs;
+    /// The latest program whose libraries could not be loaded.
+    std::atomic<DWORD> lastUnloadableId = 0;
 
     /// Held by whoever has put a launch here, until the answer has come.
     SharedMutex launchTurn;

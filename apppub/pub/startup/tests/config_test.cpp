@@ -135,11 +135,15 @@ TEST_F(Config, TheLayoutIsCompletedAndDecidesAboutSaversAndLock)
     EXPECT_EQ(g_PubUI.SYSMNG.CTN_TAB_RECT.left, 104);
 }
 
-TEST_F(Config, ASkinThatIsGoneGivesWayToTheDefault)
+TEST_F(Config, ASkinThatIsGoneOrBrokenGivesWayToTheDefault)
 {
     Edit(kDefaults, "PUBLIC_SETTING", {{"UI_ID", "5"}});
     ASSERT_TRUE(Boot());
     EXPECT_TRUE(CQV_Pub::CurUiIsDefultUI());
+
+    CreateDirectories(CQV_Pub::GetUiDirByID(5));
+    EXPECT_FALSE(Boot());
+    EXPECT_TRUE(Boot());
 }
 
 TEST_F(Config, ATvSkinShowsOnlyTheApplicationsOfTheDefaultSkin)
