@@ -73,9 +73,9 @@ TEST_F(DeviceApi, TheBrightnessMenuPreviewsAndUndoes)
     ASSERT_GT(Api::GetBrightnessMenu(menu), 0u);
     menu.ChangeFocusItem(0);
     menu.ExecuteCallBack(CTL_NOTIFY_CHANGED);
-    EXPECT_EQ(device.Get("backlight"), "20");
+    EXPECT_EQ(device.Get("back-light"), "20");
     menu.ExecuteCallBack(CTL_NOTIFY_CANCEL);
-    EXPECT_EQ(device.Get("backlight"), "100");
+    EXPECT_EQ(device.Get("back-light"), "100");
 }
 
 TEST_F(DeviceApi, TurnsTheScreenAndResizesItForATv)

@@ -43,6 +43,7 @@ protected:
     {
         g_PubSetting.POWER_TIME_ID.fill(0);
         g_PubSetting.KEYLOCK_TIME_ID = 0;
+        g_PubUI.SYSMNG.RESET_SLEEP_TIME_FLAG = false;
         g_AppConfig.HALF_BKLT_TIME_LIST = {1, 10};
         g_AppConfig.BAT_BKLTOFF_TIME_LIST = {1, 30};
         g_AppConfig.BAT_AUTO_PWOFF_TIME_LIST = {1, 100};
@@ -120,14 +121,14 @@ TEST_F(Power, DimsThenSleepsAndWakesOnAReleaseThatGoesNoFurther)
     Idle(18);
     EXPECT_EQ(CQV_Pub::GetSystemState(), SYS_STATE_NORMAL);
     Idle(2);
-    EXPECT_EQ(device.Get("backlight"), "40");
+    EXPECT_EQ(device.Get("back-light"), "40");
     Idle(10);
-    EXPECT_EQ(device.Get("backlight"), "0");
+    EXPECT_EQ(device.Get("back-light"), "0");
 
     EXPECT_FALSE(Pass(WM_KEYDOWN, APP_KEY_OK));
     EXPECT_EQ(CQV_Pub::GetSystemState(), SYS_STATE_STANDBY);
     EXPECT_FALSE(Pass(WM_KEYUP, APP_KEY_OK));
-    EXPECT_EQ(device.Get("backlight"), "80");
+    EXPECT_EQ(device.Get("back-light"), "80");
 
     Idle(100);
     EXPECT_THAT(desktop.Take(), ElementsAre(Heard{WM_PUB_SHUTDOWN, 1}));
