@@ -53,6 +53,24 @@ int GrownSource(int at, int from, int to)
     return at < head ? at : std::max(from - (to - at), from / 2);
 }
 
+// Writes `part` of a row of `source` that is grown to `width`; the part's top says which row.
+void WidenRow(BYTE* to, const BitmapData& bitmap, const RECT& source, int width, const RECT& part)
+{
+    const int pixelSize = BytesPerPixel(bitmap.Layout);
+    const int centre = source.Width() / 2;
+    const int centreEnd = std::min(width - (source.Width() - centre) + 1, part.right);
+    int repeated = 0;
+    for (int x = part.left, count = 0; x < part.right; x += count, to += count * pixelSize) {
+        const int column = GrownSource(x, source.Width(), width);
+        // The run of the centre pixel doubles by copying itself.
+        const bool copiesItself = column == centre && repeated > 0;
+        count = copiesItself ? std::min(repeated, centreEnd - x) : 1;
+        std::copy_n(copiesItself ? to - count * pixelSize : bitmap.At(source.left + column, part.top),
+                    count * pixelSize, to);
+        repeated = column == centre ? repeated + count : 0;
+    }
+}
+
 bool BlendGrown(HDC dc, const BitmapData& bitmap, const RECT& destination, const RECT& source)
 {
     if (source.IsEmpty())
@@ -68,12 +86,7 @@ bool BlendGrown(HDC dc, const BitmapData& bitmap, const RECT& destination, const
         if (part != widenedPart) {
             widenedPart = part;
             widened.resize(row.size() * pixelSize);
-            BYTE* next = widened.data();
-            for (int x = part.left; x < part.right; ++x) {
-                const BYTE* pixel = bitmap.At(source.left + GrownSource(x, source.Width(), destination.Width()), y);
-                for (int i = 0; i < pixelSize; ++i)
-                    *next++ = pixel[i];
-            }
+            WidenRow(widened.data(), bitmap, source, destination.Width(), part);
         }
         BlendRow(row, widened.data(), bitmap.Layout);
     });

@@ -2,7 +2,8 @@
 //
 // The owner passes all its messages through PreTranslateMessage, and gets the attached message with
 // CTL_NOTIFY_CLICK when an item without a sub-menu is chosen. It is the owner that hides the menu: then,
-// on a touch outside it, and when the countdown ends.
+// on a touch outside it, and when the countdown ends. Declare the menu after its data: a menu that is
+// still open when it is destroyed tells the data's callback so.
 #pragma once
 
 #include "core/lists/list_ctrl.h"

@@ -1,5 +1,7 @@
 #include "platform/graphics/pixel_rows.h"
 
+#include "platform/graphics/vectorised.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -54,6 +56,29 @@ void ForEachPixel(const PixelView& picture, POINT at, std::size_t count, Visit v
         loop(Rgb24Pixel{});
     else if (picture.format == PixelFormat::Argb32)
         loop(Argb32Pixel{});
+}
+
+/// Mix for the screen's format, in 16 bits and without a branch: all text goes through here.
+QV_VECTORISED void TintRgb565(WORD* __restrict pixels, const BYTE* __restrict opacities, std::size_t count,
+                              COLORREF color)
+{
+    BYTE inked = 0;
+    for (std::size_t i = 0; i < count; ++i)
+        inked |= opacities[i];
+    if (!inked)
+        return;
+
+    for (std::size_t i = 0; i < count; ++i) {
+        const WORD opacity = opacities[i];
+        const auto mix = [opacity](WORD under, WORD over) {
+            const auto sum = static_cast<WORD>(under * static_cast<WORD>(255 - opacity) + over * opacity + 128);
+            return static_cast<WORD>(static_cast<WORD>(sum + (sum >> 8)) >> 8);
+        };
+        const WORD red = pixels[i] >> 11, green = pixels[i] >> 5 & 0x3F, blue = pixels[i] & 0x1F;
+        pixels[i] = static_cast<WORD>(mix(red << 3 | red >> 2, GetRValue(color)) >> 3 << 11
+                                      | mix(green << 2 | green >> 4, GetGValue(color)) >> 2 << 5
+                                      | mix(blue << 3 | blue >> 2, GetBValue(color)) >> 3);
+    }
 }
 
 struct Channels {
@@ -155,6 +180,10 @@ void BlendRow(const PixelView& to, POINT at, std::span<const DWORD> row)
 
 void TintRow(const PixelView& to, POINT at, std::span<const BYTE> opacities, COLORREF color)
 {
+    if (to.format == PixelFormat::Rgb565) {
+        TintRgb565(reinterpret_cast<WORD*>(to.At(at.x, at.y)), opacities.data(), opacities.size(), color);
+        return;
+    }
     ForEachPixel(to, at, opacities.size(), [opacities, argb = ToArgb(color)](auto type, BYTE* pixel, std::size_t i) {
         if (opacities[i] != 0)
             type.Store(pixel, Mix(type.Load(pixel), argb, opacities[i]));

@@ -2,6 +2,7 @@
 
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/text_layout.h"
+#include "platform/graphics/vectorised.h"
 
 #include <algorithm>
 
@@ -16,12 +17,13 @@ std::u16string_view UpToNul(std::u16string_view text)
 
 /// Mixing colour values rather than light makes bright strokes on a dark ground look thinner than
 /// they are. Raising their partly covered pixels evens that out.
-void CompensateWeight(Coverage& coverage, COLORREF color)
+QV_VECTORISED void CompensateWeight(Coverage& coverage, COLORREF color)
 {
-    const int brightness = (GetRValue(color) + 2 * GetGValue(color) + GetBValue(color)) / 4;
+    const auto brightness = static_cast<WORD>((GetRValue(color) + 2 * GetGValue(color) + GetBValue(color)) / 4);
     const RECT& bounds = coverage.Bounds();
     for (BYTE& covered : std::span(coverage.At(bounds.left, bounds.top), std::size_t(bounds.Width()) * bounds.Height()))
-        covered += static_cast<BYTE>(covered * (255 - covered) * brightness >> 17);
+        covered += static_cast<BYTE>(
+            static_cast<WORD>(DWORD{static_cast<WORD>(covered * (255 - covered))} * brightness >> 16) >> 1);
 }
 
 void DrawLine(HDC dc, const Typeface& typeface, const TextLine& line, const RECT& clip)

@@ -69,7 +69,7 @@ void BarMenu::Destroy()
 
 void BarMenu::FreeTempMemory(bool)
 {
-    const std::lock_guard lock(m_lock);
+    StopSelectAni();
     m_temp.Destroy();
 }
 
@@ -167,7 +167,7 @@ void BarMenu::Update(HDC dc)
         return;
     RestoreBackground(temp, Bounds());
     Paint(temp);
-    if (m_stripFrame && !m_stripFrame->source.IsEmpty())
+    if (m_stripFrame && Strip() && !m_stripFrame->source.IsEmpty())
         CQV_Image::DrawAlphaBitmap(temp, *Strip(), m_stripFrame->where, &m_stripFrame->source);
 
     if (dc)

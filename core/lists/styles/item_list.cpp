@@ -70,6 +70,7 @@ void CQV_ItemList::Destroy()
 
 void CQV_ItemList::FreeTempMemory(bool full)
 {
+    StopSelectAni();
     m_list.FreeTempMemory(full);
     m_dots.Destroy();
 }
