@@ -5,16 +5,21 @@
 
 namespace qv {
 
-UINT Screen::FrameType() const
+UINT StandardFrameType()
 {
     constexpr BYTE kOnEveryScreen = 2;
     return g_PubUI.COM.ICONBAR_SHOW_FLAG == kOnEveryScreen ? WINDOW_ICONBAR : WINDOW_PLAIN;
 }
 
+int ContentTop(UINT frameType)
+{
+    return frameType & WINDOW_ICONBAR ? g_pCoreUI->WINDOW.ICONBAR_BOTTOM : g_pCoreUI->WINDOW.TITLE_BOTTOM;
+}
+
 RECT Screen::ContentRect(SIZE margin) const
 {
     RECT content = GetClientRect();
-    content.top = FrameType() & WINDOW_ICONBAR ? g_pCoreUI->WINDOW.ICONBAR_BOTTOM : g_pCoreUI->WINDOW.TITLE_BOTTOM;
+    content.top = ContentTop(FrameType());
     return content.Inflated(-margin.cx, -margin.cy);
 }
 

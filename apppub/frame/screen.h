@@ -8,6 +8,11 @@
 
 namespace qv {
 
+/// WINDOW_TYPE bits: an icon bar where the skin wants one on every screen.
+UINT StandardFrameType();
+/// Where a frame of that type ends.
+int ContentTop(UINT frameType);
+
 class Screen : public Dialog {
 protected:
     explicit Screen(const DialogTraits& traits, HWND parent = 0, std::string_view logTag = QV_LOG_TAG)
@@ -22,8 +27,7 @@ protected:
 
     /// Fills m_bkgndDC: by default with the desktop's picture, and the public panel below the frame.
     virtual void DrawBackground();
-    /// WINDOW_TYPE bits: by default an icon bar where the skin wants one on every screen.
-    virtual UINT FrameType() const;
+    virtual UINT FrameType() const { return StandardFrameType(); }
 
     /// The window below the frame, less a margin on every side.
     RECT ContentRect(SIZE margin = {}) const;

@@ -1,0 +1,104 @@
+#include "skeleton/program.h"
+
+#include "apppub/frame/dialog.h"
+#include "apppub/pub/library.h"
+#include "apppub/pub/upgrade.h"
+#include "platform/kernel/module.h"
+#include "platform/scope_exit.h"
+
+#include <utility>
+
+CQV_IniW g_AppLangIni;
+HMODULE g_hAppResDLL = nullptr;
+
+namespace qv {
+namespace {
+
+bool LoadResources(const Program::Resources& resources)
+{
+    if (resources.file.empty())
+        return true;
+    g_hAppResDLL = CQV_Upgrade::LoadResLibrary(resources.folder, resources.file);
+    return g_hAppResDLL || resources.folder == TOOLBOX_RES_DIR;
+}
+
+bool LoadLayout(const Program::Layout& layout)
+{
+    if (layout.file.empty())
+        return true;
+    CQV_Ini ini;
+    if (!CQV_Upgrade::OpenUiIniFile(layout.file, ini, true))
+        return false;
+    const bool outdated = !ini.Section(layout.checkSection).Has(layout.checkKey);
+    if (outdated && !CQV_Upgrade::ReOpenIniFile(CQV_Pub::GetUiPath(CUR_UI_DIR, layout.file), ini))
+        return false;
+    layout.read(ini);
+    return true;
+}
+
+bool LoadLanguage(std::u16string_view file, CQV_IniW* into)
+{
+    return file.empty() || CQV_Upgrade::OpenLangIniFile(g_PubSetting.LANGUAGE_ID, file, *into);
+}
+
+void Perform(const std::function<void()>& step)
+{
+    if (step)
+        step();
+}
+
+bool InitInstance(const Program& program)
+{
+    if (program.yieldsToMusic)
+        YieldToBackgroundMusic();
+    CQV_Pub::LoadPublicResource();
+
+    const ScopeExit unload([] {
+        g_AppLangIni.Close();
+        FreeLibrary(std::exchange(g_hAppResDLL, nullptr));
+    });
+    if (!LoadResources(program.resources) || !LoadLayout(program.layout))
+        return false;
+    Perform(program.loadSettings);
+    if (!LoadLanguage(program.language, &g_AppLangIni) || !LoadLanguage(program.secondLanguage.file, program.secondLanguage.into))
+        return false;
+
+    CQV_Pub::AppEnter(Format(u"Enter %s", program.name));
+    program.run();
+    CQV_Pub::AppLeave(Format(u"Leave %s", program.name));
+    return true;
+}
+
+} // namespace
+
+int RunProgram(const Program& program)
+{
+    const AppPubLibrary library;
+    if (!library)
+        return EXIT_FAILURE;
+    if (program.begin && !program.begin())
+        return EXIT_SUCCESS;
+    const bool ran = InitInstance(program);
+    Perform(program.end);
+    return ran ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+void LoadAppSetting(std::u16string_view file, const std::function<void(const IniSection&)>& read, bool defaults)
+{
+    if (CQV_Ini ini; CQV_Upgrade::OpenSettingIniFile(file, ini, defaults))
+        read(ini.Section(kAppSettingSection));
+}
+
+bool SaveAppSetting(std::u16string_view file, const std::function<void(CQV_Ini&)>& write)
+{
+    const std::u16string path = CQV_Pub::GetAppPath(SYS_SET_DIR, file);
+    CQV_Ini ini;
+    if (!ini.Open(path) && !ini.Create(path)) {
+        CQV_Pub::PrintToLogFile(APP_ID_PUBLIC, "---ASSERT---Can't create %s!\r\n", path);
+        return false;
+    }
+    write(ini);
+    return ini.Save();
+}
+
+} // namespace qv
