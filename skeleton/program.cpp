@@ -60,7 +60,8 @@ bool InitInstance(const Program& program)
     if (!LoadResources(program.resources) || !LoadLayout(program.layout))
         return false;
     Perform(program.loadSettings);
-    if (!LoadLanguage(program.language, &g_AppLangIni) || !LoadLanguage(program.secondLanguage.file, program.secondLanguage.into))
+    if (!LoadLanguage(program.language, &g_AppLangIni)
+        || !LoadLanguage(program.secondLanguage.file, program.secondLanguage.into))
         return false;
 
     CQV_Pub::AppEnter(Format(u"Enter %s", program.name));

@@ -66,7 +66,8 @@ int RunProgram(const Program& program);
 
 /// Reads [APP_SETTING] of the user's copy of a settings file, or of the default copy. With neither,
 /// the settings stay as they are.
-void LoadAppSetting(std::u16string_view file, const std::function<void(const IniSection&)>& read, bool defaults = false);
+void LoadAppSetting(std::u16string_view file, const std::function<void(const IniSection&)>& read,
+                    bool defaults = false);
 
 inline constexpr std::string_view kAppSettingSection = "APP_SETTING";
 
