@@ -9,6 +9,7 @@
 #include "core/state/top_bar.h"
 #include "core/util/time_util.h"
 #include "platform/graphics/scoped.h"
+#include "platform/kernel/clock.h"
 #include "platform/text/format.h"
 
 namespace {
