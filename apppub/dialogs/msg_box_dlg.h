@@ -1,11 +1,46 @@
-// The modal message box.
+// The modal message box of the whole system. Styles are MSGBOX_STYLE bits, and the answer is IDOK,
+// IDCANCEL, IDRETRY, IDYES or IDNO. A question that is closed from outside gives -1.
 #pragma once
 
-#include "platform/types.h"
+#include "apppub/frame/dialog.h"
+#include "core/frame/msg_box.h"
 
-#include <string_view>
-
-class CQV_MsgBoxDlg {
+class CQV_MsgBoxDlg : public qv::Dialog {
 public:
-    static int MessageBox(std::u16string_view text, UINT style = 0, HWND parent = 0);
+    static int MessageBox(std::u16string_view text, UINT style = MSGBOX_OK, HWND parent = 0);
+    /// With a text of the public language file.
+    static int MessageBox(std::string_view section, std::string_view key, UINT style = MSGBOX_OK, HWND parent = 0);
+    static int MessageBox(const CQV_IniW& ini, std::string_view section, std::string_view key, UINT style = MSGBOX_OK,
+                          HWND parent = 0);
+
+    // These only paint a box into the window and return at once. It stays until the window draws again.
+    static bool MessageBoxEx(HWND window, std::u16string_view text, UINT style = MSGBOX_NOTICE);
+    static bool MessageBoxEx(HWND window, std::string_view section, std::string_view key, UINT style = MSGBOX_NOTICE);
+    static bool MessageBoxEx(HWND window, const CQV_IniW& ini, std::string_view section, std::string_view key,
+                             UINT style = MSGBOX_NOTICE);
+
+    /// Where a box of that style stands on the screen.
+    static RECT CalcuRect(UINT style);
+
+protected:
+    CQV_MsgBoxDlg(const qv::DialogTraits& traits, std::u16string_view text, UINT style, HWND parent);
+
+    /// Every way out of the box ends here.
+    virtual void Answer(int result) { EndDialog(result); }
+
+    RECT Placement() const override { return CalcuRect(m_style); }
+    bool InitControls() override;
+    void Draw(HDC dc) override { m_MsgBox.Update(dc); }
+    bool HandleMessage(MSG& msg) override { return m_MsgBox.PreTranslateMessage(msg); }
+    void OnTimer(UINT id) override;
+    /// An lParam other than 0 declines; 0 gives no answer at all.
+    void OnCloseWnd(LPARAM lParam) override;
+    void Choose(LPARAM button) { Answer(m_MsgBox.GetRetValByButton(button)); }
+
+private:
+    bool InitMsgBox();
+    void OnMsgBoxMessage(WPARAM code, LPARAM button);
+
+    UINT m_style;
+    CQV_MsgBox m_MsgBox;
 };

@@ -86,6 +86,12 @@ bool Dialog::Route(MSG& msg)
     return true;
 }
 
+void Dialog::GiveWayToPubDlg(WPARAM param, LPARAM dialogId)
+{
+    PostClose();
+    CQV_Pub::PostMessageInEraseBkgnd(GetParent(), WM_PUB_POP_PUB_DLG, param, dialogId);
+}
+
 void Dialog::OnEraseBkgnd()
 {
     if (!CQV_Pub::EraseBkgnd(m_hWnd) && m_ready)

@@ -38,6 +38,9 @@ class Dialog : public CDialog {
 public:
     /// What the entry of such a dialog gives when it was open already.
     static constexpr int kAlreadyOpen = -1;
+    /// What the entries of menus give when the user has left them, and when they could not open.
+    static constexpr int kNoChoice = -1;
+    static constexpr int kWrongParameter = -2;
 
     bool PreTranslateMessage(MSG& msg) override;
 
@@ -73,6 +76,8 @@ protected:
     bool Step(std::string_view step, bool succeeded) const;
     /// Draws off screen and shows the result in one blit.
     void Redraw();
+    /// WM_PUB_POP_PUB_DLG for a pop-up: it closes, and its parent opens the public dialog.
+    void GiveWayToPubDlg(WPARAM param, LPARAM dialogId);
 
     bool OnInitDialog() override;
     void OnEraseBkgnd() override;

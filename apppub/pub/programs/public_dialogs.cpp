@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr UINT kTopMessageCount = 6;
 constexpr BYTE kConnectWithoutAsking = 2;
 /// The types before it are the clocks.
 constexpr BYTE kBubbleSaver = 3;
@@ -37,7 +36,7 @@ void Acknowledge(PUB_DIALOG_ID id)
 
 void PopTopMessage(HWND owner, qv::TopMessageRequest request)
 {
-    if (request.message >= kTopMessageCount)
+    if (request.message >= TOP_MSG_COUNT)
         return;
     Acknowledge(PUB_DLG_TOP_MSG_BOX);
     CQV_TopMsgBoxDlg::MessageBox(static_cast<TOP_MESSAGE>(request.message), request.style, owner);

@@ -1,0 +1,31 @@
+// Rings the alarm tone for programs that show the alarm on an overlay of their own. They pass on
+// WM_PUB_ALARM_TONE_NOTIFY, and their timer's period while it is running.
+// Without ALARM_USE_WAV_SOUND every operation fails.
+#pragma once
+
+#include "apppub/media/wav_sound_play.h"
+
+#include <string>
+
+class CQV_AlarmSound {
+public:
+    /// The user's tone, or the default one when that is gone.
+    static std::u16string GetTonePath();
+
+    bool StartPlay(HWND window);
+    bool StopPlay();
+    /// Starts the tone again when it has ended.
+    bool HandleMessage();
+    /// Stops after ALARM_TONE_TIME.
+    bool CountDown(DWORD elapsedMs);
+    bool IsRunning() const { return m_running; }
+
+private:
+    bool Play();
+
+    CQV_WavSoundPlay m_player;
+    bool m_running = false;
+    DWORD m_elapsedMs = 0;
+    HWND m_window = 0;
+    std::u16string m_path;
+};

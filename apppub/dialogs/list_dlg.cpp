@@ -1,0 +1,40 @@
+#include "apppub/dialogs/list_dlg.h"
+
+#include "core/state/core_ui.h"
+#include "core/util/log.h"
+
+namespace qv {
+
+ListDialog::ListDialog(const DialogTraits& traits, HWND parent) : Screen(traits, parent)
+{
+    On(WM_PUB_POP_PUB_DLG, [this](WPARAM param, LPARAM dialogId) {
+        m_ListCtrl.FreeTempMemory();
+        CQV_Pub::PopPubDlg(m_hWnd, param, dialogId);
+    });
+}
+
+bool ListDialog::CreateList(UINT message, DWORD mode, int itemHeight)
+{
+    if (!m_ListCtrl.Create(m_hWnd,
+                           {.hBkgndDC = m_bkgndDC.GetHdc(), .ItemCY = itemHeight, .Mode = mode, .Rect = PanelRect()})) {
+        Log("%s::InitListCtrl: m_ListCtrl.Create return FALSE!\r\n", m_traits.name);
+        return false;
+    }
+    m_ListCtrl.AttachMessage(message);
+    return m_ListCtrl.RegisterDrawItemCBFunc([this](auto& surface, auto& item) { return DrawItem(surface, item); });
+}
+
+int ListDialog::MenuItemHeight()
+{
+    return g_pCoreUI->LSTCTL.ITEM_CY[1];
+}
+
+bool ListDialog::HandleMessage(MSG& msg)
+{
+    if (!PUB_IsKeyMessage(msg) || msg.wParam != APP_KEY_ESC)
+        return m_ListCtrl.PreTranslateMessage(msg);
+    PostClose();
+    return true;
+}
+
+} // namespace qv

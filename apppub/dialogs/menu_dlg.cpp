@@ -1,0 +1,81 @@
+#include "apppub/dialogs/menu_dlg.h"
+
+#include "core/graphics/image.h"
+#include "core/state/core_ui.h"
+#include "core/util/log.h"
+
+namespace {
+
+constexpr qv::DialogTraits kTraits{
+    .name = "CQV_MenuDlg", .title = u"CQV_MenuDlg", .slideId = 313, .closeResult = IDCANCEL};
+constexpr UINT WM_MENU_LIST = 1255;
+constexpr std::u16string_view kCheckSign = u"\u221A";
+
+} // namespace
+
+int CQV_MenuDlg::Menu(std::u16string_view title, std::span<const std::u16string> texts, int current,
+                      std::span<const DWORD> icons, HMODULE iconModule, HWND parent)
+{
+    return MenuEx({title, current, texts, icons, iconModule}, parent);
+}
+
+int CQV_MenuDlg::MenuEx(const MENU_PARAM& param, HWND parent)
+{
+    if (param.texts.empty()) {
+        qv::Log("CQV_MenuDlg::Menu: Wrong parameter, pMenuParam/pcsaTextList is NULL!\r\n");
+        return kWrongParameter;
+    }
+    CQV_MenuDlg dialog(param, parent);
+    const int result = dialog.DoModal();
+    if (result == IDOK)
+        return dialog.GetFocusedItemID();
+    return result == IDCANCEL ? kNoChoice : kWrongParameter;
+}
+
+CQV_MenuDlg::CQV_MenuDlg(const MENU_PARAM& param, HWND parent) : ListDialog(kTraits, parent), m_param(param)
+{
+    On(WM_MENU_LIST, [this](WPARAM code) {
+        if (code == CTL_NOTIFY_CLICK)
+            EndDialog(IDOK);
+    });
+}
+
+bool CQV_MenuDlg::InitContent()
+{
+    m_Window.SetTitleText(m_param.title);
+    return Step("InitListCtrl", InitListCtrl());
+}
+
+bool CQV_MenuDlg::InitListCtrl()
+{
+    const auto [alwaysScrollBar, singleTap] = g_PubUI.COM.MENU_DIALOG_FLAG;
+    const bool hasIcons = !m_param.icons.empty() && m_param.iconModule;
+    const DWORD mode = (alwaysScrollBar ? LISTCTRL_SCRBAR_ALWAYS : LISTCTRL_SCRBAR_AUTO)
+                       | (hasIcons ? LISTCTRL_ICON_LEFT : LISTCTRL_TEXT_ONLY);
+    if (!CreateList(WM_MENU_LIST, mode, MenuItemHeight()))
+        return false;
+
+    m_ListCtrl.SetTotalNumber(static_cast<int>(m_param.texts.size()));
+    m_ListCtrl.DisableDoubleClick(singleTap);
+    if (m_param.current >= 0)
+        m_ListCtrl.SetFocItem(m_param.current);
+    else
+        m_ListCtrl.UnfocusedItem();
+    return true;
+}
+
+bool CQV_MenuDlg::DrawItem(CQV_DDrawHDC& surface, const LISTCTRL_ITEM& item)
+{
+    const HDC dc = surface.GetHdc();
+    if (item.Part == LISTCTRL_PART_ICON) {
+        return item.Index < std::ssize(m_param.icons)
+               && CQV_Image::LoadImageFromRes(dc, m_param.icons[item.Index], item.Rect, m_param.iconModule);
+    }
+
+    RECT text = item.Rect;
+    if (item.Index == m_param.current) {
+        text.right -= g_pCoreUI->COM.SUBMENU_SIGN_CX;
+        DrawText(dc, kCheckSign, RECT{text.right, text.top, item.Rect.right, text.bottom}, item.Format | DT_RIGHT);
+    }
+    return item.DrawText(dc, m_param.texts[item.Index], text);
+}

@@ -1,0 +1,121 @@
+#include "apppub/dialogs/msg_box_dlg.h"
+
+#include "apppub/pub/hardware/device_api.h"
+#include "core/util/log.h"
+
+namespace {
+
+constexpr UINT WM_MSGBOX_NOTIFY = 1256;
+constexpr UINT kCountDownTimer = 200;
+constexpr UINT kCountDownStepMs = 1000;
+
+} // namespace
+
+int CQV_MsgBoxDlg::MessageBox(std::u16string_view text, UINT style, HWND parent)
+{
+    return CQV_MsgBoxDlg({.name = "CQV_MsgBoxDlg"}, text, style, parent).DoModal();
+}
+
+int CQV_MsgBoxDlg::MessageBox(std::string_view section, std::string_view key, UINT style, HWND parent)
+{
+    if (section.empty() || key.empty()) {
+        qv::Log("CQV_MsgBoxDlg::MessageBox: Wrong parameter: pIniIndex/pIniCaption is NULL!\r\n");
+        return kWrongParameter;
+    }
+    return MessageBox(*g_pPubLangIni, section, key, style, parent);
+}
+
+int CQV_MsgBoxDlg::MessageBox(const CQV_IniW& ini, std::string_view section, std::string_view key, UINT style,
+                              HWND parent)
+{
+    if (section.empty() || key.empty()) {
+        qv::Log("CQV_MsgBoxDlg::MessageBox: Wrong parameter: pAppIni/pIniIndex/pIniCaption is NULL!\r\n");
+        return kWrongParameter;
+    }
+    return MessageBox(ini.ReadText(section, key), style, parent);
+}
+
+bool CQV_MsgBoxDlg::MessageBoxEx(HWND window, std::u16string_view text, UINT style)
+{
+    if (window == 0)
+        return false;
+    const qv::WindowDC dc(window);
+    CQV_MsgBox box;
+    box.SetText(text);
+    const RECT rect = CalcuRect(style).Offset(-::GetWindowRect(window).TopLeft());
+    return box.Create(window, {.bkgndDC = dc, .rect = rect, .style = style}) && box.Update(dc);
+}
+
+bool CQV_MsgBoxDlg::MessageBoxEx(HWND window, std::string_view section, std::string_view key, UINT style)
+{
+    if (section.empty() || key.empty()) {
+        qv::Log("MessageBox::MessageBox: Wrong parameter: pIniIndex/pIniCaption is NULL!\r\n");
+        return false;
+    }
+    return MessageBoxEx(window, *g_pPubLangIni, section, key, style);
+}
+
+bool CQV_MsgBoxDlg::MessageBoxEx(HWND window, const CQV_IniW& ini, std::string_view section, std::string_view key,
+                                 UINT style)
+{
+    if (section.empty() || key.empty()) {
+        qv::Log("MessageBox::MessageBox: Wrong parameter: pAppIni/pIniIndex/pIniCaption is NULL!\r\n");
+        return false;
+    }
+    return MessageBoxEx(window, ini.ReadText(section, key), style);
+}
+
+RECT CQV_MsgBoxDlg::CalcuRect(UINT style)
+{
+    const RECT area = qv::ApplicationArea();
+    const SIZE size = CQV_MsgBox::CalcSize(style, {}, CQV_DeviceAPI::IsLcdVerticalRotated());
+    return RECT::At(area.left + (area.Width() - size.cx) / 2, area.top + (area.Height() - size.cy) / 2, size.cx,
+                    size.cy);
+}
+
+CQV_MsgBoxDlg::CQV_MsgBoxDlg(const qv::DialogTraits& traits, std::u16string_view text, UINT style, HWND parent)
+    : Dialog(traits, parent), m_style(style)
+{
+    m_MsgBox.SetText(text);
+    On(WM_MSGBOX_NOTIFY, &CQV_MsgBoxDlg::OnMsgBoxMessage);
+}
+
+bool CQV_MsgBoxDlg::InitControls()
+{
+    if (m_style & MSGBOX_COUNTDOWN_MASK)
+        SetTimer(kCountDownTimer, kCountDownStepMs);
+    return Step("InitMsgBox", InitMsgBox());
+}
+
+bool CQV_MsgBoxDlg::InitMsgBox()
+{
+    const RECT rect = Placement();
+    if (rect.left < 0 || rect.top < 0) {
+        qv::Log("%s::Create: WARNING: Error rect: %d %d %d %d!\r\n", m_traits.name, rect.left, rect.top, rect.Width(),
+                rect.Height());
+    }
+    const qv::DisplayDC screen;
+    if (!m_MsgBox.Create(
+            m_hWnd,
+            {.bkgndDC = screen, .bkgndOffset = {rect.left, rect.top}, .rect = RECT::Of(rect.Size()), .style = m_style}))
+        return false;
+    m_MsgBox.AttachMessage(WM_MSGBOX_NOTIFY);
+    return true;
+}
+
+void CQV_MsgBoxDlg::OnMsgBoxMessage(WPARAM code, LPARAM button)
+{
+    if (code == CTL_NOTIFY_CLICK)
+        Choose(button);
+}
+
+void CQV_MsgBoxDlg::OnTimer(UINT id)
+{
+    if (id == kCountDownTimer && m_MsgBox.GetCountDown() != 0 && m_MsgBox.CountDown(kCountDownStepMs) == 0)
+        Choose(m_MsgBox.GetFocusedBtnID());
+}
+
+void CQV_MsgBoxDlg::OnCloseWnd(LPARAM lParam)
+{
+    Choose(lParam != 0 ? MSGBOX_BTN_RIGHT : MSGBOX_BTN_COUNT);
+}

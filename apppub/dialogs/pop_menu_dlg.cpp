@@ -1,0 +1,176 @@
+#include "apppub/dialogs/pop_menu_dlg.h"
+
+#include "apppub/dialogs/images.h"
+#include "apppub/dialogs/pop_menu_place.h"
+#include "apppub/pub/hardware/device_api.h"
+#include "core/state/skin_bitmaps.h"
+#include "core/util/log.h"
+
+namespace {
+
+constexpr UINT WM_POPMENU_NOTIFY = 1257;
+constexpr UINT kUpdateTimer = 110;
+
+qv::PopMenuMetrics SkinMetrics()
+{
+    const auto& ui = g_PubUI.POPMENU;
+    return {.screen = qv::ApplicationArea().Size(),
+            .bottomMargin = g_PubUI.COM.DLG_BKGND_MARGIN.back(),
+            .lineHeight = ui.ITEM_CY,
+            .padding = ui.YMARGIN[0] + ui.YMARGIN[1]};
+}
+
+} // namespace
+
+int CQV_PopMenuDlg::PopMenu(CQV_PopMenuData& items, const POINT* point, int lines, HWND parent)
+{
+    const qv::PopMenuMetrics metrics = SkinMetrics();
+    POPMENU_DLG_PARAM param{.width = g_PubUI.POPMENU.DEF_WIDTH[0],
+                            .maxHeight = lines > 0 ? lines * metrics.lineHeight + metrics.padding : metrics.screen.cy,
+                            .minLines = g_PubUI.POPMENU.MIN_LINENUM,
+                            .blocksInput = true};
+    if (point) {
+        param.placement = POPMENU_BELOW_POINT;
+        param.point = {qv::PopMenuLeft(point->x, param.width, metrics.screen.cx, items.HasSubMenu()), point->y};
+    }
+    return PopMenuEx(items, param, parent);
+}
+
+int CQV_PopMenuDlg::PopMenuEx(CQV_PopMenuData& items, const POPMENU_DLG_PARAM& param, HWND parent)
+{
+    if (items.GetCount() == 0) {
+        qv::Log("CQV_PopMenuDlg::SetParam: No PopMenu item!\r\n");
+        return kWrongParameter;
+    }
+    CQV_PopMenuDlg dialog(items, param, parent);
+    const int result = dialog.DoModal();
+    if (result != IDOK && result != IDCANCEL)
+        return kWrongParameter;
+    if (param.blocksInput)
+        CQV_Pub::DisableUserOper(USER_OPER_ALL);
+    return result == IDOK ? dialog.m_choice : kNoChoice;
+}
+
+POPMENU_PARAM CQV_PopMenuDlg::GetDefPopMenuParam(bool withIcons)
+{
+    const auto& ui = g_PubUI.POPMENU;
+    POPMENU_PARAM param{
+        .List = {.ItemCY = ui.ITEM_CY, .Mode = withIcons ? LISTCTRL_ICON_LEFT : LISTCTRL_TEXT_ONLY},
+        .ListAdv = {.Margins = {ui.XMARGIN[0], ui.XMARGIN[1], ui.XMARGIN[2], ui.XMARGIN[3], ui.YMARGIN[0],
+                                ui.YMARGIN[1]},
+                    .ContentXMargin = ui.CONTENT_XMARGIN,
+                    .IconXMargin = withIcons ? ui.ICON_XMARGIN : 0,
+                    .TextXMargin = ui.TEXT_XMARGIN,
+                    .MarginsGiven = true,
+                    .ImagesGiven = true},
+        .IconSize = withIcons ? ui.ICON_SIZE : SIZE{},
+        .AutoPopSub = ui.AUTO_POP_SUBMENU != 0,
+        .KeyMode = static_cast<POPMENU_KEY_MODE>(std::min<int>(ui.POP_KEY, POPMENU_KEY_BY_SIDE)),
+        .TxtNorColor = ui.TXT_NOR_CL,
+        .TxtFocColor = ui.TXT_FOC_CL,
+    };
+
+    LISTCTRL_ADVPM& look = param.ListAdv;
+    const BitmapData& panel = g_PubAlphaBmp[PUB_ABMP_POPMENU_BKGND];
+    const BitmapData& focus = g_PubAlphaBmp[PUB_ABMP_POPMENU_ITEM_SEL];
+    if (panel.IsValid() && focus.IsValid()) {
+        look.BkgndImage = &panel;
+        look.SelItemImage = &focus;
+        look.NorItemImage = Core_GetAlphaBmp(CORE_ABMP_LSTCTL_ITEMBK);
+        look.Placement = LISTCTRL_PLACE_BOTTOM;
+    } else {
+        param.List.ResType = GUI_RES_ID;
+        look.hModule = g_hPubResDLL;
+        look.BkgndImage = IDB_PUB_POPMENU_BKGND;
+        look.SelItemImage = IDB_PUB_POPMENU_ITEM_SEL;
+    }
+    return param;
+}
+
+POINT CQV_PopMenuDlg::GetDefPos()
+{
+    const auto& ui = g_PubUI.POPMENU;
+    return {CQV_DeviceAPI::IsLcdVerticalRotated() ? ui.DEF_X_V : ui.DEF_POS.x, ui.DEF_Y};
+}
+
+CQV_PopMenuDlg::CQV_PopMenuDlg(CQV_PopMenuData& items, const POPMENU_DLG_PARAM& param, HWND parent)
+    : Dialog({.name = "CQV_PopMenuDlg", .title = kTitle, .filterFlags = PRETRANS_PASS_PUB_DLG}, parent), m_items(items),
+      m_param(param)
+{
+    On(WM_POPMENU_NOTIFY, &CQV_PopMenuDlg::OnListClick);
+    On(WM_PUB_POP_PUB_DLG, &CQV_PopMenuDlg::GiveWayToPubDlg);
+}
+
+bool CQV_PopMenuDlg::InitControls()
+{
+    if (m_param.width <= 0) {
+        qv::Log("CQV_PopMenuDlg::OnInitDialog: Width is 0!\r\n");
+        return false;
+    }
+    SetTimer(kUpdateTimer, g_AppConfig.UI_UPDATE_TIME);
+    return Step("CreateBkgndHDC", CreateBkgndHDC()) && Step("InitPopMenu", InitPopMenu());
+}
+
+bool CQV_PopMenuDlg::CreateBkgndHDC()
+{
+    const RECT area = Placement();
+    return m_bkgndDC.Create(m_hWnd, area.Width(), area.Height(), "CQV_PopMenuDlg::CreateBkgndHDC")
+           && BitBlt(m_bkgndDC.GetHdc(), 0, 0, area.Width(), area.Height(), qv::DisplayDC(), area.left, area.top);
+}
+
+bool CQV_PopMenuDlg::InitPopMenu()
+{
+    const qv::PopMenuMetrics metrics = SkinMetrics();
+    const qv::PopMenuPlace place = qv::PlacePopMenu(m_param, m_items.GetCount(), m_items.HasSubMenu(), metrics);
+    POPMENU_PARAM param = GetDefPopMenuParam(m_items.GetIconRes() != nullptr);
+    param.List.hBkgndDC = m_bkgndDC.GetHdc();
+    param.List.Rect = place.rect;
+    param.MaxHeight = place.maxHeight;
+    param.MinLines = m_param.minLines;
+
+    m_PopMenu.SetScreenSize(metrics.screen.cx, metrics.screen.cy);
+    if (!m_PopMenu.Create(m_hWnd, param))
+        return false;
+    m_PopMenu.AttachMessage(WM_POPMENU_NOTIFY);
+    m_PopMenu.SetCountDown(static_cast<int>(g_PubUI.POPMENU.DISAPPEAR_TIME) * 1000);
+    return m_PopMenu.AttachPopMenuData(&m_items);
+}
+
+void CQV_PopMenuDlg::Draw(HDC dc)
+{
+    BitBlt(dc, 0, 0, m_bkgndDC.GetWidth(), m_bkgndDC.GetHeight(), m_bkgndDC.GetHdc(), 0, 0);
+    m_PopMenu.Update(dc);
+}
+
+bool CQV_PopMenuDlg::HandleMessage(MSG& msg)
+{
+    const bool leavesLevel = msg.wParam == APP_KEY_ESC && m_PopMenu.GetCurLevelNum() > 1;
+    if (m_outsideTap.Ends(msg, m_PopMenu.PtInPopMenu(PointFromLParam(msg.lParam)))
+        || (qv::IsDismissKey(msg) && !leavesLevel)) {
+        PostClose();
+        return true;
+    }
+    return m_PopMenu.PreTranslateMessage(msg);
+}
+
+void CQV_PopMenuDlg::OnTimer(UINT)
+{
+    m_PopMenu.ScrollFocusedItem();
+    if (m_PopMenu.GetCountDown() != 0 && m_PopMenu.CountDown(g_AppConfig.UI_UPDATE_TIME) == 0)
+        PostClose();
+}
+
+void CQV_PopMenuDlg::OnListClick(WPARAM code)
+{
+    if (code != CTL_NOTIFY_CLICK)
+        return;
+    if (POPMENU_ITEM item; m_PopMenu.GetActivePopMenu()->GetFocusedItem(item))
+        m_choice = static_cast<int>(item.ID);
+    End(IDOK);
+}
+
+void CQV_PopMenuDlg::End(int result)
+{
+    m_PopMenu.HideAllSumMenu();
+    EndDialog(result);
+}

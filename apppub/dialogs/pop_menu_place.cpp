@@ -1,0 +1,56 @@
+#include "apppub/dialogs/pop_menu_place.h"
+
+#include <algorithm>
+
+namespace qv {
+namespace {
+
+int NearerSide(int x, int width, int screenWidth)
+{
+    return x + width / 2 > screenWidth / 2 ? screenWidth - width : 0;
+}
+
+} // namespace
+
+int PopMenuLeft(int x, int width, int screenWidth, bool hasSubMenus)
+{
+    x = std::min(x, screenWidth - width);
+    const bool crowded = hasSubMenus && x < width && x + 2 * width > screenWidth;
+    return crowded ? NearerSide(x, width, screenWidth) : x;
+}
+
+PopMenuPlace PlacePopMenu(const POPMENU_DLG_PARAM& request, int itemCount, bool hasSubMenus,
+                          const PopMenuMetrics& metrics)
+{
+    constexpr int kFewestLines = 2;
+    const int screenWidth = metrics.screen.cx;
+    const int usable = metrics.screen.cy - metrics.bottomMargin;
+    const int lineHeight = std::max(metrics.lineHeight, 1);
+    const auto linesIn = [&](int room) { return std::max((room - metrics.padding) / lineHeight, 1); };
+    const auto heightOf = [&](int lines) { return lines * lineHeight + metrics.padding; };
+
+    auto [x, y] = request.point;
+    int width = std::min(request.width, screenWidth);
+    if (hasSubMenus && width > screenWidth / 2) {
+        width = screenWidth / 2;
+        x = x + width / 2 < screenWidth / 2 ? 0 : screenWidth - width;
+    }
+    int maxHeight = std::min(request.maxHeight, usable);
+    int height = heightOf(std::min(std::max(itemCount, request.minLines), linesIn(maxHeight)));
+
+    bool below = request.placement == POPMENU_BELOW_POINT;
+    if (!below && request.placement != POPMENU_ABOVE_POINT) {
+        const int top = std::max((usable - metrics.bottomMargin - height) / 2, 0);
+        return {RECT::At((screenWidth - width) / 2, top, width, height), maxHeight};
+    }
+
+    // A menu that may fill the screen wants at least half of it.
+    const int wanted = lineHeight * (maxHeight == usable ? linesIn(usable) / 2 : kFewestLines);
+    below = below ? y + wanted <= usable : y < wanted;
+    if (const int room = below ? usable - y : y; height > room)
+        maxHeight = height = heightOf(linesIn(room));
+    const int top = below ? y : y - height;
+    return {{x, top, std::min(x + width, screenWidth), top + height}, maxHeight};
+}
+
+} // namespace qv
