@@ -1,0 +1,24 @@
+// Starting the built-in programs. For the desktop's own icons, go through Launcher::OnRunApp.
+#pragma once
+
+#include "apppub/pub/inbuilt_apps.h"
+
+#include <string_view>
+
+/// Starts a program, or runs a folder or a dialog until it closes. A program that does not start is
+/// reported to the user.
+bool RunInbuiltApp(UINT id, std::u16string_view commandLine = {});
+
+namespace qv::desktop {
+
+/// Restores the file from the backup if it is missing, starts it, and has the desktop free memory.
+bool StartProgram(std::u16string_view path, std::u16string_view commandLine = {});
+void ReportFailedStart(std::u16string_view path);
+
+/// True, after telling the user, when a TV or HDMI output rules the program out.
+bool RefusedOnTv(UINT id);
+
+/// Until the main menu has finished answering a tap.
+void WaitForSelectAnimation();
+
+} // namespace qv::desktop

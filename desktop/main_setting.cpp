@@ -1,0 +1,111 @@
+#include "desktop/main_setting.h"
+
+#include "apppub/pub/hardware/device_api.h"
+#include "apppub/pub/pub.h"
+#include "apppub/pub/upgrade.h"
+#include "core/util/log.h"
+#include "desktop/app_ids.h"
+
+MAIN_APP_SETTING g_MainAppSetting;
+
+namespace {
+
+constexpr std::u16string_view kFileName = u"MainSet.ini";
+
+std::string PageKey(int page)
+{
+    return qv::Format("APP_ID_LIST_%02d", page);
+}
+
+void ReadChoices(const qv::IniSection& section, MAIN_APP_SETTING& setting)
+{
+    section.Read("DSKTP_STYLE_ID", setting.DSKTP_STYLE_ID);
+    if (setting.DSKTP_STYLE_ID >= g_MainUI.DSKTP_STYLE.ID_LIST[0])
+        setting.DSKTP_STYLE_ID = 0;
+    section.Read("DSKTP_TOOL_ID", setting.DSKTP_TOOL_ID);
+    if (setting.DSKTP_TOOL_ID >= g_MainUI.DSKTP_EXP_TOOL.EXP_ID_LIST[0] && setting.DSKTP_TOOL_ID != setting.kNoTool)
+        setting.DSKTP_TOOL_ID = 0;
+    section.Read("USERAPP_DISP_MODE", setting.USERAPP_DISP_MODE);
+}
+
+void ReadPages(const qv::IniSection& section, MAIN_APP_SETTING& setting)
+{
+    section.Read("APP_PAGE_NUM", setting.APP_PAGE_NUM, Clamp{0, APP_CONFIG::kMaxPages});
+    for (int page = 0; page < setting.APP_PAGE_NUM; ++page)
+        section.ReadList(PageKey(page), setting.APP_ID_LIST[page]);
+}
+
+} // namespace
+
+void Main_SetDefaultAppSetting(MAIN_APP_SETTING& setting)
+{
+    setting.APP_PAGE_NUM = g_AppConfig.APP_LIST.APP_PAGE_NUM;
+    setting.APP_ID_LIST = g_AppConfig.APP_LIST.APP_ID_LIST;
+}
+
+void Main_LoadAppSetting(MAIN_APP_SETTING& setting, bool fromDefaults)
+{
+    setting = {};
+    CQV_Ini ini;
+    if (qv::desktop::InTvSkin() || !CQV_Upgrade::OpenSettingIniFile(kFileName, ini, fromDefaults)) {
+        Main_SetDefaultAppSetting(setting);
+        return;
+    }
+
+    ReadChoices(ini.Section("APP_SETTING"), setting);
+    if (g_MainUI.DSKTP.SUPPORT_CHG_MAINMENU)
+        ReadPages(ini.Section("APP_LIST"), setting);
+    else
+        Main_SetDefaultAppSetting(setting);
+
+    if (setting.APP_PAGE_NUM == 0 || setting.APP_ID_LIST[0][0] == 0) {
+        qv::Log("Main_LoadAppSetting: no legal application ID, use default setting!\r\n");
+        Main_SetDefaultAppSetting(setting);
+    }
+}
+
+bool Main_SaveAppSetting(const MAIN_APP_SETTING& setting)
+{
+    const std::u16string path = CQV_Pub::GetAppPath(SYS_SET_DIR, kFileName);
+    CQV_Ini ini;
+    if (!ini.Open(path) && !ini.Create(path)) {
+        qv::Log("---ASSERT---Can't create %s!\r\n", path);
+        return false;
+    }
+
+    ini.WriteNum("APP_SETTING", "DSKTP_STYLE_ID", setting.DSKTP_STYLE_ID);
+    ini.WriteNum("APP_SETTING", "DSKTP_TOOL_ID", setting.DSKTP_TOOL_ID);
+    ini.WriteNum("APP_SETTING", "USERAPP_DISP_MODE", setting.USERAPP_DISP_MODE);
+    if (g_MainUI.DSKTP.SUPPORT_CHG_MAINMENU) {
+        ini.WriteNum("APP_LIST", "APP_PAGE_NUM", setting.APP_PAGE_NUM);
+        for (int page = 0; page < setting.APP_PAGE_NUM; ++page) {
+            const APP_ID_LIST_DATA& ids = setting.APP_ID_LIST[page];
+            ini.WriteNumArray("APP_LIST", PageKey(page), std::span(ids).first(qv::ListValues(ids).size() + 1));
+        }
+    }
+    return ini.Save();
+}
+
+namespace qv::desktop {
+
+DSKTP_STYLE_KIND CurrentStyle()
+{
+    const auto kinds = ListValues(g_MainUI.DSKTP_STYLE.ID_LIST);
+    const WORD style = g_MainAppSetting.DSKTP_STYLE_ID;
+    const bool known = style < kinds.size() && kinds[style] < DSKTP_STYLE_KIND_NUM;
+    return known ? static_cast<DSKTP_STYLE_KIND>(kinds[style]) : DSKTP_STYLE_ICON_GRID;
+}
+
+WORD CurrentWidget()
+{
+    const auto ids = ListValues(g_MainUI.DSKTP_EXP_TOOL.EXP_ID_LIST);
+    const WORD tool = g_MainAppSetting.DSKTP_TOOL_ID;
+    return tool < MAIN_APP_SETTING::kNoTool && tool < ids.size() && kWidgetIds.Has(ids[tool]) ? ids[tool] : 0;
+}
+
+bool InTvSkin()
+{
+    return g_AppConfig.TVOUT_FLAG[0] == TVOUT_BY_DISPLAY_MODE && CQV_DeviceAPI::GetTvOutType() != TVOUT_LCD;
+}
+
+} // namespace qv::desktop

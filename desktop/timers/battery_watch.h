@@ -1,0 +1,35 @@
+// Follows the battery: its status item, the warnings, the USB disk's share of it, and the end.
+#pragma once
+
+#include "apppub/pub/hardware/device_types.h"
+
+namespace qv::desktop {
+
+class DialogRequests;
+
+class BatteryWatch {
+public:
+    explicit BatteryWatch(DialogRequests& requests) : m_requests(requests) {}
+
+    /// `forced` forgets the earlier readings, which the mean would lag behind.
+    BATTERY_STATE CheckBattery(bool forced);
+    /// Forces a check in each of the next three seconds.
+    void Recheck();
+    /// As of the last check.
+    WORD Level() const { return m_level; }
+
+    void OnSecond();
+
+private:
+    void CheckUsbDisk(UINT percent);
+    void AnimateStatusItem() const;
+    void RemindOfLowBattery() const;
+    bool IsDue(DWORD period) const { return period != 0 && m_seconds % period == 0; }
+
+    DialogRequests& m_requests;
+    DWORD m_seconds = 0;
+    WORD m_level = 0;
+    int m_forcedRounds = 0;
+};
+
+} // namespace qv::desktop

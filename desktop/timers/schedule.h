@@ -1,0 +1,31 @@
+// What the user has set to happen at a time of day: the alarm, a recording, and powering off.
+#pragma once
+
+#include "platform/kernel/clock.h"
+
+#include <optional>
+
+namespace qv::desktop {
+
+class DialogRequests;
+
+/// Whether the timed power-off is on and this is its minute.
+bool IsPowerOffTime(const SYSTEMTIME& now);
+bool IsAvInRecordingScheduled();
+
+class Schedule {
+public:
+    explicit Schedule(DialogRequests& requests) : m_requests(requests) {}
+
+    /// Every few seconds.
+    void Check(const SYSTEMTIME& now);
+
+private:
+    void CheckAlarm(const SYSTEMTIME& now);
+
+    DialogRequests& m_requests;
+    /// Of the day, at the last look at the alarm.
+    std::optional<int> m_lastMinute;
+};
+
+} // namespace qv::desktop
