@@ -7,12 +7,16 @@
 #include "platform/kernel/memory.h"
 #include "platform/kernel/module.h"
 #include "platform/kernel/process.h"
+#include "platform/sound/meter.h"
+#include "platform/sound/microphone.h"
+#include "platform/sound/mixer.h"
 #include "platform/storage/mounts.h"
 #include "platform/text/unicode.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <sstream>
 
@@ -171,6 +175,39 @@ void SetStationsFromText(std::string_view text)
     SetStations(stations);
 }
 
+// Sound
+
+std::string MicrophoneText()
+{
+    using enum MicrophoneSource::Kind;
+    const auto [kind, hertz, hostPath] = GetMicrophoneSource();
+    if (kind == Silence || kind == Host)
+        return kind == Host ? "host" : "silence";
+    return kind == File ? hostPath : std::to_string(hertz);
+}
+
+void SetMicrophone(std::string_view text)
+{
+    using enum MicrophoneSource::Kind;
+    if (text == "host" || text == "silence")
+        SetMicrophoneSource({.kind = text == "host" ? Host : Silence});
+    else if (text.find_first_not_of("0123456789") == text.npos)
+        SetMicrophoneSource({.kind = Tone, .hertz = static_cast<int>(ParseNumber(text, 1, kSampleRate / 2))});
+    else if (!SetMicrophoneSource({.kind = File, .hostPath = std::filesystem::absolute(text)}))
+        throw Refusal("'%s' is no uncompressed WAV file", text);
+}
+
+std::vector<SoundFrame> JustHeard()
+{
+    return HeardSince(CurrentFrame() - FramesIn(250));
+}
+
+std::string SoundLevelText()
+{
+    const auto [left, right] = PeakOf(JustHeard());
+    return Format("%d %d", left, right);
+}
+
 // The rest
 
 void SetBattery(std::string_view text)
@@ -231,6 +268,7 @@ const std::vector<Setting>& AllSettings()
         Capacity("usb-disk", VolumeId::UsbDisk),
         FreeSpace("usb-disk", VolumeId::UsbDisk),
         {"stations", "MHz, such as 88.7,101.8; or none", StationsText, SetStationsFromText},
+        {"microphone", "a tone in Hz, a WAV file, silence, or host for the host's own", MicrophoneText, SetMicrophone},
         {"broken-driver", "a driver whose calls all fail, such as RFM1:; or none", BrokenDriverText, BreakDriver},
         {"missing", "an engine or entry point that looks missing, such as NTDV.dll", nullptr,
          [](std::string_view name) { SetMissingFromImage(name, true); }},
@@ -244,6 +282,9 @@ const std::vector<Setting>& AllSettings()
         Reading("overlays", "how many are shown", [] { return std::to_string(GetDisplayStatus().shownOverlays); }),
         Reading("leds", "the state of each, from function 1", LedsText),
         Output("flash-light", "0 or 1", &Outputs::flashLight),
+        Reading("sound-level", "left and right, to 32767: the peaks of the last quarter second", SoundLevelText),
+        Reading("sound-pitch", "Hz: the strongest in that time; 0 for silence",
+                [] { return std::to_string(PitchOf(JustHeard())); }),
         Output("gain", "the codec's", &Outputs::gain),
         Output("fm-gain", "the tuner's", &Outputs::fmGain),
         Output("earphone-switch", "0 or 1", &Outputs::earphoneSwitch),

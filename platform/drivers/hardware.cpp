@@ -3,6 +3,7 @@
 #include "platform/drivers/driver_table.h"
 #include "platform/kernel/device.h"
 #include "platform/kernel/shared_memory.h"
+#include "platform/sound/mixer.h"
 #include "platform/storage/mounts.h"
 #include "platform/window/input.h"
 #include "platform/window/message.h"
@@ -67,6 +68,7 @@ void ResetForReboot()
     if (GetPort(Port::UsbDisk) == UDISK_EVENT_MOUNTED)
         SetPort(Port::UsbDisk, UDISK_EVENT_PRESENT);
     std::construct_at(&GetHardware().outputs);
+    FollowAudioPath();
     GetHardware().changed.Notify();
 }
 
@@ -118,6 +120,7 @@ Control Registration(Port port)
 bool SetOutput(std::atomic<DWORD>& output, DWORD value)
 {
     output = value;
+    FollowAudioPath();
     GetHardware().changed.Notify();
     return true;
 }

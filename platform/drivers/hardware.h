@@ -44,6 +44,7 @@ std::u16string_view GetBrokenDriver();
 struct Outputs {
     std::array<std::atomic<DWORD>, kLastLedFunction + 1> leds{}; ///< By function number.
     std::atomic<DWORD> flashLight = 0;
+    std::atomic<DWORD> waveVolume = UINT32_MAX; ///< Left in the low half, right in the high half.
     std::atomic<DWORD> gain = kFullAudioGain;
     std::atomic<DWORD> fmGain = kFullAudioGain;
     std::atomic<DWORD> earphoneSwitch = 0;
