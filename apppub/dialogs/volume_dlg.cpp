@@ -1,0 +1,131 @@
+#include "apppub/dialogs/volume_dlg.h"
+
+#include "apppub/pub/hardware/device_api.h"
+#include "core/state/core_ui.h"
+#include "core/util/log.h"
+
+namespace {
+
+constexpr UINT WM_VOLUME_NOTIFY = 1258;
+constexpr UINT kHideTimer = 110;
+constexpr WPARAM kCloseRequest = 1;
+
+/// Outlives its window until the owner's filter calls CloseVolume.
+std::unique_ptr<CQV_VolumeDlg> g_popUp;
+
+} // namespace
+
+bool CQV_VolumeDlg::Volume(HWND owner)
+{
+    const auto& ui = g_pCoreUI->VOLUME;
+    const auto [layout, withButtons] = ui.DEF_STYLE;
+    const POINT position = CQV_DeviceAPI::IsLcdVerticalRotated() ? ui.DEF_POS_V : ui.DEF_POS;
+    return Volume(owner, position.x, position.y, layout + withButtons * VOLUME_BUTTONS);
+}
+
+bool CQV_VolumeDlg::Volume(HWND owner, int x, int y, UINT type)
+{
+    if (!CQV_Volume::CheckVolumeBkSize(type) || qv::ActivateIfOpen(kTitle))
+        return false;
+    if (g_popUp)
+        CloseVolume();
+
+    g_popUp = std::make_unique<CQV_VolumeDlg>(POINT{x, y}, type);
+    if (!g_popUp->Create(owner)) {
+        qv::Log("CQV_VolumeDlg::VolumdDlg.Create() return FALSE!\r\n");
+        CloseVolume();
+        return false;
+    }
+    qv::Log("CQV_VolumeDlg::VolumdDlg.Create() OK!\r\n");
+    return true;
+}
+
+void CQV_VolumeDlg::CloseVolume()
+{
+    qv::Log("CQV_VolumeDlg::CloseVolume!\r\n");
+    CQV_Pub::SetPoppedDialog(0);
+    g_popUp.reset();
+}
+
+CQV_VolumeDlg::CQV_VolumeDlg(POINT position, UINT type)
+    : Dialog({.name = "CQV_VolumeDlg", .title = kTitle, .filterFlags = PRETRANS_PASS_PUB_DLG}), m_position(position),
+      m_type(type)
+{
+    On(WM_VOLUME_NOTIFY, &CQV_VolumeDlg::OnVolumeMsg);
+    On(WM_PUB_POP_PUB_DLG, &CQV_VolumeDlg::GiveWayToPubDlg);
+}
+
+RECT CQV_VolumeDlg::Placement() const
+{
+    RECT rect = RECT::At(m_position + g_PubUI.LCD.POS, {});
+    CQV_Volume::GetVolumeRect(m_type, rect);
+    return rect;
+}
+
+bool CQV_VolumeDlg::InitControls()
+{
+    if (g_PubUI.POPMENU.DISAPPEAR_TIME != 0)
+        SetTimer(kHideTimer, g_AppConfig.UI_UPDATE_TIME);
+    CQV_Pub::SetPoppedDialog(m_hWnd);
+    return Step("CreateBkgndHDC", CreateBkgndHDC()) && Step("InitVolume", InitVolume());
+}
+
+bool CQV_VolumeDlg::CreateBkgndHDC()
+{
+    const RECT rect = Placement();
+    return m_bkgndDC.Create(rect.Width(), rect.Height(), "CQV_VolumeDlg::CreateBkgndHDC")
+           && BitBlt(m_bkgndDC.GetHdc(), 0, 0, rect.Width(), rect.Height(), qv::DisplayDC(), rect.left, rect.top);
+}
+
+bool CQV_VolumeDlg::InitVolume()
+{
+    if (!m_Volume.Create(m_hWnd, {.bkgndDC = m_bkgndDC.GetHdc(),
+                                  .type = m_type,
+                                  .volume = g_PubSetting.VOLUME,
+                                  .maxVolume = g_AppConfig.SYS_VOL_MAX_VAL[0]}))
+        return false;
+    m_Volume.AttachMessage(WM_VOLUME_NOTIFY);
+    return true;
+}
+
+bool CQV_VolumeDlg::HandleMessage(MSG& msg)
+{
+    if (PUB_IsUserMessage(msg) || msg.message == WM_PUB_LONGPRESS_CHECK)
+        m_idleMs = 0;
+    if (HandleVolumeKey(msg))
+        return true;
+    if (m_outsideTap.Ends(msg, m_Volume.GetRect().Contains(PointFromLParam(msg.lParam))) || qv::IsDismissKey(msg)) {
+        PostClose();
+        return true;
+    }
+    return m_Volume.PreTranslateMessage(msg);
+}
+
+bool CQV_VolumeDlg::HandleVolumeKey(const MSG& msg)
+{
+    return PUB_IsKeyMessage(msg)
+           && m_Volume.HandleVolumeKey(CQV_Volume::PreTranslateVolumeKeyIfNoLeftRight(msg.wParam),
+                                       msg.message == WM_KEYDOWN);
+}
+
+void CQV_VolumeDlg::OnTimer(UINT)
+{
+    m_idleMs += g_AppConfig.UI_UPDATE_TIME;
+    if (m_idleMs > g_PubUI.POPMENU.DISAPPEAR_TIME * 1000)
+        PostClose();
+}
+
+void CQV_VolumeDlg::OnVolumeMsg(WPARAM code)
+{
+    if (code == CTL_NOTIFY_CLICK)
+        PostClose();
+    else if (code == CTL_NOTIFY_CHANGED)
+        ::PostMessage(GetParent(), WM_PUB_VOLUME_CHANGED, CTL_NOTIFY_CHANGED, CQV_DeviceAPI::GetVolume());
+}
+
+void CQV_VolumeDlg::OnCloseWnd(LPARAM)
+{
+    ::PostMessage(GetParent(), WM_PUB_POP_PUB_DLG, kCloseRequest, PUB_DLG_VOLUME);
+    EndDialog(IDCANCEL);
+    DestroyWindow();
+}
