@@ -3,7 +3,7 @@
 #include "apppub/pub/pub.h"
 #include "core/state/core_ui.h"
 #include "core/util/log.h"
-#include "platform/window/message.h"
+#include "platform/window/window.h"
 
 namespace {
 
@@ -40,8 +40,7 @@ bool CQV_MiniPlayer::InitButton(const DSKTPPLY_PARAM& param)
     if (!CreatePart(kClose, param.closeRect))
         qv::Log("CQV_MiniPlayer::InitButton: Exit button Parameter is invalid!\r\n");
     if (!CreatePart(kPlay, param.playRect) || !CreatePart(kPrev, param.prevRect) || !CreatePart(kNext, param.nextRect)
-        || !CreatePart(kTime, param.timeRect, BUTTON_STYLE_LABEL)
-        || !CreatePart(kName, param.nameRect, BUTTON_STYLE_LABEL))
+        || !CreatePart(kTime, param.timeRect) || !CreatePart(kName, param.nameRect))
         return false;
 
     ShowFaces(kClose, m_res.close);
@@ -61,11 +60,11 @@ bool CQV_MiniPlayer::InitButton(const DSKTPPLY_PARAM& param)
     return true;
 }
 
-bool CQV_MiniPlayer::CreatePart(Part part, const RECT& rect, BUTTON_STYLE style)
+bool CQV_MiniPlayer::CreatePart(Part part, const RECT& rect)
 {
     CQV_Button& button = m_parts[part];
     const BUTTON_RES noPictures{.module = m_res.module};
-    if (!button.Create(m_parent, {.rect = rect, .style = style}, &noPictures))
+    if (!button.Create(m_parent, {.rect = rect}, &noPictures))
         return false;
     button.DisableFocus();
     button.SetRedrawHandler([this] { Redraw(); });
@@ -145,9 +144,11 @@ void CQV_MiniPlayer::Paint(HDC dc, const RECT& at)
 
 void CQV_MiniPlayer::CancelTouch()
 {
-    MSG cancel{.message = qv::kCancelTouchMessage};
-    for (const Part part : {kClose, kPrev, kPlay, kNext})
-        m_parts[part].PreTranslateMessage(cancel);
+    // Hiding makes a button forget its touch without drawing.
+    for (CQV_Button& part : m_parts) {
+        part.Hide(true);
+        part.Hide(false);
+    }
     ShowFaces(kPrev, m_res.prev);
     ShowFaces(kNext, m_res.next);
 }
@@ -178,7 +179,7 @@ bool CQV_MiniPlayer::OnButton(WPARAM code, LPARAM part)
             return false;
         qv::Log("CQV_MiniPlayer::PreTranslateMessage: User close player!\r\n");
         Hide(true, true);
-        CQV_Pub::BackgorundPlay(BKGND_PLAYER_MUSIC, BKGND_PLAY_STOP);
+        CQV_Pub::BackgorundPlay(BKGND_PLAYER_AUDIO, BKGND_PLAY_STOP);
         return true;
     case kPlay:
         return CQV_Pub::PostMessageToWindow(WM_PUB_BKGND_PLAY_TOGGLE, kPlayerTitle);

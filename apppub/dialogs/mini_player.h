@@ -68,7 +68,7 @@ private:
     enum Part { kClose, kPrev, kPlay, kNext, kTime, kName, kPartCount };
 
     bool InitButton(const DSKTPPLY_PARAM& param);
-    bool CreatePart(Part part, const RECT& rect, BUTTON_STYLE style = BUTTON_STYLE_PUSH);
+    bool CreatePart(Part part, const RECT& rect);
     void ShowFaces(Part part, const DSKTPPLY_RES::Faces& faces);
     void ShowState();
     void ShowTimes();

@@ -3,6 +3,7 @@
 #include "core/controls/ctl.h"
 #include "core/state/core_ui.h"
 #include "core/util/log.h"
+#include "platform/graphics/gdi.h"
 
 #include <cstdlib>
 
