@@ -1,0 +1,31 @@
+// The full-screen text editor, for a caller's text or for a file.
+//
+//     std::u16string name = oldName;
+//     if (CQV_EditorDlg::Editor({title, &name, 32}) == IDOK) ...
+#pragma once
+
+#include "core/controls/editor_param.h"
+#include "platform/window/dialog.h"
+
+#include <string_view>
+
+enum EDITOR_MODE : UINT {
+    EDITOR_MODE_TEXT = 0,
+    /// Confirming an unchanged text counts as cancelling, and leaving a changed one is queried.
+    EDITOR_MODE_FILE = 1,
+};
+
+enum EDITOR_FILE_RESULT : WORD {
+    EDITOR_FILE_DONE = 0, ///< saved, or left as it was by the user
+    EDITOR_FILE_FAILED = 1,
+    EDITOR_FILE_TOO_LARGE = 2,
+};
+
+class CQV_EditorDlg {
+public:
+    /// Gives IDOK or IDCANCEL, or -1 for a wrong parameter. The caller's text follows every change, also
+    /// when the user cancels.
+    static int Editor(const CTL_EDITOR_PARAM& param, EDITOR_MODE mode = EDITOR_MODE_TEXT, HWND parent = 0);
+    /// The file keeps its encoding. A save that fails leaves the old file; the caller tells the user.
+    static EDITOR_FILE_RESULT EditorFile(std::u16string_view path, HWND parent = 0);
+};
