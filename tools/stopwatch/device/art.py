@@ -1,0 +1,27 @@
+from qvimage.art import *
+
+ICON = 96
+
+
+def draw(skin):
+    ids = skin.ids("tools/stopwatch/images.h")
+
+    def icon(name, face, ink):
+        return blank(ICON, ICON).add(disc(80, face)).add(glyph(name, 48, ink))
+
+    def states(name, face, ink=WHITE):
+        return [icon(name, face, ink), icon(name, face, ink).add(disc(ICON, None, stroke=skin.accent, stroke_width=3))]
+
+    def with_disabled(name):
+        return [*states(name, skin.raised, skin.text), icon(name, skin.bars, skin.disabled)]
+
+    skin.resources("ToolBoxRes/Res_StopWatch.dll", {
+        ids.IDB_STOPWATCH_BKGND: panel(784, 416, skin.ground, PANEL_CORNER, opacity=0.88),
+        ids.IDB_STOPWATCH_START: states("play_arrow", skin.green),
+        ids.IDB_STOPWATCH_STOP: states("stop", skin.red),
+        ids.IDB_STOPWATCH_RESET: with_disabled("replay"),
+        ids.IDB_STOPWATCH_LAP: with_disabled("flag"),
+        ids.IDB_STOPWATCH_DIGITS: strip(label(character, 40, 80, 68, skin.text) for character in "0123456789:"),
+    })
+    for area in ("Time", "List", "Console"):
+        skin.abm(f"StopWatch_{area}_Bkgnd", panel(32, 32, skin.bars, PANEL_CORNER))
