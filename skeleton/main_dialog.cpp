@@ -39,17 +39,19 @@ bool MainDialog::OnInitDialog()
 
 void MainDialog::DrawBackground()
 {
-    constexpr UINT kBackgroundImage = 4001;
-    const RECT& client = m_look.layout.CLIENT_RECT;
-    const BYTE style = m_look.layout.DLG_BKGND_STYLE;
-
     CQV_Pub::DrawDsktpBkgnd(m_bkgndDC);
+    DrawPanel(m_look.layout.CLIENT_RECT, m_look.layout.DLG_BKGND_STYLE, m_look.bitmap);
+}
+
+void MainDialog::DrawPanel(const RECT& rect, UINT style, std::u16string_view bitmap)
+{
+    constexpr UINT kBackgroundImage = 4001;
     if (style == DLG_BKGND_APP_IMAGE)
-        CQV_Image::LoadImageFromRes(m_bkgndDC.GetHdc(), kBackgroundImage, client, g_hAppResDLL);
+        CQV_Image::LoadImageFromRes(m_bkgndDC.GetHdc(), kBackgroundImage, rect, g_hAppResDLL);
     else if (style == DLG_BKGND_TOOLBOX)
-        m_bkgndDC.FillAlphaBitmap(g_PubAlphaBmp[PUB_ABMP_TOOLBOX_BKGND], client);
+        m_bkgndDC.FillAlphaBitmap(g_PubAlphaBmp[PUB_ABMP_TOOLBOX_BKGND], rect);
     else
-        CQV_Pub::DialogDrawAppABMP(m_bkgndDC, client, m_look.bitmap, style, !CQV_Pub::CurUiIsDefultUI());
+        CQV_Pub::DialogDrawAppABMP(m_bkgndDC, rect, bitmap, style, !CQV_Pub::CurUiIsDefultUI());
 }
 
 bool MainDialog::Route(MSG& msg)

@@ -27,6 +27,13 @@ inline constexpr WORD kMainDialogId = 102;
 /// Each dialog numbers its own messages from here.
 inline constexpr UINT kFirstDialogMessage = 0x8065;
 
+/// One colour for every state.
+inline void SetTextStyle(PushControl& control, QV_TXT_PARAM style)
+{
+    control.SetTextColor(style.color);
+    control.SetTextFontSize(style.fontSize);
+}
+
 class MainDialog : public Screen {
 protected:
     struct Look {
@@ -44,6 +51,9 @@ protected:
 
     /// A text of the program's own section.
     std::u16string Text(std::string_view key) const { return g_AppLangIni.ReadText(m_look.section, key); }
+
+    /// Takes a DLG_BKGND_STYLE, and the alpha bitmap for DLG_BKGND_APP_BITMAP.
+    void DrawPanel(const RECT& rect, UINT style, std::u16string_view bitmap);
 
     bool OnInitDialog() override;
     /// A program that has fixed decorations draws them after this.

@@ -72,6 +72,20 @@ protected:
     /// An erase, unless the system is returning home. By default it slides the dialog in or redraws it.
     virtual void EraseBkgnd();
 
+    /// Binds a control's message, of which only the click matters. The action may take the lParam.
+    template <typename Action>
+    void OnClick(UINT message, Action action)
+    {
+        On(message, [action](WPARAM code, [[maybe_unused]] LPARAM value) {
+            if (code != CTL_NOTIFY_CLICK)
+                return;
+            if constexpr (std::is_invocable_v<Action, LPARAM>)
+                action(value);
+            else
+                action();
+        });
+    }
+
     /// Logs the class, OnInitDialog and the step when that has failed.
     bool Step(std::string_view step, bool succeeded) const;
     /// Draws off screen and shows the result in one blit.

@@ -56,7 +56,7 @@ bool CQV_CalculatorDlg::InitAllBT()
     if (!m_result.Create(m_hWnd, {.bkgndDC = m_bkgndDC.GetHdc(), .rect = m_ui.RESULT_TXT_RECT, .style = BUTTON_STYLE_LABEL}))
         return false;
     m_result.SetTextFormat(DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
-    m_result.SetTextStyle(m_ui.RESULT_TXT_PARAM);
+    qv::SetTextStyle(m_result, m_ui.RESULT_TXT_PARAM);
     m_result.SetText(u"0.");
 
     for (int key = 0; key < CALCU_KEY_COUNT; ++key) {
@@ -77,7 +77,7 @@ bool CQV_CalculatorDlg::InitKey(int key)
     if (!button.Create(m_hWnd, {.bkgndDC = m_bkgndDC.GetHdc(), .rect = m_ui.KeyRect(key)}, &skin))
         return false;
     button.SetText(kKeyCaptions[key]);
-    button.SetTextStyle(m_ui.IsNumberKey(key) ? m_ui.NUMBTN_TXT_PARAM : m_ui.OPEBTN_TXT_PARAM);
+    qv::SetTextStyle(button, m_ui.IsNumberKey(key) ? m_ui.NUMBTN_TXT_PARAM : m_ui.OPEBTN_TXT_PARAM);
     button.AttachMessage(WM_CALCU_KEY, key);
     button.DisableAutoUnfocus();
     return true;

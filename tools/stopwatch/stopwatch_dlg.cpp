@@ -110,7 +110,7 @@ bool CQV_StopWatchDlg::InitTimeLabel()
     if (layout.TIME_FROM_IMAGE != 0 && layout.TIME_FROM_IMAGE < std::size(kImageCharacters))
         m_time.SetTextImage(g_hAppResDLL, IDB_STOPWATCH_DIGITS, kImageCharacters[layout.TIME_FROM_IMAGE]);
     m_time.SetTextFormat(qv::kCenteredLine);
-    m_time.SetTextStyle(layout.TIME_TXT_PARAM);
+    qv::SetTextStyle(m_time, layout.TIME_TXT_PARAM);
     m_time.SetText(TimeText(0));
     return true;
 }

@@ -1,0 +1,34 @@
+// One month with its lunar dates, selectors for year and month, and a button back to today.
+#pragma once
+
+#include "core/controls/text_sel.h"
+#include "tools/calendar/calendar_ui.h"
+
+class CQV_CalendarDlg final : public qv::MainDialog {
+public:
+    explicit CQV_CalendarDlg(const CALENDAR_UI& ui);
+
+private:
+    bool InitContent() override;
+    void DrawContent(HDC dc) override;
+    bool HandleMessage(MSG& msg) override;
+
+    bool InitCalendar();
+    bool InitTsYearMonth();
+    bool InitSelector(CQV_TextSel& selector, const RECT& rect, UINT message);
+    bool InitBtnToday();
+
+    bool HandleKey(WPARAM key);
+    void OnSelectorChanged(const CQV_TextSel& selector, int year, int month);
+    void ShowToday();
+    void SelectCurrentMonth();
+    void StepDay(bool forward);
+    void SelectDay(int day);
+    qv::ControlList Controls() { return {&m_year, &m_month, m_today.IsValid() ? &m_today : nullptr}; }
+
+    const CALENDAR_UI& m_ui;
+    CQV_Calendar m_calendar;
+    CQV_TextSel m_year;
+    CQV_TextSel m_month;
+    CQV_Button m_today;
+};

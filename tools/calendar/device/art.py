@@ -1,0 +1,11 @@
+from qvimage.art import *
+
+
+def draw(skin):
+    ids = skin.ids("tools/calendar/images.h")
+    sheet = panel(784, 416, skin.ground, PANEL_CORNER, opacity=0.88)
+    skin.resources("ToolBoxRes/Res_Calendar.dll", {
+        ids.IDB_CALENDAR_BKGND: sheet.add(panel(216, 208, skin.bars, PANEL_CORNER), x=552, y=132),
+        ids.IDB_CALENDAR_SELECTED_DAY: panel(74, 58, skin.accent, inset=2),
+        ids.IDB_CALENDAR_DIGITS: strip(label(character, 56, 104, 96, skin.accent, 300) for character in "0123456789:"),
+    })

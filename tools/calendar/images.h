@@ -1,0 +1,8 @@
+// The images of Res_Calendar.dll.
+#pragma once
+
+enum CALENDAR_IMAGE {
+    IDB_CALENDAR_BKGND = 4001,
+    IDB_CALENDAR_SELECTED_DAY = 4002,
+    IDB_CALENDAR_DIGITS = 4003,
+};
