@@ -157,6 +157,6 @@ void CQV_CalendarDlg::StepDay(bool forward)
 
 void CQV_CalendarDlg::SelectDay(int day)
 {
-    m_calendar.SetDate(m_calendar.GetYear(), m_calendar.GetMonth(), day);
-    Redraw();
+    m_scratch.Create(m_hWnd, m_bkgndDC.GetWidth(), m_bkgndDC.GetHeight(), "CQV_CalendarDlg::UpdatePart");
+    m_calendar.UpdateAnotherDay(qv::WindowDC(m_hWnd), m_bkgndDC.GetHdc(), m_scratch.GetHdc(), day);
 }

@@ -28,6 +28,7 @@ private:
 
     const CALENDAR_UI& m_ui;
     CQV_Calendar m_calendar;
+    CQV_DDrawHDC m_scratch;
     CQV_TextSel m_year;
     CQV_TextSel m_month;
     CQV_Button m_today;

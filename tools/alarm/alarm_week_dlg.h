@@ -1,0 +1,16 @@
+// The days on which the alarm rings. Each tick changes the shared alarm at once.
+#pragma once
+
+#include "apppub/dialogs/list_dlg.h"
+
+class CQV_AlarmWeekDlg final : public qv::ListDialog {
+public:
+    explicit CQV_AlarmWeekDlg(HWND parent);
+    ~CQV_AlarmWeekDlg() override { m_ListCtrl.StopAutoDraging(); }
+
+private:
+    bool InitContent() override;
+    bool DrawItem(CQV_DDrawHDC& surface, const LISTCTRL_ITEM& item) override;
+
+    std::vector<std::u16string> m_names;
+};

@@ -1,0 +1,55 @@
+#include "host/simulator/fixture/device.h"
+#include "tools/alarm/alarm_rules.h"
+
+#include <gmock/gmock.h>
+
+using namespace alarm_rules;
+
+TEST(AlarmRules, TicksAreSummedUpAndOnceExcludesDays)
+{
+    constexpr int kMonday = kSunday + 1, kSaturday = kSunday + 6;
+    const std::pair<int, std::string_view> ticks[] = {
+        {kSunday, "OTHER"}, {kSaturday, "EVERY_DAY"}, {kOnlyOnce, "ONLY_ONCE"}, {kSunday, "OTHER"}, {kSaturday, "WEEK_END"},
+        {kEveryDay, "EVERY_DAY"}, {kEveryDay, "NONE"}, {kMonday, "OTHER"},
+    };
+    qv::AlarmWord alarm{0x3E0700};
+    EXPECT_EQ(RepeatKey(alarm), "WORK_DAY");
+    for (const auto& [row, key] : ticks) {
+        alarm = Toggled(alarm, row);
+        EXPECT_EQ(RepeatKey(alarm), key) << row;
+    }
+    EXPECT_EQ(WithTime(alarm, 23, 59).bits, 0x02173Bu);
+}
+
+TEST(AlarmRules, VolumeLevelsRoundUp)
+{
+    const VolumeScale scale{3, 30};
+    EXPECT_EQ(scale.VolumeOf(1), 10u);
+    for (const auto& [volume, level] : {std::pair{0u, 0u}, {1, 1}, {10, 1}, {11, 2}, {99, 3}})
+        EXPECT_EQ(scale.LevelOf(volume), level) << volume;
+    EXPECT_EQ((VolumeScale{3, 0}.LevelOf(5)), 0u);
+}
+
+TEST(AlarmProgram, ProgramsTheWakeUpOnLeavingUnlessNoDayIsLeft)
+{
+    const std::string program = "\\HideNand\\Sys\\App\\ToolBox\\QV_Alarm.exe";
+    qv::Device device({.boot = program});
+    const auto press = [&](std::initializer_list<const char*> keys, const char* window) {
+        ASSERT_TRUE(device.WaitWindow(window));
+        for (const char* key : keys)
+            device.Key(key);
+    };
+
+    ASSERT_TRUE(device.WaitWindow("CQV_AlarmDlg"));
+    device.Set("clock", "2027-02-06 10:00:00");
+    press({"right", "exit"}, "CQV_AlarmDlg");
+    ASSERT_TRUE(device.WaitUntil([&] { return device.Get("programs").empty(); }));
+    EXPECT_EQ(device.Get("wake-up"), "2027-02-08 07:00:00");
+
+    device.Launch(program);
+    press({"down", "down", "ok"}, "CQV_AlarmDlg");
+    press({"ok", "ok", "exit"}, "CQV_AlarmWeekDlg");
+    press({"exit"}, "CQV_AlarmDlg");
+    ASSERT_TRUE(device.WaitUntil([&] { return device.Get("programs").empty(); }));
+    EXPECT_THAT(device.Read("HideNand/Sys/Set/PublicSet.ini"), testing::HasSubstr("ALARM=1792,"));
+}
