@@ -28,12 +28,14 @@ POINT PROGRAM_UI::ReadPos(const qv::IniSection& section, std::string_view key) c
 
 namespace qv {
 
+void WaitForDesktopAnimation() { PUB_WaitForStopAnimation(g_AppSharedData.DSKTP_SELECT_ANI, "Wait DsktpSelectAni"); }
+
 bool MainDialog::OnInitDialog()
 {
     if (!Screen::OnInitDialog())
         return false;
     m_Window.SetTitleText(Text("APP_NAME"));
-    PUB_WaitForStopAnimation(g_AppSharedData.DSKTP_SELECT_ANI, "Wait DsktpSelectAni");
+    WaitForDesktopAnimation();
     return true;
 }
 

@@ -27,6 +27,9 @@ inline constexpr WORD kMainDialogId = 102;
 /// Each dialog numbers its own messages from here.
 inline constexpr UINT kFirstDialogMessage = 0x8065;
 
+/// Ends a main dialog's OnInitDialog, so that it does not draw into the desktop's launch animation.
+void WaitForDesktopAnimation();
+
 /// One colour for every state.
 inline void SetTextStyle(PushControl& control, QV_TXT_PARAM style)
 {

@@ -5,7 +5,7 @@
 
 namespace qv {
 
-ListDialog::ListDialog(const DialogTraits& traits, HWND parent) : Screen(traits, parent)
+ListDialog::ListDialog(const DialogTraits& traits, HWND parent, std::string_view logTag) : Screen(traits, parent, logTag)
 {
     On(WM_PUB_POP_PUB_DLG, [this](WPARAM param, LPARAM dialogId) {
         m_ListCtrl.FreeTempMemory();
@@ -22,6 +22,12 @@ bool ListDialog::CreateList(UINT message, DWORD mode, int itemHeight)
     }
     m_ListCtrl.AttachMessage(message);
     return m_ListCtrl.RegisterDrawItemCBFunc([this](auto& surface, auto& item) { return DrawItem(surface, item); });
+}
+
+bool ListDialog::CreateMenuList(UINT message, int items, DWORD kind)
+{
+    const DWORD scrollBar = g_PubUI.COM.MENU_DIALOG_FLAG[0] ? LISTCTRL_SCRBAR_ALWAYS : LISTCTRL_SCRBAR_AUTO;
+    return CreateList(message, kind | scrollBar, MenuItemHeight()) && m_ListCtrl.SetTotalNumber(items);
 }
 
 int ListDialog::MenuItemHeight()

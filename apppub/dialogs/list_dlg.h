@@ -9,13 +9,15 @@ namespace qv {
 class ListDialog : public Screen {
 protected:
     /// The dialog opens public dialogs itself, whatever filter flags the traits have.
-    ListDialog(const DialogTraits& traits, HWND parent);
+    ListDialog(const DialogTraits& traits, HWND parent, std::string_view logTag = QV_LOG_TAG);
 
     /// The list calls this from its own thread while it coasts: stop that in the destructor.
     virtual bool DrawItem(CQV_DDrawHDC& surface, const LISTCTRL_ITEM& item) = 0;
 
     /// Over the whole panel. The list's notifications come as `message`.
     bool CreateList(UINT message, DWORD mode, int itemHeight);
+    /// The same with the skin's look for menus, and that many items.
+    bool CreateMenuList(UINT message, int items, DWORD kind = LISTCTRL_ICON_LEFT);
     /// The skin's height for the rows of menus.
     static int MenuItemHeight();
 

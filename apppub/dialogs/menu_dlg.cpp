@@ -48,15 +48,11 @@ bool CQV_MenuDlg::InitContent()
 
 bool CQV_MenuDlg::InitListCtrl()
 {
-    const auto [alwaysScrollBar, singleTap] = g_PubUI.COM.MENU_DIALOG_FLAG;
     const bool hasIcons = !m_param.icons.empty() && m_param.iconModule;
-    const DWORD mode = (alwaysScrollBar ? LISTCTRL_SCRBAR_ALWAYS : LISTCTRL_SCRBAR_AUTO)
-                       | (hasIcons ? LISTCTRL_ICON_LEFT : LISTCTRL_TEXT_ONLY);
-    if (!CreateList(WM_MENU_LIST, mode, MenuItemHeight()))
+    if (!CreateMenuList(WM_MENU_LIST, static_cast<int>(m_param.texts.size()), hasIcons ? LISTCTRL_ICON_LEFT : LISTCTRL_TEXT_ONLY))
         return false;
 
-    m_ListCtrl.SetTotalNumber(static_cast<int>(m_param.texts.size()));
-    m_ListCtrl.DisableDoubleClick(singleTap);
+    m_ListCtrl.DisableDoubleClick(g_PubUI.COM.MENU_DIALOG_FLAG[1]);
     if (m_param.current >= 0)
         m_ListCtrl.SetFocItem(m_param.current);
     else

@@ -114,13 +114,20 @@ void CQV_AlarmSetDlg::AddRows()
         m_rows.push_back({"ALARM_VOLUME", IDB_ALARM_VOLUME, VolumeText, [this] { ChooseVolume(); }});
 }
 
-bool CQV_AlarmSetDlg::OnInitDialog() { return ListDialog::OnInitDialog() && qv::WaitForDesktopAnimation(); }
+bool CQV_AlarmSetDlg::OnInitDialog() 
+{
+    const bool ready = ListDialog::OnInitDialog();
+    qv::WaitForDesktopAnimation();
+    return ready;
+}
 
 bool CQV_AlarmSetDlg::InitContent()
 {
     m_Window.SetTitleText(Text("APP_NAME"));
+    if (!Step("InitMenuList", CreateMenuList(WM_ALARM_LIST_CLICK, static_cast<int>(m_rows.size()))))
+        return false;
     m_ListCtrl.DisableDoubleClick(g_PubUI.COM.MENU_DIALOG_FLAG[1]);
-    return Step("InitMenuList", CreateMenuList(WM_ALARM_LIST_CLICK, static_cast<int>(m_rows.size())));
+    return true;
 }
 
 bool CQV_AlarmSetDlg::DrawItem(CQV_DDrawHDC& surface, const LISTCTRL_ITEM& item)
