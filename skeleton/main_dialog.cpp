@@ -28,7 +28,10 @@ POINT PROGRAM_UI::ReadPos(const qv::IniSection& section, std::string_view key) c
 
 namespace qv {
 
-void WaitForDesktopAnimation() { PUB_WaitForStopAnimation(g_AppSharedData.DSKTP_SELECT_ANI, "Wait DsktpSelectAni"); }
+void WaitForDesktopAnimation()
+{
+    PUB_WaitForStopAnimation(g_AppSharedData.DSKTP_SELECT_ANI, "Wait DsktpSelectAni");
+}
 
 bool MainDialog::OnInitDialog()
 {

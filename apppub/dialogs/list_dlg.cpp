@@ -5,7 +5,8 @@
 
 namespace qv {
 
-ListDialog::ListDialog(const DialogTraits& traits, HWND parent, std::string_view logTag) : Screen(traits, parent, logTag)
+ListDialog::ListDialog(const DialogTraits& traits, HWND parent, std::string_view logTag)
+    : Screen(traits, parent, logTag)
 {
     On(WM_PUB_POP_PUB_DLG, [this](WPARAM param, LPARAM dialogId) {
         m_ListCtrl.FreeTempMemory();

@@ -49,7 +49,8 @@ bool CQV_MenuDlg::InitContent()
 bool CQV_MenuDlg::InitListCtrl()
 {
     const bool hasIcons = !m_param.icons.empty() && m_param.iconModule;
-    if (!CreateMenuList(WM_MENU_LIST, static_cast<int>(m_param.texts.size()), hasIcons ? LISTCTRL_ICON_LEFT : LISTCTRL_TEXT_ONLY))
+    if (!CreateMenuList(WM_MENU_LIST, static_cast<int>(m_param.texts.size()),
+                        hasIcons ? LISTCTRL_ICON_LEFT : LISTCTRL_TEXT_ONLY))
         return false;
 
     m_ListCtrl.DisableDoubleClick(g_PubUI.COM.MENU_DIALOG_FLAG[1]);

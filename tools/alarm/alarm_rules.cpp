@@ -12,12 +12,17 @@ constexpr DWORD kWorkDays = 0b0111110 << AlarmWord::kSundayBit;
 
 DWORD BitsOf(int row)
 {
-    return row == kEveryDay ? kAllDays : row == kOnlyOnce ? AlarmWord::kOnce : 1u << (AlarmWord::kSundayBit + row - kSunday);
+    return row == kEveryDay   ? kAllDays
+           : row == kOnlyOnce ? AlarmWord::kOnce
+                              : 1u << (AlarmWord::kSundayBit + row - kSunday);
 }
 
 } // namespace
 
-bool IsTicked(AlarmWord alarm, int row) { return (alarm.bits & BitsOf(row)) == BitsOf(row); }
+bool IsTicked(AlarmWord alarm, int row)
+{
+    return (alarm.bits & BitsOf(row)) == BitsOf(row);
+}
 
 AlarmWord Toggled(AlarmWord alarm, int row)
 {
@@ -27,9 +32,15 @@ AlarmWord Toggled(AlarmWord alarm, int row)
     return {(alarm.bits & ~excluded) | BitsOf(row)};
 }
 
-AlarmWord WithTime(AlarmWord alarm, int hour, int minute) { return {MAKELONG(hour % 24 << 8 | minute % 60, HIWORD(alarm.bits))}; }
+AlarmWord WithTime(AlarmWord alarm, int hour, int minute)
+{
+    return {MAKELONG(hour % 24 << 8 | minute % 60, HIWORD(alarm.bits))};
+}
 
-bool HasOccasion(AlarmWord alarm) { return alarm.IsOnce() || (alarm.bits & kAllDays) != 0; }
+bool HasOccasion(AlarmWord alarm)
+{
+    return alarm.IsOnce() || (alarm.bits & kAllDays) != 0;
+}
 
 std::string_view RepeatKey(AlarmWord alarm)
 {
@@ -53,6 +64,9 @@ UINT VolumeScale::LevelOf(UINT volume) const
     return std::min(VolumeOf(level) < volume ? level + 1 : level, levels);
 }
 
-UINT VolumeScale::VolumeOf(UINT level) const { return levels == 0 ? 0 : std::min(level * maxVolume / levels, maxVolume); }
+UINT VolumeScale::VolumeOf(UINT level) const
+{
+    return levels == 0 ? 0 : std::min(level * maxVolume / levels, maxVolume);
+}
 
 } // namespace alarm_rules

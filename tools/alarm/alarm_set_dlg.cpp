@@ -26,20 +26,42 @@ enum AlarmFlag { kVolumeLevels, kOffersMusicFolder };
 qv::DialogTraits Traits()
 {
     const UINT turned = g_AppConfig.KEY_TRANS.LSTCTL_EXCH_DIR == 1 ? UINT{PRETRANS_TURN_DIRECTIONS} : 0;
-    return {.name = "CQV_AlarmDlg", .title = u"CQV_AlarmDlg", .slideId = qv::kMainDialogId, .filterFlags = turned, .yieldsToMusic = true};
+    return {.name = "CQV_AlarmDlg",
+            .title = u"CQV_AlarmDlg",
+            .slideId = qv::kMainDialogId,
+            .filterFlags = turned,
+            .yieldsToMusic = true};
 }
 
-std::u16string Text(std::string_view key) { return g_AppLangIni.ReadText("ALARM", key); }
+std::u16string Text(std::string_view key)
+{
+    return g_AppLangIni.ReadText("ALARM", key);
+}
 
-qv::AlarmWord Alarm() { return {g_PubSetting.ALARM[0]}; }
+qv::AlarmWord Alarm()
+{
+    return {g_PubSetting.ALARM[0]};
+}
 
-alarm_rules::VolumeScale Scale() { return {g_AppConfig.ALARM_FLAG[kVolumeLevels], g_AppConfig.SYS_VOL_MAX_VAL[0]}; }
+alarm_rules::VolumeScale Scale()
+{
+    return {g_AppConfig.ALARM_FLAG[kVolumeLevels], g_AppConfig.SYS_VOL_MAX_VAL[0]};
+}
 
-std::span<const DWORD> SnoozeTimes() { return qv::ListValues(g_AppConfig.ALARM_SNOOZE_TIME_LIST); }
+std::span<const DWORD> SnoozeTimes()
+{
+    return qv::ListValues(g_AppConfig.ALARM_SNOOZE_TIME_LIST);
+}
 
-std::u16string SwitchText() { return g_pPubLangIni->ReadText("PUBLIC", Alarm().IsOn() ? "ON" : "OFF"); }
+std::u16string SwitchText()
+{
+    return g_pPubLangIni->ReadText("PUBLIC", Alarm().IsOn() ? "ON" : "OFF");
+}
 
-std::u16string TimeText() { return qv::Format(u"%02d:%02d", Alarm().Hour(), Alarm().Minute()); }
+std::u16string TimeText()
+{
+    return qv::Format(u"%02d:%02d", Alarm().Hour(), Alarm().Minute());
+}
 
 std::u16string SnoozeText(DWORD choice)
 {
@@ -65,7 +87,8 @@ void EditTime()
 {
     std::u16string time = TimeText();
     const CTL_EDITOR_PARAM field{Text("TIME"), &time, time.size()};
-    if (CQV_EditNumDlg::EditorNum(field, u"00:0029:59", CQV_Time::CheckHHMMFormatAndAutoChg, EDITNUM_CHECK_ALWAYS) != IDOK)
+    if (CQV_EditNumDlg::EditorNum(field, u"00:0029:59", CQV_Time::CheckHHMMFormatAndAutoChg, EDITNUM_CHECK_ALWAYS)
+        != IDOK)
         return;
     const auto twoDigitsAt = [&](std::size_t at) { return (time.at(at) - u'0') * 10 + time.at(at + 1) - u'0'; };
     g_PubSetting.ALARM[0] = alarm_rules::WithTime(Alarm(), twoDigitsAt(0), twoDigitsAt(3)).bits;
@@ -83,7 +106,8 @@ void ChooseSnooze()
 
 } // namespace
 
-CQV_AlarmSetDlg::CQV_AlarmSetDlg() : ListDialog(Traits(), 0), m_tonePath(CQV_Pub::LoadPubPathSetting("ALARM_TONE_PATH").value_or(u""))
+CQV_AlarmSetDlg::CQV_AlarmSetDlg()
+    : ListDialog(Traits(), 0), m_tonePath(CQV_Pub::LoadPubPathSetting("ALARM_TONE_PATH").value_or(u""))
 {
     if (!CQV_FileManage::IsExist(m_tonePath))
         m_tonePath = g_PubUI.DEF_PUBPATH.ALARM_TONE_DEF_PATH;
@@ -97,7 +121,8 @@ CQV_AlarmSetDlg::CQV_AlarmSetDlg() : ListDialog(Traits(), 0), m_tonePath(CQV_Pub
         m_ListCtrl.FreeTempMemory();
         CQV_AlarmWeekDlg(m_hWnd).DoModal();
     });
-    On(WM_PUB_VOLUME_MENU_ITEM, [](WPARAM, LPARAM level) { g_PubSetting.ALARM_VOLUME = Scale().VolumeOf(static_cast<UINT>(level)); });
+    On(WM_PUB_VOLUME_MENU_ITEM,
+       [](WPARAM, LPARAM level) { g_PubSetting.ALARM_VOLUME = Scale().VolumeOf(static_cast<UINT>(level)); });
 }
 
 void CQV_AlarmSetDlg::AddRows()
@@ -105,16 +130,18 @@ void CQV_AlarmSetDlg::AddRows()
     m_rows = {
         {"SWITCH", IDB_ALARM_SWITCH, SwitchText, [this] { ToggleSwitch(); }},
         {"TIME", IDB_ALARM_TIME, TimeText, EditTime},
-        {"REPEAT_ALARM", IDB_ALARM_SWITCH, [] { return Text(alarm_rules::RepeatKey(Alarm())); }, [this] { PostMessage(WM_ALARM_OPEN_WEEK); }},
+        {"REPEAT_ALARM", IDB_ALARM_SWITCH, [] { return Text(alarm_rules::RepeatKey(Alarm())); },
+         [this] { PostMessage(WM_ALARM_OPEN_WEEK); }},
         {"ALARM_MUSIC", IDB_ALARM_TONE, [this] { return ToneText(); }, [this] { ChooseTone(); }},
     };
     if (SnoozeTimes().size() > 1)
-        m_rows.push_back({"SNOOZE_TIMEOUT", IDB_ALARM_SNOOZE, [] { return SnoozeText(g_PubSetting.ALARM_SNOOZE_ID); }, ChooseSnooze});
+        m_rows.push_back({"SNOOZE_TIMEOUT", IDB_ALARM_SNOOZE, [] { return SnoozeText(g_PubSetting.ALARM_SNOOZE_ID); },
+                          ChooseSnooze});
     if (Scale().levels > 1)
         m_rows.push_back({"ALARM_VOLUME", IDB_ALARM_VOLUME, VolumeText, [this] { ChooseVolume(); }});
 }
 
-bool CQV_AlarmSetDlg::OnInitDialog() 
+bool CQV_AlarmSetDlg::OnInitDialog()
 {
     const bool ready = ListDialog::OnInitDialog();
     qv::WaitForDesktopAnimation();
@@ -181,9 +208,10 @@ void CQV_AlarmSetDlg::ChooseTone()
         CQV_Pub::BackgorundPlay(BKGND_PLAYER_ALL, BKGND_PLAY_PAUSE);
         CQV_DeviceAPI::SetVolume(g_PubSetting.ALARM_VOLUME, VOLUME_BALANCE_BOTH, false);
     }
-    const int result = CQV_MusicSelDlg::MusicSelect(g_pPubLangIni->ReadText("TITLE", "SELECT_SOUND"), path, Text("SHOWMUSICLISTNAME"),
-                                                    g_AppConfig.ALARM_USE_WAV_SOUND ? u"AlarmTone*.wav" : u"AlarmTone*.mp3",
-                                                    g_AppConfig.ALARM_FLAG[kOffersMusicFolder] ? CQV_Pub::GetAppDir(MUSIC_DIR) : u"");
+    const int result =
+        CQV_MusicSelDlg::MusicSelect(g_pPubLangIni->ReadText("TITLE", "SELECT_SOUND"), path, Text("SHOWMUSICLISTNAME"),
+                                     g_AppConfig.ALARM_USE_WAV_SOUND ? u"AlarmTone*.wav" : u"AlarmTone*.mp3",
+                                     g_AppConfig.ALARM_FLAG[kOffersMusicFolder] ? CQV_Pub::GetAppDir(MUSIC_DIR) : u"");
     if (result == IDOK) {
         m_tonePath = path;
         CQV_Pub::SavePubPathSetting("ALARM_TONE_PATH", m_tonePath);
@@ -195,7 +223,8 @@ void CQV_AlarmSetDlg::ChooseTone()
 void CQV_AlarmSetDlg::ChooseVolume()
 {
     CQV_PopMenuData menu;
-    if (CQV_DeviceAPI::GetVolumeMenu(menu, Scale().levels, Scale().LevelOf(g_PubSetting.ALARM_VOLUME)) != 0 && Choose(menu))
+    if (CQV_DeviceAPI::GetVolumeMenu(menu, Scale().levels, Scale().LevelOf(g_PubSetting.ALARM_VOLUME)) != 0
+        && Choose(menu))
         PostMessage(WM_PUB_VOLUME_MENU_ITEM, 0, menu.GetFocusedItemID());
 }
 

@@ -53,7 +53,8 @@ bool CQV_CalculatorDlg::InitContent()
 
 bool CQV_CalculatorDlg::InitAllBT()
 {
-    if (!m_result.Create(m_hWnd, {.bkgndDC = m_bkgndDC.GetHdc(), .rect = m_ui.RESULT_TXT_RECT, .style = BUTTON_STYLE_LABEL}))
+    if (!m_result.Create(m_hWnd,
+                         {.bkgndDC = m_bkgndDC.GetHdc(), .rect = m_ui.RESULT_TXT_RECT, .style = BUTTON_STYLE_LABEL}))
         return false;
     m_result.SetTextFormat(DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
     qv::SetTextStyle(m_result, m_ui.RESULT_TXT_PARAM);
@@ -96,7 +97,8 @@ void CQV_CalculatorDlg::DrawMemoryFlag(HDC dc) const
     const RECT& place = m_ui.MS_FLAG_RECT;
     BitBlt(dc, place.left, place.top, place.Width(), place.Height(), m_bkgndDC.GetHdc(), place.left, place.top);
     if (m_memoryInUse)
-        CTL_DrawText(dc, u"MS", place, m_ui.MS_FLAG_TXT_PARAM.color, m_ui.MS_FLAG_TXT_PARAM.fontSize, DT_CENTER | DT_VCENTER);
+        CTL_DrawText(dc, u"MS", place, m_ui.MS_FLAG_TXT_PARAM.color, m_ui.MS_FLAG_TXT_PARAM.fontSize,
+                     DT_CENTER | DT_VCENTER);
 }
 
 bool CQV_CalculatorDlg::HandleMessage(MSG& msg)

@@ -13,7 +13,10 @@ constexpr std::size_t kMaxTyped = 15;
 constexpr double kLargestOperand = 1e200;
 constexpr int kLargestPlainExponent = 10;
 
-bool Holds(std::string_view text, char character) { return text.find(character) != text.npos; }
+bool Holds(std::string_view text, char character)
+{
+    return text.find(character) != text.npos;
+}
 
 /// 0 for an empty text.
 double Parse(std::string_view text)

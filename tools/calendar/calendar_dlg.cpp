@@ -11,7 +11,10 @@ enum : UINT { WM_CALENDAR_YEAR_SEL = qv::kFirstDialogMessage, WM_CALENDAR_MONTH_
 constexpr int kFirstYear = 1901;
 constexpr int kMonths = 12;
 
-UINT IfPresent(UINT image) { return CQV_Image::CheckImageFromRes(image, g_hAppResDLL) ? image : 0; }
+UINT IfPresent(UINT image)
+{
+    return CQV_Image::CheckImageFromRes(image, g_hAppResDLL) ? image : 0;
+}
 
 /// A number format in which the language's word for the unit is plain text.
 std::u16string WithUnit(std::string_view key)
@@ -25,7 +28,8 @@ std::u16string WithUnit(std::string_view key)
 } // namespace
 
 CQV_CalendarDlg::CQV_CalendarDlg(const CALENDAR_UI& ui)
-    : MainDialog({.name = "CQV_CalendarDlg", .slideId = qv::kMainDialogId}, {ui, "CALENDAR", u"Calendar_Bkgnd"}), m_ui(ui)
+    : MainDialog({.name = "CQV_CalendarDlg", .slideId = qv::kMainDialogId}, {ui, "CALENDAR", u"Calendar_Bkgnd"}),
+      m_ui(ui)
 {
     On(WM_CALENDAR_YEAR_SEL, [this](WPARAM code, LPARAM year) {
         if (code == CTL_NOTIFY_CHANGED)
@@ -44,7 +48,8 @@ CQV_CalendarDlg::CQV_CalendarDlg(const CALENDAR_UI& ui)
 
 bool CQV_CalendarDlg::InitContent()
 {
-    return Step("InitCalendar", InitCalendar()) && Step("InitTsYearMonth", InitTsYearMonth()) && Step("InitBtnToday", InitBtnToday());
+    return Step("InitCalendar", InitCalendar()) && Step("InitTsYearMonth", InitTsYearMonth())
+           && Step("InitBtnToday", InitBtnToday());
 }
 
 bool CQV_CalendarDlg::InitCalendar()
@@ -63,7 +68,8 @@ bool CQV_CalendarDlg::InitCalendar()
 
 bool CQV_CalendarDlg::InitTsYearMonth()
 {
-    if (!InitSelector(m_year, m_ui.YEAR_RECT, WM_CALENDAR_YEAR_SEL) || !InitSelector(m_month, m_ui.MONTH_RECT, WM_CALENDAR_MONTH_SEL))
+    if (!InitSelector(m_year, m_ui.YEAR_RECT, WM_CALENDAR_YEAR_SEL)
+        || !InitSelector(m_month, m_ui.MONTH_RECT, WM_CALENDAR_MONTH_SEL))
         return false;
     m_year.SetNumber(kFirstYear, 1, m_ui.DISP_TOTAL_YEARS, WithUnit("YEAR"));
     m_month.SetNumber(1, 1, kMonths, WithUnit("MONTH"));
@@ -74,7 +80,8 @@ bool CQV_CalendarDlg::InitTsYearMonth()
 
 bool CQV_CalendarDlg::InitSelector(CQV_TextSel& selector, const RECT& rect, UINT message)
 {
-    if (!selector.Create(m_hWnd, {.bkgndDC = m_bkgndDC.GetHdc(), .rect = rect, .type = TXTSEL_NUMBER | TXTSEL_POP_LIST}))
+    if (!selector.Create(m_hWnd,
+                         {.bkgndDC = m_bkgndDC.GetHdc(), .rect = rect, .type = TXTSEL_NUMBER | TXTSEL_POP_LIST}))
         return false;
     selector.AttachMessage(message);
     selector.PopMenuUseTxtBkWidth(!m_ui.WIDEN_POPLIST);

@@ -6,7 +6,8 @@ void CALENDAR_UI::Read(const CQV_Ini& ini)
 {
     constexpr int kFewestYears = 150;
     constexpr int kMostYears = 500;
-    constexpr std::string_view kColorKeys[CALENDAR_COLOR_COUNT] = {"WEEK_TTL_CL", "NEWDAY_CL", "LUNARDAY_CL", "HOLIDAY_CL", "SEL_DAY_CL", "DETAIL_INFO_CL"};
+    constexpr std::string_view kColorKeys[CALENDAR_COLOR_COUNT] = {"WEEK_TTL_CL", "NEWDAY_CL",  "LUNARDAY_CL",
+                                                                   "HOLIDAY_CL",  "SEL_DAY_CL", "DETAIL_INFO_CL"};
 
     const auto calendar = ini.Section("CALENDAR");
     const auto readSelector = [&](std::string_view key) {

@@ -8,19 +8,26 @@
 
 namespace {
 
-enum : UINT { WM_STOPWATCH_START_STOP = qv::kFirstDialogMessage, WM_STOPWATCH_RESET, WM_STOPWATCH_LAP, WM_STOPWATCH_LIST };
+enum : UINT {
+    WM_STOPWATCH_START_STOP = qv::kFirstDialogMessage,
+    WM_STOPWATCH_RESET,
+    WM_STOPWATCH_LAP,
+    WM_STOPWATCH_LIST
+};
 
 constexpr UINT kTickTimer = 100;
 
 UINT FilterFlagsForBoard()
 {
-    return g_AppConfig.KEY_TRANS.NO_LEFTRIGHT_KEY ? UINT{PRETRANS_PASS_PUB_DLG | PRETRANS_TURN_DIRECTIONS} : UINT{PRETRANS_PASS_PUB_DLG};
+    return g_AppConfig.KEY_TRANS.NO_LEFTRIGHT_KEY ? UINT{PRETRANS_PASS_PUB_DLG | PRETRANS_TURN_DIRECTIONS}
+                                                  : UINT{PRETRANS_PASS_PUB_DLG};
 }
 
 } // namespace
 
 CQV_StopWatchDlg::CQV_StopWatchDlg(const STOPWATCH_UI& ui)
-    : MainDialog({.name = "CQV_StopWatchDlg", .slideId = qv::kMainDialogId, .filterFlags = FilterFlagsForBoard()}, {ui, "STOPWATCH", u"StopWatch_Bkgnd"}),
+    : MainDialog({.name = "CQV_StopWatchDlg", .slideId = qv::kMainDialogId, .filterFlags = FilterFlagsForBoard()},
+                 {ui, "STOPWATCH", u"StopWatch_Bkgnd"}),
       m_ui(ui)
 {
     OnClick(WM_STOPWATCH_START_STOP, [this] { Enter(m_state == State::Running ? State::Stopped : State::Running); });
@@ -45,7 +52,8 @@ void CQV_StopWatchDlg::DrawBackground()
 
 bool CQV_StopWatchDlg::InitContent()
 {
-    if (!Step("InitIcon", InitIcon()) || !Step("InitListTime", InitListTime()) || !Step("InitTimeLabel", InitTimeLabel()))
+    if (!Step("InitIcon", InitIcon()) || !Step("InitListTime", InitListTime())
+        || !Step("InitTimeLabel", InitTimeLabel()))
         return false;
     SetTimer(kTickTimer, m_ui.TIME_SHOW.TIME_OUT);
     if (m_ui.UNSUPPORT_SCRSVR) {
@@ -61,7 +69,8 @@ bool CQV_StopWatchDlg::InitIcon()
     const auto& console = m_ui.CONSOLE;
     const auto create = [&](CQV_Icon& icon, const RECT& rect, std::string_view caption, UINT message, UINT image) {
         const bool canBeDisabled = &icon != &m_start;
-        const ICON_RES pictures = ICON_RES::Of(g_hAppResDLL, console.ICON_SIZE, image, image + 1, canBeDisabled ? image + 2 : 0);
+        const ICON_RES pictures =
+            ICON_RES::Of(g_hAppResDLL, console.ICON_SIZE, image, image + 1, canBeDisabled ? image + 2 : 0);
         if (!icon.Create(m_hWnd, {.bkgndDC = m_bkgndDC.GetHdc(), .rect = rect, .style = console.ICON_MODE}, &pictures))
             return false;
         const COLORREF color = console.ICON_TXT_PARAM.color;
@@ -74,17 +83,21 @@ bool CQV_StopWatchDlg::InitIcon()
         return true;
     };
     return create(m_start, console.START_BTN_RECT, "ICON_START", WM_STOPWATCH_START_STOP, IDB_STOPWATCH_START)
-        && create(m_reset, console.RESET_BTN_RECT, "ICON_RESET", WM_STOPWATCH_RESET, IDB_STOPWATCH_RESET)
-        && create(m_lap, console.GET_BTN_RECT, "ICON_GET", WM_STOPWATCH_LAP, IDB_STOPWATCH_LAP)
-        && m_start.Focused(true);
+           && create(m_reset, console.RESET_BTN_RECT, "ICON_RESET", WM_STOPWATCH_RESET, IDB_STOPWATCH_RESET)
+           && create(m_lap, console.GET_BTN_RECT, "ICON_GET", WM_STOPWATCH_LAP, IDB_STOPWATCH_LAP)
+           && m_start.Focused(true);
 }
 
 bool CQV_StopWatchDlg::InitListTime()
 {
     const auto& layout = m_ui.TIME_LIST;
     const bool skinned = layout.ITEM_CY != 0;
-    LISTCTRL_PARAM param{.hBkgndDC = m_bkgndDC.GetHdc(), .ItemCY = layout.ITEM_CY, .Mode = LISTCTRL_TEXT_ONLY | LISTCTRL_CALLBACK_OFF, .Rect = layout.LIST_RECT};
-    LISTCTRL_ADVPM look{.ContentXMargin = g_pCoreUI->LSTCTL.CONTENT_XMARGIN, .TextXMargin = g_pCoreUI->LSTCTL.TEXT_XMARGIN};
+    LISTCTRL_PARAM param{.hBkgndDC = m_bkgndDC.GetHdc(),
+                         .ItemCY = layout.ITEM_CY,
+                         .Mode = LISTCTRL_TEXT_ONLY | LISTCTRL_CALLBACK_OFF,
+                         .Rect = layout.LIST_RECT};
+    LISTCTRL_ADVPM look{.ContentXMargin = g_pCoreUI->LSTCTL.CONTENT_XMARGIN,
+                        .TextXMargin = g_pCoreUI->LSTCTL.TEXT_XMARGIN};
     if (!skinned) {
         param.Mode |= LISTCTRL_SCRBAR_ALWAYS;
     } else if (CQV_Image::CheckImageFromRes(IDB_STOPWATCH_ROW, g_hAppResDLL)) {
@@ -125,7 +138,8 @@ void CQV_StopWatchDlg::DrawContent(HDC dc)
 
 bool CQV_StopWatchDlg::HandleMessage(MSG& msg)
 {
-    return (PUB_IsKeyMessage(msg) && HandleKey(msg.wParam)) || CQV_Icon::IconListPreTranslateMessage(Icons(), msg) || m_laps.PreTranslateMessage(msg);
+    return (PUB_IsKeyMessage(msg) && HandleKey(msg.wParam)) || CQV_Icon::IconListPreTranslateMessage(Icons(), msg)
+           || m_laps.PreTranslateMessage(msg);
 }
 
 bool CQV_StopWatchDlg::HandleKey(WPARAM key)

@@ -9,8 +9,8 @@ TEST(AlarmRules, TicksAreSummedUpAndOnceExcludesDays)
 {
     constexpr int kMonday = kSunday + 1, kSaturday = kSunday + 6;
     const std::pair<int, std::string_view> ticks[] = {
-        {kSunday, "OTHER"}, {kSaturday, "EVERY_DAY"}, {kOnlyOnce, "ONLY_ONCE"}, {kSunday, "OTHER"}, {kSaturday, "WEEK_END"},
-        {kEveryDay, "EVERY_DAY"}, {kEveryDay, "NONE"}, {kMonday, "OTHER"},
+        {kSunday, "OTHER"},      {kSaturday, "EVERY_DAY"}, {kOnlyOnce, "ONLY_ONCE"}, {kSunday, "OTHER"},
+        {kSaturday, "WEEK_END"}, {kEveryDay, "EVERY_DAY"}, {kEveryDay, "NONE"},      {kMonday, "OTHER"},
     };
     qv::AlarmWord alarm{0x3E0700};
     EXPECT_EQ(RepeatKey(alarm), "WORK_DAY");

@@ -7,7 +7,9 @@ TEST(CalendarProgram, ALeapDayBecomesThe28thInTheNextYearAndTodayLeadsBack)
     qv::Device device({.boot = "\\HideNand\\Sys\\App\\ToolBox\\QV_Calendar.exe"});
     ASSERT_TRUE(device.WaitText("Today"));
     ASSERT_TRUE(device.WaitIdle());
-    const auto selected = [&](int column, int row) { return device.Pixel(30 + 74 * column, 138 + 58 * row) == device.Pixel(30, 138) ? 0 : 1; };
+    const auto selected = [&](int column, int row) {
+        return device.Pixel(30 + 74 * column, 138 + 58 * row) == device.Pixel(30, 138) ? 0 : 1;
+    };
     const auto after = [&](const std::function<void()>& input, std::string_view text) {
         device.Texts();
         input();
