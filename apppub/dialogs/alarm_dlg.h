@@ -1,11 +1,27 @@
-// The box that shows while an alarm rings.
+// The box that shows while an alarm rings. With a snooze it rings again and again until it is closed.
 #pragma once
 
-#include "platform/types.h"
+#include "apppub/dialogs/alarm_schedule.h"
+#include "apppub/dialogs/msg_box_dlg.h"
+#include "apppub/media/wav_sound_play.h"
 
-#include <string_view>
-
-class CQV_AlarmDlg {
+class CQV_AlarmDlg : public CQV_MsgBoxDlg {
 public:
-    static int Alarm(DWORD param, HWND owner);
+    /// The box looks the same for every alarm word.
+    static int Alarm(DWORD alarm, HWND owner);
+
+private:
+    CQV_AlarmDlg(const qv::AlarmSchedule::Rules& rules, HWND owner);
+
+    bool InitControls() override;
+    void OnTimer(UINT id) override;
+    void Answer(int result) override;
+    void OnPlayAlarmTone();
+    void OnToneNotify();
+    void PlayTone();
+    void StopAlarmTone();
+
+    qv::AlarmSchedule m_schedule;
+    std::u16string m_tonePath;
+    CQV_WavSoundPlay m_wavPlayer;
 };

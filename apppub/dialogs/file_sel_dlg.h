@@ -1,12 +1,7 @@
 // Lets the user pick one file by browsing the folders.
 #pragma once
 
-#include "apppub/dialogs/list_dlg.h"
-#include "apppub/pub/files/file_manage.h"
-
-namespace qv {
-class SoundPreview;
-}
+#include "apppub/dialogs/file_chooser.h"
 
 enum FILE_SEL_FLAG : UINT {
     /// The focused audio file plays.
@@ -14,7 +9,7 @@ enum FILE_SEL_FLAG : UINT {
     FILE_SEL_MODE_MASK = 0xF,
 };
 
-class CQV_FileSelDlg : public qv::ListDialog {
+class CQV_FileSelDlg : public qv::FileChooser {
 public:
     static constexpr std::u16string_view kTitle = u"CQV_FileSelDlg";
 
@@ -23,33 +18,28 @@ public:
     static int FileSelect(std::u16string& path, FILE_TYPE type = FILE_TYPE_ALL, UINT flags = 0,
                           FILE_SORT_TYPE sort = FILE_SORT_BY_NAME, bool withFolders = true, HWND parent = 0);
 
-    ~CQV_FileSelDlg() override;
+    ~CQV_FileSelDlg() override { m_ListCtrl.StopAutoDraging(); }
 
 private:
-    struct Filter {
+    struct Request {
         std::u16string pattern;
         FILE_TYPE type = FILE_TYPE_ALL;
         FILE_SORT_TYPE sort = FILE_SORT_BY_NAME;
         bool withFolders = true;
+        bool previews = false;
     };
 
-    CQV_FileSelDlg(std::u16string& path, Filter filter, bool previews, HWND parent);
+    CQV_FileSelDlg(std::u16string& path, Request request, HWND parent);
 
     UINT FrameType() const override { return WINDOW_ICONBAR | WINDOW_PATH_TEXT; }
     bool InitContent() override;
     void InitFrame();
-    bool DrawItem(CQV_DDrawHDC& surface, const LISTCTRL_ITEM& item) override;
     bool HandleMessage(MSG& msg) override;
-    void OnCloseWnd(LPARAM chosen) override;
-    void OnListMessage(WPARAM code);
+    void OnItemChosen(int index) override;
     void OnPrevDir(WPARAM code, LPARAM byKey);
     void OnExtStorageAttach(WPARAM attached, LPARAM storage);
     void OpenFolder(std::u16string_view folder, std::u16string_view nameToFocus = {});
     void UpdateListCtrl(bool backward);
-    void PreviewFocusedFile();
 
-    std::u16string& m_path;
-    Filter m_filter;
-    CQV_FileManage m_files;
-    std::unique_ptr<qv::SoundPreview> m_preview;
+    Request m_request;
 };

@@ -1,14 +1,9 @@
 // Lets the user pick one sound of a folder while the focused one plays.
 #pragma once
 
-#include "apppub/dialogs/list_dlg.h"
-#include "apppub/pub/files/file_manage.h"
+#include "apppub/dialogs/file_chooser.h"
 
-namespace qv {
-class SoundPreview;
-}
-
-class CQV_MusicSelDlg : public qv::ListDialog {
+class CQV_MusicSelDlg : public qv::FileChooser {
 public:
     static constexpr std::u16string_view kTitle = u"CQV_AlarmMusicListDlg";
 
@@ -18,29 +13,23 @@ public:
     static int MusicSelect(std::u16string_view title, std::u16string& path, std::u16string_view showName = {},
                            std::u16string_view pattern = {}, std::u16string_view otherFolder = {}, HWND parent = 0);
 
-    ~CQV_MusicSelDlg() override;
+    ~CQV_MusicSelDlg() override { m_ListCtrl.StopAutoDraging(); }
 
 private:
     struct Request {
         std::u16string_view title;
-        std::u16string currentName;
+        std::u16string_view currentName;
+        std::u16string_view showName;
         std::u16string_view pattern;
         std::u16string_view otherFolder;
     };
 
-    CQV_MusicSelDlg(std::u16string& path, Request request, HWND parent);
+    CQV_MusicSelDlg(std::u16string& path, const Request& request, HWND parent);
 
     bool InitContent() override;
-    bool InitListCtrl();
+    void LoadList();
     bool DrawItem(CQV_DDrawHDC& surface, const LISTCTRL_ITEM& item) override;
-    void OnCloseWnd(LPARAM chosen) override;
-    void OnListMessage(WPARAM code);
-    void OnOtherFolder();
-    void Choose(std::u16string path);
-    void PreviewFocusedFile();
+    void OnItemChosen(int index) override;
 
-    std::u16string& m_path;
     Request m_request;
-    CQV_FileManage m_files;
-    std::unique_ptr<qv::SoundPreview> m_preview;
 };

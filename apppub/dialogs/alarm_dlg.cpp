@@ -1,0 +1,115 @@
+#include "apppub/dialogs/alarm_dlg.h"
+
+#include "apppub/dialogs/alarm_sound.h"
+#include "apppub/media/media_api.h"
+#include "apppub/pub/hardware/device_api.h"
+
+namespace {
+
+constexpr UINT WM_ALARM_PLAY_TONE = 1236;
+constexpr UINT kRingTimer = 100;
+constexpr UINT kRingStepMs = 500;
+
+bool HasOwnVolume()
+{
+    return g_AppConfig.ALARM_FLAG[0] != 0;
+}
+
+bool CanRing()
+{
+    const DWORD volume = HasOwnVolume() ? g_PubSetting.ALARM_VOLUME : g_PubSetting.VOLUME;
+    if (volume == 0 || CQV_DeviceAPI::GetUsbState() == USB_STATE_CONNECTED)
+        return false;
+    // The media engine serves one player at a time.
+    return g_AppConfig.ALARM_USE_WAV_SOUND
+           || (CQV_Pub::GetCurBkgndPlay() == BKGND_PLAYER_NONE && FindWindow(u"CQV_AudioRecDlg") == 0);
+}
+
+} // namespace
+
+int CQV_AlarmDlg::Alarm(DWORD, HWND owner)
+{
+    const bool changesVolume = HasOwnVolume() && g_PubSetting.ALARM_VOLUME != 0;
+    if (changesVolume)
+        CQV_DeviceAPI::SetVolume(g_PubSetting.ALARM_VOLUME, VOLUME_BALANCE_BOTH, false);
+    const int result = CQV_AlarmDlg(qv::AlarmSchedule::CurrentRules(), owner).DoModal();
+    if (changesVolume)
+        CQV_DeviceAPI::SetVolume(g_PubSetting.VOLUME);
+    return result;
+}
+
+CQV_AlarmDlg::CQV_AlarmDlg(const qv::AlarmSchedule::Rules& rules, HWND owner)
+    : CQV_MsgBoxDlg({.name = "CQV_AlarmDlg"},
+                    g_pPubLangIni->ReadText("MESSAGE", rules.snoozeMs != 0 ? "ALARM_ARRIVED_SNOOZE" : "ALARM_ARRIVED"),
+                    rules.snoozeMs != 0 ? MSGBOX_ICON_QUESTION : MSGBOX_OK, owner),
+      m_schedule(rules)
+{
+    On(WM_ALARM_PLAY_TONE, &CQV_AlarmDlg::OnPlayAlarmTone);
+    On(MediaLib_NotifyMessage(), &CQV_AlarmDlg::OnToneNotify);
+}
+
+bool CQV_AlarmDlg::InitControls()
+{
+    if (!CQV_MsgBoxDlg::InitControls())
+        return false;
+    SetTimer(kRingTimer, kRingStepMs);
+    PostMessage(WM_ALARM_PLAY_TONE);
+    return true;
+}
+
+void CQV_AlarmDlg::OnPlayAlarmTone()
+{
+    if (m_schedule.IsRinging() || !CanRing())
+        return;
+    m_schedule.BeginRing();
+    m_tonePath = CQV_AlarmSound::GetTonePath();
+    PlayTone();
+}
+
+void CQV_AlarmDlg::PlayTone()
+{
+    NTDV_FILEINFO info{};
+    if (g_AppConfig.ALARM_USE_WAV_SOUND)
+        m_wavPlayer.PlayFromFile(m_tonePath, m_hWnd, MediaLib_NotifyMessage());
+    else
+        CQV_AudioAPI::PlayFromFile(m_hWnd, MediaLib_NotifyMessage(), m_tonePath, info);
+}
+
+void CQV_AlarmDlg::StopAlarmTone()
+{
+    if (g_AppConfig.ALARM_USE_WAV_SOUND)
+        m_wavPlayer.Stop();
+    else
+        CQV_AudioAPI::Stop();
+}
+
+void CQV_AlarmDlg::OnToneNotify()
+{
+    LONG event = 0;
+    const bool ended = g_AppConfig.ALARM_USE_WAV_SOUND ? m_wavPlayer.GetEventCode(event) && event == EC_COMPLETE
+                                                       : CQV_AudioAPI::GetNotify() == NTDV_NOTIFY_PLAY_COMPLETE;
+    if (ended && m_schedule.RepeatsTone())
+        PlayTone();
+}
+
+void CQV_AlarmDlg::OnTimer(UINT)
+{
+    using Event = qv::AlarmSchedule::Event;
+    const Event event = m_schedule.Advance(kRingStepMs);
+    if (event == Event::FallSilent) {
+        StopAlarmTone();
+    } else if (event == Event::RingAgain) {
+        PostMessage(WM_ALARM_PLAY_TONE);
+        CQV_Pub::PostMessageToFrgndWindow(WM_PUB_RESET_POWER_TIMER);
+    }
+    if (m_schedule.HasSnoozeLeft())
+        CQV_Pub::PostMessageToFrgndWindow(WM_PUB_RELOAD_POWEROFF_TIMER);
+}
+
+void CQV_AlarmDlg::Answer(int result)
+{
+    KillTimer(kRingTimer);
+    if (m_schedule.IsRinging())
+        StopAlarmTone();
+    EndDialog(result);
+}

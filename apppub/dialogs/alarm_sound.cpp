@@ -1,0 +1,59 @@
+#include "apppub/dialogs/alarm_sound.h"
+
+#include "apppub/pub/files/file_manage.h"
+#include "apppub/pub/pub.h"
+#include "core/util/log.h"
+
+std::u16string CQV_AlarmSound::GetTonePath()
+{
+    const std::u16string chosen = CQV_Pub::LoadPubPathSetting("ALARM_TONE_PATH").value_or(u"");
+    if (!chosen.empty() && CQV_FileManage::IsExist(chosen))
+        return chosen;
+    return CQV_FileManage::ReplaceDirMacroDef(g_PubUI.DEF_PUBPATH.ALARM_TONE_DEF_PATH);
+}
+
+bool CQV_AlarmSound::StartPlay(HWND window)
+{
+    if (!g_AppConfig.ALARM_USE_WAV_SOUND || window == 0)
+        return false;
+    m_window = window;
+    m_path = GetTonePath();
+    m_elapsedMs = 0;
+    return Play();
+}
+
+bool CQV_AlarmSound::Play()
+{
+    m_running = m_player.PlayFromFile(m_path, m_window, WM_PUB_ALARM_TONE_NOTIFY);
+    return m_running;
+}
+
+bool CQV_AlarmSound::StopPlay()
+{
+    if (!g_AppConfig.ALARM_USE_WAV_SOUND)
+        return false;
+    m_running = false;
+    const bool stopped = m_player.Stop();
+    if (!stopped)
+        qv::Log("CQV_AlarmSound::StopPlay  return FALSE!\r\n");
+    return stopped;
+}
+
+bool CQV_AlarmSound::HandleMessage()
+{
+    if (!g_AppConfig.ALARM_USE_WAV_SOUND)
+        return false;
+    LONG event = 0;
+    const bool ended = m_player.GetEventCode(event) && event == EC_COMPLETE;
+    return !ended || !m_running || Play();
+}
+
+bool CQV_AlarmSound::CountDown(DWORD elapsedMs)
+{
+    if (!g_AppConfig.ALARM_USE_WAV_SOUND)
+        return false;
+    m_elapsedMs += elapsedMs;
+    if (g_AppConfig.ALARM_TONE_TIME != 0 && m_elapsedMs > g_AppConfig.ALARM_TONE_TIME)
+        StopPlay();
+    return true;
+}
