@@ -24,7 +24,7 @@ int CQV_FileSelDlg::FileSelect(std::u16string& path, FILE_TYPE type, UINT flags,
     const auto name = TakeName(path);
     if (!name)
         return kNoFolder;
-    Request request{.pattern{name->empty() ? kAllFiles : *name},
+    Request request{.pattern = name->empty() ? std::u16string(kAllFiles) : *name,
                     .type = type,
                     .sort = sort,
                     .withFolders = withFolders,
