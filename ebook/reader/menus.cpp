@@ -1,0 +1,123 @@
+#include "ebook/reader/menus.h"
+
+#include "apppub/dialogs/pop_menu_dlg.h"
+#include "apppub/pub/hardware/device_api.h"
+#include "core/util/time_util.h"
+#include "ebook/reader/book_screen.h"
+#include "ebook/reader/ebook_setting.h"
+#include "ebook/reader/ebook_ui.h"
+#include "ebook/reader/messages.h"
+#include "ebook/reader/texts.h"
+
+namespace qv::ebook {
+
+namespace {
+
+struct TimeMenu {
+    std::span<const DWORD> times;
+    DWORD ticksPerSecond;
+    /// Names the time 0, in the public [PUBLIC].
+    std::string_view never;
+    UINT message;
+    DWORD current;
+};
+
+int BuildTimeMenu(CQV_PopMenuData& menu, const TimeMenu& choices)
+{
+    menu.RemoveAll();
+    if (choices.times.size() < 2)
+        return 0;
+    for (const DWORD time : choices.times) {
+        menu.AddItem(time == 0 ? PublicText("PUBLIC", choices.never)
+                               : CQV_Time::ConvertTickToSecondStr(time, choices.ticksPerSecond),
+                     choices.message);
+    }
+    menu.SetFocusItem(static_cast<int>(choices.current), true);
+    return menu.GetCount();
+}
+
+} // namespace
+
+int BuildRotateMenu(CQV_PopMenuData& menu)
+{
+    constexpr int kQuarterTurns = 4;
+
+    menu.RemoveAll();
+    const auto orientations = ListValues(g_EBookUI.EBKDSP.ROTATE_DEGREE_LIST);
+    if (orientations.size() < 2)
+        return 0;
+    for (const BYTE orientation : orientations) {
+        const int turns = (orientation - g_PubUI.LCD.DEF_ROTATE_MODE[0] + kQuarterTurns) % kQuarterTurns;
+        menu.AddItem(PublicText("ROTATE_LCD", std::to_string(turns)), WM_EBK_ROTATE);
+    }
+    if (const auto current = std::ranges::find(orientations, g_EBookSet.ROTATE_MODE); current != orientations.end())
+        menu.SetFocusItem(static_cast<int>(current - orientations.begin()), true);
+    return menu.GetCount();
+}
+
+DWORD RotationOfItem(int item)
+{
+    return ListValues(g_EBookUI.EBKDSP.ROTATE_DEGREE_LIST)[item];
+}
+
+int BuildBacklightTimeMenu(CQV_PopMenuData& menu)
+{
+    return BuildTimeMenu(menu, {ListValues(g_AppConfig.BAT_BKLTOFF_TIME_LIST), 1, "BACKLIGHT_NEVER_OFF",
+                                WM_PUB_BKLTOFF_TIME_MENU_ITEM, g_PubSetting.POWER_TIME_ID[POWER_TIME_BAT_BKLTOFF]});
+}
+
+int BuildScrollTimeMenu(CQV_PopMenuData& menu)
+{
+    return BuildTimeMenu(menu, {ListValues(g_AppConfig.EBOOK.SCROLL_TIME_LIST), 1000, "OFF", WM_EBK_SCROLL_TIME,
+                                g_EBookSet.SCROLL_TIME});
+}
+
+int BuildLanguageMenu(CQV_PopMenuData& menu, UINT message)
+{
+    menu.RemoveAll();
+    const UINT languages = CQV_Pub::GetLangNum();
+    for (UINT language = 0; language < languages; ++language)
+        menu.AddItem(PublicText("LANGUAGE_NAME", CQV_Pub::GetLangName(language)), message);
+    menu.AddItem(ReaderText("POP_MENU", "CUR_LANG"), message);
+    for (const WORD codePage : ListValues(g_EBookUI.EBKDSP.CODE_PAGE_LIST))
+        menu.AddItem(ReaderText("CODE_PAGE", std::to_string(codePage)), message);
+
+    const bool listed = g_EBookSet.LANGUAGE_ID < static_cast<DWORD>(menu.GetCount());
+    menu.SetFocusItem(static_cast<int>(listed ? g_EBookSet.LANGUAGE_ID : languages), true);
+    return menu.GetCount();
+}
+
+void AddScreenItems(CQV_PopMenuData& menu, CQV_PopMenuData& backlightTime, CQV_PopMenuData& brightness,
+                    bool withBrightness)
+{
+    if (CQV_DeviceAPI::GetTvOutType() != TVOUT_LCD)
+        return;
+    if (BuildBacklightTimeMenu(backlightTime) > 1)
+        menu.AddItem(PublicText("PUBLIC", "BACKLIGHT_OFF_TIME"), WM_PUB_BKLTOFF_TIME_MENU_ITEM, &backlightTime);
+    if (withBrightness && CQV_DeviceAPI::GetBrightnessMenu(brightness) > 1)
+        menu.AddItem(PublicText("SCREEN", "BRIGHTNESS_ADJUST"), WM_PUB_BRIGHTNESS_MENU_ITEM, &brightness);
+}
+
+bool RunDeviceChoice(HWND window, UINT id, int item)
+{
+    switch (id) {
+    case WM_PUB_BKGND_PLAY_PREV:
+    case WM_PUB_BKGND_PLAY_NEXT:
+        CommandMusicPlayer(id);
+        return true;
+    case WM_PUB_BKLTOFF_TIME_MENU_ITEM:
+        g_PubSetting.POWER_TIME_ID[POWER_TIME_BAT_BKLTOFF] = static_cast<DWORD>(item);
+        PostMessage(window, WM_PUB_RESET_POWER_TIMER);
+        return true;
+    default:
+        return false;
+    }
+}
+
+int PopMenu(CQV_PopMenuData& menu, LPARAM point, int lines)
+{
+    const POINT place = point != 0 ? PointFromLParam(point) : CQV_PopMenuDlg::GetDefPos();
+    return CQV_PopMenuDlg::PopMenu(menu, &place, lines);
+}
+
+} // namespace qv::ebook

@@ -1,0 +1,64 @@
+#include "ebook/reader/paper.h"
+
+#include "core/graphics/alpha_bitmap.h"
+#include "core/graphics/ddraw_hdc.h"
+#include "core/graphics/ibitmap.h"
+#include "ebook/reader/ebook_setting.h"
+#include "platform/graphics/gdi.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace qv::ebook {
+
+namespace {
+
+constexpr int kCornerRadius = 14;
+
+/// Lets `behind`, which has the size of `area`, show again outside the area's rounded corners.
+void RoundCorners(CQV_DDrawHDC& target, const RECT& area, const CQV_DDrawHDC& behind)
+{
+    const int width = area.Width(), height = area.Height();
+    const int radius = std::min({kCornerRadius, width / 2, height / 2});
+    for (int y = 0; y < radius; ++y) {
+        for (int x = 0; x < radius; ++x) {
+            const double outside = std::hypot(radius - x - 0.5, radius - y - 0.5) - radius + 0.5;
+            const auto alpha = static_cast<BYTE>(UINT8_MAX * std::clamp(outside, 0.0, 1.0));
+            for (const POINT at :
+                 {POINT{x, y}, {width - 1 - x, y}, {x, height - 1 - y}, {width - 1 - x, height - 1 - y}}) {
+                const RECT pixel = RECT::At(area.TopLeft() + at, SIZE{1, 1});
+                target.DrawMask(GetPixel(behind.GetHdc(), at.x, at.y), alpha, &pixel);
+            }
+        }
+    }
+}
+
+} // namespace
+
+bool DrawPaperPicture(CQV_DDrawHDC& target, const EBOOK_SETTING& settings, bool turned)
+{
+    constexpr double kQuarterTurn = 90;
+
+    CQV_IBitmap picture;
+    if (!AlphaBitmap_LoadFromBmpFile(picture.Receive(), settings.BkgndPicPath()))
+        return false;
+    const SIZE size = picture.Data().Bounds().Size(), room = target.Bounds().Size();
+    if (turned || (size != room && size == SIZE{room.cy, room.cx}))
+        return target.RotateAlphaBitmap(picture.Data(), kQuarterTurn);
+    return target.DrawAlphaBitmap(picture.Data(), target.Bounds());
+}
+
+void DrawSheet(CQV_DDrawHDC& target, const RECT& area, const EBOOK_SETTING& settings)
+{
+    CQV_DDrawHDC behind;
+    if (area.IsEmpty() || !behind.Create(target.GetWindow(), area.Width(), area.Height()))
+        return;
+    behind.BitBlt(0, 0, area.Width(), area.Height(), target, area.left, area.top);
+
+    if (CQV_IBitmap picture; AlphaBitmap_LoadFromBmpFile(picture.Receive(), settings.BkgndPicPath()))
+        target.DrawAlphaBitmap(picture.Data(), area, &area);
+    target.DrawMask(settings.BkgndColor(), settings.BkgndAlpha(), &area);
+    RoundCorners(target, area, behind);
+}
+
+} // namespace qv::ebook
