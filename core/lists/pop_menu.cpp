@@ -105,7 +105,9 @@ RECT CQV_PopMenu::SubMenuRect(int itemCount) const
         top = std::max(first.bottom - height, first.top);
 
     const int left = SubMenuLeftToRight() ? parent.GetRect().right : parent.GetLeft() - first.Width();
-    return {left, top, left + first.Width(), std::min(top + height, m_screen.cy)};
+    // The screen's edge takes whole lines.
+    const int lines = (m_screen.cy - top - margins) / std::max(item.Height(), 1);
+    return RECT::At(left, top, first.Width(), std::min(height, std::max(lines, 1) * item.Height() + margins));
 }
 
 bool CQV_PopMenu::InitListCtrl(CQV_PopMenuData& data, const RECT& rect)

@@ -1,0 +1,40 @@
+#include "apppub/dialogs/screen_clbr_dlg.h"
+#include "apppub/dialogs/tests/dialog_test.h"
+
+class Calibration : public DialogTest {
+protected:
+    void Calibrate(std::initializer_list<POINT> taps)
+    {
+        Open("Tap the centre", [] { return CQV_ScreenClbrDlg::ScreenCalibration(); });
+        for (const POINT tap : taps)
+            Tap(tap);
+        EXPECT_EQ(Result(), IDOK);
+    }
+};
+
+TEST_F(Calibration, StoresAWeightForEachCornerFromUncorrectedTaps)
+{
+    // The second round would go wrong if it saw the taps as the first has corrected them.
+    for (int round = 0; round < 2; ++round) {
+        Calibrate({{64, 54}, {400, 100}, {64, 426}, {736, 426}, {736, 54}, {400, 240}});
+        EXPECT_TRUE(device.WaitText("calibrated"));
+        EXPECT_EQ(g_PubSetting.SCREEN_CLBR_SAVED, 1);
+        EXPECT_THAT(std::span(g_PubSetting.SCREEN_CLBR_DATA).last(6),
+                    testing::ElementsAre(756, 736, 1059, 44, 54, 1053));
+    }
+}
+
+TEST_F(Calibration, AFailureKeepsTheOldValues)
+{
+    const auto before = g_PubSetting.SCREEN_CLBR_DATA;
+    Calibrate({{400, 100}, {400, 100}, {400, 100}});
+    EXPECT_TRUE(device.WaitText("failed"));
+
+    g_PubUI.SCRN_CLBR.MAX_OFFSET = 400;
+    Calibrate({{44, 44}, {44, 436}, {402, 436}, {756, 44}, {400, 240}});
+    EXPECT_TRUE(device.WaitLog("ClbrData[G2]: XDiv(400-402) is invalid!"));
+    Calibrate({{44, 44}, {44, 436}, {756, 436}, {756, 200}, {400, 240}});
+    EXPECT_TRUE(device.WaitLog("ClbrData[G3]: Error calibration value: 4900!"));
+    EXPECT_EQ(g_PubSetting.SCREEN_CLBR_SAVED, 0);
+    EXPECT_EQ(g_PubSetting.SCREEN_CLBR_DATA, before);
+}

@@ -1,0 +1,85 @@
+#include "apppub/dialogs/mini_player.h"
+#include "apppub/testing/app_test.h"
+#include "core/state/core_ui.h"
+
+using testing::Contains;
+using testing::ElementsAre;
+using Heard = qv::Listener::Heard;
+
+class MiniPlayer : public qv::AppTest {
+protected:
+    struct Desktop : CWnd {
+        bool PreTranslateMessage(MSG& msg) override { return bar.PreTranslateMessage(msg); }
+        CQV_MiniPlayer bar;
+    };
+
+    static constexpr POINT kPrev{120, 220}, kPlay{170, 220}, kNext{220, 220}, kTime{300, 235};
+
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        desktop.CreateWindow(g_PubUI.LCD.RECT);
+        desktop.ShowWindow(SW_SHOW);
+        ASSERT_TRUE(bar.Create(desktop.GetSafeHwnd(), {.rect = RECT::At(0, 0, 400, 48),
+                                                       .prevRect = RECT::At(0, 0, 48, 48),
+                                                       .playRect = RECT::At(48, 0, 48, 48),
+                                                       .nextRect = RECT::At(96, 0, 48, 48),
+                                                       .nameRect = RECT::At(160, 0, 200, 24),
+                                                       .timeRect = RECT::At(160, 24, 200, 24),
+                                                       .textColor = RGB(255, 255, 255)}));
+        bar.AttachMessage(WM_APP);
+        bar.MoveTo(100, 200);
+    }
+
+    void Touch(POINT point, int ticks = 0)
+    {
+        device.Pen("down", point.x, point.y);
+        qv::PumpMessages();
+        for (int tick = 0; tick < ticks; ++tick)
+            desktop.PostMessage(WM_PUB_LONGPRESS_CHECK, 0, desktop.GetSafeHwnd());
+        qv::PumpMessages();
+        soughtWhileHeld = bar.IsSeeking();
+        device.Pen("up", point.x, point.y);
+        qv::PumpMessages();
+    }
+
+    qv::Listener player{u"CQV_AudioPlayerDlg", SW_HIDE};
+    Desktop desktop;
+    CQV_MiniPlayer& bar = desktop.bar;
+    bool soughtWhileHeld = false;
+};
+
+TEST_F(MiniPlayer, ShowsTheTotalOrOnATapWhatRemains)
+{
+    bar.UpdateCurPlyState(nullptr, MEDIA_PLAYER_PLAYING, 75'500, 200'000, true);
+    bar.UpdateFileName(nullptr, u"Song.mp3", true);
+    EXPECT_THAT(device.Texts(), testing::IsSupersetOf({"01:15 / 03:20", "Song.mp3"}));
+    Touch(kTime);
+    EXPECT_THAT(device.Texts(), Contains("01:15 / 02:05"));
+    bar.UpdateCurPlyState(nullptr, MEDIA_PLAYER_PLAYING, 900'000, 200'000, true);
+    EXPECT_THAT(device.Texts(), Contains("03:20 / 00:00"));
+}
+
+TEST_F(MiniPlayer, CommandsThePlayerAndSeeksOnlyWhileItPlays)
+{
+    const int longPress = g_pCoreUI->GESTURE.LONGPRESS_BUTTON[0];
+    bar.UpdateCurPlyState(nullptr, MEDIA_PLAYER_PLAYING, 0, 200'000, true);
+    for (const POINT button : {kPrev, kPlay, kNext})
+        Touch(button);
+    EXPECT_THAT(player.Take(), ElementsAre(Heard{WM_PUB_BKGND_PLAY_PREV}, Heard{WM_PUB_BKGND_PLAY_TOGGLE},
+                                           Heard{WM_PUB_BKGND_PLAY_NEXT}));
+
+    Touch(kPrev, longPress);
+    EXPECT_TRUE(soughtWhileHeld);
+    EXPECT_FALSE(bar.IsSeeking());
+    EXPECT_THAT(player.Take(), ElementsAre(Heard{WM_PUB_BKGND_PLAY_REWIND, 2}, Heard{WM_PUB_BKGND_PLAY_REWIND, 1}));
+
+    bar.UpdateCurPlyState(nullptr, MEDIA_PLAYER_PAUSED, 0, 200'000, true);
+    Touch(kNext, longPress);
+    EXPECT_THAT(player.Take(), ElementsAre(Heard{WM_PUB_BKGND_PLAY_FORWARD, 1}));
+
+    bar.UpdateCurPlyState(nullptr, MEDIA_PLAYER_IDLE, 0, 0, true);
+    bar.UpdateCurPlyState(nullptr, MEDIA_PLAYER_PLAYING, 0, 200'000, true);
+    Touch(kPlay);
+    EXPECT_THAT(player.Take(), ElementsAre());
+}

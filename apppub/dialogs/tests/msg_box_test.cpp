@@ -1,0 +1,107 @@
+#include "apppub/dialogs/tests/dialog_test.h"
+#include "apppub/dialogs/top_msg_box_dlg.h"
+#include "apppub/dialogs/usb_attach_dlg.h"
+#include "apppub/pub/hardware/device_api.h"
+
+using testing::Contains;
+using Heard = qv::Listener::Heard;
+
+class MessageBoxes : public DialogTest {
+protected:
+    void Ask(UINT style)
+    {
+        Open("Sure?", [style] { return CQV_MsgBoxDlg::MessageBox(u"Sure?", style); });
+    }
+    void AskAboutUsb()
+    {
+        CQV_DeviceAPI::SetUsbState(USB_STATE_ATTACHED);
+        Open("Connect?", [] { return CQV_UsbAttachDlg::UsbAttach(u"Connect?", 0); });
+    }
+    int ShownWindows()
+    {
+        return static_cast<int>(std::ranges::count(device.Windows(), true, &qv::Device::Window::shown));
+    }
+};
+
+TEST_F(MessageBoxes, AnswerByKeysAndTouchAndLeaveNoTrace)
+{
+    const RECT box = CQV_MsgBoxDlg::CalcuRect(MSGBOX_OK);
+    const COLORREF beneath = device.Pixel(box.left + 20, box.top + 20);
+    Ask(MSGBOX_YES_NO_CANCEL);
+    EXPECT_NE(device.Pixel(box.left + 20, box.top + 20), beneath);
+    Keys({"right", "ok"});
+    EXPECT_EQ(Result(), IDNO);
+    EXPECT_EQ(device.Pixel(box.left + 20, box.top + 20), beneath);
+
+    Ask(MSGBOX_RETRY_CANCEL);
+    Tap({5, 470});
+    EXPECT_TRUE(IsOpen());
+    Tap({box.left + 60, box.bottom - 48});
+    EXPECT_EQ(Result(), IDRETRY);
+}
+
+TEST_F(MessageBoxes, ClosingFromOutsideNeverAgrees)
+{
+    const struct {
+        UINT style;
+        LPARAM declines;
+        int result;
+    } cases[] = {{MSGBOX_OK, 0, IDOK}, {MSGBOX_YES_NO, 0, -1}, {MSGBOX_YES_NO, 1, IDNO}};
+    for (const auto row : cases) {
+        Ask(row.style);
+        PostMessage(GetForegroundWindow(), WM_PUB_CLOSE_WND, CTL_NOTIFY_PRESS, !row.declines);
+        PostMessage(GetForegroundWindow(), WM_PUB_CLOSE_WND, 0, row.declines);
+        EXPECT_EQ(Result(), row.result);
+    }
+}
+
+TEST_F(MessageBoxes, ACountDownChoosesTheFocusedButton)
+{
+    device.Set("speed", "10");
+    Start([] { return CQV_MsgBoxDlg::MessageBox("MESSAGE", "DISK_FULL", MSGBOX_YES_NO | MSGBOX_CLOSE_SOON); });
+    EXPECT_EQ(Result(), IDNO);
+    EXPECT_THAT(device.Texts(), Contains("There is not enough free space."));
+}
+
+TEST_F(MessageBoxes, APaintedBoxNeedsNoAnswer)
+{
+    Start([this] { return CQV_MsgBoxDlg::MessageBoxEx(host.GetSafeHwnd(), u"Working"); });
+    EXPECT_EQ(Result(), 1);
+    EXPECT_THAT(device.Texts(), Contains("Working"));
+}
+
+TEST_F(MessageBoxes, ATopMessageRepeatsOnlyWhenAskedTo)
+{
+    const auto request = [this](bool onlyOnce) {
+        const qv::TopMessageRequest low{.message = TOP_MSG_BATTERY_LOW, .onlyOnce = onlyOnce};
+        CQV_Pub::PostMessageToFrgndWindow(WM_PUB_POP_PUB_DLG, low.ToWParam(), PUB_DLG_TOP_MSG_BOX);
+        EXPECT_TRUE(device.WaitIdle());
+        return ShownWindows();
+    };
+    EXPECT_EQ(request(true), 2);
+    EXPECT_TRUE(device.WaitText("The battery is low"));
+    EXPECT_EQ(request(true), 2);
+    EXPECT_EQ(request(false), 3);
+
+    const HWND top = GetForegroundWindow();
+    const qv::Listener latecomer;
+    EXPECT_EQ(GetForegroundWindow(), top);
+}
+
+TEST_F(MessageBoxes, TheUsbQuestionExistsOnceAndYesGoesToTheDesktop)
+{
+    qv::Listener desktop(qv::kDesktopTitle, SW_HIDE);
+    CQV_Pub::RegisterDsktpWnd(desktop.GetSafeHwnd());
+    AskAboutUsb();
+    EXPECT_EQ(CQV_UsbAttachDlg::UsbAttach(u"Again?", 0), qv::Dialog::kAlreadyOpen);
+    Keys({"ok"});
+    EXPECT_EQ(Result(), IDYES);
+    EXPECT_THAT(desktop.Take(), Contains(Heard{WM_PUB_USB_CONNECT}));
+}
+
+TEST_F(MessageBoxes, UnpluggingDeclinesTheUsbQuestion)
+{
+    AskAboutUsb();
+    CQV_DeviceAPI::SetUsbState(USB_STATE_DETACHED);
+    EXPECT_EQ(Result(), IDNO);
+}

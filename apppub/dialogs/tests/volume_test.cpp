@@ -1,0 +1,52 @@
+#include "apppub/dialogs/tests/dialog_test.h"
+#include "apppub/dialogs/volume_dlg.h"
+#include "apppub/pub/hardware/device_api.h"
+
+class VolumeBar : public DialogTest {
+protected:
+    void Pop()
+    {
+        host.PostMessage(WM_PUB_POP_PUB_DLG, 0, PUB_DLG_VOLUME);
+        ASSERT_TRUE(device.WaitIdle());
+    }
+    static bool IsShown() { return FindWindow(CQV_VolumeDlg::kTitle) != 0; }
+};
+
+TEST_F(VolumeBar, ChangesTheVolumeAndTellsItsOwner)
+{
+    CQV_DeviceAPI::SetVolume(10);
+    Pop();
+    Pop();
+    Keys({"volume-up", "right"});
+    EXPECT_EQ(CQV_DeviceAPI::GetVolume(), 12u);
+    EXPECT_EQ(host.heardVolume, 12);
+
+    const RECT bar = GetWindowRect(FindWindow(CQV_VolumeDlg::kTitle));
+    Tap({bar.right - 90, bar.Center().y});
+    EXPECT_GT(host.heardVolume, 24);
+    Keys({"exit"});
+    EXPECT_FALSE(IsShown());
+}
+
+TEST_F(VolumeBar, EveryWayOutLeavesRoomForTheNext)
+{
+    const std::function<void()> waysOut[] = {
+        [this] { Keys({"ok"}); },
+        [this] { Keys({"menu"}); },
+        [this] {
+            Tap({400, 400});
+        },
+    };
+    for (const auto& leave : waysOut) {
+        Pop();
+        ASSERT_TRUE(IsShown());
+        leave();
+        EXPECT_FALSE(IsShown());
+        EXPECT_EQ(g_AppSharedData.POPPED_DIALOG, 0u);
+    }
+
+    g_PubUI.POPMENU.DISAPPEAR_TIME = 1;
+    Start([this] { return CQV_VolumeDlg::Volume(host.GetSafeHwnd()); });
+    EXPECT_EQ(Result(), 1);
+    EXPECT_TRUE(device.WaitUntil([] { return !IsShown() && g_AppSharedData.POPPED_DIALOG == 0; }));
+}
