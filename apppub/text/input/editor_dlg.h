@@ -4,10 +4,9 @@
 //     if (CQV_EditorDlg::Editor({title, &name, 32}) == IDOK) ...
 #pragma once
 
-#include "core/controls/editor_param.h"
-#include "platform/window/dialog.h"
-
-#include <string_view>
+#include "apppub/frame/screen.h"
+#include "apppub/text/input/ctl_editor.h"
+#include "apppub/text/input/im_handwriting.h"
 
 enum EDITOR_MODE : UINT {
     EDITOR_MODE_TEXT = 0,
@@ -21,11 +20,34 @@ enum EDITOR_FILE_RESULT : WORD {
     EDITOR_FILE_TOO_LARGE = 2,
 };
 
-class CQV_EditorDlg {
+class CQV_EditorDlg : public qv::Screen {
 public:
     /// Gives IDOK or IDCANCEL, or -1 for a wrong parameter. The caller's text follows every change, also
     /// when the user cancels.
     static int Editor(const CTL_EDITOR_PARAM& param, EDITOR_MODE mode = EDITOR_MODE_TEXT, HWND parent = 0);
     /// The file keeps its encoding. A save that fails leaves the old file; the caller tells the user.
     static EDITOR_FILE_RESULT EditorFile(std::u16string_view path, HWND parent = 0);
+
+private:
+    CQV_EditorDlg(const CTL_EDITOR_PARAM& param, EDITOR_MODE mode, HWND parent);
+
+    bool InitContent() override;
+    bool InitEditor();
+    void InitHandwriting();
+    void DrawContent(HDC dc) override { m_Editor.Update(dc); }
+    void EraseBkgnd() override;
+
+    bool Route(MSG& msg) override;
+    bool RouteToPad(const MSG& msg);
+    bool HandleMessage(MSG& msg) override;
+    void OnTimer(UINT id) override;
+    void FinishWriting();
+    void OnEditorKeyReturn(WPARAM code);
+    void OnPrevDir(WPARAM code);
+    void OnPopPubDlg(WPARAM param, LPARAM dialogId);
+
+    CTL_EDITOR_PARAM m_param;
+    EDITOR_MODE m_mode;
+    CQV_CtlEditor m_Editor;
+    CQV_ImHandwriting m_ImHandwriting;
 };

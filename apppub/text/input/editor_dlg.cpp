@@ -1,0 +1,147 @@
+#include "apppub/text/input/editor_dlg.h"
+
+#include "apppub/dialogs/msg_box_dlg.h"
+#include "core/controls/input.h"
+#include "core/graphics/gdi_obj.h"
+#include "platform/kernel/clock.h"
+
+namespace {
+
+constexpr qv::DialogTraits kTraits{
+    .name = "CQV_EditorDlg", .slideId = 311, .filterFlags = PRETRANS_PASS_PUB_DLG, .closeResult = IDCANCEL};
+
+constexpr UINT kCursorTimer = 100;
+constexpr UINT kWritingTimer = 101;
+constexpr UINT kShortestWritingPauseMs = 50;
+constexpr UINT kLooksPerWritingPause = 5;
+
+COLORREF NamedColor(int id)
+{
+    return CQV_GdiObj::GetColor(std::min(id, COLOR_ID_COUNT - 1));
+}
+
+} // namespace
+
+int CQV_EditorDlg::Editor(const CTL_EDITOR_PARAM& param, EDITOR_MODE mode, HWND parent)
+{
+    if (!param.text || param.maxLength == 0)
+        return -1;
+    return CQV_EditorDlg(param, mode, parent).DoModal();
+}
+
+CQV_EditorDlg::CQV_EditorDlg(const CTL_EDITOR_PARAM& param, EDITOR_MODE mode, HWND parent)
+    : Screen(kTraits, parent), m_param(param), m_mode(mode)
+{
+    On(WM_PUB_EDITOR_KEYPAD, [this](WPARAM code, LPARAM candidate) { m_Editor.OnEditorKeypad(code, candidate); });
+    On(WM_PUB_EDITOR_RETURN, &CQV_EditorDlg::OnEditorKeyReturn);
+    On(WM_PUB_PREV_DIR, &CQV_EditorDlg::OnPrevDir);
+    On(WM_PUB_POP_PUB_DLG, &CQV_EditorDlg::OnPopPubDlg);
+}
+
+bool CQV_EditorDlg::InitContent()
+{
+    m_Window.SetTitleText(m_param.title);
+    m_Window.AttachExitBtnMessage(g_PubUI.FILMNG.TREAT_EXIT_AS_PREV ? WM_PUB_PREV_DIR : WM_PUB_CLOSE_WND);
+    if (!Step("InitEditor", InitEditor()))
+        return false;
+    InitHandwriting();
+    SetTimer(kCursorTimer, g_PubUI.CURSOR.TIMEOUT);
+    return true;
+}
+
+bool CQV_EditorDlg::InitEditor()
+{
+    constexpr BYTE kPlainFill = 255;
+    const RECT keypad = CQV_CtlEditor::GetStandartKeyRect();
+    RECT page = ContentRect();
+    page.bottom = keypad.top;
+    return m_Editor.Create(keypad, m_param,
+                           {.dwBkgndType = TXTDSP_BKGND_BITMAP,
+                            .dwType = TXTDSP_TYPE_EDITOR | TXTDSP_CODE_UNICODE,
+                            .rect = page,
+                            .crBkgnd = NamedColor(g_PubUI.EDITOR.BKGND_COLOR_ID),
+                            .byBkgndAlpha = kPlainFill,
+                            .crText = NamedColor(g_PubUI.EDITOR.FONT_COLOR_ID),
+                            .byFontID = g_PubUI.EDITOR.FONT_SIZE},
+                           m_hWnd);
+}
+
+void CQV_EditorDlg::InitHandwriting()
+{
+    const UINT pause = g_PubUI.HANDWRITING.DRAW_END_TIMEOUT;
+    if (g_AppConfig.SUPPORT_HANDWRITING && Step("m_ImHandwriting.Init", m_ImHandwriting.Init(m_hWnd)))
+        SetTimer(kWritingTimer, std::max(pause, kShortestWritingPauseMs) / kLooksPerWritingPause);
+}
+
+void CQV_EditorDlg::EraseBkgnd()
+{
+    m_Editor.GetTextDisp().CloseCursor();
+    Screen::EraseBkgnd();
+    m_Editor.GetTextDisp().OpenCursor();
+}
+
+bool CQV_EditorDlg::Route(MSG& msg)
+{
+    return (CQV_CtlEditor::GetCurInputMethod() == INPUT_METHOD_PINYIN && RouteToPad(msg)) || Screen::Route(msg);
+}
+
+bool CQV_EditorDlg::RouteToPad(const MSG& msg)
+{
+    if (m_ImHandwriting.StartsWriting(msg)) {
+        // What began as a press on a key or a button has turned out to be a stroke.
+        MSG cancel{.hwnd = m_hWnd, .message = qv::kCancelTouchMessage};
+        m_Window.PreTranslateMessage(cancel);
+        m_Editor.PreTranslateMessage(cancel);
+    }
+    return m_ImHandwriting.PreTranslateMessage(msg) || (m_ImHandwriting.IsInkShown() && PUB_IsTouchMessage(msg));
+}
+
+bool CQV_EditorDlg::HandleMessage(MSG& msg)
+{
+    if (m_Editor.PreTranslateMessage(msg))
+        return true;
+    if (PUB_IsKeyMessage(msg) && qv::IsOkKey(msg.wParam))
+        PostMessage(WM_PUB_EDITOR_RETURN);
+    else if (PUB_IsKeyMessage(msg) && msg.wParam == APP_KEY_ESC)
+        PostClose();
+    return false;
+}
+
+void CQV_EditorDlg::OnTimer(UINT id)
+{
+    if (id == kCursorTimer)
+        m_Editor.GetTextDisp().FlashCursor();
+    else if (id == kWritingTimer && m_ImHandwriting.IsWritingFinished(GetTickCount()))
+        FinishWriting();
+}
+
+void CQV_EditorDlg::FinishWriting()
+{
+    // The pad puts back an old picture, and since then the cursor has blinked and the clock gone on.
+    m_Editor.GetTextDisp().CloseCursor();
+    m_ImHandwriting.ClearStrokes();
+    m_Editor.GetImPinYin().AttachExternData(CQV_ImHandwriting::GetRecogText());
+    Redraw();
+    m_Editor.GetTextDisp().OpenCursor();
+}
+
+void CQV_EditorDlg::OnEditorKeyReturn(WPARAM code)
+{
+    if (code == CTL_NOTIFY_CLICK)
+        EndDialog(m_mode == EDITOR_MODE_FILE && !m_Editor.TextChanged() ? IDCANCEL : IDOK);
+}
+
+void CQV_EditorDlg::OnPrevDir(WPARAM code)
+{
+    if (code != CTL_NOTIFY_CLICK)
+        return;
+    const bool unsaved = m_mode == EDITOR_MODE_FILE && m_Editor.TextChanged();
+    if (!unsaved || CQV_MsgBoxDlg::MessageBox("MESSAGE", "EXIT_WITHOUT_SAVE", MSGBOX_YES_NO, m_hWnd) == IDYES)
+        EndDialog(IDCANCEL);
+}
+
+void CQV_EditorDlg::OnPopPubDlg(WPARAM param, LPARAM dialogId)
+{
+    m_Editor.GetTextDisp().StopAutoDraging();
+    CQV_Pub::PopPubDlg(m_hWnd, param, dialogId);
+}
