@@ -183,8 +183,8 @@ protected:
     void CancelTouch() override;
 
 private:
-    /// What the display is made of, and the steps that work on it: see text_disp_parts.h.
-    struct Parts;
+    /// What the display is made of, and the steps that work on it: see text_disp_impl.h.
+    struct Impl;
 
-    std::unique_ptr<Parts> m;
+    std::unique_ptr<Impl> m;
 };

@@ -1,0 +1,28 @@
+#include "apppub/text/line_breaker.h"
+
+#include <algorithm>
+
+namespace qv::text {
+
+std::vector<DWORD> BreakLines(const TextSource& source, DWORD from, DWORD end, DWORD units, const CQV_Font& font,
+                              int width)
+{
+    const auto widthOf = [&font](char32_t character) { return font.GetCharWidth(character); };
+    std::vector<DWORD> ends;
+    // A block that is shorter than one line is read again, larger.
+    for (units = std::max<DWORD>(units, 1); ends.empty() && from < end; units *= 2) {
+        const auto block = source.Read(from, end, units);
+        if (!block)
+            break;
+        const bool isLast = units >= end - from;
+        const std::u32string_view text = block->characters;
+        std::size_t taken = 0;
+        while (const std::size_t length = BreakLine(text.substr(taken), isLast, width, widthOf))
+            ends.push_back(block->addresses[taken += length]);
+        if (isLast)
+            break;
+    }
+    return ends;
+}
+
+} // namespace qv::text

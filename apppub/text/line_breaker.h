@@ -1,0 +1,68 @@
+// Where a line of text ends.
+//
+// A run of letters, of number characters or of other western letters stays on one line, unless it alone is
+// wider than the line. Anywhere else a line may end.
+#pragma once
+
+#include "apppub/text/font.h"
+#include "apppub/text/text_source.h"
+
+namespace qv::text {
+
+/// Characters without width could otherwise make a line of a whole book.
+inline constexpr std::size_t kLongestLine = 1024;
+
+/// How many characters the first line of `text` takes, with its line end: at least one, whatever its width.
+/// Gives 0 when `text` is empty, or when the answer depends on what comes after it and `isLast` is not set.
+template <typename WidthOf>
+std::size_t BreakLine(std::u32string_view text, bool isLast, int width, const WidthOf& widthOf)
+{
+    enum class Run { None, Letters, Number, Western };
+    const auto runOf = [](char32_t c) {
+        if (CQV_Font::IsAscii(c))
+            return CQV_Font::IsLetter(c) ? Run::Letters : CQV_Font::IsNumber(c) ? Run::Number : Run::None;
+        return CQV_Font::IsWestLanguage(c) ? Run::Western : Run::None;
+    };
+
+    Run run = Run::None;
+    std::size_t runStart = 0;
+    std::size_t overflow = 0; // the run's first character that does not fit
+    int lineWidth = 0;
+    int runWidth = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char32_t character = text[i];
+        const Run next = runOf(character);
+        const bool continues = next == run && run != Run::None;
+        if (overflow && !continues)
+            return runStart;
+        if (character == '\r' && i + 1 == text.size())
+            break;
+        if (IsLineEnd(character))
+            return i + (character == '\r' && text[i + 1] == '\n' ? 2 : 1);
+        if (i == kLongestLine)
+            return overflow ? overflow : i;
+
+        if (!continues) {
+            run = next;
+            runStart = i;
+            runWidth = 0;
+        }
+        const int characterWidth = widthOf(character);
+        lineWidth += characterWidth;
+        runWidth += characterWidth;
+        if (lineWidth > width && !continues)
+            return i > 0 ? i : 1;
+        if (lineWidth > width && !overflow)
+            overflow = i;
+        if (runWidth > width)
+            return overflow;
+    }
+    return !isLast ? 0 : overflow ? runStart : text.size();
+}
+
+/// Where the lines end that begin in about `units` units at `from`: at least one, unless `from` is `end` or
+/// the text cannot be read.
+std::vector<DWORD> BreakLines(const TextSource& source, DWORD from, DWORD end, DWORD units, const CQV_Font& font,
+                              int width);
+
+} // namespace qv::text

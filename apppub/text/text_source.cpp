@@ -1,0 +1,189 @@
+#include "apppub/text/text_source.h"
+
+#include "core/util/log.h"
+#include "platform/binary.h"
+#include "platform/storage/file.h"
+#include "platform/text/unicode.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace qv::text {
+namespace {
+
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+constexpr std::string_view kUtf16Mark = "\xFF\xFE";
+constexpr std::size_t kJudgedBytes = 256;
+constexpr std::size_t kLongestUtf8 = 4;
+constexpr char kFullWidthBlankByte = '\xA1';
+
+bool IsHigh(char byte)
+{
+    return static_cast<BYTE>(byte) >= 0x80;
+}
+
+bool IsControl(char32_t character)
+{
+    return character < ' ' && !IsLineEnd(character);
+}
+
+bool IsUtf8(std::string_view bytes)
+{
+    constexpr int kLongestLead = 6;
+    const auto continues = [](char byte) { return std::countl_one(static_cast<BYTE>(byte)) == 1; };
+    bool seenSequence = false;
+    while (!bytes.empty()) {
+        const int ones = std::countl_one(static_cast<BYTE>(bytes[0]));
+        if (bytes[0] == 0 || ones == 1 || ones > kLongestLead)
+            return false;
+        const std::size_t length = std::max(ones, 1);
+        if (length > bytes.size() || !std::ranges::all_of(bytes.substr(1, length - 1), continues))
+            return length >= bytes.size() && seenSequence;
+        seenSequence |= length > 1;
+        bytes.remove_prefix(length);
+    }
+    return true;
+}
+
+class BlockBuilder {
+public:
+    BlockBuilder(DWORD address, std::size_t units)
+    {
+        m_block.characters.reserve(units);
+        m_block.addresses.reserve(units + 1);
+        m_block.addresses.push_back(address);
+    }
+
+    void Add(char32_t character, std::size_t units)
+    {
+        m_block.characters.push_back(IsControl(character) ? U' ' : character);
+        m_block.addresses.push_back(m_block.addresses.back() + static_cast<DWORD>(units));
+    }
+
+    Block Take() { return std::move(m_block); }
+
+private:
+    Block m_block;
+};
+
+/// Leaves the last `spare` units alone, unless a character reaches into them.
+template <typename View>
+Block DecodeUnicode(View text, DWORD address, std::size_t spare)
+{
+    BlockBuilder block(address, text.size());
+    while (text.size() > spare) {
+        const std::size_t before = text.size();
+        const char32_t character = TakeCharacter(text);
+        block.Add(character, before - text.size());
+    }
+    return block.Take();
+}
+
+Block DecodeAnsi(std::string bytes, DWORD address, const AnsiRules& rules, bool isLast)
+{
+    const bool pairs = IsDoubleByteCodePage(rules.codePage);
+    if (pairs && !isLast)
+        bytes.resize(WholeDoubleByteLength(bytes));
+    rules.Blank(bytes);
+    BlockBuilder block(address, bytes.size());
+    std::size_t left = bytes.size();
+    for (const char16_t character : MultiByteToWideChar(rules.codePage, bytes)) {
+        const std::size_t units = std::min<std::size_t>(pairs && character >= 0x80 ? 2 : 1, left);
+        block.Add(character, units);
+        left -= units;
+    }
+    return block.Take();
+}
+
+} // namespace
+
+Encoding DetectEncoding(std::string_view bytes)
+{
+    if (bytes.size() < kUtf8Mark.size())
+        return {};
+    if (bytes.starts_with(kUtf8Mark))
+        return {TXTDSP_CODE_UTF8, kUtf8Mark.size()};
+    if (bytes.starts_with(kUtf16Mark))
+        return {TXTDSP_CODE_UNICODE, kUtf16Mark.size()};
+    return {IsUtf8(bytes) ? TXTDSP_CODE_UTF8 : TXTDSP_CODE_ANSI};
+}
+
+Encoding DetectEncoding(const File& file)
+{
+    Bytes start(std::min<std::uint64_t>(file.Size(), kJudgedBytes));
+    if (file.ReadAt(0, start) != start.size()) {
+        Log("GetFileCodeType: read file Error!\r\n");
+        return {};
+    }
+    return DetectEncoding(AsChars(start));
+}
+
+void AnsiRules::Blank(std::string& bytes) const
+{
+    const bool pairs = IsDoubleByteCodePage(codePage);
+    const auto isBlanked = [this](int code) { return std::ranges::find(blanked, code) != blanked.end(); };
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const auto byte = static_cast<BYTE>(bytes[i]);
+        if (!IsHigh(bytes[i])) {
+            if (IsControl(byte) || isBlanked(byte))
+                bytes[i] = ' ';
+        } else if (pairs && ++i < bytes.size() && isBlanked(byte << 8 | static_cast<BYTE>(bytes[i]))) {
+            bytes[i - 1] = bytes[i] = kFullWidthBlankByte;
+        }
+    }
+}
+
+std::size_t WholeDoubleByteLength(std::string_view bytes)
+{
+    std::size_t length = 0;
+    while (length < bytes.size())
+        length += IsHigh(bytes[length]) ? 2 : 1;
+    return length > bytes.size() ? length - 2 : length;
+}
+
+TextSource::TextSource(std::u16string_view text)
+    : m_text(std::make_shared<std::u16string>(text)), m_end(static_cast<DWORD>(text.size()))
+{
+}
+
+TextSource::TextSource(std::shared_ptr<const File> file, Encoding encoding, AnsiRules ansi)
+    : m_file(std::move(file)), m_type(encoding.type), m_ansi(std::move(ansi))
+{
+    if (m_type == TXTDSP_CODE_ANSI && m_ansi.codePage == CP_UTF8)
+        m_type = TXTDSP_CODE_UTF8;
+    const DWORD unit = m_type == TXTDSP_CODE_UNICODE ? sizeof(WCHAR) : 1;
+    m_end = static_cast<DWORD>(std::min<std::uint64_t>(m_file->Size() / unit, ~DWORD{}));
+    m_begin = std::min(encoding.markLength / unit, m_end);
+}
+
+std::optional<std::string> TextSource::ReadBytes(std::uint64_t offset, std::size_t count) const
+{
+    std::string bytes(count, 0);
+    if (m_file->ReadAt(offset, {reinterpret_cast<BYTE*>(bytes.data()), count}) == count)
+        return bytes;
+    Log("ReLoadPartEBook: Read %s file error!\r\n", m_type == TXTDSP_CODE_ANSI ? "ASCII" : "Unicode");
+    return {};
+}
+
+std::optional<Block> TextSource::Read(DWORD from, DWORD end, DWORD units) const
+{
+    end = std::min(end, m_end);
+    if (from >= end)
+        return Block{.addresses = {from}};
+    const std::size_t count = std::min(units, end - from);
+    const bool isLast = count == end - from;
+    if (m_text)
+        return DecodeUnicode(std::u16string_view(*m_text).substr(from, count), from, isLast ? 0 : 1);
+
+    const std::uint64_t unit = m_type == TXTDSP_CODE_UNICODE ? sizeof(WCHAR) : 1;
+    auto bytes = ReadBytes(from * unit, count * unit);
+    if (!bytes)
+        return {};
+    if (m_type == TXTDSP_CODE_UNICODE)
+        return DecodeUnicode<std::u16string_view>(ByteReader(AsBytes(*bytes)).Wide(count), from, isLast ? 0 : 1);
+    if (m_type == TXTDSP_CODE_UTF8)
+        return DecodeUnicode<std::string_view>(*bytes, from, isLast ? 0 : kLongestUtf8 - 1);
+    return DecodeAnsi(std::move(*bytes), from, m_ansi, isLast);
+}
+
+} // namespace qv::text
