@@ -73,7 +73,8 @@ public:
         const Ramp sourceX{-2 * m_normalX * distance.start + 0.5, 1 - 2 * m_normalX * distance.slope};
         const Ramp sourceY{y - 2 * m_normalY * distance.start + 0.5, -2 * m_normalY * distance.slope};
         const auto nearFlap = [&](Span span, int margin) {
-            return span.Where(sourceX, -margin, m_front.width + margin).Where(sourceY, -margin, m_front.height + margin);
+            return span.Where(sourceX, -margin, m_front.width + margin)
+                .Where(sourceY, -margin, m_front.height + margin);
         };
 
         const Span whole{0, m_front.width};

@@ -32,7 +32,8 @@ bool CQV_TextDecode::Init(HWND window, const DECODER_PARAM& param)
     }
     m_window = window;
     m_param = {param.MsgID, param.BlockSize, std::min(param.MaxLineNum, kMostLines)};
-    if (m_worker.Start("CQV_TextDecode: Wait DecodeThread", [this] { DecodeInThread(); }, kIdlePriority))
+    if (m_worker.Start(
+            "CQV_TextDecode: Wait DecodeThread", [this] { DecodeInThread(); }, kIdlePriority))
         return true;
     qv::Log("CQV_TextDecode::Init: CreateThread return NULL!\r\n");
     UnInit();
@@ -133,20 +134,23 @@ bool CQV_TextDecode::ExtendHead(DWORD units)
 void CQV_TextDecode::LayOutLines(DWORD count)
 {
     const Lock lock(m_mutex);
-    while (m_table.LineCount() < count && ExtendTail(m_readBlockSize)) {}
+    while (m_table.LineCount() < count && ExtendTail(m_readBlockSize)) {
+    }
 }
 
 DWORD CQV_TextDecode::LayOutTo(DWORD address)
 {
     const Lock lock(m_mutex);
-    while (m_table.End() <= address && ExtendTail(m_readBlockSize)) {}
+    while (m_table.End() <= address && ExtendTail(m_readBlockSize)) {
+    }
     return m_table.LineAt(address);
 }
 
 void CQV_TextDecode::LayOutHead()
 {
     const Lock lock(m_mutex);
-    while (ExtendHead(m_param.BlockSize)) {}
+    while (ExtendHead(m_param.BlockSize)) {
+    }
 }
 
 int CQV_TextDecode::JoinHead()

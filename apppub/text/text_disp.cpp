@@ -11,7 +11,6 @@
 namespace {
 
 constexpr BYTE kOpaque = 255;
-constexpr BYTE kLastFontSize = 19;
 constexpr UINT kQuarterTurn = 90;
 constexpr UINT kPanelStyle = 3;
 
@@ -24,8 +23,8 @@ TXTDSP_ADVPM TXTDSP_ADVPM::Default()
 }
 
 CQV_TextDisp::Impl::Impl(CQV_TextDisp& display)
-    : owner(display), dragFlag(g_PubUI.TEXT_DISP.DRAG_FLAG), pageEffect(g_PubUI.TEXT_DISP.SUPPORT_PAGE_EFFECT),
-      ansi{Core_GetDefCodePage()}
+    : owner(display), dragFlag(g_PubUI.TEXT_DISP.DRAG_FLAG),
+      pageEffect(g_PubUI.TEXT_DISP.SUPPORT_PAGE_EFFECT), ansi{Core_GetDefCodePage()}
 {
 }
 
@@ -132,7 +131,7 @@ void CQV_TextDisp::Impl::DrawBkgndFile()
     if (drawn) {
         const BitmapData& picture = file.Data();
         const SIZE size = Bounds().Size();
-        const bool liesAcross = picture.Size() != size && picture.Size() == SIZE{size.cy, size.cx};
+        const bool liesAcross = size.cx != size.cy && picture.width == size.cy && picture.height == size.cx;
         drawn = turned || liesAcross ? background.RotateAlphaBitmap(picture, kQuarterTurn)
                                      : background.FillAlphaBitmap(picture, Bounds());
     }
@@ -166,7 +165,7 @@ void CQV_TextDisp::SetBkgndPic(std::u16string_view path)
 
 void CQV_TextDisp::Impl::MakeFont()
 {
-    param.byFontID = std::min(param.byFontID, kLastFontSize);
+    param.byFontID = std::min<BYTE>(param.byFontID, kLastFontSize);
     std::string codes;
     for (const WORD code : ansi.blanked) {
         if (HIBYTE(code))

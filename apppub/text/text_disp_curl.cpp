@@ -34,8 +34,8 @@ bool CQV_TextDisp::BkgndPrePage()
 {
     // Looking ahead is not worth waiting for everything before a bookmark.
     const DWORD firstKnown = m->decoder.GetFirstLine();
-    return (firstKnown == 0 || GetCurLineID() >= firstKnown + m->metrics.linesPerPage) &&
-           m->RenderNeighbour(m->previousPage, -1);
+    return (firstKnown == 0 || GetCurLineID() >= firstKnown + m->metrics.linesPerPage)
+           && m->RenderNeighbour(m->previousPage, -1);
 }
 
 void CQV_TextDisp::RefreshPreNextPage()
@@ -63,8 +63,8 @@ bool CQV_TextDisp::Impl::BeginCurl(bool forward)
 // Going back, it is the previous page that is folded, over the one that is shown.
 bool CQV_TextDisp::Impl::HandlePageEffect(POINT corner)
 {
-    return PicFold(curlFrame, curlsForward ? backBuffer : previousPage, curlsForward ? nextPage : backBuffer, corner) &&
-           curlFrame.Show(owner.GetLeft(), owner.GetTop(), curlFrame.GetWidth(), curlFrame.GetHeight());
+    return PicFold(curlFrame, curlsForward ? backBuffer : previousPage, curlsForward ? nextPage : backBuffer, corner)
+           && curlFrame.Show(owner.GetLeft(), owner.GetTop(), curlFrame.GetWidth(), curlFrame.GetHeight());
 }
 
 bool CQV_TextDisp::Impl::PageTurnOver(std::optional<POINT> from, bool unfold)

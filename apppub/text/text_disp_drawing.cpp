@@ -157,7 +157,8 @@ bool CQV_TextDisp::Update(HDC dc, bool check)
 
 bool CQV_TextDisp::Update(HDC dc, bool check, bool post)
 {
-    const bool drawn = check && m_selfUpdateDisabled ? Control::Update(dc, true) : UpdateToHDC(dc, m_rect.left, m_rect.top);
+    const bool drawn =
+        check && m_selfUpdateDisabled ? Control::Update(dc, true) : UpdateToHDC(dc, m_rect.left, m_rect.top);
     ResetLastUpdateTick();
     if (post)
         m->Post(TXTDSP_NOTIFY_UPDATED);

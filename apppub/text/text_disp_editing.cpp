@@ -11,9 +11,9 @@ std::size_t Step(std::u16string_view text, std::size_t index, int direction)
     if (index == (direction < 0 ? 0 : text.size()))
         return index;
     index += direction;
-    const bool splits = index > 0 && index < text.size() &&
-                        (text.substr(index - 1, 2) == u"\r\n" ||
-                         (qv::IsHighSurrogate(text[index - 1]) && qv::IsLowSurrogate(text[index])));
+    const bool splits = index > 0 && index < text.size()
+                        && (text.substr(index - 1, 2) == u"\r\n"
+                            || (qv::IsHighSurrogate(text[index - 1]) && qv::IsLowSurrogate(text[index])));
     return splits ? index + direction : index;
 }
 

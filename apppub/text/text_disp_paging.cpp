@@ -1,7 +1,7 @@
 // Moving through a text display's text by lines, pages and keys.
+#include "apppub/pub/hardware/device_api.h"
 #include "apppub/pub/pub.h"
 #include "apppub/pub/screen/slides.h"
-#include "apppub/pub/hardware/device_api.h"
 #include "apppub/text/text_disp_impl.h"
 #include "core/state/core_param.h"
 #include "core/util/log.h"
@@ -152,7 +152,7 @@ void CQV_TextDisp::Impl::SlidePage(bool backward)
     const SIZE size{scrollBar ? scrollBar->GetLeft() : Bounds().right, Bounds().bottom};
     const UINT speed = CQV_DeviceAPI::GetLcdOrientation() == LCD_ROTATE{} ? 1 : 0;
     if (CQV_EBookSlide::Init(owner.m_parent, RECT::At(origin, size), speed, backward)) {
-        owner.UpdateToHDC(CQV_EBookSlide::GetHDC(), origin.x, origin.y);
+        owner.UpdateToHDC(CQV_EBookSlide::GetHDC(), 0, 0);
         CQV_EBookSlide::ReleaseHdcAndPlay();
     }
 }

@@ -88,9 +88,9 @@ bool CQV_TextDisp::Impl::HandleMouseMove(POINT point)
 bool CQV_TextDisp::Impl::BeginsSelection(POINT point)
 {
     const auto least = g_pCoreUI->GESTURE.DRAG_MIN_OFFSET;
-    return selectable && !pressStoppedDrag && touch == Touch::Pressed && CQV_Gesture::GetDragParam(drag, !slideTurn) &&
-           drag.lDragSpeed == 0 && std::abs(touchDown.y - point.y) <= least.cy &&
-           std::abs(touchDown.x - point.x) > least.cx / 2;
+    return selectable && !pressStoppedDrag && touch == Touch::Pressed && CQV_Gesture::GetDragParam(drag, !slideTurn)
+           && drag.lDragSpeed == 0 && std::abs(touchDown.y - point.y) <= least.cy
+           && std::abs(touchDown.x - point.x) > least.cx / 2;
 }
 
 void CQV_TextDisp::Impl::DragText(POINT point)
