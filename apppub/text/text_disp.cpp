@@ -131,7 +131,7 @@ void CQV_TextDisp::Impl::DrawBkgndFile()
     if (drawn) {
         const BitmapData& picture = file.Data();
         const SIZE size = Bounds().Size();
-        const bool liesAcross = size.cx != size.cy && picture.width == size.cy && picture.height == size.cx;
+        const bool liesAcross = size.cx != size.cy && picture.Width == size.cy && picture.Height == size.cx;
         drawn = turned || liesAcross ? background.RotateAlphaBitmap(picture, kQuarterTurn)
                                      : background.FillAlphaBitmap(picture, Bounds());
     }
