@@ -1,0 +1,163 @@
+#include "apppub/testing/app_test.h"
+#include "apppub/text/input/tests/key_points.h"
+#include "core/state/core_ui.h"
+
+namespace {
+
+class Editor : public qv::AppTest {
+protected:
+    void Open(INPUT_METHOD method, std::size_t maxLength = 40)
+    {
+        g_EditorInputMethod = method;
+        ASSERT_TRUE(editor.Create(CQV_CtlEditor::GetStandartKeyRect(), {.text = &text, .maxLength = maxLength},
+                                  {.dwType = TXTDSP_TYPE_EDITOR | TXTDSP_CODE_UNICODE, .rect = {0, 0, 800, 200}},
+                                  m_window.GetSafeHwnd()));
+        editor.Update();
+    }
+
+    /// Does what the editor's owner does.
+    void Send(UINT message, POINT point = {})
+    {
+        MSG msg{.hwnd = m_window.GetSafeHwnd(), .message = message, .lParam = LParamFromPoint(point)};
+        editor.PreTranslateMessage(msg);
+        for (const auto& heard : m_window.Take())
+            if (heard.message == WM_PUB_EDITOR_KEYPAD)
+                editor.OnEditorKeypad(heard.wParam, heard.lParam);
+    }
+
+    void Slide(POINT from, POINT to)
+    {
+        Send(WM_LBUTTONDOWN, from);
+        Send(WM_LBUTTONUP, to);
+    }
+    void Tap(POINT point) { Slide(point, point); }
+    void Type(std::u16string_view keys)
+    {
+        for (const WCHAR key : keys)
+            Tap(KeyPoint(key));
+    }
+    std::u16string Offered() { return std::u16string(editor.GetImPinYin().GetDisplayStr()); }
+
+    std::u16string text;
+    CQV_CtlEditor editor;
+
+private:
+    qv::Listener m_window;
+};
+
+} // namespace
+
+TEST(KeyLayout, AMatrixOwnsItsGapsAndMayHaveKeysWithoutText)
+{
+    qv::KeyLayout layout;
+    EXPECT_FALSE(layout.AddMatrixKey({0, 0, 20, 20, 19, 20, 1, 1}, u"x"));
+    EXPECT_FALSE(layout.AddSingleKey({0, 0, 0, 10}, u"x"));
+    ASSERT_TRUE(layout.AddSingleKey({0, 0, 100, 100}, u"under"));
+    ASSERT_TRUE(layout.AddMatrixKey({10, 10, 20, 20, 30, 30, 2, 2}, u"abc"));
+
+    EXPECT_EQ(layout.KeyAt({45, 15})->text, u"b");
+    EXPECT_EQ(layout.KeyAt({15, 45})->text, u"c");
+    EXPECT_EQ(layout.KeyAt({45, 45})->text, u"");
+    EXPECT_FALSE(layout.KeyAt({35, 15}));
+    EXPECT_EQ(layout.KeyAt({65, 15})->text, u"under");
+}
+
+TEST_F(Editor, ShiftLatchesAndShowsItAcrossLayouts)
+{
+    Open(INPUT_METHOD_ENGLISH);
+    const POINT cap = KeyPoint(KEYPAD_SHIFT) + POINT{24, 0};
+    const COLORREF released = device.Pixel(cap.x, cap.y);
+    Type(u"a\uFFFAbc");
+    EXPECT_NE(device.Pixel(cap.x, cap.y), released);
+
+    Type(u"\uFFF9\uFFF9,7");
+    Tap(KeyPoint(u".com"));
+    EXPECT_NE(device.Pixel(cap.x, cap.y), released);
+    Type(u"\uFFFA;\"_\r");
+    EXPECT_EQ(device.Pixel(cap.x, cap.y), released);
+    EXPECT_EQ(text, u"aBC，7.com;\"_");
+}
+
+TEST_F(Editor, SlidingOffAKeyTypesNothingNotEvenACandidate)
+{
+    Open(INPUT_METHOD_PINYIN);
+    Type(u"a");
+    const std::u16string offered = Offered();
+    Slide(KeyPoint(u'i'), KeyPoint(u'o'));
+    Slide(KeyPoint(u'e'), FirstCandidatePoint());
+    EXPECT_EQ(Offered(), offered);
+    EXPECT_FALSE(editor.TextChanged());
+}
+
+TEST_F(Editor, AHeldBackspaceRepeatsAndSpeedsUp)
+{
+    g_pCoreUI->GESTURE.LONGPRESS_DELETE = {2, 3, 2, 1};
+    text.assign(9, u'x');
+    Open(INPUT_METHOD_ENGLISH);
+    Send(WM_LBUTTONDOWN, KeyPoint(KEYPAD_BACKSPACE));
+    for (const std::size_t left : {9, 9, 8, 8, 7, 7, 6, 5, 4}) {
+        Send(WM_PUB_LONGPRESS_CHECK);
+        EXPECT_EQ(text.size(), left);
+    }
+    Send(WM_LBUTTONUP);
+    Send(WM_PUB_LONGPRESS_CHECK);
+    EXPECT_EQ(text.size(), 3u);
+}
+
+TEST_F(Editor, AChosenCharacterLeadsToItsFollowersUntilTheTextIsFull)
+{
+    Open(INPUT_METHOD_PINYIN, 3);
+    Type(u"zhong");
+    Tap(FirstCandidatePoint());
+    Tap(FirstCandidatePoint());
+    EXPECT_EQ(text, u"中国");
+    Tap(FirstCandidatePoint());
+    EXPECT_EQ(Offered(), u"");
+
+    const std::u16string full = text;
+    Type(u"a");
+    Tap(FirstCandidatePoint());
+    EXPECT_EQ(text, full);
+    EXPECT_EQ(Offered(), u"");
+}
+
+TEST_F(Editor, BackspaceTakesLettersBeforeTextAndSpaceDropsThem)
+{
+    text = u"xy";
+    Open(INPUT_METHOD_PINYIN);
+    Type(u"zhuangxyz");
+    EXPECT_EQ(Offered(), u"");
+    Type(u"\b");
+    EXPECT_THAT(Offered().find(u'装'), testing::Lt(3u));
+    Type(u"\b\b\b\b\b\b\bni 。");
+    EXPECT_EQ(text, u"x\u3000。");
+    EXPECT_EQ(Offered(), u"");
+}
+
+TEST_F(Editor, PagesOfCandidatesStopAtBothEnds)
+{
+    Open(INPUT_METHOD_PINYIN);
+    const auto& ui = g_PubUI.EDITOR_PINYIN;
+    editor.GetImPinYin().AttachExternData(u"一二三四五六七八九十百");
+    Tap(BarPoint(ui.PREV_BTN_RECT));
+    EXPECT_EQ(Offered(), u"一二三四五六七八九");
+    Tap(BarPoint(ui.NEXT_BTN_RECT));
+    Tap(BarPoint(ui.NEXT_BTN_RECT));
+    Tap(BarPoint(ui.CHN_TXT_RECT));
+    EXPECT_EQ(Offered(), u"十百");
+    Tap(FirstCandidatePoint());
+    EXPECT_EQ(text, u"十");
+}
+
+TEST_F(Editor, KeepsToTheMethodsThatAreAllowedAndWork)
+{
+    device.Put("HideNand/Sys/App/Input_PinYin.txt", "damaged");
+    Open(INPUT_METHOD_PINYIN);
+    EXPECT_EQ(g_EditorInputMethod, INPUT_METHOD_SYMBOL);
+    Type(u"\uFFF9a\uFFF91\uFFF9");
+
+    editor.SetInputMethodList(std::array{INPUT_METHOD_SYMBOL});
+    editor.SetInputMethod(INPUT_METHOD_ENGLISH);
+    Type(u"2\uFFF93");
+    EXPECT_EQ(text, u"a123");
+}
