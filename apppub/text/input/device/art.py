@@ -51,7 +51,7 @@ class Keypad:
                 self.text_key(self.numbers(f"KEY_{key}_RECT"), text)
 
     def function_keys(self):
-        plain = mix(self.skin.bars, self.skin.line, 0.3 if is_dark(self.skin) else 0.6)
+        plain = self.skin.ground if is_dark(self.skin) else self.skin.raised
         for key, icon in ICONS.items():
             fill = key_color(self.skin) if key == "SPACE" else plain
             ink = self.skin.accent if key == "RETURN" and not self.pressed else self.ink
@@ -83,7 +83,7 @@ def is_dark(skin):
 
 def key_color(skin):
     """Character keys are lighter than the board in every skin."""
-    return mix(skin.raised, skin.line, 0.35) if is_dark(skin) else "#F8FCF8"
+    return mix(skin.raised, skin.line, 1 / 3) if is_dark(skin) else "#F8FCF8"
 
 
 def draw(skin):

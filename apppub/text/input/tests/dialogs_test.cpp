@@ -44,7 +44,7 @@ TEST_F(EntryDialogs, TheArrowKeysMoveTheCursorAndReturnConfirms)
     EXPECT_EQ(text, u"abc");
 
     OpenText();
-    Keys({"esc"});
+    Keys({"exit"});
     EXPECT_EQ(Result(), IDCANCEL);
     EXPECT_EQ(CQV_EditorDlg::Editor({u"Name", nullptr, 32}), -1);
 }
@@ -55,7 +55,8 @@ TEST_F(EntryDialogs, AFileKeepsItsEncoding)
     const std::pair<std::string, std::string> cases[] = {
         {"\xFF\xFE\x2D\x4E", "\xFF\xFE\x2D\x4Ex\0"s},
         {"\xEF\xBB\xBF中", "\xEF\xBB\xBF中x"},
-        {"", "\xEF\xBB\xBFx"},
+        {"plain", "\xEF\xBB\xBFplainx"},
+        {"", "x"},
         {lateChinese, lateChinese + "x"},
     };
     for (const auto& [before, after] : cases) {
@@ -95,7 +96,7 @@ TEST_F(EntryDialogs, AFileChangesOnlyWhenAnEditIsConfirmedAndCanBeSaved)
     Tap(KeyPoint(u'x'));
     Tap(kExitButton);
     ASSERT_TRUE(device.WaitText("without saving"));
-    Keys({"esc"});
+    Keys({"exit"});
     ASSERT_TRUE(IsOpen());
     device.Set("flash-free", "0");
     Keys({"ok"});
@@ -153,6 +154,6 @@ TEST_F(EntryDialogs, ANumberThatTheCheckRefusesKeepsTheDialogOpen)
     EXPECT_EQ(Result(), IDOK);
 
     open(0);
-    Keys({"esc"});
+    Keys({"exit"});
     EXPECT_EQ(Result(), IDCANCEL);
 }
