@@ -1,5 +1,6 @@
 #include "platform/text/unicode.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace qv {
@@ -17,14 +18,16 @@ bool IsCharacter(char32_t value)
     return value <= kLastCharacter && !IsHighSurrogate(value) && !IsLowSurrogate(value);
 }
 
-template <typename To, typename From>
-To Convert(From text)
+/// Hands out the one or two units of a character.
+void PutCharacter(char32_t character, auto put)
 {
-    To result;
-    result.reserve(text.size());
-    while (!text.empty())
-        AppendCharacter(result, TakeCharacter(text));
-    return result;
+    if (character < kFirstSupplementary) {
+        put(static_cast<char16_t>(character));
+        return;
+    }
+    character -= kFirstSupplementary;
+    put(static_cast<char16_t>(kHighSurrogates + (character >> 10)));
+    put(static_cast<char16_t>(kLowSurrogates + (character & 0x3FF)));
 }
 
 } // namespace
@@ -78,25 +81,32 @@ void AppendCharacter(std::string& utf8, char32_t character)
 
 void AppendCharacter(std::u16string& text, char32_t character)
 {
-    if (!IsCharacter(character))
-        character = kReplacementCharacter;
-    if (character < kFirstSupplementary) {
-        text += static_cast<char16_t>(character);
-        return;
-    }
-    character -= kFirstSupplementary;
-    text += static_cast<char16_t>(kHighSurrogates + (character >> 10));
-    text += static_cast<char16_t>(kLowSurrogates + (character & 0x3FF));
+    PutCharacter(IsCharacter(character) ? character : kReplacementCharacter, [&text](char16_t unit) { text += unit; });
 }
 
 std::string ToUtf8(std::u16string_view text)
 {
-    return Convert<std::string>(text);
+    std::string utf8;
+    utf8.reserve(text.size());
+    while (!text.empty())
+        AppendCharacter(utf8, TakeCharacter(text));
+    return utf8;
 }
 
 std::u16string FromUtf8(std::string_view utf8)
 {
-    return Convert<std::u16string>(utf8);
+    // Whole books come this way. No character has more units than bytes, and most are ASCII.
+    std::u16string text(utf8.size(), u'\0');
+    char16_t* end = text.data();
+    while (!utf8.empty()) {
+        const auto ascii = std::ranges::find_if(utf8, [](char byte) { return byte & 0x80; });
+        end = std::copy(utf8.begin(), ascii, end);
+        utf8.remove_prefix(ascii - utf8.begin());
+        if (!utf8.empty())
+            PutCharacter(TakeCharacter(utf8), [&end](char16_t unit) { *end++ = unit; });
+    }
+    text.resize(end - text.data());
+    return text;
 }
 
 } // namespace qv

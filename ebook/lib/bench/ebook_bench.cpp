@@ -1,0 +1,113 @@
+#include "ebook/lib/epub_book.h"
+#include "ebook/lib/testing/make_book.h"
+#include "ebook/lib/xml/xml_parser.h"
+#include "ebook/lib/zip/inflate.h"
+#include "ebook/lib/zip/unzip.h"
+#include "host/bench/compare.h"
+
+#include <expat.h>
+#include <zlib.h>
+
+#include <array>
+
+namespace {
+
+constexpr std::size_t kRoom = 4 << 20;
+constexpr int kParagraphs = 2000;
+constexpr auto kClock = qv::Comparison::Clock::Processor;
+
+std::string Chapter(int paragraphs)
+{
+    std::string text = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<html><head><title>Tale</title></head><body>\n";
+    for (int i = 0; i < paragraphs; ++i) {
+        text += "<p class=\"text\">" + qv::Prose(200, 2 * i + 1) + "<i>it&#8217;s</i> " + qv::Prose(150, 2 * i + 2)
+                + "<a id=\"n" + std::to_string(i) + "\" href=\"notes.xhtml\">note</a></p>\n";
+    }
+    return text + "</body></html>";
+}
+
+/// Both inflaters read the same file in the same chunks.
+void MeasureInflate(benchmark::State& state, bool (*inflateFile)(qv::File&, std::span<BYTE>))
+{
+    const std::string text = Chapter(kParagraphs);
+    qv::File file(u"\\NandFlash\\stream", qv::File::Mode::Create);
+    file.Write(qv::Deflate(text));
+    qv::Bytes out(text.size());
+    for (auto _ : state) {
+        if (!file.Seek(0) || !inflateFile(file, out))
+            state.SkipWithError("not inflated");
+    }
+}
+
+bool InflateByUs(qv::File& file, std::span<BYTE> out)
+{
+    return inflatezip(file, file.Size(), out) == 0;
+}
+
+bool InflateByZlib(qv::File& file, std::span<BYTE> out)
+{
+    z_stream stream{.next_out = out.data(), .avail_out = static_cast<uInt>(out.size())};
+    inflateInit2(&stream, -MAX_WBITS);
+    int result = Z_OK;
+    for (std::array<BYTE, 16384> chunk; result == Z_OK; result = inflate(&stream, Z_NO_FLUSH)) {
+        stream.avail_in = file.Read(chunk);
+        stream.next_in = chunk.data();
+    }
+    inflateEnd(&stream);
+    return result == Z_STREAM_END;
+}
+
+void Parse(benchmark::State& state, int paragraphs)
+{
+    const std::string chapter = Chapter(paragraphs);
+    std::u16string text;
+    for (auto _ : state) {
+        if (CQV_XMLParser().parse(chapter, &text, kRoom) != CQV_XMLParser::kComplete)
+            state.SkipWithError("not parsed");
+    }
+}
+
+/// It builds no tree, and collects the text as the bytes that it is.
+void ParseByExpat(benchmark::State& state)
+{
+    const std::string chapter = Chapter(kParagraphs);
+    std::string text;
+    for (auto _ : state) {
+        text.clear();
+        XML_Parser parser = XML_ParserCreate(nullptr);
+        XML_SetUserData(parser, &text);
+        XML_SetElementHandler(
+            parser, [](void*, const char*, const char**) {}, [](void*, const char*) {});
+        XML_SetCharacterDataHandler(
+            parser, [](void* out, const char* run, int size) { static_cast<std::string*>(out)->append(run, size); });
+        if (XML_Parse(parser, chapter.data(), static_cast<int>(chapter.size()), true) != XML_STATUS_OK)
+            state.SkipWithError("not parsed");
+        XML_ParserFree(parser);
+    }
+}
+
+void OpenBook(benchmark::State& state, std::size_t chapters)
+{
+    auto files = qv::EpubFiles(std::vector<std::string>(chapters));
+    std::erase_if(files, [](const qv::ZipMember& file) { return file.name.ends_with(".xhtml"); });
+    qv::ReplaceFile(u"\\NandFlash\\a.epub", qv::MakeZip(files));
+    ZipFileToDisk(u"\\NandFlash\\a.epub", u"\\NandFlash\\tree\\");
+    for (auto _ : state) {
+        if (CQV_EPubBook book; !book.Init(u"\\NandFlash\\tree\\", u"", kRoom) || book.GetTotal() != chapters)
+            state.SkipWithError("not opened");
+    }
+}
+
+const qv::Comparison kInflate(
+    "inflater / zlib", 1.5, [](auto& state) { MeasureInflate(state, InflateByUs); },
+    [](auto& state) { MeasureInflate(state, InflateByZlib); }, kClock);
+const qv::Comparison kParse(
+    "XML parser / expat", 2, [](auto& state) { Parse(state, kParagraphs); }, ParseByExpat, kClock);
+const qv::Comparison kLongChapter(
+    "ten times the chapter", 12, [](auto& state) { Parse(state, kParagraphs); },
+    [](auto& state) { Parse(state, kParagraphs / 10); }, kClock);
+const qv::Comparison kLongSpine(
+    "ten times the spine", 12, [](auto& state) { OpenBook(state, 2000); }, [](auto& state) { OpenBook(state, 200); },
+    kClock);
+
+} // namespace

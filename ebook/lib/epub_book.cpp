@@ -1,0 +1,276 @@
+#include "ebook/lib/epub_book.h"
+
+#include "core/state/core_param.h"
+#include "core/util/log.h"
+#include "ebook/lib/contained_path.h"
+#include "ebook/lib/xml/xml_parser.h"
+#include "platform/binary.h"
+#include "platform/storage/file.h"
+#include "platform/text/case.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr std::string_view kMediaType = "application/epub+zip";
+constexpr std::size_t kLongestMediaType = 63;
+constexpr std::size_t kLongestListText = 255;
+constexpr std::size_t kLongestTitle = 258;
+/// Several times the markup of the longest text that the reader shows.
+constexpr std::size_t kLargestDocument = 64 << 20;
+
+std::optional<std::string> ReadData(qv::File& file)
+{
+    const std::uint64_t size = file.Size();
+    if (size == 0) {
+        qv::Log("CQV_EPubBook::ReadData() file is Null!\n");
+        return std::nullopt;
+    }
+    if (size > kLargestDocument) {
+        qv::Log("CQV_EPubBook::ReadData() scData new [%d] return NULL!\r\n", size + 1);
+        return std::nullopt;
+    }
+    std::string data(size, '\0');
+    if (!file.ReadExactly({reinterpret_cast<BYTE*>(data.data()), data.size()})) {
+        qv::Log("CQV_EPubBook::ReadData() read file return FALSE!\r\n");
+        return std::nullopt;
+    }
+    return data;
+}
+
+std::optional<std::string> GetFileData(std::u16string_view path)
+{
+    if (qv::File file(path); file)
+        return ReadData(file);
+    qv::Log("CQV_EPubBook::GetFileData: Open %s failed!\r\n", path);
+    return std::nullopt;
+}
+
+/// The tree of a file that could be parsed to its end. It belongs to the parser.
+const CQV_XMLElement* GetEPubRoot(CQV_XMLParser& parser, std::u16string_view path)
+{
+    const auto data = GetFileData(path);
+    if (!data) {
+        qv::Log("CQV_EPubBook::GetEPubRoot(): GetFileData() return NULL!\r\n");
+        return nullptr;
+    }
+    return parser.parse(*data) == CQV_XMLParser::kComplete ? parser.GetRootElement() : nullptr;
+}
+
+/// Cuts the text at the end of its first line that is not blank.
+std::string_view DeleteChangeLine(std::string_view text)
+{
+    return text.substr(0, text.find_first_of("\r\n", text.find_first_not_of(" \r\n")));
+}
+
+/// Decoded like the names of the archive's entries, so that the two agree.
+std::u16string DecodePath(std::string_view path)
+{
+    return MultiByteToWideChar(Core_GetDefCodePage(), path);
+}
+
+/// The text of the document's first title element, on one line. Nothing when there is no such element.
+std::optional<std::u16string> FindTitle(const CQV_XMLParser& parser)
+{
+    const CQV_XMLElement* root = parser.GetRootElement();
+    const CQV_XMLElement* element = root ? root->GetElementRoot("title") : nullptr;
+    if (!element)
+        return std::nullopt;
+
+    std::u16string title;
+    for (const char16_t character : element->GetCHildDataByIdx(0)) {
+        if (character > u' ' && character != u'\u3000')
+            title += character;
+        else if (!title.empty() && title.back() != u' ')
+            title += u' ';
+    }
+    return title.substr(0, std::min(title.find_last_not_of(u' ') + 1, kLongestTitle));
+}
+
+/// One attribute of an element's children, looked up by another. Of equal keys the first holds.
+class ChildIndex {
+public:
+    ChildIndex(const CQV_XMLElement* parent, std::string_view keyAttribute, std::string_view valueAttribute)
+    {
+        if (!parent)
+            return;
+        m_values.reserve(parent->GetChildrenNum());
+        for (const auto& child : parent->GetChildren()) {
+            const auto key = child->GetVariable(keyAttribute);
+            const auto value = child->GetVariable(valueAttribute);
+            if (key && value)
+                m_values.try_emplace(qv::ToLower(*key), *value);
+        }
+    }
+
+    std::string Find(std::string_view key) const
+    {
+        const auto found = m_values.find(qv::ToLower(key));
+        return std::string(found == m_values.end() ? std::string_view() : found->second);
+    }
+
+private:
+    std::unordered_map<std::string, std::string_view> m_values;
+};
+
+} // namespace
+
+bool CQV_EPubBook::Init(std::u16string_view rootDir, std::u16string_view epubPath, std::size_t dispLen)
+{
+    UnInit();
+    m_rootDir = rootDir;
+    m_epubPath = epubPath;
+    m_dispLen = dispLen;
+
+    if (!IsEpub()) {
+        qv::Log("CQV_EPubBook::Init: IsEpub() return FALSE!\r\n");
+        return false;
+    }
+    const auto packagePath = GetRootPath();
+    if (!packagePath) {
+        qv::Log("CQV_EPubBook::Init: GetRootPath() return FALSE!\r\n");
+        return false;
+    }
+    m_valid = GetList(*packagePath);
+    if (!m_valid)
+        qv::Log("CQV_EPubBook::Init: GetList() return FALSE!\r\n");
+    return m_valid;
+}
+
+bool CQV_EPubBook::IsEpub() const
+{
+    qv::File file(m_rootDir + u"mimetype");
+    if (!file) {
+        qv::Log("CQV_EPubBook::IsEpub: open file failed!\r\n");
+        return false;
+    }
+    std::array<BYTE, kLongestMediaType> buffer;
+    const std::string_view text = qv::AsChars(std::span(buffer).first(file.Read(buffer)));
+    return qv::EqualsNoCase(DeleteChangeLine(text.substr(0, text.find('\0'))), kMediaType);
+}
+
+/// Where the package document lies within the tree.
+std::optional<std::u16string> CQV_EPubBook::GetRootPath() const
+{
+    CQV_XMLParser parser;
+    const CQV_XMLElement* container = GetEPubRoot(parser, m_rootDir + u"META-INF\\container.xml");
+    if (!container) {
+        qv::Log("CQV_EPubBook::GetRootPath(): GetEPubRoot() return NULL!\r\n");
+        return std::nullopt;
+    }
+    const auto path = container->GetVariable("rootfile", "full-path", std::size_t{0});
+    return path ? qv::ContainedPath(DecodePath(*path)) : std::nullopt;
+}
+
+bool CQV_EPubBook::GetList(std::u16string_view packagePath)
+{
+    m_contentDir = m_rootDir;
+    m_contentDir += packagePath.substr(0, packagePath.rfind(u'\\') + 1);
+
+    CQV_XMLParser parser;
+    const CQV_XMLElement* package = GetEPubRoot(parser, std::u16string(m_rootDir).append(packagePath));
+    if (!package) {
+        qv::Log("CQV_EPubBook::GetList(): GetEPubRoot() return NULL!\r\n");
+        return false;
+    }
+    if (!GetListData(*package)) {
+        qv::Log("CQV_EPubBook::GetList(): GetListData() return FALSE!\r\n");
+        return false;
+    }
+    return true;
+}
+
+bool CQV_EPubBook::GetListData(const CQV_XMLElement& package)
+{
+    const CQV_XMLElement* spine = package.GetElementRoot("spine");
+    if (!spine) {
+        qv::Log("CQV_EPubBook::GetListData():Get pOrder return FALSE\r\n");
+        return false;
+    }
+    const CQV_XMLElement* manifest = package.GetElementRoot("manifest");
+    if (!manifest) {
+        qv::Log("CQV_EPubBook::GetListData():Get pPath new return FALSE\r\n");
+        return false;
+    }
+    const CQV_XMLElement* guide = package.GetElementRoot("guide");
+    if (!guide)
+        qv::Log("CQV_EPubBook::GetListData():Get pTitle return FALSE\r\n");
+    if (spine->GetChildrenNum() == 0) {
+        qv::Log("CQV_EPubBook::GetListData() title total is NULL!\r\n");
+        return false;
+    }
+
+    const ChildIndex hrefs(manifest, "id", "href");
+    const ChildIndex titles(guide, "href", "title");
+    if (const CQV_XMLElement* order = spine->GetVariableRoot("itemref")) {
+        for (const auto& reference : order->GetChildren()) {
+            if (const auto id = reference->GetVariable("idref")) {
+                const std::string href = hrefs.Find(*id);
+                m_listItem.push_back({href, href.empty() ? href : titles.Find(href)});
+            }
+        }
+    }
+    return true;
+}
+
+std::u16string CQV_EPubBook::GetListByID(UINT id) const
+{
+    if (id >= GetTotal())
+        return {};
+    const Chapter& chapter = m_listItem[id];
+    return MultiByteToWideChar(CP_UTF8, chapter.title.empty() ? chapter.href : chapter.title)
+        .substr(0, kLongestListText);
+}
+
+std::string CQV_EPubBook::GetFilePathByID(UINT id) const
+{
+    return id < GetTotal() ? m_listItem[id].href : std::string();
+}
+
+bool CQV_EPubBook::GetFileDataWithLen(UINT id, std::size_t len)
+{
+    if (id >= GetTotal())
+        return false;
+    if (id == m_cachedChapter)
+        return true;
+
+    const std::u16string href = DecodePath(m_listItem[id].href);
+    const auto path = qv::ContainedPath(m_contentDir.substr(m_rootDir.size()) + href);
+    if (href.empty() || !path) {
+        qv::Log("CQV_EPubBook::GetFileDataWithLen: Chapter %d is not in the book!\r\n", id);
+        return false;
+    }
+    const auto data = GetFileData(m_rootDir + *path);
+    if (!data)
+        return false;
+
+    CQV_XMLParser parser;
+    const CQV_XMLParser::Result result = parser.parse(*data, &m_text, std::min(len, m_dispLen));
+    m_title = FindTitle(parser).value_or(u"");
+    m_cachedChapter.reset();
+    if (!parser.GetRootElement() || result == CQV_XMLParser::kFailed)
+        return false;
+    if (result == CQV_XMLParser::kComplete && !m_text.empty())
+        m_cachedChapter = id;
+    return true;
+}
+
+bool CQV_EPubBook::GetFileDataBytePath(std::u16string_view path, std::u16string& out, std::size_t len,
+                                       std::u16string* title)
+{
+    out.clear();
+    if (title)
+        title->clear();
+
+    const auto data = GetFileData(path);
+    CQV_XMLParser parser;
+    if (!data || parser.parse(*data, &out, len) == CQV_XMLParser::kFailed)
+        return false;
+    if (!title)
+        return true;
+
+    const auto found = FindTitle(parser);
+    *title = found.value_or(u"");
+    return found.has_value();
+}

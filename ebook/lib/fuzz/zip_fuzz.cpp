@@ -1,0 +1,20 @@
+// The input is tried as a bare DEFLATE stream and as an archive.
+#include "ebook/lib/zip/archive.h"
+#include "ebook/lib/zip/inflate.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const BYTE* data, std::size_t size)
+{
+    constexpr std::u16string_view kPath = u"\\NandFlash\\fuzz.zip";
+    qv::File file(kPath, qv::File::Mode::Create);
+    file.Write({data, size});
+
+    qv::Bytes out(size * 4);
+    file.Seek(0);
+    inflatezip(file, size, out);
+
+    if (const auto archive = qv::zip::Archive::Openzip(kPath)) {
+        for (const qv::zip::ArchiveEntry& entry : archive->Entries())
+            archive->readuncompresszip(file, entry);
+    }
+    return 0;
+}

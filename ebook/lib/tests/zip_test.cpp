@@ -1,0 +1,134 @@
+#include "ebook/lib/testing/make_book.h"
+#include "ebook/lib/zip/inflate.h"
+#include "ebook/lib/zip/unzip.h"
+#include "host/simulator/fixture/device.h"
+
+#include <random>
+
+namespace {
+
+using namespace std::string_literals;
+
+constexpr std::u16string_view kZip = u"\\NandFlash\\a.zip";
+constexpr std::u16string_view kTree = u"\\NandFlash\\out\\tree\\";
+
+class Zip : public testing::Test {
+protected:
+    std::optional<std::string> Inflate(const std::string& stream, std::size_t size)
+    {
+        device.Put("NandFlash/stream", stream + "what follows the entry");
+        qv::File file(u"\\NandFlash\\stream");
+        qv::Bytes out(size);
+        return inflatezip(file, stream.size(), out) == 0 ? std::optional<std::string>(qv::AsChars(out)) : std::nullopt;
+    }
+
+    int Unpack(const std::string& zip)
+    {
+        EXPECT_TRUE(qv::ReplaceFile(kZip, zip));
+        return ZipFileToDisk(kZip, kTree);
+    }
+
+    qv::LocalDevice device;
+};
+
+/// Bytes so unevenly frequent that they get codes of every length.
+std::string Skewed(std::size_t size)
+{
+    std::mt19937 random;
+    std::geometric_distribution byte(0.08);
+    std::string data(size, 0);
+    for (char& c : data)
+        c = static_cast<char>(byte(random));
+    return data;
+}
+
+TEST_F(Zip, InflatesEveryKindOfBlock)
+{
+    const std::string mixed = qv::Prose(40'000) + qv::Deflate(qv::Prose(300'000)) + qv::Prose(40'000);
+    for (const std::string& data : {""s, "a"s, std::string(100'000, 'z'), qv::Prose(200'000), Skewed(200'000), mixed}) {
+        for (const auto& [level, fixed] : {std::pair{0, false}, {1, false}, {9, false}, {6, true}})
+            EXPECT_TRUE(Inflate(qv::Deflate(data, level, fixed), data.size()) == data) << data.size() << " " << level;
+    }
+}
+
+TEST_F(Zip, RefusesAStreamThatIsBrokenOrNotTheSizeItClaims)
+{
+    const std::string text = qv::Prose(3000);
+    for (const int level : {0, 6}) {
+        const std::string stream = qv::Deflate(text, level);
+        EXPECT_FALSE(Inflate(stream, text.size() - 1));
+        EXPECT_FALSE(Inflate(stream, text.size() + 1));
+        EXPECT_FALSE(Inflate(stream + '\0', text.size()));
+        EXPECT_FALSE(Inflate(stream.substr(0, stream.size() - 1), text.size()));
+    }
+    EXPECT_FALSE(Inflate("", 0));
+    EXPECT_FALSE(Inflate("\x07", 0)) << "block type 3";
+    EXPECT_FALSE(Inflate("\x01\x01\x00\xFF\xFFx"s, 1)) << "the stored length and its complement disagree";
+    EXPECT_EQ(Inflate("\x4B\x04\x02\x00"s, 4), "aaaa");
+    EXPECT_FALSE(Inflate("\x4B\x04\x42\x00"s, 4)) << "the same with distance 2, before the start";
+}
+
+TEST_F(Zip, UnpacksFilesFoldersAndEmptyFiles)
+{
+    const std::string text = qv::Prose(50'000);
+    ASSERT_EQ(Unpack(qv::MakeZip({{"a/b/text", text}, {"c/d/empty", ""}, {"e/f/", ""}, {"a/../stored", "plain", 0}},
+                                 std::string(2000, 'c'))),
+              0);
+    EXPECT_EQ(device.Read("NandFlash/out/tree/a/b/text"), text);
+    EXPECT_EQ(device.Read("NandFlash/out/tree/stored"), "plain");
+    EXPECT_TRUE(qv::File(u"\\NandFlash\\out\\tree\\c\\d\\empty"));
+    EXPECT_TRUE(device.Exists("NandFlash/out/tree/e/f/."));
+
+    ASSERT_EQ(Unpack(qv::MakeZip({{"stored", "another archive under the same name"}})), 0);
+    EXPECT_EQ(device.Read("NandFlash/out/tree/stored"), "another archive under the same name");
+}
+
+TEST_F(Zip, RefusesDamagedAndHostileArchives)
+{
+    const std::string good = qv::MakeZip({{"x", "content"}});
+    const std::pair<std::string, const char*> cases[] = {
+        {"", "Empty file"},
+        {good.substr(0, good.size() - 1), "Reading ECD"},
+        {qv::MakeZip({}), "span disks"},
+        {good.substr(10), "Reading central directory"},
+        {qv::MakeZip({{"../x", "evil"}}), "../x leaves the folder"},
+        {qv::MakeZip({{"a\\..\\..\\x", "evil"}}), "..\\x leaves the folder"},
+        {qv::MakeZip({{std::string(300, 'n'), "long"}}), "lstrlen(szDir) == 0"},
+        {qv::MakeZip({{.name = "x", .content = "content", .crc = 1}}), "Wrong CRC"},
+        {qv::MakeZip({{.name = "x", .content = "content", .size = 8}}), "Inflating compressed data"},
+        {qv::MakeZip({{.name = "x", .content = "content", .size = 1 << 20}}), "Entry too large"},
+        {qv::MakeZip({{.name = "x", .content = "content", .method = 0, .size = 8}}), "Wrong uncompressed size"},
+        {qv::MakeZip({{.name = "x", .content = "content", .method = 12}}), "method unsupported"},
+        {qv::MakeZip({{.name = "x", .content = "content", .versionNeeded = 45}}), "Version too new"},
+    };
+    for (const auto& [zip, reason] : cases) {
+        EXPECT_EQ(Unpack(zip), -1) << reason;
+        EXPECT_NE(device.Log().find(reason), std::string::npos) << reason;
+    }
+    EXPECT_FALSE(device.Exists("NandFlash/out/x"));
+    EXPECT_FALSE(device.Exists("NandFlash/out/tree/x"));
+
+    device.Set("flash-free", "1000000");
+    EXPECT_EQ(Unpack(qv::MakeZip({{"x", std::string(2'000'000, 'x')}})), -1);
+}
+
+TEST_F(Zip, FindsOneEntryByNameOrChecksum)
+{
+    constexpr DWORD kCrc = 0xCBF43926;
+    qv::ReplaceFile(kZip, qv::MakeZip({{"other", "other"}, {"OEBPS/Content.OPF", "123456789"}}));
+    for (const char* name : {"content.opf", "cbf43926"}) {
+        qv::Bytes data;
+        EXPECT_EQ(load_zipped_file(kZip, name, data), 0);
+        EXPECT_EQ(qv::AsChars(data), "123456789");
+    }
+
+    DWORD size = 0;
+    DWORD crc = 0;
+    EXPECT_EQ(checksum_zipped_file(kZip, "missing", size, crc), -1);
+    EXPECT_EQ(checksum_zipped_file(kZip, "CONTENT.opf", size, crc), 0);
+    EXPECT_EQ(crc, kCrc);
+    EXPECT_EQ(checksum_zipped_file(kZip, "missing", size = 0, crc), 0);
+    EXPECT_EQ(size, 9u);
+}
+
+} // namespace

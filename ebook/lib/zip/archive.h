@@ -1,0 +1,38 @@
+// A ZIP archive: its central directory, held in memory, and the data of its stored and deflated entries.
+#pragma once
+
+#include "platform/binary.h"
+#include "platform/storage/file.h"
+
+namespace qv::zip {
+
+struct ArchiveEntry {
+    /// With '/' between folders, in whatever code page its maker used.
+    std::string name;
+    BYTE versionNeeded = 0;
+    BYTE systemNeeded = 0;
+    WORD method = 0;
+    DWORD crc = 0;
+    DWORD compressedSize = 0;
+    DWORD size = 0;
+    WORD disk = 0;
+    DWORD headerOffset = 0;
+};
+
+/// Whatever fails logs why.
+class Archive {
+public:
+    static std::optional<Archive> Openzip(std::u16string_view path);
+
+    const std::vector<ArchiveEntry>& Entries() const { return m_entries; }
+    /// The entry's content, checked against its CRC. `file` is the archive's file.
+    std::optional<Bytes> readuncompresszip(File& file, const ArchiveEntry& entry) const;
+
+private:
+    bool IsSupported(const ArchiveEntry& entry) const;
+
+    std::vector<ArchiveEntry> m_entries;
+    WORD m_disk = 0;
+};
+
+} // namespace qv::zip

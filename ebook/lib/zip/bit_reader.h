@@ -1,0 +1,110 @@
+// The compressed bytes of one entry, read from its file in chunks and handed out bit by bit, lowest first.
+#pragma once
+
+#include "platform/binary.h"
+#include "platform/storage/file.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
+
+namespace qv::zip {
+
+class ChunkSource {
+public:
+    ChunkSource(File& file, std::size_t size) : m_file(file), m_remaining(size) {}
+
+    /// Empty at the end of the entry, and when reading fails.
+    ByteSpan Next()
+    {
+        const std::size_t size = m_file.Read(std::span(m_buffer).first(std::min(m_remaining, m_buffer.size())));
+        m_remaining -= size;
+        return {m_buffer.data(), size};
+    }
+    bool AtEnd() const { return m_remaining == 0; }
+
+private:
+    File& m_file;
+    std::size_t m_remaining;
+    std::array<BYTE, 16384> m_buffer;
+};
+
+/// Beyond the end of the entry it gives zeros, and Overrun() tells once one of them has been taken.
+class BitReader {
+public:
+    /// Ready after a Refill: enough for a length and a distance with their extra bits.
+    static constexpr unsigned kRefilledBits = 56;
+
+    explicit BitReader(ChunkSource& source) : m_source(&source) {}
+
+    void Refill()
+    {
+        static_assert(std::endian::native == std::endian::little);
+        if (m_chunk.size() >= sizeof m_bits) [[likely]] {
+            // Bits above m_count are left over from the last time, and are the same ones again.
+            std::uint64_t word;
+            std::memcpy(&word, m_chunk.data(), sizeof word);
+            m_bits |= word << m_count;
+            m_chunk = m_chunk.subspan((63 - m_count) / 8);
+            m_count |= kRefilledBits;
+            return;
+        }
+        for (; m_count < kRefilledBits; m_count += 8) {
+            if (m_chunk.empty())
+                m_chunk = m_source->Next();
+            if (m_chunk.empty()) {
+                m_padding += 8;
+            } else {
+                m_bits |= std::uint64_t{m_chunk.front()} << m_count;
+                m_chunk = m_chunk.subspan(1);
+            }
+        }
+    }
+
+    std::uint64_t Peek() const { return m_bits; }
+    /// Of the bits that are ready.
+    unsigned Take(unsigned count)
+    {
+        const auto value = static_cast<unsigned>(m_bits & ((1u << count) - 1));
+        m_bits >>= count;
+        m_count -= count;
+        return value;
+    }
+    unsigned Read(unsigned count)
+    {
+        Refill();
+        return Take(count);
+    }
+    void AlignToByte() { Take(m_count % 8); }
+
+    /// Whole bytes, after AlignToByte.
+    bool ReadBytes(std::span<BYTE> out)
+    {
+        for (; !out.empty() && m_count > 0; out = out.subspan(1))
+            out.front() = static_cast<BYTE>(Take(8));
+        while (!out.empty()) {
+            m_bits = 0;
+            if (m_chunk.empty() && (m_chunk = m_source->Next()).empty())
+                return false;
+            const std::size_t size = std::min(out.size(), m_chunk.size());
+            std::memcpy(out.data(), m_chunk.data(), size);
+            out = out.subspan(size);
+            m_chunk = m_chunk.subspan(size);
+        }
+        return !Overrun();
+    }
+
+    bool Overrun() const { return m_padding > m_count; }
+    /// Whether the entry's last byte has been begun, and nothing beyond it.
+    bool AtEnd() const { return !Overrun() && m_count - m_padding < 8 && m_chunk.empty() && m_source->AtEnd(); }
+
+private:
+    ChunkSource* m_source;
+    ByteSpan m_chunk;
+    std::uint64_t m_bits = 0;
+    unsigned m_count = 0;
+    std::size_t m_padding = 0;
+};
+
+} // namespace qv::zip

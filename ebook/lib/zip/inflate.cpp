@@ -1,0 +1,234 @@
+#include "ebook/lib/zip/inflate.h"
+
+#include "ebook/lib/zip/bit_reader.h"
+#include "ebook/lib/zip/huffman_table.h"
+
+namespace qv::zip {
+namespace {
+
+using Entry = HuffmanTable::Entry;
+using Code = HuffmanTable::Code;
+
+enum BlockType { kStoredBlock, kFixedBlock, kDynamicBlock };
+
+constexpr unsigned kEndOfBlockSymbol = 256;
+constexpr unsigned kFirstLengthSymbol = 257;
+constexpr unsigned kLongestMatchSymbol = 285;
+constexpr unsigned kLiteralSymbols = 288;
+constexpr unsigned kValidDistanceSymbols = 30;
+constexpr unsigned kDistanceSymbols = 32;
+constexpr WORD kShortestMatch = 3;
+constexpr WORD kLongestMatch = 258;
+
+constexpr unsigned kLiteralRootBits = 10;
+constexpr unsigned kDistanceRootBits = 8;
+constexpr unsigned kCodeLengthRootBits = 7;
+
+/// Neighbouring ranges from `base` on. The first 2 x `group` hold one value each, and every further group doubles.
+constexpr void FillRanges(std::span<Entry> meanings, unsigned base, unsigned group)
+{
+    for (unsigned i = 0; i < meanings.size(); ++i) {
+        const unsigned extraBits = i < group ? 0 : i / group - 1;
+        meanings[i] = {static_cast<WORD>(base), static_cast<BYTE>(extraBits)};
+        base += 1u << extraBits;
+    }
+}
+
+constexpr auto kLiteralMeanings = [] {
+    std::array<Entry, kLiteralSymbols> meanings{};
+    for (WORD byte = 0; byte < kEndOfBlockSymbol; ++byte)
+        meanings[byte] = {byte, HuffmanTable::kLiteral};
+    meanings[kEndOfBlockSymbol].kind = HuffmanTable::kEndOfBlock;
+    FillRanges(std::span(meanings).first(kLongestMatchSymbol).subspan(kFirstLengthSymbol), kShortestMatch, 4);
+    meanings[kLongestMatchSymbol] = {kLongestMatch, 0};
+    return meanings;
+}();
+
+constexpr auto kDistanceMeanings = [] {
+    std::array<Entry, kDistanceSymbols> meanings{};
+    FillRanges(std::span(meanings).first(kValidDistanceSymbols), 1, 2);
+    return meanings;
+}();
+
+struct BlockCodes {
+    HuffmanTable literals;
+    HuffmanTable distances;
+};
+
+const BlockCodes& FixedCodes()
+{
+    static const BlockCodes kCodes = [] {
+        std::array<BYTE, kLiteralSymbols> literals;
+        for (unsigned symbol = 0; symbol < kLiteralSymbols; ++symbol)
+            literals[symbol] = symbol < 144 ? 8 : symbol < 256 ? 9 : symbol < 280 ? 7 : 8;
+        std::array<BYTE, kDistanceSymbols> distances;
+        distances.fill(5);
+
+        BlockCodes codes;
+        codes.literals.Build(literals, kLiteralMeanings, kLiteralRootBits);
+        codes.distances.Build(distances, kDistanceMeanings, kDistanceRootBits);
+        return codes;
+    }();
+    return kCodes;
+}
+
+/// Repeats earlier output, which may reach into what is being written.
+void CopyMatch(BYTE* to, std::size_t distance, std::size_t length, std::size_t room)
+{
+    constexpr std::size_t kStep = 8;
+    const BYTE* from = to - distance;
+    if (distance >= kStep && room >= length + kStep) {
+        for (std::size_t i = 0; i < length; i += kStep)
+            std::memcpy(to + i, from + i, kStep);
+    } else {
+        for (std::size_t i = 0; i < length; ++i)
+            to[i] = from[i];
+    }
+}
+
+/// The output is its own window.
+class Inflater {
+public:
+    Inflater(ChunkSource& source, std::span<BYTE> out) : m_input(source), m_out(out) {}
+
+    bool Run()
+    {
+        for (bool last = false; !last;) {
+            last = m_input.Read(1);
+            if (!ReadBlock() || m_input.Overrun())
+                return false;
+        }
+        return m_written == m_out.size() && m_input.AtEnd();
+    }
+
+private:
+    bool ReadBlock()
+    {
+        switch (m_input.Read(2)) {
+        case kStoredBlock:
+            return ReadStored();
+        case kFixedBlock:
+            return ReadSymbols(FixedCodes());
+        case kDynamicBlock:
+            return ReadDynamicCodes() && ReadSymbols(m_dynamic);
+        default:
+            return false;
+        }
+    }
+
+    bool ReadStored()
+    {
+        m_input.AlignToByte();
+        const unsigned length = m_input.Read(16);
+        const unsigned complement = m_input.Read(16);
+        if ((length ^ complement) != 0xFFFF || length > m_out.size() - m_written)
+            return false;
+        m_written += length;
+        return m_input.ReadBytes(m_out.subspan(m_written - length, length));
+    }
+
+    bool ReadDynamicCodes()
+    {
+        static constexpr BYTE kOrder[] = {16, 17, 18, 0, 8, 7, 9, 6, 10, 5, 11, 4, 12, 3, 13, 2, 14, 1, 15};
+
+        const unsigned literalCount = kFirstLengthSymbol + m_input.Read(5);
+        const unsigned distanceCount = 1 + m_input.Read(5);
+        const unsigned codeLengthCount = 4 + m_input.Read(4);
+
+        std::array<BYTE, std::size(kOrder)> codeLengths{};
+        for (unsigned i = 0; i < codeLengthCount; ++i)
+            codeLengths[kOrder[i]] = static_cast<BYTE>(m_input.Read(3));
+        if (m_lengthCode.Build(codeLengths, kLiteralMeanings, kCodeLengthRootBits) != Code::Complete)
+            return false;
+
+        std::array<BYTE, kLiteralSymbols + kDistanceSymbols> storage;
+        const auto lengths = std::span(storage).first(literalCount + distanceCount);
+        if (!ReadCodeLengths(lengths)
+            || m_dynamic.literals.Build(lengths.first(literalCount), kLiteralMeanings, kLiteralRootBits)
+                   != Code::Complete)
+            return false;
+        const Code distances =
+            m_dynamic.distances.Build(lengths.last(distanceCount), kDistanceMeanings, kDistanceRootBits);
+        return distances == Code::Empty ? literalCount == kFirstLengthSymbol : distances != Code::Oversubscribed;
+    }
+
+    bool ReadCodeLengths(std::span<BYTE> lengths)
+    {
+        struct Repeat {
+            unsigned least;
+            unsigned extraBits;
+        };
+        constexpr unsigned kRepeatPrevious = 16; // the two after it repeat a zero
+        static constexpr Repeat kRepeats[] = {{3, 2}, {3, 3}, {11, 7}};
+
+        for (std::size_t filled = 0; filled < lengths.size();) {
+            m_input.Refill();
+            const Entry symbol = m_lengthCode.GetView().Find(m_input.Peek());
+            m_input.Take(symbol.bits);
+            if (symbol.value < kRepeatPrevious) {
+                lengths[filled++] = static_cast<BYTE>(symbol.value);
+                continue;
+            }
+            const Repeat& repeat = kRepeats[symbol.value - kRepeatPrevious];
+            const std::size_t count = repeat.least + m_input.Take(repeat.extraBits);
+            if (count > lengths.size() - filled || (symbol.value == kRepeatPrevious && filled == 0))
+                return false;
+            std::fill_n(&lengths[filled], count, symbol.value == kRepeatPrevious ? lengths[filled - 1] : 0);
+            filled += count;
+        }
+        return true;
+    }
+
+    bool ReadSymbols(const BlockCodes& codes)
+    {
+        // Copies, because members would be read again after every byte that is written.
+        BitReader input = m_input;
+        const HuffmanTable::View literals = codes.literals.GetView();
+        const HuffmanTable::View distances = codes.distances.GetView();
+        const std::span<BYTE> out = m_out;
+        std::size_t written = m_written;
+
+        for (;;) {
+            input.Refill();
+            const Entry symbol = literals.Find(input.Peek());
+            input.Take(symbol.bits);
+            if (symbol.kind == HuffmanTable::kLiteral) {
+                if (written == out.size())
+                    return false;
+                out[written++] = static_cast<BYTE>(symbol.value);
+                continue;
+            }
+            if (symbol.kind > HuffmanTable::kLiteral) {
+                m_input = input;
+                m_written = written;
+                return symbol.kind == HuffmanTable::kEndOfBlock;
+            }
+
+            const std::size_t length = symbol.value + input.Take(symbol.kind);
+            const Entry range = distances.Find(input.Peek());
+            if (range.kind == HuffmanTable::kInvalid)
+                return false;
+            input.Take(range.bits);
+            const std::size_t distance = range.value + input.Take(range.kind);
+            if (distance > written || length > out.size() - written)
+                return false;
+            CopyMatch(&out[written], distance, length, out.size() - written);
+            written += length;
+        }
+    }
+
+    BitReader m_input;
+    std::span<BYTE> m_out;
+    std::size_t m_written = 0;
+    HuffmanTable m_lengthCode;
+    BlockCodes m_dynamic;
+};
+
+} // namespace
+} // namespace qv::zip
+
+int inflatezip(qv::File& file, std::size_t compressedSize, std::span<BYTE> out)
+{
+    qv::zip::ChunkSource source(file, compressedSize);
+    return qv::zip::Inflater(source, out).Run() ? 0 : -1;
+}

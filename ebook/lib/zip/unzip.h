@@ -1,0 +1,16 @@
+// Unpacking ZIP archives. Each function returns 0, or -1 after logging what failed. They remember the directories
+// of the last two archives, and are for one thread at a time.
+#pragma once
+
+#include "platform/binary.h"
+
+/// Unpacks every entry below `destDir`, which ends with a separator. Names are read in the system's default code
+/// page, and one that leads out of the folder fails the whole. A failure leaves the files written so far.
+int ZipFileToDisk(std::u16string_view zipPath, std::u16string_view destDir);
+
+/// The content of the first entry with that file name (in any folder and letter case), or with that CRC in eight
+/// lower-case hexadecimal digits.
+int load_zipped_file(std::u16string_view zipPath, std::string_view name, qv::Bytes& data);
+
+/// Size and CRC of the entry with that file name or, failing that, with the CRC that is passed in, unless it is 0.
+int checksum_zipped_file(std::u16string_view zipPath, std::string_view name, DWORD& size, DWORD& crc);
