@@ -152,7 +152,8 @@ TEST_F(Bookmarks, AFirstPageIsNotSavedAgainUnlessItIsAnotherChapters)
 
 TEST_F(Bookmarks, KnowAPositionThatCannotBeReturnedTo)
 {
-    for (const EBOOK_MARK_RECORD& record : {EBOOK_MARK_RECORD{6, 1, 5, 1, 9}, {1, 6, 5, 1, 9}, {0, 0, 0, 1, 9}, {1, 1, 5, 0, 9}}) {
+    for (const EBOOK_MARK_RECORD& record :
+         {EBOOK_MARK_RECORD{6, 1, 5, 1, 9}, {1, 6, 5, 1, 9}, {0, 0, 0, 1, 9}, {1, 1, 5, 0, 9}}) {
         mark.SetBookMark(record);
         EXPECT_TRUE(mark.IsError(false));
     }

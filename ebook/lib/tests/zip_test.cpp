@@ -90,7 +90,7 @@ TEST_F(Zip, RefusesDamagedAndHostileArchives)
         {"", "Empty file"},
         {good.substr(0, good.size() - 1), "Reading ECD"},
         {qv::MakeZip({}), "span disks"},
-        {good.substr(10), "Reading central directory"},
+        {good.substr(30), "Reading central directory"},
         {qv::MakeZip({{"../x", "evil"}}), "../x leaves the folder"},
         {qv::MakeZip({{"a\\..\\..\\x", "evil"}}), "..\\x leaves the folder"},
         {qv::MakeZip({{std::string(300, 'n'), "long"}}), "lstrlen(szDir) == 0"},
