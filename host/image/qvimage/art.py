@@ -113,8 +113,8 @@ def column(pictures):
 
 
 def mix(first, second, share):
-    """The colour that lies that share of the way from the first to the second."""
-    return "#" + "".join(f"{round(a + (b - a) * share):02X}" for a, b in zip(channels(first), channels(second)))
+    """The colour that lies that share of the way from the first to the second, on the steps that RGB565 shows untinted."""
+    return "#" + "".join(f"{min(round((a + (b - a) * share) / 8), 31) * 8:02X}" for a, b in zip(channels(first), channels(second)))
 
 
 def channels(color):

@@ -10,7 +10,7 @@ def draw(skin):
         return blank(ICON, ICON).add(disc(80, face)).add(glyph(name, 48, ink))
 
     def states(name, face, ink=WHITE):
-        return [icon(name, face, ink), icon(name, face, ink).add(disc(ICON, None, stroke=skin.accent, stroke_width=3))]
+        return [icon(name, face, ink), icon(name, mix(face, skin.text, 0.12), ink)]
 
     def with_disabled(name):
         return [*states(name, skin.raised, skin.text), icon(name, skin.bars, skin.disabled)]

@@ -1,0 +1,194 @@
+// Loading, scanning and looking up.
+#include "audio/lib/id3_manage.h"
+
+#include "audio/lib/library_file.h"
+#include "core/util/log.h"
+#include "platform/storage/file.h"
+#include "platform/storage/file_system.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace {
+
+constexpr std::pair<std::u16string MUSIC_ID3_INFO::*, MUSIC_CLASSIFY_LIST MusicCatalogue::*> kTagLists[] = {
+    {&MUSIC_ID3_INFO::artist, &MusicCatalogue::m_ArtistList}, {&MUSIC_ID3_INFO::album, &MusicCatalogue::m_AlbumList},
+    {&MUSIC_ID3_INFO::genre, &MusicCatalogue::m_GenreList}, {&MUSIC_ID3_INFO::year, &MusicCatalogue::m_YearList},
+};
+
+}
+
+struct CQV_ID3Manage::Scan {
+    std::unordered_map<std::u16string, std::size_t> indexOfPath;
+    /// For each file of the library.
+    std::vector<bool> found;
+    /// The songs met since the present root began.
+    std::size_t m_uRansackCount = 0;
+};
+
+bool CQV_ID3Manage::InitMusciLibrary(const MUSIC_DIR_LIST& folders, MusicTest isMusicFile)
+{
+    m_DirList = folders;
+    m_pfnIsMusicFile = std::move(isMusicFile);
+
+    const auto file = qv::ReadWholeFile(m_DirList.strLibFile);
+    if (!file) {
+        qv::Log("CQV_ID3Manage::InitMusciLibrary: Can't open %s!\r\n", m_DirList.strLibFile);
+        return false;
+    }
+    auto catalogue = DeserializeTags(*file);
+    if (catalogue)
+        m_catalogue = std::move(*catalogue);
+    return catalogue.has_value();
+}
+
+bool CQV_ID3Manage::SaveMusicLibaray() const
+{
+    if (qv::ReplaceFile(m_DirList.strLibFile, SerializeTags(m_catalogue)))
+        return true;
+    qv::Log("CQV_ID3Manage::SaveMusicLibaray: Can't create %s!\r\n", m_DirList.strLibFile);
+    return false;
+}
+
+bool CQV_ID3Manage::CreateLibrary(bool save)
+{
+    if (!qv::File(m_DirList.strLibFile, qv::File::Mode::Create)) {
+        qv::Log("CQV_ID3Manage::CreateLibrary: Can't create %s!\r\n", m_DirList.strLibFile);
+        return false;
+    }
+    ClearLibrary();
+    Update("CreateLibrary", save);
+    return true;
+}
+
+bool CQV_ID3Manage::ManualUpdateLibrary(bool save)
+{
+    ClearLibrary();
+    Update("ManualUpdateLibrary", save);
+    return true;
+}
+
+bool CQV_ID3Manage::AutoUpdateLibrary(bool save)
+{
+    Update("AutoUpdateLibrary", save);
+    return true;
+}
+
+void CQV_ID3Manage::Update(std::string_view operation, bool save)
+{
+    qv::Log("CQV_ID3Manage::%s: Begin at Tick = %d\r\n", operation, GetTickCount());
+    Scan scan{.found = std::vector<bool>(GetCount())};
+    for (std::size_t index = 0; index < GetCount(); ++index)
+        scan.indexOfPath.emplace(GetAllFileList()[index], index);
+
+    for (const std::u16string& root : {m_DirList.strMusicDir1, m_DirList.strMusicDir2}) {
+        scan.m_uRansackCount = 0;
+        if (!root.empty())
+            RansackFileList(root, scan);
+    }
+    if (std::count(scan.found.begin(), scan.found.end(), false) != 0)
+        UpdateMusicLBWithFileDel(scan.found);
+    qv::Log("CQV_ID3Manage::%s: End at Tick = %d\r\n", operation, GetTickCount());
+
+    if (save)
+        SaveMusicLibaray();
+}
+
+void CQV_ID3Manage::RansackFileList(const std::u16string& folder, Scan& scan)
+{
+    if (folder == m_DirList.strSkipDir)
+        return;
+    const auto entries = qv::FindFiles(folder + u'*');
+    if (!entries.empty() && GetLastError() != ERROR_NO_MORE_FILES)
+        qv::Log("CQV_ID3Manage::RansackFileList: FindNextFile() return error: %u\r\n", GetLastError());
+
+    for (const qv::FileInfo& entry : entries) {
+        const std::u16string path = folder + entry.name;
+        if (entry.IsFolder()) {
+            RansackFileList(path + u'\\', scan);
+            continue;
+        }
+        if (!m_pfnIsMusicFile || !m_pfnIsMusicFile(entry.name))
+            continue;
+        if (++scan.m_uRansackCount > MusicCatalogue::kMostFilesEach)
+            return;
+
+        const auto [known, isNew] = scan.indexOfPath.try_emplace(path, GetCount());
+        if (!isNew) {
+            scan.found[known->second] = true;
+            continue;
+        }
+        m_catalogue.m_TotalFileList.push_back(path);
+        scan.found.push_back(true);
+        if (MUSIC_ID3_INFO info; GetID3InfoFromFile(path, info))
+            FileAdd2ClassifyFileList(info);
+    }
+}
+
+void CQV_ID3Manage::FileAdd2ClassifyFileList(const MUSIC_ID3_INFO& info)
+{
+    for (const auto& [tag, list] : kTagLists)
+        (m_catalogue.*list)[info.*tag].push_back(GetCount() - 1);
+}
+
+void CQV_ID3Manage::UpdateMusicLBWithFileDel(const std::vector<bool>& kept)
+{
+    std::vector<std::u16string> paths;
+    std::vector<DWORD> newIndex;
+    for (std::size_t index = 0; index < kept.size(); ++index) {
+        newIndex.push_back(static_cast<DWORD>(paths.size()));
+        if (kept[index])
+            paths.push_back(std::move(m_catalogue.m_TotalFileList[index]));
+    }
+    m_catalogue.m_TotalFileList = std::move(paths);
+
+    for (const auto list : MusicCatalogue::kLists) {
+        for (auto& [name, indexes] : m_catalogue.*list) {
+            std::erase_if(indexes, [&](DWORD index) { return !kept[index]; });
+            for (DWORD& index : indexes)
+                index = newIndex[index];
+        }
+        std::erase_if(m_catalogue.*list, [](const auto& entry) { return entry.second.empty(); });
+    }
+}
+
+const MUSIC_CLASSIFY_LIST& CQV_ID3Manage::GetClassifyList(MUSIC_MNG_TYPE type) const
+{
+    if (type == MUSIC_MNG_PLAYLIST)
+        return m_catalogue.m_PlayList;
+    const bool known = type >= MUSIC_MNG_ARTIST && type <= MUSIC_MNG_YEAR;
+    return m_catalogue.*kTagLists[known ? type - MUSIC_MNG_ARTIST : 0].second;
+}
+
+std::u16string CQV_ID3Manage::GetFileNameFromTotalFileList(DWORD index) const { return index < GetCount() ? GetAllFileList()[index] : u""; }
+
+int CQV_ID3Manage::GetFileIndexInTotalFileList(std::u16string_view path) const
+{
+    const auto found = std::ranges::find(GetAllFileList(), path);
+    return found == GetAllFileList().end() ? kNotListed : static_cast<int>(found - GetAllFileList().begin());
+}
+
+std::u16string CQV_ID3Manage::GetFileFullNameWithClassifyIndex(MUSIC_MNG_TYPE type, std::u16string_view name, DWORD position) const
+{
+    const MUSIC_CLASSIFY_LIST& list = GetClassifyList(type);
+    const auto entry = list.find(name);
+    if (type < MUSIC_MNG_PLAYLIST || type > MUSIC_MNG_YEAR || entry == list.end() || position >= entry->second.size())
+        return {};
+    return GetFileNameFromTotalFileList(entry->second[position]);
+}
+
+bool CQV_ID3Manage::GetID3InfoFromLibrary(std::u16string_view path, MUSIC_ID3_INFO& info) const
+{
+    CleanID3Info(info);
+    const int index = GetFileIndexInTotalFileList(path);
+    if (index == kNotListed)
+        return false;
+    for (const auto& [tag, list] : kTagLists) {
+        const auto holdsFile = [index](const auto& entry) { return std::ranges::count(entry.second, static_cast<DWORD>(index)) != 0; };
+        if (const auto entry = std::ranges::find_if(m_catalogue.*list, holdsFile); entry != (m_catalogue.*list).end()) {
+            info.*tag = entry->first;
+            info.flag = true;
+        }
+    }
+    return info.flag;
+}

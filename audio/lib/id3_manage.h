@@ -1,0 +1,83 @@
+// The music library: the songs under two folders, filed by artist, album, genre and year, and the user's
+// play lists. Lists refer to a song by its index among the files. Nothing is saved unless asked.
+#pragma once
+
+#include "audio/lib/music_types.h"
+
+#include <functional>
+#include <string_view>
+
+class CQV_ID3Manage {
+public:
+    /// Gets a file's name without its folder.
+    using MusicTest = std::function<bool(std::u16string_view name)>;
+    static constexpr int kNotListed = -1;
+
+    // ---- The library as a whole
+
+    /// Takes the folders and the test, then loads the library file. False when that is missing or damaged.
+    bool InitMusciLibrary(const MUSIC_DIR_LIST& folders, MusicTest isMusicFile);
+    bool IsLoaded() const { return !m_DirList.strLibFile.empty(); }
+    bool SaveMusicLibaray() const;
+    /// Empties the library file and scans from scratch. False, with nothing changed, when there can be no such file.
+    bool CreateLibrary(bool save);
+    /// Scans from scratch, which loses the play lists.
+    bool ManualUpdateLibrary(bool save);
+    /// Adds the new songs and drops those that are gone; the play lists follow.
+    bool AutoUpdateLibrary(bool save);
+    /// Folders are never watched: changes are found by the updates above.
+    bool EnableFolderWatcher(bool) { return true; }
+
+    // ---- Looking up. What is not there gives an empty text.
+
+    DWORD GetCount() const { return static_cast<DWORD>(m_catalogue.m_TotalFileList.size()); }
+    const std::vector<std::u16string>& GetAllFileList() const { return m_catalogue.m_TotalFileList; }
+    /// The artists for an unknown type.
+    const MUSIC_CLASSIFY_LIST& GetClassifyList(MUSIC_MNG_TYPE type) const;
+    std::u16string GetFileNameFromTotalFileList(DWORD index) const;
+    std::u16string GetFileNameByID(DWORD index) const { return GetFileNameFromTotalFileList(index); }
+    int GetFileIndexInTotalFileList(std::u16string_view path) const;
+    std::u16string GetFileFullNameWithClassifyIndex(MUSIC_MNG_TYPE type, std::u16string_view name, DWORD position) const;
+    bool GetID3InfoFromLibrary(std::u16string_view path, MUSIC_ID3_INFO& info) const;
+
+    // ---- Reading a song itself
+
+    /// Whether the song is to be filed by these tags: an untagged Ogg, APE or FLAC file is, under "Unknown".
+    bool GetID3InfoFromFile(std::u16string_view path, MUSIC_ID3_INFO& info) const;
+    static void CleanID3Info(MUSIC_ID3_INFO& info) { info = {}; }
+    /// Writes the song's cover to `basePath` + `extension`, such as ".jpg". Also true without a cover, and
+    /// then `extension` stays as it was.
+    static bool GetAlbumPicture(std::u16string_view song, std::u16string_view basePath, std::u16string& extension);
+
+    // ---- Play lists
+
+    bool PlayListCreate(std::u16string_view name);
+    bool PlayListDelete(std::u16string_view name);
+    /// Also true when the file is in the list already.
+    bool PlayListAddFile(std::u16string_view name, DWORD fileIndex);
+    /// By its position in the play list.
+    bool PlayListDelFile(std::u16string_view name, DWORD position);
+    bool PlayListClearFiles(std::u16string_view name);
+    bool PlayListClear();
+
+    // ---- Files. The library follows only what has happened on the disk.
+
+    /// Only a listed file. Play lists that are empty afterwards go too.
+    bool FileDelete(std::u16string_view path);
+    bool FileRename(std::u16string_view oldPath, std::u16string_view newPath);
+
+private:
+    struct Scan;
+
+    void ClearLibrary() { m_catalogue = {}; }
+    void Update(std::string_view operation, bool save);
+    void RansackFileList(const std::u16string& folder, Scan& scan);
+    void FileAdd2ClassifyFileList(const MUSIC_ID3_INFO& info);
+    /// Keeps the files whose flag is set.
+    void UpdateMusicLBWithFileDel(const std::vector<bool>& kept);
+    std::vector<DWORD>* FindPlayList(std::u16string_view name);
+
+    MUSIC_DIR_LIST m_DirList;
+    MusicTest m_pfnIsMusicFile;
+    MusicCatalogue m_catalogue;
+};

@@ -1,0 +1,46 @@
+// Where the tag parsers get their bytes: a file, or a tag that lies inside another.
+#pragma once
+
+#include "platform/binary.h"
+#include "platform/storage/file.h"
+
+class TagStream {
+public:
+    virtual ~TagStream() = default;
+
+    virtual std::uint64_t GetSize() const = 0;
+
+    /// Fewer bytes where the stream ends first, so a length that lies cannot ask for much memory.
+    qv::Bytes Read(std::uint64_t position, std::uint64_t count) const;
+    bool Holds(std::uint64_t position, std::string_view mark) const { return qv::AsChars(Read(position, mark.size())) == mark; }
+
+private:
+    virtual std::size_t ReadInto(std::uint64_t position, std::span<BYTE> buffer) const = 0;
+};
+
+class TagFileStream final : public TagStream {
+public:
+    explicit TagFileStream(std::u16string_view path) : m_file(path), m_size(m_file ? m_file.Size() : 0) {}
+
+    bool IsOpen() const { return m_file.IsOpen(); }
+    std::uint64_t GetSize() const override { return m_size; }
+
+private:
+    std::size_t ReadInto(std::uint64_t position, std::span<BYTE> buffer) const override { return m_file.ReadAt(position, buffer); }
+
+    qv::File m_file;
+    std::uint64_t m_size;
+};
+
+/// The bytes stay their owner's.
+class TagMemoryStream final : public TagStream {
+public:
+    explicit TagMemoryStream(qv::ByteSpan bytes) : m_bytes(bytes) {}
+
+    std::uint64_t GetSize() const override { return m_bytes.size(); }
+
+private:
+    std::size_t ReadInto(std::uint64_t position, std::span<BYTE> buffer) const override;
+
+    qv::ByteSpan m_bytes;
+};
