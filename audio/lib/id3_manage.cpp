@@ -12,8 +12,10 @@
 namespace {
 
 constexpr std::pair<std::u16string MUSIC_ID3_INFO::*, MUSIC_CLASSIFY_LIST MusicCatalogue::*> kTagLists[] = {
-    {&MUSIC_ID3_INFO::artist, &MusicCatalogue::m_ArtistList}, {&MUSIC_ID3_INFO::album, &MusicCatalogue::m_AlbumList},
-    {&MUSIC_ID3_INFO::genre, &MusicCatalogue::m_GenreList}, {&MUSIC_ID3_INFO::year, &MusicCatalogue::m_YearList},
+    {&MUSIC_ID3_INFO::artist, &MusicCatalogue::m_ArtistList},
+    {&MUSIC_ID3_INFO::album, &MusicCatalogue::m_AlbumList},
+    {&MUSIC_ID3_INFO::genre, &MusicCatalogue::m_GenreList},
+    {&MUSIC_ID3_INFO::year, &MusicCatalogue::m_YearList},
 };
 
 }
@@ -160,7 +162,10 @@ const MUSIC_CLASSIFY_LIST& CQV_ID3Manage::GetClassifyList(MUSIC_MNG_TYPE type) c
     return m_catalogue.*kTagLists[known ? type - MUSIC_MNG_ARTIST : 0].second;
 }
 
-std::u16string CQV_ID3Manage::GetFileNameFromTotalFileList(DWORD index) const { return index < GetCount() ? GetAllFileList()[index] : u""; }
+std::u16string CQV_ID3Manage::GetFileNameFromTotalFileList(DWORD index) const
+{
+    return index < GetCount() ? GetAllFileList()[index] : u"";
+}
 
 int CQV_ID3Manage::GetFileIndexInTotalFileList(std::u16string_view path) const
 {
@@ -168,7 +173,8 @@ int CQV_ID3Manage::GetFileIndexInTotalFileList(std::u16string_view path) const
     return found == GetAllFileList().end() ? kNotListed : static_cast<int>(found - GetAllFileList().begin());
 }
 
-std::u16string CQV_ID3Manage::GetFileFullNameWithClassifyIndex(MUSIC_MNG_TYPE type, std::u16string_view name, DWORD position) const
+std::u16string CQV_ID3Manage::GetFileFullNameWithClassifyIndex(MUSIC_MNG_TYPE type, std::u16string_view name,
+                                                               DWORD position) const
 {
     const MUSIC_CLASSIFY_LIST& list = GetClassifyList(type);
     const auto entry = list.find(name);
@@ -184,7 +190,9 @@ bool CQV_ID3Manage::GetID3InfoFromLibrary(std::u16string_view path, MUSIC_ID3_IN
     if (index == kNotListed)
         return false;
     for (const auto& [tag, list] : kTagLists) {
-        const auto holdsFile = [index](const auto& entry) { return std::ranges::count(entry.second, static_cast<DWORD>(index)) != 0; };
+        const auto holdsFile = [index](const auto& entry) {
+            return std::ranges::count(entry.second, static_cast<DWORD>(index)) != 0;
+        };
         if (const auto entry = std::ranges::find_if(m_catalogue.*list, holdsFile); entry != (m_catalogue.*list).end()) {
             info.*tag = entry->first;
             info.flag = true;

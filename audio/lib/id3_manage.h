@@ -37,7 +37,8 @@ public:
     std::u16string GetFileNameFromTotalFileList(DWORD index) const;
     std::u16string GetFileNameByID(DWORD index) const { return GetFileNameFromTotalFileList(index); }
     int GetFileIndexInTotalFileList(std::u16string_view path) const;
-    std::u16string GetFileFullNameWithClassifyIndex(MUSIC_MNG_TYPE type, std::u16string_view name, DWORD position) const;
+    std::u16string GetFileFullNameWithClassifyIndex(MUSIC_MNG_TYPE type, std::u16string_view name,
+                                                    DWORD position) const;
     bool GetID3InfoFromLibrary(std::u16string_view path, MUSIC_ID3_INFO& info) const;
 
     // ---- Reading a song itself

@@ -11,9 +11,15 @@ std::vector<DWORD>* CQV_ID3Manage::FindPlayList(std::u16string_view name)
     return entry == m_catalogue.m_PlayList.end() ? nullptr : &entry->second;
 }
 
-bool CQV_ID3Manage::PlayListCreate(std::u16string_view name) { return m_catalogue.m_PlayList.try_emplace(std::u16string(name)).second; }
+bool CQV_ID3Manage::PlayListCreate(std::u16string_view name)
+{
+    return m_catalogue.m_PlayList.try_emplace(std::u16string(name)).second;
+}
 
-bool CQV_ID3Manage::PlayListDelete(std::u16string_view name) { return m_catalogue.m_PlayList.erase(std::u16string(name)) != 0; }
+bool CQV_ID3Manage::PlayListDelete(std::u16string_view name)
+{
+    return m_catalogue.m_PlayList.erase(std::u16string(name)) != 0;
+}
 
 bool CQV_ID3Manage::PlayListAddFile(std::u16string_view name, DWORD fileIndex)
 {

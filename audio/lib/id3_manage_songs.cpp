@@ -13,7 +13,7 @@ namespace {
 TAG_TYPE TagTypeOf(std::u16string_view path)
 {
     constexpr std::pair<std::u16string_view, TAG_TYPE> kTypes[] = {
-        {u"mp3", TAG_TYPE_ID3V2}, {u"wma", TAG_TYPE_ASF}, {u"ogg", TAG_TYPE_OGG}, {u"ape", TAG_TYPE_APE},
+        {u"mp3", TAG_TYPE_ID3V2}, {u"wma", TAG_TYPE_ASF}, {u"ogg", TAG_TYPE_OGG},       {u"ape", TAG_TYPE_APE},
         {u"flac", TAG_TYPE_FLAC}, {u"m4a", TAG_TYPE_MP4}, {u"ram", TAG_TYPE_REALMEDIA},
     };
     const std::u16string extension = CQV_FileName::GetExtFileNameFromPath(path);
@@ -52,9 +52,11 @@ bool CQV_ID3Manage::GetID3InfoFromFile(std::u16string_view path, MUSIC_ID3_INFO&
 
     const TagFileStream file(path);
     if (!file.IsOpen())
-        qv::Log("%s::file.Open(%s) return FALSE!\r\n", type == TAG_TYPE_ASF ? "GetWmaFileID3Info" : "GetMP3FileID3Info", path);
+        qv::Log("%s::file.Open(%s) return FALSE!\r\n", type == TAG_TYPE_ASF ? "GetWmaFileID3Info" : "GetMP3FileID3Info",
+                path);
     else
-        info = type == TAG_TYPE_ASF ? GetWmaFileID3Info(file, path) : GetMp3FileID3Info(file, path, m_DirList.uCodePage);
+        info =
+            type == TAG_TYPE_ASF ? GetWmaFileID3Info(file, path) : GetMp3FileID3Info(file, path, m_DirList.uCodePage);
     return info.flag;
 }
 

@@ -62,7 +62,8 @@ bool ReadList(qv::ByteReader& in, std::size_t fileCount, MUSIC_CLASSIFY_LIST& li
     return ReadCounted(in, "SerizlizeMap", [&] {
         std::u16string name = ReadText(in);
         std::vector<DWORD> indexes;
-        const bool whole = ReadCounted(in, "SerizlizeUINTVector", [&] { return indexes.emplace_back(in.U32()) < fileCount; });
+        const bool whole =
+            ReadCounted(in, "SerizlizeUINTVector", [&] { return indexes.emplace_back(in.U32()) < fileCount; });
         list.try_emplace(std::move(name), std::move(indexes));
         return whole;
     });

@@ -38,7 +38,10 @@ std::vector<Tag> SplitTags(std::u16string_view line)
     }
 }
 
-bool StartsWithDigit(std::u16string_view text) { return !text.empty() && text[0] >= u'0' && text[0] <= u'9'; }
+bool StartsWithDigit(std::u16string_view text)
+{
+    return !text.empty() && text[0] >= u'0' && text[0] <= u'9';
+}
 
 /// As far as there are digits, and at most nine.
 std::int64_t NumberOf(std::u16string_view text)
@@ -94,9 +97,11 @@ void CQV_Lyric::Parse(qv::ByteSpan file, LONG extraOffset)
     qv::ByteReader in(file);
     // Lines are decoded before they are taken apart: in GBK, a bracket may be the second half of a character.
     if (in.Accept(kUtf16Mark))
-        ReadLines<WCHAR>(in.Wide(in.Remaining() / sizeof(WCHAR)), kLongestLine, [](std::u16string_view line) { return line; });
+        ReadLines<WCHAR>(in.Wide(in.Remaining() / sizeof(WCHAR)), kLongestLine,
+                         [](std::u16string_view line) { return line; });
     else
-        ReadLines(qv::AsChars(file), kLongestCodePageText, [this](std::string_view line) { return MultiByteToWideChar(m_codePage, line); });
+        ReadLines(qv::AsChars(file), kLongestCodePageText,
+                  [this](std::string_view line) { return MultiByteToWideChar(m_codePage, line); });
 }
 
 template <typename Char, typename Decode>
@@ -128,8 +133,9 @@ bool CQV_Lyric::CheckTag(std::u16string_view content)
 {
     LYRIC_HEADER& header = m_song.header;
     std::u16string offset;
-    const std::pair<std::u16string_view, std::u16string*> known[] = {
-        {u"ar", &header.artist}, {u"ti", &header.title}, {u"al", &header.album}, {u"by", &header.author}, {u"offset", &offset}, {u"key", &header.key}};
+    const std::pair<std::u16string_view, std::u16string*> known[] = {{u"ar", &header.artist}, {u"ti", &header.title},
+                                                                     {u"al", &header.album},  {u"by", &header.author},
+                                                                     {u"offset", &offset},    {u"key", &header.key}};
     for (const auto& [name, value] : known) {
         if (!qv::StartsWithNoCase(content, name))
             continue;
@@ -146,14 +152,16 @@ void CQV_Lyric::Insert(std::int64_t stamp, std::u16string_view text)
     m_song.inHeader = false;
     if (m_song.lines.empty() && text.empty())
         return;
-    const auto time = static_cast<DWORD>(std::clamp<std::int64_t>(stamp - m_song.loadOffset - m_song.header.offset, 0, UINT32_MAX));
+    const auto time =
+        static_cast<DWORD>(std::clamp<std::int64_t>(stamp - m_song.loadOffset - m_song.header.offset, 0, UINT32_MAX));
     m_song.lines.insert(m_song.lines.begin() + static_cast<std::ptrdiff_t>(Find(time)), {time, std::u16string(text)});
 }
 
 std::size_t CQV_Lyric::Find(DWORD time, std::size_t start) const
 {
     const auto& lines = m_song.lines;
-    return std::max<std::size_t>(std::ranges::upper_bound(lines, time, {}, &LineLyric::time) - lines.begin(), std::min(start, lines.size()));
+    return std::max<std::size_t>(std::ranges::upper_bound(lines, time, {}, &LineLyric::time) - lines.begin(),
+                                 std::min(start, lines.size()));
 }
 
 bool CQV_Lyric::GetItemByID(DWORD index, LineLyric& line) const
@@ -164,6 +172,12 @@ bool CQV_Lyric::GetItemByID(DWORD index, LineLyric& line) const
     return true;
 }
 
-DWORD CQV_Lyric::GetTimeByID(DWORD index) const { return m_song.lines.empty() ? 0 : m_song.lines[std::min(index, GetTotalNum() - 1)].time; }
+DWORD CQV_Lyric::GetTimeByID(DWORD index) const
+{
+    return m_song.lines.empty() ? 0 : m_song.lines[std::min(index, GetTotalNum() - 1)].time;
+}
 
-int CQV_Lyric::GetItemIDByTime(DWORD time, DWORD start) const { return time == 0 ? kNoLine : static_cast<int>(Find(time, start)) - 1; }
+int CQV_Lyric::GetItemIDByTime(DWORD time, DWORD start) const
+{
+    return time == 0 ? kNoLine : static_cast<int>(Find(time, start)) - 1;
+}

@@ -47,5 +47,7 @@ struct MusicCatalogue {
     MUSIC_CLASSIFY_LIST m_PlayList;
 
     /// In the order of the file.
-    static constexpr std::array kLists = {&MusicCatalogue::m_ArtistList, &MusicCatalogue::m_AlbumList, &MusicCatalogue::m_GenreList, &MusicCatalogue::m_YearList, &MusicCatalogue::m_PlayList};
+    static constexpr std::array kLists = {&MusicCatalogue::m_ArtistList, &MusicCatalogue::m_AlbumList,
+                                          &MusicCatalogue::m_GenreList, &MusicCatalogue::m_YearList,
+                                          &MusicCatalogue::m_PlayList};
 };

@@ -25,7 +25,8 @@ MUSIC_ID3_INFO Finished(MUSIC_ID3_INFO info)
     return info;
 }
 
-std::optional<qv::Bytes> TryReadFile(const TagStream& file, std::uint64_t position, std::size_t count, std::string_view caller, std::u16string_view path)
+std::optional<qv::Bytes> TryReadFile(const TagStream& file, std::uint64_t position, std::size_t count,
+                                     std::string_view caller, std::u16string_view path)
 {
     qv::Bytes bytes = file.Read(position, count);
     if (bytes.size() == count)
@@ -35,7 +36,10 @@ std::optional<qv::Bytes> TryReadFile(const TagStream& file, std::uint64_t positi
     return std::nullopt;
 }
 
-std::u16string Decoded(std::string_view bytes, UINT codePage) { return MultiByteToWideChar(codePage, bytes.substr(0, bytes.find('\0'))); }
+std::u16string Decoded(std::string_view bytes, UINT codePage)
+{
+    return MultiByteToWideChar(codePage, bytes.substr(0, bytes.find('\0')));
+}
 
 MUSIC_ID3_INFO FromVersion1(const id3::Version1& tag, UINT codePage)
 {
@@ -69,7 +73,10 @@ MUSIC_ID3_INFO FromFrames(qv::ByteReader in, BYTE version, UINT codePage)
         const qv::ByteSpan body = in.Take(frame.size);
         if (body.empty())
             break;
-        std::u16string* tag = frame.id == "TPE1" ? &info.artist : frame.id == "TALB" ? &info.album : frame.id == "TYER" ? &info.year : nullptr;
+        std::u16string* tag = frame.id == "TPE1"   ? &info.artist
+                              : frame.id == "TALB" ? &info.album
+                              : frame.id == "TYER" ? &info.year
+                                                   : nullptr;
         if (const auto text = tag ? FrameText(qv::ByteReader(body), codePage) : std::nullopt) {
             *tag = *text;
             info.flag = true;
@@ -81,8 +88,10 @@ MUSIC_ID3_INFO FromFrames(qv::ByteReader in, BYTE version, UINT codePage)
 
 void TakeDescriptors(qv::ByteSpan body, MUSIC_ID3_INFO& info)
 {
-    const std::pair<std::string_view, std::u16string*> wanted[] = {
-        {"WM/AlbumArtist", &info.artist}, {"WM/AlbumTitle", &info.album}, {"WM/Genre", &info.genre}, {"WM/Year", &info.year}};
+    const std::pair<std::string_view, std::u16string*> wanted[] = {{"WM/AlbumArtist", &info.artist},
+                                                                   {"WM/AlbumTitle", &info.album},
+                                                                   {"WM/Genre", &info.genre},
+                                                                   {"WM/Year", &info.year}};
     for (const asf::Descriptor& descriptor : asf::Descriptor::ReadAll(body)) {
         for (const auto& [name, tag] : wanted) {
             if (descriptor.name == name) {
@@ -106,7 +115,8 @@ MUSIC_ID3_INFO GetMp3FileID3Info(const TagStream& file, std::u16string_view path
     const auto header = id3::Header::Read(file, 0);
     if (!header)
         return {};
-    const auto body = TryReadFile(file, id3::Header::kSize, std::min(header->bodySize, kMostTagBytes), "GetMp3FileID3Info", path);
+    const auto body =
+        TryReadFile(file, id3::Header::kSize, std::min(header->bodySize, kMostTagBytes), "GetMp3FileID3Info", path);
     return body ? Finished(FromFrames(qv::ByteReader(*body), header->version, codePage)) : MUSIC_ID3_INFO();
 }
 
@@ -116,7 +126,8 @@ MUSIC_ID3_INFO GetWmaFileID3Info(const TagStream& file, std::u16string_view path
     if (file.GetSize() <= asf::kFileHeaderSize)
         return {};
     const std::uint64_t headerSize = qv::ByteReader(file.Read(asf::kGuidSize, sizeof(std::uint64_t))).U64();
-    const auto objects = TryReadFile(file, asf::kFileHeaderSize, std::min(headerSize, kMostHeaderBytes), "GetWmaFileID3Info", path);
+    const auto objects =
+        TryReadFile(file, asf::kFileHeaderSize, std::min(headerSize, kMostHeaderBytes), "GetWmaFileID3Info", path);
     if (!objects)
         return {};
 

@@ -15,8 +15,10 @@ std::u16string FolderOf(int count)
     static qv::LocalDevice device;
     if (const std::string folder = qv::Format("NandFlash/%d/", count); !device.Exists(folder)) {
         for (int i = 0; i < count; ++i) {
-            const std::string frames = songs::Frame(3, "TPE1", qv::Format("%cArtist %d", 0, i / 50)) + songs::Frame(3, "TALB", qv::Format("%cAlbum %d", 0, i / 10));
-            device.Put(qv::Format("%s%d.mp3", folder, i), songs::Id3v2(3, frames + std::string(2048, '\0')) + std::string(2 * kEndSize, 'U'));
+            const std::string frames = songs::Frame(3, "TPE1", qv::Format("%cArtist %d", 0, i / 50))
+                                       + songs::Frame(3, "TALB", qv::Format("%cAlbum %d", 0, i / 10));
+            device.Put(qv::Format("%s%d.mp3", folder, i),
+                       songs::Id3v2(3, frames + std::string(2048, '\0')) + std::string(2 * kEndSize, 'U'));
         }
     }
     return qv::Format(u"\\NandFlash\\%d\\", count);

@@ -5,9 +5,9 @@
 namespace {
 
 constexpr tags::FieldName kKeys[] = {
-    {"Title", TAG_FIELD_TITLE}, {"Artist", TAG_FIELD_ARTIST}, {"Album", TAG_FIELD_ALBUM}, {"Year", TAG_FIELD_YEAR},
-    {"Comment", TAG_FIELD_COMMENT}, {"Track", TAG_FIELD_TRACK}, {"Genre", TAG_FIELD_GENRE},
-    {"Copyright", TAG_FIELD_COPYRIGHT}, {"Lyrics", TAG_FIELD_LYRICS},
+    {"Title", TAG_FIELD_TITLE}, {"Artist", TAG_FIELD_ARTIST},       {"Album", TAG_FIELD_ALBUM},
+    {"Year", TAG_FIELD_YEAR},   {"Comment", TAG_FIELD_COMMENT},     {"Track", TAG_FIELD_TRACK},
+    {"Genre", TAG_FIELD_GENRE}, {"Copyright", TAG_FIELD_COPYRIGHT}, {"Lyrics", TAG_FIELD_LYRICS},
 };
 
 /// A tag's header or its footer.
@@ -31,7 +31,8 @@ struct Block {
         if (bytes.size() < kSize || !in.Accept("APETAGEX"))
             return std::nullopt;
         const Block block{in.U32(), in.U32(), in.U32(), in.U32()};
-        const bool sound = block.version <= kUtf8Version && block.tagSize >= kSize && block.tagSize - kSize <= kMostItemBytes && block.itemCount <= kMostItems;
+        const bool sound = block.version <= kUtf8Version && block.tagSize >= kSize
+                           && block.tagSize - kSize <= kMostItemBytes && block.itemCount <= kMostItems;
         return sound ? std::optional(block) : std::nullopt;
     }
 };

@@ -30,7 +30,8 @@ std::vector<Descriptor> Descriptor::ReadAll(qv::ByteSpan body)
     std::vector<Descriptor> descriptors;
     qv::ByteReader in(body);
     for (int left = in.U16(); left > 0; --left) {
-        Descriptor descriptor{qv::ToUtf8(tags::WideText(in.Take(in.U16()))), in.U16() >= kFirstNumberType, in.Take(in.U16())};
+        Descriptor descriptor{qv::ToUtf8(tags::WideText(in.Take(in.U16()))), in.U16() >= kFirstNumberType,
+                              in.Take(in.U16())};
         if (!in.Ok())
             break;
         descriptors.push_back(std::move(descriptor));
@@ -46,17 +47,20 @@ namespace {
 constexpr std::uint64_t kLargestObject = 4 * tags::kLargestValue;
 
 constexpr tags::FieldName kDescriptors[] = {
-    {"WM/AlbumTitle", TAG_FIELD_ALBUM}, {"WM/Year", TAG_FIELD_YEAR}, {"WM/Track", TAG_FIELD_TRACK},
-    {"WM/TrackNumber", TAG_FIELD_TRACK}, {"WM/Genre", TAG_FIELD_GENRE}, {"WM/ProviderCopyright", TAG_FIELD_COPYRIGHT},
-    {"WM/Lyrics", TAG_FIELD_LYRICS}, {"WM/Picture", TAG_FIELD_PICTURE},
+    {"WM/AlbumTitle", TAG_FIELD_ALBUM}, {"WM/Year", TAG_FIELD_YEAR},
+    {"WM/Track", TAG_FIELD_TRACK},      {"WM/TrackNumber", TAG_FIELD_TRACK},
+    {"WM/Genre", TAG_FIELD_GENRE},      {"WM/ProviderCopyright", TAG_FIELD_COPYRIGHT},
+    {"WM/Lyrics", TAG_FIELD_LYRICS},    {"WM/Picture", TAG_FIELD_PICTURE},
 };
 
 void ReadPicture(qv::ByteReader in, TagItemList& items)
 {
     in.U8(); // the picture's type
     const DWORD size = in.U32();
-    while (in.U16() != 0) {} // the MIME type
-    while (in.U16() != 0) {} // the description
+    while (in.U16() != 0) {
+    } // the MIME type
+    while (in.U16() != 0) {
+    } // the description
     items.AddPicture(in.Take(size));
 }
 
@@ -91,7 +95,9 @@ bool ReadContentDescription(qv::ByteSpan body, TagItemList& items)
     const auto content = asf::ContentDescription::Read(body);
     if (!content)
         return false;
-    for (const auto& [field, text] : {std::pair{TAG_FIELD_TITLE, content->title}, {TAG_FIELD_ARTIST, content->author}, {TAG_FIELD_COMMENT, content->description}}) {
+    for (const auto& [field, text] : {std::pair{TAG_FIELD_TITLE, content->title},
+                                      {TAG_FIELD_ARTIST, content->author},
+                                      {TAG_FIELD_COMMENT, content->description}}) {
         if (!text.empty())
             items.Add(field, tags::WideText(text));
     }

@@ -8,9 +8,12 @@
 namespace asf {
 
 inline constexpr std::size_t kGuidSize = 16;
-inline constexpr std::string_view kHeader{"\x30\x26\xB2\x75\x8E\x66\xCF\x11\xA6\xD9\x00\xAA\x00\x62\xCE\x6C", kGuidSize};
-inline constexpr std::string_view kContentDescription{"\x33\x26\xB2\x75\x8E\x66\xCF\x11\xA6\xD9\x00\xAA\x00\x62\xCE\x6C", kGuidSize};
-inline constexpr std::string_view kExtendedDescription{"\x40\xA4\xD0\xD2\x07\xE3\xD2\x11\x97\xF0\x00\xA0\xC9\x5E\xA8\x50", kGuidSize};
+inline constexpr std::string_view kHeader{"\x30\x26\xB2\x75\x8E\x66\xCF\x11\xA6\xD9\x00\xAA\x00\x62\xCE\x6C",
+                                          kGuidSize};
+inline constexpr std::string_view kContentDescription{
+    "\x33\x26\xB2\x75\x8E\x66\xCF\x11\xA6\xD9\x00\xAA\x00\x62\xCE\x6C", kGuidSize};
+inline constexpr std::string_view kExtendedDescription{
+    "\x40\xA4\xD0\xD2\x07\xE3\xD2\x11\x97\xF0\x00\xA0\xC9\x5E\xA8\x50", kGuidSize};
 
 /// The header object's own fields: those of every object, a count and two reserved bytes.
 inline constexpr std::size_t kFileHeaderSize = 30;

@@ -14,9 +14,9 @@ constexpr std::string_view kMarker = "fLaC";
 constexpr std::string_view kOggMarker = "FLAC";
 
 constexpr tags::FieldName kComments[] = {
-    {"TITLE", TAG_FIELD_TITLE}, {"ARTIST", TAG_FIELD_ARTIST}, {"ALBUM", TAG_FIELD_ALBUM}, {"DATE", TAG_FIELD_YEAR},
-    {"COMMENT", TAG_FIELD_COMMENT}, {"TRACKNUMBER", TAG_FIELD_TRACK}, {"GENRE", TAG_FIELD_GENRE},
-    {"COPYRIGHT", TAG_FIELD_COPYRIGHT}, {"LYRICIST", TAG_FIELD_LYRICS},
+    {"TITLE", TAG_FIELD_TITLE}, {"ARTIST", TAG_FIELD_ARTIST},       {"ALBUM", TAG_FIELD_ALBUM},
+    {"DATE", TAG_FIELD_YEAR},   {"COMMENT", TAG_FIELD_COMMENT},     {"TRACKNUMBER", TAG_FIELD_TRACK},
+    {"GENRE", TAG_FIELD_GENRE}, {"COPYRIGHT", TAG_FIELD_COPYRIGHT}, {"LYRICIST", TAG_FIELD_LYRICS},
 };
 
 void ReadPicture(qv::ByteReader in, TagItemList& items)

@@ -12,11 +12,13 @@ constexpr BYTE kLastVersion = 4;
 constexpr BYTE kLocalEncoding = 0;
 
 constexpr tags::FieldName kFrames[] = {
-    {"TIT2", TAG_FIELD_TITLE}, {"TT2", TAG_FIELD_TITLE}, {"TPE1", TAG_FIELD_ARTIST}, {"TP1", TAG_FIELD_ARTIST},
-    {"TALB", TAG_FIELD_ALBUM}, {"TAL", TAG_FIELD_ALBUM}, {"TYER", TAG_FIELD_YEAR}, {"TYE", TAG_FIELD_YEAR},
-    {"COMM", TAG_FIELD_COMMENT}, {"COM", TAG_FIELD_COMMENT}, {"TRCK", TAG_FIELD_TRACK}, {"TRK", TAG_FIELD_TRACK},
-    {"TCON", TAG_FIELD_GENRE}, {"TCO", TAG_FIELD_GENRE}, {"TCOP", TAG_FIELD_COPYRIGHT}, {"TCR", TAG_FIELD_COPYRIGHT},
-    {"USLT", TAG_FIELD_LYRICS}, {"ULT", TAG_FIELD_LYRICS}, {"APIC", TAG_FIELD_PICTURE}, {"PIC", TAG_FIELD_PICTURE},
+    {"TIT2", TAG_FIELD_TITLE},    {"TT2", TAG_FIELD_TITLE},   {"TPE1", TAG_FIELD_ARTIST},
+    {"TP1", TAG_FIELD_ARTIST},    {"TALB", TAG_FIELD_ALBUM},  {"TAL", TAG_FIELD_ALBUM},
+    {"TYER", TAG_FIELD_YEAR},     {"TYE", TAG_FIELD_YEAR},    {"COMM", TAG_FIELD_COMMENT},
+    {"COM", TAG_FIELD_COMMENT},   {"TRCK", TAG_FIELD_TRACK},  {"TRK", TAG_FIELD_TRACK},
+    {"TCON", TAG_FIELD_GENRE},    {"TCO", TAG_FIELD_GENRE},   {"TCOP", TAG_FIELD_COPYRIGHT},
+    {"TCR", TAG_FIELD_COPYRIGHT}, {"USLT", TAG_FIELD_LYRICS}, {"ULT", TAG_FIELD_LYRICS},
+    {"APIC", TAG_FIELD_PICTURE},  {"PIC", TAG_FIELD_PICTURE},
 };
 
 /// Seven bits to the byte, so that no size looks like the start of an audio frame.
@@ -28,12 +30,16 @@ DWORD ReadSyncsafe(qv::ByteReader& in)
     return size;
 }
 
-bool StartsWithByteOrderMark(qv::ByteReader in) { return in.Accept("\xFF\xFE") || in.Accept("\xFE\xFF"); }
+bool StartsWithByteOrderMark(qv::ByteReader in)
+{
+    return in.Accept("\xFF\xFE") || in.Accept("\xFE\xFF");
+}
 
 void SkipTerminated(qv::ByteReader& in, BYTE encoding)
 {
     const bool wide = encoding != kLocalEncoding && StartsWithByteOrderMark(in);
-    while ((wide ? in.U16() : in.U8()) != 0) {}
+    while ((wide ? in.U16() : in.U8()) != 0) {
+    }
 }
 
 void ReadFrame(qv::ByteReader in, std::string_view id, TAG_FIELD field, TagItemList& items)
@@ -114,7 +120,10 @@ std::optional<Header> Header::Read(const TagStream& stream, std::uint64_t positi
     return Header{version, ReadSyncsafe(in)};
 }
 
-std::size_t FrameHeader::SizeIn(BYTE version) { return version < kFirstWithLongFrames ? 6 : 10; }
+std::size_t FrameHeader::SizeIn(BYTE version)
+{
+    return version < kFirstWithLongFrames ? 6 : 10;
+}
 
 FrameHeader FrameHeader::Read(qv::ByteReader& in, BYTE version)
 {
@@ -182,7 +191,9 @@ bool TagParserId3v1(const TagStream& stream, TagItemList& items)
     qv::ByteReader extension(extensionBytes);
     extension.Accept("TAG+");
 
-    const auto add = [&](TAG_FIELD field, std::string_view text) { items.AddAsStored(field, tags::LocalText(text.substr(0, text.find('\0')))); };
+    const auto add = [&](TAG_FIELD field, std::string_view text) {
+        items.AddAsStored(field, tags::LocalText(text.substr(0, text.find('\0'))));
+    };
     add(TAG_FIELD_TITLE, tag->title + std::string(extension.Chars(kContinuationSize)));
     add(TAG_FIELD_ARTIST, tag->artist + std::string(extension.Chars(kContinuationSize)));
     add(TAG_FIELD_ALBUM, tag->album + std::string(extension.Chars(kContinuationSize)));

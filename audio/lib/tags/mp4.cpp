@@ -5,9 +5,10 @@ namespace {
 
 /// \251 is the copyright sign.
 constexpr tags::FieldName kItems[] = {
-    {"\251nam", TAG_FIELD_TITLE}, {"name", TAG_FIELD_TITLE}, {"\251ART", TAG_FIELD_ARTIST}, {"\251wrt", TAG_FIELD_ARTIST},
-    {"\251alb", TAG_FIELD_ALBUM}, {"\251day", TAG_FIELD_YEAR}, {"\251cmt", TAG_FIELD_COMMENT}, {"\251inf", TAG_FIELD_COMMENT},
-    {"trkn", TAG_FIELD_TRACK}, {"\251gen", TAG_FIELD_GENRE}, {"\251cpy", TAG_FIELD_COPYRIGHT},
+    {"\251nam", TAG_FIELD_TITLE},   {"name", TAG_FIELD_TITLE},        {"\251ART", TAG_FIELD_ARTIST},
+    {"\251wrt", TAG_FIELD_ARTIST},  {"\251alb", TAG_FIELD_ALBUM},     {"\251day", TAG_FIELD_YEAR},
+    {"\251cmt", TAG_FIELD_COMMENT}, {"\251inf", TAG_FIELD_COMMENT},   {"trkn", TAG_FIELD_TRACK},
+    {"\251gen", TAG_FIELD_GENRE},   {"\251cpy", TAG_FIELD_COPYRIGHT},
 };
 
 struct Atom {
@@ -25,7 +26,8 @@ public:
     bool File()
     {
         const auto printable = [](char character) { return character >= ' ' && character <= '~'; };
-        for (auto atom = AtomAt(0, m_stream.GetSize()); atom && std::ranges::all_of(atom->type, printable); atom = AtomAt(atom->end, m_stream.GetSize())) {
+        for (auto atom = AtomAt(0, m_stream.GetSize()); atom && std::ranges::all_of(atom->type, printable);
+             atom = AtomAt(atom->end, m_stream.GetSize())) {
             if (atom->type == "moov")
                 return Children(*atom, &Walker::InMovie) && m_sawUserData;
         }
@@ -93,7 +95,10 @@ private:
         return true;
     }
 
-    qv::Bytes BodyOf(const Atom& atom) const { return m_stream.Read(atom.body, std::min<std::uint64_t>(atom.end - atom.body, tags::kLargestValue)); }
+    qv::Bytes BodyOf(const Atom& atom) const
+    {
+        return m_stream.Read(atom.body, std::min<std::uint64_t>(atom.end - atom.body, tags::kLargestValue));
+    }
 
     void AddValue(TAG_FIELD field, qv::ByteSpan value)
     {
@@ -110,4 +115,7 @@ private:
 
 } // namespace
 
-bool TagParserMp4(const TagStream& stream, TagItemList& items) { return Walker(stream, items).File(); }
+bool TagParserMp4(const TagStream& stream, TagItemList& items)
+{
+    return Walker(stream, items).File();
+}

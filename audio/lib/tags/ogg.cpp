@@ -75,7 +75,9 @@ private:
     {
         qv::ByteReader in({packet.packet, static_cast<std::size_t>(packet.bytes)});
         if (m_codec == Codec::Flac)
-            return m_flacHeaders.Put(in.Take(std::min(in.Remaining(), kMostFlacHeaderBytes - m_flacHeaders.Size()))).Size() < kMostFlacHeaderBytes;
+            return m_flacHeaders.Put(in.Take(std::min(in.Remaining(), kMostFlacHeaderBytes - m_flacHeaders.Size())))
+                       .Size()
+                   < kMostFlacHeaderBytes;
         if (in.Accept("\3vorbis"))
             TagParseVorbisComment(m_items, in.Rest());
         return packet.packetno < kLastHeaderPacket;
@@ -97,7 +99,8 @@ bool TagParserOgg(const TagStream& stream, TagItemList& items)
         return false;
 
     HeaderCollector collector(items);
-    for (std::uint64_t position = *start; collector.HasChosen() || position - *start <= kSearchLimit; position += kBlockSize) {
+    for (std::uint64_t position = *start; collector.HasChosen() || position - *start <= kSearchLimit;
+         position += kBlockSize) {
         const qv::Bytes block = stream.Read(position, kBlockSize);
         if (block.empty() || !collector.Feed(block))
             break;

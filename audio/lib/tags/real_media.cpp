@@ -108,7 +108,10 @@ bool TagParserRealMedia(const TagStream& stream, TagItemList& items)
             return false;
 
         if (id == "CONT" || id == "MDPR")
-            ReadChunk(id, qv::ByteReader(stream.Read(position + kChunkHeaderSize, std::min(size - kChunkHeaderSize, tags::kLargestValue))), items);
+            ReadChunk(id,
+                      qv::ByteReader(stream.Read(position + kChunkHeaderSize,
+                                                 std::min(size - kChunkHeaderSize, tags::kLargestValue))),
+                      items);
         position += size;
     }
 }

@@ -22,7 +22,10 @@ void TagItemList::Add(TAG_FIELD field, std::u16string_view text)
         AddAsStored(field, text);
 }
 
-void TagItemList::AddNumber(TAG_FIELD field, std::uint64_t number) { AddAsStored(field, qv::Format(u"%I64d", number)); }
+void TagItemList::AddNumber(TAG_FIELD field, std::uint64_t number)
+{
+    AddAsStored(field, qv::Format(u"%I64d", number));
+}
 
 void TagItemList::AddPicture(qv::ByteSpan file)
 {
@@ -40,12 +43,19 @@ TAG_FIELD FieldNamed(std::span<const FieldName> table, std::string_view name)
 
 TAG_FIELD FieldNamedNoCase(std::span<const FieldName> table, std::string_view name)
 {
-    const auto row = std::ranges::find_if(table, [name](const FieldName& known) { return qv::EqualsNoCase(known.name, name); });
+    const auto row =
+        std::ranges::find_if(table, [name](const FieldName& known) { return qv::EqualsNoCase(known.name, name); });
     return row == table.end() ? TAG_FIELD_NONE : row->field;
 }
 
-std::u16string LocalText(std::string_view bytes) { return MultiByteToWideChar(Core_GetDefCodePage(), bytes); }
+std::u16string LocalText(std::string_view bytes)
+{
+    return MultiByteToWideChar(Core_GetDefCodePage(), bytes);
+}
 
-std::u16string WideText(qv::ByteSpan bytes) { return qv::ByteReader(bytes).PaddedWide(bytes.size() / sizeof(WCHAR)); }
+std::u16string WideText(qv::ByteSpan bytes)
+{
+    return qv::ByteReader(bytes).PaddedWide(bytes.size() / sizeof(WCHAR));
+}
 
 } // namespace tags

@@ -11,15 +11,22 @@ struct Format {
 
 /// A file is of at most one of these kinds.
 constexpr Format kContainers[] = {
-    {TAG_TYPE_REALMEDIA, TagParserRealMedia}, {TAG_TYPE_MP4, TagParserMp4}, {TAG_TYPE_ASF, TagParserAsf},
-    {TAG_TYPE_OGG, TagParserOgg}, {TAG_TYPE_FLAC, TagParserFlac},
+    {TAG_TYPE_REALMEDIA, TagParserRealMedia},
+    {TAG_TYPE_MP4, TagParserMp4},
+    {TAG_TYPE_ASF, TagParserAsf},
+    {TAG_TYPE_OGG, TagParserOgg},
+    {TAG_TYPE_FLAC, TagParserFlac},
 };
 /// Any file may have any of these attached.
-constexpr Format kAttachments[] = {{TAG_TYPE_APE, TagParserApe}, {TAG_TYPE_ID3V2, TagParserId3v2}, {TAG_TYPE_ID3V1, TagParserId3v1}};
+constexpr Format kAttachments[] = {
+    {TAG_TYPE_APE, TagParserApe}, {TAG_TYPE_ID3V2, TagParserId3v2}, {TAG_TYPE_ID3V1, TagParserId3v1}};
 
 } // namespace
 
-bool TagReader::Open(std::u16string_view path) { return Open(TagFileStream(path)); }
+bool TagReader::Open(std::u16string_view path)
+{
+    return Open(TagFileStream(path));
+}
 
 bool TagReader::Open(const TagStream& stream)
 {
@@ -48,9 +55,15 @@ std::span<const TAG_ITEM> TagReader::ItemsOf(TAG_TYPE type) const
     return {first, std::find_if(first, m_items.end(), [type](const TAG_ITEM& item) { return item.type != type; })};
 }
 
-std::size_t TagReader::GetCount(TAG_TYPE type) const { return ItemsOf(type).size(); }
+std::size_t TagReader::GetCount(TAG_TYPE type) const
+{
+    return ItemsOf(type).size();
+}
 
-const TAG_ITEM* TagReader::GetItem(TAG_TYPE type, std::size_t index) const { return index < GetCount(type) ? &ItemsOf(type)[index] : nullptr; }
+const TAG_ITEM* TagReader::GetItem(TAG_TYPE type, std::size_t index) const
+{
+    return index < GetCount(type) ? &ItemsOf(type)[index] : nullptr;
+}
 
 const TAG_ITEM* TagReader::FindItem(TAG_TYPE type, TAG_FIELD field) const
 {

@@ -12,7 +12,10 @@ public:
 
     /// Fewer bytes where the stream ends first, so a length that lies cannot ask for much memory.
     qv::Bytes Read(std::uint64_t position, std::uint64_t count) const;
-    bool Holds(std::uint64_t position, std::string_view mark) const { return qv::AsChars(Read(position, mark.size())) == mark; }
+    bool Holds(std::uint64_t position, std::string_view mark) const
+    {
+        return qv::AsChars(Read(position, mark.size())) == mark;
+    }
 
 private:
     virtual std::size_t ReadInto(std::uint64_t position, std::span<BYTE> buffer) const = 0;
@@ -26,7 +29,10 @@ public:
     std::uint64_t GetSize() const override { return m_size; }
 
 private:
-    std::size_t ReadInto(std::uint64_t position, std::span<BYTE> buffer) const override { return m_file.ReadAt(position, buffer); }
+    std::size_t ReadInto(std::uint64_t position, std::span<BYTE> buffer) const override
+    {
+        return m_file.ReadAt(position, buffer);
+    }
 
     qv::File m_file;
     std::uint64_t m_size;

@@ -24,12 +24,16 @@ protected:
         device.Put("NandFlash/M/notes.txt");
     }
 
-    void Put(const std::string& name, const std::string& artist) { device.Put("NandFlash/M/" + name, songs::kSound + songs::Id3v1(artist, "", 0)); }
+    void Put(const std::string& name, const std::string& artist)
+    {
+        device.Put("NandFlash/M/" + name, songs::kSound + songs::Id3v1(artist, "", 0));
+    }
 
     static bool Init(CQV_ID3Manage& library, std::u16string secondFolder = u"\\NandFlash\\M\\b\\")
     {
-        return library.InitMusciLibrary({u"\\NandFlash\\MusicLib.dat", u"\\NandFlash\\M\\", std::move(secondFolder), u"\\NandFlash\\M\\skip\\"},
-                                        [](std::u16string_view name) { return name.ends_with(u".mp3"); });
+        return library.InitMusciLibrary(
+            {u"\\NandFlash\\MusicLib.dat", u"\\NandFlash\\M\\", std::move(secondFolder), u"\\NandFlash\\M\\skip\\"},
+            [](std::u16string_view name) { return name.ends_with(u".mp3"); });
     }
 
     qv::LocalDevice device;
@@ -45,8 +49,10 @@ TEST_F(MusicLibrary, ScansOnceFilesByTagAndLoadsWhatItSaved)
 
     CQV_ID3Manage loaded;
     ASSERT_TRUE(Init(loaded));
-    EXPECT_THAT(loaded.GetAllFileList(), ElementsAre(u"\\NandFlash\\M\\a.mp3", u"\\NandFlash\\M\\b\\c.mp3", u"\\NandFlash\\M\\d.mp3", u"\\NandFlash\\M\\untagged.mp3"));
-    EXPECT_THAT(loaded.GetClassifyList(MUSIC_MNG_ARTIST), ElementsAre(Pair(u"Ann", ElementsAre(0, 2)), Pair(u"Bob", ElementsAre(1))));
+    EXPECT_THAT(loaded.GetAllFileList(), ElementsAre(u"\\NandFlash\\M\\a.mp3", u"\\NandFlash\\M\\b\\c.mp3",
+                                                     u"\\NandFlash\\M\\d.mp3", u"\\NandFlash\\M\\untagged.mp3"));
+    EXPECT_THAT(loaded.GetClassifyList(MUSIC_MNG_ARTIST),
+                ElementsAre(Pair(u"Ann", ElementsAre(0, 2)), Pair(u"Bob", ElementsAre(1))));
     EXPECT_EQ(loaded.GetFileFullNameWithClassifyIndex(MUSIC_MNG_YEAR, u"1999", 2), u"\\NandFlash\\M\\d.mp3");
 
     MUSIC_ID3_INFO info;
@@ -101,10 +107,20 @@ TEST(LibraryFile, KeepsItsBytesAndRefusesDamage)
     const std::u16string longName(255, u'n');
     MusicCatalogue catalogue{.m_TotalFileList = {u"abc"}, .m_PlayList = {{longName, {0}}}};
     qv::ByteWriter expected;
-    expected.U32(1).Chars("\xFF\xFE\xFF\3").Wide(u"abc").Zeros(16).U32(1).Chars("\xFF\xFE\xFF\xFF").U16(255).Wide(longName).U32(1).U32(0);
+    expected.U32(1)
+        .Chars("\xFF\xFE\xFF\3")
+        .Wide(u"abc")
+        .Zeros(16)
+        .U32(1)
+        .Chars("\xFF\xFE\xFF\xFF")
+        .U16(255)
+        .Wide(longName)
+        .U32(1)
+        .U32(0);
     ASSERT_EQ(SerializeTags(catalogue), expected.Data());
     EXPECT_EQ(SerializeTags(DeserializeTags(expected.Data()).value()), expected.Data());
-    EXPECT_THAT(DeserializeTags(qv::ByteWriter().U32(1).Chars("\2ab").Zeros(20).Data()).value().m_TotalFileList, ElementsAre(u"ab"));
+    EXPECT_THAT(DeserializeTags(qv::ByteWriter().U32(1).Chars("\2ab").Zeros(20).Data()).value().m_TotalFileList,
+                ElementsAre(u"ab"));
 
     for (std::size_t size = 0; size < expected.Size(); ++size)
         EXPECT_FALSE(DeserializeTags(std::span(expected.Data()).first(size))) << size;

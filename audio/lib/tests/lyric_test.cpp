@@ -38,14 +38,16 @@ TEST(Lyric, StampsGiveSortedLines)
 TEST(Lyric, LoadsAWideFileAndFindsTheLineBeingSung)
 {
     qv::LocalDevice device;
-    device.Put("NandFlash/a.lrc", qv::AsChars(qv::ByteWriter().Wide(u"\uFEFF[AR:歌手]\r\n[00:02]一\r\n[00:06]二\r\n").Data()));
+    device.Put("NandFlash/a.lrc",
+               qv::AsChars(qv::ByteWriter().Wide(u"\uFEFF[AR:歌手]\r\n[00:02]一\r\n[00:06]二\r\n").Data()));
     CQV_Lyric lyric;
     ASSERT_TRUE(lyric.Load(u"\\NandFlash\\a.lrc", 1000));
     EXPECT_EQ(lyric.GetHeader().artist, u"歌手");
     EXPECT_EQ(Lines(lyric), "1000=一;5000=二;");
     EXPECT_EQ(lyric.GetTimeByID(9), 5000u);
 
-    const std::tuple<DWORD, DWORD, int> lookUps[] = {{0, 0, -1}, {500, 0, -1}, {500, 1, 0}, {3000, 0, 0}, {6000, 0, 1}, {10, 7, 1}};
+    const std::tuple<DWORD, DWORD, int> lookUps[] = {{0, 0, -1},   {500, 0, -1}, {500, 1, 0},
+                                                     {3000, 0, 0}, {6000, 0, 1}, {10, 7, 1}};
     for (const auto& [time, start, line] : lookUps)
         EXPECT_EQ(lyric.GetItemIDByTime(time, start), line) << time;
 

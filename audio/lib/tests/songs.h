@@ -5,11 +5,15 @@
 
 namespace songs {
 
-inline std::string Text(const qv::ByteWriter& out) { return std::string(qv::AsChars(out.Data())); }
+inline std::string Text(const qv::ByteWriter& out)
+{
+    return std::string(qv::AsChars(out.Data()));
+}
 
 inline std::string Syncsafe(std::size_t size)
 {
-    return {static_cast<char>(size >> 21 & 0x7F), static_cast<char>(size >> 14 & 0x7F), static_cast<char>(size >> 7 & 0x7F), static_cast<char>(size & 0x7F)};
+    return {static_cast<char>(size >> 21 & 0x7F), static_cast<char>(size >> 14 & 0x7F),
+            static_cast<char>(size >> 7 & 0x7F), static_cast<char>(size & 0x7F)};
 }
 
 inline std::string Frame(int version, const std::string& id, const std::string& body)
@@ -29,7 +33,15 @@ inline std::string Id3v1(std::string artist, std::string album, BYTE genre, BYTE
 {
     artist.resize(30);
     album.resize(30);
-    return Text(qv::ByteWriter().Chars("TAG").PaddedChars("Title", 30).Chars(artist).Chars(album).Chars("1999").Zeros(29).U8(track).U8(genre));
+    return Text(qv::ByteWriter()
+                    .Chars("TAG")
+                    .PaddedChars("Title", 30)
+                    .Chars(artist)
+                    .Chars(album)
+                    .Chars("1999")
+                    .Zeros(29)
+                    .U8(track)
+                    .U8(genre));
 }
 
 inline const std::string kSound(200, '\x55');

@@ -30,12 +30,17 @@ std::string Items(std::string_view song)
     return items;
 }
 
-std::string Summary(const MUSIC_ID3_INFO& info) { return qv::Format("%s|%s|%s|%s|%d", info.artist, info.album, info.genre, info.year, info.flag); }
+std::string Summary(const MUSIC_ID3_INFO& info)
+{
+    return qv::Format("%s|%s|%s|%s|%d", info.artist, info.album, info.genre, info.year, info.flag);
+}
 
 std::string Ape(const std::string& key, const std::string& value, bool withHeader)
 {
     const std::string item = Text(qv::ByteWriter().U32(value.size()).U32(0).Chars(key).U8(0).Chars(value));
-    const auto block = [&](DWORD flags) { return Text(qv::ByteWriter().Chars("APETAGEX").U32(2000).U32(item.size() + 32).U32(1).U32(flags).Zeros(8)); };
+    const auto block = [&](DWORD flags) {
+        return Text(qv::ByteWriter().Chars("APETAGEX").U32(2000).U32(item.size() + 32).U32(1).U32(flags).Zeros(8));
+    };
     return withHeader ? block(0xA0000000) + item + block(0x80000000) : item + block(0);
 }
 
@@ -59,7 +64,7 @@ TEST(Tags, GenreNumbersBecomeNames)
 {
     const std::pair<std::u16string_view, std::u16string_view> cases[] = {
         {u"(17)Rock", u"Rock Rock"}, {u"((17)", u"(17)"}, {u"(RX)(CR)", u"Remix Cover "}, {u"(255)", u"(255)"},
-        {u"()", u"Blues "}, {u"a(12", u"a"}, {u"Pop (live)", u"Pop (live)"},
+        {u"()", u"Blues "},          {u"a(12", u"a"},     {u"Pop (live)", u"Pop (live)"},
     };
     for (const auto& [text, translated] : cases)
         EXPECT_EQ(TagTranslateGenre(text), translated) << qv::ToUtf8(text);
@@ -68,18 +73,27 @@ TEST(Tags, GenreNumbersBecomeNames)
 TEST(Tags, HandMadeTagsGiveTheirItems)
 {
     const std::string cover(300, 'P');
-    const std::string extension = Text(qv::ByteWriter().Chars("TAG+").Zeros(60).PaddedChars("+more", 60).Zeros(61).PaddedChars("Own", 30).Zeros(12));
+    const std::string extension = Text(
+        qv::ByteWriter().Chars("TAG+").Zeros(60).PaddedChars("+more", 60).Zeros(61).PaddedChars("Own", 30).Zeros(12));
     const std::pair<std::string, std::string> cases[] = {
         {kSound + Id3v1("\xD6\xD0", "  Album  ", 255, 7), "1.1=Title;1.2=中;1.3=Album;1.4=1999;1.5=;1.6=7;1.7=Other;"},
-        {extension + Id3v1(std::string(30, 'a'), "", 0), "1.1=Title;1.2=" + std::string(30, 'a') + "+more;1.3=;1.4=1999;1.5=;1.6=0;1.7=Own;1.7=Blues;"},
+        {extension + Id3v1(std::string(30, 'a'), "", 0),
+         "1.1=Title;1.2=" + std::string(30, 'a') + "+more;1.3=;1.4=1999;1.5=;1.6=0;1.7=Own;1.7=Blues;"},
         {Id3v2(2, Frame(2, "TCO", "\0(13)"s) + Frame(2, "PIC", "\0PNG\3d\0picture"s)), "2.7=Pop;2.10=picture;"},
-        {Id3v2(3, Frame(3, "TIT2", "\1\xFE\xFF\0A"s)) + std::string(2000, '\0') + Id3v2(3, Frame(3, "COMM", "\1eng\xFF\xFEx\0\0\0\xFF\xFEy\0"s)), "2.1=A;2.5=y;"},
-        {Id3v2(4, Frame(4, "APIC", "\3image/png\0\3\0"s + cover) + Frame(4, "TALB", "\3é")), "2.10=" + cover + ";2.3=é;"},
+        {Id3v2(3, Frame(3, "TIT2", "\1\xFE\xFF\0A"s)) + std::string(2000, '\0')
+             + Id3v2(3, Frame(3, "COMM", "\1eng\xFF\xFEx\0\0\0\xFF\xFEy\0"s)),
+         "2.1=A;2.5=y;"},
+        {Id3v2(4, Frame(4, "APIC", "\3image/png\0\3\0"s + cover) + Frame(4, "TALB", "\3é")),
+         "2.10=" + cover + ";2.3=é;"},
         {Id3v2(5, Frame(4, "TALB", "\3x")), ""},
-        {kSound + Ape("TITLE ", "é", true) + Id3v1("", "", 0).replace(3, 5, "    "s + '\0'), "3.1=é;1.1=;1.2=;1.3=;1.4=1999;1.5=;1.6=0;1.7=Blues;"},
+        {kSound + Ape("TITLE ", "é", true) + Id3v1("", "", 0).replace(3, 5, "    "s + '\0'),
+         "3.1=é;1.1=;1.2=;1.3=;1.4=1999;1.5=;1.6=0;1.7=Blues;"},
         {kSound + Ape("Title", "no header", false), ""},
-        {Asf(Descriptors({{u"WM/AlbumTitle", "a\0"s}, {u"ID3", Id3v2(3, Frame(3, "TPE1", "\0b"s))}, {u"WM/Track", "\1\1\0\0"s}})), "6.2=b;6.6=257;"},
-        {Asf(Descriptors({{u"wm/picture", "\3\2\0\0\0m\0\0\0\0\0PQ"s}, {u"WM/GenreID", "(\0008\0)\0"s}})), "6.10=PQ;6.7=Jazz;"},
+        {Asf(Descriptors(
+             {{u"WM/AlbumTitle", "a\0"s}, {u"ID3", Id3v2(3, Frame(3, "TPE1", "\0b"s))}, {u"WM/Track", "\1\1\0\0"s}})),
+         "6.2=b;6.6=257;"},
+        {Asf(Descriptors({{u"wm/picture", "\3\2\0\0\0m\0\0\0\0\0PQ"s}, {u"WM/GenreID", "(\0008\0)\0"s}})),
+         "6.10=PQ;6.7=Jazz;"},
         {Asf(std::string(24, '\0')), ""},
         {".ra\xFD\0\3\0\0"s + std::string(14, '\0') + "\7a/t/g/x\1w\0\1c"s, "8.3=a;8.1=t;8.7=g;8.2=w;8.5=c;"},
         {"\0\0\0\37moov\0\0\0\27udta\0\0\0\17\251nam\0\3\0\0Old"s, "7.1=Old;"},
@@ -90,9 +104,11 @@ TEST(Tags, HandMadeTagsGiveTheirItems)
 
 TEST(Tags, TheLibraryFilesAnMp3ByItsOwnRules)
 {
-    const std::string version2 = Id3v2(3, Frame(3, "TPE1", "\0Two"s) + Frame(3, "TYER", "\1\xFF\xFE"s + Text(qv::ByteWriter().Wide(u"2001"))));
+    const std::string version2 =
+        Id3v2(3, Frame(3, "TPE1", "\0Two"s) + Frame(3, "TYER", "\1\xFF\xFE"s + Text(qv::ByteWriter().Wide(u"2001"))));
     const std::pair<std::string, std::string> cases[] = {
-        {version2 + kSound + Id3v1(std::string(30, 'a'), "", 144), std::string(29, 'a') + "|Unknown|Trash Metal|1999|1"},
+        {version2 + kSound + Id3v1(std::string(30, 'a'), "", 144),
+         std::string(29, 'a') + "|Unknown|Trash Metal|1999|1"},
         {version2 + kSound, "Two|Unknown|Unknown|2001|1"},
         {Id3v2(4, Frame(4, "PRIV", kSound) + Frame(4, "TALB", "\0Late"s)), "Unknown|Late|Unknown|Unknown|1"},
         {Id3v2(3, Frame(3, "TCON", "\0Rock"s)) + kSound, "||||0"},
@@ -123,8 +139,10 @@ TEST(Tags, ReadsWhatAnEncoderWritesAndSurvivesItsDamage)
     std::mt19937 random;
     for (const auto& format : formats) {
         SCOPED_TRACE(format.name);
-        const std::string command = qv::Format("ffmpeg -v error -f lavfi -i sine=d=0.2 %s -metadata title=Tune -metadata artist=Zoë -metadata album=Songs "
-                                               "-metadata genre=Jazz -metadata date=2020 '%s'", format.options, device.HostPath("NandFlash/" + format.name));
+        const std::string command = qv::Format(
+            "ffmpeg -v error -f lavfi -i sine=d=0.2 %s -metadata title=Tune -metadata artist=Zoë -metadata album=Songs "
+            "-metadata genre=Jazz -metadata date=2020 '%s'",
+            format.options, device.HostPath("NandFlash/" + format.name));
         ASSERT_EQ(std::system(command.c_str()), 0);
         const std::string song = device.Read("NandFlash/" + format.name);
         EXPECT_THAT(Items(song), testing::HasSubstr(".1=Tune;"));
