@@ -89,7 +89,7 @@ std::vector<std::u16string_view> CQV_Font::CarveToMultiLines(std::u16string_view
 
     std::vector<std::u16string_view> lines;
     for (std::size_t start = 0, end = 0; start < characters.size() && lines.size() < maxLines; start = end) {
-        end += qv::text::BreakLine(std::u32string_view(characters).substr(start), true, width, widthOf);
+        end += qv::text::GetOneLineNumber(std::u32string_view(characters).substr(start), true, width, widthOf);
         lines.push_back(text.substr(addresses[start], addresses[end] - addresses[start]));
     }
     return lines;

@@ -15,7 +15,7 @@ inline constexpr std::size_t kLongestLine = 1024;
 /// How many characters the first line of `text` takes, with its line end: at least one, whatever its width.
 /// Gives 0 when `text` is empty, or when the answer depends on what comes after it and `isLast` is not set.
 template <typename WidthOf>
-std::size_t BreakLine(std::u32string_view text, bool isLast, int width, const WidthOf& widthOf)
+std::size_t GetOneLineNumber(std::u32string_view text, bool isLast, int width, const WidthOf& widthOf)
 {
     enum class Run { None, Letters, Number, Western };
     const auto runOf = [](char32_t c) {

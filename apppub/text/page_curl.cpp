@@ -8,139 +8,223 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace qv::text {
 namespace {
 
 constexpr int kFractionBits = 16;
+constexpr int kFadeBits = 7;
 constexpr double kOne = 1 << kFractionBits;
 
-/// Moves a pixel towards a colour by a weight of 0 to 255.
-WORD BlendRGB565(int weight, WORD pixel, WORD color)
+// Blending works on eight pixels at a time. A weight runs from 0 to 255.
+constexpr int kLanes = 8;
+using Pixels = WORD __attribute__((vector_size(kLanes * sizeof(WORD))));
+using Numbers = SHORT __attribute__((vector_size(kLanes * sizeof(SHORT))));
+constexpr Numbers kLane{0, 1, 2, 3, 4, 5, 6, 7};
+constexpr Numbers kRoundToNearest = Numbers{} + 128;
+/// Rounding by this pattern hides the steps that RGB565 would put into a shadow.
+constexpr Numbers kDither[] = {{8, 136, 40, 168, 8, 136, 40, 168},
+                               {200, 72, 232, 104, 200, 72, 232, 104},
+                               {56, 184, 24, 152, 56, 184, 24, 152},
+                               {248, 120, 216, 88, 248, 120, 216, 88}};
+
+inline Pixels BlendRGB565(Numbers weights, Pixels pixels, WORD color, Numbers rounding)
 {
-    // With green moved to the upper half, one multiplication serves all three channels.
-    constexpr DWORD kChannels = 0x07E0F81F;
-    const auto spread = [](DWORD value) { return (value | value << 16) & kChannels; };
-    constexpr DWORD kHalves = 0x02008010;
-    const DWORD share = weight >> 3;
-    const DWORD mixed = (spread(pixel) * (32 - share) + spread(color) * share + kHalves) >> 5 & kChannels;
-    return static_cast<WORD>(mixed | mixed >> 16);
+    const auto channel = [&](int shift, WORD mask) {
+        const auto from = reinterpret_cast<Numbers>(pixels >> shift & mask);
+        const auto to = static_cast<SHORT>(color >> shift & mask);
+        return reinterpret_cast<Pixels>(from + (((to - from) * weights + rounding) >> 8)) << shift;
+    };
+    return channel(11, 0x1F) | channel(5, 0x3F) | channel(0, 0x1F);
 }
 
-/// A quantity that changes evenly along a row.
-struct Ramp {
-    double start = 0;
-    double slope = 0;
+/// A quantity that changes evenly across the page.
+class Ramp {
+public:
+    Ramp() = default;
+    Ramp(double origin, double perColumn, double perRow)
+        : m_origin(origin), m_slope(perColumn), m_perRow(perRow),
+          m_inverse(std::abs(perColumn) * kOne < 1 ? 0 : 1 / perColumn)
+    {
+    }
 
-    int FixedAt(int x) const { return static_cast<int>(std::lround((start + slope * x) * kOne)); }
-    int FixedSlope() const { return static_cast<int>(std::lround(slope * kOne)); }
+    double At(int x, int y) const { return m_origin + m_slope * x + m_perRow * y; }
+    Ramp Less(double amount) const { return {m_origin - amount, m_slope, m_perRow}; }
+    Ramp Negated() const { return {-m_origin, -m_slope, -m_perRow}; }
+    double Slope() const { return m_slope; }
+    /// Columns per unit; 0 when it is the same along a row.
+    double InverseSlope() const { return m_inverse; }
+
+private:
+    double m_origin = 0;
+    double m_slope = 0;
+    double m_perRow = 0;
+    double m_inverse = 0;
 };
 
-/// The columns from `begin` up to `end`.
+/// The columns from `begin` up to `end` of row `y`.
 struct Span {
+    int y = 0;
     int begin = 0;
     int end = 0;
 
+    bool IsEmpty() const { return begin >= end; }
+
     /// Those of them where low <= ramp < high.
-    Span Where(Ramp ramp, double low, double high) const
+    Span Where(const Ramp& ramp, double low, double high) const
     {
-        if (std::abs(ramp.slope) < 1 / kOne)
-            return {begin, ramp.start >= low && ramp.start < high ? end : begin};
-        const auto column = [&](double value) {
-            return static_cast<int>(std::clamp<double>(std::ceil((value - ramp.start) / ramp.slope), begin, end));
+        const double start = ramp.At(0, y);
+        if (IsEmpty() || ramp.InverseSlope() == 0)
+            return {y, begin, start >= low && start < high ? end : begin};
+        const auto column = [&](double value) { // rounded up
+            return end - static_cast<int>(end - std::clamp<double>((value - start) * ramp.InverseSlope(), begin, end));
         };
-        return ramp.slope > 0 ? Span{column(low), column(high)} : Span{column(high), column(low)};
+        return ramp.Slope() > 0 ? Span{y, column(low), column(high)} : Span{y, column(high), column(low)};
     }
+};
+
+/// How much is left of a shadow along a span: kFull where the ramp is 0, and nothing where it is `width`.
+class Fade {
+public:
+    static constexpr SHORT kFull = 1 << kFadeBits;
+
+    Fade(const Ramp& ramp, int width) : m_ramp(ramp), m_scale(double{kFull} / std::max(width, 1))
+    {
+        for (int lane = 0; lane < kLanes; ++lane)
+            m_lanes[lane] = static_cast<SHORT>(std::lround(ramp.Slope() * m_scale * lane));
+    }
+
+    /// For the eight pixels from (x, y) on; more than kFull where the ramp is negative.
+    Numbers At(int x, int y) const
+    {
+        constexpr double kFar = 4096;
+        return static_cast<SHORT>(kFull - std::clamp(m_ramp.At(x, y) * m_scale, -kFar, kFar)) - m_lanes;
+    }
+
+private:
+    Ramp m_ramp;
+    double m_scale;
+    Numbers m_lanes{};
 };
 
 class CurlPainter {
 public:
     CurlPainter(const PixelView& front, const PixelView& behind, POINT corner, const CurlLook& look)
-        : m_front(front), m_behind(behind), m_look(look), m_shadow(ToRgb565(look.shadow))
+        : m_front(front), m_behind(behind), m_look(look), m_spareRow(front.width + kLanes)
     {
         const double dx = front.width - 1 - corner.x, dy = front.height - 1 - corner.y;
-        const double length = std::hypot(dx, dy);
-        m_normalX = dx / length;
-        m_normalY = dy / length;
-        m_originDistance = -(corner.x * m_normalX + corner.y * m_normalY + length / 2);
+        const double length = std::hypot(dx, dy), nx = dx / length, ny = dy / length;
+        const double origin = -(corner.x * nx + corner.y * ny + length / 2);
+        m_distance = {origin, nx, ny};
+        m_sourceX = {0.5 - 2 * nx * origin, 1 - 2 * nx * nx, -2 * nx * ny};
+        m_sourceY = {0.5 - 2 * ny * origin, -2 * nx * ny, 1 - 2 * ny * ny};
     }
 
-    void PaintRow(WORD* row, int y) const
+    void Paint(const PixelView& frame)
     {
-        // The distance from the fold, positive where the page has been lifted away; and the place on the
-        // page that a pixel of the flap shows.
-        const Ramp distance{m_originDistance + y * m_normalY, m_normalX};
-        const Ramp sourceX{-2 * m_normalX * distance.start + 0.5, 1 - 2 * m_normalX * distance.slope};
-        const Ramp sourceY{y - 2 * m_normalY * distance.start + 0.5, -2 * m_normalY * distance.slope};
-        const auto nearFlap = [&](Span span, int margin) {
-            return span.Where(sourceX, -margin, m_front.width + margin)
-                .Where(sourceY, -margin, m_front.height + margin);
-        };
+        const int foldWidth = m_look.foldShadowWidth, edgeWidth = m_look.edgeShadowWidth;
+        const Fade fromFold(m_distance, foldWidth);
+        const Fade fromRightEdge(m_sourceX.Less(m_front.width), edgeWidth);
+        const Fade fromBottomEdge(m_sourceY.Less(m_front.height), edgeWidth);
+        const Fade fromTopEdge(m_sourceY.Negated(), edgeWidth);
 
-        const Span whole{0, m_front.width};
-        const Span covered = whole.Where(distance, -HUGE_VAL, 0);
-        std::copy_n(m_front.Row<WORD>(y), covered.end, row);
-        std::copy(m_behind.Row<WORD>(y) + covered.end, m_behind.Row<WORD>(y) + whole.end, row + covered.end);
-        const Span flap = nearFlap(covered, 0);
-        PaintFlap(row, flap, sourceX, sourceY);
+        for (int y = 0; y < frame.height; ++y) {
+            const Span covered = Span{y, 0, frame.width}.Where(m_distance, -HUGE_VAL, 0);
+            const Span uncovered{y, covered.end, frame.width};
+            const Span flap = NearFlap(covered, 0);
+            // Blending writes up to seven pixels past a row back unchanged, which the last rows have no room for.
+            const bool inPlace = y + kLanes < frame.height;
+            m_row = inPlace ? frame.Row<WORD>(y) : m_spareRow.data();
+            std::copy_n(m_front.Row<WORD>(y), covered.end, m_row);
+            std::copy_n(m_behind.Row<WORD>(y) + covered.end, frame.width - covered.end, m_row + covered.end);
+            PaintFlap(flap);
 
-        if (const int width = m_look.edgeShadowWidth; width > 0) {
-            const Span around = nearFlap(covered, width);
-            const bool crossesFlap = flap.begin < flap.end;
-            ShadeAroundFlap(row, {around.begin, crossesFlap ? flap.begin : around.end}, sourceX, sourceY);
-            if (crossesFlap)
-                ShadeAroundFlap(row, {flap.end, around.end}, sourceX, sourceY);
-        }
-        if (const int width = m_look.foldShadowWidth; width > 0) {
-            ShadeFold(row, flap.Where(distance, -width, 1), distance);
-            ShadeFold(row, Span{covered.end, whole.end}.Where(distance, -1, width), distance);
+            const auto aroundFlap = [&](int x) {
+                const auto capped = [&](const Fade& fade) { return Within(fade.At(x, y)); };
+                return (capped(fromRightEdge) * capped(fromBottomEdge) >> kFadeBits) * capped(fromTopEdge) >> kFadeBits;
+            };
+            const Span around = NearFlap(covered, edgeWidth);
+            Shade(flap.IsEmpty() ? around : Span{y, around.begin, flap.begin}, aroundFlap);
+            if (!flap.IsEmpty())
+                Shade({y, flap.end, around.end}, aroundFlap);
+            if (foldWidth > 0) {
+                Shade(flap.Where(m_distance, -foldWidth, 1),
+                      [&](int x) { return Within(2 * Fade::kFull - fromFold.At(x, y)); });
+                Shade(uncovered.Where(m_distance, -1, foldWidth), [&](int x) { return Within(fromFold.At(x, y)); });
+            }
+            if (!inPlace)
+                std::copy_n(m_row, frame.width, frame.Row<WORD>(y));
         }
     }
 
 private:
-    void PaintFlap(WORD* row, Span span, Ramp sourceX, Ramp sourceY) const
+    static Numbers Within(Numbers fade) 
     {
-        const WORD tint = ToRgb565(m_look.backTint);
-        const PixelView front = m_front;
-        const int weight = m_look.backTintWeight, stepX = sourceX.FixedSlope(), stepY = sourceY.FixedSlope();
-        int u = sourceX.FixedAt(span.begin), v = sourceY.FixedAt(span.begin);
-        for (int x = span.begin; x < span.end; ++x, u += stepX, v += stepY) {
-            const WORD* source = front.Row<WORD>(std::clamp(v >> kFractionBits, 0, front.height - 1));
-            row[x] = BlendRGB565(weight, source[std::clamp(u >> kFractionBits, 0, front.width - 1)], tint);
+        const Numbers positive = fade > 0 ? fade : Numbers{};
+        return positive < Fade::kFull ? positive : Numbers{} + Fade::kFull;
+    }
+
+    Span NearFlap(Span span, int margin) const
+    {
+        return span.Where(m_sourceX, -margin, m_front.width + margin).Where(m_sourceY, -margin, m_front.height + margin);
+    }
+
+    template <typename Weights>
+    void Blend(Span span, COLORREF color, Numbers rounding, const Weights& weightsAt)
+    {
+        WORD* const row = m_row;
+        const WORD target = ToRgb565(color);
+        for (int x = span.begin; x < span.end; x += kLanes) {
+            const Numbers inSpan = kLane < static_cast<SHORT>(span.end - x);
+            Pixels pixels;
+            std::memcpy(&pixels, row + x, sizeof pixels);
+            pixels = BlendRGB565(weightsAt(x) & inSpan, pixels, target, rounding);
+            std::memcpy(row + x, &pixels, sizeof pixels);
         }
     }
 
-    void ShadeAroundFlap(WORD* row, Span span, Ramp sourceX, Ramp sourceY) const
+    template <typename Fades>
+    void Shade(Span span, const Fades& fadeAt)
     {
-        const auto outside = [](double at, int size) { return std::max({-at, at - size, 0.0}); };
-        for (int x = span.begin; x < span.end; ++x) {
-            const double across = outside(sourceX.start + sourceX.slope * x, m_front.width);
-            const double down = outside(sourceY.start + sourceY.slope * x, m_front.height);
-            Shade(row[x], std::sqrt(across * across + down * down) / m_look.edgeShadowWidth);
-        }
+        const SHORT darkest = m_look.shadowWeight;
+        Blend(span, m_look.shadow, kDither[span.y % std::size(kDither)], [&](int x) {
+            const Numbers fade = fadeAt(x);
+            return (fade * fade >> kFadeBits) * darkest >> kFadeBits;
+        });
     }
 
-    void ShadeFold(WORD* row, Span span, Ramp distance) const
+    void PaintFlap(Span span)
     {
-        const double scale = 1.0 / m_look.foldShadowWidth;
-        for (int x = span.begin; x < span.end; ++x)
-            Shade(row[x], std::abs(distance.start + distance.slope * x) * scale);
-    }
+        if (span.IsEmpty())
+            return;
+        // With both ends on the page, so is everything between them.
+        const auto fixed = [&](const Ramp& ramp, int x, int size) {
+            return std::clamp(static_cast<int>(ramp.At(x, span.y) * kOne), 0, (size << kFractionBits) - 1);
+        };
+        const int steps = std::max(span.end - 1 - span.begin, 1);
+        int u = fixed(m_sourceX, span.begin, m_front.width), v = fixed(m_sourceY, span.begin, m_front.height);
+        const int stepU = (fixed(m_sourceX, span.end - 1, m_front.width) - u) / steps;
+        const int stepV = (fixed(m_sourceY, span.end - 1, m_front.height) - v) / steps;
 
-    /// A shadow fades out as `depth` goes from 0 to 1.
-    void Shade(WORD& pixel, double depth) const
-    {
-        const double left = std::max(1 - depth, 0.0);
-        pixel = BlendRGB565(static_cast<int>(m_look.shadowWeight * left * left), pixel, m_shadow);
+        const WORD* const page = m_front.Row<WORD>(0);
+        const int stride = m_front.pitch / static_cast<int>(sizeof(WORD));
+        WORD* const row = m_row;
+#pragma GCC unroll 4
+        for (int x = span.begin; x < span.end; ++x, u += stepU, v += stepV)
+            row[x] = page[(v >> kFractionBits) * stride + (u >> kFractionBits)];
+        const Numbers weights = Numbers{} + SHORT{m_look.backTintWeight};
+        Blend(span, m_look.backTint, kRoundToNearest, [weights](int) { return weights; });
     }
 
     PixelView m_front;
     PixelView m_behind;
     CurlLook m_look;
-    WORD m_shadow;
-    double m_normalX;
-    double m_normalY;
-    double m_originDistance;
+    std::vector<WORD> m_spareRow;
+    WORD* m_row = nullptr; ///< the one being painted
+    Ramp m_distance;         ///< from the fold; positive where the page has been lifted away
+    Ramp m_sourceX;          ///< the place on the page that a pixel of the flap shows
+    Ramp m_sourceY;
 };
 
 /// The y of the straight line through two points.
@@ -173,9 +257,7 @@ void DrawCurl(const PixelView& frame, const PixelView& front, const PixelView& b
         return CopyPixels(frame, behind);
     if (corner.x >= frame.width - 1 || corner.y >= frame.height - 1)
         return CopyPixels(frame, front);
-    const CurlPainter painter(front, behind, corner, look);
-    for (int y = 0; y < frame.height; ++y)
-        painter.PaintRow(frame.Row<WORD>(y), y);
+    CurlPainter(front, behind, corner, look).Paint(frame);
 }
 
 std::vector<POINT> CurlPath(SIZE page, std::optional<POINT> from, bool unfold, int steps)

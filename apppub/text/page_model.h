@@ -18,19 +18,19 @@ struct PageModel {
     /// Counted from 1; 0 for a line beyond the text.
     int PageOf(std::int64_t line) const { return lines > 0 && line <= lines ? int(line / linesPerPage) + 1 : 0; }
     /// A line of which no more than the gap is left to see does not count.
-    int FirstShownLine(int top) const { return top > 0 ? (top + std::min(lineGap, lineHeight - 1)) / lineHeight : 0; }
+    int GetFirstShownLineID(int top) const { return top > 0 ? (top + std::min(lineGap, lineHeight - 1)) / lineHeight : 0; }
 
     /// The top of the last page.
-    int Overflow() const { return std::max(PageCount() - 1, 0) * PageHeight(); }
+    int GetOverflowedCY() const { return std::max(PageCount() - 1, 0) * PageHeight(); }
     /// A drag may rest one pixel further.
-    int LastPageTop() const { return lines > 0 ? Overflow() + 1 : 0; }
-    bool IsDraggedOut(int top) const { return top < 0 || top > LastPageTop(); }
+    int GetLastPageTop() const { return lines > 0 ? GetOverflowedCY() + 1 : 0; }
+    bool IsDraggedOut(int top) const { return top < 0 || top > GetLastPageTop(); }
 
-    int Clamp(std::int64_t top) const { return int(std::clamp<std::int64_t>(top, 0, LastPageTop())); }
+    int Clamp(std::int64_t top) const { return int(std::clamp<std::int64_t>(top, 0, GetLastPageTop())); }
     /// The text may be pulled up to a page beyond either end.
     int ClampLoosely(int top) const { return std::clamp(top, 1 - PageHeight(), (PageCount() + 1) * PageHeight() - 1); }
     /// Within the pages, and at a whole line.
-    int Snap(std::int64_t top) const { return std::min(FirstShownLine(Clamp(top)) * lineHeight, Overflow()); }
+    int CheckTextTop(std::int64_t top) const { return std::min(GetFirstShownLineID(Clamp(top)) * lineHeight, GetOverflowedCY()); }
 };
 
 } // namespace qv::text

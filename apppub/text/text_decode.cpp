@@ -172,7 +172,7 @@ void CQV_TextDecode::PauseDecoder()
     m_paused = true;
 }
 
-bool CQV_TextDecode::DecodeNextBlock()
+bool CQV_TextDecode::DecodePartEbook()
 {
     const Lock lock(m_mutex);
     return !m_paused && !m_worker.StopRequested() && (ExtendTail(m_param.BlockSize) || ExtendHead(m_param.BlockSize));
@@ -181,7 +181,7 @@ bool CQV_TextDecode::DecodeNextBlock()
 void CQV_TextDecode::DecodeInThread()
 {
     while (m_worker.WaitForWork()) {
-        for (int blocks = 1; DecodeNextBlock(); ++blocks) {
+        for (int blocks = 1; DecodePartEbook(); ++blocks) {
             const bool music = CQV_TopBar::GetValue(TOPBAR_MUSIC_PLAYING);
             if (blocks % (music ? kBlocksPerReportWithMusic : kBlocksPerReport) == 0)
                 PostProgress();

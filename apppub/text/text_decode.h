@@ -59,7 +59,7 @@ private:
     using Lock = std::lock_guard<std::mutex>;
 
     void DecodeInThread();
-    bool DecodeNextBlock();
+    bool DecodePartEbook();
     void PostProgress() const;
 
     // These are called with the lock held. The first two give false when there was nothing more to do.

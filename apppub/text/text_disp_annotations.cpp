@@ -20,10 +20,10 @@ bool CQV_TextDisp::Impl::CanAnnotate() const
 
 qv::text::PageKey CQV_TextDisp::Impl::KeyAt(int atTop) const
 {
-    return {owner.GetPageID(metrics.FirstShownLine(atTop)), param.byFontID, advanced.dwOrientation};
+    return {owner.GetPageID(metrics.GetFirstShownLineID(atTop)), param.byFontID, advanced.dwOrientation};
 }
 
-void CQV_TextDisp::Impl::DrawAnnotations(HDC dc, int atTop) const
+void CQV_TextDisp::Impl::DrawTemp(HDC dc, int atTop) const
 {
     if (!showAnnotations)
         return;
@@ -58,7 +58,7 @@ void CQV_TextDisp::Impl::SavePointList()
 
 void CQV_TextDisp::Impl::AlignToPage()
 {
-    top = Pages().Snap(metrics.FirstShownLine(top) / metrics.linesPerPage * metrics.PageHeight());
+    top = Pages().CheckTextTop(metrics.GetFirstShownLineID(top) / metrics.linesPerPage * metrics.PageHeight());
 }
 
 void CQV_TextDisp::SetPenParam(UINT width, COLORREF color)

@@ -19,7 +19,7 @@ bool CQV_TextDisp::Impl::RenderNeighbour(CQV_DDrawHDC& page, int direction)
         return pageEffect = false;
     const int distance = direction * metrics.PageHeight();
     LayOutFor(distance);
-    DrawPage(page.GetHdc(), Pages().Snap(top + distance));
+    DrawPage(page.GetHdc(), Pages().CheckTextTop(top + distance));
     if (scrollBar)
         scrollBar->SetCurStep(top);
     return true;

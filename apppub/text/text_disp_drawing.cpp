@@ -55,9 +55,9 @@ void CQV_TextDisp::Impl::DrawPage(HDC dc, int atTop)
     if (!HasText())
         return;
     DispText(dc, atTop);
-    DrawPageInfo(dc, metrics.FirstShownLine(atTop));
+    DrawPageInfo(dc, metrics.GetFirstShownLineID(atTop));
     DrawScrollBar(dc, atTop);
-    DrawAnnotations(dc, atTop);
+    DrawTemp(dc, atTop);
 }
 
 void CQV_TextDisp::Impl::DispText(HDC dc, int atTop)
@@ -107,7 +107,7 @@ void CQV_TextDisp::Impl::DrawScrollBar(HDC dc, int atTop)
     if (!scrollBar)
         return;
     scrollBar->SetMinThumbLength(minThumbLength);
-    scrollBar->SetTotalStep(Pages().Overflow());
+    scrollBar->SetTotalStep(Pages().GetOverflowedCY());
     scrollBar->SetCurStep(atTop);
     scrollBar->PaintOver(dc, {});
 }

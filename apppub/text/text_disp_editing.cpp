@@ -74,7 +74,7 @@ void CQV_TextDisp::UpdateCursor(bool keepVisible, bool redraw)
     if (!m->edited)
         return;
     StopAutoDraging();
-    m->CalculateCursor();
+    m->CalculateXAndLine();
     if (keepVisible && m->IsSingleLine()) {
         m->singleLineShift = std::max(m->cursorX - m->LineRect(0, 0).Width(), 0);
     } else if (keepVisible) {
@@ -90,7 +90,7 @@ void CQV_TextDisp::UpdateCursor(bool keepVisible, bool redraw)
 
 // Where a line wraps, one index is both its end and the next one's start. It counts as the end, unless the
 // cursor has been put on the next line.
-void CQV_TextDisp::Impl::CalculateCursor()
+void CQV_TextDisp::Impl::CalculateXAndLine()
 {
     const std::u16string_view text = *edited;
     const auto index = static_cast<DWORD>(cursorIndex = owner.GetCursorIndex());

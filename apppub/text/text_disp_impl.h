@@ -98,7 +98,7 @@ struct CQV_TextDisp::Impl {
     void RestForMusic();
 
     // text_disp_editing.cpp
-    void CalculateCursor();
+    void CalculateXAndLine();
     void PlaceCursor();
     void MoveCursorTo(int line, int x);
     bool MoveCursorBy(int direction);
@@ -112,7 +112,7 @@ struct CQV_TextDisp::Impl {
     // text_disp_annotations.cpp
     bool CanAnnotate() const;
     qv::text::PageKey KeyAt(int atTop) const;
-    void DrawAnnotations(HDC dc, int atTop) const;
+    void DrawTemp(HDC dc, int atTop) const;
     bool HandlePen(UINT message, POINT point);
     void SavePointList();
     void AlignToPage();

@@ -31,7 +31,7 @@ void CQV_TextDisp::Impl::LayOutFor(std::int64_t distance)
 
 DWORD CQV_TextDisp::GetCurLineID() const
 {
-    return m->metrics.FirstShownLine(m->top);
+    return m->metrics.GetFirstShownLineID(m->top);
 }
 
 DWORD CQV_TextDisp::GetAbsAddr(DWORD line) const
@@ -72,7 +72,7 @@ bool CQV_TextDisp::Impl::MoveToLine(std::int64_t line)
     const std::int64_t target = line * metrics.lineHeight;
     LayOutFor(target - top);
     if (owner.HasMultiPages()) {
-        top = Pages().Snap(target);
+        top = Pages().CheckTextTop(target);
         UpdateDisp();
     }
     return true;
@@ -100,7 +100,7 @@ bool CQV_TextDisp::Impl::ScrollLine(int direction)
         return MoveCursorByLine(direction);
     LayOutFor(direction * metrics.lineHeight);
     const std::int64_t line = std::int64_t{owner.GetCurLineID()} + direction;
-    return Pages().Snap(line * metrics.lineHeight) == top ? HasText() : MoveToLine(line);
+    return Pages().CheckTextTop(line * metrics.lineHeight) == top ? HasText() : MoveToLine(line);
 }
 
 bool CQV_TextDisp::DispNextLine()
@@ -129,13 +129,13 @@ bool CQV_TextDisp::Impl::TurnPage(int direction, bool prepare)
     }
     const int distance = direction * metrics.PageHeight();
     LayOutFor(distance);
-    const int target = Pages().Snap(top + distance);
+    const int target = Pages().CheckTextTop(top + distance);
     if (target == top)
         return true;
 
     CQV_Font::PausePrintHighFreqChar(true);
     const bool curled = CanCurl() && BeginCurl(forward) && PageTurnOver({}, !forward);
-    top = Pages().Snap(top + distance);
+    top = Pages().CheckTextTop(top + distance);
     if (turnAnimation && !curled)
         SlidePage(!forward);
     UpdateDisp();

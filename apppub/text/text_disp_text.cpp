@@ -110,7 +110,7 @@ bool CQV_TextDisp::LoadOneBlock(bool setUpScrollBar)
     const Impl::Lock lock(m->mutex);
     m->LayOutFor(0);
     if (setUpScrollBar && m->scrollBar)
-        m->scrollBar->SetTotalStep(m->Pages().Overflow());
+        m->scrollBar->SetTotalStep(m->Pages().GetOverflowedCY());
     return !m->decoder.HasFailed();
 }
 
@@ -124,7 +124,7 @@ void CQV_TextDisp::AttachText(std::u16string_view text)
         return;
     StopAutoDraging();
     m->SetText(TextSource(text));
-    m->top = m->Kind() == TXTDSP_TYPE_BUFF ? 0 : std::clamp<int>(m->top, 0, m->Pages().Overflow());
+    m->top = m->Kind() == TXTDSP_TYPE_BUFF ? 0 : std::clamp<int>(m->top, 0, m->Pages().GetOverflowedCY());
 }
 
 void CQV_TextDisp::Impl::SetText(TextSource text)
@@ -180,6 +180,7 @@ void CQV_TextDisp::Impl::LayOutAgain()
     GetCharInfo();
     StartLayout();
     top = static_cast<int>(decoder.LayOutTo(address)) / metrics.linesPerPage * metrics.PageHeight();
+    owner.UpdateCursor(true, false);
 }
 
 void CQV_TextDisp::Impl::Reread()

@@ -155,7 +155,7 @@ void CQV_TextDisp::Impl::EndCurl(POINT point)
     PageTurnOver(point, curlsForward != turns);
     if (turns) {
         owner.SavePostil();
-        top = Pages().Snap(top + (curlsForward ? 1 : -1) * metrics.PageHeight());
+        top = Pages().CheckTextTop(top + (curlsForward ? 1 : -1) * metrics.PageHeight());
         turnTick = GetTickCount();
     }
     UpdateDisp();

@@ -159,7 +159,7 @@ bool CQV_FolderSlide::Init(HWND window, const RECT& rect, bool backward)
 
 bool CQV_EBookSlide::Init(HWND window, const RECT& rect, UINT speed, bool backward)
 {
-    const SLIDE_DIR direction = backward ? SLIDE_DIR_FROM_BOTTOM : SLIDE_DIR_FROM_TOP;
+    const SLIDE_DIR direction = backward ? SLIDE_DIR_FROM_TOP : SLIDE_DIR_FROM_BOTTOM;
     return Prepare(window, rect,
                    {.rect = rect, .slide = SLIDE_TYPE_PUSH, .direction = direction, .speed = Calibrated(speed)});
 }

@@ -1,0 +1,116 @@
+#include "apppub/testing/app_test.h"
+#include "apppub/text/page_curl.h"
+#include "apppub/text/text_disp.h"
+#include "core/graphics/ddraw_hdc.h"
+#include "host/bench/compare.h"
+#include "platform/text/format.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr SIZE kScreen{800, 480};
+constexpr std::size_t kKilobyte = 1000, kMegabyte = 1000 * kKilobyte;
+
+struct Running {
+    qv::LocalDevice device{qv::LocalDevice::Volumes::Image};
+    qv::AppPubLibrary library;
+    qv::Listener window;
+};
+
+Running& Device()
+{
+    static Running running;
+    return running;
+}
+
+std::u16string Book(std::size_t size)
+{
+    if (const std::string path = qv::Format("NandFlash/%d.txt", size); !Device().device.Exists(path)) {
+        std::string text;
+        while (text.size() < size) {
+            text += "Turn a page with the left and right keys, or drag its corner and watch it curl. The reader keeps "
+                    "your place when you leave, and asks whether to go on from there when you come back.\n";
+        }
+        Device().device.Put(path, text);
+    }
+    return qv::Format(u"\\NandFlash\\%d.txt", size);
+}
+
+void Create(CQV_TextDisp& text, const DECODER_PARAM* decoder = nullptr)
+{
+    text.Create(Device().window.GetSafeHwnd(), {.rect = RECT::Of(kScreen), .byBkgndAlpha = 255, .crText = ~0u >> 8, .byFontID = 8},
+                decoder);
+    text.SetMinTurnPageDelay(0);
+}
+
+auto FirstPage(std::size_t size)
+{
+    return [size](benchmark::State& state) {
+        const std::u16string path = Book(size);
+        const DECODER_PARAM decoder{.BlockSize = 16384, .MaxLineNum = 2'000'000};
+        CQV_TextDisp text;
+        Create(text, &decoder);
+        for (auto _ : state) {
+            if (!text.OpenFile(path) || !text.LoadOneBlock() || !text.Update())
+                state.SkipWithError("the book does not open");
+            state.PauseTiming();
+            text.CloseFile();
+            state.ResumeTiming();
+        }
+    };
+}
+
+auto LayOut(std::size_t size)
+{
+    return [size](benchmark::State& state) {
+        const std::u16string path = Book(size);
+        CQV_TextDisp text;
+        Create(text);
+        for (auto _ : state) {
+            if (!text.OpenFile(path) || !text.DispSpecificLine(~DWORD{}) || !text.IsDecodedAll())
+                state.SkipWithError("the book is not laid out");
+        }
+    };
+}
+
+void TurnPage(benchmark::State& state)
+{
+    const std::u16string path = Book(50 * kKilobyte);
+    CQV_TextDisp text;
+    Create(text);
+    text.OpenFile(path);
+    for (auto _ : state)
+        text.GetCurPageID() == 1 ? text.DispNextPage(false) : text.DispPrevPage();
+}
+
+void CurlFrame(benchmark::State& state)
+{
+    CQV_DDrawHDC frame, front, behind;
+    for (CQV_DDrawHDC* surface : {&frame, &front, &behind})
+        surface->Create(Device().window.GetSafeHwnd(), kScreen.cx, kScreen.cy);
+    const auto path = qv::text::CurlPath(kScreen, {}, false, g_PubUI.TEXT_DISP.PE_PAGE_EFFECT_STEP);
+    std::size_t next = 0;
+    for (auto _ : state) {
+        PicFold(frame, front, behind, path[next++ % path.size()]);
+        frame.Show(0, 0, kScreen.cx, kScreen.cy);
+    }
+}
+
+void CopyScreen(benchmark::State& state)
+{
+    std::vector<WORD> from(kScreen.cx * kScreen.cy, 1), to(from.size());
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), from.size() * sizeof(WORD));
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+}
+
+const qv::Comparison kFirstPage("first page of 50 MB / of 50 kB", 1.5, FirstPage(50 * kMegabyte), FirstPage(50 * kKilobyte));
+const qv::Comparison kLayOut("layout of 10 MB / of 1 MB", 12, LayOut(10 * kMegabyte), LayOut(kMegabyte),
+                             qv::Comparison::Clock::Processor);
+const qv::Comparison kTurn("page turn / memcpy of a screen", 30, TurnPage, CopyScreen);
+const qv::Comparison kCurl("curl frame / memcpy of a screen", 20, CurlFrame, CopyScreen);
+
+} // namespace

@@ -1,0 +1,74 @@
+#include "apppub/text/page_curl.h"
+
+#include <gmock/gmock.h>
+
+#include <numeric>
+
+namespace {
+
+using namespace qv::text;
+
+/// Each pixel of the front page holds its own index.
+struct Pages {
+    static constexpr SIZE kSize{40, 30};
+    static constexpr WORD kBehind = 0xFFFF;
+    static constexpr WORD kUnwritten = 0xEEEE;
+
+    Pages() { std::iota(front.begin(), front.end(), 0); }
+
+    static int Index(int x, int y) { return y * kSize.cx + x; }
+    static qv::PixelView View(std::vector<WORD>& pixels)
+    {
+        return qv::PixelView::Unpadded(pixels.data(), kSize, qv::PixelFormat::Rgb565);
+    }
+    std::vector<WORD> Curl(POINT corner, const CurlLook& look = {})
+    {
+        std::vector<WORD> frame(front.size(), kUnwritten);
+        DrawCurl(View(frame), View(front), View(behind), corner, look);
+        return frame;
+    }
+
+    std::vector<WORD> front = std::vector<WORD>(kSize.cx * kSize.cy);
+    std::vector<WORD> behind = std::vector<WORD>(front.size(), kBehind);
+};
+
+TEST(PageCurl, TheFlapMirrorsTheCorner)
+{
+    Pages pages;
+    const auto frame = pages.Curl({19, 9});
+    EXPECT_EQ(frame[Pages::Index(19, 9)], Pages::Index(39, 29));
+    EXPECT_EQ(frame[Pages::Index(21, 14)], Pages::Index(34, 27));
+    EXPECT_EQ(frame[Pages::Index(18, 14)], Pages::Index(18, 14));
+    EXPECT_EQ(frame[Pages::Index(35, 25)], Pages::kBehind);
+    EXPECT_EQ(pages.Curl({39, 0}), pages.front);
+    EXPECT_EQ(pages.Curl({-39, 0}), pages.behind);
+}
+
+TEST(PageCurl, TheShadowFadesAwayFromTheFold)
+{
+    const auto frame = Pages().Curl({19, 9}, {.shadowWeight = 200, .foldShadowWidth = 8});
+    EXPECT_LT(frame[Pages::Index(30, 20)], frame[Pages::Index(32, 22)]);
+    EXPECT_LT(frame[Pages::Index(32, 22)], Pages::kBehind);
+    EXPECT_EQ(frame[Pages::Index(38, 28)], Pages::kBehind);
+}
+
+TEST(PageCurl, EveryCornerGivesAWholeFrame)
+{
+    Pages pages;
+    for (int y = -32; y < 32; ++y) {
+        for (int x = -42; x < 42; ++x)
+            ASSERT_EQ(std::ranges::count(pages.Curl({x, y}, {0, 255, 0, 99, 5, 3}), Pages::kUnwritten), 0) << x << ' ' << y;
+    }
+}
+
+TEST(PageCurl, PathsEndWithAWholePage)
+{
+    EXPECT_EQ(CurlPath({480, 640}, {}, false, 2),
+              (std::vector<POINT>{{240, 400}, {0, 160}, {-360, 520}, {-600, 760}, {-480, 640}}));
+    for (const std::optional<POINT> from : {std::optional<POINT>{}, {{-3, 1}}, {{2, 4}}}) {
+        EXPECT_EQ(CurlPath({3, 5}, from, false, 200).back(), (POINT{-3, 5}));
+        EXPECT_EQ(CurlPath({3, 5}, from, true, 200).back(), (POINT{3, 5}));
+    }
+}
+
+} // namespace

@@ -1,0 +1,187 @@
+#include "apppub/text/font.h"
+#include "apppub/text/tests/display_test.h"
+#include "core/graphics/gdi_obj.h"
+#include "platform/text/code_page.h"
+
+#include <random>
+
+namespace {
+
+using namespace std::literals;
+using testing::ElementsAre;
+
+class Paging : public DisplayTest {};
+
+std::string WithoutBlanks(std::string text)
+{
+    std::erase_if(text, [](unsigned char byte) { return byte <= ' '; });
+    return text;
+}
+
+TEST_F(Paging, ShowsAnyBytesOnceForwardsAndTheSameBackwards)
+{
+    const struct {
+        std::string mark;
+        UINT codePage;
+    } encodings[] = {{"\xEF\xBB\xBF", CP_UTF8}, {"\xFF\xFE", 0},   {"\xB0\xA1", CP_GBK},
+                     {"\xB0\xA1", CP_BIG5},     {"\xB0", CP_WESTERN}, {"\xB0", 1251}};
+    const std::string fragments[] = {"word", " ", "\r\n", "\n", "\0"s, "12.5", "é", "中", "😀", "\x3D\xD8\0\xDE"s,
+                                     std::string(70, 'm')};
+    std::mt19937 random(1);
+    for (int round = 0; round < 36; ++round) {
+        SCOPED_TRACE(round);
+        const auto& [mark, codePage] = encodings[round % std::size(encodings)];
+        std::string bytes = mark;
+        for (int i = 300 + random() % 300; i > 0; --i)
+            bytes += random() % 2 ? fragments[random() % std::size(fragments)] : std::string(1, char(random()));
+        std::u16string whole;
+        if (codePage != 0)
+            whole = MultiByteToWideChar(codePage, bytes.substr(codePage == CP_UTF8 ? mark.size() : 0));
+        for (std::size_t i = mark.size(); codePage == 0 && i + 1 < bytes.size(); i += 2)
+            whole += char16_t(BYTE(bytes[i]) | BYTE(bytes[i + 1]) << 8);
+
+        const LONG width = round < 6 ? 70 : 100 + random() % 700;
+        Create(TXTDSP_TYPE_FILE | TXTDSP_SCRBAR_NEVER, {0, 0, width, 480}, 1 + random() % 100);
+        text.SetReadBlockSize(1 + random() % 100);
+        text.SetCodePage(codePage);
+        Open(bytes);
+
+        std::vector<std::vector<std::string>> pages;
+        std::string seen;
+        for (DWORD page = 0; page != text.GetCurPageID(); text.DispNextPage(false)) {
+            page = text.GetCurPageID();
+            for (const auto& line : pages.emplace_back(Shown()))
+                seen += line;
+        }
+        ASSERT_EQ(WithoutBlanks(seen), WithoutBlanks(qv::ToUtf8(whole)));
+        ASSERT_EQ(pages.size(), text.GetTotalPageNum());
+        for (; !pages.empty(); pages.pop_back(), text.DispPrevPage())
+            ASSERT_EQ(Shown(), pages.back());
+    }
+}
+
+TEST_F(Paging, OpensAtABookmarkAndFillsInTheRestInTheBackground)
+{
+    Create(TXTDSP_TYPE_FILE);
+    for (const DWORD storedLine : {3000, 1234}) {
+        Open(NumberedLines(5000));
+        ASSERT_TRUE(text.SetBeginAddress(29'800, storedLine - 20, 30'000, storedLine));
+        EXPECT_EQ(Shown().front(), "line 3000");
+        ASSERT_TRUE(device.WaitUntil([&] { return text.IsDecodedAll(); }));
+        EXPECT_EQ(Shown().front(), "line 3000");
+        EXPECT_EQ(text.GetCurLineID(), 3000u);
+        EXPECT_EQ(text.GetTotalPageNum(), 500u);
+        EXPECT_EQ(text.GetAbsAddr(7), 70u);
+    }
+    EXPECT_THAT(window.Take(), testing::Contains(qv::Listener::Heard{kProgress, kProgress}));
+    EXPECT_FALSE(text.SetBeginAddress(0, 0, 100, 0xFFFFFFF0));
+
+    ASSERT_TRUE(text.SetBeginAddress(30'000, 3000, 30'000, 3000));
+    text.DispPrevPage();
+    EXPECT_EQ(Shown().front(), "line 2990");
+}
+
+TEST_F(Paging, MovesStayWithinThePages)
+{
+    Create(TXTDSP_TYPE_FILE);
+    EXPECT_FALSE(text.DispNextPage());
+    Open(NumberedLines(25));
+    EXPECT_FALSE(text.DispSpecificPage(3));
+    EXPECT_TRUE(text.DispSpecificLine(24) && text.DispNextLine() && text.DispNextPage());
+    EXPECT_EQ(text.GetCurLineID(), 20u);
+    EXPECT_TRUE(text.DispPrevLine() && text.DispPrevPage());
+    EXPECT_EQ(text.GetCurAbsAddr(), 90u);
+
+    text.SetMinTurnPageDelay(60'000);
+    EXPECT_FALSE(text.DispNextPage());
+}
+
+TEST_F(Paging, KeysScrollLinesOnlyWhereNothingIsAnnotated)
+{
+    Create(TXTDSP_TYPE_FILE);
+    Open(NumberedLines(50));
+    Send(WM_KEYUP, APP_KEY_DOWN, 0);
+    EXPECT_EQ(text.GetCurLineID(), 10u);
+    g_AppConfig.SUPPORT_EBOOK_POSTIL = 0;
+    Send(WM_KEYUP, APP_KEY_DOWN, 0);
+    Send(WM_KEYDOWN, APP_KEY_RIGHT, 1);
+    Send(WM_KEYUP, APP_KEY_RIGHT, 1);
+    EXPECT_EQ(text.GetCurLineID(), 21u);
+    EXPECT_FALSE(Send(WM_KEYUP, APP_KEY_OK, 0));
+}
+
+TEST_F(Paging, AnAnimatedTurnEndsOnTheNewPage)
+{
+    Create(TXTDSP_TYPE_FILE);
+    Open(NumberedLines(10) + "\n" + NumberedLines(9));
+    text.SetTurnPageAnimation(true);
+    const auto firstLineIsBlank = [&] {
+        for (int x = 32; x < 100; ++x) {
+            if (device.Pixel(x, 86) != qv::ScreenColor(kPaper))
+                return false;
+        }
+        return true;
+    };
+    for (const bool curl : {false, true}) {
+        text.SetSlideTurnPage(curl);
+        EXPECT_TRUE(text.DispNextPage() && firstLineIsBlank());
+        EXPECT_TRUE(text.DispPrevPage() && !firstLineIsBlank());
+    }
+}
+
+TEST_F(Paging, ANewFontKeepsThePlace)
+{
+    Create(TXTDSP_TYPE_FILE);
+    Open(NumberedLines(900));
+    text.DispSpecificLine(555);
+    text.ChangeFontInfo(0, 200);
+    EXPECT_THAT(Shown(), testing::AllOf(testing::Contains("line 0555"), testing::SizeIs(3)));
+}
+
+TEST_F(Paging, AttachedTextHasImageLinesAndAScrollBarWhenLong)
+{
+    Create(TXTDSP_TYPE_BUFF);
+    int imageTop = 0;
+    text.RegisterDrawImgTextCBFunc([&](const IMG_TEXT_PARAM& image) { imageTop = image.rect.top; }, {});
+    text.AttachText(u"word\r\uFFFE\rmeaning");
+    EXPECT_THAT(Shown(), ElementsAre("word", "meaning"));
+    EXPECT_EQ(imageTop, 56);
+    EXPECT_EQ(device.Pixel(788, 400), qv::ScreenColor(kPaper));
+
+    text.AttachText(qv::FromUtf8(NumberedLines(50)));
+    text.Update();
+    EXPECT_TRUE(Tap({788, 400}));
+    EXPECT_EQ(text.GetCurPageID(), 2u);
+
+    Create(TXTDSP_TYPE_BUFF_BM);
+    text.SetBeginAddress(0, 0, 200, 20);
+    text.AttachText(qv::FromUtf8(NumberedLines(50)));
+    EXPECT_EQ(Shown().front(), "line 0020");
+}
+
+TEST_F(Paging, APulledCardEndsTheLayout)
+{
+    device.Set("card", "in");
+    device.Put("Storage Card/book.txt", NumberedLines(5000));
+    Create(TXTDSP_TYPE_FILE);
+    ASSERT_TRUE(text.OpenFile(u"\\Storage Card\\book.txt") && text.LoadOneBlock());
+    device.Set("card", "out");
+    EXPECT_FALSE(text.DispSpecificPage(400));
+    EXPECT_FALSE(text.LoadOneBlock());
+}
+
+TEST_F(Paging, TheFontCarvesLinesAndDrawsAhead)
+{
+    const qv::WindowDC dc(window.GetSafeHwnd());
+    const qv::ScopedFont face(dc, CQV_GdiObj::CreateHFONT(6));
+    CQV_Font font;
+    ASSERT_TRUE(font.SetHDC(dc));
+    EXPECT_EQ(font.CalWStrWidth(u"Wide, 汉字 и é"), font.GetStrWidth(u"Wide, 汉字 и é"));
+    EXPECT_THAT(font.CarveToMultiLines(u"one two three four five", font.GetStrWidth(u"three four "), 2),
+                ElementsAre(u"one two ", u"three four "));
+
+    CQV_Font::PrintHighFreqCharToMem(window.GetSafeHwnd(), 8);
+    EXPECT_TRUE(device.WaitLog("PrintHighFreqCharThreadFunc, End!"));
+}
+
+} // namespace

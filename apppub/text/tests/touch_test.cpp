@@ -1,0 +1,132 @@
+#include "apppub/text/tests/display_test.h"
+
+namespace {
+
+using Heard = qv::Listener::Heard;
+using testing::Contains;
+
+class TextTouch : public DisplayTest {
+protected:
+    void SetUp() override
+    {
+        DisplayTest::SetUp();
+        Create(TXTDSP_TYPE_FILE);
+        Open(NumberedLines(500));
+    }
+
+    bool IsPaper(int x, int y) { return device.Pixel(x, y) == qv::ScreenColor(kPaper); }
+};
+
+TEST_F(TextTouch, ASlowDragStopsAndAFlingGoesOn)
+{
+    EXPECT_FALSE(Tap({400, 400}));
+    Drag({400, 400}, {400, 200}, 60'000);
+    EXPECT_EQ(text.GetCurLineID(), 5u);
+    EXPECT_THAT(window.Take(), Contains(Heard{kNotify, TXTDSP_NOTIFY_DRAG_BEGAN}));
+
+    Drag({400, 400}, {400, 200}, 100);
+    ASSERT_TRUE(device.WaitLog("AutoDragingInThread: end!"));
+    EXPECT_GT(text.GetCurLineID(), 12u);
+}
+
+TEST_F(TextTouch, TextPulledPastItsStartBouncesBack)
+{
+    Drag({400, 100}, {400, 400}, 60'000);
+    ASSERT_TRUE(device.WaitLog("AutoDragingInThread: end!"));
+    EXPECT_EQ(Shown().size(), 10u);
+    EXPECT_EQ(text.GetCurLineID(), 0u);
+}
+
+TEST_F(TextTouch, ACurlTurnsThePageOrFallsBack)
+{
+    text.SetSlideTurnPage(true);
+    text.SetTurnPageAnimation(true);
+    const struct {
+        POINT from, to;
+        DWORD page;
+    } strokes[] = {
+        {{100, 300}, {250, 250}, 1}, // nothing before the first page
+        {{700, 450}, {680, 300}, 1}, {{700, 450}, {679, 300}, 2}, {{500, 450}, {700, 300}, 2}, {{100, 450}, {400, 300}, 1},
+    };
+    for (const auto& [from, to, page] : strokes) {
+        Drag(from, to, 100);
+        EXPECT_EQ(text.GetCurPageID(), page) << from.x << " to " << to.x;
+        for (int x = 200; x < 760; x += 20)
+            ASSERT_TRUE(IsPaper(x, 400)) << "a curl is left on the screen";
+    }
+    Drag({400, 400}, {400, 200}, 100);
+    EXPECT_EQ(text.GetCurPageID(), 2u);
+}
+
+TEST_F(TextTouch, ASlowLevelStrokeSelects)
+{
+    text.SetReverse(true);
+    Drag({140, 120}, {76, 120}, 60'000);
+    EXPECT_EQ(text.GetReversedText(), u"0001");
+    EXPECT_FALSE(IsPaper(100, 105));
+    EXPECT_THAT(window.Take(), Contains(Heard{kNotify, TXTDSP_NOTIFY_SELECTED}));
+
+    Stroke({76, 120}, {140, 120}, 60'000);
+    Send(WM_MOUSEMOVE, 0, LParamFromPoint({71, 160}));
+    EXPECT_EQ(text.GetReversedText(), u"0001line");
+}
+
+TEST_F(TextTouch, StrokesStayWithTheirPage)
+{
+    text.DispSpecificLine(13);
+    text.SetPostilState(true);
+    EXPECT_EQ(text.GetCurLineID(), 10u);
+    Drag({300, 200}, {500, 200}, 100);
+    EXPECT_FALSE(IsPaper(400, 200));
+    text.DispSpecificPage(7);
+    EXPECT_TRUE(IsPaper(400, 200));
+    EXPECT_FALSE(text.SavePostil()) << "the jump has saved";
+    Drag({300, 300}, {500, 300}, 100);
+
+    Create(TXTDSP_TYPE_FILE);
+    Open(NumberedLines(500));
+    text.DispSpecificPage(7);
+    EXPECT_FALSE(IsPaper(400, 300));
+    text.SetPostilShow(false);
+    EXPECT_TRUE(IsPaper(400, 300));
+    text.SetPostilShow(true);
+    text.DispSpecificPage(1);
+    EXPECT_FALSE(IsPaper(400, 200));
+    EXPECT_TRUE(text.DelCurPostil());
+    EXPECT_TRUE(IsPaper(400, 200));
+}
+
+TEST_F(TextTouch, TheEditorEditsAtItsCursor)
+{
+    Create(TXTDSP_TYPE_EDITOR);
+    std::u16string note = u"ab\r\n😀d";
+    ASSERT_TRUE(text.EditorInit(note, 9));
+    EXPECT_FALSE(text.DelectAWChar(false));
+    text.DispPrevPage();
+    EXPECT_TRUE(text.DelectAWChar(true) && text.InsertText(u"xyzw"));
+    EXPECT_FALSE(text.InsertText(u"!"));
+    EXPECT_EQ(note, u"ab\r\nxyzwd");
+
+    Tap({5, 120});
+    EXPECT_EQ(text.GetCursorIndex(), 4u);
+    Send(WM_KEYUP, APP_KEY_UP, 0);
+    EXPECT_FALSE(text.DelectAWChar(true));
+    Tap({700, 50});
+    EXPECT_TRUE(text.DelectAWChar(false));
+    EXPECT_EQ(note, u"abxyzwd");
+}
+
+TEST_F(TextTouch, TheCursorStaysInSightAndBlinksAcrossRedraws)
+{
+    Create(TXTDSP_TYPE_EDITOR);
+    std::u16string note = qv::FromUtf8(NumberedLines(20));
+    ASSERT_TRUE(text.EditorInit(note, 999));
+    EXPECT_EQ(Shown().back(), "line 0019");
+    text.OpenCursor();
+    text.Update();
+    EXPECT_FALSE(IsPaper(32, 444));
+    text.FlashCursor();
+    EXPECT_TRUE(IsPaper(32, 444));
+}
+
+} // namespace
