@@ -159,7 +159,7 @@ public:
     }
 
 private:
-    static Numbers Within(Numbers fade) 
+    static Numbers Within(Numbers fade)
     {
         const Numbers positive = fade > 0 ? fade : Numbers{};
         return positive < Fade::kFull ? positive : Numbers{} + Fade::kFull;
@@ -167,7 +167,8 @@ private:
 
     Span NearFlap(Span span, int margin) const
     {
-        return span.Where(m_sourceX, -margin, m_front.width + margin).Where(m_sourceY, -margin, m_front.height + margin);
+        return span.Where(m_sourceX, -margin, m_front.width + margin)
+            .Where(m_sourceY, -margin, m_front.height + margin);
     }
 
     template <typename Weights>
@@ -222,8 +223,8 @@ private:
     CurlLook m_look;
     std::vector<WORD> m_spareRow;
     WORD* m_row = nullptr; ///< the one being painted
-    Ramp m_distance;         ///< from the fold; positive where the page has been lifted away
-    Ramp m_sourceX;          ///< the place on the page that a pixel of the flap shows
+    Ramp m_distance;       ///< from the fold; positive where the page has been lifted away
+    Ramp m_sourceX;        ///< the place on the page that a pixel of the flap shows
     Ramp m_sourceY;
 };
 

@@ -18,7 +18,10 @@ struct PageModel {
     /// Counted from 1; 0 for a line beyond the text.
     int PageOf(std::int64_t line) const { return lines > 0 && line <= lines ? int(line / linesPerPage) + 1 : 0; }
     /// A line of which no more than the gap is left to see does not count.
-    int GetFirstShownLineID(int top) const { return top > 0 ? (top + std::min(lineGap, lineHeight - 1)) / lineHeight : 0; }
+    int GetFirstShownLineID(int top) const
+    {
+        return top > 0 ? (top + std::min(lineGap, lineHeight - 1)) / lineHeight : 0;
+    }
 
     /// The top of the last page.
     int GetOverflowedCY() const { return std::max(PageCount() - 1, 0) * PageHeight(); }
@@ -30,7 +33,10 @@ struct PageModel {
     /// The text may be pulled up to a page beyond either end.
     int ClampLoosely(int top) const { return std::clamp(top, 1 - PageHeight(), (PageCount() + 1) * PageHeight() - 1); }
     /// Within the pages, and at a whole line.
-    int CheckTextTop(std::int64_t top) const { return std::min(GetFirstShownLineID(Clamp(top)) * lineHeight, GetOverflowedCY()); }
+    int CheckTextTop(std::int64_t top) const
+    {
+        return std::min(GetFirstShownLineID(Clamp(top)) * lineHeight, GetOverflowedCY());
+    }
 };
 
 } // namespace qv::text

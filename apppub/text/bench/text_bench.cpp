@@ -39,8 +39,8 @@ std::u16string Book(std::size_t size)
 
 void Create(CQV_TextDisp& text, const DECODER_PARAM* decoder = nullptr)
 {
-    text.Create(Device().window.GetSafeHwnd(), {.rect = RECT::Of(kScreen), .byBkgndAlpha = 255, .crText = ~0u >> 8, .byFontID = 8},
-                decoder);
+    text.Create(Device().window.GetSafeHwnd(),
+                {.rect = RECT::Of(kScreen), .byBkgndAlpha = 255, .crText = ~0u >> 8, .byFontID = 8}, decoder);
     text.SetMinTurnPageDelay(0);
 }
 
@@ -107,7 +107,8 @@ void CopyScreen(benchmark::State& state)
     }
 }
 
-const qv::Comparison kFirstPage("first page of 50 MB / of 50 kB", 1.5, FirstPage(50 * kMegabyte), FirstPage(50 * kKilobyte));
+const qv::Comparison kFirstPage("first page of 50 MB / of 50 kB", 1.5, FirstPage(50 * kMegabyte),
+                                FirstPage(50 * kKilobyte));
 const qv::Comparison kLayOut("layout of 10 MB / of 1 MB", 12, LayOut(10 * kMegabyte), LayOut(kMegabyte),
                              qv::Comparison::Clock::Processor);
 const qv::Comparison kTurn("page turn / memcpy of a screen", 30, TurnPage, CopyScreen);

@@ -57,7 +57,8 @@ TEST(PageCurl, EveryCornerGivesAWholeFrame)
     Pages pages;
     for (int y = -32; y < 32; ++y) {
         for (int x = -42; x < 42; ++x)
-            ASSERT_EQ(std::ranges::count(pages.Curl({x, y}, {0, 255, 0, 99, 5, 3}), Pages::kUnwritten), 0) << x << ' ' << y;
+            ASSERT_EQ(std::ranges::count(pages.Curl({x, y}, {0, 255, 0, 99, 5, 3}), Pages::kUnwritten), 0)
+                << x << ' ' << y;
     }
 }
 

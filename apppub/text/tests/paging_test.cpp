@@ -23,10 +23,10 @@ TEST_F(Paging, ShowsAnyBytesOnceForwardsAndTheSameBackwards)
     const struct {
         std::string mark;
         UINT codePage;
-    } encodings[] = {{"\xEF\xBB\xBF", CP_UTF8}, {"\xFF\xFE", 0},   {"\xB0\xA1", CP_GBK},
+    } encodings[] = {{"\xEF\xBB\xBF", CP_UTF8}, {"\xFF\xFE", 0},      {"\xB0\xA1", CP_GBK},
                      {"\xB0\xA1", CP_BIG5},     {"\xB0", CP_WESTERN}, {"\xB0", 1251}};
-    const std::string fragments[] = {"word", " ", "\r\n", "\n", "\0"s, "12.5", "é", "中", "😀", "\x3D\xD8\0\xDE"s,
-                                     std::string(70, 'm')};
+    const std::string fragments[] = {
+        "word", " ", "\r\n", "\n", "\0"s, "12.5", "é", "中", "😀", "\x3D\xD8\0\xDE"s, std::string(70, 'm')};
     std::mt19937 random(1);
     for (int round = 0; round < 36; ++round) {
         SCOPED_TRACE(round);

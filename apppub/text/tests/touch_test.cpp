@@ -46,7 +46,8 @@ TEST_F(TextTouch, ACurlTurnsThePageOrFallsBack)
         DWORD page;
     } strokes[] = {
         {{100, 300}, {250, 250}, 1}, // nothing before the first page
-        {{700, 450}, {680, 300}, 1}, {{700, 450}, {679, 300}, 2}, {{500, 450}, {700, 300}, 2}, {{100, 450}, {400, 300}, 1},
+        {{700, 450}, {680, 300}, 1}, {{700, 450}, {679, 300}, 2},
+        {{500, 450}, {700, 300}, 2}, {{100, 450}, {400, 300}, 1},
     };
     for (const auto& [from, to, page] : strokes) {
         Drag(from, to, 100);
