@@ -1,4 +1,5 @@
 // `qvsim start` turns into this program once the device runs: qvscreen HOME SUPERVISOR_ID.
+#include "host/simulator/window/host_sound.h"
 #include "host/simulator/window/simulator_window.h"
 #include "platform/kernel/device.h"
 
@@ -16,6 +17,7 @@ int main(int argc, char** argv)
     }
     const pid_t supervisor = std::atoi(argv[2]);
     try {
+        const qv::simulator::HostSound sound;
         qv::simulator::RunWindow({.waitUntilOff = [supervisor] { TEMP_FAILURE_RETRY(waitpid(supervisor, nullptr, 0)); },
                                   .cutPower = qv::platform::PowerOff});
     } catch (const std::exception& error) {
