@@ -1,11 +1,32 @@
-// The key lock with a slider or a button.
+// The key lock that opens by a slider or, where the layout has none, by a button.
 #pragma once
 
-#include "platform/types.h"
+#include "apppub/savers/key_lock.h"
+#include "core/controls/prog_bar.h"
 
-#include <string_view>
-
-class CQV_KeyLockDlg {
+class CQV_KeyLockDlg : public qv::KeyLockDialog {
 public:
+    /// IDOK once it is unlocked, or kAlreadyOpen. `withScreenSaver` opens the saver on top at once.
     static int KeyLock(HWND owner, bool withScreenSaver);
+
+    CQV_KeyLockDlg(HWND owner, bool withScreenSaver);
+
+private:
+    RECT Placement() const override;
+    void DrawBackground() override;
+    void InitGesture() override;
+    void DrawGesture(HDC dc) override;
+    bool HandleTouch(MSG& msg) override;
+    void CancelGesture() override;
+    void StepGesture() override;
+
+    bool InitUnlockProg();
+    bool InitUnlockButton();
+    bool HandleSliderTouch(MSG& msg);
+    void OnSliderNotify(WPARAM code);
+    void MoveSlider(DWORD step);
+
+    CQV_ProgBar m_slider;
+    CQV_Button m_button;
+    bool m_slidingBack = false;
 };

@@ -142,10 +142,15 @@ void SystemPowerOff(WPARAM automatic, bool announceToDriver)
     CQV_Pub::PostMessageToWindow(WM_PUB_SHUTDOWN, {}, automatic);
 }
 
+DWORD BackLightOffSeconds()
+{
+    return ChargingOr(Chosen(g_AppConfig.CHG_BKLTOFF_TIME_LIST, POWER_TIME_CHG_BKLTOFF),
+                                            Chosen(g_AppConfig.BAT_BKLTOFF_TIME_LIST, POWER_TIME_BAT_BKLTOFF)).value_or(0);
+}
+
 void ReloadBackLightTimer()
 {
-    const LONG total = Countdown(ChargingOr(Chosen(g_AppConfig.CHG_BKLTOFF_TIME_LIST, POWER_TIME_CHG_BKLTOFF),
-                                            Chosen(g_AppConfig.BAT_BKLTOFF_TIME_LIST, POWER_TIME_BAT_BKLTOFF)));
+    const LONG total = Countdown(BackLightOffSeconds());
     const auto halfBright = static_cast<LONG>(HalfBrightSeconds().value_or(0));
     g_AppSharedData.BKLTOFF_COUNT = total == kNever ? kNever : std::max(total - halfBright, 1);
 }

@@ -10,6 +10,9 @@ void EnterStandby();
 /// Asks the desktop to power off, or enters standby where that is not allowed.
 void SystemPowerOff(WPARAM automatic, bool announceToDriver);
 
+/// What the user has chosen for the present supply; 0 is never.
+DWORD BackLightOffSeconds();
+
 void ReloadBackLightTimer();
 void ReloadPowerOffTimer();
 void ReloadStandbyTimer();

@@ -20,13 +20,6 @@ constexpr BYTE kConnectWithoutAsking = 2;
 /// The types before it are the clocks.
 constexpr BYTE kBubbleSaver = 3;
 
-/// The first two values of KEY_LOCK.SUPPORT: nowhere, only on the desktop, or everywhere.
-bool Supported(BYTE where, bool fromDesktop)
-{
-    constexpr BYTE kDesktopOnly = 1;
-    return where > kDesktopOnly || (where == kDesktopOnly && fromDesktop);
-}
-
 /// Wakes the screen, and stops the desktop from repeating its request.
 void Acknowledge(PUB_DIALOG_ID id)
 {
@@ -63,8 +56,8 @@ void PopUsbPrompt(HWND owner, bool fromDesktop)
 void PopKeyLock(HWND owner, bool withScreenSaver, bool fromDesktop)
 {
     const auto [locks, hasScreen, style] = g_PubUI.KEY_LOCK.SUPPORT;
-    if (Supported(locks, fromDesktop)) {
-        if (Supported(hasScreen, fromDesktop)) {
+    if (qv::KeyLockApplies(locks, fromDesktop)) {
+        if (qv::KeyLockApplies(hasScreen, fromDesktop)) {
             if (style == UNLOCK_BY_ARCH)
                 CQV_KeyLockArchDlg::KeyLock(owner, withScreenSaver);
             else

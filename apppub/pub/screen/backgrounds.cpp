@@ -2,7 +2,7 @@
 #include "apppub/pub/hardware/device_api.h"
 #include "apppub/pub/pub.h"
 #include "apppub/pub/screen/pub_images.h"
-#include "apppub/pub/upgrade.h"
+#include "apppub/pub/screen/skin_bitmap.h"
 #include "core/controls/ctl.h"
 #include "core/graphics/alpha_bitmap.h"
 #include "core/graphics/ddraw_hdc.h"
@@ -69,17 +69,6 @@ bool DrawChosenMask(CQV_DDrawHDC& target, const RECT& area)
     const int colorId = chosen < COLOR_ID_COUNT ? static_cast<int>(chosen) : std::rand() % COLOR_ID_COUNT;
     const BYTE alpha = alphas[std::min<std::size_t>(g_PubSetting.BK_MASK_ALPHA_ID, alphas.size() - 1)];
     return target.DrawMask(CQV_GdiObj::GetColor(colorId), alpha, &area);
-}
-
-bool LoadAppBitmap(CQV_IBitmap& bitmap, std::u16string_view name, bool tryDefaultUi)
-{
-    const std::u16string path = qv::Format(u"%s%s.%s", CQV_Pub::GetUiDir(ALPHABMP_DIR), name, u"abm");
-    if (CQV_Upgrade::LoadAlphaBitmapFromFile(bitmap.Receive(), path, std::malloc, tryDefaultUi))
-        return true;
-    if (!CQV_Upgrade::ConvertABmpFromPNG(path, !tryDefaultUi))
-        return false;
-    CQV_DeviceAPI::SaveFileSysFatTable();
-    return AlphaBitmap_LoadFromFile(bitmap.Receive(), path);
 }
 
 } // namespace
@@ -154,5 +143,5 @@ bool CQV_Pub::DialogDrawAppABMP(CQV_DDrawHDC& target, const RECT& rect, std::u16
     if (style != DLG_BKGND_APP_BITMAP)
         return DialogDrawPubBkgnd(target, &rect, style);
     CQV_IBitmap bitmap;
-    return !name.empty() && LoadAppBitmap(bitmap, name, tryDefaultUi) && target.FillAlphaBitmap(bitmap.Data(), rect);
+    return !name.empty() && qv::LoadSkinBitmap(bitmap, name, tryDefaultUi) && target.FillAlphaBitmap(bitmap.Data(), rect);
 }
