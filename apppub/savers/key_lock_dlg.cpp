@@ -32,10 +32,7 @@ CQV_KeyLockDlg::CQV_KeyLockDlg(HWND owner, bool withScreenSaver)
     : KeyLockDialog("CQV_KeyLockDlg", kTitle, owner, withScreenSaver)
 {
     On(WM_KEYLOCK_SLIDER, &CQV_KeyLockDlg::OnSliderNotify);
-    On(WM_KEYLOCK_BUTTON, [this](WPARAM code) {
-        if (code == CTL_NOTIFY_CLICK)
-            PostClose();
-    });
+    OnClick(WM_KEYLOCK_BUTTON, [this] { PostClose(); });
 }
 
 RECT CQV_KeyLockDlg::Placement() const

@@ -43,7 +43,7 @@ bool CQV_ScrnSvBubbleDlg::InitScrnSvBubble()
     if (!qv::LoadSkinBitmap(m_strip, u"ScrnSaver_Bubble_List"))
         return false;
 
-    m_bubbleSize = m_strip.Data().Size();
+    m_bubbleSize = m_strip.Data().Bounds().Size();
     m_bubbleSize.cx /= ui.BUBBLE_NUM;
     const POINT limit{m_background.GetWidth() - m_bubbleSize.cx, m_background.GetHeight() - m_bubbleSize.cy};
     while (m_bubbles.size() < std::min(ui.BUBBLE_NUM, kMostBubbles))

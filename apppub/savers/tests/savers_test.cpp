@@ -218,7 +218,7 @@ TEST_F(KeyLock, SwallowsKeysButForTheVolumeOfMusicAndTheUnlockKey)
 {
     Open<CQV_KeyLockDlg>(Owner(), false);
     const DWORD volume = g_PubSetting.VOLUME;
-    for (const char* key : {"ok", "esc", "home", "volume-up"})
+    for (const char* key : {"ok", "exit", "home", "volume-up"})
         device.Key(key);
     ASSERT_TRUE(IsOpen());
     EXPECT_FALSE(CQV_Pub::IsReturningHome());
