@@ -13,8 +13,8 @@ public:
     Statement(const CSmartDB& db, std::string_view& sql) : m_sqlite(*db.m_library), m_connection(db.m_connection)
     {
         const char* rest = sql.data() + sql.size();
-        m_prepared =
-            Check(m_sqlite.sqlite3_prepare_v2(m_connection, sql.data(), static_cast<int>(sql.size()), &m_handle, &rest));
+        m_prepared = Check(
+            m_sqlite.sqlite3_prepare_v2(m_connection, sql.data(), static_cast<int>(sql.size()), &m_handle, &rest));
         sql.remove_prefix(rest - sql.data());
     }
     Statement(const Statement&) = delete;
@@ -85,7 +85,8 @@ private:
             // In this order: reading a number turns it into text, and only then has it a length.
             row[i].type = static_cast<qv::SqlType>(m_sqlite.sqlite3_column_type(m_handle, i));
             if (const void* bytes = m_sqlite.sqlite3_column_blob(m_handle, i))
-                row[i].value = std::string_view(static_cast<const char*>(bytes), m_sqlite.sqlite3_column_bytes(m_handle, i));
+                row[i].value =
+                    std::string_view(static_cast<const char*>(bytes), m_sqlite.sqlite3_column_bytes(m_handle, i));
         }
         return row;
     }

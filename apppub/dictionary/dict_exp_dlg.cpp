@@ -121,8 +121,9 @@ bool CQV_DictExpDlg::InitTextDisp()
     m_TextDisp.SetDragFlag(TXTDSP_DRAG_LONG_TEXT);
     m_TextDisp.DisableInertia(true);
     m_TextDisp.RegisterDrawImgTextCBFunc(
-        DrawPhonetics, {.font = {.module = g_hPubResDLL, .resId = IDB_DICT_PHONETICS, .characters = kPhoneticCharacters},
-                        .format = DT_LEFT | DT_VCENTER});
+        DrawPhonetics,
+        {.font = {.module = g_hPubResDLL, .resId = IDB_DICT_PHONETICS, .characters = kPhoneticCharacters},
+         .format = DT_LEFT | DT_VCENTER});
     return true;
 }
 

@@ -86,7 +86,8 @@ void KeyLockDialog::InitWindow()
 {
     // A lock that begins lower down leaves the program's own title bar in sight.
     if (GetWindowRect().top == g_PubUI.LCD.POS.y)
-        Step("m_Window.Create", m_Window.Create(m_hWnd, m_background.GetHdc(), WINDOW_NO_EXIT_BTN | WINDOW_NO_HOME_BTN));
+        Step("m_Window.Create",
+             m_Window.Create(m_hWnd, m_background.GetHdc(), WINDOW_NO_EXIT_BTN | WINDOW_NO_HOME_BTN));
 }
 
 void KeyLockDialog::InitClock()

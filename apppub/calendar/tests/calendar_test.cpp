@@ -107,7 +107,7 @@ TEST_F(Calendar, ShowsLunarTextsWhereYearAndLanguageAllow)
 
     param.chineseOnly = true;
     Open(2024, 4, 4);
-    EXPECT_THAT(Painted(), AllOf(Contains("Mo. 3"), Not(Contains("Dragon"))));
+    EXPECT_THAT(Painted(), testing::AllOf(Contains("Mo. 3"), Not(Contains("Dragon"))));
     g_PubSetting.LANGUAGE_ID = 1;
     ASSERT_TRUE(CQV_Pub::LoadPubLangIni(1));
     EXPECT_THAT(Painted(), IsSupersetOf({"清明", "龙年", "廿六"}));

@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const qv::ByteSpan words = input.Take(std::min(wordFileSize, input.Remaining()));
     const qv::ByteSpan explanations = input.Rest();
-    qv::DictionaryFiles files({});
+    qv::DictionaryFiles files(std::vector<qv::DictionaryFiles::Entry>{});
     files.info = info.Data();
     files.words.assign(words.begin(), words.end());
     files.explanations.assign(explanations.begin(), explanations.end());

@@ -18,7 +18,7 @@ TEST_F(Dictionary, FindsAWordOrTheOneThatWouldFollowIt)
     ASSERT_TRUE(dict.Open(Files::kFolder));
     constexpr DWORD kNone = CQV_EDict::kNoWord;
     const std::pair<std::u16string, DWORD> kWords[] = {
-        {u"a", 0},   {u"  APPLE ", 1}, {u"ape", 1},    {u"azure", 2}, {u"bee", 2},   {std::u16string(200, u'c'), 3},
+        {u"a", 0},   {u"  APPLE ", 1}, {u"ape", 1},    {u"azure", 2},  {u"bee", 2},   {std::u16string(200, u'c'), 3},
         {u"zzz", 3}, {u"", kNone},     {u"4x", kNone}, {u"猫", kNone}, {u"{", kNone},
     };
     for (const auto& [word, number] : kWords)

@@ -145,7 +145,8 @@ void SystemPowerOff(WPARAM automatic, bool announceToDriver)
 DWORD BackLightOffSeconds()
 {
     return ChargingOr(Chosen(g_AppConfig.CHG_BKLTOFF_TIME_LIST, POWER_TIME_CHG_BKLTOFF),
-                                            Chosen(g_AppConfig.BAT_BKLTOFF_TIME_LIST, POWER_TIME_BAT_BKLTOFF)).value_or(0);
+                      Chosen(g_AppConfig.BAT_BKLTOFF_TIME_LIST, POWER_TIME_BAT_BKLTOFF))
+        .value_or(0);
 }
 
 void ReloadBackLightTimer()

@@ -143,5 +143,6 @@ bool CQV_Pub::DialogDrawAppABMP(CQV_DDrawHDC& target, const RECT& rect, std::u16
     if (style != DLG_BKGND_APP_BITMAP)
         return DialogDrawPubBkgnd(target, &rect, style);
     CQV_IBitmap bitmap;
-    return !name.empty() && qv::LoadSkinBitmap(bitmap, name, tryDefaultUi) && target.FillAlphaBitmap(bitmap.Data(), rect);
+    return !name.empty() && qv::LoadSkinBitmap(bitmap, name, tryDefaultUi)
+           && target.FillAlphaBitmap(bitmap.Data(), rect);
 }

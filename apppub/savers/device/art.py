@@ -5,7 +5,6 @@ HAND_WIDTH, HAND_TAIL = 20, 32  # HAND_CENTER_MAGIN
 BUBBLE = 128
 TRACK, HANDLE = 72, 60
 ARCH, ARCH_RADIUS = 312, 240
-VEIL = 0.88
 
 
 def face(skin):
@@ -34,7 +33,7 @@ def arch(color, goal, marks=None):
     near, far = TRACK / 2, TRACK / 2 + ARCH_RADIUS
     path = f"M {near} {far} A {ARCH_RADIUS} {ARCH_RADIUS} 0 0 0 {far} {near}"
     band = f'<path d="{path}" fill="none" stroke="{color}" stroke-width="{TRACK}" stroke-linecap="round"/>'
-    picture = shape(ARCH, ARCH, band).faded(VEIL).add(goal, x=far - goal.width / 2, y=near - goal.height / 2)
+    picture = shape(ARCH, ARCH, band).add(goal, x=far - goal.width / 2, y=near - goal.height / 2)
     for degrees in (30, 45, 60) if marks else ():
         arrow = blank(ARCH, ARCH).add(marks, x=near - marks.width / 2, y=far - marks.height / 2)
         picture = picture.add(shape(ARCH, ARCH, f'<g transform="rotate({-degrees} {near} {near})">{arrow.body}</g>'))
@@ -61,7 +60,7 @@ def draw(skin):
         return disc(size, skin.accent).add(glyph(icon, 36, skin.on_accent))
 
     skin.public({
-        ids.IDB_LOCK_TRACK: panel(TRACK + 2, TRACK, skin.bars, radius=TRACK / 2, opacity=VEIL),
+        ids.IDB_LOCK_TRACK: panel(TRACK + 2, TRACK, skin.bars, radius=TRACK / 2),
         ids.IDB_LOCK_THUMB: knob("arrow_forward"),
         ids.IDB_LOCK_ARCH: arch(skin.bars, glyph("lock_open", 36, skin.text), glyph("chevron_right", 36, skin.dim)),
         ids.IDB_LOCK_ARCH_HANDLE: knob("lock"),

@@ -55,7 +55,7 @@ TEST_F(ScreenSaver, BubblesFloatOverTheDimmedScreenUntilAKeyIsPressed)
     EXPECT_FALSE(g_AppSharedData.AUTO_SCRNSAVER_ON);
     EXPECT_EQ(CQV_ScrnSvBubbleDlg::ScreenSaver(Owner()), qv::Dialog::kAlreadyOpen);
 
-    const auto row = [] {
+    const auto sample = [] {
         const qv::DisplayDC screen;
         std::vector<COLORREF> pixels;
         for (int y = 0; y < 480; y += 32)
@@ -63,9 +63,9 @@ TEST_F(ScreenSaver, BubblesFloatOverTheDimmedScreenUntilAKeyIsPressed)
                 pixels.push_back(GetPixel(screen, x, y));
         return pixels;
     };
-    const auto first = row();
+    const auto first = sample();
     EXPECT_THAT(first, Not(Contains(kWhite)));
-    EXPECT_TRUE(device.WaitUntil([&] { return row() != first; }));
+    EXPECT_TRUE(device.WaitUntil([&] { return sample() != first; }));
 
     device.Key("left");
     EXPECT_FALSE(IsOpen());
@@ -76,6 +76,8 @@ TEST_F(ScreenSaver, ClocksShowTheDateOnTheChosenColourUntilATap)
 {
     g_PubSetting.CLK_SCRN_SAVER_BK = 4;
     CQV_TopBar::SetSystemTime({.wYear = 2031, .wMonth = 5, .wDay = 9, .wHour = 10});
+    g_PubUI.SCRNSV_HANDCLK.DATE_RECT = {100, 200, 120, 24};
+    g_PubUI.SCRNSV_HANDCLK.WEEK_RECT = {120, 96, 80, 24};
     for (const WORD style : {CLOCK_DIGITAL, CLOCK_HAND}) {
         device.Texts();
         Open<CQV_ScrnSvClockDlg>(style, Owner());
@@ -230,6 +232,8 @@ TEST_F(KeyLock, SwallowsKeysButForTheVolumeOfMusicAndTheUnlockKey)
 
     device.Key("ok", 1200);
     EXPECT_FALSE(IsOpen());
+    // The key was released over the listener, which has no filter to end the hold.
+    g_AppSharedData.KEY_DOWN_COUNT = 0;
 }
 
 TEST_F(KeyLock, GoesIntoStandbySoonAfterTheLastInput)
