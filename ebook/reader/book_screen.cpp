@@ -84,9 +84,9 @@ bool IsOnRemovedStorage(std::u16string_view path, WPARAM attached, LPARAM storag
     return storage == EXT_STORAGE_SD_CARD ? CQV_FileManage::IsSdCardPath(path) : CQV_FileManage::IsUsbDiskPath(path);
 }
 
-int PageStepOfTap(int y, int pageHeight)
+int PageStepOfTap(int place, int length)
 {
-    return y < pageHeight / 3 ? -1 : y > 2 * pageHeight / 3 ? 1 : 0;
+    return place < length / 3 ? -1 : place > 2 * length / 3 ? 1 : 0;
 }
 
 } // namespace qv::ebook

@@ -32,7 +32,7 @@ bool ChangeMusicVolume(const MSG& msg);
 /// Whether that WM_PUB_EXT_STORAGE_ATTACH has taken the path away.
 bool IsOnRemovedStorage(std::u16string_view path, WPARAM attached, LPARAM storage);
 
-/// -1 for a tap in the upper third of the page, 1 in the lower third, and 0 between them.
-int PageStepOfTap(int y, int pageHeight);
+/// -1 for a tap in the first third of a side of the page, 1 in the last third, and 0 between them.
+int PageStepOfTap(int place, int length);
 
 } // namespace qv::ebook

@@ -32,6 +32,9 @@ ReadingResult ShowText(const TextSource& source, HWND parent);
 /// Runs the screen for that kind of file.
 ReadingResult ShowBook(CQV_FileManage& files, int index, HWND parent);
 
+/// Whether the text screens can show that entry of the list.
+bool IsTextFile(const CQV_FileManage& files, int index);
+
 /// Fills the list with a folder's books, or in the notebook with its notes.
 void LoadBookFolder(CQV_FileManage& files, std::u16string_view dir, bool toUserDir);
 

@@ -1,0 +1,211 @@
+// The list's menu, and what it does to files.
+#include "apppub/dialogs/msg_box_dlg.h"
+#include "apppub/pub/hardware/device_api.h"
+#include "apppub/text/input/editor_dlg.h"
+#include "core/state/top_bar.h"
+#include "core/util/file_name.h"
+#include "ebook/reader/ebook_setting.h"
+#include "ebook/reader/ebook_ui.h"
+#include "ebook/reader/list/list_dlg.h"
+#include "ebook/reader/long_work.h"
+#include "ebook/reader/menus.h"
+#include "ebook/reader/messages.h"
+#include "ebook/reader/texts.h"
+#include "platform/text/case.h"
+
+using namespace qv::ebook;
+
+namespace {
+
+/// The elements of COM.POPMENU_SHOW_FLAG.
+enum { kOffersExit, kOffersParent, kOffersOpen, kOffersRename };
+
+std::optional<std::u16string> AskName(std::u16string title, std::u16string name = {})
+{
+    constexpr std::size_t kLongestName = 32;
+
+    const std::size_t room = std::max(kLongestName, name.size());
+    if (CQV_EditorDlg::Editor({std::move(title), &name, room}) != IDOK)
+        return std::nullopt;
+    return name;
+}
+
+/// What is wrong with a name that the user has typed, before anything is added to it.
+FILMNG_ERROR_TYPE CheckName(std::u16string_view name, FILMNG_ERROR_TYPE ifEmpty)
+{
+    return name.empty() ? ifEmpty : CQV_FileManage::IsPlainName(name) ? FILMNG_NO_ERROR : OPERATE_FAILED;
+}
+
+} // namespace
+
+bool CQV_EBookListDlg::IsWritable() const
+{
+    return g_AppConfig.OTG_FLAG[1] || !CQV_FileManage::IsUsbDiskPath(m_files.GetCurDir());
+}
+
+bool CQV_EBookListDlg::CanType() const
+{
+    return g_AppConfig.SUPPORT_EDITOR && CQV_DeviceAPI::GetTvOutType() == TVOUT_LCD && IsWritable();
+}
+
+bool CQV_EBookListDlg::CanEdit() const
+{
+    return g_NotebookMode && CanType() && FocusesFile() && qv::EndsWithNoCase(FocusedPath(), u".txt");
+}
+
+bool CQV_EBookListDlg::CanCreate() const
+{
+    return g_NotebookMode && CanType() && !CQV_FileManage::IsRootDir(m_files.GetCurDir());
+}
+
+void CQV_EBookListDlg::OnPopMenu(LPARAM point)
+{
+    const auto& offers = g_PubUI.COM.POPMENU_SHOW_FLAG;
+    const bool hasItem = m_ListCtrl.HasFocItem();
+    const bool removable = hasItem && IsWritable() && !CQV_TopBar::GetValue(TOPBAR_MUSIC_PLAYING)
+                           && !CQV_FileManage::IsInbuiltPath(FocusedPath());
+    const bool previewsPlainText =
+        hasItem && m_files.GetFileTypeIconByID(Focused()) == FILE_ICON_TEXT && g_EBookUI.EBKLST.LIST_CX_PER < 100;
+
+    CQV_PopMenuData languages, menu;
+    const auto add = [&](bool offered, std::string_view key, UINT message) {
+        if (offered)
+            menu.AddItem(PublicText("POP_MENU", key), message);
+    };
+    add(offers[kOffersOpen] && hasItem, "OPEN", WM_EBKLST_OPEN);
+    add(CanEdit(), "EDIT", WM_EBKLST_EDIT);
+    if (CanCreate())
+        menu.AddItem(ReaderText("NOTEBOOK", "CREATE_NOTEBOOK"), WM_EBKLST_NEW_NOTEBOOK);
+    add(CanCreate(), "CREATE_FOLDER", WM_EBKLST_NEW_FOLDER);
+    menu.AddItem(ReaderText("POP_MENU", "DISP_SETTING"), WM_EBKLST_SETTING);
+    if (previewsPlainText && !g_NotebookMode && BuildLanguageMenu(languages, WM_EBKLST_CODEPAGE) > 1)
+        menu.AddItem(ReaderText("POP_MENU", "LANGUAGE_SEL"), WM_EBKLST_CODEPAGE, &languages);
+    add(offers[kOffersParent] && !IsAtTop(), "PREV_FOLDER", WM_PUB_PREV_DIR);
+    add(removable && FocusesFile() && g_EBookUI.EBKDSP.POPMENU_SHOW_FLAG[EBOOK_MENU_DELETE], "DELETE",
+        WM_PUB_FILE_DELETE);
+    add(removable && CanType() && offers[kOffersRename], "RENAME", WM_PUB_FILE_RENAME);
+    add(hasItem, "ATTRIBUTION", WM_PUB_FILE_ATTRIBUTE);
+    add(offers[kOffersExit], "EXIT_APP", WM_PUB_CLOSE_WND);
+
+    m_ListCtrl.StopAutoDraging();
+    if (const int id = PopMenu(menu, point); id >= 0) {
+        const auto message = static_cast<UINT>(id);
+        PostAfterErase(message, 0, message == WM_EBKLST_CODEPAGE ? languages.GetFocusedItemID() : 0);
+    }
+}
+
+void CQV_EBookListDlg::ChangeCodePage(DWORD languageId)
+{
+    g_EBookSet.LANGUAGE_ID = languageId;
+    LoadPreview(true);
+}
+
+bool CQV_EBookListDlg::Succeeded(FILMNG_ERROR_TYPE error)
+{
+    if (const std::u16string text = CQV_FileManage::GetErrorMessage(error); !text.empty()) {
+        Redraw();
+        CQV_MsgBoxDlg::MessageBox(text);
+    }
+    return error == FILMNG_NO_ERROR;
+}
+
+bool CQV_EBookListDlg::CheckRemovable()
+{
+    if (!m_ListCtrl.HasFocItem())
+        return false;
+    m_ListCtrl.StopAutoDraging();
+    const bool removable = IsWritable() && !CQV_FileManage::IsInbuiltPath(FocusedPath());
+    return Succeeded(removable ? FILMNG_NO_ERROR : OPERATE_FAILED);
+}
+
+void CQV_EBookListDlg::OnDelete()
+{
+    // A storage that goes while the question is open changes the list.
+    const std::u16string path = FocusedPath();
+    if (!CheckRemovable()
+        || CQV_MsgBoxDlg::MessageBox("MESSAGE", "DELETE_ASK", MSGBOX_YES_NO | MSGBOX_ICON_QUESTION) != IDYES
+        || path != FocusedPath())
+        return;
+
+    Redraw();
+    const bool deleted = [&] {
+        const LongWork work(m_hWnd);
+        return CQV_FileManage::DeletePath(path, true, true, true) == FILMNG_NO_ERROR;
+    }();
+    if (!deleted) {
+        Tell("DELETE_FAILED");
+        return;
+    }
+    CQV_Pub::PostMessageToWindow(WM_PUB_FILESYS_CHANGED);
+    m_files.RemoveAt(Focused());
+    m_ListCtrl.RemoveItem(Focused());
+    LoadPreview();
+    Redraw();
+}
+
+void CQV_EBookListDlg::OnRename()
+{
+    if (!CheckRemovable())
+        return;
+
+    const std::u16string path = FocusedPath(), oldName = m_files.GetFileNameByID(Focused());
+    const std::u16string stem = FocusesFile() ? CQV_FileName::GetNoextFileNameFromPath(path) : oldName;
+    const auto typed = AskName(PublicText("POP_MENU", "RENAME"), stem);
+    if (!typed || path != FocusedPath()
+        || !Succeeded(CheckName(*typed, FocusesFile() ? FILE_NAME_IS_EMPTY : FOLDER_NAME_IS_EMPTY)))
+        return;
+
+    const std::u16string name = *typed + oldName.substr(stem.size());
+    if (Succeeded(CQV_FileManage::ReNamePath(path, name))) {
+        CQV_Pub::PostMessageToWindow(WM_PUB_FILESYS_CHANGED);
+        ShowEntry(m_files.RenameAt(Focused(), name));
+    }
+}
+
+void CQV_EBookListDlg::OnNewNotebook()
+{
+    const auto name = CanCreate() ? AskName(PublicText("TITLE", "INPUT_FILE_NAME")) : std::nullopt;
+    if (!name || !Succeeded(CheckName(*name, FILE_NAME_IS_EMPTY)))
+        return;
+
+    const std::u16string path = m_files.GetCurDir() + *name + u".txt";
+    if (Succeeded(CQV_FileManage::MakeFile(path, true))) {
+        EditNote(path);
+        ShowEntry(m_files.Add(path));
+    }
+}
+
+void CQV_EBookListDlg::OnNewFolder()
+{
+    const auto name = CanCreate() ? AskName(PublicText("TITLE", "INPUT_FOLDER_NAME")) : std::nullopt;
+    if (!name || !Succeeded(CheckName(*name, FOLDER_NAME_IS_EMPTY)))
+        return;
+
+    const std::u16string path = m_files.GetCurDir() + *name;
+    if (Succeeded(CQV_FileManage::MakeDir(path + CQV_FileName::kSeparator)))
+        ShowEntry(m_files.Add(path));
+}
+
+void CQV_EBookListDlg::OnEdit()
+{
+    if (!CanEdit())
+        return;
+    EditNote(FocusedPath());
+    LoadPreview(true);
+}
+
+void CQV_EBookListDlg::EditNote(std::u16string_view path)
+{
+    if (const auto result = CQV_EditorDlg::EditorFile(path); result != EDITOR_FILE_DONE) {
+        Redraw();
+        Tell(result == EDITOR_FILE_TOO_LARGE ? "FILE_IS_TOO_LARGE" : "OPERATE_FAILED");
+    }
+}
+
+void CQV_EBookListDlg::ShowEntry(int index)
+{
+    m_ListCtrl.SetTotalNumber(m_files.GetCount());
+    m_ListCtrl.SetFocItem(std::max(index, 0));
+    LoadPreview();
+    Invalidate();
+}
