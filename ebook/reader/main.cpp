@@ -1,1 +1,6 @@
-int main() {}
+#include "ebook/reader/ebook_app.h"
+
+int main()
+{
+    return CQV_EBookApp().InitInstance();
+}

@@ -44,7 +44,10 @@ private:
     void ShowEntry(int index);
 
     int Focused() const { return m_ListCtrl.GetFocItemID(); }
-    bool FocusesFile() const { return m_ListCtrl.HasFocItem() && m_files.GetFileTypeByID(Focused()) != FILE_TYPE_FOLDER; }
+    bool FocusesFile() const
+    {
+        return m_ListCtrl.HasFocItem() && m_files.GetFileTypeByID(Focused()) != FILE_TYPE_FOLDER;
+    }
     std::u16string FocusedPath() const { return m_files.GetFullPathByID(Focused()); }
 
     CQV_FileManage m_files;

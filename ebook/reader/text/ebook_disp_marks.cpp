@@ -165,7 +165,8 @@ bool CQV_EBookDisp::AcceptMark(Purpose purpose)
         return m_openDeferred = true;
 
     if (mark.fontSize == g_EBookSet.FontSize())
-        return purpose == Purpose::Chosen || Confirm(UsesCentralStore() ? "CONTINUE_FROM_BOOKMARK" : "KEEP_TO_CONTINUE");
+        return purpose == Purpose::Chosen
+               || Confirm(UsesCentralStore() ? "CONTINUE_FROM_BOOKMARK" : "KEEP_TO_CONTINUE");
     if (!Confirm("KEEP_FONT_TO_CONTINUE"))
         return false;
     const auto& sizes = g_EBookUI.EBKSET.FONT_SIZE_LIST;
