@@ -159,7 +159,7 @@ void BookBrowser::LoadPreview(bool redraw)
     m_szText = m_ListCtrl.HasFocItem() ? LoadPreviewText(m_ListCtrl.GetFocItemID()) : u"";
     m_TextDisp.AttachText(m_szText);
     if (redraw)
-        m_TextDisp.Update();
+        DrawPreview(WindowDC(m_hWnd));
 }
 
 std::string BookBrowser::PretreatText(std::string_view bytes, UINT codePage)
@@ -171,7 +171,13 @@ std::string BookBrowser::PretreatText(std::string_view bytes, UINT codePage)
 void BookBrowser::DrawContent(HDC dc)
 {
     m_ListCtrl.Update(dc);
-    m_TextDisp.Update(dc);
+    DrawPreview(dc);
+}
+
+void BookBrowser::DrawPreview(HDC dc)
+{
+    if (m_TextDisp.Update(dc) && m_szText.empty())
+        CenterImage(dc, PreviewRect(), g_hEBookRes, IDB_EBK_WATERMARK);
 }
 
 void BookBrowser::EraseBkgnd()
@@ -201,7 +207,7 @@ void BookBrowser::SlideListIn(bool backward)
         m_ListCtrl.Update();
     }
     m_Window.Update();
-    m_TextDisp.Update();
+    DrawPreview(WindowDC(m_hWnd));
 }
 
 void BookBrowser::StandBack()
@@ -251,7 +257,7 @@ bool BookBrowser::HandleMessage(MSG& msg)
         PostMessage(m_openMessage);
         return true;
     }
-    return m_ListCtrl.PreTranslateMessage(msg) || m_TextDisp.PreTranslateMessage(msg);
+    return m_ListCtrl.PreTranslateMessage(msg) || (!m_szText.empty() && m_TextDisp.PreTranslateMessage(msg));
 }
 
 void BookBrowser::OnTimer(UINT)

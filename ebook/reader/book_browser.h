@@ -62,6 +62,7 @@ private:
     bool InitListCtrl();
     bool InitTextDisp();
     bool Load();
+    void DrawPreview(HDC dc);
     void OnSetting();
 
     const UINT m_openMessage;

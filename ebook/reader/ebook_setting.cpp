@@ -113,6 +113,8 @@ void EBook_LoadAppSetting(EBOOK_SETTING& settings, bool defaults)
         settings.LAST_LIST_DIR = section.Text("LAST_LIST_DIR", CP_GBK);
         settings.LAST_PLAY_PATH = section.Text("LAST_PLAY_PATH", CP_GBK);
     }
+    if (settings.LAST_LIST_DIR.empty())
+        settings.LAST_LIST_DIR = CQV_Pub::GetAppDir(EBOOK_DIR);
     CQV_FileManage::CheckAppLastListDir(settings.LAST_LIST_DIR, RESET_LAST_DIR_EBOOK, CQV_Pub::GetAppDir(EBOOK_DIR));
     if (defaults)
         settings.ROTATE_MODE = g_EBookUI.EBKDSP.ROTATE_MODE[0];

@@ -8,6 +8,7 @@ inline constexpr UINT IDB_EBK_LIST_SETTING = 4001;
 inline constexpr UINT IDB_EBK_EDIT = 4003;
 inline constexpr UINT IDB_EBK_NEW_FOLDER = 4005;
 inline constexpr UINT IDB_EBK_NEW_NOTEBOOK = 4007;
+inline constexpr UINT IDB_EBK_WATERMARK = 4011; ///< no button: it marks a preview without a text
 inline constexpr UINT IDB_EBK_PREV_DIR = 4101; ///< has no lit picture
 inline constexpr UINT IDB_EBK_EXIT = 4111;
 inline constexpr UINT IDB_EBK_ROTATE = 4113;
