@@ -21,6 +21,7 @@ class DiskWatch;
 class Drag;
 class Launcher;
 class Menus;
+class PlayerBar;
 class RecentItems;
 class ShelfSlide;
 class Timers;
@@ -58,6 +59,8 @@ public:
     void ReInitDesktop();
     /// What happens whenever the desktop comes back to the front. To only draw, see View::Draw.
     void OnEraseBkgnd() override;
+    /// For the view: puts its drawing on the screen, with a slide when a dialog has just closed.
+    void Present() { EraseBkgnd(); }
 
     /// Before a program or a dialog covers the desktop: freezes the top bar and ignores input.
     void BeginApp();
@@ -72,6 +75,14 @@ public:
     /// Saves the file allocation table if files have changed.
     void FlushFileChanges();
 
+    /// Binds a message to a method of a part.
+    template <typename Part, typename... Arguments>
+    void On(UINT message, Part* part, void (Part::*method)(Arguments...))
+    {
+        On(message, [part, method](Arguments... arguments) { (part->*method)(arguments...); });
+    }
+    using Dialog::On;
+
     bool PreTranslateMessage(MSG& msg) override;
 
     qv::desktop::State state;
@@ -80,13 +91,14 @@ public:
     const std::unique_ptr<qv::desktop::RecentItems> recent;
     const std::unique_ptr<CQV_DsktpMainMenu> mainMenu;
     const std::unique_ptr<CQV_DsktpTool> tool;
+    const std::unique_ptr<qv::desktop::PlayerBar> player;
     const std::unique_ptr<qv::desktop::View> view;
     const std::unique_ptr<qv::desktop::Drag> drag;
     const std::unique_ptr<qv::desktop::ShelfSlide> shelf;
     const std::unique_ptr<qv::desktop::Menus> menus;
     const std::unique_ptr<qv::desktop::Launcher> launcher;
-    const std::unique_ptr<qv::desktop::BatteryWatch> battery;
     const std::unique_ptr<qv::desktop::DialogRequests> requests;
+    const std::unique_ptr<qv::desktop::BatteryWatch> battery;
     const std::unique_ptr<qv::desktop::DiskWatch> disks;
     const std::unique_ptr<qv::desktop::Timers> timers;
 
@@ -113,7 +125,7 @@ private:
     bool HandleFreeTouch(const MSG& msg);
 
     std::optional<Request> m_waitingRequest;
-    /// Set once the desktop has redrawn itself behind a program that is ending.
+    /// Keeps kErasedEvent in existence.
     qv::UniqueHandle m_erased;
     std::unique_ptr<qv::desktop::DeviceThread> m_deviceThread;
 };

@@ -96,11 +96,22 @@ DSKTP_STYLE_KIND CurrentStyle()
     return known ? static_cast<DSKTP_STYLE_KIND>(kinds[style]) : DSKTP_STYLE_ICON_GRID;
 }
 
+bool StyleShows(const MAIN_UI::PerStyle<BYTE>& support)
+{
+    return g_MainAppSetting.DSKTP_STYLE_ID < support.size() && support[g_MainAppSetting.DSKTP_STYLE_ID];
+}
+
 WORD CurrentWidget()
 {
     const auto ids = ListValues(g_MainUI.DSKTP_EXP_TOOL.EXP_ID_LIST);
     const WORD tool = g_MainAppSetting.DSKTP_TOOL_ID;
     return tool < MAIN_APP_SETTING::kNoTool && tool < ids.size() && kWidgetIds.Has(ids[tool]) ? ids[tool] : 0;
+}
+
+DWORD WallpaperPeriod()
+{
+    const auto periods = ListValues(g_MainUI.SYSMNG.AUTO_CHG_BKGND_TIME_LIST);
+    return g_PubSetting.AUTO_CHANGE_PIC_ID < periods.size() ? periods[g_PubSetting.AUTO_CHANGE_PIC_ID] : 0;
 }
 
 bool InTvSkin()

@@ -25,8 +25,12 @@ void Main_SetDefaultAppSetting(MAIN_APP_SETTING& setting);
 namespace qv::desktop {
 
 DSKTP_STYLE_KIND CurrentStyle();
+/// Takes one of the SUPPORT_ lists of DSKTP_STYLE.
+bool StyleShows(const MAIN_UI::PerStyle<BYTE>& support);
 /// The EXPRESS_ID of the chosen widget, whether or not the style shows it; 0 for none.
 WORD CurrentWidget();
+/// The seconds after which the wallpaper changes by itself; 0 for never.
+DWORD WallpaperPeriod();
 /// A TV shows the desktop in a skin of its own.
 bool InTvSkin();
 

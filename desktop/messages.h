@@ -12,7 +12,7 @@ inline constexpr UINT WM_DSKTP_WINDOW_EXIT = 0x812E;
 inline constexpr UINT WM_DSKTP_CHANGE_STYLE = 0x8130;
 /// The same; with kApply, lParam is the tool's index.
 inline constexpr UINT WM_DSKTP_CHANGE_TOOL = 0x8131;
-/// wParam: read the clock first; lParam: the date has changed.
+/// wParam: read the clock first.
 inline constexpr UINT WM_DSKTP_TIME_CHANGED = 0x8132;
 inline constexpr UINT WM_DSKTP_EXPRESS_ITEM = 0x8133;
 inline constexpr UINT WM_DSKTP_PLAYER_NOTIFY = 0x8134;

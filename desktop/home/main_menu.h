@@ -32,9 +32,6 @@ public:
     void SetTexts();
     void SetColors();
     void ChangeBackground(HDC background);
-    /// Loads the pictures that FreeImages has dropped.
-    void LoadImages();
-    void FreeImages();
     void FreeTempMemory(bool full = false);
 
     /// Brings a zoomed or coasting menu to rest.
@@ -48,6 +45,8 @@ public:
     /// Whether a stroke that starts there is the menu's own.
     bool IsPointInMenu(POINT point) const;
 
+    /// The control will not see the pen go up.
+    void CancelTouch();
     void BeginIconDrag(int index);
     /// Arms or disarms the turn of a page while the icon is at an edge.
     void CheckDragPageFlip(POINT point);
@@ -75,6 +74,5 @@ private:
     DSKTP_STYLE_KIND m_style = DSKTP_STYLE_ICON_GRID;
     std::unique_ptr<CQV_MainMenu> m_menu;
     std::unique_ptr<CQV_Icon> m_bigIcon;
-    bool m_imagesLoaded = false;
     IconDrag m_drag;
 };

@@ -9,6 +9,8 @@ class CQV_DsktpDlg;
 
 namespace qv::desktop {
 
+class Widget;
+
 class View {
 public:
     explicit View(CQV_DsktpDlg& desktop);
@@ -22,6 +24,8 @@ public:
     void Draw();
     /// The same into a context of the screen's size.
     void DrawInto(HDC dc);
+    /// False until the first drawing, and while its pictures are freed.
+    bool IsDrawn() const { return m_drawn && m_BkgndHDC.IsValid(); }
     /// Draws only while nothing covers the desktop.
     void DrawIfInFront();
 
@@ -34,8 +38,8 @@ public:
     bool InitWindow();
     CQV_Window& Frame() { return m_Window; }
 
-    /// Makes the menu of the current style anew, with its colours and texts.
-    void CreateMainMenu();
+    /// Makes menu, widget and express tool anew for the current style.
+    void ApplyStyle();
     /// Makes the chosen widget anew.
     void CreateWidget();
 
@@ -45,15 +49,15 @@ public:
 
     // Handlers that other parts also call.
     void OnChangeLanguage();
-    void OnTimeChanged(bool readClock, bool dateChanged);
+    void OnTimeChanged(bool readClock);
 
 private:
-    bool ComposeBackground(bool reloadWallpaper);
     void DrawPanels();
+    void ShareBackground(HDC background);
     void SetFrameTexts();
-    void Prepare();
+    void CreateMainMenu();
     void UpdateDesktop(HDC dc);
-    void FreeTempMemory();
+    void Redraw(Widget& widget);
 
     void OnChangeBkgndPic(WPARAM reload, LPARAM lParam);
     void OnChangeBkgndMask(WPARAM wParam, LPARAM lParam);
@@ -64,6 +68,7 @@ private:
     CQV_DDrawHDC m_BkgndHDC;
     CQV_Window m_Window;
     bool m_rebuildBkgnd = true;
+    bool m_drawn = false;
 };
 
 } // namespace qv::desktop

@@ -15,6 +15,11 @@ namespace qv::desktop {
 bool StartProgram(std::u16string_view path, std::u16string_view commandLine = {});
 void ReportFailedStart(std::u16string_view path);
 
+/// The named event on which a program waits before it ends, so that it does not leave a hole in the screen.
+inline constexpr std::u16string_view kErasedEvent = u"DesktopEraseBkgnd";
+/// For the window that has started a program and has now drawn itself again: lets that program end.
+void AcknowledgeProgramEnd();
+
 /// True, after telling the user, when a TV or HDMI output rules the program out.
 bool RefusedOnTv(UINT id);
 

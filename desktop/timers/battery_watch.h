@@ -24,7 +24,8 @@ private:
     void CheckUsbDisk(UINT percent);
     void AnimateStatusItem() const;
     void RemindOfLowBattery() const;
-    bool IsDue(DWORD period) const { return period != 0 && m_seconds % period == 0; }
+    /// True once in each period for a caller that asks every `interval` seconds.
+    bool IsDue(DWORD period, DWORD interval) const { return period != 0 && m_seconds % period < interval; }
 
     DialogRequests& m_requests;
     DWORD m_seconds = 0;

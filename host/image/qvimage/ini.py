@@ -29,6 +29,10 @@ class Ini:
             key, equals, value = (piece.strip() for piece in line.partition("="))
             if section is None or not equals:
                 raise ImageError(f"{where}: expected [SECTION] or KEY = value")
+            if key.endswith("+"):
+                key = key[:-1].strip()
+                section[key] = (_extended(section.get(key, ("0",))[0], value), where)
+                continue
             if key in section:
                 raise ImageError(f"{where}: {key} is already given in {section[key][1]}")
             section[key] = (_expand(_unquote(value), variables or {}, where), where)
@@ -42,6 +46,12 @@ class Ini:
             lines += [f"[{name}]", *(f"{key}={value}" for key, (value, _) in section.items()), ""]
         text = "\r\n".join(lines)
         return ("\ufeff" + text).encode("utf-16-le") if self.wide else text.encode(DEFAULT_CODE_PAGE)
+
+
+def _extended(counted_list, more):
+    """Sorted, so that the list does not depend on the order of its sources."""
+    values = sorted(map(int, counted_list.split(",")[1:] + more.split(",")))
+    return ",".join(map(str, [len(values), *values]))
 
 
 def _unquote(value):

@@ -1,0 +1,90 @@
+#include "desktop/timers/schedule.h"
+
+#include "apppub/pub/hardware/device_api.h"
+#include "apppub/pub/pub.h"
+#include "core/state/top_bar.h"
+#include "core/util/log.h"
+#include "desktop/timers/dialog_requests.h"
+#include "platform/window/window.h"
+
+namespace qv::desktop {
+namespace {
+
+constexpr DWORD kRecordingOn = 1u << 31;
+
+int MinuteOfDay(int hour, int minute)
+{
+    return hour * 60 + minute;
+}
+
+void CloseScreenSaver()
+{
+    const HWND front = GetForegroundWindow();
+    const std::u16string title = GetWindowText(front);
+    if (title != u"CQV_ScrnSvClockDlg" && title != u"CQV_ScrnSvBubbleDlg")
+        return;
+    Log("CQV_DsktpDlg::CheckAlarm: Close ScreenSave\r\n");
+    SendMessage(front, WM_PUB_CLOSE_WND);
+}
+
+void CheckAvInRecording(const SYSTEMTIME& now)
+{
+    using Moment = std::array<int, 4>;
+    const DWORD date = g_PubSetting.AVIN_REC_TIME[0] & ~kRecordingOn;
+    const AlarmWord time{g_PubSetting.AVIN_REC_TIME[1]};
+    const Moment scheduled{HIWORD(date), HIBYTE(date), LOBYTE(date), MinuteOfDay(time.Hour(), time.Minute())};
+    const Moment current{now.wYear, now.wMonth, now.wDay, MinuteOfDay(now.wHour, now.wMinute)};
+
+    if (current > scheduled) {
+        g_PubSetting.AVIN_REC_TIME[0] = date;
+    } else if (current == scheduled && !CQV_Pub::PostMessageToWindow(WM_PUB_AVIN_RECORD, u"CQV_AvInDlg")) {
+        CQV_Pub::PostMessageToWindow(WM_PUB_RESET_POWER_TIMER);
+        CQV_Pub::PostMessageToWindow(WM_PUB_OPEN_AVIN);
+    }
+}
+
+} // namespace
+
+bool IsPowerOffTime(const SYSTEMTIME& now)
+{
+    const auto [on, hour, minute] = g_PubSetting.TIME_PWOFF_PARAM;
+    return on && now.wHour == hour && now.wMinute == minute;
+}
+
+bool IsAvInRecordingScheduled()
+{
+    return g_PubSetting.AVIN_REC_TIME[0] & kRecordingOn;
+}
+
+void Schedule::Check(const SYSTEMTIME& now)
+{
+    CheckAlarm(now);
+    if (IsAvInRecordingScheduled())
+        CheckAvInRecording(now);
+    if (IsPowerOffTime(now)) {
+        Log("Timer Power Off\r\n");
+        CQV_Pub::PostMessageToWindow(WM_PUB_SYSTEM_POWER_OFF);
+    }
+}
+
+void Schedule::CheckAlarm(const SYSTEMTIME& now)
+{
+    const AlarmWord alarm{g_PubSetting.ALARM[0]};
+    const int minute = MinuteOfDay(now.wHour, now.wMinute);
+    const int alarmMinute = MinuteOfDay(alarm.Hour(), alarm.Minute());
+    const std::optional<int> last = std::exchange(m_lastMinute, minute);
+    // An alarm that has switched the device on may have passed by the time it has started.
+    const bool due = (minute == alarmMinute && last != minute) || (!last && minute == alarmMinute + 1);
+    if (!alarm.IsOn() || !due || !(alarm.IsOnce() || alarm.RepeatsOn(now.wDayOfWeek)))
+        return;
+
+    CloseScreenSaver();
+    if (alarm.IsOnce()) {
+        g_PubSetting.ALARM[0] &= ~AlarmWord::kOn;
+        CQV_Pub::PostTopBarMessage(TOPBAR_ALARM, 0);
+    }
+    m_requests.Send(PUB_DLG_ALARM, g_PubSetting.ALARM[0]);
+    CQV_DeviceAPI::SetRTCAlarm(g_PubSetting.ALARM[0]);
+}
+
+} // namespace qv::desktop
