@@ -25,6 +25,9 @@
 #include "desktop/timers/disk_watch.h"
 #include "desktop/timers/timers.h"
 #include "platform/kernel/sync.h"
+#include "platform/kernel/clock.h"
+
+#include <utility>
 
 using namespace qv::desktop;
 

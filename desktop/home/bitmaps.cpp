@@ -6,6 +6,8 @@
 #include "apppub/savers/clock_bitmaps.h"
 #include "desktop/main_ui.h"
 
+#include <utility>
+
 namespace qv::desktop {
 namespace {
 

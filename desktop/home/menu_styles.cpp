@@ -9,6 +9,8 @@
 
 #include "apppub/pub/inbuilt_apps.h"
 
+#include <utility>
+
 namespace qv::desktop {
 namespace {
 

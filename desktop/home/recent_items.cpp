@@ -11,6 +11,8 @@
 #include "desktop/messages.h"
 #include "desktop/texts.h"
 
+#include <utility>
+
 namespace qv::desktop {
 namespace {
 

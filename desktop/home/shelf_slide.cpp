@@ -7,6 +7,7 @@
 #include "core/util/log.h"
 #include "desktop/dsktp_dlg.h"
 #include "desktop/home/view.h"
+#include "platform/kernel/clock.h"
 
 #include <cmath>
 

@@ -8,6 +8,7 @@
 #include "desktop/main_setting.h"
 #include "desktop/texts.h"
 #include "platform/graphics/scoped.h"
+#include "platform/kernel/clock.h"
 
 namespace qv::desktop {
 namespace {

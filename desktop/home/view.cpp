@@ -17,6 +17,9 @@
 #include "desktop/images.h"
 #include "desktop/messages.h"
 #include "desktop/texts.h"
+#include "platform/kernel/clock.h"
+
+#include <utility>
 
 namespace qv::desktop {
 namespace {

@@ -7,6 +7,8 @@
 #include "desktop/messages.h"
 #include "desktop/texts.h"
 
+#include <utility>
+
 using namespace qv::desktop;
 
 namespace {

@@ -12,6 +12,7 @@
 #include "desktop/launch/programs.h"
 #include "desktop/messages.h"
 #include "desktop/texts.h"
+#include "platform/kernel/clock.h"
 
 namespace qv::desktop {
 namespace {

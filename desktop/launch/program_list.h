@@ -1,6 +1,6 @@
 // The list of a folder of programs: ProgramList.ini, ToolList.ini or GameList.ini.
 //
-//     [APP_LIST]        APP_ID_LIST = count, ids in order; and for each id that is not built in, id = name
+//     [APP_LIST]        APP_ID_LIST = count, ids (a source file adds to it with +=); id = name, unless built in
 //     [APP_TYPE]        name = 3 for a program of its own
 //     [APP_PATH]        name = its file, beside the list or on the system volume
 //     [APP_ICON_FILE]   name = its picture

@@ -17,7 +17,7 @@ enum { kUsbDiskNeeds = 2, kUsbDiskWarns };
 
 void ShowLevel(DWORD value)
 {
-    CQV_Pub::PostTopBarMessage(TOPBAR_BATTERY, value);
+    CQV_Pub::PostTopBarMessage(TOPBAR_BATTERY, value, false);
 }
 
 } // namespace
@@ -57,7 +57,7 @@ BATTERY_STATE BatteryWatch::CheckBattery(bool forced)
 
     const bool flashing = CQV_TopBar::IsFlashing(TOPBAR_BATTERY);
     if (flashing ? !low : low && m_level == 0)
-        CQV_Pub::PostTopBarMessage(TOPBAR_MSG_FLASH | TOPBAR_BATTERY, !flashing);
+        CQV_Pub::PostTopBarMessage(TOPBAR_MSG_FLASH | TOPBAR_BATTERY, !flashing, false);
     return state;
 }
 

@@ -3,14 +3,14 @@
 #include "apppub/pub/files/file_manage.h"
 #include "apppub/pub/pub.h"
 #include "core/util/log.h"
+#include "platform/window/enumerate.h"
 
 namespace qv::desktop {
 namespace {
 
+/// The reader's list and the desktop's shelf share a title.
 constexpr std::u16string_view kFileLists[] = {u"CQV_FileMngDlg", u"CQV_AudioListDlg", u"CQV_VideoListDlg",
-                                              u"CQV_PicListDlg", u"CQV_FileSelDlg"};
-/// The reader's list and the desktop's shelf share this title.
-constexpr std::u16string_view kBookLists = u"CQV_EBookListDlg";
+                                              u"CQV_PicListDlg", u"CQV_EBookListDlg", u"CQV_FileSelDlg"};
 
 std::array<int, EXT_STORAGE_COUNT> CountDisks()
 {
@@ -19,10 +19,10 @@ std::array<int, EXT_STORAGE_COUNT> CountDisks()
 
 void TellLists(EXT_STORAGE storage, bool attached)
 {
-    for (const std::u16string_view title : kFileLists)
-        CQV_Pub::PostMessageToWindow(WM_PUB_EXT_STORAGE_ATTACH, title, attached, storage);
-    for (const HWND window : FindWindows(kBookLists))
-        PostMessage(window, WM_PUB_EXT_STORAGE_ATTACH, attached, storage);
+    for (const std::u16string_view title : kFileLists) {
+        for (const HWND window : FindWindows(title))
+            PostMessage(window, WM_PUB_EXT_STORAGE_ATTACH, attached, storage);
+    }
 }
 
 /// Has the programs start on a disk that has come, unless that has gone again.

@@ -7,6 +7,8 @@
 #include "desktop/timers/dialog_requests.h"
 #include "platform/window/window.h"
 
+#include <utility>
+
 namespace qv::desktop {
 namespace {
 

@@ -16,6 +16,8 @@
 #include "desktop/timers/dialog_requests.h"
 #include "desktop/timers/disk_watch.h"
 
+#include <utility>
+
 namespace qv::desktop {
 namespace {
 

@@ -1,5 +1,6 @@
 #include "platform/window/window.h"
 
+#include "platform/window/enumerate.h"
 #include "platform/kernel/process.h"
 #include "platform/window/window_table.h"
 
@@ -40,14 +41,21 @@ bool IsWindowVisible(HWND window)
     return Read(window, &Window::shown);
 }
 
-HWND FindWindow(std::u16string_view title)
+std::vector<HWND> FindWindows(std::u16string_view title)
 {
     const WindowTable table;
+    std::vector<HWND> found;
     for (const Window* window : table.TopmostFirst()) {
         if (window->title == title)
-            return window->handle;
+            found.push_back(window->handle);
     }
-    return 0;
+    return found;
+}
+
+HWND FindWindow(std::u16string_view title)
+{
+    const std::vector<HWND> found = FindWindows(title);
+    return found.empty() ? 0 : found.front();
 }
 
 bool SetWindowText(HWND handle, std::u16string_view title)
