@@ -24,8 +24,8 @@
 #include "desktop/timers/dialog_requests.h"
 #include "desktop/timers/disk_watch.h"
 #include "desktop/timers/timers.h"
-#include "platform/kernel/sync.h"
 #include "platform/kernel/clock.h"
+#include "platform/kernel/sync.h"
 
 #include <utility>
 
@@ -78,22 +78,14 @@ void ReadMediaLibVersion()
 } // namespace
 
 CQV_DsktpDlg::CQV_DsktpDlg()
-    : Dialog(kTraits),
-      bitmaps(std::make_unique<Bitmaps>()),
-      recent(std::make_unique<RecentItems>(*this)),
+    : Dialog(kTraits), bitmaps(std::make_unique<Bitmaps>()), recent(std::make_unique<RecentItems>(*this)),
       mainMenu(std::make_unique<CQV_DsktpMainMenu>(*bitmaps, [this](UINT id) { return launcher->Title(id); })),
-      tool(std::make_unique<CQV_DsktpTool>(*bitmaps, *recent)),
-      player(std::make_unique<PlayerBar>()),
-      view(std::make_unique<View>(*this)),
-      drag(std::make_unique<Drag>(*this)),
-      shelf(std::make_unique<ShelfSlide>(*this)),
-      menus(std::make_unique<Menus>(*this)),
-      launcher(std::make_unique<Launcher>(*this)),
-      requests(std::make_unique<DialogRequests>()),
-      battery(std::make_unique<BatteryWatch>(*requests)),
-      disks(std::make_unique<DiskWatch>()),
-      timers(std::make_unique<Timers>(*this)),
-      m_erased(CreateEvent(false, false, kErasedEvent))
+      tool(std::make_unique<CQV_DsktpTool>(*bitmaps, *recent)), player(std::make_unique<PlayerBar>()),
+      view(std::make_unique<View>(*this)), drag(std::make_unique<Drag>(*this)),
+      shelf(std::make_unique<ShelfSlide>(*this)), menus(std::make_unique<Menus>(*this)),
+      launcher(std::make_unique<Launcher>(*this)), requests(std::make_unique<DialogRequests>()),
+      battery(std::make_unique<BatteryWatch>(*requests)), disks(std::make_unique<DiskWatch>()),
+      timers(std::make_unique<Timers>(*this)), m_erased(CreateEvent(false, false, kErasedEvent))
 {
 }
 
@@ -129,8 +121,8 @@ bool CQV_DsktpDlg::InitControls()
     }
 
     const CQV_Window& frame = view->Frame();
-    const bool hasButtons
-        = frame.HasVolumeButton() || frame.HasTitleButton(WINDOW_BTN_EXIT) || frame.HasTitleButton(WINDOW_BTN_HOME);
+    const bool hasButtons =
+        frame.HasVolumeButton() || frame.HasTitleButton(WINDOW_BTN_EXIT) || frame.HasTitleButton(WINDOW_BTN_HOME);
     if (!g_MainUI.DSKTP.DSKTP_USED_IMAGE_FACTORY && (frame.IsHidden() || !hasButtons))
         CQV_Image::ImagingFactoryTest();
 

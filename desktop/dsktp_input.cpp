@@ -85,8 +85,8 @@ bool CQV_DsktpDlg::HandleVolumeKey(UINT key, bool released)
     if (support == kNoVolumeKeys || (support == kVolumeKeysWithMusic && !CQV_TopBar::GetValue(TOPBAR_MUSIC_PLAYING)))
         return false;
     // On some boards two arrows double as volume keys, and the grid needs all four.
-    const bool gridKeepsArrows
-        = CurrentStyle() == DSKTP_STYLE_ICON_GRID && g_MainUI.MAGIC.MAGIC_FLAG[MAGIC_ONLY_VOLUME_KEYS];
+    const bool gridKeepsArrows =
+        CurrentStyle() == DSKTP_STYLE_ICON_GRID && g_MainUI.MAGIC.MAGIC_FLAG[MAGIC_ONLY_VOLUME_KEYS];
     if (released && gridKeepsArrows && key != APP_KEY_VOLUME_UP && key != APP_KEY_VOLUME_DOWN)
         return false;
 

@@ -159,24 +159,23 @@ public:
     bool Create(HWND window)
     {
         const auto& ui = g_MainUI.DSKTP_CALENDAR;
-        return m_calendar.Init(
-            window,
-            {.colors = {ui.WEEK_TTL_CL, ui.NEWDAY_CL, ui.LUNARDAY_CL, ui.HOLIDAY_CL, ui.SEL_DAY_CL, ui.DETAIL_INFO_CL},
-             .titlePos = ui.WEEK_TTL_POS,
-             .firstDayOfWeek = ui.WEEK_FIRST_DAY,
-             .gridPos = ui.CONTENT_POS,
-             .panel = ui.DAY_RECT,
-             .cellSize = ui.DAY_SIZE,
-             .cellMargin = ui.DAY_MARGIN,
-             .lunarSize = ui.LUNARDAY_SIZE,
-             .infoArea = ui.LUNAR_RECT,
-             .infoX = ui.LUNAR_POS_X,
-             .infoY = ui.LUNAR_POS_Y,
-             .infoWidth = ui.LUNAR_SIZE_CX,
-             .infoHeight = ui.LUNAR_SIZE_CY,
-             .fontSizes = ui.TXT_FSIZE,
-             .module = g_hMainResDLL,
-             .cellImage = IDB_CALENDAR_TODAY});
+        return m_calendar.Init(window, {.colors = {ui.WEEK_TTL_CL, ui.NEWDAY_CL, ui.LUNARDAY_CL, ui.HOLIDAY_CL,
+                                                   ui.SEL_DAY_CL, ui.DETAIL_INFO_CL},
+                                        .titlePos = ui.WEEK_TTL_POS,
+                                        .firstDayOfWeek = ui.WEEK_FIRST_DAY,
+                                        .gridPos = ui.CONTENT_POS,
+                                        .panel = ui.DAY_RECT,
+                                        .cellSize = ui.DAY_SIZE,
+                                        .cellMargin = ui.DAY_MARGIN,
+                                        .lunarSize = ui.LUNARDAY_SIZE,
+                                        .infoArea = ui.LUNAR_RECT,
+                                        .infoX = ui.LUNAR_POS_X,
+                                        .infoY = ui.LUNAR_POS_Y,
+                                        .infoWidth = ui.LUNAR_SIZE_CX,
+                                        .infoHeight = ui.LUNAR_SIZE_CY,
+                                        .fontSizes = ui.TXT_FSIZE,
+                                        .module = g_hMainResDLL,
+                                        .cellImage = IDB_CALENDAR_TODAY});
     }
 
     void Draw(HDC dc, POINT corner) override

@@ -74,7 +74,8 @@ void BatteryWatch::CheckUsbDisk(UINT percent)
     if (!powered) {
         CQV_DeviceAPI::EnableUDiskFunction(false);
         m_requests.Send(PUB_DLG_TOP_MSG_BOX, kUDiskDisconnectBatLow);
-    } else if (percent < g_AppConfig.OTG_FLAG[kUsbDiskWarns] && IsDue(g_AppConfig.BAT_LOW_MSG_DELAY[0], kCheckSeconds)) {
+    } else if (percent < g_AppConfig.OTG_FLAG[kUsbDiskWarns]
+               && IsDue(g_AppConfig.BAT_LOW_MSG_DELAY[0], kCheckSeconds)) {
         PopInFront(PUB_DLG_TOP_NOTICE, kUDiskBatLow);
     }
 }

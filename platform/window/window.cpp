@@ -1,7 +1,7 @@
 #include "platform/window/window.h"
 
-#include "platform/window/enumerate.h"
 #include "platform/kernel/process.h"
+#include "platform/window/enumerate.h"
 #include "platform/window/window_table.h"
 
 using namespace qv::platform;
