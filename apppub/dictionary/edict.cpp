@@ -9,7 +9,6 @@
 #include "platform/text/code_page.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace {
 
@@ -117,10 +116,19 @@ DWORD CQV_EDict::FindWordIndex(std::u16string_view word) const
         return kNoWord;
 
     const int letter = wanted[0] - 'a';
-    const auto numbers = std::views::iota(m_letterStarts[letter], m_letterStarts[letter + 1]);
-    const auto found = std::ranges::partition_point(
-        numbers, [&](DWORD number) { return qv::CompareNoCase(WordBytes(number), wanted) < 0; });
-    return std::min(found == numbers.end() ? m_letterStarts[letter + 1] : *found, GetWordTotal() - 1);
+    return std::min(GetWordFirstIdx(wanted, m_letterStarts[letter], m_letterStarts[letter + 1]), GetWordTotal() - 1);
+}
+
+DWORD CQV_EDict::GetWordFirstIdx(std::string_view word, DWORD first, DWORD end) const
+{
+    while (first < end) {
+        const DWORD middle = (first + end) / 2;
+        if (qv::CompareNoCase(WordBytes(middle), word) < 0)
+            first = middle + 1;
+        else
+            end = middle;
+    }
+    return first;
 }
 
 std::optional<std::u16string> CQV_EDict::GetWordByIdx(DWORD number) const

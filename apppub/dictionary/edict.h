@@ -46,6 +46,8 @@ private:
     bool LoadInfo(const qv::File& file, std::size_t& wordCount);
     bool LoadWords(const qv::File& file, std::size_t wordCount);
     std::string_view WordBytes(DWORD number) const;
+    /// The first number of that range whose word does not come before this one.
+    DWORD GetWordFirstIdx(std::string_view word, DWORD first, DWORD end) const;
 
     EDICT_TYPE m_type = EDICT_TYPE_EC;
     /// The number of each letter's first word, and the end of the last letter's.
