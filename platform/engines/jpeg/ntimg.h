@@ -13,6 +13,7 @@ struct NTIMG_JPEGINFO {
     DWORD yuvFormat = 0; ///< 1 to 8 for those that the engine decodes.
     bool progressive = false;
 };
+using _NTIMG_JPEGINFO = NTIMG_JPEGINFO;
 
 extern "C" {
 
