@@ -15,3 +15,4 @@ def draw(skin):
         ids.IDB_PUB_TICKED: glyph("check_box", 30, skin.accent),
         ids.IDB_PUB_UNTICKED: glyph("check_box_outline_blank", 30, skin.dim),
     })
+    skin.png("Icon/Alarm.png", program_icon("alarm", skin.orange))

@@ -19,3 +19,4 @@ def draw(skin):
         ids.IDB_CALCU_NUMBER_KEY: key(skin.raised),
         ids.IDB_CALCU_OPERATOR_KEY: key(skin.bars),
     })
+    skin.png("Icon/Calculator.png", program_icon("calculate", skin.steel))

@@ -25,3 +25,4 @@ def draw(skin):
     })
     for area in ("Time", "List", "Console"):
         skin.abm(f"StopWatch_{area}_Bkgnd", panel(32, 32, skin.bars, PANEL_CORNER))
+    skin.png("Icon/Stopwatch.png", program_icon("timer", skin.teal))
