@@ -45,7 +45,8 @@ FixedDir JoinDir(std::u16string_view base, std::u16string_view subDir, std::stri
 template <typename Predicate>
 void RemoveApps(APP_ID_LIST_DATA& list, Predicate unwanted)
 {
-    list[0] -= static_cast<WORD>(std::ranges::remove_if(ListValues(list), unwanted).size());
+    const auto ids = ListValues(list);
+    list[0] = static_cast<WORD>(std::remove_if(ids.begin(), ids.end(), unwanted) - ids.begin());
 }
 
 template <typename List>
