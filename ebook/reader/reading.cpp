@@ -1,6 +1,8 @@
 #include "ebook/reader/reading.h"
 
 #include "apppub/pub/files/file_manage.h"
+#include "ebook/reader/epub/epub_list_dlg.h"
+#include "ebook/reader/pdf/pdf_reader_dlg.h"
 #include "ebook/reader/text/disp_dlg.h"
 #include "ebook/reader/text/osd_disp_dlg.h"
 
@@ -28,6 +30,15 @@ ReadingResult ShowBook(CQV_FileManage& files, int index, HWND parent)
 {
     if (IsTextFile(files, index))
         return ShowText({.files = files, .index = index}, parent);
+
+    const FILE_TYPE_ICON kind = files.GetFileTypeIconByID(index);
+    if (kind == FILE_ICON_EPUB) {
+        CQV_EPubListDlg chapters(files, index, parent);
+        chapters.DoModal();
+        return {.index = index, .settingsChanged = chapters.SettingsChanged()};
+    }
+    if (kind == FILE_ICON_PDF)
+        CQV_PdfReaderDlg(files, index, parent).DoModal();
     return {.index = index};
 }
 

@@ -1,13 +1,16 @@
 #include "platform/text/unicode.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
+#include <cstdint>
 
 namespace qv {
 namespace {
 
 constexpr char32_t kFirstSupplementary = 0x10000;
 constexpr char32_t kLastCharacter = 0x10FFFF;
+constexpr std::size_t kBlockSize = 8;
 constexpr char32_t kHighSurrogates = 0xD800;
 constexpr char32_t kLowSurrogates = 0xDC00;
 /// The smallest character that needs a UTF-8 sequence of each length.
@@ -16,6 +19,20 @@ constexpr char32_t kSmallestOfLength[] = {0, 0, 0x80, 0x800, kFirstSupplementary
 bool IsCharacter(char32_t value)
 {
     return value <= kLastCharacter && !IsHighSurrogate(value) && !IsLowSurrogate(value);
+}
+
+/// Widens a block at once, if it is all ASCII.
+bool TakeAsciiBlock(std::string_view& utf8, char16_t* out)
+{
+    if (utf8.size() < kBlockSize)
+        return false;
+    std::array<unsigned char, kBlockSize> block;
+    std::copy_n(utf8.data(), kBlockSize, block.data());
+    if (std::bit_cast<std::uint64_t>(block) & 0x8080808080808080)
+        return false;
+    std::ranges::copy(block, out);
+    utf8.remove_prefix(kBlockSize);
+    return true;
 }
 
 /// Hands out the one or two units of a character.
@@ -99,10 +116,9 @@ std::u16string FromUtf8(std::string_view utf8)
     std::u16string text(utf8.size(), u'\0');
     char16_t* end = text.data();
     while (!utf8.empty()) {
-        const auto ascii = std::ranges::find_if(utf8, [](char byte) { return byte & 0x80; });
-        end = std::copy(utf8.begin(), ascii, end);
-        utf8.remove_prefix(ascii - utf8.begin());
-        if (!utf8.empty())
+        if (TakeAsciiBlock(utf8, end))
+            end += kBlockSize;
+        else
             PutCharacter(TakeCharacter(utf8), [&end](char16_t unit) { *end++ = unit; });
     }
     text.resize(end - text.data());

@@ -170,15 +170,13 @@ bool CQV_XMLParser::CheckExistTag(std::string_view name) const
 
 bool CQV_XMLParser::Push()
 {
-    OpenElement element = m_open.empty() ? OpenElement{} : m_open.back();
-    if (element.treeDepth >= kDeepestTree || ++m_elementCount > kMostElements) {
+    const Nesting nesting = m_open.empty() ? Nesting{} : m_open.back();
+    if (nesting.treeDepth >= kDeepestTree || ++m_elementCount > kMostElements) {
         Fail("E_TOO_LARGE, Too many or too deeply nested elements %d\r\n");
         return false;
     }
-    element.name = m_tagName;
-    element.count = &m_openCounts[qv::ToLower(m_tagName)];
-    ++*element.count;
-    m_open.push_back(std::move(element));
+    std::size_t& count = ++m_openCounts[qv::ToLower(m_tagName)];
+    m_open.emplace_back(nesting, m_tagName, &count);
 
     const bool accepted = on_tag_open(m_attributes);
     ClearAttribute();
@@ -234,24 +232,25 @@ void CQV_XMLParser::UseCodePage(std::optional<UINT> codePage)
 /// Whether the run is worth writing. The tabs that indent the source never are.
 bool CQV_XMLParser::check_whitespaces() const
 {
-    if (m_token.find_first_not_of(qv::xml::kBlanks) != m_token.npos)
+    if (!std::ranges::all_of(m_token, qv::xml::IsBlank))
         return true;
     return !m_skipWhitespaces && !m_token.starts_with("\n\t") && !m_token.starts_with("\r\n\t");
 }
 
-void CQV_XMLParser::AddExternChar(std::u16string& text) const
+void CQV_XMLParser::AddExternChar()
 {
     if (m_indentPending && (m_codePage == CP_UTF8 || m_codePage == CP_GBK))
-        text.insert(0, kParagraphIndent);
+        m_run += kParagraphIndent;
 }
 
 Result CQV_XMLParser::FlushText()
 {
     bool hasRoom = true;
     if (!m_token.empty() && check_whitespaces()) {
-        std::u16string text = qv::xml::DecodeText(m_token, m_codePage, m_entities);
-        AddExternChar(text);
-        hasRoom = on_cdata(text);
+        m_run.clear();
+        AddExternChar();
+        qv::xml::AppendText(m_run, m_token, m_codePage, m_entities);
+        hasRoom = on_cdata(m_run);
     }
     m_indentPending = false;
     return hasRoom ? kComplete : kStopped;

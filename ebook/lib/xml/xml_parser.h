@@ -86,15 +86,19 @@ private:
         SkippedBlock,
     };
 
-    struct OpenElement {
-        std::string name;
-        /// In m_openCounts.
-        std::size_t* count = nullptr;
+    /// What an element hands down to those inside it.
+    struct Nesting {
         /// Its own node, or that of the nearest ancestor in the tree.
         CQV_XMLElement* node = nullptr;
         std::size_t treeDepth = 0;
         bool inBody = false;
         bool inTitle = false;
+    };
+
+    struct OpenElement : Nesting {
+        std::string name;
+        /// In m_openCounts.
+        std::size_t* count = nullptr;
     };
 
     struct Place {
@@ -149,7 +153,7 @@ private:
     bool CheckExistTag(std::string_view name) const;
     Result FlushText();
     bool check_whitespaces() const;
-    void AddExternChar(std::u16string& text) const;
+    void AddExternChar();
     void Processing(std::string_view instruction);
     void UseCodePage(std::optional<UINT> codePage);
 
@@ -163,6 +167,8 @@ private:
     State m_state = State::Outside;
     /// What the state has collected so far.
     std::string m_token;
+    /// The run of text that is being handed on.
+    std::u16string m_run;
     std::string m_tagName;
     std::vector<CQV_XMLElement::Variable> m_attributes;
     char m_quote = 0;

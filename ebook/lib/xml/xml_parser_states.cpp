@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 
+using qv::xml::IsBlank;
 using Result = CQV_XMLParser::Result;
 
 namespace {
@@ -26,16 +27,12 @@ bool IsNameCharacter(char byte)
     return kTable[static_cast<BYTE>(byte)];
 }
 
-bool IsBlank(char byte)
-{
-    return byte == ' ' || byte == '\t' || byte == '\n' || byte == '\r';
-}
-
 /// Whether the text ends in "</name", which may have blanks around the name and its slash.
 bool EndsWithClosingTag(std::string_view text, std::string_view name)
 {
     for (const std::string_view part : {name, std::string_view("/"), std::string_view("<")}) {
-        text = text.substr(0, text.find_last_not_of(qv::xml::kBlanks) + 1);
+        while (!text.empty() && IsBlank(text.back()))
+            text.remove_suffix(1);
         if (!qv::EndsWithNoCase(text, part))
             return false;
         text.remove_suffix(part.size());

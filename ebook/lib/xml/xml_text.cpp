@@ -112,13 +112,11 @@ std::u16string DecodeLiteral(std::string_view bytes, UINT codePage)
     return text;
 }
 
-std::u16string DecodeText(std::string_view bytes, UINT codePage, const Entities& entities)
+void AppendText(std::u16string& text, std::string_view bytes, UINT codePage, const Entities& entities)
 {
-    std::u16string text;
-    const auto append = [&text](std::u16string piece) { text.empty() ? text = std::move(piece) : text += piece; };
     SplitAtReferences(
-        bytes, entities, [&](std::string_view plain) { append(DecodeLiteral(plain, codePage)); }, append);
-    return text;
+        bytes, entities, [&](std::string_view plain) { text += DecodeLiteral(plain, codePage); },
+        [&](std::u16string_view character) { text += character; });
 }
 
 void ResolveReferences(std::string& value, UINT codePage, const Entities& entities)

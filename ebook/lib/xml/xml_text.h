@@ -12,7 +12,11 @@ namespace qv::xml {
 
 /// The code page of a document that calls itself UTF-16.
 inline constexpr UINT kDeclaredUtf16 = 0xFEFF;
-inline constexpr std::string_view kBlanks = " \t\n\r";
+
+constexpr bool IsBlank(char byte)
+{
+    return byte == ' ' || byte == '\t' || byte == '\n' || byte == '\r';
+}
 
 /// Entities beyond those of XML and HTML, by name.
 using Entities = std::map<std::string, std::u16string, std::less<>>;
@@ -25,7 +29,7 @@ std::optional<UINT> DeclaredCodePage(std::string_view text, std::string_view key
 /// Every line break becomes one line feed.
 std::u16string DecodeLiteral(std::string_view bytes, UINT codePage);
 /// The same, and references become their characters. An ampersand that begins no known reference stays as it is.
-std::u16string DecodeText(std::string_view bytes, UINT codePage, const Entities& entities);
+void AppendText(std::u16string& text, std::string_view bytes, UINT codePage, const Entities& entities);
 /// Replaces the references in an attribute value, which stays in its code page.
 void ResolveReferences(std::string& value, UINT codePage, const Entities& entities);
 

@@ -1,14 +1,13 @@
 #include "ebook/reader/epub/epub_list_dlg.h"
 
 #include "apppub/pub/files/file_manage.h"
-#include "core/frame/sys_busy.h"
-#include "core/state/core_ui.h"
 #include "core/util/log.h"
 #include "ebook/reader/book_screen.h"
 #include "ebook/reader/bookmarks.h"
 #include "ebook/reader/ebook_setting.h"
 #include "ebook/reader/ebook_ui.h"
 #include "ebook/reader/epub/epub_cache.h"
+#include "ebook/reader/long_work.h"
 #include "ebook/reader/menus.h"
 #include "ebook/reader/reading.h"
 #include "ebook/reader/texts.h"
@@ -73,7 +72,6 @@ EPUB_ERROR_CODE CQV_EPubListDlg::LoadBook()
     const UnpackedBook unpacked =
         PrepareEPub(m_path, {CQV_Pub::GetAppDir(NAND_FLASH_DIR), CQV_Pub::GetAppDir(SD_CARD_DIR)},
                     g_EBookUI.EPUBLST.EPUB_UNZIP_MAX_NUM);
-    CQV_Pub::PostMessageToFrgndWindow(WM_PUB_RESET_POWER_TIMER);
     if (unpacked.error) {
         qv::Log("CQV_EPubListDlg::InitListData: PrepareEPub() return FALSE!\r\n");
         return unpacked.error;
