@@ -102,9 +102,8 @@ void PdfPopUps::ShowNumberEntry()
     m_digits = g_AppConfig.SUPPORT_TOUCH ? u"0" : std::u16string(ui.JUMP_NUMBER_LEN - 1, u'0') + u'1';
     if (!m_editNum.IsValid()) {
         const SIZE page = PageSize(m_turned);
-        const SIZE size{
-            g_pCoreUI->EDITNUM.BKGND_CX,
-            m_editNum.SetParam({ReaderText("MESSAGE", "INPUT_PAGE_NUMBER"), &m_digits, ui.JUMP_NUMBER_LEN})};
+        const SIZE size{g_pCoreUI->EDITNUM.BKGND_CX, m_editNum.SetParam({ReaderText("MESSAGE", "INPUT_PAGE_NUMBER"),
+                                                                         &m_digits, ui.JUMP_NUMBER_LEN})};
         const POINT corner{(page.cx - size.cx) / 2,
                            std::max(0, ui.NUM_EDIT_DLG_Y + (m_turned ? (page.cy - page.cx) / 2 : 0))};
         if (!m_editNum.Create(m_window, {.bkgndDC = m_console.Overlay().GetHDC(),
@@ -207,7 +206,8 @@ bool PdfPopUps::HandleVolume(MSG& msg)
 bool PdfPopUps::HandleMenu(MSG& msg)
 {
     const bool leavesLevel = msg.wParam == APP_KEY_ESC && m_menu.GetCurLevelNum() > 1;
-    if (m_outsideTap.Ends(msg, m_menu.PtInPopMenu(PointFromLParam(msg.lParam))) || (IsDismissKey(msg) && !leavesLevel)) {
+    if (m_outsideTap.Ends(msg, m_menu.PtInPopMenu(PointFromLParam(msg.lParam)))
+        || (IsDismissKey(msg) && !leavesLevel)) {
         Dismiss();
         return true;
     }

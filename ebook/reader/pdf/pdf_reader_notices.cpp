@@ -31,8 +31,9 @@ void CQV_PdfReaderDlg::BindNotices()
     On(WM_PUB_ALARM_TONE_NOTIFY, [this] { m_AlarmSound.HandleMessage(); });
     OnClick(WM_EBK_MSGBOX_NOTIFY, [this](LPARAM button) { OnBoxAnswered(button); });
     OnClick(WM_PUB_VOLUME_CHANGED, [this] { m_popUps.Dismiss(); });
-    On(WM_EBK_OPEN_AT_MARK,
-       [this] { m_popUps.ShowBox({kResumeBox, ReaderText("MESSAGE", "KEEP_TO_CONTINUE"), MSGBOX_YES_NO}); });
+    On(WM_EBK_OPEN_AT_MARK, [this] {
+        m_popUps.ShowBox({kResumeBox, ReaderText("MESSAGE", "KEEP_TO_CONTINUE"), MSGBOX_YES_NO});
+    });
     On(WM_PUB_EXT_STORAGE_ATTACH, [this](WPARAM attached, LPARAM storage) {
         if (IsOnRemovedStorage(m_path, attached, storage)) {
             CQV_Pub::PrintToLogFile(APP_ID_EBOOK, "CQV_PdfReaderDlg::OnExtStorageAttach: Data lost!\r\n");

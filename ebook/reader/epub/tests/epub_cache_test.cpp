@@ -87,7 +87,8 @@ TEST_F(EpubCache, ADamagedBookLeavesNothingAndSpoilsNoOther)
 TEST_F(EpubCache, DeletesNothingThatAForgedListNames)
 {
     device.Put("NandFlash/Books/keep.txt", "keep");
-    device.Put(kList, "[MESSAGE]\r\nTOTAL=3\r\n[1]\r\nFILE_NAME=..\\Books\r\n[2]\r\nFILE_NAME=..\r\n[3]\r\nFILE_NAME=\r\n");
+    device.Put(kList,
+               "[MESSAGE]\r\nTOTAL=3\r\n[1]\r\nFILE_NAME=..\\Books\r\n[2]\r\nFILE_NAME=..\r\n[3]\r\nFILE_NAME=\r\n");
     for (const char* name : {"a.epub", "b.epub", "c.epub"})
         EXPECT_EQ(Open(name), name);
     EXPECT_THAT(Trees(), ElementsAre("a.epub", "b.epub", "c.epub"));

@@ -1,1 +1,155 @@
+#include "apppub/pub/pub_constants.h"
+#include "ebook/reader/tests/reader_test.h"
+#include "platform/engines/pdf/testing/make_pdf.h"
 
+namespace qv::ebook {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kPageColors[] = {RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255), RGB(255, 255, 0), RGB(0, 255, 255)};
+constexpr std::string_view kMarks = "NandFlash/Books/ebkbookmark.qvf";
+constexpr std::string_view kResumeQuestion = "Go on from where";
+
+class PdfReader : public ReaderTest {
+protected:
+    PdfReader()
+    {
+        screen = "CQV_PdfReaderDlg";
+        std::vector<PdfTestPage> pages;
+        for (const COLORREF color : kPageColors) {
+            pages.push_back({Format("%d %d %d rg 0 0 600 800 re f", GetRValue(color) / 255, GetGValue(color) / 255,
+                                    GetBValue(color) / 255)});
+        }
+        device.Put("NandFlash/Books/a.pdf", MakePdf(pages));
+    }
+
+    testing::AssertionResult Shows(COLORREF color, POINT at = {100, 380})
+    {
+        return device.WaitUntil([&] { return device.Pixel(at.x, at.y) == color; });
+    }
+    testing::AssertionResult ShowsPage(int number) { return Shows(kPageColors[number - 1]); }
+
+    /// Input is dropped while a page is awaited, so this repeats it until the page comes.
+    testing::AssertionResult Reaches(int number, const std::function<void()>& input)
+    {
+        return device.WaitUntil([&] {
+            input();
+            return device.WaitUntil([&] { return device.Pixel(100, 380) == kPageColors[number - 1]; }, 5000);
+        });
+    }
+
+    void Close()
+    {
+        device.Post(screen, WM_PUB_CLOSE_WND);
+        WaitForEnd();
+    }
+};
+
+TEST_F(PdfReader, TurnsPagesByKeyTapDragAndNumber)
+{
+    Open("a.pdf");
+    ASSERT_TRUE(ShowsPage(1));
+    EXPECT_THAT(device.Log(), HasSubstr("PageSize: 60000 x 80000 ==> 1536 x 2048"));
+    Keys({"left"});
+    ASSERT_TRUE(Reaches(2, [&] { Keys({"right"}); }));
+    ASSERT_TRUE(Reaches(3, [&] { Tap({400, 450}); }));
+    ASSERT_TRUE(Reaches(2, [&] { device.Drag({200, 240}, {600, 240}); }));
+    ASSERT_TRUE(device.WaitText("2/5"));
+
+    Command(WM_EBK_GOTO);
+    ASSERT_TRUE(device.WaitText("Go to page"));
+    Keys({"up", "up", "up", "up", "up", "ok"});
+    ASSERT_TRUE(ShowsPage(5));
+    Command(WM_EBK_NEXT_PAGE);
+    Command(WM_EBK_PREV_PAGE);
+    EXPECT_TRUE(ShowsPage(4));
+}
+
+TEST_F(PdfReader, KeepsThePlaceAndTheBookmarks)
+{
+    Open("a.pdf");
+    Command(WM_EBK_NEXT_PAGE);
+    ASSERT_TRUE(ShowsPage(2));
+    Command(WM_EBK_SAVE_BM, kMenuChoice, 1);
+    Command(WM_EBK_NEXT_PAGE);
+    ASSERT_TRUE(ShowsPage(3));
+    Close();
+    const std::string marks = "<a.pdf>\r\n2=0,0,1,1,5,0,0,0\r\n1=0,0,2,2,5,0,0,0\r\n";
+    EXPECT_EQ(device.Read(kMarks), marks);
+
+    Open("a.pdf");
+    ASSERT_TRUE(device.WaitText(kResumeQuestion));
+    Close();
+    EXPECT_EQ(device.Read(kMarks), marks) << "the question was not answered";
+
+    Open("a.pdf");
+    Answer(kResumeQuestion, true);
+    ASSERT_TRUE(ShowsPage(3));
+    Command(WM_EBK_OPEN_BM, kMenuChoice, 1);
+    ASSERT_TRUE(ShowsPage(2));
+    Close();
+
+    Open("a.pdf");
+    Answer(kResumeQuestion, false);
+    EXPECT_TRUE(ShowsPage(1));
+}
+
+TEST_F(PdfReader, ADocumentThatCannotBeOpenedKeepsItsBookmarks)
+{
+    const std::string marks = "<a.pdf>\r\n1=0,0,2,2,5,0,0,0\r\n";
+    device.Put(kMarks, marks);
+    for (const std::string& content : {std::string(), std::string("%PDF-1.4\n1 0 obj\n<<"), MakePdf({})}) {
+        device.Put("NandFlash/Books/a.pdf", content);
+        device.Launch("HideNand/Sys/App/QV_EBook.exe", "\\NandFlash\\Books\\a.pdf");
+        WaitForEnd();
+        EXPECT_EQ(device.Read(kMarks), marks);
+    }
+    EXPECT_THAT(device.Log(), HasSubstr("FPDFEMB_StartLoadDocument return 2"));
+}
+
+TEST_F(PdfReader, ShowsChineseWithoutAnEmbeddedFontAndZooms)
+{
+    // The character for "middle" has a stroke down its centre, which neither a blank nor a missing-glyph box has.
+    device.Put("NandFlash/Books/a.pdf", MakePdf({{"BT/Chinese 300 Tf 150 510 Td<4E2D>Tj ET"}}));
+    Open("a.pdf");
+    ASSERT_TRUE(Shows(kWhite));
+    EXPECT_EQ(device.Pixel(400, 200), RGB(0, 0, 0));
+    EXPECT_EQ(device.Pixel(350, 200), kWhite);
+
+    Command(WM_EBK_ZOOM_OUT);
+    Command(WM_EBK_ZOOM_OUT);
+    EXPECT_TRUE(Shows(RGB(0, 0, 0)));
+}
+
+TEST_F(PdfReader, StepsOverAPageThatIsASliver)
+{
+    device.Put("NandFlash/Books/a.pdf", MakePdf({{"", 5000, 1}, {}}));
+    Open("a.pdf");
+    ASSERT_TRUE(device.WaitLog("FPDFEMB_GetPageSize return 0"));
+    Command(WM_EBK_NEXT_PAGE);
+    EXPECT_TRUE(Shows(kWhite));
+}
+
+TEST_F(PdfReader, ShowsTheSystemsNoticesOverThePageAndClosesWithItsCard)
+{
+    device.Put("Storage Card/b.pdf", device.Read("NandFlash/Books/a.pdf"));
+    device.Set("card", "in");
+    Launch("\\Storage Card\\b.pdf");
+    Command(WM_PUB_POP_PUB_DLG, 7 << 8 | 5, PUB_DLG_ALARM);
+    ASSERT_TRUE(device.WaitText("07:05"));
+    EXPECT_NE(device.Pixel(400, 240), kPageColors[0]);
+
+    Command(WM_PUB_POP_PUB_DLG, 1, PUB_DLG_USB_ATTACH);
+    ASSERT_TRUE(device.WaitLog("CQV_UsbAttach::End by 7")) << "there is no cable";
+    Keys({"ok"});
+    EXPECT_TRUE(Shows(kPageColors[0], {400, 240}));
+
+    device.Set("card", "out");
+    device.Post(screen, WM_PUB_EXT_STORAGE_ATTACH, 0, 0);
+    WaitForEnd();
+}
+
+} // namespace
+} // namespace qv::ebook

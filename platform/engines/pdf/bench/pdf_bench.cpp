@@ -31,11 +31,10 @@ const std::string& Document()
 
 void ByKit(benchmark::State& state)
 {
-    const PdfFileAccess file{
-        [](const PdfFileAccess*) { return static_cast<DWORD>(Document().size()); },
-        [](const PdfFileAccess*, BYTE* buffer, DWORD offset, DWORD size) {
-            return Document().copy(reinterpret_cast<char*>(buffer), size, offset) == size ? 0 : 1;
-        }};
+    const PdfFileAccess file{[](const PdfFileAccess*) { return static_cast<DWORD>(Document().size()); },
+                             [](const PdfFileAccess*, BYTE* buffer, DWORD offset, DWORD size) {
+                                 return Document().copy(reinterpret_cast<char*>(buffer), size, offset) == size ? 0 : 1;
+                             }};
     qv::Bytes arena(kArenaSize);
     PdfDocument* document = nullptr;
     FPDFEMB_InitFixedMemory(arena.data(), arena.size());

@@ -1,0 +1,73 @@
+#include "ebook/lib/testing/make_book.h"
+#include "ebook/reader/tests/reader_test.h"
+
+namespace qv::ebook {
+namespace {
+
+constexpr std::string_view kChaptersTitle = "CQV_EPubListDlg";
+
+class EpubList : public ReaderTest {
+protected:
+    static std::string Book()
+    {
+        return MakeZip(EpubFiles({"opening words", NumberedLines(100), "closing words"},
+                                 "<reference href='c1.xhtml' title='The long one'/>"));
+    }
+};
+
+TEST_F(EpubList, PreviewsAChapterOpensItAndComesBackToThePlace)
+{
+    device.Put("NandFlash/Books/a.epub", Book());
+    Open("a.epub");
+    ASSERT_TRUE(device.WaitText("The long one"));
+    ASSERT_TRUE(device.WaitText("opening words"));
+    Keys({"down"});
+    ASSERT_TRUE(device.WaitText("line 1"));
+    Keys({"ok"});
+    Command(WM_EBK_NEXT_PAGE);
+    const int place = TopLine();
+    EXPECT_GT(place, 0);
+    Keys({"exit"});
+    Leave();
+
+    Open("a.epub");
+    ASSERT_TRUE(device.WaitWindow(kNormalTitle));
+    EXPECT_EQ(TopLine(), place);
+    Command(WM_EBK_NEXT_FILE);
+    device.Texts();
+    Command(WM_PUB_CLOSE_WND);
+    ASSERT_TRUE(device.WaitText("The long one"));
+    EXPECT_TRUE(device.WaitText("closing words")) << "the chapter read last has the focus";
+}
+
+TEST_F(EpubList, IgnoresAPlaceInAChapterThatIsNotThere)
+{
+    device.Put("NandFlash/Books/a.epub", Book());
+    device.Put("NandFlash/Books/ebkbookmark.qvf", "<a.epub>\r\n0=0,0,5,1,9,8,0,3\r\n");
+    Open("a.epub");
+    ASSERT_TRUE(device.WaitText("opening words"));
+    EXPECT_EQ(device.Windows().front().title, kChaptersTitle);
+}
+
+TEST_F(EpubList, SaysWhyABookIsRefusedWhetherOrNotTheListOpenedIt)
+{
+    const std::pair<std::string, const char*> cases[] = {
+        {Book().substr(0, 300), "damaged"},
+        {MakeZip({{"mimetype", "text/plain"}}), "damaged"},
+        {Book() + std::string((4 << 20) + 1 - Book().size(), ' '), "too large"},
+    };
+    for (const auto& [content, reason] : cases) {
+        device.Put("NandFlash/Books/a.epub", content);
+        Open("a.epub");
+        Answer(reason, true);
+        WaitForEnd();
+    }
+
+    Launch();
+    Keys({"ok"});
+    Answer("too large", true);
+    EXPECT_EQ(device.Windows().front().title, kListTitle);
+}
+
+} // namespace
+} // namespace qv::ebook
