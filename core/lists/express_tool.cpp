@@ -42,7 +42,8 @@ bool CQV_CtlExpressTool::Create(HWND parent, const EXP_TOOL_PARAM& param, const 
 bool CQV_CtlExpressTool::InitList()
 {
     const auto [sides, ends] = m_param.ListMargin;
-    const CORE_UI::ListCtrl& skin = g_pCoreUI->LSTCTL;
+    // The cells of a row are narrow, and their texts need all of them.
+    const CORE_UI::ListCtrl skin = m_param.ListMode & LISTCTRL_HORIZONTAL ? CORE_UI::ListCtrl{} : g_pCoreUI->LSTCTL;
     const LISTCTRL_PARAM param{.hBkgndDC = m_background.GetHdc(),
                                .ItemCY = m_param.ListItemSize.cy,
                                .Mode = m_param.ListMode | LISTCTRL_SCRBAR_NEVER,

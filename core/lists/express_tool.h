@@ -66,6 +66,8 @@ public:
     bool UpdateToHDC(HDC dc, int x, int y);
     /// Slides the panel in or out, and returns when that is done.
     bool Hide(bool collapse);
+    /// The same at once, without drawing.
+    void SetExpanded(bool expanded);
     /// Keys are never taken.
     bool PreTranslateMessage(MSG& msg);
 
@@ -76,7 +78,6 @@ private:
     void DrawWinBkgnd(HDC dc, POINT at) const;
     void DrawBkgnd();
     void DrawCartoon(HDC window, int x);
-    void SetExpanded(bool expanded);
 
     HWND m_parent = 0;
     UINT m_message = 0;

@@ -50,8 +50,9 @@ def draw_icons(skin):
 
 
 def draw_menu_styles(skin, ids):
-    for name in ("ZoomBar", "PhotoBar", "ItemList", "MainMenu", "Tool", "SysInfo"):
+    for name in ("PhotoBar", "ItemList", "MainMenu", "Tool", "SysInfo"):
         skin.abm(f"Dsktp_{name}_Bkgnd", card(skin))
+    skin.abm("Dsktp_ZoomBar_Bkgnd", card(skin, height=80))
     skin.abm("Dsktp_Bkgnd", panel(8, 8, skin.ground, radius=0, opacity=0.6))
     skin.abm("Dsktp_ItemList_ItemBk", blank(32, 32).add(panel(32, 1, skin.raised, radius=0), y=31))
     skin.abm("Dsktp_ItemList_ItemBk_Sel", panel(32, 32, skin.raised, PANEL_CORNER, skin.accent))

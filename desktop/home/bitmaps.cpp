@@ -1,8 +1,7 @@
 #include "desktop/home/bitmaps.h"
 
-#include "apppub/pub/hardware/device_api.h"
-#include "apppub/pub/pub.h"
-#include "apppub/pub/upgrade.h"
+#include "apppub/pub/screen/skin_bitmap.h"
+#include "platform/text/format.h"
 #include "apppub/savers/clock_bitmaps.h"
 #include "desktop/main_ui.h"
 
@@ -11,17 +10,8 @@
 namespace qv::desktop {
 namespace {
 
-constexpr struct {
-    std::u16string_view name;
-    bool convertible;
-} kSlots[DSKTP_ABMP_NUM] = {
-    {u"Dsktp_ZoomBar_Bkgnd", false},       {u"Dsktp_ZoomBar_SelAni", true},  {u"Dsktp_PhotoBar_Bkgnd", false},
-    {u"Dsktp_Wheel_SelAni", true},         {u"Dsktp_ItemList_Bkgnd", false}, {u"Dsktp_ItemList_ItemBk", false},
-    {u"Dsktp_ItemList_ItemBk_Sel", false}, {u"Dsktp_ItemList_SelAni", true}, {u"Dsktp_ExpTool_Bkgnd", false},
-    {u"Dsktp_ExpTool_IconList", false},    {u"Dsktp_DgtClk_Bkgnd", true},    {u"Dsktp_HandClk_Bkgnd", true},
-    {u"Dsktp_HandClk_Hour", true},         {u"Dsktp_HandClk_Minute", true},  {u"Dsktp_HandClk_Second", true},
-    {u"Dsktp_BallClk_Bkgnd", true},        {u"Dsktp_BallClk_Hour", true},    {u"Dsktp_BallClk_Minute", true},
-    {u"Dsktp_BallClk_Second", true},       {u"Dsktp_Calendar_Bkgnd", true},
+constexpr std::u16string_view kNames[DSKTP_ABMP_NUM] = {
+    u"Dsktp_ZoomBar_Bkgnd", u"Dsktp_ZoomBar_SelAni", u"Dsktp_PhotoBar_Bkgnd", u"Dsktp_Wheel_SelAni", u"Dsktp_ItemList_Bkgnd", u"Dsktp_ItemList_ItemBk", u"Dsktp_ItemList_ItemBk_Sel", u"Dsktp_ItemList_SelAni", u"Dsktp_ExpTool_Bkgnd", u"Dsktp_ExpTool_IconList", u"Dsktp_DgtClk_Bkgnd", u"Dsktp_HandClk_Bkgnd", u"Dsktp_HandClk_Hour", u"Dsktp_HandClk_Minute", u"Dsktp_HandClk_Second", u"Dsktp_BallClk_Bkgnd", u"Dsktp_BallClk_Hour", u"Dsktp_BallClk_Minute", u"Dsktp_BallClk_Second", u"Dsktp_Calendar_Bkgnd",
 };
 
 bool IsBorrowedFromSaver(DSKTP_ABMP_ID id)
@@ -38,44 +28,31 @@ bool IsBorrowedFromSaver(DSKTP_ABMP_ID id)
 
 const BitmapData* Bitmaps::Get(DSKTP_ABMP_ID id)
 {
-    const auto name = IsBorrowedFromSaver(id) ? SCRNSV_CLOCK_ABMP_LIST[id - DSKTP_ABMP_DGTCLK_BKGND] : kSlots[id].name;
-    return Get({std::u16string(name), kSlots[id].convertible});
+    return Named(IsBorrowedFromSaver(id) ? SCRNSV_CLOCK_ABMP_LIST[id - DSKTP_ABMP_DGTCLK_BKGND] : kNames[id]);
 }
 
 const BitmapData* Bitmaps::IconFrame(int frame)
 {
-    return Get({Format(u"Dsktp_Icon_List%02d", frame)});
+    return Named(Format(u"Dsktp_Icon_List%02d", frame));
 }
 
 const BitmapData* Bitmaps::BigIconFrame(int frame)
 {
-    return Get({Format(u"Dsktp_BigIcon_List%02d", frame)});
+    return Named(Format(u"Dsktp_BigIcon_List%02d", frame));
 }
 
-const BitmapData* Bitmaps::Get(const Source& source)
+const BitmapData* Bitmaps::Named(std::u16string_view name)
 {
     Reload();
-    const auto [entry, isNew] = m_bitmaps.try_emplace(source);
+    const auto [entry, isNew] = m_bitmaps.try_emplace(std::u16string(name));
     if (isNew)
-        Load(source, entry->second);
+        LoadSkinBitmap(entry->second, name);
     return &entry->second.Data();
-}
-
-void Bitmaps::Load(const Source& source, CQV_IBitmap& bitmap)
-{
-    const std::u16string path = CQV_Pub::GetUiPath(ALPHABMP_DIR, source.name + u".abm");
-    const bool defaultSkin = CQV_Pub::CurUiIsDefultUI();
-    if (AlphaBitmap_LoadFromFile(bitmap.Receive(), path))
-        return;
-    // The skin's own PNG comes before the default skin's bitmap.
-    if (source.convertible && CQV_Upgrade::ConvertABmpFromPNG(path, defaultSkin))
-        CQV_DeviceAPI::SaveFileSysFatTable();
-    CQV_Upgrade::LoadAlphaBitmapFromFile(bitmap.Receive(), path, std::malloc, !defaultSkin);
 }
 
 void Bitmaps::Unload()
 {
-    for (auto& [source, bitmap] : m_bitmaps)
+    for (auto& [name, bitmap] : m_bitmaps)
         bitmap.Release();
     m_unloaded = true;
 }
@@ -84,8 +61,8 @@ void Bitmaps::Reload()
 {
     if (!std::exchange(m_unloaded, false))
         return;
-    for (auto& [source, bitmap] : m_bitmaps)
-        Load(source, bitmap);
+    for (auto& [name, bitmap] : m_bitmaps)
+        LoadSkinBitmap(bitmap, name);
 }
 
 } // namespace qv::desktop

@@ -48,18 +48,9 @@ public:
     void Clear() { m_bitmaps.clear(); }
 
 private:
-    struct Source {
-        std::u16string name;
-        /// A skin may bring it as a PNG.
-        bool convertible = false;
+    const BitmapData* Named(std::u16string_view name);
 
-        auto operator<=>(const Source&) const = default;
-    };
-
-    const BitmapData* Get(const Source& source);
-    static void Load(const Source& source, CQV_IBitmap& bitmap);
-
-    std::map<Source, CQV_IBitmap> m_bitmaps;
+    std::map<std::u16string, CQV_IBitmap> m_bitmaps;
     bool m_unloaded = false;
 };
 

@@ -80,6 +80,8 @@ bool CQV_DsktpTool::InitExpressTool(HWND window, HDC background)
     }
     SetExpressTitle();
     m_pExpressTool->SetListNumber(ui.EXP_ID_LIST[0]);
+    // A panel that cannot slide is always open.
+    m_pExpressTool->SetExpanded(param.SlideFrames == 0);
     return true;
 }
 

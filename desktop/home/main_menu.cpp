@@ -164,6 +164,7 @@ void CQV_DsktpMainMenu::UpdateBigIcon(int index, bool redraw)
 {
     if (!m_bigIcon || index < 0 || index >= std::ssize(Programs()))
         return;
+    m_bigIconItem = index;
     m_bigIcon->SetCell(IconOf(Programs()[index]));
     m_bigIcon->SetText(m_titleOf(Programs()[index]));
     if (redraw)
@@ -180,8 +181,12 @@ void CQV_DsktpMainMenu::DrawBigIcon(HDC dc)
 
 void CQV_DsktpMainMenu::ShowNextFrame()
 {
-    if (m_bigIcon)
+    if (m_bigIcon) {
+        // Not every style reports that its focus has moved.
+        if (const int focus = m_menu->GetFocusedItemID(); focus != m_bigIconItem)
+            UpdateBigIcon(focus, true);
         m_bigIcon->ShowNextFrame();
+    }
     if (auto* grid = dynamic_cast<CQV_IconList*>(m_menu.get()))
         grid->ShowNextFrame();
     else if (auto* wheel = dynamic_cast<CQV_Wheel*>(m_menu.get()))

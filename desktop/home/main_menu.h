@@ -74,5 +74,6 @@ private:
     DSKTP_STYLE_KIND m_style = DSKTP_STYLE_ICON_GRID;
     std::unique_ptr<CQV_MainMenu> m_menu;
     std::unique_ptr<CQV_Icon> m_bigIcon;
+    int m_bigIconItem = 0;
     IconDrag m_drag;
 };

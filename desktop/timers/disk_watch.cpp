@@ -5,6 +5,8 @@
 #include "core/util/log.h"
 #include "platform/window/enumerate.h"
 
+#include <utility>
+
 namespace qv::desktop {
 namespace {
 
@@ -61,11 +63,14 @@ void DiskWatch::CheckDiskList()
         if (m_rounds[storage] == 0)
             continue;
         --m_rounds[storage];
-        if (now[storage] == before[storage])
+        // The shared count is any program's: one that has listed the root meanwhile hides the change.
+        const int lastSeen = std::exchange(m_seen[storage], now[storage]);
+        const int was = before[storage] != now[storage] ? before[storage] : lastSeen;
+        if (now[storage] == was)
             continue;
         m_rounds[storage] = 0;
-        SuggestStartFolder(storage, before[storage], now[storage]);
-        TellLists(storage, now[storage] > before[storage]);
+        SuggestStartFolder(storage, was, now[storage]);
+        TellLists(storage, now[storage] > was);
     }
 }
 

@@ -16,6 +16,7 @@ public:
 
 private:
     std::array<int, EXT_STORAGE_COUNT> m_rounds{};
+    std::array<int, EXT_STORAGE_COUNT> m_seen{};
 };
 
 } // namespace qv::desktop

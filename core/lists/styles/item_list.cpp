@@ -40,6 +40,7 @@ bool CQV_ItemList::Create(HWND parent, const ITEMLIST_PARAM& param, const ITEMLI
         .Margins = {param.uMarginX, param.uMarginX, 0, param.uMarginX, param.uMarginY, param.uMarginY},
         .ContentXMargin = param.uContentMarginX,
         .IconYMargin = param.uContentMarginY,
+        .IconXMargin = g_pCoreUI->LSTCTL.ICON_XMARGIN,
         .ItemWidth = param.uItemCX,
         .MarginsGiven = true,
         .ImagesGiven = true,

@@ -1,0 +1,47 @@
+// What a user waits for: the home screen after power-on, and the books after a tap. The times are taken
+// from outside the device, and so include the simulator's own commands.
+#include "host/bench/compare.h"
+#include "host/simulator/fixture/device.h"
+
+#include <chrono>
+
+namespace {
+
+constexpr POINT kBooksIcon{400, 140};
+
+/// Times the step from `act` to the first text that holds `text`.
+void TimeUntil(benchmark::State& state, qv::Device& device, const std::function<void()>& act, std::string_view text)
+{
+    const auto start = std::chrono::steady_clock::now();
+    act();
+    if (!device.WaitText(text))
+        state.SkipWithError("the screen did not come");
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+}
+
+void PowerOn(benchmark::State& state)
+{
+    qv::Device device;
+    for (auto _ : state) {
+        device.Stop();
+        TimeUntil(state, device, [&] { device.Start(); }, "Notebook");
+    }
+}
+
+void OpenBooks(benchmark::State& state)
+{
+    qv::Device device;
+    for (auto _ : state) {
+        if (!device.WaitWindow("CQV_DsktpDlg") || !device.WaitIdle())
+            state.SkipWithError("no home screen");
+        device.Texts();
+        device.Pen("down", kBooksIcon.x, kBooksIcon.y);
+        TimeUntil(state, device, [&] { device.Pen("up", kBooksIcon.x, kBooksIcon.y); }, "User guide");
+        device.Key("home");
+    }
+}
+
+const qv::Comparison kPowerOn("power-on to the home screen", 0.5, PowerOn, qv::Comparison::Clock::Manual);
+const qv::Comparison kOpenBooks("tap to the reader's first screen", 0.15, OpenBooks, qv::Comparison::Clock::Manual);
+
+} // namespace

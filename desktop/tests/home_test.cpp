@@ -1,0 +1,215 @@
+// The home screen of a running device, as its user meets it.
+#include "apppub/pub/inbuilt_apps.h"
+#include "apppub/pub/messages.h"
+#include "desktop/messages.h"
+#include "host/simulator/fixture/device.h"
+
+#include <gmock/gmock.h>
+
+#include <regex>
+
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr std::string_view kHome = "CQV_DsktpDlg";
+constexpr std::string_view kSettingsFile = "HideNand/Sys/Set/MainSet.ini";
+constexpr POINT kBooks{400, 140};
+constexpr POINT kFiles{704, 140};
+constexpr POINT kTools{400, 308};
+constexpr POINT kFreeSpace{560, 450};
+
+class Home : public testing::Test {
+protected:
+    void SetLayout(const std::string& key, const std::string& value)
+    {
+        constexpr std::string_view kFile = "HideNand/Sys/UI/Dark/MainUI.ini";
+        device.Put(kFile, std::regex_replace(device.Read(kFile), std::regex('\n' + key + "=[^\r]*"),
+                                             '\n' + key + '=' + value));
+    }
+
+    void Boot()
+    {
+        device.Start();
+        ASSERT_TRUE(AtHome());
+    }
+
+    testing::AssertionResult AtHome()
+    {
+        const auto shown = device.WaitWindow(kHome);
+        return shown ? device.WaitIdle() : shown;
+    }
+
+    /// Shows that the desktop takes input.
+    void OpenTools()
+    {
+        ASSERT_TRUE(AtHome());
+        device.Tap(kTools.x, kTools.y);
+        ASSERT_TRUE(device.WaitWindow("CQV_AppListDlg"));
+        ASSERT_TRUE(device.WaitIdle());
+    }
+
+    void Keys(std::initializer_list<std::string_view> keys)
+    {
+        for (const std::string_view key : keys) {
+            device.Key(key);
+            ASSERT_TRUE(device.WaitIdle());
+        }
+    }
+
+    void Lift(POINT icon)
+    {
+        const auto lifts = [&] { return device.Log().rfind("OnTouchLongPress"); };
+        const auto before = lifts();
+        device.Pen("down", icon.x, icon.y);
+        ASSERT_TRUE(device.WaitUntil([&] { return lifts() != before; }));
+    }
+
+    /// Of an icon's square, beside its glyph.
+    COLORREF ColorOf(POINT icon) { return device.Pixel(icon.x - 36, icon.y); }
+
+    qv::Device device{{.start = false}};
+};
+
+TEST_F(Home, StartsAToolAndComesBackWholeThoughMemoryIsShort)
+{
+    Boot();
+    const COLORREF books = ColorOf(kBooks);
+    device.Set("free-memory", "8M");
+    OpenTools();
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitLog("After FreeDsktpMemory(Full)"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("home");
+    ASSERT_TRUE(AtHome());
+    EXPECT_EQ(ColorOf(kBooks), books);
+    OpenTools();
+    EXPECT_THAT(device.Log(), Not(HasSubstr("---ASSERT---")));
+}
+
+TEST_F(Home, StaysUsableWhenAProgramIsUnknownOrMissingOrEndsAtOnce)
+{
+    Boot();
+    device.Post(kHome, WM_DSKTP_RUN_APP, 50);
+    ASSERT_TRUE(device.WaitLog("Running app 50 failed!"));
+
+    device.Post(kHome, WM_DSKTP_RUN_APP, APP_ID_DTVPLY);
+    ASSERT_TRUE(device.WaitText("could not be started"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("ok");
+    ASSERT_TRUE(AtHome());
+
+    device.Post(kHome, WM_DSKTP_RUN_APP, APP_ID_MAIN);
+    ASSERT_TRUE(device.WaitLog("already has been run"));
+    ASSERT_TRUE(device.WaitLog("End App"));
+    OpenTools();
+}
+
+TEST_F(Home, ADraggedIconKeepsItsNewPlaceAfterAPowerCutAndAKeyPutsItBack)
+{
+    Boot();
+    const COLORREF books = ColorOf(kBooks);
+    Lift(kBooks);
+    device.Pen("move", kTools.x, kTools.y);
+    device.Key("exit");
+    ASSERT_TRUE(device.WaitLog("Cancel OSD_DRAG(3)"));
+    device.Pen("up", kTools.x, kTools.y);
+    ASSERT_TRUE(AtHome());
+    EXPECT_EQ(ColorOf(kBooks), books);
+
+    Lift(kBooks);
+    device.Pen("move", kFiles.x, kFiles.y);
+    device.Pen("up", kFiles.x, kFiles.y);
+    ASSERT_TRUE(device.WaitUntil([&] { return device.Read(kSettingsFile).find("6,17,9,10") != std::string::npos; }));
+    EXPECT_THAT(device.Log(), Not(HasSubstr("OnRunApp")));
+    device.Stop();
+    Boot();
+    EXPECT_EQ(ColorOf(kFiles), books);
+}
+
+TEST_F(Home, EveryStyleStartsWhatItShows)
+{
+    SetLayout("ID_LIST", "6,0,4,1,2,3,5");
+    const struct {
+        int style;
+        std::initializer_list<std::string_view> keys;
+        const char* title;
+    } cases[] = {
+        {1, {"down", "down", "down", "ok"}, "Tools"},
+        {2, {"right", "ok"}, "Tools"},
+        {3, {"right", "right", "right", "ok"}, "Tools"},
+        {4, {"right", "right", "right", "ok"}, "Tools"},
+        {5, {"ok"}, "Programs"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.style);
+        device.Put(kSettingsFile, "[APP_SETTING]\nDSKTP_STYLE_ID=" + std::to_string(c.style));
+        Boot();
+        for (const std::string_view key : c.keys)
+            device.Key(key);
+        ASSERT_TRUE(device.WaitWindow("CQV_AppListDlg"));
+        EXPECT_TRUE(device.WaitText(c.title));
+        device.Stop();
+    }
+}
+
+TEST_F(Home, TheExpressToolChoosesAWidgetThatFollowsTheClockAndCanBeDragged)
+{
+    SetLayout("TOOL_FLAG", "0,1,1,1,1,0");
+    Boot();
+    device.Set("clock", "2027-02-28 12:00:00");
+    device.Tap(24, 442);
+    ASSERT_TRUE(device.WaitText("Calendar"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Tap(326, 440);
+    ASSERT_TRUE(device.WaitText("2027-02"));
+    device.Set("clock", "2027-03-01 12:00:00");
+    ASSERT_TRUE(device.WaitText("2027-03"));
+
+    constexpr POINT kEdgeOfCard{44, 100};
+    const COLORREF card = device.Pixel(kEdgeOfCard.x, kEdgeOfCard.y);
+    device.Drag({100, 150}, {76, 150});
+    ASSERT_TRUE(device.WaitLog("Apply OSD_DRAG(2): OsdPos=16 x 80"));
+    ASSERT_TRUE(AtHome());
+    EXPECT_EQ(device.Pixel(kEdgeOfCard.x - 24, kEdgeOfCard.y), card);
+    EXPECT_NE(device.Pixel(304, kEdgeOfCard.y), card);
+}
+
+TEST_F(Home, TheMenuOffersTheLastBookOnlyWhileItExists)
+{
+    device.Put("NandFlash/Books/Tale.txt", "Once.");
+    device.Put("HideNand/Sys/Set/EBookSet.ini", "[APP_SETTING]\nLAST_PLAY_PATH=\\NandFlash\\Books\\Tale.txt\n");
+    Boot();
+    Keys({"menu", "ok"});
+    ASSERT_TRUE(device.WaitText("Books: Tale.txt"));
+    Keys({"exit", "exit"});
+
+    device.Remove("NandFlash/Books/Tale.txt");
+    device.Texts();
+    Keys({"menu"});
+    EXPECT_THAT(device.Texts(), testing::AllOf(testing::Contains("Standby"), Not(testing::Contains("Recent"))));
+}
+
+TEST_F(Home, ASwipeChangesTheWallpaperAndANewSkinStartsWithItsOwnPages)
+{
+    device.Put(kSettingsFile, "[APP_SETTING]\nDSKTP_STYLE_ID=0\n[APP_LIST]\nAPP_PAGE_NUM=1\nAPP_ID_LIST_00=2,15,10\n");
+    Boot();
+    const auto ground = [&] { return device.Pixel(kFreeSpace.x, kFreeSpace.y); };
+    const COLORREF plain = ground();
+    device.Drag(kFreeSpace, {kFreeSpace.x - 300, kFreeSpace.y});
+    ASSERT_TRUE(device.WaitUntil([&] { return ground() != plain; }));
+    device.Drag({kFreeSpace.x - 300, kFreeSpace.y}, kFreeSpace);
+    ASSERT_TRUE(device.WaitUntil([&] { return ground() == plain; }));
+
+    device.Post(kHome, WM_PUB_CHANGE_SKIN);
+    ASSERT_TRUE(device.WaitText("Light"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("down");
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitLog("After ReInitDesktop"));
+    EXPECT_GT(GetRValue(ground()), 200);
+    OpenTools();
+}
+
+} // namespace

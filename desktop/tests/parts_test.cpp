@@ -1,0 +1,254 @@
+// The desktop's parts that can do without its window.
+#include "apppub/pub/hardware/device_api.h"
+#include "apppub/pub/files/file_manage.h"
+#include "apppub/testing/app_test.h"
+#include "core/lists/styles/item_list.h"
+#include "desktop/home/bitmaps.h"
+#include "desktop/home/main_menu.h"
+#include "desktop/home/menu_styles.h"
+#include "desktop/launch/program_list.h"
+#include "desktop/timers/battery_watch.h"
+#include "desktop/timers/dialog_requests.h"
+#include "desktop/timers/disk_watch.h"
+#include "desktop/timers/schedule.h"
+
+namespace {
+
+using namespace qv::desktop;
+using testing::ElementsAre;
+
+class DesktopParts : public qv::AppTest {
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        ASSERT_TRUE(LoadDesktopUi());
+        Main_LoadAppSetting(g_MainAppSetting);
+    }
+    void TearDown() override { FreeMainResources(); }
+
+    static std::vector<WORD> Page(int page, const MAIN_APP_SETTING& setting = g_MainAppSetting)
+    {
+        const auto ids = qv::ListValues(setting.APP_ID_LIST[page]);
+        return {ids.begin(), ids.end()};
+    }
+
+    /// The parameters with which the window was asked for that dialog.
+    static std::vector<WPARAM> Asked(qv::Listener& window, PUB_DIALOG_ID dialog)
+    {
+        std::vector<WPARAM> parameters;
+        for (const auto& heard : window.Take()) {
+            if (heard.message == WM_PUB_POP_PUB_DLG && heard.lParam == dialog)
+                parameters.push_back(heard.wParam);
+        }
+        return parameters;
+    }
+};
+
+TEST_F(DesktopParts, ALayoutIsBroughtIntoRange)
+{
+    device.Put("NandFlash/ui.ini", "[DSKTP]\nICON_FRAME_NUM=25\nAPP_MAX_MEMORY=4\n"
+                                   "[DSKTP_STYLE]\nID_LIST=2,3,1\n"
+                                   "[MAGIC]\nNOR_ICON_ID=99\nFOC_ICON_ID_LIST=2,3,40\n"
+                                   "[ZOOMBAR]\nICON_FRAME_ID=18,17\n"
+                                   "[SYSMNG]\nMAIN_MENU_NUM=3\nMAIN_MENU_LIST=200,207,211\n"
+                                   "[CHARGE]\nFRAME_DELAY=40\n");
+    CQV_Ini ini;
+    ASSERT_TRUE(ini.Open(u"\\NandFlash\\ui.ini"));
+    g_pCoreUI->WHEEL.SUPPORT = 0;
+    const MAIN_UI ui = ReadMainUi(ini);
+
+    EXPECT_EQ(ui.DSKTP.ICON_FRAME_NUM, 20);
+    EXPECT_EQ(ui.DSKTP.MAX_ITEM_PER_PAGE, 30);
+    EXPECT_EQ(ui.DSKTP.APP_MAX_MEMORY, 10u << 20);
+    EXPECT_THAT(qv::ListValues(ui.DSKTP_STYLE.ID_LIST), ElementsAre(DSKTP_STYLE_ICON_GRID, DSKTP_STYLE_ZOOMBAR));
+    EXPECT_EQ(ui.MAGIC.NOR_ICON_ID, 19);
+    EXPECT_THAT(qv::ListValues(ui.MAGIC.FOC_ICON_ID_LIST), ElementsAre(3, 19));
+    EXPECT_THAT(ui.ZOOMBAR.ICON_FRAME_ID, ElementsAre(15, 15));
+    EXPECT_THAT(std::span(ui.SYSMNG.MAIN_MENU_LIST).first(ui.SYSMNG.MAIN_MENU_NUM), ElementsAre(200, 211));
+    EXPECT_EQ(ui.CHARGE.FRAME_DELAY, 100u);
+}
+
+TEST_F(DesktopParts, DamagedSettingsStillGiveAUsableDesktop)
+{
+    const std::vector<WORD> configured = Page(0);
+    const struct {
+        const char* choices;
+        const char* pages;
+        WORD style, tool;
+        BYTE pageCount;
+        std::vector<WORD> firstPage;
+    } cases[] = {
+        {"DSKTP_STYLE_ID=2\nDSKTP_TOOL_ID=5", "APP_PAGE_NUM=9\nAPP_ID_LIST_00=2,15,10", 2, 5, 5, {15, 10}},
+        {"DSKTP_STYLE_ID=5\nDSKTP_TOOL_ID=8", "APP_PAGE_NUM=2\nAPP_ID_LIST_00=0", 0, 0, 1, configured},
+    };
+    for (const auto& c : cases) {
+        device.Put("HideNand/Sys/Set/MainSet.ini", qv::Format("[APP_SETTING]\n%s\n[APP_LIST]\n%s\n", c.choices, c.pages));
+        MAIN_APP_SETTING setting;
+        Main_LoadAppSetting(setting);
+        EXPECT_EQ(std::tuple(setting.DSKTP_STYLE_ID, setting.DSKTP_TOOL_ID, setting.APP_PAGE_NUM, Page(0, setting)),
+                  std::tuple(c.style, c.tool, c.pageCount, c.firstPage));
+    }
+}
+
+TEST_F(DesktopParts, AWheelMirrorsItsListedHalfAndSpreadsEvenlyWithoutAList)
+{
+    g_MainUI.WHEEL.DEGREE_LIST[3] = {270, 300, 340, 0, 30, 60, 90};
+    EXPECT_THAT(GetWheelDegrees(6), ElementsAre(270, 340, 30, 90, 150, 200));
+    EXPECT_THAT(GetWheelDegrees(4), ElementsAre(270, 0, 90, 180));
+    EXPECT_THAT(GetWheelDegrees(1), ElementsAre(270));
+    EXPECT_EQ(GetWheelDegrees(30)[15], 90);
+}
+
+TEST_F(DesktopParts, AnIconHeldAtTheEdgeTurnsThePagesAndLandsOnlyWhereThereIsRoom)
+{
+    g_MainAppSetting = {.APP_PAGE_NUM = 3, .APP_ID_LIST = {{{2, 10, 17}, {2, 9, 14}, {1, 15}}}, .DSKTP_STYLE_ID = 1};
+    g_MainUI.DSKTP.MAX_ITEM_PER_PAGE = 2;
+    const qv::Listener window;
+    Bitmaps bitmaps;
+    CQV_DsktpMainMenu menu(bitmaps, [](UINT) { return u"title"; });
+    ASSERT_TRUE(menu.CreateMainMenu(window.GetSafeHwnd(), nullptr));
+    auto& list = dynamic_cast<CQV_ItemList&>(*menu.Control());
+    const POINT firstRowEnd{list.GetRect().right - 1, list.GetRect().top + 8};
+    const auto carryFirstIcon = [&](int tenths) {
+        list.SetCurPageID(0);
+        menu.BeginIconDrag(0);
+        menu.CheckDragPageFlip(firstRowEnd);
+        for (int tick = 0; tick < tenths; ++tick)
+            menu.OnDragPageFlipTimer(100);
+        return menu.EndIconDrag(firstRowEnd);
+    };
+
+    EXPECT_FALSE(carryFirstIcon(11));
+    EXPECT_EQ(list.GetCurPageID(), 1);
+    EXPECT_TRUE(carryFirstIcon(30));
+    EXPECT_THAT(Page(0), ElementsAre(17));
+    EXPECT_THAT(Page(1), ElementsAre(9, 14));
+    EXPECT_THAT(Page(2), ElementsAre(10, 15));
+    EXPECT_EQ(list.GetItemNumber(2), 2);
+}
+
+TEST_F(DesktopParts, AListSkipsBrokenEntriesAndNamesNoProgramOutsideTheSystemVolume)
+{
+    CQV_IniW ini;
+    ASSERT_TRUE(ini.Create(CQV_Pub::GetAppPath(SYS_GAME_DIR, u"GameList.ini")));
+    const std::pair<std::u16string, std::u16string> paths[] = {
+        {u"Near.exe", u"\\HideNand\\Sys\\App\\Game\\Near.exe"},
+        {u"../Up.exe", u"\\HideNand\\Sys\\App\\Up.exe"},
+        {u"\\NandFlash\\Far.exe", u""},
+        {u"\\HideNand\\..\\NandFlash\\Far.exe", u""},
+        {u"..\\..\\..\\..\\..\\NandFlash\\Far.exe", u""},
+    };
+    for (int id = 2000; const auto& [given, expected] : paths) {
+        const std::string name = std::to_string(id++);
+        ini.WriteText("APP_LIST", name, name);
+        ini.WriteNum("APP_TYPE", name, 3);
+        ini.WriteText("APP_PATH", name, given);
+    }
+    ini.WriteText("APP_LIST", "2100", "Untyped");
+    ini.WriteNum("APP_LIST", "APP_ID_LIST", 8, 2100, 2101, APP_ID_CORE, 2000, 2001, 2002, 2003, 2004);
+    ASSERT_TRUE(ini.Save());
+
+    ProgramList list;
+    ASSERT_TRUE(list.Open(APP_ID_GAME));
+    const auto entries = list.Entries();
+    ASSERT_EQ(entries.size(), std::size(paths));
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        EXPECT_EQ(list.ProgramPath(entries[i]), paths[i].second) << i;
+}
+
+TEST_F(DesktopParts, AnAlarmRingsOnceInItsMinuteAndOnItsDays)
+{
+    constexpr DWORD kHalfPastSeven = qv::AlarmWord::kOn | 7 << 8 | 30;
+    constexpr DWORD kMondays = 1 << (qv::AlarmWord::kSundayBit + 1);
+    const struct {
+        DWORD alarm;
+        WORD dayOfWeek;
+        std::vector<WORD> minutes;
+        std::size_t rings;
+        bool staysOn;
+    } cases[] = {
+        {kHalfPastSeven | kMondays, 1, {29, 30, 30, 31}, 1, true},
+        {kHalfPastSeven | kMondays, 2, {29, 30, 31}, 0, true},
+        {kHalfPastSeven | qv::AlarmWord::kOnce, 2, {29, 30}, 1, false},
+        {kHalfPastSeven | kMondays, 1, {31, 31}, 1, true}, // it has switched the device on
+        {kHalfPastSeven | kMondays, 1, {32}, 0, true},
+    };
+    qv::Listener front;
+    for (const auto& c : cases) {
+        DialogRequests requests;
+        Schedule schedule(requests);
+        g_PubSetting.ALARM[0] = c.alarm;
+        for (const WORD minute : c.minutes)
+            schedule.Check({.wDayOfWeek = c.dayOfWeek, .wHour = 7, .wMinute = minute});
+        EXPECT_EQ(Asked(front, PUB_DLG_ALARM).size(), c.rings) << &c - cases;
+        EXPECT_EQ(qv::AlarmWord{g_PubSetting.ALARM[0]}.IsOn(), c.staysOn) << &c - cases;
+    }
+}
+
+TEST_F(DesktopParts, ARecordingStartsInItsMinuteAndIsDroppedAfterIt)
+{
+    qv::Listener recorder(u"CQV_AvInDlg");
+    DialogRequests requests;
+    Schedule schedule(requests);
+    g_PubSetting.AVIN_REC_TIME = {1u << 31 | 2027 << 16 | 3 << 8 | 14, 20 << 8 | 15};
+    const auto startsAt = [&](WORD day, WORD minute) {
+        schedule.Check({.wYear = 2027, .wMonth = 3, .wDay = day, .wHour = 20, .wMinute = minute});
+        return !recorder.Take().empty();
+    };
+    EXPECT_FALSE(startsAt(13, 16));
+    EXPECT_TRUE(startsAt(14, 15));
+    EXPECT_FALSE(startsAt(15, 14));
+    EXPECT_FALSE(IsAvInRecordingScheduled());
+}
+
+TEST_F(DesktopParts, ADialogIsAskedForEveryFiveSecondsUntilItIsAnswered)
+{
+    qv::Listener front;
+    DialogRequests requests;
+    requests.Send(PUB_DLG_USB_ATTACH, 1);
+    for (int second = 1; second <= 30; ++second) {
+        requests.OnSecond();
+        if (second == 14)
+            requests.Forget(PUB_DLG_USB_ATTACH);
+    }
+    EXPECT_THAT(Asked(front, PUB_DLG_USB_ATTACH), ElementsAre(1, 1, 1));
+}
+
+TEST_F(DesktopParts, AWeakBatteryFirstWarnsOfTheUsbDiskAndThenSwitchesItOff)
+{
+    qv::Listener front;
+    DialogRequests requests;
+    BatteryWatch battery(requests);
+    g_AppConfig.BAT_LOW_MSG_DELAY = {10, 0};
+    CQV_DeviceAPI::SetExtStorageState(EXT_STORAGE_USB_DISK, EXT_STORAGE_MOUNTED);
+
+    device.Set("battery", "18");
+    for (int second = 0; second < 30; ++second)
+        battery.OnSecond();
+    EXPECT_THAT(Asked(front, PUB_DLG_TOP_NOTICE), ElementsAre(kUDiskBatLow, kUDiskBatLow, kUDiskBatLow));
+
+    device.Set("battery", "8");
+    battery.CheckBattery(true);
+    EXPECT_THAT(Asked(front, PUB_DLG_TOP_MSG_BOX), ElementsAre(kUDiskDisconnectBatLow));
+}
+
+TEST_F(DesktopParts, EveryFileListHearsOfACardEvenWhenAProgramHasSeenItFirst)
+{
+    qv::Listener reader(u"CQV_EBookListDlg");
+    qv::Listener shelf(u"CQV_EBookListDlg");
+    DiskWatch disks;
+    for (const bool inserted : {true, false}) {
+        device.Set("card", inserted ? "in" : "out");
+        CQV_FileManage().Load(u"\\*.*", FILE_TYPE_ALL, FILE_SORT_NONE);
+        disks.Watch(EXT_STORAGE_SD_CARD, 10);
+        disks.CheckDiskList();
+
+        const qv::Listener::Heard news{WM_PUB_EXT_STORAGE_ATTACH, inserted, EXT_STORAGE_SD_CARD};
+        EXPECT_THAT(reader.Take(), ElementsAre(news));
+        EXPECT_THAT(shelf.Take(), ElementsAre(news));
+        EXPECT_EQ(g_AppSharedData.EXT_LIST_VALUES[RESET_LAST_DIR_EBOOK], inserted ? RESET_LAST_DIR_TO_SD_CARD : RESET_LAST_DIR_NONE);
+    }
+}
+
+} // namespace
