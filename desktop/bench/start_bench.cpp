@@ -24,7 +24,8 @@ void PowerOn(benchmark::State& state)
     qv::Device device;
     for (auto _ : state) {
         device.Stop();
-        TimeUntil(state, device, [&] { device.Start(); }, "Notebook");
+        TimeUntil(
+            state, device, [&] { device.Start(); }, "Notebook");
     }
 }
 
@@ -36,7 +37,8 @@ void OpenBooks(benchmark::State& state)
             state.SkipWithError("no home screen");
         device.Texts();
         device.Pen("down", kBooksIcon.x, kBooksIcon.y);
-        TimeUntil(state, device, [&] { device.Pen("up", kBooksIcon.x, kBooksIcon.y); }, "User guide");
+        TimeUntil(
+            state, device, [&] { device.Pen("up", kBooksIcon.x, kBooksIcon.y); }, "User guide");
         device.Key("home");
     }
 }

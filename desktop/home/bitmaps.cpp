@@ -1,9 +1,9 @@
 #include "desktop/home/bitmaps.h"
 
 #include "apppub/pub/screen/skin_bitmap.h"
-#include "platform/text/format.h"
 #include "apppub/savers/clock_bitmaps.h"
 #include "desktop/main_ui.h"
+#include "platform/text/format.h"
 
 #include <utility>
 
@@ -11,7 +11,11 @@ namespace qv::desktop {
 namespace {
 
 constexpr std::u16string_view kNames[DSKTP_ABMP_NUM] = {
-    u"Dsktp_ZoomBar_Bkgnd", u"Dsktp_ZoomBar_SelAni", u"Dsktp_PhotoBar_Bkgnd", u"Dsktp_Wheel_SelAni", u"Dsktp_ItemList_Bkgnd", u"Dsktp_ItemList_ItemBk", u"Dsktp_ItemList_ItemBk_Sel", u"Dsktp_ItemList_SelAni", u"Dsktp_ExpTool_Bkgnd", u"Dsktp_ExpTool_IconList", u"Dsktp_DgtClk_Bkgnd", u"Dsktp_HandClk_Bkgnd", u"Dsktp_HandClk_Hour", u"Dsktp_HandClk_Minute", u"Dsktp_HandClk_Second", u"Dsktp_BallClk_Bkgnd", u"Dsktp_BallClk_Hour", u"Dsktp_BallClk_Minute", u"Dsktp_BallClk_Second", u"Dsktp_Calendar_Bkgnd",
+    u"Dsktp_ZoomBar_Bkgnd",  u"Dsktp_ZoomBar_SelAni",   u"Dsktp_PhotoBar_Bkgnd",      u"Dsktp_Wheel_SelAni",
+    u"Dsktp_ItemList_Bkgnd", u"Dsktp_ItemList_ItemBk",  u"Dsktp_ItemList_ItemBk_Sel", u"Dsktp_ItemList_SelAni",
+    u"Dsktp_ExpTool_Bkgnd",  u"Dsktp_ExpTool_IconList", u"Dsktp_DgtClk_Bkgnd",        u"Dsktp_HandClk_Bkgnd",
+    u"Dsktp_HandClk_Hour",   u"Dsktp_HandClk_Minute",   u"Dsktp_HandClk_Second",      u"Dsktp_BallClk_Bkgnd",
+    u"Dsktp_BallClk_Hour",   u"Dsktp_BallClk_Minute",   u"Dsktp_BallClk_Second",      u"Dsktp_Calendar_Bkgnd",
 };
 
 bool IsBorrowedFromSaver(DSKTP_ABMP_ID id)

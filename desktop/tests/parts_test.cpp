@@ -1,6 +1,6 @@
 // The desktop's parts that can do without its window.
-#include "apppub/pub/hardware/device_api.h"
 #include "apppub/pub/files/file_manage.h"
+#include "apppub/pub/hardware/device_api.h"
 #include "apppub/testing/app_test.h"
 #include "core/lists/styles/item_list.h"
 #include "desktop/home/bitmaps.h"
@@ -83,7 +83,8 @@ TEST_F(DesktopParts, DamagedSettingsStillGiveAUsableDesktop)
         {"DSKTP_STYLE_ID=5\nDSKTP_TOOL_ID=8", "APP_PAGE_NUM=2\nAPP_ID_LIST_00=0", 0, 0, 1, configured},
     };
     for (const auto& c : cases) {
-        device.Put("HideNand/Sys/Set/MainSet.ini", qv::Format("[APP_SETTING]\n%s\n[APP_LIST]\n%s\n", c.choices, c.pages));
+        device.Put("HideNand/Sys/Set/MainSet.ini",
+                   qv::Format("[APP_SETTING]\n%s\n[APP_LIST]\n%s\n", c.choices, c.pages));
         MAIN_APP_SETTING setting;
         Main_LoadAppSetting(setting);
         EXPECT_EQ(std::tuple(setting.DSKTP_STYLE_ID, setting.DSKTP_TOOL_ID, setting.APP_PAGE_NUM, Page(0, setting)),
@@ -247,7 +248,8 @@ TEST_F(DesktopParts, EveryFileListHearsOfACardEvenWhenAProgramHasSeenItFirst)
         const qv::Listener::Heard news{WM_PUB_EXT_STORAGE_ATTACH, inserted, EXT_STORAGE_SD_CARD};
         EXPECT_THAT(reader.Take(), ElementsAre(news));
         EXPECT_THAT(shelf.Take(), ElementsAre(news));
-        EXPECT_EQ(g_AppSharedData.EXT_LIST_VALUES[RESET_LAST_DIR_EBOOK], inserted ? RESET_LAST_DIR_TO_SD_CARD : RESET_LAST_DIR_NONE);
+        EXPECT_EQ(g_AppSharedData.EXT_LIST_VALUES[RESET_LAST_DIR_EBOOK],
+                  inserted ? RESET_LAST_DIR_TO_SD_CARD : RESET_LAST_DIR_NONE);
     }
 }
 
