@@ -60,7 +60,7 @@ std::vector<ProgramList::Entry> ProgramList::Entries() const
 
     std::vector<Entry> entries;
     for (const WORD id : ListValues(ids)) {
-        if (const auto entry = Find(id))
+        if (const auto entry = Find(id, kWhenListing))
             entries.push_back(*entry);
     }
     return entries;
@@ -68,14 +68,22 @@ std::vector<ProgramList::Entry> ProgramList::Entries() const
 
 std::optional<ProgramList::Entry> ProgramList::Find(UINT id) const
 {
+    return Find(id, kWhenStarting);
+}
+
+std::optional<ProgramList::Entry> ProgramList::Find(UINT id, Occasion occasion) const
+{
     Entry entry{.id = static_cast<WORD>(id)};
     if (id < APP_ID_NUM) {
         entry.name = g_InbuiltAppDataList[id].szName;
         entry.type = g_InbuiltAppDataList[id].AppType;
     } else if (m_ini.Section("APP_LIST").Optional().Read(std::to_string(id), entry.name); entry.name.empty()) {
-        Log("CQV_AppListDlg::OpenExternalApp: %d is not exist at APP_LIST!\r\n", id);
+        Log(occasion == kWhenListing ? "CQV_AppListDlg: Application %d's name is empty!\r\n" : "CQV_AppListDlg::OpenExternalApp: %d is not exist at APP_LIST!\r\n", id);
     } else if (!m_ini.ReadNumNoWarning("APP_TYPE", entry.name, entry.type)) {
-        Log("CQV_AppListDlg::OpenExternalApp: %s has no APP_TYPE!\r\n", entry.name);
+        if (occasion == kWhenListing)
+            Log("CQV_AppListDlg: Application %d's type has't been assigned!\r\n", id);
+        else
+            Log("CQV_AppListDlg::OpenExternalApp: %s has no APP_TYPE!\r\n", entry.name);
     }
     return entry.type < APP_TYPE_NONE ? std::optional(entry) : std::nullopt;
 }

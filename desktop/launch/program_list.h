@@ -38,6 +38,9 @@ public:
     bool OpenExternalApp(UINT id) const;
 
 private:
+    enum Occasion { kWhenListing, kWhenStarting };
+
+    std::optional<Entry> Find(UINT id, Occasion occasion) const;
     std::u16string Absolute(std::u16string_view path) const;
 
     APP_ID m_folder = APP_ID_PROGRAM;

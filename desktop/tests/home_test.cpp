@@ -3,6 +3,7 @@
 #include "apppub/pub/messages.h"
 #include "desktop/messages.h"
 #include "host/simulator/fixture/device.h"
+#include "platform/text/format.h"
 
 #include <gmock/gmock.h>
 
@@ -81,7 +82,9 @@ TEST_F(Home, StartsAToolAndComesBackWholeThoughMemoryIsShort)
     device.Key("ok");
     ASSERT_TRUE(device.WaitLog("After FreeDsktpMemory(Full)"));
     ASSERT_TRUE(device.WaitIdle());
-    device.Key("home");
+    device.Key("exit");
+    ASSERT_TRUE(device.WaitLog("End App"));
+    device.Key("exit");
     ASSERT_TRUE(AtHome());
     EXPECT_EQ(ColorOf(kBooks), books);
     OpenTools();
@@ -135,17 +138,19 @@ TEST_F(Home, EveryStyleStartsWhatItShows)
         int style;
         std::initializer_list<std::string_view> keys;
         const char* title;
+        const char* page = "0";
     } cases[] = {
-        {1, {"down", "down", "down", "ok"}, "Tools"},
-        {2, {"right", "ok"}, "Tools"},
-        {3, {"right", "right", "right", "ok"}, "Tools"},
-        {4, {"right", "right", "right", "ok"}, "Tools"},
+        {1, {"down", "down", "down", "ok"}, "Stopwatch"},
+        {2, {"right", "ok"}, "Stopwatch"},
+        {3, {"right", "right", "right", "ok"}, "Stopwatch"},
+        {4, {"right", "ok"}, "Stopwatch", "3,14,14,14"}, // the wheel turns by itself
         {5, {"ok"}, "Programs"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.style);
-        device.Put(kSettingsFile, "[APP_SETTING]\nDSKTP_STYLE_ID=" + std::to_string(c.style));
+        device.Put(kSettingsFile, qv::Format("[APP_SETTING]\nDSKTP_STYLE_ID=%d\n[APP_LIST]\nAPP_PAGE_NUM=1\nAPP_ID_LIST_00=%s\n", c.style, c.page));
         Boot();
+        device.Texts();
         for (const std::string_view key : c.keys)
             device.Key(key);
         ASSERT_TRUE(device.WaitWindow("CQV_AppListDlg"));

@@ -1,8 +1,9 @@
-// The desktop's parts that can do without its window.
+// The desktop's parts, with the test standing in for the other programs.
 #include "apppub/pub/files/file_manage.h"
 #include "apppub/pub/hardware/device_api.h"
 #include "apppub/testing/app_test.h"
 #include "core/lists/styles/item_list.h"
+#include "core/state/gesture.h"
 #include "desktop/home/bitmaps.h"
 #include "desktop/home/main_menu.h"
 #include "desktop/home/menu_styles.h"
@@ -241,6 +242,7 @@ TEST_F(DesktopParts, EveryFileListHearsOfACardEvenWhenAProgramHasSeenItFirst)
     DiskWatch disks;
     for (const bool inserted : {true, false}) {
         device.Set("card", inserted ? "in" : "out");
+        CQV_DeviceAPI::SetExtStorageState(EXT_STORAGE_SD_CARD, inserted);
         CQV_FileManage().Load(u"\\*.*", FILE_TYPE_ALL, FILE_SORT_NONE);
         disks.Watch(EXT_STORAGE_SD_CARD, 10);
         disks.CheckDiskList();
@@ -251,6 +253,29 @@ TEST_F(DesktopParts, EveryFileListHearsOfACardEvenWhenAProgramHasSeenItFirst)
         EXPECT_EQ(g_AppSharedData.EXT_LIST_VALUES[RESET_LAST_DIR_EBOOK],
                   inserted ? RESET_LAST_DIR_TO_SD_CARD : RESET_LAST_DIR_NONE);
     }
+}
+
+TEST_F(DesktopParts, TheRunningDesktopShowsBackgroundMusicAndTicksForTheProgramInFront)
+{
+    qv::Listener player(u"CQV_AudioPlayerDlg", SW_HIDE);
+    g_AppSharedData.BKPLAY_FILE = u"Nocturne.mp3";
+    g_AppSharedData.BKPLAY_STATE = APP_SHARED_DATA::kPlaying;
+    g_AppSharedData.BKPLAY_LEN = 200'000;
+    const auto hears = [&](qv::Listener& window, UINT message) {
+        return device.WaitUntil([&] { return std::ranges::count(window.Take(), message, &qv::Listener::Heard::message); });
+    };
+
+    device.Launch("\\HideNand\\Sys\\App\\QV_Main.exe");
+    ASSERT_TRUE(device.WaitText("Nocturne.mp3"));
+    g_AppSharedData.BKPLAY_POS = 75'000;
+    ASSERT_TRUE(device.WaitText("01:15 / 03:20"));
+    device.Tap(242, 376);
+    EXPECT_TRUE(hears(player, WM_PUB_BKGND_PLAY_TOGGLE));
+
+    qv::Listener front;
+    EXPECT_TRUE(hears(front, WM_PUB_SYS_STATE_STEP));
+    CQV_Gesture::AddTouchDownPoint({400, 240}, GetTickCount());
+    EXPECT_TRUE(hears(front, WM_PUB_LONGPRESS_CHECK));
 }
 
 } // namespace
