@@ -78,7 +78,9 @@ std::optional<ProgramList::Entry> ProgramList::Find(UINT id, Occasion occasion) 
         entry.name = g_InbuiltAppDataList[id].szName;
         entry.type = g_InbuiltAppDataList[id].AppType;
     } else if (m_ini.Section("APP_LIST").Optional().Read(std::to_string(id), entry.name); entry.name.empty()) {
-        Log(occasion == kWhenListing ? "CQV_AppListDlg: Application %d's name is empty!\r\n" : "CQV_AppListDlg::OpenExternalApp: %d is not exist at APP_LIST!\r\n", id);
+        Log(occasion == kWhenListing ? "CQV_AppListDlg: Application %d's name is empty!\r\n"
+                                     : "CQV_AppListDlg::OpenExternalApp: %d is not exist at APP_LIST!\r\n",
+            id);
     } else if (!m_ini.ReadNumNoWarning("APP_TYPE", entry.name, entry.type)) {
         if (occasion == kWhenListing)
             Log("CQV_AppListDlg: Application %d's type has't been assigned!\r\n", id);

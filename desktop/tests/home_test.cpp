@@ -148,7 +148,9 @@ TEST_F(Home, EveryStyleStartsWhatItShows)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.style);
-        device.Put(kSettingsFile, qv::Format("[APP_SETTING]\nDSKTP_STYLE_ID=%d\n[APP_LIST]\nAPP_PAGE_NUM=1\nAPP_ID_LIST_00=%s\n", c.style, c.page));
+        device.Put(kSettingsFile,
+                   qv::Format("[APP_SETTING]\nDSKTP_STYLE_ID=%d\n[APP_LIST]\nAPP_PAGE_NUM=1\nAPP_ID_LIST_00=%s\n",
+                              c.style, c.page));
         Boot();
         device.Texts();
         for (const std::string_view key : c.keys)

@@ -262,7 +262,8 @@ TEST_F(DesktopParts, TheRunningDesktopShowsBackgroundMusicAndTicksForTheProgramI
     g_AppSharedData.BKPLAY_STATE = APP_SHARED_DATA::kPlaying;
     g_AppSharedData.BKPLAY_LEN = 200'000;
     const auto hears = [&](qv::Listener& window, UINT message) {
-        return device.WaitUntil([&] { return std::ranges::count(window.Take(), message, &qv::Listener::Heard::message); });
+        return device.WaitUntil(
+            [&] { return std::ranges::count(window.Take(), message, &qv::Listener::Heard::message); });
     };
 
     device.Launch("\\HideNand\\Sys\\App\\QV_Main.exe");
