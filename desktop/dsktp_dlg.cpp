@@ -19,6 +19,7 @@
 #include "desktop/launch/launcher.h"
 #include "desktop/launch/programs.h"
 #include "desktop/messages.h"
+#include "desktop/settings/sys_manage_dlg.h"
 #include "desktop/texts.h"
 #include "desktop/timers/battery_watch.h"
 #include "desktop/timers/dialog_requests.h"
@@ -147,6 +148,7 @@ bool CQV_DsktpDlg::InitDesktop(bool again)
         Invalidate();
     SetWindowPos(RECT::At(g_PubUI.LCD.POS, g_PubUI.LCD.SIZE));
 
+    CQV_SysManageDlg::SetLanguageID(g_PubSetting.LANGUAGE_ID);
     if (!OpenMainTexts(g_PubSetting.LANGUAGE_ID))
         return false;
     launcher->OpenLists();

@@ -11,6 +11,7 @@
 #include "desktop/home/view.h"
 #include "desktop/launch/programs.h"
 #include "desktop/messages.h"
+#include "desktop/sysmng/entries.h"
 #include "desktop/texts.h"
 #include "platform/kernel/clock.h"
 
@@ -123,7 +124,7 @@ void Launcher::OnRunApp(UINT id, LPARAM parameter)
     if (kExpressIds.Has(id))
         RunExpressFunction(id, parameter);
     else if (kSettingsIds.Has(id))
-        RunSettingsFunction(id);
+        RunSettingsFunction(m_desktop, id);
     else
         RunProgram(id, parameter == kOpenLastItem);
 }
@@ -203,11 +204,6 @@ void Launcher::RunExpressFunction(UINT id, LPARAM parameter)
     default:
         Log("CQV_DsktpDlg::OnRunApp: Unknown EXPRESS ID: %d!\r\n", id);
     }
-}
-
-void Launcher::RunSettingsFunction(UINT id)
-{
-    Log("CQV_DsktpDlg::OnRunApp: Unknown SYSMNG MENU ID: %d!\r\n", id);
 }
 
 void Launcher::OnFreeMemory()

@@ -27,7 +27,6 @@ private:
     void OnFreeMemory();
 
     void RunExpressFunction(UINT id, LPARAM parameter);
-    void RunSettingsFunction(UINT id);
     void RunProgram(UINT id, bool lastItem);
 
     CQV_DsktpDlg& m_desktop;

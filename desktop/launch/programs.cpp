@@ -6,6 +6,7 @@
 #include "apppub/pub/upgrade.h"
 #include "core/util/worker.h"
 #include "desktop/launch/app_list_dlg.h"
+#include "desktop/sysmng/entries.h"
 #include "desktop/texts.h"
 #include "platform/kernel/clock.h"
 #include "platform/kernel/sync.h"
@@ -34,6 +35,8 @@ bool RunDialog(APP_ID id)
     case APP_ID_TOOLBX:
         CQV_AppListDlg(id).DoModal();
         return true;
+    case APP_ID_SYSMNG:
+        return RunSettings();
     default:
         return false;
     }

@@ -1,0 +1,58 @@
+// Back to the factory settings. The user's files stay.
+#include "apppub/pub/files/file_manage.h"
+#include "desktop/main_setting.h"
+#include "desktop/messages.h"
+#include "desktop/settings/language.h"
+#include "desktop/settings/sys_manage_dlg.h"
+#include "desktop/sysmng/sys_mng_menu_dlg.h"
+
+using namespace qv::desktop;
+
+namespace {
+
+void ResetDesktop()
+{
+    MAIN_APP_SETTING factory;
+    Main_LoadAppSetting(factory, true);
+    MAIN_APP_SETTING& live = g_MainAppSetting;
+
+    const bool ownPages = g_MainUI.DSKTP.SUPPORT_CHG_MAINMENU;
+    if (ownPages) {
+        live.APP_PAGE_NUM = factory.APP_PAGE_NUM;
+        live.APP_ID_LIST = factory.APP_ID_LIST;
+    }
+    if (ownPages || live.DSKTP_STYLE_ID != factory.DSKTP_STYLE_ID) {
+        live.DSKTP_STYLE_ID = factory.DSKTP_STYLE_ID;
+        CQV_Pub::PostMessageToWindow(WM_DSKTP_CHANGE_STYLE, {}, kApply);
+    }
+    if (live.DSKTP_TOOL_ID != factory.DSKTP_TOOL_ID)
+        CQV_Pub::PostMessageToWindow(WM_DSKTP_CHANGE_TOOL, {}, kApply, factory.DSKTP_TOOL_ID);
+    live.USERAPP_DISP_MODE = factory.USERAPP_DISP_MODE;
+    Main_SaveAppSetting(live);
+}
+
+/// The programs' last files went with their settings.
+void ForgetRecentItems()
+{
+    APP_SHARED_DATA& shared = g_AppSharedData;
+    shared.VIDEO_EXITED = shared.AUDIO_PLAYER_FLAG = shared.PIC_BROWSER_FLAG = shared.EBOOK_FLAG = true;
+    CQV_Pub::PostMessageToWindow(WM_PUB_APP_EXIT);
+}
+
+} // namespace
+
+void CQV_SysMngMenuDlg::FactorySetting()
+{
+    CQV_Pub::PrintToLogFile(APP_ID_SYSMNG, "CQV_SysMngMenuDlg::FactorySetting...!\r\n");
+    PUB_SETTING factory = g_PubSettingDef;
+    factory.SCREEN_CLBR_SAVED = g_PubSetting.SCREEN_CLBR_SAVED;
+    factory.SCREEN_CLBR_DATA = g_PubSetting.SCREEN_CLBR_DATA;
+    factory.UI_ID = g_PubSetting.UI_ID;
+
+    Main_ChangeLanguage(factory.LANGUAGE_ID, g_PubSetting.LANGUAGE_ID);
+    ChangeLcdParams(g_PubSetting, factory);
+    CQV_FileManage::DeletePath(CQV_Pub::GetAppPath(SYS_SET_DIR, u"*.*"), false, false, true);
+    CQV_SysManageDlg::ApplyPubSetting(factory);
+    ResetDesktop();
+    ForgetRecentItems();
+}

@@ -1,0 +1,149 @@
+#include "desktop/sysmng/system_info.h"
+
+#include "apppub/camera/camera_api.h"
+#include "apppub/pub/files/file_manage.h"
+#include "apppub/pub/hardware/device_api.h"
+#include "desktop/sysmng/upgrade_dlg.h"
+
+using namespace qv::desktop;
+
+namespace {
+
+constexpr UINT kUpgradeMessage = 0x8295;
+
+/// The elements of SYSINFO_FLAG; 0 leaves each out.
+enum Item { kManufacturer, kProduct, kHardware, kSoftware, kInternalStorage, kMemoryCard, kUpgrade };
+
+/// Of the manufacturer or the product: its line holds both, if the other has none.
+constexpr BYTE kWithTheOther = 2;
+enum SoftwareBit : BYTE { kMediaEngine = 0x02, kCameraEngine = 0x04, kBuildDate = 0x10 };
+enum StorageBit : BYTE { kTotal = 0x1, kUserTotal = 0x2, kSystemShare = 0x4 };
+constexpr BYTE kOnlyWithCard = 2;
+
+BYTE Flag(Item item)
+{
+    return g_AppConfig.SYSINFO_FLAG[item];
+}
+
+std::u16string SoftwareVersion()
+{
+    std::u16string version(g_AppConfig.SOFTWARE_VERSION);
+    if (Flag(kSoftware) & kMediaEngine)
+        version += qv::Format(u"_%s", g_AppConfig.MEDIALIB_VERSION);
+    if (Flag(kSoftware) & kCameraEngine)
+        version += qv::Format(u"_%s", CQV_CameraAPI().GetVersion());
+    if (Flag(kSoftware) & kBuildDate)
+        version += qv::Format(u"_%s", __DATE__);
+    return version;
+}
+
+struct Space {
+    std::uint64_t total = 0;
+    std::uint64_t free = 0;
+};
+
+std::optional<Space> Measure(APP_DIR storage)
+{
+    Space space;
+    if (!CQV_FileManage::GetDiskFreeSpace(CQV_Pub::GetAppDir(storage), &space.total, &space.free))
+        return {};
+    return space;
+}
+
+/// `format` takes the name of a size and its two halves.
+void LogSpace(const char* format, const Space& space)
+{
+    constexpr int kHalf = 32;
+    for (const auto& [name, size] : {std::pair{"Total", space.total}, {"Free", space.free}})
+        SettingsLog(format, name, static_cast<DWORD>(size >> kHalf), static_cast<DWORD>(size));
+}
+
+std::u16string SizeLine(std::string_view key, std::uint64_t size)
+{
+    return qv::Format(u"%s: %s", SharedText("FILE", key), CQV_FileManage::ConvertFileSizeToString(size));
+}
+
+} // namespace
+
+CQV_SystemInfo::CQV_SystemInfo(CQV_SysManageDlg& dialog) : SettingsPage(dialog)
+{
+    OnClick(kUpgradeMessage, [this] { CQV_UpgradeDlg(Window()).DoModal(); });
+}
+
+std::uint64_t CQV_SystemInfo::NominalSize(std::uint64_t realTotal, DWORD nandSize)
+{
+    constexpr DWORD kFewestMegabytes = 256;
+    constexpr std::uint64_t kMegabyte = 1 << 20;
+    constexpr std::uint64_t kGigabyte = 1 << 30;
+    if (nandSize == 0 || nandSize >= kFewestMegabytes)
+        return std::max(nandSize * kMegabyte, realTotal);
+    const std::uint64_t unit = nandSize * kGigabyte;
+    return (realTotal + unit - 1) / unit * unit;
+}
+
+void CQV_SystemInfo::AddRows()
+{
+    AddIdentity();
+    if (Flag(kInternalStorage))
+        AddInternalStorage();
+    if (Flag(kMemoryCard))
+        AddMemoryCard();
+    if (Flag(kUpgrade) && CQV_DeviceAPI::GetTvOutType() == TVOUT_LCD)
+        AddButton(MainText("SYSTEM_INFO", "SOFTWARE_UPGRADE"), kUpgradeMessage);
+}
+
+void CQV_SystemInfo::AddIdentity()
+{
+    const APP_CONFIG& config = g_AppConfig;
+    const auto addLine = [this](Item item, std::string_view key, std::u16string_view value) {
+        if (Flag(item))
+            AddLabel(qv::Format(u"%s: %s", MainText("SYSTEM_INFO", key), value), g_PubUI.SYSMNG.TXT_ITEM_CY);
+    };
+    const auto nameOf = [&](Item item, Item other, std::u16string_view own) {
+        const bool both = Flag(item) == kWithTheOther && !Flag(other);
+        return both ? qv::Format(u"%s %s", config.MANUFACTURER, config.PRODUCT_ID) : std::u16string(own);
+    };
+    addLine(kManufacturer, "MANUFACTURER", nameOf(kManufacturer, kProduct, config.MANUFACTURER));
+    addLine(kProduct, "PRODUCT_ID", nameOf(kProduct, kManufacturer, config.PRODUCT_ID));
+    addLine(kHardware, "HARDWARE_VERSION", config.HARDWARE_VERSION);
+    addLine(kSoftware, "SOFTWARE_VERSION", SoftwareVersion());
+}
+
+void CQV_SystemInfo::AddInternalStorage()
+{
+    const Space space = Measure(NAND_FLASH_DIR).value_or(Space{});
+    LogSpace("CQV_SystemInfo::IntStorage: %s: 0x%x 0x%x!\r\n", space);
+    const std::uint64_t nominal = NominalSize(space.total, g_AppConfig.NAND_SIZE);
+
+    Captions lines{SharedText("FILE", "INTERNAL_STORAGE")};
+    if (Flag(kInternalStorage) & kTotal)
+        lines.push_back(SizeLine("TOTAL_SIZE", nominal));
+    if (Flag(kInternalStorage) & kUserTotal)
+        lines.push_back(SizeLine("USER_TOTAL_SIZE", space.total));
+    if (Flag(kInternalStorage) & kSystemShare)
+        lines.push_back(SizeLine("SYS_OCCUPIED_SIZE", nominal - space.total));
+    lines.push_back(SizeLine("FREE_SIZE", space.free));
+    AddBlock(lines);
+}
+
+void CQV_SystemInfo::AddMemoryCard()
+{
+    const auto measured = CQV_DeviceAPI::GetExtStorageState(EXT_STORAGE_SD_CARD) ? Measure(SD_CARD_DIR) : std::nullopt;
+    const Space space = measured.value_or(Space{});
+    LogSpace("CQV_SystemInfo::ExtStorage: %s: %d %d!\r\n", space);
+
+    const Captions lines{SharedText("FILE", "EXTERNAL_STORAGE"), SizeLine("TOTAL_SIZE", space.total),
+                         SizeLine("FREE_SIZE", space.free)};
+    if (measured || Flag(kMemoryCard) != kOnlyWithCard)
+        AddBlock(lines);
+    else
+        SkipRow(static_cast<int>(lines.size()) * g_PubUI.SYSMNG.TXT_ITEM_CY);
+}
+
+void CQV_SystemInfo::AddBlock(const Captions& lines)
+{
+    std::u16string text;
+    for (const auto& line : lines)
+        text += (text.empty() ? u"" : u"\r\n") + line;
+    AddLabel(text, static_cast<int>(lines.size()) * g_PubUI.SYSMNG.TXT_ITEM_CY, DT_WORDBREAK | DT_VCENTER);
+}
