@@ -7,6 +7,7 @@
 #include "core/state/top_bar.h"
 #include "core/util/log.h"
 #include "desktop/device_thread.h"
+#include "desktop/events/events.h"
 #include "desktop/home/bitmaps.h"
 #include "desktop/home/drag.h"
 #include "desktop/home/dsktp_tool.h"
@@ -86,7 +87,7 @@ CQV_DsktpDlg::CQV_DsktpDlg()
       shelf(std::make_unique<ShelfSlide>(*this)), menus(std::make_unique<Menus>(*this)),
       launcher(std::make_unique<Launcher>(*this)), requests(std::make_unique<DialogRequests>()),
       battery(std::make_unique<BatteryWatch>(*requests)), disks(std::make_unique<DiskWatch>()),
-      timers(std::make_unique<Timers>(*this)), m_erased(CreateEvent(false, false, kErasedEvent))
+      timers(std::make_unique<Timers>(*this)), events(std::make_unique<Events>(*this)), m_erased(CreateEvent(false, false, kErasedEvent))
 {
 }
 

@@ -19,6 +19,7 @@ class DeviceThread;
 class DialogRequests;
 class DiskWatch;
 class Drag;
+class Events;
 class Launcher;
 class Menus;
 class PlayerBar;
@@ -101,6 +102,7 @@ public:
     const std::unique_ptr<qv::desktop::BatteryWatch> battery;
     const std::unique_ptr<qv::desktop::DiskWatch> disks;
     const std::unique_ptr<qv::desktop::Timers> timers;
+    const std::unique_ptr<qv::desktop::Events> events;
 
 private:
     struct Request {

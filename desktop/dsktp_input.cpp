@@ -4,6 +4,7 @@
 #include "core/state/top_bar.h"
 #include "core/util/log.h"
 #include "desktop/dsktp_dlg.h"
+#include "desktop/events/events.h"
 #include "desktop/home/drag.h"
 #include "desktop/home/dsktp_tool.h"
 #include "desktop/home/main_menu.h"
@@ -68,7 +69,7 @@ bool CQV_DsktpDlg::HandleKey(const MSG& msg)
         return false;
     const auto key = static_cast<UINT>(msg.wParam);
     const bool released = msg.message == WM_KEYUP;
-    if (HandleVolumeKey(key, released) || HandleSpecialAppKey(key, released))
+    if ((released && events->MatchKeySequence(key)) || HandleVolumeKey(key, released) || HandleSpecialAppKey(key, released))
         return true;
 
     const auto [lockKey, locksOnRelease] = g_AppConfig.KEY_MAPPING.KEY_LOCK_KEY;
@@ -136,6 +137,8 @@ bool CQV_DsktpDlg::HandleFreeTouch(const MSG& msg)
     const APP_KEY stroke = CQV_Gesture::GetGestureDirectionEx();
     if (stroke == APP_KEY_NONE)
         return false;
+    if (events->MatchKeySequence(stroke))
+        return true;
     const POINT start = CQV_Gesture::GetTouchDownPoint();
     const bool onFreeSpace = start.y >= view->Frame().GetWinBottom() && !tool->IsPointInExpressTool(start)
                              && !player->Contains(start) && !mainMenu->IsPointInMenu(start);

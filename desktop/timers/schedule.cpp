@@ -63,7 +63,8 @@ void Schedule::Check(const SYSTEMTIME& now)
     CheckAlarm(now);
     if (IsAvInRecordingScheduled())
         CheckAvInRecording(now);
-    if (IsPowerOffTime(now)) {
+    // Once in its minute: a second request would close the question, or overrule its answer.
+    if (const bool due = IsPowerOffTime(now); !std::exchange(m_wasPowerOffTime, due) && due) {
         Log("Timer Power Off\r\n");
         CQV_Pub::PostMessageToWindow(WM_PUB_SYSTEM_POWER_OFF);
     }

@@ -26,6 +26,7 @@ private:
     DialogRequests& m_requests;
     /// Of the day, at the last look at the alarm.
     std::optional<int> m_lastMinute;
+    bool m_wasPowerOffTime = false;
 };
 
 } // namespace qv::desktop

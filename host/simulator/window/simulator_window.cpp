@@ -1,9 +1,9 @@
 #include "host/simulator/window/simulator_window.h"
 
+#include "host/simulator/power_key.h"
 #include "host/simulator/window/casing.h"
 #include "host/simulator/window/hand.h"
 #include "host/simulator/window/host_window.h"
-#include "platform/drivers/keys.h"
 #include "platform/graphics/display.h"
 #include "platform/graphics/monitor.h"
 #include "platform/text/format.h"
@@ -25,10 +25,6 @@ constexpr Uint32 kDeviceOffEvent = SDL_USEREVENT + 1;
 /// A program draws a frame in many calls; looking more often than this would only slow it down.
 constexpr Uint32 kShortestFrameMs = 8;
 
-/// The power key is pressed several times, because the first press may only wake the device.
-constexpr int kPowerPresses = 5;
-constexpr int kMsBetweenPowerPresses = 3000;
-constexpr UINT kPowerKey = *FindBoardKey("power");
 
 std::int64_t Now()
 {
@@ -176,8 +172,7 @@ private:
         if (m_powerPressesLeft == 0)
             return m_hooks.cutPower();
         --m_powerPressesLeft;
-        InjectKeyDown(kPowerKey);
-        InjectKeyUp(kPowerKey);
+        PressPowerKey();
     }
 
     void Refresh()

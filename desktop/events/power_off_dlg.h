@@ -1,0 +1,51 @@
+// Plays the power-off animation and then switches the device off, whatever goes wrong on the way.
+// The animation is a video, a GIF, a sequence of pictures, or one picture over a text with growing dots.
+#pragma once
+
+#include "apppub/frame/dialog.h"
+#include "core/graphics/gif89a_show.h"
+
+#include <vector>
+
+class CQV_PowerOffDlg : public qv::Dialog {
+public:
+    static constexpr std::u16string_view kTitle = u"CQV_PowerOffDlg";
+
+    explicit CQV_PowerOffDlg(HWND parent);
+    ~CQV_PowerOffDlg() override { StopAnimation(); }
+
+private:
+    bool InitControls() override;
+    // The animation draws by itself, and takes no input.
+    void Draw(HDC) override {}
+    void EraseBkgnd() override {}
+    bool HandleMessage(MSG& msg) override { return PUB_IsUserMessage(msg); }
+    void OnTimer(UINT id) override;
+    void OnCloseWnd(LPARAM lParam) override;
+
+    void OnBeginAnimation();
+    void ChooseFiles();
+    bool Play(const std::u16string& path);
+    bool PlayVideo(std::u16string_view path);
+    bool PlayGif(std::u16string_view path);
+    bool DrawStaticImage(std::u16string_view path) const;
+    bool StartWorker(bool (CQV_PowerOffDlg::*playOnce)());
+    void StopAnimation();
+    void ShutDown();
+
+    // One round, on the worker. False when it was stopped.
+    bool PlaySequence();
+    bool PlayDots();
+
+    std::vector<std::u16string> m_files;
+    std::u16string m_text;
+    /// None: until the animation ends.
+    std::optional<DWORD> m_remainingMs;
+    bool m_textDrawn = false;
+    bool m_playsVideo = false;
+    bool m_shutDown = false;
+    std::atomic<bool> m_decodeReady = false;
+    std::atomic<bool> m_displayReady = false;
+    CQV_Gif89aShow m_gif;
+    qv::Worker m_worker;
+};
