@@ -87,7 +87,8 @@ CQV_DsktpDlg::CQV_DsktpDlg()
       shelf(std::make_unique<ShelfSlide>(*this)), menus(std::make_unique<Menus>(*this)),
       launcher(std::make_unique<Launcher>(*this)), requests(std::make_unique<DialogRequests>()),
       battery(std::make_unique<BatteryWatch>(*requests)), disks(std::make_unique<DiskWatch>()),
-      timers(std::make_unique<Timers>(*this)), events(std::make_unique<Events>(*this)), m_erased(CreateEvent(false, false, kErasedEvent))
+      timers(std::make_unique<Timers>(*this)), events(std::make_unique<Events>(*this)),
+      m_erased(CreateEvent(false, false, kErasedEvent))
 {
 }
 

@@ -69,7 +69,8 @@ bool CQV_DsktpDlg::HandleKey(const MSG& msg)
         return false;
     const auto key = static_cast<UINT>(msg.wParam);
     const bool released = msg.message == WM_KEYUP;
-    if ((released && events->MatchKeySequence(key)) || HandleVolumeKey(key, released) || HandleSpecialAppKey(key, released))
+    if ((released && events->MatchKeySequence(key)) || HandleVolumeKey(key, released)
+        || HandleSpecialAppKey(key, released))
         return true;
 
     const auto [lockKey, locksOnRelease] = g_AppConfig.KEY_MAPPING.KEY_LOCK_KEY;

@@ -267,8 +267,8 @@ void Cables::OnUDiskPresent(bool powered)
         OnUsbAttach(USB_EVENT_CHARGER, 0);
         m_poweredByDisk = true;
     }
-    if (CQV_DeviceAPI::GetBatteryPercent() >= g_AppConfig.OTG_FLAG[kDiskBatteryPercent] ||
-        CQV_DeviceAPI::IsAdaptAttached())
+    if (CQV_DeviceAPI::GetBatteryPercent() >= g_AppConfig.OTG_FLAG[kDiskBatteryPercent]
+        || CQV_DeviceAPI::IsAdaptAttached())
         CQV_DeviceAPI::EnableUDiskFunction(true);
     else
         m_desktop.requests->Send(PUB_DLG_TOP_MSG_BOX, kUDiskCancelBatLow);

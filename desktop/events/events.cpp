@@ -71,7 +71,8 @@ void Events::OnNeedUpgrade()
 {
     m_desktop.state.upgradePending = false;
     if (CQV_MsgBoxDlg::MessageBox(g_MainLangIni, "MESSAGE", "SAVE_USER_DATA_FAILED",
-                                  MSGBOX_YES_NO | MSGBOX_ICON_QUESTION) == IDYES) {
+                                  MSGBOX_YES_NO | MSGBOX_ICON_QUESTION)
+        == IDYES) {
         CQV_Pub::PrintToLogFile(APP_ID_MAIN, "CQV_DsktpDlg::OnNeedUpgrade: To upgrade APP software...!\r\n");
         CQV_Pub::PostMessageToWindow(WM_PUB_UPGRADE_SOFTWARE, kLauncherTitle, kUpgradeFromBackup);
         return;

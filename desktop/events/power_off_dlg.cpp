@@ -97,7 +97,8 @@ void CQV_PowerOffDlg::ChooseFiles()
     const std::u16string folder(g_PubUI.DEF_PUBPATH.POWEROFF_ANI_MANUF_PATH);
     const std::u16string standard(g_PubUI.DEF_PUBPATH.POWEROFF_ANI_DEF_PATH);
     CQV_FileManage list;
-    if (!folder.empty() && list.Load(folder + u"*.*", FILE_TYPE_ALL, FILE_SORT_BY_NAME, false) && list.GetCount() != 0) {
+    if (!folder.empty() && list.Load(folder + u"*.*", FILE_TYPE_ALL, FILE_SORT_BY_NAME, false)
+        && list.GetCount() != 0) {
         qv::Log("CQV_PowerOffDlg::Animation use manufacture's setting, ani file num: %d!\r\n", list.GetCount());
         for (int index = 0; index < list.GetCount(); ++index)
             m_files.push_back(list.GetFullPathByID(index));
@@ -120,7 +121,8 @@ bool CQV_PowerOffDlg::Play(const std::u16string& path)
     }
 
     if (m_files.size() == 1)
-        return DrawStaticImage(path) && (g_layout.TXT_RECT.ToRect().IsEmpty() || StartWorker(&CQV_PowerOffDlg::PlayDots));
+        return DrawStaticImage(path)
+               && (g_layout.TXT_RECT.ToRect().IsEmpty() || StartWorker(&CQV_PowerOffDlg::PlayDots));
     if (g_layout.ANI_PARAM[kDuration] == 0)
         m_remainingMs.reset();
     return StartWorker(&CQV_PowerOffDlg::PlaySequence);

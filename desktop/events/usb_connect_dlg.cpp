@@ -16,8 +16,8 @@ constexpr qv::DialogTraits kTraits{
 };
 
 /// No key may take the user away, in this window or in one that opens over it.
-constexpr UINT kStayFlags = PRETRANS_NO_HOME_KEY | PRETRANS_NO_POWER_KEY | PRETRANS_NO_CAMERA_KEYS |
-                            PRETRANS_PASS_STANDBY_KEY | PRETRANS_NO_TVOUT_KEYS;
+constexpr UINT kStayFlags = PRETRANS_NO_HOME_KEY | PRETRANS_NO_POWER_KEY | PRETRANS_NO_CAMERA_KEYS
+                            | PRETRANS_PASS_STANDBY_KEY | PRETRANS_NO_TVOUT_KEYS;
 
 constexpr UINT kTimer = 100;
 constexpr UINT kTickMs = 500;

@@ -4,6 +4,7 @@
 #include "host/simulator/fixture/device.h"
 #include "platform/binary.h"
 
+#include <algorithm>
 #include <csignal>
 
 namespace {
@@ -20,8 +21,8 @@ constexpr std::string_view kCalculator = "\\HideNand\\Sys\\App\\ToolBox\\QV_Calc
 
 class Handheld {
 public:
-    explicit Handheld(std::vector<std::pair<std::string, std::string>> hardware = {})
-        : m_device({.speed = 2, .hardware = std::move(hardware)})
+    explicit Handheld(std::initializer_list<std::pair<std::string, std::string>> hardware = {})
+        : m_device({.speed = 2, .hardware = hardware})
     {
     }
 
@@ -147,7 +148,7 @@ TEST(ReturnHome, EndsAProgramThatWillNotClose)
 
 TEST(Charger, AtPowerOnShowsTheChargeUntilItIsPulled)
 {
-    Handheld device({{"charger", "in"}, {"battery", "50"}});
+    Handheld device{{"charger", "in"}, {"battery", "50"}};
     ASSERT_TRUE(device.Shows(kChargeScreen));
     EXPECT_TRUE(device->WaitText("Charging"));
     device->Set("battery", "100");
@@ -197,7 +198,7 @@ TEST(UsbCable, AClockFileSetsTheClockOnlyWhenItIsValid)
 
 TEST(UsbDisk, IsMountedOnlyWhileTheBatteryCanFeedIt)
 {
-    Handheld device({{"battery", "9"}});
+    Handheld device{{"battery", "9"}};
     ASSERT_TRUE(device.IsUp());
     device->Set("usb-disk", "in");
     ASSERT_TRUE(device->WaitLog("wParam: 0x8030c000"));
@@ -210,7 +211,7 @@ TEST(UsbDisk, IsMountedOnlyWhileTheBatteryCanFeedIt)
 TEST(Hdmi, PullingTheCableBringsThePictureBack)
 {
     constexpr WPARAM kHdmi = 3;
-    Handheld device({{"hdmi", "in"}});
+    Handheld device{{"hdmi", "in"}};
     ASSERT_TRUE(device.IsUp());
     const std::string panel = device->Get("output");
     device->Post(kDesktop, WM_PUB_CHANGE_TVOUT, kHdmi);

@@ -25,7 +25,6 @@ constexpr Uint32 kDeviceOffEvent = SDL_USEREVENT + 1;
 /// A program draws a frame in many calls; looking more often than this would only slow it down.
 constexpr Uint32 kShortestFrameMs = 8;
 
-
 std::int64_t Now()
 {
     return static_cast<std::int64_t>(SDL_GetTicks64());
