@@ -45,6 +45,12 @@ int PdfPopUps::ClearOfFrame() const
     return m_frame.GetWinBottom() + kGap;
 }
 
+int PdfPopUps::ButtonsTop() const
+{
+    const QV_RECT& buttons = m_console.Layout().CONSOLE_RECT;
+    return buttons.IsEmpty() ? PageSize(m_turned).cy : buttons.y;
+}
+
 void PdfPopUps::Reveal(Control& control)
 {
     control.Hide(false);
@@ -67,9 +73,7 @@ int PdfPopUps::BoxTop() const
 {
     if (g_EBookUI.EBKDSP.MSGBOX_Y >= 0)
         return g_EBookUI.EBKDSP.MSGBOX_Y;
-    const QV_RECT& buttons = m_console.Layout().CONSOLE_RECT;
-    const int bottom = buttons.IsEmpty() ? PageSize(m_turned).cy : buttons.y;
-    return std::max<int>(0, (m_frame.GetWinBottom() + bottom - g_pCoreUI->MSGBOX.SMALL_BKGND_SIZE.cy) / 2);
+    return std::max<int>(0, (m_frame.GetWinBottom() + ButtonsTop() - g_pCoreUI->MSGBOX.SMALL_BKGND_SIZE.cy) / 2);
 }
 
 void PdfPopUps::ShowBox(const MSGBOX_INFO& box, bool unique)
@@ -138,10 +142,12 @@ RECT PdfPopUps::MenuRect(int itemCount) const
     const auto& ui = g_PubUI.POPMENU;
     const int pageWidth = PageSize(m_turned).cx;
     const int width = std::min<int>(ui.DEF_WIDTH[1], pageWidth);
-    const int lines = std::max<int>(osd.POPMENU_MIN_LINE, std::min(itemCount, m_console.MenuLines()));
-    return RECT::At({std::min<int>(m_turned ? osd.POPMENU_X_V : osd.POPMENU_POS.x, pageWidth - width),
-                     std::max<int>(osd.POPMENU_POS.y, ClearOfFrame())},
-                    {width, ui.YMARGIN[0] + lines * ui.ITEM_CY + ui.YMARGIN[1]});
+    const int top = std::max<int>(osd.POPMENU_POS.y, ClearOfFrame());
+    const int margins = ui.YMARGIN[0] + ui.YMARGIN[1];
+    const int linesAboveButtons = (ButtonsTop() - top - margins) / std::max<int>(ui.ITEM_CY, 1);
+    const int lines = std::max<int>(osd.POPMENU_MIN_LINE, std::min({itemCount, m_console.MenuLines(), linesAboveButtons}));
+    return RECT::At({std::min<int>(m_turned ? osd.POPMENU_X_V : osd.POPMENU_POS.x, pageWidth - width), top},
+                    {width, margins + lines * ui.ITEM_CY});
 }
 
 void PdfPopUps::ShowMenu(CQV_PopMenuData& menu)

@@ -62,6 +62,7 @@ private:
     bool HandleVolume(MSG& msg);
     bool HandleMenu(MSG& msg);
     int ClearOfFrame() const;
+    int ButtonsTop() const;
     int BoxTop() const;
     RECT MenuRect(int itemCount) const;
     void Reveal(Control& control);
