@@ -66,6 +66,9 @@ bool CQV_PicDisp::StartDecode(int number)
     m_zoomStep = m_param.defaultZoomStep;
     m_viewport = qv::PictureViewport(m_param.displaySize);
     m_viewport.SetZoom(ZoomPercent(m_zoomStep));
+    m_viewport.SetPicture(m_cache->SizeOf(number));
+    while (m_options.startWithinWidth && m_zoomStep > 0 && m_viewport.Rect().Width() > m_param.displaySize.cx)
+        m_viewport.SetZoom(ZoomPercent(--m_zoomStep));
     m_hidden = false;
     SwitchTo(number, kNext, false);
     return decoded;

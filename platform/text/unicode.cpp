@@ -10,7 +10,7 @@ namespace {
 
 constexpr char32_t kFirstSupplementary = 0x10000;
 constexpr char32_t kLastCharacter = 0x10FFFF;
-constexpr std::size_t kBlockSize = 8;
+constexpr std::size_t kBlockSize = 16;
 constexpr char32_t kHighSurrogates = 0xD800;
 constexpr char32_t kLowSurrogates = 0xDC00;
 /// The smallest character that needs a UTF-8 sequence of each length.
@@ -28,9 +28,11 @@ bool TakeAsciiBlock(std::string_view& utf8, char16_t* out)
         return false;
     std::array<unsigned char, kBlockSize> block;
     std::copy_n(utf8.data(), kBlockSize, block.data());
-    if (std::bit_cast<std::uint64_t>(block) & 0x8080808080808080)
+    const auto [low, high] = std::bit_cast<std::array<std::uint64_t, 2>>(block);
+    if ((low | high) & 0x8080808080808080)
         return false;
-    std::ranges::copy(block, out);
+    for (std::size_t i = 0; i < kBlockSize; ++i)
+        out[i] = block[i];
     utf8.remove_prefix(kBlockSize);
     return true;
 }

@@ -176,7 +176,7 @@ bool CQV_XMLParser::Push()
         return false;
     }
     std::size_t& count = ++m_openCounts[qv::ToLower(m_tagName)];
-    m_open.emplace_back(nesting, m_tagName, &count);
+    m_open.push_back({nesting, m_tagName, &count});
 
     const bool accepted = on_tag_open(m_attributes);
     ClearAttribute();

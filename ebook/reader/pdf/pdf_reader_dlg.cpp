@@ -118,6 +118,7 @@ bool CQV_PdfReaderDlg::InitPicDisp()
         return false;
     m_PicDisp.AttachMessage(WM_EBK_PICDISP_NOTIFY);
     m_PicDisp.SetDecodeFunc([this](const PIC_DECODE_JOB& job) { return m_decoder.Decode(job); });
+    m_PicDisp.SetOptions({.startWithinWidth = true});
     m_PicDisp.SetPicCount(m_decoder.PageCount());
     return true;
 }

@@ -209,7 +209,9 @@ FPDFEMB_RESULT FPDFEMB_CreateDIB(int width, int height, int format, PdfBitmap** 
     if (format != kPdfBitmapBgr || std::min(width, height) <= 0 || std::max(width, height) > kLongestBitmapSide)
         return FPDFEMB_MISUSE;
 
-    auto made = std::make_unique<PdfBitmap>(SIZE{width, height}, width * PdfBitmap::kBytesPerPixel);
+    auto made = std::make_unique<PdfBitmap>();
+    made->size = {width, height};
+    made->stride = width * PdfBitmap::kBytesPerPixel;
     const std::size_t size = std::size_t{1} * made->stride * height;
     if (!g_kit.arenaTaken && size <= g_kit.arena.size()) {
         made->pixels = g_kit.arena.data();

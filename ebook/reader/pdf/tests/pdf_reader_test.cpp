@@ -119,8 +119,15 @@ TEST_F(PdfReader, ShowsChineseWithoutAnEmbeddedFontAndZooms)
     EXPECT_EQ(device.Pixel(350, 200), kWhite);
 
     Command(WM_EBK_ZOOM_OUT);
-    Command(WM_EBK_ZOOM_OUT);
+    Keys({"zoom-out", "zoom-out"});
     EXPECT_TRUE(Shows(RGB(0, 0, 0)));
+}
+
+TEST_F(PdfReader, OpensAWidePageWithItsSidesInView)
+{
+    device.Put("NandFlash/Books/a.pdf", MakePdf({{"1 0 0 rg 0 0 50 480 re f", 800, 480}}));
+    Open("a.pdf");
+    EXPECT_TRUE(Shows(kPageColors[0], {25, 240}));
 }
 
 TEST_F(PdfReader, StepsOverAPageThatIsASliver)
