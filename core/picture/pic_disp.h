@@ -29,9 +29,9 @@ struct PIC_DISP_PARAM {
 struct PIC_DISP_OPTIONS {
     bool dragTurnsPicture = true;
     bool inertia = true;
-    bool keepZoom = true; // from one picture to the next
+    bool keepZoom = true;          // from one picture to the next
     bool startWithinWidth = false; // the first zoom is lowered until the picture's sides can be seen
-    bool loop = false;    // dragging past the last picture brings the first
+    bool loop = false;             // dragging past the last picture brings the first
 };
 
 // The wParam of the notification message.

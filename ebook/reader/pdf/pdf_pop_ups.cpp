@@ -145,7 +145,8 @@ RECT PdfPopUps::MenuRect(int itemCount) const
     const int top = std::max<int>(osd.POPMENU_POS.y, ClearOfFrame());
     const int margins = ui.YMARGIN[0] + ui.YMARGIN[1];
     const int linesAboveButtons = (ButtonsTop() - top - margins) / std::max<int>(ui.ITEM_CY, 1);
-    const int lines = std::max<int>(osd.POPMENU_MIN_LINE, std::min({itemCount, m_console.MenuLines(), linesAboveButtons}));
+    const int lines =
+        std::max<int>(osd.POPMENU_MIN_LINE, std::min({itemCount, m_console.MenuLines(), linesAboveButtons}));
     return RECT::At({std::min<int>(m_turned ? osd.POPMENU_X_V : osd.POPMENU_POS.x, pageWidth - width), top},
                     {width, margins + lines * ui.ITEM_CY});
 }
