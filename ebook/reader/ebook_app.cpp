@@ -24,6 +24,7 @@ int CQV_EBookApp::InitInstance()
         .loadSettings = [] { EBook_LoadAppSetting(g_EBookSet); },
         .language = u"EBookLang.ini",
         .run = [this] { Run(); },
+        .end = [this] { m_single.reset(); },
     });
 }
 

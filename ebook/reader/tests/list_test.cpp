@@ -1,0 +1,140 @@
+#include "ebook/reader/tests/reader_test.h"
+#include "platform/text/code_page.h"
+
+namespace qv::ebook {
+namespace {
+
+using namespace std::string_literals;
+using ::testing::AllOf;
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+class BookList : public ReaderTest {
+protected:
+    BookList() { screen = kListTitle; }
+
+    std::vector<std::string> Menu()
+    {
+        device.Texts();
+        Keys({"menu"});
+        const auto items = device.Texts();
+        Keys({"exit"});
+        return items;
+    }
+
+    /// On the editor's keypad, and confirms it.
+    void TypeQ(int backspaces = 0)
+    {
+        while (backspaces-- > 0)
+            Tap({756, 330});
+        Tap({40, 272});
+        device.Texts();
+        Tap({720, 446});
+    }
+};
+
+TEST_F(BookList, PreviewsEveryKindOfText)
+{
+    device.Put("NandFlash/Books/a.txt", "\xEF\xBB\xBF" "Grüße");
+    device.Put("NandFlash/Books/b.txt", "\xFF\xFEw\0i\0d\0e\0"s);
+    device.Put("NandFlash/Books/c.txt", WideCharToMultiByte(CP_GBK, u"白日依山尽"));
+    device.Put("NandFlash/Books/d.html", "<html><body><p>A page</p></body></html>");
+    device.Put("NandFlash/Books/e.mp3");
+
+    Launch();
+    for (const char* text : {"Grüße", "wide", "白日依山尽", "A page"}) {
+        EXPECT_THAT(device.Texts(), AllOf(Contains(HasSubstr(text)), Not(Contains("e.mp3"))));
+        Keys({"down"});
+    }
+}
+
+TEST_F(BookList, WalksThroughFoldersFollowsTheReaderAndRemembersWhereItWas)
+{
+    device.Put("NandFlash/Books/Plays/");
+    device.Put("NandFlash/Books/Poems/first.txt", "Alpha");
+    device.Put("NandFlash/Books/Poems/second.txt", "Beta");
+
+    Launch();
+    Keys({"down", "ok", "exit", "ok", "ok"});
+    ASSERT_TRUE(device.WaitWindow(kNormalTitle));
+    Keys({"menu", "down", "ok"});
+    device.Texts();
+    Keys({"exit"});
+    EXPECT_THAT(device.Texts(), AllOf(Contains("Beta"), Not(Contains("Alpha"))));
+
+    Command(WM_PUB_CLOSE_WND);
+    WaitForEnd();
+    Launch();
+    EXPECT_THAT(device.Texts(), Contains("second.txt"));
+    Keys({"exit", "exit", "exit"});
+    Leave();
+}
+
+TEST_F(BookList, DeletesOnlyWithConsentAndRenamesWithoutTheExtension)
+{
+    device.Put("NandFlash/Books/a.txt", "A");
+    device.Put("NandFlash/Books/b.txt", "B");
+    Launch();
+    for (const bool consent : {false, true}) {
+        Command(WM_PUB_FILE_DELETE);
+        Answer("Delete this", consent);
+        EXPECT_EQ(device.Exists("NandFlash/Books/a.txt"), !consent);
+    }
+
+    device.Texts();
+    Command(WM_PUB_FILE_RENAME);
+    TypeQ(1);
+    EXPECT_EQ(device.Read("NandFlash/Books/q.txt"), "B");
+    EXPECT_THAT(device.Texts(), Contains("q.txt"));
+
+    Keys({"exit"});
+    EXPECT_THAT(Menu(), AllOf(Contains("Open"), Not(Contains("Rename")), Not(Contains("Delete"))))
+        << "the folder of books is the system's";
+}
+
+TEST_F(BookList, FallsBackToTheStoragesWhenItsCardIsPulled)
+{
+    device.Set("card", "in");
+    device.Put("Storage Card/Tales/tale.txt", "Once");
+    Launch();
+    Keys({"exit", "exit", "down", "ok", "ok"});
+    EXPECT_THAT(device.Texts(), Contains("tale.txt"));
+
+    device.Set("card", "out");
+    Command(WM_PUB_EXT_STORAGE_ATTACH, 0, 0);
+    EXPECT_THAT(device.Texts(), AllOf(Contains("Device"), Not(Contains("Card")), Not(Contains("Once"))));
+}
+
+TEST_F(BookList, TheNotebookMakesAndEditsNotesAndStaysInItsFolder)
+{
+    Launch("NOTEBOOK");
+    EXPECT_THAT(Menu(), AllOf(Contains("New note"), Not(Contains("Edit")), Not(Contains("Up one level"))));
+
+    Command(WM_EBKLST_NEW_NOTEBOOK);
+    TypeQ();
+    TypeQ();
+    EXPECT_THAT(device.Read("NandFlash/Notebook/q.txt"), HasSubstr("q"));
+    EXPECT_THAT(Menu(), Contains("Edit"));
+
+    Command(WM_EBKLST_NEW_NOTEBOOK);
+    TypeQ();
+    Answer("That name is already in use.", true);
+    EXPECT_THAT(device.Read("NandFlash/Notebook/q.txt"), HasSubstr("q"));
+
+    Command(WM_EBKLST_NEW_FOLDER);
+    TypeQ();
+    EXPECT_TRUE(device.Exists("NandFlash/Notebook/q"));
+    Leave();
+}
+
+TEST_F(BookList, RunsOnlyOnce)
+{
+    Launch();
+    device.Launch("HideNand/Sys/App/QV_EBook.exe", "NOTEBOOK");
+    EXPECT_TRUE(device.WaitLog("One instance is already running!"));
+    EXPECT_EQ(device.Windows().size(), 1u);
+}
+
+} // namespace
+} // namespace qv::ebook
