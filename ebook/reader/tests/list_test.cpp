@@ -93,19 +93,6 @@ TEST_F(BookList, DeletesOnlyWithConsentAndRenamesWithoutTheExtension)
         << "the folder of books is the system's";
 }
 
-TEST_F(BookList, FallsBackToTheStoragesWhenItsCardIsPulled)
-{
-    device.Set("card", "in");
-    device.Put("Storage Card/Tales/tale.txt", "Once");
-    Launch();
-    Keys({"exit", "exit", "down", "ok", "ok"});
-    EXPECT_THAT(device.Texts(), Contains("tale.txt"));
-
-    device.Set("card", "out");
-    Command(WM_PUB_EXT_STORAGE_ATTACH, 0, 0);
-    EXPECT_THAT(device.Texts(), AllOf(Contains("Device"), Not(Contains("Card")), Not(Contains("Once"))));
-}
-
 TEST_F(BookList, TheNotebookMakesAndEditsNotesAndStaysInItsFolder)
 {
     Launch("NOTEBOOK");
@@ -134,6 +121,47 @@ TEST_F(BookList, RunsOnlyOnce)
     device.Launch("HideNand/Sys/App/QV_EBook.exe", "NOTEBOOK");
     EXPECT_TRUE(device.WaitLog("One instance is already running!"));
     EXPECT_EQ(device.Windows().size(), 1u);
+}
+
+class FromTheDesktop : public ReaderTest {
+protected:
+    FromTheDesktop() : ReaderTest({.hardware = {{"card", "in"}}}) {}
+
+    void OpenBooks()
+    {
+        ASSERT_TRUE(device.WaitWindow("CQV_DsktpDlg"));
+        ASSERT_TRUE(device.WaitIdle());
+        device.Key("ok");
+        ASSERT_TRUE(device.WaitWindow(kListTitle));
+        ASSERT_TRUE(device.WaitIdle());
+    }
+};
+
+TEST_F(FromTheDesktop, TheHomeKeyKeepsThePlace)
+{
+    device.Put("NandFlash/Books/long.txt", NumberedLines(100));
+    OpenBooks();
+    Keys({"ok", "right", "right", "home"});
+    ASSERT_TRUE(device.WaitLog("Leave CQV_EBookApp"));
+
+    OpenBooks();
+    Keys({"ok"});
+    Answer("Go on from", true);
+    EXPECT_EQ(TopLine(), 2 * kLinesPerPage);
+}
+
+TEST_F(FromTheDesktop, TheListFallsBackToTheStoragesWhenTheCardIsPulledUnderABook)
+{
+    device.Put("Storage Card/tale.txt", NumberedLines(100));
+    OpenBooks();
+    Keys({"exit", "exit", "down", "ok", "ok"});
+    EXPECT_EQ(TopLine(), 0);
+
+    device.Set("card", "out");
+    EXPECT_TRUE(device.WaitUntil([&] { return TopLine() == -1; }));
+    device.Texts();
+    Keys({"exit"});
+    EXPECT_THAT(device.Texts(), AllOf(Contains("Device"), Not(Contains("Card")), Not(Contains("tale.txt"))));
 }
 
 } // namespace

@@ -29,7 +29,8 @@ class ReaderTest : public ::testing::Test {
 protected:
     static constexpr int kLinesPerPage = 8;
 
-    ReaderTest()
+    /// As a rule the reader runs alone, without the launcher and the desktop.
+    explicit ReaderTest(DeviceOptions options = {.boot = ""}) : device(std::move(options))
     {
         for (const char* kind : {"txt", "epub", "pdf"})
             device.Remove(Format("NandFlash/Books/User guide.%s", kind));
@@ -117,7 +118,7 @@ protected:
         return -1;
     }
 
-    Device device{{.boot = ""}};
+    Device device;
     std::string_view screen = kNormalTitle;
 
 private:

@@ -74,7 +74,7 @@ TEST_F(Reading, KeepsThePlaceWhenItIsClosedWhileItAsks)
 
     Open("long.txt");
     ASSERT_TRUE(device.WaitText("Go on from"));
-    device.Post("CQV_MsgBoxDlg", WM_PUB_CLOSE_WND);
+    device.Post("", WM_PUB_CLOSE_WND);
     ASSERT_TRUE(device.WaitWindow(kNormalTitle));
     Leave();
     EXPECT_EQ(device.Read("NandFlash/Books/ebkbookmark.qvf"), marks);
@@ -214,7 +214,7 @@ TEST_F(Reading, ANewFontSizeNeedsConsentButTheOtherSettingsHoldAnyway)
     enlargeOnOtherPaper();
     Answer("A new text size", true);
     Keys({"right"});
-    EXPECT_EQ(TopLine(), 6);
+    EXPECT_EQ(TopLine(), 7);
 
     Command(WM_EBK_OPEN_BM);
     Keys({"ok"});
@@ -258,6 +258,7 @@ TEST_F(Reading, LooksASelectedWordUp)
     device.Put("NandFlash/Books/word.txt", "elephant");
     Open("word.txt");
     device.Drag({42, 136}, {140, 136}, 3000);
+    Answer("English dictionary", true);
     EXPECT_TRUE(device.WaitText("trunk"));
 }
 

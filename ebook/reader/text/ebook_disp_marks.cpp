@@ -152,6 +152,7 @@ bool CQV_EBookDisp::ReadMark(Purpose purpose, int slot)
     m_mark.SetBookMark(mark.value_or(EBOOK_MARK_RECORD{}));
     if (mark && !AcceptMark(purpose))
         m_mark.Init(mark->index);
+    ResumeAutoScroll();
     return mark.has_value();
 }
 
