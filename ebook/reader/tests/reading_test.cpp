@@ -257,9 +257,9 @@ TEST_F(Reading, LooksASelectedWordUp)
 {
     device.Put("NandFlash/Books/word.txt", "elephant");
     Open("word.txt");
-    device.Drag({42, 136}, {140, 136}, 3000);
+    device.Drag({42, 136}, {140, 136}, 6000);
     Answer("English dictionary", true);
-    EXPECT_TRUE(device.WaitText("trunk"));
+    EXPECT_TRUE(device.WaitText("pachyderm"));
 }
 
 TEST_F(Reading, SurvivesThePullingOfItsCard)
