@@ -36,7 +36,8 @@ protected:
 
 TEST_F(BookList, PreviewsEveryKindOfText)
 {
-    device.Put("NandFlash/Books/a.txt", "\xEF\xBB\xBF" "Grüße");
+    device.Put("NandFlash/Books/a.txt", "\xEF\xBB\xBF"
+                                        "Grüße");
     device.Put("NandFlash/Books/b.txt", "\xFF\xFEw\0i\0d\0e\0"s);
     device.Put("NandFlash/Books/c.txt", WideCharToMultiByte(CP_GBK, u"白日依山尽"));
     device.Put("NandFlash/Books/d.html", "<html><body><p>A page</p></body></html>");

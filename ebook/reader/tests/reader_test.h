@@ -62,7 +62,8 @@ protected:
     /// Waits until the program has gone, with its settings saved.
     void WaitForEnd()
     {
-        ASSERT_TRUE(device.WaitUntil([&] { return device.Log().find("QV_AppPub.dll terminating!", m_logAtLaunch) != std::string::npos; }));
+        ASSERT_TRUE(device.WaitUntil(
+            [&] { return device.Log().find("QV_AppPub.dll terminating!", m_logAtLaunch) != std::string::npos; }));
     }
 
     void Leave()

@@ -21,7 +21,9 @@ protected:
         const std::string shot = device.Home() + "/shot.png";
         device.Shot(shot);
         const std::string png = device.Read("shot.png");
-        const auto word = [&](int at) { return static_cast<BYTE>(png.at(at)) << 8 | static_cast<BYTE>(png.at(at + 1)); };
+        const auto word = [&](int at) {
+            return static_cast<BYTE>(png.at(at)) << 8 | static_cast<BYTE>(png.at(at + 1));
+        };
         return {word(18), word(22)};
     }
 };
@@ -131,7 +133,8 @@ TEST_F(Reading, ACentralBookmarkLeadsToItsBookInAnotherFolder)
 TEST_F(Reading, StepsRoundTheTextsOfAFolderInEveryEncodingAndSkipsOtherBooks)
 {
     device.Remove("NandFlash/Books/long.txt");
-    device.Put("NandFlash/Books/a.txt", "\xEF\xBB\xBF" "Grüße");
+    device.Put("NandFlash/Books/a.txt", "\xEF\xBB\xBF"
+                                        "Grüße");
     device.Put("NandFlash/Books/b.pdf", "%PDF");
     device.Put("NandFlash/Books/c.txt", "\xFF\xFEw\0i\0d\0e\0"s);
     device.Put("NandFlash/Books/d.epub", "PK");
