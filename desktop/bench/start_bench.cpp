@@ -39,8 +39,8 @@ void OpenBooks(benchmark::State& state)
         device.Pen("down", kBooksIcon.x, kBooksIcon.y);
         TimeUntil(
             state, device, [&] { device.Pen("up", kBooksIcon.x, kBooksIcon.y); }, "User guide");
-        if (device.WaitIdle())
-            device.Key("exit");
+        device.Stop();
+        device.Start();
     }
 }
 
