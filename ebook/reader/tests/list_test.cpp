@@ -126,7 +126,7 @@ TEST_F(BookList, RunsOnlyOnce)
 
 class FromTheDesktop : public ReaderTest {
 protected:
-    FromTheDesktop() : ReaderTest({.hardware = {{"card", "in"}}}) {}
+    FromTheDesktop() : ReaderTest(DeviceOptions{}) {}
 
     void OpenBooks()
     {
@@ -143,7 +143,7 @@ TEST_F(FromTheDesktop, TheHomeKeyKeepsThePlace)
     device.Put("NandFlash/Books/long.txt", NumberedLines(100));
     OpenBooks();
     Keys({"ok", "right", "right", "home"});
-    ASSERT_TRUE(device.WaitLog("Leave CQV_EBookApp"));
+    ASSERT_TRUE(device.WaitLog("End App"));
 
     OpenBooks();
     Keys({"ok"});
@@ -154,12 +154,17 @@ TEST_F(FromTheDesktop, TheHomeKeyKeepsThePlace)
 TEST_F(FromTheDesktop, TheListFallsBackToTheStoragesWhenTheCardIsPulledUnderABook)
 {
     device.Put("Storage Card/tale.txt", NumberedLines(100));
+    device.Set("card", "in");
+    // The list then starts on the new card.
+    ASSERT_TRUE(device.WaitLog("CheckDiskList: SD: 0 ==> 1"));
     OpenBooks();
-    Keys({"exit", "exit", "down", "ok", "ok"});
+    Keys({"ok"});
     EXPECT_EQ(TopLine(), 0);
 
     device.Set("card", "out");
     EXPECT_TRUE(device.WaitUntil([&] { return TopLine() == -1; }));
+    ASSERT_TRUE(device.WaitLog("CheckDiskList: SD: 1 ==> 0"));
+    ASSERT_TRUE(device.WaitIdle());
     device.Texts();
     Keys({"exit"});
     EXPECT_THAT(device.Texts(), AllOf(Contains("Device"), Not(Contains("Card")), Not(Contains("tale.txt"))));
