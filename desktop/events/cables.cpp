@@ -31,8 +31,9 @@ constexpr int kWatchMountSeconds = 20;
 
 constexpr std::u16string_view kUsbPrompt = u"CQV_UsbAttachDlg";
 /// The windows that may have a file open. Those that only list files are told by the DiskWatch.
-constexpr std::u16string_view kFileViewers[] = {u"CQV_AudioPlayerDlg", u"CQV_VideoPlayerDlg", u"CQV_PicBrowserDlg",
-                                                u"CQV_EBookDispDlg", u"CQV_EBookOsdDispDlg",   u"CQV_EPubListDlg",    u"CQV_PdfReaderDlg"};
+constexpr std::u16string_view kFileViewers[] = {u"CQV_AudioPlayerDlg", u"CQV_VideoPlayerDlg",  u"CQV_PicBrowserDlg",
+                                                u"CQV_EBookDispDlg",   u"CQV_EBookOsdDispDlg", u"CQV_EPubListDlg",
+                                                u"CQV_PdfReaderDlg"};
 
 void Close(std::u16string_view title)
 {
