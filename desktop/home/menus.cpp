@@ -3,7 +3,6 @@
 #include "apppub/dialogs/msg_box_dlg.h"
 #include "apppub/dialogs/pop_menu_dlg.h"
 #include "apppub/pub/hardware/device_api.h"
-#include "core/util/file_name.h"
 #include "core/util/log.h"
 #include "desktop/app_ids.h"
 #include "desktop/dsktp_dlg.h"
@@ -12,6 +11,7 @@
 #include "desktop/home/recent_items.h"
 #include "desktop/home/view.h"
 #include "desktop/messages.h"
+#include "desktop/packages/skins.h"
 #include "desktop/texts.h"
 
 #include <utility>
@@ -40,10 +40,8 @@ CQV_PopMenuData SkinMenu()
     CQV_PopMenuData menu;
     if (CQV_DeviceAPI::GetTvOutType() != TVOUT_LCD)
         return menu;
-    for (UINT skin = 0; skin < CQV_Pub::GetSysUiNum(); ++skin) {
-        const std::u16string folder = CQV_FileName::GetPathFromDir(CQV_Pub::GetUiDirByID(skin));
-        AddChoice(menu, CQV_FileName::GetFileNameFromPath(folder), WM_PUB_CHANGE_SKIN, skin, g_PubSetting.UI_ID);
-    }
+    for (const UINT skin : ListSkins())
+        AddChoice(menu, GetSkinName(skin), WM_PUB_CHANGE_SKIN, skin, g_PubSetting.UI_ID);
     return menu;
 }
 

@@ -6,6 +6,7 @@
 #include "apppub/pub/upgrade.h"
 #include "core/util/worker.h"
 #include "desktop/launch/app_list_dlg.h"
+#include "desktop/packages/user_app_list_dlg.h"
 #include "desktop/sysmng/entries.h"
 #include "desktop/texts.h"
 #include "platform/kernel/clock.h"
@@ -37,6 +38,12 @@ bool RunDialog(APP_ID id)
         return true;
     case APP_ID_SYSMNG:
         return RunSettings();
+    case APP_ID_USERAPP: {
+        CQV_FileManage programs;
+        LoadUserApps(programs);
+        CQV_UserAppListDlg(programs).DoModal();
+        return true;
+    }
     default:
         return false;
     }

@@ -1,0 +1,9 @@
+// The file manager's icon-bar buttons in Res_Main.dll. Each id is followed by its pressed picture.
+#pragma once
+
+#include "platform/types.h"
+
+inline constexpr UINT IDB_FILMNG_COPY = 4601;
+inline constexpr UINT IDB_FILMNG_CUT = 4603;
+inline constexpr UINT IDB_FILMNG_PASTE = 4605;
+inline constexpr UINT IDB_FILMNG_NEW_FOLDER = 4607;
