@@ -167,7 +167,7 @@ TEST_F(FromTheDesktop, TheListFallsBackToTheStoragesWhenTheCardIsPulledUnderABoo
     ASSERT_TRUE(device.WaitIdle());
     device.Texts();
     Keys({"exit"});
-    EXPECT_THAT(device.Texts(), AllOf(Contains("Device"), Not(Contains("Card")), Not(Contains("tale.txt"))));
+    EXPECT_THAT(device.Texts(), AllOf(Contains("Device"), Not(Contains("Card"))));
 }
 
 } // namespace

@@ -40,6 +40,20 @@ TEST_F(EpubList, PreviewsAChapterOpensItAndComesBackToThePlace)
     EXPECT_TRUE(device.WaitText("closing words")) << "the chapter read last has the focus";
 }
 
+TEST_F(EpubList, AMissingChapterIsReportedAndLeavesNoOldText)
+{
+    auto files = EpubFiles({NumberedLines(3), "lost words", "closing words"});
+    std::erase_if(files, [](const auto& file) { return file.name.ends_with("c1.xhtml"); });
+    device.Put("NandFlash/Books/a.epub", MakeZip(files));
+    Open("a.epub");
+    Keys({"ok"});
+    Command(WM_EBK_NEXT_FILE);
+    Answer("damaged", true);
+    EXPECT_THAT(Page(), ::testing::Not(::testing::Contains(::testing::HasSubstr("line"))));
+    Command(WM_EBK_NEXT_FILE);
+    EXPECT_TRUE(device.WaitText("closing words"));
+}
+
 TEST_F(EpubList, IgnoresAPlaceInAChapterThatIsNotThere)
 {
     device.Put("NandFlash/Books/a.epub", Book());
