@@ -28,7 +28,7 @@ def epub():
         "META-INF/container.xml": xml + '<container version="1.0" xmlns="urn:oasis:names:tc:opendocument:xmlns:container">'
         '<rootfiles><rootfile full-path="OEBPS/content.opf" media-type="application/oebps-package+xml"/></rootfiles></container>',
     }
-    manifest = spine = contents = ""
+    manifest = spine = guide = contents = ""
     for number, (heading, paragraphs) in enumerate(chapters(), 1):
         name = heading.replace(" ", "_") + ".xhtml"
         body = "".join(f"<p>{escape(paragraph)}</p>" for paragraph in paragraphs)
@@ -38,6 +38,7 @@ def epub():
         )
         manifest += f'<item id="c{number}" href="{name}" media-type="application/xhtml+xml"/>'
         spine += f'<itemref idref="c{number}"/>'
+        guide += f'<reference type="text" title="{heading}" href="{name}"/>'  # the reader takes its names from here
         contents += f'<navPoint id="n{number}" playOrder="{number}"><navLabel><text>{heading}</text></navLabel><content src="{name}"/></navPoint>'
     files["OEBPS/toc.ncx"] = (
         f'{xml}<ncx xmlns="http://www.daisy.org/z3986/2005/ncx/" version="2005-1"><head><meta name="dtb:uid" content="qv-user-guide"/></head>'
@@ -48,7 +49,7 @@ def epub():
         f'<metadata xmlns:dc="http://purl.org/dc/elements/1.1/"><dc:title>{TITLE}</dc:title><dc:language>en</dc:language>'
         '<dc:identifier id="id">qv-user-guide</dc:identifier></metadata>'
         f'<manifest>{manifest}<item id="ncx" href="toc.ncx" media-type="application/x-dtbncx+xml"/></manifest>'
-        f'<spine toc="ncx">{spine}</spine></package>'
+        f'<spine toc="ncx">{spine}</spine><guide>{guide}</guide></package>'
     )
 
     out = io.BytesIO()

@@ -352,7 +352,8 @@ void CQV_PdfReaderDlg::OnCloseWnd(LPARAM)
 
     KillTimer(kUpdateTimer);
     KillTimer(kUnlockTimer);
-    m_AlarmSound.StopPlay();
+    if (m_AlarmSound.IsRunning())
+        m_AlarmSound.StopPlay();
     EndBusy();
     m_busyOverlay.UnInit();
     m_PicDisp.UnInit();
