@@ -93,11 +93,15 @@ void CQV_Pub::LoadPublicResource(bool all)
     const std::lock_guard lock(qv::LibraryAttachMutex());
     if (!g_pPubLangIni->IsValid())
         LoadPubLangIni(g_PubSetting.LANGUAGE_ID);
+    // The desktop knows that it needs the tabs only once it has read its layout, long after the first call.
+    for (UINT id = PUB_ABMP_TAB_TOP_BTN; all && id < PUB_ABMP_POPMENU_BKGND; ++id)
+        if (!g_PubAlphaBmp[id].IsValid())
+            LoadPublicBitmap(PUB_ABMP_ID{id});
     if (std::exchange(g_AppSharedData.PUB_RES_LOADED, true))
         return;
 
     Core_LoadOtherAlphaBmp(GetUiDir(ALPHABMP_DIR));
-    for (UINT id = all ? PUB_ABMP_TAB_TOP_BTN : PUB_ABMP_POPMENU_BKGND; id < PUB_ABMP_NUM; ++id)
+    for (UINT id = PUB_ABMP_POPMENU_BKGND; id < PUB_ABMP_NUM; ++id)
         if (id != PUB_ABMP_HANDWRITING_POINT || g_AppConfig.SUPPORT_HANDWRITING)
             LoadPublicBitmap(PUB_ABMP_ID{id});
     LogPoolUse();

@@ -176,7 +176,7 @@ void CQV_SysManageDlg::OnSetTvOutType(WPARAM type, LPARAM change)
 
 void CQV_SysManageDlg::Confirm()
 {
-    // No page edits these, but the volume keys and a ringing alarm change them behind the dialog.
+    // No page edits these, but the volume bar or a ringing alarm may have changed them meanwhile.
     m_settings.VOLUME = g_PubSetting.VOLUME;
     m_settings.ALARM = g_PubSetting.ALARM;
     ApplyPubSetting(m_settings, m_cClockSetting.TimeToSet());

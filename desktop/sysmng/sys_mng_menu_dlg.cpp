@@ -9,6 +9,8 @@
 #include "desktop/launch/programs.h"
 #include "desktop/main_ui.h"
 #include "desktop/messages.h"
+#include "desktop/packages/skin_list_dlg.h"
+#include "desktop/packages/skins.h"
 #include "desktop/settings/language.h"
 #include "desktop/settings/sys_manage_dlg.h"
 #include "desktop/settings/tv_output.h"
@@ -28,7 +30,7 @@ std::vector<UINT> MenuIds()
 {
     const auto configured = std::span(g_MainUI.SYSMNG.MAIN_MENU_LIST).first(g_MainUI.SYSMNG.MAIN_MENU_NUM);
     std::vector<UINT> ids(configured.begin(), configured.end());
-    if (std::ranges::count(ids, SYSMNG_MENU_SKIN) == 0 && CQV_Pub::GetSysUiNum() > 1)
+    if (std::ranges::count(ids, SYSMNG_MENU_SKIN) == 0 && (CQV_Pub::GetSysUiNum() > 1 || CountUserSkins() > 0))
         ids.push_back(SYSMNG_MENU_SKIN);
     return ids;
 }
@@ -44,6 +46,8 @@ std::u16string ValueOf(UINT id)
     switch (id) {
     case SYSMNG_MENU_LANGUAGE:
         return LanguageCaption(g_PubSetting.LANGUAGE_ID);
+    case SYSMNG_MENU_SKIN:
+        return GetSkinName(g_PubSetting.UI_ID);
     case SYSMNG_MENU_TVOUT:
         return g_AppConfig.TVOUT_TYPE_NUM ? CQV_DeviceAPI::GetTvOutName(CQV_DeviceAPI::GetTvOutType()) : u"";
     case SYSMNG_MENU_SPEAKER:
@@ -220,7 +224,7 @@ void CQV_SysMngMenuDlg::Choose(UINT id)
         break;
     case SYSMNG_MENU_SKIN:
         if (!RefusedUnlessOnLcd())
-            CQV_Pub::PostMessageToWindow(WM_PUB_CHANGE_SKIN);
+            CQV_SkinListDlg().DoModal();
         break;
     case SYSMNG_MENU_TVOUT:
         SwitchOutputByMenu(m_hWnd, WM_SYSMNG_SET_TVOUT_TYPE, [this] { Redraw(); });

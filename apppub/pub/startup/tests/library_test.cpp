@@ -37,9 +37,10 @@ TEST_F(Library, TextsAndImagesAreLoadedOnceAndReturnToThePool)
     ASSERT_TRUE(Boot());
 
     CQV_Pub::LoadPublicResource(false);
-    CQV_Pub::LoadPublicResource(true);
     EXPECT_EQ(g_PubAlphaBmp[PUB_ABMP_POPMENU_BKGND].Width, 8);
     EXPECT_FALSE(g_PubAlphaBmp[PUB_ABMP_TAB_TOP_BTN].IsValid());
+    CQV_Pub::LoadPublicResource(true);
+    EXPECT_TRUE(g_PubAlphaBmp[PUB_ABMP_TAB_TOP_BTN].IsValid());
     EXPECT_EQ(Core_GetPubText("BUTTON", "YES"), u"Yes");
 
     g_PubSetting.LANGUAGE_ID = 1;

@@ -1,0 +1,110 @@
+#include "desktop/settings/tests/settings_test.h"
+
+namespace {
+
+using testing::Contains;
+using testing::Not;
+using testing::StartsWith;
+
+using Pages = SettingsTest;
+
+TEST_F(Pages, BrightnessAndWallpaperShowAtOnceAndOnlyOkKeepsThem)
+{
+    Open(SYSMNG_MENU_DISPLAY);
+    const std::string bright = device.Get("back-light");
+    Keys({"left", "left", "down", "down", "down", "right"});
+    const std::string dimmed = device.Get("back-light");
+    EXPECT_NE(dimmed, bright);
+    Keys({"exit"});
+    EXPECT_EQ(device.Get("back-light"), bright);
+    const std::string log = device.Log();
+    EXPECT_THAT(log.substr(log.rfind("LoadDsktpBkgnd: ")), StartsWith("LoadDsktpBkgnd: 0"));
+    EXPECT_EQ(Saved("DSKTP_BKGND_PIC_ID"), "0");
+
+    Open(SYSMNG_MENU_DISPLAY);
+    Keys({"left", "left", "down", "down", "down", "right"});
+    Tap(kOk);
+    EXPECT_EQ(device.Get("back-light"), dimmed);
+    EXPECT_THAT(Saved("LCD_PARAM"), StartsWith("8,"));
+    EXPECT_EQ(Saved("DSKTP_BKGND_PIC_ID"), "1");
+}
+
+TEST_F(Pages, TheDayFollowsTheMonthAndOkSetsTheClock)
+{
+    Open(APP_ID_SYSMNG, kMenu);
+    device.Set("clock", "2024-01-31 10:20:00");
+    Keys({"down", "down", "down", "down", "ok", "down", "right"});
+    EXPECT_THAT(device.Get("clock"), StartsWith("2024-01-31"));
+    Tap(kOk);
+    EXPECT_THAT(device.Get("clock"), StartsWith("2024-02-29 10:2"));
+}
+
+TEST_F(Pages, ANewZoneMovesTheTimeThatItIsAtOk)
+{
+    Open(SYSMNG_MENU_CLOCK);
+    Keys({"up", "up", "up", "right", "right"});
+    device.Set("clock", "2024-12-31 23:10:00");
+    Tap(kOk);
+    EXPECT_THAT(device.Get("clock"), StartsWith("2025-01-01 01:1"));
+    EXPECT_EQ(Saved("TIME_ZONE"), "21");
+}
+
+TEST_F(Pages, EachPowerRowStoresItsOwnValue)
+{
+    Open(SYSMNG_MENU_POWER);
+    Keys({"right", "down", "down", "right", "right", "down", "down", "left", "down", "right"});
+    Keys({"down", "down", "right", "down", "ok", "down", "ok"});
+    Reach(kDialog);
+    Tap(kOk);
+    EXPECT_EQ(Saved("POWER_TIME_ID"), "1,5,2,0,4,0,0,0");
+    EXPECT_EQ(Saved("SCRN_SAVER_ID"), "1");
+    EXPECT_EQ(Saved("TIME_PWOFF_PARAM"), "1,13,0");
+}
+
+TEST_F(Pages, ADirectionIsKeptOnlyWhileTheEffectHasIt)
+{
+    Open(SYSMNG_MENU_DIALOG);
+    // From none to fly out, from the right; then a preview, and on to the wipe.
+    Keys({"right", "right", "right", "right", "down", "right", "right", "up", "up", "up", "up", "ok"});
+    Keys({"down", "down", "down", "right"});
+    Tap(kOk);
+    EXPECT_EQ(Saved("DIALOG_SLIDE_PARAM"), "5,1,1,1");
+
+    Open(SYSMNG_MENU_DIALOG);
+    Keys({"left", "left", "left", "left", "left"});
+    Tap(kOk);
+    EXPECT_EQ(Saved("DIALOG_SLIDE_PARAM"), "15,20,1,1");
+}
+
+TEST_F(Pages, TheCameraIsOfferedTheCardOnlyWhileThereIsOne)
+{
+    Open(SYSMNG_MENU_CAMERA);
+    Keys({"right", "down", "right"});
+    Tap(kOk);
+    EXPECT_EQ(Saved("CAMERA_POWER_FREQ"), "1");
+    EXPECT_EQ(Saved("CAMERA_STORAGE_POS"), "0");
+}
+
+TEST_F(Pages, UnderTabsDefaultsAndCancelTakeBackLanguageAndBrightness)
+{
+    constexpr POINT kDefaults{336, 444};
+    SetLayout("USE_TAB", "1");
+    Open(APP_ID_SYSMNG);
+    const std::string bright = device.Get("back-light");
+    Keys({"menu", "left", "down", "right"});
+    EXPECT_THAT(device.Texts(), Contains("亮度"));
+    Tap(kDefaults);
+    EXPECT_THAT(device.Texts(), Contains("Brightness"));
+    EXPECT_EQ(device.Get("back-light"), bright);
+
+    Keys({"down", "down", "down", "down", "right", "menu", "menu", "menu", "menu"});
+    device.Texts();
+    Keys({"menu"});
+    EXPECT_THAT(device.Texts(), testing::AllOf(Contains("固件升级"), Not(Contains("默认值"))));
+    Keys({"exit"});
+    Open(APP_ID_SYSMNG);
+    EXPECT_THAT(device.Texts(), Contains("Effect"));
+    EXPECT_EQ(Saved("LANGUAGE_ID"), "0");
+}
+
+} // namespace

@@ -1,0 +1,119 @@
+#include "desktop/settings/tests/settings_test.h"
+#include "desktop/sysmng/system_info.h"
+#include "package/firmware_image.h"
+
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+class SettingsMenu : public SettingsTest {
+protected:
+    /// With these rows, whatever the layout that ships may come to hold.
+    void OpenMenu(const std::string& rows)
+    {
+        SetLayout("MAIN_MENU_NUM", std::to_string(std::ranges::count(rows, ',') + 1));
+        SetLayout("MAIN_MENU_LIST", rows);
+        Open(APP_ID_SYSMNG, kMenu);
+    }
+
+    void PutFirmware(const std::string& product)
+    {
+        const auto header = qv::package::FirmwareHeader{"QV", product, "2.5"}.Serialize();
+        device.Put("NandFlash/new.qv", std::string(header.begin(), header.end()) + "the new system");
+    }
+};
+
+TEST_F(SettingsMenu, SwitchesAndChoicesAreSavedWhenItCloses)
+{
+    OpenMenu("208,209,210");
+    EXPECT_THAT(device.Texts(), Contains("Skin"));
+    Keys({"left", "down", "ok", "down", "ok", "down", "down", "ok"});
+    EXPECT_EQ(Saved("SPEAKER_ON"), "1");
+    Keys({"exit"});
+    EXPECT_EQ(Saved("SPEAKER_ON"), "0");
+    EXPECT_EQ(Saved("KEY_TONE_ON"), "1");
+    EXPECT_EQ(Saved("KEYLOCK_TIME_ID"), "2");
+}
+
+TEST_F(SettingsMenu, ALanguageReachesTheHomeScreenAndAFactoryResetTakesItBack)
+{
+    constexpr std::string_view kLibrary = "HideNand/Sys/Set/MusicLib.dat";
+    constexpr std::string_view kProgramSettings = "HideNand/Sys/Set/SomeSet.ini";
+    device.Put(kLibrary);
+    device.Put(kProgramSettings);
+    OpenMenu("201,212");
+    Keys({"ok", "down", "ok"});
+    EXPECT_FALSE(device.Exists(kLibrary));
+    device.Texts();
+    Keys({"exit"});
+    EXPECT_THAT(device.Texts(), Contains("设置"));
+    EXPECT_EQ(Saved("LANGUAGE_ID"), "1");
+
+    Open(APP_ID_SYSMNG, kMenu);
+    Keys({"down", "ok", "right", "ok"});
+    EXPECT_TRUE(device.Exists(kProgramSettings));
+    Keys({"ok", "ok"});
+    Reach(kHome);
+    EXPECT_THAT(device.Texts(), Contains("Books"));
+    EXPECT_EQ(Saved("LANGUAGE_ID"), "0");
+    EXPECT_FALSE(device.Exists(kProgramSettings));
+    EXPECT_TRUE(device.Exists("NandFlash/Books/User guide.txt"));
+}
+
+TEST_F(SettingsMenu, TheOutputChangesOnlyWithItsCableAndALongPressBringsItBack)
+{
+    OpenMenu("206,200");
+    const std::string builtIn = device.Get("output");
+    Keys({"ok", "down", "ok"});
+    EXPECT_THAT(device.Texts(), Contains(HasSubstr("TV cable")));
+    EXPECT_EQ(device.Get("output"), builtIn);
+
+    Keys({"ok"});
+    device.Set("tv", "in");
+    Reach(kMenu);
+    Keys({"ok", "down", "ok", "ok"});
+    ASSERT_TRUE(device.WaitUntil([&] { return device.Get("output") != builtIn; }));
+
+    Reach(kMenu);
+    device.Pen("down", 400, 400);
+    EXPECT_TRUE(device.WaitUntil([&] { return device.Get("output") == builtIn; }));
+}
+
+TEST_F(SettingsMenu, OnlyAFirmwareForThisDeviceIsWrittenAndOnlyAfterAYes)
+{
+    const auto chooseImage = [this] { Keys({"ok", "ok", "up", "ok"}); };
+    PutFirmware("Toaster");
+    OpenMenu("211");
+    Keys({"ok"});
+    EXPECT_THAT(device.Texts(), Contains("Product: Reader"));
+    Keys({"ok"});
+    Reach("CQV_UpgradeDlg");
+    chooseImage();
+    EXPECT_THAT(device.Texts(), Contains(HasSubstr("not a firmware")));
+
+    PutFirmware("Reader");
+    Keys({"ok"});
+    chooseImage();
+    EXPECT_THAT(device.Texts(), Contains(HasSubstr("2.5")));
+    Keys({"right", "ok"});
+    EXPECT_FALSE(device.Exists("Firmware.bin"));
+
+    chooseImage();
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitUntil([this] { return device.Exists("NandFlash/__PublicSet.ini"); }));
+    EXPECT_THAT(device.Read("Firmware.bin"), HasSubstr("the new system"));
+    EXPECT_TRUE(device.WaitWindow(kHome));
+}
+
+TEST(SystemInfo, ShowsTheCapacityOnTheBoxButNeverLessThanTheRealOne)
+{
+    constexpr std::uint64_t kMb = 1 << 20;
+    constexpr std::tuple<std::uint64_t, DWORD, std::uint64_t> kCases[] = {
+        {3700, 0, 3700}, {3700, 4, 4096}, {4096, 4, 4096}, {4300, 4, 8192}, {1900, 2048, 2048}, {3700, 2048, 3700},
+    };
+    for (const auto& [real, nandSize, shown] : kCases)
+        EXPECT_EQ(CQV_SystemInfo::NominalSize(real * kMb, nandSize), shown * kMb) << real << " MB, " << nandSize;
+}
+
+} // namespace
