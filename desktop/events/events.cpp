@@ -10,6 +10,7 @@
 #include "desktop/home/view.h"
 #include "desktop/launch/launcher.h"
 #include "desktop/messages.h"
+#include "desktop/sysmng/upgrade_dlg.h"
 #include "desktop/texts.h"
 #include "desktop/timers/dialog_requests.h"
 #include "platform/drivers/control_codes.h"
@@ -74,7 +75,8 @@ void Events::OnNeedUpgrade()
                                   MSGBOX_YES_NO | MSGBOX_ICON_QUESTION)
         == IDYES) {
         CQV_Pub::PrintToLogFile(APP_ID_MAIN, "CQV_DsktpDlg::OnNeedUpgrade: To upgrade APP software...!\r\n");
-        CQV_Pub::PostMessageToWindow(WM_PUB_UPGRADE_SOFTWARE, kLauncherTitle, kUpgradeFromBackup);
+        const SettingsTexts texts;
+        CQV_UpgradeDlg(m_desktop.GetSafeHwnd()).DoModal();
         return;
     }
     Log("CQV_DsktpDlg::OnNeedUpgrade: User cancel upgrading APP software!\r\n");

@@ -1,6 +1,8 @@
 // Switching the device off as its user would.
 #pragma once
 
+#include "platform/drivers/control_codes.h"
+#include "platform/drivers/hardware.h"
 #include "platform/drivers/keys.h"
 #include "platform/window/input.h"
 
@@ -13,6 +15,8 @@ inline constexpr int kMsBetweenPowerPresses = 3000;
 inline void PressPowerKey()
 {
     constexpr UINT kPowerKey = *platform::FindBoardKey("power");
+    // The key does nothing while a computer has the flash disk.
+    platform::SetPort(platform::Port::UsbCable, USB_EVENT_REMOVED);
     platform::InjectKeyDown(kPowerKey);
     platform::InjectKeyUp(kPowerKey);
 }

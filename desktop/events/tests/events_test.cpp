@@ -67,13 +67,19 @@ public:
         return id;
     }
 
+    std::string LogsIn(const std::string& folder) const
+    {
+        std::string logs;
+        for (char digit = '0'; digit <= '9'; ++digit)
+            logs += m_device.Read(folder + "/LogApp0" + digit + ".txt");
+        return logs;
+    }
+
     AssertionResult GoesOffAfter(std::string_view logged)
     {
         if (auto off = m_device.WaitUntil([&] { return !m_device.IsOn(); }); !off)
             return off;
-        std::string log;
-        for (char digit = '0'; digit <= '9'; ++digit)
-            log += m_device.Read(std::string("HideNand/Sys/Log/LogApp0") + digit + ".txt");
+        const std::string log = LogsIn("HideNand/Sys/Log");
         const bool orderly = log.find(logged) != log.npos && log.find("SHUTDOWN param as 1") != log.npos;
         return AssertionResult(orderly) << log;
     }
@@ -118,6 +124,7 @@ TEST(PowerOff, TheAutomaticOneCanBeDeclinedAndGoesAheadUnanswered)
     ASSERT_TRUE(device.IsUp());
     device->Post(kDesktop, WM_PUB_SHUTDOWN, 1);
     ASSERT_TRUE(device->WaitText("Power off to save"));
+    ASSERT_TRUE(device->WaitIdle());
     device->Key("exit");
     ASSERT_TRUE(device.Shows(kDesktop));
 
@@ -236,9 +243,10 @@ TEST(ServiceMenu, OpensOnItsKeysAndCopiesTheLogs)
     for (const char* key : {"up", "down", "up"})
         device->Key(key);
     ASSERT_TRUE(device->WaitText("Copy the logs"));
+    ASSERT_TRUE(device->WaitIdle());
     for (const char* key : {"down", "down", "down", "ok"})
         device->Key(key);
-    EXPECT_TRUE(device->WaitUntil([&] { return device->Exists("NandFlash/DumpLog/LogBootQV.txt"); }));
+    EXPECT_TRUE(device->WaitUntil([&] { return !device.LogsIn("NandFlash/DumpLog").empty(); }));
 }
 
 } // namespace
