@@ -158,7 +158,7 @@ void ServiceMenu::TurnLayout(int orientation)
     Core_SetUiParam({g_PubUI.LCD.POS, screen, g_PubUI.FILMNG.TYPE_ICON_SIZE}, g_PubUI.COM.DLG_BKGND_MARGIN.back());
 
     m_desktop.SetWindowPos(RECT::At(g_PubUI.LCD.POS, screen));
-    m_desktop.view->CreateBkgndHDC(true);
+    m_desktop.view->CreateBkgndHDC();
     m_desktop.view->InitWindow();
     m_desktop.view->ApplyStyle();
 }

@@ -91,6 +91,12 @@ bool CQV_Pub::DrawDsktpBkgnd(CQV_DDrawHDC& target, int picId, UINT rotate)
     if (NeedsTvBackground() && DrawTvBackground(target))
         return true;
 
+    // The service menu can turn the whole layout, while the skin's pictures stay as they are.
+    constexpr UINT kQuarterTurn = 90;
+    const BitmapData& picture = g_AppSharedData.DSKTP_BKGND_BMP;
+    if (rotate == 0 && picture.Width != g_PubUI.LCD.SIZE.cx && picture.Width == g_PubUI.LCD.SIZE.cy)
+        rotate = kQuarterTurn;
+
     if (!loaded) {
         target.Clean();
         qv::Log("Loaded desktop failed!\r\n");
