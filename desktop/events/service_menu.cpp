@@ -150,9 +150,13 @@ void ServiceMenu::TurnLayout(int orientation)
 
     const SIZE screen = g_PubUI.LCD.SIZE;
     auto& dock = g_MainUI.ZOOMBAR;
+    dock.RECT.x = 0;
     dock.RECT.cx = dock.BAR_BKGND_SIZE.cx = screen.cx;
     dock.RECT.y = screen.cy - dock.RECT.cy;
     QV_RECT& grid = g_MainUI.MAGIC.RECT;
+    // A grid that stood beside the widget now has its room at the bottom.
+    if (std::exchange(grid.x, 0) > 0)
+        grid.y = screen.cy - grid.cy;
     grid.cx = screen.cx;
     grid.cy = screen.cy - grid.y;
     Core_SetUiParam({g_PubUI.LCD.POS, screen, g_PubUI.FILMNG.TYPE_ICON_SIZE}, g_PubUI.COM.DLG_BKGND_MARGIN.back());
