@@ -72,16 +72,15 @@ bool CBootQVDlg::StartOrRestoreApp()
 bool CBootQVDlg::StartApp()
 {
     Debug("StartApp!\r\n");
-    const auto text = qv::ReadWholeText(kBootParamFile);
-    if (!text) {
+    const auto param = BootParam::Parse(qv::ReadWholeText(kBootParamFile).value_or(""));
+    if (!param) {
         Debug("---ASSERT---Can't load %s!\r\n", kBootParamFile);
         return false;
     }
     Debug("%s", TellFlashStore(DISK_NVTFLASH_THREAD, "DISK_NVTFLASH_THREAD"));
 
-    const BootParam param = BootParam::Parse(*text);
-    m_places.SetSystem(param.SYS_DIR);
-    m_watchdog.Configure(param.SOFT_WATCHDOG_MAX_COUNT);
+    m_places.SetSystem(param->SYS_DIR);
+    m_watchdog.Configure(param->SOFT_WATCHDOG_MAX_COUNT);
     return RunDesktop();
 }
 
@@ -89,6 +88,7 @@ bool CBootQVDlg::RunDesktop()
 {
     const std::u16string program = m_places.DesktopProgram();
     m_desktopId = CreateProcess(program);
+    m_desktopAnswered = false;
     Debug(m_desktopId != 0 ? "Run %s OK!\r\n" : "---ASSERT---Execute %s filed!\r\n", program);
     return m_desktopId != 0;
 }

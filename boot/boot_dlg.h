@@ -39,6 +39,7 @@ private:
     qv::boot::LogFile m_log;
     qv::boot::Watchdog m_watchdog;
     DWORD m_desktopId = 0;
+    bool m_desktopAnswered = false;
     /// Since a program last answered: a restore that has not helped is not repeated.
     bool m_triedRestore = false;
 };

@@ -42,7 +42,8 @@ void CBootQVDlg::OnTimer(UINT id)
 
 void CBootQVDlg::OnWatchDogTimer()
 {
-    if (qv::FailedToLoad(m_desktopId) && !std::exchange(m_triedRestore, true))
+    // A desktop that crashes before it has ever answered would do so at every restart.
+    if (!m_desktopAnswered && qv::HasCrashed(m_desktopId) && !std::exchange(m_triedRestore, true))
         return OnUpgradeSoftware(qv::kUpgradeFromBackup);
 
     // With every program gone this window is in front, and must not answer its own question.
@@ -55,6 +56,7 @@ void CBootQVDlg::OnWatchDogTimer()
 void CBootQVDlg::OnFeedWatchdog()
 {
     m_watchdog.Feed();
+    m_desktopAnswered = true;
     m_triedRestore = false;
 }
 

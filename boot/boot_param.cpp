@@ -35,8 +35,10 @@ std::string_view FindValue(std::string_view text, std::string_view heading, std:
 
 } // namespace
 
-BootParam BootParam::Parse(std::string_view text)
+std::optional<BootParam> BootParam::Parse(std::string_view text)
 {
+    if (text.find("[DIR]") == text.npos)
+        return std::nullopt;
     BootParam param{.SYS_DIR = MultiByteToWideChar(CP_ACP, FindValue(text, "[DIR]", "SYS_DIR"))};
     const std::string_view seconds = FindValue(text, "[BOOT_QV]", "SOFT_WATCHDOG_MAX_COUNT");
     std::from_chars(seconds.data(), seconds.data() + seconds.size(), param.SOFT_WATCHDOG_MAX_COUNT);

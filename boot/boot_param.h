@@ -4,6 +4,7 @@
 
 #include "platform/types.h"
 
+#include <optional>
 #include <string>
 
 namespace qv::boot {
@@ -13,7 +14,8 @@ struct BootParam {
     /// Seconds; 0 is no watchdog.
     DWORD SOFT_WATCHDOG_MAX_COUNT = 0;
 
-    static BootParam Parse(std::string_view text);
+    /// Nothing for a text that is no such file.
+    static std::optional<BootParam> Parse(std::string_view text);
 };
 
 } // namespace qv::boot

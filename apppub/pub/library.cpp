@@ -1,5 +1,6 @@
 #include "apppub/pub/library.h"
 
+#include "apppub/pub/hardware/display_recovery.h"
 #include "apppub/pub/startup/steps.h"
 #include "apppub/pub/upgrade.h"
 #include "core/graphics/alpha_bitmap.h"
@@ -78,7 +79,9 @@ qv::AppPubLibrary::AppPubLibrary()
         if (LoadPubResLib())
             BindCoreLibrary();
         Log("QV_AppPub.dll already has been initialized!\r\n");
-    } else if (!InitPublicData()) {
+    } else if (InitPublicData()) {
+        ResetDisplay();
+    } else {
         return;
     }
     ++g_AppSharedData.ATTACH_COUNT;

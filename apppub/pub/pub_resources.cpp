@@ -1,5 +1,4 @@
 // Loads what all programs draw with: the public texts and images, and the desktop's picture.
-#include "apppub/pub/files/file_manage.h"
 #include "apppub/pub/startup/steps.h"
 #include "apppub/pub/upgrade.h"
 #include "core/graphics/alpha_bitmap.h"
@@ -55,15 +54,21 @@ bool AllocateDesktopBuffer(std::size_t size)
     return true;
 }
 
-std::u16string SkinPicturePath(UINT picId)
+bool LoadPicture(std::u16string_view name, std::size_t room)
 {
-    const auto pathOf = [](UINT id) {
-        return CQV_Pub::GetUiPath(DSKTP_PIC_DIR, qv::Format(u"Desktop_Def_Bkgnd%02d.bmp", id));
-    };
-    if (std::u16string path = pathOf(picId); CQV_FileManage::IsExist(path) || CQV_Upgrade::RestoreFile(path))
-        return path;
+    return AlphaBitmap_LoadFromBmpFile(g_AppSharedData.DSKTP_BKGND_BMP, CQV_Pub::GetUiPath(DSKTP_PIC_DIR, name),
+                                       nullptr, room);
+}
+
+/// One that is missing or damaged is restored, or else gives way to the first.
+bool LoadSkinPicture(UINT picId, std::size_t room)
+{
+    const std::u16string name = qv::Format(u"Desktop_Def_Bkgnd%02d.bmp", picId);
+    if (LoadPicture(name, room)
+        || (CQV_Upgrade::RestoreFile(CQV_Pub::GetUiPath(DSKTP_PIC_DIR, name)) && LoadPicture(name, room)))
+        return true;
     qv::Log("LoadDsktpBkgnd: WARNING: Load pic(%d) failed, auto use the first one!\r\n", picId);
-    return pathOf(0);
+    return picId != 0 && LoadSkinPicture(0, room);
 }
 
 } // namespace
@@ -121,12 +126,9 @@ bool CQV_Pub::LoadDsktpBkgnd(UINT picId)
         qv::Log("LoadDsktpBkgnd::NVT_OpenCallerBuffer(0x%x, %d) failed!\r\n", shared.DSKTP_BKGND_PHYS, size);
         return false;
     }
-    const auto load = [&](std::u16string_view path) {
-        return AlphaBitmap_LoadFromBmpFile(picture, path, nullptr, size);
-    };
     const bool loaded = picId < g_PubUI.COM.DSKTP_PIC_NUM
-                            ? load(SkinPicturePath(picId))
-                            : load(GetUiPath(DSKTP_PIC_DIR, u"Desktop_User_Bkgnd.bmp")) || load(SkinPicturePath(0));
+                            ? LoadSkinPicture(picId, size)
+                            : LoadPicture(u"Desktop_User_Bkgnd.bmp", size) || LoadSkinPicture(0, size);
     NVT_CloseCallerBuffer(picture.Pixels);
     // Also after a failure: other programs wait for the attempt, not for its success.
     shared.DSKTP_BKGND_LOADED = true;

@@ -113,13 +113,17 @@ TEST_F(Launcher, RestoresASystemThatCannotStart)
     EXPECT_TRUE(device.Exists("Windows/QVApp.dat"));
 }
 
-TEST_F(Launcher, RestoresASystemWhoseDesktopLacksALibrary)
+TEST_F(Launcher, RestoresADesktopThatLacksALibraryOrIsCutShort)
 {
-    std::string desktop = device.Read("HideNand/Sys/App/QV_Main.exe");
-    desktop[desktop.find("libqvplatform.so")] = 'X';
-    device.Put("HideNand/Sys/App/QV_Main.exe", desktop);
-    device.Start();
-    EXPECT_TRUE(device.WaitText("Desktop backup"));
+    const std::string sound = device.Read("HideNand/Sys/App/QV_Main.exe");
+    std::string unlinked = sound;
+    unlinked[unlinked.find("libqvplatform.so")] = 'X';
+    for (const std::string& damaged : {unlinked, sound.substr(0, 8192)}) {
+        device.Put("HideNand/Sys/App/QV_Main.exe", damaged);
+        device.Start();
+        EXPECT_TRUE(device.WaitText("Desktop backup"));
+        device.Stop();
+    }
 }
 
 TEST_F(Launcher, UpgradesAndRestoresOnRequest)

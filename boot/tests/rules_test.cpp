@@ -38,7 +38,9 @@ TEST(Watchdog, FiresOneSecondAfterItsLimit)
 TEST(BootParam, TakesEachKeyFromItsOwnSection)
 {
     const auto param = BootParam::Parse("[BOOT_QV]\r\nSYS_DIR=wrong\r\n;SOFT_WATCHDOG_MAX_COUNT=1\r\n"
-                                        "SOFT_WATCHDOG_MAX_COUNT = 30\r\n\n[DIR]\nSYS_DIR=\\HideNand\\Sys2\\");
+                                        "SOFT_WATCHDOG_MAX_COUNT = 30\r\n\n[DIR]\nSYS_DIR=\\HideNand\\Sys2\\")
+                           .value();
+    EXPECT_FALSE(BootParam::Parse("noise"));
     EXPECT_EQ(param.SYS_DIR, u"\\HideNand\\Sys2\\");
     EXPECT_EQ(param.SOFT_WATCHDOG_MAX_COUNT, 30u);
 

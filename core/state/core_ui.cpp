@@ -233,7 +233,8 @@ void Read(const IniSection& section, CORE_UI::MenuStyle& ui)
 CORE_UI* Core_LoadUI(std::u16string_view path)
 {
     CQV_Ini ini;
-    if (!ini.Open(path))
+    // Without fonts nothing could be read: such a file is no layout at all.
+    if (!ini.Open(path) || ini.FindIndex("FONT") < 0)
         return nullptr;
 
     CORE_UI ui;

@@ -3,6 +3,7 @@
 #include "platform/kernel/supervisor.h"
 #include "platform/text/unicode.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <mutex>
@@ -118,9 +119,16 @@ bool TerminateProcess(HANDLE handle)
     return process->Wait(INFINITE) == WAIT_OBJECT_0;
 }
 
-bool qv::FailedToLoad(DWORD processId)
+bool qv::HasCrashed(DWORD processId)
 {
-    return processId != 0 && TheProcessTable().lastUnloadableId == processId;
+    return processId != 0 && TheProcessTable().lastCrashedId == processId;
+}
+
+bool qv::IsAlive(DWORD processId)
+{
+    return std::ranges::any_of(TheProcessTable().programs, [=](const ProcessTable::Program& program) {
+        return !program.dead && program.id == processId && processId != 0;
+    });
 }
 
 DWORD GetCurrentProcessId()

@@ -24,9 +24,11 @@ std::u16string GetCommandLine();
 std::u16string GetModuleFileName();
 
 namespace qv {
-/// Whether the program has just ended because a library of it is missing or damaged, which
+/// Whether the program has just crashed. So does one with a missing or damaged file, which
 /// CreateProcess returns too early to tell.
-bool FailedToLoad(DWORD processId);
+bool HasCrashed(DWORD processId);
+/// False already when its windows vanish, a moment before a wait for it ends.
+bool IsAlive(DWORD processId);
 } // namespace qv
 
 namespace qv::platform {

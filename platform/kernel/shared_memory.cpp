@@ -1,11 +1,14 @@
 #include "platform/kernel/shared_memory.h"
 
+#include "platform/immortal.h"
+#include "platform/kernel/device.h"
 #include "platform/kernel/process.h"
 #include "platform/kernel/region.h"
 
 #include <algorithm>
 #include <mutex>
 #include <span>
+#include <vector>
 
 namespace qv {
 namespace {
@@ -24,6 +27,34 @@ std::span<Directory::Block> Blocks(Directory& directory)
 {
     return std::span(directory.blocks).first(directory.blockCount);
 }
+
+struct Mapping {
+    void* address;
+    std::size_t size;
+    void (*initialise)(void*);
+
+    void Renew() const
+    {
+        DiscardPages(address, Aligned(size));
+        if (initialise)
+            initialise(address);
+    }
+};
+
+/// The libraries' sections that this process uses; guarded by the directory's lock.
+std::vector<Mapping>& HeldSections()
+{
+    return Immortal<std::vector<Mapping>>();
+}
+
+/// The owner of a private device outlives its reboot, and goes on holding the sections.
+void RenewHeldSections()
+{
+    const std::lock_guard lock(RegionDirectory().mutex);
+    for (const Mapping& section : HeldSections())
+        section.Renew();
+}
+const RebootHook kRenewHeldSections(&RenewHeldSections);
 
 /// Makes this process a holder of the libraries' sections. The first holder starts them afresh.
 void HoldSections(Directory& directory)
@@ -88,14 +119,14 @@ void* SharedBlock(std::string_view name, std::size_t size, SharedLifetime lifeti
         HoldSections(directory);
 
     Directory::Block& block = FindOrAdd(directory, name, size, whileHeld);
-    void* const address = reinterpret_cast<void*>(kRegionAddress + block.offset);
+    const Mapping mapping{reinterpret_cast<void*>(kRegionAddress + block.offset), size, initialise};
+    if (whileHeld)
+        HeldSections().push_back(mapping);
     if (!block.initialised) {
-        DiscardPages(address, Aligned(size));
-        if (initialise)
-            initialise(address);
+        mapping.Renew();
         block.initialised = true;
     }
-    return address;
+    return mapping.address;
 }
 
 } // namespace qv

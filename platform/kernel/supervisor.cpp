@@ -35,11 +35,11 @@ void ReportEnd(const ProcessTable::Program& program, const siginfo_t& end)
         OutputDebugString(Format("%s ended with code %d\r\n", path, end.si_status));
 }
 
-/// The host's loader gives up over a missing or foreign library, and trips over one that is cut short.
-bool IsLoaderFailure(const siginfo_t& end)
+/// The host's loader gives up over a missing or foreign library, and trips over a file that is cut short.
+bool IsCrash(const siginfo_t& end)
 {
     constexpr int kLoaderGaveUp = 127;
-    return end.si_status == (end.si_code == CLD_EXITED ? kLoaderGaveUp : SIGBUS);
+    return end.si_code == CLD_EXITED ? end.si_status == kLoaderGaveUp : end.si_status != SIGKILL;
 }
 
 /// The child is reaped last, so that its id cannot pass to another process while anything bears it.
@@ -48,6 +48,7 @@ void AwaitEnd(ProcessTable::Program& program)
     const DWORD id = program.id;
     siginfo_t end{};
     TEMP_FAILURE_RETRY(waitid(P_PID, id, &end, WEXITED | WNOWAIT));
+    program.dead = true;
     ReportEnd(program, end);
     {
         auto& hooks = Immortal<Hooks>();
@@ -58,9 +59,10 @@ void AwaitEnd(ProcessTable::Program& program)
     ProcessTable& table = TheProcessTable();
     const std::lock_guard lock(table.mutex);
     waitpid(static_cast<pid_t>(id), nullptr, 0);
-    if (IsLoaderFailure(end))
-        table.lastUnloadableId = id;
+    if (IsCrash(end))
+        table.lastCrashedId = id;
     program.id = 0;
+    program.dead = false;
     table.changed.Notify();
 }
 

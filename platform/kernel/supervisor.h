@@ -24,7 +24,8 @@ struct Launch {
 
 struct ProcessTable {
     struct Program {
-        std::atomic<DWORD> id = 0; ///< 0 for a vacant entry.
+        std::atomic<DWORD> id = 0;      ///< 0 for a vacant entry.
+        std::atomic<bool> dead = false; ///< What it had is being cleared away.
         FixedPath path;
     };
 
@@ -32,8 +33,8 @@ struct ProcessTable {
     /// Notified after every change to the table.
     SharedSignal changed;
     std::array<Program, kMaxProcesses> programs;
-    /// The latest program whose libraries could not be loaded.
-    std::atomic<DWORD> lastUnloadableId = 0;
+    /// The latest program that crashed or could not be loaded.
+    std::atomic<DWORD> lastCrashedId = 0;
 
     /// Held by whoever has put a launch here, until the answer has come.
     SharedMutex launchTurn;

@@ -200,8 +200,11 @@ FILMNG_ERROR_TYPE CQV_FileManage::DeletePath(std::u16string_view path, bool recu
         return OPERATE_FAILED;
     const qv::WatchdogPause pause;
     const Deletion deletion{recursive, clearAttributes};
-    return IsFile(path) ? deletion.File("CQV_FileManage::DeletePath", path)
-                        : deletion.Tree(Selection::Of(path), removeDir);
+    if (IsFile(path))
+        return deletion.File("CQV_FileManage::DeletePath", path);
+    // A name that is gone already must not take its parent with it.
+    const Selection selection = Selection::Of(path);
+    return deletion.Tree(selection, removeDir && !IsPlainName(selection.pattern));
 }
 
 FILMNG_ERROR_TYPE CQV_FileManage::CopyPath(std::u16string_view source, std::u16string_view destination, bool recursive)

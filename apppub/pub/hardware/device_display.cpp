@@ -2,12 +2,14 @@
 #include "apppub/pub/hardware/device_api.h"
 
 #include "apppub/pub/hardware/device_state.h"
+#include "apppub/pub/hardware/display_recovery.h"
 #include "apppub/pub/pub.h"
 #include "core/lists/pop_menu_data.h"
 #include "core/state/top_bar.h"
 #include "core/util/log.h"
 #include "platform/graphics/display.h"
 #include "platform/kernel/clock.h"
+#include "platform/kernel/process.h"
 
 using qv::Hardware;
 
@@ -138,6 +140,7 @@ bool CQV_DeviceAPI::HideMainOsd(bool hide)
     if (hide == MainOsdIsHiden() || !Escape("HideMainOsd", ESC_HIDE_MAIN_LAYER, hide, "Hide main OSD"))
         return false;
     Hardware().g_MainOsdHidden = hide;
+    Hardware().displayOwner = GetCurrentProcessId();
     return true;
 }
 
@@ -177,6 +180,7 @@ bool CQV_DeviceAPI::SetLcdOrientation(int quarterTurns, WORD mode, bool force)
 
     Hardware().g_LcdRotate = rotate;
     Hardware().g_LcdRotateMode = mode;
+    Hardware().displayOwner = GetCurrentProcessId();
     if (mode == LCD_ROTATE_BY_HW || mode == LCD_ROTATE_BY_HW_SW)
         CQV_Pub::PostMessageToWindow(WM_PUB_LCD_ROTATED);
     return true;
@@ -192,4 +196,29 @@ LCD_ROTATE CQV_DeviceAPI::GetLcdOrientation(WORD* mode)
 bool CQV_DeviceAPI::IsLcdVerticalRotated()
 {
     return LiesAcross(Hardware().g_LcdRotate) && Hardware().g_LcdRotateMode != LCD_ROTATE_BY_HW_SW;
+}
+
+void qv::ResetDisplay()
+{
+    // A record that says otherwise has lived through it all, and is right.
+    if (CQV_DeviceAPI::GetTvOutType() != TVOUT_LCD || Hardware().displayOwner != 0)
+        return;
+    WriteEscape(ESC_OUTPUT_TYPE, TVOUT_LCD);
+    WriteEscape(ESC_HIDE_MAIN_LAYER, false);
+    Turn(LCD_ROTATE_0, LCD_ROTATE_BY_HW_SW);
+}
+
+void qv::ReclaimDisplay()
+{
+    DWORD owner = Hardware().displayOwner;
+    const DWORD self = GetCurrentProcessId();
+    if (owner == 0 || owner == self || IsAlive(owner) || !Hardware().displayOwner.compare_exchange_strong(owner, self))
+        return;
+
+    const auto [wantedTurn, wantedMode] = g_PubUI.LCD.DEF_ROTATE_MODE;
+    if (const WORD mode = Hardware().g_LcdRotateMode; mode != wantedMode)
+        CQV_DeviceAPI::SetLcdOrientation(LCD_ROTATE_0, mode);
+    CQV_DeviceAPI::SetLcdOrientation(wantedTurn, wantedMode);
+    CQV_DeviceAPI::HideMainOsd(false);
+    g_PubSetting.LCD_ROTATING = false;
 }

@@ -29,6 +29,8 @@ struct DeviceState {
     bool g_MainOsdHidden = false;
     LCD_ROTATE g_LcdRotate = LCD_ROTATE_0;
     WORD g_LcdRotateMode = LCD_ROTATE_BY_SW;
+    /// The process that last turned the screen, or hid or showed its main layer.
+    std::atomic<DWORD> displayOwner = 0;
     /// The panel's display mode, while a TV has the picture.
     SIZE g_LcdModeSize;
 };

@@ -1,4 +1,5 @@
 // Reaching the windows of other programs, the launcher's watchdog among them.
+#include "apppub/pub/hardware/display_recovery.h"
 #include "apppub/pub/pub.h"
 #include "core/state/top_bar.h"
 #include "platform/window/window.h"
@@ -66,6 +67,7 @@ void CQV_Pub::PostMessageInEraseBkgnd(HWND window, UINT message, WPARAM wParam, 
 
 bool CQV_Pub::EraseBkgnd(HWND window)
 {
+    qv::ReclaimDisplay();
     if (window == g_AppSharedData.DSKTP_HWND)
         g_AppSharedData.RETURNING_HOME = false;
 

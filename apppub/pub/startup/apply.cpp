@@ -57,7 +57,7 @@ void FitCoreLayoutToCompositeTv()
 
     if (g_AppConfig.TVOUT_FLAG[1] == kCableInEarphoneJack)
         g_pCoreUI->TOPBAR.ITEM_CX[TOPBAR_EARPHONE] = 0;
-    if (WORD& width = g_pCoreUI->FONT.WIDTH_PERCENT; CQV_DeviceAPI::GetTvOutType() == TVOUT_CVBS_PAL)
+    if (WORD& width = g_pCoreUI->FONT.WIDTH_PERCENT; CQV_DeviceAPI::GetTvOutType() == TVOUT_CVBS_NTSC)
         width = static_cast<WORD>(width * kNarrowFontPercent / 100);
 }
 

@@ -141,6 +141,9 @@ TEST_F(FileManage, CopiesMovesAndDeletesWholeTrees)
     EXPECT_FALSE(device.Exists("NandFlash/T/a.txt"));
     EXPECT_EQ(Files::DeletePath(u"\\NandFlash\\T", true, true, true), FILMNG_NO_ERROR);
     EXPECT_FALSE(device.Exists("NandFlash/T"));
+
+    EXPECT_EQ(Files::DeletePath(u"\\Storage Card\\T\\empty\\gone", true, true), FILMNG_NO_ERROR);
+    EXPECT_TRUE(device.Exists("Storage Card/T/empty"));
 }
 
 TEST_F(FileManage, AFailedMoveSaysSoAndLosesNothing)

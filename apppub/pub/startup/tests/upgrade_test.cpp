@@ -16,7 +16,7 @@ TEST_F(Upgrade, LostAndDamagedFilesComeBackAtTheStart)
         {"DefSet/PublicSet.ini", {}},
         {"UI/Dark/PublicUI.ini", "[LCD]\n"},
         {"UI/Dark/Res/Res_PubImages.dll", "garbage"},
-        {"UI/Dark/DesktopPic/Desktop_Def_Bkgnd00.bmp", {}},
+        {"UI/Dark/DesktopPic/Desktop_Def_Bkgnd00.bmp", "BM"},
         {"Language/English/PublicLang.ini",
          std::string(AsChars(ByteWriter().Wide(u"\uFEFF[VALIDITY_CHECK]\nID=1015").Data()))},
     };
