@@ -200,6 +200,7 @@ void CQV_DsktpDlg::PowerOnInit()
 
 void CQV_DsktpDlg::ReleaseDesktopUi()
 {
+    shelf->CloseBookShelf();
     drag->ReleaseOverlay();
     view->Release();
     FreeMainResources();

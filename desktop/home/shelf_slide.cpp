@@ -7,6 +7,7 @@
 #include "core/util/log.h"
 #include "desktop/dsktp_dlg.h"
 #include "desktop/home/view.h"
+#include "desktop/shelf/book_list_dlg.h"
 #include "platform/kernel/clock.h"
 
 #include <cmath>
@@ -36,6 +37,11 @@ ShelfSlide::ShelfSlide(CQV_DsktpDlg& desktop) : m_desktop(desktop)
 
 bool ShelfSlide::CreateBookShelf()
 {
+    if (m_shelf)
+        return true;
+    auto shelf = std::make_unique<CQV_DsktpBookListDlg>(*this);
+    if (shelf->Create() && shelf->IsReady())
+        m_shelf = std::move(shelf);
     return m_shelf != nullptr;
 }
 

@@ -5,6 +5,7 @@
 #include "apppub/pub/hardware/device_api.h"
 #include "apppub/pub/upgrade.h"
 #include "core/util/worker.h"
+#include "desktop/filemng/file_mng_dlg.h"
 #include "desktop/launch/app_list_dlg.h"
 #include "desktop/packages/user_app_list_dlg.h"
 #include "desktop/sysmng/entries.h"
@@ -38,6 +39,9 @@ bool RunDialog(APP_ID id)
         return true;
     case APP_ID_SYSMNG:
         return RunSettings();
+    case APP_ID_FILMNG:
+        CQV_FileMngDlg().DoModal();
+        return true;
     case APP_ID_USERAPP: {
         CQV_FileManage programs;
         LoadUserApps(programs);
