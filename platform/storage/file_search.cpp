@@ -74,6 +74,7 @@ std::vector<std::string> MatchingNames(std::vector<std::string> hostNames, std::
 {
     const std::u16string lowerPattern = ToLower(pattern);
     std::vector<std::pair<std::u16string, std::string>> keyed;
+    keyed.reserve(hostNames.size());
     for (std::string& hostName : hostNames) {
         std::u16string lowerName = ToLower(DeviceName(hostName));
         if (!IsDraft(hostName) && Matches(lowerName, lowerPattern))
@@ -102,7 +103,9 @@ std::vector<FileInfo> FindFiles(std::u16string_view pattern)
         }
     } else if (const auto folder = Location::Of(folderPath); folder && folder->IsFolder()) {
         const std::string hostFolder = folder->Path() + '/';
-        for (const std::string& name : MatchingNames(ReadHostFolder(hostFolder), pattern)) {
+        const auto names = MatchingNames(ReadHostFolder(hostFolder), pattern);
+        found.reserve(names.size());
+        for (const std::string& name : names) {
             const std::string path = hostFolder + name;
             if (const auto status = HostStatus::Of(path))
                 found.push_back(Describe(name, path, *status));

@@ -156,6 +156,8 @@ bool CQV_FileManage::Load(std::u16string_view path, FILE_TYPE filter, FILE_SORT_
 bool CQV_FileManage::AddFolderAllFiles(const std::u16string& relativeDir, const Scan& scan)
 {
     const auto entries = Enumerate(m_dir + relativeDir + scan.pattern);
+    if (relativeDir.empty())
+        m_files.reserve(m_files.size() + entries.size());
     for (const qv::FileInfo& entry : entries) {
         QV_FILE_DATA record = RecordOf(entry, scan.filter, relativeDir);
         if (m_dir.size() + record.FileName.size() >= MAX_PATH)

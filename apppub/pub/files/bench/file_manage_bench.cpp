@@ -58,7 +58,8 @@ void Cp(benchmark::State& state)
     });
 }
 
-const qv::Comparison kLoad("list a folder of 10,000 files / of 1,000", 12, LoadFolder(10'000), LoadFolder(1'000));
+const qv::Comparison kLoad("list a folder of 10,000 files / of 1,000", 12, LoadFolder(10'000), LoadFolder(1'000),
+                           qv::Comparison::Clock::Processor);
 const qv::Comparison kCopy("copy a 100 MB file / cp", 1.5, CopyPath, Cp);
 
 } // namespace
