@@ -77,9 +77,7 @@ private:
         start->add_option("--owner", m_start.owner, "Switch off when this process has ended")->type_name("PID");
         start->callback([this] { Start(); });
 
-        CLI::App* stop = m_app.add_subcommand("stop", "Switch the device off with its power key");
-        stop->add_flag("--cut", m_cut, "Cut the power at once");
-        stop->callback([this] { StopDevice(m_home, m_cut); });
+        m_app.add_subcommand("stop", "Cut the power")->callback([this] { StopDevice(m_home); });
     }
 
     void Start()
@@ -200,7 +198,6 @@ private:
     StartOptions m_start;
     std::vector<std::string> m_settings;
     bool m_headless = false;
-    bool m_cut = false;
     std::string m_name;
     std::string m_value;
     POINT m_point;

@@ -1,12 +1,10 @@
 #include "host/simulator/power.h"
 
 #include "host/simulator/home.h"
-#include "host/simulator/power_key.h"
 #include "host/simulator/refusal.h"
 #include "host/simulator/settings.h"
 #include "platform/kernel/device.h"
 #include "platform/text/unicode.h"
-#include "platform/window/window.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -86,17 +84,6 @@ void Detach(int report)
     _exit(EXIT_SUCCESS);
 }
 
-bool WaitUntilOff(const std::string& home, std::chrono::milliseconds limit)
-{
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (platform::IsDeviceOn(home)) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        std::this_thread::sleep_for(1ms);
-    }
-    return true;
-}
-
 } // namespace
 
 int StartDevice(const std::string& home, const StartOptions& options)
@@ -137,19 +124,17 @@ bool HostHasDisplay()
     });
 }
 
-void StopDevice(const std::string& home, bool cut)
+void StopDevice(const std::string& home)
 {
     if (!platform::JoinDevice(home))
         return;
-    // Only the desktop acts on the power key.
-    for (int press = 0; !cut && press < kPowerPresses && FindWindow(u"CQV_DsktpDlg"); ++press) {
-        PressPowerKey();
-        if (WaitUntilOff(home, std::chrono::milliseconds(kMsBetweenPowerPresses)))
-            return;
-    }
     platform::PowerOff();
-    if (!WaitUntilOff(home, 60s))
-        throw Refusal("the device in %s does not go off", home);
+    const auto deadline = std::chrono::steady_clock::now() + 60s;
+    while (platform::IsDeviceOn(home)) {
+        if (std::chrono::steady_clock::now() > deadline)
+            throw Refusal("the device in %s does not go off", home);
+        std::this_thread::sleep_for(1ms);
+    }
 }
 
 } // namespace qv::simulator

@@ -24,8 +24,7 @@ int StartDevice(const std::string& home, const StartOptions& options);
 /// Whether the host has a desktop to open a window on.
 bool HostHasDisplay();
 
-/// Waits until every process is gone. A device that is off stays so. Unless `cut`, the power key comes
-/// first, so that the programs save their state; the power is cut only if that has no effect.
-void StopDevice(const std::string& home, bool cut);
+/// Cuts the power and waits until every process is gone. A device that is off stays so.
+void StopDevice(const std::string& home);
 
 } // namespace qv::simulator

@@ -93,7 +93,7 @@ TEST(PowerKey, ClosesTheProgramInFrontAndPlaysTheAnimation)
     Handheld device;
     ASSERT_TRUE(device.IsUp());
     device.OpenProgram();
-    device->Command({"stop"});
+    device->Key("power", 1000);
     EXPECT_TRUE(device.GoesOffAfter("Enter PowerOffDlg"));
 }
 

@@ -1,9 +1,9 @@
 #include "host/simulator/window/simulator_window.h"
 
-#include "host/simulator/power_key.h"
 #include "host/simulator/window/casing.h"
 #include "host/simulator/window/hand.h"
 #include "host/simulator/window/host_window.h"
+#include "host/simulator/window/power_key.h"
 #include "platform/graphics/display.h"
 #include "platform/graphics/monitor.h"
 #include "platform/text/format.h"
