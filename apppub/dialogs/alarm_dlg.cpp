@@ -3,6 +3,7 @@
 #include "apppub/dialogs/alarm_sound.h"
 #include "apppub/media/media_api.h"
 #include "apppub/pub/hardware/device_api.h"
+#include "platform/text/case.h"
 
 namespace {
 
@@ -15,14 +16,18 @@ bool HasOwnVolume()
     return g_AppConfig.ALARM_FLAG[0] != 0;
 }
 
+/// The media engine serves one player at a time.
+bool IsEngineFree()
+{
+    return CQV_Pub::GetCurBkgndPlay() == BKGND_PLAYER_NONE && FindWindow(u"CQV_AudioRecDlg") == 0;
+}
+
 bool CanRing()
 {
     const DWORD volume = HasOwnVolume() ? g_PubSetting.ALARM_VOLUME : g_PubSetting.VOLUME;
     if (volume == 0 || CQV_DeviceAPI::GetUsbState() == USB_STATE_CONNECTED)
         return false;
-    // The media engine serves one player at a time.
-    return g_AppConfig.ALARM_USE_WAV_SOUND
-           || (CQV_Pub::GetCurBkgndPlay() == BKGND_PLAYER_NONE && FindWindow(u"CQV_AudioRecDlg") == 0);
+    return g_AppConfig.ALARM_USE_WAV_SOUND || IsEngineFree();
 }
 
 } // namespace
@@ -62,32 +67,33 @@ void CQV_AlarmDlg::OnPlayAlarmTone()
     if (m_schedule.IsRinging() || !CanRing())
         return;
     m_schedule.BeginRing();
-    m_tonePath = CQV_AlarmSound::GetTonePath();
     PlayTone();
 }
 
 void CQV_AlarmDlg::PlayTone()
 {
+    // The user's own music may be in a format that only the engine plays.
+    const std::u16string path = CQV_AlarmSound::GetTonePath();
+    const bool needsEngine = !g_AppConfig.ALARM_USE_WAV_SOUND || !qv::EndsWithNoCase(path, u".wav");
     NTDV_FILEINFO info{};
-    if (g_AppConfig.ALARM_USE_WAV_SOUND)
-        m_wavPlayer.PlayFromFile(m_tonePath, m_hWnd, MediaLib_NotifyMessage());
-    else
-        CQV_AudioAPI::PlayFromFile(m_hWnd, MediaLib_NotifyMessage(), m_tonePath, info);
+    m_usesEngine = needsEngine && IsEngineFree()
+                   && CQV_AudioAPI::PlayFromFile(m_hWnd, MediaLib_NotifyMessage(), path, info) == MEDIA_ERROR_NONE;
+    if (!m_usesEngine)
+        CQV_AlarmSound::PlayTone(m_wavPlayer, m_hWnd, MediaLib_NotifyMessage());
 }
 
 void CQV_AlarmDlg::StopAlarmTone()
 {
-    if (g_AppConfig.ALARM_USE_WAV_SOUND)
-        m_wavPlayer.Stop();
-    else
+    if (m_usesEngine)
         CQV_AudioAPI::Stop();
+    m_wavPlayer.Stop();
 }
 
 void CQV_AlarmDlg::OnToneNotify()
 {
     LONG event = 0;
-    const bool ended = g_AppConfig.ALARM_USE_WAV_SOUND ? m_wavPlayer.GetEventCode(event) && event == EC_COMPLETE
-                                                       : CQV_AudioAPI::GetNotify() == NTDV_NOTIFY_PLAY_COMPLETE;
+    const bool ended = m_usesEngine ? CQV_AudioAPI::GetNotify() == NTDV_NOTIFY_PLAY_COMPLETE
+                                    : m_wavPlayer.GetEventCode(event) && event == EC_COMPLETE;
     if (ended && m_schedule.RepeatsTone())
         PlayTone();
 }

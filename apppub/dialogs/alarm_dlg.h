@@ -22,6 +22,6 @@ private:
     void StopAlarmTone();
 
     qv::AlarmSchedule m_schedule;
-    std::u16string m_tonePath;
     CQV_WavSoundPlay m_wavPlayer;
+    bool m_usesEngine = false;
 };

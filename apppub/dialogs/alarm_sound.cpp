@@ -4,12 +4,25 @@
 #include "apppub/pub/pub.h"
 #include "core/util/log.h"
 
+namespace {
+
+std::u16string DefaultTonePath()
+{
+    return CQV_FileManage::ReplaceDirMacroDef(g_PubUI.DEF_PUBPATH.ALARM_TONE_DEF_PATH);
+}
+
+} // namespace
+
 std::u16string CQV_AlarmSound::GetTonePath()
 {
     const std::u16string chosen = CQV_Pub::LoadPubPathSetting("ALARM_TONE_PATH").value_or(u"");
-    if (!chosen.empty() && CQV_FileManage::IsExist(chosen))
-        return chosen;
-    return CQV_FileManage::ReplaceDirMacroDef(g_PubUI.DEF_PUBPATH.ALARM_TONE_DEF_PATH);
+    return !chosen.empty() && CQV_FileManage::IsExist(chosen) ? chosen : DefaultTonePath();
+}
+
+bool CQV_AlarmSound::PlayTone(CQV_WavSoundPlay& player, HWND window, UINT message)
+{
+    return player.PlayFromFile(GetTonePath(), window, message)
+           || player.PlayFromFile(DefaultTonePath(), window, message);
 }
 
 bool CQV_AlarmSound::StartPlay(HWND window)
@@ -17,14 +30,13 @@ bool CQV_AlarmSound::StartPlay(HWND window)
     if (!g_AppConfig.ALARM_USE_WAV_SOUND || window == 0)
         return false;
     m_window = window;
-    m_path = GetTonePath();
     m_elapsedMs = 0;
     return Play();
 }
 
 bool CQV_AlarmSound::Play()
 {
-    m_running = m_player.PlayFromFile(m_path, m_window, WM_PUB_ALARM_TONE_NOTIFY);
+    m_running = PlayTone(m_player, m_window, WM_PUB_ALARM_TONE_NOTIFY);
     return m_running;
 }
 

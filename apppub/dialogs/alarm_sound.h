@@ -11,6 +11,8 @@ class CQV_AlarmSound {
 public:
     /// The user's tone, or the default one when that is gone.
     static std::u16string GetTonePath();
+    /// Plays the user's tone. An alarm must be heard, so one that this player cannot play gives way to the default.
+    static bool PlayTone(CQV_WavSoundPlay& player, HWND window, UINT message);
 
     bool StartPlay(HWND window);
     bool StopPlay();
@@ -27,5 +29,4 @@ private:
     bool m_running = false;
     DWORD m_elapsedMs = 0;
     HWND m_window = 0;
-    std::u16string m_path;
 };

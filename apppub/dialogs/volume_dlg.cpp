@@ -1,6 +1,7 @@
 #include "apppub/dialogs/volume_dlg.h"
 
 #include "apppub/pub/hardware/device_api.h"
+#include "apppub/pub/upgrade.h"
 #include "core/state/core_ui.h"
 #include "core/util/log.h"
 
@@ -12,6 +13,17 @@ constexpr WPARAM kCloseRequest = 1;
 
 /// Outlives its window until the owner's filter calls CloseVolume.
 std::unique_ptr<CQV_VolumeDlg> g_popUp;
+
+/// As long as a menu; where menus stay, a second value in the layout may time the bar alone. 0 is for ever.
+DWORD SecondsShown()
+{
+    if (g_PubUI.POPMENU.DISAPPEAR_TIME != 0)
+        return g_PubUI.POPMENU.DISAPPEAR_TIME;
+    std::array<WORD, 2> seconds{};
+    if (CQV_Ini layout; CQV_Upgrade::OpenUiIniFile(u"PublicUI.ini", layout))
+        layout.Section("POPMENU").Read("DISAPPEAR_TIME", seconds);
+    return seconds.back();
+}
 
 } // namespace
 
@@ -64,7 +76,8 @@ RECT CQV_VolumeDlg::Placement() const
 
 bool CQV_VolumeDlg::InitControls()
 {
-    if (g_PubUI.POPMENU.DISAPPEAR_TIME != 0)
+    m_longestIdleMs = SecondsShown() * 1000;
+    if (m_longestIdleMs != 0)
         SetTimer(kHideTimer, g_AppConfig.UI_UPDATE_TIME);
     CQV_Pub::SetPoppedDialog(m_hWnd);
     return Step("CreateBkgndHDC", CreateBkgndHDC()) && Step("InitVolume", InitVolume());
@@ -111,7 +124,7 @@ bool CQV_VolumeDlg::HandleVolumeKey(const MSG& msg)
 void CQV_VolumeDlg::OnTimer(UINT)
 {
     m_idleMs += g_AppConfig.UI_UPDATE_TIME;
-    if (m_idleMs > g_PubUI.POPMENU.DISAPPEAR_TIME * 1000)
+    if (m_idleMs > m_longestIdleMs)
         PostClose();
 }
 

@@ -37,4 +37,5 @@ private:
     CQV_Volume m_Volume;
     qv::OutsideTap m_outsideTap;
     DWORD m_idleMs = 0;
+    DWORD m_longestIdleMs = 0;
 };

@@ -39,17 +39,18 @@ int CQV_DictExpDlg::DictExpByWord(std::u16string_view word, HWND parent)
     const auto type = SelectDict(parent);
     if (!type)
         return kNoDictionary;
-    CQV_EDict dict;
-    if (!dict.Init(*type)) {
+    CQV_DictExpDlg dialog(nullptr, CQV_EDict::kNoWord, parent);
+    if (!dialog.InitDict(*type)) {
         qv::Log("CQV_DictExpDlg::DictExpByWord Init Dict failed!\r\n");
         return kNoDictionary;
     }
-    return DictExpByID(&dict, dict.FindWordIndex(word), parent);
+    dialog.SetWordIdx(dialog.GetDict().FindWordIndex(word));
+    return dialog.DoModal();
 }
 
 int CQV_DictExpDlg::DictExpByID(const CQV_EDict* dict, DWORD number, HWND parent)
 {
-    return dict ? CQV_DictExpDlg(*dict, number, parent).DoModal() : kNoDictionary;
+    return dict ? CQV_DictExpDlg(dict, number, parent).DoModal() : kNoDictionary;
 }
 
 std::optional<EDICT_TYPE> CQV_DictExpDlg::SelectDict(HWND parent)
@@ -62,13 +63,13 @@ std::optional<EDICT_TYPE> CQV_DictExpDlg::SelectDict(HWND parent)
     return static_cast<EDICT_TYPE>(menu.GetFocusedItemID());
 }
 
-CQV_DictExpDlg::CQV_DictExpDlg(const CQV_EDict& dict, DWORD number, HWND parent)
+CQV_DictExpDlg::CQV_DictExpDlg(const CQV_EDict* dict, DWORD number, HWND parent)
     : Screen({.name = "CQV_DictExpDlg",
               .title = u"CQV_DictExpDlg",
               .slideId = kSlideId,
               .filterFlags = PRETRANS_PASS_PUB_DLG},
              parent),
-      m_dict(dict), m_number(number)
+      m_borrowedDict(dict), m_number(number)
 {
     // Before the first word the number wraps round to one that no word has.
     OnClick(WM_DICT_EXP_PREV, [this] { UpdateTextByIdx(m_number - 1); });
@@ -78,6 +79,20 @@ CQV_DictExpDlg::CQV_DictExpDlg(const CQV_EDict& dict, DWORD number, HWND parent)
         m_TextDisp.StopAutoDraging();
         CQV_Pub::PopPubDlg(m_hWnd, param, dialogId);
     });
+}
+
+bool CQV_DictExpDlg::InitDict(EDICT_TYPE type)
+{
+    if (GetDict().IsValid() && GetDict().GetDictType() == type)
+        return true;
+    SafeReleaseDict();
+    return m_ownDict.Init(type);
+}
+
+void CQV_DictExpDlg::SafeReleaseDict()
+{
+    m_borrowedDict = nullptr;
+    m_ownDict.UnInit();
 }
 
 bool CQV_DictExpDlg::InitContent()
@@ -129,29 +144,29 @@ bool CQV_DictExpDlg::InitTextDisp()
 
 void CQV_DictExpDlg::GetDictExpText()
 {
-    const EDICT_EXPLANATION explanation = m_dict.GetExplainByIdx(m_number).value_or(EDICT_EXPLANATION{});
+    SetTextParam(GetDict().GetWordByIdx(m_number).value_or(u""),
+                 GetDict().GetExplainByIdx(m_number).value_or(EDICT_EXPLANATION{}));
+}
+
+void CQV_DictExpDlg::SetTextParam(std::u16string_view word, const EDICT_EXPLANATION& explanation)
+{
     m_TextDisp.AttachImgText(explanation.phonetic);
-    m_TextDisp.AttachText(m_dict.GetWordByIdx(m_number).value_or(u"") + explanation.text);
+    m_TextDisp.AttachText(std::u16string(word) + explanation.text);
 }
 
 void CQV_DictExpDlg::UpdateTextByIdx(DWORD number)
 {
-    if (number >= m_dict.GetWordTotal())
+    if (number >= GetDict().GetWordTotal())
         return;
     m_number = number;
     GetDictExpText();
-    m_TextDisp.Update();
+    UpdateText();
 }
 
 void CQV_DictExpDlg::OnWordNotFound()
 {
     CQV_MsgBoxDlg::MessageBox("MESSAGE", "DICT_WORD_NOT_FIND");
     PostClose();
-}
-
-void CQV_DictExpDlg::DrawContent(HDC dc)
-{
-    m_TextDisp.Update(dc);
 }
 
 bool CQV_DictExpDlg::HandleMessage(MSG& msg)

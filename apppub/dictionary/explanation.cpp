@@ -1,6 +1,7 @@
 #include "apppub/dictionary/explanation.h"
 
 #include "platform/binary.h"
+#include "platform/text/case.h"
 #include "platform/text/code_page.h"
 
 #include <algorithm>
@@ -79,6 +80,30 @@ EDICT_EXPLANATION ParseExplanation(std::string_view stored)
     EDICT_EXPLANATION explanation = symbols.value_or(EDICT_EXPLANATION{});
     explanation.text += (u'\r' + lines).substr(0, kLongestText);
     return explanation;
+}
+
+bool IsUrl(std::u16string_view tag)
+{
+    for (const std::u16string_view token : {u"a", u"href", u"="}) {
+        tag.remove_prefix(std::min(tag.find_first_not_of(u' '), tag.size()));
+        if (!EqualsNoCase(tag.substr(0, token.size()), token))
+            return false;
+        tag.remove_prefix(token.size());
+    }
+    return true;
+}
+
+std::u16string GetDispContent(std::u16string_view markup)
+{
+    constexpr std::u16string_view kMarkedLineEnd = u"\\n";
+    constexpr std::u16string_view kNewLine = u"\r\n";
+    std::u16string text(kNewLine);
+    while (!markup.empty() && !(markup.starts_with(u'<') && IsUrl(markup.substr(1)))) {
+        const bool endsLine = markup.starts_with(kMarkedLineEnd);
+        text += endsLine ? kNewLine : markup.substr(0, 1);
+        markup.remove_prefix(endsLine ? kMarkedLineEnd.size() : 1);
+    }
+    return text;
 }
 
 } // namespace qv

@@ -1,5 +1,6 @@
 #include "tools/alarm/alarm_set_dlg.h"
 
+#include "apppub/dialogs/alarm_sound.h"
 #include "apppub/dialogs/music_sel_dlg.h"
 #include "apppub/dialogs/pop_menu_dlg.h"
 #include "apppub/pub/files/file_manage.h"
@@ -106,11 +107,8 @@ void ChooseSnooze()
 
 } // namespace
 
-CQV_AlarmSetDlg::CQV_AlarmSetDlg()
-    : ListDialog(Traits(), 0), m_tonePath(CQV_Pub::LoadPubPathSetting("ALARM_TONE_PATH").value_or(u""))
+CQV_AlarmSetDlg::CQV_AlarmSetDlg() : ListDialog(Traits(), 0), m_tonePath(CQV_AlarmSound::GetTonePath())
 {
-    if (!CQV_FileManage::IsExist(m_tonePath))
-        m_tonePath = g_PubUI.DEF_PUBPATH.ALARM_TONE_DEF_PATH;
     AddRows();
 
     OnClick(WM_ALARM_LIST_CLICK, [this](LPARAM row) {

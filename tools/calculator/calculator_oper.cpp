@@ -178,8 +178,10 @@ void CQV_CalculatorOper::BackPlaceManages()
     qv::Log("CQV_CalculatorDlg::BackPlaceManages CALCU_KEY_BACK\r\n");
 
     std::string& operand = Operand();
-    if (operand.ends_with('.'))
+    if (operand.ends_with('.')) {
         operand.pop_back();
+        m_state.pointKeyed = false;
+    }
     operand.pop_back();
     // Taking a digit off an exponent would give a quite different number.
     if (operand.empty() || operand == "-" || Holds(operand, 'e')) {

@@ -4,8 +4,6 @@
 
 void CALENDAR_UI::Read(const CQV_Ini& ini)
 {
-    constexpr int kFewestYears = 150;
-    constexpr int kMostYears = 500;
     constexpr std::string_view kColorKeys[CALENDAR_COLOR_COUNT] = {"WEEK_TTL_CL", "NEWDAY_CL",  "LUNARDAY_CL",
                                                                    "HOLIDAY_CL",  "SEL_DAY_CL", "DETAIL_INFO_CL"};
 

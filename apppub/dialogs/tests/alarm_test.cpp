@@ -2,6 +2,7 @@
 #include "apppub/dialogs/alarm_sound.h"
 #include "apppub/dialogs/tests/dialog_test.h"
 #include "apppub/pub/hardware/device_api.h"
+#include "host/simulator/fixture/media.h"
 
 using Event = qv::AlarmSchedule::Event;
 using Heard = qv::Listener::Heard;
@@ -71,6 +72,23 @@ TEST_F(Alarm, RingsAtItsOwnVolumeUntilItIsAnswered)
     g_AppConfig.ALARM_FLAG[0] = 0;
     Ring();
     EXPECT_FALSE(WavSound_IsPlaying());
+}
+
+TEST_F(Alarm, RingsWithTheUsersMusicOrElseWithTheDefaultTone)
+{
+    const auto pitchIs = [&](bool music) {
+        return device.WaitUntil([&] { return (std::abs(std::stod(device.Get("sound-pitch")) - 3000) < 50) == music; });
+    };
+    CQV_Pub::SavePubPathSetting("ALARM_TONE_PATH", qv::MakeMedia(device, "NandFlash/a.mp3", qv::ToneInput(3000, 30)));
+    Ring();
+    EXPECT_TRUE(pitchIs(true));
+    Keys({"ok"});
+    EXPECT_EQ(Result(), IDOK);
+    EXPECT_TRUE(pitchIs(false));
+
+    device.Put("NandFlash/a.mp3", "no music");
+    Ring();
+    EXPECT_TRUE(WavSound_IsPlaying());
 }
 
 TEST_F(Alarm, FallsSilentAndRingsAgainAfterTheSnooze)

@@ -4,6 +4,9 @@
 
 class VolumeBar : public DialogTest {
 protected:
+    /// The bar must not go by itself while a test looks at it.
+    VolumeBar() { g_PubUI.POPMENU.DISAPPEAR_TIME = 3600; }
+
     void Pop()
     {
         host.PostMessage(WM_PUB_POP_PUB_DLG, 0, PUB_DLG_VOLUME);
@@ -45,8 +48,12 @@ TEST_F(VolumeBar, EveryWayOutLeavesRoomForTheNext)
         EXPECT_EQ(g_AppSharedData.POPPED_DIALOG, 0u);
     }
 
-    g_PubUI.POPMENU.DISAPPEAR_TIME = 1;
-    Start([this] { return CQV_VolumeDlg::Volume(host.GetSafeHwnd()); });
-    EXPECT_EQ(Result(), 1);
-    EXPECT_TRUE(device.WaitUntil([] { return !IsShown() && g_AppSharedData.POPPED_DIALOG == 0; }));
+    // With the menus' time, and with the one that the layout gives the bar alone.
+    device.Set("speed", "4");
+    for (const DWORD menuSeconds : {1, 0}) {
+        g_PubUI.POPMENU.DISAPPEAR_TIME = menuSeconds;
+        Start([this] { return CQV_VolumeDlg::Volume(host.GetSafeHwnd()); });
+        EXPECT_EQ(Result(), 1);
+        EXPECT_TRUE(device.WaitUntil([] { return !IsShown() && g_AppSharedData.POPPED_DIALOG == 0; }));
+    }
 }

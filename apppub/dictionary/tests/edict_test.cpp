@@ -53,6 +53,12 @@ TEST(Explanation, SplitsIntoSymbolsAndLines)
     }
 }
 
+TEST(Explanation, InMarkupEndsAtTheFirstLink)
+{
+    EXPECT_EQ(qv::GetDispContent(u"1 < a\\n<b>\\t< A  HREF ='x'>more"), u"\r\n1 < a\r\n<b>\\t");
+    EXPECT_EQ(qv::GetDispContent(u"<a href"), u"\r\n<a href");
+}
+
 TEST_F(Dictionary, DamageGivesNoResultAndALogLine)
 {
     const std::pair<std::function<void(Files&)>, const char*> kDamages[] = {

@@ -9,6 +9,7 @@
 #include "core/util/log.h"
 #include "platform/storage/file_system.h"
 #include "platform/text/case.h"
+#include "platform/text/unicode.h"
 
 namespace {
 
@@ -66,8 +67,11 @@ std::u16string CQV_FileManage::ReplaceUserDriverName(std::u16string_view path)
     const std::size_t start = path.starts_with(u'\\') ? 1 : 0;
     for (const auto& [root, name] : names) {
         const std::u16string volume = CQV_FileName::GetDriverNameFromPath(CQV_Pub::GetAppDir(root));
-        if (!name.empty() && IsInside(path.substr(start), volume))
-            return std::u16string(path).replace(start, volume.size(), name);
+        if (name.empty() || !IsInside(path.substr(start), volume))
+            continue;
+        // The configuration has one name for all languages; a language may translate it.
+        const std::u16string translated = g_pPubLangIni->ReadText("STORAGE_NAME", qv::ToUtf8(name));
+        return std::u16string(path).replace(start, volume.size(), translated.empty() ? name : translated);
     }
     return std::u16string(path);
 }

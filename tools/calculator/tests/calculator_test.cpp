@@ -53,6 +53,7 @@ TEST(Calculator, KeySequencesGiveTheirResults)
         {"16<Q", "1."},
         {"7+5E2=", "9."},
         {"12.<34", "134."},
+        {"12.<~3", "-13."},
         {"1.5E23", "23."},
         // Memory
         {"4S9+R=", "13."},
