@@ -174,6 +174,8 @@ public:
     void SetPostilShow(bool show);
     /// Whether there were new strokes and they are stored now. Any change of page saves too.
     bool SavePostil();
+    /// After SavePostil, this means that it has failed.
+    bool HasUnsavedPostil() const;
     bool DelCurPostil();
     bool DelAllPostil();
 

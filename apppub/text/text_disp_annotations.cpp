@@ -105,6 +105,12 @@ bool CQV_TextDisp::SavePostil()
     return m->annotations.HasUnsaved() && m->annotations.Save();
 }
 
+bool CQV_TextDisp::HasUnsavedPostil() const
+{
+    const Impl::Lock lock(m->mutex);
+    return m->annotations.HasUnsaved();
+}
+
 bool CQV_TextDisp::DelCurPostil()
 {
     StopAutoDraging();

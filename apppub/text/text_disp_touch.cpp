@@ -168,9 +168,13 @@ bool CQV_TextDisp::Impl::OnStroke()
         return false;
     case GESTURE_UP:
     case GESTURE_DOWN:
-        TurnPage(gesture == GESTURE_UP ? 1 : -1, gesture == GESTURE_UP);
+    case GESTURE_LEFT: // these two when the swipe has not lifted a corner
+    case GESTURE_RIGHT: {
+        const bool forward = gesture == GESTURE_UP || gesture == GESTURE_LEFT;
+        TurnPage(forward ? 1 : -1, forward);
         Post(TXTDSP_NOTIFY_TURNED);
         return true;
+    }
     case GESTURE_CLOCKWISE:
     case GESTURE_ANTI_CLOCKWISE:
         Post(gesture == GESTURE_CLOCKWISE ? TXTDSP_NOTIFY_CLOCKWISE : TXTDSP_NOTIFY_ANTI_CLOCKWISE);

@@ -41,7 +41,7 @@ CQV_EditorDlg::CQV_EditorDlg(const CTL_EDITOR_PARAM& param, EDITOR_MODE mode, HW
 bool CQV_EditorDlg::InitContent()
 {
     m_Window.SetTitleText(m_param.title);
-    m_Window.AttachExitBtnMessage(g_PubUI.FILMNG.TREAT_EXIT_AS_PREV ? WM_PUB_PREV_DIR : WM_PUB_CLOSE_WND);
+    m_Window.AttachExitBtnMessage(WM_PUB_PREV_DIR);
     if (!Step("InitEditor", InitEditor()))
         return false;
     InitHandwriting();
@@ -102,8 +102,8 @@ bool CQV_EditorDlg::HandleMessage(MSG& msg)
         return true;
     if (PUB_IsKeyMessage(msg) && qv::IsOkKey(msg.wParam))
         PostMessage(WM_PUB_EDITOR_RETURN);
-    else if (PUB_IsKeyMessage(msg) && msg.wParam == APP_KEY_ESC)
-        PostClose();
+    else if (qv::BeginsKeyPress(msg) && msg.wParam == APP_KEY_ESC)
+        PostMessage(WM_PUB_PREV_DIR);
     return false;
 }
 

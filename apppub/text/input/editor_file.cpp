@@ -27,6 +27,11 @@ EDITOR_FILE_RESULT EditorReadFile(std::u16string_view path, TextFile& file)
     if (!bytes)
         return GetLastError() == ERROR_NOT_ENOUGH_MEMORY ? EDITOR_FILE_TOO_LARGE : EDITOR_FILE_FAILED;
 
+    // All that is left of an emptied UTF-16 file is too short for the display to judge.
+    if (*bytes == "\xFF\xFE") {
+        file.encoding = TXTDSP_CODE_UNICODE;
+        return EDITOR_FILE_DONE;
+    }
     DWORD markLength = 0;
     file.encoding = CQV_TextDisp::GetTextCodeType(*bytes, markLength);
     const std::string_view body = std::string_view(*bytes).substr(markLength);

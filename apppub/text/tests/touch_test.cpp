@@ -46,8 +46,9 @@ TEST_F(TextTouch, ACurlTurnsThePageOrFallsBack)
         DWORD page;
     } strokes[] = {
         {{100, 300}, {250, 250}, 1}, // nothing before the first page
-        {{700, 450}, {680, 300}, 1}, {{700, 450}, {679, 300}, 2},
-        {{500, 450}, {700, 300}, 2}, {{100, 450}, {400, 300}, 1},
+        {{700, 450}, {680, 300}, 1}, {{700, 450}, {679, 300}, 2}, {{500, 450}, {700, 300}, 2},
+        {{100, 450}, {400, 300}, 1}, {{700, 300}, {100, 300}, 2}, // level swipes lift no corner
+        {{300, 300}, {500, 300}, 1},
     };
     for (const auto& [from, to, page] : strokes) {
         Drag(from, to, 100);
@@ -95,6 +96,20 @@ TEST_F(TextTouch, StrokesStayWithTheirPage)
     EXPECT_FALSE(IsPaper(400, 200));
     EXPECT_TRUE(text.DelCurPostil());
     EXPECT_TRUE(IsPaper(400, 200));
+}
+
+TEST_F(TextTouch, StrokesOutlastAFailedSave)
+{
+    text.SetPostilState(true);
+    Drag({300, 200}, {500, 200}, 100);
+    device.Set("flash-free", "0");
+    EXPECT_FALSE(text.SavePostil());
+    EXPECT_TRUE(text.HasUnsavedPostil());
+
+    device.Set("flash-free", "1000000");
+    EXPECT_TRUE(text.SavePostil());
+    text.Update();
+    EXPECT_FALSE(IsPaper(400, 200));
 }
 
 TEST_F(TextTouch, TheEditorEditsAtItsCursor)

@@ -8,6 +8,8 @@
 namespace {
 
 constexpr std::size_t kEndSize = 4096;
+constexpr int kSongsPerAlbum = 10;
+constexpr int kSongsPerArtist = 50;
 
 /// Makes the folder when it is first asked for.
 std::u16string FolderOf(int count)
@@ -15,8 +17,8 @@ std::u16string FolderOf(int count)
     static qv::LocalDevice device;
     if (const std::string folder = qv::Format("NandFlash/%d/", count); !device.Exists(folder)) {
         for (int i = 0; i < count; ++i) {
-            const std::string frames = songs::Frame(3, "TPE1", qv::Format("%cArtist %d", 0, i / 50))
-                                       + songs::Frame(3, "TALB", qv::Format("%cAlbum %d", 0, i / 10));
+            const std::string frames = songs::Frame(3, "TPE1", qv::Format("%cArtist %d", 0, i / kSongsPerArtist))
+                                       + songs::Frame(3, "TALB", qv::Format("%cAlbum %d", 0, i / kSongsPerAlbum));
             device.Put(qv::Format("%s%d.mp3", folder, i),
                        songs::Id3v2(3, frames + std::string(2048, '\0')) + std::string(2 * kEndSize, 'U'));
         }
@@ -31,6 +33,8 @@ auto Scan(int count)
         library.InitMusciLibrary({.strMusicDir1 = FolderOf(count)}, [](std::u16string_view) { return true; });
         for (auto _ : state)
             library.ManualUpdateLibrary(false);
+        if (library.GetClassifyList(MUSIC_MNG_ALBUM).size() != static_cast<std::size_t>(count / kSongsPerAlbum))
+            state.SkipWithError("the tags were not read");
     };
 }
 

@@ -53,14 +53,18 @@ constexpr tags::FieldName kDescriptors[] = {
     {"WM/Lyrics", TAG_FIELD_LYRICS},    {"WM/Picture", TAG_FIELD_PICTURE},
 };
 
+void SkipWideText(qv::ByteReader& in)
+{
+    while (in.U16() != 0) {
+    }
+}
+
 void ReadPicture(qv::ByteReader in, TagItemList& items)
 {
     in.U8(); // the picture's type
     const DWORD size = in.U32();
-    while (in.U16() != 0) {
-    } // the MIME type
-    while (in.U16() != 0) {
-    } // the description
+    SkipWideText(in); // the MIME type
+    SkipWideText(in); // the description
     items.AddPicture(in.Take(size));
 }
 

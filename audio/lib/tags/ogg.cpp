@@ -7,6 +7,8 @@ namespace {
 
 constexpr std::size_t kBlockSize = 4096;
 constexpr std::uint64_t kSearchLimit = 0x100000;
+/// A damaged packet that never ends would otherwise bring the whole file into memory.
+constexpr std::uint64_t kHeadersLimit = 16 * kSearchLimit;
 constexpr int kLastHeaderPacket = 10;
 constexpr std::size_t kMostFlacHeaderBytes = 10240;
 
@@ -99,9 +101,8 @@ bool TagParserOgg(const TagStream& stream, TagItemList& items)
         return false;
 
     HeaderCollector collector(items);
-    for (std::uint64_t position = *start; collector.HasChosen() || position - *start <= kSearchLimit;
-         position += kBlockSize) {
-        const qv::Bytes block = stream.Read(position, kBlockSize);
+    for (std::uint64_t fed = 0; fed <= (collector.HasChosen() ? kHeadersLimit : kSearchLimit); fed += kBlockSize) {
+        const qv::Bytes block = stream.Read(*start + fed, kBlockSize);
         if (block.empty() || !collector.Feed(block))
             break;
     }

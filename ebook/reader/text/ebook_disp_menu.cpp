@@ -174,7 +174,8 @@ void CQV_EBookDisp::RunChoice(UINT id, int item)
         g_EBookSet.POSTIL_SHOW |= g_EBookSet.penMode;
         return ApplyPen();
     case kSavePostil:
-        m_TextDisp.SavePostil();
+        if (!m_TextDisp.SavePostil() && m_TextDisp.HasUnsavedPostil())
+            Tell("OPERATE_FAILED");
         return;
     case kDeletePostil:
     case kDeleteAllPostils:

@@ -57,6 +57,7 @@ TEST_F(EntryDialogs, AFileKeepsItsEncoding)
         {"\xEF\xBB\xBF中", "\xEF\xBB\xBF中x"},
         {"plain", "\xEF\xBB\xBFplainx"},
         {"", "x"},
+        {"\xFF\xFE", "\xFF\xFEx\0"s},
         {lateChinese, lateChinese + "x"},
     };
     for (const auto& [before, after] : cases) {
@@ -96,6 +97,11 @@ TEST_F(EntryDialogs, AFileChangesOnlyWhenAnEditIsConfirmedAndCanBeSaved)
     Tap(KeyPoint(u'x'));
     Tap(kExitButton);
     ASSERT_TRUE(device.WaitText("without saving"));
+    Keys({"exit"});
+    ASSERT_TRUE(IsOpen());
+    device.Texts();
+    Keys({"exit"});
+    ASSERT_TRUE(device.WaitText("without saving")) << "the exit key asks too";
     Keys({"exit"});
     ASSERT_TRUE(IsOpen());
     device.Set("flash-free", "0");
