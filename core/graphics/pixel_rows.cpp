@@ -1,5 +1,6 @@
 #include "core/graphics/pixel_rows.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <vector>
@@ -93,22 +94,22 @@ QV_VECTORISED void MixWithColor(uint16_t* target, std::size_t count, uint16_t co
         target[i] = Mix(target[i], color, weight);
 }
 
-// A fade mixes whole screens, so the channels are weighed where they lie, without unpacking: 16 bits
-// hold a channel and its fraction.
+// A fade mixes whole screens, so nothing is unpacked: each channel is weighed where it lies, with the
+// bits below it as its fraction. `share` is the second row's, in 65536ths, and less than half.
 QV_VECTORISED void MixTwo(uint16_t* __restrict target, const uint16_t* first, const uint16_t* second, std::size_t count,
-                          uint16_t firstShare, uint16_t secondShare)
+                          int16_t share)
 {
-    const auto weigh = [&](uint16_t a, uint16_t b) {
-        return static_cast<uint16_t>(static_cast<uint16_t>(std::uint32_t{a} * firstShare >> 16)
-                                     + static_cast<uint16_t>(std::uint32_t{b} * secondShare >> 16));
+    const auto shareOfPixel = [factor = static_cast<uint16_t>(share)](uint16_t pixel) {
+        return static_cast<uint16_t>(std::uint32_t{pixel} * factor >> 16);
     };
+    const auto shareOf = [share](int16_t difference) { return static_cast<int16_t>(difference * share >> 16); };
     for (std::size_t i = 0; i < count; ++i) {
         const uint16_t a = first[i];
         const uint16_t b = second[i];
-        const auto red = static_cast<uint16_t>(weigh(a & 0xF800, b & 0xF800) + 0x0400) & 0xF800;
-        const auto green = static_cast<uint16_t>(weigh(a & 0x07E0, b & 0x07E0) + 0x0010) & 0x07E0;
-        const auto blue = static_cast<uint16_t>(weigh(a << 11, b << 11) + 0x0400) >> 11;
-        target[i] = static_cast<uint16_t>(red | green | blue);
+        const auto red = static_cast<uint16_t>(a - shareOfPixel(a) + shareOfPixel(b));
+        const auto green = static_cast<uint16_t>(a + shareOf((b & 0x07FF) - (a & 0x07FF)));
+        const auto blue = static_cast<uint16_t>(a + shareOf((b & 0x001F) - (a & 0x001F)));
+        target[i] = static_cast<uint16_t>((red & 0xF800) | (green & 0x07E0) | (blue & 0x001F));
     }
 }
 
@@ -185,10 +186,10 @@ void MixRowWithColor(std::span<uint16_t> target, uint16_t color, int weight)
 
 void MixRows(std::span<uint16_t> target, const uint16_t* first, const uint16_t* second, int weight)
 {
-    constexpr int kWhole = 0xFFFF;
-    const int share = weight * kWhole / kFullWeight;
-    MixTwo(target.data(), first, second, target.size(), static_cast<uint16_t>(kWhole - share),
-           static_cast<uint16_t>(share));
+    if (weight > kFullWeight / 2)
+        return MixRows(target, second, first, kFullWeight - weight);
+    const int share = std::min(weight * 0x10000 / kFullWeight, INT16_MAX);
+    MixTwo(target.data(), first, second, target.size(), static_cast<int16_t>(share));
 }
 
 } // namespace qv

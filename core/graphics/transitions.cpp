@@ -117,9 +117,12 @@ void PutOver(const Scene& scene, const PixelView& still, const PixelView& moving
 
 void Fade(const Scene& scene, SLIDE_DIR, double progress)
 {
+    // No channel has more shades than this.
+    constexpr int kSteps = 64;
+    const int weight = Portion(kSteps, progress) * (kFullWeight / kSteps);
     for (int y = 0; y < scene.frame.height; ++y)
         MixRows({scene.frame.Row<WORD>(y), static_cast<std::size_t>(scene.frame.width)}, scene.before.Row<WORD>(y),
-                scene.after.Row<WORD>(y), Portion(kFullWeight, progress));
+                scene.after.Row<WORD>(y), weight);
 }
 
 QV_VECTORISED void PickByNoise(WORD* __restrict to, const WORD* before, const WORD* after, const SHORT* noise,
@@ -242,11 +245,11 @@ void Sector(const Scene& scene, SLIDE_DIR, double progress)
     }
 }
 
-// Shrinking by dropping columns leaves runs of neighbours, which are copied eight pixels at a time.
+// Shrinking by dropping columns leaves runs of neighbours, which are copied `Step` pixels at a time.
 // Each copy may overshoot its run; the next one mends that.
+template <int Step>
 void ShrinkInto(const PixelView& to, const PixelView& from)
 {
-    constexpr int kStep = 8;
     struct Copy {
         int to;
         int from;
@@ -256,22 +259,30 @@ void ShrinkInto(const PixelView& to, const PixelView& from)
     std::vector<Copy> copies;
     copies.reserve(to.width);
     int tail = 0;
-    for (; tail + kStep <= to.width; ++tail) {
-        const int into = copies.empty() ? kStep : tail - copies.back().to;
-        if (into == kStep || columnOf(tail) != copies.back().from + into)
+    for (; tail + Step <= to.width; ++tail) {
+        const int into = copies.empty() ? Step : tail - copies.back().to;
+        if (into == Step || columnOf(tail) != copies.back().from + into)
             copies.push_back({tail, columnOf(tail)});
     }
-    std::vector<int> tailColumns;
-    for (int x = tail; x < to.width; ++x)
-        tailColumns.push_back(columnOf(x));
 
-    for (int y = 0; y < to.height; ++y) {
-        WORD* target = to.Row<WORD>(y);
-        const WORD* source = from.Row<WORD>(y * from.height / to.height);
-#pragma GCC unroll 4
+    // Reading the list costs as much as copying, so each reading serves several rows.
+    constexpr int kRows = 4;
+    for (int top = 0; top < to.height; top += kRows) {
+        std::array<WORD*, kRows> targets;
+        std::array<const WORD*, kRows> sources;
+        for (int row = 0; row < kRows; ++row) {
+            const int y = std::min(top + row, to.height - 1);
+            targets[row] = to.Row<WORD>(y);
+            sources[row] = from.Row<WORD>(y * from.height / to.height);
+        }
+        const auto copyInAllRows = [&](Copy copy, int count) {
+            for (int row = 0; row < kRows; ++row)
+                std::memcpy(targets[row] + copy.to, sources[row] + copy.from, count * sizeof(WORD));
+        };
         for (const Copy copy : copies)
-            std::memcpy(target + copy.to, source + copy.from, kStep * sizeof(WORD));
-        std::ranges::transform(tailColumns, target + tail, [&](int column) { return source[column]; });
+            copyInAllRows(copy, Step);
+        for (int x = tail; x < to.width; ++x)
+            copyInAllRows({x, columnOf(x)}, 1);
     }
 }
 
@@ -279,8 +290,11 @@ void Zoom(const Scene& scene, SLIDE_DIR direction, double progress)
 {
     const RECT grown = Grown(scene.frame.Bounds(), direction, progress);
     PutAround(scene, scene.before, scene.frame.Bounds(), grown);
-    if (!grown.IsEmpty())
-        ShrinkInto(scene.frame.Crop(grown), scene.after);
+    if (grown.IsEmpty())
+        return;
+    // Below two thirds of the width no run is longer than two pixels.
+    const auto shrink = 3 * grown.Width() <= 2 * scene.frame.width ? ShrinkInto<2> : ShrinkInto<8>;
+    shrink(scene.frame.Crop(grown), scene.after);
 }
 
 // The picture after unrolls like a poster; the roll shows its blank back and gets thinner.

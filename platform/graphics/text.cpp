@@ -29,8 +29,11 @@ QV_VECTORISED void CompensateWeight(Coverage& coverage, COLORREF color)
 void DrawLine(HDC dc, const Typeface& typeface, const TextLine& line, const RECT& clip)
 {
     // Accents and tails may reach beyond the line's cell.
-    const RECT reach = line.cell.Inflated(typeface.Em() / 2, typeface.Em() / 4).Intersection(clip);
-    Coverage coverage(Canvas(dc).Writable(reach));
+    RECT reach = line.cell.Inflated(typeface.Em() / 2, typeface.Em() / 4);
+    // Pixels that are left over after a row's last whole vector cost more than all of its vectors.
+    constexpr int kVectorPixels = 32;
+    reach.right += -reach.Width() & (kVectorPixels - 1);
+    Coverage coverage(Canvas(dc).Writable(reach.Intersection(clip)));
     if (coverage.Bounds().IsEmpty())
         return;
     // Between the two canvases, so that the screen is not locked while a font file is read.

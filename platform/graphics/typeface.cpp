@@ -26,6 +26,8 @@ constexpr int kLargestEm = 512;
 constexpr int kSpacesPerTab = 4;
 constexpr std::size_t kCacheBytes = 8 << 20;
 constexpr int kSubpixels = 64;
+/// A glyph's rows are padded to whole runs of this many pixels, each of which is added in one go.
+constexpr int kRun = 16;
 
 // The Latin face's own metrics, in ems. They hold for every line, whichever faces it mixes.
 constexpr double kAscent = 0.928;
@@ -143,7 +145,8 @@ private:
             return Coverage({});
 
         const FT_Bitmap& bitmap = slot->bitmap;
-        const RECT bounds = RECT::At(slot->bitmap_left, -slot->bitmap_top, LONG(bitmap.width), LONG(bitmap.rows));
+        const LONG paddedWidth = (LONG(bitmap.width) + kRun - 1) / kRun * kRun;
+        const RECT bounds = RECT::At(slot->bitmap_left, -slot->bitmap_top, paddedWidth, LONG(bitmap.rows));
         Coverage picture(bounds);
         for (int y = 0; y < bounds.Height(); ++y)
             std::copy_n(bitmap.buffer + y * bitmap.pitch, bitmap.width, picture.At(bounds.left, bounds.top + y));
@@ -157,14 +160,30 @@ private:
     std::size_t m_bytes = 0;
 };
 
+inline void AddSaturating(BYTE* __restrict to, const BYTE* __restrict from, int count)
+{
+    for (int x = 0; x < count; ++x)
+        to[x] += std::min(from[x], static_cast<BYTE>(~to[x]));
+}
+
 void Add(Coverage& sum, const Coverage& picture, POINT at)
 {
     const RECT both = picture.Bounds().Offset(at).Intersection(sum.Bounds());
-    for (int y = both.top; y < both.bottom; ++y) {
-        const BYTE* const from = picture.At(both.left - at.x, y - at.y);
-        BYTE* const to = sum.At(both.left, y);
-        std::transform(from, from + both.Width(), to, to, [](int a, int b) { return BYTE(std::min(a + b, 255)); });
-    }
+    if (both.IsEmpty())
+        return;
+    const int sumPitch = sum.Bounds().Width();
+    const int picturePitch = picture.Bounds().Width();
+    const auto addColumn = [&](int left, int width) {
+        BYTE* const to = sum.At(left, both.top);
+        const BYTE* const from = picture.At(left - at.x, both.top - at.y);
+        for (int y = 0; y < both.Height(); ++y)
+            AddSaturating(to + y * sumPitch, from + y * picturePitch, width);
+    };
+    int left = both.left;
+    for (; left + kRun <= both.right; left += kRun)
+        addColumn(left, kRun);
+    if (left < both.right)
+        addColumn(left, both.right - left);
 }
 
 } // namespace

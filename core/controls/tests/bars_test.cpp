@@ -189,4 +189,18 @@ TEST_F(Volume, AHiddenOneComesUpBeforeItChanges)
     }
 }
 
+TEST_F(Volume, AFoldedOneTakesOnlyItsButtonWhichUnfoldsIt)
+{
+    Make(VOLUME_HORIZONTAL | VOLUME_FOLDING);
+    RECT panel = kRow, bar, mute;
+    CQV_Volume::GetVolumeRect(VOLUME_HORIZONTAL, panel, &bar, &mute);
+    const auto folded = Pixels(bar);
+    EXPECT_FALSE(Tap(bar.Center()));
+    Tap(mute.Center());
+    EXPECT_NE(Pixels(bar), folded);
+    EXPECT_EQ(system, 10u);
+    volume.HideVolumeBar(true, true);
+    EXPECT_EQ(Pixels(bar), folded);
+}
+
 } // namespace

@@ -2,7 +2,7 @@
 #include "core/controls/tab.h"
 #include "core/controls/tests/control_test.h"
 #include "core/controls/volume_btn.h"
-#include "core/graphics/bitmap_data.h"
+#include "core/graphics/alpha_bitmap.h"
 #include "core/graphics/mem_hdc.h"
 
 namespace {
@@ -143,6 +143,37 @@ TEST_F(OtherButtons, AnIconPlaysItsOwnCellOfEachFrame)
     EXPECT_EQ(shown(), 2);
     icon.SetAniDelay(60'000);
     EXPECT_FALSE(icon.ShowNextFrame());
+}
+
+TEST_F(OtherButtons, AnIconPlaysAStripFromAFileAndRefusesAMissingOne)
+{
+    std::array<WORD, 2> pixels{0xF800, 0x001F};
+    const BitmapData strip{2, 1, 4, PIXEL_LAYOUT_RGB565, reinterpret_cast<BYTE*>(pixels.data())};
+    const ICON_RES res{.normalCount = 2, .normalFile = u"\\NandFlash\\strip.abm"};
+    CQV_Icon icon;
+    EXPECT_FALSE(icon.Create(Window(), {.rect = kPlace}, &res));
+
+    ASSERT_TRUE(AlphaBitmap_SaveToFile(strip, res.normalFile));
+    Show(icon, ICON_PARAM{.rect = RECT::At(10, 10, 1, 1)}, &res);
+    for (const WORD pixel : pixels) {
+        EXPECT_EQ(qv::ToRgb565(Pixel({10, 10})), pixel);
+        icon.ShowNextFrame();
+    }
+}
+
+TEST_F(OtherButtons, ACaptionTakesItsGlyphsFromAnImageThatHasThemAll)
+{
+    std::array<WORD, 2> pixels{0xF800, 0x001F};
+    const BitmapData glyphs{2, 1, 4, PIXEL_LAYOUT_RGB565, reinterpret_cast<BYTE*>(pixels.data())};
+    CQV_Button button;
+    Show(button, BUTTON_PARAM{.rect = kPlace});
+    button.SetTextImage(nullptr, &glyphs, u"01");
+    const auto shows = [](COLORREF color) { return std::ranges::count(Pixels(kPlace), color) > 0; };
+
+    button.SetText(u"11", true);
+    EXPECT_TRUE(shows(RGB(0, 0, 255)) && !shows(RGB(255, 0, 0)));
+    button.SetText(u"12", true);
+    EXPECT_FALSE(shows(RGB(0, 0, 255))) << "the font takes over";
 }
 
 TEST_F(OtherButtons, TabsReportEachNewChoice)

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <random>
 
 namespace qv::test {
 namespace {
@@ -74,6 +76,27 @@ TEST(Transition, LooksAsItsNameAndDirectionSay)
     EXPECT_EQ(FrameOf({"kkkkkkkkkkkkkkkkkkkkkkkk"}, {"rgwbrwgbwrgwbrwgbwrgwbrw"}, SLIDE_TYPE_ZOOM, SLIDE_DIR_FROM_LEFT,
                       2.0 / 3),
               Rows{"rgbrgbrgbrgbrgbrkkkkkkkk"});
+}
+
+TEST(Transition, AFadeStaysWithinOneShadeOfTheExactMixAndLeavesEqualPixelsAlone)
+{
+    constexpr int kCount = 4099;
+    std::vector<WORD> first(kCount), second(kCount), mixed(kCount);
+    std::minstd_rand random;
+    std::ranges::generate(first, std::ref(random));
+    std::ranges::generate(second, std::ref(random));
+    for (int weight = 0; weight <= kFullWeight; weight += 4) {
+        MixRows(mixed, first.data(), first.data(), weight);
+        ASSERT_EQ(mixed, first) << weight;
+        MixRows(mixed, first.data(), second.data(), weight);
+        for (const auto& [shift, mask] : {std::pair{11, 0x1F}, {5, 0x3F}, {0, 0x1F}}) {
+            for (int x = 0; x < kCount; ++x) {
+                const double exact =
+                    std::lerp(first[x] >> shift & mask, second[x] >> shift & mask, 1.0 * weight / kFullWeight);
+                ASSERT_NEAR(mixed[x] >> shift & mask, exact, 1.01) << weight;
+            }
+        }
+    }
 }
 
 TEST(Slide, EveryTransitionHasAWayBack)

@@ -1,3 +1,4 @@
+#include "core/controls/control_images.h"
 #include "core/graphics/mem_hdc.h"
 #include "core/lists/tests/list_test.h"
 #include "core/state/skin_bitmaps.h"
@@ -193,6 +194,32 @@ TEST_F(ListDrawing, ItsOwnBackgroundAndRowImagesSurviveSingleRedrawsAndFreedMemo
     Press(APP_KEY_DOWN);
     m_list.FreeBkgndMemory();
     EXPECT_TRUE(ScreenIsUpToDate());
+}
+
+TEST_F(ListDrawing, RowsScrollUnderTheMarginImages)
+{
+    using namespace qv::control_image;
+    const LISTCTRL_ADVPM look{.Margins = {.Top = 32, .Bottom = 32},
+                              .MarginsGiven = true,
+                              .hModule = Core_GetCallbacks().hResModule,
+                              .BkgndImage = kPanel,
+                              .TopMarginImage = kButtonFocused,
+                              .BottomMarginImage = kButtonFocused};
+    LISTCTRL_PARAM param = Param(LISTCTRL_TEXT_ONLY | LISTCTRL_CALLBACK_OFF);
+    param.ResType = GUI_RES_ID;
+    ASSERT_TRUE(m_list.Create(Window(), param, &look));
+    for (int item = 0; item < 20; ++item)
+        m_list.AddItem(u"A row");
+    Host(m_list);
+    const RECT top = RECT::At(kRect.TopLeft(), {kRect.Width(), 32});
+    const auto atRest = Pixels(top);
+    EXPECT_NE(Pixel(top.Center()), Pixel(kRect.Center()));
+
+    PenDown({400, 300});
+    PenMove({400, 260});
+    Screenshot("list_margins");
+    EXPECT_EQ(Pixels(top), atRest);
+    EXPECT_EQ(Pixels(top.Offset(0, kRect.Height() - top.Height())), atRest);
 }
 
 TEST_F(ListDrawing, HeldItemsGetTheirFileTypeIcons)

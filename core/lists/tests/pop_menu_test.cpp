@@ -191,6 +191,22 @@ TEST_F(PopMenu, ASubMenuThatCannotBeMadeLeavesTheMenuAsItWas)
     EXPECT_THAT(TakeEvents(), ElementsAre("root shown 1", "root moved 2"));
 }
 
+TEST_F(PopMenu, ItemsHaveIconsOnceTheirLevelHasAModule)
+{
+    const RECT icon = RECT::At(kLeft.left, kLeft.top + kMargin, kRow, kRow);
+    m_root.RemoveAll();
+    m_root.AddItem(u"Volume", 1, nullptr, qv::control_image::kVolumeButton);
+    ASSERT_TRUE(m_menu.Create(
+        Window(), {.List = {.hBkgndDC = Background(), .ItemCY = kRow, .Rect = kLeft}, .IconSize = {32, 32}}));
+    m_menu.AttachPopMenuData(&m_root);
+    m_menu.Update();
+    const auto without = Pixels(icon);
+    m_root.SetIconRes(Core_GetCallbacks().hResModule);
+    m_menu.Update();
+    EXPECT_NE(Pixels(icon), without);
+    Screenshot("pop_menu_icons");
+}
+
 TEST_F(PopMenu, InputStartsTheCountdownAfresh)
 {
     Open(kLeft);

@@ -279,4 +279,46 @@ TEST_F(ZoomBar, AMovedItemTakesItsTextAlongAndOneTapMayChoose)
     EXPECT_THAT(TakePosted(), ElementsAre(Chosen(3)));
 }
 
+TEST_F(ZoomBar, ArrowsShowWhereTheRowGoesOnAndTheBarStripSpansTheIcons)
+{
+    constexpr RECT kArrow = RECT::At(0, 160, 24, 24);
+    const POINT left = kArrow.Center() + kRect.TopLeft();
+    const POINT right{kRect.right - left.x, left.y};
+    const COLORREF ground = Pixel(left);
+    m_bar.Create(Window(),
+                 {.hBkgndDC = Background(),
+                  .Rect = kRect,
+                  .uIconBotMargin = 16,
+                  .wSideMargin = 24,
+                  .DirRect = kArrow,
+                  .wBarBkgndXMargin = 20,
+                  .Flags = {.StripSpansIcons = true}},
+                 {.hModule = Core_GetCallbacks().hResModule,
+                  .Frames = Frames(),
+                  .uDirResID = kPanel,
+                  .pBarBkgnd = Squares(24, 1, 9)});
+    m_bar.SetItemList(kIcons);
+    Show(m_bar);
+    Screenshot("zoom_bar_arrows");
+    EXPECT_EQ(IconAt({RectOf(0).left - 10, kRect.bottom - 12}), 9);
+    EXPECT_EQ(IconAt({RectOf(0).left - 22, kRect.bottom - 12}), -1);
+
+    for (const int focus : {0, 4, kItems - 1}) {
+        m_bar.ChangeFocus(focus, true);
+        EXPECT_EQ(Pixel(left) != ground, focus != 0);
+        EXPECT_EQ(Pixel(right) != ground, focus != kItems - 1);
+    }
+}
+
+TEST_F(ZoomBar, TheAnimationStripPlaysOverTheChosenIcon)
+{
+    g_pCoreUI->ZOOMBAR.SEL_ANI_FRAME[1] = 2;
+    Make();
+    m_bar.SetSelectAniResource(Squares(40, g_pCoreUI->ZOOMBAR.SEL_ANI_FRAME[0]));
+    m_bar.ChangeFocus(7, true);
+    Press(APP_KEY_OK);
+    Settle(m_bar);
+    EXPECT_EQ(IconAt({RectOf(7).Center().x, kRect.top + 20}), 2);
+}
+
 } // namespace
