@@ -81,6 +81,11 @@ IMPORT_SKIN_RESULT RebuildConfig(const std::u16string& dir, DWORD checkCode)
         return SKIN_CONFIG_INVALID;
     if (!OpenForImport(config, CQV_Pub::GetUiDir(DEF_UI_DIR)))
         return SKIN_INBUILT_CONFIG_MISSING;
+    // Without these the desktop could not start once the skin was chosen.
+    for (const WCHAR* layout : {u"CoreUI.ini", u"PublicUI.ini", u"MainUI.ini"}) {
+        if (!CQV_FileManage::IsExist(dir + layout))
+            return SKIN_CONFIG_INVALID;
+    }
 
     const auto copy = [&](std::string_view section, std::string_view key, bool evenIfMissing = false) {
         if (std::string value; own.Section(section).Optional().Read(key, value) || evenIfMissing)

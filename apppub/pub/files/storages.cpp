@@ -107,7 +107,7 @@ bool CQV_FileManage::FormatPartition(std::u16string_view path)
 
     STOREINFO store;
     PARTINFO partition;
-    if (!FindStore(store, partition, path)) {
+    if (!FindStore(store, partition, path.substr(path.starts_with(u'\\') ? 1 : 0))) {
         CQV_Pub::PrintToLogFile(APP_ID_PUBLIC, "CQV_FileManage::FormatPartition: Can't find volume %s!\r\n", path);
         return false;
     }

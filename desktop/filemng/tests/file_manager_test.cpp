@@ -1,0 +1,160 @@
+#include "apppub/pub/inbuilt_apps.h"
+#include "apppub/pub/messages.h"
+#include "core/state/messages.h"
+#include "desktop/filemng/messages.h"
+#include "desktop/messages.h"
+#include "desktop/packages/tests/make_app.h"
+#include "host/simulator/fixture/device.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+constexpr std::string_view kTitle = "CQV_FileMngDlg";
+
+/// The folder "A" is the first row of the flash disk, where the file manager starts.
+class FileManager : public testing::Test {
+protected:
+    FileManager() { device.Put("NandFlash/A/"); }
+    void TearDown() override { EXPECT_THAT(device.Log(), Not(testing::HasSubstr("crashed"))); }
+
+    void Open(int panes = 1)
+    {
+        constexpr std::string_view kLayout = "HideNand/Sys/UI/Dark/MainUI.ini", kKey = "WINDOW_NUM=";
+        std::string layout = device.Read(kLayout);
+        device.Put(kLayout, layout.replace(layout.find(kKey) + kKey.size(), 1, std::to_string(panes)));
+        device.Start();
+        ASSERT_TRUE(device.WaitText("Files"));
+        ASSERT_TRUE(device.WaitIdle());
+        device.Post("CQV_DsktpDlg", WM_DSKTP_RUN_APP, APP_ID_FILMNG);
+        ASSERT_TRUE(device.WaitText("Notebook"));
+        ASSERT_TRUE(device.WaitWindow(kTitle));
+        ASSERT_TRUE(device.WaitIdle());
+    }
+
+    void Keys(std::initializer_list<std::string_view> keys)
+    {
+        for (const std::string_view key : keys) {
+            device.Key(key);
+            ASSERT_TRUE(device.WaitIdle());
+        }
+    }
+
+    void Command(UINT message, std::string_view expectedText = {})
+    {
+        device.Texts();
+        device.Post(kTitle, message);
+        if (!expectedText.empty()) {
+            ASSERT_TRUE(device.WaitText(expectedText));
+        }
+        ASSERT_TRUE(device.WaitIdle());
+    }
+
+    qv::Device device{{.start = false}};
+};
+
+TEST_F(FileManager, PastesBesideTheOriginalAndIntoANamesakeButNotIntoItself)
+{
+    device.Put("NandFlash/A/New/song.txt", "la");
+    device.Put("NandFlash/A/New2/");
+    Open();
+    Keys({"ok"});
+    Command(WM_FILMNG_COPY);
+    Keys({"ok"});
+    Command(WM_FILMNG_PASTE, "cannot go into itself");
+    Keys({"ok", "exit", "down", "ok"});
+    Command(WM_FILMNG_PASTE, "New");
+    EXPECT_EQ(device.Read("NandFlash/A/New2/New/song.txt"), "la");
+
+    Keys({"exit"});
+    Command(WM_FILMNG_PASTE, "NewNew");
+    Command(WM_FILMNG_CUT);
+    Command(WM_FILMNG_PASTE, "NewNewNew");
+    EXPECT_THAT(device.Texts(), Not(Contains("NewNew")));
+    EXPECT_EQ(device.Read("NandFlash/A/NewNewNew/song.txt"), "la");
+    EXPECT_FALSE(device.Exists("NandFlash/A/NewNew"));
+}
+
+TEST_F(FileManager, TheOtherPaneProtectsItsFolderAndFollowsChanges)
+{
+    device.Put("NandFlash/A/one.txt", "1");
+    device.Put("NandFlash/A/two.txt", "2");
+    Open(2);
+    Keys({"right", "ok", "left"});
+    Command(WM_PUB_FILE_DELETE);
+    Keys({"ok"});
+    ASSERT_TRUE(device.WaitText("The other pane"));
+    Keys({"ok", "ok"});
+
+    Command(WM_PUB_FILE_DELETE);
+    Keys({"ok"});
+    ASSERT_TRUE(device.WaitUntil([&] { return !device.Exists("NandFlash/A/one.txt"); }));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Texts();
+    Keys({"right"});
+    EXPECT_THAT(device.Texts(), testing::AllOf(Contains("two.txt").Times(2), Not(Contains("one.txt"))));
+}
+
+TEST_F(FileManager, AStorageCanBeNeitherCutNorDeletedAndAFullDiskLosesNothing)
+{
+    device.Put("NandFlash/A/big.txt", std::string(1 << 20, 'x'));
+    Open();
+    Keys({"ok"});
+    device.Set("flash-free", "100000");
+    Command(WM_FILMNG_COPY);
+    Command(WM_FILMNG_PASTE, "not enough free space");
+    EXPECT_FALSE(device.Exists("NandFlash/A/Newbig.txt"));
+
+    Keys({"ok", "exit", "exit"});
+    Command(WM_PUB_POP_MENU, "Format");
+    const auto texts = device.Texts();
+    for (const char* item : {"Cut", "Paste", "Delete", "Delete all", "Rename"})
+        EXPECT_THAT(texts, Not(Contains(item)));
+}
+
+TEST_F(FileManager, FormatsTheCardAndLeavesItWhenItIsPulled)
+{
+    device.Put("Storage Card/old.txt", "old");
+    Open();
+    Keys({"exit"});
+    device.Texts();
+    device.Set("card", "in");
+    ASSERT_TRUE(device.WaitText("Card"));
+    Keys({"down"});
+    Command(WM_FILMNG_FORMAT, "erases everything");
+    Keys({"ok"});
+    ASSERT_TRUE(device.WaitText("Done."));
+    EXPECT_FALSE(device.Exists("Storage Card/old.txt"));
+
+    Keys({"ok", "ok"});
+    device.Texts();
+    device.Set("card", "out");
+    EXPECT_TRUE(device.WaitText("Device"));
+}
+
+TEST_F(FileManager, InstallsAProgramThatCanBeUninstalledFromTheRoot)
+{
+    device.Put("NandFlash/A/maze.app", qv::desktop::MakeApp("PATCH_FLAG=0\nAPP_NAME=Maze\n[LANG_DEFAULT]\nINST_PREV_MESSAGE=Sure?"));
+    Open();
+    Keys({"ok"});
+    Command(WM_FILMNG_INSTALL_APP, "Sure?");
+    Keys({"ok"});
+    ASSERT_TRUE(device.WaitText("The app has been installed"));
+    Keys({"ok", "exit", "exit", "down", "ok"});
+    ASSERT_TRUE(device.WaitWindow("CQV_UserAppListDlg"));
+
+    device.Post("CQV_UserAppListDlg", WM_PUB_FILE_DELETE);
+    ASSERT_TRUE(device.WaitText("Uninstall this app?"));
+    Keys({"ok"});
+    ASSERT_TRUE(device.WaitText("has been uninstalled"));
+    EXPECT_FALSE(device.Exists("HideNand/Sys/UserApp/Maze"));
+    Keys({"ok"});
+    device.Texts();
+    Keys({"exit"});
+    EXPECT_THAT(device.Texts(), testing::AllOf(Contains("Device"), Not(Contains("Apps"))));
+}
+
+} // namespace

@@ -1,0 +1,162 @@
+#include "apppub/testing/app_test.h"
+#include "desktop/packages/install.h"
+#include "desktop/packages/skins.h"
+#include "desktop/packages/tests/make_app.h"
+#include "platform/storage/file_system.h"
+
+namespace {
+
+using qv::desktop::MakeApp;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+const std::string kMaze = "PATCH_FLAG=0\nAPP_NAME=Maze\n";
+const std::string kMazeDir = "HideNand/Sys/UserApp/Maze/";
+
+class Packages : public qv::AppTest {
+protected:
+    static constexpr std::u16string_view kPackage = u"\\NandFlash\\In\\package";
+
+    INSTALL_RESULT Install(const std::string& bytes, bool patch = false)
+    {
+        device.Put("NandFlash/In/package", bytes);
+        CQV_IniW index;
+        PATCH_KIND kind{};
+        if (const INSTALL_RESULT refusal = GetIndexIni(kPackage, patch, decoded, index, kind))
+            return refusal;
+        if (const INSTALL_RESULT refusal = CheckPackageSize(kPackage, index, kind))
+            return refusal;
+        return ImportByIndexIni(kPackage, index, kind);
+    }
+
+    IMPORT_SKIN_RESULT Import(std::string_view config, std::string_view madeFor = "QV_Reader", bool complete = true)
+    {
+        device.Put("NandFlash/In/package", qv::package::MakePackage([&](qv::package::Writer& writer) {
+                       writer.DataVersion(madeFor).Copy("Config.ini", qv::AsBytes(config));
+for (const char* layout : {"CoreUI.ini", "PublicUI.ini", complete ? "MainUI.ini" : "Other.ini"})
+    writer.Copy(layout, qv::AsBytes(config));
+                   }));
+        return ImportNewSkin(kPackage, decoded);
+    }
+
+    DEC_ERROR_CODE decoded{};
+};
+
+TEST_F(Packages, AProgramGoesWhereItsDescriptorSaysAndLeavesNothingBehind)
+{
+    device.Put("NandFlash/In/levels/1.map", "loose");
+    const std::string app = MakeApp(kMaze + R"(RES_INSTALL_DIR=$(NAND_FLASH_DIR)Maze\
+[FROM]
+LAST_ID=5
+1=bin\Maze.exe
+2=a.png
+4=b.wav
+5=$(APPPKG)levels
+[TO_DIR]
+2=Art\
+4=$(SYS_AUDIO_DIR)
+5=$(RES_INSTALL_DIR)
+)", {"bin\\Maze.exe", "a.png", "b.wav"}, "QV_Reader_1.0");
+    const std::string files[] = {kMazeDir + "Index.ini", kMazeDir + "bin/Maze.exe", kMazeDir + "Art/a.png",
+                                 "HideNand/Sys/Audio/b.wav", "NandFlash/Maze/levels/1.map"};
+
+    ASSERT_EQ(Install(app), INSTALL_OK);
+    for (const std::string& file : files)
+        EXPECT_TRUE(device.Exists(file)) << file;
+    EXPECT_EQ(Install(app), INSTALL_IS_EXISTED);
+
+    EXPECT_TRUE(UninstallUserApp(u"Maze"));
+    for (const std::string& file : files)
+        EXPECT_FALSE(device.Exists(file)) << file;
+    EXPECT_TRUE(device.Exists("NandFlash/In/levels/1.map"));
+}
+
+TEST_F(Packages, WhatDoesNotSuitTheDeviceOrLeavesItsFolderIsRefused)
+{
+    const auto copying = [](std::string_view from, std::string_view to) {
+        return MakeApp(kMaze + qv::Format("[FROM]\nLAST_ID=1\n1=%s\n[TO_DIR]\n1=%s\n", from, to), {"a"});
+    };
+    std::string damaged = MakeApp(kMaze);
+    damaged[damaged.size() - 8] ^= 1;
+    const std::pair<std::string, INSTALL_RESULT> cases[] = {
+        {damaged, INSTALL_DECODE_FAILED},
+        {MakeApp(kMaze, {}, "XY"), INSTALL_OTHER_MAKER},
+        {MakeApp(kMaze, {}, "QV_Player"), INSTALL_OTHER_PRODUCT},
+        {MakeApp(kMaze, {}, "QV_Reader_9"), INSTALL_OTHER_VERSION},
+        {MakeApp("APP_NAME=Maze"), INSTALL_NO_PATCH_FLAG},
+        {MakeApp("PATCH_FLAG=1"), INSTALL_WRONG_PATCH_FLAG},
+        {MakeApp(kMaze + "SCREEN_X=1024,0"), INSTALL_OTHER_SCREEN},
+        {MakeApp("PATCH_FLAG=0\nAPP_NAME=.."), INSTALL_BAD_APP_NAME},
+        {MakeApp("PATCH_FLAG=0\nAPP_NAME=..\\App"), INSTALL_BAD_APP_NAME},
+        {copying("a", "..\\..\\"), INSTALL_BAD_ARGUMENTS},
+        {copying("a", "$(UNKNOWN)"), INSTALL_BAD_ARGUMENTS},
+        {copying("*.*", "\\NandFlash\\Books\\"), INSTALL_BAD_ARGUMENTS},
+        {copying("$(APPPKG)", "\\NandFlash\\Books\\"), INSTALL_BAD_ARGUMENTS},
+        {copying("$(APPPKG)..\\Books", "\\NandFlash\\Copy\\"), INSTALL_BAD_ARGUMENTS},
+        {copying("$(APPPKG)package", "\\NandFlash\\..\\HideNand\\"), INSTALL_BAD_ARGUMENTS},
+    };
+    for (int row = 0; const auto& [app, result] : cases) {
+        EXPECT_EQ(Install(app), result) << row++;
+        EXPECT_FALSE(device.Exists(kMazeDir));
+    }
+    EXPECT_FALSE(UninstallUserApp(u".."));
+
+    device.Set("flash-free", "1000000");
+    EXPECT_EQ(Install(copying("a", "\\NandFlash\\")), INSTALL_USER_DISK_FULL);
+}
+
+TEST_F(Packages, NeitherAFailedInstallNorAnUninstallTakesTheUsersFiles)
+{
+    device.Put("NandFlash/Mine/notes.txt", "mine");
+    const std::string index = kMaze + "[FROM]\nLAST_ID=3\n1=a\n2=notes.txt\n3=Mine\n"
+                                      "[TO_DIR]\n1=\\NandFlash\\\n2=\\NandFlash\\Mine\\\n3=\\NandFlash\\\n";
+    EXPECT_EQ(Install(MakeApp(index, {"a"})), INSTALL_COPY_FAILED);
+    EXPECT_FALSE(device.Exists("NandFlash/a"));
+    EXPECT_FALSE(device.Exists(kMazeDir));
+    EXPECT_EQ(device.Read("NandFlash/Mine/notes.txt"), "mine");
+
+    ASSERT_EQ(Install(MakeApp(kMaze + "[FROM]\nLAST_ID=1\n1=b\n[TO_DIR]\n1=\\NandFlash\\\n", {"b"})), INSTALL_OK);
+    device.Remove("NandFlash/b");
+    device.Put("NandFlash/b/kept.txt", "mine");
+    EXPECT_TRUE(UninstallUserApp(u"Maze"));
+    EXPECT_TRUE(device.Exists("NandFlash/b/kept.txt"));
+}
+
+TEST_F(Packages, APatchEditsIniFilesAndHasNoFolderOfItsOwn)
+{
+    device.Put("HideNand/Sys/Own.ini", "[S]\r\nK=1\r\n");
+    EXPECT_EQ(Install(MakeApp("PATCH_FLAG=2\nNEW_VERSION=1,99999999"), true), INSTALL_NEEDLESS);
+    ASSERT_EQ(Install(MakeApp("PATCH_FLAG=1\n[FROM]\nLAST_ID=2\n1=a\n2=a\n[TO_DIR]\n1=Here\\\n2=$(SYS_DIR)\n"
+                              "[INI_FILE_LIST]\n1=\\missing.ini\n2=$(SYS_DIR)Own.ini\n[INI_INDEX_ID]\n1=1,1,0\n2=1,1,0\n"
+                              "[INI_INDEX_LIST]\n1=S\n[INI_CAP_LIST]\n1=K\n[INI_WRITE_TYPE]\n1=2,0,1\n[INI_VALUE_LIST]\n1=7\n",
+                              {"a"}), true),
+              INSTALL_OK);
+    EXPECT_TRUE(device.Exists("HideNand/Sys/a"));
+    EXPECT_THAT(device.Read("HideNand/Sys/Own.ini"), HasSubstr("K=1,7"));
+    EXPECT_THAT(device.Log(), HasSubstr("TO_DIR(1) Here\\ couldn't be an relative dir"));
+}
+
+TEST_F(Packages, ASkinTakesAFreeSlotOnceAndKeepsOnlyProgramsThatTheDeviceHas)
+{
+    const std::string config = "[SKIN_NAME_LIST]\nLANG_DEFAULT=Paper \n[APP_LIST]\nAPP_ID_LIST_00=3,10,16,15\n";
+    EXPECT_EQ(Import(config, "QV"), SKIN_OTHER_PRODUCT);
+    EXPECT_EQ(Import("[UI_DIR]\nUSER_UI_FLAG=1\nRES_SUBDIR=..\\..\\\n"), SKIN_CONFIG_INVALID);
+    EXPECT_EQ(Import(config, "QV_Reader", false), SKIN_CONFIG_INVALID);
+    EXPECT_EQ(CountUserSkins(), 0u);
+
+    ASSERT_EQ(Import(config), SKIN_IMPORT_OK);
+    EXPECT_EQ(Import(config), SKIN_IS_EXISTED);
+    EXPECT_EQ(GetSkinName(2), u"Paper");
+    CQV_Ini rebuilt;
+    ASSERT_TRUE(rebuilt.Open(CQV_Pub::GetUiDirByID(2) + u"Config.ini"));
+    EXPECT_THAT(rebuilt.Section("APP_LIST").Numbers("APP_ID_LIST_00"), ElementsAre(2, 10, 15));
+
+    qv::CreateDirectories(CQV_Pub::GetUiDirByID(3));
+    g_AppConfig.MAX_USER_SKIN_NUM = 2;
+    EXPECT_THAT(qv::desktop::ListSkins(), ElementsAre(0, 1, 2));
+    EXPECT_EQ(Import("[OTHER]"), SKIN_NO_FREE_SLOT);
+    qv::desktop::DeleteInvalidSkins();
+    EXPECT_EQ(Import("[OTHER]"), SKIN_IMPORT_OK);
+}
+
+} // namespace
