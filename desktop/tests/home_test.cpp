@@ -204,7 +204,8 @@ TEST_F(Home, ASwipeChangesTheWallpaperAndANewSkinStartsWithItsOwnPages)
     Boot();
     const auto ground = [&] { return device.Pixel(kFreeSpace.x, kFreeSpace.y); };
     const COLORREF plain = ground();
-    device.Drag(kFreeSpace, {kFreeSpace.x - 300, kFreeSpace.y});
+    // Upwards, since a swipe to the left leads to the book shelf.
+    device.Drag(kFreeSpace, {kFreeSpace.x, kFreeSpace.y - 300});
     ASSERT_TRUE(device.WaitUntil([&] { return ground() != plain; }));
     device.Drag({kFreeSpace.x - 300, kFreeSpace.y}, kFreeSpace);
     ASSERT_TRUE(device.WaitUntil([&] { return ground() == plain; }));

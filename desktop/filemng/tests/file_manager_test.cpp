@@ -137,7 +137,8 @@ TEST_F(FileManager, FormatsTheCardAndLeavesItWhenItIsPulled)
 
 TEST_F(FileManager, InstallsAProgramThatCanBeUninstalledFromTheRoot)
 {
-    device.Put("NandFlash/A/maze.app", qv::desktop::MakeApp("PATCH_FLAG=0\nAPP_NAME=Maze\n[LANG_DEFAULT]\nINST_PREV_MESSAGE=Sure?"));
+    device.Put("NandFlash/A/maze.app",
+               qv::desktop::MakeApp("PATCH_FLAG=0\nAPP_NAME=Maze\n[LANG_DEFAULT]\nINST_PREV_MESSAGE=Sure?"));
     Open();
     Keys({"ok"});
     Command(WM_FILMNG_INSTALL_APP, "Sure?");

@@ -8,7 +8,8 @@
 namespace qv::desktop {
 
 /// `index` is ASCII, and continues a BRIEF that suits the device; of two equal keys the first holds.
-inline std::string MakeApp(std::string_view index, const std::vector<std::string>& files = {}, std::string_view madeFor = {})
+inline std::string MakeApp(std::string_view index, const std::vector<std::string>& files = {},
+                           std::string_view madeFor = {})
 {
     std::string wide = "\xFF\xFE";
     for (const char letter : "[BRIEF]\nCORE_VERSION=1,999\nPUB_VERSION=1,99999999\n" + std::string(index))

@@ -33,8 +33,8 @@ protected:
     {
         device.Put("NandFlash/In/package", qv::package::MakePackage([&](qv::package::Writer& writer) {
                        writer.DataVersion(madeFor).Copy("Config.ini", qv::AsBytes(config));
-for (const char* layout : {"CoreUI.ini", "PublicUI.ini", complete ? "MainUI.ini" : "Other.ini"})
-    writer.Copy(layout, qv::AsBytes(config));
+                       for (const char* layout : {"CoreUI.ini", "PublicUI.ini", complete ? "MainUI.ini" : "Other.ini"})
+                           writer.Copy(layout, qv::AsBytes(config));
                    }));
         return ImportNewSkin(kPackage, decoded);
     }
@@ -56,7 +56,8 @@ LAST_ID=5
 2=Art\
 4=$(SYS_AUDIO_DIR)
 5=$(RES_INSTALL_DIR)
-)", {"bin\\Maze.exe", "a.png", "b.wav"}, "QV_Reader_1.0");
+)",
+                                    {"bin\\Maze.exe", "a.png", "b.wav"}, "QV_Reader_1.0");
     const std::string files[] = {kMazeDir + "Index.ini", kMazeDir + "bin/Maze.exe", kMazeDir + "Art/a.png",
                                  "HideNand/Sys/Audio/b.wav", "NandFlash/Maze/levels/1.map"};
 
@@ -108,8 +109,9 @@ TEST_F(Packages, WhatDoesNotSuitTheDeviceOrLeavesItsFolderIsRefused)
 TEST_F(Packages, NeitherAFailedInstallNorAnUninstallTakesTheUsersFiles)
 {
     device.Put("NandFlash/Mine/notes.txt", "mine");
-    const std::string index = kMaze + "[FROM]\nLAST_ID=3\n1=a\n2=notes.txt\n3=Mine\n"
-                                      "[TO_DIR]\n1=\\NandFlash\\\n2=\\NandFlash\\Mine\\\n3=\\NandFlash\\\n";
+    const std::string index = kMaze
+                              + "[FROM]\nLAST_ID=3\n1=a\n2=notes.txt\n3=Mine\n"
+                                "[TO_DIR]\n1=\\NandFlash\\\n2=\\NandFlash\\Mine\\\n3=\\NandFlash\\\n";
     EXPECT_EQ(Install(MakeApp(index, {"a"})), INSTALL_COPY_FAILED);
     EXPECT_FALSE(device.Exists("NandFlash/a"));
     EXPECT_FALSE(device.Exists(kMazeDir));
@@ -126,11 +128,14 @@ TEST_F(Packages, APatchEditsIniFilesAndHasNoFolderOfItsOwn)
 {
     device.Put("HideNand/Sys/Own.ini", "[S]\r\nK=1\r\n");
     EXPECT_EQ(Install(MakeApp("PATCH_FLAG=2\nNEW_VERSION=1,99999999"), true), INSTALL_NEEDLESS);
-    ASSERT_EQ(Install(MakeApp("PATCH_FLAG=1\n[FROM]\nLAST_ID=2\n1=a\n2=a\n[TO_DIR]\n1=Here\\\n2=$(SYS_DIR)\n"
-                              "[INI_FILE_LIST]\n1=\\missing.ini\n2=$(SYS_DIR)Own.ini\n[INI_INDEX_ID]\n1=1,1,0\n2=1,1,0\n"
-                              "[INI_INDEX_LIST]\n1=S\n[INI_CAP_LIST]\n1=K\n[INI_WRITE_TYPE]\n1=2,0,1\n[INI_VALUE_LIST]\n1=7\n",
-                              {"a"}), true),
-              INSTALL_OK);
+    ASSERT_EQ(
+        Install(
+            MakeApp("PATCH_FLAG=1\n[FROM]\nLAST_ID=2\n1=a\n2=a\n[TO_DIR]\n1=Here\\\n2=$(SYS_DIR)\n"
+                    "[INI_FILE_LIST]\n1=\\missing.ini\n2=$(SYS_DIR)Own.ini\n[INI_INDEX_ID]\n1=1,1,0\n2=1,1,0\n"
+                    "[INI_INDEX_LIST]\n1=S\n[INI_CAP_LIST]\n1=K\n[INI_WRITE_TYPE]\n1=2,0,1\n[INI_VALUE_LIST]\n1=7\n",
+                    {"a"}),
+            true),
+        INSTALL_OK);
     EXPECT_TRUE(device.Exists("HideNand/Sys/a"));
     EXPECT_THAT(device.Read("HideNand/Sys/Own.ini"), HasSubstr("K=1,7"));
     EXPECT_THAT(device.Log(), HasSubstr("TO_DIR(1) Here\\ couldn't be an relative dir"));
