@@ -6,7 +6,6 @@
 
 #include <algorithm>
 
-using qv::EqualsNoCase;
 using Result = CQV_XMLParser::Result;
 
 namespace {
@@ -17,6 +16,12 @@ constexpr std::u16string_view kParagraphIndent = u"\u3000\u3000";
 // Far beyond any book, even one that never closes its list items; they bound what a hostile one can cost.
 constexpr std::size_t kDeepestTree = 50'000;
 constexpr std::size_t kMostElements = 2'000'000;
+
+/// Asked several times of every tag, and nearly always settled by the length.
+bool IsSameName(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && (a == b || qv::EqualsNoCase(a, b));
+}
 
 } // namespace
 
@@ -128,7 +133,7 @@ void CQV_XMLParser::on_error(int, int, int, std::string_view text)
 
 Result CQV_XMLParser::OpenTag()
 {
-    if (EqualsNoCase(m_tagName, "script") || EqualsNoCase(m_tagName, "style")) {
+    if (IsSameName(m_tagName, "script") || IsSameName(m_tagName, "style")) {
         ClearAttribute();
         return Enter(State::SkippedBlock);
     }
@@ -147,23 +152,22 @@ Result CQV_XMLParser::OpenAndCloseTag()
 
 void CQV_XMLParser::CloseTag()
 {
-    if (!CheckExistTag(m_token)) {
+    const bool innermost = !m_open.empty() && IsSameName(get_tag(), m_token);
+    if (!innermost && !CheckExistTag(m_token)) {
         Enter(State::Content);
         return;
     }
     on_tag_close(get_tag());
-    while (!EqualsNoCase(get_tag(), m_token))
+    while (!innermost && !IsSameName(get_tag(), m_token))
         Pop();
     Pop();
     ResumeContent();
 }
 
-bool CQV_XMLParser::CheckExistTag(std::string_view name) const
+bool CQV_XMLParser::CheckExistTag(std::string_view name)
 {
-    if (m_open.empty())
-        return false;
-    if (name == get_tag())
-        return true;
+    for (auto element = m_open.rbegin(); element != m_open.rend() && !element->count; ++element)
+        element->count = &++m_openCounts[qv::ToLower(element->name)];
     const auto count = m_openCounts.find(qv::ToLower(name));
     return count != m_openCounts.end() && count->second > 0;
 }
@@ -175,8 +179,7 @@ bool CQV_XMLParser::Push()
         Fail("E_TOO_LARGE, Too many or too deeply nested elements %d\r\n");
         return false;
     }
-    std::size_t& count = ++m_openCounts[qv::ToLower(m_tagName)];
-    m_open.push_back({nesting, m_tagName, &count});
+    m_open.push_back({nesting, std::move(m_tagName)});
 
     const bool accepted = on_tag_open(m_attributes);
     ClearAttribute();
@@ -185,7 +188,8 @@ bool CQV_XMLParser::Push()
 
 void CQV_XMLParser::Pop()
 {
-    --*m_open.back().count;
+    if (std::size_t* count = m_open.back().count)
+        --*count;
     m_open.pop_back();
 }
 
@@ -194,11 +198,11 @@ bool CQV_XMLParser::on_tag_open(std::span<const CQV_XMLElement::Variable> attrib
     if (m_open.empty())
         return false;
     OpenElement& element = m_open.back();
-    if (EqualsNoCase(element.name, "p")) {
+    if (IsSameName(element.name, "p")) {
         m_indentPending = true;
         return true;
     }
-    if (EqualsNoCase(element.name, "br")) {
+    if (IsSameName(element.name, "br")) {
         m_skipWhitespaces = true;
         return true;
     }
@@ -210,8 +214,8 @@ bool CQV_XMLParser::on_tag_open(std::span<const CQV_XMLElement::Variable> attrib
     element.node = m_open.size() == 1 ? &parent : &parent.AddChild(element.name);
     element.node->AddVariable(attributes);
     ++element.treeDepth;
-    element.inBody |= EqualsNoCase(element.name, "body");
-    element.inTitle = EqualsNoCase(element.name, "title");
+    element.inBody |= IsSameName(element.name, "body");
+    element.inTitle = IsSameName(element.name, "title");
 
     if (!m_codePageFound && !attributes.empty())
         UseCodePage(element.node->GetCodePage());
@@ -230,11 +234,11 @@ void CQV_XMLParser::UseCodePage(std::optional<UINT> codePage)
 }
 
 /// Whether the run is worth writing. The tabs that indent the source never are.
-bool CQV_XMLParser::check_whitespaces() const
+bool CQV_XMLParser::check_whitespaces(std::string_view bytes) const
 {
-    if (!std::ranges::all_of(m_token, qv::xml::IsBlank))
+    if (!std::ranges::all_of(bytes, qv::xml::IsBlank))
         return true;
-    return !m_skipWhitespaces && !m_token.starts_with("\n\t") && !m_token.starts_with("\r\n\t");
+    return !m_skipWhitespaces && !bytes.starts_with("\n\t") && !bytes.starts_with("\r\n\t");
 }
 
 void CQV_XMLParser::AddExternChar()
@@ -243,13 +247,13 @@ void CQV_XMLParser::AddExternChar()
         m_run += kParagraphIndent;
 }
 
-Result CQV_XMLParser::FlushText()
+Result CQV_XMLParser::FlushText(std::string_view bytes)
 {
     bool hasRoom = true;
-    if (!m_token.empty() && check_whitespaces()) {
+    if (!bytes.empty() && check_whitespaces(bytes)) {
         m_run.clear();
         AddExternChar();
-        qv::xml::AppendText(m_run, m_token, m_codePage, m_entities);
+        qv::xml::AppendText(m_run, bytes, m_codePage, m_entities);
         hasRoom = on_cdata(m_run);
     }
     m_indentPending = false;

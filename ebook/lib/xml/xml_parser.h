@@ -97,7 +97,7 @@ private:
 
     struct OpenElement : Nesting {
         std::string name;
-        /// In m_openCounts.
+        /// In m_openCounts; null until it has been counted.
         std::size_t* count = nullptr;
     };
 
@@ -150,9 +150,9 @@ private:
     void CloseTag();
     bool Push();
     void Pop();
-    bool CheckExistTag(std::string_view name) const;
-    Result FlushText();
-    bool check_whitespaces() const;
+    bool CheckExistTag(std::string_view name);
+    Result FlushText(std::string_view bytes);
+    bool check_whitespaces(std::string_view bytes) const;
     void AddExternChar();
     void Processing(std::string_view instruction);
     void UseCodePage(std::optional<UINT> codePage);
@@ -176,6 +176,7 @@ private:
 
     std::vector<OpenElement> m_open;
     /// How often each name, in lower case, is open: a stray closing tag is known as such without a search.
+    /// Only such a tag brings the counts up to date, so a sound document never pays for them.
     std::unordered_map<std::string, std::size_t> m_openCounts;
     std::size_t m_elementCount = 0;
     bool m_rootClosed = false;

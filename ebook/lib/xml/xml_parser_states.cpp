@@ -16,15 +16,16 @@ constexpr std::string_view kDoctypeKeyword = "DOCTYPE";
 constexpr std::string_view kUnknownDeclaration = "E_UNKNOWN_ELEMENT, Unknonw element found %d\r\n";
 constexpr int kMostFaultsLogged = 20;
 
+constexpr auto kNameCharacters = [] {
+    std::array<bool, 256> table{};
+    for (const BYTE name : std::string_view("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_.:"))
+        table[name] = true;
+    return table;
+}();
+
 bool IsNameCharacter(char byte)
 {
-    static constexpr auto kTable = [] {
-        std::array<bool, 256> table{};
-        for (const BYTE name : std::string_view("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_.:"))
-            table[name] = true;
-        return table;
-    }();
-    return kTable[static_cast<BYTE>(byte)];
+    return kNameCharacters[static_cast<BYTE>(byte)];
 }
 
 /// Whether the text ends in "</name", which may have blanks around the name and its slash.
@@ -88,16 +89,15 @@ bool CQV_XMLParser::Accept(char byte)
 
 bool CQV_XMLParser::SkipBlanks()
 {
-    m_position = std::find_if_not(m_chunk.begin() + m_position, m_chunk.end(), IsBlank) - m_chunk.begin();
+    while (m_position < m_chunk.size() && IsBlank(Peek()))
+        ++m_position;
     return m_position < m_chunk.size();
 }
 
 bool CQV_XMLParser::CollectName()
 {
-    const char* first = m_chunk.begin() + m_position;
-    const std::size_t length = std::find_if_not(first, m_chunk.end(), IsNameCharacter) - first;
-    m_token.append(first, length);
-    m_position += length;
+    for (; m_position < m_chunk.size() && IsNameCharacter(Peek()); ++m_position)
+        m_token += Peek();
     return m_position < m_chunk.size();
 }
 
@@ -141,9 +141,17 @@ Result CQV_XMLParser::ReadOutside()
 
 Result CQV_XMLParser::ReadContent()
 {
-    if (!CollectUpTo("<"))
+    const std::size_t end = m_chunk.find('<', m_position);
+    std::string_view run = m_chunk.substr(m_position, end - m_position);
+    m_position += run.size();
+    // Only a run that spans chunks is copied.
+    if (end == m_chunk.npos || !m_token.empty())
+        run = m_token += run;
+    if (end == m_chunk.npos)
         return kComplete;
-    const Result result = FlushText();
+
+    ++m_position;
+    const Result result = FlushText(run);
     Enter(State::TagStart);
     return result;
 }
@@ -202,7 +210,7 @@ Result CQV_XMLParser::ReadAfterAttributeName()
         return kComplete;
     if (!Accept('='))
         return Enter(State::InTag); // an attribute without a value is dropped
-    m_attributes.push_back({m_token, {}});
+    m_attributes.emplace_back().name = m_token;
     return Enter(State::BeforeValue);
 }
 
