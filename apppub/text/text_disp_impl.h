@@ -168,6 +168,9 @@ struct CQV_TextDisp::Impl {
     Touch touch = Touch::Idle;
     bool ownsTouch = false; ///< the pen went down on the text
     POINT touchDown;
+    /// Of the press, and of the touch message that is being handled.
+    DWORD pressTime = 0;
+    DWORD touchTime = 0;
     bool pressStoppedDrag = false;
     bool curlsForward = false;
     POINT selectionStart;

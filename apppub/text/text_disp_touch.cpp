@@ -13,6 +13,7 @@ namespace {
 
 /// A corner that is let go no further than this from where it was taken falls back.
 constexpr int kLeastTurnDistance = 20;
+constexpr DWORD kSelectionRestMs = 600;
 
 } // namespace
 
@@ -26,6 +27,7 @@ bool CQV_TextDisp::HandleMessage(const MSG& msg)
     if (PUB_IsTouchMessage(msg) || longPress) {
         const POINT point = PointFromLParam(msg.lParam) - m_rect.TopLeft();
         own.lParam = LParamFromPoint(point);
+        m->touchTime = msg.time;
         if (m->HandleTouchMessage(msg.message, point))
             return !longPress;
     }
@@ -47,6 +49,9 @@ bool CQV_TextDisp::Impl::HandleTouchMessage(UINT message, POINT point)
         return false;
     if (touch == Touch::Writing)
         return HandlePen(message, point);
+    // A pen that rests on a word may be about to select it.
+    if (message == WM_PUB_TOUCH_LONG_PRESS && selectable && touch == Touch::Pressed)
+        return true;
     return message == WM_MOUSEMOVE ? HandleMouseMove(point) : OnRelease(point, message != WM_LBUTTONUP);
 }
 
@@ -63,6 +68,7 @@ bool CQV_TextDisp::Impl::OnPress(POINT point)
         return true;
 
     touchDown = selectionStart = selectionEnd = point;
+    pressTime = touchTime;
     const bool mayDrag = dragFlag == TXTDSP_DRAG_ALWAYS || (dragFlag == TXTDSP_DRAG_LONG_TEXT && owner.HasMultiPages());
     if ((selectable && HasText()) || (slideTurn ? CanCurl() && !penMode : mayDrag && !IsSingleLine()))
         touch = Touch::Pressed;
@@ -88,9 +94,13 @@ bool CQV_TextDisp::Impl::HandleMouseMove(POINT point)
 bool CQV_TextDisp::Impl::BeginsSelection(POINT point)
 {
     const auto least = g_pCoreUI->GESTURE.DRAG_MIN_OFFSET;
-    return selectable && !pressStoppedDrag && touch == Touch::Pressed && CQV_Gesture::GetDragParam(drag, !slideTurn)
-           && drag.lDragSpeed == 0 && std::abs(touchDown.y - point.y) <= least.cy
-           && std::abs(touchDown.x - point.x) > least.cx / 2;
+    const int across = std::abs(touchDown.x - point.x);
+    if (!selectable || pressStoppedDrag || touch != Touch::Pressed || std::abs(touchDown.y - point.y) > least.cy
+        || across <= least.cx / 2)
+        return false;
+    // Few hands can start slowly enough, so a rest before the stroke does as well.
+    const bool rested = touchTime - pressTime >= kSelectionRestMs && across < g_pCoreUI->GESTURE.SLIDE_MIN_OFFSET.cx;
+    return rested || (CQV_Gesture::GetDragParam(drag, !slideTurn) && drag.lDragSpeed == 0);
 }
 
 void CQV_TextDisp::Impl::DragText(POINT point)

@@ -3,18 +3,11 @@
 #pragma once
 
 #include "apppub/frame/screen.h"
+#include "apppub/pub/menu_option.h"
 #include "core/lists/list_ctrl.h"
 #include "core/lists/pop_menu_data.h"
 
 namespace qv::desktop {
-
-/// The elements of COM.POPMENU_SHOW_FLAG.
-enum MenuOption { kOffersExit, kOffersParent, kOffersOpen, kOffersRename };
-
-inline bool SkinOffers(MenuOption option)
-{
-    return g_PubUI.COM.POPMENU_SHOW_FLAG[option] != 0;
-}
 
 class ListScreen : public Screen {
 protected:

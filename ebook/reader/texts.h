@@ -3,12 +3,16 @@
 
 #include "skeleton/program.h"
 
+#include <array>
 #include <string>
 
 inline CQV_IniW& g_EBookLangIni = g_AppLangIni;
 inline HMODULE& g_hEBookRes = g_hAppResDLL;
 
 namespace qv::ebook {
+
+/// The names of the font sizes, in the public [FONT].
+inline constexpr std::array kFontSizeKeys = {"SMALLEST", "SMALL", "MIDDLE", "BIG", "BIGGEST"};
 
 std::u16string ReaderText(std::string_view section, std::string_view key);
 std::u16string PublicText(std::string_view section, std::string_view key);

@@ -1,6 +1,7 @@
 // What a file is, going by its extension.
 #include "apppub/pub/files/file_manage.h"
 
+#include "apppub/pub/menu_option.h"
 #include "apppub/pub/pub.h"
 #include "core/state/debug_mode.h"
 #include "core/util/file_name.h"
@@ -89,11 +90,10 @@ FILE_TYPE CQV_FileManage::CheckFileTypeFromPath(FILE_TYPE_ICON* icon, std::u16st
 void CQV_FileManage::EnterDebugMode(WORD key)
 {
     constexpr BYTE kEveryStorage = 15;
-    constexpr std::size_t kOfferRename = 3;
     if (!Core_DebugMode(key))
         return;
     g_AppConfig.SUPPORT_DISK_FORMAT = kEveryStorage;
     g_AppConfig.SUPPORT_EXE_FILE = g_AppConfig.SUPPORT_FLASH_FILE = true;
     g_AppConfig.SUPPORT_EPUB_FILE = g_AppConfig.SUPPORT_PDF_FILE = g_AppConfig.SUPPORT_MS_OFFICE_FILE = true;
-    g_PubUI.COM.POPMENU_SHOW_FLAG[kOfferRename] = true;
+    g_PubUI.COM.POPMENU_SHOW_FLAG[qv::kOffersRename] = true;
 }

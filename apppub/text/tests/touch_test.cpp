@@ -73,6 +73,28 @@ TEST_F(TextTouch, ASlowLevelStrokeSelects)
     EXPECT_EQ(text.GetReversedText(), u"0001line");
 }
 
+TEST_F(TextTouch, ABriskStrokeSelectsOnlyAfterARest)
+{
+    text.SetReverse(true);
+    text.SetSlideTurnPage(true);
+    for (const DWORD rest : {200u, 2000u}) {
+        const auto touch = [&](UINT message, POINT point, DWORD time) {
+            MSG msg{.message = message, .lParam = LParamFromPoint(point), .time = time};
+            text.PreTranslateMessage(msg);
+        };
+        CQV_Gesture::AddTouchDownPoint({140, 120}, 0);
+        touch(WM_LBUTTONDOWN, {140, 120}, 0);
+        if (rest > 1000)
+            touch(WM_PUB_TOUCH_LONG_PRESS, {140, 120}, 1000);
+        for (int x = 136; x >= 76; x -= 4) {
+            const DWORD time = rest + 140 - x;
+            CQV_Gesture::AddTouchMovePoint({x, 120}, time);
+            touch(WM_MOUSEMOVE, {x, 120}, time);
+        }
+        EXPECT_EQ(text.GetReversedText(), rest > 1000 ? u"0001" : u"") << rest;
+    }
+}
+
 TEST_F(TextTouch, StrokesStayWithTheirPage)
 {
     text.DispSpecificLine(13);

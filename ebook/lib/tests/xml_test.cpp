@@ -96,6 +96,13 @@ TEST(XmlParser, RefusesEndlessNestingButNotALongBookThatClosesNothing)
     EXPECT_EQ(parser.GetRootElement()->GetElementRoot("end")->GetDeep(), 40'001);
 }
 
+TEST(XmlParser, AClosingTagEndsOnlyWhatIsStillOpen)
+{
+    CQV_XMLParser parser;
+    parser.parse("<top><u><b></none><i></U><a></b></i><b><em></none></B><end>");
+    EXPECT_THAT(parser.get_tag_stack(), ElementsAre("top", "a", "end"));
+}
+
 TEST(XmlParser, TakesADocumentInPiecesAndReportsItsPlace)
 {
     struct Recorder : CQV_XMLParser {

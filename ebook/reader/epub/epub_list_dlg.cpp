@@ -1,6 +1,7 @@
 #include "ebook/reader/epub/epub_list_dlg.h"
 
 #include "apppub/pub/files/file_manage.h"
+#include "apppub/pub/menu_option.h"
 #include "core/util/log.h"
 #include "ebook/reader/book_screen.h"
 #include "ebook/reader/bookmarks.h"
@@ -13,13 +14,6 @@
 #include "ebook/reader/texts.h"
 
 using namespace qv::ebook;
-
-namespace {
-
-/// The elements of COM.POPMENU_SHOW_FLAG.
-enum { kOfferExit, kOfferParentFolder, kOfferOpen };
-
-} // namespace
 
 CQV_EPubListDlg::CQV_EPubListDlg(CQV_FileManage& files, int index, HWND parent)
     : BookBrowser({.name = "CQV_EPubListDlg", .title = u"CQV_EPubListDlg", .slideId = IDD_EPUB_LIST}, WM_EPUBLST_OPEN,
@@ -148,14 +142,13 @@ void CQV_EPubListDlg::OpenFocusedItem()
 
 void CQV_EPubListDlg::OnPopMenu(LPARAM point)
 {
-    const auto& offered = g_PubUI.COM.POPMENU_SHOW_FLAG;
     CQV_PopMenuData menu;
-    if (offered[kOfferOpen] && m_book.GetTotal() > 0)
+    if (qv::SkinOffers(qv::kOffersOpen) && m_book.GetTotal() > 0)
         menu.AddItem(PublicText("POP_MENU", "OPEN"), WM_EPUBLST_OPEN);
     menu.AddItem(ReaderText("POP_MENU", "DISP_SETTING"), WM_EBKLST_SETTING);
-    if (offered[kOfferParentFolder])
+    if (qv::SkinOffers(qv::kOffersParent))
         menu.AddItem(PublicText("POP_MENU", "PREV_FOLDER"), WM_PUB_PREV_DIR);
-    if (offered[kOfferExit])
+    if (qv::SkinOffers(qv::kOffersExit))
         menu.AddItem(PublicText("POP_MENU", "EXIT_APP"), WM_PUB_CLOSE_WND);
 
     if (const int choice = PopMenu(menu, point); choice >= 0)

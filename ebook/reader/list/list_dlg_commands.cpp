@@ -1,6 +1,7 @@
 // The list's menu, and what it does to files.
 #include "apppub/dialogs/msg_box_dlg.h"
 #include "apppub/pub/hardware/device_api.h"
+#include "apppub/pub/menu_option.h"
 #include "apppub/text/input/editor_dlg.h"
 #include "core/state/top_bar.h"
 #include "core/util/file_name.h"
@@ -16,9 +17,6 @@
 using namespace qv::ebook;
 
 namespace {
-
-/// The elements of COM.POPMENU_SHOW_FLAG.
-enum { kOffersExit, kOffersParent, kOffersOpen, kOffersRename };
 
 std::optional<std::u16string> AskName(std::u16string title, std::u16string name = {})
 {
@@ -60,7 +58,6 @@ bool CQV_EBookListDlg::CanCreate() const
 
 void CQV_EBookListDlg::OnPopMenu(LPARAM point)
 {
-    const auto& offers = g_PubUI.COM.POPMENU_SHOW_FLAG;
     const bool hasItem = m_ListCtrl.HasFocItem();
     const bool removable = hasItem && IsWritable() && !CQV_TopBar::GetValue(TOPBAR_MUSIC_PLAYING)
                            && !CQV_FileManage::IsInbuiltPath(FocusedPath());
@@ -72,7 +69,7 @@ void CQV_EBookListDlg::OnPopMenu(LPARAM point)
         if (offered)
             menu.AddItem(PublicText("POP_MENU", key), message);
     };
-    add(offers[kOffersOpen] && hasItem, "OPEN", WM_EBKLST_OPEN);
+    add(qv::SkinOffers(qv::kOffersOpen) && hasItem, "OPEN", WM_EBKLST_OPEN);
     add(CanEdit(), "EDIT", WM_EBKLST_EDIT);
     if (CanCreate())
         menu.AddItem(ReaderText("NOTEBOOK", "CREATE_NOTEBOOK"), WM_EBKLST_NEW_NOTEBOOK);
@@ -80,12 +77,12 @@ void CQV_EBookListDlg::OnPopMenu(LPARAM point)
     menu.AddItem(ReaderText("POP_MENU", "DISP_SETTING"), WM_EBKLST_SETTING);
     if (previewsPlainText && !g_NotebookMode && BuildLanguageMenu(languages, WM_EBKLST_CODEPAGE) > 1)
         menu.AddItem(ReaderText("POP_MENU", "LANGUAGE_SEL"), WM_EBKLST_CODEPAGE, &languages);
-    add(offers[kOffersParent] && !IsAtTop(), "PREV_FOLDER", WM_PUB_PREV_DIR);
+    add(qv::SkinOffers(qv::kOffersParent) && !IsAtTop(), "PREV_FOLDER", WM_PUB_PREV_DIR);
     add(removable && FocusesFile() && g_EBookUI.EBKDSP.POPMENU_SHOW_FLAG[EBOOK_MENU_DELETE], "DELETE",
         WM_PUB_FILE_DELETE);
-    add(removable && CanType() && offers[kOffersRename], "RENAME", WM_PUB_FILE_RENAME);
+    add(removable && CanType() && qv::SkinOffers(qv::kOffersRename), "RENAME", WM_PUB_FILE_RENAME);
     add(hasItem, "ATTRIBUTION", WM_PUB_FILE_ATTRIBUTE);
-    add(offers[kOffersExit], "EXIT_APP", WM_PUB_CLOSE_WND);
+    add(qv::SkinOffers(qv::kOffersExit), "EXIT_APP", WM_PUB_CLOSE_WND);
 
     m_ListCtrl.StopAutoDraging();
     if (const int id = PopMenu(menu, point); id >= 0) {

@@ -1,4 +1,5 @@
 // The PDF screen's menu, and its bookmarks.
+#include "apppub/pub/menu_option.h"
 #include "core/util/file_name.h"
 #include "core/util/log.h"
 #include "ebook/reader/bookmarks.h"
@@ -13,8 +14,6 @@ namespace {
 
 /// A document's slots are one higher than a text's.
 constexpr int kFirstSlot = 1;
-/// In COM.POPMENU_SHOW_FLAG.
-constexpr int kOfferExit = 0;
 
 /// The store in the settings file is for texts only.
 int MarkCount()
@@ -65,7 +64,7 @@ void CQV_PdfReaderDlg::BuildMenu()
     if (offered[EBOOK_MENU_GOTO] || !m_console.HasButton(CONSOLE_BTN_GOTO))
         m_mainMenu.AddItem(PublicText("POP_MENU", "GOTO"), WM_EBK_GOTO);
     AddScreenItems(m_mainMenu, m_backlightMenu, m_brightnessMenu);
-    if (g_PubUI.COM.POPMENU_SHOW_FLAG[kOfferExit])
+    if (qv::SkinOffers(qv::kOffersExit))
         m_mainMenu.AddItem(PublicText("POP_MENU", "EXIT_APP"), WM_PUB_CLOSE_WND);
 }
 

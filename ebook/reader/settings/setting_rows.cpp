@@ -34,15 +34,13 @@ Texts Numbered(std::u16string_view format, std::u16string_view prefix, int first
 
 Texts FontSizeNames()
 {
-    constexpr std::array kKeys = {"SMALLEST", "SMALL", "MIDDLE", "BIG", "BIGGEST"};
-
     const std::size_t count = g_EBookUI.EBKSET.FONT_SIZE_LIST.size();
-    if (count <= kKeys.size())
-        return PublicTexts("FONT", std::span(kKeys).subspan(count < kKeys.size() ? 1 : 0, count));
+    if (count <= kFontSizeKeys.size())
+        return PublicTexts("FONT", std::span(kFontSizeKeys).subspan(count < kFontSizeKeys.size() ? 1 : 0, count));
 
     Texts names = Numbered(u"%s%d", PublicText("FONT", "FONT"), 1, static_cast<int>(count));
-    names.front() = PublicText("FONT", kKeys.front());
-    names.back() = PublicText("FONT", kKeys.back());
+    names.front() = PublicText("FONT", kFontSizeKeys.front());
+    names.back() = PublicText("FONT", kFontSizeKeys.back());
     return names;
 }
 

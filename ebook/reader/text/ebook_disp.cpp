@@ -102,11 +102,9 @@ void CQV_EBookDisp::OnClose()
 
 void CQV_EBookDisp::DrawPageNumber(HDC dc)
 {
-    if (!m_opened)
-        return;
     if (m_TextDisp.NeedDrawPageInfo())
         m_TextDisp.UpdatePageInfo(dc, m_TextDisp.GetCurLineID());
-    else
+    else if (m_opened)
         m_pageBox.Draw(dc, m_Window, m_TextDisp.GetCurPageID(), m_TextDisp.GetTotalPageNum());
 }
 

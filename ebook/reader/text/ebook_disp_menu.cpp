@@ -1,6 +1,7 @@
 // The reading menu, and the commands that ask the user for something.
 #include "apppub/dictionary/dict_exp_dlg.h"
 #include "apppub/pub/hardware/device_api.h"
+#include "apppub/pub/menu_option.h"
 #include "apppub/text/input/edit_num_dlg.h"
 #include "ebook/reader/ebook_setting.h"
 #include "ebook/reader/ebook_ui.h"
@@ -27,8 +28,6 @@ enum MenuId : UINT {
     kSmallFont,
     kBiggestFont = 32913,
 };
-
-constexpr std::array kFontSizeKeys = {"SMALLEST", "SMALL", "MIDDLE", "BIG", "BIGGEST"};
 
 bool Offers(EBOOK_MENU_FLAG item)
 {
@@ -111,7 +110,7 @@ void CQV_EBookDisp::BuildReadingMenu(ReadingMenu& menus)
     AddScreenItems(root, menus.backlight, menus.brightness, Offers(EBOOK_MENU_BRIGHTNESS));
     if (!g_NotebookMode && !m_book && BuildLanguageMenu(menus.language, WM_EBK_CODEPAGE) > 1)
         root.AddItem(Own("LANGUAGE_SEL"), WM_EBK_CODEPAGE, &menus.language);
-    if (g_PubUI.COM.POPMENU_SHOW_FLAG[0])
+    if (qv::SkinOffers(qv::kOffersExit))
         root.AddItem(Public("EXIT_APP"), WM_PUB_CLOSE_WND);
 }
 
