@@ -86,7 +86,7 @@ bool CQV_FileMngDlg::Allows(UINT command)
     case WM_FILMNG_DELETE_ALL:
         return entry && quiet && writable && !qv::EqualsNoCase(pane.Dir(), CQV_Pub::GetAppDir(NAND_FLASH_DIR));
     case WM_PUB_FILE_RENAME:
-        return removable && canType && SkinOffers(kOffersRename);
+        return removable && canType && qv::SkinOffers(qv::kOffersRename);
     case WM_PUB_FILE_ATTRIBUTE:
         return entry;
     case WM_FILMNG_CREATE:
@@ -94,7 +94,7 @@ bool CQV_FileMngDlg::Allows(UINT command)
     case WM_FILMNG_NEW_FOLDER:
         return canType;
     case WM_PUB_PREV_DIR:
-        return !pane.IsAtRoot() && SkinOffers(kOffersParent);
+        return !pane.IsAtRoot() && qv::SkinOffers(qv::kOffersParent);
     case WM_FILMNG_FORMAT:
         return entry && quiet && pane.IsAtRoot() && CanFormat(path);
     case WM_FILMNG_IMPORT_SKIN:
@@ -126,7 +126,7 @@ void CQV_FileMngDlg::BuildMenu(CQV_PopMenuData& menu)
         if (Allows(command))
             menu.AddItem(MainText("FILE_MANAGE", key), command);
     };
-    if (SkinOffers(kOffersOpen))
+    if (qv::SkinOffers(qv::kOffersOpen))
         offer("OPEN", WM_FILMNG_OPEN);
     offer("SORT", WM_FILMNG_SORT, &m_sortMenu);
     offer("EDIT", WM_FILMNG_EDIT);

@@ -182,7 +182,7 @@ void CQV_UserAppListDlg::BuildMenu(CQV_PopMenuData& menu)
     menu.AddItem(MainText("FILE_MANAGE", ShowsIcons() ? "LIST_MODE" : "ICON_MODE"), kSwitchMode);
     if (!m_ListCtrl.HasFocItem())
         return;
-    if (SkinOffers(kOffersOpen))
+    if (qv::SkinOffers(qv::kOffersOpen))
         AddItem(menu, "OPEN", kOpen);
     menu.AddItem(MainText("FILE_MANAGE", "UNINSTALL_APP"), WM_PUB_FILE_DELETE);
     AddItem(menu, "ATTRIBUTION", WM_PUB_FILE_ATTRIBUTE);
