@@ -1,6 +1,7 @@
 #include "host/simulator/settings.h"
 
 #include "host/simulator/refusal.h"
+#include "platform/drivers/camera_sensor.h"
 #include "platform/drivers/hardware.h"
 #include "platform/graphics/monitor.h"
 #include "platform/kernel/clock.h"
@@ -208,6 +209,33 @@ std::string SoundLevelText()
     return Format("%d %d", left, right);
 }
 
+// The camera
+
+std::string CameraText()
+{
+    const std::string source = GetCameraSource();
+    return source.empty() ? "scene" : source;
+}
+
+void SetCamera(std::string_view text)
+{
+    if (text != "scene" && !std::filesystem::is_regular_file(text))
+        throw Refusal("there is no file '%s'", text);
+    SetCameraSource(text == "scene" ? "" : std::filesystem::absolute(text).string());
+}
+
+Setting CameraFaults()
+{
+    using enum CameraFault;
+    const auto choice = [](std::string_view word, CameraFault fault) { return Choice{word, static_cast<DWORD>(fault)}; };
+    return OneOf(
+        "camera-fault",
+        {choice("none", None), choice("no-sensor", NoSensor), choice("no-frames", NoFrames), choice("capture", Capture),
+         choice("file-full", FileFull)},
+        [] { return static_cast<DWORD>(GetCameraFault()); },
+        [](DWORD fault) { SetCameraFault(static_cast<CameraFault>(fault)); });
+}
+
 // The rest
 
 void SetBattery(std::string_view text)
@@ -269,6 +297,9 @@ const std::vector<Setting>& AllSettings()
         FreeSpace("usb-disk", VolumeId::UsbDisk),
         {"stations", "MHz, such as 88.7,101.8; or none", StationsText, SetStationsFromText},
         {"microphone", "a tone in Hz, a WAV file, silence, or host for the host's own", MicrophoneText, SetMicrophone},
+        {"camera", "a picture or video file, or scene for the moving test scene", CameraText, SetCamera},
+        OneOf("camera-light", {{"bright", 0}, {"dark", 1}}, IsCameraDark, SetCameraDark),
+        CameraFaults(),
         {"broken-driver", "a driver whose calls all fail, such as RFM1:; or none", BrokenDriverText, BreakDriver},
         {"missing", "an engine or entry point that looks missing, such as NTDV.dll", nullptr,
          [](std::string_view name) { SetMissingFromImage(name, true); }},

@@ -1,5 +1,6 @@
 #include "platform/drivers/hardware.h"
 
+#include "platform/drivers/camera_sensor.h"
 #include "platform/drivers/driver_table.h"
 #include "platform/kernel/device.h"
 #include "platform/kernel/shared_memory.h"
@@ -171,6 +172,9 @@ void ResetHardware()
     GetBoard().stations = Board::kFactoryStations;
     GetHardware().batteryPercent = Hardware().batteryPercent.load();
     SetBrokenDriver({});
+    SetCameraSource({});
+    SetCameraDark(false);
+    SetCameraFault(CameraFault::None);
     Volume::ResetAll();
     ResetForReboot();
 }

@@ -10,12 +10,19 @@
 
 enum class ImageFormat { Unknown, Png, Jpeg, Bmp, Tiff };
 
+/// How a JPEG picture stores its colours.
+enum class JpegSampling { None, Yuv444, Yuv422, Yuv440, Yuv420, Yuv411, Gray, Inks, Other };
+
 struct ImageInfo {
     ImageFormat Format = ImageFormat::Unknown;
     UINT Width = 0;
     UINT Height = 0;
     bool HasAlpha = false;
     bool Progressive = false;
+    JpegSampling Sampling = JpegSampling::None;
+    /// Where the record describes a scaled bitmap: the size of the picture that it was made from.
+    UINT TileWidth = 0;
+    UINT TileHeight = 0;
 };
 
 namespace qv {

@@ -38,7 +38,7 @@ public:
 
     ImageInfo Info() const
     {
-        return {ImageFormat::Jpeg, m_jpeg.image_width, m_jpeg.image_height, false, m_jpeg.progressive_mode != 0};
+        return {ImageFormat::Jpeg, m_jpeg.image_width, m_jpeg.image_height, false, m_jpeg.progressive_mode != 0, Sampling()};
     }
 
     Surface Decode(SIZE wanted)
@@ -83,6 +83,20 @@ private:
     {
         if (level < 0 && jpeg->err->msg_code == JWRN_HIT_MARKER)
             Fail(jpeg);
+    }
+
+    JpegSampling Sampling() const
+    {
+        using enum JpegSampling;
+        constexpr std::pair<SIZE, JpegSampling> kByLumaBlocks[] = {
+            {{1, 1}, Yuv444}, {{2, 1}, Yuv422}, {{1, 2}, Yuv440}, {{2, 2}, Yuv420}, {{4, 1}, Yuv411}};
+        if (m_jpeg.num_components != 3)
+            return m_jpeg.num_components == 1 ? Gray : m_jpeg.num_components == 4 ? Inks : None;
+        for (const auto& [blocks, sampling] : kByLumaBlocks) {
+            if (blocks == SIZE{m_jpeg.comp_info->h_samp_factor, m_jpeg.comp_info->v_samp_factor})
+                return sampling;
+        }
+        return Other;
     }
 
     /// Decoding at a half, a quarter or an eighth of the size skips most of the work.

@@ -1,0 +1,75 @@
+#include "apppub/recording/wave_meter.h"
+
+#include <algorithm>
+
+namespace qv {
+
+std::span<const WaveMeter::Bar> WaveMeter::Advance(std::span<const SHORT> bands)
+{
+    constexpr int kHoveringFrames = 3;
+    const int bottom = m_param.BAR_RECT.Height();
+    const bool first = m_bars.empty();
+    m_bars.resize(std::min(m_param.BAR_NUM, kMostBars));
+    for (int i = 0; i < std::ssize(m_bars); ++i) {
+        Bar& bar = m_bars[i];
+        if (first) {
+            Place(bar, i, 0, bottom);
+            continue;
+        }
+        const int fallen = bar.marker.bottom + std::max(++bar.fallingFrames - kHoveringFrames, 0);
+        Place(bar, i, NextHeight(bar.lit.Height(), LevelOf(i, bands)), fallen);
+    }
+    return m_bars;
+}
+
+int WaveMeter::LevelOf(int bar, std::span<const SHORT> bands) const
+{
+    constexpr int kBandBits = 15;
+    const int width = m_param.BAR_RECT.Width();
+    const int columns = width / static_cast<int>(m_bars.size());
+    int strongest = 0;
+    for (int x = bar * columns; x < (bar + 1) * columns; ++x)
+        strongest = std::max<int>(strongest, bands[x * bands.size() / width]);
+    return strongest * m_param.BAR_RECT.Height() >> kBandBits;
+}
+
+int WaveMeter::NextHeight(int height, int level) const
+{
+    const int segment = std::max<int>(m_param.BOT_ICON_SIZE.cy + m_param.BAR_GAP.cy, 1);
+    const int wanted = level < m_param.BOT_ICON_SIZE.cy ? 0 : std::min<int>(level, m_param.BOT_SIZE.cy);
+    // A bar rises at once, and sinks by a segment. Where the curve would hold it up for good, it drops all the way.
+    const int sunk = Curved(height - segment) / segment * segment < height ? height - segment : 0;
+    return Curved(std::max(wanted, sunk)) / segment * segment;
+}
+
+/// Hides the lowest fifth, which is mostly noise, and keeps the top of the bar for the loudest.
+int WaveMeter::Curved(int height) const
+{
+    const int tallest = m_param.BOT_SIZE.cy;
+    const int least = m_param.BAR_RECT.Height() - tallest;
+    if (height < tallest / 5)
+        return 0;
+    int curved = (height - tallest / 5) * 5 / 4;
+    if (curved < least)
+        curved = least;
+    else if (curved > least && curved < tallest - tallest / 10)
+        curved -= curved / 5;
+    return std::min(curved, tallest);
+}
+
+/// A marker that would sink into its bar rests on it.
+void WaveMeter::Place(Bar& bar, int index, int height, int marker) const
+{
+    const int bottom = m_param.BAR_RECT.Height();
+    const SIZE markerSize = m_param.TOP_ICON_SIZE;
+    const int top = std::min(std::max<int>(bottom - height, markerSize.cy), bottom);
+    if (marker > top) {
+        marker = top;
+        bar.fallingFrames = 0;
+    }
+    bar.lit = RECT::At((m_param.BOT_SIZE.cx + m_param.BAR_GAP.cx) * index, top, m_param.BOT_SIZE.cx, bottom - top);
+    bar.marker =
+        RECT::At((markerSize.cx + m_param.BAR_GAP.cx) * index, marker - markerSize.cy, markerSize.cx, markerSize.cy);
+}
+
+} // namespace qv
