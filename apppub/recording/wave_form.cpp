@@ -78,7 +78,8 @@ void CQV_WaveForm::Clean(HDC background)
 {
     const RECT area = m_param.BAR_RECT;
     if (IsValid())
-        BitBlt(qv::WindowDC(m_window), area.left, area.top, area.Width(), area.Height(), background, area.left, area.top);
+        BitBlt(qv::WindowDC(m_window), area.left, area.top, area.Width(), area.Height(), background, area.left,
+               area.top);
 }
 
 void CQV_WaveForm::FreeTempMemory()

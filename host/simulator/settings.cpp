@@ -227,7 +227,9 @@ void SetCamera(std::string_view text)
 Setting CameraFaults()
 {
     using enum CameraFault;
-    const auto choice = [](std::string_view word, CameraFault fault) { return Choice{word, static_cast<DWORD>(fault)}; };
+    const auto choice = [](std::string_view word, CameraFault fault) {
+        return Choice{word, static_cast<DWORD>(fault)};
+    };
     return OneOf(
         "camera-fault",
         {choice("none", None), choice("no-sensor", NoSensor), choice("no-frames", NoFrames), choice("capture", Capture),

@@ -13,8 +13,9 @@ protected:
     /// Blue on the left, red on the right.
     std::u16string MakePicture(SIZE size, std::string_view path = "NandFlash/a.JPEG")
     {
-        return MakeMedia(device, path,
-                         Format("-f lavfi -i 'color=red:%dx%d,drawbox=w=iw/2:c=blue:t=fill' -frames:v 1", size.cx, size.cy));
+        return MakeMedia(
+            device, path,
+            Format("-f lavfi -i 'color=red:%dx%d,drawbox=w=iw/2:c=blue:t=fill' -frames:v 1", size.cx, size.cy));
     }
 
     static void ExpectPicture(const PixelView& pixels)

@@ -85,7 +85,8 @@ MediaSource HostFile(const std::string& path)
     const auto file = std::make_shared<std::ifstream>(path, std::ios::binary);
     const auto read = [file](std::uint64_t offset, std::span<BYTE> buffer) {
         file->clear();
-        file->seekg(static_cast<std::streamoff>(offset)).read(reinterpret_cast<char*>(buffer.data()), std::ssize(buffer));
+        file->seekg(static_cast<std::streamoff>(offset))
+            .read(reinterpret_cast<char*>(buffer.data()), std::ssize(buffer));
         return static_cast<std::size_t>(file->gcount());
     };
     return {read, size, path};

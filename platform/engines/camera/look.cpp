@@ -22,7 +22,12 @@ struct Effect {
 };
 /// By NTCAM_VIDEO_IMAGEEFFECT.
 constexpr Effect kEffects[] = {
-    {}, {0}, {0, {0.6f, 0.85f, 1.35f}}, {0, {1.15f, 0.95f, 0.7f}}, {0, {1.35f, 0.7f, 0.7f}}, {0, {0.65f, 1.2f, 0.65f}},
+    {},
+    {0},
+    {0, {0.6f, 0.85f, 1.35f}},
+    {0, {1.15f, 0.95f, 0.7f}},
+    {0, {1.35f, 0.7f, 0.7f}},
+    {0, {0.65f, 1.2f, 0.65f}},
     {1, {-1, -1, -1}, 255},
 };
 
@@ -40,7 +45,8 @@ struct Channel {
 using Channels = std::array<Channel, 3>;
 constexpr Channels kUnchanged{{{{1, 0, 0}}, {{0, 1, 0}}, {{0, 0, 1}}}};
 
-/// In the dark the shutter stays open for as many of the mains' half periods as fit into a frame, or at night into three.
+/// In the dark the shutter stays open for as many of the mains' half periods as fit into a frame, or at night into
+/// three.
 float ExposureInTheDark(const Look& look)
 {
     constexpr float kMsForFullExposure = 160;

@@ -27,8 +27,8 @@ bool Mp4Encoder::Open(const DV_MODE_INFO* mode, NTCAM_AUDIO_TYPE audio)
     AVFormatContext* format = nullptr;
     avformat_alloc_output_context2(&format, nullptr, "mp4", nullptr);
     m_format.reset(format);
-    m_output.reset(
-        avio_alloc_context(static_cast<BYTE*>(av_malloc(kBufferSize)), kBufferSize, 1, this, nullptr, Collect, nullptr));
+    m_output.reset(avio_alloc_context(static_cast<BYTE*>(av_malloc(kBufferSize)), kBufferSize, 1, this, nullptr,
+                                      Collect, nullptr));
     if (!format || !m_output || (mode && !OpenVideo(*mode)) || !OpenSound(audio))
         return false;
     format->pb = m_output.get();

@@ -63,8 +63,8 @@ PixelView Preview::Turned(const PixelView& picture)
     for (int y = 0; y < turned.height; ++y) {
         for (int x = 0; x < turned.width; ++x) {
             const int column = sideways ? y : x, row = sideways ? x : y;
-            turned.Row<DWORD>(y)[x] =
-                picture.Row<DWORD>(fromBottom ? picture.height - 1 - row : row)[fromRight ? picture.width - 1 - column : column];
+            turned.Row<DWORD>(y)[x] = picture.Row<DWORD>(
+                fromBottom ? picture.height - 1 - row : row)[fromRight ? picture.width - 1 - column : column];
         }
     }
     return turned;

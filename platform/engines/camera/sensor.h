@@ -1,4 +1,5 @@
-// Takes pictures of one size. The preview, a video and a still each have a sensor of their own, so that none waits for another.
+// Takes pictures of one size. The preview, a video and a still each have a sensor of their own, so that none waits for
+// another.
 #pragma once
 
 #include "platform/engines/camera/look.h"

@@ -52,7 +52,8 @@ public:
                  [&](int column, int row) { return Y(row) - outline[column]; });
         }
         for (double left = -kWidth / 2; const DWORD color : kBars) {
-            FillPixels(m_picture.Crop({Column(left), Row(kBarsTop), m_picture.width, m_picture.height}), FromArgb(color));
+            FillPixels(m_picture.Crop({Column(left), Row(kBarsTop), m_picture.width, m_picture.height}),
+                       FromArgb(color));
             left += kWidth / std::size(kBars);
         }
     }

@@ -38,7 +38,8 @@ public:
 
     ImageInfo Info() const
     {
-        return {ImageFormat::Jpeg, m_jpeg.image_width, m_jpeg.image_height, false, m_jpeg.progressive_mode != 0, Sampling()};
+        return {ImageFormat::Jpeg, m_jpeg.image_width, m_jpeg.image_height, false, m_jpeg.progressive_mode != 0,
+                Sampling()};
     }
 
     Surface Decode(SIZE wanted)

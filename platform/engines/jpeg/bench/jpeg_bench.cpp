@@ -17,7 +17,8 @@ const std::string& MakePhoto()
     static const std::string photo = [] {
         const std::string path = qv::platform::HostPath(kPhoto).value();
         const std::string command = "ffmpeg -v error -nostdin -y -f lavfi -i testsrc2=s=4000x3000,noise=alls=10 "
-                                    "-frames:v 1 -q:v 4 '" + path + "'";
+                                    "-frames:v 1 -q:v 4 '"
+                                    + path + "'";
         return std::system(command.c_str()) == 0 ? path : "";
     }();
     return photo;
