@@ -1,7 +1,6 @@
 // The frame's contents and input. Its geometry and drawing are in window_drawing.cpp.
 #include "core/frame/window.h"
 
-#include "core/controls/volume_btn.h"
 #include "core/frame/images.h"
 #include "core/state/core_param.h"
 #include "core/state/messages.h"
@@ -10,6 +9,9 @@
 #include "platform/window/message.h"
 
 namespace {
+
+/// The public dialog that every screen opens. A CQV_VolumeBtn asks for another, which only players know.
+constexpr LPARAM kVolumePopUp = 302;
 
 struct EdgeButton {
     WINDOW_BUTTON button;
@@ -106,7 +108,7 @@ void CQV_Window::CreateTitleButtons()
     if (Has(WINDOW_VOLUME_BTN)) {
         m_content.titleButtons[WINDOW_BTN_VOLUME] =
             MakeButton(m_content.topBar.ItemRect(TitleBar(), TOPBAR_VOLUME), qv::FrameButtonRes(IMG_WINDOW_VOLUME),
-                       WM_PUB_POP_PUB_DLG, VOLUME_BTN_PARAM{}.dialogId);
+                       WM_PUB_POP_PUB_DLG, kVolumePopUp);
     }
 }
 

@@ -42,7 +42,7 @@ TEST_F(Frame, ItsButtonsPostTheirMessagesWhereverItStands)
     const std::pair<POINT, Posted> cases[] = {
         {kExitButton, {WM_PUB_CLOSE_WND}},
         {{84, 24}, {WM_PUB_RETURN_HOME}},
-        {kVolumeItem, {WM_PUB_POP_PUB_DLG, 0, 303}},
+        {kVolumeItem, {WM_PUB_POP_PUB_DLG, 0, 302}},
         {{28, 72}, {kMessage}},
         {{672, 72}, {kMessage + 1}},
         {{616, 72}, {kMessage + 2}},
