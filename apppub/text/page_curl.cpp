@@ -5,6 +5,7 @@
 #include "apppub/pub/pub.h"
 #include "core/graphics/ddraw_hdc.h"
 #include "core/util/log.h"
+#include "platform/graphics/vectorised.h"
 
 #include <algorithm>
 #include <cmath>
@@ -121,7 +122,7 @@ public:
         m_sourceY = {0.5 - 2 * ny * origin, -2 * nx * ny, 1 - 2 * ny * ny};
     }
 
-    void Paint(const PixelView& frame)
+    QV_VECTORISED [[gnu::flatten]] void Paint(const PixelView& frame)
     {
         const int foldWidth = m_look.foldShadowWidth, edgeWidth = m_look.edgeShadowWidth;
         const Fade fromFold(m_distance, foldWidth);

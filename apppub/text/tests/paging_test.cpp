@@ -1,6 +1,8 @@
 #include "apppub/text/font.h"
 #include "apppub/text/tests/display_test.h"
 #include "core/graphics/gdi_obj.h"
+#include "core/state/core_param.h"
+#include "platform/binary.h"
 #include "platform/text/code_page.h"
 
 #include <random>
@@ -108,6 +110,49 @@ TEST_F(Paging, KeysScrollLinesOnlyWhereNothingIsAnnotated)
     Send(WM_KEYUP, APP_KEY_RIGHT, 1);
     EXPECT_EQ(text.GetCurLineID(), 21u);
     EXPECT_FALSE(Send(WM_KEYUP, APP_KEY_OK, 0));
+}
+
+TEST_F(Paging, TheKeysFollowTheKindOfKeypad)
+{
+    g_AppConfig.SUPPORT_EBOOK_POSTIL = 0;
+    const struct {
+        bool exchanged, twoKeys;
+        UINT message;
+        APP_KEY key;
+        DWORD line;
+    } presses[] = {
+        {true, false, WM_KEYUP, APP_KEY_DOWN, 10},
+        {true, false, WM_KEYUP, APP_KEY_RIGHT, 1},
+        {false, true, WM_KEYUP, APP_KEY_DOWN, 10},
+        {false, true, WM_KEYDOWN, APP_KEY_DOWN, 1},
+    };
+    for (const auto& [exchanged, twoKeys, message, key, line] : presses) {
+        CORE_PARAM core = Core_GetParam();
+        core.KeyTrans.TXTDSP_EXCH_DIR = exchanged;
+        core.KeyTrans.NO_LEFTRIGHT_KEY = twoKeys;
+        ASSERT_TRUE(Core_SetParam(core));
+        Create(TXTDSP_TYPE_FILE);
+        Open(NumberedLines(50));
+        Send(message, key, 0);
+        EXPECT_EQ(text.GetCurLineID(), line) << exchanged << twoKeys << ' ' << key;
+    }
+}
+
+TEST_F(Paging, APictureFileFillsTheBackground)
+{
+    constexpr DWORD kPixelsOffset = 54, kInfoSize = 40;
+    qv::ByteWriter redDot;
+    redDot.Chars("BM").U32(kPixelsOffset + 4).U32(0).U32(kPixelsOffset);
+    redDot.U32(kInfoSize).U32(1).U32(1).U16(1).U16(24).Zeros(24).U32(0x00FF0000);
+    device.Put("NandFlash/paper.bmp", qv::AsChars(redDot.Data()));
+
+    g_PubUI.COM.DLG_BKGND_STYLE = 0; // no panel over the picture
+    const TXTDSP_ADVPM advanced{.szBkgndPic = u"\\NandFlash\\paper.bmp"};
+    ASSERT_TRUE(text.Create(window.GetSafeHwnd(),
+                            {.dwBkgndType = TXTDSP_BKGND_FILE, .dwType = TXTDSP_TYPE_BUFF, .rect = {0, 0, 800, 480}},
+                            nullptr, &advanced));
+    text.Update();
+    EXPECT_EQ(device.Pixel(400, 240), qv::ScreenColor(RGB(255, 0, 0)));
 }
 
 TEST_F(Paging, AnAnimatedTurnEndsOnTheNewPage)

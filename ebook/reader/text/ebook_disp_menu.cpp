@@ -173,8 +173,10 @@ void CQV_EBookDisp::RunChoice(UINT id, int item)
         g_EBookSet.POSTIL_SHOW |= g_EBookSet.penMode;
         return ApplyPen();
     case kSavePostil:
-        if (!m_TextDisp.SavePostil() && m_TextDisp.HasUnsavedPostil())
+        if (!m_TextDisp.SavePostil() && m_TextDisp.HasUnsavedPostil()) {
+            m_TextDisp.Update(); // the menu must not show behind the message's corners
             Tell("OPERATE_FAILED");
+        }
         return;
     case kDeletePostil:
     case kDeleteAllPostils:
