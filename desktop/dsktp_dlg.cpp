@@ -115,7 +115,7 @@ bool CQV_DsktpDlg::InitControls()
     CQV_DeviceAPI::PrintBatteryInfo(false);
     battery->CheckBattery(false);
     CQV_DeviceAPI::PrintBatteryInfo(true);
-    if (g_MainUI.DSKTP.MPIR_FLAG != 1)
+    if (!IsSwitchModel())
         ScheduleStartUp();
     if (const auto path = CQV_Pub::GetAppPath(SYS_SET_DIR, u"PublicSet.ini"); !CQV_FileManage::IsExist(path)) {
         state.upgradePending = state.startAppPending = true;
@@ -163,8 +163,8 @@ void CQV_DsktpDlg::ScheduleStartUp()
 {
     const auto start = [this](WORD id, LPARAM parameter) {
         // The program must not lose its files to a computer before anybody was asked.
-        if (g_PubUI.USB_CONNECT.AUTO_CONNECT == 1)
-            g_PubUI.USB_CONNECT.AUTO_CONNECT = 0;
+        if (g_PubUI.USB_CONNECT.AUTO_CONNECT == kConnectAtPowerOn)
+            g_PubUI.USB_CONNECT.AUTO_CONNECT = kAlwaysAsk;
         state.startAppPending = state.startAppAtBoot = true;
         PostAfterErase(WM_DSKTP_RUN_APP, id, parameter);
     };

@@ -114,6 +114,11 @@ DWORD WallpaperPeriod()
     return g_PubSetting.AUTO_CHANGE_PIC_ID < periods.size() ? periods[g_PubSetting.AUTO_CHANGE_PIC_ID] : 0;
 }
 
+bool IsSwitchModel()
+{
+    return g_MainUI.DSKTP.MPIR_FLAG == 1;
+}
+
 bool InTvSkin()
 {
     return g_AppConfig.TVOUT_FLAG[0] == TVOUT_BY_DISPLAY_MODE && CQV_DeviceAPI::GetTvOutType() != TVOUT_LCD;

@@ -31,6 +31,8 @@ bool StyleShows(const MAIN_UI::PerStyle<BYTE>& support);
 WORD CurrentWidget();
 /// The seconds after which the wallpaper changes by itself; 0 for never.
 DWORD WallpaperPeriod();
+/// The model whose function switch chooses the program, and whose computer sets the clock.
+bool IsSwitchModel();
 /// A TV shows the desktop in a skin of its own.
 bool InTvSkin();
 

@@ -15,14 +15,12 @@
 #include "desktop/timers/disk_watch.h"
 #include "platform/drivers/control_codes.h"
 #include "platform/kernel/clock.h"
+#include "apppub/savers/saver_titles.h"
+#include "desktop/main_setting.h"
 
 namespace qv::desktop {
 namespace {
 
-/// USB_CONNECT.AUTO_CONNECT.
-enum { kAlwaysAsk, kConnectAtPowerOn, kAlwaysConnect };
-/// The element of OTG_FLAG below which the battery cannot feed a USB disk.
-constexpr std::size_t kDiskBatteryPercent = 2;
 /// The parameter of PUB_DLG_USB_ATTACH.
 constexpr WPARAM kShowPrompt = 1;
 /// How long a disk may take to show up in the root folder, or to leave it.
@@ -38,12 +36,6 @@ constexpr std::u16string_view kFileViewers[] = {u"CQV_AudioPlayerDlg", u"CQV_Vid
 void Close(std::u16string_view title)
 {
     CQV_Pub::PostMessageToWindow(WM_PUB_CLOSE_WND, title);
-}
-
-bool IsScreenSaver(HWND window)
-{
-    const std::u16string title = GetWindowText(window);
-    return title == u"CQV_ScrnSvClockDlg" || title == u"CQV_ScrnSvBubbleDlg";
 }
 
 } // namespace
@@ -125,7 +117,7 @@ void Cables::OnComputerAttached()
 void Cables::OfferUsbConnection()
 {
     const State& state = m_desktop.state;
-    const BYTE mode = g_MainUI.DSKTP.MPIR_FLAG == 1 ? BYTE{kAlwaysConnect} : g_PubUI.USB_CONNECT.AUTO_CONNECT;
+    const BYTE mode = IsSwitchModel() ? BYTE{kAlwaysConnect} : g_PubUI.USB_CONNECT.AUTO_CONNECT;
     const HWND front = GetForegroundWindow();
 
     if (!state.desktopShown) {
@@ -268,8 +260,7 @@ void Cables::OnUDiskPresent(bool powered)
         OnUsbAttach(USB_EVENT_CHARGER, 0);
         m_poweredByDisk = true;
     }
-    if (CQV_DeviceAPI::GetBatteryPercent() >= g_AppConfig.OTG_FLAG[kDiskBatteryPercent]
-        || CQV_DeviceAPI::IsAdaptAttached())
+    if (CanFeedUsbDisk(CQV_DeviceAPI::GetBatteryPercent()))
         CQV_DeviceAPI::EnableUDiskFunction(true);
     else
         m_desktop.requests->Send(PUB_DLG_TOP_MSG_BOX, kUDiskCancelBatLow);

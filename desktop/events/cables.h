@@ -6,6 +6,9 @@
 
 namespace qv::desktop {
 
+/// USB_CONNECT.AUTO_CONNECT: what a computer's cable brings about.
+enum { kAlwaysAsk, kConnectAtPowerOn, kAlwaysConnect };
+
 class Cables {
 public:
     explicit Cables(CQV_DsktpDlg& desktop);

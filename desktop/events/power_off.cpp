@@ -87,20 +87,6 @@ bool CableKeepsDeviceOn()
     return true;
 }
 
-/// Only the user may give up a scheduled recording.
-bool RecordingKeepsDeviceOn(bool unattended)
-{
-    if (!IsAvInRecordingScheduled())
-        return false;
-    if (unattended) {
-        StopBackgroundPlay();
-        Log("OnShutDown: Do not auto power off when AvInRecord is enabled!\r\n");
-        return true;
-    }
-    WakeScreen(true);
-    return ShowMessage("AVIN_REC_POWER_OFF", kQuestion) != IDYES;
-}
-
 } // namespace
 
 std::string MemoryLine()
@@ -133,9 +119,13 @@ void PowerOff::OnShutDown(WPARAM automatic, LPARAM inFront)
     if (FindWindow(CQV_PowerOffDlg::kTitle))
         return;
 
-    if (!inFront)
+    const bool batteryEmpty = CQV_DeviceAPI::GetBatteryState() == BATTERY_SHUTDOWN;
+    // The power key repeats while it is held, and must not close the question that it has brought.
+    if (m_asksAboutRecording && !automatic && !batteryEmpty)
+        WakeScreen(true);
+    else if (!inFront)
         m_desktop.RepeatInFront(WM_PUB_SHUTDOWN, automatic);
-    else if (CQV_DeviceAPI::GetBatteryState() == BATTERY_SHUTDOWN)
+    else if (batteryEmpty)
         OnBatteryEmpty();
     else
         Decide(automatic);
@@ -171,6 +161,23 @@ void PowerOff::Decide(bool automatic)
         m_desktop.BeginApp();
         CQV_PowerOffDlg(m_desktop.GetSafeHwnd()).DoModal();
     }
+}
+
+/// Only the user may give up a scheduled recording.
+bool PowerOff::RecordingKeepsDeviceOn(bool unattended)
+{
+    if (!IsAvInRecordingScheduled())
+        return false;
+    if (unattended) {
+        StopBackgroundPlay();
+        Log("OnShutDown: Do not auto power off when AvInRecord is enabled!\r\n");
+        return true;
+    }
+    WakeScreen(true);
+    m_asksAboutRecording = true;
+    const int answer = ShowMessage("AVIN_REC_POWER_OFF", kQuestion);
+    m_asksAboutRecording = false;
+    return answer != IDYES;
 }
 
 void PowerOff::PowerOffUnattended(const Unattended& kind)

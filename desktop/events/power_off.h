@@ -22,11 +22,13 @@ private:
 
     void OnShutDown(WPARAM automatic, LPARAM inFront);
     void Decide(bool automatic);
+    bool RecordingKeepsDeviceOn(bool unattended);
     void OnBatteryEmpty();
     void PowerOffUnattended(const Unattended& kind);
     void OnCloseWnd(WPARAM wParam, LPARAM lParam);
 
     CQV_DsktpDlg& m_desktop;
+    bool m_asksAboutRecording = false;
 };
 
 /// Two lines for the log and the service menu.

@@ -28,14 +28,13 @@ namespace {
 
 enum Item : int { kRotate = 0x8155, kDumpSystem, kDumpLogs, kDebugMode, kSystemInfo, kRunLauncher };
 
-constexpr int kStyleKinds = 6;
 constexpr int kOrientations = 4;
 constexpr std::u16string_view kLauncherFile = u"BootQV.exe";
 
 CQV_PopMenuData AllStylesMenu()
 {
     CQV_PopMenuData menu;
-    for (int kind = 0; kind < kStyleKinds; ++kind)
+    for (int kind = 0; kind < DSKTP_STYLE_KIND_NUM; ++kind)
         menu.AddItem(MainText("DSKTP_STYLE", std::to_string(kind)), WM_DSKTP_CHANGE_STYLE);
     menu.SetFocusItem(CurrentStyle(), true);
     return menu;

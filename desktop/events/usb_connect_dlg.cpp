@@ -5,6 +5,7 @@
 #include "core/ini/ini.h"
 #include "core/util/log.h"
 #include "desktop/events/clock_file.h"
+#include "desktop/main_setting.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ void CQV_UsbConnectDlg::OnCloseWnd(LPARAM lParam)
     }
     KeepDimmed(false);
     if (std::exchange(m_ticks, 0) >= kHandOverTick) {
-        if (g_MainUI.DSKTP.MPIR_FLAG == 1)
+        if (qv::desktop::IsSwitchModel())
             MPIR_SetSysTime();
         CQV_Pub::PostMessageToWindow(WM_PUB_FILESYS_CHANGED);
     }

@@ -122,7 +122,7 @@ void Drag::Finish()
 {
     m_mode = DragMode::None;
     m_desktop.view->InvalidateBackground();
-    m_desktop.view->Draw();
+    m_desktop.view->DrawIfInFront();
     ReleaseOverlay();
 }
 

@@ -6,7 +6,6 @@
 #include "core/lists/styles/zoom_bar.h"
 #include "desktop/home/bitmaps.h"
 #include "desktop/images.h"
-
 #include "apppub/pub/inbuilt_apps.h"
 
 #include <utility>

@@ -37,15 +37,20 @@ void PlayerBar::CreateDsktpPlayer(HWND window, HDC background)
         Log("CQV_DsktpDlg::CreateDsktpPlayer: m_pDsktpPlayer->Create() return FALSE!\r\n");
 }
 
+bool PlayerBar::IsWanted()
+{
+    return !g_MainUI.DSKTP_PLAYER.RECT.IsEmpty() && StyleShows(g_MainUI.DSKTP_STYLE.SUPPORT_PLAYER)
+           && FindWindow(u"CQV_AudioPlayerDlg") != 0;
+}
+
 void PlayerBar::Refresh(HWND window, HDC background, bool dragged)
 {
-    const bool wanted = !g_MainUI.DSKTP_PLAYER.RECT.IsEmpty() && StyleShows(g_MainUI.DSKTP_STYLE.SUPPORT_PLAYER)
-                        && FindWindow(u"CQV_AudioPlayerDlg") != 0;
-    if (wanted && !m_player)
+    m_wanted = IsWanted();
+    if (m_wanted && !m_player)
         CreateDsktpPlayer(window, background);
     if (!m_player)
         return;
-    m_player->Hide(!wanted || dragged);
+    m_player->Hide(!m_wanted || dragged);
     if (IsShown()) {
         m_player->UpdateFileName(nullptr, g_AppSharedData.BKPLAY_FILE, false);
         ShowState(false);

@@ -166,6 +166,19 @@ bool ShelfSlide::EndSlide()
     return prepared;
 }
 
+void ShelfSlide::DropInterruptedSlide()
+{
+    if (!IsSlidePrepared())
+        return;
+    const HWND screen = m_side == Side::Shelf ? m_shelf->GetSafeHwnd() : m_desktop.GetSafeHwnd();
+    const bool inFront = screen == GetForegroundWindow();
+    if (inFront && CQV_Pub::GetSystemState() != SYS_STATE_STANDBY)
+        return;
+    ReleaseSlideScreens();
+    if (inFront)
+        PostMessage(screen, WM_ERASEBKGND);
+}
+
 void ShelfSlide::ReleaseSlideScreens()
 {
     m_desktopPicture.Destroy();

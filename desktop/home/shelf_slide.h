@@ -44,6 +44,8 @@ public:
     bool TrackSlide(POINT point);
     /// Completes a swipe or lets it spring back. False when the stroke was none.
     bool EndSlide();
+    /// A swipe never hears of the pen's lifting once a window has opened over it, or the device stands by.
+    void DropInterruptedSlide();
     bool IsSlidePrepared() const { return m_preparedAt.has_value(); }
 
 private:

@@ -26,6 +26,8 @@ public:
     void DrawInto(HDC dc);
     /// False until the first drawing, and while its pictures are freed.
     bool IsDrawn() const { return m_drawn && m_BkgndHDC.IsValid(); }
+    /// In front, with nothing moving: a drawing that nobody has asked for disturbs nothing.
+    bool IsAtRest() const;
     /// Draws only while nothing covers the desktop.
     void DrawIfInFront();
 

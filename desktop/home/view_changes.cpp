@@ -126,17 +126,23 @@ void View::OnTimeChanged(bool readClock)
     if (!widget || !m_BkgndHDC.IsValid())
         return;
 
-    const CQV_MainMenu* menu = m_desktop.mainMenu->Control();
-    const bool canDraw = m_drawn && m_desktop.IsForeground() && !m_desktop.state.appRunning
-                         && m_desktop.drag->Mode() == DragMode::None && !(menu && menu->IsUpdating())
-                         && !m_desktop.tool->IsExpressToolBusy();
-    if (g_MainUI.DSKTP_EXP_TOOL.TOOL_FLAG[TOOL_IN_BKGND]) {
+    const bool inBackground = g_MainUI.DSKTP_EXP_TOOL.TOOL_FLAG[TOOL_IN_BKGND];
+    if (inBackground)
         InvalidateBackground();
-        if (canDraw)
-            Draw();
-    } else if (canDraw) {
+    if (!IsAtRest())
+        return;
+    if (inBackground || m_desktop.player->Overlaps(widget->Rect()))
+        Draw();
+    else
         Redraw(*widget);
-    }
+}
+
+bool View::IsAtRest() const
+{
+    const CQV_MainMenu* menu = m_desktop.mainMenu->Control();
+    return m_drawn && m_desktop.IsForeground() && !m_desktop.state.appRunning
+           && m_desktop.drag->Mode() == DragMode::None && !(menu && menu->IsUpdating())
+           && !m_desktop.tool->IsExpressToolBusy();
 }
 
 void View::Redraw(Widget& widget)

@@ -81,7 +81,7 @@ void Launcher::OnMainMenuSelect(WPARAM code, LPARAM slot)
         return;
 
     g_AppSharedData.LAUNCH_KEY = APP_KEY_NONE;
-    const bool switchDecides = g_MainUI.DSKTP.MPIR_FLAG == 1 && g_AppConfig.FUNC_SWITCH_LIST[0] != 0;
+    const bool switchDecides = IsSwitchModel() && g_AppConfig.FUNC_SWITCH_LIST[0] != 0;
     if (const auto id = switchDecides ? ProgramOfFunctionSwitch() : programs[slot])
         OnRunApp(*id);
 }

@@ -22,6 +22,11 @@ void ShowLevel(DWORD value)
 
 } // namespace
 
+bool CanFeedUsbDisk(UINT percent)
+{
+    return CQV_DeviceAPI::IsAdaptAttached() || percent >= g_AppConfig.OTG_FLAG[kUsbDiskNeeds];
+}
+
 void BatteryWatch::Recheck()
 {
     m_forcedRounds = kForcedRounds;
@@ -64,11 +69,10 @@ BATTERY_STATE BatteryWatch::CheckBattery(bool forced)
 void BatteryWatch::CheckUsbDisk(UINT percent)
 {
     const BYTE disk = CQV_DeviceAPI::GetExtStorageState(EXT_STORAGE_USB_DISK);
-    const bool onMains = CQV_DeviceAPI::IsAdaptAttached();
-    const bool powered = onMains || percent >= g_AppConfig.OTG_FLAG[kUsbDiskNeeds];
+    const bool powered = CanFeedUsbDisk(percent);
     if (disk == EXT_STORAGE_ATTACHED && powered)
         CQV_DeviceAPI::EnableUDiskFunction(true);
-    if (disk != EXT_STORAGE_MOUNTED || onMains)
+    if (disk != EXT_STORAGE_MOUNTED || CQV_DeviceAPI::IsAdaptAttached())
         return;
 
     if (!powered) {

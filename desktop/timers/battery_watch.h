@@ -7,6 +7,9 @@ namespace qv::desktop {
 
 class DialogRequests;
 
+/// Whether the charger, or a battery with that much left, can run a USB disk.
+bool CanFeedUsbDisk(UINT percent);
+
 class BatteryWatch {
 public:
     explicit BatteryWatch(DialogRequests& requests) : m_requests(requests) {}

@@ -6,6 +6,7 @@
 #include "core/util/log.h"
 #include "desktop/timers/dialog_requests.h"
 #include "platform/window/window.h"
+#include "apppub/savers/saver_titles.h"
 
 #include <utility>
 
@@ -22,8 +23,7 @@ int MinuteOfDay(int hour, int minute)
 void CloseScreenSaver()
 {
     const HWND front = GetForegroundWindow();
-    const std::u16string title = GetWindowText(front);
-    if (title != u"CQV_ScrnSvClockDlg" && title != u"CQV_ScrnSvBubbleDlg")
+    if (!IsScreenSaver(front))
         return;
     Log("CQV_DsktpDlg::CheckAlarm: Close ScreenSave\r\n");
     SendMessage(front, WM_PUB_CLOSE_WND);

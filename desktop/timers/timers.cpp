@@ -47,6 +47,9 @@ void PostTime()
 Timers::Timers(CQV_DsktpDlg& desktop) : m_desktop(desktop), m_schedule(*desktop.requests)
 {
     desktop.On(WM_TIMER, [this](WPARAM timer) {
+        m_desktop.shelf->DropInterruptedSlide();
+        if (!m_desktop.IsForeground())
+            m_desktop.drag->CancelDrag({.message = WM_TIMER, .wParam = timer});
         // Whatever drew now would spoil the two screens that follow the pen.
         if (m_desktop.shelf->IsSlidePrepared())
             return;
@@ -119,6 +122,8 @@ void Timers::OnTenth()
         m_desktop.mainMenu->OnDragPageFlipTimer(kTenthMs);
     if (WidgetShowsSeconds() && m_tenths % 2 == 0)
         RefreshClock();
+    if (m_desktop.player->IsOutOfDate() && m_desktop.view->IsAtRest())
+        m_desktop.view->Draw();
     m_desktop.player->OnTick(m_tenths);
     m_desktop.mainMenu->ShowNextFrame();
 }

@@ -9,6 +9,7 @@
 #include "core/util/log.h"
 #include "platform/kernel/clock.h"
 #include "platform/window/window.h"
+#include "apppub/savers/saver_titles.h"
 
 namespace qv::filter {
 namespace {
@@ -31,9 +32,7 @@ bool TouchWakes()
 {
     if (g_AppSharedData.POCKET_STANDBY || g_AppConfig.DSBL_TOUCH_IN_STDBY == kNeverWakes)
         return false;
-    const std::u16string front = GetWindowText(GetForegroundWindow());
-    const bool screenSaver = front == u"CQV_ScrnSvClockDlg" || front == u"CQV_ScrnSvBubbleDlg";
-    return !(screenSaver && g_AppConfig.DSBL_TOUCH_IN_STDBY == kWakesUnlessScreenSaver);
+    return !(IsScreenSaver(GetForegroundWindow()) && g_AppConfig.DSBL_TOUCH_IN_STDBY == kWakesUnlessScreenSaver);
 }
 
 bool PenInStandby(const MSG& message, UINT flags)
