@@ -132,7 +132,8 @@ bool CQV_DsktpDlg::HandleFreeTouch(const MSG& msg)
             shelf->BeginSlideTracking(point);
         return true;
     }
-    if (msg.message != WM_LBUTTONUP)
+    // A stroke ends here even when a window has opened over it meanwhile.
+    if (msg.message != WM_LBUTTONUP || !IsForeground())
         return false;
 
     const APP_KEY stroke = CQV_Gesture::GetGestureDirectionEx();

@@ -2,6 +2,7 @@
 
 #include "apppub/media/media_api.h"
 #include "apppub/pub/hardware/device_api.h"
+#include "apppub/savers/saver_titles.h"
 #include "core/state/top_bar.h"
 #include "core/util/log.h"
 #include "core/util/worker.h"
@@ -9,14 +10,13 @@
 #include "desktop/events/charge_dlg.h"
 #include "desktop/events/usb_connect_dlg.h"
 #include "desktop/home/main_menu.h"
+#include "desktop/main_setting.h"
 #include "desktop/messages.h"
 #include "desktop/timers/battery_watch.h"
 #include "desktop/timers/dialog_requests.h"
 #include "desktop/timers/disk_watch.h"
 #include "platform/drivers/control_codes.h"
 #include "platform/kernel/clock.h"
-#include "apppub/savers/saver_titles.h"
-#include "desktop/main_setting.h"
 
 namespace qv::desktop {
 namespace {

@@ -1,12 +1,12 @@
 #include "desktop/home/menu_styles.h"
 
+#include "apppub/pub/inbuilt_apps.h"
 #include "core/lists/styles/item_list.h"
 #include "core/lists/styles/photo_bar.h"
 #include "core/lists/styles/wheel.h"
 #include "core/lists/styles/zoom_bar.h"
 #include "desktop/home/bitmaps.h"
 #include "desktop/images.h"
-#include "apppub/pub/inbuilt_apps.h"
 
 #include <utility>
 

@@ -8,6 +8,14 @@
 #include "platform/window/window.h"
 
 namespace qv::desktop {
+namespace {
+
+MEDIA_PLAYER_STATE PlayState()
+{
+    return static_cast<MEDIA_PLAYER_STATE>(g_AppSharedData.BKPLAY_STATE.load());
+}
+
+} // namespace
 
 void PlayerBar::CreateDsktpPlayer(HWND window, HDC background)
 {
@@ -40,7 +48,7 @@ void PlayerBar::CreateDsktpPlayer(HWND window, HDC background)
 bool PlayerBar::IsWanted()
 {
     return !g_MainUI.DSKTP_PLAYER.RECT.IsEmpty() && StyleShows(g_MainUI.DSKTP_STYLE.SUPPORT_PLAYER)
-           && FindWindow(u"CQV_AudioPlayerDlg") != 0;
+           && PlayState() != MEDIA_PLAYER_IDLE && FindWindow(u"CQV_AudioPlayerDlg") != 0;
 }
 
 void PlayerBar::Refresh(HWND window, HDC background, bool dragged)
@@ -59,8 +67,7 @@ void PlayerBar::Refresh(HWND window, HDC background, bool dragged)
 
 void PlayerBar::ShowState(bool redraw)
 {
-    m_player->UpdateCurPlyState(nullptr, static_cast<MEDIA_PLAYER_STATE>(g_AppSharedData.BKPLAY_STATE.load()),
-                                g_AppSharedData.BKPLAY_POS, g_AppSharedData.BKPLAY_LEN, redraw);
+    m_player->UpdateCurPlyState(nullptr, PlayState(), g_AppSharedData.BKPLAY_POS, g_AppSharedData.BKPLAY_LEN, redraw);
 }
 
 void PlayerBar::KeepInside(const RECT& area)

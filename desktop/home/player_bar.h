@@ -18,7 +18,7 @@ public:
     bool Overlaps(const RECT& area) const { return IsShown() && !m_player->GetRect().Intersection(area).IsEmpty(); }
     bool PreTranslateMessage(MSG& msg) { return m_player && m_player->PreTranslateMessage(msg); }
 
-    /// The music player has come or gone since the last drawing.
+    /// The music has come or gone since the last drawing.
     bool IsOutOfDate() const { return m_wanted != IsWanted(); }
 
     /// Moves the bar no further than it takes to lie inside the area.

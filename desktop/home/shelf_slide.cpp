@@ -159,6 +159,7 @@ void ShelfSlide::DoSlideScreen()
 
 bool ShelfSlide::EndSlide()
 {
+    DropInterruptedSlide();
     const bool prepared = IsSlidePrepared();
     if (prepared)
         DoSlideScreen();

@@ -44,7 +44,7 @@ public:
     bool TrackSlide(POINT point);
     /// Completes a swipe or lets it spring back. False when the stroke was none.
     bool EndSlide();
-    /// A swipe never hears of the pen's lifting once a window has opened over it, or the device stands by.
+    /// Gives up a swipe over which a window has opened, or during which the device has gone to standby.
     void DropInterruptedSlide();
     bool IsSlidePrepared() const { return m_preparedAt.has_value(); }
 

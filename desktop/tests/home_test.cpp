@@ -183,6 +183,28 @@ TEST_F(Home, TheExpressToolChoosesAWidgetThatFollowsTheClockAndCanBeDragged)
     EXPECT_NE(device.Pixel(304, kEdgeOfCard.y), card);
 }
 
+TEST_F(Home, ASwipeBringsTheShelfUnlessABoxOpensOverIt)
+{
+    Boot();
+    const COLORREF books = ColorOf(kBooks);
+    device.Pen("down", kFreeSpace.x, kFreeSpace.y);
+    device.Pen("move", kFreeSpace.x - 400, kFreeSpace.y);
+    ASSERT_TRUE(device.WaitUntil([&] { return ColorOf(kBooks) != books; }));
+    device.Set("usb", "pc");
+    ASSERT_TRUE(device.WaitWindow("CQV_UsbAttachDlg"));
+    device.Pen("up", kFreeSpace.x - 400, kFreeSpace.y);
+    device.Set("usb", "out");
+    ASSERT_TRUE(AtHome());
+    EXPECT_EQ(ColorOf(kBooks), books);
+    EXPECT_THAT(device.Log(), testing::AllOf(Not(HasSubstr("SlideScreen")), Not(HasSubstr("OnChangeBkgndPic"))));
+
+    device.Drag(kFreeSpace, {kFreeSpace.x - 400, kFreeSpace.y});
+    ASSERT_TRUE(device.WaitWindow("CQV_EBookListDlg"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("home");
+    OpenTools();
+}
+
 TEST_F(Home, TheMenuOffersTheLastBookOnlyWhileItExists)
 {
     device.Put("NandFlash/Books/Tale.txt", "Once.");

@@ -1,4 +1,5 @@
 // The desktop's parts, with the test standing in for the other programs.
+#include "apppub/media/player_state.h"
 #include "apppub/pub/files/file_manage.h"
 #include "apppub/pub/hardware/device_api.h"
 #include "apppub/testing/app_test.h"
@@ -253,6 +254,30 @@ TEST_F(DesktopParts, EveryFileListHearsOfACardEvenWhenAProgramHasSeenItFirst)
         EXPECT_EQ(g_AppSharedData.EXT_LIST_VALUES[RESET_LAST_DIR_EBOOK],
                   inserted ? RESET_LAST_DIR_TO_SD_CARD : RESET_LAST_DIR_NONE);
     }
+}
+
+TEST_F(DesktopParts, TheMiniPlayerStaysOverTheClockAndGoesWithTheMusic)
+{
+    constexpr POINT kOverClock{120, 160};
+    device.Launch("\\HideNand\\Sys\\App\\QV_Main.exe");
+    ASSERT_TRUE(device.WaitWindow("CQV_DsktpDlg"));
+    const qv::Listener player(u"CQV_AudioPlayerDlg", SW_HIDE);
+    g_AppSharedData.BKPLAY_FILE = u"Nocturne.mp3";
+    g_AppSharedData.BKPLAY_STATE = APP_SHARED_DATA::kPlaying;
+    ASSERT_TRUE(device.WaitText("Nocturne.mp3"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Drag({100, 340}, kOverClock);
+    ASSERT_TRUE(device.WaitLog("Apply OSD_DRAG(1)"));
+    ASSERT_TRUE(device.WaitIdle());
+
+    device.Texts();
+    device.Set("clock", "2031-05-06 12:00:00");
+    ASSERT_TRUE(device.WaitText("2031-05-06"));
+    EXPECT_TRUE(device.WaitText("Nocturne.mp3"));
+
+    device.Texts();
+    g_AppSharedData.BKPLAY_STATE = MEDIA_PLAYER_IDLE;
+    EXPECT_TRUE(device.WaitText("Storage"));
 }
 
 TEST_F(DesktopParts, TheRunningDesktopShowsBackgroundMusicAndTicksForTheProgramInFront)

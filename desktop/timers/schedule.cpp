@@ -2,11 +2,11 @@
 
 #include "apppub/pub/hardware/device_api.h"
 #include "apppub/pub/pub.h"
+#include "apppub/savers/saver_titles.h"
 #include "core/state/top_bar.h"
 #include "core/util/log.h"
 #include "desktop/timers/dialog_requests.h"
 #include "platform/window/window.h"
-#include "apppub/savers/saver_titles.h"
 
 #include <utility>
 

@@ -93,6 +93,9 @@ bool CQV_Pub::PreTranslateMessage(HWND window, MSG& message, UINT flags)
         return false;
     if (const std::string_view refusal = Refusal(message); !refusal.empty()) {
         qv::Log(refusal, message.message);
+        // Or the next short press would be taken for the end of this held one.
+        if (message.message == WM_KEYUP)
+            g_AppSharedData.KEY_DOWN_COUNT = 0;
         return true;
     }
 

@@ -3,13 +3,13 @@
 #include "apppub/pub/hardware/device_api.h"
 #include "apppub/pub/input/touch_correction.h"
 #include "apppub/pub/pub.h"
+#include "apppub/savers/saver_titles.h"
 #include "core/state/core_ui.h"
 #include "core/state/gesture.h"
 #include "core/state/top_bar.h"
 #include "core/util/log.h"
 #include "platform/kernel/clock.h"
 #include "platform/window/window.h"
-#include "apppub/savers/saver_titles.h"
 
 namespace qv::filter {
 namespace {

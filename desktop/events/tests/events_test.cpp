@@ -15,6 +15,7 @@ constexpr std::string_view kDesktop = "CQV_DsktpDlg";
 constexpr std::string_view kUsbScreen = "CQV_UsbConnectDlg";
 constexpr std::string_view kChargeScreen = "CQV_ChargeDlg";
 constexpr std::string_view kConfig = "HideNand/Sys/Config.ini";
+constexpr std::string_view kSettings = "HideNand/Sys/Set/PublicSet.ini";
 constexpr std::string_view kMainUi = "HideNand/Sys/UI/Dark/MainUI.ini";
 constexpr std::string_view kPublicUi = "HideNand/Sys/UI/Dark/PublicUI.ini";
 constexpr std::string_view kCalculator = "\\HideNand\\Sys\\App\\ToolBox\\QV_Calculator.exe";
@@ -130,6 +131,29 @@ TEST(PowerOff, TheAutomaticOneCanBeDeclinedAndGoesAheadUnanswered)
 
     device->Post(kDesktop, WM_PUB_SHUTDOWN, 1);
     EXPECT_TRUE(device.GoesOffAfter("Auto PowerOff"));
+}
+
+TEST(PowerOff, AsksOnceAboutARecordingHoweverLongTheKeyIsHeld)
+{
+    Handheld device;
+    device.Configure(kSettings, "AVIN_REC_TIME", "2285109505,0,0"); // on, the first of January 2100
+    ASSERT_TRUE(device.IsUp());
+    device->Key("power", 3000);
+    ASSERT_TRUE(device->WaitText("A recording is scheduled"));
+    ASSERT_TRUE(device->WaitIdle());
+    EXPECT_EQ(device->Log().find("SYS_STATE_STANDBY"), std::string::npos);
+    device->Key("ok");
+    EXPECT_TRUE(device.GoesOffAfter("Enter PowerOffDlg"));
+}
+
+TEST(PowerOff, TheTimedOneComesInItsMinute)
+{
+    Handheld device;
+    device.Configure(kSettings, "TIME_PWOFF_PARAM", "1,3,30");
+    ASSERT_TRUE(device.IsUp());
+    device.OpenProgram();
+    device->Set("clock", "2027-01-04 03:30:00");
+    EXPECT_TRUE(device.GoesOffAfter("Timer PowerOff"));
 }
 
 TEST(PowerOff, BecomesStandbyWhereChargingForbidsIt)

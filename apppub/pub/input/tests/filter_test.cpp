@@ -80,6 +80,15 @@ TEST_F(Filter, ReturningHomeBlocksInputUntilAnErase)
     EXPECT_TRUE(Pass(WM_LBUTTONDOWN));
 }
 
+TEST_F(Filter, AHeldKeyReleasedWhileInputIsBlockedDoesNotSwallowTheNextPress)
+{
+    Pass(WM_KEYDOWN, APP_KEY_ESC);
+    CQV_Pub::DisableUserOper(USER_OPER_ALL);
+    EXPECT_FALSE(Pass(WM_KEYUP, APP_KEY_ESC));
+    CQV_Pub::DisableUserOper(USER_OPER_NONE);
+    EXPECT_TRUE(Pass(WM_KEYUP, APP_KEY_ESC));
+}
+
 TEST_F(Filter, LockedKeysArriveAsOneKeyAndTouchIsDead)
 {
     CQV_TopBar::SetValue(TOPBAR_KEY_LOCK, 1);
