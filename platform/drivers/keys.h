@@ -15,14 +15,13 @@ struct BoardKey {
 };
 
 inline constexpr BoardKey kBoardKeys[] = {
-    {"up", 0},           {"down", 1},       {"left", 2},         {"right", 3},
-    {"ok", 4},           {"exit", 5},       {"menu", 6},         {"power", 7},
-    {"home", 8},         {"standby", 9},    {"shutter", 30},     {"video", 31},
-    {"photo", 32},       {"volume-up", 42}, {"volume-down", 43}, {"mute", 44},
-    {"balance", 45},     {"volume", 46},    {"rewind", 50},      {"forward", 51},
-    {"previous", 52},    {"next", 53},      {"tv-out", 54},      {"subtitle", 55},
-    {"audio-track", 56}, {"zoom-in", 57},   {"zoom-out", 58},    {"subtitle-colour", 59},
-    {"games", 60},       {"tv", 61},
+    {"up", 0},         {"down", 1},         {"left", 2},      {"right", 3},     {"ok", 4},
+    {"exit", 5},       {"menu", 6},         {"power", 7},     {"home", 8},      {"standby", 9},
+    {"shutter", 30},   {"video", 31},       {"photo", 32},    {"camera", 33},   {"camera-2", 34},
+    {"volume-up", 42}, {"volume-down", 43}, {"mute", 44},     {"balance", 45},  {"volume", 46},
+    {"rewind", 50},    {"forward", 51},     {"previous", 52}, {"next", 53},     {"tv-out", 54},
+    {"subtitle", 55},  {"audio-track", 56}, {"zoom-in", 57},  {"zoom-out", 58}, {"subtitle-colour", 59},
+    {"games", 60},     {"tv", 61},
 };
 
 constexpr std::optional<UINT> FindBoardKey(std::string_view name)

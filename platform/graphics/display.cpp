@@ -112,11 +112,6 @@ SIZE qv::ScreenSize()
     return Display().mode.load().ScreenSize();
 }
 
-int GetSystemMetrics(SystemMetric metric)
-{
-    return metric == SM_CXSCREEN ? qv::ScreenSize().cx : qv::ScreenSize().cy;
-}
-
 LONG ChangeDisplaySettingsEx(const DEVMODE& change)
 {
     DisplayState& display = Display();

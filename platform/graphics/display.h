@@ -14,9 +14,6 @@ SIZE ScreenSize();
 
 } // namespace qv
 
-enum SystemMetric { SM_CXSCREEN, SM_CYSCREEN };
-int GetSystemMetrics(SystemMetric metric);
-
 inline constexpr DWORD DM_PELSWIDTH = 0x80000;
 inline constexpr DWORD DM_PELSHEIGHT = 0x100000;
 inline constexpr DWORD DM_DISPLAYORIENTATION = 0x800000;

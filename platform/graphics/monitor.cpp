@@ -123,11 +123,6 @@ DWORD DisplayChangeCount()
     return Display().changed.Count();
 }
 
-bool WaitForDisplayChange(DWORD seen, int timeoutMs)
-{
-    return Display().changed.WaitUntil([seen] { return DisplayChangeCount() != seen; }, DeviceTimeout(timeoutMs));
-}
-
 SharedSignal& DisplayChanges()
 {
     return Display().changed;

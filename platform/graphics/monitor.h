@@ -32,9 +32,7 @@ bool SavePng(const PixelView& picture, const std::string& hostPath);
 /// Moves on with everything that may change the picture or the status. To miss nothing, read it before
 /// composing and then wait for it to differ.
 DWORD DisplayChangeCount();
-/// False when the count is still `seen` after the time-out.
-bool WaitForDisplayChange(DWORD seen, int timeoutMs);
-/// The signal behind the two.
+/// The signal behind that count.
 SharedSignal& DisplayChanges();
 
 /// The strings drawn, on the screen or off it, since the last call, in UTF-8; line breaks become spaces.

@@ -9,54 +9,37 @@ namespace {
 
 constexpr DWORD kEnglish = 0x0409;
 
-struct Locales {
-    std::atomic<DWORD> user = kEnglish;
-    std::atomic<DWORD> system = kEnglish;
-    std::atomic<DWORD> interfaceLanguage = kEnglish;
+struct Locale {
+    std::atomic<DWORD> id = kEnglish;
 };
 
-Locales& TheLocales()
+Locale& TheLocale()
 {
-    static auto& locales = qv::Shared<Locales>("kernel.locales", qv::SharedLifetime::Device);
-    return locales;
-}
-
-bool Set(std::atomic<DWORD>& setting, DWORD id)
-{
-    if (id == 0)
-        return qv::platform::Fail(ERROR_INVALID_PARAMETER);
-    setting = id;
-    return true;
+    static auto& locale = qv::Shared<Locale>("kernel.locale", qv::SharedLifetime::Device);
+    return locale;
 }
 
 } // namespace
 
 bool SetUserDefaultLCID(DWORD locale)
 {
-    return Set(TheLocales().user, locale);
+    if (locale == 0)
+        return qv::platform::Fail(ERROR_INVALID_PARAMETER);
+    TheLocale().id = locale;
+    return true;
 }
 
 bool SetSystemDefaultLCID(DWORD locale)
 {
-    return Set(TheLocales().system, locale);
+    return SetUserDefaultLCID(locale);
 }
 
 bool SetUserDefaultUILanguage(WORD language)
 {
-    return Set(TheLocales().interfaceLanguage, language);
+    return SetUserDefaultLCID(language);
 }
 
 DWORD GetUserDefaultLCID()
 {
-    return TheLocales().user;
-}
-
-DWORD GetSystemDefaultLCID()
-{
-    return TheLocales().system;
-}
-
-WORD GetUserDefaultUILanguage()
-{
-    return LOWORD(TheLocales().interfaceLanguage);
+    return TheLocale().id;
 }

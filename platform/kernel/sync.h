@@ -1,13 +1,9 @@
-// Critical sections, events and mutexes. WaitForSingleObject waits for the last two.
+// Events and mutexes, which WaitForSingleObject waits for.
 #pragma once
 
 #include "platform/kernel/handle.h"
 
-#include <mutex>
 #include <string_view>
-
-/// A lock inside one process, which its holder may take again. Use it with std::lock_guard.
-using CRITICAL_SECTION = std::recursive_mutex;
 
 /// With a name, all processes share the event for as long as one has it open; when it existed
 /// already, the last error is ERROR_ALREADY_EXISTS and the two flags are ignored.

@@ -71,6 +71,12 @@ BYTE Brightness(const DisplayStatus& display)
                                   : static_cast<BYTE>(0xFF * (1 - 0.7 * std::pow(1 - display.backLight / 100.0, 3)));
 }
 
+/// For two composed pictures.
+bool LookAlike(const PixelView& one, const PixelView& other)
+{
+    return one.Size() == other.Size() && std::equal(one.bits, one.At(0, one.height), other.bits);
+}
+
 std::u16string Describe(const DisplayStatus& display)
 {
     std::u16string text = Format(u"%d × %d  ·  ", display.size.cx, display.size.cy);
@@ -187,12 +193,17 @@ private:
         const DWORD count = DisplayChangeCount();
         if (std::exchange(m_shownCount, count) == count)
             return;
-        m_display = GetDisplayStatus();
-        const Surface picture = ComposeScreen();
+        const BYTE brightness = Brightness(std::exchange(m_display, GetDisplayStatus()));
+        m_needsPresenting |= brightness != Brightness(m_display);
+        // At rest the title bar is drawn again and again, exactly as it was.
+        Surface picture = ComposeScreen();
+        if (LookAlike(picture.Pixels(), m_shownPicture.Pixels()))
+            return;
         if (picture.Size() != m_screenSize)
             m_window.Reshape(CasingLayout::NaturalSize(m_screenSize), CasingLayout::NaturalSize(picture.Size()));
         m_screenSize = picture.Size();
         m_window.SetScreen(picture.Pixels());
+        m_shownPicture = std::move(picture);
         m_needsPresenting = true;
     }
 
@@ -224,6 +235,7 @@ private:
 
     DisplayStatus m_display;
     std::optional<DWORD> m_shownCount;
+    Surface m_shownPicture;
     std::optional<CasingState> m_shownCasing;
     bool m_needsPresenting = true;
 

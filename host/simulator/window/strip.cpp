@@ -71,7 +71,7 @@ constexpr StripButton kButtons[] = {
     {kMedia.Cell(2, 3), u"TV out", u"T", SDLK_t, Named("tv-out")},
 
     {kPlugs.Cell(0, 0), u"Card", u"F1", SDLK_F1, Plug{Port::Card}},
-    {kPlugs.Cell(0, 1), u"USB disk", u"F2", SDLK_F2, Plug{Port::UsbDisk, UDISK_EVENT_MOUNTED}},
+    {kPlugs.Cell(0, 1), u"USB disk", u"F2", SDLK_F2, Plug{Port::UsbDisk, UDISK_EVENT_PRESENT}},
     {kPlugs.Cell(0, 2), u"USB cable", u"F3", SDLK_F3, Plug{Port::UsbCable, USB_EVENT_PC}},
     {kPlugs.Cell(0, 3), u"Charger", u"F4", SDLK_F4, Plug{Port::Charger}},
     {kPlugs.Cell(1, 0), u"Earphone", u"F5", SDLK_F5, Plug{Port::Earphone}},

@@ -111,7 +111,7 @@ TEST_F(Display, RotatesAndResizesWhileRunning)
     PumpMessages();
 
     ASSERT_EQ(ChangeDisplaySettingsEx({.dmFields = DM_DISPLAYORIENTATION, .dmDisplayOrientation = DMDO_270}), 0);
-    EXPECT_EQ(GetSystemMetrics(SM_CYSCREEN), 800);
+    EXPECT_EQ(ScreenSize().cy, 800);
     SetPixel(dc, 479, 799, kRed);
     EXPECT_EQ(ColorAt(ComposeScreen().Pixels(), 479, 799), kRed);
     PumpMessages();
@@ -160,14 +160,14 @@ TEST_F(Display, WakesItsWatcherForWhatCanBeSeen)
     for (const auto& change : changes) {
         const DWORD seen = DisplayChangeCount();
         const std::jthread program(change);
-        EXPECT_TRUE(WaitForDisplayChange(seen, kPatienceMs));
+        EXPECT_TRUE(DisplayChanges().WaitUntil([seen] { return DisplayChangeCount() != seen; }, kPatienceMs));
     }
 
     const DWORD seen = DisplayChangeCount();
     SetPixel(Surface({1, 1}).Dc(), 0, 0, kRed);
     GetPixel(DisplayDC(), 0, 0);
     ComposeScreen();
-    EXPECT_FALSE(WaitForDisplayChange(seen, 0));
+    EXPECT_EQ(DisplayChangeCount(), seen);
 }
 
 TEST_F(Display, AProgramKilledWhileItDrawsLeavesNoOverlayAndNoLock)
