@@ -233,7 +233,9 @@ TEST_F(Reading, TurnsThePagesByItselfUpToTheLast)
     Configure(kDefaultsFile, "APP_SETTING", "SCROLL_TIME", "1");
     device.Put("NandFlash/Books/short.txt", NumberedLines(3 * kLinesPerPage + 1));
     Open("short.txt");
-    EXPECT_TRUE(device.WaitUntil([&] { return TopLine() == 3 * kLinesPerPage; }));
+    // Only watched: a redraw that the test asks for would start the interval again.
+    ASSERT_TRUE(device.WaitText(Format("line %d", 3 * kLinesPerPage)));
+    EXPECT_EQ(TopLine(), 3 * kLinesPerPage);
 }
 
 TEST_F(Reading, WhatThePenWritesStaysWithItsPage)
