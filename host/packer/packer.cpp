@@ -67,6 +67,9 @@ std::string Encode(const std::string& text)
 std::string EncodePath(std::string path)
 {
     std::ranges::replace(path, '/', '\\');
+    // On the device an empty path is the system folder itself.
+    if (path.empty())
+        Refuse("an empty path names the whole system folder");
     if (!StaysInside(FromUtf8(path)))
         Refuse("%s leads out of the package's folder", path);
     return Encode(path);

@@ -67,6 +67,7 @@ TEST_F(Packer, RefusesWhatTheDeviceCouldNotInstall)
         {"한글.txt", "x", {}, "code page"},
         {"b.txt", "x", {.descriptor = "Index.ini"}, "holds no Index.ini"},
         {"b.txt", "x", {.deletions = {"../Device.ini"}}, "leads out"},
+        {"b.txt", "x", {.deletions = {""}}, "whole system folder"},
     };
     for (auto test : cases) {
         fs::remove_all(m_root);
