@@ -8,6 +8,7 @@ FirmwareHeader FirmwareHeader::Parse(ByteSpan bytes)
     FirmwareHeader header;
     for (std::string* text : {&header.manufacturer, &header.productId, &header.version})
         *text = reader.PaddedChars(kTextSize);
+    header.checkCode = reader.U32();
     return header;
 }
 
@@ -16,6 +17,7 @@ Bytes FirmwareHeader::Serialize() const
     ByteWriter writer;
     for (const std::string* text : {&manufacturer, &productId, &version})
         writer.PaddedChars(*text, kTextSize);
+    writer.U32(checkCode);
     return writer.Zeros(kSize - writer.Size()).Data();
 }
 

@@ -1,4 +1,6 @@
 // A firmware image (*.qv): a 512-byte header, then the payload for the flash store's reserved area.
+// The device reads only the header's three texts; the check code behind them is for the packing
+// tool, which tells by it whether an image has been damaged on its way.
 #pragma once
 
 #include "platform/binary.h"
@@ -14,6 +16,8 @@ struct FirmwareHeader {
     std::string manufacturer;
     std::string productId;
     std::string version;
+    /// Of the payload, as a package's; 0 when the image carries none.
+    DWORD checkCode = 0;
 
     static FirmwareHeader Parse(ByteSpan bytes);
     Bytes Serialize() const;

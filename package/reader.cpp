@@ -112,7 +112,10 @@ std::optional<Bytes> Reader::Data()
 
 bool Reader::CheckPath()
 {
-    return StaysInside(Text()) || Fail(DEC_PATH_INVALID, "ERROR: Path(%s) leaves the target folder!\r\n", Text());
+    // An empty path would name the target folder itself.
+    const std::u16string path = Text();
+    return (!path.empty() && StaysInside(path))
+           || Fail(DEC_PATH_INVALID, "ERROR: Path(%s) leaves the target folder!\r\n", path);
 }
 
 bool Reader::ReadRecord()

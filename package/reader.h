@@ -54,7 +54,7 @@ public:
     std::u16string Text() const;
     /// The data of the current file record.
     std::optional<Bytes> Data();
-    /// Fails the reading when the current record's path leaves the target folder.
+    /// Fails the reading when the current record's path is empty or leaves the target folder.
     bool CheckPath();
 
     /// DEC_OK as long as nothing has failed.

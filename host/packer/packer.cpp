@@ -1,5 +1,6 @@
 #include "host/packer/packer.h"
 
+#include "package/check_code.h"
 #include "package/reader.h"
 #include "package/writer.h"
 #include "platform/scope_exit.h"
@@ -66,6 +67,9 @@ std::string Encode(const std::string& text)
 std::string EncodePath(std::string path)
 {
     std::ranges::replace(path, '/', '\\');
+    // On the device an empty path is the system folder itself.
+    if (path.empty())
+        Refuse("an empty path names the whole system folder");
     if (!StaysInside(FromUtf8(path)))
         Refuse("%s leads out of the package's folder", path);
     return Encode(path);
@@ -102,6 +106,11 @@ FirmwareHeader ParseFirmware(const std::string& file, ByteSpan bytes)
     return FirmwareHeader::Parse(bytes);
 }
 
+DWORD PayloadCheckCode(ByteSpan payload)
+{
+    return FinishCheckCode(FoldCheckCode(0, payload));
+}
+
 std::string Describe(const Reader& reader)
 {
     const Record& record = reader.Current();
@@ -133,8 +142,12 @@ Journal ErrorsInto(std::string& errors)
 
 void RefuseUnlessOk(const std::string& file, DEC_ERROR_CODE code, const std::string& errors)
 {
-    if (code != DEC_OK)
-        Refuse("%s is %s (code %d)%s", file, code == DEC_INCOMPLETE ? "cut short" : "damaged", code, errors);
+    if (code == DEC_OK)
+        return;
+    const std::string_view what = code == DEC_INCOMPLETE     ? "cut short"
+                                  : code == DEC_PATH_INVALID ? "unsafe"
+                                                             : "damaged";
+    Refuse("%s is %s (code %d)%s", file, what, code, errors);
 }
 
 } // namespace
@@ -171,8 +184,10 @@ void MakeFirmware(const std::string& payload, const FirmwareHeader& header, cons
     const Bytes bytes = ReadFile(payload);
     if (bytes.empty())
         Refuse("%s is empty", payload);
+    FirmwareHeader stamped = header;
+    stamped.checkCode = PayloadCheckCode(bytes);
     WriteFile(output, [&](const Writer::Sink& sink) {
-        sink(header.Serialize());
+        sink(stamped.Serialize());
         sink(bytes);
     });
 }
@@ -188,8 +203,12 @@ void List(const std::string& file, std::ostream& out)
     }
     std::string errors;
     Reader reader(Source::InMemory(bytes), kDefaultCodePage, ErrorsInto(errors));
-    while (reader.Next())
+    while (const Record* record = reader.Next()) {
+        // A path that leads out is shown, and then refused.
         out << Describe(reader) << '\n';
+        if (record->mark == Mark::Copy || record->mark == Mark::Delete)
+            reader.CheckPath();
+    }
     RefuseUnlessOk(file, reader.Result(), errors);
 }
 
@@ -200,6 +219,10 @@ void Check(const std::string& file)
         const FirmwareHeader header = ParseFirmware(file, bytes);
         if (header.version != FirmwareHeader::kTestVersion && (header.manufacturer.empty() || header.productId.empty()))
             Refuse("%s names no device that it is for", file);
+        if (header.checkCode == 0)
+            Refuse("%s carries no check code", file);
+        if (header.checkCode != PayloadCheckCode(ByteSpan(bytes).subspan(FirmwareHeader::kSize)))
+            Refuse("%s is damaged: its payload does not match its check code", file);
         return;
     }
     std::string errors;

@@ -81,9 +81,9 @@ TEST(Check, NamesWhatIsWrong)
 TEST(Check, RefusesPathsThatLeaveTheTarget)
 {
     const std::pair<std::string_view, bool> cases[] = {
-        {"..\\x", false},   {"App/../../x", false}, {"App\\.. \\x", false},  {"\\Windows\\x", false},
-        {"App\\..", false}, {"..x\\a..b", true},    {"\x95\x5C..\\x", true}, // the first backslash is half of a
-                                                                             // character
+        {"..\\x", false}, {"App/../../x", false}, {"App\\.. \\x", false},  {"\\Windows\\x", false}, {"App\\..", false},
+        {"", false},      {"..x\\a..b", true},    {"\x95\x5C..\\x", true}, // the first backslash is half of a
+                                                                           // character
     };
     for (const auto& [path, inside] : cases) {
         const auto expected = inside ? DEC_OK : DEC_PATH_INVALID;

@@ -1,4 +1,5 @@
 #include "host/packer/packer.h"
+#include "package/writer.h"
 #include "platform/kernel/device.h"
 
 #include <gmock/gmock.h>
@@ -66,6 +67,7 @@ TEST_F(Packer, RefusesWhatTheDeviceCouldNotInstall)
         {"한글.txt", "x", {}, "code page"},
         {"b.txt", "x", {.descriptor = "Index.ini"}, "holds no Index.ini"},
         {"b.txt", "x", {.deletions = {"../Device.ini"}}, "leads out"},
+        {"b.txt", "x", {.deletions = {""}}, "whole system folder"},
     };
     for (auto test : cases) {
         fs::remove_all(m_root);
@@ -78,14 +80,35 @@ TEST_F(Packer, RefusesWhatTheDeviceCouldNotInstall)
     }
 }
 
-TEST_F(Packer, MakesAFirmwareImage)
+TEST_F(Packer, ListsButRefusesAPathThatLeadsOut)
 {
+    fs::create_directories(m_root);
+    std::ofstream file(m_output, std::ios::binary);
+    package::Writer package([&](ByteSpan bytes) { file.write(AsChars(bytes).data(), std::ssize(bytes)); });
+    package.Copy("..\\Windows\\BootQV.exe", AsBytes(std::string_view("x")));
+    package.Finish();
+    file.close();
+
+    std::ostringstream listing;
+    EXPECT_THAT([&] { List(m_output, listing); }, ThrowsMessage<std::runtime_error>(HasSubstr("unsafe (code 2)")));
+    EXPECT_THAT(listing.str(), HasSubstr("file    ..\\Windows\\BootQV.exe (1 bytes)"));
+    EXPECT_THAT([&] { Check(m_output); }, ThrowsMessage<std::runtime_error>(HasSubstr("code 2")));
+}
+
+TEST_F(Packer, MakesAFirmwareImageWhosePayloadIsChecked)
+{
+    const std::string image = m_root + "/new.qv";
     Put("payload", "12345");
-    MakeFirmware(m_folder + "payload", {"QV", "Reader", "1.1"}, m_root + "/new.qv");
-    EXPECT_EQ(Listing(m_root + "/new.qv"),
-              "manufacturer  QV\nproduct       Reader\nversion       1.1\npayload       5 bytes\n");
+    MakeFirmware(m_folder + "payload", {"QV", "Reader", "1.1"}, image);
+    EXPECT_EQ(Listing(image), "manufacturer  QV\nproduct       Reader\nversion       1.1\npayload       5 bytes\n");
+    EXPECT_NO_THROW(Check(image));
     EXPECT_THROW(MakeFirmware(m_folder + "payload", {std::string(32, 'x'), "Reader", "1.1"}, m_output),
                  std::runtime_error);
+
+    std::fstream(image).seekp(-1, std::ios::end).put('6');
+    EXPECT_THAT([&] { Check(image); }, ThrowsMessage<std::runtime_error>(HasSubstr("does not match")));
+    fs::resize_file(image, 512);
+    EXPECT_THAT([&] { Check(image); }, ThrowsMessage<std::runtime_error>(HasSubstr("too short")));
 }
 
 } // namespace
