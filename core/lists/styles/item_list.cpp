@@ -220,6 +220,9 @@ void CQV_ItemList::Update(HDC dc)
 
 bool CQV_ItemList::DrawItem(CQV_DDrawHDC& surface, const LISTCTRL_ITEM& item) const
 {
+    if (item.Page < 0 || item.Page >= std::ssize(m_pages) || item.Index < 0
+        || item.Index >= std::ssize(m_pages[item.Page]))
+        return false;
     const Item& entry = m_pages[item.Page][item.Index];
     if (item.Part == LISTCTRL_PART_TEXT) {
         DrawText(surface.GetHdc(), entry.text, item.Rect, item.Format);
