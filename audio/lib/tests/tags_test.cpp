@@ -136,6 +136,12 @@ TEST(Tags, TheLibraryFilesAnMp3ByItsOwnRules)
     for (const auto& [song, summary] : cases)
         EXPECT_EQ(Summary(GetMp3FileID3Info(TagMemoryStream(qv::AsBytes(song)), {}, CP_GBK)), summary);
     EXPECT_FALSE(GetWmaFileID3Info(TagMemoryStream(qv::AsBytes(Asf(std::string(24, '\0')))), {}).flag);
+
+    // The description's author stands for the artist even when it is empty; descriptor names keep their case.
+    const std::string description =
+        Text(qv::ByteWriter().Chars(asf::kContentDescription).U64(24 + 12).U16(2).Zeros(8).Chars("T\0"s));
+    const std::string wma = Asf(description + Descriptors({{u"WM/AlbumArtist", "A\0"s}, {u"wm/year", "2\0"s}}));
+    EXPECT_EQ(Summary(GetWmaFileID3Info(TagMemoryStream(qv::AsBytes(wma)), {})), "Unknown|Unknown|Unknown|Unknown|0");
 }
 
 TEST(Tags, ReadsWhatAnEncoderWritesAndSurvivesItsDamage)
