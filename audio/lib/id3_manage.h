@@ -76,6 +76,8 @@ private:
     void FileAdd2ClassifyFileList(const MUSIC_ID3_INFO& info);
     /// Keeps the files whose flag is set.
     void UpdateMusicLBWithFileDel(const std::vector<bool>& kept);
+    /// False when the old path is not listed.
+    bool UpdateMusicLBWithFileRename(std::u16string_view oldPath, std::u16string_view newPath);
     std::vector<DWORD>* FindPlayList(std::u16string_view name);
 
     MUSIC_DIR_LIST m_DirList;

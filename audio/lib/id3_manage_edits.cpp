@@ -69,7 +69,16 @@ bool CQV_ID3Manage::FileRename(std::u16string_view oldPath, std::u16string_view 
 {
     if (!MoveFile(oldPath, newPath))
         return false;
-    if (const int index = GetFileIndexInTotalFileList(oldPath); index != kNotListed)
-        m_catalogue.m_TotalFileList[index] = newPath;
+    UpdateMusicLBWithFileRename(oldPath, newPath);
+    return true;
+}
+
+bool CQV_ID3Manage::UpdateMusicLBWithFileRename(std::u16string_view oldPath, std::u16string_view newPath)
+{
+    // Play lists and tags hold the file's index, which stays.
+    const int index = GetFileIndexInTotalFileList(oldPath);
+    if (index == kNotListed)
+        return false;
+    m_catalogue.m_TotalFileList[index] = newPath;
     return true;
 }

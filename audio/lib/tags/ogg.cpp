@@ -10,7 +10,9 @@ constexpr std::uint64_t kSearchLimit = 0x100000;
 /// A damaged packet that never ends would otherwise bring the whole file into memory.
 constexpr std::uint64_t kHeadersLimit = 16 * kSearchLimit;
 constexpr int kLastHeaderPacket = 10;
-constexpr std::size_t kMostFlacHeaderBytes = 10240;
+/// FLAC headers are collected until there are so many; the last packet may bring a few more.
+constexpr std::size_t kEnoughFlacHeaderBytes = 10240;
+constexpr std::size_t kMostFlacHeaderBytes = kEnoughFlacHeaderBytes + 16;
 
 /// Follows the first Vorbis or FLAC stream through its header packets.
 class HeaderCollector {
@@ -79,7 +81,7 @@ private:
         if (m_codec == Codec::Flac)
             return m_flacHeaders.Put(in.Take(std::min(in.Remaining(), kMostFlacHeaderBytes - m_flacHeaders.Size())))
                        .Size()
-                   < kMostFlacHeaderBytes;
+                   < kEnoughFlacHeaderBytes;
         if (in.Accept("\3vorbis"))
             TagParseVorbisComment(m_items, in.Rest());
         return packet.packetno < kLastHeaderPacket;

@@ -94,10 +94,16 @@ bool TagParserRealMedia(const TagStream& stream, TagItemList& items)
         ReadAudioHeader(qv::ByteReader(stream.Read(0, tags::kLargestValue)), false, items);
         return true;
     }
-    if (!stream.Holds(0, kFileMark))
+    const qv::Bytes fileHeader = stream.Read(0, kChunkHeaderSize);
+    qv::ByteReader start(fileHeader);
+    if (!start.Accept(kFileMark))
+        return false;
+    // The file's own header comes first, and may claim to be longer than the file.
+    const DWORD headerSize = start.BigU32();
+    if (headerSize < kChunkHeaderSize)
         return false;
 
-    for (std::uint64_t position = 0;;) {
+    for (std::uint64_t position = headerSize;;) {
         const qv::Bytes header = stream.Read(position, kChunkHeaderSize);
         qv::ByteReader in(header);
         const std::string_view id = in.Chars(kFileMark.size());

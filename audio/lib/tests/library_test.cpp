@@ -70,6 +70,10 @@ TEST_F(MusicLibrary, PlayListsFollowTheFilesAndOnlyWhatHappenedOnTheDisk)
         EXPECT_TRUE(library.PlayListAddFile(name, index));
     }
     EXPECT_FALSE(library.PlayListAddFile(u"Mix", 4));
+    // Empty play lists go only with a file that goes.
+    library.PlayListCreate(u"Empty");
+    library.AutoUpdateLibrary(false);
+    EXPECT_EQ(library.GetClassifyList(MUSIC_MNG_PLAYLIST).count(u"Empty"), 1u);
 
     device.Remove("NandFlash/M/a.mp3");
     Put("0.mp3", "Zed");
@@ -80,6 +84,8 @@ TEST_F(MusicLibrary, PlayListsFollowTheFilesAndOnlyWhatHappenedOnTheDisk)
     const std::u16string song = u"\\NandFlash\\M\\d.mp3", renamed = u"\\NandFlash\\M\\new.mp3";
     SetFileAttributes(song, FILE_ATTRIBUTE_READONLY);
     EXPECT_FALSE(library.FileDelete(song));
+    EXPECT_FALSE(library.FileDelete(u"\\NandFlash\\M\\notes.txt"));
+    EXPECT_TRUE(device.Exists("NandFlash/M/notes.txt"));
     EXPECT_FALSE(library.FileRename(song, u"\\NandFlash\\M\\0.mp3"));
     SetFileAttributes(song, FILE_ATTRIBUTE_NORMAL);
     EXPECT_TRUE(library.FileRename(song, renamed));

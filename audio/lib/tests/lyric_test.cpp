@@ -33,6 +33,13 @@ TEST(Lyric, StampsGiveSortedLines)
         lyric.Parse(qv::AsBytes(file));
         EXPECT_EQ(Lines(lyric), lines) << file;
     }
+
+    std::string many;
+    for (int second = 0; second < 6000; ++second)
+        many += qv::Format("[%d:%02d]la\n", second / 60, second % 60);
+    CQV_Lyric lyric;
+    lyric.Parse(qv::AsBytes(many));
+    EXPECT_EQ(lyric.GetTotalNum(), 5000u);
 }
 
 TEST(Lyric, LoadsAWideFileAndFindsTheLineBeingSung)

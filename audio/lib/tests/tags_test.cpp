@@ -58,6 +58,16 @@ std::string Descriptors(std::initializer_list<std::pair<std::u16string, std::str
     return Text(qv::ByteWriter().Chars(asf::kExtendedDescription).U64(24 + body.Size()).Put(body.Data()));
 }
 
+std::string FlacBlock(BYTE lastAndType, const std::string& body)
+{
+    return Text(qv::ByteWriter().U8(lastAndType).BigU24(body.size())) + body;
+}
+
+std::string Atom(const std::string& type, const std::string& body)
+{
+    return Text(qv::ByteWriter().BigU32(8 + body.size())) + type + body;
+}
+
 } // namespace
 
 TEST(Tags, GenreNumbersBecomeNames)
@@ -75,6 +85,11 @@ TEST(Tags, HandMadeTagsGiveTheirItems)
     const std::string cover(300, 'P');
     const std::string extension = Text(
         qv::ByteWriter().Chars("TAG+").Zeros(60).PaddedChars("+more", 60).Zeros(61).PaddedChars("Own", 30).Zeros(12));
+    // A comment, then a picture without data.
+    const std::string flac = "fLaC" + FlacBlock(4, Text(qv::ByteWriter().U32(0).U32(1).U32(7).Chars("title=T")))
+                             + FlacBlock(0x86, std::string(32, '\0'));
+    const std::string emptyTitleAndTrack = Atom("\251nam", Atom("data", std::string(8, '\0')))
+                                           + Atom("trkn", Atom("data", std::string(8, '\0') + "\0\0\0\5\0\0\0\0"s));
     const std::pair<std::string, std::string> cases[] = {
         {kSound + Id3v1("\xD6\xD0", "  Album  ", 255, 7), "1.1=Title;1.2=中;1.3=Album;1.4=1999;1.5=;1.6=7;1.7=Other;"},
         {extension + Id3v1(std::string(30, 'a'), "", 0),
@@ -97,6 +112,10 @@ TEST(Tags, HandMadeTagsGiveTheirItems)
         {Asf(std::string(24, '\0')), ""},
         {".ra\xFD\0\3\0\0"s + std::string(14, '\0') + "\7a/t/g/x\1w\0\1c"s, "8.3=a;8.1=t;8.7=g;8.2=w;8.5=c;"},
         {"\0\0\0\37moov\0\0\0\27udta\0\0\0\17\251nam\0\3\0\0Old"s, "7.1=Old;"},
+        {Atom("moov", Atom("udta", Atom("meta", std::string(4, '\0') + Atom("ilst", emptyTitleAndTrack)))), "7.6=5;"},
+        {"\0\0\1\0moov"s + std::string(8, '\0'), ""},
+        {Id3v2(3, "") + std::string(5, '\0') + Id3v2(4, "") + std::string(128, 'x') + flac, "4.1=T;"},
+        {std::string(129, 'x') + flac, ""},
     };
     for (const auto& [song, items] : cases)
         EXPECT_EQ(Items(song), items);
@@ -117,6 +136,12 @@ TEST(Tags, TheLibraryFilesAnMp3ByItsOwnRules)
     for (const auto& [song, summary] : cases)
         EXPECT_EQ(Summary(GetMp3FileID3Info(TagMemoryStream(qv::AsBytes(song)), {}, CP_GBK)), summary);
     EXPECT_FALSE(GetWmaFileID3Info(TagMemoryStream(qv::AsBytes(Asf(std::string(24, '\0')))), {}).flag);
+
+    // The description's author stands for the artist even when it is empty; descriptor names keep their case.
+    const std::string description =
+        Text(qv::ByteWriter().Chars(asf::kContentDescription).U64(24 + 12).U16(2).Zeros(8).Chars("T\0"s));
+    const std::string wma = Asf(description + Descriptors({{u"WM/AlbumArtist", "A\0"s}, {u"wm/year", "2\0"s}}));
+    EXPECT_EQ(Summary(GetWmaFileID3Info(TagMemoryStream(qv::AsBytes(wma)), {})), "Unknown|Unknown|Unknown|Unknown|0");
 }
 
 TEST(Tags, ReadsWhatAnEncoderWritesAndSurvivesItsDamage)
