@@ -6,6 +6,8 @@
 enum FRAME_IMAGE : UINT {
     /// A strip of SYSBUSY.FRAME_NUM frames.
     IMG_SYSBUSY = 4251,
+    /// Beside the players' "3 / 12" in the icon bar.
+    IMG_ICONBAR_FILE_NUMBER = 4362,
 
     /// Plus the TOPBAR_ITEM_ID. Battery and volume are strips of their levels, the volume's ending with mute.
     IMG_TOPBAR_FIRST = 4900,

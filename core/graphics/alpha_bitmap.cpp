@@ -5,7 +5,9 @@
 #include "platform/binary.h"
 #include "platform/storage/file.h"
 
+#include <algorithm>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -17,6 +19,7 @@ constexpr DWORD kBmpInfoHeaderSize = 40;
 constexpr DWORD kBmpUncompressed = 0;
 constexpr DWORD kBmpBitFields = 3;
 constexpr DWORD kRgb565Masks[] = {0xF800, 0x07E0, 0x001F};
+constexpr DWORD kRgb555Masks[] = {0x7C00, 0x03E0, 0x001F};
 
 bool IsSide(std::int64_t length)
 {
@@ -48,6 +51,22 @@ bool LoadFile(std::u16string_view path, Parse parse)
         return false;
     }
     return true;
+}
+
+// The layout of 16-bit rows: five bits a colour unless the masks after the header say 565.
+std::optional<PIXEL_LAYOUT> Layout16(qv::ByteReader& reader, DWORD compression)
+{
+    if (compression == kBmpUncompressed)
+        return PIXEL_LAYOUT_ARGB1555;
+    if (compression != kBmpBitFields)
+        return std::nullopt;
+    reader.Seek(kBmpFileHeaderSize + kBmpInfoHeaderSize);
+    const DWORD masks[] = {reader.U32(), reader.U32(), reader.U32()};
+    if (std::ranges::equal(masks, kRgb565Masks))
+        return PIXEL_LAYOUT_RGB565;
+    if (std::ranges::equal(masks, kRgb555Masks))
+        return PIXEL_LAYOUT_ARGB1555;
+    return std::nullopt;
 }
 
 // Converts one row of a bitmap into another layout.
@@ -96,11 +115,15 @@ bool AlphaBitmap_LoadFromBmpMemory(BitmapData& bitmap, std::span<const BYTE> fil
     const WORD depth = reader.U16();
     const DWORD compression = reader.U32();
     if (infoSize < kBmpInfoHeaderSize || rowsOffset < kBmpFileHeaderSize + kBmpInfoHeaderSize || !IsSide(width)
-        || !IsSide(std::abs(signedHeight)) || (depth != 16 && depth != 24) || compression != kBmpUncompressed)
+        || !IsSide(std::abs(signedHeight)) || (depth != 16 && depth != 24)
+        || (depth == 24 && compression != kBmpUncompressed))
+        return false;
+    const std::optional<PIXEL_LAYOUT> layout16 = depth == 16 ? Layout16(reader, compression) : std::nullopt;
+    if (depth == 16 && !layout16)
         return false;
 
     const int height = static_cast<int>(std::abs(signedHeight));
-    const PIXEL_LAYOUT stored = depth == 16 ? PIXEL_LAYOUT_ARGB1555 : PIXEL_LAYOUT_BMP_ROWS;
+    const PIXEL_LAYOUT stored = depth == 16 ? *layout16 : PIXEL_LAYOUT_BMP_ROWS;
     BitmapData loaded{width, height, BmpStride(width * BytesPerPixel(stored)),
                       depth == 16 ? PIXEL_LAYOUT_RGB565 : PIXEL_LAYOUT_BMP_ROWS};
     reader.Seek(rowsOffset);

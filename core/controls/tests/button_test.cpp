@@ -96,6 +96,9 @@ TEST_F(OtherButtons, TheVolumeButtonAsksForItsDialogOnlyOnAClick)
     Host(button);
     Tap(kPlace.Center());
     EXPECT_THAT(TakePosted(), ElementsAre(Posted{WM_PUB_POP_PUB_DLG, 0, 303}));
+    button.Focused(true);
+    Press(APP_KEY_OK);
+    EXPECT_THAT(TakePosted(), ElementsAre(Posted{WM_PUB_POP_PUB_DLG, 0, 303}));
 }
 
 TEST_F(OtherButtons, AnIconNeedsTheFocusBeforeATapClicksIt)
@@ -105,6 +108,8 @@ TEST_F(OtherButtons, AnIconNeedsTheFocusBeforeATapClicksIt)
     Tap(kPlace.Center());
     EXPECT_THAT(TakeCodes(), ElementsAre(CTL_NOTIFY_PRESS));
     Tap(kPlace.Center());
+    EXPECT_THAT(TakeCodes(), ElementsAre(CTL_NOTIFY_CLICK));
+    Press(APP_KEY_OK);
     EXPECT_THAT(TakeCodes(), ElementsAre(CTL_NOTIFY_CLICK));
 
     icon.Focused(false);

@@ -114,6 +114,15 @@ TEST_F(EditNum, WorksWithoutLeftAndRightKeys)
     EXPECT_EQ(text, u"19:01");
 }
 
+TEST_F(EditNum, UpAndDownMayMoveTheCursorInstead)
+{
+    ChangeKeys([](auto& keys) { keys.EDITNUM_EXCH_DIR = 1; });
+    Make(u"00:0029:59");
+    Press(APP_KEY_DOWN);
+    Press(APP_KEY_LEFT);
+    EXPECT_EQ(text, u"18:00");
+}
+
 TEST_F(EditNum, TakesUpTheCallersTextWhenShownAgain)
 {
     Make(u"00:0029:59");

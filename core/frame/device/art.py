@@ -68,6 +68,7 @@ def draw(skin):
     faces = [skin.bars, skin.accent, mix(skin.accent, skin.on_accent, 0.2), skin.bars]
     skin.public({
         ids.IMG_SYSBUSY: strip(busy_frame(skin, frame) for frame in range(BUSY_FRAMES)),
+        ids.IMG_ICONBAR_FILE_NUMBER: glyph("format_list_numbered", ICON, skin.dim),
         ids.IMG_WINDOW_EXIT: title_buttons(skin, "arrow_back"),
         ids.IMG_WINDOW_HOME: title_buttons(skin, "home"),
         # The top bar draws the loudspeaker onto this one.

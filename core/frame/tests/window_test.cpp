@@ -1,6 +1,7 @@
 #include "core/frame/window.h"
 
 #include "core/frame/images.h"
+#include "core/graphics/image.h"
 #include "core/testing/core_test.h"
 #include "platform/kernel/clock.h"
 
@@ -123,8 +124,9 @@ TEST_F(Frame, RecordsButDoesNotDrawWhileFrozenOrHidden)
 TEST_F(Frame, ALongTextScrollsWithinItsOwnField)
 {
     Open(WINDOW_ICONBAR | WINDOW_PATH_TEXT);
-    frame.SetIconBarInfo(nullptr, UINT{IMG_TOPBAR_FIRST} + TOPBAR_MUSIC_PLAYING,
-                         g_pCoreUI->WINDOW.ICONBAR_FILEID_ICON_RECT.ToRect(), g_pCoreUI->WINDOW.ICONBAR_FILEID_TXT_CX);
+    ASSERT_TRUE(CQV_Image::CheckImageFromRes(IMG_ICONBAR_FILE_NUMBER, Core_GetCallbacks().hResModule));
+    frame.SetIconBarInfo(nullptr, IMG_ICONBAR_FILE_NUMBER, g_pCoreUI->WINDOW.ICONBAR_FILEID_ICON_RECT.ToRect(),
+                         g_pCoreUI->WINDOW.ICONBAR_FILEID_TXT_CX);
     frame.SetIconBarInfoText(u"120 / 999");
     frame.AddIconBarBtn(kIconSize, false, kMessage, kIcon);
     frame.SetIconBarTextRight(600);

@@ -94,6 +94,20 @@ TEST(BmpFile, LoadsTopRowFirstAndOnlyAsMuchAsTheBufferHolds)
     EXPECT_EQ(Letters(bitmap), (Rows{"r", "g"}));
 }
 
+TEST(BmpFile, OfSixteenBitsWithColourMasksLoadsAsItWasSaved)
+{
+    ASSERT_TRUE(AlphaBitmap_SaveToBmpFile(Paint({"rgb", "wyk"}).Data(), kPath, 16));
+    CQV_IBitmap loaded;
+    ASSERT_TRUE(AlphaBitmap_LoadFromBmpFile(loaded.Receive(), kPath));
+    EXPECT_EQ(Letters(loaded.Data()), (Rows{"rgb", "wyk"}));
+
+    // Masks of neither 565 nor 555 are refused.
+    Bytes odd = *ReadWholeFile(kPath);
+    odd[54] ^= 0x08;
+    BitmapData bitmap;
+    EXPECT_FALSE(AlphaBitmap_LoadFromBmpMemory(bitmap, odd));
+}
+
 TEST(BmpFile, OfTheScreenCanBeShownAgain)
 {
     const Rows corner{"rgb", "wyk"};

@@ -3,6 +3,7 @@
 #include "platform/kernel/debug.h"
 #include "platform/storage/file.h"
 #include "platform/storage/file_system.h"
+#include "platform/storage/mounts.h"
 #include "platform/text/code_page.h"
 #include "pubmemory/pub_memory.h"
 
@@ -139,6 +140,20 @@ TEST(Ini, LosesNothingBeforeASaveHasSucceeded)
     EXPECT_FALSE(ini.IsValid() || ini.WriteNum("A", "X", 2) || ini.Save(kPath));
     EXPECT_FALSE(ini.Create(u"\\NandFlash\\No\\Such.ini"));
     EXPECT_EQ(qv::ReadWholeText(kPath), "[A]\r\nX=1\r\n");
+}
+
+TEST(Ini, ASaveThatFindsTheVolumeFullFailsAndKeepsTheOldFile)
+{
+    CQV_Ini ini;
+    OpenText(ini, "[A]\r\nX=1\r\n");
+    ASSERT_TRUE(ini.WriteText("A", "LONG", std::string(4096, 'x')));
+    auto& flash = qv::platform::Volume::Get(qv::platform::VolumeId::Flash);
+    const std::uint64_t capacity = flash.Space().total;
+    flash.SetCapacity(flash.MeasureUsed() + 100);
+    EXPECT_FALSE(ini.Save());
+    flash.SetCapacity(capacity);
+    EXPECT_EQ(qv::ReadWholeText(kPath), "[A]\r\nX=1\r\n");
+    EXPECT_TRUE(ini.Save());
 }
 
 TEST(IniW, ReadsEitherByteOrderAndSavesLittleEndian)
