@@ -123,6 +123,9 @@ void PowerOff::OnShutDown(WPARAM automatic, LPARAM inFront)
     // The power key repeats while it is held, and must not close the question that it has brought.
     if (m_asksAboutRecording && !automatic && !batteryEmpty)
         WakeScreen(true);
+    // The countdowns ask again while the question is open, and must not close it before it ends.
+    else if (m_asksUnattended && automatic && !batteryEmpty)
+        return;
     else if (!inFront)
         m_desktop.RepeatInFront(WM_PUB_SHUTDOWN, automatic);
     else if (batteryEmpty)
@@ -187,7 +190,10 @@ void PowerOff::PowerOffUnattended(const Unattended& kind)
     WakeScreen(asks);
     if (asks) {
         CQV_Pub::DisableAutoScrnSaver(true);
-        if (ShowMessage(kind.question, kQuestion | MSGBOX_FOCUS_FIRST | countdown) != IDYES) {
+        m_asksUnattended = true;
+        const int answer = ShowMessage(kind.question, kQuestion | MSGBOX_FOCUS_FIRST | countdown);
+        m_asksUnattended = false;
+        if (answer != IDYES) {
             CQV_Pub::DisableAutoScrnSaver(false);
             return;
         }

@@ -29,6 +29,7 @@ private:
 
     CQV_DsktpDlg& m_desktop;
     bool m_asksAboutRecording = false;
+    bool m_asksUnattended = false;
 };
 
 /// Two lines for the log and the service menu.

@@ -2,6 +2,7 @@
 #include "apppub/dialogs/pop_menu_dlg.h"
 #include "apppub/pub/files/file_manage.h"
 #include "apppub/pub/hardware/device_api.h"
+#include "apppub/pub/input/power.h"
 #include "apppub/pub/startup/steps.h"
 #include "core/state/core_ui.h"
 #include "core/state/top_bar.h"
@@ -170,6 +171,8 @@ void ApplyPubSetting()
     for (UINT i = 0; i < LCD_PARAM_COUNT; ++i)
         CQV_DeviceAPI::SetLCDParam(i, g_PubSetting.LCD_PARAM[i]);
     CQV_Pub::ResetPowerTimer();
+    // Where user activity does not postpone the sleep power-off, it still runs from power-on.
+    ReloadStandbyTimer();
     ResetRunTimeState();
     SetTimeZoneInformation({.Bias = kTimeZoneBias});
     CheckClock();

@@ -130,7 +130,11 @@ TEST(PowerOff, TheAutomaticOneCanBeDeclinedAndGoesAheadUnanswered)
     ASSERT_TRUE(device.Shows(kDesktop));
 
     device->Post(kDesktop, WM_PUB_SHUTDOWN, 1);
+    ASSERT_TRUE(device->WaitText("Power off to save"));
+    // The countdown that asked asks again while the question is open.
+    device->Post(kDesktop, WM_PUB_SHUTDOWN, 1);
     EXPECT_TRUE(device.GoesOffAfter("Auto PowerOff"));
+    EXPECT_EQ(device->Log().find("OnReturnHome"), std::string::npos);
 }
 
 TEST(PowerOff, AsksOnceAboutARecordingHoweverLongTheKeyIsHeld)

@@ -1,5 +1,6 @@
 #include "apppub/pub/hardware/device_api.h"
 #include "apppub/pub/input/touch_correction.h"
+#include "apppub/pub/startup/tests/startup_test.h"
 #include "apppub/testing/app_test.h"
 #include "core/state/top_bar.h"
 
@@ -181,4 +182,14 @@ TEST_F(Power, ThePowerKeyOnlyBringsStandbyWhileCharging)
     Pass(WM_PUB_ENTER_STANDBY);
     Pass(WM_KEYUP, APP_KEY_POWER);
     EXPECT_EQ(CQV_Pub::GetSystemState(), SYS_STATE_STANDBY);
+}
+
+using PowerOn = qv::pub::StartupTest;
+
+TEST_F(PowerOn, StartsTheSleepPowerOffAlsoWhereActivityDoesNotPostponeIt)
+{
+    Edit(qv::pub::kLayout, "SYSMNG", {{"RESET_SLEEP_TIME_FLAG", "1"}});
+    Edit(qv::pub::kDefaults, "PUBLIC_SETTING", {{"POWER_TIME_ID", "0,5,0,1,0,0,0,0"}});
+    ASSERT_TRUE(Boot());
+    EXPECT_EQ(g_AppSharedData.CHG_STANDBY_COUNT, 900);
 }
