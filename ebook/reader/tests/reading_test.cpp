@@ -233,7 +233,10 @@ TEST_F(Reading, TurnsThePagesByItselfUpToTheLast)
     Configure(kDefaultsFile, "APP_SETTING", "SCROLL_TIME", "1");
     device.Put("NandFlash/Books/short.txt", NumberedLines(3 * kLinesPerPage + 1));
     Open("short.txt");
-    EXPECT_TRUE(device.WaitUntil([&] { return TopLine() == 3 * kLinesPerPage; }));
+    // Each look redraws the page, and a redraw starts the interval again, so wait for the page to be drawn.
+    device.Texts();
+    ASSERT_TRUE(device.WaitText(Format("line %d", 3 * kLinesPerPage)));
+    EXPECT_EQ(TopLine(), 3 * kLinesPerPage);
 }
 
 TEST_F(Reading, WhatThePenWritesStaysWithItsPage)
