@@ -72,6 +72,10 @@ void CQV_TextDecode::Start(qv::text::TextSource source, int width)
     m_source = std::move(source);
     m_width = width;
     m_table = {m_source.Begin(), m_source.Begin(), 0};
+    const std::uint64_t fileLines = m_source.FileSize() / kBytesPerLine;
+    m_capacity = m_source.FileSize() == 0 ? kLeastCapacity
+                                          : static_cast<DWORD>(std::min<std::uint64_t>(
+                                              std::max<std::uint64_t>(fileLines, kLeastCapacity), m_param.MaxLineNum));
     m_paused = true;
     m_failed = false;
 }
@@ -82,7 +86,7 @@ bool CQV_TextDecode::SetListAddr(Position earlier, Position shown)
     const DWORD begin = m_source.Begin();
     if (shown.address <= begin)
         shown = {begin, 0};
-    else if (shown.address >= m_source.End() || shown.line > shown.address || shown.line >= m_param.MaxLineNum)
+    else if (shown.address >= m_source.End() || shown.line > shown.address || shown.line >= m_capacity)
         return false;
 
     earlier.address = std::max(earlier.address, begin);
@@ -105,12 +109,12 @@ std::vector<DWORD> CQV_TextDecode::Break(DWORD from, DWORD end, DWORD units)
 
 bool CQV_TextDecode::IsTailDone() const
 {
-    return m_failed || m_table.End() >= m_source.End() || m_table.LineCount() >= m_param.MaxLineNum;
+    return m_failed || m_table.End() >= m_source.End() || m_table.LineCount() >= m_capacity;
 }
 
 bool CQV_TextDecode::IsHeadDone() const
 {
-    return m_failed || m_table.HeadEnd() >= m_table.Anchor() || m_table.HeadLineCount() >= m_param.MaxLineNum;
+    return m_failed || m_table.HeadEnd() >= m_table.Anchor() || m_table.HeadLineCount() >= m_capacity;
 }
 
 bool CQV_TextDecode::ExtendTail(DWORD units)
@@ -118,7 +122,7 @@ bool CQV_TextDecode::ExtendTail(DWORD units)
     if (IsTailDone())
         return false;
     auto ends = Break(m_table.End(), m_source.End(), units);
-    ends.resize(std::min<std::size_t>(ends.size(), m_param.MaxLineNum - m_table.LineCount()));
+    ends.resize(std::min<std::size_t>(ends.size(), m_capacity - m_table.LineCount()));
     m_table.Append(ends);
     return true;
 }

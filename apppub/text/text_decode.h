@@ -14,6 +14,10 @@ class CQV_TextDecode {
 public:
     /// So many lines of the largest font still have a height that fits an int.
     static constexpr DWORD kMostLines = 16'000'000;
+    /// A handed-over text is cut there, and a file has at least so many lines.
+    static constexpr DWORD kLeastCapacity = 10'000;
+    /// A file has room for a line in so many bytes beyond that, up to MaxLineNum.
+    static constexpr DWORD kBytesPerLine = 5;
 
     struct Position {
         DWORD address = 0;
@@ -79,6 +83,7 @@ private:
     qv::text::TextSource m_source;
     qv::text::LineTable m_table;
     int m_width = 0;
+    DWORD m_capacity = kLeastCapacity; ///< lines
     DWORD m_readBlockSize = 2048;
     bool m_paused = true;
     bool m_failed = false;

@@ -224,13 +224,17 @@ void CQV_TextDisp::Impl::AutoDragingInThread()
 void CQV_TextDisp::Impl::Bounce()
 {
     const int longestRest = g_pCoreUI->GESTURE.DRAG_MAX_SLEEP;
-    while (const int overshoot = top - Pages().Clamp(top)) {
-        const bool finish = dragThread.StopRequested() || std::abs(overshoot) == 1;
-        const int step = finish ? overshoot : overshoot / 2;
+    // Each step is half the one before, and the last ones a pixel each.
+    int step = top - Pages().Clamp(top);
+    const int direction = step < 0 ? -1 : 1;
+    while (Pages().IsDraggedOut(top) && !dragThread.StopRequested()) {
+        step = step / 2 != 0 ? step / 2 : direction;
         ChangeBeginTop(-step, false);
         dragThread.Sleep(std::max(longestRest - std::abs(step), 0));
         RestForMusic();
     }
+    if (Pages().IsDraggedOut(top))
+        ChangeBeginTop(0, true);
 }
 
 void CQV_TextDisp::Impl::Fling()

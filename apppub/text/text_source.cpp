@@ -156,6 +156,11 @@ TextSource::TextSource(std::shared_ptr<const File> file, Encoding encoding, Ansi
     m_begin = std::min(encoding.markLength / unit, m_end);
 }
 
+std::uint64_t TextSource::FileSize() const
+{
+    return m_file ? m_file->Size() : 0;
+}
+
 std::optional<std::string> TextSource::ReadBytes(std::uint64_t offset, std::size_t count) const
 {
     std::string bytes(count, 0);

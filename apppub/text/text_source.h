@@ -59,6 +59,8 @@ public:
     /// The address of the first character, and that after the last.
     DWORD Begin() const { return m_begin; }
     DWORD End() const { return m_end; }
+    /// Of the file, in bytes; 0 for a text that was handed over.
+    std::uint64_t FileSize() const;
 
     /// The whole characters among `units` units at `from`. Nothing reaches past `end`: a character that is
     /// cut there counts as a bad one. Null when the file cannot be read.

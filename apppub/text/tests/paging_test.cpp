@@ -98,6 +98,23 @@ TEST_F(Paging, MovesStayWithinThePages)
     EXPECT_FALSE(text.DispNextPage());
 }
 
+TEST_F(Paging, TheLinesEndWhereTheTableIsFull)
+{
+    // Ten lines a page: a file has room for 10,000 lines, or for one in five bytes; a handed-over text for 10,000.
+    for (const auto& [size, pages] : {std::pair{30'000, 1000u}, {60'000, 1200u}}) {
+        Create(TXTDSP_TYPE_FILE);
+        Open(std::string(size, '\n'));
+        ASSERT_TRUE(text.DispSpecificLine(~DWORD{}));
+        ASSERT_TRUE(device.WaitUntil([&] { return text.IsDecodedAll(); }));
+        EXPECT_EQ(text.GetTotalPageNum(), pages) << size;
+    }
+    EXPECT_FALSE(text.SetBeginAddress(0, 0, 50'000, 12'000));
+
+    Create(TXTDSP_TYPE_BUFF);
+    text.AttachText(std::u16string(10'050, u'\n'));
+    EXPECT_EQ(text.GetTotalPageNum(), 1000u);
+}
+
 TEST_F(Paging, KeysScrollLinesOnlyWhereNothingIsAnnotated)
 {
     Create(TXTDSP_TYPE_FILE);
