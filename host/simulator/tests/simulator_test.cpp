@@ -113,7 +113,9 @@ TEST(CommandLine, BadInputGetsAReason)
 {
     const qv::LocalDevice device;
     const std::pair<std::vector<std::string>, const char*> cases[] = {
-        {{"dance"}, "subcommand"},
+        {{"dance"}, "no command 'dance'"},
+        {{"wait", "dance"}, "no command 'dance'"},
+        {{"wait"}, "subcommand is required"},
         {{"key", "any"}, "volume-up"},
         {{"key", "ok", "--hold", "-1"}, "--hold"},
         {{"tap", "800", "0"}, "not on the screen"},
