@@ -122,6 +122,7 @@ TEST(CommandLine, BadInputGetsAReason)
         {{"tap", "1"}, "Y is required"},
         {{"post", "Nobody", "1"}, "no window"},
         {{"shot", "/none/a.png"}, "cannot write"},
+        {{"shot", "a.jpg"}, "ends with .png"},
         {{"get", "none"}, "no hardware"},
         {{"set", "gain", "1"}, "only be read"},
         {{"set", "card", "maybe"}, "out, in, read-only"},
