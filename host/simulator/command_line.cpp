@@ -208,6 +208,15 @@ private:
     int m_timeoutMs = 10'000;
 };
 
+/// The first word that names no command, where a command was required.
+std::string UnknownCommand(const CLI::App& app)
+{
+    for (const CLI::App* command : app.get_subcommands())
+        return UnknownCommand(*command);
+    const std::vector<std::string> left = app.remaining();
+    return app.get_require_subcommand_min() > 0 && !left.empty() ? left.front() : std::string();
+}
+
 } // namespace
 
 int RunCommand(std::vector<std::string> arguments, Operator::Place place, std::ostream& out, std::ostream& errors)
@@ -217,6 +226,13 @@ int RunCommand(std::vector<std::string> arguments, Operator::Place place, std::o
         std::ranges::reverse(arguments); // as the parser takes them
         commandLine.App().parse(std::move(arguments));
         return EXIT_SUCCESS;
+    } catch (const CLI::RequiredError& error) {
+        if (const std::string unknown = UnknownCommand(commandLine.App()); !unknown.empty()) {
+            errors << "qvsim: there is no command '" << unknown << "'; --help lists them\n";
+            return kBadUsage;
+        }
+        commandLine.App().exit(error, out, errors);
+        return kBadUsage;
     } catch (const CLI::ParseError& error) {
         return commandLine.App().exit(error, out, errors) == EXIT_SUCCESS ? EXIT_SUCCESS : kBadUsage;
     } catch (const std::exception& error) {

@@ -123,6 +123,9 @@ void Operator::Post(std::string_view title, UINT message, WPARAM wParam, LPARAM 
 
 void Operator::Shot(const std::string& hostPath) const
 {
+    // A picture of another kind under a .png name, or a PNG under another, would mislead whoever opens it.
+    if (!EndsWithNoCase(hostPath, ".png"))
+        throw Refusal("a shot is a PNG file, so its name ends with .png: %s", hostPath);
     if (!SavePng(ComposeScreen().Pixels(), hostPath))
         throw Refusal("cannot write %s", hostPath);
 }

@@ -1,6 +1,7 @@
 #include "platform/window/dialog.h"
 
 #include "platform/window/message_loop.h"
+#include "platform/window/window.h"
 #include "platform/window/window_table.h"
 
 using namespace qv::platform;
@@ -50,11 +51,13 @@ bool CDialog::Create(HWND parent)
 
 void CDialog::EndDialog(int result)
 {
-    // Once the flag is set, the dialog's own thread may destroy this object at any moment.
+    // The loop must know that it is over before hiding uncovers the owner: otherwise, when another
+    // thread ends the dialog, the owner's erase could be handled inside the loop, before DoModal
+    // returns. Once the flag is set, the dialog's own thread may destroy this object at any moment.
     const HWND window = m_hWnd;
-    ShowWindow(SW_HIDE);
     m_result = result;
     m_ended = true;
+    ::ShowWindow(window, SW_HIDE);
 
     WindowTable table;
     if (Window* open = table.Find(window))

@@ -113,13 +113,16 @@ TEST(CommandLine, BadInputGetsAReason)
 {
     const qv::LocalDevice device;
     const std::pair<std::vector<std::string>, const char*> cases[] = {
-        {{"dance"}, "subcommand"},
+        {{"dance"}, "no command 'dance'"},
+        {{"wait", "dance"}, "no command 'dance'"},
+        {{"wait"}, "subcommand is required"},
         {{"key", "any"}, "volume-up"},
         {{"key", "ok", "--hold", "-1"}, "--hold"},
         {{"tap", "800", "0"}, "not on the screen"},
         {{"tap", "1"}, "Y is required"},
         {{"post", "Nobody", "1"}, "no window"},
         {{"shot", "/none/a.png"}, "cannot write"},
+        {{"shot", "a.jpg"}, "ends with .png"},
         {{"get", "none"}, "no hardware"},
         {{"set", "gain", "1"}, "only be read"},
         {{"set", "card", "maybe"}, "out, in, read-only"},

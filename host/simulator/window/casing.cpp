@@ -92,15 +92,15 @@ void PaintButton(const Painter& painter, const CasingState& state, const StripBu
     const auto part = [&](const RECT& rect) { return state.layout.FromStrip(rect.Offset(place.TopLeft())); };
     painter.RoundedBox(state.layout.FromStrip(place), kKeyCorner, face);
     const LOGFONT font = button.label.size() == 1 ? kArrowFont : kLabelFont;
-    painter.Text(button.label, part({0, 4, place.Width(), 22}), font,
+    painter.Text(button.label, part({0, 3, place.Width(), 20}), font,
                  pressed ? kInk
                  : lit   ? kAccent
                          : kText,
                  DT_CENTER);
-    painter.Text(button.shortcutLabel, part({0, 22, place.Width(), 36}), kShortcutFont, pressed ? kInk : kDimText,
-                 DT_CENTER);
+    painter.Text(button.shortcutLabel, part({0, 19, place.Width(), kStripKeyHeight - 3}), kShortcutFont,
+                 pressed ? kInk : kDimText, DT_CENTER);
     if (!key) // A lamp.
-        painter.RoundedBox(part(RECT::At(9, 26, 6, 6)), kKeyCorner, lit ? kAccent : kGround);
+        painter.RoundedBox(part(RECT::At(9, 23, 6, 6)), kKeyCorner, lit ? kAccent : kGround);
 }
 
 } // namespace

@@ -13,24 +13,29 @@ using platform::Port;
 using platform::SlideSwitch;
 
 constexpr int kGap = 6;
-constexpr int kRowPitch = 46;
+constexpr int kRowPitch = kStripKeyHeight + kGap;
 constexpr int kHeadingHeight = 20;
+constexpr int kGroupGap = kGap + 1;
+constexpr int kColumns = 4;
 constexpr int kOrientations = 4;
 
 struct Group {
     int top;
-    int columns;
+    int rows;
 
     constexpr RECT Heading() const { return RECT::At(2, top, kStripSize.cx, kHeadingHeight); }
     constexpr RECT Cell(int row, int column) const
     {
-        const int pitch = (kStripSize.cx + kGap) / columns;
-        return RECT::At(column * pitch, top + kHeadingHeight + row * kRowPitch, pitch - kGap, kRowPitch - kGap);
+        constexpr int kPitch = (kStripSize.cx + kGap) / kColumns;
+        return RECT::At(column * kPitch, top + kHeadingHeight + row * kRowPitch, kPitch - kGap, kStripKeyHeight);
     }
+    constexpr int Bottom() const { return top + kHeadingHeight + rows * kRowPitch; }
+    constexpr Group Next(int nextRows) const { return {Bottom() + kGroupGap, nextRows}; }
 };
-constexpr Group kKeys{0, 3};
-constexpr Group kMedia{211, 4};
-constexpr Group kPlugs{376, 4};
+constexpr Group kKeys{0, 4};
+constexpr Group kMedia = kKeys.Next(4);
+constexpr Group kPlugs = kMedia.Next(3);
+static_assert(kPlugs.Bottom() <= kStripSize.cy);
 
 consteval Key Named(std::string_view name)
 {
@@ -47,15 +52,19 @@ constexpr StripButton kButtons[] = {
     {kKeys.Cell(0, 0), u"Menu", u"M", SDLK_m, Named("menu")},
     {kKeys.Cell(0, 1), u"▲", u"Up", SDLK_UP, Named("up")},
     {kKeys.Cell(0, 2), u"Home", u"H", SDLK_h, Named("home")},
+    {kKeys.Cell(0, 3), u"Standby", u"End", SDLK_END, Named("standby")},
     {kKeys.Cell(1, 0), u"◀", u"Left", SDLK_LEFT, Named("left")},
     {kKeys.Cell(1, 1), u"OK", u"Enter", SDLK_RETURN, Named("ok")},
     {kKeys.Cell(1, 2), u"▶", u"Right", SDLK_RIGHT, Named("right")},
+    {kKeys.Cell(1, 3), u"Games", u"G", SDLK_g, Named("games")},
     {kKeys.Cell(2, 0), u"Exit", u"Esc", SDLK_ESCAPE, Named("exit")},
     {kKeys.Cell(2, 1), u"▼", u"Down", SDLK_DOWN, Named("down")},
     {kKeys.Cell(2, 2), u"Power", u"hold P", SDLK_p, Named("power")},
+    {kKeys.Cell(2, 3), u"TV key", u"Y", SDLK_y, Named("tv")},
     {kKeys.Cell(3, 0), u"Volume −", u"−", SDLK_MINUS, Named("volume-down")},
     {kKeys.Cell(3, 1), u"Mute", u"0", SDLK_0, Named("mute")},
     {kKeys.Cell(3, 2), u"Volume +", u"+", SDLK_PLUS, Named("volume-up")},
+    {kKeys.Cell(3, 3), u"Vol. bar", u"U", SDLK_u, Named("volume")},
 
     {kMedia.Cell(0, 0), u"Previous", u"Page Up", SDLK_PAGEUP, Named("previous")},
     {kMedia.Cell(0, 1), u"Rewind", u"R", SDLK_r, Named("rewind")},
@@ -69,6 +78,10 @@ constexpr StripButton kButtons[] = {
     {kMedia.Cell(2, 1), u"Photo", u"C", SDLK_c, Named("photo")},
     {kMedia.Cell(2, 2), u"Video", u"V", SDLK_v, Named("video")},
     {kMedia.Cell(2, 3), u"TV out", u"T", SDLK_t, Named("tv-out")},
+    {kMedia.Cell(3, 0), u"Camera 1", u"1", SDLK_1, Named("camera")},
+    {kMedia.Cell(3, 1), u"Camera 2", u"2", SDLK_2, Named("camera-2")},
+    {kMedia.Cell(3, 2), u"Balance", u"B", SDLK_b, Named("balance")},
+    {kMedia.Cell(3, 3), u"Sub colour", u"L", SDLK_l, Named("subtitle-colour")},
 
     {kPlugs.Cell(0, 0), u"Card", u"F1", SDLK_F1, Plug{Port::Card}},
     {kPlugs.Cell(0, 1), u"USB disk", u"F2", SDLK_F2, Plug{Port::UsbDisk, UDISK_EVENT_PRESENT}},

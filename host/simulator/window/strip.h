@@ -38,6 +38,7 @@ struct StripHeading {
 };
 
 inline constexpr SIZE kStripSize{330, 528};
+inline constexpr int kStripKeyHeight = 35;
 
 std::span<const StripButton> StripButtons();
 std::span<const StripHeading> StripHeadings();

@@ -112,13 +112,18 @@ TEST_F(Modal, LoopsNestAndServeTheWindowsBeneath)
     EXPECT_EQ(journal, (Events{"outer erase", "inner erase", "home erase", "inner gave 2"}));
 }
 
-TEST_F(Modal, AnotherThreadCanEndIt)
+TEST_F(Modal, AnotherThreadCanEndItAndTheOwnerIsErasedOnlyAfterItReturns)
 {
     Recorder dialog(journal, "dialog", kPopUp);
     UniqueHandle thread;
     dialog.whenErased = [&] { thread.reset(CreateThread([&] { dialog.EndDialog(IDOK); })); };
-    EXPECT_EQ(dialog.DoModal(), IDOK);
-    WaitForSingleObject(thread.get(), INFINITE);
+    // The other thread hides the dialog while this one may be waking up: give the race its chances.
+    for (int round = 0; round < 200; ++round) {
+        ASSERT_EQ(dialog.DoModal(), IDOK);
+        WaitForSingleObject(thread.get(), INFINITE);
+        ASSERT_EQ(std::exchange(journal, {}), Events{"dialog erase"}) << round;
+        ASSERT_EQ(Pumped(), Events{"home erase"});
+    }
 }
 
 TEST_F(Modal, KeepsInputFromItsOwnersOnlyWhileItIsShown)
