@@ -1,10 +1,12 @@
 #include "ebook/reader/reading.h"
 
+#include "apppub/dialogs/msg_box_dlg.h"
 #include "apppub/pub/files/file_manage.h"
 #include "ebook/reader/epub/epub_list_dlg.h"
 #include "ebook/reader/pdf/pdf_reader_dlg.h"
 #include "ebook/reader/text/disp_dlg.h"
 #include "ebook/reader/text/osd_disp_dlg.h"
+#include "ebook/reader/texts.h"
 
 namespace qv::ebook {
 
@@ -37,8 +39,12 @@ ReadingResult ShowBook(CQV_FileManage& files, int index, HWND parent)
         chapters.DoModal();
         return {.index = index, .settingsChanged = chapters.SettingsChanged()};
     }
-    if (kind == FILE_ICON_PDF)
-        CQV_PdfReaderDlg(files, index, parent).DoModal();
+    if (kind == FILE_ICON_PDF) {
+        CQV_PdfReaderDlg reader(files, index, parent);
+        reader.DoModal();
+        if (reader.Refused())
+            CQV_MsgBoxDlg::MessageBox(ReaderText("MESSAGE", "PDF_OPEN_FAILED"), MSGBOX_OK, parent);
+    }
     return {.index = index};
 }
 

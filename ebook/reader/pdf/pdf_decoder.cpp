@@ -75,6 +75,7 @@ void PdfDecoder::BindKit(HMODULE engine)
 bool PdfDecoder::InitPdfDecoder(std::u16string_view path)
 {
     ShutDown();
+    m_refused = false;
     if (!Open(path)) {
         ShutDown();
         return false;
@@ -99,11 +100,13 @@ bool PdfDecoder::Open(std::u16string_view path)
     }
     if (!m_file.Open(path)) {
         Log("InitPdfDecoder: _tfopen(%s) failed!\r\n", path);
+        m_refused = true;
         return false;
     }
     m_access = {GetSize, ReadBlock, &m_file};
     if (const int result = m_loadDocument(&m_access, &m_document)) {
         Log("InitPdfDecoder: FPDFEMB_StartLoadDocument return %d!\r\n", result);
+        m_refused = true;
         return false;
     }
     return true;

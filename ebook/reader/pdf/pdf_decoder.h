@@ -23,6 +23,8 @@ public:
     void ShutDown();
 
     bool IsOpen() const { return m_document != nullptr; }
+    /// The last InitPdfDecoder failed on the file itself: it is gone, damaged, locked or no PDF at all.
+    bool Refused() const { return m_refused; }
     int PageCount() const { return m_pageCount; }
 
     /// The picture display's decode function. It tells the job's window when memory has run out.
@@ -59,6 +61,7 @@ private:
     PdfFileAccess m_access;
     PdfDocument* m_document = nullptr;
     int m_pageCount = 0;
+    bool m_refused = false;
     /// A page is converted here, so that its overlay gets it in one piece.
     CQV_DDSURFACE m_tempSurface;
 };

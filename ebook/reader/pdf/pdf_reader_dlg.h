@@ -17,6 +17,9 @@ public:
     CQV_PdfReaderDlg(const CQV_FileManage& files, int index, HWND parent = 0);
     ~CQV_PdfReaderDlg() override;
 
+    /// The document could not be opened, and the screen closed at once.
+    bool Refused() const { return m_decoder.Refused(); }
+
 private:
     /// Of the message boxes. Those of the public dialogs have the dialogs' ids.
     enum BoxId : UINT { kBusyBox = 0, kResumeBox = 105 };

@@ -103,6 +103,7 @@ TEST_F(PdfReader, ADocumentThatCannotBeOpenedKeepsItsBookmarks)
     for (const std::string& content : {std::string(), std::string("%PDF-1.4\n1 0 obj\n<<"), MakePdf({})}) {
         device.Put("NandFlash/Books/a.pdf", content);
         device.Launch("HideNand/Sys/App/QV_EBook.exe", "\\NandFlash\\Books\\a.pdf");
+        Answer("This document cannot be opened", true);
         WaitForEnd();
         EXPECT_EQ(device.Read(kMarks), marks);
     }
