@@ -1,7 +1,7 @@
 // Where a line of text ends.
 //
-// A run of letters, of number characters or of other western letters stays on one line, unless it alone is
-// wider than the line. Anywhere else a line may end.
+// A run of letters (plain or accented, so that a word such as "café" stays whole) or of number characters
+// stays on one line, unless it alone is wider than the line. Anywhere else a line may end.
 #pragma once
 
 #include "apppub/text/font.h"
@@ -17,11 +17,11 @@ inline constexpr std::size_t kLongestLine = 1024;
 template <typename WidthOf>
 std::size_t GetOneLineNumber(std::u32string_view text, bool isLast, int width, const WidthOf& widthOf)
 {
-    enum class Run { None, Letters, Number, Western };
+    enum class Run { None, Letters, Number };
     const auto runOf = [](char32_t c) {
         if (CQV_Font::IsAscii(c))
             return CQV_Font::IsLetter(c) ? Run::Letters : CQV_Font::IsNumber(c) ? Run::Number : Run::None;
-        return CQV_Font::IsWestLanguage(c) ? Run::Western : Run::None;
+        return CQV_Font::IsWestLanguage(c) ? Run::Letters : Run::None;
     };
 
     Run run = Run::None;

@@ -31,6 +31,7 @@ TEST(LineBreaker, KeepsRunsWholeAndAlwaysAdvances)
         {U"on 2012-10-01", 11, {3, 10}},
         {U"is 3.5kg", 7, {6, 2}},
         {U"да привет", 7, {3, 6}},
+        {U"un café noir", 6, {3, 5, 4}},
         {U"中文可以断开", 5, {2, 2, 2}},
         {U"中a", 0, {1, 1}},
         {std::u32string(kLongestLine + 5, U'\u0301'), 9, {kLongestLine, 5}},
