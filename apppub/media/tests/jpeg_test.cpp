@@ -74,6 +74,12 @@ TEST_F(Jpeg, GivesItsOwnSizeItsFormatAndYv12)
     NTIMG_JPEGINFO jpeg;
     ASSERT_EQ(g_pNTIMG_GETJPEGINFO(path, jpeg), NTIMG_RESULT_OK);
     EXPECT_EQ(jpeg.yuvFormat, DWORD(JpegSampling::Yuv420));
+    EXPECT_FALSE(jpeg.progressive);
+    std::string progressive = device.Read("NandFlash/a.JPEG");
+    progressive[progressive.find("\xFF\xC0") + 1] = '\xC2'; // a frame header of progressive scans
+    device.Put("NandFlash/p.jpg", progressive);
+    ASSERT_EQ(g_pNTIMG_GETJPEGINFO(u"\\NandFlash\\p.jpg", jpeg), NTIMG_RESULT_OK);
+    EXPECT_TRUE(jpeg.progressive);
 
     std::vector<BYTE> yv12(PictureBytes({64, 32}, PixelFormat::Yv12) + 1, 0x5A);
     ASSERT_EQ(g_pNTIMG_SHOWJPEGBYYUV(path, yv12.data(), 64, 32), NTIMG_RESULT_OK);
