@@ -30,7 +30,7 @@ CQV_WaveRec::~CQV_WaveRec()
     UnInit();
 }
 
-bool CQV_WaveRec::Init(HWND owner, UINT bufferMessage, UINT endMessage)
+bool CQV_WaveRec::Init(HWND owner, UINT, UINT bufferMessage, UINT endMessage)
 {
     if (!owner) {
         qv::Log("CQV_WaveRec::Init: hParentWnd is NULL!\r\n");

@@ -18,6 +18,22 @@ protected:
             Format("-f lavfi -i 'color=red:%dx%d,drawbox=w=iw/2:c=blue:t=fill' -frames:v 1", size.cx, size.cy));
     }
 
+    /// The same file without its third colour component, a layout that the engine cannot name.
+    static std::string WithTwoComponents(std::string jpeg)
+    {
+        // The frame's length, precision, height, width and count come before three bytes a component; the
+        // scan's length and count before two.
+        const std::size_t frame = jpeg.find("\xFF\xC0");
+        jpeg[frame + 3] -= 3;
+        jpeg[frame + 9] = 2;
+        jpeg.erase(frame + 16, 3);
+        const std::size_t scan = jpeg.find("\xFF\xDA");
+        jpeg[scan + 3] -= 2;
+        jpeg[scan + 4] = 2;
+        jpeg.erase(scan + 9, 2);
+        return jpeg;
+    }
+
     static void ExpectPicture(const PixelView& pixels)
     {
         const COLORREF left = ColorAt(pixels, 1, pixels.height - 1), right = ColorAt(pixels, pixels.width - 2, 0);
@@ -58,6 +74,12 @@ TEST_F(Jpeg, GivesItsOwnSizeItsFormatAndYv12)
     NTIMG_JPEGINFO jpeg;
     ASSERT_EQ(g_pNTIMG_GETJPEGINFO(path, jpeg), NTIMG_RESULT_OK);
     EXPECT_EQ(jpeg.yuvFormat, DWORD(JpegSampling::Yuv420));
+    EXPECT_FALSE(jpeg.progressive);
+    std::string progressive = device.Read("NandFlash/a.JPEG");
+    progressive[progressive.find("\xFF\xC0") + 1] = '\xC2'; // a frame header of progressive scans
+    device.Put("NandFlash/p.jpg", progressive);
+    ASSERT_EQ(g_pNTIMG_GETJPEGINFO(u"\\NandFlash\\p.jpg", jpeg), NTIMG_RESULT_OK);
+    EXPECT_TRUE(jpeg.progressive);
 
     std::vector<BYTE> yv12(PictureBytes({64, 32}, PixelFormat::Yv12) + 1, 0x5A);
     ASSERT_EQ(g_pNTIMG_SHOWJPEGBYYUV(path, yv12.data(), 64, 32), NTIMG_RESULT_OK);
@@ -73,8 +95,13 @@ TEST_F(Jpeg, RefusesWhatItCannotDecodeAndTriesAMissingEngineAgain)
     device.Put("NandFlash/png.jpg", device.Read("NandFlash/b.png"));
     device.Put("NandFlash/cut.jpg", whole.substr(0, whole.size() / 2));
     device.Put("NandFlash/other.jpe", whole);
-    for (const std::u16string name : {u"png.jpg", u"cut.jpg", u"other.jpe", u"none.jpg"})
+    device.Put("NandFlash/two.jpg", WithTwoComponents(whole));
+    for (const std::u16string name : {u"png.jpg", u"cut.jpg", u"other.jpe", u"none.jpg", u"two.jpg"})
         EXPECT_FALSE(CQV_JpegAPI::LoadHBMPFromFileWithScale(u"\\NandFlash\\" + name, nullptr, 80, 80)) << ToUtf8(name);
+    for (const std::u16string name : {u"png.jpg", u"none.jpg", u"two.jpg"}) {
+        ImageInfo info;
+        EXPECT_FALSE(CQV_JpegAPI::GetJpegInfo(u"\\NandFlash\\" + name, info)) << ToUtf8(name);
+    }
     EXPECT_FALSE(CQV_JpegAPI::LoadHBMPFromFile(good, nullptr, 1 << 20, 1 << 20));
 
     ImageLib_UnLoad();

@@ -236,8 +236,10 @@ TEST_F(Video, DamagedFilesAreRefusedOrComeToAnEnd)
 {
     std::mt19937 random(1);
     device.Set("speed", "50");
-    for (const char* path : {"NandFlash/a.mp4", "NandFlash/a.mkv", "NandFlash/a.avi", "NandFlash/a.ts",
-                             "NandFlash/a.rm", "NandFlash/song.mp3", "NandFlash/song.ogg", "NandFlash/song.flac"}) {
+    for (const char* path :
+         {"NandFlash/a.mp4", "NandFlash/a.mkv", "NandFlash/a.avi", "NandFlash/a.ts", "NandFlash/a.rm",
+          "NandFlash/a.wmv", "NandFlash/a.flv", "NandFlash/song.mp3", "NandFlash/song.ogg", "NandFlash/song.flac",
+          "NandFlash/song.wma", "NandFlash/song.aac", "NandFlash/song.m4a", "NandFlash/song.wav"}) {
         const bool isVideo = std::string_view(path).find("song") == std::string::npos;
         const std::u16string file = MakeMedia(device, path, (isVideo ? PictureInput(1) : "") + ToneInput(440, 1));
         const std::string whole = device.Read(path);

@@ -93,7 +93,7 @@ TEST_F(Recorder, TellsWhyItCannotStart)
     CQV_RecordAPI other;
     for (const char* missing : {"NVTMPAE.dll", "MPAE_Run"}) {
         platform::SetMissingFromImage(missing, true);
-        EXPECT_FALSE(other.Init(Window(), kBufferMessage, kEndMessage));
+        EXPECT_FALSE(other.Init(Window(), CQV_WaveRec::kBufferMs, kBufferMessage, kEndMessage));
         EXPECT_EQ(errorOf(other, kWav), REC_ERROR_NOT_INITIALISED);
         platform::SetMissingFromImage(missing, false);
     }

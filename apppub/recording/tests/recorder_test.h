@@ -14,7 +14,7 @@ protected:
     void SetUp() override
     {
         MediaTest::SetUp();
-        ASSERT_TRUE(recorder.Init(Window(), kBufferMessage, kEndMessage));
+        ASSERT_TRUE(recorder.Init(Window(), CQV_WaveRec::kBufferMs, kBufferMessage, kEndMessage));
     }
 
     /// Waits for the thread of the last recording, and drops what that has posted.

@@ -4,10 +4,13 @@
 
 namespace {
 
+/// Also refuses a file whose colour components are laid out in no way that the engine can name.
 std::optional<qv::ImageDecoder> OpenJpeg(std::u16string_view path)
 {
     std::optional<qv::ImageDecoder> decoder = qv::ImageDecoder::FromFile(path);
-    return decoder && decoder->Info().Format == ImageFormat::Jpeg ? std::move(decoder) : std::nullopt;
+    const bool isKnown =
+        decoder && decoder->Info().Format == ImageFormat::Jpeg && decoder->Info().Sampling != JpegSampling::None;
+    return isKnown ? std::move(decoder) : std::nullopt;
 }
 
 qv::Surface Decode(std::u16string_view path, DWORD width, DWORD height, qv::PixelFormat format)
