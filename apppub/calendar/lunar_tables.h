@@ -1,4 +1,9 @@
 // The published data of the Chinese calendar, a row or an entry for each year from 1901.
+//
+// check/check_tables.py compares them with the sun and moon as computed. Where they differ, the published
+// day is kept: in the sky the months of 1 August 1989 and 27 April 2025 begin a day later and that of
+// 9 June 2013 a day earlier, the winter solstice of 1951 falls seconds before the 23rd, and the first term
+// of September 2050 on the 7th.
 #pragma once
 
 #include "apppub/calendar/lunar_date.h"
