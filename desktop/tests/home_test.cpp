@@ -109,6 +109,29 @@ TEST_F(Home, StaysUsableWhenAProgramIsUnknownOrMissingOrEndsAtOnce)
     OpenTools();
 }
 
+TEST_F(Home, ADeviceMadeForOneProgramGoesBackToItWheneverItEnds)
+{
+    constexpr std::string_view kConfig = "HideNand/Sys/UI/Dark/Config.ini";
+    device.Put(kConfig, std::regex_replace(device.Read(kConfig), std::regex("\nAPP_ID_LIST_00=[^\r\n]*"),
+                                           "\nAPP_ID_LIST_00=1, " + std::to_string(APP_ID_TOOLBX)));
+    const auto starts = [&] {
+        const std::string log = device.Log();
+        const std::string start = qv::Format("OnRunApp: %d 1!", APP_ID_TOOLBX);
+        int count = 0;
+        for (auto at = log.find(start); at != std::string::npos; at = log.find(start, at + 1))
+            ++count;
+        return count;
+    };
+    device.Start();
+    for (int time = 1; time <= 2; ++time) {
+        ASSERT_TRUE(device.WaitUntil([&] { return starts() == time; }));
+        ASSERT_TRUE(device.WaitWindow("CQV_AppListDlg"));
+        ASSERT_TRUE(device.WaitIdle());
+        device.Key("exit");
+    }
+    EXPECT_THAT(device.Log(), Not(HasSubstr("---ASSERT---")));
+}
+
 TEST_F(Home, ADraggedIconKeepsItsNewPlaceAfterAPowerCutAndAKeyPutsItBack)
 {
     Boot();

@@ -256,6 +256,41 @@ TEST_F(DesktopParts, EveryFileListHearsOfACardEvenWhenAProgramHasSeenItFirst)
     }
 }
 
+TEST_F(DesktopParts, EveryReaderHearsOfEachDiskThatComesOrGoes)
+{
+    qv::Listener pdf(u"CQV_PdfReaderDlg", SW_HIDE);
+    qv::Listener epub(u"CQV_EPubListDlg", SW_HIDE);
+    std::vector<qv::Listener::Heard> pdfNews;
+    std::vector<qv::Listener::Heard> epubNews;
+    const auto collect = [](qv::Listener& window, std::vector<qv::Listener::Heard>& news) {
+        for (const auto& heard : window.Take()) {
+            if (heard.message == WM_PUB_EXT_STORAGE_ATTACH)
+                news.push_back(heard);
+        }
+    };
+    device.Launch("\\HideNand\\Sys\\App\\QV_Main.exe");
+    ASSERT_TRUE(device.WaitWindow("CQV_DsktpDlg"));
+    ASSERT_TRUE(device.WaitIdle());
+
+    const std::vector<qv::Listener::Heard> expected = {{WM_PUB_EXT_STORAGE_ATTACH, 1, EXT_STORAGE_SD_CARD},
+                                                       {WM_PUB_EXT_STORAGE_ATTACH, 0, EXT_STORAGE_SD_CARD},
+                                                       {WM_PUB_EXT_STORAGE_ATTACH, 1, EXT_STORAGE_USB_DISK},
+                                                       {WM_PUB_EXT_STORAGE_ATTACH, 0, EXT_STORAGE_USB_DISK}};
+    for (const auto& [name, value] :
+         {std::pair{"card", "in"}, {"card", "out"}, {"usb-disk", "in"}, {"usb-disk", "out"}}) {
+        const std::size_t heardBefore = pdfNews.size();
+        device.Set(name, value);
+        ASSERT_TRUE(device.WaitUntil([&] {
+            collect(pdf, pdfNews);
+            collect(epub, epubNews);
+            return pdfNews.size() > heardBefore && epubNews.size() > heardBefore;
+        })) << name
+            << ' ' << value;
+    }
+    EXPECT_EQ(pdfNews, expected);
+    EXPECT_EQ(epubNews, expected);
+}
+
 TEST_F(DesktopParts, TheMiniPlayerStaysOverTheClockAndGoesWithTheMusic)
 {
     constexpr POINT kOverClock{120, 160};
