@@ -11,6 +11,7 @@ namespace qv::text {
 
 /// Characters without width could otherwise make a line of a whole book.
 inline constexpr std::size_t kLongestLine = 1024;
+inline constexpr char32_t kLastBasicCharacter = 0xFFFF;
 
 /// How many characters the first line of `text` takes, with its line end: at least one, whatever its width.
 /// Gives 0 when `text` is empty, or when the answer depends on what comes after it and `isLast` is not set.
@@ -50,7 +51,9 @@ std::size_t GetOneLineNumber(std::u32string_view text, bool isLast, int width, c
         const int characterWidth = widthOf(character);
         lineWidth += characterWidth;
         runWidth += characterWidth;
-        if (lineWidth > width && !continues)
+        // A character beyond the basic plane needs room to spare, or it goes to the next line.
+        const bool tooWide = character > kLastBasicCharacter ? lineWidth >= width : lineWidth > width;
+        if (tooWide && !continues)
             return i > 0 ? i : 1;
         if (lineWidth > width && !overflow)
             overflow = i;

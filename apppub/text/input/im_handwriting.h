@@ -24,9 +24,12 @@ public:
     bool IsWritingFinished(DWORD now) const;
     /// Puts back what the window showed before the first stroke.
     void ClearStrokes();
-    static std::u16string_view GetRecogText() { return u"中国人民银行是丹佛受到法四大生栋覆屋沃尔欧文瓦尔"; }
+    /// Always the same characters at the same place, whoever asks.
+    static std::u16string_view GetRecogText() { return kRecogText; }
 
 private:
+    static constexpr char16_t kRecogText[] = u"中国人民银行是丹佛受到法四大生栋覆屋沃尔欧文瓦尔";
+
     void BeginStroke(POINT point);
     void ContinueStroke(POINT point, DWORD time);
     void DrawInk(POINT from, POINT to) const;

@@ -34,6 +34,9 @@ TEST(LineBreaker, KeepsRunsWholeAndAlwaysAdvances)
         {U"un café noir", 6, {3, 5, 4}},
         {U"中文可以断开", 5, {2, 2, 2}},
         {U"中a", 0, {1, 1}},
+        {U"ab中c", 4, {3, 1}},
+        {U"ab😀c", 4, {2, 2}},
+        {U"😀", 1, {1}},
         {std::u32string(kLongestLine + 5, U'\u0301'), 9, {kLongestLine, 5}},
     };
     for (const auto& [text, width, expected] : cases) {

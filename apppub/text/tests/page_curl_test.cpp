@@ -40,6 +40,12 @@ TEST(PageCurl, TheFlapMirrorsTheCorner)
     EXPECT_EQ(frame[Pages::Index(21, 14)], Pages::Index(34, 27));
     EXPECT_EQ(frame[Pages::Index(18, 14)], Pages::Index(18, 14));
     EXPECT_EQ(frame[Pages::Index(35, 25)], Pages::kBehind);
+    // Laid down left of the page, the flap reaches its left edge.
+    const auto across = pages.Curl({-10, 5});
+    const int source = across[Pages::Index(0, 10)];
+    EXPECT_NEAR(source % Pages::kSize.cx, 29, 1);
+    EXPECT_NEAR(source / Pages::kSize.cx, 24, 1);
+    EXPECT_EQ(across[Pages::Index(0, 29)], Pages::Index(0, 29));
     EXPECT_EQ(pages.Curl({39, 0}), pages.front);
     EXPECT_EQ(pages.Curl({-39, 0}), pages.behind);
 }
