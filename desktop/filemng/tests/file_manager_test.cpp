@@ -192,4 +192,16 @@ TEST_F(FileManager, InstallsAProgramThatCanBeUninstalledFromTheRoot)
     EXPECT_THAT(device.Texts(), testing::AllOf(Contains("Device"), Not(Contains("Apps"))));
 }
 
+TEST_F(FileManager, APatchQuestionGetsItsTwoVersionsAndIsNoFormatOtherwise)
+{
+    device.Put("NandFlash/A/fix.pch",
+               qv::desktop::MakeApp("PATCH_FLAG=2\nNEW_VERSION=99999999,99999998\n[LANG_DEFAULT]\n"
+                                    "APUPGRADE_PREV_MESSAGE=To %d and %d, 100% %s%n %d?"));
+    Open();
+    Keys({"ok"});
+    Command(WM_FILMNG_INSTALL_PATCH, "To 99999999 and 99999998, 100% %s%n %d?");
+    Keys({"exit"});
+    EXPECT_TRUE(device.WaitWindow(kTitle));
+}
+
 } // namespace
