@@ -17,7 +17,7 @@ bool Load(UINT language)
            && CQV_Pub::LoadPubLangIni(language);
 }
 
-/// A name that cannot be read in the current locale is tried again in the language's own.
+/// A name that the current language's texts lack is read in the language's own, in its locale.
 std::u16string MenuCaption(UINT language)
 {
     std::u16string caption = LanguageCaption(language);
@@ -26,7 +26,8 @@ std::u16string MenuCaption(UINT language)
     SettingsLog("Read lang %s(CodePage:%d) name failed, SetLanguageID...!\r\n", CQV_Pub::GetLangName(language),
                 CQV_Pub::GetLangCodePage(language));
     CQV_SysManageDlg::SetLanguageID(language);
-    caption = LanguageCaption(language);
+    if (CQV_IniW own; CQV_Upgrade::OpenLangIniFile(language, u"PublicLang.ini", own))
+        caption = own.ReadText("LANGUAGE_NAME", CQV_Pub::GetLangName(language));
     CQV_SysManageDlg::SetLanguageID(g_PubSetting.LANGUAGE_ID);
     return caption.empty() ? CQV_Pub::GetLangNameW(language) : caption;
 }

@@ -115,6 +115,40 @@ TEST_F(FileManager, AStorageCanBeNeitherCutNorDeletedAndAFullDiskLosesNothing)
         EXPECT_THAT(texts, Not(Contains(item)));
 }
 
+TEST_F(FileManager, AReadOnlyUsbDiskOffersOnlyCopyAndADeleteThatFailsSaysSo)
+{
+    // Where the model says so, the file manager only reads the USB disk.
+    constexpr std::string_view kConfig = "HideNand/Sys/Config.ini", kWritable = "OTG_FLAG=1, 1,";
+    std::string config = device.Read(kConfig);
+    device.Put(kConfig, config.replace(config.find(kWritable), kWritable.size(), "OTG_FLAG=1, 0,"));
+    device.Put("USB Disk/docs/u.txt", "u");
+    device.Put("Storage Card/x/a.txt", "a");
+    Open();
+    Keys({"exit"});
+    device.Texts();
+    device.Set("usb-disk", "in");
+    ASSERT_TRUE(device.WaitText("A USB disk is connected."));
+    Keys({"ok", "down", "ok"});
+    Command(WM_FILMNG_COPY);
+    Command(WM_PUB_POP_MENU, "Details");
+    const auto texts = device.Texts();
+    EXPECT_THAT(texts, Contains("Copy"));
+    for (const char* item : {"Cut", "Paste", "Delete", "Delete all", "Rename", "New"})
+        EXPECT_THAT(texts, Not(Contains(item)));
+
+    Keys({"exit", "exit"});
+    device.Texts();
+    device.Set("card", "read-only");
+    ASSERT_TRUE(device.WaitText("Card"));
+    Keys({"down", "ok", "ok"});
+    Command(WM_FILMNG_DELETE_ALL, "Delete this for good?");
+    Keys({"ok"});
+    ASSERT_TRUE(device.WaitText("It could not be deleted."));
+    Keys({"ok"});
+    EXPECT_TRUE(device.Exists("Storage Card/x/a.txt"));
+    EXPECT_THAT(device.Texts(), Contains("a.txt"));
+}
+
 TEST_F(FileManager, FormatsTheCardAndLeavesItWhenItIsPulled)
 {
     device.Put("Storage Card/old.txt", "old");
@@ -156,6 +190,18 @@ TEST_F(FileManager, InstallsAProgramThatCanBeUninstalledFromTheRoot)
     device.Texts();
     Keys({"exit"});
     EXPECT_THAT(device.Texts(), testing::AllOf(Contains("Device"), Not(Contains("Apps"))));
+}
+
+TEST_F(FileManager, APatchQuestionGetsItsTwoVersionsAndIsNoFormatOtherwise)
+{
+    device.Put("NandFlash/A/fix.pch",
+               qv::desktop::MakeApp("PATCH_FLAG=2\nNEW_VERSION=99999999,99999998\n[LANG_DEFAULT]\n"
+                                    "APUPGRADE_PREV_MESSAGE=To %d and %d, 100% %s%n %d?"));
+    Open();
+    Keys({"ok"});
+    Command(WM_FILMNG_INSTALL_PATCH, "To 99999999 and 99999998, 100% %s%n %d?");
+    Keys({"exit"});
+    EXPECT_TRUE(device.WaitWindow(kTitle));
 }
 
 } // namespace

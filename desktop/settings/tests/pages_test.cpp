@@ -85,6 +85,24 @@ TEST_F(Pages, TheCameraIsOfferedTheCardOnlyWhileThereIsOne)
     EXPECT_EQ(Saved("CAMERA_STORAGE_POS"), "0");
 }
 
+TEST_F(Pages, DefaultsBringBackTheFactoryBrightnessAlsoWhenItIsTheSavedOneThatDiffers)
+{
+    constexpr POINT kDefaults{336, 444}, kTabOk{503, 444};
+    SetLayout("USE_TAB", "1");
+    Open(SYSMNG_MENU_DISPLAY);
+    const std::string factory = device.Get("back-light");
+    Keys({"left", "left"});
+    Tap(kOk);
+    ASSERT_NE(device.Get("back-light"), factory);
+
+    Open(APP_ID_SYSMNG);
+    Keys({"menu"});
+    Tap(kDefaults);
+    EXPECT_EQ(device.Get("back-light"), factory);
+    Tap(kTabOk);
+    EXPECT_THAT(Saved("LCD_PARAM"), StartsWith("10,"));
+}
+
 TEST_F(Pages, UnderTabsDefaultsAndCancelTakeBackLanguageAndBrightness)
 {
     constexpr POINT kDefaults{336, 444};

@@ -1,6 +1,7 @@
 #include "desktop/settings/tests/settings_test.h"
 #include "desktop/sysmng/system_info.h"
 #include "package/firmware_image.h"
+#include "platform/text/unicode.h"
 
 namespace {
 
@@ -59,6 +60,23 @@ TEST_F(SettingsMenu, ALanguageReachesTheHomeScreenAndAFactoryResetTakesItBack)
     EXPECT_EQ(Saved("LANGUAGE_ID"), "0");
     EXPECT_FALSE(device.Exists(kProgramSettings));
     EXPECT_TRUE(device.Exists("NandFlash/Books/User guide.txt"));
+}
+
+TEST_F(SettingsMenu, ALanguageThatTheCurrentTextsDoNotNameIsCalledWhatItCallsItself)
+{
+    constexpr std::string_view kTexts = "HideNand/Sys/Language/English/PublicLang.ini";
+    const auto wide = [](std::string_view text) {
+        const std::u16string utf16 = qv::FromUtf8(text);
+        return std::string(reinterpret_cast<const char*>(utf16.data()), utf16.size() * sizeof(char16_t));
+    };
+    const std::string named = wide("\r\nChinese=简体中文");
+    std::string texts = device.Read(kTexts);
+    ASSERT_NE(texts.find(named), texts.npos);
+    device.Put(kTexts, texts.replace(texts.find(named), named.size(), wide("\r\nChinese=")));
+    OpenMenu("201");
+    device.Texts();
+    Keys({"ok"});
+    EXPECT_THAT(device.Texts(), Contains("简体中文"));
 }
 
 TEST_F(SettingsMenu, TheOutputChangesOnlyWithItsCableAndALongPressBringsItBack)

@@ -183,6 +183,22 @@ TEST_F(FileManage, RefusesBadNames)
     EXPECT_EQ(Files::MakeFile(u"\\NandFlash\\U\\x\\y\\n.txt", true), FILMNG_NO_ERROR);
 }
 
+TEST(FilePaths, ComparesWholeComponentsAndKnowsAPlainName)
+{
+    const std::tuple<std::u16string_view, std::u16string_view, bool> inside[] = {
+        {u"\\A\\Music\\x", u"\\A\\Music", true}, {u"\\a\\music", u"\\A\\Music\\", true},
+        {u"\\A\\Music2", u"\\A\\Music", false},  {u"\\A\\Newsong.txt", u"\\A\\New", false},
+        {u"\\A", u"\\A\\Music", false},
+    };
+    for (const auto& [path, folder, is] : inside)
+        EXPECT_EQ(Files::IsInside(path, folder), is) << qv::ToUtf8(path) << " in " << qv::ToUtf8(folder);
+
+    for (const std::u16string_view name : {u"a.txt", u"..a", u"a b"})
+        EXPECT_TRUE(Files::IsPlainName(name)) << qv::ToUtf8(name);
+    for (const std::u16string_view name : {u"", u".", u"..", u"a\\b", u"a/b", u"*.txt", u"a?"})
+        EXPECT_FALSE(Files::IsPlainName(name)) << qv::ToUtf8(name);
+}
+
 TEST_F(FileManage, ARememberedFolderOnAPulledCardBecomesTheFlashDisk)
 {
     std::u16string dir = u"\\Storage Card\\Books\\";
