@@ -1,5 +1,7 @@
 #include "skeleton/program.h"
 
+#include "skeleton/main_dialog.h"
+
 #include "apppub/pub/shared_section.h"
 #include "apppub/testing/app_test.h"
 
@@ -117,6 +119,63 @@ TEST(Program, RunsNothingWhenItsBeginningSaysSo)
     EXPECT_TRUE(run.began);
     EXPECT_FALSE(run.ran || run.ended);
     EXPECT_EQ(device.Log().find("CQV_ProbeApp"), std::string::npos);
+}
+
+namespace {
+
+/// A main dialog whose own step fails, or that is sent two closes, of which it is to heed one.
+class ProbeDialog final : public qv::MainDialog {
+public:
+    ProbeDialog(const PROGRAM_UI& ui, bool fails, std::vector<LPARAM>& closes)
+        : MainDialog({.name = "CQV_ProbeDlg", .slideId = qv::kMainDialogId}, {ui, "CALENDAR", u""}), m_fails(fails),
+          m_closes(closes)
+    {
+    }
+
+private:
+    bool InitContent() override
+    {
+        if (!Step("InitProbe", !m_fails))
+            return false;
+        PostMessage(WM_PUB_CLOSE_WND, 1, 1);
+        PostMessage(WM_PUB_CLOSE_WND, 0, 2);
+        return true;
+    }
+    void DrawContent(HDC) override {}
+    bool HandleMessage(MSG&) override { return false; }
+    void OnCloseWnd(LPARAM lParam) override
+    {
+        m_closes.push_back(lParam);
+        MainDialog::OnCloseWnd(lParam);
+    }
+
+    bool m_fails;
+    std::vector<LPARAM>& m_closes;
+};
+
+} // namespace
+
+TEST(Program, AFailingStepOfTheDialogEndsItThroughItsOwnCloseAndOnlyAnEmptyCloseEndsIt)
+{
+    qv::LocalDevice device{qv::LocalDevice::Volumes::Image};
+    for (const bool fails : {true, false}) {
+        std::construct_at(&qv::pub::g_Section);
+        PROGRAM_UI ui;
+        std::vector<LPARAM> closes;
+        EXPECT_EQ(qv::RunProgram({
+                      .name = u"CQV_ProbeApp",
+                      .resources = {TOOLBOX_RES_DIR, u"Res_Calendar.dll"},
+                      .layout = {u"TbCalendarUI.ini", "CALENDAR", "BKGND_MARGIN",
+                                 [&](const CQV_Ini& ini) { ui.ReadHead(ini.Section("CALENDAR")); }},
+                      .language = u"TbCalendarLang.ini",
+                      .run = [&] { ProbeDialog(ui, fails, closes).DoModal(); },
+                  }),
+                  EXIT_SUCCESS);
+        // The failed dialog closed itself, with nothing to say.
+        EXPECT_EQ(closes, std::vector<LPARAM>{fails ? 0 : 2}) << fails;
+    }
+    EXPECT_THAT(device.Log(), testing::HasSubstr("::APP/TEST:\tCQV_ProbeDlg::OnInitDialog: InitProbe() return FALSE!"));
+    EXPECT_EQ(Count(device.Log(), "Leave CQV_ProbeApp"), 2);
 }
 
 namespace {
