@@ -64,7 +64,7 @@ struct Program {
     BorrowedLanguage secondLanguage;
     /// Runs the main dialog, and saves what is to be kept.
     std::function<void()> run;
-    /// Undoes `begin`, also when loading has failed.
+    /// Undoes what `begin` did when it let the program go on, also when loading has failed.
     std::function<void()> end;
 };
 
