@@ -4,7 +4,6 @@
 #include "apppub/pub/library.h"
 #include "apppub/pub/upgrade.h"
 #include "platform/kernel/module.h"
-#include "platform/scope_exit.h"
 
 #include <utility>
 
@@ -47,25 +46,37 @@ void Perform(const std::function<void()>& step)
         step();
 }
 
+bool Load(const Program& program)
+{
+    if (!LoadResources(program.resources) || !LoadLayout(program.layout))
+        return false;
+    Perform(program.loadSettings);
+    return LoadLanguage(program.language, &g_AppLangIni)
+           && LoadLanguage(program.secondLanguage.file, program.secondLanguage.into);
+}
+
+void Unload(const Program& program)
+{
+    if (program.secondLanguage.into)
+        program.secondLanguage.into->Close();
+    g_AppLangIni.Close();
+    FreeLibrary(std::exchange(g_hAppResDLL, nullptr));
+}
+
 bool InitInstance(const Program& program)
 {
     if (program.yieldsToMusic)
         YieldToBackgroundMusic();
     CQV_Pub::LoadPublicResource();
 
-    const ScopeExit unload([] {
-        g_AppLangIni.Close();
-        FreeLibrary(std::exchange(g_hAppResDLL, nullptr));
-    });
-    if (!LoadResources(program.resources) || !LoadLayout(program.layout))
+    if (!Load(program)) {
+        Unload(program);
         return false;
-    Perform(program.loadSettings);
-    if (!LoadLanguage(program.language, &g_AppLangIni)
-        || !LoadLanguage(program.secondLanguage.file, program.secondLanguage.into))
-        return false;
-
+    }
     CQV_Pub::AppEnter(Format(u"Enter %s", program.name));
     program.run();
+    // The free memory that the leave logs is what the program gives back.
+    Unload(program);
     CQV_Pub::AppLeave(Format(u"Leave %s", program.name));
     return true;
 }

@@ -13,6 +13,13 @@
 //
 // The steps happen in the order of the record, and what is left out is skipped. A file that is missing
 // or damaged comes back from the backup package; where that fails, the program ends without a window.
+//
+// The rest of what sets one program apart lies elsewhere: its log tag in its qv_program(); the title that
+// other programs find it by and its filter flags in its main dialog's DialogTraits; its command line from
+// GetCommandLine(), in `begin` where it decides what is loaded, else in `run`. A program with settings
+// reads them in `loadSettings` with LoadAppSetting, and writes them at the end of `run` with
+// SaveAppSetting. A main dialog with a title bar derives from MainDialog; one without (a game) derives
+// from qv::Dialog, which passes the top bar's updates on to the desktop.
 #pragma once
 
 #include "apppub/pub/directories.h"
@@ -57,7 +64,7 @@ struct Program {
     BorrowedLanguage secondLanguage;
     /// Runs the main dialog, and saves what is to be kept.
     std::function<void()> run;
-    /// Undoes `begin`, also when loading has failed.
+    /// Undoes what `begin` did when it let the program go on, also when loading has failed.
     std::function<void()> end;
 };
 

@@ -189,6 +189,21 @@ TEST_F(DesktopParts, AnAlarmRingsOnceInItsMinuteAndOnItsDays)
     }
 }
 
+TEST_F(DesktopParts, AnAlarmRingsInItsMinuteOfTheNextDayThoughNoLookFellInBetween)
+{
+    constexpr DWORD kEveryDayAtHalfPastSeven = qv::AlarmWord::kOn | 0x7F << qv::AlarmWord::kSundayBit | 7 << 8 | 30;
+    qv::Listener front;
+    DialogRequests requests;
+    Schedule schedule(requests);
+    g_PubSetting.ALARM[0] = kEveryDayAtHalfPastSeven;
+    // A Monday and a Tuesday.
+    for (const WORD day : {8, 9}) {
+        const WORD weekday = day - 7;
+        schedule.Check({.wYear = 2027, .wMonth = 2, .wDayOfWeek = weekday, .wDay = day, .wHour = 7, .wMinute = 30});
+    }
+    EXPECT_EQ(Asked(front, PUB_DLG_ALARM).size(), 2u);
+}
+
 TEST_F(DesktopParts, ARecordingStartsInItsMinuteAndIsDroppedAfterIt)
 {
     qv::Listener recorder(u"CQV_AvInDlg");

@@ -75,9 +75,10 @@ void Schedule::CheckAlarm(const SYSTEMTIME& now)
     const AlarmWord alarm{g_PubSetting.ALARM[0]};
     const int minute = MinuteOfDay(now.wHour, now.wMinute);
     const int alarmMinute = MinuteOfDay(alarm.Hour(), alarm.Minute());
-    const std::optional<int> last = std::exchange(m_lastMinute, minute);
+    const std::array<int, 4> moment{now.wYear, now.wMonth, now.wDay, minute};
+    const auto last = std::exchange(m_lastMinute, moment);
     // An alarm that has switched the device on may have passed by the time it has started.
-    const bool due = (minute == alarmMinute && last != minute) || (!last && minute == alarmMinute + 1);
+    const bool due = (minute == alarmMinute && last != moment) || (!last && minute == alarmMinute + 1);
     if (!alarm.IsOn() || !due || !(alarm.IsOnce() || alarm.RepeatsOn(now.wDayOfWeek)))
         return;
 

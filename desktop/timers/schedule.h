@@ -3,6 +3,7 @@
 
 #include "platform/kernel/clock.h"
 
+#include <array>
 #include <optional>
 
 namespace qv::desktop {
@@ -24,8 +25,9 @@ private:
     void CheckAlarm(const SYSTEMTIME& now);
 
     DialogRequests& m_requests;
-    /// Of the day, at the last look at the alarm.
-    std::optional<int> m_lastMinute;
+    /// Year, month, day and minute of the day at the last look at the alarm: the same minute of another day
+    /// is a new one, when the clock has been set or the device has slept in between.
+    std::optional<std::array<int, 4>> m_lastMinute;
     bool m_wasPowerOffTime = false;
 };
 

@@ -100,11 +100,11 @@ bool CQV_StopWatchDlg::InitListTime()
                         .TextXMargin = g_pCoreUI->LSTCTL.TEXT_XMARGIN};
     if (!skinned) {
         param.Mode |= LISTCTRL_SCRBAR_ALWAYS;
-    } else if (CQV_Image::CheckImageFromRes(IDB_STOPWATCH_ROW, g_hAppResDLL)) {
-        param.ResType = GUI_RES_ID;
-        look.hModule = g_hAppResDLL;
-        look.NorItemImage = IDB_STOPWATCH_ROW;
-        look.SelItemImage = IDB_STOPWATCH_ROW_FOCUSED;
+    } else if (m_rowImages[0].CreateBitmapDataFromRes(IDB_STOPWATCH_ROW, g_hAppResDLL)
+               && m_rowImages[1].CreateBitmapDataFromRes(IDB_STOPWATCH_ROW_FOCUSED, g_hAppResDLL)) {
+        // The list draws the images of its rows only from pixels, never by their ids.
+        look.NorItemImage = &m_rowImages[0].Data();
+        look.SelItemImage = &m_rowImages[1].Data();
     }
     if (!m_laps.Create(m_hWnd, param, skinned ? &look : nullptr))
         return false;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/controls/icon.h"
+#include "core/graphics/ibitmap.h"
 #include "core/lists/list_ctrl.h"
 #include "tools/stopwatch/stopwatch_ui.h"
 
@@ -35,6 +36,8 @@ private:
     CQV_Icon m_start;
     CQV_Icon m_reset;
     CQV_Icon m_lap;
+    /// A lap's row, and the focused one; the list draws them, so they outlive it.
+    std::array<CQV_IBitmap, 2> m_rowImages;
     CQV_ListCtrl m_laps;
     CQV_Button m_time;
     State m_state = State::Reset;

@@ -53,3 +53,30 @@ TEST(AlarmProgram, ProgramsTheWakeUpOnLeavingUnlessNoDayIsLeft)
     ASSERT_TRUE(device.WaitUntil([&] { return device.Get("programs").empty(); }));
     EXPECT_THAT(device.Read("HideNand/Sys/Set/PublicSet.ini"), testing::HasSubstr("ALARM=1792,"));
 }
+
+TEST(AlarmProgram, TheAlarmThatWasSetRingsOverAnyProgramAndFromStandby)
+{
+    constexpr std::string_view kRinging = "Alarm!";
+    qv::Device device;
+    ASSERT_TRUE(device.WaitWindow("CQV_DsktpDlg"));
+    device.Set("clock", "2027-02-08 06:50:00");
+    device.Launch("\\HideNand\\Sys\\App\\ToolBox\\QV_Alarm.exe");
+    ASSERT_TRUE(device.WaitWindow("CQV_AlarmDlg"));
+    device.Key("right");
+    device.Key("exit");
+    ASSERT_TRUE(device.WaitUntil([&] { return device.Get("wake-up") == "2027-02-08 07:00:00"; }));
+
+    device.Launch("\\HideNand\\Sys\\App\\ToolBox\\QV_Stopwatch.exe");
+    ASSERT_TRUE(device.WaitText("Start"));
+    device.Set("clock", "2027-02-08 06:59:58");
+    ASSERT_TRUE(device.WaitText(kRinging));
+    EXPECT_EQ(device.Windows().front().program, "QV_Stopwatch.exe");
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitUntil([&] { return device.Get("wake-up") == "2027-02-09 07:00:00"; }));
+
+    device.Key("standby");
+    ASSERT_TRUE(device.WaitLog("SYS_STATE_STANDBY"));
+    device.Texts();
+    device.Set("clock", "2027-02-09 06:59:58");
+    EXPECT_TRUE(device.WaitText(kRinging));
+}

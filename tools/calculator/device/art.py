@@ -19,4 +19,5 @@ def draw(skin):
         ids.IDB_CALCU_NUMBER_KEY: key(skin.raised),
         ids.IDB_CALCU_OPERATOR_KEY: key(skin.bars),
     })
+    skin.abm("Calculator_Bkgnd", panel(32, 32, skin.ground, PANEL_CORNER, opacity=0.88))
     skin.png("Icon/Calculator.png", program_icon("calculate", skin.steel))

@@ -1,4 +1,5 @@
 #include "tools/calculator/calculator_oper.h"
+#include "tools/calculator/calculator_ui.h"
 
 #include "host/simulator/fixture/device.h"
 #include "platform/text/unicode.h"
@@ -89,4 +90,29 @@ TEST(Calculator, WorksByTouchAndKeysAndRestoresItsDamagedFiles)
 
     device.Key("exit");
     EXPECT_TRUE(device.WaitLog("Leave CQV_CalculatorApp"));
+}
+
+TEST(Calculator, TheFocusWalksTheGridAndWrapsIntoTheNextColumn)
+{
+    CALCULATOR_UI ui;
+    ui.BTN_COUNT = {6, 4};
+    ui.GROUP_HRCOUNT = 3;
+    ui.BTN_POS = {10, 100};
+    ui.BTN_SIZE = {50, 40};
+    ui.BTN_GAP = {4, 6};
+    ui.GROUP_XGAP = 20;
+    const std::tuple<int, WPARAM, int> steps[] = {
+        {23, APP_KEY_RIGHT, 0}, {0, APP_KEY_LEFT, 23}, {5, APP_KEY_RIGHT, 6},
+        {0, APP_KEY_UP, 23},    {2, APP_KEY_UP, 19},   {7, APP_KEY_UP, 1},
+        {23, APP_KEY_DOWN, 0},  {18, APP_KEY_DOWN, 1}, {7, APP_KEY_DOWN, 13},
+    };
+    for (const auto& [from, key, to] : steps)
+        EXPECT_EQ(ui.Neighbour(from, key), to) << from << " " << key;
+
+    // The operators lie a group's gap away from the numbers.
+    EXPECT_EQ(ui.KeyRect(CALCU_KEY_9), (RECT{118, 100, 168, 140}));
+    EXPECT_EQ(ui.KeyRect(CALCU_KEY_ADD), (RECT{188, 100, 238, 140}));
+    EXPECT_EQ(ui.KeyRect(CALCU_KEY_EQUAL), (RECT{296, 238, 346, 278}));
+    EXPECT_TRUE(ui.IsNumberKey(CALCU_KEY_POINT));
+    EXPECT_FALSE(ui.IsNumberKey(CALCU_KEY_MC));
 }

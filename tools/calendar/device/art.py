@@ -9,4 +9,5 @@ def draw(skin):
         ids.IDB_CALENDAR_SELECTED_DAY: panel(74, 58, skin.accent, inset=2),
         ids.IDB_CALENDAR_DIGITS: strip(label(character, 56, 104, 96, skin.accent, 300) for character in "0123456789:"),
     })
+    skin.abm("Calendar_Bkgnd", panel(32, 32, skin.ground, PANEL_CORNER, opacity=0.88))
     skin.png("Icon/Calendar.png", program_icon("calendar_month", skin.red))

@@ -12,6 +12,10 @@ def draw(skin):
     def states(name, face, ink=WHITE):
         return [icon(name, face, ink), icon(name, mix(face, skin.text, 0.12), ink)]
 
+    # Grown from their centre row and column: a rule below a lap, and the lap that was just taken raised.
+    lap_row = blank(24, 32).add(panel(24, 1, skin.line, radius=0, opacity=0.25), y=31)
+    last_lap_row = blank(24, 32).add(panel(24, 28, skin.raised), y=2)
+
     def with_disabled(name):
         return [*states(name, skin.raised, skin.text), icon(name, skin.bars, skin.disabled)]
 
@@ -21,8 +25,10 @@ def draw(skin):
         ids.IDB_STOPWATCH_STOP: states("stop", skin.red),
         ids.IDB_STOPWATCH_RESET: with_disabled("replay"),
         ids.IDB_STOPWATCH_LAP: with_disabled("flag"),
+        ids.IDB_STOPWATCH_ROW: [lap_row, last_lap_row],
         ids.IDB_STOPWATCH_DIGITS: strip(label(character, 40, 80, 68, skin.text) for character in "0123456789:"),
     })
+    skin.abm("StopWatch_Bkgnd", panel(32, 32, skin.ground, PANEL_CORNER, opacity=0.88))
     for area in ("Time", "List", "Console"):
         skin.abm(f"StopWatch_{area}_Bkgnd", panel(32, 32, skin.bars, PANEL_CORNER))
     skin.png("Icon/Stopwatch.png", program_icon("timer", skin.teal))

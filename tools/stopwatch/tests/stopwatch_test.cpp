@@ -1,6 +1,8 @@
 #include "host/simulator/fixture/device.h"
 #include "tools/stopwatch/time_text.h"
 
+#include <set>
+
 TEST(StopWatch, WritesTimesAndLapNumbers)
 {
     EXPECT_EQ(TimeText(25 * 3'600'000 + 62'349), u"01:01:02:34");
@@ -29,4 +31,41 @@ TEST(StopWatch, TakesLapsAndTheExitKeyStopsThenResetsThenLeaves)
     EXPECT_EQ(device.Log().find("Leave"), std::string::npos);
     device.Key("exit");
     EXPECT_TRUE(device.WaitLog("Leave CQV_StopWatchApp"));
+}
+
+TEST(StopWatch, LapsAreAppendedUpToTheMostOrFillTheRowsThatStandReady)
+{
+    constexpr std::string_view kLayout = "HideNand/Sys/UI/Dark/TbStopWatchUI.ini";
+    constexpr POINT kStartStop{112, 344}, kLap{400, 344};
+    for (const bool rowsStandReady : {false, true}) {
+        qv::Device device({.boot = "\\HideNand\\Sys\\App\\ToolBox\\QV_Stopwatch.exe", .start = false});
+        std::string layout = device.Read(kLayout);
+        layout.replace(layout.find("MAX_NUM=99"), 10, "MAX_NUM=3");
+        layout.replace(layout.find("IS_STATIC_ALC=0"), 15, rowsStandReady ? "IS_STATIC_ALC=1" : "IS_STATIC_ALC=0");
+        device.Put(kLayout, layout);
+        device.Start();
+        ASSERT_TRUE(device.WaitText("Start"));
+        ASSERT_TRUE(device.WaitIdle());
+        const auto rows = [&] {
+            std::set<std::string> numbers;
+            for (const std::string& text : device.Texts())
+                if (text.size() > 3 && text[1] == '.')
+                    numbers.insert(text.substr(0, 2));
+            return numbers;
+        };
+        EXPECT_EQ(rows().size(), rowsStandReady ? 3u : 0u) << rowsStandReady;
+
+        device.Tap(kStartStop.x, kStartStop.y);
+        ASSERT_TRUE(device.WaitText("Stop"));
+        for (const char* lap : {"1. ", "2. ", "3. "}) {
+            device.Tap(kLap.x, kLap.y);
+            ASSERT_TRUE(device.WaitText(lap)) << rowsStandReady;
+        }
+        // The fourth finds no room: the lap icon is off, or the last row is taken again.
+        device.Tap(kLap.x, kLap.y);
+        device.Tap(kStartStop.x, kStartStop.y);
+        ASSERT_TRUE(device.WaitText("Start"));
+        ASSERT_TRUE(device.WaitIdle());
+        EXPECT_FALSE(rows().contains("4.")) << rowsStandReady;
+    }
 }
