@@ -124,6 +124,34 @@ TEST_F(BookList, RunsOnlyOnce)
     EXPECT_EQ(device.Windows().size(), 1u);
 }
 
+TEST_F(BookList, TheCommandLineChoosesTheScreenAndAnythingElseShowsTheList)
+{
+    device.Put("NandFlash/Books/a.txt", "Alpha");
+    device.Put("NandFlash/Books/b.txt", "Beta");
+    const struct {
+        const char* commandLine;
+        std::string_view expected;
+        const char* shown;
+    } cases[] = {
+        {"\\NandFlash\\Books\\B.TXT", kNormalTitle, "Beta"},
+        {"\\NandFlash\\Books\\gone.txt", kNormalTitle, "Alpha"},
+        {"notebook", kListTitle, "a.txt"},
+        {"LAST_ACCESS", kListTitle, "a.txt"},
+    };
+    for (const auto& [commandLine, expected, shown] : cases) {
+        device.Put("HideNand/Sys/Set/EBookSet.ini", "[APP_SETTING]\r\nLAST_PLAY_PATH=\\NandFlash\\Books\\gone.txt\r\n");
+        Launch(commandLine);
+        std::vector<std::string> titles;
+        for (const auto& window : device.Windows())
+            titles.push_back(window.title);
+        EXPECT_THAT(titles, Contains(std::string(expected))) << commandLine;
+        EXPECT_THAT(titles, Not(Contains(std::string(expected == kListTitle ? kNormalTitle : kListTitle))));
+        EXPECT_THAT(device.Texts(), Contains(HasSubstr(shown))) << commandLine;
+        device.Post(expected, WM_PUB_CLOSE_WND);
+        WaitForEnd();
+    }
+}
+
 class FromTheDesktop : public ReaderTest {
 protected:
     FromTheDesktop() : ReaderTest(DeviceOptions{}) {}

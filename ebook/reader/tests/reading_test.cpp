@@ -5,6 +5,7 @@ namespace qv::ebook {
 namespace {
 
 using namespace std::string_literals;
+using ::testing::AllOf;
 using ::testing::Contains;
 using ::testing::HasSubstr;
 using ::testing::Not;
@@ -150,6 +151,20 @@ TEST_F(Reading, StepsRoundTheTextsOfAFolderInEveryEncodingAndSkipsOtherBooks)
     }
     Command(WM_EBK_PREV_FILE);
     EXPECT_THAT(Page(), Contains("Grüße"));
+}
+
+TEST_F(Reading, SaysSoWhenAWebPageGivesNoTextBecauseItCannotBeRead)
+{
+    device.Put("NandFlash/Books/bad.html", "plain words < and more");
+    device.Put("NandFlash/Books/empty.html", "<html><body></body></html>");
+    Open("bad.html");
+    Answer("damaged", true);
+    EXPECT_THAT(Page(), Contains("bad.html"));
+
+    Command(WM_EBK_NEXT_FILE);
+    EXPECT_THAT(Page(), AllOf(Contains("empty.html"), Not(Contains(HasSubstr("damaged")))));
+    Command(WM_EBK_PREV_FILE);
+    Answer("damaged", true);
 }
 
 TEST_F(Reading, ReadsByteTextInTheChosenCodePage)

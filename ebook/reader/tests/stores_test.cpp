@@ -69,6 +69,18 @@ TEST_F(ReaderFiles, SettingsAreBroughtIntoRangeAndKeepNoSystemPath)
     EXPECT_EQ(settings.LAST_PLAY_PATH, u"");
 }
 
+TEST_F(ReaderFiles, ASettingsFileWithoutItsSectionGivesWayToTheFactorysWithTheLayoutsOrientation)
+{
+    LoadLayout("[EBKDSP]\nROTATE_MODE=1,0\n");
+    device.Put("HideNand/Sys/Set/EBookSet.ini", "[OTHER]\nROTATE_MODE=3\nSCROLL_TYPE=7\n");
+    EBOOK_SETTING settings;
+    EBook_LoadAppSetting(settings);
+    EXPECT_EQ(settings.ROTATE_MODE, 1u);
+    EXPECT_EQ(settings.SCROLL_TYPE, 0u);
+    EXPECT_EQ(settings.LANGUAGE_ID, 255u);
+    EXPECT_FALSE(device.Exists("HideNand/Sys/Set/EBookSet.ini"));
+}
+
 TEST_F(ReaderFiles, CleaningDropsOnlyTheBooksThatAreGone)
 {
     constexpr int kBooks = 600;

@@ -119,6 +119,8 @@ private:
     std::u16string m_markupPath;
     std::u16string m_markupTitle;
     std::u16string m_szText;
+    /// The markup file gave no text because it could not be read or parsed.
+    bool m_markupDamaged = false;
     std::size_t m_attachedLength = 0;
 
     /// The slot behind each item of the menu that opens bookmarks.

@@ -42,7 +42,13 @@ bool CQV_EBookDisp::OpenFirstFile()
     if (!EBookOpenFile())
         return false;
     ReadMark(Purpose::Start);
-    return m_openDeferred || Open(false);
+    if (m_openDeferred)
+        return true;
+    if (!Open(false))
+        return false;
+    // A damaged file is reported once there is a screen to do that on.
+    m_openDeferred = m_markupDamaged;
+    return true;
 }
 
 bool CQV_EBookDisp::EBookOpenFile()
@@ -95,7 +101,7 @@ bool CQV_EBookDisp::Open(bool draw)
         m_Window.Update();
         m_TextDisp.Update(nullptr, false, true);
     }
-    if (!loaded && m_book)
+    if ((!loaded && m_book) || (draw && m_markupDamaged && !ShowsPlainText()))
         TellEpubError(EPUB_ERROR_DAMAGED);
     return loaded;
 }
@@ -103,6 +109,7 @@ bool CQV_EBookDisp::Open(bool draw)
 bool CQV_EBookDisp::LoadTextFile()
 {
     m_markupPath.clear();
+    m_markupDamaged = false;
     m_szText = {};
 
     DWORD start = 0;
@@ -131,8 +138,11 @@ bool CQV_EBookDisp::LoadXMLFile()
         m_markupPath = BookPath();
         m_markupTitle.clear();
         m_szText.clear();
-        // It also fails for a file that merely has no title. Whatever text there is, is shown.
-        CQV_EPubBook::GetFileDataBytePath(m_markupPath, m_szText, g_EBookUI.EBKDSP.MAX_DEC_BUF_LEN, &m_markupTitle);
+        // It also fails for a file that merely has no title. Whatever text there is, is shown; only when there is
+        // none is the file asked again, without the title, whether it could be read at all.
+        const DWORD room = g_EBookUI.EBKDSP.MAX_DEC_BUF_LEN;
+        m_markupDamaged = !CQV_EPubBook::GetFileDataBytePath(m_markupPath, m_szText, room, &m_markupTitle)
+                          && m_szText.empty() && !CQV_EPubBook::GetFileDataBytePath(m_markupPath, m_szText, room);
     }
     m_Window.SetIconBarText(m_markupTitle.empty() ? m_files.GetFileNameByID(m_index) : m_markupTitle);
     return Attach(m_szText);
