@@ -197,11 +197,16 @@ bool CQV_DsktpMainMenu::IsPointInMenu(POINT point) const
 {
     if (!m_menu)
         return false;
+    // The title band above a bar belongs to the desktop, when the bar has one.
+    const auto belowTitle = [](RECT area, SIZE title) {
+        area.top += title.cx > 0 && title.cy > 0 ? title.cy : 0;
+        return area;
+    };
     RECT area = m_menu->GetRect();
     if (m_style == DSKTP_STYLE_ZOOMBAR)
-        area.top += g_MainUI.ZOOMBAR.TXT_BKGND_SIZE.cy;
+        area = belowTitle(area, g_MainUI.ZOOMBAR.TXT_BKGND_SIZE);
     else if (m_style == DSKTP_STYLE_PHOTOBAR)
-        area.top += g_MainUI.PHOTOBAR.TXT_BKGND_SIZE.cy;
+        area = belowTitle(area, g_MainUI.PHOTOBAR.TXT_BKGND_SIZE);
     else if (!ItemList() || (ItemList()->GetMode() & LISTCTRL_HORIZONTAL_MASK) != LISTCTRL_HORIZONTAL)
         return false;
     return area.Contains(point);

@@ -160,10 +160,11 @@ void qv::desktop::InstallPackage(std::u16string_view package, bool patch, HWND w
             return;
         result = WhileUnpacking(window, [&] {
             // The card may have been pulled during the questions, and the old program must survive that.
-            if (replaces && CQV_Upgrade::GetFileSizeInPackage(package, kIndexIni))
-                UninstallUserApp(AppName(index));
-            else if (replaces)
+            if (replaces && !CQV_Upgrade::GetFileSizeInPackage(package, kIndexIni))
                 return INSTALL_NO_INDEX;
+            // What is left of an old program that could not be removed would be mixed with the new one.
+            if (replaces && !UninstallUserApp(AppName(index)))
+                return INSTALL_IS_EXISTED;
             return ImportByIndexIni(package, index, kind);
         });
     }

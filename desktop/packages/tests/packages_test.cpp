@@ -1,4 +1,5 @@
 #include "apppub/testing/app_test.h"
+#include "desktop/packages/descriptor.h"
 #include "desktop/packages/install.h"
 #include "desktop/packages/skins.h"
 #include "desktop/packages/tests/make_app.h"
@@ -122,6 +123,54 @@ TEST_F(Packages, NeitherAFailedInstallNorAnUninstallTakesTheUsersFiles)
     device.Put("NandFlash/b/kept.txt", "mine");
     EXPECT_TRUE(UninstallUserApp(u"Maze"));
     EXPECT_TRUE(device.Exists("NandFlash/b/kept.txt"));
+}
+
+TEST_F(Packages, AnUninstallThatLeavesAFileSaysSoAndKeepsTheProgramListed)
+{
+    device.Set("card", "in");
+    ASSERT_EQ(Install(MakeApp(kMaze + "[FROM]\nLAST_ID=1\n1=map\n[TO_DIR]\n1=\\Storage Card\\\n", {"map"})),
+              INSTALL_OK);
+    device.Set("card", "read-only");
+    EXPECT_FALSE(UninstallUserApp(u"Maze"));
+    EXPECT_TRUE(device.Exists(kMazeDir + "Index.ini"));
+
+    device.Set("card", "in");
+    EXPECT_TRUE(UninstallUserApp(u"Maze"));
+    EXPECT_FALSE(device.Exists("Storage Card/map"));
+    EXPECT_FALSE(device.Exists(kMazeDir));
+}
+
+TEST_F(Packages, TheListStartsOnlyWhatFitsTheScreenAsItIsAndLivesInTheProgramsFolder)
+{
+    const auto index = [&](const std::string& brief) {
+        std::string wide = "\xFF\xFE";
+        for (const char letter : "[BRIEF]\n" + brief)
+            wide += {letter, '\0'};
+        device.Put("NandFlash/Index.ini", wide);
+        auto ini = std::make_unique<CQV_IniW>();
+        EXPECT_TRUE(ini->Open(u"\\NandFlash\\Index.ini"));
+        return ini;
+    };
+    const auto [width, height] = g_PubUI.LCD.SIZE;
+    const struct {
+        std::string screen;
+        bool installs, starts;
+    } screens[] = {
+        {qv::Format("SCREEN_X=%d,%d\nSCREEN_Y=%d,%d", width, width, height, height), true, true},
+        {qv::Format("SCREEN_X=%d,%d\nSCREEN_Y=%d,%d", height, height, width, width), true, false},
+        {qv::Format("SCREEN_X=%d,0\nSCREEN_Y=1,0", width), true, true},
+        {qv::Format("SCREEN_X=%d,%d\nSCREEN_Y=1,0", width + 1, width + 1), false, false},
+    };
+    for (const auto& [screen, installs, starts] : screens) {
+        const auto ini = index(screen);
+        EXPECT_EQ(qv::desktop::SuitsScreen(*ini, true, "Install"), installs) << screen;
+        EXPECT_EQ(qv::desktop::SuitsScreen(*ini, false, "Start"), starts) << screen;
+    }
+
+    const std::u16string dir = qv::desktop::UserAppDir(u"Maze");
+    EXPECT_EQ(qv::desktop::FileOfApp(*index("EXE_FILE=bin\\Maze.exe"), dir, "EXE_FILE"), dir + u"bin\\Maze.exe");
+    for (const char* outside : {"..\\..\\App\\QV_Main.exe", "\\Windows\\BootQV.exe", "bin\\..", ""})
+        EXPECT_EQ(qv::desktop::FileOfApp(*index(qv::Format("EXE_FILE=%s", outside)), dir, "EXE_FILE"), u"") << outside;
 }
 
 TEST_F(Packages, APatchEditsIniFilesAndHasNoFolderOfItsOwn)
