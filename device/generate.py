@@ -1,15 +1,24 @@
 """The system's sounds, and the folders that are there before any file is."""
 
+from pathlib import Path
+
+from qvimage.ini import Ini
 from qvimage.sound import BELL, arrange, click, note, wav
 
-FOLDERS = [
-    "Windows",
-    "HideNand/Sys/UserApp",
-    "NandFlash/Log",
-    *(f"NandFlash/{name}" for name in ("Books", "Notebook", "Music", "Videos", "Pictures", "Recordings")),
-    "Storage Card",
-    "USB Disk",
-]
+# It names the user's folders on the flash disk.
+CONFIG = Path(__file__).parents[1] / "apppub/pub/device/volumes/HideNand/Sys/Config.ini"
+INPUTS = [CONFIG]
+FLASH_DISK = "NandFlash"
+FOLDERS = ["Windows", "HideNand/Sys/UserApp", f"{FLASH_DISK}/Log", "Storage Card", "USB Disk"]
+
+
+def user_folders():
+    """Each sub-folder of the user's folder that Config.ini gives; the flash disk is that folder."""
+    config = Ini()
+    config.merge(CONFIG.read_text(encoding="utf-8"), CONFIG)
+    for key, (value, _) in config.sections["USER_DIR"].items():
+        if key.endswith("_SUBDIR") and value:
+            yield f"{FLASH_DISK}/" + value.strip("\\").replace("\\", "/")
 
 
 def melody(seconds, beat, ring, semitones):
@@ -28,7 +37,7 @@ SOUNDS = {
 
 
 def generate(image):
-    for folder in FOLDERS:
+    for folder in [*FOLDERS, *user_folders()]:
         image.folder(folder)
     for name, samples in SOUNDS.items():
         image.write(f"HideNand/Sys/Audio/{name}.wav", wav(samples()))

@@ -1,12 +1,22 @@
 """The user's guide from guide.txt, as each of the three kinds of book."""
 
 import io
-import textwrap
 import zipfile
 from pathlib import Path
 from xml.sax.saxutils import escape
 
 TITLE = "User guide"
+PAGE_WIDTH, MARGIN, BODY_SIZE = 800, 48, 18
+# The widths of the printable ASCII characters, from the space on, in thousandths of the size, of the
+# standard sans-serif font that a PDF names without embedding it.
+BODY_WIDTHS = [int(width) for width in (
+    "278 278 355 556 556 889 667 191 333 333 389 584 278 333 278 278 "
+    "556 556 556 556 556 556 556 556 556 556 278 278 584 584 584 556 "
+    "1015 667 667 722 722 667 611 778 722 278 500 667 556 833 722 778 "
+    "667 778 722 667 611 722 667 944 667 667 611 278 278 278 469 556 "
+    "333 556 556 500 556 556 278 556 556 222 222 500 222 833 556 556 "
+    "556 556 333 500 278 556 500 722 500 500 500 334 260 334 584 "
+).split()]
 
 
 def chapters():
@@ -60,23 +70,38 @@ def epub():
     return out.getvalue()
 
 
+def wrapped(paragraph, width):
+    """Lines that fill the width, measured in the font in which the reader shows them."""
+    lines, line = [], ""
+    for word in paragraph.split():
+        longer = f"{line} {word}" if line else word
+        if line and sum(BODY_WIDTHS[ord(c) - 32] for c in longer) * BODY_SIZE / 1000 > width:
+            lines.append(line)
+            longer = word
+        line = longer
+    return lines + [line]
+
+
 def pdf_page(number, heading, paragraphs):
     """The drawing commands of one page, which has the screen's proportions."""
 
     def show(line):
         return "(" + line.replace("(", r"\(").replace(")", r"\)") + ") Tj T*"
 
-    commands = ["0.88 0.53 0.22 rg 48 410 56 4 re f", "0.16 0.13 0.09 rg", f"BT /Bold 30 Tf 48 426 Td {show(heading)} ET"]
-    commands.append("BT /Body 18 Tf 25 TL 48 376 Td")
+    commands = [f"0.88 0.53 0.22 rg {MARGIN} 410 56 4 re f", "0.16 0.13 0.09 rg", f"BT /Bold 30 Tf {MARGIN} 426 Td {show(heading)} ET"]
+    commands.append(f"BT /Body {BODY_SIZE} Tf 25 TL {MARGIN} 376 Td")
     for paragraph in paragraphs:
-        commands += [*map(show, textwrap.wrap(paragraph, 84)), "0 -12 Td"]
-    commands.append(f"ET 0.53 0.47 0.38 rg BT /Body 13 Tf 48 20 Td {show(f'{TITLE}, page {number}')} ET")
+        commands += [*map(show, wrapped(paragraph, PAGE_WIDTH - 2 * MARGIN)), "0 -12 Td"]
+    commands.append(f"ET 0.53 0.47 0.38 rg BT /Body 13 Tf {MARGIN} 20 Td {show(f'{TITLE}, page {number}')} ET")
     return "\n".join(commands)
 
 
 def pdf():
-    def font(name):
-        return f"<< /Type /Font /Subtype /Type1 /BaseFont /{name} /Encoding /WinAnsiEncoding >>"
+    def font(name, widths=""):
+        return f"<< /Type /Font /Subtype /Type1 /BaseFont /{name} /Encoding /WinAnsiEncoding {widths}>>"
+
+    # Given, so that a reader that substitutes another font still spaces the lines as they were wrapped.
+    body_widths = f"/FirstChar 32 /LastChar {31 + len(BODY_WIDTHS)} /Widths [{' '.join(map(str, BODY_WIDTHS))}] "
 
     catalog, tree = "<< /Type /Catalog /Pages 2 0 R >>", 1
     objects, pages = [catalog, None], []
@@ -86,8 +111,8 @@ def pdf():
         objects.append(f"<< /Type /Page /Parent 2 0 R /Contents {len(objects)} 0 R >>")
         pages.append(f"{len(objects)} 0 R")
     objects[tree] = (
-        f"<< /Type /Pages /Kids [{' '.join(pages)}] /Count {len(pages)} /MediaBox [0 0 800 480] "
-        f"/Resources << /Font << /Body {font('Helvetica')} /Bold {font('Helvetica-Bold')} >> >> >>"
+        f"<< /Type /Pages /Kids [{' '.join(pages)}] /Count {len(pages)} /MediaBox [0 0 {PAGE_WIDTH} 480] "
+        f"/Resources << /Font << /Body {font('Helvetica', body_widths)} /Bold {font('Helvetica-Bold')} >> >> >>"
     )
 
     body, index = "%PDF-1.4\n", f"xref\n0 {len(objects) + 1}\n0000000000 65535 f \n"

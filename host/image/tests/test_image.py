@@ -1,10 +1,12 @@
+import os
 import struct
 import tempfile
 import unittest
 from pathlib import Path
 
-from qvimage import ImageError, data
+from qvimage import ImageError, data, raster
 from qvimage.cache import Cache
+from qvimage.volumes import Volumes
 
 LOOK = 'SKINS = {"Dark": {"accent": "#F8B040"}}\nLANGUAGES = ["English", "Chinese"]'
 ART = "from qvimage.art import *\ndef draw(skin):\n    "
@@ -52,3 +54,57 @@ class ImageTest(unittest.TestCase):
         for message, sources in mistakes.items():
             with self.subTest(message), self.assertRaisesRegex(ImageError, message):
                 self.build(sources)
+
+
+class StepsTest(unittest.TestCase):
+    def test_a_generator_runs_again_only_when_its_inputs_change(self):
+        with tempfile.TemporaryDirectory() as scratch:
+            root = Path(scratch)
+            (root / "device").mkdir()
+            (root / "device/look.py").write_text(LOOK)
+            (root / "input.txt").write_text("one")
+            (root / "device/generate.py").write_text(
+                f"from pathlib import Path\nINPUTS = [{str(root / 'input.txt')!r}]\n"
+                f"def generate(image):\n    with open({str(root / 'runs')!r}, 'a') as runs: runs.write('x')\n"
+                f"    image.write('Out.txt', Path(INPUTS[0]).read_bytes())\n")
+            built = lambda: data.build(root, [root / "device"], Cache(root / "cache")).files["Out.txt"]
+            self.assertEqual([built(), built()], [b"one", b"one"])
+            (root / "input.txt").write_text("two")
+            self.assertEqual(built(), b"two")
+            self.assertEqual((root / "runs").read_text(), "xx")
+
+    def test_saving_removes_what_is_no_longer_made_and_leaves_unchanged_files_alone(self):
+        with tempfile.TemporaryDirectory() as scratch:
+            root, manifest = Path(scratch, "image"), Path(scratch, "manifest.txt")
+            first = Volumes()
+            for name in ("Same.ini", "Changed.ini", "Gone.ini"):
+                first.write(f"Sys/{name}", b"1")
+            first.save(root, manifest)
+            kept = (root / "Sys/Same.ini").stat().st_mtime_ns
+            os.utime(root / "Sys/Same.ini", ns=(kept - 10**9, kept - 10**9))
+            second = Volumes()
+            second.write("Sys/Same.ini", b"1")
+            second.write("Sys/Changed.ini", b"2")
+            second.save(root, manifest)
+            self.assertEqual(sorted(p.name for p in (root / "Sys").iterdir()), ["Changed.ini", "Same.ini"])
+            self.assertEqual((root / "Sys/Same.ini").stat().st_mtime_ns, kept - 10**9)
+            self.assertEqual((root / "Sys/Changed.ini").read_bytes(), b"2")
+
+
+class DitherTest(unittest.TestCase):
+    def test_a_gradient_keeps_its_mean_on_the_steps_that_rgb565_holds(self):
+        width, height = 64, 8
+        gradient = (
+            f'<linearGradient id="g"><stop stop-color="#101820"/><stop offset="1" stop-color="#302040"/></linearGradient>'
+            f'<rect width="{width}" height="{height}" fill="url(#g)"/>'
+        )
+        picture = f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}">{gradient}</svg>'
+        _, _, source = raster.decode_png(raster.png(picture))
+        dithered = raster.dithered_bmp(picture)[raster.BMP_HEADER_SIZE :]
+        stride = (width * 3 + 3) // 4 * 4
+        for channel, step in zip((2, 1, 0), raster.CHANNEL_STEPS):  # BMP rows hold blue, green, red
+            values = [dithered[row * stride + x * 3 + channel] for row in range(height) for x in range(width)]
+            self.assertTrue(all(value % step == 0 for value in values))
+            wanted = sum(row[x * 4 + 2 - channel] for row in source for x in range(width)) / (width * height)
+            # Plain truncation would lose half a step on average; the pattern keeps the mean.
+            self.assertAlmostEqual(sum(values) / len(values), wanted, delta=step / 4)
