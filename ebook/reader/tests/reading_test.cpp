@@ -196,6 +196,23 @@ TEST_F(Reading, AsksBeforeTurningTheScreenAwayFromItsPlaceAndTurnsItBackAtTheEnd
     EXPECT_EQ(Screen(), (SIZE{800, 480}));
 }
 
+TEST_F(Reading, ABookmarkMadeTheOtherWayUpOpensTheBookAtItsStartWithoutAsking)
+{
+    Open("long.txt");
+    GoToPage(30);
+    Command(WM_EBK_SAVE_BM, kMenuChoice, 0);
+    Command(WM_PUB_GSENSOR, 1, 1);
+    Answer("Turning the screen", true);
+    Keys({"right"});
+
+    device.Texts();
+    Command(WM_EBK_OPEN_BM);
+    EXPECT_THAT(device.Texts(), Contains("Bookmark 1"));
+    Keys({"ok"});
+    EXPECT_THAT(device.Texts(), Not(Contains("Yes")));
+    EXPECT_EQ(TopLine(), 0);
+}
+
 TEST_F(Reading, ANewFontSizeNeedsConsentButTheOtherSettingsHoldAnyway)
 {
     const auto enlargeOnOtherPaper = [&] {
