@@ -332,6 +332,25 @@ TEST_F(FullScreenReading, TheConsoleComesOnATapAndGoesOnATapAKeyOrByItself)
     Leave();
 }
 
+TEST_F(FullScreenReading, WithThePenATapThatWritesNothingBringsTheConsoleAndTakesItAway)
+{
+    constexpr COLORREF kPen = RGB(255, 0, 0);
+
+    Open("long.txt");
+    Keys({"menu", "ok", "down", "down", "down", "down", "ok", "down", "ok"}); // write with the pen
+    ASSERT_FALSE(ConsoleShows());
+    device.Drag({300, 200}, {500, 200});
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_EQ(device.Pixel(400, 200), kPen);
+    EXPECT_FALSE(ConsoleShows());
+
+    for (const bool shows : {true, false}) {
+        Tap(kMiddleOfPage);
+        EXPECT_EQ(ConsoleShows(), shows);
+    }
+    EXPECT_EQ(device.Pixel(400, 200), kPen);
+}
+
 TEST_F(FullScreenReading, WithoutTheCurlTheUpperAndLowerThirdsTurnPages)
 {
     Configure(kDefaultsFile, "APP_SETTING", "TURN_PAGE_ANI", "0");
