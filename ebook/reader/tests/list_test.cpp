@@ -116,6 +116,37 @@ TEST_F(BookList, TheNotebookMakesAndEditsNotesAndStaysInItsFolder)
     Leave();
 }
 
+TEST_F(BookList, TheSettingsDefaultsAreThoseOfTheDefaultsFileAndHoldOnlyOnConfirmation)
+{
+    constexpr POINT kDefaults{223, 444}, kOk{400, 444}, kCancel{575, 444};
+    const auto openSettings = [&] {
+        device.Texts();
+        Command(WM_EBKLST_SETTING);
+        ASSERT_TRUE(device.WaitWindow("CQV_EBookSettingDlg"));
+        ASSERT_TRUE(device.WaitIdle());
+    };
+
+    Launch();
+    openSettings();
+    Keys({"down", "right", "right"}); // the text colour, from black to yellow
+    Tap(kOk);
+    Command(WM_PUB_CLOSE_WND);
+    WaitForEnd();
+    // Neither the user's settings, now saved, nor the program's own defaults, which are black.
+    Configure(kDefaultsFile, "APP_SETTING", "FONT_COLOR_ID", "4");
+    Launch();
+
+    for (const POINT confirmation : {kCancel, kOk}) {
+        openSettings();
+        EXPECT_THAT(device.Texts(), AllOf(Contains("Yellow"), Not(Contains("Green"))));
+        Tap(kDefaults);
+        EXPECT_THAT(device.Texts(), AllOf(Contains("Green"), Not(Contains("Yellow"))));
+        Tap(confirmation);
+    }
+    openSettings();
+    EXPECT_THAT(device.Texts(), AllOf(Contains("Green"), Not(Contains("Yellow"))));
+}
+
 TEST_F(BookList, RunsOnlyOnce)
 {
     Launch();

@@ -211,6 +211,23 @@ TEST_F(Reading, AsksBeforeTurningTheScreenAwayFromItsPlaceAndTurnsItBackAtTheEnd
     EXPECT_EQ(Screen(), (SIZE{800, 480}));
 }
 
+TEST_F(Reading, ABookmarkMadeTheOtherWayUpOpensTheBookAtItsStartWithoutAsking)
+{
+    Open("long.txt");
+    GoToPage(30);
+    Command(WM_EBK_SAVE_BM, kMenuChoice, 0);
+    Command(WM_PUB_GSENSOR, 1, 1);
+    Answer("Turning the screen", true);
+    Keys({"right"});
+
+    device.Texts();
+    Command(WM_EBK_OPEN_BM);
+    EXPECT_THAT(device.Texts(), Contains("Bookmark 1"));
+    Keys({"ok"});
+    EXPECT_THAT(device.Texts(), Not(Contains("Yes")));
+    EXPECT_EQ(TopLine(), 0);
+}
+
 TEST_F(Reading, ANewFontSizeNeedsConsentButTheOtherSettingsHoldAnyway)
 {
     const auto enlargeOnOtherPaper = [&] {
@@ -328,6 +345,25 @@ TEST_F(FullScreenReading, TheConsoleComesOnATapAndGoesOnATapAKeyOrByItself)
     EXPECT_EQ(TopLine(), kLinesPerFullPage);
     EXPECT_TRUE(device.WaitUntil([&] { return !ConsoleShows(); }));
     Leave();
+}
+
+TEST_F(FullScreenReading, WithThePenATapThatWritesNothingBringsTheConsoleAndTakesItAway)
+{
+    constexpr COLORREF kPen = RGB(255, 0, 0);
+
+    Open("long.txt");
+    Keys({"menu", "ok", "down", "down", "down", "down", "ok", "down", "ok"}); // write with the pen
+    ASSERT_FALSE(ConsoleShows());
+    device.Drag({300, 200}, {500, 200});
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_EQ(device.Pixel(400, 200), kPen);
+    EXPECT_FALSE(ConsoleShows());
+
+    for (const bool shows : {true, false}) {
+        Tap(kMiddleOfPage);
+        EXPECT_EQ(ConsoleShows(), shows);
+    }
+    EXPECT_EQ(device.Pixel(400, 200), kPen);
 }
 
 TEST_F(FullScreenReading, WithoutTheCurlTheUpperAndLowerThirdsTurnPages)

@@ -1,6 +1,7 @@
 #include "ebook/reader/text/osd_disp_dlg.h"
 
 #include "apppub/dialogs/top_msg_box_dlg.h"
+#include "core/state/gesture.h"
 #include "core/util/log.h"
 #include "ebook/reader/book_screen.h"
 #include "ebook/reader/ebook_setting.h"
@@ -93,8 +94,16 @@ void CQV_EBookOsdDispDlg::OnPubDlg(WPARAM param, LPARAM dialogId)
 
 bool CQV_EBookOsdDispDlg::HandleMessage(MSG& msg)
 {
-    return m_console.HandleFrameAndKeys(msg) || m_console.HandleButtons(msg)
-           || m_EBookDisp.Text().PreTranslateMessage(msg) || m_console.HideOnTapOutside(msg);
+    if (m_console.HandleFrameAndKeys(msg) || m_console.HandleButtons(msg))
+        return true;
+    const bool taken = m_EBookDisp.Text().PreTranslateMessage(msg);
+    // The pen has every touch of the page, so a tap that writes nothing is the only way to the buttons.
+    if (m_EBookDisp.Text().GetPostilState() && msg.message == WM_LBUTTONUP
+        && CQV_Gesture::GetGestureDirection() == GESTURE_NO_STROKE) {
+        m_console.IsShown() ? m_console.Hide() : m_console.Show();
+        return true;
+    }
+    return taken || m_console.HideOnTapOutside(msg);
 }
 
 void CQV_EBookOsdDispDlg::OnTimer(UINT id)
