@@ -103,11 +103,11 @@ TEST_F(Calendar, FindsTheDayUnderAPointForEitherFirstDayOfTheWeek)
 TEST_F(Calendar, ShowsLunarTextsWhereYearAndLanguageAllow)
 {
     Open(2024, 4, 4);
-    EXPECT_THAT(Painted(), IsSupersetOf({"Pure Brightness", "Jia", "Chen", "Dragon", "Mo. 2", "26th", "Mo. 3"}));
+    EXPECT_THAT(Painted(), IsSupersetOf({"Pure Brightness", "Jia", "Chen", "Dragon", "Month 2", "26th", "Month 3"}));
 
     param.chineseOnly = true;
     Open(2024, 4, 4);
-    EXPECT_THAT(Painted(), testing::AllOf(Contains("Mo. 3"), Not(Contains("Dragon"))));
+    EXPECT_THAT(Painted(), testing::AllOf(Contains("Month 3"), Not(Contains("Dragon"))));
     g_PubSetting.LANGUAGE_ID = 1;
     ASSERT_TRUE(CQV_Pub::LoadPubLangIni(1));
     EXPECT_THAT(Painted(), IsSupersetOf({"清明", "龙年", "廿六"}));
