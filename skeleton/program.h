@@ -18,8 +18,8 @@
 // other programs find it by and its filter flags in its main dialog's DialogTraits; its command line from
 // GetCommandLine(), in `begin` where it decides what is loaded, else in `run`. A program with settings
 // reads them in `loadSettings` with LoadAppSetting, and writes them at the end of `run` with
-// SaveAppSetting. A main dialog with a title bar derives from MainDialog; one without (a game) derives
-// from qv::Dialog, which passes the top bar's updates on to the desktop.
+// SaveAppSetting. A main dialog with a title bar derives from MainDialog; a game, which loads its images
+// from GAME_RES_DIR, derives from GameDialog (game_dialog.h), which has none and asks before it leaves.
 #pragma once
 
 #include "apppub/pub/directories.h"

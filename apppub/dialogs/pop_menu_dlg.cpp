@@ -3,8 +3,12 @@
 #include "apppub/dialogs/images.h"
 #include "apppub/dialogs/pop_menu_place.h"
 #include "apppub/pub/hardware/device_api.h"
+#include "core/graphics/ibitmap.h"
 #include "core/state/skin_bitmaps.h"
 #include "core/util/log.h"
+
+#include <mutex>
+#include <utility>
 
 namespace {
 
@@ -18,6 +22,19 @@ qv::PopMenuMetrics SkinMetrics()
             .bottomMargin = g_PubUI.COM.DLG_BKGND_MARGIN.back(),
             .lineHeight = ui.ITEM_CY,
             .padding = ui.YMARGIN[0] + ui.YMARGIN[1]};
+}
+
+/// The focus of a skin that lacks its alpha bitmap. The list draws the images of its items only as pixels,
+/// so the public library's picture is loaded, and kept for every menu of the process until the skin changes.
+const BitmapData* FallbackFocusImage()
+{
+    static std::mutex lock;
+    static CQV_IBitmap image;
+    static HMODULE loadedFrom = nullptr;
+    const std::lock_guard guard(lock);
+    if (std::exchange(loadedFrom, g_hPubResDLL) != g_hPubResDLL || !image.IsValid())
+        image.CreateBitmapDataFromRes(IDB_PUB_POPMENU_ITEM_SEL, g_hPubResDLL);
+    return image.IsValid() ? &image.Data() : nullptr;
 }
 
 } // namespace
@@ -79,10 +96,9 @@ POPMENU_PARAM CQV_PopMenuDlg::GetDefPopMenuParam(bool withIcons)
         look.NorItemImage = Core_GetAlphaBmp(CORE_ABMP_LSTCTL_ITEMBK);
         look.Placement = LISTCTRL_PLACE_BOTTOM;
     } else {
-        param.List.ResType = GUI_RES_ID;
         look.hModule = g_hPubResDLL;
         look.BkgndImage = IDB_PUB_POPMENU_BKGND;
-        look.SelItemImage = IDB_PUB_POPMENU_ITEM_SEL;
+        look.SelItemImage = FallbackFocusImage();
     }
     return param;
 }

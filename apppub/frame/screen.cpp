@@ -69,7 +69,8 @@ void Screen::Draw(HDC dc)
 
 bool Screen::Route(MSG& msg)
 {
-    return m_Window.PreTranslateMessage(msg) || Dialog::Route(msg);
+    // Until the frame stands, the top bar's updates go on to the desktop.
+    return (m_Window.IsValid() && m_Window.PreTranslateMessage(msg)) || Dialog::Route(msg);
 }
 
 } // namespace qv

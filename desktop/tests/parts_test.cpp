@@ -204,6 +204,23 @@ TEST_F(DesktopParts, AnAlarmRingsInItsMinuteOfTheNextDayThoughNoLookFellInBetwee
     EXPECT_EQ(Asked(front, PUB_DLG_ALARM).size(), 2u);
 }
 
+TEST_F(DesktopParts, AStartingDesktopWakesTheDeviceForTheAlarmThatIsSet)
+{
+    // As after a cold start, which forgets every wake-up.
+    g_PubSetting.ALARM[0] = 0x3E0700;
+    Schedule::ProgramWakeUp();
+    EXPECT_FALSE(qv::platform::PendingWakeUp());
+
+    g_PubSetting.ALARM[0] |= qv::AlarmWord::kOn;
+    Schedule::ProgramWakeUp();
+    const auto wakeUp = qv::platform::PendingWakeUp();
+    ASSERT_TRUE(wakeUp);
+    EXPECT_EQ(wakeUp->wHour, 7);
+    EXPECT_EQ(wakeUp->wMinute, 0);
+    EXPECT_GE(wakeUp->wDayOfWeek, 1);
+    EXPECT_LE(wakeUp->wDayOfWeek, 5);
+}
+
 TEST_F(DesktopParts, ARecordingStartsInItsMinuteAndIsDroppedAfterIt)
 {
     qv::Listener recorder(u"CQV_AvInDlg");

@@ -58,6 +58,12 @@ bool IsAvInRecordingScheduled()
     return g_PubSetting.AVIN_REC_TIME[0] & kRecordingOn;
 }
 
+void Schedule::ProgramWakeUp()
+{
+    if (const AlarmWord alarm{g_PubSetting.ALARM[0]}; alarm.IsOn())
+        CQV_DeviceAPI::SetRTCAlarm(alarm.bits);
+}
+
 void Schedule::Check(const SYSTEMTIME& now)
 {
     CheckAlarm(now);

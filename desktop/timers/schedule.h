@@ -18,6 +18,9 @@ class Schedule {
 public:
     explicit Schedule(DialogRequests& requests) : m_requests(requests) {}
 
+    /// When the desktop starts: a cold start has lost the wake-up for the alarm that is set, and nobody
+    /// else programs it again before the alarm is changed or rings.
+    static void ProgramWakeUp();
     /// Every few seconds.
     void Check(const SYSTEMTIME& now);
 

@@ -63,6 +63,7 @@ Timers::Timers(CQV_DsktpDlg& desktop) : m_desktop(desktop), m_schedule(*desktop.
 void Timers::Start()
 {
     m_lastTime = CQV_TopBar::GetSystemTime();
+    Schedule::ProgramWakeUp();
     m_desktop.SetTimer(kSecondTimer, kSecondMs);
     m_desktop.SetTimer(kTenthTimer, kTenthMs);
 }

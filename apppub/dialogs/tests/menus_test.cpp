@@ -38,9 +38,10 @@ protected:
         items.AddItem(u"Open", 1);
         items.AddItem(u"Size", 2, &sizes);
     }
+    static constexpr POINT kAt{100, 100};
+
     void Pop()
     {
-        static constexpr POINT kAt{100, 100};
         Open("Open", [this] { return CQV_PopMenuDlg::PopMenu(items, &kAt); });
     }
 
@@ -81,6 +82,23 @@ TEST_F(Menus, APopUpIsDismissedByATapOutsideAKeyOrTime)
 
     items.RemoveAll();
     EXPECT_EQ(CQV_PopMenuDlg::PopMenu(items), qv::Dialog::kWrongParameter);
+}
+
+TEST_F(Menus, ASkinWithoutItsPicturesShowsTheFocusWithThoseOfThePublicLibrary)
+{
+    // The pool keeps the pixels; only the skin's records are taken away.
+    const BitmapData panel = std::exchange(g_PubAlphaBmp[PUB_ABMP_POPMENU_BKGND], {});
+    const BitmapData focus = std::exchange(g_PubAlphaBmp[PUB_ABMP_POPMENU_ITEM_SEL], {});
+    Pop();
+    // The menu opens below the point, with the first line focused.
+    const auto& ui = g_PubUI.POPMENU;
+    const int x = kAt.x + ui.DEF_WIDTH[0] * 3 / 5;
+    const int firstLine = kAt.y + ui.YMARGIN[0] + ui.ITEM_CY / 2;
+    EXPECT_NE(device.Pixel(x, firstLine), device.Pixel(x, firstLine + ui.ITEM_CY));
+    Keys({"exit"});
+    EXPECT_EQ(Result(), qv::Dialog::kNoChoice);
+    g_PubAlphaBmp[PUB_ABMP_POPMENU_BKGND] = panel;
+    g_PubAlphaBmp[PUB_ABMP_POPMENU_ITEM_SEL] = focus;
 }
 
 TEST_F(Menus, APopUpGivesWayToAPublicDialog)

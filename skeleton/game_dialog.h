@@ -1,0 +1,41 @@
+// The main dialog of a game: the whole screen is its own, with no title bar. The top bar's updates go on
+// to the desktop, the exit key asks whether to leave, and the screen saver and the automatic key lock keep
+// away while the game is in front.
+#pragma once
+
+#include "apppub/frame/dialog.h"
+#include "core/graphics/ddraw_hdc.h"
+#include "skeleton/main_dialog.h"
+
+namespace qv {
+
+class GameDialog : public Dialog {
+protected:
+    /// `exitMessage` is the game's own command to leave: its exit button, its menu and the exit key post it.
+    GameDialog(const DialogTraits& traits, UINT exitMessage, std::string_view logTag = QV_LOG_TAG);
+
+    /// The controls, once the background stands. False closes the dialog.
+    virtual bool InitContent() = 0;
+    /// Over the background.
+    virtual void DrawContent(HDC dc) = 0;
+    /// Fills m_bkgndDC, which is as large as the screen: by default with the desktop's picture.
+    virtual void DrawBackground();
+
+    /// Asks whether to leave the game; only yes closes it.
+    void ConfirmExit();
+
+    bool OnInitDialog() override;
+    bool InitControls() override;
+    void Draw(HDC dc) override;
+    /// The exit key asks, unless HandleMessage takes it.
+    bool Route(MSG& msg) override;
+    void EraseBkgnd() override;
+    void OnCloseWnd(LPARAM lParam) override;
+
+    CQV_DDrawHDC m_bkgndDC;
+
+private:
+    UINT m_exitMessage;
+};
+
+} // namespace qv

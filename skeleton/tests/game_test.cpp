@@ -1,0 +1,113 @@
+#include "skeleton/game_dialog.h"
+
+#include "apppub/pub/shared_section.h"
+#include "apppub/testing/app_test.h"
+#include "core/state/top_bar.h"
+
+#include <thread>
+
+namespace {
+
+constexpr UINT WM_PROBE_EXIT = qv::kFirstDialogMessage;
+
+/// A game that draws nothing but the desktop's picture.
+class ProbeGame final : public qv::GameDialog {
+public:
+    explicit ProbeGame(std::atomic<bool>& drawn)
+        : GameDialog({.name = "CQV_ProbeGameDlg", .slideId = qv::kMainDialogId}, WM_PROBE_EXIT), m_drawn(drawn)
+    {
+    }
+
+private:
+    bool InitContent() override { return true; }
+    void DrawContent(HDC) override { m_drawn = true; }
+    bool HandleMessage(MSG&) override { return false; }
+
+    std::atomic<bool>& m_drawn;
+};
+
+class Game : public qv::AppTest {
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        CQV_Pub::RegisterDsktpWnd(desktop.GetSafeHwnd());
+        m_program = std::thread([this] {
+            qv::RunProgram({
+                .name = u"CQV_ProbeGameApp",
+                .resources = {TOOLBOX_RES_DIR, u"Res_Calendar.dll"},
+                .language = u"TbCalendarLang.ini",
+                .run = [this] { ProbeGame(drawn).DoModal(); },
+            });
+            ended = true;
+        });
+        ASSERT_TRUE(device.WaitUntil([this] { return drawn.load(); }));
+        ASSERT_TRUE(device.WaitIdle());
+        game = GetForegroundWindow();
+    }
+
+    void TearDown() override
+    {
+        if (!ended)
+            PostMessage(game, WM_PUB_CLOSE_WND);
+        m_program.join();
+    }
+
+    void Keys(std::initializer_list<std::string_view> names)
+    {
+        for (const std::string_view name : names) {
+            device.Key(name);
+            ASSERT_TRUE(device.WaitIdle());
+        }
+    }
+
+    qv::Listener desktop{u"", SW_HIDE};
+    qv::Listener appList{u"CQV_AppListDlg", SW_HIDE};
+    std::atomic<bool> drawn = false;
+    std::atomic<bool> ended = false;
+    HWND game = 0;
+
+private:
+    std::thread m_program;
+};
+
+using Heard = qv::Listener::Heard;
+
+} // namespace
+
+TEST_F(Game, PassesTheTopBarOnAndKeepsTheScreenSaverAway)
+{
+    EXPECT_FALSE(g_AppSharedData.AUTO_SCRNSAVER_ON);
+    desktop.Take();
+    appList.Take();
+    PostMessage(game, WM_PUB_TOPBAR_UPDATE, TOPBAR_BATTERY, 3);
+    ASSERT_TRUE(device.WaitIdle());
+    const std::vector<Heard> update{{WM_PUB_TOPBAR_UPDATE, TOPBAR_BATTERY, 3}};
+    EXPECT_EQ(desktop.Take(), update);
+    EXPECT_EQ(appList.Take(), update);
+
+    // The system closes a game without asking.
+    PostMessage(game, WM_PUB_CLOSE_WND);
+    EXPECT_TRUE(device.WaitUntil([this] { return ended.load(); }));
+    EXPECT_TRUE(g_AppSharedData.AUTO_SCRNSAVER_ON);
+}
+
+TEST_F(Game, TheExitKeyAsksAndOnlyYesLeaves)
+{
+    device.Texts();
+    Keys({"exit"});
+    EXPECT_TRUE(device.WaitText("Leave the game?"));
+    Keys({"right", "ok"});
+    EXPECT_FALSE(ended);
+    EXPECT_EQ(GetForegroundWindow(), game);
+
+    // A command with something to say is not the user's.
+    PostMessage(game, WM_PROBE_EXIT, 1);
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_EQ(GetForegroundWindow(), game);
+
+    Keys({"exit"});
+    EXPECT_TRUE(device.WaitText("Leave the game?"));
+    Keys({"ok"});
+    EXPECT_TRUE(device.WaitUntil([this] { return ended.load(); }));
+}
