@@ -65,11 +65,11 @@ std::u16string ValueOf(UINT id)
 
 bool AsksToLeaveTv(const MSG& msg)
 {
-    constexpr BYTE kByTouch = 0x4;
-    if (g_AppConfig.TVOUT_FLAG[0] == TVOUT_BY_DISPLAY_MODE || CQV_DeviceAPI::GetTvOutType() == TVOUT_LCD)
+    if (g_AppConfig.TVOUT_FLAG[TVOUT_FLAG_SWITCHING] == TVOUT_BY_DISPLAY_MODE
+        || CQV_DeviceAPI::GetTvOutType() == TVOUT_LCD)
         return false;
     return (msg.message == WM_KEYDOWN && msg.wParam == g_AppConfig.KEY_MAPPING.TVOUT_OFF_KEY)
-           || (msg.message == WM_LBUTTONDOWN && (g_AppConfig.TVOUT_FLAG[3] & kByTouch))
+           || (msg.message == WM_LBUTTONDOWN && (g_AppConfig.TVOUT_FLAG[TVOUT_FLAG_PLUGGING] & TVOUT_LEAVE_BY_TOUCH))
            || msg.message == WM_PUB_TOUCH_LONG_PRESS;
 }
 

@@ -53,10 +53,9 @@ void CheckBatteryLevels()
 
 void FitCoreLayoutToCompositeTv()
 {
-    constexpr BYTE kCableInEarphoneJack = 1;
     constexpr int kNarrowFontPercent = 85;
 
-    if (g_AppConfig.TVOUT_FLAG[1] == kCableInEarphoneJack)
+    if (g_AppConfig.TVOUT_FLAG[TVOUT_FLAG_DETECTION] == TVOUT_DETECT_BY_JACK)
         g_pCoreUI->TOPBAR.ITEM_CX[TOPBAR_EARPHONE] = 0;
     if (WORD& width = g_pCoreUI->FONT.WIDTH_PERCENT; CQV_DeviceAPI::GetTvOutType() == TVOUT_CVBS_NTSC)
         width = static_cast<WORD>(width * kNarrowFontPercent / 100);
@@ -157,7 +156,7 @@ bool SetCoreParam()
 
     InitTopBar();
     CheckBatteryLevels();
-    if (g_AppConfig.TVOUT_FLAG[0] == TVOUT_BY_DISPLAY_MODE && CQV_DeviceAPI::IsInTvOutMode())
+    if (g_AppConfig.TVOUT_FLAG[TVOUT_FLAG_SWITCHING] == TVOUT_BY_DISPLAY_MODE && CQV_DeviceAPI::IsInTvOutMode())
         FitCoreLayoutToCompositeTv();
     return true;
 }
