@@ -74,6 +74,8 @@ enum LCD_PARAM_ID : UINT { LCD_BACKLIGHT, LCD_CONTRAST, LCD_SATURATION, LCD_PARA
 
 /// Quarter turns.
 enum LCD_ROTATE : int { LCD_ROTATE_0, LCD_ROTATE_90, LCD_ROTATE_180, LCD_ROTATE_270 };
+/// Keeps any number of quarter turns, also a negative one, within a whole turn.
+constexpr int LCD_ROTATE_MASK = LCD_ROTATE_270;
 
 enum LCD_ROTATE_MODE : WORD {
     LCD_ROTATE_BY_SW,
