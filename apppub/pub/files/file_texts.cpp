@@ -43,7 +43,7 @@ std::u16string CQV_FileManage::ConvertFileSizeToString(std::uint64_t size, bool 
     while (unit < kLargestUnit && size >> kUnitBits * unit >= kUnit)
         ++unit;
     const std::uint64_t whole = size >> kUnitBits * unit;
-    const bool detailed = !plain && g_AppConfig.FILMNG_FLAG[0] && size >= kThousand;
+    const bool detailed = !plain && g_AppConfig.FILMNG_FLAG[FILMNG_FLAG_EXACT_SIZES] && size >= kThousand;
 
     std::u16string text = qv::Format(u"%d", whole);
     if (unit > 0 && (detailed || unit < kLargestUnit || whole < kThousand))

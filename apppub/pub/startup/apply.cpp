@@ -87,10 +87,8 @@ void CheckClock()
 
 void MakeUserDirs()
 {
-    constexpr std::size_t kMakeMediaFolders = 3;
-
     CQV_FileManage::MakeAppDir(USER_DIR);
-    if (!g_AppConfig.FILMNG_FLAG[kMakeMediaFolders])
+    if (!g_AppConfig.FILMNG_FLAG[FILMNG_FLAG_MAKE_MEDIA_DIRS])
         return;
     for (const APP_DIR dir : {MUSIC_DIR, VIDEO_DIR, PIC_DIR, ADOREC_DIR, VDOREC_DIR, CAPTURE_DIR})
         CQV_FileManage::MakeAppDir(dir);
