@@ -102,7 +102,7 @@ bool CQV_SysMngMenuDlg::InitMenuList()
 {
     if (!CreateMenuList(kListMessage, 0))
         return false;
-    m_ListCtrl.DisableDoubleClick(g_PubUI.COM.MENU_DIALOG_FLAG[1]);
+    m_ListCtrl.DisableDoubleClick(g_PubUI.COM.MENU_DIALOG_FLAG[MENU_DIALOG_ONE_TAP]);
     return true;
 }
 
@@ -125,7 +125,7 @@ void CQV_SysMngMenuDlg::Refresh()
 /// Whatever covered the menu may have changed a value, or the language.
 void CQV_SysMngMenuDlg::EraseBkgnd()
 {
-    const bool frameFirst = m_entries.empty() && g_PubUI.COM.LIST_DIALOG_FLAG[1];
+    const bool frameFirst = m_entries.empty() && g_PubUI.COM.LIST_DIALOG_FLAG[LIST_DIALOG_FRAME_FIRST];
     if (!frameFirst)
         BuildEntries();
     ListDialog::EraseBkgnd();
