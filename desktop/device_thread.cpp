@@ -12,8 +12,6 @@ enum DEVICE_INIT_SEQU { kUsb, kAdapter, kUsbDisk, kEarphone, kLoadDevices, kMemo
 
 constexpr int kTries = 3;
 constexpr DWORD kPauseMs = 120;
-/// TVOUT_FLAG[1], where the TV cable has a socket of its own.
-constexpr BYTE kTvSocket = 2;
 
 } // namespace
 
@@ -70,7 +68,7 @@ void DeviceThread::InitInBkgndThread()
     m_worker.Sleep(kPauseMs);
     registerAndPause(kMemoryCard, DEVICE_CALLBACK_TFLASH, WM_DEV_TFLASH_ATTACH);
     registerAndPause(kHdmi, DEVICE_CALLBACK_HDMI, WM_DEV_HDMI_ATTACH);
-    if (g_AppConfig.TVOUT_FLAG[1] == kTvSocket)
+    if (g_AppConfig.TVOUT_FLAG[TVOUT_FLAG_DETECTION] == TVOUT_DETECT_BY_DRIVER)
         registerAndPause(kTvOut, DEVICE_CALLBACK_TVOUT, WM_DEV_TVOUT_ATTACH);
     if (g_AppConfig.HAS_GSENSOR)
         Register(kGSensor, DEVICE_CALLBACK_GSENSOR, WM_DEV_GSENSOR);

@@ -21,6 +21,7 @@
 #include "desktop/launch/programs.h"
 #include "desktop/messages.h"
 #include "desktop/settings/sys_manage_dlg.h"
+#include "desktop/sysmng/system_info.h"
 #include "desktop/texts.h"
 #include "desktop/timers/battery_watch.h"
 #include "desktop/timers/dialog_requests.h"
@@ -69,9 +70,8 @@ bool RestoreOrientation()
 
 void ReadMediaLibVersion()
 {
-    constexpr BYTE kShowsMediaLib = 0x2;
     g_AppConfig.MEDIALIB_VERSION = u"";
-    if ((g_AppConfig.SYSINFO_FLAG[3] & kShowsMediaLib) && MediaLib_Load(false)) {
+    if ((g_AppConfig.SYSINFO_FLAG[SYSINFO_SOFTWARE] & SYSINFO_MEDIA_ENGINE) && MediaLib_Load(false)) {
         g_AppConfig.MEDIALIB_VERSION = MediaLib_GetVersion();
         MediaLib_UnLoad(false);
     }

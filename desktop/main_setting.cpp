@@ -121,7 +121,8 @@ bool IsSwitchModel()
 
 bool InTvSkin()
 {
-    return g_AppConfig.TVOUT_FLAG[0] == TVOUT_BY_DISPLAY_MODE && CQV_DeviceAPI::GetTvOutType() != TVOUT_LCD;
+    return g_AppConfig.TVOUT_FLAG[TVOUT_FLAG_SWITCHING] == TVOUT_BY_DISPLAY_MODE
+           && CQV_DeviceAPI::GetTvOutType() != TVOUT_LCD;
 }
 
 } // namespace qv::desktop

@@ -36,6 +36,7 @@ void ReadIconBar(const IniSection& section, auto& ui)
 void ReadDesktop(const IniSection& section, auto& ui)
 {
     constexpr DWORD kMegabyte = 1 << 20;
+    constexpr DWORD kSmallestProgramMegabytes = 10;
     const bool touch = g_AppConfig.SUPPORT_TOUCH;
 
     READ(SUPPORT_CHG_MAINMENU);
@@ -45,7 +46,7 @@ void ReadDesktop(const IniSection& section, auto& ui)
     if (ui.SUPPORT_POPMENU > 1)
         ui.SUPPORT_POPMENU = touch;
     READ(SUPPORT_VOLUME_KEY);
-    READ(APP_MAX_MEMORY, Clamp{10, UINT32_MAX / kMegabyte});
+    READ(APP_MAX_MEMORY, Clamp{kSmallestProgramMegabytes, UINT32_MAX / kMegabyte});
     ui.APP_MAX_MEMORY *= kMegabyte;
     READ(SLEEP_BEFORE_FREE_MEM);
     READ(DLG_BKGND_STYLE);
@@ -406,7 +407,8 @@ void ReadItemList(const IniSection& section, auto& ui, int frames)
 
 void ReadFileManager(const IniSection& section, auto& ui)
 {
-    READ(WINDOW_NUM, Clamp{1, 2});
+    constexpr int kMostPanes = 2;
+    READ(WINDOW_NUM, Clamp{1, kMostPanes});
     READ(FOCUSED_WIN_CX, Clamp{0, g_PubUI.LCD.SIZE.cx});
     ReadIconBar(section, ui);
     READ(MULTI_COL_PARAM);
@@ -513,7 +515,8 @@ void ReadCharge(const IniSection& section, auto& ui)
 {
     READ(IMAGE_TOP);
     READ(IMAGE_FRAME);
-    READ(FRAME_DELAY, Clamp{100, INT32_MAX});
+    constexpr int kShortestFrameMs = 100;
+    READ(FRAME_DELAY, Clamp{kShortestFrameMs, INT32_MAX});
     ReadNotice(section, ui);
 }
 

@@ -73,13 +73,16 @@ std::optional<LunarDate> GetLunarDate(int year, int month, int day)
 std::optional<int> GetLunarHolday(int year, int month, int day)
 {
     constexpr int kMidMonth = 15;
+    // A byte holds the distances of the month's two terms from its middle, the first in its high half.
+    constexpr int kHalfBits = 4;
+    constexpr BYTE kLowHalf = (1 << kHalfBits) - 1;
     if (!HasLunarDates(year))
         return std::nullopt;
     const BYTE distances = lunar::kSolarTerms[year - kFirstLunarYear][month - 1];
     const int firstTerm = 2 * (month - 1);
-    if (day == kMidMonth - (distances >> 4))
+    if (day == kMidMonth - (distances >> kHalfBits))
         return firstTerm;
-    if (day == kMidMonth + (distances & 0xF))
+    if (day == kMidMonth + (distances & kLowHalf))
         return firstTerm + 1;
     return std::nullopt;
 }

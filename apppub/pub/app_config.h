@@ -20,6 +20,14 @@ using CountedList = std::array<T, Capacity + 1>;
 using APP_ID_LIST_DATA = qv::CountedList<WORD, 30>;
 using TIME_LIST_DATA = qv::CountedList<DWORD, 19>;
 
+/// The elements of FILMNG_FLAG.
+enum FILMNG_FLAG_ELEMENT : UINT {
+    FILMNG_FLAG_EXACT_SIZES,     ///< non-zero: a size also gives its exact byte count
+    FILMNG_FLAG_LAST_DIR_POLICY, ///< what becomes of the folder that a program remembers
+    FILMNG_FLAG_HIDE_FLASH_DISK, ///< non-zero: the user's storages leave out the flash disk
+    FILMNG_FLAG_MAKE_MEDIA_DIRS, ///< non-zero: the start makes the folders of music, video, pictures and recordings
+};
+
 struct APP_CONFIG {
     static constexpr std::size_t kMaxPages = 5;
     static constexpr std::size_t kMaxRegions = 20;

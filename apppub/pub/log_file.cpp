@@ -18,6 +18,9 @@ namespace {
 
 constexpr WORD kLogFileCount = 10;
 constexpr std::size_t kLongestRecord = 1023;
+constexpr std::string_view kLineEnd = "\r\n";
+/// Free memory is written with its digits grouped by three.
+constexpr DWORD kThousand = 1000;
 
 /// The records that wait while a LogDelay exists.
 thread_local std::optional<std::string> t_delayed;
@@ -103,7 +106,7 @@ void CQV_Pub::WriteLogRecord(APP_ID app, std::string_view caller, qv::FormatArgu
 
     std::string record = WideCharToMultiByte(g_DefCodePage, qv::FromUtf8(line));
     if (record.size() > kLongestRecord)
-        record.replace(kLongestRecord - 2, record.npos, "\r\n");
+        record.replace(kLongestRecord - kLineEnd.size(), record.npos, kLineEnd);
     if (t_delayed)
         *t_delayed += record;
     else
@@ -114,7 +117,7 @@ DWORD CQV_Pub::PrintMemoryInfo(std::u16string_view label)
 {
     const MEMORYSTATUS memory = GlobalMemoryStatus();
     const DWORD free = memory.dwAvailPhys;
-    qv::Log("%s%sMemInfo: %d,%03d,%03dB of %ldB free!\r\n", label, label.empty() ? "" : " ", free / 1'000'000,
-            free / 1000 % 1000, free % 1000, memory.dwTotalPhys);
+    qv::Log("%s%sMemInfo: %d,%03d,%03dB of %ldB free!\r\n", label, label.empty() ? "" : " ",
+            free / kThousand / kThousand, free / kThousand % kThousand, free % kThousand, memory.dwTotalPhys);
     return free;
 }

@@ -21,6 +21,16 @@ struct KEYPAD_UI {
 /// The values of KEY_LOCK.SUPPORT[2].
 enum UNLOCK_STYLE : BYTE { UNLOCK_BY_SLIDER, UNLOCK_BY_BUTTON, UNLOCK_BY_ARCH };
 
+/// The elements of COM.MENU_DIALOG_FLAG.
+enum MENU_DIALOG_FLAG_ELEMENT : UINT {
+    MENU_DIALOG_SCROLL_BAR_ALWAYS, ///< non-zero: a menu shows its scroll bar also when all its items fit
+    MENU_DIALOG_ONE_TAP,           ///< non-zero: one tap chooses an item, a double tap is not needed
+};
+/// The elements of COM.LIST_DIALOG_FLAG.
+enum LIST_DIALOG_FLAG_ELEMENT : UINT {
+    LIST_DIALOG_FRAME_FIRST = 1, ///< non-zero: a list screen shows its frame first and fills its list after
+};
+
 struct PUB_UI {
     static constexpr BYTE kNoClock = 255;     ///< KEY_LOCK.CLOCK_TYPE
     static constexpr BYTE kIconBarAlways = 2; ///< COM.ICONBAR_SHOW_FLAG

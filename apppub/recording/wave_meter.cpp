@@ -45,15 +45,20 @@ int WaveMeter::NextHeight(int height, int level) const
 /// Hides the lowest fifth, which is mostly noise, and keeps the top of the bar for the loudest.
 int WaveMeter::Curved(int height) const
 {
+    constexpr int kNoiseParts = 5;   // the lowest of so many parts is noise
+    constexpr int kTopParts = 10;    // the highest of so many parts is kept for the loudest
+    constexpr int kLoweredParts = 5; // a bar below that top loses one of so many parts
     const int tallest = m_param.BOT_SIZE.cy;
     const int least = m_param.BAR_RECT.Height() - tallest;
-    if (height < tallest / 5)
+    const int noise = tallest / kNoiseParts;
+    if (height < noise)
         return 0;
-    int curved = (height - tallest / 5) * 5 / 4;
+    // What lies above the noise is stretched over the whole height.
+    int curved = (height - noise) * kNoiseParts / (kNoiseParts - 1);
     if (curved < least)
         curved = least;
-    else if (curved > least && curved < tallest - tallest / 10)
-        curved -= curved / 5;
+    else if (curved > least && curved < tallest - tallest / kTopParts)
+        curved -= curved / kLoweredParts;
     return std::min(curved, tallest);
 }
 

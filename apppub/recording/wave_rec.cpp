@@ -11,6 +11,9 @@
 
 namespace {
 
+constexpr DWORD kBitsPerKilobit = 1000;
+constexpr DWORD kBitsPerByte = 8;
+
 DWORD KilobitsPerSecond()
 {
     const auto rates = qv::ListValues(g_AppConfig.ADOREC.BITRATE_LIST);
@@ -70,7 +73,7 @@ bool CQV_WaveRec::ResetBitRate()
 {
     if (!m_encoder)
         return false;
-    const DWORD bitsPerSecond = KilobitsPerSecond() * 1000;
+    const DWORD bitsPerSecond = KilobitsPerSecond() * kBitsPerKilobit;
     if (!m_encoder->SetBitRate(bitsPerSecond)) {
         qv::Log("CQV_WaveRec::ResetBitRate: MPAE_Configure() failed!\r\n");
         return false;
@@ -176,8 +179,8 @@ void CQV_WaveRec::WriteMissingSilence()
 
 DWORD CQV_WaveRec::GetMaxRecDuration(REC_FILE_TYPE type, std::u16string_view path, DWORD limit) const
 {
-    const DWORD bytesPerSecond =
-        type == REC_FILE_WAV ? qv::kRecordingFormat.nAvgBytesPerSec : KilobitsPerSecond() * 1000 / 8;
+    const DWORD bytesPerSecond = type == REC_FILE_WAV ? qv::kRecordingFormat.nAvgBytesPerSec
+                                                      : KilobitsPerSecond() * kBitsPerKilobit / kBitsPerByte;
     if (bytesPerSecond == 0) {
         qv::Log("CQV_WaveRec::GetMaxRecDuration: ERROR: SecondSpace is 0, BITRATE_LIST[%d]: %d!\r\n",
                 g_PubSetting.REC_QUALITY + 1, KilobitsPerSecond());

@@ -32,8 +32,10 @@ bool SaverDialog::InitControls()
 void SaverDialog::StartAnimation(DWORD periodMs)
 {
     constexpr UINT kFrameTimer = 100;
+    // With music playing the frames come a quarter slower, which leaves the player its time.
+    constexpr DWORD kSlowerParts = 5, kParts = 4;
     if (periodMs != 0)
-        SetTimer(kFrameTimer, CQV_TopBar::GetValue(TOPBAR_MUSIC_PLAYING) ? periodMs * 5 / 4 : periodMs);
+        SetTimer(kFrameTimer, CQV_TopBar::GetValue(TOPBAR_MUSIC_PLAYING) ? periodMs * kSlowerParts / kParts : periodMs);
 }
 
 void SaverDialog::OnTimer(UINT)

@@ -43,22 +43,26 @@ bool StartsWithDigit(std::u16string_view text)
     return !text.empty() && text[0] >= u'0' && text[0] <= u'9';
 }
 
-/// As far as there are digits, and at most nine.
+/// As far as there are digits, and at most kMostDigits.
 std::int64_t NumberOf(std::u16string_view text)
 {
+    constexpr std::size_t kMostDigits = 9;
+    constexpr int kBase = 10;
     text.remove_prefix(std::min(text.find_first_not_of(u" \t"), text.size()));
     const bool negative = text.starts_with(u'-');
     if (negative || text.starts_with(u'+'))
         text.remove_prefix(1);
     std::int64_t number = 0;
-    for (text = text.substr(0, 9); StartsWithDigit(text); text.remove_prefix(1))
-        number = number * 10 + (text[0] - u'0');
+    for (text = text.substr(0, kMostDigits); StartsWithDigit(text); text.remove_prefix(1))
+        number = number * kBase + (text[0] - u'0');
     return negative ? -number : number;
 }
 
 /// "mm:ss.xx" in milliseconds; minutes and fraction may be missing.
 std::optional<std::int64_t> GetStartTime(std::u16string_view stamp)
 {
+    constexpr int kSecondsPerMinute = 60;
+    constexpr int kMsPerSecond = 1000;
     constexpr int kFractionUnit[] = {0, 100, 10, 1};
     const std::size_t colon = stamp.rfind(u':');
     const std::u16string_view minutes = colon == stamp.npos ? u"" : stamp.substr(0, colon);
@@ -69,7 +73,7 @@ std::optional<std::int64_t> GetStartTime(std::u16string_view stamp)
         return std::nullopt;
 
     const int unit = fraction.size() < std::size(kFractionUnit) ? kFractionUnit[fraction.size()] : 0;
-    return (NumberOf(minutes) * 60 + NumberOf(seconds)) * 1000 + NumberOf(fraction) * unit;
+    return (NumberOf(minutes) * kSecondsPerMinute + NumberOf(seconds)) * kMsPerSecond + NumberOf(fraction) * unit;
 }
 
 } // namespace

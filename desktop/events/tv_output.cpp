@@ -15,17 +15,13 @@
 namespace qv::desktop {
 namespace {
 
-/// The elements of TVOUT_FLAG.
-enum { kSwitching = 0, kDetection = 1, kAutomaticCables = 3 };
-constexpr BYTE kDetectedAtJack = 1;
-
 /// The lParam of WM_PUB_TVOUT_BKGND.
 constexpr LPARAM kWithOverlay = 0x1;
 constexpr LPARAM kWithMainOsd = 0x2;
 
 TVOUT_SWITCHING Switching()
 {
-    return static_cast<TVOUT_SWITCHING>(g_AppConfig.TVOUT_FLAG[kSwitching]);
+    return static_cast<TVOUT_SWITCHING>(g_AppConfig.TVOUT_FLAG[TVOUT_FLAG_SWITCHING]);
 }
 
 } // namespace
@@ -56,7 +52,7 @@ bool TvOutput::IsShowingOn(Cable cable)
 void TvOutput::OnEarphoneAttach(WPARAM plugged, LPARAM lParam)
 {
     Log("CQV_DsktpDlg::OnEarphoneAttach: wParam: %d, lParam: %d!\r\n", plugged, lParam);
-    if (!plugged && g_AppConfig.TVOUT_FLAG[kDetection] == kDetectedAtJack && IsShowingOn(kComposite))
+    if (!plugged && g_AppConfig.TVOUT_FLAG[TVOUT_FLAG_DETECTION] == TVOUT_DETECT_BY_JACK && IsShowingOn(kComposite))
         LeaveTv(Switching() != TVOUT_BY_DISPLAY_MODE);
     CQV_Pub::PostTopBarMessage(TOPBAR_EARPHONE, plugged);
 }
@@ -79,7 +75,7 @@ void TvOutput::OnTvOutAttach(WPARAM plugged, LPARAM lParam)
 void TvOutput::OnCable(Cable cable, bool plugged)
 {
     const bool bySkin = Switching() == TVOUT_BY_DISPLAY_MODE;
-    const bool automatic = g_AppConfig.TVOUT_FLAG[kAutomaticCables] >> cable & 1;
+    const bool automatic = g_AppConfig.TVOUT_FLAG[TVOUT_FLAG_PLUGGING] >> cable & 1;
     if (plugged && automatic && bySkin && CQV_DeviceAPI::GetTvOutType() == TVOUT_LCD)
         m_desktop.PostMessage(WM_PUB_CHANGE_TVOUT, g_AppConfig.TVOUT_DEF_TYPE[cable]);
     else if (!plugged && IsShowingOn(cable))

@@ -42,7 +42,7 @@ bool CQV_FileMngDlg::InitContent()
 
     CQV_FileManage::CheckAppLastListDir(m_startDir, RESET_LAST_DIR_FILMNG, CQV_Pub::GetAppDir(USER_DIR));
     ShowFolderName(m_startDir);
-    if (!g_PubUI.COM.LIST_DIALOG_FLAG[1])
+    if (!g_PubUI.COM.LIST_DIALOG_FLAG[LIST_DIALOG_FRAME_FIRST])
         LoadLists();
     return true;
 }

@@ -81,11 +81,13 @@ void PlayerBar::KeepInside(const RECT& area)
 
 void PlayerBar::OnTick(DWORD tick)
 {
+    // The state shows on every other tick, and the file name, between them, on every other of the rest.
+    constexpr DWORD kStateTicks = 2, kNameTicks = 4;
     if (!IsShown())
         return;
-    if (tick % 2 == 1)
+    if (tick % kStateTicks != 0)
         ShowState(true);
-    else if (tick % 4 == 0)
+    else if (tick % kNameTicks == 0)
         m_player->UpdateFileName(nullptr, g_AppSharedData.BKPLAY_FILE, true);
 }
 

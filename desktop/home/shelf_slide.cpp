@@ -18,6 +18,8 @@ namespace {
 constexpr LONG kFlickSpeed = 500;
 constexpr DWORD kFlickMs = 200;
 constexpr DWORD kSettleMs = 200;
+/// A swipe let go beyond this share of the screen, as 1 / kCompletingParts, goes on to the other side.
+constexpr int kCompletingParts = 3;
 
 int ScreenWidth()
 {
@@ -131,7 +133,7 @@ void ShelfSlide::ShowScreens(int pulled) const
 
 bool ShelfSlide::SwipeCompletes() const
 {
-    if (Pulled() == 0 || Pulled() > ScreenWidth() / 3)
+    if (Pulled() == 0 || Pulled() > ScreenWidth() / kCompletingParts)
         return Pulled() != 0;
 
     GESTURE_DRAG_PM flick;

@@ -186,7 +186,8 @@ void View::DrawPanels()
     const auto [whole, menu, widget, storage] = g_MainUI.DSKTP.DLG_BKGND_STYLE;
     RECT client = m_BkgndHDC.Bounds();
     client.top = HasIconBar() ? g_pCoreUI->WINDOW.ICONBAR_BOTTOM : g_pCoreUI->WINDOW.TITLE_BOTTOM;
-    if (CQV_DeviceAPI::GetTvOutType() != TVOUT_LCD && g_AppConfig.TVOUT_FLAG[0] != TVOUT_BY_ESCAPE_ONLY)
+    if (CQV_DeviceAPI::GetTvOutType() != TVOUT_LCD
+        && g_AppConfig.TVOUT_FLAG[TVOUT_FLAG_SWITCHING] != TVOUT_BY_ESCAPE_ONLY)
         CQV_Pub::DialogDrawPubBkgnd(m_BkgndHDC, &client, g_PubUI.COM.DLG_BKGND_STYLE);
     if (whole == kNoPanels)
         return;

@@ -33,7 +33,7 @@ bool CQV_AppListDlg::InitContent()
     if (!Step("InitIconList", InitIconList()))
         return false;
     SetTexts();
-    if (!g_PubUI.COM.LIST_DIALOG_FLAG[1])
+    if (!g_PubUI.COM.LIST_DIALOG_FLAG[LIST_DIALOG_FRAME_FIRST])
         LoadAppList();
     return true;
 }

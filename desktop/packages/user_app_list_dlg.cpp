@@ -103,9 +103,9 @@ bool CQV_UserAppListDlg::InitListCtrl()
 {
     const auto& ui = g_MainUI.USERAPP_LIST;
     const RECT area = PanelRect();
-    const DWORD scrollBar = !ui.USERAPP_FLAG[kScrollBar]      ? LISTCTRL_SCRBAR_NEVER
-                            : g_PubUI.COM.MENU_DIALOG_FLAG[0] ? LISTCTRL_SCRBAR_ALWAYS
-                                                              : LISTCTRL_SCRBAR_AUTO;
+    const DWORD scrollBar = !ui.USERAPP_FLAG[kScrollBar]                                  ? LISTCTRL_SCRBAR_NEVER
+                            : g_PubUI.COM.MENU_DIALOG_FLAG[MENU_DIALOG_SCROLL_BAR_ALWAYS] ? LISTCTRL_SCRBAR_ALWAYS
+                                                                                          : LISTCTRL_SCRBAR_AUTO;
     const DWORD kind = ShowsIcons() ? LISTCTRL_ICON_TOP : LISTCTRL_ICON_LEFT;
     const LISTCTRL_ADVPM look = GridLook();
 

@@ -26,7 +26,7 @@ std::string_view MissingCable(TVOUT_TYPE type)
 bool SelectTvOutMenu(TVOUT_TYPE& oldType, TVOUT_TYPE& newType)
 {
     const TVOUT_TYPE current = CQV_DeviceAPI::GetTvOutType();
-    const bool offersAll = current == TVOUT_LCD || g_AppConfig.TVOUT_FLAG[2];
+    const bool offersAll = current == TVOUT_LCD || g_AppConfig.TVOUT_FLAG[TVOUT_FLAG_OFFER_ALL];
     std::vector<BYTE> types;
     Captions captions;
     for (const BYTE type : std::span(g_AppConfig.TVOUT_TYPE_LIST).first(g_AppConfig.TVOUT_TYPE_NUM)) {
@@ -56,7 +56,7 @@ void ShowExitTvOutMsg()
 
 void ChangeTvOutType(TVOUT_TYPE oldType, TVOUT_TYPE newType, HWND window, UINT message)
 {
-    if (g_AppConfig.TVOUT_FLAG[0] == TVOUT_BY_ESCAPE_ONLY) {
+    if (g_AppConfig.TVOUT_FLAG[TVOUT_FLAG_SWITCHING] == TVOUT_BY_ESCAPE_ONLY) {
         CQV_DeviceAPI::SetTvOutType(newType);
         return;
     }
@@ -97,7 +97,7 @@ void SwitchOutputByMenu(HWND window, UINT message, const std::function<void()>& 
         return;
     }
 
-    const BYTE switching = g_AppConfig.TVOUT_FLAG[0];
+    const BYTE switching = g_AppConfig.TVOUT_FLAG[TVOUT_FLAG_SWITCHING];
     if (switching == TVOUT_BY_DISPLAY_MODE) {
         CQV_Pub::PostMessageToWindow(WM_PUB_CHANGE_TVOUT, {}, newType);
         return;

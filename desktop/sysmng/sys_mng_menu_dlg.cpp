@@ -65,11 +65,11 @@ std::u16string ValueOf(UINT id)
 
 bool AsksToLeaveTv(const MSG& msg)
 {
-    constexpr BYTE kByTouch = 0x4;
-    if (g_AppConfig.TVOUT_FLAG[0] == TVOUT_BY_DISPLAY_MODE || CQV_DeviceAPI::GetTvOutType() == TVOUT_LCD)
+    if (g_AppConfig.TVOUT_FLAG[TVOUT_FLAG_SWITCHING] == TVOUT_BY_DISPLAY_MODE
+        || CQV_DeviceAPI::GetTvOutType() == TVOUT_LCD)
         return false;
     return (msg.message == WM_KEYDOWN && msg.wParam == g_AppConfig.KEY_MAPPING.TVOUT_OFF_KEY)
-           || (msg.message == WM_LBUTTONDOWN && (g_AppConfig.TVOUT_FLAG[3] & kByTouch))
+           || (msg.message == WM_LBUTTONDOWN && (g_AppConfig.TVOUT_FLAG[TVOUT_FLAG_PLUGGING] & TVOUT_LEAVE_BY_TOUCH))
            || msg.message == WM_PUB_TOUCH_LONG_PRESS;
 }
 
@@ -102,7 +102,7 @@ bool CQV_SysMngMenuDlg::InitMenuList()
 {
     if (!CreateMenuList(kListMessage, 0))
         return false;
-    m_ListCtrl.DisableDoubleClick(g_PubUI.COM.MENU_DIALOG_FLAG[1]);
+    m_ListCtrl.DisableDoubleClick(g_PubUI.COM.MENU_DIALOG_FLAG[MENU_DIALOG_ONE_TAP]);
     return true;
 }
 
@@ -125,7 +125,7 @@ void CQV_SysMngMenuDlg::Refresh()
 /// Whatever covered the menu may have changed a value, or the language.
 void CQV_SysMngMenuDlg::EraseBkgnd()
 {
-    const bool frameFirst = m_entries.empty() && g_PubUI.COM.LIST_DIALOG_FLAG[1];
+    const bool frameFirst = m_entries.empty() && g_PubUI.COM.LIST_DIALOG_FLAG[LIST_DIALOG_FRAME_FIRST];
     if (!frameFirst)
         BuildEntries();
     ListDialog::EraseBkgnd();

@@ -11,16 +11,12 @@ namespace {
 
 constexpr UINT kUpgradeMessage = 0x8295;
 
-/// The elements of SYSINFO_FLAG; 0 leaves each out.
-enum Item { kManufacturer, kProduct, kHardware, kSoftware, kInternalStorage, kMemoryCard, kUpgrade };
-
 /// Of the manufacturer or the product: its line holds both, if the other has none.
 constexpr BYTE kWithTheOther = 2;
-enum SoftwareBit : BYTE { kMediaEngine = 0x02, kCameraEngine = 0x04, kBuildDate = 0x10 };
 enum StorageBit : BYTE { kTotal = 0x1, kUserTotal = 0x2, kSystemShare = 0x4 };
 constexpr BYTE kOnlyWithCard = 2;
 
-BYTE Flag(Item item)
+BYTE Flag(SYSINFO_LINE item)
 {
     return g_AppConfig.SYSINFO_FLAG[item];
 }
@@ -28,11 +24,11 @@ BYTE Flag(Item item)
 std::u16string SoftwareVersion()
 {
     std::u16string version(g_AppConfig.SOFTWARE_VERSION);
-    if (Flag(kSoftware) & kMediaEngine)
+    if (Flag(SYSINFO_SOFTWARE) & SYSINFO_MEDIA_ENGINE)
         version += qv::Format(u"_%s", g_AppConfig.MEDIALIB_VERSION);
-    if (Flag(kSoftware) & kCameraEngine)
+    if (Flag(SYSINFO_SOFTWARE) & SYSINFO_CAMERA_ENGINE)
         version += qv::Format(u"_%s", CQV_CameraAPI().GetVersion());
-    if (Flag(kSoftware) & kBuildDate)
+    if (Flag(SYSINFO_SOFTWARE) & SYSINFO_BUILD_DATE)
         version += qv::Format(u"_%s", __DATE__);
     return version;
 }
@@ -84,29 +80,29 @@ std::uint64_t CQV_SystemInfo::NominalSize(std::uint64_t realTotal, DWORD nandSiz
 void CQV_SystemInfo::AddRows()
 {
     AddIdentity();
-    if (Flag(kInternalStorage))
+    if (Flag(SYSINFO_INTERNAL_STORAGE))
         AddInternalStorage();
-    if (Flag(kMemoryCard))
+    if (Flag(SYSINFO_MEMORY_CARD))
         AddMemoryCard();
-    if (Flag(kUpgrade) && CQV_DeviceAPI::GetTvOutType() == TVOUT_LCD)
+    if (Flag(SYSINFO_UPGRADE) && CQV_DeviceAPI::GetTvOutType() == TVOUT_LCD)
         AddButton(MainText("SYSTEM_INFO", "SOFTWARE_UPGRADE"), kUpgradeMessage);
 }
 
 void CQV_SystemInfo::AddIdentity()
 {
     const APP_CONFIG& config = g_AppConfig;
-    const auto addLine = [this](Item item, std::string_view key, std::u16string_view value) {
+    const auto addLine = [this](SYSINFO_LINE item, std::string_view key, std::u16string_view value) {
         if (Flag(item))
             AddLabel(qv::Format(u"%s: %s", MainText("SYSTEM_INFO", key), value), g_PubUI.SYSMNG.TXT_ITEM_CY);
     };
-    const auto nameOf = [&](Item item, Item other, std::u16string_view own) {
+    const auto nameOf = [&](SYSINFO_LINE item, SYSINFO_LINE other, std::u16string_view own) {
         const bool both = Flag(item) == kWithTheOther && !Flag(other);
         return both ? qv::Format(u"%s %s", config.MANUFACTURER, config.PRODUCT_ID) : std::u16string(own);
     };
-    addLine(kManufacturer, "MANUFACTURER", nameOf(kManufacturer, kProduct, config.MANUFACTURER));
-    addLine(kProduct, "PRODUCT_ID", nameOf(kProduct, kManufacturer, config.PRODUCT_ID));
-    addLine(kHardware, "HARDWARE_VERSION", config.HARDWARE_VERSION);
-    addLine(kSoftware, "SOFTWARE_VERSION", SoftwareVersion());
+    addLine(SYSINFO_MANUFACTURER, "MANUFACTURER", nameOf(SYSINFO_MANUFACTURER, SYSINFO_PRODUCT, config.MANUFACTURER));
+    addLine(SYSINFO_PRODUCT, "PRODUCT_ID", nameOf(SYSINFO_PRODUCT, SYSINFO_MANUFACTURER, config.PRODUCT_ID));
+    addLine(SYSINFO_HARDWARE, "HARDWARE_VERSION", config.HARDWARE_VERSION);
+    addLine(SYSINFO_SOFTWARE, "SOFTWARE_VERSION", SoftwareVersion());
 }
 
 void CQV_SystemInfo::AddInternalStorage()
@@ -116,11 +112,11 @@ void CQV_SystemInfo::AddInternalStorage()
     const std::uint64_t nominal = NominalSize(space.total, g_AppConfig.NAND_SIZE);
 
     Captions lines{SharedText("FILE", "INTERNAL_STORAGE")};
-    if (Flag(kInternalStorage) & kTotal)
+    if (Flag(SYSINFO_INTERNAL_STORAGE) & kTotal)
         lines.push_back(SizeLine("TOTAL_SIZE", nominal));
-    if (Flag(kInternalStorage) & kUserTotal)
+    if (Flag(SYSINFO_INTERNAL_STORAGE) & kUserTotal)
         lines.push_back(SizeLine("USER_TOTAL_SIZE", space.total));
-    if (Flag(kInternalStorage) & kSystemShare)
+    if (Flag(SYSINFO_INTERNAL_STORAGE) & kSystemShare)
         lines.push_back(SizeLine("SYS_OCCUPIED_SIZE", nominal - space.total));
     lines.push_back(SizeLine("FREE_SIZE", space.free));
     AddBlock(lines);
@@ -134,7 +130,7 @@ void CQV_SystemInfo::AddMemoryCard()
 
     const Captions lines{SharedText("FILE", "EXTERNAL_STORAGE"), SizeLine("TOTAL_SIZE", space.total),
                          SizeLine("FREE_SIZE", space.free)};
-    if (measured || Flag(kMemoryCard) != kOnlyWithCard)
+    if (measured || Flag(SYSINFO_MEMORY_CARD) != kOnlyWithCard)
         AddBlock(lines);
     else
         SkipRow(static_cast<int>(lines.size()) * g_PubUI.SYSMNG.TXT_ITEM_CY);

@@ -4,6 +4,23 @@
 
 #include "desktop/settings/page.h"
 
+/// The elements of SYSINFO_FLAG; 0 leaves each line out.
+enum SYSINFO_LINE : UINT {
+    SYSINFO_MANUFACTURER,
+    SYSINFO_PRODUCT,
+    SYSINFO_HARDWARE,
+    SYSINFO_SOFTWARE,
+    SYSINFO_INTERNAL_STORAGE,
+    SYSINFO_MEMORY_CARD,
+    SYSINFO_UPGRADE,
+};
+/// Bits of element SYSINFO_SOFTWARE: what the software line names besides the version.
+enum SYSINFO_SOFTWARE_BIT : BYTE {
+    SYSINFO_MEDIA_ENGINE = 0x02,
+    SYSINFO_CAMERA_ENGINE = 0x04,
+    SYSINFO_BUILD_DATE = 0x10,
+};
+
 class CQV_SystemInfo : public qv::desktop::SettingsPage {
 public:
     explicit CQV_SystemInfo(CQV_SysManageDlg& dialog);

@@ -95,10 +95,9 @@ bool IsSystemFolder(std::u16string_view loadedDir, std::u16string_view name)
 /// Whether the user sees the storage with that root; counts the removable ones.
 bool AdmitStorage(const std::u16string& root)
 {
-    constexpr std::size_t kHideFlashDisk = 2;
     qv::StorageCounts& listed = qv::ListedStorages();
     if (root == CQV_Pub::GetAppDir(NAND_FLASH_DIR))
-        return !g_AppConfig.FILMNG_FLAG[kHideFlashDisk];
+        return !g_AppConfig.FILMNG_FLAG[FILMNG_FLAG_HIDE_FLASH_DISK];
 
     if (root == CQV_Pub::GetAppDir(SD_CARD_DIR) && CQV_DeviceAPI::GetExtStorageState(EXT_STORAGE_SD_CARD)) {
         ++listed.g_SdCardDiskNum;

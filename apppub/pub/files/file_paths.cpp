@@ -18,7 +18,7 @@ namespace {
 constexpr std::u16string_view kSeparators = u"\\/";
 constexpr std::u16string_view kRoot = u"\\";
 
-/// Element 1 of FILMNG_FLAG: what becomes of the folder that a program remembers.
+/// Element FILMNG_FLAG_LAST_DIR_POLICY: what becomes of the folder that a program remembers.
 enum LastDirPolicy { kFollowRequests, kAlwaysDefault, kIgnoreRequests, kAlwaysStorageList };
 
 std::u16string_view WithoutTrailingSeparator(std::u16string_view path)
@@ -151,7 +151,7 @@ void CQV_FileManage::CheckAppLastListDir(std::u16string& dir, RESET_LAST_DIR_APP
     if (app >= RESET_LAST_DIR_APP_COUNT)
         return;
     const std::u16string_view fallback = IsExist(defaultDir) ? defaultDir : kRoot;
-    const BYTE policy = g_AppConfig.FILMNG_FLAG[1];
+    const BYTE policy = g_AppConfig.FILMNG_FLAG[FILMNG_FLAG_LAST_DIR_POLICY];
     if (policy == kAlwaysDefault) {
         dir = fallback;
         return;

@@ -15,11 +15,13 @@ namespace {
 
 constexpr int kUnitBits = 10;
 constexpr std::uint64_t kUnit = 1 << kUnitBits;
+/// Digits are grouped by three, and a size from four digits on is worth the detail.
+constexpr std::uint64_t kThousand = 1000;
 
 std::u16string WithThousands(std::uint64_t number)
 {
-    return number < 1000 ? qv::Format(u"%d", number)
-                         : qv::Format(u"%s,%03d", WithThousands(number / 1000), number % 1000);
+    return number < kThousand ? qv::Format(u"%d", number)
+                              : qv::Format(u"%s,%03d", WithThousands(number / kThousand), number % kThousand);
 }
 
 std::u16string FormatTime(FILETIME moment, FILE_TIME_FORMAT format)
@@ -41,10 +43,10 @@ std::u16string CQV_FileManage::ConvertFileSizeToString(std::uint64_t size, bool 
     while (unit < kLargestUnit && size >> kUnitBits * unit >= kUnit)
         ++unit;
     const std::uint64_t whole = size >> kUnitBits * unit;
-    const bool detailed = !plain && g_AppConfig.FILMNG_FLAG[0] && size >= 1000;
+    const bool detailed = !plain && g_AppConfig.FILMNG_FLAG[FILMNG_FLAG_EXACT_SIZES] && size >= kThousand;
 
     std::u16string text = qv::Format(u"%d", whole);
-    if (unit > 0 && (detailed || unit < kLargestUnit || whole < 1000))
+    if (unit > 0 && (detailed || unit < kLargestUnit || whole < kThousand))
         text += qv::Format(u".%02d", (size >> kUnitBits * (unit - 1)) % kUnit * 100 / kUnit);
     return detailed ? qv::Format(u"%s %s (%s B)", text, kUnits[unit], WithThousands(size))
                     : qv::Format(u"%s %s", text, kUnits[unit]);

@@ -171,7 +171,7 @@ bool CQV_DeviceAPI::SetTvOutBkgnd(COLORREF color)
 
 bool CQV_DeviceAPI::SetLcdOrientation(int quarterTurns, WORD mode, bool force)
 {
-    const auto rotate = static_cast<LCD_ROTATE>(quarterTurns & 3);
+    const auto rotate = static_cast<LCD_ROTATE>(quarterTurns & LCD_ROTATE_MASK);
     if (!force && rotate == GetLcdOrientation())
         return true;
     qv::Log("CQV_DeviceAPI::SetLcdOrientation(%d), ByHardward: %d!\r\n", rotate, mode);

@@ -13,12 +13,6 @@ using qv::Hardware;
 
 namespace {
 
-/// The elements of TVOUT_FLAG.
-enum TvOutFlag { kSwitching = 0, kDetection = 1, kNaming = 4, kCompositePolicy = 5 };
-enum Detection { kByJack = 1, kByDriver = 2 };
-enum Naming { kNameComposite = 1, kNameHdmi = 2 };
-constexpr BYTE kCompositeKeepsSoundInput = 2;
-
 constexpr SIZE kHdmiSize{1280, 720};
 constexpr SIZE kCompositeSize{720, 576};
 
@@ -51,7 +45,7 @@ private:
 
 bool SwitchOutput(TVOUT_TYPE type)
 {
-    const BYTE switching = g_AppConfig.TVOUT_FLAG[kSwitching];
+    const BYTE switching = g_AppConfig.TVOUT_FLAG[TVOUT_FLAG_SWITCHING];
     const BKGND_PLAYER playing = CQV_Pub::GetCurBkgndPlay();
     // The radio's aerial is the cable in the jack.
     if (playing == BKGND_PLAYER_FM && type != TVOUT_LCD)
@@ -100,7 +94,7 @@ bool CQV_DeviceAPI::SetTvOutType(TVOUT_TYPE type)
         return false;
     qv::Log("SetTvOutType: To set TV out type as %d ...!\r\n", type);
 
-    if (g_AppConfig.TVOUT_FLAG[kSwitching] != TVOUT_BY_DISPLAY_MODE) {
+    if (g_AppConfig.TVOUT_FLAG[TVOUT_FLAG_SWITCHING] != TVOUT_BY_DISPLAY_MODE) {
         if (!SwitchOutput(type))
             return false;
     } else if (!SetDispVersion(1)) {
@@ -132,11 +126,11 @@ bool CQV_DeviceAPI::IsInHdmiMode(TVOUT_TYPE type)
 
 std::u16string CQV_DeviceAPI::GetTvOutName(TVOUT_TYPE type)
 {
-    const BYTE naming = g_AppConfig.TVOUT_FLAG[kNaming];
+    const BYTE naming = g_AppConfig.TVOUT_FLAG[TVOUT_FLAG_NAMING];
     std::string key = std::to_string(type);
-    if (IsInTvOutMode(type) && naming & kNameComposite)
+    if (IsInTvOutMode(type) && naming & TVOUT_NAME_COMPOSITE)
         key = "TVOUT_CVBS";
-    else if (IsInHdmiMode(type) && naming & kNameHdmi)
+    else if (IsInHdmiMode(type) && naming & TVOUT_NAME_HDMI)
         key = type >= TVOUT_HDMI_FULL_50 ? "TVOUT_HDMI_FULL" : "TVOUT_HDMI";
     return g_pPubLangIni->ReadText("TVOUT", key);
 }
@@ -158,9 +152,9 @@ bool CQV_DeviceAPI::CheckHDMI()
 
 bool CQV_DeviceAPI::CheckTvOut()
 {
-    const BYTE detection = g_AppConfig.TVOUT_FLAG[kDetection];
-    if (detection != kByDriver)
-        return detection != kByJack || CQV_TopBar::GetValue(TOPBAR_EARPHONE) != 0;
+    const BYTE detection = g_AppConfig.TVOUT_FLAG[TVOUT_FLAG_DETECTION];
+    if (detection != TVOUT_DETECT_BY_DRIVER)
+        return detection != TVOUT_DETECT_BY_JACK || CQV_TopBar::GetValue(TOPBAR_EARPHONE) != 0;
 
     const auto state =
         qv::DriverCall{"CheckTvOut", qv::kKeypadDriver, IOCTL_KBD_TVOUT_QUERY, "set TVOUT_QUERY failed"}.Query();
@@ -176,5 +170,7 @@ bool CQV_DeviceAPI::FuncIsForbidByTVOUT(APP_ID app)
     if (std::ranges::count(qv::ListValues(g_PubUI.COM.TOUCH_NEEDED_APP_ID), app) != 0)
         return true;
     const bool needsInput = app == APP_ID_FMPLY || app == APP_ID_ADOREC || app == APP_ID_AVIN;
-    return needsInput && (IsInHdmiMode() || g_AppConfig.TVOUT_FLAG[kCompositePolicy] != kCompositeKeepsSoundInput);
+    return needsInput
+           && (IsInHdmiMode()
+               || g_AppConfig.TVOUT_FLAG[TVOUT_FLAG_COMPOSITE_POLICY] != TVOUT_COMPOSITE_KEEPS_SOUND_INPUT);
 }

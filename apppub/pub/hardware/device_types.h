@@ -46,13 +46,36 @@ enum TVOUT_TYPE : UINT {
     TVOUT_HDMI_FULL_60,
 };
 
-/// Element 0 of TVOUT_FLAG: what changes besides the output itself.
+/// The elements of TVOUT_FLAG.
+enum TVOUT_FLAG_ELEMENT : UINT {
+    TVOUT_FLAG_SWITCHING,        ///< a TVOUT_SWITCHING
+    TVOUT_FLAG_DETECTION,        ///< a TVOUT_DETECTION
+    TVOUT_FLAG_OFFER_ALL,        ///< non-zero: the menu offers every type also while one of them is shown
+    TVOUT_FLAG_PLUGGING,         ///< bits: a cable that switches over once plugged in, TVOUT_LEAVE_BY_TOUCH
+    TVOUT_FLAG_NAMING,           ///< bits: TVOUT_NAME_COMPOSITE, TVOUT_NAME_HDMI
+    TVOUT_FLAG_COMPOSITE_POLICY, ///< TVOUT_COMPOSITE_KEEPS_SOUND_INPUT or another value
+};
+
+/// Element TVOUT_FLAG_SWITCHING: what changes besides the output itself.
 enum TVOUT_SWITCHING : UINT { TVOUT_BY_DISPLAY_MODE, TVOUT_WITH_PICTURE, TVOUT_WITH_COLOR, TVOUT_BY_ESCAPE_ONLY };
+/// Element TVOUT_FLAG_DETECTION: where a composite cable goes in, and so how it is found.
+enum TVOUT_DETECTION : BYTE {
+    TVOUT_DETECT_BY_JACK = 1,   ///< the earphone jack: what the jack reports
+    TVOUT_DETECT_BY_DRIVER = 2, ///< a socket of its own, which its driver reports
+};
+/// In element TVOUT_FLAG_PLUGGING, besides the bit of each cable: a tap asks to leave the TV.
+constexpr BYTE TVOUT_LEAVE_BY_TOUCH = 0x4;
+/// Element TVOUT_FLAG_NAMING: the outputs whose menu names come from the texts.
+enum TVOUT_NAMING : BYTE { TVOUT_NAME_COMPOSITE = 0x1, TVOUT_NAME_HDMI = 0x2 };
+/// Element TVOUT_FLAG_COMPOSITE_POLICY: composite output leaves the sound input to the programs that need it.
+constexpr BYTE TVOUT_COMPOSITE_KEEPS_SOUND_INPUT = 2;
 
 enum LCD_PARAM_ID : UINT { LCD_BACKLIGHT, LCD_CONTRAST, LCD_SATURATION, LCD_PARAM_COUNT };
 
 /// Quarter turns.
 enum LCD_ROTATE : int { LCD_ROTATE_0, LCD_ROTATE_90, LCD_ROTATE_180, LCD_ROTATE_270 };
+/// Keeps any number of quarter turns, also a negative one, within a whole turn.
+constexpr int LCD_ROTATE_MASK = LCD_ROTATE_270;
 
 enum LCD_ROTATE_MODE : WORD {
     LCD_ROTATE_BY_SW,

@@ -97,7 +97,7 @@ bool GoHome(HWND window, MSG& message, UINT flags)
 /// False where the configuration leaves switching to the programs.
 bool SwitchOutput(std::optional<TVOUT_TYPE> type)
 {
-    const BYTE switching = g_AppConfig.TVOUT_FLAG[0];
+    const BYTE switching = g_AppConfig.TVOUT_FLAG[TVOUT_FLAG_SWITCHING];
     if (switching == TVOUT_BY_DISPLAY_MODE) {
         if (type)
             CQV_Pub::PostMessageToWindow(WM_PUB_CHANGE_TVOUT, {}, *type);

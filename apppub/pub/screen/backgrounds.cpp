@@ -17,17 +17,18 @@ namespace {
 /// A TV that shows the desktop gets a background of its own.
 bool NeedsTvBackground()
 {
-    return CQV_DeviceAPI::GetTvOutType() != TVOUT_LCD && g_AppConfig.TVOUT_FLAG[0] != TVOUT_BY_ESCAPE_ONLY;
+    return CQV_DeviceAPI::GetTvOutType() != TVOUT_LCD
+           && g_AppConfig.TVOUT_FLAG[TVOUT_FLAG_SWITCHING] != TVOUT_BY_ESCAPE_ONLY;
 }
 
 bool DrawTvBackground(CQV_DDrawHDC& target)
 {
-    if (g_AppConfig.TVOUT_FLAG[0] == TVOUT_WITH_COLOR) {
+    if (g_AppConfig.TVOUT_FLAG[TVOUT_FLAG_SWITCHING] == TVOUT_WITH_COLOR) {
         target.Clean(g_PubUI.COM.TVOUT_BKGND_CL);
         return true;
     }
     CQV_IBitmap picture;
-    if (g_AppConfig.TVOUT_FLAG[0] != TVOUT_WITH_PICTURE
+    if (g_AppConfig.TVOUT_FLAG[TVOUT_FLAG_SWITCHING] != TVOUT_WITH_PICTURE
         || !AlphaBitmap_LoadFromBmpFile(picture.Receive(), CQV_Pub::GetUiPath(BMP_DIR, u"TvOut_Bkgnd.bmp")))
         return false;
     const RECT middle = RECT::Of(g_PubUI.LCD.TVOUT_SIZE).Centered(g_PubUI.LCD.SIZE);

@@ -11,9 +11,15 @@ constexpr DWORD kMegabyte = 1024 * 1024;
 constexpr WORD kLargestWord = std::numeric_limits<WORD>::max();
 constexpr DWORD kLargestDword = std::numeric_limits<DWORD>::max();
 
+constexpr WORD kMostUserSkins = 10;
+/// What an install always leaves free on the system volume, at the least.
+constexpr DWORD kFewestSpareMegabytes = 3;
+constexpr WORD kShortestTickMs = 100;
+constexpr BYTE kFewestFontSizes = 3, kMostFontSizes = 20;
+
 void ReadFeatures(const IniSection& section, APP_CONFIG& config)
 {
-    section.Read("MAX_USER_SKIN_NUM", config.MAX_USER_SKIN_NUM, Clamp{0, 10});
+    section.Read("MAX_USER_SKIN_NUM", config.MAX_USER_SKIN_NUM, Clamp{0, kMostUserSkins});
     section.Read("SUPPORT_TOUCH", config.SUPPORT_TOUCH);
     if (config.SUPPORT_TOUCH)
         section.Read("SUPPORT_EDITOR", config.SUPPORT_EDITOR);
@@ -37,7 +43,8 @@ void ReadFeatures(const IniSection& section, APP_CONFIG& config)
     section.Read("FILMNG_FLAG", config.FILMNG_FLAG);
     section.Read("SYSINFO_FLAG", config.SYSINFO_FLAG);
     section.Read("SHUTDOWN_CONFIRM", config.SHUTDOWN_CONFIRM);
-    section.Read("HIDENAND_MIN_FREE_MB", config.HIDENAND_MIN_FREE_MB, Clamp{3, kLargestDword / kMegabyte});
+    section.Read("HIDENAND_MIN_FREE_MB", config.HIDENAND_MIN_FREE_MB,
+                 Clamp{kFewestSpareMegabytes, kLargestDword / kMegabyte});
     config.HIDENAND_MIN_FREE_MB *= kMegabyte;
 }
 
@@ -91,7 +98,7 @@ void ReadTimes(const IniSection& section, APP_CONFIG& config)
     section.Read("YEAR_PARAM", config.YEAR_PARAM);
     config.YEAR_PARAM[1] = std::min(config.YEAR_PARAM[1], kMostValidYears);
     section.Read("SYS_DEF_TIME", config.SYS_DEF_TIME);
-    section.Read("UI_UPDATE_TIME", config.UI_UPDATE_TIME, Clamp{100, kLargestWord});
+    section.Read("UI_UPDATE_TIME", config.UI_UPDATE_TIME, Clamp{kShortestTickMs, kLargestWord});
     section.ReadList("HALF_BKLT_TIME_LIST", config.HALF_BKLT_TIME_LIST);
     section.ReadList("BAT_BKLTOFF_TIME_LIST", config.BAT_BKLTOFF_TIME_LIST);
     section.ReadList("BAT_AUTO_PWOFF_TIME_LIST", config.BAT_AUTO_PWOFF_TIME_LIST);
@@ -179,7 +186,7 @@ void ReadBookReader(const IniSection& section, decltype(APP_CONFIG::EBOOK)& book
     section.Read("BOOKMARK_FLAG", books.BOOKMARK_FLAG);
     books.BOOKMARK_FLAG[1] = std::min(books.BOOKMARK_FLAG[1], kMostBookmarks);
     section.ReadList("SCROLL_TIME_LIST", books.SCROLL_TIME_LIST);
-    section.Read("FONT_SIZE_NUM", books.FONT_SIZE_NUM, Clamp{3, 20});
+    section.Read("FONT_SIZE_NUM", books.FONT_SIZE_NUM, Clamp{kFewestFontSizes, kMostFontSizes});
     section.Read("PDF_ADOPLAY", books.PDF_ADOPLAY);
 }
 

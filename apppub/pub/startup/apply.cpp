@@ -53,10 +53,9 @@ void CheckBatteryLevels()
 
 void FitCoreLayoutToCompositeTv()
 {
-    constexpr BYTE kCableInEarphoneJack = 1;
     constexpr int kNarrowFontPercent = 85;
 
-    if (g_AppConfig.TVOUT_FLAG[1] == kCableInEarphoneJack)
+    if (g_AppConfig.TVOUT_FLAG[TVOUT_FLAG_DETECTION] == TVOUT_DETECT_BY_JACK)
         g_pCoreUI->TOPBAR.ITEM_CX[TOPBAR_EARPHONE] = 0;
     if (WORD& width = g_pCoreUI->FONT.WIDTH_PERCENT; CQV_DeviceAPI::GetTvOutType() == TVOUT_CVBS_NTSC)
         width = static_cast<WORD>(width * kNarrowFontPercent / 100);
@@ -88,10 +87,8 @@ void CheckClock()
 
 void MakeUserDirs()
 {
-    constexpr std::size_t kMakeMediaFolders = 3;
-
     CQV_FileManage::MakeAppDir(USER_DIR);
-    if (!g_AppConfig.FILMNG_FLAG[kMakeMediaFolders])
+    if (!g_AppConfig.FILMNG_FLAG[FILMNG_FLAG_MAKE_MEDIA_DIRS])
         return;
     for (const APP_DIR dir : {MUSIC_DIR, VIDEO_DIR, PIC_DIR, ADOREC_DIR, VDOREC_DIR, CAPTURE_DIR})
         CQV_FileManage::MakeAppDir(dir);
@@ -157,7 +154,7 @@ bool SetCoreParam()
 
     InitTopBar();
     CheckBatteryLevels();
-    if (g_AppConfig.TVOUT_FLAG[0] == TVOUT_BY_DISPLAY_MODE && CQV_DeviceAPI::IsInTvOutMode())
+    if (g_AppConfig.TVOUT_FLAG[TVOUT_FLAG_SWITCHING] == TVOUT_BY_DISPLAY_MODE && CQV_DeviceAPI::IsInTvOutMode())
         FitCoreLayoutToCompositeTv();
     return true;
 }

@@ -14,6 +14,14 @@ constexpr std::u16string_view kLayoutFile = u"PublicUI.ini";
 constexpr BYTE kLargestByte = std::numeric_limits<BYTE>::max();
 constexpr WORD kLargestWord = std::numeric_limits<WORD>::max();
 
+constexpr WORD kMostWallpapers = 30;
+/// Bytes per pixel of a wallpaper: RGB565 or RGB888.
+constexpr WORD kFewestPixelBytes = 2, kMostPixelBytes = 3;
+constexpr BYTE kMostTvZoomPercent = 50;
+constexpr WORD kShortestCursorBlinkMs = 200;
+constexpr BYTE kFewestMenuLines = 2;
+constexpr BYTE kFewestCurlSteps = 2;
+
 void ReadScreen(const IniSection& section, decltype(PUB_UI::LCD)& lcd)
 {
     section.Read("POS", lcd.POS);
@@ -36,9 +44,9 @@ void ReadCommon(const IniSection& section, decltype(PUB_UI::COM)& common)
     section.Read("ICONBAR_SHOW_FILENAME", common.ICONBAR_SHOW_FILENAME);
     section.Read("POPMENU_SHOW_FLAG", common.POPMENU_SHOW_FLAG);
     section.Read("LONGPRESS_POPMENU", common.LONGPRESS_POPMENU);
-    section.Read("DSKTP_PIC_NUM", common.DSKTP_PIC_NUM, Clamp{0, 30});
+    section.Read("DSKTP_PIC_NUM", common.DSKTP_PIC_NUM, Clamp{0, kMostWallpapers});
     section.Read("DSKTP_PIC_SHOW_NAME", common.DSKTP_PIC_SHOW_NAME);
-    section.Read("DSKTP_PIC_DEEP", common.DSKTP_PIC_DEEP, Clamp{2, 3});
+    section.Read("DSKTP_PIC_DEEP", common.DSKTP_PIC_DEEP, Clamp{kFewestPixelBytes, kMostPixelBytes});
     section.Read("DLG_BKGND_STYLE", common.DLG_BKGND_STYLE);
     section.Read("DLG_BKGND_MASK_ALPHA", common.DLG_BKGND_MASK_ALPHA);
     section.Read("DLG_BKGND_MARGIN", common.DLG_BKGND_MARGIN);
@@ -49,13 +57,13 @@ void ReadCommon(const IniSection& section, decltype(PUB_UI::COM)& common)
     section.Read("BKPLAY_POP_VOLDLG", common.BKPLAY_POP_VOLDLG);
     section.Read("BRAND_NAME_RECT", common.BRAND_NAME_RECT);
     section.ReadColor("TVOUT_BKGND_CL", common.TVOUT_BKGND_CL);
-    section.Read("TVOUT_SCREEN_ZOOM_PER", common.TVOUT_SCREEN_ZOOM_PER, Clamp{0, 50});
+    section.Read("TVOUT_SCREEN_ZOOM_PER", common.TVOUT_SCREEN_ZOOM_PER, Clamp{0, kMostTvZoomPercent});
     section.Read("REPEAT_MODE_CAP", common.REPEAT_MODE_CAP);
 }
 
 void ReadCursor(const IniSection& section, decltype(PUB_UI::CURSOR)& cursor)
 {
-    section.Read("TIMEOUT", cursor.TIMEOUT, Clamp{200, kLargestWord});
+    section.Read("TIMEOUT", cursor.TIMEOUT, Clamp{kShortestCursorBlinkMs, kLargestWord});
     section.Read("WIDTH", cursor.WIDTH);
     section.ReadColor("CURSOR_CL", cursor.CURSOR_CL);
 }
@@ -250,7 +258,7 @@ void ReadOverlay(const IniSection& section, decltype(PUB_UI::OSD)& overlay)
     section.Read("CONSOLE_FADE_DELAY", overlay.CONSOLE_FADE_DELAY);
     section.Read("POPMENU_POS", overlay.POPMENU_POS);
     section.Read("POPMENU_X_V", overlay.POPMENU_X_V);
-    section.Read("POPMENU_MIN_LINE", overlay.POPMENU_MIN_LINE, Clamp{2, kLargestByte});
+    section.Read("POPMENU_MIN_LINE", overlay.POPMENU_MIN_LINE, Clamp{kFewestMenuLines, kLargestByte});
     section.Read("POPMENU_WITH_OSD", overlay.POPMENU_WITH_OSD);
     section.Read("HIDE_OSD_BY_ESC", overlay.HIDE_OSD_BY_ESC);
 }
@@ -362,7 +370,7 @@ void ReadTextDisplay(const IniSection& section, decltype(PUB_UI::TEXT_DISP)& tex
     text.SUPPORT_PAGE_EFFECT = text.SUPPORT_PAGE_EFFECT && g_AppConfig.SUPPORT_TOUCH;
     if (!text.SUPPORT_PAGE_EFFECT)
         return;
-    section.Read("PE_PAGE_EFFECT_STEP", text.PE_PAGE_EFFECT_STEP, Clamp{2, kLargestByte});
+    section.Read("PE_PAGE_EFFECT_STEP", text.PE_PAGE_EFFECT_STEP, Clamp{kFewestCurlSteps, kLargestByte});
     section.Read("PE_AXIS_LINE_NUM", text.PE_AXIS_LINE_NUM);
     section.Read("PE_EDGE_LINE_NUM", text.PE_EDGE_LINE_NUM);
     section.Read("PE_TURN_OVER_COLOR_DEG", text.PE_TURN_OVER_COLOR_DEG);

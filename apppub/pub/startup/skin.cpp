@@ -25,7 +25,8 @@ constexpr std::pair<UI_DIR, std::string_view> kSkinDirKeys[] = {
 
 bool NeedsTvSkin()
 {
-    return g_AppConfig.TVOUT_FLAG[0] == TVOUT_BY_DISPLAY_MODE && CQV_DeviceAPI::GetTvOutType() != TVOUT_LCD;
+    return g_AppConfig.TVOUT_FLAG[TVOUT_FLAG_SWITCHING] == TVOUT_BY_DISPLAY_MODE
+           && CQV_DeviceAPI::GetTvOutType() != TVOUT_LCD;
 }
 
 bool OpenConfig(CQV_Ini& ini)

@@ -10,6 +10,10 @@ constexpr std::size_t kFieldSize = 30;
 constexpr BYTE kFirstWithLongFrames = 3;
 constexpr BYTE kLastVersion = 4;
 constexpr BYTE kLocalEncoding = 0;
+/// Frames of the first version have ids and sizes of three bytes; the later ones of four, and two bytes of flags.
+constexpr std::size_t kShortIdSize = 3, kShortSizeSize = 3;
+constexpr std::size_t kLongIdSize = 4, kLongSizeSize = 4, kFlagsSize = 2;
+constexpr std::string_view kLittleEndianMark = "\xFF\xFE", kBigEndianMark = "\xFE\xFF";
 
 constexpr tags::FieldName kFrames[] = {
     {"TIT2", TAG_FIELD_TITLE},    {"TT2", TAG_FIELD_TITLE},   {"TPE1", TAG_FIELD_ARTIST},
@@ -24,15 +28,17 @@ constexpr tags::FieldName kFrames[] = {
 /// Seven bits to the byte, so that no size looks like the start of an audio frame.
 DWORD ReadSyncsafe(qv::ByteReader& in)
 {
+    constexpr int kBitsPerByte = 7;
+    constexpr BYTE kBits = (1 << kBitsPerByte) - 1;
     DWORD size = 0;
-    for (const BYTE byte : in.Take(4))
-        size = size << 7 | (byte & 0x7F);
+    for (const BYTE byte : in.Take(kLongSizeSize))
+        size = size << kBitsPerByte | (byte & kBits);
     return size;
 }
 
 bool StartsWithByteOrderMark(qv::ByteReader in)
 {
-    return in.Accept("\xFF\xFE") || in.Accept("\xFE\xFF");
+    return in.Accept(kLittleEndianMark) || in.Accept(kBigEndianMark);
 }
 
 void SkipTerminated(qv::ByteReader& in, BYTE encoding)
@@ -122,15 +128,14 @@ std::optional<Header> Header::Read(const TagStream& stream, std::uint64_t positi
 
 std::size_t FrameHeader::SizeIn(BYTE version)
 {
-    return version < kFirstWithLongFrames ? 6 : 10;
+    return version < kFirstWithLongFrames ? kShortIdSize + kShortSizeSize : kLongIdSize + kLongSizeSize + kFlagsSize;
 }
 
 FrameHeader FrameHeader::Read(qv::ByteReader& in, BYTE version)
 {
-    constexpr std::size_t kFlagsSize = 2;
     if (version < kFirstWithLongFrames)
-        return {in.Chars(3), in.BigU24()};
-    const FrameHeader frame{in.Chars(4), version == kLastVersion ? ReadSyncsafe(in) : in.BigU32()};
+        return {in.Chars(kShortIdSize), in.BigU24()};
+    const FrameHeader frame{in.Chars(kLongIdSize), version == kLastVersion ? ReadSyncsafe(in) : in.BigU32()};
     in.Skip(kFlagsSize);
     return frame;
 }
@@ -168,7 +173,7 @@ std::optional<std::u16string> MarkedText(qv::ByteSpan bytes)
     if (!StartsWithByteOrderMark(qv::ByteReader(bytes)))
         return std::nullopt;
     std::u16string text = tags::WideText(bytes.subspan(sizeof(WCHAR)));
-    if (bytes[0] == 0xFE) {
+    if (bytes[0] == static_cast<BYTE>(kBigEndianMark[0])) {
         for (WCHAR& unit : text)
             unit = static_cast<WCHAR>(LOBYTE(unit) << 8 | HIBYTE(unit));
     }

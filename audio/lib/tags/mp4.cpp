@@ -12,7 +12,9 @@ constexpr tags::FieldName kItems[] = {
 };
 
 struct Atom {
-    static constexpr std::size_t kHeaderSize = 8;
+    /// A size of four bytes, then the type.
+    static constexpr std::size_t kSizeSize = 4, kTypeSize = 4;
+    static constexpr std::size_t kHeaderSize = kSizeSize + kTypeSize;
 
     std::string type;
     std::uint64_t body = 0;
@@ -41,7 +43,7 @@ private:
         const qv::Bytes header = m_stream.Read(position, Atom::kHeaderSize);
         qv::ByteReader in(header);
         const DWORD size = in.BigU32();
-        Atom atom{std::string(in.Chars(4)), position + Atom::kHeaderSize, position + size};
+        Atom atom{std::string(in.Chars(Atom::kTypeSize)), position + Atom::kHeaderSize, position + size};
         return in.Ok() && atom.body <= atom.end && atom.end <= limit ? std::optional(std::move(atom)) : std::nullopt;
     }
 

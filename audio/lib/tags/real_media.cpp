@@ -41,6 +41,8 @@ bool SkipAudioFields(qv::ByteReader& in, WORD version)
 {
     constexpr std::size_t kFixedSize[] = {14, 48, 54};
     constexpr std::size_t kIdSize = 4, kBeforeStrings = 3;
+    constexpr WORD kCountingVersion = kOldestAudioVersion + 1;
+    constexpr std::size_t kCountedCodecGap = 3, kCodecGap = 4;
     const std::size_t generation = version - kOldestAudioVersion;
     if (generation >= std::size(kFixedSize))
         return false;
@@ -49,11 +51,11 @@ bool SkipAudioFields(qv::ByteReader& in, WORD version)
         return true;
 
     // Version 4 counts its two ids, and version 5 has one more byte before the codec's data.
-    const bool counted = version == 4;
+    const bool counted = version == kCountingVersion;
     in.Skip(counted ? in.U8() : kIdSize);
     const std::string_view codec = in.Chars(counted ? in.U8() : kIdSize);
     if (codec == "raac" || codec == "racp") {
-        in.Skip(counted ? 3 : 4);
+        in.Skip(counted ? kCountedCodecGap : kCodecGap);
         in.Skip(in.BigU32());
     }
     in.Skip(kBeforeStrings);

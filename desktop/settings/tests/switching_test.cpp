@@ -79,7 +79,7 @@ TEST_F(Switching, AChangeOfOutputInTwoStepsPreparesTheDesktopFirst)
         {TVOUT_LCD, TVOUT_HDMI_50, {{WM_PUB_TVOUT_BKGND, 1, 0}, {kSecondStep, TVOUT_HDMI_50, TVOUT_CHANGE_TO_HDMI}}},
         {TVOUT_HDMI_50, TVOUT_LCD, {{WM_PUB_TVOUT_BKGND, 0, 3}, {kSecondStep, TVOUT_LCD, TVOUT_CHANGE_FROM_HDMI}}},
     };
-    g_AppConfig.TVOUT_FLAG[0] = TVOUT_WITH_PICTURE;
+    g_AppConfig.TVOUT_FLAG[TVOUT_FLAG_SWITCHING] = TVOUT_WITH_PICTURE;
     for (const auto& [from, to, expected] : cases) {
         ChangeTvOutType(from, to, desktop.GetSafeHwnd(), kSecondStep);
         EXPECT_EQ(TakeRequests(), expected);

@@ -66,7 +66,7 @@ TEST_F(FileManage, TellsKindsByExtensionFilterAndConfiguration)
 
 TEST_F(FileManage, WordsSizesAndStorageNames)
 {
-    g_AppConfig.FILMNG_FLAG[0] = true;
+    g_AppConfig.FILMNG_FLAG[FILMNG_FLAG_EXACT_SIZES] = true;
     const std::tuple<std::uint64_t, bool, std::u16string_view> sizes[] = {
         {999, false, u"999 B"},         {1023, false, u"1023 B (1,023 B)"},
         {1536, true, u"1.50 KB"},       {1'048'575, false, u"1023.99 KB (1,048,575 B)"},

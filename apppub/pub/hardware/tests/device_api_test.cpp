@@ -86,7 +86,7 @@ TEST_F(DeviceApi, TurnsTheScreenAndResizesItForATv)
     EXPECT_FALSE(Api::SetLcdOrientation(LCD_ROTATE_180, LCD_ROTATE_BY_HW_SW));
     EXPECT_TRUE(Api::SetLcdOrientation(LCD_ROTATE_0));
 
-    g_AppConfig.TVOUT_FLAG[0] = TVOUT_BY_DISPLAY_MODE;
+    g_AppConfig.TVOUT_FLAG[TVOUT_FLAG_SWITCHING] = TVOUT_BY_DISPLAY_MODE;
     device.Set("hdmi", "in");
     EXPECT_TRUE(Api::SetTvOutType(TVOUT_HDMI_60));
     EXPECT_FALSE(Api::SetTvOutType(TVOUT_HDMI_60));
