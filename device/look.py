@@ -33,6 +33,7 @@ SKINS = {
         "dim": "#94A6B8",
         "disabled": "#586878",
         "accent": "#F8B040",
+        "accent_text": "#F8B040",
         "danger": "#F06860",
     },
     "Light": _COMMON | {
@@ -45,6 +46,8 @@ SKINS = {
         "dim": "#586878",
         "disabled": "#A0ACB8",
         "accent": "#E08818",
+        # The accent is too pale for text on these faces; this shade reads at 5:1 on a raised face.
+        "accent_text": "#8C4800",
         "danger": "#C83830",
     },
 }

@@ -69,10 +69,15 @@ bool CQV_MenuDlg::DrawItem(CQV_DDrawHDC& surface, const LISTCTRL_ITEM& item)
                && CQV_Image::LoadImageFromRes(dc, m_param.icons[item.Index], item.Rect, m_param.iconModule);
     }
 
-    RECT text = item.Rect;
-    if (item.Index == m_param.current) {
-        text.right -= g_pCoreUI->COM.SUBMENU_SIGN_CX;
-        DrawText(dc, kCheckSign, RECT{text.right, text.top, item.Rect.right, text.bottom}, item.Format | DT_RIGHT);
+    return qv::DrawChoiceText(dc, item, m_param.texts[item.Index], item.Index == m_param.current);
+}
+
+bool qv::DrawChoiceText(HDC dc, const LISTCTRL_ITEM& item, std::u16string_view text, bool current)
+{
+    RECT room = item.Rect;
+    if (current) {
+        room.right -= g_pCoreUI->COM.SUBMENU_SIGN_CX;
+        ::DrawText(dc, kCheckSign, RECT{room.right, room.top, item.Rect.right, room.bottom}, item.Format | DT_RIGHT);
     }
-    return item.DrawText(dc, m_param.texts[item.Index], text);
+    return item.DrawText(dc, text, room);
 }

@@ -11,6 +11,11 @@ struct MENU_PARAM {
     HMODULE iconModule = nullptr;
 };
 
+namespace qv {
+/// A row's text, with the tick at its end when it is the current choice.
+bool DrawChoiceText(HDC dc, const LISTCTRL_ITEM& item, std::u16string_view text, bool current);
+} // namespace qv
+
 class CQV_MenuDlg : public qv::ListDialog {
 public:
     // Both give the index of the chosen item, kNoChoice, or kWrongParameter without any texts.

@@ -187,8 +187,10 @@ void Slider::OnTouch(Zone zone, const MSG& msg)
     if (msg.message == WM_LBUTTONDOWN) {
         const LONG reach = std::max(Along(ThumbSize()), Along(g_pCoreUI->PRGBAR.BTN_SIZE)) / 2;
         const LONG offThumb = Along(point) - PositionOf(m_step);
+        // A finger that lands just short of an unlock slider's thumb, where the stroke begins, takes it too.
+        const bool shortOfThumb = m_thumbOnly && offThumb * (PositionOf(0) - PositionOf(m_total)) > 0;
         m_touchPoint = point;
-        m_onThumb = std::abs(offThumb) <= reach;
+        m_onThumb = std::abs(offThumb) <= reach || shortOfThumb;
         m_grip = m_onThumb ? offThumb : 0;
         m_dragged = false;
         return;

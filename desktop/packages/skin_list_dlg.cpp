@@ -1,6 +1,7 @@
 #include "desktop/packages/skin_list_dlg.h"
 
 #include "apppub/dialogs/file_sel_dlg.h"
+#include "apppub/dialogs/menu_dlg.h"
 #include "apppub/dialogs/msg_box_dlg.h"
 #include "desktop/messages.h"
 #include "desktop/packages/busy.h"
@@ -37,11 +38,15 @@ bool CQV_SkinListDlg::InitContent()
 
 bool CQV_SkinListDlg::InitListCtrl()
 {
-    if (!m_ListCtrl.Create(
-            m_hWnd,
-            {.hBkgndDC = m_bkgndDC.GetHdc(), .Mode = LISTCTRL_TEXT_ONLY | LISTCTRL_CALLBACK_OFF, .Rect = PanelRect()}))
+    if (!m_ListCtrl.Create(m_hWnd, {.hBkgndDC = m_bkgndDC.GetHdc(), .Mode = LISTCTRL_TEXT_ONLY, .Rect = PanelRect()}))
         return false;
     Attach(m_ListCtrl, kOpen);
+    m_ListCtrl.RegisterDrawItemCBFunc([this](CQV_DDrawHDC& surface, const LISTCTRL_ITEM& item) {
+        // The current skin is ticked, as the current choice of every other list of choices is.
+        return item.Index < std::ssize(m_skins)
+               && qv::DrawChoiceText(surface.GetHdc(), item, m_names[item.Index],
+                                     m_skins[item.Index] == g_PubSetting.UI_ID);
+    });
     LoadSkins();
     return true;
 }
@@ -50,9 +55,10 @@ void CQV_SkinListDlg::LoadSkins()
 {
     DeleteInvalidSkins();
     m_skins = ListSkins();
-    m_ListCtrl.RemoveAllItems();
+    m_names.clear();
     for (const UINT skin : m_skins)
-        m_ListCtrl.AddItem(GetSkinName(skin));
+        m_names.push_back(GetSkinName(skin));
+    m_ListCtrl.SetTotalNumber(static_cast<int>(m_skins.size()));
     if (const auto current = std::ranges::find(m_skins, g_PubSetting.UI_ID); current != m_skins.end())
         m_ListCtrl.SetFocItem(static_cast<int>(current - m_skins.begin()));
 }

@@ -22,5 +22,6 @@ private:
 
     /// The UI id of each row.
     std::vector<UINT> m_skins;
+    std::vector<std::u16string> m_names;
     CQV_ListCtrl m_ListCtrl;
 };

@@ -4,7 +4,9 @@
 #include "apppub/pub/hardware/device_api.h"
 #include "apppub/testing/app_test.h"
 #include "core/lists/styles/item_list.h"
+#include "core/state/core_ui.h"
 #include "core/state/gesture.h"
+#include "core/state/top_bar.h"
 #include "desktop/home/bitmaps.h"
 #include "desktop/home/main_menu.h"
 #include "desktop/home/menu_styles.h"
@@ -266,6 +268,32 @@ TEST_F(DesktopParts, AWeakBatteryFirstWarnsOfTheUsbDiskAndThenSwitchesItOff)
     device.Set("battery", "8");
     battery.CheckBattery(true);
     EXPECT_THAT(Asked(front, PUB_DLG_TOP_MSG_BOX), ElementsAre(kUDiskDisconnectBatLow));
+}
+
+TEST_F(DesktopParts, AChargeRisesThroughTheLitLevelsAndNeverShowsTheEmptyBattery)
+{
+    qv::Listener front;
+    DialogRequests requests;
+    BatteryWatch battery(requests);
+    device.Set("battery", "50");
+    device.Set("charger", "in");
+    CQV_DeviceAPI::SetAdaptAttach(true);
+    const DWORD top = g_pCoreUI->TOPBAR.MAX_VALUE[TOPBAR_BATTERY];
+
+    std::vector<DWORD> shown;
+    for (int second = 0; second < 3 * static_cast<int>(top); ++second) {
+        battery.OnSecond();
+        for (const auto& heard : front.Take()) {
+            if (heard.message != WM_PUB_TOPBAR_UPDATE || heard.wParam != TOPBAR_BATTERY)
+                continue;
+            CQV_TopBar::HandleUpdate(heard.wParam, heard.lParam);
+            shown.push_back(CQV_TopBar::GetValue(TOPBAR_BATTERY));
+        }
+    }
+    ASSERT_FALSE(shown.empty());
+    EXPECT_THAT(shown, testing::Each(testing::AllOf(testing::Ge(1u), testing::Le(top))));
+    EXPECT_THAT(shown, testing::Contains(1u));
+    EXPECT_THAT(shown, testing::Contains(top));
 }
 
 TEST_F(DesktopParts, EveryFileListHearsOfACardEvenWhenAProgramHasSeenItFirst)

@@ -6,6 +6,8 @@
 #include "core/state/top_bar.h"
 #include "desktop/timers/dialog_requests.h"
 
+#include <algorithm>
+
 namespace qv::desktop {
 namespace {
 
@@ -87,8 +89,12 @@ void BatteryWatch::CheckUsbDisk(UINT percent)
 void BatteryWatch::AnimateStatusItem() const
 {
     const BATTERY_STATE state = CQV_DeviceAPI::GetBatteryState();
-    if (CQV_DeviceAPI::UsbOrAdaptConnected() && state != BATTERY_FULL)
-        ShowLevel((CQV_TopBar::GetValue(TOPBAR_BATTERY) + 1) % (g_pCoreUI->TOPBAR.MAX_VALUE[TOPBAR_BATTERY] + 1));
+    if (CQV_DeviceAPI::UsbOrAdaptConnected() && state != BATTERY_FULL) {
+        // The charge rises through the lit levels and starts again from the first: level 0 is the empty
+        // battery's warning picture, which a charging battery must not flash.
+        const DWORD top = std::max<DWORD>(g_pCoreUI->TOPBAR.MAX_VALUE[TOPBAR_BATTERY], 1);
+        ShowLevel(CQV_TopBar::GetValue(TOPBAR_BATTERY) % top + 1);
+    }
     if (!CQV_TopBar::HasFlashingItem())
         return;
     CQV_Pub::PostTopBarMessage(TOPBAR_MSG_FLASH_STEP, 0, false);

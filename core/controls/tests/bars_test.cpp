@@ -76,6 +76,12 @@ TEST_F(ProgBar, AnUnlockSliderMovesOnlyByItsThumb)
     EXPECT_EQ(bar.GetCurStep(), 0u);
     Drag(bar.GetThumbRect().Center(), kRightEnd);
     EXPECT_EQ(bar.GetCurStep(), 10u);
+
+    // A stroke that starts just short of the thumb takes it along without a jump.
+    bar.SetCurStep(5);
+    const POINT shortOfThumb{bar.GetThumbRect().left - 20, kRow.Center().y};
+    Drag(shortOfThumb, shortOfThumb + POINT{80, 0});
+    EXPECT_EQ(bar.GetCurStep(), 7u);
 }
 
 TEST_F(ProgBar, ASwitchIsThrownByAMoveAndClickedByATap)

@@ -79,6 +79,17 @@ TEST_F(SettingsMenu, ALanguageThatTheCurrentTextsDoNotNameIsCalledWhatItCallsIts
     EXPECT_THAT(device.Texts(), Contains("简体中文"));
 }
 
+TEST_F(SettingsMenu, TheSkinListTicksTheCurrentSkinWhereverTheFocusGoes)
+{
+    OpenMenu("202");
+    device.Texts();
+    Keys({"ok"});
+    Reach("CQV_SkinListDlg");
+    EXPECT_EQ(std::ranges::count(device.Texts(), std::string("√")), 1);
+    Keys({"down"});
+    EXPECT_EQ(std::ranges::count(device.Texts(), std::string("√")), 1) << "the tick stays on the current skin";
+}
+
 TEST_F(SettingsMenu, TheOutputChangesOnlyWithItsCableAndALongPressBringsItBack)
 {
     OpenMenu("206,200");

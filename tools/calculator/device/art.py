@@ -11,7 +11,7 @@ def draw(skin):
 
     display = panel(752, 88, skin.bars, PANEL_CORNER)
     sheet = panel(784, 416, skin.ground, PANEL_CORNER, opacity=0.88).add(display, y=16)
-    root = f'<path d="M3 17 L8 15 L13 26 L19 5 H30" fill="none" stroke="{skin.accent}" stroke-width="2.2" stroke-linejoin="round"/>'
+    root = f'<path d="M3 17 L8 15 L13 26 L19 5 H30" fill="none" stroke="{skin.accent_text}" stroke-width="2.2" stroke-linejoin="round"/>'
     skin.resources("ToolBoxRes/Res_Calculator.dll", {
         ids.IDB_CALCU_BKGND: sheet,
         ids.IDB_CALCU_RESULT_BKGND: display,
