@@ -115,12 +115,14 @@ int BuildLanguageMenu(CQV_PopMenuData& menu, UINT message)
         return std::ranges::find(choices, value, projection) - choices.begin();
     };
     const DWORD current = g_EBookSet.LANGUAGE_ID;
-    const UINT languages = CQV_Pub::GetLangNum();
+    const auto system = static_cast<DWORD>(CQV_Pub::GetLangNum());
+    const bool namesCodePage =
+        current != system && current <= system + ListValues(g_EBookUI.EBKDSP.CODE_PAGE_LIST).size();
     auto focus = indexOf(&EncodingChoice::languageId, current);
-    if (focus == std::ssize(choices) && current < languages) // a language that shares another's encoding
-        focus = indexOf(&EncodingChoice::codePage, CQV_Pub::GetLangCodePage(current));
+    if (focus == std::ssize(choices) && namesCodePage) // one that shares another's encoding, and its item
+        focus = indexOf(&EncodingChoice::codePage, g_EBookSet.CodePage());
     if (focus == std::ssize(choices))
-        focus = indexOf(&EncodingChoice::languageId, static_cast<DWORD>(languages));
+        focus = indexOf(&EncodingChoice::languageId, system);
     menu.SetFocusItem(static_cast<int>(focus), true);
     return menu.GetCount();
 }
