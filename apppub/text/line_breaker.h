@@ -1,7 +1,8 @@
 // Where a line of text ends.
 //
 // A run of letters (plain or accented, so that a word such as "café" stays whole) or of number characters
-// stays on one line, unless it alone is wider than the line. Anywhere else a line may end.
+// stays on one line, unless it alone is wider than the line. Anywhere else a line may end, except before a
+// mark that closes what comes before it, such as a full stop: that takes the word before it along.
 #pragma once
 
 #include "apppub/text/font.h"
@@ -13,18 +14,45 @@ namespace qv::text {
 inline constexpr std::size_t kLongestLine = 1024;
 inline constexpr char32_t kLastBasicCharacter = 0xFFFF;
 
+/// The kind of run a character belongs to; None for characters between which a line may end.
+enum class Run { None, Letters, Number };
+
+constexpr Run RunOf(char32_t c)
+{
+    if (CQV_Font::IsAscii(c))
+        return CQV_Font::IsLetter(c) ? Run::Letters : CQV_Font::IsNumber(c) ? Run::Number : Run::None;
+    return CQV_Font::IsWestLanguage(c) ? Run::Letters : Run::None;
+}
+
+/// Punctuation that no line begins with, western and Chinese.
+constexpr bool ClosesPhrase(char32_t c)
+{
+    constexpr std::u32string_view kMarks = U".,;:!?)]}%\u3001\u3002\u3009\u300B\u300D\u300F\u3011"
+                                           U"\uFF01\uFF09\uFF0C\uFF0E\uFF1A\uFF1B\uFF1F";
+    return kMarks.find(c) != std::u32string_view::npos;
+}
+
+/// Where a line ends that a closing mark at `mark` no longer fits on: before the word or character that
+/// the mark belongs to, unless that would leave the line empty.
+constexpr std::size_t BeforeMarkedWord(std::u32string_view text, std::size_t mark)
+{
+    const auto isSpace = [](char32_t c) { return c == ' ' || c == U'\u3000' || c == '\t'; };
+    std::size_t start = mark;
+    while (start > 0 && ClosesPhrase(text[start - 1]))
+        --start;
+    const std::size_t marks = start;
+    while (start > 0 && RunOf(text[start - 1]) != Run::None)
+        --start;
+    if (start == marks && start > 0 && !isSpace(text[start - 1]))
+        --start; // a character that is a word of its own
+    return start > 0 ? start : mark;
+}
+
 /// How many characters the first line of `text` takes, with its line end: at least one, whatever its width.
 /// Gives 0 when `text` is empty, or when the answer depends on what comes after it and `isLast` is not set.
 template <typename WidthOf>
 std::size_t GetOneLineNumber(std::u32string_view text, bool isLast, int width, const WidthOf& widthOf)
 {
-    enum class Run { None, Letters, Number };
-    const auto runOf = [](char32_t c) {
-        if (CQV_Font::IsAscii(c))
-            return CQV_Font::IsLetter(c) ? Run::Letters : CQV_Font::IsNumber(c) ? Run::Number : Run::None;
-        return CQV_Font::IsWestLanguage(c) ? Run::Letters : Run::None;
-    };
-
     Run run = Run::None;
     std::size_t runStart = 0;
     std::size_t overflow = 0; // the run's first character that does not fit
@@ -32,7 +60,7 @@ std::size_t GetOneLineNumber(std::u32string_view text, bool isLast, int width, c
     int runWidth = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char32_t character = text[i];
-        const Run next = runOf(character);
+        const Run next = RunOf(character);
         const bool continues = next == run && run != Run::None;
         if (overflow && !continues)
             return runStart;
@@ -54,7 +82,7 @@ std::size_t GetOneLineNumber(std::u32string_view text, bool isLast, int width, c
         // A character beyond the basic plane needs room to spare, or it goes to the next line.
         const bool tooWide = character > kLastBasicCharacter ? lineWidth >= width : lineWidth > width;
         if (tooWide && !continues)
-            return i > 0 ? i : 1;
+            return i == 0 ? 1 : ClosesPhrase(character) ? BeforeMarkedWord(text, i) : i;
         if (lineWidth > width && !overflow)
             overflow = i;
         if (runWidth > width)

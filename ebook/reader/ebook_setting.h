@@ -25,8 +25,8 @@ struct EBOOK_SETTING {
     DWORD SCROLL_TIME = 0;
     bool SLIDE_TURN_PAGE = false;
     bool TURN_PAGE_ANI = false;
-    /// A language, then the system's language, then the entries of EBKDSP.CODE_PAGE_LIST; beyond those
-    /// the system's language again.
+    /// A language (the encoding of its code page), then the system's language, then the entries of
+    /// EBKDSP.CODE_PAGE_LIST; beyond those the system's language again.
     DWORD LANGUAGE_ID = 0;
     std::u16string LAST_LIST_DIR;
     std::u16string LAST_PLAY_PATH;

@@ -36,6 +36,38 @@ int BuildTimeMenu(CQV_PopMenuData& menu, const TimeMenu& choices)
     return menu.GetCount();
 }
 
+/// A text encoding that the user may choose, and the LANGUAGE_ID that stands for it.
+struct EncodingChoice {
+    DWORD languageId;
+    /// 0 for the system's language, whose encoding follows the system.
+    UINT codePage;
+    std::u16string name;
+};
+
+/// The languages' encodings, the system's language, then the skin's further code pages. Each encoding
+/// is offered once: languages that share a code page share its item, which is named after the code
+/// page where the reader's texts know it, else after the first of them.
+std::vector<EncodingChoice> EncodingChoices()
+{
+    const UINT languages = CQV_Pub::GetLangNum();
+    std::vector<EncodingChoice> choices;
+    const auto offer = [&](DWORD languageId, UINT codePage, std::u16string fallback) {
+        if (std::ranges::find(choices, codePage, &EncodingChoice::codePage) != choices.end())
+            return;
+        std::u16string name = ReaderText("CODE_PAGE", std::to_string(codePage));
+        choices.push_back({languageId, codePage, name.empty() ? std::move(fallback) : std::move(name)});
+    };
+    for (UINT language = 0; language < languages; ++language) {
+        offer(language, CQV_Pub::GetLangCodePage(language),
+              PublicText("LANGUAGE_NAME", CQV_Pub::GetLangName(language)));
+    }
+    choices.push_back({languages, 0, ReaderText("POP_MENU", "CUR_LANG")});
+    DWORD further = languages;
+    for (const WORD codePage : ListValues(g_EBookUI.EBKDSP.CODE_PAGE_LIST))
+        offer(++further, codePage, Format(u"%d", codePage));
+    return choices;
+}
+
 } // namespace
 
 int BuildRotateMenu(CQV_PopMenuData& menu)
@@ -75,16 +107,31 @@ int BuildScrollTimeMenu(CQV_PopMenuData& menu)
 int BuildLanguageMenu(CQV_PopMenuData& menu, UINT message)
 {
     menu.RemoveAll();
-    const UINT languages = CQV_Pub::GetLangNum();
-    for (UINT language = 0; language < languages; ++language)
-        menu.AddItem(PublicText("LANGUAGE_NAME", CQV_Pub::GetLangName(language)), message);
-    menu.AddItem(ReaderText("POP_MENU", "CUR_LANG"), message);
-    for (const WORD codePage : ListValues(g_EBookUI.EBKDSP.CODE_PAGE_LIST))
-        menu.AddItem(ReaderText("CODE_PAGE", std::to_string(codePage)), message);
+    const auto choices = EncodingChoices();
+    for (const EncodingChoice& choice : choices)
+        menu.AddItem(choice.name, message);
 
-    const bool listed = g_EBookSet.LANGUAGE_ID < static_cast<DWORD>(menu.GetCount());
-    menu.SetFocusItem(static_cast<int>(listed ? g_EBookSet.LANGUAGE_ID : languages), true);
+    const auto indexOf = [&](auto projection, auto value) {
+        return std::ranges::find(choices, value, projection) - choices.begin();
+    };
+    const DWORD current = g_EBookSet.LANGUAGE_ID;
+    const auto system = static_cast<DWORD>(CQV_Pub::GetLangNum());
+    const bool namesCodePage =
+        current != system && current <= system + ListValues(g_EBookUI.EBKDSP.CODE_PAGE_LIST).size();
+    auto focus = indexOf(&EncodingChoice::languageId, current);
+    if (focus == std::ssize(choices) && namesCodePage) // one that shares another's encoding, and its item
+        focus = indexOf(&EncodingChoice::codePage, g_EBookSet.CodePage());
+    if (focus == std::ssize(choices))
+        focus = indexOf(&EncodingChoice::languageId, system);
+    menu.SetFocusItem(static_cast<int>(focus), true);
     return menu.GetCount();
+}
+
+DWORD LanguageOfItem(int item)
+{
+    const auto choices = EncodingChoices();
+    return item >= 0 && item < std::ssize(choices) ? choices[static_cast<size_t>(item)].languageId
+                                                   : CQV_Pub::GetLangNum();
 }
 
 void AddScreenItems(CQV_PopMenuData& menu, CQV_PopMenuData& backlightTime, CQV_PopMenuData& brightness,

@@ -12,8 +12,10 @@ int BuildRotateMenu(CQV_PopMenuData& menu);
 DWORD RotationOfItem(int item);
 int BuildBacklightTimeMenu(CQV_PopMenuData& menu);
 int BuildScrollTimeMenu(CQV_PopMenuData& menu);
-/// An item's index is its LANGUAGE_ID.
+/// The text encodings, each once, with the one of LANGUAGE_ID focused.
 int BuildLanguageMenu(CQV_PopMenuData& menu, UINT message);
+/// The LANGUAGE_ID behind an item of that menu.
+DWORD LanguageOfItem(int item);
 
 /// Adds the backlight time and the brightness, as far as they can be changed now.
 void AddScreenItems(CQV_PopMenuData& menu, CQV_PopMenuData& backlightTime, CQV_PopMenuData& brightness,

@@ -87,7 +87,7 @@ void CQV_EBookListDlg::OnPopMenu(LPARAM point)
     m_ListCtrl.StopAutoDraging();
     if (const int id = PopMenu(menu, point); id >= 0) {
         const auto message = static_cast<UINT>(id);
-        PostAfterErase(message, 0, message == WM_EBKLST_CODEPAGE ? languages.GetFocusedItemID() : 0);
+        PostAfterErase(message, 0, message == WM_EBKLST_CODEPAGE ? LanguageOfItem(languages.GetFocusedItemID()) : 0);
     }
 }
 

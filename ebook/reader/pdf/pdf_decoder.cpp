@@ -24,7 +24,6 @@ constexpr int kAlignment = 8;
 /// Rows of the kit's bitmap above the page.
 constexpr int kTopBand = 62;
 constexpr BYTE kWhiteByte = 255;
-constexpr COLORREF kPaper = RGB(255, 255, 255);
 
 DWORD GetSize(const PdfFileAccess* access)
 {
@@ -127,7 +126,7 @@ bool PdfDecoder::Decode(const PIC_DECODE_JOB& job)
 {
     const int result = ReadNewPdfPage(job);
     if (result != FPDFEMB_OK)
-        job.overlay.Clean(kPaper);
+        job.overlay.Clean(kPdfPaper);
     if (result == FPDFEMB_OUT_OF_MEMORY)
         PostMessage(job.window, WM_EBK_PDF_ERROR, 0, PDF_ERROR_MEMORY);
     return result == FPDFEMB_OK;

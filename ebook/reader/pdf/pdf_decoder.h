@@ -13,6 +13,9 @@ enum PDF_ERROR_CODE : LPARAM { PDF_ERROR_FATAL, PDF_ERROR_INIT_READER, PDF_ERROR
 
 namespace qv::ebook {
 
+/// The colour of a sheet on which nothing has been drawn yet.
+inline constexpr COLORREF kPdfPaper = RGB(255, 255, 255);
+
 class PdfDecoder {
 public:
     ~PdfDecoder() { ShutDown(); }

@@ -163,7 +163,8 @@ void CQV_PdfReaderDlg::EraseBkgnd()
 
 void CQV_PdfReaderDlg::Draw(HDC dc)
 {
-    FillRect(dc, GetClientRect(), kBlack);
+    // While the reader asks where to go on, no page is decoded yet; a blank sheet stands in for it.
+    FillRect(dc, GetClientRect(), m_resumePage ? kPdfPaper : kBlack);
 }
 
 void CQV_PdfReaderDlg::DrawConsole()

@@ -186,6 +186,21 @@ TEST_F(Reading, ReadsByteTextInTheChosenCodePage)
     }
 }
 
+TEST_F(Reading, OffersEachEncodingOnceByItsName)
+{
+    device.Put("NandFlash/Books/bytes.txt", WideCharToMultiByte(CP_WESTERN, u"Déjà vu"));
+    Open("bytes.txt");
+    device.Texts();
+    Keys({"menu", "up", "up", "ok"});
+    const auto items = device.Texts();
+    EXPECT_THAT(items, AllOf(Contains("Chinese (GBK)"), Contains("As the system"), Contains("Western European")));
+    EXPECT_THAT(items, Not(Contains("English"))) << "both languages read GBK, under the one name of that encoding";
+
+    Keys({"down", "down", "ok"});
+    Answer("in the new encoding?", true);
+    EXPECT_THAT(Page(), Contains("Déjà vu"));
+}
+
 TEST_F(Reading, AsksBeforeTurningTheScreenAwayFromItsPlaceAndTurnsItBackAtTheEnd)
 {
     Launch();

@@ -149,9 +149,10 @@ void CQV_EBookDisp::RunChoice(UINT id, int item)
         return later(WM_PUB_POP_PUB_DLG, 0, PUB_DLG_VOLUME);
     case WM_EBK_ROTATE:
         return later(id, kMenuChoice, RotationOfItem(item));
+    case WM_EBK_CODEPAGE:
+        return later(id, kMenuChoice, LanguageOfItem(item));
     case WM_EBK_OPEN_BM:
     case WM_EBK_SAVE_BM:
-    case WM_EBK_CODEPAGE:
         return later(id, kMenuChoice, item);
     case WM_EBK_SCROLL_TIME:
         g_EBookSet.SCROLL_TIME = static_cast<DWORD>(item);
