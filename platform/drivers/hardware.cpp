@@ -112,7 +112,9 @@ Control Registration(Port port)
         const std::lock_guard lock(GetBoard().mutex);
         StateOf(port).callback = callback;
         // Told that one of these two has gone, the desktop would close the screens of a USB cable that is in.
-        if (GetPort(port) != 0 || (port != Port::Charger && port != Port::UsbDisk))
+        // The sensor only tells of turns: its state at registration would turn a reader already in front
+        // away from the orientation it chose.
+        if (port != Port::Orientation && (GetPort(port) != 0 || (port != Port::Charger && port != Port::UsbDisk)))
             PostState(port);
         return true;
     });

@@ -57,7 +57,6 @@ TEST_F(Drivers, PostTheirStateAtRegistrationAndThenEachChange)
         {u"SDP1:", 0x222004, "card", "in", "out"},
         {u"HDM1:", 0x221450, "hdmi", "in", "out"},
         {u"KBD1:", 0x220840, "tv", "in", "out"},
-        {u"AXS1:", 0x221400, "orientation", "3", "0", MAKELONG(1, 3), MAKELONG(1, 0)},
     };
     for (const auto& port : ports) {
         device.Set(port.name, port.in);
@@ -66,6 +65,17 @@ TEST_F(Drivers, PostTheirStateAtRegistrationAndThenEachChange)
         device.Set(port.name, port.out);
         EXPECT_THAT(TakeEvents(), ElementsAre(port.inEvent, port.outEvent)) << port.name;
     }
+}
+
+TEST_F(Drivers, TheSensorPostsEachTurnButNotHowItLiesAtRegistration)
+{
+    device.Set("orientation", "3");
+    EXPECT_TRUE(Register(qv::kSensorDriver, IOCTL_GSENSOR_REGISTER));
+    EXPECT_THAT(TakeEvents(), IsEmpty());
+    device.Set("orientation", "3");
+    device.Set("orientation", "0");
+    device.Set("orientation", "1");
+    EXPECT_THAT(TakeEvents(), ElementsAre(MAKELONG(GSENSOR_EVENT_TURNED, 0), MAKELONG(GSENSOR_EVENT_TURNED, 1)));
 }
 
 TEST_F(Drivers, AnAbsentCableIsPostedButNoAbsentChargerOrDisk)
