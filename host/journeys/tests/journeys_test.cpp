@@ -24,7 +24,7 @@ constexpr POINT kLanguageRow{400, 156}, kSkinRow{400, 212};
 // The buttons of the file manager.
 constexpr POINT kCopy{548, 72}, kPaste{660, 72};
 constexpr POINT kKeypadOk{720, 446};
-constexpr POINT kFirstRow{200, 148};
+constexpr int kPowerOffHoldMs = 3000;
 
 /// Where each letter lies on the keypad of the text editor.
 const std::map<char, POINT>& Keypad()
@@ -87,6 +87,24 @@ protected:
         return front ? device.WaitIdle() : front << " in front: ";
     }
 
+    /// Says yes when the reader offers to go on from where the book was left.
+    void GoOn()
+    {
+        ASSERT_TRUE(device.WaitText("Go on from where you left off?"));
+        ASSERT_TRUE(device.WaitIdle());
+        device.Texts();
+        Keys({"ok"});
+    }
+
+    /// From a chapter of an EPUB book, through its chapters, back to the books.
+    void LeaveTheChapters()
+    {
+        Keys({"exit"});
+        Reach("CQV_EPubListDlg");
+        Keys({"exit"});
+        Reach(kBookList);
+    }
+
     void Tap(POINT point)
     {
         device.Tap(point.x, point.y);
@@ -114,7 +132,7 @@ protected:
     qv::Device device{{.hardware = {{"card", "in"}}, .start = false}};
 };
 
-TEST_F(Journey, AReaderReadsEachKindOfBookAndComesBackToHerBookmarkAfterThePowerIsCut)
+TEST_F(Journey, AReaderReadsEachKindOfBookSwitchesOffAndFindsEachOneWhereSheLeftIt)
 {
     device.Put("NandFlash/Books/Long.txt", NumberedLines(2000));
     SwitchOn();
@@ -126,34 +144,41 @@ TEST_F(Journey, AReaderReadsEachKindOfBookAndComesBackToHerBookmarkAfterThePower
     ASSERT_TRUE(device.WaitText("line 0"));
     Keys({"right", "right", "menu", "down", "down", "down", "ok", "ok"});
     ASSERT_TRUE(device.WaitText("line 16"));
+    EXPECT_TRUE(device.WaitUntil([&] { return device.Exists("NandFlash/Books/ebkbookmark.qvf"); }));
     Keys({"exit"});
     Reach(kBookList);
-    EXPECT_TRUE(device.Exists("NandFlash/Books/ebkbookmark.qvf"));
 
-    device.Texts();
     Keys({"down", "ok"});
     Reach("CQV_EPubListDlg");
-    ASSERT_TRUE(device.WaitText("Keys and touch"));
-    Keys({"exit"});
-    Reach(kBookList);
+    Keys({"ok"});
+    Reach("CQV_EBookDispDlg");
+    device.Texts();
+    Keys({"right"});
+    ASSERT_TRUE(device.WaitText("Page 2,"));
+    LeaveTheChapters();
 
     device.Texts();
     Keys({"down", "ok"});
     Reach("CQV_PdfReaderDlg");
     Keys({"right"});
     ASSERT_TRUE(device.WaitText("2/"));
-    Keys({"exit"});
-    Reach(kBookList);
+    device.Key("power", kPowerOffHoldMs);
+    ASSERT_TRUE(device.WaitUntil([&] { return !device.IsOn(); }));
 
-    device.Stop();
     SwitchOn();
     Tap(kBooks);
     Reach(kBookList);
     device.Texts();
-    Tap(kFirstRow);
-    ASSERT_TRUE(device.WaitText("Go on from where you left off?"));
-    ASSERT_TRUE(device.WaitIdle());
-    Keys({"ok"});
+    Keys({"down", "down", "ok"});
+    GoOn();
+    Reach("CQV_PdfReaderDlg");
+    EXPECT_THAT(device.Texts(), Contains(HasSubstr("2/")));
+    Keys({"exit", "up", "ok"});
+    Reach("CQV_EBookDispDlg");
+    EXPECT_THAT(device.Texts(), Contains(HasSubstr("Page 2,")));
+    LeaveTheChapters();
+    Keys({"up", "ok"});
+    GoOn();
     EXPECT_THAT(device.Texts(), Contains("line 16"));
 }
 
