@@ -10,6 +10,7 @@
 
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::HasSubstr;
 using testing::Not;
@@ -132,7 +133,7 @@ protected:
     qv::Device device{{.hardware = {{"card", "in"}}, .start = false}};
 };
 
-TEST_F(Journey, AReaderReadsEachKindOfBookSwitchesOffAndFindsEachOneWhereSheLeftIt)
+TEST_F(Journey, AReaderReadsEachKindOfBookSwitchesOffAndFindsEachOneAndHerBookmarkWhereSheLeftThem)
 {
     device.Put("NandFlash/Books/Long.txt", NumberedLines(2000));
     SwitchOn();
@@ -180,6 +181,14 @@ TEST_F(Journey, AReaderReadsEachKindOfBookSwitchesOffAndFindsEachOneWhereSheLeft
     Keys({"up", "ok"});
     GoOn();
     EXPECT_THAT(device.Texts(), Contains("line 16"));
+
+    Keys({"left", "left"});
+    ASSERT_TRUE(device.WaitText("line 0"));
+    device.Texts();
+    Keys({"menu", "down", "down", "down", "down", "ok"});
+    EXPECT_THAT(device.Texts(), AllOf(Contains("Bookmark 1"), Not(Contains("Bookmark 2"))));
+    Keys({"ok"});
+    EXPECT_TRUE(device.WaitText("line 16"));
 }
 
 TEST_F(Journey, AUserWritesANoteCopiesItToTheCardAndReadsTheDeviceInAnotherLanguageAndSkin)
