@@ -58,8 +58,8 @@ protected:
     void TearDown() override
     {
         const std::string log = device.Log();
-        EXPECT_THAT(log, Not(HasSubstr("crashed")));
-        EXPECT_THAT(log, Not(HasSubstr("---ASSERT---")));
+        EXPECT_THAT(log, Not(HasSubstr("---ASSERT---"))) << "a failed assertion or a crash";
+        EXPECT_THAT(log, Not(HasSubstr(" ended with code "))) << "a sanitizer's report ends its process so";
     }
 
     void SwitchOn()
