@@ -290,14 +290,14 @@ TEST_F(Journey, AnUpgradeOnTheCardReplacesTheSystemAtTheNextStartAndKeepsTheUser
 TEST_F(Journey, EveryProgramOfTheSystemStartsShowsItsFirstScreenAndGoesBackHome)
 {
     SwitchOn();
-    const std::filesystem::path programs = device.HostPath("HideNand/Sys/App");
+    const std::filesystem::path programs = device.HostPath("HideNand/Sys");
     int started = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(programs)) {
         const std::string name = entry.path().filename().string();
         if (entry.path().extension() != ".exe" || name == "QV_Main.exe")
             continue;
         SCOPED_TRACE(name);
-        device.Launch("HideNand/Sys/App/" + std::filesystem::relative(entry.path(), programs).string());
+        device.Launch("HideNand/Sys/" + std::filesystem::relative(entry.path(), programs).string());
         ASSERT_TRUE(InFrontWhere([&](const qv::Device::Window& window) { return window.program == name; }));
         Keys({"home"});
         ASSERT_TRUE(AtHome());
