@@ -1,0 +1,310 @@
+// A user's whole paths through a device that the launcher has started: from the home screen into the
+// programs and back, across power cuts, languages, skins, volumes and an upgrade.
+#include "host/simulator/fixture/device.h"
+
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <map>
+
+namespace {
+
+using testing::AllOf;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr std::string_view kHome = "CQV_DsktpDlg";
+constexpr std::string_view kBookList = "CQV_EBookListDlg";
+
+// The icons of the home screen.
+constexpr POINT kBooks{400, 140}, kNotebook{552, 140}, kFiles{704, 140}, kTools{400, 308}, kSettings{704, 308};
+// The rows of the settings.
+constexpr POINT kLanguageRow{400, 156}, kSkinRow{400, 212};
+// The buttons of the file manager.
+constexpr POINT kCopy{548, 72}, kPaste{660, 72};
+constexpr POINT kKeypadOk{720, 446};
+constexpr int kPowerOffHoldMs = 3000;
+
+/// Where each letter lies on the keypad of the text editor.
+const std::map<char, POINT>& Keypad()
+{
+    static const std::map<char, POINT> keys = [] {
+        std::map<char, POINT> keys;
+        const std::pair<std::string_view, POINT> rows[] = {
+            {"qwertyuiop", {40, 272}}, {"asdfghjkl", {40, 330}}, {"zxcvbnm", {120, 390}}};
+        constexpr int kPitch = 80;
+        for (const auto& [letters, first] : rows) {
+            for (std::size_t at = 0; at < letters.size(); ++at)
+                keys[letters[at]] = {first.x + static_cast<int>(at) * kPitch, first.y};
+        }
+        return keys;
+    }();
+    return keys;
+}
+
+/// "line 0", "line 1" and so on.
+std::string NumberedLines(int count)
+{
+    std::string text;
+    for (int line = 0; line < count; ++line)
+        text += "line " + std::to_string(line) + "\r\n";
+    return text;
+}
+
+class Journey : public testing::Test {
+protected:
+    void TearDown() override
+    {
+        const std::string log = device.Log();
+        EXPECT_THAT(log, Not(HasSubstr("---ASSERT---"))) << "a failed assertion or a crash";
+        EXPECT_THAT(log, Not(HasSubstr(" ended with code "))) << "a sanitizer's report ends its process so";
+    }
+
+    void SwitchOn()
+    {
+        device.Start();
+        ASSERT_TRUE(AtHome());
+    }
+
+    testing::AssertionResult AtHome() { return InFront(kHome); }
+
+    /// Waits for the window in front of all that are shown, and for the device to be quiet.
+    testing::AssertionResult InFront(std::string_view title)
+    {
+        return InFrontWhere([&](const qv::Device::Window& window) { return window.title == title; }) << title;
+    }
+
+    testing::AssertionResult InFrontWhere(const std::function<bool(const qv::Device::Window&)>& wanted)
+    {
+        auto front = device.WaitUntil([&] {
+            for (const auto& window : device.Windows()) {
+                if (window.shown)
+                    return wanted(window);
+            }
+            return false;
+        });
+        return front ? device.WaitIdle() : front << " in front: ";
+    }
+
+    /// Says yes when the reader offers to go on from where the book was left.
+    void GoOn()
+    {
+        ASSERT_TRUE(device.WaitText("Go on from where you left off?"));
+        ASSERT_TRUE(device.WaitIdle());
+        device.Texts();
+        Keys({"ok"});
+    }
+
+    /// From a chapter of an EPUB book, through its chapters, back to the books.
+    void LeaveTheChapters()
+    {
+        Keys({"exit"});
+        Reach("CQV_EPubListDlg");
+        Keys({"exit"});
+        Reach(kBookList);
+    }
+
+    void Tap(POINT point)
+    {
+        device.Tap(point.x, point.y);
+        ASSERT_TRUE(device.WaitIdle());
+    }
+
+    void Keys(std::initializer_list<std::string_view> keys)
+    {
+        for (const std::string_view key : keys) {
+            device.Key(key);
+            ASSERT_TRUE(device.WaitIdle());
+        }
+    }
+
+    /// Types lower-case letters on the editor's keypad and confirms them.
+    void Type(std::string_view word)
+    {
+        for (const char letter : word)
+            Tap(Keypad().at(letter));
+        Tap(kKeypadOk);
+    }
+
+    void Reach(std::string_view title) { ASSERT_TRUE(InFront(title)); }
+
+    qv::Device device{{.hardware = {{"card", "in"}}, .start = false}};
+};
+
+TEST_F(Journey, AReaderReadsEachKindOfBookSwitchesOffAndFindsEachOneAndHerBookmarkWhereSheLeftThem)
+{
+    device.Put("NandFlash/Books/Long.txt", NumberedLines(2000));
+    SwitchOn();
+
+    Tap(kBooks);
+    Reach(kBookList);
+    Keys({"ok"});
+    Reach("CQV_EBookDispDlg");
+    ASSERT_TRUE(device.WaitText("line 0"));
+    Keys({"right", "right", "menu", "down", "down", "down", "ok", "ok"});
+    ASSERT_TRUE(device.WaitText("line 16"));
+    EXPECT_TRUE(device.WaitUntil([&] { return device.Exists("NandFlash/Books/ebkbookmark.qvf"); }));
+    Keys({"exit"});
+    Reach(kBookList);
+
+    Keys({"down", "ok"});
+    Reach("CQV_EPubListDlg");
+    Keys({"ok"});
+    Reach("CQV_EBookDispDlg");
+    device.Texts();
+    Keys({"right"});
+    ASSERT_TRUE(device.WaitText("Page 2,"));
+    LeaveTheChapters();
+
+    device.Texts();
+    Keys({"down", "ok"});
+    Reach("CQV_PdfReaderDlg");
+    Keys({"right"});
+    ASSERT_TRUE(device.WaitText("2/"));
+    device.Key("power", kPowerOffHoldMs);
+    ASSERT_TRUE(device.WaitUntil([&] { return !device.IsOn(); }));
+
+    SwitchOn();
+    Tap(kBooks);
+    Reach(kBookList);
+    device.Texts();
+    Keys({"down", "down", "ok"});
+    GoOn();
+    Reach("CQV_PdfReaderDlg");
+    EXPECT_THAT(device.Texts(), Contains(HasSubstr("2/")));
+    Keys({"exit", "up", "ok"});
+    Reach("CQV_EBookDispDlg");
+    EXPECT_THAT(device.Texts(), Contains(HasSubstr("Page 2,")));
+    LeaveTheChapters();
+    Keys({"up", "ok"});
+    GoOn();
+    EXPECT_THAT(device.Texts(), Contains("line 16"));
+
+    Keys({"left", "left"});
+    ASSERT_TRUE(device.WaitText("line 0"));
+    device.Texts();
+    Keys({"menu", "down", "down", "down", "down", "ok"});
+    EXPECT_THAT(device.Texts(), AllOf(Contains("Bookmark 1"), Not(Contains("Bookmark 2"))));
+    Keys({"ok"});
+    EXPECT_TRUE(device.WaitText("line 16"));
+}
+
+TEST_F(Journey, AUserWritesANoteCopiesItToTheCardAndReadsTheDeviceInAnotherLanguageAndSkin)
+{
+    SwitchOn();
+    Tap(kNotebook);
+    Reach(kBookList);
+    Keys({"menu", "ok"});
+    Type("milk");
+    Type("eggs");
+    ASSERT_TRUE(device.WaitUntil([&] { return device.Read("NandFlash/Notebook/milk.txt") == "eggs"; }));
+    Keys({"home"});
+    ASSERT_TRUE(AtHome());
+
+    Tap(kFiles);
+    Reach("CQV_FileMngDlg");
+    ASSERT_TRUE(device.WaitText("Card"));
+    Keys({"exit", "up", "ok"});
+    ASSERT_TRUE(device.WaitText("Notebook"));
+    Keys({"down", "down", "down", "ok"});
+    ASSERT_TRUE(device.WaitText("milk.txt"));
+    Tap(kCopy);
+    Keys({"exit", "exit", "down", "ok"});
+    Tap(kPaste);
+    ASSERT_TRUE(device.WaitUntil([&] { return device.Read("Storage Card/milk.txt") == "eggs"; }));
+    Keys({"exit", "exit"});
+    ASSERT_TRUE(AtHome());
+
+    Tap(kSettings);
+    Reach("CQV_SysMngMenuDlg");
+    Tap(kLanguageRow);
+    Keys({"down", "ok"});
+    ASSERT_TRUE(device.WaitText("设置"));
+    Tap(kSkinRow);
+    const COLORREF dark = device.Pixel(400, 460);
+    Keys({"down", "ok"});
+    EXPECT_TRUE(device.WaitText("记事本"));
+    ASSERT_TRUE(AtHome());
+    EXPECT_NE(device.Pixel(400, 460), dark);
+
+    Tap(kNotebook);
+    Reach(kBookList);
+    EXPECT_THAT(device.Texts(), Contains("milk.txt"));
+}
+
+TEST_F(Journey, AnAlarmSetInTheToolsRingsOverTheNotebook)
+{
+    SwitchOn();
+    device.Set("clock", "2027-02-08 06:50:00");
+    Tap(kTools);
+    Reach("CQV_AppListDlg");
+    Keys({"down", "down", "ok"});
+    Reach("CQV_AlarmDlg");
+    Keys({"right", "exit"});
+    ASSERT_TRUE(device.WaitUntil([&] { return device.Get("wake-up") == "2027-02-08 07:00:00"; }));
+    Reach("CQV_AppListDlg");
+    Keys({"exit"});
+    ASSERT_TRUE(AtHome());
+
+    Tap(kNotebook);
+    Reach(kBookList);
+    device.Texts();
+    device.Set("clock", "2027-02-08 06:59:58");
+    ASSERT_TRUE(device.WaitText("Alarm!"));
+    ASSERT_TRUE(device.WaitIdle());
+    Keys({"ok"});
+    Reach(kBookList);
+    EXPECT_TRUE(device.WaitUntil([&] { return device.Get("wake-up") == "2027-02-09 07:00:00"; }));
+}
+
+TEST_F(Journey, AnUpgradeOnTheCardReplacesTheSystemAtTheNextStartAndKeepsTheUsersFiles)
+{
+    constexpr std::string_view kTexts = "HideNand/Sys/Language/English/MainLang.ini";
+    SwitchOn();
+    device.Put("NandFlash/Notebook/milk.txt", "eggs");
+
+    // The new texts of the home screen, as their developer would pack them.
+    const std::u16string before = u"Notebook", after = u"Jottings";
+    std::string texts = device.Read(kTexts);
+    const std::string_view from{reinterpret_cast<const char*>(before.data()), before.size() * 2};
+    const std::size_t at = texts.find(from);
+    ASSERT_NE(at, texts.npos);
+    texts.replace(at, from.size(), reinterpret_cast<const char*>(after.data()), after.size() * 2);
+    device.Put("Upgrade/Language/English/MainLang.ini", texts);
+    const std::string command = std::string(PACKER_FILE) + " make system '" + device.HostPath("Upgrade") + "' '"
+                                + device.HostPath("Storage Card/QVApp.dat") + "' > /dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+
+    device.Stop();
+    device.Start();
+    ASSERT_TRUE(device.WaitText("Upgrading"));
+    ASSERT_TRUE(device.WaitText("Jottings"));
+    ASSERT_TRUE(AtHome());
+    EXPECT_FALSE(device.Exists("Storage Card/QVApp.dat"));
+    EXPECT_EQ(device.Read(kTexts), texts);
+    EXPECT_EQ(device.Read("NandFlash/Notebook/milk.txt"), "eggs");
+}
+
+TEST_F(Journey, EveryProgramOfTheSystemStartsShowsItsFirstScreenAndGoesBackHome)
+{
+    SwitchOn();
+    const std::filesystem::path programs = device.HostPath("HideNand/Sys");
+    int started = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(programs)) {
+        const std::string name = entry.path().filename().string();
+        if (entry.path().extension() != ".exe" || name == "QV_Main.exe")
+            continue;
+        SCOPED_TRACE(name);
+        device.Launch("HideNand/Sys/" + std::filesystem::relative(entry.path(), programs).string());
+        ASSERT_TRUE(InFrontWhere([&](const qv::Device::Window& window) { return window.program == name; }));
+        Keys({"home"});
+        ASSERT_TRUE(AtHome());
+        ++started;
+    }
+    EXPECT_GE(started, 5);
+}
+
+} // namespace
