@@ -209,7 +209,8 @@ TEST_F(Journey, AUserWritesANoteCopiesItToTheCardAndReadsTheDeviceInAnotherLangu
     ASSERT_TRUE(device.WaitText("Card"));
     Keys({"exit", "up", "ok"});
     ASSERT_TRUE(device.WaitText("Notebook"));
-    Keys({"down", "down", "down", "ok"});
+    // Animations, Books, Games, Log, Music, Notebook
+    Keys({"down", "down", "down", "down", "down", "ok"});
     ASSERT_TRUE(device.WaitText("milk.txt"));
     Tap(kCopy);
     Keys({"exit", "exit", "down", "ok"});
