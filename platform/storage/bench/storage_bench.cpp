@@ -12,6 +12,7 @@ constexpr std::u16string_view kWrongCase = u"\\nandflash\\BOOKS\\book%05d.TXT";
 std::vector<std::u16string> Paths(std::u16string_view format)
 {
     std::vector<std::u16string> paths;
+    paths.reserve(kFiles);
     for (int i = 0; i < kFiles; ++i)
         paths.push_back(qv::Format(format, i));
     return paths;
