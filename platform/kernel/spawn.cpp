@@ -35,7 +35,7 @@ std::vector<std::string> EnvironmentFor(const Launch& launch)
     std::vector<std::string> environment;
     environment.reserve(variables.size());
     for (const auto& [name, value] : variables)
-        environment.push_back(name + '=' + value);
+        environment.emplace_back(name).append(1, '=').append(value);
     return environment;
 }
 
