@@ -23,7 +23,7 @@ qv::Comparison::Measure ReadEveryKey(int sectionCount, int keyCount)
         }
         qv::ReplaceFile(kPath, text);
 
-        for (auto _ : state) {
+        for ([[maybe_unused]] auto _ : state) {
             CQV_Ini ini;
             QV_RECT rect;
             ini.Open(kPath);

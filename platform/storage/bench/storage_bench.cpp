@@ -27,7 +27,7 @@ qv::Comparison::Measure Opening(std::u16string_view format)
         }
         const std::vector<std::u16string> paths = Paths(format);
         std::size_t next = 0;
-        for (auto _ : state) {
+        for ([[maybe_unused]] auto _ : state) {
             if (!qv::File(paths[next++ % kFiles]))
                 return state.SkipWithError("a file did not open");
         }
