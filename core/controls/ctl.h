@@ -89,7 +89,9 @@ class ControlList : public std::vector<CQV_CtnControl*> {
 public:
     ControlList(std::initializer_list<CQV_CtnControl*> controls) : vector(controls) {}
 
+    // The constraint leaves copying and moving a list to the implicit constructors.
     template <typename Range>
+    // NOLINTNEXTLINE(bugprone-forwarding-reference-overload)
     requires(!std::same_as<std::remove_cvref_t<Range>, ControlList>) ControlList(Range&& controls)
     {
         for (auto& control : controls) {

@@ -111,18 +111,14 @@ void PushControl::CancelTouch()
 bool PushControl::OnOkKey(const MSG& msg)
 {
     const bool isShort = msg.message == WM_KEYUP && !EndsKeyHold(msg);
-    if (isShort) {
-        Click();
-    } else if (m_repeat.IsEnabled()) {
+    // A short press clicks; otherwise a repeating control reports the hold, and the others click at
+    // the end of a hold when they report every press, or else at its start.
+    if (!isShort && m_repeat.IsEnabled())
         Notify(EndsKeyHold(msg) ? CTL_NOTIFY_LONG_PRESS_END : CTL_NOTIFY_LONG_PRESS);
-    } else if (m_reportsEveryPress) {
-        if (BeginsKeyPress(msg))
-            Notify(CTL_NOTIFY_PRESS);
-        else if (EndsKeyHold(msg))
-            Click();
-    } else if (BeginsKeyPress(msg)) {
+    else if (!isShort && m_reportsEveryPress && BeginsKeyPress(msg))
+        Notify(CTL_NOTIFY_PRESS);
+    else if (isShort || (m_reportsEveryPress ? EndsKeyHold(msg) : BeginsKeyPress(msg)))
         Click();
-    }
     return true;
 }
 

@@ -8,6 +8,8 @@
 #include "core/controls/output_dc.h"
 #include "core/util/worker.h"
 
+#include <utility>
+
 struct SYSBUSY_ADVPM {
     /// In the window, or in the lent context.
     RECT rect;
@@ -33,7 +35,10 @@ public:
     /// Takes what lies under the indicator from the screen, not from the parent window.
     void NotUseParentBkgnd() { m_options.readsScreen = true; }
     /// Draws into a lent context; the functions are called on the worker's thread.
-    void RegisterHdcCBFunc(qv::LendDc lend, qv::ReturnDc takeBack) { m_options.lender = {lend, takeBack}; }
+    void RegisterHdcCBFunc(qv::LendDc lend, qv::ReturnDc takeBack)
+    {
+        m_options.lender = {std::move(lend), std::move(takeBack)};
+    }
 
 private:
     struct Options {

@@ -28,7 +28,7 @@ Argb Unweigh(Weighted sum)
     if (sum[kAlpha] < 0.5f)
         return 0;
     const Weighted color = sum / sum[kAlpha] + 0.5f;
-    return MakeArgb(int(sum[kAlpha] + 0.5f), int(color[2]), int(color[1]), int(color[0]));
+    return MakeArgb(int(std::lround(sum[kAlpha])), int(color[2]), int(color[1]), int(color[0]));
 }
 
 std::span<Argb> ArgbRow(const Surface& surface, int y)

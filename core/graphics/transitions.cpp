@@ -250,6 +250,8 @@ void Sector(const Scene& scene, SLIDE_DIR, double progress)
 template <int Step>
 void ShrinkInto(const PixelView& to, const PixelView& from)
 {
+    if (to.width <= 0 || to.height <= 0)
+        return;
     struct Copy {
         int to;
         int from;

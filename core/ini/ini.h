@@ -14,6 +14,7 @@
 #include "platform/kernel/shared_sync.h"
 
 #include <memory>
+#include <span>
 
 namespace qv {
 
@@ -110,6 +111,7 @@ public:
     bool WriteNumArray(std::string_view section, std::string_view key, const Array& array)
     {
         std::vector<std::int64_t> numbers;
+        numbers.reserve(std::span(array).size());
         for (const auto value : array)
             numbers.push_back(AsWritten(value));
         return WriteNumbers(section, key, numbers);

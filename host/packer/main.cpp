@@ -53,9 +53,7 @@ void AddMake(CLI::App& app, Arguments& arguments)
     firmware->callback([&] { MakeFirmware(arguments.input, arguments.firmware, arguments.output); });
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+int Run(int argc, char** argv)
 {
     Arguments arguments;
     CLI::App app("Makes, lists and checks the device's packages and firmware images.", "qvpack");
@@ -77,9 +75,18 @@ int main(int argc, char** argv)
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
         return app.exit(error);
-    } catch (const std::runtime_error& error) {
+    }
+    return EXIT_SUCCESS;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& error) {
         std::cerr << "qvpack: " << error.what() << '\n';
         return EXIT_FAILURE;
     }
-    return EXIT_SUCCESS;
 }

@@ -48,7 +48,8 @@ std::string Joined(const auto& items, std::string_view separator, auto describe)
 }
 
 /// A setting whose values are words.
-Setting OneOf(std::string name, std::vector<Choice> choices, std::function<DWORD()> get, std::function<void(DWORD)> set)
+Setting OneOf(std::string name, const std::vector<Choice>& choices, const std::function<DWORD()>& get,
+              const std::function<void(DWORD)>& set)
 {
     const std::string words = Joined(choices, ", ", [](Choice choice) { return choice.word; });
     return {std::move(name), words,
@@ -61,10 +62,10 @@ Setting OneOf(std::string name, std::vector<Choice> choices, std::function<DWORD
             }};
 }
 
-Setting Plug(std::string name, Port port, std::vector<Choice> choices = {{"out", 0}, {"in", 1}})
+Setting Plug(std::string name, Port port, const std::vector<Choice>& choices = {{"out", 0}, {"in", 1}})
 {
     return OneOf(
-        std::move(name), std::move(choices), [=] { return GetPort(port); }, [=](DWORD value) { SetPort(port, value); });
+        std::move(name), choices, [=] { return GetPort(port); }, [=](DWORD value) { SetPort(port, value); });
 }
 
 Setting Removable(std::string name, Port port, DWORD plugged, VolumeId id)

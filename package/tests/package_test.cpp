@@ -87,8 +87,8 @@ TEST(Check, RefusesPathsThatLeaveTheTarget)
     };
     for (const auto& [path, inside] : cases) {
         const auto expected = inside ? DEC_OK : DEC_PATH_INVALID;
-        EXPECT_EQ(CheckBytes(MakePackage([&](Writer& p) { p.Copy(path, AsBytes("x")); })), expected) << path;
-        EXPECT_EQ(CheckBytes(MakePackage([&](Writer& p) { p.Delete(path); })), expected) << path;
+        EXPECT_EQ(CheckBytes(MakePackage([&path = path](Writer& p) { p.Copy(path, AsBytes("x")); })), expected) << path;
+        EXPECT_EQ(CheckBytes(MakePackage([&path = path](Writer& p) { p.Delete(path); })), expected) << path;
     }
 }
 

@@ -46,7 +46,7 @@ void CoverWide(Coverage& coverage, POINT from, POINT to, const Pen& pen)
             const double awayX = fromX - nearest * runX, awayY = fromY - nearest * runY;
             const double inside = (pen.width + 1) / 2.0 - std::sqrt(awayX * awayX + awayY * awayY);
             BYTE& covered = *coverage.At(x, y);
-            covered = std::max(covered, static_cast<BYTE>(std::clamp(inside, 0.0, 1.0) * 255 + 0.5));
+            covered = std::max(covered, static_cast<BYTE>(std::lround(std::clamp(inside, 0.0, 1.0) * 255)));
         }
     }
 }

@@ -27,7 +27,7 @@ DWORD FromSample(Sample sample)
     if (alpha < 0.5F)
         return 0;
     const WholeSample color = __builtin_convertvector(sample / alpha + 0.5F, WholeSample);
-    return static_cast<DWORD>(alpha + 0.5F) << 24 | color[2] << 16 | color[1] << 8 | color[0];
+    return static_cast<DWORD>(std::lround(alpha)) << 24 | color[2] << 16 | color[1] << 8 | color[0];
 }
 
 /// For each wanted pixel along one axis, the run of source pixels that make it, and their weights.

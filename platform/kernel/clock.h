@@ -26,7 +26,8 @@ struct FILETIME {
 
     std::uint64_t ticks = 0;
 
-    friend constexpr auto operator<=>(FILETIME, FILETIME) = default;
+    // clang-tidy takes the comparison with 0 that a defaulted ordering implies for a null pointer.
+    friend constexpr auto operator<=>(FILETIME, FILETIME) = default; // NOLINT(modernize-use-nullptr)
 };
 
 /// Milliseconds since the device was switched on.

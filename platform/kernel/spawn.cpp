@@ -33,8 +33,9 @@ std::vector<std::string> EnvironmentFor(const Launch& launch)
                 + (libraries.empty() ? "" : ':' + libraries);
 
     std::vector<std::string> environment;
+    environment.reserve(variables.size());
     for (const auto& [name, value] : variables)
-        environment.push_back(name + '=' + value);
+        environment.emplace_back(name).append(1, '=').append(value);
     return environment;
 }
 
@@ -93,6 +94,7 @@ DWORD Spawn(const Launch& launch)
     char* const arguments[] = {hostPath.data(), nullptr};
     std::vector<std::string> variables = EnvironmentFor(launch);
     std::vector<char*> environment;
+    environment.reserve(variables.size() + 1);
     for (std::string& variable : variables)
         environment.push_back(variable.data());
     environment.push_back(nullptr);

@@ -31,7 +31,7 @@ Bytes ReadBytes(const WavReader::Source& source, std::uint64_t offset, std::size
 
 } // namespace
 
-std::optional<WavReader> WavReader::Open(Source source, std::uint64_t size)
+std::optional<WavReader> WavReader::Open(const Source& source, std::uint64_t size)
 {
     const Bytes header = ReadBytes(source, 0, kFileHeaderSize);
     if (header.size() != kFileHeaderSize || !AsChars(header).starts_with("RIFF") || !AsChars(header).ends_with("WAVE"))

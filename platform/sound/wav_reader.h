@@ -15,7 +15,7 @@ public:
     using Source = std::function<std::size_t(std::uint64_t offset, std::span<BYTE> buffer)>;
 
     /// Nothing for what is no such file. One that is cut short is as long as its remains.
-    static std::optional<WavReader> Open(Source source, std::uint64_t size);
+    static std::optional<WavReader> Open(const Source& source, std::uint64_t size);
     /// The bytes must outlive the reader.
     static std::optional<WavReader> Open(ByteSpan file);
 

@@ -87,8 +87,9 @@ std::uint64_t Volume::MeasureUsed()
     for (std::vector<std::string> folders{HostFolder()}; !folders.empty();) {
         const std::string folder = std::move(folders.back());
         folders.pop_back();
+        const std::string prefix = folder + '/';
         for (const std::string& name : ReadHostFolder(folder)) {
-            const std::string path = folder + '/' + name;
+            const std::string path = prefix + name;
             const auto status = HostStatus::Of(path);
             if (status && status->isFolder)
                 folders.push_back(path);

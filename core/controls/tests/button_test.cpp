@@ -123,7 +123,7 @@ TEST_F(OtherButtons, AnIconPlaysItsOwnCellOfEachFrame)
     // Four strips of two one-pixel cells; the second cell of strip n has the colour n + 1.
     std::array<std::array<WORD, 2>, 4> pixels;
     std::array<BitmapData, 4> strips;
-    for (WORD n = 0; n < strips.size(); ++n) {
+    for (std::size_t n = 0; n < strips.size(); ++n) {
         pixels[n] = {0xFFFF, static_cast<WORD>(n + 1)};
         strips[n] = {2, 1, 4, PIXEL_LAYOUT_RGB565, reinterpret_cast<BYTE*>(pixels[n].data())};
     }

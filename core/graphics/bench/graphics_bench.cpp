@@ -26,7 +26,7 @@ qv::Comparison::Measure Blend(PIXEL_LAYOUT layout)
     return [layout](benchmark::State& state) {
         const CQV_IBitmap bitmap = Noise(layout);
         qv::Surface screen(kScreen);
-        for (auto _ : state)
+        for ([[maybe_unused]] auto _ : state)
             CQV_Image::DrawAlphaBitmap(screen.Dc(), bitmap.Data(), RECT::Of(kScreen));
     };
 }
@@ -42,7 +42,7 @@ void PixmanOver(benchmark::State& state)
     const CQV_IBitmap screen = Noise(PIXEL_LAYOUT_RGB565);
     const auto from = wrap(PIXMAN_a8r8g8b8, bitmap);
     const auto to = wrap(PIXMAN_r5g6b5, screen);
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
         pixman_image_composite32(PIXMAN_OP_OVER, from.get(), nullptr, to.get(), 0, 0, 0, 0, 0, 0, kScreen.cx,
                                  kScreen.cy);
 }
@@ -55,7 +55,7 @@ qv::Comparison::Measure Frame(SLIDE_ID id)
         const qv::Surface frame(kScreen), before(kScreen), after(kScreen);
         const auto directions = qv::TransitionDirections(id);
         std::size_t count = 0;
-        for (auto _ : state) {
+        for ([[maybe_unused]] auto _ : state) {
             qv::RenderTransition({frame.Pixels(), before.Pixels(), after.Pixels()}, id,
                                  directions[count / kFrames % directions.size()], (count % kFrames + 0.5) / kFrames);
             ++count;
@@ -66,7 +66,7 @@ qv::Comparison::Measure Frame(SLIDE_ID id)
 void CopyScreen(benchmark::State& state)
 {
     const qv::Surface to(kScreen), from(kScreen);
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         std::memcpy(to.Pixels().bits, from.Pixels().bits, qv::PictureBytes(kScreen, qv::PixelFormat::Rgb565));
         benchmark::ClobberMemory();
     }

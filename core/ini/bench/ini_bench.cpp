@@ -12,6 +12,7 @@ qv::Comparison::Measure ReadEveryKey(int sectionCount, int keyCount)
         constexpr std::u16string_view kPath = u"\\NandFlash\\Bench.ini";
         std::vector<std::string> sections;
         std::vector<std::string> keys;
+        keys.reserve(keyCount);
         for (int i = 0; i < keyCount; ++i)
             keys.push_back(qv::Format("ITEM_RECT_%05d", i));
         std::string text;
@@ -22,7 +23,7 @@ qv::Comparison::Measure ReadEveryKey(int sectionCount, int keyCount)
         }
         qv::ReplaceFile(kPath, text);
 
-        for (auto _ : state) {
+        for ([[maybe_unused]] auto _ : state) {
             CQV_Ini ini;
             QV_RECT rect;
             ini.Open(kPath);

@@ -45,7 +45,7 @@ qv::Comparison::Measure DrawPage(int count)
 {
     return [count](benchmark::State& state) {
         FileList files(count);
-        for (auto _ : state)
+        for ([[maybe_unused]] auto _ : state)
             files.list.Update();
     };
 }
@@ -54,7 +54,7 @@ void DragFrame(benchmark::State& state)
 {
     FileList files(10'000);
     files.Pen(WM_LBUTTONDOWN, 200);
-    for (int frame = 0; auto _ : state)
+    for (int frame = 0; [[maybe_unused]] auto _ : state)
         files.Pen(WM_MOUSEMOVE, 250 + frame++ % 100);
 }
 
@@ -62,7 +62,7 @@ void CopyScreen(benchmark::State& state)
 {
     const std::vector<WORD> from(kScreen.cx * kScreen.cy, 1);
     std::vector<WORD> to(from.size());
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         std::memcpy(to.data(), from.data(), from.size() * sizeof(WORD));
         benchmark::DoNotOptimize(to.data());
     }

@@ -20,10 +20,10 @@ AnimatedMenu::AnimatedMenu(const char* className, const CORE_UI::MenuStyle& styl
 {
 }
 
-void AnimatedMenu::SetSelectAniCallBack(SELECT_ANI_CALLBACK callback)
+void AnimatedMenu::SetSelectAniCallBack(const SELECT_ANI_CALLBACK& callback)
 {
     StopSelectAni();
-    m_callback = std::move(callback);
+    m_callback = callback;
 }
 
 void AnimatedMenu::SetSelectAniResource(const BitmapData* strip)

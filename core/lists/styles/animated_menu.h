@@ -12,7 +12,7 @@ namespace qv {
 
 class AnimatedMenu : public CQV_MainMenu {
 public:
-    void SetSelectAniCallBack(SELECT_ANI_CALLBACK callback) override;
+    void SetSelectAniCallBack(const SELECT_ANI_CALLBACK& callback) override;
     void SetSelectAniResource(const BitmapData* strip) override;
     bool IsUpdating() const override { return m_animation.IsRunning(); }
 

@@ -25,7 +25,7 @@ public:
     virtual void FreeTempMemory(bool full = false) = 0;
     virtual void AttachMessage(UINT message) = 0;
     /// The icon list has no select animation.
-    virtual void SetSelectAniCallBack(SELECT_ANI_CALLBACK) {}
+    virtual void SetSelectAniCallBack(const SELECT_ANI_CALLBACK&) {}
     virtual bool SetItemText(int page, int index, std::u16string_view text) = 0;
     /// The animation's frames, side by side. The bitmap stays its owner's.
     virtual void SetSelectAniResource(const BitmapData*) {}

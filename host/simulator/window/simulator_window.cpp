@@ -39,7 +39,8 @@ void Push(Uint32 type)
 /// Wakes the window's loop after every change that a signal of the device announces.
 class Watcher {
 public:
-    explicit Watcher(SharedSignal& signal) : m_signal(signal), m_thread([this](std::stop_token stop) { Watch(stop); })
+    explicit Watcher(SharedSignal& signal)
+        : m_signal(signal), m_thread([this](const std::stop_token& stop) { Watch(stop); })
     {
     }
     ~Watcher()

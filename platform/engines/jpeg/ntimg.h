@@ -13,7 +13,8 @@ struct NTIMG_JPEGINFO {
     DWORD yuvFormat = 0; ///< 1 to 8 for those that the engine decodes.
     bool progressive = false;
 };
-using _NTIMG_JPEGINFO = NTIMG_JPEGINFO;
+// The engine's own name for the record, which its callers use.
+using _NTIMG_JPEGINFO = NTIMG_JPEGINFO; // NOLINT(bugprone-reserved-identifier)
 
 extern "C" {
 

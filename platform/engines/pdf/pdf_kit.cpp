@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <memory>
 #include <span>
 
@@ -104,7 +105,7 @@ struct Source {
 
 int InUnits(float points)
 {
-    return points > 0 ? static_cast<int>(std::min(points, kLongestPageSide) * kPdfUnitsPerPoint + 0.5f) : 0;
+    return points > 0 ? static_cast<int>(std::lround(std::min(points, kLongestPageSide) * kPdfUnitsPerPoint)) : 0;
 }
 
 } // namespace

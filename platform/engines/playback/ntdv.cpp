@@ -286,6 +286,7 @@ bool NTDV_GetWaveData(std::span<SHORT> values, int mode, DWORD& got)
         std::vector<qv::SoundFrame> sound(qv::SpectrumLength(qv::kSampleRate));
         engine.playback->Recall(sound);
         std::vector<SHORT> data;
+        data.reserve(sound.size());
         for (const auto [left, right] : sound)
             data.push_back(static_cast<SHORT>((left + right) >> 1));
         if (mode == NTDV_WAVE_SPECTRUM) {

@@ -72,7 +72,8 @@ struct NTDV_FILEINFO {
     UINT codePage = 0;
     std::array<DWORD, 3> formatDisabled{};
 };
-using _NTDV_FILEINFO = NTDV_FILEINFO;
+// The engine's own name for the record, which its callers use.
+using _NTDV_FILEINFO = NTDV_FILEINFO; // NOLINT(bugprone-reserved-identifier)
 
 struct NTDV_EQPARAM {
     static constexpr std::array kBandHertz = {60, 230, 910, 3600, 14000};
@@ -80,7 +81,8 @@ struct NTDV_EQPARAM {
     /// In decibels; more than 20 either way count as 20.
     std::array<LONG, kBandHertz.size()> gains{};
 };
-using _NTDV_EQPARAM = NTDV_EQPARAM;
+// The engine's own name for the record, which its callers use.
+using _NTDV_EQPARAM = NTDV_EQPARAM; // NOLINT(bugprone-reserved-identifier)
 
 /// The modes of NTDV_GetWaveData: 128 bands from 0 to 32767, or the latest mono samples.
 inline constexpr int NTDV_WAVE_SPECTRUM = 0;

@@ -19,14 +19,14 @@ void BlitToWindow(benchmark::State& state)
     window.CreateWindow(RECT::Of(kPanelSize));
     window.ShowWindow(SW_SHOW);
     qv::Surface picture(kPanelSize);
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
         BitBlt(qv::WindowDC(window.GetSafeHwnd()), 0, 0, kPanelSize.cx, kPanelSize.cy, picture.Dc(), 0, 0);
 }
 
 void Memcpy(benchmark::State& state)
 {
     const qv::Surface from(kPanelSize), to(kPanelSize);
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         std::memcpy(to.Pixels().bits, from.Pixels().bits, qv::PictureBytes(kPanelSize, qv::PixelFormat::Rgb565));
         benchmark::ClobberMemory();
     }
@@ -39,7 +39,7 @@ void DrawPage(benchmark::State& state)
         text += u"The reader keeps your place when you leave, and asks whether to go on from there. ";
     qv::Surface page(kPanelSize);
     const qv::ScopedFont font(page.Dc(), CreateFontIndirect({.lfHeight = 24}));
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
         DrawText(page.Dc(), text, RECT::Of(kPanelSize), DT_WORDBREAK);
 }
 
@@ -51,7 +51,7 @@ void ComposeVideo(benchmark::State& state)
         console(kPanelSize, qv::PixelFormat::Rgb565);
     video.Show({});
     console.Show({.key = qv::ColorKey{}});
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
         benchmark::DoNotOptimize(qv::platform::ComposeScreen());
 }
 

@@ -12,6 +12,7 @@ constexpr std::u16string_view kWrongCase = u"\\nandflash\\BOOKS\\book%05d.TXT";
 std::vector<std::u16string> Paths(std::u16string_view format)
 {
     std::vector<std::u16string> paths;
+    paths.reserve(kFiles);
     for (int i = 0; i < kFiles; ++i)
         paths.push_back(qv::Format(format, i));
     return paths;
@@ -26,7 +27,7 @@ qv::Comparison::Measure Opening(std::u16string_view format)
         }
         const std::vector<std::u16string> paths = Paths(format);
         std::size_t next = 0;
-        for (auto _ : state) {
+        for ([[maybe_unused]] auto _ : state) {
             if (!qv::File(paths[next++ % kFiles]))
                 return state.SkipWithError("a file did not open");
         }

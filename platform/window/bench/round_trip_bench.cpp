@@ -52,7 +52,7 @@ void PipeRoundTrip(benchmark::State& state)
         }
         _exit(0);
     }
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         if (write(there[1], &byte, 1) != 1 || read(back[0], &byte, 1) != 1)
             state.SkipWithError("the pipe broke");
     }

@@ -16,6 +16,7 @@ template <typename Record>
 std::vector<int> Each(const std::vector<Record>& records, int Record::*member)
 {
     std::vector<int> values;
+    values.reserve(records.size());
     for (const Record& record : records)
         values.push_back(record.*member);
     return values;

@@ -28,7 +28,7 @@ void Show(benchmark::State& state)
 {
     const auto show = GetProcAddress<decltype(NTIMG_ShowJpeg)>(LoadLibrary(u"NTIMG.dll"), "NTIMG_ShowJpeg");
     MakePhoto();
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         if (!show || !qv::OwnedBitmap(show(kPhoto, 640, 480)))
             return state.SkipWithError("the photograph is not shown");
     }
@@ -37,7 +37,7 @@ void Show(benchmark::State& state)
 void DecodeReduced(benchmark::State& state)
 {
     const std::string command = "exec djpeg -scale 1/4 -outfile /dev/null '" + MakePhoto() + "'";
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         if (std::system(command.c_str()) != 0)
             return state.SkipWithError("djpeg failed");
     }

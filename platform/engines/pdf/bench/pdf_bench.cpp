@@ -39,7 +39,7 @@ void ByKit(benchmark::State& state)
     PdfDocument* document = nullptr;
     FPDFEMB_InitFixedMemory(arena.data(), arena.size());
     FPDFEMB_StartLoadDocument(&file, &document);
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         PdfPage* page = nullptr;
         PdfBitmap* bitmap = nullptr;
         FPDFEMB_LoadPage(document, 0, &page);
@@ -61,7 +61,7 @@ void ByMuPdf(benchmark::State& state)
     fz_stream* stream = fz_open_memory(context, qv::AsBytes(Document()).data(), Document().size());
     pdf_document* document = pdf_open_document_with_stream(context, stream);
     const auto zoom = static_cast<float>(kPixels.cx / qv::PdfTestPage().width);
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         fz_drop_pixmap(context, fz_new_pixmap_from_page_number(context, &document->super, 0, fz_scale(zoom, zoom),
                                                                fz_device_bgr(context), false));
     }

@@ -42,7 +42,7 @@ void Play(benchmark::State& state)
     const auto playFile = GetProcAddress<decltype(NTDV_PlayFile)>(engine, "NTDV_PlayFile");
     const auto getNotify = GetProcAddress<decltype(NTDV_GetNotify)>(engine, "NTDV_GetNotify");
     MakeClip();
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         const double before = ProcessorSeconds(RUSAGE_SELF);
         NTDV_FILEINFO info{.showVideo = true};
         if (!playFile || playFile(kClip, info, 0, 0) != NTDV_RESULT_OK)
@@ -57,7 +57,7 @@ void DecodeAndScale(benchmark::State& state)
 {
     const std::string command = qv::Format(
         "ffmpeg -v error -nostdin -i '%s' -vf scale=800:480:flags=bilinear -pix_fmt bgra -f null -", MakeClip());
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         const double before = ProcessorSeconds(RUSAGE_CHILDREN);
         if (std::system(command.c_str()) != 0)
             return state.SkipWithError("ffmpeg failed");
