@@ -242,7 +242,8 @@ void CQV_DsktpMainMenu::CheckDragPageFlip(POINT point)
 
 void CQV_DsktpMainMenu::OnDragPageFlipTimer(DWORD elapsedMs)
 {
-    if (m_drag.flipCountdown == 0)
+    // The style may have changed to one without pages since the countdown began.
+    if (m_drag.flipCountdown == 0 || !ItemList())
         return;
     if (m_drag.flipCountdown > elapsedMs) {
         m_drag.flipCountdown -= elapsedMs;
