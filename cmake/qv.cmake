@@ -126,13 +126,27 @@ endfunction()
 add_custom_target(benchmarks)
 
 # qv_fuzzer(gif [LINKS ...]): fuzz/gif_fuzz.cpp becomes build/fuzz/gif_fuzz when QV_FUZZ is on.
-# Otherwise it is only compiled, so that it cannot rot.
+# Otherwise it is only compiled, so that it cannot rot. Its seeds lie in fuzz/corpus/gif/. When it is
+# built, the test fuzz.gif (label fuzz) runs it briefly from them; scripts/fuzz runs the long campaign.
+set(QV_FUZZ_TEST_SECONDS 10 CACHE STRING "How long each fuzz test runs")
 function(qv_fuzzer name)
     cmake_parse_arguments(ARG "" "" LINKS ${ARGN})
     if(QV_FUZZ)
         _qv_test_executable(${name}_fuzz fuzz fuzz/${name}_fuzz.cpp "${ARG_LINKS}")
         target_link_options(${name}_fuzz PRIVATE -fsanitize=fuzzer)
         add_dependencies(fuzzers ${name}_fuzz)
+
+        # libFuzzer adds what it finds to the first folder, so the seeds stay as they are.
+        set(corpus ${CMAKE_CURRENT_BINARY_DIR}/fuzz/${name})
+        file(MAKE_DIRECTORY ${corpus})
+        set(seeds ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/corpus/${name})
+        if(NOT IS_DIRECTORY ${seeds})
+            set(seeds)
+        endif()
+        add_test(NAME fuzz.${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/fuzz
+                 COMMAND ${name}_fuzz ${corpus} ${seeds} -max_total_time=${QV_FUZZ_TEST_SECONDS} -rss_limit_mb=2048
+                         -artifact_prefix=${CMAKE_CURRENT_BINARY_DIR}/fuzz/${name}-)
+        set_tests_properties(fuzz.${name} PROPERTIES LABELS fuzz TIMEOUT 300)
     else()
         add_library(${name}_fuzz OBJECT fuzz/${name}_fuzz.cpp)
         target_link_libraries(${name}_fuzz PRIVATE ${ARG_LINKS})

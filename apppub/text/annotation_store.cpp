@@ -178,12 +178,16 @@ bool AnnotationStore::Erase(PageKey key)
 {
     m_unsaved.erase(key);
     Index index = m_index;
-    const auto record = std::ranges::find(index, key, &tagQV_POSTILINDEX::key);
-    if (record == index.end())
-        return true;
-    record->valid = false;
-    record->changed = true;
-    return SavePostilIndex(std::move(index));
+    bool found = false;
+    for (auto& record : index) {
+        // A damaged index may name a page more than once.
+        if (record.key == key) {
+            record.valid = false;
+            record.changed = true;
+            found = true;
+        }
+    }
+    return !found || SavePostilIndex(std::move(index));
 }
 
 bool AnnotationStore::EraseAll()

@@ -63,6 +63,18 @@ TEST_F(Annotations, AnErasedPageStaysErasedAndFreesItsRecord)
     EXPECT_EQ(device.Read(kIndex).size(), 36u);
 }
 
+TEST_F(Annotations, APageThatADamagedIndexNamesTwiceIsErasedWhole)
+{
+    device.Put(kIndex, Words({2, 64, 3, 8, 0, 1, 1, 8, 8, 3, 8, 0, 1, 1, 36, 8}));
+    device.Put(kData, Words({1, 32, 1, 3, 1, 2, 3, 4, 5, 6, 2, 0xFF}));
+    Reopen();
+    ASSERT_THAT(store.Read(kPage), ElementsAre(first));
+    ASSERT_TRUE(store.Erase(kPage));
+    EXPECT_THAT(store.Read(kPage), IsEmpty());
+    Reopen();
+    EXPECT_THAT(store.Read(kPage), IsEmpty());
+}
+
 TEST_F(Annotations, AFailedSaveLosesNothing)
 {
     ASSERT_TRUE(Write(kPage, first));
