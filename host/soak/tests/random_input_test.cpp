@@ -1,0 +1,101 @@
+// A seeded storm of keys, taps, drags and plugs through the running device. Nothing crashes, no
+// sanitizer speaks, the watchdog never steps in, and at the end the device still answers its user.
+#include "host/soak/tests/soak.h"
+
+#include <array>
+#include <chrono>
+
+namespace qv::soak {
+namespace {
+
+constexpr int kWidth = 800;
+constexpr int kHeight = 480;
+/// The device is looked at this often: a fault then shows near the event that caused it.
+constexpr long kEventsBetweenLooks = 200;
+constexpr int kLongestHoldMs = 800;
+constexpr int kLongestDragMs = 400;
+
+// The power key is left out: a user who holds it means to switch off.
+constexpr std::array kKeys = {"up",          "down",     "left",     "right",           "ok",
+                              "exit",        "menu",     "home",     "standby",         "shutter",
+                              "video",       "photo",    "camera",   "camera-2",        "volume-up",
+                              "volume-down", "mute",     "balance",  "volume",          "rewind",
+                              "forward",     "previous", "next",     "tv-out",          "subtitle",
+                              "audio-track", "zoom-in",  "zoom-out", "subtitle-colour", "games",
+                              "tv"};
+
+struct Plug {
+    const char* name;
+    std::array<const char*, 4> values; ///< the first is how it is left at the end
+    int count;
+};
+
+constexpr Plug kPlugs[] = {
+    {"card", {"out", "in", "read-only"}, 3},
+    {"usb-disk", {"out", "in", "read-only"}, 3},
+    {"usb", {"out", "pc", "ejected", "charger"}, 4},
+    {"charger", {"out", "in"}, 2},
+    {"earphone", {"out", "in"}, 2},
+    {"tv", {"out", "in"}, 2},
+    {"hdmi", {"out", "in"}, 2},
+    {"orientation", {"0", "1", "2", "3"}, 4},
+    {"hold-switch", {"off", "on"}, 2},
+};
+
+class RandomInput : public testing::Test {
+protected:
+    int Between(int low, int high) { return std::uniform_int_distribution(low, high)(random); }
+
+    POINT AnyPoint() { return {Between(0, kWidth - 1), Between(0, kHeight - 1)}; }
+
+    /// Keys come most often, as they do from a user.
+    void OneEvent()
+    {
+        constexpr int kKeyShare = 50, kTapShare = 30, kDragShare = 15;
+        const int kind = Between(0, 99);
+        if (kind < kKeyShare) {
+            const bool held = Between(0, 19) == 0;
+            device.Key(kKeys[Between(0, kKeys.size() - 1)], held ? Between(0, kLongestHoldMs) : 0);
+        } else if (kind < kKeyShare + kTapShare) {
+            const POINT at = AnyPoint();
+            device.Tap(at.x, at.y, Between(0, 19) == 0 ? Between(0, kLongestHoldMs) : 0);
+        } else if (kind < kKeyShare + kTapShare + kDragShare) {
+            device.Drag(AnyPoint(), AnyPoint(), Between(1, kLongestDragMs));
+        } else {
+            const Plug& plug = kPlugs[Between(0, std::size(kPlugs) - 1)];
+            device.Set(plug.name, plug.values[Between(0, plug.count - 1)]);
+        }
+    }
+
+    std::mt19937 random = SeededRandom();
+    Device device;
+};
+
+TEST_F(RandomInput, LeavesTheDeviceWholeAndAnswering)
+{
+    ASSERT_TRUE(AtHome(device));
+    const long events = FromEnvironment("QV_SOAK_EVENTS", 200);
+    const auto begin = std::chrono::steady_clock::now();
+    long sent = 0;
+    for (; sent < events && !HasFailure(); ++sent) {
+        OneEvent();
+        if ((sent + 1) % kEventsBetweenLooks == 0 || sent + 1 == events) {
+            ASSERT_TRUE(device.IsOn()) << "after event " << sent;
+            ASSERT_EQ(Trouble(device.Log()), "") << "after event " << sent;
+        }
+    }
+    const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    std::printf("%ld events in %.0f s\n", sent, seconds);
+
+    for (const Plug& plug : kPlugs)
+        device.Set(plug.name, plug.values[0]);
+    device.Key("home");
+    ASSERT_TRUE(AtHome(device));
+    device.Texts();
+    device.Key("right");
+    ASSERT_TRUE(device.WaitUntil([&] { return !device.Texts().empty(); })) << "a key is not answered";
+    EXPECT_EQ(Trouble(device.Log()), "");
+}
+
+} // namespace
+} // namespace qv::soak
