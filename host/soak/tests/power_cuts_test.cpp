@@ -25,11 +25,18 @@ constexpr int kPackageFiles = 40;
 constexpr std::size_t kPackageFileSize = 256 << 10;
 constexpr std::string_view kPackedFolder = "HideNand/Sys/Soak/";
 constexpr std::string_view kWaitingPackage = "NandFlash/QVApp.dat";
+/// What the launcher logs as it starts to read a package.
+constexpr std::string_view kFirstStep = "Begin to check";
 /// Long enough for some hundred generations of saves.
 constexpr int kLongestSaveRunMs = 400;
 constexpr std::string_view kKinds[] = {"settings", "bookmark", "note", "annotation"};
 constexpr long kGenerationsPerCut = 1'000'000;
 constexpr long kNone = -1;
+/// What a clean upgrade keeps aside while it formats the system volume, and puts back.
+constexpr std::pair<std::string_view, std::string_view> kKept[] = {
+    {"HideNand/Device.ini", "serial=QV-0042\r\n"},
+    {"HideNand/Sys/UserApp/Chess/Data/book.bin", "openings"},
+};
 
 std::string Utf8(std::u16string_view path)
 {
@@ -52,6 +59,8 @@ protected:
         device.Put(Utf8(kFolder) + Utf8(kBookName), "A book to draw on.");
         device.Install("SoakSaver.exe", "Windows");
         PutOldFiles();
+        for (const auto& [path, content] : kKept)
+            device.Put(path, content);
         packages[0] = MakePackage(false);
         packages[1] = MakePackage(true);
         device.Start();
@@ -114,21 +123,24 @@ protected:
         CheckAfterCut(first);
     }
 
-    /// The first upgrade runs whole, and so measures how long one takes.
+    /// The first upgrade of each kind runs whole, and so measures how long one takes from its first step.
     void CutWhileUpgrading(std::mt19937& random, bool clean)
     {
         PutOldFiles();
         fs::copy_file(packages[clean], device.HostPath(kWaitingPackage), fs::copy_options::overwrite_existing);
-        const auto begin = std::chrono::steady_clock::now();
+        const std::size_t logBefore = device.Log().size();
         device.Post(Utf8(kLauncherTitle), WM_PUB_UPGRADE_SOFTWARE, kUpgradeFromFlashDisk);
-        if (upgradeTime == 0ms) {
+        ASSERT_TRUE(device.WaitUntil([&] { return device.Log().find(kFirstStep, logBefore) != std::string::npos; }));
+        const auto begin = std::chrono::steady_clock::now();
+        auto& time = upgradeTime[clean];
+        if (time == 0ms) {
             ASSERT_TRUE(device.WaitUntil([&] { return !device.Exists(kWaitingPackage); }));
-            upgradeTime =
-                std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - begin);
-            std::printf("an upgrade takes %lld ms\n", static_cast<long long>(upgradeTime.count()));
+            time = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - begin);
+            std::printf("an upgrade%s takes %lld ms\n", clean ? " with a clean" : "",
+                        static_cast<long long>(time.count()));
         } else {
             std::this_thread::sleep_for(
-                std::chrono::milliseconds(std::uniform_int_distribution<long>(0, upgradeTime.count())(random)));
+                std::chrono::milliseconds(std::uniform_int_distribution<long>(0, time.count())(random)));
         }
         device.Stop();
         CheckAfterCut(kGenerationsPerCut * (cut + 1));
@@ -137,13 +149,15 @@ protected:
         for (int file = 0; file < kPackageFiles; ++file)
             ASSERT_EQ(device.Read(Format("%s%d.bin", kPackedFolder, file)), FileContent(file, "new"))
                 << file << " after cut " << cut;
+        for (const auto& [path, content] : kKept)
+            ASSERT_EQ(device.Read(path), content) << path << " after cut " << cut;
     }
 
     Device device{{.start = false}};
     std::string packages[2];
     std::map<std::string_view, long, std::less<>> last = {
         {"settings", kNone}, {"bookmark", kNone}, {"note", kNone}, {"annotation", kNone}};
-    std::chrono::milliseconds upgradeTime{0};
+    std::chrono::milliseconds upgradeTime[2]{};
     std::size_t logStart = 0;
     long cut = 0;
 };
@@ -153,11 +167,11 @@ TEST_F(PowerCuts, LeaveEveryFileOldOrNewAndTheDeviceComesUp)
     std::mt19937 random = SeededRandom();
     const long cuts = FromEnvironment("QV_SOAK_CUTS", 4);
     for (; cut < cuts && !HasFatalFailure(); ++cut) {
-        // Three cuts of four fall while files are saved; the fourth while an upgrade, clean or not, is applied.
-        if (cut % 4 != 3)
+        // Every other cut falls while files are saved, the rest while an upgrade, clean or not, is applied.
+        if (cut % 2 == 0)
             CutWhileSaving(random);
         else
-            CutWhileUpgrading(random, cut % 8 == 7);
+            CutWhileUpgrading(random, cut % 4 == 3);
         ASSERT_EQ(Trouble(device.Log()), "");
     }
     std::printf("%ld cuts\n", cut);
