@@ -2,6 +2,8 @@
 // sanitizer speaks, the watchdog never steps in, and at the end the device still answers its user.
 #include "host/soak/tests/soak.h"
 
+#include <gtest/gtest-spi.h>
+
 #include <array>
 #include <chrono>
 
@@ -14,8 +16,11 @@ constexpr int kHeight = 480;
 constexpr long kEventsBetweenLooks = 200;
 constexpr int kLongestHoldMs = 800;
 constexpr int kLongestDragMs = 400;
+/// What the home screen logs when its menu is told to switch off.
+constexpr std::string_view kUserPowerOff = "OnShutDown";
 
-// The power key is left out: a user who holds it means to switch off.
+// The power key is left out: a user who holds it means to switch off. The home screen's menu can
+// switch off too, and the device is then switched on again.
 constexpr std::array kKeys = {"up",          "down",     "left",     "right",           "ok",
                               "exit",        "menu",     "home",     "standby",         "shutter",
                               "video",       "photo",    "camera",   "camera-2",        "volume-up",
@@ -76,16 +81,32 @@ TEST_F(RandomInput, LeavesTheDeviceWholeAndAnswering)
     ASSERT_TRUE(AtHome(device));
     const long events = FromEnvironment("QV_SOAK_EVENTS", 200);
     const auto begin = std::chrono::steady_clock::now();
-    long sent = 0;
+    long sent = 0, powerOffs = 0;
     for (; sent < events && !HasFailure(); ++sent) {
-        OneEvent();
-        if ((sent + 1) % kEventsBetweenLooks == 0 || sent + 1 == events) {
-            ASSERT_TRUE(device.IsOn()) << "after event " << sent;
+        testing::TestPartResultArray failures;
+        {
+            const testing::ScopedFakeTestPartResultReporter catcher(&failures);
+            OneEvent();
+        }
+        if (device.IsOn()) {
+            for (int failure = 0; failure < failures.size(); ++failure) {
+                ADD_FAILURE() << failures.GetTestPartResult(failure).message();
+            }
+        } else {
+            // The log starts anew with the device, so it is read first.
+            const std::string log = device.Log();
+            ASSERT_NE(log.find(kUserPowerOff), log.npos) << "the device went off by itself after event " << sent;
+            ASSERT_EQ(Trouble(log), "") << "after event " << sent;
+            ++powerOffs;
+            device.Start();
+            ASSERT_TRUE(AtHome(device));
+        }
+        if ((sent + 1) % kEventsBetweenLooks == 0) {
             ASSERT_EQ(Trouble(device.Log()), "") << "after event " << sent;
         }
     }
     const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-    std::printf("%ld events in %.0f s\n", sent, seconds);
+    std::printf("%ld events in %.0f s; the user switched the device off %ld times\n", sent, seconds, powerOffs);
 
     for (const Plug& plug : kPlugs)
         device.Set(plug.name, plug.values[0]);
