@@ -73,6 +73,7 @@ protected:
     }
 
     std::mt19937 random = SeededRandom();
+    SanitizerReports reports;
     Device device;
 };
 
@@ -103,6 +104,7 @@ TEST_F(RandomInput, LeavesTheDeviceWholeAndAnswering)
         }
         if ((sent + 1) % kEventsBetweenLooks == 0) {
             ASSERT_EQ(Trouble(device.Log()), "") << "after event " << sent;
+            ASSERT_EQ(reports.Read(), "") << "after event " << sent;
         }
     }
     const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
@@ -116,6 +118,7 @@ TEST_F(RandomInput, LeavesTheDeviceWholeAndAnswering)
     device.Key("right");
     ASSERT_TRUE(device.WaitUntil([&] { return !device.Texts().empty(); })) << "a key is not answered";
     EXPECT_EQ(Trouble(device.Log()), "");
+    EXPECT_EQ(reports.Read(), "");
 }
 
 } // namespace

@@ -8,8 +8,12 @@
 
 #include "host/simulator/fixture/device.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <random>
 #include <string>
 
@@ -50,6 +54,35 @@ inline std::string Trouble(const std::string& log)
     }
     return found;
 }
+
+/// Sends the sanitizers' reports of every process of the devices made from now on to files of their own,
+/// so that those of the simulator itself, which has no log, are not lost either.
+class SanitizerReports {
+public:
+    SanitizerReports()
+    {
+        for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS"}) {
+            const char* const options = std::getenv(name);
+            setenv(name, ((options ? std::string(options) + ':' : "") + "log_path=" + m_stem.string()).c_str(), 1);
+        }
+    }
+
+    /// All that they have written.
+    std::string Read() const
+    {
+        std::string reports;
+        for (const auto& entry : std::filesystem::directory_iterator(m_stem.parent_path()))
+            if (entry.path().filename().string().starts_with(m_stem.filename().string())) {
+                std::ifstream file(entry.path());
+                reports.append(std::istreambuf_iterator<char>(file), {});
+            }
+        return reports;
+    }
+
+private:
+    std::filesystem::path m_stem =
+        std::filesystem::temp_directory_path() / ("qv-soak-sanitizer-" + std::to_string(getpid()));
+};
 
 /// The home screen is in front and has drawn itself.
 inline testing::AssertionResult AtHome(DeviceFixture& device)
