@@ -22,7 +22,7 @@ using namespace std::chrono_literals;
 
 /// How many files the package adds, and how big each is.
 constexpr int kPackageFiles = 40;
-constexpr std::size_t kPackageFileSize = 256 << 10;
+constexpr std::size_t kPackageFileSize = 1 << 20;
 constexpr std::string_view kPackedFolder = "HideNand/Sys/Soak/";
 constexpr std::string_view kWaitingPackage = "NandFlash/QVApp.dat";
 /// What the launcher logs as it starts to read a package.
@@ -143,6 +143,7 @@ protected:
                 std::chrono::milliseconds(std::uniform_int_distribution<long>(0, time.count())(random)));
         }
         device.Stop();
+        CountWrittenFiles();
         CheckAfterCut(kGenerationsPerCut * (cut + 1));
         // The next start applies a package that waits, so the upgrade is always complete by now.
         EXPECT_FALSE(device.Exists(kWaitingPackage) || device.Exists(std::string(kWaitingPackage) + '0'));
@@ -153,7 +154,26 @@ protected:
             ASSERT_EQ(device.Read(path), content) << path << " after cut " << cut;
     }
 
+    /// Shows how many cuts have fallen among the package's files, and how many have cut one short.
+    void CountWrittenFiles()
+    {
+        int written = 0;
+        bool torn = false;
+        for (int file = 0; file < kPackageFiles; ++file) {
+            const std::string path = Format("%s%d.bin", kPackedFolder, file);
+            const std::string content = device.Read(path);
+            written += content == FileContent(file, "new");
+            torn =
+                torn
+                || (device.Exists(path) && content != FileContent(file, "new") && content != FileContent(file, "old"));
+        }
+        cutsAmongFiles += written > 0 && written < kPackageFiles;
+        cutsInAFile += torn;
+    }
+
     Device device{{.start = false}};
+    int cutsAmongFiles = 0;
+    int cutsInAFile = 0;
     std::string packages[2];
     std::map<std::string_view, long, std::less<>> last = {
         {"settings", kNone}, {"bookmark", kNone}, {"note", kNone}, {"annotation", kNone}};
@@ -174,7 +194,7 @@ TEST_F(PowerCuts, LeaveEveryFileOldOrNewAndTheDeviceComesUp)
             CutWhileUpgrading(random, cut % 4 == 3);
         ASSERT_EQ(Trouble(device.Log()), "");
     }
-    std::printf("%ld cuts\n", cut);
+    std::printf("%ld cuts; %d fell among the package's files, %d inside one\n", cut, cutsAmongFiles, cutsInAFile);
 }
 
 } // namespace
