@@ -1,6 +1,7 @@
 // A seeded storm of keys, taps, drags and plugs through the running device. Nothing crashes, no
 // sanitizer speaks, the watchdog never steps in, and at the end the device still answers its user.
 #include "host/soak/tests/soak.h"
+#include "platform/graphics/display.h"
 
 #include <gtest/gtest-spi.h>
 
@@ -10,8 +11,6 @@
 namespace qv::soak {
 namespace {
 
-constexpr int kWidth = 800;
-constexpr int kHeight = 480;
 /// The device is looked at this often: a fault then shows near the event that caused it.
 constexpr long kEventsBetweenLooks = 200;
 constexpr int kLongestHoldMs = 800;
@@ -51,7 +50,7 @@ class RandomInput : public testing::Test {
 protected:
     int Between(int low, int high) { return std::uniform_int_distribution(low, high)(random); }
 
-    POINT AnyPoint() { return {Between(0, kWidth - 1), Between(0, kHeight - 1)}; }
+    POINT AnyPoint() { return {Between(0, kPanelSize.cx - 1), Between(0, kPanelSize.cy - 1)}; }
 
     /// Keys come most often, as they do from a user.
     void OneEvent()
