@@ -32,6 +32,8 @@ constexpr int kLongestSaveRunMs = 400;
 constexpr std::string_view kKinds[] = {"settings", "bookmark", "note", "annotation"};
 constexpr long kGenerationsPerCut = 1'000'000;
 constexpr long kNone = -1;
+/// What the saving program logs when a save fails.
+constexpr std::string_view kCannotSave = "soak cannot save";
 /// What a clean upgrade keeps aside while it formats the system volume, and puts back.
 constexpr std::pair<std::string_view, std::string_view> kKept[] = {
     {"HideNand/Device.ini", "serial=QV-0042\r\n"},
@@ -93,6 +95,10 @@ protected:
     /// Boots after a cut and checks what each kind holds against what it may hold.
     void CheckAfterCut(long firstOfRound)
     {
+        // The log starts anew with the device, so what it said before the cut is read first.
+        const std::string lastWords = device.Log();
+        ASSERT_EQ(Trouble(lastWords), "") << "before cut " << cut;
+        ASSERT_EQ(lastWords.find(kCannotSave), lastWords.npos) << "before cut " << cut;
         device.Start();
         ASSERT_TRUE(AtHome(device));
         logStart = device.Log().size();
