@@ -153,7 +153,8 @@ std::string FileOutcome(std::u16string_view name, std::optional<Generation> gene
                         const std::function<bool(bool, Generation)>& save)
 {
     const auto content = qv::ReadWholeFile(In(false, name));
-    if (!content)
+    // Making an INI file leaves it empty until its first save; it reads as none.
+    if (!content || content->empty())
         return "-1";
     if (!generation || !save(true, *generation))
         return "torn";
