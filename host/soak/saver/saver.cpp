@@ -1,0 +1,192 @@
+// Saves a setting, a bookmark, a note and an annotation over and over, each time as a new generation,
+// through the code that the programs save with. "SoakSaver.exe save N" starts at generation N and never
+// ends; "SoakSaver.exe check" reads them back and logs, for each, the generation that it holds whole:
+//
+//     soak settings 41
+//     soak note -1        (there is none)
+//     soak bookmark torn  (it is no generation's content)
+#include "host/soak/saver/saver.h"
+
+#include "apppub/pub/library.h"
+#include "apppub/text/annotation_store.h"
+#include "core/ini/ini.h"
+#include "ebook/lib/ebook_mark.h"
+#include "platform/kernel/debug.h"
+#include "platform/kernel/process.h"
+#include "platform/storage/file.h"
+#include "platform/storage/file_system.h"
+#include "platform/text/format.h"
+#include "platform/text/unicode.h"
+
+#include <charconv>
+#include <functional>
+#include <optional>
+
+namespace {
+
+using namespace qv::soak;
+
+/// Big enough that a cut often falls inside a save.
+constexpr int kSettingKeys = 400;
+constexpr int kNoteLines = 2000;
+constexpr int kStrokePoints = 500;
+constexpr int kBookmarkSlot = 0;
+constexpr std::string_view kSection = "SOAK";
+constexpr qv::text::PageKey kPage{};
+
+using Generation = long;
+
+/// Where a kind is kept: the real place, or the scratch folder in which the check rebuilds a generation.
+std::u16string In(bool scratch, std::u16string_view name)
+{
+    return std::u16string(scratch ? kScratchFolder : kFolder) + std::u16string(name);
+}
+
+// Settings are an INI file written anew each time.
+
+bool SaveSettings(bool scratch, Generation generation)
+{
+    CQV_Ini ini;
+    const std::u16string path = In(scratch, kSettingsName);
+    if (!ini.Create(path))
+        return false;
+    for (int key = 0; key < kSettingKeys; ++key)
+        ini.WriteNum(kSection, qv::Format("KEY_%d", key), generation);
+    return ini.Save();
+}
+
+std::optional<Generation> SettingsGeneration()
+{
+    CQV_Ini ini;
+    Generation generation = 0;
+    if (!ini.Open(In(false, kSettingsName)) || !ini.ReadNumNoWarning(kSection, "KEY_0", generation))
+        return std::nullopt;
+    return generation;
+}
+
+// The bookmark is a slot of the folder's bookmark file, which must exist.
+
+bool SaveBookmark(bool scratch, Generation generation)
+{
+    CQV_EBookMark mark;
+    const auto word = static_cast<DWORD>(generation);
+    mark.SetBookMark({word, word, word, word, word, word, 0, word});
+    return mark.SaveBookMark(In(scratch, u""), kBookName, kBookmarkSlot);
+}
+
+std::optional<Generation> BookmarkGeneration()
+{
+    CQV_EBookMark mark;
+    if (!mark.ReadBookMark(std::u16string(kFolder), kBookName, kBookmarkSlot))
+        return std::nullopt;
+    return mark.GetBookMark().address;
+}
+
+// A note is a text file, replaced whole as the editor does.
+
+std::string NoteText(Generation generation)
+{
+    std::string text;
+    for (int line = 0; line < kNoteLines; ++line)
+        text += qv::Format("%ld note line %d\r\n", generation, line);
+    return text;
+}
+
+bool SaveNote(bool scratch, Generation generation)
+{
+    return qv::ReplaceFile(In(scratch, kNoteName), NoteText(generation));
+}
+
+std::optional<Generation> NoteGeneration()
+{
+    const auto text = qv::ReadWholeText(In(false, kNoteName));
+    Generation generation = 0;
+    if (!text || std::from_chars(text->data(), text->data() + text->size(), generation).ec != std::errc{})
+        return std::nullopt;
+    return generation;
+}
+
+// The annotation is one stroke on the first page, drawn anew: erased, then drawn and saved.
+
+tagQV_POSTILSTROKE Stroke(Generation generation)
+{
+    tagQV_POSTILSTROKE stroke{.width = static_cast<UINT>(generation % 8 + 1),
+                              .color = static_cast<COLORREF>(generation)};
+    for (int point = 0; point < kStrokePoints; ++point)
+        stroke.points.push_back({point, static_cast<LONG>(generation % 480)});
+    return stroke;
+}
+
+bool SaveAnnotation(Generation generation)
+{
+    qv::text::AnnotationStore store;
+    store.Open(In(false, kBookName));
+    if (!store.Erase(kPage))
+        return false;
+    store.Add(kPage, Stroke(generation));
+    return store.Save();
+}
+
+/// An erased page counts as none: the erase is a save of its own.
+std::string AnnotationOutcome()
+{
+    qv::text::AnnotationStore store;
+    store.Open(In(false, kBookName));
+    const auto strokes = store.Read(kPage);
+    if (strokes.empty())
+        return "-1";
+    const Generation generation = strokes.front().color;
+    return strokes.size() == 1 && strokes.front() == Stroke(generation) ? std::to_string(generation) : "torn";
+}
+
+[[noreturn]] void SaveForEver(Generation generation)
+{
+    for (;; ++generation) {
+        if (!SaveSettings(false, generation) || !SaveBookmark(false, generation) || !SaveNote(false, generation)
+            || !SaveAnnotation(generation))
+            OutputDebugString(qv::Format("soak cannot save generation %ld\r\n", generation));
+    }
+}
+
+/// Whether the file holds what that generation saves, byte for byte.
+std::string FileOutcome(std::u16string_view name, std::optional<Generation> generation,
+                        const std::function<bool(bool, Generation)>& save)
+{
+    const auto content = qv::ReadWholeFile(In(false, name));
+    // Making an INI file leaves it empty until its first save; it reads as none.
+    if (!content || content->empty())
+        return "-1";
+    if (!generation || !save(true, *generation))
+        return "torn";
+    return content == qv::ReadWholeFile(In(true, name)) ? std::to_string(*generation) : "torn";
+}
+
+void Check()
+{
+    const std::pair<std::string_view, std::string> outcomes[] = {
+        {"settings", FileOutcome(kSettingsName, SettingsGeneration(), SaveSettings)},
+        {"bookmark", FileOutcome(CQV_EBookMark::kFileName, BookmarkGeneration(), SaveBookmark)},
+        {"note", FileOutcome(kNoteName, NoteGeneration(), SaveNote)},
+        {"annotation", AnnotationOutcome()},
+    };
+    std::string report;
+    for (const auto& [kind, outcome] : outcomes)
+        report += qv::Format("soak %s %s\r\n", kind, outcome);
+    OutputDebugString(report + "soak checked\r\n");
+}
+
+} // namespace
+
+int main()
+{
+    const qv::AppPubLibrary library;
+    if (!library)
+        return EXIT_FAILURE;
+    const std::string command = qv::ToUtf8(GetCommandLine());
+    if (command == "check")
+        Check();
+    else if (command.starts_with("save "))
+        SaveForEver(std::stol(command.substr(command.find(' ') + 1)));
+    else
+        return EXIT_FAILURE;
+}

@@ -1,0 +1,14 @@
+// Where the saving program of the soak tests keeps what it saves.
+#pragma once
+
+#include <string_view>
+
+namespace qv::soak {
+
+inline constexpr std::u16string_view kFolder = u"\\NandFlash\\Soak\\";
+inline constexpr std::u16string_view kScratchFolder = u"\\NandFlash\\Soak\\Scratch\\";
+inline constexpr std::u16string_view kSettingsName = u"SoakSet.ini";
+inline constexpr std::u16string_view kNoteName = u"Note.txt";
+inline constexpr std::u16string_view kBookName = u"book.txt";
+
+} // namespace qv::soak

@@ -1,0 +1,207 @@
+// The power goes at random moments while files are saved and while an upgrade is applied. After each cut
+// the device comes up to its home screen, and every file holds its old content or its new one.
+#include "apppub/pub/messages.h"
+#include "ebook/lib/ebook_mark.h"
+#include "host/simulator/home.h"
+#include "host/soak/saver/saver.h"
+#include "host/soak/tests/soak.h"
+#include "platform/text/format.h"
+#include "platform/text/unicode.h"
+
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <regex>
+#include <thread>
+
+namespace qv::soak {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+/// How many files the package adds, and how big each is.
+constexpr int kPackageFiles = 40;
+constexpr std::size_t kPackageFileSize = 1 << 20;
+constexpr std::string_view kPackedFolder = "HideNand/Sys/Soak/";
+constexpr std::string_view kWaitingPackage = "NandFlash/QVApp.dat";
+/// What the launcher logs as it starts to read a package.
+constexpr std::string_view kFirstStep = "Begin to check";
+/// Long enough for some hundred generations of saves.
+constexpr int kLongestSaveRunMs = 400;
+constexpr std::string_view kKinds[] = {"settings", "bookmark", "note", "annotation"};
+constexpr long kGenerationsPerCut = 1'000'000;
+constexpr long kNone = -1;
+/// What the saving program logs when a save fails.
+constexpr std::string_view kCannotSave = "soak cannot save";
+/// What a clean upgrade keeps aside while it formats the system volume, and puts back.
+constexpr std::pair<std::string_view, std::string_view> kKept[] = {
+    {"HideNand/Device.ini", "serial=QV-0042\r\n"},
+    {"HideNand/Sys/UserApp/Chess/Data/book.bin", "openings"},
+};
+
+std::string Utf8(std::u16string_view path)
+{
+    return ToUtf8(path);
+}
+
+std::string FileContent(int file, std::string_view age)
+{
+    std::string content = Format("%s content of file %d\n", age, file);
+    content.resize(kPackageFileSize, static_cast<char>('a' + file % 26));
+    return content;
+}
+
+class PowerCuts : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        device.Put(Utf8(kFolder) + Utf8(CQV_EBookMark::kFileName));
+        device.Put(Utf8(kScratchFolder) + Utf8(CQV_EBookMark::kFileName));
+        device.Put(Utf8(kFolder) + Utf8(kBookName), "A book to draw on.");
+        device.Install("SoakSaver.exe", "Windows");
+        PutOldFiles();
+        for (const auto& [path, content] : kKept)
+            device.Put(path, content);
+        packages[0] = MakePackage(false);
+        packages[1] = MakePackage(true);
+        device.Start();
+        ASSERT_TRUE(AtHome(device));
+    }
+
+    void PutOldFiles()
+    {
+        for (int file = 0; file < kPackageFiles; ++file)
+            device.Put(Format("%s%d.bin", kPackedFolder, file), FileContent(file, "old"));
+    }
+
+    /// The whole system as built, with the new files, as a package in the home.
+    std::string MakePackage(bool clean)
+    {
+        const fs::path folder = device.HostPath(clean ? "packing-clean" : "packing");
+        fs::copy(simulator::BuildFolder() + "/image/HideNand/Sys", folder, fs::copy_options::recursive);
+        for (int file = 0; file < kPackageFiles; ++file)
+            device.Put(Format("%s/Soak/%d.bin", folder.filename().string(), file), FileContent(file, "new"));
+        const std::string package = folder.string() + ".dat";
+        const std::string command = Format("'%s/bin/qvpack' make system '%s' '%s' %s >/dev/null",
+                                           simulator::BuildFolder(), folder.string(), package, clean ? "--clean" : "");
+        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+        fs::remove_all(folder);
+        return package;
+    }
+
+    std::string Generations() { return device.Log().substr(logStart); }
+
+    /// Boots after a cut and checks what each kind holds against what it may hold.
+    void CheckAfterCut(long firstOfRound)
+    {
+        // The log starts anew with the device, so what it said before the cut is read first.
+        const std::string lastWords = device.Log();
+        ASSERT_EQ(Trouble(lastWords), "") << "before cut " << cut;
+        ASSERT_EQ(lastWords.find(kCannotSave), lastWords.npos) << "before cut " << cut;
+        device.Start();
+        ASSERT_TRUE(AtHome(device));
+        logStart = device.Log().size();
+        device.Launch("Windows/SoakSaver.exe", "check");
+        ASSERT_TRUE(device.WaitLog("soak checked"));
+        const std::string report = Generations();
+        for (const std::string_view kind : kKinds) {
+            std::smatch match;
+            const std::regex line(Format("soak %s (-?\\d+|torn)", kind));
+            ASSERT_TRUE(std::regex_search(report, match, line)) << report;
+            ASSERT_NE(match[1], "torn") << kind << " after cut " << cut;
+            const long held = std::stol(match[1]);
+            // The annotation is erased before it is drawn anew, so it may be missing.
+            const bool allowed = held == last[kind] || held >= firstOfRound || (kind == "annotation" && held == kNone);
+            ASSERT_TRUE(allowed) << kind << " holds generation " << held << " after cut " << cut << ", which began at "
+                                 << firstOfRound << " after " << last[kind];
+            last[kind] = held;
+        }
+    }
+
+    void CutWhileSaving(std::mt19937& random)
+    {
+        const long first = (cut + 1) * kGenerationsPerCut;
+        device.Launch("Windows/SoakSaver.exe", Format("save %ld", first));
+        std::this_thread::sleep_for(
+            std::chrono::milliseconds(std::uniform_int_distribution(0, kLongestSaveRunMs)(random)));
+        device.Stop();
+        CheckAfterCut(first);
+    }
+
+    /// The first upgrade of each kind runs whole, and so measures how long one takes from its first step.
+    void CutWhileUpgrading(std::mt19937& random, bool clean)
+    {
+        PutOldFiles();
+        fs::copy_file(packages[clean], device.HostPath(kWaitingPackage), fs::copy_options::overwrite_existing);
+        const std::size_t logBefore = device.Log().size();
+        device.Post(Utf8(kLauncherTitle), WM_PUB_UPGRADE_SOFTWARE, kUpgradeFromFlashDisk);
+        ASSERT_TRUE(device.WaitUntil([&] { return device.Log().find(kFirstStep, logBefore) != std::string::npos; }));
+        const auto begin = std::chrono::steady_clock::now();
+        auto& time = upgradeTime[clean];
+        if (time == 0ms) {
+            ASSERT_TRUE(device.WaitUntil([&] { return !device.Exists(kWaitingPackage); }));
+            time = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - begin);
+            std::printf("an upgrade%s takes %lld ms\n", clean ? " with a clean" : "",
+                        static_cast<long long>(time.count()));
+        } else {
+            std::this_thread::sleep_for(
+                std::chrono::milliseconds(std::uniform_int_distribution<long>(0, time.count())(random)));
+        }
+        device.Stop();
+        CountWrittenFiles();
+        CheckAfterCut(kGenerationsPerCut * (cut + 1));
+        // The next start applies a package that waits, so the upgrade is always complete by now.
+        EXPECT_FALSE(device.Exists(kWaitingPackage) || device.Exists(std::string(kWaitingPackage) + '0'));
+        for (int file = 0; file < kPackageFiles; ++file)
+            ASSERT_EQ(device.Read(Format("%s%d.bin", kPackedFolder, file)), FileContent(file, "new"))
+                << file << " after cut " << cut;
+        for (const auto& [path, content] : kKept)
+            ASSERT_EQ(device.Read(path), content) << path << " after cut " << cut;
+    }
+
+    /// Shows how many cuts have fallen among the package's files, and how many have cut one short.
+    void CountWrittenFiles()
+    {
+        int written = 0;
+        bool torn = false;
+        for (int file = 0; file < kPackageFiles; ++file) {
+            const std::string path = Format("%s%d.bin", kPackedFolder, file);
+            const std::string content = device.Read(path);
+            written += content == FileContent(file, "new");
+            torn =
+                torn
+                || (device.Exists(path) && content != FileContent(file, "new") && content != FileContent(file, "old"));
+        }
+        cutsAmongFiles += written > 0 && written < kPackageFiles;
+        cutsInAFile += torn;
+    }
+
+    Device device{{.start = false}};
+    int cutsAmongFiles = 0;
+    int cutsInAFile = 0;
+    std::string packages[2];
+    std::map<std::string_view, long, std::less<>> last = {
+        {"settings", kNone}, {"bookmark", kNone}, {"note", kNone}, {"annotation", kNone}};
+    std::chrono::milliseconds upgradeTime[2]{};
+    std::size_t logStart = 0;
+    long cut = 0;
+};
+
+TEST_F(PowerCuts, LeaveEveryFileOldOrNewAndTheDeviceComesUp)
+{
+    std::mt19937 random = SeededRandom();
+    const long cuts = FromEnvironment("QV_SOAK_CUTS", 4);
+    for (; cut < cuts && !HasFatalFailure(); ++cut) {
+        // Every other cut falls while files are saved, the rest while an upgrade, clean or not, is applied.
+        if (cut % 2 == 0)
+            CutWhileSaving(random);
+        else
+            CutWhileUpgrading(random, cut % 4 == 3);
+        ASSERT_EQ(Trouble(device.Log()), "");
+    }
+    std::printf("%ld cuts; %d fell among the package's files, %d inside one\n", cut, cutsAmongFiles, cutsInAFile);
+}
+
+} // namespace
+} // namespace qv::soak

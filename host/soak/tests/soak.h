@@ -1,0 +1,101 @@
+// What the soak tests share: how long they run, and how they tell that a device has come through.
+//
+// Each runs briefly by default. For the long runs:
+//
+//     QV_SOAK_CUTS=200 QV_SOAK_SEED=7 build/tests/soak_test --gtest_filter='PowerCuts.*'
+//     QV_SOAK_EVENTS=100000 QV_SOAK_SEED=7 build/sanitize/tests/soak_test --gtest_filter='RandomInput.*'
+#pragma once
+
+#include "host/simulator/fixture/device.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+
+namespace qv::soak {
+
+inline constexpr std::string_view kHome = "CQV_DsktpDlg";
+
+/// A number from the environment, or the default.
+inline long FromEnvironment(const char* name, long fallback)
+{
+    const char* const value = std::getenv(name);
+    return value && *value ? std::strtol(value, nullptr, 10) : fallback;
+}
+
+/// Seeded, and the seed is printed, so that a failing run can be repeated.
+inline std::mt19937 SeededRandom()
+{
+    const auto seed = static_cast<std::mt19937::result_type>(FromEnvironment("QV_SOAK_SEED", 1));
+    testing::Test::RecordProperty("seed", std::to_string(seed));
+    std::printf("seed %lu\n", static_cast<unsigned long>(seed));
+    return std::mt19937(seed);
+}
+
+/// Lines of the log that tell of a crash, a sanitizer's report or the watchdog stepping in.
+inline std::string Trouble(const std::string& log)
+{
+    static constexpr std::string_view kSigns[] = {"crashed",   "ended with code", "runtime error",
+                                                  "Sanitizer", "SoftWatchDog",    "Software-ReBoot"};
+    std::string found;
+    std::size_t start = 0;
+    for (std::size_t end; (end = log.find('\n', start)) != log.npos; start = end + 1) {
+        const std::string_view line(log.data() + start, end - start);
+        for (const std::string_view sign : kSigns)
+            if (line.find(sign) != line.npos) {
+                found.append(line) += '\n';
+                break;
+            }
+    }
+    return found;
+}
+
+/// Sends the sanitizers' reports of every process of the devices made from now on to files of their own,
+/// so that those of the simulator itself, which has no log, are not lost either.
+class SanitizerReports {
+public:
+    SanitizerReports()
+    {
+        for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS"}) {
+            const char* const options = std::getenv(name);
+            setenv(name, ((options ? std::string(options) + ':' : "") + "log_path=" + m_stem.string()).c_str(), 1);
+        }
+    }
+
+    /// All that they have written.
+    std::string Read() const
+    {
+        std::string reports;
+        for (const auto& entry : std::filesystem::directory_iterator(m_stem.parent_path()))
+            if (entry.path().filename().string().starts_with(m_stem.filename().string())) {
+                std::ifstream file(entry.path());
+                reports.append(std::istreambuf_iterator<char>(file), {});
+            }
+        return reports;
+    }
+
+private:
+    std::filesystem::path m_stem =
+        std::filesystem::temp_directory_path() / ("qv-soak-sanitizer-" + std::to_string(getpid()));
+};
+
+/// The home screen is in front and has drawn itself.
+inline testing::AssertionResult AtHome(DeviceFixture& device)
+{
+    if (auto shown = device.WaitWindow(kHome); !shown)
+        return shown;
+    if (auto idle = device.WaitIdle(); !idle)
+        return idle;
+    const auto windows = device.Windows();
+    const auto front = std::ranges::find_if(windows, &DeviceFixture::Window::shown);
+    if (front == windows.end() || front->title != kHome)
+        return testing::AssertionFailure() << "the home screen is not in front:\n" << device.Command({"windows"});
+    return testing::AssertionSuccess();
+}
+
+} // namespace qv::soak
