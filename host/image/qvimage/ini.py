@@ -14,6 +14,7 @@ class Ini:
     def __init__(self, wide=False):
         self.sections = {}
         self.wide = wide
+        self._lists = {}  # (section, key) -> [(place, number)] of a counted list that several sources fill
 
     def merge(self, text, origin, variables=None):
         section = None
@@ -24,14 +25,19 @@ class Ini:
             if not line:
                 continue
             if line.startswith("[") and line.endswith("]"):
-                section = self.sections.setdefault(line[1:-1], {})
+                name = line[1:-1]
+                section = self.sections.setdefault(name, {})
                 continue
             key, equals, value = (piece.strip() for piece in line.partition("="))
             if section is None or not equals:
                 raise ImageError(f"{where}: expected [SECTION] or KEY = value")
             if key.endswith("+"):
                 key = key[:-1].strip()
-                section[key] = (_extended(section.get(key, ("0",))[0], value), where)
+                if key in section and (name, key) not in self._lists:
+                    raise ImageError(f"{where}: {key} is already given in {section[key][1]}")
+                entries = self._lists.setdefault((name, key), [])
+                entries += _entries(value, where)
+                section[key] = (_counted(entries), where)
                 continue
             if key in section:
                 raise ImageError(f"{where}: {key} is already given in {section[key][1]}")
@@ -48,9 +54,19 @@ class Ini:
         return ("\ufeff" + text).encode("utf-16-le") if self.wide else text.encode(DEFAULT_CODE_PAGE)
 
 
-def _extended(counted_list, more):
+def _entries(value, where):
+    """`1001, 1002` or `10 @ 1`: numbers, and where they stand in the list (by default, by their value)."""
+    numbers, at, place = (piece.strip() for piece in value.partition("@"))
+    try:
+        values = [int(number) for number in numbers.split(",")]
+        return [(int(place) if at else number, number) for number in values]
+    except ValueError:
+        raise ImageError(f"{where}: expected KEY += numbers [@ place]") from None
+
+
+def _counted(entries):
     """Sorted, so that the list does not depend on the order of its sources."""
-    values = sorted(map(int, counted_list.split(",")[1:] + more.split(",")))
+    values = [number for _, number in sorted(entries)]
     return ",".join(map(str, [len(values), *values]))
 
 

@@ -29,6 +29,13 @@ class ImageTest(unittest.TestCase):
         expected = "[LIST]\r\nCOLOR=248,176,64\r\nDIR=$(SYS_DIR)\r\nGAP= 书 \r\n"
         self.assertEqual(files["HideNand/Sys/UI/Dark/UI.ini"], expected.encode("gbk"))
 
+    def test_a_counted_list_gathers_numbers_by_place_then_value(self):
+        files = self.build({
+            "a/device/skin/C.ini": "[L]\nIDS += 1003\nPAGE += 9 @ 30",
+            "b/device/skin/C.ini": "[L]\nIDS += 1002, 1001\nPAGE += 10 @ 10\nPAGE += 4 @ 30",
+        })
+        self.assertEqual(files["HideNand/Sys/UI/Dark/C.ini"], b"[L]\r\nIDS=3,1001,1002,1003\r\nPAGE=3,10,4,9\r\n")
+
     def test_language_files_are_wide_and_marked_valid(self):
         files = self.build({"device/lang/English/L.ini": "[A]\nOK = OK", "device/lang/Chinese/L.ini": "[A]\nOK = 好"})
         text = files["HideNand/Sys/Language/Chinese/L.ini"].decode("utf-16")
@@ -48,6 +55,8 @@ class ImageTest(unittest.TestCase):
             },
             "X is already given": {"a/device/skin/UI.ini": "[A]\nX = 1", "b/device/skin/UI.ini": "[A]\nX = 2"},
             "nothing is called": {"device/skin/UI.ini": "[A]\nX = ${acent}"},
+            "numbers \\[@ place\\]": {"device/skin/UI.ini": "[A]\nX += 1 @ first"},
+            "Y is already given": {"a/device/skin/UI.ini": "[A]\nY = 1,2", "b/device/skin/UI.ini": "[A]\nY += 3"},
             "the pool has 800": {"device/art.py": ART + 'skin.abm("Big", blank(800, 170), pooled=True)'},
             "picture 2 twice": {"device/art.py": ART + "skin.public({1: [blank(1, 1), blank(1, 1)], 2: blank(2, 2)})"},
         }
