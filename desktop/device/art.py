@@ -4,7 +4,7 @@ import math
 
 from qvimage.art import *
 
-# In the order of ICON_APP_ID.
+# Every built-in program, in the order of ICON_APP_ID; which of them a page shows is each program's own affair.
 PROGRAMS = {
     "PROGRAM": ("apps", "steel"),
     "EBOOK": ("book", "orange"),
@@ -13,6 +13,13 @@ PROGRAMS = {
     "TOOLBX": ("build", "olive"),
     "USERAPP": ("widgets", "purple"),
     "SYSMNG": ("settings", "grey"),
+    "ADOPLY": ("music_note", "teal"),
+    "VDOPLY": ("movie", "red"),
+    "PICBRW": ("image", "green"),
+    "CAMERA": ("photo_camera", "steel"),
+    "FMPLY": ("radio", "purple"),
+    "ADOREC": ("mic", "red"),
+    "GAME": ("sports_esports", "blue"),
 }
 ICON_SIZES = [56, 72, 88, 104, 120, 40]
 BIG_ICON_SIZE = 152
