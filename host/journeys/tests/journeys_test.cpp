@@ -1,5 +1,7 @@
 // A user's whole paths through a device that the launcher has started: from the home screen into the
 // programs and back, across power cuts, languages, skins, volumes and an upgrade.
+#include "apppub/pub/inbuilt_apps.h"
+#include "host/journeys/tests/home_grid.h"
 #include "host/simulator/fixture/device.h"
 
 #include <gmock/gmock.h>
@@ -19,8 +21,6 @@ using testing::Not;
 constexpr std::string_view kHome = "CQV_DsktpDlg";
 constexpr std::string_view kBookList = "CQV_EBookListDlg";
 
-// The icons of the home screen.
-constexpr POINT kBooks{400, 140}, kNotebook{552, 140}, kFiles{704, 140}, kTools{400, 308}, kSettings{704, 308};
 // The rows of the settings.
 constexpr POINT kLanguageRow{400, 156}, kSkinRow{400, 212};
 // The buttons of the file manager.
@@ -107,6 +107,14 @@ protected:
         Reach(kBookList);
     }
 
+    /// Taps the program's icon on the home screen.
+    void Open(APP_ID program)
+    {
+        const auto icon = qv::journeys::HomeGrid(device).IconOf(program);
+        ASSERT_TRUE(icon) << "program " << program << " is not in view on the home screen";
+        Tap(*icon);
+    }
+
     void Tap(POINT point)
     {
         device.Tap(point.x, point.y);
@@ -139,7 +147,7 @@ TEST_F(Journey, AReaderReadsEachKindOfBookSwitchesOffAndFindsEachOneAndHerBookma
     device.Put("NandFlash/Books/Long.txt", NumberedLines(2000));
     SwitchOn();
 
-    Tap(kBooks);
+    Open(APP_ID_EBOOK);
     Reach(kBookList);
     Keys({"ok"});
     Reach("CQV_EBookDispDlg");
@@ -168,7 +176,7 @@ TEST_F(Journey, AReaderReadsEachKindOfBookSwitchesOffAndFindsEachOneAndHerBookma
     ASSERT_TRUE(device.WaitUntil([&] { return !device.IsOn(); }));
 
     SwitchOn();
-    Tap(kBooks);
+    Open(APP_ID_EBOOK);
     Reach(kBookList);
     device.Texts();
     Keys({"down", "down", "ok"});
@@ -195,7 +203,7 @@ TEST_F(Journey, AReaderReadsEachKindOfBookSwitchesOffAndFindsEachOneAndHerBookma
 TEST_F(Journey, AUserWritesANoteCopiesItToTheCardAndReadsTheDeviceInAnotherLanguageAndSkin)
 {
     SwitchOn();
-    Tap(kNotebook);
+    Open(APP_ID_NOTEBOOK);
     Reach(kBookList);
     Keys({"menu", "ok"});
     Type("milk");
@@ -204,7 +212,7 @@ TEST_F(Journey, AUserWritesANoteCopiesItToTheCardAndReadsTheDeviceInAnotherLangu
     Keys({"home"});
     ASSERT_TRUE(AtHome());
 
-    Tap(kFiles);
+    Open(APP_ID_FILMNG);
     Reach("CQV_FileMngDlg");
     ASSERT_TRUE(device.WaitText("Card"));
     Keys({"exit", "up", "ok"});
@@ -219,7 +227,7 @@ TEST_F(Journey, AUserWritesANoteCopiesItToTheCardAndReadsTheDeviceInAnotherLangu
     Keys({"exit", "exit"});
     ASSERT_TRUE(AtHome());
 
-    Tap(kSettings);
+    Open(APP_ID_SYSMNG);
     Reach("CQV_SysMngMenuDlg");
     Tap(kLanguageRow);
     Keys({"down", "ok"});
@@ -231,7 +239,7 @@ TEST_F(Journey, AUserWritesANoteCopiesItToTheCardAndReadsTheDeviceInAnotherLangu
     ASSERT_TRUE(AtHome());
     EXPECT_NE(device.Pixel(400, 460), dark);
 
-    Tap(kNotebook);
+    Open(APP_ID_NOTEBOOK);
     Reach(kBookList);
     EXPECT_THAT(device.Texts(), Contains("milk.txt"));
 }
@@ -240,7 +248,7 @@ TEST_F(Journey, AnAlarmSetInTheToolsRingsOverTheNotebook)
 {
     SwitchOn();
     device.Set("clock", "2027-02-08 06:50:00");
-    Tap(kTools);
+    Open(APP_ID_TOOLBX);
     Reach("CQV_AppListDlg");
     Keys({"down", "down", "ok"});
     Reach("CQV_AlarmDlg");
@@ -250,7 +258,7 @@ TEST_F(Journey, AnAlarmSetInTheToolsRingsOverTheNotebook)
     Keys({"exit"});
     ASSERT_TRUE(AtHome());
 
-    Tap(kNotebook);
+    Open(APP_ID_NOTEBOOK);
     Reach(kBookList);
     device.Texts();
     device.Set("clock", "2027-02-08 06:59:58");
