@@ -3,6 +3,7 @@
 #include "core/ini/ini_store.h"
 #include "core/util/log.h"
 #include "platform/storage/file.h"
+#include "platform/storage/file_system.h"
 #include "platform/text/code_page.h"
 #include "platform/text/unicode.h"
 
@@ -64,7 +65,11 @@ bool IniFile::Open(std::u16string_view path)
 
 bool IniFile::Create(std::u16string_view path)
 {
-    if (File(path, File::Mode::Append) && Load({}, path))
+    // Nothing reaches the disk before the first save, so that a power cut before it cannot leave a new,
+    // empty file that reads as a missing one. A path that Save could not write fails now rather than then.
+    const std::size_t slash = path.find_last_of(u"\\/");
+    const bool inFolder = slash == path.npos || slash == 0 || IsFolder(path.substr(0, slash));
+    if (!path.empty() && inFolder && !IsFolder(path) && Load({}, path))
         return true;
     Log("Ini::Create %s failed!\r\n", path);
     Close();

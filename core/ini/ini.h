@@ -39,8 +39,8 @@ public:
 
     /// Reads the whole file. After a failure nothing is open.
     bool Open(std::u16string_view path);
-    /// Starts an empty text for the path, and makes the file if there is none. An existing file keeps
-    /// its contents until Save.
+    /// Starts an empty text for the path, whose folder must exist. The disk is not touched: Save makes
+    /// the file, and an existing one keeps its contents until then.
     bool Create(std::u16string_view path);
     /// Takes the contents of a file from memory.
     bool Load(std::span<const BYTE> contents);

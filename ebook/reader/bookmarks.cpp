@@ -55,7 +55,9 @@ std::u16string WithoutPagePrefix(std::u16string path)
 bool EBook_CreateBookMark(std::u16string_view dir)
 {
     const std::u16string path = MarkFileOf(dir);
-    if (!CQV_Ini(CQV_EBookMark::kBrackets).Create(path)) {
+    // An empty store, written at once: a bookmark is saved into a file that exists.
+    CQV_Ini store(CQV_EBookMark::kBrackets);
+    if (!store.Create(path) || !store.Save()) {
         qv::Log("EBook_CreateBookMark()Can't create %s!\r\n", path);
         return false;
     }

@@ -142,6 +142,17 @@ TEST(Ini, LosesNothingBeforeASaveHasSucceeded)
     EXPECT_EQ(qv::ReadWholeText(kPath), "[A]\r\nX=1\r\n");
 }
 
+TEST(Ini, AFileThatIsCreatedAppearsOnlyWithItsFirstSave)
+{
+    constexpr auto kNew = u"\\NandFlash\\New.ini"sv;
+    CQV_Ini ini;
+    ASSERT_TRUE(ini.Create(kNew));
+    EXPECT_FALSE(qv::ReadWholeText(kNew)) << "a cut before the save would leave a file that reads as none";
+    ASSERT_TRUE(ini.WriteNum("A", "X", 1));
+    ASSERT_TRUE(ini.Save());
+    EXPECT_EQ(qv::ReadWholeText(kNew), "[A]\r\nX=1\r\n");
+}
+
 TEST(Ini, ASaveThatFindsTheVolumeFullFailsAndKeepsTheOldFile)
 {
     CQV_Ini ini;

@@ -148,13 +148,13 @@ std::string AnnotationOutcome()
     }
 }
 
-/// Whether the file holds what that generation saves, byte for byte.
+/// Whether the file holds what that generation saves, byte for byte. It holds none while it is missing, or
+/// while it is still the empty store that the run began with.
 std::string FileOutcome(std::u16string_view name, std::optional<Generation> generation,
-                        const std::function<bool(bool, Generation)>& save)
+                        const std::function<bool(bool, Generation)>& save, bool beginsEmpty = false)
 {
     const auto content = qv::ReadWholeFile(In(false, name));
-    // Making an INI file leaves it empty until its first save; it reads as none.
-    if (!content || content->empty())
+    if (!content || (beginsEmpty && content->empty()))
         return "-1";
     if (!generation || !save(true, *generation))
         return "torn";
@@ -165,7 +165,7 @@ void Check()
 {
     const std::pair<std::string_view, std::string> outcomes[] = {
         {"settings", FileOutcome(kSettingsName, SettingsGeneration(), SaveSettings)},
-        {"bookmark", FileOutcome(CQV_EBookMark::kFileName, BookmarkGeneration(), SaveBookmark)},
+        {"bookmark", FileOutcome(CQV_EBookMark::kFileName, BookmarkGeneration(), SaveBookmark, true)},
         {"note", FileOutcome(kNoteName, NoteGeneration(), SaveNote)},
         {"annotation", AnnotationOutcome()},
     };
