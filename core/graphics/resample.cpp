@@ -2,6 +2,7 @@
 
 #include "core/graphics/pixel_rows.h"
 #include "platform/graphics/surface.h"
+#include "platform/graphics/weighted_pixel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,24 +13,8 @@
 namespace qv {
 namespace {
 
-// Blue, green, red and alpha. Filtering weighs each colour by its alpha, or the invisible colours of
-// transparent pixels would bleed into the edges.
-using Weighted = float __attribute__((vector_size(4 * sizeof(float))));
-constexpr int kAlpha = 3;
-
-Weighted Weigh(Argb pixel)
-{
-    const Weighted color{float(pixel & 0xFF), float(pixel >> 8 & 0xFF), float(pixel >> 16 & 0xFF), 1};
-    return color * float(pixel >> 24);
-}
-
-Argb Unweigh(Weighted sum)
-{
-    if (sum[kAlpha] < 0.5f)
-        return 0;
-    const Weighted color = sum / sum[kAlpha] + 0.5f;
-    return MakeArgb(int(std::lround(sum[kAlpha])), int(color[2]), int(color[1]), int(color[0]));
-}
+using platform::Unweigh;
+using platform::Weigh;
 
 std::span<Argb> ArgbRow(const Surface& surface, int y)
 {

@@ -1,6 +1,7 @@
 // Scaling, one axis after the other. Colours are weighted by their alpha on the way, so that
 // transparent pixels lend none to their neighbours.
 #include "platform/graphics/pixel_rows.h"
+#include "platform/graphics/weighted_pixel.h"
 
 #include <algorithm>
 #include <array>
@@ -8,27 +9,6 @@
 
 namespace qv::platform {
 namespace {
-
-// Blue, green, red and alpha, which the processor handles as one value.
-using Sample = float __attribute__((vector_size(16)));
-using WholeSample = int __attribute__((vector_size(16)));
-
-Sample ToSample(DWORD argb)
-{
-    const auto bits = static_cast<int>(argb), alpha = static_cast<int>(argb >> 24);
-    const WholeSample inPlace = WholeSample{bits, bits, bits, 1} & WholeSample{0xFF, 0xFF00, 0xFF0000, 1};
-    return __builtin_convertvector(inPlace, Sample) * Sample{1, 1.0F / 0x100, 1.0F / 0x10000, 1}
-           * static_cast<float>(alpha);
-}
-
-DWORD FromSample(Sample sample)
-{
-    const float alpha = sample[3];
-    if (alpha < 0.5F)
-        return 0;
-    const WholeSample color = __builtin_convertvector(sample / alpha + 0.5F, WholeSample);
-    return static_cast<DWORD>(std::lround(alpha)) << 24 | color[2] << 16 | color[1] << 8 | color[0];
-}
 
 /// For each wanted pixel along one axis, the run of source pixels that make it, and their weights.
 class Filter {
@@ -81,7 +61,7 @@ public:
     {
     }
 
-    const std::vector<Sample>& Row(int y)
+    const std::vector<WeightedPixel>& Row(int y)
     {
         Kept& kept = m_kept[y % 2];
         if (kept.y == y)
@@ -90,10 +70,10 @@ public:
         kept.samples.resize(m_filter.Runs().size());
 
         ReadSourceRow(m_job, {m_filter.First(), y}, m_pixels);
-        std::ranges::transform(m_pixels, m_samples.begin(), [](DWORD argb) { return ToSample(argb); });
+        std::ranges::transform(m_pixels, m_samples.begin(), [](DWORD argb) { return Weigh(argb); });
         std::ranges::transform(m_filter.Runs(), kept.samples.begin(),
                                [&, origin = m_filter.First()](const Filter::Run& run) {
-                                   Sample sum{};
+                                   WeightedPixel sum{};
                                    for (int i = 0; i < run.count; ++i)
                                        sum += m_samples[run.first - origin + i] * m_filter.Weight(run, i);
                                    return sum;
@@ -104,13 +84,13 @@ public:
 private:
     struct Kept {
         int y = -1;
-        std::vector<Sample> samples;
+        std::vector<WeightedPixel> samples;
     };
 
     const ScaleJob& m_job;
     Filter m_filter;
     std::vector<DWORD> m_pixels;
-    std::vector<Sample> m_samples;
+    std::vector<WeightedPixel> m_samples;
     std::array<Kept, 2> m_kept;
 };
 
@@ -134,17 +114,17 @@ void Scale(const ScaleJob& job, const RowSink& sink)
 
     ScaledRows rows(job, part);
     const Filter down(job.source.Height(), job.destination.Height(), part.top, part.Height());
-    std::vector<Sample> sums(row.size());
+    std::vector<WeightedPixel> sums(row.size());
     POINT at = wanted.TopLeft();
     for (const Filter::Run& run : down.Runs()) {
-        std::ranges::fill(sums, Sample{});
+        std::ranges::fill(sums, WeightedPixel{});
         for (int i = 0; i < run.count; ++i) {
-            const Sample* const samples = rows.Row(run.first + i).data();
+            const WeightedPixel* const samples = rows.Row(run.first + i).data();
             const float weight = down.Weight(run, i);
             for (std::size_t x = 0; x < sums.size(); ++x)
                 sums[x] += samples[x] * weight;
         }
-        std::ranges::transform(sums, row.begin(), [](Sample sum) { return FromSample(sum); });
+        std::ranges::transform(sums, row.begin(), [](WeightedPixel sum) { return Unweigh(sum); });
         sink(at, row);
         ++at.y;
     }
