@@ -1,11 +1,24 @@
-"""The user's guide from guide.txt, as each of the three kinds of book."""
+"""The user's guide in each language, from its text file, as each of the three kinds of book."""
 
 import io
+import re
 import zipfile
 from pathlib import Path
+from typing import NamedTuple
 from xml.sax.saxutils import escape
 
-TITLE = "User guide"
+
+class Guide(NamedTuple):
+    source: str
+    title: str
+    language: str
+    page: str  # the foot of a PDF page, for its number
+
+
+GUIDES = [
+    Guide("guide.txt", "User guide", "en", "User guide, page {}"),
+    Guide("guide_chinese.txt", "用户指南", "zh-CN", "用户指南，第 {} 页"),
+]
 PAGE_WIDTH, MARGIN, BODY_SIZE = 800, 48, 18
 # The widths of the printable ASCII characters, from the space on, in thousandths of the size, of the
 # standard sans-serif font that a PDF names without embedding it.
@@ -17,30 +30,44 @@ BODY_WIDTHS = [int(width) for width in (
     "333 556 556 500 556 556 278 556 556 222 222 500 222 833 556 556 "
     "556 556 333 500 278 556 500 722 500 500 500 334 260 334 584 "
 ).split()]
+# A Chinese character is as wide as the size. The PDF names a standard Chinese font without embedding it,
+# and Latin letters among the Chinese keep the sans-serif font above.
+CHINESE_WIDTH = 1000
+CHINESE_FONT = (
+    "<< /Type /Font /Subtype /Type0 /BaseFont /STSong-Light /Encoding /UniGB-UCS2-H /DescendantFonts [<< /Type /Font "
+    "/Subtype /CIDFontType0 /BaseFont /STSong-Light /CIDSystemInfo << /Registry (Adobe) /Ordering (GB1) /Supplement 2 >> "
+    "/FontDescriptor << /Type /FontDescriptor /FontName /STSong-Light /Flags 6 /FontBBox [-25 -254 1000 880] "
+    f"/ItalicAngle 0 /Ascent 880 /Descent -120 /CapHeight 880 /StemV 93 >> /DW {CHINESE_WIDTH} >>] >>"
+)
+# A line may break before any Chinese character, but not before the punctuation that closes a phrase, nor
+# after what opens one.
+PIECES = re.compile(r"[“（]*(?:[!-~]+|[^\x00-\x7f\s])[，。：；、）”！？]*|\s+")
 
 
-def chapters():
+def chapters(guide):
     """(heading, paragraphs) for each."""
-    for chapter in Path(__file__).with_name("guide.txt").read_text().split("# ")[1:]:
+    for chapter in Path(__file__).with_name(guide.source).read_text(encoding="utf-8").split("# ")[1:]:
         heading, *paragraphs = chapter.strip().split("\n\n")
         yield heading, paragraphs
 
 
-def text():
-    parts = ["\r\n\r\n".join([heading.upper(), *paragraphs]) for heading, paragraphs in chapters()]
-    return ("\r\n\r\n\r\n".join(parts) + "\r\n").encode()
+def text(guide):
+    parts = ["\r\n\r\n".join([heading.upper(), *paragraphs]) for heading, paragraphs in chapters(guide)]
+    whole = "\r\n\r\n\r\n".join(parts) + "\r\n"
+    # The mark tells the reader that the file is UTF-8 rather than the system's code page.
+    return whole.encode("ascii") if whole.isascii() else whole.encode("utf-8-sig")
 
 
-def epub():
+def epub(guide):
     xml = '<?xml version="1.0" encoding="utf-8"?>\n'
     files = {
         "mimetype": "application/epub+zip",
         "META-INF/container.xml": xml + '<container version="1.0" xmlns="urn:oasis:names:tc:opendocument:xmlns:container">'
         '<rootfiles><rootfile full-path="OEBPS/content.opf" media-type="application/oebps-package+xml"/></rootfiles></container>',
     }
-    manifest = spine = guide = contents = ""
-    for number, (heading, paragraphs) in enumerate(chapters(), 1):
-        name = heading.replace(" ", "_") + ".xhtml"
+    manifest = spine = references = contents = ""
+    for number, (heading, paragraphs) in enumerate(chapters(guide), 1):
+        name = f"chapter{number}.xhtml"
         body = "".join(f"<p>{escape(paragraph)}</p>" for paragraph in paragraphs)
         files[f"OEBPS/{name}"] = (
             f'{xml}<html xmlns="http://www.w3.org/1999/xhtml"><head><title>{heading}</title></head>'
@@ -48,18 +75,18 @@ def epub():
         )
         manifest += f'<item id="c{number}" href="{name}" media-type="application/xhtml+xml"/>'
         spine += f'<itemref idref="c{number}"/>'
-        guide += f'<reference type="text" title="{heading}" href="{name}"/>'  # the reader takes its names from here
+        references += f'<reference type="text" title="{heading}" href="{name}"/>'  # the reader takes its names from here
         contents += f'<navPoint id="n{number}" playOrder="{number}"><navLabel><text>{heading}</text></navLabel><content src="{name}"/></navPoint>'
     files["OEBPS/toc.ncx"] = (
         f'{xml}<ncx xmlns="http://www.daisy.org/z3986/2005/ncx/" version="2005-1"><head><meta name="dtb:uid" content="qv-user-guide"/></head>'
-        f"<docTitle><text>{TITLE}</text></docTitle><navMap>{contents}</navMap></ncx>"
+        f"<docTitle><text>{escape(guide.title)}</text></docTitle><navMap>{contents}</navMap></ncx>"
     )
     files["OEBPS/content.opf"] = (
         f'{xml}<package xmlns="http://www.idpf.org/2007/opf" version="2.0" unique-identifier="id">'
-        f'<metadata xmlns:dc="http://purl.org/dc/elements/1.1/"><dc:title>{TITLE}</dc:title><dc:language>en</dc:language>'
+        f'<metadata xmlns:dc="http://purl.org/dc/elements/1.1/"><dc:title>{escape(guide.title)}</dc:title><dc:language>{guide.language}</dc:language>'
         '<dc:identifier id="id">qv-user-guide</dc:identifier></metadata>'
         f'<manifest>{manifest}<item id="ncx" href="toc.ncx" media-type="application/x-dtbncx+xml"/></manifest>'
-        f'<spine toc="ncx">{spine}</spine><guide>{guide}</guide></package>'
+        f'<spine toc="ncx">{spine}</spine><guide>{references}</guide></package>'
     )
 
     out = io.BytesIO()
@@ -70,33 +97,51 @@ def epub():
     return out.getvalue()
 
 
+def width_of(text, size):
+    return sum(BODY_WIDTHS[ord(c) - 32] if " " <= c <= "~" else CHINESE_WIDTH for c in text) * size / 1000
+
+
 def wrapped(paragraph, width):
-    """Lines that fill the width, measured in the font in which the reader shows them."""
+    """Lines that fill the width, measured in the fonts in which the reader shows them."""
     lines, line = [], ""
-    for word in paragraph.split():
-        longer = f"{line} {word}" if line else word
-        if line and sum(BODY_WIDTHS[ord(c) - 32] for c in longer) * BODY_SIZE / 1000 > width:
-            lines.append(line)
-            longer = word
-        line = longer
-    return lines + [line]
+    for piece in PIECES.findall(paragraph):
+        if piece.isspace():
+            piece = " " if line else ""
+        elif line and width_of(line + piece, BODY_SIZE) > width:
+            lines.append(line.rstrip())
+            line = ""
+        line += piece
+    return lines + [line.rstrip()]
 
 
-def pdf_page(number, heading, paragraphs):
+def show(line, latin, chinese, size):
+    """Runs of Latin text in the one font and of Chinese in the other."""
+    runs = []
+    for run in re.findall(r"[ -~]+|[^ -~]+", line):
+        if run.isascii():
+            escaped = run.replace("\\", r"\\").replace("(", r"\(").replace(")", r"\)")
+            runs.append(f"/{latin} {size} Tf ({escaped}) Tj")
+        else:
+            runs.append(f"/{chinese} {size} Tf <{run.encode('utf-16-be').hex().upper()}> Tj")
+    return " ".join(runs)
+
+
+def pdf_page(guide, number, heading, paragraphs):
     """The drawing commands of one page, which has the screen's proportions."""
-
-    def show(line):
-        return "(" + line.replace("(", r"\(").replace(")", r"\)") + ") Tj T*"
-
-    commands = [f"0.88 0.53 0.22 rg {MARGIN} 410 56 4 re f", "0.16 0.13 0.09 rg", f"BT /Bold 30 Tf {MARGIN} 426 Td {show(heading)} ET"]
-    commands.append(f"BT /Body {BODY_SIZE} Tf 25 TL {MARGIN} 376 Td")
+    commands = [
+        f"0.88 0.53 0.22 rg {MARGIN} 410 56 4 re f",
+        "0.16 0.13 0.09 rg",
+        f"BT {MARGIN} 426 Td {show(heading, 'Bold', 'Chinese', 30)} ET",
+        f"BT 25 TL {MARGIN} 376 Td",
+    ]
     for paragraph in paragraphs:
-        commands += [*map(show, wrapped(paragraph, PAGE_WIDTH - 2 * MARGIN)), "0 -12 Td"]
-    commands.append(f"ET 0.53 0.47 0.38 rg BT /Body 13 Tf {MARGIN} 20 Td {show(f'{TITLE}, page {number}')} ET")
+        commands += [f"{show(line, 'Body', 'Chinese', BODY_SIZE)} T*" for line in wrapped(paragraph, PAGE_WIDTH - 2 * MARGIN)]
+        commands.append("0 -12 Td")
+    commands.append(f"ET 0.53 0.47 0.38 rg BT {MARGIN} 20 Td {show(guide.page.format(number), 'Body', 'Chinese', 13)} ET")
     return "\n".join(commands)
 
 
-def pdf():
+def pdf(guide):
     def font(name, widths=""):
         return f"<< /Type /Font /Subtype /Type1 /BaseFont /{name} /Encoding /WinAnsiEncoding {widths}>>"
 
@@ -105,14 +150,15 @@ def pdf():
 
     catalog, tree = "<< /Type /Catalog /Pages 2 0 R >>", 1
     objects, pages = [catalog, None], []
-    for number, chapter in enumerate(chapters(), 1):
-        content = pdf_page(number, *chapter)
+    for number, chapter in enumerate(chapters(guide), 1):
+        content = pdf_page(guide, number, *chapter)
         objects.append(f"<< /Length {len(content)} >>\nstream\n{content}\nendstream")
         objects.append(f"<< /Type /Page /Parent 2 0 R /Contents {len(objects)} 0 R >>")
         pages.append(f"{len(objects)} 0 R")
     objects[tree] = (
         f"<< /Type /Pages /Kids [{' '.join(pages)}] /Count {len(pages)} /MediaBox [0 0 {PAGE_WIDTH} 480] "
-        f"/Resources << /Font << /Body {font('Helvetica', body_widths)} /Bold {font('Helvetica-Bold')} >> >> >>"
+        f"/Resources << /Font << /Body {font('Helvetica', body_widths)} /Bold {font('Helvetica-Bold')} "
+        f"/Chinese {CHINESE_FONT} >> >> >>"
     )
 
     body, index = "%PDF-1.4\n", f"xref\n0 {len(objects) + 1}\n0000000000 65535 f \n"
@@ -123,5 +169,6 @@ def pdf():
 
 
 def generate(image):
-    for extension, book in (("txt", text), ("epub", epub), ("pdf", pdf)):
-        image.write(f"NandFlash/Books/{TITLE}.{extension}", book())
+    for guide in GUIDES:
+        for extension, book in (("txt", text), ("epub", epub), ("pdf", pdf)):
+            image.write(f"NandFlash/Books/{guide.title}.{extension}", book(guide))

@@ -32,8 +32,11 @@ protected:
     /// As a rule the reader runs alone, without the launcher and the desktop.
     explicit ReaderTest(DeviceOptions options = {.boot = ""}) : device(std::move(options))
     {
-        for (const char* kind : {"txt", "epub", "pdf"})
-            device.Remove(Format("NandFlash/Books/User guide.%s", kind));
+        // The user's guide, in each language.
+        for (const char* title : {"User guide", "用户指南"}) {
+            for (const char* kind : {"txt", "epub", "pdf"})
+                device.Remove(Format("NandFlash/Books/%s.%s", title, kind));
+        }
     }
 
     void TearDown() override { EXPECT_THAT(device.Log(), ::testing::Not(::testing::HasSubstr("crashed"))); }
