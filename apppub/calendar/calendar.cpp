@@ -97,9 +97,9 @@ RECT CQV_Calendar::GetDayRect(int day) const
 
 WORD CQV_Calendar::UpdateDateFromPoint(POINT point) const
 {
-    for (WORD day = 1; day <= GetDayCount(); ++day) {
+    for (int day = 1; day <= GetDayCount(); ++day) {
         if (GetDayRect(day).Contains(point))
-            return day == m_day ? 0 : day;
+            return day == m_day ? 0 : static_cast<WORD>(day);
     }
     return 0;
 }

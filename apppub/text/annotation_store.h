@@ -29,7 +29,7 @@ struct PageKey {
     DWORD font = 0;
     DWORD orientation = 0;
 
-    friend auto operator<=>(const PageKey&, const PageKey&) = default;
+    friend auto operator<=>(const PageKey&, const PageKey&) = default; // NOLINT(modernize-use-nullptr)
 };
 
 struct tagQV_POSTILINDEX {

@@ -71,8 +71,11 @@ bool CQV_ID3Manage::GetAlbumPicture(std::u16string_view song, std::u16string_vie
 
     TagReader reader;
     reader.Open(song);
+    // A song without a cover, or with one of a kind that cannot be shown, has nothing to write.
     const TAG_ITEM* cover = reader.FindItem(TagTypeOf(song), TAG_FIELD_PICTURE);
-    const std::u16string_view kind = cover ? ExtensionOf(cover->picture) : u"";
+    if (!cover)
+        return true;
+    const std::u16string_view kind = ExtensionOf(cover->picture);
     if (kind.empty())
         return true;
 

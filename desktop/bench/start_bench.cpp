@@ -22,7 +22,7 @@ void TimeUntil(benchmark::State& state, qv::Device& device, const std::function<
 void PowerOn(benchmark::State& state)
 {
     qv::Device device;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         device.Stop();
         TimeUntil(
             state, device, [&] { device.Start(); }, "Notebook");
@@ -32,7 +32,7 @@ void PowerOn(benchmark::State& state)
 void OpenBooks(benchmark::State& state)
 {
     qv::Device device;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         if (!device.WaitWindow("CQV_DsktpDlg") || !device.WaitIdle())
             state.SkipWithError("no home screen");
         device.Texts();

@@ -30,7 +30,7 @@ bool LeadsDown(std::u16string_view path)
            && IsName(CQV_FileName::GetFileNameFromPath(path));
 }
 
-std::u16string AsDir(std::u16string path)
+std::u16string AsDir(const std::u16string& path)
 {
     return CQV_FileName::IsDir(path) ? path : path + CQV_FileName::kSeparator;
 }

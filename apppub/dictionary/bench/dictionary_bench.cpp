@@ -32,7 +32,7 @@ qv::Comparison::Measure LookUp(bool inFullDictionary)
             dict.Open(qv::DictionaryFiles::kFolder);
         }
 
-        for (auto _ : state) {
+        for ([[maybe_unused]] auto _ : state) {
             for (const std::u16string& word : words) {
                 const DWORD number = dict.FindWordIndex(word);
                 if (dict.GetWordByIdx(number) != word || !dict.GetExplainByIdx(number))

@@ -51,7 +51,7 @@ auto FirstPage(std::size_t size)
         const DECODER_PARAM decoder{.BlockSize = 16384, .MaxLineNum = 2'000'000};
         CQV_TextDisp text;
         Create(text, &decoder);
-        for (auto _ : state) {
+        for ([[maybe_unused]] auto _ : state) {
             if (!text.OpenFile(path) || !text.LoadOneBlock() || !text.Update())
                 state.SkipWithError("the book does not open");
             state.PauseTiming();
@@ -67,7 +67,7 @@ auto LayOut(std::size_t size)
         const std::u16string path = Book(size);
         CQV_TextDisp text;
         Create(text);
-        for (auto _ : state) {
+        for ([[maybe_unused]] auto _ : state) {
             if (!text.OpenFile(path) || !text.DispSpecificLine(~DWORD{}) || !text.IsDecodedAll())
                 state.SkipWithError("the book is not laid out");
         }
@@ -80,7 +80,7 @@ void TurnPage(benchmark::State& state)
     CQV_TextDisp text;
     Create(text);
     text.OpenFile(path);
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
         text.GetCurPageID() == 1 ? text.DispNextPage(false) : text.DispPrevPage();
 }
 
@@ -91,7 +91,7 @@ void CurlFrame(benchmark::State& state)
         surface->Create(Device().window.GetSafeHwnd(), kScreen.cx, kScreen.cy);
     const auto path = qv::text::CurlPath(kScreen, {}, false, g_PubUI.TEXT_DISP.PE_PAGE_EFFECT_STEP);
     std::size_t next = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         PicFold(frame, front, behind, path[next++ % path.size()]);
         frame.Show(0, 0, kScreen.cx, kScreen.cy);
     }
@@ -100,7 +100,7 @@ void CurlFrame(benchmark::State& state)
 void CopyScreen(benchmark::State& state)
 {
     std::vector<WORD> from(kScreen.cx * kScreen.cy, 1), to(from.size());
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         std::memcpy(to.data(), from.data(), from.size() * sizeof(WORD));
         benchmark::DoNotOptimize(to.data());
         benchmark::ClobberMemory();

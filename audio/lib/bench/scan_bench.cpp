@@ -31,7 +31,7 @@ auto Scan(int count)
     return [count](benchmark::State& state) {
         CQV_ID3Manage library;
         library.InitMusciLibrary({.strMusicDir1 = FolderOf(count)}, [](std::u16string_view) { return true; });
-        for (auto _ : state)
+        for ([[maybe_unused]] auto _ : state)
             library.ManualUpdateLibrary(false);
         if (library.GetClassifyList(MUSIC_MNG_ALBUM).size() != static_cast<std::size_t>(count / kSongsPerAlbum))
             state.SkipWithError("the tags were not read");
@@ -42,7 +42,7 @@ void ReadBothEnds(benchmark::State& state)
 {
     const std::u16string folder = FolderOf(5000);
     std::array<BYTE, kEndSize> buffer;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         for (int i = 0; i < 5000; ++i) {
             const qv::File file(qv::Format(u"%s%d.mp3", folder, i));
             file.ReadAt(0, buffer);

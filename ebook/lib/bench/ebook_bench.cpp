@@ -33,7 +33,7 @@ void MeasureInflate(benchmark::State& state, bool (*inflateFile)(qv::File&, std:
     qv::File file(u"\\NandFlash\\stream", qv::File::Mode::Create);
     file.Write(qv::Deflate(text));
     qv::Bytes out(text.size());
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         if (!file.Seek(0) || !inflateFile(file, out))
             state.SkipWithError("not inflated");
     }
@@ -61,7 +61,7 @@ void Parse(benchmark::State& state, int paragraphs)
 {
     const std::string chapter = Chapter(paragraphs);
     std::u16string text;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         if (CQV_XMLParser().parse(chapter, &text, kRoom) != CQV_XMLParser::kComplete)
             state.SkipWithError("not parsed");
     }
@@ -72,7 +72,7 @@ void ParseByExpat(benchmark::State& state)
 {
     const std::string chapter = Chapter(kParagraphs);
     std::string text;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         text.clear();
         XML_Parser parser = XML_ParserCreate(nullptr);
         XML_SetUserData(parser, &text);
@@ -92,7 +92,7 @@ void OpenBook(benchmark::State& state, std::size_t chapters)
     std::erase_if(files, [](const qv::ZipMember& file) { return file.name.ends_with(".xhtml"); });
     qv::ReplaceFile(u"\\NandFlash\\a.epub", qv::MakeZip(files));
     ZipFileToDisk(u"\\NandFlash\\a.epub", u"\\NandFlash\\tree\\");
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         if (CQV_EPubBook book; !book.Init(u"\\NandFlash\\tree\\", u"", kRoom) || book.GetTotal() != chapters)
             state.SkipWithError("not opened");
     }

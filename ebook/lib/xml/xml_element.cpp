@@ -4,6 +4,8 @@
 #include "ebook/lib/xml/xml_text.h"
 #include "platform/text/case.h"
 
+#include <ranges>
+
 using qv::EqualsNoCase;
 
 int CQV_XMLElement::GetDeep() const
@@ -70,9 +72,9 @@ const CQV_XMLElement* CQV_XMLElement::GetVariableRoot(std::string_view name) con
 
 CQV_XMLElement::Value CQV_XMLElement::GetVariable(std::string_view attribute) const
 {
-    for (auto variable = m_variables.rbegin(); variable != m_variables.rend(); ++variable) {
-        if (EqualsNoCase(variable->name, attribute))
-            return variable->value;
+    for (const auto& variable : std::views::reverse(m_variables)) {
+        if (EqualsNoCase(variable.name, attribute))
+            return variable.value;
     }
     return std::nullopt;
 }
@@ -92,9 +94,9 @@ CQV_XMLElement::Value CQV_XMLElement::GetVariable(std::string_view element, std:
 CQV_XMLElement::Value CQV_XMLElement::GetVariable(std::string_view matchAttribute, std::string_view matchValue,
                                                   std::string_view wanted) const
 {
-    for (auto variable = m_variables.rbegin(); variable != m_variables.rend(); ++variable) {
-        if (EqualsNoCase(variable->name, wanted) && ExistVariable(matchAttribute, matchValue, &*variable))
-            return variable->value;
+    for (const auto& variable : std::views::reverse(m_variables)) {
+        if (EqualsNoCase(variable.name, wanted) && ExistVariable(matchAttribute, matchValue, &variable))
+            return variable.value;
     }
     return std::nullopt;
 }

@@ -146,10 +146,10 @@ std::optional<Archive> Archive::Openzip(std::u16string_view path)
 
 bool Archive::IsSupported(const ArchiveEntry& entry) const
 {
-    if (entry.method == kStored && entry.compressedSize != entry.size)
-        Log("QV_Unzip::readuncompresszip() Wrong uncompressed size in store compression!\r\n");
-    else if (entry.method == kStored)
+    if (entry.method == kStored && entry.compressedSize == entry.size)
         return true;
+    if (entry.method == kStored)
+        Log("QV_Unzip::readuncompresszip() Wrong uncompressed size in store compression!\r\n");
     else if (entry.method != kDeflated)
         Log("QV_Unzip::readuncompresszip() Compression method unsupported!\r\n");
     else if (entry.versionNeeded > kNewestVersion)

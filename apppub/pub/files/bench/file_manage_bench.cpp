@@ -25,7 +25,7 @@ auto LoadFolder(int files)
             for (int i = 0; i < files; ++i)
                 Device().Put(qv::Format("%s%08x book.txt", dir, i * 2654435761u));
         }
-        for (auto _ : state) {
+        for ([[maybe_unused]] auto _ : state) {
             CQV_FileManage list;
             list.Load(qv::Format(u"\\NandFlash\\%d\\*.*", files), FILE_TYPE_TEXT, FILE_SORT_BY_NAME);
         }
@@ -36,7 +36,7 @@ void MeasureCopy(benchmark::State& state, const std::function<bool()>& copy)
 {
     if (!Device().Exists("NandFlash/film"))
         Device().Put("NandFlash/film", std::string(100 << 20, 'x'));
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         if (!copy())
             state.SkipWithError("the copy failed");
         state.PauseTiming();

@@ -21,6 +21,7 @@ protected:
     static std::vector<std::string> Names(const Files& list)
     {
         std::vector<std::string> names;
+        names.reserve(list.GetCount());
         for (int i = 0; i < list.GetCount(); ++i)
             names.push_back(qv::ToUtf8(list.GetFileNameByID(i)));
         return names;
