@@ -10,6 +10,7 @@
 #include "core/util/time_util.h"
 #include "platform/graphics/scoped.h"
 #include "platform/kernel/clock.h"
+#include "platform/text/case.h"
 #include "platform/text/format.h"
 
 namespace {
@@ -202,21 +203,32 @@ void CQV_Calendar::PaintLunarInfo(HDC dc) const
     const auto date = qv::GetLunarDate(m_year, m_month, m_day);
     if (!date || m_param.infoArea.IsEmpty() || m_param.infoHeight == 0 || (m_param.chineseOnly && !IsLanguageChinese()))
         return;
+    std::array<std::u16string, LUNAR_INFO_COUNT> texts{
+        LunarText(LUNAR_INFO_STEM, date->GetHeavenlyStems()), LunarText(LUNAR_INFO_BRANCH, date->GetEarthlyBranches()),
+        LunarText(LUNAR_INFO_ZODIAC, date->GetZodiac()), LunarText(LUNAR_INFO_MONTH, date->month - 1),
+        LunarText(LUNAR_INFO_DAY, date->day - 1)};
     if (const auto term = qv::GetLunarHolday(m_year, m_month, m_day))
-        PaintOneLunarInfo(dc, LUNAR_INFO_SOLAR_TERM, *term);
-    PaintOneLunarInfo(dc, LUNAR_INFO_STEM, date->GetHeavenlyStems());
-    PaintOneLunarInfo(dc, LUNAR_INFO_BRANCH, date->GetEarthlyBranches());
-    PaintOneLunarInfo(dc, LUNAR_INFO_ZODIAC, date->GetZodiac());
-    PaintOneLunarInfo(dc, LUNAR_INFO_MONTH, date->month - 1);
-    PaintOneLunarInfo(dc, LUNAR_INFO_DAY, date->day - 1);
+        texts[LUNAR_INFO_SOLAR_TERM] = LunarText(LUNAR_INFO_SOLAR_TERM, *term);
+
+    // A piece that the layout gives no cell follows the piece before it, in that one's cell, so that words
+    // of different lengths in different languages still make one centred line. The branch joins the stem
+    // as the one word of the year's name (丙午, or in pinyin Bingwu); the animal and the day follow a space.
+    const auto follows = [&](LUNAR_INFO item, LUNAR_INFO before, bool asWord) {
+        if (m_param.infoWidth[item] == 0)
+            texts[before] += asWord ? qv::ToLower(texts[item]) : u" " + texts[item];
+    };
+    follows(LUNAR_INFO_BRANCH, LUNAR_INFO_STEM, true);
+    follows(LUNAR_INFO_ZODIAC, m_param.infoWidth[LUNAR_INFO_BRANCH] != 0 ? LUNAR_INFO_BRANCH : LUNAR_INFO_STEM, false);
+    follows(LUNAR_INFO_DAY, LUNAR_INFO_MONTH, false);
+    for (int item = 0; item < LUNAR_INFO_COUNT; ++item)
+        PaintOneLunarInfo(dc, static_cast<LUNAR_INFO>(item), texts[item]);
 }
 
-void CQV_Calendar::PaintOneLunarInfo(HDC dc, LUNAR_INFO item, int key) const
+void CQV_Calendar::PaintOneLunarInfo(HDC dc, LUNAR_INFO item, std::u16string_view text) const
 {
     const RECT rect = RECT::At(m_param.infoX[item], m_param.infoY[item], m_param.infoWidth[item], m_param.infoHeight);
-    if (!rect.IsEmpty())
-        Write(dc, LunarText(item, key), rect.Offset(m_offset + m_param.infoArea.Pos()), CALENDAR_FONT_INFO,
-              CALENDAR_COLOR_INFO);
+    if (!rect.IsEmpty() && !text.empty())
+        Write(dc, text, rect.Offset(m_offset + m_param.infoArea.Pos()), CALENDAR_FONT_INFO, CALENDAR_COLOR_INFO);
 }
 
 void CQV_Calendar::PaintSelectDay(HDC dc) const

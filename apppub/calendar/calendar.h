@@ -111,7 +111,7 @@ private:
     void PaintOneNewYearDay(HDC dc, RECT cell, int day, CALENDAR_COLOR color) const;
     void PaintOneLunarDay(HDC dc, RECT cell, int day, CALENDAR_COLOR color) const;
     void PaintLunarInfo(HDC dc) const;
-    void PaintOneLunarInfo(HDC dc, LUNAR_INFO item, int key) const;
+    void PaintOneLunarInfo(HDC dc, LUNAR_INFO item, std::u16string_view text) const;
     void PaintSelectDay(HDC dc) const;
     void Write(HDC dc, std::u16string_view text, const RECT& rect, CALENDAR_FONT font, CALENDAR_COLOR color) const;
 

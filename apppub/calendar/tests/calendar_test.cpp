@@ -116,6 +116,20 @@ TEST_F(Calendar, ShowsLunarTextsWhereYearAndLanguageAllow)
     EXPECT_THAT(Painted(), testing::Each(testing::MatchesRegex("[0-9]+")));
 }
 
+TEST_F(Calendar, APieceWithoutACellOfItsOwnFollowsTheOneBeforeIt)
+{
+    param.infoWidth = {216, 0, 0, 216, 0, 216};
+    Open(2024, 4, 4);
+    EXPECT_THAT(Painted(), IsSupersetOf({"Jiachen Dragon", "Month 2 26th"}));
+    g_PubSetting.LANGUAGE_ID = 1;
+    ASSERT_TRUE(CQV_Pub::LoadPubLangIni(1));
+    EXPECT_THAT(Painted(), IsSupersetOf({"甲辰 龙年", "二月 廿六"}));
+
+    param.infoWidth = {48, 48, 0, 64, 48, 170};
+    Open(2024, 4, 4);
+    EXPECT_THAT(Painted(), IsSupersetOf({"甲", "辰 龙年"}));
+}
+
 TEST_F(Calendar, MovingTheSelectionGivesThePictureOfAFullRepaint)
 {
     CQV_MemHDC background, memory, moved, repainted;
