@@ -140,7 +140,7 @@ def draw_buttons(skin, ids):
         return [skin.button(width, height, state, icon, flat=True) for state in (NORMAL, PRESSED)]
 
     def handle(icon):
-        return [blank(48, 60).add(glyph(icon, 24, color)) for color in (skin.dim, skin.accent)]
+        return [blank(48, 60).add(glyph(icon, 24, color)) for color in (skin.dim, skin.accent_text)]
 
     skin.abm("Dsktp_ExpTool_Bkgnd", card(skin))
     skin.abm("Dsktp_ExpTool_IconList", strip(glyph(name, 24, skin.text) for name in EXPRESS_ICONS))

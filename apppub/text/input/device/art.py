@@ -54,7 +54,7 @@ class Keypad:
         plain = self.skin.ground if is_dark(self.skin) else self.skin.raised
         for key, icon in ICONS.items():
             fill = key_color(self.skin) if key == "SPACE" else plain
-            ink = self.skin.accent if key == "RETURN" and not self.pressed else self.ink
+            ink = self.skin.accent_text if key == "RETURN" and not self.pressed else self.ink
             self.put(self.numbers(f"KEY_{key}_RECT"), fill, glyph(icon, 36 if key == "RETURN" else 24, ink))
         names = [
             label(title, 46, 32, 18, self.ink, weight=700) if name == self.name else label(title, 46, 32, 16, self.hint)
