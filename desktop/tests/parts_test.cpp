@@ -166,7 +166,8 @@ TEST_F(DesktopParts, AnAlarmRingsOnceInItsMinuteAndOnItsDays)
 {
     constexpr DWORD kHalfPastSeven = qv::AlarmWord::kOn | 7 << 8 | 30;
     constexpr DWORD kMondays = 1 << (qv::AlarmWord::kSundayBit + 1);
-    const struct {
+    // The members are in the order in which a row reads, not the tightest one.
+    const struct { // NOLINT(clang-analyzer-optin.performance.Padding)
         DWORD alarm;
         WORD dayOfWeek;
         std::vector<WORD> minutes;

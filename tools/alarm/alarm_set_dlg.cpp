@@ -187,7 +187,8 @@ void CQV_AlarmSetDlg::ToggleSwitch()
 
 std::u16string CQV_AlarmSetDlg::ToneText() const
 {
-    const std::u16string label = Text("SHOWMUSICLISTNAME"), name = CQV_FileName::GetFileNameFromPath(m_tonePath);
+    const std::u16string label = Text("SHOWMUSICLISTNAME");
+    std::u16string name = CQV_FileName::GetFileNameFromPath(m_tonePath);
     // The label stands for the stem of the built-in tones, and would misname the user's own music.
     if (label.empty() || !CQV_FileManage::IsHideNandPath(m_tonePath))
         return name;

@@ -4,7 +4,7 @@
 #include "ebook/lib/xml/xml_text.h"
 #include "platform/text/case.h"
 
-#include <ranges>
+#include <algorithm>
 
 using qv::EqualsNoCase;
 
@@ -72,11 +72,10 @@ const CQV_XMLElement* CQV_XMLElement::GetVariableRoot(std::string_view name) con
 
 CQV_XMLElement::Value CQV_XMLElement::GetVariable(std::string_view attribute) const
 {
-    for (const auto& variable : std::views::reverse(m_variables)) {
-        if (EqualsNoCase(variable.name, attribute))
-            return variable.value;
-    }
-    return std::nullopt;
+    // The last of attributes that share a name counts.
+    const auto found = std::find_if(m_variables.rbegin(), m_variables.rend(),
+                                    [&](const Variable& variable) { return EqualsNoCase(variable.name, attribute); });
+    return found != m_variables.rend() ? Value(found->value) : std::nullopt;
 }
 
 CQV_XMLElement::Value CQV_XMLElement::GetVariable(std::string_view element, std::string_view attribute,
@@ -94,11 +93,10 @@ CQV_XMLElement::Value CQV_XMLElement::GetVariable(std::string_view element, std:
 CQV_XMLElement::Value CQV_XMLElement::GetVariable(std::string_view matchAttribute, std::string_view matchValue,
                                                   std::string_view wanted) const
 {
-    for (const auto& variable : std::views::reverse(m_variables)) {
-        if (EqualsNoCase(variable.name, wanted) && ExistVariable(matchAttribute, matchValue, &variable))
-            return variable.value;
-    }
-    return std::nullopt;
+    const auto found = std::find_if(m_variables.rbegin(), m_variables.rend(), [&](const Variable& variable) {
+        return EqualsNoCase(variable.name, wanted) && ExistVariable(matchAttribute, matchValue, &variable);
+    });
+    return found != m_variables.rend() ? Value(found->value) : std::nullopt;
 }
 
 CQV_XMLElement::Value CQV_XMLElement::GetVariable(std::string_view element, std::string_view matchAttribute,

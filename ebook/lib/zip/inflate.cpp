@@ -24,11 +24,13 @@ constexpr unsigned kLiteralRootBits = 10;
 constexpr unsigned kDistanceRootBits = 8;
 constexpr unsigned kCodeLengthRootBits = 7;
 
-/// Neighbouring ranges from `base` on. The first 2 x `group` hold one value each, and every further group doubles.
-constexpr void FillRanges(std::span<Entry> meanings, unsigned base, unsigned group)
+/// Neighbouring ranges from `base` on. The first 2 x `Group` hold one value each, and every further group doubles.
+template <unsigned Group>
+constexpr void FillRanges(std::span<Entry> meanings, unsigned base)
 {
+    static_assert(Group > 0);
     for (unsigned i = 0; i < meanings.size(); ++i) {
-        const unsigned extraBits = i < group ? 0 : i / group - 1;
+        const unsigned extraBits = i < Group ? 0 : i / Group - 1;
         meanings[i] = {static_cast<WORD>(base), static_cast<BYTE>(extraBits)};
         base += 1u << extraBits;
     }
@@ -39,14 +41,14 @@ constexpr auto kLiteralMeanings = [] {
     for (WORD byte = 0; byte < kEndOfBlockSymbol; ++byte)
         meanings[byte] = {byte, HuffmanTable::kLiteral};
     meanings[kEndOfBlockSymbol].kind = HuffmanTable::kEndOfBlock;
-    FillRanges(std::span(meanings).first(kLongestMatchSymbol).subspan(kFirstLengthSymbol), kShortestMatch, 4);
+    FillRanges<4>(std::span(meanings).first(kLongestMatchSymbol).subspan(kFirstLengthSymbol), kShortestMatch);
     meanings[kLongestMatchSymbol] = {kLongestMatch, 0};
     return meanings;
 }();
 
 constexpr auto kDistanceMeanings = [] {
     std::array<Entry, kDistanceSymbols> meanings{};
-    FillRanges(std::span(meanings).first(kValidDistanceSymbols), 1, 2);
+    FillRanges<2>(std::span(meanings).first(kValidDistanceSymbols), 1);
     return meanings;
 }();
 
