@@ -18,7 +18,7 @@ protected:
     {
         device.Texts();
         Keys({"menu"});
-        const auto items = device.Texts();
+        auto items = device.Texts();
         Keys({"exit"});
         return items;
     }

@@ -9,6 +9,8 @@
 #include "ebook/reader/paper.h"
 #include "ebook/reader/settings/setting_dlg.h"
 
+#include <utility>
+
 namespace qv::ebook {
 
 namespace {
@@ -77,7 +79,7 @@ void ReadingDlg::BindCommands()
 {
     // A click opens the command's menu, and the choice comes back as the same message.
     const auto withMenu = [this](UINT message, std::function<void(WPARAM, LPARAM)> command) {
-        On(message, [this, command](WPARAM code, LPARAM value) {
+        On(message, [this, command = std::move(command)](WPARAM code, LPARAM value) {
             if (code == CTL_NOTIFY_CLICK)
                 MakeWay();
             command(code, value);
