@@ -12,7 +12,7 @@ namespace {
 /// The boot parameters arrive last: a system that is half written after a clean has none, and is restored.
 constexpr std::u16string_view kProvisionalBootParam = u"\\HideNand\\Sys\\App\\BootParam_NT.bak";
 
-std::u16string AsDir(std::u16string path)
+std::u16string AsDir(const std::u16string& path)
 {
     return path.ends_with(u'\\') ? path : path + u'\\';
 }

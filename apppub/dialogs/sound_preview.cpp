@@ -28,11 +28,13 @@ void SoundPreview::PauseBackgroundPlay() const
 
 void SoundPreview::Play(std::u16string_view path)
 {
-    if (CQV_FileManage::CheckFileTypeFromPath(nullptr, path, FILE_TYPE_AUDIO) != FILE_TYPE_AUDIO)
-        Stop();
-    else if (m_onlyWav)
+    const bool audio = CQV_FileManage::CheckFileTypeFromPath(nullptr, path, FILE_TYPE_AUDIO) == FILE_TYPE_AUDIO;
+    if (audio && m_onlyWav) {
         m_wavPlayer.PlayFromFile(path);
-    else if (NTDV_FILEINFO info{}; CQV_AudioAPI::PlayFromFile(m_window, 0, path, info) != MEDIA_ERROR_NONE)
+        return;
+    }
+    // Whatever cannot be played leaves no earlier sound playing.
+    if (NTDV_FILEINFO info{}; !audio || CQV_AudioAPI::PlayFromFile(m_window, 0, path, info) != MEDIA_ERROR_NONE)
         Stop();
 }
 

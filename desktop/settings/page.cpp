@@ -4,6 +4,8 @@
 #include "desktop/settings/images.h"
 #include "desktop/settings/sys_manage_dlg.h"
 
+#include <utility>
+
 namespace qv::desktop {
 
 SettingsPage::SettingsPage(CQV_SysManageDlg& dialog) : m_dialog(dialog), m_settings(dialog.WorkingSettings()) {}
@@ -31,7 +33,7 @@ HWND SettingsPage::Window() const
 
 void SettingsPage::OnChange(UINT message, std::function<void(LPARAM)> action)
 {
-    m_dialog.On(message, [action](WPARAM code, LPARAM value) {
+    m_dialog.On(message, [action = std::move(action)](WPARAM code, LPARAM value) {
         if (code == CTL_NOTIFY_CHANGED)
             action(value);
     });

@@ -91,7 +91,7 @@ TEST_F(Audio, TheEqualizerAndTheMeterActWhileItPlays)
     ASSERT_EQ(PlayAudio(LongTone(910)), MEDIA_ERROR_NONE);
     ASSERT_TRUE(waitForLevel(11585)); // mono is shared out among two channels
     ASSERT_TRUE(CQV_AudioAPI::SetAudioEffect({{0, 0, -12, 0, 0}}));
-    EXPECT_TRUE(waitForLevel(11585 / 4));
+    EXPECT_TRUE(waitForLevel(11585.0 / 4));
     ASSERT_TRUE(CQV_AudioAPI::SetAudioEffect({{0, 0, 6, 0, 0}}));
     EXPECT_TRUE(waitForLevel(16384));
 
@@ -108,7 +108,7 @@ TEST_F(Audio, TheEqualizerAndTheMeterActWhileItPlays)
 TEST_F(Audio, SeeksMayRaceWithStartsStopsAndUnloading)
 {
     const std::u16string song = MakeMedia(device, "NandFlash/a.mp3", ToneInput(440, 5));
-    const std::jthread seeker([](std::stop_token stop) {
+    const std::jthread seeker([](const std::stop_token& stop) {
         for (DWORD position = 0; !stop.stop_requested(); position = (position + 777) % 6000) {
             CQV_AudioAPI::SetCurrentPosition(position);
             std::this_thread::yield();

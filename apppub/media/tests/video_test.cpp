@@ -89,7 +89,7 @@ TEST_F(Video, PlaysEveryFormatFromExactlyWhereItIsSent)
             MEDIA_ERROR_NONE);
         EXPECT_TRUE(info.formatName == name);
         EXPECT_NEAR(info.duration, 3000, 150);
-        EXPECT_EQ(SIZE(info.width, info.height), SIZE(176, 144));
+        EXPECT_EQ((SIZE{static_cast<LONG>(info.width), static_cast<LONG>(info.height)}), (SIZE{176, 144}));
         EXPECT_EQ(info.frameRate, 25);
         EXPECT_EQ(info.audioTrackCount, 1u);
 
@@ -144,7 +144,7 @@ TEST_F(Video, CallsBackWithoutAMessageLoopAndShowsInItsWindowUntilStopped)
     EXPECT_EQ(steps, 10);
 
     const OwnedBitmap thumbnail(g_pNTDV_GETVIDEOTHUMBNAIL(film, 33, 21));
-    EXPECT_EQ(GetBitmapPixels(thumbnail).Size(), SIZE(33, 21));
+    EXPECT_EQ(GetBitmapPixels(thumbnail).Size(), (SIZE{33, 21}));
     EXPECT_TRUE(IsNear(ColorAt(GetBitmapPixels(thumbnail), 32, 20), kRed));
     EXPECT_EQ(CQV_VideoAPI::GetFileType(film), NTDV_FILETYPE_VIDEO);
 }
@@ -228,7 +228,7 @@ TEST_F(Video, DrawsSubtitlesThatArePicturesInTheirPlace)
     ASSERT_EQ(PlayVideo(MakeMedia(device, "NandFlash/a.mkv", inputs + " -map 0 -map 1 -copyts -c:s copy")),
               MEDIA_ERROR_NONE);
     ASSERT_TRUE(HoldAt(1500) && WaitForColor(RGB(255, 255, 255), {279, 419}));
-    EXPECT_EQ(BoundsOf(RGB(255, 255, 255)).TopLeft(), POINT(200, 400));
+    EXPECT_EQ(BoundsOf(RGB(255, 255, 255)).TopLeft(), (POINT{200, 400}));
     EXPECT_TRUE(HoldAt(2100) && WaitForColor(kRed, {279, 419}));
 }
 

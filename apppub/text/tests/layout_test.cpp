@@ -46,6 +46,7 @@ TEST(LineBreaker, KeepsRunsWholeAndAlwaysAdvances)
     };
     for (const auto& [text, width, expected] : cases) {
         std::vector<std::size_t> lengths;
+        // NOLINTNEXTLINE(bugprone-infinite-loop): the condition measures what the body takes off
         for (std::u32string_view rest = text; const auto length = GetOneLineNumber(rest, true, width, UnitWidth);) {
             lengths.push_back(length);
             rest.remove_prefix(length);

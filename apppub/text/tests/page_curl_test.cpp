@@ -43,8 +43,9 @@ TEST(PageCurl, TheFlapMirrorsTheCorner)
     // Laid down left of the page, the flap reaches its left edge.
     const auto across = pages.Curl({-10, 5});
     const int source = across[Pages::Index(0, 10)];
-    EXPECT_NEAR(source % Pages::kSize.cx, 29, 1);
-    EXPECT_NEAR(source / Pages::kSize.cx, 24, 1);
+    const int column = source % Pages::kSize.cx, row = source / Pages::kSize.cx;
+    EXPECT_NEAR(column, 29, 1);
+    EXPECT_NEAR(row, 24, 1);
     EXPECT_EQ(across[Pages::Index(0, 29)], Pages::Index(0, 29));
     EXPECT_EQ(pages.Curl({39, 0}), pages.front);
     EXPECT_EQ(pages.Curl({-39, 0}), pages.behind);
