@@ -12,7 +12,7 @@ def draw(skin):
     }
     skin.resources("ToolBoxRes/Res_Alarm.dll", {number: glyph(name, 30, skin.dim) for number, name in icons.items()})
     skin.public({
-        ids.IDB_PUB_TICKED: glyph("check_box", 30, skin.accent),
+        ids.IDB_PUB_TICKED: glyph("check_box", 30, skin.accent_text),
         ids.IDB_PUB_UNTICKED: glyph("check_box_outline_blank", 30, skin.dim),
     })
     skin.png("Icon/Alarm.png", program_icon("alarm", skin.orange))
