@@ -74,6 +74,6 @@ def draw(skin):
         # The top bar draws the loudspeaker onto this one.
         ids.IMG_WINDOW_VOLUME: [panel(44, 40, face) for face in [None, skin.raised, skin.raised, None]],
         ids.IMG_MSGBOX_BUTTON: [panel(24, 24, face) for face in faces],
-        ids.IMG_MSGBOX_WARNING: glyph("warning", 36, skin.accent),
+        ids.IMG_MSGBOX_WARNING: glyph("warning", 36, skin.accent_text),
         ids.IMG_MSGBOX_ERROR: glyph("error", 36, skin.danger),
     })
