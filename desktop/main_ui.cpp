@@ -7,6 +7,9 @@
 #include "desktop/app_ids.h"
 #include "platform/kernel/module.h"
 
+#include <algorithm>
+#include <iterator>
+
 MAIN_UI g_MainUI;
 HMODULE g_hMainResDLL = nullptr;
 
@@ -79,17 +82,17 @@ void ReadDesktop(const IniSection& section, auto& ui)
 void ReplaceUnsupportedStyles(std::span<BYTE> kinds)
 {
     const struct {
-        DSKTP_STYLE_KIND kind;
         const char* name;
+        DSKTP_STYLE_KIND kind;
         BYTE supported;
     } styles[] = {
-        {DSKTP_STYLE_ZOOMBAR, "ZOOMBAR", g_pCoreUI->ZOOMBAR.SUPPORT},
-        {DSKTP_STYLE_PHOTOBAR, "PHOTOBAR", g_pCoreUI->PHOTOBAR.SUPPORT},
-        {DSKTP_STYLE_WHEEL, "WHEEL", g_pCoreUI->WHEEL.SUPPORT},
-        {DSKTP_STYLE_ITEMLIST, "ITEMLIST", g_pCoreUI->ITEMLIST.SUPPORT},
+        {"ZOOMBAR", DSKTP_STYLE_ZOOMBAR, g_pCoreUI->ZOOMBAR.SUPPORT},
+        {"PHOTOBAR", DSKTP_STYLE_PHOTOBAR, g_pCoreUI->PHOTOBAR.SUPPORT},
+        {"WHEEL", DSKTP_STYLE_WHEEL, g_pCoreUI->WHEEL.SUPPORT},
+        {"ITEMLIST", DSKTP_STYLE_ITEMLIST, g_pCoreUI->ITEMLIST.SUPPORT},
     };
     for (std::size_t i = 0; i < kinds.size(); ++i) {
-        for (const auto& [kind, name, supported] : styles) {
+        for (const auto& [name, kind, supported] : styles) {
             if (kinds[i] != kind || supported)
                 continue;
             Log("WARNING: DSKTP_STYLE.ID_LIST[%d] is %s, but CoreUI.%s.SUPPORT is 0!\r\n", i, name, name);
@@ -459,8 +462,8 @@ void ReadSettings(const IniSection& section, auto& ui)
     READ(USE_TAB);
     READ(MAIN_MENU_NUM, Clamp{0, ui.MAIN_MENU_LIST.size() - 1});
     ReadFirst(section, "MAIN_MENU_LIST", ui.MAIN_MENU_LIST, ui.MAIN_MENU_NUM);
-    ui.MAIN_MENU_NUM -=
-        std::ranges::remove_if(std::span(ui.MAIN_MENU_LIST).first(ui.MAIN_MENU_NUM), DeviceLacks).size();
+    const std::span menus = std::span(ui.MAIN_MENU_LIST).first(ui.MAIN_MENU_NUM);
+    ui.MAIN_MENU_NUM -= std::distance(std::remove_if(menus.begin(), menus.end(), DeviceLacks), menus.end());
     READ(HIDE_SCRN_CLBR_BTN);
     READ_LIST(AUTO_CHG_BKGND_TIME_LIST);
     READ(USE_DEF_DSKTP_PIC_NAME);
