@@ -82,7 +82,7 @@ protected:
         fs::copy(simulator::BuildFolder() + "/image/HideNand/Sys", folder, fs::copy_options::recursive);
         for (int file = 0; file < kPackageFiles; ++file)
             device.Put(Format("%s/Soak/%d.bin", folder.filename().string(), file), FileContent(file, "new"));
-        const std::string package = folder.string() + ".dat";
+        std::string package = folder.string() + ".dat";
         const std::string command = Format("'%s/bin/qvpack' make system '%s' '%s' %s >/dev/null",
                                            simulator::BuildFolder(), folder.string(), package, clean ? "--clean" : "");
         EXPECT_EQ(std::system(command.c_str()), 0) << command;
