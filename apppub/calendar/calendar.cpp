@@ -210,7 +210,7 @@ void CQV_Calendar::PaintLunarInfo(HDC dc) const
     if (const auto term = qv::GetLunarHolday(m_year, m_month, m_day))
         texts[LUNAR_INFO_SOLAR_TERM] = LunarText(LUNAR_INFO_SOLAR_TERM, *term);
 
-    // A piece that the layout gives no cell follows the piece before it, in that one's cell, so that words
+    // An entry that the layout gives no cell follows the entry before it, in that one's cell, so that words
     // of different lengths in different languages still make one centred line. The branch joins the stem
     // as the one word of the year's name (丙午, or in pinyin Bingwu); the animal and the day follow a space.
     const auto follows = [&](LUNAR_INFO item, LUNAR_INFO before, bool asWord) {

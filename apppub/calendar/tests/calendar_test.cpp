@@ -116,7 +116,7 @@ TEST_F(Calendar, ShowsLunarTextsWhereYearAndLanguageAllow)
     EXPECT_THAT(Painted(), testing::Each(testing::MatchesRegex("[0-9]+")));
 }
 
-TEST_F(Calendar, APieceWithoutACellOfItsOwnFollowsTheOneBeforeIt)
+TEST_F(Calendar, AnEntryWithoutACellOfItsOwnFollowsTheOneBeforeIt)
 {
     param.infoWidth = {216, 0, 0, 216, 0, 216};
     Open(2024, 4, 4);
