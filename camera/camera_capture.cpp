@@ -168,8 +168,9 @@ void CQV_CameraDlg::OnCapture()
             OnCaptureMultiImage();
         else if (m_nShootMode == kSelfTimer)
             SelfShooting();
-        else
-            RunWorkerJob(kJobCapture);
+        else if (m_avIn || CheckCaptureStorage())
+            if (BeginShot())
+                RunWorkerJob(kJobCapture);
         break;
     case CAM_MODE_DV:
         if (Status() == NTCAM_STATUS_DV_PREVIEW)
@@ -184,6 +185,29 @@ void CQV_CameraDlg::OnCapture()
 
 bool CQV_CameraDlg::CaptureOneImage()
 {
+    if (!BeginShot())
+        return false;
+    return FinishShot(TakeShot(m_store.NextPhoto()));
+}
+
+bool CQV_CameraDlg::BeginShot()
+{
+    const DWORD number = m_store.NextPhoto();
+    if (number >= kCaptureNumberLimit) {
+        CQV_Pub::PrintToLogFile(APP_ID_CAMERA, "CQV_CameraDlg::CaptureOneImage: invalid file index %d\r\n", number);
+        PushMsgBox(kNoticeBox, Text("MESSAGE", "DC_FILE_MAXIMUM"));
+        return false;
+    }
+    ShowFlashIcon(false);
+    FlashFor(g_CameraSetting.DC_FLASH_LIGHT);
+    ShowStateIcon(true, kStateShooting);
+    m_capSound.Wake();
+    return true;
+}
+
+// The engine's part, which the worker runs for a single shot. Nothing here draws.
+NTCAM_RESULT CQV_CameraDlg::TakeShot(DWORD number)
+{
     const DWORD spacing = g_CameraSetting.NIGHT_MODE[MODE_INDEX_DC] ? kNightShotSpacingMs : kShotSpacingMs;
     if (const DWORD now = GetTickCount(); m_dwLastCaptureTick != 0 && now >= m_dwLastCaptureTick
                                            && now - m_dwLastCaptureTick < spacing) {
@@ -192,18 +216,17 @@ bool CQV_CameraDlg::CaptureOneImage()
                 rest);
         Sleep(rest);
     }
-    const DWORD number = m_store.NextPhoto();
-    if (number >= kCaptureNumberLimit) {
-        CQV_Pub::PrintToLogFile(APP_ID_CAMERA, "CQV_CameraDlg::CaptureOneImage: invalid file index %d\r\n", number);
-        PushMsgBox(kNoticeBox, Text("MESSAGE", "DC_FILE_MAXIMUM"));
-        return false;
-    }
-
-    ShowFlashIcon(false);
-    FlashFor(g_CameraSetting.DC_FLASH_LIGHT);
-    ShowStateIcon(true, kStateShooting);
-    m_capSound.Wake();
     const NTCAM_RESULT result = m_CameraAPI.CaptureImage(m_store.Folder(), kPhotoPrefix, number, 1, m_nDcMode);
+    if (result == NTCAM_RESULT_OK) {
+        m_store.AddPhoto(number);
+        m_dwLastCaptureTick = GetTickCount();
+        m_store.FindNextPhoto();
+    }
+    return result;
+}
+
+bool CQV_CameraDlg::FinishShot(NTCAM_RESULT result)
+{
     ShowFinishAni();
     ShowStateIcon(false, kStateShooting);
     if (g_CameraUI.CAMERA.LEFT_INFO_PARAM[LEFT_INFO_SHOW]) {
@@ -213,13 +236,8 @@ bool CQV_CameraDlg::CaptureOneImage()
         UpdateFlashIcon();
     }
     FlashOff();
-
-    if (result == NTCAM_RESULT_OK) {
-        m_store.AddPhoto(number);
-        m_dwLastCaptureTick = GetTickCount();
-        m_store.FindNextPhoto();
+    if (result == NTCAM_RESULT_OK)
         return true;
-    }
     if (result == NTCAM_RESULT_DISK_FULL)
         PushMsgBox(kNoticeBox, PublicText("MESSAGE", "DISK_FULL"));
     else
@@ -241,30 +259,6 @@ void CQV_CameraDlg::OnCaptureMultiImage()
 {
     if (m_avIn || m_bMultiShooting || !CheckCaptureStorage())
         return;
-    m_bMultiShooting = true;
-    LockShootControls(true);
-    const bool started = m_burst.Start("CQV_CameraDlg::ThreadFuncMultiShooting", [this] {
-        qv::Log("CQV_CameraDlg::Enter ThreadFuncMultiShooting\r\n");
-        ShowStateIcon(true, kStateBurst);
-        CaptureMultiImage();
-        m_bMultiShooting = false;
-        Sleep(kBurstSettleMs);
-        ShowStateIcon(false, kStateBurst);
-        if (g_CameraUI.CAMERA.LEFT_INFO_PARAM[LEFT_INFO_SHOW])
-            ShowLeftInfo(true);
-        if (m_bExitPending)
-            CQV_Pub::ReturnHome(0);
-        qv::Log("CQV_CameraDlg::Leave ThreadFuncMultiShooting\r\n");
-    });
-    if (!started) {
-        qv::Log("CQV_CameraDlg::OnCaptureMultiImage: CreateThread return NULL!\r\n");
-        m_bMultiShooting = false;
-        LockShootControls(false);
-    }
-}
-
-void CQV_CameraDlg::CaptureMultiImage()
-{
     const DWORD count = ListValue(g_CameraUI.CAMSET.MULTI_SHOOT_NUM_LIST, g_CameraSetting.MULTI_SHOOT_NUM_ID);
     const DWORD first = m_store.ReservePhotoRun(count);
     if (first >= kCaptureNumberLimit) {
@@ -272,18 +266,51 @@ void CQV_CameraDlg::CaptureMultiImage()
         PushMsgBox(kNoticeBox, Text("MESSAGE", "DC_FILE_MAXIMUM"));
         return;
     }
+    m_bMultiShooting = true;
+    LockShootControls(true);
+    ShowStateIcon(true, kStateBurst);
     FlashFor(g_CameraSetting.DC_FLASH_LIGHT);
+    const bool started = m_burst.Start("CQV_CameraDlg::ThreadFuncMultiShooting", [this, first, count] {
+        qv::Log("CQV_CameraDlg::Enter ThreadFuncMultiShooting\r\n");
+        const NTCAM_RESULT result = CaptureMultiImage(first, count);
+        Sleep(kBurstSettleMs);
+        PostMessage(WM_CAM_BURST_DONE, result);
+        qv::Log("CQV_CameraDlg::Leave ThreadFuncMultiShooting\r\n");
+    });
+    if (!started) {
+        qv::Log("CQV_CameraDlg::OnCaptureMultiImage: CreateThread return NULL!\r\n");
+        m_bMultiShooting = false;
+        FlashOff();
+        ShowStateIcon(false, kStateBurst);
+    }
+}
+
+// On the burst's thread; nothing here draws.
+NTCAM_RESULT CQV_CameraDlg::CaptureMultiImage(DWORD first, DWORD count)
+{
     const NTCAM_RESULT result = m_CameraAPI.CaptureImage(m_store.Folder(), kPhotoPrefix, first, count, m_nDcMode);
-    FlashOff();
     if (result == NTCAM_RESULT_OK) {
         for (DWORD number = first; number < first + count; ++number)
             m_store.AddPhoto(number);
-    } else if (result == NTCAM_RESULT_DISK_FULL) {
-        PushMsgBox(kNoticeBox, PublicText("MESSAGE", "DISK_FULL"));
     } else {
         qv::Log("CQV_CameraDlg::CaptureMultiImage: m_CameraAPI.CaptureImage() failed: %d\r\n", result);
-        RestartAfterFailedCapture();
     }
+    return result;
+}
+
+void CQV_CameraDlg::OnBurstDone(NTCAM_RESULT result)
+{
+    FlashOff();
+    m_bMultiShooting = false;
+    ShowStateIcon(false, kStateBurst);
+    if (result == NTCAM_RESULT_DISK_FULL)
+        PushMsgBox(kNoticeBox, PublicText("MESSAGE", "DISK_FULL"));
+    else if (result != NTCAM_RESULT_OK)
+        RestartAfterFailedCapture();
+    else if (g_CameraUI.CAMERA.LEFT_INFO_PARAM[LEFT_INFO_SHOW])
+        ShowLeftInfo(true);
+    if (m_bExitPending)
+        CQV_Pub::ReturnHome(0);
 }
 
 void CQV_CameraDlg::SelfShooting()

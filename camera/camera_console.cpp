@@ -97,11 +97,19 @@ bool CQV_CameraDlg::InitStateIcon()
         m_modeIcon.Hide(true);
         Lend(m_modeIcon);
     }
+    const SIZE osd = g_CameraUI.CONSOLE.OSD_SIZE;
+    if (m_captionGround.Create(osd.cx, osd.cy, "CQV_CameraDlg::InitStateIcon"))
+        m_captionGround.Clean(ui.BKGND_CL);
     const auto stateIcon = [&](CQV_Icon& icon, const QV_RECT& rect, SIZE size, UINT image) {
         if (rect.IsEmpty())
             return true;
         const ICON_RES res = ICON_RES::Of(g_hAppResDLL, size, image);
-        if (!icon.Create(m_hWnd, {.rect = rect.ToRect(), .style = ICON_TEXT_RIGHT, .marginX = ui.STATE_ICON_XMARGIN}, &res))
+        if (!icon.Create(m_hWnd,
+                         {.bkgndDC = m_captionGround.GetHdc(),
+                          .rect = rect.ToRect(),
+                          .style = ICON_TEXT_RIGHT,
+                          .marginX = ui.STATE_ICON_XMARGIN},
+                         &res))
             return false;
         qv::SetTextStyle(icon, ui.STATE_ICON_TXT_PARAM);
         icon.DisableFocus();
@@ -229,6 +237,8 @@ void CQV_CameraDlg::ShowConsoleOSD(bool hide, bool noFade)
         ShowModeIcon(true);
     }
     if (!m_osd.IsShown()) {
+        // What comes into view stays its full time.
+        ReloadConsoleCountDown();
         const auto& osd = g_PubUI.OSD;
         m_osd.SetFade(noFade ? 0 : osd.CONSOLE_FADE_COUNT, osd.CONSOLE_FADE_DELAY);
         m_osd.Show(true, OsdPosition().x, OsdPosition().y);
@@ -613,7 +623,10 @@ void CQV_CameraDlg::ShowFinishAni()
         else
             m_osd.Clean();
     }
-    if (!inside) {
+    if (inside) {
+        // The wiped area may reach under other controls.
+        RedrawOverlay();
+    } else {
         m_osd.Show(false);
         m_osd.Clean();
         m_overlayClean = true;

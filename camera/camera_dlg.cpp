@@ -138,6 +138,8 @@ void CQV_CameraDlg::BindMessages()
     On(WM_CAM_ZOOM_IN, zoom(+1));
     On(WM_CAM_ZOOM_OUT, zoom(-1));
     OnClick(WM_CAM_FLASH_ICON, [this] { OnFlashIcon(); });
+    On(WM_CAM_SHOT_DONE, [this](WPARAM result) { FinishShot(static_cast<NTCAM_RESULT>(result)); });
+    On(WM_CAM_BURST_DONE, [this](WPARAM result) { OnBurstDone(static_cast<NTCAM_RESULT>(result)); });
     On(WM_PUB_ALARM_TONE_NOTIFY, [this] { m_AlarmSound.HandleMessage(); });
     On(WM_LBUTTONUP, [this] { OnTouchUp(); });
     On(WM_LBUTTONDOWN, [this] { ReloadConsoleCountDown(); });
@@ -555,19 +557,9 @@ void CQV_CameraDlg::ThreadFuncWorker()
     qv::Log("CQV_CameraDlg::Enter ThreadFuncWorker type: %d\r\n", m_nWorkerJob.load());
     while (m_worker.WaitForWork()) {
         qv::Log("CQV_CameraDlg::WaitForSingleObject ThreadFuncWorker\r\n");
-        switch (m_nWorkerJob.load()) {
-        case kJobCapture:
-            if (m_avIn || CheckCaptureStorage())
-                CaptureOneImage();
-            break;
-        case kJobToVideo:
-            SwitchCameraMode(CAM_MODE_DV);
-            break;
-        case kJobToPhoto:
-            SwitchCameraMode(CAM_MODE_DC);
-            break;
-        default:
-            break;
+        if (m_nWorkerJob == kJobCapture) {
+            const DWORD number = m_store.NextPhoto();
+            PostMessage(WM_CAM_SHOT_DONE, TakeShot(number));
         }
         m_nWorkerJob = kJobNone;
         m_bInWorker = false;

@@ -23,6 +23,7 @@
 #include "core/frame/window.h"
 #include "core/graphics/dd_overlay.h"
 #include "core/graphics/ibitmap.h"
+#include "core/graphics/mem_hdc.h"
 #include "core/lists/pop_menu.h"
 #include "core/util/worker.h"
 
@@ -48,7 +49,7 @@ public:
     };
 
     /// What the worker thread is asked to do.
-    enum WorkerJob : DWORD { kJobNone = 0, kJobCapture = 1, kJobToVideo = 4, kJobToPhoto = 5 };
+    enum WorkerJob : DWORD { kJobNone = 0, kJobCapture = 1 };
 
     /// m_nShootMode
     enum ShootMode : DWORD { kSingleShot = 0, kBurst = 1, kSelfTimer = 2 };
@@ -110,8 +111,12 @@ private:
     DWORD GetLeftPicNum(DWORD dcMode) const;
     DWORD GetLeftRecTime(DWORD dvMode, bool forRecording) const;
     bool CaptureOneImage();
+    bool BeginShot();
+    NTCAM_RESULT TakeShot(DWORD number);
+    bool FinishShot(NTCAM_RESULT result);
     void OnCaptureMultiImage();
-    void CaptureMultiImage();
+    NTCAM_RESULT CaptureMultiImage(DWORD first, DWORD count);
+    void OnBurstDone(NTCAM_RESULT result);
     void SelfShooting();
     void CancelSelfShooting();
     void TickSelfTimer();
@@ -245,6 +250,8 @@ private:
     CQV_DDOVERLAY m_osd;
     CQV_Window m_Window;
     CQV_IBitmap m_consoleBackground;
+    /// What the icons with a caption stand on: text needs a ground that is not the colour key.
+    CQV_MemHDC m_captionGround;
     CQV_Container m_console;
     std::array<std::unique_ptr<CQV_Button>, CAMERA_BTN_NUM> m_buttons;
     CQV_Icon m_modeIcon;

@@ -128,7 +128,8 @@ bool CQV_CameraDlg::HandleOverlayInput(MSG& msg)
                 button && !g_CameraUI.CONSOLE.ADD_TO_CONSOLE[row] && button->PreTranslateMessage(shifted))
                 return consumed();
         }
-        if ((!HasConsole() && m_modeIcon.IsValid() && m_modeIcon.PreTranslateMessage(shifted))
+        // The mode icon stands apart from the console here, so it takes its own touches.
+        if ((m_modeIcon.IsValid() && m_modeIcon.PreTranslateMessage(shifted))
             || (m_flashIcon.IsValid() && m_flashIcon.PreTranslateMessage(shifted)))
             return consumed();
     }
@@ -170,10 +171,11 @@ bool CQV_CameraDlg::HandleKeyUp(const MSG& msg)
             return true;
         }
         if ((IsHotKey(key, hot.MODE_SWITCH_KEY) || otherModeKey) && !m_avIn) {
+            // The switch draws what it does, so it stays on this thread.
             if (mode == CAM_MODE_DC && Status() == NTCAM_STATUS_DC_PREVIEW)
-                RunWorkerJob(kJobToVideo);
+                SwitchCameraMode(CAM_MODE_DV);
             else if (mode == CAM_MODE_DV && Status() == NTCAM_STATUS_DV_PREVIEW)
-                RunWorkerJob(kJobToPhoto);
+                SwitchCameraMode(CAM_MODE_DC);
             return true;
         }
         if (IsHotKey(key, hot.BROWSER_SWITCH_KEY)) {

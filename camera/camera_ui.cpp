@@ -30,7 +30,7 @@ bool SameParity(WORD a, WORD b)
 void ReadCamera(const qv::IniSection& section, CAMERA_UI& ui, bool touch)
 {
     auto& camera = ui.CAMERA;
-    section.Read("BKGND_CL", camera.BKGND_CL);
+    section.ReadColor("BKGND_CL", camera.BKGND_CL);
     section.ReadList("ICONBAR_ICON_LIST", camera.ICONBAR_ICON_LIST);
     section.Read("ICONBAR_ICON_ATLEFT", camera.ICONBAR_ICON_ATLEFT);
     section.Read("WINDOW_FLAG", camera.WINDOW_FLAG);

@@ -16,6 +16,9 @@ inline constexpr UINT WM_CAM_DGTZOOM_BAR = 0x8087;
 inline constexpr UINT WM_CAM_ZOOM_IN = 0x8088;
 inline constexpr UINT WM_CAM_ZOOM_OUT = 0x8089;
 inline constexpr UINT WM_CAM_FLASH_ICON = 0x808A;
+/// From the worker and the burst's thread: the engine's result of a picture or a burst.
+inline constexpr UINT WM_CAM_SHOT_DONE = 0x808B;
+inline constexpr UINT WM_CAM_BURST_DONE = 0x808C;
 inline constexpr UINT WM_CAM_REC_START_TIME = 0x812D;
 inline constexpr UINT WM_CAM_REC_START_TIME_OK = 0x812E;
 inline constexpr UINT WM_CAM_REC_START_TIME_CANCEL = 0x812F;
