@@ -12,6 +12,7 @@
 
 #include "apppub/camera/camera_api.h"
 #include "apppub/dialogs/alarm_sound.h"
+#include "apppub/dialogs/dismiss.h"
 #include "apppub/frame/dialog.h"
 #include "camera/camera_setting.h"
 #include "camera/camera_ui.h"
@@ -272,7 +273,7 @@ private:
     CQV_PopMenuData m_nightMenu;
     CQV_PopMenuData m_fitMenu;
     CQV_PopMenuData m_volumeMenu;
-    bool m_menusBuilt = false;
+    qv::OutsideTap m_outsideMenuTap;
     CQV_PopMenu m_menu;
 
     // Last, so that they stop before what they use goes.

@@ -116,10 +116,13 @@ bool CQV_CameraDlg::HandleOverlayInput(MSG& msg)
         return m_msgBox.PreTranslateMessage(shifted) ? consumed() : PUB_IsUserMessage(msg);
     if (IsMenuShown()) {
         m_nMenuCountDown = g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_POPMENU];
+        // Only a touch that began outside the open menu closes it: the one that opened it ends here too.
+        if (m_outsideMenuTap.Ends(shifted, m_menu.PtInPopMenu(PointFromLParam(shifted.lParam)))) {
+            HideMenu();
+            return true;
+        }
         if (m_menu.PreTranslateMessage(shifted))
             return consumed();
-        if (msg.message == WM_LBUTTONUP && !m_menu.PtInPopMenu(PointFromLParam(shifted.lParam)))
-            HideMenu();
         return msg.message == WM_MOUSEMOVE || msg.message == WM_LBUTTONDOWN || msg.message == WM_LBUTTONUP;
     }
     if (g_AppConfig.SUPPORT_TOUCH && PUB_IsTouchMessage(msg)) {
@@ -216,6 +219,9 @@ bool CQV_CameraDlg::HandleKeyUp(const MSG& msg)
 
 bool CQV_CameraDlg::HandleConsoleInput(MSG& msg)
 {
+    // The console asks itself to draw a button anew.
+    if (msg.message == WM_CAM_CONSOLE_NOTIFY)
+        return HasConsole() && m_console.PreTranslateMessage(msg);
     if (!m_osd.IsShown())
         return false;
     if (msg.message == WM_LBUTTONUP || msg.message == WM_MOUSEMOVE)

@@ -98,6 +98,7 @@ bool CQV_CameraDlg::InitPopMenu()
     if (!m_menu.Create(m_hWnd, param))
         return false;
     m_menu.AttachMessage(WM_CAM_POPMENU);
+    m_menu.Hide(true, false);
     m_menu.RegisterHdcCBFunc([this] { return m_osd.GetHDC(); }, [](HDC) {});
 
     const auto& set = g_CameraUI.CAMSET;
@@ -269,8 +270,10 @@ void CQV_CameraDlg::OnPopMenu(WPARAM wParam)
     const DWORD mode = m_nCamMode;
     if (wParam != 0 || NoUi() || (mode != CAM_MODE_DC && mode != CAM_MODE_DV) || m_bMultiShooting)
         return;
-    if (!m_menu.IsValid() && !InitPopMenu())
+    if (!m_menu.IsValid() && !InitPopMenu()) {
+        qv::Log("CQV_CameraDlg::OnPopMenu: InitPopMenu() failed!\r\n");
         return;
+    }
     if (m_osd.IsShown() && IsMenuShown()) {
         HideMenu();
         return;
@@ -285,8 +288,10 @@ void CQV_CameraDlg::OnPopMenu(WPARAM wParam)
     if (m_nLeftInfoCountDown > 0)
         ShowLeftInfo(false);
     const RECT rect = GetPopMenuRect(m_rootMenu.GetCount());
-    if (!m_menu.AttachPopMenuData(&m_rootMenu, &rect))
+    if (!m_menu.AttachPopMenuData(&m_rootMenu, &rect)) {
+        qv::Log("CQV_CameraDlg::OnPopMenu: AttachPopMenuData() failed!\r\n");
         return;
+    }
     m_nMenuCountDown = g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_POPMENU];
     ShowConsoleOSD(false, false);
     m_menu.Hide(false, false);
@@ -297,6 +302,7 @@ void CQV_CameraDlg::HideMenu()
 {
     if (!IsMenuShown())
         return;
+
     m_menu.Hide(true);
     if (m_osd.IsValid()) {
         m_osd.Clean();
@@ -310,10 +316,10 @@ void CQV_CameraDlg::OnPopMenuCommand(WPARAM code)
     const DWORD mode = m_nCamMode;
     if (code != CTL_NOTIFY_CLICK || (mode != CAM_MODE_DC && mode != CAM_MODE_DV))
         return;
-    CQV_PopMenuData* active = m_menu.GetActivePopMenu();
+    // The deepest level that was open holds the choice, even when the menu has closed its levels.
     POPMENU_ITEM item;
-    const int chosen = active ? active->GetFocusedItemID() : CQV_PopMenuData::kNoItem;
-    const bool hasItem = active && active->GetItem(chosen, item);
+    const int chosen = m_rootMenu.GetLastFocusedItem(item);
+    const bool hasItem = chosen != CQV_PopMenuData::kNoItem;
     if (g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_CONSOLE] == kShowForever)
         HideMenu();
     else

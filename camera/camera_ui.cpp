@@ -48,8 +48,8 @@ void ReadCamera(const qv::IniSection& section, CAMERA_UI& ui, bool touch)
         camera.POPMENU_POS.y = g_PubUI.OSD.POPMENU_POS.y;
     section.Read("POPMENU_MAX_LINE", camera.POPMENU_MAX_LINE);
     camera.POPMENU_MAX_LINE = std::max(camera.POPMENU_MAX_LINE, kLeastMenuLines);
-    section.ReadColor("POPMENU_NOR_CL", camera.POPMENU_NOR_CL);
-    section.ReadColor("POPMENU_FOC_CL", camera.POPMENU_FOC_CL);
+    section.Optional().ReadColor("POPMENU_NOR_CL", camera.POPMENU_NOR_CL);
+    section.Optional().ReadColor("POPMENU_FOC_CL", camera.POPMENU_FOC_CL);
     section.Read("MSGBOX_Y", camera.MSGBOX_Y);
     section.Read("NUM_EDIT_DLG_Y", camera.NUM_EDIT_DLG_Y);
 
