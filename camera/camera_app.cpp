@@ -4,10 +4,10 @@
 #include "apppub/pub/inbuilt_apps.h"
 #include "apppub/pub/pub.h"
 #include "camera/camera_dlg.h"
-#include "skeleton/program.h"
 #include "camera/camera_ui.h"
 #include "core/util/log.h"
 #include "platform/kernel/process.h"
+#include "skeleton/program.h"
 
 bool g_CameraAvIn = false;
 

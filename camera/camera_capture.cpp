@@ -40,8 +40,9 @@ bool CQV_CameraDlg::CheckDiskSpace()
     std::optional<std::uint64_t> need;
     const DWORD mode = m_nCamMode;
     if (mode == CAM_MODE_DC) {
-        const DWORD pictures =
-            m_nShootMode == kBurst ? ListValue(g_CameraUI.CAMSET.MULTI_SHOOT_NUM_LIST, g_CameraSetting.MULTI_SHOOT_NUM_ID) : 1;
+        const DWORD pictures = m_nShootMode == kBurst ? ListValue(g_CameraUI.CAMSET.MULTI_SHOOT_NUM_LIST,
+                                                                  g_CameraSetting.MULTI_SHOOT_NUM_ID)
+                                                      : 1;
         need = PhotoSpaceNeeded(m_nDcMode, pictures);
         if (!need) {
             CQV_Pub::PrintToLogFile(APP_ID_CAMERA, "CQV_CameraDlg::CheckDiskSpace: Unknown dc mode: %d\r\n", m_nDcMode);
@@ -79,8 +80,10 @@ bool CQV_CameraDlg::CheckStorage(BoxId question, CaptureStore::Kind kind)
     if (positions[0] == 1 && positions[1] == 1 && question != kAvInStorageBox)
         PushErrorMsgBox(kNoticeBox, Text("MESSAGE", "NO_EXTERNAL_STORAGE"));
     else
-        PushMsgBox(question, Text("MESSAGE", question == kCaptureStorageBox ? "DC_NO_EXTERNAL_STORAGE" : "DV_NO_EXTERNAL_STORAGE"),
-                   MSGBOX_YES_NO);
+        PushMsgBox(
+            question,
+            Text("MESSAGE", question == kCaptureStorageBox ? "DC_NO_EXTERNAL_STORAGE" : "DV_NO_EXTERNAL_STORAGE"),
+            MSGBOX_YES_NO);
     return false;
 }
 
@@ -209,10 +212,11 @@ bool CQV_CameraDlg::BeginShot()
 NTCAM_RESULT CQV_CameraDlg::TakeShot(DWORD number)
 {
     const DWORD spacing = g_CameraSetting.NIGHT_MODE[MODE_INDEX_DC] ? kNightShotSpacingMs : kShotSpacingMs;
-    if (const DWORD now = GetTickCount(); m_dwLastCaptureTick != 0 && now >= m_dwLastCaptureTick
-                                           && now - m_dwLastCaptureTick < spacing) {
+    if (const DWORD now = GetTickCount();
+        m_dwLastCaptureTick != 0 && now >= m_dwLastCaptureTick && now - m_dwLastCaptureTick < spacing) {
         const DWORD rest = spacing - (now - m_dwLastCaptureTick);
-        qv::Log(spacing == kShotSpacingMs ? "CQV_CameraDlg Normal INTERVAL: %d!\r\n" : "CQV_CameraDlg NightMode INTERVAL: %d\r\n",
+        qv::Log(spacing == kShotSpacingMs ? "CQV_CameraDlg Normal INTERVAL: %d!\r\n"
+                                          : "CQV_CameraDlg NightMode INTERVAL: %d\r\n",
                 rest);
         Sleep(rest);
     }
@@ -382,7 +386,7 @@ bool CQV_CameraDlg::StartRecordVideo()
         if (flash)
             FlashOff();
         PushErrorMsgBox(kNoticeBox, result == NTCAM_RESULT_DISK_FULL ? PublicText("MESSAGE", "DISK_FULL")
-                                                                    : Text("MESSAGE", "DV_CAPTURE_FAILED"));
+                                                                     : Text("MESSAGE", "DV_CAPTURE_FAILED"));
         return false;
     }
     SwitchLed(true);

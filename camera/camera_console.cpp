@@ -88,7 +88,8 @@ bool CQV_CameraDlg::InitStateIcon()
 {
     const auto& ui = g_CameraUI.CAMERA;
     if (!ui.MODE_ICON_RECT.IsEmpty()) {
-        const ICON_RES images = ICON_RES::Of(g_hAppResDLL, ui.MODE_ICON_SIZE, IDB_CAMERA_MODE_DC, IDB_CAMERA_MODE_DC_FOC);
+        const ICON_RES images =
+            ICON_RES::Of(g_hAppResDLL, ui.MODE_ICON_SIZE, IDB_CAMERA_MODE_DC, IDB_CAMERA_MODE_DC_FOC);
         if (!m_modeIcon.Create(m_hWnd, {.rect = ui.MODE_ICON_RECT.ToRect(), .style = ICON_NO_TEXT}, &images))
             return false;
         m_modeIcon.AttachMessage(WM_CAM_MODE_ICON);
@@ -322,7 +323,8 @@ void CQV_CameraDlg::ShowStateIcon(bool show, StateKind kind)
     m_dcStateIcon.SetNormalRes(IDB_CAMERA_DC_STATE);
     if (kind == kStateSelfTimer) {
         const DWORD delay = ListValue(g_CameraUI.CAMSET.SELF_SHOOT_DELAY_LIST, g_CameraSetting.SELF_SHOOT_DELAY_ID);
-        const DWORD seconds = std::min(delay / kSecondsPerMs, static_cast<DWORD>(m_nSelfShootCountDown) / kSecondsPerMs + 1);
+        const DWORD seconds =
+            std::min(delay / kSecondsPerMs, static_cast<DWORD>(m_nSelfShootCountDown) / kSecondsPerMs + 1);
         std::u16string text = qv::Format(u"%s(%d)", Text("CAMERA", "IN_SELF_SHOOTING"), seconds);
         if (text == m_selfTimerText && !m_dcStateIcon.IsHidden())
             return;
@@ -507,7 +509,7 @@ void CQV_CameraDlg::ShowSwitchInfo(bool show, SwitchKind kind)
         ShowConsoleOSD(true, true);
         return;
     }
-    static constexpr std::array<std::string_view, 6> kKeys = {"DC_DV_SWITCH", "DV_DC_SWITCH", "DC_DC_SWITCH",
+    static constexpr std::array<std::string_view, 6> kKeys = {"DC_DV_SWITCH", "DV_DC_SWITCH",  "DC_DC_SWITCH",
                                                               "DV_DV_SWITCH", "ENTER_DC_MODE", "ENTER_DV_MODE"};
     const auto& ui = g_CameraUI.CAMERA;
     m_osd.Clean(ui.SWITCH_BKGND_CL);
@@ -596,7 +598,8 @@ void CQV_CameraDlg::ShowFinishAni()
     const RECT videoArea = g_CameraUI.CAMSET.VIDEO_WIN_RECT.ToRect();
     const RECT outerRect = outer.ToRect();
     const bool inside = outerRect.left >= videoArea.left && outerRect.top >= videoArea.top
-                        && outerRect.right <= videoArea.right && outerRect.bottom <= videoArea.bottom && !g_CameraUI.CONSOLE.CAM_CONSOLE_RECT.IsEmpty();
+                        && outerRect.right <= videoArea.right && outerRect.bottom <= videoArea.bottom
+                        && !g_CameraUI.CONSOLE.CAM_CONSOLE_RECT.IsEmpty();
     if (!ClearAllConsoleCtrls(inside, false))
         return;
     const LONG dx = std::max<LONG>(0, outer.cx - ui.FINISH_ANI_MIN_SIZE.cx) / (2 * frames);
@@ -611,7 +614,8 @@ void CQV_CameraDlg::ShowFinishAni()
             const qv::ScopedPen pen(dc, CreatePen(PS_SOLID, lineWidth, ui.FINISH_ANI_LINE_CL));
             const LONG left = outer.x + i * dx, top = outer.y + i * dy;
             const LONG right = outer.x + outer.cx - i * dx, bottom = outer.y + outer.cy - i * dy;
-            const std::array<POINT, 5> outline = {{{left, top}, {right, top}, {right, bottom}, {left, bottom}, {left, top}}};
+            const std::array<POINT, 5> outline = {
+                {{left, top}, {right, top}, {right, bottom}, {left, bottom}, {left, top}}};
             if (!Polyline(dc, outline))
                 qv::Log("CQV_CameraDlg::Polyline failed\r\n");
         }

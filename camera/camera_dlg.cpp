@@ -171,6 +171,11 @@ bool CQV_CameraDlg::InitControls()
     if (DWORD state = 0; CQV_Pub::GetBoardKeyID(APP_KEY_CAMERA_MODE_SWITCH) >= 0
                          && CQV_DeviceAPI::GetSwitchKeyState(APP_KEY_CAMERA_MODE_SWITCH, state))
         g_CameraSetting.LAST_CAMERA_MODE = state == 0 ? CAM_MODE_DV : CAM_MODE_DC;
+    // The folder follows the mode that the camera starts in, also when the switch has chosen it.
+    if (g_CameraSetting.LAST_CAMERA_MODE != m_nCamMode) {
+        m_nCamMode = g_CameraSetting.LAST_CAMERA_MODE;
+        m_store.InitCaptureDir(m_nCamMode);
+    }
 
     SetTimer(kTimerId, kTimerMs);
     TakeHardware();
@@ -324,7 +329,8 @@ void CQV_CameraDlg::ApplyCameraParams()
         static_cast<NTCAM_VIDEO_IMAGEEFFECT>(ListValue(set.IMAGE_EFFECT_LIST, setting.IMAGE_EFFECT_TYPE[index])));
     if (mode == CAM_MODE_DC || set.DSBL_DV_DGT_ZOOM == 0)
         m_CameraAPI.SetZoom(ListValue(set.DIGITAL_ZOOM_LIST, setting.DIGITAL_ZOOM));
-    m_CameraAPI.SetWhiteBalance(static_cast<NTCAM_VIDEO_WB>(ListValue(set.WHITE_BALANCE_LIST, setting.WHITE_BALANCE_MODE)));
+    m_CameraAPI.SetWhiteBalance(
+        static_cast<NTCAM_VIDEO_WB>(ListValue(set.WHITE_BALANCE_LIST, setting.WHITE_BALANCE_MODE)));
     m_CameraAPI.SetSyncHz(
         static_cast<NTCAM_SYNC_HZ>(ListValue(g_AppConfig.CAMERA.POWER_FREQ_LIST, g_PubSetting.CAMERA_POWER_FREQ)));
     if (set.DSBL_NIGHT_MODE == 0)
@@ -345,10 +351,10 @@ void CQV_CameraDlg::SetVideoWindow(DWORD fitMode)
         } else if ((wide && set.VIDEO_WIN_FLAG[1] == 0) || (!wide && set.VIDEO_WIN_FLAG[0] == 0)) {
             window = area.ToRect();
         } else {
-            const SIZE source = m_nCamMode == CAM_MODE_DV ? SIZE{VideoRow(m_nDvMode).width, VideoRow(m_nDvMode).height}
-                                                           : SIZE{4, 3};
-            const auto fitted = CQV_Pub::GetWinSizeByFitMode(area.Size(), source, 0,
-                                                             static_cast<WIN_FIT_MODE>(wide ? kFitInsideWide : kFitInside));
+            const SIZE source =
+                m_nCamMode == CAM_MODE_DV ? SIZE{VideoRow(m_nDvMode).width, VideoRow(m_nDvMode).height} : SIZE{4, 3};
+            const auto fitted = CQV_Pub::GetWinSizeByFitMode(
+                area.Size(), source, 0, static_cast<WIN_FIT_MODE>(wide ? kFitInsideWide : kFitInside));
             if (!fitted)
                 return;
             window = RECT::At({area.x + (area.cx - fitted->cx) / 2, area.y + (area.cy - fitted->cy) / 2}, *fitted);
@@ -509,10 +515,9 @@ void CQV_CameraDlg::OnTimer(UINT id)
         if (!m_bPreviewReady) {
             const DWORD mode = m_nCamMode;
             StopPreview(mode);
-            PushErrorMsgBox(kPreviewFailedBox,
-                            Text("MESSAGE", mode == CAM_MODE_DC ? "DC_PREVIEW_TIMEOUT"
-                                            : m_avIn            ? "AVIN_PREVIEW_TIMEOUT"
-                                                                : "DV_PREVIEW_TIMEOUT"));
+            PushErrorMsgBox(kPreviewFailedBox, Text("MESSAGE", mode == CAM_MODE_DC ? "DC_PREVIEW_TIMEOUT"
+                                                               : m_avIn            ? "AVIN_PREVIEW_TIMEOUT"
+                                                                                   : "DV_PREVIEW_TIMEOUT"));
             m_nCamMode = CAM_MODE_NONE;
         }
     }

@@ -165,10 +165,10 @@ bool CQV_CameraDlg::HandleKeyUp(const MSG& msg)
     const auto& hot = g_CameraUI.HOTKEY;
     const DWORD mode = m_nCamMode;
     if (m_bPreviewReady) {
-        const bool photoKeyHere = (key == APP_KEY_RECORD_VIDEO && mode == CAM_MODE_DV)
-                                  || (key == APP_KEY_TAKE_PHOTO && mode == CAM_MODE_DC);
-        const bool otherModeKey = (key == APP_KEY_RECORD_VIDEO && mode == CAM_MODE_DC)
-                                  || (key == APP_KEY_TAKE_PHOTO && mode == CAM_MODE_DV);
+        const bool photoKeyHere =
+            (key == APP_KEY_RECORD_VIDEO && mode == CAM_MODE_DV) || (key == APP_KEY_TAKE_PHOTO && mode == CAM_MODE_DC);
+        const bool otherModeKey =
+            (key == APP_KEY_RECORD_VIDEO && mode == CAM_MODE_DC) || (key == APP_KEY_TAKE_PHOTO && mode == CAM_MODE_DV);
         if (IsHotKey(key, hot.CAPTURE_KEY) || key == APP_KEY_SHUTTER || photoKeyHere) {
             PostMessage(WM_CAM_CAPTURE);
             return true;

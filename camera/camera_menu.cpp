@@ -16,7 +16,7 @@
 namespace {
 
 constexpr std::array<std::string_view, 7> kEffectKeys = {
-    "IMG_EFFECT_NONE",    "IMG_EFFECT_BLACK_WHITE", "IMG_EFFECT_BLUEISH", "IMG_EFFECT_SEPIA",
+    "IMG_EFFECT_NONE",    "IMG_EFFECT_BLACK_WHITE", "IMG_EFFECT_BLUEISH",  "IMG_EFFECT_SEPIA",
     "IMG_EFFECT_REDDISH", "IMG_EFFECT_GREENISH",    "IMG_EFFECT_NEGATIVE",
 };
 constexpr std::array<std::string_view, 3> kShootModeKeys = {"DC_SINGLE_SHOOT", "DC_MULTI_SHOOT", "DC_SELF_SHOOT"};
@@ -222,10 +222,14 @@ void CQV_CameraDlg::BuildRootMenu()
     const bool browserControl =
         Touch() ? Button(CAMERA_BTN_BROWSER) != nullptr : hot.BROWSER_SWITCH_KEY != APP_KEY_NONE;
     if (!browserControl)
-        m_rootMenu.AddItem(Text("POP_MENU", m_avIn ? "AV_BROWSER" : photo ? "DC_BROWSER" : "DV_BROWSER"), WM_CAM_BROWSER);
+        m_rootMenu.AddItem(Text("POP_MENU", m_avIn  ? "AV_BROWSER"
+                                            : photo ? "DC_BROWSER"
+                                                    : "DV_BROWSER"),
+                           WM_CAM_BROWSER);
     BuildSizeMenu();
     if (m_sizeMenu.GetCount() > 1) {
-        m_rootMenu.AddItem(photo ? Text("POP_MENU", "DC_RESOLUTION_MODE") : Text("DV_MODE", m_avIn ? "AVIN_MODE" : "DV_MODE"),
+        m_rootMenu.AddItem(photo ? Text("POP_MENU", "DC_RESOLUTION_MODE")
+                                 : Text("DV_MODE", m_avIn ? "AVIN_MODE" : "DV_MODE"),
                            0, &m_sizeMenu);
     }
     if (!m_avIn) {
@@ -398,10 +402,10 @@ void CQV_CameraDlg::PushMsgBox(UINT id, std::u16string text, UINT style, bool re
     if (!m_msgBox.IsValid()) {
         const auto& ui = g_CameraUI.CAMERA;
         const int width = g_CameraUI.CONSOLE.OSD_SIZE.cx;
-        const int top = ui.MSGBOX_Y >= 0 ? ui.MSGBOX_Y
-                                         : std::max<int>(0, (m_screen.cy + m_Window.GetWinBottom()
-                                                             - g_pCoreUI->MSGBOX.SMALL_BKGND_SIZE.cy)
-                                                                / 2);
+        const int top =
+            ui.MSGBOX_Y >= 0
+                ? ui.MSGBOX_Y
+                : std::max<int>(0, (m_screen.cy + m_Window.GetWinBottom() - g_pCoreUI->MSGBOX.SMALL_BKGND_SIZE.cy) / 2);
         if (!m_msgBox.Create(m_hWnd, nullptr, width, top))
             return;
         m_msgBox.AttachMessage(WM_CAM_MSGBOX_END);
@@ -432,6 +436,7 @@ void CQV_CameraDlg::OnMsgBoxEnd(LPARAM button)
     MSGBOX_INFO box;
     if (!m_msgBox.PopMsgBoxInfo(box))
         return;
+    qv::Log("CQV_CameraDlg::OnMsgBoxEnd: %d %d\r\n", box.id, answer);
     switch (box.id) {
     case kPreviewFailedBox:
         if (!g_PubUI.COM.EXIT_CAM_SWITCH_KEY)
@@ -476,7 +481,8 @@ void CQV_CameraDlg::TickMsgBoxes()
     if (!m_msgBox.IsValid())
         return;
     if (m_msgBox.CheckLastMsgBoxID(PUB_DLG_USB_ATTACH)) {
-        if (const USB_STATE cable = CQV_DeviceAPI::GetUsbState(); cable == USB_STATE_DETACHED || cable == USB_STATE_CHARGER)
+        if (const USB_STATE cable = CQV_DeviceAPI::GetUsbState();
+            cable == USB_STATE_DETACHED || cable == USB_STATE_CHARGER)
             OnMsgBoxEnd(MSGBOX_BTN_RIGHT);
     }
     constexpr DWORD kStepMs = 600;

@@ -35,7 +35,8 @@ DWORD LeftPictures(std::uint64_t free, DWORD dcMode, DWORD limit)
 {
     if (dcMode >= std::size(s_DCModeInfo) || s_DCModeInfo[dcMode].kilobytes == 0)
         return 0;
-    return static_cast<DWORD>(std::min<std::uint64_t>(free / kBytesPerKilobyte / s_DCModeInfo[dcMode].kilobytes, limit));
+    return static_cast<DWORD>(
+        std::min<std::uint64_t>(free / kBytesPerKilobyte / s_DCModeInfo[dcMode].kilobytes, limit));
 }
 
 DWORD LeftRecordingSeconds(std::uint64_t free, DWORD dvMode, bool forRecording, DWORD longest)

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "apppub/pub/files/file_manage.h"
-#include "camera/capture_names.h"
 #include "camera/camera_setting.h"
+#include "camera/capture_names.h"
 
 #include <cstdint>
 #include <optional>

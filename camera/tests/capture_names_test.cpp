@@ -40,12 +40,12 @@ TEST(CaptureNames, PhotosAndVideosHaveFourDigitNames)
 TEST(CaptureNames, TheNextNumberIsTheFirstFreeOneFromTheStartThenFromZero)
 {
     const std::vector<NextCase> cases = {
-        {{}, kCaptureNumberLimit, 0},                       // an empty folder starts at 0
-        {{0, 1, 2, 3, 4}, kCaptureNumberLimit, 5},          // a new scan starts at the count
-        {{0, 1, 3}, kCaptureNumberLimit, 4},                // ... and goes on past a gap's end
-        {{9999}, 9999, 0},                                  // after the last number it wraps
-        {{0, 1, 9998, 9999}, 9998, 2},                      // ... to the lowest free one
-        {{5, 6}, 5, 7},                                     // a taken start moves on
+        {{}, kCaptureNumberLimit, 0},              // an empty folder starts at 0
+        {{0, 1, 2, 3, 4}, kCaptureNumberLimit, 5}, // a new scan starts at the count
+        {{0, 1, 3}, kCaptureNumberLimit, 4},       // ... and goes on past a gap's end
+        {{9999}, 9999, 0},                         // after the last number it wraps
+        {{0, 1, 9998, 9999}, 9998, 2},             // ... to the lowest free one
+        {{5, 6}, 5, 7},                            // a taken start moves on
     };
     for (const auto& [taken, start, expected] : cases) {
         Folder folder({});
