@@ -36,7 +36,7 @@ int RunCamera()
             },
         .resources = {RES_DIR, u"Res_Camera.dll"},
         .layout = {u"CameraUI.ini", "CAMERA", "ROTATE_MODE",
-                   [](const CQV_Ini& ini) { g_CameraUI.Read(ini, g_CameraAvIn, g_AppConfig.SUPPORT_TOUCH != 0); }},
+                   [](const CQV_Ini& ini) { Camera_LoadUI(ini, g_CameraAvIn); }},
         .loadSettings = [] { Camera_LoadAppSetting(g_CameraSetting, CameraSettingContext()); },
         .language = u"CameraLang.ini",
         .run =

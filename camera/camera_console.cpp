@@ -519,7 +519,7 @@ void CQV_CameraDlg::ShowSwitchInfo(bool show, SwitchKind kind)
     if (video) {
         std::u16string what = m_avIn ? Text("CAMERA", "AVIN_MODE") : Text("CAMERA", kKeys[kind]);
         what.resize(std::min(what.size(), kMostModeText));
-        text = qv::Format(u"%s %s", what, ModeName(m_nDvMode));
+        text = qv::Format(u"%s %s", what, GetModeName(m_nDvMode));
         if (withLeft)
             text += u"\r\n" + Text("CAMERA", "LEFT_REC_TIME")
                     + CQV_Time::ConvertSecondsToHHMMSS(GetLeftRecTime(m_nDvMode, false));

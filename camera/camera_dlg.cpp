@@ -115,10 +115,7 @@ void CQV_CameraDlg::BindMessages()
     On(WM_PUB_AVIN_RECORD, &CQV_CameraDlg::OnStartAvInRecord);
     On(WM_CAM_POPMENU, [this](WPARAM code) { OnPopMenuCommand(code); });
     OnClick(WM_CAM_MSGBOX_END, [this](LPARAM button) { OnMsgBoxEnd(button); });
-    OnClick(WM_CAM_MODE_ICON, [this] {
-        if (!IsShooting() && !IsRecording())
-            SwitchCameraMode(m_nCamMode == CAM_MODE_DC ? CAM_MODE_DV : CAM_MODE_DC);
-    });
+    OnClick(WM_CAM_MODE_ICON, [this] { OnModeIcon(); });
     On(WM_CAM_MODE_SWITCH, &CQV_CameraDlg::OnModeSwitchBar);
     On(WM_CAM_CAPTURE, [this](WPARAM code) {
         if (code == 0 || code == CTL_NOTIFY_CLICK)
@@ -162,7 +159,7 @@ bool CQV_CameraDlg::InitControls()
         if (!InitCamContainer())
             qv::Log("CQV_CameraDlg::OnInitDialog: InitCamContainer() return FALSE!\r\n");
         qv::WaitForDesktopAnimation();
-        if (!Step("InitConsoleOSD", InitConsoleOSD()))
+        if (!Step("RotateLCD", RotateLCD(true)) || !Step("InitConsoleOSD", InitConsoleOSD()))
             return false;
         PaintBackground();
     }
@@ -433,6 +430,33 @@ bool CQV_CameraDlg::SwitchDvDcMode(DWORD mode)
     return StartPreview(mode, true);
 }
 
+/// Turns the screen to the camera's orientation, or back to the system's.
+bool CQV_CameraDlg::RotateLCD(bool enter)
+{
+    const auto& rotate = g_CameraUI.CAMERA.ROTATE_MODE;
+    const WORD standard = g_PubUI.LCD.DEF_ROTATE_MODE[0];
+    if (rotate[0] == standard)
+        return true;
+    PaintBackground();
+    g_PubSetting.LCD_ROTATING = true;
+    bool turned = false;
+    if (enter) {
+        CQV_DeviceAPI::HideMainOsd(true);
+        turned = CQV_DeviceAPI::SetLcdOrientation(rotate[0], rotate[1], false);
+        CQV_DeviceAPI::HideMainOsd(false);
+    } else {
+        turned = CQV_DeviceAPI::SetLcdOrientation(standard, rotate[1], false);
+    }
+    g_PubSetting.LCD_ROTATING = false;
+    return turned;
+}
+
+void CQV_CameraDlg::OnModeIcon()
+{
+    if (!IsShooting() && !IsRecording())
+        SwitchCameraMode(m_nCamMode == CAM_MODE_DC ? CAM_MODE_DV : CAM_MODE_DC);
+}
+
 void CQV_CameraDlg::OnModeSwitchBar(WPARAM code, LPARAM position)
 {
     if (IsShooting())
@@ -599,6 +623,7 @@ void CQV_CameraDlg::TakeCameraBack()
     }
     TakeHardware();
     CQV_Pub::ComInit(true);
+    RotateLCD(true);
     SetTimer(kTimerId, kTimerMs);
     if (!m_osd.IsValid() && !NoUi() && !InitConsoleOSD()) {
         qv::Log("CQV_CameraDlg::OnEraseBkgnd: InitConsoleOSD() failed\r\n");
@@ -652,6 +677,7 @@ void CQV_CameraDlg::OnCloseWnd(LPARAM)
     m_CameraAPI.UnInit();
     SwitchLed(false);
     Sleep(kCloseSettleMs);
+    RotateLCD(false);
     CQV_Pub::SetWatchDogCount(0);
     EndDialog(IDOK);
     qv::Log("CQV_CameraDlg::OnCloseWnd OK!\r\n");

@@ -88,7 +88,9 @@ private:
     RECT CalcPreviewSource(SIZE surface) const;
     SIZE SurfaceSize(DWORD mode) const;
     void OnNTCamNotify();
+    void OnModeIcon();
     void OnModeSwitchBar(WPARAM code, LPARAM position);
+    bool RotateLCD(bool enter);
     void CheckNightScene();
     void TakeCameraBack();
     void PaintBackground(HDC dc = nullptr);
@@ -182,6 +184,8 @@ private:
     void BuildRootMenu();
     void BuildSizeMenu();
     void OnPopMenuCommand(WPARAM wParam);
+    void OnEffectMenu(int event, int position);
+    void OnFitModeMenu(int event, int position);
     void HideMenu();
     RECT GetPopMenuRect(int lines) const;
     void PushMsgBox(UINT id, std::u16string text, UINT style = MSGBOX_OK, bool refuseDuplicate = false);
@@ -193,7 +197,7 @@ private:
     bool IsBoxShown() const { return m_msgBox.IsValid() && !m_msgBox.IsHidden(); }
     std::u16string Text(std::string_view section, std::string_view key) const;
     std::u16string PublicText(std::string_view section, std::string_view key) const;
-    std::u16string ModeName(DWORD row) const;
+    std::u16string GetModeName(DWORD row) const;
     std::u16string PhotoSizeName(DWORD row) const;
 
     // camera_review.cpp

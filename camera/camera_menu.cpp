@@ -60,7 +60,7 @@ std::u16string CQV_CameraDlg::PublicText(std::string_view section, std::string_v
     return g_pPubLangIni->ReadText(section, key);
 }
 
-std::u16string CQV_CameraDlg::ModeName(DWORD row) const
+std::u16string CQV_CameraDlg::GetModeName(DWORD row) const
 {
     if (row >= std::size(s_DVModeInfo))
         return {};
@@ -111,18 +111,7 @@ bool CQV_CameraDlg::InitPopMenu()
         m_effectMenu.AddItem(Text("POP_MENU", kEffectKeys[effect]), MENU_ITEM_IMAGE_EFFECT);
     }
     m_effectMenu.EnableDoubleClick();
-    m_effectMenu.SetCallBack([this](int event, int position) {
-        const std::size_t index = ModeIndex(m_nCamMode);
-        DWORD& setting = g_CameraSetting.IMAGE_EFFECT_TYPE[index];
-        if (event == CTL_NOTIFY_CLICK)
-            setting = m_effectPosition = static_cast<DWORD>(position);
-        else if (event == CTL_NOTIFY_CHANGED && position >= 0)
-            m_CameraAPI.SetImageEffect(static_cast<NTCAM_VIDEO_IMAGEEFFECT>(
-                ListValue(g_CameraUI.CAMSET.IMAGE_EFFECT_LIST, static_cast<DWORD>(position))));
-        else if (event == CTL_NOTIFY_CANCEL)
-            m_CameraAPI.SetImageEffect(
-                static_cast<NTCAM_VIDEO_IMAGEEFFECT>(ListValue(g_CameraUI.CAMSET.IMAGE_EFFECT_LIST, setting)));
-    });
+    m_effectMenu.SetCallBack([this](int event, int position) { OnEffectMenu(event, position); });
     for (std::size_t i = 1; i <= set.MULTI_SHOOT_NUM_LIST[0]; ++i)
         m_burstMenu.AddItem(qv::Format(u"%d", set.MULTI_SHOOT_NUM_LIST[i]), MENU_ITEM_BURST_SIZE);
     for (std::size_t i = 1; i <= set.DC_SHOOT_MODE_LIST[0]; ++i) {
@@ -144,19 +133,38 @@ bool CQV_CameraDlg::InitPopMenu()
         for (std::size_t i = 1; i <= set.FIT_MODE_LIST[0]; ++i)
             m_fitMenu.AddItem(Text("FIT_MODE", std::to_string(set.FIT_MODE_LIST[i])), MENU_ITEM_FIT_MODE);
         m_fitMenu.EnableDoubleClick();
-        m_fitMenu.SetCallBack([this](int event, int position) {
-            DWORD& setting = g_CameraSetting.FIT_MODE_ID[ModeIndex(m_nCamMode)];
-            if (event == CTL_NOTIFY_CLICK)
-                setting = m_fitPosition = static_cast<DWORD>(position);
-            else if (event == CTL_NOTIFY_CHANGED && position >= 0)
-                SetVideoWindow(ListValue(g_CameraUI.CAMSET.FIT_MODE_LIST, static_cast<DWORD>(position)));
-            else if (event == CTL_NOTIFY_CANCEL)
-                SetVideoWindow(ListValue(g_CameraUI.CAMSET.FIT_MODE_LIST, setting));
-        });
+        m_fitMenu.SetCallBack([this](int event, int position) { OnFitModeMenu(event, position); });
     }
     if (set.CAPTURE_VOL_PARAM[0] > 1)
         CQV_DeviceAPI::GetVolumeMenu(m_volumeMenu, set.CAPTURE_VOL_PARAM[0], g_CameraSetting.CAPTURE_VOLUME);
     return true;
+}
+
+// Moving over the effects shows each in the live picture; leaving the menu puts the stored one back.
+void CQV_CameraDlg::OnEffectMenu(int event, int position)
+{
+    DWORD& setting = g_CameraSetting.IMAGE_EFFECT_TYPE[ModeIndex(m_nCamMode)];
+    const auto apply = [this](DWORD index) {
+        m_CameraAPI.SetImageEffect(
+            static_cast<NTCAM_VIDEO_IMAGEEFFECT>(ListValue(g_CameraUI.CAMSET.IMAGE_EFFECT_LIST, index)));
+    };
+    if (event == CTL_NOTIFY_CLICK && position >= 0)
+        setting = m_effectPosition = static_cast<DWORD>(position);
+    else if (event == CTL_NOTIFY_CHANGED && position >= 0)
+        apply(static_cast<DWORD>(position));
+    else if (event == CTL_NOTIFY_CANCEL)
+        apply(setting);
+}
+
+void CQV_CameraDlg::OnFitModeMenu(int event, int position)
+{
+    DWORD& setting = g_CameraSetting.FIT_MODE_ID[ModeIndex(m_nCamMode)];
+    if (event == CTL_NOTIFY_CLICK && position >= 0)
+        setting = m_fitPosition = static_cast<DWORD>(position);
+    else if (event == CTL_NOTIFY_CHANGED && position >= 0)
+        SetVideoWindow(ListValue(g_CameraUI.CAMSET.FIT_MODE_LIST, static_cast<DWORD>(position)));
+    else if (event == CTL_NOTIFY_CANCEL)
+        SetVideoWindow(ListValue(g_CameraUI.CAMSET.FIT_MODE_LIST, setting));
 }
 
 RECT CQV_CameraDlg::GetPopMenuRect(int lines) const
@@ -182,7 +190,7 @@ void CQV_CameraDlg::BuildSizeMenu()
     } else {
         const auto& list = g_CameraUI.VideoModes(m_avIn);
         for (std::size_t i = 1; i <= list[0]; ++i)
-            m_sizeMenu.AddItem(ModeName(list[i]), MENU_ITEM_SIZE);
+            m_sizeMenu.AddItem(GetModeName(list[i]), MENU_ITEM_SIZE);
         m_sizeMenu.SetFocusItem(static_cast<int>(g_CameraSetting.LAST_DV_MODE), true);
     }
 }

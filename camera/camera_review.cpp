@@ -42,11 +42,13 @@ bool CQV_CameraDlg::SwitchToPictureBrowser(DWORD mode)
     Sleep(kSettleMs);
     m_osd.UnInit();
     CQV_Pub::ComInit(false);
+    RotateLCD(false);
     if (CQV_FileManage::ExecuteExeFile(path, file)) {
         m_nCamMode = photo ? CAM_MODE_PHOTO_REVIEW : CAM_MODE_VIDEO_REVIEW;
         KillTimer(kTimerId);
         return true;
     }
+    RotateLCD(true);
     CQV_Pub::ComInit(true);
     InitConsoleOSD();
     m_nCamMode = mode;

@@ -203,3 +203,8 @@ void CAMERA_UI::Read(const CQV_Ini& ini, bool avIn, bool touch)
     avin.Optional().Read("BROWSER_SWITCH_KEY", HOTKEY.BROWSER_SWITCH_KEY);
     avin.Optional().Read("CAPTURE_KEY", HOTKEY.CAPTURE_KEY);
 }
+
+void Camera_LoadUI(const CQV_Ini& ini, bool avIn)
+{
+    g_CameraUI.Read(ini, avIn, g_AppConfig.SUPPORT_TOUCH != 0);
+}

@@ -155,3 +155,6 @@ T ListValue(const std::array<T, N>& list, std::size_t index)
 
 /// The program's layout, read by Camera_LoadUI.
 extern CAMERA_UI g_CameraUI;
+
+/// Reads CameraUI.ini, once the program knows whether it is the recorder.
+void Camera_LoadUI(const CQV_Ini& ini, bool avIn);

@@ -33,13 +33,13 @@ void CaptureStore::InitCaptureDir(DWORD cameraMode)
     const std::u16string sub = CQV_Pub::GetAppDir(cameraMode == CAM_MODE_DV ? CAMERA_DV_DIR : CAMERA_DC_DIR);
     switch (StoragePosition()) {
     case STORAGE_FLASH:
-        m_folder = CQV_Pub::GetAppDir(NAND_FLASH_DIR) + sub;
-        CQV_FileManage::MakeDir(m_folder);
+        m_strCaptureDir = CQV_Pub::GetAppDir(NAND_FLASH_DIR) + sub;
+        CQV_FileManage::MakeDir(m_strCaptureDir);
         break;
     case STORAGE_CARD:
-        m_folder = CQV_Pub::GetAppDir(SD_CARD_DIR) + sub;
+        m_strCaptureDir = CQV_Pub::GetAppDir(SD_CARD_DIR) + sub;
         if (CQV_DeviceAPI::GetExtStorageState(kMemoryCard))
-            CQV_FileManage::MakeDir(m_folder);
+            CQV_FileManage::MakeDir(m_strCaptureDir);
         break;
     default:
         break;
@@ -54,14 +54,14 @@ void CaptureStore::ScanCaptureFiles(Kind kind)
     list.UnLoad();
     list.RemoveAll();
     const bool photos = kind == kPhotos;
-    list.Load(m_folder + (photos ? u"*.jpg" : u"*.mp4"), photos ? FILE_TYPE_PICTURE : FILE_TYPE_VIDEO,
+    list.Load(m_strCaptureDir + (photos ? u"*.jpg" : u"*.mp4"), photos ? FILE_TYPE_PICTURE : FILE_TYPE_VIDEO,
               FILE_SORT_BY_TIME, false);
     std::u16string& last = photos ? m_lastPhoto : m_lastVideo;
     if (list.GetFileCount() > 0 && last.empty()) {
-        last = m_folder + list.GetFileNameByID(list.GetFolderCount());
+        last = m_strCaptureDir + list.GetFileNameByID(list.GetFolderCount());
         qv::Log(photos ? "CQV_CameraDlg::m_lastPhotoPath: %s\r\n" : "CQV_CameraDlg::m_lastVideoPath: %s\r\n", last);
     }
-    DWORD& next = photos ? m_nextPhoto : m_nextVideo;
+    DWORD& next = photos ? m_nNextPhotoIndex : m_nNextVideoIndex;
     next = kCaptureNumberLimit;
     CalculateFileName(next, kCaptureNumberLimit, Names(kind));
 }
@@ -86,7 +86,7 @@ bool CaptureStore::ExternalStorage() const
 std::optional<std::uint64_t> CaptureStore::FreeSpace() const
 {
     std::uint64_t free = 0;
-    if (!CQV_FileManage::GetDiskFreeSpace(m_folder, nullptr, &free))
+    if (!CQV_FileManage::GetDiskFreeSpace(m_strCaptureDir, nullptr, &free))
         return std::nullopt;
     return free;
 }
@@ -109,7 +109,7 @@ void CaptureStore::AddVideo(DWORD number)
 
 DWORD CaptureStore::ReservePhotoRun(DWORD count)
 {
-    return CalculateMultiFileName(m_nextPhoto, count, kCaptureNumberLimit, Names(kPhotos));
+    return CalculateMultiFileName(m_nNextPhotoIndex, count, kCaptureNumberLimit, Names(kPhotos));
 }
 
 bool CaptureStore::DeleteOldest(Kind kind)

@@ -25,23 +25,23 @@ public:
     /// Of the capture folder's volume; none when it cannot be read.
     std::optional<std::uint64_t> FreeSpace() const;
 
-    const std::u16string& Folder() const { return m_folder; }
-    std::u16string PhotoPath(DWORD number) const { return m_folder + Names(kPhotos).Name(number); }
-    std::u16string VideoPath(DWORD number) const { return m_folder + Names(kVideos).Name(number); }
+    const std::u16string& Folder() const { return m_strCaptureDir; }
+    std::u16string PhotoPath(DWORD number) const { return m_strCaptureDir + Names(kPhotos).Name(number); }
+    std::u16string VideoPath(DWORD number) const { return m_strCaptureDir + Names(kVideos).Name(number); }
 
     /// Takes a new file into its list, and makes it the last of its kind.
     void AddPhoto(DWORD number);
     void AddVideo(DWORD number);
     /// The next free numbers, found again after the list has changed.
-    void FindNextPhoto() { CalculateFileName(m_nextPhoto, kCaptureNumberLimit, Names(kPhotos)); }
-    void FindNextVideo() { CalculateFileName(m_nextVideo, kCaptureNumberLimit, Names(kVideos)); }
+    void FindNextPhoto() { CalculateFileName(m_nNextPhotoIndex, kCaptureNumberLimit, Names(kPhotos)); }
+    void FindNextVideo() { CalculateFileName(m_nNextVideoIndex, kCaptureNumberLimit, Names(kVideos)); }
     /// The first of `count` free photo numbers in a row, or the limit.
     DWORD ReservePhotoRun(DWORD count);
     /// Deletes the first listed file of the kind from disk and list, to make room.
     bool DeleteOldest(Kind kind);
 
-    DWORD NextPhoto() const { return m_nextPhoto; }
-    DWORD NextVideo() const { return m_nextVideo; }
+    DWORD NextPhoto() const { return m_nNextPhotoIndex; }
+    DWORD NextVideo() const { return m_nNextVideoIndex; }
     int PhotoCount() const { return m_photos.GetFileCount(); }
     int VideoCount() const { return m_videos.GetFileCount(); }
 
@@ -56,11 +56,11 @@ private:
     const CQV_FileManage& List(Kind kind) const { return kind == kPhotos ? m_photos : m_videos; }
     void Add(Kind kind, std::u16string path);
 
-    std::u16string m_folder;
+    std::u16string m_strCaptureDir;
     CQV_FileManage m_photos;
     CQV_FileManage m_videos;
-    DWORD m_nextPhoto = kCaptureNumberLimit;
-    DWORD m_nextVideo = kCaptureNumberLimit;
+    DWORD m_nNextPhotoIndex = kCaptureNumberLimit;
+    DWORD m_nNextVideoIndex = kCaptureNumberLimit;
     std::u16string m_lastPhoto;
     std::u16string m_lastVideo;
 };
