@@ -221,6 +221,8 @@ void CQV_CameraDlg::RedrawOverlay()
         m_msgBox.Update(dc);
     if (IsMenuShown())
         m_menu.Update(dc);
+    if (IsEditorShown())
+        m_editNum.Update(dc);
 }
 
 void CQV_CameraDlg::ShowConsoleOSD(bool hide, bool noFade)
@@ -229,6 +231,8 @@ void CQV_CameraDlg::ShowConsoleOSD(bool hide, bool noFade)
         return;
     if (hide) {
         HideMenu();
+        if (IsEditorShown())
+            m_editNum.Hide(true);
         HideIdleOSD(noFade, true);
         return;
     }
@@ -253,7 +257,8 @@ void CQV_CameraDlg::HideIdleOSD(bool noFade, bool force)
     const bool permanent = g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_CONSOLE] == kShowForever;
     if (!force && (HasConsole() || permanent))
         return;
-    const bool busy = IsMenuShown() || IsBoxShown() || (m_flashIcon.IsValid() && !m_flashIcon.IsHidden() && !force)
+    const bool busy = IsMenuShown() || IsBoxShown() || IsEditorShown()
+                      || (m_flashIcon.IsValid() && !m_flashIcon.IsHidden() && !force)
                       || (m_dcStateIcon.IsValid() && !m_dcStateIcon.IsHidden())
                       || (m_dvStateIcon.IsValid() && !m_dvStateIcon.IsHidden());
     if (busy)
@@ -462,6 +467,8 @@ void CQV_CameraDlg::LockShootControls(bool lock)
 
 bool CQV_CameraDlg::ClearAllConsoleCtrls(bool keepVideoArea, bool force)
 {
+    if (force)
+        HideNumEditor();
     if (!force) {
         if (IsBoxShown()) {
             qv::Log("CQV_CameraDlg::ClearAllConsoleCtrls failed: MsgBox\r\n");
@@ -576,7 +583,7 @@ void CQV_CameraDlg::TickConsole()
         if (m_nMenuCountDown <= 0)
             HideMenu();
     }
-    if (!m_osd.IsShown() || IsBoxShown() || CQV_Gesture::IsTouchDown()
+    if (!m_osd.IsShown() || IsBoxShown() || IsEditorShown() || CQV_Gesture::IsTouchDown()
         || g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_CONSOLE] == kShowForever)
         return;
     if (m_nConsoleCountDown > kConsoleStepMs) {

@@ -19,6 +19,7 @@
 #include "camera/capture_store.h"
 #include "core/controls/button.h"
 #include "core/controls/container.h"
+#include "core/controls/edit_num.h"
 #include "core/controls/icon.h"
 #include "core/frame/msg_box_array.h"
 #include "core/frame/window.h"
@@ -200,6 +201,23 @@ private:
     std::u16string GetModeName(DWORD row) const;
     std::u16string PhotoSizeName(DWORD row) const;
 
+    // camera_avin.cpp
+    void BindSchedule();
+    void AddScheduleItems();
+    void BuildStartDayMenu();
+    std::u16string DurationText() const;
+    void OnRecStartTime(WPARAM code, LPARAM day);
+    void OnRecStartTimeOK();
+    void OnRecDuration();
+    void OnRecDurationOK();
+    void OnEditCancel();
+    bool ShowNumEditor(std::u16string_view range, int focus, UINT okMessage, UINT cancelMessage);
+    bool CreateNumEditor();
+    void HideNumEditor();
+    void ShowSpaceNotEnough(DWORD leftSeconds);
+    void EnterStandby();
+    bool IsEditorShown() const { return m_editNum.IsValid() && !m_editNum.IsHidden(); }
+
     // camera_review.cpp
     void OnBrowser();
     bool SwitchToPictureBrowser(DWORD mode);
@@ -277,6 +295,12 @@ private:
     CQV_PopMenuData m_nightMenu;
     CQV_PopMenuData m_fitMenu;
     CQV_PopMenuData m_volumeMenu;
+    CQV_PopMenuData m_startDayMenu;
+    /// The recorder's start time or length, as the number editor edits it.
+    std::u16string m_editText;
+    CQV_EditNum m_editNum;
+    /// The day chosen for the start: 1 today, 2 tomorrow, and so on; 0 for none.
+    WORD m_startDay = 0;
     qv::OutsideTap m_outsideMenuTap;
     CQV_PopMenu m_menu;
 

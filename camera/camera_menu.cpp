@@ -5,6 +5,7 @@
 #include "apppub/pub/hardware/device_api.h"
 #include "apppub/pub/pub_resources.h"
 #include "apppub/pub/pub_setting.h"
+#include "camera/avin_schedule.h"
 #include "camera/camera_dlg.h"
 #include "camera/messages.h"
 #include "core/state/core_ui.h"
@@ -213,6 +214,8 @@ void CQV_CameraDlg::BuildRootMenu()
     };
     if (IsRecording()) {
         m_rootMenu.AddItem(Text("POP_MENU", "DV_REC_STOP"), WM_CAM_CAPTURE);
+        if (m_avIn)
+            m_rootMenu.AddItem(DurationText(), WM_CAM_REC_DURATION);
         exitItem();
         return;
     }
@@ -274,6 +277,8 @@ void CQV_CameraDlg::BuildRootMenu()
     }
     if (m_fitMenu.GetCount() > 1)
         m_rootMenu.AddItem(Text("FIT_MODE", "FIT_MODE"), 0, withFocus(m_fitMenu, g_CameraSetting.FIT_MODE_ID[index]));
+    if (m_avIn)
+        AddScheduleItems();
     exitItem();
 }
 
@@ -358,6 +363,15 @@ void CQV_CameraDlg::OnPopMenuCommand(WPARAM code)
         setting.FlashLight(static_cast<CAMERA_MODE>(mode)) = b;
         UpdateFlashIcon();
         return;
+    case MENU_ITEM_START_DAY:
+        if (b == 0)
+            avin::Unschedule(g_PubSetting.AVIN_REC_TIME);
+        else
+            PostMessage(WM_CAM_REC_START_TIME, CTL_NOTIFY_CHANGED, static_cast<LPARAM>(b));
+        return;
+    case MENU_ITEM_STANDBY:
+        EnterStandby();
+        return;
     default:
         break;
     }
@@ -397,7 +411,8 @@ void CQV_CameraDlg::OnPopMenuCommand(WPARAM code)
         setting.LAST_DV_MODE = b;
         return;
     }
-    if (item.ID == WM_CAM_CAPTURE || item.ID == WM_CAM_BROWSER || item.ID == WM_PUB_CLOSE_WND)
+    if (item.ID == WM_CAM_CAPTURE || item.ID == WM_CAM_BROWSER || item.ID == WM_PUB_CLOSE_WND
+        || item.ID == WM_CAM_REC_DURATION)
         PostMessage(item.ID);
 }
 
@@ -423,6 +438,7 @@ void CQV_CameraDlg::PushMsgBox(UINT id, std::u16string text, UINT style, bool re
     if (!m_msgBox.PushMsgBoxInfo({id, std::move(text), style}, refuseDuplicate))
         return;
     HideMenu();
+    HideNumEditor();
     ShowConsoleOSD(false, false);
     m_msgBox.Hide(false);
     m_msgBox.Update();
