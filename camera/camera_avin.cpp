@@ -90,12 +90,12 @@ void CQV_CameraDlg::BuildStartDayMenu()
     m_startDayMenu.SetFocusItem(focus, true);
 }
 
-bool CQV_CameraDlg::CreateNumEditor()
+/// Made anew for each use, since its title is part of its panel.
+bool CQV_CameraDlg::CreateNumEditor(std::u16string title)
 {
-    if (m_editNum.IsValid())
-        return true;
+    m_editNum.Destroy();
     const int height =
-        m_editNum.SetParam({.text = &m_editText, .maxLength = kTimeLength}, kStartRange,
+        m_editNum.SetParam({.title = std::move(title), .text = &m_editText, .maxLength = kTimeLength}, kStartRange,
                            [](std::u16string& text) { return CQV_Time::CheckHHMMFormatAndAutoChg(text); });
     const int width = g_pCoreUI->EDITNUM.BKGND_CX;
     if (height == 0 || !m_osd.IsValid())
@@ -112,9 +112,10 @@ bool CQV_CameraDlg::CreateNumEditor()
     return true;
 }
 
-bool CQV_CameraDlg::ShowNumEditor(std::u16string_view range, int focus, UINT okMessage, UINT cancelMessage)
+bool CQV_CameraDlg::ShowNumEditor(std::u16string title, std::u16string_view range, int focus, UINT okMessage,
+                                  UINT cancelMessage)
 {
-    if (!CreateNumEditor())
+    if (!CreateNumEditor(std::move(title)))
         return false;
     m_editNum.SetRange(range);
     m_editNum.AttachMessage(okMessage, cancelMessage);
@@ -144,7 +145,8 @@ void CQV_CameraDlg::OnRecStartTime(WPARAM code, LPARAM day)
     const HourMinute start =
         avin::IsScheduled(Schedule()) ? avin::StartTime(Schedule()) : HourMinute{now.wHour, now.wMinute};
     m_editText = avin::HourMinuteText(start);
-    ShowNumEditor(kStartRange, kStartFocus, WM_CAM_REC_START_TIME_OK, WM_CAM_REC_START_TIME_CANCEL);
+    ShowNumEditor(Text("POP_MENU", "REC_START_TIME"), kStartRange, kStartFocus, WM_CAM_REC_START_TIME_OK,
+                  WM_CAM_REC_START_TIME_CANCEL);
 }
 
 void CQV_CameraDlg::OnRecStartTimeOK()
@@ -176,7 +178,8 @@ void CQV_CameraDlg::OnRecDuration()
         return;
     Schedule()[2] %= avin::kDurationLimit;
     m_editText = avin::HourMinuteText(avin::DurationToHourMinute(Schedule()[2]));
-    ShowNumEditor(kDurationRange, kDurationFocus, WM_CAM_REC_DURATION_OK, WM_CAM_REC_DURATION_CANCEL);
+    ShowNumEditor(Text("POP_MENU", "REC_DURATION"), kDurationRange, kDurationFocus, WM_CAM_REC_DURATION_OK,
+                  WM_CAM_REC_DURATION_CANCEL);
 }
 
 void CQV_CameraDlg::OnRecDurationOK()

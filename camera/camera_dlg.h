@@ -211,8 +211,8 @@ private:
     void OnRecDuration();
     void OnRecDurationOK();
     void OnEditCancel();
-    bool ShowNumEditor(std::u16string_view range, int focus, UINT okMessage, UINT cancelMessage);
-    bool CreateNumEditor();
+    bool ShowNumEditor(std::u16string title, std::u16string_view range, int focus, UINT okMessage, UINT cancelMessage);
+    bool CreateNumEditor(std::u16string title);
     void HideNumEditor();
     void ShowSpaceNotEnough(DWORD leftSeconds);
     void EnterStandby();

@@ -193,6 +193,9 @@ void CAMERA_UI::Read(const CQV_Ini& ini, bool avIn, bool touch)
     }
     // The recorder has no zoom, no photos and no flash.
     CONSOLE.BTN_RECT[CAMERA_BTN_POP_DGTZOOM].cx = 0;
+    // Nor do the zoom buttons, which would do nothing.
+    CONSOLE.BTN_RECT[CAMERA_BTN_ZOOM_IN].cx = 0;
+    CONSOLE.BTN_RECT[CAMERA_BTN_ZOOM_OUT].cx = 0;
     CAMERA.MODE_ICON_RECT.cx = 0;
     CAMERA.DC_STATE_ICON_RECT.cx = 0;
     CAMERA.FLASH_LIGHT_ICON_RECT.cx = 0;
