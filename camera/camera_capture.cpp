@@ -19,7 +19,6 @@ constexpr DWORD kNightShotSpacingMs = 1000;
 constexpr DWORD kRestartPauseMs = 200;
 constexpr DWORD kBurstSettleMs = 50;
 constexpr DWORD kMsPerSecond = 1000;
-constexpr WORD kRecordingLed = 4;
 constexpr std::u16string_view kShutterSound = u"CameraDCCapture.wav";
 
 /// CAPTURE_VOL_PARAM[0]: one fixed volume, or off and on.
@@ -337,7 +336,7 @@ void CQV_CameraDlg::CancelSelfShooting()
 
 void CQV_CameraDlg::TickSelfTimer()
 {
-    constexpr LONG kTickMs = 200;
+    constexpr auto kTickMs = static_cast<LONG>(kTimerMs);
     if (m_nSelfShootCountDown <= 0)
         return;
     if (m_nSelfShootCountDown > kTickMs) {

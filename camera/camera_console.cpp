@@ -39,17 +39,11 @@ constexpr LONG kLeastModeIconMs = 1000;
 constexpr LONG kLeastFlashIconMs = 1000;
 constexpr LONG kLeastLeftInfoMs = 500;
 constexpr LONG kConsoleStepMs = 600;
-constexpr LONG kTickMs = 200;
 constexpr BYTE kOpaque = 255;
 constexpr std::size_t kMostModeText = 64;
 constexpr UINT kOneLineFormat = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
 constexpr UINT kTwoLineFormat = DT_CENTER | DT_VCENTER | DT_WORDBREAK | DT_EDITCONTROL;
 constexpr DWORD kSecondsPerMs = 1000;
-
-bool Touch()
-{
-    return g_AppConfig.SUPPORT_TOUCH != 0;
-}
 
 } // namespace
 
@@ -561,6 +555,7 @@ void CQV_CameraDlg::TickCountDowns()
     const auto step = [](LONG& countDown) {
         if (countDown <= 0)
             return false;
+        constexpr auto kTickMs = static_cast<LONG>(kTimerMs);
         countDown = countDown > kTickMs ? countDown - kTickMs : 0;
         return countDown == 0;
     };

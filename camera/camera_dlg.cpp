@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr UINT kTimerId = 100;
-constexpr UINT kTimerMs = 200;
 constexpr int kUiThreadPriority = 250;
 constexpr DWORD kWatchDogSeconds = 25;
 constexpr DWORD kVideoReadyPollMs = 100;
@@ -24,8 +22,6 @@ constexpr DWORD kTicksPerSecond = 5;
 constexpr DWORD kTicksPerMemoryLog = 25;
 constexpr DWORD kTicksPerConsoleStep = 3;
 constexpr std::size_t kAlign = 8;
-/// The application key of the mode slide switch, and the LED that shows a recording.
-constexpr WORD kRecordingLed = 4;
 /// WIN_FIT_MODE values that the camera names.
 constexpr DWORD kFitSpecialRect = 8;
 constexpr DWORD kFitInsideWide = 5;

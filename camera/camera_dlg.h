@@ -70,6 +70,14 @@ public:
     enum StateKind : UINT { kStateShooting, kStateBurst, kStateSelfTimer };
 
 private:
+    /// The one timer, and its period.
+    static constexpr UINT kTimerId = 100;
+    static constexpr UINT kTimerMs = 200;
+    /// The LED that shows a recording, where APP_CONFIG.LED_IO_FUNC has it.
+    static constexpr WORD kRecordingLed = 4;
+
+    static bool Touch() { return g_AppConfig.SUPPORT_TOUCH != 0; }
+
     // camera_dlg.cpp
     RECT Placement() const override;
     bool InitControls() override;

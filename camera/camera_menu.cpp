@@ -27,11 +27,6 @@ constexpr int kMinutes = 60;
 /// The two rows that share the name "DV_HD".
 constexpr DWORD kOutdoorHdRow = 7, kIndoorHdRow = 8;
 
-bool Touch()
-{
-    return g_AppConfig.SUPPORT_TOUCH != 0;
-}
-
 template <typename T, std::size_t N>
 bool ListHas(const std::array<T, N>& list, DWORD value)
 {

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr UINT kTimerId = 100;
 constexpr DWORD kSettleMs = 100;
 
 } // namespace
