@@ -106,4 +106,31 @@ TEST(Camera, KeepsARecordingButThrowsAwayOneTooShortToWatch)
     EXPECT_TRUE(device.WaitLog("Leave CQV_CameraApp"));
 }
 
+TEST(Camera, AsksBeforeItTakesThePicturesToTheFlashDiskAndSaysWhenTheDiskIsFull)
+{
+    Camera camera(true);
+    qv::Device& device = camera.device;
+    constexpr std::string_view kSettings = "HideNand/Sys/DefSet/PublicSet.ini";
+    std::string settings = device.Read(kSettings);
+    settings.replace(settings.find("CAMERA_STORAGE_POS=0"), 20, "CAMERA_STORAGE_POS=1");
+    device.Put(kSettings, settings);
+    ASSERT_TRUE(camera.Start());
+
+    // The memory card is chosen and not in: nothing is taken until the user agrees to the flash disk.
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitText("There is no memory card. Save the pictures on the flash disk instead?"));
+    EXPECT_FALSE(device.Exists("NandFlash/Pictures/Camera/DSC0000.jpg"));
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitLog("OnMsgBoxEnd: 3 6"));
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitUntil([&] { return device.Exists("NandFlash/Pictures/Camera/DSC0000.jpg"); }));
+    ASSERT_TRUE(device.WaitLog("CalculateFileName1: DSC0001.jpg"));
+
+    // A picture needs three times its expected size.
+    device.Set("flash-free", "100K");
+    device.Key("ok");
+    EXPECT_TRUE(device.WaitText("There is not enough free space."));
+    EXPECT_FALSE(device.Exists("NandFlash/Pictures/Camera/DSC0001.jpg"));
+}
+
 } // namespace
