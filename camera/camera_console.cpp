@@ -40,6 +40,7 @@ constexpr LONG kLeastFlashIconMs = 1000;
 constexpr LONG kLeastLeftInfoMs = 500;
 constexpr LONG kConsoleStepMs = 600;
 constexpr BYTE kOpaque = 255;
+constexpr LONG kZoomTrackHeight = 6;
 constexpr std::size_t kMostModeText = 64;
 constexpr UINT kOneLineFormat = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
 constexpr UINT kTwoLineFormat = DT_CENTER | DT_VCENTER | DT_WORDBREAK | DT_EDITCONTROL;
@@ -122,6 +123,51 @@ bool CQV_CameraDlg::InitStateIcon()
         m_flashIcon.DisableDoubleClick();
     }
     return true;
+}
+
+bool CQV_CameraDlg::InitDgtZoomBar()
+{
+    const auto& ui = g_CameraUI.CONSOLE;
+    const auto& zooms = g_CameraUI.CAMSET.DIGITAL_ZOOM_LIST;
+    if (ui.DGTZOOM_BKGND_RECT.IsEmpty() || zooms[0] <= 1)
+        return false;
+    const PRGBAR_ADVPM look{
+        .module = g_hAppResDLL,
+        .track = IDB_CAMERA_ZOOM_TRACK,
+        .thumb = IDB_CAMERA_ZOOM_THUMB,
+        .thumbFocused = IDB_CAMERA_ZOOM_THUMB,
+        .trackSize = {ui.DGTZOOM_BKGND_RECT.cx - ui.DGTZOOM_BAR_MARGIN[0] - ui.DGTZOOM_BAR_MARGIN[1], kZoomTrackHeight},
+        .thumbSize = ui.DGTZOOM_BAR_SIZE,
+        .margin = ui.DGTZOOM_BAR_MARGIN};
+    if (!m_DigitalZoomPb.Create(m_hWnd,
+                                {.bkgndDC = m_captionGround.GetHdc(),
+                                 .rect = ui.DGTZOOM_BKGND_RECT.ToRect(),
+                                 .barBegin = ui.DGTZOOM_BAR_BEGIN},
+                                &look)) {
+        qv::Log("CQV_CameraDlg::InitSetContainer()  Create m_DigitalZoomPb Failed!\r\n");
+        return false;
+    }
+    m_DigitalZoomPb.AttachMessage(WM_CAM_DGTZOOM_BAR);
+    m_DigitalZoomPb.SetTotalStep(zooms[0] - 1U);
+    m_DigitalZoomPb.SetCurStep(std::min<DWORD>(g_CameraSetting.DIGITAL_ZOOM, zooms[0] - 1U));
+    m_DigitalZoomPb.DisableFocus();
+    m_DigitalZoomPb.Hide(true);
+    Lend(m_DigitalZoomPb);
+    return true;
+}
+
+void CQV_CameraDlg::ShowZoomBar(bool show)
+{
+    if (!m_DigitalZoomPb.IsValid())
+        return;
+    if (show) {
+        m_DigitalZoomPb.SetCurStep(g_CameraSetting.DIGITAL_ZOOM);
+        RevealControl(m_DigitalZoomPb);
+        return;
+    }
+    m_nZoomBarCountDown = 0;
+    if (!ZoomBarInConsole())
+        HideControl(m_DigitalZoomPb);
 }
 
 bool CQV_CameraDlg::InitCamContainer()
@@ -207,6 +253,8 @@ void CQV_CameraDlg::RedrawOverlay()
         if (m_buttons[row] && (!g_CameraUI.CONSOLE.ADD_TO_CONSOLE[row] || !HasConsole()))
             m_buttons[row]->Update(dc);
     }
+    if (m_DigitalZoomPb.IsValid() && !m_DigitalZoomPb.IsHidden())
+        m_DigitalZoomPb.Update(dc);
     for (CQV_Icon* icon : {&m_modeIcon, &m_dcStateIcon, &m_dvStateIcon, &m_flashIcon}) {
         if (icon->IsValid() && !icon->IsHidden())
             icon->Update(dc);
@@ -227,6 +275,8 @@ void CQV_CameraDlg::ShowConsoleOSD(bool hide, bool noFade)
         HideMenu();
         if (IsEditorShown())
             m_editNum.Hide(true);
+        if (m_DigitalZoomPb.IsValid())
+            m_DigitalZoomPb.Hide(true);
         HideIdleOSD(noFade, true);
         return;
     }
@@ -483,6 +533,8 @@ bool CQV_CameraDlg::ClearAllConsoleCtrls(bool keepVideoArea, bool force)
         m_modeIcon.Hide(true);
     m_dcStateIcon.Hide(true);
     m_flashIcon.Hide(true);
+    if (m_DigitalZoomPb.IsValid() && !ZoomBarInConsole())
+        m_DigitalZoomPb.Hide(true);
     m_nLeftInfoCountDown = 0;
     if (!m_osd.IsValid())
         return true;
@@ -567,7 +619,8 @@ void CQV_CameraDlg::TickCountDowns()
     }
     if (step(m_nFlashIconCountDown))
         HideControl(m_flashIcon);
-    step(m_nZoomBarCountDown);
+    if (step(m_nZoomBarCountDown))
+        ShowZoomBar(false);
 }
 
 /// Every third tick: the console and the menu go after their time without input.

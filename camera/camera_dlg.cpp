@@ -128,6 +128,10 @@ void CQV_CameraDlg::BindMessages()
         };
     };
     On(WM_CAM_POP_DGTZOOM, zoom(0));
+    On(WM_CAM_DGTZOOM_BAR, [this](WPARAM code, LPARAM position) {
+        if (!m_bMultiShooting && code == CTL_NOTIFY_CHANGED)
+            StepZoom(static_cast<int>(position) - static_cast<int>(g_CameraSetting.DIGITAL_ZOOM));
+    });
     On(WM_CAM_ZOOM_IN, zoom(+1));
     On(WM_CAM_ZOOM_OUT, zoom(-1));
     OnClick(WM_CAM_FLASH_ICON, [this] { OnFlashIcon(); });
@@ -153,6 +157,8 @@ bool CQV_CameraDlg::InitControls()
     } else {
         if (!Step("InitStateIcon", InitStateIcon()))
             return false;
+        if (!InitDgtZoomBar())
+            qv::Log("CQV_CameraDlg::OnInitDialog: InitDgtZoomBar() return FALSE!\r\n");
         if (!InitCamContainer())
             qv::Log("CQV_CameraDlg::OnInitDialog: InitCamContainer() return FALSE!\r\n");
         qv::WaitForDesktopAnimation();

@@ -21,6 +21,7 @@
 #include "core/controls/container.h"
 #include "core/controls/edit_num.h"
 #include "core/controls/icon.h"
+#include "core/controls/prog_bar.h"
 #include "core/frame/msg_box_array.h"
 #include "core/frame/window.h"
 #include "core/graphics/dd_overlay.h"
@@ -160,6 +161,9 @@ private:
     bool InitWindow();
     bool InitStateIcon();
     bool InitCamContainer();
+    bool InitDgtZoomBar();
+    void ShowZoomBar(bool show);
+    bool ZoomBarInConsole() const { return g_CameraUI.CONSOLE.ADD_TO_CONSOLE[CAMERA_BTN_NUM] != 0; }
     bool InitConsoleOSD();
     void Lend(qv::Control& control);
     void ShowConsoleOSD(bool hide, bool noFade);
@@ -289,6 +293,7 @@ private:
     CQV_Icon m_dcStateIcon;
     CQV_Icon m_dvStateIcon;
     CQV_Icon m_flashIcon;
+    CQV_ProgBar m_DigitalZoomPb;
     CQV_MsgBoxArray m_msgBox;
     CQV_AlarmSound m_AlarmSound;
 

@@ -10,6 +10,7 @@ namespace {
 
 /// WM_CAM_MODE_SWITCH's lParam from the slide switch.
 constexpr LPARAM kSwitchDown = 2, kSwitchUp = 1;
+constexpr LONG kLeastZoomBarMs = 1000;
 
 bool IsKey(const MSG& msg)
 {
@@ -126,6 +127,23 @@ bool CQV_CameraDlg::HandleOverlayInput(MSG& msg)
         if (m_menu.PreTranslateMessage(shifted))
             return consumed();
         return msg.message == WM_MOUSEMOVE || msg.message == WM_LBUTTONDOWN || msg.message == WM_LBUTTONUP;
+    }
+    if (m_DigitalZoomPb.IsValid() && !m_DigitalZoomPb.IsHidden() && !ZoomBarInConsole()) {
+        if (m_DigitalZoomPb.PreTranslateMessage(shifted))
+            return consumed();
+        const POINT point = PointFromLParam(shifted.lParam);
+        const auto inButton = [&](CAMERA_CONSOLE_BTN row) {
+            const CQV_Button* button = Button(row);
+            return button
+                   && button->GetRect().Contains(point
+                                                 - (g_CameraUI.CONSOLE.ADD_TO_CONSOLE[row] && HasConsole()
+                                                        ? g_CameraUI.CONSOLE.CAM_CONSOLE_RECT.Pos()
+                                                        : POINT{}));
+        };
+        if (msg.message == WM_LBUTTONUP && !inButton(CAMERA_BTN_ZOOM_IN) && !inButton(CAMERA_BTN_ZOOM_OUT)) {
+            ShowZoomBar(false);
+            return true;
+        }
     }
     if (g_AppConfig.SUPPORT_TOUCH && PUB_IsTouchMessage(msg)) {
         for (UINT row = 0; row < CAMERA_BTN_NUM; ++row) {
@@ -273,4 +291,7 @@ void CQV_CameraDlg::StepZoom(int delta)
     zoom = std::clamp(zoom, 0, std::max(steps - 1, 0));
     g_CameraSetting.DIGITAL_ZOOM = static_cast<DWORD>(zoom);
     m_CameraAPI.SetZoom(ListValue(zooms, g_CameraSetting.DIGITAL_ZOOM));
+    ShowZoomBar(true);
+    if (!ZoomBarInConsole())
+        m_nZoomBarCountDown = std::max<LONG>(kLeastZoomBarMs, g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_ZOOM_BAR]);
 }

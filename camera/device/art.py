@@ -32,6 +32,8 @@ def draw(skin):
         ids.IDB_CAMERA_FLASH_ON: [glyph("flash_on", 36, skin.accent), glyph("flash_off", 36, skin.text),
                                   glyph("flash_auto", 36, skin.accent)],
         ids.IDB_CAMERA_SWITCH_DV: [glyph("videocam", SWITCH, skin.accent), glyph("photo_camera", SWITCH, skin.accent)],
+        ids.IDB_CAMERA_ZOOM_TRACK: panel(448, 6, skin.line, radius=3),
+        ids.IDB_CAMERA_ZOOM_THUMB: disc(28, skin.accent),
         ids.IDB_CAMERA_ZOOM_IN: round_button("zoom_in"),
         ids.IDB_CAMERA_ZOOM_OUT: round_button("zoom_out"),
         ids.IDB_CAMERA_MENU: round_button("more_vert"),
