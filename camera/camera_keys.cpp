@@ -8,8 +8,8 @@
 
 namespace {
 
-/// WM_CAM_MODE_SWITCH's lParam from the slide switch.
-constexpr LPARAM kSwitchDown = 2, kSwitchUp = 1;
+/// WM_CAM_MODE_SWITCH's lParam from the slide switch: switched on it selects photos, as it does at the start.
+constexpr LPARAM kSwitchOnPhoto = 0, kSwitchOffVideo = 1;
 constexpr LONG kLeastZoomBarMs = 1000;
 
 bool IsKey(const MSG& msg)
@@ -43,7 +43,7 @@ bool CQV_CameraDlg::HandleSwitches(const MSG& msg)
             CQV_Pub::ReturnHome(0);
         }
     } else if (msg.wParam == APP_KEY_CAMERA_MODE_SWITCH) {
-        PostMessage(WM_CAM_MODE_SWITCH, CTL_NOTIFY_CHANGED, down ? kSwitchDown : kSwitchUp);
+        PostMessage(WM_CAM_MODE_SWITCH, CTL_NOTIFY_CHANGED, down ? kSwitchOnPhoto : kSwitchOffVideo);
     }
     return false;
 }
