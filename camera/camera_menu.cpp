@@ -338,6 +338,7 @@ void CQV_CameraDlg::OnPopMenuCommand(WPARAM code)
         ShowConsoleOSD(true, false);
     if (!hasItem)
         return;
+    qv::Log("CQV_CameraDlg::OnPopMenuCommand: %d %d\r\n", item.ID, chosen);
 
     const auto b = static_cast<DWORD>(chosen);
     const std::size_t index = ModeIndex(mode);

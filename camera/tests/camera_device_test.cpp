@@ -74,6 +74,31 @@ TEST(Camera, TakesPicturesInTurnAndHandsTheLastToThePictureBrowser)
     EXPECT_TRUE(device.WaitLog("Leave CQV_CameraApp"));
 }
 
+TEST(Camera, TheMenuSetsTheSelfTimerWhichCountsDownBeforeThePicture)
+{
+    Camera camera(true);
+    qv::Device& device = camera.device;
+    ASSERT_TRUE(camera.Start());
+
+    // Picture size, colour effect, then the shooting mode, whose third choice is the self-timer.
+    device.Key("menu");
+    ASSERT_TRUE(device.WaitText("Shooting mode"));
+    device.Key("down");
+    device.Key("down");
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitText("Self-timer"));
+    device.Key("down");
+    device.Key("down");
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitLog("OnPopMenuCommand: 32999 2"));
+
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitLog("SelfShooting capture timer enabled:2000"));
+    EXPECT_TRUE(device.WaitText("Self-timer(2)"));
+    EXPECT_FALSE(device.Exists("NandFlash/Pictures/Camera/DSC0000.jpg"));
+    EXPECT_TRUE(device.WaitUntil([&] { return device.Exists("NandFlash/Pictures/Camera/DSC0000.jpg"); }));
+}
+
 TEST(Camera, KeepsARecordingButThrowsAwayOneTooShortToWatch)
 {
     Camera camera(false);
