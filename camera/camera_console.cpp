@@ -464,12 +464,12 @@ void CQV_CameraDlg::UpdateModeControls(bool redraw)
             m_modeIcon.SetResource(IDB_CAMERA_MODE_DV, IDB_CAMERA_MODE_DV_FOC);
         else
             m_modeIcon.SetResource(IDB_CAMERA_MODE_DC, IDB_CAMERA_MODE_DC_FOC);
-        if (redraw && !m_modeIcon.IsHidden())
+        if (redraw && !HasConsole() && !m_switchInfoShown && !m_modeIcon.IsHidden())
             m_modeIcon.Update();
     }
     if (CQV_Button* zoom = Button(CAMERA_BTN_POP_DGTZOOM)) {
         const bool hide = m_nCamMode == CAM_MODE_DV && g_CameraUI.CAMSET.DSBL_DV_DGT_ZOOM;
-        zoom->Hide(hide, redraw && m_osd.IsShown());
+        zoom->Hide(hide, redraw && m_osd.IsShown() && !m_switchInfoShown);
     }
 }
 
@@ -482,7 +482,7 @@ void CQV_CameraDlg::UpdateCaptureButton(bool redraw)
     if (m_nCamMode == CAM_MODE_DV)
         image = IsRecording() ? IDB_CAMERA_RECORDING : IDB_CAMERA_RECORD;
     capture->SetResource(image, image + 1, image + 1);
-    if (redraw && m_osd.IsShown() && !capture->IsHidden())
+    if (redraw && m_osd.IsShown() && !m_switchInfoShown && !capture->IsHidden())
         capture->Update();
 }
 
@@ -557,11 +557,14 @@ void CQV_CameraDlg::ShowSwitchInfo(bool show, SwitchKind kind)
     if (NoUi() || !m_osd.IsValid())
         return;
     if (!show) {
+        if (!std::exchange(m_switchInfoShown, false))
+            return;
         m_osd.Clean();
         m_overlayClean = true;
         ShowConsoleOSD(true, true);
         return;
     }
+    m_switchInfoShown = true;
     static constexpr std::array<std::string_view, 6> kKeys = {"DC_DV_SWITCH", "DV_DC_SWITCH",  "DC_DC_SWITCH",
                                                               "DV_DV_SWITCH", "ENTER_DC_MODE", "ENTER_DV_MODE"};
     const auto& ui = g_CameraUI.CAMERA;

@@ -269,6 +269,8 @@ private:
     DWORD m_effectPosition = 0;
     DWORD m_fitPosition = 0;
     bool m_overlayClean = true;
+    /// The switch-info screen covers the overlay: nothing else draws until it goes.
+    bool m_switchInfoShown = false;
 
     /// Engine notices and system requests that came while the worker worked.
     struct HeldMessage {
