@@ -1,0 +1,697 @@
+// The overlay above the live picture, and everything drawn on it: the top window, the console and its
+// buttons, the mode, state and flash icons, the switch-info screen and the finish animation.
+#include "apppub/pub/hardware/device_api.h"
+#include "apppub/pub/inbuilt_apps.h"
+#include "apppub/pub/pub_resources.h"
+#include "camera/camera_dlg.h"
+#include "camera/capture_space.h"
+#include "camera/images.h"
+#include "camera/messages.h"
+#include "core/graphics/alpha_bitmap.h"
+#include "core/graphics/gdi_obj.h"
+#include "core/graphics/image.h"
+#include "core/state/core_ui.h"
+#include "core/state/gesture.h"
+#include "core/util/log.h"
+#include "core/util/time_util.h"
+#include "platform/graphics/drawing.h"
+#include "platform/graphics/scoped.h"
+#include "platform/graphics/text.h"
+#include "platform/kernel/clock.h"
+
+namespace {
+
+/// The console's buttons, in the order of CAMERA_CONSOLE_BTN; the top window's icon bar takes them by row.
+constexpr std::array<BUTTON_RES_CAP, CAMERA_BTN_NUM> kConsoleButtons = {{
+    {"POP_MENU_RECT", WM_PUB_POP_MENU, IDB_CAMERA_MENU, IDB_CAMERA_MENU + 1, IDB_CAMERA_MENU + 1},
+    {"EXIT_RECT", WM_PUB_CLOSE_WND, IDB_CAMERA_EXIT, IDB_CAMERA_EXIT + 1, IDB_CAMERA_EXIT + 1},
+    {"BROWSER_RECT", WM_CAM_BROWSER, IDB_CAMERA_BROWSER, IDB_CAMERA_BROWSER + 1, IDB_CAMERA_BROWSER + 1},
+    {"POP_DGTZOOM_RECT", WM_CAM_POP_DGTZOOM, IDB_CAMERA_POP_ZOOM, IDB_CAMERA_POP_ZOOM + 1, IDB_CAMERA_POP_ZOOM + 1},
+    {"CAPTURE_RECT", WM_CAM_CAPTURE, IDB_CAMERA_SHUTTER, IDB_CAMERA_SHUTTER + 1, IDB_CAMERA_SHUTTER + 1},
+    {"ZOOM_IN_RECT", WM_CAM_ZOOM_IN, IDB_CAMERA_ZOOM_IN, IDB_CAMERA_ZOOM_IN + 1, IDB_CAMERA_ZOOM_IN + 1},
+    {"ZOOM_OUT_RECT", WM_CAM_ZOOM_OUT, IDB_CAMERA_ZOOM_OUT, IDB_CAMERA_ZOOM_OUT + 1, IDB_CAMERA_ZOOM_OUT + 1},
+}};
+
+constexpr UINT kFrameStyle = WINDOW_VOLUME_BTN | WINDOW_NO_EXIT_BTN | WINDOW_NO_HOME_BTN | WINDOW_OSD | WINDOW_ROTATED;
+constexpr UINT kFrameButtonsStyle = WINDOW_NO_EXIT_BTN | WINDOW_NO_HOME_BTN;
+constexpr WORD kHiddenFrame = 2;
+constexpr LONG kLeastModeIconMs = 1000;
+constexpr LONG kLeastFlashIconMs = 1000;
+constexpr LONG kLeastLeftInfoMs = 500;
+constexpr LONG kConsoleStepMs = 600;
+constexpr BYTE kOpaque = 255;
+constexpr LONG kZoomTrackHeight = 6;
+constexpr std::size_t kMostModeText = 64;
+constexpr UINT kOneLineFormat = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
+constexpr UINT kTwoLineFormat = DT_CENTER | DT_VCENTER | DT_WORDBREAK | DT_EDITCONTROL;
+constexpr DWORD kSecondsPerMs = 1000;
+
+} // namespace
+
+void CQV_CameraDlg::Lend(qv::Control& control)
+{
+    control.RegisterHdcCBFunc([this] { return m_osd.GetHDC(); }, [](HDC) {});
+}
+
+bool CQV_CameraDlg::InitWindow()
+{
+    const auto& flag = g_CameraUI.CAMERA.WINDOW_FLAG;
+    UINT style = kFrameStyle;
+    if (flag[0] == 1)
+        style |= WINDOW_ICONBAR;
+    if (!g_PubUI.COM.EXIT_CAM_SWITCH_KEY)
+        style &= ~kFrameButtonsStyle;
+    if (g_PubUI.LCD.SIZE.cx == m_screen.cx)
+        style &= ~WINDOW_ROTATED;
+    if (!m_Window.Create(m_hWnd, nullptr, style))
+        return false;
+    if (flag[0] >= kHiddenFrame) {
+        m_Window.Hide(true);
+        return true;
+    }
+    if (flag[1] != 0)
+        m_Window.MoveTo(m_Window.GetLeft(), flag[1]);
+    const std::u16string_view title = g_InbuiltAppTitleList[m_avIn ? APP_ID_AVIN : APP_ID_CAMERA];
+    m_Window.SetTitleText(title.empty() ? Text("CAMERA", m_avIn ? "AVIN_MODE" : "APP_NAME") : std::u16string(title));
+    CQV_Pub::InitPlayerWindowIconList(m_Window, kConsoleButtons, g_CameraUI.CAMERA.ICONBAR_ICON_LIST,
+                                      g_CameraUI.CAMERA.ICONBAR_ICON_ATLEFT, g_hAppResDLL);
+    Lend(m_Window);
+    return true;
+}
+
+bool CQV_CameraDlg::InitStateIcon()
+{
+    const auto& ui = g_CameraUI.CAMERA;
+    if (!ui.MODE_ICON_RECT.IsEmpty()) {
+        const ICON_RES images =
+            ICON_RES::Of(g_hAppResDLL, ui.MODE_ICON_SIZE, IDB_CAMERA_MODE_DC, IDB_CAMERA_MODE_DC_FOC);
+        if (!m_modeIcon.Create(m_hWnd, {.rect = ui.MODE_ICON_RECT.ToRect(), .style = ICON_NO_TEXT}, &images))
+            return false;
+        m_modeIcon.AttachMessage(WM_CAM_MODE_ICON);
+        m_modeIcon.DisableDoubleClick();
+        m_modeIcon.DisableFocus();
+        m_modeIcon.Hide(true);
+        Lend(m_modeIcon);
+    }
+    const SIZE osd = g_CameraUI.CONSOLE.OSD_SIZE;
+    if (m_captionGround.Create(osd.cx, osd.cy, "CQV_CameraDlg::InitStateIcon"))
+        m_captionGround.Clean(ui.BKGND_CL);
+    const auto stateIcon = [&](CQV_Icon& icon, const QV_RECT& rect, SIZE size, UINT image) {
+        if (rect.IsEmpty())
+            return true;
+        const ICON_RES res = ICON_RES::Of(g_hAppResDLL, size, image);
+        if (!icon.Create(m_hWnd,
+                         {.bkgndDC = m_captionGround.GetHdc(),
+                          .rect = rect.ToRect(),
+                          .style = ICON_TEXT_RIGHT,
+                          .marginX = ui.STATE_ICON_XMARGIN},
+                         &res))
+            return false;
+        qv::SetTextStyle(icon, ui.STATE_ICON_TXT_PARAM);
+        icon.DisableFocus();
+        icon.Hide(true);
+        Lend(icon);
+        return true;
+    };
+    if (!stateIcon(m_dcStateIcon, ui.DC_STATE_ICON_RECT, ui.DC_STATE_ICON_SIZE, IDB_CAMERA_DC_STATE)
+        || !stateIcon(m_dvStateIcon, ui.DV_STATE_ICON_RECT, ui.DV_STATE_ICON_SIZE, IDB_CAMERA_DV_STATE))
+        return false;
+    if (g_AppConfig.CAMERA.FLASH_LIGHT_FLAG[0] && !ui.FLASH_LIGHT_ICON_RECT.IsEmpty()) {
+        if (!stateIcon(m_flashIcon, ui.FLASH_LIGHT_ICON_RECT, ui.FLASH_LIGHT_ICON_SIZE, IDB_CAMERA_FLASH_ON))
+            return false;
+        m_flashIcon.AttachMessage(WM_CAM_FLASH_ICON);
+        m_flashIcon.DisableDoubleClick();
+    }
+    return true;
+}
+
+bool CQV_CameraDlg::InitDgtZoomBar()
+{
+    const auto& ui = g_CameraUI.CONSOLE;
+    const auto& zooms = g_CameraUI.CAMSET.DIGITAL_ZOOM_LIST;
+    if (ui.DGTZOOM_BKGND_RECT.IsEmpty() || zooms[0] <= 1)
+        return false;
+    const PRGBAR_ADVPM look{
+        .module = g_hAppResDLL,
+        .track = IDB_CAMERA_ZOOM_TRACK,
+        .thumb = IDB_CAMERA_ZOOM_THUMB,
+        .thumbFocused = IDB_CAMERA_ZOOM_THUMB,
+        .trackSize = {ui.DGTZOOM_BKGND_RECT.cx - ui.DGTZOOM_BAR_MARGIN[0] - ui.DGTZOOM_BAR_MARGIN[1], kZoomTrackHeight},
+        .thumbSize = ui.DGTZOOM_BAR_SIZE,
+        .margin = ui.DGTZOOM_BAR_MARGIN};
+    if (!m_DigitalZoomPb.Create(m_hWnd,
+                                {.bkgndDC = m_captionGround.GetHdc(),
+                                 .rect = ui.DGTZOOM_BKGND_RECT.ToRect(),
+                                 .barBegin = ui.DGTZOOM_BAR_BEGIN},
+                                &look)) {
+        qv::Log("CQV_CameraDlg::InitSetContainer()  Create m_DigitalZoomPb Failed!\r\n");
+        return false;
+    }
+    m_DigitalZoomPb.AttachMessage(WM_CAM_DGTZOOM_BAR);
+    m_DigitalZoomPb.SetTotalStep(zooms[0] - 1U);
+    m_DigitalZoomPb.SetCurStep(std::min<DWORD>(g_CameraSetting.DIGITAL_ZOOM, zooms[0] - 1U));
+    m_DigitalZoomPb.DisableFocus();
+    m_DigitalZoomPb.Hide(true);
+    Lend(m_DigitalZoomPb);
+    return true;
+}
+
+void CQV_CameraDlg::ShowZoomBar(bool show)
+{
+    if (!m_DigitalZoomPb.IsValid())
+        return;
+    if (show) {
+        m_DigitalZoomPb.SetCurStep(g_CameraSetting.DIGITAL_ZOOM);
+        RevealControl(m_DigitalZoomPb);
+        return;
+    }
+    m_nZoomBarCountDown = 0;
+    if (!ZoomBarInConsole())
+        HideControl(m_DigitalZoomPb);
+}
+
+bool CQV_CameraDlg::InitCamContainer()
+{
+    const auto& ui = g_CameraUI.CONSOLE;
+    if (!ui.CAM_CONSOLE_RECT.IsEmpty()) {
+        const bool own = AlphaBitmap_LoadFromFile(m_consoleBackground.Receive(),
+                                                  CQV_Pub::GetUiPath(ALPHABMP_DIR, u"Camera_Console_Bkgnd.abm"));
+        const CONTAINER_ADVPM look{.background =
+                                       own ? &m_consoleBackground.Data() : &g_PubAlphaBmp[PUB_ABMP_CONSOLE_BKGND_OSD]};
+        UINT style = CONTAINER_NO_SCROLL | CONTAINER_OPAQUE_TO_TOUCH;
+        if (g_PubUI.COM.CONSOLE_ITEM_FOC_FLAG == 2)
+            style |= CONTAINER_KEEP_FOCUS;
+        if (!m_console.Create(m_hWnd, {.rect = ui.CAM_CONSOLE_RECT.ToRect(), .style = style}, &look))
+            return false;
+        m_console.AttachMessage(WM_CAM_CONSOLE_NOTIFY);
+        Lend(m_console);
+    }
+    if (!Touch())
+        return true;
+    for (UINT row = 0; row < CAMERA_BTN_NUM; ++row) {
+        QV_RECT place = ui.BTN_RECT[row];
+        if (place.x < 0 || place.IsEmpty())
+            continue;
+        const bool inConsole = ui.ADD_TO_CONSOLE[row] && HasConsole();
+        if (inConsole) {
+            place.x -= ui.CAM_CONSOLE_RECT.x;
+            place.y -= ui.CAM_CONSOLE_RECT.y;
+        }
+        BUTTON_RES images{.module = g_hAppResDLL};
+        CQV_Button::InitButtonResBy_CAP(images, kConsoleButtons[row]);
+        if (!CQV_Button::SafeNewPButton(m_buttons[row], m_hWnd, {.rect = place.ToRect()}, &images,
+                                        kConsoleButtons[row].message))
+            continue;
+        CQV_Button& button = *m_buttons[row];
+        button.DisableFocus();
+        if (row == CAMERA_BTN_ZOOM_IN || row == CAMERA_BTN_ZOOM_OUT) {
+            const auto [firstDelay, interval] = g_pCoreUI->GESTURE.LONGPRESS_PROGRESS;
+            button.SetTouchLongPressCount(firstDelay, interval);
+        }
+        if (inConsole) {
+            m_console.AddControl(&button, CONTAINER_BY_LEFT);
+        } else {
+            Lend(button);
+        }
+    }
+    return true;
+}
+
+bool CQV_CameraDlg::InitConsoleOSD()
+{
+    const SIZE size = g_CameraUI.CONSOLE.OSD_SIZE;
+    if (!m_osd.Init(m_hWnd, size.cx, size.cy, SURFACE_RGB565_NVT)) {
+        qv::Log("OSD_Init_Fail_SURFACE_RGB565_NVT  CX=%d CY=%d!\r\n", size.cx, size.cy);
+        if (!m_osd.Init(m_hWnd, size.cx, size.cy, SURFACE_RGB565_RESV)) {
+            qv::Log("OSD_Init_Fail_SURFACE_RGB565_RESV  CX=%d CY=%d!\r\n", size.cx, size.cy);
+            if (!m_osd.Init(m_hWnd, size.cx, size.cy, SURFACE_RGB565)) {
+                qv::Log("OSD_Init_Fail_SURFACE_FMT_RGB565  CX=%d CY=%d!\r\n", size.cx, size.cy);
+                return false;
+            }
+        }
+    }
+    const auto& osd = g_PubUI.OSD;
+    const auto [keyed, keyLow, keyHigh] = osd.CONSOLE_TRANS_CL;
+    m_osd.SetTrans(keyed != 0, keyLow, keyHigh, static_cast<BYTE>(osd.CONSOLE_ALPHA_CONST));
+    m_osd.SetFade(osd.CONSOLE_FADE_COUNT, osd.CONSOLE_FADE_DELAY);
+    m_osd.Clean();
+    m_overlayClean = true;
+    return true;
+}
+
+/// Draws all that stands on the overlay anew.
+void CQV_CameraDlg::RedrawOverlay()
+{
+    if (!m_osd.IsValid())
+        return;
+    const HDC dc = m_osd.GetHDC();
+    if (m_Window.IsValid() && !m_Window.IsHidden())
+        m_Window.Update(dc);
+    if (HasConsole())
+        m_console.Update(dc);
+    for (UINT row = 0; row < CAMERA_BTN_NUM; ++row) {
+        if (m_buttons[row] && (!g_CameraUI.CONSOLE.ADD_TO_CONSOLE[row] || !HasConsole()))
+            m_buttons[row]->Update(dc);
+    }
+    if (m_DigitalZoomPb.IsValid() && !m_DigitalZoomPb.IsHidden())
+        m_DigitalZoomPb.Update(dc);
+    for (CQV_Icon* icon : {&m_modeIcon, &m_dcStateIcon, &m_dvStateIcon, &m_flashIcon}) {
+        if (icon->IsValid() && !icon->IsHidden())
+            icon->Update(dc);
+    }
+    if (IsBoxShown())
+        m_msgBox.Update(dc);
+    if (IsMenuShown())
+        m_menu.Update(dc);
+    if (IsEditorShown())
+        m_editNum.Update(dc);
+}
+
+void CQV_CameraDlg::ShowConsoleOSD(bool hide, bool noFade)
+{
+    if (!m_osd.IsValid())
+        return;
+    if (hide) {
+        HideMenu();
+        if (IsEditorShown())
+            m_editNum.Hide(true);
+        if (m_DigitalZoomPb.IsValid())
+            m_DigitalZoomPb.Hide(true);
+        HideIdleOSD(noFade, true);
+        return;
+    }
+    if (m_overlayClean && !noFade) {
+        m_overlayClean = false;
+        RedrawOverlay();
+        ShowModeIcon(true);
+    }
+    if (!m_osd.IsShown()) {
+        // What comes into view stays its full time.
+        ReloadConsoleCountDown();
+        const auto& osd = g_PubUI.OSD;
+        m_osd.SetFade(noFade ? 0 : osd.CONSOLE_FADE_COUNT, osd.CONSOLE_FADE_DELAY);
+        m_osd.Show(true, OsdPosition().x, OsdPosition().y);
+    }
+}
+
+void CQV_CameraDlg::HideIdleOSD(bool noFade, bool force)
+{
+    if (!m_osd.IsShown())
+        return;
+    const bool permanent = g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_CONSOLE] == kShowForever;
+    if (!force && (HasConsole() || permanent))
+        return;
+    const bool busy = IsMenuShown() || IsBoxShown() || IsEditorShown()
+                      || (m_flashIcon.IsValid() && !m_flashIcon.IsHidden() && !force)
+                      || (m_dcStateIcon.IsValid() && !m_dcStateIcon.IsHidden())
+                      || (m_dvStateIcon.IsValid() && !m_dvStateIcon.IsHidden());
+    if (busy)
+        return;
+    m_osd.SetFade(noFade ? 0 : g_PubUI.OSD.CONSOLE_FADE_COUNT, g_PubUI.OSD.CONSOLE_FADE_DELAY);
+    m_osd.Show(false);
+    m_osd.Clean();
+    m_overlayClean = true;
+}
+
+void CQV_CameraDlg::HideControl(qv::Control& control)
+{
+    if (!control.IsValid() || control.IsHidden())
+        return;
+    control.Hide(true);
+    if (m_osd.IsValid())
+        m_osd.FillRect(control.GetRect(), 0);
+    HideIdleOSD(false, false);
+}
+
+void CQV_CameraDlg::RevealControl(qv::Control& control)
+{
+    if (!control.IsValid() || NoUi())
+        return;
+    control.Hide(false);
+    ShowConsoleOSD(false, false);
+    control.Update();
+}
+
+void CQV_CameraDlg::ShowModeIcon(bool show)
+{
+    if (m_avIn || !m_modeIcon.IsValid())
+        return;
+    const LONG time = g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_MODE_ICON];
+    if (show || time == kShowForever) {
+        m_nModeIconCountDown = time == kShowForever ? 0 : std::max(time, kLeastModeIconMs);
+        RevealControl(m_modeIcon);
+    } else {
+        m_nModeIconCountDown = 0;
+        HideControl(m_modeIcon);
+    }
+}
+
+void CQV_CameraDlg::ShowRecTimeIcon(bool show)
+{
+    if (!m_dvStateIcon.IsValid())
+        return;
+    if (show) {
+        UpdateRecTime(false);
+        RevealControl(m_dvStateIcon);
+    } else {
+        HideControl(m_dvStateIcon);
+    }
+}
+
+void CQV_CameraDlg::ShowStateIcon(bool show, StateKind kind)
+{
+    if (!m_dcStateIcon.IsValid())
+        return;
+    if (!show) {
+        if (kind == kStateSelfTimer)
+            m_nSelfShootCountDown = 0;
+        HideControl(m_dcStateIcon);
+        LockShootControls(false);
+        return;
+    }
+    m_dcStateIcon.SetNormalRes(IDB_CAMERA_DC_STATE);
+    if (kind == kStateSelfTimer) {
+        const DWORD delay = ListValue(g_CameraUI.CAMSET.SELF_SHOOT_DELAY_LIST, g_CameraSetting.SELF_SHOOT_DELAY_ID);
+        const DWORD seconds =
+            std::min(delay / kSecondsPerMs, static_cast<DWORD>(m_nSelfShootCountDown) / kSecondsPerMs + 1);
+        std::u16string text = qv::Format(u"%s(%d)", Text("CAMERA", "IN_SELF_SHOOTING"), seconds);
+        if (text == m_selfTimerText && !m_dcStateIcon.IsHidden())
+            return;
+        m_selfTimerText = std::move(text);
+        m_dcStateIcon.SetText(m_selfTimerText);
+    } else {
+        m_dcStateIcon.SetText(Text("CAMERA", kind == kStateBurst ? "IN_MULTI_SHOOTING" : "IN_SHOOTING"));
+    }
+    RevealControl(m_dcStateIcon);
+}
+
+void CQV_CameraDlg::ShowLeftInfo(bool show)
+{
+    if (!m_dcStateIcon.IsValid())
+        return;
+    if (!show) {
+        m_nLeftInfoCountDown = 0;
+        HideControl(m_dcStateIcon);
+        return;
+    }
+    m_dcStateIcon.SetText(qv::Format(u"%s%d", Text("CAMERA", "LEFT_PIC_NUM"), GetLeftPicNum(m_nDcMode)));
+    m_nLeftInfoCountDown = std::max(g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_LEFT_INFO], kLeastLeftInfoMs);
+    RevealControl(m_dcStateIcon);
+}
+
+void CQV_CameraDlg::ShowFlashIcon(bool show)
+{
+    if (!m_flashIcon.IsValid())
+        return;
+    if (!show) {
+        m_nFlashIconCountDown = 0;
+        HideControl(m_flashIcon);
+        return;
+    }
+    const DWORD mode = m_nCamMode;
+    if (mode == CAM_MODE_DC || mode == CAM_MODE_DV) {
+        const DWORD flash = g_CameraSetting.FlashLight(static_cast<CAMERA_MODE>(mode));
+        const bool autoFlash = g_AppConfig.CAMERA.FLASH_LIGHT_FLAG[1] != 0;
+        if (flash == FLASH_LIGHT_AUTO && autoFlash) {
+            m_flashIcon.SetNormalRes(IDB_CAMERA_FLASH_AUTO);
+            m_flashIcon.SetText(Text("CAMERA", "FLASH_LIGHT_AUTO"));
+        } else if (flash == FLASH_LIGHT_ON) {
+            m_flashIcon.SetNormalRes(IDB_CAMERA_FLASH_ON);
+            m_flashIcon.SetText(Text("CAMERA", "FLASH_LIGHT_ON"));
+        } else {
+            m_flashIcon.SetNormalRes(IDB_CAMERA_FLASH_OFF);
+            m_flashIcon.SetText(Text("CAMERA", "FLASH_LIGHT_OFF"));
+        }
+    }
+    RevealControl(m_flashIcon);
+}
+
+void CQV_CameraDlg::UpdateFlashIcon()
+{
+    if (!m_flashIcon.IsValid())
+        return;
+    const DWORD mode = m_nCamMode;
+    if (mode != CAM_MODE_DC && mode != CAM_MODE_DV) {
+        ShowFlashIcon(false);
+        return;
+    }
+    const LONG time = g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_FLASH_ICON];
+    m_nFlashIconCountDown = time == kShowForever ? 0 : std::max(time, kLeastFlashIconMs);
+    ShowFlashIcon(true);
+}
+
+void CQV_CameraDlg::OnFlashIcon()
+{
+    const DWORD mode = m_nCamMode;
+    if (mode != CAM_MODE_DC && mode != CAM_MODE_DV)
+        return;
+    DWORD& flash = g_CameraSetting.FlashLight(static_cast<CAMERA_MODE>(mode));
+    if (flash == FLASH_LIGHT_OFF)
+        flash = FLASH_LIGHT_ON;
+    else if (flash == FLASH_LIGHT_ON && g_AppConfig.CAMERA.FLASH_LIGHT_FLAG[1] != 0)
+        flash = FLASH_LIGHT_AUTO;
+    else
+        flash = FLASH_LIGHT_OFF;
+    UpdateFlashIcon();
+}
+
+void CQV_CameraDlg::UpdateModeControls(bool redraw)
+{
+    if (m_modeIcon.IsValid()) {
+        const bool photo = m_nCamMode == CAM_MODE_DC;
+        // The icon shows the mode that a tap leads to on a touch screen, and the present one otherwise.
+        if (photo == Touch())
+            m_modeIcon.SetResource(IDB_CAMERA_MODE_DV, IDB_CAMERA_MODE_DV_FOC);
+        else
+            m_modeIcon.SetResource(IDB_CAMERA_MODE_DC, IDB_CAMERA_MODE_DC_FOC);
+        if (redraw && !HasConsole() && !m_switchInfoShown && !m_modeIcon.IsHidden())
+            m_modeIcon.Update();
+    }
+    if (CQV_Button* zoom = Button(CAMERA_BTN_POP_DGTZOOM)) {
+        const bool hide = m_nCamMode == CAM_MODE_DV && g_CameraUI.CAMSET.DSBL_DV_DGT_ZOOM;
+        zoom->Hide(hide, redraw && m_osd.IsShown() && !m_switchInfoShown);
+    }
+}
+
+void CQV_CameraDlg::UpdateCaptureButton(bool redraw)
+{
+    CQV_Button* capture = Button(CAMERA_BTN_CAPTURE);
+    if (!capture)
+        return;
+    UINT image = IDB_CAMERA_SHUTTER;
+    if (m_nCamMode == CAM_MODE_DV)
+        image = IsRecording() ? IDB_CAMERA_RECORDING : IDB_CAMERA_RECORD;
+    capture->SetResource(image, image + 1, image + 1);
+    if (redraw && m_osd.IsShown() && !m_switchInfoShown && !capture->IsHidden())
+        capture->Update();
+}
+
+void CQV_CameraDlg::LockRecordControls(bool lock)
+{
+    if (CQV_Button* browser = Button(CAMERA_BTN_BROWSER))
+        browser->Hide(lock, m_osd.IsShown());
+    if (Touch() && m_modeIcon.IsValid()) {
+        if (lock)
+            HideControl(m_modeIcon);
+        else
+            ShowModeIcon(true);
+    }
+    if (m_osd.IsShown() && HasConsole())
+        m_console.Update();
+}
+
+void CQV_CameraDlg::LockShootControls(bool lock)
+{
+    LockRecordControls(lock);
+    if (CQV_Button* capture = Button(CAMERA_BTN_CAPTURE))
+        capture->Hide(lock, m_osd.IsShown());
+    if (m_osd.IsShown() && HasConsole())
+        m_console.Update();
+}
+
+bool CQV_CameraDlg::ClearAllConsoleCtrls(bool keepVideoArea, bool force)
+{
+    if (force)
+        HideNumEditor();
+    if (!force) {
+        if (IsBoxShown()) {
+            qv::Log("CQV_CameraDlg::ClearAllConsoleCtrls failed: MsgBox\r\n");
+            return false;
+        }
+        if (m_dvStateIcon.IsValid() && !m_dvStateIcon.IsHidden()) {
+            qv::Log("CQV_CameraDlg::ClearAllConsoleCtrls failed: DvStateIcon\r\n");
+            return false;
+        }
+        if (m_dcStateIcon.IsValid() && !m_dcStateIcon.IsHidden() && IsShooting()) {
+            qv::Log("CQV_CameraDlg::ClearAllConsoleCtrls failed: DcStateIcon, %d, %d\r\n", m_bMultiShooting.load(),
+                    m_nSelfShootCountDown);
+            return false;
+        }
+    }
+    HideMenu();
+    if (g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_MODE_ICON] != kShowForever)
+        m_modeIcon.Hide(true);
+    m_dcStateIcon.Hide(true);
+    m_flashIcon.Hide(true);
+    if (m_DigitalZoomPb.IsValid() && !ZoomBarInConsole())
+        m_DigitalZoomPb.Hide(true);
+    m_nLeftInfoCountDown = 0;
+    if (!m_osd.IsValid())
+        return true;
+    if (keepVideoArea) {
+        m_osd.FillRect(g_CameraUI.CAMSET.VIDEO_WIN_RECT.ToRect(), 0);
+        return true;
+    }
+    ShowConsoleOSD(true, true);
+    if (m_osd.IsShown())
+        m_osd.Hide();
+    if (!m_overlayClean) {
+        m_osd.Clean();
+        m_overlayClean = true;
+    }
+    return true;
+}
+
+void CQV_CameraDlg::ShowSwitchInfo(bool show, SwitchKind kind)
+{
+    if (NoUi() || !m_osd.IsValid())
+        return;
+    if (!show) {
+        if (!std::exchange(m_switchInfoShown, false))
+            return;
+        m_osd.Clean();
+        m_overlayClean = true;
+        ShowConsoleOSD(true, true);
+        return;
+    }
+    m_switchInfoShown = true;
+    static constexpr std::array<std::string_view, 6> kKeys = {"DC_DV_SWITCH", "DV_DC_SWITCH",  "DC_DC_SWITCH",
+                                                              "DV_DV_SWITCH", "ENTER_DC_MODE", "ENTER_DV_MODE"};
+    const auto& ui = g_CameraUI.CAMERA;
+    m_osd.Clean(ui.SWITCH_BKGND_CL);
+    const bool video = kind == kSwitchDcToDv || kind == kSwitchDvToDv || kind == kEnterDv;
+    const bool withLeft = ui.LEFT_INFO_PARAM[LEFT_INFO_SHOW] != 0;
+    std::u16string text;
+    if (video) {
+        std::u16string what = m_avIn ? Text("CAMERA", "AVIN_MODE") : Text("CAMERA", kKeys[kind]);
+        what.resize(std::min(what.size(), kMostModeText));
+        text = qv::Format(u"%s %s", what, GetModeName(m_nDvMode));
+        if (withLeft)
+            text += u"\r\n" + Text("CAMERA", "LEFT_REC_TIME")
+                    + CQV_Time::ConvertSecondsToHHMMSS(GetLeftRecTime(m_nDvMode, false));
+    } else {
+        const DC_MODE_INFO& row = s_DCModeInfo[std::min<std::size_t>(m_nDcMode, std::size(s_DCModeInfo) - 1)];
+        text = qv::Format(u"%s(%d\u00D7%d)", Text("CAMERA", kKeys[kind]), row.width, row.height);
+        if (withLeft)
+            text += qv::Format(u"\r\n%s%d", Text("CAMERA", "LEFT_PIC_NUM"), GetLeftPicNum(m_nDcMode));
+    }
+    const HDC dc = m_osd.GetHDC();
+    if (!ui.SWITCH_IMAGE_RECT.IsEmpty())
+        CQV_Image::LoadImageFromRes(dc, video ? IDB_CAMERA_SWITCH_DV : IDB_CAMERA_SWITCH_DC,
+                                    ui.SWITCH_IMAGE_RECT.ToRect(), g_hAppResDLL);
+    {
+        const qv::ScopedFont font(dc, CQV_GdiObj::CreateHFONT(ui.SWITCH_TXT_PARAM.fontSize));
+        SetTextColor(dc, CQV_Pub::GetSysColor(ui.SWITCH_TXT_PARAM.color));
+        const bool twoLines = text.find(u'\n') != std::u16string::npos;
+        DrawText(dc, text, ui.SWITCH_TXT_RECT.ToRect(), twoLines ? kTwoLineFormat : kOneLineFormat);
+    }
+    m_overlayClean = false;
+    const auto& osd = g_PubUI.OSD;
+    m_osd.SetTrans(false, 0, 0, kOpaque);
+    m_osd.SetFade(0, 0);
+    m_osd.Show(true, OsdPosition().x, OsdPosition().y);
+    const auto [keyed, keyLow, keyHigh] = osd.CONSOLE_TRANS_CL;
+    m_osd.SetTrans(keyed != 0, keyLow, keyHigh, static_cast<BYTE>(osd.CONSOLE_ALPHA_CONST));
+}
+
+/// Every timer tick: what shows for a while goes when its time is up.
+void CQV_CameraDlg::TickCountDowns()
+{
+    const auto step = [](LONG& countDown) {
+        if (countDown <= 0)
+            return false;
+        constexpr auto kTickMs = static_cast<LONG>(kTimerMs);
+        countDown = countDown > kTickMs ? countDown - kTickMs : 0;
+        return countDown == 0;
+    };
+    if (step(m_nModeIconCountDown))
+        HideControl(m_modeIcon);
+    if (step(m_nLeftInfoCountDown)) {
+        HideControl(m_dcStateIcon);
+        UpdateFlashIcon();
+    }
+    if (step(m_nFlashIconCountDown))
+        HideControl(m_flashIcon);
+    if (step(m_nZoomBarCountDown))
+        ShowZoomBar(false);
+}
+
+/// Every third tick: the console and the menu go after their time without input.
+void CQV_CameraDlg::TickConsole()
+{
+    if (IsMenuShown() && g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_POPMENU] != kShowForever) {
+        m_nMenuCountDown -= kConsoleStepMs;
+        if (m_nMenuCountDown <= 0)
+            HideMenu();
+    }
+    if (!m_osd.IsShown() || IsBoxShown() || IsEditorShown() || CQV_Gesture::IsTouchDown()
+        || g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_CONSOLE] == kShowForever)
+        return;
+    if (m_nConsoleCountDown > kConsoleStepMs) {
+        m_nConsoleCountDown -= kConsoleStepMs;
+        return;
+    }
+    ShowModeIcon(false);
+    ShowConsoleOSD(true, false);
+    ReloadConsoleCountDown();
+}
+
+void CQV_CameraDlg::ShowFinishAni()
+{
+    const auto& ui = g_CameraUI.CAMERA;
+    const auto [frames, frameMs, lineWidth] = ui.FINISH_ANI_PARAM;
+    const QV_RECT outer = ui.FINISH_ANI_MAX_RECT;
+    if (NoUi() || frames == 0 || outer.IsEmpty() || !m_osd.IsValid())
+        return;
+    const RECT videoArea = g_CameraUI.CAMSET.VIDEO_WIN_RECT.ToRect();
+    const RECT outerRect = outer.ToRect();
+    const bool inside = outerRect.left >= videoArea.left && outerRect.top >= videoArea.top
+                        && outerRect.right <= videoArea.right && outerRect.bottom <= videoArea.bottom
+                        && !g_CameraUI.CONSOLE.CAM_CONSOLE_RECT.IsEmpty();
+    if (!ClearAllConsoleCtrls(inside, false))
+        return;
+    const LONG dx = std::max<LONG>(0, outer.cx - ui.FINISH_ANI_MIN_SIZE.cx) / (2 * frames);
+    const LONG dy = std::max<LONG>(0, outer.cy - ui.FINISH_ANI_MIN_SIZE.cy) / (2 * frames);
+    for (LONG i = 0; i < frames; ++i) {
+        const HDC dc = m_osd.GetHDC();
+        if (!dc) {
+            qv::Log("CQV_CameraDlg::ShowFinishAni GetHDC failed, NULL HDC\r\n");
+            return;
+        }
+        {
+            const qv::ScopedPen pen(dc, CreatePen(PS_SOLID, lineWidth, ui.FINISH_ANI_LINE_CL));
+            const LONG left = outer.x + i * dx, top = outer.y + i * dy;
+            const LONG right = outer.x + outer.cx - i * dx, bottom = outer.y + outer.cy - i * dy;
+            const std::array<POINT, 5> outline = {
+                {{left, top}, {right, top}, {right, bottom}, {left, bottom}, {left, top}}};
+            if (!Polyline(dc, outline))
+                qv::Log("CQV_CameraDlg::Polyline failed\r\n");
+        }
+        if (!inside && i == 0)
+            m_osd.Show(true, OsdPosition().x, OsdPosition().y);
+        Sleep(frameMs);
+        if (inside)
+            m_osd.FillRect(videoArea, 0);
+        else
+            m_osd.Clean();
+    }
+    if (inside) {
+        // The wiped area may reach under other controls.
+        RedrawOverlay();
+    } else {
+        m_osd.Show(false);
+        m_osd.Clean();
+        m_overlayClean = true;
+    }
+    qv::Log("CQV_CameraDlg::ShowFinishAni leave\r\n");
+}

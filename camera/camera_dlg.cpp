@@ -1,0 +1,687 @@
+#include "camera/camera_dlg.h"
+
+#include "apppub/pub/hardware/device_api.h"
+#include "apppub/pub/pub_setting.h"
+#include "camera/camera_app.h"
+#include "camera/messages.h"
+#include "core/util/log.h"
+#include "platform/kernel/clock.h"
+#include "platform/kernel/thread.h"
+
+#include <iterator>
+
+namespace {
+
+constexpr int kUiThreadPriority = 250;
+constexpr DWORD kWatchDogSeconds = 25;
+constexpr DWORD kVideoReadyPollMs = 100;
+constexpr DWORD kVideoReadyMostMs = 6000;
+constexpr DWORD kReviewerPollMs = 100;
+constexpr DWORD kCloseSettleMs = 500;
+constexpr DWORD kTicksPerSecond = 5;
+constexpr DWORD kTicksPerMemoryLog = 25;
+constexpr DWORD kTicksPerConsoleStep = 3;
+constexpr std::size_t kAlign = 8;
+/// WIN_FIT_MODE values that the camera names.
+constexpr DWORD kFitSpecialRect = 8;
+constexpr DWORD kFitInsideWide = 5;
+constexpr DWORD kFitInside = 4;
+
+/// Set before each preview start; the engine's first frame clears it.
+std::atomic<DWORD> g_videoReadyPending = 0;
+
+void VideoReadyCallback()
+{
+    g_videoReadyPending = 0;
+    qv::Log("VideoReadyCallback arrived!\r\n");
+}
+
+LONG RoundUp(LONG value)
+{
+    return static_cast<LONG>((value + kAlign - 1) / kAlign * kAlign);
+}
+
+LONG RoundDown(LONG value)
+{
+    return static_cast<LONG>(value / kAlign * kAlign);
+}
+
+bool KeepsDefaultOrientation()
+{
+    const auto& rotate = g_CameraUI.CAMERA.ROTATE_MODE;
+    return (rotate[0] & 1) == (g_PubUI.LCD.DEF_ROTATE_MODE[0] & 1) || rotate[1] == LCD_ROTATE_BY_HW_SW;
+}
+
+const DV_MODE_INFO& VideoRow(DWORD row)
+{
+    return s_DVModeInfo[std::min<std::size_t>(row, std::size(s_DVModeInfo) - 1)];
+}
+
+} // namespace
+
+CQV_CameraDlg::CQV_CameraDlg()
+    : Dialog({.name = "CQV_CameraDlg",
+              .title = g_CameraAvIn ? kAvInTitle : kTitle,
+              .slideId = qv::kMainDialogId,
+              .filterFlags = PRETRANS_PASS_PUB_DLG}),
+      m_avIn(g_CameraAvIn)
+{
+    const SIZE lcd = g_PubUI.LCD.SIZE;
+    m_screen = KeepsDefaultOrientation() ? lcd : SIZE{lcd.cy, lcd.cx};
+    const auto& console = g_CameraUI.CONSOLE;
+    m_osdPosition = {(m_screen.cx - console.OSD_SIZE.cx) / 2,
+                     m_screen.cy - console.OSD_BOT_MARGIN - console.OSD_SIZE.cy};
+
+    m_nCamMode = g_CameraSetting.LAST_CAMERA_MODE;
+    m_store.InitCaptureDir(m_nCamMode);
+    m_nDvMode = ListValue(g_CameraUI.VideoModes(m_avIn), g_CameraSetting.LAST_DV_MODE);
+    m_nDcMode = ListValue(g_CameraUI.CAMSET.DC_MODE_LIST, g_CameraSetting.LAST_DC_MODE);
+    m_nConsoleCountDown = g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_CONSOLE];
+    m_bNightCheck = !m_avIn;
+    const std::size_t index = ModeIndex(m_nCamMode);
+    m_fitPosition = g_CameraSetting.FIT_MODE_ID[index];
+    m_effectPosition = g_CameraSetting.IMAGE_EFFECT_TYPE[index];
+
+    if (!m_worker.Start("CQV_CameraDlg::ThreadFuncWorker", [this] { ThreadFuncWorker(); }))
+        qv::Log("CQV_CameraDlg:: CreateThread return NULL!\r\n");
+    if (!NoUi() && !m_capSound.Start("CQV_CameraDlg::ThreadFuncPlayCapSound", [this] { ThreadFuncPlayCapSound(); }))
+        qv::Log("CQV_CameraDlg :CreateThread  ThreadFuncPlayCapSound failed\r\n");
+    BindMessages();
+}
+
+CQV_CameraDlg::~CQV_CameraDlg()
+{
+    m_nWorkerJob = kJobNone;
+    m_worker.Stop();
+    m_capSound.Stop();
+    m_burst.Stop();
+    m_console.RemoveAllControls();
+}
+
+RECT CQV_CameraDlg::Placement() const
+{
+    return RECT::At(g_PubUI.LCD.POS, m_screen);
+}
+
+void CQV_CameraDlg::BindMessages()
+{
+    On(WM_CAM_NTCAM_NOTIFY, [this] { OnNTCamNotify(); });
+    On(WM_PUB_POP_MENU, [this](WPARAM wParam) { OnPopMenu(wParam); });
+    On(WM_PUB_POP_PUB_DLG, &CQV_CameraDlg::OnPopPubDlg);
+    On(WM_PUB_AVIN_RECORD, &CQV_CameraDlg::OnStartAvInRecord);
+    On(WM_CAM_POPMENU, [this](WPARAM code) { OnPopMenuCommand(code); });
+    OnClick(WM_CAM_MSGBOX_END, [this](LPARAM button) { OnMsgBoxEnd(button); });
+    OnClick(WM_CAM_MODE_ICON, [this] { OnModeIcon(); });
+    On(WM_CAM_MODE_SWITCH, &CQV_CameraDlg::OnModeSwitchBar);
+    On(WM_CAM_CAPTURE, [this](WPARAM code) {
+        if (code == 0 || code == CTL_NOTIFY_CLICK)
+            OnCapture();
+    });
+    On(WM_CAM_BROWSER, [this](WPARAM code) {
+        if (code == 0 || code == CTL_NOTIFY_CLICK)
+            OnBrowser();
+    });
+    const auto zoom = [this](int delta) {
+        return [this, delta](WPARAM code) {
+            if (!m_bMultiShooting && (code == 0 || code == CTL_NOTIFY_CLICK || code == CTL_NOTIFY_LONG_PRESS))
+                StepZoom(delta);
+        };
+    };
+    On(WM_CAM_POP_DGTZOOM, zoom(0));
+    On(WM_CAM_DGTZOOM_BAR, [this](WPARAM code, LPARAM position) {
+        if (!m_bMultiShooting && code == CTL_NOTIFY_CHANGED)
+            StepZoom(static_cast<int>(position) - static_cast<int>(g_CameraSetting.DIGITAL_ZOOM));
+    });
+    On(WM_CAM_ZOOM_IN, zoom(+1));
+    On(WM_CAM_ZOOM_OUT, zoom(-1));
+    OnClick(WM_CAM_FLASH_ICON, [this] { OnFlashIcon(); });
+    On(WM_CAM_SHOT_DONE, [this](WPARAM result) { FinishShot(static_cast<NTCAM_RESULT>(result)); });
+    On(WM_CAM_BURST_DONE, [this](WPARAM result) { OnBurstDone(static_cast<NTCAM_RESULT>(result)); });
+    On(WM_PUB_ALARM_TONE_NOTIFY, [this] { m_AlarmSound.HandleMessage(); });
+    On(WM_LBUTTONUP, [this] { OnTouchUp(); });
+    On(WM_LBUTTONDOWN, [this] { ReloadConsoleCountDown(); });
+    On(WM_MOUSEMOVE, [this] { ReloadConsoleCountDown(); });
+    BindSchedule();
+}
+
+bool CQV_CameraDlg::InitControls()
+{
+    CeSetThreadPriority(kUiThreadPriority);
+    if (!Step("InitWindow", InitWindow()))
+        return false;
+    if (NoUi()) {
+        if (g_AppConfig.LED_IO_FUNC[kRecordingLed] != 0)
+            CQV_DeviceAPI::SwitchLED(kRecordingLed, 1);
+        PostAfterErase(WM_CAM_CAPTURE);
+        m_bAutoExitAfterCapture = true;
+    } else {
+        if (!Step("InitStateIcon", InitStateIcon()))
+            return false;
+        if (!InitDgtZoomBar())
+            qv::Log("CQV_CameraDlg::OnInitDialog: InitDgtZoomBar() return FALSE!\r\n");
+        if (!InitCamContainer())
+            qv::Log("CQV_CameraDlg::OnInitDialog: InitCamContainer() return FALSE!\r\n");
+        qv::WaitForDesktopAnimation();
+        if (!Step("RotateLCD", RotateLCD(true)) || !Step("InitConsoleOSD", InitConsoleOSD()))
+            return false;
+        PaintBackground();
+    }
+    m_CameraAPI.Init(m_hWnd, WM_CAM_NTCAM_NOTIFY);
+
+    if (DWORD state = 0; CQV_Pub::GetBoardKeyID(APP_KEY_CAMERA_MODE_SWITCH) >= 0
+                         && CQV_DeviceAPI::GetSwitchKeyState(APP_KEY_CAMERA_MODE_SWITCH, state))
+        g_CameraSetting.LAST_CAMERA_MODE = state == 0 ? CAM_MODE_DV : CAM_MODE_DC;
+    // The folder follows the mode that the camera starts in, also when the switch has chosen it.
+    if (g_CameraSetting.LAST_CAMERA_MODE != m_nCamMode) {
+        m_nCamMode = g_CameraSetting.LAST_CAMERA_MODE;
+        m_store.InitCaptureDir(m_nCamMode);
+    }
+
+    SetTimer(kTimerId, kTimerMs);
+    TakeHardware();
+    EnterCameraMode(g_CameraSetting.LAST_CAMERA_MODE);
+    qv::Log("CQV_CameraDlg::OnInitDialog: OK!\r\n");
+    return true;
+}
+
+/// What the camera needs of the system while it runs.
+void CQV_CameraDlg::TakeHardware()
+{
+    CQV_Pub::SetPubPreTranslateFlag(PRETRANS_NO_CAMERA_KEYS);
+    CQV_Pub::DisableAutoStandby(true, true);
+    CQV_Pub::SetWatchDogCount(kWatchDogSeconds);
+}
+
+void CQV_CameraDlg::ReleaseHardware()
+{
+    CQV_Pub::DisableUserOper(USER_OPER_ALL);
+    CQV_Pub::SetPubPreTranslateFlag(0);
+    CQV_Pub::DisableAutoStandby(false, true);
+    CQV_Pub::DisableAutoScrnSaver(false);
+    CQV_Pub::DisableAutoKeyLock(false);
+}
+
+void CQV_CameraDlg::Draw(HDC dc)
+{
+    PaintBackground(dc);
+}
+
+void CQV_CameraDlg::PaintBackground(HDC dc)
+{
+    const COLORREF color = g_CameraUI.CAMERA.BKGND_CL;
+    if (dc) {
+        FillRect(dc, RECT::Of(m_screen), color);
+        return;
+    }
+    const qv::WindowDC window(m_hWnd);
+    FillRect(window, RECT::Of(m_screen), color);
+}
+
+SIZE CQV_CameraDlg::SurfaceSize(DWORD mode) const
+{
+    const auto& set = g_CameraUI.CAMSET;
+    return mode == CAM_MODE_DV && VideoRow(m_nDvMode).wide ? set.SURFACE_SIZE_16_09 : set.SURFACE_SIZE_04_03;
+}
+
+RECT CQV_CameraDlg::CalcPreviewSource(SIZE surface) const
+{
+    const auto width = static_cast<DWORD>(surface.cx), height = static_cast<DWORD>(surface.cy);
+    if (g_CameraUI.CAMSET.PREVIEW_SIZE_FLAG || m_screen.cx <= 0 || m_screen.cy <= 0)
+        return RECT::Of(surface);
+    const auto screenWidth = static_cast<DWORD>(m_screen.cx), screenHeight = static_cast<DWORD>(m_screen.cy);
+    DWORD cropWidth = width, cropHeight = height;
+    if (height * screenWidth < width * screenHeight)
+        cropWidth = height * screenWidth / screenHeight;
+    else
+        cropHeight = width * screenHeight / screenWidth;
+    const LONG left = RoundUp(static_cast<LONG>((width - cropWidth) / 2));
+    const LONG top = RoundUp(static_cast<LONG>((height - cropHeight) / 2));
+    return {left, top, RoundDown(std::min<LONG>(left + static_cast<LONG>(cropWidth), surface.cx)),
+            RoundDown(std::min<LONG>(top + static_cast<LONG>(cropHeight), surface.cy))};
+}
+
+bool CQV_CameraDlg::StartPreview(DWORD mode, bool showInfo)
+{
+    const auto fail = [&](std::string_view key) {
+        if (showInfo)
+            ShowSwitchInfo(false);
+        if (!key.empty())
+            PushErrorMsgBox(kPreviewFailedBox, Text("MESSAGE", key));
+        m_nCamMode = CAM_MODE_NONE;
+        return false;
+    };
+    if (mode != CAM_MODE_DC && mode != CAM_MODE_DV)
+        return fail({});
+    if (mode == CAM_MODE_DC && m_avIn)
+        return fail({});
+
+    CQV_Pub::PrintMemoryInfo(u"Before StartPreview");
+    g_videoReadyPending = 1;
+    const auto& rotate = g_CameraUI.CAMERA.ROTATE_MODE;
+    NTCAM_PREVIEW preview{.show = !NoUi(), .onVideoReady = VideoReadyCallback, .rotation = rotate[1] ? 0 : rotate[0]};
+    preview.surface = SurfaceSize(mode);
+    preview.source = CalcPreviewSource(preview.surface);
+    if (mode == CAM_MODE_DV) {
+        preview.mode = m_nDvMode;
+        if (m_CameraAPI.StartDVPreview(preview) != NTCAM_RESULT_OK)
+            return fail(m_avIn ? "AVIN_PREVIEW_FAILED" : "DV_PREVIEW_FAILED");
+    } else {
+        preview.mode = g_CameraUI.CAMSET.DC_PREV_MODE;
+        if (m_CameraAPI.StartDCPreview(preview) != NTCAM_RESULT_OK)
+            return fail("DC_PREVIEW_FAILED");
+        m_dwLastCaptureTick = 0;
+    }
+    m_nCamMode = mode;
+
+    DWORD waited = 0;
+    while (g_videoReadyPending != 0 && waited < kVideoReadyMostMs) {
+        Sleep(kVideoReadyPollMs);
+        waited += kVideoReadyPollMs;
+    }
+    if (g_videoReadyPending != 0)
+        qv::Log("CQV_CameraDlg::StartPreview: Wait VideoReadyCallback timeout!\r\n");
+
+    const bool tillReady = g_CameraUI.CAMERA.SWITCH_INFO_TILL_READY != 0;
+    if (!tillReady && showInfo)
+        ShowSwitchInfo(false);
+    const std::size_t index = ModeIndex(mode);
+    if (g_CameraUI.CAMSET.PREVIEW_SIZE_FLAG == 1 && g_CameraUI.CAMSET.FIT_MODE_LIST[0] != 0)
+        SetVideoWindow(ListValue(g_CameraUI.CAMSET.FIT_MODE_LIST, g_CameraSetting.FIT_MODE_ID[index]));
+    g_CameraSetting.LAST_CAMERA_MODE = mode;
+
+    if (NoUi()) {
+        m_bPreviewReady = true;
+        m_nDisplayReadyCountDown = 0;
+    } else {
+        m_bPreviewReady = false;
+        m_nDisplayReadyCountDown = g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_DISPLAY_READY];
+    }
+    ApplyCameraParams();
+    CQV_Pub::PrintMemoryInfo(u"After StartPreview");
+    CQV_Pub::DisableUserOper(USER_OPER_ALL);
+    const bool nightOff = g_CameraSetting.NIGHT_MODE[index] != 0 || g_CameraUI.CAMSET.DSBL_NIGHT_MODE != 0;
+    m_bNightCheck = !nightOff && !m_avIn;
+    return true;
+}
+
+void CQV_CameraDlg::StopPreview(DWORD mode)
+{
+    if (mode == CAM_MODE_DV)
+        m_CameraAPI.StopDVPreview();
+    else if (mode == CAM_MODE_DC)
+        m_CameraAPI.StopDCPreview();
+}
+
+void CQV_CameraDlg::ApplyCameraParams()
+{
+    const auto& set = g_CameraUI.CAMSET;
+    const auto& setting = g_CameraSetting;
+    const DWORD mode = m_nCamMode;
+    if (mode == CAM_MODE_DC) {
+        m_CameraAPI.SetBrightness(ListValue(set.BRIGHTNESS_LIST, setting.SCREEN_PARAM[SCREEN_BRIGHTNESS]));
+        m_CameraAPI.SetContrast(ListValue(set.CONTRAST_LIST, setting.SCREEN_PARAM[SCREEN_CONTRAST]));
+        m_CameraAPI.SetSaturtion(ListValue(set.SATURATION_LIST, setting.SCREEN_PARAM[SCREEN_SATURATION]));
+    }
+    if (mode != CAM_MODE_DC && mode != CAM_MODE_DV)
+        return;
+    const std::size_t index = ModeIndex(mode);
+    m_CameraAPI.SetImageEffect(
+        static_cast<NTCAM_VIDEO_IMAGEEFFECT>(ListValue(set.IMAGE_EFFECT_LIST, setting.IMAGE_EFFECT_TYPE[index])));
+    if (mode == CAM_MODE_DC || set.DSBL_DV_DGT_ZOOM == 0)
+        m_CameraAPI.SetZoom(ListValue(set.DIGITAL_ZOOM_LIST, setting.DIGITAL_ZOOM));
+    m_CameraAPI.SetWhiteBalance(
+        static_cast<NTCAM_VIDEO_WB>(ListValue(set.WHITE_BALANCE_LIST, setting.WHITE_BALANCE_MODE)));
+    m_CameraAPI.SetSyncHz(
+        static_cast<NTCAM_SYNC_HZ>(ListValue(g_AppConfig.CAMERA.POWER_FREQ_LIST, g_PubSetting.CAMERA_POWER_FREQ)));
+    if (set.DSBL_NIGHT_MODE == 0)
+        m_CameraAPI.SetNightMode(setting.NIGHT_MODE[index] != 0);
+}
+
+void CQV_CameraDlg::SetVideoWindow(DWORD fitMode)
+{
+    const auto& set = g_CameraUI.CAMSET;
+    const bool wide = m_nCamMode == CAM_MODE_DV && VideoRow(m_nDvMode).wide;
+    RECT window;
+    if (fitMode == kFitSpecialRect) {
+        const QV_RECT area = set.VIDEO_WIN_RECT;
+        if (area.cx == 0 || area.cy == 0) {
+            qv::Log("CQV_CameraDlg::SetVideoWindow: WARNING: used WIN_FIT_SPECIAL_RECT mode, but "
+                    "CAMSET.VIDEO_WIN_RECT.cx/cy is 0!\r\n");
+            window = RECT::Of(m_screen);
+        } else if ((wide && set.VIDEO_WIN_FLAG[1] == 0) || (!wide && set.VIDEO_WIN_FLAG[0] == 0)) {
+            window = area.ToRect();
+        } else {
+            const SIZE source =
+                m_nCamMode == CAM_MODE_DV ? SIZE{VideoRow(m_nDvMode).width, VideoRow(m_nDvMode).height} : SIZE{4, 3};
+            const auto fitted = CQV_Pub::GetWinSizeByFitMode(
+                area.Size(), source, 0, static_cast<WIN_FIT_MODE>(wide ? kFitInsideWide : kFitInside));
+            if (!fitted)
+                return;
+            window = RECT::At({area.x + (area.cx - fitted->cx) / 2, area.y + (area.cy - fitted->cy) / 2}, *fitted);
+        }
+    } else {
+        const auto& row = m_nCamMode == CAM_MODE_DV ? VideoRow(m_nDvMode) : VideoRow(set.DC_PREV_MODE);
+        const auto fitted =
+            CQV_Pub::GetWinSizeByFitMode(m_screen, SIZE{row.width, row.height}, 0, static_cast<WIN_FIT_MODE>(fitMode));
+        if (!fitted)
+            return;
+        window = RECT::At({(m_screen.cx - fitted->cx) / 2, (m_screen.cy - fitted->cy) / 2}, *fitted);
+    }
+    m_CameraAPI.SetPreviewWindowPos(window.left, window.top, window.Width(), window.Height());
+}
+
+bool CQV_CameraDlg::EnterCameraMode(DWORD mode)
+{
+    if (mode != CAM_MODE_DC && mode != CAM_MODE_DV)
+        return false;
+    ClearAllConsoleCtrls(false, true);
+    if (mode == CAM_MODE_DC && m_avIn) {
+        m_nCamMode = CAM_MODE_NONE;
+        return false;
+    }
+    const bool video = mode == CAM_MODE_DV;
+    qv::Log(video ? "CQV_CameraDlg::EnterCameraMode: DV\r\n" : "CQV_CameraDlg::EnterCameraMode: DC\r\n");
+    ShowSwitchInfo(true, video ? kEnterDv : kEnterDc);
+    if (!StartPreview(mode, true))
+        return false;
+    UpdateModeControls(false);
+    UpdateCaptureButton(false);
+    return true;
+}
+
+bool CQV_CameraDlg::SwitchCameraMode(DWORD mode)
+{
+    if (mode != CAM_MODE_DC && mode != CAM_MODE_DV)
+        return false;
+    if (mode == m_nCamMode || !ClearAllConsoleCtrls(false, false))
+        return false;
+    if (mode == CAM_MODE_DV) {
+        qv::Log("CQV_CameraDlg::SwitchCameraMode: DC -> DV\r\n");
+        ShowSwitchInfo(true, kSwitchDcToDv);
+        m_CameraAPI.StopDCPreview();
+    } else {
+        if (m_avIn) {
+            m_CameraAPI.StopDVPreview();
+            return false;
+        }
+        qv::Log("CQV_CameraDlg::SwitchCameraMode: DV -> DC\r\n");
+        ShowSwitchInfo(true, kSwitchDvToDc);
+        m_CameraAPI.StopDVPreview();
+    }
+    if (!StartPreview(mode, true))
+        return false;
+    UpdateModeControls(true);
+    UpdateCaptureButton(true);
+    return true;
+}
+
+bool CQV_CameraDlg::SwitchDvDcMode(DWORD mode)
+{
+    if (mode != CAM_MODE_DC && mode != CAM_MODE_DV)
+        return false;
+    if (mode != m_nCamMode || !ClearAllConsoleCtrls(false, false))
+        return false;
+    if (mode == CAM_MODE_DV) {
+        ShowSwitchInfo(true, kSwitchDvToDv);
+        m_CameraAPI.StopDVPreview();
+    } else {
+        m_CameraAPI.StopDCPreview();
+        if (m_avIn)
+            return false;
+        ShowSwitchInfo(true, kSwitchDcToDc);
+    }
+    return StartPreview(mode, true);
+}
+
+/// Turns the screen to the camera's orientation, or back to the system's.
+bool CQV_CameraDlg::RotateLCD(bool enter)
+{
+    const auto& rotate = g_CameraUI.CAMERA.ROTATE_MODE;
+    const WORD standard = g_PubUI.LCD.DEF_ROTATE_MODE[0];
+    if (rotate[0] == standard)
+        return true;
+    PaintBackground();
+    g_PubSetting.LCD_ROTATING = true;
+    bool turned = false;
+    if (enter) {
+        CQV_DeviceAPI::HideMainOsd(true);
+        turned = CQV_DeviceAPI::SetLcdOrientation(rotate[0], rotate[1], false);
+        CQV_DeviceAPI::HideMainOsd(false);
+    } else {
+        turned = CQV_DeviceAPI::SetLcdOrientation(standard, rotate[1], false);
+    }
+    g_PubSetting.LCD_ROTATING = false;
+    return turned;
+}
+
+void CQV_CameraDlg::OnModeIcon()
+{
+    if (!IsShooting() && !IsRecording())
+        SwitchCameraMode(m_nCamMode == CAM_MODE_DC ? CAM_MODE_DV : CAM_MODE_DC);
+}
+
+void CQV_CameraDlg::OnModeSwitchBar(WPARAM code, LPARAM position)
+{
+    if (IsShooting())
+        return;
+    if (code == CTL_NOTIFY_CLICK) {
+        PostMessage(WM_CAM_CAPTURE);
+        return;
+    }
+    if (code == CTL_NOTIFY_CHANGED && !IsRecording())
+        SwitchCameraMode(position == 0 ? CAM_MODE_DC : CAM_MODE_DV);
+}
+
+bool CQV_CameraDlg::PreviewRuns() const
+{
+    const NTCAM_STATUS status = Status();
+    return (m_nCamMode == CAM_MODE_DC && status == NTCAM_STATUS_DC_PREVIEW)
+           || (m_nCamMode == CAM_MODE_DV && status == NTCAM_STATUS_DV_PREVIEW);
+}
+
+void CQV_CameraDlg::OnNTCamNotify()
+{
+    const NTCAM_NOTIFY notice = m_CameraAPI.GetNotify();
+    switch (notice) {
+    case NTCAM_NOTIFY_DISPLAY_READY:
+        m_bPreviewReady = true;
+        m_nDisplayReadyCountDown = 0;
+        if (g_CameraUI.CAMERA.SWITCH_INFO_TILL_READY)
+            ShowSwitchInfo(false);
+        qv::Log("CQV_CameraDlg::OnNTCamNotify: NTCAM_NOTIFY_DISPLAY_READY\r\n");
+        if (g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_CONSOLE] == kShowForever) {
+            ClearAllConsoleCtrls(false, true);
+            ShowConsoleOSD(false, false);
+        }
+        if (m_bCaptureFailed) {
+            PushMsgBox(kNoticeBox, Text("MESSAGE", "DC_CAPTURE_FAILED"));
+        } else {
+            ShowModeIcon(true);
+            UpdateFlashIcon();
+        }
+        m_bCaptureFailed = false;
+        break;
+    case NTCAM_NOTIFY_FILE_FULL:
+    case NTCAM_NOTIFY_DISK_FULL:
+        if (m_nCamMode != CAM_MODE_DV)
+            break;
+        StopRecordVideo();
+        if (notice == NTCAM_NOTIFY_FILE_FULL)
+            PushMsgBox(kNoticeBox, Text("MESSAGE", "DV_AUTO_STOPPED"));
+        else
+            PushMsgBox(kNoticeBox, Text("MESSAGE", m_store.ExternalStorage() ? "DV_DISK_FULL" : "DV_CARD_PULL_OUT"));
+        break;
+    default:
+        qv::Log("CQV_CameraDlg::OnNTCamNotify: %d\r\n", notice);
+    }
+}
+
+void CQV_CameraDlg::OnTimer(UINT id)
+{
+    if (id != kTimerId)
+        return;
+    ++m_nTimerTicks;
+    CQV_Pub::DisableUserOper(USER_OPER_NONE);
+
+    TickCountDowns();
+    TickSelfTimer();
+    if (IsRecording())
+        UpdateRecTime(true);
+
+    if (m_nDisplayReadyCountDown > static_cast<LONG>(kTimerMs)) {
+        m_nDisplayReadyCountDown -= kTimerMs;
+    } else if (m_nDisplayReadyCountDown > 0) {
+        if (g_CameraUI.CAMERA.SWITCH_INFO_TILL_READY)
+            ShowSwitchInfo(false);
+        m_nDisplayReadyCountDown = 0;
+        CQV_Pub::PrintToLogFile(APP_ID_CAMERA, "CQV_CameraDlg::OnTimer: NTCAM_NOTIFY_DISPLAY_READY timeout!\r\n");
+        if (g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_CONSOLE] == kShowForever) {
+            ClearAllConsoleCtrls(false, true);
+            ShowConsoleOSD(false, false);
+        }
+        if (!m_bPreviewReady) {
+            const DWORD mode = m_nCamMode;
+            StopPreview(mode);
+            PushErrorMsgBox(kPreviewFailedBox, Text("MESSAGE", mode == CAM_MODE_DC ? "DC_PREVIEW_TIMEOUT"
+                                                               : m_avIn            ? "AVIN_PREVIEW_TIMEOUT"
+                                                                                   : "DV_PREVIEW_TIMEOUT"));
+            m_nCamMode = CAM_MODE_NONE;
+        }
+    }
+
+    if (m_nTimerTicks % kTicksPerSecond == 0) {
+        if (m_nTimerTicks % kTicksPerMemoryLog == 0)
+            CQV_Pub::PrintMemoryInfo(u"CQV_CameraDlg::OnTimer");
+        CheckNightScene();
+    }
+    if (m_nTimerTicks % kTicksPerConsoleStep == 0) {
+        TickMsgBoxes();
+        TickConsole();
+    }
+}
+
+/// Once a second: a dark scene in a preview offers night mode, once.
+void CQV_CameraDlg::CheckNightScene()
+{
+    const DWORD mode = m_nCamMode;
+    if (!m_bNightCheck || !m_bPreviewReady || (mode != CAM_MODE_DC && mode != CAM_MODE_DV))
+        return;
+    if (g_CameraSetting.NIGHT_MODE[ModeIndex(mode)] != 0 || g_CameraUI.CAMSET.DSBL_NIGHT_MODE != 0) {
+        m_bNightCheck = false;
+        return;
+    }
+    const bool taking = mode == CAM_MODE_DC ? IsShooting() : IsRecording();
+    if (!IsMenuShown() && !taking && m_CameraAPI.NeedEnableNightMode()) {
+        PushMsgBox(kNoticeBox, Text("MESSAGE", "ENV_LIGHTNESS_LOW"), MSGBOX_CLOSE_LATER);
+        m_bNightCheck = false;
+    }
+}
+
+void CQV_CameraDlg::RunWorkerJob(WorkerJob job)
+{
+    m_nWorkerJob = job;
+    m_bInWorker = true;
+    m_worker.Wake();
+}
+
+void CQV_CameraDlg::ThreadFuncWorker()
+{
+    qv::Log("CQV_CameraDlg::Enter ThreadFuncWorker type: %d\r\n", m_nWorkerJob.load());
+    while (m_worker.WaitForWork()) {
+        qv::Log("CQV_CameraDlg::WaitForSingleObject ThreadFuncWorker\r\n");
+        if (m_nWorkerJob == kJobCapture) {
+            const DWORD number = m_store.NextPhoto();
+            PostMessage(WM_CAM_SHOT_DONE, TakeShot(number));
+        }
+        m_nWorkerJob = kJobNone;
+        m_bInWorker = false;
+    }
+    qv::Log("CQV_CameraDlg::Leave ThreadFuncWorker\r\n");
+}
+
+void CQV_CameraDlg::EraseBkgnd()
+{
+    CQV_Pub::DisableAutoScrnSaver(true);
+    CQV_Pub::DisableAutoKeyLock(true);
+    qv::Log("CQV_CameraDlg::OnEraseBkgnd: CamMode: %d\r\n", m_nCamMode.load());
+    if (g_PubSetting.LCD_ROTATING || m_bExitPending)
+        return;
+    const DWORD mode = m_nCamMode;
+    if (mode != CAM_MODE_VIDEO_REVIEW && mode != CAM_MODE_PHOTO_REVIEW) {
+        PaintBackground();
+        return;
+    }
+    TakeCameraBack();
+}
+
+/// The reviewer has gone: the camera takes the screen and the engine back.
+void CQV_CameraDlg::TakeCameraBack()
+{
+    const bool photo = m_nCamMode == CAM_MODE_PHOTO_REVIEW;
+    const std::u16string_view reviewer = photo ? u"CQV_PicOsdBrowserDlg" : u"CQV_VideoPlayerDlg";
+    while (FindWindow(reviewer) != 0) {
+        Sleep(kReviewerPollMs);
+        qv::Log(photo ? "CQV_CameraDlg::wait for CQV_PicOsdBrowserDlg destroy\r\n"
+                      : "CQV_CameraDlg::wait for CQV_VideoPlayerDlg destroy\r\n");
+    }
+    TakeHardware();
+    CQV_Pub::ComInit(true);
+    RotateLCD(true);
+    SetTimer(kTimerId, kTimerMs);
+    if (!m_osd.IsValid() && !NoUi() && !InitConsoleOSD()) {
+        qv::Log("CQV_CameraDlg::OnEraseBkgnd: InitConsoleOSD() failed\r\n");
+        PostClose();
+        return;
+    }
+    PaintBackground();
+    if (photo) {
+        m_store.ForgetMissingLastPhoto();
+        EnterCameraMode(CAM_MODE_DC);
+        m_store.ScanCaptureFiles(CaptureStore::kPhotos);
+        return;
+    }
+    EnterCameraMode(CAM_MODE_DV);
+}
+
+/// Stops whatever the engine does; a recording stopped here is not kept in the list.
+void CQV_CameraDlg::StopEngine(bool keepRecording)
+{
+    switch (Status()) {
+    case NTCAM_STATUS_DC_PREVIEW:
+        m_CameraAPI.StopDCPreview();
+        break;
+    case NTCAM_STATUS_DV_PREVIEW:
+        m_CameraAPI.StopDVPreview();
+        break;
+    case NTCAM_STATUS_DV_CAPTURE:
+        if (keepRecording)
+            StopRecordVideo();
+        else
+            m_CameraAPI.StopDVCapture();
+        m_CameraAPI.StopDVPreview();
+        break;
+    default:
+        break;
+    }
+}
+
+void CQV_CameraDlg::OnCloseWnd(LPARAM)
+{
+    ReleaseHardware();
+    if (m_nCamMode == CAM_MODE_VIDEO_REVIEW)
+        CQV_Pub::PostMessageToWindow(WM_PUB_CLOSE_WND, u"CQV_VideoPlayerDlg");
+    else if (m_nCamMode == CAM_MODE_PHOTO_REVIEW)
+        CQV_Pub::PostMessageToWindow(WM_PUB_CLOSE_WND, u"CQV_PicOsdBrowserDlg");
+    KillTimer(kTimerId);
+    m_osd.UnInit();
+    m_burst.Stop();
+    StopEngine(false);
+    FlashOff();
+    m_CameraAPI.UnInit();
+    SwitchLed(false);
+    Sleep(kCloseSettleMs);
+    RotateLCD(false);
+    CQV_Pub::SetWatchDogCount(0);
+    EndDialog(IDOK);
+    qv::Log("CQV_CameraDlg::OnCloseWnd OK!\r\n");
+}

@@ -1,0 +1,326 @@
+// The camera's one dialog, and the whole camera: a still camera, a camcorder and, as the AV-in
+// recorder, a video recorder of the AV input. The engine shows the live picture in the video layer;
+// everything else is drawn on one overlay above it.
+//
+// camera_dlg.cpp        start, modes, previews, engine notices, the timer, returning and closing
+// camera_capture.cpp    pictures, bursts, the self-timer, the shutter sound and recording
+// camera_keys.cpp       what each key, touch and message does, and what waits while the worker works
+// camera_console.cpp    the overlay and what is drawn on it
+// camera_menu.cpp       the pop-up menu, the message boxes and the system's requests
+// camera_review.cpp     handing the last picture or video to its viewer
+#pragma once
+
+#include "apppub/camera/camera_api.h"
+#include "apppub/dialogs/alarm_sound.h"
+#include "apppub/dialogs/dismiss.h"
+#include "apppub/frame/dialog.h"
+#include "camera/camera_setting.h"
+#include "camera/camera_ui.h"
+#include "camera/capture_store.h"
+#include "core/controls/button.h"
+#include "core/controls/container.h"
+#include "core/controls/edit_num.h"
+#include "core/controls/icon.h"
+#include "core/controls/prog_bar.h"
+#include "core/frame/msg_box_array.h"
+#include "core/frame/window.h"
+#include "core/graphics/dd_overlay.h"
+#include "core/graphics/ibitmap.h"
+#include "core/graphics/mem_hdc.h"
+#include "core/lists/pop_menu.h"
+#include "core/util/worker.h"
+
+#include <atomic>
+#include <deque>
+#include <memory>
+
+class CQV_CameraDlg : public qv::Dialog {
+public:
+    static constexpr std::u16string_view kTitle = u"CQV_CameraDlg";
+    static constexpr std::u16string_view kAvInTitle = u"CQV_AvInDlg";
+
+    CQV_CameraDlg();
+    ~CQV_CameraDlg() override;
+
+    /// Of the message boxes; those of the system's requests have the requests' ids.
+    enum BoxId : UINT {
+        kNoticeBox = 0,
+        kPreviewFailedBox = 1,
+        kRecordStorageBox = 2,
+        kCaptureStorageBox = 3,
+        kAvInStorageBox = 4,
+    };
+
+    /// What the worker thread is asked to do.
+    enum WorkerJob : DWORD { kJobNone = 0, kJobCapture = 1 };
+
+    /// m_nShootMode
+    enum ShootMode : DWORD { kSingleShot = 0, kBurst = 1, kSelfTimer = 2 };
+
+    /// ShowSwitchInfo
+    enum SwitchKind : UINT {
+        kSwitchDcToDv,
+        kSwitchDvToDc,
+        kSwitchDcToDc,
+        kSwitchDvToDv,
+        kEnterDc,
+        kEnterDv,
+    };
+
+    /// ShowStateIcon
+    enum StateKind : UINT { kStateShooting, kStateBurst, kStateSelfTimer };
+
+private:
+    /// The one timer, and its period.
+    static constexpr UINT kTimerId = 100;
+    static constexpr UINT kTimerMs = 200;
+    /// The LED that shows a recording, where APP_CONFIG.LED_IO_FUNC has it.
+    static constexpr WORD kRecordingLed = 4;
+
+    static bool Touch() { return g_AppConfig.SUPPORT_TOUCH != 0; }
+
+    // camera_dlg.cpp
+    RECT Placement() const override;
+    bool InitControls() override;
+    void Draw(HDC dc) override;
+    void EraseBkgnd() override;
+    void OnTimer(UINT id) override;
+    void OnCloseWnd(LPARAM lParam) override;
+    void BindMessages();
+    bool StartPreview(DWORD mode, bool showInfo);
+    void StopPreview(DWORD mode);
+    void StopEngine(bool keepRecording);
+    bool EnterCameraMode(DWORD mode);
+    bool SwitchCameraMode(DWORD mode);
+    bool SwitchDvDcMode(DWORD mode);
+    void ApplyCameraParams();
+    void SetVideoWindow(DWORD fitMode);
+    RECT CalcPreviewSource(SIZE surface) const;
+    SIZE SurfaceSize(DWORD mode) const;
+    void OnNTCamNotify();
+    void OnModeIcon();
+    void OnModeSwitchBar(WPARAM code, LPARAM position);
+    bool RotateLCD(bool enter);
+    void CheckNightScene();
+    void TakeCameraBack();
+    void PaintBackground(HDC dc = nullptr);
+    void TakeHardware();
+    void ReleaseHardware();
+    NTCAM_STATUS Status() const { return m_CameraAPI.QueryStatus(); }
+    bool IsRecording() const { return Status() == NTCAM_STATUS_DV_CAPTURE; }
+    bool IsShooting() const { return m_bMultiShooting || m_nSelfShootCountDown > 0; }
+    bool PreviewRuns() const;
+    bool NoUi() const { return g_CameraUI.CAMERA.NO_UI_MODE == 1; }
+    void RunWorkerJob(WorkerJob job);
+    void ThreadFuncWorker();
+
+    // camera_capture.cpp
+    void OnCapture();
+    bool CheckDiskSpace();
+    bool CheckCaptureStorage();
+    bool CheckRecordStorage();
+    bool CheckAvInStorage();
+    bool CheckStorage(BoxId question, CaptureStore::Kind kind);
+    DWORD GetLeftPicNum(DWORD dcMode) const;
+    DWORD GetLeftRecTime(DWORD dvMode, bool forRecording) const;
+    bool CaptureOneImage();
+    bool BeginShot();
+    NTCAM_RESULT TakeShot(DWORD number);
+    bool FinishShot(NTCAM_RESULT result);
+    void OnCaptureMultiImage();
+    NTCAM_RESULT CaptureMultiImage(DWORD first, DWORD count);
+    void OnBurstDone(NTCAM_RESULT result);
+    void SelfShooting();
+    void CancelSelfShooting();
+    void TickSelfTimer();
+    void RestartAfterFailedCapture();
+    bool FlashFor(DWORD flashSetting);
+    void FlashOff();
+    void ThreadFuncPlayCapSound();
+    bool StartRecordVideo();
+    bool StopRecordVideo();
+    void UpdateRecTime(bool redraw);
+    void OnStartAvInRecord(WPARAM wParam, LPARAM lParam);
+    void SwitchLed(bool on);
+
+    // camera_keys.cpp
+    UINT FilterFlags() const override { return PRETRANS_PASS_PUB_DLG; }
+    bool Route(MSG& msg) override;
+    bool HandleMessage(MSG& msg) override;
+    bool HandleSwitches(const MSG& msg);
+    bool HandleKeyDown(const MSG& msg);
+    bool HandleKeyUp(const MSG& msg);
+    bool HandleOverlayInput(MSG& msg);
+    bool HandleConsoleInput(MSG& msg);
+    void OnTouchUp();
+    void StepZoom(int delta);
+    void ReloadConsoleCountDown();
+    bool IsHotKey(WPARAM key, WORD hotKey) const { return hotKey != APP_KEY_NONE && key == hotKey; }
+
+    // camera_console.cpp
+    bool InitWindow();
+    bool InitStateIcon();
+    bool InitCamContainer();
+    bool InitDgtZoomBar();
+    void ShowZoomBar(bool show);
+    bool ZoomBarInConsole() const { return g_CameraUI.CONSOLE.ADD_TO_CONSOLE[CAMERA_BTN_NUM] != 0; }
+    bool InitConsoleOSD();
+    void Lend(qv::Control& control);
+    void ShowConsoleOSD(bool hide, bool noFade);
+    void HideIdleOSD(bool noFade, bool force);
+    void ShowModeIcon(bool show);
+    void ShowRecTimeIcon(bool show);
+    void ShowStateIcon(bool show, StateKind kind);
+    void ShowLeftInfo(bool show);
+    void ShowFlashIcon(bool show);
+    void UpdateFlashIcon();
+    void OnFlashIcon();
+    void UpdateModeControls(bool redraw);
+    void UpdateCaptureButton(bool redraw);
+    void LockRecordControls(bool lock);
+    void LockShootControls(bool lock);
+    bool ClearAllConsoleCtrls(bool keepVideoArea, bool force);
+    void ShowSwitchInfo(bool show, SwitchKind kind = kEnterDc);
+    void HideControl(qv::Control& control);
+    void RevealControl(qv::Control& control);
+    void RedrawOverlay();
+    void TickConsole();
+    void TickCountDowns();
+    void ShowFinishAni();
+    POINT OsdPosition() const { return m_osdPosition; }
+    CQV_Button* Button(CAMERA_CONSOLE_BTN row) const { return m_buttons[row].get(); }
+    bool HasConsole() const { return m_console.IsValid(); }
+
+    // camera_menu.cpp
+    void OnPopMenu(WPARAM wParam);
+    bool InitPopMenu();
+    void BuildRootMenu();
+    void BuildSizeMenu();
+    void OnPopMenuCommand(WPARAM wParam);
+    void OnEffectMenu(int event, int position);
+    void OnFitModeMenu(int event, int position);
+    void HideMenu();
+    RECT GetPopMenuRect(int lines) const;
+    void PushMsgBox(UINT id, std::u16string text, UINT style = MSGBOX_OK, bool refuseDuplicate = false);
+    void PushErrorMsgBox(UINT id, std::u16string text);
+    void OnMsgBoxEnd(LPARAM button);
+    void OnPopPubDlg(WPARAM param, LPARAM dialogId);
+    void TickMsgBoxes();
+    bool IsMenuShown() const { return m_menu.IsValid() && !m_menu.IsHidden(); }
+    bool IsBoxShown() const { return m_msgBox.IsValid() && !m_msgBox.IsHidden(); }
+    std::u16string Text(std::string_view section, std::string_view key) const;
+    std::u16string PublicText(std::string_view section, std::string_view key) const;
+    std::u16string GetModeName(DWORD row) const;
+    std::u16string PhotoSizeName(DWORD row) const;
+
+    // camera_avin.cpp
+    void BindSchedule();
+    void AddScheduleItems();
+    void BuildStartDayMenu();
+    std::u16string DurationText() const;
+    void OnRecStartTime(WPARAM code, LPARAM day);
+    void OnRecStartTimeOK();
+    void OnRecDuration();
+    void OnRecDurationOK();
+    void OnEditCancel();
+    bool ShowNumEditor(std::u16string title, std::u16string_view range, int focus, UINT okMessage, UINT cancelMessage);
+    bool CreateNumEditor(std::u16string title);
+    void HideNumEditor();
+    void ShowSpaceNotEnough(DWORD leftSeconds);
+    void EnterStandby();
+    bool IsEditorShown() const { return m_editNum.IsValid() && !m_editNum.IsHidden(); }
+
+    // camera_review.cpp
+    void OnBrowser();
+    bool SwitchToPictureBrowser(DWORD mode);
+
+    // ---- State
+    const bool m_avIn;
+    SIZE m_screen{};
+    POINT m_osdPosition{};
+    std::atomic<DWORD> m_nCamMode = CAM_MODE_NONE;
+    DWORD m_nDvMode = 0;
+    DWORD m_nDcMode = 0;
+    DWORD m_nShootMode = kSingleShot;
+    std::atomic<bool> m_bPreviewReady = false;
+    std::atomic<bool> m_bInWorker = false;
+    std::atomic<DWORD> m_nWorkerJob = kJobNone;
+    std::atomic<bool> m_bMultiShooting = false;
+    bool m_bExitPending = false;
+    bool m_bCaptureFailed = false;
+    bool m_bNightCheck = false;
+    bool m_bAutoExitAfterCapture = false;
+    bool m_bFlashLightOn = false;
+    LONG m_nDisplayReadyCountDown = 0;
+    LONG m_nSelfShootCountDown = 0;
+    LONG m_nZoomBarCountDown = 0;
+    LONG m_nModeIconCountDown = 0;
+    LONG m_nLeftInfoCountDown = 0;
+    LONG m_nFlashIconCountDown = 0;
+    LONG m_nConsoleCountDown = 0;
+    LONG m_nMenuCountDown = 0;
+    DWORD m_nTimerTicks = 0;
+    DWORD m_dwLastCaptureTick = 0;
+    DWORD m_dwRecStartTick = 0;
+    DWORD m_nRecShownSecs = 0;
+    DWORD m_nRecLimit = 0;
+    std::u16string m_selfTimerText;
+    /// The working positions of the menus that preview their choice.
+    DWORD m_effectPosition = 0;
+    DWORD m_fitPosition = 0;
+    bool m_overlayClean = true;
+    /// The switch-info screen covers the overlay: nothing else draws until it goes.
+    bool m_switchInfoShown = false;
+
+    /// Engine notices and system requests that came while the worker worked.
+    struct HeldMessage {
+        UINT message;
+        WPARAM wParam;
+        LPARAM lParam;
+    };
+    std::deque<HeldMessage> m_RepostQueue;
+
+    CaptureStore m_store;
+    CQV_CameraAPI m_CameraAPI;
+
+    // ---- What the overlay shows
+    CQV_DDOVERLAY m_osd;
+    CQV_Window m_Window;
+    CQV_IBitmap m_consoleBackground;
+    /// What the icons with a caption stand on: text needs a ground that is not the colour key.
+    CQV_MemHDC m_captionGround;
+    CQV_Container m_console;
+    std::array<std::unique_ptr<CQV_Button>, CAMERA_BTN_NUM> m_buttons;
+    CQV_Icon m_modeIcon;
+    CQV_Icon m_dcStateIcon;
+    CQV_Icon m_dvStateIcon;
+    CQV_Icon m_flashIcon;
+    CQV_ProgBar m_DigitalZoomPb;
+    CQV_MsgBoxArray m_msgBox;
+    CQV_AlarmSound m_AlarmSound;
+
+    CQV_PopMenuData m_rootMenu;
+    CQV_PopMenuData m_modeMenu;
+    CQV_PopMenuData m_sizeMenu;
+    CQV_PopMenuData m_effectMenu;
+    CQV_PopMenuData m_shootModeMenu;
+    CQV_PopMenuData m_delayMenu;
+    CQV_PopMenuData m_burstMenu;
+    CQV_PopMenuData m_flashMenu;
+    CQV_PopMenuData m_nightMenu;
+    CQV_PopMenuData m_fitMenu;
+    CQV_PopMenuData m_volumeMenu;
+    CQV_PopMenuData m_startDayMenu;
+    /// The recorder's start time or length, as the number editor edits it.
+    std::u16string m_editText;
+    CQV_EditNum m_editNum;
+    /// The day chosen for the start: 1 today, 2 tomorrow, and so on; 0 for none.
+    WORD m_startDay = 0;
+    qv::OutsideTap m_outsideMenuTap;
+    CQV_PopMenu m_menu;
+
+    // Last, so that they stop before what they use goes.
+    qv::Worker m_burst;
+    qv::Worker m_capSound;
+    qv::Worker m_worker;
+};

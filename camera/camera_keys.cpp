@@ -1,0 +1,297 @@
+// What each message of the camera's thread does: hot keys, the controls on the overlay, and what has to
+// wait while a preview starts, the camera shoots or the worker works.
+#include "apppub/pub/hardware/device_api.h"
+#include "camera/camera_dlg.h"
+#include "camera/messages.h"
+#include "core/util/log.h"
+#include "platform/window/message.h"
+
+namespace {
+
+/// WM_CAM_MODE_SWITCH's lParam from the slide switch: switched on it selects photos, as it does at the start.
+constexpr LPARAM kSwitchOnPhoto = 0, kSwitchOffVideo = 1;
+constexpr LONG kLeastZoomBarMs = 1000;
+
+bool IsKey(const MSG& msg)
+{
+    return msg.message == WM_KEYDOWN || msg.message == WM_KEYUP;
+}
+
+} // namespace
+
+void CQV_CameraDlg::ReloadConsoleCountDown()
+{
+    m_nConsoleCountDown = g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_CONSOLE];
+}
+
+bool CQV_CameraDlg::HandleMessage(MSG& /*msg*/)
+{
+    return false;
+}
+
+bool CQV_CameraDlg::HandleSwitches(const MSG& msg)
+{
+    if (!IsKey(msg))
+        return false;
+    const bool down = msg.message == WM_KEYDOWN;
+    if (msg.wParam == APP_KEY_CAMERA_SWITCH) {
+        if (down) {
+            m_bExitPending = false;
+        } else {
+            m_bExitPending = true;
+            m_nSelfShootCountDown = 0;
+            CQV_Pub::ReturnHome(0);
+        }
+    } else if (msg.wParam == APP_KEY_CAMERA_MODE_SWITCH) {
+        PostMessage(WM_CAM_MODE_SWITCH, CTL_NOTIFY_CHANGED, down ? kSwitchOnPhoto : kSwitchOffVideo);
+    }
+    return false;
+}
+
+bool CQV_CameraDlg::Route(MSG& msg)
+{
+    HandleSwitches(msg);
+    if (IsKey(msg)) {
+        if (m_nDisplayReadyCountDown > 0 && !m_bPreviewReady) {
+            qv::Log("CQV_CameraDlg::PreTranslateMessage: Ignore key msg because m_bPreviewReady=FALSE!\r\n");
+            return true;
+        }
+        if (IsShooting()) {
+            qv::Log("CQV_CameraDlg::PreTranslateMessage: Ignore key when MultiShooting or SelfShooting!\r\n");
+            ReloadConsoleCountDown();
+            // The shutter cancels a self-timer that counts.
+            if (m_nSelfShootCountDown > 0 && msg.message == WM_KEYUP
+                && (msg.wParam == APP_KEY_SHUTTER || IsHotKey(msg.wParam, g_CameraUI.HOTKEY.CAPTURE_KEY)))
+                PostMessage(WM_CAM_CAPTURE);
+            return true;
+        }
+    }
+
+    if (m_bInWorker) {
+        if (PUB_IsUserMessage(msg) || msg.message == WM_TIMER) {
+            qv::Log("CQV_CameraDlg::PreTranslateMessage: Ignore user msg and timer when m_bInWorker!\r\n");
+            return true;
+        }
+        if (msg.message == WM_CAM_NTCAM_NOTIFY || msg.message == WM_PUB_POP_PUB_DLG) {
+            m_RepostQueue.push_back({msg.message, msg.wParam, msg.lParam});
+            return true;
+        }
+    } else if (!m_RepostQueue.empty()) {
+        for (const HeldMessage& held : m_RepostQueue) {
+            qv::Log("CQV_CameraDlg::PreTranslateMessage: Re-post message=%d wparm=%d lparam=%d\r\n", held.message,
+                    held.wParam, held.lParam);
+            PostMessage(held.message, held.wParam, held.lParam);
+        }
+        m_RepostQueue.clear();
+    }
+
+    if (m_osd.IsShown() && HandleOverlayInput(msg))
+        return true;
+    if ((m_osd.IsShown() || msg.message == WM_PUB_TOPBAR_UPDATE) && m_Window.IsValid()) {
+        MSG shifted = msg;
+        if (PUB_IsTouchMessage(msg))
+            shifted.lParam = LParamFromPoint(PointFromLParam(msg.lParam) - OsdPosition());
+        if (m_Window.PreTranslateMessage(shifted)) {
+            if (msg.message != WM_PUB_TOPBAR_UPDATE)
+                ReloadConsoleCountDown();
+            return true;
+        }
+    }
+    if (msg.message == WM_KEYDOWN)
+        return HandleKeyDown(msg);
+    if (msg.message == WM_KEYUP)
+        return HandleKeyUp(msg);
+    return HandleConsoleInput(msg);
+}
+
+bool CQV_CameraDlg::HandleOverlayInput(MSG& msg)
+{
+    MSG shifted = msg;
+    if (PUB_IsTouchMessage(msg))
+        shifted.lParam = LParamFromPoint(PointFromLParam(msg.lParam) - OsdPosition());
+    const auto consumed = [&] {
+        ReloadConsoleCountDown();
+        return true;
+    };
+    if (IsBoxShown())
+        return m_msgBox.PreTranslateMessage(shifted) ? consumed() : PUB_IsUserMessage(msg);
+    if (IsEditorShown())
+        return m_editNum.PreTranslateMessage(shifted) ? consumed() : PUB_IsUserMessage(msg);
+    if (IsMenuShown()) {
+        m_nMenuCountDown = g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_POPMENU];
+        // Only a touch that began outside the open menu closes it: the one that opened it ends here too.
+        if (m_outsideMenuTap.Ends(shifted, m_menu.PtInPopMenu(PointFromLParam(shifted.lParam)))) {
+            HideMenu();
+            return true;
+        }
+        if (m_menu.PreTranslateMessage(shifted))
+            return consumed();
+        return msg.message == WM_MOUSEMOVE || msg.message == WM_LBUTTONDOWN || msg.message == WM_LBUTTONUP;
+    }
+    if (m_DigitalZoomPb.IsValid() && !m_DigitalZoomPb.IsHidden() && !ZoomBarInConsole()) {
+        if (m_DigitalZoomPb.PreTranslateMessage(shifted))
+            return consumed();
+        const POINT point = PointFromLParam(shifted.lParam);
+        const auto inButton = [&](CAMERA_CONSOLE_BTN row) {
+            const CQV_Button* button = Button(row);
+            return button
+                   && button->GetRect().Contains(point
+                                                 - (g_CameraUI.CONSOLE.ADD_TO_CONSOLE[row] && HasConsole()
+                                                        ? g_CameraUI.CONSOLE.CAM_CONSOLE_RECT.Pos()
+                                                        : POINT{}));
+        };
+        if (msg.message == WM_LBUTTONUP && !inButton(CAMERA_BTN_ZOOM_IN) && !inButton(CAMERA_BTN_ZOOM_OUT)) {
+            ShowZoomBar(false);
+            return true;
+        }
+    }
+    if (g_AppConfig.SUPPORT_TOUCH && PUB_IsTouchMessage(msg)) {
+        for (UINT row = 0; row < CAMERA_BTN_NUM; ++row) {
+            if (CQV_Button* button = Button(static_cast<CAMERA_CONSOLE_BTN>(row));
+                button && !g_CameraUI.CONSOLE.ADD_TO_CONSOLE[row] && button->PreTranslateMessage(shifted))
+                return consumed();
+        }
+        // The mode icon stands apart from the console here, so it takes its own touches.
+        if ((m_modeIcon.IsValid() && m_modeIcon.PreTranslateMessage(shifted))
+            || (m_flashIcon.IsValid() && m_flashIcon.PreTranslateMessage(shifted)))
+            return consumed();
+    }
+    return false;
+}
+
+bool CQV_CameraDlg::HandleKeyDown(const MSG& msg)
+{
+    ReloadConsoleCountDown();
+    const WPARAM key = msg.wParam;
+    const auto& hot = g_CameraUI.HOTKEY;
+    if (m_bPreviewReady && (IsHotKey(key, hot.DGTZOOM_IN_KEY) || IsHotKey(key, hot.DGTZOOM_OUT_KEY))) {
+        if (m_nCamMode == CAM_MODE_DC || g_CameraUI.CAMSET.DSBL_DV_DGT_ZOOM == 0)
+            StepZoom(IsHotKey(key, hot.DGTZOOM_IN_KEY) ? +1 : -1);
+        return true;
+    }
+    if (key == APP_KEY_ESC) {
+        if (!g_PubUI.COM.EXIT_CAM_SWITCH_KEY)
+            PostClose();
+    } else if (key == APP_KEY_LOCKED && m_bPreviewReady) {
+        ShowConsoleOSD(false, false);
+    }
+    return true;
+}
+
+bool CQV_CameraDlg::HandleKeyUp(const MSG& msg)
+{
+    ReloadConsoleCountDown();
+    const WPARAM key = msg.wParam;
+    const auto& hot = g_CameraUI.HOTKEY;
+    const DWORD mode = m_nCamMode;
+    if (m_bPreviewReady) {
+        const bool photoKeyHere =
+            (key == APP_KEY_RECORD_VIDEO && mode == CAM_MODE_DV) || (key == APP_KEY_TAKE_PHOTO && mode == CAM_MODE_DC);
+        const bool otherModeKey =
+            (key == APP_KEY_RECORD_VIDEO && mode == CAM_MODE_DC) || (key == APP_KEY_TAKE_PHOTO && mode == CAM_MODE_DV);
+        if (IsHotKey(key, hot.CAPTURE_KEY) || key == APP_KEY_SHUTTER || photoKeyHere) {
+            PostMessage(WM_CAM_CAPTURE);
+            return true;
+        }
+        if ((IsHotKey(key, hot.MODE_SWITCH_KEY) || otherModeKey) && !m_avIn) {
+            // The switch draws what it does, so it stays on this thread.
+            if (mode == CAM_MODE_DC && Status() == NTCAM_STATUS_DC_PREVIEW)
+                SwitchCameraMode(CAM_MODE_DV);
+            else if (mode == CAM_MODE_DV && Status() == NTCAM_STATUS_DV_PREVIEW)
+                SwitchCameraMode(CAM_MODE_DC);
+            return true;
+        }
+        if (IsHotKey(key, hot.BROWSER_SWITCH_KEY)) {
+            PostMessage(WM_CAM_BROWSER);
+            return true;
+        }
+        if (IsHotKey(key, hot.DGTZOOM_IN_KEY) || IsHotKey(key, hot.DGTZOOM_OUT_KEY)) {
+            if (mode == CAM_MODE_DC || g_CameraUI.CAMSET.DSBL_DV_DGT_ZOOM == 0)
+                StepZoom(IsHotKey(key, hot.DGTZOOM_IN_KEY) ? +1 : -1);
+            return true;
+        }
+        if (IsHotKey(key, hot.MULTI_CAPTURE_KEY)) {
+            if (mode == CAM_MODE_DC && Status() == NTCAM_STATUS_DC_PREVIEW)
+                OnCaptureMultiImage();
+            return true;
+        }
+    }
+    if (key == g_AppConfig.KEY_MAPPING.POPMENU_KEY) {
+        if (!IsMenuShown())
+            PostMessage(WM_PUB_POP_MENU);
+        return true;
+    }
+    if (key == APP_KEY_ESC) {
+        if (!IsMenuShown()) {
+            if (!g_PubUI.COM.EXIT_CAM_SWITCH_KEY)
+                PostClose();
+        } else if (g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_CONSOLE] == kShowForever) {
+            HideMenu();
+        } else {
+            ShowConsoleOSD(true, false);
+        }
+        return true;
+    }
+    if (key == APP_KEY_LOCKED && m_bPreviewReady)
+        ShowConsoleOSD(false, false);
+    return true;
+}
+
+bool CQV_CameraDlg::HandleConsoleInput(MSG& msg)
+{
+    // The console asks itself to draw a button anew.
+    if (msg.message == WM_CAM_CONSOLE_NOTIFY)
+        return HasConsole() && m_console.PreTranslateMessage(msg);
+    if (!m_osd.IsShown())
+        return false;
+    if (msg.message == WM_LBUTTONUP || msg.message == WM_MOUSEMOVE)
+        ReloadConsoleCountDown();
+    const POINT point = PointFromLParam(msg.lParam);
+    const RECT console = g_CameraUI.CONSOLE.CAM_CONSOLE_RECT.ToRect().Offset(OsdPosition());
+    bool outside = msg.message == WM_LBUTTONUP && (!HasConsole() || !console.Contains(point));
+    if (outside && !m_dvStateIcon.IsHidden())
+        outside = false;
+    else if (outside)
+        ShowModeIcon(false);
+    if (HasConsole() && PUB_IsTouchMessage(msg)) {
+        MSG shifted = msg;
+        shifted.lParam = LParamFromPoint(point - OsdPosition());
+        if (m_console.PreTranslateMessage(shifted))
+            return true;
+    }
+    if (outside && g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_CONSOLE] != kShowForever) {
+        ShowConsoleOSD(true, false);
+        return true;
+    }
+    return false;
+}
+
+void CQV_CameraDlg::OnTouchUp()
+{
+    ReloadConsoleCountDown();
+    if (!m_osd.IsShown())
+        ShowConsoleOSD(false, false);
+    if (!Button(CAMERA_BTN_POP_MENU) && !IsMenuShown())
+        PostMessage(WM_PUB_POP_MENU);
+}
+
+void CQV_CameraDlg::StepZoom(int delta)
+{
+    if (m_avIn)
+        return;
+    const auto& zooms = g_CameraUI.CAMSET.DIGITAL_ZOOM_LIST;
+    const int steps = zooms[0];
+    int zoom = static_cast<int>(g_CameraSetting.DIGITAL_ZOOM);
+    if (zoom == 0 && delta < 0)
+        zoom = 0;
+    else if (zoom + 1 < steps || delta < 1)
+        zoom += delta;
+    else
+        zoom = std::max(steps - 1, 0);
+    zoom = std::clamp(zoom, 0, std::max(steps - 1, 0));
+    g_CameraSetting.DIGITAL_ZOOM = static_cast<DWORD>(zoom);
+    m_CameraAPI.SetZoom(ListValue(zooms, g_CameraSetting.DIGITAL_ZOOM));
+    ShowZoomBar(true);
+    if (!ZoomBarInConsole())
+        m_nZoomBarCountDown = std::max<LONG>(kLeastZoomBarMs, g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_ZOOM_BAR]);
+}

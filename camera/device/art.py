@@ -1,0 +1,47 @@
+from qvimage.art import *
+
+BUTTON = 64
+SHUTTER = 80
+MODE = 64
+STATE = 40
+SWITCH = 96
+
+
+def draw(skin):
+    ids = skin.ids("camera/images.h")
+
+    def round_button(icon, size=BUTTON, face=None, ink=None):
+        """Normal and focused: a raised disc, and the accent when touched."""
+        face = face or skin.raised
+        ink = ink or skin.text
+        return [disc(size, face).add(glyph(icon, 36, ink)), disc(size, skin.accent).add(glyph(icon, 36, skin.on_accent))]
+
+    def shutter(inner):
+        ring = disc(SHUTTER, skin.text)
+        return [ring.add(disc(SHUTTER - 12, skin.raised)).add(inner), ring.add(disc(SHUTTER - 12, skin.accent)).add(inner)]
+
+    skin.resources("Res/Res_Camera.dll", {
+        ids.IDB_CAMERA_MODE_DC: [disc(MODE, skin.bars).add(glyph("photo_camera", 36, skin.text)),
+                                 disc(MODE, skin.bars).add(glyph("photo_camera", 36, skin.text)),
+                                 disc(MODE, skin.accent).add(glyph("photo_camera", 36, skin.on_accent))],
+        ids.IDB_CAMERA_DC_STATE: glyph("camera", 36, skin.accent),
+        ids.IDB_CAMERA_MODE_DV: [disc(MODE, skin.bars).add(glyph("videocam", 36, skin.text)),
+                                 disc(MODE, skin.bars).add(glyph("videocam", 36, skin.text)),
+                                 disc(MODE, skin.accent).add(glyph("videocam", 36, skin.on_accent))],
+        ids.IDB_CAMERA_DV_STATE: [glyph("fiber_manual_record", 36, skin.red), glyph("fiber_manual_record", 36, skin.dim)],
+        ids.IDB_CAMERA_FLASH_ON: [glyph("flash_on", 36, skin.accent), glyph("flash_off", 36, skin.text),
+                                  glyph("flash_auto", 36, skin.accent)],
+        ids.IDB_CAMERA_SWITCH_DV: [glyph("videocam", SWITCH, skin.accent), glyph("photo_camera", SWITCH, skin.accent)],
+        ids.IDB_CAMERA_ZOOM_TRACK: panel(448, 6, skin.line, radius=3),
+        ids.IDB_CAMERA_ZOOM_THUMB: disc(28, skin.accent),
+        ids.IDB_CAMERA_ZOOM_IN: round_button("zoom_in"),
+        ids.IDB_CAMERA_ZOOM_OUT: round_button("zoom_out"),
+        ids.IDB_CAMERA_MENU: round_button("more_vert"),
+        ids.IDB_CAMERA_EXIT: round_button("close"),
+        ids.IDB_CAMERA_BROWSER: round_button("photo_library"),
+        ids.IDB_CAMERA_POP_ZOOM: round_button("zoom_in"),
+        ids.IDB_CAMERA_SHUTTER: shutter(glyph("photo_camera", 36, skin.text)),
+        ids.IDB_CAMERA_RECORD: shutter(disc(32, skin.red)),
+        ids.IDB_CAMERA_RECORDING: shutter(panel(28, 28, skin.red, radius=4)),
+    })
+    skin.abm("Camera_Console_Bkgnd", panel(8, 8, skin.bars, radius=0))

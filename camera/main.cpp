@@ -1,0 +1,6 @@
+#include "camera/camera_app.h"
+
+int main()
+{
+    return RunCamera();
+}

@@ -1,0 +1,42 @@
+// The camera's own messages.
+#pragma once
+
+#include "skeleton/main_dialog.h"
+
+inline constexpr UINT WM_CAM_NTCAM_NOTIFY = qv::kFirstDialogMessage;
+inline constexpr UINT WM_CAM_POPMENU = 0x8066;
+inline constexpr UINT WM_CAM_MSGBOX_END = 0x8067;
+inline constexpr UINT WM_CAM_CONSOLE_NOTIFY = 0x8068;
+inline constexpr UINT WM_CAM_MODE_ICON = 0x8082;
+inline constexpr UINT WM_CAM_MODE_SWITCH = 0x8083;
+inline constexpr UINT WM_CAM_CAPTURE = 0x8084;
+inline constexpr UINT WM_CAM_BROWSER = 0x8085;
+inline constexpr UINT WM_CAM_POP_DGTZOOM = 0x8086;
+inline constexpr UINT WM_CAM_DGTZOOM_BAR = 0x8087;
+inline constexpr UINT WM_CAM_ZOOM_IN = 0x8088;
+inline constexpr UINT WM_CAM_ZOOM_OUT = 0x8089;
+inline constexpr UINT WM_CAM_FLASH_ICON = 0x808A;
+/// From the worker and the burst's thread: the engine's result of a picture or a burst.
+inline constexpr UINT WM_CAM_SHOT_DONE = 0x808B;
+inline constexpr UINT WM_CAM_BURST_DONE = 0x808C;
+inline constexpr UINT WM_CAM_REC_START_TIME = 0x812D;
+inline constexpr UINT WM_CAM_REC_START_TIME_OK = 0x812E;
+inline constexpr UINT WM_CAM_REC_START_TIME_CANCEL = 0x812F;
+inline constexpr UINT WM_CAM_REC_DURATION = 0x8130;
+inline constexpr UINT WM_CAM_REC_DURATION_OK = 0x8131;
+inline constexpr UINT WM_CAM_REC_DURATION_CANCEL = 0x8132;
+
+/// Items of the pop-up menu that are no message of their own.
+enum CAMERA_MENU_ITEM : UINT {
+    MENU_ITEM_FIT_MODE = 32912,
+    MENU_ITEM_IMAGE_EFFECT = 32980,
+    MENU_ITEM_SHOOT_MODE = 32999,
+    MENU_ITEM_BURST_SIZE = 33000,
+    MENU_ITEM_SELF_DELAY = 33002,
+    MENU_ITEM_SIZE = 33009,
+    MENU_ITEM_NIGHT_MODE = 33011,
+    MENU_ITEM_FLASH = 33012,
+    MENU_ITEM_START_DAY = 33069,
+    MENU_ITEM_STANDBY = 33078,
+    MENU_ITEM_CAPTURE_VOLUME = 1491,
+};
