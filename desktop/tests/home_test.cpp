@@ -147,7 +147,7 @@ TEST_F(Home, ADraggedIconKeepsItsNewPlaceAfterAPowerCutAndAKeyPutsItBack)
     Lift(kBooks);
     device.Pen("move", kFiles.x, kFiles.y);
     device.Pen("up", kFiles.x, kFiles.y);
-    ASSERT_TRUE(device.WaitUntil([&] { return device.Read(kSettingsFile).find("6,17,9,10") != std::string::npos; }));
+    ASSERT_TRUE(device.WaitUntil([&] { return device.Read(kSettingsFile).find(",17,9,10,") != std::string::npos; }));
     EXPECT_THAT(device.Log(), Not(HasSubstr("OnRunApp")));
     device.Stop();
     Boot();

@@ -55,11 +55,12 @@ TEST_F(DesktopParts, ALayoutIsBroughtIntoRange)
                                    "[DSKTP_STYLE]\nID_LIST=2,3,1\n"
                                    "[MAGIC]\nNOR_ICON_ID=99\nFOC_ICON_ID_LIST=2,3,40\n"
                                    "[ZOOMBAR]\nICON_FRAME_ID=18,17\n"
-                                   "[SYSMNG]\nMAIN_MENU_NUM=3\nMAIN_MENU_LIST=200,207,211\n"
+                                   "[SYSMNG]\nMAIN_MENU_NUM=3\nMAIN_MENU_LIST=200,206,211\n"
                                    "[CHARGE]\nFRAME_DELAY=40\n");
     CQV_Ini ini;
     ASSERT_TRUE(ini.Open(u"\\NandFlash\\ui.ini"));
     g_pCoreUI->WHEEL.SUPPORT = 0;
+    g_AppConfig.TVOUT_TYPE_NUM = 0; // a device without display outputs has no page for them
     const MAIN_UI ui = ReadMainUi(ini);
 
     EXPECT_EQ(ui.DSKTP.ICON_FRAME_NUM, 20);

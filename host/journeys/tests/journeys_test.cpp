@@ -308,7 +308,9 @@ TEST_F(Journey, EveryProgramOfTheSystemStartsShowsItsFirstScreenAndGoesBackHome)
             continue;
         SCOPED_TRACE(name);
         device.Launch("HideNand/Sys/" + std::filesystem::relative(entry.path(), programs).string());
-        ASSERT_TRUE(InFrontWhere([&](const qv::Device::Window& window) { return window.program == name; }));
+        // A program with a live picture, such as the camera's preview, never comes to rest: it is enough
+        // that it has drawn its first screen in front.
+        ASSERT_TRUE(device.WaitProgram(name));
         Keys({"home"});
         ASSERT_TRUE(AtHome());
         ++started;
