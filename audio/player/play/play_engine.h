@@ -26,7 +26,11 @@ public:
 /// The device's own engine. It reports the end of a track with `message` to `window`.
 class AudioApiEngine final : public PlayEngine {
 public:
-    AudioApiEngine(HWND window, UINT message) : m_window(window), m_message(message) {}
+    void SetWindow(HWND window, UINT message)
+    {
+        m_window = window;
+        m_message = message;
+    }
 
     MEDIA_ERROR_TYPE Open(std::u16string_view path, NTDV_FILEINFO& info) override;
     bool Pause() override { return CQV_AudioAPI::Pause(); }
@@ -38,6 +42,6 @@ public:
     void Rest(DWORD ms) override;
 
 private:
-    HWND m_window;
-    UINT m_message;
+    HWND m_window = 0;
+    UINT m_message = 0;
 };

@@ -111,7 +111,13 @@ public:
     void NextRepeatMode();
     void SetRepeatMode(UINT mode);
     UINT RepeatMode() const { return m_repeatMode; }
-    void SetEqualizer(const NTDV_EQPARAM& bands) { m_eq = bands; }
+    /// For every start from now on, and for what plays.
+    void SetEqualizer(const NTDV_EQPARAM& bands)
+    {
+        m_eq = bands;
+        if (IsActive())
+            m_engine.SetEqualizer(m_eq);
+    }
 
     /// The screen's update tick: keeps the A-B loop and the time, and runs the close guard down.
     void Tick();
