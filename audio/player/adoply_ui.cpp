@@ -57,7 +57,7 @@ void ReadBrowser(const qv::IniSection& section, ADOPLY_UI& ui)
     lst.CLASSIFY_RECT.y += iconBarBottom;
     section.Read("CLS_BTN_CY", lst.CLS_BTN_CY);
     section.Read("CLS_BTN_TXT_BEGIN", lst.CLS_BTN_TXT_BEGIN);
-    section.Read("CLS_BTN_TXT_CL", lst.CLS_BTN_TXT_CL);
+    section.ReadColor("CLS_BTN_TXT_CL", lst.CLS_BTN_TXT_CL);
     section.Read("FILELIST_RECT", lst.FILELIST_RECT);
     lst.FILELIST_RECT.y += iconBarBottom;
     Cap(lst.FILELIST_RECT);
@@ -67,7 +67,7 @@ void ReadBrowser(const qv::IniSection& section, ADOPLY_UI& ui)
     if (HasArea(lst.FILEINFO_RECT)) {
         section.Read("FILEINFO_MARGIN", lst.FILEINFO_MARGIN);
         section.Read("FILEINFO_ITEM_CY", lst.FILEINFO_ITEM_CY);
-        section.Read("FILEINFO_CL", lst.FILEINFO_CL);
+        section.ReadColor("FILEINFO_CL", lst.FILEINFO_CL);
     }
     section.Read("CLASS_ICON_SIZE", lst.CLASS_ICON_SIZE);
     section.Read("MENU_SHOW_ICONBAR", lst.MENU_SHOW_ICONBAR);

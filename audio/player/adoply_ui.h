@@ -43,12 +43,12 @@ struct ADOPLY_UI {
         QV_RECT CLASSIFY_RECT;
         std::array<WORD, kAudioClassNum> CLS_BTN_CY{};
         WORD CLS_BTN_TXT_BEGIN = 0;
-        DWORD CLS_BTN_TXT_CL = 0;
+        COLORREF CLS_BTN_TXT_CL = 0;
         QV_RECT FILELIST_RECT;
         QV_RECT FILEINFO_RECT;
         QV_SIZE FILEINFO_MARGIN;
         WORD FILEINFO_ITEM_CY = 0;
-        DWORD FILEINFO_CL = 0;
+        COLORREF FILEINFO_CL = 0;
         QV_SIZE CLASS_ICON_SIZE;
         BYTE MENU_SHOW_ICONBAR = 0;
     } ADOLST;

@@ -1,5 +1,7 @@
 #include "audio/player/audio_player_app.h"
 
+#include "audio/player/hand_over.h"
+
 #include "apppub/media/media_lib.h"
 #include "apppub/pub/app_shared_data.h"
 #include "apppub/pub/files/file_manage.h"
@@ -23,40 +25,6 @@
 #include <utility>
 
 const UINT g_uNtdvNotifyMsg = MediaLib_NotifyMessage();
-
-namespace {
-
-constexpr int kBelowMusicPriority = 253;
-constexpr std::size_t kBackgroundPauseSlot = 1;
-
-/// While music plays in the background, the hand-over lets it go first.
-void YieldWhileMusicPlays()
-{
-    if (CQV_TopBar::GetValue(TOPBAR_MUSIC_PLAYING))
-        Sleep(g_pCoreUI->COM.BKPLAY_SLEEP_MS[kBackgroundPauseSlot]);
-}
-
-} // namespace
-
-bool AdoPly_HandOverToRunning(std::u16string_view commandLine)
-{
-    const HWND running = FindWindow(kAudioListDlgTitle);
-    if (running == 0)
-        return false;
-
-    CeSetThreadPriority(kBelowMusicPriority);
-    YieldWhileMusicPlays();
-    qv::Log("QV_AudioPlayer: Background paly mode!\r\n");
-    const bool withFile = commandLine.starts_with(CQV_FileName::kSeparator);
-    if (withFile)
-        g_AppSharedData.BKPLAY_FILE = commandLine.substr(0, ADOPLY_SETTING::kTextMost - 1);
-    PostMessage(running, WM_PLAYER_SECOND_INSTANCE, 0, withFile ? 1 : 0);
-    PUB_WaitForStopAnimation(g_AppSharedData.DSKTP_SELECT_ANI, "Wait DsktpSelectAni");
-    YieldWhileMusicPlays();
-    ShowWindow(running, SW_SHOWNORMAL);
-    SetForegroundWindow(running);
-    return true;
-}
 
 int CQV_AudioPlayerApp::InitInstance()
 {

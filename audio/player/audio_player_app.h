@@ -17,6 +17,3 @@ private:
 
     std::u16string m_commandLine;
 };
-
-/// When the player already runs: gives it the command line's file and brings it forward.
-bool AdoPly_HandOverToRunning(std::u16string_view commandLine);

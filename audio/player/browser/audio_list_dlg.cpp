@@ -1,13 +1,18 @@
 #include "audio/player/browser/audio_list_dlg.h"
 
+#include "apppub/dialogs/images.h"
 #include "apppub/dialogs/msg_box_dlg.h"
 #include "apppub/pub/app_config.h"
+#include "apppub/pub/files/file_images.h"
 #include "apppub/pub/files/file_manage.h"
 #include "apppub/pub/inbuilt_apps.h"
 #include "apppub/pub/pub_ui.h"
+#include "apppub/pub/screen/pub_images.h"
 #include "apppub/pub/upgrade.h"
 #include "audio/player/adoply_setting.h"
 #include "audio/player/adoply_ui.h"
+#include "audio/player/browser/images.h"
+#include "audio/player/hand_over.h"
 #include "audio/player/player_messages.h"
 #include "audio/player/player_state.h"
 #include "core/graphics/image.h"
@@ -23,7 +28,6 @@ namespace {
 
 constexpr UINT kUpdateTimer = 100;
 constexpr int kBelowMusicPriority = 253;
-constexpr std::size_t kBackgroundPauseSlot = 1;
 constexpr DWORD kMsPerSecond = 1000;
 /// COM.MULTI_MENU_LEVEL of exactly this value hides the title's scrolling under the class menu.
 constexpr BYTE kTwoLevelMenus = 1;
@@ -32,10 +36,10 @@ constexpr BYTE kListBitmapStyle = 3;
 constexpr UINT kPubListBitmap = 12;
 constexpr UINT kPubListImage = 4001;
 
-constexpr UINT kFirstClassIcon = 4001;
-constexpr UINT kBookmarkIcon = 4031;
-constexpr UINT kUpdateIcon = 4032;
-constexpr UINT kCurrentPlayIcon = 4033;
+constexpr UINT kFirstClassIcon = IDB_ADOLST_CLASS_ALL;
+constexpr UINT kBookmarkIcon = IDB_ADOLST_BOOKMARK;
+constexpr UINT kUpdateIcon = IDB_ADOLST_UPDATE_LIB;
+constexpr UINT kCurrentPlayIcon = IDB_ADOLST_CURRENT_PLAY;
 
 constexpr std::array<std::u16string_view, BROWSE_KIND_NUM> kClassImages = {
     u"AdoLst_All",   u"AdoLst_PlyLst", u"AdoLst_Artist", u"AdoLst_Album",
@@ -48,9 +52,12 @@ constexpr BUTTON_RES_EX Icon(bool isPublic, UINT message, UINT image)
 }
 
 constexpr BUTTON_RES_EX kIconBar[] = {
-    Icon(true, WM_PUB_POP_MENU, 0x10E1),      Icon(true, WM_PUB_PREV_DIR, 0x1131),
-    Icon(false, WM_ADOLST_BKGND_PLAY, 0xFC9), Icon(true, WM_PUB_FILE_ATTRIBUTE, 0x114F),
-    Icon(true, WM_PUB_FILE_RENAME, 0x114D),   Icon(true, WM_ADOLST_DELETE, 0x114B),
+    Icon(true, WM_PUB_POP_MENU, IDB_PUB_MENU),
+    Icon(true, WM_PUB_PREV_DIR, IDB_PUB_PREV_DIR),
+    Icon(false, WM_ADOLST_BKGND_PLAY, IDB_ADOLST_BKGND_PLAY),
+    Icon(true, WM_PUB_FILE_ATTRIBUTE, IDB_PUB_FILE_ATTRIBUTE),
+    Icon(true, WM_PUB_FILE_RENAME, IDB_PUB_FILE_RENAME),
+    Icon(true, WM_ADOLST_DELETE, IDB_PUB_FILE_DELETE),
 };
 
 qv::DialogTraits Traits()
@@ -59,13 +66,6 @@ qv::DialogTraits Traits()
     if (g_AppConfig.KEY_TRANS.LSTCTL_EXCH_DIR == 1 && g_PubUI.COM.MULTI_MENU_LEVEL == 0)
         flags |= PRETRANS_TURN_DIRECTIONS;
     return {.name = "CQV_AudioListDlg", .title = kAudioListDlgTitle, .slideId = IDD_AUDIO_LIST, .filterFlags = flags};
-}
-
-/// While music plays in the background, the browser lets it go first.
-void YieldWhileMusicPlays()
-{
-    if (CQV_TopBar::GetValue(TOPBAR_MUSIC_PLAYING))
-        Sleep(g_pCoreUI->COM.BKPLAY_SLEEP_MS[kBackgroundPauseSlot]);
 }
 
 } // namespace
@@ -149,7 +149,7 @@ void CQV_AudioListDlg::FocusClass(UINT kind)
 bool CQV_AudioListDlg::InitControls()
 {
     CeSetThreadPriority(kBelowMusicPriority);
-    YieldWhileMusicPlays();
+    AdoPly_YieldWhileMusicPlays();
     InitClassName();
     if (!Step("CreateBkgndHDC", CreateBkgndHDC()) || !Step("InitWindow", InitWindow()))
         return false;
@@ -451,7 +451,7 @@ void CQV_AudioListDlg::UpdateInfo()
 
 void CQV_AudioListDlg::EraseBkgnd()
 {
-    YieldWhileMusicPlays();
+    AdoPly_YieldWhileMusicPlays();
     if (!m_bStartWithFile && !m_bInBkgndPlay && ListShown() && HasPlayer() && m_bSyncPlayFocus
         && CurKind() == g_AdoPlySetting.LAST_CLASS_BTN)
         FocusPlayingTrack();

@@ -18,6 +18,7 @@
 #include "core/state/top_bar.h"
 #include "core/util/file_name.h"
 #include "core/util/log.h"
+#include "platform/kernel/clock.h"
 #include "platform/kernel/sync.h"
 #include "platform/kernel/thread.h"
 #include "platform/text/case.h"
