@@ -108,8 +108,8 @@ bool CMusicLibList::FillList(UINT kind, bool redraw, std::u16string_view name, s
     } else if (kind == BROWSE_FOLDERS) {
         if (!name.empty())
             m_strCurDir = name;
-        FillFolderList(std::u16string(m_strCurDir), focusName);
-        focus = FindText(focusName, true);
+        if (FillFolderList(std::u16string(m_strCurDir), focusName))
+            focus = GetFocItemID();
         m_title = CQV_FileManage::GetIconBarString(m_strCurDir, g_InbuiltAppTitleList[APP_ID_ADOPLY].view());
         m_strCurName.clear();
     } else if (IsNameKind(kind) && !name.empty()) {
@@ -145,19 +145,23 @@ bool CMusicLibList::FillList(UINT kind, bool redraw, std::u16string_view name, s
     return focus >= 0;
 }
 
-void CMusicLibList::FillFolderList(std::u16string_view dir, std::u16string_view focusName)
+bool CMusicLibList::FillFolderList(std::u16string_view dir, std::u16string_view focusName)
 {
     m_strCurDir = CQV_FileManage::GetLegalDir(dir, focusName.empty());
     RemoveAllItems();
     CQV_FileManage entries;
     entries.Load(m_strCurDir + u"*.*", FILE_TYPE_AUDIO, m_uSortType);
     const bool atRoot = CQV_FileManage::IsRootDir(m_strCurDir);
+    int focus = -1;
     for (int i = 0; i < entries.GetCount(); ++i) {
         const std::u16string name = entries.GetFileNameByID(i);
+        if (focus < 0 && !focusName.empty() && qv::EqualsNoCase(name, focusName))
+            focus = i;
         AddItem(atRoot ? CQV_FileManage::ReplaceUserDriverName(name) : name, entries.GetFileTypeIconByID(i));
     }
-    SetFocItem(std::max(FindText(focusName, true), 0));
+    SetFocItem(std::max(focus, 0));
     m_uFolderCount = static_cast<UINT>(entries.GetFolderCount());
+    return focus >= 0;
 }
 
 int CMusicLibList::GetFocFileIndex() const

@@ -50,7 +50,8 @@ public:
     /// Shows a kind; the name is the play list or tag name, or the folder. True when an item was focused
     /// by `focusName`.
     bool FillList(UINT kind, bool redraw, std::u16string_view name = {}, std::u16string_view focusName = {});
-    void FillFolderList(std::u16string_view dir, std::u16string_view focusName = {});
+    /// True when an entry was focused by `focusName`.
+    bool FillFolderList(std::u16string_view dir, std::u16string_view focusName = {});
     /// Empty when nothing is focused.
     std::u16string GetFocItemPath(UINT kind) const;
     /// The library index of the focused file.
