@@ -9,10 +9,10 @@
 #include "apppub/pub/inbuilt_apps.h"
 #include "apppub/pub/pub_setting.h"
 #include "apppub/pub/pub_ui.h"
+#include "audio/player/adoply_setting.h"
 #include "audio/player/play/audio_player_parts.h"
 #include "audio/player/play/audio_player_view.h"
 #include "audio/player/play/play_messages.h"
-#include "audio/player/play/play_settings.h"
 #include "core/state/core_ui.h"
 #include "core/state/top_bar.h"
 #include "core/util/log.h"
@@ -60,7 +60,7 @@ CQV_AudioPlayerDlg::CQV_AudioPlayerDlg(HWND browser)
               .filterFlags = PRETRANS_PASS_PUB_DLG | PRETRANS_PASS_HELD_KEY_UP},
              browser),
       m_parts(std::make_unique<Parts>()), m_view(std::make_unique<View>(*this)), m_rules(ReadRules()),
-      m_playback(m_engine, *m_view, m_rules, g_AudioPlaySetting.REPEAT_MODE)
+      m_playback(m_engine, *m_view, m_rules, g_AdoPlySetting.REPEAT_MODE)
 {
     BindMessages();
     BindPlayCommands();
@@ -157,7 +157,7 @@ void CQV_AudioPlayerDlg::EraseBkgnd()
     m_parts->volumeBtn.UpdateVolumeText(g_PubSetting.VOLUME);
     if (m_playback.State() == MEDIA_PLAYER_IDLE)
         PostMessage(WM_PUB_BKGND_PLAY_TOGGLE);
-    if (IsForeground() && g_AudioPlaySetting.LYRIC_BKLIGHT_ON && m_parts->lyricShow.IsValid())
+    if (IsForeground() && g_AdoPlySetting.LYRIC_BKLIGHT_ON && m_parts->lyricShow.IsValid())
         KeepScreenOn(true);
     if (!m_bkgndDC.IsValid()) {
         CreateBkgndHDC();
@@ -199,8 +199,7 @@ void CQV_AudioPlayerDlg::BindMessages()
     On(WM_PUB_CHANGE_TEXT_COLOR, [this] {
         m_Window.SetTextColor(CQV_Pub::GetSysColor(g_pCoreUI->WINDOW.TITLE_TXT_PARAM.color),
                               CQV_Pub::GetSysColor(g_pCoreUI->WINDOW.ICONBAR_TXT_PARAM.color));
-        m_parts->timeProg.SetTextColor(g_AudioPlayUI.CONSOLE.POS_TXT_PARAM.color,
-                                       g_AudioPlayUI.CONSOLE.DUR_TXT_PARAM.color);
+        m_parts->timeProg.SetTextColor(g_AdoPlyUI.CONSOLE.POS_TXT_PARAM.color, g_AdoPlyUI.CONSOLE.DUR_TXT_PARAM.color);
         m_parts->fileId.SetTextColor(CQV_Pub::GetSysColor(g_pCoreUI->BTN.DEF_TXT_LBL_CL));
         m_parts->stateText.SetTextColor(CQV_Pub::GetSysColor(g_pCoreUI->BTN.DEF_TXT_NOR_CL));
     });
@@ -212,13 +211,13 @@ void CQV_AudioPlayerDlg::BindMessages()
     });
     On(WM_ADOPLY_ENTER_LYRIC_DLG, [this] { OnEnterLyricDlg(); });
     On(WM_ADOPLY_LYRIC_BKLIGHT, [this] {
-        g_AudioPlaySetting.LYRIC_BKLIGHT_ON = !g_AudioPlaySetting.LYRIC_BKLIGHT_ON;
+        g_AdoPlySetting.LYRIC_BKLIGHT_ON = !g_AdoPlySetting.LYRIC_BKLIGHT_ON;
         if (m_parts->lyricShow.IsValid())
-            KeepScreenOn(g_AudioPlaySetting.LYRIC_BKLIGHT_ON);
+            KeepScreenOn(g_AdoPlySetting.LYRIC_BKLIGHT_ON);
     });
     const auto lyricColor = [this](std::size_t which) {
         return [this, which](WPARAM, LPARAM color) {
-            g_AudioPlaySetting.LYRIC_COLOR_ID[which] = static_cast<int>(color);
+            g_AdoPlySetting.LYRIC_COLOR_ID[which] = static_cast<WORD>(color);
             LoadLyricLook();
             UpdateTimeAndLyric(true, true);
         };
@@ -324,7 +323,7 @@ void CQV_AudioPlayerDlg::OnTimer(UINT id)
         break;
     case TIMER_ANIMATION:
         m_uScrollMs += kAnimationMs;
-        if (g_AudioPlayUI.ID3_INFO.ID3_SCROLL_TIME != 0 && m_uScrollMs >= g_AudioPlayUI.ID3_INFO.ID3_SCROLL_TIME) {
+        if (g_AdoPlyUI.ID3_INFO.ID3_SCROLL_TIME != 0 && m_uScrollMs >= g_AdoPlyUI.ID3_INFO.ID3_SCROLL_TIME) {
             m_uScrollMs = 0;
             if (IsInFront())
                 ScrollTags();
@@ -376,7 +375,7 @@ bool CQV_AudioPlayerDlg::HandleMessage(MSG& msg)
     }
     if (PUB_IsKeyMessage(msg))
         return HandleKey(msg) || true;
-    if (msg.message == WM_LBUTTONUP && g_AudioPlayUI.LYRIC_DLG.SUPPORT && m_parts->lyricShow.IsValid()
+    if (msg.message == WM_LBUTTONUP && g_AdoPlyUI.LYRIC_DLG.SUPPORT && m_parts->lyricShow.IsValid()
         && m_parts->lyricShow.GetRect().Contains(PointFromLParam(msg.lParam)))
         PostMessage(WM_ADOPLY_ENTER_LYRIC_DLG);
     return CQV_Button::BtnListPreTranslateMessage(m_parts->Console(), msg);

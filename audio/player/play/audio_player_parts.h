@@ -2,10 +2,11 @@
 #pragma once
 
 #include "audio/lib/music_types.h"
+#include "audio/player/adoply_ui.h"
 #include "audio/player/lyric/lrc_dlg.h"
 #include "audio/player/lyric/lyric_show.h"
 #include "audio/player/play/audio_player_dlg.h"
-#include "audio/player/play/play_ui.h"
+#include "audio/player/play/play_layout.h"
 #include "core/controls/button.h"
 #include "core/controls/time_prog.h"
 #include "core/controls/volume.h"
@@ -15,7 +16,7 @@
 #include <memory>
 
 struct CQV_AudioPlayerDlg::Parts {
-    std::array<std::unique_ptr<CQV_Button>, CONSOLE_BTN_COUNT> console;
+    std::array<std::unique_ptr<CQV_Button>, ADOPLY_BTN_NUM> console;
     CQV_TimeProg timeProg;
     CQV_Volume volume;
     CQV_VolumeBtn volumeBtn;
