@@ -373,12 +373,51 @@ bool CQV_AudioPlayerDlg::HandleMessage(MSG& msg)
         m_playback.StopSeek(true);
         return true;
     }
-    if (PUB_IsKeyMessage(msg))
-        return HandleKey(msg) || true;
+    if (PUB_IsKeyMessage(msg)) {
+        if (!HandleConsoleKey(msg))
+            HandleKey(msg);
+        return true;
+    }
     if (msg.message == WM_LBUTTONUP && g_AdoPlyUI.LYRIC_DLG.SUPPORT && m_parts->lyricShow.IsValid()
         && m_parts->lyricShow.GetRect().Contains(PointFromLParam(msg.lParam)))
         PostMessage(WM_ADOPLY_ENTER_LYRIC_DLG);
     return CQV_Button::BtnListPreTranslateMessage(m_parts->Console(), msg);
+}
+
+bool CQV_AudioPlayerDlg::HandleConsoleKey(MSG& msg)
+{
+    const qv::ControlList buttons = m_parts->FocusOrder();
+    if (!g_PubUI.COM.CONSOLE_ITEM_FOC_FLAG || CQV_Button::BtnListGetFocID(buttons) < 0)
+        return false;
+    const WPARAM key = msg.wParam;
+    if (key == APP_KEY_LEFT || key == APP_KEY_RIGHT) {
+        if (msg.message == WM_KEYDOWN)
+            CQV_Button::BtnListMoveFocus(buttons, key == APP_KEY_RIGHT);
+        return true;
+    }
+    if (key == APP_KEY_ESC || key == g_AppConfig.KEY_MAPPING.POPMENU_KEY) {
+        if (msg.message == WM_KEYUP)
+            ToggleConsoleFocus();
+        return true;
+    }
+    return CQV_Button::BtnListPreTranslateMessage(buttons, msg);
+}
+
+void CQV_AudioPlayerDlg::ToggleConsoleFocus()
+{
+    const qv::ControlList buttons = m_parts->FocusOrder();
+    const int focused = CQV_Button::BtnListGetFocID(buttons);
+    if (focused >= 0) {
+        m_nSavedFocus = focused;
+        CTLLST_ChangeFocus(focused, buttons.Count(), buttons, IsInFront());
+        return;
+    }
+    int target = m_nSavedFocus;
+    if (target < 0 || target >= buttons.Count()) {
+        const auto play = std::find(buttons.begin(), buttons.end(), m_parts->console[ADOPLY_BTN_PLAY].get());
+        target = play == buttons.end() ? 0 : static_cast<int>(play - buttons.begin());
+    }
+    CTLLST_ChangeFocus(buttons.Count(), target, buttons, IsInFront());
 }
 
 bool CQV_AudioPlayerDlg::HandleKey(const MSG& msg)
@@ -408,6 +447,8 @@ bool CQV_AudioPlayerDlg::HandleKey(const MSG& msg)
     }
     if (key == keys.PLAY_KEY)
         PostMessage(WM_PUB_BKGND_PLAY_TOGGLE);
+    else if (key == keys.POPMENU_KEY && g_PubUI.COM.CONSOLE_ITEM_FOC_FLAG)
+        ToggleConsoleFocus();
     else if (key == keys.POPMENU_KEY)
         PostMessage(WM_PUB_POP_MENU);
     else if (back || key == APP_KEY_PREV)

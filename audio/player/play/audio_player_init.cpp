@@ -4,6 +4,8 @@
 #include "audio/player/play/audio_player_parts.h"
 #include "audio/player/play/images.h"
 #include "audio/player/play/play_messages.h"
+#include "apppub/pub/pub_ui.h"
+#include "core/frame/images.h"
 #include "core/state/core_ui.h"
 #include "skeleton/main_dialog.h"
 
@@ -39,8 +41,30 @@ BUTTON_RES CQV_AudioPlayerDlg::ConsoleLook(UINT image, UINT disabled)
     return res;
 }
 
+UINT CQV_AudioPlayerDlg::FrameType() const
+{
+    const bool iconBar = g_pCoreUI->WINDOW.ICONBAR_FILEID_TXT_CX != 0 || g_PubUI.COM.ICONBAR_SHOW_FLAG != 0;
+    return iconBar ? WINDOW_ICONBAR : WINDOW_PLAIN;
+}
+
+void CQV_AudioPlayerDlg::InitIconBar()
+{
+    // An icon of the bar works like the console's button of the same index.
+    std::array<BUTTON_RES_CAP, ADOPLY_BTN_NUM> icons{};
+    for (std::size_t i = 0; i < icons.size(); ++i)
+        icons[i] = {nullptr, kConsole[i].message, kConsole[i].image, kConsole[i].image + 1, kConsole[i].image + 1,
+                    kConsole[i].disabled};
+    const auto& ply = g_AdoPlyUI.ADOPLY;
+    CQV_Pub::InitPlayerWindowIconList(m_Window, icons, ply.ICONBAR_ICON_LIST, ply.ICONBAR_ICON_ATLEFT, g_hAppResDLL);
+    const auto& window = g_pCoreUI->WINDOW;
+    if (window.ICONBAR_FILEID_TXT_CX != 0)
+        m_Window.SetIconBarInfo(nullptr, IMG_ICONBAR_FILE_NUMBER, window.ICONBAR_FILEID_ICON_RECT.ToRect(),
+                                window.ICONBAR_FILEID_TXT_CX);
+}
+
 bool CQV_AudioPlayerDlg::InitContent()
 {
+    InitIconBar();
     return Step("InitContainer", InitConsole()) && Step("InitTimeProg", InitTimeProg())
            && Step("InitLabels", InitLabels());
 }
@@ -58,8 +82,9 @@ bool CQV_AudioPlayerDlg::InitConsole()
         if (!CQV_Button::SafeNewPButton(m_parts->console[i], m_hWnd, {.bkgndDC = m_bkgndDC.GetHdc(), .rect = rect},
                                         &look, kConsole[i].message))
             return false;
-        // Keys command the screen directly; the buttons are for touch alone.
-        m_parts->console[i]->DisableFocus();
+        // Without a focus over the console, keys command the screen directly and the buttons are for touch.
+        if (!g_PubUI.COM.CONSOLE_ITEM_FOC_FLAG || !qv::play::InConsole(button))
+            m_parts->console[i]->DisableFocus();
     }
 
     const auto& buttons = m_parts->console;

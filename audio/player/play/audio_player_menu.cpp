@@ -6,6 +6,7 @@
 #include "apppub/pub/hardware/fm_api.h"
 #include "apppub/pub/pub_resources.h"
 #include "apppub/pub/pub_setting.h"
+#include "apppub/pub/pub_ui.h"
 #include "audio/player/adoply_setting.h"
 #include "audio/player/lyric/lrc_dlg.h"
 #include "audio/player/play/audio_player_parts.h"
@@ -87,7 +88,7 @@ void CQV_AudioPlayerDlg::OnPopMenu(LPARAM point)
         for (UINT mode = 0; mode < kRepeatModes; ++mode)
             repeat.AddItem(Pub("REPEAT_MODE", kRepeatKeys[mode]), MENU_REPEAT | mode);
         repeat.SetFocusItem(static_cast<int>(m_playback.RepeatMode()));
-        menu.AddItem(Pub("REPEAT_MODE", "REPEAT"), WM_ADOPLY_REPEAT_MODE, &repeat);
+        menu.AddItem(Pub("REPEAT_MODE", g_PubUI.COM.REPEAT_MODE_CAP.view()), WM_ADOPLY_REPEAT_MODE, &repeat);
     }
     if (g_AdoPlyUI.ADOPLY.EQ_SUBMENU_DLG[0]) {
         for (UINT style = 1; style < kEqStyleNum; ++style)

@@ -12,6 +12,7 @@
 #include "core/controls/volume.h"
 #include "core/controls/volume_btn.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -38,6 +39,18 @@ struct CQV_AudioPlayerDlg::Parts {
     std::string_view stateKey;
     UINT stateImage = 0;
     UINT shownStateImage = 0;
+
+    /// The console's buttons from left to right, which the keys move the focus over.
+    qv::ControlList FocusOrder()
+    {
+        qv::ControlList list{};
+        for (const auto& button : console)
+            if (button)
+                list.push_back(button.get());
+        std::stable_sort(list.begin(), list.end(),
+                         [](CQV_CtnControl* a, CQV_CtnControl* b) { return a->GetLeft() < b->GetLeft(); });
+        return list;
+    }
 
     qv::ControlList Console()
     {
