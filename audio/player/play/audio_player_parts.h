@@ -1,0 +1,48 @@
+// What the play screen is made of, apart from its rules.
+#pragma once
+
+#include "audio/lib/music_types.h"
+#include "audio/player/lyric/lrc_dlg.h"
+#include "audio/player/lyric/lyric_show.h"
+#include "audio/player/play/audio_player_dlg.h"
+#include "audio/player/play/play_ui.h"
+#include "core/controls/button.h"
+#include "core/controls/time_prog.h"
+#include "core/controls/volume.h"
+#include "core/controls/volume_btn.h"
+
+#include <array>
+#include <memory>
+
+struct CQV_AudioPlayerDlg::Parts {
+    std::array<std::unique_ptr<CQV_Button>, CONSOLE_BTN_COUNT> console;
+    CQV_TimeProg timeProg;
+    CQV_Volume volume;
+    CQV_VolumeBtn volumeBtn;
+    CQV_Button stateText;
+    CQV_Button fileId;
+    CQV_LyricShow lyricShow;
+
+    /// The full-screen lyrics while they are open.
+    CQV_AudioLrcDlg* lrcDlg = nullptr;
+
+    MUSIC_ID3_INFO id3;
+    /// The cover extracted from the track; empty for none.
+    std::u16string albumPic;
+    /// The four tag lines' scrolling: the largest first character, and the one shown.
+    std::array<std::size_t, 4> scrollMax{};
+    std::array<std::size_t, 4> scrollPos{};
+
+    /// A passing state text, such as the next track's, until the play state next changes.
+    std::string_view stateKey;
+    UINT stateImage = 0;
+    UINT shownStateImage = 0;
+
+    qv::ControlList Console()
+    {
+        qv::ControlList list{&timeProg, &volumeBtn};
+        for (const auto& button : console)
+            list.push_back(button.get());
+        return list;
+    }
+};
