@@ -1,8 +1,8 @@
 #include "audio/player/equaliser/eq_setting_dlg.h"
 
+#include "apppub/media/media_api.h"
 #include "apppub/pub/app_config.h"
 #include "apppub/pub/pub_ui.h"
-#include "apppub/media/media_api.h"
 #include "audio/player/adoply_ui.h"
 #include "audio/player/equaliser/images.h"
 #include "audio/player/player_messages.h"
@@ -34,7 +34,9 @@ constexpr WORD kNoPlayKey = 69;
 
 qv::DialogTraits Traits()
 {
-    return {.name = "CQV_EQSettingDlg", .title = CQV_EQSettingDlg::kTitle, .slideId = IDD_AUDIO_EQ_SETTING,
+    return {.name = "CQV_EQSettingDlg",
+            .title = CQV_EQSettingDlg::kTitle,
+            .slideId = IDD_AUDIO_EQ_SETTING,
             .closeResult = IDCANCEL};
 }
 
