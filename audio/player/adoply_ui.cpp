@@ -182,7 +182,7 @@ void ReadConsole(const qv::IniSection& section, ADOPLY_UI& ui)
         "NEXT_FILE_RECT", "REP_MODE_RECT", "ABRECITE_RECT", "EQ_SET_RECT",    "FM_TRANS_RECT",
     };
     /// The buttons that lie in the client area unless ADD_TO_CONSOLE puts them in the console.
-    static constexpr std::array<std::pair<ADOPLY_CONSOLE_BTN, std::size_t>, 4> kOwnPlace = {{
+    static constexpr std::array<std::pair<ADOPLY_BTN, std::size_t>, 4> kOwnPlace = {{
         {ADOPLY_BTN_REP_MODE, 0},
         {ADOPLY_BTN_ABRECITE, 1},
         {ADOPLY_BTN_EQ_SET, 2},

@@ -11,7 +11,7 @@
 class CQV_Ini;
 
 /// The buttons of the play screen's console, in the order of their rectangles.
-enum ADOPLY_CONSOLE_BTN : UINT {
+enum ADOPLY_BTN : UINT {
     ADOPLY_BTN_POP_MENU,
     ADOPLY_BTN_PLAY,
     ADOPLY_BTN_STOP,

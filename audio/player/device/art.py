@@ -11,6 +11,7 @@ IMAGE_NAMES = ("AdoLst_All", "AdoLst_PlyLst", "AdoLst_Artist", "AdoLst_Album", "
 
 def draw(skin):
     ids = skin.ids("audio/player/browser/images.h")
+    eq = skin.ids("audio/player/equaliser/images.h")
 
     def menu_icon(name, focused):
         face = skin.accent if focused else skin.raised
@@ -40,3 +41,19 @@ def draw(skin):
             .add(glyph(icon, 28, skin.accent_text), x=14, y=12)
         skin.abm(name, normal)
         skin.abm(f"{name}_Sel", focused)
+
+    # The equaliser's bars: a thin track, its lit part, the thumb; the scale beside them; the style tabs.
+    track = panel(12, 200, skin.line, radius=6)
+    fill = panel(12, 200, skin.accent, radius=6)
+    thumb = blank(32, 24).add(panel(32, 24, skin.text, radius=8))
+    scale = blank(72, 200)
+    for y in (0, 98, 196):
+        scale = scale.add(panel(16, 4, skin.dim, radius=2), x=56, y=y)
+    skin.resources("Res/Res_AudioPlayer.dll", {
+        eq.IDB_ADOEQ_BAR_THUMB: thumb,
+        eq.IDB_ADOEQ_BAR_FILL: fill,
+        eq.IDB_ADOEQ_BAR_TRACK: track,
+        eq.IDB_ADOEQ_SCALE: scale,
+        eq.IDB_ADOEQ_TAB: panel(96, 40, skin.raised),
+        eq.IDB_ADOEQ_TAB_FOCUSED: panel(96, 40, skin.accent),
+    })
