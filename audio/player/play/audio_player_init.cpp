@@ -73,7 +73,7 @@ bool CQV_AudioPlayerDlg::InitConsole()
 {
     const auto& layout = g_AdoPlyUI.CONSOLE;
     for (std::size_t i = 0; i < ADOPLY_BTN_NUM; ++i) {
-        const auto button = static_cast<ADOPLY_CONSOLE_BTN>(i);
+        const auto button = static_cast<ADOPLY_BTN>(i);
         const RECT rect = qv::play::ConsoleButtonRect(button);
         const bool fmMissing = i == ADOPLY_BTN_FM_TRANS && !g_AppConfig.FMPLY.HAS_FM_TRANSFER;
         if (rect.IsEmpty() || fmMissing)

@@ -88,7 +88,8 @@ void CQV_AudioPlayerDlg::OnPopMenu(LPARAM point)
         for (UINT mode = 0; mode < kRepeatModes; ++mode)
             repeat.AddItem(Pub("REPEAT_MODE", kRepeatKeys[mode]), MENU_REPEAT | mode);
         repeat.SetFocusItem(static_cast<int>(m_playback.RepeatMode()));
-        menu.AddItem(Pub("REPEAT_MODE", g_PubUI.COM.REPEAT_MODE_CAP.view()), WM_ADOPLY_REPEAT_MODE, &repeat);
+        const std::u16string_view cap = g_PubUI.COM.REPEAT_MODE_CAP.view();
+        menu.AddItem(Pub("REPEAT_MODE", std::string(cap.begin(), cap.end())), WM_ADOPLY_REPEAT_MODE, &repeat);
     }
     if (g_AdoPlyUI.ADOPLY.EQ_SUBMENU_DLG[0]) {
         for (UINT style = 1; style < kEqStyleNum; ++style)

@@ -26,7 +26,7 @@ RECT Absolute(const QV_RECT& rect)
 
 } // namespace
 
-bool InConsole(ADOPLY_CONSOLE_BTN button)
+bool InConsole(ADOPLY_BTN button)
 {
     const auto& flags = g_AdoPlyUI.CONSOLE.ADD_TO_CONSOLE;
     switch (button) {
@@ -43,7 +43,7 @@ bool InConsole(ADOPLY_CONSOLE_BTN button)
     }
 }
 
-RECT ConsoleButtonRect(ADOPLY_CONSOLE_BTN button)
+RECT ConsoleButtonRect(ADOPLY_BTN button)
 {
     const QV_RECT& rect = g_AdoPlyUI.CONSOLE.BTN_RECT[button];
     return InConsole(button) ? FromConsole(rect) : Absolute(rect);

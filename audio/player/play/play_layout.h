@@ -7,9 +7,9 @@
 namespace qv::play {
 
 /// Empty where the layout has no such button.
-RECT ConsoleButtonRect(ADOPLY_CONSOLE_BTN button);
+RECT ConsoleButtonRect(ADOPLY_BTN button);
 /// Whether the button lies in the console rather than on the screen's background.
-bool InConsole(ADOPLY_CONSOLE_BTN button);
+bool InConsole(ADOPLY_BTN button);
 RECT TimeProgRect();
 /// x below 0 for none.
 POINT VolumeButtonPos();
