@@ -1,10 +1,10 @@
 #include "apppub/pub/app_config.h"
 #include "apppub/pub/pub_setting.h"
+#include "apppub/pub/pub_ui.h"
 #include "audio/player/adoply_setting.h"
 #include "audio/player/play/audio_player_parts.h"
 #include "audio/player/play/images.h"
 #include "audio/player/play/play_messages.h"
-#include "apppub/pub/pub_ui.h"
 #include "core/frame/images.h"
 #include "core/state/core_ui.h"
 #include "skeleton/main_dialog.h"
@@ -52,7 +52,11 @@ void CQV_AudioPlayerDlg::InitIconBar()
     // An icon of the bar works like the console's button of the same index.
     std::array<BUTTON_RES_CAP, ADOPLY_BTN_NUM> icons{};
     for (std::size_t i = 0; i < icons.size(); ++i)
-        icons[i] = {nullptr, kConsole[i].message, kConsole[i].image, kConsole[i].image + 1, kConsole[i].image + 1,
+        icons[i] = {nullptr,
+                    kConsole[i].message,
+                    kConsole[i].image,
+                    kConsole[i].image + 1,
+                    kConsole[i].image + 1,
                     kConsole[i].disabled};
     const auto& ply = g_AdoPlyUI.ADOPLY;
     CQV_Pub::InitPlayerWindowIconList(m_Window, icons, ply.ICONBAR_ICON_LIST, ply.ICONBAR_ICON_ATLEFT, g_hAppResDLL);

@@ -8,6 +8,7 @@
 #include "audio/player/play/audio_player_view.h"
 #include "audio/player/play/images.h"
 #include "core/graphics/image.h"
+#include "core/state/core_ui.h"
 #include "platform/graphics/drawing.h"
 #include "platform/graphics/text.h"
 #include "platform/storage/file_system.h"
@@ -291,7 +292,10 @@ void CQV_AudioPlayerDlg::UpdateTimeAndLyric(bool fromStart, bool draw)
 void CQV_AudioPlayerDlg::UpdateFileInfo(bool redrawAll)
 {
     m_Window.SetIconBarText(FileNameOf(m_playback.CurFile()));
-    m_parts->fileId.SetText(qv::Format(u"%d / %d", m_playback.PlayIndex() + 1, m_playback.PlayCount()));
+    const std::u16string number = qv::Format(u"%d / %d", m_playback.PlayIndex() + 1, m_playback.PlayCount());
+    m_parts->fileId.SetText(number);
+    if (g_pCoreUI->WINDOW.ICONBAR_FILEID_TXT_CX != 0)
+        m_Window.SetIconBarInfoText(number);
     CQV_TimeProg& bar = m_parts->timeProg;
     if (MediaLib_IsPlaying()) {
         const DWORD duration = m_playback.Duration();
