@@ -395,7 +395,7 @@ bool CQV_AudioPlayerDlg::HandleConsoleKey(MSG& msg)
             CQV_Button::BtnListMoveFocus(buttons, key == APP_KEY_RIGHT);
         return true;
     }
-    if (key == APP_KEY_ESC || key == g_AppConfig.KEY_MAPPING.POPMENU_KEY) {
+    if (key == g_AppConfig.KEY_MAPPING.POPMENU_KEY) {
         if (msg.message == WM_KEYUP)
             ToggleConsoleFocus();
         return true;
