@@ -69,7 +69,7 @@ void CQV_AudioLrcDlg::SetLyricInfo(std::u16string_view fileName, const CQV_Lyric
     m_pLyric = &lyric;
     m_hPlayerWnd = player;
     if (m_Window.IsValid()) {
-        m_Window.SetIconBarText(m_fileName);
+        ShowFileName();
         m_Window.Update(nullptr, true, WINDOW_AREA_ALL);
     }
     if (m_LrcDisp.IsCreated()) {
@@ -117,11 +117,19 @@ bool CQV_AudioLrcDlg::InitWindow()
         return true;
     constexpr BYTE kOnEveryScreen = 2;
     const UINT type = g_PubUI.COM.ICONBAR_SHOW_FLAG == kOnEveryScreen ? WINDOW_ICONBAR : WINDOW_PLAIN;
+    m_iconBar = type == WINDOW_ICONBAR;
     if (!m_Window.Create(m_hWnd, m_BkgndHDC.GetHdc(), type))
         return false;
     m_Window.SetTitleText(g_AppLangIni.ReadText("ADOPLY", "MUSIC_LYRIC"));
-    m_Window.SetIconBarText(m_fileName);
+    ShowFileName();
     return true;
+}
+
+void CQV_AudioLrcDlg::ShowFileName()
+{
+    // A frame without an icon bar has room for the title alone.
+    if (m_iconBar)
+        m_Window.SetIconBarText(m_fileName);
 }
 
 bool CQV_AudioLrcDlg::InitLyricDisp()
@@ -130,7 +138,7 @@ bool CQV_AudioLrcDlg::InitLyricDisp()
     const int normal = static_cast<int>(fixed[0] >= 0 ? fixed[0] : g_AdoPlySetting.LYRIC_COLOR_ID[0]);
     const int focus = static_cast<int>(fixed[1] >= 0 ? fixed[1] : g_AdoPlySetting.LYRIC_COLOR_ID[1]);
     const SIZE screen = g_PubUI.LCD.SIZE;
-    const LONG top = m_Window.IsValid() ? qv::ContentTop(WINDOW_PLAIN) : 0;
+    const LONG top = m_Window.IsValid() ? qv::ContentTop(m_iconBar ? WINDOW_ICONBAR : WINDOW_PLAIN) : 0;
     const LRCDISP_PARAM param{.bkgndDC = m_BkgndHDC.GetHdc(),
                               .rect = {0, top, screen.cx, screen.cy},
                               .xMargin = g_AdoPlyUI.LYRIC_DLG.XMARGIN,
