@@ -6,6 +6,7 @@
 #include "apppub/pub/app_config.h"
 #include "apppub/pub/app_shared_data.h"
 #include "apppub/pub/files/file_manage.h"
+#include "apppub/pub/hardware/fm_api.h"
 #include "apppub/pub/inbuilt_apps.h"
 #include "apppub/pub/pub_setting.h"
 #include "apppub/pub/pub_ui.h"
@@ -173,10 +174,10 @@ void CQV_AudioPlayerDlg::EraseBkgnd()
 
 void CQV_AudioPlayerDlg::BindMessages()
 {
-    On(WM_ADOPLY_PLAYER_EXIT, [this] {
-        CQV_Pub::SetPubPreTranslateFlag(0);
-        StopAndSaveLastPlay();
-        EndDialog(IDOK);
+    On(WM_ADOPLY_PLAYER_EXIT, [this] { OnPlayerExit(); });
+    On(WM_ADOPLY_FM_TRANSFER, [this](WPARAM code) {
+        if (code == 0)
+            OnFmTransfer();
     });
     On(WM_PUB_POP_PUB_DLG, [this](WPARAM param, LPARAM dialog) {
         if (dialog == kVolumePopup) {
@@ -262,6 +263,27 @@ void CQV_AudioPlayerDlg::BindPlayCommands()
             m_playback.JumpTo(static_cast<DWORD>(position), true);
     });
     On(WM_ADOPLY_LRC_SEEK, [this](WPARAM, LPARAM position) { m_playback.JumpTo(static_cast<DWORD>(position), false); });
+}
+
+void CQV_AudioPlayerDlg::OnPlayerExit()
+{
+    CQV_Pub::SetPubPreTranslateFlag(0);
+    StopAndSaveLastPlay();
+    EndDialog(IDOK);
+    // A screen that could not be built is the browser's to take away.
+    if (const HWND browser = GetParent())
+        ::PostMessage(browser, kClosePlayerMessage, 0, 0);
+}
+
+void CQV_AudioPlayerDlg::OnFmTransfer()
+{
+    if (CQV_FmAPI::IsTransfering()) {
+        CQV_FmAPI::PlayTransfer(0);
+        return;
+    }
+    if (IsForeground())
+        CQV_Pub::DisableUserOper(USER_OPER_ALL);
+    CQV_FmAPI::PlayTransfer(g_PubSetting.FM_TRANS_FREQ);
 }
 
 void CQV_AudioPlayerDlg::OnPrevNext(bool next, WPARAM code, LPARAM lParam)

@@ -73,6 +73,8 @@ private:
     void ToggleConsoleFocus();
     UINT FrameType() const override;
     void InitIconBar();
+    void OnPlayerExit();
+    void OnFmTransfer();
     void OnPrevNext(bool next, WPARAM code, LPARAM lParam);
     void OnSeekButton(MEDIA_SEEK_DIRECTION direction, WPARAM code);
     void OnExtStorage(WPARAM attached, LPARAM storage);

@@ -34,12 +34,29 @@ constexpr UINT kCustomEqStyle = 0;
 
 void CQV_AudioPlayerDlg::DrawBackground()
 {
-    Screen::DrawBackground();
-    const auto panel = [this](const RECT& rect) {
-        if (rect.Width() > 0)
-            CQV_Pub::DialogDrawPubBkgnd(m_bkgndDC, &rect, g_PubUI.COM.DLG_BKGND_STYLE, false);
+    enum AREA : std::size_t { AREA_SCREEN, AREA_TAGS, AREA_LYRIC, AREA_WAVE, AREA_CONSOLE };
+    constexpr UINT kWholeImage = 6;
+    constexpr UINT kBackgroundImage = 4101;
+    const auto& styles = g_AdoPlyUI.ADOPLY.DLG_BKGND_STYLE;
+    const RECT screen = g_AdoPlyUI.ADOPLY.CLIENT_RECT;
+    const bool otherUi = !CQV_Pub::CurUiIsDefultUI();
+    CQV_Pub::DrawDsktpBkgnd(m_bkgndDC);
+    if (styles[AREA_SCREEN] == DLG_BKGND_APP_BITMAP) {
+        CQV_Pub::DialogDrawAppABMP(m_bkgndDC, screen, u"AdoPly_Bkgnd", DLG_BKGND_APP_BITMAP, otherUi);
+        return;
+    }
+    if (styles[AREA_SCREEN] == kWholeImage) {
+        CQV_Image::LoadImageFromRes(m_bkgndDC.GetHdc(), kBackgroundImage, screen, g_hAppResDLL);
+        return;
+    }
+    CQV_Pub::DialogDrawPubBkgnd(m_bkgndDC, &screen, styles[AREA_SCREEN]);
+    const auto panel = [&](const QV_RECT& rect, std::u16string_view bitmap, AREA area) {
+        if (!rect.IsEmpty())
+            CQV_Pub::DialogDrawAppABMP(m_bkgndDC, rect.ToRect(), bitmap, styles[area], otherUi);
     };
-    panel(g_AdoPlyUI.CONSOLE.BKGND_RECT.ToRect());
+    panel(g_AdoPlyUI.ID3_INFO.BKGND_RECT, u"AdoPly_ID3Info_Bkgnd", AREA_TAGS);
+    panel(g_AdoPlyUI.LYRIC.BKGND_RECT, u"AdoPly_Lyric_Bkgnd", AREA_LYRIC);
+    panel(g_AdoPlyUI.CONSOLE.BKGND_RECT, u"AdoPly_Console_Bkgnd", AREA_CONSOLE);
 }
 
 void CQV_AudioPlayerDlg::DrawContent(HDC dc)
