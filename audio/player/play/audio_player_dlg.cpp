@@ -413,8 +413,10 @@ bool CQV_AudioPlayerDlg::HandleConsoleKey(MSG& msg)
         return false;
     const WPARAM key = msg.wParam;
     if (key == APP_KEY_LEFT || key == APP_KEY_RIGHT) {
-        if (msg.message == WM_KEYDOWN)
+        if (msg.message == WM_KEYDOWN) {
             CQV_Button::BtnListMoveFocus(buttons, key == APP_KEY_RIGHT);
+            UpdateStateIcon(true);
+        }
         return true;
     }
     if (key == g_AppConfig.KEY_MAPPING.POPMENU_KEY) {

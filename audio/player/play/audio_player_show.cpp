@@ -2,6 +2,7 @@
 #include "apppub/pub/app_config.h"
 #include "apppub/pub/app_shared_data.h"
 #include "apppub/pub/pub_resources.h"
+#include "apppub/pub/pub_ui.h"
 #include "audio/lib/id3_manage.h"
 #include "audio/player/adoply_setting.h"
 #include "audio/player/play/audio_player_parts.h"
@@ -212,7 +213,17 @@ void CQV_AudioPlayerDlg::UpdateStateIcon(bool redraw)
         }
     }
     parts.shownStateImage = image;
-    parts.stateText.SetText(g_pPubLangIni->ReadText("MEDIA_STATE", key));
+    const CQV_Button* repeat = parts.console[ADOPLY_BTN_REP_MODE].get();
+    if (g_PubUI.COM.CONSOLE_ITEM_FOC_FLAG && repeat && repeat->IsFocused() && !m_playback.Seeking()) {
+        // While the keys are on the repeat button, the state tells its mode.
+        const std::u16string_view cap = g_PubUI.COM.REPEAT_MODE_CAP.view();
+        const std::u16string mode =
+            g_pPubLangIni->ReadText("REPEAT_MODE", kRepeatKeys[std::min<UINT>(m_playback.RepeatMode(), 4)]);
+        parts.stateText.SetText(g_pPubLangIni->ReadText("REPEAT_MODE", std::string(cap.begin(), cap.end())) + u": "
+                                + mode);
+    } else {
+        parts.stateText.SetText(g_pPubLangIni->ReadText("MEDIA_STATE", key));
+    }
     if (redraw && IsInFront()) {
         RedrawArea(qv::play::StateIconRect());
     }

@@ -104,6 +104,7 @@ void CQV_AudioPlayerDlg::View::ChangingTrack(bool next)
 void CQV_AudioPlayerDlg::View::RepeatModeChanged()
 {
     m_screen.UpdateRepeatButton(true);
+    m_screen.UpdateStateIcon(true);
 }
 
 void CQV_AudioPlayerDlg::View::TimeChanged(bool fromStart)
