@@ -210,8 +210,10 @@ void CQV_AudioListDlg::LoadLibraryLate()
     if (MenuStyle() && !m_bStartWithFile)
         FillMenuList();
     InitMediaLib();
-    if (!m_bStartWithFile && !MenuStyle())
+    if (!m_bStartWithFile && !MenuStyle()) {
         m_FileListMng.FillList(CurKind(), IsWindowVisible());
+        m_Window.SetIconBarText(m_FileListMng.GetTitle());
+    }
 }
 
 void CQV_AudioListDlg::InitMediaLib()
@@ -372,7 +374,7 @@ void CQV_AudioListDlg::DrawBackground()
     m_bMenuBkgnd = false;
     const BYTE pubStyle = g_PubUI.COM.DLG_BKGND_STYLE;
     if (pubStyle == kListBitmapStyle || layout.DLG_BKGND_STYLE != kListBitmapStyle) {
-        const bool menuView = MenuShown() && !layout.MENU_SHOW_ICONBAR;
+        const bool menuView = MenuOverIconBar();
         const RECT panel{0, menuView ? window.TITLE_BOTTOM : window.ICONBAR_BOTTOM, lcd.cx, lcd.cy};
         CQV_Pub::DialogDrawPubBkgnd(m_bkgndDC, &panel, pubStyle);
         m_bMenuBkgnd = menuView;
@@ -401,6 +403,26 @@ void CQV_AudioListDlg::RebuildBkgnd()
         m_ClassTab.ChangeWinBackground(background);
 }
 
+bool CQV_AudioListDlg::MenuOverIconBar() const
+{
+    return MenuShown() && !g_AdoPlyUI.ADOLST.MENU_SHOW_ICONBAR;
+}
+
+void CQV_AudioListDlg::Draw(HDC dc)
+{
+    BitBlt(dc, 0, 0, m_bkgndDC.GetWidth(), m_bkgndDC.GetHeight(), m_bkgndDC.GetHdc(), 0, 0);
+    m_Window.Update(dc, true, MenuOverIconBar() ? WINDOW_AREA_TITLE_BAR : WINDOW_AREA_ALL);
+    DrawContent(dc);
+}
+
+bool CQV_AudioListDlg::Route(MSG& msg)
+{
+    // Under the class menu the icon bar is not there to be touched.
+    const bool belowTitle =
+        PUB_IsTouchMessage(msg) && PointFromLParam(msg.lParam).y >= g_pCoreUI->WINDOW.TITLE_BOTTOM;
+    return MenuOverIconBar() && belowTitle ? qv::Dialog::Route(msg) : Screen::Route(msg);
+}
+
 void CQV_AudioListDlg::DrawContent(HDC dc)
 {
     if (MenuShown()) {
@@ -424,8 +446,7 @@ void CQV_AudioListDlg::ShowLibraryList(bool show)
         m_MenuList.Hide(show);
     if (!show)
         m_Window.SetIconBarText({});
-    const bool wantsMenuBackground = MenuShown() && !g_AdoPlyUI.ADOLST.MENU_SHOW_ICONBAR;
-    if (MenuStyle() && wantsMenuBackground != m_bMenuBkgnd)
+    if (MenuStyle() && MenuOverIconBar() != m_bMenuBkgnd)
         RebuildBkgnd();
 }
 

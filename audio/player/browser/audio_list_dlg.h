@@ -31,7 +31,9 @@ private:
     bool InitControls() override;
     bool InitContent() override;
     void DrawBackground() override;
+    void Draw(HDC dc) override;
     void DrawContent(HDC dc) override;
+    bool Route(MSG& msg) override;
     UINT FrameType() const override;
     void EraseBkgnd() override;
     void OnTimer(UINT id) override;
@@ -54,6 +56,8 @@ private:
     bool MenuStyle() const;
     bool ListShown() const { return !m_FileListMng.IsHidden(); }
     bool MenuShown() const { return MenuStyle() && !ListShown(); }
+    /// The class menu covers the icon bar.
+    bool MenuOverIconBar() const;
     bool HasBookmark() const;
     UINT CurKind() const;
     void FocusClass(UINT kind);
