@@ -126,6 +126,9 @@ void CQV_AudioPlayerDlg::FreeTempMemory()
     for (CQV_CtnControl* control : m_parts->Console())
         if (control)
             static_cast<qv::Control*>(control)->FreeTempMemory();
+    // The next erase builds the background again, and hands it to the controls.
+    if (!IsWindowVisible())
+        m_bkgndDC.Destroy();
 }
 
 bool CQV_AudioPlayerDlg::OnInitDialog()
@@ -168,6 +171,7 @@ void CQV_AudioPlayerDlg::EraseBkgnd()
                 control->ChangeWinBackground(m_bkgndDC.GetHdc());
         m_parts->stateText.ChangeWinBackground(m_bkgndDC.GetHdc());
         m_parts->fileId.ChangeWinBackground(m_bkgndDC.GetHdc());
+        m_parts->volume.ChangeWinBackground(m_bkgndDC.GetHdc());
     }
     Screen::EraseBkgnd();
 }
