@@ -174,6 +174,7 @@ void CQV_AudioPlayerDlg::EraseBkgnd()
         m_parts->volume.ChangeWinBackground(m_bkgndDC.GetHdc());
     }
     Screen::EraseBkgnd();
+    FollowWaveForm();
 }
 
 void CQV_AudioPlayerDlg::BindMessages()
@@ -273,6 +274,7 @@ void CQV_AudioPlayerDlg::OnPlayerExit()
 {
     CQV_Pub::SetPubPreTranslateFlag(0);
     StopAndSaveLastPlay();
+    m_parts->waveForm.UnInit();
     EndDialog(IDOK);
     // A screen that could not be built is the browser's to take away.
     if (const HWND browser = GetParent())
@@ -348,6 +350,8 @@ void CQV_AudioPlayerDlg::OnTimer(UINT id)
         m_playback.SeekTick();
         break;
     case TIMER_ANIMATION:
+        if (m_playback.State() == MEDIA_PLAYER_PLAYING && IsInFront() && m_bkgndDC.IsValid())
+            m_parts->waveForm.Draw(m_bkgndDC.GetHdc(), g_AppConfig.ADOPLY.WAV_DAT_PERCENT);
         m_uScrollMs += kAnimationMs;
         if (g_AdoPlyUI.ID3_INFO.ID3_SCROLL_TIME != 0 && m_uScrollMs >= g_AdoPlyUI.ID3_INFO.ID3_SCROLL_TIME) {
             m_uScrollMs = 0;
@@ -372,6 +376,7 @@ void CQV_AudioPlayerDlg::Hide()
     if (IsForeground())
         KeepScreenOn(false);
     CQV_Pub::SetPubPreTranslateFlag(0);
+    m_parts->waveForm.Stop();
     m_playback.StopSeek(false);
     ShowWindow(SW_HIDE);
     if (const HWND browser = GetParent())

@@ -63,6 +63,9 @@ private:
     bool InitConsole();
     bool InitTimeProg();
     bool InitLabels();
+    void InitWaveForm();
+    /// Runs while a track plays on a screen in front.
+    void FollowWaveForm();
     void BindMessages();
     void BindPlayCommands();
 

@@ -7,6 +7,7 @@
 #include "audio/player/play/play_messages.h"
 #include "core/frame/images.h"
 #include "core/state/core_ui.h"
+#include "core/util/log.h"
 #include "skeleton/main_dialog.h"
 
 namespace {
@@ -160,10 +161,47 @@ bool CQV_AudioPlayerDlg::InitLabels()
         qv::SetTextStyle(m_parts->fileId, g_AdoPlyUI.ID3_INFO.TXT_PARAM);
         m_parts->fileId.SetTextFormat(qv::kLeftLine | DT_RIGHT);
     }
+    InitWaveForm();
     LoadLyricLook();
     m_parts->lyricShow.SetRect(g_AdoPlyUI.LYRIC.LYRIC_RECT.ToRect());
     UpdateStateIcon(false);
     return true;
+}
+
+void CQV_AudioPlayerDlg::InitWaveForm()
+{
+    const auto& wave = g_AdoPlyUI.WAVEFORM;
+    if (wave.BKGND_RECT.IsEmpty())
+        return;
+    const std::u16string folder = CQV_Pub::GetUiDir(ALPHABMP_DIR);
+    const WAVEFORM_PARAM param{.BAR_RECT = wave.BAR_RECT.ToRect(),
+                               .BAR_NUM = wave.BAR_NUM,
+                               .BOT_SIZE = wave.BOT_SIZE,
+                               .BOT_ICON_SIZE = wave.BOT_ICON_SIZE,
+                               .TOP_ICON_SIZE = wave.TOP_ICON_SIZE,
+                               .BAR_GAP = wave.BAR_GAP,
+                               .barImagePath = folder + u"AdoPly_Wave_Bar_Bot.abm",
+                               .markerImagePath = folder + u"AdoPly_Wave_Bar_Top.abm"};
+    // The screen works without it.
+    if (!m_parts->waveForm.Init(m_hWnd, param)) {
+        qv::Log("CQV_AudioPlayerDlg::InitWaveForm return FALSE!\r\n");
+        return;
+    }
+    m_parts->waveForm.SetPlayFlag(true);
+}
+
+void CQV_AudioPlayerDlg::FollowWaveForm()
+{
+    CQV_WaveForm& wave = m_parts->waveForm;
+    if (!wave.IsValid())
+        return;
+    if (m_playback.State() == MEDIA_PLAYER_PLAYING && IsInFront()) {
+        wave.Start();
+        return;
+    }
+    wave.Stop();
+    if (m_bkgndDC.IsValid() && IsInFront())
+        wave.Clean(m_bkgndDC.GetHdc());
 }
 
 void CQV_AudioPlayerDlg::LoadLyricLook()

@@ -1,6 +1,7 @@
 // What the play screen is made of, apart from its rules.
 #pragma once
 
+#include "apppub/recording/wave_form.h"
 #include "audio/lib/music_types.h"
 #include "audio/player/adoply_ui.h"
 #include "audio/player/lyric/lrc_dlg.h"
@@ -24,6 +25,7 @@ struct CQV_AudioPlayerDlg::Parts {
     CQV_Button stateText;
     CQV_Button fileId;
     CQV_LyricShow lyricShow;
+    CQV_WaveForm waveForm;
 
     /// The full-screen lyrics while they are open.
     CQV_AudioLrcDlg* lrcDlg = nullptr;

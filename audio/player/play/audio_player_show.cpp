@@ -58,6 +58,12 @@ void CQV_AudioPlayerDlg::DrawBackground()
     panel(g_AdoPlyUI.ID3_INFO.BKGND_RECT, u"AdoPly_ID3Info_Bkgnd", AREA_TAGS);
     panel(g_AdoPlyUI.LYRIC.BKGND_RECT, u"AdoPly_Lyric_Bkgnd", AREA_LYRIC);
     panel(g_AdoPlyUI.CONSOLE.BKGND_RECT, u"AdoPly_Console_Bkgnd", AREA_CONSOLE);
+    constexpr UINT kWaveImage = 4221;
+    const QV_RECT& wave = g_AdoPlyUI.WAVEFORM.BKGND_RECT;
+    if (!wave.IsEmpty() && styles[AREA_WAVE] == kWholeImage)
+        CQV_Image::LoadImageFromRes(m_bkgndDC.GetHdc(), kWaveImage, wave.ToRect(), g_hAppResDLL);
+    else
+        panel(wave, u"AdoPly_Wave_Bkgnd", AREA_WAVE);
 }
 
 void CQV_AudioPlayerDlg::DrawContent(HDC dc)

@@ -48,6 +48,7 @@ void CQV_AudioPlayerDlg::View::TrackStarted(bool fromStopped)
     m_screen.UpdateFileInfo(fromStopped);
     m_screen.UpdatePlayButtons(true);
     m_screen.m_parts->timeProg.Disable(false);
+    m_screen.FollowWaveForm();
     ShowPlaying(true, false);
 }
 
@@ -64,6 +65,7 @@ void CQV_AudioPlayerDlg::View::PausedOrResumed()
     const bool playing = m_screen.m_playback.State() == MEDIA_PLAYER_PLAYING;
     m_screen.UpdatePlayButtons(true);
     m_screen.m_parts->timeProg.Disable(!playing);
+    m_screen.FollowWaveForm();
     ShowPlaying(playing, false);
     if (playing && m_screen.IsForeground() && g_AdoPlySetting.LYRIC_BKLIGHT_ON && m_screen.m_parts->lyricShow.IsValid())
         m_screen.KeepScreenOn(true);
@@ -73,6 +75,7 @@ void CQV_AudioPlayerDlg::View::Stopped(bool byUser)
 {
     Parts& parts = *m_screen.m_parts;
     parts.lyricShow.UnLoad();
+    m_screen.FollowWaveForm();
     parts.timeProg.Clean();
     parts.timeProg.Disable(true);
     m_screen.UpdateTimeAndLyric(true, byUser);

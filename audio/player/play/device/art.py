@@ -40,3 +40,10 @@ def draw(skin):
         ids.IDB_ADOPLY_MENU: pair("menu"),
     }
     skin.resources("Res/Res_AudioPlayer.dll", pictures)
+
+    # The wave form: a full bar of segments, from the accent at the top to the dim colour below, and its marker.
+    segments = blank(8, 112)
+    for number in range(14):
+        segments = segments.add(panel(8, 6, mix(skin.dim, skin.accent, number / 13), radius=1), y=112 - 8 * (number + 1))
+    skin.abm("AdoPly_Wave_Bar_Bot", segments)
+    skin.abm("AdoPly_Wave_Bar_Top", panel(8, 3, skin.text, radius=1))
