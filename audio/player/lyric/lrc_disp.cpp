@@ -1,8 +1,9 @@
 #include "audio/player/lyric/lrc_disp.h"
 
 #include "apppub/pub/app_shared_data.h"
-#include "audio/player/play/play_settings.h"
-#include "audio/player/play/play_ui.h"
+#include "audio/player/adoply_setting.h"
+#include "audio/player/adoply_ui.h"
+#include "audio/player/play/play_layout.h"
 #include "core/graphics/gdi_obj.h"
 #include "core/graphics/image.h"
 #include "core/state/core_ui.h"
@@ -121,7 +122,7 @@ void CQV_LrcDisp::SetMessage(UINT message)
 
 bool CQV_LrcDisp::ScrollsByPixel() const
 {
-    return g_AudioPlaySetting.LRC_SCROLL_TYPE == LRC_SCROLL_BY_PIXEL;
+    return g_AdoPlySetting.LRC_SCROLL_TYPE == LRC_SCROLL_BY_PIXEL;
 }
 
 void CQV_LrcDisp::SetBkgndColor(COLORREF color, BYTE alpha)
@@ -148,7 +149,7 @@ void CQV_LrcDisp::SetFont(UINT index, bool redraw)
 {
     if (!IsCreated())
         return;
-    const auto& dialog = g_AudioPlayUI.LYRIC_DLG;
+    const auto& dialog = g_AdoPlyUI.LYRIC_DLG;
     index = std::min<UINT>(index, static_cast<UINT>(dialog.FONT_SIZE_LIST.size() - 1));
     const int line = redraw ? OffsetLine() : 0;
     const HDC dc = m_BufHDC.GetHdc();
@@ -157,7 +158,7 @@ void CQV_LrcDisp::SetFont(UINT index, bool redraw)
     m_hFont.reset();
     m_hFont.emplace(dc, CQV_GdiObj::CreateHFONT(dialog.FONT_SIZE_LIST[index]));
     m_Font.SetHDC(dc);
-    m_nLineHeight = std::max(m_Font.GetCharHeight() + dialog.YGAP_LIST[index], 1);
+    m_nLineHeight = std::max(m_Font.GetCharHeight() + static_cast<int>(dialog.YGAP_LIST[index]), 1);
     m_nYMargin = (Height() % m_nLineHeight) / 2;
     if (redraw) {
         m_nOffset = line * m_nLineHeight;
@@ -271,7 +272,7 @@ void CQV_LrcDisp::DrawLines(HDC dc, bool dragMark)
     // Before the middle of its line the focus lies in the line before: the lines count from there.
     if (ScrollsByPixel() && m_nPixel < 0)
         pixel = m_nLineHeight + m_nPixel;
-    const UINT align = g_AudioPlaySetting.LRC_ALIGN_TYPE;
+    const UINT align = g_AdoPlySetting.LRC_ALIGN_TYPE;
     const UINT format = DT_SINGLELINE | DT_VCENTER | (align == LRC_ALIGN_CENTER ? DT_CENTER : 0)
                         | (align == LRC_ALIGN_RIGHT ? DT_RIGHT : 0);
     const int focusY = half * m_nLineHeight + m_nLineHeight / 2 + textTop;

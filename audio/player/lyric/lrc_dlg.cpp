@@ -7,10 +7,11 @@
 #include "apppub/pub/hardware/device_api.h"
 #include "apppub/pub/pub_resources.h"
 #include "apppub/pub/pub_ui.h"
+#include "audio/player/adoply_setting.h"
+#include "audio/player/adoply_ui.h"
 #include "audio/player/lyric/lyric_show.h"
+#include "audio/player/play/play_layout.h"
 #include "audio/player/play/play_messages.h"
-#include "audio/player/play/play_settings.h"
-#include "audio/player/play/play_ui.h"
 #include "core/util/log.h"
 #include "skeleton/program.h"
 
@@ -45,21 +46,21 @@ CQV_AudioLrcDlg::CQV_AudioLrcDlg(HWND parent)
     });
     On(WM_PUB_POP_PUB_DLG, [this](WPARAM param, LPARAM dialog) { CQV_Pub::PopPubDlg(m_hWnd, param, dialog); });
     On(WM_ADOPLY_LRC_FONT, [this](WPARAM code, LPARAM font) {
-        if (code == 0 && static_cast<BYTE>(font) != g_AudioPlaySetting.LRC_FONT_ID) {
-            g_AudioPlaySetting.LRC_FONT_ID = static_cast<BYTE>(font);
+        if (code == 0 && static_cast<DWORD>(font) != g_AdoPlySetting.LRC_FONT_ID) {
+            g_AdoPlySetting.LRC_FONT_ID = static_cast<DWORD>(font);
             m_LrcDisp.SetFont(static_cast<UINT>(font), true);
         }
     });
-    const auto setting = [this](BYTE& value) {
+    const auto setting = [this](DWORD& value) {
         return [this, &value](WPARAM code, LPARAM chosen) {
             if (code != 0)
                 return;
-            value = static_cast<BYTE>(chosen);
+            value = static_cast<DWORD>(chosen);
             m_LrcDisp.UpdateToHDC(nullptr, false);
         };
     };
-    On(WM_ADOPLY_LRC_SCROLL, setting(g_AudioPlaySetting.LRC_SCROLL_TYPE));
-    On(WM_ADOPLY_LRC_ALIGN, setting(g_AudioPlaySetting.LRC_ALIGN_TYPE));
+    On(WM_ADOPLY_LRC_SCROLL, setting(g_AdoPlySetting.LRC_SCROLL_TYPE));
+    On(WM_ADOPLY_LRC_ALIGN, setting(g_AdoPlySetting.LRC_ALIGN_TYPE));
 }
 
 void CQV_AudioLrcDlg::SetLyricInfo(std::u16string_view fileName, const CQV_Lyric& lyric, HWND player, bool redraw)
@@ -68,7 +69,7 @@ void CQV_AudioLrcDlg::SetLyricInfo(std::u16string_view fileName, const CQV_Lyric
     m_pLyric = &lyric;
     m_hPlayerWnd = player;
     if (m_Window.IsValid()) {
-        m_Window.SetIconBarText(m_fileName);
+        ShowFileName();
         m_Window.Update(nullptr, true, WINDOW_AREA_ALL);
     }
     if (m_LrcDisp.IsCreated()) {
@@ -106,38 +107,46 @@ bool CQV_AudioLrcDlg::CreateBkgndHDC()
         return false;
     CQV_Pub::DrawDsktpBkgnd(m_BkgndHDC);
     const RECT whole = RECT::Of(size);
-    CQV_Pub::DialogDrawPubBkgnd(m_BkgndHDC, &whole, g_AudioPlayUI.LYRIC_DLG.DLG_BKGND_STYLE, false);
+    CQV_Pub::DialogDrawPubBkgnd(m_BkgndHDC, &whole, g_AdoPlyUI.LYRIC_DLG.DLG_BKGND_STYLE, false);
     return true;
 }
 
 bool CQV_AudioLrcDlg::InitWindow()
 {
-    if (!g_AudioPlayUI.LYRIC_DLG.SHOW_WINDOW)
+    if (!g_AdoPlyUI.LYRIC_DLG.SHOW_WINDOW)
         return true;
     constexpr BYTE kOnEveryScreen = 2;
     const UINT type = g_PubUI.COM.ICONBAR_SHOW_FLAG == kOnEveryScreen ? WINDOW_ICONBAR : WINDOW_PLAIN;
+    m_iconBar = type == WINDOW_ICONBAR;
     if (!m_Window.Create(m_hWnd, m_BkgndHDC.GetHdc(), type))
         return false;
     m_Window.SetTitleText(g_AppLangIni.ReadText("ADOPLY", "MUSIC_LYRIC"));
-    m_Window.SetIconBarText(m_fileName);
+    ShowFileName();
     return true;
+}
+
+void CQV_AudioLrcDlg::ShowFileName()
+{
+    // A frame without an icon bar has room for the title alone.
+    if (m_iconBar)
+        m_Window.SetIconBarText(m_fileName);
 }
 
 bool CQV_AudioLrcDlg::InitLyricDisp()
 {
-    const auto& fixed = g_AudioPlayUI.LYRIC.FIXED_CL_ID;
-    const int normal = fixed[0] >= 0 ? fixed[0] : g_AudioPlaySetting.LYRIC_COLOR_ID[0];
-    const int focus = fixed[1] >= 0 ? fixed[1] : g_AudioPlaySetting.LYRIC_COLOR_ID[1];
+    const auto& fixed = g_AdoPlyUI.LYRIC.FIXED_CL_ID;
+    const int normal = static_cast<int>(fixed[0] >= 0 ? fixed[0] : g_AdoPlySetting.LYRIC_COLOR_ID[0]);
+    const int focus = static_cast<int>(fixed[1] >= 0 ? fixed[1] : g_AdoPlySetting.LYRIC_COLOR_ID[1]);
     const SIZE screen = g_PubUI.LCD.SIZE;
-    const LONG top = m_Window.IsValid() ? qv::ContentTop(WINDOW_PLAIN) : 0;
+    const LONG top = m_Window.IsValid() ? qv::ContentTop(m_iconBar ? WINDOW_ICONBAR : WINDOW_PLAIN) : 0;
     const LRCDISP_PARAM param{.bkgndDC = m_BkgndHDC.GetHdc(),
                               .rect = {0, top, screen.cx, screen.cy},
-                              .xMargin = g_AudioPlayUI.LYRIC_DLG.XMARGIN,
+                              .xMargin = g_AdoPlyUI.LYRIC_DLG.XMARGIN,
                               .bkgndColor = LyricColor((normal + focus) / 2),
                               .alpha = kOpaque,
                               .normalColor = LyricColor(normal),
                               .focusColor = LyricColor(focus),
-                              .fontIndex = g_AudioPlaySetting.LRC_FONT_ID};
+                              .fontIndex = g_AdoPlySetting.LRC_FONT_ID};
     if (!m_LrcDisp.Create(m_hWnd, &param))
         return false;
     m_LrcDisp.SetMessage(WM_ADOPLY_LRC_SEEK);
@@ -225,14 +234,14 @@ void CQV_AudioLrcDlg::OnPopMenu(LPARAM point)
     const std::array<std::string_view, 3> sizeKeys = {"SMALL", "MIDDLE", "BIG"};
     for (DWORD i = 0; i < sizeKeys.size(); ++i)
         sizes.AddItem(pub("FONT", sizeKeys[i]), LRC_MENU_FONT | i);
-    sizes.SetFocusItem(g_AudioPlaySetting.LRC_FONT_ID);
+    sizes.SetFocusItem(g_AdoPlySetting.LRC_FONT_ID);
     const std::array<std::string_view, 3> alignKeys = {"ALIGN_LEFT", "ALIGN_CENTER", "ALIGN_RIGHT"};
     for (DWORD i = 0; i < alignKeys.size(); ++i)
         aligns.AddItem(own(alignKeys[i]), LRC_MENU_ALIGN | i);
-    aligns.SetFocusItem(g_AudioPlaySetting.LRC_ALIGN_TYPE);
+    aligns.SetFocusItem(g_AdoPlySetting.LRC_ALIGN_TYPE);
     scrolls.AddItem(own("SCROLL_BY_LINE"), LRC_MENU_SCROLL | DWORD{LRC_SCROLL_BY_LINE});
     scrolls.AddItem(own("SCROLL_BY_PIXEL"), LRC_MENU_SCROLL | DWORD{LRC_SCROLL_BY_PIXEL});
-    scrolls.SetFocusItem(g_AudioPlaySetting.LRC_SCROLL_TYPE);
+    scrolls.SetFocusItem(g_AdoPlySetting.LRC_SCROLL_TYPE);
 
     menu.AddItem(pub("FONT", "SIZE"), WM_ADOPLY_LRC_FONT, &sizes);
     menu.AddItem(own("LRC_ALIGN_TYPE"), WM_ADOPLY_LRC_ALIGN, &aligns);

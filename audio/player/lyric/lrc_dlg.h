@@ -27,6 +27,7 @@ private:
     bool CreateBkgndHDC();
     bool InitWindow();
     bool InitLyricDisp();
+    void ShowFileName();
     bool HandleKey(const MSG& msg);
     void OnPopMenu(LPARAM point);
 
@@ -36,4 +37,5 @@ private:
     CQV_LrcDisp m_LrcDisp;
     const CQV_Lyric* m_pLyric = nullptr;
     std::u16string m_fileName;
+    bool m_iconBar = false;
 };

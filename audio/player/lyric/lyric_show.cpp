@@ -93,8 +93,7 @@ bool CQV_LyricShow::CreateTempHDC()
         m_nTextHeight = m_charHeight * static_cast<int>(m_nLineNum);
     }
     if (m_nLineNum != 0 && m_look.focusOffset)
-        *m_look.focusOffset =
-            static_cast<int>(ClampFocusOffset(static_cast<std::size_t>(std::max(*m_look.focusOffset, 0)), m_nLineNum));
+        *m_look.focusOffset = static_cast<WORD>(ClampFocusOffset(*m_look.focusOffset, m_nLineNum));
     return true;
 }
 
@@ -120,7 +119,7 @@ bool CQV_LyricShow::Draw(HDC dc, HDC bkgnd)
                     lines.emplace_back(part);
             return lines;
         };
-        const std::size_t offset = m_look.focusOffset ? static_cast<std::size_t>(std::max(*m_look.focusOffset, 0)) : 0;
+        const std::size_t offset = m_look.focusOffset ? *m_look.focusOffset : 0;
         const auto lines = LayOutLyricLines(m_Lyric.GetTotalNum(), carve, m_nCurLine, offset, m_nLineNum);
         int y = 0;
         for (const LyricTextLine& line : lines) {

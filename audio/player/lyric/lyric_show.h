@@ -15,7 +15,7 @@ COLORREF LyricColor(int colorId);
 struct LYRIC_SHOW_LOOK {
     int fontSize = 0;
     /// Text lines above the sung one; clamped and written back once the area is known.
-    int* focusOffset = nullptr;
+    WORD* focusOffset = nullptr;
     int normalColorId = 5;
     int focusColorId = 8;
     /// Milliseconds that every line comes earlier.

@@ -6,13 +6,14 @@
 #include "apppub/pub/app_config.h"
 #include "apppub/pub/app_shared_data.h"
 #include "apppub/pub/files/file_manage.h"
+#include "apppub/pub/hardware/fm_api.h"
 #include "apppub/pub/inbuilt_apps.h"
 #include "apppub/pub/pub_setting.h"
 #include "apppub/pub/pub_ui.h"
+#include "audio/player/adoply_setting.h"
 #include "audio/player/play/audio_player_parts.h"
 #include "audio/player/play/audio_player_view.h"
 #include "audio/player/play/play_messages.h"
-#include "audio/player/play/play_settings.h"
 #include "core/state/core_ui.h"
 #include "core/state/top_bar.h"
 #include "core/util/log.h"
@@ -60,7 +61,7 @@ CQV_AudioPlayerDlg::CQV_AudioPlayerDlg(HWND browser)
               .filterFlags = PRETRANS_PASS_PUB_DLG | PRETRANS_PASS_HELD_KEY_UP},
              browser),
       m_parts(std::make_unique<Parts>()), m_view(std::make_unique<View>(*this)), m_rules(ReadRules()),
-      m_playback(m_engine, *m_view, m_rules, g_AudioPlaySetting.REPEAT_MODE)
+      m_playback(m_engine, *m_view, m_rules, g_AdoPlySetting.REPEAT_MODE)
 {
     BindMessages();
     BindPlayCommands();
@@ -125,6 +126,9 @@ void CQV_AudioPlayerDlg::FreeTempMemory()
     for (CQV_CtnControl* control : m_parts->Console())
         if (control)
             static_cast<qv::Control*>(control)->FreeTempMemory();
+    // The next erase builds the background again, and hands it to the controls.
+    if (!IsWindowVisible())
+        m_bkgndDC.Destroy();
 }
 
 bool CQV_AudioPlayerDlg::OnInitDialog()
@@ -157,7 +161,7 @@ void CQV_AudioPlayerDlg::EraseBkgnd()
     m_parts->volumeBtn.UpdateVolumeText(g_PubSetting.VOLUME);
     if (m_playback.State() == MEDIA_PLAYER_IDLE)
         PostMessage(WM_PUB_BKGND_PLAY_TOGGLE);
-    if (IsForeground() && g_AudioPlaySetting.LYRIC_BKLIGHT_ON && m_parts->lyricShow.IsValid())
+    if (IsForeground() && g_AdoPlySetting.LYRIC_BKLIGHT_ON && m_parts->lyricShow.IsValid())
         KeepScreenOn(true);
     if (!m_bkgndDC.IsValid()) {
         CreateBkgndHDC();
@@ -167,16 +171,17 @@ void CQV_AudioPlayerDlg::EraseBkgnd()
                 control->ChangeWinBackground(m_bkgndDC.GetHdc());
         m_parts->stateText.ChangeWinBackground(m_bkgndDC.GetHdc());
         m_parts->fileId.ChangeWinBackground(m_bkgndDC.GetHdc());
+        m_parts->volume.ChangeWinBackground(m_bkgndDC.GetHdc());
     }
     Screen::EraseBkgnd();
 }
 
 void CQV_AudioPlayerDlg::BindMessages()
 {
-    On(WM_ADOPLY_PLAYER_EXIT, [this] {
-        CQV_Pub::SetPubPreTranslateFlag(0);
-        StopAndSaveLastPlay();
-        EndDialog(IDOK);
+    On(WM_ADOPLY_PLAYER_EXIT, [this] { OnPlayerExit(); });
+    On(WM_ADOPLY_FM_TRANSFER, [this](WPARAM code) {
+        if (code == 0)
+            OnFmTransfer();
     });
     On(WM_PUB_POP_PUB_DLG, [this](WPARAM param, LPARAM dialog) {
         if (dialog == kVolumePopup) {
@@ -199,8 +204,7 @@ void CQV_AudioPlayerDlg::BindMessages()
     On(WM_PUB_CHANGE_TEXT_COLOR, [this] {
         m_Window.SetTextColor(CQV_Pub::GetSysColor(g_pCoreUI->WINDOW.TITLE_TXT_PARAM.color),
                               CQV_Pub::GetSysColor(g_pCoreUI->WINDOW.ICONBAR_TXT_PARAM.color));
-        m_parts->timeProg.SetTextColor(g_AudioPlayUI.CONSOLE.POS_TXT_PARAM.color,
-                                       g_AudioPlayUI.CONSOLE.DUR_TXT_PARAM.color);
+        m_parts->timeProg.SetTextColor(g_AdoPlyUI.CONSOLE.POS_TXT_PARAM.color, g_AdoPlyUI.CONSOLE.DUR_TXT_PARAM.color);
         m_parts->fileId.SetTextColor(CQV_Pub::GetSysColor(g_pCoreUI->BTN.DEF_TXT_LBL_CL));
         m_parts->stateText.SetTextColor(CQV_Pub::GetSysColor(g_pCoreUI->BTN.DEF_TXT_NOR_CL));
     });
@@ -212,13 +216,13 @@ void CQV_AudioPlayerDlg::BindMessages()
     });
     On(WM_ADOPLY_ENTER_LYRIC_DLG, [this] { OnEnterLyricDlg(); });
     On(WM_ADOPLY_LYRIC_BKLIGHT, [this] {
-        g_AudioPlaySetting.LYRIC_BKLIGHT_ON = !g_AudioPlaySetting.LYRIC_BKLIGHT_ON;
+        g_AdoPlySetting.LYRIC_BKLIGHT_ON = !g_AdoPlySetting.LYRIC_BKLIGHT_ON;
         if (m_parts->lyricShow.IsValid())
-            KeepScreenOn(g_AudioPlaySetting.LYRIC_BKLIGHT_ON);
+            KeepScreenOn(g_AdoPlySetting.LYRIC_BKLIGHT_ON);
     });
     const auto lyricColor = [this](std::size_t which) {
         return [this, which](WPARAM, LPARAM color) {
-            g_AudioPlaySetting.LYRIC_COLOR_ID[which] = static_cast<int>(color);
+            g_AdoPlySetting.LYRIC_COLOR_ID[which] = static_cast<WORD>(color);
             LoadLyricLook();
             UpdateTimeAndLyric(true, true);
         };
@@ -263,6 +267,27 @@ void CQV_AudioPlayerDlg::BindPlayCommands()
             m_playback.JumpTo(static_cast<DWORD>(position), true);
     });
     On(WM_ADOPLY_LRC_SEEK, [this](WPARAM, LPARAM position) { m_playback.JumpTo(static_cast<DWORD>(position), false); });
+}
+
+void CQV_AudioPlayerDlg::OnPlayerExit()
+{
+    CQV_Pub::SetPubPreTranslateFlag(0);
+    StopAndSaveLastPlay();
+    EndDialog(IDOK);
+    // A screen that could not be built is the browser's to take away.
+    if (const HWND browser = GetParent())
+        ::PostMessage(browser, kClosePlayerMessage, 0, 0);
+}
+
+void CQV_AudioPlayerDlg::OnFmTransfer()
+{
+    if (CQV_FmAPI::IsTransfering()) {
+        CQV_FmAPI::PlayTransfer(0);
+        return;
+    }
+    if (IsForeground())
+        CQV_Pub::DisableUserOper(USER_OPER_ALL);
+    CQV_FmAPI::PlayTransfer(g_PubSetting.FM_TRANS_FREQ);
 }
 
 void CQV_AudioPlayerDlg::OnPrevNext(bool next, WPARAM code, LPARAM lParam)
@@ -324,7 +349,7 @@ void CQV_AudioPlayerDlg::OnTimer(UINT id)
         break;
     case TIMER_ANIMATION:
         m_uScrollMs += kAnimationMs;
-        if (g_AudioPlayUI.ID3_INFO.ID3_SCROLL_TIME != 0 && m_uScrollMs >= g_AudioPlayUI.ID3_INFO.ID3_SCROLL_TIME) {
+        if (g_AdoPlyUI.ID3_INFO.ID3_SCROLL_TIME != 0 && m_uScrollMs >= g_AdoPlyUI.ID3_INFO.ID3_SCROLL_TIME) {
             m_uScrollMs = 0;
             if (IsInFront())
                 ScrollTags();
@@ -374,12 +399,53 @@ bool CQV_AudioPlayerDlg::HandleMessage(MSG& msg)
         m_playback.StopSeek(true);
         return true;
     }
-    if (PUB_IsKeyMessage(msg))
-        return HandleKey(msg) || true;
-    if (msg.message == WM_LBUTTONUP && g_AudioPlayUI.LYRIC_DLG.SUPPORT && m_parts->lyricShow.IsValid()
+    if (PUB_IsKeyMessage(msg)) {
+        if (!HandleConsoleKey(msg))
+            HandleKey(msg);
+        return true;
+    }
+    if (msg.message == WM_LBUTTONUP && g_AdoPlyUI.LYRIC_DLG.SUPPORT && m_parts->lyricShow.IsValid()
         && m_parts->lyricShow.GetRect().Contains(PointFromLParam(msg.lParam)))
         PostMessage(WM_ADOPLY_ENTER_LYRIC_DLG);
     return CQV_Button::BtnListPreTranslateMessage(m_parts->Console(), msg);
+}
+
+bool CQV_AudioPlayerDlg::HandleConsoleKey(MSG& msg)
+{
+    const qv::ControlList buttons = m_parts->FocusOrder();
+    if (!g_PubUI.COM.CONSOLE_ITEM_FOC_FLAG || CQV_Button::BtnListGetFocID(buttons) < 0)
+        return false;
+    const WPARAM key = msg.wParam;
+    if (key == APP_KEY_LEFT || key == APP_KEY_RIGHT) {
+        if (msg.message == WM_KEYDOWN) {
+            CQV_Button::BtnListMoveFocus(buttons, key == APP_KEY_RIGHT);
+            UpdateStateIcon(true);
+        }
+        return true;
+    }
+    if (key == g_AppConfig.KEY_MAPPING.POPMENU_KEY) {
+        if (msg.message == WM_KEYUP)
+            ToggleConsoleFocus();
+        return true;
+    }
+    return CQV_Button::BtnListPreTranslateMessage(buttons, msg);
+}
+
+void CQV_AudioPlayerDlg::ToggleConsoleFocus()
+{
+    const qv::ControlList buttons = m_parts->FocusOrder();
+    const int focused = CQV_Button::BtnListGetFocID(buttons);
+    if (focused >= 0) {
+        m_nSavedFocus = focused;
+        CTLLST_ChangeFocus(focused, buttons.Count(), buttons, IsInFront());
+        return;
+    }
+    int target = m_nSavedFocus;
+    if (target < 0 || target >= buttons.Count()) {
+        const auto play = std::find(buttons.begin(), buttons.end(), m_parts->console[ADOPLY_BTN_PLAY].get());
+        target = play == buttons.end() ? 0 : static_cast<int>(play - buttons.begin());
+    }
+    CTLLST_ChangeFocus(buttons.Count(), target, buttons, IsInFront());
 }
 
 bool CQV_AudioPlayerDlg::HandleKey(const MSG& msg)
@@ -409,6 +475,8 @@ bool CQV_AudioPlayerDlg::HandleKey(const MSG& msg)
     }
     if (key == keys.PLAY_KEY)
         PostMessage(WM_PUB_BKGND_PLAY_TOGGLE);
+    else if (key == keys.POPMENU_KEY && g_PubUI.COM.CONSOLE_ITEM_FOC_FLAG)
+        ToggleConsoleFocus();
     else if (key == keys.POPMENU_KEY)
         PostMessage(WM_PUB_POP_MENU);
     else if (back || key == APP_KEY_PREV)

@@ -68,6 +68,13 @@ private:
 
     // Keys and commands, in audio_player_dlg.cpp
     bool HandleKey(const MSG& msg);
+    /// With focus on the console, the arrow keys move it and OK presses the button.
+    bool HandleConsoleKey(MSG& msg);
+    void ToggleConsoleFocus();
+    UINT FrameType() const override;
+    void InitIconBar();
+    void OnPlayerExit();
+    void OnFmTransfer();
     void OnPrevNext(bool next, WPARAM code, LPARAM lParam);
     void OnSeekButton(MEDIA_SEEK_DIRECTION direction, WPARAM code);
     void OnExtStorage(WPARAM attached, LPARAM storage);

@@ -1,9 +1,11 @@
 #include "apppub/pub/app_config.h"
 #include "apppub/pub/pub_setting.h"
+#include "apppub/pub/pub_ui.h"
+#include "audio/player/adoply_setting.h"
 #include "audio/player/play/audio_player_parts.h"
 #include "audio/player/play/images.h"
 #include "audio/player/play/play_messages.h"
-#include "audio/player/play/play_settings.h"
+#include "core/frame/images.h"
 #include "core/state/core_ui.h"
 #include "skeleton/main_dialog.h"
 
@@ -15,7 +17,7 @@ struct ConsoleEntry {
     UINT disabled = 0;
 };
 
-constexpr std::array<ConsoleEntry, CONSOLE_BTN_COUNT> kConsole = {{
+constexpr std::array<ConsoleEntry, ADOPLY_BTN_NUM> kConsole = {{
     {WM_PUB_POP_MENU, IDB_ADOPLY_MENU},
     {WM_PUB_BKGND_PLAY_TOGGLE, IDB_ADOPLY_PLAY},
     {WM_PUB_BKGND_PLAY_STOP, IDB_ADOPLY_STOP, IDB_ADOPLY_STOP_DISABLED},
@@ -39,37 +41,65 @@ BUTTON_RES CQV_AudioPlayerDlg::ConsoleLook(UINT image, UINT disabled)
     return res;
 }
 
+UINT CQV_AudioPlayerDlg::FrameType() const
+{
+    const bool iconBar = g_pCoreUI->WINDOW.ICONBAR_FILEID_TXT_CX != 0 || g_PubUI.COM.ICONBAR_SHOW_FLAG != 0;
+    return iconBar ? WINDOW_ICONBAR : WINDOW_PLAIN;
+}
+
+void CQV_AudioPlayerDlg::InitIconBar()
+{
+    // An icon of the bar works like the console's button of the same index.
+    std::array<BUTTON_RES_CAP, ADOPLY_BTN_NUM> icons{};
+    for (std::size_t i = 0; i < icons.size(); ++i)
+        icons[i] = {nullptr,
+                    kConsole[i].message,
+                    kConsole[i].image,
+                    kConsole[i].image + 1,
+                    kConsole[i].image + 1,
+                    kConsole[i].disabled};
+    const auto& ply = g_AdoPlyUI.ADOPLY;
+    CQV_Pub::InitPlayerWindowIconList(m_Window, icons, ply.ICONBAR_ICON_LIST, ply.ICONBAR_ICON_ATLEFT, g_hAppResDLL);
+    const auto& window = g_pCoreUI->WINDOW;
+    if (window.ICONBAR_FILEID_TXT_CX != 0)
+        m_Window.SetIconBarInfo(nullptr, IMG_ICONBAR_FILE_NUMBER, window.ICONBAR_FILEID_ICON_RECT.ToRect(),
+                                window.ICONBAR_FILEID_TXT_CX);
+}
+
 bool CQV_AudioPlayerDlg::InitContent()
 {
+    InitIconBar();
     return Step("InitContainer", InitConsole()) && Step("InitTimeProg", InitTimeProg())
            && Step("InitLabels", InitLabels());
 }
 
 bool CQV_AudioPlayerDlg::InitConsole()
 {
-    const auto& layout = g_AudioPlayUI.CONSOLE;
-    for (std::size_t i = 0; i < CONSOLE_BTN_COUNT; ++i) {
-        const RECT& rect = layout.BUTTONS[i];
-        const bool fmMissing = i == CONSOLE_FM_TRANS && !g_AppConfig.FMPLY.HAS_FM_TRANSFER;
-        if (rect.Width() <= 0 || rect.Height() <= 0 || fmMissing)
+    const auto& layout = g_AdoPlyUI.CONSOLE;
+    for (std::size_t i = 0; i < ADOPLY_BTN_NUM; ++i) {
+        const auto button = static_cast<ADOPLY_BTN>(i);
+        const RECT rect = qv::play::ConsoleButtonRect(button);
+        const bool fmMissing = i == ADOPLY_BTN_FM_TRANS && !g_AppConfig.FMPLY.HAS_FM_TRANSFER;
+        if (rect.IsEmpty() || fmMissing)
             continue;
         const BUTTON_RES look = ConsoleLook(kConsole[i].image, kConsole[i].disabled);
         if (!CQV_Button::SafeNewPButton(m_parts->console[i], m_hWnd, {.bkgndDC = m_bkgndDC.GetHdc(), .rect = rect},
                                         &look, kConsole[i].message))
             return false;
-        // Keys command the screen directly; the buttons are for touch alone.
-        m_parts->console[i]->DisableFocus();
+        // Without a focus over the console, keys command the screen directly and the buttons are for touch.
+        if (!g_PubUI.COM.CONSOLE_ITEM_FOC_FLAG || !qv::play::InConsole(button))
+            m_parts->console[i]->DisableFocus();
     }
 
     const auto& buttons = m_parts->console;
-    if (!buttons[CONSOLE_SEEK_PREV] || !buttons[CONSOLE_SEEK_NEXT]) {
+    if (!buttons[ADOPLY_BTN_SEEK_PREV] || !buttons[ADOPLY_BTN_SEEK_NEXT]) {
         // Holding previous or next seeks instead.
         const auto& hold = g_pCoreUI->GESTURE.LONGPRESS_BUTTON;
-        for (std::size_t i : {CONSOLE_PREV_FILE, CONSOLE_NEXT_FILE})
+        for (std::size_t i : {ADOPLY_BTN_PREV_FILE, ADOPLY_BTN_NEXT_FILE})
             if (buttons[i])
                 buttons[i]->SetTouchLongPressCount(hold[0], hold[1]);
     }
-    if (CQV_Button* eq = buttons[CONSOLE_EQ_SET].get()) {
+    if (CQV_Button* eq = buttons[ADOPLY_BTN_EQ_SET].get()) {
         eq->SetTextFontSize(layout.EQ_TXT_PARAM.fontSize);
         eq->SetTextColor(layout.EQ_TXT_PARAM.color);
         eq->SetTextFormat(qv::kCenteredLine);
@@ -79,9 +109,9 @@ bool CQV_AudioPlayerDlg::InitConsole()
     UpdateEqButton(false);
     UpdatePlayButtons(false);
 
-    if (layout.VOLUME_BTN_POS.x >= 0 && g_pCoreUI->VOLUME.VOL_BTN_SIZE.cx != 0) {
-        const SIZE size = g_pCoreUI->VOLUME.VOL_BTN_SIZE;
-        const RECT rect = RECT::At(layout.VOLUME_BTN_POS, size);
+    const POINT volumeAt = qv::play::VolumeButtonPos();
+    if (volumeAt.x >= 0 && g_pCoreUI->VOLUME.VOL_BTN_SIZE.cx != 0) {
+        const RECT rect = RECT::At(volumeAt, g_pCoreUI->VOLUME.VOL_BTN_SIZE);
         if (!m_parts->volumeBtn.Create(m_hWnd, {.bkgndDC = m_bkgndDC.GetHdc(), .rect = rect, .dialogId = kVolumePopup}))
             return false;
         m_parts->volumeBtn.DisableFocus();
@@ -96,11 +126,12 @@ bool CQV_AudioPlayerDlg::InitConsole()
 
 bool CQV_AudioPlayerDlg::InitTimeProg()
 {
-    const auto& layout = g_AudioPlayUI.CONSOLE;
-    if (layout.TIME_PROG_RECT.Width() <= 0)
+    const auto& layout = g_AdoPlyUI.CONSOLE;
+    const RECT rect = qv::play::TimeProgRect();
+    if (rect.IsEmpty())
         return true;
     CQV_TimeProg& bar = m_parts->timeProg;
-    if (!bar.Create(m_hWnd, {.bkgndDC = m_bkgndDC.GetHdc(), .rect = layout.TIME_PROG_RECT}))
+    if (!bar.Create(m_hWnd, {.bkgndDC = m_bkgndDC.GetHdc(), .rect = rect}))
         return false;
     bar.AttachMessage(WM_ADOPLY_TIMEPROG);
     bar.SetTextColor(layout.POS_TXT_PARAM.color, layout.DUR_TXT_PARAM.color);
@@ -113,37 +144,37 @@ bool CQV_AudioPlayerDlg::InitTimeProg()
 
 bool CQV_AudioPlayerDlg::InitLabels()
 {
-    const auto& layout = g_AudioPlayUI.ADOPLY;
+    const auto& layout = g_AdoPlyUI.ADOPLY;
     const HDC bkgnd = m_bkgndDC.GetHdc();
-    if (layout.STATE_ICON_RECT.Width() > 0) {
-        RECT text = layout.STATE_ICON_RECT;
+    if (const RECT state = qv::play::StateIconRect(); !state.IsEmpty()) {
+        RECT text = state;
         text.left += text.Height();
         if (!m_parts->stateText.Create(m_hWnd, {.bkgndDC = bkgnd, .rect = text, .style = BUTTON_STYLE_LABEL}))
             return false;
         qv::SetTextStyle(m_parts->stateText, layout.STATE_ICON_TXT_PARAM);
         m_parts->stateText.SetTextFormat(qv::kLeftLine);
     }
-    if (layout.FILE_ID_RECT.Width() > 0) {
-        if (!m_parts->fileId.Create(m_hWnd,
-                                    {.bkgndDC = bkgnd, .rect = layout.FILE_ID_RECT, .style = BUTTON_STYLE_LABEL}))
+    if (const RECT fileId = qv::play::FileIdRect(); !fileId.IsEmpty()) {
+        if (!m_parts->fileId.Create(m_hWnd, {.bkgndDC = bkgnd, .rect = fileId, .style = BUTTON_STYLE_LABEL}))
             return false;
-        qv::SetTextStyle(m_parts->fileId, g_AudioPlayUI.ID3_INFO.TXT_PARAM);
+        qv::SetTextStyle(m_parts->fileId, g_AdoPlyUI.ID3_INFO.TXT_PARAM);
         m_parts->fileId.SetTextFormat(qv::kLeftLine | DT_RIGHT);
     }
     LoadLyricLook();
-    m_parts->lyricShow.SetRect(g_AudioPlayUI.LYRIC.LYRIC_RECT);
+    m_parts->lyricShow.SetRect(g_AdoPlyUI.LYRIC.LYRIC_RECT.ToRect());
     UpdateStateIcon(false);
     return true;
 }
 
 void CQV_AudioPlayerDlg::LoadLyricLook()
 {
-    const auto& lyric = g_AudioPlayUI.LYRIC;
+    const auto& lyric = g_AdoPlyUI.LYRIC;
     const auto colour = [&](std::size_t which) {
-        return lyric.FIXED_CL_ID[which] >= 0 ? lyric.FIXED_CL_ID[which] : g_AudioPlaySetting.LYRIC_COLOR_ID[which];
+        return static_cast<int>(lyric.FIXED_CL_ID[which] >= 0 ? lyric.FIXED_CL_ID[which]
+                                                              : g_AdoPlySetting.LYRIC_COLOR_ID[which]);
     };
     m_parts->lyricShow.SetLook({.fontSize = lyric.FONT_SIZE,
-                                .focusOffset = &g_AudioPlayUI.LYRIC.FOC_LINE_OFFSET,
+                                .focusOffset = &g_AdoPlyUI.LYRIC.FOC_LINE_OFFSET,
                                 .normalColorId = colour(0),
                                 .focusColorId = colour(1),
                                 .timeOffset = g_AppConfig.ADOPLY.LRC_TIME_OFFSET});

@@ -6,11 +6,12 @@
 #include "apppub/pub/hardware/fm_api.h"
 #include "apppub/pub/pub_resources.h"
 #include "apppub/pub/pub_setting.h"
+#include "apppub/pub/pub_ui.h"
+#include "audio/player/adoply_setting.h"
 #include "audio/player/lyric/lrc_dlg.h"
 #include "audio/player/play/audio_player_parts.h"
 #include "audio/player/play/audio_player_view.h"
 #include "audio/player/play/play_messages.h"
-#include "audio/player/play/play_settings.h"
 #include "core/graphics/gdi_obj.h"
 #include "core/util/log.h"
 #include "core/util/time_util.h"
@@ -65,7 +66,7 @@ POINT MenuPoint(LPARAM point)
 
 void CQV_AudioPlayerDlg::OnPopMenu(LPARAM point)
 {
-    const auto& show = g_AudioPlayUI.ADOPLY.POPMENU_SHOW_FLAG;
+    const auto& show = g_AdoPlyUI.ADOPLY.POPMENU_SHOW_FLAG;
     const bool lyrics = m_parts->lyricShow.IsValid();
     CQV_PopMenuData menu;
     CQV_PopMenuData repeat;
@@ -83,21 +84,22 @@ void CQV_AudioPlayerDlg::OnPopMenu(LPARAM point)
         menu.AddItem(Pub("POP_MENU", "PREV_MUSIC"), WM_PUB_BKGND_PLAY_PREV);
         menu.AddItem(Pub("POP_MENU", "NEXT_MUSIC"), WM_PUB_BKGND_PLAY_NEXT);
     }
-    if (show[MENU_SHOW_REPEAT] || !m_parts->console[CONSOLE_REP_MODE]) {
+    if (show[MENU_SHOW_REPEAT] || !m_parts->console[ADOPLY_BTN_REP_MODE]) {
         for (UINT mode = 0; mode < kRepeatModes; ++mode)
             repeat.AddItem(Pub("REPEAT_MODE", kRepeatKeys[mode]), MENU_REPEAT | mode);
         repeat.SetFocusItem(static_cast<int>(m_playback.RepeatMode()));
-        menu.AddItem(Pub("REPEAT_MODE", "REPEAT"), WM_ADOPLY_REPEAT_MODE, &repeat);
+        const std::u16string_view cap = g_PubUI.COM.REPEAT_MODE_CAP.view();
+        menu.AddItem(Pub("REPEAT_MODE", std::string(cap.begin(), cap.end())), WM_ADOPLY_REPEAT_MODE, &repeat);
     }
-    if (g_AudioPlayUI.ADOPLY.EQ_SUBMENU_DLG[0]) {
-        for (UINT style = 1; style < AUDIO_PLAY_SETTING::kEqStyles; ++style)
+    if (g_AdoPlyUI.ADOPLY.EQ_SUBMENU_DLG[0]) {
+        for (UINT style = 1; style < kEqStyleNum; ++style)
             eq.AddItem(Own("ADO_EQ", qv::Format("STYLE_%02d", style)), MENU_EQ | style);
-        eq.SetFocusItem(static_cast<int>(std::max(g_AudioPlaySetting.EQ_STYLE, 1u) - 1));
+        eq.SetFocusItem(static_cast<int>(std::max(g_AdoPlySetting.EQ_STYLE, 1u) - 1));
         menu.AddItem(Own("POP_MENU", "EQ_MODE"), WM_ADOPLY_EQ_STYLE, &eq);
     }
     const bool fullLyric =
         show[MENU_SHOW_FULL_LYRIC] == 1 || (show[MENU_SHOW_FULL_LYRIC] == 2 && !g_AppConfig.SUPPORT_TOUCH);
-    if (fullLyric && g_AudioPlayUI.LYRIC_DLG.SUPPORT && lyrics)
+    if (fullLyric && g_AdoPlyUI.LYRIC_DLG.SUPPORT && lyrics)
         menu.AddItem(Own("POP_MENU", "FULL_SCREEN_LYRIC"), WM_ADOPLY_ENTER_LYRIC_DLG);
     if (show[MENU_SHOW_AB])
         menu.AddItem(Own("POP_MENU", kNextABKeys[m_playback.ABState()]), WM_ADOPLY_AB_REPEAT);
@@ -105,17 +107,17 @@ void CQV_AudioPlayerDlg::OnPopMenu(LPARAM point)
         menu.AddItem(Pub("POP_MENU", "FM_TRANSFER"), WM_ADOPLY_FM_TRANSFER, CQV_FmAPI::IsTransfering());
     if (show[MENU_SHOW_LYRIC_LIGHT])
         menu.AddItem(Own("POP_MENU", "LYRIC_BKLIGHT_ON"), WM_ADOPLY_LYRIC_BKLIGHT,
-                     g_AudioPlaySetting.LYRIC_BKLIGHT_ON != 0);
+                     g_AdoPlySetting.LYRIC_BKLIGHT_ON != 0);
     if (lyrics) {
         const std::array<std::string_view, 2> keys = {"LYRIC_COLOR_NOR", "LYRIC_COLOR_FOC"};
         const std::array<DWORD, 2> kinds = {MENU_COLOR_NOR, MENU_COLOR_FOC};
         const std::array<UINT, 2> messages = {WM_ADOPLY_LYRIC_COLOR_NOR, WM_ADOPLY_LYRIC_COLOR_FOC};
         for (std::size_t which = 0; which < colors.size(); ++which) {
-            if (g_AudioPlayUI.LYRIC.FIXED_CL_ID[which] >= 0)
+            if (g_AdoPlyUI.LYRIC.FIXED_CL_ID[which] >= 0)
                 continue;
             for (int color = 0; color < kLyricColors; ++color)
                 colors[which].AddItem(CQV_GdiObj::GetColorString(color), kinds[which] | static_cast<DWORD>(color));
-            colors[which].SetFocusItem(g_AudioPlaySetting.LYRIC_COLOR_ID[which]);
+            colors[which].SetFocusItem(static_cast<int>(g_AdoPlySetting.LYRIC_COLOR_ID[which]));
             menu.AddItem(Own("POP_MENU", keys[which]), messages[which], &colors[which]);
         }
     }
@@ -161,7 +163,7 @@ void CQV_AudioPlayerDlg::OnPopMenu(LPARAM point)
 
 void CQV_AudioPlayerDlg::OnEqStyle(WPARAM code, LPARAM value)
 {
-    const auto& submenuDlg = g_AudioPlayUI.ADOPLY.EQ_SUBMENU_DLG;
+    const auto& submenuDlg = g_AdoPlyUI.ADOPLY.EQ_SUBMENU_DLG;
     if (code == CTL_NOTIFY_CLICK) {
         if (submenuDlg[0]) {
             OnEqMenu(value);
@@ -174,9 +176,9 @@ void CQV_AudioPlayerDlg::OnEqStyle(WPARAM code, LPARAM value)
         return;
     const UINT style = static_cast<UINT>(value);
     // Without the equaliser's dialog, only a style can be chosen, and the dialog's own value means none.
-    if (style >= AUDIO_PLAY_SETTING::kEqStyles)
+    if (style >= kEqStyleNum)
         return;
-    g_AudioPlaySetting.EQ_STYLE = style;
+    g_AdoPlySetting.EQ_STYLE = style;
     ApplyEqStyle();
     UpdateEqButton(true);
 }
@@ -184,9 +186,9 @@ void CQV_AudioPlayerDlg::OnEqStyle(WPARAM code, LPARAM value)
 void CQV_AudioPlayerDlg::OnEqMenu(LPARAM point)
 {
     CQV_PopMenuData eq;
-    for (UINT style = 1; style < AUDIO_PLAY_SETTING::kEqStyles; ++style)
+    for (UINT style = 1; style < kEqStyleNum; ++style)
         eq.AddItem(g_AppLangIni.ReadText("ADO_EQ", qv::Format("STYLE_%02d", style)), style);
-    eq.SetFocusItem(static_cast<int>(std::max(g_AudioPlaySetting.EQ_STYLE, 1u) - 1));
+    eq.SetFocusItem(static_cast<int>(std::max(g_AdoPlySetting.EQ_STYLE, 1u) - 1));
     const POINT at = MenuPoint(point);
     const int chosen = CQV_PopMenuDlg::PopMenu(eq, &at, 0, m_hWnd);
     if (chosen > 0)
@@ -257,7 +259,7 @@ void CQV_AudioPlayerDlg::OnSelectLyricFile()
         return;
     }
     if (m_parts->lyricShow.Load(song)) {
-        if (IsForeground() && g_AudioPlaySetting.LYRIC_BKLIGHT_ON)
+        if (IsForeground() && g_AdoPlySetting.LYRIC_BKLIGHT_ON)
             KeepScreenOn(true);
         UpdateTimeAndLyric(true, true);
     }

@@ -2,20 +2,22 @@
 #pragma once
 
 #include "audio/lib/music_types.h"
+#include "audio/player/adoply_ui.h"
 #include "audio/player/lyric/lrc_dlg.h"
 #include "audio/player/lyric/lyric_show.h"
 #include "audio/player/play/audio_player_dlg.h"
-#include "audio/player/play/play_ui.h"
+#include "audio/player/play/play_layout.h"
 #include "core/controls/button.h"
 #include "core/controls/time_prog.h"
 #include "core/controls/volume.h"
 #include "core/controls/volume_btn.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
 struct CQV_AudioPlayerDlg::Parts {
-    std::array<std::unique_ptr<CQV_Button>, CONSOLE_BTN_COUNT> console;
+    std::array<std::unique_ptr<CQV_Button>, ADOPLY_BTN_NUM> console;
     CQV_TimeProg timeProg;
     CQV_Volume volume;
     CQV_VolumeBtn volumeBtn;
@@ -37,6 +39,18 @@ struct CQV_AudioPlayerDlg::Parts {
     std::string_view stateKey;
     UINT stateImage = 0;
     UINT shownStateImage = 0;
+
+    /// The console's buttons from left to right, which the keys move the focus over.
+    qv::ControlList FocusOrder()
+    {
+        qv::ControlList list{};
+        for (const auto& button : console)
+            if (button)
+                list.push_back(button.get());
+        std::stable_sort(list.begin(), list.end(),
+                         [](CQV_CtnControl* a, CQV_CtnControl* b) { return a->GetLeft() < b->GetLeft(); });
+        return list;
+    }
 
     qv::ControlList Console()
     {

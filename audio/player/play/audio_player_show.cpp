@@ -2,12 +2,14 @@
 #include "apppub/pub/app_config.h"
 #include "apppub/pub/app_shared_data.h"
 #include "apppub/pub/pub_resources.h"
+#include "apppub/pub/pub_ui.h"
 #include "audio/lib/id3_manage.h"
+#include "audio/player/adoply_setting.h"
 #include "audio/player/play/audio_player_parts.h"
 #include "audio/player/play/audio_player_view.h"
 #include "audio/player/play/images.h"
-#include "audio/player/play/play_settings.h"
 #include "core/graphics/image.h"
+#include "core/state/core_ui.h"
 #include "platform/graphics/drawing.h"
 #include "platform/graphics/text.h"
 #include "platform/storage/file_system.h"
@@ -26,17 +28,36 @@ constexpr std::array<std::string_view, 4> kTagCaptions = {"CLASS_3", "CLASS_4", 
 constexpr std::array<std::string_view, 5> kRepeatKeys = {"NONE", "SINGLE", "ALL", "ORDINAL", "RANDOM"};
 /// Each repeat mode and A-B state has a normal and a lit picture.
 constexpr UINT kPicturesPerState = 2;
+/// The style that the equaliser dialog edits; the others are presets.
+constexpr UINT kCustomEqStyle = 0;
 
 } // namespace
 
 void CQV_AudioPlayerDlg::DrawBackground()
 {
-    Screen::DrawBackground();
-    const auto panel = [this](const RECT& rect) {
-        if (rect.Width() > 0)
-            CQV_Pub::DialogDrawPubBkgnd(m_bkgndDC, &rect, g_PubUI.COM.DLG_BKGND_STYLE, false);
+    enum AREA : std::size_t { AREA_SCREEN, AREA_TAGS, AREA_LYRIC, AREA_WAVE, AREA_CONSOLE };
+    constexpr UINT kWholeImage = 6;
+    constexpr UINT kBackgroundImage = 4101;
+    const auto& styles = g_AdoPlyUI.ADOPLY.DLG_BKGND_STYLE;
+    const RECT screen = g_AdoPlyUI.ADOPLY.CLIENT_RECT;
+    const bool otherUi = !CQV_Pub::CurUiIsDefultUI();
+    CQV_Pub::DrawDsktpBkgnd(m_bkgndDC);
+    if (styles[AREA_SCREEN] == DLG_BKGND_APP_BITMAP) {
+        CQV_Pub::DialogDrawAppABMP(m_bkgndDC, screen, u"AdoPly_Bkgnd", DLG_BKGND_APP_BITMAP, otherUi);
+        return;
+    }
+    if (styles[AREA_SCREEN] == kWholeImage) {
+        CQV_Image::LoadImageFromRes(m_bkgndDC.GetHdc(), kBackgroundImage, screen, g_hAppResDLL);
+        return;
+    }
+    CQV_Pub::DialogDrawPubBkgnd(m_bkgndDC, &screen, styles[AREA_SCREEN]);
+    const auto panel = [&](const QV_RECT& rect, std::u16string_view bitmap, AREA area) {
+        if (!rect.IsEmpty())
+            CQV_Pub::DialogDrawAppABMP(m_bkgndDC, rect.ToRect(), bitmap, styles[area], otherUi);
     };
-    panel(g_AudioPlayUI.CONSOLE.BKGND_RECT);
+    panel(g_AdoPlyUI.ID3_INFO.BKGND_RECT, u"AdoPly_ID3Info_Bkgnd", AREA_TAGS);
+    panel(g_AdoPlyUI.LYRIC.BKGND_RECT, u"AdoPly_Lyric_Bkgnd", AREA_LYRIC);
+    panel(g_AdoPlyUI.CONSOLE.BKGND_RECT, u"AdoPly_Console_Bkgnd", AREA_CONSOLE);
 }
 
 void CQV_AudioPlayerDlg::DrawContent(HDC dc)
@@ -63,7 +84,7 @@ void CQV_AudioPlayerDlg::LoadID3AndAlbumPic()
     parts.scrollMax = {};
 
     parts.albumPic.clear();
-    if (g_AudioPlayUI.ADOPLY.ALBUM_PIC_RECT.Width() <= 0)
+    if (g_AdoPlyUI.ADOPLY.ALBUM_PIC_RECT.IsEmpty())
         return;
     const std::u16string base = CQV_Pub::GetAppDir(SYS_SET_DIR) + std::u16string(kAlbumPicName);
     // Only one cover lies there at a time.
@@ -77,7 +98,7 @@ void CQV_AudioPlayerDlg::LoadID3AndAlbumPic()
 void CQV_AudioPlayerDlg::LoadLyrics()
 {
     CQV_LyricShow& lyrics = m_parts->lyricShow;
-    if (lyrics.Load(m_playback.CurFile()) && IsForeground() && g_AudioPlaySetting.LYRIC_BKLIGHT_ON)
+    if (lyrics.Load(m_playback.CurFile()) && IsForeground() && g_AdoPlySetting.LYRIC_BKLIGHT_ON)
         KeepScreenOn(true);
 }
 
@@ -87,7 +108,7 @@ std::u16string CQV_AudioPlayerDlg::TagLine(std::size_t line) const
     const std::array<const std::u16string*, 4> values = {&id3.artist, &id3.album, &id3.genre, &id3.year};
     const std::u16string& value = *values[line];
     std::u16string text;
-    if (g_AudioPlayUI.ID3_INFO.SHOW_ID3_NAME)
+    if (g_AdoPlyUI.ID3_INFO.SHOW_ID3_NAME)
         text = g_AppLangIni.ReadText("ADOLST_CLASS", kTagCaptions[line]) + u": ";
     text += id3.flag && !value.empty() && value != kUnknownTag ? value : g_pPubLangIni->ReadText("PUBLIC", "UNKNOWN");
     return text;
@@ -95,14 +116,14 @@ std::u16string CQV_AudioPlayerDlg::TagLine(std::size_t line) const
 
 RECT CQV_AudioPlayerDlg::TagRect(std::size_t line) const
 {
-    const auto& layout = g_AudioPlayUI.ID3_INFO;
+    const auto& layout = g_AdoPlyUI.ID3_INFO;
     const LONG top = layout.ITEM_POS.y + static_cast<LONG>(line) * layout.ITEM_SIZE.cy;
     return {layout.ITEM_POS.x, top, layout.ITEM_POS.x + layout.ITEM_SIZE.cx, top + layout.ITEM_SIZE.cy};
 }
 
 void CQV_AudioPlayerDlg::DrawTags(HDC dc)
 {
-    const auto& layout = g_AudioPlayUI.ID3_INFO;
+    const auto& layout = g_AdoPlyUI.ID3_INFO;
     if (layout.ITEM_SIZE.cx <= 0)
         return;
     const qv::TextPen pen(dc, CQV_Pub::GetSysColor(layout.TXT_PARAM.color), layout.TXT_PARAM.fontSize);
@@ -129,7 +150,7 @@ void CQV_AudioPlayerDlg::DrawTags(HDC dc)
 void CQV_AudioPlayerDlg::ScrollTags()
 {
     const HDC bkgnd = m_bkgndDC.GetHdc();
-    const auto& layout = g_AudioPlayUI.ID3_INFO;
+    const auto& layout = g_AdoPlyUI.ID3_INFO;
     for (std::size_t line = 0; line < kTagCaptions.size(); ++line) {
         const std::size_t most = m_parts->scrollMax[line];
         if (most == 0)
@@ -146,8 +167,8 @@ void CQV_AudioPlayerDlg::ScrollTags()
 
 void CQV_AudioPlayerDlg::DrawCover(HDC dc)
 {
-    const RECT& area = g_AudioPlayUI.ADOPLY.ALBUM_PIC_RECT;
-    if (area.Width() <= 0)
+    const RECT area = g_AdoPlyUI.ADOPLY.ALBUM_PIC_RECT.ToRect();
+    if (area.IsEmpty())
         return;
     if (!m_parts->albumPic.empty() && CQV_Image::LoadImageFromFile(dc, area, m_parts->albumPic))
         return;
@@ -157,8 +178,8 @@ void CQV_AudioPlayerDlg::DrawCover(HDC dc)
 
 void CQV_AudioPlayerDlg::DrawState(HDC dc)
 {
-    const RECT& area = g_AudioPlayUI.ADOPLY.STATE_ICON_RECT;
-    if (area.Width() <= 0 || !m_parts->stateText.IsValid())
+    const RECT area = qv::play::StateIconRect();
+    if (area.IsEmpty() || !m_parts->stateText.IsValid())
         return;
     const RECT icon{area.left, area.top, area.left + area.Height(), area.bottom};
     CQV_Image::LoadImageFromRes(dc, m_parts->shownStateImage, icon, g_hAppResDLL);
@@ -192,9 +213,19 @@ void CQV_AudioPlayerDlg::UpdateStateIcon(bool redraw)
         }
     }
     parts.shownStateImage = image;
-    parts.stateText.SetText(g_pPubLangIni->ReadText("MEDIA_STATE", key));
+    const CQV_Button* repeat = parts.console[ADOPLY_BTN_REP_MODE].get();
+    if (g_PubUI.COM.CONSOLE_ITEM_FOC_FLAG && repeat && repeat->IsFocused() && !m_playback.Seeking()) {
+        // While the keys are on the repeat button, the state tells its mode.
+        const std::u16string_view cap = g_PubUI.COM.REPEAT_MODE_CAP.view();
+        const std::u16string mode =
+            g_pPubLangIni->ReadText("REPEAT_MODE", kRepeatKeys[std::min<UINT>(m_playback.RepeatMode(), 4)]);
+        parts.stateText.SetText(g_pPubLangIni->ReadText("REPEAT_MODE", std::string(cap.begin(), cap.end())) + u": "
+                                + mode);
+    } else {
+        parts.stateText.SetText(g_pPubLangIni->ReadText("MEDIA_STATE", key));
+    }
     if (redraw && IsInFront()) {
-        RedrawArea(g_AudioPlayUI.ADOPLY.STATE_ICON_RECT);
+        RedrawArea(qv::play::StateIconRect());
     }
 }
 
@@ -214,19 +245,19 @@ void CQV_AudioPlayerDlg::UpdatePlayButtons(bool redraw)
     const bool showsAction = g_AppConfig.SUPPORT_TOUCH || g_PubUI.COM.CONSOLE_ITEM_FOC_FLAG;
     const bool pauseLook = playing == showsAction;
     redraw = redraw && IsInFront();
-    if (CQV_Button* play = m_parts->console[CONSOLE_PLAY].get()) {
+    if (CQV_Button* play = m_parts->console[ADOPLY_BTN_PLAY].get()) {
         play->SetResource(ConsoleLook(pauseLook ? IDB_ADOPLY_PAUSE : IDB_ADOPLY_PLAY));
         if (redraw)
             play->Update();
     }
-    if (CQV_Button* stop = m_parts->console[CONSOLE_STOP].get())
+    if (CQV_Button* stop = m_parts->console[ADOPLY_BTN_STOP].get())
         stop->Disable(!m_playback.IsActive(), redraw);
     UpdateStateIcon(redraw);
 }
 
 void CQV_AudioPlayerDlg::UpdateRepeatButton(bool redraw)
 {
-    if (CQV_Button* repeat = m_parts->console[CONSOLE_REP_MODE].get()) {
+    if (CQV_Button* repeat = m_parts->console[ADOPLY_BTN_REP_MODE].get()) {
         repeat->SetResource(
             ConsoleLook(IDB_ADOPLY_REPEAT_NONE + kPicturesPerState * std::min<UINT>(m_playback.RepeatMode(), 4)));
         if (redraw && IsInFront())
@@ -236,7 +267,7 @@ void CQV_AudioPlayerDlg::UpdateRepeatButton(bool redraw)
 
 void CQV_AudioPlayerDlg::UpdateABButton(bool redraw)
 {
-    if (CQV_Button* ab = m_parts->console[CONSOLE_ABRECITE].get()) {
+    if (CQV_Button* ab = m_parts->console[ADOPLY_BTN_ABRECITE].get()) {
         ab->SetResource(ConsoleLook(IDB_ADOPLY_AB_NONE + kPicturesPerState * m_playback.ABState()));
         if (redraw && IsInFront())
             ab->Update();
@@ -245,8 +276,8 @@ void CQV_AudioPlayerDlg::UpdateABButton(bool redraw)
 
 void CQV_AudioPlayerDlg::UpdateEqButton(bool redraw)
 {
-    if (CQV_Button* eq = m_parts->console[CONSOLE_EQ_SET].get())
-        eq->SetText(g_AppLangIni.ReadText("ADO_EQ", qv::Format("STYLE_%02d", g_AudioPlaySetting.EQ_STYLE)),
+    if (CQV_Button* eq = m_parts->console[ADOPLY_BTN_EQ_SET].get())
+        eq->SetText(g_AppLangIni.ReadText("ADO_EQ", qv::Format("STYLE_%02d", g_AdoPlySetting.EQ_STYLE)),
                     redraw && IsInFront());
 }
 
@@ -254,7 +285,7 @@ void CQV_AudioPlayerDlg::ShowSeekLook(MEDIA_SEEK_DIRECTION direction, bool seeki
 {
     const bool back = direction == MEDIA_SEEK_BACKWARD;
     const bool redraw = IsInFront();
-    if (CQV_Button* seek = m_parts->console[back ? CONSOLE_SEEK_PREV : CONSOLE_SEEK_NEXT].get()) {
+    if (CQV_Button* seek = m_parts->console[back ? ADOPLY_BTN_SEEK_PREV : ADOPLY_BTN_SEEK_NEXT].get()) {
         if (!fromHold || !seeking) {
             const UINT image = back ? IDB_ADOPLY_SEEK_PREV : IDB_ADOPLY_SEEK_NEXT;
             seek->SetResource(seeking ? ConsoleLook(image + 1) : ConsoleLook(image));
@@ -263,7 +294,7 @@ void CQV_AudioPlayerDlg::ShowSeekLook(MEDIA_SEEK_DIRECTION direction, bool seeki
         }
         return;
     }
-    if (CQV_Button* skip = m_parts->console[back ? CONSOLE_PREV_FILE : CONSOLE_NEXT_FILE].get()) {
+    if (CQV_Button* skip = m_parts->console[back ? ADOPLY_BTN_PREV_FILE : ADOPLY_BTN_NEXT_FILE].get()) {
         const UINT seekImage = back ? IDB_ADOPLY_SEEK_PREV : IDB_ADOPLY_SEEK_NEXT;
         const UINT ownImage = back ? IDB_ADOPLY_PREV : IDB_ADOPLY_NEXT;
         skip->SetResource(ConsoleLook(seeking ? seekImage : ownImage));
@@ -289,7 +320,10 @@ void CQV_AudioPlayerDlg::UpdateTimeAndLyric(bool fromStart, bool draw)
 void CQV_AudioPlayerDlg::UpdateFileInfo(bool redrawAll)
 {
     m_Window.SetIconBarText(FileNameOf(m_playback.CurFile()));
-    m_parts->fileId.SetText(qv::Format(u"%d / %d", m_playback.PlayIndex() + 1, m_playback.PlayCount()));
+    const std::u16string number = qv::Format(u"%d / %d", m_playback.PlayIndex() + 1, m_playback.PlayCount());
+    m_parts->fileId.SetText(number);
+    if (g_pCoreUI->WINDOW.ICONBAR_FILEID_TXT_CX != 0)
+        m_Window.SetIconBarInfoText(number);
     CQV_TimeProg& bar = m_parts->timeProg;
     if (MediaLib_IsPlaying()) {
         const DWORD duration = m_playback.Duration();
@@ -316,10 +350,10 @@ void CQV_AudioPlayerDlg::UpdateFileInfo(bool redrawAll)
 
 void CQV_AudioPlayerDlg::ApplyEqStyle()
 {
-    const UINT style = std::min(g_AudioPlaySetting.EQ_STYLE, AUDIO_PLAY_SETTING::kEqStyles - 1);
-    NTDV_EQPARAM bands = g_AudioPlaySetting.EQ[style];
-    const auto [highest, lowest] = g_AudioPlayUI.EQ_MAX_MIN;
-    if (style == AUDIO_PLAY_SETTING::kCustomEqStyle && highest != lowest)
+    const auto style = std::min<std::size_t>(g_AdoPlySetting.EQ_STYLE, kEqStyleNum - 1);
+    NTDV_EQPARAM bands{.gains = g_AdoPlySetting.EQ[style]};
+    const auto [highest, lowest] = g_AdoPlyUI.ADOEQSET.EQ_MAX_MIN;
+    if (style == kCustomEqStyle && highest != lowest)
         for (LONG& band : bands.gains)
             band = std::clamp(band, std::min(lowest, highest), std::max(lowest, highest));
     m_playback.SetEqualizer(bands);

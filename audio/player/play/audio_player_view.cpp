@@ -2,9 +2,9 @@
 
 #include "apppub/dialogs/msg_box_dlg.h"
 #include "apppub/pub/app_config.h"
+#include "audio/player/adoply_setting.h"
 #include "audio/player/play/audio_player_parts.h"
 #include "audio/player/play/images.h"
-#include "audio/player/play/play_settings.h"
 #include "core/state/top_bar.h"
 #include "skeleton/program.h"
 
@@ -65,8 +65,7 @@ void CQV_AudioPlayerDlg::View::PausedOrResumed()
     m_screen.UpdatePlayButtons(true);
     m_screen.m_parts->timeProg.Disable(!playing);
     ShowPlaying(playing, false);
-    if (playing && m_screen.IsForeground() && g_AudioPlaySetting.LYRIC_BKLIGHT_ON
-        && m_screen.m_parts->lyricShow.IsValid())
+    if (playing && m_screen.IsForeground() && g_AdoPlySetting.LYRIC_BKLIGHT_ON && m_screen.m_parts->lyricShow.IsValid())
         m_screen.KeepScreenOn(true);
 }
 
@@ -105,6 +104,7 @@ void CQV_AudioPlayerDlg::View::ChangingTrack(bool next)
 void CQV_AudioPlayerDlg::View::RepeatModeChanged()
 {
     m_screen.UpdateRepeatButton(true);
+    m_screen.UpdateStateIcon(true);
 }
 
 void CQV_AudioPlayerDlg::View::TimeChanged(bool fromStart)
@@ -155,8 +155,8 @@ void CQV_AudioPlayerDlg::View::ABChanged()
 
 void CQV_AudioPlayerDlg::View::RecordLastPlay(const std::u16string& path, DWORD position)
 {
-    g_AudioPlaySetting.LAST_PLAY_PATH = path.substr(0, MAX_PATH - 1);
-    g_AudioPlaySetting.LAST_POSITION = position;
+    g_AdoPlySetting.LAST_PLAY_PATH = path.substr(0, MAX_PATH - 1);
+    g_AdoPlySetting.LAST_POSITION = position;
 }
 
 bool CQV_AudioPlayerDlg::View::ReportUnsupported(bool tooMany, bool canAsk)

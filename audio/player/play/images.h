@@ -17,5 +17,5 @@ enum ADOPLY_PLAY_IMAGE : UINT {
     IDB_ADOPLY_EQ = 4181,
     IDB_ADOPLY_FM = 4191,
     IDB_ADOPLY_COVER = 4231, ///< the cover of a track without a picture
-    IDB_ADOPLY_MENU = 4321,
+    IDB_ADOPLY_MENU = 4331,  ///< the equaliser's tabs hold 4321 and 4322
 };
