@@ -9,8 +9,6 @@
 #include "audio/player/adoply_setting.h"
 #include "audio/player/adoply_ui.h"
 #include "audio/player/browser/audio_list_dlg.h"
-#include "audio/player/play/play_ui.h"
-#include "audio/player/play_setting_bridge.h"
 #include "audio/player/player_messages.h"
 #include "audio/player/player_state.h"
 #include "core/state/core_ui.h"
@@ -35,15 +33,11 @@ int CQV_AudioPlayerApp::InitInstance()
         .begin = [this] { return Begin(); },
         .resources = {RES_DIR, u"Res_AudioPlayer.dll"},
         .layout = {u"AdoPlyUI.ini", "ADOLST", "SUPPORT_POPMENU",
-                   [](const CQV_Ini& ini) {
-                       AdoPly_ReadUI(ini, g_AdoPlyUI);
-                       AudioPlay_LoadUI(ini);
-                   }},
+                   [](const CQV_Ini& ini) { AdoPly_ReadUI(ini, g_AdoPlyUI); }},
         .loadSettings =
             [] {
                 bool useDefault = false;
                 AdoPly_LoadAppSetting(&g_AdoPlySetting, useDefault);
-                AdoPly_GiveSettingToPlayScreen();
             },
         .language = u"AdoPlyLang.ini",
         .run = [this] { Run(); },

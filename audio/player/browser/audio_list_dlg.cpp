@@ -86,6 +86,7 @@ CQV_AudioListDlg::CQV_AudioListDlg(std::u16string_view startFile)
     On(WM_ADOLST_PLAY_BOOKMARK, [this](WPARAM noQuestion) { PlayFromBookmark(noQuestion == 0); });
     On(WM_ADOLST_UPDATE_MEDIA_LIB, [this](WPARAM, LPARAM fromPlayer) { OnUpdateMediaLib(fromPlayer); });
     OnClick(WM_ADOLST_BKGND_PLAY, [this] { GoToBkgndPlay(); });
+    On(WM_ADOLST_INPUT_KEYWORD, [this](WPARAM code) { OnInputKeyword(code); });
     On(WM_ADOLST_PLAY_FOCUSED, [this](WPARAM, LPARAM startMs) { PlayFocused(static_cast<DWORD>(startMs)); });
     for (const auto& [message, operation] : {std::pair{WM_ADOLST_NEW_PLAYLIST, MUSIC_OP_NEW_PLAYLIST},
                                              {WM_ADOLST_DELETE, MUSIC_OP_DELETE},
@@ -418,8 +419,7 @@ void CQV_AudioListDlg::Draw(HDC dc)
 bool CQV_AudioListDlg::Route(MSG& msg)
 {
     // Under the class menu the icon bar is not there to be touched.
-    const bool belowTitle =
-        PUB_IsTouchMessage(msg) && PointFromLParam(msg.lParam).y >= g_pCoreUI->WINDOW.TITLE_BOTTOM;
+    const bool belowTitle = PUB_IsTouchMessage(msg) && PointFromLParam(msg.lParam).y >= g_pCoreUI->WINDOW.TITLE_BOTTOM;
     return MenuOverIconBar() && belowTitle ? qv::Dialog::Route(msg) : Screen::Route(msg);
 }
 

@@ -67,6 +67,7 @@ private:
     void OnMenuChoice(WPARAM code);
     void OnClassChanged();
     void OnAddToPlayList(UINT operation);
+    void OnInputKeyword(WPARAM code);
     void OnAttribute();
     void OnPrevDir(LPARAM lParam);
     void OnUpdateMediaLib(LPARAM fromPlayer);

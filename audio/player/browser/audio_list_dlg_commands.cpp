@@ -168,6 +168,15 @@ void CQV_AudioListDlg::OnAddToPlayList(UINT operation)
     m_MusicLibMng.OperatePlayList(operation, CurKind());
 }
 
+void CQV_AudioListDlg::OnInputKeyword(WPARAM code)
+{
+    if (code != kKeywordEditor)
+        return;
+    // The skins that offer a search have no use for what is typed yet.
+    std::u16string keyword;
+    CQV_EditorDlg::Editor({OwnText("ADOPLY", "INPUT_KEYWORD"), &keyword, kKeywordMost});
+}
+
 void CQV_AudioListDlg::OnAttribute()
 {
     if (m_FileListMng.GetTotalNumber() == 0)

@@ -7,7 +7,6 @@
 #include "audio/player/browser/audio_list_dlg.h"
 #include "audio/player/hand_over.h"
 #include "audio/player/play/audio_player_dlg.h"
-#include "audio/player/play_setting_bridge.h"
 #include "audio/player/player_messages.h"
 #include "audio/player/player_state.h"
 #include "core/state/core_ui.h"
@@ -148,7 +147,6 @@ void CQV_AudioListDlg::StopPlayer()
         CQV_Pub::PostTopBarMessage(TOPBAR_MUSIC_PLAYING, 0, true);
         CQV_Pub::DisableAutoPowerOff(false);
     }
-    AdoPly_TakeSettingFromPlayScreen();
     AdoPly_SaveAppSetting(&g_AdoPlySetting);
     if (g_AppSharedData.AUDIO_PLAYER_FLAG)
         CQV_Pub::PostMessageToWindow(WM_PUB_APP_EXIT);

@@ -43,17 +43,17 @@ def draw(skin):
         skin.abm(f"{name}_Sel", focused)
 
     # The equaliser's bars: a thin track, its lit part, the thumb; the scale beside them; the style tabs.
-    track = panel(12, 200, skin.line, radius=6)
-    fill = panel(12, 200, skin.accent, radius=6)
-    thumb = blank(32, 24).add(panel(32, 24, skin.text, radius=8))
-    scale = blank(72, 200)
-    for y in (0, 98, 196):
-        scale = scale.add(panel(16, 4, skin.dim, radius=2), x=56, y=y)
+    track = panel(12, 198, skin.line, radius=6)
+    fill = panel(12, 198, skin.accent, radius=6)
+    thumb = blank(40, 24).add(panel(40, 24, skin.text, radius=8))
+    scale = blank(16, 202).add(panel(2, 202, skin.line, radius=0), x=7)
+    for y in (0, 99, 198):
+        scale = scale.add(panel(16, 4, skin.dim, radius=2), y=y)
     skin.resources("Res/Res_AudioPlayer.dll", {
         eq.IDB_ADOEQ_BAR_THUMB: thumb,
         eq.IDB_ADOEQ_BAR_FILL: fill,
         eq.IDB_ADOEQ_BAR_TRACK: track,
         eq.IDB_ADOEQ_SCALE: scale,
-        eq.IDB_ADOEQ_TAB: panel(96, 40, skin.raised),
-        eq.IDB_ADOEQ_TAB_FOCUSED: panel(96, 40, skin.accent),
+        eq.IDB_ADOEQ_TAB: panel(80, 40, skin.raised),
+        eq.IDB_ADOEQ_TAB_FOCUSED: panel(80, 40, skin.raised, stroke=skin.accent),
     })

@@ -97,6 +97,18 @@ TEST_F(PlayerJourney, PlaysTheChosenSongAndLeavesItPlayingWhenTheUserGoes)
     for (const auto& window : device.Windows())
         browsers += window.title == kBrowser;
     EXPECT_EQ(browsers, 1);
+
+    // Stopped, the player ends with the screen that it was started for, and keeps the song for next time.
+    constexpr UINT kStop = 1476;
+    ASSERT_TRUE(device.WaitIdle());
+    device.Post(kPlayScreen, kStop);
+    ASSERT_TRUE(device.WaitUntil([&] {
+        device.Key("exit");
+        return device.WaitIdle() && !Shown(kPlayScreen);
+    }));
+    ASSERT_TRUE(device.WaitLog("Leave CQV_AudioPlayerApp"));
+    EXPECT_THAT(device.Read("HideNand/Sys/Set/AdoPlySet.ini"),
+                HasSubstr("LAST_PLAY_PATH=\\NandFlash\\Music\\Evening\\Evening Tide.mp3"));
 }
 
 TEST_F(PlayerJourney, AStartOnTheLastSongResumesItWhereTheSettingsLeftIt)
