@@ -11,6 +11,7 @@
 #include <vector>
 
 class CQV_ID3Manage;
+class CQV_PopMenuData;
 
 class CQV_AudioPlayerDlg : public qv::Screen {
 public:
@@ -111,6 +112,7 @@ private:
     void OnPopMenu(LPARAM point);
     void OnEqStyle(WPARAM code, LPARAM value);
     void OnEqMenu(LPARAM point);
+    void FillEqMenu(CQV_PopMenuData& menu) const;
     void OnAttribute();
     void OnSelectLyricFile();
     void OnEnterLyricDlg();

@@ -8,6 +8,7 @@
 #include "apppub/pub/pub_setting.h"
 #include "apppub/pub/pub_ui.h"
 #include "audio/player/adoply_setting.h"
+#include "audio/player/equaliser/eq_setting_dlg.h"
 #include "audio/player/lyric/lrc_dlg.h"
 #include "audio/player/play/audio_player_parts.h"
 #include "audio/player/play/audio_player_view.h"
@@ -92,10 +93,10 @@ void CQV_AudioPlayerDlg::OnPopMenu(LPARAM point)
         menu.AddItem(Pub("REPEAT_MODE", std::string(cap.begin(), cap.end())), WM_ADOPLY_REPEAT_MODE, &repeat);
     }
     if (g_AdoPlyUI.ADOPLY.EQ_SUBMENU_DLG[0]) {
-        for (UINT style = 1; style < kEqStyleNum; ++style)
-            eq.AddItem(Own("ADO_EQ", qv::Format("STYLE_%02d", style)), MENU_EQ | style);
-        eq.SetFocusItem(static_cast<int>(std::max(g_AdoPlySetting.EQ_STYLE, 1u) - 1));
+        FillEqMenu(eq);
         menu.AddItem(Own("POP_MENU", "EQ_MODE"), WM_ADOPLY_EQ_STYLE, &eq);
+    } else if (g_AdoPlyUI.ADOPLY.EQ_SUBMENU_DLG[1]) {
+        menu.AddItem(Own("POP_MENU", "EQ_MODE"), WM_ADOPLY_EQ_STYLE);
     }
     const bool fullLyric =
         show[MENU_SHOW_FULL_LYRIC] == 1 || (show[MENU_SHOW_FULL_LYRIC] == 2 && !g_AppConfig.SUPPORT_TOUCH);
@@ -161,38 +162,59 @@ void CQV_AudioPlayerDlg::OnPopMenu(LPARAM point)
         PostAfterErase(id);
 }
 
+void CQV_AudioPlayerDlg::FillEqMenu(CQV_PopMenuData& menu) const
+{
+    // The custom style is offered where the equaliser's dialog can edit it.
+    const bool keysOnly = g_AppConfig.KEY_TRANS.NO_LEFTRIGHT_KEY && !g_AppConfig.SUPPORT_TOUCH;
+    const UINT first = keysOnly || !g_AdoPlyUI.ADOPLY.EQ_SUBMENU_DLG[1] ? 1 : 0;
+    for (UINT style = first; style < kEqStyleNum; ++style)
+        menu.AddItem(Own("ADO_EQ", qv::Format("STYLE_%02d", style)), MENU_EQ | style);
+    const UINT current = std::max<UINT>(g_AdoPlySetting.EQ_STYLE, first);
+    menu.SetFocusItem(static_cast<int>(current - first));
+}
+
 void CQV_AudioPlayerDlg::OnEqStyle(WPARAM code, LPARAM value)
 {
     const auto& submenuDlg = g_AdoPlyUI.ADOPLY.EQ_SUBMENU_DLG;
+    const auto& com = g_PubUI.COM;
     if (code == CTL_NOTIFY_CLICK) {
-        if (submenuDlg[0]) {
+        constexpr UINT kPresetMask = 7;
+        if (com.OSD_ONLY_FOR_CONSOLE && com.CONSOLE_ITEM_FOC_FLAG)
+            PostMessage(WM_ADOPLY_EQ_STYLE, CTL_NOTIFY_CHANGED, (g_AdoPlySetting.EQ_STYLE & kPresetMask) + 1);
+        else if (submenuDlg[0])
             OnEqMenu(value);
-        } else {
+        else
             PostMessage(WM_ADOPLY_EQ_STYLE, CTL_NOTIFY_CHANGED, kCurrentEqStyle);
-        }
         return;
     }
     if (code != CTL_NOTIFY_CHANGED)
         return;
-    const UINT style = static_cast<UINT>(value);
-    // Without the equaliser's dialog, only a style can be chosen, and the dialog's own value means none.
-    if (style >= kEqStyleNum)
+    const auto style = static_cast<DWORD>(value);
+    const bool onlyCustomInDialog =
+        g_AppConfig.ADOPLY.ONLY_CHG_CUSTOM_EQ && style != 0 && style != static_cast<DWORD>(kCurrentEqStyle);
+    if (!submenuDlg[1] || onlyCustomInDialog) {
+        if (style >= kEqStyleNum)
+            return;
+        g_AdoPlySetting.EQ_STYLE = style;
+        ApplyEqStyle();
+        UpdateEqButton(true);
         return;
-    g_AdoPlySetting.EQ_STYLE = style;
+    }
+    CQV_EQSettingDlg(style >= kEqStyleNum ? kAllEqStyles : style, m_hWnd).DoModal();
+    // The dialog keeps the style and its bands on OK, and plays the kept one again on cancel.
     ApplyEqStyle();
-    UpdateEqButton(true);
+    UpdateEqButton(false);
 }
 
 void CQV_AudioPlayerDlg::OnEqMenu(LPARAM point)
 {
     CQV_PopMenuData eq;
-    for (UINT style = 1; style < kEqStyleNum; ++style)
-        eq.AddItem(g_AppLangIni.ReadText("ADO_EQ", qv::Format("STYLE_%02d", style)), style);
-    eq.SetFocusItem(static_cast<int>(std::max(g_AdoPlySetting.EQ_STYLE, 1u) - 1));
+    FillEqMenu(eq);
     const POINT at = MenuPoint(point);
     const int chosen = CQV_PopMenuDlg::PopMenu(eq, &at, 0, m_hWnd);
-    if (chosen > 0)
-        PostAfterErase(WM_ADOPLY_EQ_STYLE, CTL_NOTIFY_CHANGED, chosen);
+    if (chosen >= 0)
+        PostAfterErase(WM_ADOPLY_EQ_STYLE, CTL_NOTIFY_CHANGED,
+                       static_cast<LPARAM>(static_cast<DWORD>(chosen) & kValueMask));
 }
 
 void CQV_AudioPlayerDlg::OnAttribute()
