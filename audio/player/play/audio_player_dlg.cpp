@@ -375,6 +375,12 @@ void CQV_AudioPlayerDlg::Hide()
 {
     if (IsForeground())
         KeepScreenOn(false);
+    // The keys find the console where they left it when the screen comes back.
+    const qv::ControlList buttons = m_parts->FocusOrder();
+    if (const int focused = CQV_Button::BtnListGetFocID(buttons); focused >= 0) {
+        m_nSavedFocus = focused;
+        CTLLST_ChangeFocus(focused, buttons.Count(), buttons, false);
+    }
     CQV_Pub::SetPubPreTranslateFlag(0);
     m_parts->waveForm.Stop();
     m_playback.StopSeek(false);
