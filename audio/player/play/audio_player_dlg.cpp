@@ -350,8 +350,10 @@ void CQV_AudioPlayerDlg::OnTimer(UINT id)
         m_playback.SeekTick();
         break;
     case TIMER_ANIMATION:
-        if (m_playback.State() == MEDIA_PLAYER_PLAYING && IsInFront() && m_bkgndDC.IsValid())
+        if (m_playback.State() == MEDIA_PLAYER_PLAYING && IsInFront() && m_bkgndDC.IsValid()) {
             m_parts->waveForm.Draw(m_bkgndDC.GetHdc(), g_AppConfig.ADOPLY.WAV_DAT_PERCENT);
+            AnimateCover();
+        }
         m_uScrollMs += kAnimationMs;
         if (g_AdoPlyUI.ID3_INFO.ID3_SCROLL_TIME != 0 && m_uScrollMs >= g_AdoPlyUI.ID3_INFO.ID3_SCROLL_TIME) {
             m_uScrollMs = 0;

@@ -65,6 +65,9 @@ private:
     bool InitTimeProg();
     bool InitLabels();
     void InitWaveForm();
+    void InitAlbumPic();
+    /// The default cover's next frame, when its time has come.
+    void AnimateCover();
     /// Runs while a track plays on a screen in front.
     void FollowWaveForm();
     void BindMessages();

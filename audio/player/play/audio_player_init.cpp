@@ -1,6 +1,7 @@
 #include "apppub/pub/app_config.h"
 #include "apppub/pub/pub_setting.h"
 #include "apppub/pub/pub_ui.h"
+#include "apppub/pub/upgrade.h"
 #include "audio/player/adoply_setting.h"
 #include "audio/player/play/audio_player_parts.h"
 #include "audio/player/play/images.h"
@@ -162,6 +163,7 @@ bool CQV_AudioPlayerDlg::InitLabels()
         m_parts->fileId.SetTextFormat(qv::kLeftLine | DT_RIGHT);
     }
     InitWaveForm();
+    InitAlbumPic();
     LoadLyricLook();
     m_parts->lyricShow.SetRect(g_AdoPlyUI.LYRIC.LYRIC_RECT.ToRect());
     UpdateStateIcon(false);
@@ -188,6 +190,19 @@ void CQV_AudioPlayerDlg::InitWaveForm()
         return;
     }
     m_parts->waveForm.SetPlayFlag(true);
+}
+
+void CQV_AudioPlayerDlg::InitAlbumPic()
+{
+    if (g_AdoPlyUI.ADOPLY.ALBUM_PIC_RECT.IsEmpty())
+        return;
+    constexpr std::u16string_view kFrames = u"AdoPly_Album_IconList";
+    const std::u16string alpha = CQV_Pub::GetUiDir(ALPHABMP_DIR) + std::u16string(kFrames) + u".abm";
+    const std::u16string plain = CQV_Pub::GetUiDir(BMP_DIR) + std::u16string(kFrames) + u".bmp";
+    CQV_IBitmap& frames = m_parts->coverFrames;
+    // The cover's still picture stands in without them.
+    if (!CQV_Upgrade::LoadAlphaBitmapFromFile(frames.Receive(), alpha) && !frames.CreateBitmapDataFromFile(plain))
+        qv::Log("CQV_AudioPlayerDlg::InitAlbumPic return FALSE!\r\n");
 }
 
 void CQV_AudioPlayerDlg::FollowWaveForm()

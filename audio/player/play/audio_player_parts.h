@@ -12,6 +12,7 @@
 #include "core/controls/time_prog.h"
 #include "core/controls/volume.h"
 #include "core/controls/volume_btn.h"
+#include "core/graphics/ibitmap.h"
 
 #include <algorithm>
 #include <array>
@@ -26,6 +27,10 @@ struct CQV_AudioPlayerDlg::Parts {
     CQV_Button fileId;
     CQV_LyricShow lyricShow;
     CQV_WaveForm waveForm;
+    /// The frames of the default cover, side by side; empty where a still picture stands in.
+    CQV_IBitmap coverFrames;
+    int coverFrame = 0;
+    DWORD coverMs = 0;
 
     /// The full-screen lyrics while they are open.
     CQV_AudioLrcDlg* lrcDlg = nullptr;

@@ -179,7 +179,32 @@ void CQV_AudioPlayerDlg::DrawCover(HDC dc)
     if (!m_parts->albumPic.empty() && CQV_Image::LoadImageFromFile(dc, area, m_parts->albumPic))
         return;
     m_parts->albumPic.clear();
+    const BitmapData& frames = m_parts->coverFrames.Data();
+    const int frameCount = g_AdoPlyUI.ADOPLY.ALBUM_ANI_PARAM[0];
+    if (frames.IsValid() && frameCount > 0 && frames.Width >= area.Width() * frameCount) {
+        const RECT source = RECT::At(area.Width() * m_parts->coverFrame, 0, area.Width(), area.Height());
+        CQV_Image::DrawAlphaBitmap(dc, frames, area, &source);
+        return;
+    }
     CQV_Image::LoadImageFromRes(dc, IDB_ADOPLY_COVER, area, g_hAppResDLL);
+}
+
+void CQV_AudioPlayerDlg::AnimateCover()
+{
+    constexpr DWORD kTickMs = 100;
+    const auto [frameCount, delayMs] = g_AdoPlyUI.ADOPLY.ALBUM_ANI_PARAM;
+    Parts& parts = *m_parts;
+    if (frameCount < 2 || !parts.albumPic.empty() || !parts.coverFrames.IsValid() || !m_bkgndDC.IsValid())
+        return;
+    parts.coverMs += kTickMs;
+    if (parts.coverMs < delayMs)
+        return;
+    parts.coverMs = 0;
+    parts.coverFrame = (parts.coverFrame + 1) % frameCount;
+    const RECT area = g_AdoPlyUI.ADOPLY.ALBUM_PIC_RECT.ToRect();
+    qv::WindowDC dc(m_hWnd);
+    BitBlt(dc, area.left, area.top, area.Width(), area.Height(), m_bkgndDC.GetHdc(), area.left, area.top);
+    DrawCover(dc);
 }
 
 void CQV_AudioPlayerDlg::DrawState(HDC dc)

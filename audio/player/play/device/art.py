@@ -47,3 +47,11 @@ def draw(skin):
         segments = segments.add(panel(8, 6, mix(skin.dim, skin.accent, number / 13), radius=1), y=112 - 8 * (number + 1))
     skin.abm("AdoPly_Wave_Bar_Bot", segments)
     skin.abm("AdoPly_Wave_Bar_Top", panel(8, 3, skin.text, radius=1))
+
+    # The default cover: a record that turns while the music plays, one frame after another.
+    def record(frame):
+        shine = blank(COVER, COVER).add(disc(14, skin.text, opacity=0.7), x=COVER / 2 - 7, y=22).turned(30 * frame)
+        face = panel(COVER, COVER, skin.raised, PANEL_CORNER).add(disc(164, skin.ground)).add(disc(132, skin.bars))
+        return face.add(disc(64, skin.accent)).add(glyph("music_note", 36, skin.on_accent)).add(shine)
+
+    skin.abm("AdoPly_Album_IconList", strip(record(frame) for frame in range(12)))
