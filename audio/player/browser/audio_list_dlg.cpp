@@ -508,7 +508,6 @@ void CQV_AudioListDlg::EraseBkgnd()
         if (MenuShown())
             m_MenuList.Update();
     }
-    m_bBltAfterSlide = false;
 }
 
 void CQV_AudioListDlg::OnTimer(UINT id)

@@ -121,7 +121,6 @@ private:
     bool m_bInBkgndPlay = false;
     bool m_bSyncPlayFocus = false;
     bool m_bBkgndPlayOnClose = true;
-    bool m_bBltAfterSlide = false;
     bool m_bMenuBkgnd = false;
     bool m_bLibraryLoaded = false;
     bool m_bMenuListMade = false;

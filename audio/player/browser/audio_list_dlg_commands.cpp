@@ -237,7 +237,6 @@ void CQV_AudioListDlg::OnUpdateMediaLib(LPARAM fromPlayer)
     ShowLibraryList(false);
     Redraw();
     CQV_MsgBoxDlg::MessageBox(g_AdoPlyLangIni, "MESSAGE", "UPDATE_MEDIA_LIB_OK");
-    m_bBltAfterSlide = true;
 }
 
 void CQV_AudioListDlg::OnExtStorageAttach(WPARAM attached, LPARAM storage)

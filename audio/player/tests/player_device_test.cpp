@@ -83,6 +83,17 @@ TEST_F(PlayerJourney, PlaysTheChosenSongAndLeavesItPlayingWhenTheUserGoes)
         return device.WaitIdle() && !Shown(kPlayScreen);
     }));
     ASSERT_TRUE(device.WaitWindow(kBrowser));
+
+    // The song that plays, chosen again, brings its screen back without starting it over.
+    const std::size_t logged = device.Log().size();
+    Keys({"ok"});
+    ASSERT_TRUE(device.WaitWindow(kPlayScreen));
+    EXPECT_THAT(device.Log().substr(logged), testing::Not(HasSubstr("Play \\NandFlash")));
+    ASSERT_TRUE(device.WaitUntil([&] {
+        device.Key("exit");
+        return device.WaitIdle() && !Shown(kPlayScreen);
+    }));
+    ASSERT_TRUE(device.WaitWindow(kBrowser));
     Keys({"exit", "exit"});
     ASSERT_TRUE(device.WaitUntil([&] { return !Shown(kBrowser) && !Shown(kPlayScreen); }));
     EXPECT_THAT(device.Log(), testing::Not(HasSubstr("Leave CQV_AudioPlayerApp")));
