@@ -13,6 +13,7 @@
 #include "audio/player/adoply_setting.h"
 #include "audio/player/play/audio_player_parts.h"
 #include "audio/player/play/audio_player_view.h"
+#include "audio/player/play/play_layout.h"
 #include "audio/player/play/play_messages.h"
 #include "core/state/core_ui.h"
 #include "core/state/top_bar.h"
@@ -186,8 +187,10 @@ void CQV_AudioPlayerDlg::BindMessages()
     });
     On(WM_PUB_POP_PUB_DLG, [this](WPARAM param, LPARAM dialog) {
         if (dialog == kVolumePopup) {
-            const POINT at = m_parts->volumeBtn.IsValid() ? m_parts->volumeBtn.GetRect().TopLeft() : POINT{};
-            CQV_VolumeDlg::Volume(m_hWnd, at.x, at.y, VOLUME_HORIZONTAL);
+            constexpr UINT kStyleShift = 16;
+            const auto& console = g_AdoPlyUI.CONSOLE;
+            const POINT at = qv::play::VolumePos();
+            CQV_VolumeDlg::Volume(m_hWnd, at.x, at.y, console.VOLUME_STYLE[0] | console.VOLUME_STYLE[1] * kStyleShift);
             return;
         }
         CQV_Pub::PopPubDlg(m_hWnd, param, dialog);

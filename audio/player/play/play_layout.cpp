@@ -62,6 +62,11 @@ POINT VolumeButtonPos()
     return at + ConsoleOrigin();
 }
 
+POINT VolumePos()
+{
+    return g_AdoPlyUI.CONSOLE.VOLUME_POS + ConsoleOrigin();
+}
+
 RECT StateIconRect()
 {
     const auto& ply = g_AdoPlyUI.ADOPLY;

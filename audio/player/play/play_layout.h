@@ -13,6 +13,8 @@ bool InConsole(ADOPLY_BTN button);
 RECT TimeProgRect();
 /// x below 0 for none.
 POINT VolumeButtonPos();
+/// Where the volume pop-up opens.
+POINT VolumePos();
 RECT StateIconRect();
 RECT FileIdRect();
 
