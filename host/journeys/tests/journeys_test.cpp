@@ -19,8 +19,10 @@ using testing::Not;
 constexpr std::string_view kHome = "CQV_DsktpDlg";
 constexpr std::string_view kBookList = "CQV_EBookListDlg";
 
-// The icons of the home screen.
-constexpr POINT kBooks{400, 140}, kNotebook{552, 140}, kFiles{704, 140}, kTools{400, 308}, kSettings{704, 308};
+// The icons of the home screen, two to a row while they fill more than its height. Settings lies in the
+// third row: a drag of one row's height, beside the icons, brings it up to where the tools were.
+constexpr POINT kBooks{400, 140}, kNotebook{552, 140}, kFiles{400, 308}, kTools{552, 308}, kSettings{552, 308};
+constexpr POINT kRowDragFrom{700, 400}, kRowDragTo{700, 232};
 // The rows of the settings.
 constexpr POINT kLanguageRow{400, 156}, kSkinRow{400, 212};
 // The buttons of the file manager.
@@ -219,6 +221,8 @@ TEST_F(Journey, AUserWritesANoteCopiesItToTheCardAndReadsTheDeviceInAnotherLangu
     Keys({"exit", "exit"});
     ASSERT_TRUE(AtHome());
 
+    device.Drag(kRowDragFrom, kRowDragTo);
+    ASSERT_TRUE(device.WaitIdle());
     Tap(kSettings);
     Reach("CQV_SysMngMenuDlg");
     Tap(kLanguageRow);
