@@ -18,6 +18,9 @@ Drag::Drag(CQV_DsktpDlg& desktop) : m_desktop(desktop)
 void Drag::OnTouchLongPress(POINT point)
 {
     CQV_Pub::PrintMemoryInfo(u"OnTouchLongPress");
+    // Holding a button of the mini player seeks: the press is the bar's, not the desktop's.
+    if (m_desktop.player->Contains(point))
+        return;
     if (m_mode != DragMode::None || m_desktop.state.appRunning || LiftIcon(point))
         return;
     if (g_PubUI.COM.LONGPRESS_POPMENU) {

@@ -377,6 +377,24 @@ TEST_F(DesktopParts, TheMiniPlayerStaysOverTheClockAndGoesWithTheMusic)
     EXPECT_TRUE(device.WaitText("Storage"));
 }
 
+TEST_F(DesktopParts, HoldingTheMiniPlayersNextButtonSeeksWithoutTheHomeMenu)
+{
+    qv::Listener player(u"CQV_AudioPlayerDlg", SW_HIDE);
+    g_AppSharedData.BKPLAY_FILE = u"Nocturne.mp3";
+    g_AppSharedData.BKPLAY_STATE = APP_SHARED_DATA::kPlaying;
+    g_AppSharedData.BKPLAY_LEN = 200'000;
+    device.Launch("\\HideNand\\Sys\\App\\QV_Main.exe");
+    ASSERT_TRUE(device.WaitText("Nocturne.mp3"));
+    ASSERT_TRUE(device.WaitIdle());
+
+    device.Tap(286, 376, 2500);
+    ASSERT_TRUE(device.WaitIdle());
+    const std::vector<qv::Listener::Heard> heard = player.Take();
+    EXPECT_THAT(heard, testing::Contains(qv::Listener::Heard{WM_PUB_BKGND_PLAY_FORWARD, 2, 0}));
+    EXPECT_THAT(heard, testing::Contains(qv::Listener::Heard{WM_PUB_BKGND_PLAY_FORWARD, 1, 0}));
+    EXPECT_EQ(FindWindow(u"CQV_PopMenuDlg"), 0u);
+}
+
 TEST_F(DesktopParts, TheRunningDesktopShowsBackgroundMusicAndTicksForTheProgramInFront)
 {
     qv::Listener player(u"CQV_AudioPlayerDlg", SW_HIDE);

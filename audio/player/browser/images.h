@@ -1,0 +1,16 @@
+// The browser's pictures in Res_AudioPlayer.dll. A class's focused icon follows its normal one.
+#pragma once
+
+enum ADOLST_IMAGE_ID {
+    IDB_ADOLST_CLASS_ALL = 4001,
+    IDB_ADOLST_CLASS_PLAYLIST = 4003,
+    IDB_ADOLST_CLASS_ARTIST = 4005,
+    IDB_ADOLST_CLASS_ALBUM = 4007,
+    IDB_ADOLST_CLASS_GENRE = 4009,
+    IDB_ADOLST_CLASS_YEAR = 4011,
+    IDB_ADOLST_CLASS_FOLDER = 4013,
+    IDB_ADOLST_BOOKMARK = 4031,
+    IDB_ADOLST_UPDATE_LIB = 4032,
+    IDB_ADOLST_CURRENT_PLAY = 4033,
+    IDB_ADOLST_BKGND_PLAY = 4041,
+};

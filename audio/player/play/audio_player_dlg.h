@@ -1,0 +1,132 @@
+// The play screen of the music player. The browser creates it once, as a modeless child, hands it a play
+// list and shows it; the screen plays the list on, also while it is hidden and other programs are in
+// front, whose play commands reach it by its title.
+#pragma once
+
+#include "apppub/frame/screen.h"
+#include "audio/player/play/playback.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class CQV_ID3Manage;
+class CQV_PopMenuData;
+
+class CQV_AudioPlayerDlg : public qv::Screen {
+public:
+    static constexpr std::u16string_view kTitle = u"CQV_AudioPlayerDlg";
+    /// Posted to the browser: close the play screen.
+    static constexpr UINT kClosePlayerMessage = 32873;
+    /// Posted to the browser with lParam 1: a file of the library is gone.
+    static constexpr UINT kUpdateLibraryMessage = 32875;
+    /// The lParam of WM_PUB_POP_PUB_DLG for the player's own volume pop-up.
+    static constexpr LPARAM kVolumePopup = 303;
+
+    /// The parent is the browser; then Create(browser).
+    explicit CQV_AudioPlayerDlg(HWND browser);
+    ~CQV_AudioPlayerDlg() override;
+
+    /// The lists stay the caller's and must outlive the screen or the next call. False without a list;
+    /// the start and the track's tags are taken either way. Playback starts at the screen's next erase.
+    bool SetPlayList(CQV_ID3Manage* library, const std::vector<std::u16string>* allFiles,
+                     const std::vector<DWORD>* playList, DWORD index, DWORD startPos = 0, bool openedByPath = false);
+    /// Before a new list: stops and forgets the track's lyrics and times.
+    void StopAndClear();
+    /// Without regard to case; `dir` ends without a backslash, as the folder part of a path.
+    bool IsCurFileInDir(std::u16string_view dir) const;
+    /// Stops and records the track and position as the last play, for another program or the end.
+    void StopAndSaveLastPlay();
+    /// Plays again what StopAndSaveLastPlay ended: the current track from `position`, paused for state 2.
+    bool ResumePlay(MEDIA_PLAYER_STATE state, DWORD position);
+    /// Right after hiding the screen for background play; the next erase builds all again.
+    void FreeTempMemory();
+
+    MEDIA_PLAYER_STATE GetPlayState() const { return m_playback.State(); }
+    DWORD GetPlayIndex() const { return m_playback.PlayIndex(); }
+
+protected:
+    bool OnInitDialog() override;
+    bool InitContent() override;
+    void DrawBackground() override;
+    void DrawContent(HDC dc) override;
+    bool HandleMessage(MSG& msg) override;
+    void OnTimer(UINT id) override;
+    void OnCloseWnd(LPARAM lParam) override;
+    void EraseBkgnd() override;
+
+private:
+    class View;
+    struct Parts;
+
+    // Building, in audio_player_init.cpp
+    static BUTTON_RES ConsoleLook(UINT image, UINT disabled = 0);
+    bool InitConsole();
+    bool InitTimeProg();
+    bool InitLabels();
+    void InitWaveForm();
+    void InitAlbumPic();
+    /// The default cover's next frame, when its time has come.
+    void AnimateCover();
+    /// Runs while a track plays on a screen in front.
+    void FollowWaveForm();
+    void BindMessages();
+    void BindPlayCommands();
+
+    // Keys and commands, in audio_player_dlg.cpp
+    bool HandleKey(const MSG& msg);
+    /// With focus on the console, the arrow keys move it and OK presses the button.
+    bool HandleConsoleKey(MSG& msg);
+    void ToggleConsoleFocus();
+    UINT FrameType() const override;
+    void InitIconBar();
+    void OnPlayerExit();
+    void OnFmTransfer();
+    void OnPrevNext(bool next, WPARAM code, LPARAM lParam);
+    void OnSeekButton(MEDIA_SEEK_DIRECTION direction, WPARAM code);
+    void OnExtStorage(WPARAM attached, LPARAM storage);
+    void KeepScreenOn(bool on) const;
+    bool IsInFront() const;
+    void Hide();
+
+    // What shows, in audio_player_show.cpp
+    void LoadID3AndAlbumPic();
+    void LoadLyrics();
+    void UpdatePlayButtons(bool redraw);
+    void UpdateStateIcon(bool redraw);
+    void UpdateTimeAndLyric(bool fromStart, bool draw);
+    void UpdateFileInfo(bool redrawAll);
+    void UpdateRepeatButton(bool redraw);
+    /// The previous and next buttons, or the seek buttons, show a seek while it runs.
+    void ShowSeekLook(MEDIA_SEEK_DIRECTION direction, bool seeking, bool fromHold);
+    void UpdateABButton(bool redraw);
+    void UpdateEqButton(bool redraw);
+    std::u16string TagLine(std::size_t line) const;
+    RECT TagRect(std::size_t line) const;
+    void DrawTags(HDC dc);
+    void DrawCover(HDC dc);
+    void DrawState(HDC dc);
+    void RedrawArea(const RECT& area);
+    void ScrollTags();
+    void ApplyEqStyle();
+    void LoadLyricLook();
+
+    // Menus and boxes, in audio_player_menu.cpp
+    void OnPopMenu(LPARAM point);
+    void OnEqStyle(WPARAM code, LPARAM value);
+    void OnEqMenu(LPARAM point);
+    void FillEqMenu(CQV_PopMenuData& menu) const;
+    void OnAttribute();
+    void OnSelectLyricFile();
+    void OnEnterLyricDlg();
+    void OnPocketMode();
+
+    std::unique_ptr<Parts> m_parts;
+    std::unique_ptr<View> m_view;
+    AudioApiEngine m_engine;
+    PLAYBACK_RULES m_rules;
+    Playback m_playback;
+    CQV_ID3Manage* m_pID3Manage = nullptr;
+    int m_nSavedFocus = -1;
+    DWORD m_uScrollMs = 0;
+};

@@ -1,0 +1,195 @@
+#include "audio/player/play/audio_player_view.h"
+
+#include "apppub/dialogs/msg_box_dlg.h"
+#include "apppub/pub/app_config.h"
+#include "audio/player/adoply_setting.h"
+#include "audio/player/play/audio_player_parts.h"
+#include "audio/player/play/images.h"
+#include "core/state/top_bar.h"
+#include "skeleton/program.h"
+
+namespace {
+
+constexpr UINT kCountdownUnit = MSGBOX_CLOSE_SOON;
+constexpr UINT kAskStyle = MSGBOX_YES_NO | MSGBOX_ICON_QUESTION;
+constexpr LPARAM kUserMove = 0;
+constexpr LPARAM kMissingFile = 1;
+constexpr UINT kSeekTimer = 101;
+
+} // namespace
+
+std::u16string_view FileNameOf(std::u16string_view path)
+{
+    const std::size_t slash = path.find_last_of(u'\\');
+    return slash == std::u16string_view::npos ? path : path.substr(slash + 1);
+}
+
+void CQV_AudioPlayerDlg::View::ShowPlaying(bool playing, bool toDesktop) const
+{
+    CQV_Pub::PostTopBarMessage(TOPBAR_MUSIC_PLAYING, playing ? 1 : 0, toDesktop);
+    CQV_Pub::DisableAutoPowerOff(playing);
+    if (!playing && m_screen.IsForeground())
+        m_screen.KeepScreenOn(false);
+}
+
+void CQV_AudioPlayerDlg::View::ReloadTags()
+{
+    m_screen.LoadID3AndAlbumPic();
+    m_screen.ApplyEqStyle();
+}
+
+void CQV_AudioPlayerDlg::View::TrackStarted(bool fromStopped)
+{
+    m_screen.LoadLyrics();
+    Parts& parts = *m_screen.m_parts;
+    if (parts.lrcDlg)
+        parts.lrcDlg->SetLyricInfo(FileNameOf(m_screen.m_playback.CurFile()), parts.lyricShow.GetLyric(),
+                                   m_screen.m_hWnd, true);
+    m_screen.UpdateFileInfo(fromStopped);
+    m_screen.UpdatePlayButtons(true);
+    m_screen.m_parts->timeProg.Disable(false);
+    m_screen.FollowWaveForm();
+    ShowPlaying(true, false);
+}
+
+void CQV_AudioPlayerDlg::View::StartFailed()
+{
+    m_screen.UpdateFileInfo(true);
+    m_screen.UpdatePlayButtons(true);
+    m_screen.m_parts->timeProg.Disable(true);
+    ShowPlaying(false, false);
+}
+
+void CQV_AudioPlayerDlg::View::PausedOrResumed()
+{
+    const bool playing = m_screen.m_playback.State() == MEDIA_PLAYER_PLAYING;
+    m_screen.UpdatePlayButtons(true);
+    m_screen.m_parts->timeProg.Disable(!playing);
+    m_screen.FollowWaveForm();
+    ShowPlaying(playing, false);
+    if (playing && m_screen.IsForeground() && g_AdoPlySetting.LYRIC_BKLIGHT_ON && m_screen.m_parts->lyricShow.IsValid())
+        m_screen.KeepScreenOn(true);
+}
+
+void CQV_AudioPlayerDlg::View::Stopped(bool byUser)
+{
+    Parts& parts = *m_screen.m_parts;
+    parts.lyricShow.UnLoad();
+    m_screen.FollowWaveForm();
+    parts.timeProg.Clean();
+    parts.timeProg.Disable(true);
+    m_screen.UpdateTimeAndLyric(true, byUser);
+    if (byUser) {
+        m_screen.UpdatePlayButtons(true);
+        ShowPlaying(false, true);
+    } else {
+        CQV_Pub::DisableAutoPowerOff(false);
+    }
+}
+
+void CQV_AudioPlayerDlg::View::Suspended()
+{
+    // The music no longer plays, whatever the reason: the top bar and the desktop say so.
+    m_screen.m_parts->lyricShow.UnLoad();
+    m_screen.UpdatePlayButtons(false);
+    ShowPlaying(false, true);
+}
+
+void CQV_AudioPlayerDlg::View::ChangingTrack(bool next)
+{
+    if (m_screen.IsForeground())
+        CQV_Pub::DisableUserOper(USER_OPER_ALL);
+    m_screen.m_parts->stateKey = next ? "NEXT_MUSIC" : "PREV_MUSIC";
+    m_screen.m_parts->stateImage = next ? IDB_ADOPLY_NEXT : IDB_ADOPLY_PREV;
+    m_screen.UpdateStateIcon(true);
+}
+
+void CQV_AudioPlayerDlg::View::RepeatModeChanged()
+{
+    m_screen.UpdateRepeatButton(true);
+    m_screen.UpdateStateIcon(true);
+}
+
+void CQV_AudioPlayerDlg::View::TimeChanged(bool fromStart)
+{
+    m_screen.UpdateTimeAndLyric(fromStart, true);
+}
+
+void CQV_AudioPlayerDlg::View::SeekStarted(MEDIA_SEEK_DIRECTION direction, bool fromHold)
+{
+    m_screen.SetTimer(kSeekTimer, m_screen.m_rules.SEEK_TIME);
+    m_screen.ShowSeekLook(direction, true, fromHold);
+    m_screen.UpdateStateIcon(true);
+}
+
+void CQV_AudioPlayerDlg::View::SeekMoved(DWORD target)
+{
+    CQV_TimeProg& bar = m_screen.m_parts->timeProg;
+    bar.SetCurPos(target);
+    if (m_screen.IsInFront())
+        bar.Update();
+}
+
+void CQV_AudioPlayerDlg::View::SeekEnded(MEDIA_SEEK_DIRECTION direction, bool applied)
+{
+    m_screen.KillTimer(kSeekTimer);
+    m_screen.ShowSeekLook(direction, false, false);
+    m_screen.UpdateStateIcon(applied);
+}
+
+void CQV_AudioPlayerDlg::View::ABChanged()
+{
+    const Playback& playback = m_screen.m_playback;
+    CQV_TimeProg& bar = m_screen.m_parts->timeProg;
+    switch (playback.ABState()) {
+    case ABREC_NONE:
+        bar.SetABOperation(TIMEPROG_AB_CLEAR, 0, m_screen.IsInFront());
+        break;
+    case ABREC_A:
+        bar.SetABOperation(TIMEPROG_MARK_A, playback.PosA(), m_screen.IsInFront());
+        break;
+    case ABREC_B:
+        bar.SetABOperation(TIMEPROG_MARK_A, playback.PosA());
+        bar.SetABOperation(TIMEPROG_MARK_B, playback.PosB(), m_screen.IsInFront());
+        break;
+    }
+    m_screen.UpdateABButton(true);
+}
+
+void CQV_AudioPlayerDlg::View::RecordLastPlay(const std::u16string& path, DWORD position)
+{
+    g_AdoPlySetting.LAST_PLAY_PATH = path.substr(0, MAX_PATH - 1);
+    g_AdoPlySetting.LAST_POSITION = position;
+}
+
+bool CQV_AudioPlayerDlg::View::ReportUnsupported(bool tooMany, bool canAsk)
+{
+    if (!m_screen.IsInFront())
+        return false;
+    const auto& flags = g_AppConfig.ADOPLY.ERROR_FILE_FLAG;
+    const UINT countdown = flags[2] * kCountdownUnit;
+    if (canAsk) {
+        const UINT style = countdown | kAskStyle | (flags[3] == 0 ? MSGBOX_FOCUS_SECOND : MSGBOX_FOCUS_FIRST);
+        const int answer = CQV_MsgBoxDlg::MessageBox(
+            "MESSAGE", tooMany ? "TOO_MANY_UNSUP_FILE_ASK" : "UNSUPPORTED_FILE_ASK", style, m_screen.m_hWnd);
+        if (answer != IDYES)
+            return false;
+        // The user chose to go on, so the repeat mode does not stop the move as it would an automatic one.
+        m_screen.PostMessage(WM_PUB_BKGND_PLAY_NEXT, CTL_NOTIFY_CLICK, kUserMove);
+        return true;
+    }
+    CQV_MsgBoxDlg::MessageBox("MESSAGE", tooMany ? "TOO_MANY_UNSUP_FILE" : "UNSUPPORTED_FILE", countdown,
+                              m_screen.m_hWnd);
+    return false;
+}
+
+void CQV_AudioPlayerDlg::View::ReportOpenedFileUnsupported()
+{
+    CQV_MsgBoxDlg::MessageBox("MESSAGE", "UNSUPPORTED_FILE", MSGBOX_OK, m_screen.m_hWnd);
+}
+
+void CQV_AudioPlayerDlg::View::GiveUp(bool missing)
+{
+    if (const HWND browser = m_screen.GetParent())
+        ::PostMessage(browser, missing ? kUpdateLibraryMessage : kClosePlayerMessage, 0, missing ? kMissingFile : 0);
+}

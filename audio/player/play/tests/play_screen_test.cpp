@@ -1,0 +1,118 @@
+// The play screen on a whole device, started on a song as a file manager starts it, and commanded as
+// other programs command it.
+#include "apppub/pub/messages.h"
+#include "audio/player/play/audio_player_dlg.h"
+#include "host/simulator/fixture/device.h"
+#include "platform/text/format.h"
+
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+
+namespace {
+
+using testing::HasSubstr;
+
+constexpr std::string_view kScreen = "CQV_AudioPlayerDlg";
+constexpr std::string_view kPlayer = "HideNand/Sys/App/QV_AudioPlayer.exe";
+
+class PlayScreen : public testing::Test {
+protected:
+    PlayScreen() : device({.boot = ""}) {}
+
+    void TearDown() override { EXPECT_THAT(device.Log(), testing::Not(HasSubstr("crashed"))); }
+
+    /// A tagged tone of 30 seconds in the music folder.
+    void Song(std::string_view name, int hertz)
+    {
+        const std::string command = qv::Format(
+            "ffmpeg -v error -f lavfi -i sine=f=%d:d=30 -metadata artist='The Sine Waves' -metadata album=Tones "
+            "-metadata date=2024 -b:a 32k -id3v2_version 3 '%s'",
+            hertz, device.HostPath(qv::Format("NandFlash/Music/%s", name)));
+        ASSERT_EQ(std::system(command.c_str()), 0);
+    }
+
+    void Play(std::string_view name)
+    {
+        device.Texts();
+        device.Launch(kPlayer, qv::Format("\\NandFlash\\Music\\%s", name));
+        ASSERT_TRUE(device.WaitWindow(kScreen));
+    }
+
+    bool ScreenShown() { return device.Command({"windows"}).find("shown\tCQV_AudioPlayerDlg") != std::string::npos; }
+
+    qv::Device device;
+};
+
+TEST_F(PlayScreen, ShowsTheSongAndFollowsTheCommandsOfOtherPrograms)
+{
+    Song("a.mp3", 440);
+    Song("b.mp3", 550);
+    device.Put("NandFlash/Music/a.lrc", "[00:00.00]The first line\r\n[00:20.00]The second line\r\n");
+    Play("a.mp3");
+    EXPECT_TRUE(device.WaitText("The Sine Waves"));
+    EXPECT_TRUE(device.WaitText("The first line"));
+    EXPECT_TRUE(device.WaitText("Playing"));
+
+    device.Post(kScreen, WM_PUB_BKGND_PLAY_NEXT);
+    EXPECT_TRUE(device.WaitText("b.mp3"));
+    EXPECT_TRUE(device.WaitText("2 / 2"));
+    device.Post(kScreen, WM_PUB_BKGND_PLAY_TOGGLE);
+    EXPECT_TRUE(device.WaitText("Paused"));
+    device.Post(kScreen, WM_PUB_BKGND_PLAY_TOGGLE);
+    EXPECT_TRUE(device.WaitText("Playing"));
+    device.Post(kScreen, WM_PUB_BKGND_PLAY_PREV);
+    EXPECT_TRUE(device.WaitText("1 / 2"));
+}
+
+TEST_F(PlayScreen, ATapOnTheLyricsShowsThemOverTheWholeScreenUntilExit)
+{
+    Song("a.mp3", 440);
+    device.Put("NandFlash/Music/a.lrc", "[00:00.00]Sung first\r\n[00:20.00]Sung later\r\n");
+    Play("a.mp3");
+    ASSERT_TRUE(device.WaitText("Sung first"));
+    // The lyric area lies below the tags.
+    device.Tap(400, 280);
+    ASSERT_TRUE(device.WaitWindow("CQV_AudioLrcDlg"));
+    EXPECT_TRUE(device.WaitText("Lyrics"));
+    device.Key("exit");
+    EXPECT_TRUE(device.WaitWindow(kScreen));
+    EXPECT_TRUE(ScreenShown());
+}
+
+TEST_F(PlayScreen, HidingLeavesTheMusicPlaying)
+{
+    Song("a.mp3", 440);
+    Play("a.mp3");
+    // For two seconds after a start a close request is ignored.
+    ASSERT_TRUE(device.WaitUntil([&] {
+        device.Post(kScreen, WM_PUB_CLOSE_WND);
+        return !ScreenShown();
+    }));
+    const std::size_t hiddenAt = device.Log().size();
+    EXPECT_TRUE(device.WaitUntil([&] { return device.Log().find("PLAYING, CurPos", hiddenAt) != std::string::npos; }));
+}
+
+TEST_F(PlayScreen, AHeldKeySeeksAndAShortOneChangesTheSong)
+{
+    Song("a.mp3", 440);
+    Song("b.mp3", 550);
+    Play("a.mp3");
+    ASSERT_TRUE(device.WaitText("Playing"));
+    device.Key("right", 1500);
+    EXPECT_TRUE(device.WaitLog("StartSeek from"));
+    EXPECT_TRUE(device.WaitLog("CQV_AudioPlayerDlg::SetCurrentPosition to"));
+    device.Key("right");
+    EXPECT_TRUE(device.WaitText("b.mp3"));
+}
+
+TEST_F(PlayScreen, AFileThatWillNotPlayIsReportedAndTheScreenCloses)
+{
+    device.Put("NandFlash/Music/bad.mp3", std::string(4096, 'x'));
+    Play("bad.mp3");
+    EXPECT_TRUE(device.WaitText("This file cannot be played."));
+    device.Key("ok");
+    EXPECT_TRUE(device.WaitUntil([&] { return !ScreenShown(); }));
+}
+
+} // namespace

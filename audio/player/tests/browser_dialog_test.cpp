@@ -1,0 +1,81 @@
+#include "apppub/pub/messages.h"
+#include "apppub/pub/upgrade.h"
+#include "apppub/testing/app_test.h"
+#include "audio/lib/tests/songs.h"
+#include "audio/player/adoply_setting.h"
+#include "audio/player/adoply_ui.h"
+#include "audio/player/browser/audio_list_dlg.h"
+#include "audio/player/player_state.h"
+#include "core/ini/ini.h"
+#include "platform/kernel/module.h"
+#include "platform/text/unicode.h"
+#include "platform/window/message.h"
+
+#include <gmock/gmock.h>
+
+using testing::Contains;
+using testing::HasSubstr;
+
+namespace {
+
+/// The browser in the test's own process, over the built volumes, with a song in the music folder.
+class BrowserDialog : public qv::AppTest {
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        g_hAdoPlyResDLL = CQV_Upgrade::LoadResLibrary(RES_DIR, u"Res_AudioPlayer.dll");
+        CQV_Ini layout;
+        ASSERT_TRUE(CQV_Upgrade::OpenUiIniFile(u"AdoPlyUI.ini", layout));
+        AdoPly_ReadUI(layout, g_AdoPlyUI);
+        ASSERT_TRUE(CQV_Upgrade::OpenLangIniFile(g_PubSetting.LANGUAGE_ID, u"AdoPlyLang.ini", g_AdoPlyLangIni));
+        g_AdoPlySetting = {};
+        device.Put("NandFlash/Music/Tune.mp3", songs::kSound + songs::Id3v1("Ann", "Sky", 0));
+    }
+
+    void TearDown() override
+    {
+        g_AdoPlyLangIni.Close();
+        FreeLibrary(std::exchange(g_hAdoPlyResDLL, nullptr));
+    }
+
+    void Keys(std::initializer_list<std::string_view> keys)
+    {
+        for (const std::string_view key : keys) {
+            device.Key(key);
+            ASSERT_TRUE(device.WaitIdle());
+        }
+    }
+
+    std::u16string Text(std::string_view section, std::string_view key)
+    {
+        return g_AdoPlyLangIni.ReadText(section, key);
+    }
+};
+
+TEST_F(BrowserDialog, TheFolderViewAtTheStoragesFollowsACardThatComesOrGoes)
+{
+    CQV_AudioListDlg browser;
+    ASSERT_TRUE(browser.Create());
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_THAT(device.Texts(), Contains(qv::ToUtf8(Text("ADOLST_CLASS", "CLASS_7"))));
+
+    // The folders are the last class of the menu; they open on the music folder, which no card holds.
+    Keys({"up", "up", "ok"});
+    EXPECT_THAT(device.Texts(), Contains("Tune.mp3"));
+    const std::size_t logged = device.Log().size();
+    PostMessage(browser.GetSafeHwnd(), WM_PUB_EXT_STORAGE_ATTACH, 0, 0);
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_THAT(device.Log().substr(logged), testing::Not(HasSubstr("Data lost")));
+
+    // At the storages, a card that comes is listed anew.
+    Keys({"exit", "exit"});
+    ASSERT_THAT(device.Texts(), Contains(qv::ToUtf8(g_AppConfig.NAND_NAME.view())));
+    PostMessage(browser.GetSafeHwnd(), WM_PUB_EXT_STORAGE_ATTACH, 1, 0);
+    ASSERT_TRUE(device.WaitLog("CQV_AudioListDlg::OnExtStorageAttach: Data lost!"));
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_THAT(device.Texts(), Contains(qv::ToUtf8(g_AppConfig.NAND_NAME.view())));
+    browser.DestroyWindow();
+}
+
+} // namespace

@@ -1,0 +1,139 @@
+#include "host/simulator/fixture/device.h"
+#include "platform/text/format.h"
+
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+
+using testing::HasSubstr;
+
+namespace {
+
+constexpr std::string_view kBrowser = "CQV_AudioListDlg";
+constexpr std::string_view kPlayScreen = "CQV_AudioPlayerDlg";
+constexpr std::string_view kProgram = "HideNand/Sys/App/QV_AudioPlayer.exe";
+
+/// The player on a device of its own, with three tagged songs in the music folder and one below it.
+class PlayerJourney : public testing::Test {
+protected:
+    PlayerJourney() : device({.boot = ""})
+    {
+        Song("Music/City Rain.mp3", "Bob Ray");
+        Song("Music/Morning Light.mp3", "Ann Lee");
+        Song("Music/Evening/Evening Tide.mp3", "Ann Lee");
+    }
+
+    void TearDown() override { EXPECT_THAT(device.Log(), testing::Not(HasSubstr("crashed"))); }
+
+    void Song(const std::string& path, const std::string& artist)
+    {
+        device.Put("NandFlash/" + path.substr(0, path.rfind('/') + 1));
+        const std::string command = qv::Format(
+            "ffmpeg -v error -f lavfi -i sine=d=30 -metadata artist='%s' -metadata album=Songs -metadata date=2020 "
+            "-id3v2_version 3 -c:a libmp3lame -b:a 32k '%s'",
+            artist, device.HostPath("NandFlash/" + path));
+        ASSERT_EQ(std::system(command.c_str()), 0);
+    }
+
+    void Launch(std::string_view commandLine = {})
+    {
+        device.Texts();
+        device.Launch(kProgram, commandLine);
+    }
+
+    void Keys(std::initializer_list<std::string_view> keys)
+    {
+        for (const std::string_view key : keys) {
+            device.Key(key);
+            ASSERT_TRUE(device.WaitIdle());
+        }
+    }
+
+    bool Shown(std::string_view title)
+    {
+        for (const auto& window : device.Windows()) {
+            if (window.title == title)
+                return window.shown;
+        }
+        return false;
+    }
+
+    qv::Device device;
+};
+
+TEST_F(PlayerJourney, PlaysTheChosenSongAndLeavesItPlayingWhenTheUserGoes)
+{
+    Launch();
+    ASSERT_TRUE(device.WaitWindow(kBrowser));
+    ASSERT_TRUE(device.WaitText("All songs"));
+    ASSERT_TRUE(device.WaitIdle());
+
+    // The first class of the menu is every song, in the order of their names, tags beside the focused one.
+    Keys({"ok"});
+    ASSERT_TRUE(device.WaitText("Morning Light.mp3"));
+    ASSERT_TRUE(device.WaitText("Bob Ray"));
+    Keys({"down", "down", "ok"});
+    ASSERT_TRUE(device.WaitWindow(kPlayScreen));
+    ASSERT_TRUE(device.WaitLog("Play \\NandFlash\\Music\\Morning Light.mp3"));
+
+    // Back to the list, then the menu, then away: the music goes on with the player out of sight. Right
+    // after its start the play screen does not close, so the key is pressed until it goes.
+    ASSERT_TRUE(device.WaitUntil([&] {
+        device.Key("exit");
+        return device.WaitIdle() && !Shown(kPlayScreen);
+    }));
+    ASSERT_TRUE(device.WaitWindow(kBrowser));
+
+    // The song that plays, chosen again, brings its screen back without starting it over.
+    const std::size_t logged = device.Log().size();
+    Keys({"ok"});
+    ASSERT_TRUE(device.WaitWindow(kPlayScreen));
+    EXPECT_THAT(device.Log().substr(logged), testing::Not(HasSubstr("Play \\NandFlash")));
+    ASSERT_TRUE(device.WaitUntil([&] {
+        device.Key("exit");
+        return device.WaitIdle() && !Shown(kPlayScreen);
+    }));
+    ASSERT_TRUE(device.WaitWindow(kBrowser));
+    Keys({"exit", "exit"});
+    ASSERT_TRUE(device.WaitUntil([&] { return !Shown(kBrowser) && !Shown(kPlayScreen); }));
+    EXPECT_THAT(device.Log(), testing::Not(HasSubstr("Leave CQV_AudioPlayerApp")));
+
+    // A second start hands over its file: the running player plays it, and no second one stays.
+    Launch("\\NandFlash\\Music\\Evening\\Evening Tide.mp3");
+    ASSERT_TRUE(device.WaitLog("QV_AudioPlayer: Background paly mode!"));
+    ASSERT_TRUE(device.WaitLog("PlaySpecialFile::\\NandFlash\\Music\\Evening\\Evening Tide.mp3!"));
+    ASSERT_TRUE(device.WaitLog("Play \\NandFlash\\Music\\Evening\\Evening Tide.mp3"));
+    ASSERT_TRUE(device.WaitWindow(kPlayScreen));
+    int browsers = 0;
+    for (const auto& window : device.Windows())
+        browsers += window.title == kBrowser;
+    EXPECT_EQ(browsers, 1);
+
+    // Stopped, the player ends with the screen that it was started for, and keeps the song for next time.
+    constexpr UINT kStop = 1476;
+    ASSERT_TRUE(device.WaitIdle());
+    device.Post(kPlayScreen, kStop);
+    ASSERT_TRUE(device.WaitUntil([&] {
+        device.Key("exit");
+        return device.WaitIdle() && !Shown(kPlayScreen);
+    }));
+    ASSERT_TRUE(device.WaitLog("Leave CQV_AudioPlayerApp"));
+    EXPECT_THAT(device.Read("HideNand/Sys/Set/AdoPlySet.ini"),
+                HasSubstr("LAST_PLAY_PATH=\\NandFlash\\Music\\Evening\\Evening Tide.mp3"));
+}
+
+TEST_F(PlayerJourney, AStartOnTheLastSongResumesItWhereTheSettingsLeftIt)
+{
+    device.Put("HideNand/Sys/Set/AdoPlySet.ini",
+               "[APP_SETTING]\r\nPLAY_BOOKMARK=1\r\nLAST_CLASS_BTN=2\r\nLAST_CLASS_NAME=Ann Lee\r\n"
+               "LAST_PLAY_PATH=\\NandFlash\\Music\\Evening\\Evening Tide.mp3\r\nLAST_POSITION=12000\r\n");
+    Launch("LAST_ACCESS");
+    ASSERT_TRUE(device.WaitLog("CQV_AudioPlayerApp::PlayLastPath: \\NandFlash\\Music\\Evening\\Evening Tide.mp3!"));
+    ASSERT_TRUE(device.WaitLog("Class: 2/Ann Lee!"));
+    ASSERT_TRUE(device.WaitWindow(kPlayScreen));
+    ASSERT_TRUE(device.WaitLog("Play \\NandFlash\\Music\\Evening\\Evening Tide.mp3"));
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_EQ(device.Windows().front().title, kPlayScreen) << "a player started on a file shows the play screen";
+}
+
+} // namespace
