@@ -161,7 +161,8 @@ TEST_F(Home, EveryStyleStartsWhatItShows)
         int style;
         std::initializer_list<std::string_view> keys;
         const char* title;
-        const char* page = "0";
+        // A page of its own, so that the keys do not depend on which programs are built.
+        const char* page = "6,10,17,9,14,20,15";
     } cases[] = {
         {1, {"down", "down", "down", "ok"}, "Stopwatch"},
         {2, {"right", "ok"}, "Stopwatch"},
