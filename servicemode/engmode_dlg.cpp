@@ -30,6 +30,8 @@ constexpr BUTTON_RES_EX kIcons[] = {
 constexpr UINT kDeviceFilterFlags = PRETRANS_NO_CAMERA_KEYS;
 constexpr int kPixelLayouts = 4;
 constexpr bool kAndUnInit = true;
+/// What a held key's first key-down carries in lParam.
+constexpr LPARAM kFirstRepeat = 1;
 /// The layout that the sub-menu of the conversion offers first.
 constexpr int kUsualPixelLayout = 1;
 
@@ -271,7 +273,9 @@ void CQV_EngModeDlg::OnSimulateUserTest()
 bool CQV_EngModeDlg::HandleMessage(MSG& msg)
 {
     if (msg.message == WM_KEYDOWN && msg.wParam == APP_KEY_ESC) {
-        PostClose();
+        // A press that a test screen has ended goes on repeating here: only a press of its own closes.
+        if (msg.lParam == kFirstRepeat)
+            PostClose();
         return true;
     }
     if (msg.message == WM_KEYUP && msg.wParam == g_AppConfig.KEY_MAPPING.POPMENU_KEY) {
