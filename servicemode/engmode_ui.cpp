@@ -1,7 +1,7 @@
 #include "servicemode/engmode_ui.h"
 
-#include "apppub/pub/pub.h"
 #include "apppub/frame/screen.h"
+#include "apppub/pub/pub.h"
 
 #include <algorithm>
 
@@ -102,8 +102,8 @@ ENGMODE_KEY_GRID LayOutKeys(std::vector<APP_KEY> keys, const ENGMODE_UI& ui, int
     for (std::size_t n = 0; n < keys.size(); ++n) {
         const LONG column = static_cast<LONG>(n % columns);
         const LONG row = static_cast<LONG>(n / columns);
-        grid.cells.push_back(RECT::At(left + column * pad.KEY_GAP.cx, top + row * pad.KEY_GAP.cy, pad.KEY_SIZE.cx,
-                                      pad.KEY_SIZE.cy));
+        grid.cells.push_back(
+            RECT::At(left + column * pad.KEY_GAP.cx, top + row * pad.KEY_GAP.cy, pad.KEY_SIZE.cx, pad.KEY_SIZE.cy));
     }
     const LONG rows = static_cast<LONG>((keys.size() + columns - 1) / columns);
     grid.status = RECT::At(left, top + rows * pad.KEY_GAP.cy, width, pad.KEY_SIZE.cy);

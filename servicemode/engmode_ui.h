@@ -2,8 +2,8 @@
 // can run. Every dialog of the service mode reads it.
 #pragma once
 
-#include "core/ini/ini.h"
 #include "apppub/pub/app_config.h"
+#include "core/ini/ini.h"
 #include "core/state/app_key.h"
 
 #include <array>

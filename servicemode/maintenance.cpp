@@ -61,8 +61,8 @@ void SwitchCaptureKeyOn()
 std::u16string SystemInfoText()
 {
     const auto& config = g_AppConfig;
-    std::u16string text = Format(u"%s: %s %s\r\n", Label("PRODUCT_ID"), config.MANUFACTURER.view(),
-                                 config.PRODUCT_ID.view());
+    std::u16string text =
+        Format(u"%s: %s %s\r\n", Label("PRODUCT_ID"), config.MANUFACTURER.view(), config.PRODUCT_ID.view());
     text += Format(u"%s: %s\r\n", Label("HARDWARE_VERSION"), config.HARDWARE_VERSION.view());
     text += Format(u"%s: %s\r\n", Label("SOFTWARE_VERSION"), config.SOFTWARE_VERSION.view());
     const std::u16string_view media = MediaEngineVersion();

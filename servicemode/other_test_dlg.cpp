@@ -24,7 +24,7 @@ constexpr DWORD kFlashMs = 100;
 constexpr std::size_t kMostTextLength = 1024;
 constexpr UINT kKeyFilter = PRETRANS_NO_HOME_KEY | PRETRANS_NO_POWER_KEY | PRETRANS_NO_CAMERA_KEYS
                             | PRETRANS_PASS_STANDBY_KEY | PRETRANS_PASS_PUB_DLG | PRETRANS_NO_TVOUT_KEYS
-                            | PRETRANS_SLOW_LONG_PRESS;
+                            | PRETRANS_SLOW_LONG_PRESS | PRETRANS_PASS_RETURN_HOME;
 constexpr UINT kTimedFilter = PRETRANS_PASS_PUB_DLG | PRETRANS_SLOW_LONG_PRESS;
 constexpr UINT kInfoFormat = DT_WORDBREAK | DT_EDITCONTROL;
 constexpr COLORREF kKeyDown = RGB(255, 0, 0);
@@ -120,6 +120,14 @@ bool CQV_EMOtherTestDlg::HandleTestInput(MSG& msg)
         }
         return false;
     }
+    if (msg.message == WM_PUB_RETURN_HOME) {
+        // The home key reaches a key test as this, so that it can be tested like any other.
+        if (!keyTestRunning) {
+            CQV_Pub::ReturnHome();
+            return true;
+        }
+        return OnKeyTestKey({.message = WM_KEYUP, .wParam = msg.wParam, .lParam = msg.lParam});
+    }
     if (keyTestRunning && (msg.message == WM_KEYDOWN || msg.message == WM_KEYUP))
         return OnKeyTestKey(msg);
     if ((m_chargeRunning || m_cardRunning) && msg.message == WM_KEYUP) {
@@ -132,8 +140,8 @@ bool CQV_EMOtherTestDlg::HandleTestInput(MSG& msg)
 bool CQV_EMOtherTestDlg::OnKeyTestKey(const MSG& msg)
 {
     const bool down = msg.message == WM_KEYDOWN;
-    WriteStatus(Format(down ? u" Key DOWN, wParam=%d, lParam=%d" : u" Key UP, wParam=%d, lParam=%d", msg.wParam,
-                       msg.lParam));
+    WriteStatus(
+        Format(down ? u" Key DOWN, wParam=%d, lParam=%d" : u" Key UP, wParam=%d, lParam=%d", msg.wParam, msg.lParam));
     const auto& keys = Keys().keys;
     if (const auto found = std::ranges::find(keys, static_cast<APP_KEY>(msg.wParam)); found != keys.end())
         DrawCell(static_cast<std::size_t>(found - keys.begin()), down ? Cell::Down : Cell::Up);
@@ -150,8 +158,7 @@ void CQV_EMOtherTestDlg::DrawCell(std::size_t index, Cell state)
     const auto& grid = Keys();
     const APP_KEY key = grid.keys[index];
     const RECT& cell = grid.cells[index];
-    const std::u16string text =
-        Format(u"%s:%d", Text("KEY_NAME", std::to_string(key)), CQV_Pub::GetBoardKeyID(key));
+    const std::u16string text = Format(u"%s:%d", Text("KEY_NAME", std::to_string(key)), CQV_Pub::GetBoardKeyID(key));
     const WindowDC dc(m_hWnd);
     const ScopedFont font(dc, CQV_GdiObj::CreateHFONT(g_EngModeUI.KEYPAD.FONT_SIZE));
     SetBkMode(dc, TRANSPARENT);

@@ -30,8 +30,9 @@ constexpr UINT kReadOutFormat = DT_VCENTER | DT_SINGLELINE;
 
 /// The bars, left to right or top to bottom. Black is the darkest ink the overlays leave alone.
 constexpr COLORREF kBars[] = {
-    RGB(0, 255, 0),   RGB(255, 255, 255), RGB(128, 128, 128), RGB(191, 127, 63), RGB(255, 165, 0), RGB(255, 0, 156),
-    RGB(128, 0, 128), kInk,               RGB(255, 0, 0),     RGB(255, 255, 0),  RGB(0, 0, 255),
+    RGB(0, 255, 0),   RGB(255, 255, 255), RGB(128, 128, 128), RGB(191, 127, 63),
+    RGB(255, 165, 0), RGB(255, 0, 156),   RGB(128, 0, 128),   kInk,
+    RGB(255, 0, 0),   RGB(255, 255, 0),   RGB(0, 0, 255),
 };
 constexpr int kBarCount = std::size(kBars);
 
@@ -41,7 +42,8 @@ void DrawBars(HDC dc, const RECT& screen, bool vertical)
     for (int bar = 0; bar < kBarCount; ++bar) {
         const int from = bar * length / kBarCount;
         const int to = (bar + 1) * length / kBarCount;
-        const RECT rect = vertical ? RECT{from, screen.top, to, screen.bottom} : RECT{screen.left, from, screen.right, to};
+        const RECT rect =
+            vertical ? RECT{from, screen.top, to, screen.bottom} : RECT{screen.left, from, screen.right, to};
         FillRect(dc, rect, kBars[bar]);
     }
 }
@@ -78,8 +80,8 @@ bool CQV_EMScreenTestDlg::InitTest()
         return true;
     const auto& lcd = g_EngModeUI.LCD;
     const bool upright = Item() == ENGMODE_ITEM_TOUCH || s_rotation == 1;
-    if (!m_readOut.Create(m_hWnd, {.rect = upright ? lcd.CUR_POS_H_RECT : lcd.CUR_POS_V_RECT,
-                                   .style = BUTTON_STYLE_LABEL}))
+    if (!m_readOut.Create(m_hWnd,
+                          {.rect = upright ? lcd.CUR_POS_H_RECT : lcd.CUR_POS_V_RECT, .style = BUTTON_STYLE_LABEL}))
         return true;
     m_readOut.SetTextFormat(kReadOutFormat);
     m_readOut.SetTextColor(kInk);

@@ -163,12 +163,13 @@ TEST(EngModeCharge, TheAxisGrowsStepByStepAndTheCurveStopsAtItsEnd)
 TEST(EngModeScripts, ReadsStepsAndSkipsTheEmptyOnes)
 {
     const auto script = ParseKeyScript(*IniOf("[BRIEF]\nMAINMENU_FOC_ID = 3\nRUN_FOC_APP = 1\n"
-                                             "[TEST]\nSTEP_NUM = 3\n1 = 1, 2, 104, 0, 4, 2\n3 = 0, 1, 5, 1\n"));
+                                              "[TEST]\nSTEP_NUM = 3\n1 = 1, 2, 104, 0, 4, 2\n3 = 0, 1, 5, 1\n"));
     ASSERT_TRUE(script);
     EXPECT_EQ(script->focusItem, 3);
     EXPECT_EQ(script->openItem, 1);
     ASSERT_EQ(script->steps.size(), 3u);
-    EXPECT_THAT(script->steps[0].events, ElementsAre(ScriptEvent{APP_KEY_OK, true, 0}, ScriptEvent{APP_KEY_OK, false, 2}));
+    EXPECT_THAT(script->steps[0].events,
+                ElementsAre(ScriptEvent{APP_KEY_OK, true, 0}, ScriptEvent{APP_KEY_OK, false, 2}));
     EXPECT_FALSE(script->steps[1].Runs());
     EXPECT_FALSE(script->steps[2].Runs());
 
@@ -182,10 +183,12 @@ TEST(EngModeScripts, PlaysEveryCycleWithItsPausesUntilAborted)
     KeyScript script{.steps = {{.cycles = 2, .events = {{APP_KEY_OK, true, 0}, {APP_KEY_OK, false, 2}}}}};
     std::vector<std::string> played;
     bool abort = false;
-    const ScriptPlayer player{
-        .send = [&](const ScriptEvent& event) { played.push_back((event.down ? "down " : "up ") + std::to_string(event.key)); },
-        .sleep = [&](DWORD ms) { played.push_back(std::to_string(ms)); },
-        .aborted = [&] { return abort; }};
+    const ScriptPlayer player{.send =
+                                  [&](const ScriptEvent& event) {
+                                      played.push_back((event.down ? "down " : "up ") + std::to_string(event.key));
+                                  },
+                              .sleep = [&](DWORD ms) { played.push_back(std::to_string(ms)); },
+                              .aborted = [&] { return abort; }};
     EXPECT_TRUE(PlayKeyScript(script, player));
     EXPECT_THAT(played, ElementsAre("down 4", "200", "up 4", "1000", "1000", "down 4", "200", "up 4", "1000", "1000"));
 

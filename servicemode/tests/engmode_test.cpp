@@ -1,0 +1,57 @@
+// The service mode on a whole device: opened from the desktop by its key sequence, a test run by
+// hand, its result in the list, and the way back.
+#include "host/simulator/fixture/device.h"
+
+namespace {
+
+/// The keys that the keypad test asks for on this board: all but the remote's and the power key.
+constexpr std::string_view kKeypad[] = {"up",       "down",     "left",      "right",       "ok",    "exit",
+                                        "menu",     "home",     "standby",   "shutter",     "video", "photo",
+                                        "camera",   "camera-2", "volume-up", "volume-down", "mute",  "volume",
+                                        "previous", "next",     "games"};
+
+void OpenServiceMode(qv::Device& device)
+{
+    ASSERT_TRUE(device.WaitWindow("CQV_DsktpDlg"));
+    ASSERT_TRUE(device.WaitIdle());
+    for (const char* key : {"up", "up", "down", "down", "left", "right", "left", "right", "exit"})
+        device.Key(key);
+    ASSERT_TRUE(device.WaitWindow("CQV_EngModeDlg"));
+    ASSERT_TRUE(device.WaitIdle());
+}
+
+} // namespace
+
+TEST(EngMode, TheKeypadTestPassesOnceEveryKeyWasPressedAndTheListShowsIt)
+{
+    qv::Device device;
+    OpenServiceMode(device);
+    device.Texts();
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitText("Up:0"));
+    ASSERT_TRUE(device.WaitIdle());
+    for (const std::string_view key : kKeypad) {
+        device.Key(key);
+        ASSERT_TRUE(device.WaitIdle());
+    }
+    ASSERT_TRUE(device.WaitText("Pass"));
+    device.Key("ok");
+    EXPECT_TRUE(device.WaitText("Keys--PASS"));
+
+    device.Key("exit");
+    EXPECT_TRUE(device.WaitLog("Leave CQV_EngModeApp"));
+    EXPECT_TRUE(device.WaitWindow("CQV_DsktpDlg"));
+}
+
+TEST(EngMode, LeavingATestWithTheExitKeyRecordsAFailure)
+{
+    qv::Device device;
+    OpenServiceMode(device);
+    device.Texts();
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitText("Up:0"));
+    device.Key("exit", 800);
+    EXPECT_TRUE(device.WaitText("Keys--NG"));
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_TRUE(device.WaitWindow("CQV_EngModeDlg"));
+}
