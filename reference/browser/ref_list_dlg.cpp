@@ -45,7 +45,9 @@ constexpr BUTTON_RES_EX kIcons[] = {
 
 RefListDlg::RefListDlg(const BookProgram& program, const REFBOOK_UI& ui)
     : Screen({.name = program.name, .title = program.title, .slideId = kMainDialogId}, 0, QV_LOG_TAG),
-      m_program(program), m_ui(ui), m_appName(g_AppLangIni.ReadText(program.section, "APP_NAME")),
+      m_program(program), m_ui(ui),
+      m_appName(g_AppLangIni.ReadText(program.languageSection.empty() ? program.section : program.languageSection,
+                                      "APP_NAME")),
       m_book(program.schema)
 {
     On(WM_DBLIST_START, [this] { StartLoad(); });
@@ -193,7 +195,8 @@ void RefListDlg::SetPath()
         if (const BookItem* category = m_book.Category(m_category))
             path += u"\\" + category->name;
     if (m_level == Level::Entries && m_member) {
-        path += u"\\" + m_member->name;
+        if (m_book.HasMembers())
+            path += u"\\" + m_member->name;
         if (m_ListCtrl.HasFocItem() && m_ListCtrl.GetFocItemID() < std::ssize(m_entries))
             path += u"\\" + m_entries[m_ListCtrl.GetFocItemID()]->name;
     }
@@ -264,9 +267,15 @@ void RefListDlg::OnListClick(WPARAM code)
     if (!m_ready || !m_ListCtrl.HasFocItem())
         return;
     const int focus = m_ListCtrl.GetFocItemID();
-    if (code == CTL_NOTIFY_CLICK && m_level == Level::Categories && focus < std::ssize(m_book.Categories()))
-        ShowMembers(m_book.Categories()[focus].key, 0);
-    else if (code == CTL_NOTIFY_CLICK && m_level == Level::Members && focus < std::ssize(m_members))
+    if (code == CTL_NOTIFY_CLICK && m_level == Level::Categories && focus < std::ssize(m_book.Categories())) {
+        const BookItem& category = m_book.Categories()[focus];
+        if (m_book.HasMembers()) {
+            ShowMembers(category.key, 0);
+        } else {
+            m_category = category.key;
+            ShowEntries(category);
+        }
+    } else if (code == CTL_NOTIFY_CLICK && m_level == Level::Members && focus < std::ssize(m_members))
         ShowEntries(*m_members[focus]);
     else if (code == CTL_NOTIFY_CHANGED && m_level == Level::Entries)
         ShowFocusedText();
@@ -281,6 +290,10 @@ void RefListDlg::OnPrevDir()
         ShowCategories();
         break;
     case Level::Entries: {
+        if (!m_book.HasMembers()) {
+            ShowCategories();
+            break;
+        }
         const auto left = std::ranges::find(m_members, m_member);
         ShowMembers(m_category, static_cast<int>(left - m_members.begin()));
         break;

@@ -31,6 +31,8 @@ struct BookProgram {
     std::u16string_view title;
     /// Of the layout and of the language file; its APP_NAME heads the path.
     std::string_view section;
+    /// Where the language file's section has another name.
+    std::string_view languageSection = {};
     /// Below the flash disk's root.
     std::u16string_view database;
     const BookSchema& schema;

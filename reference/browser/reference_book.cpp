@@ -88,7 +88,8 @@ bool ReferenceBook::LoadLevel(CSmartDB& db, const BookSchema::Level& level, std:
 
 bool ReferenceBook::Load(CSmartDB& db)
 {
-    return LoadLevel(db, m_schema.categories, m_categories) && LoadLevel(db, m_schema.members, m_members)
+    return LoadLevel(db, m_schema.categories, m_categories)
+           && (!HasMembers() || LoadLevel(db, m_schema.members, m_members))
            && LoadLevel(db, m_schema.entries, m_entries);
 }
 

@@ -27,6 +27,7 @@ struct BookSchema {
     };
 
     Level categories;
+    /// A book without members (no statement) lists each category's entries at once.
     Level members;
     Level entries;
     /// One entry, with its key as the only parameter.
@@ -55,9 +56,11 @@ public:
     /// Reads every level. False when a statement failed; what was read so far stays.
     bool Load(CSmartDB& db);
 
+    bool HasMembers() const { return !m_schema.members.statement.empty(); }
     const std::vector<BookItem>& Categories() const { return m_categories; }
     /// In key order.
     std::vector<const BookItem*> MembersOf(DWORD category) const;
+    /// Of a member, or in a book without members, of a category.
     std::vector<const BookItem*> EntriesOf(const BookItem& member) const;
     const BookItem* Category(DWORD key) const;
 
