@@ -66,9 +66,7 @@ bool PlayKeyScript(const KeyScript& script, const ScriptPlayer& player)
                           step.cycles, step.events.size()));
         for (DWORD cycle = 1; cycle <= step.cycles; ++cycle) {
             for (const ScriptEvent& event : step.events) {
-                player.send(event);
-                player.log(Format("CQV_EngModeDlg::RunUserSimuTest: Cyc(%d): %s/%d!\r\n", cycle,
-                                  event.down ? "DOWN" : "UP", event.key));
+                player.send(event, cycle);
                 if (!Pause(player, event.pauseSeconds) || player.aborted())
                     return false;
             }

@@ -56,7 +56,8 @@ std::optional<KeyScript> ParseKeyScript(const CQV_Ini& ini);
 
 /// What playing a script needs of the device.
 struct ScriptPlayer {
-    std::function<void(const ScriptEvent&)> send;
+    /// With the number of the cycle, from 1.
+    std::function<void(const ScriptEvent&, DWORD cycle)> send;
     std::function<void(DWORD ms)> sleep;
     /// Read after every second of a pause and after every event.
     std::function<bool()> aborted;

@@ -13,10 +13,14 @@ namespace {
 
 constexpr UINT kStartBox = MSGBOX_NOTICE | MSGBOX_CLOSE_LATER | MSGBOX_ICON_INFO;
 
-void Send(const ScriptEvent& event)
+void Send(const ScriptEvent& event, DWORD cycle)
 {
     const int board = CQV_Pub::GetBoardKeyID(event.key);
     CQV_Pub::PostMessageToFrgndWindow(event.down ? WM_KEYDOWN : WM_KEYUP, static_cast<WPARAM>(board), 0);
+    if (event.down)
+        Log("CQV_EngModeDlg::RunUserSimuTest: Cyc(%d): DOWN/%d/%d!\r\n", cycle, event.key + kKeyDownEvent, board);
+    else
+        Log("CQV_EngModeDlg::RunUserSimuTest: Cyc(%d): UP/%d/%d!\r\n", cycle, event.key, board);
 }
 
 } // namespace

@@ -184,13 +184,15 @@ TEST(EngModeScripts, PlaysEveryCycleWithItsPausesUntilAborted)
     std::vector<std::string> played;
     bool abort = false;
     const ScriptPlayer player{.send =
-                                  [&](const ScriptEvent& event) {
-                                      played.push_back((event.down ? "down " : "up ") + std::to_string(event.key));
+                                  [&](const ScriptEvent& event, DWORD cycle) {
+                                      played.push_back((event.down ? "down " : "up ") + std::to_string(event.key) + "#"
+                                                       + std::to_string(cycle));
                                   },
                               .sleep = [&](DWORD ms) { played.push_back(std::to_string(ms)); },
                               .aborted = [&] { return abort; }};
     EXPECT_TRUE(PlayKeyScript(script, player));
-    EXPECT_THAT(played, ElementsAre("down 4", "200", "up 4", "1000", "1000", "down 4", "200", "up 4", "1000", "1000"));
+    EXPECT_THAT(played,
+                ElementsAre("down 4#1", "200", "up 4#1", "1000", "1000", "down 4#2", "200", "up 4#2", "1000", "1000"));
 
     played.clear();
     int seconds = 0;
@@ -198,7 +200,7 @@ TEST(EngModeScripts, PlaysEveryCycleWithItsPausesUntilAborted)
                                 .sleep = [&](DWORD ms) { abort = ms == kSecondMs && ++seconds == 1; },
                                 .aborted = [&] { return abort; }};
     EXPECT_FALSE(PlayKeyScript(script, aborting));
-    EXPECT_THAT(played, ElementsAre("down 4", "up 4"));
+    EXPECT_THAT(played, ElementsAre("down 4#1", "up 4#1"));
 }
 
 TEST(EngModeCalibration, ParsesRunsOfDigitsAndFillsTheRestWithZeros)
