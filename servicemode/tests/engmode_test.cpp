@@ -55,3 +55,30 @@ TEST(EngMode, LeavingATestWithTheExitKeyRecordsAFailure)
     ASSERT_TRUE(device.WaitIdle());
     EXPECT_TRUE(device.WaitWindow("CQV_EngModeDlg"));
 }
+
+TEST(EngMode, AnAutomaticRunGoesOnAfterEachPassAndStopsAtATestThatHasNoScreen)
+{
+    qv::Device device;
+    OpenServiceMode(device);
+    // The speaker's row; the earphones follow it, then the flash light, which has no test here.
+    for (int row = 0; row < 7; ++row)
+        device.Key("down");
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("menu");
+    ASSERT_TRUE(device.WaitText("Automatic test"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitLog("SpeakerTest()"));
+    ASSERT_TRUE(device.WaitText("Pass"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitText("Please plug in the earphones"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitIdle());
+    device.Texts();
+    device.Key("ok");
+    EXPECT_TRUE(device.WaitLog("item 29 has no test"));
+    EXPECT_TRUE(device.WaitText("Speaker--PASS"));
+    EXPECT_TRUE(device.WaitText("Earphones--PASS"));
+}
