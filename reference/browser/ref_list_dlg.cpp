@@ -156,7 +156,7 @@ void RefListDlg::OnLoaded(bool succeeded)
     CQV_Pub::DisableAutoStandby(false);
     CQV_Pub::DisableAutoScrnSaver(false);
     if (!succeeded)
-        Log("ERROR: DB.Execute failed!\r\n");
+        Log("%s: the book could not be read whole\r\n", m_program.name);
     ShowCategories();
 }
 
@@ -267,6 +267,9 @@ void RefListDlg::OnListClick(WPARAM code)
     if (!m_ready || !m_ListCtrl.HasFocItem())
         return;
     const int focus = m_ListCtrl.GetFocItemID();
+    if (code == CTL_NOTIFY_CLICK || code == CTL_NOTIFY_CHANGED)
+        Log("OnListClick %s: FocItemID=%d, level=%d\r\n", code == CTL_NOTIFY_CLICK ? "SELECTED" : "CHANGED", focus,
+            static_cast<int>(m_level));
     if (code == CTL_NOTIFY_CLICK && m_level == Level::Categories && focus < std::ssize(m_book.Categories())) {
         const BookItem& category = m_book.Categories()[focus];
         if (m_book.HasMembers()) {

@@ -83,7 +83,13 @@ bool ReferenceBook::LoadLevel(CSmartDB& db, const BookSchema::Level& level, std:
         return true;
     });
     SortByKey(into);
-    return result == CSmartDB::kOk;
+    if (result != CSmartDB::kOk) {
+        const std::u16string_view statement = level.statement;
+        const std::size_t from = statement.rfind(u"FROM ");
+        Log("ERROR: DB.Execute(%s) failed!\r\n", from == statement.npos ? statement : statement.substr(from + 5));
+        return false;
+    }
+    return true;
 }
 
 bool ReferenceBook::Load(CSmartDB& db)

@@ -100,3 +100,13 @@ TEST_F(Book, CutsNamesAtAWholeCharacterWithinTheirLength)
     // Nine bytes hold four characters of two bytes, and not half of the fifth.
     EXPECT_THAT(Names(book.MembersOf(3)), ElementsAre(u"苏轼", u"欧阳文忠"));
 }
+
+TEST_F(Book, AStatementThatFailsEndsTheReadingAndSaysWhichTable)
+{
+    BookSchema broken = kSchema;
+    broken.members.statement = u"SELECT * FROM Poets";
+    ReferenceBook book{broken};
+    EXPECT_FALSE(book.Load(db));
+    EXPECT_EQ(book.Categories().size(), 3u);
+    EXPECT_THAT(device.Log(), ::testing::HasSubstr("ERROR: DB.Execute(Poets) failed!"));
+}
