@@ -250,7 +250,7 @@ TEST_F(Journey, AnAlarmSetInTheToolsRingsOverTheNotebook)
     device.Set("clock", "2027-02-08 06:50:00");
     Open(APP_ID_TOOLBX);
     Reach("CQV_AppListDlg");
-    Keys({"down", "down", "ok"});
+    Keys({"right", "right", "ok"});
     Reach("CQV_AlarmDlg");
     Keys({"right", "exit"});
     ASSERT_TRUE(device.WaitUntil([&] { return device.Get("wake-up") == "2027-02-08 07:00:00"; }));

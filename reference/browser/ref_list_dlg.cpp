@@ -1,0 +1,347 @@
+#include "reference/browser/ref_list_dlg.h"
+
+#include "apppub/dialogs/images.h"
+#include "apppub/pub/files/file_manage.h"
+#include "apppub/pub/screen/pub_images.h"
+#include "core/state/core_ui.h"
+#include "core/util/log.h"
+#include "skeleton/main_dialog.h"
+
+void REFBOOK_UI::Read(const CQV_Ini& ini, std::string_view section)
+{
+    constexpr WORD kWidestList = 50;
+    const qv::IniSection layout = ini.Section(section);
+    layout.Read("LIST_CX_PER", LIST_CX_PER, Clamp{0, kWidestList});
+    layout.ReadList("ICONBAR_ICON_LIST", ICONBAR_ICON_LIST);
+    if (const auto icons = qv::ListValues(ICONBAR_ICON_LIST); !icons.empty())
+        layout.Read("ICONBAR_ICON_ATLEFT", std::span(ICONBAR_ICON_ATLEFT).first(icons.size()));
+    layout.Read("CONTENT_TXT_PARAM", CONTENT_TXT_PARAM);
+}
+
+namespace qv::reference {
+namespace {
+
+enum : UINT {
+    WM_DBLIST_LIST_NOTIFY = 0x8002,
+    WM_DBLIST_TEXT_NOTIFY = 0x8003,
+    WM_DBLIST_START = 0x8006,
+    /// Posted by the loader, with wParam 1 when the whole book was read.
+    WM_DBLIST_LOADED = 0x8007,
+};
+
+constexpr UINT kScrollTimer = 100;
+constexpr UINT kFrameType = WINDOW_ICONBAR | WINDOW_PATH_TEXT | WINDOW_VOLUME_BTN;
+constexpr WPARAM kPrevDirByKey = 0;
+constexpr LPARAM kFromExitKey = 1;
+constexpr int kPercent = 100;
+
+/// The values of ICONBAR_ICON_LIST.
+constexpr BUTTON_RES_EX kIcons[] = {
+    {.isPublic = true, .message = WM_PUB_POP_MENU, .normal = IDB_PUB_MENU, .pressed = IDB_PUB_MENU_PRESSED},
+    {.isPublic = true, .message = WM_PUB_PREV_DIR, .normal = IDB_PUB_PREV_DIR, .pressed = IDB_PUB_PREV_DIR_PRESSED},
+};
+
+} // namespace
+
+RefListDlg::RefListDlg(const BookProgram& program, const REFBOOK_UI& ui)
+    : Screen({.name = program.name, .title = program.title, .slideId = kMainDialogId}, 0, QV_LOG_TAG),
+      m_program(program), m_ui(ui),
+      m_appName(g_AppLangIni.ReadText(program.languageSection.empty() ? program.section : program.languageSection,
+                                      "APP_NAME")),
+      m_book(program.schema)
+{
+    On(WM_DBLIST_START, [this] { StartLoad(); });
+    On(WM_DBLIST_LIST_NOTIFY, [this](WPARAM code) { OnListClick(code); });
+    On(WM_DBLIST_LOADED, [this](WPARAM succeeded) { OnLoaded(succeeded != 0); });
+    On(WM_PUB_PREV_DIR, [this] { OnPrevDir(); });
+}
+
+RefListDlg::~RefListDlg()
+{
+    m_loader.Stop();
+}
+
+UINT RefListDlg::FrameType() const
+{
+    return kFrameType;
+}
+
+RECT RefListDlg::ContentArea() const
+{
+    const auto [left, top, right, bottom] = g_PubUI.COM.DLG_BKGND_MARGIN;
+    const SIZE screen = g_PubUI.LCD.SIZE;
+    return {left, top + ContentTop(FrameType()), screen.cx - right, screen.cy - bottom};
+}
+
+bool RefListDlg::InitContent()
+{
+    m_Window.SetTitleText(m_appName, true);
+    if (g_PubUI.FILMNG.TREAT_EXIT_AS_PREV)
+        m_Window.AttachExitBtnMessage(WM_PUB_PREV_DIR);
+    CQV_Pub::InitListWindowIconList(m_Window, kIcons, m_ui.ICONBAR_ICON_LIST, m_ui.ICONBAR_ICON_ATLEFT, nullptr);
+    if (!Step("InitListCtrl", InitListCtrl()) || !Step("InitTextDisp", InitTextDisp()))
+        return false;
+    if (!Step("CreteSQLStruct", CreteSQLStruct())) {
+        // Nothing is loading, so the screen may close.
+        m_ready = true;
+        return false;
+    }
+    SetTimer(kScrollTimer, g_AppConfig.UI_UPDATE_TIME);
+    WaitForDesktopAnimation();
+    PostAfterErase(WM_DBLIST_START);
+    return true;
+}
+
+bool RefListDlg::CreteSQLStruct()
+{
+    if (!m_SQLiteDB.InitInstance()) {
+        Log("%s::CreteSQLStruct: m_SQLiteDB.InitInstance() failed\r\n", m_program.name);
+        return false;
+    }
+    // Connecting would make a missing file, empty.
+    const std::u16string path = CQV_Pub::GetAppDir(NAND_FLASH_DIR) + std::u16string(m_program.database);
+    if (!CQV_FileManage::IsExist(path) || !m_SQLiteDB.Connect(path)) {
+        Log("%s::CreteSQLStruct: m_SQLiteDB.Connect() failed\r\n", m_program.name);
+        return false;
+    }
+    return true;
+}
+
+bool RefListDlg::InitListCtrl()
+{
+    RECT rect = ContentArea();
+    rect.right = m_ui.LIST_CX_PER * g_PubUI.LCD.SIZE.cx / kPercent;
+    if (!m_ListCtrl.Create(
+            m_hWnd, {.hBkgndDC = m_bkgndDC.GetHdc(), .Mode = LISTCTRL_ICON_LEFT | LISTCTRL_CALLBACK_ON, .Rect = rect}))
+        return false;
+    m_ListCtrl.AttachMessage(WM_DBLIST_LIST_NOTIFY);
+    m_ListCtrl.DisableTurnPage(false);
+    m_ListCtrl.RegisterDrawItemCBFunc(
+        [this](CQV_DDrawHDC& surface, const LISTCTRL_ITEM& item) { return DrawItem(surface, item); });
+    return true;
+}
+
+bool RefListDlg::InitTextDisp()
+{
+    RECT rect = ContentArea();
+    rect.left = m_ui.LIST_CX_PER * g_PubUI.LCD.SIZE.cx / kPercent;
+    const TXTDSP_PARAM param{.dwBkgndType = TXTDSP_BKGND_BITMAP,
+                             .hBkgndDC = m_bkgndDC.GetHdc(),
+                             .dwType = TXTDSP_TYPE_BUFF | TXTDSP_CODE_UNICODE,
+                             .rect = rect,
+                             .crText = m_ui.CONTENT_TXT_PARAM.color,
+                             .byFontID = m_ui.CONTENT_TXT_PARAM.fontSize};
+    if (!m_TextDisp.Create(m_hWnd, param))
+        return false;
+    m_TextDisp.AttachMessage(WM_DBLIST_TEXT_NOTIFY);
+    m_TextDisp.ChangeFontInfo(m_ui.CONTENT_TXT_PARAM.color, m_ui.CONTENT_TXT_PARAM.fontSize);
+    return true;
+}
+
+void RefListDlg::StartLoad()
+{
+    CQV_Pub::DisableAutoStandby(true);
+    CQV_Pub::DisableAutoScrnSaver(true);
+    m_busy.Start(m_hWnd, g_pCoreUI->SYSBUSY.BEFORE_ANI_DELAY);
+    m_loader.Start(Format("%s: Wait SQLiteThread", m_program.name), [this] {
+        const bool read = m_book.Load(m_SQLiteDB);
+        PostMessage(WM_DBLIST_LOADED, read);
+    });
+}
+
+void RefListDlg::OnLoaded(bool succeeded)
+{
+    m_busy.End();
+    m_ready = true;
+    CQV_Pub::DisableAutoStandby(false);
+    CQV_Pub::DisableAutoScrnSaver(false);
+    if (!succeeded)
+        Log("%s: the book could not be read whole\r\n", m_program.name);
+    ShowCategories();
+}
+
+std::u16string RefListDlg::ItemName(int index) const
+{
+    const auto at = [index](const auto& items) -> std::u16string {
+        return index >= 0 && index < std::ssize(items) ? items[index]->name : std::u16string();
+    };
+    switch (m_level) {
+    case Level::Categories: {
+        const auto& categories = m_book.Categories();
+        return index >= 0 && index < std::ssize(categories) ? categories[index].name : std::u16string();
+    }
+    case Level::Members:
+        return at(m_members);
+    case Level::Entries:
+        return at(m_entries);
+    default:
+        return {};
+    }
+}
+
+bool RefListDlg::DrawItem(CQV_DDrawHDC& surface, const LISTCTRL_ITEM& item) const
+{
+    if (item.Part == LISTCTRL_PART_ICON)
+        return CQV_FileManage::DrawFileTypeIcon(surface, item.Rect,
+                                                m_level == Level::Entries ? FILE_ICON_TEXT : FILE_ICON_FOLDER);
+    const std::u16string name = ItemName(item.Index);
+    return !name.empty() && item.DrawText(surface.GetHdc(), name);
+}
+
+void RefListDlg::SetPath()
+{
+    std::u16string path = m_appName;
+    if (m_level >= Level::Members)
+        if (const BookItem* category = m_book.Category(m_category))
+            path += u"\\" + category->name;
+    if (m_level == Level::Entries && m_member) {
+        if (m_book.HasMembers())
+            path += u"\\" + m_member->name;
+        if (m_ListCtrl.HasFocItem() && m_ListCtrl.GetFocItemID() < std::ssize(m_entries))
+            path += u"\\" + m_entries[m_ListCtrl.GetFocItemID()]->name;
+    }
+    m_Window.SetIconBarText(path, true);
+}
+
+void RefListDlg::ShowCategories()
+{
+    m_level = Level::Categories;
+    m_ListCtrl.SetTotalNumber(static_cast<int>(m_book.Categories().size()));
+    const auto& categories = m_book.Categories();
+    const auto focus = std::ranges::find(categories, m_category, &BookItem::key);
+    m_ListCtrl.SetFocItem(focus == categories.end() ? 0 : static_cast<int>(focus - categories.begin()));
+    SetPath();
+    m_ListCtrl.Update();
+}
+
+void RefListDlg::ShowMembers(DWORD category, int focus)
+{
+    std::vector<const BookItem*> members = m_book.MembersOf(category);
+    if (members.empty())
+        return;
+    m_category = category;
+    m_members = std::move(members);
+    m_level = Level::Members;
+    m_ListCtrl.SetTotalNumber(static_cast<int>(m_members.size()));
+    m_ListCtrl.SetFocItem(std::clamp(focus, 0, static_cast<int>(m_members.size()) - 1));
+    SetPath();
+    m_ListCtrl.Update();
+}
+
+void RefListDlg::ShowEntries(const BookItem& member)
+{
+    if (&member != m_member) {
+        std::vector<const BookItem*> entries = m_book.EntriesOf(member);
+        if (entries.empty())
+            return;
+        m_member = &member;
+        m_entries = std::move(entries);
+    }
+    m_level = Level::Entries;
+    m_ListCtrl.SetTotalNumber(static_cast<int>(m_entries.size()));
+    m_ListCtrl.SetFocItem(0);
+    m_ListCtrl.Update();
+    ShowFocusedText();
+}
+
+void RefListDlg::ShowFocusedText()
+{
+    if (!m_ListCtrl.HasFocItem() || m_ListCtrl.GetFocItemID() >= std::ssize(m_entries))
+        return;
+    const BookItem& entry = *m_entries[m_ListCtrl.GetFocItemID()];
+    SetPath();
+    if (const auto text = m_book.Text(m_SQLiteDB, entry.key))
+        ShowText(*text);
+    else
+        Log("ERROR: no text for entry %d\r\n", entry.key);
+}
+
+void RefListDlg::ShowText(std::u16string_view text)
+{
+    m_TextDisp.AttachText(text);
+    m_TextDisp.Update();
+}
+
+void RefListDlg::OnListClick(WPARAM code)
+{
+    if (!m_ready || !m_ListCtrl.HasFocItem())
+        return;
+    const int focus = m_ListCtrl.GetFocItemID();
+    if (code == CTL_NOTIFY_CLICK || code == CTL_NOTIFY_CHANGED)
+        Log("OnListClick %s: FocItemID=%d, level=%d\r\n", code == CTL_NOTIFY_CLICK ? "SELECTED" : "CHANGED", focus,
+            static_cast<int>(m_level));
+    if (code == CTL_NOTIFY_CLICK && m_level == Level::Categories && focus < std::ssize(m_book.Categories())) {
+        const BookItem& category = m_book.Categories()[focus];
+        if (m_book.HasMembers()) {
+            ShowMembers(category.key, 0);
+        } else {
+            m_category = category.key;
+            ShowEntries(category);
+        }
+    } else if (code == CTL_NOTIFY_CLICK && m_level == Level::Members && focus < std::ssize(m_members))
+        ShowEntries(*m_members[focus]);
+    else if (code == CTL_NOTIFY_CHANGED && m_level == Level::Entries)
+        ShowFocusedText();
+}
+
+void RefListDlg::OnPrevDir()
+{
+    if (!m_ready)
+        return;
+    switch (m_level) {
+    case Level::Members:
+        ShowCategories();
+        break;
+    case Level::Entries: {
+        if (!m_book.HasMembers()) {
+            ShowCategories();
+            break;
+        }
+        const auto left = std::ranges::find(m_members, m_member);
+        ShowMembers(m_category, static_cast<int>(left - m_members.begin()));
+        break;
+    }
+    default:
+        PostClose();
+    }
+    ShowText({});
+}
+
+void RefListDlg::DrawContent(HDC dc)
+{
+    m_ListCtrl.Update(dc);
+    m_TextDisp.Update(dc);
+}
+
+bool RefListDlg::HandleMessage(MSG& msg)
+{
+    if (msg.message == WM_KEYDOWN && msg.wParam == APP_KEY_ESC) {
+        PostClose();
+        return true;
+    }
+    if (msg.message == WM_KEYUP && msg.wParam == APP_KEY_ESC) {
+        PostMessage(WM_PUB_PREV_DIR, kPrevDirByKey, kFromExitKey);
+        return true;
+    }
+    return (msg.message != WM_KEYDOWN && m_ListCtrl.PreTranslateMessage(msg)) || m_TextDisp.PreTranslateMessage(msg);
+}
+
+void RefListDlg::OnTimer(UINT id)
+{
+    if (id != kScrollTimer || GetForegroundWindow() != m_hWnd || CQV_Pub::IsReturningHome())
+        return;
+    m_Window.ScrollText();
+    m_ListCtrl.ScrollFocusedItem();
+}
+
+void RefListDlg::OnCloseWnd(LPARAM lParam)
+{
+    if (!m_ready)
+        return;
+    CQV_Pub::DisableAutoStandby(false);
+    CQV_Pub::DisableAutoScrnSaver(false);
+    KillTimer(kScrollTimer);
+    Screen::OnCloseWnd(lParam);
+}
+
+} // namespace qv::reference

@@ -1,0 +1,94 @@
+// The screen of a three-level reference book: a list of the current level on the left, the text of
+// the focused entry on the right, and the path of the choice in the icon bar. The book is read on a
+// worker thread behind a busy indicator; until it has been read the screen neither closes nor goes up.
+#pragma once
+
+#include "apppub/frame/screen.h"
+#include "apppub/text/text_disp.h"
+#include "core/frame/sys_busy.h"
+#include "core/lists/list_ctrl.h"
+#include "core/util/worker.h"
+#include "reference/browser/reference_book.h"
+
+#include <atomic>
+#include <memory>
+
+struct REFBOOK_UI {
+    /// Where the list ends, in percent of the screen's width; at most 50.
+    WORD LIST_CX_PER = 0;
+    qv::CountedList<BYTE, 4> ICONBAR_ICON_LIST{};
+    std::array<BYTE, 4> ICONBAR_ICON_ATLEFT{};
+    QV_TXT_PARAM CONTENT_TXT_PARAM{};
+
+    void Read(const CQV_Ini& ini, std::string_view section);
+};
+
+namespace qv::reference {
+
+struct BookProgram {
+    /// The class name, which is also the window's title.
+    std::string_view name;
+    std::u16string_view title;
+    /// Of the layout and of the language file; its APP_NAME heads the path.
+    std::string_view section;
+    /// Where the language file's section has another name.
+    std::string_view languageSection = {};
+    /// Below the flash disk's root.
+    std::u16string_view database;
+    const BookSchema& schema;
+};
+
+/// The levels that the list can show.
+enum class Level { Loading, Categories, Members, Entries };
+
+class RefListDlg final : public Screen {
+public:
+    RefListDlg(const BookProgram& program, const REFBOOK_UI& ui);
+    ~RefListDlg() override;
+
+private:
+    UINT FrameType() const override;
+    bool InitContent() override;
+    void DrawContent(HDC dc) override;
+    bool HandleMessage(MSG& msg) override;
+    void OnTimer(UINT id) override;
+    void OnCloseWnd(LPARAM lParam) override;
+
+    bool CreteSQLStruct();
+    bool InitListCtrl();
+    bool InitTextDisp();
+    RECT ContentArea() const;
+    bool DrawItem(CQV_DDrawHDC& surface, const LISTCTRL_ITEM& item) const;
+    std::u16string ItemName(int index) const;
+
+    void StartLoad();
+    void OnLoaded(bool succeeded);
+    void OnListClick(WPARAM code);
+    void OnPrevDir();
+    void ShowCategories();
+    void ShowMembers(DWORD category, int focus);
+    void ShowEntries(const BookItem& member);
+    void ShowFocusedText();
+    void ShowText(std::u16string_view text);
+    void SetPath();
+
+    const BookProgram& m_program;
+    const REFBOOK_UI& m_ui;
+    std::u16string m_appName;
+    ReferenceBook m_book;
+    CSmartDB m_SQLiteDB;
+    CQV_ListCtrl m_ListCtrl;
+    CQV_TextDisp m_TextDisp;
+    CQV_SysBusy m_busy;
+
+    Level m_level = Level::Loading;
+    std::atomic<bool> m_ready = false;
+    DWORD m_category = 0;
+    const BookItem* m_member = nullptr;
+    std::vector<const BookItem*> m_members;
+    std::vector<const BookItem*> m_entries;
+    /// Declared last: the thread reads the book and the database until it is stopped.
+    Worker m_loader;
+};
+
+} // namespace qv::reference

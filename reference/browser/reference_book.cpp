@@ -1,0 +1,149 @@
+#include "reference/browser/reference_book.h"
+
+#include "core/state/core_param.h"
+#include "core/util/log.h"
+#include "platform/text/code_page.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace qv::reference {
+namespace {
+
+std::string_view Column(const SqlRow& row, std::string_view name)
+{
+    const auto found = std::ranges::find(row, name, &SqlColumn::name);
+    return found == row.end() ? std::string_view{} : found->value;
+}
+
+std::optional<DWORD> Key(const SqlRow& row, std::string_view name)
+{
+    const std::string_view text = Column(row, name);
+    DWORD value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size() || value == 0)
+        return std::nullopt;
+    return value;
+}
+
+/// Cuts a multibyte text at a whole character, within `longest` bytes.
+std::string_view Cut(std::string_view bytes, std::size_t longest)
+{
+    if (bytes.size() <= longest)
+        return bytes;
+    std::size_t end = 0;
+    while (end < longest) {
+        // A lead byte of the double-byte code page takes its trail byte with it.
+        const std::size_t step = static_cast<unsigned char>(bytes[end]) >= 0x81 ? 2 : 1;
+        if (end + step > longest)
+            break;
+        end += step;
+    }
+    return bytes.substr(0, end);
+}
+
+void SortByKey(std::vector<BookItem>& items)
+{
+    std::ranges::stable_sort(items, {}, &BookItem::key);
+    // Of two rows with the same key, the later one holds.
+    std::vector<BookItem> unique;
+    for (BookItem& item : items) {
+        if (!unique.empty() && unique.back().key == item.key)
+            unique.back() = std::move(item);
+        else
+            unique.push_back(std::move(item));
+    }
+    items = std::move(unique);
+}
+
+} // namespace
+
+std::u16string ReferenceBook::Name(std::string_view bytes, std::size_t longest) const
+{
+    std::string_view name = Cut(bytes, longest);
+    if (m_schema.trimNames)
+        while (!name.empty() && (name.back() == '\r' || name.back() == '\n'))
+            name.remove_suffix(1);
+    return MultiByteToWideChar(Core_GetDefCodePage(), name);
+}
+
+bool ReferenceBook::LoadLevel(CSmartDB& db, const BookSchema::Level& level, std::vector<BookItem>& into) const
+{
+    into.clear();
+    const UINT result = db.Execute(level.statement, [&](const SqlRow& row) {
+        const auto key = Key(row, level.key);
+        const auto parent = level.parent.empty() ? std::optional<DWORD>(0) : Key(row, level.parent);
+        const auto link = level.link.empty() ? key : Key(row, level.link);
+        const std::string_view name = Column(row, level.name);
+        if (!key || !parent || !link || name.empty()) {
+            Log("ReferenceBook: a row of %s lacks its keys or its name, and is left out\r\n", level.statement);
+            return true;
+        }
+        into.push_back({*key, *parent, *link, Name(name, level.longestName)});
+        return true;
+    });
+    SortByKey(into);
+    if (result != CSmartDB::kOk) {
+        const std::u16string_view statement = level.statement;
+        const std::size_t from = statement.rfind(u"FROM ");
+        Log("ERROR: DB.Execute(%s) failed!\r\n", from == statement.npos ? statement : statement.substr(from + 5));
+        return false;
+    }
+    return true;
+}
+
+bool ReferenceBook::Load(CSmartDB& db)
+{
+    return LoadLevel(db, m_schema.categories, m_categories)
+           && (!HasMembers() || LoadLevel(db, m_schema.members, m_members))
+           && LoadLevel(db, m_schema.entries, m_entries);
+}
+
+const BookItem* ReferenceBook::Category(DWORD key) const
+{
+    const auto found = std::ranges::lower_bound(m_categories, key, {}, &BookItem::key);
+    return found != m_categories.end() && found->key == key ? &*found : nullptr;
+}
+
+std::vector<const BookItem*> ReferenceBook::MembersOf(DWORD category) const
+{
+    std::vector<const BookItem*> members;
+    for (const BookItem& member : m_members)
+        if (member.parent == category)
+            members.push_back(&member);
+    return members;
+}
+
+std::vector<const BookItem*> ReferenceBook::EntriesOf(const BookItem& member) const
+{
+    std::vector<const BookItem*> entries;
+    for (const BookItem& entry : m_entries)
+        if (entry.parent == member.link)
+            entries.push_back(&entry);
+    return entries;
+}
+
+std::optional<std::u16string> ReferenceBook::Text(CSmartDB& db, DWORD entry) const
+{
+    std::optional<std::string> text;
+    const UINT result = db.Execute(m_schema.textStatement,
+                                   [&](const SqlRow& row) {
+                                       if (text)
+                                           return true;
+                                       std::string bytes(Column(row, m_schema.textColumn));
+                                       if (!m_schema.noteColumn.empty())
+                                           bytes += "\r\n" + std::string(Column(row, m_schema.noteColumn));
+                                       text = std::move(bytes);
+                                       return true;
+                                   },
+                                   {static_cast<std::int64_t>(entry)});
+    if (result != CSmartDB::kOk || !text)
+        return std::nullopt;
+    if (text->size() > m_schema.longestText) {
+        Log("Error ShowText Length = %d \r\n", text->size());
+        return std::nullopt;
+    }
+    return MultiByteToWideChar(Core_GetDefCodePage(), *text);
+}
+
+} // namespace qv::reference

@@ -1,0 +1,80 @@
+// A reference database of three levels, read into memory once: categories (eras, provinces), their
+// members (poets, cities) and the members' entries (poems, sights). Only the text of one entry is read
+// from the database afterwards, when it is shown.
+#pragma once
+
+#include "apppub/database/smart_db.h"
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qv::reference {
+
+/// Where a book keeps its levels. Columns are found by name; their order does not matter.
+struct BookSchema {
+    struct Level {
+        std::u16string_view statement;
+        std::string_view key;
+        /// The key of the level above; empty for the categories.
+        std::string_view parent = {};
+        /// The key by which the entries point at a member, where it is not the member's own key.
+        std::string_view link = {};
+        std::string_view name;
+        /// In bytes of the database's code page.
+        std::size_t longestName = 0;
+    };
+
+    Level categories;
+    /// A book without members (no statement) lists each category's entries at once.
+    Level members;
+    Level entries;
+    /// One entry, with its key as the only parameter.
+    std::u16string_view textStatement;
+    std::string_view textColumn;
+    /// Shown after the text, on a line of its own; empty for none.
+    std::string_view noteColumn = {};
+    /// Whether a name's trailing line ends are dropped.
+    bool trimNames = false;
+    /// In bytes: the longest text that is shown.
+    std::size_t longestText = 102399;
+};
+
+struct BookItem {
+    DWORD key = 0;
+    DWORD parent = 0;
+    /// For members, the key that their entries carry.
+    DWORD link = 0;
+    std::u16string name;
+};
+
+class ReferenceBook {
+public:
+    explicit ReferenceBook(const BookSchema& schema) : m_schema(schema) {}
+
+    /// Reads every level. False when a statement failed; what was read so far stays.
+    bool Load(CSmartDB& db);
+
+    bool HasMembers() const { return !m_schema.members.statement.empty(); }
+    const std::vector<BookItem>& Categories() const { return m_categories; }
+    /// In key order.
+    std::vector<const BookItem*> MembersOf(DWORD category) const;
+    /// Of a member, or in a book without members, of a category.
+    std::vector<const BookItem*> EntriesOf(const BookItem& member) const;
+    const BookItem* Category(DWORD key) const;
+
+    /// The entry's text with its note; nothing when the database has none, or it is longer than allowed.
+    std::optional<std::u16string> Text(CSmartDB& db, DWORD entry) const;
+
+private:
+    bool LoadLevel(CSmartDB& db, const BookSchema::Level& level, std::vector<BookItem>& into) const;
+    std::u16string Name(std::string_view bytes, std::size_t longest) const;
+
+    const BookSchema& m_schema;
+    std::vector<BookItem> m_categories;
+    std::vector<BookItem> m_members;
+    std::vector<BookItem> m_entries;
+};
+
+} // namespace qv::reference

@@ -1,0 +1,89 @@
+// The reference books on a whole device, with the databases that the image build makes.
+#include "host/simulator/fixture/device.h"
+
+namespace {
+
+qv::DeviceOptions Booting(std::string_view program)
+{
+    return {.boot = "\\HideNand\\Sys\\App\\ToolBox\\" + std::string(program)};
+}
+
+} // namespace
+
+TEST(ReferenceBooks, PoemsGoDownToAPoemAndBackToThePoetLeft)
+{
+    qv::Device device(Booting("QV_Poetry.exe"));
+    ASSERT_TRUE(device.WaitText("先秦"));
+    ASSERT_TRUE(device.WaitIdle());
+    for (const char* key : {"down", "down", "down", "ok"})
+        device.Key(key);
+    ASSERT_TRUE(device.WaitText("贺知章"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("down");
+    device.Key("ok");
+    // The poems of the second poet, and the text of the first beside them.
+    ASSERT_TRUE(device.WaitText("登鹳雀楼"));
+    EXPECT_TRUE(device.WaitText("白日依山尽，黄河入海流。"));
+    EXPECT_TRUE(device.WaitText("鹳雀楼在今山西永济"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("down");
+    EXPECT_TRUE(device.WaitText("黄河远上白云间"));
+    EXPECT_TRUE(device.WaitText("Poems\\唐\\王之涣\\凉州词"));
+
+    ASSERT_TRUE(device.WaitIdle());
+    device.Texts();
+    device.Key("exit");
+    ASSERT_TRUE(device.WaitText("Poems\\唐"));
+    ASSERT_TRUE(device.WaitIdle());
+    // The focus stayed on the poet whose poems were open.
+    device.Key("ok");
+    EXPECT_TRUE(device.WaitText("白日依山尽"));
+
+    for (int level = 0; level < 3; ++level) {
+        ASSERT_TRUE(device.WaitIdle());
+        device.Key("exit");
+    }
+    EXPECT_TRUE(device.WaitLog("Leave CQV_CPoetryApp"));
+}
+
+TEST(ReferenceBooks, TheTravelGuideShowsASightsDescription)
+{
+    qv::Device device(Booting("QV_Travel.exe"));
+    ASSERT_TRUE(device.WaitText("北京"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("ok");
+    EXPECT_TRUE(device.WaitText("故宫旧称紫禁城"));
+    EXPECT_TRUE(device.WaitText("Travel guide\\北京\\北京\\故宫"));
+}
+
+TEST(ReferenceBooks, TheEncyclopediaListsATopicsArticlesAtOnce)
+{
+    qv::Device device(Booting("QV_Cyclopaedia.exe"));
+    ASSERT_TRUE(device.WaitText("天文"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("ok");
+    EXPECT_TRUE(device.WaitText("日食与月食"));
+    EXPECT_TRUE(device.WaitText("太阳系由太阳和围绕它运行的天体组成"));
+    EXPECT_TRUE(device.WaitText("Encyclopedia\\天文\\太阳系"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Texts();
+    device.Key("exit");
+    EXPECT_TRUE(device.WaitText("天文"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("exit");
+    EXPECT_TRUE(device.WaitLog("Leave CQV_CyclopaediaApp"));
+}
+
+TEST(ReferenceBooks, AMissingDatabaseLetsTheProgramEnd)
+{
+    qv::Device device({.start = false});
+    device.Remove("NandFlash/UserApp/Travel/QV_Travel.db");
+    device.Start();
+    ASSERT_TRUE(device.WaitWindow("CQV_DsktpDlg"));
+    device.Launch("\\HideNand\\Sys\\App\\ToolBox\\QV_Travel.exe");
+    EXPECT_TRUE(device.WaitLog("CQV_CTravelListDlg::CreteSQLStruct: m_SQLiteDB.Connect() failed"));
+    EXPECT_TRUE(device.WaitLog("Leave CQV_CTravelApp"));
+    EXPECT_FALSE(device.Exists("NandFlash/UserApp/Travel/QV_Travel.db"));
+}

@@ -1,0 +1,112 @@
+// Reading a three-level reference book from its database.
+#include "apppub/testing/app_test.h"
+#include "platform/text/unicode.h"
+#include "reference/browser/reference_book.h"
+
+namespace {
+
+using namespace qv::reference;
+using ::testing::ElementsAre;
+
+constexpr BookSchema kSchema{
+    .categories = {.statement = u"SELECT * FROM Era", .key = "E_ID", .name = "E_Name", .longestName = 9},
+    .members = {.statement = u"SELECT * FROM Poet",
+                .key = "P_ID",
+                .parent = "E_ID",
+                .link = "P_Link",
+                .name = "P_Name",
+                .longestName = 9},
+    .entries = {.statement = u"SELECT Poem_ID, P_Link, Poem_Name FROM Poem",
+                .key = "Poem_ID",
+                .parent = "P_Link",
+                .name = "Poem_Name",
+                .longestName = 29},
+    .textStatement = u"SELECT * FROM Poem WHERE Poem_ID = ?",
+    .textColumn = "Poem_Text",
+    .noteColumn = "Poem_Note",
+    .trimNames = true,
+    .longestText = 40,
+};
+
+class Book : public qv::AppTest {
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        ASSERT_TRUE(db.InitInstance() && db.Connect(u"\\NandFlash\\book.db")) << device.Log();
+        // Statements are short on this device: one row each.
+        for (const std::u16string_view statement : {
+                 u"CREATE TABLE Era(E_Name, E_ID)",
+                 u"INSERT INTO Era VALUES ('唐' || char(13, 10), 2), ('先秦', 1), ('宋', 3), ('', 4)",
+                 u"CREATE TABLE Poet(P_ID, E_ID, P_Link, P_Name)",
+                 u"INSERT INTO Poet VALUES (2, 2, 70, '杜甫'), (1, 2, 50, '李白'), (3, 3, 90, '苏轼'), (4, 1, 0, "
+                 u"'佚名')",
+                 u"CREATE TABLE Poem(Poem_ID, P_Link, Poem_Name, Poem_Text, Poem_Note)",
+                 u"INSERT INTO Poem VALUES (5, 50, '静夜思', '床前明月光', '作于扬州')",
+                 u"INSERT INTO Poem VALUES (3, 70, '春望', '国破山河在', NULL)",
+                 u"INSERT INTO Poem VALUES (4, 50, '早发白帝城', '朝辞白帝彩云间', '')",
+                 u"INSERT INTO Poem VALUES (3, 70, '春望' || char(10) || '其二', '', '')",
+                 u"INSERT INTO Poem VALUES (9, 90, '长文', '一二三四五六七八九十一二三四五六七八九十一', '')",
+             })
+            ASSERT_EQ(db.Execute(statement), CSmartDB::kOk) << qv::ToUtf8(statement) << device.Log();
+        ASSERT_TRUE(book.Load(db)) << device.Log();
+    }
+
+    static std::vector<std::u16string> Names(const std::vector<const BookItem*>& items)
+    {
+        std::vector<std::u16string> names;
+        for (const BookItem* item : items)
+            names.push_back(item->name);
+        return names;
+    }
+
+    CSmartDB db;
+    ReferenceBook book{kSchema};
+};
+
+} // namespace
+
+TEST_F(Book, ListsEveryLevelInKeyOrderAndLeavesOutRowsWithoutNameOrKey)
+{
+    std::vector<std::u16string> eras;
+    for (const BookItem& era : book.Categories())
+        eras.push_back(era.name);
+    // The trailing line end of a name goes; an era without a name does not appear.
+    EXPECT_THAT(eras, ElementsAre(u"先秦", u"唐", u"宋"));
+    // A poet without the key that the poems point at is left out too.
+    EXPECT_TRUE(book.MembersOf(1).empty());
+    const auto poets = book.MembersOf(2);
+    EXPECT_THAT(Names(poets), ElementsAre(u"李白", u"杜甫"));
+    // Poems belong to a poet by the key that they carry, which is not the poet's own.
+    EXPECT_THAT(Names(book.EntriesOf(*poets[0])), ElementsAre(u"早发白帝城", u"静夜思"));
+    // Of two rows with the same key the later holds, and a line end inside a name stays.
+    EXPECT_THAT(Names(book.EntriesOf(*poets[1])), ElementsAre(u"春望\n其二"));
+}
+
+TEST_F(Book, GivesAnEntrysTextWithItsNotesOnALineOfTheirOwn)
+{
+    EXPECT_EQ(book.Text(db, 5), u"床前明月光\r\n作于扬州");
+    // A missing note still ends the text with a line break.
+    EXPECT_EQ(book.Text(db, 4), u"朝辞白帝彩云间\r\n");
+    // Longer than the book allows, or not there at all.
+    EXPECT_EQ(book.Text(db, 9), std::nullopt);
+    EXPECT_EQ(book.Text(db, 77), std::nullopt);
+}
+
+TEST_F(Book, CutsNamesAtAWholeCharacterWithinTheirLength)
+{
+    ASSERT_EQ(db.Execute(u"INSERT INTO Poet VALUES (5, 3, 91, '欧阳文忠公')"), CSmartDB::kOk);
+    ASSERT_TRUE(book.Load(db));
+    // Nine bytes hold four characters of two bytes, and not half of the fifth.
+    EXPECT_THAT(Names(book.MembersOf(3)), ElementsAre(u"苏轼", u"欧阳文忠"));
+}
+
+TEST_F(Book, AStatementThatFailsEndsTheReadingAndSaysWhichTable)
+{
+    BookSchema broken = kSchema;
+    broken.members.statement = u"SELECT * FROM Poets";
+    ReferenceBook book{broken};
+    EXPECT_FALSE(book.Load(db));
+    EXPECT_EQ(book.Categories().size(), 3u);
+    EXPECT_THAT(device.Log(), ::testing::HasSubstr("ERROR: DB.Execute(Poets) failed!"));
+}

@@ -1,0 +1,32 @@
+// The dictionary on a whole device, with the system's word list.
+#include "host/simulator/fixture/device.h"
+
+TEST(DictScreen, TypingAWordFocusesItAndOkExplainsIt)
+{
+    // The keys of the letters' keypad.
+    constexpr POINT kB{440, 389}, kO{680, 273}, kK{600, 331};
+    qv::Device device;
+    ASSERT_TRUE(device.WaitWindow("CQV_DsktpDlg"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Launch("\\HideNand\\Sys\\App\\ToolBox\\QV_Dict.exe");
+    ASSERT_TRUE(device.WaitWindow("CQV_DictDlg"));
+    ASSERT_TRUE(device.WaitIdle());
+    for (const POINT key : {kB, kO, kO, kK}) {
+        device.Tap(key.x, key.y);
+        ASSERT_TRUE(device.WaitIdle());
+    }
+    ASSERT_TRUE(device.WaitText("book jacket"));
+    device.Key("ok");
+    EXPECT_TRUE(device.WaitText("a written work or composition"));
+
+    // Back at the list, the first exit clears the word and the second leaves.
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("exit");
+    ASSERT_TRUE(device.WaitWindow("CQV_DictDlg"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("exit");
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_EQ(device.Log().find("Leave CQV_DictApp"), std::string::npos);
+    device.Key("exit");
+    EXPECT_TRUE(device.WaitLog("Leave CQV_DictApp"));
+}

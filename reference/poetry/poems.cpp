@@ -1,0 +1,32 @@
+#include "reference/poetry/poems.h"
+
+namespace qv::reference {
+
+constexpr BookSchema kPoemSchema{
+    .categories = {.statement = u"SELECT * FROM NianDai", .key = "ND_ID", .name = "NianDai_Name", .longestName = 9},
+    .members = {.statement = u"SELECT * FROM ZuoZhe",
+                .key = "Z_ID",
+                .parent = "ND_ID",
+                .link = "ZZ_ID",
+                .name = "ZZ_Name",
+                .longestName = 9},
+    .entries = {.statement = u"SELECT Poe_ID,ZZ_ID,ND_ID,Poe_Name FROM Poetry",
+                .key = "Poe_ID",
+                .parent = "ZZ_ID",
+                .name = "Poe_Name",
+                .longestName = 29},
+    .textStatement = u"SELECT * FROM Poetry WHERE Poe_ID = ?",
+    .textColumn = "Poe_Content",
+    .noteColumn = "Poe_ZhuShi",
+    .trimNames = true,
+};
+
+constexpr BookProgram kPoems{
+    .name = "CQV_CPoetryListDlg",
+    .title = u"CQV_CPoetryListDlg",
+    .section = "POETRY",
+    .database = u"UserApp\\Poetry\\QV_Poetry.db",
+    .schema = kPoemSchema,
+};
+
+} // namespace qv::reference

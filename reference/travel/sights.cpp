@@ -1,0 +1,29 @@
+#include "reference/travel/sights.h"
+
+namespace qv::reference {
+
+constexpr BookSchema kTravelSchema{
+    .categories = {.statement = u"SELECT * FROM Sheng", .key = "Sheng_ID", .name = "Sheng_Name", .longestName = 9},
+    .members = {.statement = u"SELECT * FROM Shi",
+                .key = "Shi_ID",
+                .parent = "Sheng_ID",
+                .name = "Shi_Name",
+                .longestName = 9},
+    .entries = {.statement = u"SELECT JD_ID,Shi_ID,Sheng_ID,JD_Name FROM JingDian",
+                .key = "JD_ID",
+                .parent = "Shi_ID",
+                .name = "JD_Name",
+                .longestName = 29},
+    .textStatement = u"SELECT * FROM JingDian WHERE JD_ID = ?",
+    .textColumn = "JD_Content",
+};
+
+constexpr BookProgram kTravel{
+    .name = "CQV_CTravelListDlg",
+    .title = u"CQV_CTravelListDlg",
+    .section = "TRAVEL",
+    .database = u"UserApp\\Travel\\QV_Travel.db",
+    .schema = kTravelSchema,
+};
+
+} // namespace qv::reference

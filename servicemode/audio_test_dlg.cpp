@@ -1,0 +1,207 @@
+#include "servicemode/audio_test_dlg.h"
+
+#include "apppub/dialogs/msg_box_dlg.h"
+#include "apppub/media/media_api.h"
+#include "core/state/top_bar.h"
+#include "platform/sound/wave_in.h"
+#include "servicemode/engmode_ui.h"
+
+using qv::Format;
+using qv::Log;
+using qv::ScopedFont;
+using qv::ScopedPen;
+using qv::WindowDC;
+
+using namespace qv::engmode;
+
+namespace {
+
+constexpr UINT kRecordTimer = 100;
+constexpr UINT kPlayTimer = 101;
+constexpr DWORD kSecondMs = 1000;
+constexpr WORD kRecordSeconds = 5;
+constexpr WORD kPlaySeconds = 6;
+/// From one station to where the next search begins: 100 kHz.
+constexpr DWORD kSearchStep = 10;
+constexpr DWORD kPerMegahertz = 100;
+constexpr UINT kNoticeBox = MSGBOX_CLOSE_SOON;
+constexpr std::u16string_view kRecordingFile = u"RecTest.wav";
+
+} // namespace
+
+CQV_EMAudioTestDlg::CQV_EMAudioTestDlg(BYTE item, bool automatic, HWND parent)
+    : TestDialog("CQV_EMAudioTestDlg", item, automatic, parent)
+{
+    On(WM_EMTEST_FM_LIST, [this](WPARAM code) {
+        if (code == CTL_NOTIFY_CLICK || code == CTL_NOTIFY_CHANGED)
+            TuneFocusedStation();
+    });
+    On(WM_EMTEST_REC_DATA, [this](WPARAM bytes, LPARAM index) { m_recorder.WriteAudioFile(bytes, index); });
+}
+
+CQV_EMAudioTestDlg::~CQV_EMAudioTestDlg()
+{
+    m_recorder.UnInit();
+    m_FmAPI.Close();
+}
+
+std::u16string CQV_EMAudioTestDlg::StationText(std::size_t number, DWORD frequency)
+{
+    return Format(u"CH%02d   %d.%02dMHz", number, frequency / kPerMegahertz, frequency % kPerMegahertz);
+}
+
+bool CQV_EMAudioTestDlg::IsRadioTest() const
+{
+    return Item() == ENGMODE_ITEM_FM_RECEIVE || Item() == ENGMODE_ITEM_FM_TRANSMIT;
+}
+
+std::u16string CQV_EMAudioTestDlg::RecordingPath() const
+{
+    return CQV_Pub::GetAppPath(NAND_FLASH_DIR, kRecordingFile);
+}
+
+bool CQV_EMAudioTestDlg::InitTest()
+{
+    if (!IsRadioTest()) {
+        m_recorder.Init(m_hWnd, g_AppConfig.ADOREC.FRAME_DURATION, WM_EMTEST_REC_DATA, 0);
+        return true;
+    }
+    if (!m_channels.Create(m_hWnd, {.hBkgndDC = m_EmTemplate.Background().GetHdc(),
+                                    .Mode = LISTCTRL_TEXT_ONLY | LISTCTRL_CALLBACK_OFF,
+                                    .Rect = g_EngModeUI.FM_LIST_RECT})) {
+        Log("CQV_EMAudioTestDlg::OnInitDialog:InitFMList return FALSE!\r\n");
+        return false;
+    }
+    m_channels.AttachMessage(WM_EMTEST_FM_LIST);
+    m_channels.DisableInertia();
+    return true;
+}
+
+bool CQV_EMAudioTestDlg::InitTheFMDevice()
+{
+    if (!m_FmAPI.Open()) {
+        Log("CQV_EMAudioTestDlg::InitTheFMDevice: m_FmAPI.Open() return FALSE!\r\n");
+        CQV_MsgBoxDlg::MessageBox(g_AppLangIni, "MESSAGE", "OPEN_FM_FAILED", kNoticeBox);
+        return false;
+    }
+    const auto& radio = g_AppConfig.FMPLY;
+    const auto [start, end] = radio.REGION_FREQ_RANGE[0];
+    if (end < start) {
+        Log("CQV_EMAudioTestDlg::InitTheFMDevice: Frequency set invalid\r\n");
+        return false;
+    }
+    m_channels.RemoveAllItems();
+    m_frequencies.clear();
+    for (DWORD from = start; from <= end && m_frequencies.size() < kMostStations;) {
+        DWORD found = 0;
+        m_FmAPI.ScanOne(from, end, radio.SEARCH_FLAG[2], radio.SEARCH_FLAG[3], found);
+        if (found == 0)
+            break;
+        m_channels.AddItem(StationText(m_frequencies.size(), found));
+        m_frequencies.push_back(found);
+        from = found + kSearchStep;
+    }
+    if (!m_frequencies.empty())
+        m_channels.SetFocItem(0);
+    m_channels.Update();
+    return true;
+}
+
+void CQV_EMAudioTestDlg::TuneFocusedStation()
+{
+    if (!m_channels.HasFocItem() || static_cast<std::size_t>(m_channels.GetFocItemID()) >= m_frequencies.size()) {
+        Log("CQV_EMAudioTestDlg: no station is chosen\r\n");
+        return;
+    }
+    const DWORD frequency = m_frequencies[m_channels.GetFocItemID()];
+    if (Item() == ENGMODE_ITEM_FM_RECEIVE) {
+        if (!m_FmAPI.PlayReceive(frequency))
+            Log("CQV_EMAudioTestDlg: PlayReceive(%d) failed\r\n", frequency);
+    } else {
+        CQV_FmAPI::PlayTransfer(frequency);
+    }
+}
+
+void CQV_EMAudioTestDlg::StartTest()
+{
+    switch (Item()) {
+    case ENGMODE_ITEM_FM_RECEIVE:
+        if (CQV_TopBar::GetValue(TOPBAR_EARPHONE) == 0) {
+            Log("CQV_EMDataOutTestDlg::EarphoneTest Earphone is not inserted!\r\n");
+            CQV_MsgBoxDlg::MessageBox(g_AppLangIni, "MESSAGE", "INSERT_EARPHONE", kNoticeBox);
+        } else if (InitTheFMDevice()) {
+            TuneFocusedStation();
+        }
+        ShowButtons();
+        return;
+    case ENGMODE_ITEM_FM_TRANSMIT:
+        Log("CQV_EMAudioTestDlg::FMSendTest()\r\n");
+        if (InitTheFMDevice())
+            TuneFocusedStation();
+        ShowButtons();
+        return;
+    default:
+        StartRecordTest();
+    }
+}
+
+void CQV_EMAudioTestDlg::StartRecordTest()
+{
+    WriteMessage(m_hWnd, g_EngModeUI.MESSAGE_RECT, Text("ENG_MODE", "IN_RECORD"));
+    m_ticks = 0;
+    SetTimer(kRecordTimer, kSecondMs);
+    m_recorder.StartRec(REC_FILE_WAV, RecordingPath(), WAVE_IN_MICROPHONE);
+}
+
+void CQV_EMAudioTestDlg::StartPlayRecordFile()
+{
+    WriteMessage(m_hWnd, g_EngModeUI.MESSAGE_RECT, Text("ENG_MODE", "PLAY_RECORD"));
+    m_ticks = 0;
+    SetTimer(kPlayTimer, kSecondMs);
+    m_playInfo = {};
+    CQV_AudioAPI::PlayFromFile(m_hWnd, 0, RecordingPath(), m_playInfo);
+}
+
+void CQV_EMAudioTestDlg::EndPlayRecordFile()
+{
+    WriteMessage(m_hWnd, g_EngModeUI.MESSAGE_RECT, Text("MESSAGE", "PLAY_END"));
+    ShowButtons();
+}
+
+void CQV_EMAudioTestDlg::OnTimer(UINT id)
+{
+    if (id == kRecordTimer && ++m_ticks >= kRecordSeconds) {
+        KillTimer(kRecordTimer);
+        m_recorder.StopRec();
+        StartPlayRecordFile();
+    } else if (id == kPlayTimer && ++m_ticks >= kPlaySeconds) {
+        KillTimer(kPlayTimer);
+        EndPlayRecordFile();
+    }
+}
+
+void CQV_EMAudioTestDlg::StopTest()
+{
+    if (IsRadioTest()) {
+        m_FmAPI.Stop();
+        m_FmAPI.Close();
+        if (Item() == ENGMODE_ITEM_FM_TRANSMIT)
+            CQV_FmAPI::PlayTransfer(0);
+        return;
+    }
+    KillTimer(kRecordTimer);
+    KillTimer(kPlayTimer);
+    m_recorder.StopRec();
+    CQV_AudioAPI::Stop();
+}
+
+void CQV_EMAudioTestDlg::DrawTest(HDC dc)
+{
+    if (IsRadioTest())
+        m_channels.Update(dc);
+}
+
+bool CQV_EMAudioTestDlg::HandleAfterButtons(MSG& msg)
+{
+    return IsRadioTest() && m_channels.PreTranslateMessage(msg);
+}

@@ -1,0 +1,47 @@
+// The radio's reception and transmission tests, which scan the band and play or send on the chosen
+// station, and the recording test, which records a few seconds from the microphone and plays them back.
+#pragma once
+
+#include "apppub/pub/hardware/fm_api.h"
+#include "apppub/recording/record_api.h"
+#include "core/lists/list_ctrl.h"
+#include "platform/engines/playback/ntdv.h"
+#include "servicemode/em_template.h"
+
+#include <vector>
+
+class CQV_EMAudioTestDlg final : public qv::engmode::TestDialog {
+public:
+    /// The most stations that one scan lists.
+    static constexpr std::size_t kMostStations = 100;
+
+    CQV_EMAudioTestDlg(BYTE item, bool automatic, HWND parent);
+    ~CQV_EMAudioTestDlg() override;
+
+    /// "CH00   87.50MHz": the row of a station, numbered from 0, at a frequency in units of 10 kHz.
+    static std::u16string StationText(std::size_t number, DWORD frequency);
+
+private:
+    bool IsRadioTest() const;
+
+    bool InitTest() override;
+    void StartTest() override;
+    void StopTest() override;
+    void DrawTest(HDC dc) override;
+    bool HandleAfterButtons(MSG& msg) override;
+    void OnTimer(UINT id) override;
+
+    bool InitTheFMDevice();
+    void TuneFocusedStation();
+    void StartRecordTest();
+    void StartPlayRecordFile();
+    void EndPlayRecordFile();
+    std::u16string RecordingPath() const;
+
+    CQV_FmAPI m_FmAPI;
+    CQV_RecordAPI m_recorder;
+    CQV_ListCtrl m_channels;
+    std::vector<DWORD> m_frequencies;
+    NTDV_FILEINFO m_playInfo{};
+    WORD m_ticks = 0;
+};

@@ -1,0 +1,216 @@
+#include "servicemode/em_template.h"
+
+#include "core/graphics/gdi_obj.h"
+#include "core/state/core_ui.h"
+#include "servicemode/engmode_ui.h"
+#include "skeleton/program.h"
+
+using qv::Format;
+using qv::Log;
+using qv::ScopedFont;
+using qv::ScopedPen;
+using qv::WindowDC;
+
+CQV_IniW g_DesktopLangIni;
+
+namespace qv::engmode {
+
+std::u16string Text(std::string_view section, std::string_view key)
+{
+    return g_AppLangIni.ReadText(section, key);
+}
+
+void WriteMessage(HWND window, const RECT& rect, std::u16string_view text, UINT format)
+{
+    const WindowDC dc(window);
+    FillRect(dc, rect, kPaper);
+    const ScopedFont font(dc, CQV_GdiObj::CreateHFONT(g_pCoreUI->FONT.DEF_FONT_SIZE));
+    SetTextColor(dc, kInk);
+    SetBkMode(dc, TRANSPARENT);
+    DrawText(dc, text, rect, format | DT_WORDBREAK);
+}
+
+} // namespace qv::engmode
+
+using namespace qv::engmode;
+
+bool CQV_EMTemplate::Init(HWND parent)
+{
+    if (parent == 0)
+        return false;
+    if (!CreateBkgndHDC(parent)) {
+        Log("CQV_EMTemplate::Init: CreateBkgndHDC() return FALSE!\r\n");
+        return false;
+    }
+    if (!InitBTCtrl(parent)) {
+        Log("CQV_EMTemplate::Init: InitBTCtrl return FALSE!\r\n");
+        return false;
+    }
+    return true;
+}
+
+bool CQV_EMTemplate::CreateBkgndHDC(HWND parent)
+{
+    const SIZE screen = g_PubUI.LCD.SIZE;
+    if (!m_bkgnd.Create(parent, screen.cx, screen.cy, "CQV_EMTemplate::CreateBkgndHDC"))
+        return false;
+    CQV_Pub::DrawDsktpBkgnd(m_bkgnd);
+    CQV_Pub::DialogDrawPubBkgnd(m_bkgnd, &g_PubUI.LCD.RECT, g_PubUI.COM.DLG_BKGND_STYLE);
+    return true;
+}
+
+bool CQV_EMTemplate::InitBTCtrl(HWND parent)
+{
+    const ENGMODE_UI& ui = g_EngModeUI;
+    for (int i = 0; i < RESULT_BUTTON_COUNT; ++i) {
+        CQV_Button& button = m_buttons[i];
+        const LONG left = ui.RES_BTN_POS.x + i * (ui.RES_BTN_SIZE.cx + ui.RES_BTN_XGAP);
+        const RECT rect = RECT::At(left, ui.RES_BTN_POS.y, ui.RES_BTN_SIZE.cx, ui.RES_BTN_SIZE.cy);
+        if (!button.Create(parent, {.bkgndDC = m_bkgnd.GetHdc(), .rect = rect}))
+            return false;
+        button.SetText(Text("EM_RESULT_BTN", Format("BTN_%02d", i)));
+        button.AttachMessage(WM_EMTEST_RESULT_BTN_0 + i);
+        button.Hide(true);
+    }
+    m_buttons[0].Focused(true);
+    return true;
+}
+
+void CQV_EMTemplate::ShowButtons(bool redraw)
+{
+    for (CQV_Button& button : m_buttons)
+        button.Hide(false, redraw);
+    m_buttons[0].Focused(true, redraw);
+}
+
+void CQV_EMTemplate::HideButtons(bool redraw)
+{
+    for (CQV_Button& button : m_buttons)
+        button.Hide(true, redraw);
+    m_buttons[0].Focused(true);
+}
+
+void CQV_EMTemplate::Draw(HDC dc)
+{
+    BitBlt(dc, 0, 0, m_bkgnd.GetWidth(), m_bkgnd.GetHeight(), m_bkgnd.GetHdc(), 0, 0);
+    for (CQV_Button& button : m_buttons)
+        button.Update(dc);
+}
+
+int CQV_EMTemplate::FocusedButton() const
+{
+    for (int i = 0; i < RESULT_BUTTON_COUNT; ++i)
+        if (m_buttons[i].IsFocused())
+            return i;
+    return 0;
+}
+
+void CQV_EMTemplate::MoveFocus(bool forward)
+{
+    const int from = FocusedButton();
+    const int to = (from + (forward ? 1 : RESULT_BUTTON_COUNT - 1)) % RESULT_BUTTON_COUNT;
+    m_buttons[from].Focused(false, true);
+    m_buttons[to].Focused(true, true);
+}
+
+bool CQV_EMTemplate::PreTranslate(MSG& msg)
+{
+    if (msg.message == WM_KEYUP && (msg.wParam == APP_KEY_LEFT || msg.wParam == APP_KEY_RIGHT)) {
+        if (ButtonsShown())
+            MoveFocus(msg.wParam == APP_KEY_RIGHT);
+        return true;
+    }
+    if (msg.message == WM_KEYUP && msg.wParam == APP_KEY_MENU && g_AppConfig.KEY_TRANS.MENU_AS_OK_IF_NOUSE)
+        msg.wParam = APP_KEY_OK;
+    return std::ranges::any_of(m_buttons, [&](CQV_Button& button) { return button.PreTranslateMessage(msg); });
+}
+
+namespace qv::engmode {
+
+TestDialog::TestDialog(std::string_view name, BYTE item, bool automatic, HWND parent, UINT filterFlags)
+    : Dialog({.name = name, .filterFlags = filterFlags}, parent), m_item(item), m_automatic(automatic)
+{
+    for (int i = 0; i < RESULT_BUTTON_COUNT; ++i)
+        OnClick(WM_EMTEST_RESULT_BTN_0 + i, [this, i] { OnResultButton(static_cast<RESULT_BUTTON>(i)); });
+    On(WM_EMTEST_START, [this] {
+        m_startPending = false;
+        StartTest();
+    });
+}
+
+bool TestDialog::InitControls()
+{
+    if (!m_EmTemplate.Init(m_hWnd)) {
+        Log("CQV_EMAudioTestDlg::OnInitDialog: m_EmTemplate.Init() return FALSE!\r\n");
+        return false;
+    }
+    return InitTest();
+}
+
+void TestDialog::Draw(HDC dc)
+{
+    m_EmTemplate.Draw(dc);
+    DrawTest(dc);
+}
+
+void TestDialog::RedrawFrame()
+{
+    Redraw();
+}
+
+void TestDialog::EraseBkgnd()
+{
+    if (m_frameDrawn)
+        Redraw();
+    if (m_startPending)
+        PostMessage(WM_EMTEST_START);
+}
+
+bool TestDialog::HandleMessage(MSG& msg)
+{
+    if (HandleTestInput(msg))
+        return true;
+    if (msg.message == WM_KEYDOWN && msg.wParam == APP_KEY_ESC) {
+        PostClose();
+        return true;
+    }
+    if (msg.message == WM_PUB_POP_PUB_DLG)
+        return true;
+    return m_EmTemplate.PreTranslate(msg) || HandleAfterButtons(msg);
+}
+
+void TestDialog::OnResultButton(RESULT_BUTTON button)
+{
+    StopTest();
+    const ButtonOutcome outcome = OutcomeOf(button, m_automatic);
+    if (outcome.RunsAgain())
+        RunAgain();
+    else
+        Finish(outcome);
+}
+
+void TestDialog::RunAgain()
+{
+    HideButtons();
+    m_startPending = false;
+    StartTest();
+}
+
+void TestDialog::Finish(const ButtonOutcome& outcome)
+{
+    const HWND parent = GetParent();
+    ::PostMessage(parent, WM_ENGMODE_TEST_RESULT, m_item, outcome.result);
+    if (outcome.then == ButtonOutcome::Then::NextItem)
+        ::PostMessage(parent, WM_ENGMODE_NEXT_ITEM_TEST, m_item, 0);
+    else if (outcome.then == ButtonOutcome::Then::StopAuto)
+        ::PostMessage(parent, WM_ENGMODE_STOP_AUTO_TEST, 0, 0);
+    EndDialog(IDOK);
+}
+
+void TestDialog::OnCloseWnd(LPARAM)
+{
+    StopTest();
+    Finish({ENGMODE_RESULT_NG});
+}
+
+} // namespace qv::engmode

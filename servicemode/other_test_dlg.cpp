@@ -1,0 +1,315 @@
+#include "servicemode/other_test_dlg.h"
+
+#include "apppub/pub/hardware/device_api.h"
+#include "core/graphics/gdi_obj.h"
+#include "core/state/core_ui.h"
+#include "core/state/top_bar.h"
+#include "core/util/string_util.h"
+#include "core/util/time_util.h"
+#include "platform/kernel/clock.h"
+
+using qv::Format;
+using qv::Log;
+using qv::ScopedFont;
+using qv::ScopedPen;
+using qv::WindowDC;
+
+using namespace qv::engmode;
+
+namespace {
+
+constexpr UINT kSecondTimer = 100;
+constexpr DWORD kSecondMs = 1000;
+constexpr DWORD kFlashMs = 100;
+constexpr std::size_t kMostTextLength = 1024;
+constexpr UINT kKeyFilter = PRETRANS_NO_HOME_KEY | PRETRANS_NO_POWER_KEY | PRETRANS_NO_CAMERA_KEYS
+                            | PRETRANS_PASS_STANDBY_KEY | PRETRANS_PASS_PUB_DLG | PRETRANS_NO_TVOUT_KEYS
+                            | PRETRANS_SLOW_LONG_PRESS | PRETRANS_PASS_RETURN_HOME;
+constexpr UINT kTimedFilter = PRETRANS_PASS_PUB_DLG | PRETRANS_SLOW_LONG_PRESS;
+constexpr UINT kInfoFormat = DT_WORDBREAK | DT_EDITCONTROL;
+constexpr COLORREF kKeyDown = RGB(255, 0, 0);
+constexpr COLORREF kKeyUp = RGB(0, 0, 255);
+constexpr COLORREF kGrid = RGB(0, 255, 0);
+constexpr int kPercentLines = 5;
+constexpr int kPercentStep = 20;
+constexpr int kFullPercent = 100;
+constexpr std::size_t kBatteryTopBarItem = 1;
+
+bool IsKeyItem(BYTE item)
+{
+    return item == ENGMODE_ITEM_KEYPAD || item == ENGMODE_ITEM_ALL_KEYS;
+}
+
+std::u16string FormatText(std::string_view key, std::initializer_list<qv::FormatArgument> values)
+{
+    std::u16string format = CQV_String::TransferrMeaning(Text("ENG_MODE", key));
+    format.resize(std::min(format.size(), kMostTextLength));
+    return qv::FormatList(format, values);
+}
+
+} // namespace
+
+CQV_EMOtherTestDlg::CQV_EMOtherTestDlg(BYTE item, bool automatic, HWND parent)
+    : TestDialog("CQV_EMOtherTestDlg", item, automatic, parent, IsKeyItem(item) ? kKeyFilter : kTimedFilter),
+      m_record(item == ENGMODE_ITEM_CHARGE
+                       && g_EngModeUI.CHARGE.GRAPH_RECT.Width() > g_EngModeUI.CHARGE.COORDINATE_OFFSET.cx
+                       && g_EngModeUI.CHARGE.GRAPH_RECT.Height() > g_EngModeUI.CHARGE.COORDINATE_OFFSET.cy
+                   ? g_EngModeUI.CHARGE.TIME_PARAM
+                   : std::array<WORD, 3>{})
+{
+    m_marks.resize(Keys().keys.size());
+    On(WM_PUB_TOUCH_LONG_PRESS, [this] {
+        StopTest();
+        Finish({ENGMODE_RESULT_NG});
+    });
+}
+
+bool CQV_EMOtherTestDlg::IsKeyTest() const
+{
+    return IsKeyItem(Item());
+}
+
+void CQV_EMOtherTestDlg::StartTest()
+{
+    m_keyTestFinished = false;
+    if (IsKeyTest()) {
+        WriteStatus({});
+        for (std::size_t i = 0; i < m_marks.size(); ++i)
+            DrawCell(i, Cell::Released);
+        m_keyTestStarted = true;
+    } else if (Item() == ENGMODE_ITEM_CHARGE && !m_chargeRunning) {
+        SetTimer(kSecondTimer, kSecondMs);
+        m_chargeRunning = true;
+        m_startTime = CQV_TopBar::GetSystemTime(true);
+        m_startTick = GetTickCount();
+        m_drawnColumns = 0;
+        m_record.Reset();
+        DrawCharge(true);
+    } else if (Item() == ENGMODE_ITEM_CARD && !m_cardRunning) {
+        SetTimer(kSecondTimer, kSecondMs);
+        m_cardRunning = true;
+        DrawCardText();
+    }
+}
+
+void CQV_EMOtherTestDlg::StopTest()
+{
+    if (m_chargeRunning || m_cardRunning) {
+        KillTimer(kSecondTimer);
+        m_chargeRunning = m_cardRunning = false;
+    }
+}
+
+void CQV_EMOtherTestDlg::OnTimer(UINT id)
+{
+    if (id != kSecondTimer)
+        return;
+    if (m_chargeRunning)
+        DrawCharge(false);
+    else if (m_cardRunning)
+        DrawCardText();
+}
+
+bool CQV_EMOtherTestDlg::HandleTestInput(MSG& msg)
+{
+    const bool keyTestRunning = m_keyTestStarted && !m_keyTestFinished;
+    if (msg.message == WM_KEYDOWN && msg.wParam == APP_KEY_ESC) {
+        if (keyTestRunning) {
+            Finish({ENGMODE_RESULT_NG});
+            return true;
+        }
+        return false;
+    }
+    if (msg.message == WM_PUB_RETURN_HOME) {
+        // The home key reaches a key test as this, so that it can be tested like any other.
+        if (!keyTestRunning) {
+            CQV_Pub::ReturnHome();
+            return true;
+        }
+        return OnKeyTestKey({.message = WM_KEYUP, .wParam = msg.wParam, .lParam = msg.lParam});
+    }
+    if (keyTestRunning && (msg.message == WM_KEYDOWN || msg.message == WM_KEYUP))
+        return OnKeyTestKey(msg);
+    if ((m_chargeRunning || m_cardRunning) && msg.message == WM_KEYUP) {
+        EndTimedTest();
+        return true;
+    }
+    return false;
+}
+
+bool CQV_EMOtherTestDlg::OnKeyTestKey(const MSG& msg)
+{
+    const bool down = msg.message == WM_KEYDOWN;
+    WriteStatus(
+        Format(down ? u" Key DOWN, wParam=%d, lParam=%d" : u" Key UP, wParam=%d, lParam=%d", msg.wParam, msg.lParam));
+    const auto& keys = Keys().keys;
+    if (const auto found = std::ranges::find(keys, static_cast<APP_KEY>(msg.wParam)); found != keys.end())
+        DrawCell(static_cast<std::size_t>(found - keys.begin()), down ? Cell::Down : Cell::Up);
+    if (std::ranges::all_of(m_marks, [](bool pressed) { return pressed; })) {
+        RedrawFrame();
+        m_keyTestFinished = true;
+        ShowButtons();
+    }
+    return true;
+}
+
+void CQV_EMOtherTestDlg::DrawCell(std::size_t index, Cell state)
+{
+    const auto& grid = Keys();
+    const APP_KEY key = grid.keys[index];
+    const RECT& cell = grid.cells[index];
+    const std::u16string text = Format(u"%s:%d", Text("KEY_NAME", std::to_string(key)), CQV_Pub::GetBoardKeyID(key));
+    const WindowDC dc(m_hWnd);
+    const ScopedFont font(dc, CQV_GdiObj::CreateHFONT(g_EngModeUI.KEYPAD.FONT_SIZE));
+    SetBkMode(dc, TRANSPARENT);
+    const auto paint = [&](COLORREF ground, COLORREF ink) {
+        FillRect(dc, cell, ground);
+        SetTextColor(dc, ink);
+        DrawText(dc, text, cell, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    };
+    m_marks[index] = state != Cell::Released;
+    if (state == Cell::Released) {
+        paint(kPaper, kInk);
+        return;
+    }
+    // A flash, so that a key that was marked already still shows that it arrived.
+    paint(kInk, kPaper);
+    Sleep(kFlashMs);
+    paint(state == Cell::Down ? kKeyDown : kKeyUp, kPaper);
+}
+
+void CQV_EMOtherTestDlg::WriteStatus(std::u16string_view text)
+{
+    const WindowDC dc(m_hWnd);
+    const RECT& line = Keys().status;
+    FillRect(dc, line, kPaper);
+    const ScopedFont font(dc, CQV_GdiObj::CreateHFONT(g_EngModeUI.KEYPAD.FONT_SIZE));
+    SetTextColor(dc, kInk);
+    SetBkMode(dc, TRANSPARENT);
+    DrawText(dc, text, line, DT_VCENTER | DT_SINGLELINE);
+}
+
+void CQV_EMOtherTestDlg::EndTimedTest()
+{
+    StopTest();
+    ShowButtons();
+    RedrawFrame();
+}
+
+void CQV_EMOtherTestDlg::DrawCardText()
+{
+    const BYTE state = CQV_DeviceAPI::GetExtStorageState(0);
+    WriteMessage(m_hWnd, g_EngModeUI.MESSAGE_RECT, FormatText("TCARD_INFO", {state, state}), kInfoFormat);
+}
+
+void CQV_EMOtherTestDlg::DrawCharge(bool full)
+{
+    const auto& charge = g_EngModeUI.CHARGE;
+    const WORD percent = CQV_DeviceAPI::GetBatteryPercent(false);
+    const WORD level = CQV_DeviceAPI::GetBatteryLevel(percent);
+    const DWORD elapsed = (GetTickCount() - m_startTick + kSecondMs / 2) / kSecondMs;
+    full = m_record.Record(percent, elapsed, full) || full;
+
+    const std::u16string text = FormatText(
+        "CHARGING_INFO", {percent, level, g_pCoreUI->TOPBAR.MAX_VALUE[kBatteryTopBarItem],
+                          static_cast<int>(CQV_DeviceAPI::GetBatteryState()), CQV_DeviceAPI::IsAdaptAttached(),
+                          static_cast<int>(CQV_DeviceAPI::GetUsbState()), CQV_DeviceAPI::GetExtStorageState(1)});
+    const WindowDC dc(m_hWnd);
+    if (full) {
+        FillRect(dc, g_PubUI.LCD.RECT, kPaper);
+        if (m_record.Recording()) {
+            DrawChargeAxes(dc);
+            DrawChargeCurve(dc, true);
+        }
+    } else {
+        FillRect(dc, charge.TEXT_RECT, kPaper);
+        if (m_record.Recording())
+            DrawChargeCurve(dc, false);
+    }
+    const ScopedFont font(dc, CQV_GdiObj::CreateHFONT(g_pCoreUI->FONT.DEF_FONT_SIZE));
+    SetTextColor(dc, kInk);
+    SetBkMode(dc, TRANSPARENT);
+    DrawText(dc, text, charge.TEXT_RECT, kInfoFormat);
+}
+
+void CQV_EMOtherTestDlg::DrawChargeAxes(HDC dc)
+{
+    const auto& charge = g_EngModeUI.CHARGE;
+    const RECT& graph = charge.GRAPH_RECT;
+    const SIZE offset = charge.COORDINATE_OFFSET;
+    const int x0 = graph.left + offset.cx;
+    const int x1 = graph.right;
+    const int top = graph.top;
+    const int y0 = graph.bottom - offset.cy;
+    const int height = y0 - top;
+    const int width = x1 - x0;
+    const int divisions = charge.TIME_PARAM[2];
+    const int fontSize = std::max(g_pCoreUI->FONT.DEF_FONT_SIZE - 1, 0);
+
+    const ScopedFont font(dc, CQV_GdiObj::CreateHFONT(fontSize));
+    const ScopedPen pen(dc, CreatePen(PS_DASH, 1, kGrid));
+    SetTextColor(dc, kGrid);
+    SetBkMode(dc, TRANSPARENT);
+    for (int i = 0; i <= kPercentLines; ++i) {
+        const int y = y0 - i * height / kPercentLines;
+        MoveToEx(dc, x0, y);
+        LineTo(dc, x1, y);
+        RECT box{graph.left, y - offset.cy / 2, x0, y - offset.cy / 2 + offset.cy};
+        UINT format = DT_RIGHT | DT_VCENTER | DT_SINGLELINE;
+        if (i == 0) {
+            box = {graph.left, y - offset.cy, x0, y};
+            format = DT_RIGHT | DT_BOTTOM | DT_SINGLELINE;
+        } else if (i == kPercentLines) {
+            box = {graph.left, y, x0, y + offset.cy};
+            format = DT_RIGHT | DT_TOP | DT_SINGLELINE;
+        }
+        DrawText(dc, Format(u"%d%%", i * kPercentStep), box, format);
+    }
+    const int labelWidth = 4 * width / (3 * divisions);
+    for (int i = 0; i <= divisions; ++i) {
+        const int x = x0 + width * i / divisions;
+        MoveToEx(dc, x, top);
+        LineTo(dc, x, y0);
+        std::u16string label;
+        if (i == 0)
+            label = Format(u"%02d:%02d", m_startTime.wHour, m_startTime.wMinute);
+        else if (i % 2 == 0)
+            label = CQV_Time::ConvertTickToSecondStr(m_record.Span() * i / divisions, 1);
+        if (label.empty())
+            continue;
+        const bool last = i == divisions;
+        const int left = last ? x - labelWidth : x - labelWidth / 2;
+        DrawText(dc, label, RECT{left, y0, left + labelWidth, y0 + offset.cy},
+                 (last ? DT_RIGHT : DT_CENTER) | DT_SINGLELINE);
+    }
+}
+
+void CQV_EMOtherTestDlg::DrawChargeCurve(HDC dc, bool fromStart)
+{
+    const auto& charge = g_EngModeUI.CHARGE;
+    const RECT& graph = charge.GRAPH_RECT;
+    const int x0 = graph.left + charge.COORDINATE_OFFSET.cx;
+    const int top = graph.top;
+    const int height = graph.bottom - charge.COORDINATE_OFFSET.cy - top;
+    const DWORD width = static_cast<DWORD>(graph.right - x0);
+    const DWORD span = m_record.Span();
+    const auto point = [&](DWORD column) {
+        const int percent = m_record.Sample(column * span / width);
+        return POINT{x0 + static_cast<int>(column), top + (kFullPercent - percent) * height / kFullPercent};
+    };
+    const DWORD last = std::min(m_record.LastSample() * width / span, width);
+    if (fromStart)
+        m_drawnColumns = 0;
+    const ScopedPen pen(dc, CreatePen(PS_SOLID, 1, kInk));
+    if (m_drawnColumns == 0) {
+        const POINT first = point(0);
+        SetPixel(dc, first.x, first.y, kInk);
+    }
+    for (DWORD column = m_drawnColumns + 1; column <= last; ++column) {
+        const POINT from = point(column - 1);
+        const POINT to = point(column);
+        MoveToEx(dc, from.x, from.y);
+        LineTo(dc, to.x, to.y);
+    }
+    m_drawnColumns = std::max(m_drawnColumns, last);
+}

@@ -1,0 +1,46 @@
+// The key tests (every key of the list must be pressed), the charge test (a live graph of the battery
+// with the states of charger, cable and storage) and the memory-card test.
+#pragma once
+
+#include "platform/kernel/clock.h"
+#include "servicemode/charge_record.h"
+#include "servicemode/em_template.h"
+#include "servicemode/engmode_ui.h"
+
+#include <vector>
+
+class CQV_EMOtherTestDlg final : public qv::engmode::TestDialog {
+public:
+    CQV_EMOtherTestDlg(BYTE item, bool automatic, HWND parent);
+
+private:
+    enum class Cell { Released, Down, Up };
+
+    bool IsKeyTest() const;
+    const ENGMODE_KEY_GRID& Keys() const { return g_EngModeUI.KeysOf(Item()); }
+
+    void StartTest() override;
+    void StopTest() override;
+    bool HandleTestInput(MSG& msg) override;
+    void OnTimer(UINT id) override;
+
+    bool OnKeyTestKey(const MSG& msg);
+    void DrawCell(std::size_t index, Cell state);
+    void WriteStatus(std::u16string_view text);
+    void EndTimedTest();
+
+    void DrawCharge(bool full);
+    void DrawChargeAxes(HDC dc);
+    void DrawChargeCurve(HDC dc, bool fromStart);
+    void DrawCardText();
+
+    std::vector<bool> m_marks;
+    bool m_keyTestStarted = false;
+    bool m_keyTestFinished = false;
+    bool m_chargeRunning = false;
+    bool m_cardRunning = false;
+    SYSTEMTIME m_startTime{};
+    DWORD m_startTick = 0;
+    DWORD m_drawnColumns = 0;
+    qv::engmode::ChargeRecord m_record;
+};

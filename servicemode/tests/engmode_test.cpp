@@ -1,0 +1,84 @@
+// The service mode on a whole device: opened from the desktop by its key sequence, a test run by
+// hand, its result in the list, and the way back.
+#include "host/simulator/fixture/device.h"
+
+namespace {
+
+/// The keys that the keypad test asks for on this board: all but the remote's and the power key.
+constexpr std::string_view kKeypad[] = {"up",       "down",     "left",      "right",       "ok",    "exit",
+                                        "menu",     "home",     "standby",   "shutter",     "video", "photo",
+                                        "camera",   "camera-2", "volume-up", "volume-down", "mute",  "volume",
+                                        "previous", "next",     "games"};
+
+void OpenServiceMode(qv::Device& device)
+{
+    ASSERT_TRUE(device.WaitWindow("CQV_DsktpDlg"));
+    ASSERT_TRUE(device.WaitIdle());
+    for (const char* key : {"up", "up", "down", "down", "left", "right", "left", "right", "exit"})
+        device.Key(key);
+    ASSERT_TRUE(device.WaitWindow("CQV_EngModeDlg"));
+    ASSERT_TRUE(device.WaitIdle());
+}
+
+} // namespace
+
+TEST(EngMode, TheKeypadTestPassesOnceEveryKeyWasPressedAndTheListShowsIt)
+{
+    qv::Device device;
+    OpenServiceMode(device);
+    device.Texts();
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitText("Up:0"));
+    ASSERT_TRUE(device.WaitIdle());
+    for (const std::string_view key : kKeypad) {
+        device.Key(key);
+        ASSERT_TRUE(device.WaitIdle());
+    }
+    ASSERT_TRUE(device.WaitText("Pass"));
+    device.Key("ok");
+    EXPECT_TRUE(device.WaitText("Keys--PASS"));
+
+    device.Key("exit");
+    EXPECT_TRUE(device.WaitLog("Leave CQV_EngModeApp"));
+    EXPECT_TRUE(device.WaitWindow("CQV_DsktpDlg"));
+}
+
+TEST(EngMode, LeavingATestWithTheExitKeyRecordsAFailure)
+{
+    qv::Device device;
+    OpenServiceMode(device);
+    device.Texts();
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitText("Up:0"));
+    device.Key("exit", 800);
+    EXPECT_TRUE(device.WaitText("Keys--NG"));
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_TRUE(device.WaitWindow("CQV_EngModeDlg"));
+}
+
+TEST(EngMode, AnAutomaticRunGoesOnAfterEachPassAndStopsAtATestThatHasNoScreen)
+{
+    qv::Device device;
+    OpenServiceMode(device);
+    // The speaker's row; the earphones follow it, then the flash light, which has no test here.
+    for (int row = 0; row < 7; ++row)
+        device.Key("down");
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("menu");
+    ASSERT_TRUE(device.WaitText("Automatic test"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitLog("SpeakerTest()"));
+    ASSERT_TRUE(device.WaitText("Pass"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitText("Please plug in the earphones"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitIdle());
+    device.Texts();
+    device.Key("ok");
+    EXPECT_TRUE(device.WaitLog("item 29 has no test"));
+    EXPECT_TRUE(device.WaitText("Speaker--PASS"));
+    EXPECT_TRUE(device.WaitText("Earphones--PASS"));
+}
