@@ -57,6 +57,8 @@ bool VdoPly_LoadAppSetting(VDOPLY_SETTING* settings, bool defaults)
         settings->LAST_LIST_DIR = section.Text("LAST_LIST_DIR", CP_GBK);
         settings->LAST_PLAY_PATH = section.Text("LAST_PLAY_PATH", CP_GBK);
     }
+    if (settings->LAST_LIST_DIR.empty())
+        settings->LAST_LIST_DIR = CQV_Pub::GetAppDir(VIDEO_DIR);
     CQV_FileManage::CheckAppLastListDir(settings->LAST_LIST_DIR, RESET_LAST_DIR_VDOPLY, CQV_Pub::GetAppDir(VIDEO_DIR));
     return true;
 }

@@ -143,7 +143,7 @@ void CQV_VideoPlayerDlg::SetButtonImages(VDO_CONSOLE_BTN row, UINT normal, bool 
     if (button == nullptr)
         return;
     button->SetResource(normal, normal + 1, normal + 1);
-    if (redraw && m_ConsoleOSD.IsShown() && !m_bConsoleDetached)
+    if (redraw && m_ConsoleOSD.IsValid() && !m_bConsoleDetached)
         button->Update();
 }
 
@@ -163,6 +163,19 @@ void CQV_VideoPlayerDlg::UpdateSettingButtons(bool redraw)
                               ? IDB_VDO_SUBTITLE_OFF
                               : IDB_VDO_SUBTITLE_BIG + 2 * std::min<DWORD>(g_VdoPlySetting.EXT_SUBTITLE_FONT_ID, 2);
     SetButtonImages(VDO_BTN_SUBTTL_FNT, subtitle, redraw);
+}
+
+// Where the keys can reach the buttons, the menu key takes the focus into the console and out again;
+// the menu is then one of the buttons.
+void CQV_VideoPlayerDlg::MoveKeyFocus()
+{
+    if (m_Container.HasControlFocused()) {
+        m_Container.ChangeFocus(CQV_Container::kNoFocus, true, &m_nSavedFocus);
+        return;
+    }
+    if (!m_Container.ChangeFocus(m_nSavedFocus))
+        m_Container.MoveFocus(1);
+    ShowConsole();
 }
 
 void CQV_VideoPlayerDlg::ShowConsole(bool now)
@@ -340,7 +353,9 @@ bool CQV_VideoPlayerDlg::HandleKeyUp(const MSG& msg)
         return true;
     }
     if (msg.wParam == keys.POPMENU_KEY) {
-        if (m_ConsoleOSD.IsShown() || g_PubUI.OSD.POPMENU_WITH_OSD)
+        if (TakesKeyFocus() && m_Container.IsValid())
+            MoveKeyFocus();
+        else if (m_ConsoleOSD.IsShown() || g_PubUI.OSD.POPMENU_WITH_OSD)
             PostMessage(WM_PUB_POP_MENU);
         else
             ShowConsole();

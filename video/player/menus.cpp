@@ -140,17 +140,6 @@ void CQV_VideoPlayerDlg::OpenMenu(CQV_PopMenuData& menu)
 
 void CQV_VideoPlayerDlg::OnPopMenu()
 {
-    if (g_PubUI.COM.CONSOLE_ITEM_FOC_FLAG && m_Container.IsValid()) {
-        // The menu key takes the focus into the console and out again.
-        if (m_Container.HasControlFocused()) {
-            m_Container.ChangeFocus(CQV_Container::kNoFocus, true, &m_nSavedFocus);
-        } else {
-            if (!m_Container.ChangeFocus(m_nSavedFocus))
-                m_Container.MoveFocus(1);
-            ShowConsole();
-        }
-        return;
-    }
     if (!InitPopMenu() || IsBoxShown())
         return;
     if (m_ConsoleOSD.IsShown() && !m_PopMenu.IsHidden()) {

@@ -287,7 +287,7 @@ void CQV_VideoPlayerDlg::ErrorFileMsg()
         HideConsole();
         FillBkgnd();
         CQV_DeviceAPI::HideMainOsd(false);
-        CQV_MsgBoxDlg::MessageBox("MESSAGE", key, MSGBOX_OK, m_hWnd);
+        CQV_MsgBoxDlg::MessageBox(qv::video::PublicText("MESSAGE", key), MSGBOX_OK, m_hWnd);
         CQV_DeviceAPI::HideMainOsd(true);
         CQV_Pub::PrintToLogFile(APP_ID_VDOPLY,
                                 "CQV_VideoPlayerDlg::Exit because ErrorFileMsg and OSD_ONLY_FOR_CONSOLE!\r\n");

@@ -95,6 +95,7 @@ private:
     bool InitContainer();
     void AddConsoleButton(VDO_CONSOLE_BTN row);
     bool InitTimeProg();
+    void MoveKeyFocus();
     void ShowConsole(bool now = false);
     void HideConsole(bool now = false);
     void Rearm();
