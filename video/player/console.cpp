@@ -198,10 +198,27 @@ void CQV_VideoPlayerDlg::ShowConsole(bool now)
 
 void CQV_VideoPlayerDlg::HidePopUps()
 {
-    if (m_EditNum.IsValid() && !m_EditNum.IsHidden())
-        m_EditNum.Hide(true, true);
-    if (m_PopMenu.IsValid() && !m_PopMenu.IsHidden())
-        m_PopMenu.Hide(true);
+    const bool editing = m_EditNum.IsValid() && !m_EditNum.IsHidden();
+    const bool choosing = m_PopMenu.IsValid() && !m_PopMenu.IsHidden();
+    if (editing)
+        m_EditNum.Hide(true);
+    if (choosing)
+        m_PopMenu.Hide(true, false);
+    if (editing || choosing)
+        RedrawConsole();
+}
+
+void CQV_VideoPlayerDlg::RedrawConsole()
+{
+    if (!m_ConsoleOSD.IsValid() || m_bConsoleDetached)
+        return;
+    m_ConsoleOSD.Clean();
+    if (!g_PubUI.COM.OSD_ONLY_FOR_CONSOLE)
+        m_Window.Update(m_ConsoleOSD.GetHDC());
+    if (m_Container.IsValid())
+        m_Container.Update(m_ConsoleOSD.GetHDC());
+    if (IsBoxShown())
+        m_MsgBoxArray.Update();
 }
 
 void CQV_VideoPlayerDlg::HideConsole(bool now)
@@ -263,15 +280,9 @@ void CQV_VideoPlayerDlg::OnMsgBoxNotify(LPARAM button)
     if (box.id == VDO_MSGBOX_RESUME && answer != IDYES)
         m_uResumePos = 0;
 
-    if (m_MsgBoxArray.ShowNextMsgBox() < 0 && m_ConsoleOSD.IsValid()) {
-        // The box has left a hole in the console.
-        m_ConsoleOSD.Clean();
-        if (!m_bConsoleDetached) {
-            if (!g_PubUI.COM.OSD_ONLY_FOR_CONSOLE)
-                m_Window.Update(m_ConsoleOSD.GetHDC());
-            m_Container.Update(m_ConsoleOSD.GetHDC());
-        }
-    }
+    // The box has left a hole in the console.
+    if (m_MsgBoxArray.ShowNextMsgBox() < 0)
+        RedrawConsole();
     if (box.id == VDO_MSGBOX_RESUME)
         PlayFromFile();
 }
@@ -301,7 +312,7 @@ bool CQV_VideoPlayerDlg::HandlePopUps(MSG& msg)
     const bool leavesLevel = msg.wParam == APP_KEY_ESC && m_PopMenu.GetCurLevelNum() > 1;
     if (PUB_IsKeyMessage(msg) && msg.wParam == APP_KEY_ESC && !leavesLevel) {
         if (msg.message == WM_KEYUP)
-            m_PopMenu.Hide(true);
+            HidePopUps();
         return true;
     }
     if (m_PopMenu.PreTranslateMessage(shifted)) {
@@ -309,7 +320,7 @@ bool CQV_VideoPlayerDlg::HandlePopUps(MSG& msg)
         return true;
     }
     if (msg.message == WM_LBUTTONUP && !m_PopMenu.PtInPopMenu(PointFromLParam(shifted.lParam)))
-        m_PopMenu.Hide(true);
+        HidePopUps();
     return msg.message == WM_MOUSEMOVE || msg.message == WM_LBUTTONDOWN || msg.message == WM_LBUTTONUP;
 }
 

@@ -143,7 +143,7 @@ void CQV_VideoPlayerDlg::OnPopMenu()
     if (!InitPopMenu() || IsBoxShown())
         return;
     if (m_ConsoleOSD.IsShown() && !m_PopMenu.IsHidden()) {
-        m_PopMenu.Hide(true);
+        HidePopUps();
         return;
     }
 
@@ -197,7 +197,7 @@ void CQV_VideoPlayerDlg::OnPopMenuNotify()
     CQV_PopMenuData* level = m_PopMenu.GetActivePopMenu();
     POPMENU_ITEM item;
     if (level == nullptr || !level->GetFocusedItem(item)) {
-        m_PopMenu.Hide(true);
+        HidePopUps();
         return;
     }
     const int n = level->GetFocusedItemID();
@@ -220,7 +220,7 @@ void CQV_VideoPlayerDlg::OnPopMenuNotify()
         PostMessage(item.ID, CTL_NOTIFY_CLICK);
         break;
     }
-    m_PopMenu.Hide(true);
+    HidePopUps();
 }
 
 void CQV_VideoPlayerDlg::OnRepeatMode(WPARAM code, LPARAM value)
@@ -342,7 +342,7 @@ void CQV_VideoPlayerDlg::OnTimePlay()
 void CQV_VideoPlayerDlg::OnEditNumOK()
 {
     HideConsole();
-    m_EditNum.Hide(true, true);
+    HidePopUps();
     const DWORD time = std::min(ParseTime(m_szTimeText).Milliseconds(), Duration() - kLatestBeforeEnd);
     if (m_nPlayState == MEDIA_PLAYER_PAUSED)
         To();

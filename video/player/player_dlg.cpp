@@ -95,7 +95,7 @@ void CQV_VideoPlayerDlg::BindCommands()
     OnClick(WM_VDOPLY_BOOKMARK, [] { g_VdoPlySetting.PLAY_BOOKMARK = !g_VdoPlySetting.PLAY_BOOKMARK; });
     OnClick(WM_VDOPLY_TIME_PLAY, [this] { OnTimePlay(); });
     OnClick(WM_VDOPLY_EDIT_OK, [this] { OnEditNumOK(); });
-    OnClick(WM_VDOPLY_EDIT_CANCEL, [this] { m_EditNum.Hide(true, true); });
+    OnClick(WM_VDOPLY_EDIT_CANCEL, [this] { HidePopUps(); });
     OnClick(WM_PUB_FILE_ATTRIBUTE, [this] { OnShowFileInfo(); });
     On(WM_PUB_EXT_STORAGE_ATTACH, &CQV_VideoPlayerDlg::OnExtStorageAttach);
     On(WM_PUB_POP_PUB_DLG, [this](WPARAM param, LPARAM dialogId) {

@@ -105,6 +105,8 @@ private:
     void ShowMsgBox(UINT id, std::u16string_view text, UINT mode, bool unique = false);
     void OnMsgBoxNotify(LPARAM button);
     void HidePopUps();
+    /// Draws the frame and the buttons again, over what a pop-up has left.
+    void RedrawConsole();
     bool IsBoxShown() const { return m_MsgBoxArray.IsValid() && !m_MsgBoxArray.IsHidden(); }
     bool HandleMessage(MSG& msg) override;
     bool HandlePopUps(MSG& msg);
