@@ -20,8 +20,8 @@ namespace {
 constexpr DWORD kShortestForTimePlay = 9000;
 constexpr DWORD kLatestBeforeEnd = 8000;
 constexpr std::string_view kRepeatKeys[] = {"NONE", "SINGLE", "ALL", "ORDINAL", "RANDOM"};
-/// The time editor's fields: hours, minutes, seconds.
-constexpr int kSecondsField = 3;
+/// Where the cursor starts in "hh:mm:ss": the tens of the seconds.
+constexpr int kSecondsField = 6;
 
 std::u16string RepeatCaption()
 {
