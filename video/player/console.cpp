@@ -342,7 +342,7 @@ bool CQV_VideoPlayerDlg::HandleKeyDown(const MSG& msg)
             ShowConsole();
         return true;
     case APP_KEY_ESC:
-        PostClose();
+        PostMessage(LeavesTvByBackKey() ? WM_PUB_TVOUT_EXIT : WM_PUB_CLOSE_WND);
         return true;
     case APP_KEY_VOLUME_DIALOG:
         PostMessage(WM_PUB_POP_PUB_DLG, 0, PUB_DLG_VOLUME);
@@ -384,10 +384,12 @@ bool CQV_VideoPlayerDlg::HandleKeyUp(const MSG& msg)
         PostMessage(WM_VDOPLY_NEXT_FILE);
         return true;
     case APP_KEY_ESC:
-        if (g_PubUI.OSD.HIDE_OSD_BY_ESC && m_ConsoleOSD.IsShown())
+        if (m_PopMenu.IsValid() && !m_PopMenu.IsHidden())
+            HidePopUps();
+        else if (g_PubUI.OSD.HIDE_OSD_BY_ESC && m_ConsoleOSD.IsShown())
             HideConsole();
         else
-            PostClose();
+            PostMessage(LeavesTvByBackKey() ? WM_PUB_TVOUT_EXIT : WM_PUB_CLOSE_WND);
         return true;
     case APP_KEY_VOLUME_DIALOG:
         PostMessage(WM_PUB_POP_PUB_DLG, 0, PUB_DLG_VOLUME);
@@ -425,6 +427,8 @@ bool CQV_VideoPlayerDlg::HandleConsoleTouch(MSG& msg)
 
 bool CQV_VideoPlayerDlg::HandleMessage(MSG& msg)
 {
+    if (HandleTvKeys(msg))
+        return true;
     if (msg.message == WM_KEYUP && IsHeld(msg)) {
         EndSeek(true);
         return true;

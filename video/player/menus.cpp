@@ -1,6 +1,7 @@
 // The pop-up menu of the play screen, and the settings that it and the console's buttons change.
 #include "apppub/dialogs/pop_menu_dlg.h"
 #include "apppub/pub/files/file_manage.h"
+#include "apppub/pub/hardware/device_api.h"
 #include "core/graphics/gdi_obj.h"
 #include "core/state/core_ui.h"
 #include "core/util/time_util.h"
@@ -165,6 +166,8 @@ void CQV_VideoPlayerDlg::OnPopMenu()
         if (MenuShows(VDO_MENU_TIME_PLAY) && Duration() > kShortestForTimePlay)
             m_MenuMain.AddItem(OwnText("POP_MENU", "TIME_PLAY"), WM_VDOPLY_TIME_PLAY);
     }
+    if ((MenuShows(VDO_MENU_TVOUT) || !buttons[VDO_BTN_TVOUT]) && InitTvOutMenu() > 1)
+        m_MenuMain.AddItem(PublicText("TVOUT", "TVOUT"), WM_VDOPLY_TVOUT, &m_MenuTvOut);
     if (MenuShows(VDO_MENU_REPEAT) || !buttons[VDO_BTN_REP_MODE]) {
         m_MenuRepeat.SetFocusItem(static_cast<int>(g_VdoPlySetting.REPEAT_MODE), true);
         m_MenuMain.AddItem(RepeatCaption(), WM_VDOPLY_REPEAT, &m_MenuRepeat);
@@ -204,6 +207,13 @@ void CQV_VideoPlayerDlg::OnPopMenuNotify()
     switch (item.ID) {
     case WM_VDOPLY_FIT_MODE:
         // The sub-menu's callback has acted.
+        break;
+    case WM_VDOPLY_TVOUT:
+        if (static_cast<std::size_t>(n) < m_TvOutTypeList.size()
+            && m_TvOutTypeList[n] != CQV_DeviceAPI::GetTvOutType()) {
+            HideConsole();
+            PostMessage(WM_VDOPLY_TVOUT, CTL_NOTIFY_CHANGED, m_TvOutTypeList[n]);
+        }
         break;
     case WM_VDOPLY_BOOKMARK:
         g_VdoPlySetting.PLAY_BOOKMARK = !g_VdoPlySetting.PLAY_BOOKMARK;

@@ -98,6 +98,9 @@ void CQV_VideoPlayerDlg::BindCommands()
     OnClick(WM_VDOPLY_EDIT_CANCEL, [this] { HidePopUps(); });
     OnClick(WM_PUB_FILE_ATTRIBUTE, [this] { OnShowFileInfo(); });
     On(WM_PUB_EXT_STORAGE_ATTACH, &CQV_VideoPlayerDlg::OnExtStorageAttach);
+    On(WM_VDOPLY_TVOUT, [this](WPARAM code, LPARAM type) { return !OnTvOut(code, type); });
+    On(WM_PUB_TVOUT_EXIT, [this] { OnTvOut(CTL_NOTIFY_CHANGED, TVOUT_LCD); });
+    On(WM_VDOPLY_TVOUT_CHANGED, [this] { OnTvOutChanged(); });
     On(WM_PUB_POP_PUB_DLG, [this](WPARAM param, LPARAM dialogId) {
         HideConsole(true);
         CQV_Pub::PopPubDlg(m_hWnd, param, dialogId);
@@ -345,6 +348,7 @@ void CQV_VideoPlayerDlg::OnCloseWnd(LPARAM)
     CQV_Pub::SendMessageToWindow(WM_PUB_CHANGE_BKGND_PIC, {}, true);
     if (!(g_VdoPlyUI.VDOPLY.ROTATE_MODE[1] == LCD_ROTATE_BY_HW_SW && CQV_DeviceAPI::GetTvOutType() != TVOUT_LCD))
         RotateLCD(false);
+    GiveTvBackToDesktop();
     CQV_Pub::SetWatchDogCount(0);
     EndDialog(IDOK);
 }

@@ -115,6 +115,14 @@ private:
     bool HandleConsoleTouch(MSG& msg);
     MSG InOverlay(MSG msg) const;
 
+    // tv_out.cpp
+    int InitTvOutMenu();
+    bool OnTvOut(WPARAM code, LPARAM type);
+    void OnTvOutChanged();
+    bool HandleTvKeys(const MSG& msg);
+    bool LeavesTvByBackKey() const;
+    void GiveTvBackToDesktop();
+
     // menus.cpp: the pop-up menu and the settings it changes
     bool InitPopMenu();
     RECT GetPopMenuRect(int items) const;
@@ -142,7 +150,8 @@ private:
     CQV_Button m_FileNameBtn;
     int m_nSavedFocus = 0;
     int m_nTimeProgCtnID = -1;
-    CQV_PopMenuData m_MenuMain, m_MenuRepeat, m_MenuFit, m_MenuSubtitleFont, m_MenuSubtitleColor;
+    CQV_PopMenuData m_MenuMain, m_MenuTvOut, m_MenuRepeat, m_MenuFit, m_MenuSubtitleFont, m_MenuSubtitleColor;
+    std::vector<BYTE> m_TvOutTypeList;
 
     CQV_FileManage* m_pFileManage = nullptr;
     DWORD m_uFileIndex = 0;

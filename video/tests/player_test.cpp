@@ -144,5 +144,25 @@ TEST_F(Player, InOrderTheListPlaysToItsEndAndThenCloses)
     EXPECT_THAT(log, HasSubstr("NTDV_NOTIFY_PLAY_COMPLETE and no next file"));
 }
 
+TEST_F(Player, TheTvKeyTakesThePictureToThePluggedTelevisionAndTheBackKeyBringsItBack)
+{
+    MakeVideo("clip.mp4", 20);
+    Play("clip.mp4");
+    ASSERT_TRUE(device.WaitLog("DisplayReadyCallback arrived!"));
+    device.Key("tv-out");
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_FALSE(HasLogged("SetTvOutType")) << "no cable, no switch";
+
+    device.Set("hdmi", "in");
+    device.Key("tv-out");
+    ASSERT_TRUE(device.WaitLog("To set TV out type as 3"));
+    device.Key("exit");
+    ASSERT_TRUE(device.WaitLog("To set TV out type as 0"));
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_FALSE(HasLogged("OnCloseWnd")) << "the back key leaves the television first";
+    device.Key("exit");
+    WaitForEnd();
+}
+
 } // namespace
 } // namespace qv::video
