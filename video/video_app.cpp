@@ -11,8 +11,18 @@
 #include "video/list/list_dlg.h"
 #include "video/messages.h"
 #include "video/player/player_dlg.h"
+#include "video/player2/player2_dlg.h"
 #include "video/video_setting.h"
 #include "video/video_ui.h"
+
+namespace {
+
+bool UsesSecondPlayer()
+{
+    return !g_VdoPlyUI.VDOLST.PLAY_PATH.empty();
+}
+
+} // namespace
 
 int CQV_VideoPlayerApp::InitInstance()
 {
@@ -61,7 +71,10 @@ void CQV_VideoPlayerApp::RunFile()
 
     const int start = std::max(videos.Find(CQV_FileName::GetFileNameFromPath(m_commandLine)), 0);
     CQV_Pub::BackgorundPlay(BKGND_PLAYER_ALL, BKGND_PLAY_PAUSE);
-    CQV_VideoPlayerDlg(&videos, static_cast<DWORD>(start)).DoModal();
+    if (UsesSecondPlayer())
+        CQV_VideoPlayer2Dlg().DoModal();
+    else
+        CQV_VideoPlayerDlg(&videos, static_cast<DWORD>(start)).DoModal();
     CQV_Pub::BackgorundPlay(BKGND_PLAYER_ALL, BKGND_PLAY_RESUME);
 }
 
@@ -71,5 +84,8 @@ void CQV_VideoPlayerApp::RunList()
         qv::Log("CQV_VideoPlayerApp::PlayLastPath: %s!\r\n", g_VdoPlySetting.LAST_PLAY_PATH);
         g_nPlayLastPath = PLAY_LAST_ASKED;
     }
-    CQV_VideoListDlg().DoModal();
+    if (UsesSecondPlayer())
+        CQV_VideoPlayer2Dlg().DoModal();
+    else
+        CQV_VideoListDlg().DoModal();
 }

@@ -164,5 +164,21 @@ TEST_F(Player, TheTvKeyTakesThePictureToThePluggedTelevisionAndTheBackKeyBringsI
     WaitForEnd();
 }
 
+TEST_F(Player, ALayoutThatNamesTestMediaRunsTheSecondPlayerWhichADoubleTapCloses)
+{
+    constexpr std::string_view kLayout = "HideNand/Sys/UI/Dark/VdoPlyUI.ini";
+    std::string layout = device.Read(kLayout);
+    const std::size_t at = layout.find("PLAY_PATH=");
+    ASSERT_NE(at, std::string::npos);
+    device.Put(kLayout, layout.insert(at + 10, "\\NandFlash\\Test\\"));
+
+    Launch("");
+    ASSERT_TRUE(device.WaitWindow("CQV_VideoPlayer2Dlg"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Tap(400, 200);
+    device.Tap(400, 200);
+    WaitForEnd();
+}
+
 } // namespace
 } // namespace qv::video
