@@ -397,6 +397,12 @@ bool CQV_VideoPlayerDlg::HandleKeyUp(const MSG& msg)
     case APP_KEY_SUBTITLE_COLOR:
         PostMessage(WM_VDOPLY_SUBTITLE_COLOR);
         return true;
+    case APP_KEY_SUBTITLE:
+        NextSubtitleTrack();
+        return true;
+    case APP_KEY_AUDIO_TRACK:
+        NextAudioTrack();
+        return true;
     case APP_KEY_LOCKED:
         ShowConsole();
         return true;

@@ -2,10 +2,12 @@
 #include "apppub/dialogs/pop_menu_dlg.h"
 #include "apppub/pub/files/file_manage.h"
 #include "apppub/pub/hardware/device_api.h"
+#include "apppub/pub/hardware/fm_api.h"
 #include "core/graphics/gdi_obj.h"
 #include "core/state/core_ui.h"
 #include "core/util/time_util.h"
 #include "platform/text/unicode.h"
+#include "video/images.h"
 #include "video/messages.h"
 #include "video/play_rules.h"
 #include "video/player/player_dlg.h"
@@ -21,6 +23,8 @@ namespace {
 constexpr DWORD kShortestForTimePlay = 9000;
 constexpr DWORD kLatestBeforeEnd = 8000;
 constexpr std::string_view kRepeatKeys[] = {"NONE", "SINGLE", "ALL", "ORDINAL", "RANDOM"};
+constexpr std::string_view kBalanceKeys[] = {"STEREO", "LEFT", "RIGHT"};
+constexpr UINT kBalanceCount = 3;
 /// Where the cursor starts in "hh:mm:ss": the tens of the seconds.
 constexpr int kSecondsField = 6;
 
@@ -112,6 +116,8 @@ bool CQV_VideoPlayerDlg::InitPopMenu()
             }
         });
     }
+    for (const std::string_view key : kBalanceKeys)
+        m_MenuBalance.AddItem(PublicText("VOLUME", key), WM_VDOPLY_BALANCE);
     const std::size_t sizes = g_VdoPlyUI.VDOPLY.FontDivisors().size();
     if (sizes > 1) {
         m_MenuSubtitleFont.AddItem(PublicText("FONT", "BIG"), WM_VDOPLY_SUBTITLE_FONT);
@@ -166,13 +172,37 @@ void CQV_VideoPlayerDlg::OnPopMenu()
         if (MenuShows(VDO_MENU_TIME_PLAY) && Duration() > kShortestForTimePlay)
             m_MenuMain.AddItem(OwnText("POP_MENU", "TIME_PLAY"), WM_VDOPLY_TIME_PLAY);
     }
+    if (g_AppConfig.FMPLY.HAS_FM_TRANSFER)
+        m_MenuMain.AddItem(PublicText("POP_MENU", "FM_TRANSFER"), WM_VDOPLY_FM_TRANS, CQV_FmAPI::IsTransfering());
     if ((MenuShows(VDO_MENU_TVOUT) || !buttons[VDO_BTN_TVOUT]) && InitTvOutMenu() > 1)
         m_MenuMain.AddItem(PublicText("TVOUT", "TVOUT"), WM_VDOPLY_TVOUT, &m_MenuTvOut);
     if (MenuShows(VDO_MENU_REPEAT) || !buttons[VDO_BTN_REP_MODE]) {
         m_MenuRepeat.SetFocusItem(static_cast<int>(g_VdoPlySetting.REPEAT_MODE), true);
         m_MenuMain.AddItem(RepeatCaption(), WM_VDOPLY_REPEAT, &m_MenuRepeat);
     }
-    if (m_info.subtitleTrackCount != 0) {
+    if (MenuShows(VDO_MENU_BALANCE) || !buttons[VDO_BTN_BALANCE]) {
+        m_MenuBalance.SetFocusItem(static_cast<int>(CQV_DeviceAPI::GetBalance()), true);
+        m_MenuMain.AddItem(PublicText("VOLUME", "BALANCE"), WM_VDOPLY_BALANCE, &m_MenuBalance);
+    }
+    if (m_info.audioTrackCount > 1) {
+        m_MenuAudio.RemoveAll();
+        for (DWORD track = 0; track < m_info.audioTrackCount; ++track)
+            m_MenuAudio.AddItem(AudioTrackLabel(track), WM_VDOPLY_AUDIO_TRACK);
+        int current = 0;
+        CQV_VideoAPI::GetCurAudioLangIndex(current);
+        m_MenuAudio.SetFocusItem(current, true);
+        m_MenuMain.AddItem(OwnText("POP_MENU", "SELE_INT_ADO_CHANNEL"), WM_VDOPLY_AUDIO_TRACK, &m_MenuAudio);
+    }
+    int subtitle = 0;
+    if (m_info.subtitleTrackCount != 0 && CQV_VideoAPI::GetCurSubPicLangIndex(subtitle)) {
+        if (m_info.subtitleTrackCount > 1 && subtitle >= 0) {
+            m_MenuSubtitle.RemoveAll();
+            for (DWORD track = 0; track < m_info.subtitleTrackCount; ++track)
+                m_MenuSubtitle.AddItem(m_info.subtitleTrackNames[track].view(), WM_VDOPLY_SUBTITLE_TRACK);
+            m_MenuSubtitle.SetFocusItem(subtitle, true);
+            m_MenuMain.AddItem(OwnText("POP_MENU", "SELE_INT_SUBTITLE_LANG"), WM_VDOPLY_SUBTITLE_TRACK,
+                               &m_MenuSubtitle);
+        }
         if (m_MenuSubtitleFont.GetCount() > 1) {
             const auto sizes = static_cast<int>(g_VdoPlyUI.VDOPLY.FontDivisors().size());
             m_MenuSubtitleFont.SetFocusItem(
@@ -184,6 +214,9 @@ void CQV_VideoPlayerDlg::OnPopMenu()
             m_MenuMain.AddItem(OwnText("POP_MENU", "SUBTITLE_FONT_CL"), WM_VDOPLY_COLOR_MENU, &m_MenuSubtitleColor);
         }
     }
+    m_MenuBrightness.RemoveAll();
+    if (CQV_DeviceAPI::GetTvOutType() == TVOUT_LCD && CQV_DeviceAPI::GetBrightnessMenu(m_MenuBrightness) > 1)
+        m_MenuMain.AddItem(PublicText("SCREEN", "BRIGHTNESS_ADJUST"), WM_PUB_BRIGHTNESS_MENU_ITEM, &m_MenuBrightness);
     if (MenuShows(VDO_MENU_BOOKMARK))
         m_MenuMain.AddItem(OwnText("POP_MENU", "PLAY_BOOKMARK"), WM_VDOPLY_BOOKMARK,
                            g_VdoPlySetting.PLAY_BOOKMARK != 0);
@@ -222,9 +255,30 @@ void CQV_VideoPlayerDlg::OnPopMenuNotify()
         if (static_cast<DWORD>(n % 5) != g_VdoPlySetting.REPEAT_MODE)
             PostMessage(WM_VDOPLY_REPEAT, CTL_NOTIFY_CHANGED, n % 5);
         break;
+    case WM_VDOPLY_BALANCE:
+        if (static_cast<UINT>(n) % kBalanceCount != CQV_DeviceAPI::GetBalance())
+            PostMessage(WM_VDOPLY_BALANCE, CTL_NOTIFY_CHANGED, n % kBalanceCount);
+        break;
     case WM_VDOPLY_SUBTITLE_FONT:
     case WM_VDOPLY_SUBTITLE_COLOR:
         PostMessage(item.ID, CTL_NOTIFY_CHANGED, n);
+        break;
+    case WM_VDOPLY_CAPTURE:
+        HideConsole();
+        PostMessage(WM_VDOPLY_CAPTURE, CTL_NOTIFY_CHANGED);
+        break;
+    case WM_VDOPLY_AUDIO_TRACK:
+        CQV_VideoAPI::SetAudioLangIndex(m_MenuAudio.GetFocusedItemID());
+        break;
+    case WM_VDOPLY_SUBTITLE_TRACK: {
+        const int track = m_MenuSubtitle.GetFocusedItemID();
+        m_nSubtitleIndex =
+            track >= 0 && static_cast<DWORD>(track) < m_info.subtitleTrackCount ? track : NTDV_SUBTITLE_OFF;
+        CQV_VideoAPI::SetSubPicLangIndex(m_nSubtitleIndex);
+        break;
+    }
+    case WM_PUB_BRIGHTNESS_MENU_ITEM:
+        // The public menu sets the level itself.
         break;
     default:
         PostMessage(item.ID, CTL_NOTIFY_CLICK);
@@ -358,4 +412,64 @@ void CQV_VideoPlayerDlg::OnEditNumOK()
         To();
     SeekTo(time);
     UpdateTimeProg(true);
+}
+
+void CQV_VideoPlayerDlg::OnBalance(WPARAM code, LPARAM value)
+{
+    UINT balance = CQV_DeviceAPI::GetBalance();
+    if (code == CTL_NOTIFY_CLICK)
+        balance = (balance + 1) % kBalanceCount;
+    else if (code == CTL_NOTIFY_CHANGED)
+        balance = static_cast<UINT>(value) % kBalanceCount;
+    else
+        return;
+    CQV_DeviceAPI::SetVolume(g_PubSetting.VOLUME, static_cast<VOLUME_BALANCE>(balance));
+    SetButtonImages(VDO_BTN_BALANCE, IDB_VDO_BALANCE_STEREO + 2 * balance, true);
+}
+
+void CQV_VideoPlayerDlg::OnFmTransfer()
+{
+    if (CQV_FmAPI::IsTransfering()) {
+        CQV_FmAPI::PlayTransfer(0);
+        return;
+    }
+    CQV_Pub::DisableUserOper(USER_OPER_ALL);
+    CQV_FmAPI::PlayTransfer(g_PubSetting.FM_TRANS_FREQ);
+}
+
+void CQV_VideoPlayerDlg::OnCapture(WPARAM code)
+{
+    // What capturing offers is still open: its menu stays empty, and a choice does nothing.
+    if (code == CTL_NOTIFY_CLICK && IsActive() && m_MenuCapture.GetCount() != 0 && InitPopMenu())
+        OpenMenu(m_MenuCapture);
+}
+
+std::u16string CQV_VideoPlayerDlg::AudioTrackLabel(DWORD track) const
+{
+    const std::u16string name(m_info.audioTrackNames[track].view());
+    const std::u16string undetermined = OwnText("POP_MENU", "SHOW_UNDETERMINED");
+    if (!undetermined.empty() && name.find(undetermined) != std::u16string::npos)
+        return qv::Format(u"%d", track + 1);
+    return name;
+}
+
+void CQV_VideoPlayerDlg::NextSubtitleTrack()
+{
+    int current = 0;
+    if (m_info.subtitleTrackCount == 0 || !CQV_VideoAPI::GetCurSubPicLangIndex(current))
+        return;
+    const auto count = static_cast<int>(m_info.subtitleTrackCount);
+    CQV_VideoAPI::SetSubPicLangIndex(current >= 0 && current < count ? (current + 1) % count : 0);
+    CQV_VideoAPI::GetCurSubPicLangIndex(m_nSubtitleIndex);
+}
+
+void CQV_VideoPlayerDlg::NextAudioTrack()
+{
+    if (m_info.audioTrackCount < 2) {
+        OnBalance(CTL_NOTIFY_CLICK, 0);
+        return;
+    }
+    int current = 0;
+    CQV_VideoAPI::GetCurAudioLangIndex(current);
+    CQV_VideoAPI::SetAudioLangIndex((current + 1) % static_cast<int>(m_info.audioTrackCount));
 }

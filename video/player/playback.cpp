@@ -247,7 +247,8 @@ void CQV_VideoPlayerDlg::OnPrevNextFile(bool next, WPARAM code, LPARAM automatic
 
 void CQV_VideoPlayerDlg::OnPlayerNotify()
 {
-    switch (CQV_VideoAPI::GetNotify()) {
+    const NTDV_NOTIFY notify = CQV_VideoAPI::GetNotify();
+    switch (notify) {
     case NTDV_NOTIFY_NONE:
         return;
     case NTDV_NOTIFY_PLAY_COMPLETE:
@@ -274,6 +275,7 @@ void CQV_VideoPlayerDlg::OnPlayerNotify()
         ErrorFileMsg();
         return;
     }
+    qv::Log("CQV_VideoPlayerDlg::OnPlayerNotify, Notify = 0x%x!\r\n", static_cast<int>(notify));
 }
 
 void CQV_VideoPlayerDlg::ErrorFileMsg()

@@ -92,6 +92,9 @@ void CQV_VideoPlayerDlg::BindCommands()
     On(WM_VDOPLY_FIT_MODE, &CQV_VideoPlayerDlg::OnFitMode);
     On(WM_VDOPLY_SUBTITLE_FONT, &CQV_VideoPlayerDlg::OnSubtitleFont);
     On(WM_VDOPLY_SUBTITLE_COLOR, &CQV_VideoPlayerDlg::OnSubtitleColor);
+    On(WM_VDOPLY_BALANCE, &CQV_VideoPlayerDlg::OnBalance);
+    OnClick(WM_VDOPLY_FM_TRANS, [this] { OnFmTransfer(); });
+    On(WM_VDOPLY_CAPTURE, [this](WPARAM code) { OnCapture(code); });
     OnClick(WM_VDOPLY_BOOKMARK, [] { g_VdoPlySetting.PLAY_BOOKMARK = !g_VdoPlySetting.PLAY_BOOKMARK; });
     OnClick(WM_VDOPLY_TIME_PLAY, [this] { OnTimePlay(); });
     OnClick(WM_VDOPLY_EDIT_OK, [this] { OnEditNumOK(); });

@@ -133,6 +133,13 @@ private:
     void OnFitMode(WPARAM code, LPARAM value);
     void OnSubtitleFont(WPARAM code, LPARAM value);
     void OnSubtitleColor(WPARAM code, LPARAM value);
+    void OnBalance(WPARAM code, LPARAM value);
+    void OnFmTransfer();
+    void OnCapture(WPARAM code);
+    /// The label of an audio track: its name, or its number where the name says it is undetermined.
+    std::u16string AudioTrackLabel(DWORD track) const;
+    void NextSubtitleTrack();
+    void NextAudioTrack();
     void OnTimePlay();
     void OnEditNumOK();
 
@@ -150,7 +157,8 @@ private:
     CQV_Button m_FileNameBtn;
     int m_nSavedFocus = 0;
     int m_nTimeProgCtnID = -1;
-    CQV_PopMenuData m_MenuMain, m_MenuTvOut, m_MenuRepeat, m_MenuFit, m_MenuSubtitleFont, m_MenuSubtitleColor;
+    CQV_PopMenuData m_MenuMain, m_MenuTvOut, m_MenuRepeat, m_MenuFit, m_MenuBalance, m_MenuSubtitle, m_MenuAudio,
+        m_MenuSubtitleFont, m_MenuSubtitleColor, m_MenuCapture, m_MenuBrightness;
     std::vector<BYTE> m_TvOutTypeList;
 
     CQV_FileManage* m_pFileManage = nullptr;
