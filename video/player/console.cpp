@@ -255,7 +255,11 @@ void CQV_VideoPlayerDlg::ShowMsgBox(UINT id, std::u16string_view text, UINT mode
     }
     if (!m_MsgBoxArray.PushMsgBoxInfo({id, std::u16string(text), mode}, unique))
         return;
-    m_MsgBoxArray.MoveTo(id == VDO_MSGBOX_RESUME ? (m_nScreenCy - boxHeight) / 2 : top);
+    // A long text makes the box taller; it stays on the screen.
+    const int height = CQV_MsgBox::CalcSize(mode, text).cy;
+    if (id == VDO_MSGBOX_RESUME)
+        top = (m_nScreenCy - boxHeight) / 2;
+    m_MsgBoxArray.MoveTo(std::max(0, std::min(top, m_nScreenCy - height)));
     HidePopUps();
     m_MsgBoxArray.Hide(false);
     m_MsgBoxArray.Update();

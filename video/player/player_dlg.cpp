@@ -27,7 +27,7 @@ namespace {
 constexpr int kPlayScreenPriority = 250;
 constexpr DWORD kWatchDogSeconds = 40;
 constexpr DWORD kCloseSettleMs = 100;
-constexpr UINT kFileInfoMode = MSGBOX_LARGE | MSGBOX_ICON_INFO;
+constexpr UINT kFileInfoMode = MSGBOX_TEXT_LEFT | MSGBOX_ICON_INFO;
 constexpr BYTE kKeyLockNotWhilePlaying = 2;
 
 UINT PlayScreenFilterFlags()
