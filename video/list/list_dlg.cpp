@@ -116,7 +116,7 @@ void CQV_VideoListDlg::DrawBackground()
 bool CQV_VideoListDlg::InitContent()
 {
     m_Window.SetTitleText(ListTitle());
-    CQV_Pub::InitListWindowIconList(m_Window, kIcons, qv::ListValues(g_VdoPlyUI.VDOLST.ICONBAR_ICON_LIST),
+    CQV_Pub::InitListWindowIconList(m_Window, kIcons, g_VdoPlyUI.VDOLST.ICONBAR_ICON_LIST,
                                     qv::ListValues(g_VdoPlyUI.VDOLST.ICONBAR_ICON_ATLEFT), g_hAppResDLL);
     if (g_PubUI.FILMNG.TREAT_EXIT_AS_PREV)
         m_Window.AttachExitBtnMessage(WM_PUB_PREV_DIR);

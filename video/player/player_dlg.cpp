@@ -170,7 +170,7 @@ bool CQV_VideoPlayerDlg::InitWindow()
     const std::u16string_view title = g_InbuiltAppTitleList[APP_ID_VDOPLY];
     m_Window.SetTitleText(title.empty() ? OwnText("VDOPLY", "VIDEO_LIST") : std::u16string(title));
     const auto& ui = g_VdoPlyUI.VDOPLY;
-    CQV_Pub::InitPlayerWindowIconList(m_Window, s_ConsoleBtnResList, qv::ListValues(ui.ICONBAR_ICON_LIST),
+    CQV_Pub::InitPlayerWindowIconList(m_Window, s_ConsoleBtnResList, ui.ICONBAR_ICON_LIST,
                                       qv::ListValues(ui.ICONBAR_ICON_ATLEFT), g_hAppResDLL);
     return true;
 }
