@@ -21,6 +21,7 @@
 #include "video/messages.h"
 #include "video/play_rules.h"
 #include "video/player/player_dlg.h"
+#include "video/screen_parts.h"
 #include "video/texts.h"
 #include "video/video_app.h"
 #include "video/video_setting.h"
@@ -58,13 +59,6 @@ constexpr UINT kFileInfoStyle = MSGBOX_LARGE | MSGBOX_TEXT_LEFT | MSGBOX_ICON_IN
 std::u16string ListTitle()
 {
     return OwnText("VDOPLY", "VIDEO_LIST");
-}
-
-bool IsOnRemovedStorage(std::u16string_view path, WPARAM attached, LPARAM storage)
-{
-    if (attached)
-        return false;
-    return storage == EXT_STORAGE_SD_CARD ? CQV_FileManage::IsSdCardPath(path) : CQV_FileManage::IsUsbDiskPath(path);
 }
 
 /// Whether the play screen turns the display away from the list's orientation.

@@ -10,6 +10,7 @@
 #include "video/images.h"
 #include "video/messages.h"
 #include "video/player/player_dlg.h"
+#include "video/screen_parts.h"
 #include "video/video_setting.h"
 
 namespace {
@@ -50,10 +51,7 @@ bool CQV_VideoPlayerDlg::InitContainer()
         return true;
     }
 
-    const bool hasOwnLook = AlphaBitmap_LoadFromFile(m_ConsoleBkgnd.Receive(),
-                                                     CQV_Pub::GetUiPath(ALPHABMP_DIR, u"VdoPly_Console_Bkgnd.abm"));
-    const CONTAINER_ADVPM look{.background =
-                                   hasOwnLook ? &m_ConsoleBkgnd.Data() : &g_PubAlphaBmp[PUB_ABMP_CONSOLE_BKGND_OSD]};
+    const CONTAINER_ADVPM look = qv::video::ConsoleLook(m_ConsoleBkgnd);
     UINT style = CONTAINER_NO_SCROLL | CONTAINER_OPAQUE_TO_TOUCH;
     if (g_PubUI.COM.CONSOLE_ITEM_FOC_FLAG == kLastingKeyFocus)
         style |= CONTAINER_KEEP_FOCUS;

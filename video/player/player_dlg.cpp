@@ -16,6 +16,7 @@
 #include "video/messages.h"
 #include "video/play_rules.h"
 #include "video/resume_points.h"
+#include "video/screen_parts.h"
 #include "video/texts.h"
 #include "video/video_app.h"
 #include "video/video_setting.h"
@@ -38,13 +39,6 @@ UINT PlayScreenFilterFlags()
     return flags;
 }
 
-bool IsOnRemovedStorage(std::u16string_view path, WPARAM attached, LPARAM storage)
-{
-    if (attached)
-        return false;
-    return storage == EXT_STORAGE_SD_CARD ? CQV_FileManage::IsSdCardPath(path) : CQV_FileManage::IsUsbDiskPath(path);
-}
-
 } // namespace
 
 CQV_VideoPlayerDlg::CQV_VideoPlayerDlg(CQV_FileManage* pFileManage, DWORD uFileIndex, HWND parent)
@@ -52,10 +46,9 @@ CQV_VideoPlayerDlg::CQV_VideoPlayerDlg(CQV_FileManage* pFileManage, DWORD uFileI
       m_pFileManage(pFileManage), m_uFileIndex(uFileIndex)
 {
     const auto& console = g_VdoPlyUI.CONSOLE;
-    const SIZE screen = g_PubUI.LCD.SIZE;
-    const bool turned = IsTurned();
-    m_nScreenCx = turned ? screen.cy : screen.cx;
-    m_nScreenCy = turned ? screen.cx : screen.cy;
+    const SIZE screen = PlayScreenSize();
+    m_nScreenCx = screen.cx;
+    m_nScreenCy = screen.cy;
     m_nConsoleX = (m_nScreenCx - console.OSD_SIZE.cx) / 2;
     m_nConsoleY = m_nScreenCy - console.OSD_BOT_MARGIN - console.OSD_SIZE.cy;
     m_uPopMenuMaxLine = g_VdoPlyUI.VDOPLY.POPMENU_MAX_LINE;
@@ -112,8 +105,7 @@ void CQV_VideoPlayerDlg::BindCommands()
 
 bool CQV_VideoPlayerDlg::IsTurned() const
 {
-    const auto [orientation, mode] = g_VdoPlyUI.VDOPLY.ROTATE_MODE;
-    return mode != LCD_ROTATE_BY_HW_SW && ((orientation ^ g_PubUI.LCD.DEF_ROTATE_MODE[0]) & 1);
+    return IsPlayerTurned();
 }
 
 RECT CQV_VideoPlayerDlg::Placement() const

@@ -4,6 +4,7 @@
 #include "core/util/log.h"
 #include "video/play_rules.h"
 #include "video/player/player_dlg.h"
+#include "video/screen_parts.h"
 #include "video/video_setting.h"
 
 using namespace qv::video;
@@ -16,17 +17,9 @@ constexpr DWORD kSubtitleUnits = 800;
 
 bool CQV_VideoPlayerDlg::InitConsoleOSD()
 {
-    const SIZE size = g_VdoPlyUI.CONSOLE.OSD_SIZE;
-    if (!m_ConsoleOSD.Init(m_hWnd, size.cx, size.cy, SURFACE_RGB565_RESV)) {
-        qv::Log("CQV_VideoPlayerDlg::InitConsoleOSD: m_ConsoleOSD.Init(SURFACE_RGB565_RESV) failed!\r\n");
-        if (!m_ConsoleOSD.Init(m_hWnd, size.cx, size.cy, SURFACE_RGB565))
-            return false;
-    }
+    if (!InitConsoleOverlay(m_ConsoleOSD, m_hWnd, "CQV_VideoPlayerDlg"))
+        return false;
     const auto& osd = g_PubUI.OSD;
-    const auto [keyed, keyLow, keyHigh] = osd.CONSOLE_TRANS_CL;
-    m_ConsoleOSD.SetTrans(keyed != 0, keyLow, keyHigh, static_cast<BYTE>(osd.CONSOLE_ALPHA_CONST));
-    m_ConsoleOSD.SetFade(osd.CONSOLE_FADE_COUNT, osd.CONSOLE_FADE_DELAY);
-    m_ConsoleOSD.Clean();
 
     if (m_uPopMenuMaxLine == 0) {
         const auto& menu = g_PubUI.POPMENU;

@@ -11,6 +11,7 @@
 #include "video/images.h"
 #include "video/messages.h"
 #include "video/player2/second_player.h"
+#include "video/screen_parts.h"
 #include "video/texts.h"
 
 #include <atomic>
@@ -39,11 +40,9 @@ void DisplayReadyCallback()
 
 CQV_VideoPlayer2Dlg::CQV_VideoPlayer2Dlg(HWND parent) : Dialog({.name = "CQV_VideoPlayer2Dlg", .title = kTitle}, parent)
 {
-    const auto [orientation, mode] = g_VdoPlyUI.VDOPLY.ROTATE_MODE;
-    const bool turned = mode != LCD_ROTATE_BY_HW_SW && ((orientation ^ g_PubUI.LCD.DEF_ROTATE_MODE[0]) & 1);
-    const SIZE screen = g_PubUI.LCD.SIZE;
-    m_nScreenCx = turned ? screen.cy : screen.cx;
-    m_nScreenCy = turned ? screen.cx : screen.cy;
+    const SIZE screen = PlayScreenSize();
+    m_nScreenCx = screen.cx;
+    m_nScreenCy = screen.cy;
     const auto& console = g_VdoPlyUI.CONSOLE;
     m_nConsoleX = (m_nScreenCx - console.OSD_SIZE.cx) / 2;
     m_nConsoleY = m_nScreenCy - console.OSD_BOT_MARGIN - console.OSD_SIZE.cy;
@@ -105,10 +104,7 @@ bool CQV_VideoPlayer2Dlg::InitContainer()
     const auto& ui = g_VdoPlyUI.CONSOLE;
     if (ui.CONSOLE_RECT.IsEmpty())
         return true;
-    const bool hasOwnLook = AlphaBitmap_LoadFromFile(m_ConsoleBkgnd.Receive(),
-                                                     CQV_Pub::GetUiPath(ALPHABMP_DIR, u"VdoPly_Console_Bkgnd.abm"));
-    const CONTAINER_ADVPM look{.background =
-                                   hasOwnLook ? &m_ConsoleBkgnd.Data() : &g_PubAlphaBmp[PUB_ABMP_CONSOLE_BKGND_OSD]};
+    const CONTAINER_ADVPM look = qv::video::ConsoleLook(m_ConsoleBkgnd);
     if (!m_Container.Create(m_hWnd, {.rect = ui.CONSOLE_RECT.ToRect(), .style = CONTAINER_NO_SCROLL}, &look))
         return false;
     m_Container.AttachMessage(WM_VDOPLY_CONSOLE);
@@ -137,17 +133,7 @@ bool CQV_VideoPlayer2Dlg::InitContainer()
 
 bool CQV_VideoPlayer2Dlg::InitConsoleOSD()
 {
-    const SIZE size = g_VdoPlyUI.CONSOLE.OSD_SIZE;
-    if (!m_ConsoleOSD.Init(m_hWnd, size.cx, size.cy, SURFACE_RGB565_RESV)) {
-        qv::Log("CQV_VideoPlayer2Dlg::InitConsoleOSD: m_ConsoleOSD.Init(SURFACE_RGB565_RESV) failed!\r\n");
-        if (!m_ConsoleOSD.Init(m_hWnd, size.cx, size.cy, SURFACE_RGB565))
-            return false;
-    }
-    const auto& osd = g_PubUI.OSD;
-    const auto [keyed, keyLow, keyHigh] = osd.CONSOLE_TRANS_CL;
-    m_ConsoleOSD.SetTrans(keyed != 0, keyLow, keyHigh, static_cast<BYTE>(osd.CONSOLE_ALPHA_CONST));
-    m_ConsoleOSD.Clean();
-    return true;
+    return InitConsoleOverlay(m_ConsoleOSD, m_hWnd, "CQV_VideoPlayer2Dlg");
 }
 
 void CQV_VideoPlayer2Dlg::AttachConsole()
