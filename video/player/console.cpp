@@ -198,11 +198,14 @@ void CQV_VideoPlayerDlg::HidePopUps()
 {
     const bool editing = m_EditNum.IsValid() && !m_EditNum.IsHidden();
     const bool choosing = m_PopMenu.IsValid() && !m_PopMenu.IsHidden();
+    const bool adjusting = m_Volume.IsValid() && !m_Volume.IsHidden();
     if (editing)
         m_EditNum.Hide(true);
     if (choosing)
         m_PopMenu.Hide(true, false);
-    if (editing || choosing)
+    if (adjusting)
+        m_Volume.Hide(true);
+    if (editing || choosing || adjusting)
         RedrawConsole();
 }
 
@@ -441,6 +444,8 @@ bool CQV_VideoPlayerDlg::HandleMessage(MSG& msg)
         EndSeek(true);
         return true;
     }
+    if (m_ConsoleOSD.IsShown() && HandleVolume(msg))
+        return true;
     if (HandlePopUps(msg))
         return true;
     if ((m_ConsoleOSD.IsShown() || msg.message == WM_PUB_TOPBAR_UPDATE)) {

@@ -97,9 +97,10 @@ void CQV_VideoPlayerDlg::BindCommands()
     On(WM_VDOPLY_TVOUT, [this](WPARAM code, LPARAM type) { return !OnTvOut(code, type); });
     On(WM_PUB_TVOUT_EXIT, [this] { OnTvOut(CTL_NOTIFY_CHANGED, TVOUT_LCD); });
     On(WM_VDOPLY_TVOUT_CHANGED, [this] { OnTvOutChanged(); });
-    On(WM_PUB_POP_PUB_DLG, [this](WPARAM param, LPARAM dialogId) {
-        HideConsole(true);
-        CQV_Pub::PopPubDlg(m_hWnd, param, dialogId);
+    On(WM_PUB_POP_PUB_DLG, &CQV_VideoPlayerDlg::OnPopPubDlg);
+    On(WM_PUB_VOLUME_CHANGED, [](WPARAM code) {
+        if (code == CTL_NOTIFY_CHANGED)
+            Sleep(g_pCoreUI->COM.BKPLAY_SLEEP_MS[0]);
     });
 }
 
@@ -260,6 +261,73 @@ void CQV_VideoPlayerDlg::UpdateTimeProg(bool redraw)
 void CQV_VideoPlayerDlg::OnShowFileInfo()
 {
     ShowMsgBox(VDO_MSGBOX_FILE_INFO, FileInfoText(m_info, CurrentPath()), kFileInfoMode);
+}
+
+void CQV_VideoPlayerDlg::OnPopPubDlg(WPARAM param, LPARAM dialogId)
+{
+    constexpr LPARAM kVolumeDialogs[] = {PUB_DLG_VOLUME, PUB_DLG_VOLUME + 1};
+    if (std::ranges::find(kVolumeDialogs, dialogId) != std::end(kVolumeDialogs)) {
+        if (InitVolume() && m_Volume.CheckBkSizeByMode() && m_Volume.IsHidden() && !IsBoxShown()) {
+            HidePopUps();
+            m_Volume.Hide(false);
+            m_Volume.Update();
+            ShowConsole();
+        }
+        return;
+    }
+    // The other public dialogs draw on the main layer, which is shown for them; the video waits.
+    const bool playing = m_nPlayState == MEDIA_PLAYER_PLAYING;
+    if (playing)
+        To();
+    HideConsole(true);
+    FillBkgnd();
+    CQV_DeviceAPI::HideMainOsd(false);
+    CQV_Pub::PopPubDlg(m_hWnd, param, dialogId);
+    CQV_DeviceAPI::HideMainOsd(true);
+    if (playing)
+        To();
+}
+
+bool CQV_VideoPlayerDlg::InitVolume()
+{
+    if (m_Volume.IsValid())
+        return true;
+    const auto& ui = g_pCoreUI->VOLUME;
+    const auto [layout, withButtons] = ui.DEF_STYLE;
+    if (!m_Volume.Create(m_hWnd, {.type = static_cast<UINT>(layout + withButtons * VOLUME_BUTTONS),
+                                  .position = IsTurned() ? ui.DEF_POS_V : ui.DEF_POS,
+                                  .volume = g_PubSetting.VOLUME,
+                                  .maxVolume = g_AppConfig.SYS_VOL_MAX_VAL[0]}))
+        return false;
+    m_Volume.AttachMessage(WM_PUB_VOLUME_CHANGED);
+    m_Volume.SetAsSuppressible();
+    m_Volume.Hide(true);
+    m_Volume.MoveTo(m_Volume.GetLeft(), std::max(m_Volume.GetTop(), m_Window.GetWinBottom()));
+    m_Volume.RegisterHdcCBFunc([this] { return m_ConsoleOSD.GetHDC(); }, [](HDC) {});
+    return true;
+}
+
+bool CQV_VideoPlayerDlg::HandleVolume(MSG& msg)
+{
+    if (!m_Volume.IsValid() || m_Volume.IsHidden())
+        return false;
+    const bool outside = msg.message == WM_LBUTTONDOWN && !m_Volume.GetRect().Contains(PointFromLParam(msg.lParam));
+    if (outside || (PUB_IsKeyMessage(msg) && msg.wParam == APP_KEY_ESC)) {
+        if (msg.message != WM_KEYDOWN)
+            HidePopUps();
+        return true;
+    }
+    if (PUB_IsKeyMessage(msg)
+        && m_Volume.HandleVolumeKey(CQV_Volume::PreTranslateVolumeKeyIfNoLeftRight(msg.wParam),
+                                    msg.message == WM_KEYDOWN)) {
+        Rearm();
+        return true;
+    }
+    if (m_Volume.PreTranslateMessage(msg)) {
+        Rearm();
+        return true;
+    }
+    return PUB_IsTouchMessage(msg) || PUB_IsKeyMessage(msg);
 }
 
 void CQV_VideoPlayerDlg::OnExtStorageAttach(WPARAM attached, LPARAM storage)

@@ -9,6 +9,7 @@
 #include "core/controls/container.h"
 #include "core/controls/edit_num.h"
 #include "core/controls/time_prog.h"
+#include "core/controls/volume.h"
 #include "core/frame/msg_box_array.h"
 #include "core/frame/sys_busy.h"
 #include "core/frame/window.h"
@@ -59,6 +60,9 @@ private:
     void UpdateTimeProg(bool redraw);
     void OnExtStorageAttach(WPARAM attached, LPARAM storage);
     void OnShowFileInfo();
+    void OnPopPubDlg(WPARAM param, LPARAM dialogId);
+    bool InitVolume();
+    bool HandleVolume(MSG& msg);
     DWORD GetBookMark(bool remove) const;
     bool SaveBookMark() const;
     std::u16string CurrentPath() const;
@@ -149,6 +153,7 @@ private:
     CQV_PopMenu m_PopMenu;
     CQV_Window m_Window;
     CQV_TimeProg m_TimeProg;
+    CQV_Volume m_Volume;
     CQV_Container m_Container;
     CQV_MsgBoxArray m_MsgBoxArray;
     std::array<std::unique_ptr<CQV_Button>, VDO_BTN_NUM> m_pConsoleBtn;
