@@ -267,7 +267,7 @@ void CQV_VideoPlayerDlg::ShowMsgBox(UINT id, std::u16string_view text, UINT mode
     ShowConsole();
 }
 
-void CQV_VideoPlayerDlg::OnMsgBoxNotify(LPARAM button)
+void CQV_VideoPlayerDlg::OnMsgBoxNotify(LPARAM button, bool startsFile)
 {
     const int answer = m_MsgBoxArray.GetRetValByButton(button);
     MSGBOX_INFO box;
@@ -288,7 +288,7 @@ void CQV_VideoPlayerDlg::OnMsgBoxNotify(LPARAM button)
     // The box has left a hole in the console.
     if (m_MsgBoxArray.ShowNextMsgBox() < 0)
         RedrawConsole();
-    if (box.id == VDO_MSGBOX_RESUME)
+    if (box.id == VDO_MSGBOX_RESUME && startsFile)
         PlayFromFile();
 }
 

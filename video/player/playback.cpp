@@ -81,7 +81,7 @@ void CQV_VideoPlayerDlg::To(LPARAM keepConsole)
 
     // The start of the current file: questions about the one before it are void now.
     while (IsBoxShown() && m_MsgBoxArray.GetMsgBoxCount() != 0)
-        OnMsgBoxNotify(MSGBOX_BTN_RIGHT);
+        OnMsgBoxNotify(MSGBOX_BTN_RIGHT, false);
     m_EditNum.Hide(true);
     m_uResumePos = GetBookMark(true);
     const bool consoleOffOnTv = !g_VdoPlyUI.VDOPLY.VDO_TVOUT_SHOW_CONSOL && CQV_DeviceAPI::GetTvOutType() != TVOUT_LCD

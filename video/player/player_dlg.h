@@ -107,7 +107,8 @@ private:
     void SetButtonImages(VDO_CONSOLE_BTN row, UINT normal, bool redraw);
     void UpdateSettingButtons(bool redraw);
     void ShowMsgBox(UINT id, std::u16string_view text, UINT mode, bool unique = false);
-    void OnMsgBoxNotify(LPARAM button);
+    /// `startsFile`: the answer to the resume question starts the file, unless another start is under way.
+    void OnMsgBoxNotify(LPARAM button, bool startsFile = true);
     void HidePopUps();
     /// Draws the frame and the buttons again, over what a pop-up has left.
     void RedrawConsole();
