@@ -1,4 +1,5 @@
 // The whole program on a device of its own, with videos made for each test.
+#include "apppub/pub/messages.h"
 #include "host/simulator/fixture/device.h"
 #include "platform/text/format.h"
 #include "video/messages.h"
@@ -178,6 +179,45 @@ TEST_F(Player, ALayoutThatNamesTestMediaRunsTheSecondPlayerWhichADoubleTapCloses
     device.Tap(400, 200);
     device.Tap(400, 200);
     WaitForEnd();
+}
+
+TEST_F(Player, TheListOpensFoldersPlaysAVideoAndDeletesOnlyWithConsent)
+{
+    MakeVideo("clip.mp4", 20);
+    device.Put(std::string(kFolder) + "More/other.mp4", "x");
+    device.Put(std::string(kFolder) + "notes.txt", "not a video");
+    Settings("LAST_LIST_DIR=\\NandFlash\\Films\\\r\n");
+    Launch("");
+    ASSERT_TRUE(device.WaitWindow(kListTitle));
+    ASSERT_TRUE(device.WaitText("clip.mp4"));
+    EXPECT_THAT(device.Texts(), Not(testing::Contains(HasSubstr("notes.txt"))));
+
+    device.Key("ok"); // the folder comes first
+    ASSERT_TRUE(device.WaitText("other.mp4"));
+    device.Key("exit");
+    ASSERT_TRUE(device.WaitText("clip.mp4"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("down");
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitWindow(kPlayTitle));
+    ASSERT_TRUE(device.WaitLog("Play \\NandFlash\\Films\\clip.mp4"));
+    device.Key("exit");
+    ASSERT_TRUE(device.WaitWindow(kListTitle));
+    ASSERT_TRUE(device.WaitIdle());
+
+    const auto answerDelete = [&](std::initializer_list<std::string_view> keys) {
+        device.Texts();
+        device.Post(std::string(kListTitle), WM_PUB_FILE_DELETE);
+        ASSERT_TRUE(device.WaitText("?"));
+        ASSERT_TRUE(device.WaitIdle());
+        for (const std::string_view key : keys)
+            device.Key(key);
+        ASSERT_TRUE(device.WaitIdle());
+    };
+    answerDelete({"exit"});
+    EXPECT_TRUE(device.Exists(std::string(kFolder) + "clip.mp4"));
+    answerDelete({"ok"});
+    ASSERT_TRUE(device.WaitUntil([&] { return !device.Exists(std::string(kFolder) + "clip.mp4"); }));
 }
 
 } // namespace
