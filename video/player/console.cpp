@@ -284,6 +284,17 @@ void CQV_VideoPlayerDlg::OnMsgBoxNotify(LPARAM button, bool startsFile)
     }
     if (box.id == VDO_MSGBOX_RESUME && answer != IDYES)
         m_uResumePos = 0;
+    if (box.id == VDO_MSGBOX_ALARM)
+        m_AlarmSound.StopPlay();
+    if (box.id == VDO_MSGBOX_USB) {
+        qv::Log("CQV_UsbAttach::End by %d!\r\n", answer);
+        if (answer == IDYES) {
+            OnStop(1);
+            CQV_Pub::PostMessageToWindow(WM_PUB_USB_CONNECT);
+        } else {
+            CQV_DeviceAPI::EnableUSBFunction(false);
+        }
+    }
 
     // The box has left a hole in the console.
     if (m_MsgBoxArray.ShowNextMsgBox() < 0)
@@ -444,6 +455,8 @@ bool CQV_VideoPlayerDlg::HandleMessage(MSG& msg)
         EndSeek(true);
         return true;
     }
+    if (msg.message == WM_PUB_ALARM_TONE_NOTIFY && m_AlarmSound.IsRunning())
+        m_AlarmSound.HandleMessage();
     if (m_ConsoleOSD.IsShown() && HandleVolume(msg))
         return true;
     if (HandlePopUps(msg))

@@ -1,5 +1,6 @@
 #include "video/player/player_dlg.h"
 
+#include "apppub/dialogs/top_msg_box_dlg.h"
 #include "apppub/pub/files/file_manage.h"
 #include "apppub/pub/hardware/device_api.h"
 #include "apppub/pub/screen/slides.h"
@@ -275,6 +276,30 @@ void CQV_VideoPlayerDlg::OnPopPubDlg(WPARAM param, LPARAM dialogId)
         }
         return;
     }
+    // The main layer is hidden under the video: these show in the console instead.
+    switch (dialogId) {
+    case PUB_DLG_TOP_MSG_BOX:
+    case PUB_DLG_TOP_NOTICE: {
+        if (dialogId == PUB_DLG_TOP_MSG_BOX)
+            CQV_Pub::PostMessageToWindow(WM_PUB_PUB_DLG_DONE, {}, PUB_DLG_TOP_MSG_BOX);
+        const qv::TopMessageRequest request = qv::TopMessageRequest::From(param);
+        if (request.message < TOP_MSG_COUNT)
+            ShowMsgBox(VDO_MSGBOX_TOP_MESSAGE, CQV_TopMsgBoxDlg::GetText(request.message), request.style,
+                       request.onlyOnce);
+        return;
+    }
+    case PUB_DLG_ALARM:
+        CQV_Pub::PostMessageToWindow(WM_PUB_PUB_DLG_DONE, {}, PUB_DLG_ALARM);
+        if (!g_PubUI.COM.OSD_ONLY_FOR_CONSOLE)
+            ShowAlarm(param);
+        return;
+    case PUB_DLG_USB_ATTACH:
+        if (param != 0)
+            OnUsbAttached();
+        return;
+    default:
+        break;
+    }
     // The other public dialogs draw on the main layer, which is shown for them; the video waits.
     const bool playing = m_nPlayState == MEDIA_PLAYER_PLAYING;
     if (playing)
@@ -286,6 +311,29 @@ void CQV_VideoPlayerDlg::OnPopPubDlg(WPARAM param, LPARAM dialogId)
     CQV_DeviceAPI::HideMainOsd(true);
     if (playing)
         To();
+}
+
+void CQV_VideoPlayerDlg::ShowAlarm(WPARAM param)
+{
+    constexpr DWORD kMinutesOfDay = 24 * 256;
+    const auto time = static_cast<DWORD>(param & 0xFFFF);
+    const DWORD hour = (time >> 8) - 24 * (time / kMinutesOfDay);
+    const DWORD minute = (time & 0xFF) % 60;
+    ShowMsgBox(VDO_MSGBOX_ALARM, qv::Format(u"%02d:%02d\r\n%s", hour, minute, PublicText("MESSAGE", "ALARM_ARRIVED")),
+               MSGBOX_TEXT_LEFT);
+    m_AlarmSound.StartPlay(m_hWnd);
+}
+
+void CQV_VideoPlayerDlg::OnUsbAttached()
+{
+    CQV_Pub::PostMessageToWindow(WM_PUB_PUB_DLG_DONE, {}, PUB_DLG_USB_ATTACH);
+    constexpr BYTE kConnectAtOnce = 2;
+    if (g_PubUI.COM.EXIT_CAM_SWITCH_KEY || g_PubUI.COM.OSD_ONLY_FOR_CONSOLE)
+        CQV_DeviceAPI::EnableUSBFunction(false);
+    else if (g_PubUI.USB_CONNECT.AUTO_CONNECT == kConnectAtOnce)
+        CQV_Pub::PostMessageToWindow(WM_PUB_USB_CONNECT);
+    else
+        ShowMsgBox(VDO_MSGBOX_USB, PublicText("MESSAGE", "USB_ATTACHED"), MSGBOX_YES_NO | MSGBOX_ICON_QUESTION, true);
 }
 
 bool CQV_VideoPlayerDlg::InitVolume()
@@ -365,8 +413,14 @@ void CQV_VideoPlayerDlg::OnTimer(UINT id)
     ++m_uTimerTicks;
     CQV_Pub::DisableUserOper(USER_OPER_NONE);
     m_TimeProg.DisableSendMsg(false);
+    constexpr LPARAM kNoButton = MSGBOX_BTN_RIGHT;
+    const USB_STATE usb = CQV_DeviceAPI::GetUsbState();
+    if (m_MsgBoxArray.CheckLastMsgBoxID(VDO_MSGBOX_USB) && (usb == USB_STATE_DETACHED || usb == USB_STATE_CHARGER))
+        OnMsgBoxNotify(kNoButton);
     if (m_MsgBoxArray.GetCountDown() != 0 && m_MsgBoxArray.CountDown(period) == 0)
         OnMsgBoxNotify(m_MsgBoxArray.GetFocusedBtnID());
+    if (m_AlarmSound.IsRunning())
+        m_AlarmSound.CountDown(period);
     if (m_uTimerTicks % kLogEvery == 1 && IsActive())
         qv::Log("%s, CurPos: %d!\r\n", m_nPlayState == MEDIA_PLAYER_PLAYING ? "PLAYING" : "PAUSED", GetCurPos());
 

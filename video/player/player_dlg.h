@@ -3,6 +3,7 @@
 // mode, offers to resume where a video was left, and seeks while a key or button is held.
 #pragma once
 
+#include "apppub/dialogs/alarm_sound.h"
 #include "apppub/frame/dialog.h"
 #include "apppub/media/media_api.h"
 #include "apppub/media/player_state.h"
@@ -30,6 +31,9 @@ enum VDO_MSGBOX_ID : UINT {
     VDO_MSGBOX_UNSUPPORTED_ASK = 2,
     VDO_MSGBOX_CABLE_MISSING = 3,
     VDO_MSGBOX_RESUME = 4,
+    VDO_MSGBOX_TOP_MESSAGE = PUB_DLG_TOP_MSG_BOX,
+    VDO_MSGBOX_ALARM = PUB_DLG_ALARM,
+    VDO_MSGBOX_USB = PUB_DLG_USB_ATTACH,
 };
 
 class CQV_VideoPlayerDlg : public qv::Dialog {
@@ -61,6 +65,8 @@ private:
     void OnExtStorageAttach(WPARAM attached, LPARAM storage);
     void OnShowFileInfo();
     void OnPopPubDlg(WPARAM param, LPARAM dialogId);
+    void ShowAlarm(WPARAM param);
+    void OnUsbAttached();
     bool InitVolume();
     bool HandleVolume(MSG& msg);
     DWORD GetBookMark(bool remove) const;
@@ -175,6 +181,7 @@ private:
     std::shared_ptr<std::atomic<bool>> m_decodePending = std::make_shared<std::atomic<bool>>(false);
     std::shared_ptr<std::atomic<bool>> m_displayPending = std::make_shared<std::atomic<bool>>(false);
     CQV_SysBusy m_SysBusy;
+    CQV_AlarmSound m_AlarmSound;
 
     std::u16string m_szTimeText;
     int m_nScreenCx = 0;

@@ -246,5 +246,27 @@ TEST(PlayerOnADevice, ClosesWhenTheCardUnderTheVideoIsPulled)
     EXPECT_THAT(device.Log(), Not(HasSubstr("crashed")));
 }
 
+TEST(PlayerOnADevice, AsksInsideTheScreenWhetherToConnectToAComputer)
+{
+    Device device;
+    ASSERT_TRUE(device.WaitWindow("CQV_DsktpDlg"));
+    device.Put("NandFlash/Films/");
+    const std::string command = Format("ffmpeg -v error -f lavfi -i testsrc=size=160x120:rate=10:d=20 -c:v mpeg4 '%s'",
+                                       device.HostPath("NandFlash/Films/clip.mp4"));
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    device.Launch(kProgram, "\\NandFlash\\Films\\clip.mp4");
+    ASSERT_TRUE(device.WaitLog("DisplayReadyCallback arrived!"));
+
+    device.Texts();
+    device.Set("usb", "pc");
+    ASSERT_TRUE(device.WaitText("Connect to the computer?"));
+    EXPECT_EQ(device.Windows().front().title, std::string(kPlayTitle));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("right");
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitLog("CQV_UsbAttach::End by 7!"));
+    EXPECT_FALSE(device.Log().find("Leave CQV_VideoPlayerApp") != std::string::npos);
+}
+
 } // namespace
 } // namespace qv::video
