@@ -151,6 +151,7 @@ void CQV_VideoPlayerDlg::UpdatePlayButton(bool redraw)
     const bool playing = m_nPlayState == MEDIA_PLAYER_PLAYING;
     const bool showsAction = TakesKeyFocus() || g_AppConfig.SUPPORT_TOUCH;
     SetButtonImages(VDO_BTN_PLAY, playing == showsAction ? IDB_VDO_PAUSED : IDB_VDO_PLAYING, redraw);
+    UpdateStateIcon(redraw, true);
 }
 
 void CQV_VideoPlayerDlg::UpdateSettingButtons(bool redraw)
@@ -218,6 +219,8 @@ void CQV_VideoPlayerDlg::RedrawConsole()
         m_Window.Update(m_ConsoleOSD.GetHDC());
     if (m_Container.IsValid())
         m_Container.Update(m_ConsoleOSD.GetHDC());
+    if (m_StateIcon.IsValid() && !m_StateIcon.IsHidden())
+        m_StateIcon.Update();
     if (IsBoxShown())
         m_MsgBoxArray.Update();
 }
@@ -472,6 +475,7 @@ bool CQV_VideoPlayerDlg::HandleMessage(MSG& msg)
     if (TakesKeyFocus() && m_ConsoleOSD.IsShown() && m_Container.IsValid() && m_Container.HasControlFocused()
         && PUB_IsKeyMessage(msg) && m_Container.HandleKeyMessage(msg)) {
         Rearm();
+        UpdateStateIcon(true, true);
         return true;
     }
     if (msg.message == WM_KEYDOWN)

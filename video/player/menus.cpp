@@ -25,6 +25,8 @@ constexpr DWORD kLatestBeforeEnd = 8000;
 constexpr std::string_view kRepeatKeys[] = {"NONE", "SINGLE", "ALL", "ORDINAL", "RANDOM"};
 constexpr std::string_view kBalanceKeys[] = {"STEREO", "LEFT", "RIGHT"};
 constexpr UINT kBalanceCount = 3;
+/// How long the state icon tells about a key's change.
+constexpr DWORD kStateTextMs = 3000;
 /// Where the cursor starts in "hh:mm:ss": the tens of the seconds.
 constexpr int kSecondsField = 6;
 
@@ -461,15 +463,28 @@ void CQV_VideoPlayerDlg::NextSubtitleTrack()
     const auto count = static_cast<int>(m_info.subtitleTrackCount);
     CQV_VideoAPI::SetSubPicLangIndex(current >= 0 && current < count ? (current + 1) % count : 0);
     CQV_VideoAPI::GetCurSubPicLangIndex(m_nSubtitleIndex);
+    const bool isTrack = m_nSubtitleIndex >= 0 && m_nSubtitleIndex < count;
+    ShowStateText(IDB_VDO_SUBTITLE_BIG,
+                  OwnText("POP_MENU", "INT_SUBTITLE_LANG") + u": "
+                      + (isTrack ? std::u16string(m_info.subtitleTrackNames[m_nSubtitleIndex].view())
+                                 : PublicText("PUBLIC", "OFF")),
+                  kStateTextMs);
 }
 
 void CQV_VideoPlayerDlg::NextAudioTrack()
 {
     if (m_info.audioTrackCount < 2) {
         OnBalance(CTL_NOTIFY_CLICK, 0);
+        ShowStateText(IDB_VDO_BALANCE,
+                      PublicText("VOLUME", "BALANCE") + u": "
+                          + PublicText("VOLUME", kBalanceKeys[CQV_DeviceAPI::GetBalance() % kBalanceCount]),
+                      kStateTextMs);
         return;
     }
     int current = 0;
     CQV_VideoAPI::GetCurAudioLangIndex(current);
-    CQV_VideoAPI::SetAudioLangIndex((current + 1) % static_cast<int>(m_info.audioTrackCount));
+    const auto track = static_cast<DWORD>((current + 1) % static_cast<int>(m_info.audioTrackCount));
+    CQV_VideoAPI::SetAudioLangIndex(static_cast<int>(track));
+    ShowStateText(IDB_VDO_BALANCE, OwnText("POP_MENU", "INT_ADO_CHANNEL") + u": " + AudioTrackLabel(track),
+                  kStateTextMs);
 }

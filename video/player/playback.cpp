@@ -8,6 +8,7 @@
 #include "platform/graphics/scoped.h"
 #include "platform/kernel/clock.h"
 #include "skeleton/program.h"
+#include "video/images.h"
 #include "video/messages.h"
 #include "video/player/player_dlg.h"
 #include "video/texts.h"
@@ -240,6 +241,11 @@ void CQV_VideoPlayerDlg::OnPrevNextFile(bool next, WPARAM code, LPARAM automatic
     if (!MoveByRepeatMode(next, !(next && automatic == 1)))
         return;
     CQV_Pub::DisableUserOper(USER_OPER_ALL);
+    if (m_StateIcon.IsValid()) {
+        ShowConsole();
+        ShowStateText(next ? IDB_VDO_NEXT_FILE : IDB_VDO_PREV_FILE,
+                      qv::video::PublicText("MEDIA_STATE", next ? "NEXT_FILE" : "PREV_FILE"), 0);
+    }
     OnStop(0);
     Sleep(kBetweenFilesMs);
     To();

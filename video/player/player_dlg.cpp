@@ -130,8 +130,11 @@ bool CQV_VideoPlayerDlg::InitControls()
 
     const bool keepsDisplay =
         g_VdoPlyUI.VDOPLY.ROTATE_MODE[1] == LCD_ROTATE_BY_HW_SW && CQV_DeviceAPI::GetTvOutType() != TVOUT_LCD;
-    if (!Step("InitWindow", InitWindow()) || !Step("InitContainer", InitContainer())
-        || !(keepsDisplay || Step("RotateLCD", RotateLCD(true))) || !Step("InitConsoleOSD", InitConsoleOSD()))
+    if (!Step("InitWindow", InitWindow()))
+        return false;
+    InitStateIcon();
+    if (!Step("InitContainer", InitContainer()) || !(keepsDisplay || Step("RotateLCD", RotateLCD(true)))
+        || !Step("InitConsoleOSD", InitConsoleOSD()))
         return false;
 
     CQV_DeviceAPI::HideMainOsd(true);
@@ -421,6 +424,12 @@ void CQV_VideoPlayerDlg::OnTimer(UINT id)
         OnMsgBoxNotify(m_MsgBoxArray.GetFocusedBtnID());
     if (m_AlarmSound.IsRunning())
         m_AlarmSound.CountDown(period);
+    if (m_uStateTextCD != 0) {
+        if (m_uStateTextCD > period)
+            m_uStateTextCD -= period;
+        else
+            UpdateStateIcon(true, true);
+    }
     if (m_uTimerTicks % kLogEvery == 1 && IsActive())
         qv::Log("%s, CurPos: %d!\r\n", m_nPlayState == MEDIA_PLAYER_PLAYING ? "PLAYING" : "PAUSED", GetCurPos());
 

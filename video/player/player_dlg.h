@@ -9,6 +9,7 @@
 #include "apppub/media/player_state.h"
 #include "core/controls/container.h"
 #include "core/controls/edit_num.h"
+#include "core/controls/icon.h"
 #include "core/controls/time_prog.h"
 #include "core/controls/volume.h"
 #include "core/frame/msg_box_array.h"
@@ -21,6 +22,7 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 
 class CQV_FileManage;
 
@@ -134,6 +136,14 @@ private:
     bool LeavesTvByBackKey() const;
     void GiveTvBackToDesktop();
 
+    // state_icon.cpp
+    void InitStateIcon();
+    void UpdateStateIcon(bool redraw, bool showState);
+    void RedrawStateIcon(bool redraw, bool showConsole);
+    /// For a while when `lastsMs` is not 0; then the state comes back.
+    void ShowStateText(UINT image, std::u16string_view text, DWORD lastsMs, bool redraw = true);
+    std::optional<std::u16string> FocusedSettingText() const;
+
     // menus.cpp: the pop-up menu and the settings it changes
     bool InitPopMenu();
     RECT GetPopMenuRect(int items) const;
@@ -165,6 +175,7 @@ private:
     CQV_MsgBoxArray m_MsgBoxArray;
     std::array<std::unique_ptr<CQV_Button>, VDO_BTN_NUM> m_pConsoleBtn;
     CQV_EditNum m_EditNum;
+    CQV_Icon m_StateIcon;
     CQV_Button m_FileIdBtn;
     CQV_Button m_FileNameBtn;
     int m_nSavedFocus = 0;
@@ -201,4 +212,5 @@ private:
     DWORD m_uResumePos = 0;
     DWORD m_uTimerTicks = 0;
     DWORD m_uFitIndex = 0;
+    DWORD m_uStateTextCD = 0;
 };

@@ -49,6 +49,7 @@ bool CQV_VideoPlayerDlg::StartSeek(MEDIA_SEEK_DIRECTION direction, bool keepFocu
     } else {
         ShowSeekOnFileButton(direction, true, true);
     }
+    UpdateStateIcon(true, true);
     qv::Log("StartSeek from %d\r\n", position);
     return true;
 }
@@ -88,6 +89,7 @@ void CQV_VideoPlayerDlg::EndSeek(bool apply)
     } else {
         ShowSeekOnFileButton(direction, false, apply);
     }
+    UpdateStateIcon(apply, true);
 }
 
 bool CQV_VideoPlayerDlg::SeekTo(DWORD position)

@@ -55,6 +55,8 @@ void CQV_VideoPlayerDlg::AttachConsole()
         m_Container.RegisterHdcCBFunc(lend, [](HDC) {});
         m_Container.Update(m_ConsoleOSD.GetHDC());
     }
+    if (m_StateIcon.IsValid() && !m_StateIcon.IsHidden())
+        m_StateIcon.Update();
 }
 
 UINT CQV_VideoPlayerDlg::CurrentFitValue() const
