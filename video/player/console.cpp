@@ -71,6 +71,11 @@ bool CQV_VideoPlayerDlg::InitContainer()
     }
     UpdateSettingButtons(false);
     UpdatePlayButton(false);
+    // The icon may stand in the console, on its background, instead of over the picture.
+    if (m_StateIcon.IsValid() && g_VdoPlyUI.VDOPLY.STATE_ICON_FLAG[1]) {
+        m_StateIcon.RegisterHdcCBFunc({}, {});
+        m_Container.AddControl(&m_StateIcon, CONTAINER_APPEND, &m_nStateIconCtnID);
+    }
 
     const auto& labels = g_VdoPlyUI.VDOPLY;
     const auto addLabel = [&](CQV_Button& label, const QV_RECT& rect, QV_TXT_PARAM text, COLORREF color) {
@@ -219,7 +224,7 @@ void CQV_VideoPlayerDlg::RedrawConsole()
         m_Window.Update(m_ConsoleOSD.GetHDC());
     if (m_Container.IsValid())
         m_Container.Update(m_ConsoleOSD.GetHDC());
-    if (m_StateIcon.IsValid() && !m_StateIcon.IsHidden())
+    if (m_StateIcon.IsValid() && !m_StateIcon.IsHidden() && m_nStateIconCtnID < 0)
         m_StateIcon.Update();
     if (IsBoxShown())
         m_MsgBoxArray.Update();

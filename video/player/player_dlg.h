@@ -180,6 +180,7 @@ private:
     CQV_Button m_FileNameBtn;
     int m_nSavedFocus = 0;
     int m_nTimeProgCtnID = -1;
+    int m_nStateIconCtnID = -1;
     CQV_PopMenuData m_MenuMain, m_MenuTvOut, m_MenuRepeat, m_MenuFit, m_MenuBalance, m_MenuSubtitle, m_MenuAudio,
         m_MenuSubtitleFont, m_MenuSubtitleColor, m_MenuCapture, m_MenuBrightness;
     std::vector<BYTE> m_TvOutTypeList;

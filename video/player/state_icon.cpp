@@ -139,8 +139,10 @@ void CQV_VideoPlayerDlg::RedrawStateIcon(bool redraw, bool showConsole)
 {
     m_StateIcon.Hide(false);
     if (redraw && m_ConsoleOSD.IsValid() && !m_bConsoleDetached) {
-        // The icon's text changes its width: what it covered before is drawn anew.
-        RedrawConsole();
+        if (m_nStateIconCtnID >= 0)
+            m_Container.UpdateControl(m_ConsoleOSD.GetHDC(), m_nStateIconCtnID);
+        else
+            RedrawConsole(); // the icon's text changes its width: what it covered before is drawn anew
     }
     if (showConsole)
         ShowConsole();

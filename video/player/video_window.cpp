@@ -55,7 +55,7 @@ void CQV_VideoPlayerDlg::AttachConsole()
         m_Container.RegisterHdcCBFunc(lend, [](HDC) {});
         m_Container.Update(m_ConsoleOSD.GetHDC());
     }
-    if (m_StateIcon.IsValid() && !m_StateIcon.IsHidden())
+    if (m_StateIcon.IsValid() && !m_StateIcon.IsHidden() && m_nStateIconCtnID < 0)
         m_StateIcon.Update();
 }
 

@@ -91,7 +91,7 @@ TEST_F(Layout, ADeviceWithoutTouchMovesTheButtonsItNames)
     EXPECT_EQ(console.BTN_RECT[VDO_BTN_PREV_FILE].x, 30);
     EXPECT_EQ(console.CONSOLE_RECT.y, 416);
     EXPECT_EQ(console.CONSOLE_RECT.cy, 64);
-    EXPECT_EQ(console.TIME_PROG_RECT.y, 0);
+    EXPECT_EQ(console.TIME_PROG_RECT.y, 52 - 4);
     EXPECT_EQ(console.VOLUME_STYLE[0], 3);
 }
 
