@@ -145,6 +145,26 @@ TEST_F(Player, InOrderTheListPlaysToItsEndAndThenCloses)
     EXPECT_THAT(log, HasSubstr("NTDV_NOTIFY_PLAY_COMPLETE and no next file"));
 }
 
+TEST_F(Player, HoldingTheBackwardKeySeeksNoEarlierThanTheFirstSecond)
+{
+    MakeVideo("clip.mp4", 30);
+    Play("clip.mp4");
+    ASSERT_TRUE(device.WaitLog("PLAYING, CurPos: 4"));
+    device.Key("left", 3000);
+    ASSERT_TRUE(device.WaitLog("StartSeek from 4"));
+    const std::size_t released = Log().size();
+    // The position that the screen logs next lies in the first seconds again.
+    ASSERT_TRUE(device.WaitUntil([&] {
+        const std::string after = Log().substr(released);
+        const std::size_t at = after.find("PLAYING, CurPos: ");
+        return at != std::string::npos && after.find('!', at) != std::string::npos;
+    }));
+    const std::string after = Log().substr(released);
+    const int position = std::stoi(after.substr(after.find("PLAYING, CurPos: ") + 17));
+    EXPECT_GE(position, 1000);
+    EXPECT_LT(position, 3000);
+}
+
 TEST_F(Player, TheTvKeyTakesThePictureToThePluggedTelevisionAndTheBackKeyBringsItBack)
 {
     MakeVideo("clip.mp4", 20);
