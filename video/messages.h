@@ -28,7 +28,6 @@ inline constexpr UINT WM_VDOPLY_MSGBOX = 32900;
 inline constexpr UINT WM_VDOPLY_POPMENU = 32901;
 inline constexpr UINT WM_VDOPLY_CONSOLE = 32902;
 inline constexpr UINT WM_VDOPLY_COLOR_MENU = 32903;
-inline constexpr UINT WM_VDOPLY_VOLUME = 1258;
 inline constexpr UINT WM_VDOPLY_EDIT_OK = 1246;
 inline constexpr UINT WM_VDOPLY_EDIT_CANCEL = 1247;
 inline constexpr UINT WM_VDOPLY_TVOUT_CHANGED = 1487;
