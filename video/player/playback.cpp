@@ -1,0 +1,314 @@
+// Starting, pausing, stopping and moving through the list.
+#include "apppub/dialogs/msg_box_dlg.h"
+#include "apppub/pub/files/file_manage.h"
+#include "apppub/pub/hardware/device_api.h"
+#include "core/state/core_ui.h"
+#include "core/util/log.h"
+#include "platform/graphics/drawing.h"
+#include "platform/graphics/scoped.h"
+#include "platform/kernel/clock.h"
+#include "skeleton/program.h"
+#include "video/images.h"
+#include "video/messages.h"
+#include "video/player/player_dlg.h"
+#include "video/texts.h"
+#include "video/video_app.h"
+#include "video/video_setting.h"
+
+namespace {
+
+constexpr DWORD kPollMs = 100;
+constexpr DWORD kDecodeWaitMs = 3000;
+constexpr DWORD kDisplayWaitMs = 20000;
+constexpr DWORD kBetweenFilesMs = 300;
+constexpr UINT kAskMode = MSGBOX_YES_NO | MSGBOX_ICON_QUESTION;
+
+/// The elements of VDOPLY.ERROR_FILE_FLAG.
+enum { kFailuresToSkip, kAskToGoOn, kCloseTime, kDefaultNo };
+/// The elements of VDOPLY.BOOKMARK_FLAG.
+enum { kSaveBeforeMoving, kResumeCloseTime, kResumeDefaultNo };
+
+UINT CountdownBits(BYTE selector)
+{
+    return static_cast<UINT>(selector) * MSGBOX_CLOSE_SOON & MSGBOX_COUNTDOWN_MASK;
+}
+
+/// Sleeps until the engine's thread has cleared the flag, or the time is up.
+bool WaitFor(const std::atomic<bool>& pending, DWORD mostMs)
+{
+    for (DWORD waited = 0; pending; waited += kPollMs) {
+        if (waited >= mostMs)
+            return false;
+        Sleep(kPollMs);
+    }
+    return true;
+}
+
+} // namespace
+
+DWORD CQV_VideoPlayerDlg::GetCurPos() const
+{
+    DWORD position = 0;
+    if (IsActive())
+        CQV_VideoAPI::GetCurrentPosition(position);
+    return position;
+}
+
+void CQV_VideoPlayerDlg::To(LPARAM keepConsole)
+{
+    if (m_nPlayState == MEDIA_PLAYER_PAUSED) {
+        qv::Log("CQV_VideoPlayerDlg::To Resume!\r\n");
+        if (!CQV_VideoAPI::Resume())
+            return;
+        m_nPlayState = MEDIA_PLAYER_PLAYING;
+        CQV_Pub::DisableAutoStandby(true);
+        if (keepConsole != 1 && !IsBoxShown())
+            HideConsole();
+        UpdatePlayButton(true);
+        m_TimeProg.DisableModify(false);
+        return;
+    }
+    if (m_nPlayState == MEDIA_PLAYER_PLAYING) {
+        qv::Log("CQV_VideoPlayerDlg::To Pause!\r\n");
+        if (!CQV_VideoAPI::Pause())
+            return;
+        m_nPlayState = MEDIA_PLAYER_PAUSED;
+        CQV_Pub::DisableAutoStandby(false);
+        ShowConsole();
+        UpdatePlayButton(true);
+        m_TimeProg.DisableModify(true);
+        return;
+    }
+
+    // The start of the current file: questions about the one before it are void now.
+    while (IsBoxShown() && m_MsgBoxArray.GetMsgBoxCount() != 0)
+        OnMsgBoxNotify(MSGBOX_BTN_RIGHT, false);
+    m_EditNum.Hide(true);
+    m_uResumePos = GetBookMark(true);
+    const bool consoleOffOnTv = !g_VdoPlyUI.VDOPLY.VDO_TVOUT_SHOW_CONSOL && CQV_DeviceAPI::GetTvOutType() != TVOUT_LCD
+                                && g_AppConfig.TVOUT_FLAG[TVOUT_FLAG_SWITCHING];
+    if (consoleOffOnTv || m_uResumePos == 0 || g_nPlayLastPath != PLAY_LAST_NONE) {
+        g_nPlayLastPath = PLAY_LAST_NONE;
+        PlayFromFile();
+        return;
+    }
+
+    const auto& flags = g_AppConfig.VDOPLY.BOOKMARK_FLAG;
+    UINT mode = kAskMode | CountdownBits(flags[kResumeCloseTime]);
+    if (!flags[kResumeDefaultNo])
+        mode |= MSGBOX_FOCUS_FIRST;
+    if (g_PubUI.COM.OSD_ONLY_FOR_CONSOLE) {
+        HideConsole();
+        FillBkgnd();
+        CQV_DeviceAPI::HideMainOsd(false);
+        const int answer = CQV_MsgBoxDlg::MessageBox(g_AppLangIni, "MESSAGE", "PLAY_FROM_BOOKMARK", mode, m_hWnd);
+        CQV_DeviceAPI::HideMainOsd(true);
+        if (answer < 0)
+            return;
+        if (answer != IDYES)
+            m_uResumePos = 0;
+        PlayFromFile();
+        return;
+    }
+    DetachConsole();
+    ShowConsole(true);
+    ShowMsgBox(VDO_MSGBOX_RESUME, qv::video::OwnText("MESSAGE", "PLAY_FROM_BOOKMARK"), mode);
+}
+
+void CQV_VideoPlayerDlg::PlayFromFile()
+{
+    Rearm();
+    HideConsole(true);
+
+    // The indicator turns on the main layer while the engine opens the file.
+    FillBkgnd();
+    CQV_DeviceAPI::HideMainOsd(false);
+    SYSBUSY_PARAM_EX busy{.busy = &m_SysBusy, .rotated = CQV_DeviceAPI::IsLcdVerticalRotated()};
+
+    const std::u16string path = CurrentPath();
+    m_info = {};
+    *m_decodePending = true;
+    *m_displayPending = true;
+    m_info.onDecodeReady = [pending = m_decodePending] {
+        qv::Log("VideoDecodeReadyCallback arrived!\r\n");
+        *pending = false;
+    };
+    m_info.onDisplayReady = [pending = m_displayPending] {
+        qv::Log("DisplayReadyCallback arrived!\r\n");
+        *pending = false;
+    };
+    m_info.startFromPosition = m_uResumePos != 0;
+    m_info.codePage = CQV_Pub::GetLangCodePage(g_PubSetting.LANGUAGE_ID);
+    for (std::size_t kind = 0; kind < m_info.formatDisabled.size(); ++kind)
+        m_info.formatDisabled[kind] = g_AppConfig.VDOPLY.FORMAT_DSBL[kind] != 0;
+    m_info.hdmi = CQV_DeviceAPI::IsInHdmiMode();
+
+    const MEDIA_ERROR_TYPE result = CQV_VideoAPI::PlayFromFile(m_hWnd, MediaLib_NotifyMessage(), path, m_info, &busy);
+    if (result != MEDIA_ERROR_NONE) {
+        m_SysBusy.End();
+        CQV_DeviceAPI::HideMainOsd(true);
+        m_uResumePos = 0;
+        ++m_uErrorFileCount;
+        AttachConsole();
+        UpdateFileTexts();
+        CQV_Pub::DisableAutoStandby(false);
+        const DWORD files = static_cast<DWORD>(m_pFileManage->GetFileCount());
+        const DWORD repeat = g_VdoPlySetting.REPEAT_MODE;
+        if (m_uErrorFileCount < g_AppConfig.VDOPLY.ERROR_FILE_FLAG[kFailuresToSkip] && m_uErrorFileCount < files
+            && repeat != REPEAT_NONE && repeat != REPEAT_ONE && MoveByRepeatMode(true, false))
+            To();
+        else
+            ErrorFileMsg();
+        return;
+    }
+
+    m_nPlayState = MEDIA_PLAYER_PLAYING;
+    m_info.window = {0, 0, m_nScreenCx, m_nScreenCy};
+    if (const UINT fit = CurrentFitValue(); fit != WIN_FIT_STRETCH)
+        SetVideoWindow(fit, false);
+    if (m_uResumePos != 0) {
+        SeekTo(m_uResumePos);
+        m_uResumePos = 0;
+    }
+    SetSubtitleFontSize();
+    if (!WaitFor(*m_decodePending, kDecodeWaitMs))
+        qv::Log("CQV_VideoPlayerDlg::PlayFromFile: Wait VideoDecodeReadyCallback timeout!\r\n");
+    if (!WaitFor(*m_displayPending, kDisplayWaitMs))
+        qv::Log("CQV_VideoPlayerDlg::PlayFromFile: Wait DisplayReadyCallback timeout!\r\n");
+    m_SysBusy.End();
+    CQV_DeviceAPI::HideMainOsd(true);
+
+    m_nSubtitleIndex = 0;
+    m_uErrorFileCount = 0;
+    AttachConsole();
+    UpdateFileTexts();
+    UpdatePlayButton(true);
+    m_TimeProg.DisableModify(false);
+    CQV_Pub::DisableAutoStandby(true);
+}
+
+bool CQV_VideoPlayerDlg::OnStop(int nShowState)
+{
+    if (!IsActive())
+        return false;
+    CQV_VideoAPI::Stop();
+    m_TimeProg.Clean();
+    m_TimeProg.DisableModify(true);
+    m_nPlayState = MEDIA_PLAYER_STOPPED;
+    if (nShowState != 0)
+        UpdateTimeProg(true);
+    if (nShowState > 0)
+        UpdatePlayButton(true);
+    CQV_Pub::DisableAutoStandby(false);
+    return true;
+}
+
+bool CQV_VideoPlayerDlg::MoveByRepeatMode(bool next, bool manual)
+{
+    const auto folders = static_cast<DWORD>(m_pFileManage->GetFolderCount());
+    DWORD index = m_uFileIndex - folders;
+    if (!CQV_Pub::GetNextByRepeatMode(index, static_cast<DWORD>(m_pFileManage->GetFileCount()),
+                                      g_VdoPlySetting.REPEAT_MODE, next, manual))
+        return false;
+    m_uFileIndex = index + folders;
+    return true;
+}
+
+void CQV_VideoPlayerDlg::OnPrevNextFile(bool next, WPARAM code, LPARAM automatic)
+{
+    const MEDIA_SEEK_DIRECTION direction = next ? MEDIA_SEEK_FORWARD : MEDIA_SEEK_BACKWARD;
+    if (code == CTL_NOTIFY_LONG_PRESS) {
+        Rearm();
+        if (m_Seek.direction == MEDIA_SEEK_NONE && m_nPlayState == MEDIA_PLAYER_PLAYING && Duration() != 0) {
+            ShowSeekOnFileButton(direction, true, true);
+            StartSeek(direction, false);
+        }
+        return;
+    }
+    if (code == CTL_NOTIFY_LONG_PRESS_END) {
+        Rearm();
+        if (m_Seek.direction != MEDIA_SEEK_NONE && IsActive() && Duration() != 0) {
+            ShowSeekOnFileButton(direction, false, true);
+            EndSeek(true);
+        }
+        return;
+    }
+    if (code != CTL_NOTIFY_CLICK)
+        return;
+
+    if (g_AppConfig.VDOPLY.BOOKMARK_FLAG[kSaveBeforeMoving])
+        SaveBookMark();
+    if (!MoveByRepeatMode(next, !(next && automatic == 1)))
+        return;
+    CQV_Pub::DisableUserOper(USER_OPER_ALL);
+    if (m_StateIcon.IsValid()) {
+        ShowConsole();
+        ShowStateText(next ? IDB_VDO_NEXT_FILE : IDB_VDO_PREV_FILE,
+                      qv::video::PublicText("MEDIA_STATE", next ? "NEXT_FILE" : "PREV_FILE"), 0);
+    }
+    OnStop(0);
+    Sleep(kBetweenFilesMs);
+    To();
+}
+
+void CQV_VideoPlayerDlg::OnPlayerNotify()
+{
+    const NTDV_NOTIFY notify = CQV_VideoAPI::GetNotify();
+    switch (notify) {
+    case NTDV_NOTIFY_NONE:
+        return;
+    case NTDV_NOTIFY_PLAY_COMPLETE:
+        qv::Log("CQV_VideoPlayerDlg::OnPlayerNotify: PLAY_COMPLETE!\r\n");
+        if (MoveByRepeatMode(true, false)) {
+            OnStop(0);
+            To();
+        } else if (m_MsgBoxArray.GetMsgBoxCount() != 0) {
+            OnStop(1);
+        } else {
+            CQV_Pub::PrintToLogFile(APP_ID_VDOPLY,
+                                    "CQV_VideoPlayerDlg::Exit because NTDV_NOTIFY_PLAY_COMPLETE and no next file!\r\n");
+            PostClose();
+        }
+        return;
+    case NTDV_NOTIFY_VIDEO_DISPLAY_READY:
+        qv::Log("CQV_VideoPlayerDlg::OnPlayerNotify: NTDV_NOTIFY_VIDEO_DISPLAY_READY!\r\n");
+        if (m_ConsoleOSD.IsShown() && !IsBoxShown())
+            HideConsole();
+        return;
+    case NTDV_NOTIFY_PLAY_FAIL:
+        qv::Log("CQV_VideoPlayerDlg::OnPlayerNotify: NTDV_NOTIFY_PLAY_FAIL!\r\n");
+        OnStop(1);
+        ErrorFileMsg();
+        return;
+    }
+    qv::Log("CQV_VideoPlayerDlg::OnPlayerNotify, Notify = 0x%x!\r\n", static_cast<int>(notify));
+}
+
+void CQV_VideoPlayerDlg::ErrorFileMsg()
+{
+    const auto& flags = g_AppConfig.VDOPLY.ERROR_FILE_FLAG;
+    const bool tooMany = flags[kFailuresToSkip] >= 2 && m_uErrorFileCount >= 2;
+    const std::string key = tooMany ? "TOO_MANY_UNSUP_FILE" : "UNSUPPORTED_FILE";
+    m_uErrorFileCount = 0;
+
+    if (g_PubUI.COM.OSD_ONLY_FOR_CONSOLE) {
+        HideConsole();
+        FillBkgnd();
+        CQV_DeviceAPI::HideMainOsd(false);
+        CQV_MsgBoxDlg::MessageBox(qv::video::PublicText("MESSAGE", key), MSGBOX_OK, m_hWnd);
+        CQV_DeviceAPI::HideMainOsd(true);
+        CQV_Pub::PrintToLogFile(APP_ID_VDOPLY,
+                                "CQV_VideoPlayerDlg::Exit because ErrorFileMsg and OSD_ONLY_FOR_CONSOLE!\r\n");
+        PostClose();
+        return;
+    }
+    const UINT countdown = CountdownBits(flags[kCloseTime]);
+    if (flags[kAskToGoOn] && m_pFileManage->GetFileCount() > 1) {
+        UINT mode = kAskMode | countdown;
+        if (!flags[kDefaultNo])
+            mode |= MSGBOX_FOCUS_FIRST;
+        ShowMsgBox(VDO_MSGBOX_UNSUPPORTED_ASK, qv::video::PublicText("MESSAGE", key + "_ASK"), mode);
+    } else {
+        ShowMsgBox(VDO_MSGBOX_UNSUPPORTED_FILE, qv::video::PublicText("MESSAGE", key), MSGBOX_OK | countdown);
+    }
+}

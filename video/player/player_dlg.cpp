@@ -1,0 +1,480 @@
+#include "video/player/player_dlg.h"
+
+#include "apppub/dialogs/top_msg_box_dlg.h"
+#include "apppub/pub/files/file_manage.h"
+#include "apppub/pub/hardware/device_api.h"
+#include "apppub/pub/screen/slides.h"
+#include "core/graphics/ddraw_hdc.h"
+#include "core/state/core_ui.h"
+#include "core/state/gesture.h"
+#include "core/util/file_name.h"
+#include "core/util/log.h"
+#include "platform/graphics/drawing.h"
+#include "platform/graphics/scoped.h"
+#include "platform/kernel/clock.h"
+#include "platform/kernel/thread.h"
+#include "skeleton/program.h"
+#include "video/messages.h"
+#include "video/play_rules.h"
+#include "video/resume_points.h"
+#include "video/screen_parts.h"
+#include "video/texts.h"
+#include "video/video_app.h"
+#include "video/video_setting.h"
+
+using namespace qv::video;
+
+namespace {
+
+constexpr int kPlayScreenPriority = 250;
+constexpr DWORD kWatchDogSeconds = 40;
+constexpr DWORD kCloseSettleMs = 100;
+constexpr UINT kFileInfoMode = MSGBOX_TEXT_LEFT | MSGBOX_ICON_INFO;
+constexpr BYTE kKeyLockNotWhilePlaying = 2;
+
+UINT PlayScreenFilterFlags()
+{
+    UINT flags = PRETRANS_SLOW_LONG_PRESS | PRETRANS_PASS_PUB_DLG | PRETRANS_PASS_HELD_KEY_UP;
+    if (g_AppConfig.TVOUT_FLAG[TVOUT_FLAG_SWITCHING])
+        flags |= PRETRANS_NO_TVOUT_KEYS;
+    return flags;
+}
+
+} // namespace
+
+CQV_VideoPlayerDlg::CQV_VideoPlayerDlg(CQV_FileManage* pFileManage, DWORD uFileIndex, HWND parent)
+    : Dialog({.name = "CQV_VideoPlayerDlg", .title = kTitle, .filterFlags = PlayScreenFilterFlags()}, parent),
+      m_pFileManage(pFileManage), m_uFileIndex(uFileIndex)
+{
+    const auto& console = g_VdoPlyUI.CONSOLE;
+    const SIZE screen = PlayScreenSize();
+    m_nScreenCx = screen.cx;
+    m_nScreenCy = screen.cy;
+    m_nConsoleX = (m_nScreenCx - console.OSD_SIZE.cx) / 2;
+    m_nConsoleY = m_nScreenCy - console.OSD_BOT_MARGIN - console.OSD_SIZE.cy;
+    m_uPopMenuMaxLine = g_VdoPlyUI.VDOPLY.POPMENU_MAX_LINE;
+    m_uFitIndex = g_VdoPlySetting.FIT_MODE_ID;
+    m_uConsoleHideCD = g_PubUI.OSD.CONSOLE_HIDE_CD;
+    BindCommands();
+}
+
+CQV_VideoPlayerDlg::~CQV_VideoPlayerDlg()
+{
+    m_Container.RemoveAllControls();
+}
+
+void CQV_VideoPlayerDlg::BindCommands()
+{
+    On(MediaLib_NotifyMessage(), [this] { OnPlayerNotify(); });
+    OnClick(WM_VDOPLY_PLAY, [this](LPARAM keepConsole) { To(keepConsole); });
+    OnClick(WM_VDOPLY_STOP, [this] { OnStop(1); });
+    On(WM_VDOPLY_PREV_FILE, [this](WPARAM code, LPARAM automatic) { OnPrevNextFile(false, code, automatic); });
+    On(WM_VDOPLY_NEXT_FILE, [this](WPARAM code, LPARAM automatic) { OnPrevNextFile(true, code, automatic); });
+    On(WM_VDOPLY_SEEK_PREV, [this](WPARAM code) { OnSeekButton(MEDIA_SEEK_BACKWARD, code); });
+    On(WM_VDOPLY_SEEK_NEXT, [this](WPARAM code) { OnSeekButton(MEDIA_SEEK_FORWARD, code); });
+    On(WM_VDOPLY_TIME_PROG, [this](WPARAM code, LPARAM position) {
+        constexpr DWORD kEarliest = 1000;
+        if (code != CTL_NOTIFY_CHANGED)
+            return;
+        SeekTo(std::max(static_cast<DWORD>(position), kEarliest));
+        UpdateTimeProg(true);
+    });
+    OnClick(WM_VDOPLY_MSGBOX, [this](LPARAM button) { OnMsgBoxNotify(button); });
+    OnClick(WM_PUB_POP_MENU, [this] { OnPopMenu(); });
+    OnClick(WM_VDOPLY_POPMENU, [this] { OnPopMenuNotify(); });
+    On(WM_VDOPLY_REPEAT, &CQV_VideoPlayerDlg::OnRepeatMode);
+    On(WM_VDOPLY_FIT_MODE, &CQV_VideoPlayerDlg::OnFitMode);
+    On(WM_VDOPLY_SUBTITLE_FONT, &CQV_VideoPlayerDlg::OnSubtitleFont);
+    On(WM_VDOPLY_SUBTITLE_COLOR, &CQV_VideoPlayerDlg::OnSubtitleColor);
+    On(WM_VDOPLY_BALANCE, &CQV_VideoPlayerDlg::OnBalance);
+    OnClick(WM_VDOPLY_FM_TRANS, [this] { OnFmTransfer(); });
+    On(WM_VDOPLY_CAPTURE, [this](WPARAM code) { OnCapture(code); });
+    OnClick(WM_VDOPLY_BOOKMARK, [] { g_VdoPlySetting.PLAY_BOOKMARK = !g_VdoPlySetting.PLAY_BOOKMARK; });
+    OnClick(WM_VDOPLY_TIME_PLAY, [this] { OnTimePlay(); });
+    OnClick(WM_VDOPLY_EDIT_OK, [this] { OnEditNumOK(); });
+    OnClick(WM_VDOPLY_EDIT_CANCEL, [this] { HidePopUps(); });
+    OnClick(WM_PUB_FILE_ATTRIBUTE, [this] { OnShowFileInfo(); });
+    On(WM_PUB_EXT_STORAGE_ATTACH, &CQV_VideoPlayerDlg::OnExtStorageAttach);
+    On(WM_VDOPLY_TVOUT, [this](WPARAM code, LPARAM type) { return !OnTvOut(code, type); });
+    On(WM_PUB_TVOUT_EXIT, [this] { OnTvOut(CTL_NOTIFY_CHANGED, TVOUT_LCD); });
+    On(WM_VDOPLY_TVOUT_CHANGED, [this] { OnTvOutChanged(); });
+    On(WM_PUB_POP_PUB_DLG, &CQV_VideoPlayerDlg::OnPopPubDlg);
+    On(WM_PUB_VOLUME_CHANGED, [](WPARAM code) {
+        if (code == CTL_NOTIFY_CHANGED)
+            Sleep(g_pCoreUI->COM.BKPLAY_SLEEP_MS[0]);
+    });
+}
+
+bool CQV_VideoPlayerDlg::IsTurned() const
+{
+    return IsPlayerTurned();
+}
+
+RECT CQV_VideoPlayerDlg::Placement() const
+{
+    return RECT::At(g_PubUI.LCD.POS, {m_nScreenCx, m_nScreenCy});
+}
+
+bool CQV_VideoPlayerDlg::InitControls()
+{
+    CeSetThreadPriority(kPlayScreenPriority);
+    if (m_pFileManage == nullptr) {
+        qv::Log("CQV_VideoPlayerDlg::OnInitDialog: Wrong parameter: m_pFileManage is NULL!\r\n");
+        return false;
+    }
+    if (m_pFileManage->GetFileCount() == 0) {
+        qv::Log("CQV_VideoPlayerDlg::OnInitDialog: Wrong parameter: No file in the list!\r\n");
+        return false;
+    }
+    m_uFileIndex = std::clamp<DWORD>(m_uFileIndex, m_pFileManage->GetFolderCount(), m_pFileManage->GetCount() - 1);
+
+    const bool keepsDisplay =
+        g_VdoPlyUI.VDOPLY.ROTATE_MODE[1] == LCD_ROTATE_BY_HW_SW && CQV_DeviceAPI::GetTvOutType() != TVOUT_LCD;
+    if (!Step("InitWindow", InitWindow()))
+        return false;
+    InitStateIcon();
+    if (!Step("InitContainer", InitContainer()) || !(keepsDisplay || Step("RotateLCD", RotateLCD(true)))
+        || !Step("InitConsoleOSD", InitConsoleOSD()))
+        return false;
+
+    CQV_DeviceAPI::HideMainOsd(true);
+    SetTimer(kUpdateTimer, g_AppConfig.UI_UPDATE_TIME);
+    CQV_Pub::SendMessageToWindow(WM_PUB_FREE_BKGND_PIC);
+    if (g_PubUI.EBOOK_LIST.SUPPORT[0])
+        CQV_Pub::SendMessageToWindow(WM_PUB_CLOSE_CHILD_LIST);
+    if (!g_AppConfig.CAMERA.CAN_RUN_ANYTIME)
+        CQV_Pub::SetPubPreTranslateFlag(PRETRANS_NO_CAMERA_KEYS);
+    CQV_Pub::SetWatchDogCount(kWatchDogSeconds);
+    CQV_Pub::DisableAutoScrnSaver(true);
+    const auto& lock = g_PubUI.KEY_LOCK.SUPPORT;
+    if (lock[0] == kKeyLockNotWhilePlaying && lock[1] == kKeyLockNotWhilePlaying)
+        CQV_Pub::DisableAutoKeyLock(true);
+    PostMessage(WM_VDOPLY_PLAY);
+    return true;
+}
+
+bool CQV_VideoPlayerDlg::InitWindow()
+{
+    UINT type = WINDOW_OSD | WINDOW_PATH_TEXT;
+    if (g_pCoreUI->WINDOW.ICONBAR_FILEID_TXT_CX != 0 || g_PubUI.COM.ICONBAR_SHOW_FLAG == PUB_UI::kIconBarAlways)
+        type |= WINDOW_ICONBAR;
+    if (g_PubUI.COM.EXIT_CAM_SWITCH_KEY && g_bCameraReview)
+        type |= WINDOW_NO_EXIT_BTN;
+    if (IsTurned())
+        type |= WINDOW_ROTATED;
+    if (!m_Window.Create(m_hWnd, nullptr, type))
+        return false;
+    const std::u16string_view title = g_InbuiltAppTitleList[APP_ID_VDOPLY];
+    m_Window.SetTitleText(title.empty() ? OwnText("VDOPLY", "VIDEO_LIST") : std::u16string(title));
+    const auto& ui = g_VdoPlyUI.VDOPLY;
+    CQV_Pub::InitPlayerWindowIconList(m_Window, s_ConsoleBtnResList, ui.ICONBAR_ICON_LIST,
+                                      qv::ListValues(ui.ICONBAR_ICON_ATLEFT), g_hAppResDLL);
+    return true;
+}
+
+bool CQV_VideoPlayerDlg::RotateLCD(bool enter)
+{
+    const auto [orientation, mode] = g_VdoPlyUI.VDOPLY.ROTATE_MODE;
+    const WORD own = g_PubUI.LCD.DEF_ROTATE_MODE[0];
+    if (orientation == own)
+        return true;
+    FillBkgnd();
+    g_PubSetting.LCD_ROTATING = true;
+    if (enter)
+        CQV_DialogSlide::Disable(true);
+    const bool turned = CQV_DeviceAPI::SetLcdOrientation(enter ? orientation : own, mode);
+    g_PubSetting.LCD_ROTATING = false;
+    if (!enter)
+        CQV_DialogSlide::Disable(false);
+    return turned;
+}
+
+void CQV_VideoPlayerDlg::FillBkgnd(HDC dc)
+{
+    const RECT screen{0, 0, m_nScreenCx, m_nScreenCy};
+    if (dc != nullptr) {
+        FillRect(dc, screen, g_VdoPlyUI.VDOPLY.BKGND_CL);
+        return;
+    }
+    FillRect(qv::WindowDC(m_hWnd), screen, g_VdoPlyUI.VDOPLY.BKGND_CL);
+}
+
+void CQV_VideoPlayerDlg::Draw(HDC dc)
+{
+    FillBkgnd(dc);
+}
+
+void CQV_VideoPlayerDlg::EraseBkgnd()
+{
+    FillBkgnd();
+}
+
+std::u16string CQV_VideoPlayerDlg::CurrentPath() const
+{
+    return m_pFileManage->GetFullPathByID(static_cast<int>(m_uFileIndex));
+}
+
+DWORD CQV_VideoPlayerDlg::GetBookMark(bool remove) const
+{
+    return ResumePoints(*m_pFileManage).GetBookMark(static_cast<int>(m_uFileIndex), remove);
+}
+
+bool CQV_VideoPlayerDlg::SaveBookMark() const
+{
+    if (!IsActive())
+        return false;
+    return ResumePoints(*m_pFileManage).SaveBookMark(static_cast<int>(m_uFileIndex), GetCurPos(), Duration());
+}
+
+void CQV_VideoPlayerDlg::UpdateFileTexts()
+{
+    const std::u16string name = m_pFileManage->GetFileNameByID(static_cast<int>(m_uFileIndex));
+    m_Window.SetIconBarText(name);
+    if (m_FileNameBtn.IsValid())
+        m_FileNameBtn.SetText(name, !m_FileNameBtn.IsHidden());
+    const std::u16string number =
+        qv::Format(u"%d / %d", m_uFileIndex - m_pFileManage->GetFolderCount() + 1, m_pFileManage->GetFileCount());
+    if (g_pCoreUI->WINDOW.ICONBAR_FILEID_TXT_CX != 0)
+        m_Window.SetIconBarInfoText(number);
+    if (m_FileIdBtn.IsValid())
+        m_FileIdBtn.SetText(number, !m_FileIdBtn.IsHidden());
+    if (!g_PubUI.COM.OSD_ONLY_FOR_CONSOLE && m_ConsoleOSD.IsValid() && !m_bConsoleDetached)
+        m_Window.Update(m_ConsoleOSD.GetHDC());
+
+    if (!m_TimeProg.IsValid())
+        return;
+    const DWORD duration = IsActive() ? Duration() : 0;
+    m_TimeProg.SetDuration(duration);
+    m_TimeProg.SetCurPos(0);
+    m_TimeProg.DisableModify(duration == 0);
+    if (duration == 0)
+        m_TimeProg.Clean();
+    UpdateTimeProg(true);
+}
+
+void CQV_VideoPlayerDlg::UpdateTimeProg(bool redraw)
+{
+    if (!m_TimeProg.IsValid())
+        return;
+    if (IsActive() && Duration() != 0)
+        m_TimeProg.SetCurPos(m_Seek.direction != MEDIA_SEEK_NONE ? m_Seek.position : GetCurPos());
+    if (redraw && m_ConsoleOSD.IsValid() && !m_bConsoleDetached)
+        m_Container.UpdateControl(m_ConsoleOSD.GetHDC(), m_nTimeProgCtnID);
+}
+
+void CQV_VideoPlayerDlg::OnShowFileInfo()
+{
+    ShowMsgBox(VDO_MSGBOX_FILE_INFO, FileInfoText(m_info, CurrentPath()), kFileInfoMode);
+}
+
+void CQV_VideoPlayerDlg::OnPopPubDlg(WPARAM param, LPARAM dialogId)
+{
+    constexpr LPARAM kVolumeDialogs[] = {PUB_DLG_VOLUME, PUB_DLG_VOLUME + 1};
+    if (std::ranges::find(kVolumeDialogs, dialogId) != std::end(kVolumeDialogs)) {
+        if (InitVolume() && m_Volume.CheckBkSizeByMode() && m_Volume.IsHidden() && !IsBoxShown()) {
+            HidePopUps();
+            m_Volume.Hide(false);
+            m_Volume.Update();
+            ShowConsole();
+        }
+        return;
+    }
+    // The main layer is hidden under the video: these show in the console instead.
+    switch (dialogId) {
+    case PUB_DLG_TOP_MSG_BOX:
+    case PUB_DLG_TOP_NOTICE: {
+        if (dialogId == PUB_DLG_TOP_MSG_BOX)
+            CQV_Pub::PostMessageToWindow(WM_PUB_PUB_DLG_DONE, {}, PUB_DLG_TOP_MSG_BOX);
+        const qv::TopMessageRequest request = qv::TopMessageRequest::From(param);
+        if (request.message < TOP_MSG_COUNT)
+            ShowMsgBox(VDO_MSGBOX_TOP_MESSAGE, CQV_TopMsgBoxDlg::GetText(request.message), request.style,
+                       request.onlyOnce);
+        return;
+    }
+    case PUB_DLG_ALARM:
+        CQV_Pub::PostMessageToWindow(WM_PUB_PUB_DLG_DONE, {}, PUB_DLG_ALARM);
+        if (!g_PubUI.COM.OSD_ONLY_FOR_CONSOLE)
+            ShowAlarm(param);
+        return;
+    case PUB_DLG_USB_ATTACH:
+        if (param != 0)
+            OnUsbAttached();
+        return;
+    default:
+        break;
+    }
+    // The other public dialogs draw on the main layer, which is shown for them; the video waits.
+    const bool playing = m_nPlayState == MEDIA_PLAYER_PLAYING;
+    if (playing)
+        To();
+    HideConsole(true);
+    FillBkgnd();
+    CQV_DeviceAPI::HideMainOsd(false);
+    CQV_Pub::PopPubDlg(m_hWnd, param, dialogId);
+    CQV_DeviceAPI::HideMainOsd(true);
+    if (playing)
+        To();
+}
+
+void CQV_VideoPlayerDlg::ShowAlarm(WPARAM param)
+{
+    constexpr DWORD kMinutesOfDay = 24 * 256;
+    const auto time = static_cast<DWORD>(param & 0xFFFF);
+    const DWORD hour = (time >> 8) - 24 * (time / kMinutesOfDay);
+    const DWORD minute = (time & 0xFF) % 60;
+    ShowMsgBox(VDO_MSGBOX_ALARM, qv::Format(u"%02d:%02d\r\n%s", hour, minute, PublicText("MESSAGE", "ALARM_ARRIVED")),
+               MSGBOX_TEXT_LEFT);
+    m_AlarmSound.StartPlay(m_hWnd);
+}
+
+void CQV_VideoPlayerDlg::OnUsbAttached()
+{
+    CQV_Pub::PostMessageToWindow(WM_PUB_PUB_DLG_DONE, {}, PUB_DLG_USB_ATTACH);
+    constexpr BYTE kConnectAtOnce = 2;
+    if (g_PubUI.COM.EXIT_CAM_SWITCH_KEY || g_PubUI.COM.OSD_ONLY_FOR_CONSOLE)
+        CQV_DeviceAPI::EnableUSBFunction(false);
+    else if (g_PubUI.USB_CONNECT.AUTO_CONNECT == kConnectAtOnce)
+        CQV_Pub::PostMessageToWindow(WM_PUB_USB_CONNECT);
+    else
+        ShowMsgBox(VDO_MSGBOX_USB, PublicText("MESSAGE", "USB_ATTACHED"), MSGBOX_YES_NO | MSGBOX_ICON_QUESTION, true);
+}
+
+bool CQV_VideoPlayerDlg::InitVolume()
+{
+    if (m_Volume.IsValid())
+        return true;
+    const auto& ui = g_pCoreUI->VOLUME;
+    const auto [layout, withButtons] = ui.DEF_STYLE;
+    if (!m_Volume.Create(m_hWnd, {.type = static_cast<UINT>(layout + withButtons * VOLUME_BUTTONS),
+                                  .position = IsTurned() ? ui.DEF_POS_V : ui.DEF_POS,
+                                  .volume = g_PubSetting.VOLUME,
+                                  .maxVolume = g_AppConfig.SYS_VOL_MAX_VAL[0]}))
+        return false;
+    m_Volume.AttachMessage(WM_PUB_VOLUME_CHANGED);
+    m_Volume.SetAsSuppressible();
+    m_Volume.Hide(true);
+    m_Volume.MoveTo(m_Volume.GetLeft(), std::max(m_Volume.GetTop(), m_Window.GetWinBottom()));
+    m_Volume.RegisterHdcCBFunc([this] { return m_ConsoleOSD.GetHDC(); }, [](HDC) {});
+    return true;
+}
+
+bool CQV_VideoPlayerDlg::HandleVolume(MSG& msg)
+{
+    if (!m_Volume.IsValid() || m_Volume.IsHidden())
+        return false;
+    const bool outside = msg.message == WM_LBUTTONDOWN && !m_Volume.GetRect().Contains(PointFromLParam(msg.lParam));
+    if (outside || (PUB_IsKeyMessage(msg) && msg.wParam == APP_KEY_ESC)) {
+        if (msg.message != WM_KEYDOWN)
+            HidePopUps();
+        return true;
+    }
+    if (PUB_IsKeyMessage(msg)
+        && m_Volume.HandleVolumeKey(CQV_Volume::PreTranslateVolumeKeyIfNoLeftRight(msg.wParam),
+                                    msg.message == WM_KEYDOWN)) {
+        Rearm();
+        return true;
+    }
+    if (m_Volume.PreTranslateMessage(msg)) {
+        Rearm();
+        return true;
+    }
+    return PUB_IsTouchMessage(msg) || PUB_IsKeyMessage(msg);
+}
+
+void CQV_VideoPlayerDlg::OnExtStorageAttach(WPARAM attached, LPARAM storage)
+{
+    if (!IsOnRemovedStorage(CurrentPath(), attached, storage))
+        return;
+    CQV_Pub::PrintToLogFile(APP_ID_VDOPLY, "CQV_VideoPlayerDlg::OnExtStorageAttach: Data lost!\r\n");
+    if (m_MsgBoxArray.GetMsgBoxCount() != 0)
+        OnStop(1);
+    else
+        PostClose();
+    m_uFileIndex = 0;
+}
+
+void CQV_VideoPlayerDlg::OnTimer(UINT id)
+{
+    if (id == kSeekTimer) {
+        OnSeekTimer();
+        return;
+    }
+    if (id == kDoubleTapTimer) {
+        KillTimer(kDoubleTapTimer);
+        if (m_bDblClickArmed) {
+            m_bDblClickArmed = false;
+            if (m_bShowOnDblClickTimer && !m_ConsoleOSD.IsShown())
+                ShowConsole();
+        }
+        return;
+    }
+    if (id != kUpdateTimer)
+        return;
+
+    constexpr DWORD kLogEvery = 4;
+    const DWORD period = g_AppConfig.UI_UPDATE_TIME;
+    ++m_uTimerTicks;
+    CQV_Pub::DisableUserOper(USER_OPER_NONE);
+    m_TimeProg.DisableSendMsg(false);
+    constexpr LPARAM kNoButton = MSGBOX_BTN_RIGHT;
+    const USB_STATE usb = CQV_DeviceAPI::GetUsbState();
+    if (m_MsgBoxArray.CheckLastMsgBoxID(VDO_MSGBOX_USB) && (usb == USB_STATE_DETACHED || usb == USB_STATE_CHARGER))
+        OnMsgBoxNotify(kNoButton);
+    if (m_MsgBoxArray.GetCountDown() != 0 && m_MsgBoxArray.CountDown(period) == 0)
+        OnMsgBoxNotify(m_MsgBoxArray.GetFocusedBtnID());
+    if (m_AlarmSound.IsRunning())
+        m_AlarmSound.CountDown(period);
+    if (m_uStateTextCD != 0) {
+        if (m_uStateTextCD > period)
+            m_uStateTextCD -= period;
+        else
+            UpdateStateIcon(true, true);
+    }
+    if (m_uTimerTicks % kLogEvery == 1 && IsActive())
+        qv::Log("%s, CurPos: %d!\r\n", m_nPlayState == MEDIA_PLAYER_PLAYING ? "PLAYING" : "PAUSED", GetCurPos());
+
+    if (!m_ConsoleOSD.IsShown())
+        return;
+    if (IsActive())
+        m_Window.ScrollText();
+    if (m_nPlayState == MEDIA_PLAYER_PLAYING && m_Seek.direction == MEDIA_SEEK_NONE)
+        UpdateTimeProg(true);
+    if (!m_PopMenu.IsHidden())
+        m_PopMenu.ScrollFocusedItem();
+    if (g_PubUI.OSD.CONSOLE_HIDE_CD == 0 || IsBoxShown() || !m_EditNum.IsHidden() || CQV_Gesture::IsTouchDown())
+        return;
+    if (m_uConsoleHideCD > period) {
+        m_uConsoleHideCD -= period;
+        return;
+    }
+    HideConsole();
+    Rearm();
+}
+
+void CQV_VideoPlayerDlg::OnCloseWnd(LPARAM)
+{
+    qv::Log("CQV_VideoPlayerDlg::OnCloseWnd!\r\n");
+    EndSeek(false);
+    CQV_Pub::SetPubPreTranslateFlag(0);
+    CQV_Pub::DisableAutoScrnSaver(false);
+    CQV_Pub::DisableAutoKeyLock(false);
+    CQV_Pub::DisableAutoStandby(false);
+
+    g_VdoPlySetting.LAST_PLAY_PATH = CurrentPath().substr(0, MAX_PATH - 1);
+    g_AppSharedData.VIDEO_EXITED = true;
+    SaveBookMark();
+    KillTimer(kUpdateTimer);
+    KillTimer(kDoubleTapTimer);
+    HidePopUps();
+    m_ConsoleOSD.UnInit();
+    if (IsActive())
+        OnStop(0);
+    Sleep(kCloseSettleMs);
+    CQV_DeviceAPI::HideMainOsd(false);
+    CQV_Pub::SendMessageToWindow(WM_PUB_CHANGE_BKGND_PIC, {}, true);
+    if (!(g_VdoPlyUI.VDOPLY.ROTATE_MODE[1] == LCD_ROTATE_BY_HW_SW && CQV_DeviceAPI::GetTvOutType() != TVOUT_LCD))
+        RotateLCD(false);
+    GiveTvBackToDesktop();
+    CQV_Pub::SetWatchDogCount(0);
+    EndDialog(IDOK);
+}

@@ -1,0 +1,217 @@
+// The play screen: one video of a folder's list over the whole screen, with a console that shows on
+// a touch or a key and hides itself again. It plays through the media engine, moves on by the repeat
+// mode, offers to resume where a video was left, and seeks while a key or button is held.
+#pragma once
+
+#include "apppub/dialogs/alarm_sound.h"
+#include "apppub/frame/dialog.h"
+#include "apppub/media/media_api.h"
+#include "apppub/media/player_state.h"
+#include "core/controls/container.h"
+#include "core/controls/edit_num.h"
+#include "core/controls/icon.h"
+#include "core/controls/time_prog.h"
+#include "core/controls/volume.h"
+#include "core/frame/msg_box_array.h"
+#include "core/frame/sys_busy.h"
+#include "core/frame/window.h"
+#include "core/graphics/dd_overlay.h"
+#include "core/graphics/ibitmap.h"
+#include "core/lists/pop_menu.h"
+#include "video/video_ui.h"
+
+#include <atomic>
+#include <memory>
+#include <optional>
+
+class CQV_FileManage;
+
+/// The ids of the screen's message boxes.
+enum VDO_MSGBOX_ID : UINT {
+    VDO_MSGBOX_FILE_INFO = 0,
+    VDO_MSGBOX_UNSUPPORTED_FILE = 1,
+    VDO_MSGBOX_UNSUPPORTED_ASK = 2,
+    VDO_MSGBOX_CABLE_MISSING = 3,
+    VDO_MSGBOX_RESUME = 4,
+    VDO_MSGBOX_TOP_MESSAGE = PUB_DLG_TOP_MSG_BOX,
+    VDO_MSGBOX_ALARM = PUB_DLG_ALARM,
+    VDO_MSGBOX_USB = PUB_DLG_USB_ATTACH,
+};
+
+class CQV_VideoPlayerDlg : public qv::Dialog {
+public:
+    static constexpr std::u16string_view kTitle = u"CQV_VideoPlayerDlg";
+
+    /// The list and the index stay the caller's; the index counts over folders and files.
+    CQV_VideoPlayerDlg(CQV_FileManage* pFileManage, DWORD uFileIndex, HWND parent = 0);
+    ~CQV_VideoPlayerDlg() override;
+
+    /// Where the screen ended.
+    DWORD FileIndex() const { return m_uFileIndex; }
+
+private:
+    // player_dlg.cpp: the screen's life
+    RECT Placement() const override;
+    bool InitControls() override;
+    void Draw(HDC dc) override;
+    void EraseBkgnd() override;
+    void OnTimer(UINT id) override;
+    void OnCloseWnd(LPARAM) override;
+    void BindCommands();
+    bool IsTurned() const;
+    bool InitWindow();
+    bool RotateLCD(bool enter);
+    void FillBkgnd(HDC dc = nullptr);
+    void UpdateFileTexts();
+    void UpdateTimeProg(bool redraw);
+    void OnExtStorageAttach(WPARAM attached, LPARAM storage);
+    void OnShowFileInfo();
+    void OnPopPubDlg(WPARAM param, LPARAM dialogId);
+    void ShowAlarm(WPARAM param);
+    void OnUsbAttached();
+    bool InitVolume();
+    bool HandleVolume(MSG& msg);
+    DWORD GetBookMark(bool remove) const;
+    bool SaveBookMark() const;
+    std::u16string CurrentPath() const;
+    DWORD Duration() const { return m_info.duration; }
+
+    // playback.cpp: starting, stopping and moving through the list
+    void To(LPARAM keepConsole = 0);
+    void PlayFromFile();
+    bool OnStop(int nShowState);
+    void OnPrevNextFile(bool next, WPARAM code, LPARAM automatic);
+    bool MoveByRepeatMode(bool next, bool manual);
+    void OnPlayerNotify();
+    void ErrorFileMsg();
+    DWORD GetCurPos() const;
+    bool IsActive() const { return m_nPlayState == MEDIA_PLAYER_PAUSED || m_nPlayState == MEDIA_PLAYER_PLAYING; }
+
+    // seeking.cpp
+    bool StartSeek(MEDIA_SEEK_DIRECTION direction, bool keepFocus);
+    void EndSeek(bool apply);
+    bool SeekTo(DWORD position);
+    void OnSeekTimer();
+    void OnSeekButton(MEDIA_SEEK_DIRECTION direction, WPARAM code);
+    void ShowSeekOnFileButton(MEDIA_SEEK_DIRECTION direction, bool seeking, bool redraw);
+
+    // video_window.cpp
+    bool InitConsoleOSD();
+    bool SetVideoWindow(UINT mode, bool hideControls);
+    void SetSubtitleFontSize();
+    UINT CurrentFitValue() const;
+    void DetachConsole();
+    void AttachConsole();
+
+    // console.cpp: the console, its boxes and its input
+    bool InitContainer();
+    void AddConsoleButton(VDO_CONSOLE_BTN row);
+    bool InitTimeProg();
+    void MoveKeyFocus();
+    void ShowConsole(bool now = false);
+    void HideConsole(bool now = false);
+    void Rearm();
+    void UpdatePlayButton(bool redraw);
+    void SetButtonImages(VDO_CONSOLE_BTN row, UINT normal, bool redraw);
+    void UpdateSettingButtons(bool redraw);
+    void ShowMsgBox(UINT id, std::u16string_view text, UINT mode, bool unique = false);
+    /// `startsFile`: the answer to the resume question starts the file, unless another start is under way.
+    void OnMsgBoxNotify(LPARAM button, bool startsFile = true);
+    void HidePopUps();
+    /// Draws the frame and the buttons again, over what a pop-up has left.
+    void RedrawConsole();
+    bool IsBoxShown() const { return m_MsgBoxArray.IsValid() && !m_MsgBoxArray.IsHidden(); }
+    bool HandleMessage(MSG& msg) override;
+    bool HandlePopUps(MSG& msg);
+    bool HandleKeyDown(const MSG& msg);
+    bool HandleKeyUp(const MSG& msg);
+    bool HandleConsoleTouch(MSG& msg);
+    MSG InOverlay(MSG msg) const;
+
+    // tv_out.cpp
+    int InitTvOutMenu();
+    bool OnTvOut(WPARAM code, LPARAM type);
+    void OnTvOutChanged();
+    bool HandleTvKeys(const MSG& msg);
+    bool LeavesTvByBackKey() const;
+    void GiveTvBackToDesktop();
+
+    // state_icon.cpp
+    void InitStateIcon();
+    void UpdateStateIcon(bool redraw, bool showState);
+    void RedrawStateIcon(bool redraw, bool showConsole);
+    /// For a while when `lastsMs` is not 0; then the state comes back.
+    void ShowStateText(UINT image, std::u16string_view text, DWORD lastsMs, bool redraw = true);
+    std::optional<std::u16string> FocusedSettingText() const;
+
+    // menus.cpp: the pop-up menu and the settings it changes
+    bool InitPopMenu();
+    RECT GetPopMenuRect(int items) const;
+    void OpenMenu(CQV_PopMenuData& menu);
+    void OnPopMenu();
+    void OnPopMenuNotify();
+    void OnRepeatMode(WPARAM code, LPARAM value);
+    void OnFitMode(WPARAM code, LPARAM value);
+    void OnSubtitleFont(WPARAM code, LPARAM value);
+    void OnSubtitleColor(WPARAM code, LPARAM value);
+    void OnBalance(WPARAM code, LPARAM value);
+    void OnFmTransfer();
+    void OnCapture(WPARAM code);
+    /// The label of an audio track: its name, or its number where the name says it is undetermined.
+    std::u16string AudioTrackLabel(DWORD track) const;
+    void NextSubtitleTrack();
+    void NextAudioTrack();
+    void OnTimePlay();
+    void OnEditNumOK();
+
+    CQV_DDOVERLAY m_ConsoleOSD;
+    CQV_DDOVERLAY m_BusyOSD;
+    CQV_IBitmap m_ConsoleBkgnd;
+    CQV_PopMenu m_PopMenu;
+    CQV_Window m_Window;
+    CQV_TimeProg m_TimeProg;
+    CQV_Volume m_Volume;
+    CQV_Container m_Container;
+    CQV_MsgBoxArray m_MsgBoxArray;
+    std::array<std::unique_ptr<CQV_Button>, VDO_BTN_NUM> m_pConsoleBtn;
+    CQV_EditNum m_EditNum;
+    CQV_Icon m_StateIcon;
+    CQV_Button m_FileIdBtn;
+    CQV_Button m_FileNameBtn;
+    int m_nSavedFocus = 0;
+    int m_nTimeProgCtnID = -1;
+    int m_nStateIconCtnID = -1;
+    CQV_PopMenuData m_MenuMain, m_MenuTvOut, m_MenuRepeat, m_MenuFit, m_MenuBalance, m_MenuSubtitle, m_MenuAudio,
+        m_MenuSubtitleFont, m_MenuSubtitleColor, m_MenuCapture, m_MenuBrightness;
+    std::vector<BYTE> m_TvOutTypeList;
+
+    CQV_FileManage* m_pFileManage = nullptr;
+    DWORD m_uFileIndex = 0;
+    MEDIA_PLAYER_STATE m_nPlayState = MEDIA_PLAYER_IDLE;
+    NTDV_FILEINFO m_info;
+    /// Cleared by the engine's thread once it has decoded, and once the first picture shows.
+    std::shared_ptr<std::atomic<bool>> m_decodePending = std::make_shared<std::atomic<bool>>(false);
+    std::shared_ptr<std::atomic<bool>> m_displayPending = std::make_shared<std::atomic<bool>>(false);
+    CQV_SysBusy m_SysBusy;
+    CQV_AlarmSound m_AlarmSound;
+
+    std::u16string m_szTimeText;
+    int m_nScreenCx = 0;
+    int m_nScreenCy = 0;
+    int m_nConsoleX = 0;
+    int m_nConsoleY = 0;
+    DWORD m_uConsoleHideCD = 0;
+    WORD m_uPopMenuMaxLine = 0;
+    DWORD m_uErrorFileCount = 0;
+    bool m_bDblClickArmed = false;
+    bool m_bShowOnDblClickTimer = false;
+    bool m_bSubtitleOn = true;
+    int m_nSubtitleIndex = 0;
+    bool m_bMutedBySeek = false;
+    bool m_bConsoleDetached = true;
+    MEDIA_SEEK m_Seek;
+    DWORD m_uResumePos = 0;
+    DWORD m_uTimerTicks = 0;
+    DWORD m_uFitIndex = 0;
+    DWORD m_uStateTextCD = 0;
+};

@@ -1,0 +1,165 @@
+// Seeking while a key or a button is held: the timer moves a target on the time bar, and the engine
+// seeks at the release and, where the configuration asks for it, now and then from a short-lived worker.
+#include "apppub/pub/hardware/device_api.h"
+#include "core/util/log.h"
+#include "platform/kernel/clock.h"
+#include "platform/kernel/handle.h"
+#include "platform/kernel/thread.h"
+#include "video/images.h"
+#include "video/messages.h"
+#include "video/player/player_dlg.h"
+
+namespace {
+
+/// Seeks stay this far from either end, so that the file does not end under the finger.
+constexpr DWORD kEarliestSeek = 1000;
+constexpr DWORD kLatestBeforeEnd = 8000;
+constexpr DWORD kSameSpot = 99;
+constexpr int kSeekTries = 4;
+constexpr DWORD kRetryMs = 300;
+
+/// The elements of VDOPLY.SEEK_STEP.
+enum { kStep, kTicksPerGrowth, kLargestFactor, kTicksPerWorker };
+
+} // namespace
+
+bool CQV_VideoPlayerDlg::StartSeek(MEDIA_SEEK_DIRECTION direction, bool keepFocus)
+{
+    if (m_Seek.direction == direction)
+        return true;
+    if (m_nPlayState != MEDIA_PLAYER_PLAYING)
+        return false;
+    const DWORD position = GetCurPos();
+    if ((direction == MEDIA_SEEK_BACKWARD && position <= kEarliestSeek) || position + kLatestBeforeEnd >= Duration())
+        return false;
+
+    if ((CQV_DeviceAPI::GetVolume() & VOLUME_MUTE_BIT) == 0) {
+        CQV_DeviceAPI::SetVolume(0, CQV_DeviceAPI::GetBalance(), false);
+        m_bMutedBySeek = true;
+    }
+    SetTimer(kSeekTimer, g_AppConfig.VDOPLY.SEEK_TIME);
+    m_Seek = {direction, position, 0};
+
+    const VDO_CONSOLE_BTN seekButton = direction == MEDIA_SEEK_BACKWARD ? VDO_BTN_SEEK_PREV : VDO_BTN_SEEK_NEXT;
+    if (CQV_Button* button = m_pConsoleBtn[seekButton].get()) {
+        if (!keepFocus) {
+            button->DisableFocus(false);
+            m_Container.ChangeFocus(seekButton, true);
+        }
+    } else {
+        ShowSeekOnFileButton(direction, true, true);
+    }
+    UpdateStateIcon(true, true);
+    qv::Log("StartSeek from %d\r\n", position);
+    return true;
+}
+
+void CQV_VideoPlayerDlg::ShowSeekOnFileButton(MEDIA_SEEK_DIRECTION direction, bool seeking, bool redraw)
+{
+    const bool backward = direction == MEDIA_SEEK_BACKWARD;
+    const UINT image = seeking ? (backward ? IDB_VDO_SEEK_PREV : IDB_VDO_SEEK_NEXT)
+                               : (backward ? IDB_VDO_PREV_FILE : IDB_VDO_NEXT_FILE);
+    SetButtonImages(backward ? VDO_BTN_PREV_FILE : VDO_BTN_NEXT_FILE, image, redraw);
+}
+
+void CQV_VideoPlayerDlg::EndSeek(bool apply)
+{
+    if (m_Seek.direction == MEDIA_SEEK_NONE)
+        return;
+    KillTimer(kSeekTimer);
+    if (m_bMutedBySeek) {
+        CQV_DeviceAPI::SetVolume(g_PubSetting.VOLUME, CQV_DeviceAPI::GetBalance(), false);
+        m_bMutedBySeek = false;
+    }
+    const MEDIA_SEEK_DIRECTION direction = m_Seek.direction;
+    const DWORD target = m_Seek.position;
+    m_Seek.direction = MEDIA_SEEK_NONE;
+    if (apply) {
+        SeekTo(target);
+        UpdateTimeProg(true);
+    }
+
+    const VDO_CONSOLE_BTN seekButton = direction == MEDIA_SEEK_BACKWARD ? VDO_BTN_SEEK_PREV : VDO_BTN_SEEK_NEXT;
+    if (CQV_Button* button = m_pConsoleBtn[seekButton].get()) {
+        button->Focused(false, apply && m_ConsoleOSD.IsShown());
+        if (!g_PubUI.COM.CONSOLE_ITEM_FOC_FLAG) {
+            m_Container.ChangeFocus(CQV_Container::kNoFocus, false);
+            button->DisableFocus(true);
+        }
+    } else {
+        ShowSeekOnFileButton(direction, false, apply);
+    }
+    UpdateStateIcon(apply, true);
+}
+
+bool CQV_VideoPlayerDlg::SeekTo(DWORD position)
+{
+    const DWORD duration = Duration();
+    if (!IsActive() || duration == 0)
+        return false;
+    position = std::min(position, duration - 1);
+    const DWORD now = GetCurPos();
+    if ((position > now ? position - now : now - position) <= kSameSpot) {
+        qv::Log("Needn't to seek. (from %d to %d)\r\n", now, position);
+        return true;
+    }
+    for (int tries = 0; !CQV_VideoAPI::SetCurrentPosition(position); ++tries) {
+        if (tries + 1 == kSeekTries)
+            return false;
+        Sleep(kRetryMs);
+        if (position + kLatestBeforeEnd > duration && duration > kLatestBeforeEnd)
+            position = duration - kLatestBeforeEnd;
+    }
+    if (m_nPlayState == MEDIA_PLAYER_PAUSED) {
+        // The engine shows the new picture when it runs for a moment.
+        m_nPlayState = MEDIA_PLAYER_PLAYING;
+        CQV_VideoAPI::Resume();
+        CQV_VideoAPI::Pause();
+        m_nPlayState = MEDIA_PLAYER_PAUSED;
+    }
+    return true;
+}
+
+void CQV_VideoPlayerDlg::OnSeekTimer()
+{
+    const auto& config = g_AppConfig.VDOPLY;
+    ++m_Seek.counter;
+    DWORD step = config.SEEK_STEP[kStep];
+    if (config.SEEK_TYPE == 0 && step != 0)
+        step = Duration() / step;
+    MEDIA_SeekPos(m_Seek, step, config.SEEK_STEP[kTicksPerGrowth], config.SEEK_STEP[kLargestFactor]);
+
+    const auto target = static_cast<LONG>(m_Seek.position);
+    if (m_Seek.direction == MEDIA_SEEK_BACKWARD && target < static_cast<LONG>(kEarliestSeek)) {
+        m_Seek.position = kEarliestSeek;
+        EndSeek(true);
+        return;
+    }
+    if (m_Seek.direction == MEDIA_SEEK_FORWARD && m_Seek.position + kLatestBeforeEnd > Duration()) {
+        m_Seek.position = Duration() - kLatestBeforeEnd;
+        EndSeek(true);
+        return;
+    }
+    if (const DWORD every = config.SEEK_STEP[kTicksPerWorker]; every != 0 && m_Seek.counter % every == 0) {
+        // The worker sees only its target, so that it may outlive the screen.
+        const HANDLE worker = CreateThread([position = m_Seek.position] {
+            qv::Log("CQV_VideoPlayerDlg::SeekInThread!\r\n");
+            CQV_VideoAPI::SetCurrentPosition(position);
+        });
+        if (worker == nullptr)
+            qv::Log("CQV_VideoPlayerDlg::OnTimer: CreateThread return NULL!\r\n");
+        else
+            CloseHandle(worker);
+    }
+    UpdateTimeProg(true);
+}
+
+void CQV_VideoPlayerDlg::OnSeekButton(MEDIA_SEEK_DIRECTION direction, WPARAM code)
+{
+    if (!IsActive() || Duration() == 0)
+        return;
+    if (code == CTL_NOTIFY_CLICK || code == CTL_NOTIFY_CANCEL)
+        EndSeek(true);
+    else if (code == CTL_NOTIFY_PRESS)
+        StartSeek(direction, true);
+}

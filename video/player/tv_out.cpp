@@ -1,0 +1,138 @@
+// Showing the video on a television: the menu of outputs, the switch, and the way back to the screen.
+#include "apppub/pub/hardware/device_api.h"
+#include "core/util/log.h"
+#include "platform/kernel/handle.h"
+#include "platform/kernel/sync.h"
+#include "video/messages.h"
+#include "video/player/player_dlg.h"
+#include "video/texts.h"
+#include "video/video_setting.h"
+
+namespace {
+
+constexpr DWORD kDesktopBackgroundWaitMs = 5000;
+/// WM_PUB_TVOUT_BKGND after a video on HDMI: the desktop takes the television back.
+constexpr WPARAM kTvOutBkgndRestore = 1;
+constexpr LPARAM kTvOutBkgndFromVideo = 1;
+/// A type beyond this is no output.
+constexpr LPARAM kTvOutTypeCount = 7;
+
+bool HandlesTv()
+{
+    return g_AppConfig.TVOUT_FLAG[TVOUT_FLAG_SWITCHING] != 0;
+}
+
+bool IsOnTv()
+{
+    return CQV_DeviceAPI::GetTvOutType() != TVOUT_LCD;
+}
+
+} // namespace
+
+int CQV_VideoPlayerDlg::InitTvOutMenu()
+{
+    m_MenuTvOut.RemoveAll();
+    m_TvOutTypeList.clear();
+    if (!HandlesTv() || g_AppConfig.TVOUT_TYPE_NUM == 0 || g_bCameraReview)
+        return 0;
+    const TVOUT_TYPE current = CQV_DeviceAPI::GetTvOutType();
+    const auto types =
+        std::span(g_AppConfig.TVOUT_TYPE_LIST)
+            .first(std::min<std::size_t>(g_AppConfig.TVOUT_TYPE_NUM, g_AppConfig.TVOUT_TYPE_LIST.size()));
+    for (const BYTE type : types) {
+        if (current == TVOUT_LCD || g_AppConfig.TVOUT_FLAG[TVOUT_FLAG_OFFER_ALL] || type == TVOUT_LCD
+            || type == current) {
+            m_MenuTvOut.AddItem(CQV_DeviceAPI::GetTvOutName(static_cast<TVOUT_TYPE>(type)), WM_VDOPLY_TVOUT);
+            m_TvOutTypeList.push_back(type);
+        }
+    }
+    m_MenuTvOut.SetFocusItem(std::max(CQV_DeviceAPI::GetTvOutListID(m_TvOutTypeList), 0), true);
+    return static_cast<int>(m_TvOutTypeList.size());
+}
+
+bool CQV_VideoPlayerDlg::OnTvOut(WPARAM code, LPARAM type)
+{
+    if (!HandlesTv())
+        return false;
+    if (code == CTL_NOTIFY_CLICK) {
+        if (InitTvOutMenu() <= 1 || !InitPopMenu())
+            return false;
+        OpenMenu(m_MenuTvOut);
+        return true;
+    }
+    if (code != CTL_NOTIFY_CHANGED || type < 0 || type >= kTvOutTypeCount || g_AppConfig.TVOUT_TYPE_NUM == 0)
+        return false;
+
+    const auto wanted = static_cast<TVOUT_TYPE>(type);
+    const bool hdmi = CQV_DeviceAPI::IsInHdmiMode(wanted);
+    if ((hdmi && !CQV_DeviceAPI::CheckHDMI())
+        || (CQV_DeviceAPI::IsInTvOutMode(wanted) && !CQV_DeviceAPI::CheckTvOut())) {
+        ShowMsgBox(VDO_MSGBOX_CABLE_MISSING,
+                   qv::video::PublicText("MESSAGE", hdmi ? "HDMI_DETACHED" : "TVOUT_DETACHED"), MSGBOX_OK, true);
+        return true;
+    }
+    if (!IsBoxShown())
+        HideConsole();
+    // The player keeps the display's orientation, so playback only pauses while the output changes.
+    const bool playing = m_nPlayState == MEDIA_PLAYER_PLAYING;
+    if (playing)
+        To();
+    const bool switched = CQV_DeviceAPI::SetTvOutType(wanted);
+    if (playing)
+        To(1);
+    if (switched)
+        PostMessage(WM_VDOPLY_TVOUT_CHANGED, 0, 0);
+    return true;
+}
+
+void CQV_VideoPlayerDlg::OnTvOutChanged()
+{
+    const UINT fit = CurrentFitValue();
+    constexpr UINT kLastPlainFit = WIN_FIT_14_9;
+    const auto& zoom = g_PubUI.COM.TVOUT_SCREEN_ZOOM_PER;
+    if (fit <= kLastPlainFit || zoom[0] || zoom[1])
+        SetVideoWindow(fit, true);
+    SetSubtitleFontSize();
+}
+
+bool CQV_VideoPlayerDlg::HandleTvKeys(const MSG& msg)
+{
+    if (!HandlesTv())
+        return false;
+    if (IsOnTv()) {
+        const bool offKey = msg.message == WM_KEYDOWN && msg.wParam == g_AppConfig.KEY_MAPPING.TVOUT_OFF_KEY;
+        const bool touch =
+            msg.message == WM_LBUTTONDOWN && (g_AppConfig.TVOUT_FLAG[TVOUT_FLAG_PLUGGING] & TVOUT_LEAVE_BY_TOUCH) != 0;
+        if (offKey || touch || msg.message == WM_PUB_TOUCH_LONG_PRESS) {
+            PostMessage(WM_PUB_TVOUT_EXIT);
+            return true;
+        }
+    }
+    if (!PUB_IsKeyMessage(msg) || msg.wParam != APP_KEY_TVOUT || g_AppConfig.TVOUT_TYPE_NUM == 0)
+        return false;
+    if (msg.message != WM_KEYUP)
+        return true;
+    if (IsOnTv())
+        OnTvOut(CTL_NOTIFY_CHANGED, TVOUT_LCD);
+    else if (!m_MsgBoxArray.CheckMsgBoxID(VDO_MSGBOX_CABLE_MISSING) && CQV_DeviceAPI::CheckHDMI())
+        OnTvOut(CTL_NOTIFY_CHANGED, g_AppConfig.TVOUT_DEF_TYPE[1]);
+    else if (!m_MsgBoxArray.CheckMsgBoxID(VDO_MSGBOX_CABLE_MISSING) && CQV_DeviceAPI::CheckTvOut())
+        OnTvOut(CTL_NOTIFY_CHANGED, g_AppConfig.TVOUT_DEF_TYPE[0]);
+    return true;
+}
+
+bool CQV_VideoPlayerDlg::LeavesTvByBackKey() const
+{
+    return HandlesTv() && (CQV_DeviceAPI::IsInTvOutMode() || CQV_DeviceAPI::IsInHdmiMode());
+}
+
+void CQV_VideoPlayerDlg::GiveTvBackToDesktop()
+{
+    if (!HandlesTv() || !CQV_DeviceAPI::IsInHdmiMode())
+        return;
+    CQV_Pub::PostMessageToWindow(WM_PUB_TVOUT_BKGND, {}, kTvOutBkgndRestore, kTvOutBkgndFromVideo);
+    const qv::UniqueHandle done(CreateEvent(false, false, u"TvOutBkgndSyncEvent"));
+    ResetEvent(done.get());
+    if (WaitForSingleObject(done.get(), kDesktopBackgroundWaitMs) != WAIT_OBJECT_0)
+        qv::Log("CQV_VideoPlayerDlg::OnCloseWnd: the desktop has not taken the television back!\r\n");
+}

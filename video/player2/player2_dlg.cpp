@@ -1,0 +1,293 @@
+#include "video/player2/player2_dlg.h"
+
+#include "apppub/pub/hardware/device_api.h"
+#include "core/graphics/alpha_bitmap.h"
+#include "core/util/log.h"
+#include "platform/graphics/drawing.h"
+#include "platform/graphics/scoped.h"
+#include "platform/kernel/clock.h"
+#include "platform/kernel/module.h"
+#include "skeleton/program.h"
+#include "video/images.h"
+#include "video/messages.h"
+#include "video/player2/second_player.h"
+#include "video/screen_parts.h"
+#include "video/texts.h"
+
+#include <atomic>
+
+using namespace qv::video;
+
+namespace {
+
+constexpr std::u16string_view kVideo = u"\\NandFlash\\Test\\a.mov";
+constexpr std::u16string_view kSound = u"\\NandFlash\\Test\\a.mp3";
+constexpr UINT kTextTimerMs = 500;
+constexpr DWORD kPollMs = 100;
+constexpr DWORD kDisplayWaitMs = 20000;
+constexpr int kTextButtonWidths = 3;
+
+/// Set before playing; the library's thread clears it once the first picture shows.
+std::atomic<bool> s_displayPending = false;
+
+void DisplayReadyCallback()
+{
+    qv::Log("DisplayReadyCallback arrived!\r\n");
+    s_displayPending = false;
+}
+
+} // namespace
+
+CQV_VideoPlayer2Dlg::CQV_VideoPlayer2Dlg(HWND parent) : Dialog({.name = "CQV_VideoPlayer2Dlg", .title = kTitle}, parent)
+{
+    const SIZE screen = PlayScreenSize();
+    m_nScreenCx = screen.cx;
+    m_nScreenCy = screen.cy;
+    const auto& console = g_VdoPlyUI.CONSOLE;
+    m_nConsoleX = (m_nScreenCx - console.OSD_SIZE.cx) / 2;
+    m_nConsoleY = m_nScreenCy - console.OSD_BOT_MARGIN - console.OSD_SIZE.cy;
+
+    OnClick(WM_VDOPLY_PLAY, [this] { OnPlay(); });
+    OnClick(WM_VDOPLY_SEEK_PREV, [this] { OnRate(true); });
+    OnClick(WM_VDOPLY_SEEK_NEXT, [this] { OnRate(false); });
+    OnClick(WM_VDOPLY_CAPTURE, [this] { OnSoundEffect(); });
+}
+
+CQV_VideoPlayer2Dlg::~CQV_VideoPlayer2Dlg()
+{
+    m_Container.RemoveAllControls();
+}
+
+RECT CQV_VideoPlayer2Dlg::Placement() const
+{
+    return RECT::At(g_PubUI.LCD.POS, {m_nScreenCx, m_nScreenCy});
+}
+
+bool CQV_VideoPlayer2Dlg::InitControls()
+{
+    if (!Step("InitWindow", InitWindow()))
+        return false;
+    InitVdo();
+    if (!Step("InitContainer", InitContainer()) || !Step("InitConsoleOSD", InitConsoleOSD()))
+        return false;
+    CQV_Pub::DisableAutoScrnSaver(true);
+    CQV_Pub::DisableAutoKeyLock(true);
+    CQV_Pub::DisableAutoPowerOff(true);
+    CQV_Pub::DisableAutoStandby(true);
+    PostMessage(WM_VDOPLY_PLAY);
+    return true;
+}
+
+bool CQV_VideoPlayer2Dlg::InitWindow()
+{
+    if (!m_Window.Create(m_hWnd, nullptr, WINDOW_OSD | WINDOW_PATH_TEXT))
+        return false;
+    const std::u16string_view title = g_InbuiltAppTitleList[APP_ID_VDOPLY];
+    m_Window.SetTitleText(title.empty() ? OwnText("VDOPLY", "VIDEO_LIST") : std::u16string(title));
+    return true;
+}
+
+void CQV_VideoPlayer2Dlg::InitVdo()
+{
+    CQV_Pub::ComInit(true);
+    m_hPlayerLib = LoadLibrary(u"SPlayerLib.dll");
+    if (m_hPlayerLib == nullptr)
+        return;
+    qv::Log("LoadLibrary SPlayerLib.dll succeed\r\n");
+    for (qv::EntryPointBase* entry : m_library.All())
+        entry->Bind(m_hPlayerLib);
+    m_hPlayer = m_library.create(m_hWnd);
+}
+
+bool CQV_VideoPlayer2Dlg::InitContainer()
+{
+    const auto& ui = g_VdoPlyUI.CONSOLE;
+    if (ui.CONSOLE_RECT.IsEmpty())
+        return true;
+    const CONTAINER_ADVPM look = qv::video::ConsoleLook(m_ConsoleBkgnd);
+    if (!m_Container.Create(m_hWnd, {.rect = ui.CONSOLE_RECT.ToRect(), .style = CONTAINER_NO_SCROLL}, &look))
+        return false;
+    m_Container.AttachMessage(WM_VDOPLY_CONSOLE);
+
+    for (UINT row = 0; row < VDO_BTN_NUM; ++row) {
+        QV_RECT place = ui.BTN_RECT[row];
+        if (place.x < 0 || place.IsEmpty())
+            continue;
+        BUTTON_RES images{.module = g_hAppResDLL};
+        // The button of the FM transmitter shows the time instead.
+        const bool showsText = row == VDO_BTN_FM_TRANS;
+        if (showsText)
+            place.cx *= kTextButtonWidths;
+        else
+            CQV_Button::InitButtonResBy_CAP(images, s_ConsoleBtnResList[row]);
+        auto& button = m_pConsoleBtn[row];
+        if (!CQV_Button::SafeNewPButton(button, m_hWnd, {.rect = place.ToRect()}, &images,
+                                        s_ConsoleBtnResList[row].message))
+            continue;
+        button->DisableFocus();
+        m_Container.AddControl(button.get(), CONTAINER_BY_LEFT);
+    }
+    UpdatePlayButton();
+    return true;
+}
+
+bool CQV_VideoPlayer2Dlg::InitConsoleOSD()
+{
+    return InitConsoleOverlay(m_ConsoleOSD, m_hWnd, "CQV_VideoPlayer2Dlg");
+}
+
+void CQV_VideoPlayer2Dlg::AttachConsole()
+{
+    if (!m_bConsoleDetached)
+        return;
+    m_bConsoleDetached = false;
+    const auto lend = [this] { return m_ConsoleOSD.GetHDC(); };
+    m_Window.RegisterHdcCBFunc(lend, [](HDC) {});
+    m_Window.Update(m_ConsoleOSD.GetHDC());
+    if (m_Container.IsValid()) {
+        m_Container.RegisterHdcCBFunc(lend, [](HDC) {});
+        m_Container.Update(m_ConsoleOSD.GetHDC());
+    }
+}
+
+void CQV_VideoPlayer2Dlg::ShowConsole()
+{
+    if (m_ConsoleOSD.IsValid() && !m_ConsoleOSD.IsShown())
+        m_ConsoleOSD.Show(true, m_nConsoleX, m_nConsoleY);
+}
+
+void CQV_VideoPlayer2Dlg::UpdatePlayButton()
+{
+    CQV_Button* button = m_pConsoleBtn[VDO_BTN_PLAY].get();
+    if (button == nullptr)
+        return;
+    const UINT image = m_nPlayState == MEDIA_PLAYER_PLAYING ? IDB_VDO_PAUSED : IDB_VDO_PLAYING;
+    button->SetResource(image, image + 1, image + 1);
+    if (!m_bConsoleDetached)
+        button->Update();
+}
+
+void CQV_VideoPlayer2Dlg::OnPlay()
+{
+    AttachConsole();
+    ShowConsole();
+    if (m_nPlayState == MEDIA_PLAYER_PAUSED) {
+        m_library.resume(m_hPlayer);
+        m_nPlayState = MEDIA_PLAYER_PLAYING;
+    } else if (m_nPlayState == MEDIA_PLAYER_PLAYING) {
+        m_library.pause(m_hPlayer);
+        m_nPlayState = MEDIA_PLAYER_PAUSED;
+    } else if (HasPlayer()) {
+        m_SysBusy.Start(m_hWnd, g_pCoreUI->SYSBUSY.BEFORE_ANI_DELAY, CQV_DeviceAPI::IsLcdVerticalRotated());
+        KillTimer(kUpdateTimer);
+        if (m_library.open(m_hPlayer, std::u16string(kVideo).c_str(), std::u16string(kSound).c_str())) {
+            s_displayPending = true;
+            m_library.setDisplayReadyCallback(m_hPlayer, DisplayReadyCallback, true);
+            DWORD duration = 0;
+            m_library.getDuration(m_hPlayer, &duration);
+            m_uDurationSec = duration / 1000;
+            m_library.setVideoPos(m_hPlayer, 0, 0, m_nScreenCx, m_nScreenCy);
+            m_library.setRate(m_hPlayer, m_uRate);
+            m_library.setVolume(m_hPlayer, m_uVolume);
+            m_library.play(m_hPlayer);
+            for (DWORD waited = 0; s_displayPending; waited += kPollMs) {
+                if (waited >= kDisplayWaitMs) {
+                    qv::Log("CQV_VideoPlayerDlg::PlayFromFile: Wait DisplayReadyCallback timeout!\r\n");
+                    break;
+                }
+                Sleep(kPollMs);
+            }
+            m_SysBusy.End();
+            m_bTimerRunning = SetTimer(kUpdateTimer, kTextTimerMs);
+        } else {
+            m_SysBusy.End();
+            qv::Log("NTDVTest PSPlayer_Open() fail.\r\n");
+        }
+        m_nPlayState = MEDIA_PLAYER_PLAYING;
+    }
+    UpdatePlayButton();
+}
+
+void CQV_VideoPlayer2Dlg::OnRate(bool faster)
+{
+    if (!HasPlayer())
+        return;
+    m_uRate = faster ? FasterRate(m_uRate) : SlowerRate(m_uRate);
+    m_library.setRate(m_hPlayer, m_uRate);
+}
+
+void CQV_VideoPlayer2Dlg::OnSoundEffect()
+{
+    if (!HasPlayer())
+        return;
+    const SoundEffect effect = NthSoundEffect(++m_uEffectCount);
+    m_library.playAudioEffect(m_hPlayer, std::u16string(effect.file).c_str(), effect.mode, m_uVolume);
+}
+
+void CQV_VideoPlayer2Dlg::OnTimer(UINT id)
+{
+    if (id != kUpdateTimer || !HasPlayer())
+        return;
+    DWORD position = 0, rate = 0;
+    m_library.getPosition(m_hPlayer, &position);
+    m_library.getRate(m_hPlayer, &rate);
+    if (CQV_Button* text = m_pConsoleBtn[VDO_BTN_FM_TRANS].get())
+        text->SetText(PlaybackText(position, m_uDurationSec, rate), true);
+}
+
+void CQV_VideoPlayer2Dlg::OnTap()
+{
+    const DWORD now = GetTickCount();
+    if (!m_lastTapTick || !IsDoubleTap(*m_lastTapTick, now)) {
+        m_lastTapTick = now;
+        return;
+    }
+    if (HasPlayer()) {
+        KillTimer(kUpdateTimer);
+        m_library.stop(m_hPlayer);
+        m_library.close(m_hPlayer);
+        m_nPlayState = MEDIA_PLAYER_STOPPED;
+        m_uDurationSec = 0;
+    }
+    PostClose();
+}
+
+void CQV_VideoPlayer2Dlg::Draw(HDC dc)
+{
+    FillRect(dc, {0, 0, m_nScreenCx, m_nScreenCy}, g_VdoPlyUI.VDOPLY.BKGND_CL);
+    ShowConsole();
+}
+
+bool CQV_VideoPlayer2Dlg::HandleMessage(MSG& msg)
+{
+    if (m_ConsoleOSD.IsShown() && m_Window.PreTranslateMessage(msg))
+        return true;
+    if (msg.message == WM_LBUTTONUP)
+        OnTap();
+    if (m_Container.IsValid() && (m_ConsoleOSD.IsShown() || msg.message == WM_VDOPLY_CONSOLE)) {
+        MSG shifted = msg;
+        if (PUB_IsTouchMessage(msg))
+            shifted.lParam = LParamFromPoint(PointFromLParam(msg.lParam) - POINT{m_nConsoleX, m_nConsoleY});
+        if (m_Container.PreTranslateMessage(shifted))
+            return true;
+    }
+    return PUB_IsKeyMessage(msg) || msg.message == WM_LBUTTONDOWN || msg.message == WM_MOUSEMOVE;
+}
+
+void CQV_VideoPlayer2Dlg::OnCloseWnd(LPARAM)
+{
+    qv::Log("CQV_VideoPlayer2Dlg::OnCloseWnd!\r\n");
+    CQV_Pub::SetPubPreTranslateFlag(0);
+    CQV_Pub::DisableAutoScrnSaver(false);
+    CQV_Pub::DisableAutoKeyLock(false);
+    CQV_Pub::DisableAutoStandby(false);
+    m_ConsoleOSD.UnInit();
+    m_SysBusy.End();
+    KillTimer(kUpdateTimer);
+    if (HasPlayer())
+        m_library.destroy(m_hPlayer);
+    if (m_hPlayerLib)
+        FreeLibrary(m_hPlayerLib);
+    CQV_Pub::ComInit(false);
+    EndDialog(IDOK);
+}

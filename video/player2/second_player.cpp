@@ -1,0 +1,48 @@
+#include "video/player2/second_player.h"
+
+#include "platform/text/format.h"
+
+#include <algorithm>
+
+namespace qv::video {
+
+namespace {
+
+constexpr DWORD kFastestRate = 200;
+constexpr DWORD kSlowestRate = 50;
+constexpr DWORD kRateStep = 10;
+constexpr DWORD kDoubleTapMs = 500;
+constexpr int kEffectModes = 4;
+
+} // namespace
+
+DWORD FasterRate(DWORD rate)
+{
+    return std::min(rate + kRateStep, kFastestRate);
+}
+
+DWORD SlowerRate(DWORD rate)
+{
+    return std::max(rate, kSlowestRate + kRateStep) - kRateStep;
+}
+
+SoundEffect NthSoundEffect(DWORD n)
+{
+    const int mode = static_cast<int>(n % kEffectModes);
+    return {n % 2 ? u"\\NandFlash\\Test\\b.wav" : u"\\NandFlash\\Test\\c.mp3", mode == kEffectModes - 1 ? 0 : mode};
+}
+
+bool IsDoubleTap(DWORD previousTick, DWORD tick)
+{
+    return tick - previousTick < kDoubleTapMs;
+}
+
+std::u16string PlaybackText(DWORD positionMs, DWORD durationSeconds, DWORD rate)
+{
+    const DWORD seconds = positionMs / 1000;
+    const DWORD progress = durationSeconds == 0 ? 0 : seconds * 100 / durationSeconds;
+    return Format(u"%02d:%02d/%02d:%02d, Prog:%d%%, Rate:%d%%", seconds / 60 % 60, seconds % 60,
+                  durationSeconds / 60 % 60, durationSeconds % 60, progress, rate);
+}
+
+} // namespace qv::video

@@ -1,0 +1,30 @@
+// What the second play screen decides by itself: the play rate, the sound effects, double taps and
+// its one line of text. The player library, which is not part of the system, does the playing.
+#pragma once
+
+#include "platform/types.h"
+
+#include <string>
+
+namespace qv::video {
+
+inline constexpr DWORD kNormalRate = 100;
+
+/// In percent, in steps of 10 between 50 and 200.
+DWORD FasterRate(DWORD rate);
+DWORD SlowerRate(DWORD rate);
+
+struct SoundEffect {
+    std::u16string_view file;
+    int mode = 0;
+};
+/// The effect of the nth press, counting from 1.
+SoundEffect NthSoundEffect(DWORD n);
+
+/// Two taps that far apart, in milliseconds, are one double tap.
+bool IsDoubleTap(DWORD previousTick, DWORD tick);
+
+/// "mm:ss/mm:ss, Prog:p%, Rate:r%".
+std::u16string PlaybackText(DWORD positionMs, DWORD durationSeconds, DWORD rate);
+
+} // namespace qv::video

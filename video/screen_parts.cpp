@@ -1,0 +1,54 @@
+#include "video/screen_parts.h"
+
+#include "apppub/pub/files/file_manage.h"
+#include "apppub/pub/hardware/device_types.h"
+#include "apppub/pub/pub.h"
+#include "core/graphics/alpha_bitmap.h"
+#include "core/util/log.h"
+#include "video/video_ui.h"
+
+namespace qv::video {
+
+bool IsPlayerTurned()
+{
+    const auto [orientation, mode] = g_VdoPlyUI.VDOPLY.ROTATE_MODE;
+    return mode != LCD_ROTATE_BY_HW_SW && ((orientation ^ g_PubUI.LCD.DEF_ROTATE_MODE[0]) & 1);
+}
+
+SIZE PlayScreenSize()
+{
+    const SIZE panel = g_PubUI.LCD.SIZE;
+    return IsPlayerTurned() ? SIZE{panel.cy, panel.cx} : panel;
+}
+
+bool InitConsoleOverlay(CQV_DDOVERLAY& overlay, HWND window, std::string_view owner)
+{
+    const SIZE size = g_VdoPlyUI.CONSOLE.OSD_SIZE;
+    if (!overlay.Init(window, size.cx, size.cy, SURFACE_RGB565_RESV)) {
+        Log("%s::InitConsoleOSD: m_ConsoleOSD.Init(SURFACE_RGB565_RESV) failed!\r\n", owner);
+        if (!overlay.Init(window, size.cx, size.cy, SURFACE_RGB565))
+            return false;
+    }
+    const auto& osd = g_PubUI.OSD;
+    const auto [keyed, keyLow, keyHigh] = osd.CONSOLE_TRANS_CL;
+    overlay.SetTrans(keyed != 0, keyLow, keyHigh, static_cast<BYTE>(osd.CONSOLE_ALPHA_CONST));
+    overlay.SetFade(osd.CONSOLE_FADE_COUNT, osd.CONSOLE_FADE_DELAY);
+    overlay.Clean();
+    return true;
+}
+
+CONTAINER_ADVPM ConsoleLook(CQV_IBitmap& own)
+{
+    const bool hasOwnLook =
+        AlphaBitmap_LoadFromFile(own.Receive(), CQV_Pub::GetUiPath(ALPHABMP_DIR, u"VdoPly_Console_Bkgnd.abm"));
+    return {.background = hasOwnLook ? &own.Data() : &g_PubAlphaBmp[PUB_ABMP_CONSOLE_BKGND_OSD]};
+}
+
+bool IsOnRemovedStorage(std::u16string_view path, WPARAM attached, LPARAM storage)
+{
+    if (attached)
+        return false;
+    return storage == EXT_STORAGE_SD_CARD ? CQV_FileManage::IsSdCardPath(path) : CQV_FileManage::IsUsbDiskPath(path);
+}
+
+} // namespace qv::video
