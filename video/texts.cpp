@@ -13,8 +13,7 @@ std::u16string OwnText(std::string_view section, std::string_view key)
 
 std::u16string PublicText(std::string_view section, std::string_view key)
 {
-    std::u16string text = g_pPubLangIni->ReadText(section, key);
-    return text.empty() ? OwnText(section, key) : text;
+    return g_pPubLangIni->ReadText(section, key);
 }
 
 } // namespace qv::video

@@ -7,7 +7,7 @@
 namespace qv::video {
 
 std::u16string OwnText(std::string_view section, std::string_view key);
-/// A public text, or where the public file lacks it, the program's own of that section and key.
+/// A text of the public language file, which the players share.
 std::u16string PublicText(std::string_view section, std::string_view key);
 
 } // namespace qv::video

@@ -126,7 +126,7 @@ TEST_F(Player, AVideoThatCannotBePlayedIsToldAndTheScreenClosesAfterwards)
 {
     device.Put(std::string(kFolder) + "broken.mp4", "not a video");
     Play("broken.mp4");
-    ASSERT_TRUE(device.WaitText("This video cannot be played."));
+    ASSERT_TRUE(device.WaitText("This file cannot be played."));
     ASSERT_TRUE(device.WaitIdle());
     device.Key("ok");
     WaitForEnd();
