@@ -1,6 +1,7 @@
 #include "apppub/media/media_lib.h"
 #include "apppub/pub/app_config.h"
 #include "apppub/pub/app_shared_data.h"
+#include "apppub/pub/hardware/device_api.h"
 #include "apppub/pub/pub_resources.h"
 #include "apppub/pub/pub_ui.h"
 #include "audio/lib/id3_manage.h"
@@ -10,6 +11,7 @@
 #include "audio/player/play/images.h"
 #include "core/graphics/image.h"
 #include "core/state/core_ui.h"
+#include "core/util/string_util.h"
 #include "platform/graphics/drawing.h"
 #include "platform/graphics/text.h"
 #include "platform/storage/file_system.h"
@@ -250,8 +252,13 @@ void CQV_AudioPlayerDlg::UpdateStateIcon(bool redraw)
         const std::u16string_view cap = g_PubUI.COM.REPEAT_MODE_CAP.view();
         const std::u16string mode =
             g_pPubLangIni->ReadText("REPEAT_MODE", kRepeatKeys[std::min<UINT>(m_playback.RepeatMode(), 4)]);
-        parts.stateText.SetText(g_pPubLangIni->ReadText("REPEAT_MODE", std::string(cap.begin(), cap.end())) + u": "
-                                + mode);
+        // A television has a caption of its own, which may be none.
+        std::u16string caption = CQV_DeviceAPI::GetTvOutType() != 0
+                                     ? g_pPubLangIni->ReadText("REPEAT_MODE", "REPEAT_TV_MODE")
+                                     : g_pPubLangIni->ReadText("REPEAT_MODE", std::string(cap.begin(), cap.end()));
+        CQV_String::LTrim(caption);
+        CQV_String::RTrim(caption);
+        parts.stateText.SetText(caption.empty() ? mode : caption + u": " + mode);
     } else {
         parts.stateText.SetText(g_pPubLangIni->ReadText("MEDIA_STATE", key));
     }

@@ -65,6 +65,21 @@ TEST_F(PlayScreen, ShowsTheSongAndFollowsTheCommandsOfOtherPrograms)
     EXPECT_TRUE(device.WaitText("1 / 2"));
 }
 
+TEST_F(PlayScreen, ATapOnTheLyricsShowsThemOverTheWholeScreenUntilExit)
+{
+    Song("a.mp3", 440);
+    device.Put("NandFlash/Music/a.lrc", "[00:00.00]Sung first\r\n[00:20.00]Sung later\r\n");
+    Play("a.mp3");
+    ASSERT_TRUE(device.WaitText("Sung first"));
+    // The lyric area lies below the tags.
+    device.Tap(400, 280);
+    ASSERT_TRUE(device.WaitWindow("CQV_AudioLrcDlg"));
+    EXPECT_TRUE(device.WaitText("Lyrics"));
+    device.Key("exit");
+    EXPECT_TRUE(device.WaitWindow(kScreen));
+    EXPECT_TRUE(ScreenShown());
+}
+
 TEST_F(PlayScreen, HidingLeavesTheMusicPlaying)
 {
     Song("a.mp3", 440);
