@@ -26,7 +26,6 @@
 
 namespace {
 
-constexpr UINT kUpdateTimer = 100;
 constexpr int kBelowMusicPriority = 253;
 constexpr DWORD kMsPerSecond = 1000;
 /// COM.MULTI_MENU_LEVEL of exactly this value hides the title's scrolling under the class menu.
