@@ -16,10 +16,11 @@ using testing::Not;
 
 constexpr std::string_view kHome = "CQV_DsktpDlg";
 constexpr std::string_view kSettingsFile = "HideNand/Sys/Set/MainSet.ini";
+// The built-in programs fill more than the screen's height, so their icons stand two to a row.
 constexpr POINT kBooks{400, 140};
-constexpr POINT kFiles{704, 140};
-constexpr POINT kTools{400, 308};
-constexpr POINT kFreeSpace{560, 450};
+constexpr POINT kFiles{400, 308};
+constexpr POINT kTools{552, 308};
+constexpr POINT kFreeSpace{700, 450};
 
 class Home : public testing::Test {
 protected:

@@ -26,7 +26,6 @@
 
 namespace {
 
-constexpr UINT kUpdateTimer = 100;
 constexpr int kBelowMusicPriority = 253;
 constexpr DWORD kMsPerSecond = 1000;
 /// COM.MULTI_MENU_LEVEL of exactly this value hides the title's scrolling under the class menu.
@@ -109,7 +108,8 @@ CQV_AudioListDlg::CQV_AudioListDlg(std::u16string_view startFile)
             OnPrevDir(lParam);
     });
     OnClick(WM_PUB_FILE_ATTRIBUTE, [this] { OnAttribute(); });
-    OnClick(WM_PUB_FILE_RENAME, [this] { m_MusicLibMng.Operate(3, m_FileListMng.m_uListLevel, CurKind()); });
+    OnClick(WM_PUB_FILE_RENAME,
+            [this] { m_MusicLibMng.Operate(MUSIC_OP_RENAME, m_FileListMng.m_uListLevel, CurKind()); });
     OnClick(WM_PUB_FILE_DELETE, [] { CQV_MsgBoxDlg::MessageBox("MESSAGE", "DELETE_FAILED"); });
     On(WM_PUB_POP_PUB_DLG, [this](WPARAM param, LPARAM dialogId) {
         FreeListMemory();

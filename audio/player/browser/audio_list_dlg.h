@@ -27,6 +27,9 @@ public:
     static constexpr std::size_t kClassBmpNum = 2 * BROWSE_KIND_NUM;
 
 private:
+    /// Scrolls the texts and counts down to the bookmark.
+    static constexpr UINT kUpdateTimer = 100;
+
     // audio_list_dlg.cpp: building and drawing
     bool InitControls() override;
     bool InitContent() override;

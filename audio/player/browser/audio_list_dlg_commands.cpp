@@ -26,7 +26,6 @@
 
 namespace {
 
-constexpr UINT kUpdateTimer = 100;
 constexpr DWORD kWaitBeforeCloseMs = 100;
 constexpr DWORD kDesktopEraseWaitMs = 1000;
 constexpr DWORD kDesktopEraseWaitPlayingMs = 2000;

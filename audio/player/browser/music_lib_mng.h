@@ -13,6 +13,8 @@ class CQV_ID3Manage;
 enum MUSIC_LIB_OPERATION : UINT {
     MUSIC_OP_BACK = 0,
     MUSIC_OP_DELETE = 2,
+    /// The icon bar's rename button asks for it; the library has no such operation, and nothing happens.
+    MUSIC_OP_RENAME = 3,
     MUSIC_OP_NEW_PLAYLIST = 4,
     MUSIC_OP_CLEAR_PLAYLIST = 5,
     MUSIC_OP_ADD_FOCUSED = 6,

@@ -14,7 +14,7 @@ TEST(BookShelf, LeadsThroughAFolderIntoABookAndBackHome)
     };
     device.Put("NandFlash/Books/Classics/Whale.txt", "Call me later.");
     device.Start();
-    ASSERT_TRUE(device.WaitText("Settings"));
+    ASSERT_TRUE(device.WaitText("Tools"));
     ASSERT_TRUE(device.WaitIdle());
 
     device.Drag({700, 440}, {200, 440});
@@ -26,7 +26,7 @@ TEST(BookShelf, LeadsThroughAFolderIntoABookAndBackHome)
     ASSERT_TRUE(device.WaitLog("End App"));
 
     tapFor(kBackButton, "Classics");
-    tapFor(kBackButton, "Settings");
+    tapFor(kBackButton, "Tools");
 }
 
 } // namespace

@@ -48,7 +48,7 @@ TEST_F(SettingsMenu, ALanguageReachesTheHomeScreenAndAFactoryResetTakesItBack)
     EXPECT_FALSE(device.Exists(kLibrary));
     device.Texts();
     Keys({"exit"});
-    EXPECT_THAT(device.Texts(), Contains("设置"));
+    EXPECT_THAT(device.Texts(), Contains("工具"));
     EXPECT_EQ(Saved("LANGUAGE_ID"), "1");
 
     Open(APP_ID_SYSMNG, kMenu);
