@@ -1,0 +1,504 @@
+#include "pictures/pic_browser_dlg.h"
+
+#include "apppub/pub/files/file_manage.h"
+#include "apppub/pub/hardware/device_api.h"
+#include "apppub/pub/pub_ui.h"
+#include "core/controls/ctl.h"
+#include "core/state/core_ui.h"
+#include "core/state/gesture.h"
+#include "core/state/top_bar.h"
+#include "core/util/file_name.h"
+#include "core/util/log.h"
+#include "pictures/messages.h"
+#include "pictures/pic_osd_decode.h"
+#include "pictures/picbrw_app.h"
+#include "pictures/picbrw_setting.h"
+#include "pictures/play_order.h"
+#include "pictures/texts.h"
+#include "platform/graphics/scoped.h"
+#include "platform/kernel/clock.h"
+#include "skeleton/program.h"
+
+#include <cstdlib>
+
+using namespace qv::pictures;
+
+namespace {
+
+enum TIMER : UINT { kUpdateTimer = 100, kFrameTimer = 101, kUnblockTimer = 102 };
+constexpr DWORD kUnblockPeriodMs = 200;
+constexpr DWORD kShortestFrameMs = 100;
+constexpr DWORD kWatchdogSeconds = 30;
+constexpr int kZoomSteps = CQV_PicOsdDisp::kMostZoomSteps;
+constexpr int kPercent = 100;
+
+/// How a step to another picture was asked for: the lParam of WM_PICVIEW_PREV and WM_PICVIEW_NEXT.
+enum STEP_CAUSE : LPARAM {
+    kStepByButton = 0,
+    kStepReload = 1,
+    kStepBySlideShow = 2,
+    kStepByMenu = 3,
+    kStepByFlick = 4
+};
+
+constexpr qv::DialogTraits kTraits{.name = "CQV_PicOsdBrowserDlg",
+                                   .title = u"CQV_PicOsdBrowserDlg",
+                                   .filterFlags = PRETRANS_PASS_PUB_DLG,
+                                   .yieldsToMusic = true};
+
+} // namespace
+
+CQV_PicOsdBrowserDlg::CQV_PicOsdBrowserDlg(CQV_FileManage* files, int index, HWND parent)
+    : Dialog(kTraits, parent), m_pFileManage(files), m_current(static_cast<DWORD>(std::max(index, 0))),
+      m_screen(g_PubUI.LCD.SIZE)
+{
+    CQV_Pub::DisableAutoStandby(false);
+    m_consoleCountdown = g_PubUI.OSD.CONSOLE_HIDE_CD;
+
+    On(WM_PICVIEW_PREV, [this](WPARAM code, LPARAM how) {
+        if (code == 0)
+            OnStep(false, how);
+    });
+    On(WM_PICVIEW_NEXT, [this](WPARAM code, LPARAM how) {
+        if (code == 0)
+            OnStep(true, how);
+    });
+    OnClick(WM_PICVIEW_PLAY, [this] {
+        if (m_playState == PICVIEW_NOT_STARTED) {
+            LoadPicAndShow(true);
+            m_playState = g_PicBrwSet.AUTO_PLAY ? PICVIEW_PLAYING : PICVIEW_STOPPED;
+            UpdateFileInfo();
+        } else {
+            Play(m_playState != PICVIEW_PLAYING);
+        }
+    });
+    OnClick(WM_PICVIEW_STOP, [this] { Play(false); });
+    for (const auto& [message, step] : {std::pair{WM_PICVIEW_ZOOM_IN, 1}, {WM_PICVIEW_ZOOM_OUT, -1}}) {
+        On(message, [this, step = step](WPARAM code) {
+            if (code == CTL_NOTIFY_CLICK || code == CTL_NOTIFY_LONG_PRESS)
+                Zoom(m_zoomStep + step);
+        });
+    }
+    On(WM_PICVIEW_ROTATE, [] {});
+    OnClick(WM_PUB_POP_MENU, [this] { OnPopMenu(); });
+    OnClick(WM_PICVIEW_SETTING, [this] { OnPopMenu(); });
+    OnClick(WM_PICVIEW_MENU_CMD, [this] { OnMenuCommand(); });
+    On(WM_PICVIEW_WALLPAPER, &CQV_PicOsdBrowserDlg::OnWallpaper);
+    OnClick(WM_PICVIEW_DELETE, [this] {
+        PopMessageBox(PICVIEW_BOX_DELETE, PublicText("MESSAGE", "DELETE_ASK"), MSGBOX_YES_NO | MSGBOX_ICON_QUESTION);
+    });
+    OnClick(WM_PUB_FILE_ATTRIBUTE, [this] { OnAttribute(); });
+    On(WM_PICVIEW_MSGBOX_END, [this](WPARAM, LPARAM button) { OnMessageBoxEnd(button); });
+    On(WM_PUB_POP_PUB_DLG, &CQV_PicOsdBrowserDlg::OnPopPubDlg);
+    OnClick(WM_PUB_BKGND_PLAY_TOGGLE, [this] { OnBackgroundPlayToggle(); });
+    On(WM_PUB_EXT_STORAGE_ATTACH, &CQV_PicOsdBrowserDlg::OnExtStorageAttach);
+}
+
+CQV_PicOsdBrowserDlg::~CQV_PicOsdBrowserDlg()
+{
+    m_PicOsdDisp.Destroy();
+    m_container.RemoveAllControls();
+}
+
+RECT CQV_PicOsdBrowserDlg::Placement() const
+{
+    return RECT::At(g_PubUI.LCD.POS, m_screen);
+}
+
+std::u16string CQV_PicOsdBrowserDlg::CurrentPath() const
+{
+    return m_pFileManage->GetFullPathByID(static_cast<int>(m_current));
+}
+
+bool CQV_PicOsdBrowserDlg::InitControls()
+{
+    if (!m_pFileManage) {
+        qv::Log("CQV_PicOsdBrowserDlg::OnInitDialog: Wrong parameter: m_pFileManage is NULL!\r\n");
+        return false;
+    }
+    if (m_pFileManage->GetFileCount() == 0) {
+        qv::Log("CQV_PicOsdBrowserDlg::OnInitDialog: Wrong parameter: No file in the list!\r\n");
+        return false;
+    }
+    m_current = std::min<DWORD>(m_current, m_pFileManage->GetCount() - 1);
+    if (m_current < static_cast<DWORD>(m_pFileManage->GetFolderCount()))
+        m_current = m_pFileManage->GetFolderCount();
+
+    if (!Step("m_PicOsdDisp.Create", m_PicOsdDisp.Create(m_hWnd, m_screen)) || !Step("InitWindow", InitWindow()))
+        return false;
+    if (!InitContainer())
+        qv::Log("CQV_PicOsdBrowserDlg::OnInitDialog: InitContainer() return FALSE!\r\n");
+    if (!Step("InitConsoleOSD", InitConsoleOSD()))
+        return false;
+    DrawConsole();
+
+    SetTimer(kUpdateTimer, g_AppConfig.UI_UPDATE_TIME);
+    SetTimer(kUnblockTimer, kUnblockPeriodMs);
+    if (!g_AppConfig.CAMERA.CAN_RUN_ANYTIME)
+        CQV_Pub::SetPubPreTranslateFlag(PRETRANS_NO_CAMERA_KEYS);
+    CQV_Pub::SetWatchDogCount(kWatchdogSeconds);
+
+    LoadPicAndShow(true);
+    m_playState = g_PicBrwSet.AUTO_PLAY ? PICVIEW_PLAYING : PICVIEW_STOPPED;
+    CQV_Pub::DisableAutoStandby(m_playState == PICVIEW_PLAYING);
+    UpdatePlayButton();
+    UpdateFileInfo();
+    return true;
+}
+
+bool CQV_PicOsdBrowserDlg::InitWindow()
+{
+    if (!m_Window.Create(m_hWnd, nullptr, WINDOW_VOLUME_BTN | WINDOW_OSD | WINDOW_PATH_TEXT | WINDOW_ICONBAR))
+        return false;
+    m_Window.SetTitleText(BrowserText("PICBRW", "APP_NAME"));
+    CQV_Pub::InitPlayerWindowIconList(m_Window, PICVIEW_BTN_TABLE, qv::ListValues(g_PicBrwUI.PICBRW.ICONBAR_ICON_LIST),
+                                      qv::ListValues(g_PicBrwUI.PICBRW.ICONBAR_ICON_ATLEFT), g_hAppResDLL);
+    return true;
+}
+
+void CQV_PicOsdBrowserDlg::Draw(HDC dc)
+{
+    FillRect(dc, RECT::Of(m_screen), g_PicBrwUI.PICBRW.BKGND_CL);
+    if (m_bShowSuccess || m_playState == PICVIEW_NOT_STARTED)
+        return;
+    // The picture could not be shown: say so where it would have been.
+    CTL_DrawText(dc, BrowserText("MESSAGE", "UNSUPPORTED_FILE"), RECT::Of(m_screen), g_PicBrwUI.PICBRW.TXT_CL,
+                 g_pCoreUI->FONT.DEF_FONT_SIZE, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+}
+
+void CQV_PicOsdBrowserDlg::EraseBkgnd()
+{
+    CQV_Pub::DisableAutoScrnSaver(true);
+    if (m_playState == PICVIEW_NOT_STARTED)
+        PostMessage(WM_PICVIEW_PLAY);
+    Dialog::EraseBkgnd();
+    CQV_DeviceAPI::HideMainOsd(m_bShowSuccess);
+}
+
+void CQV_PicOsdBrowserDlg::ApplySlideSettings()
+{
+    const auto& slide = g_PicBrwSet.SLIDE_PARAM;
+    DWORD effect = SLIDE_TYPE_NONE, direction = SLIDE_DIR_NONE;
+    if (g_PicBrwUI.PICBRW.POPMENU_SHOW_FLAG[PICVIEW_MENU_TRANSITIONS]) {
+        effect = slide[SLIDE_PARAM_TYPE];
+        direction = slide[SLIDE_PARAM_DIR];
+        if (m_pendingFlyIn != SLIDE_DIR_NONE) {
+            effect = SLIDE_TYPE_FLY_IN;
+            direction = std::exchange(m_pendingFlyIn, SLIDE_DIR_NONE);
+        }
+    }
+    m_PicOsdDisp.SetSlide(effect, direction, slide[SLIDE_PARAM_SPEED]);
+}
+
+bool CQV_PicOsdBrowserDlg::LoadPicAndShow(bool forward)
+{
+    if (std::exchange(m_frameTimerOn, false))
+        KillTimer(kFrameTimer);
+    if (m_consoleOSD.IsShown()) {
+        if (!m_popMenu.IsHidden() || !m_msgBox.IsHidden())
+            return false;
+        ShowConsole(false);
+    }
+    m_bShowSuccess = false;
+    m_zoomStep = 0;
+    m_PicOsdDisp.Recentre();
+
+    const int count = m_pFileManage->GetCount();
+    if (g_PicBrwSet.PLAY_SEQU == PLAY_SEQU_RANDOM && m_next >= 0 && m_next < count)
+        m_current = static_cast<DWORD>(m_next);
+    const std::u16string current = CurrentPath();
+    m_next = GetNeighbourFile(forward);
+    const std::u16string next = m_next != static_cast<int>(m_current) ? m_pFileManage->GetFullPathByID(m_next) : u"";
+    qv::Log("LoadPicAndShow:\r\nCur : %s\r\nNext: %s!\r\n", current, next);
+
+    if (m_pFileManage->GetFileSizeByID(static_cast<int>(m_current)) >= CQV_PicOsdDecode::kLargestFile) {
+        qv::Log("Not support file %s(size >= 0x%xB)!\r\n", current, CQV_PicOsdDecode::kLargestFile);
+        m_PicOsdDisp.HidePic();
+    } else {
+        ApplySlideSettings();
+        CQV_DeviceAPI::HideMainOsd(true);
+        m_bShowSuccess = m_PicOsdDisp.DecodeAndShowPic(current, next);
+    }
+    if (m_bShowSuccess && m_PicOsdDisp.FrameCount() > 1) {
+        SetTimer(kFrameTimer, std::max(CQV_PicOsdDisp::kFrameDelayMs, kShortestFrameMs));
+        m_frameTimerOn = true;
+    }
+    if (!m_bShowSuccess) {
+        CQV_DeviceAPI::HideMainOsd(false);
+        Draw(qv::WindowDC(m_hWnd));
+    }
+    return m_bShowSuccess;
+}
+
+int CQV_PicOsdBrowserDlg::GetNeighbourFile(bool forward) const
+{
+    const int folders = m_pFileManage->GetFolderCount();
+    const int previous = m_next >= folders ? m_next - folders : -1;
+    return folders
+           + NeighbourPosition(g_PicBrwSet.PLAY_SEQU, forward, static_cast<int>(m_current) - folders,
+                               m_pFileManage->GetFileCount(), previous, static_cast<UINT>(std::rand()));
+}
+
+void CQV_PicOsdBrowserDlg::OnStep(bool forward, LPARAM how)
+{
+    if (m_pFileManage->GetFileCount() == 0)
+        return;
+    const DWORD before = m_current;
+    if (how != kStepReload) {
+        if (m_pFileManage->GetFileCount() < 2)
+            return;
+        if (g_PicBrwSet.PLAY_SEQU != PLAY_SEQU_RANDOM || m_next < 0)
+            m_current = static_cast<DWORD>(GetNeighbourFile(forward));
+    }
+    CQV_Pub::DisableUserOper(USER_OPER_ALL);
+    if (!LoadPicAndShow(forward) && how != kStepReload && m_bShowSuccess)
+        m_current = before;
+    UpdateFileInfo();
+    if (how == kStepByButton)
+        ShowConsole(true);
+}
+
+void CQV_PicOsdBrowserDlg::Play(bool play)
+{
+    m_playState = play ? PICVIEW_PLAYING : PICVIEW_STOPPED;
+    g_PicBrwSet.AUTO_PLAY = play;
+    CQV_Pub::DisableAutoStandby(play);
+    m_nextSlideTime = GetTickCount() + g_PicBrwSet.StayTime();
+    UpdatePlayButton();
+}
+
+void CQV_PicOsdBrowserDlg::Zoom(int step)
+{
+    if (!m_bShowSuccess || m_PicOsdDisp.FrameCount() > 1)
+        return;
+    m_zoomStep = std::clamp(step, 0, kZoomSteps);
+    m_PicOsdDisp.ShowZoomedPic(m_zoomStep);
+}
+
+void CQV_PicOsdBrowserDlg::UpdateFileInfo()
+{
+    const int folders = m_pFileManage->GetFolderCount(), files = m_pFileManage->GetFileCount();
+    m_Window.SetIconBarText(m_pFileManage->GetFileNameByID(static_cast<int>(m_current)));
+    if (files > 0)
+        m_Window.SetIconBarTextRight(m_screen.cx);
+    const std::u16string number =
+        files > 0 ? qv::Format(u"%d / %d", static_cast<int>(m_current) - folders + 1, files) : u"0 / 0";
+    const SIZE full = m_PicOsdDisp.FullSize();
+    const std::u16string size = m_bShowSuccess ? qv::Format(u"%d x %d", full.cx, full.cy) : u"";
+    m_Window.SetTitleText(number + (size.empty() ? u"" : u"    " + size));
+    if (m_consoleOSD.IsShown())
+        DrawConsole();
+}
+
+bool CQV_PicOsdBrowserDlg::HandleMessage(MSG& msg)
+{
+    if (PUB_IsUserMessage(msg)) {
+        m_consoleCountdown = g_PubUI.OSD.CONSOLE_HIDE_CD;
+        m_nextSlideTime = GetTickCount() + g_PicBrwSet.StayTime();
+    }
+    if (m_AlarmSound.IsRunning() && msg.message == WM_PUB_ALARM_TONE_NOTIFY)
+        return m_AlarmSound.HandleMessage();
+    if (m_consoleOSD.IsShown()) {
+        MSG shifted = InConsole(msg);
+        if (!m_msgBox.IsHidden() && (m_msgBox.PreTranslateMessage(shifted) || PUB_IsUserMessage(msg)))
+            return true;
+        if (!m_popMenu.IsHidden()) {
+            if (m_popMenu.PreTranslateMessage(shifted))
+                return true;
+            if (msg.message == WM_LBUTTONUP && !m_popMenu.PtInPopMenu(PointFromLParam(shifted.lParam)))
+                m_popMenu.Hide(true), DrawConsole();
+            if (PUB_IsTouchMessage(msg))
+                return true;
+        }
+    }
+    if ((m_consoleOSD.IsShown() || msg.message == WM_PUB_TOPBAR_UPDATE)) {
+        MSG shifted = InConsole(msg);
+        if (m_Window.PreTranslateMessage(shifted))
+            return true;
+    }
+    if (PUB_IsKeyMessage(msg))
+        return HandleKey(msg);
+    return HandleTouch(msg);
+}
+
+bool CQV_PicOsdBrowserDlg::HandleKey(const MSG& msg)
+{
+    const auto key = static_cast<APP_KEY>(msg.wParam);
+    const bool zoomed = m_zoomStep > 0 && m_bShowSuccess && m_PicOsdDisp.FrameCount() <= 1;
+    if (msg.message == WM_KEYDOWN) {
+        if (zoomed && key <= APP_KEY_RIGHT) {
+            const int percent = g_PicBrwUI.PICBRW.PIC_DISP_PARAM[5];
+            const int dx = m_screen.cx * percent / kPercent, dy = m_screen.cy * percent / kPercent;
+            const POINT by = key == APP_KEY_UP     ? POINT{0, dy}
+                             : key == APP_KEY_DOWN ? POINT{0, -dy}
+                             : key == APP_KEY_LEFT ? POINT{dx, 0}
+                                                   : POINT{-dx, 0};
+            m_PicOsdDisp.ShowZoomedPic(m_zoomStep, by.x, by.y);
+        } else if (key == APP_KEY_ESC) {
+            PostClose();
+        } else if (key == APP_KEY_LOCKED) {
+            ShowConsole(true);
+        }
+        return true;
+    }
+
+    if (key == APP_KEY_ZOOM_IN || key == APP_KEY_ZOOM_OUT) {
+        Zoom(m_zoomStep + (key == APP_KEY_ZOOM_IN ? 1 : -1));
+    } else if (key == g_AppConfig.KEY_MAPPING.PLAY_KEY) {
+        PostMessage(WM_PICVIEW_PLAY);
+        ShowConsole(true);
+    } else if (key == g_AppConfig.KEY_MAPPING.POPMENU_KEY) {
+        if (m_consoleOSD.IsShown() || g_PubUI.OSD.POPMENU_WITH_OSD)
+            PostMessage(WM_PUB_POP_MENU);
+        else
+            ShowConsole(true);
+    } else if (!zoomed && (key == APP_KEY_UP || key == APP_KEY_LEFT || key == APP_KEY_PREV)) {
+        PostMessage(WM_PICVIEW_PREV);
+    } else if (!zoomed && (key == APP_KEY_DOWN || key == APP_KEY_RIGHT || key == APP_KEY_NEXT)) {
+        PostMessage(WM_PICVIEW_NEXT);
+    } else if (key == APP_KEY_ESC) {
+        if (!m_popMenu.IsHidden()) {
+            m_popMenu.Hide(true);
+            DrawConsole();
+        } else if (g_PubUI.OSD.HIDE_OSD_BY_ESC && m_consoleOSD.IsShown()) {
+            ShowConsole(false);
+        } else {
+            PostClose();
+        }
+    } else if (key == APP_KEY_OK) {
+        ShowConsole(!m_consoleOSD.IsShown());
+    } else if (key == APP_KEY_LOCKED) {
+        ShowConsole(true);
+    }
+    return true;
+}
+
+bool CQV_PicOsdBrowserDlg::HandleTouch(const MSG& msg)
+{
+    const POINT point = PointFromLParam(msg.lParam);
+    if (m_consoleOSD.IsShown() || msg.message == WM_PICVIEW_CONSOLE) {
+        const RECT console = g_PicBrwUI.CONSOLE.CONSOLE_RECT.ToRect().Offset(ConsolePosition());
+        if (msg.message == WM_LBUTTONUP && !console.Contains(point) && !m_dragStart && !m_Window.IsHidden()
+            && point.y >= m_Window.GetWinBottom()) {
+            ShowConsole(false);
+            return true;
+        }
+        MSG shifted = InConsole(msg);
+        if (m_container.PreTranslateMessage(shifted))
+            return true;
+    }
+
+    switch (msg.message) {
+    case WM_LBUTTONDOWN:
+        if (m_consoleOSD.IsShown())
+            return false;
+        m_dragStart = m_dragLast = point;
+        m_dragging = false;
+        return true;
+    case WM_MOUSEMOVE: {
+        if (!m_dragStart)
+            return false;
+        const SIZE least = g_pCoreUI->GESTURE.DRAG_MIN_OFFSET;
+        const POINT by = point - m_dragLast;
+        if (std::abs(by.x) < least.cx && std::abs(by.y) < least.cy)
+            return true;
+        if (m_zoomStep > 0 && m_bShowSuccess && m_PicOsdDisp.FrameCount() <= 1)
+            m_PicOsdDisp.ShowZoomedPic(m_zoomStep, by.x, by.y);
+        m_dragging = true;
+        m_dragLast = point;
+        return true;
+    }
+    case WM_LBUTTONUP: {
+        if (!m_dragStart)
+            return false;
+        const bool dragged = std::exchange(m_dragging, false);
+        m_dragStart.reset();
+        if (m_zoomStep > 0 && dragged)
+            return true;
+        if (g_PicBrwUI.PICBRW.PIC_FING_TIPS_DELIMIT && m_zoomStep == 0) {
+            // The next picture flies in from the side that the finger moved away from.
+            switch (CQV_Gesture::GetGestureDirection(true)) {
+            case GESTURE_UP:
+                m_pendingFlyIn = SLIDE_DIR_FROM_BOTTOM, PostMessage(WM_PICVIEW_NEXT, 0, kStepByFlick);
+                return true;
+            case GESTURE_DOWN:
+                m_pendingFlyIn = SLIDE_DIR_FROM_TOP, PostMessage(WM_PICVIEW_PREV, 0, kStepByFlick);
+                return true;
+            case GESTURE_LEFT:
+                m_pendingFlyIn = SLIDE_DIR_FROM_RIGHT, PostMessage(WM_PICVIEW_NEXT, 0, kStepByFlick);
+                return true;
+            case GESTURE_RIGHT:
+                m_pendingFlyIn = SLIDE_DIR_FROM_LEFT, PostMessage(WM_PICVIEW_PREV, 0, kStepByFlick);
+                return true;
+            case GESTURE_NO_STROKE:
+            case GESTURE_NONE:
+                break;
+            default:
+                return true;
+            }
+        }
+        if (!dragged)
+            ShowConsole(true);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+void CQV_PicOsdBrowserDlg::OnTimer(UINT id)
+{
+    switch (id) {
+    case kUnblockTimer:
+        CQV_Pub::DisableUserOper(USER_OPER_NONE);
+        break;
+    case kFrameTimer:
+        if (!m_consoleOSD.IsShown() && CQV_Pub::GetSystemState() == SYS_STATE_NORMAL)
+            m_PicOsdDisp.ShowNextFrame();
+        break;
+    case kUpdateTimer: {
+        const DWORD period = g_AppConfig.UI_UPDATE_TIME;
+        if (m_AlarmSound.IsRunning())
+            m_AlarmSound.CountDown(period);
+        if (m_consoleOSD.IsShown()) {
+            m_Window.ScrollText();
+            if (g_PubUI.OSD.CONSOLE_HIDE_CD != 0 && m_msgBox.IsHidden() && m_popMenu.IsHidden()
+                && !CQV_Gesture::IsTouchDown()) {
+                if (m_consoleCountdown > period)
+                    m_consoleCountdown -= period;
+                else
+                    ShowConsole(false);
+            }
+        } else if (m_playState == PICVIEW_PLAYING && CQV_Pub::GetSystemState() != SYS_STATE_STANDBY
+                   && static_cast<LONG>(GetTickCount() - m_nextSlideTime) >= 0) {
+            PostMessage(WM_PICVIEW_NEXT, 0, kStepBySlideShow);
+            m_nextSlideTime = GetTickCount() + g_PicBrwSet.StayTime();
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void CQV_PicOsdBrowserDlg::OnCloseWnd(LPARAM)
+{
+    if (m_wallpaperChanged)
+        ::PostMessage(GetParent(), WM_PUB_CHANGE_BKGND_PIC, 0, 0);
+    CQV_Pub::SetPubPreTranslateFlag(0);
+    CQV_Pub::DisableAutoStandby(false);
+    CQV_Pub::DisableAutoScrnSaver(false);
+    if (m_pFileManage->GetFileCount() > 0) {
+        std::u16string path = CurrentPath();
+        path.resize(std::min(path.size(), PICBRW_APP_SETTING::kLongestPath - 1));
+        g_PicBrwSet.LAST_PLAY_PATH = path;
+    }
+    g_AppSharedData.PIC_BROWSER_FLAG = true;
+    for (const UINT timer : {kUpdateTimer, kUnblockTimer, kFrameTimer})
+        KillTimer(timer);
+    m_PicOsdDisp.HidePic();
+    m_consoleOSD.UnInit();
+    CQV_DeviceAPI::HideMainOsd(false);
+    CQV_Pub::SetWatchDogCount(0);
+    EndDialog(IDOK);
+}
