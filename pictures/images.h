@@ -18,7 +18,6 @@ inline constexpr UINT IDB_PIC_WALLPAPER = 4145;
 inline constexpr UINT IDB_PIC_MUSIC_PAUSE = 4151;
 inline constexpr UINT IDB_PIC_MUSIC_PLAY = 4153;
 inline constexpr UINT IDB_PIC_MUSIC_OFF = 4155;
-inline constexpr UINT IDB_PIC_ZOOM_BAR = 4161;
 inline constexpr UINT IDB_PIC_ZOOM_IN = 4171;
 inline constexpr UINT IDB_PIC_ZOOM_OUT = 4173;
 inline constexpr UINT IDB_PIC_MENU = 4321;

@@ -149,7 +149,7 @@ void CQV_PicOsdBrowserDlg::UpdatePlayButton()
     const UINT image = playing == showsAction ? IDB_PIC_PAUSE : IDB_PIC_PLAY;
     button->SetResource(image, image + 1, image + 1);
     if (m_consoleOSD.IsShown())
-        button->Update(m_consoleOSD.GetHDC());
+        m_container.Update(m_consoleOSD.GetHDC());
 }
 
 void CQV_PicOsdBrowserDlg::ShowMusicState(bool redraw)
@@ -162,5 +162,5 @@ void CQV_PicOsdBrowserDlg::ShowMusicState(bool redraw)
     button->SetResource(image, image + 1, image + 1);
     button->Disable(state != APP_SHARED_DATA::kPlaying && state != kMusicPaused);
     if (redraw && m_consoleOSD.IsShown())
-        button->Update(m_consoleOSD.GetHDC());
+        m_container.Update(m_consoleOSD.GetHDC());
 }

@@ -68,6 +68,8 @@ bool PicBrw_LoadAppSetting(PICBRW_APP_SETTING* settings, bool useDefault)
         settings->LAST_LIST_DIR = Limited(section.Text("LAST_LIST_DIR", CP_GBK));
         settings->LAST_PLAY_PATH = Limited(section.Text("LAST_PLAY_PATH", CP_GBK));
     }
+    if (settings->LAST_LIST_DIR.empty())
+        settings->LAST_LIST_DIR = CQV_Pub::GetAppDir(PIC_DIR);
     CQV_FileManage::CheckAppLastListDir(settings->LAST_LIST_DIR, RESET_LAST_DIR_PICBRW, CQV_Pub::GetAppDir(PIC_DIR));
     return true;
 }
