@@ -29,6 +29,8 @@ inline constexpr UINT WM_PICVIEW_ZOOM_IN = 32889;
 inline constexpr UINT WM_PICVIEW_ZOOM_OUT = 32890;
 inline constexpr UINT WM_PICVIEW_MENU_CMD = 32919;
 inline constexpr UINT WM_PICVIEW_MSGBOX_END = 32920;
+/// Input that arrives after the picture has changed counts again.
+inline constexpr UINT WM_PICVIEW_INPUT_AGAIN = 32925;
 inline constexpr UINT WM_PICVIEW_TVOUT = 32927;
 
 // The slide-show settings.

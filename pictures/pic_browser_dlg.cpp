@@ -80,6 +80,7 @@ CQV_PicOsdBrowserDlg::CQV_PicOsdBrowserDlg(CQV_FileManage* files, int index, HWN
         });
     }
     On(WM_PICVIEW_ROTATE, [] {});
+    On(WM_PICVIEW_INPUT_AGAIN, [] { CQV_Pub::DisableUserOper(USER_OPER_NONE); });
     OnClick(WM_PUB_POP_MENU, [this] { OnPopMenu(); });
     OnClick(WM_PICVIEW_SETTING, [this] { OnPopMenu(); });
     OnClick(WM_PICVIEW_MENU_CMD, [this] { OnMenuCommand(); });
@@ -253,6 +254,8 @@ void CQV_PicOsdBrowserDlg::OnStep(bool forward, LPARAM how)
     CQV_Pub::DisableUserOper(USER_OPER_ALL);
     if (!LoadPicAndShow(forward) && how != kStepReload && m_bShowSuccess)
         m_current = before;
+    // What was pressed while the picture changed is refused; what comes after it is not.
+    PostMessage(WM_PICVIEW_INPUT_AGAIN);
     UpdateFileInfo();
     if (how == kStepByButton)
         ShowConsole(true);

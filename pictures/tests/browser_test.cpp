@@ -1,0 +1,138 @@
+// The picture browser on a whole device: pictures made at test time, keys in, texts, files and log out.
+#include "host/simulator/fixture/device.h"
+#include "pictures/messages.h"
+#include "platform/text/format.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+constexpr std::string_view kProgram = "\\HideNand\\Sys\\App\\QV_PicBrowser.exe";
+constexpr std::string_view kViewer = "CQV_PicOsdBrowserDlg";
+constexpr std::string_view kFolder = "NandFlash/Pictures/Holiday";
+
+class Browser : public ::testing::Test {
+protected:
+    /// A small picture of each of three formats, and a file that only claims to be one.
+    void PutPictures(std::string_view folder = kFolder)
+    {
+        device.Put(std::string(folder) + "/");
+        for (const char* name : {"a.png", "b.jpg", "c.bmp"}) {
+            const std::string command =
+                qv::Format("ffmpeg -v error -y -f lavfi -i testsrc=size=96x64 -frames:v 1 '%s/%s'",
+                           device.HostPath(folder), name);
+            ASSERT_EQ(std::system(command.c_str()), 0) << command;
+        }
+    }
+
+    void StartDesktop()
+    {
+        device.Start();
+        ASSERT_TRUE(device.WaitWindow("CQV_DsktpDlg"));
+        ASSERT_TRUE(device.WaitIdle());
+    }
+
+    void View(std::string_view devicePath)
+    {
+        device.Texts();
+        device.Launch(kProgram, devicePath);
+        ASSERT_TRUE(device.WaitWindow(kViewer));
+        ASSERT_TRUE(device.WaitIdle());
+    }
+
+    bool ViewerIsOpen()
+    {
+        for (const auto& window : device.Windows())
+            if (window.title == kViewer)
+                return true;
+        return false;
+    }
+
+    qv::Device device{{.start = false}};
+};
+
+} // namespace
+
+TEST_F(Browser, OpensTheViewerOnTheNamedPictureAndStepsAroundTheFolder)
+{
+    PutPictures();
+    StartDesktop();
+    View("\\NandFlash\\Pictures\\Holiday\\b.jpg");
+    EXPECT_TRUE(device.WaitText("2 / 3"));
+    for (const char* expected : {"3 / 3", "1 / 3"}) {
+        device.Key("down");
+        EXPECT_TRUE(device.WaitText(expected));
+    }
+    device.Key("up");
+    EXPECT_TRUE(device.WaitText("3 / 3"));
+
+    // A step shows the console, which the first exit takes away.
+    device.Key("exit");
+    device.Key("exit");
+    ASSERT_TRUE(device.WaitLog("Leave CQV_PicBrowserApp"));
+    EXPECT_NE(device.Read("HideNand/Sys/Set/PicBrwSet.ini").find("Holiday\\c.bmp"), std::string::npos);
+}
+
+TEST_F(Browser, APathToAFileThatIsNoPictureOpensTheFirstAndAFolderWithoutPicturesNone)
+{
+    PutPictures();
+    device.Put("NandFlash/Pictures/Holiday/notes.txt", "text");
+    device.Put("NandFlash/Pictures/Empty/notes.txt", "text");
+    StartDesktop();
+    View("\\NandFlash\\Pictures\\Holiday\\notes.txt");
+    EXPECT_TRUE(device.WaitText("1 / 3"));
+    device.Key("exit");
+    ASSERT_TRUE(device.WaitLog("Leave CQV_PicBrowserApp"));
+
+    device.Launch(kProgram, "\\NandFlash\\Pictures\\Empty\\notes.txt");
+    ASSERT_TRUE(device.WaitUntil([&] {
+        const std::string log = device.Log();
+        return log.find("Leave CQV_PicBrowserApp") != log.rfind("Leave CQV_PicBrowserApp");
+    }));
+    EXPECT_FALSE(ViewerIsOpen());
+}
+
+TEST_F(Browser, DeletingThePicturesOneByOneEndsWithNoFileAndTheViewerCloses)
+{
+    PutPictures();
+    StartDesktop();
+    View("\\NandFlash\\Pictures\\Holiday\\c.bmp");
+    ASSERT_TRUE(device.WaitText("3 / 3"));
+    for (const char* left : {"2 / 2", "1 / 1"}) {
+        device.Post(std::string(kViewer), WM_PICVIEW_DELETE);
+        ASSERT_TRUE(device.WaitText("Delete this for good?"));
+        ASSERT_TRUE(device.WaitIdle());
+        device.Key("ok");
+        // The last one goes, and the one before it is shown.
+        EXPECT_TRUE(device.WaitText(left));
+    }
+    EXPECT_FALSE(device.Exists(std::string(kFolder) + "/c.bmp"));
+    EXPECT_FALSE(device.Exists(std::string(kFolder) + "/b.jpg"));
+
+    device.Post(std::string(kViewer), WM_PICVIEW_DELETE);
+    ASSERT_TRUE(device.WaitText("Delete this for good?"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitText("no more pictures"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitLog("Leave CQV_PicBrowserApp"));
+    EXPECT_FALSE(device.Exists(std::string(kFolder) + "/a.png"));
+}
+
+TEST_F(Browser, TheListDecodesEveryThumbnailOnceAndMarksTheFileItCannotShow)
+{
+    PutPictures("NandFlash/Pictures");
+    device.Put("NandFlash/Pictures/broken.jpg", "not a picture");
+    StartDesktop();
+    device.Launch(kProgram);
+    ASSERT_TRUE(device.WaitWindow("CQV_PicListDlg"));
+    ASSERT_TRUE(device.WaitLog("Not support file"));
+    ASSERT_TRUE(device.WaitIdle());
+    const std::string log = device.Log();
+    for (const char* name : {"a.png", "b.jpg", "c.bmp"})
+        EXPECT_EQ(log.find(qv::Format("Not support file(%s", name)), std::string::npos);
+    EXPECT_NE(log.find("broken.jpg)"), std::string::npos);
+}
