@@ -20,9 +20,8 @@ protected:
     {
         device.Put(std::string(folder) + "/");
         for (const char* name : {"a.png", "b.jpg", "c.bmp"}) {
-            const std::string command =
-                qv::Format("ffmpeg -v error -y -f lavfi -i testsrc=size=96x64 -frames:v 1 '%s/%s'",
-                           device.HostPath(folder), name);
+            const std::string command = qv::Format(
+                "ffmpeg -v error -y -f lavfi -i testsrc=size=96x64 -frames:v 1 '%s/%s'", device.HostPath(folder), name);
             ASSERT_EQ(std::system(command.c_str()), 0) << command;
         }
     }

@@ -149,7 +149,7 @@ TEST(Layout, ClampsTheGridAndReadsTheMenuFlagByTouch)
 TEST(Layout, ATouchlessSkinMovesTheButtonsAndKeepsTheConsolesBottom)
 {
     ReadLayout(("[CONSOLE]\nCONSOLE_RECT=0,400,800,80\nPLAY_RECT=300,8,56,56\nNEXT_FILE_RECT=370,8,56,56\n"
-                         "NO_TOUCH_BTN_X=-2,-2,-2,100,-1\nNO_TOUCH_PARAM=100,10\nZOOM_BKGND_RECT=0,50,10,10\n"),
+                "NO_TOUCH_BTN_X=-2,-2,-2,100,-1\nNO_TOUCH_PARAM=100,10\nZOOM_BKGND_RECT=0,50,10,10\n"),
                false, true, false);
     const auto& console = g_PicBrwUI.CONSOLE;
     EXPECT_EQ(console.CONSOLE_RECT.y, 480);
