@@ -152,7 +152,7 @@ bool CQV_PicOsdBrowserDlg::InitWindow()
     if (!m_Window.Create(m_hWnd, nullptr, WINDOW_VOLUME_BTN | WINDOW_OSD | WINDOW_PATH_TEXT | WINDOW_ICONBAR))
         return false;
     m_Window.SetTitleText(BrowserText("PICBRW", "APP_NAME"));
-    CQV_Pub::InitPlayerWindowIconList(m_Window, PICVIEW_BTN_TABLE, qv::ListValues(g_PicBrwUI.PICBRW.ICONBAR_ICON_LIST),
+    CQV_Pub::InitPlayerWindowIconList(m_Window, PICVIEW_BTN_TABLE, g_PicBrwUI.PICBRW.ICONBAR_ICON_LIST,
                                       qv::ListValues(g_PicBrwUI.PICBRW.ICONBAR_ICON_ATLEFT), g_hAppResDLL);
     return true;
 }

@@ -110,8 +110,8 @@ bool CQV_PicListDlg::InitContent()
     m_Window.SetTitleText(ListTitle());
     if (g_PubUI.FILMNG.TREAT_EXIT_AS_PREV)
         m_Window.AttachExitBtnMessage(WM_PUB_PREV_DIR);
-    CQV_Pub::InitListWindowIconList(m_Window, kIcons, qv::ListValues(ui.ICONBAR_ICON_LIST),
-                                    qv::ListValues(ui.ICONBAR_ICON_ATLEFT), g_hAppResDLL);
+    CQV_Pub::InitListWindowIconList(m_Window, kIcons, ui.ICONBAR_ICON_LIST, qv::ListValues(ui.ICONBAR_ICON_ATLEFT),
+                                    g_hAppResDLL);
     if (!Step("InitListCtrl", InitListCtrl()))
         return false;
 
