@@ -99,6 +99,8 @@ bool CQV_PicSetting::Init(HWND window, CQV_Container& container, PICBRW_APP_SETT
     if (g_AppConfig.PICBRW.ENABLE_ROTATE_SET && row(m_rotate, BrowserText("POP_MENU", "ROTATE_SEQ"), 0)) {
         m_rotate->AddItem(BrowserText("POP_MENU", "ROTATE_CLOCKWISE"));
         m_rotate->AddItem(BrowserText("POP_MENU", "ROTATE_ANTI_CLOCKWISE"));
+        // Written only when the user changes it, so a turn that the viewer stored stays.
+        m_rotate->AttachOutputData(&settings.ROTATE_SEQU);
     }
     if (g_AppConfig.PICBRW.ENABLE_MIRROR_SET && row(m_mirror, BrowserText("POP_MENU", "MIRROR"), 0)) {
         m_mirror->AddItem(PublicText("PUBLIC", "NONE"));

@@ -1,4 +1,5 @@
 // The picture browser on a whole device: pictures made at test time, keys in, texts, files and log out.
+#include "core/state/messages.h"
 #include "host/simulator/fixture/device.h"
 #include "pictures/messages.h"
 #include "platform/text/format.h"
@@ -12,6 +13,8 @@ namespace {
 constexpr std::string_view kProgram = "\\HideNand\\Sys\\App\\QV_PicBrowser.exe";
 constexpr std::string_view kViewer = "CQV_PicOsdBrowserDlg";
 constexpr std::string_view kFolder = "NandFlash/Pictures/Holiday";
+/// The middle of the settings' three buttons.
+constexpr POINT kOkButton{400, 444};
 
 class Browser : public ::testing::Test {
 protected:
@@ -134,4 +137,33 @@ TEST_F(Browser, TheListDecodesEveryThumbnailOnceAndMarksTheFileItCannotShow)
     for (const char* name : {"a.png", "b.jpg", "c.bmp"})
         EXPECT_EQ(log.find(qv::Format("Not support file(%s", name)), std::string::npos);
     EXPECT_NE(log.find("broken.jpg)"), std::string::npos);
+}
+
+TEST_F(Browser, TheSlideShowSettingsKeepTheirDirectionsTrueToTheEffectAndCancelChangesNothing)
+{
+    PutPictures("NandFlash/Pictures");
+    StartDesktop();
+    device.Launch(kProgram);
+    ASSERT_TRUE(device.WaitWindow("CQV_PicListDlg"));
+    ASSERT_TRUE(device.WaitIdle());
+
+    // The factory's random effect; the next one is the fade, which has a single direction.
+    device.Post("CQV_PicListDlg", WM_PICLST_SETTING);
+    ASSERT_TRUE(device.WaitWindow("CQV_PicSettingDlg"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("right");
+    device.Key("exit");
+    ASSERT_TRUE(device.WaitWindow("CQV_PicListDlg"));
+
+    device.Post("CQV_PicListDlg", WM_PICLST_SETTING);
+    ASSERT_TRUE(device.WaitWindow("CQV_PicSettingDlg"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("right");
+    device.Tap(kOkButton.x, kOkButton.y);
+    ASSERT_TRUE(device.WaitWindow("CQV_PicListDlg"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Post("CQV_PicListDlg", WM_PUB_CLOSE_WND);
+    ASSERT_TRUE(device.WaitLog("Leave CQV_PicBrowserApp"));
+    const std::string settings = device.Read("HideNand/Sys/Set/PicBrwSet.ini");
+    EXPECT_NE(settings.find("SLIDE_PARAM=0,16,1"), std::string::npos) << settings;
 }
