@@ -113,9 +113,9 @@ void CQV_PicOsdBrowserDlg::DrawConsole()
     m_Window.Update(dc, true, WINDOW_AREA_ALL);
     if (m_container.IsValid())
         m_container.Update(dc);
-    if (!m_popMenu.IsHidden())
+    if (MenuShown())
         m_popMenu.Update(dc);
-    if (!m_msgBox.IsHidden())
+    if (BoxShown())
         m_msgBox.Update(dc);
 }
 
@@ -131,7 +131,7 @@ void CQV_PicOsdBrowserDlg::ShowConsole(bool show)
         m_consoleOSD.Show(true, at.x, at.y);
         return;
     }
-    if (!m_popMenu.IsHidden())
+    if (MenuShown())
         m_popMenu.Hide(true, false);
     if (m_container.IsValid() && m_container.HasControlFocused())
         m_container.ChangeFocus(CQV_Container::kNoFocus, false, &m_savedFocus);

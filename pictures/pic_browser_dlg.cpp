@@ -196,7 +196,7 @@ bool CQV_PicOsdBrowserDlg::LoadPicAndShow(bool forward)
     if (std::exchange(m_frameTimerOn, false))
         KillTimer(kFrameTimer);
     if (m_consoleOSD.IsShown()) {
-        if (!m_popMenu.IsHidden() || !m_msgBox.IsHidden())
+        if (MenuShown() || BoxShown())
             return false;
         ShowConsole(false);
     }
@@ -303,9 +303,9 @@ bool CQV_PicOsdBrowserDlg::HandleMessage(MSG& msg)
         return m_AlarmSound.HandleMessage();
     if (m_consoleOSD.IsShown()) {
         MSG shifted = InConsole(msg);
-        if (!m_msgBox.IsHidden() && (m_msgBox.PreTranslateMessage(shifted) || PUB_IsUserMessage(msg)))
+        if (BoxShown() && (m_msgBox.PreTranslateMessage(shifted) || PUB_IsUserMessage(msg)))
             return true;
-        if (!m_popMenu.IsHidden()) {
+        if (MenuShown()) {
             if (m_popMenu.PreTranslateMessage(shifted))
                 return true;
             if (msg.message == WM_LBUTTONUP && !m_popMenu.PtInPopMenu(PointFromLParam(shifted.lParam)))
@@ -314,7 +314,8 @@ bool CQV_PicOsdBrowserDlg::HandleMessage(MSG& msg)
                 return true;
         }
     }
-    if ((m_consoleOSD.IsShown() || msg.message == WM_PUB_TOPBAR_UPDATE)) {
+    // The keys are the viewer's own: the frame would answer the menu key a second time.
+    if ((m_consoleOSD.IsShown() && !PUB_IsKeyMessage(msg)) || msg.message == WM_PUB_TOPBAR_UPDATE) {
         MSG shifted = InConsole(msg);
         if (m_Window.PreTranslateMessage(shifted))
             return true;
@@ -360,7 +361,7 @@ bool CQV_PicOsdBrowserDlg::HandleKey(const MSG& msg)
     } else if (!zoomed && (key == APP_KEY_DOWN || key == APP_KEY_RIGHT || key == APP_KEY_NEXT)) {
         PostMessage(WM_PICVIEW_NEXT);
     } else if (key == APP_KEY_ESC) {
-        if (!m_popMenu.IsHidden()) {
+        if (MenuShown()) {
             m_popMenu.Hide(true);
             DrawConsole();
         } else if (g_PubUI.OSD.HIDE_OSD_BY_ESC && m_consoleOSD.IsShown()) {
@@ -465,8 +466,7 @@ void CQV_PicOsdBrowserDlg::OnTimer(UINT id)
             m_AlarmSound.CountDown(period);
         if (m_consoleOSD.IsShown()) {
             m_Window.ScrollText();
-            if (g_PubUI.OSD.CONSOLE_HIDE_CD != 0 && m_msgBox.IsHidden() && m_popMenu.IsHidden()
-                && !CQV_Gesture::IsTouchDown()) {
+            if (g_PubUI.OSD.CONSOLE_HIDE_CD != 0 && !BoxShown() && !MenuShown() && !CQV_Gesture::IsTouchDown()) {
                 if (m_consoleCountdown > period)
                     m_consoleCountdown -= period;
                 else

@@ -131,7 +131,7 @@ void CQV_PicOsdBrowserDlg::PopMessageBox(UINT id, std::u16string text, UINT styl
 {
     if (!m_msgBox.IsValid() || !m_msgBox.PushMsgBoxInfo({id, std::move(text), style}, unique))
         return;
-    if (!m_popMenu.IsHidden())
+    if (MenuShown())
         m_popMenu.Hide(true, false);
     m_msgBox.Hide(false);
     ShowConsole(true);

@@ -127,9 +127,9 @@ void CQV_PicOsdBrowserDlg::BuildMenu()
 
 void CQV_PicOsdBrowserDlg::OnPopMenu()
 {
-    if (!m_consoleOSD.IsValid() || !m_msgBox.IsHidden())
+    if (!m_consoleOSD.IsValid() || BoxShown())
         return;
-    if (!m_popMenu.IsHidden()) {
+    if (MenuShown()) {
         m_popMenu.Hide(true, false);
         DrawConsole();
         return;
