@@ -149,7 +149,12 @@ bool CQV_PicOsdBrowserDlg::InitControls()
 
 bool CQV_PicOsdBrowserDlg::InitWindow()
 {
-    if (!m_Window.Create(m_hWnd, nullptr, WINDOW_VOLUME_BTN | WINDOW_OSD | WINDOW_PATH_TEXT | WINDOW_ICONBAR))
+    // The icon bar carries the file's name and the menu button, whatever the skin does elsewhere.
+    UINT type = WINDOW_VOLUME_BTN | WINDOW_OSD | WINDOW_PATH_TEXT | WINDOW_ICONBAR;
+    // The camera that handed its photo over takes the viewer away with its own key.
+    if (g_PicBrwReviewMode && g_PubUI.COM.EXIT_CAM_SWITCH_KEY)
+        type |= WINDOW_NO_EXIT_BTN;
+    if (!m_Window.Create(m_hWnd, nullptr, type))
         return false;
     m_Window.SetTitleText(BrowserText("PICBRW", "APP_NAME"));
     CQV_Pub::InitPlayerWindowIconList(m_Window, PICVIEW_BTN_TABLE, g_PicBrwUI.PICBRW.ICONBAR_ICON_LIST,

@@ -42,33 +42,33 @@ RECT CQV_PicOsdBrowserDlg::GetPopMenuRect(int items) const
             top + ui.YMARGIN[0] + lines * ui.ITEM_CY + ui.YMARGIN[1]};
 }
 
+namespace {
+
+/// Fills a menu with the choices and focuses the one that holds the value, or the first.
+void FillChoiceMenu(CQV_PopMenuData& menu, const std::vector<DWORD>& choices, SlideChoice kind, UINT message,
+                    DWORD value)
+{
+    menu.RemoveAll();
+    for (const DWORD choice : choices)
+        menu.AddItem(SlideChoiceText(kind, choice), message);
+    // A value that is not offered shows as the first choice, and stays as it is until the user chooses.
+    menu.SetFocusItem(PicSlide_ChoiceStep(choices, value), true);
+}
+
+} // namespace
+
 void CQV_PicOsdBrowserDlg::BuildSwitchTypeMenu()
 {
-    m_switchTypeMenu.RemoveAll();
     m_switchTypes = PicSlide_TypeChoices();
-    for (const DWORD type : m_switchTypes) {
-        const bool special = type == SLIDE_TYPE_RANDOM || type == SLIDE_TYPE_NONE;
-        m_switchTypeMenu.AddItem(special ? PublicText("PUBLIC", type == SLIDE_TYPE_RANDOM ? "RANDOM" : "NONE")
-                                         : PublicText("SLIDE_TYPE", qv::Format("%d", type)),
-                                 WM_PICVIEW_SWITCH_TYPE);
-    }
-    // An effect that is not offered shows as random, and stays as it is until the user chooses.
-    DWORD shown = g_PicBrwSet.SLIDE_PARAM[SLIDE_PARAM_TYPE];
-    m_switchTypeMenu.SetFocusItem(PicSlide_ChoiceStep(m_switchTypes, shown), true);
+    FillChoiceMenu(m_switchTypeMenu, m_switchTypes, SlideChoice::Effect, WM_PICVIEW_SWITCH_TYPE,
+                   g_PicBrwSet.SLIDE_PARAM[SLIDE_PARAM_TYPE]);
 }
 
 void CQV_PicOsdBrowserDlg::BuildSwitchDirMenu()
 {
-    m_switchDirMenu.RemoveAll();
     m_switchDirs = PicSlide_DirChoices(g_PicBrwSet.SLIDE_PARAM[SLIDE_PARAM_TYPE]);
-    for (const DWORD direction : m_switchDirs) {
-        const bool special = direction == SLIDE_DIR_RANDOM || direction == SLIDE_DIR_NONE;
-        m_switchDirMenu.AddItem(special ? PublicText("PUBLIC", direction == SLIDE_DIR_RANDOM ? "RANDOM" : "NONE")
-                                        : PublicText("SLIDE_DIRECTION", qv::Format("%d", direction)),
-                                WM_PICVIEW_SWITCH_DIR);
-    }
-    DWORD shown = g_PicBrwSet.SLIDE_PARAM[SLIDE_PARAM_DIR];
-    m_switchDirMenu.SetFocusItem(PicSlide_ChoiceStep(m_switchDirs, shown), true);
+    FillChoiceMenu(m_switchDirMenu, m_switchDirs, SlideChoice::Direction, WM_PICVIEW_SWITCH_DIR,
+                   g_PicBrwSet.SLIDE_PARAM[SLIDE_PARAM_DIR]);
 }
 
 void CQV_PicOsdBrowserDlg::BuildMenu()

@@ -44,20 +44,11 @@ POINT FirstButtonPlace(SIZE button)
     return {ui.BTN_X, screen.cy - margin + (margin > ui.BTN_BAR_CY ? (margin - ui.BTN_BAR_CY) / 2 : -ui.BTN_BAR_CY)};
 }
 
-std::u16string ChoiceText(std::string_view section, DWORD value, DWORD random, DWORD none)
-{
-    if (value == random)
-        return PublicText("PUBLIC", "RANDOM");
-    if (value == none)
-        return PublicText("PUBLIC", "NONE");
-    return PublicText(section, qv::Format("%d", value));
-}
-
-void Fill(CQV_TextSel& selector, const std::vector<DWORD>& values, std::string_view section, DWORD random, DWORD none)
+void Fill(CQV_TextSel& selector, const std::vector<DWORD>& values, SlideChoice kind)
 {
     selector.RemoveAllItems();
     for (const DWORD value : values)
-        selector.AddItem(ChoiceText(section, value, random, none));
+        selector.AddItem(SlideChoiceText(kind, value));
 }
 
 } // namespace
@@ -122,7 +113,7 @@ void CQV_PicSetting::FillSwitchType()
     if (!m_switchType)
         return;
     m_typeValues = PicSlide_TypeChoices();
-    Fill(*m_switchType, m_typeValues, "SLIDE_TYPE", SLIDE_TYPE_RANDOM, SLIDE_TYPE_NONE);
+    Fill(*m_switchType, m_typeValues, SlideChoice::Effect);
     m_switchType->SetCurStep(PicSlide_ChoiceStep(m_typeValues, m_settings->SLIDE_PARAM[SLIDE_PARAM_TYPE]));
 }
 
@@ -131,7 +122,7 @@ void CQV_PicSetting::FillSwitchDir()
     if (!m_switchDir)
         return;
     m_dirValues = PicSlide_DirChoices(m_settings->SLIDE_PARAM[SLIDE_PARAM_TYPE]);
-    Fill(*m_switchDir, m_dirValues, "SLIDE_DIRECTION", SLIDE_DIR_RANDOM, SLIDE_DIR_NONE);
+    Fill(*m_switchDir, m_dirValues, SlideChoice::Direction);
     m_switchDir->SetCurStep(PicSlide_ChoiceStep(m_dirValues, m_settings->SLIDE_PARAM[SLIDE_PARAM_DIR]));
 }
 

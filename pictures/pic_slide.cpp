@@ -28,37 +28,31 @@ constexpr int kFadeReach = 4;
 constexpr int kZoomReach = 2;
 constexpr int kSlack = 4;
 
-bool ShrinksWidth(DWORD direction)
+/// Which sides of the picture a zoom in that direction starts smaller.
+struct ZoomSides {
+    bool width = false;
+    bool height = false;
+};
+
+ZoomSides ShrunkSides(DWORD direction)
 {
     switch (direction) {
     case SLIDE_DIR_FROM_LEFT:
     case SLIDE_DIR_FROM_RIGHT:
-    case SLIDE_DIR_FROM_CENTER:
     case SLIDE_DIR_FROM_CENTER_COLUMN:
-    case SLIDE_DIR_FROM_TOP_LEFT:
-    case SLIDE_DIR_FROM_BOTTOM_RIGHT:
-    case SLIDE_DIR_FROM_TOP_RIGHT:
-    case SLIDE_DIR_FROM_BOTTOM_LEFT:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool ShrinksHeight(DWORD direction)
-{
-    switch (direction) {
+        return {true, false};
     case SLIDE_DIR_FROM_TOP:
     case SLIDE_DIR_FROM_BOTTOM:
-    case SLIDE_DIR_FROM_CENTER:
     case SLIDE_DIR_FROM_CENTER_ROW:
+        return {false, true};
+    case SLIDE_DIR_FROM_CENTER:
     case SLIDE_DIR_FROM_TOP_LEFT:
     case SLIDE_DIR_FROM_BOTTOM_RIGHT:
     case SLIDE_DIR_FROM_TOP_RIGHT:
     case SLIDE_DIR_FROM_BOTTOM_LEFT:
-        return true;
+        return {true, true};
     default:
-        return false;
+        return {};
     }
 }
 
@@ -147,12 +141,12 @@ PICSLIDE_PLAN PicSlide_Plan(const PICSLIDE_SCENE& scene, const PICSLIDE_FLAGS& f
         // The zoom starts at half size, which the picture must reach without the scaler along each moving side.
         DWORD direction = scene.direction;
         const bool narrowEnough = w + kSlack < reach * W, lowEnough = h + kSlack < reach * H;
-        if (ShrinksWidth(direction) && !narrowEnough) {
+        if (ShrunkSides(direction).width && !narrowEnough) {
             if (!lowEnough)
                 return {};
             direction = SLIDE_DIR_FROM_CENTER_ROW;
         }
-        if (ShrinksHeight(direction) && !lowEnough) {
+        if (ShrunkSides(direction).height && !lowEnough) {
             if (!narrowEnough)
                 return {};
             direction = SLIDE_DIR_FROM_CENTER_COLUMN;
