@@ -1,4 +1,5 @@
 // The picture browser on a whole device: pictures made at test time, keys in, texts, files and log out.
+#include "apppub/pub/messages.h"
 #include "core/state/messages.h"
 #include "host/simulator/fixture/device.h"
 #include "pictures/messages.h"
@@ -166,4 +167,35 @@ TEST_F(Browser, TheSlideShowSettingsKeepTheirDirectionsTrueToTheEffectAndCancelC
     ASSERT_TRUE(device.WaitLog("Leave CQV_PicBrowserApp"));
     const std::string settings = device.Read("HideNand/Sys/Set/PicBrwSet.ini");
     EXPECT_NE(settings.find("SLIDE_PARAM=0,16,1"), std::string::npos) << settings;
+}
+
+TEST_F(Browser, APictureDeletedInTheViewerLeavesTheListInStepWithTheFolder)
+{
+    PutPictures();
+    device.Put("HideNand/Sys/Set/PicBrwSet.ini",
+               "[APP_SETTING]\nSORT_TYPE=1\nLAST_LIST_DIR=\\NandFlash\\Pictures\\Holiday\\\n");
+    StartDesktop();
+    device.Launch(kProgram);
+    ASSERT_TRUE(device.WaitWindow("CQV_PicListDlg"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitWindow(kViewer));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Post(std::string(kViewer), WM_PICVIEW_DELETE);
+    ASSERT_TRUE(device.WaitText("Delete this for good?"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitText("1 / 2"));
+    device.Post(std::string(kViewer), WM_PUB_CLOSE_WND);
+    ASSERT_TRUE(device.WaitWindow("CQV_PicListDlg"));
+    ASSERT_TRUE(device.WaitIdle());
+
+    // The list now focuses the second picture, and deletes that one and no other.
+    device.Post("CQV_PicListDlg", WM_PUB_FILE_DELETE);
+    ASSERT_TRUE(device.WaitText("Delete this for good?"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitUntil([&] { return !device.Exists(std::string(kFolder) + "/b.jpg"); }));
+    EXPECT_FALSE(device.Exists(std::string(kFolder) + "/a.png"));
+    EXPECT_TRUE(device.Exists(std::string(kFolder) + "/c.bmp"));
 }
