@@ -22,28 +22,6 @@ constexpr qv::DialogTraits kTraits{
     .closeResult = IDCANCEL,
 };
 
-struct ButtonRow {
-    std::string_view key;
-    UINT message;
-};
-constexpr ButtonRow kButtons[] = {
-    {"DEF_VALUE", WM_PICSET_DEF_VALUE}, {"OK", WM_PICSET_OK}, {"CANCEL", WM_PICSET_CANCEL}};
-
-bool ButtonsStandInARow()
-{
-    return g_PubUI.SYSMNG.BTN_GAP.cx != 0;
-}
-
-POINT FirstButtonPlace(SIZE button)
-{
-    const auto& ui = g_PubUI.SYSMNG;
-    const SIZE screen = g_PubUI.LCD.SIZE;
-    if (ButtonsStandInARow())
-        return {(screen.cx - 2 * ui.BTN_GAP.cx - button.cx) / 2, ui.BTN_Y};
-    const int margin = ui.BTN_END_MARGIN.cy;
-    return {ui.BTN_X, screen.cy - margin + (margin > ui.BTN_BAR_CY ? (margin - ui.BTN_BAR_CY) / 2 : -ui.BTN_BAR_CY)};
-}
-
 void Fill(CQV_TextSel& selector, const std::vector<DWORD>& values, SlideChoice kind)
 {
     selector.RemoveAllItems();
@@ -155,7 +133,8 @@ void CQV_PicSetting::OnSwitchDir(DWORD step)
 }
 
 CQV_PicSettingDlg::CQV_PicSettingDlg(const PICBRW_APP_SETTING* settings, HWND parent)
-    : Screen(kTraits, parent), m_settings(settings ? *settings : PICBRW_APP_SETTING{})
+    : SettingScreen(kTraits, parent, {WM_PICSET_DEF_VALUE, WM_PICSET_OK, WM_PICSET_CANCEL}),
+      m_settings(settings ? *settings : PICBRW_APP_SETTING{})
 {
     OnClick(WM_PICSET_DEF_VALUE, [this] { OnDefValue(); });
     OnClick(WM_PICSET_OK, [this] {
@@ -178,11 +157,6 @@ CQV_PicSettingDlg::CQV_PicSettingDlg(const PICBRW_APP_SETTING* settings, HWND pa
     });
 }
 
-UINT CQV_PicSettingDlg::FilterFlags() const
-{
-    return g_AppConfig.KEY_TRANS.SETTING_EXCH_DIR[0] ? PRETRANS_TURN_DIRECTIONS : 0u;
-}
-
 void CQV_PicSettingDlg::DrawBackground()
 {
     CQV_Pub::DrawDsktpBkgnd(m_bkgndDC);
@@ -193,72 +167,13 @@ bool CQV_PicSettingDlg::InitContent()
 {
     if (g_PicBrwUI.PICLST.PIC_LIST_POPMENU_SHOW)
         m_Window.SetTitleText(BrowserText("PICBRW", "PIC_SETTING"));
-    if (!Step("InitContainer", InitContainer()) || !Step("InitButton", InitButton())
+    if (!Step("InitContainer", InitContainer(g_PubUI.SYSMNG.CTN_RECT, WM_PICSET_CONTAINER))
+        || !Step("InitButton", InitButton())
         || !Step("m_cPicSetting.Init", m_cPicSetting.Init(m_hWnd, m_container, m_settings)))
         return false;
     if (g_pCoreUI->COM.ALWAYS_HAS_FOCUS)
         m_container.ChangeFocus(0, false);
     return true;
-}
-
-bool CQV_PicSettingDlg::InitContainer()
-{
-    RECT rect = g_PubUI.SYSMNG.CTN_RECT;
-    if (ButtonsStandInARow())
-        rect.bottom = std::min<LONG>(rect.bottom, g_PubUI.SYSMNG.BTN_Y);
-    else
-        rect.right = std::min<LONG>(rect.right, g_PubUI.SYSMNG.BTN_X);
-    if (!m_container.Create(m_hWnd, {.bkgndDC = m_bkgndDC.GetHdc(), .rect = rect, .style = CONTAINER_OPAQUE_TO_TOUCH}))
-        return false;
-    m_container.AttachMessage(WM_PICSET_CONTAINER);
-    return true;
-}
-
-bool CQV_PicSettingDlg::InitButton()
-{
-    const SIZE size = g_pCoreUI->BTN.DEF_BTN_SIZE, gap = g_PubUI.SYSMNG.BTN_GAP;
-    RECT rect = RECT::At(FirstButtonPlace(size), size);
-    for (std::size_t i = 0; i < m_buttons.size(); ++i) {
-        if (!m_buttons[i].Create(m_hWnd, {.bkgndDC = m_bkgndDC.GetHdc(), .rect = rect}))
-            return false;
-        m_buttons[i].SetText(PublicText("BUTTON", kButtons[i].key));
-        m_buttons[i].AttachMessage(kButtons[i].message);
-        rect = ButtonsStandInARow() ? rect.Offset(gap.cx, 0) : rect.Offset(0, gap.cy);
-    }
-    return true;
-}
-
-void CQV_PicSettingDlg::DrawContent(HDC dc)
-{
-    for (CQV_CtnControl* control : Controls())
-        control->Update(dc);
-}
-
-bool CQV_PicSettingDlg::HandleMessage(MSG& msg)
-{
-    if (PUB_IsKeyMessage(msg)) {
-        const bool confirms = qv::IsOkKey(msg.wParam) && msg.wParam != g_AppConfig.KEY_MAPPING.TXTSEL_POP_KEY;
-        if (msg.wParam == APP_KEY_UP || msg.wParam == APP_KEY_DOWN) {
-            MoveFocus(msg.wParam == APP_KEY_DOWN);
-            return true;
-        }
-        if (msg.wParam == APP_KEY_ESC || (confirms && m_container.HasControlFocused())) {
-            PostMessage(confirms ? WM_PICSET_OK : WM_PICSET_CANCEL);
-            return true;
-        }
-        if (const int side = qv::ArrowDirection(msg.wParam); side != 0 && !m_container.HasControlFocused())
-            return CQV_Button::BtnListMoveFocus(m_buttons, side > 0);
-    }
-    return CTLLST_PreTranslateMessage(Controls(), msg);
-}
-
-void CQV_PicSettingDlg::MoveFocus(bool forward)
-{
-    if (m_container.HasControlFocused() && m_container.MoveFocus(forward ? 1 : -1, false))
-        return;
-    CTLLST_MoveFocus(Controls(), forward);
-    if (!forward && m_container.HasControlFocused())
-        m_container.ChangeFocus(m_container.GetControlCount() - 1);
 }
 
 void CQV_PicSettingDlg::OnDefValue()

@@ -2,13 +2,10 @@
 // copy of the settings record, which its caller takes when the result is IDOK.
 #pragma once
 
-#include "apppub/frame/screen.h"
-#include "core/controls/button.h"
-#include "core/controls/container.h"
+#include "apppub/frame/setting_screen.h"
 #include "core/controls/text_sel.h"
 #include "pictures/picbrw_setting.h"
 
-#include <array>
 #include <memory>
 #include <vector>
 
@@ -39,28 +36,17 @@ private:
     std::vector<DWORD> m_dirValues;
 };
 
-class CQV_PicSettingDlg : public qv::Screen {
+class CQV_PicSettingDlg : public qv::SettingScreen {
 public:
     CQV_PicSettingDlg(const PICBRW_APP_SETTING* settings, HWND parent);
-    ~CQV_PicSettingDlg() override { m_container.RemoveAllControls(); }
 
     const PICBRW_APP_SETTING& Settings() const { return m_settings; }
 
 private:
-    UINT FilterFlags() const override;
     void DrawBackground() override;
     bool InitContent() override;
-    bool InitContainer();
-    bool InitButton();
-    void DrawContent(HDC dc) override;
-    bool HandleMessage(MSG& msg) override;
-    void MoveFocus(bool forward);
-    qv::ControlList Controls() { return {&m_container, &m_buttons[0], &m_buttons[1], &m_buttons[2]}; }
     void OnDefValue();
 
     PICBRW_APP_SETTING m_settings;
     CQV_PicSetting m_cPicSetting;
-    CQV_Container m_container;
-    /// Defaults, OK, cancel.
-    std::array<CQV_Button, 3> m_buttons;
 };
