@@ -32,6 +32,12 @@ UINT SettingScreen::FilterFlags() const
     return g_AppConfig.KEY_TRANS.SETTING_EXCH_DIR[0] ? PRETRANS_TURN_DIRECTIONS : 0u;
 }
 
+void SettingScreen::DrawBackground()
+{
+    CQV_Pub::DrawDsktpBkgnd(m_bkgndDC);
+    CQV_Pub::DialogDrawPubBkgnd(m_bkgndDC, &g_PubUI.SYSMNG.CLIENT_RECT, g_PubUI.SYSMNG.DLG_BKGND_STYLE);
+}
+
 bool SettingScreen::InitContainer(RECT area, UINT message)
 {
     if (ButtonsStandInARow())

@@ -27,6 +27,8 @@ protected:
     ~SettingScreen() override { m_container.RemoveAllControls(); }
 
     UINT FilterFlags() const override;
+    /// The desktop's picture, and the public panel over the settings' client area.
+    void DrawBackground() override;
     /// The container over the area, cut off where the buttons begin; it reports by `message`.
     bool InitContainer(RECT area, UINT message);
     bool InitButton();
