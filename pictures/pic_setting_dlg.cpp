@@ -1,7 +1,6 @@
 #include "pictures/pic_setting_dlg.h"
 
 #include "apppub/pub/files/file_types.h"
-#include "core/controls/input.h"
 #include "core/state/core_ui.h"
 #include "core/util/time_util.h"
 #include "pictures/messages.h"
@@ -155,12 +154,6 @@ CQV_PicSettingDlg::CQV_PicSettingDlg(const PICBRW_APP_SETTING* settings, HWND pa
         if (code == CTL_NOTIFY_CHANGED)
             m_cPicSetting.OnSwitchDir(static_cast<DWORD>(step));
     });
-}
-
-void CQV_PicSettingDlg::DrawBackground()
-{
-    CQV_Pub::DrawDsktpBkgnd(m_bkgndDC);
-    CQV_Pub::DialogDrawPubBkgnd(m_bkgndDC, &g_PubUI.SYSMNG.CLIENT_RECT, g_PubUI.SYSMNG.DLG_BKGND_STYLE);
 }
 
 bool CQV_PicSettingDlg::InitContent()

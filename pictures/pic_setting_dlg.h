@@ -43,7 +43,6 @@ public:
     const PICBRW_APP_SETTING& Settings() const { return m_settings; }
 
 private:
-    void DrawBackground() override;
     bool InitContent() override;
     void OnDefValue();
 
