@@ -199,3 +199,25 @@ TEST_F(Browser, APictureDeletedInTheViewerLeavesTheListInStepWithTheFolder)
     EXPECT_FALSE(device.Exists(std::string(kFolder) + "/a.png"));
     EXPECT_TRUE(device.Exists(std::string(kFolder) + "/c.bmp"));
 }
+
+TEST_F(Browser, LastAccessReopensThePictureViewedLastAndFallsBackToTheListWhenItIsGone)
+{
+    PutPictures();
+    device.Put("HideNand/Sys/Set/PicBrwSet.ini", "[APP_SETTING]\nSORT_TYPE=1\n"
+                                                 "LAST_PLAY_PATH=\\NandFlash\\Pictures\\Holiday\\b.jpg\n");
+    StartDesktop();
+    View("LAST_ACCESS");
+    EXPECT_TRUE(device.WaitText("2 / 3"));
+    EXPECT_TRUE(device.WaitLog("PlayLastPath"));
+    device.Post(std::string(kViewer), WM_PUB_CLOSE_WND);
+    ASSERT_TRUE(device.WaitWindow("CQV_PicListDlg"));
+    device.Post("CQV_PicListDlg", WM_PUB_CLOSE_WND);
+    ASSERT_TRUE(device.WaitLog("Leave CQV_PicBrowserApp"));
+
+    device.Remove(std::string(kFolder) + "/b.jpg");
+    device.Texts();
+    device.Launch(kProgram, "LAST_ACCESS");
+    ASSERT_TRUE(device.WaitWindow("CQV_PicListDlg"));
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_FALSE(ViewerIsOpen());
+}
