@@ -83,34 +83,28 @@ SIZE CQV_PicOsdDisp::MaxDecodedSize() const
 void CQV_PicOsdDisp::Run()
 {
     qv::Log("BkgndPicDecoder: enter\r\n");
-    while (true) {
+    while (m_decoder.WaitForWork()) {
+        {
+            const std::lock_guard display(m_displayLock);
+            Slot& next = Other();
+            if (next.state != PIC_SLOT_PENDING || next.path.empty())
+                continue;
+            qv::Log("BkgndPicDecoder: Begin...\r\n");
+            if (next.frames > 1 && next.picture) {
+                next.overlay.Hide();
+                next.state = PIC_SLOT_DECODING;
+                next.state = LoadFrame(next, next.nextFrame) ? PIC_SLOT_DECODED : PIC_SLOT_FAILED;
+            } else {
+                LoadPicToOverlay(next);
+            }
+            qv::Log("BkgndPicDecoder: Finished\r\n");
+        }
+        // Taken and given back, so that a waiter cannot miss the change between its look and its wait.
         {
             const std::lock_guard lock(m_idleLock);
-            m_idle = true;
         }
         m_idleChanged.notify_all();
-        if (!m_decoder.WaitForWork())
-            break;
-
-        const std::lock_guard display(m_displayLock);
-        Slot& next = Other();
-        if (next.state != PIC_SLOT_PENDING || next.path.empty())
-            continue;
-        qv::Log("BkgndPicDecoder: Begin...\r\n");
-        if (next.frames > 1 && next.picture) {
-            next.overlay.Hide();
-            next.state = PIC_SLOT_DECODING;
-            next.state = LoadFrame(next, next.nextFrame) ? PIC_SLOT_DECODED : PIC_SLOT_FAILED;
-        } else {
-            LoadPicToOverlay(next);
-        }
-        qv::Log("BkgndPicDecoder: Finished\r\n");
     }
-    {
-        const std::lock_guard lock(m_idleLock);
-        m_idle = true;
-    }
-    m_idleChanged.notify_all();
     qv::Log("BkgndPicDecoder: leave\r\n");
 }
 
@@ -119,7 +113,10 @@ bool CQV_PicOsdDisp::WaitBkgndDecoder()
     qv::Log("WaitBkgndDecoder: Wait bkgnd decoding %d/%d of cacheID(%d)...!\r\n", Other().nextFrame, Other().frames,
             1 - m_current);
     std::unique_lock lock(m_idleLock);
-    return m_idleChanged.wait_for(lock, kLongestWait, [this] { return m_idle; });
+    return m_idleChanged.wait_for(lock, kLongestWait, [this] {
+        const int state = Other().state;
+        return state != PIC_SLOT_PENDING && state != PIC_SLOT_DECODING;
+    });
 }
 
 bool CQV_PicOsdDisp::LoadPicToOverlay(Slot& slot)
@@ -217,10 +214,6 @@ void CQV_PicOsdDisp::DecodeNextInBkgnd(std::u16string_view next, bool given)
         return;
     }
     other.state = PIC_SLOT_PENDING;
-    {
-        const std::lock_guard lock(m_idleLock);
-        m_idle = false;
-    }
     m_decoder.Wake();
 }
 

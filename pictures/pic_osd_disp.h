@@ -57,7 +57,7 @@ public:
     const std::u16string& CurrentPath() const { return Current().path; }
     /// For tests: whether the picture behind is decoded already.
     bool IsPrefetched(std::u16string_view path) const;
-    /// Waits until the worker is idle; false after the time-out.
+    /// Waits until the picture behind is decoded or has failed; false after the time-out.
     bool WaitBkgndDecoder();
 
 private:
@@ -103,8 +103,8 @@ private:
     int m_current = 0;
 
     std::recursive_mutex m_displayLock;
+    /// The worker tells of each picture it has finished.
     std::mutex m_idleLock;
     std::condition_variable m_idleChanged;
-    bool m_idle = true;
     qv::Worker m_decoder;
 };
