@@ -76,6 +76,7 @@ bool CQV_PicOsdDecode::SetState(PICDEC_STATE command, const CQV_FileManage* list
         break;
     case PICDEC_RESUME:
         Pause();
+        TakeVisibleItems();
         m_state = PICDEC_RESUME;
         m_worker.Wake();
         break;
@@ -91,8 +92,12 @@ bool CQV_PicOsdDecode::SetState(PICDEC_STATE command, const CQV_FileManage* list
         Reset();
         m_listing = listing;
         m_list = list;
-        m_itemSlots.assign(listing->GetCount(), kNoSlot);
-        m_itemSizes.assign(listing->GetCount(), 0);
+        {
+            const std::lock_guard lock(m_tableLock);
+            m_itemSlots.assign(listing->GetCount(), kNoSlot);
+            m_itemSizes.assign(listing->GetCount(), 0);
+        }
+        TakeVisibleItems();
         m_state = PICDEC_ATTACH;
         m_worker.Wake();
         break;
@@ -102,8 +107,19 @@ bool CQV_PicOsdDecode::SetState(PICDEC_STATE command, const CQV_FileManage* list
     return true;
 }
 
+void CQV_PicOsdDecode::TakeVisibleItems()
+{
+    if (!m_list)
+        return;
+    auto& [first, second, last] = m_visible;
+    m_list->GetVisibleItemID(&first, &second, &last);
+    if (m_grid.columns == 1)
+        second = first;
+}
+
 void CQV_PicOsdDecode::Reset()
 {
+    const std::lock_guard lock(m_tableLock);
     m_listing = nullptr;
     m_list = nullptr;
     m_itemSlots.clear();
@@ -129,10 +145,7 @@ void CQV_PicOsdDecode::DecodePictures()
 {
     m_busy = true;
     const qv::pictures::ThumbList list{m_listing->GetFolderCount(), m_listing->GetFileCount()};
-    int first = 0, second = 0, last = 0;
-    m_list->GetVisibleItemID(&first, &second, &last);
-    if (m_grid.columns == 1)
-        second = first;
+    const auto [first, second, last] = m_visible;
     m_ranges = qv::pictures::PlanThumbRanges(m_grid, list, first);
     qv::Log("DecodePictures::FirstVisible: %d, Range1: %d~%d, Range2: %d~%d!\r\n", first, m_ranges.first.first,
             m_ranges.first.second, m_ranges.second.first, m_ranges.second.second);
@@ -176,6 +189,7 @@ bool CQV_PicOsdDecode::DecodeOnePicture(int item, int& cursor)
         return false;
     const int slot = cursor;
     if (const int holder = m_slots[slot]; holder >= 0) {
+        const std::lock_guard lock(m_tableLock);
         m_itemSlots[holder] = kNoSlot;
         m_slots[slot] = -1;
     }
@@ -189,6 +203,7 @@ bool CQV_PicOsdDecode::DecodeOnePicture(int item, int& cursor)
     if (Stopping())
         return true;
 
+    const std::lock_guard lock(m_tableLock);
     if (drawn) {
         m_itemSlots[item] = static_cast<WORD>(slot);
         m_itemSizes[item] = size;
@@ -225,6 +240,7 @@ bool CQV_PicOsdDecode::DrawThumbnail(std::u16string_view path, const RECT& cell,
 
 int CQV_PicOsdDecode::SlotOf(int index) const
 {
+    const std::lock_guard lock(m_tableLock);
     if (index < 0 || index >= std::ssize(m_itemSlots) || m_itemSlots[index] == kNoSlot)
         return -1;
     return m_itemSlots[index];
@@ -232,6 +248,7 @@ int CQV_PicOsdDecode::SlotOf(int index) const
 
 bool CQV_PicOsdDecode::RemoveItem(int index)
 {
+    const std::lock_guard lock(m_tableLock);
     if (index < 0 || index >= std::ssize(m_itemSlots))
         return false;
     m_itemSlots.erase(m_itemSlots.begin() + index);
@@ -248,6 +265,7 @@ bool CQV_PicOsdDecode::RemoveItem(int index)
 bool CQV_PicOsdDecode::GetPicSize(int index, int& width, int& height) const
 {
     width = height = 0;
+    const std::lock_guard lock(m_tableLock);
     if (index < 0 || index >= std::ssize(m_itemSizes))
         return false;
     const DWORD size = m_itemSizes[index];
@@ -275,8 +293,13 @@ const CQV_MemHDC* CQV_PicOsdDecode::Placeholder(bool unsupported)
 
 bool CQV_PicOsdDecode::DrawItem(HDC target, const LISTCTRL_ITEM& item)
 {
-    if (m_itemSizes.empty() || item.Index < 0 || item.Index >= std::ssize(m_itemSizes))
-        return false;
+    DWORD size = 0;
+    {
+        const std::lock_guard lock(m_tableLock);
+        if (item.Index < 0 || item.Index >= std::ssize(m_itemSizes))
+            return false;
+        size = m_itemSizes[item.Index];
+    }
     if (!item.Focused) {
         const RECT& r = item.Rect;
         for (const RECT& edge :
@@ -291,7 +314,7 @@ bool CQV_PicOsdDecode::DrawItem(HDC target, const LISTCTRL_ITEM& item)
         return BitBlt(target, inner.left, inner.top, inner.Width(), inner.Height(), m_PicBuffHDC.GetHdc(), cell.left,
                       cell.top);
     }
-    const CQV_MemHDC* placeholder = Placeholder(m_itemSizes[item.Index] == kCannotShow);
+    const CQV_MemHDC* placeholder = Placeholder(size == kCannotShow);
     return placeholder
            && BitBlt(target, inner.left, inner.top, inner.Width(), inner.Height(), placeholder->GetHdc(), 0, 0);
 }

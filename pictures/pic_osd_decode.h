@@ -12,8 +12,10 @@
 #include "core/util/worker.h"
 #include "pictures/thumb_plan.h"
 
+#include <array>
 #include <atomic>
 #include <cstdint>
+#include <mutex>
 #include <vector>
 
 class CQV_FileManage;
@@ -54,20 +56,20 @@ public:
     /// The picture's own size, once it is known.
     bool GetPicSize(int index, int& width, int& height) const;
 
-    /// For tests: the slot that holds an item's thumbnail, or -1.
-    int SlotOf(int index) const;
-    int ItemInSlot(int slot) const { return slot >= 0 && slot < std::ssize(m_slots) ? m_slots[slot] : -1; }
-
 private:
     static constexpr WORD kNoSlot = 0xFFFF;
 
     void Reset();
     void Pause();
+    /// Before the worker goes: the list is the list thread's alone.
+    void TakeVisibleItems();
     void Run();
     void DecodePictures();
     bool DecodeOnePicture(int item, int& cursor);
     bool DrawThumbnail(std::u16string_view path, const RECT& cell, DWORD& size);
     RECT CellOf(int slot) const;
+    /// The slot that holds an item's thumbnail, or -1.
+    int SlotOf(int index) const;
     const CQV_MemHDC* Placeholder(bool unsupported);
     bool Stopping() const { return m_state == PICDEC_PAUSE || m_worker.StopRequested(); }
 
@@ -82,6 +84,10 @@ private:
     std::vector<WORD> m_itemSlots;  ///< the slot of each item
     std::vector<DWORD> m_itemSizes; ///< width + height x 65536, 0 unknown, kCannotShow
     qv::pictures::ThumbRanges m_ranges;
+    /// What the list shows, taken on the list's thread before each pass: first, second row, last.
+    std::array<int, 3> m_visible{};
+    /// Guards the three tables, which the list reads while a pass fills them.
+    mutable std::mutex m_tableLock;
     const CQV_FileManage* m_listing = nullptr;
     CQV_ListCtrl* m_list = nullptr;
 
