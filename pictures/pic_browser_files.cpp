@@ -240,5 +240,6 @@ void CQV_PicOsdBrowserDlg::OnExtStorageAttach(WPARAM attached, LPARAM storage)
         return;
     CQV_Pub::PrintToLogFile(APP_ID_PICBRW, "CQV_PicOsdBrowserDlg::OnExtStorageAttach: Data lost!\r\n");
     Play(false);
-    m_current = 0;
+    // The first picture, not the first entry, which may be a folder.
+    m_current = m_pFileManage->GetFolderCount();
 }

@@ -5,6 +5,7 @@
 #include "apppub/pub/files/file_images.h"
 #include "apppub/pub/hardware/device_api.h"
 #include "apppub/pub/screen/pub_images.h"
+#include "apppub/pub/screen/skin_bitmap.h"
 #include "apppub/pub/screen/slides.h"
 #include "core/state/top_bar.h"
 #include "core/util/file_name.h"
@@ -139,10 +140,12 @@ bool CQV_PicListDlg::InitListCtrl()
     m_ListCtrl.RegisterDrawItemCBFunc(
         [this](CQV_DDrawHDC& surface, const LISTCTRL_ITEM& item) { return DrawItem(surface, item); });
     const SIZE cell{ui.PIC_SIZE.cx + kCellBorder, ui.PIC_SIZE.cy + kCellBorder};
+    const bool ownSelection = qv::LoadSkinBitmap(m_selectionImage, u"PicLst_ItemBk_Sel");
     return m_ListCtrl.SetMultiColumnParam({.Columns = std::max<int>(ui.PIC_COLUMN_NUM, 1),
                                            .LineHeight = std::max<int>(ui.PIC_ITEM_CY, cell.cy),
                                            .IconSize = cell,
-                                           .NoNormalImage = true});
+                                           .NoNormalImage = true,
+                                           .pSelImage = ownSelection ? &m_selectionImage.Data() : nullptr});
 }
 
 bool CQV_PicListDlg::InitListData()

@@ -4,6 +4,7 @@
 
 #include "apppub/frame/screen.h"
 #include "apppub/pub/files/file_manage.h"
+#include "core/graphics/ibitmap.h"
 #include "core/lists/list_ctrl.h"
 #include "pictures/pic_osd_decode.h"
 
@@ -55,6 +56,8 @@ private:
 
     CQV_FileManage m_files;
     CQV_ListCtrl m_ListCtrl;
+    /// The skin's own focus picture for a thumbnail, when it has one.
+    CQV_IBitmap m_selectionImage;
     bool m_loaded = false;
     bool m_redrawPending = false;
     bool m_resumeDecoder = false;

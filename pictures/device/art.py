@@ -36,3 +36,5 @@ def draw(skin):
         ids.IDB_PIC_MENU: button("more_vert"),
     })
     skin.abm("PicBrw_Console_Bkgnd", panel(8, 8, skin.bars, radius=0))
+    # Behind the focused thumbnail, grown from its middle.
+    skin.abm("PicLst_ItemBk_Sel", panel(32, 32, skin.raised, 8, skin.accent))
