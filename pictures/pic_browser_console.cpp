@@ -19,6 +19,12 @@ constexpr WORD kMusicPaused = 2;
 
 } // namespace
 
+bool CQV_PicOsdBrowserDlg::ConsoleTakesKeys() const
+{
+    return g_PubUI.COM.CONSOLE_ITEM_FOC_FLAG != kNoKeyFocus && m_container.IsValid()
+           && m_container.HasControlFocusEnabled();
+}
+
 POINT CQV_PicOsdBrowserDlg::ConsolePosition() const
 {
     const auto& ui = g_PicBrwUI.CONSOLE;

@@ -325,9 +325,16 @@ bool CQV_PicOsdBrowserDlg::HandleMessage(MSG& msg)
         if (m_Window.PreTranslateMessage(shifted))
             return true;
     }
-    if (PUB_IsKeyMessage(msg))
-        return HandleKey(msg);
-    return HandleTouch(msg);
+    if (!PUB_IsKeyMessage(msg))
+        return HandleTouch(msg);
+    // Where the keys can reach the buttons, a focused button takes them.
+    if (ConsoleTakesKeys() && m_consoleOSD.IsShown() && m_container.HasControlFocused()) {
+        // An arrow that finds no further button stays with the buttons rather than turning the picture.
+        const bool staysInConsole = msg.wParam <= APP_KEY_OK;
+        if (m_container.HandleKeyMessage(msg) || staysInConsole)
+            return true;
+    }
+    return HandleKey(msg);
 }
 
 bool CQV_PicOsdBrowserDlg::HandleKey(const MSG& msg)
@@ -356,6 +363,15 @@ bool CQV_PicOsdBrowserDlg::HandleKey(const MSG& msg)
     } else if (key == g_AppConfig.KEY_MAPPING.PLAY_KEY) {
         PostMessage(WM_PICVIEW_PLAY);
         ShowConsole(true);
+    } else if (key == g_AppConfig.KEY_MAPPING.POPMENU_KEY && ConsoleTakesKeys()) {
+        // The menu key takes the focus into the console and out again; the menu is one of the buttons.
+        if (m_container.HasControlFocused()) {
+            m_container.ChangeFocus(CQV_Container::kNoFocus, true, &m_savedFocus);
+        } else {
+            ShowConsole(true);
+            if (!m_container.ChangeFocus(m_savedFocus))
+                m_container.MoveFocus(1);
+        }
     } else if (key == g_AppConfig.KEY_MAPPING.POPMENU_KEY) {
         if (m_consoleOSD.IsShown() || g_PubUI.OSD.POPMENU_WITH_OSD)
             PostMessage(WM_PUB_POP_MENU);

@@ -78,6 +78,8 @@ private:
     void UpdatePlayButton();
     void ShowMusicState(bool redraw);
     MSG InConsole(MSG msg) const;
+    /// The skin lets the keys move over the console's buttons.
+    bool ConsoleTakesKeys() const;
     bool MenuShown() const { return m_popMenu.IsValid() && !m_popMenu.IsHidden(); }
     bool BoxShown() const { return m_msgBox.IsValid() && !m_msgBox.IsHidden(); }
     POINT ConsolePosition() const;
