@@ -221,3 +221,20 @@ TEST_F(Browser, LastAccessReopensThePictureViewedLastAndFallsBackToTheListWhenIt
     ASSERT_TRUE(device.WaitIdle());
     EXPECT_FALSE(ViewerIsOpen());
 }
+
+TEST_F(Browser, TheMenuKeyTakesTheKeysToTheConsolesButtons)
+{
+    PutPictures();
+    StartDesktop();
+    View("\\NandFlash\\Pictures\\Holiday\\c.bmp");
+    ASSERT_TRUE(device.WaitText("3 / 3"));
+    // From the menu button over the dimmed music button to "previous", which the OK key presses.
+    device.Key("menu");
+    device.Key("right");
+    ASSERT_TRUE(device.WaitIdle());
+    device.Texts();
+    device.Key("ok");
+    EXPECT_TRUE(device.WaitText("2 / 3"));
+    EXPECT_EQ(device.Log().find("Cur : \\NandFlash\\Pictures\\Holiday\\a.png"), std::string::npos)
+        << "the arrow moved the focus, not the picture";
+}
