@@ -110,8 +110,10 @@ void CQV_PicOsdDisp::Run()
 
 bool CQV_PicOsdDisp::WaitBkgndDecoder()
 {
-    qv::Log("WaitBkgndDecoder: Wait bkgnd decoding %d/%d of cacheID(%d)...!\r\n", Other().nextFrame, Other().frames,
-            1 - m_current);
+    // The slot is the worker's now: what it holds is not looked at.
+    const Slot& current = Current();
+    qv::Log("WaitBkgndDecoder: Wait bkgnd decoding %d/%d of cacheID(%d)...!\r\n",
+            (current.shownFrame + 1) % std::max(current.frames, 1), current.frames, 1 - m_current);
     std::unique_lock lock(m_idleLock);
     return m_idleChanged.wait_for(lock, kLongestWait, [this] {
         const int state = Other().state;
@@ -193,6 +195,7 @@ void CQV_PicOsdDisp::Swap()
 
 void CQV_PicOsdDisp::DecodeNextInBkgnd(std::u16string_view next, bool given)
 {
+    const std::lock_guard display(m_displayLock);
     Slot& current = Current();
     Slot& other = Other();
     if (current.frames > 1 && current.picture) {
@@ -221,6 +224,10 @@ bool CQV_PicOsdDisp::DecodeAndShowPic(std::u16string_view current, std::u16strin
 {
     if (current.empty())
         return false;
+    // A slot that the worker has taken is its own until it has finished; then the lock keeps it out.
+    if (const int state = Other().state; state == PIC_SLOT_PENDING || state == PIC_SLOT_DECODING)
+        WaitBkgndDecoder();
+    const std::lock_guard display(m_displayLock);
     if (Current().path == current && Current().state >= PIC_SLOT_FAILED) {
         if (Other().path != next)
             DecodeNextInBkgnd(next, true);
@@ -231,19 +238,13 @@ bool CQV_PicOsdDisp::DecodeAndShowPic(std::u16string_view current, std::u16strin
     if (Other().path == current && Other().frames < 2) {
         if (Other().state >= PIC_SLOT_FAILED)
             qv::Log("DecodeAndShowPic: %s has been decoded in bkgnd\r\n", current);
-        else
-            WaitBkgndDecoder();
-        const std::lock_guard display(m_displayLock);
-        // A decoder that did not get to it in time leaves the work to this thread.
+        // A worker that did not get to it in time leaves the work to this thread.
         if (Other().state == PIC_SLOT_PENDING)
             LoadPicToOverlay(Other());
         Current().overlay.Hide();
         Swap();
         shown = Current().state == PIC_SLOT_DECODED && ShowCurPic();
     } else {
-        if (Other().state == PIC_SLOT_DECODING)
-            WaitBkgndDecoder();
-        const std::lock_guard display(m_displayLock);
         Other().path = current;
         Other().picture.reset();
         Other().frames = 1;
@@ -341,11 +342,12 @@ bool CQV_PicOsdDisp::ShowNextFrame()
     if (Current().frames <= 1)
         return false;
     if (Other().state < PIC_SLOT_FAILED) {
-        qv::Log("ShowNextFrame: Frame %d/%d is in decoding!\r\n", Other().nextFrame, Other().frames);
+        qv::Log("ShowNextFrame: Frame %d/%d is in decoding!\r\n", (Current().shownFrame + 1) % Current().frames,
+                Current().frames);
         return false;
     }
-    qv::Log("ShowNextFrame: Frame %d/%d been decoded in bkgnd!\r\n", Other().nextFrame, Other().frames);
     const std::lock_guard display(m_displayLock);
+    qv::Log("ShowNextFrame: Frame %d/%d been decoded in bkgnd!\r\n", Other().nextFrame, Current().frames);
     const bool ready = Other().state == PIC_SLOT_DECODED;
     if (ready) {
         Current().overlay.Hide();
