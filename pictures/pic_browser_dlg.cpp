@@ -342,6 +342,10 @@ bool CQV_PicOsdBrowserDlg::HandleKey(const MSG& msg)
     const auto key = static_cast<APP_KEY>(msg.wParam);
     const bool zoomed = m_zoomStep > 0 && m_bShowSuccess && m_PicOsdDisp.FrameCount() <= 1;
     if (msg.message == WM_KEYDOWN) {
+        // While music plays, the volume keys are the music's.
+        if (g_AppSharedData.BKPLAY_STATE == APP_SHARED_DATA::kPlaying && g_AppConfig.VOL_BKPLAY_ADJUST
+            && CQV_DeviceAPI::ChangeVolumeByKey(key))
+            return true;
         if (zoomed && key <= APP_KEY_RIGHT) {
             const int percent = g_PicBrwUI.PICBRW.PIC_DISP_PARAM[5];
             const int dx = m_screen.cx * percent / kPercent, dy = m_screen.cy * percent / kPercent;
