@@ -444,28 +444,9 @@ bool CQV_PicOsdBrowserDlg::HandleTouch(const MSG& msg)
         m_dragStart.reset();
         if (m_zoomStep > 0 && dragged)
             return true;
-        if (g_PicBrwUI.PICBRW.PIC_FING_TIPS_DELIMIT && m_zoomStep == 0) {
-            // The next picture flies in from the side that the finger moved away from.
-            switch (CQV_Gesture::GetGestureDirection(true)) {
-            case GESTURE_UP:
-                m_pendingFlyIn = SLIDE_DIR_FROM_BOTTOM, PostMessage(WM_PICVIEW_NEXT, 0, kStepByFlick);
-                return true;
-            case GESTURE_DOWN:
-                m_pendingFlyIn = SLIDE_DIR_FROM_TOP, PostMessage(WM_PICVIEW_PREV, 0, kStepByFlick);
-                return true;
-            case GESTURE_LEFT:
-                m_pendingFlyIn = SLIDE_DIR_FROM_RIGHT, PostMessage(WM_PICVIEW_NEXT, 0, kStepByFlick);
-                return true;
-            case GESTURE_RIGHT:
-                m_pendingFlyIn = SLIDE_DIR_FROM_LEFT, PostMessage(WM_PICVIEW_PREV, 0, kStepByFlick);
-                return true;
-            case GESTURE_NO_STROKE:
-            case GESTURE_NONE:
-                break;
-            default:
-                return true;
-            }
-        }
+        if (g_PicBrwUI.PICBRW.PIC_FING_TIPS_DELIMIT && m_zoomStep == 0
+            && OnStroke(CQV_Gesture::GetGestureDirection(true)))
+            return true;
         if (!dragged)
             ShowConsole(true);
         return true;
@@ -473,6 +454,32 @@ bool CQV_PicOsdBrowserDlg::HandleTouch(const MSG& msg)
     default:
         return false;
     }
+}
+
+bool CQV_PicOsdBrowserDlg::OnStroke(int gesture)
+{
+    // The next picture flies in from the side that the finger moved away from.
+    struct Stroke {
+        GESTURE_TYPE gesture;
+        SLIDE_DIR flyIn;
+        UINT step;
+    };
+    constexpr Stroke kStrokes[] = {
+        {GESTURE_UP, SLIDE_DIR_FROM_BOTTOM, WM_PICVIEW_NEXT},
+        {GESTURE_DOWN, SLIDE_DIR_FROM_TOP, WM_PICVIEW_PREV},
+        {GESTURE_LEFT, SLIDE_DIR_FROM_RIGHT, WM_PICVIEW_NEXT},
+        {GESTURE_RIGHT, SLIDE_DIR_FROM_LEFT, WM_PICVIEW_PREV},
+    };
+    if (gesture == GESTURE_NO_STROKE || gesture == GESTURE_NONE)
+        return false;
+    // Turns and circles are taken, and do nothing to the picture.
+    for (const Stroke& stroke : kStrokes) {
+        if (stroke.gesture == gesture) {
+            m_pendingFlyIn = stroke.flyIn;
+            PostMessage(stroke.step, 0, kStepByFlick);
+        }
+    }
+    return true;
 }
 
 void CQV_PicOsdBrowserDlg::OnTimer(UINT id)

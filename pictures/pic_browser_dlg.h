@@ -57,6 +57,8 @@ private:
     bool HandleMessage(MSG& msg) override;
     bool HandleKey(const MSG& msg);
     bool HandleTouch(const MSG& msg);
+    /// True when the stroke was one.
+    bool OnStroke(int gesture);
     void OnTimer(UINT id) override;
     void OnCloseWnd(LPARAM) override;
     bool LoadPicAndShow(bool forward);
