@@ -1,5 +1,6 @@
 // The viewer's console: the frame and a row of buttons in an overlay above the picture, which shows on
 // demand and hides itself after a pause. The menu and the message boxes draw into the same overlay.
+#include "apppub/pub/hardware/device_api.h"
 #include "apppub/pub/pub.h"
 #include "apppub/pub/pub_resources.h"
 #include "core/graphics/alpha_bitmap.h"
@@ -131,6 +132,10 @@ void CQV_PicOsdBrowserDlg::ShowConsole(bool show)
     if (!m_consoleOSD.IsValid() || show == m_consoleOSD.IsShown())
         return;
     if (show) {
+        // On a TV the console would lie over the picture on the set; the skin may want it there all the same.
+        if (CQV_DeviceAPI::GetTvOutType() != TVOUT_LCD && g_AppConfig.TVOUT_FLAG[TVOUT_FLAG_SWITCHING]
+            && !g_PicBrwUI.PICBRW.PIC_TVOUT_SHOW_CONSOL)
+            return;
         ShowMusicState(false);
         DrawConsole();
         const POINT at = ConsolePosition();
