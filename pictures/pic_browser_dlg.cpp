@@ -32,15 +32,6 @@ constexpr DWORD kWatchdogSeconds = 30;
 constexpr int kZoomSteps = CQV_PicOsdDisp::kMostZoomSteps;
 constexpr int kPercent = 100;
 
-/// How a step to another picture was asked for: the lParam of WM_PICVIEW_PREV and WM_PICVIEW_NEXT.
-enum STEP_CAUSE : LPARAM {
-    kStepByButton = 0,
-    kStepReload = 1,
-    kStepBySlideShow = 2,
-    kStepByMenu = 3,
-    kStepByFlick = 4
-};
-
 constexpr qv::DialogTraits kTraits{.name = "CQV_PicOsdBrowserDlg",
                                    .title = u"CQV_PicOsdBrowserDlg",
                                    .filterFlags = PRETRANS_PASS_PUB_DLG,
@@ -93,6 +84,8 @@ CQV_PicOsdBrowserDlg::CQV_PicOsdBrowserDlg(CQV_FileManage* files, int index, HWN
     On(WM_PUB_POP_PUB_DLG, &CQV_PicOsdBrowserDlg::OnPopPubDlg);
     OnClick(WM_PUB_BKGND_PLAY_TOGGLE, [this] { OnBackgroundPlayToggle(); });
     On(WM_PUB_EXT_STORAGE_ATTACH, &CQV_PicOsdBrowserDlg::OnExtStorageAttach);
+    On(WM_PICVIEW_TVOUT, &CQV_PicOsdBrowserDlg::OnTvOut);
+    On(WM_PUB_TVOUT_EXIT, [this] { SwitchTvOut(TVOUT_LCD); });
 }
 
 CQV_PicOsdBrowserDlg::~CQV_PicOsdBrowserDlg()
@@ -304,6 +297,8 @@ bool CQV_PicOsdBrowserDlg::HandleMessage(MSG& msg)
         m_consoleCountdown = g_PubUI.OSD.CONSOLE_HIDE_CD;
         m_nextSlideTime = GetTickCount() + g_PicBrwSet.StayTime();
     }
+    if (HandleTvExit(msg))
+        return true;
     if (m_AlarmSound.IsRunning() && msg.message == WM_PUB_ALARM_TONE_NOTIFY)
         return m_AlarmSound.HandleMessage();
     if (m_consoleOSD.IsShown()) {
@@ -334,7 +329,7 @@ bool CQV_PicOsdBrowserDlg::HandleMessage(MSG& msg)
         if (m_container.HandleKeyMessage(msg) || staysInConsole)
             return true;
     }
-    return HandleKey(msg);
+    return HandleTvKey(msg) || HandleKey(msg);
 }
 
 bool CQV_PicOsdBrowserDlg::HandleKey(const MSG& msg)
@@ -355,7 +350,7 @@ bool CQV_PicOsdBrowserDlg::HandleKey(const MSG& msg)
                                                    : POINT{-dx, 0};
             m_PicOsdDisp.ShowZoomedPic(m_zoomStep, by.x, by.y);
         } else if (key == APP_KEY_ESC) {
-            PostClose();
+            LeaveViewer();
         } else if (key == APP_KEY_LOCKED) {
             ShowConsole(true);
         }
@@ -392,7 +387,7 @@ bool CQV_PicOsdBrowserDlg::HandleKey(const MSG& msg)
         } else if (g_PubUI.OSD.HIDE_OSD_BY_ESC && m_consoleOSD.IsShown()) {
             ShowConsole(false);
         } else {
-            PostClose();
+            LeaveViewer();
         }
     } else if (key == APP_KEY_OK) {
         ShowConsole(!m_consoleOSD.IsShown());
@@ -518,6 +513,9 @@ void CQV_PicOsdBrowserDlg::OnTimer(UINT id)
 
 void CQV_PicOsdBrowserDlg::OnCloseWnd(LPARAM)
 {
+    // The set is to be left first, unless the whole system goes home.
+    if (OnTv() && !CQV_Pub::IsReturningHome())
+        return;
     if (m_wallpaperChanged)
         ::PostMessage(GetParent(), WM_PUB_CHANGE_BKGND_PIC, 0, 0);
     CQV_Pub::SetPubPreTranslateFlag(0);

@@ -7,6 +7,7 @@
 
 #include "apppub/dialogs/alarm_sound.h"
 #include "apppub/frame/dialog.h"
+#include "apppub/pub/hardware/device_types.h"
 #include "core/controls/container.h"
 #include "core/frame/msg_box_array.h"
 #include "core/frame/window.h"
@@ -47,6 +48,15 @@ public:
     bool IsConsoleShown() const { return m_consoleOSD.IsShown(); }
 
 private:
+    /// How a step to another picture was asked for: the lParam of WM_PICVIEW_PREV and WM_PICVIEW_NEXT.
+    enum STEP_CAUSE : LPARAM {
+        kStepByButton = 0,
+        kStepReload = 1,
+        kStepBySlideShow = 2,
+        kStepByMenu = 3,
+        kStepByFlick = 4,
+    };
+
     // Opening, showing and moving: pic_browser_dlg.cpp.
     RECT Placement() const override;
     bool InitControls() override;
@@ -88,13 +98,26 @@ private:
     void LendConsole(qv::Control& control);
 
     // The menu: pic_browser_menu.cpp.
-    void OnPopMenu();
+    /// The main menu, or a sub-menu on its own.
+    void OnPopMenu(CQV_PopMenuData* menu = nullptr);
     void BuildMenu();
     void BuildSwitchTypeMenu();
     void BuildSwitchDirMenu();
     void OnMenuCommand();
     RECT GetPopMenuRect(int items) const;
     int MenuLines() const;
+
+    // The display output: pic_browser_tvout.cpp.
+    bool OffersTvOut() const;
+    /// A TV or HDMI set shows the pictures, and the viewer is to leave it before it closes.
+    bool OnTv() const;
+    int BuildTvOutMenu();
+    void OnTvOut(WPARAM code, LPARAM type);
+    void SwitchTvOut(TVOUT_TYPE type);
+    bool HandleTvKey(const MSG& msg);
+    bool HandleTvExit(const MSG& msg);
+    /// The exit key: back to the LCD first, then out.
+    void LeaveViewer();
 
     // Files and interruptions: pic_browser_files.cpp.
     void OnWallpaper(WPARAM code, LPARAM mode);
@@ -138,6 +161,8 @@ private:
     CQV_PopMenuData m_switchDirMenu;
     CQV_PopMenuData m_playSeqMenu;
     CQV_PopMenuData m_wallpaperMenu;
+    CQV_PopMenuData m_tvOutMenu;
+    std::vector<BYTE> m_tvOutTypes;
     std::vector<DWORD> m_switchTypes;
     std::vector<DWORD> m_switchDirs;
     CQV_PopMenu m_popMenu;

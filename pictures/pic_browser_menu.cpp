@@ -2,6 +2,7 @@
 // The choices of settings go straight into the settings record, which is saved at the end.
 #include "apppub/dialogs/pop_menu_dlg.h"
 #include "apppub/pub/files/file_manage.h"
+#include "apppub/pub/hardware/device_api.h"
 #include "apppub/pub/menu_option.h"
 #include "core/util/time_util.h"
 #include "pictures/messages.h"
@@ -93,6 +94,8 @@ void CQV_PicOsdBrowserDlg::BuildMenu()
         }
         m_mainMenu.AddItem(BrowserText("POP_MENU", "WALLPAPER"), WM_PICVIEW_WALLPAPER, &m_wallpaperMenu);
     }
+    if (offered[PICVIEW_MENU_TVOUT] && BuildTvOutMenu() > 1)
+        m_mainMenu.AddItem(PublicText("TVOUT", "TVOUT"), WM_PICVIEW_TVOUT, &m_tvOutMenu);
     if (CQV_Pub::GetBkgndPlayMenu(m_musicMenu, !m_Window.HasVolumeButton()) > 0)
         m_mainMenu.AddItem(PublicText("POP_MENU", "BKGND_PLAY"), WM_PUB_BKGND_PLAY_TOGGLE, &m_musicMenu);
     if (offered[PICVIEW_MENU_TRANSITIONS]) {
@@ -125,7 +128,7 @@ void CQV_PicOsdBrowserDlg::BuildMenu()
         m_mainMenu.AddItem(PublicText("POP_MENU", "EXIT_APP"), WM_PUB_CLOSE_WND);
 }
 
-void CQV_PicOsdBrowserDlg::OnPopMenu()
+void CQV_PicOsdBrowserDlg::OnPopMenu(CQV_PopMenuData* menu)
 {
     if (!m_consoleOSD.IsValid() || BoxShown())
         return;
@@ -134,8 +137,11 @@ void CQV_PicOsdBrowserDlg::OnPopMenu()
         DrawConsole();
         return;
     }
-    BuildMenu();
-    const RECT rect = GetPopMenuRect(m_mainMenu.GetCount());
+    if (!menu) {
+        BuildMenu();
+        menu = &m_mainMenu;
+    }
+    const RECT rect = GetPopMenuRect(menu->GetCount());
     if (!m_popMenu.IsValid()) {
         POPMENU_PARAM param = CQV_PopMenuDlg::GetDefPopMenuParam();
         param.List.Rect = rect;
@@ -146,7 +152,7 @@ void CQV_PicOsdBrowserDlg::OnPopMenu()
         m_popMenu.AttachMessage(WM_PICVIEW_MENU_CMD);
         m_popMenu.RegisterHdcCBFunc([this] { return m_consoleOSD.GetHDC(); }, [](HDC) {});
     }
-    if (m_popMenu.AttachPopMenuData(&m_mainMenu, &rect)) {
+    if (m_popMenu.AttachPopMenuData(menu, &rect)) {
         ShowConsole(true);
         m_popMenu.Hide(false, false);
         m_popMenu.Update();
@@ -189,6 +195,12 @@ void CQV_PicOsdBrowserDlg::OnMenuCommand()
             break;
         case WM_PICVIEW_SWITCH_DIR:
             g_PicBrwSet.SLIDE_PARAM[SLIDE_PARAM_DIR] = m_switchDirs.at(index);
+            break;
+        case WM_PICVIEW_TVOUT:
+            if (const BYTE type = m_tvOutTypes.at(index); type != CQV_DeviceAPI::GetTvOutType()) {
+                ShowConsole(false);
+                PostMessage(WM_PICVIEW_TVOUT, CTL_NOTIFY_CHANGED, type);
+            }
             break;
         case WM_PICVIEW_PLAY_SEQ:
             g_PicBrwSet.PLAY_SEQU = static_cast<DWORD>(index);

@@ -1,4 +1,5 @@
 // The picture browser on a whole device: pictures made at test time, keys in, texts, files and log out.
+#include "apppub/pub/hardware/device_types.h"
 #include "apppub/pub/messages.h"
 #include "core/state/messages.h"
 #include "host/simulator/fixture/device.h"
@@ -237,4 +238,31 @@ TEST_F(Browser, TheMenuKeyTakesTheKeysToTheConsolesButtons)
     EXPECT_TRUE(device.WaitText("2 / 3"));
     EXPECT_EQ(device.Log().find("Cur : \\NandFlash\\Pictures\\Holiday\\a.png"), std::string::npos)
         << "the arrow moved the focus, not the picture";
+}
+
+TEST_F(Browser, ATvShowsTheNextPictureAndTheExitKeyLeavesTheTvBeforeTheViewer)
+{
+    PutPictures();
+    StartDesktop();
+    device.Set("tv", "in");
+    View("\\NandFlash\\Pictures\\Holiday\\c.bmp");
+    ASSERT_TRUE(device.WaitText("3 / 3"));
+
+    device.Post(std::string(kViewer), WM_PICVIEW_TVOUT, CTL_NOTIFY_CHANGED, TVOUT_HDMI_50);
+    EXPECT_TRUE(device.WaitText("Plug in the HDMI cable first."));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("ok");
+
+    device.Texts();
+    device.Post(std::string(kViewer), WM_PICVIEW_TVOUT, CTL_NOTIFY_CHANGED, TVOUT_CVBS_PAL);
+    ASSERT_TRUE(device.WaitLog("TV out type as 1"));
+    EXPECT_TRUE(device.WaitText("1 / 3"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("exit");
+    ASSERT_TRUE(device.WaitLog("TV out type as 0"));
+    EXPECT_EQ(device.Log().find("Leave CQV_PicBrowserApp"), std::string::npos);
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("exit");
+    device.Key("exit");
+    EXPECT_TRUE(device.WaitLog("Leave CQV_PicBrowserApp"));
 }
