@@ -117,7 +117,7 @@ void CQV_PicOsdBrowserDlg::OnAttribute()
     if (m_pFileManage->GetFileCount() == 0)
         return;
     const std::u16string path = CurrentPath();
-    std::u16string text = CQV_FileManage::GetFileAttributeString(path, true);
+    std::u16string text = CQV_FileManage::GetFileAttributeString(path, false);
     text += qv::Format(u"\r\n%s: %s %s", PublicText("FILE", "FILE_TYPE"), CQV_FileName::GetExtFileName(path),
                        PublicText("FILE", "FILE"));
     if (m_bShowSuccess) {

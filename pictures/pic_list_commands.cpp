@@ -165,7 +165,7 @@ void CQV_PicListDlg::OnAttribute()
     if (!m_ListCtrl.HasFocItem())
         return;
     StandBack();
-    std::u16string text = CQV_FileManage::GetFileAttributeString(FocusedPath(), true);
+    std::u16string text = CQV_FileManage::GetFileAttributeString(FocusedPath(), false);
     if (FocusesPicture()) {
         text += qv::Format(u"\r\n%s: %s %s", PublicText("FILE", "FILE_TYPE"),
                            CQV_FileName::GetExtFileName(FocusedPath()), PublicText("FILE", "FILE"));
