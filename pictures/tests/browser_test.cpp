@@ -20,11 +20,12 @@ constexpr POINT kOkButton{400, 444};
 
 class Browser : public ::testing::Test {
 protected:
-    /// A small picture of each of three formats, and a file that only claims to be one.
-    void PutPictures(std::string_view folder = kFolder)
+    /// A small picture of each of three formats, made in this order.
+    void PutPictures(std::string_view folder = kFolder,
+                     std::initializer_list<const char*> names = {"a.png", "b.jpg", "c.bmp"})
     {
         device.Put(std::string(folder) + "/");
-        for (const char* name : {"a.png", "b.jpg", "c.bmp"}) {
+        for (const char* name : names) {
             const std::string command = qv::Format(
                 "ffmpeg -v error -y -f lavfi -i testsrc=size=96x64 -frames:v 1 '%s/%s'", device.HostPath(folder), name);
             ASSERT_EQ(std::system(command.c_str()), 0) << command;
@@ -265,4 +266,24 @@ TEST_F(Browser, ATvShowsTheNextPictureAndTheExitKeyLeavesTheTvBeforeTheViewer)
     device.Key("exit");
     device.Key("exit");
     EXPECT_TRUE(device.WaitLog("Leave CQV_PicBrowserApp"));
+}
+
+TEST_F(Browser, FromTheCameraThePicturesFollowTheirTimesAndTheCameraClosesTheViewer)
+{
+    // By name a, b, c; by the time they were made c, a, b.
+    PutPictures(kFolder, {"c.bmp", "a.png", "b.jpg"});
+    StartDesktop();
+    device.Launch(device.Install("PicCameraStandIn.exe"));
+    ASSERT_TRUE(device.WaitUntil([&] {
+        for (const auto& window : device.Windows())
+            if (window.title == "CQV_CameraDlg")
+                return true;
+        return false;
+    }));
+    View("\\NandFlash\\Pictures\\Holiday\\c.bmp");
+    EXPECT_TRUE(device.WaitText("1 / 3"));
+
+    device.Post(std::string(kViewer), WM_PUB_CLOSE_WND);
+    ASSERT_TRUE(device.WaitLog("Leave CQV_PicBrowserApp"));
+    EXPECT_FALSE(ViewerIsOpen());
 }
