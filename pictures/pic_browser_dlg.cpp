@@ -25,7 +25,7 @@ using namespace qv::pictures;
 
 namespace {
 
-enum TIMER : UINT { kUpdateTimer = 100, kFrameTimer = 101, kUnblockTimer = 102 };
+enum TIMER : UINT { kUpdateTimer = 100, kFrameTimer = 101, kUnblockTimer = 102, kTapTimer = 103 };
 constexpr DWORD kUnblockPeriodMs = 200;
 constexpr DWORD kShortestFrameMs = 100;
 constexpr DWORD kWatchdogSeconds = 30;
@@ -276,6 +276,22 @@ void CQV_PicOsdBrowserDlg::Zoom(int step)
     m_PicOsdDisp.ShowZoomedPic(m_zoomStep);
 }
 
+void CQV_PicOsdBrowserDlg::AutoZoom()
+{
+    ShowConsole(false);
+    if (!m_bShowSuccess || m_PicOsdDisp.FrameCount() > 1)
+        return;
+    // From the fitted picture to the closest view, or back, in a few steps.
+    const auto [steps, delayMs] = g_PicBrwUI.PICBRW.AUTO_ZOOM_ANI_PARAM;
+    const int start = m_zoomStep, target = start == 0 ? kZoomSteps : 0;
+    const int count = std::max(1, std::min<int>(steps, std::abs(target - start)));
+    for (int step = 0; step < count - 1; ++step) {
+        Zoom(start + step * (target - start) / count);
+        Sleep(delayMs);
+    }
+    Zoom(target);
+}
+
 void CQV_PicOsdBrowserDlg::UpdateFileInfo()
 {
     const int folders = m_pFileManage->GetFolderCount(), files = m_pFileManage->GetFileCount();
@@ -416,6 +432,12 @@ bool CQV_PicOsdBrowserDlg::HandleTouch(const MSG& msg)
     case WM_LBUTTONDOWN:
         if (m_consoleOSD.IsShown())
             return false;
+        if (std::exchange(m_tapPending, false) && CQV_Gesture::GetGestureDblClick() == GESTURE_DBLCLICK) {
+            KillTimer(kTapTimer);
+            qv::Log("------CQV_PicOsdBrowserDlg::WM_LBUTTONDBLCLK!------\r\n");
+            AutoZoom();
+            return true;
+        }
         m_dragStart = m_dragLast = point;
         m_dragging = false;
         return true;
@@ -442,8 +464,15 @@ bool CQV_PicOsdBrowserDlg::HandleTouch(const MSG& msg)
         if (g_PicBrwUI.PICBRW.PIC_FING_TIPS_DELIMIT && m_zoomStep == 0
             && OnStroke(CQV_Gesture::GetGestureDirection(true)))
             return true;
-        if (!dragged)
+        if (dragged)
+            return true;
+        // Where a second tap zooms, the console waits to see whether one comes.
+        if (g_PicBrwUI.PICBRW.SUPPORT_DBL_CLICK) {
+            m_tapPending = true;
+            SetTimer(kTapTimer, g_pCoreUI->GESTURE.DBLCLK_DELAY_MS[1]);
+        } else {
             ShowConsole(true);
+        }
         return true;
     }
     default:
@@ -482,6 +511,11 @@ void CQV_PicOsdBrowserDlg::OnTimer(UINT id)
     switch (id) {
     case kUnblockTimer:
         CQV_Pub::DisableUserOper(USER_OPER_NONE);
+        break;
+    case kTapTimer:
+        KillTimer(kTapTimer);
+        if (std::exchange(m_tapPending, false))
+            ShowConsole(true);
         break;
     case kFrameTimer:
         if (!m_consoleOSD.IsShown() && CQV_Pub::GetSystemState() == SYS_STATE_NORMAL)
@@ -527,7 +561,7 @@ void CQV_PicOsdBrowserDlg::OnCloseWnd(LPARAM)
         g_PicBrwSet.LAST_PLAY_PATH = path;
     }
     g_AppSharedData.PIC_BROWSER_FLAG = true;
-    for (const UINT timer : {kUpdateTimer, kUnblockTimer, kFrameTimer})
+    for (const UINT timer : {kUpdateTimer, kUnblockTimer, kFrameTimer, kTapTimer})
         KillTimer(timer);
     m_PicOsdDisp.HidePic();
     m_consoleOSD.UnInit();

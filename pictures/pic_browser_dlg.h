@@ -78,6 +78,8 @@ private:
     void Play(bool play);
     void ApplySlideSettings();
     void Zoom(int step);
+    /// A double tap: to the closest view and back.
+    void AutoZoom();
     void UpdateFileInfo();
     std::u16string CurrentPath() const;
 
@@ -144,6 +146,8 @@ private:
     std::optional<POINT> m_dragStart;
     POINT m_dragLast{};
     bool m_dragging = false;
+    /// A tap that a second one may still turn into a double tap.
+    bool m_tapPending = false;
     int m_savedFocus = 0;
 
     CQV_Window m_Window;

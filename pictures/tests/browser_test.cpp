@@ -287,3 +287,26 @@ TEST_F(Browser, FromTheCameraThePicturesFollowTheirTimesAndTheCameraClosesTheVie
     ASSERT_TRUE(device.WaitLog("Leave CQV_PicBrowserApp"));
     EXPECT_FALSE(ViewerIsOpen());
 }
+
+TEST_F(Browser, ADoubleTapZoomsToTheClosestViewAndBack)
+{
+    PutPictures();
+    StartDesktop();
+    View("\\NandFlash\\Pictures\\Holiday\\b.jpg");
+    ASSERT_TRUE(device.WaitText("2 / 3"));
+    const auto doubleTaps = [&] {
+        const std::string log = device.Log();
+        int count = 0;
+        for (auto at = log.find("WM_LBUTTONDBLCLK"); at != std::string::npos; at = log.find("WM_LBUTTONDBLCLK", at + 1))
+            ++count;
+        return count;
+    };
+
+    device.Tap(400, 240);
+    device.Tap(400, 240);
+    ASSERT_TRUE(device.WaitLog("ZOOM = 49"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Tap(400, 240);
+    device.Tap(400, 240);
+    EXPECT_TRUE(device.WaitUntil([&] { return doubleTaps() == 2; }));
+}
