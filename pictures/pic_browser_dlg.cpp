@@ -17,6 +17,7 @@
 #include "pictures/texts.h"
 #include "platform/graphics/scoped.h"
 #include "platform/kernel/clock.h"
+#include "platform/kernel/sync.h"
 #include "skeleton/program.h"
 
 #include <cstdlib>
@@ -566,6 +567,14 @@ void CQV_PicOsdBrowserDlg::OnCloseWnd(LPARAM)
     m_PicOsdDisp.HidePic();
     m_consoleOSD.UnInit();
     CQV_DeviceAPI::HideMainOsd(false);
+    if (CQV_DeviceAPI::IsInHdmiMode() && g_AppConfig.TVOUT_FLAG[TVOUT_FLAG_SWITCHING]) {
+        // The desktop draws the set's background before the viewer's last picture goes.
+        constexpr DWORD kDesktopSyncMs = 5000;
+        const qv::UniqueHandle drawn(CreateEvent(false, false, u"TvOutBkgndSyncEvent"));
+        ResetEvent(drawn.get());
+        CQV_Pub::PostMessageToWindow(WM_PUB_TVOUT_BKGND, {}, 1, 1);
+        WaitForSingleObject(drawn.get(), kDesktopSyncMs);
+    }
     CQV_Pub::SetWatchDogCount(0);
     EndDialog(IDOK);
 }
