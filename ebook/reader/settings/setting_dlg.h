@@ -2,9 +2,7 @@
 // IDOK. A new font size also posts WM_EBK_CHAPTER_RELOAD to the parent.
 #pragma once
 
-#include "apppub/frame/screen.h"
-#include "core/controls/button.h"
-#include "core/controls/container.h"
+#include "apppub/frame/setting_screen.h"
 #include "core/controls/text_sel.h"
 #include "ebook/reader/ebook_setting.h"
 
@@ -26,25 +24,16 @@ private:
     std::vector<Row> m_rows;
 };
 
-class CQV_EBookSettingDlg : public qv::Screen {
+class CQV_EBookSettingDlg : public qv::SettingScreen {
 public:
     /// `address` tells how far the caller has read, and so whether starting over needs the user's consent.
     CQV_EBookSettingDlg(const EBOOK_SETTING& settings, DWORD address, HWND parent);
-    ~CQV_EBookSettingDlg() override { m_container.RemoveAllControls(); }
-
     const EBOOK_SETTING& Settings() const { return m_settings; }
 
 private:
-    UINT FilterFlags() const override;
-    void DrawBackground() override;
     bool InitContent() override;
-    bool InitContainer();
-    bool InitButton();
     void DrawContent(HDC dc) override;
     void DrawPreview(HDC dc);
-    bool HandleMessage(MSG& msg) override;
-    void MoveFocus(bool forward);
-    qv::ControlList Controls() { return {&m_container, &m_buttons[0], &m_buttons[1], &m_buttons[2]}; }
 
     void OnDefValue();
     void OnOk();
@@ -53,7 +42,4 @@ private:
     const DWORD m_oldFontSizeId;
     const DWORD m_address;
     CQV_EBookSetting m_cEBookSetting;
-    CQV_Container m_container;
-    /// Defaults, OK, cancel.
-    std::array<CQV_Button, 3> m_buttons;
 };

@@ -1,0 +1,177 @@
+// The viewer's console: the frame and a row of buttons in an overlay above the picture, which shows on
+// demand and hides itself after a pause. The menu and the message boxes draw into the same overlay.
+#include "apppub/pub/hardware/device_api.h"
+#include "apppub/pub/pub.h"
+#include "apppub/pub/pub_resources.h"
+#include "core/graphics/alpha_bitmap.h"
+#include "core/state/core_ui.h"
+#include "core/util/log.h"
+#include "pictures/images.h"
+#include "pictures/messages.h"
+#include "pictures/pic_browser_dlg.h"
+#include "pictures/picbrw_setting.h"
+#include "skeleton/program.h"
+
+namespace {
+
+/// The values of COM.CONSOLE_ITEM_FOC_FLAG.
+enum { kNoKeyFocus, kKeyFocus, kLastingKeyFocus };
+constexpr WORD kMusicPaused = 2;
+
+} // namespace
+
+bool CQV_PicOsdBrowserDlg::ConsoleTakesKeys() const
+{
+    return g_PubUI.COM.CONSOLE_ITEM_FOC_FLAG != kNoKeyFocus && m_container.IsValid()
+           && m_container.HasControlFocusEnabled();
+}
+
+POINT CQV_PicOsdBrowserDlg::ConsolePosition() const
+{
+    const auto& ui = g_PicBrwUI.CONSOLE;
+    return {(m_screen.cx - ui.OSD_SIZE.cx) / 2, m_screen.cy - ui.OSD_BOT_MARGIN - ui.OSD_SIZE.cy};
+}
+
+MSG CQV_PicOsdBrowserDlg::InConsole(MSG msg) const
+{
+    if (PUB_IsTouchMessage(msg))
+        msg.lParam = LParamFromPoint(PointFromLParam(msg.lParam) - ConsolePosition());
+    return msg;
+}
+
+void CQV_PicOsdBrowserDlg::LendConsole(qv::Control& control)
+{
+    control.RegisterHdcCBFunc([this] { return m_consoleOSD.GetHDC(); }, [](HDC) {});
+}
+
+bool CQV_PicOsdBrowserDlg::InitConsoleOSD()
+{
+    const SIZE size = g_PicBrwUI.CONSOLE.OSD_SIZE;
+    if (!m_consoleOSD.Init(m_hWnd, size.cx, size.cy))
+        return false;
+    const auto& osd = g_PubUI.OSD;
+    const auto [keyed, keyLow, keyHigh] = osd.CONSOLE_TRANS_CL;
+    m_consoleOSD.SetTrans(keyed != 0, keyLow, keyHigh, static_cast<BYTE>(osd.CONSOLE_ALPHA_CONST));
+    m_consoleOSD.SetFade(osd.CONSOLE_FADE_COUNT, osd.CONSOLE_FADE_DELAY);
+    m_consoleOSD.Clean();
+
+    // Between the frame and the buttons, unless the layout places the boxes.
+    const auto& console = g_PicBrwUI.CONSOLE.CONSOLE_RECT;
+    const int buttonsTop = console.IsEmpty() ? m_screen.cy : console.y;
+    const int middle = (buttonsTop + m_Window.GetWinBottom() - g_pCoreUI->MSGBOX.SMALL_BKGND_SIZE.cy) / 2;
+    const int top = g_PicBrwUI.PICBRW.MSGBOX_Y >= 0 ? g_PicBrwUI.PICBRW.MSGBOX_Y : std::max(middle, 0);
+    if (m_msgBox.Create(m_hWnd, nullptr, m_screen.cx, top)) {
+        m_msgBox.AttachMessage(WM_PICVIEW_MSGBOX_END);
+        LendConsole(m_msgBox);
+        m_msgBox.Hide(true);
+    }
+    LendConsole(m_Window);
+    LendConsole(m_container);
+    return true;
+}
+
+bool CQV_PicOsdBrowserDlg::InitContainer()
+{
+    const auto& ui = g_PicBrwUI.CONSOLE;
+    if (ui.CONSOLE_RECT.IsEmpty()) {
+        qv::Log("CQV_PicOsdBrowserDlg::InitContainer: CONSOLE_RECT.cx/cy is 0!\r\n");
+        return true;
+    }
+    const bool hasOwnLook = AlphaBitmap_LoadFromFile(m_consoleBkgnd.Receive(),
+                                                     CQV_Pub::GetUiPath(ALPHABMP_DIR, u"PicBrw_Console_Bkgnd.abm"));
+    const CONTAINER_ADVPM look{.background =
+                                   hasOwnLook ? &m_consoleBkgnd.Data() : &g_PubAlphaBmp[PUB_ABMP_CONSOLE_BKGND_OSD]};
+    UINT style = CONTAINER_NO_SCROLL | CONTAINER_OPAQUE_TO_TOUCH;
+    if (g_PubUI.COM.CONSOLE_ITEM_FOC_FLAG == kLastingKeyFocus)
+        style |= CONTAINER_KEEP_FOCUS;
+    if (!m_container.Create(m_hWnd, {.rect = ui.CONSOLE_RECT.ToRect(), .style = style}, &look))
+        return false;
+    m_container.AttachMessage(WM_PICVIEW_CONSOLE);
+    for (UINT row = 0; row < PICVIEW_BTN_NUM; ++row)
+        AddButton(static_cast<PICVIEW_BTN>(row));
+    ShowMusicState(false);
+    return true;
+}
+
+void CQV_PicOsdBrowserDlg::AddButton(PICVIEW_BTN row)
+{
+    const QV_RECT place = g_PicBrwUI.CONSOLE.BTN_RECT[row];
+    if (place.x < 0 || place.IsEmpty())
+        return;
+    BUTTON_RES images{.module = g_hAppResDLL};
+    CQV_Button::InitButtonResBy_CAP(images, PICVIEW_BTN_TABLE[row], row == PICVIEW_BTN_ADOPLY);
+    auto& button = m_buttons[row];
+    if (!CQV_Button::SafeNewPButton(button, m_hWnd, {.rect = place.ToRect()}, &images, PICVIEW_BTN_TABLE[row].message))
+        return;
+    if (row == PICVIEW_BTN_PREV_FILE || row == PICVIEW_BTN_NEXT_FILE) {
+        const auto [firstDelay, interval] = g_pCoreUI->GESTURE.LONGPRESS_SCROLL;
+        button->SetTouchLongPressCount(firstDelay, interval);
+    }
+    button->DisableFocus(g_PubUI.COM.CONSOLE_ITEM_FOC_FLAG == kNoKeyFocus);
+    m_container.AddControl(button.get(), CONTAINER_BY_LEFT);
+}
+
+void CQV_PicOsdBrowserDlg::DrawConsole()
+{
+    if (!m_consoleOSD.IsValid())
+        return;
+    const HDC dc = m_consoleOSD.GetHDC();
+    m_consoleOSD.Clean();
+    m_Window.Update(dc, true, WINDOW_AREA_ALL);
+    if (m_container.IsValid())
+        m_container.Update(dc);
+    if (MenuShown())
+        m_popMenu.Update(dc);
+    if (BoxShown())
+        m_msgBox.Update(dc);
+}
+
+void CQV_PicOsdBrowserDlg::ShowConsole(bool show)
+{
+    m_consoleCountdown = g_PubUI.OSD.CONSOLE_HIDE_CD;
+    if (!m_consoleOSD.IsValid() || show == m_consoleOSD.IsShown())
+        return;
+    if (show) {
+        // On a TV the console would lie over the picture on the set; the skin may want it there all the same.
+        if (CQV_DeviceAPI::GetTvOutType() != TVOUT_LCD && g_AppConfig.TVOUT_FLAG[TVOUT_FLAG_SWITCHING]
+            && !g_PicBrwUI.PICBRW.PIC_TVOUT_SHOW_CONSOL)
+            return;
+        ShowMusicState(false);
+        DrawConsole();
+        const POINT at = ConsolePosition();
+        m_consoleOSD.Show(true, at.x, at.y);
+        return;
+    }
+    if (MenuShown())
+        m_popMenu.Hide(true, false);
+    if (m_container.IsValid() && m_container.HasControlFocused())
+        m_container.ChangeFocus(CQV_Container::kNoFocus, false, &m_savedFocus);
+    m_consoleOSD.Show(false);
+}
+
+void CQV_PicOsdBrowserDlg::UpdatePlayButton()
+{
+    CQV_Button* button = m_buttons[PICVIEW_BTN_PLAY].get();
+    if (!button)
+        return;
+    // A touch screen shows what a tap does; keys show what is going on.
+    const bool playing = m_playState == PICVIEW_PLAYING;
+    const bool showsAction = g_AppConfig.SUPPORT_TOUCH || g_PubUI.COM.CONSOLE_ITEM_FOC_FLAG != kNoKeyFocus;
+    const UINT image = playing == showsAction ? IDB_PIC_PAUSE : IDB_PIC_PLAY;
+    button->SetResource(image, image + 1, image + 1);
+    if (m_consoleOSD.IsShown())
+        m_container.Update(m_consoleOSD.GetHDC());
+}
+
+void CQV_PicOsdBrowserDlg::ShowMusicState(bool redraw)
+{
+    CQV_Button* button = m_buttons[PICVIEW_BTN_ADOPLY].get();
+    if (!button)
+        return;
+    const WORD state = g_AppSharedData.BKPLAY_STATE;
+    const UINT image = state == APP_SHARED_DATA::kPlaying ? IDB_PIC_MUSIC_PAUSE : IDB_PIC_MUSIC_PLAY;
+    button->SetResource(image, image + 1, image + 1);
+    button->Disable(state != APP_SHARED_DATA::kPlaying && state != kMusicPaused);
+    if (redraw && m_consoleOSD.IsShown())
+        m_container.Update(m_consoleOSD.GetHDC());
+}

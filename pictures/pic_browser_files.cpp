@@ -1,0 +1,245 @@
+// What the viewer does beyond showing pictures: the wallpaper, deleting and describing the current file,
+// its message boxes, the background music, and what other programs interrupt it with.
+#include "apppub/dialogs/msg_box_dlg.h"
+#include "apppub/dialogs/top_msg_box_dlg.h"
+#include "apppub/pub/files/file_manage.h"
+#include "apppub/pub/hardware/device_api.h"
+#include "core/frame/sys_busy.h"
+#include "core/state/core_ui.h"
+#include "core/state/top_bar.h"
+#include "core/util/file_name.h"
+#include "core/util/log.h"
+#include "pictures/messages.h"
+#include "pictures/pic_browser_dlg.h"
+#include "pictures/picbrw_setting.h"
+#include "pictures/texts.h"
+#include "pictures/wallpaper.h"
+#include "platform/kernel/clock.h"
+#include "platform/kernel/thread.h"
+#include "platform/text/format.h"
+
+using namespace qv::pictures;
+
+namespace {
+
+constexpr UINT kAttributeBoxStyle = 260;
+constexpr WORD kMusicAnswerLooks = 10;
+constexpr DWORD kMusicAnswerPauseMs = 100;
+constexpr int kAlone = 250;
+constexpr int kBelowMusic = 253;
+
+void Acknowledge(PUB_DIALOG_ID id)
+{
+    CQV_Pub::PostMessageToFrgndWindow(WM_PUB_RESET_POWER_TIMER);
+    CQV_Pub::PostMessageToWindow(WM_PUB_PUB_DLG_DONE, {}, id);
+}
+
+} // namespace
+
+void CQV_PicOsdBrowserDlg::OnWallpaper(WPARAM code, LPARAM mode)
+{
+    if (CQV_DeviceAPI::GetTvOutType() != TVOUT_LCD && !g_AppConfig.TVOUT_FLAG[0]) {
+        qv::Log("CQV_PicOsdBrowserDlg::OnWallpaper: Can save Wallpaper in TVOUT state\r\n");
+        return;
+    }
+    if (code == CTL_NOTIFY_CLICK) {
+        // The button: the menu of the three ways.
+        OnPopMenu();
+        return;
+    }
+    if (code != CTL_NOTIFY_CHANGED) {
+        m_PicOsdDisp.ShowZoomedPic(m_zoomStep);
+        return;
+    }
+    if (!m_bShowSuccess) {
+        qv::Log("CQV_PicOsdBrowserDlg::OnWallpaper: m_bShowSuccess is FALSE!\r\n");
+        return;
+    }
+
+    m_PicOsdDisp.HidePic();
+    const DWORD playState = std::exchange(m_playState, PICVIEW_STOPPED);
+    CQV_Pub::DisableAutoStandby(false);
+    ShowConsole(false);
+    CQV_DeviceAPI::HideMainOsd(false);
+    Draw(qv::WindowDC(m_hWnd));
+    const bool saved = [&] {
+        CQV_SysBusy busy;
+        busy.Start(m_hWnd, g_pCoreUI->SYSBUSY.BEFORE_ANI_DELAY, CQV_DeviceAPI::IsLcdVerticalRotated());
+        CQV_Pub::PrintMemoryInfo(u"Start SaveWallpaper");
+        const bool done = SaveWallpaper(CurrentPath(), CQV_Pub::GetUiPath(DSKTP_PIC_DIR, u"Desktop_User_Bkgnd.bmp"),
+                                        static_cast<WALLPAPER_MODE>(mode & 0xFFFF), g_PubUI.LCD.SIZE,
+                                        g_PicBrwUI.PICBRW.WALLPAPER_BKGND_CL);
+        CQV_Pub::PrintMemoryInfo(u"End SaveWallpaper");
+        return done;
+    }();
+
+    if (saved) {
+        if (g_PubSetting.DSKTP_BKGND_PIC_ID < g_PubUI.COM.DSKTP_PIC_NUM)
+            g_PubSetting.DSKTP_BKGND_PIC_ID = g_PubUI.COM.DSKTP_PIC_NUM;
+        m_wallpaperChanged = true;
+        CQV_MsgBoxDlg::MessageBox(BrowserText("MESSAGE", "SETTING_SUCCESS"), MSGBOX_OK, m_hWnd);
+        CQV_Pub::PostMessageToWindow(WM_PUB_CHANGE_BKGND_PIC, {}, 1);
+    } else {
+        qv::Log("OnWallpaper::Save wallpaper failed!\r\n");
+        CQV_MsgBoxDlg::MessageBox(BrowserText("MESSAGE", "SETTING_FAILED"), MSGBOX_OK, m_hWnd);
+    }
+    CQV_DeviceAPI::HideMainOsd(true);
+    m_playState = playState;
+    CQV_Pub::DisableAutoStandby(m_playState == PICVIEW_PLAYING);
+    m_PicOsdDisp.ShowZoomedPic(m_zoomStep);
+}
+
+void CQV_PicOsdBrowserDlg::OnDeleteAnswered()
+{
+    const int index = static_cast<int>(m_current);
+    if (CQV_FileManage::DeletePath(CurrentPath(), true, true, true) != FILMNG_NO_ERROR)
+        return;
+    CQV_Pub::PostMessageToWindow(WM_PUB_FILESYS_CHANGED);
+    m_PicOsdDisp.HidePic();
+    m_pFileManage->RemoveAt(index);
+    m_next = -1;
+    if (!CQV_Pub::PostMessageToWindow(WM_PUB_REMOVE_ITEM, u"CQV_PicListDlg", index))
+        CQV_Pub::PostMessageToWindow(WM_PUB_REMOVE_ITEM, u"CQV_FileMngDlg", index);
+
+    if (m_pFileManage->GetFileCount() > 0) {
+        m_current = std::min<DWORD>(m_current, m_pFileManage->GetCount() - 1);
+        PostMessage(WM_PICVIEW_NEXT, 0, 1);
+        return;
+    }
+    m_current = 0;
+    m_bShowSuccess = false;
+    PopMessageBox(PICVIEW_BOX_NO_FILE, BrowserText("MESSAGE", "NO_FILE"), MSGBOX_OK);
+    UpdateFileInfo();
+}
+
+void CQV_PicOsdBrowserDlg::OnAttribute()
+{
+    if (m_pFileManage->GetFileCount() == 0)
+        return;
+    const std::u16string path = CurrentPath();
+    std::u16string text = CQV_FileManage::GetFileAttributeString(path, false);
+    text += qv::Format(u"\r\n%s: %s %s", PublicText("FILE", "FILE_TYPE"), CQV_FileName::GetExtFileName(path),
+                       PublicText("FILE", "FILE"));
+    if (m_bShowSuccess) {
+        const SIZE size = m_PicOsdDisp.FullSize();
+        text += qv::Format(u"\r\n%s: %d x %d", BrowserText("PICBRW", "PIC_SIZE"), size.cx, size.cy);
+    }
+    PopMessageBox(PICVIEW_BOX_ATTRIBUTES, text, kAttributeBoxStyle);
+}
+
+void CQV_PicOsdBrowserDlg::PopMessageBox(UINT id, std::u16string text, UINT style, bool unique)
+{
+    if (!m_msgBox.IsValid() || !m_msgBox.PushMsgBoxInfo({id, std::move(text), style}, unique))
+        return;
+    if (MenuShown())
+        m_popMenu.Hide(true, false);
+    m_msgBox.Hide(false);
+    ShowConsole(true);
+    DrawConsole();
+}
+
+void CQV_PicOsdBrowserDlg::OnMessageBoxEnd(LPARAM button)
+{
+    const int result = m_msgBox.GetRetValByButton(button);
+    MSGBOX_INFO box;
+    if (!m_msgBox.PopMsgBoxInfo(box))
+        return;
+    if (m_msgBox.ShowNextMsgBox() < 0)
+        m_msgBox.Hide(true, false);
+    DrawConsole();
+
+    switch (box.id) {
+    case PICVIEW_BOX_DELETE:
+        if (result == IDYES)
+            OnDeleteAnswered();
+        break;
+    case PICVIEW_BOX_NO_FILE:
+        PostClose();
+        break;
+    case PICVIEW_BOX_ALARM:
+        m_AlarmSound.StopPlay();
+        break;
+    case PUB_DLG_USB_ATTACH:
+        if (result == IDYES) {
+            Play(false);
+            CQV_Pub::PostMessageToWindow(WM_PUB_USB_CONNECT);
+        } else {
+            CQV_DeviceAPI::EnableUSBFunction(false);
+        }
+        qv::Log("CQV_UsbAttach::End by %d!\r\n", result);
+        break;
+    default:
+        break;
+    }
+}
+
+void CQV_PicOsdBrowserDlg::OnPopPubDlg(WPARAM param, LPARAM dialogId)
+{
+    constexpr int kHours = 24;
+    constexpr int kMinutes = 60;
+    constexpr BYTE kConnectWithoutAsking = 2;
+
+    switch (dialogId) {
+    case PUB_DLG_TOP_MSG_BOX:
+        Acknowledge(PUB_DLG_TOP_MSG_BOX);
+        [[fallthrough]];
+    case PUB_DLG_TOP_NOTICE:
+        if (const auto request = qv::TopMessageRequest::From(param); request.message < TOP_MSG_COUNT)
+            PopMessageBox(PICVIEW_BOX_TOP_MESSAGE, CQV_TopMsgBoxDlg::GetText(request.message), request.style,
+                          request.onlyOnce);
+        break;
+    case PUB_DLG_ALARM:
+        Acknowledge(PUB_DLG_ALARM);
+        PopMessageBox(PICVIEW_BOX_ALARM,
+                      qv::Format(u"%02d:%02d\r\n%s", HIBYTE(param) % kHours, LOBYTE(param) % kMinutes,
+                                 PublicText("MESSAGE", "ALARM_ARRIVED")),
+                      MSGBOX_TEXT_LEFT);
+        m_AlarmSound.StartPlay(m_hWnd);
+        break;
+    case PUB_DLG_USB_ATTACH:
+        if (param == 0)
+            break;
+        Acknowledge(PUB_DLG_USB_ATTACH);
+        if (g_PubUI.USB_CONNECT.AUTO_CONNECT == kConnectWithoutAsking)
+            CQV_Pub::PostMessageToWindow(WM_PUB_USB_CONNECT);
+        else
+            PopMessageBox(PUB_DLG_USB_ATTACH, PublicText("MESSAGE", "USB_ATTACHED"), MSGBOX_YES_NO, true);
+        break;
+    default:
+        // Key lock, screen savers and the like are dialogs of their own, which the picture would cover.
+        m_PicOsdDisp.HidePic();
+        ShowConsole(false);
+        CQV_DeviceAPI::HideMainOsd(false);
+        CQV_Pub::PopPubDlg(m_hWnd, param, dialogId);
+        if (m_bShowSuccess) {
+            CQV_DeviceAPI::HideMainOsd(true);
+            m_PicOsdDisp.ShowZoomedPic(m_zoomStep);
+        }
+    }
+}
+
+void CQV_PicOsdBrowserDlg::OnBackgroundPlayToggle()
+{
+    CeSetThreadPriority(CQV_TopBar::GetValue(TOPBAR_MUSIC_PLAYING) ? kAlone : kBelowMusic);
+    const WORD before = g_AppSharedData.BKPLAY_STATE;
+    CQV_Pub::PostMessageToWindow(WM_PUB_BKGND_PLAY_TOGGLE, u"CQV_AudioPlayerDlg");
+    if (!m_buttons[PICVIEW_BTN_ADOPLY])
+        return;
+    // The player answers through the shared state.
+    for (WORD look = 0; look < kMusicAnswerLooks && g_AppSharedData.BKPLAY_STATE == before; ++look)
+        Sleep(kMusicAnswerPauseMs);
+    ShowMusicState(true);
+}
+
+void CQV_PicOsdBrowserDlg::OnExtStorageAttach(WPARAM attached, LPARAM storage)
+{
+    if (attached || m_pFileManage->GetFileCount() == 0)
+        return;
+    const std::u16string path = CurrentPath();
+    if (storage == 0 ? !CQV_FileManage::IsSdCardPath(path) : !CQV_FileManage::IsUsbDiskPath(path))
+        return;
+    CQV_Pub::PrintToLogFile(APP_ID_PICBRW, "CQV_PicOsdBrowserDlg::OnExtStorageAttach: Data lost!\r\n");
+    Play(false);
+    // The first picture, not the first entry, which may be a folder.
+    m_current = m_pFileManage->GetFolderCount();
+}

@@ -1,0 +1,123 @@
+// The viewer's display output: the LCD, a TV or an HDMI set, chosen from its menu, by the TV key, or
+// left by the exit key and the skin's ways out.
+#include "apppub/pub/files/file_manage.h"
+#include "apppub/pub/hardware/device_api.h"
+#include "pictures/messages.h"
+#include "pictures/pic_browser_dlg.h"
+#include "pictures/picbrw_app.h"
+#include "pictures/texts.h"
+
+#include <algorithm>
+
+using namespace qv::pictures;
+
+namespace {
+
+/// The viewer's box for a cable that is missing.
+constexpr UINT kCableBox = 3;
+
+} // namespace
+
+bool CQV_PicOsdBrowserDlg::OffersTvOut() const
+{
+    return g_AppConfig.TVOUT_FLAG[TVOUT_FLAG_SWITCHING] && g_AppConfig.TVOUT_TYPE_NUM > 0 && !g_PicBrwReviewMode;
+}
+
+bool CQV_PicOsdBrowserDlg::OnTv() const
+{
+    return CQV_DeviceAPI::GetTvOutType() != TVOUT_LCD && g_AppConfig.TVOUT_FLAG[TVOUT_FLAG_SWITCHING];
+}
+
+int CQV_PicOsdBrowserDlg::BuildTvOutMenu()
+{
+    m_tvOutMenu.RemoveAll();
+    m_tvOutTypes.clear();
+    if (!OffersTvOut())
+        return 0;
+    const TVOUT_TYPE current = CQV_DeviceAPI::GetTvOutType();
+    const bool offersAll = current == TVOUT_LCD || g_AppConfig.TVOUT_FLAG[TVOUT_FLAG_OFFER_ALL];
+    const std::size_t count = std::min<std::size_t>(g_AppConfig.TVOUT_TYPE_NUM, g_AppConfig.TVOUT_TYPE_LIST.size());
+    for (const BYTE type : std::span(g_AppConfig.TVOUT_TYPE_LIST).first(count)) {
+        if (offersAll || type == TVOUT_LCD || type == current) {
+            m_tvOutTypes.push_back(type);
+            m_tvOutMenu.AddItem(CQV_DeviceAPI::GetTvOutName(TVOUT_TYPE{type}), WM_PICVIEW_TVOUT);
+        }
+    }
+    m_tvOutMenu.SetFocusItem(std::max(CQV_DeviceAPI::GetTvOutListID(m_tvOutTypes), 0), true);
+    return m_tvOutMenu.GetCount();
+}
+
+void CQV_PicOsdBrowserDlg::OnTvOut(WPARAM code, LPARAM type)
+{
+    if (!g_AppConfig.TVOUT_FLAG[TVOUT_FLAG_SWITCHING])
+        return;
+    if (code == CTL_NOTIFY_CLICK) {
+        if (BuildTvOutMenu() > 1)
+            OnPopMenu(&m_tvOutMenu);
+    } else if (code == CTL_NOTIFY_CHANGED && type >= TVOUT_LCD && type <= TVOUT_HDMI_FULL_60) {
+        SwitchTvOut(static_cast<TVOUT_TYPE>(type));
+    }
+}
+
+void CQV_PicOsdBrowserDlg::SwitchTvOut(TVOUT_TYPE type)
+{
+    if (CQV_DeviceAPI::IsInHdmiMode(type) && !CQV_DeviceAPI::CheckHDMI()) {
+        PopMessageBox(kCableBox, PublicText("MESSAGE", "HDMI_DETACHED"), MSGBOX_OK, true);
+        return;
+    }
+    if (CQV_DeviceAPI::IsInTvOutMode(type) && !CQV_DeviceAPI::CheckTvOut()) {
+        PopMessageBox(kCableBox, PublicText("MESSAGE", "TVOUT_DETACHED"), MSGBOX_OK, true);
+        return;
+    }
+    ShowConsole(false);
+    const bool playing = m_playState == PICVIEW_PLAYING;
+    if (playing)
+        Play(false);
+    const bool switched = CQV_DeviceAPI::SetTvOutType(type);
+    if (playing)
+        Play(true);
+    if (!switched)
+        return;
+    // The set shows the next picture; with one picture, that one again.
+    OnStep(true, m_pFileManage->GetFileCount() > 1 ? kStepByMenu : kStepReload);
+}
+
+bool CQV_PicOsdBrowserDlg::HandleTvKey(const MSG& msg)
+{
+    if (msg.wParam != APP_KEY_TVOUT || g_AppConfig.TVOUT_TYPE_NUM == 0)
+        return false;
+    // A held key repeats its key-down; the key-up alone is one press.
+    if (msg.message != WM_KEYUP)
+        return true;
+    if (CQV_DeviceAPI::GetTvOutType() != TVOUT_LCD) {
+        SwitchTvOut(TVOUT_LCD);
+    } else if (!m_msgBox.IsValid() || !m_msgBox.CheckMsgBoxID(kCableBox)) {
+        const auto [composite, hdmi] = g_AppConfig.TVOUT_DEF_TYPE;
+        if (CQV_DeviceAPI::CheckHDMI())
+            SwitchTvOut(static_cast<TVOUT_TYPE>(hdmi));
+        else if (CQV_DeviceAPI::CheckTvOut())
+            SwitchTvOut(static_cast<TVOUT_TYPE>(composite));
+    }
+    return true;
+}
+
+bool CQV_PicOsdBrowserDlg::HandleTvExit(const MSG& msg)
+{
+    if (!OnTv())
+        return false;
+    const bool offKey = msg.message == WM_KEYDOWN && msg.wParam == g_AppConfig.KEY_MAPPING.TVOUT_OFF_KEY;
+    const bool leaveByTouch =
+        msg.message == WM_LBUTTONDOWN && (g_AppConfig.TVOUT_FLAG[TVOUT_FLAG_PLUGGING] & TVOUT_LEAVE_BY_TOUCH) != 0;
+    if (!offKey && !leaveByTouch && msg.message != WM_PUB_TOUCH_LONG_PRESS)
+        return false;
+    PostMessage(WM_PUB_TVOUT_EXIT);
+    return true;
+}
+
+void CQV_PicOsdBrowserDlg::LeaveViewer()
+{
+    if (OnTv())
+        PostMessage(WM_PUB_TVOUT_EXIT);
+    else
+        PostClose();
+}

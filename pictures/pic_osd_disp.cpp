@@ -1,0 +1,364 @@
+#include "pictures/pic_osd_disp.h"
+
+#include "apppub/media/jpeg_api.h"
+#include "apppub/pub/app_config.h"
+#include "core/graphics/image.h"
+#include "core/state/top_bar.h"
+#include "core/util/log.h"
+#include "platform/graphics/gdi.h"
+#include "platform/kernel/clock.h"
+#include <cstdlib>
+
+#include <chrono>
+
+using namespace qv::pictures;
+
+namespace {
+
+constexpr int kDecoderPriority = 253;
+constexpr auto kLongestWait = std::chrono::milliseconds(qv::kStopTimeoutMs);
+// While music plays, a decode leaves the processor to the player for a time that grows with the picture.
+constexpr LONG kPixelsPerPauseMs = 10000;
+constexpr DWORD kLongestPauseMs = 200;
+
+UINT DrawRandom()
+{
+    return static_cast<UINT>(std::rand());
+}
+
+PICSLIDE_FLAGS EffectFlags()
+{
+    const auto& flags = g_AppConfig.PICBRW.EFFECT_FLAG;
+    constexpr BYTE kAlwaysShort = 2;
+    return {flags[0] != 0, flags[1] != 0, flags[2] != 0, flags[3] == kAlwaysShort};
+}
+
+void YieldToMusic(SIZE size)
+{
+    if (CQV_TopBar::GetValue(TOPBAR_MUSIC_PLAYING))
+        Sleep(std::min<DWORD>(static_cast<DWORD>(size.cx * size.cy / kPixelsPerPauseMs), kLongestPauseMs));
+}
+
+} // namespace
+
+bool CQV_PicOsdDisp::Create(HWND window, SIZE display)
+{
+    m_window = window;
+    m_display = display;
+    if (!m_decoder.Start(
+            "CQV_PicOsdDisp: Wait BkgndPicDecoder", [this] { Run(); }, kDecoderPriority)) {
+        qv::Log("CQV_PicOsdDisp::Create: CreateThread Failed!\r\n");
+        return false;
+    }
+    return true;
+}
+
+void CQV_PicOsdDisp::Destroy()
+{
+    if (m_decoder.IsRunning()) {
+        m_decoder.RequestStop();
+        if (!m_decoder.Wait(qv::kStopTimeoutMs))
+            qv::Log("CQV_PicOsdDisp::Destroy: WaitForSingleObject(m_hDecodeThread) timeout!\r\n");
+        m_decoder.Stop();
+    }
+    for (Slot& slot : m_slots) {
+        slot.overlay.UnInit();
+        slot.picture.reset();
+    }
+}
+
+void CQV_PicOsdDisp::SetSlide(DWORD effect, DWORD direction, DWORD speed)
+{
+    m_slide.effect = effect;
+    m_slide.direction = direction;
+    m_slide.speed = speed;
+}
+
+SIZE CQV_PicOsdDisp::MaxDecodedSize() const
+{
+    const SIZE most = g_AppConfig.PICBRW.MAX_DECODED_SIZE;
+    return most.cx > 0 && most.cy > 0 ? most : m_display;
+}
+
+void CQV_PicOsdDisp::Run()
+{
+    qv::Log("BkgndPicDecoder: enter\r\n");
+    while (m_decoder.WaitForWork()) {
+        {
+            const std::lock_guard display(m_displayLock);
+            Slot& next = Other();
+            if (next.state != PIC_SLOT_PENDING || next.path.empty())
+                continue;
+            qv::Log("BkgndPicDecoder: Begin...\r\n");
+            if (next.frames > 1 && next.picture) {
+                next.overlay.Hide();
+                next.state = PIC_SLOT_DECODING;
+                next.state = LoadFrame(next, next.nextFrame) ? PIC_SLOT_DECODED : PIC_SLOT_FAILED;
+            } else {
+                LoadPicToOverlay(next);
+            }
+            qv::Log("BkgndPicDecoder: Finished\r\n");
+        }
+        // Taken and given back, so that a waiter cannot miss the change between its look and its wait.
+        {
+            const std::lock_guard lock(m_idleLock);
+        }
+        m_idleChanged.notify_all();
+    }
+    qv::Log("BkgndPicDecoder: leave\r\n");
+}
+
+bool CQV_PicOsdDisp::WaitBkgndDecoder()
+{
+    // The slot is the worker's now: what it holds is not looked at.
+    const Slot& current = Current();
+    qv::Log("WaitBkgndDecoder: Wait bkgnd decoding %d/%d of cacheID(%d)...!\r\n",
+            (current.shownFrame + 1) % std::max(current.frames, 1), current.frames, 1 - m_current);
+    std::unique_lock lock(m_idleLock);
+    return m_idleChanged.wait_for(lock, kLongestWait, [this] {
+        const int state = Other().state;
+        return state != PIC_SLOT_PENDING && state != PIC_SLOT_DECODING;
+    });
+}
+
+bool CQV_PicOsdDisp::LoadPicToOverlay(Slot& slot)
+{
+    slot.state = PIC_SLOT_DECODING;
+    slot.picture.reset();
+    slot.frames = 1;
+    slot.shownFrame = slot.nextFrame = 0;
+    slot.jpeg = CQV_JpegAPI::IsJpegFile(slot.path);
+    bool loaded = slot.jpeg && LoadJpeg(slot);
+    if (!loaded) {
+        if (auto picture = qv::Picture::FromFile(slot.path)) {
+            slot.picture = std::make_shared<qv::Picture>(std::move(*picture));
+            slot.frames = std::max(slot.picture->FrameCount(), 1);
+            loaded = LoadFrame(slot, 0);
+            // Only the frames to come need the decoder.
+            if (slot.frames < 2)
+                slot.picture.reset();
+        }
+    }
+    if (!loaded) {
+        slot.full = slot.decoded = {};
+        slot.picture.reset();
+    }
+    slot.state = loaded ? PIC_SLOT_DECODED : PIC_SLOT_FAILED;
+    return loaded;
+}
+
+bool CQV_PicOsdDisp::LoadJpeg(Slot& slot)
+{
+    const SIZE most = MaxDecodedSize();
+    ImageInfo info;
+    const qv::OwnedBitmap bitmap(CQV_JpegAPI::LoadHBMPFromFileWithScale(slot.path, &info, most.cx, most.cy, true));
+    if (!bitmap)
+        return false;
+    slot.full = {static_cast<LONG>(info.TileWidth), static_cast<LONG>(info.TileHeight)};
+    const qv::PixelView pixels = GetBitmapPixels(bitmap);
+    return Fill(slot, pixels.Crop(RECT::At(0, 0, info.Width, info.Height)));
+}
+
+bool CQV_PicOsdDisp::LoadFrame(Slot& slot, int frame)
+{
+    if (!slot.picture)
+        return false;
+    slot.full = slot.picture->Size(frame);
+    // Animations are shown at the display's size, and each frame is decoded while the one before shows.
+    const SIZE box = slot.frames > 1 ? m_display : MaxDecodedSize();
+    const SIZE fitted = CQV_Image::GetFittedSize(box, slot.full, false);
+    YieldToMusic(fitted);
+    const qv::Surface surface = slot.picture->Decode(fitted, qv::PixelFormat::Rgb565, frame);
+    if (!surface.IsValid())
+        return false;
+    slot.shownFrame = frame;
+    return Fill(slot, surface.Pixels());
+}
+
+bool CQV_PicOsdDisp::Fill(Slot& slot, const qv::PixelView& pixels)
+{
+    if (pixels.IsEmpty() || !slot.overlay.Init(m_window, pixels.width, pixels.height))
+        return false;
+    slot.decoded = pixels.Size();
+    return qv::DrawPixels(slot.overlay.GetHDC(), RECT::Of(slot.decoded), pixels);
+}
+
+bool CQV_PicOsdDisp::IsPrefetched(std::u16string_view path) const
+{
+    return Other().path == path && Other().state == PIC_SLOT_DECODED;
+}
+
+void CQV_PicOsdDisp::Swap()
+{
+    m_current = 1 - m_current;
+}
+
+void CQV_PicOsdDisp::DecodeNextInBkgnd(std::u16string_view next, bool given)
+{
+    const std::lock_guard display(m_displayLock);
+    Slot& current = Current();
+    Slot& other = Other();
+    if (current.frames > 1 && current.picture) {
+        other.path = current.path;
+        other.picture = current.picture;
+        other.frames = current.frames;
+        other.jpeg = current.jpeg;
+        other.nextFrame = (current.shownFrame + 1) % current.frames;
+    } else if (given) {
+        other.path = next;
+        other.picture.reset();
+        other.frames = 1;
+        if (next.empty()) {
+            other.state = PIC_SLOT_FAILED;
+            other.overlay.Hide();
+            return;
+        }
+    } else {
+        return;
+    }
+    other.state = PIC_SLOT_PENDING;
+    m_decoder.Wake();
+}
+
+bool CQV_PicOsdDisp::DecodeAndShowPic(std::u16string_view current, std::u16string_view next)
+{
+    if (current.empty())
+        return false;
+    // A slot that the worker has taken is its own until it has finished; then the lock keeps it out.
+    if (const int state = Other().state; state == PIC_SLOT_PENDING || state == PIC_SLOT_DECODING)
+        WaitBkgndDecoder();
+    const std::lock_guard display(m_displayLock);
+    if (Current().path == current && Current().state >= PIC_SLOT_FAILED) {
+        if (Other().path != next)
+            DecodeNextInBkgnd(next, true);
+        return Current().state == PIC_SLOT_DECODED;
+    }
+
+    bool shown = false;
+    if (Other().path == current && Other().frames < 2) {
+        if (Other().state >= PIC_SLOT_FAILED)
+            qv::Log("DecodeAndShowPic: %s has been decoded in bkgnd\r\n", current);
+        // A worker that did not get to it in time leaves the work to this thread.
+        if (Other().state == PIC_SLOT_PENDING)
+            LoadPicToOverlay(Other());
+        Current().overlay.Hide();
+        Swap();
+        shown = Current().state == PIC_SLOT_DECODED && ShowCurPic();
+    } else {
+        Other().path = current;
+        Other().picture.reset();
+        Other().frames = 1;
+        const bool decoded = LoadPicToOverlay(Other());
+        Current().overlay.Hide();
+        Swap();
+        shown = decoded && ShowCurPic();
+    }
+    DecodeNextInBkgnd(next, true);
+    return shown;
+}
+
+RECT CQV_PicOsdDisp::GetShowRect() const
+{
+    return CQV_DDOVERLAY::GetAlignedDestRect(FittedRect(Current().decoded, m_display), m_display);
+}
+
+bool CQV_PicOsdDisp::ShowFittedPic()
+{
+    m_shown = GetShowRect();
+    return Current().overlay.Show(m_shown);
+}
+
+bool CQV_PicOsdDisp::ShowCurPic()
+{
+    Slot& slot = Current();
+    if (!slot.overlay.IsValid()) {
+        qv::Log("ShowPicSlide: m_picDecodeInfo[%d].PicOSD is invalid!\r\n", m_current);
+        return false;
+    }
+    PICSLIDE_SCENE scene = m_slide;
+    scene.picture = slot.decoded;
+    scene.fitted = GetShowRect();
+    const PICSLIDE_SCENE chosen = PicSlide_Choose(scene, EffectFlags(), slot.jpeg, slot.frames > 1, DrawRandom);
+    qv::Log("ShowPicSlide: SlideID=%d, SlideDir=%d ==> SlideID=%d, SlideDir=%d\r\n", scene.effect, scene.direction,
+            chosen.effect, chosen.direction);
+    if (const PICSLIDE_PLAN plan = PicSlide_Plan(chosen, EffectFlags()); plan.frames > 0 && PlaySlide(plan, chosen)) {
+        m_shown = scene.fitted;
+        return true;
+    }
+    return ShowFittedPic();
+}
+
+bool CQV_PicOsdDisp::PlaySlide(const PICSLIDE_PLAN& plan, const PICSLIDE_SCENE& scene)
+{
+    constexpr BYTE kOpaque = 255;
+    CQV_DDOVERLAY& overlay = Current().overlay;
+    const int n = plan.frames;
+    if (plan.effect == SLIDE_TYPE_FADE) {
+        qv::Log("ShowPicSlideFadeInOut: Frame: %d\r\n", n);
+        for (int i = 1; i < n; ++i) {
+            overlay.SetTrans(false, 0, 0, PicSlide_FadeAlpha(i, n));
+            overlay.Show(scene.fitted);
+            Sleep(plan.delayMs);
+        }
+        overlay.SetTrans(false, 0, 0, kOpaque);
+        return overlay.Show(scene.fitted);
+    }
+
+    qv::Log(plan.effect == SLIDE_TYPE_FLY_IN ? "ShowPicSlideFlyIn: Dir: %d, Frame: %d\r\n"
+                                             : "ShowPicSlideZoomInOut: Dir: %d, Frame: %d\r\n",
+            plan.direction, n);
+    const int first = plan.effect == SLIDE_TYPE_FLY_IN ? 1 : 0;
+    PICSLIDE_FRAME frame;
+    for (int i = first; i < n && PicSlide_Frame(scene, plan.effect, plan.direction, i, n, frame); ++i) {
+        if (!frame.destination.IsEmpty() && !frame.source.IsEmpty())
+            overlay.Show(frame.destination, &frame.source);
+        Sleep(plan.delayMs);
+    }
+    return overlay.Show(scene.fitted);
+}
+
+bool CQV_PicOsdDisp::ShowZoomedPic(int step, int dx, int dy)
+{
+    Slot& slot = Current();
+    if (!slot.overlay.IsValid()) {
+        qv::Log("ShowZoomedPic: m_picDecodeInfo[%d].PicOSD is invalid!\r\n", m_current);
+        return false;
+    }
+    const std::lock_guard display(m_displayLock);
+    if (step <= 0) {
+        m_recentre = true;
+        return ShowFittedPic();
+    }
+    qv::Log("ShowZoomedPic: ZOOM = %d\r\n", step);
+    const ZoomView view = ZoomPicture(slot.decoded, m_shown, m_display, ZoomFactor(std::min(step, kMostZoomSteps)),
+                                      m_zoomCentre, m_recentre, {dx, dy});
+    m_zoomCentre = view.centre;
+    m_recentre = false;
+    return slot.overlay.Show(view.destination, &view.source);
+}
+
+bool CQV_PicOsdDisp::ShowNextFrame()
+{
+    if (Current().frames <= 1)
+        return false;
+    if (Other().state < PIC_SLOT_FAILED) {
+        qv::Log("ShowNextFrame: Frame %d/%d is in decoding!\r\n", (Current().shownFrame + 1) % Current().frames,
+                Current().frames);
+        return false;
+    }
+    const std::lock_guard display(m_displayLock);
+    qv::Log("ShowNextFrame: Frame %d/%d been decoded in bkgnd!\r\n", Other().nextFrame, Current().frames);
+    const bool ready = Other().state == PIC_SLOT_DECODED;
+    if (ready) {
+        Current().overlay.Hide();
+        Swap();
+    }
+    const bool shown = ready && Current().overlay.IsValid() && ShowFittedPic();
+    DecodeNextInBkgnd({}, false);
+    return shown;
+}
+
+void CQV_PicOsdDisp::HidePic()
+{
+    Current().overlay.Hide();
+}

@@ -1,0 +1,62 @@
+#include "pictures/pic_zoom.h"
+
+#include "core/graphics/image.h"
+
+#include <algorithm>
+
+namespace qv::pictures {
+
+namespace {
+
+struct Span {
+    LONG sourceFrom = 0;
+    LONG sourceTo = 0;
+    LONG destinationFrom = 0;
+    LONG destinationTo = 0;
+    LONG centre = 0;
+};
+
+/// One axis: `decoded` pixels of picture, shown `shown` wide, enlarged to `zoomed` on a display `display` wide.
+Span ZoomAxis(LONG decoded, LONG zoomed, LONG display, LONG centre, bool recentre, LONG pan)
+{
+    if (zoomed <= display || decoded <= 0) {
+        const LONG from = (display - zoomed) / 2;
+        return {0, decoded, from, from + zoomed, decoded / 2};
+    }
+    const LONG visible =
+        std::clamp<LONG>(static_cast<LONG>(static_cast<double>(display) * decoded / zoomed), 1, decoded);
+    if (recentre)
+        centre = decoded / 2;
+    else
+        centre -= static_cast<LONG>(static_cast<double>(pan) * visible / display);
+    centre = std::clamp(centre, visible / 2, decoded - (visible - visible / 2));
+    const LONG from = centre - visible / 2;
+    return {from, from + visible, 0, display, centre};
+}
+
+} // namespace
+
+double ZoomFactor(int step)
+{
+    constexpr double kPerStep = 0.1;
+    return 1 + std::max(step, 0) * kPerStep;
+}
+
+RECT FittedRect(SIZE decoded, SIZE display)
+{
+    const SIZE fitted = CQV_Image::GetFittedSize(display, decoded, false);
+    return RECT::Of(display).Centered(fitted);
+}
+
+ZoomView ZoomPicture(SIZE decoded, const RECT& shown, SIZE display, double factor, POINT centre, bool recentre,
+                     POINT pan)
+{
+    const auto zoomed = [factor](LONG side) { return static_cast<LONG>(side * factor); };
+    const Span x = ZoomAxis(decoded.cx, zoomed(shown.Width()), display.cx, centre.x, recentre, pan.x);
+    const Span y = ZoomAxis(decoded.cy, zoomed(shown.Height()), display.cy, centre.y, recentre, pan.y);
+    return {{x.sourceFrom, y.sourceFrom, x.sourceTo, y.sourceTo},
+            {x.destinationFrom, y.destinationFrom, x.destinationTo, y.destinationTo},
+            {x.centre, y.centre}};
+}
+
+} // namespace qv::pictures

@@ -1,0 +1,312 @@
+// The picture browser on a whole device: pictures made at test time, keys in, texts, files and log out.
+#include "apppub/pub/hardware/device_types.h"
+#include "apppub/pub/messages.h"
+#include "core/state/messages.h"
+#include "host/simulator/fixture/device.h"
+#include "pictures/messages.h"
+#include "platform/text/format.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+constexpr std::string_view kProgram = "\\HideNand\\Sys\\App\\QV_PicBrowser.exe";
+constexpr std::string_view kViewer = "CQV_PicOsdBrowserDlg";
+constexpr std::string_view kFolder = "NandFlash/Pictures/Holiday";
+/// The middle of the settings' three buttons.
+constexpr POINT kOkButton{400, 444};
+
+class Browser : public ::testing::Test {
+protected:
+    /// A small picture of each of three formats, made in this order.
+    void PutPictures(std::string_view folder = kFolder,
+                     std::initializer_list<const char*> names = {"a.png", "b.jpg", "c.bmp"})
+    {
+        device.Put(std::string(folder) + "/");
+        for (const char* name : names) {
+            const std::string command = qv::Format(
+                "ffmpeg -v error -y -f lavfi -i testsrc=size=96x64 -frames:v 1 '%s/%s'", device.HostPath(folder), name);
+            ASSERT_EQ(std::system(command.c_str()), 0) << command;
+        }
+    }
+
+    void StartDesktop()
+    {
+        device.Start();
+        ASSERT_TRUE(device.WaitWindow("CQV_DsktpDlg"));
+        ASSERT_TRUE(device.WaitIdle());
+    }
+
+    void View(std::string_view devicePath)
+    {
+        device.Texts();
+        device.Launch(kProgram, devicePath);
+        ASSERT_TRUE(device.WaitWindow(kViewer));
+        ASSERT_TRUE(device.WaitIdle());
+    }
+
+    bool ViewerIsOpen()
+    {
+        for (const auto& window : device.Windows())
+            if (window.title == kViewer)
+                return true;
+        return false;
+    }
+
+    qv::Device device{{.start = false}};
+};
+
+} // namespace
+
+TEST_F(Browser, OpensTheViewerOnTheNamedPictureAndStepsAroundTheFolder)
+{
+    PutPictures();
+    StartDesktop();
+    View("\\NandFlash\\Pictures\\Holiday\\b.jpg");
+    EXPECT_TRUE(device.WaitText("2 / 3"));
+    for (const char* expected : {"3 / 3", "1 / 3"}) {
+        device.Key("down");
+        EXPECT_TRUE(device.WaitText(expected));
+    }
+    device.Key("up");
+    EXPECT_TRUE(device.WaitText("3 / 3"));
+
+    // A step shows the console, which the first exit takes away.
+    device.Key("exit");
+    device.Key("exit");
+    ASSERT_TRUE(device.WaitLog("Leave CQV_PicBrowserApp"));
+    EXPECT_NE(device.Read("HideNand/Sys/Set/PicBrwSet.ini").find("Holiday\\c.bmp"), std::string::npos);
+}
+
+TEST_F(Browser, APathToAFileThatIsNoPictureOpensTheFirstAndAFolderWithoutPicturesNone)
+{
+    PutPictures();
+    device.Put("NandFlash/Pictures/Holiday/notes.txt", "text");
+    device.Put("NandFlash/Pictures/Empty/notes.txt", "text");
+    StartDesktop();
+    View("\\NandFlash\\Pictures\\Holiday\\notes.txt");
+    EXPECT_TRUE(device.WaitText("1 / 3"));
+    device.Key("exit");
+    ASSERT_TRUE(device.WaitLog("Leave CQV_PicBrowserApp"));
+
+    device.Launch(kProgram, "\\NandFlash\\Pictures\\Empty\\notes.txt");
+    ASSERT_TRUE(device.WaitUntil([&] {
+        const std::string log = device.Log();
+        return log.find("Leave CQV_PicBrowserApp") != log.rfind("Leave CQV_PicBrowserApp");
+    }));
+    EXPECT_FALSE(ViewerIsOpen());
+}
+
+TEST_F(Browser, DeletingThePicturesOneByOneEndsWithNoFileAndTheViewerCloses)
+{
+    PutPictures();
+    StartDesktop();
+    View("\\NandFlash\\Pictures\\Holiday\\c.bmp");
+    ASSERT_TRUE(device.WaitText("3 / 3"));
+    for (const char* left : {"2 / 2", "1 / 1"}) {
+        device.Post(std::string(kViewer), WM_PICVIEW_DELETE);
+        ASSERT_TRUE(device.WaitText("Delete this for good?"));
+        ASSERT_TRUE(device.WaitIdle());
+        device.Key("ok");
+        // The last one goes, and the one before it is shown.
+        EXPECT_TRUE(device.WaitText(left));
+    }
+    EXPECT_FALSE(device.Exists(std::string(kFolder) + "/c.bmp"));
+    EXPECT_FALSE(device.Exists(std::string(kFolder) + "/b.jpg"));
+
+    device.Post(std::string(kViewer), WM_PICVIEW_DELETE);
+    ASSERT_TRUE(device.WaitText("Delete this for good?"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitText("no more pictures"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitLog("Leave CQV_PicBrowserApp"));
+    EXPECT_FALSE(device.Exists(std::string(kFolder) + "/a.png"));
+}
+
+TEST_F(Browser, TheListDecodesEveryThumbnailOnceAndMarksTheFileItCannotShow)
+{
+    PutPictures("NandFlash/Pictures");
+    device.Put("NandFlash/Pictures/broken.jpg", "not a picture");
+    StartDesktop();
+    device.Launch(kProgram);
+    ASSERT_TRUE(device.WaitWindow("CQV_PicListDlg"));
+    ASSERT_TRUE(device.WaitLog("Not support file"));
+    ASSERT_TRUE(device.WaitIdle());
+    const std::string log = device.Log();
+    for (const char* name : {"a.png", "b.jpg", "c.bmp"})
+        EXPECT_EQ(log.find(qv::Format("Not support file(%s", name)), std::string::npos);
+    EXPECT_NE(log.find("broken.jpg)"), std::string::npos);
+}
+
+TEST_F(Browser, TheSlideShowSettingsKeepTheirDirectionsTrueToTheEffectAndCancelChangesNothing)
+{
+    PutPictures("NandFlash/Pictures");
+    StartDesktop();
+    device.Launch(kProgram);
+    ASSERT_TRUE(device.WaitWindow("CQV_PicListDlg"));
+    ASSERT_TRUE(device.WaitIdle());
+
+    // The factory's random effect; the next one is the fade, which has a single direction.
+    device.Post("CQV_PicListDlg", WM_PICLST_SETTING);
+    ASSERT_TRUE(device.WaitWindow("CQV_PicSettingDlg"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("right");
+    device.Key("exit");
+    ASSERT_TRUE(device.WaitWindow("CQV_PicListDlg"));
+
+    device.Post("CQV_PicListDlg", WM_PICLST_SETTING);
+    ASSERT_TRUE(device.WaitWindow("CQV_PicSettingDlg"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("right");
+    device.Tap(kOkButton.x, kOkButton.y);
+    ASSERT_TRUE(device.WaitWindow("CQV_PicListDlg"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Post("CQV_PicListDlg", WM_PUB_CLOSE_WND);
+    ASSERT_TRUE(device.WaitLog("Leave CQV_PicBrowserApp"));
+    const std::string settings = device.Read("HideNand/Sys/Set/PicBrwSet.ini");
+    EXPECT_NE(settings.find("SLIDE_PARAM=0,16,1"), std::string::npos) << settings;
+}
+
+TEST_F(Browser, APictureDeletedInTheViewerLeavesTheListInStepWithTheFolder)
+{
+    PutPictures();
+    device.Put("HideNand/Sys/Set/PicBrwSet.ini",
+               "[APP_SETTING]\nSORT_TYPE=1\nLAST_LIST_DIR=\\NandFlash\\Pictures\\Holiday\\\n");
+    StartDesktop();
+    device.Launch(kProgram);
+    ASSERT_TRUE(device.WaitWindow("CQV_PicListDlg"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitWindow(kViewer));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Post(std::string(kViewer), WM_PICVIEW_DELETE);
+    ASSERT_TRUE(device.WaitText("Delete this for good?"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitText("1 / 2"));
+    device.Post(std::string(kViewer), WM_PUB_CLOSE_WND);
+    ASSERT_TRUE(device.WaitWindow("CQV_PicListDlg"));
+    ASSERT_TRUE(device.WaitIdle());
+
+    // The list now focuses the second picture, and deletes that one and no other.
+    device.Post("CQV_PicListDlg", WM_PUB_FILE_DELETE);
+    ASSERT_TRUE(device.WaitText("Delete this for good?"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitUntil([&] { return !device.Exists(std::string(kFolder) + "/b.jpg"); }));
+    EXPECT_FALSE(device.Exists(std::string(kFolder) + "/a.png"));
+    EXPECT_TRUE(device.Exists(std::string(kFolder) + "/c.bmp"));
+}
+
+TEST_F(Browser, LastAccessReopensThePictureViewedLastAndFallsBackToTheListWhenItIsGone)
+{
+    PutPictures();
+    device.Put("HideNand/Sys/Set/PicBrwSet.ini", "[APP_SETTING]\nSORT_TYPE=1\n"
+                                                 "LAST_PLAY_PATH=\\NandFlash\\Pictures\\Holiday\\b.jpg\n");
+    StartDesktop();
+    View("LAST_ACCESS");
+    EXPECT_TRUE(device.WaitText("2 / 3"));
+    EXPECT_TRUE(device.WaitLog("PlayLastPath"));
+    device.Post(std::string(kViewer), WM_PUB_CLOSE_WND);
+    ASSERT_TRUE(device.WaitWindow("CQV_PicListDlg"));
+    device.Post("CQV_PicListDlg", WM_PUB_CLOSE_WND);
+    ASSERT_TRUE(device.WaitLog("Leave CQV_PicBrowserApp"));
+
+    device.Remove(std::string(kFolder) + "/b.jpg");
+    device.Texts();
+    device.Launch(kProgram, "LAST_ACCESS");
+    ASSERT_TRUE(device.WaitWindow("CQV_PicListDlg"));
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_FALSE(ViewerIsOpen());
+}
+
+TEST_F(Browser, TheMenuKeyTakesTheKeysToTheConsolesButtons)
+{
+    PutPictures();
+    StartDesktop();
+    View("\\NandFlash\\Pictures\\Holiday\\c.bmp");
+    ASSERT_TRUE(device.WaitText("3 / 3"));
+    // From the menu button over the dimmed music button to "previous", which the OK key presses.
+    device.Key("menu");
+    device.Key("right");
+    ASSERT_TRUE(device.WaitIdle());
+    device.Texts();
+    device.Key("ok");
+    EXPECT_TRUE(device.WaitText("2 / 3"));
+    EXPECT_EQ(device.Log().find("Cur : \\NandFlash\\Pictures\\Holiday\\a.png"), std::string::npos)
+        << "the arrow moved the focus, not the picture";
+}
+
+TEST_F(Browser, ATvShowsTheNextPictureAndTheExitKeyLeavesTheTvBeforeTheViewer)
+{
+    PutPictures();
+    StartDesktop();
+    device.Set("tv", "in");
+    View("\\NandFlash\\Pictures\\Holiday\\c.bmp");
+    ASSERT_TRUE(device.WaitText("3 / 3"));
+
+    device.Post(std::string(kViewer), WM_PICVIEW_TVOUT, CTL_NOTIFY_CHANGED, TVOUT_HDMI_50);
+    EXPECT_TRUE(device.WaitText("Plug in the HDMI cable first."));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("ok");
+
+    device.Texts();
+    device.Post(std::string(kViewer), WM_PICVIEW_TVOUT, CTL_NOTIFY_CHANGED, TVOUT_CVBS_PAL);
+    ASSERT_TRUE(device.WaitLog("TV out type as 1"));
+    EXPECT_TRUE(device.WaitText("1 / 3"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("exit");
+    ASSERT_TRUE(device.WaitLog("TV out type as 0"));
+    EXPECT_EQ(device.Log().find("Leave CQV_PicBrowserApp"), std::string::npos);
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("exit");
+    device.Key("exit");
+    EXPECT_TRUE(device.WaitLog("Leave CQV_PicBrowserApp"));
+}
+
+TEST_F(Browser, FromTheCameraThePicturesFollowTheirTimesAndTheCameraClosesTheViewer)
+{
+    // By name a, b, c; by the time they were made c, a, b.
+    PutPictures(kFolder, {"c.bmp", "a.png", "b.jpg"});
+    StartDesktop();
+    device.Launch(device.Install("PicCameraStandIn.exe"));
+    ASSERT_TRUE(device.WaitUntil([&] {
+        for (const auto& window : device.Windows())
+            if (window.title == "CQV_CameraDlg")
+                return true;
+        return false;
+    }));
+    View("\\NandFlash\\Pictures\\Holiday\\c.bmp");
+    EXPECT_TRUE(device.WaitText("1 / 3"));
+
+    device.Post(std::string(kViewer), WM_PUB_CLOSE_WND);
+    ASSERT_TRUE(device.WaitLog("Leave CQV_PicBrowserApp"));
+    EXPECT_FALSE(ViewerIsOpen());
+}
+
+TEST_F(Browser, ADoubleTapZoomsToTheClosestViewAndBack)
+{
+    PutPictures();
+    StartDesktop();
+    View("\\NandFlash\\Pictures\\Holiday\\b.jpg");
+    ASSERT_TRUE(device.WaitText("2 / 3"));
+    const auto doubleTaps = [&] {
+        const std::string log = device.Log();
+        int count = 0;
+        for (auto at = log.find("WM_LBUTTONDBLCLK"); at != std::string::npos; at = log.find("WM_LBUTTONDBLCLK", at + 1))
+            ++count;
+        return count;
+    };
+
+    device.Tap(400, 240);
+    device.Tap(400, 240);
+    ASSERT_TRUE(device.WaitLog("ZOOM = 49"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Tap(400, 240);
+    device.Tap(400, 240);
+    EXPECT_TRUE(device.WaitUntil([&] { return doubleTaps() == 2; }));
+}

@@ -1,0 +1,95 @@
+// The viewer's display engine in the test's own process: what it keeps decoded and what it shows.
+#include "apppub/testing/app_test.h"
+#include "pictures/pic_osd_disp.h"
+#include "platform/graphics/monitor.h"
+#include "platform/text/format.h"
+#include "platform/window/wnd.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+constexpr SIZE kScreen{800, 480};
+
+class Engine : public qv::AppTest {
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        device.Put("NandFlash/P/");
+        Make("color=c=red:s=200x100", "red.png");
+        Make("color=c=blue:s=1600x960", "blue.png");
+        Make("testsrc=size=96x64:rate=3", "moving.gif", 3);
+        device.Put("NandFlash/P/bad.png", "no picture at all");
+        ASSERT_TRUE(m_window.CreateWindow(RECT::Of(kScreen)));
+        m_window.ShowWindow(SW_SHOW);
+        ASSERT_TRUE(m_engine.Create(m_window.GetSafeHwnd(), kScreen));
+    }
+
+    void Make(std::string_view source, std::string_view name, int frames = 1)
+    {
+        const std::string command = qv::Format("ffmpeg -v error -y -f lavfi -i %s -frames:v %d '%s'", source, frames,
+                                               device.HostPath("NandFlash/P/" + std::string(name)));
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    }
+
+    static COLORREF ScreenAt(POINT point)
+    {
+        const qv::Surface screen = qv::platform::ComposeScreen();
+        return qv::ColorAt(screen.Pixels(), point.x, point.y);
+    }
+
+    CWnd m_window;
+    CQV_PicOsdDisp m_engine;
+};
+
+constexpr std::u16string_view kRed = u"\\NandFlash\\P\\red.png";
+constexpr std::u16string_view kBlue = u"\\NandFlash\\P\\blue.png";
+
+} // namespace
+
+TEST_F(Engine, ShowsThePictureAndKeepsTheNextOneDecodedBehindIt)
+{
+    ASSERT_TRUE(m_engine.DecodeAndShowPic(kRed, kBlue));
+    EXPECT_EQ(m_engine.FullSize().cx, 200);
+    EXPECT_EQ(m_engine.DecodedSize().cx, 200) << "a small picture is never enlarged";
+    EXPECT_GT(GetRValue(ScreenAt({400, 240})), 200);
+    EXPECT_EQ(GetBValue(ScreenAt({200, 240})), 0) << "beside the picture the screen shows through";
+    ASSERT_TRUE(m_engine.WaitBkgndDecoder());
+    EXPECT_TRUE(m_engine.IsPrefetched(kBlue));
+
+    // The prefetched one comes from the cache, fitted to the screen; without a next one the cache is empty.
+    ASSERT_TRUE(m_engine.DecodeAndShowPic(kBlue, u""));
+    EXPECT_EQ(m_engine.FullSize().cx, 1600);
+    EXPECT_GT(GetBValue(ScreenAt({10, 240})), 200);
+    EXPECT_FALSE(m_engine.IsPrefetched(kRed));
+
+    // The same picture again changes nothing but the next one.
+    ASSERT_TRUE(m_engine.DecodeAndShowPic(kBlue, kRed));
+    ASSERT_TRUE(m_engine.WaitBkgndDecoder());
+    EXPECT_TRUE(m_engine.IsPrefetched(kRed));
+}
+
+TEST_F(Engine, AFileThatIsNoPictureIsNotShownAndHasNoSize)
+{
+    EXPECT_FALSE(m_engine.DecodeAndShowPic(u"\\NandFlash\\P\\bad.png", kRed));
+    EXPECT_EQ(m_engine.FullSize().cx, 0);
+    ASSERT_TRUE(m_engine.WaitBkgndDecoder());
+    EXPECT_TRUE(m_engine.IsPrefetched(kRed));
+    EXPECT_TRUE(m_engine.DecodeAndShowPic(kRed, u""));
+}
+
+TEST_F(Engine, AnAnimationCyclesThroughItsFramesWhileTheWorkerPreparesTheNext)
+{
+    ASSERT_TRUE(m_engine.DecodeAndShowPic(u"\\NandFlash\\P\\moving.gif", u""));
+    EXPECT_EQ(m_engine.FrameCount(), 3);
+    for (int step = 0; step < 4; ++step) {
+        ASSERT_TRUE(m_engine.WaitBkgndDecoder());
+        EXPECT_TRUE(m_engine.ShowNextFrame()) << step;
+    }
+    // A still picture after it has no frames to show.
+    ASSERT_TRUE(m_engine.DecodeAndShowPic(kRed, u""));
+    EXPECT_FALSE(m_engine.ShowNextFrame());
+}

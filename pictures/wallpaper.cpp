@@ -1,0 +1,67 @@
+#include "pictures/wallpaper.h"
+
+#include "core/graphics/image.h"
+#include "core/graphics/mem_hdc.h"
+#include "core/graphics/picture.h"
+#include "core/util/log.h"
+
+namespace qv::pictures {
+
+namespace {
+
+/// A picture is refused when its long side would be more than this many times the screen's short side.
+constexpr LONG kLongestStretch = 3;
+
+} // namespace
+
+std::optional<SIZE> CoverSize(SIZE picture, SIZE screen)
+{
+    if (picture.cx <= 0 || picture.cy <= 0 || screen.cx <= 0 || screen.cy <= 0)
+        return std::nullopt;
+    const std::int64_t w = picture.cx, h = picture.cy;
+    if (w * screen.cy < h * screen.cx) {
+        const auto height = static_cast<LONG>((h * screen.cx + w / 2) / w);
+        return height > kLongestStretch * screen.cx ? std::nullopt : std::optional(SIZE{screen.cx, height});
+    }
+    const auto width = static_cast<LONG>((w * screen.cy + h / 2) / h);
+    return width > kLongestStretch * screen.cy ? std::nullopt : std::optional(SIZE{width, screen.cy});
+}
+
+bool SaveWallpaper(std::u16string_view picture, std::u16string_view bitmap, WALLPAPER_MODE mode, SIZE screen,
+                   COLORREF background)
+{
+    qv::Log("CQV_PicOsdBrowserDlg::SaveWallpaper: %d\r\n", mode);
+    auto source = qv::Picture::FromFile(picture);
+    if (!source)
+        return false;
+    CQV_MemHDC target;
+    if (!target.Create(screen.cx, screen.cy, "CQV_PicOsdBrowserDlg::SaveWallpaper"))
+        return false;
+    target.Clean(background);
+
+    const SIZE size = source->Size();
+    SIZE scaled = screen;
+    if (mode == WALLPAPER_FULL_RATIO) {
+        const auto cover = CoverSize(size, screen);
+        if (!cover)
+            return false;
+        scaled = *cover;
+    } else if (mode == WALLPAPER_RAW_RATIO) {
+        scaled = CQV_Image::GetFittedSize(screen, size, true);
+    }
+    const qv::Surface drawn = source->Decode(scaled, qv::PixelFormat::Rgb565);
+    if (!drawn.IsValid()) {
+        qv::Log("CQV_PicOsdBrowserDlg::SaveWallpaper: CQV_Image::LoadImageFromFile failed!\r\n");
+        return false;
+    }
+    // Centred; a picture larger than the screen loses the same on both sides.
+    const RECT place = RECT::Of(screen).Centered(scaled);
+    BitBlt(target.GetHdc(), place.left, place.top, scaled.cx, scaled.cy, const_cast<qv::Surface&>(drawn).Dc(), 0, 0);
+    if (!CQV_Image::SaveHBmpToBmpFile(target.Pixels(), bitmap, 24)) {
+        qv::Log("CQV_PicOsdBrowserDlg::SaveWallpaper: SaveHBmpToBmpFile failed!\r\n");
+        return false;
+    }
+    return true;
+}
+
+} // namespace qv::pictures
