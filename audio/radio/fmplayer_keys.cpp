@@ -102,7 +102,7 @@ void CQV_FMPlayerDlg::OnPopMenu(LPARAM position)
         menu.AddItem(g_AppLangIni.ReadText("POP_MENU", "STOP_SEARCH"), WM_FMPLY_AUTO_SEARCH);
     if (!m_recording && !searching && ChannelCount() > 0)
         menu.AddItem(g_AppLangIni.ReadText("POP_MENU", "DELETE"), WM_FMPLY_DELETE_CHANNEL);
-    menu.AddItem(PublicText("POP_MENU", "BKGND_PLAY"), kToggleBkgndPlay, m_setting.BKGND_PLAY != 0);
+    menu.AddItem(g_AppLangIni.ReadText("POP_MENU", "BKGND_PLAY"), kToggleBkgndPlay, m_setting.BKGND_PLAY != 0);
     if (!searching && receiving && m_ui.RECORD.SUPPORT_RECORD)
         menu.AddItem(g_RecLangIni.ReadText("POP_MENU", m_recording ? "STOP_RECORD" : "START_RECORD"), WM_FMPLY_RECORD);
     const auto regionList = qv::ListValues(g_AppConfig.FMPLY.REGION_LIST);
@@ -282,8 +282,8 @@ void CQV_FMPlayerDlg::UpdateSearchButton(bool redraw)
 void CQV_FMPlayerDlg::UpdateRecordButton(bool redraw)
 {
     if (auto& button = m_buttons[FMPLY_BTN_RECORD]) {
-        const bool idleImage = m_recording != RecordImagesFollowTouch();
-        const UINT image = idleImage ? IDB_FMPLY_RECORDING : IDB_FMPLY_RECORD;
+        // On a touch screen the button shows what it does; without one, what is going on.
+        const UINT image = m_recording == RecordImagesFollowTouch() ? IDB_FMPLY_RECORDING : IDB_FMPLY_RECORD;
         button->SetResource(image, image + 1, image + 1);
         if (redraw)
             button->Update();

@@ -10,10 +10,10 @@ def draw(skin):
 
     def pair(icon, width=BUTTON_CX, ink=None):
         """Normal and focused; a pressed button shows its focused picture."""
-        normal, focused = skin.buttons(width, BUTTON_CY, icon, icon_size=36)[:2]
-        if ink:
-            normal = panel(width, BUTTON_CY, skin.raised).add(glyph(icon, 36, ink))
-        return [normal, focused]
+        if not ink:
+            return skin.buttons(width, BUTTON_CY, icon, icon_size=36)[:2]
+        return [panel(width, BUTTON_CY, skin.raised).add(glyph(icon, 36, ink)),
+                panel(width, BUTTON_CY, skin.raised, stroke=skin.accent).add(glyph(icon, 36, ink))]
 
     def state(icon, ink):
         return blank(STATE, STATE).add(glyph(icon, 36, ink))
@@ -41,7 +41,7 @@ def draw(skin):
         ids.IDB_FMPLY_DIGITS: strip(label(c, 40, 80, 68, skin.accent_text) for c in "0123456789."),
         ids.IDB_FMPLY_SCALE_POINTER: pointer,
         ids.IDB_FMPLY_CHANNEL_SHOWN: panel(160, 36, skin.raised, radius=18),
-        ids.IDB_FMPLY_REGION: skin.buttons(144, 40, "public", icon_size=24)[:2],
+        ids.IDB_FMPLY_REGION: skin.buttons(144, 40)[:2],
         ids.IDB_FMPLY_DIGITS_AND_SIGNS: strip(label(c, 40, 80, 68, skin.accent_text) for c in "0123456789.:-/"),
         ids.IDB_FMPLY_POP_MENU: pair("more_vert", SMALL_CX),
     })
