@@ -1,10 +1,10 @@
 // Recording what the radio receives into ReFM%04d.mp3, with the elapsed and the remaining time.
 #include "apppub/dialogs/msg_box_dlg.h"
 #include "apppub/pub/files/file_manage.h"
+#include "apppub/recording/record_names.h"
 #include "audio/radio/fmplayer_dlg.h"
 #include "audio/radio/images.h"
 #include "audio/radio/messages.h"
-#include "audio/radio/record_name.h"
 #include "core/util/log.h"
 #include "core/util/time_util.h"
 #include "platform/sound/wave_in.h"
@@ -45,23 +45,26 @@ void CQV_FMPlayerDlg::StartRecord()
         PostMessage(WM_FMPLY_ERROR_MSG, kStartRecordFail);
         return;
     }
-    const auto path = qv::radio::NextRecordPath(CQV_Pub::GetAppDir(ADOREC_DIR), CQV_FileManage::IsExist);
-    if (!path) {
+    const std::u16string folder = CQV_Pub::GetAppDir(ADOREC_DIR);
+    const auto name = qv::FirstFreeRecordName(
+        u"ReFM", [&](std::u16string_view name) { return CQV_FileManage::IsExist(folder + std::u16string(name)); });
+    if (!name) {
         CQV_MsgBoxDlg::MessageBox(g_RecLangIni, "MESSAGE", "START_RECORD_FAIL", MSGBOX_OK, m_hWnd);
         return;
     }
-    const DWORD seconds = m_RecordAPI.GetMaxRecDuration(REC_FILE_MP3, *path, RecordDurations()[2]);
+    const std::u16string path = folder + *name;
+    const DWORD seconds = m_RecordAPI.GetMaxRecDuration(REC_FILE_MP3, path, RecordDurations()[2]);
     if (seconds == 0) {
         CQV_MsgBoxDlg::MessageBox("MESSAGE", "DISK_FULL", MSGBOX_OK, m_hWnd);
         return;
     }
     if (seconds < RecordDurations()[1])
         CQV_MsgBoxDlg::MessageBox(g_RecLangIni, "MESSAGE", "SPACE_FEW", MSGBOX_CLOSE_SOON, m_hWnd);
-    if (!m_RecordAPI.StartRec(REC_FILE_MP3, *path, WAVE_IN_RADIO)) {
+    if (!m_RecordAPI.StartRec(REC_FILE_MP3, path, WAVE_IN_RADIO)) {
         CQV_MsgBoxDlg::MessageBox(g_RecLangIni, "MESSAGE", "START_RECORD_FAIL", MSGBOX_OK, m_hWnd);
         return;
     }
-    m_recordPath = *path;
+    m_recordPath = path;
     m_maxRecordMs = seconds * kMsPerSecond;
     m_secondsLeftShown = seconds;
     m_recording = true;

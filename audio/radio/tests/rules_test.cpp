@@ -1,6 +1,5 @@
 // The radio's rules without its screen: frequencies, fine tuning, the search's passes and recording names.
 #include "audio/radio/messages.h"
-#include "audio/radio/record_name.h"
 #include "audio/radio/regions.h"
 #include "audio/radio/station_search.h"
 
@@ -9,7 +8,6 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
-#include <set>
 #include <tuple>
 #include <vector>
 
@@ -151,15 +149,6 @@ TEST_F(SearchPass, ShowsTheFirstChannelAtTheEndOnlyWhenOneWasFoundAndTheLayoutAs
     search->End();
     EXPECT_TRUE(search->IsStopped());
     EXPECT_FALSE(search->Start(band.lowest));
-}
-
-TEST(RadioRecording, TakesTheFirstFreeNumberAndNeverOverwrites)
-{
-    std::set<std::u16string> taken = {u"\\R\\ReFM0000.mp3", u"\\R\\ReFM0002.mp3"};
-    const auto exists = [&](std::u16string_view path) { return taken.contains(std::u16string(path)); };
-    EXPECT_THAT(NextRecordPath(u"\\R\\", exists), Optional(std::u16string(u"\\R\\ReFM0001.mp3")));
-
-    EXPECT_EQ(NextRecordPath(u"\\R\\", [](std::u16string_view) { return true; }), std::nullopt);
 }
 
 } // namespace
