@@ -141,12 +141,14 @@ TEST_F(Radio, DeletesARecordingShorterThanTheShortestAllowed)
 {
     constexpr std::string_view kConfig = "HideNand/Sys/Config.ini";
     std::string config = device.Read(kConfig);
-    const auto durations = config.find("REC_DURATION");
+    const auto durations = config.find("\nREC_DURATION=", config.find("[ADOREC]")) + 1;
+    ASSERT_NE(durations, 0u);
     config.replace(durations, config.find('\n', durations) - durations, "REC_DURATION=300,60,14400,3600");
     device.Put(kConfig, config);
     Start();
     device.Tap(kRecord.x, kRecord.y);
     ASSERT_TRUE(device.WaitText("ReFM0000.mp3"));
+    ASSERT_TRUE(device.WaitText("00:00:01"));
     device.Tap(kRecord.x, kRecord.y);
     ASSERT_TRUE(device.WaitText("too short"));
     EXPECT_FALSE(device.Exists("NandFlash/Recordings/ReFM0000.mp3"));

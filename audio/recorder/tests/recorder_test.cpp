@@ -1,0 +1,132 @@
+// The recorder on a whole device: the microphone and keys in; the files, texts and sound out.
+#include "apppub/pub/messages.h"
+#include "core/state/messages.h"
+#include "host/simulator/fixture/media.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+namespace {
+
+constexpr std::string_view kRecorder = "\\HideNand\\Sys\\App\\QV_AudioRec.exe";
+constexpr std::string_view kTitle = "CQV_AudioRecDlg";
+constexpr std::string_view kFolder = "NandFlash/Recordings/";
+constexpr POINT kRecord{356, 424}, kPlay{420, 424}, kStop{484, 424}, kFirstRow{150, 108};
+
+class Recorder : public ::testing::Test {
+protected:
+    void Start()
+    {
+        device.Start();
+        ASSERT_TRUE(device.WaitProgram("QV_Main.exe"));
+        ASSERT_TRUE(device.WaitIdle());
+        device.Set("microphone", "440");
+        device.Texts();
+        device.Launch(kRecorder);
+        ASSERT_TRUE(device.WaitWindow(kTitle));
+        ASSERT_TRUE(device.WaitIdle());
+    }
+
+    void Tap(POINT point) { device.Tap(point.x, point.y); }
+
+    /// Changes a line of the recorder's section of the configuration before the device starts.
+    void Configure(std::string_view key, std::string_view line)
+    {
+        constexpr std::string_view kConfig = "HideNand/Sys/Config.ini";
+        std::string config = device.Read(kConfig);
+        const auto at = config.find(qv::Format("\n%s=", key), config.find("[ADOREC]")) + 1;
+        ASSERT_NE(at, 0u);
+        config.replace(at, config.find('\n', at) - at, line);
+        device.Put(kConfig, config);
+    }
+
+    /// How loud the recording is, as the root of its mean square over full scale.
+    double Loudness(std::string_view path)
+    {
+        const auto sound = qv::DecodeMedia(device, path);
+        double sum = 0;
+        for (const auto& frame : sound)
+            sum += static_cast<double>(frame.left) * frame.left;
+        return sound.empty() ? 0 : std::sqrt(sum / static_cast<double>(sound.size())) / INT16_MAX;
+    }
+
+    qv::Device device{{.start = false}};
+};
+
+TEST_F(Recorder, RecordsTheMicrophoneIntoTheFirstFreeNameAcrossAPause)
+{
+    device.Put(std::string(kFolder) + "Rec0000.mp3", "x");
+    device.Put(std::string(kFolder) + "Rec0002.mp3", "x");
+    Start();
+    Tap(kRecord);
+    ASSERT_TRUE(device.WaitText("Rec0001.mp3"));
+    ASSERT_TRUE(device.WaitText("0:00:01"));
+
+    // A pause keeps the time still and the file one.
+    Tap(kRecord);
+    ASSERT_TRUE(device.WaitText("Recording paused"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Texts();
+    Tap(kRecord);
+    ASSERT_TRUE(device.WaitText("0:00:02"));
+    Tap(kStop);
+    ASSERT_TRUE(device.WaitText("The recording was saved."));
+
+    const std::string path = std::string(kFolder) + "Rec0001.mp3";
+    EXPECT_GT(Loudness(path), 0.1);
+    EXPECT_FALSE(device.Exists(std::string(kFolder) + "Rec0003.mp3"));
+}
+
+TEST_F(Recorder, DeletesARecordingShorterThanTheShortestAllowed)
+{
+    Configure("REC_DURATION", "REC_DURATION=300,60,14400,3600");
+    Start();
+    Tap(kRecord);
+    // Until the clock's first tick the recording takes no input.
+    ASSERT_TRUE(device.WaitText("0:00:01"));
+    Tap(kStop);
+    ASSERT_TRUE(device.WaitText("too short"));
+    EXPECT_FALSE(device.Exists(std::string(kFolder) + "Rec0000.mp3"));
+}
+
+TEST_F(Recorder, PlaysTheListRoundAndRound)
+{
+    qv::MakeMedia(device, std::string(kFolder) + "a.mp3", qv::ToneInput(440, 0.5));
+    qv::MakeMedia(device, std::string(kFolder) + "b.mp3", qv::ToneInput(660, 0.5));
+    Start();
+    device.Key("down");
+    ASSERT_TRUE(device.WaitIdle());
+    Tap(kPlay);
+    ASSERT_TRUE(device.WaitText("Playing"));
+    // The last file is followed by the first.
+    ASSERT_TRUE(device.WaitLog("NTDV_NOTIFY_PLAY_COMPLETE"));
+    ASSERT_TRUE(device.WaitUntil([&] {
+        const std::string log = device.Log();
+        return log.find("a.mp3", log.find("NTDV_NOTIFY_PLAY_COMPLETE")) != std::string::npos;
+    }));
+    Tap(kStop);
+    ASSERT_TRUE(device.WaitText("Ready"));
+}
+
+TEST_F(Recorder, LeavingDuringARecordingAsksAndKeepsItOnNo)
+{
+    Start();
+    Tap(kRecord);
+    ASSERT_TRUE(device.WaitText("Rec0000.mp3"));
+    ASSERT_TRUE(device.WaitText("0:00:01"));
+    device.Key("exit");
+    ASSERT_TRUE(device.WaitText("Stop the recording and leave?"));
+    device.Key("right");
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitText("0:00:02"));
+
+    device.Key("exit");
+    ASSERT_TRUE(device.WaitText("Stop the recording and leave?"));
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitLog("Leave CQV_AudioRecApp"));
+    EXPECT_TRUE(device.Exists(std::string(kFolder) + "Rec0000.mp3"));
+    EXPECT_THAT(device.Read("HideNand/Sys/Set/AdoRecSet.ini"), ::testing::HasSubstr("SORT_TYPE=1"));
+}
+
+} // namespace
