@@ -277,7 +277,12 @@ void CQV_FMPlayerDlg::InitIconBar()
 
 qv::ControlList CQV_FMPlayerDlg::Controls()
 {
-    qv::ControlList controls(m_buttons);
+    // The layout may leave any button out.
+    qv::ControlList controls{};
+    for (const auto& button : m_buttons) {
+        if (button)
+            controls.push_back(button.get());
+    }
     const std::array<CQV_CtnControl*, 4> others = {&m_BtnRegion, &m_frequency, &m_channelShown, &m_stateIcon};
     for (CQV_CtnControl* control : others) {
         if (control->IsValid())

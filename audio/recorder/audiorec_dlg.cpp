@@ -248,7 +248,12 @@ void CQV_AudioRecDlg::LoadFileList()
 
 qv::ControlList CQV_AudioRecDlg::Controls()
 {
-    qv::ControlList controls(m_buttons);
+    // The layout may leave any button out.
+    qv::ControlList controls{};
+    for (const auto& button : m_buttons) {
+        if (button)
+            controls.push_back(button.get());
+    }
     const std::array<CQV_CtnControl*, 3> others = {&m_stateIcon, &m_fileName, &m_timeBar};
     for (CQV_CtnControl* control : others) {
         if (control->IsValid())

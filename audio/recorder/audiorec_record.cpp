@@ -120,6 +120,7 @@ void CQV_AudioRecDlg::StartRecord()
 
     REC_ERROR error = REC_ERROR_NONE;
     if (!m_RecordAPI.StartRec(REC_FILE_MP3, path, WAVE_IN_MICROPHONE, &error)) {
+        qv::Log("CQV_AudioRecDlg::OnRecord: m_RecordAPI.StartRec return FALSE, error %d!\r\n", error);
         if (!m_ui.NO_UI_MODE) {
             std::string_view key;
             const UINT style = ErrorText(error, key);

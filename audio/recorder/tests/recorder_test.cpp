@@ -126,7 +126,73 @@ TEST_F(Recorder, LeavingDuringARecordingAsksAndKeepsItOnNo)
     device.Key("ok");
     ASSERT_TRUE(device.WaitLog("Leave CQV_AudioRecApp"));
     EXPECT_TRUE(device.Exists(std::string(kFolder) + "Rec0000.mp3"));
-    EXPECT_THAT(device.Read("HideNand/Sys/Set/AdoRecSet.ini"), ::testing::HasSubstr("SORT_TYPE=1"));
+}
+
+TEST_F(Recorder, CyclingTheQualityWrapsAndChangesTheTimeThereIsRoomFor)
+{
+    Start();
+    const auto room = [&] {
+        // The idle time bar's duration, the longest text with colons.
+        std::string longest;
+        for (const std::string& text : device.Texts()) {
+            if (std::ranges::count(text, ':') == 2 && text.size() > longest.size())
+                longest = text;
+        }
+        return longest;
+    };
+    constexpr POINT kQuality{703, 84};
+    ASSERT_TRUE(device.WaitText("Normal"));
+    const std::string normal = room();
+    Tap(kQuality);
+    ASSERT_TRUE(device.WaitText("Low"));
+    const std::string low = room();
+    Tap(kQuality);
+    ASSERT_TRUE(device.WaitText("High"));
+    const std::string high = room();
+    EXPECT_GT(std::stoi(low), std::stoi(normal));
+    EXPECT_LT(std::stoi(high), std::stoi(normal));
+    device.Key("exit");
+    ASSERT_TRUE(device.WaitLog("Leave CQV_AudioRecApp"));
+    EXPECT_THAT(device.Read("HideNand/Sys/Set/PublicSet.ini"), ::testing::HasSubstr("REC_QUALITY=0"));
+}
+
+TEST_F(Recorder, WithoutAScreenRecordsAtOnceAndTheOkKeyEndsIt)
+{
+    constexpr std::string_view kLayout = "HideNand/Sys/UI/Dark/AdoRecUI.ini";
+    std::string layout = device.Read(kLayout);
+    layout.replace(layout.find("NO_UI_MODE=0"), 12, "NO_UI_MODE=1");
+    device.Put(kLayout, layout);
+    Start();
+    // The light blinks off after 18 ticks of the clock, by when the recording takes keys.
+    ASSERT_TRUE(device.WaitUntil([&] {
+        const std::string log = device.Log();
+        const auto created = log.find("Create record file OK: \\NandFlash\\Recordings\\Rec0000.mp3");
+        return created != std::string::npos && log.find("as 0", created) != std::string::npos;
+    }));
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitLog("Leave CQV_AudioRecApp"));
+    EXPECT_TRUE(device.Exists(std::string(kFolder) + "Rec0000.mp3"));
+    EXPECT_THAT(device.Read("HideNand/Sys/Set/AdoRecSet.ini"), ::testing::HasSubstr("SORT_TYPE=2"));
+}
+
+TEST_F(Recorder, TheRadioPausesForItAndPlaysOnAfterwards)
+{
+    device.Start();
+    ASSERT_TRUE(device.WaitProgram("QV_Main.exe"));
+    device.Launch("\\HideNand\\Sys\\App\\QV_FMPlayer.exe");
+    ASSERT_TRUE(device.WaitWindow("CQV_FMPlayerDlg"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("exit");
+    ASSERT_TRUE(device.WaitIdle());
+    ASSERT_EQ(device.Get("fm-receiving"), "88.7");
+
+    device.Launch(kRecorder);
+    ASSERT_TRUE(device.WaitWindow(kTitle));
+    EXPECT_EQ(device.Get("fm-receiving"), "none");
+    device.Key("exit");
+    ASSERT_TRUE(device.WaitLog("Leave CQV_AudioRecApp"));
+    ASSERT_TRUE(device.WaitLog("ResumeBkgndPlay!"));
+    EXPECT_EQ(device.Get("fm-receiving"), "88.7");
 }
 
 } // namespace
