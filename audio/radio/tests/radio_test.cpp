@@ -87,6 +87,46 @@ TEST_F(Radio, ASearchStoresTheStationsOnAirAndTunesTheFirst)
     EXPECT_THAT(settings, ::testing::HasSubstr("2=10790"));
 }
 
+TEST_F(Radio, ChangingTheRegionSearchesItsBandAndTheSameRegionDoesNothing)
+{
+    constexpr UINT kRegionMessage = 32888;
+    constexpr WPARAM kChosen = 20;
+    Start();
+    // Region 1 of the list is Japan, 76.0 to 90.0 MHz, where only 88.7 MHz is on air.
+    device.Post(std::string(kTitle), kRegionMessage, kChosen, 1);
+    ASSERT_TRUE(device.WaitText("CH01   88.7MHz"));
+    ASSERT_TRUE(device.WaitText("90.0 MHZ"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Texts();
+    device.Post(std::string(kTitle), kRegionMessage, kChosen, 1);
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_THAT(device.Texts(), ::testing::Not(::testing::Contains("CH01   88.7MHz")));
+
+    device.Post(std::string(kTitle), WM_PUB_CLOSE_WND);
+    ASSERT_TRUE(device.WaitLog("Leave CQV_FMPlayerApp"));
+    const std::string settings = device.Read(kSettings);
+    EXPECT_THAT(settings, ::testing::HasSubstr("REGION_ID=1"));
+    EXPECT_THAT(settings, ::testing::HasSubstr("TOTAL_NUM=1"));
+}
+
+TEST_F(Radio, SaysSoWhenTheTunerFailsAndOffersNoSearch)
+{
+    device.Start();
+    ASSERT_TRUE(device.WaitProgram("QV_Main.exe"));
+    device.Set("broken-driver", "RFM1:");
+    device.Texts();
+    device.Launch(kRadio);
+    ASSERT_TRUE(device.WaitText("The radio could not be switched on."));
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitIdle());
+    device.Texts();
+    device.Key("menu");
+    ASSERT_TRUE(device.WaitText("Play on after leaving"));
+    const auto texts = device.Texts();
+    EXPECT_THAT(texts, ::testing::Not(::testing::Contains("Search for stations")));
+    EXPECT_THAT(texts, ::testing::Not(::testing::Contains("Region")));
+}
+
 TEST_F(Radio, DeletingAChannelRenumbersTheLaterOnes)
 {
     Start("[APP_SETTING]\nBKGND_PLAY=0\nFOCUS_ID=1\nTOTAL_NUM=3\n0=8800\n1=9000\n2=9200\n");
