@@ -103,6 +103,14 @@ CQV_FMPlayerDlg::CQV_FMPlayerDlg(const FMPLY_UI& ui, FMPLY_APP_SETTING& setting,
         m_channels.FreeTempMemory();
         CQV_Pub::PopPubDlg(m_hWnd, param, dialog);
     });
+    On(WM_PUB_CHANGE_TEXT_COLOR, [this](WPARAM, LPARAM) {
+        m_Window.SetTextColor(CQV_Pub::GetSysColor(g_pCoreUI->WINDOW.TITLE_TXT_PARAM.color),
+                              CQV_Pub::GetSysColor(g_pCoreUI->WINDOW.ICONBAR_TXT_PARAM.color));
+        m_channels.SetTextColor(CQV_Pub::GetSysColor(g_pCoreUI->COM.DEF_TXT_NOR_CL),
+                                CQV_Pub::GetSysColor(g_pCoreUI->COM.DEF_TXT_FOC_CL));
+        const COLORREF state = CQV_Pub::GetSysColor(g_pCoreUI->BTN.DEF_TXT_NOR_CL);
+        m_stateIcon.SetTextColor(state, state, state, state);
+    });
     On(WM_PUB_POCKET_MODE, [this](WPARAM, LPARAM) {
         CQV_MsgBoxDlg::MessageBox("MESSAGE", "POCKET_MODE_MSG", MSGBOX_CLOSE_SOON, m_hWnd);
         CQV_Pub::PostMessageToFrgndWindow(WM_PUB_ENTER_STANDBY, 1);
