@@ -1,0 +1,78 @@
+#include "skeleton/console.h"
+
+#include "apppub/dialogs/pop_menu_dlg.h"
+#include "apppub/pub/pub.h"
+#include "core/lists/pop_menu_data.h"
+#include "core/state/top_bar.h"
+#include "platform/kernel/sync.h"
+#include "platform/window/wnd.h"
+
+namespace qv {
+namespace {
+
+constexpr std::size_t kShowExit = 0;
+constexpr std::size_t kShowStandby = 4;
+/// While music plays, the desktop takes longer to draw.
+constexpr DWORD kDesktopBusyMs = 2000;
+constexpr DWORD kDesktopIdleMs = 1000;
+
+} // namespace
+
+RECT ReadRectIn(const RECT& area, const IniSection& section, std::string_view key)
+{
+    QV_RECT rect;
+    section.Read(key, rect);
+    return rect.ToRect().Offset(area.TopLeft());
+}
+
+RECT ReadButtonRect(const RECT& console, const IniSection& section, std::string_view key)
+{
+    QV_RECT rect{-1, 0, 0, 0};
+    section.Optional().Read(key, rect);
+    return rect.x < 0 || rect.IsEmpty() ? RECT{} : rect.ToRect().Offset(console.TopLeft());
+}
+
+bool MakeConsoleButtons(HWND window, HDC background, HMODULE module, std::span<const RECT> places,
+                        std::span<const BUTTON_RES_CAP> table, std::span<std::unique_ptr<CQV_Button>> buttons)
+{
+    for (std::size_t row = 0; row < table.size() && row < places.size() && row < buttons.size(); ++row) {
+        if (places[row].IsEmpty())
+            continue;
+        BUTTON_RES look{.module = module};
+        CQV_Button::InitButtonResBy_CAP(look, table[row]);
+        if (!CQV_Button::SafeNewPButton(buttons[row], window, {.bkgndDC = background, .rect = places[row]}, &look,
+                                        table[row].message))
+            return false;
+        buttons[row]->DisableFocus(!g_PubUI.COM.CONSOLE_ITEM_FOC_FLAG);
+    }
+    return true;
+}
+
+void AddLeavingEntries(CQV_PopMenuData& menu)
+{
+    const auto& show = g_PubUI.COM.POPMENU_SHOW_FLAG;
+    const auto text = [](std::string_view key) { return g_pPubLangIni->ReadText("POP_MENU", key); };
+    if (show[kShowStandby]) {
+        menu.AddItem(text(g_AppConfig.SUPPORT_TOUCH ? "POCKET_MODE" : "STANDBY"),
+                     g_AppConfig.SUPPORT_TOUCH ? WM_PUB_POCKET_MODE : WM_PUB_ENTER_STANDBY);
+    }
+    if (show[kShowExit])
+        menu.AddItem(text("EXIT_APP"), WM_PUB_CLOSE_WND);
+}
+
+POINT MenuPosition(LPARAM position)
+{
+    if (position == 0)
+        return CQV_PopMenuDlg::GetDefPos();
+    return {LOWORD(position), HIWORD(position)};
+}
+
+void HideForDesktop(const CWnd& window)
+{
+    const UniqueHandle erased(CreateEvent(true, false, u"DesktopEraseBkgnd"));
+    ResetEvent(erased.get());
+    window.ShowWindow(SW_HIDE);
+    WaitForSingleObject(erased.get(), CQV_TopBar::GetValue(TOPBAR_MUSIC_PLAYING) ? kDesktopBusyMs : kDesktopIdleMs);
+}
+
+} // namespace qv
