@@ -6,6 +6,7 @@
 #include "core/state/top_bar.h"
 #include "platform/kernel/sync.h"
 #include "platform/window/wnd.h"
+#include "skeleton/main_dialog.h"
 
 namespace qv {
 namespace {
@@ -65,6 +66,17 @@ POINT MenuPosition(LPARAM position)
     if (position == 0)
         return CQV_PopMenuDlg::GetDefPos();
     return {LOWORD(position), HIWORD(position)};
+}
+
+bool HasAreaPanels(BYTE screenStyle)
+{
+    return screenStyle != DLG_BKGND_APP_BITMAP && screenStyle != DLG_BKGND_APP_IMAGE;
+}
+
+void KeepCameraKeysAway()
+{
+    if (!g_AppConfig.CAMERA.CAN_RUN_ANYTIME)
+        CQV_Pub::SetPubPreTranslateFlag(PRETRANS_NO_CAMERA_KEYS);
 }
 
 void HideForDesktop(const CWnd& window)

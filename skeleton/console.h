@@ -28,6 +28,11 @@ void AddLeavingEntries(CQV_PopMenuData& menu);
 /// Where a menu opens: x and y in the low and high words, or with 0 the skin's place.
 POINT MenuPosition(LPARAM position);
 
+/// Whether a screen of that DLG_BKGND_STYLE draws panels of its own over the areas: its own picture does not.
+bool HasAreaPanels(BYTE screenStyle);
+/// Where the configuration lets no camera start over this program, the global filter keeps its keys away.
+void KeepCameraKeysAway();
+
 /// Hides the window, and gives the desktop a moment to draw itself in its place.
 void HideForDesktop(const CWnd& window);
 
