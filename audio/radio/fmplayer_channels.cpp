@@ -8,6 +8,7 @@
 #include "audio/radio/messages.h"
 #include "core/lists/pop_menu_data.h"
 #include "core/state/top_bar.h"
+#include "skeleton/console.h"
 
 #include <string>
 
@@ -250,9 +251,7 @@ void CQV_FMPlayerDlg::OnRegion(WPARAM command, LPARAM value)
         const auto current = std::ranges::find(regions, m_setting.REGION_ID);
         if (current != regions.end())
             menu.SetFocusItem(static_cast<int>(current - regions.begin()), true);
-        POINT at = CQV_PopMenuDlg::GetDefPos();
-        if (value != 0)
-            at = {LOWORD(value), HIWORD(value)};
+        const POINT at = qv::MenuPosition(value);
         if (CQV_PopMenuDlg::PopMenu(menu, &at, 0, m_hWnd) >= 0)
             PostAfterErase(WM_FMPLY_REGION, kRegionChosen, menu.GetFocusedItemID());
         return;

@@ -9,6 +9,7 @@
 #include "core/state/top_bar.h"
 #include "core/util/log.h"
 #include "platform/window/window.h"
+#include "skeleton/console.h"
 
 namespace {
 
@@ -37,17 +38,6 @@ DWORD InitialFrequency(const FMPLY_APP_SETTING& setting)
     if (setting.TOTAL_NUM == 0)
         return 0;
     return setting.CHANNELS[setting.FOCUS_ID < setting.TOTAL_NUM ? setting.FOCUS_ID : 0];
-}
-
-bool UsesPublicBackground(BYTE style)
-{
-    return style != DLG_BKGND_APP_BITMAP && style != DLG_BKGND_APP_IMAGE;
-}
-
-void KeepCameraKeysAway()
-{
-    if (!g_AppConfig.CAMERA.CAN_RUN_ANYTIME)
-        CQV_Pub::SetPubPreTranslateFlag(PRETRANS_NO_CAMERA_KEYS);
 }
 
 } // namespace
@@ -138,7 +128,7 @@ void CQV_FMPlayerDlg::DrawBackground()
 {
     MainDialog::DrawBackground();
     const auto& styles = m_ui.BKGND_STYLES;
-    if (UsesPublicBackground(styles[0])) {
+    if (qv::HasAreaPanels(styles[0])) {
         DrawPanel(m_ui.CHNLLIST.BKGND_RECT, styles[1], u"FmPly_ChnlList_Bkgnd");
         DrawPanel(m_ui.FREQUENCY.BKGND_RECT, styles[2], u"FmPly_Freq_Bkgnd");
         DrawPanel(m_ui.CONSOLE.BKGND_RECT, styles[3], u"FmPly_Console_Bkgnd");
@@ -161,7 +151,7 @@ void CQV_FMPlayerDlg::DrawRangeTexts()
 
 bool CQV_FMPlayerDlg::InitContent()
 {
-    KeepCameraKeysAway();
+    qv::KeepCameraKeysAway();
     m_hasList = Step("InitListCtrl", InitListCtrl());
     if (!InitLabels() || !Step("InitContainer", InitContainer()))
         return false;
@@ -262,19 +252,10 @@ bool CQV_FMPlayerDlg::InitBtnRegion()
 
 bool CQV_FMPlayerDlg::InitContainer()
 {
-    for (UINT row = 0; row < FMPLY_BTN_NUM; ++row) {
-        const RECT& rect = m_ui.CONSOLE.BTN_RECT[row];
-        if (rect.IsEmpty() || (row == FMPLY_BTN_RECORD && !m_ui.RECORD.SUPPORT_RECORD))
-            continue;
-        BUTTON_RES look{.module = g_hAppResDLL};
-        CQV_Button::InitButtonResBy_CAP(look, kConsoleTable[row]);
-        auto& button = m_buttons[row];
-        if (!CQV_Button::SafeNewPButton(button, m_hWnd, {.bkgndDC = m_bkgndDC.GetHdc(), .rect = rect}, &look,
-                                        kConsoleTable[row].message))
-            return false;
-        button->DisableFocus(!g_PubUI.COM.CONSOLE_ITEM_FOC_FLAG);
-    }
-    return true;
+    std::array<RECT, FMPLY_BTN_NUM> places = m_ui.CONSOLE.BTN_RECT;
+    if (!m_ui.RECORD.SUPPORT_RECORD)
+        places[FMPLY_BTN_RECORD] = {};
+    return qv::MakeConsoleButtons(m_hWnd, m_bkgndDC.GetHdc(), g_hAppResDLL, places, kConsoleTable, m_buttons);
 }
 
 void CQV_FMPlayerDlg::InitIconBar()
@@ -341,7 +322,7 @@ void CQV_FMPlayerDlg::DrawScale(HDC dc)
 
 void CQV_FMPlayerDlg::EraseBkgnd()
 {
-    KeepCameraKeysAway();
+    qv::KeepCameraKeysAway();
     if (!m_firstErase) {
         MainDialog::EraseBkgnd();
         return;

@@ -11,19 +11,13 @@
 #include "core/util/log.h"
 #include "platform/kernel/sync.h"
 #include "platform/window/window.h"
+#include "skeleton/console.h"
 
 namespace {
 
 constexpr UINT kRecordTimer = 101;
 /// Local to the menu: the background-play entry is carried out in place.
 constexpr DWORD kToggleBkgndPlay = 1;
-constexpr DWORD kSystemBusyMs = 2000;
-constexpr DWORD kSystemIdleMs = 1000;
-
-std::u16string PublicText(std::string_view section, std::string_view key)
-{
-    return g_pPubLangIni->ReadText(section, key);
-}
 
 bool RecordImagesFollowTouch()
 {
@@ -90,8 +84,6 @@ void CQV_FMPlayerDlg::OnPopMenu(LPARAM position)
     const bool open = m_FmAPI.IsValid();
     const bool searchable = !m_recording && open && !m_search.IsStopped();
     const bool receiving = CQV_FmAPI::IsReceiving();
-    const auto& show = g_PubUI.COM.POPMENU_SHOW_FLAG;
-
     CQV_PopMenuData menu;
     CQV_PopMenuData regions;
     if (searchable && !searching)
@@ -115,16 +107,9 @@ void CQV_FMPlayerDlg::OnPopMenu(LPARAM position)
     }
     if (!searching && g_AppConfig.FMPLY.HAS_FM_TRANSFER)
         menu.AddItem(g_AppLangIni.ReadText("POP_MENU", "SET_TRANS_FREQ"), WM_FMPLY_TRANS_FREQ);
-    if (show[4]) {
-        menu.AddItem(PublicText("POP_MENU", g_AppConfig.SUPPORT_TOUCH ? "POCKET_MODE" : "STANDBY"),
-                     g_AppConfig.SUPPORT_TOUCH ? WM_PUB_POCKET_MODE : WM_PUB_ENTER_STANDBY);
-    }
-    if (show[0])
-        menu.AddItem(PublicText("POP_MENU", "EXIT_APP"), WM_PUB_CLOSE_WND);
+    qv::AddLeavingEntries(menu);
 
-    POINT at = CQV_PopMenuDlg::GetDefPos();
-    if (position != 0)
-        at = {LOWORD(position), HIWORD(position)};
+    const POINT at = qv::MenuPosition(position);
     const int choice = CQV_PopMenuDlg::PopMenu(menu, &at, 0, m_hWnd);
     if (choice < 0)
         return;
@@ -182,13 +167,8 @@ bool CQV_FMPlayerDlg::CloseOrHide(LPARAM lParam)
     CQV_Pub::PostTopBarMessage(TOPBAR_RADIO, 0, true);
     CQV_Pub::SetPubPreTranslateFlag(0);
     CQV_Pub::DisableAutoPowerOff(false);
-    if (IsWindowVisible()) {
-        // The desktop draws itself before this window goes, so that nothing shows in between.
-        const qv::UniqueHandle erased(CreateEvent(true, false, u"DesktopEraseBkgnd"));
-        ResetEvent(erased.get());
-        ShowWindow(SW_HIDE);
-        WaitForSingleObject(erased.get(), CQV_TopBar::GetValue(TOPBAR_MUSIC_PLAYING) ? kSystemBusyMs : kSystemIdleMs);
-    }
+    if (IsWindowVisible())
+        qv::HideForDesktop(*this);
     m_search.End();
     m_FmAPI.Close();
     m_RecordAPI.UnInit();

@@ -1,18 +1,13 @@
 #include "audio/radio/fmply_ui.h"
 
+#include "skeleton/console.h"
+
 namespace {
 
 constexpr std::array<std::string_view, FMPLY_BTN_NUM> kButtonKeys = {
     "POP_MENU_RECT", "SEARCH_RECT",    "RECORD_RECT",    "DELETE_RECT",     "TUNE_DOWN_RECT",
     "TUNE_UP_RECT",  "PREV_CHNL_RECT", "NEXT_CHNL_RECT", "BKGND_PLAY_RECT", "TRANS_SET_RECT",
 };
-
-RECT Within(const RECT& outer, const qv::IniSection& section, std::string_view key)
-{
-    QV_RECT rect;
-    section.Read(key, rect);
-    return rect.ToRect().Offset(outer.TopLeft());
-}
 
 } // namespace
 
@@ -34,12 +29,12 @@ void FMPLY_UI::Read(const CQV_Ini& ini)
 
     const auto list = ini.Section("CHNLLIST");
     CHNLLIST.BKGND_RECT = ReadRect(list, "BKGND_RECT");
-    CHNLLIST.LIST_RECT = Within(CHNLLIST.BKGND_RECT, list, "LIST_RECT");
+    CHNLLIST.LIST_RECT = qv::ReadRectIn(CHNLLIST.BKGND_RECT, list, "LIST_RECT");
     list.Read("DSBL_DEF_CHNL", CHNLLIST.DSBL_DEF_CHNL);
 
     const auto frequency = ini.Section("FREQUENCY");
     FREQUENCY.BKGND_RECT = ReadRect(frequency, "BKGND_RECT");
-    FREQUENCY.FREQ_RECT = Within(FREQUENCY.BKGND_RECT, frequency, "FREQ_RECT");
+    FREQUENCY.FREQ_RECT = qv::ReadRectIn(FREQUENCY.BKGND_RECT, frequency, "FREQ_RECT");
     frequency.Read("FREQ_FROM_IMAGE", FREQUENCY.FREQ_FROM_IMAGE);
     frequency.Read("FREQ_TXT_PARAM", FREQUENCY.FREQ_TXT_PARAM);
     FREQUENCY.RANGE_MIN_RECT = ReadRect(frequency, "RANGE_MIN_RECT");

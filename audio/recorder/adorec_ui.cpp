@@ -1,6 +1,7 @@
 #include "audio/recorder/adorec_ui.h"
 
 #include "core/state/core_ui.h"
+#include "skeleton/console.h"
 
 namespace {
 
@@ -8,13 +9,6 @@ constexpr std::array<std::string_view, ADOREC_BTN_NUM> kButtonKeys = {
     "POP_MENU_RECT", "RECORD_RECT", "PLAY_RECT",      "STOP_RECT",
     "DELETE_RECT",   "RENAME_RECT", "FILE_ATTR_RECT", "QUALITY_RECT",
 };
-
-RECT Within(const RECT& outer, const qv::IniSection& section, std::string_view key)
-{
-    QV_RECT rect;
-    section.Read(key, rect);
-    return rect.ToRect().Offset(outer.TopLeft());
-}
 
 /// The waveform ends at the screen's bottom.
 RECT CutAtScreenBottom(RECT rect)
@@ -47,7 +41,7 @@ void ADOREC_UI::Read(const CQV_Ini& ini)
 
     const auto wave = ini.Section("WAVEFORM");
     WAVEFORM.BKGND_RECT = CutAtScreenBottom(ReadRect(wave, "BKGND_RECT"));
-    WAVEFORM.BAR_RECT = CutAtScreenBottom(Within(WAVEFORM.BKGND_RECT, wave, "BAR_RECT"));
+    WAVEFORM.BAR_RECT = CutAtScreenBottom(qv::ReadRectIn(WAVEFORM.BKGND_RECT, wave, "BAR_RECT"));
     if (!WAVEFORM.BAR_RECT.IsEmpty()) {
         wave.Read("BAR_NUM", WAVEFORM.BAR_NUM);
         wave.Read("BOT_SIZE", WAVEFORM.BOT_SIZE);
@@ -58,23 +52,19 @@ void ADOREC_UI::Read(const CQV_Ini& ini)
 
     const auto list = ini.Section("FILELIST");
     FILELIST.BKGND_RECT = ReadRect(list, "BKGND_RECT");
-    FILELIST.LIST_RECT = Within(FILELIST.BKGND_RECT, list, "LIST_RECT");
+    FILELIST.LIST_RECT = qv::ReadRectIn(FILELIST.BKGND_RECT, list, "LIST_RECT");
 
     const auto console = ini.Section("CONSOLE");
     CONSOLE.BKGND_RECT = ReadRect(console, "BKGND_RECT");
-    for (std::size_t row = 0; row < kButtonKeys.size(); ++row) {
-        QV_RECT rect{-1, 0, 0, 0};
-        console.Optional().Read(kButtonKeys[row], rect);
-        CONSOLE.BTN_RECT[row] =
-            rect.x < 0 || rect.IsEmpty() ? RECT{} : rect.ToRect().Offset(CONSOLE.BKGND_RECT.TopLeft());
-    }
+    for (std::size_t row = 0; row < kButtonKeys.size(); ++row)
+        CONSOLE.BTN_RECT[row] = qv::ReadButtonRect(CONSOLE.BKGND_RECT, console, kButtonKeys[row]);
     // Without QUALITY_ADD_CONSOLE the quality button stands on its own, placed from the client's corner.
     BYTE qualityInConsole = 1;
     console.Optional().Read("QUALITY_ADD_CONSOLE", qualityInConsole);
     if (!qualityInConsole && !CONSOLE.BTN_RECT[ADOREC_BTN_QUALITY].IsEmpty())
         CONSOLE.BTN_RECT[ADOREC_BTN_QUALITY] = ReadRect(console, "QUALITY_RECT");
     console.Read("QUALITY_TXT_PARAM", CONSOLE.QUALITY_TXT_PARAM);
-    CONSOLE.TIME_PROG_RECT = Within(CONSOLE.BKGND_RECT, console, "TIME_PROG_RECT");
+    CONSOLE.TIME_PROG_RECT = qv::ReadRectIn(CONSOLE.BKGND_RECT, console, "TIME_PROG_RECT");
     BYTE useDefaults = 0;
     console.Read("USE_DEF_TIMEPRG_PARAM", useDefaults);
     if (useDefaults) {

@@ -9,6 +9,7 @@
 #include "core/state/core_ui.h"
 #include "core/util/log.h"
 #include "platform/window/window.h"
+#include "skeleton/console.h"
 
 namespace {
 
@@ -26,17 +27,6 @@ constexpr std::array<BUTTON_RES_CAP, ADOREC_BTN_NUM> kConsoleTable = {{
     {"FILE_ATTR_RECT", WM_ADOREC_ATTRIBUTE, IDB_ADOREC_ATTRIBUTE, IDB_ADOREC_ATTRIBUTE + 1, IDB_ADOREC_ATTRIBUTE + 1},
     {"QUALITY_RECT", WM_ADOREC_QUALITY, IDB_ADOREC_QUALITY, IDB_ADOREC_QUALITY + 1, IDB_ADOREC_QUALITY + 1},
 }};
-
-bool UsesPublicBackground(BYTE style)
-{
-    return style != DLG_BKGND_APP_BITMAP && style != DLG_BKGND_APP_IMAGE;
-}
-
-void KeepCameraKeysAway()
-{
-    if (!g_AppConfig.CAMERA.CAN_RUN_ANYTIME)
-        CQV_Pub::SetPubPreTranslateFlag(PRETRANS_NO_CAMERA_KEYS);
-}
 
 } // namespace
 
@@ -106,7 +96,7 @@ void CQV_AudioRecDlg::DrawBackground()
 {
     MainDialog::DrawBackground();
     const auto& styles = m_ui.BKGND_STYLES;
-    if (UsesPublicBackground(styles[0])) {
+    if (qv::HasAreaPanels(styles[0])) {
         DrawPanel(m_ui.FILELIST.BKGND_RECT, styles[1], u"AdoRec_FileList_Bkgnd");
         DrawPanel(m_ui.CONSOLE.BKGND_RECT, styles[3], u"AdoRec_Console_Bkgnd");
     }
@@ -120,7 +110,7 @@ void CQV_AudioRecDlg::DrawBackground()
 
 bool CQV_AudioRecDlg::InitContent()
 {
-    KeepCameraKeysAway();
+    qv::KeepCameraKeysAway();
     if (m_ui.NO_UI_MODE) {
         SwitchRecordLed(true);
         m_sortType = FILE_SORT_BY_TIME;
@@ -146,18 +136,9 @@ bool CQV_AudioRecDlg::InitContent()
 
 bool CQV_AudioRecDlg::InitContainer()
 {
-    for (UINT row = 0; row < ADOREC_BTN_NUM; ++row) {
-        const RECT& rect = m_ui.CONSOLE.BTN_RECT[row];
-        if (rect.IsEmpty())
-            continue;
-        BUTTON_RES look{.module = g_hAppResDLL};
-        CQV_Button::InitButtonResBy_CAP(look, kConsoleTable[row]);
-        auto& button = m_buttons[row];
-        if (!CQV_Button::SafeNewPButton(button, m_hWnd, {.bkgndDC = m_bkgndDC.GetHdc(), .rect = rect}, &look,
-                                        kConsoleTable[row].message))
-            return false;
-        button->DisableFocus(!g_PubUI.COM.CONSOLE_ITEM_FOC_FLAG);
-    }
+    if (!qv::MakeConsoleButtons(m_hWnd, m_bkgndDC.GetHdc(), g_hAppResDLL, m_ui.CONSOLE.BTN_RECT, kConsoleTable,
+                                m_buttons))
+        return false;
     if (auto& quality = m_buttons[ADOREC_BTN_QUALITY]) {
         quality->SetTextFormat(qv::kCenteredLine);
         qv::SetTextStyle(*quality, m_ui.CONSOLE.QUALITY_TXT_PARAM);
@@ -272,7 +253,7 @@ void CQV_AudioRecDlg::DrawContent(HDC dc)
 
 void CQV_AudioRecDlg::EraseBkgnd()
 {
-    KeepCameraKeysAway();
+    qv::KeepCameraKeysAway();
     MainDialog::EraseBkgnd();
     if (m_RecordAPI.IsValid())
         return;

@@ -10,6 +10,7 @@
 #include "core/state/top_bar.h"
 #include "core/util/log.h"
 #include "platform/kernel/sync.h"
+#include "skeleton/console.h"
 
 namespace {
 
@@ -18,11 +19,8 @@ using qv::recorder::IsRecording;
 using qv::recorder::KeyCommand;
 
 constexpr UINT kClockTimer = 100;
-constexpr DWORD kSystemBusyMs = 2000;
-constexpr DWORD kSystemIdleMs = 1000;
 /// The entry 3 of COM.POPMENU_SHOW_FLAG offers renaming.
 constexpr std::size_t kShowRename = 3;
-constexpr std::size_t kShowStandby = 4;
 
 std::u16string PublicText(std::string_view section, std::string_view key)
 {
@@ -37,18 +35,18 @@ bool ButtonsShowWhatTheyDo()
 struct StateLook {
     UINT image;
     UINT specialImage;
-    /// In the recorder's own texts, or the public ones.
-    bool ownText;
+    /// Of the recorder's own texts.
     std::string_view section;
     std::string_view key;
 };
 
+/// In the order of ADOREC_STATE.
 constexpr StateLook kStateLooks[] = {
-    {IDB_ADOREC_STOP, IDB_ADOREC_STATE_READY, true, "ADOREC", "READY"},
-    {IDB_ADOREC_RECORD, IDB_ADOREC_STATE_RECORDING, true, "ADOREC", "IN_RECORDING"},
-    {IDB_ADOREC_PLAY, IDB_ADOREC_STATE_PLAYING, true, "MEDIA_STATE", "PLAYING"},
-    {IDB_ADOREC_RECORD_ACTIVE, IDB_ADOREC_STATE_REC_PAUSED, true, "ADOREC", "REC_PAUSE"},
-    {IDB_ADOREC_PLAY_ACTIVE, IDB_ADOREC_STATE_PLAY_PAUSED, true, "ADOREC", "PLAY_PAUSE"},
+    {IDB_ADOREC_STOP, IDB_ADOREC_STATE_READY, "ADOREC", "READY"},
+    {IDB_ADOREC_RECORD, IDB_ADOREC_STATE_RECORDING, "ADOREC", "IN_RECORDING"},
+    {IDB_ADOREC_PLAY, IDB_ADOREC_STATE_PLAYING, "MEDIA_STATE", "PLAYING"},
+    {IDB_ADOREC_RECORD_ACTIVE, IDB_ADOREC_STATE_REC_PAUSED, "ADOREC", "REC_PAUSE"},
+    {IDB_ADOREC_PLAY_ACTIVE, IDB_ADOREC_STATE_PLAY_PAUSED, "ADOREC", "PLAY_PAUSE"},
 };
 
 } // namespace
@@ -147,17 +145,9 @@ void CQV_AudioRecDlg::OnPopMenu(LPARAM position)
         menu.AddItem(rec("STOP_PLAY"), WM_ADOREC_STOP);
         break;
     }
-    const auto& show = g_PubUI.COM.POPMENU_SHOW_FLAG;
-    if (show[kShowStandby]) {
-        menu.AddItem(pub(g_AppConfig.SUPPORT_TOUCH ? "POCKET_MODE" : "STANDBY"),
-                     g_AppConfig.SUPPORT_TOUCH ? WM_PUB_POCKET_MODE : WM_PUB_ENTER_STANDBY);
-    }
-    if (show[0])
-        menu.AddItem(pub("EXIT_APP"), WM_PUB_CLOSE_WND);
+    qv::AddLeavingEntries(menu);
 
-    POINT at = CQV_PopMenuDlg::GetDefPos();
-    if (position != 0)
-        at = {LOWORD(position), HIWORD(position)};
+    const POINT at = qv::MenuPosition(position);
     const int choice = CQV_PopMenuDlg::PopMenu(menu, &at, 0, m_hWnd);
     if (choice < 0)
         return;
@@ -198,13 +188,7 @@ bool CQV_AudioRecDlg::Leave(LPARAM lParam, bool toDesktop)
         CQV_Pub::ReturnHome();
     CQV_Pub::SetPubPreTranslateFlag(0);
     CQV_Pub::DisableAutoPowerOff(false);
-    {
-        // The desktop draws itself before this window goes, so that nothing shows in between.
-        const qv::UniqueHandle erased(CreateEvent(true, false, u"DesktopEraseBkgnd"));
-        ResetEvent(erased.get());
-        ShowWindow(SW_HIDE);
-        WaitForSingleObject(erased.get(), CQV_TopBar::GetValue(TOPBAR_MUSIC_PLAYING) ? kSystemBusyMs : kSystemIdleMs);
-    }
+    qv::HideForDesktop(*this);
     m_RecordAPI.UnInit();
     SwitchRecordLed(false);
     EndDialog(IDOK);
@@ -226,8 +210,7 @@ void CQV_AudioRecDlg::UpdateStateIcon(bool redraw)
     const StateLook& look = kStateLooks[m_state];
     const UINT image = m_ui.STATE_ICON_SPECIAL_RES ? look.specialImage : look.image;
     m_stateIcon.SetResource(image, image);
-    m_stateIcon.SetText(look.ownText ? g_AppLangIni.ReadText(look.section, look.key)
-                                     : PublicText(look.section, look.key));
+    m_stateIcon.SetText(g_AppLangIni.ReadText(look.section, look.key));
     if (redraw)
         m_stateIcon.Update();
 }
