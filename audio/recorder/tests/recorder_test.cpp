@@ -109,6 +109,45 @@ TEST_F(Recorder, PlaysTheListRoundAndRound)
     ASSERT_TRUE(device.WaitText("Ready"));
 }
 
+TEST_F(Recorder, DeletesTheFocusedRecordingAfterAskingAndSortsByTimeOnRequest)
+{
+    qv::MakeMedia(device, std::string(kFolder) + "b.mp3", qv::ToneInput(440, 0.5));
+    qv::MakeMedia(device, std::string(kFolder) + "a.mp3", qv::ToneInput(440, 0.5));
+    Start();
+    constexpr POINT kDelete{548, 424};
+    Tap(kDelete);
+    ASSERT_TRUE(device.WaitText("Delete this for good?"));
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitUntil([&] { return !device.Exists(std::string(kFolder) + "a.mp3"); }));
+    EXPECT_TRUE(device.Exists(std::string(kFolder) + "b.mp3"));
+
+    // By name the newest file, 0.mp3, comes first; by time, last. The order is kept for the next start.
+    qv::MakeMedia(device, std::string(kFolder) + "0.mp3", qv::ToneInput(440, 0.5));
+    device.Key("exit");
+    ASSERT_TRUE(device.WaitLog("Leave CQV_AudioRecApp"));
+    const auto order = [&] {
+        const auto texts = device.Texts();
+        const auto at = [&](std::string_view name) { return std::ranges::find(texts, name) - texts.begin(); };
+        return at("0.mp3") < at("b.mp3");
+    };
+    device.Texts();
+    device.Launch(kRecorder);
+    ASSERT_TRUE(device.WaitWindow(kTitle));
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_TRUE(order());
+    constexpr UINT kSort = 32889;
+    device.Post(std::string(kTitle), kSort);
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_FALSE(order());
+    device.Post(std::string(kTitle), WM_PUB_CLOSE_WND);
+    // The second run's end.
+    ASSERT_TRUE(device.WaitUntil([&] {
+        const std::string log = device.Log();
+        return log.find("Leave CQV_AudioRecApp", log.find("Leave CQV_AudioRecApp") + 1) != std::string::npos;
+    }));
+    EXPECT_THAT(device.Read("HideNand/Sys/Set/AdoRecSet.ini"), ::testing::HasSubstr("SORT_TYPE=2"));
+}
+
 TEST_F(Recorder, LeavingDuringARecordingAsksAndKeepsItOnNo)
 {
     Start();
