@@ -1,5 +1,6 @@
 #include "skeleton/console.h"
 
+#include "apppub/dialogs/msg_box_dlg.h"
 #include "apppub/dialogs/pop_menu_dlg.h"
 #include "apppub/pub/pub.h"
 #include "core/lists/pop_menu_data.h"
@@ -59,6 +60,13 @@ void AddLeavingEntries(CQV_PopMenuData& menu)
     }
     if (show[kShowExit])
         menu.AddItem(text("EXIT_APP"), WM_PUB_CLOSE_WND);
+}
+
+void EnterPocketMode(HWND owner)
+{
+    constexpr WPARAM kInPocket = 1;
+    CQV_MsgBoxDlg::MessageBox("MESSAGE", "POCKET_MODE_MSG", MSGBOX_CLOSE_SOON, owner);
+    CQV_Pub::PostMessageToFrgndWindow(WM_PUB_ENTER_STANDBY, kInPocket);
 }
 
 POINT MenuPosition(LPARAM position)

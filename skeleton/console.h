@@ -25,6 +25,8 @@ bool MakeConsoleButtons(HWND window, HDC background, HMODULE module, std::span<c
 
 /// Standby or pocket mode, and exit, as COM.POPMENU_SHOW_FLAG offers them.
 void AddLeavingEntries(CQV_PopMenuData& menu);
+/// The menu's pocket mode: tells the user how to wake the screen, then puts the device in a pocket.
+void EnterPocketMode(HWND owner);
 /// Where a menu opens: x and y in the low and high words, or with 0 the skin's place.
 POINT MenuPosition(LPARAM position);
 
