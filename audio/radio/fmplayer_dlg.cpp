@@ -101,10 +101,7 @@ CQV_FMPlayerDlg::CQV_FMPlayerDlg(const FMPLY_UI& ui, FMPLY_APP_SETTING& setting,
         const COLORREF state = CQV_Pub::GetSysColor(g_pCoreUI->BTN.DEF_TXT_NOR_CL);
         m_stateIcon.SetTextColor(state, state, state, state);
     });
-    On(WM_PUB_POCKET_MODE, [this](WPARAM, LPARAM) {
-        CQV_MsgBoxDlg::MessageBox("MESSAGE", "POCKET_MODE_MSG", MSGBOX_CLOSE_SOON, m_hWnd);
-        CQV_Pub::PostMessageToFrgndWindow(WM_PUB_ENTER_STANDBY, 1);
-    });
+    On(WM_PUB_POCKET_MODE, [this](WPARAM, LPARAM) { qv::EnterPocketMode(m_hWnd); });
 }
 
 CQV_FMPlayerDlg::~CQV_FMPlayerDlg()
