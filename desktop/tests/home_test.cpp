@@ -2,6 +2,7 @@
 #include "apppub/pub/inbuilt_apps.h"
 #include "apppub/pub/messages.h"
 #include "desktop/messages.h"
+#include "host/simulator/fixture/desktop_page.h"
 #include "host/simulator/fixture/device.h"
 #include "platform/text/format.h"
 
@@ -23,6 +24,13 @@ constexpr POINT kFreeSpace{560, 450};
 
 class Home : public testing::Test {
 protected:
+    /// The page of six that the places below are those of.
+    void SetUp() override
+    {
+        qv::PinDesktopPage(
+            device, {APP_ID_EBOOK, APP_ID_NOTEBOOK, APP_ID_FILMNG, APP_ID_TOOLBX, APP_ID_USERAPP, APP_ID_SYSMNG});
+    }
+
     void SetLayout(const std::string& key, const std::string& value)
     {
         constexpr std::string_view kFile = "HideNand/Sys/UI/Dark/MainUI.ini";

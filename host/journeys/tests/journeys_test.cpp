@@ -1,5 +1,7 @@
 // A user's whole paths through a device that the launcher has started: from the home screen into the
 // programs and back, across power cuts, languages, skins, volumes and an upgrade.
+#include "apppub/pub/inbuilt_apps.h"
+#include "host/simulator/fixture/desktop_page.h"
 #include "host/simulator/fixture/device.h"
 
 #include <gmock/gmock.h>
@@ -56,6 +58,13 @@ std::string NumberedLines(int count)
 
 class Journey : public testing::Test {
 protected:
+    /// The page of six that the places of the desktop's programs are those of.
+    void SetUp() override
+    {
+        qv::PinDesktopPage(
+            device, {APP_ID_EBOOK, APP_ID_NOTEBOOK, APP_ID_FILMNG, APP_ID_TOOLBX, APP_ID_USERAPP, APP_ID_SYSMNG});
+    }
+
     void TearDown() override
     {
         const std::string log = device.Log();
