@@ -86,7 +86,7 @@ private:
     void OnPopMenu(LPARAM position);
     void OnTimer(UINT id) override;
     void OnCloseWnd(LPARAM lParam) override;
-    /// False when the close was refused or ended in background play.
+    /// False when the user chose to go on recording; true when the radio has closed or plays on hidden.
     bool CloseOrHide(LPARAM lParam);
     void HideToBackground();
     void OnBkgndPlayPause();

@@ -153,12 +153,12 @@ bool CQV_FMPlayerDlg::CloseOrHide(LPARAM lParam)
         m_search.RequestStop();
     if (lParam > kClosePlain && !IsWindowVisible()) {
         qv::Log("CQV_FMPlayerDlg::OnCloseWnd: Already in BkgndPlay mode!\r\n");
-        return false;
+        return true;
     }
     if (m_current != g_AppConfig.FMPLY.INVALID_FREQ && CQV_FmAPI::IsReceiving() && lParam > kClosePlain
         && m_setting.BKGND_PLAY) {
         HideToBackground();
-        return false;
+        return true;
     }
 
     if (lParam == kCloseToDesktop)
