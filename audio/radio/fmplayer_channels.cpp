@@ -10,6 +10,7 @@
 #include "core/state/top_bar.h"
 #include "skeleton/console.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -75,9 +76,10 @@ void CQV_FMPlayerDlg::FillChannelList()
 
 DWORD CQV_FMPlayerDlg::FocusedChannel() const
 {
-    if (m_hasList && m_channels.HasFocItem())
-        return static_cast<DWORD>(m_channels.GetFocItemID());
-    return m_setting.FOCUS_ID < ChannelCount() ? m_setting.FOCUS_ID : 0;
+    const DWORD count = ChannelCount();
+    if (m_hasList && m_channels.HasFocItem() && m_channels.GetFocItemID() >= 0)
+        return std::min(static_cast<DWORD>(m_channels.GetFocItemID()), count > 0 ? count - 1 : 0);
+    return m_setting.FOCUS_ID < count ? m_setting.FOCUS_ID : 0;
 }
 
 void CQV_FMPlayerDlg::Tune(DWORD frequency, bool refresh)

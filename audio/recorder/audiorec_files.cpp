@@ -21,7 +21,7 @@ std::size_t QualityLevels()
 
 void CQV_AudioRecDlg::OnDelete()
 {
-    if (m_state != ADOREC_READY || m_files.GetCount() == 0)
+    if (m_state != ADOREC_READY || !HasList() || m_files.GetCount() == 0)
         return;
     if (CQV_MsgBoxDlg::MessageBox("MESSAGE", "DELETE_ASK", MSGBOX_YES_NO | MSGBOX_ICON_QUESTION, m_hWnd) != IDYES)
         return;
@@ -47,7 +47,7 @@ void CQV_AudioRecDlg::OnDelete()
 
 void CQV_AudioRecDlg::OnRename()
 {
-    if (m_state != ADOREC_READY || m_files.GetCount() == 0)
+    if (m_state != ADOREC_READY || !HasList() || m_files.GetCount() == 0)
         return;
     const int index = m_list.GetFocItemID();
     const std::u16string old = m_files.GetFileNameByID(index);

@@ -123,7 +123,7 @@ void CQV_AudioRecDlg::OnPopMenu(LPARAM position)
         menu.AddItem(rec("START_RECORD"), WM_ADOREC_RECORD);
         if (m_ui.SUPPORT_PLAY && (HasList() ? hasFiles : !m_recordPath.empty()))
             menu.AddItem(rec("START_PLAY"), WM_ADOREC_PLAY);
-        if (hasFiles) {
+        if (HasList() && hasFiles) {
             menu.AddItem(pub("DELETE"), WM_ADOREC_DELETE);
             if (g_AppConfig.SUPPORT_EDITOR && g_PubUI.COM.POPMENU_SHOW_FLAG[kShowRename]
                 && !CQV_DeviceAPI::IsInTvOutMode())
