@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+
 namespace {
 
 constexpr std::string_view kRadio = "\\HideNand\\Sys\\App\\QV_FMPlayer.exe";
@@ -125,6 +127,40 @@ TEST_F(Radio, SaysSoWhenTheTunerFailsAndOffersNoSearch)
     const auto texts = device.Texts();
     EXPECT_THAT(texts, ::testing::Not(::testing::Contains("Search for stations")));
     EXPECT_THAT(texts, ::testing::Not(::testing::Contains("Region")));
+}
+
+TEST_F(Radio, ATransmitterFrequencyOutsideTheBandIsRefusedAndOneInsideIsSavedAtOnce)
+{
+    constexpr UINT kTransmitterMessage = 32890;
+    constexpr POINT kCancel{252, 376}, kOk{497, 376}, kBoxOk{399, 291};
+    const std::map<char, POINT> keypad = {{'0', {350, 376}}, {'5', {350, 264}}, {'9', {448, 320}}};
+    const auto type = [&](std::string_view digits) {
+        for (const char digit : digits) {
+            device.Tap(keypad.at(digit).x, keypad.at(digit).y);
+            ASSERT_TRUE(device.WaitIdle());
+        }
+        device.Tap(kOk.x, kOk.y);
+    };
+    Start();
+    device.Post(std::string(kTitle), kTransmitterMessage);
+    ASSERT_TRUE(device.WaitText("Transmitter frequency (MHz)"));
+    ASSERT_TRUE(device.WaitIdle());
+    type("0500");
+    ASSERT_TRUE(device.WaitText("This value is not valid."));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Tap(kBoxOk.x, kBoxOk.y);
+    ASSERT_TRUE(device.WaitIdle());
+    device.Tap(kCancel.x, kCancel.y);
+    ASSERT_TRUE(device.WaitWindow(kTitle));
+    EXPECT_THAT(device.Read("HideNand/Sys/Set/PublicSet.ini"),
+                ::testing::Not(::testing::HasSubstr("FM_TRANS_FREQ=5000")));
+
+    device.Post(std::string(kTitle), kTransmitterMessage);
+    ASSERT_TRUE(device.WaitText("Transmitter frequency (MHz)"));
+    ASSERT_TRUE(device.WaitIdle());
+    type("0955");
+    ASSERT_TRUE(device.WaitWindow(kTitle));
+    EXPECT_THAT(device.Read("HideNand/Sys/Set/PublicSet.ini"), ::testing::HasSubstr("FM_TRANS_FREQ=9550"));
 }
 
 TEST_F(Radio, DeletingAChannelRenumbersTheLaterOnes)
