@@ -7,7 +7,9 @@
 #include "core/state/top_bar.h"
 #include "platform/kernel/sync.h"
 #include "platform/window/wnd.h"
+
 #include "skeleton/main_dialog.h"
+#include <algorithm>
 
 namespace qv {
 namespace {
@@ -34,20 +36,72 @@ RECT ReadButtonRect(const RECT& console, const IniSection& section, std::string_
     return rect.x < 0 || rect.IsEmpty() ? RECT{} : rect.ToRect().Offset(console.TopLeft());
 }
 
-bool MakeConsoleButtons(HWND window, HDC background, HMODULE module, std::span<const RECT> places,
-                        std::span<const BUTTON_RES_CAP> table, std::span<std::unique_ptr<CQV_Button>> buttons)
+bool Console::TakesKeyFocus()
 {
-    for (std::size_t row = 0; row < table.size() && row < places.size() && row < buttons.size(); ++row) {
-        if (places[row].IsEmpty())
-            continue;
+    return g_PubUI.COM.CONSOLE_ITEM_FOC_FLAG != 0;
+}
+
+bool Console::Create(HWND window, HDC background, const RECT& area, HMODULE module, std::span<const RECT> places,
+                     std::span<const BUTTON_RES_CAP> table, UINT notifyMessage)
+{
+    constexpr BYTE kLastingFocus = 2;
+    m_container.RemoveAllControls();
+    m_container.Destroy();
+    m_buttons.clear();
+    m_buttons.resize(table.size());
+    UINT style = CONTAINER_NO_SCROLL | CONTAINER_OPAQUE_TO_TOUCH;
+    if (g_PubUI.COM.CONSOLE_ITEM_FOC_FLAG == kLastingFocus)
+        style |= CONTAINER_KEEP_FOCUS;
+    if (!m_container.Create(window, {.bkgndDC = background, .rect = area, .style = style}))
+        return false;
+    m_container.AttachMessage(notifyMessage);
+
+    // The focus runs in reading order, row by row.
+    std::vector<std::size_t> order;
+    for (std::size_t row = 0; row < table.size() && row < places.size(); ++row) {
+        if (!places[row].IsEmpty())
+            order.push_back(row);
+    }
+    std::ranges::sort(order, [&](std::size_t a, std::size_t b) {
+        return std::pair(places[a].top, places[a].left) < std::pair(places[b].top, places[b].left);
+    });
+    for (const std::size_t row : order) {
         BUTTON_RES look{.module = module};
         CQV_Button::InitButtonResBy_CAP(look, table[row]);
-        if (!CQV_Button::SafeNewPButton(buttons[row], window, {.bkgndDC = background, .rect = places[row]}, &look,
-                                        table[row].message))
+        const BUTTON_PARAM param{.bkgndDC = m_container.GetWinBackground(),
+                                 .bkgndOffset = m_container.GetBkgndOffset(),
+                                 .rect = places[row].Offset(-area.left, -area.top)};
+        if (!CQV_Button::SafeNewPButton(m_buttons[row], window, param, &look, table[row].message))
             return false;
-        buttons[row]->DisableFocus(!g_PubUI.COM.CONSOLE_ITEM_FOC_FLAG);
+        m_buttons[row]->DisableFocus(!TakesKeyFocus());
+        m_container.AddControl(m_buttons[row].get());
     }
     return true;
+}
+
+bool Console::PreTranslateMessage(MSG& msg)
+{
+    if (PUB_IsKeyMessage(msg)) {
+        return HasFocus() && m_container.HandleKeyMessage(msg);
+    }
+    return m_container.PreTranslateMessage(msg);
+}
+
+bool Console::ToggleFocus()
+{
+    if (!TakesKeyFocus() || !m_container.HasControlFocusEnabled())
+        return false;
+    if (m_container.HasControlFocused())
+        m_container.ChangeFocus(CQV_Container::kNoFocus, true, &m_savedFocus);
+    else if (!m_container.ChangeFocus(m_savedFocus))
+        m_container.MoveFocus(1);
+    return true;
+}
+
+void Console::DropFocus()
+{
+    if (m_container.HasControlFocused())
+        m_container.ChangeFocus(CQV_Container::kNoFocus, false, &m_savedFocus);
 }
 
 void AddLeavingEntries(CQV_PopMenuData& menu)

@@ -3,10 +3,12 @@
 #pragma once
 
 #include "core/controls/button.h"
+#include "core/controls/container.h"
 #include "core/ini/ini.h"
 
 #include <memory>
 #include <span>
+#include <vector>
 
 class CQV_PopMenuData;
 class CWnd;
@@ -18,10 +20,36 @@ RECT ReadRectIn(const RECT& area, const IniSection& section, std::string_view ke
 /// The same for a console's button: one without a place, or at a negative x, is left out (an empty rectangle).
 RECT ReadButtonRect(const RECT& console, const IniSection& section, std::string_view key);
 
-/// Makes a button of each row of the table that has a place, with the table's pictures from `module`.
-/// They take the key focus only where COM.CONSOLE_ITEM_FOC_FLAG says so.
-bool MakeConsoleButtons(HWND window, HDC background, HMODULE module, std::span<const RECT> places,
-                        std::span<const BUTTON_RES_CAP> table, std::span<std::unique_ptr<CQV_Button>> buttons);
+/// The buttons of a console table in one container. Where COM.CONSOLE_ITEM_FOC_FLAG lets them take the
+/// key focus, the menu key takes the focus into the console and out again, and the keys move over it.
+class Console {
+public:
+    ~Console() { m_container.RemoveAllControls(); }
+
+    /// Makes a button of each row of the table that has a place (on the window; an empty one leaves it out),
+    /// with the table's pictures from `module`.
+    bool Create(HWND window, HDC background, const RECT& area, HMODULE module, std::span<const RECT> places,
+                std::span<const BUTTON_RES_CAP> table, UINT notifyMessage);
+    bool IsValid() const { return m_container.IsValid(); }
+    /// Null for a row that the layout leaves out.
+    CQV_Button* Button(std::size_t row) const { return row < m_buttons.size() ? m_buttons[row].get() : nullptr; }
+
+    /// Keys while a button has the focus, touches, and the container's own notifications.
+    bool PreTranslateMessage(MSG& msg);
+    /// The menu key: false where it is to open the menu, because the buttons take no key focus.
+    bool ToggleFocus();
+    bool HasFocus() const { return TakesKeyFocus() && m_container.HasControlFocused(); }
+    /// Takes the focus away, as when the window hides, and remembers it.
+    void DropFocus();
+    void Update(HDC dc) { m_container.Update(dc); }
+
+private:
+    static bool TakesKeyFocus();
+
+    CQV_Container m_container;
+    std::vector<std::unique_ptr<CQV_Button>> m_buttons;
+    int m_savedFocus = 0;
+};
 
 /// Standby or pocket mode, and exit, as COM.POPMENU_SHOW_FLAG offers them.
 void AddLeavingEntries(CQV_PopMenuData& menu);
