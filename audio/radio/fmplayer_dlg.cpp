@@ -252,7 +252,8 @@ bool CQV_FMPlayerDlg::InitContainer()
     std::array<RECT, FMPLY_BTN_NUM> places = m_ui.CONSOLE.BTN_RECT;
     if (!m_ui.RECORD.SUPPORT_RECORD)
         places[FMPLY_BTN_RECORD] = {};
-    return qv::MakeConsoleButtons(m_hWnd, m_bkgndDC.GetHdc(), g_hAppResDLL, places, kConsoleTable, m_buttons);
+    return m_console.Create(m_hWnd, m_bkgndDC.GetHdc(), m_ui.CONSOLE.BKGND_RECT, g_hAppResDLL, places, kConsoleTable,
+                            WM_FMPLY_CONSOLE);
 }
 
 void CQV_FMPlayerDlg::InitIconBar()
@@ -263,14 +264,9 @@ void CQV_FMPlayerDlg::InitIconBar()
 
 qv::ControlList CQV_FMPlayerDlg::Controls()
 {
-    // The layout may leave any button out.
     qv::ControlList controls{};
-    for (const auto& button : m_buttons) {
-        if (button)
-            controls.push_back(button.get());
-    }
-    const std::array<CQV_CtnControl*, 4> others = {&m_BtnRegion, &m_frequency, &m_channelShown, &m_stateIcon};
-    for (CQV_CtnControl* control : others) {
+    const std::array<CQV_CtnControl*, 4> all = {&m_BtnRegion, &m_frequency, &m_channelShown, &m_stateIcon};
+    for (CQV_CtnControl* control : all) {
         if (control->IsValid())
             controls.push_back(control);
     }
@@ -281,6 +277,7 @@ void CQV_FMPlayerDlg::DrawContent(HDC dc)
 {
     if (m_hasList)
         m_channels.Update(dc);
+    m_console.Update(dc);
     for (CQV_CtnControl* control : Controls())
         control->Update(dc);
     DrawScale(dc);

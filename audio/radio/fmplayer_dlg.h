@@ -13,6 +13,7 @@
 #include "core/controls/icon.h"
 #include "core/graphics/ibitmap.h"
 #include "core/lists/list_ctrl.h"
+#include "skeleton/console.h"
 
 #include <memory>
 
@@ -108,7 +109,7 @@ private:
     CQV_Button m_channelShown;
     CQV_Button m_BtnRegion;
     CQV_Icon m_stateIcon;
-    std::array<std::unique_ptr<CQV_Button>, FMPLY_BTN_NUM> m_buttons;
+    qv::Console m_console;
     CQV_IBitmap m_pointer;
     /// Where the scale and the record area are put together before they are shown.
     CQV_DDrawHDC m_workDC;

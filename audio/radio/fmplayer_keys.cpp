@@ -28,9 +28,15 @@ bool RecordImagesFollowTouch()
 
 bool CQV_FMPlayerDlg::HandleMessage(MSG& msg)
 {
-    if (PUB_IsKeyMessage(msg))
+    if (PUB_IsKeyMessage(msg)) {
+        // While a button of the console has the focus, the keys move over the console.
+        if (m_console.PreTranslateMessage(msg)) {
+            UpdateStateIcon();
+            return true;
+        }
         return HandleKey(msg) || true;
-    return (m_hasList && m_channels.PreTranslateMessage(msg))
+    }
+    return (m_hasList && m_channels.PreTranslateMessage(msg)) || m_console.PreTranslateMessage(msg)
            || CQV_Button::BtnListPreTranslateMessage(Controls(), msg);
 }
 
@@ -40,7 +46,9 @@ bool CQV_FMPlayerDlg::HandleKey(const MSG& msg)
     const WPARAM key = msg.wParam;
     const auto& keys = g_AppConfig.KEY_MAPPING;
     if (up && key == keys.POPMENU_KEY) {
-        PostMessage(WM_PUB_POP_MENU);
+        // Where the buttons take the key focus, the key takes it there and back; the menu is one of the buttons.
+        if (!m_console.ToggleFocus())
+            PostMessage(WM_PUB_POP_MENU);
         return true;
     }
     if (up && key == keys.PLAY_KEY) {
@@ -187,6 +195,7 @@ void CQV_FMPlayerDlg::HideToBackground()
     if (m_search.IsSearching())
         return;
     CQV_Pub::SetPubPreTranslateFlag(0);
+    m_console.DropFocus();
     ShowWindow(SW_HIDE);
     m_channels.FreeTempMemory();
 }
@@ -250,7 +259,7 @@ void CQV_FMPlayerDlg::UpdateStateIcon(bool redraw)
 
 void CQV_FMPlayerDlg::UpdateSearchButton(bool redraw)
 {
-    if (auto& button = m_buttons[FMPLY_BTN_SEARCH]) {
+    if (CQV_Button* button = m_console.Button(FMPLY_BTN_SEARCH)) {
         const UINT image = m_search.IsSearching() ? IDB_FMPLY_SEARCHING : IDB_FMPLY_SEARCH;
         button->SetResource(image, image + 1, image + 1);
         if (redraw)
@@ -261,7 +270,7 @@ void CQV_FMPlayerDlg::UpdateSearchButton(bool redraw)
 
 void CQV_FMPlayerDlg::UpdateRecordButton(bool redraw)
 {
-    if (auto& button = m_buttons[FMPLY_BTN_RECORD]) {
+    if (CQV_Button* button = m_console.Button(FMPLY_BTN_RECORD)) {
         // On a touch screen the button shows what it does; without one, what is going on.
         const UINT image = m_recording == RecordImagesFollowTouch() ? IDB_FMPLY_RECORDING : IDB_FMPLY_RECORD;
         button->SetResource(image, image + 1, image + 1);

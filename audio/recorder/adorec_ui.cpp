@@ -59,9 +59,8 @@ void ADOREC_UI::Read(const CQV_Ini& ini)
     for (std::size_t row = 0; row < kButtonKeys.size(); ++row)
         CONSOLE.BTN_RECT[row] = qv::ReadButtonRect(CONSOLE.BKGND_RECT, console, kButtonKeys[row]);
     // Without QUALITY_ADD_CONSOLE the quality button stands on its own, placed from the client's corner.
-    BYTE qualityInConsole = 1;
-    console.Optional().Read("QUALITY_ADD_CONSOLE", qualityInConsole);
-    if (!qualityInConsole && !CONSOLE.BTN_RECT[ADOREC_BTN_QUALITY].IsEmpty())
+    console.Optional().Read("QUALITY_ADD_CONSOLE", CONSOLE.QUALITY_ADD_CONSOLE);
+    if (!CONSOLE.QUALITY_ADD_CONSOLE && !CONSOLE.BTN_RECT[ADOREC_BTN_QUALITY].IsEmpty())
         CONSOLE.BTN_RECT[ADOREC_BTN_QUALITY] = ReadRect(console, "QUALITY_RECT");
     console.Read("QUALITY_TXT_PARAM", CONSOLE.QUALITY_TXT_PARAM);
     CONSOLE.TIME_PROG_RECT = qv::ReadRectIn(CONSOLE.BKGND_RECT, console, "TIME_PROG_RECT");

@@ -55,6 +55,8 @@ struct ADOREC_UI : PROGRAM_UI {
     struct {
         RECT BKGND_RECT;
         std::array<RECT, ADOREC_BTN_NUM> BTN_RECT{};
+        /// Otherwise the quality button stands on its own, outside the console.
+        BYTE QUALITY_ADD_CONSOLE = 1;
         QV_TXT_PARAM QUALITY_TXT_PARAM;
         RECT TIME_PROG_RECT;
         QV_TXT_PARAM POS_TXT_PARAM;

@@ -137,12 +137,24 @@ bool CQV_AudioRecDlg::InitContent()
 
 bool CQV_AudioRecDlg::InitContainer()
 {
-    if (!qv::MakeConsoleButtons(m_hWnd, m_bkgndDC.GetHdc(), g_hAppResDLL, m_ui.CONSOLE.BTN_RECT, kConsoleTable,
-                                m_buttons))
+    const auto& console = m_ui.CONSOLE;
+    std::array<RECT, ADOREC_BTN_NUM> places = console.BTN_RECT;
+    if (!console.QUALITY_ADD_CONSOLE) {
+        places[ADOREC_BTN_QUALITY] = {};
+        const RECT& own = console.BTN_RECT[ADOREC_BTN_QUALITY];
+        BUTTON_RES look{.module = g_hAppResDLL};
+        CQV_Button::InitButtonResBy_CAP(look, kConsoleTable[ADOREC_BTN_QUALITY]);
+        if (!own.IsEmpty()
+            && !CQV_Button::SafeNewPButton(m_ownQuality, m_hWnd, {.bkgndDC = m_bkgndDC.GetHdc(), .rect = own}, &look,
+                                           WM_ADOREC_QUALITY))
+            return false;
+    }
+    if (!m_console.Create(m_hWnd, m_bkgndDC.GetHdc(), console.BKGND_RECT, g_hAppResDLL, places, kConsoleTable,
+                          WM_ADOREC_CONSOLE))
         return false;
-    if (auto& quality = m_buttons[ADOREC_BTN_QUALITY]) {
+    if (CQV_Button* quality = Button(ADOREC_BTN_QUALITY)) {
         quality->SetTextFormat(qv::kCenteredLine);
-        qv::SetTextStyle(*quality, m_ui.CONSOLE.QUALITY_TXT_PARAM);
+        qv::SetTextStyle(*quality, console.QUALITY_TXT_PARAM);
         quality->SetText(QualityName(g_PubSetting.REC_QUALITY));
     }
     return true;
@@ -230,12 +242,9 @@ void CQV_AudioRecDlg::LoadFileList()
 
 qv::ControlList CQV_AudioRecDlg::Controls()
 {
-    // The layout may leave any button out.
     qv::ControlList controls{};
-    for (const auto& button : m_buttons) {
-        if (button)
-            controls.push_back(button.get());
-    }
+    if (m_ownQuality)
+        controls.push_back(m_ownQuality.get());
     const std::array<CQV_CtnControl*, 3> others = {&m_stateIcon, &m_fileName, &m_timeBar};
     for (CQV_CtnControl* control : others) {
         if (control->IsValid())
@@ -244,10 +253,16 @@ qv::ControlList CQV_AudioRecDlg::Controls()
     return controls;
 }
 
+CQV_Button* CQV_AudioRecDlg::Button(ADOREC_CONSOLE_BTN row) const
+{
+    return row == ADOREC_BTN_QUALITY && m_ownQuality ? m_ownQuality.get() : m_console.Button(row);
+}
+
 void CQV_AudioRecDlg::DrawContent(HDC dc)
 {
     if (HasList())
         m_list.Update(dc);
+    m_console.Update(dc);
     for (CQV_CtnControl* control : Controls())
         control->Update(dc);
 }

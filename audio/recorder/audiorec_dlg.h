@@ -14,6 +14,7 @@
 #include "core/controls/time_prog.h"
 #include "core/lists/list_ctrl.h"
 #include "platform/engines/playback/ntdv.h"
+#include "skeleton/console.h"
 
 #include <memory>
 
@@ -79,6 +80,7 @@ private:
     void UpdateButtons(bool redraw = true);
     void UpdateFileName(bool redraw = true);
     qv::ControlList Controls();
+    CQV_Button* Button(ADOREC_CONSOLE_BTN row) const;
 
     const ADOREC_UI& m_ui;
     DWORD& m_sortType;
@@ -90,7 +92,9 @@ private:
     CQV_Icon m_stateIcon;
     CQV_Button m_fileName;
     CQV_TimeProg m_timeBar;
-    std::array<std::unique_ptr<CQV_Button>, ADOREC_BTN_NUM> m_buttons;
+    qv::Console m_console;
+    /// The quality button where it stands outside the console.
+    std::unique_ptr<CQV_Button> m_ownQuality;
     CQV_WaveForm m_waveForm;
 
     ADOREC_STATE m_state = ADOREC_READY;

@@ -107,6 +107,6 @@ void CQV_AudioRecDlg::SetQuality(DWORD level)
     g_PubSetting.REC_QUALITY = level;
     m_RecordAPI.ResetBitRate();
     ShowIdleTimeBar(m_state == ADOREC_READY);
-    if (auto& button = m_buttons[ADOREC_BTN_QUALITY])
+    if (CQV_Button* button = Button(ADOREC_BTN_QUALITY))
         button->SetText(QualityName(level), true);
 }

@@ -57,9 +57,16 @@ bool CQV_AudioRecDlg::HandleMessage(MSG& msg)
         OnPlayerNotify();
         return true;
     }
-    if (PUB_IsKeyMessage(msg))
+    if (PUB_IsKeyMessage(msg)) {
+        // While a button of the console has the focus, the keys move over the console.
+        if (m_console.PreTranslateMessage(msg)) {
+            UpdateStateIcon();
+            return true;
+        }
         return HandleKey(msg) || true;
-    return (HasList() && m_list.PreTranslateMessage(msg)) || CQV_Button::BtnListPreTranslateMessage(Controls(), msg);
+    }
+    return (HasList() && m_list.PreTranslateMessage(msg)) || m_console.PreTranslateMessage(msg)
+           || CQV_Button::BtnListPreTranslateMessage(Controls(), msg);
 }
 
 bool CQV_AudioRecDlg::HandleKey(const MSG& msg)
@@ -77,7 +84,9 @@ bool CQV_AudioRecDlg::HandleKey(const MSG& msg)
         return true;
     }
     if (up && key == keys.POPMENU_KEY) {
-        PostMessage(WM_PUB_POP_MENU);
+        // Where the buttons take the key focus, the key takes it there and back; the menu is one of the buttons.
+        if (m_ui.NO_UI_MODE || !m_console.ToggleFocus())
+            PostMessage(WM_PUB_POP_MENU);
         return true;
     }
     switch (key) {
@@ -218,7 +227,7 @@ void CQV_AudioRecDlg::UpdateStateIcon(bool redraw)
 void CQV_AudioRecDlg::UpdateButtons(bool redraw)
 {
     const auto show = [&](ADOREC_CONSOLE_BTN row, UINT image) {
-        if (auto& button = m_buttons[row]) {
+        if (CQV_Button* button = Button(row)) {
             button->SetResource(image, image + 1, image + 1);
             if (redraw)
                 button->Update();

@@ -5,6 +5,8 @@
 
 enum ADOREC_MESSAGE : UINT {
     WM_ADOREC_FILE_LIST = 32870,
+    /// The console's own notifications, for its redraws.
+    WM_ADOREC_CONSOLE = 32871,
     WM_ADOREC_QUALITY = 32879,
     WM_ADOREC_RECORD = 32880,
     WM_ADOREC_PLAY = 32883,

@@ -12,7 +12,7 @@ namespace {
 constexpr std::string_view kRadio = "\\HideNand\\Sys\\App\\QV_FMPlayer.exe";
 constexpr std::string_view kSettings = "HideNand/Sys/Set/FmPlySet.ini";
 constexpr std::string_view kTitle = "CQV_FMPlayerDlg";
-constexpr POINT kSearch{743, 351}, kRecord{368, 432}, kDelete{464, 432};
+constexpr POINT kSearch{743, 351}, kRecord{368, 432}, kDelete{464, 432}, kMenu{743, 432};
 
 class Radio : public ::testing::Test {
 protected:
@@ -61,13 +61,28 @@ TEST_F(Radio, PlaysTheNamedFactoryStationsAndStepsThroughThemWithWrap)
     // Fine tuning edits the stored station, which the next start loads.
     device.Key("right", 400);
     ASSERT_TRUE(device.WaitText("106.2"));
-    device.Key("menu");
+    device.Tap(kMenu.x, kMenu.y);
     ASSERT_TRUE(device.WaitText("Play on after leaving"));
     device.Key("exit");
     ASSERT_TRUE(device.WaitIdle());
     device.Post(std::string(kTitle), WM_PUB_CLOSE_WND);
     ASSERT_TRUE(device.WaitLog("Leave CQV_FMPlayerApp"));
     EXPECT_THAT(device.Read(kSettings), ::testing::HasSubstr("5=10620"));
+}
+
+TEST_F(Radio, TheMenuKeyTakesTheKeysIntoTheConsoleAndBack)
+{
+    Start();
+    // The focus enters on the first button, previous channel; two steps on is fine tuning upwards.
+    for (const char* key : {"menu", "right", "right", "ok"}) {
+        device.Key(key);
+        ASSERT_TRUE(device.WaitIdle());
+    }
+    ASSERT_TRUE(device.WaitUntil([&] { return Tuned() == "88.8"; }));
+    device.Key("menu");
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("down");
+    ASSERT_TRUE(device.WaitUntil([&] { return Tuned() == "91.5"; }));
 }
 
 TEST_F(Radio, ASearchStoresTheStationsOnAirAndTunesTheFirst)
@@ -122,7 +137,7 @@ TEST_F(Radio, SaysSoWhenTheTunerFailsAndOffersNoSearch)
     device.Key("ok");
     ASSERT_TRUE(device.WaitIdle());
     device.Texts();
-    device.Key("menu");
+    device.Tap(kMenu.x, kMenu.y);
     ASSERT_TRUE(device.WaitText("Play on after leaving"));
     const auto texts = device.Texts();
     EXPECT_THAT(texts, ::testing::Not(::testing::Contains("Search for stations")));
