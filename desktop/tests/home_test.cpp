@@ -2,6 +2,7 @@
 #include "apppub/pub/inbuilt_apps.h"
 #include "apppub/pub/messages.h"
 #include "desktop/messages.h"
+#include "host/simulator/fixture/desktop_page.h"
 #include "host/simulator/fixture/device.h"
 #include "platform/text/format.h"
 
@@ -16,14 +17,20 @@ using testing::Not;
 
 constexpr std::string_view kHome = "CQV_DsktpDlg";
 constexpr std::string_view kSettingsFile = "HideNand/Sys/Set/MainSet.ini";
-// The built-in programs fill more than the screen's height, so their icons stand two to a row.
 constexpr POINT kBooks{400, 140};
-constexpr POINT kFiles{400, 308};
-constexpr POINT kTools{552, 308};
-constexpr POINT kFreeSpace{700, 450};
+constexpr POINT kFiles{704, 140};
+constexpr POINT kTools{400, 308};
+constexpr POINT kFreeSpace{560, 450};
 
 class Home : public testing::Test {
 protected:
+    /// The page of six that the places below are those of.
+    void SetUp() override
+    {
+        qv::PinDesktopPage(
+            device, {APP_ID_EBOOK, APP_ID_NOTEBOOK, APP_ID_FILMNG, APP_ID_TOOLBX, APP_ID_USERAPP, APP_ID_SYSMNG});
+    }
+
     void SetLayout(const std::string& key, const std::string& value)
     {
         constexpr std::string_view kFile = "HideNand/Sys/UI/Dark/MainUI.ini";

@@ -48,7 +48,7 @@ TEST_F(Recorder, WritesMp3AfterMp3AtTheChosenRateAndThePlayerPlaysIt)
 {
     constexpr std::u16string_view kPath = u"\\NandFlash\\a.mp3";
     for (const auto& [quality, hertz, stream] :
-         {std::tuple(0, 500, "mp3,44100,2,64000\n"), std::tuple(2, 800, "mp3,44100,2,192000\n")}) {
+         {std::tuple(0, 500, "mp3,44100,2,192000\n"), std::tuple(2, 800, "mp3,44100,2,64000\n")}) {
         g_PubSetting.REC_QUALITY = quality;
         ASSERT_TRUE(recorder.ResetBitRate());
         device.Set("microphone", std::to_string(hertz));

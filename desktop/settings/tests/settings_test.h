@@ -4,6 +4,7 @@
 #include "apppub/pub/inbuilt_apps.h"
 #include "desktop/app_ids.h"
 #include "desktop/messages.h"
+#include "host/simulator/fixture/desktop_page.h"
 #include "host/simulator/fixture/device.h"
 
 #include <gmock/gmock.h>
@@ -12,6 +13,13 @@
 
 class SettingsTest : public testing::Test {
 protected:
+    /// The home screen shows its settings on the first page, as a page of six does.
+    void SetUp() override
+    {
+        qv::PinDesktopPage(
+            device, {APP_ID_EBOOK, APP_ID_NOTEBOOK, APP_ID_FILMNG, APP_ID_TOOLBX, APP_ID_USERAPP, APP_ID_SYSMNG});
+    }
+
     static constexpr std::string_view kHome = "CQV_DsktpDlg";
     static constexpr std::string_view kMenu = "CQV_SysMngMenuDlg";
     static constexpr std::string_view kDialog = "CQV_SysManageDlg";

@@ -1,3 +1,5 @@
+#include "apppub/pub/inbuilt_apps.h"
+#include "host/simulator/fixture/desktop_page.h"
 #include "host/simulator/fixture/device.h"
 
 namespace {
@@ -13,6 +15,8 @@ TEST(BookShelf, LeadsThroughAFolderIntoABookAndBackHome)
         ASSERT_TRUE(device.WaitText(text));
     };
     device.Put("NandFlash/Books/Classics/Whale.txt", "Call me later.");
+    qv::PinDesktopPage(device,
+                       {APP_ID_EBOOK, APP_ID_NOTEBOOK, APP_ID_FILMNG, APP_ID_TOOLBX, APP_ID_USERAPP, APP_ID_SYSMNG});
     device.Start();
     ASSERT_TRUE(device.WaitText("Tools"));
     ASSERT_TRUE(device.WaitIdle());

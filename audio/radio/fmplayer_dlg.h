@@ -1,0 +1,130 @@
+// The radio's one screen: the stored stations of the current region, the tuned frequency as text and on
+// a scale, a console of buttons and a menu. It tunes the receiver, searches for stations in a worker,
+// records what it receives, and plays on with its window hidden when the user leaves it, until another
+// program pauses or stops it through the background-play messages.
+#pragma once
+
+#include "apppub/pub/hardware/fm_api.h"
+#include "apppub/recording/record_api.h"
+#include "audio/radio/fmply_setting.h"
+#include "audio/radio/fmply_ui.h"
+#include "audio/radio/station_search.h"
+#include "core/controls/button.h"
+#include "core/controls/icon.h"
+#include "core/graphics/ibitmap.h"
+#include "core/lists/list_ctrl.h"
+#include "skeleton/console.h"
+
+#include <memory>
+
+/// The voice recorder's texts, which the radio records with.
+extern CQV_IniW g_RecLangIni;
+
+class CQV_FMPlayerDlg final : public qv::MainDialog {
+public:
+    static constexpr std::u16string_view kTitle = u"CQV_FMPlayerDlg";
+
+    CQV_FMPlayerDlg(const FMPLY_UI& ui, FMPLY_APP_SETTING& setting, HANDLE pausedEvent);
+    ~CQV_FMPlayerDlg() override;
+
+private:
+    // Building and drawing (fmplayer_dlg.cpp).
+    void DrawBackground() override;
+    bool InitContent() override;
+    bool InitListCtrl();
+    bool InitLabels();
+    bool InitBtnRegion();
+    bool InitContainer();
+    void InitIconBar();
+    void DrawContent(HDC dc) override;
+    void EraseBkgnd() override;
+    void OnFirstErase();
+    void DrawRangeTexts();
+    /// Moves the scale's pointer; with a context, as part of drawing the whole dialog.
+    void DrawScale(HDC dc = nullptr);
+    bool IsForeground() const;
+
+    // Channels and tuning (fmplayer_channels.cpp).
+    qv::radio::Band CurrentBand() const;
+    DWORD ChannelCount() const { return m_setting.TOTAL_NUM; }
+    /// False when the table is full.
+    bool AddChannel(DWORD frequency);
+    void SetChannel(DWORD index, DWORD frequency);
+    std::u16string ChannelLabel(DWORD index) const;
+    void FillChannelList();
+    DWORD FocusedChannel() const;
+    void Tune(DWORD frequency, bool refresh);
+    void ShowFrequency(DWORD frequency);
+    void UpdateChannelShown(bool redraw = true);
+    void UpdateRegionButton(bool redraw = true);
+    void ChangeSettings() { m_settingsChanged = true; }
+    /// With no channel yet, the band's lowest frequency becomes channel 1.
+    void StoreLowestAsFirst();
+    void OnChannelList(WPARAM code);
+    void OnFineTune(bool up);
+    void OnStepChannel(bool next);
+    void OnDeleteChannel();
+    void OnManualSearch();
+    void OnRegion(WPARAM command, LPARAM value);
+    void OnTransFreq();
+
+    // Searching (fmplayer_search.cpp).
+    void OnAutoSearch();
+    void OnStationFound(WPARAM frequency, LPARAM stored);
+    void OnSearchEnd();
+
+    // Recording (fmplayer_record.cpp).
+    bool IsRecordAreaValid() const;
+    void OnRecord();
+    void StartRecord();
+    void StopRecord(bool silent);
+    void OnRecordClock();
+    void DrawRecordArea(HDC dc = nullptr);
+
+    // Menus, keys, background play and closing (fmplayer_keys.cpp).
+    bool HandleMessage(MSG& msg) override;
+    bool HandleKey(const MSG& msg);
+    void OnPopMenu(LPARAM position);
+    void OnTimer(UINT id) override;
+    void OnCloseWnd(LPARAM lParam) override;
+    /// False when the user chose to go on recording; true when the radio has closed or plays on hidden.
+    bool CloseOrHide(LPARAM lParam);
+    void HideToBackground();
+    void OnBkgndPlayPause();
+    void ResumeBkgndPlay();
+    void OnErrorMessage(WPARAM which);
+    void UpdateStateIcon(bool redraw = true);
+    void UpdateSearchButton(bool redraw = true);
+    void UpdateRecordButton(bool redraw = true);
+    qv::ControlList Controls();
+
+    const FMPLY_UI& m_ui;
+    FMPLY_APP_SETTING& m_setting;
+    HANDLE m_pausedEvent;
+
+    CQV_FmAPI m_FmAPI;
+    CQV_RecordAPI m_RecordAPI;
+    CQV_ListCtrl m_channels;
+    CQV_Button m_frequency;
+    CQV_Button m_channelShown;
+    CQV_Button m_BtnRegion;
+    CQV_Icon m_stateIcon;
+    qv::Console m_console;
+    CQV_IBitmap m_pointer;
+    /// Where the scale and the record area are put together before they are shown.
+    CQV_DDrawHDC m_workDC;
+    int m_pointerX = -1;
+
+    DWORD m_current = 0;
+    bool m_settingsChanged = false;
+    bool m_firstErase = true;
+    bool m_hasList = false;
+
+    bool m_recording = false;
+    std::u16string m_recordPath;
+    DWORD m_maxRecordMs = 0;
+    DWORD m_secondsLeftShown = 0;
+
+    // Last: its worker reads the members above until it has ended.
+    qv::radio::StationSearch m_search;
+};

@@ -1,0 +1,142 @@
+// Recording what the radio receives into ReFM%04d.mp3, with the elapsed and the remaining time.
+#include "apppub/dialogs/msg_box_dlg.h"
+#include "apppub/pub/files/file_manage.h"
+#include "apppub/recording/record_names.h"
+#include "audio/radio/fmplayer_dlg.h"
+#include "audio/radio/images.h"
+#include "audio/radio/messages.h"
+#include "core/util/log.h"
+#include "core/util/time_util.h"
+#include "platform/sound/wave_in.h"
+
+namespace {
+
+constexpr UINT kRecordTimer = 101;
+constexpr UINT kRecordTickMs = 200;
+constexpr DWORD kMsPerSecond = 1000;
+
+const auto& RecordDurations()
+{
+    return g_AppConfig.ADOREC.REC_DURATION;
+}
+
+} // namespace
+
+bool CQV_FMPlayerDlg::IsRecordAreaValid() const
+{
+    return m_ui.RECORD.SUPPORT_RECORD && m_workDC.IsValid() && !m_ui.RECORD.AREA.IsEmpty();
+}
+
+void CQV_FMPlayerDlg::OnRecord()
+{
+    if (m_search.IsSearching())
+        return;
+    if (m_recording)
+        StopRecord(false);
+    else
+        StartRecord();
+}
+
+void CQV_FMPlayerDlg::StartRecord()
+{
+    if (!m_RecordAPI.IsValid()
+        && !m_RecordAPI.Init(m_hWnd, g_AppConfig.ADOREC.FRAME_DURATION, WM_FMPLY_REC_DATA, WM_FMPLY_RECORD_END)) {
+        qv::Log("CQV_FMPlayerDlg::Record: m_RecordAPI.Init() return FALSE!\r\n");
+        PostMessage(WM_FMPLY_ERROR_MSG, kStartRecordFail);
+        return;
+    }
+    const std::u16string folder = CQV_Pub::GetAppDir(ADOREC_DIR);
+    const auto name = qv::FirstFreeRecordName(
+        u"ReFM", [&](std::u16string_view name) { return CQV_FileManage::IsExist(folder + std::u16string(name)); });
+    if (!name) {
+        CQV_MsgBoxDlg::MessageBox(g_RecLangIni, "MESSAGE", "START_RECORD_FAIL", MSGBOX_OK, m_hWnd);
+        return;
+    }
+    const std::u16string path = folder + *name;
+    const DWORD seconds = m_RecordAPI.GetMaxRecDuration(REC_FILE_MP3, path, RecordDurations()[2]);
+    if (seconds == 0) {
+        CQV_MsgBoxDlg::MessageBox("MESSAGE", "DISK_FULL", MSGBOX_OK, m_hWnd);
+        return;
+    }
+    if (seconds < RecordDurations()[1])
+        CQV_MsgBoxDlg::MessageBox(g_RecLangIni, "MESSAGE", "SPACE_FEW", MSGBOX_CLOSE_SOON, m_hWnd);
+    if (!m_RecordAPI.StartRec(REC_FILE_MP3, path, WAVE_IN_RADIO)) {
+        CQV_MsgBoxDlg::MessageBox(g_RecLangIni, "MESSAGE", "START_RECORD_FAIL", MSGBOX_OK, m_hWnd);
+        return;
+    }
+    m_recordPath = path;
+    m_maxRecordMs = seconds * kMsPerSecond;
+    m_secondsLeftShown = seconds;
+    m_recording = true;
+    SetTimer(kRecordTimer, kRecordTickMs);
+    DrawRecordArea();
+    UpdateRecordButton(true);
+}
+
+void CQV_FMPlayerDlg::StopRecord(bool silent)
+{
+    m_recording = false;
+    KillTimer(kRecordTimer);
+    const DWORD recordedMs = m_RecordAPI.GetCurRecDuration();
+    m_RecordAPI.StopRec();
+    DrawRecordArea();
+
+    // Fewer seconds than the shortest recording were taken: nothing is kept.
+    if (recordedMs < RecordDurations()[3] * kMsPerSecond) {
+        CQV_FileManage::DeletePath(m_recordPath);
+        if (!silent)
+            CQV_MsgBoxDlg::MessageBox(g_RecLangIni, "MESSAGE", "REC_TOO_SHORT", MSGBOX_OK, m_hWnd);
+    } else if (!silent) {
+        CQV_MsgBoxDlg::MessageBox(qv::Format(g_AppLangIni.ReadText("MESSAGE", "FILE_SAVED_TO"), m_recordPath),
+                                  MSGBOX_OK, m_hWnd);
+    }
+    UpdateRecordButton(true);
+}
+
+void CQV_FMPlayerDlg::OnRecordClock()
+{
+    const DWORD elapsed = m_RecordAPI.GetCurRecDuration();
+    if (elapsed >= m_maxRecordMs) {
+        PostMessage(WM_FMPLY_RECORD_END);
+        return;
+    }
+    if (const DWORD left = (m_maxRecordMs - elapsed) / kMsPerSecond; left < m_secondsLeftShown) {
+        m_secondsLeftShown = left;
+        DrawRecordArea();
+    }
+}
+
+void CQV_FMPlayerDlg::DrawRecordArea(HDC dc)
+{
+    if (!IsRecordAreaValid())
+        return;
+    const auto& layout = m_ui.RECORD;
+    const RECT& area = layout.AREA;
+    m_workDC.BitBlt(area.left, area.top, area.Width(), area.Height(), m_bkgndDC, area.left, area.top);
+    if (m_recording) {
+        const COLORREF color = CQV_Pub::GetSysColor(layout.TXT_PARAM.color);
+        const int size = layout.TXT_PARAM.fontSize;
+        const HDC work = m_workDC.GetHdc();
+        if (layout.ONLY_DISP_FLAG) {
+            CTL_DrawText(work, Text("RECORD_FLAG"), area, color, size, qv::kCenteredLine);
+        } else {
+            const DWORD elapsed = std::min(m_RecordAPI.GetCurRecDuration(), m_maxRecordMs) / kMsPerSecond;
+            const DWORD second =
+                layout.SHOW_REMAIN_TIME ? (m_maxRecordMs / kMsPerSecond) - elapsed : m_maxRecordMs / kMsPerSecond;
+            CTL_DrawMultiLineText(work, qv::Format(u"%s\r\n%s", Text("CUR_RECORD_TIME"), Text("TTL_RECORD_TIME")), area,
+                                  color, size, 0);
+            RECT times = area;
+            times.left += layout.TIME_OFFSET;
+            CTL_DrawMultiLineText(work,
+                                  qv::Format(u"%s\r\n%s", CQV_Time::ConvertSecondsToHHMMSS(elapsed),
+                                             CQV_Time::ConvertSecondsToHHMMSS(second)),
+                                  times, color, size, 0);
+        }
+    }
+    if (dc) {
+        BitBlt(dc, area.left, area.top, area.Width(), area.Height(), m_workDC.GetHdc(), area.left, area.top);
+        return;
+    }
+    const qv::WindowDC window(m_hWnd);
+    BitBlt(window, area.left, area.top, area.Width(), area.Height(), m_workDC.GetHdc(), area.left, area.top);
+}

@@ -1,0 +1,69 @@
+#include "audio/radio/fmply_ui.h"
+
+#include "skeleton/console.h"
+
+namespace {
+
+constexpr std::array<std::string_view, FMPLY_BTN_NUM> kButtonKeys = {
+    "POP_MENU_RECT", "SEARCH_RECT",    "RECORD_RECT",    "DELETE_RECT",     "TUNE_DOWN_RECT",
+    "TUNE_UP_RECT",  "PREV_CHNL_RECT", "NEXT_CHNL_RECT", "BKGND_PLAY_RECT", "TRANS_SET_RECT",
+};
+
+} // namespace
+
+void FMPLY_UI::Read(const CQV_Ini& ini)
+{
+    const auto radio = ini.Section("FMPLY");
+    ReadHead(radio);
+    radio.Read("DLG_BKGND_STYLE", BKGND_STYLES);
+    radio.ReadList("ICONBAR_ICON_LIST", ICONBAR_ICON_LIST);
+    radio.ReadList("ICONBAR_ICON_ATLEFT", ICONBAR_ICON_ATLEFT);
+    STATE_ICON_RECT = ReadRect(radio, "STATE_ICON_RECT");
+    if (!STATE_ICON_RECT.IsEmpty()) {
+        radio.Read("STATE_ICON_SIZE", STATE_ICON_SIZE);
+        radio.Read("STATE_ICON_TXT_PARAM", STATE_ICON_TXT_PARAM);
+    }
+    radio.Read("PLAY_FIRST_CHN_SEARCHED", PLAY_FIRST_CHN_SEARCHED);
+    FREQ_RECT = ReadRect(radio, "FREQ_RECT");
+    radio.Read("FREQ_BAR_SIZE", FREQ_BAR_SIZE);
+
+    const auto list = ini.Section("CHNLLIST");
+    CHNLLIST.BKGND_RECT = ReadRect(list, "BKGND_RECT");
+    CHNLLIST.LIST_RECT = qv::ReadRectIn(CHNLLIST.BKGND_RECT, list, "LIST_RECT");
+    list.Read("DSBL_DEF_CHNL", CHNLLIST.DSBL_DEF_CHNL);
+
+    const auto frequency = ini.Section("FREQUENCY");
+    FREQUENCY.BKGND_RECT = ReadRect(frequency, "BKGND_RECT");
+    FREQUENCY.FREQ_RECT = qv::ReadRectIn(FREQUENCY.BKGND_RECT, frequency, "FREQ_RECT");
+    frequency.Read("FREQ_FROM_IMAGE", FREQUENCY.FREQ_FROM_IMAGE);
+    frequency.Read("FREQ_TXT_PARAM", FREQUENCY.FREQ_TXT_PARAM);
+    FREQUENCY.RANGE_MIN_RECT = ReadRect(frequency, "RANGE_MIN_RECT");
+    FREQUENCY.RANGE_MAX_RECT = ReadRect(frequency, "RANGE_MAX_RECT");
+    frequency.Read("RANGE_TXT_PARAM", FREQUENCY.RANGE_TXT_PARAM);
+
+    const auto record = ini.Section("RECORD");
+    record.Read("SUPPORT_RECORD", RECORD.SUPPORT_RECORD);
+    if (RECORD.SUPPORT_RECORD) {
+        record.Read("ONLY_DISP_FLAG", RECORD.ONLY_DISP_FLAG);
+        record.Read("SHOW_REMAIN_TIME", RECORD.SHOW_REMAIN_TIME);
+        RECORD.AREA = ReadRect(record, "RECT");
+        record.Read("TIME_OFFSET", RECORD.TIME_OFFSET);
+        record.Read("TXT_PARAM", RECORD.TXT_PARAM);
+    }
+
+    for (auto [label, name] : {std::pair{&CHNL_SHOWN, "CHNL_SHOWN"}, std::pair{&REGION, "REGION"}}) {
+        const auto section = ini.Section(name);
+        label->AREA = ReadRect(section, "RECT");
+        section.Read("TXT_PARAM", label->TXT_PARAM);
+    }
+
+    const auto console = ini.Section("CONSOLE");
+    CONSOLE.BKGND_RECT = ReadRect(console, "BKGND_RECT");
+    for (std::size_t row = 0; row < kButtonKeys.size(); ++row) {
+        QV_RECT rect{-1, 0, 0, 0};
+        console.Optional().Read(kButtonKeys[row], rect);
+        // A button without a place, or placed at a negative x, is left out.
+        CONSOLE.BTN_RECT[row] =
+            rect.x < 0 || rect.IsEmpty() ? RECT{} : rect.ToRect().Offset(CONSOLE.BKGND_RECT.TopLeft());
+    }
+}

@@ -1,0 +1,248 @@
+// The radio on a whole device: keys and taps in; the tuner, the texts and the files out.
+#include "apppub/pub/messages.h"
+#include "core/state/messages.h"
+#include "host/simulator/fixture/device.h"
+
+#include <gmock/gmock.h>
+
+#include <map>
+
+namespace {
+
+constexpr std::string_view kRadio = "\\HideNand\\Sys\\App\\QV_FMPlayer.exe";
+constexpr std::string_view kSettings = "HideNand/Sys/Set/FmPlySet.ini";
+constexpr std::string_view kTitle = "CQV_FMPlayerDlg";
+constexpr POINT kSearch{743, 351}, kRecord{368, 432}, kDelete{464, 432}, kMenu{743, 432};
+
+class Radio : public ::testing::Test {
+protected:
+    /// Starts the radio from the desktop, with these settings in place of the factory's.
+    void Start(std::string_view settings = {})
+    {
+        if (!settings.empty())
+            device.Put(kSettings, settings);
+        device.Start();
+        ASSERT_TRUE(device.WaitProgram("QV_Main.exe"));
+        ASSERT_TRUE(device.WaitIdle());
+        device.Texts();
+        device.Launch(kRadio);
+        ASSERT_TRUE(device.WaitWindow(kTitle));
+        ASSERT_TRUE(device.WaitIdle());
+    }
+
+    std::string Tuned() { return device.Get("fm-receiving"); }
+
+    bool Shown()
+    {
+        for (const auto& window : device.Windows()) {
+            if (window.title == kTitle)
+                return window.shown;
+        }
+        return false;
+    }
+
+    qv::Device device{{.start = false}};
+};
+
+TEST_F(Radio, PlaysTheNamedFactoryStationsAndStepsThroughThemWithWrap)
+{
+    Start();
+    EXPECT_THAT(device.Texts(), ::testing::IsSupersetOf({"CH01   City Talk", "CH06   Folk & Country", "88.7"}));
+    EXPECT_EQ(Tuned(), "88.7");
+
+    device.Key("down");
+    ASSERT_TRUE(device.WaitText("91.5"));
+    EXPECT_EQ(Tuned(), "91.5");
+    device.Key("up");
+    device.Key("up");
+    ASSERT_TRUE(device.WaitText("106.1"));
+    EXPECT_EQ(Tuned(), "106.1");
+
+    // Fine tuning edits the stored station, which the next start loads.
+    device.Key("right", 400);
+    ASSERT_TRUE(device.WaitText("106.2"));
+    device.Tap(kMenu.x, kMenu.y);
+    ASSERT_TRUE(device.WaitText("Play on after leaving"));
+    device.Key("exit");
+    ASSERT_TRUE(device.WaitIdle());
+    device.Post(std::string(kTitle), WM_PUB_CLOSE_WND);
+    ASSERT_TRUE(device.WaitLog("Leave CQV_FMPlayerApp"));
+    EXPECT_THAT(device.Read(kSettings), ::testing::HasSubstr("5=10620"));
+}
+
+TEST_F(Radio, TheMenuKeyTakesTheKeysIntoTheConsoleAndBack)
+{
+    Start();
+    // The focus enters on the first button, previous channel; two steps on is fine tuning upwards.
+    for (const char* key : {"menu", "right", "right", "ok"}) {
+        device.Key(key);
+        ASSERT_TRUE(device.WaitIdle());
+    }
+    ASSERT_TRUE(device.WaitUntil([&] { return Tuned() == "88.8"; }));
+    device.Key("menu");
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("down");
+    ASSERT_TRUE(device.WaitUntil([&] { return Tuned() == "91.5"; }));
+}
+
+TEST_F(Radio, ASearchStoresTheStationsOnAirAndTunesTheFirst)
+{
+    Start("[APP_SETTING]\nREGION_ID=0\nBKGND_PLAY=0\nTOTAL_NUM=1\n0=8750\n");
+    device.Set("stations", "90.1,100.5,107.9");
+    device.Texts();
+    device.Tap(kSearch.x, kSearch.y);
+    ASSERT_TRUE(device.WaitText("CH03   107.9MHz"));
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_EQ(Tuned(), "90.1");
+
+    // Without background play, leaving ends the radio and keeps what the search found.
+    device.Key("exit");
+    ASSERT_TRUE(device.WaitLog("Leave CQV_FMPlayerApp"));
+    EXPECT_EQ(Tuned(), "none");
+    const std::string settings = device.Read(kSettings);
+    EXPECT_THAT(settings, ::testing::HasSubstr("TOTAL_NUM=3"));
+    EXPECT_THAT(settings, ::testing::HasSubstr("2=10790"));
+}
+
+TEST_F(Radio, ChangingTheRegionSearchesItsBandAndTheSameRegionDoesNothing)
+{
+    constexpr UINT kRegionMessage = 32888;
+    constexpr WPARAM kChosen = 20;
+    Start();
+    // Region 1 of the list is Japan, 76.0 to 90.0 MHz, where only 88.7 MHz is on air.
+    device.Post(std::string(kTitle), kRegionMessage, kChosen, 1);
+    ASSERT_TRUE(device.WaitText("CH01   88.7MHz"));
+    ASSERT_TRUE(device.WaitText("90.0 MHZ"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Texts();
+    device.Post(std::string(kTitle), kRegionMessage, kChosen, 1);
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_THAT(device.Texts(), ::testing::Not(::testing::Contains("CH01   88.7MHz")));
+
+    device.Post(std::string(kTitle), WM_PUB_CLOSE_WND);
+    ASSERT_TRUE(device.WaitLog("Leave CQV_FMPlayerApp"));
+    const std::string settings = device.Read(kSettings);
+    EXPECT_THAT(settings, ::testing::HasSubstr("REGION_ID=1"));
+    EXPECT_THAT(settings, ::testing::HasSubstr("TOTAL_NUM=1"));
+}
+
+TEST_F(Radio, SaysSoWhenTheTunerFailsAndOffersNoSearch)
+{
+    device.Start();
+    ASSERT_TRUE(device.WaitProgram("QV_Main.exe"));
+    device.Set("broken-driver", "RFM1:");
+    device.Texts();
+    device.Launch(kRadio);
+    ASSERT_TRUE(device.WaitText("The radio could not be switched on."));
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitIdle());
+    device.Texts();
+    device.Tap(kMenu.x, kMenu.y);
+    ASSERT_TRUE(device.WaitText("Play on after leaving"));
+    const auto texts = device.Texts();
+    EXPECT_THAT(texts, ::testing::Not(::testing::Contains("Search for stations")));
+    EXPECT_THAT(texts, ::testing::Not(::testing::Contains("Region")));
+}
+
+TEST_F(Radio, ATransmitterFrequencyOutsideTheBandIsRefusedAndOneInsideIsSavedAtOnce)
+{
+    constexpr UINT kTransmitterMessage = 32890;
+    constexpr POINT kCancel{252, 376}, kOk{497, 376}, kBoxOk{399, 291};
+    const std::map<char, POINT> keypad = {{'0', {350, 376}}, {'5', {350, 264}}, {'9', {448, 320}}};
+    const auto type = [&](std::string_view digits) {
+        for (const char digit : digits) {
+            device.Tap(keypad.at(digit).x, keypad.at(digit).y);
+            ASSERT_TRUE(device.WaitIdle());
+        }
+        device.Tap(kOk.x, kOk.y);
+    };
+    Start();
+    device.Post(std::string(kTitle), kTransmitterMessage);
+    ASSERT_TRUE(device.WaitText("Transmitter frequency (MHz)"));
+    ASSERT_TRUE(device.WaitIdle());
+    type("0500");
+    ASSERT_TRUE(device.WaitText("This value is not valid."));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Tap(kBoxOk.x, kBoxOk.y);
+    ASSERT_TRUE(device.WaitIdle());
+    device.Tap(kCancel.x, kCancel.y);
+    ASSERT_TRUE(device.WaitWindow(kTitle));
+    EXPECT_THAT(device.Read("HideNand/Sys/Set/PublicSet.ini"),
+                ::testing::Not(::testing::HasSubstr("FM_TRANS_FREQ=5000")));
+
+    device.Post(std::string(kTitle), kTransmitterMessage);
+    ASSERT_TRUE(device.WaitText("Transmitter frequency (MHz)"));
+    ASSERT_TRUE(device.WaitIdle());
+    type("0955");
+    ASSERT_TRUE(device.WaitWindow(kTitle));
+    EXPECT_THAT(device.Read("HideNand/Sys/Set/PublicSet.ini"), ::testing::HasSubstr("FM_TRANS_FREQ=9550"));
+}
+
+TEST_F(Radio, DeletingAChannelRenumbersTheLaterOnes)
+{
+    Start("[APP_SETTING]\nBKGND_PLAY=0\nFOCUS_ID=1\nTOTAL_NUM=3\n0=8800\n1=9000\n2=9200\n");
+    device.Tap(kDelete.x, kDelete.y);
+    ASSERT_TRUE(device.WaitText("Delete this for good?"));
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitText("CH02   92.0MHz"));
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_EQ(Tuned(), "92");
+}
+
+TEST_F(Radio, PlaysOnHiddenUntilAnotherProgramPausesOrStopsIt)
+{
+    Start();
+    device.Key("exit");
+    ASSERT_TRUE(device.WaitUntil([&] { return !Shown(); }));
+    EXPECT_EQ(Tuned(), "88.7");
+
+    // A second start only shows the radio that runs.
+    device.Launch(kRadio);
+    ASSERT_TRUE(device.WaitLog("Background paly mode!"));
+    ASSERT_TRUE(device.WaitUntil([&] { return Shown(); }));
+    device.Key("exit");
+    ASSERT_TRUE(device.WaitUntil([&] { return !Shown(); }));
+
+    device.Post(std::string(kTitle), WM_PUB_BKGND_PLAY_PAUSE);
+    ASSERT_TRUE(device.WaitLog("OnBkgndPlayPause:SetEvent"));
+    EXPECT_EQ(Tuned(), "none");
+    device.Post(std::string(kTitle), WM_PUB_BKGND_PLAY_RESUME);
+    ASSERT_TRUE(device.WaitLog("ResumeBkgndPlay!"));
+    EXPECT_EQ(Tuned(), "88.7");
+
+    // A plain close ends it, background play or not.
+    device.Post(std::string(kTitle), WM_PUB_CLOSE_WND);
+    ASSERT_TRUE(device.WaitLog("CQV_FMPlayerApp::SetEvent!"));
+    ASSERT_TRUE(device.WaitLog("Leave CQV_FMPlayerApp"));
+    EXPECT_EQ(Tuned(), "none");
+}
+
+TEST_F(Radio, KeepsARecordingOfTheStationThatIsLongEnough)
+{
+    Start();
+    device.Tap(kRecord.x, kRecord.y);
+    ASSERT_TRUE(device.WaitText("ReFM0000.mp3"));
+    ASSERT_TRUE(device.WaitText("00:00:02"));
+    device.Tap(kRecord.x, kRecord.y);
+    ASSERT_TRUE(device.WaitText("\\NandFlash\\Recordings\\ReFM0000.mp3"));
+    EXPECT_GT(device.Read("NandFlash/Recordings/ReFM0000.mp3").size(), 10'000u);
+}
+
+TEST_F(Radio, DeletesARecordingShorterThanTheShortestAllowed)
+{
+    constexpr std::string_view kConfig = "HideNand/Sys/Config.ini";
+    std::string config = device.Read(kConfig);
+    const auto durations = config.find("\nREC_DURATION=", config.find("[ADOREC]")) + 1;
+    ASSERT_NE(durations, 0u);
+    config.replace(durations, config.find('\n', durations) - durations, "REC_DURATION=300,60,14400,3600");
+    device.Put(kConfig, config);
+    Start();
+    device.Tap(kRecord.x, kRecord.y);
+    ASSERT_TRUE(device.WaitText("ReFM0000.mp3"));
+    ASSERT_TRUE(device.WaitText("00:00:01"));
+    device.Tap(kRecord.x, kRecord.y);
+    ASSERT_TRUE(device.WaitText("too short"));
+    EXPECT_FALSE(device.Exists("NandFlash/Recordings/ReFM0000.mp3"));
+}
+
+} // namespace

@@ -1,0 +1,76 @@
+#include "audio/recorder/adorec_ui.h"
+
+#include "core/state/core_ui.h"
+#include "skeleton/console.h"
+
+namespace {
+
+constexpr std::array<std::string_view, ADOREC_BTN_NUM> kButtonKeys = {
+    "POP_MENU_RECT", "RECORD_RECT", "PLAY_RECT",      "STOP_RECT",
+    "DELETE_RECT",   "RENAME_RECT", "FILE_ATTR_RECT", "QUALITY_RECT",
+};
+
+/// The waveform ends at the screen's bottom.
+RECT CutAtScreenBottom(RECT rect)
+{
+    rect.bottom = std::min<LONG>(rect.bottom, g_PubUI.LCD.RECT.bottom);
+    return rect;
+}
+
+} // namespace
+
+void ADOREC_UI::Read(const CQV_Ini& ini)
+{
+    const auto recorder = ini.Section("ADOREC");
+    ReadHead(recorder);
+    recorder.Read("NO_UI_MODE", NO_UI_MODE);
+    recorder.Read("DLG_BKGND_STYLE", BKGND_STYLES);
+    recorder.ReadList("ICONBAR_ICON_LIST", ICONBAR_ICON_LIST);
+    recorder.ReadList("ICONBAR_ICON_ATLEFT", ICONBAR_ICON_ATLEFT);
+    recorder.Read("SUPPORT_PLAY", SUPPORT_PLAY);
+    recorder.Read("SHOW_REMAIN_TIME", SHOW_REMAIN_TIME);
+    STATE_ICON_RECT = ReadRect(recorder, "STATE_ICON_RECT");
+    if (!STATE_ICON_RECT.IsEmpty()) {
+        recorder.Read("STATE_ICON_SIZE", STATE_ICON_SIZE);
+        recorder.Read("STATE_ICON_TXT_PARAM", STATE_ICON_TXT_PARAM);
+        recorder.Read("STATE_ICON_SPECIAL_RES", STATE_ICON_SPECIAL_RES);
+    }
+    FILE_NAME_RECT = ReadRect(recorder, "FILE_NAME_RECT");
+    recorder.Read("FILE_NAME_TXT_PARAM", FILE_NAME_TXT_PARAM);
+    recorder.Read("HOTKEY_FLAG", HOTKEY_FLAG);
+
+    const auto wave = ini.Section("WAVEFORM");
+    WAVEFORM.BKGND_RECT = CutAtScreenBottom(ReadRect(wave, "BKGND_RECT"));
+    WAVEFORM.BAR_RECT = CutAtScreenBottom(qv::ReadRectIn(WAVEFORM.BKGND_RECT, wave, "BAR_RECT"));
+    if (!WAVEFORM.BAR_RECT.IsEmpty()) {
+        wave.Read("BAR_NUM", WAVEFORM.BAR_NUM);
+        wave.Read("BOT_SIZE", WAVEFORM.BOT_SIZE);
+        wave.Read("BOT_ICON_SIZE", WAVEFORM.BOT_ICON_SIZE);
+        wave.Read("TOP_ICON_SIZE", WAVEFORM.TOP_ICON_SIZE);
+        wave.Read("BAR_GAP", WAVEFORM.BAR_GAP);
+    }
+
+    const auto list = ini.Section("FILELIST");
+    FILELIST.BKGND_RECT = ReadRect(list, "BKGND_RECT");
+    FILELIST.LIST_RECT = qv::ReadRectIn(FILELIST.BKGND_RECT, list, "LIST_RECT");
+
+    const auto console = ini.Section("CONSOLE");
+    CONSOLE.BKGND_RECT = ReadRect(console, "BKGND_RECT");
+    for (std::size_t row = 0; row < kButtonKeys.size(); ++row)
+        CONSOLE.BTN_RECT[row] = qv::ReadButtonRect(CONSOLE.BKGND_RECT, console, kButtonKeys[row]);
+    // Without QUALITY_ADD_CONSOLE the quality button stands on its own, placed from the client's corner.
+    console.Optional().Read("QUALITY_ADD_CONSOLE", CONSOLE.QUALITY_ADD_CONSOLE);
+    if (!CONSOLE.QUALITY_ADD_CONSOLE && !CONSOLE.BTN_RECT[ADOREC_BTN_QUALITY].IsEmpty())
+        CONSOLE.BTN_RECT[ADOREC_BTN_QUALITY] = ReadRect(console, "QUALITY_RECT");
+    console.Read("QUALITY_TXT_PARAM", CONSOLE.QUALITY_TXT_PARAM);
+    CONSOLE.TIME_PROG_RECT = qv::ReadRectIn(CONSOLE.BKGND_RECT, console, "TIME_PROG_RECT");
+    BYTE useDefaults = 0;
+    console.Read("USE_DEF_TIMEPRG_PARAM", useDefaults);
+    if (useDefaults) {
+        CONSOLE.POS_TXT_PARAM = g_pCoreUI->TIMEPRG.POS_TXT_PARAM;
+        CONSOLE.DUR_TXT_PARAM = g_pCoreUI->TIMEPRG.DUR_TXT_PARAM;
+    } else {
+        console.Read("POS_TXT_PARAM", CONSOLE.POS_TXT_PARAM);
+        console.Read("DUR_TXT_PARAM", CONSOLE.DUR_TXT_PARAM);
+    }
+}

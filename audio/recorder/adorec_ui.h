@@ -1,0 +1,67 @@
+// The voice recorder's layout, from AdoRecUI.ini. Rectangles are on the window unless said otherwise.
+#pragma once
+
+#include "skeleton/main_dialog.h"
+
+#include <array>
+
+/// The rows of the console's table, and of the icon bar that takes its buttons from it.
+enum ADOREC_CONSOLE_BTN {
+    ADOREC_BTN_POP_MENU,
+    ADOREC_BTN_RECORD,
+    ADOREC_BTN_PLAY,
+    ADOREC_BTN_STOP,
+    ADOREC_BTN_DELETE,
+    ADOREC_BTN_RENAME,
+    ADOREC_BTN_FILE_ATTR,
+    ADOREC_BTN_QUALITY,
+    ADOREC_BTN_NUM
+};
+
+struct ADOREC_UI : PROGRAM_UI {
+    /// Records at once, without a screen, and ends with the recording.
+    BYTE NO_UI_MODE = 0;
+    /// Of the dialog, the file list, the waveform and the console.
+    std::array<BYTE, 4> BKGND_STYLES{};
+    qv::CountedList<BYTE, 8> ICONBAR_ICON_LIST{};
+    qv::CountedList<BYTE, 8> ICONBAR_ICON_ATLEFT{};
+    BYTE SUPPORT_PLAY = 0;
+    /// [0] while recording the time bar counts down; [1] while idle it shows the time there is room for.
+    std::array<BYTE, 2> SHOW_REMAIN_TIME{};
+    RECT STATE_ICON_RECT;
+    QV_SIZE STATE_ICON_SIZE;
+    QV_TXT_PARAM STATE_ICON_TXT_PARAM;
+    BYTE STATE_ICON_SPECIAL_RES = 0;
+    RECT FILE_NAME_RECT;
+    QV_TXT_PARAM FILE_NAME_TXT_PARAM;
+    /// [0] key mode, [1] the hot key is on, [2] its application key.
+    std::array<WORD, 3> HOTKEY_FLAG{};
+
+    struct {
+        RECT BKGND_RECT;
+        RECT BAR_RECT;
+        DWORD BAR_NUM = 0;
+        QV_SIZE BOT_SIZE;
+        QV_SIZE BOT_ICON_SIZE;
+        QV_SIZE TOP_ICON_SIZE;
+        QV_SIZE BAR_GAP;
+    } WAVEFORM;
+
+    struct {
+        RECT BKGND_RECT;
+        RECT LIST_RECT;
+    } FILELIST;
+
+    struct {
+        RECT BKGND_RECT;
+        std::array<RECT, ADOREC_BTN_NUM> BTN_RECT{};
+        /// Otherwise the quality button stands on its own, outside the console.
+        BYTE QUALITY_ADD_CONSOLE = 1;
+        QV_TXT_PARAM QUALITY_TXT_PARAM;
+        RECT TIME_PROG_RECT;
+        QV_TXT_PARAM POS_TXT_PARAM;
+        QV_TXT_PARAM DUR_TXT_PARAM;
+    } CONSOLE;
+
+    void Read(const CQV_Ini& ini);
+};

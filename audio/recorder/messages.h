@@ -1,0 +1,25 @@
+// The recorder dialog's own messages.
+#pragma once
+
+#include "platform/types.h"
+
+enum ADOREC_MESSAGE : UINT {
+    WM_ADOREC_FILE_LIST = 32870,
+    /// The console's own notifications, for its redraws.
+    WM_ADOREC_CONSOLE = 32871,
+    WM_ADOREC_QUALITY = 32879,
+    WM_ADOREC_RECORD = 32880,
+    WM_ADOREC_PLAY = 32883,
+    /// lParam not 0: without messages.
+    WM_ADOREC_STOP = 32886,
+    WM_ADOREC_SORT = 32889,
+    WM_ADOREC_DELETE = 32890,
+    WM_ADOREC_ATTRIBUTE = 32891,
+    WM_ADOREC_SEEK = 32899,
+    WM_ADOREC_REC_DATA = 32900,
+};
+
+/// lParam of WM_PUB_CLOSE_WND, as for the radio.
+inline constexpr LPARAM kClosePlain = 0;
+inline constexpr LPARAM kCloseByUser = 1;
+inline constexpr LPARAM kCloseToDesktop = 2;

@@ -1,0 +1,237 @@
+// The recorder on a whole device: the microphone and keys in; the files, texts and sound out.
+#include "apppub/pub/messages.h"
+#include "core/state/messages.h"
+#include "host/simulator/fixture/media.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+namespace {
+
+constexpr std::string_view kRecorder = "\\HideNand\\Sys\\App\\QV_AudioRec.exe";
+constexpr std::string_view kTitle = "CQV_AudioRecDlg";
+constexpr std::string_view kFolder = "NandFlash/Recordings/";
+constexpr POINT kRecord{356, 424}, kPlay{420, 424}, kStop{484, 424}, kFirstRow{150, 108};
+
+class Recorder : public ::testing::Test {
+protected:
+    void Start()
+    {
+        device.Start();
+        ASSERT_TRUE(device.WaitProgram("QV_Main.exe"));
+        ASSERT_TRUE(device.WaitIdle());
+        device.Set("microphone", "440");
+        device.Texts();
+        device.Launch(kRecorder);
+        ASSERT_TRUE(device.WaitWindow(kTitle));
+        ASSERT_TRUE(device.WaitIdle());
+    }
+
+    void Tap(POINT point) { device.Tap(point.x, point.y); }
+
+    /// Changes a line of the recorder's section of the configuration before the device starts.
+    void Configure(std::string_view key, std::string_view line)
+    {
+        constexpr std::string_view kConfig = "HideNand/Sys/Config.ini";
+        std::string config = device.Read(kConfig);
+        const auto at = config.find(qv::Format("\n%s=", key), config.find("[ADOREC]")) + 1;
+        ASSERT_NE(at, 0u);
+        config.replace(at, config.find('\n', at) - at, line);
+        device.Put(kConfig, config);
+    }
+
+    /// How loud the recording is, as the root of its mean square over full scale.
+    double Loudness(std::string_view path)
+    {
+        const auto sound = qv::DecodeMedia(device, path);
+        double sum = 0;
+        for (const auto& frame : sound)
+            sum += static_cast<double>(frame.left) * frame.left;
+        return sound.empty() ? 0 : std::sqrt(sum / static_cast<double>(sound.size())) / INT16_MAX;
+    }
+
+    qv::Device device{{.start = false}};
+};
+
+TEST_F(Recorder, RecordsTheMicrophoneIntoTheFirstFreeNameAcrossAPause)
+{
+    device.Put(std::string(kFolder) + "Rec0000.mp3", "x");
+    device.Put(std::string(kFolder) + "Rec0002.mp3", "x");
+    Start();
+    Tap(kRecord);
+    ASSERT_TRUE(device.WaitText("Rec0001.mp3"));
+    ASSERT_TRUE(device.WaitText("0:00:01"));
+
+    // A pause keeps the time still and the file one.
+    Tap(kRecord);
+    ASSERT_TRUE(device.WaitText("Recording paused"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Texts();
+    Tap(kRecord);
+    ASSERT_TRUE(device.WaitText("0:00:02"));
+    Tap(kStop);
+    ASSERT_TRUE(device.WaitText("The recording was saved."));
+
+    const std::string path = std::string(kFolder) + "Rec0001.mp3";
+    EXPECT_GT(Loudness(path), 0.1);
+    EXPECT_FALSE(device.Exists(std::string(kFolder) + "Rec0003.mp3"));
+}
+
+TEST_F(Recorder, DeletesARecordingShorterThanTheShortestAllowed)
+{
+    Configure("REC_DURATION", "REC_DURATION=300,60,14400,3600");
+    Start();
+    Tap(kRecord);
+    // Until the clock's first tick the recording takes no input.
+    ASSERT_TRUE(device.WaitText("0:00:01"));
+    Tap(kStop);
+    ASSERT_TRUE(device.WaitText("too short"));
+    EXPECT_FALSE(device.Exists(std::string(kFolder) + "Rec0000.mp3"));
+}
+
+TEST_F(Recorder, PlaysTheListRoundAndRound)
+{
+    qv::MakeMedia(device, std::string(kFolder) + "a.mp3", qv::ToneInput(440, 0.5));
+    qv::MakeMedia(device, std::string(kFolder) + "b.mp3", qv::ToneInput(660, 0.5));
+    Start();
+    device.Key("down");
+    ASSERT_TRUE(device.WaitIdle());
+    Tap(kPlay);
+    ASSERT_TRUE(device.WaitText("Playing"));
+    // The last file is followed by the first.
+    ASSERT_TRUE(device.WaitLog("NTDV_NOTIFY_PLAY_COMPLETE"));
+    ASSERT_TRUE(device.WaitUntil([&] {
+        const std::string log = device.Log();
+        return log.find("a.mp3", log.find("NTDV_NOTIFY_PLAY_COMPLETE")) != std::string::npos;
+    }));
+    Tap(kStop);
+    ASSERT_TRUE(device.WaitText("Ready"));
+}
+
+TEST_F(Recorder, DeletesTheFocusedRecordingAfterAskingAndSortsByTimeOnRequest)
+{
+    qv::MakeMedia(device, std::string(kFolder) + "b.mp3", qv::ToneInput(440, 0.5));
+    qv::MakeMedia(device, std::string(kFolder) + "a.mp3", qv::ToneInput(440, 0.5));
+    Start();
+    constexpr POINT kDelete{548, 424};
+    Tap(kDelete);
+    ASSERT_TRUE(device.WaitText("Delete this for good?"));
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitUntil([&] { return !device.Exists(std::string(kFolder) + "a.mp3"); }));
+    EXPECT_TRUE(device.Exists(std::string(kFolder) + "b.mp3"));
+
+    // By name the newest file, 0.mp3, comes first; by time, last. The order is kept for the next start.
+    qv::MakeMedia(device, std::string(kFolder) + "0.mp3", qv::ToneInput(440, 0.5));
+    device.Key("exit");
+    ASSERT_TRUE(device.WaitLog("Leave CQV_AudioRecApp"));
+    const auto order = [&] {
+        const auto texts = device.Texts();
+        const auto at = [&](std::string_view name) { return std::ranges::find(texts, name) - texts.begin(); };
+        return at("0.mp3") < at("b.mp3");
+    };
+    device.Texts();
+    device.Launch(kRecorder);
+    ASSERT_TRUE(device.WaitWindow(kTitle));
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_TRUE(order());
+    constexpr UINT kSort = 32889;
+    device.Post(std::string(kTitle), kSort);
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_FALSE(order());
+    device.Post(std::string(kTitle), WM_PUB_CLOSE_WND);
+    // The second run's end.
+    ASSERT_TRUE(device.WaitUntil([&] {
+        const std::string log = device.Log();
+        return log.find("Leave CQV_AudioRecApp", log.find("Leave CQV_AudioRecApp") + 1) != std::string::npos;
+    }));
+    EXPECT_THAT(device.Read("HideNand/Sys/Set/AdoRecSet.ini"), ::testing::HasSubstr("SORT_TYPE=2"));
+}
+
+TEST_F(Recorder, LeavingDuringARecordingAsksAndKeepsItOnNo)
+{
+    Start();
+    Tap(kRecord);
+    ASSERT_TRUE(device.WaitText("Rec0000.mp3"));
+    ASSERT_TRUE(device.WaitText("0:00:01"));
+    device.Key("exit");
+    ASSERT_TRUE(device.WaitText("Stop the recording and leave?"));
+    device.Key("right");
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitText("0:00:02"));
+
+    device.Key("exit");
+    ASSERT_TRUE(device.WaitText("Stop the recording and leave?"));
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitLog("Leave CQV_AudioRecApp"));
+    EXPECT_TRUE(device.Exists(std::string(kFolder) + "Rec0000.mp3"));
+}
+
+TEST_F(Recorder, CyclingTheQualityWrapsAndChangesTheTimeThereIsRoomFor)
+{
+    Start();
+    const auto room = [&] {
+        // The idle time bar's duration, the longest text with colons.
+        std::string longest;
+        for (const std::string& text : device.Texts()) {
+            if (std::ranges::count(text, ':') == 2 && text.size() > longest.size())
+                longest = text;
+        }
+        return longest;
+    };
+    constexpr POINT kQuality{703, 84};
+    ASSERT_TRUE(device.WaitText("Normal"));
+    const std::string normal = room();
+    Tap(kQuality);
+    ASSERT_TRUE(device.WaitText("Low"));
+    const std::string low = room();
+    Tap(kQuality);
+    ASSERT_TRUE(device.WaitText("High"));
+    const std::string high = room();
+    EXPECT_GT(std::stoi(low), std::stoi(normal));
+    EXPECT_LT(std::stoi(high), std::stoi(normal));
+    device.Key("exit");
+    ASSERT_TRUE(device.WaitLog("Leave CQV_AudioRecApp"));
+    EXPECT_THAT(device.Read("HideNand/Sys/Set/PublicSet.ini"), ::testing::HasSubstr("REC_QUALITY=0"));
+}
+
+TEST_F(Recorder, WithoutAScreenRecordsAtOnceAndTheOkKeyEndsIt)
+{
+    constexpr std::string_view kLayout = "HideNand/Sys/UI/Dark/AdoRecUI.ini";
+    std::string layout = device.Read(kLayout);
+    layout.replace(layout.find("NO_UI_MODE=0"), 12, "NO_UI_MODE=1");
+    device.Put(kLayout, layout);
+    Start();
+    // The light blinks off after 18 ticks of the clock, by when the recording takes keys.
+    ASSERT_TRUE(device.WaitUntil([&] {
+        const std::string log = device.Log();
+        const auto created = log.find("Create record file OK: \\NandFlash\\Recordings\\Rec0000.mp3");
+        return created != std::string::npos && log.find("as 0", created) != std::string::npos;
+    }));
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitLog("Leave CQV_AudioRecApp"));
+    EXPECT_TRUE(device.Exists(std::string(kFolder) + "Rec0000.mp3"));
+    EXPECT_THAT(device.Read("HideNand/Sys/Set/AdoRecSet.ini"), ::testing::HasSubstr("SORT_TYPE=2"));
+}
+
+TEST_F(Recorder, TheRadioPausesForItAndPlaysOnAfterwards)
+{
+    device.Start();
+    ASSERT_TRUE(device.WaitProgram("QV_Main.exe"));
+    device.Launch("\\HideNand\\Sys\\App\\QV_FMPlayer.exe");
+    ASSERT_TRUE(device.WaitWindow("CQV_FMPlayerDlg"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("exit");
+    ASSERT_TRUE(device.WaitIdle());
+    ASSERT_EQ(device.Get("fm-receiving"), "88.7");
+
+    device.Launch(kRecorder);
+    ASSERT_TRUE(device.WaitWindow(kTitle));
+    EXPECT_EQ(device.Get("fm-receiving"), "none");
+    device.Key("exit");
+    ASSERT_TRUE(device.WaitLog("Leave CQV_AudioRecApp"));
+    ASSERT_TRUE(device.WaitLog("ResumeBkgndPlay!"));
+    EXPECT_EQ(device.Get("fm-receiving"), "88.7");
+}
+
+} // namespace

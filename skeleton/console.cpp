@@ -1,0 +1,152 @@
+#include "skeleton/console.h"
+
+#include "apppub/dialogs/msg_box_dlg.h"
+#include "apppub/dialogs/pop_menu_dlg.h"
+#include "apppub/pub/pub.h"
+#include "core/lists/pop_menu_data.h"
+#include "core/state/top_bar.h"
+#include "platform/kernel/sync.h"
+#include "platform/window/wnd.h"
+
+#include "skeleton/main_dialog.h"
+#include <algorithm>
+
+namespace qv {
+namespace {
+
+constexpr std::size_t kShowExit = 0;
+constexpr std::size_t kShowStandby = 4;
+/// While music plays, the desktop takes longer to draw.
+constexpr DWORD kDesktopBusyMs = 2000;
+constexpr DWORD kDesktopIdleMs = 1000;
+
+} // namespace
+
+RECT ReadRectIn(const RECT& area, const IniSection& section, std::string_view key)
+{
+    QV_RECT rect;
+    section.Read(key, rect);
+    return rect.ToRect().Offset(area.TopLeft());
+}
+
+RECT ReadButtonRect(const RECT& console, const IniSection& section, std::string_view key)
+{
+    QV_RECT rect{-1, 0, 0, 0};
+    section.Optional().Read(key, rect);
+    return rect.x < 0 || rect.IsEmpty() ? RECT{} : rect.ToRect().Offset(console.TopLeft());
+}
+
+bool Console::TakesKeyFocus()
+{
+    return g_PubUI.COM.CONSOLE_ITEM_FOC_FLAG != 0;
+}
+
+bool Console::Create(HWND window, HDC background, const RECT& area, HMODULE module, std::span<const RECT> places,
+                     std::span<const BUTTON_RES_CAP> table, UINT notifyMessage)
+{
+    constexpr BYTE kLastingFocus = 2;
+    m_container.RemoveAllControls();
+    m_container.Destroy();
+    m_buttons.clear();
+    m_buttons.resize(table.size());
+    UINT style = CONTAINER_NO_SCROLL | CONTAINER_OPAQUE_TO_TOUCH;
+    if (g_PubUI.COM.CONSOLE_ITEM_FOC_FLAG == kLastingFocus)
+        style |= CONTAINER_KEEP_FOCUS;
+    if (!m_container.Create(window, {.bkgndDC = background, .rect = area, .style = style}))
+        return false;
+    m_container.AttachMessage(notifyMessage);
+
+    // The focus runs in reading order, row by row.
+    std::vector<std::size_t> order;
+    for (std::size_t row = 0; row < table.size() && row < places.size(); ++row) {
+        if (!places[row].IsEmpty())
+            order.push_back(row);
+    }
+    std::ranges::sort(order, [&](std::size_t a, std::size_t b) {
+        return std::pair(places[a].top, places[a].left) < std::pair(places[b].top, places[b].left);
+    });
+    for (const std::size_t row : order) {
+        BUTTON_RES look{.module = module};
+        CQV_Button::InitButtonResBy_CAP(look, table[row]);
+        const BUTTON_PARAM param{.bkgndDC = m_container.GetWinBackground(),
+                                 .bkgndOffset = m_container.GetBkgndOffset(),
+                                 .rect = places[row].Offset(-area.left, -area.top)};
+        if (!CQV_Button::SafeNewPButton(m_buttons[row], window, param, &look, table[row].message))
+            return false;
+        m_buttons[row]->DisableFocus(!TakesKeyFocus());
+        m_container.AddControl(m_buttons[row].get());
+    }
+    return true;
+}
+
+bool Console::PreTranslateMessage(MSG& msg)
+{
+    if (PUB_IsKeyMessage(msg)) {
+        return HasFocus() && m_container.HandleKeyMessage(msg);
+    }
+    return m_container.PreTranslateMessage(msg);
+}
+
+bool Console::ToggleFocus()
+{
+    if (!TakesKeyFocus() || !m_container.HasControlFocusEnabled())
+        return false;
+    if (m_container.HasControlFocused())
+        m_container.ChangeFocus(CQV_Container::kNoFocus, true, &m_savedFocus);
+    else if (!m_container.ChangeFocus(m_savedFocus))
+        m_container.MoveFocus(1);
+    return true;
+}
+
+void Console::DropFocus()
+{
+    if (m_container.HasControlFocused())
+        m_container.ChangeFocus(CQV_Container::kNoFocus, false, &m_savedFocus);
+}
+
+void AddLeavingEntries(CQV_PopMenuData& menu)
+{
+    const auto& show = g_PubUI.COM.POPMENU_SHOW_FLAG;
+    const auto text = [](std::string_view key) { return g_pPubLangIni->ReadText("POP_MENU", key); };
+    if (show[kShowStandby]) {
+        menu.AddItem(text(g_AppConfig.SUPPORT_TOUCH ? "POCKET_MODE" : "STANDBY"),
+                     g_AppConfig.SUPPORT_TOUCH ? WM_PUB_POCKET_MODE : WM_PUB_ENTER_STANDBY);
+    }
+    if (show[kShowExit])
+        menu.AddItem(text("EXIT_APP"), WM_PUB_CLOSE_WND);
+}
+
+void EnterPocketMode(HWND owner)
+{
+    constexpr WPARAM kInPocket = 1;
+    CQV_MsgBoxDlg::MessageBox("MESSAGE", "POCKET_MODE_MSG", MSGBOX_CLOSE_SOON, owner);
+    CQV_Pub::PostMessageToFrgndWindow(WM_PUB_ENTER_STANDBY, kInPocket);
+}
+
+POINT MenuPosition(LPARAM position)
+{
+    if (position == 0)
+        return CQV_PopMenuDlg::GetDefPos();
+    return {LOWORD(position), HIWORD(position)};
+}
+
+bool HasAreaPanels(BYTE screenStyle)
+{
+    return screenStyle != DLG_BKGND_APP_BITMAP && screenStyle != DLG_BKGND_APP_IMAGE;
+}
+
+void KeepCameraKeysAway()
+{
+    if (!g_AppConfig.CAMERA.CAN_RUN_ANYTIME)
+        CQV_Pub::SetPubPreTranslateFlag(PRETRANS_NO_CAMERA_KEYS);
+}
+
+void HideForDesktop(const CWnd& window)
+{
+    const UniqueHandle erased(CreateEvent(true, false, u"DesktopEraseBkgnd"));
+    ResetEvent(erased.get());
+    window.ShowWindow(SW_HIDE);
+    WaitForSingleObject(erased.get(), CQV_TopBar::GetValue(TOPBAR_MUSIC_PLAYING) ? kDesktopBusyMs : kDesktopIdleMs);
+}
+
+} // namespace qv

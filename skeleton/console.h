@@ -1,0 +1,69 @@
+// What the screens with a console of buttons and a menu share: placing the buttons of a console
+// table, the menu's last entries and where it opens, and leaving the screen to the desktop.
+#pragma once
+
+#include "core/controls/button.h"
+#include "core/controls/container.h"
+#include "core/ini/ini.h"
+
+#include <memory>
+#include <span>
+#include <vector>
+
+class CQV_PopMenuData;
+class CWnd;
+
+namespace qv {
+
+/// A rectangle of the layout that counts from the corner of `area`.
+RECT ReadRectIn(const RECT& area, const IniSection& section, std::string_view key);
+/// The same for a console's button: one without a place, or at a negative x, is left out (an empty rectangle).
+RECT ReadButtonRect(const RECT& console, const IniSection& section, std::string_view key);
+
+/// The buttons of a console table in one container. Where COM.CONSOLE_ITEM_FOC_FLAG lets them take the
+/// key focus, the menu key takes the focus into the console and out again, and the keys move over it.
+class Console {
+public:
+    ~Console() { m_container.RemoveAllControls(); }
+
+    /// Makes a button of each row of the table that has a place (on the window; an empty one leaves it out),
+    /// with the table's pictures from `module`.
+    bool Create(HWND window, HDC background, const RECT& area, HMODULE module, std::span<const RECT> places,
+                std::span<const BUTTON_RES_CAP> table, UINT notifyMessage);
+    bool IsValid() const { return m_container.IsValid(); }
+    /// Null for a row that the layout leaves out.
+    CQV_Button* Button(std::size_t row) const { return row < m_buttons.size() ? m_buttons[row].get() : nullptr; }
+
+    /// Keys while a button has the focus, touches, and the container's own notifications.
+    bool PreTranslateMessage(MSG& msg);
+    /// The menu key: false where it is to open the menu, because the buttons take no key focus.
+    bool ToggleFocus();
+    bool HasFocus() const { return TakesKeyFocus() && m_container.HasControlFocused(); }
+    /// Takes the focus away, as when the window hides, and remembers it.
+    void DropFocus();
+    void Update(HDC dc) { m_container.Update(dc); }
+
+private:
+    static bool TakesKeyFocus();
+
+    CQV_Container m_container;
+    std::vector<std::unique_ptr<CQV_Button>> m_buttons;
+    int m_savedFocus = 0;
+};
+
+/// Standby or pocket mode, and exit, as COM.POPMENU_SHOW_FLAG offers them.
+void AddLeavingEntries(CQV_PopMenuData& menu);
+/// The menu's pocket mode: tells the user how to wake the screen, then puts the device in a pocket.
+void EnterPocketMode(HWND owner);
+/// Where a menu opens: x and y in the low and high words, or with 0 the skin's place.
+POINT MenuPosition(LPARAM position);
+
+/// Whether a screen of that DLG_BKGND_STYLE draws panels of its own over the areas: its own picture does not.
+bool HasAreaPanels(BYTE screenStyle);
+/// Where the configuration lets no camera start over this program, the global filter keeps its keys away.
+void KeepCameraKeysAway();
+
+/// Hides the window, and gives the desktop a moment to draw itself in its place.
+void HideForDesktop(const CWnd& window);
+
+} // namespace qv
