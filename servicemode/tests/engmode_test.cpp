@@ -2,6 +2,8 @@
 // hand, its result in the list, and the way back.
 #include "host/simulator/fixture/device.h"
 
+#include <regex>
+
 namespace {
 
 /// The keys that the keypad test asks for on this board: all but the remote's and the power key.
@@ -59,11 +61,12 @@ TEST(EngMode, LeavingATestWithTheExitKeyRecordsAFailure)
 TEST(EngMode, AnAutomaticRunGoesOnAfterEachPassAndStopsAtATestThatHasNoScreen)
 {
     qv::Device device;
+    // The speaker first, then the earphones, then the flash light, which has no test here: a list of its
+    // own, since which rows the full list shows depends on the programs the device has.
+    constexpr std::string_view kLayout = "HideNand/Sys/UI/Dark/TbEngModeUI.ini";
+    device.Put(kLayout, std::regex_replace(device.Read(kLayout), std::regex("\nTEST_ITEM_LIST=[^\r\n]*"),
+                                           "\nTEST_ITEM_LIST=27, 28, 29"));
     OpenServiceMode(device);
-    // The speaker's row; the earphones follow it, then the flash light, which has no test here.
-    for (int row = 0; row < 7; ++row)
-        device.Key("down");
-    ASSERT_TRUE(device.WaitIdle());
     device.Key("menu");
     ASSERT_TRUE(device.WaitText("Automatic test"));
     ASSERT_TRUE(device.WaitIdle());
