@@ -2,6 +2,7 @@
 // programs and back, across power cuts, languages, skins, volumes and an upgrade.
 #include "apppub/pub/inbuilt_apps.h"
 #include "host/journeys/tests/home_grid.h"
+#include "host/simulator/fixture/desktop_page.h"
 #include "host/simulator/fixture/device.h"
 
 #include <gmock/gmock.h>
@@ -56,6 +57,13 @@ std::string NumberedLines(int count)
 
 class Journey : public testing::Test {
 protected:
+    /// The programs that the journeys tap, all in view without scrolling the home screen.
+    void SetUp() override
+    {
+        qv::PinDesktopPage(
+            device, {APP_ID_EBOOK, APP_ID_NOTEBOOK, APP_ID_FILMNG, APP_ID_TOOLBX, APP_ID_USERAPP, APP_ID_SYSMNG});
+    }
+
     void TearDown() override
     {
         const std::string log = device.Log();
