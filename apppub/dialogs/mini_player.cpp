@@ -17,6 +17,9 @@ constexpr WPARAM kSeek = 2;
 
 bool CQV_MiniPlayer::Create(HWND parent, const DSKTPPLY_PARAM& param, const DSKTPPLY_RES* res)
 {
+    // A bar made again starts afresh, so one that fails is left without buttons that still answer.
+    if (IsValid())
+        Destroy();
     if (!CreateControl("CQV_MiniPlayer", parent, param.rect, param.bkgndDC, param.bkgndOffset))
         return false;
     m_res = res ? *res : DSKTPPLY_RES{};

@@ -83,3 +83,13 @@ TEST_F(MiniPlayer, CommandsThePlayerAndSeeksOnlyWhileItPlays)
     Touch(kPlay);
     EXPECT_THAT(player.Take(), ElementsAre());
 }
+
+TEST_F(MiniPlayer, MadeAgainWithoutASizeItIsGoneAndCommandsNothing)
+{
+    bar.UpdateCurPlyState(nullptr, MEDIA_PLAYER_PLAYING, 0, 200'000, true);
+    EXPECT_FALSE(bar.Create(desktop.GetSafeHwnd(), {.rect = RECT::At(0, 0, 0, 48)}));
+    EXPECT_FALSE(bar.IsValid());
+    for (const POINT button : {kPrev, kPlay, kNext})
+        Touch(button);
+    EXPECT_THAT(player.Take(), ElementsAre());
+}
