@@ -68,8 +68,7 @@ void TileBoard::SetGrade(DWORD grade, bool hasCursor)
 
     const LONG left = area.x + (area.cx - static_cast<LONG>(m_columns) * tile.cx) / 2;
     const LONG top = area.y + (area.cy - static_cast<LONG>(m_rows) * tile.cy) / 2;
-    m_boardRect = {left, top, left + static_cast<LONG>(m_columns) * tile.cx,
-                   top + static_cast<LONG>(m_rows) * tile.cy};
+    m_boardRect = {left, top, left + static_cast<LONG>(m_columns) * tile.cx, top + static_cast<LONG>(m_rows) * tile.cy};
 }
 
 void TileBoard::StartStage(bool redraw)
@@ -83,8 +82,8 @@ void TileBoard::StartStage(bool redraw)
     ShuffleUntilPair();
     if (redraw) {
         m_view.DrawBoard();
-        for (const Field field : {Field::Grade, Field::Stage, Field::Tips, Field::Shuffles, Field::Score,
-                                  Field::Pattern})
+        for (const Field field :
+             {Field::Grade, Field::Stage, Field::Tips, Field::Shuffles, Field::Score, Field::Pattern})
             m_view.DrawField(field);
     }
 }
@@ -205,8 +204,9 @@ bool TileBoard::ClearToEdge(int cell, Direction direction) const
 
 bool TileBoard::OverBorder(int a, int b) const
 {
-    return std::ranges::any_of(std::array{Direction::Up, Direction::Down, Direction::Left, Direction::Right},
-                               [&](Direction direction) { return ClearToEdge(a, direction) && ClearToEdge(b, direction); });
+    return std::ranges::any_of(
+        std::array{Direction::Up, Direction::Down, Direction::Left, Direction::Right},
+        [&](Direction direction) { return ClearToEdge(a, direction) && ClearToEdge(b, direction); });
 }
 
 bool TileBoard::Through(int a, int first, int second, int b) const
@@ -537,8 +537,8 @@ void TileBoard::SlideBy(DWORD pattern, int first, int second)
 {
     const Band firstBand = BandOf(pattern, first);
     const Band secondBand = BandOf(pattern, second);
-    const bool oneBand = firstBand.from == secondBand.from
-                         && LineOf(first, firstBand.vertical) == LineOf(second, firstBand.vertical);
+    const bool oneBand =
+        firstBand.from == secondBand.from && LineOf(first, firstBand.vertical) == LineOf(second, firstBand.vertical);
     if (oneBand) {
         // The gap nearer to where the tiles come from goes first, so that the other one stays in place.
         const auto distance = [&](int cell) { return std::abs(PlaceOf(cell, firstBand.vertical) - firstBand.from); };
@@ -568,7 +568,8 @@ std::pair<int, int> TileBoard::RefindGaps(DWORD pattern, int first, int second) 
             row += step;
         return Index(row, column);
     };
-    const bool oneHalf = first % columns == second % columns && BandOf(pattern, first).from == BandOf(pattern, second).from;
+    const bool oneHalf =
+        first % columns == second % columns && BandOf(pattern, first).from == BandOf(pattern, second).from;
     return {scan(first, false), scan(second, oneHalf)};
 }
 

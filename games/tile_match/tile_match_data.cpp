@@ -98,8 +98,8 @@ bool CQV_TileMatchData::CreateFaceMemHDC(HWND owner)
     const RECT strip = RECT::At(0, 0, game.SELECT_TOTAL_NUMBER * game.PIC_SIZE.cx, game.PIC_SIZE.cy);
     if (strip.Width() <= 0 || strip.Height() <= 0)
         return false;
-    for (const auto& [surface, image] : {std::pair{&m_faces, IDB_TILEMATCH_FACES},
-                                        std::pair{&m_selectedFaces, IDB_TILEMATCH_FACES_SELECTED}}) {
+    for (const auto& [surface, image] :
+         {std::pair{&m_faces, IDB_TILEMATCH_FACES}, std::pair{&m_selectedFaces, IDB_TILEMATCH_FACES_SELECTED}}) {
         if (!surface->Create(owner, strip.Width(), strip.Height(), "CQV_TileMatchData::CreateFaceMemHDC"))
             return false;
         if (!CQV_Image::LoadImageFromRes(surface->GetHdc(), image, strip, g_hAppResDLL))
@@ -135,8 +135,7 @@ void CQV_TileMatchData::GameOver()
 bool CQV_TileMatchData::WriteScore()
 {
     const qv::games::ScoreFile file{ScorePath(), "SCORE", "SCORES"};
-    return qv::games::EnterScore(file, Ui().TILEMATCH.SCORE_NUMBER, m_board.Score())
-           != qv::games::ScoreEntry::Failed;
+    return qv::games::EnterScore(file, Ui().TILEMATCH.SCORE_NUMBER, m_board.Score()) != qv::games::ScoreEntry::Failed;
 }
 
 void CQV_TileMatchData::Notify(TILEMATCH_EVENT event)
@@ -160,8 +159,8 @@ bool CQV_TileMatchData::HandleInput(const MSG& msg)
                 return true;
             }
         }
-        const bool ok = msg.wParam == APP_KEY_OK
-                        || (msg.wParam == APP_KEY_MENU && g_AppConfig.KEY_TRANS.MENU_AS_OK_IF_NOUSE);
+        const bool ok =
+            msg.wParam == APP_KEY_OK || (msg.wParam == APP_KEY_MENU && g_AppConfig.KEY_TRANS.MENU_AS_OK_IF_NOUSE);
         if (!ok)
             return false;
         // A held key chooses once, when it is let go.
@@ -192,8 +191,7 @@ RECT CQV_TileMatchData::CellRect(int cell) const
     const SIZE tile = Ui().GAME.PIC_SIZE;
     const int columns = static_cast<int>(m_board.Columns());
     const RECT& board = m_board.BoardRect();
-    return RECT::At(board.left + (cell % columns) * tile.cx, board.top + (cell / columns) * tile.cy, tile.cx,
-                    tile.cy);
+    return RECT::At(board.left + (cell % columns) * tile.cx, board.top + (cell / columns) * tile.cy, tile.cx, tile.cy);
 }
 
 void CQV_TileMatchData::PaintCell(HDC dc, int cell, CellLook look) const
@@ -204,8 +202,8 @@ void CQV_TileMatchData::PaintCell(HDC dc, int cell, CellLook look) const
         CopyFrom(dc, m_background, at);
     } else {
         const CQV_DDrawHDC& strip = look == CellLook::Selected ? m_selectedFaces : m_faces;
-        BitBlt(dc, at.left, at.top, at.Width(), at.Height(), strip.GetHdc(),
-               static_cast<int>(kind - 1) * at.Width(), 0);
+        BitBlt(dc, at.left, at.top, at.Width(), at.Height(), strip.GetHdc(), static_cast<int>(kind - 1) * at.Width(),
+               0);
     }
     if (static_cast<DWORD>(cell) + 1 == m_board.Cursor() && !m_board.IsOver())
         CQV_Image::LoadImageFromRes(dc, IDB_TILEMATCH_CURSOR, at, g_hAppResDLL);

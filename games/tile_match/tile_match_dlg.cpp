@@ -151,8 +151,10 @@ bool CQV_TileMatchDlg::InitInterFace()
     const qv::ScopedFont font(dc, CQV_GdiObj::CreateHFONT(m_ui.TILEMATCH.TXT_FSIZE[0]));
     SetTextColor(dc, m_ui.TILEMATCH.TXT_CL);
     SetBkMode(dc, TRANSPARENT);
-    for (const auto& [rect, key] : {std::pair{game.INFO_GRADE_RECT, "INFO_GRADE"}, {game.INFO_LEVEL_RECT, "INFO_LEVEL"},
-                                    {game.INFO_TIP_RECT, "INFO_TIP"}, {game.INFO_SHUF_RECT, "INFO_SHUF"},
+    for (const auto& [rect, key] : {std::pair{game.INFO_GRADE_RECT, "INFO_GRADE"},
+                                    {game.INFO_LEVEL_RECT, "INFO_LEVEL"},
+                                    {game.INFO_TIP_RECT, "INFO_TIP"},
+                                    {game.INFO_SHUF_RECT, "INFO_SHUF"},
                                     {game.INFO_SCORE_RECT, "INFO_SCORE"}})
         DrawText(dc, Text("TILEMATCH", key), rect.ToRect(), DT_WORDBREAK | DT_NOPREFIX | DT_EDITCONTROL);
     return true;
@@ -271,8 +273,8 @@ void CQV_TileMatchDlg::PopMenu(LPARAM point)
 
     const auto& defaults = g_PubUI.POPMENU;
     const LONG screenWidth = GetClientRect().Width();
-    POINT at = point != 0 ? PointFromLParam(point)
-                          : POINT{std::min(defaults.DEF_POS.x, screenWidth), defaults.DEF_POS.y};
+    POINT at =
+        point != 0 ? PointFromLParam(point) : POINT{std::min(defaults.DEF_POS.x, screenWidth), defaults.DEF_POS.y};
     if (m_menu.IsValid()) {
         const RECT button = m_menu.GetRect();
         at.y = button.top;

@@ -197,12 +197,12 @@ TEST_F(Board, SlidesTheTilesByTheStagesPattern)
         std::initializer_list<std::string_view> after;
     };
     const Case cases[] = {
-        {1, {"2345", "1678", "1999"}, 4, 8, {"0345", "0678", "2999"}},      // down, both gaps of one column
-        {2, {"1234", "5678", "9191"}, 8, 10, {"1234", "5678", "1100"}},     // left, both gaps of one row
-        {3, {"2342", "1001", "2982"}, 4, 7, {"0342", "2002", "2980"}},      // left half down, right half up
-        {4, {"1231", "5678", "9399"}, 0, 3, {"2300", "5678", "9399"}},      // top rows left
-        {4, {"0990", "1231", "5678"}, 4, 7, {"0990", "0023", "5678"}},      // bottom rows right
-        {5, {"13", "24", "25", "17"}, 0, 6, {"23", "04", "05", "27"}},      // away from the middle row
+        {1, {"2345", "1678", "1999"}, 4, 8, {"0345", "0678", "2999"}},  // down, both gaps of one column
+        {2, {"1234", "5678", "9191"}, 8, 10, {"1234", "5678", "1100"}}, // left, both gaps of one row
+        {3, {"2342", "1001", "2982"}, 4, 7, {"0342", "2002", "2980"}},  // left half down, right half up
+        {4, {"1231", "5678", "9399"}, 0, 3, {"2300", "5678", "9399"}},  // top rows left
+        {4, {"0990", "1231", "5678"}, 4, 7, {"0990", "0023", "5678"}},  // bottom rows right
+        {5, {"13", "24", "25", "17"}, 0, 6, {"23", "04", "05", "27"}},  // away from the middle row
     };
     ui.GAME.LEVEL_TOTAL = 20;
     for (const Case& c : cases) {
