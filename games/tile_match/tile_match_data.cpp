@@ -78,12 +78,12 @@ std::u16string CQV_TileMatchData::ScorePath()
     return CQV_Pub::GetAppPath(SYS_SET_DIR, u"GmTileMatchSet.ini");
 }
 
-bool CQV_TileMatchData::Init(HWND owner, HDC background, UINT notifyMessage, DWORD grade)
+bool CQV_TileMatchData::Init(HWND owner, const CQV_DDrawHDC& background, UINT notifyMessage, DWORD grade)
 {
     if (!CreateFaceMemHDC(owner))
         return false;
     m_owner = owner;
-    m_background = background;
+    m_background = &background;
     m_notifyMessage = notifyMessage;
     // Without the buffer the board is drawn straight into the window.
     const SIZE screen = GetClientRect(owner).Size();
@@ -92,20 +92,15 @@ bool CQV_TileMatchData::Init(HWND owner, HDC background, UINT notifyMessage, DWO
     return true;
 }
 
-bool CQV_TileMatchData::CreateFaceMemHDC(HWND owner)
+bool CQV_TileMatchData::CreateFaceMemHDC(HWND /*owner*/)
 {
+    // The strips keep their alpha, so that a tile's rounded corners show the background.
     const auto& game = Ui().GAME;
-    const RECT strip = RECT::At(0, 0, game.SELECT_TOTAL_NUMBER * game.PIC_SIZE.cx, game.PIC_SIZE.cy);
-    if (strip.Width() <= 0 || strip.Height() <= 0)
+    if (game.SELECT_TOTAL_NUMBER == 0 || game.PIC_SIZE.cx <= 0 || game.PIC_SIZE.cy <= 0)
         return false;
-    for (const auto& [surface, image] :
-         {std::pair{&m_faces, IDB_TILEMATCH_FACES}, std::pair{&m_selectedFaces, IDB_TILEMATCH_FACES_SELECTED}}) {
-        if (!surface->Create(owner, strip.Width(), strip.Height(), "CQV_TileMatchData::CreateFaceMemHDC"))
-            return false;
-        if (!CQV_Image::LoadImageFromRes(surface->GetHdc(), image, strip, g_hAppResDLL))
-            return false;
-    }
-    return true;
+    m_faces = CQV_Image::GetImageFromRes(IDB_TILEMATCH_FACES, g_hAppResDLL);
+    m_selectedFaces = CQV_Image::GetImageFromRes(IDB_TILEMATCH_FACES_SELECTED, g_hAppResDLL);
+    return m_faces && m_selectedFaces;
 }
 
 void CQV_TileMatchData::SetGrade(DWORD grade)
@@ -198,12 +193,11 @@ void CQV_TileMatchData::PaintCell(HDC dc, int cell, CellLook look) const
 {
     const RECT at = CellRect(cell);
     const DWORD kind = static_cast<std::size_t>(cell) < m_board.Cells().size() ? m_board.Cells()[cell] : 0;
-    if (look == CellLook::Erased || kind == 0) {
-        CopyFrom(dc, m_background, at);
-    } else {
-        const CQV_DDrawHDC& strip = look == CellLook::Selected ? m_selectedFaces : m_faces;
-        BitBlt(dc, at.left, at.top, at.Width(), at.Height(), strip.GetHdc(), static_cast<int>(kind - 1) * at.Width(),
-               0);
+    CopyFrom(dc, m_background->GetHdc(), at);
+    if (look != CellLook::Erased && kind != 0) {
+        const UINT strip = look == CellLook::Selected ? IDB_TILEMATCH_FACES_SELECTED : IDB_TILEMATCH_FACES;
+        const RECT face = RECT::At(static_cast<LONG>(kind - 1) * at.Width(), 0, at.Width(), at.Height());
+        CQV_Image::LoadImageFromRes(dc, strip, at, g_hAppResDLL, &face);
     }
     if (static_cast<DWORD>(cell) + 1 == m_board.Cursor() && !m_board.IsOver())
         CQV_Image::LoadImageFromRes(dc, IDB_TILEMATCH_CURSOR, at, g_hAppResDLL);
@@ -219,7 +213,7 @@ void CQV_TileMatchData::DrawCell(int cell, CellLook look)
 
 void CQV_TileMatchData::PaintBoard(HDC dc) const
 {
-    CopyFrom(dc, m_background, Ui().TILEMATCH.GAME_RECT.ToRect());
+    CopyFrom(dc, m_background->GetHdc(), Ui().TILEMATCH.GAME_RECT.ToRect());
     if (m_board.IsPaused() || m_board.IsOver())
         return;
     for (int cell = 0; cell < static_cast<int>(m_board.Cells().size()); ++cell) {
@@ -245,7 +239,7 @@ void CQV_TileMatchData::UpdatePicFace()
 void CQV_TileMatchData::PaintMessage(HDC dc, std::string_view key) const
 {
     const auto& look = Ui().TILEMATCH;
-    CopyFrom(dc, m_background, look.GAME_RECT.ToRect());
+    CopyFrom(dc, m_background->GetHdc(), look.GAME_RECT.ToRect());
     const qv::ScopedFont font(dc, CQV_GdiObj::CreateHFONT(look.TXT_FSIZE[1]));
     SetTextColor(dc, look.GAME_MSG_CL);
     SetBkMode(dc, TRANSPARENT);
@@ -258,7 +252,7 @@ void CQV_TileMatchData::PaintField(HDC dc, Field field) const
     const RECT whole = FieldRect(Ui(), field).ToRect();
     const POINT offset = FieldOffset(Ui(), field);
     const RECT area{whole.left + offset.x, whole.top + offset.y, whole.right, whole.bottom};
-    CopyFrom(dc, m_background, area);
+    CopyFrom(dc, m_background->GetHdc(), area);
     std::u16string text;
     UINT format = kFieldFormat;
     switch (field) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/graphics/ddraw_hdc.h"
+#include "core/graphics/ibitmap.h"
 #include "games/tile_match/tile_board.h"
 #include "platform/window/message.h"
 
@@ -11,7 +12,7 @@ public:
     explicit CQV_TileMatchData(TILEMATCH_UI& ui) : m_board(ui, *this) {}
 
     /// False when a picture strip cannot be made.
-    bool Init(HWND owner, HDC background, UINT notifyMessage, DWORD grade);
+    bool Init(HWND owner, const CQV_DDrawHDC& background, UINT notifyMessage, DWORD grade);
     bool CreateFaceMemHDC(HWND owner);
     void SetGrade(DWORD grade);
     void StartStage(bool redraw) { m_board.StartStage(redraw); }
@@ -50,9 +51,10 @@ private:
 
     qv::tilematch::TileBoard m_board;
     HWND m_owner = 0;
-    HDC m_background = nullptr;
+    const CQV_DDrawHDC* m_background = nullptr;
     UINT m_notifyMessage = 0;
-    CQV_DDrawHDC m_faces;
-    CQV_DDrawHDC m_selectedFaces;
+    /// Every picture side by side, and the same chosen.
+    std::shared_ptr<const CQV_IBitmap> m_faces;
+    std::shared_ptr<const CQV_IBitmap> m_selectedFaces;
     CQV_DDrawHDC m_compose;
 };

@@ -103,7 +103,7 @@ void CQV_TileMatchDlg::DrawBackground()
 
 bool CQV_TileMatchDlg::InitContent()
 {
-    if (!Step("m_Game.Init", m_Game.Init(m_hWnd, m_bkgndDC.GetHdc(), WM_TILEMATCH_EVENT, m_grade))
+    if (!Step("m_Game.Init", m_Game.Init(m_hWnd, m_bkgndDC, WM_TILEMATCH_EVENT, m_grade))
         || !Step("InitTimeBar", InitTimeBar()) || !Step("InitButton", InitButton())
         || !Step("InitInterFace", InitInterFace()))
         return false;

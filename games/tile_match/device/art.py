@@ -16,9 +16,10 @@ FACES = [
 def draw(skin):
     ids = skin.ids("games/tile_match/images.h")
 
+    # Square and opaque, so that a tile covers its cell whole.
     def tile(name, color, face, edge):
         ink = getattr(skin, color)
-        return panel(TILE, TILE, face, radius=6, stroke=edge).add(glyph(name, 24, ink), x=8, y=8)
+        return panel(TILE, TILE, face, radius=0, stroke=edge).add(glyph(name, 24, ink), x=8, y=8)
 
     faces = strip(tile(name, color, skin.raised, skin.line) for name, color in FACES)
     chosen = strip(tile(name, color, mix(skin.raised, skin.accent, 0.45), skin.accent) for name, color in FACES)

@@ -203,6 +203,11 @@ TEST_F(Board, SlidesTheTilesByTheStagesPattern)
         {4, {"1231", "5678", "9399"}, 0, 3, {"2300", "5678", "9399"}},  // top rows left
         {4, {"0990", "1231", "5678"}, 4, 7, {"0990", "0023", "5678"}},  // bottom rows right
         {5, {"13", "24", "25", "17"}, 0, 6, {"23", "04", "05", "27"}},  // away from the middle row
+        {6, {"1221", "3443"}, 0, 3, {"2002", "3443"}},                  // away from the middle column
+        {7, {"13", "24", "25", "17"}, 0, 6, {"03", "24", "25", "07"}},  // towards the middle row
+        {8, {"1221", "3443"}, 0, 3, {"0220", "3443"}},                  // towards the middle column
+        // Up in the top half, then sideways at the gaps found again from the top.
+        {9, {"1561", "2773", "2883", "4994"}, 0, 3, {"2563", "7007", "2883", "4994"}},
     };
     ui.GAME.LEVEL_TOTAL = 20;
     for (const Case& c : cases) {
