@@ -6,7 +6,7 @@
 #include "core/graphics/image.h"
 #include "core/state/app_key.h"
 #include "core/state/messages.h"
-#include "games/tile_match/best_scores.h"
+#include "games/common/best_scores.h"
 #include "games/tile_match/images.h"
 #include "platform/graphics/drawing.h"
 #include "platform/graphics/scoped.h"

@@ -9,7 +9,8 @@
 #include "core/state/app_key.h"
 #include "core/state/core_ui.h"
 #include "core/state/messages.h"
-#include "games/tile_match/best_scores.h"
+#include "games/common/best_scores.h"
+#include "games/common/game_screen.h"
 #include "games/tile_match/images.h"
 #include "platform/graphics/scoped.h"
 #include "platform/graphics/text.h"
@@ -84,21 +85,11 @@ CQV_TileMatchDlg::CQV_TileMatchDlg(TILEMATCH_UI& ui)
 void CQV_TileMatchDlg::DrawBackground()
 {
     const auto& look = m_ui.TILEMATCH;
-    constexpr BYTE kBitmapFile = 0, kJpegFile = 1;
-    const auto fromFile = [&](std::u16string_view name) {
-        const std::u16string path = CQV_Pub::GetUiDir(BMP_DIR) + std::u16string(name);
-        const RECT all = m_bkgndDC.Bounds();
-        return CQV_Image::LoadImageFromFile(m_bkgndDC.GetHdc(), all, path);
-    };
-    if (look.DLG_BKGND_STYLE == kBitmapFile && fromFile(u"TileMatch_Bkgnd.bmp"))
-        return;
-    if (look.DLG_BKGND_STYLE == kJpegFile && fromFile(u"TileMatch_Bkgnd.jpg"))
-        return;
-    if (look.GAME_BK_CL == g_pCoreUI->COM.INVALID_COLOR)
-        GameDialog::DrawBackground();
-    else
-        m_bkgndDC.Clean(look.GAME_BK_CL);
-    CQV_Image::LoadImageFromRes(m_bkgndDC.GetHdc(), IDB_TILEMATCH_BKGND, look.GAME_BK_RECT.ToRect(), g_hAppResDLL);
+    qv::games::DrawGameBackground(m_bkgndDC, {.style = look.DLG_BKGND_STYLE,
+                                              .bitmapFile = u"TileMatch_Bkgnd.bmp",
+                                              .jpegFile = u"TileMatch_Bkgnd.jpg",
+                                              .color = look.GAME_BK_CL,
+                                              .imageRect = look.GAME_BK_RECT});
 }
 
 bool CQV_TileMatchDlg::InitContent()
@@ -271,15 +262,7 @@ void CQV_TileMatchDlg::PopMenu(LPARAM point)
     if (!m_exit.IsValid())
         menu.AddItem(Text("POP_MENU", "EXIT"), WM_TILEMATCH_EXIT);
 
-    const auto& defaults = g_PubUI.POPMENU;
-    const LONG screenWidth = GetClientRect().Width();
-    POINT at =
-        point != 0 ? PointFromLParam(point) : POINT{std::min(defaults.DEF_POS.x, screenWidth), defaults.DEF_POS.y};
-    if (m_menu.IsValid()) {
-        const RECT button = m_menu.GetRect();
-        at.y = button.top;
-        at.x = button.left < screenWidth / 2 ? button.right : button.left - defaults.DEF_WIDTH[0];
-    }
+    const POINT at = qv::games::GameMenuPosition(point, m_menu, GetClientRect().Width());
     const int chosen = CQV_PopMenuDlg::PopMenu(menu, &at, 0, m_hWnd);
     if (chosen < 0)
         return;

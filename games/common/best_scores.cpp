@@ -1,4 +1,4 @@
-#include "games/tile_match/best_scores.h"
+#include "games/common/best_scores.h"
 
 #include "core/ini/ini.h"
 #include "core/util/log.h"
