@@ -41,7 +41,7 @@ ScoreEntry EnterScore(const ScoreFile& file, std::size_t places, DWORD score)
     std::vector<DWORD> scores(places, 0);
     CQV_Ini ini;
     if (!ReadInto(ini, file, scores) && !ini.Create(file.path)) {
-        Log("CQV_TileMatchData::WriteScore():Can't create %s!\r\n", file.path);
+        Log("%sCan't create %s!\r\n", file.writer, file.path);
         return ScoreEntry::Failed;
     }
     const auto place = PlaceOfScore(scores, score);

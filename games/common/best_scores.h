@@ -15,6 +15,8 @@ struct ScoreFile {
     std::u16string path;
     std::string_view section;
     std::string_view key;
+    /// Leads the log line when the file cannot be made.
+    std::string_view writer = {};
 };
 
 /// `places` numbers; those the file lacks, or all when it cannot be read, are 0.

@@ -129,7 +129,7 @@ void CQV_TileMatchData::GameOver()
 
 bool CQV_TileMatchData::WriteScore()
 {
-    const qv::games::ScoreFile file{ScorePath(), "SCORE", "SCORES"};
+    const qv::games::ScoreFile file{ScorePath(), "SCORE", "SCORES", "CQV_TileMatchData::WriteScore():"};
     return qv::games::EnterScore(file, Ui().TILEMATCH.SCORE_NUMBER, m_board.Score()) != qv::games::ScoreEntry::Failed;
 }
 
