@@ -29,7 +29,8 @@ def draw(skin):
         # The board's cells are drawn into its panel, so that empty ones can be seen.
         ids.IDB_COLORROWS_BKGND: panel(416, 416, skin.bars, PANEL_CORNER).add(
             column(strip([cell] * 9) for _ in range(9)), x=10, y=10),
-        ids.IDB_COLORROWS_SCORE_BKGND: panel(300, 420, skin.raised, PANEL_CORNER, stroke=skin.line).add(
+        # Square, as it covers the whole of its window.
+        ids.IDB_COLORROWS_SCORE_BKGND: panel(300, 420, skin.raised, radius=0, stroke=skin.line).add(
             glyph("emoji_events", 36, skin.gold), y=16),
         ids.IDB_COLORROWS_BRONZE: medal("#B07040"),
         ids.IDB_COLORROWS_SILVER: medal("#A8B0B8"),
