@@ -67,9 +67,9 @@ TEST_F(Box, RefusesStagesThatAreTooLargeOrUneven)
 
     // One that reads but does not fit the screen is passed over too.
     mostColumns = 5;
-    board.SetText(File({{1, kCorridor}, {2, {"-----", "-^#.-", "-----"}}}));
-    EXPECT_TRUE(board.Load(1));
-    EXPECT_EQ(board.Number(), 2u);
+    board.SetText(File({{5, kCorridor}, {6, {"-----", "-^#.-", "-----"}}}));
+    EXPECT_TRUE(board.Load(5));
+    EXPECT_EQ(board.Number(), 6u);
 }
 
 TEST_F(Box, PushesBoxesOntoGoalsAndSolves)
