@@ -105,7 +105,7 @@ void CQV_BlockDropData::PaintBlocks(HDC dc, const Shape& shape, POINT origin, bo
     }
 }
 
-void CQV_BlockDropData::PaintWell(HDC dc) const
+void CQV_BlockDropData::DrawWell(HDC dc) const
 {
     const SIZE unit = Ui().BLOCKDROP.BLOCKDROP_UNIT_SIZE;
     const POINT origin = WellOrigin();
@@ -163,7 +163,7 @@ void CQV_BlockDropData::DrawAll(HDC dc)
     const RECT all = GetClientRect(m_owner);
     if (buffered)
         BitBlt(to, 0, 0, all.Width(), all.Height(), target, 0, 0);
-    PaintWell(to);
+    DrawWell(to);
     if (m_engine.Current().type != kNoShape)
         PaintBlocks(to, m_engine.Current(), WellOrigin(), false);
     PaintPreview(to);

@@ -37,7 +37,7 @@ private:
     void GameOver() override;
 
     void PaintBlocks(HDC dc, const qv::blockdrop::Shape& shape, POINT origin, bool erase) const;
-    void PaintWell(HDC dc) const;
+    void DrawWell(HDC dc) const;
     void PaintPreview(HDC dc) const;
     void PaintField(HDC dc, const QV_RECT& rect, std::string_view key, DWORD value) const;
     void PaintMessage(HDC dc, std::string_view key) const;

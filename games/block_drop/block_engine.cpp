@@ -174,7 +174,7 @@ int BlockEngine::ClearLines()
     return cleared;
 }
 
-bool BlockEngine::Spawn()
+bool BlockEngine::SpawnBlock()
 {
     m_current = m_next;
     if (m_current.type != kNoShape)
@@ -203,7 +203,7 @@ void BlockEngine::Fall()
         }
         m_view.DrawScore();
     }
-    if (!Spawn()) {
+    if (!SpawnBlock()) {
         m_over = true;
         m_view.GameOver();
         return;

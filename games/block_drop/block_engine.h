@@ -79,7 +79,7 @@ private:
     bool Fits(const Shape& shape) const { return FitBlock(shape.type, shape.rotation, shape.x, shape.y); }
     void MoveTo(const Shape& shape);
     void Lock();
-    bool Spawn();
+    bool SpawnBlock();
 
     BLOCKDROP_UI& m_rules;
     BlockView& m_view;
