@@ -7,6 +7,7 @@
 #include "core/state/core_ui.h"
 #include "core/state/messages.h"
 #include "games/block_drop/images.h"
+#include "games/common/game_buttons.h"
 #include "games/common/game_screen.h"
 #include "platform/kernel/clock.h"
 #include "platform/text/format.h"
@@ -27,11 +28,6 @@ std::u16string Text(std::string_view key)
 bool HasTouch()
 {
     return g_AppConfig.SUPPORT_TOUCH != 0;
-}
-
-bool HasRoom(const QV_RECT& rect)
-{
-    return rect.cx > 0 && rect.cy > 0;
 }
 
 } // namespace
@@ -113,24 +109,11 @@ bool CQV_BlockDropDlg::InitButton()
     if (!HasTouch())
         return true;
     const auto& look = m_ui.BLOCKDROP_WINDOW;
-    struct Row {
-        CQV_Button& button;
-        const QV_RECT& rect;
-        std::string_view caption;
-        UINT message;
-    };
-    for (const Row& row : {Row{m_start, look.START_RECT, "START", WM_BLOCKDROP_START},
-                           Row{m_menu, look.MENU_RECT, "MENU", WM_PUB_POP_MENU},
-                           Row{m_exit, look.EXIT_RECT, "EXIT", WM_BLOCKDROP_EXIT}}) {
-        if (!HasRoom(row.rect))
-            continue;
-        if (!row.button.Create(m_hWnd, {.bkgndDC = m_bkgndDC.GetHdc(), .rect = row.rect.ToRect()}))
-            return false;
-        row.button.SetText(Text(row.caption));
-        row.button.AttachMessage(row.message);
-        row.button.DisableFocus();
-    }
-    return true;
+    return qv::games::CreateCaptionButtons(
+        m_hWnd, {.background = m_bkgndDC.GetHdc(), .section = "BLOCKDROP", .skipEmpty = true, .takesFocus = false},
+        {{m_start, look.START_RECT, "START", WM_BLOCKDROP_START},
+         {m_menu, look.MENU_RECT, "MENU", WM_PUB_POP_MENU},
+         {m_exit, look.EXIT_RECT, "EXIT", WM_BLOCKDROP_EXIT}});
 }
 
 qv::ControlList CQV_BlockDropDlg::Controls()
@@ -205,39 +188,11 @@ void CQV_BlockDropDlg::PopMenu(LPARAM point)
 
 bool CQV_BlockDropDlg::HandleKey(const MSG& msg)
 {
-    const auto& keys = g_AppConfig.KEY_MAPPING;
-    const bool hasPlayKey = keys.PLAY_KEY != APP_KEY_NONE;
-    const bool press = msg.message == WM_KEYUP;
     auto buttons = Buttons();
     std::erase_if(buttons, [](CQV_CtnControl* button) { return !button->IsValid(); });
-    const int focus = CQV_Button::BtnListGetFocID(buttons);
-    const WPARAM key = msg.wParam;
-    if (key == APP_KEY_ESC) {
-        if (hasPlayKey) {
-            if (press)
-                PostMessage(WM_BLOCKDROP_EXIT);
-        } else if (press && focus >= 0) {
-            buttons[focus]->Focused(false, true);
-        } else if (press && !buttons.empty()) {
-            buttons[0]->Focused(true, true);
-        }
+    if (qv::games::HandleButtonKeys(m_hWnd, msg, buttons, {.exitMessage = WM_BLOCKDROP_EXIT, .directions = false}))
         return true;
-    }
-    if (key == keys.POPMENU_KEY) {
-        if (focus >= 0) {
-            if (press) {
-                buttons[focus]->Focused(false, true);
-                if (!hasPlayKey)
-                    PostMessage(buttons[focus]->GetMessageID());
-            }
-            return true;
-        }
-        if (hasPlayKey) {
-            if (press)
-                CQV_Button::BtnListMoveFocus(buttons, true, true);
-            return true;
-        }
-    }
+    const WPARAM key = msg.wParam;
     // A held key repeats its move from the timer until any other key message.
     const auto& game = m_ui.BLOCKDROP_WINDOW.GAME_KEY_LIST;
     m_held.reset();

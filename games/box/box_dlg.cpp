@@ -8,6 +8,7 @@
 #include "core/state/app_key.h"
 #include "core/state/messages.h"
 #include "games/box/images.h"
+#include "games/common/game_buttons.h"
 #include "games/common/game_screen.h"
 #include "platform/graphics/drawing.h"
 
@@ -105,24 +106,11 @@ bool CQV_BoxDlg::InitButton()
 {
     if (!HasTouch())
         return true;
-    struct Row {
-        CQV_Button& button;
-        const QV_RECT& rect;
-        std::string_view caption;
-        UINT message;
-    };
-    for (const Row& row :
-         {Row{m_restart, m_ui.START_RECT, "RESTART", WM_BOX_START_STAGE},
-          Row{m_menu, m_ui.MENU_RECT, "MENU", WM_PUB_POP_MENU}, Row{m_exit, m_ui.EXIT_RECT, "EXIT", WM_BOX_EXIT}}) {
-        if (row.rect.cx == 0 || row.rect.cy == 0)
-            continue;
-        if (!row.button.Create(m_hWnd, {.bkgndDC = m_bkgndDC.GetHdc(), .rect = row.rect.ToRect()}))
-            return false;
-        row.button.SetText(Text(row.caption));
-        row.button.AttachMessage(row.message);
-        row.button.DisableFocus();
-    }
-    return true;
+    return qv::games::CreateCaptionButtons(
+        m_hWnd, {.background = m_bkgndDC.GetHdc(), .section = "BOX", .skipEmpty = true, .takesFocus = false},
+        {{m_restart, m_ui.START_RECT, "RESTART", WM_BOX_START_STAGE},
+         {m_menu, m_ui.MENU_RECT, "MENU", WM_PUB_POP_MENU},
+         {m_exit, m_ui.EXIT_RECT, "EXIT", WM_BOX_EXIT}});
 }
 
 qv::ControlList CQV_BoxDlg::Buttons()

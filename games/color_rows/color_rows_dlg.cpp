@@ -6,6 +6,7 @@
 #include "core/state/messages.h"
 #include "games/color_rows/images.h"
 #include "games/color_rows/score_dlg.h"
+#include "games/common/game_buttons.h"
 #include "games/common/game_screen.h"
 
 namespace {
@@ -64,21 +65,10 @@ bool CQV_ColorRowsDlg::InitContent()
 bool CQV_ColorRowsDlg::InitButton()
 {
     const auto& look = m_ui.COLOR_ROWS;
-    struct Row {
-        CQV_Button& button;
-        const QV_RECT& rect;
-        std::string_view caption;
-        UINT message;
-    };
-    for (const Row& row : {Row{m_start, look.START_BTN_RECT, "START", WM_COLORROWS_START},
-                           Row{m_record, look.SCORE_BTN_RECT, "RECORD", WM_COLORROWS_SCORE_LIST},
-                           Row{m_exit, look.EXIT_BTN_RECT, "EXIT", WM_COLORROWS_EXIT}}) {
-        if (!row.button.Create(m_hWnd, {.bkgndDC = m_bkgndDC.GetHdc(), .rect = row.rect.ToRect()}))
-            return false;
-        row.button.SetText(g_AppLangIni.ReadText("COLORROWS", row.caption));
-        row.button.AttachMessage(row.message);
-    }
-    return true;
+    return qv::games::CreateCaptionButtons(m_hWnd, {.background = m_bkgndDC.GetHdc(), .section = "COLORROWS"},
+                                           {{m_start, look.START_BTN_RECT, "START", WM_COLORROWS_START},
+                                            {m_record, look.SCORE_BTN_RECT, "RECORD", WM_COLORROWS_SCORE_LIST},
+                                            {m_exit, look.EXIT_BTN_RECT, "EXIT", WM_COLORROWS_EXIT}});
 }
 
 void CQV_ColorRowsDlg::DrawContent(HDC dc)
@@ -102,53 +92,7 @@ void CQV_ColorRowsDlg::OnCloseWnd(LPARAM lParam)
 
 bool CQV_ColorRowsDlg::HandleKey(const MSG& msg)
 {
-    const auto& keys = g_AppConfig.KEY_MAPPING;
-    const bool hasPlayKey = keys.PLAY_KEY != APP_KEY_NONE;
-    const bool press = msg.message == WM_KEYUP;
-    const auto buttons = Buttons();
-    const int focus = CQV_Button::BtnListGetFocID(buttons);
-    const WPARAM key = msg.wParam;
-    if (key == APP_KEY_ESC) {
-        if (hasPlayKey) {
-            if (press)
-                PostMessage(WM_COLORROWS_EXIT);
-        } else if (press) {
-            if (focus >= 0)
-                buttons[focus]->Focused(false, true);
-            else
-                buttons[0]->Focused(true, true);
-        }
-        return true;
-    }
-    if (key == keys.POPMENU_KEY) {
-        if (focus >= 0) {
-            if (press) {
-                buttons[focus]->Focused(false, true);
-                if (!hasPlayKey)
-                    PostMessage(buttons[focus]->GetMessageID());
-            }
-            return true;
-        }
-        if (hasPlayKey) {
-            if (press)
-                buttons[0]->Focused(true, true);
-            return true;
-        }
-    }
-    if (focus < 0)
-        return false;
-    if (key == APP_KEY_DOWN || key == APP_KEY_RIGHT || key == APP_KEY_UP || key == APP_KEY_LEFT) {
-        CQV_Button::BtnListMoveFocus(buttons, key == APP_KEY_DOWN || key == APP_KEY_RIGHT, hasPlayKey);
-        return true;
-    }
-    if (key == APP_KEY_OK) {
-        if (press) {
-            buttons[focus]->Focused(false, true);
-            PostMessage(buttons[focus]->GetMessageID());
-        }
-        return true;
-    }
-    return false;
+    return qv::games::HandleButtonKeys(m_hWnd, msg, Buttons(), {.exitMessage = WM_COLORROWS_EXIT});
 }
 
 bool CQV_ColorRowsDlg::HandleMessage(MSG& msg)

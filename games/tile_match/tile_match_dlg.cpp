@@ -10,6 +10,7 @@
 #include "core/state/core_ui.h"
 #include "core/state/messages.h"
 #include "games/common/best_scores.h"
+#include "games/common/game_buttons.h"
 #include "games/common/game_screen.h"
 #include "games/tile_match/images.h"
 #include "platform/graphics/scoped.h"
@@ -117,22 +118,11 @@ bool CQV_TileMatchDlg::InitTimeBar()
 bool CQV_TileMatchDlg::InitButton()
 {
     const auto& look = m_ui.TILEMATCH;
-    struct Row {
-        CQV_Button& button;
-        const QV_RECT& rect;
-        std::string_view caption;
-        UINT message;
-    };
-    for (const Row& row : {Row{m_tip, look.TIP_BTN_RECT, "TIP", WM_TILEMATCH_TIP},
-                           Row{m_shuffle, look.SHUF_BTN_RECT, "SHUF", WM_TILEMATCH_SHUF},
-                           Row{m_menu, look.MENU_BTN_RECT, "MENU", WM_PUB_POP_MENU},
-                           Row{m_exit, look.EXIT_BTN_RECT, "EXIT", WM_TILEMATCH_EXIT}}) {
-        if (!row.button.Create(m_hWnd, {.bkgndDC = m_bkgndDC.GetHdc(), .rect = row.rect.ToRect()}))
-            return false;
-        row.button.SetText(Text("TILEMATCH", row.caption));
-        row.button.AttachMessage(row.message);
-    }
-    return true;
+    return qv::games::CreateCaptionButtons(m_hWnd, {.background = m_bkgndDC.GetHdc(), .section = "TILEMATCH"},
+                                           {{m_tip, look.TIP_BTN_RECT, "TIP", WM_TILEMATCH_TIP},
+                                            {m_shuffle, look.SHUF_BTN_RECT, "SHUF", WM_TILEMATCH_SHUF},
+                                            {m_menu, look.MENU_BTN_RECT, "MENU", WM_PUB_POP_MENU},
+                                            {m_exit, look.EXIT_BTN_RECT, "EXIT", WM_TILEMATCH_EXIT}});
 }
 
 bool CQV_TileMatchDlg::InitInterFace()
@@ -272,57 +262,7 @@ void CQV_TileMatchDlg::PopMenu(LPARAM point)
 
 bool CQV_TileMatchDlg::HandleKey(const MSG& msg)
 {
-    const auto& keys = g_AppConfig.KEY_MAPPING;
-    const bool hasPlayKey = keys.PLAY_KEY != APP_KEY_NONE;
-    const auto buttons = Buttons();
-    const int focus = CQV_Button::BtnListGetFocID(buttons);
-    const auto clickFocused = [&] {
-        buttons[focus]->Focused(false, true);
-        PostMessage(static_cast<CQV_Button*>(buttons[focus])->GetMessageID());
-    };
-    const WPARAM key = msg.wParam;
-    // A held key moves the focus on; a press acts once, when it is let go.
-    const bool press = msg.message == WM_KEYUP;
-    if (key == APP_KEY_ESC) {
-        if (!hasPlayKey) {
-            if (press) {
-                if (focus >= 0)
-                    buttons[focus]->Focused(false, true);
-                else
-                    buttons[0]->Focused(true, true);
-            }
-        } else if (press) {
-            PostMessage(WM_TILEMATCH_EXIT);
-        }
-        return true;
-    }
-    if (key == keys.POPMENU_KEY) {
-        if (focus >= 0) {
-            if (press) {
-                buttons[focus]->Focused(false, true);
-                if (!hasPlayKey)
-                    PostMessage(static_cast<CQV_Button*>(buttons[focus])->GetMessageID());
-            }
-            return true;
-        }
-        if (hasPlayKey) {
-            if (press)
-                CQV_Button::BtnListMoveFocus(buttons, true, true);
-            return true;
-        }
-    }
-    if (focus < 0)
-        return false;
-    if (key == APP_KEY_DOWN || key == APP_KEY_RIGHT || key == APP_KEY_UP || key == APP_KEY_LEFT) {
-        CQV_Button::BtnListMoveFocus(buttons, key == APP_KEY_DOWN || key == APP_KEY_RIGHT, hasPlayKey);
-        return true;
-    }
-    if (key == APP_KEY_OK) {
-        if (press)
-            clickFocused();
-        return true;
-    }
-    return false;
+    return qv::games::HandleButtonKeys(m_hWnd, msg, Buttons(), {.exitMessage = WM_TILEMATCH_EXIT});
 }
 
 bool CQV_TileMatchDlg::HandleMessage(MSG& msg)
