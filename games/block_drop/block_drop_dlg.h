@@ -1,0 +1,52 @@
+// The falling-blocks game's screen: the well, the next shape and the fields, and on a touch screen a pad
+// of four keys and three buttons.
+#pragma once
+
+#include "core/controls/button.h"
+#include "games/block_drop/block_drop_data.h"
+#include "skeleton/game_dialog.h"
+
+#include <array>
+#include <optional>
+
+enum : UINT {
+    WM_BLOCKDROP_START = qv::kFirstDialogMessage + 1,
+    WM_BLOCKDROP_PAUSE,
+    WM_BLOCKDROP_EVENT = WM_BLOCKDROP_PAUSE + 2,
+    WM_BLOCKDROP_LEVEL,
+    WM_BLOCKDROP_RECORD,
+    WM_BLOCKDROP_PAD,
+    WM_BLOCKDROP_EXIT,
+};
+
+class CQV_BlockDropDlg final : public qv::GameDialog {
+public:
+    explicit CQV_BlockDropDlg(BLOCKDROP_UI& ui);
+
+private:
+    void DrawBackground() override;
+    bool InitContent() override;
+    void DrawContent(HDC dc) override;
+    bool HandleMessage(MSG& msg) override;
+    UINT FilterFlags() const override { return PRETRANS_PASS_HELD_KEY_UP; }
+    void OnTimer(UINT id) override;
+    void OnCloseWnd(LPARAM lParam) override;
+
+    bool InitBlockDrop();
+    bool InitButton();
+    void PopMenu(LPARAM point);
+    void EnterLevel();
+    bool HandleKey(const MSG& msg);
+    qv::ControlList Buttons() { return {&m_start, &m_menu, &m_exit}; }
+    qv::ControlList Controls();
+
+    BLOCKDROP_UI& m_ui;
+    CQV_BlockDropData m_game;
+    /// Left, right, turn, down.
+    std::array<CQV_Button, 4> m_pad;
+    CQV_Button m_start;
+    CQV_Button m_menu;
+    CQV_Button m_exit;
+    std::optional<qv::blockdrop::Move> m_held;
+    DWORD m_lastFall = 0;
+};

@@ -1,0 +1,43 @@
+// The box game's board on the screen: it reads the stage file, draws the stage from the tile strip and
+// turns keys and taps into walks.
+#pragma once
+
+#include "core/graphics/ddraw_hdc.h"
+#include "games/box/box_board.h"
+#include "games/box/box_ui.h"
+#include "platform/window/message.h"
+
+inline constexpr LPARAM BOX_EVT_NO_STAGE = 0x806F;
+inline constexpr LPARAM BOX_EVT_SOLVED = 0x8070;
+
+class CQV_BoxData final : private qv::box::BoxView {
+public:
+    explicit CQV_BoxData(const BOX_UI& ui);
+
+    bool Init(HWND owner, const CQV_DDrawHDC& background, const CQV_DDrawHDC& tiles, UINT eventMessage);
+    bool StartGame(DWORD number, bool draw);
+    bool ChangeStage(bool up, bool draw);
+    void Undo() { m_board.Undo(); }
+    /// Keys and taps; true when the board took them.
+    bool HandleInput(const MSG& msg);
+    /// The stage at `offset` in `dc`.
+    void DrawBoard(HDC dc, POINT offset) const;
+    /// The game area and the stage number on the window.
+    void PaintGameArea();
+    void DrawStageText(HDC dc) const;
+
+    const qv::box::BoxBoard& Board() const { return m_board; }
+
+private:
+    void DrawCells(const std::vector<qv::box::Cell>& cells) override;
+    void DrawTile(HDC dc, qv::box::Cell cell, POINT offset) const;
+    void AfterLoad(bool loaded);
+    POINT Origin() const;
+
+    const BOX_UI& m_ui;
+    qv::box::BoxBoard m_board;
+    HWND m_owner = 0;
+    const CQV_DDrawHDC* m_background = nullptr;
+    const CQV_DDrawHDC* m_tiles = nullptr;
+    UINT m_eventMessage = 0;
+};

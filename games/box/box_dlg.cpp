@@ -1,0 +1,215 @@
+#include "games/box/box_dlg.h"
+
+#include "apppub/dialogs/msg_box_dlg.h"
+#include "apppub/dialogs/pop_menu_dlg.h"
+#include "apppub/pub/app_config.h"
+#include "apppub/text/input/edit_num_dlg.h"
+#include "core/graphics/image.h"
+#include "core/state/app_key.h"
+#include "core/state/messages.h"
+#include "games/box/images.h"
+#include "games/common/game_buttons.h"
+#include "games/common/game_screen.h"
+#include "platform/graphics/drawing.h"
+
+namespace {
+
+constexpr int kTiles = 8;
+constexpr std::size_t kStageDigits = 3;
+
+std::u16string Text(std::string_view key)
+{
+    return g_AppLangIni.ReadText("BOX", key);
+}
+
+bool HasTouch()
+{
+    return g_AppConfig.SUPPORT_TOUCH != 0;
+}
+
+} // namespace
+
+CQV_BoxDlg::CQV_BoxDlg(const BOX_UI& ui)
+    : GameDialog({.name = "CQV_BoxDlg", .slideId = qv::kMainDialogId}, WM_BOX_EXIT), m_ui(ui), m_Box(ui)
+{
+    const auto command = [this](UINT message, auto action) {
+        On(message, [action](WPARAM wParam, LPARAM lParam) {
+            if (wParam == 0)
+                action(lParam);
+        });
+    };
+    command(WM_BOX_START_STAGE, [this](LPARAM stage) {
+        const DWORD number = stage > 0 ? static_cast<DWORD>(stage) : m_Box.Board().Number();
+        if (!m_Box.StartGame(number, true))
+            Tell("NO_MAP");
+    });
+    command(WM_BOX_UNDO, [this](LPARAM) { m_Box.Undo(); });
+    command(WM_BOX_PREV_STAGE, [this](LPARAM) {
+        if (!m_Box.ChangeStage(false, true))
+            Tell("FIRST_MAP");
+    });
+    command(WM_BOX_NEXT_STAGE, [this](LPARAM) {
+        if (!m_Box.ChangeStage(true, true))
+            Tell("LAST_MAP");
+    });
+    command(WM_BOX_SEL_STAGE, [this](LPARAM) { ChooseStage(); });
+    command(WM_PUB_POP_MENU, [this](LPARAM point) { PopMenu(point); });
+    command(WM_BOX_GAME_EVENT, [this](LPARAM event) {
+        if (event == BOX_EVT_NO_STAGE) {
+            Tell("NO_MAP");
+        } else if (event == BOX_EVT_SOLVED) {
+            if (m_Box.ChangeStage(true, false)) {
+                Tell("GOTO_NEXT");
+                m_Box.PaintGameArea();
+            } else {
+                Tell("PASS_ALL");
+            }
+        }
+    });
+}
+
+void CQV_BoxDlg::Tell(std::string_view key)
+{
+    CQV_MsgBoxDlg::MessageBox(g_AppLangIni, "MESSAGE", key, MSGBOX_OK, m_hWnd);
+}
+
+bool CQV_BoxDlg::CreateTiles()
+{
+    const SIZE unit = m_ui.BOX_UNIT_SIZE;
+    if (unit.cx <= 0 || unit.cy <= 0)
+        return false;
+    if (!m_hResDC.Create(m_hWnd, kTiles * unit.cx, unit.cy, "CQV_BoxDlg::CreateBkgndHDC:m_hResDC"))
+        return false;
+    return CQV_Image::LoadImageFromRes(m_hResDC.GetHdc(), IDB_BOX_TILES, RECT::At(0, 0, kTiles * unit.cx, unit.cy),
+                                       g_hAppResDLL);
+}
+
+void CQV_BoxDlg::DrawBackground()
+{
+    // Walls all over; the stage covers them where it has floor.
+    if (!CreateTiles())
+        return;
+    const SIZE unit = m_ui.BOX_UNIT_SIZE;
+    for (int y = 0; y < m_bkgndDC.GetHeight(); y += unit.cy) {
+        for (int x = 0; x < m_bkgndDC.GetWidth(); x += unit.cx)
+            BitBlt(m_bkgndDC.GetHdc(), x, y, unit.cx, unit.cy, m_hResDC.GetHdc(), qv::box::BOX_WALL * unit.cx, 0);
+    }
+}
+
+bool CQV_BoxDlg::InitContent()
+{
+    return Step("InitBox", m_Box.Init(m_hWnd, m_bkgndDC, m_hResDC, WM_BOX_GAME_EVENT))
+           && Step("InitButton", InitButton()) && Step("m_Box.StartGame", m_Box.StartGame(1, false));
+}
+
+bool CQV_BoxDlg::InitButton()
+{
+    if (!HasTouch())
+        return true;
+    return qv::games::CreateCaptionButtons(
+        m_hWnd, {.background = m_bkgndDC.GetHdc(), .section = "BOX", .skipEmpty = true, .takesFocus = false},
+        {{m_restart, m_ui.START_RECT, "RESTART", WM_BOX_START_STAGE},
+         {m_menu, m_ui.MENU_RECT, "MENU", WM_PUB_POP_MENU},
+         {m_exit, m_ui.EXIT_RECT, "EXIT", WM_BOX_EXIT}});
+}
+
+qv::ControlList CQV_BoxDlg::Buttons()
+{
+    qv::ControlList buttons{};
+    for (CQV_Button* button : {&m_restart, &m_menu, &m_exit}) {
+        if (button->IsValid())
+            buttons.push_back(button);
+    }
+    return buttons;
+}
+
+void CQV_BoxDlg::DrawContent(HDC dc)
+{
+    m_Box.DrawBoard(dc, m_ui.GAME_RECT.Pos());
+    for (CQV_CtnControl* button : Buttons())
+        button->Update(dc);
+    m_Box.DrawStageText(dc);
+}
+
+void CQV_BoxDlg::ChooseStage()
+{
+    std::u16string stage = u"0";
+    if (CQV_EditNumDlg::EditorNum({Text("SEL_GRADE"), &stage, kStageDigits}, {}, {}, 0, m_hWnd) != IDOK)
+        return;
+    LPARAM number = 0;
+    for (const char16_t digit : stage) {
+        if (digit >= u'0' && digit <= u'9')
+            number = number * 10 + (digit - u'0');
+    }
+    PostAfterErase(WM_BOX_START_STAGE, 0, number);
+}
+
+void CQV_BoxDlg::PopMenu(LPARAM point)
+{
+    CQV_PopMenuData menu;
+    if (!m_restart.IsValid())
+        menu.AddItem(Text("RESTART"), WM_BOX_START_STAGE);
+    menu.AddItem(Text("PREVIOUS"), WM_BOX_PREV_STAGE);
+    menu.AddItem(Text("NEXT"), WM_BOX_NEXT_STAGE);
+    menu.AddItem(Text("SEL_GRADE"), WM_BOX_SEL_STAGE);
+    if (m_Box.Board().Pushes() != 0)
+        menu.AddItem(Text("UNDO"), WM_BOX_UNDO);
+    if (!m_exit.IsValid())
+        menu.AddItem(Text("EXIT"), WM_BOX_EXIT);
+    const POINT at = qv::games::GameMenuPosition(point, m_menu, GetClientRect().Width());
+    const int chosen = CQV_PopMenuDlg::PopMenu(menu, &at, 0, m_hWnd);
+    if (chosen >= 0)
+        PostAfterErase(static_cast<UINT>(chosen));
+}
+
+bool CQV_BoxDlg::HandleKey(const MSG& msg)
+{
+    const auto& keys = g_AppConfig.KEY_MAPPING;
+    const bool hasPlayKey = keys.PLAY_KEY != APP_KEY_NONE;
+    const bool press = msg.message == WM_KEYUP;
+    const auto buttons = Buttons();
+    const int focus = CQV_Button::BtnListGetFocID(buttons);
+    if (msg.wParam == APP_KEY_ESC) {
+        if (!hasPlayKey && HasTouch() && !buttons.empty()) {
+            if (press && focus < 0)
+                CQV_Button::BtnListMoveFocus(buttons, true);
+            else if (press)
+                buttons[focus]->Focused(false, true);
+        } else if (press) {
+            PostMessage(WM_BOX_EXIT);
+        }
+        return true;
+    }
+    if (msg.wParam != keys.POPMENU_KEY)
+        return false;
+    if (!HasTouch()) {
+        if (press)
+            PostMessage(WM_PUB_POP_MENU);
+        return true;
+    }
+    if (focus >= 0) {
+        if (press) {
+            buttons[focus]->Focused(false, true);
+            if (!hasPlayKey)
+                PostMessage(buttons[focus]->GetMessageID());
+        }
+        return true;
+    }
+    if (hasPlayKey) {
+        if (press)
+            CQV_Button::BtnListMoveFocus(buttons, true, true);
+        return true;
+    }
+    return false;
+}
+
+bool CQV_BoxDlg::HandleMessage(MSG& msg)
+{
+    if ((msg.message == WM_KEYDOWN || msg.message == WM_KEYUP) && HandleKey(msg))
+        return true;
+    if (HasTouch() && CQV_Button::BtnListPreTranslateMessage(Buttons(), msg))
+        return true;
+    if (m_Box.HandleInput(msg))
+        return true;
+    return PUB_IsKeyMessage(msg);
+}

@@ -1,0 +1,148 @@
+#include "games/box/box_board.h"
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+namespace {
+
+using namespace qv::box;
+
+class Recorder final : public BoxView {
+public:
+    void DrawCells(const std::vector<Cell>&) override { ++draws; }
+    int draws = 0;
+};
+
+/// A stage file from stages of rows; lines end in CR LF as on the device.
+std::string File(std::initializer_list<std::pair<int, std::initializer_list<std::string_view>>> stages)
+{
+    std::string text = "stages\r\n";
+    for (const auto& [number, rows] : stages) {
+        text += "M" + std::to_string(number) + "\r\n";
+        for (const std::string_view row : rows)
+            text += std::string(row) + "\r\n";
+        text += "\r\n";
+    }
+    return text;
+}
+
+// A corridor: the player, a box and a goal in a row.
+const std::initializer_list<std::string_view> kCorridor{"------", "-^# .-", "------"};
+
+class Box : public testing::Test {
+protected:
+    Recorder view;
+    int mostColumns = 20;
+    BoxBoard board{view, [this](int columns, int) { return columns <= mostColumns; }};
+};
+
+TEST_F(Box, FindsTheNearestStageInTheDirectionOfTheChange)
+{
+    board.SetText(File({{5, kCorridor}, {1, kCorridor}, {2, kCorridor}}));
+    ASSERT_TRUE(board.Load(1));
+    EXPECT_TRUE(board.Next());
+    EXPECT_EQ(board.Number(), 2u);
+    EXPECT_TRUE(board.Next());
+    EXPECT_EQ(board.Number(), 5u);
+    EXPECT_TRUE(board.Previous());
+    EXPECT_EQ(board.Number(), 2u);
+    EXPECT_TRUE(board.Load(3));
+    EXPECT_EQ(board.Number(), 5u) << "upwards from 2";
+    EXPECT_TRUE(board.Load(3));
+    EXPECT_EQ(board.Number(), 2u) << "downwards from 5";
+    EXPECT_FALSE(board.Load(9));
+    EXPECT_EQ(board.Number(), 2u) << "a failed change keeps the stage";
+}
+
+TEST_F(Box, RefusesStagesThatAreTooLargeOrUneven)
+{
+    const std::string wide(21, '-');
+    std::initializer_list<std::string_view> tall{"----", "-^.-", "-#--", "----", "----", "----", "----", "----", "----",
+                                                 "----", "----", "----", "----", "----", "----", "----", "----"};
+    board.SetText(File({{1, {wide, "-^#.-"}}, {2, tall}, {3, {"------", "-^#..-", "------"}}, {4, kCorridor}}));
+    for (const DWORD refused : {1u, 2u, 3u})
+        EXPECT_FALSE(board.Load(refused)) << refused;
+    EXPECT_TRUE(board.Load(4));
+
+    // One that reads but does not fit the screen is passed over too.
+    mostColumns = 5;
+    board.SetText(File({{5, kCorridor}, {6, {"-----", "-^#.-", "-----"}}}));
+    EXPECT_TRUE(board.Load(5));
+    EXPECT_EQ(board.Number(), 6u);
+}
+
+TEST_F(Box, PushesBoxesOntoGoalsAndSolves)
+{
+    board.SetText(File({{1, kCorridor}}));
+    ASSERT_TRUE(board.Load(1));
+    board.KeyMove(3);
+    EXPECT_EQ(board.At({3, 1}), BOX_BOX);
+    EXPECT_FALSE(board.CheckSolved());
+    board.KeyMove(3);
+    EXPECT_EQ(board.At({4, 1}), BOX_BOX_ON_GOAL);
+    EXPECT_EQ(board.Pushes(), 2);
+    // Against the wall nothing moves and nothing is kept.
+    board.KeyMove(3);
+    EXPECT_EQ(board.Player(), (Cell{3, 1}));
+    EXPECT_EQ(board.Pushes(), 2);
+    EXPECT_TRUE(board.CheckSolved());
+    board.KeyMove(2);
+    EXPECT_EQ(board.Player(), (Cell{3, 1})) << "a solved stage takes no input";
+}
+
+TEST_F(Box, UndoesTheLastPushesAndKeepsAtMost255)
+{
+    // A push, then a step aside and on: the undo brings player and box back.
+    board.SetText(File({{1, {"-------", "- ^#  -", "-   . -", "-------"}}}));
+    ASSERT_TRUE(board.Load(1));
+    board.KeyMove(3); // push right
+    board.KeyMove(1); // step down
+    board.KeyMove(3); // walk on
+    board.Undo();
+    EXPECT_EQ(board.Player(), (Cell{2, 1}));
+    EXPECT_EQ(board.At({3, 1}), BOX_BOX);
+    EXPECT_EQ(board.At({3, 2}), BOX_FLOOR);
+    EXPECT_EQ(board.Pushes(), 0);
+
+    // 256 pushes: down and back, by pushing the box right and left along row 1.
+    board.SetText(File({{2, {"-------", "-^#   -", "-    .-", "-------"}}}));
+    ASSERT_TRUE(board.Load(2));
+    int pushes = 0;
+    while (pushes < 256) {
+        board.KeyMove(3); // the box goes right
+        ++pushes;
+        board.KeyMove(1);
+        board.KeyMove(3);
+        board.KeyMove(3);
+        board.KeyMove(0);
+        board.KeyMove(2); // and back left
+        ++pushes;
+        board.KeyMove(1);
+        board.KeyMove(2);
+        board.KeyMove(2);
+        board.KeyMove(0);
+    }
+    EXPECT_EQ(board.Pushes(), kUndoDepth);
+    for (int i = 0; i < 256; ++i)
+        board.Undo();
+    EXPECT_EQ(board.Pushes(), 0);
+    EXPECT_EQ(board.At({3, 1}), BOX_BOX) << "the first push stays";
+}
+
+TEST_F(Box, WalksToATappedCellAlongAFreePath)
+{
+    board.SetText(File({{1, {"-------", "-^ -  -", "-  - .-", "-  #  -", "-------"}}}));
+    ASSERT_TRUE(board.Load(1));
+    board.TapMove({4, 1}); // behind the wall; the way round is blocked by the box
+    EXPECT_EQ(board.Player(), (Cell{1, 1}));
+    board.TapMove({1, 1}); // its own cell
+    EXPECT_EQ(view.draws, 0);
+    board.TapMove({2, 3});
+    EXPECT_EQ(board.Player(), (Cell{2, 3}));
+    board.TapMove({3, 3}); // a box next to the player is pushed once
+    EXPECT_EQ(board.At({4, 3}), BOX_BOX);
+    EXPECT_EQ(board.Player(), (Cell{3, 3}));
+}
+
+} // namespace

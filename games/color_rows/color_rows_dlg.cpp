@@ -1,0 +1,107 @@
+#include "games/color_rows/color_rows_dlg.h"
+
+#include "apppub/pub/app_config.h"
+#include "core/graphics/image.h"
+#include "core/state/app_key.h"
+#include "core/state/messages.h"
+#include "games/color_rows/images.h"
+#include "games/color_rows/score_dlg.h"
+#include "games/common/game_buttons.h"
+#include "games/common/game_screen.h"
+
+namespace {
+
+constexpr UINT kBlinkTimer = 100;
+
+} // namespace
+
+CQV_ColorRowsDlg::CQV_ColorRowsDlg(const COLORROWS_UI& ui)
+    : GameDialog({.name = "CQV_ColorRowsDlg", .slideId = qv::kMainDialogId}, WM_COLORROWS_EXIT), m_ui(ui), m_Game(ui)
+{
+    On(WM_COLORROWS_START, [this](WPARAM wParam) {
+        if (wParam == 0)
+            m_Game.StartGame(true);
+    });
+    On(WM_COLORROWS_GAME_OVER, [this](WPARAM wParam) {
+        if (wParam != COLORROWS_EVT_GAME_OVER)
+            return;
+        CQV_ScoreDlg::EnterScore(m_ui, m_Game.Board().Score());
+        PostMessage(WM_COLORROWS_SCORE_LIST);
+    });
+    On(WM_COLORROWS_SCORE_LIST, [this](WPARAM wParam) {
+        if (wParam == 0)
+            CQV_ScoreDlg(m_ui, m_hWnd).DoModal();
+    });
+}
+
+void CQV_ColorRowsDlg::DrawBackground()
+{
+    const auto& look = m_ui.COLOR_ROWS;
+    qv::games::DrawGameBackground(m_bkgndDC, {.style = look.DLG_BKGND_STYLE,
+                                              .bitmapFile = u"ColorRows_Bkgnd.bmp",
+                                              .jpegFile = u"ColorRows_Bkgnd.jpg",
+                                              .color = look.GAME_BK_CL,
+                                              .imageRect = {}});
+    constexpr BYTE kJpegFile = 1;
+    if (look.DLG_BKGND_STYLE == 0 || look.DLG_BKGND_STYLE == kJpegFile)
+        return;
+    const HDC dc = m_bkgndDC.GetHdc();
+    CQV_Image::FillImageFromRes(dc, IDB_COLORROWS_BKGND, look.GAME_BK_RECT.ToRect(), g_hAppResDLL);
+    CQV_Image::FillImageFromRes(dc, IDB_COLORROWS_NUMBER_BKGND, look.LEFT_RECT.ToRect(), g_hAppResDLL);
+    CQV_Image::FillImageFromRes(dc, IDB_COLORROWS_NUMBER_BKGND, look.SCORE_RECT.ToRect(), g_hAppResDLL);
+    CQV_Image::FillImageFromRes(dc, IDB_COLORROWS_PREVIEW_BKGND, look.PREVIEW_RECT.ToRect(), g_hAppResDLL);
+}
+
+bool CQV_ColorRowsDlg::InitContent()
+{
+    if (!Step("InitButton", InitButton())
+        || !Step("m_Game.Init", m_Game.Init(m_hWnd, m_bkgndDC, WM_COLORROWS_GAME_OVER)))
+        return false;
+    SetTimer(kBlinkTimer, m_ui.COLOR_ROWS.TIME_OUT);
+    m_Game.StartGame(false);
+    return true;
+}
+
+bool CQV_ColorRowsDlg::InitButton()
+{
+    const auto& look = m_ui.COLOR_ROWS;
+    return qv::games::CreateCaptionButtons(m_hWnd, {.background = m_bkgndDC.GetHdc(), .section = "COLORROWS"},
+                                           {{m_start, look.START_BTN_RECT, "START", WM_COLORROWS_START},
+                                            {m_record, look.SCORE_BTN_RECT, "RECORD", WM_COLORROWS_SCORE_LIST},
+                                            {m_exit, look.EXIT_BTN_RECT, "EXIT", WM_COLORROWS_EXIT}});
+}
+
+void CQV_ColorRowsDlg::DrawContent(HDC dc)
+{
+    for (CQV_CtnControl* button : Buttons())
+        button->Update(dc);
+    m_Game.DrawAll(dc);
+}
+
+void CQV_ColorRowsDlg::OnTimer(UINT id)
+{
+    if (id == kBlinkTimer)
+        m_Game.Blink();
+}
+
+void CQV_ColorRowsDlg::OnCloseWnd(LPARAM lParam)
+{
+    KillTimer(kBlinkTimer);
+    GameDialog::OnCloseWnd(lParam);
+}
+
+bool CQV_ColorRowsDlg::HandleKey(const MSG& msg)
+{
+    return qv::games::HandleButtonKeys(m_hWnd, msg, Buttons(), {.exitMessage = WM_COLORROWS_EXIT});
+}
+
+bool CQV_ColorRowsDlg::HandleMessage(MSG& msg)
+{
+    if ((msg.message == WM_KEYDOWN || msg.message == WM_KEYUP) && HandleKey(msg))
+        return true;
+    if (g_AppConfig.SUPPORT_TOUCH && CQV_Button::BtnListPreTranslateMessage(Buttons(), msg))
+        return true;
+    if (m_Game.HandleInput(msg))
+        return true;
+    return PUB_IsKeyMessage(msg);
+}

@@ -1,0 +1,36 @@
+// The colour-rows game's screen: the board with its preview, numbers and medals, and three buttons.
+#pragma once
+
+#include "core/controls/button.h"
+#include "games/color_rows/color_rows_data.h"
+#include "skeleton/game_dialog.h"
+
+enum : UINT {
+    WM_COLORROWS_START = qv::kFirstDialogMessage + 1,
+    WM_COLORROWS_GAME_OVER = WM_COLORROWS_START + 2,
+    WM_COLORROWS_SCORE_LIST,
+    WM_COLORROWS_EXIT,
+};
+
+class CQV_ColorRowsDlg final : public qv::GameDialog {
+public:
+    explicit CQV_ColorRowsDlg(const COLORROWS_UI& ui);
+
+private:
+    void DrawBackground() override;
+    bool InitContent() override;
+    void DrawContent(HDC dc) override;
+    bool HandleMessage(MSG& msg) override;
+    void OnTimer(UINT id) override;
+    void OnCloseWnd(LPARAM lParam) override;
+
+    bool InitButton();
+    bool HandleKey(const MSG& msg);
+    qv::ControlList Buttons() { return {&m_start, &m_record, &m_exit}; }
+
+    const COLORROWS_UI& m_ui;
+    CQV_Button m_start;
+    CQV_Button m_record;
+    CQV_Button m_exit;
+    CQV_ColorRowsData m_Game;
+};

@@ -1,0 +1,74 @@
+#include "games/common/game_buttons.h"
+
+#include "apppub/pub/app_config.h"
+#include "core/state/app_key.h"
+#include "skeleton/program.h"
+
+namespace qv::games {
+
+bool CreateCaptionButtons(HWND parent, const ButtonLook& look, std::initializer_list<CaptionButton> rows)
+{
+    for (const CaptionButton& row : rows) {
+        if (look.skipEmpty && (row.rect.cx == 0 || row.rect.cy == 0))
+            continue;
+        if (!row.button.Create(parent, {.bkgndDC = look.background, .rect = row.rect.ToRect()}))
+            return false;
+        row.button.SetText(g_AppLangIni.ReadText(look.section, row.caption));
+        row.button.AttachMessage(row.message);
+        if (!look.takesFocus)
+            row.button.DisableFocus();
+    }
+    return true;
+}
+
+bool HandleButtonKeys(HWND window, const MSG& msg, const qv::ControlList& buttons, const ButtonKeys& keys)
+{
+    const auto& mapping = g_AppConfig.KEY_MAPPING;
+    const bool hasPlayKey = mapping.PLAY_KEY != APP_KEY_NONE;
+    const bool press = msg.message == WM_KEYUP;
+    const int focus = CQV_Button::BtnListGetFocID(buttons);
+    const auto pressFocused = [&] {
+        buttons[focus]->Focused(false, true);
+        PostMessage(window, buttons[focus]->GetMessageID(), 0, 0);
+    };
+    const WPARAM key = msg.wParam;
+    if (key == APP_KEY_ESC) {
+        if (hasPlayKey) {
+            if (press)
+                PostMessage(window, keys.exitMessage, 0, 0);
+        } else if (press && focus >= 0) {
+            buttons[focus]->Focused(false, true);
+        } else if (press && !buttons.empty()) {
+            buttons[0]->Focused(true, true);
+        }
+        return true;
+    }
+    if (key == mapping.POPMENU_KEY) {
+        if (focus >= 0) {
+            if (press && hasPlayKey)
+                buttons[focus]->Focused(false, true);
+            else if (press)
+                pressFocused();
+            return true;
+        }
+        if (hasPlayKey) {
+            if (press)
+                CQV_Button::BtnListMoveFocus(buttons, true, true);
+            return true;
+        }
+    }
+    if (!keys.directions || focus < 0)
+        return false;
+    if (key == APP_KEY_DOWN || key == APP_KEY_RIGHT || key == APP_KEY_UP || key == APP_KEY_LEFT) {
+        CQV_Button::BtnListMoveFocus(buttons, key == APP_KEY_DOWN || key == APP_KEY_RIGHT, hasPlayKey);
+        return true;
+    }
+    if (key == APP_KEY_OK) {
+        if (press)
+            pressFocused();
+        return true;
+    }
+    return false;
+}
+
+} // namespace qv::games

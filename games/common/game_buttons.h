@@ -1,0 +1,40 @@
+// The games' own buttons: made from a table, and driven by the keys where the device has no touch
+// screen or has no play key.
+#pragma once
+
+#include "core/controls/button.h"
+#include "core/ini/layout_types.h"
+#include "platform/window/message.h"
+
+namespace qv::games {
+
+struct CaptionButton {
+    CQV_Button& button;
+    const QV_RECT& rect;
+    /// Its caption's key in the game's language file.
+    std::string_view caption;
+    UINT message;
+};
+
+struct ButtonLook {
+    HDC background = nullptr;
+    std::string_view section;
+    /// A rectangle of no width or height makes no button.
+    bool skipEmpty = false;
+    bool takesFocus = true;
+};
+
+bool CreateCaptionButtons(HWND parent, const ButtonLook& look, std::initializer_list<CaptionButton> rows);
+
+struct ButtonKeys {
+    /// Posted by the exit key where there is a play key.
+    UINT exitMessage = 0;
+    /// The direction keys move the focus, and OK presses the focused button.
+    bool directions = true;
+};
+
+/// The exit key, the menu key and, with a focused button, the direction and OK keys. True when taken.
+/// A held key moves the focus on; a press acts once, when it is let go.
+bool HandleButtonKeys(HWND window, const MSG& msg, const qv::ControlList& buttons, const ButtonKeys& keys);
+
+} // namespace qv::games

@@ -1,0 +1,49 @@
+#include "games/common/game_screen.h"
+
+#include "apppub/pub/pub.h"
+#include "apppub/pub/pub_ui.h"
+#include "core/graphics/image.h"
+#include "core/state/core_ui.h"
+#include "skeleton/program.h"
+
+namespace qv::games {
+
+namespace {
+
+constexpr BYTE kBitmapFile = 0;
+constexpr BYTE kJpegFile = 1;
+constexpr UINT kBackgroundImage = 4001;
+
+} // namespace
+
+void DrawGameBackground(CQV_DDrawHDC& surface, const GameBackground& background)
+{
+    const auto fromFile = [&](std::u16string_view name) {
+        const std::u16string path = CQV_Pub::GetUiDir(BMP_DIR) + std::u16string(name);
+        return CQV_Image::LoadImageFromFile(surface.GetHdc(), surface.Bounds(), path);
+    };
+    if (background.style == kBitmapFile && fromFile(background.bitmapFile))
+        return;
+    if (background.style == kJpegFile && fromFile(background.jpegFile))
+        return;
+    if (background.color == g_pCoreUI->COM.INVALID_COLOR)
+        CQV_Pub::DrawDsktpBkgnd(surface);
+    else
+        surface.Clean(background.color);
+    CQV_Image::LoadImageFromRes(surface.GetHdc(), kBackgroundImage, background.imageRect.ToRect(), g_hAppResDLL);
+}
+
+POINT GameMenuPosition(LPARAM point, const CQV_Button& menuButton, LONG screenWidth)
+{
+    const auto& defaults = g_PubUI.POPMENU;
+    POINT at =
+        point != 0 ? PointFromLParam(point) : POINT{std::min(defaults.DEF_POS.x, screenWidth), defaults.DEF_POS.y};
+    if (menuButton.IsValid()) {
+        const RECT button = menuButton.GetRect();
+        at.y = button.top;
+        at.x = button.left < screenWidth / 2 ? button.right : button.left - defaults.DEF_WIDTH[0];
+    }
+    return at;
+}
+
+} // namespace qv::games

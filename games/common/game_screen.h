@@ -1,0 +1,26 @@
+// What the games' screens have in common: the background and where the pop-up menu opens.
+#pragma once
+
+#include "core/controls/button.h"
+#include "core/graphics/ddraw_hdc.h"
+#include "core/ini/layout_types.h"
+
+namespace qv::games {
+
+struct GameBackground {
+    /// 0 the bitmap file, 1 the JPEG file, else a colour with the library's first image over it.
+    BYTE style = 0;
+    std::u16string_view bitmapFile;
+    std::u16string_view jpegFile;
+    /// The core layout's invalid colour stands for the desktop's picture.
+    COLORREF color = 0;
+    QV_RECT imageRect;
+};
+
+/// Fills a surface as large as the screen.
+void DrawGameBackground(CQV_DDrawHDC& surface, const GameBackground& background);
+
+/// At the point a touch gave, else at the skin's place; beside the menu button when there is one.
+POINT GameMenuPosition(LPARAM point, const CQV_Button& menuButton, LONG screenWidth);
+
+} // namespace qv::games

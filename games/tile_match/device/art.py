@@ -1,0 +1,36 @@
+from qvimage.art import *
+
+TILE = 40
+
+# Each picture pairs a glyph with a colour of the palette, so that no two tiles look alike.
+FACES = [
+    ("star", "gold"), ("favorite", "red"), ("pets", "orange"), ("local_florist", "purple"),
+    ("music_note", "teal"), ("wb_sunny", "orange"), ("cloud", "blue"), ("bolt", "gold"),
+    ("anchor", "steel"), ("eco", "green"), ("spa", "purple"), ("ac_unit", "blue"),
+    ("beach_access", "red"), ("cake", "orange"), ("extension", "olive"), ("flight", "steel"),
+    ("rocket_launch", "red"), ("diamond", "teal"), ("emoji_events", "gold"), ("icecream", "purple"),
+    ("local_cafe", "olive"), ("directions_boat", "blue"), ("key", "grey"), ("palette", "green"),
+]
+
+
+def draw(skin):
+    ids = skin.ids("games/tile_match/images.h")
+
+    # Square and opaque, so that a tile covers its cell whole.
+    def tile(name, color, face, edge):
+        ink = getattr(skin, color)
+        return panel(TILE, TILE, face, radius=0, stroke=edge).add(glyph(name, 24, ink), x=8, y=8)
+
+    faces = strip(tile(name, color, skin.raised, skin.line) for name, color in FACES)
+    chosen = strip(tile(name, color, mix(skin.raised, skin.accent, 0.45), skin.accent) for name, color in FACES)
+    cursor = panel(TILE, TILE, None, radius=6, stroke=skin.accent, stroke_width=4)
+
+    skin.resources("GameRes/Res_TileMatch.dll", {
+        ids.IDB_TILEMATCH_BKGND: panel(784, 416, skin.ground, PANEL_CORNER, opacity=0.88),
+        ids.IDB_TILEMATCH_FACES: faces,
+        ids.IDB_TILEMATCH_FACES_SELECTED: chosen,
+        ids.IDB_TILEMATCH_TIME_TRACK: panel(48, 16, skin.bars, radius=8, stroke=skin.line),
+        ids.IDB_TILEMATCH_TIME_THUMB: disc(24, skin.green).add(glyph("schedule", 24, WHITE).scaled(0.75), x=3, y=3),
+        ids.IDB_TILEMATCH_CURSOR: cursor,
+    })
+    skin.png("Icon/TileMatch.png", program_icon("extension", skin.green))

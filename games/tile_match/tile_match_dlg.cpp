@@ -1,0 +1,277 @@
+#include "games/tile_match/tile_match_dlg.h"
+
+#include "apppub/dialogs/msg_box_dlg.h"
+#include "apppub/dialogs/pop_menu_dlg.h"
+#include "apppub/pub/app_config.h"
+#include "apppub/pub/pub_ui.h"
+#include "core/graphics/gdi_obj.h"
+#include "core/graphics/image.h"
+#include "core/state/app_key.h"
+#include "core/state/core_ui.h"
+#include "core/state/messages.h"
+#include "games/common/best_scores.h"
+#include "games/common/game_buttons.h"
+#include "games/common/game_screen.h"
+#include "games/tile_match/images.h"
+#include "platform/graphics/scoped.h"
+#include "platform/graphics/text.h"
+#include "platform/text/format.h"
+
+using namespace qv::tilematch;
+
+namespace {
+
+constexpr UINT kClockTimer = 100;
+constexpr UINT kClockPeriodMs = 100;
+constexpr DWORD kMsPerSecond = 1000;
+constexpr UINT kBestScoresStyle = MSGBOX_LARGE | MSGBOX_TEXT_LEFT | MSGBOX_ICON_INFO;
+constexpr std::size_t kMostFormatLength = 32;
+
+std::u16string Text(std::string_view section, std::string_view key)
+{
+    return g_AppLangIni.ReadText(section, key);
+}
+
+/// A message's text and the bonus of the stage just cleared.
+std::u16string WithBonus(std::string_view key, DWORD bonus)
+{
+    return qv::Format(u"%s\r\n", Text("MESSAGE", key)) + qv::Format(u"%s\r\n%d", Text("MESSAGE", "ADD_SCORE"), bonus);
+}
+
+} // namespace
+
+CQV_TileMatchDlg::CQV_TileMatchDlg(TILEMATCH_UI& ui)
+    : GameDialog({.name = "CQV_TileMatchDlg", .slideId = qv::kMainDialogId}, WM_TILEMATCH_EXIT), m_ui(ui), m_Game(ui)
+{
+    const auto command = [this](UINT message, auto action) {
+        On(message, [action](WPARAM wParam, LPARAM lParam) {
+            if (wParam == 0)
+                action(lParam);
+        });
+    };
+    command(WM_TILEMATCH_TIP, [this](LPARAM) { m_Game.ShowTip(); });
+    command(WM_TILEMATCH_SHUF, [this](LPARAM) { m_Game.ShuffleByUser(); });
+    command(WM_PUB_POP_MENU, [this](LPARAM point) { PopMenu(point); });
+    command(WM_TILEMATCH_RESTART, [this](LPARAM) {
+        EnablePlay(true);
+        m_Game.SetGrade(m_grade);
+        m_Game.StartStage(true);
+    });
+    command(WM_TILEMATCH_PAUSE, [this](LPARAM) {
+        m_shuffle.Disable(true, true);
+        m_tip.Disable(true, true);
+        m_Game.Pause();
+    });
+    command(WM_TILEMATCH_CONTINUE, [this](LPARAM) {
+        if (m_Game.Board().IsOver())
+            return;
+        m_tip.Disable(m_Game.Board().TipsLeft() == 0, true);
+        m_shuffle.Disable(m_Game.Board().ShufflesLeft() == 0, true);
+        m_Game.Resume();
+    });
+    command(WM_TILEMATCH_GRADE, [this](LPARAM grade) {
+        if (grade < 0 || static_cast<DWORD>(grade) >= m_ui.GAME.GRADE_NUMBER)
+            return;
+        EnablePlay(true);
+        m_grade = static_cast<DWORD>(grade);
+        m_timeBar.SetTotalStep(GradeTime());
+        SetTimeBar(GradeTime(), true);
+        m_Game.SetGrade(m_grade);
+        m_Game.StartStage(true);
+    });
+    command(WM_TILEMATCH_BEST_SCORE, [this](LPARAM) { ShowBestScores(); });
+    On(WM_TILEMATCH_EVENT, [this](WPARAM event) { OnGameEvent(event); });
+}
+
+void CQV_TileMatchDlg::DrawBackground()
+{
+    const auto& look = m_ui.TILEMATCH;
+    qv::games::DrawGameBackground(m_bkgndDC, {.style = look.DLG_BKGND_STYLE,
+                                              .bitmapFile = u"TileMatch_Bkgnd.bmp",
+                                              .jpegFile = u"TileMatch_Bkgnd.jpg",
+                                              .color = look.GAME_BK_CL,
+                                              .imageRect = look.GAME_BK_RECT});
+}
+
+bool CQV_TileMatchDlg::InitContent()
+{
+    if (!Step("m_Game.Init", m_Game.Init(m_hWnd, m_bkgndDC, WM_TILEMATCH_EVENT, m_grade))
+        || !Step("InitTimeBar", InitTimeBar()) || !Step("InitButton", InitButton())
+        || !Step("InitInterFace", InitInterFace()))
+        return false;
+    SetTimer(kClockTimer, kClockPeriodMs);
+    m_Game.StartStage(false);
+    return true;
+}
+
+bool CQV_TileMatchDlg::InitTimeBar()
+{
+    if (!m_timeBar.Create(m_hWnd, {.bkgndDC = m_bkgndDC.GetHdc(), .rect = m_ui.TILEMATCH.TIME_RECT.ToRect()}))
+        return false;
+    m_timeBar.SetResource(g_hAppResDLL, IDB_TILEMATCH_TIME_TRACK, IDB_TILEMATCH_TIME_THUMB);
+    m_timeBar.DisableFocus();
+    m_timeBar.SetTotalStep(GradeTime());
+    m_timeBar.SetCurStep(GradeTime());
+    return true;
+}
+
+bool CQV_TileMatchDlg::InitButton()
+{
+    const auto& look = m_ui.TILEMATCH;
+    return qv::games::CreateCaptionButtons(m_hWnd, {.background = m_bkgndDC.GetHdc(), .section = "TILEMATCH"},
+                                           {{m_tip, look.TIP_BTN_RECT, "TIP", WM_TILEMATCH_TIP},
+                                            {m_shuffle, look.SHUF_BTN_RECT, "SHUF", WM_TILEMATCH_SHUF},
+                                            {m_menu, look.MENU_BTN_RECT, "MENU", WM_PUB_POP_MENU},
+                                            {m_exit, look.EXIT_BTN_RECT, "EXIT", WM_TILEMATCH_EXIT}});
+}
+
+bool CQV_TileMatchDlg::InitInterFace()
+{
+    const auto& game = m_ui.GAME;
+    const HDC dc = m_bkgndDC.GetHdc();
+    const qv::ScopedFont font(dc, CQV_GdiObj::CreateHFONT(m_ui.TILEMATCH.TXT_FSIZE[0]));
+    SetTextColor(dc, m_ui.TILEMATCH.TXT_CL);
+    SetBkMode(dc, TRANSPARENT);
+    for (const auto& [rect, key] : {std::pair{game.INFO_GRADE_RECT, "INFO_GRADE"},
+                                    {game.INFO_LEVEL_RECT, "INFO_LEVEL"},
+                                    {game.INFO_TIP_RECT, "INFO_TIP"},
+                                    {game.INFO_SHUF_RECT, "INFO_SHUF"},
+                                    {game.INFO_SCORE_RECT, "INFO_SCORE"}})
+        DrawText(dc, Text("TILEMATCH", key), rect.ToRect(), DT_WORDBREAK | DT_NOPREFIX | DT_EDITCONTROL);
+    return true;
+}
+
+void CQV_TileMatchDlg::DrawContent(HDC dc)
+{
+    m_timeBar.Update(dc);
+    for (CQV_CtnControl* button : Buttons())
+        button->Update(dc);
+    m_Game.DrawAll(dc);
+}
+
+void CQV_TileMatchDlg::OnTimer(UINT id)
+{
+    if (id != kClockTimer || m_Game.Board().IsPaused())
+        return;
+    m_msCounted += kClockPeriodMs;
+    if (m_secondsCounted < m_msCounted / kMsPerSecond) {
+        ++m_secondsCounted;
+        m_Game.Tick();
+    }
+}
+
+void CQV_TileMatchDlg::OnCloseWnd(LPARAM lParam)
+{
+    KillTimer(kClockTimer);
+    GameDialog::OnCloseWnd(lParam);
+}
+
+void CQV_TileMatchDlg::EnablePlay(bool enable)
+{
+    m_tip.Disable(!enable, true);
+    m_shuffle.Disable(!enable, true);
+}
+
+void CQV_TileMatchDlg::SetTimeBar(DWORD position, bool redraw)
+{
+    m_timeBar.SetCurStep(std::min(position, m_timeBar.GetTotalStep()));
+    if (redraw)
+        m_timeBar.Update();
+}
+
+void CQV_TileMatchDlg::OnGameEvent(WPARAM event)
+{
+    const TileBoard& board = m_Game.Board();
+    switch (event) {
+    case TILEMATCH_EVT_GAME_OVER:
+        if (board.IsOver())
+            return;
+        m_Game.GameOver();
+        EnablePlay(false);
+        CQV_MsgBoxDlg::MessageBox("MESSAGE", "GAME_OVER", MSGBOX_OK, m_hWnd);
+        break;
+    case TILEMATCH_EVT_NEXT:
+        if (CQV_MsgBoxDlg::MessageBox(WithBonus("NEXT", board.TimeLeft()), MSGBOX_OK, m_hWnd) == IDOK) {
+            SetTimeBar(GradeTime(), true);
+            m_Game.StartStage(true);
+        }
+        break;
+    case TILEMATCH_EVT_PASS_ALL: {
+        const DWORD bonus = board.TimeLeft();
+        m_Game.GameOver();
+        EnablePlay(false);
+        CQV_MsgBoxDlg::MessageBox(WithBonus("PASS_ALL", bonus), MSGBOX_OK, m_hWnd);
+        break;
+    }
+    case TILEMATCH_EVT_TIME:
+        SetTimeBar(board.TimeLeft(), true);
+        break;
+    case TILEMATCH_EVT_TIP_EMPTY:
+    case TILEMATCH_EVT_TIP_AVAIL:
+        m_tip.Disable(event == TILEMATCH_EVT_TIP_EMPTY, true);
+        break;
+    case TILEMATCH_EVT_SHUF_EMPTY:
+    case TILEMATCH_EVT_SHUF_AVAIL:
+        m_shuffle.Disable(event == TILEMATCH_EVT_SHUF_EMPTY, true);
+        break;
+    default:
+        break;
+    }
+}
+
+void CQV_TileMatchDlg::ShowBestScores()
+{
+    const std::size_t places = m_ui.TILEMATCH.SCORE_NUMBER;
+    const auto scores = qv::games::ReadBestScores({CQV_TileMatchData::ScorePath(), "SCORE", "SCORES"}, places);
+    std::u16string format = Text("TILEMATCH", "SCORE_FORMAT");
+    format.resize(std::min(format.size(), kMostFormatLength));
+    std::u16string lines;
+    for (std::size_t place = 0; place < places; ++place)
+        lines += qv::Format(format, place + 1) + qv::Format(u"%d\r\n", scores[place]);
+    CQV_MsgBoxDlg::MessageBox(lines, kBestScoresStyle, m_hWnd);
+}
+
+void CQV_TileMatchDlg::PopMenu(LPARAM point)
+{
+    const TileBoard& board = m_Game.Board();
+    CQV_PopMenuData grades;
+    for (DWORD grade = 0; grade < m_ui.GAME.GRADE_NUMBER; ++grade)
+        grades.AddItem(Text("POP_MENU", qv::Format("GRADE%d", grade)), WM_TILEMATCH_GRADE);
+    grades.SetFocusItem(static_cast<int>(m_grade), true);
+
+    CQV_PopMenuData menu;
+    menu.AddItem(Text("POP_MENU", "GRADE"), 0, &grades);
+    menu.AddItem(Text("POP_MENU", "RESTART"), WM_TILEMATCH_RESTART);
+    menu.AddItem(Text("POP_MENU", "BEST_SCORE"), WM_TILEMATCH_BEST_SCORE);
+    if (!board.IsOver()) {
+        if (board.IsPaused())
+            menu.AddItem(Text("POP_MENU", "CONTINUE"), WM_TILEMATCH_CONTINUE);
+        else
+            menu.AddItem(Text("POP_MENU", "PAUSE"), WM_TILEMATCH_PAUSE);
+    }
+    if (!m_exit.IsValid())
+        menu.AddItem(Text("POP_MENU", "EXIT"), WM_TILEMATCH_EXIT);
+
+    const POINT at = qv::games::GameMenuPosition(point, m_menu, GetClientRect().Width());
+    const int chosen = CQV_PopMenuDlg::PopMenu(menu, &at, 0, m_hWnd);
+    if (chosen < 0)
+        return;
+    const LPARAM value = chosen == WM_TILEMATCH_GRADE ? grades.GetFocusedItemID() : 0;
+    PostAfterErase(static_cast<UINT>(chosen), 0, value);
+}
+
+bool CQV_TileMatchDlg::HandleKey(const MSG& msg)
+{
+    return qv::games::HandleButtonKeys(m_hWnd, msg, Buttons(), {.exitMessage = WM_TILEMATCH_EXIT});
+}
+
+bool CQV_TileMatchDlg::HandleMessage(MSG& msg)
+{
+    if ((msg.message == WM_KEYDOWN || msg.message == WM_KEYUP) && HandleKey(msg))
+        return true;
+    if (g_AppConfig.SUPPORT_TOUCH && CQV_Button::BtnListPreTranslateMessage(Buttons(), msg))
+        return true;
+    if (m_Game.HandleInput(msg))
+        return true;
+    return PUB_IsKeyMessage(msg);
+}

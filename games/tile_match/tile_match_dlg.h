@@ -1,0 +1,55 @@
+// The tile-matching game's screen: the board, a time bar and four buttons (hint, shuffle, menu, exit).
+#pragma once
+
+#include "core/controls/button.h"
+#include "core/controls/prog_bar.h"
+#include "games/tile_match/tile_match_data.h"
+#include "skeleton/game_dialog.h"
+
+enum : UINT {
+    WM_TILEMATCH_TIP = qv::kFirstDialogMessage,
+    WM_TILEMATCH_SHUF,
+    WM_TILEMATCH_RESTART = 32879,
+    WM_TILEMATCH_PAUSE,
+    WM_TILEMATCH_CONTINUE,
+    WM_TILEMATCH_EVENT = 32883,
+    WM_TILEMATCH_EXIT,
+    WM_TILEMATCH_GRADE = 32889,
+    WM_TILEMATCH_BEST_SCORE,
+};
+
+class CQV_TileMatchDlg final : public qv::GameDialog {
+public:
+    explicit CQV_TileMatchDlg(TILEMATCH_UI& ui);
+
+private:
+    void DrawBackground() override;
+    bool InitContent() override;
+    void DrawContent(HDC dc) override;
+    bool HandleMessage(MSG& msg) override;
+    void OnTimer(UINT id) override;
+    void OnCloseWnd(LPARAM lParam) override;
+
+    bool InitTimeBar();
+    bool InitButton();
+    bool InitInterFace();
+    void OnGameEvent(WPARAM event);
+    void PopMenu(LPARAM point);
+    void ShowBestScores();
+    void EnablePlay(bool enable);
+    void SetTimeBar(DWORD position, bool redraw);
+    bool HandleKey(const MSG& msg);
+    DWORD GradeTime() const { return m_ui.GAME.TOTAL_TIME[m_grade]; }
+    qv::ControlList Buttons() { return {&m_tip, &m_shuffle, &m_menu, &m_exit}; }
+
+    TILEMATCH_UI& m_ui;
+    CQV_Button m_tip;
+    CQV_Button m_shuffle;
+    CQV_Button m_menu;
+    CQV_Button m_exit;
+    CQV_ProgBar m_timeBar;
+    CQV_TileMatchData m_Game;
+    DWORD m_secondsCounted = 0;
+    DWORD m_grade = 0;
+    DWORD m_msCounted = 0;
+};
