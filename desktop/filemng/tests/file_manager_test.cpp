@@ -27,7 +27,7 @@ protected:
         std::string layout = device.Read(kLayout);
         device.Put(kLayout, layout.replace(layout.find(kKey) + kKey.size(), 1, std::to_string(panes)));
         device.Start();
-        ASSERT_TRUE(device.WaitText("Files"));
+        ASSERT_TRUE(device.WaitWindow("CQV_DsktpDlg"));
         ASSERT_TRUE(device.WaitIdle());
         device.Post("CQV_DsktpDlg", WM_DSKTP_RUN_APP, APP_ID_FILMNG);
         ASSERT_TRUE(device.WaitText("Notebook"));
