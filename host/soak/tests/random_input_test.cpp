@@ -6,6 +6,7 @@
 #include <gtest/gtest-spi.h>
 
 #include <array>
+#include <charconv>
 #include <chrono>
 
 namespace qv::soak {
@@ -50,7 +51,19 @@ class RandomInput : public testing::Test {
 protected:
     int Between(int low, int high) { return std::uniform_int_distribution(low, high)(random); }
 
-    POINT AnyPoint() { return {Between(0, kPanelSize.cx - 1), Between(0, kPanelSize.cy - 1)}; }
+    /// A program may have turned the screen, and then a point of the panel may lie off it.
+    SIZE Screen()
+    {
+        const std::string size = device.Get("screen");
+        SIZE screen = kPanelSize;
+        const char* const end = size.data() + size.size();
+        const auto width = std::from_chars(size.data(), end, screen.cx);
+        if (width.ec == std::errc{} && width.ptr != end)
+            std::from_chars(width.ptr + 1, end, screen.cy);
+        return screen;
+    }
+
+    POINT AnyPoint(SIZE screen) { return {Between(0, screen.cx - 1), Between(0, screen.cy - 1)}; }
 
     /// Keys come most often, as they do from a user.
     void OneEvent()
@@ -61,10 +74,12 @@ protected:
             const bool held = Between(0, 19) == 0;
             device.Key(kKeys[Between(0, kKeys.size() - 1)], held ? Between(0, kLongestHoldMs) : 0);
         } else if (kind < kKeyShare + kTapShare) {
-            const POINT at = AnyPoint();
+            const POINT at = AnyPoint(Screen());
             device.Tap(at.x, at.y, Between(0, 19) == 0 ? Between(0, kLongestHoldMs) : 0);
         } else if (kind < kKeyShare + kTapShare + kDragShare) {
-            device.Drag(AnyPoint(), AnyPoint(), Between(1, kLongestDragMs));
+            const SIZE screen = Screen();
+            const POINT from = AnyPoint(screen), to = AnyPoint(screen);
+            device.Drag(from, to, Between(1, kLongestDragMs));
         } else {
             const Plug& plug = kPlugs[Between(0, std::size(kPlugs) - 1)];
             device.Set(plug.name, plug.values[Between(0, plug.count - 1)]);
