@@ -2,6 +2,10 @@
 //
 // Text and blits go through GetHdc(), alpha bitmaps through the members below, in any order. Every
 // operation fails harmlessly while there is no surface. A null rectangle means the whole.
+//
+// A surface keeps no alpha: a picture blended into it is fixed over what the surface held, black when
+// it is new. To copy parts of a picture with transparent pixels to the screen later, first copy what
+// lies beneath them into the surface; or blend the parts straight onto the target by source rectangle.
 #pragma once
 
 #include "core/graphics/dd_surface.h"

@@ -8,9 +8,9 @@
 #include "platform/graphics/monitor.h"
 #include "platform/kernel/module.h"
 #include "platform/storage/file.h"
-#include "platform/storage/host_path.h"
 
 #include <gtest/gtest.h>
+#include <png.h>
 
 namespace qv::test {
 namespace {
@@ -24,11 +24,22 @@ const Bytes kPngWithAlpha{0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 0x00, 
                           0xCF, 0xC0, 0x00, 0x44, 0x0C, 0x20, 0xF2, 0x3F, 0x00, 0x18, 0xF4, 0x03, 0xFD, 0xB1, 0xAD,
                           0xC5, 0x1E, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4E, 0x44, 0xAE, 0x42, 0x60, 0x82};
 
+// Keeps the alpha of the letters, so that '.' stays transparent.
 Bytes Png(const Rows& rows)
 {
-    ReplaceFile(kPath, "");
-    platform::SavePng(ViewOf(Paint(rows).Data()), *platform::HostPath(kPath));
-    return *ReadWholeFile(kPath);
+    const CQV_IBitmap picture = Paint(rows);
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = picture.Data().Width;
+    image.height = picture.Data().Height;
+    image.format = PNG_FORMAT_BGRA;
+    png_alloc_size_t size = 0;
+    png_image_write_to_memory(&image, nullptr, &size, 0, picture.Data().Pixels, picture.Data().Stride, nullptr);
+    Bytes png(size);
+    png_image_write_to_memory(&image, png.data(), &size, 0, picture.Data().Pixels, picture.Data().Stride, nullptr);
+    png.resize(size);
+    ReplaceFile(kPath, png);
+    return png;
 }
 
 HMODULE LibraryOf(UINT id, const Bytes& png)
@@ -169,6 +180,37 @@ TEST(ResourceImage, IsDecodedOnceAndNeverOutlivesItsLibrary)
     const HMODULE second = LibraryOf(kId, Png({"bb"}));
     EXPECT_FALSE(CQV_Image::LoadImageFromRes(target.GetHdc(), kId, target.Bounds(), first));
     EXPECT_EQ(CQV_Image::GetImageSize(kId, second), (SIZE{2, 1}));
+}
+
+TEST(ResourceImage, BlendsThePartOfAPictureThatASourceRectangleCuts)
+{
+    constexpr UINT kId = 8;
+    const HMODULE library = LibraryOf(kId, Png({"r..g", ".bb.", "y..y"}));
+    struct Case {
+        RECT source;
+        RECT destination;
+        Rows drawn;
+    };
+    const Case cases[] = {
+        {{1, 0, 3, 3}, {1, 0, 3, 3}, {"wwww", "wbbw", "wwww"}}, // at its own size
+        {{1, 0, 3, 2}, {0, 0, 4, 2}, {"wwww", "bbbb", "wwww"}}, // twice as wide
+        {{0, 0, 9, 9}, {0, 0, 4, 3}, {"rwwg", "wbbw", "ywwy"}}, // beyond the picture, which is then whole
+    };
+    for (const Case& c : cases) {
+        CQV_DDrawHDC target;
+        target.Create(1, 4, 3);
+        target.Clean(RGB(255, 255, 255));
+        EXPECT_TRUE(CQV_Image::LoadImageFromRes(target.GetHdc(), kId, c.destination, library, &c.source));
+        EXPECT_EQ(Letters(target.Pixels()), c.drawn) << "from " << c.source.left << "," << c.source.top;
+
+        // The same straight onto a window.
+        const ShownWindow window({20, 20, 24, 23});
+        FillRect(WindowDC(window.GetSafeHwnd()), {0, 0, 4, 3}, RGB(255, 255, 255));
+        EXPECT_TRUE(
+            CQV_Image::LoadImageFromRes(WindowDC(window.GetSafeHwnd()), kId, c.destination, library, &c.source));
+        EXPECT_EQ(Letters(platform::ComposeScreen().Pixels().Crop({20, 20, 24, 23})), c.drawn);
+    }
+    FreeLibrary(library);
 }
 
 } // namespace
