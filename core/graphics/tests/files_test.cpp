@@ -190,24 +190,29 @@ TEST(ResourceImage, BlendsThePartOfAPictureThatASourceRectangleCuts)
         RECT source;
         RECT destination;
         Rows drawn;
+        bool grown = false;
     };
     const Case cases[] = {
-        {{1, 0, 3, 3}, {1, 0, 3, 3}, {"wwww", "wbbw", "wwww"}}, // at its own size
-        {{1, 0, 3, 2}, {0, 0, 4, 2}, {"wwww", "bbbb", "wwww"}}, // twice as wide
-        {{0, 0, 9, 9}, {0, 0, 4, 3}, {"rwwg", "wbbw", "ywwy"}}, // beyond the picture, which is then whole
+        {{1, 0, 3, 3}, {1, 0, 3, 3}, {"wwww", "wbbw", "wwww"}},       // at its own size
+        {{1, 0, 3, 2}, {0, 0, 4, 2}, {"wwww", "bbbb", "wwww"}},       // twice as wide
+        {{0, 0, 9, 9}, {0, 0, 4, 3}, {"rwwg", "wbbw", "ywwy"}},       // beyond the picture, which is then whole
+        {{0, 1, 3, 3}, {0, 0, 4, 2}, {"wbbb", "ywww", "wwww"}, true}, // grown from its centre column
+    };
+    const auto draw = [&](HDC dc, const Case& c) {
+        return c.grown ? CQV_Image::FillImageFromRes(dc, kId, c.destination, library, &c.source)
+                       : CQV_Image::LoadImageFromRes(dc, kId, c.destination, library, &c.source);
     };
     for (const Case& c : cases) {
         CQV_DDrawHDC target;
         target.Create(1, 4, 3);
         target.Clean(RGB(255, 255, 255));
-        EXPECT_TRUE(CQV_Image::LoadImageFromRes(target.GetHdc(), kId, c.destination, library, &c.source));
+        EXPECT_TRUE(draw(target.GetHdc(), c));
         EXPECT_EQ(Letters(target.Pixels()), c.drawn) << "from " << c.source.left << "," << c.source.top;
 
         // The same straight onto a window.
         const ShownWindow window({20, 20, 24, 23});
         FillRect(WindowDC(window.GetSafeHwnd()), {0, 0, 4, 3}, RGB(255, 255, 255));
-        EXPECT_TRUE(
-            CQV_Image::LoadImageFromRes(WindowDC(window.GetSafeHwnd()), kId, c.destination, library, &c.source));
+        EXPECT_TRUE(draw(WindowDC(window.GetSafeHwnd()), c));
         EXPECT_EQ(Letters(platform::ComposeScreen().Pixels().Crop({20, 20, 24, 23})), c.drawn);
     }
     FreeLibrary(library);
