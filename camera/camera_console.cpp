@@ -96,18 +96,19 @@ bool CQV_CameraDlg::InitStateIcon()
     const SIZE osd = g_CameraUI.CONSOLE.OSD_SIZE;
     if (m_captionGround.Create(osd.cx, osd.cy, "CQV_CameraDlg::InitStateIcon"))
         m_captionGround.Clean(ui.BKGND_CL);
-    const auto stateIcon = [&](CQV_Icon& icon, const QV_RECT& rect, SIZE size, UINT image) {
+    const auto stateIcon = [this](CQV_Icon& icon, const QV_RECT& rect, SIZE size, UINT image) {
         if (rect.IsEmpty())
             return true;
+        const auto& look = g_CameraUI.CAMERA;
         const ICON_RES res = ICON_RES::Of(g_hAppResDLL, size, image);
         if (!icon.Create(m_hWnd,
                          {.bkgndDC = m_captionGround.GetHdc(),
                           .rect = rect.ToRect(),
                           .style = ICON_TEXT_RIGHT,
-                          .marginX = ui.STATE_ICON_XMARGIN},
+                          .marginX = look.STATE_ICON_XMARGIN},
                          &res))
             return false;
-        qv::SetTextStyle(icon, ui.STATE_ICON_TXT_PARAM);
+        qv::SetTextStyle(icon, look.STATE_ICON_TXT_PARAM);
         icon.DisableFocus();
         icon.Hide(true);
         Lend(icon);

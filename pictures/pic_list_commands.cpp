@@ -38,7 +38,7 @@ void CQV_PicListDlg::OnPopMenu(LPARAM point)
     StandBack();
     const bool hasItem = m_ListCtrl.HasFocItem();
     CQV_PopMenuData menu;
-    const auto add = [&](bool offered, std::u16string text, UINT message) {
+    const auto add = [&](bool offered, const std::u16string& text, UINT message) {
         if (offered)
             menu.AddItem(text, message);
     };

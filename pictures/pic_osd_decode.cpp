@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr DWORD kPollMs = 10;
 constexpr int kBorder = 1;
 /// The ground of the screen: the cells stand apart without a line of pure black, which overlays leave out.
 constexpr COLORREF kFrameColor = RGB(0x10, 0x18, 0x20);

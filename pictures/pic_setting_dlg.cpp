@@ -40,7 +40,7 @@ bool CQV_PicSetting::Init(HWND window, CQV_Container& container, PICBRW_APP_SETT
         .rect = RECT::At(shared.ITEM_POS, SIZE{shared.ITEM_TXT_X, shared.ITEM_CY}),
         .textBegin = shared.ITEM_TXT_BEGIN,
     };
-    const auto row = [&](std::unique_ptr<CQV_TextSel>& selector, std::u16string title, UINT message) {
+    const auto row = [&](std::unique_ptr<CQV_TextSel>& selector, const std::u16string& title, UINT message) {
         if (!CQV_TextSel::SafeNewPTxtSel(selector, window, param, nullptr, message))
             return false;
         selector->SetTitle(title);

@@ -24,7 +24,15 @@ using namespace qv::engmode;
 
 namespace {
 
-constexpr int kLastColorStep = 5;
+/// The pictures of the colour test, one per key; after the last the test ends.
+enum ColorStep : int {
+    kFrameStep,
+    kRedEdgeStep,
+    kVerticalBarsStep,
+    kHorizontalBarsStep,
+    kVerticalBlitStep,
+    kHorizontalBlitStep,
+};
 constexpr int kTurns = 3;
 constexpr UINT kReadOutFormat = DT_VCENTER | DT_SINGLELINE;
 
@@ -92,7 +100,7 @@ void CQV_EMScreenTestDlg::StartTest()
 {
     switch (Item()) {
     case ENGMODE_ITEM_COLOUR:
-        m_colorStep = 0;
+        m_colorStep = kFrameStep;
         SetFrameDrawn(false);
         ColorTest();
         return;
@@ -132,25 +140,25 @@ void CQV_EMScreenTestDlg::ColorTest()
     const std::u16string text = Text("ENG_MODE", "ANY_KEY_TO_CONTINUE");
     const WindowDC window(m_hWnd);
     switch (m_colorStep) {
-    case 0:
+    case kFrameStep:
         FillRect(window, screen, kPaper);
         FillRect(window, screen.Inflated(-1, -1), kInk);
         WriteCentred(window, screen, text, kPaper);
         return;
-    case 1:
+    case kRedEdgeStep:
         FillRect(window, screen, RGB(255, 0, 0));
         FillRect(window, screen.Inflated(-2, -2), kPaper);
         WriteCentred(window, screen, text, kInk);
         return;
-    case 2:
-    case 3:
-        DrawBars(window, screen, m_colorStep == 2);
+    case kVerticalBarsStep:
+    case kHorizontalBarsStep:
+        DrawBars(window, screen, m_colorStep == kVerticalBarsStep);
         WriteCentred(window, screen, text, kInk);
         return;
-    case 4:
-    case 5: {
+    case kVerticalBlitStep:
+    case kHorizontalBlitStep: {
         // The same bars once more, drawn off screen and shown in one blit.
-        const bool vertical = m_colorStep == 4;
+        const bool vertical = m_colorStep == kVerticalBlitStep;
         Log(vertical ? "CQV_EMScreenTestDlg::ColorTest: Use surface blt to show vertical bar!\r\n"
                      : "CQV_EMScreenTestDlg::ColorTest: Use surface blt to show horizontal bar!\r\n");
         CQV_DDrawHDC surface;

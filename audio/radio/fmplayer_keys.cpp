@@ -34,7 +34,9 @@ bool CQV_FMPlayerDlg::HandleMessage(MSG& msg)
             UpdateStateIcon();
             return true;
         }
-        return HandleKey(msg) || true;
+        // Every key stops here, whether the player used it or not.
+        HandleKey(msg);
+        return true;
     }
     return (m_hasList && m_channels.PreTranslateMessage(msg)) || m_console.PreTranslateMessage(msg)
            || CQV_Button::BtnListPreTranslateMessage(Controls(), msg);

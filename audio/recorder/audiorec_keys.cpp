@@ -63,7 +63,9 @@ bool CQV_AudioRecDlg::HandleMessage(MSG& msg)
             UpdateStateIcon();
             return true;
         }
-        return HandleKey(msg) || true;
+        // Every key stops here, whether the recorder used it or not.
+        HandleKey(msg);
+        return true;
     }
     return (HasList() && m_list.PreTranslateMessage(msg)) || m_console.PreTranslateMessage(msg)
            || CQV_Button::BtnListPreTranslateMessage(Controls(), msg);

@@ -35,7 +35,7 @@ auto Board(std::initializer_list<UINT> codes)
 const FeatureCheck kEverything = [](BYTE) { return true; };
 
 ENGMODE_UI Read(std::string_view text, const FeatureCheck& has = kEverything,
-                std::function<int(APP_KEY)> board = Board({0, 1, 2, 3, 4, 5, 7, 42}))
+                const std::function<int(APP_KEY)>& board = Board({0, 1, 2, 3, 4, 5, 7, 42}))
 {
     ENGMODE_UI ui;
     ReadLayout(*IniOf(text), ui, kScreen, kTop, has, board);

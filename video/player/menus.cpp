@@ -448,7 +448,7 @@ void CQV_VideoPlayerDlg::OnCapture(WPARAM code)
 
 std::u16string CQV_VideoPlayerDlg::AudioTrackLabel(DWORD track) const
 {
-    const std::u16string name(m_info.audioTrackNames[track].view());
+    std::u16string name(m_info.audioTrackNames[track].view());
     const std::u16string undetermined = OwnText("POP_MENU", "SHOW_UNDETERMINED");
     if (!undetermined.empty() && name.find(undetermined) != std::u16string::npos)
         return qv::Format(u"%d", track + 1);

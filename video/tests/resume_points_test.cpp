@@ -65,15 +65,19 @@ TEST_F(ResumePointFile, IsLeftAloneWhileResumePointsAreOff)
 
 TEST_F(ResumePointFile, AFullFileIsPrunedToTheVideosOfTheFolderInTheirOrder)
 {
+    // More entries than the file holds, most of them for videos that are gone.
+    constexpr int kGone = 990;
+    constexpr int kInFolder = 600;
     std::string full;
-    for (int gone = 0; gone < 990; ++gone)
+    for (int gone = 0; gone < kGone; ++gone)
         full += Format("<gone %03d.mp4>\r\nPOS=9000\r\n", gone);
-    for (int kept = 0; kept < 600; ++kept)
+    for (int kept = 0; kept < kInFolder; ++kept)
         full += Format("<v%03d.mp4>\r\nPOS=%d\r\n", kept, 10'000 + kept);
     device.Put(kFile, full);
 
     std::vector<std::string> names;
-    for (int video = 0; video < 600; ++video)
+    names.reserve(kInFolder);
+    for (int video = 0; video < kInFolder; ++video)
         names.push_back(Format("v%03d.mp4", video));
     device.Put("NandFlash/Films/Sub/");
     for (const std::string& name : names)

@@ -22,13 +22,13 @@ TEST(SecondPlayer, SoundEffectsTakeTurnsAndTheirModesRunFromZeroToTwo)
 {
     const struct {
         DWORD n;
-        std::string file;
         int mode;
+        std::string file;
     } cases[] = {
-        {1, "\\NandFlash\\Test\\b.wav", 1}, {2, "\\NandFlash\\Test\\c.mp3", 2}, {3, "\\NandFlash\\Test\\b.wav", 0},
-        {4, "\\NandFlash\\Test\\c.mp3", 0}, {5, "\\NandFlash\\Test\\b.wav", 1},
+        {1, 1, "\\NandFlash\\Test\\b.wav"}, {2, 2, "\\NandFlash\\Test\\c.mp3"}, {3, 0, "\\NandFlash\\Test\\b.wav"},
+        {4, 0, "\\NandFlash\\Test\\c.mp3"}, {5, 1, "\\NandFlash\\Test\\b.wav"},
     };
-    for (const auto& [n, file, mode] : cases) {
+    for (const auto& [n, mode, file] : cases) {
         const SoundEffect effect = NthSoundEffect(n);
         EXPECT_EQ(ToUtf8(effect.file), file) << n;
         EXPECT_EQ(effect.mode, mode) << n;

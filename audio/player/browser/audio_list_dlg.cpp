@@ -92,8 +92,7 @@ CQV_AudioListDlg::CQV_AudioListDlg(std::u16string_view startFile)
                                              {WM_ADOLST_CLEAR_PLAYLIST, MUSIC_OP_CLEAR_PLAYLIST},
                                              {WM_ADOLST_ADD_FOCUSED, MUSIC_OP_ADD_FOCUSED},
                                              {WM_ADOLST_ADD_ALL, MUSIC_OP_ADD_ALL}}) {
-        OnClick(message,
-                [this, operation] { m_MusicLibMng.Operate(operation, m_FileListMng.m_uListLevel, CurKind()); });
+        OnClick(message, [this, op = operation] { m_MusicLibMng.Operate(op, m_FileListMng.m_uListLevel, CurKind()); });
     }
     On(WM_ADOLST_CLASS_CHANGED, [this](WPARAM code) {
         if (code == CTL_NOTIFY_PRESS)
@@ -420,7 +419,9 @@ bool CQV_AudioListDlg::Route(MSG& msg)
 {
     // Under the class menu the icon bar is not there to be touched.
     const bool belowTitle = PUB_IsTouchMessage(msg) && PointFromLParam(msg.lParam).y >= g_pCoreUI->WINDOW.TITLE_BOTTOM;
-    return MenuOverIconBar() && belowTitle ? qv::Dialog::Route(msg) : Screen::Route(msg);
+    // The frame's bar is covered there, so its own routing is passed over on purpose.
+    return MenuOverIconBar() && belowTitle ? qv::Dialog::Route(msg) // NOLINT(bugprone-parent-virtual-call)
+                                           : Screen::Route(msg);
 }
 
 void CQV_AudioListDlg::DrawContent(HDC dc)

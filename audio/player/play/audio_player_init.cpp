@@ -222,9 +222,9 @@ void CQV_AudioPlayerDlg::FollowWaveForm()
 void CQV_AudioPlayerDlg::LoadLyricLook()
 {
     const auto& lyric = g_AdoPlyUI.LYRIC;
-    const auto colour = [&](std::size_t which) {
-        return static_cast<int>(lyric.FIXED_CL_ID[which] >= 0 ? lyric.FIXED_CL_ID[which]
-                                                              : g_AdoPlySetting.LYRIC_COLOR_ID[which]);
+    const auto colour = [](std::size_t which) {
+        const auto& fixed = g_AdoPlyUI.LYRIC.FIXED_CL_ID;
+        return static_cast<int>(fixed[which] >= 0 ? fixed[which] : g_AdoPlySetting.LYRIC_COLOR_ID[which]);
     };
     m_parts->lyricShow.SetLook({.fontSize = lyric.FONT_SIZE,
                                 .focusOffset = &g_AdoPlyUI.LYRIC.FOC_LINE_OFFSET,

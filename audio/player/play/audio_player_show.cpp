@@ -53,13 +53,13 @@ void CQV_AudioPlayerDlg::DrawBackground()
         return;
     }
     CQV_Pub::DialogDrawPubBkgnd(m_bkgndDC, &screen, styles[AREA_SCREEN]);
-    const auto panel = [&](const QV_RECT& rect, std::u16string_view bitmap, AREA area) {
+    const auto panel = [this, otherUi](const QV_RECT& rect, std::u16string_view bitmap, auto style) {
         if (!rect.IsEmpty())
-            CQV_Pub::DialogDrawAppABMP(m_bkgndDC, rect.ToRect(), bitmap, styles[area], otherUi);
+            CQV_Pub::DialogDrawAppABMP(m_bkgndDC, rect.ToRect(), bitmap, style, otherUi);
     };
-    panel(g_AdoPlyUI.ID3_INFO.BKGND_RECT, u"AdoPly_ID3Info_Bkgnd", AREA_TAGS);
-    panel(g_AdoPlyUI.LYRIC.BKGND_RECT, u"AdoPly_Lyric_Bkgnd", AREA_LYRIC);
-    panel(g_AdoPlyUI.CONSOLE.BKGND_RECT, u"AdoPly_Console_Bkgnd", AREA_CONSOLE);
+    panel(g_AdoPlyUI.ID3_INFO.BKGND_RECT, u"AdoPly_ID3Info_Bkgnd", styles[AREA_TAGS]);
+    panel(g_AdoPlyUI.LYRIC.BKGND_RECT, u"AdoPly_Lyric_Bkgnd", styles[AREA_LYRIC]);
+    panel(g_AdoPlyUI.CONSOLE.BKGND_RECT, u"AdoPly_Console_Bkgnd", styles[AREA_CONSOLE]);
     constexpr UINT kWaveImage = 4221;
     const QV_RECT& wave = g_AdoPlyUI.WAVEFORM.BKGND_RECT;
     if (!wave.IsEmpty() && styles[AREA_WAVE] == kWholeImage)

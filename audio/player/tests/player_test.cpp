@@ -63,18 +63,18 @@ TEST_F(PlayerRecords, SettingsOutOfRangeAreBroughtToTheirLimits)
 {
     struct Case {
         std::string line;
-        bool consoleFlags;
         DWORD ADOPLY_SETTING::*member;
         DWORD expected;
+        bool consoleFlags;
     };
     const Case cases[] = {
-        {"REPEAT_MODE = 7", false, &ADOPLY_SETTING::REPEAT_MODE, 4},
-        {"LAST_CLASS_BTN = 9", false, &ADOPLY_SETTING::LAST_CLASS_BTN, 6},
-        {"EQ_STYLE = 12", false, &ADOPLY_SETTING::EQ_STYLE, 8},
-        {"EQ_STYLE = 0", false, &ADOPLY_SETTING::EQ_STYLE, 0},
-        {"EQ_STYLE = 0", true, &ADOPLY_SETTING::EQ_STYLE, 1},
-        {"LRC_FONT_ID = 4", false, &ADOPLY_SETTING::LRC_FONT_ID, 2},
-        {"LRC_FONT_ID = 1", false, &ADOPLY_SETTING::LRC_FONT_ID, 1},
+        {"REPEAT_MODE = 7", &ADOPLY_SETTING::REPEAT_MODE, 4, false},
+        {"LAST_CLASS_BTN = 9", &ADOPLY_SETTING::LAST_CLASS_BTN, 6, false},
+        {"EQ_STYLE = 12", &ADOPLY_SETTING::EQ_STYLE, 8, false},
+        {"EQ_STYLE = 0", &ADOPLY_SETTING::EQ_STYLE, 0, false},
+        {"EQ_STYLE = 0", &ADOPLY_SETTING::EQ_STYLE, 1, true},
+        {"LRC_FONT_ID = 4", &ADOPLY_SETTING::LRC_FONT_ID, 2, false},
+        {"LRC_FONT_ID = 1", &ADOPLY_SETTING::LRC_FONT_ID, 1, false},
     };
     for (const Case& test : cases) {
         g_PubUI.COM.OSD_ONLY_FOR_CONSOLE = test.consoleFlags;

@@ -12,7 +12,7 @@ namespace {
 constexpr std::string_view kRecorder = "\\HideNand\\Sys\\App\\QV_AudioRec.exe";
 constexpr std::string_view kTitle = "CQV_AudioRecDlg";
 constexpr std::string_view kFolder = "NandFlash/Recordings/";
-constexpr POINT kRecord{356, 424}, kPlay{420, 424}, kStop{484, 424}, kFirstRow{150, 108};
+constexpr POINT kRecord{356, 424}, kPlay{420, 424}, kStop{484, 424};
 
 class Recorder : public ::testing::Test {
 protected:

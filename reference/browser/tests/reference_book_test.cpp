@@ -39,8 +39,8 @@ protected:
                  u"CREATE TABLE Era(E_Name, E_ID)",
                  u"INSERT INTO Era VALUES ('唐' || char(13, 10), 2), ('先秦', 1), ('宋', 3), ('', 4)",
                  u"CREATE TABLE Poet(P_ID, E_ID, P_Link, P_Name)",
-                 u"INSERT INTO Poet VALUES (2, 2, 70, '杜甫'), (1, 2, 50, '李白'), (3, 3, 90, '苏轼'), (4, 1, 0, "
-                 u"'佚名')",
+                 u"INSERT INTO Poet VALUES (2, 2, 70, '杜甫'), (1, 2, 50, '李白')",
+                 u"INSERT INTO Poet VALUES (3, 3, 90, '苏轼'), (4, 1, 0, '佚名')",
                  u"CREATE TABLE Poem(Poem_ID, P_Link, Poem_Name, Poem_Text, Poem_Note)",
                  u"INSERT INTO Poem VALUES (5, 50, '静夜思', '床前明月光', '作于扬州')",
                  u"INSERT INTO Poem VALUES (3, 70, '春望', '国破山河在', NULL)",
@@ -55,6 +55,7 @@ protected:
     static std::vector<std::u16string> Names(const std::vector<const BookItem*>& items)
     {
         std::vector<std::u16string> names;
+        names.reserve(items.size());
         for (const BookItem* item : items)
             names.push_back(item->name);
         return names;

@@ -7,7 +7,7 @@ using testing::ElementsAreArray;
 namespace {
 
 /// Lyric line i has parts[i] text lines, named "i.j".
-CarveLyricLine Lines(std::vector<int> parts)
+CarveLyricLine Lines(const std::vector<int>& parts)
 {
     return [parts](std::size_t line) {
         std::vector<std::u16string> text;
@@ -19,7 +19,8 @@ CarveLyricLine Lines(std::vector<int> parts)
 }
 
 /// The layout as "text" entries, the focused ones marked with a star.
-std::vector<std::u16string> Shown(std::vector<int> parts, std::size_t focus, std::size_t offset, std::size_t room)
+std::vector<std::u16string> Shown(const std::vector<int>& parts, std::size_t focus, std::size_t offset,
+                                  std::size_t room)
 {
     std::vector<std::u16string> shown;
     for (const LyricTextLine& line : LayOutLyricLines(parts.size(), Lines(parts), focus, offset, room))
