@@ -1,5 +1,7 @@
 #include "games/block_drop/block_drop_ui.h"
 
+#include "games/common/game_screen.h"
+
 void BlockDrop_LoadUI(const CQV_Ini& ini, BLOCKDROP_UI& ui)
 {
     ui = {};
@@ -21,10 +23,7 @@ void BlockDrop_LoadUI(const CQV_Ini& ini, BLOCKDROP_UI& ui)
 
     const auto window = ini.Section("BLOCKDROP_WINDOW");
     auto& look = ui.BLOCKDROP_WINDOW;
-    window.Read("GAME_KEY_LIST", look.GAME_KEY_LIST);
-    window.Read("DLG_BKGND_STYLE", look.DLG_BKGND_STYLE);
-    window.Read("GAME_BK_RECT", look.GAME_BK_RECT);
-    window.ReadColor("GAME_BK_CL", look.GAME_BK_CL);
+    qv::games::ReadGameWindow(window, look);
     window.Read("KEY_SIZE", look.KEY_SIZE);
     window.Read("LEFT_RECT", look.LEFT_RECT);
     window.Read("RIGHT_RECT", look.RIGHT_RECT);

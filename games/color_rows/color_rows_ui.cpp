@@ -1,5 +1,7 @@
 #include "games/color_rows/color_rows_ui.h"
 
+#include "games/common/game_screen.h"
+
 #include <algorithm>
 
 namespace {
@@ -15,9 +17,7 @@ void ColorRows_LoadUI(const CQV_Ini& ini, COLORROWS_UI& ui)
     ui = {};
     const auto rows = ini.Section("COLOR_ROWS");
     auto& look = ui.COLOR_ROWS;
-    rows.Read("GAME_KEY_LIST", look.GAME_KEY_LIST);
-    rows.Read("DLG_BKGND_STYLE", look.DLG_BKGND_STYLE);
-    rows.Read("GAME_BK_RECT", look.GAME_BK_RECT);
+    qv::games::ReadGameWindow(rows, look);
     rows.Read("START_BTN_RECT", look.START_BTN_RECT);
     rows.Read("SCORE_BTN_RECT", look.SCORE_BTN_RECT);
     rows.Read("EXIT_BTN_RECT", look.EXIT_BTN_RECT);
@@ -35,7 +35,6 @@ void ColorRows_LoadUI(const CQV_Ini& ini, COLORROWS_UI& ui)
     rows.Read("MEDAL_LINE_NUMBER", look.MEDAL_LINE_NUMBER);
     rows.Read("MEDAL_LINES", look.MEDAL_LINES);
     rows.Read("TIME_OUT", look.TIME_OUT);
-    rows.ReadColor("GAME_BK_CL", look.GAME_BK_CL);
 
     const auto body = ini.Section("GAME_BODY");
     auto& game = ui.GAME_BODY;

@@ -3,6 +3,7 @@
 
 #include "core/controls/button.h"
 #include "core/graphics/ddraw_hdc.h"
+#include "core/ini/ini.h"
 #include "core/ini/layout_types.h"
 
 namespace qv::games {
@@ -16,6 +17,16 @@ struct GameBackground {
     COLORREF color = 0;
     QV_RECT imageRect;
 };
+
+/// Reads the keys that every game's window section has: its key list and its background.
+template <typename Window>
+void ReadGameWindow(const IniSection& section, Window& window)
+{
+    section.Read("GAME_KEY_LIST", window.GAME_KEY_LIST);
+    section.Read("DLG_BKGND_STYLE", window.DLG_BKGND_STYLE);
+    section.Read("GAME_BK_RECT", window.GAME_BK_RECT);
+    section.ReadColor("GAME_BK_CL", window.GAME_BK_CL);
+}
 
 /// Fills a surface as large as the screen.
 void DrawGameBackground(CQV_DDrawHDC& surface, const GameBackground& background);

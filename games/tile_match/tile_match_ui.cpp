@@ -1,5 +1,7 @@
 #include "games/tile_match/tile_match_ui.h"
 
+#include "games/common/game_screen.h"
+
 #include <algorithm>
 
 namespace {
@@ -38,10 +40,7 @@ void TileMatch_LoadUI(const CQV_Ini& ini, TILEMATCH_UI& ui)
 
     const auto look = ini.Section("TILEMATCH");
     auto& layout = ui.TILEMATCH;
-    look.Read("GAME_KEY_LIST", layout.GAME_KEY_LIST);
-    look.Read("DLG_BKGND_STYLE", layout.DLG_BKGND_STYLE);
-    look.Read("GAME_BK_RECT", layout.GAME_BK_RECT);
-    look.ReadColor("GAME_BK_CL", layout.GAME_BK_CL);
+    qv::games::ReadGameWindow(look, layout);
     look.Read("GAME_RECT", layout.GAME_RECT);
     look.Read("TIME_RECT", layout.TIME_RECT);
     look.Read("TIP_BTN_RECT", layout.TIP_BTN_RECT);
