@@ -21,19 +21,30 @@ public:
     void Kill() const { TerminateProcess(m_process.get()); }
     bool WaitForEnd() const { return m_id != 0 && WaitForSingleObject(m_process.get(), kPatienceMs) != WAIT_TIMEOUT; }
 
-    /// Probes say their process id, a colon and a text.
-    bool Says(const std::string& text) const { return Logged(std::to_string(m_id) + ": " + text + '\n'); }
+    /// Probes say their process id, a colon and a text, on a line of its own. The whole line must
+    /// match: once ids wrap, one probe's id can end another's.
+    bool Says(const std::string& text) const
+    {
+        const std::string line = '\n' + std::to_string(m_id) + ": " + text + '\n';
+        return WaitFor([&] { return ('\n' + ReadDebugLog()).find(line) != std::string::npos; });
+    }
 
     static bool Logged(const std::string& text)
     {
+        return WaitFor([&] { return ReadDebugLog().find(text) != std::string::npos; });
+    }
+
+private:
+    template <typename Condition>
+    static bool WaitFor(Condition condition)
+    {
         for (const DWORD start = GetTickCount(); GetTickCount() - start < kPatienceMs; Sleep(2)) {
-            if (ReadDebugLog().find(text) != std::string::npos)
+            if (condition())
                 return true;
         }
         return false;
     }
 
-private:
     DWORD m_id;
     UniqueHandle m_process;
 };
