@@ -85,3 +85,32 @@ TEST(EngMode, AnAutomaticRunGoesOnAfterEachPassAndStopsAtATestThatHasNoScreen)
     EXPECT_TRUE(device.WaitText("Speaker--PASS"));
     EXPECT_TRUE(device.WaitText("Earphones--PASS"));
 }
+
+TEST(EngMode, TheColourTestFillsTheTurnedScreenAndTurnsItBackAtTheEnd)
+{
+    constexpr COLORREF kGreen = RGB(0, 255, 0);
+    qv::Device device;
+    OpenServiceMode(device);
+    // The colours are the fifth row: the third line of two columns.
+    for (const char* key : {"down", "down", "ok"})
+        device.Key(key);
+    ASSERT_TRUE(device.WaitText("Press any key or touch the screen to go on"));
+    ASSERT_TRUE(device.WaitIdle());
+    // On to the upright bars, whose first is green, then the menu key turns the screen.
+    for (int step = 0; step < 2; ++step) {
+        device.Tap(400, 240);
+        ASSERT_TRUE(device.WaitIdle());
+    }
+    EXPECT_EQ(device.Pixel(20, 470), kGreen);
+    device.Key("menu");
+    ASSERT_TRUE(device.WaitIdle());
+    // The bars reach down the whole of the turned screen.
+    EXPECT_EQ(device.Pixel(20, 790), kGreen);
+    for (int step = 2; step < 6; ++step) {
+        device.Tap(240, 400);
+        ASSERT_TRUE(device.WaitIdle());
+    }
+    ASSERT_TRUE(device.WaitText("Pass"));
+    device.Key("ok");
+    EXPECT_TRUE(device.WaitText("Colours--PASS"));
+}
