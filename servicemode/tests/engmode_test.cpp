@@ -114,3 +114,29 @@ TEST(EngMode, TheColourTestFillsTheTurnedScreenAndTurnsItBackAtTheEnd)
     device.Key("ok");
     EXPECT_TRUE(device.WaitText("Colours--PASS"));
 }
+
+TEST(EngMode, TheRadioListsTheStationsFoundAndTheRecordingIsPlayedBack)
+{
+    qv::Device device({.speed = 4, .hardware = {{"earphone", "in"}}});
+    constexpr std::string_view kLayout = "HideNand/Sys/UI/Dark/TbEngModeUI.ini";
+    device.Put(kLayout, std::regex_replace(device.Read(kLayout), std::regex("\nTEST_ITEM_LIST=[^\r\n]*"),
+                                           "\nTEST_ITEM_LIST=22, 24"));
+    OpenServiceMode(device);
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitText("CH00   88.70MHz"));
+    ASSERT_TRUE(device.WaitText("Pass"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitText("Radio reception--PASS"));
+    ASSERT_TRUE(device.WaitIdle());
+
+    device.Key("right");
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitText("Recording for five seconds"));
+    ASSERT_TRUE(device.WaitText("Playing the recording back"));
+    ASSERT_TRUE(device.WaitText("Playback has ended"));
+    EXPECT_TRUE(device.Exists("NandFlash/RecTest.wav"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("ok");
+    EXPECT_TRUE(device.WaitText("Recording and playback--PASS"));
+}
