@@ -92,7 +92,8 @@ bool CQV_EMScreenTestDlg::InitTest()
                           {.rect = upright ? lcd.CUR_POS_H_RECT : lcd.CUR_POS_V_RECT, .style = BUTTON_STYLE_LABEL}))
         return true;
     m_readOut.SetTextFormat(kReadOutFormat);
-    m_readOut.SetTextColor(kInk);
+    // The read-out is a dark band over the white page.
+    m_readOut.SetTextColor(kPaper);
     return true;
 }
 
@@ -204,6 +205,8 @@ void CQV_EMScreenTestDlg::StartTouchTest()
         TurnDisplay(s_rotation, LCD_ROTATE_BY_SW);
     }
     m_touchRunning = true;
+    // The page stays while the window is moved over the turned screen and erased.
+    SetFrameDrawn(false);
     const WindowDC dc(m_hWnd);
     FillRect(dc, ScreenRect(), kPaper);
     WriteCentred(dc, ScreenRect(), Text("MESSAGE", "TCH_VERC_INFOR"), kInk);
@@ -224,6 +227,7 @@ void CQV_EMScreenTestDlg::EndTouchTest()
         TurnDisplay(0, LCD_ROTATE_BY_SW);
     }
     m_touchRunning = false;
+    SetFrameDrawn(true);
     ShowButtons();
     RedrawFrame();
 }

@@ -140,3 +140,27 @@ TEST(EngMode, TheRadioListsTheStationsFoundAndTheRecordingIsPlayedBack)
     device.Key("ok");
     EXPECT_TRUE(device.WaitText("Recording and playback--PASS"));
 }
+
+TEST(EngMode, TheTurnedTouchTestKeepsItsPageAndShowsWhereThePenWas)
+{
+    constexpr COLORREF kPaper = RGB(255, 255, 255);
+    qv::Device device;
+    OpenServiceMode(device);
+    // The sixth line holds the turned touch test on its left.
+    for (int row = 0; row < 5; ++row)
+        device.Key("down");
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitText("every touch leaves a dot"));
+    ASSERT_TRUE(device.WaitIdle());
+    // Upright and below the landscape screen's edge, the page is white.
+    EXPECT_EQ(device.Pixel(240, 200), kPaper);
+    EXPECT_EQ(device.Pixel(240, 700), kPaper);
+    device.Tap(240, 600);
+    EXPECT_TRUE(device.WaitText("240, 600 --> 240, 600.  MAX: 0, 0"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitText("Pass"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("ok");
+    EXPECT_TRUE(device.WaitText("Touch accuracy, turned--PASS"));
+}
