@@ -275,6 +275,10 @@ void RefListDlg::ShowMembers(DWORD category, int focus)
     std::vector<const BookItem*> members = m_book.MembersOf(category);
     if (members.empty())
         return;
+    if (m_level == Level::Entries)
+        Log("Read %s Size=%d  isReturn=True\r\n", m_program.log.currentMembers, members.size());
+    else
+        Log("Read %s MapSize=%d  ListItemID=%d\r\n", m_program.log.members, members.size(), m_ListCtrl.GetFocItemID());
     m_category = category;
     m_members = std::move(members);
     m_level = Level::Members;
@@ -293,6 +297,7 @@ void RefListDlg::ShowEntries(const BookItem& member)
         m_member = &member;
         m_entries = std::move(entries);
     }
+    Log("Read %s MapSize=%d  ListItemID=%d\r\n", m_program.log.entries, m_entries.size(), m_ListCtrl.GetFocItemID());
     m_level = Level::Entries;
     m_ListCtrl.SetTotalNumber(static_cast<int>(m_entries.size()));
     m_ListCtrl.SetFocItem(0);
@@ -324,8 +329,8 @@ void RefListDlg::OnListClick(WPARAM code)
         return;
     const int focus = m_ListCtrl.GetFocItemID();
     if (code == CTL_NOTIFY_CLICK || code == CTL_NOTIFY_CHANGED)
-        Log("OnListClick %s: FocItemID=%d, level=%d\r\n", code == CTL_NOTIFY_CLICK ? "SELECTED" : "CHANGED", focus,
-            static_cast<int>(m_level));
+        Log("OnListClick %s: FocItemID=%d, m_Type_ExecuteDB=%d\r\n", code == CTL_NOTIFY_CLICK ? "SELECTED" : "CHANGED",
+            focus, static_cast<int>(m_level));
     if (code == CTL_NOTIFY_CLICK && m_level == Level::Categories && focus < std::ssize(m_book.Categories())) {
         const BookItem& category = m_book.Categories()[focus];
         if (m_book.HasMembers()) {
@@ -346,6 +351,7 @@ void RefListDlg::OnPrevDir()
 {
     if (!m_ready || !m_listReady)
         return;
+    Log("OnPrevDir %s\r\n", m_level == Level::Categories ? m_program.log.categoryLevel : m_program.log.memberLevel);
     switch (m_level) {
     case Level::Members:
         ShowCategories();

@@ -37,6 +37,14 @@ struct BookProgram {
     /// Below the flash disk's root.
     std::u16string_view database;
     const BookSchema& schema;
+    /// How the log names the levels, and the lists that a member's or an entry's choice reads.
+    struct LogNames {
+        std::string_view categoryLevel;
+        std::string_view memberLevel;
+        std::string_view members;
+        std::string_view currentMembers;
+        std::string_view entries;
+    } log = {};
 };
 
 /// The levels that the list can show.

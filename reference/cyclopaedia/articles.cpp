@@ -29,6 +29,7 @@ constexpr BookProgram kCyclopaedia{
     .languageSection = "CYCLOP",
     .database = u"UserApp\\Cyclopaedia\\QV_Cyclopaedia.db",
     .schema = kArticleSchema,
+    .log = {.categoryLevel = "SQLITE_MSG_TYPE_LIST", .entries = "CPD_Content"},
 };
 
 } // namespace qv::reference
