@@ -63,3 +63,16 @@ TEST(FinderScreen, TypedCodesFindTheirPlacesByAreaCodeAndByPostcode)
     EXPECT_TRUE(device.WaitLog("Leave CQV_FinderApp"));
     EXPECT_TRUE(device.WaitWindow("CQV_DsktpDlg"));
 }
+
+TEST(FinderScreen, WithoutEitherDataFileTheProgramEndsAtStart)
+{
+    qv::Device device({.start = false});
+    device.Remove("NandFlash/UserApp/Finder/Fnd_ChinaCode.dat");
+    device.Remove("NandFlash/UserApp/Finder/Fnd_WorldCode.dat");
+    device.Start();
+    ASSERT_TRUE(device.WaitWindow("CQV_DsktpDlg"));
+    device.Launch("\\HideNand\\Sys\\App\\ToolBox\\QV_Finder.exe");
+    EXPECT_TRUE(device.WaitLog("Open file UserApp\\Finder\\Fnd_WorldCode.dat faile!"));
+    EXPECT_TRUE(device.WaitLog("Leave CQV_FinderApp"));
+    EXPECT_TRUE(device.WaitWindow("CQV_DsktpDlg"));
+}
