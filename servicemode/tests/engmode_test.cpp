@@ -164,3 +164,35 @@ TEST(EngMode, TheTurnedTouchTestKeepsItsPageAndShowsWhereThePenWas)
     device.Key("ok");
     EXPECT_TRUE(device.WaitText("Touch accuracy, turned--PASS"));
 }
+
+TEST(EngMode, AKeyScriptPlaysItsKeysIntoTheDesktopAndTheServiceModeEnds)
+{
+    qv::Device device;
+    // Step 2 is missing and reads as nothing; steps 1 and 3 press a key each.
+    device.Put("NandFlash/walk.ini", "[BRIEF]\r\nMAINMENU_FOC_ID=0\r\nRUN_FOC_APP=0\r\n[TEST]\r\nSTEP_NUM=3\r\n"
+                                     "1=2,1,3,0\r\n3=1,1,102,0\r\n");
+    OpenServiceMode(device);
+    device.Key("menu");
+    ASSERT_TRUE(device.WaitText("Play a key script"));
+    ASSERT_TRUE(device.WaitIdle());
+    for (const char* key : {"up", "up", "ok"})
+        device.Key(key);
+    // The file choice opens at the top of the volumes; the flash disk lists the script after its folders.
+    ASSERT_TRUE(device.WaitText("Device"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitText("Books"));
+    ASSERT_TRUE(device.WaitIdle());
+    // Up from the first row is the last.
+    device.Key("up");
+    ASSERT_TRUE(device.WaitText("walk.ini"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("ok");
+    EXPECT_TRUE(device.WaitLog("StepId: 1, CycNum: 2, KeyNum: 1!"));
+    EXPECT_TRUE(device.WaitLog("Cyc(2): UP/3/3!"));
+    EXPECT_TRUE(device.WaitLog("Cyc(1): DOWN/102/2!"));
+    EXPECT_TRUE(device.WaitLog("OnSimulateUserTest: Test end"));
+    EXPECT_TRUE(device.WaitLog("Leave CQV_EngModeApp"));
+    EXPECT_EQ(device.Log().find("StepId: 2"), std::string::npos);
+    EXPECT_TRUE(device.WaitWindow("CQV_DsktpDlg"));
+}
