@@ -79,6 +79,28 @@ bool Console::Create(HWND window, HDC background, const RECT& area, HMODULE modu
     return true;
 }
 
+Console::Place Console::PlaceOf(const RECT& place) const
+{
+    const POINT corner = m_container.GetRect().TopLeft();
+    return {.background = m_container.GetWinBackground(),
+            .offset = m_container.GetBkgndOffset(),
+            .rect = place.Offset(-corner.x, -corner.y)};
+}
+
+bool Console::Join(CQV_CtnControl& control)
+{
+    return control.IsValid() && m_container.AddControl(&control);
+}
+
+bool Console::Holds(const CQV_CtnControl& control) const
+{
+    for (int i = 0; i < m_container.GetControlCount(); ++i) {
+        if (m_container.GetControl(i) == &control)
+            return true;
+    }
+    return false;
+}
+
 bool Console::PreTranslateMessage(MSG& msg)
 {
     if (PUB_IsKeyMessage(msg)) {

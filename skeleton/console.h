@@ -34,6 +34,18 @@ public:
     /// Null for a row that the layout leaves out.
     CQV_Button* Button(std::size_t row) const { return row < m_buttons.size() ? m_buttons[row].get() : nullptr; }
 
+    /// Where a control made to join the console finds its background: its rectangle counts from the
+    /// console's corner, and `place` is on the window.
+    struct Place {
+        HDC background = nullptr;
+        SIZE offset;
+        RECT rect;
+    };
+    Place PlaceOf(const RECT& place) const;
+    /// Another control of the owner's, such as a label, joins the buttons; it stays the owner's.
+    bool Join(CQV_CtnControl& control);
+    bool Holds(const CQV_CtnControl& control) const;
+
     /// Keys while a button has the focus, touches, and the container's own notifications.
     bool PreTranslateMessage(MSG& msg);
     /// The menu key: false where it is to open the menu, because the buttons take no key focus.
