@@ -1,6 +1,7 @@
 #include "audio/radio/fmplayer_dlg.h"
 
 #include "apppub/dialogs/msg_box_dlg.h"
+#include "apppub/dialogs/volume_dlg.h"
 #include "apppub/pub/hardware/device_api.h"
 #include "audio/radio/images.h"
 #include "audio/radio/messages.h"
@@ -89,18 +90,12 @@ CQV_FMPlayerDlg::CQV_FMPlayerDlg(const FMPLY_UI& ui, FMPLY_APP_SETTING& setting,
     On(WM_PUB_BKGND_PLAY_PAUSE, [this](WPARAM, LPARAM) { OnBkgndPlayPause(); });
     On(WM_PUB_BKGND_PLAY_RESUME, [this](WPARAM, LPARAM) { ResumeBkgndPlay(); });
     On(WM_PUB_RETURN_HOME, [this](WPARAM, LPARAM) { PostMessage(WM_PUB_CLOSE_WND, 0, kCloseToDesktop); });
-    On(WM_PUB_POP_PUB_DLG, [this](WPARAM param, LPARAM dialog) {
-        m_channels.FreeTempMemory();
-        CQV_Pub::PopPubDlg(m_hWnd, param, dialog);
+    On(WM_PUB_POP_PUB_DLG, [this](WPARAM param, LPARAM dialog) { OnPubDialog(param, dialog); });
+    On(WM_PUB_VOLUME_CHANGED, [this](WPARAM code, LPARAM volume) {
+        if (code == CTL_NOTIFY_CHANGED && m_volumeBtn.IsValid())
+            m_volumeBtn.UpdateVolumeText(static_cast<UINT>(volume), true);
     });
-    On(WM_PUB_CHANGE_TEXT_COLOR, [this](WPARAM, LPARAM) {
-        m_Window.SetTextColor(CQV_Pub::GetSysColor(g_pCoreUI->WINDOW.TITLE_TXT_PARAM.color),
-                              CQV_Pub::GetSysColor(g_pCoreUI->WINDOW.ICONBAR_TXT_PARAM.color));
-        m_channels.SetTextColor(CQV_Pub::GetSysColor(g_pCoreUI->COM.DEF_TXT_NOR_CL),
-                                CQV_Pub::GetSysColor(g_pCoreUI->COM.DEF_TXT_FOC_CL));
-        const COLORREF state = CQV_Pub::GetSysColor(g_pCoreUI->BTN.DEF_TXT_NOR_CL);
-        m_stateIcon.SetTextColor(state, state, state, state);
-    });
+    On(WM_PUB_CHANGE_TEXT_COLOR, [this](WPARAM, LPARAM) { OnTextColorChanged(); });
     On(WM_PUB_POCKET_MODE, [this](WPARAM, LPARAM) { qv::EnterPocketMode(m_hWnd); });
 }
 
@@ -150,10 +145,13 @@ bool CQV_FMPlayerDlg::InitContent()
 {
     qv::KeepCameraKeysAway();
     m_hasList = Step("InitListCtrl", InitListCtrl());
-    if (!InitLabels() || !Step("InitContainer", InitContainer()))
+    // The console is made first, so that the labels and the volume that belong to it can join its buttons.
+    if (!Step("InitContainer", InitContainer()) || !InitLabels())
         return false;
     if (!InitBtnRegion())
         qv::Log("CQV_FMPlayerDlg::InitBtnRegion: m_BtnRegion.Create failed!\r\n");
+    if (!InitVolume())
+        qv::Log("CQV_FMPlayerDlg::InitContainer: the volume could not be made!\r\n");
     InitIconBar();
 
     const RECT& scale = m_ui.FREQ_RECT;
@@ -165,6 +163,19 @@ bool CQV_FMPlayerDlg::InitContent()
     UpdateSearchButton(false);
     UpdateRecordButton(false);
     return true;
+}
+
+qv::Console::Place CQV_FMPlayerDlg::PlaceOf(const RECT& rect, bool inConsole) const
+{
+    if (inConsole)
+        return m_console.PlaceOf(rect);
+    return {.background = m_bkgndDC.GetHdc(), .rect = rect};
+}
+
+void CQV_FMPlayerDlg::JoinConsole(CQV_CtnControl& control, bool inConsole)
+{
+    if (inConsole && control.IsValid() && !m_console.Join(control))
+        qv::Log("CQV_FMPlayerDlg::InitContainer: a control could not join the console!\r\n");
 }
 
 bool CQV_FMPlayerDlg::InitListCtrl()
@@ -195,34 +206,53 @@ bool CQV_FMPlayerDlg::InitLabels()
     constexpr UINT kImages[] = {0, IDB_FMPLY_DIGITS, IDB_FMPLY_DIGITS_AND_SIGNS};
 
     const auto& frequency = m_ui.FREQUENCY;
-    if (!m_frequency.Create(m_hWnd,
-                            {.bkgndDC = m_bkgndDC.GetHdc(), .rect = frequency.FREQ_RECT, .style = BUTTON_STYLE_LABEL}))
+    const bool frequencyInConsole = frequency.ADD_TO_CONSOLE != 0;
+    const auto at = PlaceOf(frequency.FREQ_RECT, frequencyInConsole);
+    if (!m_frequency.Create(
+            m_hWnd, {.bkgndDC = at.background, .bkgndOffset = at.offset, .rect = at.rect, .style = BUTTON_STYLE_LABEL}))
         return false;
+    m_frequency.DisableFocus();
     if (const BYTE kind = frequency.FREQ_FROM_IMAGE; kind != 0 && kind < std::size(kImages))
         m_frequency.SetTextImage(g_hAppResDLL, kImages[kind], kImageCharacters[kind]);
     m_frequency.SetTextFormat(qv::kCenteredLine);
     qv::SetTextStyle(m_frequency, frequency.FREQ_TXT_PARAM);
     m_frequency.SetText(qv::radio::FrequencyText(m_current));
+    JoinConsole(m_frequency, frequencyInConsole);
 
+    const auto& shown = m_ui.CHNL_SHOWN;
     const BUTTON_RES shownLook{.module = g_hAppResDLL, .normal = IDB_FMPLY_CHANNEL_SHOWN};
-    if (!m_ui.CHNL_SHOWN.AREA.IsEmpty()
-        && m_channelShown.Create(
-            m_hWnd, {.bkgndDC = m_bkgndDC.GetHdc(), .rect = m_ui.CHNL_SHOWN.AREA, .style = BUTTON_STYLE_LABEL},
-            &shownLook)) {
+    const auto shownAt = PlaceOf(shown.AREA, shown.ADD_TO_CONSOLE != 0);
+    if (!shown.AREA.IsEmpty()
+        && m_channelShown.Create(m_hWnd,
+                                 {.bkgndDC = shownAt.background,
+                                  .bkgndOffset = shownAt.offset,
+                                  .rect = shownAt.rect,
+                                  .style = BUTTON_STYLE_LABEL},
+                                 &shownLook)) {
+        m_channelShown.DisableFocus();
         m_channelShown.SetTextFormat(qv::kCenteredLine);
-        qv::SetTextStyle(m_channelShown, m_ui.CHNL_SHOWN.TXT_PARAM);
+        qv::SetTextStyle(m_channelShown, shown.TXT_PARAM);
         UpdateChannelShown(false);
+        JoinConsole(m_channelShown, shown.ADD_TO_CONSOLE != 0);
     }
 
-    const RECT& state = m_ui.STATE_ICON_RECT;
-    if (!state.IsEmpty()) {
+    if (const RECT& state = m_ui.STATE_ICON_RECT; !state.IsEmpty()) {
+        enum { kIconStyle, kJoinsConsole, kIconMargin };
+        const auto& flags = m_ui.STATE_ICON_FLAG;
+        const auto stateAt = PlaceOf(state, flags[kJoinsConsole] != 0);
         const ICON_RES look = ICON_RES::Of(g_hAppResDLL, m_ui.STATE_ICON_SIZE, IDB_FMPLY_STATE_SILENT);
-        if (m_stateIcon.Create(m_hWnd, {.bkgndDC = m_bkgndDC.GetHdc(), .rect = state, .style = ICON_TEXT_RIGHT},
+        if (m_stateIcon.Create(m_hWnd,
+                               {.bkgndDC = stateAt.background,
+                                .bkgndOffset = stateAt.offset,
+                                .rect = stateAt.rect,
+                                .style = flags[kIconStyle],
+                                .marginX = flags[kIconMargin]},
                                &look)) {
             m_stateIcon.DisableFocus();
             const COLORREF color = CQV_Pub::GetSysColor(m_ui.STATE_ICON_TXT_PARAM.color);
             m_stateIcon.SetTextColor(color, color, color, color);
             m_stateIcon.SetTextFontSize(m_ui.STATE_ICON_TXT_PARAM.fontSize);
+            JoinConsole(m_stateIcon, flags[kJoinsConsole] != 0);
         }
     }
     return true;
@@ -230,21 +260,59 @@ bool CQV_FMPlayerDlg::InitLabels()
 
 bool CQV_FMPlayerDlg::InitBtnRegion()
 {
-    const RECT& rect = m_ui.REGION.AREA;
-    if (rect.IsEmpty())
+    const auto& region = m_ui.REGION;
+    if (region.AREA.IsEmpty())
         return true;
     const BUTTON_RES look{.module = g_hAppResDLL,
                           .normal = IDB_FMPLY_REGION,
                           .focused = IDB_FMPLY_REGION + 1,
                           .pressed = IDB_FMPLY_REGION + 1};
-    if (!m_BtnRegion.Create(m_hWnd, {.bkgndDC = m_bkgndDC.GetHdc(), .rect = rect}, &look))
+    const auto at = PlaceOf(region.AREA, region.ADD_TO_CONSOLE != 0);
+    if (!m_BtnRegion.Create(m_hWnd, {.bkgndDC = at.background, .bkgndOffset = at.offset, .rect = at.rect}, &look))
         return false;
     m_BtnRegion.AttachMessage(WM_FMPLY_REGION);
     m_BtnRegion.DisableFocus(!g_PubUI.COM.CONSOLE_ITEM_FOC_FLAG);
     m_BtnRegion.SetTextFormat(qv::kCenteredLine);
-    qv::SetTextStyle(m_BtnRegion, m_ui.REGION.TXT_PARAM);
+    qv::SetTextStyle(m_BtnRegion, region.TXT_PARAM);
     UpdateRegionButton(false);
+    JoinConsole(m_BtnRegion, region.ADD_TO_CONSOLE != 0);
     return true;
+}
+
+bool CQV_FMPlayerDlg::InitVolume()
+{
+    const auto& console = m_ui.CONSOLE;
+    const SIZE buttonSize = g_pCoreUI->VOLUME.VOL_BTN_SIZE;
+    if (console.VOLUME_BTN_POS.x >= 0 && buttonSize.cx > 0 && buttonSize.cy > 0) {
+        const auto at = m_console.PlaceOf(RECT::At(console.VOLUME_BTN_POS, buttonSize));
+        if (!m_volumeBtn.Create(
+                m_hWnd,
+                {.bkgndDC = at.background, .bkgndOffset = at.offset, .rect = at.rect, .dialogId = kVolumeDialog}))
+            return false;
+        m_volumeBtn.DisableFocus(!g_PubUI.COM.CONSOLE_ITEM_FOC_FLAG);
+        m_volumeBtn.UpdateVolumeText(g_PubSetting.VOLUME);
+        JoinConsole(m_volumeBtn, true);
+    }
+    // With a volume button to show the level, the control only serves the keys.
+    const bool hasButton = m_volumeBtn.IsValid() || m_Window.HasVolumeButton();
+    const auto at = m_console.PlaceOf(RECT::At(console.VOLUME_POS, SIZE{}));
+    if (!m_volume.Create(m_hWnd, {.bkgndDC = at.background,
+                                  .bkgndOffset = at.offset,
+                                  .type = hasButton ? VOLUME_NO_UI : VolumeStyle(),
+                                  .position = at.rect.TopLeft(),
+                                  .volume = g_PubSetting.VOLUME,
+                                  .maxVolume = g_AppConfig.SYS_VOL_MAX_VAL[0]}))
+        return false;
+    m_volume.AttachMessage(WM_PUB_VOLUME_CHANGED);
+    JoinConsole(m_volume, !hasButton);
+    return true;
+}
+
+UINT CQV_FMPlayerDlg::VolumeStyle() const
+{
+    constexpr UINT kExtrasShift = 4;
+    const auto& style = m_ui.CONSOLE.VOLUME_STYLE;
+    return style[0] | static_cast<UINT>(style[1]) << kExtrasShift;
 }
 
 bool CQV_FMPlayerDlg::InitContainer()
@@ -267,7 +335,8 @@ qv::ControlList CQV_FMPlayerDlg::Controls()
     qv::ControlList controls{};
     const std::array<CQV_CtnControl*, 4> all = {&m_BtnRegion, &m_frequency, &m_channelShown, &m_stateIcon};
     for (CQV_CtnControl* control : all) {
-        if (control->IsValid())
+        // The console draws and serves its own.
+        if (control->IsValid() && !m_console.Holds(*control))
             controls.push_back(control);
     }
     return controls;
@@ -314,10 +383,36 @@ void CQV_FMPlayerDlg::DrawScale(HDC dc)
     BitBlt(window, scale.left, scale.top, scale.Width(), scale.Height(), m_workDC.GetHdc(), scale.left, scale.top);
 }
 
+void CQV_FMPlayerDlg::OnPubDialog(WPARAM param, LPARAM dialog)
+{
+    m_channels.FreeTempMemory();
+    if (dialog == kVolumeDialog) {
+        const POINT at = m_ui.CONSOLE.VOLUME_POS;
+        CQV_VolumeDlg::Volume(m_hWnd, at.x, at.y, VolumeStyle());
+        return;
+    }
+    CQV_Pub::PopPubDlg(m_hWnd, param, dialog);
+}
+
+void CQV_FMPlayerDlg::OnTextColorChanged()
+{
+    m_Window.SetTextColor(CQV_Pub::GetSysColor(g_pCoreUI->WINDOW.TITLE_TXT_PARAM.color),
+                          CQV_Pub::GetSysColor(g_pCoreUI->WINDOW.ICONBAR_TXT_PARAM.color));
+    m_channels.SetTextColor(CQV_Pub::GetSysColor(g_pCoreUI->COM.DEF_TXT_NOR_CL),
+                            CQV_Pub::GetSysColor(g_pCoreUI->COM.DEF_TXT_FOC_CL));
+    const COLORREF state = CQV_Pub::GetSysColor(g_pCoreUI->BTN.DEF_TXT_NOR_CL);
+    m_stateIcon.SetTextColor(state, state, state, state);
+    // A hidden radio shows the new colours when it is shown again.
+    if (IsWindowVisible())
+        Redraw();
+}
+
 void CQV_FMPlayerDlg::EraseBkgnd()
 {
     qv::KeepCameraKeysAway();
     if (!m_firstErase) {
+        m_volume.SetVolume(g_PubSetting.VOLUME);
+        m_volumeBtn.UpdateVolumeText(g_PubSetting.VOLUME);
         MainDialog::EraseBkgnd();
         return;
     }
@@ -342,4 +437,5 @@ void CQV_FMPlayerDlg::OnFirstErase()
         Tune(m_current, false);
         UpdateStateIcon(true);
     }
+    m_volume.SetVolume(g_PubSetting.VOLUME);
 }

@@ -25,8 +25,11 @@ struct FMPLY_UI : PROGRAM_UI {
     std::array<BYTE, 4> BKGND_STYLES{};
     qv::CountedList<BYTE, 10> ICONBAR_ICON_LIST{};
     qv::CountedList<BYTE, 10> ICONBAR_ICON_ATLEFT{};
+    /// In the console with STATE_ICON_FLAG[1]. A layout without touch keys may leave it out on a touch screen.
     RECT STATE_ICON_RECT;
     QV_SIZE STATE_ICON_SIZE;
+    /// [0] where the icon's text stands (ICON_STYLE), [1] the icon joins the console, [2] its margin.
+    std::array<BYTE, 3> STATE_ICON_FLAG{};
     QV_TXT_PARAM STATE_ICON_TXT_PARAM;
     BYTE PLAY_FIRST_CHN_SEARCHED = 0;
     RECT FREQ_RECT;
@@ -40,6 +43,8 @@ struct FMPLY_UI : PROGRAM_UI {
     } CHNLLIST;
 
     struct {
+        /// The frequency display belongs to the console.
+        BYTE ADD_TO_CONSOLE = 0;
         RECT BKGND_RECT;
         RECT FREQ_RECT;
         BYTE FREQ_FROM_IMAGE = 0;
@@ -60,6 +65,8 @@ struct FMPLY_UI : PROGRAM_UI {
     } RECORD;
 
     struct Label {
+        /// The label belongs to the console.
+        BYTE ADD_TO_CONSOLE = 0;
         /// The key RECT.
         ::RECT AREA;
         QV_TXT_PARAM TXT_PARAM;
@@ -70,6 +77,12 @@ struct FMPLY_UI : PROGRAM_UI {
     struct {
         RECT BKGND_RECT;
         std::array<RECT, FMPLY_BTN_NUM> BTN_RECT{};
+        /// Where the volume pop-up opens, or the volume control stands when there is no volume button.
+        POINT VOLUME_POS;
+        /// [0] the volume control's layout, [1] its extras (VOLUME_TYPE bits shifted down by 4).
+        std::array<BYTE, 2> VOLUME_STYLE{};
+        /// The volume button's corner, or -1, -1 for none.
+        POINT VOLUME_BTN_POS{-1, -1};
     } CONSOLE;
 
     void Read(const CQV_Ini& ini);

@@ -217,6 +217,47 @@ TEST_F(Radio, PlaysOnHiddenUntilAnotherProgramPausesOrStopsIt)
     EXPECT_EQ(Tuned(), "none");
 }
 
+TEST_F(Radio, TheVolumeButtonAndTheVolumeKeyOpenThePopUpAtTheLevelSet)
+{
+    constexpr POINT kVolumeButton{664, 432};
+    Start();
+    // The factory's level is 18.
+    device.Key("volume-up");
+    device.Key("volume-up");
+    ASSERT_TRUE(device.WaitIdle());
+    device.Texts();
+    device.Tap(kVolumeButton.x, kVolumeButton.y);
+    ASSERT_TRUE(device.WaitWindow("CQV_VolumeDlg"));
+    ASSERT_TRUE(device.WaitText("20"));
+    device.Key("exit");
+    ASSERT_TRUE(device.WaitUntil([&] { return device.Windows().front().title == kTitle; }));
+
+    device.Key("volume");
+    ASSERT_TRUE(device.WaitWindow("CQV_VolumeDlg"));
+}
+
+TEST_F(Radio, ALayoutMayPutTheRegionButtonIntoTheConsole)
+{
+    constexpr POINT kRegionInConsole{552, 432};
+    for (const char* skin : {"Dark", "Light"}) {
+        const std::string path = std::string("HideNand/Sys/UI/") + skin + "/FmPlyUI.ini";
+        std::string layout = device.Read(path);
+        const auto replace = [&](std::string_view from, std::string_view to) {
+            const auto at = layout.find(from);
+            ASSERT_NE(at, std::string::npos) << from;
+            layout.replace(at, from.size(), to);
+        };
+        replace("ADD_TO_CONSOLE=0\r\nRECT=624, 8, 144, 40", "ADD_TO_CONSOLE=1\r\nRECT=168, 88, 144, 64");
+        replace("BKGND_PLAY_RECT=168,", "BKGND_PLAY_RECT=-1,");
+        replace("TRANS_SET_RECT=244,", "TRANS_SET_RECT=-1,");
+        device.Put(path, layout);
+    }
+    Start();
+    EXPECT_THAT(device.Texts(), ::testing::IsSupersetOf({"Europe, Americas", "88.7"}));
+    device.Tap(kRegionInConsole.x, kRegionInConsole.y);
+    ASSERT_TRUE(device.WaitText("Japan"));
+}
+
 TEST_F(Radio, KeepsARecordingOfTheStationThatIsLongEnough)
 {
     Start();
