@@ -6,19 +6,44 @@
 #include "core/controls/container.h"
 #include "core/ini/ini.h"
 
+#include <array>
 #include <memory>
 #include <span>
 #include <vector>
 
 class CQV_PopMenuData;
+class CQV_Volume;
+class CQV_VolumeBtn;
 class CWnd;
 
 namespace qv {
 
+/// An x of NO_TOUCH_BTN_X that keeps the button where the layout for touch puts it.
+inline constexpr std::int64_t kKeepButtonX = -2;
+
 /// A rectangle of the layout that counts from the corner of `area`.
 RECT ReadRectIn(const RECT& area, const IniSection& section, std::string_view key);
 /// The same for a console's button: one without a place, or at a negative x, is left out (an empty rectangle).
-RECT ReadButtonRect(const RECT& console, const IniSection& section, std::string_view key);
+/// A layout for keys alone may give it another x (see ButtonXsWithoutTouch); -1 then leaves it out.
+RECT ReadButtonRect(const RECT& console, const IniSection& section, std::string_view key,
+                    std::int64_t keyX = kKeepButtonX);
+/// NO_TOUCH_BTN_X, one x for each row of the console's table, where COM.NO_TOUCH_PARAM asks for a layout for
+/// keys alone; otherwise all keep their places.
+std::vector<std::int64_t> ButtonXsWithoutTouch(const IniSection& section, std::size_t rows);
+
+/// The volume keys of a console's layout, placed on the window.
+struct ConsoleVolumeLayout {
+    /// Where the volume pop-up opens, or the volume bar stands when there is no volume button.
+    POINT VOLUME_POS;
+    /// [0] the bar's layout, [1] its extras: VOLUME_TYPE bits shifted down by 4.
+    std::array<BYTE, 2> VOLUME_STYLE{};
+    /// The volume button's corner, or -1, -1 for none.
+    POINT VOLUME_BTN_POS{-1, -1};
+
+    void Read(const IniSection& section, const RECT& console);
+    /// VOLUME_TYPE bits of VOLUME_STYLE.
+    UINT Style() const;
+};
 
 /// The buttons of a console table in one container. Where COM.CONSOLE_ITEM_FOC_FLAG lets them take the
 /// key focus, the menu key takes the focus into the console and out again, and the keys move over it.
@@ -45,6 +70,11 @@ public:
     /// Another control of the owner's, such as a label, joins the buttons; it stays the owner's.
     bool Join(CQV_CtnControl& control);
     bool Holds(const CQV_CtnControl& control) const;
+    /// The volume button, where the layout places one, joins the buttons; a click asks the window for the
+    /// pop-up `dialogId`. The volume bar then only serves the keys; without a button of its own or of the
+    /// window's frame (`frameHasButton`) it is the console's bar and joins it too.
+    bool CreateVolume(HWND window, const ConsoleVolumeLayout& layout, bool frameHasButton, LPARAM dialogId,
+                      CQV_VolumeBtn& button, CQV_Volume& bar);
 
     /// Keys while a button has the focus, touches, and the container's own notifications.
     bool PreTranslateMessage(MSG& msg);
