@@ -281,38 +281,8 @@ bool CQV_FMPlayerDlg::InitBtnRegion()
 
 bool CQV_FMPlayerDlg::InitVolume()
 {
-    const auto& console = m_ui.CONSOLE;
-    const SIZE buttonSize = g_pCoreUI->VOLUME.VOL_BTN_SIZE;
-    if (console.VOLUME_BTN_POS.x >= 0 && buttonSize.cx > 0 && buttonSize.cy > 0) {
-        const auto at = m_console.PlaceOf(RECT::At(console.VOLUME_BTN_POS, buttonSize));
-        if (!m_volumeBtn.Create(
-                m_hWnd,
-                {.bkgndDC = at.background, .bkgndOffset = at.offset, .rect = at.rect, .dialogId = kVolumeDialog}))
-            return false;
-        m_volumeBtn.DisableFocus(!g_PubUI.COM.CONSOLE_ITEM_FOC_FLAG);
-        m_volumeBtn.UpdateVolumeText(g_PubSetting.VOLUME);
-        JoinConsole(m_volumeBtn, true);
-    }
-    // With a volume button to show the level, the control only serves the keys.
-    const bool hasButton = m_volumeBtn.IsValid() || m_Window.HasVolumeButton();
-    const auto at = m_console.PlaceOf(RECT::At(console.VOLUME_POS, SIZE{}));
-    if (!m_volume.Create(m_hWnd, {.bkgndDC = at.background,
-                                  .bkgndOffset = at.offset,
-                                  .type = hasButton ? VOLUME_NO_UI : VolumeStyle(),
-                                  .position = at.rect.TopLeft(),
-                                  .volume = g_PubSetting.VOLUME,
-                                  .maxVolume = g_AppConfig.SYS_VOL_MAX_VAL[0]}))
-        return false;
-    m_volume.AttachMessage(WM_PUB_VOLUME_CHANGED);
-    JoinConsole(m_volume, !hasButton);
-    return true;
-}
-
-UINT CQV_FMPlayerDlg::VolumeStyle() const
-{
-    constexpr UINT kExtrasShift = 4;
-    const auto& style = m_ui.CONSOLE.VOLUME_STYLE;
-    return style[0] | static_cast<UINT>(style[1]) << kExtrasShift;
+    return m_console.CreateVolume(m_hWnd, m_ui.CONSOLE.VOLUME, m_Window.HasVolumeButton(), kVolumeDialog, m_volumeBtn,
+                                  m_volume);
 }
 
 bool CQV_FMPlayerDlg::InitContainer()
@@ -387,8 +357,8 @@ void CQV_FMPlayerDlg::OnPubDialog(WPARAM param, LPARAM dialog)
 {
     m_channels.FreeTempMemory();
     if (dialog == kVolumeDialog) {
-        const POINT at = m_ui.CONSOLE.VOLUME_POS;
-        CQV_VolumeDlg::Volume(m_hWnd, at.x, at.y, VolumeStyle());
+        const auto& volume = m_ui.CONSOLE.VOLUME;
+        CQV_VolumeDlg::Volume(m_hWnd, volume.VOLUME_POS.x, volume.VOLUME_POS.y, volume.Style());
         return;
     }
     CQV_Pub::PopPubDlg(m_hWnd, param, dialog);

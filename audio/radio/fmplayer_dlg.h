@@ -37,8 +37,6 @@ private:
     bool InitLabels();
     bool InitBtnRegion();
     bool InitVolume();
-    /// VOLUME_TYPE bits of CONSOLE.VOLUME_STYLE.
-    UINT VolumeStyle() const;
     bool InitContainer();
     /// Where a control stands: in the console, counted from its corner, or on the window.
     qv::Console::Place PlaceOf(const RECT& rect, bool inConsole) const;

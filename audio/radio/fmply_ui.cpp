@@ -75,24 +75,8 @@ void FMPLY_UI::Read(const CQV_Ini& ini)
         section.Read("TXT_PARAM", label->TXT_PARAM);
     }
 
-    // A layout for keys alone may move the buttons; -1 leaves one out, and less keeps its place.
-    constexpr std::int64_t kKeepPlace = -1;
-    const auto keyPlaces = keysOnly ? console.Numbers("NO_TOUCH_BTN_X", FMPLY_BTN_NUM) : std::vector<std::int64_t>{};
-    for (std::size_t row = 0; row < kButtonKeys.size(); ++row) {
-        QV_RECT rect{-1, 0, 0, 0};
-        console.Optional().Read(kButtonKeys[row], rect);
-        if (row < keyPlaces.size() && keyPlaces[row] >= kKeepPlace)
-            rect.x = static_cast<LONG>(keyPlaces[row]);
-        // A button without a place, or placed at a negative x, is left out.
-        CONSOLE.BTN_RECT[row] =
-            rect.x < 0 || rect.IsEmpty() ? RECT{} : rect.ToRect().Offset(CONSOLE.BKGND_RECT.TopLeft());
-    }
-    const POINT corner = CONSOLE.BKGND_RECT.TopLeft();
-    QV_POS volume;
-    console.Read("VOLUME_POS", volume);
-    CONSOLE.VOLUME_POS = volume + corner;
-    console.Read("VOLUME_STYLE", CONSOLE.VOLUME_STYLE);
-    QV_POS button{-1, -1};
-    console.Optional().Read("VOLUME_BTN_POS", button);
-    CONSOLE.VOLUME_BTN_POS = button.x < 0 || button.y < 0 ? POINT{-1, -1} : button + corner;
+    const auto keyXs = qv::ButtonXsWithoutTouch(console, FMPLY_BTN_NUM);
+    for (std::size_t row = 0; row < kButtonKeys.size(); ++row)
+        CONSOLE.BTN_RECT[row] = qv::ReadButtonRect(CONSOLE.BKGND_RECT, console, kButtonKeys[row], keyXs[row]);
+    CONSOLE.VOLUME.Read(console, CONSOLE.BKGND_RECT);
 }

@@ -1,6 +1,7 @@
 // The radio's layout, from FmPlyUI.ini. Rectangles are on the window unless said otherwise.
 #pragma once
 
+#include "skeleton/console.h"
 #include "skeleton/main_dialog.h"
 
 #include <array>
@@ -77,12 +78,7 @@ struct FMPLY_UI : PROGRAM_UI {
     struct {
         RECT BKGND_RECT;
         std::array<RECT, FMPLY_BTN_NUM> BTN_RECT{};
-        /// Where the volume pop-up opens, or the volume control stands when there is no volume button.
-        POINT VOLUME_POS;
-        /// [0] the volume control's layout, [1] its extras (VOLUME_TYPE bits shifted down by 4).
-        std::array<BYTE, 2> VOLUME_STYLE{};
-        /// The volume button's corner, or -1, -1 for none.
-        POINT VOLUME_BTN_POS{-1, -1};
+        qv::ConsoleVolumeLayout VOLUME;
     } CONSOLE;
 
     void Read(const CQV_Ini& ini);

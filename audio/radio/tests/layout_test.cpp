@@ -55,7 +55,7 @@ TEST_F(RadioLayout, WhatJoinsTheConsoleCountsFromItsCornerAndTheRestFromTheClien
     EXPECT_EQ(apart.FREQUENCY.FREQ_RECT, RECT::At({client.x + 316, client.y + 50}, SIZE{400, 80}));
     EXPECT_EQ(apart.CHNL_SHOWN.AREA, RECT::At({client.x + 1, client.y + 2}, SIZE{30, 20}));
     EXPECT_EQ(apart.STATE_ICON_RECT, RECT::At({client.x + 10, client.y + 20}, SIZE{100, 40}));
-    EXPECT_EQ(apart.CONSOLE.VOLUME_BTN_POS, (POINT{-1, -1})) << "no volume button without its place";
+    EXPECT_EQ(apart.CONSOLE.VOLUME.VOLUME_BTN_POS, (POINT{-1, -1})) << "no volume button without its place";
 
     const FMPLY_UI joined = Read(
         "VOLUME_BTN_POS = 200, 90\nVOLUME_POS = 10, -100\n"
@@ -67,8 +67,8 @@ TEST_F(RadioLayout, WhatJoinsTheConsoleCountsFromItsCornerAndTheRestFromTheClien
     EXPECT_EQ(joined.CHNL_SHOWN.AREA, RECT::At({console.x + 1, console.y + 2}, SIZE{30, 20}));
     EXPECT_EQ(joined.REGION.AREA, RECT::At({console.x + 5, console.y + 6}, SIZE{30, 20}));
     EXPECT_EQ(joined.STATE_ICON_RECT, RECT::At({console.x + 10, console.y + 20}, SIZE{100, 40}));
-    EXPECT_EQ(joined.CONSOLE.VOLUME_BTN_POS, (POINT{console.x + 200, console.y + 90}));
-    EXPECT_EQ(joined.CONSOLE.VOLUME_POS, (POINT{console.x + 10, console.y - 100}));
+    EXPECT_EQ(joined.CONSOLE.VOLUME.VOLUME_BTN_POS, (POINT{console.x + 200, console.y + 90}));
+    EXPECT_EQ(joined.CONSOLE.VOLUME.VOLUME_POS, (POINT{console.x + 10, console.y - 100}));
 }
 
 TEST_F(RadioLayout, WithoutTouchTheButtonsTakeTheirXFromTheLayoutAndATouchScreenDropsTheStateIcon)
