@@ -120,6 +120,13 @@ Console::Place Console::PlaceOf(const RECT& place) const
             .rect = place.Offset(-corner.x, -corner.y)};
 }
 
+Console::Place Console::PlaceOf(const RECT& place, bool inConsole, HDC windowBackground) const
+{
+    if (inConsole)
+        return PlaceOf(place);
+    return {.background = windowBackground, .rect = place};
+}
+
 bool Console::Join(CQV_CtnControl& control)
 {
     return control.IsValid() && m_container.AddControl(&control);
@@ -135,7 +142,7 @@ bool Console::Holds(const CQV_CtnControl& control) const
 }
 
 bool Console::CreateVolume(HWND window, const ConsoleVolumeLayout& layout, bool frameHasButton, LPARAM dialogId,
-                           CQV_VolumeBtn& button, CQV_Volume& bar)
+                           CQV_VolumeBtn& button, CQV_Volume* bar)
 {
     const SIZE buttonSize = g_pCoreUI->VOLUME.VOL_BTN_SIZE;
     if (layout.VOLUME_BTN_POS.x >= 0 && buttonSize.cx > 0 && buttonSize.cy > 0) {
@@ -149,17 +156,19 @@ bool Console::CreateVolume(HWND window, const ConsoleVolumeLayout& layout, bool 
         button.DisableFocus(!TakesKeyFocus());
         button.UpdateVolumeText(g_PubSetting.VOLUME);
     }
+    if (!bar)
+        return true;
     const bool shownElsewhere = button.IsValid() || frameHasButton;
     const Place at = PlaceOf(RECT::At(layout.VOLUME_POS, SIZE{}));
-    if (!bar.Create(window, {.bkgndDC = at.background,
-                             .bkgndOffset = at.offset,
-                             .type = shownElsewhere ? VOLUME_NO_UI : layout.Style(),
-                             .position = at.rect.TopLeft(),
-                             .volume = g_PubSetting.VOLUME,
-                             .maxVolume = g_AppConfig.SYS_VOL_MAX_VAL[0]}))
+    if (!bar->Create(window, {.bkgndDC = at.background,
+                              .bkgndOffset = at.offset,
+                              .type = shownElsewhere ? VOLUME_NO_UI : layout.Style(),
+                              .position = at.rect.TopLeft(),
+                              .volume = g_PubSetting.VOLUME,
+                              .maxVolume = g_AppConfig.SYS_VOL_MAX_VAL[0]}))
         return false;
-    bar.AttachMessage(WM_PUB_VOLUME_CHANGED);
-    return shownElsewhere || Join(bar);
+    bar->AttachMessage(WM_PUB_VOLUME_CHANGED);
+    return shownElsewhere || Join(*bar);
 }
 
 bool Console::PreTranslateMessage(MSG& msg)

@@ -67,14 +67,18 @@ public:
         RECT rect;
     };
     Place PlaceOf(const RECT& place) const;
+    /// The same where the layout says that the control belongs to the console; else it stays on the window.
+    Place PlaceOf(const RECT& place, bool inConsole, HDC windowBackground) const;
     /// Another control of the owner's, such as a label, joins the buttons; it stays the owner's.
     bool Join(CQV_CtnControl& control);
+    /// Joins a control that was made where the layout puts it into the console; true when it stands right.
+    bool JoinIf(CQV_CtnControl& control, bool inConsole) { return !inConsole || !control.IsValid() || Join(control); }
     bool Holds(const CQV_CtnControl& control) const;
     /// The volume button, where the layout places one, joins the buttons; a click asks the window for the
-    /// pop-up `dialogId`. The volume bar then only serves the keys; without a button of its own or of the
-    /// window's frame (`frameHasButton`) it is the console's bar and joins it too.
+    /// pop-up `dialogId`. The volume bar, if any, then only serves the keys; without a button of its own or
+    /// of the window's frame (`frameHasButton`) it is the console's bar and joins it too.
     bool CreateVolume(HWND window, const ConsoleVolumeLayout& layout, bool frameHasButton, LPARAM dialogId,
-                      CQV_VolumeBtn& button, CQV_Volume& bar);
+                      CQV_VolumeBtn& button, CQV_Volume* bar);
 
     /// Keys while a button has the focus, touches, and the container's own notifications.
     bool PreTranslateMessage(MSG& msg);
