@@ -167,14 +167,12 @@ bool CQV_FMPlayerDlg::InitContent()
 
 qv::Console::Place CQV_FMPlayerDlg::PlaceOf(const RECT& rect, bool inConsole) const
 {
-    if (inConsole)
-        return m_console.PlaceOf(rect);
-    return {.background = m_bkgndDC.GetHdc(), .rect = rect};
+    return m_console.PlaceOf(rect, inConsole, m_bkgndDC.GetHdc());
 }
 
 void CQV_FMPlayerDlg::JoinConsole(CQV_CtnControl& control, bool inConsole)
 {
-    if (inConsole && control.IsValid() && !m_console.Join(control))
+    if (!m_console.JoinIf(control, inConsole))
         qv::Log("CQV_FMPlayerDlg::InitContainer: a control could not join the console!\r\n");
 }
 
@@ -282,7 +280,7 @@ bool CQV_FMPlayerDlg::InitBtnRegion()
 bool CQV_FMPlayerDlg::InitVolume()
 {
     return m_console.CreateVolume(m_hWnd, m_ui.CONSOLE.VOLUME, m_Window.HasVolumeButton(), kVolumeDialog, m_volumeBtn,
-                                  m_volume);
+                                  &m_volume);
 }
 
 bool CQV_FMPlayerDlg::InitContainer()
