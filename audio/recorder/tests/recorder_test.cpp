@@ -214,6 +214,22 @@ TEST_F(Recorder, WithoutAScreenRecordsAtOnceAndTheOkKeyEndsIt)
     EXPECT_THAT(device.Read("HideNand/Sys/Set/AdoRecSet.ini"), ::testing::HasSubstr("SORT_TYPE=2"));
 }
 
+TEST_F(Recorder, ALayoutWithColumnsShowsTheSizeOfEachRecordingBesideItsName)
+{
+    constexpr std::size_t kBytes = 3 * 1024;
+    for (const char* skin : {"Dark", "Light"}) {
+        const std::string path = std::string("HideNand/Sys/UI/") + skin + "/AdoRecUI.ini";
+        std::string layout = device.Read(path);
+        const auto at = layout.find("MULTI_COL_PARAM=0,");
+        ASSERT_NE(at, std::string::npos);
+        layout.replace(at, std::string_view("MULTI_COL_PARAM=0").size(), "MULTI_COL_PARAM=2");
+        device.Put(path, layout);
+    }
+    device.Put(std::string(kFolder) + "Rec0000.mp3", std::string(kBytes, 'x'));
+    Start();
+    EXPECT_THAT(device.Texts(), testing::IsSupersetOf({"Rec0000.mp3", "3.00 KB"}));
+}
+
 TEST_F(Recorder, TheRadioPausesForItAndPlaysOnAfterwards)
 {
     device.Start();
