@@ -86,7 +86,10 @@ CQV_FMPlayerDlg::CQV_FMPlayerDlg(const FMPLY_UI& ui, FMPLY_APP_SETTING& setting,
     On(WM_FMPLY_ERROR_MSG, [this](WPARAM which, LPARAM) { OnErrorMessage(which); });
     On(WM_FMPLY_STATION_FOUND, [this](WPARAM frequency, LPARAM stored) { OnStationFound(frequency, stored); });
     On(WM_FMPLY_SEARCH_END, [this](WPARAM, LPARAM) { OnSearchEnd(); });
-    On(WM_PUB_POP_MENU, [this](WPARAM, LPARAM position) { OnPopMenu(position); });
+    On(WM_PUB_POP_MENU, [this](WPARAM code, LPARAM position) {
+        if (code == 0)
+            OnPopMenu(position);
+    });
     On(WM_PUB_BKGND_PLAY_PAUSE, [this](WPARAM, LPARAM) { OnBkgndPlayPause(); });
     On(WM_PUB_BKGND_PLAY_RESUME, [this](WPARAM, LPARAM) { ResumeBkgndPlay(); });
     On(WM_PUB_RETURN_HOME, [this](WPARAM, LPARAM) { PostMessage(WM_PUB_CLOSE_WND, 0, kCloseToDesktop); });

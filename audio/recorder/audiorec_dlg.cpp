@@ -64,7 +64,10 @@ CQV_AudioRecDlg::CQV_AudioRecDlg(const ADOREC_UI& ui, DWORD& sortType)
     });
     On(WM_ADOREC_SEEK, [this](WPARAM code, LPARAM position) { OnSeek(code, position); });
     On(WM_ADOREC_REC_DATA, [this](WPARAM bytes, LPARAM index) { m_RecordAPI.WriteAudioFile(bytes, index); });
-    On(WM_PUB_POP_MENU, [this](WPARAM, LPARAM position) { OnPopMenu(position); });
+    On(WM_PUB_POP_MENU, [this](WPARAM code, LPARAM position) {
+        if (code == 0)
+            OnPopMenu(position);
+    });
     On(WM_PUB_POCKET_MODE, [this](WPARAM, LPARAM) { qv::EnterPocketMode(m_hWnd); });
     On(WM_PUB_RETURN_HOME, [this](WPARAM, LPARAM) { PostMessage(WM_PUB_CLOSE_WND, 0, kCloseToDesktop); });
     On(WM_PUB_POP_PUB_DLG, [this](WPARAM param, LPARAM dialog) { OnPubDialog(param, dialog); });
