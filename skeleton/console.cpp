@@ -3,6 +3,7 @@
 #include "apppub/dialogs/msg_box_dlg.h"
 #include "apppub/dialogs/pop_menu_dlg.h"
 #include "apppub/pub/pub.h"
+#include "core/controls/icon.h"
 #include "core/controls/volume.h"
 #include "core/controls/volume_btn.h"
 #include "core/lists/pop_menu_data.h"
@@ -49,6 +50,20 @@ std::vector<std::int64_t> ButtonXsWithoutTouch(const IniSection& section, std::s
     const auto read = section.Numbers("NO_TOUCH_BTN_X", rows);
     std::copy(read.begin(), read.end(), xs.begin());
     return xs;
+}
+
+void StateIconLayout::Read(const IniSection& section, POINT client, const RECT& console)
+{
+    if (g_PubUI.COM.NO_TOUCH_PARAM[0] != 0 && g_AppConfig.SUPPORT_TOUCH)
+        return;
+    QV_RECT rect;
+    section.Read("STATE_ICON_RECT", rect);
+    if (rect.IsEmpty())
+        return;
+    section.Read("STATE_ICON_SIZE", STATE_ICON_SIZE);
+    section.Read("STATE_ICON_FLAG", STATE_ICON_FLAG);
+    section.Read("STATE_ICON_TXT_PARAM", STATE_ICON_TXT_PARAM);
+    STATE_ICON_RECT = rect.ToRect().Offset(JoinsConsole() ? console.TopLeft() : client);
 }
 
 void ConsoleVolumeLayout::Read(const IniSection& section, const RECT& console)
@@ -139,6 +154,29 @@ bool Console::Holds(const CQV_CtnControl& control) const
             return true;
     }
     return false;
+}
+
+bool Console::CreateStateIcon(HWND window, HDC windowBackground, const StateIconLayout& layout, HMODULE module,
+                              GUI_IMAGE first, CQV_Icon& icon)
+{
+    if (layout.STATE_ICON_RECT.IsEmpty())
+        return true;
+    using enum StateIconLayout::Flag;
+    const Place at = PlaceOf(layout.STATE_ICON_RECT, layout.JoinsConsole(), windowBackground);
+    const ICON_RES look = ICON_RES::Of(module, layout.STATE_ICON_SIZE, first);
+    if (!icon.Create(window,
+                     {.bkgndDC = at.background,
+                      .bkgndOffset = at.offset,
+                      .rect = at.rect,
+                      .style = layout.STATE_ICON_FLAG[kTextStyle],
+                      .marginX = layout.STATE_ICON_FLAG[kMargin]},
+                     &look))
+        return false;
+    icon.DisableFocus();
+    const COLORREF color = CQV_Pub::GetSysColor(layout.STATE_ICON_TXT_PARAM.color);
+    icon.SetTextColor(color, color, color, color);
+    icon.SetTextFontSize(layout.STATE_ICON_TXT_PARAM.fontSize);
+    return JoinIf(icon, layout.JoinsConsole());
 }
 
 bool Console::CreateVolume(HWND window, const ConsoleVolumeLayout& layout, bool frameHasButton, LPARAM dialogId,

@@ -11,6 +11,7 @@
 #include <span>
 #include <vector>
 
+class CQV_Icon;
 class CQV_PopMenuData;
 class CQV_Volume;
 class CQV_VolumeBtn;
@@ -45,6 +46,22 @@ struct ConsoleVolumeLayout {
     UINT Style() const;
 };
 
+/// The state icon of a screen with a console. A layout for keys alone leaves it out on a touch screen.
+struct StateIconLayout {
+    enum Flag { kTextStyle, kJoinsConsole, kMargin };
+
+    /// On the window; empty for none.
+    RECT STATE_ICON_RECT;
+    QV_SIZE STATE_ICON_SIZE;
+    /// [0] where the text stands (ICON_STYLE), [1] the icon joins the console, [2] its margin.
+    std::array<BYTE, 3> STATE_ICON_FLAG{};
+    QV_TXT_PARAM STATE_ICON_TXT_PARAM;
+
+    /// The rectangle counts from the client's corner, or from the console's when the icon joins it.
+    void Read(const IniSection& section, POINT client, const RECT& console);
+    bool JoinsConsole() const { return STATE_ICON_FLAG[kJoinsConsole] != 0; }
+};
+
 /// The buttons of a console table in one container. Where COM.CONSOLE_ITEM_FOC_FLAG lets them take the
 /// key focus, the menu key takes the focus into the console and out again, and the keys move over it.
 class Console {
@@ -74,6 +91,9 @@ public:
     /// Joins a control that was made where the layout puts it into the console; true when it stands right.
     bool JoinIf(CQV_CtnControl& control, bool inConsole) { return !inConsole || !control.IsValid() || Join(control); }
     bool Holds(const CQV_CtnControl& control) const;
+    /// The state icon, without focus, showing `first` until told otherwise; on the window or in the console.
+    bool CreateStateIcon(HWND window, HDC windowBackground, const StateIconLayout& layout, HMODULE module,
+                         GUI_IMAGE first, CQV_Icon& icon);
     /// The volume button, where the layout places one, joins the buttons; a click asks the window for the
     /// pop-up `dialogId`. The volume bar, if any, then only serves the keys; without a button of its own or
     /// of the window's frame (`frameHasButton`) it is the console's bar and joins it too.
