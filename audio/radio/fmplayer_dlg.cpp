@@ -237,25 +237,9 @@ bool CQV_FMPlayerDlg::InitLabels()
         JoinConsole(m_channelShown, shown.ADD_TO_CONSOLE != 0);
     }
 
-    if (const RECT& state = m_ui.STATE_ICON_RECT; !state.IsEmpty()) {
-        enum { kIconStyle, kJoinsConsole, kIconMargin };
-        const auto& flags = m_ui.STATE_ICON_FLAG;
-        const auto stateAt = PlaceOf(state, flags[kJoinsConsole] != 0);
-        const ICON_RES look = ICON_RES::Of(g_hAppResDLL, m_ui.STATE_ICON_SIZE, IDB_FMPLY_STATE_SILENT);
-        if (m_stateIcon.Create(m_hWnd,
-                               {.bkgndDC = stateAt.background,
-                                .bkgndOffset = stateAt.offset,
-                                .rect = stateAt.rect,
-                                .style = flags[kIconStyle],
-                                .marginX = flags[kIconMargin]},
-                               &look)) {
-            m_stateIcon.DisableFocus();
-            const COLORREF color = CQV_Pub::GetSysColor(m_ui.STATE_ICON_TXT_PARAM.color);
-            m_stateIcon.SetTextColor(color, color, color, color);
-            m_stateIcon.SetTextFontSize(m_ui.STATE_ICON_TXT_PARAM.fontSize);
-            JoinConsole(m_stateIcon, flags[kJoinsConsole] != 0);
-        }
-    }
+    if (!m_console.CreateStateIcon(m_hWnd, m_bkgndDC.GetHdc(), m_ui.STATE_ICON, g_hAppResDLL, IDB_FMPLY_STATE_SILENT,
+                                   m_stateIcon))
+        qv::Log("CQV_FMPlayerDlg::OnInitDialog: the state icon could not be made!\r\n");
     return true;
 }
 

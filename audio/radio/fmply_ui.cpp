@@ -27,17 +27,7 @@ void FMPLY_UI::Read(const CQV_Ini& ini)
     radio.Read("DLG_BKGND_STYLE", BKGND_STYLES);
     radio.ReadList("ICONBAR_ICON_LIST", ICONBAR_ICON_LIST);
     radio.ReadList("ICONBAR_ICON_ATLEFT", ICONBAR_ICON_ATLEFT);
-    const bool keysOnly = g_PubUI.COM.NO_TOUCH_PARAM[0] != 0;
-    if (!keysOnly || !g_AppConfig.SUPPORT_TOUCH) {
-        QV_RECT state;
-        radio.Read("STATE_ICON_RECT", state);
-        if (!state.IsEmpty()) {
-            radio.Read("STATE_ICON_SIZE", STATE_ICON_SIZE);
-            radio.Read("STATE_ICON_FLAG", STATE_ICON_FLAG);
-            radio.Read("STATE_ICON_TXT_PARAM", STATE_ICON_TXT_PARAM);
-            STATE_ICON_RECT = readIn(STATE_ICON_FLAG[1] != 0, radio, "STATE_ICON_RECT");
-        }
-    }
+    STATE_ICON.Read(radio, CLIENT_RECT.TopLeft(), CONSOLE.BKGND_RECT);
     radio.Read("PLAY_FIRST_CHN_SEARCHED", PLAY_FIRST_CHN_SEARCHED);
     FREQ_RECT = ReadRect(radio, "FREQ_RECT");
     radio.Read("FREQ_BAR_SIZE", FREQ_BAR_SIZE);

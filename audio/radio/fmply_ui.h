@@ -26,12 +26,7 @@ struct FMPLY_UI : PROGRAM_UI {
     std::array<BYTE, 4> BKGND_STYLES{};
     qv::CountedList<BYTE, 10> ICONBAR_ICON_LIST{};
     qv::CountedList<BYTE, 10> ICONBAR_ICON_ATLEFT{};
-    /// In the console with STATE_ICON_FLAG[1]. A layout without touch keys may leave it out on a touch screen.
-    RECT STATE_ICON_RECT;
-    QV_SIZE STATE_ICON_SIZE;
-    /// [0] where the icon's text stands (ICON_STYLE), [1] the icon joins the console, [2] its margin.
-    std::array<BYTE, 3> STATE_ICON_FLAG{};
-    QV_TXT_PARAM STATE_ICON_TXT_PARAM;
+    qv::StateIconLayout STATE_ICON;
     BYTE PLAY_FIRST_CHN_SEARCHED = 0;
     RECT FREQ_RECT;
     QV_SIZE FREQ_BAR_SIZE;

@@ -38,17 +38,7 @@ void ADOREC_UI::Read(const CQV_Ini& ini)
     recorder.ReadList("ICONBAR_ICON_ATLEFT", ICONBAR_ICON_ATLEFT);
     recorder.Read("SUPPORT_PLAY", SUPPORT_PLAY);
     recorder.Read("SHOW_REMAIN_TIME", SHOW_REMAIN_TIME);
-    const bool keysOnly = g_PubUI.COM.NO_TOUCH_PARAM[0] != 0;
-    if (!keysOnly || !g_AppConfig.SUPPORT_TOUCH) {
-        QV_RECT state;
-        recorder.Read("STATE_ICON_RECT", state);
-        if (!state.IsEmpty()) {
-            recorder.Read("STATE_ICON_SIZE", STATE_ICON_SIZE);
-            recorder.Read("STATE_ICON_FLAG", STATE_ICON_FLAG);
-            recorder.Read("STATE_ICON_TXT_PARAM", STATE_ICON_TXT_PARAM);
-            STATE_ICON_RECT = readIn(STATE_ICON_FLAG[1] != 0, recorder, "STATE_ICON_RECT");
-        }
-    }
+    STATE_ICON.Read(recorder, CLIENT_RECT.TopLeft(), CONSOLE.BKGND_RECT);
     recorder.Read("STATE_ICON_SPECIAL_RES", STATE_ICON_SPECIAL_RES);
     recorder.Read("FILE_NAME_ADD_CONSOLE", FILE_NAME_ADD_CONSOLE);
     FILE_NAME_RECT = readIn(FILE_NAME_ADD_CONSOLE != 0, recorder, "FILE_NAME_RECT");

@@ -29,12 +29,7 @@ struct ADOREC_UI : PROGRAM_UI {
     BYTE SUPPORT_PLAY = 0;
     /// [0] while recording the time bar counts down; [1] while idle it shows the time there is room for.
     std::array<BYTE, 2> SHOW_REMAIN_TIME{};
-    /// In the console with STATE_ICON_FLAG[1]. A layout without touch keys may leave it out on a touch screen.
-    RECT STATE_ICON_RECT;
-    QV_SIZE STATE_ICON_SIZE;
-    /// [0] where the icon's text stands (ICON_STYLE), [1] the icon joins the console, [2] its margin.
-    std::array<BYTE, 3> STATE_ICON_FLAG{};
-    QV_TXT_PARAM STATE_ICON_TXT_PARAM;
+    qv::StateIconLayout STATE_ICON;
     BYTE STATE_ICON_SPECIAL_RES = 0;
     /// The file name belongs to the console.
     BYTE FILE_NAME_ADD_CONSOLE = 0;

@@ -180,26 +180,9 @@ bool CQV_AudioRecDlg::InitContainer()
 
 bool CQV_AudioRecDlg::InitLabels()
 {
-    if (const RECT& rect = m_ui.STATE_ICON_RECT; !rect.IsEmpty()) {
-        enum { kIconStyle, kJoinsConsole, kIconMargin };
-        const auto& flags = m_ui.STATE_ICON_FLAG;
-        const auto at = m_console.PlaceOf(rect, flags[kJoinsConsole] != 0, m_bkgndDC.GetHdc());
-        const ICON_RES look = ICON_RES::Of(g_hAppResDLL, m_ui.STATE_ICON_SIZE,
-                                           m_ui.STATE_ICON_SPECIAL_RES ? IDB_ADOREC_STATE_READY : IDB_ADOREC_PLAY);
-        if (m_stateIcon.Create(m_hWnd,
-                               {.bkgndDC = at.background,
-                                .bkgndOffset = at.offset,
-                                .rect = at.rect,
-                                .style = flags[kIconStyle],
-                                .marginX = flags[kIconMargin]},
-                               &look)) {
-            m_stateIcon.DisableFocus();
-            const COLORREF color = CQV_Pub::GetSysColor(m_ui.STATE_ICON_TXT_PARAM.color);
-            m_stateIcon.SetTextColor(color, color, color, color);
-            m_stateIcon.SetTextFontSize(m_ui.STATE_ICON_TXT_PARAM.fontSize);
-            m_console.JoinIf(m_stateIcon, flags[kJoinsConsole] != 0);
-        }
-    }
+    const GUI_IMAGE firstState = m_ui.STATE_ICON_SPECIAL_RES ? IDB_ADOREC_STATE_READY : IDB_ADOREC_PLAY;
+    if (!m_console.CreateStateIcon(m_hWnd, m_bkgndDC.GetHdc(), m_ui.STATE_ICON, g_hAppResDLL, firstState, m_stateIcon))
+        qv::Log("CQV_AudioRecDlg::OnInitDialog: the state icon could not be made!\r\n");
     if (const RECT& rect = m_ui.FILE_NAME_RECT; !rect.IsEmpty()) {
         const bool inConsole = m_ui.FILE_NAME_ADD_CONSOLE != 0;
         const auto at = m_console.PlaceOf(rect, inConsole, m_bkgndDC.GetHdc());

@@ -54,7 +54,7 @@ TEST_F(RadioLayout, WhatJoinsTheConsoleCountsFromItsCornerAndTheRestFromTheClien
     const POINT client = apart.CLIENT_RECT.TopLeft();
     EXPECT_EQ(apart.FREQUENCY.FREQ_RECT, RECT::At({client.x + 316, client.y + 50}, SIZE{400, 80}));
     EXPECT_EQ(apart.CHNL_SHOWN.AREA, RECT::At({client.x + 1, client.y + 2}, SIZE{30, 20}));
-    EXPECT_EQ(apart.STATE_ICON_RECT, RECT::At({client.x + 10, client.y + 20}, SIZE{100, 40}));
+    EXPECT_EQ(apart.STATE_ICON.STATE_ICON_RECT, RECT::At({client.x + 10, client.y + 20}, SIZE{100, 40}));
     EXPECT_EQ(apart.CONSOLE.VOLUME.VOLUME_BTN_POS, (POINT{-1, -1})) << "no volume button without its place";
 
     const FMPLY_UI joined = Read(
@@ -66,7 +66,7 @@ TEST_F(RadioLayout, WhatJoinsTheConsoleCountsFromItsCornerAndTheRestFromTheClien
     EXPECT_EQ(joined.FREQUENCY.FREQ_RECT, RECT::At({console.x + 16, console.y + 50}, SIZE{400, 80}));
     EXPECT_EQ(joined.CHNL_SHOWN.AREA, RECT::At({console.x + 1, console.y + 2}, SIZE{30, 20}));
     EXPECT_EQ(joined.REGION.AREA, RECT::At({console.x + 5, console.y + 6}, SIZE{30, 20}));
-    EXPECT_EQ(joined.STATE_ICON_RECT, RECT::At({console.x + 10, console.y + 20}, SIZE{100, 40}));
+    EXPECT_EQ(joined.STATE_ICON.STATE_ICON_RECT, RECT::At({console.x + 10, console.y + 20}, SIZE{100, 40}));
     EXPECT_EQ(joined.CONSOLE.VOLUME.VOLUME_BTN_POS, (POINT{console.x + 200, console.y + 90}));
     EXPECT_EQ(joined.CONSOLE.VOLUME.VOLUME_POS, (POINT{console.x + 10, console.y - 100}));
 }
@@ -86,10 +86,10 @@ TEST_F(RadioLayout, WithoutTouchTheButtonsTakeTheirXFromTheLayoutAndATouchScreen
     EXPECT_EQ(keys.CONSOLE.BTN_RECT[FMPLY_BTN_PREV_CHANNEL].left, console.x) << "0 replaces 16";
     EXPECT_EQ(keys.CONSOLE.BTN_RECT[FMPLY_BTN_NEXT_CHANNEL].left, console.x + 300);
     EXPECT_EQ(keys.CONSOLE.BTN_RECT[FMPLY_BTN_SEARCH].left, console.x + 40) << "a button left out gets a place";
-    EXPECT_FALSE(keys.STATE_ICON_RECT.IsEmpty()) << "a device without touch keeps the state icon";
+    EXPECT_FALSE(keys.STATE_ICON.STATE_ICON_RECT.IsEmpty()) << "a device without touch keeps the state icon";
 
     g_AppConfig.SUPPORT_TOUCH = 1;
-    EXPECT_TRUE(Read(kKeys).STATE_ICON_RECT.IsEmpty());
+    EXPECT_TRUE(Read(kKeys).STATE_ICON.STATE_ICON_RECT.IsEmpty());
 }
 
 } // namespace

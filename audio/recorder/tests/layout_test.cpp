@@ -68,8 +68,9 @@ TEST_F(RecorderLayout, TheTimeBarsPartsCountFromItsCornerAndTheRestFromTheConsol
     EXPECT_EQ(console.VOLUME.Style(), static_cast<UINT>(VOLUME_VERTICAL | VOLUME_BUTTONS));
     EXPECT_THAT(ui.FILELIST.MULTI_COL_PARAM, ElementsAre(2, 8, 64, 72));
 
-    EXPECT_THAT(ui.STATE_ICON_FLAG, ElementsAre(1, 1, 4));
-    EXPECT_EQ(ui.STATE_ICON_RECT, RECT::At({corner.x + 10, corner.y + 20}, SIZE{100, 40})) << "in the console";
+    EXPECT_THAT(ui.STATE_ICON.STATE_ICON_FLAG, ElementsAre(1, 1, 4));
+    EXPECT_EQ(ui.STATE_ICON.STATE_ICON_RECT, RECT::At({corner.x + 10, corner.y + 20}, SIZE{100, 40}))
+        << "in the console";
     const POINT client = ui.CLIENT_RECT.TopLeft();
     EXPECT_EQ(ui.FILE_NAME_RECT, RECT::At({client.x + 5, client.y + 6}, SIZE{200, 30}));
     EXPECT_EQ(Read("FILE_NAME_ADD_CONSOLE = 1\nFILE_NAME_RECT = 5, 6, 200, 30\n", "").FILE_NAME_RECT,
