@@ -156,6 +156,8 @@ bool CQV_FMPlayerDlg::InitContent()
     if (!InitVolume())
         qv::Log("CQV_FMPlayerDlg::InitContainer: the volume could not be made!\r\n");
     InitIconBar();
+    // Leaving by the frame's button is the user's: a radio that plays may go on out of sight.
+    m_Window.AttachExitBtnMessage(WM_PUB_CLOSE_WND, kCloseByUser);
 
     const RECT& scale = m_ui.FREQ_RECT;
     if (!scale.IsEmpty() && m_ui.FREQ_BAR_SIZE.cx > 0 && m_ui.FREQ_BAR_SIZE.cy > 0)

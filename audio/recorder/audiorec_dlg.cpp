@@ -143,6 +143,8 @@ bool CQV_AudioRecDlg::InitContent()
         qv::Log("CQV_AudioRecDlg::OnInitDialog: runs without a file list\r\n");
     CQV_Pub::InitPlayerWindowIconList(m_Window, kConsoleTable, qv::ListValues(m_ui.ICONBAR_ICON_LIST),
                                       qv::ListValues(m_ui.ICONBAR_ICON_ATLEFT), g_hAppResDLL);
+    // Leaving by the frame's button is the user's: a recording is not stopped without asking.
+    m_Window.AttachExitBtnMessage(WM_PUB_CLOSE_WND, kCloseByUser);
     m_listDeferred = g_PubUI.COM.LIST_DIALOG_FLAG[LIST_DIALOG_FRAME_FIRST] != 0;
     if (!m_listDeferred)
         LoadFileList();

@@ -14,7 +14,7 @@ namespace {
 constexpr std::string_view kRadio = "\\HideNand\\Sys\\App\\QV_FMPlayer.exe";
 constexpr std::string_view kSettings = "HideNand/Sys/Set/FmPlySet.ini";
 constexpr std::string_view kTitle = "CQV_FMPlayerDlg";
-constexpr POINT kSearch{743, 351}, kRecord{368, 432}, kDelete{464, 432}, kMenu{743, 432};
+constexpr POINT kSearch{743, 351}, kRecord{368, 432}, kDelete{464, 432}, kMenu{743, 432}, kBack{28, 23};
 
 class Radio : public ::testing::Test {
 protected:
@@ -235,7 +235,8 @@ TEST_F(Radio, PlaysOnHiddenUntilAnotherProgramPausesOrStopsIt)
     device.Launch(kRadio);
     ASSERT_TRUE(device.WaitLog("Background paly mode!"));
     ASSERT_TRUE(device.WaitUntil([&] { return Shown(); }));
-    device.Key("exit");
+    // The frame's back button leaves it playing too.
+    device.Tap(kBack.x, kBack.y);
     ASSERT_TRUE(device.WaitUntil([&] { return !Shown(); }));
 
     device.Post(std::string(kTitle), WM_PUB_BKGND_PLAY_PAUSE);

@@ -12,7 +12,7 @@ namespace {
 constexpr std::string_view kRecorder = "\\HideNand\\Sys\\App\\QV_AudioRec.exe";
 constexpr std::string_view kTitle = "CQV_AudioRecDlg";
 constexpr std::string_view kFolder = "NandFlash/Recordings/";
-constexpr POINT kRecord{356, 424}, kPlay{420, 424}, kStop{484, 424};
+constexpr POINT kRecord{356, 424}, kPlay{420, 424}, kStop{484, 424}, kBack{28, 23};
 
 class Recorder : public ::testing::Test {
 protected:
@@ -160,7 +160,8 @@ TEST_F(Recorder, LeavingDuringARecordingAsksAndKeepsItOnNo)
     device.Key("ok");
     ASSERT_TRUE(device.WaitText("0:00:02"));
 
-    device.Key("exit");
+    // The frame's back button asks the same.
+    device.Tap(kBack.x, kBack.y);
     ASSERT_TRUE(device.WaitText("Stop the recording and leave?"));
     device.Key("ok");
     ASSERT_TRUE(device.WaitLog("Leave CQV_AudioRecApp"));
