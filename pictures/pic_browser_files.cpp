@@ -179,7 +179,17 @@ void CQV_PicOsdBrowserDlg::OnPopPubDlg(WPARAM param, LPARAM dialogId)
     constexpr int kMinutes = 60;
     constexpr BYTE kConnectWithoutAsking = 2;
 
+    // The dialog that follows the volume one: both are answered by the bar.
+    constexpr LPARAM kVolumeFollower = PUB_DLG_VOLUME + 1;
+
     switch (dialogId) {
+    case PUB_DLG_VOLUME:
+    case kVolumeFollower:
+        if (param == 0)
+            ShowVolume();
+        else
+            HideVolume();
+        break;
     case PUB_DLG_TOP_MSG_BOX:
         Acknowledge(PUB_DLG_TOP_MSG_BOX);
         [[fallthrough]];
