@@ -17,6 +17,8 @@ constexpr std::string_view kViewer = "CQV_PicOsdBrowserDlg";
 constexpr std::string_view kFolder = "NandFlash/Pictures/Holiday";
 /// The middle of the settings' three buttons.
 constexpr POINT kOkButton{400, 444};
+/// In the frame's title bar.
+constexpr POINT kVolumeButton{655, 23};
 
 class Browser : public ::testing::Test {
 protected:
@@ -309,4 +311,35 @@ TEST_F(Browser, ADoubleTapZoomsToTheClosestViewAndBack)
     device.Tap(400, 240);
     device.Tap(400, 240);
     EXPECT_TRUE(device.WaitUntil([&] { return doubleTaps() == 2; }));
+}
+
+TEST_F(Browser, TheConsoleTellsWhatGoesOnAndTakesTheZoomAndTheVolume)
+{
+    PutPictures();
+    StartDesktop();
+    View("\\NandFlash\\Pictures\\Holiday\\b.jpg");
+    for (const char* told : {"2 / 3", "96 x 64", "b.jpg", "Stopped"})
+        EXPECT_TRUE(device.WaitText(told)) << told;
+    device.Post(std::string(kViewer), WM_PICVIEW_PLAY);
+    EXPECT_TRUE(device.WaitText("Slide show"));
+    device.Post(std::string(kViewer), WM_PICVIEW_STOP);
+    EXPECT_TRUE(device.WaitText("Stopped"));
+
+    // The end of the zoom bar is the closest view.
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitIdle());
+    device.Tap(776, 392);
+    EXPECT_TRUE(device.WaitLog("ZOOM = 49"));
+
+    // The frame's volume button brings the volume up in the console, where the keys set it: a dialog of
+    // its own would lie under the picture.
+    ASSERT_TRUE(device.WaitIdle());
+    device.Tap(kVolumeButton.x, kVolumeButton.y);
+    ASSERT_TRUE(device.WaitIdle());
+    device.Texts();
+    device.Key("volume-up");
+    EXPECT_TRUE(device.WaitText("19"));
+    ASSERT_TRUE(device.WaitIdle());
+    for (const auto& window : device.Windows())
+        EXPECT_NE(window.title, "CQV_VolumeDlg");
 }
