@@ -220,6 +220,8 @@ bool CQV_PicOsdBrowserDlg::LoadPicAndShow(bool forward)
             return false;
         ShowConsole(false);
     }
+    // Under the picture lies only the background, which a fade lets through.
+    FillRect(qv::WindowDC(m_hWnd), RECT::Of(m_screen), g_PicBrwUI.PICBRW.BKGND_CL);
     m_bShowSuccess = false;
     m_zoomStep = 0;
     m_PicOsdDisp.Recentre();

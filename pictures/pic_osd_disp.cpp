@@ -2,6 +2,7 @@
 
 #include "apppub/media/jpeg_api.h"
 #include "apppub/pub/app_config.h"
+#include "apppub/pub/hardware/device_api.h"
 #include "core/graphics/image.h"
 #include "core/state/top_bar.h"
 #include "core/util/log.h"
@@ -320,13 +321,20 @@ bool CQV_PicOsdDisp::PlaySlide(const PICSLIDE_PLAN& plan, const PICSLIDE_SCENE& 
     const int n = plan.frames;
     if (plan.effect == SLIDE_TYPE_FADE) {
         qv::Log("ShowPicSlideFadeInOut: Frame: %d\r\n", n);
+        // The picture fades in over the viewer's background rather than over the empty video layer.
+        const bool layerHidden = CQV_DeviceAPI::MainOsdIsHiden();
+        if (layerHidden)
+            CQV_DeviceAPI::HideMainOsd(false);
         for (int i = 1; i < n; ++i) {
             overlay.SetTrans(false, 0, 0, PicSlide_FadeAlpha(i, n));
             overlay.Show(scene.fitted);
             Sleep(plan.delayMs);
         }
         overlay.SetTrans(false, 0, 0, kOpaque);
-        return overlay.Show(scene.fitted);
+        const bool shown = overlay.Show(scene.fitted);
+        if (layerHidden)
+            CQV_DeviceAPI::HideMainOsd(true);
+        return shown;
     }
 
     qv::Log(plan.effect == SLIDE_TYPE_FLY_IN ? "ShowPicSlideFlyIn: Dir: %d, Frame: %d\r\n"

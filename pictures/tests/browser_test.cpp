@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
+#include <fstream>
 
 namespace {
 
@@ -55,6 +57,19 @@ protected:
             if (window.title == kViewer)
                 return true;
         return false;
+    }
+
+    /// As the screen is turned now: read from the width in the header of a screenshot.
+    int ScreenWidth()
+    {
+        const std::string shot = device.HostPath("screen.png");
+        device.Shot(shot);
+        std::ifstream file(shot, std::ios::binary);
+        constexpr std::streamoff kWidthAt = 16;
+        std::array<unsigned char, 4> width{};
+        file.seekg(kWidthAt);
+        file.read(reinterpret_cast<char*>(width.data()), width.size());
+        return width[0] << 24 | width[1] << 16 | width[2] << 8 | width[3];
     }
 
     qv::Device device{{.start = false}};
@@ -342,4 +357,26 @@ TEST_F(Browser, TheConsoleTellsWhatGoesOnAndTakesTheZoomAndTheVolume)
     ASSERT_TRUE(device.WaitIdle());
     for (const auto& window : device.Windows())
         EXPECT_NE(window.title, "CQV_VolumeDlg");
+}
+
+TEST_F(Browser, ASkinThatShowsPicturesUprightTurnsTheScreenForTheViewerAndBack)
+{
+    PutPictures();
+    for (const char* skin : {"Dark", "Light"}) {
+        const std::string path = qv::Format("HideNand/Sys/UI/%s/PicBrwUI.ini", skin);
+        std::string layout = device.Read(path);
+        const auto at = layout.find("ROTATE_MODE=0, 0");
+        ASSERT_NE(at, std::string::npos) << skin;
+        layout.replace(at, std::string_view("ROTATE_MODE=0, 0").size(), "ROTATE_MODE=1, 0");
+        device.Put(path, layout);
+    }
+    StartDesktop();
+    View("\\NandFlash\\Pictures\\Holiday\\b.jpg");
+    EXPECT_EQ(ScreenWidth(), 480);
+    ASSERT_TRUE(device.WaitText("2 / 3"));
+
+    device.Key("exit");
+    ASSERT_TRUE(device.WaitLog("Leave CQV_PicBrowserApp"));
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_EQ(ScreenWidth(), 800);
 }
