@@ -353,7 +353,10 @@ bool CQV_PicOsdBrowserDlg::HandleMessage(MSG& msg)
     if (ConsoleTakesKeys() && m_consoleOSD.IsShown() && m_container.HasControlFocused()) {
         // An arrow that finds no further button stays with the buttons rather than turning the picture.
         const bool staysInConsole = msg.wParam <= APP_KEY_OK;
-        if (m_container.HandleKeyMessage(msg) || staysInConsole)
+        const bool taken = m_container.HandleKeyMessage(msg);
+        // The icon tells of the music while its button has the focus.
+        UpdateStateIcon();
+        if (taken || staysInConsole)
             return true;
     }
     return HandleTvKey(msg) || HandleKey(msg);

@@ -380,3 +380,43 @@ TEST_F(Browser, ASkinThatShowsPicturesUprightTurnsTheScreenForTheViewerAndBack)
     ASSERT_TRUE(device.WaitIdle());
     EXPECT_EQ(ScreenWidth(), 800);
 }
+
+TEST_F(Browser, TheMusicButtonPausesAndResumesTheMusicPlayerAndTheIconTellsWhichItDoes)
+{
+    PutPictures();
+    device.Put("NandFlash/Music/");
+    const std::string song = qv::Format("ffmpeg -v error -f lavfi -i sine=d=60 -c:a libmp3lame -b:a 32k '%s'",
+                                        device.HostPath("NandFlash/Music/a.mp3"));
+    ASSERT_EQ(std::system(song.c_str()), 0);
+    StartDesktop();
+
+    // The music goes on behind the player's screens.
+    device.Launch("\\HideNand\\Sys\\App\\QV_AudioPlayer.exe", "\\NandFlash\\Music\\a.mp3");
+    ASSERT_TRUE(device.WaitLog("Play \\NandFlash\\Music\\a.mp3"));
+    ASSERT_TRUE(device.WaitUntil([&] {
+        device.Key("exit");
+        if (!device.WaitIdle())
+            return false;
+        for (const auto& window : device.Windows())
+            if (window.shown && window.program == "QV_AudioPlayer.exe")
+                return false;
+        return true;
+    }));
+
+    View("\\NandFlash\\Pictures\\Holiday\\b.jpg");
+    ASSERT_TRUE(device.WaitText("2 / 3"));
+    // The keys move from the menu button to the music button, which is not dimmed while music plays.
+    device.Key("menu");
+    device.Key("right");
+    EXPECT_TRUE(device.WaitText("Music playing"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Texts();
+    device.Key("ok");
+    EXPECT_TRUE(device.WaitLog("CQV_AudioPlayerDlg::To Pause!"));
+    EXPECT_TRUE(device.WaitText("Music paused"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Texts();
+    device.Key("ok");
+    EXPECT_TRUE(device.WaitLog("CQV_AudioPlayerDlg::To Resume!"));
+    EXPECT_TRUE(device.WaitText("Music playing"));
+}
