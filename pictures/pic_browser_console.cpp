@@ -143,7 +143,7 @@ void CQV_PicOsdBrowserDlg::DrawConsole()
         m_msgBox.Update(dc);
 }
 
-void CQV_PicOsdBrowserDlg::ShowConsole(bool show)
+void CQV_PicOsdBrowserDlg::ShowConsole(bool show, bool fade)
 {
     m_consoleCountdown = g_PubUI.OSD.CONSOLE_HIDE_CD;
     if (!m_consoleOSD.IsValid() || show == m_consoleOSD.IsShown())
@@ -156,16 +156,21 @@ void CQV_PicOsdBrowserDlg::ShowConsole(bool show)
         ShowMusicState(false);
         UpdateStateIcon();
         DrawConsole();
-        const POINT at = ConsolePosition();
-        m_consoleOSD.Show(true, at.x, at.y);
-        return;
+    } else {
+        HideVolume();
+        if (MenuShown())
+            m_popMenu.Hide(true, false);
+        if (m_container.IsValid() && m_container.HasControlFocused())
+            m_container.ChangeFocus(CQV_Container::kNoFocus, false, &m_savedFocus);
     }
-    HideVolume();
-    if (MenuShown())
-        m_popMenu.Hide(true, false);
-    if (m_container.IsValid() && m_container.HasControlFocused())
-        m_container.ChangeFocus(CQV_Container::kNoFocus, false, &m_savedFocus);
-    m_consoleOSD.Show(false);
+    // A console that answers a button comes and goes at once.
+    const auto& osd = g_PubUI.OSD;
+    if (!fade)
+        m_consoleOSD.SetFade(1, 0);
+    const POINT at = ConsolePosition();
+    m_consoleOSD.Show(show, at.x, at.y);
+    if (!fade)
+        m_consoleOSD.SetFade(osd.CONSOLE_FADE_COUNT, osd.CONSOLE_FADE_DELAY);
 }
 
 void CQV_PicOsdBrowserDlg::UpdatePlayButton()

@@ -42,6 +42,14 @@ constexpr qv::DialogTraits kTraits{.name = "CQV_PicOsdBrowserDlg",
                                    .filterFlags = PRETRANS_PASS_PUB_DLG,
                                    .yieldsToMusic = true};
 
+/// The skin keeps the keys from locking themselves while pictures are watched.
+bool KeyLockWaits()
+{
+    constexpr BYTE kNotWhileWatching = 2;
+    const auto& lock = g_PubUI.KEY_LOCK.SUPPORT;
+    return lock[0] == kNotWhileWatching && lock[1] == kNotWhileWatching;
+}
+
 } // namespace
 
 CQV_PicOsdBrowserDlg::CQV_PicOsdBrowserDlg(CQV_FileManage* files, int index, HWND parent)
@@ -180,7 +188,7 @@ bool CQV_PicOsdBrowserDlg::InitWindow()
 void CQV_PicOsdBrowserDlg::Draw(HDC dc)
 {
     FillRect(dc, RECT::Of(m_screen), g_PicBrwUI.PICBRW.BKGND_CL);
-    if (m_bShowSuccess || m_playState == PICVIEW_NOT_STARTED)
+    if (m_bShowSuccess || m_tooLarge || m_playState == PICVIEW_NOT_STARTED)
         return;
     // The picture could not be shown: say so where it would have been.
     CTL_DrawText(dc, BrowserText("MESSAGE", "UNSUPPORTED_FILE"), RECT::Of(m_screen), g_PicBrwUI.PICBRW.TXT_CL,
@@ -190,6 +198,8 @@ void CQV_PicOsdBrowserDlg::Draw(HDC dc)
 void CQV_PicOsdBrowserDlg::EraseBkgnd()
 {
     CQV_Pub::DisableAutoScrnSaver(true);
+    if (KeyLockWaits())
+        CQV_Pub::DisableAutoKeyLock(true);
     if (m_playState == PICVIEW_NOT_STARTED)
         PostMessage(WM_PICVIEW_PLAY);
     Dialog::EraseBkgnd();
@@ -234,7 +244,8 @@ bool CQV_PicOsdBrowserDlg::LoadPicAndShow(bool forward)
     const std::u16string next = m_next != static_cast<int>(m_current) ? m_pFileManage->GetFullPathByID(m_next) : u"";
     qv::Log("LoadPicAndShow:\r\nCur : %s\r\nNext: %s!\r\n", current, next);
 
-    if (m_pFileManage->GetFileSizeByID(static_cast<int>(m_current)) >= CQV_PicOsdDecode::kLargestFile) {
+    m_tooLarge = m_pFileManage->GetFileSizeByID(static_cast<int>(m_current)) >= CQV_PicOsdDecode::kLargestFile;
+    if (m_tooLarge) {
         qv::Log("Not support file %s(size >= 0x%xB)!\r\n", current, CQV_PicOsdDecode::kLargestFile);
         m_PicOsdDisp.HidePic();
     } else {
@@ -280,7 +291,7 @@ void CQV_PicOsdBrowserDlg::OnStep(bool forward, LPARAM how)
     PostMessage(WM_PICVIEW_INPUT_AGAIN);
     UpdateFileInfo();
     if (how == kStepByButton)
-        ShowConsole(true);
+        ShowConsole(true, false);
 }
 
 void CQV_PicOsdBrowserDlg::Play(bool play)
@@ -574,6 +585,8 @@ void CQV_PicOsdBrowserDlg::OnCloseWnd(LPARAM)
     CQV_Pub::SetPubPreTranslateFlag(0);
     CQV_Pub::DisableAutoStandby(false);
     CQV_Pub::DisableAutoScrnSaver(false);
+    if (KeyLockWaits())
+        CQV_Pub::DisableAutoKeyLock(false);
     if (m_pFileManage->GetFileCount() > 0) {
         std::u16string path = CurrentPath();
         path.resize(std::min(path.size(), PICBRW_APP_SETTING::kLongestPath - 1));

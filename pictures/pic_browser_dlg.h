@@ -94,7 +94,7 @@ private:
     bool InitContainer();
     void AddButton(PICVIEW_BTN row);
     void DrawConsole();
-    void ShowConsole(bool show);
+    void ShowConsole(bool show, bool fade = true);
     void UpdatePlayButton();
     void ShowMusicState(bool redraw);
     /// The volume bar, made when it is first asked for.
@@ -171,6 +171,8 @@ private:
     DWORD m_nextSlideTime = 0;
     int m_zoomStep = 0;
     bool m_bShowSuccess = false;
+    /// The picture was too large to be decoded, and the screen shows only the background.
+    bool m_tooLarge = false;
     bool m_frameTimerOn = false;
     bool m_wallpaperChanged = false;
     DWORD m_pendingFlyIn = SLIDE_DIR_NONE;

@@ -77,7 +77,10 @@ void CQV_PicOsdBrowserDlg::OnWallpaper(WPARAM code, LPARAM mode)
         if (g_PubSetting.DSKTP_BKGND_PIC_ID < g_PubUI.COM.DSKTP_PIC_NUM)
             g_PubSetting.DSKTP_BKGND_PIC_ID = g_PubUI.COM.DSKTP_PIC_NUM;
         m_wallpaperChanged = true;
-        CQV_MsgBoxDlg::MessageBox(BrowserText("MESSAGE", "SETTING_SUCCESS"), MSGBOX_OK, m_hWnd);
+        // On a set the desktop, and with it the wallpaper, is only on the device's own screen.
+        const bool onTv = CQV_DeviceAPI::GetTvOutType() != TVOUT_LCD;
+        CQV_MsgBoxDlg::MessageBox(BrowserText("MESSAGE", onTv ? "SAVE_WALLPAPER_OK_IN_TVOUT" : "SETTING_SUCCESS"),
+                                  MSGBOX_OK, m_hWnd);
         CQV_Pub::PostMessageToWindow(WM_PUB_CHANGE_BKGND_PIC, {}, 1);
     } else {
         qv::Log("OnWallpaper::Save wallpaper failed!\r\n");

@@ -386,6 +386,8 @@ bool CQV_PicOsdDisp::ShowNextFrame()
         Current().overlay.Hide();
         Swap();
     }
+    if (ready && !Current().overlay.IsValid())
+        qv::Log("ShowNextFrame: m_picDecodeInfo[%d].PicOSD is invalid!\r\n", m_current);
     const bool shown = ready && Current().overlay.IsValid() && ShowFittedPic();
     DecodeNextInBkgnd({}, false);
     return shown;

@@ -420,3 +420,23 @@ TEST_F(Browser, TheMusicButtonPausesAndResumesTheMusicPlayerAndTheIconTellsWhich
     EXPECT_TRUE(device.WaitLog("CQV_AudioPlayerDlg::To Resume!"));
     EXPECT_TRUE(device.WaitText("Music playing"));
 }
+
+TEST_F(Browser, AFileThatIsNoPictureSaysSoAndOneTooLargeLeavesOnlyTheBackground)
+{
+    PutPictures(kFolder, {"a.png"});
+    constexpr std::size_t kNineMegabytes = 9 << 20;
+    device.Put(std::string(kFolder) + "/b.jpg", std::string(kNineMegabytes, 'x'));
+    device.Put(std::string(kFolder) + "/c.png", "no picture at all");
+    StartDesktop();
+
+    View("\\NandFlash\\Pictures\\Holiday\\c.png");
+    EXPECT_TRUE(device.WaitText("This picture cannot be shown."));
+
+    device.Texts();
+    device.Key("up");
+    ASSERT_TRUE(device.WaitLog("Not support file \\NandFlash\\Pictures\\Holiday\\b.jpg"));
+    ASSERT_TRUE(device.WaitText("2 / 3"));
+    ASSERT_TRUE(device.WaitIdle());
+    for (const std::string& text : device.Texts())
+        EXPECT_EQ(text.find("cannot be shown"), std::string::npos) << "nothing but the background";
+}
