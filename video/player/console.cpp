@@ -48,6 +48,7 @@ bool CQV_VideoPlayerDlg::InitContainer()
     const auto& ui = g_VdoPlyUI.CONSOLE;
     if (ui.CONSOLE_RECT.IsEmpty()) {
         qv::Log("CQV_VideoPlayerDlg::InitContainer: CONSOLE_RECT.cx/cy is 0!\r\n");
+        InitVolume();
         return true;
     }
 
@@ -92,6 +93,8 @@ bool CQV_VideoPlayerDlg::InitContainer()
     addLabel(m_FileNameBtn, labels.FILE_NAME_RECT, labels.FILE_NAME_TXT_PARAM, labels.FILE_NAME_TXT_PARAM.color);
     if (!InitTimeProg())
         qv::Log("CQV_VideoPlayerDlg::InitContainer: the time bar could not be made!\r\n");
+    if (!InitVolume())
+        qv::Log("CQV_VideoPlayerDlg::InitContainer: the volume control could not be made!\r\n");
     return true;
 }
 
@@ -204,7 +207,7 @@ void CQV_VideoPlayerDlg::HidePopUps()
 {
     const bool editing = m_EditNum.IsValid() && !m_EditNum.IsHidden();
     const bool choosing = m_PopMenu.IsValid() && !m_PopMenu.IsHidden();
-    const bool adjusting = m_Volume.IsValid() && !m_Volume.IsHidden();
+    const bool adjusting = IsVolumePopUpShown();
     if (editing)
         m_EditNum.Hide(true);
     if (choosing)

@@ -12,6 +12,7 @@
 #include "core/controls/icon.h"
 #include "core/controls/time_prog.h"
 #include "core/controls/volume.h"
+#include "core/controls/volume_btn.h"
 #include "core/frame/msg_box_array.h"
 #include "core/frame/sys_busy.h"
 #include "core/frame/window.h"
@@ -70,6 +71,8 @@ private:
     void ShowAlarm(WPARAM param);
     void OnUsbAttached();
     bool InitVolume();
+    void OnVolumeNotify(WPARAM code, LPARAM volume);
+    bool IsVolumePopUpShown() const;
     bool HandleVolume(MSG& msg);
     DWORD GetBookMark(bool remove) const;
     bool SaveBookMark() const;
@@ -79,6 +82,9 @@ private:
     // playback.cpp: starting, stopping and moving through the list
     void To(LPARAM keepConsole = 0);
     void PlayFromFile();
+    /// The indicator that turns while a file opens, in an overlay of its own where one can be made.
+    SYSBUSY_PARAM_EX PrepareBusy(SYSBUSY_ADVPM& look);
+    void EndBusy();
     bool OnStop(int nShowState);
     void OnPrevNextFile(bool next, WPARAM code, LPARAM automatic);
     bool MoveByRepeatMode(bool next, bool manual);
@@ -171,6 +177,7 @@ private:
     CQV_Window m_Window;
     CQV_TimeProg m_TimeProg;
     CQV_Volume m_Volume;
+    CQV_VolumeBtn m_VolumeBtn;
     CQV_Container m_Container;
     CQV_MsgBoxArray m_MsgBoxArray;
     std::array<std::unique_ptr<CQV_Button>, VDO_BTN_NUM> m_pConsoleBtn;
