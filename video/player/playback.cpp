@@ -145,6 +145,7 @@ void CQV_VideoPlayerDlg::PlayFromFile()
         m_info.formatDisabled[kind] = g_AppConfig.VDOPLY.FORMAT_DSBL[kind] != 0;
     m_info.hdmi = CQV_DeviceAPI::IsInHdmiMode();
 
+    CQV_VideoAPI::SetSubtitleTextInPicture(g_VdoPlyUI.VDOPLY.SUBTITLE_FLAG == VDO_SUBTITLE_NONE);
     const MEDIA_ERROR_TYPE result = CQV_VideoAPI::PlayFromFile(m_hWnd, MediaLib_NotifyMessage(), path, m_info, &busy);
     if (result != MEDIA_ERROR_NONE) {
         EndBusy();
@@ -226,6 +227,7 @@ bool CQV_VideoPlayerDlg::OnStop(int nShowState)
 {
     if (!IsActive())
         return false;
+    DropExtSubtitleOSD();
     CQV_VideoAPI::Stop();
     m_TimeProg.Clean();
     m_TimeProg.DisableModify(true);
@@ -309,6 +311,10 @@ void CQV_VideoPlayerDlg::OnPlayerNotify()
         qv::Log("CQV_VideoPlayerDlg::OnPlayerNotify: NTDV_NOTIFY_VIDEO_DISPLAY_READY!\r\n");
         if (m_ConsoleOSD.IsShown() && !IsBoxShown())
             HideConsole();
+        if (m_SubtitleOSD.IsValid()) {
+            ShowExtSubtitleOSD(false);
+            ShowExtSubtitleOSD(true);
+        }
         return;
     case NTDV_NOTIFY_PLAY_FAIL:
         qv::Log("CQV_VideoPlayerDlg::OnPlayerNotify: NTDV_NOTIFY_PLAY_FAIL!\r\n");

@@ -97,8 +97,9 @@ void CQV_VideoPlayerDlg::BindCommands()
     On(WM_PUB_EXT_STORAGE_ATTACH, &CQV_VideoPlayerDlg::OnExtStorageAttach);
     On(WM_VDOPLY_TVOUT, [this](WPARAM code, LPARAM type) { return !OnTvOut(code, type); });
     On(WM_PUB_TVOUT_EXIT, [this] { OnTvOut(CTL_NOTIFY_CHANGED, TVOUT_LCD); });
-    On(WM_VDOPLY_TVOUT_CHANGED, [this] { OnTvOutChanged(); });
+    On(WM_VDOPLY_TVOUT_CHANGED, [this](WPARAM, LPARAM position) { OnTvOutChanged(static_cast<DWORD>(position)); });
     On(WM_PUB_POP_PUB_DLG, &CQV_VideoPlayerDlg::OnPopPubDlg);
+    On(WM_VDOPLY_DRAW_SUBTITLE, [this] { OnDrawSubtitle(); });
     On(WM_PUB_VOLUME_CHANGED, &CQV_VideoPlayerDlg::OnVolumeNotify);
 }
 
@@ -458,6 +459,7 @@ void CQV_VideoPlayerDlg::OnTimer(UINT id)
         else
             UpdateStateIcon(true, true);
     }
+    PollSubtitleText();
     if (m_uTimerTicks % kLogEvery == 1 && IsActive())
         qv::Log("%s, CurPos: %d!\r\n", m_nPlayState == MEDIA_PLAYER_PLAYING ? "PLAYING" : "PAUSED", GetCurPos());
 

@@ -105,9 +105,21 @@ private:
     bool InitConsoleOSD();
     bool SetVideoWindow(UINT mode, bool hideControls);
     void SetSubtitleFontSize();
+    /// The font size of external subtitles, from their setting.
+    UINT SubtitleFontSizeIndex() const;
     UINT CurrentFitValue() const;
     void DetachConsole();
     void AttachConsole();
+
+    // subtitle_osd.cpp: subtitles in an overlay of their own
+    void PollSubtitleText();
+    bool PrepareSubtitleOSD();
+    void OnDrawSubtitle();
+    /// In a size or colour that has changed.
+    void RedrawSubtitle();
+    bool ShowExtSubtitleOSD(bool show);
+    /// Forgets the line and releases the overlay.
+    void DropExtSubtitleOSD();
 
     // console.cpp: the console, its boxes and its input
     bool InitContainer();
@@ -116,6 +128,8 @@ private:
     void MoveKeyFocus();
     void ShowConsole(bool now = false);
     void HideConsole(bool now = false);
+    /// Hides the console with what stands over it; true when it was shown.
+    bool FadeConsoleAway(bool now = false);
     void Rearm();
     void UpdatePlayButton(bool redraw);
     void SetButtonImages(VDO_CONSOLE_BTN row, UINT normal, bool redraw);
@@ -137,7 +151,10 @@ private:
     // tv_out.cpp
     int InitTvOutMenu();
     bool OnTvOut(WPARAM code, LPARAM type);
-    void OnTvOutChanged();
+    /// After a change of output: the position to start the file again from, where it was stopped.
+    void OnTvOutChanged(DWORD position);
+    /// A console surface made anew, with the frame drawing into it or not.
+    void RebuildConsoleOSD(bool frameInConsole);
     bool HandleTvKeys(const MSG& msg);
     bool LeavesTvByBackKey() const;
     void GiveTvBackToDesktop();
@@ -172,6 +189,7 @@ private:
 
     CQV_DDOVERLAY m_ConsoleOSD;
     CQV_DDOVERLAY m_BusyOSD;
+    CQV_DDOVERLAY m_SubtitleOSD;
     CQV_IBitmap m_ConsoleBkgnd;
     CQV_PopMenu m_PopMenu;
     CQV_Window m_Window;
@@ -185,6 +203,8 @@ private:
     CQV_Icon m_StateIcon;
     CQV_Button m_FileIdBtn;
     CQV_Button m_FileNameBtn;
+    CQV_Button m_SubtitleBtn;
+    std::u16string m_szSubtitleText;
     int m_nSavedFocus = 0;
     int m_nTimeProgCtnID = -1;
     int m_nStateIconCtnID = -1;
