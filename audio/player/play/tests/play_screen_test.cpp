@@ -80,15 +80,14 @@ TEST_F(PlayScreen, ATapOnTheLyricsShowsThemOverTheWholeScreenUntilExit)
     EXPECT_TRUE(ScreenShown());
 }
 
-TEST_F(PlayScreen, HidingLeavesTheMusicPlaying)
+TEST_F(PlayScreen, AnExitJustAfterTheStartHidesTheScreenAndLeavesTheMusicPlaying)
 {
     Song("a.mp3", 440);
     Play("a.mp3");
-    // For two seconds after a start a close request is ignored.
-    ASSERT_TRUE(device.WaitUntil([&] {
-        device.Post(kScreen, WM_PUB_CLOSE_WND);
-        return !ScreenShown();
-    }));
+    ASSERT_TRUE(device.WaitText("Playing"));
+    // Just after a start the request waits for the close guard, but it is not lost.
+    device.Post(kScreen, WM_PUB_CLOSE_WND);
+    ASSERT_TRUE(device.WaitUntil([&] { return !ScreenShown(); }));
     const std::size_t hiddenAt = device.Log().size();
     EXPECT_TRUE(device.WaitUntil([&] { return device.Log().find("PLAYING, CurPos", hiddenAt) != std::string::npos; }));
 }
@@ -103,6 +102,27 @@ TEST_F(PlayScreen, AHeldKeySeeksAndAShortOneChangesTheSong)
     EXPECT_TRUE(device.WaitLog("StartSeek from"));
     EXPECT_TRUE(device.WaitLog("CQV_AudioPlayerDlg::SetCurrentPosition to"));
     device.Key("right");
+    EXPECT_TRUE(device.WaitText("b.mp3"));
+}
+
+TEST_F(PlayScreen, TheMenuKeyTakesTheKeysIntoTheConsoleAndOutAgain)
+{
+    Song("a.mp3", 440);
+    Song("b.mp3", 550);
+    Play("a.mp3");
+    ASSERT_TRUE(device.WaitText("Playing"));
+    // The keys come to the play button first; three to the left lies the repeat button, whose mode the
+    // state then tells, and which OK presses.
+    device.Key("menu");
+    for (int step = 0; step < 3; ++step)
+        device.Key("left");
+    EXPECT_TRUE(device.WaitText("Repeat: Repeat all"));
+    device.Key("ok");
+    EXPECT_TRUE(device.WaitText("Repeat: In order"));
+    EXPECT_THAT(device.Texts(), testing::Not(testing::Contains(HasSubstr("b.mp3"))));
+    // Out of the console, left is the previous song again.
+    device.Key("menu");
+    device.Key("left");
     EXPECT_TRUE(device.WaitText("b.mp3"));
 }
 
