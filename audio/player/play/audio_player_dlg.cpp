@@ -125,7 +125,9 @@ void CQV_AudioPlayerDlg::FreeTempMemory()
 {
     qv::Log("CQV_AudioPlayerDlg::FreeTempMemory!\r\n");
     Parts& parts = *m_parts;
+    m_Window.FreeTempMemory();
     parts.lyricShow.FreeTempMemory();
+    parts.waveForm.FreeTempMemory();
     parts.container.FreeTempMemory();
     for (qv::Control* control : OwnControls())
         control->FreeTempMemory();
@@ -395,7 +397,7 @@ void CQV_AudioPlayerDlg::OnTimer(UINT id)
     case TIMER_ANIMATION:
         if (m_playback.State() == MEDIA_PLAYER_PLAYING && IsInFront() && m_bkgndDC.IsValid())
             m_parts->waveForm.Draw(m_bkgndDC.GetHdc(), g_AppConfig.ADOPLY.WAV_DAT_PERCENT);
-        if (IsInFront())
+        if (IsInFront() && !g_AdoPlyUI.ADOPLY.ALBUM_DRAW_TO_BKGND)
             AnimateCover();
         m_uScrollMs += kAnimationMs;
         if (g_AdoPlyUI.ID3_INFO.ID3_SCROLL_TIME != 0 && m_uScrollMs >= g_AdoPlyUI.ID3_INFO.ID3_SCROLL_TIME) {

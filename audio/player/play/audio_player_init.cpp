@@ -108,7 +108,7 @@ void CQV_AudioPlayerDlg::InitStateIcon()
                      &images))
         return;
     icon.DisableFocus();
-    icon.SetTextColor(CQV_Pub::GetSysColor(layout.STATE_ICON_TXT_PARAM.color));
+    icon.SetTextColor(layout.STATE_ICON_TXT_PARAM.color);
     icon.SetTextFontSize(layout.STATE_ICON_TXT_PARAM.fontSize);
 }
 
@@ -165,7 +165,7 @@ bool CQV_AudioPlayerDlg::InitContainer()
     if (CQV_Button* eq = buttons[ADOPLY_BTN_EQ_SET].get()) {
         const auto& text = g_AdoPlyUI.CONSOLE.EQ_TXT_PARAM;
         eq->SetTextFontSize(text.fontSize);
-        eq->SetTextColor(CQV_Pub::GetSysColor(text.color));
+        eq->SetTextColor(text.color);
         eq->SetTextFormat(qv::kCenteredLine);
     }
     UpdateRepeatButton(false);

@@ -85,6 +85,8 @@ void CQV_AudioPlayerDlg::View::Stopped(bool byUser)
         ShowPlaying(false, true);
     } else {
         CQV_Pub::DisableAutoPowerOff(false);
+        if (m_screen.IsForeground())
+            m_screen.KeepScreenOn(false);
     }
 }
 
