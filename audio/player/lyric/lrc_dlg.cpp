@@ -208,7 +208,8 @@ bool CQV_AudioLrcDlg::HandleKey(const MSG& msg)
 {
     const WPARAM key = msg.wParam;
     const bool down = msg.message == WM_KEYDOWN;
-    if (down && CQV_DeviceAPI::ChangeVolumeByKey(static_cast<UINT>(key)))
+    // A short press comes as its release alone, a held one as its repeats: both step the volume.
+    if (CQV_DeviceAPI::ChangeVolumeByKey(static_cast<UINT>(key)))
         return true;
     const bool back = key == APP_KEY_UP || key == APP_KEY_LEFT;
     const bool ahead = key == APP_KEY_DOWN || key == APP_KEY_RIGHT;

@@ -65,7 +65,7 @@ TEST_F(PlayScreen, ShowsTheSongAndFollowsTheCommandsOfOtherPrograms)
     EXPECT_TRUE(device.WaitText("1 / 2"));
 }
 
-TEST_F(PlayScreen, ATapOnTheLyricsShowsThemOverTheWholeScreenUntilExit)
+TEST_F(PlayScreen, ATapOnTheLyricsShowsThemOverTheWholeScreenWithTheVolumeKeysUntilExit)
 {
     Song("a.mp3", 440);
     device.Put("NandFlash/Music/a.lrc", "[00:00.00]Sung first\r\n[00:20.00]Sung later\r\n");
@@ -75,6 +75,9 @@ TEST_F(PlayScreen, ATapOnTheLyricsShowsThemOverTheWholeScreenUntilExit)
     device.Tap(400, 280);
     ASSERT_TRUE(device.WaitWindow("CQV_AudioLrcDlg"));
     EXPECT_TRUE(device.WaitText("Lyrics"));
+    // A short press of a volume key reaches the volume over the lyrics too.
+    device.Key("volume-up");
+    EXPECT_TRUE(device.WaitLog("CQV_DeviceAPI::SetVolume"));
     device.Key("exit");
     EXPECT_TRUE(device.WaitWindow(kScreen));
     EXPECT_TRUE(ScreenShown());
