@@ -182,6 +182,7 @@ void CQV_AudioPlayerDlg::EraseBkgnd()
         CreateBkgndHDC();
         DrawControlsToBkgnd();
     }
+    m_Window.DisableTopBarUpdate(false);
     Screen::EraseBkgnd();
     FollowWaveForm();
 }
@@ -225,6 +226,9 @@ void CQV_AudioPlayerDlg::BindMessages()
             CQV_VolumeDlg::Volume(m_hWnd, at.x, at.y, console.VOLUME_STYLE[0] | console.VOLUME_STYLE[1] * kStyleShift);
             return;
         }
+        // The saver covers the screen: its top bar need not follow until the screen is drawn again.
+        if (dialog == PUB_DLG_SCREEN_SAVER)
+            m_Window.DisableTopBarUpdate();
         CQV_Pub::PopPubDlg(m_hWnd, param, dialog);
     });
     On(WM_PUB_VOLUME_CHANGED, [this](WPARAM code, LPARAM volume) {
