@@ -126,8 +126,8 @@ bool CQV_AudioLrcDlg::InitWindow()
     if (!g_AdoPlyUI.LYRIC_DLG.SHOW_WINDOW)
         return true;
     constexpr BYTE kOnEveryScreen = 2;
-    const UINT type = g_PubUI.COM.ICONBAR_SHOW_FLAG == kOnEveryScreen ? WINDOW_ICONBAR : WINDOW_PLAIN;
-    m_iconBar = type == WINDOW_ICONBAR;
+    m_iconBar = g_PubUI.COM.ICONBAR_SHOW_FLAG == kOnEveryScreen;
+    const UINT type = WINDOW_VOLUME_BTN | WINDOW_PATH_TEXT | (m_iconBar ? WINDOW_ICONBAR : WINDOW_PLAIN);
     if (!m_Window.Create(m_hWnd, m_BkgndHDC.GetHdc(), type))
         return false;
     m_Window.SetTitleText(g_AppLangIni.ReadText("ADOPLY", "MUSIC_LYRIC"));

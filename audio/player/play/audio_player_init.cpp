@@ -52,7 +52,8 @@ BUTTON_RES CQV_AudioPlayerDlg::ConsoleLook(UINT image, UINT disabled)
 UINT CQV_AudioPlayerDlg::FrameType() const
 {
     const bool iconBar = g_pCoreUI->WINDOW.ICONBAR_FILEID_TXT_CX != 0 || g_PubUI.COM.ICONBAR_SHOW_FLAG != 0;
-    return iconBar ? WINDOW_ICONBAR : WINDOW_PLAIN;
+    // The frame's volume item opens the volume pop-up, and the top bar needs no mark that music plays here.
+    return WINDOW_VOLUME_BTN | WINDOW_MUSIC_PLAYER | (iconBar ? WINDOW_ICONBAR : WINDOW_PLAIN);
 }
 
 void CQV_AudioPlayerDlg::InitIconBar()
