@@ -23,12 +23,12 @@ protected:
     void TearDown() override { EXPECT_THAT(device.Log(), testing::Not(HasSubstr("crashed"))); }
 
     /// A tagged tone of 30 seconds in the music folder.
-    void Song(std::string_view name, int hertz)
+    void Song(std::string_view name, int hertz, std::string_view album = "Tones")
     {
         const std::string command = qv::Format(
-            "ffmpeg -v error -f lavfi -i sine=f=%d:d=30 -metadata artist='The Sine Waves' -metadata album=Tones "
+            "ffmpeg -v error -f lavfi -i sine=f=%d:d=30 -metadata artist='The Sine Waves' -metadata album=%s "
             "-metadata date=2024 -b:a 32k -id3v2_version 3 '%s'",
-            hertz, device.HostPath(qv::Format("NandFlash/Music/%s", name)));
+            hertz, album, device.HostPath(qv::Format("NandFlash/Music/%s", name)));
         ASSERT_EQ(std::system(command.c_str()), 0);
     }
 
@@ -127,6 +127,24 @@ TEST_F(PlayScreen, TheMenuKeyTakesTheKeysIntoTheConsoleAndOutAgain)
     device.Key("menu");
     device.Key("left");
     EXPECT_TRUE(device.WaitText("b.mp3"));
+}
+
+TEST_F(PlayScreen, TagsDrawnIntoTheBackgroundFollowTheSong)
+{
+    constexpr std::string_view kLayout = "HideNand/Sys/UI/Dark/AdoPlyUI.ini";
+    std::string layout = device.Read(kLayout);
+    for (const std::string key : {"\nDRAW_TO_BKGND=", "\nALBUM_DRAW_TO_BKGND="}) {
+        const std::size_t at = layout.find(key);
+        ASSERT_NE(at, std::string::npos) << key;
+        layout[at + key.size()] = '1';
+    }
+    device.Put(kLayout, layout);
+    Song("a.mp3", 440);
+    Song("b.mp3", 550, "Overtones");
+    Play("a.mp3");
+    EXPECT_TRUE(device.WaitText("Tones"));
+    device.Post(kScreen, WM_PUB_BKGND_PLAY_NEXT);
+    EXPECT_TRUE(device.WaitText("Overtones"));
 }
 
 TEST_F(PlayScreen, AFileThatWillNotPlayIsReportedAndTheScreenCloses)
