@@ -83,6 +83,7 @@ bool CQV_AudioPlayerDlg::InitContent()
     if (!Step("InitContainer", InitContainer()))
         return false;
     m_parts->lyricShow.SetRect(g_AdoPlyUI.LYRIC.LYRIC_RECT.ToRect());
+    m_parts->lrcDlg.emplace(m_hWnd);
     LoadLyricLook();
     InitWaveForm();
     InitAlbumPic();

@@ -19,10 +19,9 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <optional>
 
 struct CQV_AudioPlayerDlg::Parts {
-    /// The lyric dialog opens over the play screen, which is in front then.
-    Parts() : lrcDlg(0) {}
     /// The controls are the screen's: the container only holds them.
     ~Parts() { container.RemoveAllControls(); }
 
@@ -42,8 +41,8 @@ struct CQV_AudioPlayerDlg::Parts {
     int coverFrame = 0;
     DWORD coverMs = 0;
 
-    /// The full-screen lyrics; `lrcOpened` once it has been shown.
-    CQV_AudioLrcDlg lrcDlg;
+    /// The full-screen lyrics, made with the screen's window; `lrcOpened` once they have been shown.
+    std::optional<CQV_AudioLrcDlg> lrcDlg;
     bool lrcOpened = false;
 
     MUSIC_ID3_INFO id3;

@@ -44,8 +44,8 @@ void CQV_AudioPlayerDlg::View::TrackStarted(bool fromStopped)
     Parts& parts = *m_screen.m_parts;
     // The full-screen lyrics follow the new track while they are open; otherwise at their next opening.
     if (g_AdoPlyUI.LYRIC_DLG.SUPPORT && parts.lrcOpened)
-        parts.lrcDlg.SetLyricInfo(FileNameOf(m_screen.m_playback.CurFile()), parts.lyricShow.GetLyric(),
-                                  m_screen.m_hWnd, parts.lrcDlg.IsWindowVisible());
+        parts.lrcDlg->SetLyricInfo(FileNameOf(m_screen.m_playback.CurFile()), parts.lyricShow.GetLyric(),
+                                   m_screen.m_hWnd, parts.lrcDlg->IsWindowVisible());
     m_screen.UpdateFileInfo(fromStopped);
     m_screen.UpdatePlayButtons(true);
     m_screen.m_parts->timeProg.Disable(false);
