@@ -458,7 +458,8 @@ void CQV_AudioPlayerDlg::KeepScreenOn(bool on) const
 
 bool CQV_AudioPlayerDlg::HandleMessage(MSG& msg)
 {
-    if (msg.message == WM_KEYUP && msg.lParam > 0 && m_playback.Seeking()) {
+    // The release of a held key ends its seek; it is no short press that would change the track.
+    if (msg.message == WM_KEYUP && msg.lParam > 0) {
         m_playback.StopSeek(true);
         return true;
     }
@@ -549,6 +550,8 @@ bool CQV_AudioPlayerDlg::HandleKey(const MSG& msg)
                 m_playback.CancelAB();
             if (msg.lParam == kHeldKey && !m_playback.Seeking())
                 m_playback.StartSeek(back || key == APP_KEY_REWIND ? MEDIA_SEEK_BACKWARD : MEDIA_SEEK_FORWARD, false);
+        } else if (key == APP_KEY_ESC) {
+            PostMessage(WM_PUB_CLOSE_WND);
         } else if (key == APP_KEY_VOLUME_DIALOG) {
             PostMessage(WM_PUB_POP_PUB_DLG, 0, kVolumePopup);
         }
