@@ -10,9 +10,12 @@
 #include "audio/player/adoply_setting.h"
 #include "audio/player/adoply_ui.h"
 #include "audio/player/lyric/lyric_show.h"
+#include "audio/player/play/images.h"
 #include "audio/player/play/play_layout.h"
 #include "audio/player/play/play_messages.h"
+#include "core/graphics/image.h"
 #include "core/util/log.h"
+#include "skeleton/main_dialog.h"
 #include "skeleton/program.h"
 
 namespace {
@@ -107,7 +110,14 @@ bool CQV_AudioLrcDlg::CreateBkgndHDC()
         return false;
     CQV_Pub::DrawDsktpBkgnd(m_BkgndHDC);
     const RECT whole = RECT::Of(size);
-    CQV_Pub::DialogDrawPubBkgnd(m_BkgndHDC, &whole, g_AdoPlyUI.LYRIC_DLG.DLG_BKGND_STYLE, false);
+    const BYTE style = g_AdoPlyUI.LYRIC_DLG.DLG_BKGND_STYLE;
+    if (style == DLG_BKGND_APP_BITMAP)
+        CQV_Pub::DialogDrawAppABMP(m_BkgndHDC, whole, u"AdoPly_Bkgnd", DLG_BKGND_APP_BITMAP,
+                                   !CQV_Pub::CurUiIsDefultUI());
+    else if (style == DLG_BKGND_APP_IMAGE)
+        CQV_Image::LoadImageFromRes(m_BkgndHDC.GetHdc(), IDB_ADOPLY_BKGND, whole, g_hAppResDLL);
+    else
+        CQV_Pub::DialogDrawPubBkgnd(m_BkgndHDC, &whole, style, false);
     return true;
 }
 
@@ -116,8 +126,8 @@ bool CQV_AudioLrcDlg::InitWindow()
     if (!g_AdoPlyUI.LYRIC_DLG.SHOW_WINDOW)
         return true;
     constexpr BYTE kOnEveryScreen = 2;
-    const UINT type = g_PubUI.COM.ICONBAR_SHOW_FLAG == kOnEveryScreen ? WINDOW_ICONBAR : WINDOW_PLAIN;
-    m_iconBar = type == WINDOW_ICONBAR;
+    m_iconBar = g_PubUI.COM.ICONBAR_SHOW_FLAG == kOnEveryScreen;
+    const UINT type = WINDOW_VOLUME_BTN | WINDOW_PATH_TEXT | (m_iconBar ? WINDOW_ICONBAR : WINDOW_PLAIN);
     if (!m_Window.Create(m_hWnd, m_BkgndHDC.GetHdc(), type))
         return false;
     m_Window.SetTitleText(g_AppLangIni.ReadText("ADOPLY", "MUSIC_LYRIC"));
@@ -198,7 +208,8 @@ bool CQV_AudioLrcDlg::HandleKey(const MSG& msg)
 {
     const WPARAM key = msg.wParam;
     const bool down = msg.message == WM_KEYDOWN;
-    if (down && CQV_DeviceAPI::ChangeVolumeByKey(static_cast<UINT>(key)))
+    // A short press comes as its release alone, a held one as its repeats: both step the volume.
+    if (CQV_DeviceAPI::ChangeVolumeByKey(static_cast<UINT>(key)))
         return true;
     const bool back = key == APP_KEY_UP || key == APP_KEY_LEFT;
     const bool ahead = key == APP_KEY_DOWN || key == APP_KEY_RIGHT;
@@ -230,6 +241,7 @@ void CQV_AudioLrcDlg::OnPopMenu(LPARAM point)
     CQV_PopMenuData sizes;
     CQV_PopMenuData aligns;
     CQV_PopMenuData scrolls;
+    CQV_PopMenuData brightness;
     CQV_PopMenuData menu;
     const std::array<std::string_view, 3> sizeKeys = {"SMALL", "MIDDLE", "BIG"};
     for (DWORD i = 0; i < sizeKeys.size(); ++i)
@@ -246,6 +258,9 @@ void CQV_AudioLrcDlg::OnPopMenu(LPARAM point)
     menu.AddItem(pub("FONT", "SIZE"), WM_ADOPLY_LRC_FONT, &sizes);
     menu.AddItem(own("LRC_ALIGN_TYPE"), WM_ADOPLY_LRC_ALIGN, &aligns);
     menu.AddItem(own("LRC_SCROLL_TYPE"), WM_ADOPLY_LRC_SCROLL, &scrolls);
+    // The brightness menu sets the level itself as its items are chosen; a television has none.
+    if (CQV_DeviceAPI::GetTvOutType() == TVOUT_LCD && CQV_DeviceAPI::GetBrightnessMenu(brightness) > 1)
+        menu.AddItem(pub("SCREEN", "BRIGHTNESS_ADJUST"), WM_PUB_BRIGHTNESS_MENU_ITEM, &brightness);
     if (g_PubUI.COM.POPMENU_SHOW_FLAG[0] || !m_Window.IsValid())
         menu.AddItem(pub("POP_MENU", "EXIT_APP"), WM_PUB_CLOSE_WND);
 
@@ -278,6 +293,9 @@ void CQV_AudioLrcDlg::OnCloseWnd(LPARAM)
     CQV_Pub::DisableAutoScrnSaver(false);
     CQV_Pub::DisableAutoKeyLock(false);
     KillTimer(kTimeTimer);
+    // The play screen keeps the dialog for the next time: only the drawing goes.
     m_LrcDisp.ReleaseMemory();
+    m_Window.Destroy();
+    m_BkgndHDC.Destroy();
     EndDialog(IDOK);
 }

@@ -6,6 +6,7 @@
 #include "apppub/pub/app_config.h"
 #include "apppub/pub/app_shared_data.h"
 #include "apppub/pub/files/file_manage.h"
+#include "apppub/pub/hardware/device_api.h"
 #include "apppub/pub/hardware/fm_api.h"
 #include "apppub/pub/inbuilt_apps.h"
 #include "apppub/pub/pub_setting.h"
@@ -123,13 +124,22 @@ bool CQV_AudioPlayerDlg::ResumePlay(MEDIA_PLAYER_STATE state, DWORD position)
 void CQV_AudioPlayerDlg::FreeTempMemory()
 {
     qv::Log("CQV_AudioPlayerDlg::FreeTempMemory!\r\n");
-    m_parts->lyricShow.FreeTempMemory();
-    for (CQV_CtnControl* control : m_parts->Console())
-        if (control)
-            static_cast<qv::Control*>(control)->FreeTempMemory();
+    Parts& parts = *m_parts;
+    m_Window.FreeTempMemory();
+    parts.lyricShow.FreeTempMemory();
+    parts.waveForm.FreeTempMemory();
+    parts.container.FreeTempMemory();
+    for (qv::Control* control : OwnControls())
+        control->FreeTempMemory();
+    if (parts.coverFrames.IsValid()) {
+        parts.coverFrames.Release();
+        parts.coverFramesFreed = true;
+    }
     // The next erase builds the background again, and hands it to the controls.
-    if (!IsWindowVisible())
+    if (!IsWindowVisible()) {
         m_bkgndDC.Destroy();
+        parts.tagsInBackground = false;
+    }
 }
 
 bool CQV_AudioPlayerDlg::OnInitDialog()
@@ -164,18 +174,41 @@ void CQV_AudioPlayerDlg::EraseBkgnd()
         PostMessage(WM_PUB_BKGND_PLAY_TOGGLE);
     if (IsForeground() && g_AdoPlySetting.LYRIC_BKLIGHT_ON && m_parts->lyricShow.IsValid())
         KeepScreenOn(true);
+    if (m_parts->coverFramesFreed) {
+        m_parts->coverFramesFreed = false;
+        InitAlbumPic();
+    }
     if (!m_bkgndDC.IsValid()) {
         CreateBkgndHDC();
-        m_Window.ChangeWinBackground(m_bkgndDC.GetHdc());
-        for (CQV_CtnControl* control : m_parts->Console())
-            if (control)
-                control->ChangeWinBackground(m_bkgndDC.GetHdc());
-        m_parts->stateText.ChangeWinBackground(m_bkgndDC.GetHdc());
-        m_parts->fileId.ChangeWinBackground(m_bkgndDC.GetHdc());
-        m_parts->volume.ChangeWinBackground(m_bkgndDC.GetHdc());
+        DrawControlsToBkgnd();
     }
+    m_Window.DisableTopBarUpdate(false);
     Screen::EraseBkgnd();
     FollowWaveForm();
+}
+
+void CQV_AudioPlayerDlg::DrawControlsToBkgnd()
+{
+    const HDC bkgnd = m_bkgndDC.GetHdc();
+    m_Window.ChangeWinBackground(bkgnd);
+    Parts& parts = *m_parts;
+    parts.container.ChangeWinBackground(bkgnd);
+    for (int i = 0; i < parts.container.GetControlCount(); ++i)
+        parts.container.GetControl(i)->ChangeWinBackground(bkgnd);
+    for (qv::Control* control : OwnControls())
+        control->ChangeWinBackground(bkgnd);
+}
+
+std::vector<qv::Control*> CQV_AudioPlayerDlg::OwnControls() const
+{
+    // What stands on the screen's background rather than in the console.
+    Parts& parts = *m_parts;
+    std::vector<qv::Control*> controls(parts.ownPlace.begin(), parts.ownPlace.end());
+    if (parts.stateIcon.IsValid() && !qv::play::StateIconInConsole())
+        controls.push_back(&parts.stateIcon);
+    if (parts.fileId.IsValid() && !qv::play::FileIdInConsole())
+        controls.push_back(&parts.fileId);
+    return controls;
 }
 
 void CQV_AudioPlayerDlg::BindMessages()
@@ -189,10 +222,13 @@ void CQV_AudioPlayerDlg::BindMessages()
         if (dialog == kVolumePopup) {
             constexpr UINT kStyleShift = 16;
             const auto& console = g_AdoPlyUI.CONSOLE;
-            const POINT at = qv::play::VolumePos();
+            const POINT at = qv::play::VolumePopupPos();
             CQV_VolumeDlg::Volume(m_hWnd, at.x, at.y, console.VOLUME_STYLE[0] | console.VOLUME_STYLE[1] * kStyleShift);
             return;
         }
+        // The saver covers the screen: its top bar need not follow until the screen is drawn again.
+        if (dialog == PUB_DLG_SCREEN_SAVER)
+            m_Window.DisableTopBarUpdate();
         CQV_Pub::PopPubDlg(m_hWnd, param, dialog);
     });
     On(WM_PUB_VOLUME_CHANGED, [this](WPARAM code, LPARAM volume) {
@@ -210,9 +246,14 @@ void CQV_AudioPlayerDlg::BindMessages()
                               CQV_Pub::GetSysColor(g_pCoreUI->WINDOW.ICONBAR_TXT_PARAM.color));
         m_parts->timeProg.SetTextColor(g_AdoPlyUI.CONSOLE.POS_TXT_PARAM.color, g_AdoPlyUI.CONSOLE.DUR_TXT_PARAM.color);
         m_parts->fileId.SetTextColor(CQV_Pub::GetSysColor(g_pCoreUI->BTN.DEF_TXT_LBL_CL));
-        m_parts->stateText.SetTextColor(CQV_Pub::GetSysColor(g_pCoreUI->BTN.DEF_TXT_NOR_CL));
+        m_parts->stateIcon.SetTextColor(CQV_Pub::GetSysColor(g_pCoreUI->BTN.DEF_TXT_NOR_CL));
     });
     On(WM_PUB_POCKET_MODE, [this] { OnPocketMode(); });
+    On(WM_ADOPLY_CONSOLE, [this](WPARAM code) {
+        // The keys' focus moved in the console: the state tells what the focused button sets.
+        if (code == CTL_NOTIFY_CHANGED)
+            UpdateStateIcon(true, true);
+    });
     On(WM_ADOPLY_EQ_STYLE, [this](WPARAM code, LPARAM value) { OnEqStyle(code, value); });
     On(WM_ADOPLY_SELECT_LYRIC, [this](WPARAM code) {
         if (code == 0)
@@ -348,15 +389,20 @@ void CQV_AudioPlayerDlg::OnTimer(UINT id)
                 m_Window.ScrollText();
         }
         m_playback.Tick();
+        if (m_bCloseDeferred && !m_playback.CloseGuarded()) {
+            m_bCloseDeferred = false;
+            if (IsWindowVisible())
+                Hide();
+        }
         break;
     case TIMER_SEEK:
         m_playback.SeekTick();
         break;
     case TIMER_ANIMATION:
-        if (m_playback.State() == MEDIA_PLAYER_PLAYING && IsInFront() && m_bkgndDC.IsValid()) {
+        if (m_playback.State() == MEDIA_PLAYER_PLAYING && IsInFront() && m_bkgndDC.IsValid())
             m_parts->waveForm.Draw(m_bkgndDC.GetHdc(), g_AppConfig.ADOPLY.WAV_DAT_PERCENT);
+        if (IsInFront() && !g_AdoPlyUI.ADOPLY.ALBUM_DRAW_TO_BKGND)
             AnimateCover();
-        }
         m_uScrollMs += kAnimationMs;
         if (g_AdoPlyUI.ID3_INFO.ID3_SCROLL_TIME != 0 && m_uScrollMs >= g_AdoPlyUI.ID3_INFO.ID3_SCROLL_TIME) {
             m_uScrollMs = 0;
@@ -371,21 +417,22 @@ void CQV_AudioPlayerDlg::OnTimer(UINT id)
 
 void CQV_AudioPlayerDlg::OnCloseWnd(LPARAM)
 {
-    if (m_playback.CloseGuarded())
+    // A track has just started: the press that came with it, or a key pressed again while it was
+    // opening, is not yet taken as leaving. The screen goes when the guard has run out.
+    if (m_playback.CloseGuarded()) {
+        m_bCloseDeferred = true;
         return;
+    }
     Hide();
 }
 
 void CQV_AudioPlayerDlg::Hide()
 {
+    m_bCloseDeferred = false;
     if (IsForeground())
         KeepScreenOn(false);
     // The keys find the console where they left it when the screen comes back.
-    const qv::ControlList buttons = m_parts->FocusOrder();
-    if (const int focused = CQV_Button::BtnListGetFocID(buttons); focused >= 0) {
-        m_nSavedFocus = focused;
-        CTLLST_ChangeFocus(focused, buttons.Count(), buttons, false);
-    }
+    DropConsoleFocus(false);
     CQV_Pub::SetPubPreTranslateFlag(0);
     m_parts->waveForm.Stop();
     m_playback.StopSeek(false);
@@ -411,7 +458,8 @@ void CQV_AudioPlayerDlg::KeepScreenOn(bool on) const
 
 bool CQV_AudioPlayerDlg::HandleMessage(MSG& msg)
 {
-    if (msg.message == WM_KEYUP && msg.lParam > 0 && m_playback.Seeking()) {
+    // The release of a held key ends its seek; it is no short press that would change the track.
+    if (msg.message == WM_KEYUP && msg.lParam > 0) {
         m_playback.StopSeek(true);
         return true;
     }
@@ -420,59 +468,77 @@ bool CQV_AudioPlayerDlg::HandleMessage(MSG& msg)
             HandleKey(msg);
         return true;
     }
-    if (msg.message == WM_LBUTTONUP && g_AdoPlyUI.LYRIC_DLG.SUPPORT && m_parts->lyricShow.IsValid()
-        && m_parts->lyricShow.GetRect().Contains(PointFromLParam(msg.lParam)))
+    Parts& parts = *m_parts;
+    if (msg.message == WM_LBUTTONUP && g_AdoPlyUI.LYRIC_DLG.SUPPORT && parts.lyricShow.IsValid()
+        && parts.lyricShow.GetRect().Contains(PointFromLParam(msg.lParam)))
         PostMessage(WM_ADOPLY_ENTER_LYRIC_DLG);
-    return CQV_Button::BtnListPreTranslateMessage(m_parts->Console(), msg);
+    if (parts.container.IsValid() && parts.container.PreTranslateMessage(msg))
+        return true;
+    for (CQV_Button* button : parts.ownPlace)
+        if (button->PreTranslateMessage(msg))
+            return true;
+    return false;
+}
+
+bool CQV_AudioPlayerDlg::ConsoleHasFocus() const
+{
+    return g_PubUI.COM.CONSOLE_ITEM_FOC_FLAG != 0 && m_parts->container.IsValid()
+           && m_parts->container.HasControlFocused();
 }
 
 bool CQV_AudioPlayerDlg::HandleConsoleKey(MSG& msg)
 {
-    const qv::ControlList buttons = m_parts->FocusOrder();
-    if (!g_PubUI.COM.CONSOLE_ITEM_FOC_FLAG || CQV_Button::BtnListGetFocID(buttons) < 0)
+    if (!ConsoleHasFocus())
         return false;
+    // The menu key takes the focus out of the console again, and the exit key leaves as always.
     const WPARAM key = msg.wParam;
-    if (key == APP_KEY_LEFT || key == APP_KEY_RIGHT) {
-        if (msg.message == WM_KEYDOWN) {
-            CQV_Button::BtnListMoveFocus(buttons, key == APP_KEY_RIGHT);
-            UpdateStateIcon(true);
-        }
-        return true;
-    }
-    if (key == g_AppConfig.KEY_MAPPING.POPMENU_KEY) {
-        if (msg.message == WM_KEYUP)
-            ToggleConsoleFocus();
-        return true;
-    }
-    return CQV_Button::BtnListPreTranslateMessage(buttons, msg);
+    if (key == g_AppConfig.KEY_MAPPING.POPMENU_KEY || key == APP_KEY_ESC)
+        return false;
+    if (!m_parts->container.HandleKeyMessage(msg))
+        return false;
+    UpdateStateIcon(true, true);
+    return true;
+}
+
+void CQV_AudioPlayerDlg::DropConsoleFocus(bool redraw)
+{
+    CQV_Container& container = m_parts->container;
+    if (container.IsValid() && container.HasControlFocused())
+        container.ChangeFocus(CQV_Container::kNoFocus, redraw && IsInFront(), &m_nSavedFocus);
 }
 
 void CQV_AudioPlayerDlg::ToggleConsoleFocus()
 {
-    const qv::ControlList buttons = m_parts->FocusOrder();
-    const int focused = CQV_Button::BtnListGetFocID(buttons);
-    if (focused >= 0) {
-        m_nSavedFocus = focused;
-        CTLLST_ChangeFocus(focused, buttons.Count(), buttons, IsInFront());
+    CQV_Container& container = m_parts->container;
+    if (!container.IsValid())
         return;
+    if (container.HasControlFocused()) {
+        DropConsoleFocus(true);
+    } else if (!container.ChangeFocus(m_nSavedFocus, IsInFront())) {
+        // The first time the keys come to the console they find the play button.
+        int play = CQV_Container::kNoFocus;
+        for (int i = 0; i < container.GetControlCount(); ++i)
+            if (container.GetControl(i) == m_parts->console[ADOPLY_BTN_PLAY].get())
+                play = i;
+        if (!container.ChangeFocus(play, IsInFront()))
+            container.MoveFocus(1, true, IsInFront());
     }
-    int target = m_nSavedFocus;
-    if (target < 0 || target >= buttons.Count()) {
-        const auto play = std::find(buttons.begin(), buttons.end(), m_parts->console[ADOPLY_BTN_PLAY].get());
-        target = play == buttons.end() ? 0 : static_cast<int>(play - buttons.begin());
-    }
-    CTLLST_ChangeFocus(buttons.Count(), target, buttons, IsInFront());
+    UpdateStateIcon(true, true);
 }
 
 bool CQV_AudioPlayerDlg::HandleKey(const MSG& msg)
 {
-    const WPARAM key = msg.wParam;
     const auto& keys = g_AppConfig.KEY_MAPPING;
     const bool down = msg.message == WM_KEYDOWN;
+    WPARAM key = msg.wParam;
+    // A television takes the up and down keys for the volume where there are no left and right keys.
+    if (!down && g_AppConfig.KEY_TRANS.NO_LEFTRIGHT_KEY && g_AppConfig.TVOUT_FLAG[0] == 0
+        && CQV_DeviceAPI::GetTvOutType() != TVOUT_LCD)
+        key = CQV_Volume::PreTranslateVolumeKeyIfNoLeftRight(key);
     if (m_parts->volume.HandleVolumeKey(key, down, true, false))
         return true;
     const bool abOnDown = keys.ABRECITE_KEY[1] == 0;
-    if (key == keys.ABRECITE_KEY[0] && key != APP_KEY_NONE && down == abOnDown) {
+    if (key == keys.ABRECITE_KEY[0] && key != APP_KEY_NONE && down == abOnDown && !ConsoleHasFocus()) {
         PostMessage(WM_ADOPLY_AB_REPEAT);
         return true;
     }
@@ -484,6 +550,8 @@ bool CQV_AudioPlayerDlg::HandleKey(const MSG& msg)
                 m_playback.CancelAB();
             if (msg.lParam == kHeldKey && !m_playback.Seeking())
                 m_playback.StartSeek(back || key == APP_KEY_REWIND ? MEDIA_SEEK_BACKWARD : MEDIA_SEEK_FORWARD, false);
+        } else if (key == APP_KEY_ESC) {
+            PostMessage(WM_PUB_CLOSE_WND);
         } else if (key == APP_KEY_VOLUME_DIALOG) {
             PostMessage(WM_PUB_POP_PUB_DLG, 0, kVolumePopup);
         }
@@ -491,7 +559,8 @@ bool CQV_AudioPlayerDlg::HandleKey(const MSG& msg)
     }
     if (key == keys.PLAY_KEY)
         PostMessage(WM_PUB_BKGND_PLAY_TOGGLE);
-    else if (key == keys.POPMENU_KEY && g_PubUI.COM.CONSOLE_ITEM_FOC_FLAG)
+    else if (key == keys.POPMENU_KEY && g_PubUI.COM.CONSOLE_ITEM_FOC_FLAG
+             && m_parts->container.HasControlFocusEnabled())
         ToggleConsoleFocus();
     else if (key == keys.POPMENU_KEY)
         PostMessage(WM_PUB_POP_MENU);

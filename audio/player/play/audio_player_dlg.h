@@ -5,6 +5,7 @@
 
 #include "apppub/frame/screen.h"
 #include "audio/player/play/playback.h"
+#include "core/controls/container.h"
 
 #include <memory>
 #include <string>
@@ -49,6 +50,7 @@ protected:
     bool OnInitDialog() override;
     bool InitContent() override;
     void DrawBackground() override;
+    void Draw(HDC dc) override;
     void DrawContent(HDC dc) override;
     bool HandleMessage(MSG& msg) override;
     void OnTimer(UINT id) override;
@@ -61,11 +63,19 @@ private:
 
     // Building, in audio_player_init.cpp
     static BUTTON_RES ConsoleLook(UINT image, UINT disabled = 0);
-    bool InitConsole();
+    void InitStateIcon();
+    /// The console: its buttons, the time bar, the volume, and the state icon and label where they join it.
+    bool InitContainer();
+    bool InitFileId();
     bool InitTimeProg();
-    bool InitLabels();
+    bool InitVolume();
     void InitWaveForm();
+    /// The default cover's frames; again after FreeTempMemory.
     void InitAlbumPic();
+    /// Hands a new background to every control.
+    void DrawControlsToBkgnd();
+    /// What stands on the screen's background rather than in the console.
+    std::vector<qv::Control*> OwnControls() const;
     /// The default cover's next frame, when its time has come.
     void AnimateCover();
     /// Runs while a track plays on a screen in front.
@@ -75,9 +85,12 @@ private:
 
     // Keys and commands, in audio_player_dlg.cpp
     bool HandleKey(const MSG& msg);
-    /// With focus on the console, the arrow keys move it and OK presses the button.
+    /// With focus on the console, the container takes the keys first.
     bool HandleConsoleKey(MSG& msg);
+    bool ConsoleHasFocus() const;
     void ToggleConsoleFocus();
+    /// Takes the focus out of the console and keeps it for ToggleConsoleFocus.
+    void DropConsoleFocus(bool redraw);
     UINT FrameType() const override;
     void InitIconBar();
     void OnPlayerExit();
@@ -93,7 +106,10 @@ private:
     void LoadID3AndAlbumPic();
     void LoadLyrics();
     void UpdatePlayButtons(bool redraw);
-    void UpdateStateIcon(bool redraw);
+    /// With `setImage` the icon shows the play state; the repeat caption and a seek's text show regardless.
+    void UpdateStateIcon(bool redraw, bool setImage);
+    /// A passing state, such as the next track's, until the play state next shows.
+    void ShowPassingState(UINT image, std::string_view key);
     void UpdateTimeAndLyric(bool fromStart, bool draw);
     void UpdateFileInfo(bool redrawAll);
     void UpdateRepeatButton(bool redraw);
@@ -105,8 +121,12 @@ private:
     RECT TagRect(std::size_t line) const;
     void DrawTags(HDC dc);
     void DrawCover(HDC dc);
-    void DrawState(HDC dc);
     void RedrawArea(const RECT& area);
+    void RedrawStateIcon();
+    /// DRAW_TO_BKGND or ALBUM_DRAW_TO_BKGND: the tags and the cover are drawn once into the background.
+    bool TagsInBackground() const;
+    /// For a new track's tags, where they are in the background.
+    void RebuildBkgnd();
     void ScrollTags();
     void ApplyEqStyle();
     void LoadLyricLook();
@@ -127,6 +147,8 @@ private:
     PLAYBACK_RULES m_rules;
     Playback m_playback;
     CQV_ID3Manage* m_pID3Manage = nullptr;
-    int m_nSavedFocus = -1;
+    int m_nSavedFocus = CQV_Container::kNoFocus;
+    /// A close request came while the close guard ran: the screen hides when the guard has run out.
+    bool m_bCloseDeferred = false;
     DWORD m_uScrollMs = 0;
 };

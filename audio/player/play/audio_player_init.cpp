@@ -19,6 +19,12 @@ struct ConsoleEntry {
     UINT disabled = 0;
 };
 
+/// COM.CONSOLE_ITEM_FOC_FLAG: the focus stays in the console when a touch lands between its buttons.
+constexpr BYTE kLastingFocus = 2;
+/// VOLUME_STYLE[1] moves the volume control's second style word to its place.
+constexpr UINT kVolumeStyleShift = 16;
+enum STATE_ICON_FLAG_INDEX : std::size_t { STATE_ICON_STYLE, STATE_ICON_JOINS, STATE_ICON_MARGIN };
+
 constexpr std::array<ConsoleEntry, ADOPLY_BTN_NUM> kConsole = {{
     {WM_PUB_POP_MENU, IDB_ADOPLY_MENU},
     {WM_PUB_BKGND_PLAY_TOGGLE, IDB_ADOPLY_PLAY},
@@ -46,7 +52,8 @@ BUTTON_RES CQV_AudioPlayerDlg::ConsoleLook(UINT image, UINT disabled)
 UINT CQV_AudioPlayerDlg::FrameType() const
 {
     const bool iconBar = g_pCoreUI->WINDOW.ICONBAR_FILEID_TXT_CX != 0 || g_PubUI.COM.ICONBAR_SHOW_FLAG != 0;
-    return iconBar ? WINDOW_ICONBAR : WINDOW_PLAIN;
+    // The frame's volume item opens the volume pop-up, and the top bar needs no mark that music plays here.
+    return WINDOW_VOLUME_BTN | WINDOW_MUSIC_PLAYER | (iconBar ? WINDOW_ICONBAR : WINDOW_PLAIN);
 }
 
 void CQV_AudioPlayerDlg::InitIconBar()
@@ -71,13 +78,57 @@ void CQV_AudioPlayerDlg::InitIconBar()
 bool CQV_AudioPlayerDlg::InitContent()
 {
     InitIconBar();
-    return Step("InitContainer", InitConsole()) && Step("InitTimeProg", InitTimeProg())
-           && Step("InitLabels", InitLabels());
+    // The screen does without a state icon.
+    InitStateIcon();
+    if (!Step("InitContainer", InitContainer()))
+        return false;
+    m_parts->lyricShow.SetRect(g_AdoPlyUI.LYRIC.LYRIC_RECT.ToRect());
+    m_parts->lrcDlg.emplace(m_hWnd);
+    LoadLyricLook();
+    InitWaveForm();
+    InitAlbumPic();
+    return true;
 }
 
-bool CQV_AudioPlayerDlg::InitConsole()
+void CQV_AudioPlayerDlg::InitStateIcon()
 {
-    const auto& layout = g_AdoPlyUI.CONSOLE;
+    const auto& layout = g_AdoPlyUI.ADOPLY;
+    const RECT rect = qv::play::StateIconRect();
+    if (rect.IsEmpty())
+        return;
+    // In the console the icon finds its background through the container, which does not stand yet.
+    const bool inConsole = qv::play::StateIconInConsole();
+    const POINT origin = inConsole ? qv::play::ConsoleRect().TopLeft() : POINT{};
+    const ICON_RES images = ICON_RES::Of(g_hAppResDLL, layout.STATE_ICON_SIZE, IDB_ADOPLY_PLAY);
+    CQV_Icon& icon = m_parts->stateIcon;
+    if (!icon.Create(m_hWnd,
+                     {.bkgndDC = m_bkgndDC.GetHdc(),
+                      .bkgndOffset = {origin.x, origin.y},
+                      .rect = rect,
+                      .style = layout.STATE_ICON_FLAG[STATE_ICON_STYLE],
+                      .marginX = layout.STATE_ICON_FLAG[STATE_ICON_MARGIN]},
+                     &images))
+        return;
+    icon.DisableFocus();
+    icon.SetTextColor(layout.STATE_ICON_TXT_PARAM.color);
+    icon.SetTextFontSize(layout.STATE_ICON_TXT_PARAM.fontSize);
+}
+
+bool CQV_AudioPlayerDlg::InitContainer()
+{
+    Parts& parts = *m_parts;
+    CQV_Container& container = parts.container;
+    UINT style = CONTAINER_NO_SCROLL;
+    if (g_PubUI.COM.CONSOLE_ITEM_FOC_FLAG == kLastingFocus)
+        style |= CONTAINER_KEEP_FOCUS;
+    if (!container.Create(m_hWnd, {.bkgndDC = m_bkgndDC.GetHdc(), .rect = qv::play::ConsoleRect(), .style = style}))
+        return false;
+    container.AttachMessage(WM_ADOPLY_CONSOLE);
+    const BUTTON_PARAM inConsole{.bkgndDC = container.GetWinBackground(), .bkgndOffset = container.GetBkgndOffset()};
+    const BUTTON_PARAM outside{.bkgndDC = m_bkgndDC.GetHdc()};
+    const bool keyFocus = g_PubUI.COM.CONSOLE_ITEM_FOC_FLAG != 0;
+
+    parts.ownPlace.clear();
     for (std::size_t i = 0; i < ADOPLY_BTN_NUM; ++i) {
         const auto button = static_cast<ADOPLY_BTN>(i);
         const RECT rect = qv::play::ConsoleButtonRect(button);
@@ -85,15 +136,27 @@ bool CQV_AudioPlayerDlg::InitConsole()
         if (rect.IsEmpty() || fmMissing)
             continue;
         const BUTTON_RES look = ConsoleLook(kConsole[i].image, kConsole[i].disabled);
-        if (!CQV_Button::SafeNewPButton(m_parts->console[i], m_hWnd, {.bkgndDC = m_bkgndDC.GetHdc(), .rect = rect},
-                                        &look, kConsole[i].message))
+        const bool joins = qv::play::InConsole(button);
+        BUTTON_PARAM param = joins ? inConsole : outside;
+        param.rect = rect;
+        if (!CQV_Button::SafeNewPButton(parts.console[i], m_hWnd, param, &look, kConsole[i].message))
             return false;
-        // Without a focus over the console, keys command the screen directly and the buttons are for touch.
-        if (!g_PubUI.COM.CONSOLE_ITEM_FOC_FLAG || !qv::play::InConsole(button))
-            m_parts->console[i]->DisableFocus();
+        CQV_Button& made = *parts.console[i];
+        if (!joins) {
+            // On the screen's background the button is for touch alone.
+            made.DisableFocus();
+            parts.ownPlace.push_back(&made);
+            continue;
+        }
+        made.DisableFocus(!keyFocus);
+        container.AddControl(&made, CONTAINER_BY_LEFT);
     }
 
-    const auto& buttons = m_parts->console;
+    const auto& buttons = parts.console;
+    // A seek button reports its press, which starts the seek that its release ends.
+    for (std::size_t i : {ADOPLY_BTN_SEEK_PREV, ADOPLY_BTN_SEEK_NEXT})
+        if (buttons[i])
+            buttons[i]->AlwaysSendFocusMsg();
     if (!buttons[ADOPLY_BTN_SEEK_PREV] || !buttons[ADOPLY_BTN_SEEK_NEXT]) {
         // Holding previous or next seeks instead.
         const auto& hold = g_pCoreUI->GESTURE.LONGPRESS_BUTTON;
@@ -102,28 +165,43 @@ bool CQV_AudioPlayerDlg::InitConsole()
                 buttons[i]->SetTouchLongPressCount(hold[0], hold[1]);
     }
     if (CQV_Button* eq = buttons[ADOPLY_BTN_EQ_SET].get()) {
-        eq->SetTextFontSize(layout.EQ_TXT_PARAM.fontSize);
-        eq->SetTextColor(layout.EQ_TXT_PARAM.color);
+        const auto& text = g_AdoPlyUI.CONSOLE.EQ_TXT_PARAM;
+        eq->SetTextFontSize(text.fontSize);
+        eq->SetTextColor(text.color);
         eq->SetTextFormat(qv::kCenteredLine);
     }
     UpdateRepeatButton(false);
     UpdateABButton(false);
     UpdateEqButton(false);
     UpdatePlayButtons(false);
+    if (parts.stateIcon.IsValid() && qv::play::StateIconInConsole())
+        container.AddControl(&parts.stateIcon);
+    return InitFileId() && InitTimeProg() && InitVolume();
+}
 
-    const POINT volumeAt = qv::play::VolumeButtonPos();
-    if (volumeAt.x >= 0 && g_pCoreUI->VOLUME.VOL_BTN_SIZE.cx != 0) {
-        const RECT rect = RECT::At(volumeAt, g_pCoreUI->VOLUME.VOL_BTN_SIZE);
-        if (!m_parts->volumeBtn.Create(m_hWnd, {.bkgndDC = m_bkgndDC.GetHdc(), .rect = rect, .dialogId = kVolumePopup}))
-            return false;
-        m_parts->volumeBtn.DisableFocus();
-        m_parts->volumeBtn.UpdateVolumeText(g_PubSetting.VOLUME);
-    }
-    // Serves the volume keys; the pop-up shows the level.
-    return m_parts->volume.Create(m_hWnd, {.bkgndDC = m_bkgndDC.GetHdc(),
-                                           .type = VOLUME_NO_UI,
-                                           .volume = g_PubSetting.VOLUME,
-                                           .maxVolume = g_AppConfig.SYS_VOL_MAX_VAL[0]});
+bool CQV_AudioPlayerDlg::InitFileId()
+{
+    constexpr UINT kCentredVertically = DT_SINGLELINE | DT_VCENTER;
+    const RECT rect = qv::play::FileIdRect();
+    if (rect.IsEmpty())
+        return true;
+    Parts& parts = *m_parts;
+    const bool inConsole = qv::play::FileIdInConsole();
+    const BUTTON_PARAM param{.bkgndDC = m_bkgndDC.GetHdc(),
+                             .bkgndOffset = inConsole ? parts.container.GetBkgndOffset() : SIZE{},
+                             .rect = rect,
+                             .style = BUTTON_STYLE_LABEL};
+    CQV_Button& label = parts.fileId;
+    if (!label.Create(m_hWnd, param))
+        return false;
+    const auto& text = g_AdoPlyUI.ID3_INFO.TXT_PARAM;
+    label.DisableFocus();
+    label.SetTextFontSize(text.fontSize);
+    label.SetTextColor(CQV_Pub::GetSysColor(text.color));
+    label.SetTextFormat(g_AdoPlyUI.ADOPLY.FILE_ID_H_ALIGN | kCentredVertically);
+    if (inConsole)
+        parts.container.AddControl(&label);
+    return true;
 }
 
 bool CQV_AudioPlayerDlg::InitTimeProg()
@@ -132,41 +210,62 @@ bool CQV_AudioPlayerDlg::InitTimeProg()
     const RECT rect = qv::play::TimeProgRect();
     if (rect.IsEmpty())
         return true;
-    CQV_TimeProg& bar = m_parts->timeProg;
-    if (!bar.Create(m_hWnd, {.bkgndDC = m_bkgndDC.GetHdc(), .rect = rect}))
+    Parts& parts = *m_parts;
+    CQV_TimeProg& bar = parts.timeProg;
+    const TIMEPROG_PARAM param{.bkgndDC = parts.container.GetWinBackground(),
+                               .bkgndOffset = parts.container.GetBkgndOffset(),
+                               .rect = rect,
+                               .posTextRect = layout.PROG_POS_TXT_RECT.ToRect(),
+                               .durTextRect = layout.PROG_DUR_TXT_RECT.ToRect(),
+                               .barRect = layout.PROG_BKGND_RECT.ToRect(),
+                               .thumbSize = layout.PROG_BAR_SIZE,
+                               .trackHeight = layout.PROG_BAR_BKGND_CY,
+                               .margin = layout.PROG_BAR_MARGIN};
+    if (!bar.Create(m_hWnd, param))
         return false;
     bar.AttachMessage(WM_ADOPLY_TIMEPROG);
-    bar.SetTextColor(layout.POS_TXT_PARAM.color, layout.DUR_TXT_PARAM.color);
+    bar.SetTextColor(CQV_Pub::GetSysColor(layout.POS_TXT_PARAM.color),
+                     CQV_Pub::GetSysColor(layout.DUR_TXT_PARAM.color));
     bar.SetTextFontSize(layout.POS_TXT_PARAM.fontSize, layout.DUR_TXT_PARAM.fontSize);
     bar.AutoDsblSendMsg(true);
+    if (const SIZE mark = layout.PROG_ABSIGN_SIZE; mark.cx != 0 && mark.cy != 0)
+        bar.SetABResList(g_hAppResDLL, IDB_ADOPLY_AB_MARK_A, IDB_ADOPLY_AB_MARK_B, mark.cx, mark.cy,
+                         layout.PROG_ABSIGN_Y);
     bar.DisableFocus();
     bar.Disable(true);
-    return true;
+    return parts.container.AddControl(&bar);
 }
 
-bool CQV_AudioPlayerDlg::InitLabels()
+bool CQV_AudioPlayerDlg::InitVolume()
 {
-    const auto& layout = g_AdoPlyUI.ADOPLY;
-    const HDC bkgnd = m_bkgndDC.GetHdc();
-    if (const RECT state = qv::play::StateIconRect(); !state.IsEmpty()) {
-        RECT text = state;
-        text.left += text.Height();
-        if (!m_parts->stateText.Create(m_hWnd, {.bkgndDC = bkgnd, .rect = text, .style = BUTTON_STYLE_LABEL}))
+    Parts& parts = *m_parts;
+    CQV_Container& container = parts.container;
+    const POINT buttonAt = qv::play::VolumeButtonPos();
+    if (buttonAt.x >= 0 && g_pCoreUI->VOLUME.VOL_BTN_SIZE.cx != 0) {
+        const RECT rect = RECT::At(buttonAt, g_pCoreUI->VOLUME.VOL_BTN_SIZE);
+        if (!parts.volumeBtn.Create(m_hWnd, {.bkgndDC = container.GetWinBackground(),
+                                             .bkgndOffset = container.GetBkgndOffset(),
+                                             .rect = rect,
+                                             .dialogId = kVolumePopup}))
             return false;
-        qv::SetTextStyle(m_parts->stateText, layout.STATE_ICON_TXT_PARAM);
-        m_parts->stateText.SetTextFormat(qv::kLeftLine);
+        parts.volumeBtn.DisableFocus();
+        parts.volumeBtn.UpdateVolumeText(g_PubSetting.VOLUME);
+        container.AddControl(&parts.volumeBtn, CONTAINER_BY_LEFT);
     }
-    if (const RECT fileId = qv::play::FileIdRect(); !fileId.IsEmpty()) {
-        if (!m_parts->fileId.Create(m_hWnd, {.bkgndDC = bkgnd, .rect = fileId, .style = BUTTON_STYLE_LABEL}))
-            return false;
-        qv::SetTextStyle(m_parts->fileId, g_AdoPlyUI.ID3_INFO.TXT_PARAM);
-        m_parts->fileId.SetTextFormat(qv::kLeftLine | DT_RIGHT);
-    }
-    InitWaveForm();
-    InitAlbumPic();
-    LoadLyricLook();
-    m_parts->lyricShow.SetRect(g_AdoPlyUI.LYRIC.LYRIC_RECT.ToRect());
-    UpdateStateIcon(false);
+    // With a volume button to open the pop-up, the control only serves the volume keys.
+    const bool hasButton = parts.volumeBtn.IsValid() || m_Window.HasVolumeButton();
+    const auto& style = g_AdoPlyUI.CONSOLE.VOLUME_STYLE;
+    const UINT type = hasButton ? VOLUME_NO_UI : style[0] | style[1] * kVolumeStyleShift;
+    if (!parts.volume.Create(m_hWnd, {.bkgndDC = container.GetWinBackground(),
+                                      .bkgndOffset = container.GetBkgndOffset(),
+                                      .type = type,
+                                      .position = qv::play::VolumePos(),
+                                      .volume = g_PubSetting.VOLUME,
+                                      .maxVolume = g_AppConfig.SYS_VOL_MAX_VAL[0]}))
+        return false;
+    parts.volume.AttachMessage(WM_PUB_VOLUME_CHANGED);
+    if (!hasButton)
+        container.AddControl(&parts.volume, CONTAINER_BY_LEFT);
     return true;
 }
 

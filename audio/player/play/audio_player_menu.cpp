@@ -290,13 +290,12 @@ void CQV_AudioPlayerDlg::OnSelectLyricFile()
 void CQV_AudioPlayerDlg::OnEnterLyricDlg()
 {
     qv::Log("CQV_AudioPlayerDlg::OnEnterLyricDlg \r\n");
-    if (!m_parts->lyricShow.IsValid())
+    if (!m_parts->lyricShow.IsValid() || !m_parts->lrcDlg)
         return;
-    CQV_AudioLrcDlg dialog(m_hWnd);
+    CQV_AudioLrcDlg& dialog = *m_parts->lrcDlg;
     dialog.SetLyricInfo(FileNameOf(m_playback.CurFile()), m_parts->lyricShow.GetLyric(), m_hWnd, false);
-    m_parts->lrcDlg = &dialog;
+    m_parts->lrcOpened = true;
     dialog.DoModal();
-    m_parts->lrcDlg = nullptr;
 }
 
 void CQV_AudioPlayerDlg::OnPocketMode()

@@ -9,6 +9,8 @@
 #include "audio/player/play/audio_player_dlg.h"
 #include "audio/player/play/play_layout.h"
 #include "core/controls/button.h"
+#include "core/controls/container.h"
+#include "core/controls/icon.h"
 #include "core/controls/time_prog.h"
 #include "core/controls/volume.h"
 #include "core/controls/volume_btn.h"
@@ -17,23 +19,31 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <optional>
 
 struct CQV_AudioPlayerDlg::Parts {
+    /// The controls are the screen's: the container only holds them.
+    ~Parts() { container.RemoveAllControls(); }
+
     std::array<std::unique_ptr<CQV_Button>, ADOPLY_BTN_NUM> console;
+    CQV_Container container;
     CQV_TimeProg timeProg;
     CQV_Volume volume;
     CQV_VolumeBtn volumeBtn;
-    CQV_Button stateText;
+    CQV_Icon stateIcon;
     CQV_Button fileId;
     CQV_LyricShow lyricShow;
     CQV_WaveForm waveForm;
-    /// The frames of the default cover, side by side; empty where a still picture stands in.
+    /// The frames of the default cover, side by side; empty where a still picture stands in, and
+    /// released while the screen is hidden.
     CQV_IBitmap coverFrames;
+    bool coverFramesFreed = false;
     int coverFrame = 0;
     DWORD coverMs = 0;
 
-    /// The full-screen lyrics while they are open.
-    CQV_AudioLrcDlg* lrcDlg = nullptr;
+    /// The full-screen lyrics, made with the screen's window; `lrcOpened` once they have been shown.
+    std::optional<CQV_AudioLrcDlg> lrcDlg;
+    bool lrcOpened = false;
 
     MUSIC_ID3_INFO id3;
     /// The cover extracted from the track; empty for none.
@@ -41,29 +51,9 @@ struct CQV_AudioPlayerDlg::Parts {
     /// The four tag lines' scrolling: the largest first character, and the one shown.
     std::array<std::size_t, 4> scrollMax{};
     std::array<std::size_t, 4> scrollPos{};
+    /// The background holds the tags and the cover as they were last drawn into it.
+    bool tagsInBackground = false;
 
-    /// A passing state text, such as the next track's, until the play state next changes.
-    std::string_view stateKey;
-    UINT stateImage = 0;
-    UINT shownStateImage = 0;
-
-    /// The console's buttons from left to right, which the keys move the focus over.
-    qv::ControlList FocusOrder()
-    {
-        qv::ControlList list{};
-        for (const auto& button : console)
-            if (button)
-                list.push_back(button.get());
-        std::stable_sort(list.begin(), list.end(),
-                         [](CQV_CtnControl* a, CQV_CtnControl* b) { return a->GetLeft() < b->GetLeft(); });
-        return list;
-    }
-
-    qv::ControlList Console()
-    {
-        qv::ControlList list{&timeProg, &volumeBtn};
-        for (const auto& button : console)
-            list.push_back(button.get());
-        return list;
-    }
+    /// The buttons that stand on the screen's background, outside the console: the screen draws them.
+    std::vector<CQV_Button*> ownPlace;
 };

@@ -16,6 +16,7 @@
 #include "platform/graphics/text.h"
 #include "platform/storage/file_system.h"
 #include "platform/text/format.h"
+#include "skeleton/main_dialog.h"
 #include "skeleton/program.h"
 
 #include <algorithm>
@@ -38,8 +39,6 @@ constexpr UINT kCustomEqStyle = 0;
 void CQV_AudioPlayerDlg::DrawBackground()
 {
     enum AREA : std::size_t { AREA_SCREEN, AREA_TAGS, AREA_LYRIC, AREA_WAVE, AREA_CONSOLE };
-    constexpr UINT kWholeImage = 6;
-    constexpr UINT kBackgroundImage = 4101;
     const auto& styles = g_AdoPlyUI.ADOPLY.DLG_BKGND_STYLE;
     const RECT screen = g_AdoPlyUI.ADOPLY.CLIENT_RECT;
     const bool otherUi = !CQV_Pub::CurUiIsDefultUI();
@@ -48,8 +47,8 @@ void CQV_AudioPlayerDlg::DrawBackground()
         CQV_Pub::DialogDrawAppABMP(m_bkgndDC, screen, u"AdoPly_Bkgnd", DLG_BKGND_APP_BITMAP, otherUi);
         return;
     }
-    if (styles[AREA_SCREEN] == kWholeImage) {
-        CQV_Image::LoadImageFromRes(m_bkgndDC.GetHdc(), kBackgroundImage, screen, g_hAppResDLL);
+    if (styles[AREA_SCREEN] == DLG_BKGND_APP_IMAGE) {
+        CQV_Image::LoadImageFromRes(m_bkgndDC.GetHdc(), IDB_ADOPLY_BKGND, screen, g_hAppResDLL);
         return;
     }
     CQV_Pub::DialogDrawPubBkgnd(m_bkgndDC, &screen, styles[AREA_SCREEN]);
@@ -60,25 +59,53 @@ void CQV_AudioPlayerDlg::DrawBackground()
     panel(g_AdoPlyUI.ID3_INFO.BKGND_RECT, u"AdoPly_ID3Info_Bkgnd", styles[AREA_TAGS]);
     panel(g_AdoPlyUI.LYRIC.BKGND_RECT, u"AdoPly_Lyric_Bkgnd", styles[AREA_LYRIC]);
     panel(g_AdoPlyUI.CONSOLE.BKGND_RECT, u"AdoPly_Console_Bkgnd", styles[AREA_CONSOLE]);
-    constexpr UINT kWaveImage = 4221;
     const QV_RECT& wave = g_AdoPlyUI.WAVEFORM.BKGND_RECT;
-    if (!wave.IsEmpty() && styles[AREA_WAVE] == kWholeImage)
-        CQV_Image::LoadImageFromRes(m_bkgndDC.GetHdc(), kWaveImage, wave.ToRect(), g_hAppResDLL);
+    if (!wave.IsEmpty() && styles[AREA_WAVE] == DLG_BKGND_APP_IMAGE)
+        CQV_Image::LoadImageFromRes(m_bkgndDC.GetHdc(), IDB_ADOPLY_WAVE_BKGND, wave.ToRect(), g_hAppResDLL);
     else
-        panel(wave, u"AdoPly_Wave_Bkgnd", AREA_WAVE);
+        panel(wave, u"AdoPly_Wave_Bkgnd", styles[AREA_WAVE]);
+}
+
+void CQV_AudioPlayerDlg::Draw(HDC dc)
+{
+    Parts& parts = *m_parts;
+    if (TagsInBackground() && !parts.tagsInBackground && m_bkgndDC.IsValid()) {
+        // What stands still is drawn once, into the background.
+        if (g_AdoPlyUI.ID3_INFO.DRAW_TO_BKGND)
+            DrawTags(m_bkgndDC.GetHdc());
+        if (g_AdoPlyUI.ADOPLY.ALBUM_DRAW_TO_BKGND)
+            DrawCover(m_bkgndDC.GetHdc());
+        parts.tagsInBackground = true;
+    }
+    Screen::Draw(dc);
 }
 
 void CQV_AudioPlayerDlg::DrawContent(HDC dc)
 {
-    DrawTags(dc);
-    DrawCover(dc);
-    DrawState(dc);
-    m_parts->lyricShow.Update(dc, m_bkgndDC.GetHdc(), m_playback.GetCurPos(), true);
-    m_parts->fileId.Update(dc);
-    m_parts->stateText.Update(dc);
-    for (CQV_CtnControl* control : m_parts->Console())
-        if (control && control->IsValid())
-            control->Update(dc);
+    Parts& parts = *m_parts;
+    if (!g_AdoPlyUI.ID3_INFO.DRAW_TO_BKGND)
+        DrawTags(dc);
+    if (!g_AdoPlyUI.ADOPLY.ALBUM_DRAW_TO_BKGND)
+        DrawCover(dc);
+    parts.lyricShow.Update(dc, m_bkgndDC.GetHdc(), m_playback.GetCurPos(), true);
+    if (parts.container.IsValid())
+        parts.container.Update(dc);
+    for (qv::Control* control : OwnControls())
+        control->Update(dc);
+}
+
+bool CQV_AudioPlayerDlg::TagsInBackground() const
+{
+    return g_AdoPlyUI.ID3_INFO.DRAW_TO_BKGND || g_AdoPlyUI.ADOPLY.ALBUM_DRAW_TO_BKGND;
+}
+
+void CQV_AudioPlayerDlg::RebuildBkgnd()
+{
+    if (!TagsInBackground() || !m_bkgndDC.IsValid())
+        return;
+    CreateBkgndHDC();
+    m_parts->tagsInBackground = false;
+    DrawControlsToBkgnd();
 }
 
 void CQV_AudioPlayerDlg::LoadID3AndAlbumPic()
@@ -92,15 +119,16 @@ void CQV_AudioPlayerDlg::LoadID3AndAlbumPic()
     parts.scrollMax = {};
 
     parts.albumPic.clear();
-    if (g_AdoPlyUI.ADOPLY.ALBUM_PIC_RECT.IsEmpty())
-        return;
-    const std::u16string base = CQV_Pub::GetAppDir(SYS_SET_DIR) + std::u16string(kAlbumPicName);
-    // Only one cover lies there at a time.
-    for (const qv::FileInfo& old : qv::FindFiles(base + u".*"))
-        DeleteFile(CQV_Pub::GetAppDir(SYS_SET_DIR) + old.name);
-    std::u16string extension;
-    if (!path.empty() && CQV_ID3Manage::GetAlbumPicture(path, base, extension) && !extension.empty())
-        parts.albumPic = base + extension;
+    if (!g_AdoPlyUI.ADOPLY.ALBUM_PIC_RECT.IsEmpty()) {
+        const std::u16string base = CQV_Pub::GetAppDir(SYS_SET_DIR) + std::u16string(kAlbumPicName);
+        // Only one cover lies there at a time.
+        for (const qv::FileInfo& old : qv::FindFiles(base + u".*"))
+            DeleteFile(CQV_Pub::GetAppDir(SYS_SET_DIR) + old.name);
+        std::u16string extension;
+        if (!path.empty() && CQV_ID3Manage::GetAlbumPicture(path, base, extension) && !extension.empty())
+            parts.albumPic = base + extension;
+    }
+    RebuildBkgnd();
 }
 
 void CQV_AudioPlayerDlg::LoadLyrics()
@@ -139,7 +167,7 @@ void CQV_AudioPlayerDlg::DrawTags(HDC dc)
         const std::u16string text = TagLine(line);
         const std::u16string_view shown = std::u16string_view(text).substr(m_parts->scrollPos[line]);
         DrawText(dc, shown, TagRect(line), DT_SINGLELINE | DT_VCENTER);
-        if (layout.ID3_SCROLL_TIME != 0 && m_parts->scrollMax[line] == 0) {
+        if (layout.ID3_SCROLL_TIME != 0 && !layout.DRAW_TO_BKGND && m_parts->scrollMax[line] == 0) {
             // The first character from which the rest fits: how far the line scrolls.
             std::size_t first = 0;
             RECT measured{};
@@ -209,62 +237,65 @@ void CQV_AudioPlayerDlg::AnimateCover()
     DrawCover(dc);
 }
 
-void CQV_AudioPlayerDlg::DrawState(HDC dc)
+void CQV_AudioPlayerDlg::UpdateStateIcon(bool redraw, bool setImage)
 {
-    const RECT area = qv::play::StateIconRect();
-    if (area.IsEmpty() || !m_parts->stateText.IsValid())
+    CQV_Icon& icon = m_parts->stateIcon;
+    if (!icon.IsValid())
         return;
-    const RECT icon{area.left, area.top, area.left + area.Height(), area.bottom};
-    CQV_Image::LoadImageFromRes(dc, m_parts->shownStateImage, icon, g_hAppResDLL);
-}
-
-void CQV_AudioPlayerDlg::UpdateStateIcon(bool redraw)
-{
-    Parts& parts = *m_parts;
-    if (!parts.stateText.IsValid())
-        return;
-    std::string_view key = parts.stateKey;
-    UINT image = parts.stateImage;
-    if (m_playback.Seeking()) {
-        const bool back = m_playback.Seek().direction == MEDIA_SEEK_BACKWARD;
-        key = back ? "SEEK_PREV" : "SEEK_NEXT";
-        image = back ? IDB_ADOPLY_SEEK_PREV : IDB_ADOPLY_SEEK_NEXT;
-    } else if (key.empty()) {
-        switch (m_playback.State()) {
-        case MEDIA_PLAYER_PAUSED:
-            key = "PAUSED";
-            image = IDB_ADOPLY_PAUSE;
-            break;
-        case MEDIA_PLAYER_PLAYING:
-            key = "PLAYING";
-            image = IDB_ADOPLY_PLAY;
-            break;
-        default:
-            key = "STOPPED";
-            image = IDB_ADOPLY_STOP;
-            break;
-        }
-    }
-    parts.shownStateImage = image;
-    const CQV_Button* repeat = parts.console[ADOPLY_BTN_REP_MODE].get();
-    if (g_PubUI.COM.CONSOLE_ITEM_FOC_FLAG && repeat && repeat->IsFocused() && !m_playback.Seeking()) {
+    const bool focusMode = g_PubUI.COM.CONSOLE_ITEM_FOC_FLAG != 0;
+    const bool seeking = m_playback.Seeking();
+    const bool back = m_playback.Seek().direction == MEDIA_SEEK_BACKWARD;
+    const CQV_Button* repeat = m_parts->console[ADOPLY_BTN_REP_MODE].get();
+    if (focusMode && seeking && !setImage) {
+        icon.SetText(g_pPubLangIni->ReadText("MEDIA_STATE", back ? "SEEK_PREV" : "SEEK_NEXT"));
+    } else if (focusMode && !seeking && repeat && repeat->IsFocused()) {
         // While the keys are on the repeat button, the state tells its mode.
         const std::u16string_view cap = g_PubUI.COM.REPEAT_MODE_CAP.view();
         const std::u16string mode =
             g_pPubLangIni->ReadText("REPEAT_MODE", kRepeatKeys[std::min<UINT>(m_playback.RepeatMode(), 4)]);
         // A television has a caption of its own, which may be none.
-        std::u16string caption = CQV_DeviceAPI::GetTvOutType() != 0
+        std::u16string caption = CQV_DeviceAPI::GetTvOutType() != TVOUT_LCD
                                      ? g_pPubLangIni->ReadText("REPEAT_MODE", "REPEAT_TV_MODE")
                                      : g_pPubLangIni->ReadText("REPEAT_MODE", std::string(cap.begin(), cap.end()));
         CQV_String::LTrim(caption);
         CQV_String::RTrim(caption);
-        parts.stateText.SetText(caption.empty() ? mode : caption + u": " + mode);
-    } else {
-        parts.stateText.SetText(g_pPubLangIni->ReadText("MEDIA_STATE", key));
+        icon.SetText(caption.empty() ? mode : caption + u": " + mode);
+    } else if (setImage) {
+        struct StateLook {
+            UINT image;
+            std::string_view key;
+        };
+        const StateLook look = seeking && back ? StateLook{IDB_ADOPLY_SEEK_PREV, "SEEK_PREV"}
+                               : seeking       ? StateLook{IDB_ADOPLY_SEEK_NEXT, "SEEK_NEXT"}
+                               : m_playback.State() == MEDIA_PLAYER_PAUSED  ? StateLook{IDB_ADOPLY_PAUSE, "PAUSED"}
+                               : m_playback.State() == MEDIA_PLAYER_PLAYING ? StateLook{IDB_ADOPLY_PLAY, "PLAYING"}
+                                                                            : StateLook{IDB_ADOPLY_STOP, "STOPPED"};
+        icon.SetNormalRes(look.image);
+        icon.SetText(g_pPubLangIni->ReadText("MEDIA_STATE", look.key));
     }
-    if (redraw && IsInFront()) {
-        RedrawArea(qv::play::StateIconRect());
+    if (redraw && IsInFront())
+        RedrawStateIcon();
+}
+
+void CQV_AudioPlayerDlg::ShowPassingState(UINT image, std::string_view key)
+{
+    CQV_Icon& icon = m_parts->stateIcon;
+    if (!icon.IsValid())
+        return;
+    icon.SetNormalRes(image);
+    icon.SetText(g_pPubLangIni->ReadText("MEDIA_STATE", key));
+    UpdateStateIcon(true, false);
+}
+
+void CQV_AudioPlayerDlg::RedrawStateIcon()
+{
+    CQV_Icon& icon = m_parts->stateIcon;
+    if (qv::play::StateIconInConsole()) {
+        icon.Update();
+        return;
     }
+    // Its text may have grown shorter: what it covered comes from the background.
+    RedrawArea(icon.GetRect());
 }
 
 void CQV_AudioPlayerDlg::RedrawArea(const RECT& area)
@@ -277,7 +308,6 @@ void CQV_AudioPlayerDlg::RedrawArea(const RECT& area)
 
 void CQV_AudioPlayerDlg::UpdatePlayButtons(bool redraw)
 {
-    m_parts->stateKey = {};
     const bool playing = m_playback.State() == MEDIA_PLAYER_PLAYING;
     // With touch the button shows what a press does; with keys alone, what plays.
     const bool showsAction = g_AppConfig.SUPPORT_TOUCH || g_PubUI.COM.CONSOLE_ITEM_FOC_FLAG;
@@ -288,9 +318,14 @@ void CQV_AudioPlayerDlg::UpdatePlayButtons(bool redraw)
         if (redraw)
             play->Update();
     }
-    if (CQV_Button* stop = m_parts->console[ADOPLY_BTN_STOP].get())
-        stop->Disable(!m_playback.IsActive(), redraw);
-    UpdateStateIcon(redraw);
+    if (CQV_Button* stop = m_parts->console[ADOPLY_BTN_STOP].get()) {
+        const bool stops = m_playback.IsActive();
+        // A disabled button cannot keep the keys' focus.
+        if (!stops && g_PubUI.COM.CONSOLE_ITEM_FOC_FLAG && stop->IsFocused())
+            m_parts->container.MoveFocus(1, true, redraw);
+        stop->Disable(!stops, redraw);
+    }
+    UpdateStateIcon(redraw, true);
 }
 
 void CQV_AudioPlayerDlg::UpdateRepeatButton(bool redraw)

@@ -42,9 +42,10 @@ void CQV_AudioPlayerDlg::View::TrackStarted(bool fromStopped)
 {
     m_screen.LoadLyrics();
     Parts& parts = *m_screen.m_parts;
-    if (parts.lrcDlg)
+    // The full-screen lyrics follow the new track while they are open; otherwise at their next opening.
+    if (g_AdoPlyUI.LYRIC_DLG.SUPPORT && parts.lrcOpened)
         parts.lrcDlg->SetLyricInfo(FileNameOf(m_screen.m_playback.CurFile()), parts.lyricShow.GetLyric(),
-                                   m_screen.m_hWnd, true);
+                                   m_screen.m_hWnd, parts.lrcDlg->IsWindowVisible());
     m_screen.UpdateFileInfo(fromStopped);
     m_screen.UpdatePlayButtons(true);
     m_screen.m_parts->timeProg.Disable(false);
@@ -84,6 +85,8 @@ void CQV_AudioPlayerDlg::View::Stopped(bool byUser)
         ShowPlaying(false, true);
     } else {
         CQV_Pub::DisableAutoPowerOff(false);
+        if (m_screen.IsForeground())
+            m_screen.KeepScreenOn(false);
     }
 }
 
@@ -99,15 +102,13 @@ void CQV_AudioPlayerDlg::View::ChangingTrack(bool next)
 {
     if (m_screen.IsForeground())
         CQV_Pub::DisableUserOper(USER_OPER_ALL);
-    m_screen.m_parts->stateKey = next ? "NEXT_MUSIC" : "PREV_MUSIC";
-    m_screen.m_parts->stateImage = next ? IDB_ADOPLY_NEXT : IDB_ADOPLY_PREV;
-    m_screen.UpdateStateIcon(true);
+    m_screen.ShowPassingState(next ? IDB_ADOPLY_NEXT : IDB_ADOPLY_PREV, next ? "NEXT_MUSIC" : "PREV_MUSIC");
 }
 
 void CQV_AudioPlayerDlg::View::RepeatModeChanged()
 {
     m_screen.UpdateRepeatButton(true);
-    m_screen.UpdateStateIcon(true);
+    m_screen.UpdateStateIcon(true, true);
 }
 
 void CQV_AudioPlayerDlg::View::TimeChanged(bool fromStart)
@@ -119,7 +120,7 @@ void CQV_AudioPlayerDlg::View::SeekStarted(MEDIA_SEEK_DIRECTION direction, bool 
 {
     m_screen.SetTimer(kSeekTimer, m_screen.m_rules.SEEK_TIME);
     m_screen.ShowSeekLook(direction, true, fromHold);
-    m_screen.UpdateStateIcon(true);
+    m_screen.UpdateStateIcon(true, true);
 }
 
 void CQV_AudioPlayerDlg::View::SeekMoved(DWORD target)
@@ -134,7 +135,7 @@ void CQV_AudioPlayerDlg::View::SeekEnded(MEDIA_SEEK_DIRECTION direction, bool ap
 {
     m_screen.KillTimer(kSeekTimer);
     m_screen.ShowSeekLook(direction, false, false);
-    m_screen.UpdateStateIcon(applied);
+    m_screen.UpdateStateIcon(applied, true);
 }
 
 void CQV_AudioPlayerDlg::View::ABChanged()

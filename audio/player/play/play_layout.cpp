@@ -5,21 +5,11 @@ namespace qv::play {
 namespace {
 
 enum OWN_PLACE_FLAG : std::size_t { OWN_PLACE_REPEAT, OWN_PLACE_AB, OWN_PLACE_EQ, OWN_PLACE_PLAY };
+enum STATE_ICON_FLAG_INDEX : std::size_t { STATE_ICON_JOINS_CONSOLE = 1 };
 constexpr BYTE kFileIdInConsole = 1;
 
-POINT ConsoleOrigin()
-{
-    return g_AdoPlyUI.CONSOLE.BKGND_RECT.Pos();
-}
-
-RECT FromConsole(const QV_RECT& rect)
-{
-    if (rect.IsEmpty() || rect.x < 0)
-        return {};
-    return rect.ToRect().Offset(ConsoleOrigin());
-}
-
-RECT Absolute(const QV_RECT& rect)
+/// The loader has made the rectangles of what stands outside the console absolute already.
+RECT Placed(const QV_RECT& rect)
 {
     return rect.IsEmpty() || rect.x < 0 ? RECT{} : rect.ToRect();
 }
@@ -45,13 +35,12 @@ bool InConsole(ADOPLY_BTN button)
 
 RECT ConsoleButtonRect(ADOPLY_BTN button)
 {
-    const QV_RECT& rect = g_AdoPlyUI.CONSOLE.BTN_RECT[button];
-    return InConsole(button) ? FromConsole(rect) : Absolute(rect);
+    return Placed(g_AdoPlyUI.CONSOLE.BTN_RECT[button]);
 }
 
 RECT TimeProgRect()
 {
-    return FromConsole(g_AdoPlyUI.CONSOLE.TIME_PROG_RECT);
+    return Placed(g_AdoPlyUI.CONSOLE.TIME_PROG_RECT);
 }
 
 POINT VolumeButtonPos()
@@ -59,24 +48,42 @@ POINT VolumeButtonPos()
     const QV_POS& at = g_AdoPlyUI.CONSOLE.VOLUME_BTN_POS;
     if (at.x < 0 || at.y < 0)
         return {-1, -1};
-    return at + ConsoleOrigin();
+    return at;
 }
 
 POINT VolumePos()
 {
-    return g_AdoPlyUI.CONSOLE.VOLUME_POS + ConsoleOrigin();
+    return g_AdoPlyUI.CONSOLE.VOLUME_POS;
+}
+
+POINT VolumePopupPos()
+{
+    return VolumePos() + ConsoleRect().TopLeft();
+}
+
+bool StateIconInConsole()
+{
+    return g_AdoPlyUI.ADOPLY.STATE_ICON_FLAG[STATE_ICON_JOINS_CONSOLE] != 0;
 }
 
 RECT StateIconRect()
 {
-    const auto& ply = g_AdoPlyUI.ADOPLY;
-    return ply.STATE_ICON_FLAG[1] != 0 ? FromConsole(ply.STATE_ICON_RECT) : Absolute(ply.STATE_ICON_RECT);
+    return Placed(g_AdoPlyUI.ADOPLY.STATE_ICON_RECT);
+}
+
+bool FileIdInConsole()
+{
+    return g_AdoPlyUI.ADOPLY.FILE_ID_ADD_CONSOLE == kFileIdInConsole;
 }
 
 RECT FileIdRect()
 {
-    const auto& ply = g_AdoPlyUI.ADOPLY;
-    return ply.FILE_ID_ADD_CONSOLE == kFileIdInConsole ? FromConsole(ply.FILE_ID_RECT) : Absolute(ply.FILE_ID_RECT);
+    return Placed(g_AdoPlyUI.ADOPLY.FILE_ID_RECT);
+}
+
+RECT ConsoleRect()
+{
+    return g_AdoPlyUI.CONSOLE.BKGND_RECT.ToRect();
 }
 
 } // namespace qv::play

@@ -1,21 +1,27 @@
-// Where the play screen's parts lie in its window. The layout counts what lies in the console from the
-// console's corner.
+// Where the play screen's parts lie. What lies in the console counts from the console's corner, as the
+// console's container wants it; what stands on the screen's background counts from the window.
 #pragma once
 
 #include "audio/player/adoply_ui.h"
 
 namespace qv::play {
 
-/// Empty where the layout has no such button.
-RECT ConsoleButtonRect(ADOPLY_BTN button);
 /// Whether the button lies in the console rather than on the screen's background.
 bool InConsole(ADOPLY_BTN button);
+/// Empty where the layout has no such button.
+RECT ConsoleButtonRect(ADOPLY_BTN button);
 RECT TimeProgRect();
 /// x below 0 for none.
 POINT VolumeButtonPos();
-/// Where the volume pop-up opens.
+/// The volume control in the console.
 POINT VolumePos();
+/// Where the volume pop-up opens, in the window.
+POINT VolumePopupPos();
+bool StateIconInConsole();
 RECT StateIconRect();
+bool FileIdInConsole();
 RECT FileIdRect();
+/// The console's rectangle in the window.
+RECT ConsoleRect();
 
 } // namespace qv::play

@@ -14,6 +14,8 @@ inline constexpr UINT WM_ADOPLY_LYRIC_BKLIGHT = 33012;
 inline constexpr UINT WM_ADOPLY_LYRIC_COLOR_NOR = 33013;
 inline constexpr UINT WM_ADOPLY_LYRIC_COLOR_FOC = 33014;
 inline constexpr UINT WM_ADOPLY_TIMEPROG = 33019;
+/// The console's container: its focus moved, or one of its controls wants drawing.
+inline constexpr UINT WM_ADOPLY_CONSOLE = 33022;
 inline constexpr UINT WM_ADOPLY_ENTER_LYRIC_DLG = 33029;
 inline constexpr UINT WM_ADOPLY_LRC_SEEK = 33030;
 inline constexpr UINT WM_ADOPLY_LRC_FONT = 33169;

@@ -239,8 +239,10 @@ void Playback::Tick()
 {
     ++m_uTimerTicks;
     if (IsActive()) {
-        if (m_uTimerTicks % kStateLogTicks == 1)
+        if (m_uTimerTicks % kStateLogTicks == 1) {
             qv::Log("%s, CurPos: %d!\r\n", m_nPlayState == MEDIA_PLAYER_PLAYING ? "PLAYING" : "PAUSED", GetCurPos());
+            CQV_Pub::PrintMemoryInfo();
+        }
         if (!Seeking()) {
             if (m_nABState == ABREC_B) {
                 const DWORD position = GetCurPos();

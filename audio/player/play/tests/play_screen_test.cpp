@@ -23,12 +23,12 @@ protected:
     void TearDown() override { EXPECT_THAT(device.Log(), testing::Not(HasSubstr("crashed"))); }
 
     /// A tagged tone of 30 seconds in the music folder.
-    void Song(std::string_view name, int hertz)
+    void Song(std::string_view name, int hertz, std::string_view album = "Tones")
     {
         const std::string command = qv::Format(
-            "ffmpeg -v error -f lavfi -i sine=f=%d:d=30 -metadata artist='The Sine Waves' -metadata album=Tones "
+            "ffmpeg -v error -f lavfi -i sine=f=%d:d=30 -metadata artist='The Sine Waves' -metadata album=%s "
             "-metadata date=2024 -b:a 32k -id3v2_version 3 '%s'",
-            hertz, device.HostPath(qv::Format("NandFlash/Music/%s", name)));
+            hertz, album, device.HostPath(qv::Format("NandFlash/Music/%s", name)));
         ASSERT_EQ(std::system(command.c_str()), 0);
     }
 
@@ -65,7 +65,7 @@ TEST_F(PlayScreen, ShowsTheSongAndFollowsTheCommandsOfOtherPrograms)
     EXPECT_TRUE(device.WaitText("1 / 2"));
 }
 
-TEST_F(PlayScreen, ATapOnTheLyricsShowsThemOverTheWholeScreenUntilExit)
+TEST_F(PlayScreen, ATapOnTheLyricsShowsThemOverTheWholeScreenWithTheVolumeKeysUntilExit)
 {
     Song("a.mp3", 440);
     device.Put("NandFlash/Music/a.lrc", "[00:00.00]Sung first\r\n[00:20.00]Sung later\r\n");
@@ -75,20 +75,22 @@ TEST_F(PlayScreen, ATapOnTheLyricsShowsThemOverTheWholeScreenUntilExit)
     device.Tap(400, 280);
     ASSERT_TRUE(device.WaitWindow("CQV_AudioLrcDlg"));
     EXPECT_TRUE(device.WaitText("Lyrics"));
+    // A short press of a volume key reaches the volume over the lyrics too.
+    device.Key("volume-up");
+    EXPECT_TRUE(device.WaitLog("CQV_DeviceAPI::SetVolume"));
     device.Key("exit");
     EXPECT_TRUE(device.WaitWindow(kScreen));
     EXPECT_TRUE(ScreenShown());
 }
 
-TEST_F(PlayScreen, HidingLeavesTheMusicPlaying)
+TEST_F(PlayScreen, AnExitJustAfterTheStartHidesTheScreenAndLeavesTheMusicPlaying)
 {
     Song("a.mp3", 440);
     Play("a.mp3");
-    // For two seconds after a start a close request is ignored.
-    ASSERT_TRUE(device.WaitUntil([&] {
-        device.Post(kScreen, WM_PUB_CLOSE_WND);
-        return !ScreenShown();
-    }));
+    ASSERT_TRUE(device.WaitText("Playing"));
+    // Just after a start the request waits for the close guard, but it is not lost.
+    device.Post(kScreen, WM_PUB_CLOSE_WND);
+    ASSERT_TRUE(device.WaitUntil([&] { return !ScreenShown(); }));
     const std::size_t hiddenAt = device.Log().size();
     EXPECT_TRUE(device.WaitUntil([&] { return device.Log().find("PLAYING, CurPos", hiddenAt) != std::string::npos; }));
 }
@@ -104,6 +106,45 @@ TEST_F(PlayScreen, AHeldKeySeeksAndAShortOneChangesTheSong)
     EXPECT_TRUE(device.WaitLog("CQV_AudioPlayerDlg::SetCurrentPosition to"));
     device.Key("right");
     EXPECT_TRUE(device.WaitText("b.mp3"));
+}
+
+TEST_F(PlayScreen, TheMenuKeyTakesTheKeysIntoTheConsoleAndOutAgain)
+{
+    Song("a.mp3", 440);
+    Song("b.mp3", 550);
+    Play("a.mp3");
+    ASSERT_TRUE(device.WaitText("Playing"));
+    // The keys come to the play button first; three to the left lies the repeat button, whose mode the
+    // state then tells, and which OK presses.
+    device.Key("menu");
+    for (int step = 0; step < 3; ++step)
+        device.Key("left");
+    EXPECT_TRUE(device.WaitText("Repeat: Repeat all"));
+    device.Key("ok");
+    EXPECT_TRUE(device.WaitText("Repeat: In order"));
+    EXPECT_THAT(device.Texts(), testing::Not(testing::Contains(HasSubstr("b.mp3"))));
+    // Out of the console, left is the previous song again.
+    device.Key("menu");
+    device.Key("left");
+    EXPECT_TRUE(device.WaitText("b.mp3"));
+}
+
+TEST_F(PlayScreen, TagsDrawnIntoTheBackgroundFollowTheSong)
+{
+    constexpr std::string_view kLayout = "HideNand/Sys/UI/Dark/AdoPlyUI.ini";
+    std::string layout = device.Read(kLayout);
+    for (const std::string key : {"\nDRAW_TO_BKGND=", "\nALBUM_DRAW_TO_BKGND="}) {
+        const std::size_t at = layout.find(key);
+        ASSERT_NE(at, std::string::npos) << key;
+        layout[at + key.size()] = '1';
+    }
+    device.Put(kLayout, layout);
+    Song("a.mp3", 440);
+    Song("b.mp3", 550, "Overtones");
+    Play("a.mp3");
+    EXPECT_TRUE(device.WaitText("Tones"));
+    device.Post(kScreen, WM_PUB_BKGND_PLAY_NEXT);
+    EXPECT_TRUE(device.WaitText("Overtones"));
 }
 
 TEST_F(PlayScreen, AFileThatWillNotPlayIsReportedAndTheScreenCloses)
