@@ -390,6 +390,14 @@ void CQV_AudioListDlg::DrawBackground()
     }
 }
 
+bool CQV_AudioListDlg::CreateBkgndHDC()
+{
+    if (!m_bStartWithFile)
+        return Screen::CreateBkgndHDC();
+    constexpr int kHiddenSize = 1;
+    return m_bkgndDC.Create(m_hWnd, kHiddenSize, kHiddenSize, "CQV_AudioListDlg::CreateBkgndHDC");
+}
+
 void CQV_AudioListDlg::RebuildBkgnd()
 {
     if (!CreateBkgndHDC())
