@@ -380,7 +380,7 @@ void CQV_AudioListDlg::DrawBackground()
         m_bMenuBkgnd = menuView;
         return;
     }
-    const RECT list = layout.FILELIST_RECT.ToRect();
+    const RECT list = CMusicLibList::ListRect();
     const BitmapData& bitmap = g_PubAlphaBmp[kPubListBitmap];
     if (bitmap.IsValid()) {
         const RECT rightHalf{bitmap.Width / 2, 0, bitmap.Width, bitmap.Height};

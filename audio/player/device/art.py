@@ -2,7 +2,7 @@ from qvimage.art import *
 
 BAR_BUTTON = (56, 48)
 CLASS_ICON = 48
-CLASS_BUTTON = (200, 52)
+CLASS_BUTTON = (192, 52)
 # The icon of each class, in the order of the class buttons.
 CLASSES = ("library_music", "queue_music", "person", "album", "category", "calendar_month", "folder")
 IMAGE_NAMES = ("AdoLst_All", "AdoLst_PlyLst", "AdoLst_Artist", "AdoLst_Album", "AdoLst_Style", "AdoLst_Age",

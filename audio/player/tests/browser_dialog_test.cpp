@@ -1,4 +1,5 @@
 #include "apppub/pub/messages.h"
+#include "apppub/pub/pub_ui.h"
 #include "apppub/pub/upgrade.h"
 #include "apppub/testing/app_test.h"
 #include "audio/lib/tests/songs.h"
@@ -52,6 +53,33 @@ protected:
         return g_AdoPlyLangIni.ReadText(section, key);
     }
 };
+
+TEST_F(BrowserDialog, TheShippedLayoutKeepsColumnListAndBoxApartInBothStyles)
+{
+    const auto& layout = g_AdoPlyUI.ADOLST;
+    const RECT screen = g_PubUI.LCD.RECT;
+    const RECT column = layout.CLASSIFY_RECT.ToRect();
+    const RECT box = layout.FILEINFO_RECT.ToRect();
+    int buttons = 0;
+    for (const WORD height : layout.CLS_BTN_CY)
+        buttons += height;
+    EXPECT_LE(buttons, column.Height()) << "the class buttons fit their column";
+
+    const BYTE shipped = g_PubUI.COM.MULTI_MENU_LEVEL;
+    for (const BYTE menuLevels : {0, 1}) {
+        SCOPED_TRACE(menuLevels);
+        g_PubUI.COM.MULTI_MENU_LEVEL = menuLevels;
+        const RECT list = CMusicLibList::ListRect();
+        EXPECT_EQ(list.Intersection(screen), list);
+        EXPECT_EQ(box.Intersection(screen), box);
+        EXPECT_TRUE(list.Intersection(box).IsEmpty());
+        if (menuLevels == 0)
+            EXPECT_TRUE(list.Intersection(column).IsEmpty()) << "the list stands beside the class buttons";
+        else
+            EXPECT_EQ(list.left, column.left) << "the hidden column leaves no gap beside the list";
+    }
+    g_PubUI.COM.MULTI_MENU_LEVEL = shipped;
+}
 
 TEST_F(BrowserDialog, TheFolderViewAtTheStoragesFollowsACardThatComesOrGoes)
 {
