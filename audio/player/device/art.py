@@ -54,6 +54,6 @@ def draw(skin):
         eq.IDB_ADOEQ_BAR_FILL: fill,
         eq.IDB_ADOEQ_BAR_TRACK: track,
         eq.IDB_ADOEQ_SCALE: scale,
-        eq.IDB_ADOEQ_TAB: panel(80, 40, skin.raised),
-        eq.IDB_ADOEQ_TAB_FOCUSED: panel(80, 40, skin.raised, stroke=skin.accent),
+        eq.IDB_ADOEQ_TAB: panel(82, 40, skin.raised),
+        eq.IDB_ADOEQ_TAB_FOCUSED: panel(82, 40, skin.raised, stroke=skin.accent),
     })
