@@ -81,6 +81,30 @@ TEST_F(BrowserDialog, TheShippedLayoutKeepsColumnListAndBoxApartInBothStyles)
     g_PubUI.COM.MULTI_MENU_LEVEL = shipped;
 }
 
+TEST_F(BrowserDialog, WithAColumnOfClassesTheSideKeysWalkThroughThem)
+{
+    g_PubUI.COM.MULTI_MENU_LEVEL = 0;
+    CQV_AudioListDlg browser;
+    ASSERT_TRUE(browser.Create());
+    ASSERT_TRUE(device.WaitIdle());
+    // Every class has its button beside the list of all songs, which shows at once.
+    const std::vector<std::string> texts = device.Texts();
+    for (int number = 1; number <= 7; ++number)
+        EXPECT_THAT(texts, Contains(qv::ToUtf8(Text("ADOLST_CLASS", qv::Format("CLASS_%d", number)))));
+    EXPECT_THAT(texts, Contains("Tune.mp3"));
+
+    // Right goes on to the play lists, of which there are none, and then to the artists.
+    Keys({"right"});
+    EXPECT_THAT(device.Texts(), testing::Not(Contains("Tune.mp3")));
+    Keys({"right"});
+    ASSERT_TRUE(device.WaitText("Ann"));
+    Keys({"ok"});
+    ASSERT_TRUE(device.WaitText("Tune.mp3"));
+    Keys({"left", "left"});
+    ASSERT_TRUE(device.WaitText("Tune.mp3"));
+    browser.DestroyWindow();
+}
+
 TEST_F(BrowserDialog, TheFolderViewAtTheStoragesFollowsACardThatComesOrGoes)
 {
     CQV_AudioListDlg browser;
