@@ -151,7 +151,8 @@ TEST_F(TopicBook, ReadsATopicsArticlesWhenOpenedInTheirOrderAndAsManyAsItCounts)
     EXPECT_THAT(device.Log(), ::testing::Not(::testing::HasSubstr("FROM Article")));
     const auto titles = [&](const BookItem& topic) {
         std::vector<std::u16string> names;
-        for (const BookItem& article : book.ReadEntries(db, topic).value())
+        const auto articles = book.ReadEntries(db, topic);
+        for (const BookItem& article : articles.value())
             names.push_back(article.name);
         return names;
     };
