@@ -106,6 +106,8 @@ bool ReferenceBook::LoadLevel(CSmartDB& db, const BookSchema::Level& level, std:
         }
         if (hidden(*key))
             return true;
+        if (&level == &m_schema.categories && m_schema.mostCategories != 0 && into.size() >= m_schema.mostCategories)
+            return true;
         BookItem item{*key, *parent, *link, Name(name, level.longestName)};
         if (!level.count.empty()) {
             const std::string_view count = Column(row, level.count);

@@ -38,6 +38,8 @@ struct BookSchema {
     bool entriesByCategory = false;
     /// Categories that the database holds but that are never shown.
     std::span<const DWORD> hiddenCategories = {};
+    /// How many categories are kept, in the database's order; 0 for all.
+    std::size_t mostCategories = 0;
     /// One entry, with its key as the only parameter.
     std::u16string_view textStatement;
     std::string_view textColumn;

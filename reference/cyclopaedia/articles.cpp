@@ -4,6 +4,7 @@ namespace qv::reference {
 
 /// Topics that the database holds for other uses.
 constexpr DWORD kHiddenTopics[] = {1, 12, 16};
+constexpr std::size_t kMostTopics = 17;
 
 constexpr BookSchema kArticleSchema{
     .categories = {.statement = u"select * from CPD_List",
@@ -18,6 +19,7 @@ constexpr BookSchema kArticleSchema{
                 .longestName = 79},
     .entriesByCategory = true,
     .hiddenCategories = kHiddenTopics,
+    .mostCategories = kMostTopics,
     .textStatement = u"SELECT * FROM CPD_Content WHERE Cont_ID = ?",
     .textColumn = "Content",
 };

@@ -20,6 +20,8 @@ enum : UINT {
     WM_DICT_HISTORY_PREV = 0x806F,
     WM_DICT_HISTORY_NEXT = 0x8070,
     WM_DICT_HISTORY_PICK = 0x8071,
+    /// lParam: the kind of dictionary to open.
+    WM_DICT_SWITCH_DICT = 0x8072,
 };
 
 constexpr UINT kCursorTimer = 100;
@@ -111,6 +113,10 @@ CQV_DictDlg::CQV_DictDlg(const DICT_UI& ui)
     On(WM_DICT_HISTORY_PICK, [this](WPARAM code, LPARAM index) {
         if (code == 0)
             OnHistory(m_history.Pick(static_cast<std::size_t>(index)));
+    });
+    On(WM_DICT_SWITCH_DICT, [this](WPARAM code, LPARAM kind) {
+        if (code == 0)
+            OnSwitchDict(static_cast<EDICT_TYPE>(kind));
     });
 }
 
@@ -256,6 +262,26 @@ void CQV_DictDlg::OnHistoryMenu(LPARAM where)
     const POINT point = where != 0 ? PointFromLParam(where) : CQV_PopMenuDlg::GetDefPos();
     if (CQV_PopMenuDlg::PopMenu(menu, &point) >= 0)
         PostAfterErase(WM_DICT_HISTORY_PICK, 0, menu.GetFocusedItemID());
+}
+
+void CQV_DictDlg::OnSwitchDict(EDICT_TYPE kind)
+{
+    if (m_EDict.IsValid() && kind == m_EDict.GetDictType())
+        return;
+    m_history.Clear();
+    m_szInput.clear();
+    m_EDict.UnInit();
+    if (!InitEDict(kind)) {
+        // The close then finds nothing typed, and ends the program.
+        PostClose();
+        return;
+    }
+    ShowInput(false);
+    m_Editor.Update();
+    m_ListCtrl.SetTotalNumber(static_cast<int>(m_EDict.GetWordTotal()));
+    m_ListCtrl.SetFocItem(0);
+    m_ListCtrl.Update();
+    CQV_Pub::PrintMemoryInfo(u"CQV_DictDlg::OnSwitchDict");
 }
 
 void CQV_DictDlg::OnCloseWnd(LPARAM lParam)

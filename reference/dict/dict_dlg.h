@@ -48,6 +48,8 @@ private:
     void ShowInput(bool redraw = true);
     void OnHistory(std::optional<std::u16string> word);
     void OnHistoryMenu(LPARAM where);
+    /// Opens another kind of dictionary, with an empty input and history.
+    void OnSwitchDict(EDICT_TYPE kind);
 
     const DICT_UI& m_ui;
     RECT m_keypad{};

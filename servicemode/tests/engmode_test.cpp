@@ -196,3 +196,34 @@ TEST(EngMode, AKeyScriptPlaysItsKeysIntoTheDesktopAndTheServiceModeEnds)
     EXPECT_EQ(device.Log().find("StepId: 2"), std::string::npos);
     EXPECT_TRUE(device.WaitWindow("CQV_DsktpDlg"));
 }
+
+TEST(EngMode, TheTvOutTestSwitchesToTheCabledOutputAndBackAtTheNextKey)
+{
+    qv::Device device({.hardware = {{"tv", "in"}}});
+    constexpr std::string_view kLayout = "HideNand/Sys/UI/Dark/TbEngModeUI.ini";
+    device.Put(kLayout, std::regex_replace(device.Read(kLayout), std::regex("\nTEST_ITEM_LIST=[^\r\n]*"),
+                                           "\nTEST_ITEM_LIST=35"));
+    OpenServiceMode(device);
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitText("TV (PAL)"));
+    ASSERT_TRUE(device.WaitIdle());
+    // The HDMI outputs have no cable: the picture stays where it is.
+    for (int row = 0; row < 3; ++row)
+        device.Key("down");
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitText("Plug in the HDMI cable first"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitIdle());
+    for (int row = 0; row < 2; ++row)
+        device.Key("up");
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitLog("To set TV out type as 1"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("left");
+    EXPECT_TRUE(device.WaitLog("To set TV out type as 0"));
+    ASSERT_TRUE(device.WaitText("Pass"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("ok");
+    EXPECT_TRUE(device.WaitText("TV-out and HDMI--PASS"));
+}

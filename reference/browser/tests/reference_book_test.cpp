@@ -124,6 +124,7 @@ constexpr BookSchema kTopicSchema{
                 .longestName = 79},
     .entriesByCategory = true,
     .hiddenCategories = kHiddenTopics,
+    .mostCategories = 2,
     .textStatement = u"SELECT * FROM Article WHERE A_ID = ?",
     .textColumn = "Body",
 };
@@ -138,7 +139,7 @@ TEST_F(TopicBook, ReadsATopicsArticlesWhenOpenedInTheirOrderAndAsManyAsItCounts)
     ASSERT_TRUE(db.InitInstance() && db.Connect(u"\\NandFlash\\topics.db"));
     for (const std::u16string_view statement : {
              u"CREATE TABLE Topic(T_ID, T_Name, Count)",
-             u"INSERT INTO Topic VALUES (1, '索引', 1), (2, '天文', 2), (3, '地理', 5)",
+             u"INSERT INTO Topic VALUES (1, '索引', 1), (2, '天文', 2), (3, '地理', 5), (4, '历史', 1)",
              u"CREATE TABLE Article(A_ID, T_ID, Title, Body)",
              u"INSERT INTO Article VALUES (9, 2, '月球', '卫星'), (4, 2, '太阳', '恒星'), (5, 2, '彗星', '')",
              u"INSERT INTO Article VALUES (6, 3, '长江', '河流'), (7, 1, '目录', '')",
@@ -146,12 +147,14 @@ TEST_F(TopicBook, ReadsATopicsArticlesWhenOpenedInTheirOrderAndAsManyAsItCounts)
         ASSERT_EQ(db.Execute(statement), CSmartDB::kOk) << device.Log();
     ReferenceBook book{kTopicSchema};
     ASSERT_TRUE(book.Load(db)) << device.Log();
-    // A hidden topic is never listed, and no article is read before its topic is opened.
+    // A hidden topic is never listed, no more topics are kept than the book has room for, and no article
+    // is read before its topic is opened.
     ASSERT_EQ(book.Categories().size(), 2u);
     EXPECT_THAT(device.Log(), ::testing::Not(::testing::HasSubstr("FROM Article")));
     const auto titles = [&](const BookItem& topic) {
         std::vector<std::u16string> names;
-        for (const BookItem& article : book.ReadEntries(db, topic).value())
+        const auto articles = book.ReadEntries(db, topic);
+        for (const BookItem& article : articles.value())
             names.push_back(article.name);
         return names;
     };

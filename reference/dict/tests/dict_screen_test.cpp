@@ -30,3 +30,27 @@ TEST(DictScreen, TypingAWordFocusesItAndOkExplainsIt)
     device.Key("exit");
     EXPECT_TRUE(device.WaitLog("Leave CQV_DictApp"));
 }
+
+TEST(DictScreen, SwitchingToAnotherKindOfDictionaryEmptiesTheInputAndTheSameKindIsRefused)
+{
+    constexpr UINT kSwitchDict = 0x8072;
+    constexpr POINT kB{440, 389};
+    qv::Device device;
+    ASSERT_TRUE(device.WaitWindow("CQV_DsktpDlg"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Launch("\\HideNand\\Sys\\App\\ToolBox\\QV_Dict.exe");
+    ASSERT_TRUE(device.WaitWindow("CQV_DictDlg"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Tap(kB.x, kB.y);
+    ASSERT_TRUE(device.WaitText("b"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Post("CQV_DictDlg", kSwitchDict, 0, 0);
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_EQ(device.Log().find("OnSwitchDict"), std::string::npos);
+    device.Post("CQV_DictDlg", kSwitchDict, 0, 1);
+    EXPECT_TRUE(device.WaitLog("CQV_DictDlg::OnSwitchDict"));
+    ASSERT_TRUE(device.WaitIdle());
+    // Nothing is typed any more, so the first exit ends the program.
+    device.Key("exit");
+    EXPECT_TRUE(device.WaitLog("Leave CQV_DictApp"));
+}

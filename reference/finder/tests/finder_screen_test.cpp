@@ -1,6 +1,8 @@
 // The code finder on a whole device, with the data files that the image build makes.
 #include "host/simulator/fixture/device.h"
 
+#include <regex>
+
 namespace {
 
 // Where the keypads of the skin put their keys.
@@ -75,4 +77,16 @@ TEST(FinderScreen, WithoutEitherDataFileTheProgramEndsAtStart)
     EXPECT_TRUE(device.WaitLog("Open file UserApp\\Finder\\Fnd_WorldCode.dat faile!"));
     EXPECT_TRUE(device.WaitLog("Leave CQV_FinderApp"));
     EXPECT_TRUE(device.WaitWindow("CQV_DsktpDlg"));
+}
+
+TEST(FinderScreen, ATextAreaThatReachesIntoTheKeypadStopsTheProgramAtStart)
+{
+    qv::Device device;
+    constexpr std::string_view kLayout = "HideNand/Sys/UI/Dark/TbFinderUI.ini";
+    device.Put(kLayout,
+               std::regex_replace(device.Read(kLayout), std::regex("\nTXT_OFFSET_CY=[^\r\n]*"), "\nTXT_OFFSET_CY=400"));
+    ASSERT_TRUE(device.WaitWindow("CQV_DsktpDlg"));
+    device.Launch("\\HideNand\\Sys\\App\\ToolBox\\QV_Finder.exe");
+    EXPECT_TRUE(device.WaitLog("wrong param g_AppUI.FINDER.TXT_OFFSET_CY!"));
+    EXPECT_TRUE(device.WaitLog("Leave CQV_FinderApp"));
 }
