@@ -92,6 +92,8 @@ bool CQV_CameraDlg::InitStateIcon()
         m_modeIcon.DisableFocus();
         m_modeIcon.Hide(true);
         Lend(m_modeIcon);
+    } else if (!ui.MODE_SWITCH_RECT.IsEmpty() && !InitModeSwitch()) {
+        return false;
     }
     const SIZE osd = g_CameraUI.CONSOLE.OSD_SIZE;
     if (m_captionGround.Create(osd.cx, osd.cy, "CQV_CameraDlg::InitStateIcon"))
@@ -124,6 +126,55 @@ bool CQV_CameraDlg::InitStateIcon()
         m_flashIcon.DisableDoubleClick();
     }
     return true;
+}
+
+/// A bar whose handle stands at one end for pictures and at the other for videos; a tap on it takes one.
+bool CQV_CameraDlg::InitModeSwitch()
+{
+    const auto& ui = g_CameraUI.CAMERA;
+    const QV_RECT rect = ui.MODE_SWITCH_RECT;
+    const bool vertical = ui.MODE_SWITCH_TYPE[0] != 0;
+    const auto [before, after] = ui.MODE_SWITCH_BAR_MARGIN;
+    const LONG length = vertical ? rect.cy : rect.cx;
+    const LONG handle = vertical ? ui.MODE_SWITCH_BAR_SIZE.cy : ui.MODE_SWITCH_BAR_SIZE.cx;
+    const LONG travel = length - before - after - handle;
+    if (travel <= 0)
+        return false;
+    const bool photo = m_nCamMode != CAM_MODE_DV;
+    const PRGBAR_ADVPM look{.module = g_hAppResDLL,
+                            .track = photo ? IDB_CAMERA_MODE_DC : IDB_CAMERA_MODE_DV,
+                            .thumb = photo ? IDB_CAMERA_SHUTTER : IDB_CAMERA_RECORD,
+                            .thumbFocused = photo ? IDB_CAMERA_SHUTTER : IDB_CAMERA_RECORD,
+                            .trackSize = rect.Size(),
+                            .thumbSize = ui.MODE_SWITCH_BAR_SIZE,
+                            .margin = ui.MODE_SWITCH_BAR_MARGIN};
+    if (!m_modeSwitch.Create(m_hWnd, {.rect = rect.ToRect(), .style = vertical ? PRGBAR_VERTICAL : 0U}, &look))
+        return false;
+    m_modeSwitch.AttachMessage(WM_CAM_MODE_SWITCH);
+    m_modeSwitch.SetAsSwitchStyle();
+    m_modeSwitch.SetBarMinimumMove(ui.MODE_SWITCH_MOVE_MIN);
+    m_modeSwitch.ReverseStep(ui.MODE_SWITCH_TYPE[1] != 0);
+    m_modeSwitch.SetTotalStep(static_cast<DWORD>(travel));
+    m_modeSwitch.SetCurStep(photo ? 0 : static_cast<DWORD>(travel));
+    m_modeSwitch.DisableFocus();
+    m_modeSwitch.Hide(true);
+    Lend(m_modeSwitch);
+    return true;
+}
+
+qv::Control& CQV_CameraDlg::ModeControl()
+{
+    if (m_modeIcon.IsValid())
+        return m_modeIcon;
+    return m_modeSwitch;
+}
+
+bool CQV_CameraDlg::ModeSwitchInConsole() const
+{
+    const RECT console = g_CameraUI.CONSOLE.CAM_CONSOLE_RECT.ToRect();
+    const RECT bar = g_CameraUI.CAMERA.MODE_SWITCH_RECT.ToRect();
+    return HasModeSwitch() && HasConsole() && bar.left >= console.left && bar.top >= console.top
+           && bar.right <= console.right && bar.bottom <= console.bottom;
 }
 
 bool CQV_CameraDlg::InitDgtZoomBar()
@@ -186,6 +237,12 @@ bool CQV_CameraDlg::InitCamContainer()
             return false;
         m_console.AttachMessage(WM_CAM_CONSOLE_NOTIFY);
         Lend(m_console);
+        if (ModeSwitchInConsole()) {
+            const QV_RECT& at = ui.CAM_CONSOLE_RECT;
+            m_modeSwitch.Move(-at.x, -at.y);
+            m_modeSwitch.Hide(false);
+            m_console.AddControl(&m_modeSwitch, CONTAINER_BY_LEFT);
+        }
     }
     if (!Touch())
         return true;
@@ -256,6 +313,8 @@ void CQV_CameraDlg::RedrawOverlay()
     }
     if (m_DigitalZoomPb.IsValid() && !m_DigitalZoomPb.IsHidden())
         m_DigitalZoomPb.Update(dc);
+    if (HasModeSwitch() && !ModeSwitchInConsole() && !m_modeSwitch.IsHidden())
+        m_modeSwitch.Update(dc);
     for (CQV_Icon* icon : {&m_modeIcon, &m_dcStateIcon, &m_dvStateIcon, &m_flashIcon}) {
         if (icon->IsValid() && !icon->IsHidden())
             icon->Update(dc);
@@ -335,15 +394,16 @@ void CQV_CameraDlg::RevealControl(qv::Control& control)
 
 void CQV_CameraDlg::ShowModeIcon(bool show)
 {
-    if (m_avIn || !m_modeIcon.IsValid())
+    qv::Control& control = ModeControl();
+    if (m_avIn || !control.IsValid() || ModeSwitchInConsole())
         return;
     const LONG time = g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_MODE_ICON];
     if (show || time == kShowForever) {
         m_nModeIconCountDown = time == kShowForever ? 0 : std::max(time, kLeastModeIconMs);
-        RevealControl(m_modeIcon);
+        RevealControl(control);
     } else {
         m_nModeIconCountDown = 0;
-        HideControl(m_modeIcon);
+        HideControl(control);
     }
 }
 
@@ -468,6 +528,15 @@ void CQV_CameraDlg::UpdateModeControls(bool redraw)
         if (redraw && !HasConsole() && !m_switchInfoShown && !m_modeIcon.IsHidden())
             m_modeIcon.Update();
     }
+    if (HasModeSwitch()) {
+        // Like the icon, the bar shows the mode a move leads to on a touch screen.
+        const bool photoLook = (m_nCamMode == CAM_MODE_DC) == Touch();
+        m_modeSwitch.SetResource(g_hAppResDLL, photoLook ? IDB_CAMERA_MODE_DC : IDB_CAMERA_MODE_DV,
+                                 photoLook ? IDB_CAMERA_SHUTTER : IDB_CAMERA_RECORD);
+        m_modeSwitch.SetCurStep(m_nCamMode == CAM_MODE_DV ? m_modeSwitch.GetTotalStep() : 0);
+        if (redraw && !m_switchInfoShown && !m_modeSwitch.IsHidden() && m_osd.IsShown())
+            m_modeSwitch.Update();
+    }
     if (CQV_Button* zoom = Button(CAMERA_BTN_POP_DGTZOOM)) {
         const bool hide = m_nCamMode == CAM_MODE_DV && g_CameraUI.CAMSET.DSBL_DV_DGT_ZOOM;
         zoom->Hide(hide, redraw && m_osd.IsShown() && !m_switchInfoShown);
@@ -476,17 +545,26 @@ void CQV_CameraDlg::UpdateModeControls(bool redraw)
 
 void CQV_CameraDlg::UpdateCaptureButton(bool redraw)
 {
-    CQV_Button* capture = Button(CAMERA_BTN_CAPTURE);
-    if (!capture)
-        return;
     UINT image = IDB_CAMERA_SHUTTER;
     if (m_nCamMode == CAM_MODE_DV)
         image = IsRecording() ? IDB_CAMERA_RECORDING : IDB_CAMERA_RECORD;
+    CQV_Button* capture = Button(CAMERA_BTN_CAPTURE);
+    if (!capture) {
+        // Without a shutter button the switch bar's handle takes the pictures.
+        if (HasModeSwitch()) {
+            m_modeSwitch.SetResource(g_hAppResDLL, m_nCamMode == CAM_MODE_DV ? IDB_CAMERA_MODE_DV : IDB_CAMERA_MODE_DC,
+                                     image);
+            if (redraw && !m_switchInfoShown && !m_modeSwitch.IsHidden() && m_osd.IsShown())
+                m_modeSwitch.Update();
+        }
+        return;
+    }
     capture->SetResource(image, image + 1, image + 1);
     if (redraw && m_osd.IsShown() && !m_switchInfoShown && !capture->IsHidden())
         capture->Update();
 }
 
+// The mode switch bar stays: its handle may be the shutter, and a move of it is put back (OnModeSwitchBar).
 void CQV_CameraDlg::LockRecordControls(bool lock)
 {
     if (CQV_Button* browser = Button(CAMERA_BTN_BROWSER))
@@ -530,8 +608,8 @@ bool CQV_CameraDlg::ClearAllConsoleCtrls(bool keepVideoArea, bool force)
         }
     }
     HideMenu();
-    if (g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_MODE_ICON] != kShowForever)
-        m_modeIcon.Hide(true);
+    if (g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_MODE_ICON] != kShowForever && !ModeSwitchInConsole())
+        ModeControl().Hide(true);
     m_dcStateIcon.Hide(true);
     m_flashIcon.Hide(true);
     if (m_DigitalZoomPb.IsValid() && !ZoomBarInConsole())
@@ -616,7 +694,7 @@ void CQV_CameraDlg::TickCountDowns()
         return countDown == 0;
     };
     if (step(m_nModeIconCountDown))
-        HideControl(m_modeIcon);
+        HideControl(ModeControl());
     if (step(m_nLeftInfoCountDown)) {
         HideControl(m_dcStateIcon);
         UpdateFlashIcon();

@@ -462,14 +462,15 @@ void CQV_CameraDlg::OnModeIcon()
 
 void CQV_CameraDlg::OnModeSwitchBar(WPARAM code, LPARAM position)
 {
-    if (IsShooting())
-        return;
-    if (code == CTL_NOTIFY_CLICK) {
+    if (code == CTL_NOTIFY_CLICK && !IsShooting()) {
         PostMessage(WM_CAM_CAPTURE);
         return;
     }
-    if (code == CTL_NOTIFY_CHANGED && !IsRecording())
-        SwitchCameraMode(position == 0 ? CAM_MODE_DC : CAM_MODE_DV);
+    if (code != CTL_NOTIFY_CHANGED)
+        return;
+    // A move that is refused, or that fails, leaves the bar where the mode is.
+    if (IsShooting() || IsRecording() || !SwitchCameraMode(position == 0 ? CAM_MODE_DC : CAM_MODE_DV))
+        UpdateModeControls(true);
 }
 
 bool CQV_CameraDlg::PreviewRuns() const

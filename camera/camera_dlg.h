@@ -169,6 +169,12 @@ private:
     void ShowConsoleOSD(bool hide, bool noFade);
     void HideIdleOSD(bool noFade, bool force);
     void ShowModeIcon(bool show);
+    /// The mode icon, or the mode switch bar where the layout has no icon.
+    qv::Control& ModeControl();
+    bool HasModeSwitch() const { return m_modeSwitch.IsValid(); }
+    bool InitModeSwitch();
+    /// Whether the mode switch bar lies in the console and is drawn with it.
+    bool ModeSwitchInConsole() const;
     void ShowRecTimeIcon(bool show);
     void ShowStateIcon(bool show, StateKind kind);
     void ShowLeftInfo(bool show);
@@ -292,6 +298,7 @@ private:
     CQV_Container m_console;
     std::array<std::unique_ptr<CQV_Button>, CAMERA_BTN_NUM> m_buttons;
     CQV_Icon m_modeIcon;
+    CQV_ProgBar m_modeSwitch;
     CQV_Icon m_dcStateIcon;
     CQV_Icon m_dvStateIcon;
     CQV_Icon m_flashIcon;

@@ -153,6 +153,7 @@ bool CQV_CameraDlg::HandleOverlayInput(MSG& msg)
         }
         // The mode icon stands apart from the console here, so it takes its own touches.
         if ((m_modeIcon.IsValid() && m_modeIcon.PreTranslateMessage(shifted))
+            || (HasModeSwitch() && !ModeSwitchInConsole() && m_modeSwitch.PreTranslateMessage(shifted))
             || (m_flashIcon.IsValid() && m_flashIcon.PreTranslateMessage(shifted)))
             return consumed();
     }

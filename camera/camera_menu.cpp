@@ -219,10 +219,11 @@ void CQV_CameraDlg::BuildRootMenu()
         exitItem();
         return;
     }
-    const bool modeControl = Touch() ? m_modeIcon.IsValid() : hot.MODE_SWITCH_KEY != APP_KEY_NONE;
+    const bool modeControl = Touch() ? m_modeIcon.IsValid() || HasModeSwitch() : hot.MODE_SWITCH_KEY != APP_KEY_NONE;
     if (!m_avIn && !modeControl)
         m_rootMenu.AddItem(Text("POP_MENU", "CAMERA_MODE"), 0, withFocus(m_modeMenu, mode - 1));
-    const bool captureControl = Touch() ? Button(CAMERA_BTN_CAPTURE) != nullptr : hot.CAPTURE_KEY != APP_KEY_NONE;
+    const bool captureControl =
+        Touch() ? Button(CAMERA_BTN_CAPTURE) != nullptr || HasModeSwitch() : hot.CAPTURE_KEY != APP_KEY_NONE;
     if (!captureControl)
         m_rootMenu.AddItem(Text("POP_MENU", photo ? "DC_CAPTURE" : "DV_REC_START"), WM_CAM_CAPTURE);
     const bool browserControl =

@@ -6,6 +6,9 @@
 #include "core/util/log.h"
 #include "desktop/app_ids.h"
 
+#include <algorithm>
+#include <span>
+
 MAIN_APP_SETTING g_MainAppSetting;
 
 namespace {
@@ -35,6 +38,35 @@ void ReadPages(const qv::IniSection& section, MAIN_APP_SETTING& setting)
         section.ReadList(PageKey(page), setting.APP_ID_LIST[page]);
 }
 
+bool OnAnyPage(const MAIN_APP_SETTING& setting, WORD id)
+{
+    return std::ranges::any_of(
+        std::span(setting.APP_ID_LIST).first(setting.APP_PAGE_NUM),
+        [id](const APP_ID_LIST_DATA& page) { return std::ranges::count(qv::ListValues(page), id) > 0; });
+}
+
+/// The user's pages keep their order, but a program that an upgrade has added to the configured pages
+/// is to be reachable too: it joins the end of the first page with room.
+void AddNewPrograms(MAIN_APP_SETTING& setting)
+{
+    const std::size_t room = std::min<std::size_t>(g_MainUI.DSKTP.MAX_ITEM_PER_PAGE, APP_ID_LIST_DATA().size() - 1);
+    for (const APP_ID_LIST_DATA& configured :
+         std::span(g_AppConfig.APP_LIST.APP_ID_LIST).first(g_AppConfig.APP_LIST.APP_PAGE_NUM)) {
+        for (const WORD id : qv::ListValues(configured)) {
+            if (OnAnyPage(setting, id))
+                continue;
+            const auto pages = std::span(setting.APP_ID_LIST).first(setting.APP_PAGE_NUM);
+            const auto page = std::ranges::find_if(pages, [&](const APP_ID_LIST_DATA& ids) { return ids[0] < room; });
+            if (page == pages.end()) {
+                qv::Log("Main_LoadAppSetting: no room for application %d!\r\n", id);
+                continue;
+            }
+            ++(*page)[0];
+            (*page)[(*page)[0]] = id;
+        }
+    }
+}
+
 } // namespace
 
 void Main_SetDefaultAppSetting(MAIN_APP_SETTING& setting)
@@ -61,7 +93,10 @@ void Main_LoadAppSetting(MAIN_APP_SETTING& setting, bool fromDefaults)
     if (setting.APP_PAGE_NUM == 0 || setting.APP_ID_LIST[0][0] == 0) {
         qv::Log("Main_LoadAppSetting: no legal application ID, use default setting!\r\n");
         Main_SetDefaultAppSetting(setting);
+        return;
     }
+    if (g_MainUI.DSKTP.SUPPORT_CHG_MAINMENU)
+        AddNewPrograms(setting);
 }
 
 bool Main_SaveAppSetting(const MAIN_APP_SETTING& setting)

@@ -16,6 +16,8 @@ namespace {
 
 /// The values of COM.CONSOLE_ITEM_FOC_FLAG.
 enum { kNoKeyFocus, kKeyFocus, kLastingKeyFocus };
+/// The element of PICBRW.STATE_ICON_FLAG that puts the icon among the console's buttons.
+constexpr int kStateIconJoinsConsole = 1;
 constexpr WORD kMusicPaused = 2;
 
 } // namespace
@@ -89,7 +91,18 @@ bool CQV_PicOsdBrowserDlg::InitContainer()
     m_container.AttachMessage(WM_PICVIEW_CONSOLE);
     for (UINT row = 0; row < PICVIEW_BTN_NUM; ++row)
         AddButton(static_cast<PICVIEW_BTN>(row));
+    UpdatePlayButton();
+    // The icon may stand in the console, on its background, instead of over the picture.
+    if (m_stateIcon.IsValid() && g_PicBrwUI.PICBRW.STATE_ICON_FLAG[kStateIconJoinsConsole]) {
+        m_stateIcon.RegisterHdcCBFunc({}, {});
+        m_container.AddControl(&m_stateIcon);
+    }
     ShowMusicState(false);
+    InitTextButtons();
+    if (!InitZoomBar())
+        qv::Log("CQV_PicOsdBrowserDlg::InitContainer: the zoom bar could not be made!\r\n");
+    if (m_Window.HasVolumeButton() || g_PubUI.COM.BKPLAY_POP_VOLDLG)
+        InitVolume();
     return true;
 }
 
@@ -120,13 +133,17 @@ void CQV_PicOsdBrowserDlg::DrawConsole()
     m_Window.Update(dc, true, WINDOW_AREA_ALL);
     if (m_container.IsValid())
         m_container.Update(dc);
+    if (m_stateIcon.IsValid() && !m_stateIcon.IsHidden() && !g_PicBrwUI.PICBRW.STATE_ICON_FLAG[kStateIconJoinsConsole])
+        m_stateIcon.Update(dc);
+    if (m_volume.IsValid() && !m_volume.IsHidden())
+        m_volume.Update(dc);
     if (MenuShown())
         m_popMenu.Update(dc);
     if (BoxShown())
         m_msgBox.Update(dc);
 }
 
-void CQV_PicOsdBrowserDlg::ShowConsole(bool show)
+void CQV_PicOsdBrowserDlg::ShowConsole(bool show, bool fade)
 {
     m_consoleCountdown = g_PubUI.OSD.CONSOLE_HIDE_CD;
     if (!m_consoleOSD.IsValid() || show == m_consoleOSD.IsShown())
@@ -137,16 +154,23 @@ void CQV_PicOsdBrowserDlg::ShowConsole(bool show)
             && !g_PicBrwUI.PICBRW.PIC_TVOUT_SHOW_CONSOL)
             return;
         ShowMusicState(false);
+        UpdateStateIcon();
         DrawConsole();
-        const POINT at = ConsolePosition();
-        m_consoleOSD.Show(true, at.x, at.y);
-        return;
+    } else {
+        HideVolume();
+        if (MenuShown())
+            m_popMenu.Hide(true, false);
+        if (m_container.IsValid() && m_container.HasControlFocused())
+            m_container.ChangeFocus(CQV_Container::kNoFocus, false, &m_savedFocus);
     }
-    if (MenuShown())
-        m_popMenu.Hide(true, false);
-    if (m_container.IsValid() && m_container.HasControlFocused())
-        m_container.ChangeFocus(CQV_Container::kNoFocus, false, &m_savedFocus);
-    m_consoleOSD.Show(false);
+    // A console that answers a button comes and goes at once.
+    const auto& osd = g_PubUI.OSD;
+    if (!fade)
+        m_consoleOSD.SetFade(1, 0);
+    const POINT at = ConsolePosition();
+    m_consoleOSD.Show(show, at.x, at.y);
+    if (!fade)
+        m_consoleOSD.SetFade(osd.CONSOLE_FADE_COUNT, osd.CONSOLE_FADE_DELAY);
 }
 
 void CQV_PicOsdBrowserDlg::UpdatePlayButton()
@@ -159,6 +183,7 @@ void CQV_PicOsdBrowserDlg::UpdatePlayButton()
     const bool showsAction = g_AppConfig.SUPPORT_TOUCH || g_PubUI.COM.CONSOLE_ITEM_FOC_FLAG != kNoKeyFocus;
     const UINT image = playing == showsAction ? IDB_PIC_PAUSE : IDB_PIC_PLAY;
     button->SetResource(image, image + 1, image + 1);
+    UpdateStateIcon();
     if (m_consoleOSD.IsShown())
         m_container.Update(m_consoleOSD.GetHDC());
 }
@@ -172,6 +197,70 @@ void CQV_PicOsdBrowserDlg::ShowMusicState(bool redraw)
     const UINT image = state == APP_SHARED_DATA::kPlaying ? IDB_PIC_MUSIC_PAUSE : IDB_PIC_MUSIC_PLAY;
     button->SetResource(image, image + 1, image + 1);
     button->Disable(state != APP_SHARED_DATA::kPlaying && state != kMusicPaused);
-    if (redraw && m_consoleOSD.IsShown())
-        m_container.Update(m_consoleOSD.GetHDC());
+    if (redraw) {
+        UpdateStateIcon();
+        if (m_consoleOSD.IsShown())
+            m_container.Update(m_consoleOSD.GetHDC());
+    }
+}
+
+bool CQV_PicOsdBrowserDlg::InitVolume()
+{
+    if (m_volume.IsValid())
+        return true;
+    const auto& ui = g_pCoreUI->VOLUME;
+    const auto [layout, withButtons] = ui.DEF_STYLE;
+    if (!m_volume.Create(m_hWnd, {.type = static_cast<UINT>(layout + withButtons * VOLUME_BUTTONS),
+                                  .position = m_screenTurned ? ui.DEF_POS_V : ui.DEF_POS,
+                                  .volume = g_PubSetting.VOLUME,
+                                  .maxVolume = g_AppConfig.SYS_VOL_MAX_VAL[0]}))
+        return false;
+    m_volume.AttachMessage(WM_PUB_VOLUME_CHANGED);
+    m_volume.Hide(true);
+    // Below the frame, which would otherwise cover it.
+    m_volume.MoveTo(m_volume.GetLeft(), std::max(m_volume.GetTop(), m_Window.GetWinBottom()));
+    LendConsole(m_volume);
+    return true;
+}
+
+void CQV_PicOsdBrowserDlg::ShowVolume()
+{
+    if (!InitVolume() || !m_volume.CheckBkSizeByMode() || !m_volume.IsHidden() || BoxShown() || MenuShown())
+        return;
+    m_volume.SetVolume(g_PubSetting.VOLUME);
+    m_volume.Hide(false);
+    m_volume.SetAsSuppressible();
+    if (m_consoleOSD.IsShown())
+        DrawConsole();
+    else
+        ShowConsole(true);
+}
+
+void CQV_PicOsdBrowserDlg::HideVolume()
+{
+    if (!m_volume.IsValid() || m_volume.IsHidden())
+        return;
+    m_volume.Hide(true);
+    if (m_consoleOSD.IsShown())
+        DrawConsole();
+}
+
+bool CQV_PicOsdBrowserDlg::HandleVolume(MSG& msg)
+{
+    if (!m_volume.IsValid() || m_volume.IsHidden() || !m_volume.IsSuppressible())
+        return false;
+    if (msg.message == WM_LBUTTONDOWN && !m_volume.GetRect().Contains(PointFromLParam(msg.lParam))) {
+        HideVolume();
+        return false;
+    }
+    if (PUB_IsKeyMessage(msg) && msg.wParam == APP_KEY_ESC) {
+        if (msg.message != WM_KEYDOWN)
+            HideVolume();
+        return true;
+    }
+    if (PUB_IsKeyMessage(msg)
+        && m_volume.HandleVolumeKey(CQV_Volume::PreTranslateVolumeKeyIfNoLeftRight(msg.wParam),
+                                    msg.message == WM_KEYDOWN))
+        return true;
+    return m_volume.PreTranslateMessage(msg);
 }

@@ -2,8 +2,10 @@
 
 #include "apppub/pub/files/file_manage.h"
 #include "apppub/pub/hardware/device_api.h"
+#include "apppub/pub/inbuilt_apps.h"
 #include "apppub/pub/pub_ui.h"
 #include "core/controls/ctl.h"
+#include "core/frame/images.h"
 #include "core/state/core_ui.h"
 #include "core/state/gesture.h"
 #include "core/state/top_bar.h"
@@ -11,6 +13,7 @@
 #include "core/util/log.h"
 #include "pictures/messages.h"
 #include "pictures/pic_osd_decode.h"
+#include "pictures/pic_turn.h"
 #include "pictures/picbrw_app.h"
 #include "pictures/picbrw_setting.h"
 #include "pictures/play_order.h"
@@ -30,7 +33,8 @@ enum TIMER : UINT { kUpdateTimer = 100, kFrameTimer = 101, kUnblockTimer = 102, 
 constexpr DWORD kUnblockPeriodMs = 200;
 constexpr DWORD kShortestFrameMs = 100;
 constexpr DWORD kWatchdogSeconds = 30;
-constexpr int kZoomSteps = CQV_PicOsdDisp::kMostZoomSteps;
+/// What an anticlockwise circle stores as the direction of turning; the settings store 1.
+constexpr DWORD kAnticlockwiseByStroke = 6;
 constexpr int kPercent = 100;
 
 constexpr qv::DialogTraits kTraits{.name = "CQV_PicOsdBrowserDlg",
@@ -38,11 +42,19 @@ constexpr qv::DialogTraits kTraits{.name = "CQV_PicOsdBrowserDlg",
                                    .filterFlags = PRETRANS_PASS_PUB_DLG,
                                    .yieldsToMusic = true};
 
+/// The skin keeps the keys from locking themselves while pictures are watched.
+bool KeyLockWaits()
+{
+    constexpr BYTE kNotWhileWatching = 2;
+    const auto& lock = g_PubUI.KEY_LOCK.SUPPORT;
+    return lock[0] == kNotWhileWatching && lock[1] == kNotWhileWatching;
+}
+
 } // namespace
 
 CQV_PicOsdBrowserDlg::CQV_PicOsdBrowserDlg(CQV_FileManage* files, int index, HWND parent)
     : Dialog(kTraits, parent), m_pFileManage(files), m_current(static_cast<DWORD>(std::max(index, 0))),
-      m_screen(g_PubUI.LCD.SIZE)
+      m_screen(ScreenSize())
 {
     CQV_Pub::DisableAutoStandby(false);
     m_consoleCountdown = g_PubUI.OSD.CONSOLE_HIDE_CD;
@@ -71,7 +83,11 @@ CQV_PicOsdBrowserDlg::CQV_PicOsdBrowserDlg(CQV_FileManage* files, int index, HWN
                 Zoom(m_zoomStep + step);
         });
     }
-    On(WM_PICVIEW_ROTATE, [] {});
+    OnClick(WM_PICVIEW_ROTATE, [this] { OnRotate(); });
+    On(WM_PICVIEW_ZOOM_BAR, [this](WPARAM code, LPARAM step) {
+        if (code == CTL_NOTIFY_CHANGED)
+            ShowZoom(static_cast<int>(step));
+    });
     On(WM_PICVIEW_INPUT_AGAIN, [] { CQV_Pub::DisableUserOper(USER_OPER_NONE); });
     OnClick(WM_PUB_POP_MENU, [this] { OnPopMenu(); });
     OnClick(WM_PICVIEW_SETTING, [this] { OnPopMenu(); });
@@ -119,8 +135,14 @@ bool CQV_PicOsdBrowserDlg::InitControls()
     if (m_current < static_cast<DWORD>(m_pFileManage->GetFolderCount()))
         m_current = m_pFileManage->GetFolderCount();
 
+    m_PicOsdDisp.SetMirror(g_PicBrwSet.MIRROR_FLAG);
     if (!Step("m_PicOsdDisp.Create", m_PicOsdDisp.Create(m_hWnd, m_screen)) || !Step("InitWindow", InitWindow()))
         return false;
+    if (!RotateLCD(true)) {
+        PostMessage(WM_PUB_CLOSE_WND);
+        return true;
+    }
+    InitStateIcon();
     if (!InitContainer())
         qv::Log("CQV_PicOsdBrowserDlg::OnInitDialog: InitContainer() return FALSE!\r\n");
     if (!Step("InitConsoleOSD", InitConsoleOSD()))
@@ -148,18 +170,25 @@ bool CQV_PicOsdBrowserDlg::InitWindow()
     // The camera that handed its photo over takes the viewer away with its own key.
     if (g_PicBrwReviewMode && g_PubUI.COM.EXIT_CAM_SWITCH_KEY)
         type |= WINDOW_NO_EXIT_BTN;
+    if (m_screen.cx != g_PubUI.LCD.SIZE.cx && g_PicBrwUI.PICBRW.ROTATE_MODE[1] != LCD_ROTATE_BY_HW_SW)
+        type |= WINDOW_ROTATED;
     if (!m_Window.Create(m_hWnd, nullptr, type))
         return false;
-    m_Window.SetTitleText(BrowserText("PICBRW", "APP_NAME"));
+    const std::u16string_view title = g_InbuiltAppTitleList[APP_ID_PICBRW];
+    m_Window.SetTitleText(title.empty() ? BrowserText("PICBRW", "APP_NAME") : std::u16string(title));
     CQV_Pub::InitPlayerWindowIconList(m_Window, PICVIEW_BTN_TABLE, g_PicBrwUI.PICBRW.ICONBAR_ICON_LIST,
                                       qv::ListValues(g_PicBrwUI.PICBRW.ICONBAR_ICON_ATLEFT), g_hAppResDLL);
+    const auto& window = g_pCoreUI->WINDOW;
+    if (window.ICONBAR_FILEID_TXT_CX != 0)
+        m_Window.SetIconBarInfo(nullptr, IMG_ICONBAR_FILE_NUMBER, window.ICONBAR_FILEID_ICON_RECT.ToRect(),
+                                window.ICONBAR_FILEID_TXT_CX);
     return true;
 }
 
 void CQV_PicOsdBrowserDlg::Draw(HDC dc)
 {
     FillRect(dc, RECT::Of(m_screen), g_PicBrwUI.PICBRW.BKGND_CL);
-    if (m_bShowSuccess || m_playState == PICVIEW_NOT_STARTED)
+    if (m_bShowSuccess || m_tooLarge || m_playState == PICVIEW_NOT_STARTED)
         return;
     // The picture could not be shown: say so where it would have been.
     CTL_DrawText(dc, BrowserText("MESSAGE", "UNSUPPORTED_FILE"), RECT::Of(m_screen), g_PicBrwUI.PICBRW.TXT_CL,
@@ -169,6 +198,8 @@ void CQV_PicOsdBrowserDlg::Draw(HDC dc)
 void CQV_PicOsdBrowserDlg::EraseBkgnd()
 {
     CQV_Pub::DisableAutoScrnSaver(true);
+    if (KeyLockWaits())
+        CQV_Pub::DisableAutoKeyLock(true);
     if (m_playState == PICVIEW_NOT_STARTED)
         PostMessage(WM_PICVIEW_PLAY);
     Dialog::EraseBkgnd();
@@ -199,6 +230,8 @@ bool CQV_PicOsdBrowserDlg::LoadPicAndShow(bool forward)
             return false;
         ShowConsole(false);
     }
+    // Under the picture lies only the background, which a fade lets through.
+    FillRect(qv::WindowDC(m_hWnd), RECT::Of(m_screen), g_PicBrwUI.PICBRW.BKGND_CL);
     m_bShowSuccess = false;
     m_zoomStep = 0;
     m_PicOsdDisp.Recentre();
@@ -211,7 +244,8 @@ bool CQV_PicOsdBrowserDlg::LoadPicAndShow(bool forward)
     const std::u16string next = m_next != static_cast<int>(m_current) ? m_pFileManage->GetFullPathByID(m_next) : u"";
     qv::Log("LoadPicAndShow:\r\nCur : %s\r\nNext: %s!\r\n", current, next);
 
-    if (m_pFileManage->GetFileSizeByID(static_cast<int>(m_current)) >= CQV_PicOsdDecode::kLargestFile) {
+    m_tooLarge = m_pFileManage->GetFileSizeByID(static_cast<int>(m_current)) >= CQV_PicOsdDecode::kLargestFile;
+    if (m_tooLarge) {
         qv::Log("Not support file %s(size >= 0x%xB)!\r\n", current, CQV_PicOsdDecode::kLargestFile);
         m_PicOsdDisp.HidePic();
     } else {
@@ -257,7 +291,7 @@ void CQV_PicOsdBrowserDlg::OnStep(bool forward, LPARAM how)
     PostMessage(WM_PICVIEW_INPUT_AGAIN);
     UpdateFileInfo();
     if (how == kStepByButton)
-        ShowConsole(true);
+        ShowConsole(true, false);
 }
 
 void CQV_PicOsdBrowserDlg::Play(bool play)
@@ -271,10 +305,7 @@ void CQV_PicOsdBrowserDlg::Play(bool play)
 
 void CQV_PicOsdBrowserDlg::Zoom(int step)
 {
-    if (!m_bShowSuccess || m_PicOsdDisp.FrameCount() > 1)
-        return;
-    m_zoomStep = std::clamp(step, 0, kZoomSteps);
-    m_PicOsdDisp.ShowZoomedPic(m_zoomStep);
+    ShowZoom(step);
 }
 
 void CQV_PicOsdBrowserDlg::AutoZoom()
@@ -284,28 +315,13 @@ void CQV_PicOsdBrowserDlg::AutoZoom()
         return;
     // From the fitted picture to the closest view, or back, in a few steps.
     const auto [steps, delayMs] = g_PicBrwUI.PICBRW.AUTO_ZOOM_ANI_PARAM;
-    const int start = m_zoomStep, target = start == 0 ? kZoomSteps : 0;
+    const int start = m_zoomStep, target = start == 0 ? kZoomLastStep : 0;
     const int count = std::max(1, std::min<int>(steps, std::abs(target - start)));
     for (int step = 0; step < count - 1; ++step) {
         Zoom(start + step * (target - start) / count);
         Sleep(delayMs);
     }
     Zoom(target);
-}
-
-void CQV_PicOsdBrowserDlg::UpdateFileInfo()
-{
-    const int folders = m_pFileManage->GetFolderCount(), files = m_pFileManage->GetFileCount();
-    m_Window.SetIconBarText(m_pFileManage->GetFileNameByID(static_cast<int>(m_current)));
-    if (files > 0)
-        m_Window.SetIconBarTextRight(m_screen.cx);
-    const std::u16string number =
-        files > 0 ? qv::Format(u"%d / %d", static_cast<int>(m_current) - folders + 1, files) : u"0 / 0";
-    const SIZE full = m_PicOsdDisp.FullSize();
-    const std::u16string size = m_bShowSuccess ? qv::Format(u"%d x %d", full.cx, full.cy) : u"";
-    m_Window.SetTitleText(number + (size.empty() ? u"" : u"    " + size));
-    if (m_consoleOSD.IsShown())
-        DrawConsole();
 }
 
 bool CQV_PicOsdBrowserDlg::HandleMessage(MSG& msg)
@@ -318,6 +334,11 @@ bool CQV_PicOsdBrowserDlg::HandleMessage(MSG& msg)
         return true;
     if (m_AlarmSound.IsRunning() && msg.message == WM_PUB_ALARM_TONE_NOTIFY)
         return m_AlarmSound.HandleMessage();
+    if (m_consoleOSD.IsShown()) {
+        MSG shifted = InConsole(msg);
+        if (HandleVolume(shifted))
+            return true;
+    }
     if (m_consoleOSD.IsShown()) {
         MSG shifted = InConsole(msg);
         if (BoxShown() && (m_msgBox.PreTranslateMessage(shifted) || PUB_IsUserMessage(msg)))
@@ -343,7 +364,10 @@ bool CQV_PicOsdBrowserDlg::HandleMessage(MSG& msg)
     if (ConsoleTakesKeys() && m_consoleOSD.IsShown() && m_container.HasControlFocused()) {
         // An arrow that finds no further button stays with the buttons rather than turning the picture.
         const bool staysInConsole = msg.wParam <= APP_KEY_OK;
-        if (m_container.HandleKeyMessage(msg) || staysInConsole)
+        const bool taken = m_container.HandleKeyMessage(msg);
+        // The icon tells of the music while its button has the focus.
+        UpdateStateIcon();
+        if (taken || staysInConsole)
             return true;
     }
     return HandleTvKey(msg) || HandleKey(msg);
@@ -497,7 +521,12 @@ bool CQV_PicOsdBrowserDlg::OnStroke(int gesture)
     };
     if (gesture == GESTURE_NO_STROKE || gesture == GESTURE_NONE)
         return false;
-    // Turns and circles are taken, and do nothing to the picture.
+    // A circle turns the picture the way the finger went.
+    if (gesture == GESTURE_CLOCKWISE || gesture == GESTURE_ANTI_CLOCKWISE) {
+        g_PicBrwSet.ROTATE_SEQU = gesture == GESTURE_CLOCKWISE ? PIC_ROTATE_CLOCKWISE : kAnticlockwiseByStroke;
+        PostMessage(WM_PICVIEW_ROTATE);
+        return true;
+    }
     for (const Stroke& stroke : kStrokes) {
         if (stroke.gesture == gesture) {
             m_pendingFlyIn = stroke.flyIn;
@@ -556,6 +585,8 @@ void CQV_PicOsdBrowserDlg::OnCloseWnd(LPARAM)
     CQV_Pub::SetPubPreTranslateFlag(0);
     CQV_Pub::DisableAutoStandby(false);
     CQV_Pub::DisableAutoScrnSaver(false);
+    if (KeyLockWaits())
+        CQV_Pub::DisableAutoKeyLock(false);
     if (m_pFileManage->GetFileCount() > 0) {
         std::u16string path = CurrentPath();
         path.resize(std::min(path.size(), PICBRW_APP_SETTING::kLongestPath - 1));
@@ -566,6 +597,11 @@ void CQV_PicOsdBrowserDlg::OnCloseWnd(LPARAM)
         KillTimer(timer);
     m_PicOsdDisp.HidePic();
     m_consoleOSD.UnInit();
+    if (m_screenTurned) {
+        m_playState = PICVIEW_NOT_STARTED;
+        CQV_DeviceAPI::HideMainOsd(true);
+        RotateLCD(false);
+    }
     CQV_DeviceAPI::HideMainOsd(false);
     if (CQV_DeviceAPI::IsInHdmiMode() && g_AppConfig.TVOUT_FLAG[TVOUT_FLAG_SWITCHING]) {
         // The desktop draws the set's background before the viewer's last picture goes.

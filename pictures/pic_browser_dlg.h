@@ -9,6 +9,9 @@
 #include "apppub/frame/dialog.h"
 #include "apppub/pub/hardware/device_types.h"
 #include "core/controls/container.h"
+#include "core/controls/icon.h"
+#include "core/controls/prog_bar.h"
+#include "core/controls/volume.h"
 #include "core/frame/msg_box_array.h"
 #include "core/frame/window.h"
 #include "core/graphics/dd_overlay.h"
@@ -41,6 +44,9 @@ public:
 
     /// The picture shown last, for the list to focus.
     int GetCurrentIndex() const { return static_cast<int>(m_current); }
+
+    /// The closest view: the zoom goes from 0, the picture fitted, to this.
+    static constexpr int kZoomLastStep = CQV_PicOsdDisp::kMostZoomSteps;
 
     /// For tests.
     DWORD GetPlayState() const { return m_playState; }
@@ -88,9 +94,16 @@ private:
     bool InitContainer();
     void AddButton(PICVIEW_BTN row);
     void DrawConsole();
-    void ShowConsole(bool show);
+    void ShowConsole(bool show, bool fade = true);
     void UpdatePlayButton();
     void ShowMusicState(bool redraw);
+    /// The volume bar, made when it is first asked for.
+    bool InitVolume();
+    /// A shown volume bar takes the input first.
+    bool HandleVolume(MSG& msg);
+    /// The volume dialog, as a bar on the console: a dialog of its own would be hidden by the picture.
+    void ShowVolume();
+    void HideVolume();
     MSG InConsole(MSG msg) const;
     /// The skin lets the keys move over the console's buttons.
     bool ConsoleTakesKeys() const;
@@ -98,6 +111,24 @@ private:
     bool BoxShown() const { return m_msgBox.IsValid() && !m_msgBox.IsHidden(); }
     POINT ConsolePosition() const;
     void LendConsole(qv::Control& control);
+
+    // What the console tells of the picture: pic_browser_info.cpp.
+    void InitStateIcon();
+    void InitTextButtons();
+    bool InitZoomBar();
+    void UpdateStateIcon();
+    /// Shows the picture at the step, and the bar with it.
+    void ShowZoom(int step);
+
+    // Turning the screen and the picture: pic_browser_turn.cpp.
+    /// The viewer's own orientation differs from the screen's.
+    static bool TurnsScreen();
+    /// The screen's size in the viewer's orientation.
+    static SIZE ScreenSize();
+    /// True when nothing needed turning, or the screen was turned.
+    bool RotateLCD(bool enter);
+    /// A quarter turn of the picture shown, in the direction of the settings.
+    void OnRotate();
 
     // The menu: pic_browser_menu.cpp.
     /// The main menu, or a sub-menu on its own.
@@ -140,6 +171,8 @@ private:
     DWORD m_nextSlideTime = 0;
     int m_zoomStep = 0;
     bool m_bShowSuccess = false;
+    /// The picture was too large to be decoded, and the screen shows only the background.
+    bool m_tooLarge = false;
     bool m_frameTimerOn = false;
     bool m_wallpaperChanged = false;
     DWORD m_pendingFlyIn = SLIDE_DIR_NONE;
@@ -155,6 +188,13 @@ private:
     CQV_IBitmap m_consoleBkgnd;
     CQV_Container m_container;
     std::array<std::unique_ptr<CQV_Button>, PICVIEW_BTN_NUM> m_buttons;
+    CQV_Icon m_stateIcon;
+    CQV_Button m_picSizeBtn;
+    CQV_Button m_fileIdBtn;
+    CQV_Button m_fileNameBtn;
+    CQV_ProgBar m_zoomBar;
+    CQV_Volume m_volume;
+    bool m_screenTurned = false;
     CQV_MsgBoxArray m_msgBox;
     CQV_AlarmSound m_AlarmSound;
 

@@ -77,7 +77,10 @@ void CQV_PicOsdBrowserDlg::OnWallpaper(WPARAM code, LPARAM mode)
         if (g_PubSetting.DSKTP_BKGND_PIC_ID < g_PubUI.COM.DSKTP_PIC_NUM)
             g_PubSetting.DSKTP_BKGND_PIC_ID = g_PubUI.COM.DSKTP_PIC_NUM;
         m_wallpaperChanged = true;
-        CQV_MsgBoxDlg::MessageBox(BrowserText("MESSAGE", "SETTING_SUCCESS"), MSGBOX_OK, m_hWnd);
+        // On a set the desktop, and with it the wallpaper, is only on the device's own screen.
+        const bool onTv = CQV_DeviceAPI::GetTvOutType() != TVOUT_LCD;
+        CQV_MsgBoxDlg::MessageBox(BrowserText("MESSAGE", onTv ? "SAVE_WALLPAPER_OK_IN_TVOUT" : "SETTING_SUCCESS"),
+                                  MSGBOX_OK, m_hWnd);
         CQV_Pub::PostMessageToWindow(WM_PUB_CHANGE_BKGND_PIC, {}, 1);
     } else {
         qv::Log("OnWallpaper::Save wallpaper failed!\r\n");
@@ -179,7 +182,17 @@ void CQV_PicOsdBrowserDlg::OnPopPubDlg(WPARAM param, LPARAM dialogId)
     constexpr int kMinutes = 60;
     constexpr BYTE kConnectWithoutAsking = 2;
 
+    // The dialog that follows the volume one: both are answered by the bar.
+    constexpr LPARAM kVolumeFollower = PUB_DLG_VOLUME + 1;
+
     switch (dialogId) {
+    case PUB_DLG_VOLUME:
+    case kVolumeFollower:
+        if (param == 0)
+            ShowVolume();
+        else
+            HideVolume();
+        break;
     case PUB_DLG_TOP_MSG_BOX:
         Acknowledge(PUB_DLG_TOP_MSG_BOX);
         [[fallthrough]];

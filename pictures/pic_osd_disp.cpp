@@ -2,9 +2,11 @@
 
 #include "apppub/media/jpeg_api.h"
 #include "apppub/pub/app_config.h"
+#include "apppub/pub/hardware/device_api.h"
 #include "core/graphics/image.h"
 #include "core/state/top_bar.h"
 #include "core/util/log.h"
+#include "pictures/pic_turn.h"
 #include "platform/graphics/gdi.h"
 #include "platform/kernel/clock.h"
 #include <cstdlib>
@@ -175,12 +177,33 @@ bool CQV_PicOsdDisp::LoadFrame(Slot& slot, int frame)
     return Fill(slot, surface.Pixels());
 }
 
-bool CQV_PicOsdDisp::Fill(Slot& slot, const qv::PixelView& pixels)
+bool CQV_PicOsdDisp::Fill(Slot& slot, const qv::PixelView& decoded)
 {
+    const PIC_TURN turn{.mirror = m_mirror, .quarters = slot.quarters};
+    qv::Surface turned;
+    if (!turn.IsNone() && !decoded.IsEmpty())
+        turned = PicTurn_Apply(decoded, turn);
+    const qv::PixelView pixels = turned.IsValid() ? turned.Pixels() : decoded;
     if (pixels.IsEmpty() || !slot.overlay.Init(m_window, pixels.width, pixels.height))
         return false;
     slot.decoded = pixels.Size();
     return qv::DrawPixels(slot.overlay.GetHDC(), RECT::Of(slot.decoded), pixels);
+}
+
+bool CQV_PicOsdDisp::TurnPic(int quarters)
+{
+    if (const int state = Other().state; state == PIC_SLOT_PENDING || state == PIC_SLOT_DECODING)
+        WaitBkgndDecoder();
+    const std::lock_guard display(m_displayLock);
+    Slot& slot = Current();
+    if (slot.state != PIC_SLOT_DECODED || slot.frames > 1)
+        return false;
+    slot.quarters = quarters & 3;
+    // The file is read again: the overlay holds the picture as it is shown, at its decoded size.
+    if (!LoadPicToOverlay(slot))
+        return false;
+    m_recentre = true;
+    return ShowFittedPic();
 }
 
 bool CQV_PicOsdDisp::IsPrefetched(std::u16string_view path) const
@@ -203,11 +226,13 @@ void CQV_PicOsdDisp::DecodeNextInBkgnd(std::u16string_view next, bool given)
         other.picture = current.picture;
         other.frames = current.frames;
         other.jpeg = current.jpeg;
+        other.quarters = current.quarters;
         other.nextFrame = (current.shownFrame + 1) % current.frames;
     } else if (given) {
         other.path = next;
         other.picture.reset();
         other.frames = 1;
+        other.quarters = 0;
         if (next.empty()) {
             other.state = PIC_SLOT_FAILED;
             other.overlay.Hide();
@@ -248,6 +273,7 @@ bool CQV_PicOsdDisp::DecodeAndShowPic(std::u16string_view current, std::u16strin
         Other().path = current;
         Other().picture.reset();
         Other().frames = 1;
+        Other().quarters = 0;
         const bool decoded = LoadPicToOverlay(Other());
         Current().overlay.Hide();
         Swap();
@@ -295,13 +321,20 @@ bool CQV_PicOsdDisp::PlaySlide(const PICSLIDE_PLAN& plan, const PICSLIDE_SCENE& 
     const int n = plan.frames;
     if (plan.effect == SLIDE_TYPE_FADE) {
         qv::Log("ShowPicSlideFadeInOut: Frame: %d\r\n", n);
+        // The picture fades in over the viewer's background rather than over the empty video layer.
+        const bool layerHidden = CQV_DeviceAPI::MainOsdIsHiden();
+        if (layerHidden)
+            CQV_DeviceAPI::HideMainOsd(false);
         for (int i = 1; i < n; ++i) {
             overlay.SetTrans(false, 0, 0, PicSlide_FadeAlpha(i, n));
             overlay.Show(scene.fitted);
             Sleep(plan.delayMs);
         }
         overlay.SetTrans(false, 0, 0, kOpaque);
-        return overlay.Show(scene.fitted);
+        const bool shown = overlay.Show(scene.fitted);
+        if (layerHidden)
+            CQV_DeviceAPI::HideMainOsd(true);
+        return shown;
     }
 
     qv::Log(plan.effect == SLIDE_TYPE_FLY_IN ? "ShowPicSlideFlyIn: Dir: %d, Frame: %d\r\n"
@@ -353,6 +386,8 @@ bool CQV_PicOsdDisp::ShowNextFrame()
         Current().overlay.Hide();
         Swap();
     }
+    if (ready && !Current().overlay.IsValid())
+        qv::Log("ShowNextFrame: m_picDecodeInfo[%d].PicOSD is invalid!\r\n", m_current);
     const bool shown = ready && Current().overlay.IsValid() && ShowFittedPic();
     DecodeNextInBkgnd({}, false);
     return shown;

@@ -39,6 +39,13 @@ public:
     void SetSlide(DWORD effect, DWORD direction, DWORD speed);
     /// The next zoomed show starts from the middle of the picture.
     void Recentre() { m_recentre = true; }
+    /// Mirrors every picture decoded from now on (PIC_MIRROR bits).
+    void SetMirror(DWORD mirror) { m_mirror = mirror; }
+    /// Shows the still picture on screen turned by that many clockwise quarters from its own
+    /// orientation, fitted. False for a picture of several frames or none.
+    bool TurnPic(int quarters);
+    /// The quarter turns of the picture on screen, 0 to 3.
+    int Quarters() const { return Current().quarters; }
 
     /// Shows the picture, from the cache or decoded now, then has `next` decoded behind it; an empty
     /// `next` empties the cache. False when the picture cannot be shown.
@@ -71,6 +78,8 @@ private:
         int shownFrame = 0;
         int nextFrame = 0;
         bool jpeg = false;
+        /// Clockwise quarter turns that the user gave the picture.
+        int quarters = 0;
         /// Kept for the following frames of a picture of several frames.
         std::shared_ptr<qv::Picture> picture;
     };
@@ -97,6 +106,7 @@ private:
     SIZE m_display{};
     PICSLIDE_SCENE m_slide{};
     bool m_recentre = true;
+    DWORD m_mirror = 0;
     POINT m_zoomCentre{};
     RECT m_shown{};
     std::array<Slot, 2> m_slots;

@@ -27,7 +27,9 @@ void WriteMessage(HWND window, const RECT& rect, std::u16string_view text, UINT 
     const ScopedFont font(dc, CQV_GdiObj::CreateHFONT(g_pCoreUI->FONT.DEF_FONT_SIZE));
     SetTextColor(dc, kInk);
     SetBkMode(dc, TRANSPARENT);
-    DrawText(dc, text, rect, format | DT_WORDBREAK);
+    // The text keeps off the edges of its white box.
+    constexpr LONG kMargin = 16;
+    DrawText(dc, text, rect.Inflated(-kMargin, -kMargin), format | DT_WORDBREAK);
 }
 
 } // namespace qv::engmode

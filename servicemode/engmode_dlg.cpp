@@ -151,7 +151,8 @@ BYTE CQV_EngModeDlg::FocusedItem() const
     const auto& items = g_EngModeUI.TEST_ITEM_LIST;
     if (items.empty())
         return ENGMODE_ITEM_KEYPAD;
-    return m_ListCtrl.HasFocItem() ? items[m_ListCtrl.GetFocItemID()] : items.front();
+    const bool inList = m_ListCtrl.HasFocItem() && m_ListCtrl.GetFocItemID() < std::ssize(items);
+    return inList ? items[m_ListCtrl.GetFocItemID()] : items.front();
 }
 
 void CQV_EngModeDlg::OnManualTest()

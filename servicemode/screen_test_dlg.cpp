@@ -92,7 +92,8 @@ bool CQV_EMScreenTestDlg::InitTest()
                           {.rect = upright ? lcd.CUR_POS_H_RECT : lcd.CUR_POS_V_RECT, .style = BUTTON_STYLE_LABEL}))
         return true;
     m_readOut.SetTextFormat(kReadOutFormat);
-    m_readOut.SetTextColor(kInk);
+    // The read-out is a dark band over the white page.
+    m_readOut.SetTextColor(kPaper);
     return true;
 }
 
@@ -171,7 +172,7 @@ void CQV_EMScreenTestDlg::ColorTest()
     }
     default:
         if (std::exchange(m_rotated, false))
-            CQV_DeviceAPI::SetLcdOrientation(0, LCD_ROTATE_BY_HW);
+            TurnDisplay(0, LCD_ROTATE_BY_HW);
         m_colorStep = -1;
         SetFrameDrawn(true);
         ShowButtons();
@@ -201,25 +202,32 @@ void CQV_EMScreenTestDlg::StartTouchTest()
 {
     if (Item() == ENGMODE_ITEM_TOUCH_TURNED) {
         s_rotation = s_rotation < kTurns ? s_rotation + 1 : 1;
-        CQV_DeviceAPI::SetLcdOrientation(s_rotation);
-        if (s_rotation % 2 != g_PubUI.LCD.DEF_ROTATE_MODE[0] % 2) {
-            const SIZE size = g_PubUI.LCD.SIZE;
-            SetWindowPos(RECT::At(g_PubUI.LCD.POS, SIZE{size.cy, size.cx}));
-        }
+        TurnDisplay(s_rotation, LCD_ROTATE_BY_SW);
     }
     m_touchRunning = true;
+    // The page stays while the window is moved over the turned screen and erased.
+    SetFrameDrawn(false);
     const WindowDC dc(m_hWnd);
     FillRect(dc, ScreenRect(), kPaper);
     WriteCentred(dc, ScreenRect(), Text("MESSAGE", "TCH_VERC_INFOR"), kInk);
 }
 
+void CQV_EMScreenTestDlg::TurnDisplay(int quarterTurns, WORD mode)
+{
+    CQV_DeviceAPI::SetLcdOrientation(quarterTurns, mode);
+    SIZE size = g_PubUI.LCD.SIZE;
+    if (quarterTurns % 2 != g_PubUI.LCD.DEF_ROTATE_MODE[0] % 2)
+        std::swap(size.cx, size.cy);
+    SetWindowPos(RECT::At(g_PubUI.LCD.POS, size));
+}
+
 void CQV_EMScreenTestDlg::EndTouchTest()
 {
     if (Item() == ENGMODE_ITEM_TOUCH_TURNED) {
-        CQV_DeviceAPI::SetLcdOrientation(0);
-        SetWindowPos(RECT::At(g_PubUI.LCD.POS, g_PubUI.LCD.SIZE));
+        TurnDisplay(0, LCD_ROTATE_BY_SW);
     }
     m_touchRunning = false;
+    SetFrameDrawn(true);
     ShowButtons();
     RedrawFrame();
 }
@@ -264,7 +272,7 @@ bool CQV_EMScreenTestDlg::HandleTestInput(MSG& msg)
     if (m_colorStep >= 0) {
         if (msg.message == WM_KEYUP && msg.wParam == g_AppConfig.KEY_MAPPING.POPMENU_KEY) {
             m_rotated = !m_rotated;
-            CQV_DeviceAPI::SetLcdOrientation(m_rotated ? 1 : 0, LCD_ROTATE_BY_HW);
+            TurnDisplay(m_rotated ? 1 : 0, LCD_ROTATE_BY_HW);
             ColorTest();
         } else if (msg.message == WM_KEYUP || msg.message == WM_LBUTTONDOWN) {
             ++m_colorStep;

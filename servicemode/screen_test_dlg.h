@@ -22,6 +22,8 @@ private:
     void ColorTest();
     void SweepPanel(UINT parameter);
     void StartTouchTest();
+    /// Turns the display and lays the window over the screen as it now stands.
+    void TurnDisplay(int quarterTurns, WORD mode);
     void EndTouchTest();
     void OnTouch(const MSG& msg);
     void CalibrateDriver();

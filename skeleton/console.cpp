@@ -3,7 +3,11 @@
 #include "apppub/dialogs/msg_box_dlg.h"
 #include "apppub/dialogs/pop_menu_dlg.h"
 #include "apppub/pub/pub.h"
+#include "core/controls/icon.h"
+#include "core/controls/volume.h"
+#include "core/controls/volume_btn.h"
 #include "core/lists/pop_menu_data.h"
+#include "core/state/core_ui.h"
 #include "core/state/top_bar.h"
 #include "platform/kernel/sync.h"
 #include "platform/window/wnd.h"
@@ -29,11 +33,55 @@ RECT ReadRectIn(const RECT& area, const IniSection& section, std::string_view ke
     return rect.ToRect().Offset(area.TopLeft());
 }
 
-RECT ReadButtonRect(const RECT& console, const IniSection& section, std::string_view key)
+RECT ReadButtonRect(const RECT& console, const IniSection& section, std::string_view key, std::int64_t keyX)
 {
     QV_RECT rect{-1, 0, 0, 0};
     section.Optional().Read(key, rect);
+    if (keyX > kKeepButtonX)
+        rect.x = static_cast<LONG>(keyX);
     return rect.x < 0 || rect.IsEmpty() ? RECT{} : rect.ToRect().Offset(console.TopLeft());
+}
+
+std::vector<std::int64_t> ButtonXsWithoutTouch(const IniSection& section, std::size_t rows)
+{
+    std::vector<std::int64_t> xs(rows, kKeepButtonX);
+    if (g_PubUI.COM.NO_TOUCH_PARAM[0] == 0)
+        return xs;
+    const auto read = section.Numbers("NO_TOUCH_BTN_X", rows);
+    std::copy(read.begin(), read.end(), xs.begin());
+    return xs;
+}
+
+void StateIconLayout::Read(const IniSection& section, POINT client, const RECT& console)
+{
+    if (g_PubUI.COM.NO_TOUCH_PARAM[0] != 0 && g_AppConfig.SUPPORT_TOUCH)
+        return;
+    QV_RECT rect;
+    section.Read("STATE_ICON_RECT", rect);
+    if (rect.IsEmpty())
+        return;
+    section.Read("STATE_ICON_SIZE", STATE_ICON_SIZE);
+    section.Read("STATE_ICON_FLAG", STATE_ICON_FLAG);
+    section.Read("STATE_ICON_TXT_PARAM", STATE_ICON_TXT_PARAM);
+    STATE_ICON_RECT = rect.ToRect().Offset(JoinsConsole() ? console.TopLeft() : client);
+}
+
+void ConsoleVolumeLayout::Read(const IniSection& section, const RECT& console)
+{
+    const POINT corner = console.TopLeft();
+    QV_POS volume;
+    section.Read("VOLUME_POS", volume);
+    VOLUME_POS = volume + corner;
+    section.Read("VOLUME_STYLE", VOLUME_STYLE);
+    QV_POS button{-1, -1};
+    section.Optional().Read("VOLUME_BTN_POS", button);
+    VOLUME_BTN_POS = button.x < 0 || button.y < 0 ? POINT{-1, -1} : button + corner;
+}
+
+UINT ConsoleVolumeLayout::Style() const
+{
+    constexpr UINT kExtrasShift = 4;
+    return VOLUME_STYLE[0] | static_cast<UINT>(VOLUME_STYLE[1]) << kExtrasShift;
 }
 
 bool Console::TakesKeyFocus()
@@ -77,6 +125,88 @@ bool Console::Create(HWND window, HDC background, const RECT& area, HMODULE modu
         m_container.AddControl(m_buttons[row].get());
     }
     return true;
+}
+
+Console::Place Console::PlaceOf(const RECT& place) const
+{
+    const POINT corner = m_container.GetRect().TopLeft();
+    return {.background = m_container.GetWinBackground(),
+            .offset = m_container.GetBkgndOffset(),
+            .rect = place.Offset(-corner.x, -corner.y)};
+}
+
+Console::Place Console::PlaceOf(const RECT& place, bool inConsole, HDC windowBackground) const
+{
+    if (inConsole)
+        return PlaceOf(place);
+    return {.background = windowBackground, .rect = place};
+}
+
+bool Console::Join(CQV_CtnControl& control)
+{
+    return control.IsValid() && m_container.AddControl(&control);
+}
+
+bool Console::Holds(const CQV_CtnControl& control) const
+{
+    for (int i = 0; i < m_container.GetControlCount(); ++i) {
+        if (m_container.GetControl(i) == &control)
+            return true;
+    }
+    return false;
+}
+
+bool Console::CreateStateIcon(HWND window, HDC windowBackground, const StateIconLayout& layout, HMODULE module,
+                              GUI_IMAGE first, CQV_Icon& icon)
+{
+    if (layout.STATE_ICON_RECT.IsEmpty())
+        return true;
+    using enum StateIconLayout::Flag;
+    const Place at = PlaceOf(layout.STATE_ICON_RECT, layout.JoinsConsole(), windowBackground);
+    const ICON_RES look = ICON_RES::Of(module, layout.STATE_ICON_SIZE, first);
+    if (!icon.Create(window,
+                     {.bkgndDC = at.background,
+                      .bkgndOffset = at.offset,
+                      .rect = at.rect,
+                      .style = layout.STATE_ICON_FLAG[kTextStyle],
+                      .marginX = layout.STATE_ICON_FLAG[kMargin]},
+                     &look))
+        return false;
+    icon.DisableFocus();
+    const COLORREF color = CQV_Pub::GetSysColor(layout.STATE_ICON_TXT_PARAM.color);
+    icon.SetTextColor(color, color, color, color);
+    icon.SetTextFontSize(layout.STATE_ICON_TXT_PARAM.fontSize);
+    return JoinIf(icon, layout.JoinsConsole());
+}
+
+bool Console::CreateVolume(HWND window, const ConsoleVolumeLayout& layout, bool frameHasButton, LPARAM dialogId,
+                           CQV_VolumeBtn& button, CQV_Volume* bar)
+{
+    const SIZE buttonSize = g_pCoreUI->VOLUME.VOL_BTN_SIZE;
+    if (layout.VOLUME_BTN_POS.x >= 0 && buttonSize.cx > 0 && buttonSize.cy > 0) {
+        const Place at = PlaceOf(RECT::At(layout.VOLUME_BTN_POS, buttonSize));
+        if (!button.Create(window, {.bkgndDC = at.background,
+                                    .bkgndOffset = at.offset,
+                                    .rect = at.rect,
+                                    .dialogId = static_cast<UINT>(dialogId)})
+            || !Join(button))
+            return false;
+        button.DisableFocus(!TakesKeyFocus());
+        button.UpdateVolumeText(g_PubSetting.VOLUME);
+    }
+    if (!bar)
+        return true;
+    const bool shownElsewhere = button.IsValid() || frameHasButton;
+    const Place at = PlaceOf(RECT::At(layout.VOLUME_POS, SIZE{}));
+    if (!bar->Create(window, {.bkgndDC = at.background,
+                              .bkgndOffset = at.offset,
+                              .type = shownElsewhere ? VOLUME_NO_UI : layout.Style(),
+                              .position = at.rect.TopLeft(),
+                              .volume = g_PubSetting.VOLUME,
+                              .maxVolume = g_AppConfig.SYS_VOL_MAX_VAL[0]}))
+        return false;
+    bar->AttachMessage(WM_PUB_VOLUME_CHANGED);
+    return shownElsewhere || Join(*bar);
 }
 
 bool Console::PreTranslateMessage(MSG& msg)

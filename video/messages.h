@@ -23,6 +23,7 @@ inline constexpr UINT WM_VDOPLY_SUBTITLE_TRACK = 32884;
 inline constexpr UINT WM_VDOPLY_SUBTITLE_FONT = 32886;
 inline constexpr UINT WM_VDOPLY_SUBTITLE_COLOR = 32887;
 inline constexpr UINT WM_VDOPLY_BOOKMARK = 32888;
+inline constexpr UINT WM_VDOPLY_DRAW_SUBTITLE = 32898;
 inline constexpr UINT WM_VDOPLY_TIME_PROG = 32899;
 inline constexpr UINT WM_VDOPLY_MSGBOX = 32900;
 inline constexpr UINT WM_VDOPLY_POPMENU = 32901;

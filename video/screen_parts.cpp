@@ -1,6 +1,7 @@
 #include "video/screen_parts.h"
 
 #include "apppub/pub/files/file_manage.h"
+#include "apppub/pub/hardware/device_api.h"
 #include "apppub/pub/hardware/device_types.h"
 #include "apppub/pub/pub.h"
 #include "core/graphics/alpha_bitmap.h"
@@ -13,6 +14,32 @@ bool IsPlayerTurned()
 {
     const auto [orientation, mode] = g_VdoPlyUI.VDOPLY.ROTATE_MODE;
     return mode != LCD_ROTATE_BY_HW_SW && ((orientation ^ g_PubUI.LCD.DEF_ROTATE_MODE[0]) & 1);
+}
+
+bool TurnsThePanel()
+{
+    const auto [orientation, mode] = g_VdoPlyUI.VDOPLY.ROTATE_MODE;
+    return mode == LCD_ROTATE_BY_SW && ((orientation ^ g_PubUI.LCD.DEF_ROTATE_MODE[0]) & 1);
+}
+
+bool IsOnTv()
+{
+    return CQV_DeviceAPI::GetTvOutType() != TVOUT_LCD;
+}
+
+bool HandlesTv()
+{
+    return g_AppConfig.TVOUT_FLAG[TVOUT_FLAG_SWITCHING] != 0;
+}
+
+bool ConsoleOffOnTv()
+{
+    return !g_VdoPlyUI.VDOPLY.VDO_TVOUT_SHOW_CONSOL && IsOnTv() && HandlesTv();
+}
+
+bool KeepsPanelOnTv()
+{
+    return g_VdoPlyUI.VDOPLY.ROTATE_MODE[1] == LCD_ROTATE_BY_HW_SW && IsOnTv();
 }
 
 SIZE PlayScreenSize()

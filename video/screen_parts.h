@@ -9,9 +9,23 @@
 
 namespace qv::video {
 
+/// What the display is told before it shows an overlay scaled, or turned onto a television.
+inline constexpr DWORD kOsdStretched = 1;
+inline constexpr DWORD kOsdSquare = 4;
+
 /// The play screens' size: the panel's, turned where the layout turns the player.
 SIZE PlayScreenSize();
 bool IsPlayerTurned();
+/// The player lies across the panel's own orientation, and the program turns the panel for it.
+bool TurnsThePanel();
+
+/// Whether a television shows the picture, and whether this program switches outputs itself.
+bool IsOnTv();
+bool HandlesTv();
+/// On a television the layout may keep the console, and with it the busy indicator, away.
+bool ConsoleOffOnTv();
+/// The panel keeps its orientation while a television shows the picture.
+bool KeepsPanelOnTv();
 
 /// The console's overlay, empty and hidden, in the skin's transparency. `owner` names the screen in the log.
 bool InitConsoleOverlay(CQV_DDOVERLAY& overlay, HWND window, std::string_view owner);

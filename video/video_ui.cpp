@@ -5,6 +5,7 @@
 #include "core/state/core_ui.h"
 #include "video/images.h"
 #include "video/messages.h"
+#include "video/screen_parts.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ constexpr BYTE kWithTouchOnly = 2;
 constexpr WORD kMostSubtitleLines = 8;
 constexpr WORD kLeastSubtitlePercent = 100;
 constexpr WORD kLeastFontDivisor = 10;
+constexpr std::string_view kTurnedConsole = "CONSOLE_V";
 
 template <typename Bar>
 void ReadIconBar(const qv::IniSection& section, Bar& bar)
@@ -161,5 +163,7 @@ void VdoPly_LoadUI(const CQV_Ini& ini)
     g_VdoPlyUI = {};
     ReadList(ini.Section("VDOLST"));
     ReadPlayScreen(ini.Section("VDOPLY"));
-    ReadConsole(ini.Section("CONSOLE"));
+    // A player that lies across the panel has a console of its own shape, where the layout gives one.
+    const bool turned = qv::video::IsPlayerTurned() && ini.FindIndex(kTurnedConsole) >= 0;
+    ReadConsole(ini.Section(turned ? kTurnedConsole : "CONSOLE"));
 }

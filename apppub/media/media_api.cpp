@@ -314,6 +314,16 @@ bool CQV_VideoAPI::SetSubtitleTimeOffset(LONG offset)
     return g_pNTDV_SETSUBTITLETIMEOFFSET(offset);
 }
 
+bool CQV_VideoAPI::SetSubtitleTextInPicture(bool inPicture)
+{
+    return g_pNTDV_SETSUBTITLETEXTINPICTURE(inPicture);
+}
+
+bool CQV_VideoAPI::GetSubtitleText(std::u16string& text)
+{
+    return g_pNTDV_GETSUBTITLETEXT(text);
+}
+
 void MEDIA_SeekPos(MEDIA_SEEK& seek, DWORD step, DWORD divisor, DWORD maxFactor)
 {
     if (divisor != 0 && maxFactor >= 2)

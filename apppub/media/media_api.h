@@ -79,6 +79,9 @@ public:
     static bool SetSubtitleFontSize(LONG width, LONG height);
     static bool SetSubtitleFontColor(BYTE red, BYTE green, BYTE blue);
     static bool SetSubtitleTimeOffset(LONG offset);
+    /// Without the texts in the picture, the caller shows them itself and asks for them.
+    static bool SetSubtitleTextInPicture(bool inPicture);
+    static bool GetSubtitleText(std::u16string& text);
 };
 
 enum MEDIA_SEEK_DIRECTION : DWORD { MEDIA_SEEK_NONE, MEDIA_SEEK_BACKWARD, MEDIA_SEEK_FORWARD };

@@ -17,6 +17,9 @@ inline qv::EntryPoint<decltype(NTDV_GetCurSubpicLangIndex)> g_pNTDV_GETCURSUBPIC
 inline qv::EntryPoint<decltype(NTDV_SetSubtitleFontSize)> g_pNTDV_SETSUBTITLEFONTSIZE{"NTDV_SetSubtitleFontSize"};
 inline qv::EntryPoint<decltype(NTDV_SetSubtitleFontColor)> g_pNTDV_SETSUBTITLEFONTCOLOR{"NTDV_SetSubtitleFontColor"};
 inline qv::EntryPoint<decltype(NTDV_SetSubtitleTimeOffset)> g_pNTDV_SETSUBTITLETIMEOFFSET{"NTDV_SetSubtitleTimeOffset"};
+inline qv::EntryPoint<decltype(NTDV_SetSubtitleTextInPicture)> g_pNTDV_SETSUBTITLETEXTINPICTURE{
+    "NTDV_SetSubtitleTextInPicture"};
+inline qv::EntryPoint<decltype(NTDV_GetSubtitleText)> g_pNTDV_GETSUBTITLETEXT{"NTDV_GetSubtitleText"};
 inline qv::EntryPoint<decltype(NTDV_GetFileinfo)> g_pNTDV_GETFILEINFO{"NTDV_GetFileinfo"};
 inline qv::EntryPoint<decltype(NTDV_SetPlayWindowPos)> g_pNTDV_SETPLAYWINDOWPOS{"NTDV_SetPlayWindowPos"};
 inline qv::EntryPoint<decltype(NTDV_ShowPlayWindow)> g_pNTDV_SHOWPLAYWINDOW{"NTDV_ShowPlayWindow"};

@@ -1,6 +1,7 @@
 #include "audio/radio/fmplayer_dlg.h"
 
 #include "apppub/dialogs/msg_box_dlg.h"
+#include "apppub/dialogs/volume_dlg.h"
 #include "apppub/pub/hardware/device_api.h"
 #include "audio/radio/images.h"
 #include "audio/radio/messages.h"
@@ -85,22 +86,19 @@ CQV_FMPlayerDlg::CQV_FMPlayerDlg(const FMPLY_UI& ui, FMPLY_APP_SETTING& setting,
     On(WM_FMPLY_ERROR_MSG, [this](WPARAM which, LPARAM) { OnErrorMessage(which); });
     On(WM_FMPLY_STATION_FOUND, [this](WPARAM frequency, LPARAM stored) { OnStationFound(frequency, stored); });
     On(WM_FMPLY_SEARCH_END, [this](WPARAM, LPARAM) { OnSearchEnd(); });
-    On(WM_PUB_POP_MENU, [this](WPARAM, LPARAM position) { OnPopMenu(position); });
+    On(WM_PUB_POP_MENU, [this](WPARAM code, LPARAM position) {
+        if (code == 0)
+            OnPopMenu(position);
+    });
     On(WM_PUB_BKGND_PLAY_PAUSE, [this](WPARAM, LPARAM) { OnBkgndPlayPause(); });
     On(WM_PUB_BKGND_PLAY_RESUME, [this](WPARAM, LPARAM) { ResumeBkgndPlay(); });
     On(WM_PUB_RETURN_HOME, [this](WPARAM, LPARAM) { PostMessage(WM_PUB_CLOSE_WND, 0, kCloseToDesktop); });
-    On(WM_PUB_POP_PUB_DLG, [this](WPARAM param, LPARAM dialog) {
-        m_channels.FreeTempMemory();
-        CQV_Pub::PopPubDlg(m_hWnd, param, dialog);
+    On(WM_PUB_POP_PUB_DLG, [this](WPARAM param, LPARAM dialog) { OnPubDialog(param, dialog); });
+    On(WM_PUB_VOLUME_CHANGED, [this](WPARAM code, LPARAM volume) {
+        if (code == CTL_NOTIFY_CHANGED && m_volumeBtn.IsValid())
+            m_volumeBtn.UpdateVolumeText(static_cast<UINT>(volume), true);
     });
-    On(WM_PUB_CHANGE_TEXT_COLOR, [this](WPARAM, LPARAM) {
-        m_Window.SetTextColor(CQV_Pub::GetSysColor(g_pCoreUI->WINDOW.TITLE_TXT_PARAM.color),
-                              CQV_Pub::GetSysColor(g_pCoreUI->WINDOW.ICONBAR_TXT_PARAM.color));
-        m_channels.SetTextColor(CQV_Pub::GetSysColor(g_pCoreUI->COM.DEF_TXT_NOR_CL),
-                                CQV_Pub::GetSysColor(g_pCoreUI->COM.DEF_TXT_FOC_CL));
-        const COLORREF state = CQV_Pub::GetSysColor(g_pCoreUI->BTN.DEF_TXT_NOR_CL);
-        m_stateIcon.SetTextColor(state, state, state, state);
-    });
+    On(WM_PUB_CHANGE_TEXT_COLOR, [this](WPARAM, LPARAM) { OnTextColorChanged(); });
     On(WM_PUB_POCKET_MODE, [this](WPARAM, LPARAM) { qv::EnterPocketMode(m_hWnd); });
 }
 
@@ -150,11 +148,16 @@ bool CQV_FMPlayerDlg::InitContent()
 {
     qv::KeepCameraKeysAway();
     m_hasList = Step("InitListCtrl", InitListCtrl());
-    if (!InitLabels() || !Step("InitContainer", InitContainer()))
+    // The console is made first, so that the labels and the volume that belong to it can join its buttons.
+    if (!Step("InitContainer", InitContainer()) || !InitLabels())
         return false;
     if (!InitBtnRegion())
         qv::Log("CQV_FMPlayerDlg::InitBtnRegion: m_BtnRegion.Create failed!\r\n");
+    if (!InitVolume())
+        qv::Log("CQV_FMPlayerDlg::InitContainer: the volume could not be made!\r\n");
     InitIconBar();
+    // Leaving by the frame's button is the user's: a radio that plays may go on out of sight.
+    m_Window.AttachExitBtnMessage(WM_PUB_CLOSE_WND, kCloseByUser);
 
     const RECT& scale = m_ui.FREQ_RECT;
     if (!scale.IsEmpty() && m_ui.FREQ_BAR_SIZE.cx > 0 && m_ui.FREQ_BAR_SIZE.cy > 0)
@@ -165,6 +168,17 @@ bool CQV_FMPlayerDlg::InitContent()
     UpdateSearchButton(false);
     UpdateRecordButton(false);
     return true;
+}
+
+qv::Console::Place CQV_FMPlayerDlg::PlaceOf(const RECT& rect, bool inConsole) const
+{
+    return m_console.PlaceOf(rect, inConsole, m_bkgndDC.GetHdc());
+}
+
+void CQV_FMPlayerDlg::JoinConsole(CQV_CtnControl& control, bool inConsole)
+{
+    if (!m_console.JoinIf(control, inConsole))
+        qv::Log("CQV_FMPlayerDlg::InitContainer: a control could not join the console!\r\n");
 }
 
 bool CQV_FMPlayerDlg::InitListCtrl()
@@ -195,56 +209,67 @@ bool CQV_FMPlayerDlg::InitLabels()
     constexpr UINT kImages[] = {0, IDB_FMPLY_DIGITS, IDB_FMPLY_DIGITS_AND_SIGNS};
 
     const auto& frequency = m_ui.FREQUENCY;
-    if (!m_frequency.Create(m_hWnd,
-                            {.bkgndDC = m_bkgndDC.GetHdc(), .rect = frequency.FREQ_RECT, .style = BUTTON_STYLE_LABEL}))
+    const bool frequencyInConsole = frequency.ADD_TO_CONSOLE != 0;
+    const auto at = PlaceOf(frequency.FREQ_RECT, frequencyInConsole);
+    if (!m_frequency.Create(
+            m_hWnd, {.bkgndDC = at.background, .bkgndOffset = at.offset, .rect = at.rect, .style = BUTTON_STYLE_LABEL}))
         return false;
+    m_frequency.DisableFocus();
     if (const BYTE kind = frequency.FREQ_FROM_IMAGE; kind != 0 && kind < std::size(kImages))
         m_frequency.SetTextImage(g_hAppResDLL, kImages[kind], kImageCharacters[kind]);
     m_frequency.SetTextFormat(qv::kCenteredLine);
     qv::SetTextStyle(m_frequency, frequency.FREQ_TXT_PARAM);
     m_frequency.SetText(qv::radio::FrequencyText(m_current));
+    JoinConsole(m_frequency, frequencyInConsole);
 
+    const auto& shown = m_ui.CHNL_SHOWN;
     const BUTTON_RES shownLook{.module = g_hAppResDLL, .normal = IDB_FMPLY_CHANNEL_SHOWN};
-    if (!m_ui.CHNL_SHOWN.AREA.IsEmpty()
-        && m_channelShown.Create(
-            m_hWnd, {.bkgndDC = m_bkgndDC.GetHdc(), .rect = m_ui.CHNL_SHOWN.AREA, .style = BUTTON_STYLE_LABEL},
-            &shownLook)) {
+    const auto shownAt = PlaceOf(shown.AREA, shown.ADD_TO_CONSOLE != 0);
+    if (!shown.AREA.IsEmpty()
+        && m_channelShown.Create(m_hWnd,
+                                 {.bkgndDC = shownAt.background,
+                                  .bkgndOffset = shownAt.offset,
+                                  .rect = shownAt.rect,
+                                  .style = BUTTON_STYLE_LABEL},
+                                 &shownLook)) {
+        m_channelShown.DisableFocus();
         m_channelShown.SetTextFormat(qv::kCenteredLine);
-        qv::SetTextStyle(m_channelShown, m_ui.CHNL_SHOWN.TXT_PARAM);
+        qv::SetTextStyle(m_channelShown, shown.TXT_PARAM);
         UpdateChannelShown(false);
+        JoinConsole(m_channelShown, shown.ADD_TO_CONSOLE != 0);
     }
 
-    const RECT& state = m_ui.STATE_ICON_RECT;
-    if (!state.IsEmpty()) {
-        const ICON_RES look = ICON_RES::Of(g_hAppResDLL, m_ui.STATE_ICON_SIZE, IDB_FMPLY_STATE_SILENT);
-        if (m_stateIcon.Create(m_hWnd, {.bkgndDC = m_bkgndDC.GetHdc(), .rect = state, .style = ICON_TEXT_RIGHT},
-                               &look)) {
-            m_stateIcon.DisableFocus();
-            const COLORREF color = CQV_Pub::GetSysColor(m_ui.STATE_ICON_TXT_PARAM.color);
-            m_stateIcon.SetTextColor(color, color, color, color);
-            m_stateIcon.SetTextFontSize(m_ui.STATE_ICON_TXT_PARAM.fontSize);
-        }
-    }
+    if (!m_console.CreateStateIcon(m_hWnd, m_bkgndDC.GetHdc(), m_ui.STATE_ICON, g_hAppResDLL, IDB_FMPLY_STATE_SILENT,
+                                   m_stateIcon))
+        qv::Log("CQV_FMPlayerDlg::OnInitDialog: the state icon could not be made!\r\n");
     return true;
 }
 
 bool CQV_FMPlayerDlg::InitBtnRegion()
 {
-    const RECT& rect = m_ui.REGION.AREA;
-    if (rect.IsEmpty())
+    const auto& region = m_ui.REGION;
+    if (region.AREA.IsEmpty())
         return true;
     const BUTTON_RES look{.module = g_hAppResDLL,
                           .normal = IDB_FMPLY_REGION,
                           .focused = IDB_FMPLY_REGION + 1,
                           .pressed = IDB_FMPLY_REGION + 1};
-    if (!m_BtnRegion.Create(m_hWnd, {.bkgndDC = m_bkgndDC.GetHdc(), .rect = rect}, &look))
+    const auto at = PlaceOf(region.AREA, region.ADD_TO_CONSOLE != 0);
+    if (!m_BtnRegion.Create(m_hWnd, {.bkgndDC = at.background, .bkgndOffset = at.offset, .rect = at.rect}, &look))
         return false;
     m_BtnRegion.AttachMessage(WM_FMPLY_REGION);
     m_BtnRegion.DisableFocus(!g_PubUI.COM.CONSOLE_ITEM_FOC_FLAG);
     m_BtnRegion.SetTextFormat(qv::kCenteredLine);
-    qv::SetTextStyle(m_BtnRegion, m_ui.REGION.TXT_PARAM);
+    qv::SetTextStyle(m_BtnRegion, region.TXT_PARAM);
     UpdateRegionButton(false);
+    JoinConsole(m_BtnRegion, region.ADD_TO_CONSOLE != 0);
     return true;
+}
+
+bool CQV_FMPlayerDlg::InitVolume()
+{
+    return m_console.CreateVolume(m_hWnd, m_ui.CONSOLE.VOLUME, m_Window.HasVolumeButton(), kVolumeDialog, m_volumeBtn,
+                                  &m_volume);
 }
 
 bool CQV_FMPlayerDlg::InitContainer()
@@ -267,7 +292,8 @@ qv::ControlList CQV_FMPlayerDlg::Controls()
     qv::ControlList controls{};
     const std::array<CQV_CtnControl*, 4> all = {&m_BtnRegion, &m_frequency, &m_channelShown, &m_stateIcon};
     for (CQV_CtnControl* control : all) {
-        if (control->IsValid())
+        // The console draws and serves its own.
+        if (control->IsValid() && !m_console.Holds(*control))
             controls.push_back(control);
     }
     return controls;
@@ -314,10 +340,36 @@ void CQV_FMPlayerDlg::DrawScale(HDC dc)
     BitBlt(window, scale.left, scale.top, scale.Width(), scale.Height(), m_workDC.GetHdc(), scale.left, scale.top);
 }
 
+void CQV_FMPlayerDlg::OnPubDialog(WPARAM param, LPARAM dialog)
+{
+    m_channels.FreeTempMemory();
+    if (dialog == kVolumeDialog) {
+        const auto& volume = m_ui.CONSOLE.VOLUME;
+        CQV_VolumeDlg::Volume(m_hWnd, volume.VOLUME_POS.x, volume.VOLUME_POS.y, volume.Style());
+        return;
+    }
+    CQV_Pub::PopPubDlg(m_hWnd, param, dialog);
+}
+
+void CQV_FMPlayerDlg::OnTextColorChanged()
+{
+    m_Window.SetTextColor(CQV_Pub::GetSysColor(g_pCoreUI->WINDOW.TITLE_TXT_PARAM.color),
+                          CQV_Pub::GetSysColor(g_pCoreUI->WINDOW.ICONBAR_TXT_PARAM.color));
+    m_channels.SetTextColor(CQV_Pub::GetSysColor(g_pCoreUI->COM.DEF_TXT_NOR_CL),
+                            CQV_Pub::GetSysColor(g_pCoreUI->COM.DEF_TXT_FOC_CL));
+    const COLORREF state = CQV_Pub::GetSysColor(g_pCoreUI->BTN.DEF_TXT_NOR_CL);
+    m_stateIcon.SetTextColor(state, state, state, state);
+    // A hidden radio shows the new colours when it is shown again.
+    if (IsWindowVisible())
+        Redraw();
+}
+
 void CQV_FMPlayerDlg::EraseBkgnd()
 {
     qv::KeepCameraKeysAway();
     if (!m_firstErase) {
+        m_volume.SetVolume(g_PubSetting.VOLUME);
+        m_volumeBtn.UpdateVolumeText(g_PubSetting.VOLUME);
         MainDialog::EraseBkgnd();
         return;
     }
@@ -342,4 +394,5 @@ void CQV_FMPlayerDlg::OnFirstErase()
         Tune(m_current, false);
         UpdateStateIcon(true);
     }
+    m_volume.SetVolume(g_PubSetting.VOLUME);
 }

@@ -11,6 +11,8 @@
 #include "audio/radio/station_search.h"
 #include "core/controls/button.h"
 #include "core/controls/icon.h"
+#include "core/controls/volume.h"
+#include "core/controls/volume_btn.h"
 #include "core/graphics/ibitmap.h"
 #include "core/lists/list_ctrl.h"
 #include "skeleton/console.h"
@@ -34,7 +36,12 @@ private:
     bool InitListCtrl();
     bool InitLabels();
     bool InitBtnRegion();
+    bool InitVolume();
     bool InitContainer();
+    /// Where a control stands: in the console, counted from its corner, or on the window.
+    qv::Console::Place PlaceOf(const RECT& rect, bool inConsole) const;
+    /// A control that the layout puts into the console joins it once made.
+    void JoinConsole(CQV_CtnControl& control, bool inConsole);
     void InitIconBar();
     void DrawContent(HDC dc) override;
     void EraseBkgnd() override;
@@ -85,6 +92,8 @@ private:
     bool HandleMessage(MSG& msg) override;
     bool HandleKey(const MSG& msg);
     void OnPopMenu(LPARAM position);
+    void OnPubDialog(WPARAM param, LPARAM dialog);
+    void OnTextColorChanged();
     void OnTimer(UINT id) override;
     void OnCloseWnd(LPARAM lParam) override;
     /// False when the user chose to go on recording; true when the radio has closed or plays on hidden.
@@ -109,6 +118,9 @@ private:
     CQV_Button m_channelShown;
     CQV_Button m_BtnRegion;
     CQV_Icon m_stateIcon;
+    CQV_VolumeBtn m_volumeBtn;
+    /// Serves the volume keys; without a volume button it is also the console's volume bar.
+    CQV_Volume m_volume;
     qv::Console m_console;
     CQV_IBitmap m_pointer;
     /// Where the scale and the record area are put together before they are shown.

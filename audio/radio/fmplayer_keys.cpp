@@ -1,7 +1,6 @@
 // The menu, the keys, background play and closing, and the pictures that show the radio's state.
 #include "apppub/dialogs/msg_box_dlg.h"
 #include "apppub/dialogs/pop_menu_dlg.h"
-#include "apppub/dialogs/volume_dlg.h"
 #include "apppub/pub/hardware/device_api.h"
 #include "audio/radio/fmplayer_dlg.h"
 #include "audio/radio/images.h"
@@ -47,6 +46,8 @@ bool CQV_FMPlayerDlg::HandleKey(const MSG& msg)
     const bool up = msg.message == WM_KEYUP;
     const WPARAM key = msg.wParam;
     const auto& keys = g_AppConfig.KEY_MAPPING;
+    if (m_volume.HandleVolumeKey(key, !up))
+        return true;
     if (up && key == keys.POPMENU_KEY) {
         // Where the buttons take the key focus, the key takes it there and back; the menu is one of the buttons.
         if (!m_console.ToggleFocus())
@@ -81,7 +82,7 @@ bool CQV_FMPlayerDlg::HandleKey(const MSG& msg)
             CQV_Pub::ReturnHome(APP_KEY_HOME_OR_STANDBY);
         return true;
     case APP_KEY_VOLUME_DIALOG:
-        CQV_VolumeDlg::Volume(m_hWnd);
+        PostMessage(WM_PUB_POP_PUB_DLG, 0, kVolumeDialog);
         return true;
     default:
         return false;

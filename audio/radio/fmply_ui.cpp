@@ -1,5 +1,7 @@
 #include "audio/radio/fmply_ui.h"
 
+#include "apppub/pub/app_config.h"
+#include "apppub/pub/pub_ui.h"
 #include "skeleton/console.h"
 
 namespace {
@@ -15,14 +17,17 @@ void FMPLY_UI::Read(const CQV_Ini& ini)
 {
     const auto radio = ini.Section("FMPLY");
     ReadHead(radio);
+    // The console comes first: what belongs to it counts from its corner.
+    const auto console = ini.Section("CONSOLE");
+    CONSOLE.BKGND_RECT = ReadRect(console, "BKGND_RECT");
+    const auto readIn = [this](bool inConsole, const qv::IniSection& section, std::string_view key) {
+        return inConsole ? qv::ReadRectIn(CONSOLE.BKGND_RECT, section, key) : ReadRect(section, key);
+    };
+
     radio.Read("DLG_BKGND_STYLE", BKGND_STYLES);
     radio.ReadList("ICONBAR_ICON_LIST", ICONBAR_ICON_LIST);
     radio.ReadList("ICONBAR_ICON_ATLEFT", ICONBAR_ICON_ATLEFT);
-    STATE_ICON_RECT = ReadRect(radio, "STATE_ICON_RECT");
-    if (!STATE_ICON_RECT.IsEmpty()) {
-        radio.Read("STATE_ICON_SIZE", STATE_ICON_SIZE);
-        radio.Read("STATE_ICON_TXT_PARAM", STATE_ICON_TXT_PARAM);
-    }
+    STATE_ICON.Read(radio, CLIENT_RECT.TopLeft(), CONSOLE.BKGND_RECT);
     radio.Read("PLAY_FIRST_CHN_SEARCHED", PLAY_FIRST_CHN_SEARCHED);
     FREQ_RECT = ReadRect(radio, "FREQ_RECT");
     radio.Read("FREQ_BAR_SIZE", FREQ_BAR_SIZE);
@@ -33,8 +38,10 @@ void FMPLY_UI::Read(const CQV_Ini& ini)
     list.Read("DSBL_DEF_CHNL", CHNLLIST.DSBL_DEF_CHNL);
 
     const auto frequency = ini.Section("FREQUENCY");
+    frequency.Read("ADD_TO_CONSOLE", FREQUENCY.ADD_TO_CONSOLE);
     FREQUENCY.BKGND_RECT = ReadRect(frequency, "BKGND_RECT");
-    FREQUENCY.FREQ_RECT = qv::ReadRectIn(FREQUENCY.BKGND_RECT, frequency, "FREQ_RECT");
+    FREQUENCY.FREQ_RECT =
+        qv::ReadRectIn(FREQUENCY.ADD_TO_CONSOLE ? CONSOLE.BKGND_RECT : FREQUENCY.BKGND_RECT, frequency, "FREQ_RECT");
     frequency.Read("FREQ_FROM_IMAGE", FREQUENCY.FREQ_FROM_IMAGE);
     frequency.Read("FREQ_TXT_PARAM", FREQUENCY.FREQ_TXT_PARAM);
     FREQUENCY.RANGE_MIN_RECT = ReadRect(frequency, "RANGE_MIN_RECT");
@@ -53,17 +60,13 @@ void FMPLY_UI::Read(const CQV_Ini& ini)
 
     for (auto [label, name] : {std::pair{&CHNL_SHOWN, "CHNL_SHOWN"}, std::pair{&REGION, "REGION"}}) {
         const auto section = ini.Section(name);
-        label->AREA = ReadRect(section, "RECT");
+        section.Read("ADD_TO_CONSOLE", label->ADD_TO_CONSOLE);
+        label->AREA = readIn(label->ADD_TO_CONSOLE != 0, section, "RECT");
         section.Read("TXT_PARAM", label->TXT_PARAM);
     }
 
-    const auto console = ini.Section("CONSOLE");
-    CONSOLE.BKGND_RECT = ReadRect(console, "BKGND_RECT");
-    for (std::size_t row = 0; row < kButtonKeys.size(); ++row) {
-        QV_RECT rect{-1, 0, 0, 0};
-        console.Optional().Read(kButtonKeys[row], rect);
-        // A button without a place, or placed at a negative x, is left out.
-        CONSOLE.BTN_RECT[row] =
-            rect.x < 0 || rect.IsEmpty() ? RECT{} : rect.ToRect().Offset(CONSOLE.BKGND_RECT.TopLeft());
-    }
+    const auto keyXs = qv::ButtonXsWithoutTouch(console, FMPLY_BTN_NUM);
+    for (std::size_t row = 0; row < kButtonKeys.size(); ++row)
+        CONSOLE.BTN_RECT[row] = qv::ReadButtonRect(CONSOLE.BKGND_RECT, console, kButtonKeys[row], keyXs[row]);
+    CONSOLE.VOLUME.Read(console, CONSOLE.BKGND_RECT);
 }

@@ -1,6 +1,7 @@
 // The radio's layout, from FmPlyUI.ini. Rectangles are on the window unless said otherwise.
 #pragma once
 
+#include "skeleton/console.h"
 #include "skeleton/main_dialog.h"
 
 #include <array>
@@ -25,9 +26,7 @@ struct FMPLY_UI : PROGRAM_UI {
     std::array<BYTE, 4> BKGND_STYLES{};
     qv::CountedList<BYTE, 10> ICONBAR_ICON_LIST{};
     qv::CountedList<BYTE, 10> ICONBAR_ICON_ATLEFT{};
-    RECT STATE_ICON_RECT;
-    QV_SIZE STATE_ICON_SIZE;
-    QV_TXT_PARAM STATE_ICON_TXT_PARAM;
+    qv::StateIconLayout STATE_ICON;
     BYTE PLAY_FIRST_CHN_SEARCHED = 0;
     RECT FREQ_RECT;
     QV_SIZE FREQ_BAR_SIZE;
@@ -40,6 +39,8 @@ struct FMPLY_UI : PROGRAM_UI {
     } CHNLLIST;
 
     struct {
+        /// The frequency display belongs to the console.
+        BYTE ADD_TO_CONSOLE = 0;
         RECT BKGND_RECT;
         RECT FREQ_RECT;
         BYTE FREQ_FROM_IMAGE = 0;
@@ -60,6 +61,8 @@ struct FMPLY_UI : PROGRAM_UI {
     } RECORD;
 
     struct Label {
+        /// The label belongs to the console.
+        BYTE ADD_TO_CONSOLE = 0;
         /// The key RECT.
         ::RECT AREA;
         QV_TXT_PARAM TXT_PARAM;
@@ -70,6 +73,7 @@ struct FMPLY_UI : PROGRAM_UI {
     struct {
         RECT BKGND_RECT;
         std::array<RECT, FMPLY_BTN_NUM> BTN_RECT{};
+        qv::ConsoleVolumeLayout VOLUME;
     } CONSOLE;
 
     void Read(const CQV_Ini& ini);

@@ -35,5 +35,8 @@ inline constexpr LPARAM kClosePlain = 0;
 inline constexpr LPARAM kCloseByUser = 1;
 inline constexpr LPARAM kCloseToDesktop = 2;
 
+/// lParam of WM_PUB_POP_PUB_DLG for the radio's own volume pop-up, which the volume button and key ask for.
+inline constexpr LPARAM kVolumeDialog = 303;
+
 /// wParam of WM_FMPLY_ERROR_MSG.
 enum FMPLY_ERROR : WPARAM { kOpenFmFailed, kInsertEarphone, kStartRecordFail };

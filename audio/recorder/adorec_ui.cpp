@@ -1,5 +1,7 @@
 #include "audio/recorder/adorec_ui.h"
 
+#include "apppub/pub/app_config.h"
+#include "apppub/pub/pub_ui.h"
 #include "core/state/core_ui.h"
 #include "skeleton/console.h"
 
@@ -23,19 +25,23 @@ void ADOREC_UI::Read(const CQV_Ini& ini)
 {
     const auto recorder = ini.Section("ADOREC");
     ReadHead(recorder);
+    // The console comes first: what belongs to it counts from its corner.
+    const auto console = ini.Section("CONSOLE");
+    CONSOLE.BKGND_RECT = ReadRect(console, "BKGND_RECT");
+    const auto readIn = [this](bool inConsole, const qv::IniSection& section, std::string_view key) {
+        return inConsole ? qv::ReadRectIn(CONSOLE.BKGND_RECT, section, key) : ReadRect(section, key);
+    };
+
     recorder.Read("NO_UI_MODE", NO_UI_MODE);
     recorder.Read("DLG_BKGND_STYLE", BKGND_STYLES);
     recorder.ReadList("ICONBAR_ICON_LIST", ICONBAR_ICON_LIST);
     recorder.ReadList("ICONBAR_ICON_ATLEFT", ICONBAR_ICON_ATLEFT);
     recorder.Read("SUPPORT_PLAY", SUPPORT_PLAY);
     recorder.Read("SHOW_REMAIN_TIME", SHOW_REMAIN_TIME);
-    STATE_ICON_RECT = ReadRect(recorder, "STATE_ICON_RECT");
-    if (!STATE_ICON_RECT.IsEmpty()) {
-        recorder.Read("STATE_ICON_SIZE", STATE_ICON_SIZE);
-        recorder.Read("STATE_ICON_TXT_PARAM", STATE_ICON_TXT_PARAM);
-        recorder.Read("STATE_ICON_SPECIAL_RES", STATE_ICON_SPECIAL_RES);
-    }
-    FILE_NAME_RECT = ReadRect(recorder, "FILE_NAME_RECT");
+    STATE_ICON.Read(recorder, CLIENT_RECT.TopLeft(), CONSOLE.BKGND_RECT);
+    recorder.Read("STATE_ICON_SPECIAL_RES", STATE_ICON_SPECIAL_RES);
+    recorder.Read("FILE_NAME_ADD_CONSOLE", FILE_NAME_ADD_CONSOLE);
+    FILE_NAME_RECT = readIn(FILE_NAME_ADD_CONSOLE != 0, recorder, "FILE_NAME_RECT");
     recorder.Read("FILE_NAME_TXT_PARAM", FILE_NAME_TXT_PARAM);
     recorder.Read("HOTKEY_FLAG", HOTKEY_FLAG);
 
@@ -53,11 +59,11 @@ void ADOREC_UI::Read(const CQV_Ini& ini)
     const auto list = ini.Section("FILELIST");
     FILELIST.BKGND_RECT = ReadRect(list, "BKGND_RECT");
     FILELIST.LIST_RECT = qv::ReadRectIn(FILELIST.BKGND_RECT, list, "LIST_RECT");
+    list.Read("MULTI_COL_PARAM", FILELIST.MULTI_COL_PARAM);
 
-    const auto console = ini.Section("CONSOLE");
-    CONSOLE.BKGND_RECT = ReadRect(console, "BKGND_RECT");
+    const auto keyXs = qv::ButtonXsWithoutTouch(console, ADOREC_BTN_NUM);
     for (std::size_t row = 0; row < kButtonKeys.size(); ++row)
-        CONSOLE.BTN_RECT[row] = qv::ReadButtonRect(CONSOLE.BKGND_RECT, console, kButtonKeys[row]);
+        CONSOLE.BTN_RECT[row] = qv::ReadButtonRect(CONSOLE.BKGND_RECT, console, kButtonKeys[row], keyXs[row]);
     // Without QUALITY_ADD_CONSOLE the quality button stands on its own, placed from the client's corner.
     console.Optional().Read("QUALITY_ADD_CONSOLE", CONSOLE.QUALITY_ADD_CONSOLE);
     if (!CONSOLE.QUALITY_ADD_CONSOLE && !CONSOLE.BTN_RECT[ADOREC_BTN_QUALITY].IsEmpty())
@@ -73,4 +79,17 @@ void ADOREC_UI::Read(const CQV_Ini& ini)
         console.Read("POS_TXT_PARAM", CONSOLE.POS_TXT_PARAM);
         console.Read("DUR_TXT_PARAM", CONSOLE.DUR_TXT_PARAM);
     }
+    const auto readPart = [&](std::string_view key) {
+        QV_RECT rect;
+        console.Read(key, rect);
+        return rect.ToRect();
+    };
+    CONSOLE.PROG_BKGND_RECT = readPart("PROG_BKGND_RECT");
+    console.Read("PROG_BAR_SIZE", CONSOLE.PROG_BAR_SIZE);
+    console.Read("PROG_BAR_BKGND_CY", CONSOLE.PROG_BAR_BKGND_CY);
+    console.Read("PROG_BAR_MARGIN", CONSOLE.PROG_BAR_MARGIN);
+    CONSOLE.PROG_POS_TXT_RECT = readPart("PROG_POS_TXT_RECT");
+    CONSOLE.PROG_DUR_TXT_RECT = readPart("PROG_DUR_TXT_RECT");
+
+    CONSOLE.VOLUME.Read(console, CONSOLE.BKGND_RECT);
 }

@@ -1,6 +1,7 @@
 // The voice recorder's layout, from AdoRecUI.ini. Rectangles are on the window unless said otherwise.
 #pragma once
 
+#include "skeleton/console.h"
 #include "skeleton/main_dialog.h"
 
 #include <array>
@@ -28,10 +29,10 @@ struct ADOREC_UI : PROGRAM_UI {
     BYTE SUPPORT_PLAY = 0;
     /// [0] while recording the time bar counts down; [1] while idle it shows the time there is room for.
     std::array<BYTE, 2> SHOW_REMAIN_TIME{};
-    RECT STATE_ICON_RECT;
-    QV_SIZE STATE_ICON_SIZE;
-    QV_TXT_PARAM STATE_ICON_TXT_PARAM;
+    qv::StateIconLayout STATE_ICON;
     BYTE STATE_ICON_SPECIAL_RES = 0;
+    /// The file name belongs to the console.
+    BYTE FILE_NAME_ADD_CONSOLE = 0;
     RECT FILE_NAME_RECT;
     QV_TXT_PARAM FILE_NAME_TXT_PARAM;
     /// [0] key mode, [1] the hot key is on, [2] its application key.
@@ -50,6 +51,8 @@ struct ADOREC_UI : PROGRAM_UI {
     struct {
         RECT BKGND_RECT;
         RECT LIST_RECT;
+        /// The columns of a row (FILE_COLUMNS: mode, gap, size and date widths); mode 0 is a single column.
+        std::array<WORD, 4> MULTI_COL_PARAM{};
     } FILELIST;
 
     struct {
@@ -61,6 +64,14 @@ struct ADOREC_UI : PROGRAM_UI {
         RECT TIME_PROG_RECT;
         QV_TXT_PARAM POS_TXT_PARAM;
         QV_TXT_PARAM DUR_TXT_PARAM;
+        /// The time bar's parts, counted from its corner; without PROG_BKGND_RECT it has the default look.
+        RECT PROG_BKGND_RECT;
+        QV_SIZE PROG_BAR_SIZE;
+        WORD PROG_BAR_BKGND_CY = 0;
+        std::array<WORD, 2> PROG_BAR_MARGIN{};
+        RECT PROG_POS_TXT_RECT;
+        RECT PROG_DUR_TXT_RECT;
+        qv::ConsoleVolumeLayout VOLUME;
     } CONSOLE;
 
     void Read(const CQV_Ini& ini);

@@ -1,5 +1,6 @@
 #include "audio/recorder/audiorec_dlg.h"
 
+#include "apppub/dialogs/volume_dlg.h"
 #include "apppub/media/media_api.h"
 #include "apppub/media/media_lib.h"
 #include "apppub/pub/hardware/device_api.h"
@@ -63,21 +64,36 @@ CQV_AudioRecDlg::CQV_AudioRecDlg(const ADOREC_UI& ui, DWORD& sortType)
     });
     On(WM_ADOREC_SEEK, [this](WPARAM code, LPARAM position) { OnSeek(code, position); });
     On(WM_ADOREC_REC_DATA, [this](WPARAM bytes, LPARAM index) { m_RecordAPI.WriteAudioFile(bytes, index); });
-    On(WM_PUB_POP_MENU, [this](WPARAM, LPARAM position) { OnPopMenu(position); });
+    On(WM_PUB_POP_MENU, [this](WPARAM code, LPARAM position) {
+        if (code == 0)
+            OnPopMenu(position);
+    });
     On(WM_PUB_POCKET_MODE, [this](WPARAM, LPARAM) { qv::EnterPocketMode(m_hWnd); });
     On(WM_PUB_RETURN_HOME, [this](WPARAM, LPARAM) { PostMessage(WM_PUB_CLOSE_WND, 0, kCloseToDesktop); });
-    On(WM_PUB_POP_PUB_DLG, [this](WPARAM param, LPARAM dialog) {
-        constexpr LPARAM kUsbAttachDialog = 305;
-        if (m_ui.NO_UI_MODE && dialog == kUsbAttachDialog) {
-            CQV_Pub::PostMessageToWindow(WM_PUB_PUB_DLG_DONE, {}, kUsbAttachDialog);
-            if (qv::recorder::IsRecording(m_state))
-                CQV_DeviceAPI::EnableUSBFunction(false);
-            else
-                CQV_Pub::PostMessageToWindow(WM_PUB_USB_CONNECT);
-        }
-        m_list.FreeTempMemory();
-        CQV_Pub::PopPubDlg(m_hWnd, param, dialog);
+    On(WM_PUB_POP_PUB_DLG, [this](WPARAM param, LPARAM dialog) { OnPubDialog(param, dialog); });
+    On(WM_PUB_VOLUME_CHANGED, [this](WPARAM code, LPARAM volume) {
+        if (code == CTL_NOTIFY_CHANGED && m_volumeBtn.IsValid())
+            m_volumeBtn.UpdateVolumeText(static_cast<UINT>(volume), true);
     });
+}
+
+void CQV_AudioRecDlg::OnPubDialog(WPARAM param, LPARAM dialog)
+{
+    constexpr LPARAM kUsbAttachDialog = 305;
+    m_list.FreeTempMemory();
+    if (dialog == kVolumeDialog) {
+        const auto& volume = m_ui.CONSOLE.VOLUME;
+        CQV_VolumeDlg::Volume(m_hWnd, volume.VOLUME_POS.x, volume.VOLUME_POS.y, volume.Style());
+        return;
+    }
+    if (m_ui.NO_UI_MODE && dialog == kUsbAttachDialog) {
+        CQV_Pub::PostMessageToWindow(WM_PUB_PUB_DLG_DONE, {}, kUsbAttachDialog);
+        if (qv::recorder::IsRecording(m_state))
+            CQV_DeviceAPI::EnableUSBFunction(false);
+        else
+            CQV_Pub::PostMessageToWindow(WM_PUB_USB_CONNECT);
+    }
+    CQV_Pub::PopPubDlg(m_hWnd, param, dialog);
 }
 
 CQV_AudioRecDlg::~CQV_AudioRecDlg()
@@ -121,10 +137,14 @@ bool CQV_AudioRecDlg::InitContent()
     }
     if (!Step("InitContainer", InitContainer()) || !InitLabels())
         return false;
+    if (!InitVolume())
+        qv::Log("CQV_AudioRecDlg::InitContainer: the volume could not be made!\r\n");
     if (!Step("InitListCtrl", InitListCtrl()))
         qv::Log("CQV_AudioRecDlg::OnInitDialog: runs without a file list\r\n");
     CQV_Pub::InitPlayerWindowIconList(m_Window, kConsoleTable, qv::ListValues(m_ui.ICONBAR_ICON_LIST),
                                       qv::ListValues(m_ui.ICONBAR_ICON_ATLEFT), g_hAppResDLL);
+    // Leaving by the frame's button is the user's: a recording is not stopped without asking.
+    m_Window.AttachExitBtnMessage(WM_PUB_CLOSE_WND, kCloseByUser);
     m_listDeferred = g_PubUI.COM.LIST_DIALOG_FLAG[LIST_DIALOG_FRAME_FIRST] != 0;
     if (!m_listDeferred)
         LoadFileList();
@@ -162,36 +182,59 @@ bool CQV_AudioRecDlg::InitContainer()
 
 bool CQV_AudioRecDlg::InitLabels()
 {
-    if (const RECT& rect = m_ui.STATE_ICON_RECT; !rect.IsEmpty()) {
-        const ICON_RES look = ICON_RES::Of(g_hAppResDLL, m_ui.STATE_ICON_SIZE,
-                                           m_ui.STATE_ICON_SPECIAL_RES ? IDB_ADOREC_STATE_READY : IDB_ADOREC_PLAY);
-        if (m_stateIcon.Create(m_hWnd, {.bkgndDC = m_bkgndDC.GetHdc(), .rect = rect, .style = ICON_TEXT_RIGHT},
-                               &look)) {
-            m_stateIcon.DisableFocus();
-            const COLORREF color = CQV_Pub::GetSysColor(m_ui.STATE_ICON_TXT_PARAM.color);
-            m_stateIcon.SetTextColor(color, color, color, color);
-            m_stateIcon.SetTextFontSize(m_ui.STATE_ICON_TXT_PARAM.fontSize);
+    const GUI_IMAGE firstState = m_ui.STATE_ICON_SPECIAL_RES ? IDB_ADOREC_STATE_READY : IDB_ADOREC_PLAY;
+    if (!m_console.CreateStateIcon(m_hWnd, m_bkgndDC.GetHdc(), m_ui.STATE_ICON, g_hAppResDLL, firstState, m_stateIcon))
+        qv::Log("CQV_AudioRecDlg::OnInitDialog: the state icon could not be made!\r\n");
+    if (const RECT& rect = m_ui.FILE_NAME_RECT; !rect.IsEmpty()) {
+        const bool inConsole = m_ui.FILE_NAME_ADD_CONSOLE != 0;
+        const auto at = m_console.PlaceOf(rect, inConsole, m_bkgndDC.GetHdc());
+        if (m_fileName.Create(
+                m_hWnd,
+                {.bkgndDC = at.background, .bkgndOffset = at.offset, .rect = at.rect, .style = BUTTON_STYLE_LABEL})) {
+            m_fileName.DisableFocus();
+            m_fileName.SetTextFormat(qv::kCenteredLine);
+            qv::SetTextStyle(m_fileName, m_ui.FILE_NAME_TXT_PARAM);
+            m_console.JoinIf(m_fileName, inConsole);
         }
     }
-    if (const RECT& rect = m_ui.FILE_NAME_RECT;
-        !rect.IsEmpty()
-        && m_fileName.Create(m_hWnd, {.bkgndDC = m_bkgndDC.GetHdc(), .rect = rect, .style = BUTTON_STYLE_LABEL})) {
-        m_fileName.SetTextFormat(qv::kCenteredLine);
-        qv::SetTextStyle(m_fileName, m_ui.FILE_NAME_TXT_PARAM);
-    }
-    if (const RECT& rect = m_ui.CONSOLE.TIME_PROG_RECT; !rect.IsEmpty()) {
-        if (!m_timeBar.Create(m_hWnd, {.bkgndDC = m_bkgndDC.GetHdc(), .rect = rect}))
-            return false;
-        m_timeBar.AttachMessage(WM_ADOREC_SEEK);
-        m_timeBar.AutoDsblSendMsg();
-        m_timeBar.DisableSendMsg(true);
-        m_timeBar.DisableFocus();
-        const auto& console = m_ui.CONSOLE;
-        m_timeBar.SetTextColor(CQV_Pub::GetSysColor(console.POS_TXT_PARAM.color),
-                               CQV_Pub::GetSysColor(console.DUR_TXT_PARAM.color));
-        m_timeBar.SetTextFontSize(console.POS_TXT_PARAM.fontSize, console.DUR_TXT_PARAM.fontSize);
-    }
+    return InitTimeBar();
+}
+
+bool CQV_AudioRecDlg::InitTimeBar()
+{
+    const auto& console = m_ui.CONSOLE;
+    if (console.TIME_PROG_RECT.IsEmpty())
+        return true;
+    const TIMEPROG_PARAM param{.bkgndDC = m_bkgndDC.GetHdc(),
+                               .rect = console.TIME_PROG_RECT,
+                               .posTextRect = console.PROG_POS_TXT_RECT,
+                               .durTextRect = console.PROG_DUR_TXT_RECT,
+                               .barRect = console.PROG_BKGND_RECT,
+                               .thumbSize = console.PROG_BAR_SIZE,
+                               .trackHeight = console.PROG_BAR_BKGND_CY,
+                               .margin = console.PROG_BAR_MARGIN};
+    const TIMEPROG_RES images{.module = g_hAppResDLL,
+                              .posTextBkgnd = IDB_ADOREC_PROG_TEXT,
+                              .durTextBkgnd = IDB_ADOREC_PROG_TEXT,
+                              .track = IDB_ADOREC_PROG_TRACK,
+                              .fill = IDB_ADOREC_PROG_FILL,
+                              .thumb = IDB_ADOREC_PROG_THUMB};
+    if (!m_timeBar.Create(m_hWnd, param, &images))
+        return false;
+    m_timeBar.AttachMessage(WM_ADOREC_SEEK);
+    m_timeBar.AutoDsblSendMsg();
+    m_timeBar.DisableSendMsg(true);
+    m_timeBar.DisableFocus();
+    m_timeBar.SetTextColor(CQV_Pub::GetSysColor(console.POS_TXT_PARAM.color),
+                           CQV_Pub::GetSysColor(console.DUR_TXT_PARAM.color));
+    m_timeBar.SetTextFontSize(console.POS_TXT_PARAM.fontSize, console.DUR_TXT_PARAM.fontSize);
     return true;
+}
+
+bool CQV_AudioRecDlg::InitVolume()
+{
+    return m_console.CreateVolume(m_hWnd, m_ui.CONSOLE.VOLUME, m_Window.HasVolumeButton(), kVolumeDialog, m_volumeBtn,
+                                  m_ui.SUPPORT_PLAY ? &m_volume : nullptr);
 }
 
 bool CQV_AudioRecDlg::InitListCtrl()
@@ -203,6 +246,10 @@ bool CQV_AudioRecDlg::InitListCtrl()
         return false;
     m_list.AttachMessage(WM_ADOREC_FILE_LIST);
     m_list.RegisterDrawItemCBFunc([this](CQV_DDrawHDC& surface, const LISTCTRL_ITEM& item) {
+        // A mode of the columns other than 0 shows the size and the date beside the name.
+        const auto [mode, gap, sizeWidth, dateWidth] = m_ui.FILELIST.MULTI_COL_PARAM;
+        if (item.Part == LISTCTRL_PART_TEXT && mode != FILE_COLUMNS::NameOnly)
+            return CQV_FileManage::DrawFileTextMultiCol(surface, item, m_files, {mode, gap, sizeWidth, dateWidth});
         if (item.Part == LISTCTRL_PART_TEXT)
             return CQV_FileManage::DrawFileItemSingleCol(surface, item, m_files);
         return CQV_FileManage::DrawFileTypeIcon(surface, item.Rect, m_files.GetFileTypeIconByID(item.Index));
@@ -247,7 +294,8 @@ qv::ControlList CQV_AudioRecDlg::Controls()
         controls.push_back(m_ownQuality.get());
     const std::array<CQV_CtnControl*, 3> others = {&m_stateIcon, &m_fileName, &m_timeBar};
     for (CQV_CtnControl* control : others) {
-        if (control->IsValid())
+        // The console draws and serves its own.
+        if (control->IsValid() && !m_console.Holds(*control))
             controls.push_back(control);
     }
     return controls;
@@ -270,6 +318,8 @@ void CQV_AudioRecDlg::DrawContent(HDC dc)
 void CQV_AudioRecDlg::EraseBkgnd()
 {
     qv::KeepCameraKeysAway();
+    m_volume.SetVolume(g_PubSetting.VOLUME);
+    m_volumeBtn.UpdateVolumeText(g_PubSetting.VOLUME);
     MainDialog::EraseBkgnd();
     if (m_RecordAPI.IsValid())
         return;

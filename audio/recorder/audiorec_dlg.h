@@ -12,6 +12,8 @@
 #include "core/controls/button.h"
 #include "core/controls/icon.h"
 #include "core/controls/time_prog.h"
+#include "core/controls/volume.h"
+#include "core/controls/volume_btn.h"
 #include "core/lists/list_ctrl.h"
 #include "platform/engines/playback/ntdv.h"
 #include "skeleton/console.h"
@@ -33,6 +35,8 @@ private:
     bool InitListCtrl();
     bool InitContainer();
     bool InitLabels();
+    bool InitTimeBar();
+    bool InitVolume();
     bool InitWaveForm();
     void LoadFileList();
     void DrawContent(HDC dc) override;
@@ -71,6 +75,7 @@ private:
     bool HandleKey(const MSG& msg);
     void RunKeyCommand(qv::recorder::KeyCommand command);
     void OnPopMenu(LPARAM position);
+    void OnPubDialog(WPARAM param, LPARAM dialog);
     void OnTimer(UINT id) override;
     void OnCloseWnd(LPARAM lParam) override;
     /// False when the user chose to go on recording.
@@ -92,6 +97,9 @@ private:
     CQV_Icon m_stateIcon;
     CQV_Button m_fileName;
     CQV_TimeProg m_timeBar;
+    CQV_VolumeBtn m_volumeBtn;
+    /// With playback: serves the volume keys, and without a volume button it is the console's volume bar.
+    CQV_Volume m_volume;
     qv::Console m_console;
     /// The quality button where it stands outside the console.
     std::unique_ptr<CQV_Button> m_ownQuality;

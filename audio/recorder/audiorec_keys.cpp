@@ -1,7 +1,6 @@
 // The menu, the keys, the states' pictures and leaving.
 #include "apppub/dialogs/msg_box_dlg.h"
 #include "apppub/dialogs/pop_menu_dlg.h"
-#include "apppub/dialogs/volume_dlg.h"
 #include "apppub/pub/hardware/device_api.h"
 #include "audio/recorder/audiorec_dlg.h"
 #include "audio/recorder/images.h"
@@ -77,6 +76,8 @@ bool CQV_AudioRecDlg::HandleKey(const MSG& msg)
     const WPARAM key = msg.wParam;
     const auto& keys = g_AppConfig.KEY_MAPPING;
     const auto& hotKey = m_ui.HOTKEY_FLAG;
+    if (m_volume.HandleVolumeKey(key, !up))
+        return true;
     if (up && key == keys.PLAY_KEY) {
         RunKeyCommand(qv::recorder::PlayKeyCommand(m_state, hotKey[0]));
         return true;
@@ -100,7 +101,7 @@ bool CQV_AudioRecDlg::HandleKey(const MSG& msg)
             CQV_Pub::ReturnHome(APP_KEY_HOME_OR_STANDBY);
         return true;
     case APP_KEY_VOLUME_DIALOG:
-        CQV_VolumeDlg::Volume(m_hWnd);
+        PostMessage(WM_PUB_POP_PUB_DLG, 0, kVolumeDialog);
         return true;
     default:
         return false;

@@ -18,6 +18,11 @@ enum ADOREC_IMAGE {
     IDB_ADOREC_RENAME = 4143,
     IDB_ADOREC_ATTRIBUTE = 4145,
     IDB_ADOREC_QUALITY = 4151,
+    // The time bar: its thumb, track and filled track, and the ground of its times.
+    IDB_ADOREC_PROG_THUMB = 4161,
+    IDB_ADOREC_PROG_TRACK = 4162,
+    IDB_ADOREC_PROG_FILL = 4163,
+    IDB_ADOREC_PROG_TEXT = 4171,
     IDB_ADOREC_WAVE_BKGND = 4175,
     IDB_ADOREC_POP_MENU = 4321,
 };

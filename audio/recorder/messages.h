@@ -23,3 +23,6 @@ enum ADOREC_MESSAGE : UINT {
 inline constexpr LPARAM kClosePlain = 0;
 inline constexpr LPARAM kCloseByUser = 1;
 inline constexpr LPARAM kCloseToDesktop = 2;
+
+/// lParam of WM_PUB_POP_PUB_DLG for the recorder's own volume pop-up, which the volume button and key ask for.
+inline constexpr LPARAM kVolumeDialog = 303;

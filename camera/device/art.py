@@ -7,8 +7,17 @@ STATE = 40
 SWITCH = 96
 
 
+def keyed(picture):
+    """For what stands straight on the preview: the overlay keys out black, so an edge blended towards
+    it would show as a dark rim. Hard edges leave nothing between the picture and the preview."""
+    return Picture(picture.width, picture.height, f'<g shape-rendering="crispEdges">{picture.body}</g>')
+
+
 def draw(skin):
     ids = skin.ids("camera/images.h")
+
+    def mode_disc(face, icon, ink):
+        return keyed(disc(MODE, face)).add(glyph(icon, 36, ink))
 
     def round_button(icon, size=BUTTON, face=None, ink=None):
         """Normal and focused: a raised disc, and the accent when touched."""
@@ -21,13 +30,13 @@ def draw(skin):
         return [ring.add(disc(SHUTTER - 12, skin.raised)).add(inner), ring.add(disc(SHUTTER - 12, skin.accent)).add(inner)]
 
     skin.resources("Res/Res_Camera.dll", {
-        ids.IDB_CAMERA_MODE_DC: [disc(MODE, skin.bars).add(glyph("photo_camera", 36, skin.text)),
-                                 disc(MODE, skin.bars).add(glyph("photo_camera", 36, skin.text)),
-                                 disc(MODE, skin.accent).add(glyph("photo_camera", 36, skin.on_accent))],
+        ids.IDB_CAMERA_MODE_DC: [mode_disc(skin.bars, "photo_camera", skin.text),
+                                 mode_disc(skin.bars, "photo_camera", skin.text),
+                                 mode_disc(skin.accent, "photo_camera", skin.on_accent)],
         ids.IDB_CAMERA_DC_STATE: glyph("camera", 36, skin.accent),
-        ids.IDB_CAMERA_MODE_DV: [disc(MODE, skin.bars).add(glyph("videocam", 36, skin.text)),
-                                 disc(MODE, skin.bars).add(glyph("videocam", 36, skin.text)),
-                                 disc(MODE, skin.accent).add(glyph("videocam", 36, skin.on_accent))],
+        ids.IDB_CAMERA_MODE_DV: [mode_disc(skin.bars, "videocam", skin.text),
+                                 mode_disc(skin.bars, "videocam", skin.text),
+                                 mode_disc(skin.accent, "videocam", skin.on_accent)],
         ids.IDB_CAMERA_DV_STATE: [glyph("fiber_manual_record", 36, skin.red), glyph("fiber_manual_record", 36, skin.dim)],
         ids.IDB_CAMERA_FLASH_ON: [glyph("flash_on", 36, skin.accent), glyph("flash_off", 36, skin.text),
                                   glyph("flash_auto", 36, skin.accent)],

@@ -77,6 +77,14 @@ TEST_F(DesktopParts, ALayoutIsBroughtIntoRange)
 TEST_F(DesktopParts, DamagedSettingsStillGiveAUsableDesktop)
 {
     const std::vector<WORD> configured = Page(0);
+    // What the user's pages lack of the configured ones follows them.
+    const auto withConfigured = [&](std::vector<WORD> saved) {
+        for (const WORD id : configured) {
+            if (std::ranges::count(saved, id) == 0)
+                saved.push_back(id);
+        }
+        return saved;
+    };
     const struct {
         const char* choices;
         const char* pages;
@@ -84,7 +92,8 @@ TEST_F(DesktopParts, DamagedSettingsStillGiveAUsableDesktop)
         BYTE pageCount;
         std::vector<WORD> firstPage;
     } cases[] = {
-        {"DSKTP_STYLE_ID=2\nDSKTP_TOOL_ID=5", "APP_PAGE_NUM=9\nAPP_ID_LIST_00=2,15,10", 2, 5, 5, {15, 10}},
+        {"DSKTP_STYLE_ID=2\nDSKTP_TOOL_ID=5", "APP_PAGE_NUM=9\nAPP_ID_LIST_00=2,15,10", 2, 5, 5,
+         withConfigured({15, 10})},
         {"DSKTP_STYLE_ID=5\nDSKTP_TOOL_ID=8", "APP_PAGE_NUM=2\nAPP_ID_LIST_00=0", 0, 0, 1, configured},
     };
     for (const auto& c : cases) {
@@ -95,6 +104,29 @@ TEST_F(DesktopParts, DamagedSettingsStillGiveAUsableDesktop)
         EXPECT_EQ(std::tuple(setting.DSKTP_STYLE_ID, setting.DSKTP_TOOL_ID, setting.APP_PAGE_NUM, Page(0, setting)),
                   std::tuple(c.style, c.tool, c.pageCount, c.firstPage));
     }
+}
+
+TEST_F(DesktopParts, AProgramThatAnUpgradeAddsJoinsTheUsersOwnPages)
+{
+    g_MainUI.DSKTP.SUPPORT_CHG_MAINMENU = 1;
+    g_MainUI.DSKTP.MAX_ITEM_PER_PAGE = 3;
+    g_AppConfig.APP_LIST.APP_PAGE_NUM = 1;
+    g_AppConfig.APP_LIST.APP_ID_LIST[0] = {5, 10, 17, 6, 4, 8};
+    // The user has moved the programs of an older image about and spread them over two pages.
+    device.Put(
+        "HideNand/Sys/Set/MainSet.ini",
+        "[APP_SETTING]\nDSKTP_TOOL_ID=0\n[APP_LIST]\nAPP_PAGE_NUM=2\nAPP_ID_LIST_00=2,17,10\nAPP_ID_LIST_01=1,4\n");
+    MAIN_APP_SETTING setting;
+    Main_LoadAppSetting(setting);
+    EXPECT_EQ(setting.APP_PAGE_NUM, 2);
+    EXPECT_THAT(Page(0, setting), ElementsAre(17, 10, 6));
+    EXPECT_THAT(Page(1, setting), ElementsAre(4, 8));
+
+    // Saved and read again, nothing is added twice.
+    ASSERT_TRUE(Main_SaveAppSetting(setting));
+    Main_LoadAppSetting(setting);
+    EXPECT_THAT(Page(0, setting), ElementsAre(17, 10, 6));
+    EXPECT_THAT(Page(1, setting), ElementsAre(4, 8));
 }
 
 TEST_F(DesktopParts, AWheelMirrorsItsListedHalfAndSpreadsEvenlyWithoutAList)

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <deque>
+#include <tuple>
 
 namespace qv::box {
 
@@ -125,6 +126,10 @@ bool BoxBoard::Load(DWORD number)
 {
     const DWORD before = m_number;
     const bool upwards = number >= before;
+    // A change that finds nothing leaves the stage as it stands: its progress, its undo ring and
+    // whether it is solved, as the screen still shows them.
+    const auto kept = std::tuple{m_number, m_position,  m_columns,   m_rows,     m_boxes,  m_goals,
+                                 m_undo,   m_undoFirst, m_undoCount, m_finished, m_player, m_cells};
     DWORD wanted = number;
     for (;;) {
         const auto header = Find(wanted);
@@ -143,11 +148,8 @@ bool BoxBoard::Load(DWORD number)
         else
             break;
     }
-    m_number = 0;
-    if (before != 0) {
-        if (const auto header = Find(before); header)
-            Parse(*header);
-    }
+    std::tie(m_number, m_position, m_columns, m_rows, m_boxes, m_goals, m_undo, m_undoFirst, m_undoCount, m_finished,
+             m_player, m_cells) = kept;
     return false;
 }
 

@@ -20,7 +20,8 @@ def draw(skin):
         ids.IDB_PIC_UNDECODED: placeholder("image", skin.dim),
         ids.IDB_PIC_UNSUPPORTED: placeholder("broken_image", skin.danger),
         ids.IDB_PIC_LIST_SETTING: bar_button("slideshow"),
-        ids.IDB_PIC_TEXT_BKGND: panel(8, 8, skin.bars, radius=0),
+        # Behind the console's short texts, grown from its middle.
+        ids.IDB_PIC_TEXT_BKGND: panel(24, 24, skin.raised, radius=8),
         ids.IDB_PIC_EXIT: button("close"),
         ids.IDB_PIC_PLAY: button("play_arrow"),
         ids.IDB_PIC_PAUSE: button("pause"),
@@ -31,6 +32,8 @@ def draw(skin):
         ids.IDB_PIC_WALLPAPER: button("wallpaper"),
         ids.IDB_PIC_MUSIC_PAUSE: button("music_off"),
         ids.IDB_PIC_MUSIC_PLAY: button("music_note", (NORMAL, PRESSED, DISABLED)),
+        ids.IDB_PIC_ZOOM_TRACK: panel(32, 6, skin.line, radius=3),
+        ids.IDB_PIC_ZOOM_THUMB: disc(24, skin.accent),
         ids.IDB_PIC_ZOOM_IN: button("zoom_in"),
         ids.IDB_PIC_ZOOM_OUT: button("zoom_out"),
         ids.IDB_PIC_MENU: button("more_vert"),

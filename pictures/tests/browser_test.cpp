@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
+#include <fstream>
 
 namespace {
 
@@ -17,6 +19,8 @@ constexpr std::string_view kViewer = "CQV_PicOsdBrowserDlg";
 constexpr std::string_view kFolder = "NandFlash/Pictures/Holiday";
 /// The middle of the settings' three buttons.
 constexpr POINT kOkButton{400, 444};
+/// In the frame's title bar.
+constexpr POINT kVolumeButton{655, 23};
 
 class Browser : public ::testing::Test {
 protected:
@@ -53,6 +57,19 @@ protected:
             if (window.title == kViewer)
                 return true;
         return false;
+    }
+
+    /// As the screen is turned now: read from the width in the header of a screenshot.
+    int ScreenWidth()
+    {
+        const std::string shot = device.HostPath("screen.png");
+        device.Shot(shot);
+        std::ifstream file(shot, std::ios::binary);
+        constexpr std::streamoff kWidthAt = 16;
+        std::array<unsigned char, 4> width{};
+        file.seekg(kWidthAt);
+        file.read(reinterpret_cast<char*>(width.data()), width.size());
+        return width[0] << 24 | width[1] << 16 | width[2] << 8 | width[3];
     }
 
     qv::Device device{{.start = false}};
@@ -309,4 +326,117 @@ TEST_F(Browser, ADoubleTapZoomsToTheClosestViewAndBack)
     device.Tap(400, 240);
     device.Tap(400, 240);
     EXPECT_TRUE(device.WaitUntil([&] { return doubleTaps() == 2; }));
+}
+
+TEST_F(Browser, TheConsoleTellsWhatGoesOnAndTakesTheZoomAndTheVolume)
+{
+    PutPictures();
+    StartDesktop();
+    View("\\NandFlash\\Pictures\\Holiday\\b.jpg");
+    for (const char* told : {"2 / 3", "96 x 64", "b.jpg", "Stopped"})
+        EXPECT_TRUE(device.WaitText(told)) << told;
+    device.Post(std::string(kViewer), WM_PICVIEW_PLAY);
+    EXPECT_TRUE(device.WaitText("Slide show"));
+    device.Post(std::string(kViewer), WM_PICVIEW_STOP);
+    EXPECT_TRUE(device.WaitText("Stopped"));
+
+    // The end of the zoom bar is the closest view.
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitIdle());
+    device.Tap(776, 392);
+    EXPECT_TRUE(device.WaitLog("ZOOM = 49"));
+
+    // The frame's volume button brings the volume up in the console, where the keys set it: a dialog of
+    // its own would lie under the picture.
+    ASSERT_TRUE(device.WaitIdle());
+    device.Tap(kVolumeButton.x, kVolumeButton.y);
+    ASSERT_TRUE(device.WaitIdle());
+    device.Texts();
+    device.Key("volume-up");
+    EXPECT_TRUE(device.WaitText("19"));
+    ASSERT_TRUE(device.WaitIdle());
+    for (const auto& window : device.Windows())
+        EXPECT_NE(window.title, "CQV_VolumeDlg");
+}
+
+TEST_F(Browser, ASkinThatShowsPicturesUprightTurnsTheScreenForTheViewerAndBack)
+{
+    PutPictures();
+    for (const char* skin : {"Dark", "Light"}) {
+        const std::string path = qv::Format("HideNand/Sys/UI/%s/PicBrwUI.ini", skin);
+        std::string layout = device.Read(path);
+        const auto at = layout.find("ROTATE_MODE=0, 0");
+        ASSERT_NE(at, std::string::npos) << skin;
+        layout.replace(at, std::string_view("ROTATE_MODE=0, 0").size(), "ROTATE_MODE=1, 0");
+        device.Put(path, layout);
+    }
+    StartDesktop();
+    View("\\NandFlash\\Pictures\\Holiday\\b.jpg");
+    EXPECT_EQ(ScreenWidth(), 480);
+    ASSERT_TRUE(device.WaitText("2 / 3"));
+
+    device.Key("exit");
+    ASSERT_TRUE(device.WaitLog("Leave CQV_PicBrowserApp"));
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_EQ(ScreenWidth(), 800);
+}
+
+TEST_F(Browser, TheMusicButtonPausesAndResumesTheMusicPlayerAndTheIconTellsWhichItDoes)
+{
+    PutPictures();
+    device.Put("NandFlash/Music/");
+    const std::string song = qv::Format("ffmpeg -v error -f lavfi -i sine=d=60 -c:a libmp3lame -b:a 32k '%s'",
+                                        device.HostPath("NandFlash/Music/a.mp3"));
+    ASSERT_EQ(std::system(song.c_str()), 0);
+    StartDesktop();
+
+    // The music goes on behind the player's screens.
+    device.Launch("\\HideNand\\Sys\\App\\QV_AudioPlayer.exe", "\\NandFlash\\Music\\a.mp3");
+    ASSERT_TRUE(device.WaitLog("Play \\NandFlash\\Music\\a.mp3"));
+    ASSERT_TRUE(device.WaitUntil([&] {
+        device.Key("exit");
+        if (!device.WaitIdle())
+            return false;
+        for (const auto& window : device.Windows())
+            if (window.shown && window.program == "QV_AudioPlayer.exe")
+                return false;
+        return true;
+    }));
+
+    View("\\NandFlash\\Pictures\\Holiday\\b.jpg");
+    ASSERT_TRUE(device.WaitText("2 / 3"));
+    // The keys move from the menu button to the music button, which is not dimmed while music plays.
+    device.Key("menu");
+    device.Key("right");
+    EXPECT_TRUE(device.WaitText("Music playing"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Texts();
+    device.Key("ok");
+    EXPECT_TRUE(device.WaitLog("CQV_AudioPlayerDlg::To Pause!"));
+    EXPECT_TRUE(device.WaitText("Music paused"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Texts();
+    device.Key("ok");
+    EXPECT_TRUE(device.WaitLog("CQV_AudioPlayerDlg::To Resume!"));
+    EXPECT_TRUE(device.WaitText("Music playing"));
+}
+
+TEST_F(Browser, AFileThatIsNoPictureSaysSoAndOneTooLargeLeavesOnlyTheBackground)
+{
+    PutPictures(kFolder, {"a.png"});
+    constexpr std::size_t kNineMegabytes = 9 << 20;
+    device.Put(std::string(kFolder) + "/b.jpg", std::string(kNineMegabytes, 'x'));
+    device.Put(std::string(kFolder) + "/c.png", "no picture at all");
+    StartDesktop();
+
+    View("\\NandFlash\\Pictures\\Holiday\\c.png");
+    EXPECT_TRUE(device.WaitText("This picture cannot be shown."));
+
+    device.Texts();
+    device.Key("up");
+    ASSERT_TRUE(device.WaitLog("Not support file \\NandFlash\\Pictures\\Holiday\\b.jpg"));
+    ASSERT_TRUE(device.WaitText("2 / 3"));
+    ASSERT_TRUE(device.WaitIdle());
+    for (const std::string& text : device.Texts())
+        EXPECT_EQ(text.find("cannot be shown"), std::string::npos) << "nothing but the background";
 }

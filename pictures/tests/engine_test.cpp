@@ -1,6 +1,7 @@
 // The viewer's display engine in the test's own process: what it keeps decoded and what it shows.
 #include "apppub/testing/app_test.h"
 #include "pictures/pic_osd_disp.h"
+#include "pictures/pic_turn.h"
 #include "platform/graphics/monitor.h"
 #include "platform/text/format.h"
 #include "platform/window/wnd.h"
@@ -22,6 +23,8 @@ protected:
         Make("color=c=red:s=200x100", "red.png");
         Make("color=c=blue:s=1600x960", "blue.png");
         Make("testsrc=size=96x64:rate=3", "moving.gif", 3);
+        // Blue on the left, red on the right.
+        Make("color=c=red:s=200x100,drawbox=x=0:y=0:w=100:h=100:color=blue:t=fill", "halves.png");
         device.Put("NandFlash/P/bad.png", "no picture at all");
         ASSERT_TRUE(m_window.CreateWindow(RECT::Of(kScreen)));
         m_window.ShowWindow(SW_SHOW);
@@ -92,4 +95,40 @@ TEST_F(Engine, AnAnimationCyclesThroughItsFramesWhileTheWorkerPreparesTheNext)
     // A still picture after it has no frames to show.
     ASSERT_TRUE(m_engine.DecodeAndShowPic(kRed, u""));
     EXPECT_FALSE(m_engine.ShowNextFrame());
+}
+
+TEST_F(Engine, MirrorsEveryPictureAndTurnsTheOneOnScreenUntilTheNext)
+{
+    constexpr std::u16string_view kHalves = u"\\NandFlash\\P\\halves.png";
+    const auto blueAt = [](POINT point) { return GetBValue(ScreenAt(point)) > 200; };
+    const auto redAt = [](POINT point) { return GetRValue(ScreenAt(point)) > 200; };
+
+    // The picture lies in the middle of the screen, from 300 to 500 across and 190 to 290 down.
+    m_engine.SetMirror(PIC_MIRROR_HORIZONTAL);
+    ASSERT_TRUE(m_engine.DecodeAndShowPic(kHalves, kRed));
+    EXPECT_TRUE(redAt({350, 240}));
+    EXPECT_TRUE(blueAt({450, 240}));
+
+    m_engine.SetMirror(PIC_MIRROR_NONE);
+    ASSERT_TRUE(m_engine.TurnPic(1));
+    EXPECT_EQ(m_engine.DecodedSize(), (SIZE{100, 200}));
+    EXPECT_EQ(m_engine.FullSize(), (SIZE{200, 100})) << "the file's own size stays";
+    EXPECT_TRUE(blueAt({400, 180})) << "a clockwise turn takes the left side to the top";
+    EXPECT_TRUE(redAt({400, 300}));
+    ASSERT_TRUE(m_engine.TurnPic(-1));
+    EXPECT_EQ(m_engine.Quarters(), 3);
+    EXPECT_TRUE(redAt({400, 180}));
+    EXPECT_TRUE(blueAt({400, 300}));
+
+    // The next picture comes as it is, and so does this one when it comes back.
+    ASSERT_TRUE(m_engine.DecodeAndShowPic(kRed, kHalves));
+    EXPECT_EQ(m_engine.Quarters(), 0);
+    ASSERT_TRUE(m_engine.WaitBkgndDecoder());
+    ASSERT_TRUE(m_engine.DecodeAndShowPic(kHalves, u""));
+    EXPECT_EQ(m_engine.DecodedSize(), (SIZE{200, 100}));
+    EXPECT_TRUE(blueAt({350, 240}));
+
+    // An animation is not turned.
+    ASSERT_TRUE(m_engine.DecodeAndShowPic(u"\\NandFlash\\P\\moving.gif", u""));
+    EXPECT_FALSE(m_engine.TurnPic(1));
 }

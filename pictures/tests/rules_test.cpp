@@ -1,6 +1,7 @@
 // The rules of the browser that need no screen: which thumbnails are kept, the order of play, the
 // wallpaper's size and the zoomed view.
 #include "core/ini/ini.h"
+#include "pictures/pic_turn.h"
 #include "pictures/pic_zoom.h"
 #include "pictures/picbrw_ui.h"
 #include "pictures/play_order.h"
@@ -109,6 +110,42 @@ TEST(Zoom, TheViewStopsAtThePicturesEdgesHoweverFarItIsPanned)
     const ZoomView small = ZoomPicture({100, 100}, FittedRect({100, 100}, display), display, 2, {}, true, {});
     EXPECT_EQ(small.destination, (RECT{300, 140, 500, 340}));
     EXPECT_EQ(small.source, (RECT{0, 0, 100, 100}));
+}
+
+TEST(Turn, MirrorsFirstThenTurnsClockwiseByQuarters)
+{
+    // A picture of three by two whose pixels are numbered row by row.
+    std::array<WORD, 6> numbered{1, 2, 3, 4, 5, 6};
+    const qv::PixelView picture = qv::PixelView::Unpadded(numbered.data(), {3, 2}, qv::PixelFormat::Rgb565);
+    struct Case {
+        PIC_TURN turn;
+        SIZE size;
+        std::vector<WORD> rows;
+    };
+    const Case cases[] = {
+        {{PIC_MIRROR_NONE, 0}, {3, 2}, {1, 2, 3, 4, 5, 6}},
+        {{PIC_MIRROR_HORIZONTAL, 0}, {3, 2}, {3, 2, 1, 6, 5, 4}},
+        {{PIC_MIRROR_VERTICAL, 0}, {3, 2}, {4, 5, 6, 1, 2, 3}},
+        {{PIC_MIRROR_NONE, 1}, {2, 3}, {4, 1, 5, 2, 6, 3}},
+        {{PIC_MIRROR_NONE, 2}, {3, 2}, {6, 5, 4, 3, 2, 1}},
+        {{PIC_MIRROR_NONE, -1}, {2, 3}, {3, 6, 2, 5, 1, 4}},
+        {{PIC_MIRROR_HORIZONTAL, 1}, {2, 3}, {6, 3, 5, 2, 4, 1}},
+        {{PIC_MIRROR_BOTH, 2}, {3, 2}, {1, 2, 3, 4, 5, 6}},
+    };
+    for (const Case& c : cases) {
+        const qv::Surface turned = PicTurn_Apply(picture, c.turn);
+        ASSERT_TRUE(turned.IsValid());
+        ASSERT_EQ(turned.Size(), c.size) << c.turn.mirror << " " << c.turn.quarters;
+        const qv::PixelView pixels = turned.Pixels();
+        std::vector<WORD> rows;
+        for (int y = 0; y < pixels.height; ++y)
+            for (int x = 0; x < pixels.width; ++x)
+                rows.push_back(pixels.Row<WORD>(y)[x]);
+        EXPECT_EQ(rows, c.rows) << c.turn.mirror << " " << c.turn.quarters;
+    }
+    EXPECT_EQ(PicTurn_Step(PIC_ROTATE_CLOCKWISE), 1);
+    for (const DWORD anticlockwise : {1u, 6u})
+        EXPECT_EQ(PicTurn_Step(anticlockwise), -1);
 }
 
 namespace {

@@ -25,6 +25,8 @@ enum : UINT {
     WM_DBLIST_LIST_NOTIFY = 0x8002,
     WM_DBLIST_TEXT_NOTIFY = 0x8003,
     WM_DBLIST_START = 0x8006,
+    /// Posted by the worker when a category's entries have been read, with wParam 1 when they were.
+    WM_DBLIST_CONTENT_NOTIFY = 0x8004,
     /// Posted by the loader, with wParam 1 when the whole book was read.
     WM_DBLIST_LOADED = 0x8007,
 };
@@ -53,6 +55,7 @@ RefListDlg::RefListDlg(const BookProgram& program, const REFBOOK_UI& ui)
     On(WM_DBLIST_START, [this] { StartLoad(); });
     On(WM_DBLIST_LIST_NOTIFY, [this](WPARAM code) { OnListClick(code); });
     On(WM_DBLIST_LOADED, [this](WPARAM succeeded) { OnLoaded(succeeded != 0); });
+    On(WM_DBLIST_CONTENT_NOTIFY, [this](WPARAM succeeded) { OnEntriesRead(succeeded != 0); });
     On(WM_PUB_PREV_DIR, [this] { OnPrevDir(); });
 }
 
@@ -140,24 +143,77 @@ bool RefListDlg::InitTextDisp()
 
 void RefListDlg::StartLoad()
 {
-    CQV_Pub::DisableAutoStandby(true);
-    CQV_Pub::DisableAutoScrnSaver(true);
-    m_busy.Start(m_hWnd, g_pCoreUI->SYSBUSY.BEFORE_ANI_DELAY);
+    // A book that reads only its categories at start is quick about it.
+    const bool whole = !m_program.schema.entriesByCategory;
+    if (whole) {
+        CQV_Pub::DisableAutoStandby(true);
+        CQV_Pub::DisableAutoScrnSaver(true);
+        m_busy.Start(m_hWnd, g_pCoreUI->SYSBUSY.BEFORE_ANI_DELAY);
+    }
+    Log("StartSQLiteThread: m_Type_ExecuteDB=%d\r\n", static_cast<int>(Level::Categories));
     m_loader.Start(Format("%s: Wait SQLiteThread", m_program.name), [this] {
+        Log("ShowSQLiteDB: m_Type_ExecuteDB=%d\r\n", static_cast<int>(Level::Categories));
         const bool read = m_book.Load(m_SQLiteDB);
+        Log("ShowSQLiteDB: end\r\n");
         PostMessage(WM_DBLIST_LOADED, read);
     });
 }
 
 void RefListDlg::OnLoaded(bool succeeded)
 {
-    m_busy.End();
+    if (!m_program.schema.entriesByCategory) {
+        m_busy.End();
+        CQV_Pub::DisableAutoStandby(false);
+        CQV_Pub::DisableAutoScrnSaver(false);
+    }
     m_ready = true;
-    CQV_Pub::DisableAutoStandby(false);
-    CQV_Pub::DisableAutoScrnSaver(false);
     if (!succeeded)
         Log("%s: the book could not be read whole\r\n", m_program.name);
+    Log("Read the book OK: %d categories\r\n", m_book.Categories().size());
     ShowCategories();
+}
+
+void RefListDlg::OpenCategory(const BookItem& category)
+{
+    m_listReady = false;
+    m_ListCtrl.RemoveAllItems();
+    m_ListCtrl.Update();
+    m_busy.Start(m_hWnd, g_pCoreUI->SYSBUSY.BEFORE_ANI_DELAY);
+    Log("StartSQLiteThread: m_Type_ExecuteDB=%d\r\n", static_cast<int>(Level::Entries));
+    m_loader.Start(Format("%s: Wait SQLiteThread", m_program.name), [this, &category] {
+        Log("ShowSQLiteDB: m_Type_ExecuteDB=%d\r\n", static_cast<int>(Level::Entries));
+        m_readEntries = m_book.ReadEntries(m_SQLiteDB, category);
+        m_readText.reset();
+        if (m_readEntries && !m_readEntries->empty())
+            m_readText = m_book.Text(m_SQLiteDB, m_readEntries->front().key);
+        Log("ShowSQLiteDB: end\r\n");
+        PostMessage(WM_DBLIST_CONTENT_NOTIFY, m_readEntries.has_value());
+    });
+    m_category = category.key;
+}
+
+void RefListDlg::OnEntriesRead(bool succeeded)
+{
+    m_busy.End();
+    m_listReady = true;
+    if (!succeeded || m_readEntries->empty()) {
+        // The categories come back, with the focus where it was.
+        ShowCategories();
+        return;
+    }
+    m_categoryEntries = std::move(*m_readEntries);
+    m_readEntries.reset();
+    m_entries.clear();
+    for (const BookItem& entry : m_categoryEntries)
+        m_entries.push_back(&entry);
+    m_member = m_book.Category(m_category);
+    m_level = Level::Entries;
+    m_ListCtrl.SetTotalNumber(static_cast<int>(m_entries.size()));
+    m_ListCtrl.SetFocItem(0);
+    SetPath();
+    m_ListCtrl.Update();
+    if (m_readText)
+        ShowText(*m_readText);
 }
 
 std::u16string RefListDlg::ItemName(int index) const
@@ -219,6 +275,10 @@ void RefListDlg::ShowMembers(DWORD category, int focus)
     std::vector<const BookItem*> members = m_book.MembersOf(category);
     if (members.empty())
         return;
+    if (m_level == Level::Entries)
+        Log("Read %s Size=%d  isReturn=True\r\n", m_program.log.currentMembers, members.size());
+    else
+        Log("Read %s MapSize=%d  ListItemID=%d\r\n", m_program.log.members, members.size(), m_ListCtrl.GetFocItemID());
     m_category = category;
     m_members = std::move(members);
     m_level = Level::Members;
@@ -237,6 +297,7 @@ void RefListDlg::ShowEntries(const BookItem& member)
         m_member = &member;
         m_entries = std::move(entries);
     }
+    Log("Read %s MapSize=%d  ListItemID=%d\r\n", m_program.log.entries, m_entries.size(), m_ListCtrl.GetFocItemID());
     m_level = Level::Entries;
     m_ListCtrl.SetTotalNumber(static_cast<int>(m_entries.size()));
     m_ListCtrl.SetFocItem(0);
@@ -264,16 +325,18 @@ void RefListDlg::ShowText(std::u16string_view text)
 
 void RefListDlg::OnListClick(WPARAM code)
 {
-    if (!m_ready || !m_ListCtrl.HasFocItem())
+    if (!m_ready || !m_listReady || !m_ListCtrl.HasFocItem())
         return;
     const int focus = m_ListCtrl.GetFocItemID();
     if (code == CTL_NOTIFY_CLICK || code == CTL_NOTIFY_CHANGED)
-        Log("OnListClick %s: FocItemID=%d, level=%d\r\n", code == CTL_NOTIFY_CLICK ? "SELECTED" : "CHANGED", focus,
-            static_cast<int>(m_level));
+        Log("OnListClick %s: FocItemID=%d, m_Type_ExecuteDB=%d\r\n", code == CTL_NOTIFY_CLICK ? "SELECTED" : "CHANGED",
+            focus, static_cast<int>(m_level));
     if (code == CTL_NOTIFY_CLICK && m_level == Level::Categories && focus < std::ssize(m_book.Categories())) {
         const BookItem& category = m_book.Categories()[focus];
         if (m_book.HasMembers()) {
             ShowMembers(category.key, 0);
+        } else if (m_program.schema.entriesByCategory) {
+            OpenCategory(category);
         } else {
             m_category = category.key;
             ShowEntries(category);
@@ -286,8 +349,9 @@ void RefListDlg::OnListClick(WPARAM code)
 
 void RefListDlg::OnPrevDir()
 {
-    if (!m_ready)
+    if (!m_ready || !m_listReady)
         return;
+    Log("OnPrevDir %s\r\n", m_level == Level::Categories ? m_program.log.categoryLevel : m_program.log.memberLevel);
     switch (m_level) {
     case Level::Members:
         ShowCategories();

@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 
 struct REFBOOK_UI {
     /// Where the list ends, in percent of the screen's width; at most 50.
@@ -36,6 +37,14 @@ struct BookProgram {
     /// Below the flash disk's root.
     std::u16string_view database;
     const BookSchema& schema;
+    /// How the log names the levels, and the lists that a member's or an entry's choice reads.
+    struct LogNames {
+        std::string_view categoryLevel;
+        std::string_view memberLevel;
+        std::string_view members;
+        std::string_view currentMembers;
+        std::string_view entries;
+    } log = {};
 };
 
 /// The levels that the list can show.
@@ -68,6 +77,9 @@ private:
     void ShowCategories();
     void ShowMembers(DWORD category, int focus);
     void ShowEntries(const BookItem& member);
+    /// In a book that reads entries by category: reads them on the worker, behind the busy indicator.
+    void OpenCategory(const BookItem& category);
+    void OnEntriesRead(bool succeeded);
     void ShowFocusedText();
     void ShowText(std::u16string_view text);
     void SetPath();
@@ -87,6 +99,13 @@ private:
     const BookItem* m_member = nullptr;
     std::vector<const BookItem*> m_members;
     std::vector<const BookItem*> m_entries;
+    /// The entries of the category opened last, in a book that reads them by category.
+    std::vector<BookItem> m_categoryEntries;
+    /// Handed over by the worker, with the text of their first entry.
+    std::optional<std::vector<BookItem>> m_readEntries;
+    std::optional<std::u16string> m_readText;
+    /// False while a category's entries are being read: the list then neither opens nor goes up.
+    bool m_listReady = true;
     /// Declared last: the thread reads the book and the database until it is stopped.
     Worker m_loader;
 };

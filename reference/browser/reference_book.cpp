@@ -42,6 +42,26 @@ std::string_view Cut(std::string_view bytes, std::size_t longest)
     return bytes.substr(0, end);
 }
 
+/// A statement with its key in place of the parameter, for the log.
+void LogStatement(std::u16string_view statement, DWORD key)
+{
+    if (statement.ends_with(u'?'))
+        statement.remove_suffix(1);
+    Log("SQL command: %s%d\r\n", statement, key);
+}
+
+/// Names the table of a statement that failed.
+void LogFailure(std::u16string_view statement)
+{
+    constexpr std::u16string_view kFrom = u"FROM ";
+    std::size_t from = statement.rfind(kFrom);
+    if (from == statement.npos)
+        from = statement.rfind(u"from ");
+    std::u16string_view table = from == statement.npos ? statement : statement.substr(from + kFrom.size());
+    table = table.substr(0, table.find(u' '));
+    Log("ERROR: DB.Execute(%s) failed!\r\n", table);
+}
+
 void SortByKey(std::vector<BookItem>& items)
 {
     std::ranges::stable_sort(items, {}, &BookItem::key);
@@ -67,10 +87,15 @@ std::u16string ReferenceBook::Name(std::string_view bytes, std::size_t longest) 
     return MultiByteToWideChar(Core_GetDefCodePage(), name);
 }
 
-bool ReferenceBook::LoadLevel(CSmartDB& db, const BookSchema::Level& level, std::vector<BookItem>& into) const
+bool ReferenceBook::LoadLevel(CSmartDB& db, const BookSchema::Level& level, std::vector<BookItem>& into,
+                              const qv::SqlParameters& parameters) const
 {
     into.clear();
-    const UINT result = db.Execute(level.statement, [&](const SqlRow& row) {
+    const auto hidden = [&](DWORD key) {
+        return &level == &m_schema.categories
+               && std::ranges::find(m_schema.hiddenCategories, key) != m_schema.hiddenCategories.end();
+    };
+    const auto onRow = [&](const SqlRow& row) {
         const auto key = Key(row, level.key);
         const auto parent = level.parent.empty() ? std::optional<DWORD>(0) : Key(row, level.parent);
         const auto link = level.link.empty() ? key : Key(row, level.link);
@@ -79,14 +104,24 @@ bool ReferenceBook::LoadLevel(CSmartDB& db, const BookSchema::Level& level, std:
             Log("ReferenceBook: a row of %s lacks its keys or its name, and is left out\r\n", level.statement);
             return true;
         }
-        into.push_back({*key, *parent, *link, Name(name, level.longestName)});
+        if (hidden(*key))
+            return true;
+        BookItem item{*key, *parent, *link, Name(name, level.longestName)};
+        if (!level.count.empty()) {
+            const std::string_view count = Column(row, level.count);
+            DWORD value = 0;
+            if (std::from_chars(count.data(), count.data() + count.size(), value).ec == std::errc{})
+                item.count = value;
+        }
+        into.push_back(std::move(item));
         return true;
-    });
-    SortByKey(into);
+    };
+    const UINT result = db.Execute(level.statement, onRow, parameters);
+    // Entries read by category keep the database's order.
+    if (parameters.empty())
+        SortByKey(into);
     if (result != CSmartDB::kOk) {
-        const std::u16string_view statement = level.statement;
-        const std::size_t from = statement.rfind(u"FROM ");
-        Log("ERROR: DB.Execute(%s) failed!\r\n", from == statement.npos ? statement : statement.substr(from + 5));
+        LogFailure(level.statement);
         return false;
     }
     return true;
@@ -96,7 +131,20 @@ bool ReferenceBook::Load(CSmartDB& db)
 {
     return LoadLevel(db, m_schema.categories, m_categories)
            && (!HasMembers() || LoadLevel(db, m_schema.members, m_members))
-           && LoadLevel(db, m_schema.entries, m_entries);
+           && (m_schema.entriesByCategory || LoadLevel(db, m_schema.entries, m_entries));
+}
+
+std::optional<std::vector<BookItem>> ReferenceBook::ReadEntries(CSmartDB& db, const BookItem& category) const
+{
+    std::vector<BookItem> entries;
+    LogStatement(m_schema.entries.statement, category.key);
+    if (!LoadLevel(db, m_schema.entries, entries, {static_cast<std::int64_t>(category.key)}))
+        return std::nullopt;
+    // Rows beyond the count are not listed; a count beyond the rows lists those there are.
+    if (category.count && entries.size() > *category.count)
+        entries.resize(*category.count);
+    Log("ShowList SetTotalNumber = %d \r\n", entries.size());
+    return entries;
 }
 
 const BookItem* ReferenceBook::Category(DWORD key) const
@@ -126,6 +174,7 @@ std::vector<const BookItem*> ReferenceBook::EntriesOf(const BookItem& member) co
 std::optional<std::u16string> ReferenceBook::Text(CSmartDB& db, DWORD entry) const
 {
     std::optional<std::string> text;
+    LogStatement(m_schema.textStatement, entry);
     const UINT result = db.Execute(m_schema.textStatement,
                                    [&](const SqlRow& row) {
                                        if (text)
@@ -137,13 +186,17 @@ std::optional<std::u16string> ReferenceBook::Text(CSmartDB& db, DWORD entry) con
                                        return true;
                                    },
                                    {static_cast<std::int64_t>(entry)});
+    if (result != CSmartDB::kOk)
+        LogFailure(m_schema.textStatement);
     if (result != CSmartDB::kOk || !text)
         return std::nullopt;
     if (text->size() > m_schema.longestText) {
         Log("Error ShowText Length = %d \r\n", text->size());
         return std::nullopt;
     }
-    return MultiByteToWideChar(Core_GetDefCodePage(), *text);
+    std::u16string wide = MultiByteToWideChar(Core_GetDefCodePage(), *text);
+    Log("MultiBytelen = %d  WideCharlen= %d \r\n", text->size(), wide.size() + 1);
+    return wide;
 }
 
 } // namespace qv::reference

@@ -1,12 +1,14 @@
-// A reference database of three levels, read into memory once: categories (eras, provinces), their
-// members (poets, cities) and the members' entries (poems, sights). Only the text of one entry is read
-// from the database afterwards, when it is shown.
+// A reference database of up to three levels: categories (eras, provinces, topics), their members (poets,
+// cities) and the members' entries (poems, sights, articles). The list levels are read into memory once;
+// a book may instead read a category's entries when the category is opened. The text of one entry is read
+// from the database when it is shown.
 #pragma once
 
 #include "apppub/database/smart_db.h"
 
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -24,12 +26,18 @@ struct BookSchema {
         std::string_view name;
         /// In bytes of the database's code page.
         std::size_t longestName = 0;
+        /// Of the categories: how many entries a category lists, at most. Empty for all.
+        std::string_view count = {};
     };
 
     Level categories;
     /// A book without members (no statement) lists each category's entries at once.
     Level members;
     Level entries;
+    /// The entries' statement takes a category's key, and is run when the category is opened.
+    bool entriesByCategory = false;
+    /// Categories that the database holds but that are never shown.
+    std::span<const DWORD> hiddenCategories = {};
     /// One entry, with its key as the only parameter.
     std::u16string_view textStatement;
     std::string_view textColumn;
@@ -47,6 +55,8 @@ struct BookItem {
     /// For members, the key that their entries carry.
     DWORD link = 0;
     std::u16string name;
+    /// For categories with a count column, how many entries they list.
+    std::optional<DWORD> count = {};
 };
 
 class ReferenceBook {
@@ -62,13 +72,17 @@ public:
     std::vector<const BookItem*> MembersOf(DWORD category) const;
     /// Of a member, or in a book without members, of a category.
     std::vector<const BookItem*> EntriesOf(const BookItem& member) const;
+    /// In a book that reads entries by category: the category's entries in the database's order, as many as
+    /// it counts. Nothing when the statement failed.
+    std::optional<std::vector<BookItem>> ReadEntries(CSmartDB& db, const BookItem& category) const;
     const BookItem* Category(DWORD key) const;
 
     /// The entry's text with its note; nothing when the database has none, or it is longer than allowed.
     std::optional<std::u16string> Text(CSmartDB& db, DWORD entry) const;
 
 private:
-    bool LoadLevel(CSmartDB& db, const BookSchema::Level& level, std::vector<BookItem>& into) const;
+    bool LoadLevel(CSmartDB& db, const BookSchema::Level& level, std::vector<BookItem>& into,
+                   const qv::SqlParameters& parameters = {}) const;
     std::u16string Name(std::string_view bytes, std::size_t longest) const;
 
     const BookSchema& m_schema;

@@ -2,13 +2,22 @@
 
 namespace qv::reference {
 
+/// Topics that the database holds for other uses.
+constexpr DWORD kHiddenTopics[] = {1, 12, 16};
+
 constexpr BookSchema kArticleSchema{
-    .categories = {.statement = u"select * from CPD_List", .key = "List_ID", .name = "List_Name", .longestName = 9},
-    .entries = {.statement = u"SELECT Cont_ID,List_ID,Cont_Title FROM CPD_Content",
+    .categories = {.statement = u"select * from CPD_List",
+                   .key = "List_ID",
+                   .name = "List_Name",
+                   .longestName = 9,
+                   .count = "Count"},
+    .entries = {.statement = u"SELECT * FROM CPD_Content WHERE List_ID = ?",
                 .key = "Cont_ID",
                 .parent = "List_ID",
                 .name = "Cont_Title",
                 .longestName = 79},
+    .entriesByCategory = true,
+    .hiddenCategories = kHiddenTopics,
     .textStatement = u"SELECT * FROM CPD_Content WHERE Cont_ID = ?",
     .textColumn = "Content",
 };
@@ -20,6 +29,7 @@ constexpr BookProgram kCyclopaedia{
     .languageSection = "CYCLOP",
     .database = u"UserApp\\Cyclopaedia\\QV_Cyclopaedia.db",
     .schema = kArticleSchema,
+    .log = {.categoryLevel = "SQLITE_MSG_TYPE_LIST", .entries = "CPD_Content"},
 };
 
 } // namespace qv::reference

@@ -2,8 +2,10 @@
 
 #include "apppub/dialogs/msg_box_dlg.h"
 #include "core/graphics/gdi_obj.h"
+#include "core/graphics/image.h"
 #include "core/state/core_ui.h"
 #include "core/util/log.h"
+#include "reference/finder/images.h"
 #include "skeleton/main_dialog.h"
 
 using qv::Log;
@@ -80,7 +82,7 @@ void CQV_FinderDlg::DrawBackground()
 {
     CQV_Pub::DrawDsktpBkgnd(m_bkgndDC);
     const RECT text{0, m_ui.TXT_OFFSET_CY, g_PubUI.LCD.SIZE.cx, m_keypad.top};
-    CQV_Pub::DialogDrawPubBkgnd(m_bkgndDC, &text, g_PubUI.COM.DLG_BKGND_STYLE);
+    CQV_Image::LoadImageFromRes(m_bkgndDC.GetHdc(), IDB_FINDER_BKGND, text, g_hAppResDLL);
 }
 
 bool CQV_FinderDlg::InitContent()

@@ -27,6 +27,11 @@ constexpr BookProgram kPoems{
     .section = "POETRY",
     .database = u"UserApp\\Poetry\\QV_Poetry.db",
     .schema = kPoemSchema,
+    .log = {.categoryLevel = "SQLITE_MSG_TYPE_NIAN",
+            .memberLevel = "SQLITE_MSG_TYPE_POET",
+            .members = "ZuoZhe",
+            .currentMembers = "m_SQL_CurPoetList",
+            .entries = "POE"},
 };
 
 } // namespace qv::reference

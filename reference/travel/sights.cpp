@@ -24,6 +24,11 @@ constexpr BookProgram kTravel{
     .section = "TRAVEL",
     .database = u"UserApp\\Travel\\QV_Travel.db",
     .schema = kTravelSchema,
+    .log = {.categoryLevel = "SQLITE_MSG_TYPE_SHENG",
+            .memberLevel = "SQLITE_MSG_TYPE_SHI",
+            .members = "Shi",
+            .currentMembers = "m_SQL_CurShiList",
+            .entries = "JD"},
 };
 
 } // namespace qv::reference

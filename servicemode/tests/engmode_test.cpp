@@ -85,3 +85,114 @@ TEST(EngMode, AnAutomaticRunGoesOnAfterEachPassAndStopsAtATestThatHasNoScreen)
     EXPECT_TRUE(device.WaitText("Speaker--PASS"));
     EXPECT_TRUE(device.WaitText("Earphones--PASS"));
 }
+
+TEST(EngMode, TheColourTestFillsTheTurnedScreenAndTurnsItBackAtTheEnd)
+{
+    constexpr COLORREF kGreen = RGB(0, 255, 0);
+    qv::Device device;
+    OpenServiceMode(device);
+    // The colours are the fifth row: the third line of two columns.
+    for (const char* key : {"down", "down", "ok"})
+        device.Key(key);
+    ASSERT_TRUE(device.WaitText("Press any key or touch the screen to go on"));
+    ASSERT_TRUE(device.WaitIdle());
+    // On to the upright bars, whose first is green, then the menu key turns the screen.
+    for (int step = 0; step < 2; ++step) {
+        device.Tap(400, 240);
+        ASSERT_TRUE(device.WaitIdle());
+    }
+    EXPECT_EQ(device.Pixel(20, 470), kGreen);
+    device.Key("menu");
+    ASSERT_TRUE(device.WaitIdle());
+    // The bars reach down the whole of the turned screen.
+    EXPECT_EQ(device.Pixel(20, 790), kGreen);
+    for (int step = 2; step < 6; ++step) {
+        device.Tap(240, 400);
+        ASSERT_TRUE(device.WaitIdle());
+    }
+    ASSERT_TRUE(device.WaitText("Pass"));
+    device.Key("ok");
+    EXPECT_TRUE(device.WaitText("Colours--PASS"));
+}
+
+TEST(EngMode, TheRadioListsTheStationsFoundAndTheRecordingIsPlayedBack)
+{
+    qv::Device device({.speed = 4, .hardware = {{"earphone", "in"}}});
+    constexpr std::string_view kLayout = "HideNand/Sys/UI/Dark/TbEngModeUI.ini";
+    device.Put(kLayout, std::regex_replace(device.Read(kLayout), std::regex("\nTEST_ITEM_LIST=[^\r\n]*"),
+                                           "\nTEST_ITEM_LIST=22, 24"));
+    OpenServiceMode(device);
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitText("CH00   88.70MHz"));
+    ASSERT_TRUE(device.WaitText("Pass"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitText("Radio reception--PASS"));
+    ASSERT_TRUE(device.WaitIdle());
+
+    device.Key("right");
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitText("Recording for five seconds"));
+    ASSERT_TRUE(device.WaitText("Playing the recording back"));
+    ASSERT_TRUE(device.WaitText("Playback has ended"));
+    EXPECT_TRUE(device.Exists("NandFlash/RecTest.wav"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("ok");
+    EXPECT_TRUE(device.WaitText("Recording and playback--PASS"));
+}
+
+TEST(EngMode, TheTurnedTouchTestKeepsItsPageAndShowsWhereThePenWas)
+{
+    constexpr COLORREF kPaper = RGB(255, 255, 255);
+    qv::Device device;
+    OpenServiceMode(device);
+    // The sixth line holds the turned touch test on its left.
+    for (int row = 0; row < 5; ++row)
+        device.Key("down");
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitText("every touch leaves a dot"));
+    ASSERT_TRUE(device.WaitIdle());
+    // Upright and below the landscape screen's edge, the page is white.
+    EXPECT_EQ(device.Pixel(240, 200), kPaper);
+    EXPECT_EQ(device.Pixel(240, 700), kPaper);
+    device.Tap(240, 600);
+    EXPECT_TRUE(device.WaitText("240, 600 --> 240, 600.  MAX: 0, 0"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitText("Pass"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("ok");
+    EXPECT_TRUE(device.WaitText("Touch accuracy, turned--PASS"));
+}
+
+TEST(EngMode, AKeyScriptPlaysItsKeysIntoTheDesktopAndTheServiceModeEnds)
+{
+    qv::Device device;
+    // Step 2 is missing and reads as nothing; steps 1 and 3 press a key each.
+    device.Put("NandFlash/walk.ini", "[BRIEF]\r\nMAINMENU_FOC_ID=0\r\nRUN_FOC_APP=0\r\n[TEST]\r\nSTEP_NUM=3\r\n"
+                                     "1=2,1,3,0\r\n3=1,1,102,0\r\n");
+    OpenServiceMode(device);
+    device.Key("menu");
+    ASSERT_TRUE(device.WaitText("Play a key script"));
+    ASSERT_TRUE(device.WaitIdle());
+    for (const char* key : {"up", "up", "ok"})
+        device.Key(key);
+    // The file choice opens at the top of the volumes; the flash disk lists the script after its folders.
+    ASSERT_TRUE(device.WaitText("Device"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitText("Books"));
+    ASSERT_TRUE(device.WaitIdle());
+    // Up from the first row is the last.
+    device.Key("up");
+    ASSERT_TRUE(device.WaitText("walk.ini"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("ok");
+    EXPECT_TRUE(device.WaitLog("StepId: 1, CycNum: 2, KeyNum: 1!"));
+    EXPECT_TRUE(device.WaitLog("Cyc(2): UP/3/3!"));
+    EXPECT_TRUE(device.WaitLog("Cyc(1): DOWN/102/2!"));
+    EXPECT_TRUE(device.WaitLog("OnSimulateUserTest: Test end"));
+    EXPECT_TRUE(device.WaitLog("Leave CQV_EngModeApp"));
+    EXPECT_EQ(device.Log().find("StepId: 2"), std::string::npos);
+    EXPECT_TRUE(device.WaitWindow("CQV_DsktpDlg"));
+}

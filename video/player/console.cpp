@@ -48,6 +48,7 @@ bool CQV_VideoPlayerDlg::InitContainer()
     const auto& ui = g_VdoPlyUI.CONSOLE;
     if (ui.CONSOLE_RECT.IsEmpty()) {
         qv::Log("CQV_VideoPlayerDlg::InitContainer: CONSOLE_RECT.cx/cy is 0!\r\n");
+        InitVolume();
         return true;
     }
 
@@ -92,6 +93,8 @@ bool CQV_VideoPlayerDlg::InitContainer()
     addLabel(m_FileNameBtn, labels.FILE_NAME_RECT, labels.FILE_NAME_TXT_PARAM, labels.FILE_NAME_TXT_PARAM.color);
     if (!InitTimeProg())
         qv::Log("CQV_VideoPlayerDlg::InitContainer: the time bar could not be made!\r\n");
+    if (!InitVolume())
+        qv::Log("CQV_VideoPlayerDlg::InitContainer: the volume control could not be made!\r\n");
     return true;
 }
 
@@ -187,24 +190,39 @@ void CQV_VideoPlayerDlg::ShowConsole(bool now)
     Rearm();
     if (!m_ConsoleOSD.IsValid() || m_ConsoleOSD.IsShown())
         return;
-    const bool onTv = CQV_DeviceAPI::GetTvOutType() != TVOUT_LCD && g_AppConfig.TVOUT_FLAG[TVOUT_FLAG_SWITCHING];
-    if (onTv && !g_VdoPlyUI.VDOPLY.VDO_TVOUT_SHOW_CONSOL)
+    if (g_VdoPlyUI.VDOPLY.SUBTITLE_FLAG != VDO_SUBTITLE_INDEPENDENT && !ShowExtSubtitleOSD(false))
         return;
     if (!now)
         UpdateTimeProg(true);
-    if (now) {
-        const RECT place = RECT::At({m_nConsoleX, m_nConsoleY}, m_ConsoleOSD.Bounds().Size());
-        m_ConsoleOSD.Show(place);
-    } else {
-        m_ConsoleOSD.Show(true, m_nConsoleX, m_nConsoleY);
+    const POINT at{m_nConsoleX, m_nConsoleY};
+    // A display that turns by itself takes the overlay as the screen is laid out, and turns it.
+    const WORD rotation = g_VdoPlyUI.VDOPLY.ROTATE_MODE[1];
+    if (rotation == LCD_ROTATE_BY_APP || (rotation == LCD_ROTATE_BY_HW_SW && !qv::video::IsOnTv())) {
+        CQV_DeviceAPI::SetOsdParam(qv::video::kOsdStretched);
+        m_ConsoleOSD.Show(RECT::At(at, {m_nScreenCx, m_nScreenCy}));
+        return;
     }
+    if (qv::video::ConsoleOffOnTv())
+        return;
+    SIZE size{};
+    if (qv::video::HandlesTv() && qv::video::IsOnTv() && qv::video::TurnsThePanel()) {
+        // The console of the turned player goes onto the television as a square.
+        CQV_DeviceAPI::SetOsdParam(qv::video::kOsdSquare);
+        const SIZE panel = g_PubUI.LCD.SIZE;
+        const LONG side = std::min(panel.cx, panel.cy);
+        size = {side, side};
+    }
+    if (now)
+        m_ConsoleOSD.Show(RECT::At(at, size.cx != 0 ? size : m_ConsoleOSD.Bounds().Size()));
+    else
+        m_ConsoleOSD.Show(true, at.x, at.y, size.cx, size.cy);
 }
 
 void CQV_VideoPlayerDlg::HidePopUps()
 {
     const bool editing = m_EditNum.IsValid() && !m_EditNum.IsHidden();
     const bool choosing = m_PopMenu.IsValid() && !m_PopMenu.IsHidden();
-    const bool adjusting = m_Volume.IsValid() && !m_Volume.IsHidden();
+    const bool adjusting = IsVolumePopUpShown();
     if (editing)
         m_EditNum.Hide(true);
     if (choosing)
@@ -230,19 +248,26 @@ void CQV_VideoPlayerDlg::RedrawConsole()
         m_MsgBoxArray.Update();
 }
 
-void CQV_VideoPlayerDlg::HideConsole(bool now)
+bool CQV_VideoPlayerDlg::FadeConsoleAway(bool now)
 {
-    if (!now && IsBoxShown())
-        return;
     HidePopUps();
     if (m_Container.IsValid() && m_Container.HasControlFocused())
         m_Container.ChangeFocus(CQV_Container::kNoFocus, false, &m_nSavedFocus);
     if (!m_ConsoleOSD.IsShown())
-        return;
+        return false;
     if (now)
         m_ConsoleOSD.Hide();
     else
         m_ConsoleOSD.Show(false);
+    return true;
+}
+
+void CQV_VideoPlayerDlg::HideConsole(bool now)
+{
+    if (!now && IsBoxShown())
+        return;
+    if (FadeConsoleAway(now) && g_VdoPlyUI.VDOPLY.SUBTITLE_FLAG == VDO_SUBTITLE_GIVES_WAY)
+        ShowExtSubtitleOSD(true);
 }
 
 void CQV_VideoPlayerDlg::ShowMsgBox(UINT id, std::u16string_view text, UINT mode, bool unique)

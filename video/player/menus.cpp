@@ -107,6 +107,7 @@ bool CQV_VideoPlayerDlg::InitPopMenu()
             if (event == CTL_NOTIFY_POPLIST) {
                 m_uFitIndex = g_VdoPlySetting.FIT_MODE_ID;
             } else if (event == CTL_NOTIFY_CHANGED && index >= 0 && static_cast<std::size_t>(index) < values.size()) {
+                DropExtSubtitleOSD();
                 OnFitMode(CTL_NOTIFY_CHANGED, values[index]);
             } else if (event == CTL_NOTIFY_CLICK && index >= 0) {
                 g_VdoPlySetting.FIT_MODE_ID = m_uFitIndex = static_cast<DWORD>(index);
@@ -373,6 +374,7 @@ void CQV_VideoPlayerDlg::OnSubtitleColor(WPARAM code, LPARAM value)
         return;
     const SubtitleColor color = s_SubtitleColorList[id];
     CQV_VideoAPI::SetSubtitleFontColor(color.red, color.green, color.blue);
+    RedrawSubtitle();
 }
 
 void CQV_VideoPlayerDlg::OnTimePlay()

@@ -2,6 +2,7 @@
 #include "apppub/dialogs/msg_box_dlg.h"
 #include "apppub/pub/files/file_manage.h"
 #include "apppub/pub/hardware/device_api.h"
+#include "core/frame/images.h"
 #include "core/state/core_ui.h"
 #include "core/util/log.h"
 #include "platform/graphics/drawing.h"
@@ -11,9 +12,12 @@
 #include "video/images.h"
 #include "video/messages.h"
 #include "video/player/player_dlg.h"
+#include "video/screen_parts.h"
 #include "video/texts.h"
 #include "video/video_app.h"
 #include "video/video_setting.h"
+
+using namespace qv::video;
 
 namespace {
 
@@ -22,6 +26,7 @@ constexpr DWORD kDecodeWaitMs = 3000;
 constexpr DWORD kDisplayWaitMs = 20000;
 constexpr DWORD kBetweenFilesMs = 300;
 constexpr UINT kAskMode = MSGBOX_YES_NO | MSGBOX_ICON_QUESTION;
+constexpr BYTE kOpaque = 255;
 
 /// The elements of VDOPLY.ERROR_FILE_FLAG.
 enum { kFailuresToSkip, kAskToGoOn, kCloseTime, kDefaultNo };
@@ -112,18 +117,15 @@ void CQV_VideoPlayerDlg::To(LPARAM keepConsole)
     }
     DetachConsole();
     ShowConsole(true);
-    ShowMsgBox(VDO_MSGBOX_RESUME, qv::video::OwnText("MESSAGE", "PLAY_FROM_BOOKMARK"), mode);
+    ShowMsgBox(VDO_MSGBOX_RESUME, OwnText("MESSAGE", "PLAY_FROM_BOOKMARK"), mode);
 }
 
 void CQV_VideoPlayerDlg::PlayFromFile()
 {
     Rearm();
     HideConsole(true);
-
-    // The indicator turns on the main layer while the engine opens the file.
-    FillBkgnd();
-    CQV_DeviceAPI::HideMainOsd(false);
-    SYSBUSY_PARAM_EX busy{.busy = &m_SysBusy, .rotated = CQV_DeviceAPI::IsLcdVerticalRotated()};
+    SYSBUSY_ADVPM look;
+    const SYSBUSY_PARAM_EX busy = PrepareBusy(look);
 
     const std::u16string path = CurrentPath();
     m_info = {};
@@ -143,10 +145,10 @@ void CQV_VideoPlayerDlg::PlayFromFile()
         m_info.formatDisabled[kind] = g_AppConfig.VDOPLY.FORMAT_DSBL[kind] != 0;
     m_info.hdmi = CQV_DeviceAPI::IsInHdmiMode();
 
+    CQV_VideoAPI::SetSubtitleTextInPicture(g_VdoPlyUI.VDOPLY.SUBTITLE_FLAG == VDO_SUBTITLE_NONE);
     const MEDIA_ERROR_TYPE result = CQV_VideoAPI::PlayFromFile(m_hWnd, MediaLib_NotifyMessage(), path, m_info, &busy);
     if (result != MEDIA_ERROR_NONE) {
-        m_SysBusy.End();
-        CQV_DeviceAPI::HideMainOsd(true);
+        EndBusy();
         m_uResumePos = 0;
         ++m_uErrorFileCount;
         AttachConsole();
@@ -175,8 +177,7 @@ void CQV_VideoPlayerDlg::PlayFromFile()
         qv::Log("CQV_VideoPlayerDlg::PlayFromFile: Wait VideoDecodeReadyCallback timeout!\r\n");
     if (!WaitFor(*m_displayPending, kDisplayWaitMs))
         qv::Log("CQV_VideoPlayerDlg::PlayFromFile: Wait DisplayReadyCallback timeout!\r\n");
-    m_SysBusy.End();
-    CQV_DeviceAPI::HideMainOsd(true);
+    EndBusy();
 
     m_nSubtitleIndex = 0;
     m_uErrorFileCount = 0;
@@ -187,10 +188,46 @@ void CQV_VideoPlayerDlg::PlayFromFile()
     CQV_Pub::DisableAutoStandby(true);
 }
 
+SYSBUSY_PARAM_EX CQV_VideoPlayerDlg::PrepareBusy(SYSBUSY_ADVPM& look)
+{
+    m_SysBusy.RecoverBkgnd(false);
+    m_SysBusy.NotUseParentBkgnd();
+    const auto& ui = g_pCoreUI->SYSBUSY;
+    const SIZE size = ui.BKGND_SIZE;
+    if (m_BusyOSD.Init(m_hWnd, size.cx, size.cy, SURFACE_RGB565 | SURFACE_MEMORY_VIDEO)) {
+        // Black is the key: only the indicator's own pixels lie over the picture.
+        m_BusyOSD.SetTrans(true, RGB(0, 0, 0), RGB(0, 0, 0), kOpaque);
+        m_BusyOSD.Clean();
+        m_SysBusy.RegisterHdcCBFunc([this] { return m_BusyOSD.GetHDC(); }, [](HDC) {});
+        look = {.rect = RECT::Of(size), .frameCount = ui.FRAME_NUM, .module = g_hPubResDLL, .imageId = IMG_SYSBUSY};
+        if (!ConsoleOffOnTv()) {
+            if (HandlesTv() && IsOnTv() && TurnsThePanel())
+                CQV_DeviceAPI::SetOsdParam(kOsdStretched);
+            m_BusyOSD.Show(true, (m_nScreenCx - size.cx) / 2, (m_nScreenCy - size.cy) / 2);
+        }
+        return {.busy = &m_SysBusy, .advanced = &look};
+    }
+    // Without an overlay of its own the indicator turns on the main layer, over the screen's ground.
+    m_SysBusy.RegisterHdcCBFunc({}, {});
+    FillBkgnd();
+    CQV_DeviceAPI::HideMainOsd(false);
+    return {.busy = &m_SysBusy, .rotated = CQV_DeviceAPI::IsLcdVerticalRotated()};
+}
+
+void CQV_VideoPlayerDlg::EndBusy()
+{
+    m_SysBusy.End();
+    if (m_BusyOSD.IsValid())
+        m_BusyOSD.UnInit();
+    else
+        CQV_DeviceAPI::HideMainOsd(true);
+}
+
 bool CQV_VideoPlayerDlg::OnStop(int nShowState)
 {
     if (!IsActive())
         return false;
+    DropExtSubtitleOSD();
     CQV_VideoAPI::Stop();
     m_TimeProg.Clean();
     m_TimeProg.DisableModify(true);
@@ -244,7 +281,7 @@ void CQV_VideoPlayerDlg::OnPrevNextFile(bool next, WPARAM code, LPARAM automatic
     if (m_StateIcon.IsValid()) {
         ShowConsole();
         ShowStateText(next ? IDB_VDO_NEXT_FILE : IDB_VDO_PREV_FILE,
-                      qv::video::PublicText("MEDIA_STATE", next ? "NEXT_FILE" : "PREV_FILE"), 0);
+                      PublicText("MEDIA_STATE", next ? "NEXT_FILE" : "PREV_FILE"), 0);
     }
     OnStop(0);
     Sleep(kBetweenFilesMs);
@@ -274,6 +311,10 @@ void CQV_VideoPlayerDlg::OnPlayerNotify()
         qv::Log("CQV_VideoPlayerDlg::OnPlayerNotify: NTDV_NOTIFY_VIDEO_DISPLAY_READY!\r\n");
         if (m_ConsoleOSD.IsShown() && !IsBoxShown())
             HideConsole();
+        if (m_SubtitleOSD.IsValid()) {
+            ShowExtSubtitleOSD(false);
+            ShowExtSubtitleOSD(true);
+        }
         return;
     case NTDV_NOTIFY_PLAY_FAIL:
         qv::Log("CQV_VideoPlayerDlg::OnPlayerNotify: NTDV_NOTIFY_PLAY_FAIL!\r\n");
@@ -295,7 +336,7 @@ void CQV_VideoPlayerDlg::ErrorFileMsg()
         HideConsole();
         FillBkgnd();
         CQV_DeviceAPI::HideMainOsd(false);
-        CQV_MsgBoxDlg::MessageBox(qv::video::PublicText("MESSAGE", key), MSGBOX_OK, m_hWnd);
+        CQV_MsgBoxDlg::MessageBox(PublicText("MESSAGE", key), MSGBOX_OK, m_hWnd);
         CQV_DeviceAPI::HideMainOsd(true);
         CQV_Pub::PrintToLogFile(APP_ID_VDOPLY,
                                 "CQV_VideoPlayerDlg::Exit because ErrorFileMsg and OSD_ONLY_FOR_CONSOLE!\r\n");
@@ -307,8 +348,8 @@ void CQV_VideoPlayerDlg::ErrorFileMsg()
         UINT mode = kAskMode | countdown;
         if (!flags[kDefaultNo])
             mode |= MSGBOX_FOCUS_FIRST;
-        ShowMsgBox(VDO_MSGBOX_UNSUPPORTED_ASK, qv::video::PublicText("MESSAGE", key + "_ASK"), mode);
+        ShowMsgBox(VDO_MSGBOX_UNSUPPORTED_ASK, PublicText("MESSAGE", key + "_ASK"), mode);
     } else {
-        ShowMsgBox(VDO_MSGBOX_UNSUPPORTED_FILE, qv::video::PublicText("MESSAGE", key), MSGBOX_OK | countdown);
+        ShowMsgBox(VDO_MSGBOX_UNSUPPORTED_FILE, PublicText("MESSAGE", key), MSGBOX_OK | countdown);
     }
 }

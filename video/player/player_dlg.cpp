@@ -97,12 +97,10 @@ void CQV_VideoPlayerDlg::BindCommands()
     On(WM_PUB_EXT_STORAGE_ATTACH, &CQV_VideoPlayerDlg::OnExtStorageAttach);
     On(WM_VDOPLY_TVOUT, [this](WPARAM code, LPARAM type) { return !OnTvOut(code, type); });
     On(WM_PUB_TVOUT_EXIT, [this] { OnTvOut(CTL_NOTIFY_CHANGED, TVOUT_LCD); });
-    On(WM_VDOPLY_TVOUT_CHANGED, [this] { OnTvOutChanged(); });
+    On(WM_VDOPLY_TVOUT_CHANGED, [this](WPARAM, LPARAM position) { OnTvOutChanged(static_cast<DWORD>(position)); });
     On(WM_PUB_POP_PUB_DLG, &CQV_VideoPlayerDlg::OnPopPubDlg);
-    On(WM_PUB_VOLUME_CHANGED, [](WPARAM code) {
-        if (code == CTL_NOTIFY_CHANGED)
-            Sleep(g_pCoreUI->COM.BKPLAY_SLEEP_MS[0]);
-    });
+    On(WM_VDOPLY_DRAW_SUBTITLE, [this] { OnDrawSubtitle(); });
+    On(WM_PUB_VOLUME_CHANGED, &CQV_VideoPlayerDlg::OnVolumeNotify);
 }
 
 bool CQV_VideoPlayerDlg::IsTurned() const
@@ -271,7 +269,7 @@ void CQV_VideoPlayerDlg::OnPopPubDlg(WPARAM param, LPARAM dialogId)
 {
     constexpr LPARAM kVolumeDialogs[] = {PUB_DLG_VOLUME, PUB_DLG_VOLUME + 1};
     if (std::ranges::find(kVolumeDialogs, dialogId) != std::end(kVolumeDialogs)) {
-        if (InitVolume() && m_Volume.CheckBkSizeByMode() && m_Volume.IsHidden() && !IsBoxShown()) {
+        if (m_Volume.IsSuppressible() && m_Volume.CheckBkSizeByMode() && m_Volume.IsHidden() && !IsBoxShown()) {
             HidePopUps();
             m_Volume.Hide(false);
             m_Volume.Update();
@@ -341,28 +339,59 @@ void CQV_VideoPlayerDlg::OnUsbAttached()
 
 bool CQV_VideoPlayerDlg::InitVolume()
 {
-    if (m_Volume.IsValid())
-        return true;
-    const auto& ui = g_pCoreUI->VOLUME;
-    const auto [layout, withButtons] = ui.DEF_STYLE;
+    const auto& ui = g_VdoPlyUI.CONSOLE;
+    const auto& core = g_pCoreUI->VOLUME;
+    const QV_POS buttonAt = ui.VOLUME_BTN_POS;
+    if (m_Container.IsValid() && buttonAt.x >= 0 && buttonAt.y >= 0 && core.VOL_BTN_SIZE.cx > 0
+        && core.VOL_BTN_SIZE.cy > 0
+        && m_VolumeBtn.Create(m_hWnd, {.rect = RECT::At(buttonAt, core.VOL_BTN_SIZE), .dialogId = PUB_DLG_VOLUME})) {
+        m_VolumeBtn.DisableFocus();
+        m_VolumeBtn.UpdateVolumeText(g_PubSetting.VOLUME);
+        m_Container.AddControl(&m_VolumeBtn);
+    }
+
+    // The layout's own bar stands in the console unless a button opens it; without one the bar of
+    // the core layout opens over the picture.
+    const bool ownPlace = ui.VOLUME_POS.x >= 0 && ui.VOLUME_POS.y >= 0;
+    const bool popUp = !ownPlace || !m_Container.IsValid() || m_Window.HasVolumeButton() || m_VolumeBtn.IsValid();
+    const auto [layout, withButtons] = ownPlace ? ui.VOLUME_STYLE : core.DEF_STYLE;
+    const POINT position = ownPlace ? POINT(ui.VOLUME_POS) : POINT(IsTurned() ? core.DEF_POS_V : core.DEF_POS);
     if (!m_Volume.Create(m_hWnd, {.type = static_cast<UINT>(layout + withButtons * VOLUME_BUTTONS),
-                                  .position = IsTurned() ? ui.DEF_POS_V : ui.DEF_POS,
+                                  .position = position,
                                   .volume = g_PubSetting.VOLUME,
                                   .maxVolume = g_AppConfig.SYS_VOL_MAX_VAL[0]}))
         return false;
     m_Volume.AttachMessage(WM_PUB_VOLUME_CHANGED);
+    if (!popUp)
+        return m_Container.AddControl(&m_Volume);
     m_Volume.SetAsSuppressible();
     m_Volume.Hide(true);
-    m_Volume.MoveTo(m_Volume.GetLeft(), std::max(m_Volume.GetTop(), m_Window.GetWinBottom()));
+    if (!ownPlace)
+        m_Volume.MoveTo(m_Volume.GetLeft(), std::max(m_Volume.GetTop(), m_Window.GetWinBottom()));
     m_Volume.RegisterHdcCBFunc([this] { return m_ConsoleOSD.GetHDC(); }, [](HDC) {});
     return true;
 }
 
+void CQV_VideoPlayerDlg::OnVolumeNotify(WPARAM code, LPARAM volume)
+{
+    if (code != CTL_NOTIFY_CHANGED)
+        return;
+    if (m_VolumeBtn.IsValid())
+        m_VolumeBtn.UpdateVolumeText(static_cast<UINT>(volume), m_ConsoleOSD.IsShown() && !m_bConsoleDetached);
+    Sleep(g_pCoreUI->COM.BKPLAY_SLEEP_MS[0]);
+}
+
+bool CQV_VideoPlayerDlg::IsVolumePopUpShown() const
+{
+    return m_Volume.IsValid() && m_Volume.IsSuppressible() && !m_Volume.IsHidden();
+}
+
 bool CQV_VideoPlayerDlg::HandleVolume(MSG& msg)
 {
-    if (!m_Volume.IsValid() || m_Volume.IsHidden())
+    if (!IsVolumePopUpShown())
         return false;
-    const bool outside = msg.message == WM_LBUTTONDOWN && !m_Volume.GetRect().Contains(PointFromLParam(msg.lParam));
+    MSG shifted = InOverlay(msg);
+    const bool outside = msg.message == WM_LBUTTONDOWN && !m_Volume.GetRect().Contains(PointFromLParam(shifted.lParam));
     if (outside || (PUB_IsKeyMessage(msg) && msg.wParam == APP_KEY_ESC)) {
         if (msg.message != WM_KEYDOWN)
             HidePopUps();
@@ -374,7 +403,7 @@ bool CQV_VideoPlayerDlg::HandleVolume(MSG& msg)
         Rearm();
         return true;
     }
-    if (m_Volume.PreTranslateMessage(msg)) {
+    if (m_Volume.PreTranslateMessage(shifted)) {
         Rearm();
         return true;
     }
@@ -430,6 +459,7 @@ void CQV_VideoPlayerDlg::OnTimer(UINT id)
         else
             UpdateStateIcon(true, true);
     }
+    PollSubtitleText();
     if (m_uTimerTicks % kLogEvery == 1 && IsActive())
         qv::Log("%s, CurPos: %d!\r\n", m_nPlayState == MEDIA_PLAYER_PLAYING ? "PLAYING" : "PAUSED", GetCurPos());
 

@@ -12,6 +12,7 @@
 #include "core/controls/icon.h"
 #include "core/controls/time_prog.h"
 #include "core/controls/volume.h"
+#include "core/controls/volume_btn.h"
 #include "core/frame/msg_box_array.h"
 #include "core/frame/sys_busy.h"
 #include "core/frame/window.h"
@@ -70,6 +71,8 @@ private:
     void ShowAlarm(WPARAM param);
     void OnUsbAttached();
     bool InitVolume();
+    void OnVolumeNotify(WPARAM code, LPARAM volume);
+    bool IsVolumePopUpShown() const;
     bool HandleVolume(MSG& msg);
     DWORD GetBookMark(bool remove) const;
     bool SaveBookMark() const;
@@ -79,6 +82,9 @@ private:
     // playback.cpp: starting, stopping and moving through the list
     void To(LPARAM keepConsole = 0);
     void PlayFromFile();
+    /// The indicator that turns while a file opens, in an overlay of its own where one can be made.
+    SYSBUSY_PARAM_EX PrepareBusy(SYSBUSY_ADVPM& look);
+    void EndBusy();
     bool OnStop(int nShowState);
     void OnPrevNextFile(bool next, WPARAM code, LPARAM automatic);
     bool MoveByRepeatMode(bool next, bool manual);
@@ -99,9 +105,21 @@ private:
     bool InitConsoleOSD();
     bool SetVideoWindow(UINT mode, bool hideControls);
     void SetSubtitleFontSize();
+    /// The font size of external subtitles, from their setting.
+    UINT SubtitleFontSizeIndex() const;
     UINT CurrentFitValue() const;
     void DetachConsole();
     void AttachConsole();
+
+    // subtitle_osd.cpp: subtitles in an overlay of their own
+    void PollSubtitleText();
+    bool PrepareSubtitleOSD();
+    void OnDrawSubtitle();
+    /// In a size or colour that has changed.
+    void RedrawSubtitle();
+    bool ShowExtSubtitleOSD(bool show);
+    /// Forgets the line and releases the overlay.
+    void DropExtSubtitleOSD();
 
     // console.cpp: the console, its boxes and its input
     bool InitContainer();
@@ -110,6 +128,8 @@ private:
     void MoveKeyFocus();
     void ShowConsole(bool now = false);
     void HideConsole(bool now = false);
+    /// Hides the console with what stands over it; true when it was shown.
+    bool FadeConsoleAway(bool now = false);
     void Rearm();
     void UpdatePlayButton(bool redraw);
     void SetButtonImages(VDO_CONSOLE_BTN row, UINT normal, bool redraw);
@@ -131,7 +151,10 @@ private:
     // tv_out.cpp
     int InitTvOutMenu();
     bool OnTvOut(WPARAM code, LPARAM type);
-    void OnTvOutChanged();
+    /// After a change of output: the position to start the file again from, where it was stopped.
+    void OnTvOutChanged(DWORD position);
+    /// A console surface made anew, with the frame drawing into it or not.
+    void RebuildConsoleOSD(bool frameInConsole);
     bool HandleTvKeys(const MSG& msg);
     bool LeavesTvByBackKey() const;
     void GiveTvBackToDesktop();
@@ -166,11 +189,13 @@ private:
 
     CQV_DDOVERLAY m_ConsoleOSD;
     CQV_DDOVERLAY m_BusyOSD;
+    CQV_DDOVERLAY m_SubtitleOSD;
     CQV_IBitmap m_ConsoleBkgnd;
     CQV_PopMenu m_PopMenu;
     CQV_Window m_Window;
     CQV_TimeProg m_TimeProg;
     CQV_Volume m_Volume;
+    CQV_VolumeBtn m_VolumeBtn;
     CQV_Container m_Container;
     CQV_MsgBoxArray m_MsgBoxArray;
     std::array<std::unique_ptr<CQV_Button>, VDO_BTN_NUM> m_pConsoleBtn;
@@ -178,6 +203,8 @@ private:
     CQV_Icon m_StateIcon;
     CQV_Button m_FileIdBtn;
     CQV_Button m_FileNameBtn;
+    CQV_Button m_SubtitleBtn;
+    std::u16string m_szSubtitleText;
     int m_nSavedFocus = 0;
     int m_nTimeProgCtnID = -1;
     int m_nStateIconCtnID = -1;

@@ -5,8 +5,11 @@
 #include "platform/kernel/sync.h"
 #include "video/messages.h"
 #include "video/player/player_dlg.h"
+#include "video/screen_parts.h"
 #include "video/texts.h"
 #include "video/video_setting.h"
+
+using namespace qv::video;
 
 namespace {
 
@@ -16,16 +19,6 @@ constexpr WPARAM kTvOutBkgndRestore = 1;
 constexpr LPARAM kTvOutBkgndFromVideo = 1;
 /// A type beyond this is no output.
 constexpr LPARAM kTvOutTypeCount = 7;
-
-bool HandlesTv()
-{
-    return g_AppConfig.TVOUT_FLAG[TVOUT_FLAG_SWITCHING] != 0;
-}
-
-bool IsOnTv()
-{
-    return CQV_DeviceAPI::GetTvOutType() != TVOUT_LCD;
-}
 
 } // namespace
 
@@ -67,13 +60,24 @@ bool CQV_VideoPlayerDlg::OnTvOut(WPARAM code, LPARAM type)
     const bool hdmi = CQV_DeviceAPI::IsInHdmiMode(wanted);
     if ((hdmi && !CQV_DeviceAPI::CheckHDMI())
         || (CQV_DeviceAPI::IsInTvOutMode(wanted) && !CQV_DeviceAPI::CheckTvOut())) {
-        ShowMsgBox(VDO_MSGBOX_CABLE_MISSING,
-                   qv::video::PublicText("MESSAGE", hdmi ? "HDMI_DETACHED" : "TVOUT_DETACHED"), MSGBOX_OK, true);
+        ShowMsgBox(VDO_MSGBOX_CABLE_MISSING, PublicText("MESSAGE", hdmi ? "HDMI_DETACHED" : "TVOUT_DETACHED"),
+                   MSGBOX_OK, true);
         return true;
     }
     if (!IsBoxShown())
         HideConsole();
-    // The player keeps the display's orientation, so playback only pauses while the output changes.
+    // Where the panel turns with the output, the console's surface is made anew: playback stops and
+    // starts again where it was. Otherwise it only pauses while the output changes.
+    const bool restarts = g_VdoPlyUI.VDOPLY.ROTATE_MODE[1] == LCD_ROTATE_BY_HW_SW || TurnsThePanel();
+    if (restarts) {
+        const DWORD position = GetCurPos();
+        OnStop(0);
+        if (CQV_DeviceAPI::SetTvOutType(wanted))
+            PostMessage(WM_VDOPLY_TVOUT_CHANGED, 0, static_cast<LPARAM>(position));
+        else if (g_VdoPlyUI.VDOPLY.ROTATE_MODE[1] == LCD_ROTATE_BY_HW_SW)
+            To();
+        return true;
+    }
     const bool playing = m_nPlayState == MEDIA_PLAYER_PLAYING;
     if (playing)
         To();
@@ -85,13 +89,70 @@ bool CQV_VideoPlayerDlg::OnTvOut(WPARAM code, LPARAM type)
     return true;
 }
 
-void CQV_VideoPlayerDlg::OnTvOutChanged()
+void CQV_VideoPlayerDlg::RebuildConsoleOSD(bool frameInConsole)
 {
+    m_ConsoleOSD.UnInit();
+    DropExtSubtitleOSD();
+    if (!InitConsoleOSD()) {
+        qv::Log("CQV_VideoPlayerDlg::OnTvOutChanged: InitConsoleOSD() return FALSE!\r\n");
+        return;
+    }
+    const auto lend = [this] { return m_ConsoleOSD.GetHDC(); };
+    if (!g_PubUI.COM.OSD_ONLY_FOR_CONSOLE)
+        m_Window.RegisterHdcCBFunc(frameInConsole ? qv::LendDc(lend) : qv::LendDc{}, [](HDC) {});
+    if (frameInConsole && !g_PubUI.COM.OSD_ONLY_FOR_CONSOLE)
+        m_Window.Update(m_ConsoleOSD.GetHDC());
+    if (m_Container.IsValid())
+        m_Container.Update(m_ConsoleOSD.GetHDC());
+}
+
+void CQV_VideoPlayerDlg::OnTvOutChanged(DWORD position)
+{
+    const auto [orientation, mode] = g_VdoPlyUI.VDOPLY.ROTATE_MODE;
+    if (mode == LCD_ROTATE_BY_HW_SW) {
+        RotateLCD(!IsOnTv());
+        RebuildConsoleOSD(true);
+        To();
+        SeekTo(position);
+        SetVideoWindow(CurrentFitValue(), true);
+        return;
+    }
+
     const UINT fit = CurrentFitValue();
     constexpr UINT kLastPlainFit = WIN_FIT_14_9;
     const auto& zoom = g_PubUI.COM.TVOUT_SCREEN_ZOOM_PER;
-    if (fit <= kLastPlainFit || zoom[0] || zoom[1])
+    if (fit > kLastPlainFit && !zoom[0] && !zoom[1]) {
+        SetSubtitleFontSize();
+        return;
+    }
+    if (!TurnsThePanel()) {
         SetVideoWindow(fit, true);
+        SetSubtitleFontSize();
+        return;
+    }
+
+    // The television has the panel's own orientation; the player lies across it only on the panel.
+    const SIZE panel = g_PubUI.LCD.SIZE;
+    const auto& console = g_VdoPlyUI.CONSOLE;
+    if (IsOnTv()) {
+        RotateLCD(false);
+        m_nScreenCx = panel.cx;
+        m_nScreenCy = panel.cy;
+        m_nConsoleX = 0;
+        m_nConsoleY = 0;
+        RebuildConsoleOSD(false);
+    } else {
+        RotateLCD(true);
+        m_nScreenCx = panel.cy;
+        m_nScreenCy = panel.cx;
+        m_nConsoleX = (m_nScreenCx - console.OSD_SIZE.cx) / 2;
+        m_nConsoleY = m_nScreenCy - console.OSD_BOT_MARGIN - console.OSD_SIZE.cy;
+        RebuildConsoleOSD(true);
+    }
+    To();
+    SeekTo(position);
+    if (m_SubtitleOSD.IsValid())
+        ShowExtSubtitleOSD(true);
     SetSubtitleFontSize();
 }
 

@@ -85,6 +85,9 @@ bool CQV_VideoPlayerDlg::SetVideoWindow(UINT mode, bool hideControls)
         size = ZoomForTv(size, zoom[1]);
     if (hideControls && !IsBoxShown())
         HideConsole();
+    // The line moves with the picture: it shows again at its new place.
+    if (m_SubtitleOSD.IsValid() && g_VdoPlyUI.VDOPLY.SUBTITLE_FLAG != VDO_SUBTITLE_NONE)
+        m_SubtitleOSD.Hide();
 
     const VideoWindow window = CentreVideoWindow(screen, size);
     m_info.window = {window.x, window.y, window.width, window.height};
@@ -94,11 +97,18 @@ bool CQV_VideoPlayerDlg::SetVideoWindow(UINT mode, bool hideControls)
     return true;
 }
 
-void CQV_VideoPlayerDlg::SetSubtitleFontSize()
+UINT CQV_VideoPlayerDlg::SubtitleFontSizeIndex() const
 {
     const auto divisors = g_VdoPlyUI.VDOPLY.FontDivisors();
+    if (divisors.empty())
+        return SubtitleFontIndex(0);
     const DWORD id = std::min<DWORD>(g_VdoPlySetting.EXT_SUBTITLE_FONT_ID, static_cast<DWORD>(divisors.size()) - 1);
-    const UINT index = SubtitleFontIndex(divisors.empty() ? 0 : divisors[id]);
+    return SubtitleFontIndex(divisors[id]);
+}
+
+void CQV_VideoPlayerDlg::SetSubtitleFontSize()
+{
+    const UINT index = SubtitleFontSizeIndex();
     qv::Log("CQV_VideoPlayerDlg::SetSubtitleFontSize: %ld %ld !\r\n", kSubtitleUnits, index);
 
     const auto& font = g_pCoreUI->FONT;
@@ -107,4 +117,5 @@ void CQV_VideoPlayerDlg::SetSubtitleFontSize()
     CQV_VideoAPI::SetSubtitleFontSize(width, height);
     const SubtitleColor color = s_SubtitleColorList[g_VdoPlySetting.EXT_ST_FONT_COLOR_ID % s_SubtitleColorList.size()];
     CQV_VideoAPI::SetSubtitleFontColor(color.red, color.green, color.blue);
+    RedrawSubtitle();
 }

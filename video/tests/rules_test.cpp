@@ -79,7 +79,7 @@ TEST_F(FileInfo, TellsTheFileItsPictureAndItsSound)
     info.bitRate = 128'000;
     const std::string text = ToUtf8(FileInfoText(info, u"\\NandFlash\\Videos\\a.mp4"));
     EXPECT_THAT(text, testing::HasSubstr("a.mp4\r\n"));
-    EXPECT_THAT(text, testing::HasSubstr("Type: MP4 Files\r\n"));
+    EXPECT_THAT(text, testing::HasSubstr("Type: MP4 File\r\n"));
     EXPECT_THAT(text, testing::HasSubstr("Picture: 320 x 240\r\n"));
     EXPECT_THAT(text, testing::HasSubstr("Duration: 00:01:01, Frame rate: 25.0Fps, Channels: 2\r\n"));
     EXPECT_THAT(text, testing::EndsWith("Sound: 44.1KHz, Bit rate: 128.0Kbps"));

@@ -204,6 +204,28 @@ TEST_F(Video, DrawsTheSubtitlesInsideAndBesideTheFile)
     EXPECT_TRUE(waitForText(true));
 }
 
+TEST_F(Video, HandsTheSubtitleTextToTheCallerInsteadOfDrawingIt)
+{
+    device.Put("NandFlash/Film.srt", "1\n00:00:01,000 --> 00:00:02,000\nGood evening\n");
+    const std::u16string film = MakeMedia(device, "NandFlash/Film.mkv", PictureInput());
+    ASSERT_EQ(PlayVideo(film), MEDIA_ERROR_NONE);
+    CQV_VideoAPI::SetSubtitleFontColor(255, 255, 0);
+    ASSERT_TRUE(CQV_VideoAPI::SetSubtitleTextInPicture(false));
+    const auto textIs = [](std::u16string_view wanted) {
+        std::u16string text;
+        return CQV_VideoAPI::GetSubtitleText(text) && text == wanted;
+    };
+    ASSERT_TRUE(HoldAt(1500));
+    EXPECT_TRUE(device.WaitUntil([&] { return textIs(u"Good evening"); }));
+    EXPECT_TRUE(BoundsOf(kYellow).IsEmpty()) << "not in the picture";
+    ASSERT_TRUE(HoldAt(500));
+    EXPECT_TRUE(device.WaitUntil([&] { return textIs(u""); }));
+
+    ASSERT_TRUE(CQV_VideoAPI::SetSubtitleTextInPicture(true) && HoldAt(1500));
+    EXPECT_TRUE(device.WaitUntil([] { return !BoundsOf(kYellow).IsEmpty(); }));
+    EXPECT_TRUE(textIs(u"")) << "the picture shows it";
+}
+
 TEST_F(Video, DrawsSubtitlesThatArePicturesInTheirPlace)
 {
     // On a canvas of 400 x 240, a white bar of 40 x 10 at (100, 200) from the first second to the second.

@@ -380,7 +380,7 @@ void CQV_AudioListDlg::DrawBackground()
         m_bMenuBkgnd = menuView;
         return;
     }
-    const RECT list = layout.FILELIST_RECT.ToRect();
+    const RECT list = CMusicLibList::ListRect();
     const BitmapData& bitmap = g_PubAlphaBmp[kPubListBitmap];
     if (bitmap.IsValid()) {
         const RECT rightHalf{bitmap.Width / 2, 0, bitmap.Width, bitmap.Height};
@@ -388,6 +388,14 @@ void CQV_AudioListDlg::DrawBackground()
     } else {
         CQV_Image::LoadImageFromRes(m_bkgndDC.GetHdc(), kPubListImage, list, nullptr);
     }
+}
+
+bool CQV_AudioListDlg::CreateBkgndHDC()
+{
+    if (!m_bStartWithFile)
+        return Screen::CreateBkgndHDC();
+    constexpr int kHiddenSize = 1;
+    return m_bkgndDC.Create(m_hWnd, kHiddenSize, kHiddenSize, "CQV_AudioListDlg::CreateBkgndHDC");
 }
 
 void CQV_AudioListDlg::RebuildBkgnd()

@@ -51,6 +51,8 @@ private:
     void ReleaseClassBmp();
     void InitMediaLib();
     void LoadLibraryLate();
+    /// A browser started on a file never shows itself, and its background is a single pixel.
+    bool CreateBkgndHDC();
     void RebuildBkgnd();
     void ShowLibraryList(bool show);
     void UpdateTitle();

@@ -267,6 +267,9 @@ void CQV_AudioListDlg::OnSecondInstance(LPARAM withFile)
             FillMenuList();
         }
     }
+    // A browser that was started on a file is to show itself now, on a background of the screen's size.
+    if (m_bStartWithFile && m_strStartFile.empty())
+        m_bkgndDC.Destroy();
     m_bStartWithFile = !m_strStartFile.empty();
     m_bPlayerShown = false;
     if (m_bStartWithFile)

@@ -37,6 +37,15 @@ bool CMusicLibList::IsSorted() const
     return g_AppConfig.ADOPLY.SORT_ID3_LIST != 0;
 }
 
+RECT CMusicLibList::ListRect()
+{
+    const auto& layout = g_AdoPlyUI.ADOLST;
+    RECT rect = layout.FILELIST_RECT.ToRect();
+    if (g_PubUI.COM.MULTI_MENU_LEVEL != 0 && layout.CLASSIFY_RECT.cx > 0 && layout.CLASSIFY_RECT.x < rect.left)
+        rect.left = layout.CLASSIFY_RECT.x;
+    return rect;
+}
+
 bool CMusicLibList::Create(HWND window, HDC background, CQV_ID3Manage* library, std::u16string_view startDir,
                            std::u16string_view topDir)
 {
@@ -45,8 +54,7 @@ bool CMusicLibList::Create(HWND window, HDC background, CQV_ID3Manage* library, 
     m_uFolderCount = 0;
     m_strCurDir = startDir;
     m_strTopDir = topDir;
-    if (!CQV_ListCtrl::Create(
-            window, {.hBkgndDC = background, .Mode = kListMode, .Rect = g_AdoPlyUI.ADOLST.FILELIST_RECT.ToRect()}))
+    if (!CQV_ListCtrl::Create(window, {.hBkgndDC = background, .Mode = kListMode, .Rect = ListRect()}))
         return false;
     AttachMessage(WM_ADOLST_LIST_NOTIFY);
     if (g_PubUI.COM.MULTI_MENU_LEVEL)

@@ -44,6 +44,9 @@ public:
     /// lets the folder view go back to the storages.
     bool Create(HWND window, HDC background, CQV_ID3Manage* library, std::u16string_view startDir,
                 std::u16string_view topDir);
+    /// FILELIST_RECT; where the classes are a menu, the hidden column of class buttons left of the list
+    /// is the list's room too.
+    static RECT ListRect();
     /// What the list calls each kind at its top level.
     void SetKindLabels(const std::array<std::u16string, BROWSE_KIND_NUM>& labels) { m_kindLabels = labels; }
 

@@ -2,7 +2,7 @@ from qvimage.art import *
 
 BAR_BUTTON = (56, 48)
 CLASS_ICON = 48
-CLASS_BUTTON = (200, 52)
+CLASS_BUTTON = (192, 52)
 # The icon of each class, in the order of the class buttons.
 CLASSES = ("library_music", "queue_music", "person", "album", "category", "calendar_month", "folder")
 IMAGE_NAMES = ("AdoLst_All", "AdoLst_PlyLst", "AdoLst_Artist", "AdoLst_Album", "AdoLst_Style", "AdoLst_Age",
@@ -54,6 +54,6 @@ def draw(skin):
         eq.IDB_ADOEQ_BAR_FILL: fill,
         eq.IDB_ADOEQ_BAR_TRACK: track,
         eq.IDB_ADOEQ_SCALE: scale,
-        eq.IDB_ADOEQ_TAB: panel(80, 40, skin.raised),
-        eq.IDB_ADOEQ_TAB_FOCUSED: panel(80, 40, skin.raised, stroke=skin.accent),
+        eq.IDB_ADOEQ_TAB: panel(82, 40, skin.raised),
+        eq.IDB_ADOEQ_TAB_FOCUSED: panel(82, 40, skin.raised, stroke=skin.accent),
     })

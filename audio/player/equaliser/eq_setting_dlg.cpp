@@ -144,12 +144,18 @@ bool CQV_EQSettingDlg::InitContent()
     return true;
 }
 
+SIZE CQV_EQSettingDlg::ButtonGap()
+{
+    const auto& sysmng = g_PubUI.SYSMNG;
+    return g_AdoPlyUI.ADOEQSET.BTN_TAB_PARAM[0] ? sysmng.BTN_GAP_TAB : sysmng.BTN_GAP;
+}
+
 bool CQV_EQSettingDlg::InitContainer()
 {
     const auto& eq = g_AdoPlyUI.ADOEQSET;
     const auto& sysmng = g_PubUI.SYSMNG;
     RECT rect = eq.CONTAINER_RECT.ToRect();
-    if (sysmng.BTN_GAP.cx != 0)
+    if (ButtonGap().cx != 0)
         rect.bottom = std::min<LONG>(rect.bottom, sysmng.BTN_Y);
     else
         rect.right = std::min<LONG>(rect.right, sysmng.BTN_X);
@@ -233,7 +239,7 @@ bool CQV_EQSettingDlg::InitButton()
     const auto& sysmng = g_PubUI.SYSMNG;
     const auto [withTabGap, tabOffset] = g_AdoPlyUI.ADOEQSET.BTN_TAB_PARAM;
     const SIZE size = g_pCoreUI->BTN.DEF_BTN_SIZE;
-    const SIZE gap = withTabGap ? sysmng.BTN_GAP_TAB : sysmng.BTN_GAP;
+    const SIZE gap = ButtonGap();
     const int offset = withTabGap ? tabOffset : 0;
     RECT rect = gap.cx != 0 ? RECT::At((offset + g_PubUI.LCD.SIZE.cx - 2 * gap.cx - size.cx) / 2, sysmng.BTN_Y, size.cx,
                                        size.cy)

@@ -27,6 +27,8 @@ private:
     UINT FilterFlags() const override;
     void DrawBackground() override;
     bool InitContent() override;
+    /// The buttons stand in a row where the gap has a width, else in a column; the bars keep clear of them.
+    static SIZE ButtonGap();
     bool InitContainer();
     bool InitTab();
     bool InitButton();

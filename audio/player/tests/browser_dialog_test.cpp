@@ -1,4 +1,5 @@
 #include "apppub/pub/messages.h"
+#include "apppub/pub/pub_ui.h"
 #include "apppub/pub/upgrade.h"
 #include "apppub/testing/app_test.h"
 #include "audio/lib/tests/songs.h"
@@ -52,6 +53,57 @@ protected:
         return g_AdoPlyLangIni.ReadText(section, key);
     }
 };
+
+TEST_F(BrowserDialog, TheShippedLayoutKeepsColumnListAndBoxApartInBothStyles)
+{
+    const auto& layout = g_AdoPlyUI.ADOLST;
+    const RECT screen = g_PubUI.LCD.RECT;
+    const RECT column = layout.CLASSIFY_RECT.ToRect();
+    const RECT box = layout.FILEINFO_RECT.ToRect();
+    int buttons = 0;
+    for (const WORD height : layout.CLS_BTN_CY)
+        buttons += height;
+    EXPECT_LE(buttons, column.Height()) << "the class buttons fit their column";
+
+    const BYTE shipped = g_PubUI.COM.MULTI_MENU_LEVEL;
+    for (const BYTE menuLevels : {0, 1}) {
+        SCOPED_TRACE(menuLevels);
+        g_PubUI.COM.MULTI_MENU_LEVEL = menuLevels;
+        const RECT list = CMusicLibList::ListRect();
+        EXPECT_EQ(list.Intersection(screen), list);
+        EXPECT_EQ(box.Intersection(screen), box);
+        EXPECT_TRUE(list.Intersection(box).IsEmpty());
+        if (menuLevels == 0)
+            EXPECT_TRUE(list.Intersection(column).IsEmpty()) << "the list stands beside the class buttons";
+        else
+            EXPECT_EQ(list.left, column.left) << "the hidden column leaves no gap beside the list";
+    }
+    g_PubUI.COM.MULTI_MENU_LEVEL = shipped;
+}
+
+TEST_F(BrowserDialog, WithAColumnOfClassesTheSideKeysWalkThroughThem)
+{
+    g_PubUI.COM.MULTI_MENU_LEVEL = 0;
+    CQV_AudioListDlg browser;
+    ASSERT_TRUE(browser.Create());
+    ASSERT_TRUE(device.WaitIdle());
+    // Every class has its button beside the list of all songs, which shows at once.
+    const std::vector<std::string> texts = device.Texts();
+    for (int number = 1; number <= 7; ++number)
+        EXPECT_THAT(texts, Contains(qv::ToUtf8(Text("ADOLST_CLASS", qv::Format("CLASS_%d", number)))));
+    EXPECT_THAT(texts, Contains("Tune.mp3"));
+
+    // Right goes on to the play lists, of which there are none, and then to the artists.
+    Keys({"right"});
+    EXPECT_THAT(device.Texts(), testing::Not(Contains("Tune.mp3")));
+    Keys({"right"});
+    ASSERT_TRUE(device.WaitText("Ann"));
+    Keys({"ok"});
+    ASSERT_TRUE(device.WaitText("Tune.mp3"));
+    Keys({"left", "left"});
+    ASSERT_TRUE(device.WaitText("Tune.mp3"));
+    browser.DestroyWindow();
+}
 
 TEST_F(BrowserDialog, TheFolderViewAtTheStoragesFollowsACardThatComesOrGoes)
 {

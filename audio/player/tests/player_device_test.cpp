@@ -25,13 +25,14 @@ protected:
 
     void TearDown() override { EXPECT_THAT(device.Log(), testing::Not(HasSubstr("crashed"))); }
 
-    void Song(const std::string& path, const std::string& artist)
+    /// Tagged as the encoder tags by itself with ID3v2.4, or with the older version 2.3.
+    void Song(const std::string& path, const std::string& artist, const std::string& genre = "Pop", int version = 3)
     {
         device.Put("NandFlash/" + path.substr(0, path.rfind('/') + 1));
         const std::string command = qv::Format(
             "ffmpeg -v error -f lavfi -i sine=d=30 -metadata artist='%s' -metadata album=Songs -metadata date=2020 "
-            "-id3v2_version 3 -c:a libmp3lame -b:a 32k '%s'",
-            artist, device.HostPath("NandFlash/" + path));
+            "-metadata genre='%s' -id3v2_version %d -c:a libmp3lame -b:a 32k '%s'",
+            artist, genre, version, device.HostPath("NandFlash/" + path));
         ASSERT_EQ(std::system(command.c_str()), 0);
     }
 
@@ -120,6 +121,27 @@ TEST_F(PlayerJourney, PlaysTheChosenSongAndLeavesItPlayingWhenTheUserGoes)
     ASSERT_TRUE(device.WaitLog("Leave CQV_AudioPlayerApp"));
     EXPECT_THAT(device.Read("HideNand/Sys/Set/AdoPlySet.ini"),
                 HasSubstr("LAST_PLAY_PATH=\\NandFlash\\Music\\Evening\\Evening Tide.mp3"));
+}
+
+TEST_F(PlayerJourney, SongsAreFiledUnderTheGenresThatTheirTagsName)
+{
+    Song("Music/Evening/Night Bus.mp3", "Zoë", "Jazz", 4);
+    Launch();
+    ASSERT_TRUE(device.WaitWindow(kBrowser));
+    ASSERT_TRUE(device.WaitText("Genres"));
+    ASSERT_TRUE(device.WaitIdle());
+
+    // The genres are the fourth class of the menu; a name leads to its songs, whose tags the box tells.
+    Keys({"down", "down", "down", "ok"});
+    ASSERT_TRUE(device.WaitText("Jazz"));
+    ASSERT_TRUE(device.WaitText("Pop"));
+    EXPECT_THAT(device.Texts(), testing::Not(testing::Contains("Unknown")));
+    Keys({"ok"});
+    ASSERT_TRUE(device.WaitText("Night Bus.mp3"));
+    ASSERT_TRUE(device.WaitText("Zoë"));
+    ASSERT_TRUE(device.WaitText("2020"));
+    Keys({"exit"});
+    ASSERT_TRUE(device.WaitText("Jazz"));
 }
 
 TEST_F(PlayerJourney, AStartOnTheLastSongResumesItWhereTheSettingsLeftIt)

@@ -2,9 +2,11 @@
 #include "apppub/pub/messages.h"
 #include "core/state/messages.h"
 #include "host/simulator/fixture/device.h"
+#include "platform/text/format.h"
 
 #include <gmock/gmock.h>
 
+#include <cstdlib>
 #include <map>
 
 namespace {
@@ -12,7 +14,7 @@ namespace {
 constexpr std::string_view kRadio = "\\HideNand\\Sys\\App\\QV_FMPlayer.exe";
 constexpr std::string_view kSettings = "HideNand/Sys/Set/FmPlySet.ini";
 constexpr std::string_view kTitle = "CQV_FMPlayerDlg";
-constexpr POINT kSearch{743, 351}, kRecord{368, 432}, kDelete{464, 432}, kMenu{743, 432};
+constexpr POINT kSearch{743, 351}, kRecord{368, 432}, kDelete{464, 432}, kMenu{743, 432}, kBack{28, 23};
 
 class Radio : public ::testing::Test {
 protected:
@@ -32,15 +34,48 @@ protected:
 
     std::string Tuned() { return device.Get("fm-receiving"); }
 
-    bool Shown()
+    bool Shown() { return Shown(kTitle); }
+
+    /// The music player plays a tone of its own in the background, its screens out of sight.
+    void PlayMusicBehind()
+    {
+        constexpr std::string_view kSong = "NandFlash/Music/Tone.mp3";
+        device.Put("NandFlash/Music/");
+        const std::string command =
+            qv::Format("ffmpeg -v error -f lavfi -i sine=f=%d:d=120 -c:a libmp3lame -b:a 64k '%s'", kMusicPitch,
+                       device.HostPath(kSong));
+        ASSERT_EQ(std::system(command.c_str()), 0);
+        device.Start();
+        ASSERT_TRUE(device.WaitProgram("QV_Main.exe"));
+        ASSERT_TRUE(device.WaitIdle());
+        device.Launch(kMusicPlayer, "\\NandFlash\\Music\\Tone.mp3");
+        ASSERT_TRUE(device.WaitLog("Play \\NandFlash\\Music\\Tone.mp3"));
+        ASSERT_TRUE(device.WaitUntil([&] { return MusicPlays(); }));
+        // Right after its start the play screen does not close, so the key is pressed until all are gone.
+        ASSERT_TRUE(device.WaitUntil([&] {
+            device.Key("exit");
+            return device.WaitIdle() && !Shown("CQV_AudioPlayerDlg") && !Shown("CQV_AudioListDlg");
+        }));
+        ASSERT_TRUE(MusicPlays());
+    }
+
+    bool MusicPlays()
+    {
+        constexpr int kTolerance = 20;
+        return std::abs(std::atoi(device.Get("sound-pitch").c_str()) - kMusicPitch) < kTolerance;
+    }
+
+    bool Shown(std::string_view title)
     {
         for (const auto& window : device.Windows()) {
-            if (window.title == kTitle)
+            if (window.title == title)
                 return window.shown;
         }
         return false;
     }
 
+    static constexpr std::string_view kMusicPlayer = "\\HideNand\\Sys\\App\\QV_AudioPlayer.exe";
+    static constexpr int kMusicPitch = 1000;
     qv::Device device{{.start = false}};
 };
 
@@ -200,7 +235,8 @@ TEST_F(Radio, PlaysOnHiddenUntilAnotherProgramPausesOrStopsIt)
     device.Launch(kRadio);
     ASSERT_TRUE(device.WaitLog("Background paly mode!"));
     ASSERT_TRUE(device.WaitUntil([&] { return Shown(); }));
-    device.Key("exit");
+    // The frame's back button leaves it playing too.
+    device.Tap(kBack.x, kBack.y);
     ASSERT_TRUE(device.WaitUntil([&] { return !Shown(); }));
 
     device.Post(std::string(kTitle), WM_PUB_BKGND_PLAY_PAUSE);
@@ -215,6 +251,88 @@ TEST_F(Radio, PlaysOnHiddenUntilAnotherProgramPausesOrStopsIt)
     ASSERT_TRUE(device.WaitLog("CQV_FMPlayerApp::SetEvent!"));
     ASSERT_TRUE(device.WaitLog("Leave CQV_FMPlayerApp"));
     EXPECT_EQ(Tuned(), "none");
+}
+
+TEST_F(Radio, TheVolumeButtonAndTheVolumeKeyOpenThePopUpAtTheLevelSet)
+{
+    constexpr POINT kVolumeButton{664, 432};
+    Start();
+    // The factory's level is 18.
+    device.Key("volume-up");
+    device.Key("volume-up");
+    ASSERT_TRUE(device.WaitIdle());
+    device.Texts();
+    device.Tap(kVolumeButton.x, kVolumeButton.y);
+    ASSERT_TRUE(device.WaitWindow("CQV_VolumeDlg"));
+    ASSERT_TRUE(device.WaitText("20"));
+    device.Key("exit");
+    ASSERT_TRUE(device.WaitUntil([&] { return device.Windows().front().title == kTitle; }));
+
+    device.Key("volume");
+    ASSERT_TRUE(device.WaitWindow("CQV_VolumeDlg"));
+}
+
+TEST_F(Radio, ALayoutMayPutTheRegionButtonIntoTheConsole)
+{
+    constexpr POINT kRegionInConsole{552, 432};
+    for (const char* skin : {"Dark", "Light"}) {
+        const std::string path = std::string("HideNand/Sys/UI/") + skin + "/FmPlyUI.ini";
+        std::string layout = device.Read(path);
+        const auto replace = [&](std::string_view from, std::string_view to) {
+            const auto at = layout.find(from);
+            ASSERT_NE(at, std::string::npos) << from;
+            layout.replace(at, from.size(), to);
+        };
+        replace("ADD_TO_CONSOLE=0\r\nRECT=624, 8, 144, 40", "ADD_TO_CONSOLE=1\r\nRECT=168, 88, 144, 64");
+        replace("BKGND_PLAY_RECT=168,", "BKGND_PLAY_RECT=-1,");
+        replace("TRANS_SET_RECT=244,", "TRANS_SET_RECT=-1,");
+        device.Put(path, layout);
+    }
+    Start();
+    EXPECT_THAT(device.Texts(), ::testing::IsSupersetOf({"Europe, Americas", "88.7"}));
+    device.Tap(kRegionInConsole.x, kRegionInConsole.y);
+    ASSERT_TRUE(device.WaitText("Japan"));
+}
+
+TEST_F(Radio, MusicInTheBackgroundPausesWhileTheRadioRunsAndPlaysOnWhenItEnds)
+{
+    PlayMusicBehind();
+    device.Launch(kRadio);
+    ASSERT_TRUE(device.WaitWindow(kTitle));
+    ASSERT_TRUE(device.WaitLog("CQV_AudioListDlg::PauseBkgndPlay!"));
+    ASSERT_TRUE(device.WaitUntil([&] { return Tuned() == "88.7" && !MusicPlays(); }));
+
+    // Hidden, the radio still has the sound; only its end gives it back.
+    device.Key("exit");
+    ASSERT_TRUE(device.WaitUntil([&] { return !Shown(); }));
+    EXPECT_FALSE(MusicPlays());
+    device.Post(std::string(kTitle), WM_PUB_CLOSE_WND);
+    ASSERT_TRUE(device.WaitLog("Leave CQV_FMPlayerApp"));
+    ASSERT_TRUE(device.WaitLog("CQV_AudioListDlg::ResumeBkgndPlay!"));
+    ASSERT_TRUE(device.WaitUntil([&] { return MusicPlays(); }));
+    EXPECT_EQ(Tuned(), "none");
+}
+
+TEST_F(Radio, TheMusicPlayerSilencesTheRadioInTheBackgroundUntilItEnds)
+{
+    Start();
+    device.Key("exit");
+    ASSERT_TRUE(device.WaitUntil([&] { return !Shown(); }));
+    ASSERT_EQ(Tuned(), "88.7");
+
+    device.Launch(kMusicPlayer);
+    ASSERT_TRUE(device.WaitWindow("CQV_AudioListDlg"));
+    ASSERT_TRUE(device.WaitLog("OnBkgndPlayPause:SetEvent"));
+    EXPECT_EQ(Tuned(), "none");
+    ASSERT_TRUE(device.WaitIdle());
+    ASSERT_TRUE(device.WaitUntil([&] {
+        device.Key("exit");
+        return device.WaitIdle() && !Shown("CQV_AudioListDlg");
+    }));
+    ASSERT_TRUE(device.WaitLog("Leave CQV_AudioPlayerApp"));
+    ASSERT_TRUE(device.WaitLog("ResumeBkgndPlay!"));
+    ASSERT_TRUE(device.WaitUntil([&] { return Tuned() == "88.7"; }));
+    EXPECT_FALSE(Shown()) << "the radio plays on out of sight";
 }
 
 TEST_F(Radio, KeepsARecordingOfTheStationThatIsLongEnough)

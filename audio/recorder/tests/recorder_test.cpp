@@ -12,7 +12,7 @@ namespace {
 constexpr std::string_view kRecorder = "\\HideNand\\Sys\\App\\QV_AudioRec.exe";
 constexpr std::string_view kTitle = "CQV_AudioRecDlg";
 constexpr std::string_view kFolder = "NandFlash/Recordings/";
-constexpr POINT kRecord{356, 424}, kPlay{420, 424}, kStop{484, 424};
+constexpr POINT kRecord{356, 424}, kPlay{420, 424}, kStop{484, 424}, kBack{28, 23};
 
 class Recorder : public ::testing::Test {
 protected:
@@ -160,7 +160,8 @@ TEST_F(Recorder, LeavingDuringARecordingAsksAndKeepsItOnNo)
     device.Key("ok");
     ASSERT_TRUE(device.WaitText("0:00:02"));
 
-    device.Key("exit");
+    // The frame's back button asks the same.
+    device.Tap(kBack.x, kBack.y);
     ASSERT_TRUE(device.WaitText("Stop the recording and leave?"));
     device.Key("ok");
     ASSERT_TRUE(device.WaitLog("Leave CQV_AudioRecApp"));
@@ -212,6 +213,22 @@ TEST_F(Recorder, WithoutAScreenRecordsAtOnceAndTheOkKeyEndsIt)
     ASSERT_TRUE(device.WaitLog("Leave CQV_AudioRecApp"));
     EXPECT_TRUE(device.Exists(std::string(kFolder) + "Rec0000.mp3"));
     EXPECT_THAT(device.Read("HideNand/Sys/Set/AdoRecSet.ini"), ::testing::HasSubstr("SORT_TYPE=2"));
+}
+
+TEST_F(Recorder, ALayoutWithColumnsShowsTheSizeOfEachRecordingBesideItsName)
+{
+    constexpr std::size_t kBytes = 3 * 1024;
+    for (const char* skin : {"Dark", "Light"}) {
+        const std::string path = std::string("HideNand/Sys/UI/") + skin + "/AdoRecUI.ini";
+        std::string layout = device.Read(path);
+        const auto at = layout.find("MULTI_COL_PARAM=0,");
+        ASSERT_NE(at, std::string::npos);
+        layout.replace(at, std::string_view("MULTI_COL_PARAM=0").size(), "MULTI_COL_PARAM=2");
+        device.Put(path, layout);
+    }
+    device.Put(std::string(kFolder) + "Rec0000.mp3", std::string(kBytes, 'x'));
+    Start();
+    EXPECT_THAT(device.Texts(), testing::IsSupersetOf({"Rec0000.mp3", "3.00 KB"}));
 }
 
 TEST_F(Recorder, TheRadioPausesForItAndPlaysOnAfterwards)

@@ -89,6 +89,15 @@ TEST_F(Box, PushesBoxesOntoGoalsAndSolves)
     EXPECT_TRUE(board.CheckSolved());
     board.KeyMove(2);
     EXPECT_EQ(board.Player(), (Cell{3, 1})) << "a solved stage takes no input";
+
+    // With no stage after it, the solved one stays as it stands until it is started again.
+    EXPECT_FALSE(board.Next());
+    EXPECT_TRUE(board.IsFinished());
+    EXPECT_EQ(board.At({4, 1}), BOX_BOX_ON_GOAL);
+    EXPECT_EQ(board.Pushes(), 2);
+    ASSERT_TRUE(board.Load(board.Number()));
+    EXPECT_EQ(board.At({2, 1}), BOX_BOX);
+    EXPECT_EQ(board.Pushes(), 0);
 }
 
 TEST_F(Box, UndoesTheLastPushesAndKeepsAtMost255)

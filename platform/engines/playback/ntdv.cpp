@@ -267,6 +267,19 @@ bool NTDV_SetSubtitleTimeOffset(LONG offset)
     return ChangeSettings([=](Settings& settings) { settings.subtitles.delayMs = offset; });
 }
 
+bool NTDV_SetSubtitleTextInPicture(bool inPicture)
+{
+    return ChangeSettings([=](Settings& settings) { settings.subtitles.textInPicture = inPicture; });
+}
+
+bool NTDV_GetSubtitleText(std::u16string& text)
+{
+    return WithPlayback([&](Engine& engine) {
+        text = engine.playback->SubtitleText();
+        return true;
+    });
+}
+
 bool NTDV_SetAudioEffect(NTDV_EQPARAM equalizer)
 {
     return ChangeSettings([=](Settings& settings) { settings.equalizer = equalizer; });

@@ -131,6 +131,11 @@ bool NTDV_SetSubtitleFontSize(LONG width, LONG height);
 bool NTDV_SetSubtitleFontColor(BYTE red, BYTE green, BYTE blue);
 /// Shows them that much later.
 bool NTDV_SetSubtitleTimeOffset(LONG offset);
+/// Whether texts are drawn into the picture; without, the caller shows them itself.
+bool NTDV_SetSubtitleTextInPicture(bool inPicture);
+/// The text that the chosen track says at the picture that shows; empty for none, or while the texts
+/// are drawn into the picture. False when nothing plays.
+bool NTDV_GetSubtitleText(std::u16string& text);
 
 bool NTDV_SetAudioEffect(NTDV_EQPARAM equalizer);
 void NTDV_EnableWaveData(bool enable);

@@ -13,6 +13,8 @@ struct SubtitleStyle {
     LONG height = 28;
     COLORREF color = RGB(255, 255, 255);
     LONG delayMs = 0;
+    /// Otherwise the program shows the texts itself, and asks for them.
+    bool textInPicture = true;
 
     friend bool operator==(const SubtitleStyle&, const SubtitleStyle&) = default;
 };
@@ -38,6 +40,8 @@ public:
     virtual void Apply(const Settings& settings) = 0;
     /// The frames that were heard last.
     virtual void Recall(std::span<SoundFrame> sound) = 0;
+    /// The subtitle text of the picture that shows, empty for none.
+    virtual std::u16string SubtitleText() = 0;
 };
 
 /// Called on the playback's threads.

@@ -111,3 +111,54 @@ TEST_F(Book, AStatementThatFailsEndsTheReadingAndSaysWhichTable)
     EXPECT_EQ(book.Categories().size(), 3u);
     EXPECT_THAT(device.Log(), ::testing::HasSubstr("ERROR: DB.Execute(Poets) failed!"));
 }
+
+namespace {
+
+constexpr DWORD kHiddenTopics[] = {1};
+constexpr BookSchema kTopicSchema{
+    .categories = {.statement = u"SELECT * FROM Topic", .key = "T_ID", .name = "T_Name", .count = "Count"},
+    .entries = {.statement = u"SELECT * FROM Article WHERE T_ID = ?",
+                .key = "A_ID",
+                .parent = "T_ID",
+                .name = "Title",
+                .longestName = 79},
+    .entriesByCategory = true,
+    .hiddenCategories = kHiddenTopics,
+    .textStatement = u"SELECT * FROM Article WHERE A_ID = ?",
+    .textColumn = "Body",
+};
+
+class TopicBook : public qv::AppTest {};
+
+} // namespace
+
+TEST_F(TopicBook, ReadsATopicsArticlesWhenOpenedInTheirOrderAndAsManyAsItCounts)
+{
+    CSmartDB db;
+    ASSERT_TRUE(db.InitInstance() && db.Connect(u"\\NandFlash\\topics.db"));
+    for (const std::u16string_view statement : {
+             u"CREATE TABLE Topic(T_ID, T_Name, Count)",
+             u"INSERT INTO Topic VALUES (1, '索引', 1), (2, '天文', 2), (3, '地理', 5)",
+             u"CREATE TABLE Article(A_ID, T_ID, Title, Body)",
+             u"INSERT INTO Article VALUES (9, 2, '月球', '卫星'), (4, 2, '太阳', '恒星'), (5, 2, '彗星', '')",
+             u"INSERT INTO Article VALUES (6, 3, '长江', '河流'), (7, 1, '目录', '')",
+         })
+        ASSERT_EQ(db.Execute(statement), CSmartDB::kOk) << device.Log();
+    ReferenceBook book{kTopicSchema};
+    ASSERT_TRUE(book.Load(db)) << device.Log();
+    // A hidden topic is never listed, and no article is read before its topic is opened.
+    ASSERT_EQ(book.Categories().size(), 2u);
+    EXPECT_THAT(device.Log(), ::testing::Not(::testing::HasSubstr("FROM Article")));
+    const auto titles = [&](const BookItem& topic) {
+        std::vector<std::u16string> names;
+        for (const BookItem& article : book.ReadEntries(db, topic).value())
+            names.push_back(article.name);
+        return names;
+    };
+    // The database's order, and no more articles than the topic counts.
+    EXPECT_THAT(titles(book.Categories()[0]), ElementsAre(u"月球", u"太阳"));
+    // A count beyond the rows lists the rows there are.
+    EXPECT_THAT(titles(book.Categories()[1]), ElementsAre(u"长江"));
+    EXPECT_THAT(device.Log(), ::testing::HasSubstr("SQL command: SELECT * FROM Article WHERE T_ID = 3"));
+    EXPECT_EQ(book.Text(db, 4), u"恒星");
+}

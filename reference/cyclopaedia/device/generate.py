@@ -8,6 +8,8 @@ HERE = os.path.dirname(__file__)
 SOURCE = os.path.join(HERE, "articles.txt")
 INPUTS = [SOURCE]
 CODE_PAGE = "gbk"
+# Topic keys that the program never shows; the database keeps them for other uses.
+HIDDEN_TOPICS = {1, 12, 16}
 
 
 def parse(text):
@@ -35,7 +37,8 @@ def build(topics, path):
         CREATE TABLE CPD_Content(Cont_ID INTEGER PRIMARY KEY, List_ID INTEGER, Cont_Title TEXT, Content TEXT);
     """)
     article_id = 0
-    for topic_id, topic in enumerate(topics, 1):
+    topic_ids = (key for key in range(1, 1000) if key not in HIDDEN_TOPICS)
+    for topic_id, topic in zip(topic_ids, topics):
         db.execute("INSERT INTO CPD_List VALUES (?, CAST(? AS TEXT), ?)",
                    (topic_id, text(topic["name"]), len(topic["articles"])))
         for article in topic["articles"]:

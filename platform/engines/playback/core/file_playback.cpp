@@ -204,7 +204,19 @@ void FilePlayback::DrawPicture()
         return;
     const Settings settings = CurrentSettings();
     const Microseconds time = m_transport.Position() - settings.subtitles.delayMs * kMillisecond;
-    m_window.Show(*m_picture.frame, m_subtitles.At(settings.subtitleTrack, time), settings);
+    Cue cue = m_subtitles.At(settings.subtitleTrack, time);
+    if (!settings.subtitles.textInPicture) {
+        const std::lock_guard lock(m_settingsMutex);
+        m_subtitleText = std::move(cue.text);
+        cue.text.clear();
+    }
+    m_window.Show(*m_picture.frame, cue, settings);
+}
+
+std::u16string FilePlayback::SubtitleText()
+{
+    const std::lock_guard lock(m_settingsMutex);
+    return m_settings.subtitles.textInPicture ? std::u16string() : m_subtitleText;
 }
 
 } // namespace qv::playback

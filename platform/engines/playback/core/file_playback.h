@@ -20,6 +20,7 @@ public:
     void Seek(DWORD position) override;
     void Apply(const Settings& settings) override;
     void Recall(std::span<SoundFrame> sound) override { m_transport.Recall(sound); }
+    std::u16string SubtitleText() override;
 
 private:
     using Run = Transport::Run;
@@ -51,6 +52,7 @@ private:
 
     std::mutex m_settingsMutex;
     Settings m_settings;
+    std::u16string m_subtitleText; ///< Under the settings' lock.
 
     // The picture thread's own
     Subtitles m_subtitles;

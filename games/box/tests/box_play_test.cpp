@@ -1,0 +1,162 @@
+// The box game on a whole device: keys and taps in, the tiles on the screen and the texts out.
+#include "host/simulator/fixture/device.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+constexpr std::string_view kGame = "\\HideNand\\Sys\\App\\Game\\QV_Box.exe";
+constexpr std::string_view kStages = "HideNand/Sys/App/Game/Box_Map.dat";
+constexpr std::string_view kConfig = "HideNand/Sys/Config.ini";
+constexpr POINT kMenuButton{692, 372};
+// The layout's game area and tile size.
+constexpr POINT kArea{16, 16};
+constexpr SIZE kAreaSize{560, 448};
+constexpr int kTile = 48;
+
+/// Where a stage of that many columns and rows shows a cell: inside the tile's box and the player's
+/// disc, above the picture in their middle.
+POINT CellProbe(SIZE stage, int column, int row)
+{
+    const int left = kArea.x + (kAreaSize.cx - stage.cx * kTile) / 2;
+    const int top = kArea.y + (kAreaSize.cy - stage.cy * kTile) / 2;
+    return {left + column * kTile + kTile / 2, top + row * kTile + 9};
+}
+
+class BoxGame : public testing::Test {
+protected:
+    void Start()
+    {
+        device.Start();
+        ASSERT_TRUE(device.WaitText("Stage:1"));
+        ASSERT_TRUE(device.WaitIdle());
+    }
+
+    COLORREF At(SIZE stage, int column, int row)
+    {
+        const POINT at = CellProbe(stage, column, row);
+        return device.Pixel(at.x, at.y);
+    }
+
+    /// The cells of one row, from the first column given.
+    std::vector<COLORREF> Row(SIZE stage, int row, int from, int count)
+    {
+        std::vector<COLORREF> cells;
+        for (int column = from; column < from + count; ++column)
+            cells.push_back(At(stage, column, row));
+        return cells;
+    }
+
+    void Keys(std::initializer_list<std::string_view> names)
+    {
+        for (const std::string_view name : names) {
+            device.Key(name);
+            ASSERT_TRUE(device.WaitIdle());
+        }
+    }
+
+    /// Opens the menu and gives what it offers.
+    std::vector<std::string> Menu(std::string_view lastItem)
+    {
+        device.Texts();
+        if (hasTouch)
+            device.Tap(kMenuButton.x, kMenuButton.y);
+        else
+            device.Key("menu");
+        EXPECT_TRUE(device.WaitText(lastItem));
+        EXPECT_TRUE(device.WaitIdle());
+        return device.Texts();
+    }
+
+    void Leave()
+    {
+        device.Texts();
+        Keys({"exit"});
+        ASSERT_TRUE(device.WaitText("Leave the game?"));
+        device.Key("ok");
+        EXPECT_TRUE(device.WaitLog("Leave CQV_BoxApp"));
+    }
+
+    qv::Device device{{.boot = std::string(kGame), .start = false}};
+    bool hasTouch = true;
+};
+
+using testing::Contains;
+using testing::Not;
+
+TEST_F(BoxGame, APushMovesTheBoxAndUndoPutsItBackAndASolvedStageLeadsToTheNext)
+{
+    Start();
+    // Stage 1 is one push from solved.
+    device.Texts();
+    Keys({"right"});
+    ASSERT_TRUE(device.WaitText("Solved! On to the next stage."));
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitText("Stage:2"));
+    ASSERT_TRUE(device.WaitIdle());
+
+    // Stage 2, row 2: floor, player, box, floor.
+    constexpr SIZE kStage2{8, 6};
+    const std::vector<COLORREF> before = Row(kStage2, 2, 1, 4);
+    const COLORREF floor = before[0], player = before[1], box = before[2];
+    ASSERT_NE(player, floor);
+    ASSERT_NE(box, floor);
+    ASSERT_EQ(before[3], floor);
+    EXPECT_THAT(Menu("Choose a stage"), Not(Contains("Undo push")));
+    Keys({"exit"});
+
+    Keys({"right"});
+    const std::vector<COLORREF> pushed{floor, floor, player, box};
+    ASSERT_TRUE(device.WaitUntil([&] { return Row(kStage2, 2, 1, 4) == pushed; }));
+
+    // The menu of a touch device leaves restart and exit to the buttons; undo is the fourth entry.
+    const auto offered = Menu("Undo push");
+    EXPECT_THAT(offered, Not(Contains("Restart")));
+    Keys({"down", "down", "down", "ok"});
+    EXPECT_TRUE(device.WaitUntil([&] { return Row(kStage2, 2, 1, 4) == before; }));
+    EXPECT_THAT(Menu("Choose a stage"), Not(Contains("Undo push")));
+    Keys({"exit"});
+    Leave();
+}
+
+TEST_F(BoxGame, WithoutTouchTheMenuRestartsAndLeavesAndTheLastStageStaysSolved)
+{
+    hasTouch = false;
+    std::string config = device.Read(kConfig);
+    const auto touch = config.find("SUPPORT_TOUCH=1");
+    ASSERT_NE(touch, std::string::npos);
+    config.replace(touch, 15, "SUPPORT_TOUCH=0");
+    device.Put(kConfig, config);
+    // One stage, one push from solved: ". #^-" pushed left.
+    device.Put(kStages, "M1\r\n------\r\n-.#^ -\r\n------\r\n\r\n");
+    Start();
+    EXPECT_THAT(device.Texts(), Not(Contains("Menu")));
+
+    constexpr SIZE kStage{6, 3};
+    const std::vector<COLORREF> start = Row(kStage, 1, 1, 4);
+    device.Texts();
+    Keys({"left"});
+    ASSERT_TRUE(device.WaitText("Solved! That was the last stage."));
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitIdle());
+    const std::vector<COLORREF> solved = Row(kStage, 1, 1, 4);
+    EXPECT_NE(solved, start);
+    // A solved stage takes no more steps.
+    Keys({"right"});
+    EXPECT_EQ(Row(kStage, 1, 1, 4), solved);
+
+    // Restart is the first entry, exit the last; restart brings the stage back as it began.
+    const auto offered = Menu("Exit");
+    ASSERT_FALSE(offered.empty());
+    EXPECT_THAT(offered, Contains("Restart"));
+    Keys({"ok"});
+    EXPECT_TRUE(device.WaitUntil([&] { return Row(kStage, 1, 1, 4) == start; }));
+
+    Menu("Exit");
+    Keys({"down", "down", "down", "down", "ok"});
+    ASSERT_TRUE(device.WaitText("Leave the game?"));
+    device.Key("ok");
+    EXPECT_TRUE(device.WaitLog("Leave CQV_BoxApp"));
+}
+
+} // namespace

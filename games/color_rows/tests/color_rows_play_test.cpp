@@ -1,0 +1,167 @@
+// Colour rows on a whole device, on boards with a single free cell and balls of a single colour, so that
+// the free cell alone decides what a move does.
+#include "host/simulator/fixture/device.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::string_view kGame = "\\HideNand\\Sys\\App\\Game\\QV_ColorRows.exe";
+constexpr std::string_view kLayout = "HideNand/Sys/UI/Dark/GmColorRowsUI.ini";
+constexpr POINT kStartButton{700, 308};
+// The layout's board corner and cell size, and the middle of the first bronze medal.
+constexpr POINT kBoard{200, 42};
+constexpr int kUnit = 44;
+constexpr POINT kFirstBronze{616 + 8 + 12, 176 + 4 + 12};
+
+class ColorRows : public testing::Test {
+protected:
+    /// A board of that many columns and rows, full but for one cell at the start, one ball per turn.
+    void Start(int columns, int rows)
+    {
+        m_columns = columns;
+        m_cells = columns * rows;
+        std::string layout = device.Read(kLayout);
+        const auto set = [&](std::string_view key, const std::string& value) {
+            const auto at = layout.find("\n" + std::string(key) + "=") + 1;
+            ASSERT_NE(at, 0u) << key;
+            layout.replace(at, layout.find_first_of(";\r\n", at) - at, std::string(key) + "=" + value);
+        };
+        set("GAME_RECT", "200, 42, " + std::to_string(columns * kUnit) + ", " + std::to_string(rows * kUnit));
+        set("COLORS_NUMBER", "2");
+        set("START_BALLS", std::to_string(m_cells - 1));
+        set("PREVIEW_BALLS", "1");
+        set("GAME_LINES", std::to_string(rows));
+        set("GAME_ROWS", std::to_string(columns));
+        device.Put(kLayout, layout);
+        device.Start();
+        ASSERT_TRUE(device.WaitProgram("QV_ColorRows.exe"));
+        ASSERT_TRUE(device.WaitText("New game"));
+        ASSERT_TRUE(device.WaitIdle());
+    }
+
+    POINT Middle(int cell) const
+    {
+        return {kBoard.x + (cell % m_columns) * kUnit + kUnit / 2, kBoard.y + (cell / m_columns) * kUnit + kUnit / 2};
+    }
+    COLORREF Look(int cell)
+    {
+        const POINT at = Middle(cell);
+        return device.Pixel(at.x, at.y);
+    }
+    std::vector<COLORREF> Row()
+    {
+        std::vector<COLORREF> row;
+        for (int cell = 0; cell < m_cells; ++cell)
+            row.push_back(Look(cell));
+        return row;
+    }
+
+    void Tap(int cell)
+    {
+        const POINT at = Middle(cell);
+        device.Tap(at.x, at.y);
+        ASSERT_TRUE(device.WaitIdle());
+    }
+
+    /// The one cell that differs from all the others.
+    static int FreeCell(const std::vector<COLORREF>& row)
+    {
+        for (std::size_t cell = 0; cell < row.size(); ++cell) {
+            if (std::ranges::count(row, row[cell]) == 1)
+                return static_cast<int>(cell);
+        }
+        return -1;
+    }
+
+    /// Moves the ball beside the free cell into it; gives the cell that the ball left.
+    int MoveIntoTheGap()
+    {
+        const int free = FreeCell(Row());
+        EXPECT_GE(free, 0);
+        if (free < 0)
+            return free;
+        const int ball = free % m_columns == 0 ? free + 1 : free - 1;
+        Tap(ball);
+        Tap(free);
+        return ball;
+    }
+
+    bool ScoreListShown()
+    {
+        const auto windows = device.Windows();
+        return std::ranges::count_if(
+                   windows, [](const auto& window) { return window.program == "QV_ColorRows.exe" && window.shown; })
+               == 2;
+    }
+
+    qv::Device device{{.boot = std::string(kGame), .start = false}};
+
+private:
+    int m_columns = 0;
+    int m_cells = 0;
+};
+
+TEST_F(ColorRows, ANewBallThatCompletesFiveInARowTakesTheRowAwayAndEarnsAMedal)
+{
+    // Two rows of five. A row counts at most as many cells on each side as the board has rows, so only
+    // a ball in the middle column makes five.
+    constexpr int kColumns = 5, kMiddle = 2;
+    Start(kColumns, 2);
+    // A deal whose free cell is beside the middle column (a free cell in it would make five at once).
+    int free = -1;
+    for (int deal = 0; deal < 30; ++deal) {
+        free = FreeCell(Row());
+        ASSERT_GE(free, 0) << "one free cell";
+        if (free % kColumns == kMiddle - 1 || free % kColumns == kMiddle + 1)
+            break;
+        device.Tap(kStartButton.x, kStartButton.y);
+        ASSERT_TRUE(device.WaitIdle());
+    }
+    const COLORREF empty = Look(free);
+    const COLORREF noMedal = device.Pixel(kFirstBronze.x, kFirstBronze.y);
+    const int middle = free / kColumns * kColumns + kMiddle;
+    const COLORREF ball = Look(middle);
+
+    // The ball from the middle leaves its cell free, and the new ball there completes its row.
+    Tap(middle);
+    Tap(free);
+    const auto emptied = [&] {
+        const std::vector<COLORREF> now = Row();
+        for (int cell = 0; cell < 2 * kColumns; ++cell) {
+            if (now[static_cast<std::size_t>(cell)] != (cell / kColumns == middle / kColumns ? empty : ball))
+                return false;
+        }
+        return true;
+    };
+    EXPECT_TRUE(device.WaitUntil(emptied));
+    EXPECT_NE(device.Pixel(kFirstBronze.x, kFirstBronze.y), noMedal);
+    EXPECT_FALSE(ScoreListShown());
+
+    device.Texts();
+    device.Key("exit");
+    ASSERT_TRUE(device.WaitText("Leave the game?"));
+    device.Key("ok");
+    EXPECT_TRUE(device.WaitLog("Leave CQV_ColorRowsApp"));
+}
+
+TEST_F(ColorRows, AFullBoardEndsTheGameWithTheScoreListAndANewGameDealsAgain)
+{
+    // Four cells never hold a line.
+    Start(4, 1);
+    const std::vector<COLORREF> dealt = Row();
+    const int left = MoveIntoTheGap();
+    ASSERT_GE(left, 0);
+    ASSERT_TRUE(device.WaitUntil([&] { return ScoreListShown(); }));
+
+    // Any key closes the list.
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitUntil([&] { return !ScoreListShown(); }));
+    EXPECT_EQ(Row(), std::vector<COLORREF>(4, dealt[static_cast<std::size_t>(left)])) << "the board stays full";
+    device.Tap(kStartButton.x, kStartButton.y);
+    EXPECT_TRUE(device.WaitUntil([&] { return FreeCell(Row()) >= 0; }));
+}
+
+} // namespace

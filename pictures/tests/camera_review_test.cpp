@@ -1,0 +1,61 @@
+// The picture browser as the camera's reviewer: the real camera hands its last photo over and takes
+// the screen back when the viewer has gone, or closes the viewer when the camera itself is left.
+#include "apppub/pub/messages.h"
+#include "core/state/messages.h"
+#include "host/simulator/fixture/device.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr std::string_view kCamera = "\\HideNand\\Sys\\App\\QV_Camera.exe";
+constexpr std::string_view kLayout = "HideNand/Sys/UI/Dark/CameraUI.ini";
+constexpr std::string_view kViewer = "CQV_PicOsdBrowserDlg";
+constexpr std::string_view kPreviewReady = "NTCAM_NOTIFY_DISPLAY_READY";
+
+std::size_t Count(const std::string& text, std::string_view part)
+{
+    std::size_t count = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+} // namespace
+
+TEST(CameraReview, TheViewerShowsTheLastPhotoAndTheCameraComesBackOrClosesIt)
+{
+    qv::Device device({.boot = std::string(kCamera), .hardware = {{"mode-switch", "on"}}, .start = false});
+    // The right key opens the reviewer.
+    std::string layout = device.Read(kLayout);
+    const std::string_view noKey = "BROWSER_SWITCH_KEY=69";
+    layout.replace(layout.find(noKey), noKey.size(), "BROWSER_SWITCH_KEY=3");
+    device.Put(kLayout, layout);
+    device.Start();
+    ASSERT_TRUE(device.WaitLog(kPreviewReady));
+
+    for (const char* photo : {"DSC0000.jpg", "DSC0001.jpg"}) {
+        device.Key("ok");
+        ASSERT_TRUE(device.WaitUntil([&] { return device.Exists(std::string("NandFlash/Pictures/Camera/") + photo); }));
+    }
+    ASSERT_TRUE(device.WaitLog("CalculateFileName1: DSC0002.jpg"));
+
+    // The last photo is shown among the camera's, and leaving the viewer gives the camera its preview again.
+    device.Texts();
+    device.Key("right");
+    ASSERT_TRUE(device.WaitWindow(kViewer));
+    EXPECT_TRUE(device.WaitText("2 / 2"));
+    EXPECT_TRUE(device.WaitLog("Cur : \\NandFlash\\Pictures\\Camera\\DSC0001.jpg"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("exit");
+    ASSERT_TRUE(device.WaitLog("Leave CQV_PicBrowserApp"));
+    EXPECT_TRUE(device.WaitUntil([&] { return Count(device.Log(), kPreviewReady) == 2; }));
+
+    // Leaving the camera while the viewer is up takes the viewer with it.
+    device.Key("right");
+    ASSERT_TRUE(device.WaitWindow(kViewer));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Post("CQV_CameraDlg", WM_PUB_CLOSE_WND);
+    EXPECT_TRUE(device.WaitLog("Leave CQV_CameraApp"));
+    EXPECT_TRUE(device.WaitUntil([&] { return Count(device.Log(), "Leave CQV_PicBrowserApp") == 2; }));
+}
