@@ -22,13 +22,13 @@ protected:
 
     void TearDown() override { EXPECT_THAT(device.Log(), testing::Not(HasSubstr("crashed"))); }
 
-    /// A tagged tone of 30 seconds in the music folder.
-    void Song(std::string_view name, int hertz, std::string_view album = "Tones")
+    /// A tagged tone in the music folder.
+    void Song(std::string_view name, int hertz, std::string_view album = "Tones", int seconds = 30)
     {
         const std::string command = qv::Format(
-            "ffmpeg -v error -f lavfi -i sine=f=%d:d=30 -metadata artist='The Sine Waves' -metadata album=%s "
+            "ffmpeg -v error -f lavfi -i sine=f=%d:d=%d -metadata artist='The Sine Waves' -metadata album=%s "
             "-metadata date=2024 -b:a 32k -id3v2_version 3 '%s'",
-            hertz, album, device.HostPath(qv::Format("NandFlash/Music/%s", name)));
+            hertz, seconds, album, device.HostPath(qv::Format("NandFlash/Music/%s", name)));
         ASSERT_EQ(std::system(command.c_str()), 0);
     }
 
@@ -121,6 +121,21 @@ TEST_F(PlayScreen, AHeldKeySeeksAndAShortOneChangesTheSong)
     EXPECT_TRUE(device.WaitLog("CQV_AudioPlayerDlg::SetCurrentPosition to"));
     device.Key("right");
     EXPECT_TRUE(device.WaitText("b.mp3"));
+}
+
+TEST_F(PlayScreen, TheReleaseOfAHeldKeyThatCouldNotSeekLeavesTheSong)
+{
+    // Played once, so that the song ends without a next one.
+    device.Put("HideNand/Sys/Set/AdoPlySet.ini", "[APP_SETTING]\r\nREPEAT_MODE=0\r\n");
+    Song("a.mp3", 440, "Tones", 6);
+    Song("b.mp3", 550);
+    Play("a.mp3");
+    ASSERT_TRUE(device.WaitText("Playing"));
+    // Six seconds leave no room to seek forward: holding the key does nothing, nor does its release.
+    device.Key("right", 1500);
+    EXPECT_TRUE(device.WaitText("Stopped"));
+    EXPECT_THAT(device.Log(), testing::Not(HasSubstr("StartSeek from")));
+    EXPECT_THAT(device.Texts(), testing::Not(testing::Contains(HasSubstr("b.mp3"))));
 }
 
 TEST_F(PlayScreen, TheMenuKeyTakesTheKeysIntoTheConsoleAndOutAgain)
