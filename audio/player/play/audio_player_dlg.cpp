@@ -131,6 +131,8 @@ void CQV_AudioPlayerDlg::FreeTempMemory()
     parts.container.FreeTempMemory();
     for (qv::Control* control : OwnControls())
         control->FreeTempMemory();
+    parts.id3HDC.Destroy();
+    parts.albumHDC.Destroy();
     if (parts.coverFrames.IsValid()) {
         parts.coverFrames.Release();
         parts.coverFramesFreed = true;

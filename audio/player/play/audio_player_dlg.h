@@ -7,11 +7,13 @@
 #include "audio/player/play/playback.h"
 #include "core/controls/container.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 class CQV_ID3Manage;
+class CQV_MemHDC;
 class CQV_PopMenuData;
 
 class CQV_AudioPlayerDlg : public qv::Screen {
@@ -121,6 +123,10 @@ private:
     RECT TagRect(std::size_t line) const;
     void DrawTags(HDC dc);
     void DrawCover(HDC dc);
+    void DrawCover(HDC dc, const RECT& area);
+    /// Draws an area of the window anew over its background, by way of a scratch surface.
+    void ComposeArea(CQV_MemHDC& scratch, const RECT& area, std::string_view name,
+                     const std::function<void(HDC, const RECT&)>& draw);
     void RedrawArea(const RECT& area);
     void RedrawStateIcon();
     /// DRAW_TO_BKGND or ALBUM_DRAW_TO_BKGND: the tags and the cover are drawn once into the background.

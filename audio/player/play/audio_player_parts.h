@@ -15,6 +15,7 @@
 #include "core/controls/volume.h"
 #include "core/controls/volume_btn.h"
 #include "core/graphics/ibitmap.h"
+#include "core/graphics/mem_hdc.h"
 
 #include <algorithm>
 #include <array>
@@ -37,6 +38,9 @@ struct CQV_AudioPlayerDlg::Parts {
     /// The frames of the default cover, side by side; empty where a still picture stands in, and
     /// released while the screen is hidden.
     CQV_IBitmap coverFrames;
+    /// Where a tag line and the cover are composed before they are shown.
+    CQV_MemHDC id3HDC;
+    CQV_MemHDC albumHDC;
     bool coverFramesFreed = false;
     int coverFrame = 0;
     DWORD coverMs = 0;

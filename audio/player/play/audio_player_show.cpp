@@ -185,25 +185,47 @@ void CQV_AudioPlayerDlg::DrawTags(HDC dc)
 
 void CQV_AudioPlayerDlg::ScrollTags()
 {
-    const HDC bkgnd = m_bkgndDC.GetHdc();
+    if (!m_bkgndDC.IsValid())
+        return;
     const auto& layout = g_AdoPlyUI.ID3_INFO;
     for (std::size_t line = 0; line < kTagCaptions.size(); ++line) {
         const std::size_t most = m_parts->scrollMax[line];
         if (most == 0)
             continue;
         m_parts->scrollPos[line] = (m_parts->scrollPos[line] + 1) % (most + 1);
-        const RECT rect = TagRect(line);
-        qv::WindowDC dc(m_hWnd);
-        BitBlt(dc, rect.left, rect.top, rect.Width(), rect.Height(), bkgnd, rect.left, rect.top);
-        const qv::TextPen pen(dc, CQV_Pub::GetSysColor(layout.TXT_PARAM.color), layout.TXT_PARAM.fontSize);
-        DrawText(dc, std::u16string_view(TagLine(line)).substr(m_parts->scrollPos[line]), rect,
-                 DT_SINGLELINE | DT_VCENTER);
+        ComposeArea(
+            m_parts->id3HDC, TagRect(line), "CQV_AudioPlayerDlg::DrawID3AndAlbumToHDC", [&](HDC dc, const RECT& at) {
+                const qv::TextPen pen(dc, CQV_Pub::GetSysColor(layout.TXT_PARAM.color), layout.TXT_PARAM.fontSize);
+                DrawText(dc, std::u16string_view(TagLine(line)).substr(m_parts->scrollPos[line]), at,
+                         DT_SINGLELINE | DT_VCENTER);
+            });
     }
+}
+
+void CQV_AudioPlayerDlg::ComposeArea(CQV_MemHDC& scratch, const RECT& area, std::string_view name,
+                                     const std::function<void(HDC, const RECT&)>& draw)
+{
+    // Composed apart and shown in one copy, so that the area never shows its bare background.
+    const SIZE size = area.Size();
+    const bool fits = scratch.IsValid() && scratch.GetWidth() >= size.cx && scratch.GetHeight() >= size.cy;
+    qv::WindowDC window(m_hWnd);
+    if (!fits && !scratch.Create(size.cx, size.cy, name)) {
+        BitBlt(window, area.left, area.top, size.cx, size.cy, m_bkgndDC.GetHdc(), area.left, area.top);
+        draw(window, area);
+        return;
+    }
+    BitBlt(scratch.GetHdc(), 0, 0, size.cx, size.cy, m_bkgndDC.GetHdc(), area.left, area.top);
+    draw(scratch.GetHdc(), RECT::Of(size));
+    BitBlt(window, area.left, area.top, size.cx, size.cy, scratch.GetHdc(), 0, 0);
 }
 
 void CQV_AudioPlayerDlg::DrawCover(HDC dc)
 {
-    const RECT area = g_AdoPlyUI.ADOPLY.ALBUM_PIC_RECT.ToRect();
+    DrawCover(dc, g_AdoPlyUI.ADOPLY.ALBUM_PIC_RECT.ToRect());
+}
+
+void CQV_AudioPlayerDlg::DrawCover(HDC dc, const RECT& area)
+{
     if (area.IsEmpty())
         return;
     if (!m_parts->albumPic.empty() && CQV_Image::LoadImageFromFile(dc, area, m_parts->albumPic))
@@ -231,10 +253,8 @@ void CQV_AudioPlayerDlg::AnimateCover()
         return;
     parts.coverMs = 0;
     parts.coverFrame = (parts.coverFrame + 1) % frameCount;
-    const RECT area = g_AdoPlyUI.ADOPLY.ALBUM_PIC_RECT.ToRect();
-    qv::WindowDC dc(m_hWnd);
-    BitBlt(dc, area.left, area.top, area.Width(), area.Height(), m_bkgndDC.GetHdc(), area.left, area.top);
-    DrawCover(dc);
+    ComposeArea(parts.albumHDC, g_AdoPlyUI.ADOPLY.ALBUM_PIC_RECT.ToRect(), "CQV_AudioPlayerDlg::DrawAlbumPic",
+                [this](HDC dc, const RECT& at) { DrawCover(dc, at); });
 }
 
 void CQV_AudioPlayerDlg::UpdateStateIcon(bool redraw, bool setImage)

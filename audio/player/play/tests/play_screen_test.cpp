@@ -22,13 +22,13 @@ protected:
 
     void TearDown() override { EXPECT_THAT(device.Log(), testing::Not(HasSubstr("crashed"))); }
 
-    /// A tagged tone of 30 seconds in the music folder.
-    void Song(std::string_view name, int hertz, std::string_view album = "Tones")
+    /// A tagged tone in the music folder.
+    void Song(std::string_view name, int hertz, std::string_view album = "Tones", int seconds = 30)
     {
         const std::string command = qv::Format(
-            "ffmpeg -v error -f lavfi -i sine=f=%d:d=30 -metadata artist='The Sine Waves' -metadata album=%s "
+            "ffmpeg -v error -f lavfi -i sine=f=%d:d=%d -metadata artist='The Sine Waves' -metadata album=%s "
             "-metadata date=2024 -b:a 32k -id3v2_version 3 '%s'",
-            hertz, album, device.HostPath(qv::Format("NandFlash/Music/%s", name)));
+            hertz, seconds, album, device.HostPath(qv::Format("NandFlash/Music/%s", name)));
         ASSERT_EQ(std::system(command.c_str()), 0);
     }
 
@@ -37,6 +37,21 @@ protected:
         device.Texts();
         device.Launch(kPlayer, qv::Format("\\NandFlash\\Music\\%s", name));
         ASSERT_TRUE(device.WaitWindow(kScreen));
+    }
+
+    /// Sets keys of the play screen's layout in the skin that the device shows.
+    void SetLayout(std::initializer_list<std::pair<std::string_view, std::string_view>> values)
+    {
+        constexpr std::string_view kLayout = "HideNand/Sys/UI/Dark/AdoPlyUI.ini";
+        std::string layout = device.Read(kLayout);
+        for (const auto& [key, value] : values) {
+            const std::string line = qv::Format("\n%s=", key);
+            const std::size_t at = layout.find(line);
+            ASSERT_NE(at, std::string::npos) << key;
+            const std::size_t begin = at + line.size();
+            layout.replace(begin, layout.find_first_of("\r\n", begin) - begin, value);
+        }
+        device.Put(kLayout, layout);
     }
 
     bool ScreenShown() { return device.Command({"windows"}).find("shown\tCQV_AudioPlayerDlg") != std::string::npos; }
@@ -108,6 +123,21 @@ TEST_F(PlayScreen, AHeldKeySeeksAndAShortOneChangesTheSong)
     EXPECT_TRUE(device.WaitText("b.mp3"));
 }
 
+TEST_F(PlayScreen, TheReleaseOfAHeldKeyThatCouldNotSeekLeavesTheSong)
+{
+    // Played once, so that the song ends without a next one.
+    device.Put("HideNand/Sys/Set/AdoPlySet.ini", "[APP_SETTING]\r\nREPEAT_MODE=0\r\n");
+    Song("a.mp3", 440, "Tones", 6);
+    Song("b.mp3", 550);
+    Play("a.mp3");
+    ASSERT_TRUE(device.WaitText("Playing"));
+    // Six seconds leave no room to seek forward: holding the key does nothing, nor does its release.
+    device.Key("right", 1500);
+    EXPECT_TRUE(device.WaitText("Stopped"));
+    EXPECT_THAT(device.Log(), testing::Not(HasSubstr("StartSeek from")));
+    EXPECT_THAT(device.Texts(), testing::Not(testing::Contains(HasSubstr("b.mp3"))));
+}
+
 TEST_F(PlayScreen, TheMenuKeyTakesTheKeysIntoTheConsoleAndOutAgain)
 {
     Song("a.mp3", 440);
@@ -131,20 +161,26 @@ TEST_F(PlayScreen, TheMenuKeyTakesTheKeysIntoTheConsoleAndOutAgain)
 
 TEST_F(PlayScreen, TagsDrawnIntoTheBackgroundFollowTheSong)
 {
-    constexpr std::string_view kLayout = "HideNand/Sys/UI/Dark/AdoPlyUI.ini";
-    std::string layout = device.Read(kLayout);
-    for (const std::string key : {"\nDRAW_TO_BKGND=", "\nALBUM_DRAW_TO_BKGND="}) {
-        const std::size_t at = layout.find(key);
-        ASSERT_NE(at, std::string::npos) << key;
-        layout[at + key.size()] = '1';
-    }
-    device.Put(kLayout, layout);
+    SetLayout({{"DRAW_TO_BKGND", "1"}, {"ALBUM_DRAW_TO_BKGND", "1"}});
     Song("a.mp3", 440);
     Song("b.mp3", 550, "Overtones");
     Play("a.mp3");
     EXPECT_TRUE(device.WaitText("Tones"));
     device.Post(kScreen, WM_PUB_BKGND_PLAY_NEXT);
     EXPECT_TRUE(device.WaitText("Overtones"));
+}
+
+TEST_F(PlayScreen, AButtonOutsideTheConsoleStillTakesATouch)
+{
+    // The A-B button on the screen's background, below the wave form: its rectangle counts from the
+    // screen area, which begins below the icon bar.
+    SetLayout({{"ADD_TO_CONSOLE", "1, 0, 1, 1"}, {"ABRECITE_RECT", "552, 84, 56, 56"}});
+    Song("a.mp3", 440);
+    Play("a.mp3");
+    ASSERT_TRUE(device.WaitText("Playing"));
+    device.Tap(588, 208);
+    device.Post(kScreen, WM_PUB_POP_MENU);
+    EXPECT_TRUE(device.WaitText("Loop up to here"));
 }
 
 TEST_F(PlayScreen, AFileThatWillNotPlayIsReportedAndTheScreenCloses)
