@@ -391,11 +391,6 @@ void CQV_AudioPlayerDlg::OnTimer(UINT id)
                 m_Window.ScrollText();
         }
         m_playback.Tick();
-        if (m_bCloseDeferred && !m_playback.CloseGuarded()) {
-            m_bCloseDeferred = false;
-            if (IsWindowVisible())
-                Hide();
-        }
         break;
     case TIMER_SEEK:
         m_playback.SeekTick();
@@ -420,17 +415,13 @@ void CQV_AudioPlayerDlg::OnTimer(UINT id)
 void CQV_AudioPlayerDlg::OnCloseWnd(LPARAM)
 {
     // A track has just started: the press that came with it, or a key pressed again while it was
-    // opening, is not yet taken as leaving. The screen goes when the guard has run out.
-    if (m_playback.CloseGuarded()) {
-        m_bCloseDeferred = true;
-        return;
-    }
-    Hide();
+    // opening, is not taken as leaving.
+    if (!m_playback.CloseGuarded())
+        Hide();
 }
 
 void CQV_AudioPlayerDlg::Hide()
 {
-    m_bCloseDeferred = false;
     if (IsForeground())
         KeepScreenOn(false);
     // The keys find the console where they left it when the screen comes back.

@@ -154,7 +154,5 @@ private:
     Playback m_playback;
     CQV_ID3Manage* m_pID3Manage = nullptr;
     int m_nSavedFocus = CQV_Container::kNoFocus;
-    /// A close request came while the close guard ran: the screen hides when the guard has run out.
-    bool m_bCloseDeferred = false;
     DWORD m_uScrollMs = 0;
 };

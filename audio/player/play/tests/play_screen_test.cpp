@@ -98,12 +98,25 @@ TEST_F(PlayScreen, ATapOnTheLyricsShowsThemOverTheWholeScreenWithTheVolumeKeysUn
     EXPECT_TRUE(ScreenShown());
 }
 
-TEST_F(PlayScreen, AnExitJustAfterTheStartHidesTheScreenAndLeavesTheMusicPlaying)
+TEST_F(PlayScreen, AnExitJustAfterTheStartIsIgnoredAndALaterOneLeavesTheMusicPlaying)
 {
     Song("a.mp3", 440);
     Play("a.mp3");
     ASSERT_TRUE(device.WaitText("Playing"));
-    // Just after a start the request waits for the close guard, but it is not lost.
+    device.Post(kScreen, WM_PUB_CLOSE_WND);
+    // The screen says where the song is every few ticks; three seconds in, the guard is long over.
+    const auto playedFor = [&](int ms) {
+        const std::string log = device.Log();
+        for (std::size_t at = log.find("PLAYING, CurPos: "); at != std::string::npos;
+             at = log.find("PLAYING, CurPos: ", at + 1)) {
+            if (std::stoi(log.substr(at + 17)) >= ms)
+                return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(device.WaitUntil([&] { return playedFor(3000); }));
+    EXPECT_TRUE(ScreenShown());
+
     device.Post(kScreen, WM_PUB_CLOSE_WND);
     ASSERT_TRUE(device.WaitUntil([&] { return !ScreenShown(); }));
     const std::size_t hiddenAt = device.Log().size();
