@@ -154,7 +154,8 @@ bool PreTranslateKey(HWND window, MSG& message, UINT flags)
 
     const bool tvKeys = !(flags & PRETRANS_NO_TVOUT_KEYS);
     if (held) {
-        if (key == CaptureScreenKey())
+        // One picture for each press: the key-downs that a hold repeats take none.
+        if (key == CaptureScreenKey() && message.lParam == 1)
             CaptureScreenToFile();
         if (key == g_AppConfig.KEY_MAPPING.TVOUT_OFF_KEY && tvKeys && OnTv()) {
             if (SwitchOutput(TVOUT_LCD))

@@ -1,3 +1,4 @@
+#include "apppub/pub/files/file_manage.h"
 #include "apppub/pub/hardware/device_api.h"
 #include "apppub/pub/input/touch_correction.h"
 #include "apppub/pub/startup/tests/startup_test.h"
@@ -67,6 +68,20 @@ TEST_F(Filter, CountsAHeldKeyAndKeepsItsRelease)
     EXPECT_EQ(Pass(WM_KEYUP, APP_KEY_UP, PRETRANS_PASS_HELD_KEY_UP | PRETRANS_TURN_DIRECTIONS),
               (Heard{WM_KEYUP, APP_KEY_LEFT, 1}));
     EXPECT_FALSE(Pass(WM_KEYUP, 5000));
+}
+
+TEST_F(Filter, AHeldCaptureKeyTakesOnePicture)
+{
+    CQV_Pub::SetCaptureScreenKey(APP_KEY_SUBTITLE);
+    for (int press = 0; press < 2; ++press) {
+        for (int repeat = 0; repeat < 4; ++repeat)
+            Pass(WM_KEYDOWN, APP_KEY_SUBTITLE);
+        Pass(WM_KEYUP, APP_KEY_SUBTITLE);
+    }
+    CQV_Pub::SetCaptureScreenKey(APP_KEY_NONE);
+    const std::u16string folder = CQV_Pub::GetAppPath(NAND_FLASH_DIR, u"CaptureScreen\\");
+    EXPECT_TRUE(CQV_FileManage::IsExist(folder + u"Capture001.bmp"));
+    EXPECT_FALSE(CQV_FileManage::IsExist(folder + u"Capture002.bmp"));
 }
 
 TEST_F(Filter, ReturningHomeBlocksInputUntilAnErase)
