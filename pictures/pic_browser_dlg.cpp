@@ -553,6 +553,13 @@ void CQV_PicOsdBrowserDlg::OnTimer(UINT id)
         break;
     case kUpdateTimer: {
         const DWORD period = g_AppConfig.UI_UPDATE_TIME;
+        // The question about the cable goes when the cable does, answered as a no.
+        const USB_STATE usb = CQV_DeviceAPI::GetUsbState();
+        if (m_msgBox.IsValid() && m_msgBox.CheckLastMsgBoxID(PUB_DLG_USB_ATTACH)
+            && (usb == USB_STATE_DETACHED || usb == USB_STATE_CHARGER))
+            OnMessageBoxEnd(MSGBOX_BTN_RIGHT);
+        if (m_msgBox.IsValid() && m_msgBox.GetCountDown() != 0 && m_msgBox.CountDown(period) == 0)
+            OnMessageBoxEnd(m_msgBox.GetFocusedBtnID());
         if (m_AlarmSound.IsRunning())
             m_AlarmSound.CountDown(period);
         if (m_consoleOSD.IsShown()) {

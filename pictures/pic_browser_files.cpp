@@ -136,6 +136,7 @@ void CQV_PicOsdBrowserDlg::PopMessageBox(UINT id, std::u16string text, UINT styl
         return;
     if (MenuShown())
         m_popMenu.Hide(true, false);
+    HideVolume();
     m_msgBox.Hide(false);
     ShowConsole(true);
     DrawConsole();

@@ -440,3 +440,18 @@ TEST_F(Browser, AFileThatIsNoPictureSaysSoAndOneTooLargeLeavesOnlyTheBackground)
     for (const std::string& text : device.Texts())
         EXPECT_EQ(text.find("cannot be shown"), std::string::npos) << "nothing but the background";
 }
+
+TEST_F(Browser, TheQuestionAboutTheComputerGoesWhenTheCableIsPulledAndTheViewerStays)
+{
+    PutPictures();
+    StartDesktop();
+    View("\\NandFlash\\Pictures\\Holiday\\b.jpg");
+    ASSERT_TRUE(device.WaitText("2 / 3"));
+    device.Set("usb", "pc");
+    ASSERT_TRUE(device.WaitText("Connect to the computer?"));
+    device.Set("usb", "out");
+    EXPECT_TRUE(device.WaitLog("CQV_UsbAttach::End by"));
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_TRUE(ViewerIsOpen());
+    EXPECT_EQ(device.Get("usb-function"), "0");
+}
