@@ -130,7 +130,9 @@ void CQV_PicOsdBrowserDlg::DrawConsole()
         return;
     const HDC dc = m_consoleOSD.GetHDC();
     m_consoleOSD.Clean();
-    m_Window.Update(dc, true, WINDOW_AREA_ALL);
+    // A skin whose overlay is only for the console keeps the frame off it.
+    if (!g_PubUI.COM.OSD_ONLY_FOR_CONSOLE)
+        m_Window.Update(dc, true, WINDOW_AREA_ALL);
     if (m_container.IsValid())
         m_container.Update(dc);
     if (m_stateIcon.IsValid() && !m_stateIcon.IsHidden() && !g_PicBrwUI.PICBRW.STATE_ICON_FLAG[kStateIconJoinsConsole])
