@@ -548,7 +548,8 @@ void CQV_PicOsdBrowserDlg::OnTimer(UINT id)
             ShowConsole(true);
         break;
     case kFrameTimer:
-        if (!m_consoleOSD.IsShown() && CQV_Pub::GetSystemState() == SYS_STATE_NORMAL)
+        // Not while anything else is up: the console, or a screen on the main layer.
+        if (!m_consoleOSD.IsShown() && CQV_DeviceAPI::MainOsdIsHiden() && CQV_Pub::GetSystemState() == SYS_STATE_NORMAL)
             m_PicOsdDisp.ShowNextFrame();
         break;
     case kUpdateTimer: {
