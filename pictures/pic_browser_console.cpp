@@ -19,6 +19,8 @@ enum { kNoKeyFocus, kKeyFocus, kLastingKeyFocus };
 /// The element of PICBRW.STATE_ICON_FLAG that puts the icon among the console's buttons.
 constexpr int kStateIconJoinsConsole = 1;
 constexpr WORD kMusicPaused = 2;
+/// A fade of one step is none.
+constexpr int kOneStep = 1;
 
 } // namespace
 
@@ -130,7 +132,9 @@ void CQV_PicOsdBrowserDlg::DrawConsole()
         return;
     const HDC dc = m_consoleOSD.GetHDC();
     m_consoleOSD.Clean();
-    m_Window.Update(dc, true, WINDOW_AREA_ALL);
+    // A skin whose overlay is only for the console keeps the frame off it.
+    if (!g_PubUI.COM.OSD_ONLY_FOR_CONSOLE)
+        m_Window.Update(dc, true, WINDOW_AREA_ALL);
     if (m_container.IsValid())
         m_container.Update(dc);
     if (m_stateIcon.IsValid() && !m_stateIcon.IsHidden() && !g_PicBrwUI.PICBRW.STATE_ICON_FLAG[kStateIconJoinsConsole])
@@ -166,7 +170,7 @@ void CQV_PicOsdBrowserDlg::ShowConsole(bool show, bool fade)
     // A console that answers a button comes and goes at once.
     const auto& osd = g_PubUI.OSD;
     if (!fade)
-        m_consoleOSD.SetFade(1, 0);
+        m_consoleOSD.SetFade(kOneStep, 0);
     const POINT at = ConsolePosition();
     m_consoleOSD.Show(show, at.x, at.y);
     if (!fade)
@@ -211,7 +215,7 @@ bool CQV_PicOsdBrowserDlg::InitVolume()
     const auto& ui = g_pCoreUI->VOLUME;
     const auto [layout, withButtons] = ui.DEF_STYLE;
     if (!m_volume.Create(m_hWnd, {.type = static_cast<UINT>(layout + withButtons * VOLUME_BUTTONS),
-                                  .position = m_screenTurned ? ui.DEF_POS_V : ui.DEF_POS,
+                                  .position = m_screen.cx != g_PubUI.LCD.SIZE.cx ? ui.DEF_POS_V : ui.DEF_POS,
                                   .volume = g_PubSetting.VOLUME,
                                   .maxVolume = g_AppConfig.SYS_VOL_MAX_VAL[0]}))
         return false;

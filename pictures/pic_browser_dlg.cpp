@@ -548,11 +548,19 @@ void CQV_PicOsdBrowserDlg::OnTimer(UINT id)
             ShowConsole(true);
         break;
     case kFrameTimer:
-        if (!m_consoleOSD.IsShown() && CQV_Pub::GetSystemState() == SYS_STATE_NORMAL)
+        // Not while anything else is up: the console, or a screen on the main layer.
+        if (!m_consoleOSD.IsShown() && CQV_DeviceAPI::MainOsdIsHiden() && CQV_Pub::GetSystemState() == SYS_STATE_NORMAL)
             m_PicOsdDisp.ShowNextFrame();
         break;
     case kUpdateTimer: {
         const DWORD period = g_AppConfig.UI_UPDATE_TIME;
+        // The question about the cable goes when the cable does, answered as a no.
+        const USB_STATE usb = CQV_DeviceAPI::GetUsbState();
+        if (m_msgBox.IsValid() && m_msgBox.CheckLastMsgBoxID(PUB_DLG_USB_ATTACH)
+            && (usb == USB_STATE_DETACHED || usb == USB_STATE_CHARGER))
+            OnMessageBoxEnd(MSGBOX_BTN_RIGHT);
+        if (m_msgBox.IsValid() && m_msgBox.GetCountDown() != 0 && m_msgBox.CountDown(period) == 0)
+            OnMessageBoxEnd(m_msgBox.GetFocusedBtnID());
         if (m_AlarmSound.IsRunning())
             m_AlarmSound.CountDown(period);
         if (m_consoleOSD.IsShown()) {

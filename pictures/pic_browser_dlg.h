@@ -205,6 +205,7 @@ private:
     CQV_PopMenuData m_switchDirMenu;
     CQV_PopMenuData m_playSeqMenu;
     CQV_PopMenuData m_wallpaperMenu;
+    CQV_PopMenuData m_brightnessMenu;
     CQV_PopMenuData m_tvOutMenu;
     std::vector<BYTE> m_tvOutTypes;
     std::vector<DWORD> m_switchTypes;

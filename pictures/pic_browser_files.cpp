@@ -132,10 +132,12 @@ void CQV_PicOsdBrowserDlg::OnAttribute()
 
 void CQV_PicOsdBrowserDlg::PopMessageBox(UINT id, std::u16string text, UINT style, bool unique)
 {
-    if (!m_msgBox.IsValid() || !m_msgBox.PushMsgBoxInfo({id, std::move(text), style}, unique))
+    if (g_PubUI.COM.OSD_ONLY_FOR_CONSOLE || !m_msgBox.IsValid()
+        || !m_msgBox.PushMsgBoxInfo({id, std::move(text), style}, unique))
         return;
     if (MenuShown())
         m_popMenu.Hide(true, false);
+    HideVolume();
     m_msgBox.Hide(false);
     ShowConsole(true);
     DrawConsole();

@@ -37,7 +37,9 @@ RECT CQV_PicOsdBrowserDlg::GetPopMenuRect(int items) const
     const auto& ui = g_PubUI.POPMENU;
     const int lines = std::max<int>(osd.POPMENU_MIN_LINE, std::min(items, MenuLines()));
     const int width = ui.DEF_WIDTH[1];
-    const int x = osd.POPMENU_POS.x;
+    // A screen turned across has a place of its own for the menu.
+    const bool across = m_screen.cx != g_PubUI.LCD.SIZE.cx;
+    const int x = across ? osd.POPMENU_X_V : osd.POPMENU_POS.x;
     const int top = osd.POPMENU_POS.y;
     return {std::min<LONG>(x, m_screen.cx - width), top, std::min<LONG>(x + width, m_screen.cx),
             top + ui.YMARGIN[0] + lines * ui.ITEM_CY + ui.YMARGIN[1]};
@@ -120,6 +122,9 @@ void CQV_PicOsdBrowserDlg::BuildMenu()
     m_playSeqMenu.SetFocusItem(static_cast<int>(g_PicBrwSet.PLAY_SEQU), true);
     m_mainMenu.AddItem(BrowserText("POP_MENU", "PLAY_SEQ"), WM_PICVIEW_PLAY_SEQ, &m_playSeqMenu);
 
+    m_brightnessMenu.RemoveAll();
+    if (CQV_DeviceAPI::GetTvOutType() == TVOUT_LCD && CQV_DeviceAPI::GetBrightnessMenu(m_brightnessMenu) > 1)
+        m_mainMenu.AddItem(PublicText("SCREEN", "BRIGHTNESS_ADJUST"), WM_PUB_BRIGHTNESS_MENU_ITEM, &m_brightnessMenu);
     if (offered[PICVIEW_MENU_DELETE] && files > 0)
         m_mainMenu.AddItem(PublicText("POP_MENU", "DELETE"), WM_PICVIEW_DELETE);
     if (offered[PICVIEW_MENU_ATTRIBUTES])
@@ -183,6 +188,8 @@ void CQV_PicOsdBrowserDlg::OnMenuCommand()
             PostMessage(WM_PICVIEW_WALLPAPER, CTL_NOTIFY_CHANGED, index);
             break;
         case WM_PICVIEW_NOTHING:
+        case WM_PUB_BRIGHTNESS_MENU_ITEM:
+            // The brightness menu sets the level itself.
             break;
         case WM_PICVIEW_STAY_TIME:
             g_PicBrwSet.STAY_TIME_ID = static_cast<DWORD>(index);

@@ -440,3 +440,44 @@ TEST_F(Browser, AFileThatIsNoPictureSaysSoAndOneTooLargeLeavesOnlyTheBackground)
     for (const std::string& text : device.Texts())
         EXPECT_EQ(text.find("cannot be shown"), std::string::npos) << "nothing but the background";
 }
+
+TEST_F(Browser, TheQuestionAboutTheComputerGoesWhenTheCableIsPulledAndTheViewerStays)
+{
+    PutPictures();
+    StartDesktop();
+    View("\\NandFlash\\Pictures\\Holiday\\b.jpg");
+    ASSERT_TRUE(device.WaitText("2 / 3"));
+    device.Set("usb", "pc");
+    ASSERT_TRUE(device.WaitText("Connect to the computer?"));
+    device.Set("usb", "out");
+    EXPECT_TRUE(device.WaitLog("CQV_UsbAttach::End by"));
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_TRUE(ViewerIsOpen());
+    EXPECT_EQ(device.Get("usb-function"), "0");
+}
+
+TEST_F(Browser, TheSettingsMirrorThePicturesAndTheRotateCommandTurnsTheOneShown)
+{
+    device.Put(std::string(kFolder) + "/");
+    const std::string halves =
+        qv::Format("ffmpeg -v error -y -f lavfi -i color=c=red:s=200x100,drawbox=x=0:y=0:w=100:h=100:color=blue:t=fill "
+                   "-frames:v 1 '%s/halves.png'",
+                   device.HostPath(kFolder));
+    ASSERT_EQ(std::system(halves.c_str()), 0);
+    device.Put("HideNand/Sys/Set/PicBrwSet.ini",
+               "[APP_SETTING]\r\nSORT_TYPE=1\r\nSLIDE_PARAM=15, 20, 1\r\nSTAY_TIME_ID=2\r\nMIRROR_FLAG=1\r\n");
+    const auto red = [&](POINT at) { return GetRValue(device.Pixel(at.x, at.y)) > 200; };
+    const auto blue = [&](POINT at) { return GetBValue(device.Pixel(at.x, at.y)) > 200; };
+    StartDesktop();
+
+    // Blue on the left in the file, shown mirrored in the middle of the screen.
+    View("\\NandFlash\\Pictures\\Holiday\\halves.png");
+    EXPECT_TRUE(red({350, 240}));
+    EXPECT_TRUE(blue({450, 240}));
+
+    // A quarter turn clockwise takes the left side to the top.
+    device.Post(std::string(kViewer), WM_PICVIEW_ROTATE);
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_TRUE(red({400, 180}));
+    EXPECT_TRUE(blue({400, 300}));
+}

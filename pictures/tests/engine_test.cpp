@@ -1,4 +1,5 @@
 // The viewer's display engine in the test's own process: what it keeps decoded and what it shows.
+#include "apppub/pub/hardware/device_api.h"
 #include "apppub/testing/app_test.h"
 #include "pictures/pic_osd_disp.h"
 #include "pictures/pic_turn.h"
@@ -8,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
+#include <thread>
 
 namespace {
 
@@ -131,4 +134,22 @@ TEST_F(Engine, MirrorsEveryPictureAndTurnsTheOneOnScreenUntilTheNext)
     // An animation is not turned.
     ASSERT_TRUE(m_engine.DecodeAndShowPic(u"\\NandFlash\\P\\moving.gif", u""));
     EXPECT_FALSE(m_engine.TurnPic(1));
+}
+
+TEST_F(Engine, AFadeLetsTheBackgroundThroughOnlyWhileItPlays)
+{
+    // The viewer hides the main layer, so that its pictures stand on the overlay alone.
+    CQV_DeviceAPI::HideMainOsd(true);
+    m_engine.SetSlide(SLIDE_TYPE_FADE, SLIDE_DIR_NONE, 1);
+    std::atomic<bool> done = false, layerSeen = false;
+    std::thread watcher([&] {
+        while (!done)
+            layerSeen = layerSeen || !CQV_DeviceAPI::MainOsdIsHiden();
+    });
+    const bool shown = m_engine.DecodeAndShowPic(kRed, u"");
+    done = true;
+    watcher.join();
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(layerSeen) << "the picture fades in over the background";
+    EXPECT_TRUE(CQV_DeviceAPI::MainOsdIsHiden());
 }
