@@ -13,14 +13,6 @@ constexpr std::string_view kLayout = "HideNand/Sys/UI/Dark/CameraUI.ini";
 constexpr std::string_view kViewer = "CQV_PicOsdBrowserDlg";
 constexpr std::string_view kPreviewReady = "NTCAM_NOTIFY_DISPLAY_READY";
 
-std::size_t Count(const std::string& text, std::string_view part)
-{
-    std::size_t count = 0;
-    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        ++count;
-    return count;
-}
-
 } // namespace
 
 TEST(CameraReview, TheViewerShowsTheLastPhotoAndTheCameraComesBackOrClosesIt)
@@ -49,7 +41,7 @@ TEST(CameraReview, TheViewerShowsTheLastPhotoAndTheCameraComesBackOrClosesIt)
     ASSERT_TRUE(device.WaitIdle());
     device.Key("exit");
     ASSERT_TRUE(device.WaitLog("Leave CQV_PicBrowserApp"));
-    EXPECT_TRUE(device.WaitUntil([&] { return Count(device.Log(), kPreviewReady) == 2; }));
+    EXPECT_TRUE(device.WaitUntil([&] { return device.LogCount(kPreviewReady) == 2; }));
 
     // Leaving the camera while the viewer is up takes the viewer with it.
     device.Key("right");
@@ -57,5 +49,5 @@ TEST(CameraReview, TheViewerShowsTheLastPhotoAndTheCameraComesBackOrClosesIt)
     ASSERT_TRUE(device.WaitIdle());
     device.Post("CQV_CameraDlg", WM_PUB_CLOSE_WND);
     EXPECT_TRUE(device.WaitLog("Leave CQV_CameraApp"));
-    EXPECT_TRUE(device.WaitUntil([&] { return Count(device.Log(), "Leave CQV_PicBrowserApp") == 2; }));
+    EXPECT_TRUE(device.WaitUntil([&] { return device.LogCount("Leave CQV_PicBrowserApp") == 2; }));
 }

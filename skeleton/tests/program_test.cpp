@@ -39,14 +39,6 @@ qv::Program Calendar(Seen& run)
     };
 }
 
-int Count(std::string_view text, std::string_view part)
-{
-    int count = 0;
-    for (std::size_t at = text.find(part); at != text.npos; at = text.find(part, at + 1))
-        ++count;
-    return count;
-}
-
 } // namespace
 
 TEST(Program, LoadsWhatItsDescriptionNamesAndEndsEarlyWhereThatFails)
@@ -90,7 +82,7 @@ TEST(Program, LoadsWhatItsDescriptionNamesAndEndsEarlyWhereThatFails)
     }
     // Only the two that ran came in and went out.
     for (const std::string_view label : {"Enter CQV_ProbeApp", "Leave CQV_ProbeApp"})
-        EXPECT_EQ(Count(device.Log(), label), 2) << label;
+        EXPECT_EQ(device.LogCount(label), 2) << label;
 }
 
 TEST(Program, AnOutdatedLayoutIsRestoredBeforeItIsRead)
@@ -175,7 +167,7 @@ TEST(Program, AFailingStepOfTheDialogEndsItThroughItsOwnCloseAndOnlyAnEmptyClose
         EXPECT_EQ(closes, std::vector<LPARAM>{fails ? 0 : 2}) << fails;
     }
     EXPECT_THAT(device.Log(), testing::HasSubstr("::APP/TEST:\tCQV_ProbeDlg::OnInitDialog: InitProbe() return FALSE!"));
-    EXPECT_EQ(Count(device.Log(), "Leave CQV_ProbeApp"), 2);
+    EXPECT_EQ(device.LogCount("Leave CQV_ProbeApp"), 2);
 }
 
 namespace {
