@@ -187,18 +187,18 @@ void CQV_AudioPlayerDlg::ScrollTags()
 {
     if (!m_bkgndDC.IsValid())
         return;
-    const auto& layout = g_AdoPlyUI.ID3_INFO;
     for (std::size_t line = 0; line < kTagCaptions.size(); ++line) {
         const std::size_t most = m_parts->scrollMax[line];
         if (most == 0)
             continue;
         m_parts->scrollPos[line] = (m_parts->scrollPos[line] + 1) % (most + 1);
-        ComposeArea(
-            m_parts->id3HDC, TagRect(line), "CQV_AudioPlayerDlg::DrawID3AndAlbumToHDC", [&](HDC dc, const RECT& at) {
-                const qv::TextPen pen(dc, CQV_Pub::GetSysColor(layout.TXT_PARAM.color), layout.TXT_PARAM.fontSize);
-                DrawText(dc, std::u16string_view(TagLine(line)).substr(m_parts->scrollPos[line]), at,
-                         DT_SINGLELINE | DT_VCENTER);
-            });
+        ComposeArea(m_parts->id3HDC, TagRect(line), "CQV_AudioPlayerDlg::DrawID3AndAlbumToHDC",
+                    [&](HDC dc, const RECT& at) {
+                        const auto& look = g_AdoPlyUI.ID3_INFO.TXT_PARAM;
+                        const qv::TextPen pen(dc, CQV_Pub::GetSysColor(look.color), look.fontSize);
+                        DrawText(dc, std::u16string_view(TagLine(line)).substr(m_parts->scrollPos[line]), at,
+                                 DT_SINGLELINE | DT_VCENTER);
+                    });
     }
 }
 
