@@ -2,6 +2,7 @@
 #include "apppub/pub/app_shared_data.h"
 #include "apppub/pub/pub_ui.h"
 #include "apppub/testing/app_test.h"
+#include "apppub/testing/layout_test.h"
 #include "audio/player/adoply_setting.h"
 #include "audio/player/adoply_ui.h"
 #include "audio/player/hand_over.h"
@@ -19,18 +20,15 @@ namespace {
 constexpr std::string_view kUserSettings = "HideNand/Sys/Set/AdoPlySet.ini";
 constexpr std::string_view kDefaultSettings = "HideNand/Sys/DefSet/AdoPlySet.ini";
 
-class PlayerRecords : public qv::AppTest {
+class PlayerRecords : public qv::LayoutTest {
 protected:
     void SetUp() override
     {
-        AppTest::SetUp();
+        LayoutTest::SetUp();
         g_AdoPlyUI = {};
         g_AdoPlyUI.LYRIC_DLG.FONT_SIZE_NUM = 3;
         g_AdoPlyUI.ADOPLY.POPMENU_SHOW_FLAG[kPopMenuLyricBacklight] = 1;
-        m_com = g_PubUI.COM;
     }
-
-    void TearDown() override { g_PubUI.COM = m_com; }
 
     ADOPLY_SETTING Load(bool& useDefault)
     {
@@ -49,14 +47,11 @@ protected:
     static ADOPLY_UI ReadLayout(std::string_view text)
     {
         CQV_Ini ini;
-        EXPECT_TRUE(ini.Load(std::span(reinterpret_cast<const BYTE*>(text.data()), text.size())));
+        LoadText(ini, text);
         ADOPLY_UI ui;
         AdoPly_ReadUI(ini, ui);
         return ui;
     }
-
-private:
-    decltype(PUB_UI::COM) m_com;
 };
 
 TEST_F(PlayerRecords, SettingsOutOfRangeAreBroughtToTheirLimits)

@@ -1,9 +1,8 @@
 // FmPlyUI.ini as the radio reads it: what belongs to the console counts from its corner.
+#include "apppub/testing/layout_test.h"
 #include "apppub/pub/app_config.h"
 #include "apppub/pub/pub_ui.h"
-#include "apppub/testing/app_test.h"
 #include "audio/radio/fmply_ui.h"
-#include "core/ini/ini.h"
 
 #include <gmock/gmock.h>
 
@@ -15,35 +14,18 @@ constexpr std::string_view kConsole = "[CONSOLE]\nBKGND_RECT = 300, 250, 480, 16
                                       "PREV_CHNL_RECT = 16, 8, 80, 64\nNEXT_CHNL_RECT = 112, 8, 80, 64\n"
                                       "SEARCH_RECT = -1, 8, 64, 64\n";
 
-class RadioLayout : public qv::AppTest {
+class RadioLayout : public qv::LayoutTest {
 protected:
-    void SetUp() override
-    {
-        AppTest::SetUp();
-        m_com = g_PubUI.COM;
-        m_touch = g_AppConfig.SUPPORT_TOUCH;
-    }
-
-    void TearDown() override
-    {
-        g_PubUI.COM = m_com;
-        g_AppConfig.SUPPORT_TOUCH = m_touch;
-    }
-
     /// `radio` goes under [FMPLY]; `more` under [CONSOLE] until it names another section.
     static FMPLY_UI Read(std::string_view more, std::string_view radio = {})
     {
         const std::string text = std::string(kRadio) + std::string(radio) + std::string(kConsole) + std::string(more);
         CQV_Ini ini;
-        EXPECT_TRUE(ini.Load(std::span(reinterpret_cast<const BYTE*>(text.data()), text.size())));
+        LoadText(ini, text);
         FMPLY_UI ui;
         ui.Read(ini);
         return ui;
     }
-
-private:
-    decltype(PUB_UI::COM) m_com;
-    decltype(APP_CONFIG::SUPPORT_TOUCH) m_touch{};
 };
 
 TEST_F(RadioLayout, WhatJoinsTheConsoleCountsFromItsCornerAndTheRestFromTheClients)

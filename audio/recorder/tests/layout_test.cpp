@@ -1,10 +1,9 @@
 // AdoRecUI.ini as the recorder reads it: the console's parts, the time bar's and the list's columns.
+#include "apppub/testing/layout_test.h"
 #include "apppub/pub/app_config.h"
 #include "apppub/pub/pub_ui.h"
-#include "apppub/testing/app_test.h"
 #include "audio/recorder/adorec_ui.h"
 #include "core/controls/volume.h"
-#include "core/ini/ini.h"
 
 #include <gmock/gmock.h>
 
@@ -12,21 +11,8 @@ namespace {
 
 using testing::ElementsAre;
 
-class RecorderLayout : public qv::AppTest {
+class RecorderLayout : public qv::LayoutTest {
 protected:
-    void SetUp() override
-    {
-        AppTest::SetUp();
-        m_com = g_PubUI.COM;
-        m_touch = g_AppConfig.SUPPORT_TOUCH;
-    }
-
-    void TearDown() override
-    {
-        g_PubUI.COM = m_com;
-        g_AppConfig.SUPPORT_TOUCH = m_touch;
-    }
-
     static ADOREC_UI Read(std::string_view recorder, std::string_view console)
     {
         const std::string text = "[ADOREC]\nBKGND_MARGIN = 8, 8\n" + std::string(recorder)
@@ -35,15 +21,11 @@ protected:
                                    "[CONSOLE]\nBKGND_RECT = 300, 250, 480, 160\n"
                                  + std::string(console);
         CQV_Ini ini;
-        EXPECT_TRUE(ini.Load(std::span(reinterpret_cast<const BYTE*>(text.data()), text.size())));
+        LoadText(ini, text);
         ADOREC_UI ui;
         ui.Read(ini);
         return ui;
     }
-
-private:
-    decltype(PUB_UI::COM) m_com;
-    decltype(APP_CONFIG::SUPPORT_TOUCH) m_touch{};
 };
 
 TEST_F(RecorderLayout, TheTimeBarsPartsCountFromItsCornerAndTheRestFromTheConsoleOrTheClient)
