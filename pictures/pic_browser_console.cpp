@@ -262,9 +262,7 @@ bool CQV_PicOsdBrowserDlg::HandleVolume(MSG& msg)
             HideVolume();
         return true;
     }
-    if (PUB_IsKeyMessage(msg)
-        && m_volume.HandleVolumeKey(CQV_Volume::PreTranslateVolumeKeyIfNoLeftRight(msg.wParam),
-                                    msg.message == WM_KEYDOWN))
+    if (m_volume.HandleKeyMessage(msg))
         return true;
     return m_volume.PreTranslateMessage(msg);
 }

@@ -105,20 +105,13 @@ bool CQV_VolumeDlg::HandleMessage(MSG& msg)
 {
     if (PUB_IsUserMessage(msg) || msg.message == WM_PUB_LONGPRESS_CHECK)
         m_idleMs = 0;
-    if (HandleVolumeKey(msg))
+    if (m_Volume.HandleKeyMessage(msg))
         return true;
     if (m_outsideTap.Ends(msg, m_Volume.GetRect().Contains(PointFromLParam(msg.lParam))) || qv::IsDismissKey(msg)) {
         PostClose();
         return true;
     }
     return m_Volume.PreTranslateMessage(msg);
-}
-
-bool CQV_VolumeDlg::HandleVolumeKey(const MSG& msg)
-{
-    return PUB_IsKeyMessage(msg)
-           && m_Volume.HandleVolumeKey(CQV_Volume::PreTranslateVolumeKeyIfNoLeftRight(msg.wParam),
-                                       msg.message == WM_KEYDOWN);
 }
 
 void CQV_VolumeDlg::OnTimer(UINT)

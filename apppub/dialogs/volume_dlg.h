@@ -26,7 +26,6 @@ private:
     bool InitVolume();
     void Draw(HDC dc) override { m_Volume.Update(dc); }
     bool HandleMessage(MSG& msg) override;
-    bool HandleVolumeKey(const MSG& msg);
     void OnTimer(UINT id) override;
     void OnVolumeMsg(WPARAM code);
     void OnCloseWnd(LPARAM lParam) override;

@@ -71,6 +71,12 @@ UINT CQV_Volume::PreTranslateVolumeKeyIfNoLeftRight(WPARAM key)
     return static_cast<UINT>(key);
 }
 
+bool CQV_Volume::HandleKeyMessage(const MSG& msg)
+{
+    return PUB_IsKeyMessage(msg)
+           && HandleVolumeKey(PreTranslateVolumeKeyIfNoLeftRight(msg.wParam), msg.message == WM_KEYDOWN);
+}
+
 bool CQV_Volume::Create(HWND parent, const VOLUME_PARAM& param, const VOLUME_ADVPM* advanced)
 {
     RECT panel = RECT::At(param.position, {});

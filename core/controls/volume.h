@@ -51,6 +51,9 @@ public:
     /// comes up as a suppressible one (drawn at once with `redraw`), and unless `allowWhileHidden` is set
     /// that is all this key does.
     bool HandleVolumeKey(WPARAM key, bool keyDown, bool redraw = true, bool allowWhileHidden = false);
+    /// A key message as a volume bar that is up takes it, with the up and down keys of a device without
+    /// left and right keys serving as the volume keys; false for any other message.
+    bool HandleKeyMessage(const MSG& msg);
     /// Folds or unfolds the bar of a VOLUME_FOLDING control.
     bool HideVolumeBar(bool hide, bool redraw = false);
     /// Marks the control as a passing pop-up, which its owner hides again.

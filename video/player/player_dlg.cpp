@@ -397,9 +397,7 @@ bool CQV_VideoPlayerDlg::HandleVolume(MSG& msg)
             HidePopUps();
         return true;
     }
-    if (PUB_IsKeyMessage(msg)
-        && m_Volume.HandleVolumeKey(CQV_Volume::PreTranslateVolumeKeyIfNoLeftRight(msg.wParam),
-                                    msg.message == WM_KEYDOWN)) {
+    if (m_Volume.HandleKeyMessage(msg)) {
         Rearm();
         return true;
     }

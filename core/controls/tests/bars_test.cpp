@@ -173,6 +173,22 @@ TEST_F(Volume, KeysStepTheSystemsVolumeAndUnmuteIt)
     EXPECT_EQ(balance, 1u);
 }
 
+TEST_F(Volume, TakesKeyMessagesAndWithoutLeftAndRightKeysUpAndDownAsTheVolumeKeys)
+{
+    Make(VOLUME_NO_UI);
+    const auto key = [](UINT message, WPARAM code) { return MSG{.message = message, .wParam = code}; };
+    EXPECT_TRUE(volume.HandleKeyMessage(key(WM_KEYUP, APP_KEY_VOLUME_UP)));
+    EXPECT_FALSE(volume.HandleKeyMessage(key(WM_LBUTTONUP, APP_KEY_VOLUME_UP))) << "not a key";
+    EXPECT_FALSE(volume.HandleKeyMessage(key(WM_KEYUP, APP_KEY_UP)));
+    EXPECT_EQ(system, 11u);
+
+    ChangeKeys([](auto& keys) { keys.NO_LEFTRIGHT_KEY = 1; });
+    EXPECT_TRUE(volume.HandleKeyMessage(key(WM_KEYUP, APP_KEY_UP)));
+    EXPECT_TRUE(volume.HandleKeyMessage(key(WM_KEYUP, APP_KEY_UP)));
+    EXPECT_TRUE(volume.HandleKeyMessage(key(WM_KEYUP, APP_KEY_DOWN)));
+    EXPECT_EQ(system, 10u);
+}
+
 TEST_F(Volume, TouchSetsAndMutesWithoutClosingThePopUp)
 {
     Make(VOLUME_HORIZONTAL);

@@ -203,9 +203,7 @@ bool PdfPopUps::HandleVolume(MSG& msg)
         Dismiss();
         return true;
     }
-    if (PUB_IsKeyMessage(msg)
-        && m_volume.HandleVolumeKey(CQV_Volume::PreTranslateVolumeKeyIfNoLeftRight(msg.wParam),
-                                    msg.message == WM_KEYDOWN))
+    if (m_volume.HandleKeyMessage(msg))
         return true;
     return m_volume.PreTranslateMessage(msg) || PUB_IsTouchMessage(msg);
 }
