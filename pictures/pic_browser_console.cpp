@@ -1,5 +1,6 @@
 // The viewer's console: the frame and a row of buttons in an overlay above the picture, which shows on
 // demand and hides itself after a pause. The menu and the message boxes draw into the same overlay.
+#include "apppub/media/player_state.h"
 #include "apppub/pub/hardware/device_api.h"
 #include "apppub/pub/pub.h"
 #include "apppub/pub/pub_resources.h"
@@ -18,7 +19,6 @@ namespace {
 enum { kNoKeyFocus, kKeyFocus, kLastingKeyFocus };
 /// The element of PICBRW.STATE_ICON_FLAG that puts the icon among the console's buttons.
 constexpr int kStateIconJoinsConsole = 1;
-constexpr WORD kMusicPaused = 2;
 /// A fade of one step is none.
 constexpr int kOneStep = 1;
 
@@ -198,9 +198,9 @@ void CQV_PicOsdBrowserDlg::ShowMusicState(bool redraw)
     if (!button)
         return;
     const WORD state = g_AppSharedData.BKPLAY_STATE;
-    const UINT image = state == APP_SHARED_DATA::kPlaying ? IDB_PIC_MUSIC_PAUSE : IDB_PIC_MUSIC_PLAY;
+    const UINT image = state == MEDIA_PLAYER_PLAYING ? IDB_PIC_MUSIC_PAUSE : IDB_PIC_MUSIC_PLAY;
     button->SetResource(image, image + 1, image + 1);
-    button->Disable(state != APP_SHARED_DATA::kPlaying && state != kMusicPaused);
+    button->Disable(state != MEDIA_PLAYER_PLAYING && state != MEDIA_PLAYER_PAUSED);
     if (redraw) {
         UpdateStateIcon();
         if (m_consoleOSD.IsShown())

@@ -19,7 +19,6 @@ namespace {
 enum { kIconStyle, kJoinsConsole, kIconMargin };
 /// The height of the zoom bar's track.
 constexpr LONG kZoomTrackHeight = 6;
-constexpr WORD kMusicPaused = 2;
 
 } // namespace
 
