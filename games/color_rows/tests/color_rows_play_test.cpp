@@ -54,6 +54,7 @@ protected:
     std::vector<COLORREF> Row()
     {
         std::vector<COLORREF> row;
+        row.reserve(static_cast<std::size_t>(m_cells));
         for (int cell = 0; cell < m_cells; ++cell)
             row.push_back(Look(cell));
         return row;
