@@ -126,8 +126,7 @@ bool CQV_VideoPlayerDlg::InitControls()
     }
     m_uFileIndex = std::clamp<DWORD>(m_uFileIndex, m_pFileManage->GetFolderCount(), m_pFileManage->GetCount() - 1);
 
-    const bool keepsDisplay =
-        g_VdoPlyUI.VDOPLY.ROTATE_MODE[1] == LCD_ROTATE_BY_HW_SW && CQV_DeviceAPI::GetTvOutType() != TVOUT_LCD;
+    const bool keepsDisplay = KeepsPanelOnTv();
     if (!Step("InitWindow", InitWindow()))
         return false;
     InitStateIcon();
@@ -500,7 +499,7 @@ void CQV_VideoPlayerDlg::OnCloseWnd(LPARAM)
     Sleep(kCloseSettleMs);
     CQV_DeviceAPI::HideMainOsd(false);
     CQV_Pub::SendMessageToWindow(WM_PUB_CHANGE_BKGND_PIC, {}, true);
-    if (!(g_VdoPlyUI.VDOPLY.ROTATE_MODE[1] == LCD_ROTATE_BY_HW_SW && CQV_DeviceAPI::GetTvOutType() != TVOUT_LCD))
+    if (!KeepsPanelOnTv())
         RotateLCD(false);
     GiveTvBackToDesktop();
     CQV_Pub::SetWatchDogCount(0);
