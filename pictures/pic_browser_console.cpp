@@ -11,14 +11,13 @@
 #include "pictures/messages.h"
 #include "pictures/pic_browser_dlg.h"
 #include "pictures/picbrw_setting.h"
+#include "skeleton/console.h"
 #include "skeleton/program.h"
 
 namespace {
 
 /// The values of COM.CONSOLE_ITEM_FOC_FLAG.
 enum { kNoKeyFocus, kKeyFocus, kLastingKeyFocus };
-/// The element of PICBRW.STATE_ICON_FLAG that puts the icon among the console's buttons.
-constexpr int kStateIconJoinsConsole = 1;
 /// A fade of one step is none.
 constexpr int kOneStep = 1;
 
@@ -95,7 +94,7 @@ bool CQV_PicOsdBrowserDlg::InitContainer()
         AddButton(static_cast<PICVIEW_BTN>(row));
     UpdatePlayButton();
     // The icon may stand in the console, on its background, instead of over the picture.
-    if (m_stateIcon.IsValid() && g_PicBrwUI.PICBRW.STATE_ICON_FLAG[kStateIconJoinsConsole]) {
+    if (m_stateIcon.IsValid() && g_PicBrwUI.PICBRW.STATE_ICON_FLAG[qv::StateIconLayout::kJoinsConsole]) {
         m_stateIcon.RegisterHdcCBFunc({}, {});
         m_container.AddControl(&m_stateIcon);
     }
@@ -137,7 +136,8 @@ void CQV_PicOsdBrowserDlg::DrawConsole()
         m_Window.Update(dc, true, WINDOW_AREA_ALL);
     if (m_container.IsValid())
         m_container.Update(dc);
-    if (m_stateIcon.IsValid() && !m_stateIcon.IsHidden() && !g_PicBrwUI.PICBRW.STATE_ICON_FLAG[kStateIconJoinsConsole])
+    if (m_stateIcon.IsValid() && !m_stateIcon.IsHidden()
+        && !g_PicBrwUI.PICBRW.STATE_ICON_FLAG[qv::StateIconLayout::kJoinsConsole])
         m_stateIcon.Update(dc);
     if (m_volume.IsValid() && !m_volume.IsHidden())
         m_volume.Update(dc);

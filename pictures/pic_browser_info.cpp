@@ -9,14 +9,13 @@
 #include "pictures/pic_browser_dlg.h"
 #include "pictures/texts.h"
 #include "platform/text/format.h"
+#include "skeleton/console.h"
 #include "skeleton/main_dialog.h"
 
 using namespace qv::pictures;
 
 namespace {
 
-/// The elements of PICBRW.STATE_ICON_FLAG.
-enum { kIconStyle, kJoinsConsole, kIconMargin };
 /// The height of the zoom bar's track.
 constexpr LONG kZoomTrackHeight = 6;
 
@@ -30,8 +29,8 @@ void CQV_PicOsdBrowserDlg::InitStateIcon()
     const ICON_RES images = ICON_RES::Of(g_hAppResDLL, ui.STATE_ICON_SIZE, IDB_PIC_PLAY);
     if (!m_stateIcon.Create(m_hWnd,
                             {.rect = ui.STATE_ICON_RECT.ToRect(),
-                             .style = ui.STATE_ICON_FLAG[kIconStyle],
-                             .marginX = ui.STATE_ICON_FLAG[kIconMargin]},
+                             .style = ui.STATE_ICON_FLAG[qv::StateIconLayout::kTextStyle],
+                             .marginX = ui.STATE_ICON_FLAG[qv::StateIconLayout::kMargin]},
                             &images))
         return;
     m_stateIcon.DisableFocus();
