@@ -2,6 +2,7 @@
 #include "apppub/pub/hardware/device_api.h"
 #include "core/state/core_ui.h"
 #include "platform/text/unicode.h"
+#include "skeleton/console.h"
 #include "skeleton/program.h"
 #include "video/images.h"
 #include "video/messages.h"
@@ -12,9 +13,6 @@
 using namespace qv::video;
 
 namespace {
-
-/// The elements of VDOPLY.STATE_ICON_FLAG.
-enum { kIconStyle, kJoinsConsole, kIconMargin };
 
 constexpr std::string_view kRepeatKeys[] = {"NONE", "SINGLE", "ALL", "ORDINAL", "RANDOM"};
 constexpr std::string_view kBalanceKeys[] = {"STEREO", "LEFT", "RIGHT"};
@@ -40,8 +38,8 @@ void CQV_VideoPlayerDlg::InitStateIcon()
     const ICON_RES images = ICON_RES::Of(g_hAppResDLL, ui.STATE_ICON_SIZE, IDB_VDO_PLAYING);
     if (!m_StateIcon.Create(m_hWnd,
                             {.rect = ui.STATE_ICON_RECT.ToRect(),
-                             .style = ui.STATE_ICON_FLAG[kIconStyle],
-                             .marginX = ui.STATE_ICON_FLAG[kIconMargin]},
+                             .style = ui.STATE_ICON_FLAG[qv::StateIconLayout::kTextStyle],
+                             .marginX = ui.STATE_ICON_FLAG[qv::StateIconLayout::kMargin]},
                             &images))
         return;
     m_StateIcon.DisableFocus();
@@ -111,7 +109,7 @@ void CQV_VideoPlayerDlg::UpdateStateIcon(bool redraw, bool showState)
                                : m_nPlayState == MEDIA_PLAYER_PLAYING   ? StateLook{IDB_VDO_PLAYING, "PLAYING"}
                                                                         : StateLook{IDB_VDO_STOPPED, "STOPPED"};
         if (m_nPlayState == MEDIA_PLAYER_PLAYING && m_Seek.direction == MEDIA_SEEK_NONE
-            && !g_VdoPlyUI.VDOPLY.STATE_ICON_FLAG[kJoinsConsole]) {
+            && !g_VdoPlyUI.VDOPLY.STATE_ICON_FLAG[qv::StateIconLayout::kJoinsConsole]) {
             if (!m_StateIcon.IsHidden()) {
                 m_StateIcon.Hide(true);
                 if (redraw)
