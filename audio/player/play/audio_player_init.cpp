@@ -9,6 +9,7 @@
 #include "core/frame/images.h"
 #include "core/state/core_ui.h"
 #include "core/util/log.h"
+#include "skeleton/console.h"
 #include "skeleton/main_dialog.h"
 
 namespace {
@@ -23,7 +24,6 @@ struct ConsoleEntry {
 constexpr BYTE kLastingFocus = 2;
 /// VOLUME_STYLE[1] moves the volume control's second style word to its place.
 constexpr UINT kVolumeStyleShift = 16;
-enum STATE_ICON_FLAG_INDEX : std::size_t { STATE_ICON_STYLE, STATE_ICON_JOINS, STATE_ICON_MARGIN };
 
 constexpr std::array<ConsoleEntry, ADOPLY_BTN_NUM> kConsole = {{
     {WM_PUB_POP_MENU, IDB_ADOPLY_MENU},
@@ -105,8 +105,8 @@ void CQV_AudioPlayerDlg::InitStateIcon()
                      {.bkgndDC = m_bkgndDC.GetHdc(),
                       .bkgndOffset = {origin.x, origin.y},
                       .rect = rect,
-                      .style = layout.STATE_ICON_FLAG[STATE_ICON_STYLE],
-                      .marginX = layout.STATE_ICON_FLAG[STATE_ICON_MARGIN]},
+                      .style = layout.STATE_ICON_FLAG[qv::StateIconLayout::kTextStyle],
+                      .marginX = layout.STATE_ICON_FLAG[qv::StateIconLayout::kMargin]},
                      &images))
         return;
     icon.DisableFocus();

@@ -1,11 +1,12 @@
 #include "audio/player/play/play_layout.h"
 
+#include "skeleton/console.h"
+
 namespace qv::play {
 
 namespace {
 
 enum OWN_PLACE_FLAG : std::size_t { OWN_PLACE_REPEAT, OWN_PLACE_AB, OWN_PLACE_EQ, OWN_PLACE_PLAY };
-enum STATE_ICON_FLAG_INDEX : std::size_t { STATE_ICON_JOINS_CONSOLE = 1 };
 constexpr BYTE kFileIdInConsole = 1;
 
 /// The loader has made the rectangles of what stands outside the console absolute already.
@@ -63,7 +64,7 @@ POINT VolumePopupPos()
 
 bool StateIconInConsole()
 {
-    return g_AdoPlyUI.ADOPLY.STATE_ICON_FLAG[STATE_ICON_JOINS_CONSOLE] != 0;
+    return g_AdoPlyUI.ADOPLY.STATE_ICON_FLAG[StateIconLayout::kJoinsConsole] != 0;
 }
 
 RECT StateIconRect()
