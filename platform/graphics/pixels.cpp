@@ -56,4 +56,22 @@ COLORREF ColorAt(const PixelView& pixels, int x, int y)
     return FromArgb(argb);
 }
 
+void CopyTurned(const BYTE* from, int fromPitch, SIZE size, int bytes, BYTE* to, int toPitch, const PixelTurn& turn)
+{
+    const int w = size.cx, h = size.cy;
+    const auto byteAt = [bytes](int x, int y, int pitch) {
+        return std::ptrdiff_t{y} * pitch + std::ptrdiff_t{x} * bytes;
+    };
+    for (int y = 0; y < h; ++y) {
+        const int my = turn.mirrorY ? h - 1 - y : y;
+        for (int x = 0; x < w; ++x) {
+            const int mx = turn.mirrorX ? w - 1 - x : x;
+            // Where the mirrored pixel lands after the clockwise quarter turns.
+            const POINT places[] = {{mx, my}, {h - 1 - my, mx}, {w - 1 - mx, h - 1 - my}, {my, w - 1 - mx}};
+            const POINT at = places[turn.quarters & 3];
+            std::memcpy(to + byteAt(at.x, at.y, toPitch), from + byteAt(x, y, fromPitch), bytes);
+        }
+    }
+}
+
 } // namespace qv

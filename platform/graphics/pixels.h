@@ -91,4 +91,20 @@ void FillPixels(const PixelView& pixels, COLORREF color);
 /// Black outside the picture.
 COLORREF ColorAt(const PixelView& pixels, int x, int y);
 
+/// How a grid of pixels is turned: mirrored first, then turned clockwise by quarter turns (any number,
+/// also a negative one).
+struct PixelTurn {
+    bool mirrorX = false;
+    bool mirrorY = false;
+    int quarters = 0;
+};
+/// The size of a grid once turned.
+constexpr SIZE TurnedSize(SIZE size, int quarters)
+{
+    return quarters % 2 == 0 ? size : SIZE{size.cy, size.cx};
+}
+/// Copies a grid of `size` pixels of `bytes` each, turned, into `to`, which has room for TurnedSize. Rows
+/// lie `fromPitch` and `toPitch` bytes apart; the two must not overlap.
+void CopyTurned(const BYTE* from, int fromPitch, SIZE size, int bytes, BYTE* to, int toPitch, const PixelTurn& turn);
+
 } // namespace qv

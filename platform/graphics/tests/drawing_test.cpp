@@ -119,6 +119,34 @@ TEST(Drawing, Lines)
     EXPECT_EQ(drawn(PS_SOLID, 3, {5, 3}, {{2, 1}, {2, 1}}), (Rows{".?W?.", ".WWW.", ".?W?."}));
 }
 
+TEST(Drawing, TurnedCopiesMirrorFirstAndKeepEveryByteOfAPixelAcrossPaddedRows)
+{
+    // Three pixels by two, of three bytes each, in rows padded to different pitches.
+    constexpr int kBytes = 3, kFromPitch = 11, kToPitch = 7;
+    std::vector<BYTE> from(2 * kFromPitch);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x)
+            for (int b = 0; b < kBytes; ++b)
+                from[y * kFromPitch + x * kBytes + b] = static_cast<BYTE>(1 + y * 3 + x + 10 * b);
+    const auto turned = [&](PixelTurn turn) {
+        EXPECT_EQ(TurnedSize({3, 2}, turn.quarters), (SIZE{2, 3}));
+        std::vector<BYTE> to(3 * kToPitch);
+        CopyTurned(from.data(), kFromPitch, {3, 2}, kBytes, to.data(), kToPitch, turn);
+        std::vector<int> pixels;
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < 2; ++x) {
+                const BYTE* pixel = &to[y * kToPitch + x * kBytes];
+                EXPECT_EQ(pixel[2], pixel[0] + 20);
+                pixels.push_back(pixel[0]);
+            }
+        return pixels;
+    };
+    EXPECT_EQ(turned({.quarters = 1}), (std::vector{4, 1, 5, 2, 6, 3}));
+    EXPECT_EQ(turned({.quarters = -1}), (std::vector{3, 6, 2, 5, 1, 4}));
+    EXPECT_EQ(turned({.mirrorX = true, .quarters = 1}), (std::vector{6, 3, 5, 2, 4, 1}));
+    EXPECT_EQ(turned({.mirrorY = true, .quarters = 5}), (std::vector{1, 4, 2, 5, 3, 6}));
+}
+
 TEST(DeviceContext, KeepsWhatIsSelectedAndIgnoresStaleHandles)
 {
     const HDC dc = CreateCompatibleDC();
