@@ -1,12 +1,12 @@
 #include "core/graphics/resample.h"
 
 #include "core/graphics/pixel_rows.h"
+#include "platform/graphics/pixels.h"
 #include "platform/graphics/surface.h"
 #include "platform/graphics/weighted_pixel.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <numbers>
 #include <vector>
 
@@ -77,21 +77,13 @@ CQV_IBitmap ScaleBitmap(const BitmapData& source, const RECT& part, SIZE size)
 
 CQV_IBitmap TurnBitmapByQuarters(const BitmapData& source, int quarters)
 {
-    const bool sideways = quarters % 2 != 0;
+    const SIZE size{source.Width, source.Height};
+    const SIZE turnedSize = TurnedSize(size, quarters);
     CQV_IBitmap turned;
-    if (!turned.Create(sideways ? source.Height : source.Width, sideways ? source.Width : source.Height, source.Layout))
+    if (!turned.Create(turnedSize.cx, turnedSize.cy, source.Layout))
         return turned;
-
-    const int pixelSize = BytesPerPixel(source.Layout);
-    for (int y = 0; y < source.Height; ++y) {
-        const int flippedY = source.Height - 1 - y;
-        for (int x = 0; x < source.Width; ++x) {
-            const int flippedX = source.Width - 1 - x;
-            const POINT places[] = {{x, y}, {flippedY, x}, {flippedX, flippedY}, {y, flippedX}};
-            const POINT to = places[quarters & 3];
-            std::memcpy(turned.Data().At(to.x, to.y), source.At(x, y), pixelSize);
-        }
-    }
+    CopyTurned(source.Pixels, source.Stride, size, BytesPerPixel(source.Layout), turned.Data().Pixels,
+               turned.Data().Stride, {.quarters = quarters});
     return turned;
 }
 
