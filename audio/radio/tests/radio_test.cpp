@@ -338,10 +338,14 @@ TEST_F(Radio, TheMusicPlayerSilencesTheRadioInTheBackgroundUntilItEnds)
 TEST_F(Radio, KeepsARecordingOfTheStationThatIsLongEnough)
 {
     Start();
+    // The PLAY key only stops a recording; it starts none.
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_FALSE(device.Exists("NandFlash/Recordings/ReFM0000.mp3"));
     device.Tap(kRecord.x, kRecord.y);
     ASSERT_TRUE(device.WaitText("ReFM0000.mp3"));
     ASSERT_TRUE(device.WaitText("00:00:02"));
-    device.Tap(kRecord.x, kRecord.y);
+    device.Key("ok");
     ASSERT_TRUE(device.WaitText("\\NandFlash\\Recordings\\ReFM0000.mp3"));
     EXPECT_GT(device.Read("NandFlash/Recordings/ReFM0000.mp3").size(), 10'000u);
 }
