@@ -301,6 +301,8 @@ qv::ControlList CQV_FMPlayerDlg::Controls()
 
 void CQV_FMPlayerDlg::DrawContent(HDC dc)
 {
+    // The text and the scale show one frequency, also after a tuning that was not shown at once.
+    m_frequency.SetText(qv::radio::FrequencyText(m_current));
     if (m_hasList)
         m_channels.Update(dc);
     m_console.Update(dc);

@@ -213,6 +213,27 @@ TEST_F(Radio, ATransmitterFrequencyOutsideTheBandIsRefusedAndOneInsideIsSavedAtO
     EXPECT_THAT(device.Read("HideNand/Sys/Set/PublicSet.ini"), ::testing::HasSubstr("FM_TRANS_FREQ=9550"));
 }
 
+TEST_F(Radio, AManualEntryBelowTheBandShowsItsLowestAtOnceAndStoresIt)
+{
+    constexpr UINT kManualMessage = 32880;
+    constexpr POINT kZero{350, 376}, kFive{350, 264}, kOk{497, 376};
+    Start("[APP_SETTING]\nBKGND_PLAY=0\nTOTAL_NUM=2\n0=9010\n1=10050\n");
+    device.Post(std::string(kTitle), kManualMessage);
+    ASSERT_TRUE(device.WaitText("Enter a frequency"));
+    ASSERT_TRUE(device.WaitIdle());
+    for (const POINT key : {kZero, kFive, kZero, kZero}) {
+        device.Tap(key.x, key.y);
+        ASSERT_TRUE(device.WaitIdle());
+    }
+    ASSERT_TRUE(device.WaitText("087.5"));
+    device.Texts();
+    device.Tap(kOk.x, kOk.y);
+    ASSERT_TRUE(device.WaitText("CH01   87.5MHz"));
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_EQ(Tuned(), "87.5");
+    EXPECT_THAT(device.Texts(), ::testing::Contains("87.5")) << "the frequency shown is the one tuned";
+}
+
 TEST_F(Radio, DeletingAChannelRenumbersTheLaterOnes)
 {
     Start("[APP_SETTING]\nBKGND_PLAY=0\nFOCUS_ID=1\nTOTAL_NUM=3\n0=8800\n1=9000\n2=9200\n");
