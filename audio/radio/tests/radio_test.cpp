@@ -34,6 +34,17 @@ protected:
 
     std::string Tuned() { return device.Get("fm-receiving"); }
 
+    /// Replaces the recording's line of the configuration before the device starts.
+    void SetRecordDurations(std::string_view line)
+    {
+        constexpr std::string_view kConfig = "HideNand/Sys/Config.ini";
+        std::string config = device.Read(kConfig);
+        const auto durations = config.find("\nREC_DURATION=", config.find("[ADOREC]")) + 1;
+        ASSERT_NE(durations, 0u);
+        config.replace(durations, config.find('\n', durations) - durations, line);
+        device.Put(kConfig, config);
+    }
+
     bool Shown() { return Shown(kTitle); }
 
     /// The music player plays a tone of its own in the background, its screens out of sight.
@@ -371,14 +382,20 @@ TEST_F(Radio, KeepsARecordingOfTheStationThatIsLongEnough)
     EXPECT_GT(device.Read("NandFlash/Recordings/ReFM0000.mp3").size(), 10'000u);
 }
 
+TEST_F(Radio, ARecordingStopsByItselfAtItsLongestAndIsKept)
+{
+    // At most three seconds; a second is the shortest kept.
+    SetRecordDurations("REC_DURATION=300,1,3,1");
+    Start();
+    device.Tap(kRecord.x, kRecord.y);
+    ASSERT_TRUE(device.WaitText("ReFM0000.mp3"));
+    ASSERT_TRUE(device.WaitText("\\NandFlash\\Recordings\\ReFM0000.mp3"));
+    EXPECT_TRUE(device.Exists("NandFlash/Recordings/ReFM0000.mp3"));
+}
+
 TEST_F(Radio, DeletesARecordingShorterThanTheShortestAllowed)
 {
-    constexpr std::string_view kConfig = "HideNand/Sys/Config.ini";
-    std::string config = device.Read(kConfig);
-    const auto durations = config.find("\nREC_DURATION=", config.find("[ADOREC]")) + 1;
-    ASSERT_NE(durations, 0u);
-    config.replace(durations, config.find('\n', durations) - durations, "REC_DURATION=300,60,14400,3600");
-    device.Put(kConfig, config);
+    SetRecordDurations("REC_DURATION=300,60,14400,3600");
     Start();
     device.Tap(kRecord.x, kRecord.y);
     ASSERT_TRUE(device.WaitText("ReFM0000.mp3"));

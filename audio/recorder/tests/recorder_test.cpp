@@ -90,6 +90,17 @@ TEST_F(Recorder, DeletesARecordingShorterThanTheShortestAllowed)
     EXPECT_FALSE(device.Exists(std::string(kFolder) + "Rec0000.mp3"));
 }
 
+TEST_F(Recorder, ARecordingStopsByItselfAtItsLongestAndIsKept)
+{
+    // At most three seconds; a second is the shortest kept.
+    Configure("REC_DURATION", "REC_DURATION=300,1,3,1");
+    Start();
+    Tap(kRecord);
+    ASSERT_TRUE(device.WaitText("Rec0000.mp3"));
+    ASSERT_TRUE(device.WaitText("The recording was saved."));
+    EXPECT_TRUE(device.Exists(std::string(kFolder) + "Rec0000.mp3"));
+}
+
 TEST_F(Recorder, PlaysTheListRoundAndRound)
 {
     qv::MakeMedia(device, std::string(kFolder) + "a.mp3", qv::ToneInput(440, 0.5));
