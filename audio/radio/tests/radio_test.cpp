@@ -190,6 +190,23 @@ TEST_F(Radio, SaysSoWhenTheTunerFailsAndOffersNoSearch)
     EXPECT_THAT(texts, ::testing::Not(::testing::Contains("Region")));
 }
 
+TEST_F(Radio, WithoutEarphonesItAsksForThemAndPlaysAllTheSame)
+{
+    constexpr std::string_view kConfig = "HideNand/Sys/Config.ini";
+    std::string config = device.Read(kConfig);
+    const auto check = config.find("CHECK_EARPHONE=0", config.find("[FMPLY]"));
+    ASSERT_NE(check, std::string::npos);
+    config.replace(check, std::string_view("CHECK_EARPHONE=0").size(), "CHECK_EARPHONE=1");
+    device.Put(kConfig, config);
+    device.Start();
+    ASSERT_TRUE(device.WaitProgram("QV_Main.exe"));
+    device.Set("earphone", "out");
+    device.Texts();
+    device.Launch(kRadio);
+    ASSERT_TRUE(device.WaitText("Plug in the earphones"));
+    EXPECT_EQ(Tuned(), "88.7");
+}
+
 TEST_F(Radio, ATransmitterFrequencyOutsideTheBandIsRefusedAndOneInsideIsSavedAtOnce)
 {
     constexpr UINT kTransmitterMessage = 32890;
