@@ -164,4 +164,26 @@ TEST_F(ColorRows, AFullBoardEndsTheGameWithTheScoreListAndANewGameDealsAgain)
     EXPECT_TRUE(device.WaitUntil([&] { return FreeCell(Row()) >= 0; }));
 }
 
+TEST_F(ColorRows, WithoutTouchTheKeyCursorChoosesTheBallAndWhereItGoes)
+{
+    constexpr std::string_view kConfig = "HideNand/Sys/Config.ini";
+    std::string config = device.Read(kConfig);
+    const auto touch = config.find("SUPPORT_TOUCH=1");
+    ASSERT_NE(touch, std::string::npos);
+    device.Put(kConfig, config.replace(touch, 15, "SUPPORT_TOUCH=0"));
+    Start(4, 1);
+    const int free = FreeCell(Row());
+    ASSERT_GE(free, 0);
+    const int ball = free == 0 ? 1 : free - 1;
+
+    // The cursor starts on the first cell; a step left from it wraps round to the last.
+    device.Key("left");
+    for (int step = 0; step < ball + 1; ++step)
+        device.Key("right");
+    device.Key("ok");
+    device.Key(free > ball ? "right" : "left");
+    device.Key("ok");
+    EXPECT_TRUE(device.WaitUntil([&] { return ScoreListShown(); }));
+}
+
 } // namespace
