@@ -22,8 +22,15 @@ POINT Cell(int index)
 class TileMatch : public testing::Test {
 protected:
     /// The first grade gets one row of four tiles of one picture and that many seconds per stage.
-    void Start(int seconds)
+    void Start(int seconds, bool touch = true)
     {
+        if (!touch) {
+            constexpr std::string_view kConfig = "HideNand/Sys/Config.ini";
+            std::string config = device.Read(kConfig);
+            const auto at = config.find("SUPPORT_TOUCH=1");
+            ASSERT_NE(at, std::string::npos);
+            device.Put(kConfig, config.replace(at, 15, "SUPPORT_TOUCH=0"));
+        }
         std::string layout = device.Read(kLayout);
         const auto set = [&](std::string_view key, std::string_view value) {
             const auto at = layout.find("\n" + std::string(key) + "=") + 1;
@@ -115,6 +122,17 @@ TEST_F(TileMatch, RunningOutOfTimeEndsTheGameAndItsScoreEntersTheBestScores)
     Keys({"down", "down", "ok"});
     EXPECT_TRUE(device.WaitText("No. 1:  10"));
     EXPECT_TRUE(device.WaitText("No. 2:  0"));
+}
+
+TEST_F(TileMatch, WithoutTouchTheKeyCursorChoosesAPair)
+{
+    Start(240, false);
+    // The cursor starts on the first cell; a step left wraps round to the last.
+    device.Texts();
+    Keys({"left", "ok", "left", "ok"});
+    EXPECT_TRUE(device.WaitText("10"));
+    ASSERT_TRUE(device.WaitUntil([&] { return !Shows(2, true) && !Shows(3, true); }));
+    EXPECT_TRUE(Shows(0, true));
 }
 
 } // namespace
