@@ -3,6 +3,9 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
+#include <span>
+
 namespace {
 
 constexpr std::string_view kGame = "\\HideNand\\Sys\\App\\Game\\QV_BlockDrop.exe";
@@ -18,8 +21,15 @@ using testing::Not;
 class BlockDrop : public testing::Test {
 protected:
     /// `layout` lines replace the layout's lines of the same keys.
-    void Start(std::initializer_list<std::pair<std::string_view, std::string_view>> layout = {})
+    void Start(std::span<const std::pair<std::string_view, std::string_view>> layout = {})
     {
+        if (!hasTouch) {
+            constexpr std::string_view kConfig = "HideNand/Sys/Config.ini";
+            std::string config = device.Read(kConfig);
+            const auto at = config.find("SUPPORT_TOUCH=1");
+            ASSERT_NE(at, std::string::npos);
+            device.Put(kConfig, config.replace(at, 15, "SUPPORT_TOUCH=0"));
+        }
         std::string text = device.Read(kLayout);
         for (const auto& [key, value] : layout) {
             const auto at = text.find("\n" + std::string(key) + "=") + 1;
@@ -50,7 +60,10 @@ protected:
     std::vector<std::string> Menu(std::string_view lastItem)
     {
         device.Texts();
-        device.Tap(kMenuButton.x, kMenuButton.y);
+        if (hasTouch)
+            device.Tap(kMenuButton.x, kMenuButton.y);
+        else
+            device.Key("menu");
         EXPECT_TRUE(device.WaitText(lastItem));
         EXPECT_TRUE(device.WaitIdle());
         return device.Texts();
@@ -65,7 +78,12 @@ protected:
     }
 
     qv::Device device{{.boot = std::string(kGame), .start = false}};
+    bool hasTouch = true;
 };
+
+// A well of four rows, whose shapes fall a row every tenth of a second.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 2> kShortWell{
+    {{"GAME_RECT", "290, 20, 220, 88"}, {"DONW_TIME", "100"}}};
 
 TEST_F(BlockDrop, AHeldKeyCarriesTheShapeToTheWallAndTheMenuPauses)
 {
@@ -95,8 +113,7 @@ TEST_F(BlockDrop, AHeldKeyCarriesTheShapeToTheWallAndTheMenuPauses)
 
 TEST_F(BlockDrop, AFullWellEndsTheGameWithTheRecordAndTheButtonStartsAgain)
 {
-    // A well of four rows, whose shapes fall a row every tenth of a second.
-    Start({{"GAME_RECT", "290, 20, 220, 88"}, {"DONW_TIME", "100"}});
+    Start(kShortWell);
     ASSERT_TRUE(device.WaitText("Game over"));
     ASSERT_TRUE(device.WaitText("Record: 0"));
     device.Key("ok");
@@ -112,6 +129,31 @@ TEST_F(BlockDrop, AFullWellEndsTheGameWithTheRecordAndTheButtonStartsAgain)
     device.Tap(kStartButton.x, kStartButton.y);
     EXPECT_TRUE(device.WaitText("Score:0"));
     EXPECT_TRUE(device.WaitText("Game over")) << "the new game runs";
+}
+
+TEST_F(BlockDrop, WithoutTouchTheMenuKeyOpensAMenuThatStartsAndLeaves)
+{
+    hasTouch = false;
+    Start(kShortWell);
+    ASSERT_TRUE(device.WaitText("Record: 0"));
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_THAT(device.Texts(), Not(Contains("New game"))) << "no buttons";
+
+    // New game, record and exit: the first starts again.
+    const auto offered = Menu("Exit");
+    EXPECT_THAT(offered, Contains("New game"));
+    EXPECT_THAT(offered, Not(Contains("Level")));
+    Keys({"ok"});
+    ASSERT_TRUE(device.WaitText("Record: 0"));
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitIdle());
+
+    Menu("Exit");
+    Keys({"down", "down", "ok"});
+    ASSERT_TRUE(device.WaitText("Leave the game?"));
+    device.Key("ok");
+    EXPECT_TRUE(device.WaitLog("Leave CQV_BlockDropApp"));
 }
 
 } // namespace
