@@ -1,10 +1,9 @@
 // The falling-blocks game on a whole device: keys and taps in, the well on the screen and the texts out.
-#include "host/simulator/fixture/device.h"
+#include "games/common/testing/game_device.h"
 
 #include <gmock/gmock.h>
 
 #include <array>
-#include <span>
 
 namespace {
 
@@ -20,23 +19,11 @@ using testing::Not;
 
 class BlockDrop : public testing::Test {
 protected:
-    /// `layout` lines replace the layout's lines of the same keys.
-    void Start(std::span<const std::pair<std::string_view, std::string_view>> layout = {})
+    void Start(std::span<const qv::games::IniValue> layout = {})
     {
-        if (!hasTouch) {
-            constexpr std::string_view kConfig = "HideNand/Sys/Config.ini";
-            std::string config = device.Read(kConfig);
-            const auto at = config.find("SUPPORT_TOUCH=1");
-            ASSERT_NE(at, std::string::npos);
-            device.Put(kConfig, config.replace(at, 15, "SUPPORT_TOUCH=0"));
-        }
-        std::string text = device.Read(kLayout);
-        for (const auto& [key, value] : layout) {
-            const auto at = text.find("\n" + std::string(key) + "=") + 1;
-            ASSERT_NE(at, 0u) << key;
-            text.replace(at, text.find_first_of(";\r\n", at) - at, std::string(key) + "=" + std::string(value));
-        }
-        device.Put(kLayout, text);
+        if (!hasTouch)
+            qv::games::WithoutTouch(device);
+        qv::games::SetIniValues(device, kLayout, layout);
         device.Start();
         ASSERT_TRUE(device.WaitText("Score:0"));
         ASSERT_TRUE(device.WaitIdle());
@@ -59,14 +46,7 @@ protected:
 
     std::vector<std::string> Menu(std::string_view lastItem)
     {
-        device.Texts();
-        if (hasTouch)
-            device.Tap(kMenuButton.x, kMenuButton.y);
-        else
-            device.Key("menu");
-        EXPECT_TRUE(device.WaitText(lastItem));
-        EXPECT_TRUE(device.WaitIdle());
-        return device.Texts();
+        return qv::games::OpenMenu(device, hasTouch ? std::optional(kMenuButton) : std::nullopt, lastItem);
     }
 
     void Keys(std::initializer_list<std::string_view> names)
@@ -82,8 +62,7 @@ protected:
 };
 
 // A well of four rows, whose shapes fall a row every tenth of a second.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 2> kShortWell{
-    {{"GAME_RECT", "290, 20, 220, 88"}, {"DONW_TIME", "100"}}};
+constexpr std::array<qv::games::IniValue, 2> kShortWell{{{"GAME_RECT", "290, 20, 220, 88"}, {"DONW_TIME", "100"}}};
 
 TEST_F(BlockDrop, AHeldKeyCarriesTheShapeToTheWallAndTheMenuPauses)
 {

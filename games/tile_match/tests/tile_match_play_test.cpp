@@ -1,6 +1,6 @@
 // The tile-matching game on a whole device, on a board of one row of four like tiles, so that any two
 // neighbours make a pair.
-#include "host/simulator/fixture/device.h"
+#include "games/common/testing/game_device.h"
 
 #include <gmock/gmock.h>
 
@@ -24,26 +24,15 @@ protected:
     /// The first grade gets one row of four tiles of one picture and that many seconds per stage.
     void Start(int seconds, bool touch = true)
     {
-        if (!touch) {
-            constexpr std::string_view kConfig = "HideNand/Sys/Config.ini";
-            std::string config = device.Read(kConfig);
-            const auto at = config.find("SUPPORT_TOUCH=1");
-            ASSERT_NE(at, std::string::npos);
-            device.Put(kConfig, config.replace(at, 15, "SUPPORT_TOUCH=0"));
-        }
-        std::string layout = device.Read(kLayout);
-        const auto set = [&](std::string_view key, std::string_view value) {
-            const auto at = layout.find("\n" + std::string(key) + "=") + 1;
-            ASSERT_NE(at, 0u) << key;
-            const auto end = layout.find_first_of(",;\r\n", at);
-            layout.replace(at, end - at, std::string(key) + "=" + std::string(value));
-        };
-        set("SELECT_TOTAL_NUMBER", "1");
-        set("LEVEL_TOTAL", "2");
-        set("ROW_NUMBER", "4");
-        set("LINE_NUMBER", "1");
-        set("TOTAL_TIME", std::to_string(seconds));
-        device.Put(kLayout, layout);
+        if (!touch)
+            qv::games::WithoutTouch(device);
+        const std::string time = std::to_string(seconds) + ", 300, 360, 420";
+        const qv::games::IniValue layout[] = {{"SELECT_TOTAL_NUMBER", "1"},
+                                              {"LEVEL_TOTAL", "2"},
+                                              {"ROW_NUMBER", "4, 10, 12, 14"},
+                                              {"LINE_NUMBER", "1, 7, 8, 9"},
+                                              {"TOTAL_TIME", time}};
+        qv::games::SetIniValues(device, kLayout, layout);
         device.Start();
         ASSERT_TRUE(device.WaitText("Score"));
         ASSERT_TRUE(device.WaitIdle());
@@ -115,10 +104,7 @@ TEST_F(TileMatch, RunningOutOfTimeEndsTheGameAndItsScoreEntersTheBestScores)
     EXPECT_FALSE(Shows(2, true));
     EXPECT_FALSE(Shows(3, true));
 
-    device.Texts();
-    device.Tap(kMenuButton.x, kMenuButton.y);
-    ASSERT_TRUE(device.WaitText("Best scores"));
-    EXPECT_THAT(device.Texts(), testing::Not(testing::Contains("Pause")));
+    EXPECT_THAT(qv::games::OpenMenu(device, kMenuButton, "Best scores"), testing::Not(testing::Contains("Pause")));
     Keys({"down", "down", "ok"});
     EXPECT_TRUE(device.WaitText("No. 1:  10"));
     EXPECT_TRUE(device.WaitText("No. 2:  0"));
