@@ -64,7 +64,7 @@ protected:
 // A well of four rows, whose shapes fall a row every tenth of a second.
 constexpr std::array<qv::games::IniValue, 2> kShortWell{{{"GAME_RECT", "290, 20, 220, 88"}, {"DONW_TIME", "100"}}};
 
-TEST_F(BlockDrop, AHeldKeyCarriesTheShapeToTheWallAndTheMenuPauses)
+TEST_F(BlockDrop, AHeldKeyCarriesTheShapeToTheWallAndTheMenuSetsTheLevelAndPauses)
 {
     Start();
     constexpr int kTop = 5;
@@ -73,8 +73,18 @@ TEST_F(BlockDrop, AHeldKeyCarriesTheShapeToTheWallAndTheMenuPauses)
     device.Key("left", 1000);
     EXPECT_TRUE(device.WaitUntil([&] { return Filled(0, kTop, empty); })) << "three steps from the middle";
 
-    // Record, level, pause: the pause shows its message, and the menu then offers to continue.
-    device.Texts();
+    // Record, level, pause. A level past the last is the last.
+    Menu("Pause");
+    Keys({"down", "ok"});
+    ASSERT_TRUE(device.WaitText("Choose a level"));
+    constexpr POINT kOne{252, 208}, kTwo{350, 208}, kOk{497, 376};
+    for (const POINT key : {kOne, kTwo, kOk}) {
+        device.Tap(key.x, key.y);
+        ASSERT_TRUE(device.WaitIdle());
+    }
+    EXPECT_TRUE(device.WaitText("Level:9"));
+
+    // The pause shows its message, and the menu then offers to continue.
     Menu("Pause");
     Keys({"down", "down", "ok"});
     ASSERT_TRUE(device.WaitText("Paused"));
