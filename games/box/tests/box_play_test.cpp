@@ -76,7 +76,7 @@ protected:
 using testing::Contains;
 using testing::Not;
 
-TEST_F(BoxGame, APushMovesTheBoxAndUndoPutsItBackAndASolvedStageLeadsToTheNext)
+TEST_F(BoxGame, APushMovesTheBoxUndoPutsItBackASolvedStageLeadsToTheNextAndAStageIsChosenByNumber)
 {
     Start();
     // Stage 1 is one push from solved.
@@ -107,7 +107,16 @@ TEST_F(BoxGame, APushMovesTheBoxAndUndoPutsItBackAndASolvedStageLeadsToTheNext)
     Keys({"down", "down", "down", "ok"});
     EXPECT_TRUE(device.WaitUntil([&] { return Row(kStage2, 2, 1, 4) == before; }));
     EXPECT_THAT(Menu("Choose a stage"), Not(Contains("Undo push")));
-    Keys({"exit"});
+
+    // A stage chosen by its number.
+    Keys({"down", "down", "ok"});
+    ASSERT_TRUE(device.WaitText("Choose a stage"));
+    constexpr POINT kFour{252, 264}, kOk{497, 376};
+    for (const POINT key : {kFour, kOk}) {
+        device.Tap(key.x, key.y);
+        ASSERT_TRUE(device.WaitIdle());
+    }
+    EXPECT_TRUE(device.WaitText("Stage:4"));
     Leave();
 }
 
