@@ -67,7 +67,7 @@ protected:
     std::vector<COLORREF> dealt;
 };
 
-TEST_F(TileMatch, APairLeavesTheBoardAndAClearedBoardLeadsToTheNextStage)
+TEST_F(TileMatch, APairLeavesTheBoardAClearedBoardLeadsToTheNextStageAndTheGradeStartsAgain)
 {
     Start(240);
     device.Texts();
@@ -81,8 +81,19 @@ TEST_F(TileMatch, APairLeavesTheBoardAndAClearedBoardLeadsToTheNextStage)
     Tap(2);
     Tap(3);
     ASSERT_TRUE(device.WaitText("Board cleared! On to the next stage."));
+    device.Texts();
     device.Key("ok");
     EXPECT_TRUE(device.WaitUntil([&] { return Shows(0, true) && Shows(3, true); })) << "a new board is dealt";
+    EXPECT_TRUE(device.WaitText("Tiles fall down")) << "the second stage's way of sliding";
+
+    // Choosing the grade again starts it from its first stage.
+    Tap(0);
+    Tap(1);
+    ASSERT_TRUE(device.WaitUntil([&] { return !Shows(0, true); }));
+    qv::games::OpenMenu(device, kMenuButton, "Best scores");
+    Keys({"ok", "ok"});
+    EXPECT_TRUE(device.WaitText("Tiles stay put"));
+    EXPECT_TRUE(device.WaitUntil([&] { return Shows(0, true) && Shows(1, true); }));
 
     device.Texts();
     Keys({"exit"});
