@@ -1,6 +1,6 @@
 // The tile-matching game on a whole device, on a board of one row of four like tiles, so that any two
 // neighbours make a pair.
-#include "host/simulator/fixture/device.h"
+#include "games/common/testing/game_device.h"
 
 #include <gmock/gmock.h>
 
@@ -22,21 +22,17 @@ POINT Cell(int index)
 class TileMatch : public testing::Test {
 protected:
     /// The first grade gets one row of four tiles of one picture and that many seconds per stage.
-    void Start(int seconds)
+    void Start(int seconds, bool touch = true)
     {
-        std::string layout = device.Read(kLayout);
-        const auto set = [&](std::string_view key, std::string_view value) {
-            const auto at = layout.find("\n" + std::string(key) + "=") + 1;
-            ASSERT_NE(at, 0u) << key;
-            const auto end = layout.find_first_of(",;\r\n", at);
-            layout.replace(at, end - at, std::string(key) + "=" + std::string(value));
-        };
-        set("SELECT_TOTAL_NUMBER", "1");
-        set("LEVEL_TOTAL", "2");
-        set("ROW_NUMBER", "4");
-        set("LINE_NUMBER", "1");
-        set("TOTAL_TIME", std::to_string(seconds));
-        device.Put(kLayout, layout);
+        if (!touch)
+            qv::games::WithoutTouch(device);
+        const std::string time = std::to_string(seconds) + ", 300, 360, 420";
+        const qv::games::IniValue layout[] = {{"SELECT_TOTAL_NUMBER", "1"},
+                                              {"LEVEL_TOTAL", "2"},
+                                              {"ROW_NUMBER", "4, 10, 12, 14"},
+                                              {"LINE_NUMBER", "1, 7, 8, 9"},
+                                              {"TOTAL_TIME", time}};
+        qv::games::SetIniValues(device, kLayout, layout);
         device.Start();
         ASSERT_TRUE(device.WaitText("Score"));
         ASSERT_TRUE(device.WaitIdle());
@@ -71,7 +67,7 @@ protected:
     std::vector<COLORREF> dealt;
 };
 
-TEST_F(TileMatch, APairLeavesTheBoardAndAClearedBoardLeadsToTheNextStage)
+TEST_F(TileMatch, APairLeavesTheBoardAClearedBoardLeadsToTheNextStageAndTheGradeStartsAgain)
 {
     Start(240);
     device.Texts();
@@ -85,8 +81,19 @@ TEST_F(TileMatch, APairLeavesTheBoardAndAClearedBoardLeadsToTheNextStage)
     Tap(2);
     Tap(3);
     ASSERT_TRUE(device.WaitText("Board cleared! On to the next stage."));
+    device.Texts();
     device.Key("ok");
     EXPECT_TRUE(device.WaitUntil([&] { return Shows(0, true) && Shows(3, true); })) << "a new board is dealt";
+    EXPECT_TRUE(device.WaitText("Tiles fall down")) << "the second stage's way of sliding";
+
+    // Choosing the grade again starts it from its first stage.
+    Tap(0);
+    Tap(1);
+    ASSERT_TRUE(device.WaitUntil([&] { return !Shows(0, true); }));
+    qv::games::OpenMenu(device, kMenuButton, "Best scores");
+    Keys({"ok", "ok"});
+    EXPECT_TRUE(device.WaitText("Tiles stay put"));
+    EXPECT_TRUE(device.WaitUntil([&] { return Shows(0, true) && Shows(1, true); }));
 
     device.Texts();
     Keys({"exit"});
@@ -108,13 +115,21 @@ TEST_F(TileMatch, RunningOutOfTimeEndsTheGameAndItsScoreEntersTheBestScores)
     EXPECT_FALSE(Shows(2, true));
     EXPECT_FALSE(Shows(3, true));
 
-    device.Texts();
-    device.Tap(kMenuButton.x, kMenuButton.y);
-    ASSERT_TRUE(device.WaitText("Best scores"));
-    EXPECT_THAT(device.Texts(), testing::Not(testing::Contains("Pause")));
+    EXPECT_THAT(qv::games::OpenMenu(device, kMenuButton, "Best scores"), testing::Not(testing::Contains("Pause")));
     Keys({"down", "down", "ok"});
     EXPECT_TRUE(device.WaitText("No. 1:  10"));
     EXPECT_TRUE(device.WaitText("No. 2:  0"));
+}
+
+TEST_F(TileMatch, WithoutTouchTheKeyCursorChoosesAPair)
+{
+    Start(240, false);
+    // The cursor starts on the first cell; a step left wraps round to the last.
+    device.Texts();
+    Keys({"left", "ok", "left", "ok"});
+    EXPECT_TRUE(device.WaitText("10"));
+    ASSERT_TRUE(device.WaitUntil([&] { return !Shows(2, true) && !Shows(3, true); }));
+    EXPECT_TRUE(Shows(0, true));
 }
 
 } // namespace
