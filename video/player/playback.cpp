@@ -145,7 +145,6 @@ void CQV_VideoPlayerDlg::PlayFromFile()
         m_info.formatDisabled[kind] = g_AppConfig.VDOPLY.FORMAT_DSBL[kind] != 0;
     m_info.hdmi = CQV_DeviceAPI::IsInHdmiMode();
 
-    CQV_VideoAPI::SetSubtitleTextInPicture(g_VdoPlyUI.VDOPLY.SUBTITLE_FLAG == VDO_SUBTITLE_NONE);
     const MEDIA_ERROR_TYPE result = CQV_VideoAPI::PlayFromFile(m_hWnd, MediaLib_NotifyMessage(), path, m_info, &busy);
     if (result != MEDIA_ERROR_NONE) {
         EndBusy();
@@ -165,6 +164,8 @@ void CQV_VideoPlayerDlg::PlayFromFile()
     }
 
     m_nPlayState = MEDIA_PLAYER_PLAYING;
+    // The engine is loaded by now.
+    CQV_VideoAPI::SetSubtitleTextInPicture(g_VdoPlyUI.VDOPLY.SUBTITLE_FLAG == VDO_SUBTITLE_NONE);
     m_info.window = {0, 0, m_nScreenCx, m_nScreenCy};
     if (const UINT fit = CurrentFitValue(); fit != WIN_FIT_STRETCH)
         SetVideoWindow(fit, false);
