@@ -262,6 +262,33 @@ TEST_F(Player, SubtitlesInAnOverlayOfTheirOwnShowTheLinesOfTheFileBesideTheVideo
     WaitForEnd();
 }
 
+TEST_F(Player, WhereOnlyTheConsoleHasAnOverlayQuestionsAndErrorsComeInBoxesOfTheirOwn)
+{
+    MakeVideo("clip.mp4", 20);
+    device.Put(std::string(kFolder) + "broken.mp4", "not a video");
+    device.Put(std::string(kFolder) + "vdobookmark.qvf", "<clip.mp4>\r\nPOS=8000\r\n");
+    constexpr std::string_view kPublicLayout = "HideNand/Sys/UI/Dark/PublicUI.ini";
+    std::string layout = device.Read(kPublicLayout);
+    const std::size_t at = layout.find("OSD_ONLY_FOR_CONSOLE=0");
+    ASSERT_NE(at, std::string::npos);
+    device.Put(kPublicLayout, layout.replace(at, 22, "OSD_ONLY_FOR_CONSOLE=1"));
+
+    Play("clip.mp4");
+    ASSERT_TRUE(device.WaitText("Continue where you left this video?"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitLog("PLAYING, CurPos: 8"));
+    device.Key("exit");
+    WaitForEnd();
+
+    Play("broken.mp4");
+    ASSERT_TRUE(device.WaitText("This file cannot be played."));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("ok");
+    WaitForEnd();
+    EXPECT_TRUE(HasLogged("Exit because ErrorFileMsg and OSD_ONLY_FOR_CONSOLE"));
+}
+
 TEST_F(Player, ALayoutThatNamesTestMediaRunsTheSecondPlayerWhichADoubleTapCloses)
 {
     std::string layout = device.Read(kLayout);
