@@ -143,6 +143,7 @@ private:
     bool IsBoxShown() const { return m_MsgBoxArray.IsValid() && !m_MsgBoxArray.IsHidden(); }
     bool HandleMessage(MSG& msg) override;
     bool HandlePopUps(MSG& msg);
+    bool HandleVolumeKey(const MSG& msg);
     bool HandleKeyDown(const MSG& msg);
     bool HandleKeyUp(const MSG& msg);
     bool HandleConsoleTouch(MSG& msg);

@@ -262,6 +262,27 @@ TEST_F(Player, SubtitlesInAnOverlayOfTheirOwnShowTheLinesOfTheFileBesideTheVideo
     WaitForEnd();
 }
 
+TEST_F(Player, TheVolumeKeysChangeTheVolume)
+{
+    MakeVideo("clip.mp4", 20);
+    Play("clip.mp4");
+    ASSERT_TRUE(device.WaitLog("DisplayReadyCallback arrived!"));
+    const auto changes = [&] {
+        std::size_t count = 0;
+        const std::string log = Log();
+        for (std::size_t at = log.find("SetVolume: from"); at != std::string::npos;
+             at = log.find("SetVolume: from", at + 1))
+            ++count;
+        return count;
+    };
+    const std::size_t before = changes();
+    device.Key("volume-up");
+    EXPECT_TRUE(device.WaitUntil([&] { return changes() > before; }));
+    device.Key("exit");
+    device.Key("exit");
+    WaitForEnd();
+}
+
 TEST_F(Player, WhereOnlyTheConsoleHasAnOverlayQuestionsAndErrorsComeInBoxesOfTheirOwn)
 {
     MakeVideo("clip.mp4", 20);
