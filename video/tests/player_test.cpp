@@ -278,8 +278,9 @@ TEST_F(Player, TheVolumeKeysChangeTheVolume)
     const std::size_t before = changes();
     device.Key("volume-up");
     EXPECT_TRUE(device.WaitUntil([&] { return changes() > before; }));
-    device.Key("exit");
-    device.Key("exit");
+    // The back key takes the bar away, then the console, then the screen.
+    for (int press = 0; press < 3; ++press)
+        device.Key("exit");
     WaitForEnd();
 }
 
