@@ -239,7 +239,7 @@ void CQV_VideoPlayerDlg::RedrawConsole()
     if (!m_ConsoleOSD.IsValid() || m_bConsoleDetached)
         return;
     m_ConsoleOSD.Clean();
-    if (!g_PubUI.COM.OSD_ONLY_FOR_CONSOLE)
+    if (DrawsFrameInConsole())
         m_Window.Update(m_ConsoleOSD.GetHDC());
     if (m_Container.IsValid())
         m_Container.Update(m_ConsoleOSD.GetHDC());
