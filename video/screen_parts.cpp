@@ -8,6 +8,7 @@
 #include "core/graphics/alpha_bitmap.h"
 #include "core/state/core_ui.h"
 #include "core/util/log.h"
+#include "skeleton/program.h"
 #include "video/video_ui.h"
 
 namespace qv::video {
@@ -82,6 +83,24 @@ bool PrepareBusyOverlay(CQV_DDOVERLAY& overlay, CQV_SysBusy& busy, HWND window, 
     overlay.Clean();
     busy.RegisterHdcCBFunc([&overlay] { return overlay.GetHDC(); }, [](HDC) {});
     look = {.rect = RECT::Of(size), .frameCount = ui.FRAME_NUM, .module = g_hPubResDLL, .imageId = IMG_SYSBUSY};
+    return true;
+}
+
+bool CreateStateIcon(CQV_Icon& icon, HWND window, UINT image)
+{
+    const auto& ui = g_VdoPlyUI.VDOPLY;
+    if (ui.STATE_ICON_RECT.IsEmpty())
+        return false;
+    const ICON_RES images = ICON_RES::Of(g_hAppResDLL, ui.STATE_ICON_SIZE, image);
+    if (!icon.Create(window,
+                     {.rect = ui.STATE_ICON_RECT.ToRect(),
+                      .style = ui.STATE_ICON_FLAG[VDO_ICON_STYLE],
+                      .marginX = ui.STATE_ICON_FLAG[VDO_ICON_MARGIN]},
+                     &images))
+        return false;
+    icon.DisableFocus();
+    icon.SetTextColor(ui.STATE_ICON_TXT_PARAM.color);
+    icon.SetTextFontSize(ui.STATE_ICON_TXT_PARAM.fontSize);
     return true;
 }
 

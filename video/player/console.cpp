@@ -74,7 +74,7 @@ bool CQV_VideoPlayerDlg::InitContainer()
     UpdateSettingButtons(false);
     UpdatePlayButton(false);
     // The icon may stand in the console, on its background, instead of over the picture.
-    if (m_StateIcon.IsValid() && g_VdoPlyUI.VDOPLY.STATE_ICON_FLAG[1]) {
+    if (m_StateIcon.IsValid() && g_VdoPlyUI.VDOPLY.STATE_ICON_FLAG[VDO_ICON_IN_CONSOLE]) {
         m_StateIcon.RegisterHdcCBFunc({}, {});
         m_Container.AddControl(&m_StateIcon, CONTAINER_APPEND, &m_nStateIconCtnID);
     }

@@ -26,8 +26,6 @@ constexpr UINT kTextTimerMs = 500;
 constexpr DWORD kPollMs = 100;
 constexpr DWORD kDisplayWaitMs = 20000;
 constexpr int kTextButtonWidths = 3;
-/// The elements of VDOPLY.STATE_ICON_FLAG.
-enum { kIconStyle, kJoinsConsole, kIconMargin };
 
 /// Set before playing; the library's thread clears it once the first picture shows.
 std::atomic<bool> s_displayPending = false;
@@ -134,7 +132,7 @@ bool CQV_VideoPlayer2Dlg::InitContainer()
     }
     UpdatePlayButton();
     UpdateStateIcon();
-    if (m_StateIcon.IsValid() && g_VdoPlyUI.VDOPLY.STATE_ICON_FLAG[kJoinsConsole])
+    if (m_StateIcon.IsValid() && g_VdoPlyUI.VDOPLY.STATE_ICON_FLAG[VDO_ICON_IN_CONSOLE])
         m_Container.AddControl(&m_StateIcon, CONTAINER_APPEND, &m_nStateIconCtnID);
     return true;
 }
@@ -239,19 +237,7 @@ void CQV_VideoPlayer2Dlg::EndBusy()
 
 void CQV_VideoPlayer2Dlg::InitStateIcon()
 {
-    const auto& ui = g_VdoPlyUI.VDOPLY;
-    if (ui.STATE_ICON_RECT.IsEmpty())
-        return;
-    const ICON_RES images = ICON_RES::Of(g_hAppResDLL, ui.STATE_ICON_SIZE, IDB_VDO_STOPPED);
-    if (!m_StateIcon.Create(m_hWnd,
-                            {.rect = ui.STATE_ICON_RECT.ToRect(),
-                             .style = ui.STATE_ICON_FLAG[kIconStyle],
-                             .marginX = ui.STATE_ICON_FLAG[kIconMargin]},
-                            &images))
-        return;
-    m_StateIcon.DisableFocus();
-    m_StateIcon.SetTextColor(ui.STATE_ICON_TXT_PARAM.color);
-    m_StateIcon.SetTextFontSize(ui.STATE_ICON_TXT_PARAM.fontSize);
+    CreateStateIcon(m_StateIcon, m_hWnd, IDB_VDO_STOPPED);
 }
 
 void CQV_VideoPlayer2Dlg::UpdateStateIcon()
