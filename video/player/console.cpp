@@ -252,6 +252,9 @@ void CQV_VideoPlayerDlg::RedrawConsole()
 bool CQV_VideoPlayerDlg::FadeConsoleAway(bool now)
 {
     HidePopUps();
+    // A bar that stands in the console folds away with it.
+    if (m_Volume.IsValid() && !m_Volume.IsSuppressible())
+        m_Volume.HideVolumeBar(true);
     if (m_Container.IsValid() && m_Container.HasControlFocused())
         m_Container.ChangeFocus(CQV_Container::kNoFocus, false, &m_nSavedFocus);
     if (!m_ConsoleOSD.IsShown())
