@@ -124,7 +124,8 @@ void CFileInfoShow::Draw(HDC dc, HDC background) const
               m_rcBox.right - layout.FILEINFO_MARGIN.cx,
               m_rcBox.top + layout.FILEINFO_MARGIN.cy + layout.FILEINFO_ITEM_CY};
     for (const std::u16string& text : Lines()) {
-        DrawText(dc, text, line, DT_VCENTER | DT_LEFT | DT_SINGLELINE);
+        // A tag longer than the box ends in an ellipsis rather than in half a letter.
+        DrawText(dc, text, line, DT_VCENTER | DT_LEFT | DT_SINGLELINE | DT_END_ELLIPSIS);
         line = line.Offset(0, layout.FILEINFO_ITEM_CY);
     }
 }
