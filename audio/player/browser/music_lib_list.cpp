@@ -100,6 +100,7 @@ bool CMusicLibList::FillList(UINT kind, bool redraw, std::u16string_view name, s
     RemoveAllItems();
     m_FileIndexArray.clear();
     m_ItemPosArray.clear();
+    m_entryNames.clear();
     m_uFolderCount = 0;
     int focus = -1;
 
@@ -161,11 +162,13 @@ bool CMusicLibList::FillFolderList(std::u16string_view dir, std::u16string_view 
     entries.Load(m_strCurDir + u"*.*", FILE_TYPE_AUDIO, m_uSortType);
     const bool atRoot = CQV_FileManage::IsRootDir(m_strCurDir);
     int focus = -1;
+    m_entryNames.clear();
     for (int i = 0; i < entries.GetCount(); ++i) {
         const std::u16string name = entries.GetFileNameByID(i);
         if (focus < 0 && !focusName.empty() && qv::EqualsNoCase(name, focusName))
             focus = i;
         AddItem(atRoot ? CQV_FileManage::ReplaceUserDriverName(name) : name, entries.GetFileTypeIconByID(i));
+        m_entryNames.push_back(name);
     }
     SetFocItem(std::max(focus, 0));
     m_uFolderCount = static_cast<UINT>(entries.GetFolderCount());
@@ -195,10 +198,8 @@ std::u16string CMusicLibList::GetFocItemPath(UINT kind) const
         return file < 0 ? std::u16string() : m_pID3Manage->GetFileNameFromTotalFileList(file);
     }
     if (kind == BROWSE_FOLDERS) {
-        if (!HasFocItem())
-            return {};
-        std::u16string path = m_strCurDir + GetFocItemText();
-        if (m_uListLevel == LIST_LEVEL_FOLDER)
+        std::u16string path = GetFocEntryPath();
+        if (!path.empty() && m_uListLevel == LIST_LEVEL_FOLDER)
             path += CQV_FileName::kSeparator;
         return path;
     }
@@ -210,6 +211,26 @@ std::u16string CMusicLibList::GetFocItemPath(UINT kind) const
     return {};
 }
 
+std::u16string CMusicLibList::GetFocEntryPath() const
+{
+    if (!HasFocItem())
+        return {};
+    const std::u16string text = GetFocItemText();
+    if (CQV_FileManage::IsRootDir(m_strCurDir)) {
+        for (const auto& [name, dir] : {std::pair{g_AppConfig.NAND_NAME.view(), NAND_FLASH_DIR},
+                                        std::pair{g_AppConfig.SD_NAME.view(), SD_CARD_DIR}}) {
+            if (text == name) {
+                std::u16string root = CQV_Pub::GetAppDir(dir);
+                if (root.ends_with(CQV_FileName::kSeparator))
+                    root.pop_back();
+                return root;
+            }
+        }
+    }
+    const auto focus = static_cast<std::size_t>(GetFocItemID());
+    return m_strCurDir + (focus < m_entryNames.size() ? m_entryNames[focus] : text);
+}
+
 bool CMusicLibList::OpenFocItem(UINT kind)
 {
     const std::u16string text = HasFocItem() ? GetFocItemText() : std::u16string();
@@ -217,12 +238,7 @@ bool CMusicLibList::OpenFocItem(UINT kind)
     case LIST_LEVEL_FOLDER:
         if (text.empty())
             return false;
-        if (CQV_FileManage::IsRootDir(m_strCurDir) && text == g_AppConfig.NAND_NAME.view())
-            m_strCurDir = CQV_Pub::GetAppDir(NAND_FLASH_DIR);
-        else if (CQV_FileManage::IsRootDir(m_strCurDir) && text == g_AppConfig.SD_NAME.view())
-            m_strCurDir = CQV_Pub::GetAppDir(SD_CARD_DIR);
-        else
-            m_strCurDir += text + CQV_FileName::kSeparator;
+        m_strCurDir = GetFocEntryPath() + CQV_FileName::kSeparator;
         FillList(kind, true, m_strCurDir);
         break;
     case LIST_LEVEL_PLAYLIST_NAMES:

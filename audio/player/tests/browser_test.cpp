@@ -127,6 +127,7 @@ TEST_F(Browser, AtTheStoragesTheDevicesNameOpensTheFlashDisk)
     const auto& texts = roots.GetTextList();
     roots.SetFocItem(static_cast<int>(std::find(texts.begin(), texts.end(), device) - texts.begin()));
     roots.m_uListLevel = LIST_LEVEL_FOLDER;
+    EXPECT_EQ(roots.GetFocItemPath(BROWSE_FOLDERS), CQV_Pub::GetAppDir(NAND_FLASH_DIR)) << "what the box counts";
     roots.OpenFocItem(BROWSE_FOLDERS);
     EXPECT_EQ(roots.m_strCurDir, CQV_Pub::GetAppDir(NAND_FLASH_DIR));
     EXPECT_TRUE(roots.GoBack(BROWSE_FOLDERS)) << "with no top folder, the storages are the top";

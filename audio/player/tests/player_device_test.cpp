@@ -164,6 +164,25 @@ TEST_F(PlayerJourney, TheMenuOfClassesResumesTheLastSongByItselfAfterTheConfigur
     ASSERT_TRUE(device.WaitLog("Play \\NandFlash\\Music\\City Rain.mp3"));
 }
 
+TEST_F(PlayerJourney, InChineseTheStoragesOpenByTheNamesTheyAreShownBy)
+{
+    device.Put("HideNand/Sys/Set/PublicSet.ini", "[PUBLIC_SETTING]\r\nLANGUAGE_ID=1\r\n");
+    Launch();
+    ASSERT_TRUE(device.WaitWindow(kBrowser));
+    ASSERT_TRUE(device.WaitText("文件夹"));
+    ASSERT_TRUE(device.WaitIdle());
+
+    // The folders are the sixth class; up from the music folder, and up again to the storages.
+    Keys({"down", "down", "down", "down", "down", "ok"});
+    ASSERT_TRUE(device.WaitText("City Rain.mp3"));
+    Keys({"exit", "exit"});
+    ASSERT_TRUE(device.WaitText("本机"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Texts();
+    Keys({"ok"});
+    ASSERT_TRUE(device.WaitText("Music")) << "the internal storage opens although its folder has another name";
+}
+
 TEST_F(PlayerJourney, AStartOnTheLastSongResumesItWhereTheSettingsLeftIt)
 {
     device.Put("HideNand/Sys/Set/AdoPlySet.ini",
