@@ -7,6 +7,7 @@
 #include "audio/lib/id3_manage.h"
 #include "audio/player/adoply_ui.h"
 #include "audio/player/player_messages.h"
+#include "core/state/core_param.h"
 #include "core/util/file_name.h"
 #include "platform/text/case.h"
 #include "platform/window/message.h"
@@ -31,6 +32,16 @@ std::u16string FileName(std::u16string_view path)
 }
 
 } // namespace
+
+std::u16string CMusicLibList::ShownName(std::u16string_view name)
+{
+    return name == kUnknownName ? Core_GetPubText("PUBLIC", "UNKNOWN") : std::u16string(name);
+}
+
+std::u16string CMusicLibList::OwnName(std::u16string_view shown)
+{
+    return shown == ShownName(kUnknownName) ? std::u16string(kUnknownName) : std::u16string(shown);
+}
 
 bool CMusicLibList::IsSorted() const
 {
@@ -137,11 +148,11 @@ bool CMusicLibList::FillList(UINT kind, bool redraw, std::u16string_view name, s
         focus = FindText(focusName, true);
         m_strCurName = name;
         m_uListLevel = kind == BROWSE_PLAYLISTS ? LIST_LEVEL_PLAYLIST_FILES : LIST_LEVEL_TAG_FILES;
-        m_title = m_strCurName;
+        m_title = ShownName(m_strCurName);
     } else if (IsNameKind(kind)) {
         for (const auto& [entry, files] : m_pID3Manage->GetClassifyList(TagType(kind)))
-            AddEntry(entry, kNameIcon, 0, 0);
-        focus = FindText(m_strCurName, false);
+            AddEntry(ShownName(entry), kNameIcon, 0, 0);
+        focus = m_strCurName.empty() ? -1 : FindText(ShownName(m_strCurName), false);
         m_strCurName.clear();
         m_uListLevel = kind == BROWSE_PLAYLISTS ? LIST_LEVEL_PLAYLIST_NAMES : LIST_LEVEL_TAG_NAMES;
         m_title = m_kindLabels[kind];
@@ -245,7 +256,7 @@ bool CMusicLibList::OpenFocItem(UINT kind)
     case LIST_LEVEL_TAG_NAMES:
         if (text.empty())
             return false;
-        FillList(kind, true, text);
+        FillList(kind, true, OwnName(text));
         break;
     default:
         Notify(WM_ADOLST_PLAY_FOCUSED);

@@ -47,6 +47,10 @@ public:
     /// FILELIST_RECT; where the classes are a menu, the hidden column of class buttons left of the list
     /// is the list's room too.
     static RECT ListRect();
+    /// A name as the list shows it: the library's "Unknown" in the user's language.
+    static std::u16string ShownName(std::u16string_view name);
+    /// The name that an item shows, as the library files it.
+    static std::u16string OwnName(std::u16string_view shown);
     /// What the list calls each kind at its top level.
     void SetKindLabels(const std::array<std::u16string, BROWSE_KIND_NUM>& labels) { m_kindLabels = labels; }
 
