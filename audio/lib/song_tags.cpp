@@ -19,7 +19,7 @@ MUSIC_ID3_INFO Finished(MUSIC_ID3_INFO info)
     for (std::u16string* text : {&info.artist, &info.album, &info.genre, &info.year}) {
         text->erase(text->find_last_not_of(kWhiteSpace) + 1).erase(0, text->find_first_not_of(kWhiteSpace));
         if (text->empty())
-            *text = u"Unknown";
+            *text = kUnknownName;
         else
             info.flag = true;
     }

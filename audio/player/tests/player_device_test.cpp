@@ -144,6 +144,45 @@ TEST_F(PlayerJourney, SongsAreFiledUnderTheGenresThatTheirTagsName)
     ASSERT_TRUE(device.WaitText("Jazz"));
 }
 
+TEST_F(PlayerJourney, TheMenuOfClassesResumesTheLastSongByItselfAfterTheConfiguredDelay)
+{
+    // The configuration asks for the last song a second after the start, without a question.
+    std::string config = device.Read("HideNand/Sys/Config.ini");
+    const std::size_t player = config.find("[ADOPLY]");
+    const std::size_t delay = config.find("BOOKMARK_FLAG=", player);
+    ASSERT_NE(delay, std::string::npos);
+    config.replace(delay, config.find('\n', delay) - delay, "BOOKMARK_FLAG=1, 0, 1\r");
+    device.Put("HideNand/Sys/Config.ini", config);
+    device.Put("HideNand/Sys/Set/AdoPlySet.ini",
+               "[APP_SETTING]\r\nPLAY_BOOKMARK=1\r\nLAST_CLASS_BTN=0\r\n"
+               "LAST_PLAY_PATH=\\NandFlash\\Music\\City Rain.mp3\r\nLAST_POSITION=5000\r\n");
+
+    Launch();
+    ASSERT_TRUE(device.WaitWindow(kBrowser));
+    ASSERT_TRUE(device.WaitLog("CQV_AudioListDlg::Play from bookmark: File: \\NandFlash\\Music\\City Rain.mp3"));
+    ASSERT_TRUE(device.WaitWindow(kPlayScreen));
+    ASSERT_TRUE(device.WaitLog("Play \\NandFlash\\Music\\City Rain.mp3"));
+}
+
+TEST_F(PlayerJourney, InChineseTheStoragesOpenByTheNamesTheyAreShownBy)
+{
+    device.Put("HideNand/Sys/Set/PublicSet.ini", "[PUBLIC_SETTING]\r\nLANGUAGE_ID=1\r\n");
+    Launch();
+    ASSERT_TRUE(device.WaitWindow(kBrowser));
+    ASSERT_TRUE(device.WaitText("文件夹"));
+    ASSERT_TRUE(device.WaitIdle());
+
+    // The folders are the sixth class; up from the music folder, and up again to the storages.
+    Keys({"down", "down", "down", "down", "down", "ok"});
+    ASSERT_TRUE(device.WaitText("City Rain.mp3"));
+    Keys({"exit", "exit"});
+    ASSERT_TRUE(device.WaitText("本机"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Texts();
+    Keys({"ok"});
+    ASSERT_TRUE(device.WaitText("Music")) << "the internal storage opens although its folder has another name";
+}
+
 TEST_F(PlayerJourney, AStartOnTheLastSongResumesItWhereTheSettingsLeftIt)
 {
     device.Put("HideNand/Sys/Set/AdoPlySet.ini",
