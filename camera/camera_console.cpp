@@ -244,9 +244,7 @@ bool CQV_CameraDlg::InitCamContainer()
             m_console.AddControl(&m_modeSwitch, CONTAINER_BY_LEFT);
         }
     }
-    if (!Touch())
-        return true;
-    for (UINT row = 0; row < CAMERA_BTN_NUM; ++row) {
+    for (UINT row = 0; row < CAMERA_BTN_NUM && Touch(); ++row) {
         QV_RECT place = ui.BTN_RECT[row];
         if (place.x < 0 || place.IsEmpty())
             continue;
@@ -272,7 +270,79 @@ bool CQV_CameraDlg::InitCamContainer()
             Lend(button);
         }
     }
+    InitVolumeControls();
+    if (ZoomBarInConsole() && m_DigitalZoomPb.IsValid() && HasConsole()) {
+        m_DigitalZoomPb.Move(-ui.CAM_CONSOLE_RECT.x, -ui.CAM_CONSOLE_RECT.y);
+        m_DigitalZoomPb.Hide(false);
+        m_console.AddControl(&m_DigitalZoomPb, CONTAINER_BY_LEFT);
+    }
     return true;
+}
+
+/// The loudspeaker button and the volume control, where the layout places them.
+void CQV_CameraDlg::InitVolumeControls()
+{
+    const auto& ui = g_CameraUI.CONSOLE;
+    const POINT console = ui.CAM_CONSOLE_RECT.Pos();
+    const SIZE buttonSize = g_pCoreUI->VOLUME.VOL_BTN_SIZE;
+    if (ui.VOLUME_BTN_POS.x >= 0 && ui.VOLUME_BTN_POS.y >= 0 && buttonSize.cx > 0 && buttonSize.cy > 0) {
+        m_volumeBtnInConsole = HasConsole();
+        const POINT at = m_volumeBtnInConsole ? ui.VOLUME_BTN_POS - console : POINT(ui.VOLUME_BTN_POS);
+        if (qv::SafeNew(m_volumeBtn, 0, m_hWnd, VOLUME_BTN_PARAM{.rect = RECT::At(at, buttonSize)})) {
+            m_volumeBtn->DisableFocus();
+            m_volumeBtn->UpdateVolumeText(g_PubSetting.VOLUME);
+            if (m_volumeBtnInConsole)
+                m_console.AddControl(m_volumeBtn.get(), CONTAINER_BY_LEFT);
+            else
+                Lend(*m_volumeBtn);
+        }
+    }
+    if (ui.VOLUME_POS.x < 0 || ui.VOLUME_POS.y < 0)
+        return;
+    // Beside a loudspeaker button it is a pop-up of its own; otherwise it stays in the console.
+    m_volumeInConsole = HasConsole() && !m_Window.HasVolumeButton() && !m_volumeBtn;
+    const POINT at = m_volumeInConsole ? ui.VOLUME_POS - console : POINT(ui.VOLUME_POS);
+    const UINT type = ui.VOLUME_STYLE[0] | static_cast<UINT>(ui.VOLUME_STYLE[1]) << 4;
+    if (!qv::SafeNew(m_volume, WM_PUB_VOLUME_CHANGED, m_hWnd,
+                     VOLUME_PARAM{.type = type,
+                                  .position = at,
+                                  .volume = g_PubSetting.VOLUME,
+                                  .maxVolume = g_AppConfig.SYS_VOL_MAX_VAL[0]}))
+        return;
+    m_volume->DisableFocus();
+    if (m_volumeInConsole) {
+        m_console.AddControl(m_volume.get(), CONTAINER_BY_LEFT);
+    } else {
+        m_volume->Hide(true);
+        Lend(*m_volume);
+    }
+}
+
+void CQV_CameraDlg::PopUpVolume()
+{
+    if (!m_volume || m_volumeInConsole || !m_volume->CheckBkSizeByMode() || IsVolumeShown() || IsBoxShown()
+        || IsEditorShown() || IsMenuShown())
+        return;
+    m_volume->SetVolume(g_PubSetting.VOLUME);
+    m_volume->SetAsSuppressible();
+    m_volume->Hide(false);
+    ShowConsoleOSD(false, false);
+    m_volume->Update();
+}
+
+void CQV_CameraDlg::HideVolume()
+{
+    if (!IsVolumeShown() || m_volumeInConsole)
+        return;
+    m_volume->SetAsSuppressible(false);
+    HideControl(*m_volume);
+}
+
+void CQV_CameraDlg::OnVolumeChanged(WPARAM volume)
+{
+    ReloadConsoleCountDown();
+    if (m_volumeBtn)
+        m_volumeBtn->UpdateVolumeText(static_cast<UINT>(volume), m_osd.IsShown());
 }
 
 bool CQV_CameraDlg::InitConsoleOSD()
@@ -311,8 +381,12 @@ void CQV_CameraDlg::RedrawOverlay()
         if (m_buttons[row] && (!g_CameraUI.CONSOLE.ADD_TO_CONSOLE[row] || !HasConsole()))
             m_buttons[row]->Update(dc);
     }
-    if (m_DigitalZoomPb.IsValid() && !m_DigitalZoomPb.IsHidden())
+    if (m_DigitalZoomPb.IsValid() && !m_DigitalZoomPb.IsHidden() && !ZoomBarInConsole())
         m_DigitalZoomPb.Update(dc);
+    if (m_volumeBtn && !m_volumeBtnInConsole)
+        m_volumeBtn->Update(dc);
+    if (IsVolumeShown() && !m_volumeInConsole)
+        m_volume->Update(dc);
     if (HasModeSwitch() && !ModeSwitchInConsole() && !m_modeSwitch.IsHidden())
         m_modeSwitch.Update(dc);
     for (CQV_Icon* icon : {&m_modeIcon, &m_dcStateIcon, &m_dvStateIcon, &m_flashIcon}) {
@@ -332,6 +406,7 @@ void CQV_CameraDlg::ShowConsoleOSD(bool hide, bool noFade)
     if (!m_osd.IsValid())
         return;
     if (hide) {
+        HideVolume();
         HideMenu();
         if (IsEditorShown())
             m_editNum.Hide(true);

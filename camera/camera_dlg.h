@@ -22,6 +22,8 @@
 #include "core/controls/edit_num.h"
 #include "core/controls/icon.h"
 #include "core/controls/prog_bar.h"
+#include "core/controls/volume.h"
+#include "core/controls/volume_btn.h"
 #include "core/frame/msg_box_array.h"
 #include "core/frame/window.h"
 #include "core/graphics/dd_overlay.h"
@@ -162,6 +164,14 @@ private:
     bool InitStateIcon();
     bool InitCamContainer();
     bool InitDgtZoomBar();
+    void InitVolumeControls();
+    bool IsVolumeShown() const { return m_volume && !m_volume->IsHidden(); }
+    /// Shows the volume control as a passing pop-up, as the system's volume request asks.
+    void PopUpVolume();
+    void HideVolume();
+    void OnVolumeChanged(WPARAM volume);
+    bool HandleVolumeInput(MSG& msg);
+    bool HandleVolumeKey(const MSG& msg);
     void ShowZoomBar(bool show);
     bool ZoomBarInConsole() const { return g_CameraUI.CONSOLE.ADD_TO_CONSOLE[CAMERA_BTN_NUM] != 0; }
     bool InitConsoleOSD();
@@ -303,6 +313,11 @@ private:
     CQV_Icon m_dvStateIcon;
     CQV_Icon m_flashIcon;
     CQV_ProgBar m_DigitalZoomPb;
+    std::unique_ptr<CQV_VolumeBtn> m_volumeBtn;
+    std::unique_ptr<CQV_Volume> m_volume;
+    /// Whether they are drawn with the console, or on the overlay by themselves.
+    bool m_volumeBtnInConsole = false;
+    bool m_volumeInConsole = false;
     CQV_MsgBoxArray m_msgBox;
     CQV_AlarmSound m_AlarmSound;
 

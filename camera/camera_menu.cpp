@@ -434,6 +434,7 @@ void CQV_CameraDlg::PushMsgBox(UINT id, std::u16string text, UINT style, bool re
     }
     if (!m_msgBox.PushMsgBoxInfo({id, std::move(text), style}, refuseDuplicate))
         return;
+    HideVolume();
     HideMenu();
     HideNumEditor();
     ShowConsoleOSD(false, false);
@@ -529,6 +530,8 @@ void CQV_CameraDlg::OnPopPubDlg(WPARAM param, LPARAM dialogId)
         return;
     }
     case PUB_DLG_VOLUME:
+    case PUB_DLG_VOLUME + 1:
+        PopUpVolume();
         return;
     case PUB_DLG_ALARM:
         if (starting)
