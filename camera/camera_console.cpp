@@ -183,23 +183,32 @@ bool CQV_CameraDlg::InitDgtZoomBar()
     const auto& zooms = g_CameraUI.CAMSET.DIGITAL_ZOOM_LIST;
     if (ui.DGTZOOM_BKGND_RECT.IsEmpty() || zooms[0] <= 1)
         return false;
-    const PRGBAR_ADVPM look{
-        .module = g_hAppResDLL,
-        .track = IDB_CAMERA_ZOOM_TRACK,
-        .thumb = IDB_CAMERA_ZOOM_THUMB,
-        .thumbFocused = IDB_CAMERA_ZOOM_THUMB,
-        .trackSize = {ui.DGTZOOM_BKGND_RECT.cx - ui.DGTZOOM_BAR_MARGIN[0] - ui.DGTZOOM_BAR_MARGIN[1], kZoomTrackHeight},
-        .thumbSize = ui.DGTZOOM_BAR_SIZE,
-        .margin = ui.DGTZOOM_BAR_MARGIN};
+    const PRGBAR_ADVPM look{.module = g_hAppResDLL,
+                            .track = IDB_CAMERA_ZOOM_TRACK,
+                            .thumb = IDB_CAMERA_ZOOM_THUMB,
+                            .thumbFocused = IDB_CAMERA_ZOOM_THUMB,
+                            .lessButton = IDB_CAMERA_ZOOM_OUT,
+                            .lessButtonPressed = IDB_CAMERA_ZOOM_OUT + 1,
+                            .moreButton = IDB_CAMERA_ZOOM_IN,
+                            .moreButtonPressed = IDB_CAMERA_ZOOM_IN + 1,
+                            .trackSize = {ui.DGTZOOM_BKGND_RECT.cx - ui.DGTZOOM_BAR_BEGIN - ui.DGTZOOM_BAR_MARGIN[0]
+                                              - ui.DGTZOOM_BAR_MARGIN[1] - 2 * ui.DGTZOOM_BTN_SIZE.cx,
+                                          kZoomTrackHeight},
+                            .thumbSize = ui.DGTZOOM_BAR_SIZE,
+                            .margin = ui.DGTZOOM_BAR_MARGIN,
+                            .buttonSize = ui.DGTZOOM_BTN_SIZE};
+    const bool withButtons = ui.DGTZOOM_BTN_SIZE.cx > 0 && ui.DGTZOOM_BTN_SIZE.cy > 0;
     if (!m_DigitalZoomPb.Create(m_hWnd,
                                 {.bkgndDC = m_captionGround.GetHdc(),
                                  .rect = ui.DGTZOOM_BKGND_RECT.ToRect(),
+                                 .style = withButtons ? UINT{PRGBAR_BUTTONS} : 0U,
                                  .barBegin = ui.DGTZOOM_BAR_BEGIN},
                                 &look)) {
         qv::Log("CQV_CameraDlg::InitSetContainer()  Create m_DigitalZoomPb Failed!\r\n");
         return false;
     }
     m_DigitalZoomPb.AttachMessage(WM_CAM_DGTZOOM_BAR);
+    m_DigitalZoomPb.SetTitle(Text("POP_MENU", "DIGITAL_ZOOM"));
     m_DigitalZoomPb.SetTotalStep(zooms[0] - 1U);
     m_DigitalZoomPb.SetCurStep(std::min<DWORD>(g_CameraSetting.DIGITAL_ZOOM, zooms[0] - 1U));
     m_DigitalZoomPb.DisableFocus();

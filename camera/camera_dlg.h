@@ -321,6 +321,9 @@ private:
     CQV_MsgBoxArray m_msgBox;
     CQV_AlarmSound m_AlarmSound;
 
+    /// The menu's own panel and focus, when the system's menus are drawn from alpha images.
+    CQV_IBitmap m_menuBackground;
+    CQV_IBitmap m_menuFocus;
     CQV_PopMenuData m_rootMenu;
     CQV_PopMenuData m_modeMenu;
     CQV_PopMenuData m_sizeMenu;
