@@ -130,7 +130,7 @@ private:
     NTCAM_RESULT TakeShot(DWORD number);
     bool FinishShot(NTCAM_RESULT result);
     void OnCaptureMultiImage();
-    NTCAM_RESULT CaptureMultiImage(DWORD first, DWORD count);
+    NTCAM_RESULT CaptureMultiImage(DWORD first);
     void OnBurstDone(NTCAM_RESULT result);
     void SelfShooting();
     void CancelSelfShooting();
@@ -277,6 +277,8 @@ private:
     LONG m_nMenuCountDown = 0;
     DWORD m_nTimerTicks = 0;
     DWORD m_dwLastCaptureTick = 0;
+    /// Pictures in the burst that is being taken.
+    DWORD m_nBurstCount = 0;
     DWORD m_dwRecStartTick = 0;
     DWORD m_nRecShownSecs = 0;
     DWORD m_nRecLimit = 0;

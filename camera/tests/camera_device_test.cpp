@@ -113,6 +113,31 @@ TEST(Camera, TheMenuSetsTheSelfTimerWhichCountsDownBeforeThePicture)
     EXPECT_TRUE(device.WaitUntil([&] { return device.Exists("NandFlash/Pictures/Camera/DSC0000.jpg"); }));
 }
 
+TEST(Camera, ABurstTakesItsNumberOfPicturesUnderConsecutiveNames)
+{
+    Camera camera(true);
+    qv::Device& device = camera.device;
+    ASSERT_TRUE(camera.Start());
+
+    device.Key("menu");
+    ASSERT_TRUE(device.WaitText("Shooting mode"));
+    device.Key("down");
+    device.Key("down");
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitText("Burst"));
+    device.Key("down");
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitLog("OnPopMenuCommand: 32999 1"));
+
+    // The first burst size of the layout is three.
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitLog("Leave ThreadFuncMultiShooting"));
+    for (const char* name : {"DSC0000.jpg", "DSC0001.jpg", "DSC0002.jpg"})
+        EXPECT_TRUE(device.WaitUntil([&] { return device.Exists(std::string("NandFlash/Pictures/Camera/") + name); }))
+            << name;
+    EXPECT_FALSE(device.Exists("NandFlash/Pictures/Camera/DSC0003.jpg"));
+}
+
 TEST(Camera, KeepsARecordingButThrowsAwayOneTooShortToWatch)
 {
     Camera camera(false);
