@@ -40,6 +40,8 @@ constexpr LONG kLeastFlashIconMs = 1000;
 constexpr LONG kLeastLeftInfoMs = 500;
 constexpr LONG kConsoleStepMs = 600;
 constexpr BYTE kOpaque = 255;
+/// SetOsdParam: the overlay turns with the screen.
+constexpr DWORD kTurnedOsd = 1;
 constexpr LONG kZoomTrackHeight = 6;
 constexpr std::size_t kMostModeText = 64;
 constexpr UINT kOneLineFormat = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
@@ -433,8 +435,16 @@ void CQV_CameraDlg::ShowConsoleOSD(bool hide, bool noFade)
         // What comes into view stays its full time.
         ReloadConsoleCountDown();
         const auto& osd = g_PubUI.OSD;
-        m_osd.SetFade(noFade ? 0 : osd.CONSOLE_FADE_COUNT, osd.CONSOLE_FADE_DELAY);
-        m_osd.Show(true, OsdPosition().x, OsdPosition().y);
+        if (const WORD turning = g_CameraUI.CAMERA.ROTATE_MODE[1];
+            turning == LCD_ROTATE_BY_HW_SW || turning == LCD_ROTATE_BY_APP) {
+            // The driver turns the overlay with the screen, and takes it over the whole of it.
+            CQV_DeviceAPI::SetOsdParam(kTurnedOsd);
+            m_osd.SetFade(0, 0);
+            m_osd.Show(true, 0, 0);
+        } else {
+            m_osd.SetFade(noFade ? 0 : osd.CONSOLE_FADE_COUNT, osd.CONSOLE_FADE_DELAY);
+            m_osd.Show(true, OsdPosition().x, OsdPosition().y);
+        }
     }
 }
 
@@ -445,7 +455,11 @@ void CQV_CameraDlg::HideIdleOSD(bool noFade, bool force)
     const bool permanent = g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_CONSOLE] == kShowForever;
     if (!force && (HasConsole() || permanent))
         return;
-    const bool busy = IsMenuShown() || IsBoxShown() || IsEditorShown()
+    const qv::Control& mode = ModeControl();
+    const bool modeShown = mode.IsValid() && !mode.IsHidden() && !ModeSwitchInConsole()
+                           && g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_MODE_ICON] != kShowForever;
+    const bool zoomShown = m_DigitalZoomPb.IsValid() && !m_DigitalZoomPb.IsHidden() && !ZoomBarInConsole();
+    const bool busy = IsMenuShown() || IsBoxShown() || IsEditorShown() || modeShown || zoomShown
                       || (m_flashIcon.IsValid() && !m_flashIcon.IsHidden() && !force)
                       || (m_dcStateIcon.IsValid() && !m_dcStateIcon.IsHidden())
                       || (m_dvStateIcon.IsValid() && !m_dvStateIcon.IsHidden());

@@ -316,6 +316,13 @@ void CQV_CameraDlg::OnTouchUp()
         ShowConsoleOSD(false, false);
     if (!Button(CAMERA_BTN_POP_MENU) && !IsMenuShown())
         PostMessage(WM_PUB_POP_MENU);
+    // Without any other way to zoom, a tap brings up the zoom bar.
+    const auto& hot = g_CameraUI.HOTKEY;
+    const bool zoomControl = Touch() ? Button(CAMERA_BTN_ZOOM_IN) || Button(CAMERA_BTN_ZOOM_OUT)
+                                           || Button(CAMERA_BTN_POP_DGTZOOM) || ZoomBarInConsole()
+                                     : hot.DGTZOOM_IN_KEY != APP_KEY_NONE && hot.DGTZOOM_OUT_KEY != APP_KEY_NONE;
+    if (!zoomControl && (m_nCamMode == CAM_MODE_DC || g_CameraUI.CAMSET.DSBL_DV_DGT_ZOOM == 0))
+        StepZoom(0);
 }
 
 void CQV_CameraDlg::StepZoom(int delta)
