@@ -284,4 +284,38 @@ TEST(Camera, TheSystemsVolumeRequestBringsUpTheVolumeOnTheOverlay)
     EXPECT_TRUE(device.WaitLog("Leave CQV_CameraApp"));
 }
 
+TEST(Camera, TheRealViewersShowWhatWasTakenAndGiveTheCameraBack)
+{
+    Camera camera(true);
+    qv::Device& device = camera.device;
+    ASSERT_TRUE(camera.Start());
+    const auto readyTimes = [&](std::size_t times) {
+        return device.WaitUntil([&] { return Count(device.Log(), "NTCAM_NOTIFY_DISPLAY_READY") == times; });
+    };
+
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitLog("CalculateFileName1: DSC0001.jpg"));
+    device.Key("right");
+    ASSERT_TRUE(device.WaitWindow("CQV_PicOsdBrowserDlg"));
+    ASSERT_TRUE(device.WaitLog("Cur : \\NandFlash\\Pictures\\Camera\\DSC0000.jpg"));
+    device.Key("exit");
+    ASSERT_TRUE(readyTimes(2));
+    EXPECT_EQ(Count(device.Log(), "EnterCameraMode: DC"), 2U);
+
+    // The video key turns the camera to video; the recording goes to the same folder.
+    device.Key("video");
+    ASSERT_TRUE(readyTimes(3));
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitText("00:00:02/"));
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitLog("StopCaptureVideo add file: \\NandFlash\\Pictures\\Camera\\VID0000.mp4"));
+    device.Key("right");
+    ASSERT_TRUE(device.WaitWindow("CQV_VideoPlayerDlg"));
+    device.Key("exit");
+    ASSERT_TRUE(readyTimes(4));
+    EXPECT_EQ(Count(device.Log(), "EnterCameraMode: DV"), 1U);
+    device.Key("exit");
+    EXPECT_TRUE(device.WaitLog("Leave CQV_CameraApp"));
+}
+
 } // namespace
