@@ -10,6 +10,7 @@
 #include "core/graphics/alpha_bitmap.h"
 #include "core/graphics/gdi_obj.h"
 #include "core/graphics/image.h"
+#include "core/state/core_param.h"
 #include "core/state/core_ui.h"
 #include "core/state/gesture.h"
 #include "core/util/log.h"
@@ -297,9 +298,14 @@ void CQV_CameraDlg::InitVolumeControls()
     const POINT console = ui.CAM_CONSOLE_RECT.Pos();
     const SIZE buttonSize = g_pCoreUI->VOLUME.VOL_BTN_SIZE;
     if (ui.VOLUME_BTN_POS.x >= 0 && ui.VOLUME_BTN_POS.y >= 0 && buttonSize.cx > 0 && buttonSize.cy > 0) {
-        m_volumeBtnInConsole = HasConsole();
+        const RECT area = ui.CAM_CONSOLE_RECT.ToRect();
+        m_volumeBtnInConsole = HasConsole() && area.Contains(ui.VOLUME_BTN_POS)
+                               && area.Contains(POINT(ui.VOLUME_BTN_POS) + POINT{buttonSize.cx - 1, buttonSize.cy - 1});
         const POINT at = m_volumeBtnInConsole ? ui.VOLUME_BTN_POS - console : POINT(ui.VOLUME_BTN_POS);
-        if (qv::SafeNew(m_volumeBtn, 0, m_hWnd, VOLUME_BTN_PARAM{.rect = RECT::At(at, buttonSize)})) {
+        // On the preview it needs a ground of its own, as the captions have.
+        const HDC ground = m_volumeBtnInConsole ? nullptr : m_captionGround.GetHdc();
+        if (qv::SafeNew(m_volumeBtn, 0, m_hWnd,
+                        VOLUME_BTN_PARAM{.bkgndDC = ground, .rect = RECT::At(at, buttonSize)})) {
             m_volumeBtn->DisableFocus();
             m_volumeBtn->UpdateVolumeText(g_PubSetting.VOLUME);
             if (m_volumeBtnInConsole)
@@ -334,7 +340,9 @@ void CQV_CameraDlg::PopUpVolume()
     if (!m_volume || m_volumeInConsole || !m_volume->CheckBkSizeByMode() || IsVolumeShown() || IsBoxShown()
         || IsEditorShown() || IsMenuShown())
         return;
-    m_volume->SetVolume(g_PubSetting.VOLUME);
+    // Another program may have changed it meanwhile.
+    if (const auto& getVolume = Core_GetCallbacks().pfnGetVolume)
+        m_volume->SetVolume(getVolume());
     m_volume->SetAsSuppressible();
     m_volume->Hide(false);
     ShowConsoleOSD(false, false);

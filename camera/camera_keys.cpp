@@ -186,6 +186,8 @@ bool CQV_CameraDlg::HandleOverlayInput(MSG& msg)
                 button && !g_CameraUI.CONSOLE.ADD_TO_CONSOLE[row] && button->PreTranslateMessage(shifted))
                 return consumed();
         }
+        if (m_volumeBtn && !m_volumeBtnInConsole && m_volumeBtn->PreTranslateMessage(shifted))
+            return consumed();
         // The mode icon stands apart from the console here, so it takes its own touches.
         if ((m_modeIcon.IsValid() && m_modeIcon.PreTranslateMessage(shifted))
             || (HasModeSwitch() && !ModeSwitchInConsole() && m_modeSwitch.PreTranslateMessage(shifted))

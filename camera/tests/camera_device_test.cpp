@@ -268,6 +268,7 @@ TEST(Camera, WithoutAConsoleRecordsAtOnceAndClosesWhenTheRecordingStops)
 TEST(Camera, TheSystemsVolumeRequestBringsUpTheVolumeOnTheOverlay)
 {
     Camera camera(true);
+    camera.Layout("VOLUME_BTN_POS", "16, 208");
     qv::Device& device = camera.device;
     ASSERT_TRUE(camera.Start());
     const auto drawn = [&](std::string_view text) {
@@ -279,7 +280,23 @@ TEST(Camera, TheSystemsVolumeRequestBringsUpTheVolumeOnTheOverlay)
     // The left end of the bar is silence.
     device.Tap(222, 96);
     EXPECT_TRUE(drawn("0"));
+    // A point of its panel, which the preview shows through when it has gone.
+    constexpr POINT kPanel{200, 72};
+    const COLORREF panel = device.Pixel(kPanel.x, kPanel.y);
+
+    // A touch beside it puts it away, and the console with it; the next brings the console back.
     device.Tap(300, 300);
+    ASSERT_TRUE(device.WaitUntil([&] { return device.Pixel(kPanel.x, kPanel.y) != panel; }));
+    device.Texts();
+    device.Tap(300, 300);
+    ASSERT_TRUE(drawn("Camera"));
+    // The loudspeaker button asks for it again.
+    device.Tap(40, 232);
+    EXPECT_TRUE(device.WaitUntil([&] { return device.Pixel(kPanel.x, kPanel.y) == panel; }));
+    // Exit first puts it away, and then closes the camera.
+    device.Key("exit");
+    ASSERT_TRUE(device.WaitUntil([&] { return device.Pixel(kPanel.x, kPanel.y) != panel; }));
+    EXPECT_EQ(Count(device.Log(), "OnCloseWnd OK"), 0U);
     device.Key("exit");
     EXPECT_TRUE(device.WaitLog("Leave CQV_CameraApp"));
 }
