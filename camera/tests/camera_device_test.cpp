@@ -10,6 +10,8 @@ namespace {
 
 constexpr std::string_view kCamera = "\\HideNand\\Sys\\App\\QV_Camera.exe";
 constexpr std::string_view kLayout = "HideNand/Sys/UI/Dark/CameraUI.ini";
+/// The shooting modes, as the menu offers them.
+constexpr int kBurst = 1, kSelfTimer = 2;
 
 std::size_t Count(const std::string& text, std::string_view part)
 {
@@ -40,6 +42,23 @@ struct Camera {
     }
 
     void Layout(std::string_view key, std::string_view value) { SetKey(device, kLayout, key, value); }
+
+    /// Picture size, colour effect, then the shooting mode, whose choices are single, burst and self-timer.
+    testing::AssertionResult ChooseShootMode(int mode)
+    {
+        device.Key("menu");
+        if (auto shown = device.WaitText("Shooting mode"); !shown)
+            return shown;
+        device.Key("down");
+        device.Key("down");
+        device.Key("ok");
+        if (auto opened = device.WaitText("Self-timer"); !opened)
+            return opened;
+        for (int step = 0; step < mode; ++step)
+            device.Key("down");
+        device.Key("ok");
+        return device.WaitLog("OnPopMenuCommand: 32999 " + std::to_string(mode));
+    }
 
     /// The viewers are stand-ins that say what they were given.
     void InstallViewer(std::string_view name)
@@ -94,17 +113,7 @@ TEST(Camera, TheMenuSetsTheSelfTimerWhichCountsDownBeforeThePicture)
     qv::Device& device = camera.device;
     ASSERT_TRUE(camera.Start());
 
-    // Picture size, colour effect, then the shooting mode, whose third choice is the self-timer.
-    device.Key("menu");
-    ASSERT_TRUE(device.WaitText("Shooting mode"));
-    device.Key("down");
-    device.Key("down");
-    device.Key("ok");
-    ASSERT_TRUE(device.WaitText("Self-timer"));
-    device.Key("down");
-    device.Key("down");
-    device.Key("ok");
-    ASSERT_TRUE(device.WaitLog("OnPopMenuCommand: 32999 2"));
+    ASSERT_TRUE(camera.ChooseShootMode(kSelfTimer));
 
     device.Key("ok");
     ASSERT_TRUE(device.WaitLog("SelfShooting capture timer enabled:2000"));
@@ -119,15 +128,7 @@ TEST(Camera, ABurstTakesItsNumberOfPicturesUnderConsecutiveNames)
     qv::Device& device = camera.device;
     ASSERT_TRUE(camera.Start());
 
-    device.Key("menu");
-    ASSERT_TRUE(device.WaitText("Shooting mode"));
-    device.Key("down");
-    device.Key("down");
-    device.Key("ok");
-    ASSERT_TRUE(device.WaitText("Burst"));
-    device.Key("down");
-    device.Key("ok");
-    ASSERT_TRUE(device.WaitLog("OnPopMenuCommand: 32999 1"));
+    ASSERT_TRUE(camera.ChooseShootMode(kBurst));
 
     // The first burst size of the layout is three.
     device.Key("ok");
