@@ -172,6 +172,12 @@ qv::Control& CQV_CameraDlg::ModeControl()
     return m_modeSwitch;
 }
 
+/// Unlike the icon, the bar shows the present mode on a touch screen, where its handle is the shutter.
+UINT CQV_CameraDlg::ModeSwitchTrack() const
+{
+    return (m_nCamMode == CAM_MODE_DC) == Touch() ? IDB_CAMERA_MODE_DC : IDB_CAMERA_MODE_DV;
+}
+
 bool CQV_CameraDlg::ModeSwitchInConsole() const
 {
     const RECT console = g_CameraUI.CONSOLE.CAM_CONSOLE_RECT.ToRect();
@@ -635,10 +641,8 @@ void CQV_CameraDlg::UpdateModeControls(bool redraw)
             m_modeIcon.Update();
     }
     if (HasModeSwitch()) {
-        // Like the icon, the bar shows the mode a move leads to on a touch screen.
-        const bool photoLook = (m_nCamMode == CAM_MODE_DC) == Touch();
-        m_modeSwitch.SetResource(g_hAppResDLL, photoLook ? IDB_CAMERA_MODE_DC : IDB_CAMERA_MODE_DV,
-                                 photoLook ? IDB_CAMERA_SHUTTER : IDB_CAMERA_RECORD);
+        const bool photoLook = ModeSwitchTrack() == IDB_CAMERA_MODE_DC;
+        m_modeSwitch.SetResource(g_hAppResDLL, ModeSwitchTrack(), photoLook ? IDB_CAMERA_SHUTTER : IDB_CAMERA_RECORD);
         m_modeSwitch.SetCurStep(m_nCamMode == CAM_MODE_DV ? m_modeSwitch.GetTotalStep() : 0);
         if (redraw && !m_switchInfoShown && !m_modeSwitch.IsHidden() && m_osd.IsShown())
             m_modeSwitch.Update();
@@ -658,8 +662,7 @@ void CQV_CameraDlg::UpdateCaptureButton(bool redraw)
     if (!capture) {
         // Without a shutter button the switch bar's handle takes the pictures.
         if (HasModeSwitch()) {
-            m_modeSwitch.SetResource(g_hAppResDLL, m_nCamMode == CAM_MODE_DV ? IDB_CAMERA_MODE_DV : IDB_CAMERA_MODE_DC,
-                                     image);
+            m_modeSwitch.SetResource(g_hAppResDLL, ModeSwitchTrack(), image);
             if (redraw && !m_switchInfoShown && !m_modeSwitch.IsHidden() && m_osd.IsShown())
                 m_modeSwitch.Update();
         }

@@ -185,6 +185,7 @@ private:
     bool InitModeSwitch();
     /// Whether the mode switch bar lies in the console and is drawn with it.
     bool ModeSwitchInConsole() const;
+    UINT ModeSwitchTrack() const;
     void ShowRecTimeIcon(bool show);
     void ShowStateIcon(bool show, StateKind kind);
     void ShowLeftInfo(bool show);
