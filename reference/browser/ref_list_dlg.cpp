@@ -1,6 +1,8 @@
 #include "reference/browser/ref_list_dlg.h"
 
 #include "apppub/dialogs/images.h"
+#include "apppub/dialogs/msg_box_dlg.h"
+#include "apppub/pub/files/file_images.h"
 #include "apppub/pub/files/file_manage.h"
 #include "apppub/pub/screen/pub_images.h"
 #include "core/state/core_ui.h"
@@ -41,7 +43,13 @@ constexpr int kPercent = 100;
 constexpr BUTTON_RES_EX kIcons[] = {
     {.isPublic = true, .message = WM_PUB_POP_MENU, .normal = IDB_PUB_MENU, .pressed = IDB_PUB_MENU_PRESSED},
     {.isPublic = true, .message = WM_PUB_PREV_DIR, .normal = IDB_PUB_PREV_DIR, .pressed = IDB_PUB_PREV_DIR_PRESSED},
+    {.isPublic = true,
+     .message = WM_PUB_FILE_ATTRIBUTE,
+     .normal = IDB_PUB_FILE_ATTRIBUTE,
+     .pressed = IDB_PUB_FILE_ATTRIBUTE + 1},
 };
+
+constexpr UINT kAttributeStyle = MSGBOX_LARGE | MSGBOX_TEXT_LEFT | MSGBOX_ICON_INFO;
 
 } // namespace
 
@@ -57,6 +65,7 @@ RefListDlg::RefListDlg(const BookProgram& program, const REFBOOK_UI& ui)
     On(WM_DBLIST_LOADED, [this](WPARAM succeeded) { OnLoaded(succeeded != 0); });
     On(WM_DBLIST_CONTENT_NOTIFY, [this](WPARAM succeeded) { OnEntriesRead(succeeded != 0); });
     On(WM_PUB_PREV_DIR, [this] { OnPrevDir(); });
+    On(WM_PUB_FILE_ATTRIBUTE, [this] { OnAttribute(); });
 }
 
 RefListDlg::~RefListDlg()
@@ -102,12 +111,26 @@ bool RefListDlg::CreteSQLStruct()
         return false;
     }
     // Connecting would make a missing file, empty.
-    const std::u16string path = CQV_Pub::GetAppDir(NAND_FLASH_DIR) + std::u16string(m_program.database);
+    const std::u16string path = DatabasePath();
     if (!CQV_FileManage::IsExist(path) || !m_SQLiteDB.Connect(path)) {
         Log("%s::CreteSQLStruct: m_SQLiteDB.Connect() failed\r\n", m_program.name);
         return false;
     }
     return true;
+}
+
+std::u16string RefListDlg::DatabasePath() const
+{
+    return CQV_Pub::GetAppDir(NAND_FLASH_DIR) + std::u16string(m_program.database);
+}
+
+void RefListDlg::OnAttribute()
+{
+    // While the book is being read, the box would hold up its end.
+    if (!m_ready || !m_listReady)
+        return;
+    m_ListCtrl.StopAutoDraging();
+    CQV_MsgBoxDlg::MessageBox(CQV_FileManage::GetFileAttributeString(DatabasePath(), true), kAttributeStyle, m_hWnd);
 }
 
 bool RefListDlg::InitListCtrl()

@@ -64,6 +64,9 @@ private:
     void OnCloseWnd(LPARAM lParam) override;
 
     bool CreteSQLStruct();
+    std::u16string DatabasePath() const;
+    /// The icon bar's information button: what the book's file is.
+    void OnAttribute();
     bool InitListCtrl();
     bool InitTextDisp();
     RECT ContentArea() const;
