@@ -102,6 +102,34 @@ TEST_F(Book, CutsNamesAtAWholeCharacterWithinTheirLength)
     EXPECT_THAT(Names(book.MembersOf(3)), ElementsAre(u"苏轼", u"欧阳文忠"));
 }
 
+TEST_F(Book, LeavesOutRowsWhoseKeysAreOutOfTheirRangeAndSaysWhyInItsOwnWords)
+{
+    BookSchema checked = kSchema;
+    checked.categories.checked = {{{"E_ID", 2}}};
+    checked.categories.rejected = "ERA: Error EraID(%d)/EraName\r\n";
+    checked.members.checked = {{{"P_ID", 3}, {"E_ID", 2}}};
+    checked.members.rejected = "POET: Error PoetID(%d)/EraID(%d)/PoetName\r\n";
+    checked.entries.checked = {{{"Poem_ID"}}};
+    checked.textRejected = "TEXT: Error PoemID(%d)/PoemName/PoemText\r\n";
+    ASSERT_EQ(db.Execute(u"INSERT INTO Poem VALUES (8, 50, '无题', '', '')"), CSmartDB::kOk);
+    ReferenceBook book{checked};
+    ASSERT_TRUE(book.Load(db)) << device.Log();
+
+    std::vector<std::u16string> eras;
+    for (const BookItem& era : book.Categories())
+        eras.push_back(era.name);
+    EXPECT_THAT(eras, ElementsAre(u"先秦", u"唐"));
+    EXPECT_TRUE(book.MembersOf(3).empty());
+    EXPECT_THAT(Names(book.MembersOf(2)), ElementsAre(u"李白", u"杜甫"));
+    // An entry without its text has none to show.
+    EXPECT_EQ(book.Text(db, 8), std::nullopt);
+    EXPECT_EQ(book.Text(db, 5), u"床前明月光\r\n作于扬州");
+    for (const char* line :
+         {"ERA: Error EraID(3)/EraName", "ERA: Error EraID(4)/EraName", "POET: Error PoetID(3)/EraID(3)/PoetName",
+          "POET: Error PoetID(4)/EraID(1)/PoetName", "TEXT: Error PoemID(8)/PoemName/PoemText"})
+        EXPECT_THAT(device.Log(), ::testing::HasSubstr(line));
+}
+
 TEST_F(Book, AStatementThatFailsEndsTheReadingAndSaysWhichTable)
 {
     BookSchema broken = kSchema;
