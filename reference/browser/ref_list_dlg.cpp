@@ -31,7 +31,12 @@ enum : UINT {
     WM_DBLIST_CONTENT_NOTIFY = 0x8004,
     /// Posted by the loader, with wParam 1 when the whole book was read.
     WM_DBLIST_LOADED = 0x8007,
+    /// Posted by the worker with the key of the entry whose text it has read.
+    WM_DBLIST_TEXT_READ = 0x8008,
 };
+
+/// How the log numbers the reading of one entry's text.
+constexpr int kTextRequest = 4;
 
 constexpr UINT kScrollTimer = 100;
 constexpr UINT kFrameType = WINDOW_ICONBAR | WINDOW_PATH_TEXT | WINDOW_VOLUME_BTN;
@@ -64,6 +69,7 @@ RefListDlg::RefListDlg(const BookProgram& program, const REFBOOK_UI& ui)
     On(WM_DBLIST_LIST_NOTIFY, [this](WPARAM code) { OnListClick(code); });
     On(WM_DBLIST_LOADED, [this](WPARAM succeeded) { OnLoaded(succeeded != 0); });
     On(WM_DBLIST_CONTENT_NOTIFY, [this](WPARAM succeeded) { OnEntriesRead(succeeded != 0); });
+    On(WM_DBLIST_TEXT_READ, [this](WPARAM entry) { OnTextRead(static_cast<DWORD>(entry)); });
     On(WM_PUB_PREV_DIR, [this] { OnPrevDir(); });
     On(WM_PUB_FILE_ATTRIBUTE, [this] { OnAttribute(); });
 }
@@ -328,16 +334,49 @@ void RefListDlg::ShowEntries(const BookItem& member)
     ShowFocusedText();
 }
 
+const BookItem* RefListDlg::FocusedEntry() const
+{
+    if (m_level != Level::Entries || !m_ListCtrl.HasFocItem() || m_ListCtrl.GetFocItemID() >= std::ssize(m_entries))
+        return nullptr;
+    return m_entries[m_ListCtrl.GetFocItemID()];
+}
+
 void RefListDlg::ShowFocusedText()
 {
-    if (!m_ListCtrl.HasFocItem() || m_ListCtrl.GetFocItemID() >= std::ssize(m_entries))
+    const BookItem* entry = FocusedEntry();
+    if (!entry)
         return;
-    const BookItem& entry = *m_entries[m_ListCtrl.GetFocItemID()];
     SetPath();
-    if (const auto text = m_book.Text(m_SQLiteDB, entry.key))
+    // Read on the worker, like the rest of the book; the previous entry's reading ends first.
+    const DWORD key = entry->key;
+    Log("StartSQLiteThread: m_Type_ExecuteDB=%d\r\n", kTextRequest);
+    m_loader.Start(Format("%s: Wait SQLiteThread", m_program.name), [this, key] {
+        Log("ShowSQLiteDB: m_Type_ExecuteDB=%d\r\n", kTextRequest);
+        std::optional<std::u16string> text = m_book.Text(m_SQLiteDB, key);
+        if (!text)
+            Log("ERROR: no text for entry %d\r\n", key);
+        {
+            const std::lock_guard lock(m_textLock);
+            m_focusedText = {key, std::move(text)};
+        }
+        PostMessage(WM_DBLIST_TEXT_READ, key);
+    });
+}
+
+void RefListDlg::OnTextRead(DWORD entry)
+{
+    std::optional<std::u16string> text;
+    {
+        const std::lock_guard lock(m_textLock);
+        if (!m_focusedText || m_focusedText->first != entry)
+            return;
+        text = std::move(m_focusedText->second);
+        m_focusedText.reset();
+    }
+    // The focus may have gone on, or up a level, while it was read.
+    const BookItem* focused = FocusedEntry();
+    if (text && focused && focused->key == entry)
         ShowText(*text);
-    else
-        Log("ERROR: no text for entry %d\r\n", entry.key);
 }
 
 void RefListDlg::ShowText(std::u16string_view text)

@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 struct REFBOOK_UI {
@@ -83,7 +84,9 @@ private:
     /// In a book that reads entries by category: reads them on the worker, behind the busy indicator.
     void OpenCategory(const BookItem& category);
     void OnEntriesRead(bool succeeded);
+    const BookItem* FocusedEntry() const;
     void ShowFocusedText();
+    void OnTextRead(DWORD entry);
     void ShowText(std::u16string_view text);
     void SetPath();
 
@@ -107,6 +110,9 @@ private:
     /// Handed over by the worker, with the text of their first entry.
     std::optional<std::vector<BookItem>> m_readEntries;
     std::optional<std::u16string> m_readText;
+    /// The text that the worker read last, with its entry's key.
+    std::mutex m_textLock;
+    std::optional<std::pair<DWORD, std::optional<std::u16string>>> m_focusedText;
     /// False while a category's entries are being read: the list then neither opens nor goes up.
     bool m_listReady = true;
     /// Declared last: the thread reads the book and the database until it is stopped.
