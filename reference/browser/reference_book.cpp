@@ -156,6 +156,8 @@ bool ReferenceBook::LoadLevel(CSmartDB& db, const BookSchema::Level& level, std:
         LogFailure(level.statement);
         return false;
     }
+    if (!level.loaded.empty() && !into.empty())
+        Log(level.loaded, std::ranges::max(into, {}, &BookItem::key).key);
     return true;
 }
 

@@ -41,6 +41,8 @@ struct BookSchema {
         CheckedKeys checked = {};
         /// Logged for a row that is left out, with the values of the checked keys; empty for a plain line.
         std::string_view rejected = {};
+        /// Logged once the level has been read whole, with its highest key; empty for none.
+        std::string_view loaded = {};
     };
 
     Level categories;

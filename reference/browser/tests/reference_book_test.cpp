@@ -110,6 +110,7 @@ TEST_F(Book, LeavesOutRowsWhoseKeysAreOutOfTheirRangeAndSaysWhyInItsOwnWords)
     checked.members.checked = {{{"P_ID", 3}, {"E_ID", 2}}};
     checked.members.rejected = "POET: Error PoetID(%d)/EraID(%d)/PoetName\r\n";
     checked.entries.checked = {{{"Poem_ID"}}};
+    checked.entries.loaded = "POEMS: OK, Poem_ID=%d\r\n";
     checked.textRejected = "TEXT: Error PoemID(%d)/PoemName/PoemText\r\n";
     ASSERT_EQ(db.Execute(u"INSERT INTO Poem VALUES (8, 50, '无题', '', '')"), CSmartDB::kOk);
     ReferenceBook book{checked};
