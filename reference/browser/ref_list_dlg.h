@@ -22,7 +22,8 @@ struct REFBOOK_UI {
     std::array<BYTE, 4> ICONBAR_ICON_ATLEFT{};
     QV_TXT_PARAM CONTENT_TXT_PARAM{};
 
-    void Read(const CQV_Ini& ini, std::string_view section);
+    /// A book may have room for fewer icon-bar buttons than the four of the list.
+    void Read(const CQV_Ini& ini, std::string_view section, BYTE mostIcons = 4);
 };
 
 namespace qv::reference {

@@ -1,6 +1,7 @@
 // Reading a three-level reference book from its database.
 #include "apppub/testing/app_test.h"
 #include "platform/text/unicode.h"
+#include "reference/browser/ref_list_dlg.h"
 #include "reference/browser/reference_book.h"
 
 namespace {
@@ -193,4 +194,20 @@ TEST_F(TopicBook, ReadsATopicsArticlesWhenOpenedInTheirOrderAndAsManyAsItCounts)
     EXPECT_THAT(titles(book.Categories()[1]), ElementsAre(u"长江"));
     EXPECT_THAT(device.Log(), ::testing::HasSubstr("SQL command: SELECT * FROM Article WHERE T_ID = 3"));
     EXPECT_EQ(book.Text(db, 4), u"恒星");
+}
+
+TEST(BookLayout, KeepsNoMoreIconBarButtonsThanTheBookHasRoomFor)
+{
+    constexpr std::string_view kLayout = "[BOOK]\nLIST_CX_PER=70\nICONBAR_ICON_LIST=4, 0, 1, 2, 1\n"
+                                         "ICONBAR_ICON_ATLEFT=1, 0, 0, 1\n";
+    CQV_Ini ini;
+    ASSERT_TRUE(ini.Load({reinterpret_cast<const BYTE*>(kLayout.data()), kLayout.size()}));
+    for (const auto& [most, kept] : {std::pair<BYTE, BYTE>{4, 4}, {3, 3}}) {
+        REFBOOK_UI ui;
+        ui.Read(ini, "BOOK", most);
+        EXPECT_EQ(ui.ICONBAR_ICON_LIST[0], kept);
+        EXPECT_EQ(ui.ICONBAR_ICON_ATLEFT[0], 1);
+        // The list takes at most half of the screen.
+        EXPECT_EQ(ui.LIST_CX_PER, 50);
+    }
 }
