@@ -2,7 +2,6 @@
 
 #include "apppub/dialogs/msg_box_dlg.h"
 #include "apppub/dialogs/pop_menu_dlg.h"
-#include "apppub/pub/app_config.h"
 #include "apppub/pub/pub_ui.h"
 #include "core/graphics/gdi_obj.h"
 #include "core/graphics/image.h"
@@ -269,7 +268,7 @@ bool CQV_TileMatchDlg::HandleMessage(MSG& msg)
 {
     if ((msg.message == WM_KEYDOWN || msg.message == WM_KEYUP) && HandleKey(msg))
         return true;
-    if (g_AppConfig.SUPPORT_TOUCH && CQV_Button::BtnListPreTranslateMessage(Buttons(), msg))
+    if (qv::games::HandleButtonTouch(Buttons(), msg))
         return true;
     if (m_Game.HandleInput(msg))
         return true;

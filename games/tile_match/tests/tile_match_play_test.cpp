@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 namespace {
 
 constexpr std::string_view kGame = "\\HideNand\\Sys\\App\\Game\\QV_TileMatch.exe";
@@ -119,6 +121,24 @@ TEST_F(TileMatch, RunningOutOfTimeEndsTheGameAndItsScoreEntersTheBestScores)
     Keys({"down", "down", "ok"});
     EXPECT_TRUE(device.WaitText("No. 1:  10"));
     EXPECT_TRUE(device.WaitText("No. 2:  0"));
+}
+
+TEST_F(TileMatch, TheTappedMenuButtonIsNoLongerFocusedWhenTheBoxItLedToCloses)
+{
+    Start(240);
+    // Left of the caption, where the button shows only its normal or its focus look.
+    const POINT look{kMenuButton.x - 36, kMenuButton.y};
+    const COLORREF normal = device.Pixel(look.x, look.y);
+    qv::games::OpenMenu(device, kMenuButton, "Best scores");
+    Keys({"down", "down", "ok"});
+    ASSERT_TRUE(device.WaitText("No. 1:  0"));
+    Keys({"ok"});
+    ASSERT_TRUE(device.WaitUntil([&] {
+        const auto texts = device.Texts();
+        return std::ranges::none_of(texts, [](const std::string& text) { return text.starts_with("No. 1:"); });
+    }));
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_EQ(device.Pixel(look.x, look.y), normal);
 }
 
 TEST_F(TileMatch, WithoutTouchTheKeyCursorChoosesAPair)
