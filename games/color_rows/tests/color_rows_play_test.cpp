@@ -173,6 +173,16 @@ TEST_F(ColorRows, ATappedButtonIsNoLongerFocusedWhenTheListItOpenedCloses)
     EXPECT_EQ(device.Pixel(look.x, look.y), normal);
 }
 
+TEST_F(ColorRows, ALayoutWithoutCellsIsRefusedAndTheGameCloses)
+{
+    qv::games::WithoutTouch(device);
+    const qv::games::IniValue layout[] = {{"GAME_ROWS", "0"}};
+    qv::games::SetIniValues(device, kLayout, layout);
+    device.Start();
+    EXPECT_TRUE(device.WaitLog("CQV_ColorRowsDlg::OnInitDialog: m_Game.Init() return FALSE!"));
+    EXPECT_TRUE(device.WaitLog("Leave CQV_ColorRowsApp"));
+}
+
 TEST_F(ColorRows, WithoutTouchTheKeyCursorChoosesTheBallAndWhereItGoes)
 {
     qv::games::WithoutTouch(device);
