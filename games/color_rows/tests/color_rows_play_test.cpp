@@ -11,6 +11,7 @@ namespace {
 constexpr std::string_view kGame = "\\HideNand\\Sys\\App\\Game\\QV_ColorRows.exe";
 constexpr std::string_view kLayout = "HideNand/Sys/UI/Dark/GmColorRowsUI.ini";
 constexpr POINT kStartButton{700, 308};
+constexpr POINT kRecordButton{700, 368};
 // The layout's board corner and cell size, and the middle of the first bronze medal.
 constexpr POINT kBoard{200, 42};
 constexpr int kUnit = 44;
@@ -156,6 +157,30 @@ TEST_F(ColorRows, AFullBoardEndsTheGameWithTheScoreListAndANewGameDealsAgain)
     EXPECT_EQ(Row(), std::vector<COLORREF>(4, dealt[static_cast<std::size_t>(left)])) << "the board stays full";
     device.Tap(kStartButton.x, kStartButton.y);
     EXPECT_TRUE(device.WaitUntil([&] { return FreeCell(Row()) >= 0; }));
+}
+
+TEST_F(ColorRows, ATappedButtonIsNoLongerFocusedWhenTheListItOpenedCloses)
+{
+    Start(4, 1);
+    // Left of the caption, where the button shows only its normal or its focus look.
+    const POINT look{kRecordButton.x - 70, kRecordButton.y};
+    const COLORREF normal = device.Pixel(look.x, look.y);
+    device.Tap(kRecordButton.x, kRecordButton.y);
+    ASSERT_TRUE(device.WaitUntil([&] { return ScoreListShown(); }));
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitUntil([&] { return !ScoreListShown(); }));
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_EQ(device.Pixel(look.x, look.y), normal);
+}
+
+TEST_F(ColorRows, ALayoutWithoutCellsIsRefusedAndTheGameCloses)
+{
+    qv::games::WithoutTouch(device);
+    const qv::games::IniValue layout[] = {{"GAME_ROWS", "0"}};
+    qv::games::SetIniValues(device, kLayout, layout);
+    device.Start();
+    EXPECT_TRUE(device.WaitLog("CQV_ColorRowsDlg::OnInitDialog: m_Game.Init() return FALSE!"));
+    EXPECT_TRUE(device.WaitLog("Leave CQV_ColorRowsApp"));
 }
 
 TEST_F(ColorRows, WithoutTouchTheKeyCursorChoosesTheBallAndWhereItGoes)

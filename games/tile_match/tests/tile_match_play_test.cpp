@@ -4,12 +4,16 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 namespace {
 
 constexpr std::string_view kGame = "\\HideNand\\Sys\\App\\Game\\QV_TileMatch.exe";
 constexpr std::string_view kLayout = "HideNand/Sys/UI/Dark/GmTileMatchUI.ini";
 constexpr std::string_view kScores = "HideNand/Sys/Set/GmTileMatchSet.ini";
 constexpr POINT kMenuButton{644, 382};
+constexpr POINT kHintButton{644, 322};
+constexpr POINT kShuffleButton{740, 322};
 // Four tiles of the layout's size, centred in its game area.
 constexpr int kTile = 40;
 constexpr POINT kFirstCell{16 + (568 - 4 * kTile) / 2 + kTile / 2, 48 + (368 - kTile) / 2 + kTile / 2};
@@ -119,6 +123,38 @@ TEST_F(TileMatch, RunningOutOfTimeEndsTheGameAndItsScoreEntersTheBestScores)
     Keys({"down", "down", "ok"});
     EXPECT_TRUE(device.WaitText("No. 1:  10"));
     EXPECT_TRUE(device.WaitText("No. 2:  0"));
+}
+
+TEST_F(TileMatch, TheTappedMenuButtonIsNoLongerFocusedWhenTheBoxItLedToCloses)
+{
+    Start(240);
+    // Left of the caption, where the button shows only its normal or its focus look.
+    const POINT look{kMenuButton.x - 36, kMenuButton.y};
+    const COLORREF normal = device.Pixel(look.x, look.y);
+    qv::games::OpenMenu(device, kMenuButton, "Best scores");
+    Keys({"down", "down", "ok"});
+    ASSERT_TRUE(device.WaitText("No. 1:  0"));
+    Keys({"ok"});
+    ASSERT_TRUE(device.WaitUntil([&] {
+        const auto texts = device.Texts();
+        return std::ranges::none_of(texts, [](const std::string& text) { return text.starts_with("No. 1:"); });
+    }));
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_EQ(device.Pixel(look.x, look.y), normal);
+}
+
+TEST_F(TileMatch, AGradeWithoutHintsStartsWithTheHintButtonDisabled)
+{
+    const qv::games::IniValue noHints[] = {{"MAX_TIP", "0, 4, 3, 3"}};
+    qv::games::SetIniValues(device, kLayout, noHints);
+    Start(240);
+    // Left of the captions, where the buttons show only their look.
+    const auto look = [&](POINT button) { return device.Pixel(button.x - 36, button.y); };
+    EXPECT_NE(look(kHintButton), look(kShuffleButton));
+    qv::games::OpenMenu(device, kMenuButton, "Best scores");
+    Keys({"down", "ok"});
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_NE(look(kHintButton), look(kShuffleButton)) << "nor after a restart";
 }
 
 TEST_F(TileMatch, WithoutTouchTheKeyCursorChoosesAPair)
