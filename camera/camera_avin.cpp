@@ -41,7 +41,7 @@ void CQV_CameraDlg::BindSchedule()
         if (code == CTL_NOTIFY_CLICK)
             OnRecDurationOK();
     });
-    for (const UINT cancel : {WM_CAM_REC_START_TIME_CANCEL, WM_CAM_REC_DURATION_CANCEL}) {
+    for (const UINT cancel : WM_CAM_EDIT_CANCEL) {
         On(cancel, [this](WPARAM code) {
             if (code == CTL_NOTIFY_CLICK)
                 OnEditCancel();

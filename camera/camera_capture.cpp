@@ -262,8 +262,8 @@ void CQV_CameraDlg::OnCaptureMultiImage()
 {
     if (m_avIn || m_bMultiShooting || !CheckCaptureStorage())
         return;
-    const DWORD count = ListValue(g_CameraUI.CAMSET.MULTI_SHOOT_NUM_LIST, g_CameraSetting.MULTI_SHOOT_NUM_ID);
-    const DWORD first = m_store.ReservePhotoRun(count);
+    m_nBurstCount = ListValue(g_CameraUI.CAMSET.MULTI_SHOOT_NUM_LIST, g_CameraSetting.MULTI_SHOOT_NUM_ID);
+    const DWORD first = m_store.ReservePhotoRun(m_nBurstCount);
     if (first >= kCaptureNumberLimit) {
         qv::Log("CQV_CameraDlg::CaptureMultiImage: invalid file index %d\r\n", first);
         PushMsgBox(kNoticeBox, Text("MESSAGE", "DC_FILE_MAXIMUM"));
@@ -273,9 +273,9 @@ void CQV_CameraDlg::OnCaptureMultiImage()
     LockShootControls(true);
     ShowStateIcon(true, kStateBurst);
     FlashFor(g_CameraSetting.DC_FLASH_LIGHT);
-    const bool started = m_burst.Start("CQV_CameraDlg::ThreadFuncMultiShooting", [this, first, count] {
+    const bool started = m_burst.Start("CQV_CameraDlg::ThreadFuncMultiShooting", [this, first] {
         qv::Log("CQV_CameraDlg::Enter ThreadFuncMultiShooting\r\n");
-        const NTCAM_RESULT result = CaptureMultiImage(first, count);
+        const NTCAM_RESULT result = CaptureMultiImage(first);
         Sleep(kBurstSettleMs);
         PostMessage(WM_CAM_BURST_DONE, result);
         qv::Log("CQV_CameraDlg::Leave ThreadFuncMultiShooting\r\n");
@@ -289,11 +289,12 @@ void CQV_CameraDlg::OnCaptureMultiImage()
 }
 
 // On the burst's thread; nothing here draws.
-NTCAM_RESULT CQV_CameraDlg::CaptureMultiImage(DWORD first, DWORD count)
+NTCAM_RESULT CQV_CameraDlg::CaptureMultiImage(DWORD first)
 {
-    const NTCAM_RESULT result = m_CameraAPI.CaptureImage(m_store.Folder(), kPhotoPrefix, first, count, m_nDcMode);
+    const NTCAM_RESULT result =
+        m_CameraAPI.CaptureImage(m_store.Folder(), kPhotoPrefix, first, m_nBurstCount, m_nDcMode);
     if (result == NTCAM_RESULT_OK) {
-        for (DWORD number = first; number < first + count; ++number)
+        for (DWORD number = first; number < first + m_nBurstCount; ++number)
             m_store.AddPhoto(number);
     } else {
         qv::Log("CQV_CameraDlg::CaptureMultiImage: m_CameraAPI.CaptureImage() failed: %d\r\n", result);

@@ -10,6 +10,7 @@
 #include "core/graphics/alpha_bitmap.h"
 #include "core/graphics/gdi_obj.h"
 #include "core/graphics/image.h"
+#include "core/state/core_param.h"
 #include "core/state/core_ui.h"
 #include "core/state/gesture.h"
 #include "core/util/log.h"
@@ -40,6 +41,8 @@ constexpr LONG kLeastFlashIconMs = 1000;
 constexpr LONG kLeastLeftInfoMs = 500;
 constexpr LONG kConsoleStepMs = 600;
 constexpr BYTE kOpaque = 255;
+/// SetOsdParam: the overlay turns with the screen.
+constexpr DWORD kTurnedOsd = 1;
 constexpr LONG kZoomTrackHeight = 6;
 constexpr std::size_t kMostModeText = 64;
 constexpr UINT kOneLineFormat = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
@@ -169,6 +172,12 @@ qv::Control& CQV_CameraDlg::ModeControl()
     return m_modeSwitch;
 }
 
+/// Unlike the icon, the bar shows the present mode on a touch screen, where its handle is the shutter.
+UINT CQV_CameraDlg::ModeSwitchTrack() const
+{
+    return (m_nCamMode == CAM_MODE_DC) == Touch() ? IDB_CAMERA_MODE_DC : IDB_CAMERA_MODE_DV;
+}
+
 bool CQV_CameraDlg::ModeSwitchInConsole() const
 {
     const RECT console = g_CameraUI.CONSOLE.CAM_CONSOLE_RECT.ToRect();
@@ -183,23 +192,32 @@ bool CQV_CameraDlg::InitDgtZoomBar()
     const auto& zooms = g_CameraUI.CAMSET.DIGITAL_ZOOM_LIST;
     if (ui.DGTZOOM_BKGND_RECT.IsEmpty() || zooms[0] <= 1)
         return false;
-    const PRGBAR_ADVPM look{
-        .module = g_hAppResDLL,
-        .track = IDB_CAMERA_ZOOM_TRACK,
-        .thumb = IDB_CAMERA_ZOOM_THUMB,
-        .thumbFocused = IDB_CAMERA_ZOOM_THUMB,
-        .trackSize = {ui.DGTZOOM_BKGND_RECT.cx - ui.DGTZOOM_BAR_MARGIN[0] - ui.DGTZOOM_BAR_MARGIN[1], kZoomTrackHeight},
-        .thumbSize = ui.DGTZOOM_BAR_SIZE,
-        .margin = ui.DGTZOOM_BAR_MARGIN};
+    const PRGBAR_ADVPM look{.module = g_hAppResDLL,
+                            .track = IDB_CAMERA_ZOOM_TRACK,
+                            .thumb = IDB_CAMERA_ZOOM_THUMB,
+                            .thumbFocused = IDB_CAMERA_ZOOM_THUMB,
+                            .lessButton = IDB_CAMERA_ZOOM_OUT,
+                            .lessButtonPressed = IDB_CAMERA_ZOOM_OUT + 1,
+                            .moreButton = IDB_CAMERA_ZOOM_IN,
+                            .moreButtonPressed = IDB_CAMERA_ZOOM_IN + 1,
+                            .trackSize = {ui.DGTZOOM_BKGND_RECT.cx - ui.DGTZOOM_BAR_BEGIN - ui.DGTZOOM_BAR_MARGIN[0]
+                                              - ui.DGTZOOM_BAR_MARGIN[1] - 2 * ui.DGTZOOM_BTN_SIZE.cx,
+                                          kZoomTrackHeight},
+                            .thumbSize = ui.DGTZOOM_BAR_SIZE,
+                            .margin = ui.DGTZOOM_BAR_MARGIN,
+                            .buttonSize = ui.DGTZOOM_BTN_SIZE};
+    const bool withButtons = ui.DGTZOOM_BTN_SIZE.cx > 0 && ui.DGTZOOM_BTN_SIZE.cy > 0;
     if (!m_DigitalZoomPb.Create(m_hWnd,
                                 {.bkgndDC = m_captionGround.GetHdc(),
                                  .rect = ui.DGTZOOM_BKGND_RECT.ToRect(),
+                                 .style = withButtons ? UINT{PRGBAR_BUTTONS} : 0U,
                                  .barBegin = ui.DGTZOOM_BAR_BEGIN},
                                 &look)) {
         qv::Log("CQV_CameraDlg::InitSetContainer()  Create m_DigitalZoomPb Failed!\r\n");
         return false;
     }
     m_DigitalZoomPb.AttachMessage(WM_CAM_DGTZOOM_BAR);
+    m_DigitalZoomPb.SetTitle(Text("POP_MENU", "DIGITAL_ZOOM"));
     m_DigitalZoomPb.SetTotalStep(zooms[0] - 1U);
     m_DigitalZoomPb.SetCurStep(std::min<DWORD>(g_CameraSetting.DIGITAL_ZOOM, zooms[0] - 1U));
     m_DigitalZoomPb.DisableFocus();
@@ -244,9 +262,7 @@ bool CQV_CameraDlg::InitCamContainer()
             m_console.AddControl(&m_modeSwitch, CONTAINER_BY_LEFT);
         }
     }
-    if (!Touch())
-        return true;
-    for (UINT row = 0; row < CAMERA_BTN_NUM; ++row) {
+    for (UINT row = 0; row < CAMERA_BTN_NUM && Touch(); ++row) {
         QV_RECT place = ui.BTN_RECT[row];
         if (place.x < 0 || place.IsEmpty())
             continue;
@@ -272,7 +288,86 @@ bool CQV_CameraDlg::InitCamContainer()
             Lend(button);
         }
     }
+    InitVolumeControls();
+    if (ZoomBarInConsole() && m_DigitalZoomPb.IsValid() && HasConsole()) {
+        m_DigitalZoomPb.Move(-ui.CAM_CONSOLE_RECT.x, -ui.CAM_CONSOLE_RECT.y);
+        m_DigitalZoomPb.Hide(false);
+        m_console.AddControl(&m_DigitalZoomPb, CONTAINER_BY_LEFT);
+    }
     return true;
+}
+
+/// The loudspeaker button and the volume control, where the layout places them.
+void CQV_CameraDlg::InitVolumeControls()
+{
+    const auto& ui = g_CameraUI.CONSOLE;
+    const POINT console = ui.CAM_CONSOLE_RECT.Pos();
+    const SIZE buttonSize = g_pCoreUI->VOLUME.VOL_BTN_SIZE;
+    if (ui.VOLUME_BTN_POS.x >= 0 && ui.VOLUME_BTN_POS.y >= 0 && buttonSize.cx > 0 && buttonSize.cy > 0) {
+        const RECT area = ui.CAM_CONSOLE_RECT.ToRect();
+        m_volumeBtnInConsole = HasConsole() && area.Contains(ui.VOLUME_BTN_POS)
+                               && area.Contains(POINT(ui.VOLUME_BTN_POS) + POINT{buttonSize.cx - 1, buttonSize.cy - 1});
+        const POINT at = m_volumeBtnInConsole ? ui.VOLUME_BTN_POS - console : POINT(ui.VOLUME_BTN_POS);
+        // On the preview it needs a ground of its own, as the captions have.
+        const HDC ground = m_volumeBtnInConsole ? nullptr : m_captionGround.GetHdc();
+        if (qv::SafeNew(m_volumeBtn, 0, m_hWnd,
+                        VOLUME_BTN_PARAM{.bkgndDC = ground, .rect = RECT::At(at, buttonSize)})) {
+            m_volumeBtn->DisableFocus();
+            m_volumeBtn->UpdateVolumeText(g_PubSetting.VOLUME);
+            if (m_volumeBtnInConsole)
+                m_console.AddControl(m_volumeBtn.get(), CONTAINER_BY_LEFT);
+            else
+                Lend(*m_volumeBtn);
+        }
+    }
+    if (ui.VOLUME_POS.x < 0 || ui.VOLUME_POS.y < 0)
+        return;
+    // Beside a loudspeaker button it is a pop-up of its own; otherwise it stays in the console.
+    m_volumeInConsole = HasConsole() && !m_Window.HasVolumeButton() && !m_volumeBtn;
+    const POINT at = m_volumeInConsole ? ui.VOLUME_POS - console : POINT(ui.VOLUME_POS);
+    const UINT type = ui.VOLUME_STYLE[0] | static_cast<UINT>(ui.VOLUME_STYLE[1]) << 4;
+    if (!qv::SafeNew(m_volume, WM_PUB_VOLUME_CHANGED, m_hWnd,
+                     VOLUME_PARAM{.type = type,
+                                  .position = at,
+                                  .volume = g_PubSetting.VOLUME,
+                                  .maxVolume = g_AppConfig.SYS_VOL_MAX_VAL[0]}))
+        return;
+    m_volume->DisableFocus();
+    if (m_volumeInConsole) {
+        m_console.AddControl(m_volume.get(), CONTAINER_BY_LEFT);
+    } else {
+        m_volume->Hide(true);
+        Lend(*m_volume);
+    }
+}
+
+void CQV_CameraDlg::PopUpVolume()
+{
+    if (!m_volume || m_volumeInConsole || !m_volume->CheckBkSizeByMode() || IsVolumeShown() || IsBoxShown()
+        || IsEditorShown() || IsMenuShown())
+        return;
+    // Another program may have changed it meanwhile.
+    if (const auto& getVolume = Core_GetCallbacks().pfnGetVolume)
+        m_volume->SetVolume(getVolume());
+    m_volume->SetAsSuppressible();
+    m_volume->Hide(false);
+    ShowConsoleOSD(false, false);
+    m_volume->Update();
+}
+
+void CQV_CameraDlg::HideVolume()
+{
+    if (!IsVolumeShown() || m_volumeInConsole)
+        return;
+    m_volume->SetAsSuppressible(false);
+    HideControl(*m_volume);
+}
+
+void CQV_CameraDlg::OnVolumeChanged(WPARAM volume)
+{
+    ReloadConsoleCountDown();
+    if (m_volumeBtn)
+        m_volumeBtn->UpdateVolumeText(static_cast<UINT>(volume), m_osd.IsShown());
 }
 
 bool CQV_CameraDlg::InitConsoleOSD()
@@ -311,8 +406,12 @@ void CQV_CameraDlg::RedrawOverlay()
         if (m_buttons[row] && (!g_CameraUI.CONSOLE.ADD_TO_CONSOLE[row] || !HasConsole()))
             m_buttons[row]->Update(dc);
     }
-    if (m_DigitalZoomPb.IsValid() && !m_DigitalZoomPb.IsHidden())
+    if (m_DigitalZoomPb.IsValid() && !m_DigitalZoomPb.IsHidden() && !ZoomBarInConsole())
         m_DigitalZoomPb.Update(dc);
+    if (m_volumeBtn && !m_volumeBtnInConsole)
+        m_volumeBtn->Update(dc);
+    if (IsVolumeShown() && !m_volumeInConsole)
+        m_volume->Update(dc);
     if (HasModeSwitch() && !ModeSwitchInConsole() && !m_modeSwitch.IsHidden())
         m_modeSwitch.Update(dc);
     for (CQV_Icon* icon : {&m_modeIcon, &m_dcStateIcon, &m_dvStateIcon, &m_flashIcon}) {
@@ -332,6 +431,7 @@ void CQV_CameraDlg::ShowConsoleOSD(bool hide, bool noFade)
     if (!m_osd.IsValid())
         return;
     if (hide) {
+        HideVolume();
         HideMenu();
         if (IsEditorShown())
             m_editNum.Hide(true);
@@ -349,8 +449,16 @@ void CQV_CameraDlg::ShowConsoleOSD(bool hide, bool noFade)
         // What comes into view stays its full time.
         ReloadConsoleCountDown();
         const auto& osd = g_PubUI.OSD;
-        m_osd.SetFade(noFade ? 0 : osd.CONSOLE_FADE_COUNT, osd.CONSOLE_FADE_DELAY);
-        m_osd.Show(true, OsdPosition().x, OsdPosition().y);
+        if (const WORD turning = g_CameraUI.CAMERA.ROTATE_MODE[1];
+            turning == LCD_ROTATE_BY_HW_SW || turning == LCD_ROTATE_BY_APP) {
+            // The driver turns the overlay with the screen, and takes it over the whole of it.
+            CQV_DeviceAPI::SetOsdParam(kTurnedOsd);
+            m_osd.SetFade(0, 0);
+            m_osd.Show(true, 0, 0);
+        } else {
+            m_osd.SetFade(noFade ? 0 : osd.CONSOLE_FADE_COUNT, osd.CONSOLE_FADE_DELAY);
+            m_osd.Show(true, OsdPosition().x, OsdPosition().y);
+        }
     }
 }
 
@@ -361,7 +469,11 @@ void CQV_CameraDlg::HideIdleOSD(bool noFade, bool force)
     const bool permanent = g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_CONSOLE] == kShowForever;
     if (!force && (HasConsole() || permanent))
         return;
-    const bool busy = IsMenuShown() || IsBoxShown() || IsEditorShown()
+    const qv::Control& mode = ModeControl();
+    const bool modeShown = mode.IsValid() && !mode.IsHidden() && !ModeSwitchInConsole()
+                           && g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_MODE_ICON] != kShowForever;
+    const bool zoomShown = m_DigitalZoomPb.IsValid() && !m_DigitalZoomPb.IsHidden() && !ZoomBarInConsole();
+    const bool busy = IsMenuShown() || IsBoxShown() || IsEditorShown() || modeShown || zoomShown
                       || (m_flashIcon.IsValid() && !m_flashIcon.IsHidden() && !force)
                       || (m_dcStateIcon.IsValid() && !m_dcStateIcon.IsHidden())
                       || (m_dvStateIcon.IsValid() && !m_dvStateIcon.IsHidden());
@@ -529,10 +641,8 @@ void CQV_CameraDlg::UpdateModeControls(bool redraw)
             m_modeIcon.Update();
     }
     if (HasModeSwitch()) {
-        // Like the icon, the bar shows the mode a move leads to on a touch screen.
-        const bool photoLook = (m_nCamMode == CAM_MODE_DC) == Touch();
-        m_modeSwitch.SetResource(g_hAppResDLL, photoLook ? IDB_CAMERA_MODE_DC : IDB_CAMERA_MODE_DV,
-                                 photoLook ? IDB_CAMERA_SHUTTER : IDB_CAMERA_RECORD);
+        const bool photoLook = ModeSwitchTrack() == IDB_CAMERA_MODE_DC;
+        m_modeSwitch.SetResource(g_hAppResDLL, ModeSwitchTrack(), photoLook ? IDB_CAMERA_SHUTTER : IDB_CAMERA_RECORD);
         m_modeSwitch.SetCurStep(m_nCamMode == CAM_MODE_DV ? m_modeSwitch.GetTotalStep() : 0);
         if (redraw && !m_switchInfoShown && !m_modeSwitch.IsHidden() && m_osd.IsShown())
             m_modeSwitch.Update();
@@ -552,8 +662,7 @@ void CQV_CameraDlg::UpdateCaptureButton(bool redraw)
     if (!capture) {
         // Without a shutter button the switch bar's handle takes the pictures.
         if (HasModeSwitch()) {
-            m_modeSwitch.SetResource(g_hAppResDLL, m_nCamMode == CAM_MODE_DV ? IDB_CAMERA_MODE_DV : IDB_CAMERA_MODE_DC,
-                                     image);
+            m_modeSwitch.SetResource(g_hAppResDLL, ModeSwitchTrack(), image);
             if (redraw && !m_switchInfoShown && !m_modeSwitch.IsHidden() && m_osd.IsShown())
                 m_modeSwitch.Update();
         }

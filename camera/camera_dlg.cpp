@@ -137,6 +137,10 @@ void CQV_CameraDlg::BindMessages()
     OnClick(WM_CAM_FLASH_ICON, [this] { OnFlashIcon(); });
     On(WM_CAM_SHOT_DONE, [this](WPARAM result) { FinishShot(static_cast<NTCAM_RESULT>(result)); });
     On(WM_CAM_BURST_DONE, [this](WPARAM result) { OnBurstDone(static_cast<NTCAM_RESULT>(result)); });
+    On(WM_PUB_VOLUME_CHANGED, [this](WPARAM code, LPARAM volume) {
+        if (code == CTL_NOTIFY_CHANGED)
+            OnVolumeChanged(static_cast<WPARAM>(volume));
+    });
     On(WM_PUB_ALARM_TONE_NOTIFY, [this] { m_AlarmSound.HandleMessage(); });
     On(WM_LBUTTONUP, [this] { OnTouchUp(); });
     On(WM_LBUTTONDOWN, [this] { ReloadConsoleCountDown(); });

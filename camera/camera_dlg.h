@@ -22,6 +22,8 @@
 #include "core/controls/edit_num.h"
 #include "core/controls/icon.h"
 #include "core/controls/prog_bar.h"
+#include "core/controls/volume.h"
+#include "core/controls/volume_btn.h"
 #include "core/frame/msg_box_array.h"
 #include "core/frame/window.h"
 #include "core/graphics/dd_overlay.h"
@@ -128,7 +130,7 @@ private:
     NTCAM_RESULT TakeShot(DWORD number);
     bool FinishShot(NTCAM_RESULT result);
     void OnCaptureMultiImage();
-    NTCAM_RESULT CaptureMultiImage(DWORD first, DWORD count);
+    NTCAM_RESULT CaptureMultiImage(DWORD first);
     void OnBurstDone(NTCAM_RESULT result);
     void SelfShooting();
     void CancelSelfShooting();
@@ -162,6 +164,14 @@ private:
     bool InitStateIcon();
     bool InitCamContainer();
     bool InitDgtZoomBar();
+    void InitVolumeControls();
+    bool IsVolumeShown() const { return m_volume && !m_volume->IsHidden(); }
+    /// Shows the volume control as a passing pop-up, as the system's volume request asks.
+    void PopUpVolume();
+    void HideVolume();
+    void OnVolumeChanged(WPARAM volume);
+    bool HandleVolumeInput(MSG& msg);
+    bool HandleVolumeKey(const MSG& msg);
     void ShowZoomBar(bool show);
     bool ZoomBarInConsole() const { return g_CameraUI.CONSOLE.ADD_TO_CONSOLE[CAMERA_BTN_NUM] != 0; }
     bool InitConsoleOSD();
@@ -175,6 +185,7 @@ private:
     bool InitModeSwitch();
     /// Whether the mode switch bar lies in the console and is drawn with it.
     bool ModeSwitchInConsole() const;
+    UINT ModeSwitchTrack() const;
     void ShowRecTimeIcon(bool show);
     void ShowStateIcon(bool show, StateKind kind);
     void ShowLeftInfo(bool show);
@@ -267,6 +278,8 @@ private:
     LONG m_nMenuCountDown = 0;
     DWORD m_nTimerTicks = 0;
     DWORD m_dwLastCaptureTick = 0;
+    /// Pictures in the burst that is being taken.
+    DWORD m_nBurstCount = 0;
     DWORD m_dwRecStartTick = 0;
     DWORD m_nRecShownSecs = 0;
     DWORD m_nRecLimit = 0;
@@ -303,9 +316,17 @@ private:
     CQV_Icon m_dvStateIcon;
     CQV_Icon m_flashIcon;
     CQV_ProgBar m_DigitalZoomPb;
+    std::unique_ptr<CQV_VolumeBtn> m_volumeBtn;
+    std::unique_ptr<CQV_Volume> m_volume;
+    /// Whether they are drawn with the console, or on the overlay by themselves.
+    bool m_volumeBtnInConsole = false;
+    bool m_volumeInConsole = false;
     CQV_MsgBoxArray m_msgBox;
     CQV_AlarmSound m_AlarmSound;
 
+    /// The menu's own panel and focus, when the system's menus are drawn from alpha images.
+    CQV_IBitmap m_menuBackground;
+    CQV_IBitmap m_menuFocus;
     CQV_PopMenuData m_rootMenu;
     CQV_PopMenuData m_modeMenu;
     CQV_PopMenuData m_sizeMenu;

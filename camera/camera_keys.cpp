@@ -85,6 +85,8 @@ bool CQV_CameraDlg::Route(MSG& msg)
         m_RepostQueue.clear();
     }
 
+    if (HandleVolumeInput(msg))
+        return true;
     if (m_osd.IsShown() && HandleOverlayInput(msg))
         return true;
     if ((m_osd.IsShown() || msg.message == WM_PUB_TOPBAR_UPDATE) && m_Window.IsValid()) {
@@ -102,6 +104,39 @@ bool CQV_CameraDlg::Route(MSG& msg)
     if (msg.message == WM_KEYUP)
         return HandleKeyUp(msg);
     return HandleConsoleInput(msg);
+}
+
+/// The volume control as a pop-up takes what comes first; a touch beside it puts it away.
+bool CQV_CameraDlg::HandleVolumeInput(MSG& msg)
+{
+    if (!IsVolumeShown() || m_volumeInConsole || !m_volume->IsSuppressible() || !m_osd.IsShown())
+        return false;
+    MSG shifted = msg;
+    if (PUB_IsTouchMessage(msg))
+        shifted.lParam = LParamFromPoint(PointFromLParam(msg.lParam) - OsdPosition());
+    if (m_volume->PreTranslateMessage(shifted)) {
+        ReloadConsoleCountDown();
+        return true;
+    }
+    if (msg.message == WM_LBUTTONDOWN && !m_volume->GetRect().Contains(PointFromLParam(shifted.lParam))) {
+        HideVolume();
+        return true;
+    }
+    return false;
+}
+
+/// The volume keys, whether the control shows or not.
+bool CQV_CameraDlg::HandleVolumeKey(const MSG& msg)
+{
+    if (!m_volume)
+        return false;
+    WPARAM key = msg.wParam;
+    if (g_AppConfig.KEY_TRANS.NO_LEFTRIGHT_KEY && IsVolumeShown())
+        key = CQV_Volume::PreTranslateVolumeKeyIfNoLeftRight(key);
+    if (!m_volume->HandleVolumeKey(key, msg.message == WM_KEYDOWN, true, !m_osd.IsShown()))
+        return false;
+    ShowConsoleOSD(false, false);
+    return true;
 }
 
 bool CQV_CameraDlg::HandleOverlayInput(MSG& msg)
@@ -151,6 +186,8 @@ bool CQV_CameraDlg::HandleOverlayInput(MSG& msg)
                 button && !g_CameraUI.CONSOLE.ADD_TO_CONSOLE[row] && button->PreTranslateMessage(shifted))
                 return consumed();
         }
+        if (m_volumeBtn && !m_volumeBtnInConsole && m_volumeBtn->PreTranslateMessage(shifted))
+            return consumed();
         // The mode icon stands apart from the console here, so it takes its own touches.
         if ((m_modeIcon.IsValid() && m_modeIcon.PreTranslateMessage(shifted))
             || (HasModeSwitch() && !ModeSwitchInConsole() && m_modeSwitch.PreTranslateMessage(shifted))
@@ -165,6 +202,8 @@ bool CQV_CameraDlg::HandleKeyDown(const MSG& msg)
     ReloadConsoleCountDown();
     const WPARAM key = msg.wParam;
     const auto& hot = g_CameraUI.HOTKEY;
+    if (m_bPreviewReady && HandleVolumeKey(msg))
+        return true;
     if (m_bPreviewReady && (IsHotKey(key, hot.DGTZOOM_IN_KEY) || IsHotKey(key, hot.DGTZOOM_OUT_KEY))) {
         if (m_nCamMode == CAM_MODE_DC || g_CameraUI.CAMSET.DSBL_DV_DGT_ZOOM == 0)
             StepZoom(IsHotKey(key, hot.DGTZOOM_IN_KEY) ? +1 : -1);
@@ -185,6 +224,8 @@ bool CQV_CameraDlg::HandleKeyUp(const MSG& msg)
     const WPARAM key = msg.wParam;
     const auto& hot = g_CameraUI.HOTKEY;
     const DWORD mode = m_nCamMode;
+    if (m_bPreviewReady && HandleVolumeKey(msg))
+        return true;
     if (m_bPreviewReady) {
         const bool photoKeyHere =
             (key == APP_KEY_RECORD_VIDEO && mode == CAM_MODE_DV) || (key == APP_KEY_TAKE_PHOTO && mode == CAM_MODE_DC);
@@ -223,8 +264,11 @@ bool CQV_CameraDlg::HandleKeyUp(const MSG& msg)
         return true;
     }
     if (key == APP_KEY_ESC) {
-        if (!IsMenuShown()) {
-            if (!g_PubUI.COM.EXIT_CAM_SWITCH_KEY)
+        const bool freeZoomBar = m_DigitalZoomPb.IsValid() && !m_DigitalZoomPb.IsHidden() && !ZoomBarInConsole();
+        if (!IsMenuShown() && !freeZoomBar) {
+            if (IsVolumeShown() && m_volume->IsSuppressible())
+                HideVolume();
+            else if (!g_PubUI.COM.EXIT_CAM_SWITCH_KEY)
                 PostClose();
         } else if (g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_CONSOLE] == kShowForever) {
             HideMenu();
@@ -274,6 +318,13 @@ void CQV_CameraDlg::OnTouchUp()
         ShowConsoleOSD(false, false);
     if (!Button(CAMERA_BTN_POP_MENU) && !IsMenuShown())
         PostMessage(WM_PUB_POP_MENU);
+    // Without any other way to zoom, a tap brings up the zoom bar.
+    const auto& hot = g_CameraUI.HOTKEY;
+    const bool zoomControl = Touch() ? Button(CAMERA_BTN_ZOOM_IN) || Button(CAMERA_BTN_ZOOM_OUT)
+                                           || Button(CAMERA_BTN_POP_DGTZOOM) || ZoomBarInConsole()
+                                     : hot.DGTZOOM_IN_KEY != APP_KEY_NONE && hot.DGTZOOM_OUT_KEY != APP_KEY_NONE;
+    if (!zoomControl && (m_nCamMode == CAM_MODE_DC || g_CameraUI.CAMSET.DSBL_DV_DGT_ZOOM == 0))
+        StepZoom(0);
 }
 
 void CQV_CameraDlg::StepZoom(int delta)

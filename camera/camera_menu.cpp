@@ -8,6 +8,7 @@
 #include "camera/avin_schedule.h"
 #include "camera/camera_dlg.h"
 #include "camera/messages.h"
+#include "core/graphics/alpha_bitmap.h"
 #include "core/state/core_ui.h"
 #include "core/util/log.h"
 #include "core/util/time_util.h"
@@ -85,11 +86,22 @@ bool CQV_CameraDlg::InitPopMenu()
     POPMENU_PARAM param = CQV_PopMenuDlg::GetDefPopMenuParam();
     param.List.Rect = GetPopMenuRect(g_CameraUI.CAMERA.POPMENU_MAX_LINE);
     param.MaxHeight = param.List.Rect.Height();
-    const COLORREF invalid = g_pCoreUI->COM.INVALID_COLOR;
-    if (g_CameraUI.CAMERA.POPMENU_NOR_CL != invalid && g_CameraUI.CAMERA.POPMENU_NOR_CL != 0)
-        param.TxtNorColor = g_CameraUI.CAMERA.POPMENU_NOR_CL;
-    if (g_CameraUI.CAMERA.POPMENU_FOC_CL != invalid && g_CameraUI.CAMERA.POPMENU_FOC_CL != 0)
-        param.TxtFocColor = g_CameraUI.CAMERA.POPMENU_FOC_CL;
+    // Where the system's menus are drawn from alpha images, the camera has images of its own, made for
+    // standing on the live picture, and text colours to go with them.
+    if (param.ListAdv.BkgndImage.bitmap) {
+        const auto load = [](CQV_IBitmap& image, std::u16string_view name) {
+            return image.IsValid() || AlphaBitmap_LoadFromFile(image.Receive(), CQV_Pub::GetUiPath(ALPHABMP_DIR, name));
+        };
+        if (load(m_menuBackground, u"Camera_PopMn_Bkgnd.abm") && load(m_menuFocus, u"Camera_PopMn_ItemBk_Sel.abm")) {
+            param.ListAdv.BkgndImage = &m_menuBackground.Data();
+            param.ListAdv.SelItemImage = &m_menuFocus.Data();
+            const COLORREF invalid = g_pCoreUI->COM.INVALID_COLOR;
+            if (g_CameraUI.CAMERA.POPMENU_NOR_CL != invalid && g_CameraUI.CAMERA.POPMENU_NOR_CL != 0)
+                param.TxtNorColor = g_CameraUI.CAMERA.POPMENU_NOR_CL;
+            if (g_CameraUI.CAMERA.POPMENU_FOC_CL != invalid && g_CameraUI.CAMERA.POPMENU_FOC_CL != 0)
+                param.TxtFocColor = g_CameraUI.CAMERA.POPMENU_FOC_CL;
+        }
+    }
     m_menu.SetScreenSize(g_CameraUI.CONSOLE.OSD_SIZE.cx, g_CameraUI.CONSOLE.OSD_SIZE.cy);
     if (!m_menu.Create(m_hWnd, param))
         return false;
@@ -434,6 +446,7 @@ void CQV_CameraDlg::PushMsgBox(UINT id, std::u16string text, UINT style, bool re
     }
     if (!m_msgBox.PushMsgBoxInfo({id, std::move(text), style}, refuseDuplicate))
         return;
+    HideVolume();
     HideMenu();
     HideNumEditor();
     ShowConsoleOSD(false, false);
@@ -529,6 +542,8 @@ void CQV_CameraDlg::OnPopPubDlg(WPARAM param, LPARAM dialogId)
         return;
     }
     case PUB_DLG_VOLUME:
+    case PUB_DLG_VOLUME + 1:
+        PopUpVolume();
         return;
     case PUB_DLG_ALARM:
         if (starting)

@@ -3,6 +3,8 @@
 
 #include "skeleton/main_dialog.h"
 
+#include <array>
+
 inline constexpr UINT WM_CAM_NTCAM_NOTIFY = qv::kFirstDialogMessage;
 inline constexpr UINT WM_CAM_POPMENU = 0x8066;
 inline constexpr UINT WM_CAM_MSGBOX_END = 0x8067;
@@ -25,6 +27,8 @@ inline constexpr UINT WM_CAM_REC_START_TIME_CANCEL = 0x812F;
 inline constexpr UINT WM_CAM_REC_DURATION = 0x8130;
 inline constexpr UINT WM_CAM_REC_DURATION_OK = 0x8131;
 inline constexpr UINT WM_CAM_REC_DURATION_CANCEL = 0x8132;
+/// Either editor's cancel closes it.
+inline constexpr std::array<UINT, 2> WM_CAM_EDIT_CANCEL = {WM_CAM_REC_START_TIME_CANCEL, WM_CAM_REC_DURATION_CANCEL};
 
 /// Items of the pop-up menu that are no message of their own.
 enum CAMERA_MENU_ITEM : UINT {

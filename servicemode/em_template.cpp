@@ -20,10 +20,17 @@ std::u16string Text(std::string_view section, std::string_view key)
     return g_AppLangIni.ReadText(section, key);
 }
 
+void FillPaper(HDC dc, const RECT& rect)
+{
+    if (const auto edge = g_EngModeUI.PAPER_EDGE_CL)
+        FillRect(dc, rect.Inflated(1, 1), *edge);
+    FillRect(dc, rect, kPaper);
+}
+
 void WriteMessage(HWND window, const RECT& rect, std::u16string_view text, UINT format)
 {
     const WindowDC dc(window);
-    FillRect(dc, rect, kPaper);
+    FillPaper(dc, rect);
     const ScopedFont font(dc, CQV_GdiObj::CreateHFONT(g_pCoreUI->FONT.DEF_FONT_SIZE));
     SetTextColor(dc, kInk);
     SetBkMode(dc, TRANSPARENT);

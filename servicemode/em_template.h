@@ -49,6 +49,9 @@ inline constexpr COLORREF kPaper = RGB(255, 255, 255);
 /// A text of the service mode's own language file.
 std::u16string Text(std::string_view section, std::string_view key);
 
+/// Fills the rectangle with paper, with the layout's edge around it where it has one.
+void FillPaper(HDC dc, const RECT& rect);
+
 /// Fills the rectangle with paper and writes the text on it in ink, centred, straight on the window.
 void WriteMessage(HWND window, const RECT& rect, std::u16string_view text, UINT format = DT_CENTER | DT_VCENTER);
 

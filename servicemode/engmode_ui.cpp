@@ -138,6 +138,8 @@ void ReadLayout(const CQV_Ini& ini, ENGMODE_UI& ui, SIZE screen, int top, const 
     main.Read("RES_BTN_XGAP", ui.RES_BTN_XGAP);
     ui.MESSAGE_RECT = ReadRect(main, "MESSAGE_RECT");
     ui.FM_LIST_RECT = ReadRect(main, "FM_LIST_RECT");
+    if (COLORREF edge = 0; main.ReadColor("PAPER_EDGE_CL", edge))
+        ui.PAPER_EDGE_CL = edge;
 
     const IniSection pad = ini.Section("KEYPAD");
     auto& keypad = ui.KEYPAD;

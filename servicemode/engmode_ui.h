@@ -8,6 +8,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 /// The test items, by the ids that the layout lists them with.
@@ -64,6 +65,8 @@ struct ENGMODE_UI {
     WORD RES_BTN_XGAP = 0;
     RECT MESSAGE_RECT{};
     RECT FM_LIST_RECT{};
+    /// Drawn around the white boxes of the test screens, so that a pale page shows where they end.
+    std::optional<COLORREF> PAPER_EDGE_CL;
 
     struct {
         DWORD KEY_TOP = 0;

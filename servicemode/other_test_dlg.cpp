@@ -169,6 +169,7 @@ void CQV_EMOtherTestDlg::DrawCell(std::size_t index, Cell state)
     };
     m_marks[index] = state != Cell::Released;
     if (state == Cell::Released) {
+        FillPaper(dc, cell);
         paint(kPaper, kInk);
         return;
     }
@@ -182,7 +183,7 @@ void CQV_EMOtherTestDlg::WriteStatus(std::u16string_view text)
 {
     const WindowDC dc(m_hWnd);
     const RECT& line = Keys().status;
-    FillRect(dc, line, kPaper);
+    FillPaper(dc, line);
     const ScopedFont font(dc, CQV_GdiObj::CreateHFONT(g_EngModeUI.KEYPAD.FONT_SIZE));
     SetTextColor(dc, kInk);
     SetBkMode(dc, TRANSPARENT);

@@ -24,6 +24,12 @@ constexpr std::size_t kShowStandby = 4;
 constexpr DWORD kDesktopBusyMs = 2000;
 constexpr DWORD kDesktopIdleMs = 1000;
 
+/// Row by row, and in a row from the left: controls of different heights in one row share their middle.
+std::pair<LONG, LONG> ReadingPlace(const RECT& rect)
+{
+    return {(rect.top + rect.bottom) / 2, rect.left};
+}
+
 } // namespace
 
 RECT ReadRectIn(const RECT& area, const IniSection& section, std::string_view key)
@@ -110,9 +116,7 @@ bool Console::Create(HWND window, HDC background, const RECT& area, HMODULE modu
         if (!places[row].IsEmpty())
             order.push_back(row);
     }
-    std::ranges::sort(order, [&](std::size_t a, std::size_t b) {
-        return std::pair(places[a].top, places[a].left) < std::pair(places[b].top, places[b].left);
-    });
+    std::ranges::stable_sort(order, {}, [&](std::size_t row) { return ReadingPlace(places[row]); });
     for (const std::size_t row : order) {
         BUTTON_RES look{.module = module};
         CQV_Button::InitButtonResBy_CAP(look, table[row]);
@@ -144,7 +148,15 @@ Console::Place Console::PlaceOf(const RECT& place, bool inConsole, HDC windowBac
 
 bool Console::Join(CQV_CtnControl& control)
 {
-    return control.IsValid() && m_container.AddControl(&control);
+    if (!control.IsValid())
+        return false;
+    // The focus runs in reading order, so what joins takes its place among the buttons.
+    std::vector<CQV_CtnControl*> held{&control};
+    for (int i = 0; i < m_container.GetControlCount(); ++i)
+        held.push_back(m_container.GetControl(i));
+    std::ranges::stable_sort(held, {}, [](const CQV_CtnControl* one) { return ReadingPlace(one->GetRect()); });
+    m_container.RemoveAllControls();
+    return std::ranges::all_of(held, [this](CQV_CtnControl* one) { return m_container.AddControl(one); });
 }
 
 bool Console::Holds(const CQV_CtnControl& control) const

@@ -4,8 +4,11 @@
 #include "apppub/pub/hardware/device_api.h"
 #include "apppub/pub/hardware/device_types.h"
 #include "apppub/pub/pub.h"
+#include "core/frame/images.h"
 #include "core/graphics/alpha_bitmap.h"
+#include "core/state/core_ui.h"
 #include "core/util/log.h"
+#include "skeleton/program.h"
 #include "video/video_ui.h"
 
 namespace qv::video {
@@ -61,6 +64,43 @@ bool InitConsoleOverlay(CQV_DDOVERLAY& overlay, HWND window, std::string_view ow
     overlay.SetTrans(keyed != 0, keyLow, keyHigh, static_cast<BYTE>(osd.CONSOLE_ALPHA_CONST));
     overlay.SetFade(osd.CONSOLE_FADE_COUNT, osd.CONSOLE_FADE_DELAY);
     overlay.Clean();
+    return true;
+}
+
+bool PrepareBusyOverlay(CQV_DDOVERLAY& overlay, CQV_SysBusy& busy, HWND window, UINT surfaceMode, SYSBUSY_ADVPM& look)
+{
+    constexpr BYTE kOpaque = 255;
+    const auto& ui = g_pCoreUI->SYSBUSY;
+    const SIZE size = ui.BKGND_SIZE;
+    busy.RecoverBkgnd(false);
+    busy.NotUseParentBkgnd();
+    if (!overlay.Init(window, size.cx, size.cy, surfaceMode)) {
+        busy.RegisterHdcCBFunc({}, {});
+        return false;
+    }
+    // Black is the key: only the indicator's own pixels lie over the picture.
+    overlay.SetTrans(true, RGB(0, 0, 0), RGB(0, 0, 0), kOpaque);
+    overlay.Clean();
+    busy.RegisterHdcCBFunc([&overlay] { return overlay.GetHDC(); }, [](HDC) {});
+    look = {.rect = RECT::Of(size), .frameCount = ui.FRAME_NUM, .module = g_hPubResDLL, .imageId = IMG_SYSBUSY};
+    return true;
+}
+
+bool CreateStateIcon(CQV_Icon& icon, HWND window, UINT image)
+{
+    const auto& ui = g_VdoPlyUI.VDOPLY;
+    if (ui.STATE_ICON_RECT.IsEmpty())
+        return false;
+    const ICON_RES images = ICON_RES::Of(g_hAppResDLL, ui.STATE_ICON_SIZE, image);
+    if (!icon.Create(window,
+                     {.rect = ui.STATE_ICON_RECT.ToRect(),
+                      .style = ui.STATE_ICON_FLAG[VDO_ICON_STYLE],
+                      .marginX = ui.STATE_ICON_FLAG[VDO_ICON_MARGIN]},
+                     &images))
+        return false;
+    icon.DisableFocus();
+    icon.SetTextColor(ui.STATE_ICON_TXT_PARAM.color);
+    icon.SetTextFontSize(ui.STATE_ICON_TXT_PARAM.fontSize);
     return true;
 }
 

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "core/controls/container.h"
+#include "core/controls/icon.h"
+#include "core/frame/sys_busy.h"
 #include "core/graphics/dd_overlay.h"
 #include "core/graphics/ibitmap.h"
 
@@ -29,6 +31,12 @@ bool KeepsPanelOnTv();
 
 /// The console's overlay, empty and hidden, in the skin's transparency. `owner` names the screen in the log.
 bool InitConsoleOverlay(CQV_DDOVERLAY& overlay, HWND window, std::string_view owner);
+/// Makes the busy indicator's own overlay, keyed on black and hidden, and lets `busy` draw into it with
+/// `look`. False when no overlay can be made.
+bool PrepareBusyOverlay(CQV_DDOVERLAY& overlay, CQV_SysBusy& busy, HWND window, UINT surfaceMode, SYSBUSY_ADVPM& look);
+/// The state icon of the layout, never focused, showing `image` of the program's pictures; false where
+/// the layout has none.
+bool CreateStateIcon(CQV_Icon& icon, HWND window, UINT image);
 /// The console's background: the skin's own picture, loaded into `own`, or the public one.
 CONTAINER_ADVPM ConsoleLook(CQV_IBitmap& own);
 

@@ -43,7 +43,7 @@ public:
 
     // ---- Reading a song itself
 
-    /// Whether the song is to be filed by these tags: an untagged Ogg, APE, FLAC or MP4 file is, under "Unknown".
+    /// Whether the song is to be filed by these tags: an untagged Ogg, APE or FLAC file is, under "Unknown".
     bool GetID3InfoFromFile(std::u16string_view path, MUSIC_ID3_INFO& info) const;
     static void CleanID3Info(MUSIC_ID3_INFO& info) { info = {}; }
     /// Writes the song's cover to `basePath` + `extension`, such as ".jpg". Also true without a cover, and

@@ -43,8 +43,7 @@ bool CQV_ID3Manage::GetID3InfoFromFile(std::u16string_view path, MUSIC_ID3_INFO&
 {
     CleanID3Info(info);
     const TAG_TYPE type = TagTypeOf(path);
-    // An MP4 song has its tags in the item list that the tag reader knows, as the others below.
-    if (type == TAG_TYPE_OGG || type == TAG_TYPE_APE || type == TAG_TYPE_FLAC || type == TAG_TYPE_MP4) {
+    if (type == TAG_TYPE_OGG || type == TAG_TYPE_APE || type == TAG_TYPE_FLAC) {
         info = GetOtherFileID3Info(TagFileStream(path), type);
         return true;
     }

@@ -6,7 +6,11 @@
 #include <array>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
+
+/// What the library files a song under when it does not know a tag.
+inline constexpr std::u16string_view kUnknownName = u"Unknown";
 
 /// The four tags by which the library files a song.
 struct MUSIC_ID3_INFO {

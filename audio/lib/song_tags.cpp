@@ -6,7 +6,6 @@
 #include "audio/lib/tags/tag_reader.h"
 #include "core/util/log.h"
 #include "platform/text/code_page.h"
-#include "platform/text/unicode.h"
 
 namespace {
 
@@ -19,7 +18,7 @@ MUSIC_ID3_INFO Finished(MUSIC_ID3_INFO info)
     for (std::u16string* text : {&info.artist, &info.album, &info.genre, &info.year}) {
         text->erase(text->find_last_not_of(kWhiteSpace) + 1).erase(0, text->find_first_not_of(kWhiteSpace));
         if (text->empty())
-            *text = u"Unknown";
+            *text = kUnknownName;
         else
             info.flag = true;
     }
@@ -55,50 +54,14 @@ MUSIC_ID3_INFO FromVersion1(const id3::Version1& tag, UINT codePage)
     return info;
 }
 
-/// Every encoding of the versions 2.3 and 2.4: a single-byte code page, UTF-16 with a byte-order mark,
-/// UTF-16 without one (big-endian) and UTF-8.
+/// Only the two encodings of version 2.3.
 std::optional<std::u16string> FrameText(qv::ByteReader in, UINT codePage)
 {
-    enum { kSingleByte, kUtf16, kUtf16BigEndian, kUtf8 };
+    enum { kSingleByte, kUtf16 };
     const BYTE encoding = in.U8();
-    if (in.Remaining() == 0)
-        return std::nullopt;
-    switch (encoding) {
-    case kSingleByte:
+    if (encoding == kSingleByte && in.Remaining() > 0)
         return Decoded(qv::AsChars(in.Rest()), codePage);
-    case kUtf16:
-        return in.Remaining() > sizeof(WCHAR) ? id3::MarkedText(in.Rest()) : std::nullopt;
-    case kUtf16BigEndian: {
-        std::u16string text;
-        while (in.Remaining() >= sizeof(WCHAR)) {
-            const WCHAR unit = in.BigU16();
-            if (unit == 0)
-                break;
-            text += unit;
-        }
-        return text;
-    }
-    case kUtf8: {
-        const std::string_view bytes = qv::AsChars(in.Rest());
-        return qv::FromUtf8(bytes.substr(0, bytes.find('\0')));
-    }
-    default:
-        return std::nullopt;
-    }
-}
-
-/// The frames that the library files a song by. Version 2.4 keeps the year in its recording time.
-std::u16string* TagOfFrame(std::string_view id, MUSIC_ID3_INFO& info)
-{
-    if (id == "TPE1")
-        return &info.artist;
-    if (id == "TALB")
-        return &info.album;
-    if (id == "TCON")
-        return &info.genre;
-    if (id == "TYER" || id == "TDRC")
-        return &info.year;
-    return nullptr;
+    return encoding == kUtf16 && in.Remaining() > sizeof(WCHAR) ? id3::MarkedText(in.Rest()) : std::nullopt;
 }
 
 MUSIC_ID3_INFO FromFrames(qv::ByteReader in, BYTE version, UINT codePage)
@@ -110,14 +73,15 @@ MUSIC_ID3_INFO FromFrames(qv::ByteReader in, BYTE version, UINT codePage)
         const qv::ByteSpan body = in.Take(frame.size);
         if (body.empty())
             break;
-        std::u16string* tag = TagOfFrame(frame.id, info);
+        std::u16string* tag = frame.id == "TPE1"   ? &info.artist
+                              : frame.id == "TALB" ? &info.album
+                              : frame.id == "TYER" ? &info.year
+                                                   : nullptr;
         if (const auto text = tag ? FrameText(qv::ByteReader(body), codePage) : std::nullopt) {
             *tag = *text;
             info.flag = true;
         }
     }
-    // A genre may name a numbered one: "(17)" is filed as Rock.
-    info.genre = TagTranslateGenre(info.genre);
     info.year = info.year.substr(0, kYearSize);
     return info;
 }

@@ -301,6 +301,10 @@ qv::ControlList CQV_FMPlayerDlg::Controls()
 
 void CQV_FMPlayerDlg::DrawContent(HDC dc)
 {
+    // The text, the scale and the state icon show what is tuned, also after a tuning that was not shown at once,
+    // as while the radio was out of sight.
+    m_frequency.SetText(qv::radio::FrequencyText(m_current));
+    UpdateStateIcon(false);
     if (m_hasList)
         m_channels.Update(dc);
     m_console.Update(dc);

@@ -36,7 +36,8 @@ bool StationSearch::Start(DWORD from)
     if (!m_worker.IsRunning()
         && !m_worker.Start(
             "CQV_FMPlayerDlg::SearchInThread", [this] { Serve(); }, kSearchPriority)) {
-        Log("CQV_TextDecode::Init: CreateThread return NULL!\r\n");
+        // The worker's start is the shared library's, and logs under its tag.
+        LogTagged("PUBLIC", "CQV_TextDecode::Init: CreateThread return NULL!\r\n", {});
         m_searching = false;
         m_stopped = true;
         return false;

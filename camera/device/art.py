@@ -54,3 +54,7 @@ def draw(skin):
         ids.IDB_CAMERA_RECORDING: shutter(panel(28, 28, skin.red, radius=4)),
     })
     skin.abm("Camera_Console_Bkgnd", panel(8, 8, skin.bars, radius=0))
+    # The menu stands on the preview too: its corners are cut hard, and its focus is the system's.
+    skin.abm("Camera_PopMn_Bkgnd", keyed(panel(32, 32, skin.bars, PANEL_CORNER, stroke=skin.line, stroke_width=1)))
+    skin.abm("Camera_PopMn_ItemBk_Sel",
+             blank(24, 32).add(panel(24, 28, skin.raised)).add(panel(4, 8, skin.accent, radius=2), x=0))

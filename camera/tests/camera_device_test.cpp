@@ -1,13 +1,17 @@
 #include "apppub/pub/messages.h"
+#include "apppub/pub/pub_constants.h"
 #include "core/state/messages.h"
 #include "host/simulator/fixture/device.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
 
 constexpr std::string_view kCamera = "\\HideNand\\Sys\\App\\QV_Camera.exe";
 constexpr std::string_view kLayout = "HideNand/Sys/UI/Dark/CameraUI.ini";
+/// The shooting modes, as the menu offers them.
+constexpr int kBurst = 1, kSelfTimer = 2;
 
 std::size_t Count(const std::string& text, std::string_view part)
 {
@@ -17,14 +21,43 @@ std::size_t Count(const std::string& text, std::string_view part)
     return count;
 }
 
+/// Gives a key of an INI file another value, in the section that holds it first.
+void SetKey(qv::Device& device, std::string_view file, std::string_view key, std::string_view value)
+{
+    std::string text = device.Read(file);
+    const std::string line = "\n" + std::string(key) + "=";
+    const auto at = text.find(line);
+    ASSERT_NE(at, std::string::npos) << key;
+    const auto from = at + line.size();
+    text.replace(from, text.find('\n', from) - from, value);
+    device.Put(file, text);
+}
+
 /// A camera on a device whose mode switch stands at `photo` or video, with the right key opening the viewer.
 struct Camera {
-    explicit Camera(bool photo)
-        : device({.boot = std::string(kCamera), .hardware = {{"mode-switch", photo ? "on" : "off"}}, .start = false})
+    explicit Camera(bool photo, std::string_view boot = kCamera)
+        : device({.boot = std::string(boot), .hardware = {{"mode-switch", photo ? "on" : "off"}}, .start = false})
     {
-        std::string layout = device.Read(kLayout);
-        layout.replace(layout.find("BROWSER_SWITCH_KEY=69"), 21, "BROWSER_SWITCH_KEY=3");
-        device.Put(kLayout, layout);
+        Layout("BROWSER_SWITCH_KEY", "3");
+    }
+
+    void Layout(std::string_view key, std::string_view value) { SetKey(device, kLayout, key, value); }
+
+    /// Picture size, colour effect, then the shooting mode, whose choices are single, burst and self-timer.
+    testing::AssertionResult ChooseShootMode(int mode)
+    {
+        device.Key("menu");
+        if (auto shown = device.WaitText("Shooting mode"); !shown)
+            return shown;
+        device.Key("down");
+        device.Key("down");
+        device.Key("ok");
+        if (auto opened = device.WaitText("Self-timer"); !opened)
+            return opened;
+        for (int step = 0; step < mode; ++step)
+            device.Key("down");
+        device.Key("ok");
+        return device.WaitLog("OnPopMenuCommand: 32999 " + std::to_string(mode));
     }
 
     /// The viewers are stand-ins that say what they were given.
@@ -80,23 +113,30 @@ TEST(Camera, TheMenuSetsTheSelfTimerWhichCountsDownBeforeThePicture)
     qv::Device& device = camera.device;
     ASSERT_TRUE(camera.Start());
 
-    // Picture size, colour effect, then the shooting mode, whose third choice is the self-timer.
-    device.Key("menu");
-    ASSERT_TRUE(device.WaitText("Shooting mode"));
-    device.Key("down");
-    device.Key("down");
-    device.Key("ok");
-    ASSERT_TRUE(device.WaitText("Self-timer"));
-    device.Key("down");
-    device.Key("down");
-    device.Key("ok");
-    ASSERT_TRUE(device.WaitLog("OnPopMenuCommand: 32999 2"));
+    ASSERT_TRUE(camera.ChooseShootMode(kSelfTimer));
 
     device.Key("ok");
     ASSERT_TRUE(device.WaitLog("SelfShooting capture timer enabled:2000"));
     EXPECT_TRUE(device.WaitText("Self-timer(2)"));
     EXPECT_FALSE(device.Exists("NandFlash/Pictures/Camera/DSC0000.jpg"));
     EXPECT_TRUE(device.WaitUntil([&] { return device.Exists("NandFlash/Pictures/Camera/DSC0000.jpg"); }));
+}
+
+TEST(Camera, ABurstTakesItsNumberOfPicturesUnderConsecutiveNames)
+{
+    Camera camera(true);
+    qv::Device& device = camera.device;
+    ASSERT_TRUE(camera.Start());
+
+    ASSERT_TRUE(camera.ChooseShootMode(kBurst));
+
+    // The first burst size of the layout is three.
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitLog("Leave ThreadFuncMultiShooting"));
+    for (const char* name : {"DSC0000.jpg", "DSC0001.jpg", "DSC0002.jpg"})
+        EXPECT_TRUE(device.WaitUntil([&] { return device.Exists(std::string("NandFlash/Pictures/Camera/") + name); }))
+            << name;
+    EXPECT_FALSE(device.Exists("NandFlash/Pictures/Camera/DSC0003.jpg"));
 }
 
 TEST(Camera, KeepsARecordingButThrowsAwayOneTooShortToWatch)
@@ -156,6 +196,144 @@ TEST(Camera, AsksBeforeItTakesThePicturesToTheFlashDiskAndSaysWhenTheDiskIsFull)
     device.Key("ok");
     EXPECT_TRUE(device.WaitText("There is not enough free space."));
     EXPECT_FALSE(device.Exists("NandFlash/Pictures/Camera/DSC0001.jpg"));
+}
+
+TEST(Camera, AModeSwitchBarStandsInForTheModeIconAndItsHandleForTheShutter)
+{
+    Camera camera(true);
+    camera.Layout("MODE_ICON_RECT", "0, 0, 0, 0");
+    camera.Layout("CAPTURE_RECT", "-1, 0, 0, 0");
+    camera.Layout("UI_SHOW_TIME", "0, 10000, 0, 3000, 3000, 2000, 6000");
+    std::string layout = camera.device.Read(kLayout);
+    layout.insert(layout.find("MODE_ICON_SIZE"), "MODE_SWITCH_RECT=16, 64, 160, 64\nMODE_SWITCH_TYPE=0, 0\n"
+                                                 "MODE_SWITCH_BAR_SIZE=64, 64\nMODE_SWITCH_BAR_MARGIN=0, 0\n"
+                                                 "MODE_SWITCH_MOVE_MIN=8\n");
+    camera.device.Put(kLayout, layout);
+    qv::Device& device = camera.device;
+    ASSERT_TRUE(camera.Start());
+
+    // Pushed to the far end it turns to video, and the handle then starts and stops a recording.
+    device.Drag({48, 96}, {150, 96});
+    ASSERT_TRUE(device.WaitLog("SwitchCameraMode: DC -> DV"));
+    ASSERT_TRUE(device.WaitUntil([&] { return Count(device.Log(), "NTCAM_NOTIFY_DISPLAY_READY") == 2; }));
+    device.Tap(144, 96);
+    ASSERT_TRUE(device.WaitLog("StartDVCapture: VID0000.mp4"));
+    ASSERT_TRUE(device.WaitText("00:00:02/"));
+    // While it records the bar holds still.
+    device.Drag({144, 96}, {40, 96});
+    device.Tap(144, 96);
+    ASSERT_TRUE(device.WaitLog("StopCaptureVideo add file"));
+    EXPECT_EQ(Count(device.Log(), "SwitchCameraMode: DV -> DC"), 0U);
+
+    device.Drag({144, 96}, {40, 96});
+    EXPECT_TRUE(device.WaitLog("SwitchCameraMode: DV -> DC"));
+}
+
+TEST(Camera, AsTheRecorderRecordsWhenTheScheduleComesAndThenCloses)
+{
+    Camera camera(false, "");
+    qv::Device& device = camera.device;
+    constexpr std::string_view kSettings = "HideNand/Sys/DefSet/PublicSet.ini";
+    // Scheduled, with two seconds to record.
+    SetKey(device, kSettings, "AVIN_REC_TIME", std::to_string(0x80000000U | 2026U << 16 | 1U << 8 | 1U) + ", 0, 2");
+    device.Start();
+    device.Launch(kCamera, "AVIN");
+    ASSERT_TRUE(device.WaitLog("Running CameraApp as AvInApp!"));
+    ASSERT_TRUE(device.WaitLog("NTCAM_NOTIFY_DISPLAY_READY"));
+
+    device.Post("CQV_AvInDlg", WM_PUB_AVIN_RECORD, 0, 0);
+    ASSERT_TRUE(device.WaitLog("StartDVCapture: VID0000.mp4"));
+    ASSERT_TRUE(device.WaitLog("Leave CQV_CameraApp"));
+    EXPECT_TRUE(device.Exists("NandFlash/Videos/Camera/VID0000.mp4"));
+    // The schedule is used up, and that is kept.
+    const std::string settings = device.Read("HideNand/Sys/Set/PublicSet.ini");
+    EXPECT_NE(settings.find("AVIN_REC_TIME=" + std::to_string(2026U << 16 | 1U << 8 | 1U) + ",0,2"), std::string::npos)
+        << settings;
+}
+
+TEST(Camera, WithoutAConsoleRecordsAtOnceAndClosesWhenTheRecordingStops)
+{
+    Camera camera(false);
+    camera.Layout("NO_UI_MODE", "1");
+    qv::Device& device = camera.device;
+    device.Start();
+    // Nobody has pressed anything.
+    ASSERT_TRUE(device.WaitLog("StartDVCapture: VID0000.mp4"));
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitLog("StopRecordVideo: AutoExitAfterCapture!"));
+    EXPECT_TRUE(device.WaitLog("Leave CQV_CameraApp"));
+    EXPECT_EQ(Count(device.Log(), "OSD_Init"), 0U);
+    EXPECT_TRUE(device.Texts().empty());
+}
+
+TEST(Camera, TheSystemsVolumeRequestBringsUpTheVolumeOnTheOverlay)
+{
+    Camera camera(true);
+    camera.Layout("VOLUME_BTN_POS", "16, 208");
+    qv::Device& device = camera.device;
+    ASSERT_TRUE(camera.Start());
+    const auto drawn = [&](std::string_view text) {
+        return device.WaitUntil([&] { return std::ranges::count(device.Texts(), std::string(text)) > 0; });
+    };
+
+    device.Post("CQV_CameraDlg", WM_PUB_POP_PUB_DLG, 0, PUB_DLG_VOLUME);
+    ASSERT_TRUE(drawn("18"));
+    // The left end of the bar is silence.
+    device.Tap(222, 96);
+    EXPECT_TRUE(drawn("0"));
+    // A point of its panel, which the preview shows through when it has gone.
+    constexpr POINT kPanel{200, 72};
+    const COLORREF panel = device.Pixel(kPanel.x, kPanel.y);
+
+    // A touch beside it puts it away, and the console with it; the next brings the console back.
+    device.Tap(300, 300);
+    ASSERT_TRUE(device.WaitUntil([&] { return device.Pixel(kPanel.x, kPanel.y) != panel; }));
+    device.Texts();
+    device.Tap(300, 300);
+    ASSERT_TRUE(drawn("Camera"));
+    // The loudspeaker button asks for it again.
+    device.Tap(40, 232);
+    EXPECT_TRUE(device.WaitUntil([&] { return device.Pixel(kPanel.x, kPanel.y) == panel; }));
+    // Exit first puts it away, and then closes the camera.
+    device.Key("exit");
+    ASSERT_TRUE(device.WaitUntil([&] { return device.Pixel(kPanel.x, kPanel.y) != panel; }));
+    EXPECT_EQ(Count(device.Log(), "OnCloseWnd OK"), 0U);
+    device.Key("exit");
+    EXPECT_TRUE(device.WaitLog("Leave CQV_CameraApp"));
+}
+
+TEST(Camera, TheRealViewersShowWhatWasTakenAndGiveTheCameraBack)
+{
+    Camera camera(true);
+    qv::Device& device = camera.device;
+    ASSERT_TRUE(camera.Start());
+    const auto readyTimes = [&](std::size_t times) {
+        return device.WaitUntil([&] { return Count(device.Log(), "NTCAM_NOTIFY_DISPLAY_READY") == times; });
+    };
+
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitLog("CalculateFileName1: DSC0001.jpg"));
+    device.Key("right");
+    ASSERT_TRUE(device.WaitWindow("CQV_PicOsdBrowserDlg"));
+    ASSERT_TRUE(device.WaitLog("Cur : \\NandFlash\\Pictures\\Camera\\DSC0000.jpg"));
+    device.Key("exit");
+    ASSERT_TRUE(readyTimes(2));
+    EXPECT_EQ(Count(device.Log(), "EnterCameraMode: DC"), 2U);
+
+    // The video key turns the camera to video; the recording goes to the same folder.
+    device.Key("video");
+    ASSERT_TRUE(readyTimes(3));
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitText("00:00:02/"));
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitLog("StopCaptureVideo add file: \\NandFlash\\Pictures\\Camera\\VID0000.mp4"));
+    device.Key("right");
+    ASSERT_TRUE(device.WaitWindow("CQV_VideoPlayerDlg"));
+    device.Key("exit");
+    ASSERT_TRUE(readyTimes(4));
+    EXPECT_EQ(Count(device.Log(), "EnterCameraMode: DV"), 1U);
+    device.Key("exit");
+    EXPECT_TRUE(device.WaitLog("Leave CQV_CameraApp"));
 }
 
 } // namespace

@@ -190,6 +190,14 @@ bool CQV_BlockDropDlg::HandleKey(const MSG& msg)
 {
     auto buttons = Buttons();
     std::erase_if(buttons, [](CQV_CtnControl* button) { return !button->IsValid(); });
+    // With no buttons to take the focus (no touch screen), the menu key opens the menu itself: it is
+    // the only way to a new game there.
+    if (buttons.empty() && msg.wParam == g_AppConfig.KEY_MAPPING.POPMENU_KEY) {
+        m_held.reset();
+        if (msg.message == WM_KEYUP)
+            PostMessage(WM_PUB_POP_MENU);
+        return true;
+    }
     if (qv::games::HandleButtonKeys(m_hWnd, msg, buttons, {.exitMessage = WM_BLOCKDROP_EXIT, .directions = false}))
         return true;
     const WPARAM key = msg.wParam;

@@ -19,7 +19,7 @@ CQV_BoxData::CQV_BoxData(const BOX_UI& ui)
 {
 }
 
-bool CQV_BoxData::Init(HWND owner, const CQV_DDrawHDC& background, const CQV_DDrawHDC& tiles, UINT eventMessage)
+bool CQV_BoxData::Init(HWND owner, const CQV_DDrawHDC& background, const CQV_MemHDC& tiles, UINT eventMessage)
 {
     if (!owner || !background.IsValid() || !tiles.IsValid()) {
         qv::Log("CQV_BoxData::Init: hParentWnd or BOX_DC error!");

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/graphics/ddraw_hdc.h"
+#include "core/graphics/mem_hdc.h"
 #include "games/box/box_board.h"
 #include "games/box/box_ui.h"
 #include "platform/window/message.h"
@@ -14,7 +15,7 @@ class CQV_BoxData final : private qv::box::BoxView {
 public:
     explicit CQV_BoxData(const BOX_UI& ui);
 
-    bool Init(HWND owner, const CQV_DDrawHDC& background, const CQV_DDrawHDC& tiles, UINT eventMessage);
+    bool Init(HWND owner, const CQV_DDrawHDC& background, const CQV_MemHDC& tiles, UINT eventMessage);
     bool StartGame(DWORD number, bool draw);
     bool ChangeStage(bool up, bool draw);
     void Undo() { m_board.Undo(); }
@@ -38,6 +39,6 @@ private:
     qv::box::BoxBoard m_board;
     HWND m_owner = 0;
     const CQV_DDrawHDC* m_background = nullptr;
-    const CQV_DDrawHDC* m_tiles = nullptr;
+    const CQV_MemHDC* m_tiles = nullptr;
     UINT m_eventMessage = 0;
 };

@@ -78,7 +78,7 @@ bool CQV_BoxDlg::CreateTiles()
     const SIZE unit = m_ui.BOX_UNIT_SIZE;
     if (unit.cx <= 0 || unit.cy <= 0)
         return false;
-    if (!m_hResDC.Create(m_hWnd, kTiles * unit.cx, unit.cy, "CQV_BoxDlg::CreateBkgndHDC:m_hResDC"))
+    if (!m_hResDC.Create(kTiles * unit.cx, unit.cy, "CQV_BoxDlg::CreateBkgndHDC:m_hResDC"))
         return false;
     return CQV_Image::LoadImageFromRes(m_hResDC.GetHdc(), IDB_BOX_TILES, RECT::At(0, 0, kTiles * unit.cx, unit.cy),
                                        g_hAppResDLL);

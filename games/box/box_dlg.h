@@ -39,5 +39,6 @@ private:
     CQV_Button m_restart;
     CQV_Button m_menu;
     CQV_Button m_exit;
-    CQV_DDrawHDC m_hResDC;
+    /// The tile strip, blended over black: the tiles are opaque.
+    CQV_MemHDC m_hResDC;
 };

@@ -79,7 +79,9 @@ void ColorBoard::Place(DWORD count)
         const int cell = *free;
         m_freeList.erase(free);
         m_placed.push_back(cell);
-        const auto color = m_preview.begin() + static_cast<std::ptrdiff_t>(RandomBelow(m_preview.size()));
+        // The colour comes from the first n of the preview, so that a single ball takes the first one.
+        const std::size_t unused = std::min<std::size_t>(n - i, m_preview.size());
+        const auto color = m_preview.begin() + static_cast<std::ptrdiff_t>(RandomBelow(unused));
         m_cells[cell] = *color + 1;
         m_preview.erase(color);
         --m_freeCount;
@@ -173,11 +175,13 @@ int ColorBoard::Run(int cell, int lineStep, int columnStep, int limit) const
 bool ColorBoard::CheckLines(int cell)
 {
     const int columns = m_rules.columns;
+    // A run ends at the board's edge: a row can hold at most as many cells as a line has, a column as
+    // many as there are lines.
     const int unlimited = std::max(m_rules.lines, columns);
     struct Direction {
         int lineStep, columnStep, limit;
     };
-    const Direction directions[] = {{0, -1, m_rules.lines}, {-1, 0, columns}, {-1, -1, unlimited}, {-1, 1, unlimited}};
+    const Direction directions[] = {{0, -1, columns}, {-1, 0, m_rules.lines}, {-1, -1, unlimited}, {-1, 1, unlimited}};
     const auto add = [this](int member) {
         if (std::ranges::find(m_removal, member) == m_removal.end())
             m_removal.push_back(member);

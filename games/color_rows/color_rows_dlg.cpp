@@ -1,6 +1,5 @@
 #include "games/color_rows/color_rows_dlg.h"
 
-#include "apppub/pub/app_config.h"
 #include "core/graphics/image.h"
 #include "core/state/app_key.h"
 #include "core/state/messages.h"
@@ -99,7 +98,7 @@ bool CQV_ColorRowsDlg::HandleMessage(MSG& msg)
 {
     if ((msg.message == WM_KEYDOWN || msg.message == WM_KEYUP) && HandleKey(msg))
         return true;
-    if (g_AppConfig.SUPPORT_TOUCH && CQV_Button::BtnListPreTranslateMessage(Buttons(), msg))
+    if (qv::games::HandleButtonTouch(Buttons(), msg))
         return true;
     if (m_Game.HandleInput(msg))
         return true;

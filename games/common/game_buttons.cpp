@@ -71,4 +71,17 @@ bool HandleButtonKeys(HWND window, const MSG& msg, const qv::ControlList& button
     return false;
 }
 
+bool HandleButtonTouch(const qv::ControlList& buttons, MSG& msg)
+{
+    if (!g_AppConfig.SUPPORT_TOUCH || !CQV_Button::BtnListPreTranslateMessage(buttons, msg))
+        return false;
+    if (msg.message == WM_LBUTTONUP) {
+        for (CQV_CtnControl* button : buttons) {
+            if (button && button->IsFocused())
+                button->Focused(false, true);
+        }
+    }
+    return true;
+}
+
 } // namespace qv::games

@@ -37,4 +37,8 @@ struct ButtonKeys {
 /// A held key moves the focus on; a press acts once, when it is let go.
 bool HandleButtonKeys(HWND window, const MSG& msg, const qv::ControlList& buttons, const ButtonKeys& keys);
 
+/// Offers a touch to the buttons where the device has a touch screen; true when one took it. A tap ends
+/// with no button focused, as a press by the keys does, so that no focus stays behind what it opened.
+bool HandleButtonTouch(const qv::ControlList& buttons, MSG& msg);
+
 } // namespace qv::games

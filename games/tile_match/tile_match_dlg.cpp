@@ -2,7 +2,6 @@
 
 #include "apppub/dialogs/msg_box_dlg.h"
 #include "apppub/dialogs/pop_menu_dlg.h"
-#include "apppub/pub/app_config.h"
 #include "apppub/pub/pub_ui.h"
 #include "core/graphics/gdi_obj.h"
 #include "core/graphics/image.h"
@@ -53,8 +52,8 @@ CQV_TileMatchDlg::CQV_TileMatchDlg(TILEMATCH_UI& ui)
     command(WM_TILEMATCH_SHUF, [this](LPARAM) { m_Game.ShuffleByUser(); });
     command(WM_PUB_POP_MENU, [this](LPARAM point) { PopMenu(point); });
     command(WM_TILEMATCH_RESTART, [this](LPARAM) {
-        EnablePlay(true);
         m_Game.SetGrade(m_grade);
+        EnablePlay(true);
         m_Game.StartStage(true);
     });
     command(WM_TILEMATCH_PAUSE, [this](LPARAM) {
@@ -65,18 +64,17 @@ CQV_TileMatchDlg::CQV_TileMatchDlg(TILEMATCH_UI& ui)
     command(WM_TILEMATCH_CONTINUE, [this](LPARAM) {
         if (m_Game.Board().IsOver())
             return;
-        m_tip.Disable(m_Game.Board().TipsLeft() == 0, true);
-        m_shuffle.Disable(m_Game.Board().ShufflesLeft() == 0, true);
+        EnablePlay(true);
         m_Game.Resume();
     });
     command(WM_TILEMATCH_GRADE, [this](LPARAM grade) {
         if (grade < 0 || static_cast<DWORD>(grade) >= m_ui.GAME.GRADE_NUMBER)
             return;
-        EnablePlay(true);
         m_grade = static_cast<DWORD>(grade);
         m_timeBar.SetTotalStep(GradeTime());
         SetTimeBar(GradeTime(), true);
         m_Game.SetGrade(m_grade);
+        EnablePlay(true);
         m_Game.StartStage(true);
     });
     command(WM_TILEMATCH_BEST_SCORE, [this](LPARAM) { ShowBestScores(); });
@@ -100,6 +98,7 @@ bool CQV_TileMatchDlg::InitContent()
         || !Step("InitInterFace", InitInterFace()))
         return false;
     SetTimer(kClockTimer, kClockPeriodMs);
+    EnablePlay(true);
     m_Game.StartStage(false);
     return true;
 }
@@ -168,8 +167,9 @@ void CQV_TileMatchDlg::OnCloseWnd(LPARAM lParam)
 
 void CQV_TileMatchDlg::EnablePlay(bool enable)
 {
-    m_tip.Disable(!enable, true);
-    m_shuffle.Disable(!enable, true);
+    // A hint or a shuffle is offered only while the game has one left.
+    m_tip.Disable(!enable || m_Game.Board().TipsLeft() == 0, true);
+    m_shuffle.Disable(!enable || m_Game.Board().ShufflesLeft() == 0, true);
 }
 
 void CQV_TileMatchDlg::SetTimeBar(DWORD position, bool redraw)
@@ -269,7 +269,7 @@ bool CQV_TileMatchDlg::HandleMessage(MSG& msg)
 {
     if ((msg.message == WM_KEYDOWN || msg.message == WM_KEYUP) && HandleKey(msg))
         return true;
-    if (g_AppConfig.SUPPORT_TOUCH && CQV_Button::BtnListPreTranslateMessage(Buttons(), msg))
+    if (qv::games::HandleButtonTouch(Buttons(), msg))
         return true;
     if (m_Game.HandleInput(msg))
         return true;

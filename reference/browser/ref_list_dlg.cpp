@@ -1,18 +1,21 @@
 #include "reference/browser/ref_list_dlg.h"
 
 #include "apppub/dialogs/images.h"
+#include "apppub/dialogs/msg_box_dlg.h"
+#include "apppub/pub/files/file_images.h"
 #include "apppub/pub/files/file_manage.h"
 #include "apppub/pub/screen/pub_images.h"
 #include "core/state/core_ui.h"
 #include "core/util/log.h"
 #include "skeleton/main_dialog.h"
 
-void REFBOOK_UI::Read(const CQV_Ini& ini, std::string_view section)
+void REFBOOK_UI::Read(const CQV_Ini& ini, std::string_view section, BYTE mostIcons)
 {
     constexpr WORD kWidestList = 50;
     const qv::IniSection layout = ini.Section(section);
     layout.Read("LIST_CX_PER", LIST_CX_PER, Clamp{0, kWidestList});
     layout.ReadList("ICONBAR_ICON_LIST", ICONBAR_ICON_LIST);
+    ICONBAR_ICON_LIST[0] = std::min(ICONBAR_ICON_LIST[0], mostIcons);
     if (const auto icons = qv::ListValues(ICONBAR_ICON_LIST); !icons.empty())
         layout.Read("ICONBAR_ICON_ATLEFT", std::span(ICONBAR_ICON_ATLEFT).first(icons.size()));
     layout.Read("CONTENT_TXT_PARAM", CONTENT_TXT_PARAM);
@@ -29,7 +32,12 @@ enum : UINT {
     WM_DBLIST_CONTENT_NOTIFY = 0x8004,
     /// Posted by the loader, with wParam 1 when the whole book was read.
     WM_DBLIST_LOADED = 0x8007,
+    /// Posted by the worker with the key of the entry whose text it has read.
+    WM_DBLIST_TEXT_READ = 0x8008,
 };
+
+/// How the log numbers the reading of one entry's text.
+constexpr int kTextRequest = 4;
 
 constexpr UINT kScrollTimer = 100;
 constexpr UINT kFrameType = WINDOW_ICONBAR | WINDOW_PATH_TEXT | WINDOW_VOLUME_BTN;
@@ -41,7 +49,13 @@ constexpr int kPercent = 100;
 constexpr BUTTON_RES_EX kIcons[] = {
     {.isPublic = true, .message = WM_PUB_POP_MENU, .normal = IDB_PUB_MENU, .pressed = IDB_PUB_MENU_PRESSED},
     {.isPublic = true, .message = WM_PUB_PREV_DIR, .normal = IDB_PUB_PREV_DIR, .pressed = IDB_PUB_PREV_DIR_PRESSED},
+    {.isPublic = true,
+     .message = WM_PUB_FILE_ATTRIBUTE,
+     .normal = IDB_PUB_FILE_ATTRIBUTE,
+     .pressed = IDB_PUB_FILE_ATTRIBUTE + 1},
 };
+
+constexpr UINT kAttributeStyle = MSGBOX_LARGE | MSGBOX_TEXT_LEFT | MSGBOX_ICON_INFO;
 
 } // namespace
 
@@ -56,7 +70,9 @@ RefListDlg::RefListDlg(const BookProgram& program, const REFBOOK_UI& ui)
     On(WM_DBLIST_LIST_NOTIFY, [this](WPARAM code) { OnListClick(code); });
     On(WM_DBLIST_LOADED, [this](WPARAM succeeded) { OnLoaded(succeeded != 0); });
     On(WM_DBLIST_CONTENT_NOTIFY, [this](WPARAM succeeded) { OnEntriesRead(succeeded != 0); });
+    On(WM_DBLIST_TEXT_READ, [this](WPARAM entry) { OnTextRead(static_cast<DWORD>(entry)); });
     On(WM_PUB_PREV_DIR, [this] { OnPrevDir(); });
+    On(WM_PUB_FILE_ATTRIBUTE, [this] { OnAttribute(); });
 }
 
 RefListDlg::~RefListDlg()
@@ -102,12 +118,26 @@ bool RefListDlg::CreteSQLStruct()
         return false;
     }
     // Connecting would make a missing file, empty.
-    const std::u16string path = CQV_Pub::GetAppDir(NAND_FLASH_DIR) + std::u16string(m_program.database);
+    const std::u16string path = DatabasePath();
     if (!CQV_FileManage::IsExist(path) || !m_SQLiteDB.Connect(path)) {
         Log("%s::CreteSQLStruct: m_SQLiteDB.Connect() failed\r\n", m_program.name);
         return false;
     }
     return true;
+}
+
+std::u16string RefListDlg::DatabasePath() const
+{
+    return CQV_Pub::GetAppDir(NAND_FLASH_DIR) + std::u16string(m_program.database);
+}
+
+void RefListDlg::OnAttribute()
+{
+    // While the book is being read, the box would hold up its end.
+    if (!m_ready || !m_listReady)
+        return;
+    m_ListCtrl.StopAutoDraging();
+    CQV_MsgBoxDlg::MessageBox(CQV_FileManage::GetFileAttributeString(DatabasePath(), true), kAttributeStyle, m_hWnd);
 }
 
 bool RefListDlg::InitListCtrl()
@@ -305,16 +335,49 @@ void RefListDlg::ShowEntries(const BookItem& member)
     ShowFocusedText();
 }
 
+const BookItem* RefListDlg::FocusedEntry() const
+{
+    if (m_level != Level::Entries || !m_ListCtrl.HasFocItem() || m_ListCtrl.GetFocItemID() >= std::ssize(m_entries))
+        return nullptr;
+    return m_entries[m_ListCtrl.GetFocItemID()];
+}
+
 void RefListDlg::ShowFocusedText()
 {
-    if (!m_ListCtrl.HasFocItem() || m_ListCtrl.GetFocItemID() >= std::ssize(m_entries))
+    const BookItem* entry = FocusedEntry();
+    if (!entry)
         return;
-    const BookItem& entry = *m_entries[m_ListCtrl.GetFocItemID()];
     SetPath();
-    if (const auto text = m_book.Text(m_SQLiteDB, entry.key))
+    // Read on the worker, like the rest of the book; the previous entry's reading ends first.
+    const DWORD key = entry->key;
+    Log("StartSQLiteThread: m_Type_ExecuteDB=%d\r\n", kTextRequest);
+    m_loader.Start(Format("%s: Wait SQLiteThread", m_program.name), [this, key] {
+        Log("ShowSQLiteDB: m_Type_ExecuteDB=%d\r\n", kTextRequest);
+        std::optional<std::u16string> text = m_book.Text(m_SQLiteDB, key);
+        if (!text)
+            Log("ERROR: no text for entry %d\r\n", key);
+        {
+            const std::lock_guard lock(m_textLock);
+            m_focusedText = {key, std::move(text)};
+        }
+        PostMessage(WM_DBLIST_TEXT_READ, key);
+    });
+}
+
+void RefListDlg::OnTextRead(DWORD entry)
+{
+    std::optional<std::u16string> text;
+    {
+        const std::lock_guard lock(m_textLock);
+        if (!m_focusedText || m_focusedText->first != entry)
+            return;
+        text = std::move(m_focusedText->second);
+        m_focusedText.reset();
+    }
+    // The focus may have gone on, or up a level, while it was read.
+    const BookItem* focused = FocusedEntry();
+    if (text && focused && focused->key == entry)
         ShowText(*text);
-    else
-        Log("ERROR: no text for entry %d\r\n", entry.key);
 }
 
 void RefListDlg::ShowText(std::u16string_view text)

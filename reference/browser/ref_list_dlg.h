@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 struct REFBOOK_UI {
@@ -21,7 +22,8 @@ struct REFBOOK_UI {
     std::array<BYTE, 4> ICONBAR_ICON_ATLEFT{};
     QV_TXT_PARAM CONTENT_TXT_PARAM{};
 
-    void Read(const CQV_Ini& ini, std::string_view section);
+    /// A book may have room for fewer icon-bar buttons than the four of the list.
+    void Read(const CQV_Ini& ini, std::string_view section, BYTE mostIcons = 4);
 };
 
 namespace qv::reference {
@@ -64,6 +66,9 @@ private:
     void OnCloseWnd(LPARAM lParam) override;
 
     bool CreteSQLStruct();
+    std::u16string DatabasePath() const;
+    /// The icon bar's information button: what the book's file is.
+    void OnAttribute();
     bool InitListCtrl();
     bool InitTextDisp();
     RECT ContentArea() const;
@@ -80,7 +85,9 @@ private:
     /// In a book that reads entries by category: reads them on the worker, behind the busy indicator.
     void OpenCategory(const BookItem& category);
     void OnEntriesRead(bool succeeded);
+    const BookItem* FocusedEntry() const;
     void ShowFocusedText();
+    void OnTextRead(DWORD entry);
     void ShowText(std::u16string_view text);
     void SetPath();
 
@@ -104,6 +111,9 @@ private:
     /// Handed over by the worker, with the text of their first entry.
     std::optional<std::vector<BookItem>> m_readEntries;
     std::optional<std::u16string> m_readText;
+    /// The text that the worker read last, with its entry's key.
+    std::mutex m_textLock;
+    std::optional<std::pair<DWORD, std::optional<std::u16string>>> m_focusedText;
     /// False while a category's entries are being read: the list then neither opens nor goes up.
     bool m_listReady = true;
     /// Declared last: the thread reads the book and the database until it is stopped.

@@ -26,6 +26,36 @@ std::optional<DWORD> Key(const SqlRow& row, std::string_view name)
     return value;
 }
 
+/// The key as a decimal conversion gives it: 0 when the column holds none.
+DWORD KeyValue(const SqlRow& row, std::string_view name)
+{
+    return Key(row, name).value_or(0);
+}
+
+bool InRange(const SqlRow& row, const BookSchema::CheckedKeys& keys)
+{
+    return std::ranges::all_of(keys, [&](const BookSchema::CheckedKey& key) {
+        if (key.column.empty())
+            return true;
+        const DWORD value = KeyValue(row, key.column);
+        return value != 0 && (key.highest == 0 || value <= key.highest);
+    });
+}
+
+/// Says why a row is left out: with the book's own text where it has one.
+void LogRejected(std::string_view text, const SqlRow& row, const BookSchema::CheckedKeys& keys,
+                 std::u16string_view statement)
+{
+    if (text.empty()) {
+        Log("ReferenceBook: a row of %s lacks its keys or its name, and is left out\r\n", statement);
+        return;
+    }
+    const auto value = [&](const BookSchema::CheckedKey& key) {
+        return key.column.empty() ? 0u : KeyValue(row, key.column);
+    };
+    Log(text, value(keys[0]), value(keys[1]), value(keys[2]));
+}
+
 /// Cuts a multibyte text at a whole character, within `longest` bytes.
 std::string_view Cut(std::string_view bytes, std::size_t longest)
 {
@@ -100,8 +130,8 @@ bool ReferenceBook::LoadLevel(CSmartDB& db, const BookSchema::Level& level, std:
         const auto parent = level.parent.empty() ? std::optional<DWORD>(0) : Key(row, level.parent);
         const auto link = level.link.empty() ? key : Key(row, level.link);
         const std::string_view name = Column(row, level.name);
-        if (!key || !parent || !link || name.empty()) {
-            Log("ReferenceBook: a row of %s lacks its keys or its name, and is left out\r\n", level.statement);
+        if (!key || !parent || !link || name.empty() || !InRange(row, level.checked)) {
+            LogRejected(level.rejected, row, level.checked, level.statement);
             return true;
         }
         if (hidden(*key))
@@ -126,6 +156,8 @@ bool ReferenceBook::LoadLevel(CSmartDB& db, const BookSchema::Level& level, std:
         LogFailure(level.statement);
         return false;
     }
+    if (!level.loaded.empty() && !into.empty())
+        Log(level.loaded, std::ranges::max(into, {}, &BookItem::key).key);
     return true;
 }
 
@@ -177,17 +209,24 @@ std::optional<std::u16string> ReferenceBook::Text(CSmartDB& db, DWORD entry) con
 {
     std::optional<std::string> text;
     LogStatement(m_schema.textStatement, entry);
-    const UINT result = db.Execute(m_schema.textStatement,
-                                   [&](const SqlRow& row) {
-                                       if (text)
-                                           return true;
-                                       std::string bytes(Column(row, m_schema.textColumn));
-                                       if (!m_schema.noteColumn.empty())
-                                           bytes += "\r\n" + std::string(Column(row, m_schema.noteColumn));
-                                       text = std::move(bytes);
-                                       return true;
-                                   },
-                                   {static_cast<std::int64_t>(entry)});
+    const UINT result =
+        db.Execute(m_schema.textStatement,
+                   [&](const SqlRow& row) {
+                       if (text)
+                           return true;
+                       const BookSchema::Level& entries = m_schema.entries;
+                       if (!Key(row, entries.key) || Column(row, entries.name).empty()
+                           || Column(row, m_schema.textColumn).empty() || !InRange(row, entries.checked)) {
+                           LogRejected(m_schema.textRejected, row, entries.checked, m_schema.textStatement);
+                           return true;
+                       }
+                       std::string bytes(Column(row, m_schema.textColumn));
+                       if (!m_schema.noteColumn.empty())
+                           bytes += "\r\n" + std::string(Column(row, m_schema.noteColumn));
+                       text = std::move(bytes);
+                       return true;
+                   },
+                   {static_cast<std::int64_t>(entry)});
     if (result != CSmartDB::kOk)
         LogFailure(m_schema.textStatement);
     if (result != CSmartDB::kOk || !text)

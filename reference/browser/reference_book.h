@@ -6,6 +6,7 @@
 
 #include "apppub/database/smart_db.h"
 
+#include <array>
 #include <map>
 #include <optional>
 #include <span>
@@ -16,6 +17,14 @@ namespace qv::reference {
 
 /// Where a book keeps its levels. Columns are found by name; their order does not matter.
 struct BookSchema {
+    /// A key that a row must carry, from 1 up to `highest`; 0 bounds it only from below.
+    struct CheckedKey {
+        std::string_view column;
+        DWORD highest = 0;
+    };
+    /// Up to three keys, in the order that a rejection's text gives their values.
+    using CheckedKeys = std::array<CheckedKey, 3>;
+
     struct Level {
         std::u16string_view statement;
         std::string_view key;
@@ -28,6 +37,12 @@ struct BookSchema {
         std::size_t longestName = 0;
         /// Of the categories: how many entries a category lists, at most. Empty for all.
         std::string_view count = {};
+        /// Keys checked besides those above, which must be there and not 0.
+        CheckedKeys checked = {};
+        /// Logged for a row that is left out, with the values of the checked keys; empty for a plain line.
+        std::string_view rejected = {};
+        /// Logged once the level has been read whole, with its highest key; empty for none.
+        std::string_view loaded = {};
     };
 
     Level categories;
@@ -45,6 +60,9 @@ struct BookSchema {
     std::string_view textColumn;
     /// Shown after the text, on a line of its own; empty for none.
     std::string_view noteColumn = {};
+    /// Logged for an entry's row that lacks its text or name, or whose keys of the entries' `checked` are
+    /// out of range.
+    std::string_view textRejected = {};
     /// Whether a name's trailing line ends are dropped.
     bool trimNames = false;
     /// In bytes: the longest text that is shown.

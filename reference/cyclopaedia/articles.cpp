@@ -11,17 +11,20 @@ constexpr BookSchema kArticleSchema{
                    .key = "List_ID",
                    .name = "List_Name",
                    .longestName = 9,
-                   .count = "Count"},
+                   .count = "Count",
+                   .rejected = "Error List_ID pList_Name \r\n"},
     .entries = {.statement = u"SELECT * FROM CPD_Content WHERE List_ID = ?",
                 .key = "Cont_ID",
                 .parent = "List_ID",
                 .name = "Cont_Title",
-                .longestName = 79},
+                .longestName = 79,
+                .rejected = "Error PushDB_Content pList_Name \r\n"},
     .entriesByCategory = true,
     .hiddenCategories = kHiddenTopics,
     .mostCategories = kMostTopics,
     .textStatement = u"SELECT * FROM CPD_Content WHERE Cont_ID = ?",
     .textColumn = "Content",
+    .textRejected = "PushDB_Text: Error param\r\n",
 };
 
 constexpr BookProgram kCyclopaedia{

@@ -7,5 +7,7 @@ namespace qv::reference {
 
 extern const BookSchema kArticleSchema;
 extern const BookProgram kCyclopaedia;
+/// The icon bar has room for three of the buttons.
+inline constexpr BYTE kCyclopaediaIcons = 3;
 
 } // namespace qv::reference

@@ -227,3 +227,28 @@ TEST(EngMode, TheTvOutTestSwitchesToTheCabledOutputAndBackAtTheNextKey)
     device.Key("ok");
     EXPECT_TRUE(device.WaitText("TV-out and HDMI--PASS"));
 }
+
+TEST(EngMode, TheChargeTestShowsTheChargerAndAFullBatteryOnlyOnceTheChargingHasEnded)
+{
+    qv::Device device({.hardware = {{"battery", "100"}}});
+    constexpr std::string_view kLayout = "HideNand/Sys/UI/Dark/TbEngModeUI.ini";
+    device.Put(kLayout,
+               std::regex_replace(device.Read(kLayout), std::regex("\nTEST_ITEM_LIST=[^\r\n]*"), "\nTEST_ITEM_LIST=2"));
+    OpenServiceMode(device);
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitText("Charger 0"));
+    device.Set("charger", "in");
+    // A full battery on the charger is no longer charged.
+    EXPECT_TRUE(device.WaitText("Battery 100%"));
+    EXPECT_TRUE(device.WaitText("state 3"));
+    EXPECT_TRUE(device.WaitText("Charger 1"));
+    // One that is charging is in the normal state, once the average has come down from full.
+    device.Set("battery", "60");
+    EXPECT_TRUE(device.WaitText("Battery 60%"));
+    EXPECT_TRUE(device.WaitText("state 0"));
+    device.Set("charger", "out");
+    EXPECT_TRUE(device.WaitText("Charger 0"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("ok");
+    EXPECT_TRUE(device.WaitText("Pass"));
+}

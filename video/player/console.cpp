@@ -3,6 +3,7 @@
 #include "apppub/pub/hardware/device_api.h"
 #include "apppub/pub/upgrade.h"
 #include "core/graphics/alpha_bitmap.h"
+#include "core/state/core_param.h"
 #include "core/state/core_ui.h"
 #include "core/state/gesture.h"
 #include "core/util/log.h"
@@ -73,7 +74,7 @@ bool CQV_VideoPlayerDlg::InitContainer()
     UpdateSettingButtons(false);
     UpdatePlayButton(false);
     // The icon may stand in the console, on its background, instead of over the picture.
-    if (m_StateIcon.IsValid() && g_VdoPlyUI.VDOPLY.STATE_ICON_FLAG[1]) {
+    if (m_StateIcon.IsValid() && g_VdoPlyUI.VDOPLY.STATE_ICON_FLAG[VDO_ICON_IN_CONSOLE]) {
         m_StateIcon.RegisterHdcCBFunc({}, {});
         m_Container.AddControl(&m_StateIcon, CONTAINER_APPEND, &m_nStateIconCtnID);
     }
@@ -238,7 +239,7 @@ void CQV_VideoPlayerDlg::RedrawConsole()
     if (!m_ConsoleOSD.IsValid() || m_bConsoleDetached)
         return;
     m_ConsoleOSD.Clean();
-    if (!g_PubUI.COM.OSD_ONLY_FOR_CONSOLE)
+    if (DrawsFrameInConsole())
         m_Window.Update(m_ConsoleOSD.GetHDC());
     if (m_Container.IsValid())
         m_Container.Update(m_ConsoleOSD.GetHDC());
@@ -251,6 +252,9 @@ void CQV_VideoPlayerDlg::RedrawConsole()
 bool CQV_VideoPlayerDlg::FadeConsoleAway(bool now)
 {
     HidePopUps();
+    // A bar that stands in the console folds away with it.
+    if (m_Volume.IsValid() && !m_Volume.IsSuppressible())
+        m_Volume.HideVolumeBar(true);
     if (m_Container.IsValid() && m_Container.HasControlFocused())
         m_Container.ChangeFocus(CQV_Container::kNoFocus, false, &m_nSavedFocus);
     if (!m_ConsoleOSD.IsShown())
@@ -373,9 +377,29 @@ bool CQV_VideoPlayerDlg::HandlePopUps(MSG& msg)
     return msg.message == WM_MOUSEMOVE || msg.message == WM_LBUTTONDOWN || msg.message == WM_LBUTTONUP;
 }
 
+bool CQV_VideoPlayerDlg::HandleVolumeKey(const MSG& msg)
+{
+    const KEY_TRANS_PARAM& keys = Core_GetParam().KeyTrans;
+    const bool keyDown = msg.message == WM_KEYDOWN;
+    // A television may take these keys for chapters; on a composite output without our switching the
+    // direction keys are still volume keys where the board has no left and right.
+    const bool onHandledTv = qv::video::HandlesTv() && qv::video::IsOnTv();
+    if (keyDown && onHandledTv && keys.TVOUT_VOLUME_CHAPTER)
+        return false;
+    WPARAM key = msg.wParam;
+    if (keys.NO_LEFTRIGHT_KEY && IsVolumePopUpShown())
+        key = CQV_Volume::PreTranslateVolumeKeyIfNoLeftRight(key);
+    if (!m_Volume.HandleVolumeKey(key, keyDown, true, !m_ConsoleOSD.IsShown()))
+        return false;
+    ShowConsole();
+    return true;
+}
+
 bool CQV_VideoPlayerDlg::HandleKeyDown(const MSG& msg)
 {
     Rearm();
+    if (HandleVolumeKey(msg))
+        return true;
     const bool held = msg.lParam == 1;
     switch (msg.wParam) {
     case APP_KEY_UP:
@@ -407,6 +431,8 @@ bool CQV_VideoPlayerDlg::HandleKeyDown(const MSG& msg)
 bool CQV_VideoPlayerDlg::HandleKeyUp(const MSG& msg)
 {
     Rearm();
+    if (HandleVolumeKey(msg))
+        return true;
     const auto& keys = g_AppConfig.KEY_MAPPING;
     if (msg.wParam == keys.PLAY_KEY) {
         PostMessage(WM_VDOPLY_PLAY);

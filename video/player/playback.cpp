@@ -2,7 +2,6 @@
 #include "apppub/dialogs/msg_box_dlg.h"
 #include "apppub/pub/files/file_manage.h"
 #include "apppub/pub/hardware/device_api.h"
-#include "core/frame/images.h"
 #include "core/state/core_ui.h"
 #include "core/util/log.h"
 #include "platform/graphics/drawing.h"
@@ -26,7 +25,6 @@ constexpr DWORD kDecodeWaitMs = 3000;
 constexpr DWORD kDisplayWaitMs = 20000;
 constexpr DWORD kBetweenFilesMs = 300;
 constexpr UINT kAskMode = MSGBOX_YES_NO | MSGBOX_ICON_QUESTION;
-constexpr BYTE kOpaque = 255;
 
 /// The elements of VDOPLY.ERROR_FILE_FLAG.
 enum { kFailuresToSkip, kAskToGoOn, kCloseTime, kDefaultNo };
@@ -145,7 +143,6 @@ void CQV_VideoPlayerDlg::PlayFromFile()
         m_info.formatDisabled[kind] = g_AppConfig.VDOPLY.FORMAT_DSBL[kind] != 0;
     m_info.hdmi = CQV_DeviceAPI::IsInHdmiMode();
 
-    CQV_VideoAPI::SetSubtitleTextInPicture(g_VdoPlyUI.VDOPLY.SUBTITLE_FLAG == VDO_SUBTITLE_NONE);
     const MEDIA_ERROR_TYPE result = CQV_VideoAPI::PlayFromFile(m_hWnd, MediaLib_NotifyMessage(), path, m_info, &busy);
     if (result != MEDIA_ERROR_NONE) {
         EndBusy();
@@ -165,6 +162,8 @@ void CQV_VideoPlayerDlg::PlayFromFile()
     }
 
     m_nPlayState = MEDIA_PLAYER_PLAYING;
+    // The engine is loaded by now.
+    CQV_VideoAPI::SetSubtitleTextInPicture(g_VdoPlyUI.VDOPLY.SUBTITLE_FLAG == VDO_SUBTITLE_NONE);
     m_info.window = {0, 0, m_nScreenCx, m_nScreenCy};
     if (const UINT fit = CurrentFitValue(); fit != WIN_FIT_STRETCH)
         SetVideoWindow(fit, false);
@@ -190,25 +189,15 @@ void CQV_VideoPlayerDlg::PlayFromFile()
 
 SYSBUSY_PARAM_EX CQV_VideoPlayerDlg::PrepareBusy(SYSBUSY_ADVPM& look)
 {
-    m_SysBusy.RecoverBkgnd(false);
-    m_SysBusy.NotUseParentBkgnd();
-    const auto& ui = g_pCoreUI->SYSBUSY;
-    const SIZE size = ui.BKGND_SIZE;
-    if (m_BusyOSD.Init(m_hWnd, size.cx, size.cy, SURFACE_RGB565 | SURFACE_MEMORY_VIDEO)) {
-        // Black is the key: only the indicator's own pixels lie over the picture.
-        m_BusyOSD.SetTrans(true, RGB(0, 0, 0), RGB(0, 0, 0), kOpaque);
-        m_BusyOSD.Clean();
-        m_SysBusy.RegisterHdcCBFunc([this] { return m_BusyOSD.GetHDC(); }, [](HDC) {});
-        look = {.rect = RECT::Of(size), .frameCount = ui.FRAME_NUM, .module = g_hPubResDLL, .imageId = IMG_SYSBUSY};
+    if (PrepareBusyOverlay(m_BusyOSD, m_SysBusy, m_hWnd, SURFACE_RGB565 | SURFACE_MEMORY_VIDEO, look)) {
         if (!ConsoleOffOnTv()) {
             if (HandlesTv() && IsOnTv() && TurnsThePanel())
                 CQV_DeviceAPI::SetOsdParam(kOsdStretched);
-            m_BusyOSD.Show(true, (m_nScreenCx - size.cx) / 2, (m_nScreenCy - size.cy) / 2);
+            m_BusyOSD.Show(true, (m_nScreenCx - m_BusyOSD.GetWidth()) / 2, (m_nScreenCy - m_BusyOSD.GetHeight()) / 2);
         }
         return {.busy = &m_SysBusy, .advanced = &look};
     }
     // Without an overlay of its own the indicator turns on the main layer, over the screen's ground.
-    m_SysBusy.RegisterHdcCBFunc({}, {});
     FillBkgnd();
     CQV_DeviceAPI::HideMainOsd(false);
     return {.busy = &m_SysBusy, .rotated = CQV_DeviceAPI::IsLcdVerticalRotated()};

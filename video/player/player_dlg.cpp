@@ -235,7 +235,7 @@ void CQV_VideoPlayerDlg::UpdateFileTexts()
         m_Window.SetIconBarInfoText(number);
     if (m_FileIdBtn.IsValid())
         m_FileIdBtn.SetText(number, !m_FileIdBtn.IsHidden());
-    if (!g_PubUI.COM.OSD_ONLY_FOR_CONSOLE && m_ConsoleOSD.IsValid() && !m_bConsoleDetached)
+    if (DrawsFrameInConsole() && m_ConsoleOSD.IsValid() && !m_bConsoleDetached)
         m_Window.Update(m_ConsoleOSD.GetHDC());
 
     if (!m_TimeProg.IsValid())

@@ -109,6 +109,9 @@ private:
     UINT SubtitleFontSizeIndex() const;
     UINT CurrentFitValue() const;
     void DetachConsole();
+    /// The frame draws into the console, but where the layout keeps the overlay for the console alone,
+    /// or on a television that the turned player shows upright.
+    bool DrawsFrameInConsole() const { return !g_PubUI.COM.OSD_ONLY_FOR_CONSOLE && m_bFrameInConsole; }
     void AttachConsole();
 
     // subtitle_osd.cpp: subtitles in an overlay of their own
@@ -143,6 +146,7 @@ private:
     bool IsBoxShown() const { return m_MsgBoxArray.IsValid() && !m_MsgBoxArray.IsHidden(); }
     bool HandleMessage(MSG& msg) override;
     bool HandlePopUps(MSG& msg);
+    bool HandleVolumeKey(const MSG& msg);
     bool HandleKeyDown(const MSG& msg);
     bool HandleKeyUp(const MSG& msg);
     bool HandleConsoleTouch(MSG& msg);
@@ -236,6 +240,7 @@ private:
     int m_nSubtitleIndex = 0;
     bool m_bMutedBySeek = false;
     bool m_bConsoleDetached = true;
+    bool m_bFrameInConsole = true;
     MEDIA_SEEK m_Seek;
     DWORD m_uResumePos = 0;
     DWORD m_uTimerTicks = 0;

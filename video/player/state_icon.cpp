@@ -2,11 +2,11 @@
 #include "apppub/pub/hardware/device_api.h"
 #include "core/state/core_ui.h"
 #include "platform/text/unicode.h"
-#include "skeleton/console.h"
 #include "skeleton/program.h"
 #include "video/images.h"
 #include "video/messages.h"
 #include "video/player/player_dlg.h"
+#include "video/screen_parts.h"
 #include "video/texts.h"
 #include "video/video_setting.h"
 
@@ -32,20 +32,8 @@ std::u16string CaptionAndValue(const std::u16string& caption, const std::u16stri
 
 void CQV_VideoPlayerDlg::InitStateIcon()
 {
-    const auto& ui = g_VdoPlyUI.VDOPLY;
-    if (ui.STATE_ICON_RECT.IsEmpty())
-        return;
-    const ICON_RES images = ICON_RES::Of(g_hAppResDLL, ui.STATE_ICON_SIZE, IDB_VDO_PLAYING);
-    if (!m_StateIcon.Create(m_hWnd,
-                            {.rect = ui.STATE_ICON_RECT.ToRect(),
-                             .style = ui.STATE_ICON_FLAG[qv::StateIconLayout::kTextStyle],
-                             .marginX = ui.STATE_ICON_FLAG[qv::StateIconLayout::kMargin]},
-                            &images))
-        return;
-    m_StateIcon.DisableFocus();
-    m_StateIcon.SetTextColor(ui.STATE_ICON_TXT_PARAM.color);
-    m_StateIcon.SetTextFontSize(ui.STATE_ICON_TXT_PARAM.fontSize);
-    m_StateIcon.RegisterHdcCBFunc([this] { return m_ConsoleOSD.GetHDC(); }, [](HDC) {});
+    if (CreateStateIcon(m_StateIcon, m_hWnd, IDB_VDO_PLAYING))
+        m_StateIcon.RegisterHdcCBFunc([this] { return m_ConsoleOSD.GetHDC(); }, [](HDC) {});
 }
 
 std::optional<std::u16string> CQV_VideoPlayerDlg::FocusedSettingText() const
@@ -109,7 +97,7 @@ void CQV_VideoPlayerDlg::UpdateStateIcon(bool redraw, bool showState)
                                : m_nPlayState == MEDIA_PLAYER_PLAYING   ? StateLook{IDB_VDO_PLAYING, "PLAYING"}
                                                                         : StateLook{IDB_VDO_STOPPED, "STOPPED"};
         if (m_nPlayState == MEDIA_PLAYER_PLAYING && m_Seek.direction == MEDIA_SEEK_NONE
-            && !g_VdoPlyUI.VDOPLY.STATE_ICON_FLAG[qv::StateIconLayout::kJoinsConsole]) {
+            && !g_VdoPlyUI.VDOPLY.STATE_ICON_FLAG[VDO_ICON_IN_CONSOLE]) {
             if (!m_StateIcon.IsHidden()) {
                 m_StateIcon.Hide(true);
                 if (redraw)

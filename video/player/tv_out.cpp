@@ -97,10 +97,11 @@ void CQV_VideoPlayerDlg::RebuildConsoleOSD(bool frameInConsole)
         qv::Log("CQV_VideoPlayerDlg::OnTvOutChanged: InitConsoleOSD() return FALSE!\r\n");
         return;
     }
+    m_bFrameInConsole = frameInConsole;
     const auto lend = [this] { return m_ConsoleOSD.GetHDC(); };
     if (!g_PubUI.COM.OSD_ONLY_FOR_CONSOLE)
         m_Window.RegisterHdcCBFunc(frameInConsole ? qv::LendDc(lend) : qv::LendDc{}, [](HDC) {});
-    if (frameInConsole && !g_PubUI.COM.OSD_ONLY_FOR_CONSOLE)
+    if (DrawsFrameInConsole())
         m_Window.Update(m_ConsoleOSD.GetHDC());
     if (m_Container.IsValid())
         m_Container.Update(m_ConsoleOSD.GetHDC());
@@ -149,6 +150,8 @@ void CQV_VideoPlayerDlg::OnTvOutChanged(DWORD position)
         m_nConsoleY = m_nScreenCy - console.OSD_BOT_MARGIN - console.OSD_SIZE.cy;
         RebuildConsoleOSD(true);
     }
+    // The screen's window takes the new shape, so that touches reach it everywhere.
+    ::MoveWindow(m_hWnd, Placement());
     To();
     SeekTo(position);
     if (m_SubtitleOSD.IsValid())

@@ -47,7 +47,7 @@ void CQV_VideoPlayerDlg::AttachConsole()
     m_bConsoleDetached = false;
     m_ConsoleOSD.Clean();
     const auto lend = [this] { return m_ConsoleOSD.GetHDC(); };
-    if (!g_PubUI.COM.OSD_ONLY_FOR_CONSOLE) {
+    if (DrawsFrameInConsole()) {
         m_Window.RegisterHdcCBFunc(lend, [](HDC) {});
         m_Window.Update(m_ConsoleOSD.GetHDC());
     }

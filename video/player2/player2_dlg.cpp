@@ -68,8 +68,11 @@ bool CQV_VideoPlayer2Dlg::InitControls()
     if (!Step("InitWindow", InitWindow()))
         return false;
     InitVdo();
+    InitStateIcon();
     if (!Step("InitContainer", InitContainer()) || !Step("InitConsoleOSD", InitConsoleOSD()))
         return false;
+    if (m_StateIcon.IsValid() && m_nStateIconCtnID < 0)
+        m_StateIcon.RegisterHdcCBFunc([this] { return m_ConsoleOSD.GetHDC(); }, [](HDC) {});
     CQV_Pub::DisableAutoScrnSaver(true);
     CQV_Pub::DisableAutoKeyLock(true);
     CQV_Pub::DisableAutoPowerOff(true);
@@ -128,6 +131,9 @@ bool CQV_VideoPlayer2Dlg::InitContainer()
         m_Container.AddControl(button.get(), CONTAINER_BY_LEFT);
     }
     UpdatePlayButton();
+    UpdateStateIcon();
+    if (m_StateIcon.IsValid() && g_VdoPlyUI.VDOPLY.STATE_ICON_FLAG[VDO_ICON_IN_CONSOLE])
+        m_Container.AddControl(&m_StateIcon, CONTAINER_APPEND, &m_nStateIconCtnID);
     return true;
 }
 
@@ -148,6 +154,8 @@ void CQV_VideoPlayer2Dlg::AttachConsole()
         m_Container.RegisterHdcCBFunc(lend, [](HDC) {});
         m_Container.Update(m_ConsoleOSD.GetHDC());
     }
+    if (m_StateIcon.IsValid() && m_nStateIconCtnID < 0)
+        m_StateIcon.Update();
 }
 
 void CQV_VideoPlayer2Dlg::ShowConsole()
@@ -178,7 +186,7 @@ void CQV_VideoPlayer2Dlg::OnPlay()
         m_library.pause(m_hPlayer);
         m_nPlayState = MEDIA_PLAYER_PAUSED;
     } else if (HasPlayer()) {
-        m_SysBusy.Start(m_hWnd, g_pCoreUI->SYSBUSY.BEFORE_ANI_DELAY, CQV_DeviceAPI::IsLcdVerticalRotated());
+        StartBusy();
         KillTimer(kUpdateTimer);
         if (m_library.open(m_hPlayer, std::u16string(kVideo).c_str(), std::u16string(kSound).c_str())) {
             s_displayPending = true;
@@ -197,15 +205,56 @@ void CQV_VideoPlayer2Dlg::OnPlay()
                 }
                 Sleep(kPollMs);
             }
-            m_SysBusy.End();
+            EndBusy();
             m_bTimerRunning = SetTimer(kUpdateTimer, kTextTimerMs);
         } else {
-            m_SysBusy.End();
+            EndBusy();
             qv::Log("NTDVTest PSPlayer_Open() fail.\r\n");
         }
         m_nPlayState = MEDIA_PLAYER_PLAYING;
     }
     UpdatePlayButton();
+    UpdateStateIcon();
+}
+
+void CQV_VideoPlayer2Dlg::StartBusy()
+{
+    const auto& ui = g_pCoreUI->SYSBUSY;
+    if (!m_BusyOSD.IsValid()
+        && !PrepareBusyOverlay(m_BusyOSD, m_SysBusy, m_hWnd, SURFACE_RGB565 | SURFACE_MEMORY_NVT, m_busyLook)) {
+        m_SysBusy.Start(m_hWnd, ui.BEFORE_ANI_DELAY, CQV_DeviceAPI::IsLcdVerticalRotated());
+        return;
+    }
+    m_SysBusy.Start(m_hWnd, ui.BEFORE_ANI_DELAY, false, &m_busyLook);
+    m_BusyOSD.Show(true, (m_nScreenCx - m_BusyOSD.GetWidth()) / 2, (m_nScreenCy - m_BusyOSD.GetHeight()) / 2);
+}
+
+void CQV_VideoPlayer2Dlg::EndBusy()
+{
+    m_SysBusy.End();
+    m_BusyOSD.Hide();
+}
+
+void CQV_VideoPlayer2Dlg::InitStateIcon()
+{
+    CreateStateIcon(m_StateIcon, m_hWnd, IDB_VDO_STOPPED);
+}
+
+void CQV_VideoPlayer2Dlg::UpdateStateIcon()
+{
+    if (!m_StateIcon.IsValid())
+        return;
+    const bool playing = m_nPlayState == MEDIA_PLAYER_PLAYING;
+    const bool paused = m_nPlayState == MEDIA_PLAYER_PAUSED;
+    m_StateIcon.SetNormalRes(playing ? IDB_VDO_PLAYING : paused ? IDB_VDO_PAUSED : IDB_VDO_STOPPED);
+    m_StateIcon.SetText(PublicText("MEDIA_STATE", playing ? "PLAYING" : paused ? "PAUSED" : "STOPPED"));
+    m_StateIcon.Hide(false);
+    if (m_bConsoleDetached || !m_ConsoleOSD.IsValid())
+        return;
+    if (m_nStateIconCtnID >= 0)
+        m_Container.UpdateControl(m_ConsoleOSD.GetHDC(), m_nStateIconCtnID);
+    else
+        m_StateIcon.Update();
 }
 
 void CQV_VideoPlayer2Dlg::OnRate(bool faster)
@@ -282,7 +331,8 @@ void CQV_VideoPlayer2Dlg::OnCloseWnd(LPARAM)
     CQV_Pub::DisableAutoKeyLock(false);
     CQV_Pub::DisableAutoStandby(false);
     m_ConsoleOSD.UnInit();
-    m_SysBusy.End();
+    EndBusy();
+    m_BusyOSD.UnInit();
     KillTimer(kUpdateTimer);
     if (HasPlayer())
         m_library.destroy(m_hPlayer);

@@ -7,6 +7,7 @@
 #include "apppub/frame/dialog.h"
 #include "apppub/media/player_state.h"
 #include "core/controls/container.h"
+#include "core/controls/icon.h"
 #include "core/frame/sys_busy.h"
 #include "core/frame/window.h"
 #include "core/graphics/dd_overlay.h"
@@ -43,10 +44,18 @@ private:
     void OnSoundEffect();
     void OnTap();
     void UpdatePlayButton();
+    void StartBusy();
+    void EndBusy();
+    void InitStateIcon();
+    void UpdateStateIcon();
     bool HasPlayer() const { return m_hPlayer != 0; }
 
     CQV_DDOVERLAY m_ConsoleOSD;
+    CQV_DDOVERLAY m_BusyOSD;
     CQV_SysBusy m_SysBusy;
+    SYSBUSY_ADVPM m_busyLook;
+    CQV_Icon m_StateIcon;
+    int m_nStateIconCtnID = -1;
     CQV_Window m_Window;
     CQV_Container m_Container;
     CQV_IBitmap m_ConsoleBkgnd;

@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <optional>
 
 namespace qv::video {
 namespace {
@@ -19,6 +20,7 @@ constexpr std::string_view kListTitle = "CQV_VideoListDlg";
 constexpr std::string_view kPlayTitle = "CQV_VideoPlayerDlg";
 constexpr std::string_view kSettings = "HideNand/Sys/Set/VdoPlySet.ini";
 constexpr std::string_view kFolder = "NandFlash/Films/";
+constexpr std::string_view kLayout = "HideNand/Sys/UI/Dark/VdoPlyUI.ini";
 constexpr int kHoldMs = 1500;
 
 class Player : public ::testing::Test {
@@ -39,6 +41,17 @@ protected:
     }
 
     void Settings(std::string_view lines) { device.Put(kSettings, Format("[APP_SETTING]\r\n%s", lines)); }
+
+    /// Gives a key of the built layout another value.
+    void Layout(std::string_view key, std::string_view value)
+    {
+        std::string layout = device.Read(kLayout);
+        const std::size_t at = layout.find(Format("\n%s=", key));
+        ASSERT_NE(at, std::string::npos) << key;
+        const std::size_t from = at + key.size() + 2;
+        layout.replace(from, layout.find('\r', from) - from, value);
+        device.Put(kLayout, layout);
+    }
 
     void Launch(std::string_view commandLine)
     {
@@ -185,9 +198,121 @@ TEST_F(Player, TheTvKeyTakesThePictureToThePluggedTelevisionAndTheBackKeyBringsI
     WaitForEnd();
 }
 
+TEST_F(Player, ATurnedPlayerComesBackUprightOnTheTelevisionAndGoesOnFromWhereItWas)
+{
+    MakeVideo("clip.mp4", 30);
+    Layout("ROTATE_MODE", "1, 0");
+    // The first number after the text that comes after `from` in the log, once it is there.
+    const auto numberAfter = [&](std::string_view text, std::size_t from) -> std::optional<int> {
+        const std::string log = Log();
+        const std::size_t at = log.find(text, from);
+        if (at == std::string::npos)
+            return std::nullopt;
+        return std::stoi(log.substr(at + text.size()));
+    };
+    constexpr std::string_view kWindow = "SetVideoWindow: As(2): ";
+    Play("clip.mp4");
+    ASSERT_TRUE(device.WaitLog("PLAYING, CurPos: 4"));
+    EXPECT_EQ(numberAfter(kWindow, 0), 0) << "across the panel, the picture fills its width";
+
+    device.Set("hdmi", "in");
+    device.Key("tv-out");
+    ASSERT_TRUE(device.WaitLog("To set TV out type as 3"));
+    const std::size_t switched = Log().rfind("To set TV out type as 3");
+    ASSERT_TRUE(device.WaitLog("SetLcdOrientation(0)"));
+    // Started again on the upright screen, from the place it had.
+    ASSERT_TRUE(device.WaitUntil([&] { return numberAfter(kWindow, switched).has_value(); }));
+    EXPECT_GT(numberAfter(kWindow, switched), 0);
+    ASSERT_TRUE(device.WaitUntil([&] { return numberAfter("PLAYING, CurPos: ", switched).has_value(); }));
+    EXPECT_GE(numberAfter("PLAYING, CurPos: ", switched), 4000);
+    device.Tap(400, 200);
+    ASSERT_TRUE(device.WaitLog("SetOsdParam: To set as 4")) << "the console goes onto the television as a square";
+
+    // The first back key hides the console, the second leaves the television.
+    device.Key("exit");
+    device.Key("exit");
+    ASSERT_TRUE(device.WaitLog("To set TV out type as 0"));
+    const std::size_t back = Log().rfind("To set TV out type as 0");
+    ASSERT_TRUE(device.WaitLog("SetLcdOrientation(1)"));
+    ASSERT_TRUE(device.WaitUntil([&] { return numberAfter(kWindow, back).has_value(); }));
+    EXPECT_EQ(numberAfter(kWindow, back), 0);
+    device.Key("exit");
+    WaitForEnd();
+}
+
+TEST_F(Player, SubtitlesInAnOverlayOfTheirOwnShowTheLinesOfTheFileBesideTheVideo)
+{
+    MakeVideo("clip.mp4", 20);
+    device.Put(std::string(kFolder) + "clip.srt", "1\n00:00:00,500 --> 00:00:19,000\nA line of our own\n");
+    Layout("SUBTITLE_FLAG", "1");
+    Play("clip.mp4");
+    ASSERT_TRUE(device.WaitText("A line of our own"));
+    // The band behind the line is the screen's ground, where the picture would be.
+    const COLORREF band = device.Pixel(96, 440);
+    EXPECT_EQ(band, device.Pixel(700, 440));
+    EXPECT_NE(band, device.Pixel(96, 200));
+
+    // The console takes the line's place while it shows.
+    device.Tap(400, 200);
+    EXPECT_TRUE(device.WaitUntil([&] { return device.Pixel(96, 440) != band; }));
+    // The back key hides the console first, and the line comes back.
+    device.Key("exit");
+    EXPECT_TRUE(device.WaitUntil([&] { return device.Pixel(96, 440) == band; }));
+    device.Key("exit");
+    WaitForEnd();
+}
+
+TEST_F(Player, TheVolumeKeysChangeTheVolume)
+{
+    MakeVideo("clip.mp4", 20);
+    Play("clip.mp4");
+    ASSERT_TRUE(device.WaitLog("DisplayReadyCallback arrived!"));
+    const auto changes = [&] {
+        std::size_t count = 0;
+        const std::string log = Log();
+        for (std::size_t at = log.find("SetVolume: from"); at != std::string::npos;
+             at = log.find("SetVolume: from", at + 1))
+            ++count;
+        return count;
+    };
+    const std::size_t before = changes();
+    device.Key("volume-up");
+    EXPECT_TRUE(device.WaitUntil([&] { return changes() > before; }));
+    // The back key takes the bar away, then the console, then the screen.
+    for (int press = 0; press < 3; ++press)
+        device.Key("exit");
+    WaitForEnd();
+}
+
+TEST_F(Player, WhereOnlyTheConsoleHasAnOverlayQuestionsAndErrorsComeInBoxesOfTheirOwn)
+{
+    MakeVideo("clip.mp4", 20);
+    device.Put(std::string(kFolder) + "broken.mp4", "not a video");
+    device.Put(std::string(kFolder) + "vdobookmark.qvf", "<clip.mp4>\r\nPOS=8000\r\n");
+    constexpr std::string_view kPublicLayout = "HideNand/Sys/UI/Dark/PublicUI.ini";
+    std::string layout = device.Read(kPublicLayout);
+    const std::size_t at = layout.find("OSD_ONLY_FOR_CONSOLE=0");
+    ASSERT_NE(at, std::string::npos);
+    device.Put(kPublicLayout, layout.replace(at, 22, "OSD_ONLY_FOR_CONSOLE=1"));
+
+    Play("clip.mp4");
+    ASSERT_TRUE(device.WaitText("Continue where you left this video?"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitLog("PLAYING, CurPos: 8"));
+    device.Key("exit");
+    WaitForEnd();
+
+    Play("broken.mp4");
+    ASSERT_TRUE(device.WaitText("This file cannot be played."));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("ok");
+    WaitForEnd();
+    EXPECT_TRUE(HasLogged("Exit because ErrorFileMsg and OSD_ONLY_FOR_CONSOLE"));
+}
+
 TEST_F(Player, ALayoutThatNamesTestMediaRunsTheSecondPlayerWhichADoubleTapCloses)
 {
-    constexpr std::string_view kLayout = "HideNand/Sys/UI/Dark/VdoPlyUI.ini";
     std::string layout = device.Read(kLayout);
     const std::size_t at = layout.find("PLAY_PATH=");
     ASSERT_NE(at, std::string::npos);

@@ -301,7 +301,8 @@ bool CQV_AudioListDlg::InitMenuList()
     const LONG top = layout.MENU_SHOW_ICONBAR ? g_pCoreUI->WINDOW.ICONBAR_BOTTOM : g_pCoreUI->WINDOW.TITLE_BOTTOM;
     const RECT rect{com.DLG_BKGND_MARGIN[0], top + com.DLG_BKGND_MARGIN[1], lcd.cx - com.DLG_BKGND_MARGIN[2],
                     lcd.cy - com.DLG_BKGND_MARGIN[3]};
-    if (!m_MenuList.Create(m_hWnd, {.ResType = GUI_RES_ID, .hBkgndDC = m_bkgndDC.GetHdc(), .Mode = mode, .Rect = rect}))
+    if (!m_MenuList.Create(m_hWnd,
+                           {.ResType = GUI_RES_BITMAP, .hBkgndDC = m_bkgndDC.GetHdc(), .Mode = mode, .Rect = rect}))
         return false;
     m_bMenuListMade = true;
     m_FileListMng.Hide(true);

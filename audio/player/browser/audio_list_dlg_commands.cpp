@@ -184,8 +184,9 @@ void CQV_AudioListDlg::OnAttribute()
     const UINT level = m_FileListMng.m_uListLevel;
     if (level == LIST_LEVEL_PLAYLIST_NAMES || level == LIST_LEVEL_TAG_NAMES) {
         m_FileInfoShow.GetFocItemInfo(CurKind());
-        text = qv::Format(u"%s: %s\r\n%s: %d", m_strClassName[CurKind()], m_FileInfoShow.m_strName,
-                          OwnText("ADOPLY", "SONG_NUM"), m_FileInfoShow.m_uSongNum);
+        text = qv::Format(u"%s: %s\r\n%s: %d", m_strClassName[CurKind()],
+                          CMusicLibList::ShownName(m_FileInfoShow.m_strName), OwnText("ADOPLY", "SONG_NUM"),
+                          m_FileInfoShow.m_uSongNum);
     } else {
         text = CQV_FileManage::GetFileAttributeString(m_FileListMng.GetFocItemPath(CurKind()), true);
     }

@@ -17,9 +17,6 @@
 
 namespace {
 
-/// What the library files a missing tag under.
-constexpr std::u16string_view kUnknownTag = u"Unknown";
-
 std::u16string Counted(std::u16string_view label, DWORD count)
 {
     return qv::Format(u"%s: %d", label, count);
@@ -52,7 +49,8 @@ bool CFileInfoShow::GetFocItemInfo(UINT kind)
     case LIST_LEVEL_PLAYLIST_NAMES:
     case LIST_LEVEL_TAG_NAMES:
         return GetNameInfo(static_cast<int>(kind) - BROWSE_PLAYLISTS,
-                           m_pFileListMng->HasFocItem() ? m_pFileListMng->GetFocItemText() : std::u16string());
+                           m_pFileListMng->HasFocItem() ? CMusicLibList::OwnName(m_pFileListMng->GetFocItemText())
+                                                        : std::u16string());
     default:
         return false;
     }
@@ -96,7 +94,7 @@ std::vector<std::u16string> CFileInfoShow::Lines() const
             return {};
         std::vector<std::u16string> lines;
         for (const std::u16string& tag : m_ID3Text)
-            lines.push_back(tag == kUnknownTag ? Core_GetPubText("PUBLIC", "UNKNOWN") : tag);
+            lines.push_back(CMusicLibList::ShownName(tag));
         return lines;
     }
     case LIST_LEVEL_FOLDER:
@@ -104,7 +102,8 @@ std::vector<std::u16string> CFileInfoShow::Lines() const
                 Counted(Core_GetPubText("FILE", "FILE"), m_uFileNum)};
     case LIST_LEVEL_PLAYLIST_NAMES:
     case LIST_LEVEL_TAG_NAMES:
-        return {m_strName, Counted(g_AdoPlyLangIni.ReadText("ADOPLY", "SONG_NUM"), m_uSongNum)};
+        return {CMusicLibList::ShownName(m_strName),
+                Counted(g_AdoPlyLangIni.ReadText("ADOPLY", "SONG_NUM"), m_uSongNum)};
     default:
         return {};
     }
@@ -124,7 +123,8 @@ void CFileInfoShow::Draw(HDC dc, HDC background) const
               m_rcBox.right - layout.FILEINFO_MARGIN.cx,
               m_rcBox.top + layout.FILEINFO_MARGIN.cy + layout.FILEINFO_ITEM_CY};
     for (const std::u16string& text : Lines()) {
-        DrawText(dc, text, line, DT_VCENTER | DT_LEFT | DT_SINGLELINE);
+        // A tag longer than the box ends in an ellipsis rather than in half a letter.
+        DrawText(dc, text, line, DT_VCENTER | DT_LEFT | DT_SINGLELINE | DT_END_ELLIPSIS);
         line = line.Offset(0, layout.FILEINFO_ITEM_CY);
     }
 }

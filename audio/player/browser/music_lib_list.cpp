@@ -7,6 +7,7 @@
 #include "audio/lib/id3_manage.h"
 #include "audio/player/adoply_ui.h"
 #include "audio/player/player_messages.h"
+#include "core/state/core_param.h"
 #include "core/util/file_name.h"
 #include "platform/text/case.h"
 #include "platform/window/message.h"
@@ -31,6 +32,16 @@ std::u16string FileName(std::u16string_view path)
 }
 
 } // namespace
+
+std::u16string CMusicLibList::ShownName(std::u16string_view name)
+{
+    return name == kUnknownName ? Core_GetPubText("PUBLIC", "UNKNOWN") : std::u16string(name);
+}
+
+std::u16string CMusicLibList::OwnName(std::u16string_view shown)
+{
+    return shown == ShownName(kUnknownName) ? std::u16string(kUnknownName) : std::u16string(shown);
+}
 
 bool CMusicLibList::IsSorted() const
 {
@@ -100,6 +111,7 @@ bool CMusicLibList::FillList(UINT kind, bool redraw, std::u16string_view name, s
     RemoveAllItems();
     m_FileIndexArray.clear();
     m_ItemPosArray.clear();
+    m_entryNames.clear();
     m_uFolderCount = 0;
     int focus = -1;
 
@@ -136,11 +148,11 @@ bool CMusicLibList::FillList(UINT kind, bool redraw, std::u16string_view name, s
         focus = FindText(focusName, true);
         m_strCurName = name;
         m_uListLevel = kind == BROWSE_PLAYLISTS ? LIST_LEVEL_PLAYLIST_FILES : LIST_LEVEL_TAG_FILES;
-        m_title = m_strCurName;
+        m_title = ShownName(m_strCurName);
     } else if (IsNameKind(kind)) {
         for (const auto& [entry, files] : m_pID3Manage->GetClassifyList(TagType(kind)))
-            AddEntry(entry, kNameIcon, 0, 0);
-        focus = FindText(m_strCurName, false);
+            AddEntry(ShownName(entry), kNameIcon, 0, 0);
+        focus = m_strCurName.empty() ? -1 : FindText(ShownName(m_strCurName), false);
         m_strCurName.clear();
         m_uListLevel = kind == BROWSE_PLAYLISTS ? LIST_LEVEL_PLAYLIST_NAMES : LIST_LEVEL_TAG_NAMES;
         m_title = m_kindLabels[kind];
@@ -161,11 +173,13 @@ bool CMusicLibList::FillFolderList(std::u16string_view dir, std::u16string_view 
     entries.Load(m_strCurDir + u"*.*", FILE_TYPE_AUDIO, m_uSortType);
     const bool atRoot = CQV_FileManage::IsRootDir(m_strCurDir);
     int focus = -1;
+    m_entryNames.clear();
     for (int i = 0; i < entries.GetCount(); ++i) {
         const std::u16string name = entries.GetFileNameByID(i);
         if (focus < 0 && !focusName.empty() && qv::EqualsNoCase(name, focusName))
             focus = i;
         AddItem(atRoot ? CQV_FileManage::ReplaceUserDriverName(name) : name, entries.GetFileTypeIconByID(i));
+        m_entryNames.push_back(name);
     }
     SetFocItem(std::max(focus, 0));
     m_uFolderCount = static_cast<UINT>(entries.GetFolderCount());
@@ -195,10 +209,8 @@ std::u16string CMusicLibList::GetFocItemPath(UINT kind) const
         return file < 0 ? std::u16string() : m_pID3Manage->GetFileNameFromTotalFileList(file);
     }
     if (kind == BROWSE_FOLDERS) {
-        if (!HasFocItem())
-            return {};
-        std::u16string path = m_strCurDir + GetFocItemText();
-        if (m_uListLevel == LIST_LEVEL_FOLDER)
+        std::u16string path = GetFocEntryPath();
+        if (!path.empty() && m_uListLevel == LIST_LEVEL_FOLDER)
             path += CQV_FileName::kSeparator;
         return path;
     }
@@ -210,6 +222,26 @@ std::u16string CMusicLibList::GetFocItemPath(UINT kind) const
     return {};
 }
 
+std::u16string CMusicLibList::GetFocEntryPath() const
+{
+    if (!HasFocItem())
+        return {};
+    const std::u16string text = GetFocItemText();
+    if (CQV_FileManage::IsRootDir(m_strCurDir)) {
+        for (const auto& [name, dir] : {std::pair{g_AppConfig.NAND_NAME.view(), NAND_FLASH_DIR},
+                                        std::pair{g_AppConfig.SD_NAME.view(), SD_CARD_DIR}}) {
+            if (text == name) {
+                std::u16string root = CQV_Pub::GetAppDir(dir);
+                if (root.ends_with(CQV_FileName::kSeparator))
+                    root.pop_back();
+                return root;
+            }
+        }
+    }
+    const auto focus = static_cast<std::size_t>(GetFocItemID());
+    return m_strCurDir + (focus < m_entryNames.size() ? m_entryNames[focus] : text);
+}
+
 bool CMusicLibList::OpenFocItem(UINT kind)
 {
     const std::u16string text = HasFocItem() ? GetFocItemText() : std::u16string();
@@ -217,19 +249,14 @@ bool CMusicLibList::OpenFocItem(UINT kind)
     case LIST_LEVEL_FOLDER:
         if (text.empty())
             return false;
-        if (CQV_FileManage::IsRootDir(m_strCurDir) && text == g_AppConfig.NAND_NAME.view())
-            m_strCurDir = CQV_Pub::GetAppDir(NAND_FLASH_DIR);
-        else if (CQV_FileManage::IsRootDir(m_strCurDir) && text == g_AppConfig.SD_NAME.view())
-            m_strCurDir = CQV_Pub::GetAppDir(SD_CARD_DIR);
-        else
-            m_strCurDir += text + CQV_FileName::kSeparator;
+        m_strCurDir = GetFocEntryPath() + CQV_FileName::kSeparator;
         FillList(kind, true, m_strCurDir);
         break;
     case LIST_LEVEL_PLAYLIST_NAMES:
     case LIST_LEVEL_TAG_NAMES:
         if (text.empty())
             return false;
-        FillList(kind, true, text);
+        FillList(kind, true, OwnName(text));
         break;
     default:
         Notify(WM_ADOLST_PLAY_FOCUSED);

@@ -47,6 +47,10 @@ public:
     /// FILELIST_RECT; where the classes are a menu, the hidden column of class buttons left of the list
     /// is the list's room too.
     static RECT ListRect();
+    /// A name as the list shows it: the library's "Unknown" in the user's language.
+    static std::u16string ShownName(std::u16string_view name);
+    /// The name that an item shows, as the library files it.
+    static std::u16string OwnName(std::u16string_view shown);
     /// What the list calls each kind at its top level.
     void SetKindLabels(const std::array<std::u16string, BROWSE_KIND_NUM>& labels) { m_kindLabels = labels; }
 
@@ -57,6 +61,9 @@ public:
     bool FillFolderList(std::u16string_view dir, std::u16string_view focusName = {});
     /// Empty when nothing is focused.
     std::u16string GetFocItemPath(UINT kind) const;
+    /// The folder view's focused entry, without a final backslash; a storage at the root is its own
+    /// folder, whatever name it is shown by. Empty when nothing is focused.
+    std::u16string GetFocEntryPath() const;
     /// The library index of the focused file.
     int GetFocFileIndex() const;
     /// The focused file's position among its name's files.
@@ -87,6 +94,8 @@ private:
     void Notify(UINT message) const;
 
     HWND m_hWnd = 0;
+    /// The folder view's entries by their own names, which the root shows as storage names.
+    std::vector<std::u16string> m_entryNames;
     CQV_ID3Manage* m_pID3Manage = nullptr;
     std::u16string m_strTopDir;
     std::array<std::u16string, BROWSE_KIND_NUM> m_kindLabels;

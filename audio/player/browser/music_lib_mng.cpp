@@ -193,7 +193,7 @@ bool CMusicLibMng::AddFocused(UINT kind)
     if (kind == BROWSE_FOLDERS) {
         if (m_pListCtrl->m_strCurDir.empty() || !m_pListCtrl->HasFocItem())
             return false;
-        const std::u16string path = m_pListCtrl->m_strCurDir + m_pListCtrl->GetFocItemText();
+        const std::u16string path = m_pListCtrl->GetFocEntryPath();
         if (!CQV_FileManage::IsExist(path))
             return false;
         return qv::IsFolder(path) ? OperateFolder(path + CQV_FileName::kSeparator) : AddPath(path);

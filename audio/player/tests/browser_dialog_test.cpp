@@ -8,6 +8,7 @@
 #include "audio/player/browser/audio_list_dlg.h"
 #include "audio/player/player_state.h"
 #include "core/ini/ini.h"
+#include "core/state/core_ui.h"
 #include "platform/kernel/module.h"
 #include "platform/text/unicode.h"
 #include "platform/window/message.h"
@@ -79,6 +80,26 @@ TEST_F(BrowserDialog, TheShippedLayoutKeepsColumnListAndBoxApartInBothStyles)
             EXPECT_EQ(list.left, column.left) << "the hidden column leaves no gap beside the list";
     }
     g_PubUI.COM.MULTI_MENU_LEVEL = shipped;
+}
+
+TEST_F(BrowserDialog, TheMenuOfClassesShowsWhichClassHasTheFocus)
+{
+    CQV_AudioListDlg browser;
+    ASSERT_TRUE(browser.Create());
+    ASSERT_TRUE(device.WaitIdle());
+    Keys({"down"});
+
+    // Down a column through the menu, right of its texts: the focused row stands out of the ground over
+    // its whole height, where rows without focus only have their thin separators.
+    const RECT screen = g_PubUI.LCD.RECT;
+    const int x = screen.Width() * 3 / 4;
+    const int top = g_pCoreUI->WINDOW.TITLE_BOTTOM;
+    const COLORREF ground = device.Pixel(x, screen.bottom - 1);
+    int marked = 0;
+    for (int y = top; y < screen.bottom; ++y)
+        marked += device.Pixel(x, y) != ground;
+    EXPECT_GT(marked, g_pCoreUI->FONT.CY_LIST[g_pCoreUI->FONT.DEF_FONT_SIZE]);
+    browser.DestroyWindow();
 }
 
 TEST_F(BrowserDialog, WithAColumnOfClassesTheSideKeysWalkThroughThem)

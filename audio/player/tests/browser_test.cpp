@@ -1,4 +1,5 @@
 #include "apppub/pub/app_config.h"
+#include "apppub/pub/pub_resources.h"
 #include "apppub/pub/upgrade.h"
 #include "apppub/testing/app_test.h"
 #include "audio/lib/id3_manage.h"
@@ -94,6 +95,29 @@ TEST_F(Browser, ANameLeadsToItsSongsAndBackToItself)
     EXPECT_EQ(list.GetFocItemPath(BROWSE_ALBUMS), u"");
 }
 
+TEST_F(Browser, TheLibrarysUnknownNameReadsInTheUsersLanguageAndStillLeadsToItsSongs)
+{
+    constexpr WORD kChinese = 1;
+    g_pPubLangIni->Close();
+    ASSERT_TRUE(CQV_Upgrade::OpenLangIniFile(kChinese, u"PublicLang.ini", *g_pPubLangIni));
+    const std::u16string unknown = Core_GetPubText("PUBLIC", "UNKNOWN");
+    ASSERT_NE(unknown, u"Unknown");
+
+    list.FillList(BROWSE_ALBUMS, false);
+    EXPECT_THAT(list.GetTextList(), ElementsAre(u"Sea", u"Sky", unknown));
+    Focus(unknown);
+    EXPECT_TRUE(info.GetFocItemInfo(BROWSE_ALBUMS)) << "the box finds the name that the library files";
+    EXPECT_THAT(info.Lines(), ElementsAre(unknown, u"Songs: 1"));
+    list.OpenFocItem(BROWSE_ALBUMS);
+    EXPECT_THAT(list.GetTextList(), ElementsAre(u"Echo.mp3"));
+    EXPECT_EQ(list.GetTitle(), unknown);
+    EXPECT_TRUE(list.GoBack(BROWSE_ALBUMS));
+    EXPECT_EQ(Focused(), unknown);
+
+    g_pPubLangIni->Close();
+    ASSERT_TRUE(CQV_Upgrade::OpenLangIniFile(g_PubSetting.LANGUAGE_ID, u"PublicLang.ini", *g_pPubLangIni));
+}
+
 TEST_F(Browser, TheFolderViewWalksDownAndBackToItsTop)
 {
     list.FillList(BROWSE_FOLDERS, false);
@@ -127,6 +151,7 @@ TEST_F(Browser, AtTheStoragesTheDevicesNameOpensTheFlashDisk)
     const auto& texts = roots.GetTextList();
     roots.SetFocItem(static_cast<int>(std::find(texts.begin(), texts.end(), device) - texts.begin()));
     roots.m_uListLevel = LIST_LEVEL_FOLDER;
+    EXPECT_EQ(roots.GetFocItemPath(BROWSE_FOLDERS), CQV_Pub::GetAppDir(NAND_FLASH_DIR)) << "what the box counts";
     roots.OpenFocItem(BROWSE_FOLDERS);
     EXPECT_EQ(roots.m_strCurDir, CQV_Pub::GetAppDir(NAND_FLASH_DIR));
     EXPECT_TRUE(roots.GoBack(BROWSE_FOLDERS)) << "with no top folder, the storages are the top";

@@ -34,6 +34,17 @@ protected:
 
     std::string Tuned() { return device.Get("fm-receiving"); }
 
+    /// Replaces the recording's line of the configuration before the device starts.
+    void SetRecordDurations(std::string_view line)
+    {
+        constexpr std::string_view kConfig = "HideNand/Sys/Config.ini";
+        std::string config = device.Read(kConfig);
+        const auto durations = config.find("\nREC_DURATION=", config.find("[ADOREC]")) + 1;
+        ASSERT_NE(durations, 0u);
+        config.replace(durations, config.find('\n', durations) - durations, line);
+        device.Put(kConfig, config);
+    }
+
     bool Shown() { return Shown(kTitle); }
 
     /// The music player plays a tone of its own in the background, its screens out of sight.
@@ -179,6 +190,23 @@ TEST_F(Radio, SaysSoWhenTheTunerFailsAndOffersNoSearch)
     EXPECT_THAT(texts, ::testing::Not(::testing::Contains("Region")));
 }
 
+TEST_F(Radio, WithoutEarphonesItAsksForThemAndPlaysAllTheSame)
+{
+    constexpr std::string_view kConfig = "HideNand/Sys/Config.ini";
+    std::string config = device.Read(kConfig);
+    const auto check = config.find("CHECK_EARPHONE=0", config.find("[FMPLY]"));
+    ASSERT_NE(check, std::string::npos);
+    config.replace(check, std::string_view("CHECK_EARPHONE=0").size(), "CHECK_EARPHONE=1");
+    device.Put(kConfig, config);
+    device.Start();
+    ASSERT_TRUE(device.WaitProgram("QV_Main.exe"));
+    device.Set("earphone", "out");
+    device.Texts();
+    device.Launch(kRadio);
+    ASSERT_TRUE(device.WaitText("Plug in the earphones"));
+    EXPECT_EQ(Tuned(), "88.7");
+}
+
 TEST_F(Radio, ATransmitterFrequencyOutsideTheBandIsRefusedAndOneInsideIsSavedAtOnce)
 {
     constexpr UINT kTransmitterMessage = 32890;
@@ -211,6 +239,27 @@ TEST_F(Radio, ATransmitterFrequencyOutsideTheBandIsRefusedAndOneInsideIsSavedAtO
     type("0955");
     ASSERT_TRUE(device.WaitWindow(kTitle));
     EXPECT_THAT(device.Read("HideNand/Sys/Set/PublicSet.ini"), ::testing::HasSubstr("FM_TRANS_FREQ=9550"));
+}
+
+TEST_F(Radio, AManualEntryBelowTheBandShowsItsLowestAtOnceAndStoresIt)
+{
+    constexpr UINT kManualMessage = 32880;
+    constexpr POINT kZero{350, 376}, kFive{350, 264}, kOk{497, 376};
+    Start("[APP_SETTING]\nBKGND_PLAY=0\nTOTAL_NUM=2\n0=9010\n1=10050\n");
+    device.Post(std::string(kTitle), kManualMessage);
+    ASSERT_TRUE(device.WaitText("Enter a frequency"));
+    ASSERT_TRUE(device.WaitIdle());
+    for (const POINT key : {kZero, kFive, kZero, kZero}) {
+        device.Tap(key.x, key.y);
+        ASSERT_TRUE(device.WaitIdle());
+    }
+    ASSERT_TRUE(device.WaitText("087.5"));
+    device.Texts();
+    device.Tap(kOk.x, kOk.y);
+    ASSERT_TRUE(device.WaitText("CH01   87.5MHz"));
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_EQ(Tuned(), "87.5");
+    EXPECT_THAT(device.Texts(), ::testing::Contains("87.5")) << "the frequency shown is the one tuned";
 }
 
 TEST_F(Radio, DeletingAChannelRenumbersTheLaterOnes)
@@ -338,22 +387,32 @@ TEST_F(Radio, TheMusicPlayerSilencesTheRadioInTheBackgroundUntilItEnds)
 TEST_F(Radio, KeepsARecordingOfTheStationThatIsLongEnough)
 {
     Start();
+    // The PLAY key only stops a recording; it starts none.
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_FALSE(device.Exists("NandFlash/Recordings/ReFM0000.mp3"));
     device.Tap(kRecord.x, kRecord.y);
     ASSERT_TRUE(device.WaitText("ReFM0000.mp3"));
     ASSERT_TRUE(device.WaitText("00:00:02"));
-    device.Tap(kRecord.x, kRecord.y);
+    device.Key("ok");
     ASSERT_TRUE(device.WaitText("\\NandFlash\\Recordings\\ReFM0000.mp3"));
     EXPECT_GT(device.Read("NandFlash/Recordings/ReFM0000.mp3").size(), 10'000u);
 }
 
+TEST_F(Radio, ARecordingStopsByItselfAtItsLongestAndIsKept)
+{
+    // At most three seconds; a second is the shortest kept.
+    SetRecordDurations("REC_DURATION=300,1,3,1");
+    Start();
+    device.Tap(kRecord.x, kRecord.y);
+    ASSERT_TRUE(device.WaitText("ReFM0000.mp3"));
+    ASSERT_TRUE(device.WaitText("\\NandFlash\\Recordings\\ReFM0000.mp3"));
+    EXPECT_TRUE(device.Exists("NandFlash/Recordings/ReFM0000.mp3"));
+}
+
 TEST_F(Radio, DeletesARecordingShorterThanTheShortestAllowed)
 {
-    constexpr std::string_view kConfig = "HideNand/Sys/Config.ini";
-    std::string config = device.Read(kConfig);
-    const auto durations = config.find("\nREC_DURATION=", config.find("[ADOREC]")) + 1;
-    ASSERT_NE(durations, 0u);
-    config.replace(durations, config.find('\n', durations) - durations, "REC_DURATION=300,60,14400,3600");
-    device.Put(kConfig, config);
+    SetRecordDurations("REC_DURATION=300,60,14400,3600");
     Start();
     device.Tap(kRecord.x, kRecord.y);
     ASSERT_TRUE(device.WaitText("ReFM0000.mp3"));

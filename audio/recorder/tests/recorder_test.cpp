@@ -90,6 +90,17 @@ TEST_F(Recorder, DeletesARecordingShorterThanTheShortestAllowed)
     EXPECT_FALSE(device.Exists(std::string(kFolder) + "Rec0000.mp3"));
 }
 
+TEST_F(Recorder, ARecordingStopsByItselfAtItsLongestAndIsKept)
+{
+    // At most three seconds; a second is the shortest kept.
+    Configure("REC_DURATION", "REC_DURATION=300,1,3,1");
+    Start();
+    Tap(kRecord);
+    ASSERT_TRUE(device.WaitText("Rec0000.mp3"));
+    ASSERT_TRUE(device.WaitText("The recording was saved."));
+    EXPECT_TRUE(device.Exists(std::string(kFolder) + "Rec0000.mp3"));
+}
+
 TEST_F(Recorder, PlaysTheListRoundAndRound)
 {
     qv::MakeMedia(device, std::string(kFolder) + "a.mp3", qv::ToneInput(440, 0.5));
@@ -146,6 +157,35 @@ TEST_F(Recorder, DeletesTheFocusedRecordingAfterAskingAndSortsByTimeOnRequest)
         return log.find("Leave CQV_AudioRecApp", log.find("Leave CQV_AudioRecApp") + 1) != std::string::npos;
     }));
     EXPECT_THAT(device.Read("HideNand/Sys/Set/AdoRecSet.ini"), ::testing::HasSubstr("SORT_TYPE=2"));
+}
+
+TEST_F(Recorder, RenamingKeepsTheExtensionAndTheSameNameChangesNothing)
+{
+    constexpr POINT kLetterA{40, 331}, kConfirm{720, 447};
+    const std::string folder(kFolder);
+    qv::MakeMedia(device, folder + "Rec0000.mp3", qv::ToneInput(440, 0.5));
+    Start();
+    device.Post(std::string(kTitle), WM_PUB_FILE_RENAME);
+    ASSERT_TRUE(device.WaitText("Rec0000"));
+    ASSERT_TRUE(device.WaitIdle());
+    Tap(kLetterA);
+    ASSERT_TRUE(device.WaitText("Rec0000a"));
+    device.Texts();
+    Tap(kConfirm);
+    ASSERT_TRUE(device.WaitText("Rec0000a.mp3"));
+    EXPECT_TRUE(device.Exists(folder + "Rec0000a.mp3"));
+    EXPECT_FALSE(device.Exists(folder + "Rec0000.mp3"));
+
+    // Confirming the name as it stands leaves the file and the screen as they were.
+    ASSERT_TRUE(device.WaitIdle());
+    device.Post(std::string(kTitle), WM_PUB_FILE_RENAME);
+    ASSERT_TRUE(device.WaitText("Rec0000a"));
+    ASSERT_TRUE(device.WaitIdle());
+    Tap(kConfirm);
+    ASSERT_TRUE(device.WaitWindow(kTitle));
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_EQ(device.Windows().front().title, kTitle) << "no message box";
+    EXPECT_TRUE(device.Exists(folder + "Rec0000a.mp3"));
 }
 
 TEST_F(Recorder, LeavingDuringARecordingAsksAndKeepsItOnNo)

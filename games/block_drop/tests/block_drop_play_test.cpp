@@ -1,7 +1,9 @@
 // The falling-blocks game on a whole device: keys and taps in, the well on the screen and the texts out.
-#include "host/simulator/fixture/device.h"
+#include "games/common/testing/game_device.h"
 
 #include <gmock/gmock.h>
+
+#include <array>
 
 namespace {
 
@@ -17,16 +19,11 @@ using testing::Not;
 
 class BlockDrop : public testing::Test {
 protected:
-    /// `layout` lines replace the layout's lines of the same keys.
-    void Start(std::initializer_list<std::pair<std::string_view, std::string_view>> layout = {})
+    void Start(std::span<const qv::games::IniValue> layout = {})
     {
-        std::string text = device.Read(kLayout);
-        for (const auto& [key, value] : layout) {
-            const auto at = text.find("\n" + std::string(key) + "=") + 1;
-            ASSERT_NE(at, 0u) << key;
-            text.replace(at, text.find_first_of(";\r\n", at) - at, std::string(key) + "=" + std::string(value));
-        }
-        device.Put(kLayout, text);
+        if (!hasTouch)
+            qv::games::WithoutTouch(device);
+        qv::games::SetIniValues(device, kLayout, layout);
         device.Start();
         ASSERT_TRUE(device.WaitText("Score:0"));
         ASSERT_TRUE(device.WaitIdle());
@@ -49,11 +46,7 @@ protected:
 
     std::vector<std::string> Menu(std::string_view lastItem)
     {
-        device.Texts();
-        device.Tap(kMenuButton.x, kMenuButton.y);
-        EXPECT_TRUE(device.WaitText(lastItem));
-        EXPECT_TRUE(device.WaitIdle());
-        return device.Texts();
+        return qv::games::OpenMenu(device, hasTouch ? std::optional(kMenuButton) : std::nullopt, lastItem);
     }
 
     void Keys(std::initializer_list<std::string_view> names)
@@ -65,9 +58,13 @@ protected:
     }
 
     qv::Device device{{.boot = std::string(kGame), .start = false}};
+    bool hasTouch = true;
 };
 
-TEST_F(BlockDrop, AHeldKeyCarriesTheShapeToTheWallAndTheMenuPauses)
+// A well of four rows, whose shapes fall a row every tenth of a second.
+constexpr std::array<qv::games::IniValue, 2> kShortWell{{{"GAME_RECT", "290, 20, 220, 88"}, {"DONW_TIME", "100"}}};
+
+TEST_F(BlockDrop, AHeldKeyCarriesTheShapeToTheWallAndTheMenuSetsTheLevelAndPauses)
 {
     Start();
     constexpr int kTop = 5;
@@ -76,8 +73,18 @@ TEST_F(BlockDrop, AHeldKeyCarriesTheShapeToTheWallAndTheMenuPauses)
     device.Key("left", 1000);
     EXPECT_TRUE(device.WaitUntil([&] { return Filled(0, kTop, empty); })) << "three steps from the middle";
 
-    // Record, level, pause: the pause shows its message, and the menu then offers to continue.
-    device.Texts();
+    // Record, level, pause. A level past the last is the last.
+    Menu("Pause");
+    Keys({"down", "ok"});
+    ASSERT_TRUE(device.WaitText("Choose a level"));
+    constexpr POINT kOne{252, 208}, kTwo{350, 208}, kOk{497, 376};
+    for (const POINT key : {kOne, kTwo, kOk}) {
+        device.Tap(key.x, key.y);
+        ASSERT_TRUE(device.WaitIdle());
+    }
+    EXPECT_TRUE(device.WaitText("Level:9"));
+
+    // The pause shows its message, and the menu then offers to continue.
     Menu("Pause");
     Keys({"down", "down", "ok"});
     ASSERT_TRUE(device.WaitText("Paused"));
@@ -95,8 +102,7 @@ TEST_F(BlockDrop, AHeldKeyCarriesTheShapeToTheWallAndTheMenuPauses)
 
 TEST_F(BlockDrop, AFullWellEndsTheGameWithTheRecordAndTheButtonStartsAgain)
 {
-    // A well of four rows, whose shapes fall a row every tenth of a second.
-    Start({{"GAME_RECT", "290, 20, 220, 88"}, {"DONW_TIME", "100"}});
+    Start(kShortWell);
     ASSERT_TRUE(device.WaitText("Game over"));
     ASSERT_TRUE(device.WaitText("Record: 0"));
     device.Key("ok");
@@ -112,6 +118,31 @@ TEST_F(BlockDrop, AFullWellEndsTheGameWithTheRecordAndTheButtonStartsAgain)
     device.Tap(kStartButton.x, kStartButton.y);
     EXPECT_TRUE(device.WaitText("Score:0"));
     EXPECT_TRUE(device.WaitText("Game over")) << "the new game runs";
+}
+
+TEST_F(BlockDrop, WithoutTouchTheMenuKeyOpensAMenuThatStartsAndLeaves)
+{
+    hasTouch = false;
+    Start(kShortWell);
+    ASSERT_TRUE(device.WaitText("Record: 0"));
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_THAT(device.Texts(), Not(Contains("New game"))) << "no buttons";
+
+    // New game, record and exit: the first starts again.
+    const auto offered = Menu("Exit");
+    EXPECT_THAT(offered, Contains("New game"));
+    EXPECT_THAT(offered, Not(Contains("Level")));
+    Keys({"ok"});
+    ASSERT_TRUE(device.WaitText("Record: 0"));
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitIdle());
+
+    Menu("Exit");
+    Keys({"down", "down", "ok"});
+    ASSERT_TRUE(device.WaitText("Leave the game?"));
+    device.Key("ok");
+    EXPECT_TRUE(device.WaitLog("Leave CQV_BlockDropApp"));
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 // The box game on a whole device: keys and taps in, the tiles on the screen and the texts out.
-#include "host/simulator/fixture/device.h"
+#include "games/common/testing/game_device.h"
 
 #include <gmock/gmock.h>
 
@@ -7,7 +7,6 @@ namespace {
 
 constexpr std::string_view kGame = "\\HideNand\\Sys\\App\\Game\\QV_Box.exe";
 constexpr std::string_view kStages = "HideNand/Sys/App/Game/Box_Map.dat";
-constexpr std::string_view kConfig = "HideNand/Sys/Config.ini";
 constexpr POINT kMenuButton{692, 372};
 // The layout's game area and tile size.
 constexpr POINT kArea{16, 16};
@@ -58,14 +57,7 @@ protected:
     /// Opens the menu and gives what it offers.
     std::vector<std::string> Menu(std::string_view lastItem)
     {
-        device.Texts();
-        if (hasTouch)
-            device.Tap(kMenuButton.x, kMenuButton.y);
-        else
-            device.Key("menu");
-        EXPECT_TRUE(device.WaitText(lastItem));
-        EXPECT_TRUE(device.WaitIdle());
-        return device.Texts();
+        return qv::games::OpenMenu(device, hasTouch ? std::optional(kMenuButton) : std::nullopt, lastItem);
     }
 
     void Leave()
@@ -84,7 +76,7 @@ protected:
 using testing::Contains;
 using testing::Not;
 
-TEST_F(BoxGame, APushMovesTheBoxAndUndoPutsItBackAndASolvedStageLeadsToTheNext)
+TEST_F(BoxGame, APushMovesTheBoxUndoPutsItBackASolvedStageLeadsToTheNextAndAStageIsChosenByNumber)
 {
     Start();
     // Stage 1 is one push from solved.
@@ -115,18 +107,23 @@ TEST_F(BoxGame, APushMovesTheBoxAndUndoPutsItBackAndASolvedStageLeadsToTheNext)
     Keys({"down", "down", "down", "ok"});
     EXPECT_TRUE(device.WaitUntil([&] { return Row(kStage2, 2, 1, 4) == before; }));
     EXPECT_THAT(Menu("Choose a stage"), Not(Contains("Undo push")));
-    Keys({"exit"});
+
+    // A stage chosen by its number.
+    Keys({"down", "down", "ok"});
+    ASSERT_TRUE(device.WaitText("Choose a stage"));
+    constexpr POINT kFour{252, 264}, kOk{497, 376};
+    for (const POINT key : {kFour, kOk}) {
+        device.Tap(key.x, key.y);
+        ASSERT_TRUE(device.WaitIdle());
+    }
+    EXPECT_TRUE(device.WaitText("Stage:4"));
     Leave();
 }
 
 TEST_F(BoxGame, WithoutTouchTheMenuRestartsAndLeavesAndTheLastStageStaysSolved)
 {
     hasTouch = false;
-    std::string config = device.Read(kConfig);
-    const auto touch = config.find("SUPPORT_TOUCH=1");
-    ASSERT_NE(touch, std::string::npos);
-    config.replace(touch, 15, "SUPPORT_TOUCH=0");
-    device.Put(kConfig, config);
+    qv::games::WithoutTouch(device);
     // One stage, one push from solved: ". #^-" pushed left.
     device.Put(kStages, "M1\r\n------\r\n-.#^ -\r\n------\r\n\r\n");
     Start();

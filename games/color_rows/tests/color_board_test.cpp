@@ -57,6 +57,12 @@ TEST_F(Board, FiveOfAColourVanishAndScore)
     };
     const Case cases[] = {
         {"a row", {"1111030", "0000000", "0000000", "0000000", "0000000"}, 5, 4, 5},
+        {"a row ended by the moved ball on a board of fewer lines", {"111103000", "000000000", "000000000"}, 5, 4, 5},
+        {"a column ended by the moved ball on a board of fewer columns",
+         {"100", "100", "100", "100", "030"},
+         13,
+         12,
+         5},
         {"a diagonal", {"1000000", "0100000", "0010000", "0001000", "0000030"}, 5, 32, 5},
         {"a row and a column through one cell", {"1111030", "0000100", "0000100", "0000100", "0000100"}, 5, 4, 9},
     };
@@ -104,6 +110,7 @@ TEST_F(Board, FewFreeCellsTakeOneBallAndAFullBoardEndsTheGame)
     board.SetPreview({5, 6, 1});
     board.Choose(4);
     board.Choose(5); // the ball's old cell is the last free one, and one new ball fills it
+    EXPECT_EQ(board.Cells()[4], 6u) << "a single new ball takes the preview's first colour";
     EXPECT_EQ(board.FreeCount(), 0u);
     EXPECT_EQ(view.gameOvers, 1);
 }

@@ -1,6 +1,6 @@
 // Colour rows on a whole device, on boards with a single free cell and balls of a single colour, so that
 // the free cell alone decides what a move does.
-#include "host/simulator/fixture/device.h"
+#include "games/common/testing/game_device.h"
 
 #include <gmock/gmock.h>
 
@@ -11,6 +11,7 @@ namespace {
 constexpr std::string_view kGame = "\\HideNand\\Sys\\App\\Game\\QV_ColorRows.exe";
 constexpr std::string_view kLayout = "HideNand/Sys/UI/Dark/GmColorRowsUI.ini";
 constexpr POINT kStartButton{700, 308};
+constexpr POINT kRecordButton{700, 368};
 // The layout's board corner and cell size, and the middle of the first bronze medal.
 constexpr POINT kBoard{200, 42};
 constexpr int kUnit = 44;
@@ -23,19 +24,13 @@ protected:
     {
         m_columns = columns;
         m_cells = columns * rows;
-        std::string layout = device.Read(kLayout);
-        const auto set = [&](std::string_view key, const std::string& value) {
-            const auto at = layout.find("\n" + std::string(key) + "=") + 1;
-            ASSERT_NE(at, 0u) << key;
-            layout.replace(at, layout.find_first_of(";\r\n", at) - at, std::string(key) + "=" + value);
-        };
-        set("GAME_RECT", "200, 42, " + std::to_string(columns * kUnit) + ", " + std::to_string(rows * kUnit));
-        set("COLORS_NUMBER", "2");
-        set("START_BALLS", std::to_string(m_cells - 1));
-        set("PREVIEW_BALLS", "1");
-        set("GAME_LINES", std::to_string(rows));
-        set("GAME_ROWS", std::to_string(columns));
-        device.Put(kLayout, layout);
+        const std::string area = "200, 42, " + std::to_string(columns * kUnit) + ", " + std::to_string(rows * kUnit);
+        const std::string balls = std::to_string(m_cells - 1);
+        const std::string lines = std::to_string(rows);
+        const std::string width = std::to_string(columns);
+        const qv::games::IniValue layout[] = {{"GAME_RECT", area},    {"COLORS_NUMBER", "2"}, {"START_BALLS", balls},
+                                              {"PREVIEW_BALLS", "1"}, {"GAME_LINES", lines},  {"GAME_ROWS", width}};
+        qv::games::SetIniValues(device, kLayout, layout);
         device.Start();
         ASSERT_TRUE(device.WaitProgram("QV_ColorRows.exe"));
         ASSERT_TRUE(device.WaitText("New game"));
@@ -163,6 +158,48 @@ TEST_F(ColorRows, AFullBoardEndsTheGameWithTheScoreListAndANewGameDealsAgain)
     EXPECT_EQ(Row(), std::vector<COLORREF>(4, dealt[static_cast<std::size_t>(left)])) << "the board stays full";
     device.Tap(kStartButton.x, kStartButton.y);
     EXPECT_TRUE(device.WaitUntil([&] { return FreeCell(Row()) >= 0; }));
+}
+
+TEST_F(ColorRows, ATappedButtonIsNoLongerFocusedWhenTheListItOpenedCloses)
+{
+    Start(4, 1);
+    // Left of the caption, where the button shows only its normal or its focus look.
+    const POINT look{kRecordButton.x - 70, kRecordButton.y};
+    const COLORREF normal = device.Pixel(look.x, look.y);
+    device.Tap(kRecordButton.x, kRecordButton.y);
+    ASSERT_TRUE(device.WaitUntil([&] { return ScoreListShown(); }));
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitUntil([&] { return !ScoreListShown(); }));
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_EQ(device.Pixel(look.x, look.y), normal);
+}
+
+TEST_F(ColorRows, ALayoutWithoutCellsIsRefusedAndTheGameCloses)
+{
+    qv::games::WithoutTouch(device);
+    const qv::games::IniValue layout[] = {{"GAME_ROWS", "0"}};
+    qv::games::SetIniValues(device, kLayout, layout);
+    device.Start();
+    EXPECT_TRUE(device.WaitLog("CQV_ColorRowsDlg::OnInitDialog: m_Game.Init() return FALSE!"));
+    EXPECT_TRUE(device.WaitLog("Leave CQV_ColorRowsApp"));
+}
+
+TEST_F(ColorRows, WithoutTouchTheKeyCursorChoosesTheBallAndWhereItGoes)
+{
+    qv::games::WithoutTouch(device);
+    Start(4, 1);
+    const int free = FreeCell(Row());
+    ASSERT_GE(free, 0);
+    const int ball = free == 0 ? 1 : free - 1;
+
+    // The cursor starts on the first cell; a step left from it wraps round to the last.
+    device.Key("left");
+    for (int step = 0; step < ball + 1; ++step)
+        device.Key("right");
+    device.Key("ok");
+    device.Key(free > ball ? "right" : "left");
+    device.Key("ok");
+    EXPECT_TRUE(device.WaitUntil([&] { return ScoreListShown(); }));
 }
 
 } // namespace

@@ -74,6 +74,7 @@ TEST_F(Board, LinksPairsByPathsOfAtMostTwoTurns)
         {"one turn through an empty corner", {"3103", "3313", "3333"}, 1, 6, true},
         {"corner taken", {"3133", "3333", "1333"}, 1, 8, false},
         {"two turns inside, through a middle row", {"3133", "3003", "3319"}, 1, 10, true},
+        {"only by three turns", {"1333", "0033", "3001"}, 0, 11, false},
         {"walled in", {"33333", "31023", "32213", "33333"}, 6, 13, false},
         {"different pictures", {"12", "33"}, 0, 1, false},
         {"one cell with itself", {"11", "22"}, 0, 0, false},
@@ -208,6 +209,9 @@ TEST_F(Board, SlidesTheTilesByTheStagesPattern)
         {8, {"1221", "3443"}, 0, 3, {"0220", "3443"}},                  // towards the middle column
         // Up in the top half, then sideways at the gaps found again from the top.
         {9, {"1561", "2773", "2883", "4994"}, 0, 3, {"2563", "7007", "2883", "4994"}},
+        // Down in the top half, then towards the middle column at the gaps found again from the middle.
+        {10, {"5678", "1221", "3443", "9339"}, 5, 6, {"0580", "1671", "3443", "9339"}},
+        {10, {"5267", "8298", "3443", "1551"}, 1, 5, {"0567", "0898", "3443", "1551"}},
     };
     ui.GAME.LEVEL_TOTAL = 20;
     for (const Case& c : cases) {

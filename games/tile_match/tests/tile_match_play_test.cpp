@@ -1,8 +1,10 @@
 // The tile-matching game on a whole device, on a board of one row of four like tiles, so that any two
 // neighbours make a pair.
-#include "host/simulator/fixture/device.h"
+#include "games/common/testing/game_device.h"
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -10,6 +12,8 @@ constexpr std::string_view kGame = "\\HideNand\\Sys\\App\\Game\\QV_TileMatch.exe
 constexpr std::string_view kLayout = "HideNand/Sys/UI/Dark/GmTileMatchUI.ini";
 constexpr std::string_view kScores = "HideNand/Sys/Set/GmTileMatchSet.ini";
 constexpr POINT kMenuButton{644, 382};
+constexpr POINT kHintButton{644, 322};
+constexpr POINT kShuffleButton{740, 322};
 // Four tiles of the layout's size, centred in its game area.
 constexpr int kTile = 40;
 constexpr POINT kFirstCell{16 + (568 - 4 * kTile) / 2 + kTile / 2, 48 + (368 - kTile) / 2 + kTile / 2};
@@ -22,21 +26,17 @@ POINT Cell(int index)
 class TileMatch : public testing::Test {
 protected:
     /// The first grade gets one row of four tiles of one picture and that many seconds per stage.
-    void Start(int seconds)
+    void Start(int seconds, bool touch = true)
     {
-        std::string layout = device.Read(kLayout);
-        const auto set = [&](std::string_view key, std::string_view value) {
-            const auto at = layout.find("\n" + std::string(key) + "=") + 1;
-            ASSERT_NE(at, 0u) << key;
-            const auto end = layout.find_first_of(",;\r\n", at);
-            layout.replace(at, end - at, std::string(key) + "=" + std::string(value));
-        };
-        set("SELECT_TOTAL_NUMBER", "1");
-        set("LEVEL_TOTAL", "2");
-        set("ROW_NUMBER", "4");
-        set("LINE_NUMBER", "1");
-        set("TOTAL_TIME", std::to_string(seconds));
-        device.Put(kLayout, layout);
+        if (!touch)
+            qv::games::WithoutTouch(device);
+        const std::string time = std::to_string(seconds) + ", 300, 360, 420";
+        const qv::games::IniValue layout[] = {{"SELECT_TOTAL_NUMBER", "1"},
+                                              {"LEVEL_TOTAL", "2"},
+                                              {"ROW_NUMBER", "4, 10, 12, 14"},
+                                              {"LINE_NUMBER", "1, 7, 8, 9"},
+                                              {"TOTAL_TIME", time}};
+        qv::games::SetIniValues(device, kLayout, layout);
         device.Start();
         ASSERT_TRUE(device.WaitText("Score"));
         ASSERT_TRUE(device.WaitIdle());
@@ -71,7 +71,7 @@ protected:
     std::vector<COLORREF> dealt;
 };
 
-TEST_F(TileMatch, APairLeavesTheBoardAndAClearedBoardLeadsToTheNextStage)
+TEST_F(TileMatch, APairLeavesTheBoardAClearedBoardLeadsToTheNextStageAndTheGradeStartsAgain)
 {
     Start(240);
     device.Texts();
@@ -85,8 +85,19 @@ TEST_F(TileMatch, APairLeavesTheBoardAndAClearedBoardLeadsToTheNextStage)
     Tap(2);
     Tap(3);
     ASSERT_TRUE(device.WaitText("Board cleared! On to the next stage."));
+    device.Texts();
     device.Key("ok");
     EXPECT_TRUE(device.WaitUntil([&] { return Shows(0, true) && Shows(3, true); })) << "a new board is dealt";
+    EXPECT_TRUE(device.WaitText("Tiles fall down")) << "the second stage's way of sliding";
+
+    // Choosing the grade again starts it from its first stage.
+    Tap(0);
+    Tap(1);
+    ASSERT_TRUE(device.WaitUntil([&] { return !Shows(0, true); }));
+    qv::games::OpenMenu(device, kMenuButton, "Best scores");
+    Keys({"ok", "ok"});
+    EXPECT_TRUE(device.WaitText("Tiles stay put"));
+    EXPECT_TRUE(device.WaitUntil([&] { return Shows(0, true) && Shows(1, true); }));
 
     device.Texts();
     Keys({"exit"});
@@ -108,13 +119,53 @@ TEST_F(TileMatch, RunningOutOfTimeEndsTheGameAndItsScoreEntersTheBestScores)
     EXPECT_FALSE(Shows(2, true));
     EXPECT_FALSE(Shows(3, true));
 
-    device.Texts();
-    device.Tap(kMenuButton.x, kMenuButton.y);
-    ASSERT_TRUE(device.WaitText("Best scores"));
-    EXPECT_THAT(device.Texts(), testing::Not(testing::Contains("Pause")));
+    EXPECT_THAT(qv::games::OpenMenu(device, kMenuButton, "Best scores"), testing::Not(testing::Contains("Pause")));
     Keys({"down", "down", "ok"});
     EXPECT_TRUE(device.WaitText("No. 1:  10"));
     EXPECT_TRUE(device.WaitText("No. 2:  0"));
+}
+
+TEST_F(TileMatch, TheTappedMenuButtonIsNoLongerFocusedWhenTheBoxItLedToCloses)
+{
+    Start(240);
+    // Left of the caption, where the button shows only its normal or its focus look.
+    const POINT look{kMenuButton.x - 36, kMenuButton.y};
+    const COLORREF normal = device.Pixel(look.x, look.y);
+    qv::games::OpenMenu(device, kMenuButton, "Best scores");
+    Keys({"down", "down", "ok"});
+    ASSERT_TRUE(device.WaitText("No. 1:  0"));
+    Keys({"ok"});
+    ASSERT_TRUE(device.WaitUntil([&] {
+        const auto texts = device.Texts();
+        return std::ranges::none_of(texts, [](const std::string& text) { return text.starts_with("No. 1:"); });
+    }));
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_EQ(device.Pixel(look.x, look.y), normal);
+}
+
+TEST_F(TileMatch, AGradeWithoutHintsStartsWithTheHintButtonDisabled)
+{
+    const qv::games::IniValue noHints[] = {{"MAX_TIP", "0, 4, 3, 3"}};
+    qv::games::SetIniValues(device, kLayout, noHints);
+    Start(240);
+    // Left of the captions, where the buttons show only their look.
+    const auto look = [&](POINT button) { return device.Pixel(button.x - 36, button.y); };
+    EXPECT_NE(look(kHintButton), look(kShuffleButton));
+    qv::games::OpenMenu(device, kMenuButton, "Best scores");
+    Keys({"down", "ok"});
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_NE(look(kHintButton), look(kShuffleButton)) << "nor after a restart";
+}
+
+TEST_F(TileMatch, WithoutTouchTheKeyCursorChoosesAPair)
+{
+    Start(240, false);
+    // The cursor starts on the first cell; a step left wraps round to the last.
+    device.Texts();
+    Keys({"left", "ok", "left", "ok"});
+    EXPECT_TRUE(device.WaitText("10"));
+    ASSERT_TRUE(device.WaitUntil([&] { return !Shows(2, true) && !Shows(3, true); }));
+    EXPECT_TRUE(Shows(0, true));
 }
 
 } // namespace

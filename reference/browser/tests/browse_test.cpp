@@ -1,6 +1,8 @@
 // The reference books on a whole device, with the databases that the image build makes.
 #include "host/simulator/fixture/device.h"
 
+#include <regex>
+
 namespace {
 
 qv::DeviceOptions Booting(std::string_view program)
@@ -86,4 +88,26 @@ TEST(ReferenceBooks, AMissingDatabaseLetsTheProgramEnd)
     EXPECT_TRUE(device.WaitLog("CQV_CTravelListDlg::CreteSQLStruct: m_SQLiteDB.Connect() failed"));
     EXPECT_TRUE(device.WaitLog("Leave CQV_CTravelApp"));
     EXPECT_FALSE(device.Exists("NandFlash/UserApp/Travel/QV_Travel.db"));
+}
+
+TEST(ReferenceBooks, TheInformationButtonTellsWhatTheBooksFileIs)
+{
+    qv::Device device({.start = false});
+    // The shipped layout leaves the button out; this one puts it at the right of the icon bar.
+    constexpr std::string_view kLayout = "HideNand/Sys/UI/Dark/TbTravelUI.ini";
+    device.Put(kLayout, std::regex_replace(device.Read(kLayout), std::regex("\nICONBAR_ICON_LIST=[^\r\n]*"),
+                                           "\nICONBAR_ICON_LIST=2, 1, 2"));
+    device.Start();
+    ASSERT_TRUE(device.WaitWindow("CQV_DsktpDlg"));
+    device.Launch("\\HideNand\\Sys\\App\\ToolBox\\QV_Travel.exe");
+    ASSERT_TRUE(device.WaitText("北京"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Tap(771, 72);
+    EXPECT_TRUE(device.WaitText("\\UserApp\\Travel\\QV_Travel.db"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitIdle());
+    // The box is gone and the list takes the keys again.
+    device.Key("ok");
+    EXPECT_TRUE(device.WaitText("Travel guide\\北京"));
 }

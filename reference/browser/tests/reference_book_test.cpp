@@ -1,6 +1,7 @@
 // Reading a three-level reference book from its database.
 #include "apppub/testing/app_test.h"
 #include "platform/text/unicode.h"
+#include "reference/browser/ref_list_dlg.h"
 #include "reference/browser/reference_book.h"
 
 namespace {
@@ -102,6 +103,35 @@ TEST_F(Book, CutsNamesAtAWholeCharacterWithinTheirLength)
     EXPECT_THAT(Names(book.MembersOf(3)), ElementsAre(u"苏轼", u"欧阳文忠"));
 }
 
+TEST_F(Book, LeavesOutRowsWhoseKeysAreOutOfTheirRangeAndSaysWhyInItsOwnWords)
+{
+    BookSchema checked = kSchema;
+    checked.categories.checked = {{{"E_ID", 2}}};
+    checked.categories.rejected = "ERA: Error EraID(%d)/EraName\r\n";
+    checked.members.checked = {{{"P_ID", 3}, {"E_ID", 2}}};
+    checked.members.rejected = "POET: Error PoetID(%d)/EraID(%d)/PoetName\r\n";
+    checked.entries.checked = {{{"Poem_ID"}}};
+    checked.entries.loaded = "POEMS: OK, Poem_ID=%d\r\n";
+    checked.textRejected = "TEXT: Error PoemID(%d)/PoemName/PoemText\r\n";
+    ASSERT_EQ(db.Execute(u"INSERT INTO Poem VALUES (8, 50, '无题', '', '')"), CSmartDB::kOk);
+    ReferenceBook book{checked};
+    ASSERT_TRUE(book.Load(db)) << device.Log();
+
+    std::vector<std::u16string> eras;
+    for (const BookItem& era : book.Categories())
+        eras.push_back(era.name);
+    EXPECT_THAT(eras, ElementsAre(u"先秦", u"唐"));
+    EXPECT_TRUE(book.MembersOf(3).empty());
+    EXPECT_THAT(Names(book.MembersOf(2)), ElementsAre(u"李白", u"杜甫"));
+    // An entry without its text has none to show.
+    EXPECT_EQ(book.Text(db, 8), std::nullopt);
+    EXPECT_EQ(book.Text(db, 5), u"床前明月光\r\n作于扬州");
+    for (const char* line :
+         {"ERA: Error EraID(3)/EraName", "ERA: Error EraID(4)/EraName", "POET: Error PoetID(3)/EraID(3)/PoetName",
+          "POET: Error PoetID(4)/EraID(1)/PoetName", "TEXT: Error PoemID(8)/PoemName/PoemText"})
+        EXPECT_THAT(device.Log(), ::testing::HasSubstr(line));
+}
+
 TEST_F(Book, AStatementThatFailsEndsTheReadingAndSaysWhichTable)
 {
     BookSchema broken = kSchema;
@@ -164,4 +194,20 @@ TEST_F(TopicBook, ReadsATopicsArticlesWhenOpenedInTheirOrderAndAsManyAsItCounts)
     EXPECT_THAT(titles(book.Categories()[1]), ElementsAre(u"长江"));
     EXPECT_THAT(device.Log(), ::testing::HasSubstr("SQL command: SELECT * FROM Article WHERE T_ID = 3"));
     EXPECT_EQ(book.Text(db, 4), u"恒星");
+}
+
+TEST(BookLayout, KeepsNoMoreIconBarButtonsThanTheBookHasRoomFor)
+{
+    constexpr std::string_view kLayout = "[BOOK]\nLIST_CX_PER=70\nICONBAR_ICON_LIST=4, 0, 1, 2, 1\n"
+                                         "ICONBAR_ICON_ATLEFT=1, 0, 0, 1\n";
+    CQV_Ini ini;
+    ASSERT_TRUE(ini.Load({reinterpret_cast<const BYTE*>(kLayout.data()), kLayout.size()}));
+    for (const auto& [most, kept] : {std::pair<BYTE, BYTE>{4, 4}, {3, 3}}) {
+        REFBOOK_UI ui;
+        ui.Read(ini, "BOOK", most);
+        EXPECT_EQ(ui.ICONBAR_ICON_LIST[0], kept);
+        EXPECT_EQ(ui.ICONBAR_ICON_ATLEFT[0], 1);
+        // The list takes at most half of the screen.
+        EXPECT_EQ(ui.LIST_CX_PER, 50);
+    }
 }

@@ -192,6 +192,8 @@ TEST_F(PlayScreen, AButtonOutsideTheConsoleStillTakesATouch)
     Play("a.mp3");
     ASSERT_TRUE(device.WaitText("Playing"));
     device.Tap(588, 208);
+    // A posted message goes before input that still waits, so the tap is taken first.
+    ASSERT_TRUE(device.WaitIdle());
     device.Post(kScreen, WM_PUB_POP_MENU);
     EXPECT_TRUE(device.WaitText("Loop up to here"));
 }
