@@ -13,14 +13,6 @@ constexpr std::string_view kLayout = "HideNand/Sys/UI/Dark/CameraUI.ini";
 /// The shooting modes, as the menu offers them.
 constexpr int kBurst = 1, kSelfTimer = 2;
 
-std::size_t Count(const std::string& text, std::string_view part)
-{
-    std::size_t count = 0;
-    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        ++count;
-    return count;
-}
-
 /// Gives a key of an INI file another value, in the section that holds it first.
 void SetKey(qv::Device& device, std::string_view file, std::string_view key, std::string_view value)
 {
@@ -102,7 +94,7 @@ TEST(Camera, TakesPicturesInTurnAndHandsTheLastToThePictureBrowser)
 
     // When the viewer has gone, the camera takes the screen back and shows its preview again.
     device.Post("CQV_PicOsdBrowserDlg", WM_PUB_CLOSE_WND);
-    EXPECT_TRUE(device.WaitUntil([&] { return Count(device.Log(), "NTCAM_NOTIFY_DISPLAY_READY") == 2; }));
+    EXPECT_TRUE(device.WaitUntil([&] { return device.LogCount("NTCAM_NOTIFY_DISPLAY_READY") == 2; }));
     device.Key("exit");
     EXPECT_TRUE(device.WaitLog("Leave CQV_CameraApp"));
 }
@@ -166,7 +158,7 @@ TEST(Camera, KeepsARecordingButThrowsAwayOneTooShortToWatch)
     ASSERT_TRUE(device.WaitLog("Reviewing \\NandFlash\\Videos\\Camera\\VID0000.mp4"));
     ASSERT_TRUE(device.WaitWindow("CQV_VideoPlayerDlg"));
     device.Post("CQV_VideoPlayerDlg", WM_PUB_CLOSE_WND);
-    EXPECT_TRUE(device.WaitUntil([&] { return Count(device.Log(), "NTCAM_NOTIFY_DISPLAY_READY") == 2; }));
+    EXPECT_TRUE(device.WaitUntil([&] { return device.LogCount("NTCAM_NOTIFY_DISPLAY_READY") == 2; }));
     device.Key("exit");
     EXPECT_TRUE(device.WaitLog("Leave CQV_CameraApp"));
 }
@@ -215,7 +207,7 @@ TEST(Camera, AModeSwitchBarStandsInForTheModeIconAndItsHandleForTheShutter)
     // Pushed to the far end it turns to video, and the handle then starts and stops a recording.
     device.Drag({48, 96}, {150, 96});
     ASSERT_TRUE(device.WaitLog("SwitchCameraMode: DC -> DV"));
-    ASSERT_TRUE(device.WaitUntil([&] { return Count(device.Log(), "NTCAM_NOTIFY_DISPLAY_READY") == 2; }));
+    ASSERT_TRUE(device.WaitUntil([&] { return device.LogCount("NTCAM_NOTIFY_DISPLAY_READY") == 2; }));
     device.Tap(144, 96);
     ASSERT_TRUE(device.WaitLog("StartDVCapture: VID0000.mp4"));
     ASSERT_TRUE(device.WaitText("00:00:02/"));
@@ -223,7 +215,7 @@ TEST(Camera, AModeSwitchBarStandsInForTheModeIconAndItsHandleForTheShutter)
     device.Drag({144, 96}, {40, 96});
     device.Tap(144, 96);
     ASSERT_TRUE(device.WaitLog("StopCaptureVideo add file"));
-    EXPECT_EQ(Count(device.Log(), "SwitchCameraMode: DV -> DC"), 0U);
+    EXPECT_EQ(device.LogCount("SwitchCameraMode: DV -> DC"), 0);
 
     device.Drag({144, 96}, {40, 96});
     EXPECT_TRUE(device.WaitLog("SwitchCameraMode: DV -> DC"));
@@ -262,7 +254,7 @@ TEST(Camera, WithoutAConsoleRecordsAtOnceAndClosesWhenTheRecordingStops)
     device.Key("ok");
     ASSERT_TRUE(device.WaitLog("StopRecordVideo: AutoExitAfterCapture!"));
     EXPECT_TRUE(device.WaitLog("Leave CQV_CameraApp"));
-    EXPECT_EQ(Count(device.Log(), "OSD_Init"), 0U);
+    EXPECT_EQ(device.LogCount("OSD_Init"), 0);
     EXPECT_TRUE(device.Texts().empty());
 }
 
@@ -297,7 +289,7 @@ TEST(Camera, TheSystemsVolumeRequestBringsUpTheVolumeOnTheOverlay)
     // Exit first puts it away, and then closes the camera.
     device.Key("exit");
     ASSERT_TRUE(device.WaitUntil([&] { return device.Pixel(kPanel.x, kPanel.y) != panel; }));
-    EXPECT_EQ(Count(device.Log(), "OnCloseWnd OK"), 0U);
+    EXPECT_EQ(device.LogCount("OnCloseWnd OK"), 0);
     device.Key("exit");
     EXPECT_TRUE(device.WaitLog("Leave CQV_CameraApp"));
 }
@@ -307,8 +299,8 @@ TEST(Camera, TheRealViewersShowWhatWasTakenAndGiveTheCameraBack)
     Camera camera(true);
     qv::Device& device = camera.device;
     ASSERT_TRUE(camera.Start());
-    const auto readyTimes = [&](std::size_t times) {
-        return device.WaitUntil([&] { return Count(device.Log(), "NTCAM_NOTIFY_DISPLAY_READY") == times; });
+    const auto readyTimes = [&](int times) {
+        return device.WaitUntil([&] { return device.LogCount("NTCAM_NOTIFY_DISPLAY_READY") == times; });
     };
 
     device.Key("ok");
@@ -318,7 +310,7 @@ TEST(Camera, TheRealViewersShowWhatWasTakenAndGiveTheCameraBack)
     ASSERT_TRUE(device.WaitLog("Cur : \\NandFlash\\Pictures\\Camera\\DSC0000.jpg"));
     device.Key("exit");
     ASSERT_TRUE(readyTimes(2));
-    EXPECT_EQ(Count(device.Log(), "EnterCameraMode: DC"), 2U);
+    EXPECT_EQ(device.LogCount("EnterCameraMode: DC"), 2);
 
     // The video key turns the camera to video; the recording goes to the same folder.
     device.Key("video");
@@ -331,7 +323,7 @@ TEST(Camera, TheRealViewersShowWhatWasTakenAndGiveTheCameraBack)
     ASSERT_TRUE(device.WaitWindow("CQV_VideoPlayerDlg"));
     device.Key("exit");
     ASSERT_TRUE(readyTimes(4));
-    EXPECT_EQ(Count(device.Log(), "EnterCameraMode: DV"), 1U);
+    EXPECT_EQ(device.LogCount("EnterCameraMode: DV"), 1);
     device.Key("exit");
     EXPECT_TRUE(device.WaitLog("Leave CQV_CameraApp"));
 }
