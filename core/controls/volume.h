@@ -4,6 +4,8 @@
 
 #include "core/controls/slider.h"
 
+#include <array>
+
 enum VOLUME_TYPE : UINT {
     VOLUME_HORIZONTAL = 0x0,
     VOLUME_VERTICAL = 0x1,
@@ -17,6 +19,13 @@ enum VOLUME_TYPE : UINT {
     VOLUME_NO_MUTE = 0x1000,
     VOLUME_NO_MUTE_MASK = 0xF000,
 };
+
+/// The type that a layout's VOLUME_STYLE or DEF_STYLE asks for: [0] gives the bits below VOLUME_BUTTONS,
+/// [1] counts from VOLUME_BUTTONS up.
+constexpr UINT VolumeTypeOf(const std::array<BYTE, 2>& style)
+{
+    return style[0] | style[1] * static_cast<UINT>(VOLUME_BUTTONS);
+}
 
 struct VOLUME_PARAM {
     HDC bkgndDC = nullptr;
