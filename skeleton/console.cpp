@@ -86,8 +86,7 @@ void ConsoleVolumeLayout::Read(const IniSection& section, const RECT& console)
 
 UINT ConsoleVolumeLayout::Style() const
 {
-    constexpr UINT kExtrasShift = 4;
-    return VOLUME_STYLE[0] | static_cast<UINT>(VOLUME_STYLE[1]) << kExtrasShift;
+    return VolumeTypeOf(VOLUME_STYLE);
 }
 
 bool Console::TakesKeyFocus()
