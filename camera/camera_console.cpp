@@ -325,7 +325,7 @@ void CQV_CameraDlg::InitVolumeControls()
     // Beside a loudspeaker button it is a pop-up of its own; otherwise it stays in the console.
     m_volumeInConsole = HasConsole() && !m_Window.HasVolumeButton() && !m_volumeBtn;
     const POINT at = m_volumeInConsole ? ui.VOLUME_POS - console : POINT(ui.VOLUME_POS);
-    const UINT type = ui.VOLUME_STYLE[0] | static_cast<UINT>(ui.VOLUME_STYLE[1]) << 4;
+    const UINT type = VolumeTypeOf(ui.VOLUME_STYLE);
     if (!qv::SafeNew(m_volume, WM_PUB_VOLUME_CHANGED, m_hWnd,
                      VOLUME_PARAM{.type = type,
                                   .position = at,
