@@ -213,8 +213,7 @@ bool CQV_PicOsdBrowserDlg::InitVolume()
     if (m_volume.IsValid())
         return true;
     const auto& ui = g_pCoreUI->VOLUME;
-    const auto [layout, withButtons] = ui.DEF_STYLE;
-    if (!m_volume.Create(m_hWnd, {.type = static_cast<UINT>(layout + withButtons * VOLUME_BUTTONS),
+    if (!m_volume.Create(m_hWnd, {.type = VolumeTypeOf(ui.DEF_STYLE),
                                   .position = m_screen.cx != g_PubUI.LCD.SIZE.cx ? ui.DEF_POS_V : ui.DEF_POS,
                                   .volume = g_PubSetting.VOLUME,
                                   .maxVolume = g_AppConfig.SYS_VOL_MAX_VAL[0]}))
