@@ -353,9 +353,8 @@ bool CQV_VideoPlayerDlg::InitVolume()
     // the core layout opens over the picture.
     const bool ownPlace = ui.VOLUME_POS.x >= 0 && ui.VOLUME_POS.y >= 0;
     const bool popUp = !ownPlace || !m_Container.IsValid() || m_Window.HasVolumeButton() || m_VolumeBtn.IsValid();
-    const auto [layout, withButtons] = ownPlace ? ui.VOLUME_STYLE : core.DEF_STYLE;
     const POINT position = ownPlace ? POINT(ui.VOLUME_POS) : POINT(IsTurned() ? core.DEF_POS_V : core.DEF_POS);
-    if (!m_Volume.Create(m_hWnd, {.type = static_cast<UINT>(layout + withButtons * VOLUME_BUTTONS),
+    if (!m_Volume.Create(m_hWnd, {.type = VolumeTypeOf(ownPlace ? ui.VOLUME_STYLE : core.DEF_STYLE),
                                   .position = position,
                                   .volume = g_PubSetting.VOLUME,
                                   .maxVolume = g_AppConfig.SYS_VOL_MAX_VAL[0]}))
