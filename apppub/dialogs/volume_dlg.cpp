@@ -30,9 +30,8 @@ DWORD SecondsShown()
 bool CQV_VolumeDlg::Volume(HWND owner)
 {
     const auto& ui = g_pCoreUI->VOLUME;
-    const auto [layout, withButtons] = ui.DEF_STYLE;
     const POINT position = CQV_DeviceAPI::IsLcdVerticalRotated() ? ui.DEF_POS_V : ui.DEF_POS;
-    return Volume(owner, position.x, position.y, layout + withButtons * VOLUME_BUTTONS);
+    return Volume(owner, position.x, position.y, VolumeTypeOf(ui.DEF_STYLE));
 }
 
 bool CQV_VolumeDlg::Volume(HWND owner, int x, int y, UINT type)
