@@ -25,8 +25,7 @@ void PdfPopUps::Create(HWND window, bool turned)
 
     if (m_frame.HasVolumeButton() || g_PubUI.COM.BKPLAY_POP_VOLDLG) {
         const auto& ui = g_pCoreUI->VOLUME;
-        const auto [layout, withButtons] = ui.DEF_STYLE;
-        m_volume.Create(window, {.type = static_cast<UINT>(layout + withButtons * VOLUME_BUTTONS),
+        m_volume.Create(window, {.type = VolumeTypeOf(ui.DEF_STYLE),
                                  .position = CQV_DeviceAPI::IsLcdVerticalRotated() ? ui.DEF_POS_V : ui.DEF_POS,
                                  .volume = g_PubSetting.VOLUME,
                                  .maxVolume = g_AppConfig.SYS_VOL_MAX_VAL[0]});
