@@ -222,10 +222,8 @@ void CQV_AudioPlayerDlg::BindMessages()
     });
     On(WM_PUB_POP_PUB_DLG, [this](WPARAM param, LPARAM dialog) {
         if (dialog == kVolumePopup) {
-            constexpr UINT kStyleShift = 16;
-            const auto& console = g_AdoPlyUI.CONSOLE;
             const POINT at = qv::play::VolumePopupPos();
-            CQV_VolumeDlg::Volume(m_hWnd, at.x, at.y, console.VOLUME_STYLE[0] | console.VOLUME_STYLE[1] * kStyleShift);
+            CQV_VolumeDlg::Volume(m_hWnd, at.x, at.y, VolumeTypeOf(g_AdoPlyUI.CONSOLE.VOLUME_STYLE));
             return;
         }
         // The saver covers the screen: its top bar need not follow until the screen is drawn again.

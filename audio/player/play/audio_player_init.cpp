@@ -22,8 +22,6 @@ struct ConsoleEntry {
 
 /// COM.CONSOLE_ITEM_FOC_FLAG: the focus stays in the console when a touch lands between its buttons.
 constexpr BYTE kLastingFocus = 2;
-/// VOLUME_STYLE[1] moves the volume control's second style word to its place.
-constexpr UINT kVolumeStyleShift = 16;
 
 constexpr std::array<ConsoleEntry, ADOPLY_BTN_NUM> kConsole = {{
     {WM_PUB_POP_MENU, IDB_ADOPLY_MENU},
@@ -254,8 +252,7 @@ bool CQV_AudioPlayerDlg::InitVolume()
     }
     // With a volume button to open the pop-up, the control only serves the volume keys.
     const bool hasButton = parts.volumeBtn.IsValid() || m_Window.HasVolumeButton();
-    const auto& style = g_AdoPlyUI.CONSOLE.VOLUME_STYLE;
-    const UINT type = hasButton ? VOLUME_NO_UI : style[0] | style[1] * kVolumeStyleShift;
+    const UINT type = hasButton ? VOLUME_NO_UI : VolumeTypeOf(g_AdoPlyUI.CONSOLE.VOLUME_STYLE);
     if (!parts.volume.Create(m_hWnd, {.bkgndDC = container.GetWinBackground(),
                                       .bkgndOffset = container.GetBkgndOffset(),
                                       .type = type,
