@@ -2,22 +2,17 @@
 #pragma once
 
 #include "host/simulator/fixture/device.h"
+#include "host/simulator/fixture/ini_values.h"
 
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace qv::games {
 
-/// A key of an INI file and its new value.
-using IniValue = std::pair<std::string_view, std::string_view>;
-
-/// Gives keys of a device's INI file new values; a comment after a value stays. A key that is not
-/// there fails the test.
-void SetIniValues(const DeviceFixture& device, std::string_view path, std::span<const IniValue> values);
+using qv::IniValue;
+using qv::SetIniValues;
 
 /// Makes the device one without a touch screen.
 void WithoutTouch(const DeviceFixture& device);
