@@ -2,6 +2,7 @@
 #include "apppub/pub/pub_constants.h"
 #include "core/state/messages.h"
 #include "host/simulator/fixture/device.h"
+#include "host/simulator/fixture/ini_values.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -13,18 +14,6 @@ constexpr std::string_view kLayout = "HideNand/Sys/UI/Dark/CameraUI.ini";
 /// The shooting modes, as the menu offers them.
 constexpr int kBurst = 1, kSelfTimer = 2;
 
-/// Gives a key of an INI file another value, in the section that holds it first.
-void SetKey(qv::Device& device, std::string_view file, std::string_view key, std::string_view value)
-{
-    std::string text = device.Read(file);
-    const std::string line = "\n" + std::string(key) + "=";
-    const auto at = text.find(line);
-    ASSERT_NE(at, std::string::npos) << key;
-    const auto from = at + line.size();
-    text.replace(from, text.find('\n', from) - from, value);
-    device.Put(file, text);
-}
-
 /// A camera on a device whose mode switch stands at `photo` or video, with the right key opening the viewer.
 struct Camera {
     explicit Camera(bool photo, std::string_view boot = kCamera)
@@ -33,7 +22,7 @@ struct Camera {
         Layout("BROWSER_SWITCH_KEY", "3");
     }
 
-    void Layout(std::string_view key, std::string_view value) { SetKey(device, kLayout, key, value); }
+    void Layout(std::string_view key, std::string_view value) { qv::SetIniValue(device, kLayout, key, value); }
 
     /// Picture size, colour effect, then the shooting mode, whose choices are single, burst and self-timer.
     testing::AssertionResult ChooseShootMode(int mode)
@@ -227,7 +216,8 @@ TEST(Camera, AsTheRecorderRecordsWhenTheScheduleComesAndThenCloses)
     qv::Device& device = camera.device;
     constexpr std::string_view kSettings = "HideNand/Sys/DefSet/PublicSet.ini";
     // Scheduled, with two seconds to record.
-    SetKey(device, kSettings, "AVIN_REC_TIME", std::to_string(0x80000000U | 2026U << 16 | 1U << 8 | 1U) + ", 0, 2");
+    qv::SetIniValue(device, kSettings, "AVIN_REC_TIME",
+                    std::to_string(0x80000000U | 2026U << 16 | 1U << 8 | 1U) + ", 0, 2");
     device.Start();
     device.Launch(kCamera, "AVIN");
     ASSERT_TRUE(device.WaitLog("Running CameraApp as AvInApp!"));
