@@ -4,6 +4,7 @@
 #include "apppub/media/media_api.h"
 #include "apppub/media/media_lib.h"
 #include "apppub/pub/hardware/device_api.h"
+#include "apppub/pub/pub_constants.h"
 #include "audio/recorder/images.h"
 #include "audio/recorder/messages.h"
 #include "core/graphics/image.h"
@@ -79,15 +80,14 @@ CQV_AudioRecDlg::CQV_AudioRecDlg(const ADOREC_UI& ui, DWORD& sortType)
 
 void CQV_AudioRecDlg::OnPubDialog(WPARAM param, LPARAM dialog)
 {
-    constexpr LPARAM kUsbAttachDialog = 305;
     m_list.FreeTempMemory();
     if (dialog == kVolumeDialog) {
         const auto& volume = m_ui.CONSOLE.VOLUME;
         CQV_VolumeDlg::Volume(m_hWnd, volume.VOLUME_POS.x, volume.VOLUME_POS.y, volume.Style());
         return;
     }
-    if (m_ui.NO_UI_MODE && dialog == kUsbAttachDialog) {
-        CQV_Pub::PostMessageToWindow(WM_PUB_PUB_DLG_DONE, {}, kUsbAttachDialog);
+    if (m_ui.NO_UI_MODE && dialog == PUB_DLG_USB_ATTACH) {
+        CQV_Pub::PostMessageToWindow(WM_PUB_PUB_DLG_DONE, {}, PUB_DLG_USB_ATTACH);
         if (qv::recorder::IsRecording(m_state))
             CQV_DeviceAPI::EnableUSBFunction(false);
         else

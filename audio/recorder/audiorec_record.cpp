@@ -2,6 +2,7 @@
 #include "apppub/dialogs/msg_box_dlg.h"
 #include "apppub/media/media_api.h"
 #include "apppub/pub/hardware/device_api.h"
+#include "apppub/pub/pub_constants.h"
 #include "apppub/recording/record_names.h"
 #include "audio/recorder/audiorec_dlg.h"
 #include "audio/recorder/messages.h"
@@ -20,7 +21,6 @@ constexpr DWORD kTicksPerBlink = 9;
 /// So long before the end, a screen saver in front is closed, so that the end can be seen.
 constexpr DWORD kEndWarningMs = 2000;
 constexpr WORD kRecordLed = 5;
-constexpr LPARAM kUsbAttachDialog = 305;
 
 const auto& Durations()
 {
@@ -239,7 +239,7 @@ void CQV_AudioRecDlg::UpdateTimeBar(bool redraw)
                 if (title == u"CQV_ScrnSvClockDlg" || title == u"CQV_ScrnSvBubbleDlg") {
                     ::PostMessage(front, WM_PUB_CLOSE_WND, 0, 0);
                     CQV_Pub::PostMessageToFrgndWindow(WM_PUB_RESET_POWER_TIMER);
-                    CQV_Pub::PostMessageToFrgndWindow(WM_PUB_POP_PUB_DLG, 1, kUsbAttachDialog);
+                    CQV_Pub::PostMessageToFrgndWindow(WM_PUB_POP_PUB_DLG, 1, PUB_DLG_USB_ATTACH);
                 }
             }
         } else {
