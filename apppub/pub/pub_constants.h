@@ -29,6 +29,7 @@ enum PRETRANS_FLAG : UINT {
 enum PUB_DIALOG_ID : UINT {
     PUB_DLG_TOP_MSG_BOX = 301, ///< a qv::TopMessageRequest
     PUB_DLG_VOLUME = 302,      ///< not 0 closes it
+    PUB_DLG_OWN_VOLUME = 303,  ///< the program's own volume bar, which its loudspeaker button asks for
     PUB_DLG_ALARM = 304,       ///< the alarm's parameter
     PUB_DLG_USB_ATTACH = 305,  ///< 0 does nothing
     PUB_DLG_KEY_LOCK = 306,    ///< not 0 also starts the screen saver
