@@ -1,6 +1,7 @@
 // The radio dialog's own messages. The numbers are fixed: other programs and the layout's button table use them.
 #pragma once
 
+#include "apppub/pub/pub_constants.h"
 #include "platform/types.h"
 
 enum FMPLY_MESSAGE : UINT {
@@ -36,7 +37,7 @@ inline constexpr LPARAM kCloseByUser = 1;
 inline constexpr LPARAM kCloseToDesktop = 2;
 
 /// lParam of WM_PUB_POP_PUB_DLG for the radio's own volume pop-up, which the volume button and key ask for.
-inline constexpr LPARAM kVolumeDialog = 303;
+inline constexpr LPARAM kVolumeDialog = PUB_DLG_OWN_VOLUME;
 
 /// wParam of WM_FMPLY_ERROR_MSG.
 enum FMPLY_ERROR : WPARAM { kOpenFmFailed, kInsertEarphone, kStartRecordFail };

@@ -1,6 +1,7 @@
 // The recorder dialog's own messages.
 #pragma once
 
+#include "apppub/pub/pub_constants.h"
 #include "platform/types.h"
 
 enum ADOREC_MESSAGE : UINT {
@@ -25,4 +26,4 @@ inline constexpr LPARAM kCloseByUser = 1;
 inline constexpr LPARAM kCloseToDesktop = 2;
 
 /// lParam of WM_PUB_POP_PUB_DLG for the recorder's own volume pop-up, which the volume button and key ask for.
-inline constexpr LPARAM kVolumeDialog = 303;
+inline constexpr LPARAM kVolumeDialog = PUB_DLG_OWN_VOLUME;

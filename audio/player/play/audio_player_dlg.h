@@ -4,6 +4,7 @@
 #pragma once
 
 #include "apppub/frame/screen.h"
+#include "apppub/pub/pub_constants.h"
 #include "audio/player/play/playback.h"
 #include "core/controls/container.h"
 
@@ -24,7 +25,7 @@ public:
     /// Posted to the browser with lParam 1: a file of the library is gone.
     static constexpr UINT kUpdateLibraryMessage = 32875;
     /// The lParam of WM_PUB_POP_PUB_DLG for the player's own volume pop-up.
-    static constexpr LPARAM kVolumePopup = 303;
+    static constexpr LPARAM kVolumePopup = PUB_DLG_OWN_VOLUME;
 
     /// The parent is the browser; then Create(browser).
     explicit CQV_AudioPlayerDlg(HWND browser);
