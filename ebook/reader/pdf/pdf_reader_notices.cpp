@@ -1,6 +1,7 @@
 // What interrupts the reading of a PDF document: its own question, the system's notices, and errors.
 #include "apppub/dialogs/top_msg_box_dlg.h"
 #include "apppub/pub/hardware/device_api.h"
+#include "apppub/pub/pub_constants.h"
 #include "core/util/log.h"
 #include "ebook/reader/book_screen.h"
 #include "ebook/reader/messages.h"
@@ -12,7 +13,6 @@ using namespace qv::ebook;
 namespace {
 
 /// Means the same as PUB_DLG_VOLUME here.
-constexpr UINT kVolumeBarRequest = 303;
 constexpr BYTE kConnectWithoutAsking = 2;
 
 /// Wakes the screen, and stops the desktop from repeating its request.
@@ -55,7 +55,7 @@ void CQV_PdfReaderDlg::OnPopPubDlg(WPARAM param, LPARAM dialogId)
                              request.onlyOnce);
         break;
     case PUB_DLG_VOLUME:
-    case kVolumeBarRequest:
+    case PUB_DLG_OWN_VOLUME:
         m_popUps.ShowVolume();
         break;
     case PUB_DLG_ALARM:
