@@ -266,7 +266,7 @@ void CQV_VideoPlayerDlg::OnShowFileInfo()
 
 void CQV_VideoPlayerDlg::OnPopPubDlg(WPARAM param, LPARAM dialogId)
 {
-    constexpr LPARAM kVolumeDialogs[] = {PUB_DLG_VOLUME, PUB_DLG_VOLUME + 1};
+    constexpr LPARAM kVolumeDialogs[] = {PUB_DLG_VOLUME, PUB_DLG_OWN_VOLUME};
     if (std::ranges::find(kVolumeDialogs, dialogId) != std::end(kVolumeDialogs)) {
         if (m_Volume.IsSuppressible() && m_Volume.CheckBkSizeByMode() && m_Volume.IsHidden() && !IsBoxShown()) {
             HidePopUps();
