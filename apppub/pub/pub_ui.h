@@ -18,6 +18,10 @@ struct KEYPAD_UI {
     QV_RECT KEY_RETURN_RECT;
 };
 
+/// The values of COM.CONSOLE_ITEM_FOC_FLAG: whether a console's buttons take the key focus, and whether the
+/// focus stays in the console when a touch lands between them.
+enum CONSOLE_ITEM_FOCUS : BYTE { CONSOLE_FOCUS_NONE, CONSOLE_FOCUS_KEYS, CONSOLE_FOCUS_LASTING };
+
 /// The values of KEY_LOCK.SUPPORT[2].
 enum UNLOCK_STYLE : BYTE { UNLOCK_BY_SLIDER, UNLOCK_BY_BUTTON, UNLOCK_BY_ARCH };
 
