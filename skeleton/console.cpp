@@ -97,13 +97,12 @@ bool Console::TakesKeyFocus()
 bool Console::Create(HWND window, HDC background, const RECT& area, HMODULE module, std::span<const RECT> places,
                      std::span<const BUTTON_RES_CAP> table, UINT notifyMessage)
 {
-    constexpr BYTE kLastingFocus = 2;
     m_container.RemoveAllControls();
     m_container.Destroy();
     m_buttons.clear();
     m_buttons.resize(table.size());
     UINT style = CONTAINER_NO_SCROLL | CONTAINER_OPAQUE_TO_TOUCH;
-    if (g_PubUI.COM.CONSOLE_ITEM_FOC_FLAG == kLastingFocus)
+    if (g_PubUI.COM.CONSOLE_ITEM_FOC_FLAG == CONSOLE_FOCUS_LASTING)
         style |= CONTAINER_KEEP_FOCUS;
     if (!m_container.Create(window, {.bkgndDC = background, .rect = area, .style = style}))
         return false;
