@@ -20,9 +20,6 @@ struct ConsoleEntry {
     UINT disabled = 0;
 };
 
-/// COM.CONSOLE_ITEM_FOC_FLAG: the focus stays in the console when a touch lands between its buttons.
-constexpr BYTE kLastingFocus = 2;
-
 constexpr std::array<ConsoleEntry, ADOPLY_BTN_NUM> kConsole = {{
     {WM_PUB_POP_MENU, IDB_ADOPLY_MENU},
     {WM_PUB_BKGND_PLAY_TOGGLE, IDB_ADOPLY_PLAY},
@@ -117,7 +114,7 @@ bool CQV_AudioPlayerDlg::InitContainer()
     Parts& parts = *m_parts;
     CQV_Container& container = parts.container;
     UINT style = CONTAINER_NO_SCROLL;
-    if (g_PubUI.COM.CONSOLE_ITEM_FOC_FLAG == kLastingFocus)
+    if (g_PubUI.COM.CONSOLE_ITEM_FOC_FLAG == CONSOLE_FOCUS_LASTING)
         style |= CONTAINER_KEEP_FOCUS;
     if (!container.Create(m_hWnd, {.bkgndDC = m_bkgndDC.GetHdc(), .rect = qv::play::ConsoleRect(), .style = style}))
         return false;
