@@ -16,12 +16,9 @@
 
 namespace {
 
-/// The values of COM.CONSOLE_ITEM_FOC_FLAG.
-enum { kNoKeyFocus, kKeyFocus, kLastingKeyFocus };
-
 bool TakesKeyFocus()
 {
-    return g_PubUI.COM.CONSOLE_ITEM_FOC_FLAG != kNoKeyFocus;
+    return g_PubUI.COM.CONSOLE_ITEM_FOC_FLAG != CONSOLE_FOCUS_NONE;
 }
 
 /// The fit values whose button shows a picture of its own.
@@ -55,7 +52,7 @@ bool CQV_VideoPlayerDlg::InitContainer()
 
     const CONTAINER_ADVPM look = qv::video::ConsoleLook(m_ConsoleBkgnd);
     UINT style = CONTAINER_NO_SCROLL | CONTAINER_OPAQUE_TO_TOUCH;
-    if (g_PubUI.COM.CONSOLE_ITEM_FOC_FLAG == kLastingKeyFocus)
+    if (g_PubUI.COM.CONSOLE_ITEM_FOC_FLAG == CONSOLE_FOCUS_LASTING)
         style |= CONTAINER_KEEP_FOCUS;
     if (!m_Container.Create(m_hWnd, {.rect = ui.CONSOLE_RECT.ToRect(), .style = style}, &look))
         return false;
