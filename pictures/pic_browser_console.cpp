@@ -16,8 +16,6 @@
 
 namespace {
 
-/// The values of COM.CONSOLE_ITEM_FOC_FLAG.
-enum { kNoKeyFocus, kKeyFocus, kLastingKeyFocus };
 /// A fade of one step is none.
 constexpr int kOneStep = 1;
 
@@ -25,7 +23,7 @@ constexpr int kOneStep = 1;
 
 bool CQV_PicOsdBrowserDlg::ConsoleTakesKeys() const
 {
-    return g_PubUI.COM.CONSOLE_ITEM_FOC_FLAG != kNoKeyFocus && m_container.IsValid()
+    return g_PubUI.COM.CONSOLE_ITEM_FOC_FLAG != CONSOLE_FOCUS_NONE && m_container.IsValid()
            && m_container.HasControlFocusEnabled();
 }
 
@@ -85,7 +83,7 @@ bool CQV_PicOsdBrowserDlg::InitContainer()
     const CONTAINER_ADVPM look{.background =
                                    hasOwnLook ? &m_consoleBkgnd.Data() : &g_PubAlphaBmp[PUB_ABMP_CONSOLE_BKGND_OSD]};
     UINT style = CONTAINER_NO_SCROLL | CONTAINER_OPAQUE_TO_TOUCH;
-    if (g_PubUI.COM.CONSOLE_ITEM_FOC_FLAG == kLastingKeyFocus)
+    if (g_PubUI.COM.CONSOLE_ITEM_FOC_FLAG == CONSOLE_FOCUS_LASTING)
         style |= CONTAINER_KEEP_FOCUS;
     if (!m_container.Create(m_hWnd, {.rect = ui.CONSOLE_RECT.ToRect(), .style = style}, &look))
         return false;
@@ -121,7 +119,7 @@ void CQV_PicOsdBrowserDlg::AddButton(PICVIEW_BTN row)
         const auto [firstDelay, interval] = g_pCoreUI->GESTURE.LONGPRESS_SCROLL;
         button->SetTouchLongPressCount(firstDelay, interval);
     }
-    button->DisableFocus(g_PubUI.COM.CONSOLE_ITEM_FOC_FLAG == kNoKeyFocus);
+    button->DisableFocus(g_PubUI.COM.CONSOLE_ITEM_FOC_FLAG == CONSOLE_FOCUS_NONE);
     m_container.AddControl(button.get(), CONTAINER_BY_LEFT);
 }
 
@@ -184,7 +182,7 @@ void CQV_PicOsdBrowserDlg::UpdatePlayButton()
         return;
     // A touch screen shows what a tap does; keys show what is going on.
     const bool playing = m_playState == PICVIEW_PLAYING;
-    const bool showsAction = g_AppConfig.SUPPORT_TOUCH || g_PubUI.COM.CONSOLE_ITEM_FOC_FLAG != kNoKeyFocus;
+    const bool showsAction = g_AppConfig.SUPPORT_TOUCH || g_PubUI.COM.CONSOLE_ITEM_FOC_FLAG != CONSOLE_FOCUS_NONE;
     const UINT image = playing == showsAction ? IDB_PIC_PAUSE : IDB_PIC_PLAY;
     button->SetResource(image, image + 1, image + 1);
     UpdateStateIcon();
