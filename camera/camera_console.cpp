@@ -249,7 +249,7 @@ bool CQV_CameraDlg::InitCamContainer()
         const CONTAINER_ADVPM look{.background =
                                        own ? &m_consoleBackground.Data() : &g_PubAlphaBmp[PUB_ABMP_CONSOLE_BKGND_OSD]};
         UINT style = CONTAINER_NO_SCROLL | CONTAINER_OPAQUE_TO_TOUCH;
-        if (g_PubUI.COM.CONSOLE_ITEM_FOC_FLAG == 2)
+        if (g_PubUI.COM.CONSOLE_ITEM_FOC_FLAG == CONSOLE_FOCUS_LASTING)
             style |= CONTAINER_KEEP_FOCUS;
         if (!m_console.Create(m_hWnd, {.rect = ui.CAM_CONSOLE_RECT.ToRect(), .style = style}, &look))
             return false;
