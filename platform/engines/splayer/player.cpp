@@ -255,8 +255,9 @@ void Player::ShowPictures()
             scaler.Scale(*picture.frame, {std::min(place.Width(), screen.cx), std::min(place.Height(), screen.cy)});
         if (pixels.IsEmpty())
             return;
+        // Over the program's main layer, which it keeps, and under its own overlays, such as a console.
         if (overlay.Size() != pixels.Size())
-            overlay = Overlay(pixels.Size(), pixels.format, Layer::Video);
+            overlay = Overlay(pixels.Size(), pixels.format, Layer::Camera);
         overlay.Present(pixels);
         overlay.Show({.destination = place});
     };

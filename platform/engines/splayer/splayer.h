@@ -47,7 +47,8 @@ bool SPlayer_GetDuration(SPLAYER_HANDLE player, DWORD* duration);
 bool SPlayer_GetPosition(SPLAYER_HANDLE player, DWORD* position);
 
 /// Where the picture shows on the screen, as large as it fits there without being distorted. Until
-/// it is called it fills the screen.
+/// it is called it fills the screen. The picture lies over the program's main layer and under its
+/// overlays.
 bool SPlayer_SetVideoPos(SPLAYER_HANDLE player, int x, int y, int width, int height);
 /// With `enable`, the callback runs once after each play from the start, as soon as the first picture
 /// shows, or at once for a video without pictures. Without, no callback runs.

@@ -2,7 +2,6 @@
 #include "host/simulator/fixture/media.h"
 #include "platform/drivers/driver.h"
 #include "platform/engines/splayer/splayer.h"
-#include "platform/graphics/display.h"
 #include "platform/kernel/module.h"
 #include "platform/sound/meter.h"
 #include "platform/sound/mixer.h"
@@ -99,8 +98,6 @@ protected:
     {
         ASSERT_TRUE(Driver(kAudioDriver).Send(IOCTL_EARPHONE_SWITCH, DWORD{1}));
         waveOutSetVolume(UINT32_MAX);
-        DWORD hide = 1;
-        ExtEscape(ESC_HIDE_MAIN_LAYER, &hide);
         window.CreateWindow(RECT::At(0, 0, 800, 480));
         library = LoadLibrary(u"SPlayerLib.dll");
         ASSERT_NE(library, nullptr);
