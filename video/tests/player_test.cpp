@@ -326,6 +326,49 @@ TEST_F(Player, ALayoutThatNamesTestMediaRunsTheSecondPlayerWhichADoubleTapCloses
     WaitForEnd();
 }
 
+TEST_F(Player, TheSecondPlayerPlaysTheTestMediaThroughThePlayerLibrary)
+{
+    const auto make = [&](std::string_view name, std::string_view inputs) {
+        const std::string path = Format("NandFlash/Test/%s", name);
+        device.Put(path);
+        const std::string command = Format("ffmpeg -v error -nostdin -y %s '%s'", inputs, device.HostPath(path));
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    };
+    make("a.mov", "-f lavfi -i color=red:s=160x120:r=10:d=4 -c:v mpeg4");
+    make("a.mp3", "-f lavfi -i sine=f=440:d=4");
+    make("b.wav", "-f lavfi -i sine=f=300:d=0.3");
+    make("c.mp3", "-f lavfi -i sine=f=700:d=0.3");
+    std::string layout = device.Read(kLayout);
+    const std::size_t at = layout.find("PLAY_PATH=");
+    ASSERT_NE(at, std::string::npos);
+    device.Put(kLayout, layout.insert(at + 10, "\\NandFlash\\Test\\"));
+    // The shipped console has neither the button that shows the time nor the capture button.
+    Layout("FM_TRANS_RECT", "16, 8, 200, 36");
+    Layout("CAPTURE_RECT", "664, 8, 56, 56");
+
+    Launch("");
+    ASSERT_TRUE(device.WaitWindow("CQV_VideoPlayer2Dlg"));
+    ASSERT_TRUE(device.WaitLog("LoadLibrary SPlayerLib.dll succeed"));
+    ASSERT_TRUE(device.WaitLog("DisplayReadyCallback arrived!"));
+    ASSERT_TRUE(device.WaitText("/00:04, Prog:"));
+    ASSERT_TRUE(device.WaitText("00:02/00:04, Prog:50%, Rate:100%"));
+    const COLORREF middle = device.Pixel(400, 200);
+    EXPECT_TRUE(GetRValue(middle) > 200 && GetGValue(middle) < 60) << "the picture shows above the background";
+
+    device.Post("CQV_VideoPlayer2Dlg", WM_VDOPLY_SEEK_PREV);
+    device.Post("CQV_VideoPlayer2Dlg", WM_VDOPLY_SEEK_PREV);
+    ASSERT_TRUE(device.WaitText("Rate:120%"));
+    device.Post("CQV_VideoPlayer2Dlg", WM_VDOPLY_CAPTURE);
+    device.Post("CQV_VideoPlayer2Dlg", WM_VDOPLY_CAPTURE);
+    ASSERT_TRUE(device.WaitText("00:04/00:04, Prog:100%"));
+    EXPECT_FALSE(HasLogged("PSPlayer_Open() fail"));
+    EXPECT_FALSE(HasLogged("Wait DisplayReadyCallback timeout"));
+
+    device.Tap(400, 200);
+    device.Tap(400, 200);
+    WaitForEnd();
+}
+
 TEST_F(Player, TheListOpensFoldersPlaysAVideoAndDeletesOnlyWithConsent)
 {
     MakeVideo("clip.mp4", 20);
