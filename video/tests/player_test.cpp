@@ -313,14 +313,26 @@ TEST_F(Player, WhereOnlyTheConsoleHasAnOverlayQuestionsAndErrorsComeInBoxesOfThe
 
 TEST_F(Player, ALayoutThatNamesTestMediaRunsTheSecondPlayerWhichADoubleTapCloses)
 {
-    std::string layout = device.Read(kLayout);
-    const std::size_t at = layout.find("PLAY_PATH=");
-    ASSERT_NE(at, std::string::npos);
-    device.Put(kLayout, layout.insert(at + 10, "\\NandFlash\\Test\\"));
+    Layout("PLAY_PATH", "\\NandFlash\\Test\\");
+    device.Set("missing", "SPlayerLib.dll");
 
     Launch("");
     ASSERT_TRUE(device.WaitWindow("CQV_VideoPlayer2Dlg"));
     ASSERT_TRUE(device.WaitIdle());
+    device.Tap(400, 200);
+    device.Tap(400, 200);
+    WaitForEnd();
+    EXPECT_FALSE(HasLogged("LoadLibrary SPlayerLib.dll succeed"));
+}
+
+TEST_F(Player, WithoutTheTestMediaTheSecondPlayerLogsTheFailedOpenAndStillCloses)
+{
+    Layout("PLAY_PATH", "\\NandFlash\\Test\\");
+
+    Launch("");
+    ASSERT_TRUE(device.WaitLog("NTDVTest PSPlayer_Open() fail."));
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_THAT(device.Texts(), testing::Contains(HasSubstr("Playing"))) << "the state stays at playing";
     device.Tap(400, 200);
     device.Tap(400, 200);
     WaitForEnd();
@@ -338,10 +350,7 @@ TEST_F(Player, TheSecondPlayerPlaysTheTestMediaThroughThePlayerLibrary)
     make("a.mp3", "-f lavfi -i sine=f=440:d=4");
     make("b.wav", "-f lavfi -i sine=f=300:d=0.3");
     make("c.mp3", "-f lavfi -i sine=f=700:d=0.3");
-    std::string layout = device.Read(kLayout);
-    const std::size_t at = layout.find("PLAY_PATH=");
-    ASSERT_NE(at, std::string::npos);
-    device.Put(kLayout, layout.insert(at + 10, "\\NandFlash\\Test\\"));
+    Layout("PLAY_PATH", "\\NandFlash\\Test\\");
     // The shipped console has neither the button that shows the time nor the capture button.
     Layout("FM_TRANS_RECT", "16, 8, 200, 36");
     Layout("CAPTURE_RECT", "664, 8, 56, 56");
