@@ -363,6 +363,7 @@ TEST_F(Player, TheSecondPlayerPlaysTheTestMediaThroughThePlayerLibrary)
     ASSERT_TRUE(device.WaitText("00:02/00:04, Prog:50%, Rate:100%"));
     const COLORREF middle = device.Pixel(400, 200);
     EXPECT_TRUE(GetRValue(middle) > 200 && GetGValue(middle) < 60) << "the picture shows above the background";
+    EXPECT_EQ(device.Get("earphone-switch"), "1") << "the sound is heard";
 
     device.Post("CQV_VideoPlayer2Dlg", WM_VDOPLY_SEEK_PREV);
     device.Post("CQV_VideoPlayer2Dlg", WM_VDOPLY_SEEK_PREV);
@@ -376,6 +377,7 @@ TEST_F(Player, TheSecondPlayerPlaysTheTestMediaThroughThePlayerLibrary)
     device.Tap(400, 200);
     device.Tap(400, 200);
     WaitForEnd();
+    EXPECT_EQ(device.Get("earphone-switch"), "0");
 }
 
 TEST_F(Player, TheListOpensFoldersPlaysAVideoAndDeletesOnlyWithConsent)
