@@ -156,13 +156,14 @@ std::optional<DWORD> Player::Position() const
     return static_cast<DWORD>(Now() / kMillisecond);
 }
 
-bool Player::SetVideoPos(RECT window)
+bool Player::SetVideoPos(POINT at, SIZE size)
 {
+    // The window may reach beyond the screen, but not without bounds.
     constexpr LONG kFarthest = 1 << 15;
     const auto isNear = [](LONG value) { return value >= -kFarthest && value <= kFarthest; };
-    if (window.IsEmpty()
-        || !std::ranges::all_of(std::array{window.left, window.top, window.right, window.bottom}, isNear))
+    if (size.cx <= 0 || size.cy <= 0 || !std::ranges::all_of(std::array{at.x, at.y, size.cx, size.cy}, isNear))
         return false;
+    const RECT window = RECT::At(at, size);
     {
         const std::lock_guard lock(m_mutex);
         m_window = window;

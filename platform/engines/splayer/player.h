@@ -31,7 +31,7 @@ public:
     std::optional<DWORD> Duration() const;
     std::optional<DWORD> Position() const;
 
-    bool SetVideoPos(RECT window);
+    bool SetVideoPos(POINT at, SIZE size);
     void SetDisplayReadyCallback(SPLAYER_READY_CALLBACK callback);
 
     bool SetRate(DWORD rate);

@@ -134,9 +134,7 @@ bool SPlayer_GetPosition(SPLAYER_HANDLE player, DWORD* position)
 
 bool SPlayer_SetVideoPos(SPLAYER_HANDLE player, int x, int y, int width, int height)
 {
-    return width > 0 && height > 0 && WithPlayer(player, [=](Player& each) {
-               return each.SetVideoPos(RECT::At({x, y}, {width, height}));
-           });
+    return WithPlayer(player, [=](Player& each) { return each.SetVideoPos({x, y}, {width, height}); });
 }
 
 bool SPlayer_SetDisplayReadyCallback(SPLAYER_HANDLE player, SPLAYER_READY_CALLBACK callback, bool enable)

@@ -302,6 +302,7 @@ TEST_F(SPlayer, RefusesWhatItCannotDoAndKeepsWhatItHad)
         EXPECT_FALSE(api.SetRate(player, rate)) << rate;
     EXPECT_FALSE(api.SetVolume(player, 101));
     EXPECT_FALSE(api.SetVideoPos(player, 0, 0, 0, 480));
+    EXPECT_FALSE(api.SetVideoPos(player, INT32_MAX, 0, 800, 480));
     EXPECT_TRUE(api.GetRate(player, &value) && value == SPLAYER_RATE_NORMAL);
     EXPECT_TRUE(api.GetVolume(player, &value) && value == SPLAYER_VOLUME_FULL);
 
