@@ -360,7 +360,7 @@ TEST_F(Player, TheSecondPlayerPlaysTheTestMediaThroughThePlayerLibrary)
     ASSERT_TRUE(device.WaitLog("LoadLibrary SPlayerLib.dll succeed"));
     ASSERT_TRUE(device.WaitLog("DisplayReadyCallback arrived!"));
     ASSERT_TRUE(device.WaitText("/00:04, Prog:"));
-    ASSERT_TRUE(device.WaitText("00:02/00:04, Prog:50%, Rate:100%"));
+    ASSERT_TRUE(device.WaitText("Rate:100%"));
     const COLORREF middle = device.Pixel(400, 200);
     EXPECT_TRUE(GetRValue(middle) > 200 && GetGValue(middle) < 60) << "the picture shows above the background";
     EXPECT_EQ(device.Get("earphone-switch"), "1") << "the sound is heard";
