@@ -313,10 +313,8 @@ TEST_F(Player, WhereOnlyTheConsoleHasAnOverlayQuestionsAndErrorsComeInBoxesOfThe
 
 TEST_F(Player, ALayoutThatNamesTestMediaRunsTheSecondPlayerWhichADoubleTapCloses)
 {
-    std::string layout = device.Read(kLayout);
-    const std::size_t at = layout.find("PLAY_PATH=");
-    ASSERT_NE(at, std::string::npos);
-    device.Put(kLayout, layout.insert(at + 10, "\\NandFlash\\Test\\"));
+    Layout("PLAY_PATH", "\\NandFlash\\Test\\");
+    device.Set("missing", "SPlayerLib.dll");
 
     Launch("");
     ASSERT_TRUE(device.WaitWindow("CQV_VideoPlayer2Dlg"));
@@ -324,6 +322,62 @@ TEST_F(Player, ALayoutThatNamesTestMediaRunsTheSecondPlayerWhichADoubleTapCloses
     device.Tap(400, 200);
     device.Tap(400, 200);
     WaitForEnd();
+    EXPECT_FALSE(HasLogged("LoadLibrary SPlayerLib.dll succeed"));
+}
+
+TEST_F(Player, WithoutTheTestMediaTheSecondPlayerLogsTheFailedOpenAndStillCloses)
+{
+    Layout("PLAY_PATH", "\\NandFlash\\Test\\");
+
+    Launch("");
+    ASSERT_TRUE(device.WaitLog("NTDVTest PSPlayer_Open() fail."));
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_THAT(device.Texts(), testing::Contains(HasSubstr("Playing"))) << "the state stays at playing";
+    device.Tap(400, 200);
+    device.Tap(400, 200);
+    WaitForEnd();
+}
+
+TEST_F(Player, TheSecondPlayerPlaysTheTestMediaThroughThePlayerLibrary)
+{
+    const auto make = [&](std::string_view name, std::string_view inputs) {
+        const std::string path = Format("NandFlash/Test/%s", name);
+        device.Put(path);
+        const std::string command = Format("ffmpeg -v error -nostdin -y %s '%s'", inputs, device.HostPath(path));
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    };
+    make("a.mov", "-f lavfi -i color=red:s=160x120:r=10:d=4 -c:v mpeg4");
+    make("a.mp3", "-f lavfi -i sine=f=440:d=4");
+    make("b.wav", "-f lavfi -i sine=f=300:d=0.3");
+    make("c.mp3", "-f lavfi -i sine=f=700:d=0.3");
+    Layout("PLAY_PATH", "\\NandFlash\\Test\\");
+    // The shipped console has neither the button that shows the time nor the capture button.
+    Layout("FM_TRANS_RECT", "16, 8, 200, 36");
+    Layout("CAPTURE_RECT", "664, 8, 56, 56");
+
+    Launch("");
+    ASSERT_TRUE(device.WaitWindow("CQV_VideoPlayer2Dlg"));
+    ASSERT_TRUE(device.WaitLog("LoadLibrary SPlayerLib.dll succeed"));
+    ASSERT_TRUE(device.WaitLog("DisplayReadyCallback arrived!"));
+    ASSERT_TRUE(device.WaitText("/00:04, Prog:"));
+    ASSERT_TRUE(device.WaitText("Rate:100%"));
+    const COLORREF middle = device.Pixel(400, 200);
+    EXPECT_TRUE(GetRValue(middle) > 200 && GetGValue(middle) < 60) << "the picture shows above the background";
+    EXPECT_EQ(device.Get("earphone-switch"), "1") << "the sound is heard";
+
+    device.Post("CQV_VideoPlayer2Dlg", WM_VDOPLY_SEEK_PREV);
+    device.Post("CQV_VideoPlayer2Dlg", WM_VDOPLY_SEEK_PREV);
+    ASSERT_TRUE(device.WaitText("Rate:120%"));
+    device.Post("CQV_VideoPlayer2Dlg", WM_VDOPLY_CAPTURE);
+    device.Post("CQV_VideoPlayer2Dlg", WM_VDOPLY_CAPTURE);
+    ASSERT_TRUE(device.WaitText("00:04/00:04, Prog:100%"));
+    EXPECT_FALSE(HasLogged("PSPlayer_Open() fail"));
+    EXPECT_FALSE(HasLogged("Wait DisplayReadyCallback timeout"));
+
+    device.Tap(400, 200);
+    device.Tap(400, 200);
+    WaitForEnd();
+    EXPECT_EQ(device.Get("earphone-switch"), "0");
 }
 
 TEST_F(Player, TheListOpensFoldersPlaysAVideoAndDeletesOnlyWithConsent)
