@@ -111,6 +111,9 @@ void CQV_VideoPlayerDlg::AddConsoleButton(VDO_CONSOLE_BTN row)
                                     s_ConsoleBtnResList[row].message))
         return;
     button->DisableFocus(!TakesKeyFocus());
+    // A seek lasts as long as the finger or the OK key stays on its button, focused or not.
+    if (row == VDO_BTN_SEEK_PREV || row == VDO_BTN_SEEK_NEXT)
+        button->AlwaysSendFocusMsg();
     m_Container.AddControl(button.get(), CONTAINER_BY_LEFT);
 }
 
