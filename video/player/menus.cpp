@@ -86,7 +86,12 @@ bool CQV_VideoPlayerDlg::InitPopMenu()
     if (m_PopMenu.IsValid())
         return true;
 
+    // Square, so that it holds the overlay whichever way the panel lies.
+    const int side = std::max(m_ConsoleOSD.GetWidth(), m_ConsoleOSD.GetHeight());
+    if (!m_PopMenuBkgnd.Create(m_hWnd, side, side, "CQV_VideoPlayerDlg::InitPopMenu"))
+        return false;
     POPMENU_PARAM param = CQV_PopMenuDlg::GetDefPopMenuParam();
+    param.List.hBkgndDC = m_PopMenuBkgnd.GetHdc();
     param.List.Rect = GetPopMenuRect(g_PubUI.OSD.POPMENU_MIN_LINE);
     param.MaxHeight = GetPopMenuRect(m_uPopMenuMaxLine).Height();
     m_PopMenu.SetScreenSize(m_nScreenCx, m_nScreenCy);
@@ -141,6 +146,10 @@ bool CQV_VideoPlayerDlg::InitPopMenu()
 void CQV_VideoPlayerDlg::OpenMenu(CQV_PopMenuData& menu)
 {
     const RECT rect = GetPopMenuRect(menu.GetCount());
+    // Without this the menu's transparent edges would be the overlay's key colour, and show the layer beneath.
+    if (m_PopMenu.IsHidden())
+        BitBlt(m_PopMenuBkgnd.GetHdc(), 0, 0, m_ConsoleOSD.GetWidth(), m_ConsoleOSD.GetHeight(), m_ConsoleOSD.GetHDC(),
+               0, 0);
     if (m_PopMenu.AttachPopMenuData(&menu, &rect)) {
         m_PopMenu.Hide(false, false);
         m_PopMenu.Update();

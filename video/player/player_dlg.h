@@ -17,6 +17,7 @@
 #include "core/frame/sys_busy.h"
 #include "core/frame/window.h"
 #include "core/graphics/dd_overlay.h"
+#include "core/graphics/ddraw_hdc.h"
 #include "core/graphics/ibitmap.h"
 #include "core/lists/pop_menu.h"
 #include "video/video_ui.h"
@@ -196,6 +197,8 @@ private:
     CQV_DDOVERLAY m_SubtitleOSD;
     CQV_IBitmap m_ConsoleBkgnd;
     CQV_PopMenu m_PopMenu;
+    /// What the console overlay showed where the menu opens: its rounded edges are blended over that.
+    CQV_DDrawHDC m_PopMenuBkgnd;
     CQV_Window m_Window;
     CQV_TimeProg m_TimeProg;
     CQV_Volume m_Volume;
