@@ -1,5 +1,6 @@
 // The whole program on a device of its own, with videos made for each test.
 #include "apppub/pub/messages.h"
+#include "core/state/messages.h"
 #include "host/simulator/fixture/device.h"
 #include "platform/text/format.h"
 #include "video/messages.h"
@@ -260,6 +261,24 @@ TEST_F(Player, SubtitlesInAnOverlayOfTheirOwnShowTheLinesOfTheFileBesideTheVideo
     EXPECT_TRUE(device.WaitUntil([&] { return device.Pixel(96, 440) == band; }));
     device.Key("exit");
     WaitForEnd();
+}
+
+TEST_F(Player, ThePopUpMenuStandsOnTheFrameWithoutHolesAtItsCorners)
+{
+    // The menu's top-left corner lies on the file name band; just left of it is the band itself.
+    constexpr POINT kCorner{512, 56}, kBand{500, 56};
+    MakeVideo("clip.mp4", 20);
+    Play("clip.mp4");
+    ASSERT_TRUE(device.WaitLog("DisplayReadyCallback arrived!"));
+    device.Tap(400, 200);
+    ASSERT_TRUE(device.WaitIdle());
+    const COLORREF band = device.Pixel(kBand.x, kBand.y);
+    ASSERT_EQ(device.Pixel(kCorner.x, kCorner.y), band);
+    device.Post(std::string(kPlayTitle), WM_PUB_POP_MENU);
+    ASSERT_TRUE(device.WaitText("Picture size"));
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_EQ(device.Pixel(kCorner.x, kCorner.y), band);
+    EXPECT_NE(device.Pixel(kCorner.x + 20, kCorner.y + 20), band) << "the menu is where the test expects it";
 }
 
 TEST_F(Player, TheVolumeKeysChangeTheVolume)
