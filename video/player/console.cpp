@@ -176,6 +176,12 @@ void CQV_VideoPlayerDlg::UpdateSettingButtons(bool redraw)
     SetButtonImages(VDO_BTN_SUBTTL_FNT, subtitle, redraw);
 }
 
+void CQV_VideoPlayerDlg::ShowPressedSetting()
+{
+    if (g_PubUI.COM.CONSOLE_ITEM_FOC_FLAG && m_Container.IsValid() && m_Container.HasControlFocused())
+        UpdateStateIcon(true, true);
+}
+
 // Where the keys can reach the buttons, the menu key takes the focus into the console and out again;
 // the menu is then one of the buttons.
 void CQV_VideoPlayerDlg::MoveKeyFocus()

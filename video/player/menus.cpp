@@ -216,9 +216,10 @@ void CQV_VideoPlayerDlg::OnPopMenu()
                                &m_MenuSubtitle);
         }
         if (m_MenuSubtitleFont.GetCount() > 1) {
-            const auto sizes = static_cast<int>(g_VdoPlyUI.VDOPLY.FontDivisors().size());
+            // Without a subtitle track the last item, "off", is the one that holds.
+            const int off = m_MenuSubtitleFont.GetCount() - 1;
             m_MenuSubtitleFont.SetFocusItem(
-                m_bSubtitleOn ? static_cast<int>(g_VdoPlySetting.EXT_SUBTITLE_FONT_ID) : std::max(sizes, 1), true);
+                subtitle < 0 ? off : std::min(static_cast<int>(g_VdoPlySetting.EXT_SUBTITLE_FONT_ID), off), true);
             m_MenuMain.AddItem(OwnText("POP_MENU", "SUBTITLE_FONT"), WM_VDOPLY_SUBTITLE_FONT, &m_MenuSubtitleFont);
         }
         if (m_MenuSubtitleColor.GetCount() > 1 && m_bSubtitleOn) {
@@ -308,6 +309,8 @@ void CQV_VideoPlayerDlg::OnRepeatMode(WPARAM code, LPARAM value)
     else
         return;
     UpdateSettingButtons(true);
+    if (code == CTL_NOTIFY_CLICK)
+        ShowPressedSetting();
 }
 
 void CQV_VideoPlayerDlg::OnFitMode(WPARAM code, LPARAM value)
@@ -318,6 +321,7 @@ void CQV_VideoPlayerDlg::OnFitMode(WPARAM code, LPARAM value)
     if (code == CTL_NOTIFY_CLICK) {
         if (g_PubUI.COM.OSD_ONLY_FOR_CONSOLE && fits.size() > 1) {
             OnFitMode(CTL_NOTIFY_CHANGED, fits[(g_VdoPlySetting.FIT_MODE_ID + 1) % fits.size()]);
+            UpdateStateIcon(true, true);
         } else if (InitPopMenu() && m_MenuFit.GetCount() > 1) {
             m_MenuFit.SetFocusItem(static_cast<int>(g_VdoPlySetting.FIT_MODE_ID), true);
             OpenMenu(m_MenuFit);
@@ -345,7 +349,8 @@ void CQV_VideoPlayerDlg::OnSubtitleFont(WPARAM code, LPARAM value)
         CQV_VideoAPI::GetCurSubPicLangIndex(track);
     bool applyTrack = true;
     if (code == CTL_NOTIFY_CHANGED) {
-        m_bSubtitleOn = value < sizes;
+        // The menu names three sizes at most; its last item is "off" however many sizes the layout gives.
+        m_bSubtitleOn = value < sizes && value < m_MenuSubtitleFont.GetCount() - 1;
         if (m_bSubtitleOn) {
             g_VdoPlySetting.EXT_SUBTITLE_FONT_ID = static_cast<DWORD>(value);
             SetSubtitleFontSize();
@@ -370,6 +375,8 @@ void CQV_VideoPlayerDlg::OnSubtitleFont(WPARAM code, LPARAM value)
     if (applyTrack)
         CQV_VideoAPI::SetSubPicLangIndex(m_bSubtitleOn ? m_nSubtitleIndex : NTDV_SUBTITLE_OFF);
     UpdateSettingButtons(true);
+    if (code == CTL_NOTIFY_CLICK)
+        ShowPressedSetting();
 }
 
 void CQV_VideoPlayerDlg::OnSubtitleColor(WPARAM code, LPARAM value)
@@ -438,6 +445,8 @@ void CQV_VideoPlayerDlg::OnBalance(WPARAM code, LPARAM value)
         return;
     CQV_DeviceAPI::SetVolume(g_PubSetting.VOLUME, static_cast<VOLUME_BALANCE>(balance));
     SetButtonImages(VDO_BTN_BALANCE, IDB_VDO_BALANCE_STEREO + 2 * balance, true);
+    if (code == CTL_NOTIFY_CLICK)
+        ShowPressedSetting();
 }
 
 void CQV_VideoPlayerDlg::OnFmTransfer()

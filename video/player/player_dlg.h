@@ -138,6 +138,8 @@ private:
     void UpdatePlayButton(bool redraw);
     void SetButtonImages(VDO_CONSOLE_BTN row, UINT normal, bool redraw);
     void UpdateSettingButtons(bool redraw);
+    /// After a setting button was pressed from the keys: the state icon tells the new value.
+    void ShowPressedSetting();
     void ShowMsgBox(UINT id, std::u16string_view text, UINT mode, bool unique = false);
     /// `startsFile`: the answer to the resume question starts the file, unless another start is under way.
     void OnMsgBoxNotify(LPARAM button, bool startsFile = true);
