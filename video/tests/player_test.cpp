@@ -281,6 +281,21 @@ TEST_F(Player, ThePopUpMenuStandsOnTheFrameWithoutHolesAtItsCorners)
     EXPECT_NE(device.Pixel(kCorner.x + 20, kCorner.y + 20), band) << "the menu is where the test expects it";
 }
 
+TEST_F(Player, ASettingButtonPressedFromTheKeysTellsItsNewValue)
+{
+    MakeVideo("clip.mp4", 20);
+    Play("clip.mp4");
+    ASSERT_TRUE(device.WaitLog("DisplayReadyCallback arrived!"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("menu"); // the focus goes into the console, onto its first button
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("right");
+    ASSERT_TRUE(device.WaitText("Repeat: Repeat all"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("ok");
+    EXPECT_TRUE(device.WaitText("Repeat: In order"));
+}
+
 TEST_F(Player, TheVolumeKeysChangeTheVolume)
 {
     MakeVideo("clip.mp4", 20);
