@@ -296,6 +296,21 @@ TEST_F(Player, ASettingButtonPressedFromTheKeysTellsItsNewValue)
     EXPECT_TRUE(device.WaitText("Repeat: In order"));
 }
 
+TEST_F(Player, HoldingOkOnTheFocusedForwardButtonSeeks)
+{
+    constexpr int kButtonsBeforeSeekForward = 6;
+    MakeVideo("clip.mp4", 30);
+    Play("clip.mp4");
+    ASSERT_TRUE(device.WaitLog("PLAYING, CurPos: 2"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("menu");
+    for (int i = 0; i < kButtonsBeforeSeekForward; ++i)
+        device.Key("right");
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("ok", kHoldMs);
+    EXPECT_TRUE(device.WaitLog("StartSeek from"));
+}
+
 TEST_F(Player, TheVolumeKeysChangeTheVolume)
 {
     MakeVideo("clip.mp4", 20);
