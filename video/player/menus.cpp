@@ -495,16 +495,13 @@ void CQV_VideoPlayerDlg::NextAudioTrack()
 {
     if (m_info.audioTrackCount < 2) {
         OnBalance(CTL_NOTIFY_CLICK, 0);
-        ShowStateText(IDB_VDO_BALANCE,
-                      PublicText("VOLUME", "BALANCE") + u": "
-                          + PublicText("VOLUME", kBalanceKeys[CQV_DeviceAPI::GetBalance() % kBalanceCount]),
-                      kStateTextMs);
+        ShowStateText(IDB_VDO_BALANCE, BalanceText(), kStateTextMs);
         return;
     }
     int current = 0;
     CQV_VideoAPI::GetCurAudioLangIndex(current);
     const auto track = static_cast<DWORD>((current + 1) % static_cast<int>(m_info.audioTrackCount));
     CQV_VideoAPI::SetAudioLangIndex(static_cast<int>(track));
-    ShowStateText(IDB_VDO_BALANCE, OwnText("POP_MENU", "INT_ADO_CHANNEL") + u": " + AudioTrackLabel(track),
-                  kStateTextMs);
+    const std::u16string caption = ShowsBalanceCaption() ? OwnText("POP_MENU", "INT_ADO_CHANNEL") + u": " : u"";
+    ShowStateText(IDB_VDO_BALANCE, caption + AudioTrackLabel(track), kStateTextMs);
 }

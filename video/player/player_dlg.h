@@ -172,6 +172,9 @@ private:
     void RedrawStateIcon(bool redraw, bool showConsole);
     /// For a while when `lastsMs` is not 0; then the state comes back.
     void ShowStateText(UINT image, std::u16string_view text, DWORD lastsMs, bool redraw = true);
+    /// "Balance: left"; on the television the caption shows only where its language file names one.
+    static std::u16string BalanceText();
+    static bool ShowsBalanceCaption();
     std::optional<std::u16string> FocusedSettingText() const;
 
     // menus.cpp: the pop-up menu and the settings it changes
