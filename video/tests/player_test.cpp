@@ -414,6 +414,33 @@ TEST_F(Player, TheListOpensFoldersPlaysAVideoAndDeletesOnlyWithConsent)
     ASSERT_TRUE(device.WaitUntil([&] { return !device.Exists(std::string(kFolder) + "clip.mp4"); }));
 }
 
+TEST_F(Player, OnlyTheIconBarDeletesAFolderAndItGoesWithWhatItHolds)
+{
+    device.Put(std::string(kFolder) + "More/other.mp4", "x");
+    device.Put(std::string(kFolder) + "clip.mp4", "x");
+    Settings("LAST_LIST_DIR=\\NandFlash\\Films\\\r\n");
+    Launch("");
+    ASSERT_TRUE(device.WaitWindow(kListTitle));
+    ASSERT_TRUE(device.WaitText("More"));
+    ASSERT_TRUE(device.WaitIdle());
+
+    // The folder comes first and has the focus; its menu offers no deletion.
+    device.Texts();
+    device.Post(std::string(kListTitle), WM_PUB_POP_MENU);
+    ASSERT_TRUE(device.WaitText("Details"));
+    EXPECT_THAT(device.Texts(), Not(testing::Contains(std::string("Delete"))));
+    device.Key("exit");
+    ASSERT_TRUE(device.WaitIdle());
+
+    device.Texts();
+    device.Post(std::string(kListTitle), WM_PUB_FILE_DELETE);
+    ASSERT_TRUE(device.WaitText("?"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitUntil([&] { return !device.Exists(std::string(kFolder) + "More"); }));
+    EXPECT_TRUE(device.Exists(std::string(kFolder) + "clip.mp4"));
+}
+
 } // namespace
 } // namespace qv::video
 
