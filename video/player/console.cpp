@@ -111,6 +111,9 @@ void CQV_VideoPlayerDlg::AddConsoleButton(VDO_CONSOLE_BTN row)
                                     s_ConsoleBtnResList[row].message))
         return;
     button->DisableFocus(!TakesKeyFocus());
+    // A seek lasts as long as the finger or the OK key stays on its button, focused or not.
+    if (row == VDO_BTN_SEEK_PREV || row == VDO_BTN_SEEK_NEXT)
+        button->AlwaysSendFocusMsg();
     m_Container.AddControl(button.get(), CONTAINER_BY_LEFT);
 }
 
@@ -171,6 +174,12 @@ void CQV_VideoPlayerDlg::UpdateSettingButtons(bool redraw)
                               ? IDB_VDO_SUBTITLE_OFF
                               : IDB_VDO_SUBTITLE_BIG + 2 * std::min<DWORD>(g_VdoPlySetting.EXT_SUBTITLE_FONT_ID, 2);
     SetButtonImages(VDO_BTN_SUBTTL_FNT, subtitle, redraw);
+}
+
+void CQV_VideoPlayerDlg::ShowPressedSetting()
+{
+    if (g_PubUI.COM.CONSOLE_ITEM_FOC_FLAG && m_Container.IsValid() && m_Container.HasControlFocused())
+        UpdateStateIcon(true, true);
 }
 
 // Where the keys can reach the buttons, the menu key takes the focus into the console and out again;

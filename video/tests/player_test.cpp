@@ -1,5 +1,6 @@
 // The whole program on a device of its own, with videos made for each test.
 #include "apppub/pub/messages.h"
+#include "core/state/messages.h"
 #include "host/simulator/fixture/device.h"
 #include "platform/text/format.h"
 #include "video/messages.h"
@@ -262,6 +263,54 @@ TEST_F(Player, SubtitlesInAnOverlayOfTheirOwnShowTheLinesOfTheFileBesideTheVideo
     WaitForEnd();
 }
 
+TEST_F(Player, ThePopUpMenuStandsOnTheFrameWithoutHolesAtItsCorners)
+{
+    // The menu's top-left corner lies on the file name band; just left of it is the band itself.
+    constexpr POINT kCorner{512, 56}, kBand{500, 56};
+    MakeVideo("clip.mp4", 20);
+    Play("clip.mp4");
+    ASSERT_TRUE(device.WaitLog("DisplayReadyCallback arrived!"));
+    device.Tap(400, 200);
+    ASSERT_TRUE(device.WaitIdle());
+    const COLORREF band = device.Pixel(kBand.x, kBand.y);
+    ASSERT_EQ(device.Pixel(kCorner.x, kCorner.y), band);
+    device.Post(std::string(kPlayTitle), WM_PUB_POP_MENU);
+    ASSERT_TRUE(device.WaitText("Picture size"));
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_EQ(device.Pixel(kCorner.x, kCorner.y), band);
+    EXPECT_NE(device.Pixel(kCorner.x + 20, kCorner.y + 20), band) << "the menu is where the test expects it";
+}
+
+TEST_F(Player, ASettingButtonPressedFromTheKeysTellsItsNewValue)
+{
+    MakeVideo("clip.mp4", 20);
+    Play("clip.mp4");
+    ASSERT_TRUE(device.WaitLog("DisplayReadyCallback arrived!"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("menu"); // the focus goes into the console, onto its first button
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("right");
+    ASSERT_TRUE(device.WaitText("Repeat: Repeat all"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("ok");
+    EXPECT_TRUE(device.WaitText("Repeat: In order"));
+}
+
+TEST_F(Player, HoldingOkOnTheFocusedForwardButtonSeeks)
+{
+    constexpr int kButtonsBeforeSeekForward = 6;
+    MakeVideo("clip.mp4", 30);
+    Play("clip.mp4");
+    ASSERT_TRUE(device.WaitLog("PLAYING, CurPos: 2"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("menu");
+    for (int i = 0; i < kButtonsBeforeSeekForward; ++i)
+        device.Key("right");
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("ok", kHoldMs);
+    EXPECT_TRUE(device.WaitLog("StartSeek from"));
+}
+
 TEST_F(Player, TheVolumeKeysChangeTheVolume)
 {
     MakeVideo("clip.mp4", 20);
@@ -417,6 +466,33 @@ TEST_F(Player, TheListOpensFoldersPlaysAVideoAndDeletesOnlyWithConsent)
     EXPECT_TRUE(device.Exists(std::string(kFolder) + "clip.mp4"));
     answerDelete({"ok"});
     ASSERT_TRUE(device.WaitUntil([&] { return !device.Exists(std::string(kFolder) + "clip.mp4"); }));
+}
+
+TEST_F(Player, OnlyTheIconBarDeletesAFolderAndItGoesWithWhatItHolds)
+{
+    device.Put(std::string(kFolder) + "More/other.mp4", "x");
+    device.Put(std::string(kFolder) + "clip.mp4", "x");
+    Settings("LAST_LIST_DIR=\\NandFlash\\Films\\\r\n");
+    Launch("");
+    ASSERT_TRUE(device.WaitWindow(kListTitle));
+    ASSERT_TRUE(device.WaitText("More"));
+    ASSERT_TRUE(device.WaitIdle());
+
+    // The folder comes first and has the focus; its menu offers no deletion.
+    device.Texts();
+    device.Post(std::string(kListTitle), WM_PUB_POP_MENU);
+    ASSERT_TRUE(device.WaitText("Details"));
+    EXPECT_THAT(device.Texts(), Not(testing::Contains(std::string("Delete"))));
+    device.Key("exit");
+    ASSERT_TRUE(device.WaitIdle());
+
+    device.Texts();
+    device.Post(std::string(kListTitle), WM_PUB_FILE_DELETE);
+    ASSERT_TRUE(device.WaitText("?"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitUntil([&] { return !device.Exists(std::string(kFolder) + "More"); }));
+    EXPECT_TRUE(device.Exists(std::string(kFolder) + "clip.mp4"));
 }
 
 } // namespace
