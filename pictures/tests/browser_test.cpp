@@ -359,6 +359,34 @@ TEST_F(Browser, TheConsoleTellsWhatGoesOnAndTakesTheZoomAndTheVolume)
         EXPECT_NE(window.title, "CQV_VolumeDlg");
 }
 
+TEST_F(Browser, ASlideShowGoesOnToTheNextPicturesThroughEachTransition)
+{
+    PutPictures();
+    StartDesktop();
+    const auto times = [&](std::string_view part) {
+        const std::string log = device.Log();
+        int count = 0;
+        for (auto at = log.find(part); at != std::string::npos; at = log.find(part, at + 1))
+            ++count;
+        return count;
+    };
+    // Fade, fly-in and zoom, each while the worker decodes the picture after the next.
+    int shows = 0;
+    for (const int effect : {0, 3, 10}) {
+        SCOPED_TRACE(effect);
+        device.Put("HideNand/Sys/Set/PicBrwSet.ini",
+                   qv::Format("[APP_SETTING]\nSORT_TYPE=1\nSLIDE_PARAM=%d,19,1\nSTAY_TIME_ID=0\n", effect));
+        View("\\NandFlash\\Pictures\\Holiday\\a.png");
+        device.Post(std::string(kViewer), WM_PICVIEW_PLAY);
+        // The first picture and the two after it.
+        const std::string slide = qv::Format("ShowPicSlide: SlideID=%d,", effect);
+        EXPECT_TRUE(device.WaitUntil([&] { return times(slide) >= 3; }));
+        device.Post(std::string(kViewer), WM_PUB_CLOSE_WND);
+        ASSERT_TRUE(device.WaitUntil([&] { return times("Leave CQV_PicBrowserApp") == shows + 1; }));
+        ++shows;
+    }
+}
+
 TEST_F(Browser, ASkinThatShowsPicturesUprightTurnsTheScreenForTheViewerAndBack)
 {
     PutPictures();

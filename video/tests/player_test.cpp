@@ -179,6 +179,28 @@ TEST_F(Player, HoldingTheBackwardKeySeeksNoEarlierThanTheFirstSecond)
     EXPECT_LT(position, 3000);
 }
 
+TEST_F(Player, HoldingTheForwardKeyMovesThePictureAlongAndPlaysOnFurtherAhead)
+{
+    MakeVideo("clip.mp4", 60);
+    Play("clip.mp4");
+    ASSERT_TRUE(device.WaitLog("PLAYING, CurPos: 4"));
+    device.Key("right", 2000);
+    ASSERT_TRUE(device.WaitLog("StartSeek from 4"));
+    // The picture follows the seek while the key is held, from threads of their own.
+    EXPECT_TRUE(HasLogged("SeekInThread!"));
+    const std::size_t released = Log().size();
+    ASSERT_TRUE(device.WaitUntil([&] {
+        const std::string after = Log().substr(released);
+        const std::size_t at = after.find("PLAYING, CurPos: ");
+        return at != std::string::npos && after.find('!', at) != std::string::npos;
+    }));
+    const std::string before = Log().substr(0, released);
+    const int from = std::stoi(before.substr(before.find("StartSeek from ") + 15));
+    const std::string after = Log().substr(released);
+    // Two seconds of playing would not take it this far.
+    EXPECT_GE(std::stoi(after.substr(after.find("PLAYING, CurPos: ") + 17)), from + 5000);
+}
+
 TEST_F(Player, TheTvKeyTakesThePictureToThePluggedTelevisionAndTheBackKeyBringsItBack)
 {
     MakeVideo("clip.mp4", 20);
