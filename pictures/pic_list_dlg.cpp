@@ -345,11 +345,11 @@ void CQV_PicListDlg::OnPrevDir(bool leaveAtRoot)
 
 void CQV_PicListDlg::OnExtStorageAttach(WPARAM attached, LPARAM storage)
 {
+    // The root lists the storages, so it changes with each of them.
     const std::u16string& dir = m_files.GetCurDir();
-    if (attached ? !CQV_FileManage::IsRootDir(dir) : !IsOnRemovedStorage(dir, storage))
+    if (!CQV_FileManage::IsRootDir(dir) && (attached || !IsOnRemovedStorage(dir, storage)))
         return;
-    if (!attached)
-        CQV_Pub::PrintToLogFile(APP_ID_PICBRW, "CQV_PicListDlg::OnExtStorageAttach: Data lost!\r\n");
+    CQV_Pub::PrintToLogFile(APP_ID_PICBRW, "CQV_PicListDlg::OnExtStorageAttach: Data lost!\r\n");
     LoadFolder(u"\\");
     m_decoder.SetState(PICDEC_ATTACH, &m_files, &m_ListCtrl);
     if (IsForeground())

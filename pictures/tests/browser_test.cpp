@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <fstream>
@@ -488,4 +489,25 @@ TEST_F(Browser, TheSettingsMirrorThePicturesAndTheRotateCommandTurnsTheOneShown)
     ASSERT_TRUE(device.WaitIdle());
     EXPECT_TRUE(red({400, 180}));
     EXPECT_TRUE(blue({400, 300}));
+}
+
+TEST_F(Browser, AtTheRootTheListFollowsACardThatComesAndGoes)
+{
+    device.Put("HideNand/Sys/Set/PicBrwSet.ini", "[APP_SETTING]\nSORT_TYPE=1\nLAST_LIST_DIR=\\NandFlash\\\n");
+    StartDesktop();
+    device.Launch(kProgram, "");
+    ASSERT_TRUE(device.WaitWindow("CQV_PicListDlg"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Post("CQV_PicListDlg", WM_PUB_PREV_DIR);
+    ASSERT_TRUE(device.WaitIdle());
+
+    device.Texts();
+    device.Set("card", "in");
+    ASSERT_TRUE(device.WaitText("Card"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Texts();
+    device.Set("card", "out");
+    ASSERT_TRUE(device.WaitText("Device")) << "the root is listed again";
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_EQ(std::ranges::count(device.Texts(), std::string("Card")), 0);
 }
