@@ -313,7 +313,11 @@ void CQV_PicListDlg::OpenFocusedItem()
     }
 
     StandBack();
+    CQV_PicOsdBrowserDlg::PrepareTvBackground();
     m_Window.DisableTopBarUpdate();
+    // A viewer that turns the screen needs the memory of the list's background too.
+    if (CQV_PicOsdBrowserDlg::TurnsScreen() && g_PicBrwUI.PICBRW.ROTATE_MODE[1])
+        m_ListCtrl.FreeTempMemory(true);
     m_bkgndDC.Destroy();
     CQV_PicOsdBrowserDlg viewer(&m_files, Focused(), m_hWnd);
     viewer.DoModal();
