@@ -7,6 +7,7 @@
 #include "apppub/pub/screen/pub_images.h"
 #include "apppub/pub/screen/skin_bitmap.h"
 #include "apppub/pub/screen/slides.h"
+#include "core/state/core_ui.h"
 #include "core/state/top_bar.h"
 #include "core/util/file_name.h"
 #include "core/util/log.h"
@@ -131,7 +132,10 @@ bool CQV_PicListDlg::InitListCtrl()
     const LISTCTRL_PARAM param{.hBkgndDC = m_bkgndDC.GetHdc(),
                                .Mode = LISTCTRL_ICON_LEFT | (ui.PIC_SHOW_FLAG[1] ? LISTCTRL_ICON_TOP : 0u),
                                .Rect = PanelRect()};
-    if (!m_ListCtrl.Create(m_hWnd, param))
+    const auto& lists = g_pCoreUI->LSTCTL;
+    const LISTCTRL_ADVPM look{
+        .ContentXMargin = lists.CONTENT_XMARGIN, .IconXMargin = ui.PIC_XMARGIN, .TextXMargin = lists.TEXT_XMARGIN};
+    if (!m_ListCtrl.Create(m_hWnd, param, &look))
         return false;
     m_ListCtrl.AttachMessage(WM_PICLST_OPEN);
     m_ListCtrl.DisableTurnPage(false);
