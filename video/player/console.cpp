@@ -206,8 +206,7 @@ void CQV_VideoPlayerDlg::ShowConsole(bool now)
         UpdateTimeProg(true);
     const POINT at{m_nConsoleX, m_nConsoleY};
     // A display that turns by itself takes the overlay as the screen is laid out, and turns it.
-    const WORD rotation = g_VdoPlyUI.VDOPLY.ROTATE_MODE[1];
-    if (rotation == LCD_ROTATE_BY_APP || (rotation == LCD_ROTATE_BY_HW_SW && !qv::video::IsOnTv())) {
+    if (CQV_DeviceAPI::TurnsOsdWithScreen(g_VdoPlyUI.VDOPLY.ROTATE_MODE[1])) {
         CQV_DeviceAPI::SetOsdParam(qv::video::kOsdStretched);
         m_ConsoleOSD.Show(RECT::At(at, {m_nScreenCx, m_nScreenCy}));
         return;
