@@ -276,6 +276,8 @@ bool CQV_VideoPlayerDlg::FadeConsoleAway(bool now)
 
 void CQV_VideoPlayerDlg::HideConsole(bool now)
 {
+    // A tap still waiting to be told from a double tap must not bring back what was hidden since.
+    m_bShowOnDblClickTimer = false;
     if (!now && IsBoxShown())
         return;
     if (FadeConsoleAway(now) && g_VdoPlyUI.VDOPLY.SUBTITLE_FLAG == VDO_SUBTITLE_GIVES_WAY)
