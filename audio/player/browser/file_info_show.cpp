@@ -90,6 +90,9 @@ void CFileInfoShow::GetFolderInfo(std::u16string_view folder)
 
 std::vector<std::u16string> CFileInfoShow::Lines() const
 {
+    // Beside an empty list the box says nothing, rather than counting what is not there.
+    if (!m_pFileListMng->HasFocItem())
+        return {};
     switch (m_pFileListMng->m_uListLevel) {
     case LIST_LEVEL_FILES:
     case LIST_LEVEL_PLAYLIST_FILES:

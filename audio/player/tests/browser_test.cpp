@@ -243,6 +243,16 @@ TEST_F(Browser, TheBoxTellsTagsCountsAndSongNumbers)
     EXPECT_TRUE(info.GetFocItemInfo(BROWSE_ALBUMS));
     EXPECT_THAT(info.Lines(), ElementsAre(u"Sky", u"Songs: 2"));
 
+    // Nothing focused, nothing told: no play list yet, and a folder without entries.
+    list.FillList(BROWSE_PLAYLISTS, false);
+    ASSERT_EQ(list.GetTotalNumber(), 0);
+    info.GetFocItemInfo(BROWSE_PLAYLISTS);
+    EXPECT_THAT(info.Lines(), ElementsAre());
+    list.FillList(BROWSE_FOLDERS, false, u"\\NandFlash\\M\\empty\\");
+    ASSERT_EQ(list.GetTotalNumber(), 0);
+    info.GetFocItemInfo(BROWSE_FOLDERS);
+    EXPECT_THAT(info.Lines(), ElementsAre());
+
     g_AdoPlyUI.ADOLST.FILEINFO_RECT = {0, 0, 0, 100};
     info.Init(&library, &list);
     EXPECT_FALSE(info.HasBox());
