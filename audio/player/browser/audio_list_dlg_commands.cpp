@@ -186,13 +186,13 @@ void CQV_AudioListDlg::OnAttribute()
         m_FileInfoShow.GetFocItemInfo(CurKind());
         text = CQV_FileManage::GetCaptionedText(m_strClassName[CurKind()],
                                                 CMusicLibList::ShownName(m_FileInfoShow.m_strName))
-               + u"\r\n"
+               + u"\r\n\r\n"
                + CQV_FileManage::GetCaptionedText(OwnText("ADOPLY", "SONG_NUM"),
                                                   qv::Format(u"%d", m_FileInfoShow.m_uSongNum));
     } else {
         text = CQV_FileManage::GetFileAttributeString(m_FileListMng.GetFocItemPath(CurKind()), true);
     }
-    // Large and left-aligned, like the details box of every other list.
+    // Large and left-aligned, its lines spaced like the file details of every other list.
     CQV_MsgBoxDlg::MessageBox(text, MSGBOX_LARGE | MSGBOX_TEXT_LEFT | MSGBOX_ICON_INFO);
 }
 
