@@ -170,7 +170,13 @@ void CQV_PicOsdBrowserDlg::ShowConsole(bool show, bool fade)
     if (!fade)
         m_consoleOSD.SetFade(kOneStep, 0);
     const POINT at = ConsolePosition();
-    m_consoleOSD.Show(show, at.x, at.y);
+    SIZE size{};
+    if (show && CQV_DeviceAPI::TurnsOsdWithScreen(g_PicBrwUI.PICBRW.ROTATE_MODE[1])) {
+        // The driver turns the overlay with the screen, and takes it as a square of the screen's height.
+        CQV_DeviceAPI::SetOsdParam(OSD_PARAM_TURNED);
+        size = {m_screen.cy, m_screen.cy};
+    }
+    m_consoleOSD.Show(show, at.x, at.y, size.cx, size.cy);
     if (!fade)
         m_consoleOSD.SetFade(osd.CONSOLE_FADE_COUNT, osd.CONSOLE_FADE_DELAY);
 }

@@ -44,6 +44,10 @@ public:
 
     /// The picture shown last, for the list to focus.
     int GetCurrentIndex() const { return static_cast<int>(m_current); }
+    /// Before the viewer opens: while a TV shows the screens, the desktop readies the set's background.
+    static void PrepareTvBackground();
+    /// The viewer's own orientation differs from the screen's.
+    static bool TurnsScreen();
 
     /// The closest view: the zoom goes from 0, the picture fitted, to this.
     static constexpr int kZoomLastStep = CQV_PicOsdDisp::kMostZoomSteps;
@@ -121,8 +125,6 @@ private:
     void ShowZoom(int step);
 
     // Turning the screen and the picture: pic_browser_turn.cpp.
-    /// The viewer's own orientation differs from the screen's.
-    static bool TurnsScreen();
     /// The screen's size in the viewer's orientation.
     static SIZE ScreenSize();
     /// True when nothing needed turning, or the screen was turned.

@@ -121,12 +121,7 @@ void CQV_PicOsdBrowserDlg::OnAttribute()
         return;
     const std::u16string path = CurrentPath();
     std::u16string text = CQV_FileManage::GetFileAttributeString(path, false);
-    text += qv::Format(u"\r\n%s: %s %s", PublicText("FILE", "FILE_TYPE"), CQV_FileName::GetExtFileName(path),
-                       PublicText("FILE", "FILE"));
-    if (m_bShowSuccess) {
-        const SIZE size = m_PicOsdDisp.FullSize();
-        text += qv::Format(u"\r\n%s: %d x %d", BrowserText("PICBRW", "PIC_SIZE"), size.cx, size.cy);
-    }
+    text += PictureAttributeLines(path, m_bShowSuccess ? std::optional(m_PicOsdDisp.FullSize()) : std::nullopt);
     PopMessageBox(PICVIEW_BOX_ATTRIBUTES, text, kAttributeBoxStyle);
 }
 

@@ -15,12 +15,20 @@ namespace {
 
 /// The viewer's box for a cable that is missing.
 constexpr UINT kCableBox = 3;
+/// WM_PUB_TVOUT_BKGND: the set's background goes under both the overlays and the main layer.
+constexpr LPARAM kTvBkgndUnderAll = 3;
 
 } // namespace
 
 bool CQV_PicOsdBrowserDlg::OffersTvOut() const
 {
     return g_AppConfig.TVOUT_FLAG[TVOUT_FLAG_SWITCHING] && g_AppConfig.TVOUT_TYPE_NUM > 0 && !g_PicBrwReviewMode;
+}
+
+void CQV_PicOsdBrowserDlg::PrepareTvBackground()
+{
+    if (CQV_DeviceAPI::GetTvOutType() != TVOUT_LCD && g_AppConfig.TVOUT_FLAG[TVOUT_FLAG_SWITCHING])
+        CQV_Pub::PostMessageToWindow(WM_PUB_TVOUT_BKGND, {}, 0, kTvBkgndUnderAll);
 }
 
 bool CQV_PicOsdBrowserDlg::OnTv() const

@@ -167,10 +167,10 @@ void CQV_PicListDlg::OnAttribute()
     StandBack();
     std::u16string text = CQV_FileManage::GetFileAttributeString(FocusedPath(), false);
     if (FocusesPicture()) {
-        text += qv::Format(u"\r\n%s: %s %s", PublicText("FILE", "FILE_TYPE"),
-                           CQV_FileName::GetExtFileName(FocusedPath()), PublicText("FILE", "FILE"));
+        std::optional<SIZE> size;
         if (int width = 0, height = 0; m_decoder.GetPicSize(Focused(), width, height))
-            text += qv::Format(u"\r\n%s: %d x %d", BrowserText("PICBRW", "PIC_SIZE"), width, height);
+            size = SIZE{width, height};
+        text += PictureAttributeLines(FocusedPath(), size);
     }
     if (text.size() > kLongestAttributes)
         text.resize(kLongestAttributes);

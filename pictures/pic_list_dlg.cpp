@@ -7,6 +7,7 @@
 #include "apppub/pub/screen/pub_images.h"
 #include "apppub/pub/screen/skin_bitmap.h"
 #include "apppub/pub/screen/slides.h"
+#include "core/state/core_ui.h"
 #include "core/state/top_bar.h"
 #include "core/util/file_name.h"
 #include "core/util/log.h"
@@ -131,7 +132,10 @@ bool CQV_PicListDlg::InitListCtrl()
     const LISTCTRL_PARAM param{.hBkgndDC = m_bkgndDC.GetHdc(),
                                .Mode = LISTCTRL_ICON_LEFT | (ui.PIC_SHOW_FLAG[1] ? LISTCTRL_ICON_TOP : 0u),
                                .Rect = PanelRect()};
-    if (!m_ListCtrl.Create(m_hWnd, param))
+    const auto& lists = g_pCoreUI->LSTCTL;
+    const LISTCTRL_ADVPM look{
+        .ContentXMargin = lists.CONTENT_XMARGIN, .IconXMargin = ui.PIC_XMARGIN, .TextXMargin = lists.TEXT_XMARGIN};
+    if (!m_ListCtrl.Create(m_hWnd, param, &look))
         return false;
     m_ListCtrl.AttachMessage(WM_PICLST_OPEN);
     m_ListCtrl.DisableTurnPage(false);
@@ -313,7 +317,11 @@ void CQV_PicListDlg::OpenFocusedItem()
     }
 
     StandBack();
+    CQV_PicOsdBrowserDlg::PrepareTvBackground();
     m_Window.DisableTopBarUpdate();
+    // A viewer that turns the screen needs the memory of the list's background too.
+    if (CQV_PicOsdBrowserDlg::TurnsScreen() && g_PicBrwUI.PICBRW.ROTATE_MODE[1])
+        m_ListCtrl.FreeTempMemory(true);
     m_bkgndDC.Destroy();
     CQV_PicOsdBrowserDlg viewer(&m_files, Focused(), m_hWnd);
     viewer.DoModal();
@@ -345,11 +353,11 @@ void CQV_PicListDlg::OnPrevDir(bool leaveAtRoot)
 
 void CQV_PicListDlg::OnExtStorageAttach(WPARAM attached, LPARAM storage)
 {
+    // The root lists the storages, so it changes with each of them.
     const std::u16string& dir = m_files.GetCurDir();
-    if (attached ? !CQV_FileManage::IsRootDir(dir) : !IsOnRemovedStorage(dir, storage))
+    if (!CQV_FileManage::IsRootDir(dir) && (attached || !IsOnRemovedStorage(dir, storage)))
         return;
-    if (!attached)
-        CQV_Pub::PrintToLogFile(APP_ID_PICBRW, "CQV_PicListDlg::OnExtStorageAttach: Data lost!\r\n");
+    CQV_Pub::PrintToLogFile(APP_ID_PICBRW, "CQV_PicListDlg::OnExtStorageAttach: Data lost!\r\n");
     LoadFolder(u"\\");
     m_decoder.SetState(PICDEC_ATTACH, &m_files, &m_ListCtrl);
     if (IsForeground())

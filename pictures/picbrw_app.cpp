@@ -64,6 +64,7 @@ void CQV_PicBrowserApp::Run()
 void CQV_PicBrowserApp::RunViewer()
 {
     qv::Log("CQV_PicBrowserApp:: %s!\r\n", m_commandLine);
+    CQV_PicOsdBrowserDlg::PrepareTvBackground();
     const FILE_SORT_TYPE sort =
         g_PicBrwReviewMode ? FILE_SORT_BY_TIME : static_cast<FILE_SORT_TYPE>(g_AppSharedData.FILE_SORT_ID);
     CQV_FileManage pictures;

@@ -1,7 +1,9 @@
 #include "pictures/texts.h"
 
+#include "apppub/pub/files/file_manage.h"
 #include "apppub/pub/pub_resources.h"
 #include "core/graphics/slide_types.h"
+#include "core/util/file_name.h"
 #include "platform/text/format.h"
 #include "skeleton/program.h"
 
@@ -15,6 +17,17 @@ std::u16string BrowserText(std::string_view section, std::string_view key)
 std::u16string PublicText(std::string_view section, std::string_view key)
 {
     return g_pPubLangIni->ReadText(section, key);
+}
+
+std::u16string PictureAttributeLines(std::u16string_view path, std::optional<SIZE> size)
+{
+    const std::u16string kind = CQV_FileName::GetExtFileName(path) + u" " + PublicText("FILE", "FILE");
+    std::u16string text = u"\r\n" + CQV_FileManage::GetCaptionedText(PublicText("FILE", "FILE_TYPE"), kind);
+    if (size)
+        text += u"\r\n"
+                + CQV_FileManage::GetCaptionedText(BrowserText("PICBRW", "PIC_SIZE"),
+                                                   qv::Format(u"%d x %d", size->cx, size->cy));
+    return text;
 }
 
 std::u16string SlideChoiceText(SlideChoice kind, DWORD value)

@@ -212,6 +212,16 @@ bool CQV_AudioAPI::IsNeedUpdateMediaLib()
     return qv::media::SharedFlags().g_bNeedUpdateMediaLib;
 }
 
+void CQV_AudioAPI::NoteOwnPlayback(bool playing, bool paused)
+{
+    if (!playing)
+        qv::media::PlaybackStopped();
+    else if (paused)
+        qv::media::PlaybackPaused();
+    else
+        qv::media::PlaybackStarted();
+}
+
 // Video
 
 MEDIA_ERROR_TYPE CQV_VideoAPI::PlayFromFile(HWND parent, UINT message, std::u16string_view path, NTDV_FILEINFO& info,

@@ -57,6 +57,10 @@ public:
     /// The device-wide mark that the music library must be rebuilt.
     static void NeedUpdateMediaLib(bool needed);
     static bool IsNeedUpdateMediaLib();
+
+    /// For a program that plays through an engine of its own: sets the device's playing and paused flags,
+    /// and with them the output switch, as a playback through this one does.
+    static void NoteOwnPlayback(bool playing, bool paused);
 };
 
 class CQV_VideoAPI : public qv::MediaApi {

@@ -120,6 +120,26 @@ TEST(Camera, ABurstTakesItsNumberOfPicturesUnderConsecutiveNames)
     EXPECT_FALSE(device.Exists("NandFlash/Pictures/Camera/DSC0003.jpg"));
 }
 
+TEST(Camera, ABurstTakesItsPicturesInARowAndTheNextPictureFollowsThem)
+{
+    Camera camera(true);
+    qv::Device& device = camera.device;
+    std::string layout = device.Read(kLayout);
+    layout.replace(layout.find("MULTI_CAPTURE_KEY=69"), 20, "MULTI_CAPTURE_KEY=2");
+    device.Put(kLayout, layout);
+    ASSERT_TRUE(camera.Start());
+
+    device.Key("left");
+    ASSERT_TRUE(device.WaitLog("Leave ThreadFuncMultiShooting"));
+    for (const std::string_view name : {"DSC0000.jpg", "DSC0001.jpg", "DSC0002.jpg"})
+        EXPECT_TRUE(device.Exists(std::string("NandFlash/Pictures/Camera/") + std::string(name))) << name;
+    // The thread posts its end before it says that it leaves.
+    device.Key("ok");
+    EXPECT_TRUE(device.WaitUntil([&] { return device.Exists("NandFlash/Pictures/Camera/DSC0003.jpg"); }));
+    device.Key("exit");
+    EXPECT_TRUE(device.WaitLog("Leave CQV_CameraApp"));
+}
+
 TEST(Camera, KeepsARecordingButThrowsAwayOneTooShortToWatch)
 {
     Camera camera(false);

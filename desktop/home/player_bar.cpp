@@ -1,6 +1,7 @@
 #include "desktop/home/player_bar.h"
 
 #include "apppub/pub/pub.h"
+#include "core/util/file_name.h"
 #include "core/util/log.h"
 #include "desktop/images.h"
 #include "desktop/main_setting.h"
@@ -13,6 +14,12 @@ namespace {
 MEDIA_PLAYER_STATE PlayState()
 {
     return static_cast<MEDIA_PLAYER_STATE>(g_AppSharedData.BKPLAY_STATE.load());
+}
+
+/// The player publishes the whole path of the song; the bar names it by its file name.
+std::u16string SongName()
+{
+    return CQV_FileName::GetFileNameFromPath(g_AppSharedData.BKPLAY_FILE.view());
 }
 
 } // namespace
@@ -60,7 +67,7 @@ void PlayerBar::Refresh(HWND window, HDC background, bool dragged)
         return;
     m_player->Hide(!m_wanted || dragged);
     if (IsShown()) {
-        m_player->UpdateFileName(nullptr, g_AppSharedData.BKPLAY_FILE, false);
+        m_player->UpdateFileName(nullptr, SongName(), false);
         ShowState(false);
     }
 }
@@ -88,7 +95,7 @@ void PlayerBar::OnTick(DWORD tick)
     if (tick % kStateTicks != 0)
         ShowState(true);
     else if (tick % kNameTicks == 0)
-        m_player->UpdateFileName(nullptr, g_AppSharedData.BKPLAY_FILE, true);
+        m_player->UpdateFileName(nullptr, SongName(), true);
 }
 
 } // namespace qv::desktop

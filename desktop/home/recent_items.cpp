@@ -109,7 +109,7 @@ void RecentItems::AddItems(CQV_PopMenuData& menu) const
         if (file.empty() || (id == EXPRESS_RECENT_MUSIC && musicPlays))
             continue;
         const WORD program = ProgramOfRecentItem(id);
-        menu.AddItem(GetAppTitle(program) + u": " + file, WM_DSKTP_RUN_APP, nullptr, program);
+        menu.AddItem(CQV_FileManage::GetCaptionedText(GetAppTitle(program), file), WM_DSKTP_RUN_APP, nullptr, program);
     }
 }
 
@@ -118,7 +118,7 @@ std::u16string RecentItems::ExpressTitle(UINT id) const
     if (!kIdsWithFile.Has(id))
         return GetAppTitle(id);
     const std::u16string file = GetRecentFileName(id);
-    return GetAppTitle(id) + u": " + (file.empty() ? MainText("DSKTP_EXPRESS", "EMPTY") : file);
+    return CQV_FileManage::GetCaptionedText(GetAppTitle(id), file.empty() ? MainText("DSKTP_EXPRESS", "EMPTY") : file);
 }
 
 } // namespace qv::desktop

@@ -68,8 +68,8 @@ bool StartProgram(std::u16string_view path, std::u16string_view commandLine)
 void ReportFailedStart(std::u16string_view path)
 {
     WaitForSelectAnimation();
-    CQV_MsgBoxDlg::MessageBox(Format(u"%s: %s", g_pPubLangIni->ReadText("MESSAGE", "RUN_APP_FAILED"), path),
-                              MSGBOX_TEXT_LEFT);
+    CQV_MsgBoxDlg::MessageBox(
+        CQV_FileManage::GetCaptionedText(g_pPubLangIni->ReadText("MESSAGE", "RUN_APP_FAILED"), path), MSGBOX_TEXT_LEFT);
 }
 
 void AcknowledgeProgramEnd()

@@ -1,6 +1,7 @@
 #include "desktop/packages/user_app_list_dlg.h"
 
 #include "apppub/dialogs/msg_box_dlg.h"
+#include "apppub/pub/files/file_manage.h"
 #include "apppub/pub/hardware/device_api.h"
 #include "apppub/pub/programs/watchdog_pause.h"
 #include "apppub/pub/screen/slides.h"
@@ -252,7 +253,7 @@ void CQV_UserAppListDlg::OnAttribute()
     std::u16string text;
     const auto addLine = [&](const std::u16string& label, const std::u16string& value) {
         if (!value.empty())
-            text += qv::Format(u"%s: %s\n", label, value);
+            text += CQV_FileManage::GetCaptionedText(label, value) + u"\n";
     };
     addLine(GetAppTitle(APP_ID_USERAPP), FocusedName());
     addLine(MainText("FILE_MANAGE", "COPYRIGHT_INFO"), PackageMessage(index, "COPYRIGHT_MESSAGE"));

@@ -54,16 +54,9 @@ void LogSpace(const char* format, const Space& space)
         SettingsLog(format, name, static_cast<DWORD>(size >> kHalf), static_cast<DWORD>(size));
 }
 
-/// A caption and its value, joined as the language writes it (Chinese takes a full-width colon).
-std::u16string Captioned(std::u16string_view caption, std::u16string_view value)
-{
-    const std::u16string format = MainText("SYSTEM_INFO", "CAPTION_FORMAT");
-    return qv::Format(format.empty() ? u"%s: %s" : format, caption, value);
-}
-
 std::u16string SizeLine(std::string_view key, std::uint64_t size)
 {
-    return Captioned(SharedText("FILE", key), CQV_FileManage::ConvertFileSizeToString(size));
+    return CQV_FileManage::GetCaptionedText(SharedText("FILE", key), CQV_FileManage::ConvertFileSizeToString(size));
 }
 
 } // namespace
@@ -100,7 +93,7 @@ void CQV_SystemInfo::AddIdentity()
     const APP_CONFIG& config = g_AppConfig;
     const auto addLine = [this](SYSINFO_LINE item, std::string_view key, std::u16string_view value) {
         if (Flag(item))
-            AddLabel(Captioned(MainText("SYSTEM_INFO", key), value), g_PubUI.SYSMNG.TXT_ITEM_CY);
+            AddLabel(CQV_FileManage::GetCaptionedText(MainText("SYSTEM_INFO", key), value), g_PubUI.SYSMNG.TXT_ITEM_CY);
     };
     const auto nameOf = [&](SYSINFO_LINE item, SYSINFO_LINE other, std::u16string_view own) {
         const bool both = Flag(item) == kWithTheOther && !Flag(other);

@@ -391,10 +391,12 @@ TEST_F(DesktopParts, TheMiniPlayerStaysOverTheClockAndGoesWithTheMusic)
     device.Launch("\\HideNand\\Sys\\App\\QV_Main.exe");
     ASSERT_TRUE(device.WaitWindow("CQV_DsktpDlg"));
     const qv::Listener player(u"CQV_AudioPlayerDlg", SW_HIDE);
-    g_AppSharedData.BKPLAY_FILE = u"Nocturne.mp3";
+    // The player publishes the whole path; the bar names the song by its file name alone.
+    g_AppSharedData.BKPLAY_FILE = u"\\NandFlash\\Music\\Nocturne.mp3";
     g_AppSharedData.BKPLAY_STATE = APP_SHARED_DATA::kPlaying;
     ASSERT_TRUE(device.WaitText("Nocturne.mp3"));
     ASSERT_TRUE(device.WaitIdle());
+    EXPECT_THAT(device.Texts(), testing::Not(testing::Contains(testing::HasSubstr("NandFlash"))));
     device.Drag({100, 340}, kOverClock);
     ASSERT_TRUE(device.WaitLog("Apply OSD_DRAG(1)"));
     ASSERT_TRUE(device.WaitIdle());

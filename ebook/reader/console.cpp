@@ -30,8 +30,7 @@ bool TakesKeyFocus()
 /// Whether the program, and not the display, turns what is shown.
 bool IsTurnedByProgram()
 {
-    const WORD mode = g_EBookUI.EBKDSP.ROTATE_MODE[1];
-    return mode == LCD_ROTATE_BY_APP || (mode == LCD_ROTATE_BY_HW_SW && CQV_DeviceAPI::GetTvOutType() == TVOUT_LCD);
+    return CQV_DeviceAPI::TurnsOsdWithScreen(g_EBookUI.EBKDSP.ROTATE_MODE[1]);
 }
 
 } // namespace
@@ -142,7 +141,7 @@ void Console::Show()
 
     SIZE size;
     if (IsTurnedByProgram()) {
-        CQV_DeviceAPI::SetOsdParam(1);
+        CQV_DeviceAPI::SetOsdParam(OSD_PARAM_TURNED);
         size = PageSize(m_turned);
     }
     ShowMusicState(true);

@@ -105,21 +105,26 @@ bool BoxBoard::Parse(std::size_t header)
     m_boxes = 0;
     m_goals.clear();
     m_cells = {};
+    int players = 0;
     for (int r = 0; r < m_rows; ++r) {
+        // A row shorter than the first is outside the stage after its end, not the start of the next line.
+        const std::size_t end = std::min(m_text.find(kLineEnd, rows[r]), m_text.size());
         for (int c = 0; c < m_columns; ++c) {
             const std::size_t at = rows[r] + static_cast<std::size_t>(c);
-            const char character = at < m_text.size() ? m_text[at] : ' ';
-            const WORD code = CodeOf(character);
+            const WORD code = at < end ? CodeOf(m_text[at]) : WORD{BOX_OUTSIDE};
             m_cells[r][c] = code;
             if (HoldsBox(code))
                 ++m_boxes;
             if (OnGoal(code))
                 m_goals.push_back({c, r});
-            if (code == BOX_PLAYER || code == BOX_PLAYER_ON_GOAL)
+            if (code == BOX_PLAYER || code == BOX_PLAYER_ON_GOAL) {
                 m_player = {c, r};
+                ++players;
+            }
         }
     }
-    return static_cast<int>(m_goals.size()) == m_boxes;
+    // Without its one player a stage cannot be played.
+    return players == 1 && static_cast<int>(m_goals.size()) == m_boxes;
 }
 
 bool BoxBoard::Load(DWORD number)

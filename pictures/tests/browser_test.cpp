@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <fstream>
@@ -359,6 +360,34 @@ TEST_F(Browser, TheConsoleTellsWhatGoesOnAndTakesTheZoomAndTheVolume)
         EXPECT_NE(window.title, "CQV_VolumeDlg");
 }
 
+TEST_F(Browser, ASlideShowGoesOnToTheNextPicturesThroughEachTransition)
+{
+    PutPictures();
+    StartDesktop();
+    const auto times = [&](std::string_view part) {
+        const std::string log = device.Log();
+        int count = 0;
+        for (auto at = log.find(part); at != std::string::npos; at = log.find(part, at + 1))
+            ++count;
+        return count;
+    };
+    // Fade, fly-in and zoom, each while the worker decodes the picture after the next.
+    int shows = 0;
+    for (const int effect : {0, 3, 10}) {
+        SCOPED_TRACE(effect);
+        device.Put("HideNand/Sys/Set/PicBrwSet.ini",
+                   qv::Format("[APP_SETTING]\nSORT_TYPE=1\nSLIDE_PARAM=%d,19,1\nSTAY_TIME_ID=0\n", effect));
+        View("\\NandFlash\\Pictures\\Holiday\\a.png");
+        device.Post(std::string(kViewer), WM_PICVIEW_PLAY);
+        // The first picture and the two after it.
+        const std::string slide = qv::Format("ShowPicSlide: SlideID=%d,", effect);
+        EXPECT_TRUE(device.WaitUntil([&] { return times(slide) >= 3; }));
+        device.Post(std::string(kViewer), WM_PUB_CLOSE_WND);
+        ASSERT_TRUE(device.WaitUntil([&] { return times("Leave CQV_PicBrowserApp") == shows + 1; }));
+        ++shows;
+    }
+}
+
 TEST_F(Browser, ASkinThatShowsPicturesUprightTurnsTheScreenForTheViewerAndBack)
 {
     PutPictures();
@@ -367,15 +396,23 @@ TEST_F(Browser, ASkinThatShowsPicturesUprightTurnsTheScreenForTheViewerAndBack)
         std::string layout = device.Read(path);
         const auto at = layout.find("ROTATE_MODE=0, 0");
         ASSERT_NE(at, std::string::npos) << skin;
-        layout.replace(at, std::string_view("ROTATE_MODE=0, 0").size(), "ROTATE_MODE=1, 0");
+        // Turned by the program: the driver turns the console's overlay with the screen.
+        layout.replace(at, std::string_view("ROTATE_MODE=0, 0").size(), "ROTATE_MODE=1, 3");
         device.Put(path, layout);
     }
     StartDesktop();
     View("\\NandFlash\\Pictures\\Holiday\\b.jpg");
     EXPECT_EQ(ScreenWidth(), 480);
     ASSERT_TRUE(device.WaitText("2 / 3"));
+    device.Tap(240, 400);
+    EXPECT_TRUE(device.WaitLog("SetOsdParam: To set as 1")) << "the console is announced as a turned overlay";
+    ASSERT_TRUE(device.WaitIdle());
 
+    // The first exit may only take the console away.
     device.Key("exit");
+    ASSERT_TRUE(device.WaitIdle());
+    if (ViewerIsOpen())
+        device.Key("exit");
     ASSERT_TRUE(device.WaitLog("Leave CQV_PicBrowserApp"));
     ASSERT_TRUE(device.WaitIdle());
     EXPECT_EQ(ScreenWidth(), 800);
@@ -480,4 +517,25 @@ TEST_F(Browser, TheSettingsMirrorThePicturesAndTheRotateCommandTurnsTheOneShown)
     ASSERT_TRUE(device.WaitIdle());
     EXPECT_TRUE(red({400, 180}));
     EXPECT_TRUE(blue({400, 300}));
+}
+
+TEST_F(Browser, AtTheRootTheListFollowsACardThatComesAndGoes)
+{
+    device.Put("HideNand/Sys/Set/PicBrwSet.ini", "[APP_SETTING]\nSORT_TYPE=1\nLAST_LIST_DIR=\\NandFlash\\\n");
+    StartDesktop();
+    device.Launch(kProgram, "");
+    ASSERT_TRUE(device.WaitWindow("CQV_PicListDlg"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Post("CQV_PicListDlg", WM_PUB_PREV_DIR);
+    ASSERT_TRUE(device.WaitIdle());
+
+    device.Texts();
+    device.Set("card", "in");
+    ASSERT_TRUE(device.WaitText("Card"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Texts();
+    device.Set("card", "out");
+    ASSERT_TRUE(device.WaitText("Device")) << "the root is listed again";
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_EQ(std::ranges::count(device.Texts(), std::string("Card")), 0);
 }

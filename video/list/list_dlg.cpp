@@ -381,9 +381,9 @@ void CQV_VideoListDlg::OnRenameFile()
         CQV_Pub::PostMessageToWindow(WM_PUB_FILESYS_CHANGED);
         m_ListCtrl.SetFocItem(std::max(m_FileManage.RenameAt(Focused(), name), 0));
         Invalidate();
-    } else if (const std::u16string text = CQV_FileManage::GetErrorMessage(result); !text.empty()) {
+    } else if (result != FILMNG_SAME_NAME) {
         Redraw();
-        CQV_MsgBoxDlg::MessageBox(text);
+        CQV_MsgBoxDlg::MessageBox(CQV_FileManage::GetErrorMessage(result));
     }
 }
 

@@ -108,6 +108,9 @@ void CQV_VideoPlayerDlg::AddConsoleButton(VDO_CONSOLE_BTN row)
                                     s_ConsoleBtnResList[row].message))
         return;
     button->DisableFocus(!TakesKeyFocus());
+    // A seek lasts as long as the finger or the OK key stays on its button, focused or not.
+    if (row == VDO_BTN_SEEK_PREV || row == VDO_BTN_SEEK_NEXT)
+        button->AlwaysSendFocusMsg();
     m_Container.AddControl(button.get(), CONTAINER_BY_LEFT);
 }
 
@@ -170,6 +173,12 @@ void CQV_VideoPlayerDlg::UpdateSettingButtons(bool redraw)
     SetButtonImages(VDO_BTN_SUBTTL_FNT, subtitle, redraw);
 }
 
+void CQV_VideoPlayerDlg::ShowPressedSetting()
+{
+    if (g_PubUI.COM.CONSOLE_ITEM_FOC_FLAG && m_Container.IsValid() && m_Container.HasControlFocused())
+        UpdateStateIcon(true, true);
+}
+
 // Where the keys can reach the buttons, the menu key takes the focus into the console and out again;
 // the menu is then one of the buttons.
 void CQV_VideoPlayerDlg::MoveKeyFocus()
@@ -194,8 +203,7 @@ void CQV_VideoPlayerDlg::ShowConsole(bool now)
         UpdateTimeProg(true);
     const POINT at{m_nConsoleX, m_nConsoleY};
     // A display that turns by itself takes the overlay as the screen is laid out, and turns it.
-    const WORD rotation = g_VdoPlyUI.VDOPLY.ROTATE_MODE[1];
-    if (rotation == LCD_ROTATE_BY_APP || (rotation == LCD_ROTATE_BY_HW_SW && !qv::video::IsOnTv())) {
+    if (CQV_DeviceAPI::TurnsOsdWithScreen(g_VdoPlyUI.VDOPLY.ROTATE_MODE[1])) {
         CQV_DeviceAPI::SetOsdParam(qv::video::kOsdStretched);
         m_ConsoleOSD.Show(RECT::At(at, {m_nScreenCx, m_nScreenCy}));
         return;
@@ -265,6 +273,8 @@ bool CQV_VideoPlayerDlg::FadeConsoleAway(bool now)
 
 void CQV_VideoPlayerDlg::HideConsole(bool now)
 {
+    // A tap still waiting to be told from a double tap must not bring back what was hidden since.
+    m_bShowOnDblClickTimer = false;
     if (!now && IsBoxShown())
         return;
     if (FadeConsoleAway(now) && g_VdoPlyUI.VDOPLY.SUBTITLE_FLAG == VDO_SUBTITLE_GIVES_WAY)

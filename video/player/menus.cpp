@@ -86,7 +86,12 @@ bool CQV_VideoPlayerDlg::InitPopMenu()
     if (m_PopMenu.IsValid())
         return true;
 
+    // Square, so that it holds the overlay whichever way the panel lies.
+    const int side = std::max(m_ConsoleOSD.GetWidth(), m_ConsoleOSD.GetHeight());
+    if (!m_PopMenuBkgnd.Create(m_hWnd, side, side, "CQV_VideoPlayerDlg::InitPopMenu"))
+        return false;
     POPMENU_PARAM param = CQV_PopMenuDlg::GetDefPopMenuParam();
+    param.List.hBkgndDC = m_PopMenuBkgnd.GetHdc();
     param.List.Rect = GetPopMenuRect(g_PubUI.OSD.POPMENU_MIN_LINE);
     param.MaxHeight = GetPopMenuRect(m_uPopMenuMaxLine).Height();
     m_PopMenu.SetScreenSize(m_nScreenCx, m_nScreenCy);
@@ -141,6 +146,10 @@ bool CQV_VideoPlayerDlg::InitPopMenu()
 void CQV_VideoPlayerDlg::OpenMenu(CQV_PopMenuData& menu)
 {
     const RECT rect = GetPopMenuRect(menu.GetCount());
+    // Without this the menu's transparent edges would be the overlay's key colour, and show the layer beneath.
+    if (m_PopMenu.IsHidden())
+        BitBlt(m_PopMenuBkgnd.GetHdc(), 0, 0, m_ConsoleOSD.GetWidth(), m_ConsoleOSD.GetHeight(), m_ConsoleOSD.GetHDC(),
+               0, 0);
     if (m_PopMenu.AttachPopMenuData(&menu, &rect)) {
         m_PopMenu.Hide(false, false);
         m_PopMenu.Update();
@@ -207,9 +216,10 @@ void CQV_VideoPlayerDlg::OnPopMenu()
                                &m_MenuSubtitle);
         }
         if (m_MenuSubtitleFont.GetCount() > 1) {
-            const auto sizes = static_cast<int>(g_VdoPlyUI.VDOPLY.FontDivisors().size());
+            // Without a subtitle track the last item, "off", is the one that holds.
+            const int off = m_MenuSubtitleFont.GetCount() - 1;
             m_MenuSubtitleFont.SetFocusItem(
-                m_bSubtitleOn ? static_cast<int>(g_VdoPlySetting.EXT_SUBTITLE_FONT_ID) : std::max(sizes, 1), true);
+                subtitle < 0 ? off : std::min(static_cast<int>(g_VdoPlySetting.EXT_SUBTITLE_FONT_ID), off), true);
             m_MenuMain.AddItem(OwnText("POP_MENU", "SUBTITLE_FONT"), WM_VDOPLY_SUBTITLE_FONT, &m_MenuSubtitleFont);
         }
         if (m_MenuSubtitleColor.GetCount() > 1 && m_bSubtitleOn) {
@@ -299,6 +309,8 @@ void CQV_VideoPlayerDlg::OnRepeatMode(WPARAM code, LPARAM value)
     else
         return;
     UpdateSettingButtons(true);
+    if (code == CTL_NOTIFY_CLICK)
+        ShowPressedSetting();
 }
 
 void CQV_VideoPlayerDlg::OnFitMode(WPARAM code, LPARAM value)
@@ -309,6 +321,7 @@ void CQV_VideoPlayerDlg::OnFitMode(WPARAM code, LPARAM value)
     if (code == CTL_NOTIFY_CLICK) {
         if (g_PubUI.COM.OSD_ONLY_FOR_CONSOLE && fits.size() > 1) {
             OnFitMode(CTL_NOTIFY_CHANGED, fits[(g_VdoPlySetting.FIT_MODE_ID + 1) % fits.size()]);
+            UpdateStateIcon(true, true);
         } else if (InitPopMenu() && m_MenuFit.GetCount() > 1) {
             m_MenuFit.SetFocusItem(static_cast<int>(g_VdoPlySetting.FIT_MODE_ID), true);
             OpenMenu(m_MenuFit);
@@ -336,7 +349,8 @@ void CQV_VideoPlayerDlg::OnSubtitleFont(WPARAM code, LPARAM value)
         CQV_VideoAPI::GetCurSubPicLangIndex(track);
     bool applyTrack = true;
     if (code == CTL_NOTIFY_CHANGED) {
-        m_bSubtitleOn = value < sizes;
+        // The menu names three sizes at most; its last item is "off" however many sizes the layout gives.
+        m_bSubtitleOn = value < sizes && value < m_MenuSubtitleFont.GetCount() - 1;
         if (m_bSubtitleOn) {
             g_VdoPlySetting.EXT_SUBTITLE_FONT_ID = static_cast<DWORD>(value);
             SetSubtitleFontSize();
@@ -361,6 +375,8 @@ void CQV_VideoPlayerDlg::OnSubtitleFont(WPARAM code, LPARAM value)
     if (applyTrack)
         CQV_VideoAPI::SetSubPicLangIndex(m_bSubtitleOn ? m_nSubtitleIndex : NTDV_SUBTITLE_OFF);
     UpdateSettingButtons(true);
+    if (code == CTL_NOTIFY_CLICK)
+        ShowPressedSetting();
 }
 
 void CQV_VideoPlayerDlg::OnSubtitleColor(WPARAM code, LPARAM value)
@@ -429,6 +445,8 @@ void CQV_VideoPlayerDlg::OnBalance(WPARAM code, LPARAM value)
         return;
     CQV_DeviceAPI::SetVolume(g_PubSetting.VOLUME, static_cast<VOLUME_BALANCE>(balance));
     SetButtonImages(VDO_BTN_BALANCE, IDB_VDO_BALANCE_STEREO + 2 * balance, true);
+    if (code == CTL_NOTIFY_CLICK)
+        ShowPressedSetting();
 }
 
 void CQV_VideoPlayerDlg::OnFmTransfer()
@@ -477,16 +495,13 @@ void CQV_VideoPlayerDlg::NextAudioTrack()
 {
     if (m_info.audioTrackCount < 2) {
         OnBalance(CTL_NOTIFY_CLICK, 0);
-        ShowStateText(IDB_VDO_BALANCE,
-                      PublicText("VOLUME", "BALANCE") + u": "
-                          + PublicText("VOLUME", kBalanceKeys[CQV_DeviceAPI::GetBalance() % kBalanceCount]),
-                      kStateTextMs);
+        ShowStateText(IDB_VDO_BALANCE, BalanceText(), kStateTextMs);
         return;
     }
     int current = 0;
     CQV_VideoAPI::GetCurAudioLangIndex(current);
     const auto track = static_cast<DWORD>((current + 1) % static_cast<int>(m_info.audioTrackCount));
     CQV_VideoAPI::SetAudioLangIndex(static_cast<int>(track));
-    ShowStateText(IDB_VDO_BALANCE, OwnText("POP_MENU", "INT_ADO_CHANNEL") + u": " + AudioTrackLabel(track),
-                  kStateTextMs);
+    const std::u16string caption = ShowsBalanceCaption() ? OwnText("POP_MENU", "INT_ADO_CHANNEL") + u": " : u"";
+    ShowStateText(IDB_VDO_BALANCE, caption + AudioTrackLabel(track), kStateTextMs);
 }

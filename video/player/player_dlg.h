@@ -17,6 +17,7 @@
 #include "core/frame/sys_busy.h"
 #include "core/frame/window.h"
 #include "core/graphics/dd_overlay.h"
+#include "core/graphics/ddraw_hdc.h"
 #include "core/graphics/ibitmap.h"
 #include "core/lists/pop_menu.h"
 #include "video/video_ui.h"
@@ -137,6 +138,8 @@ private:
     void UpdatePlayButton(bool redraw);
     void SetButtonImages(VDO_CONSOLE_BTN row, UINT normal, bool redraw);
     void UpdateSettingButtons(bool redraw);
+    /// After a setting button was pressed from the keys: the state icon tells the new value.
+    void ShowPressedSetting();
     void ShowMsgBox(UINT id, std::u16string_view text, UINT mode, bool unique = false);
     /// `startsFile`: the answer to the resume question starts the file, unless another start is under way.
     void OnMsgBoxNotify(LPARAM button, bool startsFile = true);
@@ -169,6 +172,9 @@ private:
     void RedrawStateIcon(bool redraw, bool showConsole);
     /// For a while when `lastsMs` is not 0; then the state comes back.
     void ShowStateText(UINT image, std::u16string_view text, DWORD lastsMs, bool redraw = true);
+    /// "Balance: left"; on the television the caption shows only where its language file names one.
+    static std::u16string BalanceText();
+    static bool ShowsBalanceCaption();
     std::optional<std::u16string> FocusedSettingText() const;
 
     // menus.cpp: the pop-up menu and the settings it changes
@@ -196,6 +202,8 @@ private:
     CQV_DDOVERLAY m_SubtitleOSD;
     CQV_IBitmap m_ConsoleBkgnd;
     CQV_PopMenu m_PopMenu;
+    /// What the console overlay showed where the menu opens: its rounded edges are blended over that.
+    CQV_DDrawHDC m_PopMenuBkgnd;
     CQV_Window m_Window;
     CQV_TimeProg m_TimeProg;
     CQV_Volume m_Volume;

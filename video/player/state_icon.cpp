@@ -36,6 +36,17 @@ void CQV_VideoPlayerDlg::InitStateIcon()
         m_StateIcon.RegisterHdcCBFunc([this] { return m_ConsoleOSD.GetHDC(); }, [](HDC) {});
 }
 
+bool CQV_VideoPlayerDlg::ShowsBalanceCaption()
+{
+    return CQV_DeviceAPI::GetTvOutType() == TVOUT_LCD || !PublicText("VOLUME", "BALANCE_TV").empty();
+}
+
+std::u16string CQV_VideoPlayerDlg::BalanceText()
+{
+    return CaptionAndValue(ShowsBalanceCaption() ? PublicText("VOLUME", "BALANCE") : u"",
+                           PublicText("VOLUME", kBalanceKeys[CQV_DeviceAPI::GetBalance() % std::size(kBalanceKeys)]));
+}
+
 std::optional<std::u16string> CQV_VideoPlayerDlg::FocusedSettingText() const
 {
     const int focused = m_Container.IsValid() ? m_Container.GetFocusedID() : CQV_Container::kNoFocus;
@@ -57,11 +68,8 @@ std::optional<std::u16string> CQV_VideoPlayerDlg::FocusedSettingText() const
         return CaptionAndValue(PublicText("REPEAT_MODE", caption),
                                PublicText("REPEAT_MODE", kRepeatKeys[g_VdoPlySetting.REPEAT_MODE % 5]));
     }
-    case VDO_BTN_BALANCE: {
-        const bool captioned = !onTv || !PublicText("VOLUME", "BALANCE_TV").empty();
-        return CaptionAndValue(captioned ? PublicText("VOLUME", "BALANCE") : u"",
-                               PublicText("VOLUME", kBalanceKeys[CQV_DeviceAPI::GetBalance() % 3]));
-    }
+    case VDO_BTN_BALANCE:
+        return BalanceText();
     case VDO_BTN_SUBTTL_FNT: {
         const std::size_t sizes = g_VdoPlyUI.VDOPLY.FontDivisors().size();
         const DWORD size = g_VdoPlySetting.EXT_SUBTITLE_FONT_ID;

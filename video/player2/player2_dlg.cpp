@@ -1,5 +1,6 @@
 #include "video/player2/player2_dlg.h"
 
+#include "apppub/media/media_api.h"
 #include "apppub/pub/hardware/device_api.h"
 #include "core/graphics/alpha_bitmap.h"
 #include "core/util/log.h"
@@ -182,9 +183,11 @@ void CQV_VideoPlayer2Dlg::OnPlay()
     if (m_nPlayState == MEDIA_PLAYER_PAUSED) {
         m_library.resume(m_hPlayer);
         m_nPlayState = MEDIA_PLAYER_PLAYING;
+        NotePlayback(m_bLibraryPlays);
     } else if (m_nPlayState == MEDIA_PLAYER_PLAYING) {
         m_library.pause(m_hPlayer);
         m_nPlayState = MEDIA_PLAYER_PAUSED;
+        NotePlayback(m_bLibraryPlays);
     } else if (HasPlayer()) {
         StartBusy();
         KillTimer(kUpdateTimer);
@@ -197,7 +200,7 @@ void CQV_VideoPlayer2Dlg::OnPlay()
             m_library.setVideoPos(m_hPlayer, 0, 0, m_nScreenCx, m_nScreenCy);
             m_library.setRate(m_hPlayer, m_uRate);
             m_library.setVolume(m_hPlayer, m_uVolume);
-            m_library.play(m_hPlayer);
+            NotePlayback(m_library.play(m_hPlayer));
             for (DWORD waited = 0; s_displayPending; waited += kPollMs) {
                 if (waited >= kDisplayWaitMs) {
                     qv::Log("CQV_VideoPlayerDlg::PlayFromFile: Wait DisplayReadyCallback timeout!\r\n");
@@ -215,6 +218,15 @@ void CQV_VideoPlayer2Dlg::OnPlay()
     }
     UpdatePlayButton();
     UpdateStateIcon();
+}
+
+void CQV_VideoPlayer2Dlg::NotePlayback(bool started)
+{
+    // Nothing to tell for a playback that never started.
+    if (!started && !m_bLibraryPlays)
+        return;
+    m_bLibraryPlays = started;
+    CQV_AudioAPI::NoteOwnPlayback(started, m_nPlayState == MEDIA_PLAYER_PAUSED);
 }
 
 void CQV_VideoPlayer2Dlg::StartBusy()
@@ -297,6 +309,7 @@ void CQV_VideoPlayer2Dlg::OnTap()
         m_library.close(m_hPlayer);
         m_nPlayState = MEDIA_PLAYER_STOPPED;
         m_uDurationSec = 0;
+        NotePlayback(false);
     }
     PostClose();
 }
@@ -336,6 +349,7 @@ void CQV_VideoPlayer2Dlg::OnCloseWnd(LPARAM)
     KillTimer(kUpdateTimer);
     if (HasPlayer())
         m_library.destroy(m_hPlayer);
+    NotePlayback(false);
     if (m_hPlayerLib)
         FreeLibrary(m_hPlayerLib);
     CQV_Pub::ComInit(false);

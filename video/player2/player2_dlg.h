@@ -49,6 +49,8 @@ private:
     void InitStateIcon();
     void UpdateStateIcon();
     bool HasPlayer() const { return m_hPlayer != 0; }
+    /// Tells the device whether the library's playback goes on, so that it is heard.
+    void NotePlayback(bool started);
 
     CQV_DDOVERLAY m_ConsoleOSD;
     CQV_DDOVERLAY m_BusyOSD;
@@ -75,4 +77,6 @@ private:
     bool m_bTimerRunning = false;
     std::optional<DWORD> m_lastTapTick;
     DWORD m_uEffectCount = 0;
+    /// The library plays the media, or holds it paused.
+    bool m_bLibraryPlays = false;
 };

@@ -1,5 +1,6 @@
 // The whole program on a device of its own, with videos made for each test.
 #include "apppub/pub/messages.h"
+#include "core/state/messages.h"
 #include "host/simulator/fixture/device.h"
 #include "platform/text/format.h"
 #include "video/messages.h"
@@ -178,6 +179,28 @@ TEST_F(Player, HoldingTheBackwardKeySeeksNoEarlierThanTheFirstSecond)
     EXPECT_LT(position, 3000);
 }
 
+TEST_F(Player, HoldingTheForwardKeyMovesThePictureAlongAndPlaysOnFurtherAhead)
+{
+    MakeVideo("clip.mp4", 60);
+    Play("clip.mp4");
+    ASSERT_TRUE(device.WaitLog("PLAYING, CurPos: 4"));
+    device.Key("right", 2000);
+    ASSERT_TRUE(device.WaitLog("StartSeek from 4"));
+    // The picture follows the seek while the key is held, from threads of their own.
+    EXPECT_TRUE(HasLogged("SeekInThread!"));
+    const std::size_t released = Log().size();
+    ASSERT_TRUE(device.WaitUntil([&] {
+        const std::string after = Log().substr(released);
+        const std::size_t at = after.find("PLAYING, CurPos: ");
+        return at != std::string::npos && after.find('!', at) != std::string::npos;
+    }));
+    const std::string before = Log().substr(0, released);
+    const int from = std::stoi(before.substr(before.find("StartSeek from ") + 15));
+    const std::string after = Log().substr(released);
+    // Two seconds of playing would not take it this far.
+    EXPECT_GE(std::stoi(after.substr(after.find("PLAYING, CurPos: ") + 17)), from + 5000);
+}
+
 TEST_F(Player, TheTvKeyTakesThePictureToThePluggedTelevisionAndTheBackKeyBringsItBack)
 {
     MakeVideo("clip.mp4", 20);
@@ -262,6 +285,54 @@ TEST_F(Player, SubtitlesInAnOverlayOfTheirOwnShowTheLinesOfTheFileBesideTheVideo
     WaitForEnd();
 }
 
+TEST_F(Player, ThePopUpMenuStandsOnTheFrameWithoutHolesAtItsCorners)
+{
+    // The menu's top-left corner lies on the file name band; just left of it is the band itself.
+    constexpr POINT kCorner{512, 56}, kBand{500, 56};
+    MakeVideo("clip.mp4", 20);
+    Play("clip.mp4");
+    ASSERT_TRUE(device.WaitLog("DisplayReadyCallback arrived!"));
+    device.Tap(400, 200);
+    ASSERT_TRUE(device.WaitIdle());
+    const COLORREF band = device.Pixel(kBand.x, kBand.y);
+    ASSERT_EQ(device.Pixel(kCorner.x, kCorner.y), band);
+    device.Post(std::string(kPlayTitle), WM_PUB_POP_MENU);
+    ASSERT_TRUE(device.WaitText("Picture size"));
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_EQ(device.Pixel(kCorner.x, kCorner.y), band);
+    EXPECT_NE(device.Pixel(kCorner.x + 20, kCorner.y + 20), band) << "the menu is where the test expects it";
+}
+
+TEST_F(Player, ASettingButtonPressedFromTheKeysTellsItsNewValue)
+{
+    MakeVideo("clip.mp4", 20);
+    Play("clip.mp4");
+    ASSERT_TRUE(device.WaitLog("DisplayReadyCallback arrived!"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("menu"); // the focus goes into the console, onto its first button
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("right");
+    ASSERT_TRUE(device.WaitText("Repeat: Repeat all"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("ok");
+    EXPECT_TRUE(device.WaitText("Repeat: In order"));
+}
+
+TEST_F(Player, HoldingOkOnTheFocusedForwardButtonSeeks)
+{
+    constexpr int kButtonsBeforeSeekForward = 6;
+    MakeVideo("clip.mp4", 30);
+    Play("clip.mp4");
+    ASSERT_TRUE(device.WaitLog("PLAYING, CurPos: 2"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("menu");
+    for (int i = 0; i < kButtonsBeforeSeekForward; ++i)
+        device.Key("right");
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("ok", kHoldMs);
+    EXPECT_TRUE(device.WaitLog("StartSeek from"));
+}
+
 TEST_F(Player, TheVolumeKeysChangeTheVolume)
 {
     MakeVideo("clip.mp4", 20);
@@ -313,10 +384,8 @@ TEST_F(Player, WhereOnlyTheConsoleHasAnOverlayQuestionsAndErrorsComeInBoxesOfThe
 
 TEST_F(Player, ALayoutThatNamesTestMediaRunsTheSecondPlayerWhichADoubleTapCloses)
 {
-    std::string layout = device.Read(kLayout);
-    const std::size_t at = layout.find("PLAY_PATH=");
-    ASSERT_NE(at, std::string::npos);
-    device.Put(kLayout, layout.insert(at + 10, "\\NandFlash\\Test\\"));
+    Layout("PLAY_PATH", "\\NandFlash\\Test\\");
+    device.Set("missing", "SPlayerLib.dll");
 
     Launch("");
     ASSERT_TRUE(device.WaitWindow("CQV_VideoPlayer2Dlg"));
@@ -324,6 +393,62 @@ TEST_F(Player, ALayoutThatNamesTestMediaRunsTheSecondPlayerWhichADoubleTapCloses
     device.Tap(400, 200);
     device.Tap(400, 200);
     WaitForEnd();
+    EXPECT_FALSE(HasLogged("LoadLibrary SPlayerLib.dll succeed"));
+}
+
+TEST_F(Player, WithoutTheTestMediaTheSecondPlayerLogsTheFailedOpenAndStillCloses)
+{
+    Layout("PLAY_PATH", "\\NandFlash\\Test\\");
+
+    Launch("");
+    ASSERT_TRUE(device.WaitLog("NTDVTest PSPlayer_Open() fail."));
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_THAT(device.Texts(), testing::Contains(HasSubstr("Playing"))) << "the state stays at playing";
+    device.Tap(400, 200);
+    device.Tap(400, 200);
+    WaitForEnd();
+}
+
+TEST_F(Player, TheSecondPlayerPlaysTheTestMediaThroughThePlayerLibrary)
+{
+    const auto make = [&](std::string_view name, std::string_view inputs) {
+        const std::string path = Format("NandFlash/Test/%s", name);
+        device.Put(path);
+        const std::string command = Format("ffmpeg -v error -nostdin -y %s '%s'", inputs, device.HostPath(path));
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    };
+    make("a.mov", "-f lavfi -i color=red:s=160x120:r=10:d=4 -c:v mpeg4");
+    make("a.mp3", "-f lavfi -i sine=f=440:d=4");
+    make("b.wav", "-f lavfi -i sine=f=300:d=0.3");
+    make("c.mp3", "-f lavfi -i sine=f=700:d=0.3");
+    Layout("PLAY_PATH", "\\NandFlash\\Test\\");
+    // The shipped console has neither the button that shows the time nor the capture button.
+    Layout("FM_TRANS_RECT", "16, 8, 200, 36");
+    Layout("CAPTURE_RECT", "664, 8, 56, 56");
+
+    Launch("");
+    ASSERT_TRUE(device.WaitWindow("CQV_VideoPlayer2Dlg"));
+    ASSERT_TRUE(device.WaitLog("LoadLibrary SPlayerLib.dll succeed"));
+    ASSERT_TRUE(device.WaitLog("DisplayReadyCallback arrived!"));
+    ASSERT_TRUE(device.WaitText("/00:04, Prog:"));
+    ASSERT_TRUE(device.WaitText("Rate:100%"));
+    const COLORREF middle = device.Pixel(400, 200);
+    EXPECT_TRUE(GetRValue(middle) > 200 && GetGValue(middle) < 60) << "the picture shows above the background";
+    EXPECT_EQ(device.Get("earphone-switch"), "1") << "the sound is heard";
+
+    device.Post("CQV_VideoPlayer2Dlg", WM_VDOPLY_SEEK_PREV);
+    device.Post("CQV_VideoPlayer2Dlg", WM_VDOPLY_SEEK_PREV);
+    ASSERT_TRUE(device.WaitText("Rate:120%"));
+    device.Post("CQV_VideoPlayer2Dlg", WM_VDOPLY_CAPTURE);
+    device.Post("CQV_VideoPlayer2Dlg", WM_VDOPLY_CAPTURE);
+    ASSERT_TRUE(device.WaitText("00:04/00:04, Prog:100%"));
+    EXPECT_FALSE(HasLogged("PSPlayer_Open() fail"));
+    EXPECT_FALSE(HasLogged("Wait DisplayReadyCallback timeout"));
+
+    device.Tap(400, 200);
+    device.Tap(400, 200);
+    WaitForEnd();
+    EXPECT_EQ(device.Get("earphone-switch"), "0");
 }
 
 TEST_F(Player, TheListOpensFoldersPlaysAVideoAndDeletesOnlyWithConsent)
@@ -363,6 +488,33 @@ TEST_F(Player, TheListOpensFoldersPlaysAVideoAndDeletesOnlyWithConsent)
     EXPECT_TRUE(device.Exists(std::string(kFolder) + "clip.mp4"));
     answerDelete({"ok"});
     ASSERT_TRUE(device.WaitUntil([&] { return !device.Exists(std::string(kFolder) + "clip.mp4"); }));
+}
+
+TEST_F(Player, OnlyTheIconBarDeletesAFolderAndItGoesWithWhatItHolds)
+{
+    device.Put(std::string(kFolder) + "More/other.mp4", "x");
+    device.Put(std::string(kFolder) + "clip.mp4", "x");
+    Settings("LAST_LIST_DIR=\\NandFlash\\Films\\\r\n");
+    Launch("");
+    ASSERT_TRUE(device.WaitWindow(kListTitle));
+    ASSERT_TRUE(device.WaitText("More"));
+    ASSERT_TRUE(device.WaitIdle());
+
+    // The folder comes first and has the focus; its menu offers no deletion.
+    device.Texts();
+    device.Post(std::string(kListTitle), WM_PUB_POP_MENU);
+    ASSERT_TRUE(device.WaitText("Details"));
+    EXPECT_THAT(device.Texts(), Not(testing::Contains(std::string("Delete"))));
+    device.Key("exit");
+    ASSERT_TRUE(device.WaitIdle());
+
+    device.Texts();
+    device.Post(std::string(kListTitle), WM_PUB_FILE_DELETE);
+    ASSERT_TRUE(device.WaitText("?"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitUntil([&] { return !device.Exists(std::string(kFolder) + "More"); }));
+    EXPECT_TRUE(device.Exists(std::string(kFolder) + "clip.mp4"));
 }
 
 } // namespace

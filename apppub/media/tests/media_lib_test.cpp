@@ -54,6 +54,19 @@ TEST_F(MediaLib, AnEngineThatIsMissingOrIncompleteIsNotLoaded)
     EXPECT_FALSE(MediaLib_IsPlaying() || OutputIsOn());
 }
 
+TEST_F(MediaLib, APlaybackThroughAnEngineOfItsOwnCountsAsOne)
+{
+    CQV_AudioAPI::NoteOwnPlayback(true, false);
+    EXPECT_TRUE(MediaLib_IsPlaying(true) && OutputIsOn());
+    CQV_AudioAPI::NoteOwnPlayback(true, true);
+    EXPECT_TRUE(MediaLib_IsPlaying(false));
+    EXPECT_FALSE(MediaLib_IsPlaying(true) || OutputIsOn());
+    CQV_AudioAPI::NoteOwnPlayback(true, false);
+    EXPECT_TRUE(OutputIsOn());
+    CQV_AudioAPI::NoteOwnPlayback(false, false);
+    EXPECT_FALSE(MediaLib_IsPlaying() || OutputIsOn());
+}
+
 TEST_F(MediaLib, TheOutputStaysOnWhileAnySourceNeedsIt)
 {
     const std::u16string song = MakeMedia(device, "NandFlash/a.wav", ToneInput(440, 300) + "-ar 2000");

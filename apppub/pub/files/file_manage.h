@@ -131,6 +131,8 @@ public:
     /// "1.50 KB"; unless plain, and where configured, with the exact count.
     static std::u16string ConvertFileSizeToString(std::uint64_t size, bool plain = true);
     static std::u16string GetFileAttributeString(std::u16string_view path, bool lineBreaks);
+    /// "Size: 12 KB": a label and its value, joined as the language writes them.
+    static std::u16string GetCaptionedText(std::u16string_view label, std::u16string_view value);
     /// Empty where there is nothing to report.
     static std::u16string GetErrorMessage(FILMNG_ERROR_TYPE error);
 

@@ -109,7 +109,7 @@ std::u16string CQV_FileManage::GetFileAttributeString(std::u16string_view path, 
     const auto addLine = [&](std::string_view label, const std::u16string& value) {
         if (!text.empty())
             text += lineBreaks ? u"\r\n\r\n" : u"\r\n";
-        text += qv::Format(u"%s: %s", g_pPubLangIni->ReadText("FILE", label), value);
+        text += GetCaptionedText(g_pPubLangIni->ReadText("FILE", label), value);
     };
     addLine(entry->IsFolder() ? "FOLDER_NAME" : "FILE_NAME", ReplaceUserDriverName(path));
     if (entry->IsFolder() && IsRootDir(CQV_FileName::GetPrevDirFromDir(path))) {
@@ -123,6 +123,13 @@ std::u16string CQV_FileManage::GetFileAttributeString(std::u16string_view path, 
         addLine("FILE_SIZE", ConvertFileSizeToString(entry->size, false));
     addLine("CREATION_TIME", FormatTime(entry->creationTime, FILE_TIME_DATE_TIME));
     return text;
+}
+
+std::u16string CQV_FileManage::GetCaptionedText(std::u16string_view label, std::u16string_view value)
+{
+    // Chinese takes a full-width colon.
+    const std::u16string format = g_pPubLangIni->ReadText("FILE", "CAPTION_FORMAT");
+    return qv::Format(format.empty() ? u"%s: %s" : std::u16string_view(format), label, value);
 }
 
 void CQV_FileManage::ShowFileAttributeMsgBox(const CQV_FileManage& list, int index)

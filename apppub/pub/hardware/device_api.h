@@ -75,6 +75,9 @@ public:
     static bool HideMainOsd(bool hide);
     static bool MainOsdIsHiden();
     static bool SetOsdParam(DWORD param);
+    /// Whether a screen that is turned in `mode` (an LCD_ROTATE_MODE) has its overlays turned by the driver:
+    /// such an overlay is announced with OSD_PARAM_TURNED and shown over a square of the screen's height.
+    static bool TurnsOsdWithScreen(WORD mode);
     static bool SetDispVersion(DWORD version);
     static bool LoadDevices();
     /// Quarter turns, taken modulo 4; the mode is an LCD_ROTATE_MODE.

@@ -154,6 +154,12 @@ bool CQV_DeviceAPI::SetOsdParam(DWORD param)
     return Escape("SetOsdParam", ESC_OSD_PARAM, param, "Set OSD param");
 }
 
+bool CQV_DeviceAPI::TurnsOsdWithScreen(WORD mode)
+{
+    // Turning by hardware and software together is left to the driver only on the panel.
+    return mode == LCD_ROTATE_BY_APP || (mode == LCD_ROTATE_BY_HW_SW && GetTvOutType() == TVOUT_LCD);
+}
+
 bool CQV_DeviceAPI::SetDispVersion(DWORD version)
 {
     return Escape("SetDispVersion", ESC_DISPLAY_VERSION, version, "Set DispVersion");

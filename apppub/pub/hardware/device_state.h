@@ -26,7 +26,7 @@ struct DeviceState {
     std::atomic<bool> g_FmTransfering = false;
 
     std::atomic<TVOUT_TYPE> g_TvOutType = TVOUT_LCD;
-    bool g_MainOsdHidden = false;
+    std::atomic<bool> g_MainOsdHidden = false;
     LCD_ROTATE g_LcdRotate = LCD_ROTATE_0;
     WORD g_LcdRotateMode = LCD_ROTATE_BY_SW;
     /// The process that last turned the screen, or hid or showed its main layer.

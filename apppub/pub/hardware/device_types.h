@@ -86,6 +86,9 @@ enum LCD_ROTATE_MODE : WORD {
     LCD_ROTATE_BY_APP,
 };
 
+/// SetOsdParam: the next overlay covers a screen that the driver turns.
+constexpr DWORD OSD_PARAM_TURNED = 1;
+
 /// The keypad driver's two ways to shut down.
 enum SHUTDOWN_PARAM : UINT {
     /// Only announces it: the power-off screen is still to come.

@@ -184,13 +184,16 @@ void CQV_AudioListDlg::OnAttribute()
     const UINT level = m_FileListMng.m_uListLevel;
     if (level == LIST_LEVEL_PLAYLIST_NAMES || level == LIST_LEVEL_TAG_NAMES) {
         m_FileInfoShow.GetFocItemInfo(CurKind());
-        text = qv::Format(u"%s: %s\r\n%s: %d", m_strClassName[CurKind()],
-                          CMusicLibList::ShownName(m_FileInfoShow.m_strName), OwnText("ADOPLY", "SONG_NUM"),
-                          m_FileInfoShow.m_uSongNum);
+        text = CQV_FileManage::GetCaptionedText(m_strClassName[CurKind()],
+                                                CMusicLibList::ShownName(m_FileInfoShow.m_strName))
+               + u"\r\n\r\n"
+               + CQV_FileManage::GetCaptionedText(OwnText("ADOPLY", "SONG_NUM"),
+                                                  qv::Format(u"%d", m_FileInfoShow.m_uSongNum));
     } else {
         text = CQV_FileManage::GetFileAttributeString(m_FileListMng.GetFocItemPath(CurKind()), true);
     }
-    CQV_MsgBoxDlg::MessageBox(text, MSGBOX_OK | MSGBOX_ICON_INFO);
+    // Large and left-aligned, its lines spaced like the file details of every other list.
+    CQV_MsgBoxDlg::MessageBox(text, MSGBOX_LARGE | MSGBOX_TEXT_LEFT | MSGBOX_ICON_INFO);
 }
 
 void CQV_AudioListDlg::OnPrevDir(LPARAM lParam)

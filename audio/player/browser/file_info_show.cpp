@@ -1,5 +1,6 @@
 #include "audio/player/browser/file_info_show.h"
 
+#include "apppub/pub/files/file_manage.h"
 #include "apppub/pub/pub.h"
 #include "audio/lib/id3_manage.h"
 #include "audio/player/adoply_ui.h"
@@ -19,8 +20,11 @@ namespace {
 
 std::u16string Counted(std::u16string_view label, DWORD count)
 {
-    return qv::Format(u"%s: %d", label, count);
+    return CQV_FileManage::GetCaptionedText(label, qv::Format(u"%d", count));
 }
+
+/// The captions of a song's tag lines, in the order of the box's tags.
+constexpr const char* kTagCaptions[] = {"TAG_ARTIST", "TAG_ALBUM", "TAG_GENRE", "TAG_YEAR"};
 
 } // namespace
 
@@ -86,15 +90,20 @@ void CFileInfoShow::GetFolderInfo(std::u16string_view folder)
 
 std::vector<std::u16string> CFileInfoShow::Lines() const
 {
+    // Beside an empty list the box says nothing, rather than counting what is not there.
+    if (!m_pFileListMng->HasFocItem())
+        return {};
     switch (m_pFileListMng->m_uListLevel) {
     case LIST_LEVEL_FILES:
     case LIST_LEVEL_PLAYLIST_FILES:
     case LIST_LEVEL_TAG_FILES: {
         if (!m_bID3Valid)
             return {};
+        // Each value has its caption, so that a row of "Unknown" still tells which tags are missing.
         std::vector<std::u16string> lines;
-        for (const std::u16string& tag : m_ID3Text)
-            lines.push_back(CMusicLibList::ShownName(tag));
+        for (std::size_t i = 0; i < m_ID3Text.size(); ++i)
+            lines.push_back(CQV_FileManage::GetCaptionedText(g_AdoPlyLangIni.ReadText("ADOPLY", kTagCaptions[i]),
+                                                             CMusicLibList::ShownName(m_ID3Text[i])));
         return lines;
     }
     case LIST_LEVEL_FOLDER:

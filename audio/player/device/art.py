@@ -46,11 +46,14 @@ def draw(skin):
     track = panel(12, 198, skin.line, radius=6)
     fill = panel(12, 198, skin.accent, radius=6)
     thumb = blank(40, 24).add(panel(40, 24, skin.text, radius=8))
+    # The band that the keys move wears the accent, as every focused control does.
+    thumb_focused = blank(40, 24).add(panel(40, 24, skin.accent, radius=8, stroke=skin.text))
     scale = blank(16, 202).add(panel(2, 202, skin.line, radius=0), x=7)
     for y in (0, 99, 198):
         scale = scale.add(panel(16, 4, skin.dim, radius=2), y=y)
     skin.resources("Res/Res_AudioPlayer.dll", {
         eq.IDB_ADOEQ_BAR_THUMB: thumb,
+        eq.IDB_ADOEQ_BAR_THUMB_FOCUSED: thumb_focused,
         eq.IDB_ADOEQ_BAR_FILL: fill,
         eq.IDB_ADOEQ_BAR_TRACK: track,
         eq.IDB_ADOEQ_SCALE: scale,

@@ -58,6 +58,7 @@ CQV_EQSettingDlg::CQV_EQSettingDlg(DWORD style, HWND parent)
       m_EqStep(g_AdoPlyUI.ADOEQSET.PROG_MAX_STEP, g_AdoPlyUI.ADOEQSET.EQ_MAX_MIN)
 {
     m_BmpPrgBar.CreateBitmapDataFromRes(IDB_ADOEQ_BAR_THUMB, g_hAdoPlyResDLL);
+    m_BmpPrgBarFocused.CreateBitmapDataFromRes(IDB_ADOEQ_BAR_THUMB_FOCUSED, g_hAdoPlyResDLL);
     m_BmpTabBtn[0].CreateBitmapDataFromRes(IDB_ADOEQ_TAB, g_hAdoPlyResDLL);
     m_BmpTabBtn[1].CreateBitmapDataFromRes(IDB_ADOEQ_TAB_FOCUSED, g_hAdoPlyResDLL);
     On(WM_ADOEQ_STYLE, [this](WPARAM code) { OnTab(code); });
@@ -168,7 +169,7 @@ bool CQV_EQSettingDlg::InitContainer()
         .track = IDB_ADOEQ_BAR_TRACK,
         .fill = IDB_ADOEQ_BAR_FILL,
         .thumb = &m_BmpPrgBar.Data(),
-        .thumbFocused = &m_BmpPrgBar.Data(),
+        .thumbFocused = &m_BmpPrgBarFocused.Data(),
         .trackSize = eq.PROG_BAR_BKGND_SIZE,
         .thumbSize = eq.PROG_BAR_SIZE,
         .margin = eq.PROG_BAR_MARGIN,

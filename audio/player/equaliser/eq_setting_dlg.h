@@ -65,5 +65,7 @@ private:
     CQV_Button m_BtnCancel;
     std::array<CQV_ProgBar, kEqBandNum> m_PrgBand;
     CQV_IBitmap m_BmpPrgBar;
+    /// The thumb of the band that the keys move.
+    CQV_IBitmap m_BmpPrgBarFocused;
     std::array<CQV_IBitmap, 2> m_BmpTabBtn;
 };

@@ -232,17 +232,18 @@ void CQV_AudioPlayerDlg::OnAttribute()
         std::u16string type;
         for (char c : info.formatName.view())
             type += static_cast<char16_t>(c);
-        text += qv::Format(u"%s: %s %s\r\n", Pub("FILE", "FILE_TYPE"), type, Pub("FILE", "FILE"));
+        text += CQV_FileManage::GetCaptionedText(Pub("FILE", "FILE_TYPE"), type + u" " + Pub("FILE", "FILE")) + u"\r\n";
     }
-    text += qv::Format(u"%s: %s\r\n", Own("ADOPLY", "DURATION"),
-                       CQV_Time::ConvertSecondsToHHMMSS((info.duration + kHalfSecond) / kKilo));
+    text += CQV_FileManage::GetCaptionedText(Own("ADOPLY", "DURATION"),
+                                             CQV_Time::ConvertSecondsToHHMMSS((info.duration + kHalfSecond) / kKilo))
+            + u"\r\n";
     const auto split = [&](DWORD value) { return qv::Format(u"%d.%01d", value / kKilo, (value % kKilo) / kTenth); };
     if (info.sampleRate >= kTenth) {
-        text += qv::Format(u"%s: %sKHz", Own("ADOPLY", "SAMPLE_RATE"), split(info.sampleRate));
+        text += CQV_FileManage::GetCaptionedText(Own("ADOPLY", "SAMPLE_RATE"), split(info.sampleRate) + u"KHz");
         if (info.bitRate != 0)
-            text += qv::Format(u", %s: %sKbps", Own("ADOPLY", "BIT_RATE"), split(info.bitRate));
+            text += u", " + CQV_FileManage::GetCaptionedText(Own("ADOPLY", "BIT_RATE"), split(info.bitRate) + u"Kbps");
     } else if (info.bitRate != 0) {
-        text += qv::Format(u"%s: %sKbps", Own("ADOPLY", "BIT_RATE"), split(info.bitRate));
+        text += CQV_FileManage::GetCaptionedText(Own("ADOPLY", "BIT_RATE"), split(info.bitRate) + u"Kbps");
     }
     CQV_MsgBoxDlg::MessageBox(text, MSGBOX_OK | MSGBOX_TEXT_LEFT | MSGBOX_ICON_INFO, m_hWnd);
 }

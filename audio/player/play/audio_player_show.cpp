@@ -1,6 +1,7 @@
 #include "apppub/media/media_lib.h"
 #include "apppub/pub/app_config.h"
 #include "apppub/pub/app_shared_data.h"
+#include "apppub/pub/files/file_manage.h"
 #include "apppub/pub/hardware/device_api.h"
 #include "apppub/pub/pub_resources.h"
 #include "apppub/pub/pub_ui.h"
@@ -143,11 +144,11 @@ std::u16string CQV_AudioPlayerDlg::TagLine(std::size_t line) const
     const MUSIC_ID3_INFO& id3 = m_parts->id3;
     const std::array<const std::u16string*, 4> values = {&id3.artist, &id3.album, &id3.genre, &id3.year};
     const std::u16string& value = *values[line];
-    std::u16string text;
-    if (g_AdoPlyUI.ID3_INFO.SHOW_ID3_NAME)
-        text = g_AppLangIni.ReadText("ADOLST_CLASS", kTagCaptions[line]) + u": ";
-    text += id3.flag && !value.empty() && value != kUnknownTag ? value : g_pPubLangIni->ReadText("PUBLIC", "UNKNOWN");
-    return text;
+    const std::u16string shown =
+        id3.flag && !value.empty() && value != kUnknownTag ? value : g_pPubLangIni->ReadText("PUBLIC", "UNKNOWN");
+    if (!g_AdoPlyUI.ID3_INFO.SHOW_ID3_NAME)
+        return shown;
+    return CQV_FileManage::GetCaptionedText(g_AppLangIni.ReadText("ADOLST_CLASS", kTagCaptions[line]), shown);
 }
 
 RECT CQV_AudioPlayerDlg::TagRect(std::size_t line) const
@@ -279,7 +280,7 @@ void CQV_AudioPlayerDlg::UpdateStateIcon(bool redraw, bool setImage)
                                      : g_pPubLangIni->ReadText("REPEAT_MODE", std::string(cap.begin(), cap.end()));
         CQV_String::LTrim(caption);
         CQV_String::RTrim(caption);
-        icon.SetText(caption.empty() ? mode : caption + u": " + mode);
+        icon.SetText(caption.empty() ? mode : CQV_FileManage::GetCaptionedText(caption, mode));
     } else if (setImage) {
         struct StateLook {
             UINT image;

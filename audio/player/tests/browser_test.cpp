@@ -107,7 +107,7 @@ TEST_F(Browser, TheLibrarysUnknownNameReadsInTheUsersLanguageAndStillLeadsToItsS
     EXPECT_THAT(list.GetTextList(), ElementsAre(u"Sea", u"Sky", unknown));
     Focus(unknown);
     EXPECT_TRUE(info.GetFocItemInfo(BROWSE_ALBUMS)) << "the box finds the name that the library files";
-    EXPECT_THAT(info.Lines(), ElementsAre(unknown, u"Songs: 1"));
+    EXPECT_THAT(info.Lines(), ElementsAre(unknown, u"Songs\uFF1A1")) << "joined as Chinese writes it";
     list.OpenFocItem(BROWSE_ALBUMS);
     EXPECT_THAT(list.GetTextList(), ElementsAre(u"Echo.mp3"));
     EXPECT_EQ(list.GetTitle(), unknown);
@@ -228,8 +228,8 @@ TEST_F(Browser, TheBoxTellsTagsCountsAndSongNumbers)
     EXPECT_TRUE(info.GetFocItemInfo(BROWSE_FOLDERS));
     const std::vector<std::u16string> tags = info.Lines();
     ASSERT_EQ(tags.size(), 4u);
-    EXPECT_EQ(tags[0], u"Ann");
-    EXPECT_EQ(tags[1], Core_GetPubText("PUBLIC", "UNKNOWN")) << "an album that the song does not name";
+    EXPECT_EQ(tags[0], u"Artist: Ann");
+    EXPECT_EQ(tags[1], u"Album: " + Core_GetPubText("PUBLIC", "UNKNOWN")) << "an album that the song does not name";
 
     list.FillList(BROWSE_FOLDERS, false, u"\\NandFlash\\M\\");
     Focus(u"b");
@@ -242,6 +242,16 @@ TEST_F(Browser, TheBoxTellsTagsCountsAndSongNumbers)
     Focus(u"Sky");
     EXPECT_TRUE(info.GetFocItemInfo(BROWSE_ALBUMS));
     EXPECT_THAT(info.Lines(), ElementsAre(u"Sky", u"Songs: 2"));
+
+    // Nothing focused, nothing told: no play list yet, and a folder without entries.
+    list.FillList(BROWSE_PLAYLISTS, false);
+    ASSERT_EQ(list.GetTotalNumber(), 0);
+    info.GetFocItemInfo(BROWSE_PLAYLISTS);
+    EXPECT_THAT(info.Lines(), ElementsAre());
+    list.FillList(BROWSE_FOLDERS, false, u"\\NandFlash\\M\\empty\\");
+    ASSERT_EQ(list.GetTotalNumber(), 0);
+    info.GetFocItemInfo(BROWSE_FOLDERS);
+    EXPECT_THAT(info.Lines(), ElementsAre());
 
     g_AdoPlyUI.ADOLST.FILEINFO_RECT = {0, 0, 0, 100};
     info.Init(&library, &list);

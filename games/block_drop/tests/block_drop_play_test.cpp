@@ -13,6 +13,7 @@ constexpr POINT kStartButton{660, 310}, kMenuButton{660, 372};
 // The layout's well corner and cell size.
 constexpr POINT kWell{290, 20};
 constexpr int kUnit = 22;
+constexpr int kRows = 20;
 
 using testing::Contains;
 using testing::Not;
@@ -34,11 +35,21 @@ protected:
         return device.Pixel(kWell.x + column * kUnit + kUnit / 2, kWell.y + row * kUnit + kUnit / 2);
     }
 
-    /// Whether a block stands in the column within the rows from the top.
-    bool Filled(int column, int rows, COLORREF empty)
+    /// The column's cells from the top.
+    std::vector<COLORREF> Column(int column)
     {
-        for (int row = 0; row < rows; ++row) {
-            if (Cell(column, row) != empty)
+        std::vector<COLORREF> cells;
+        for (int row = 0; row < kRows; ++row)
+            cells.push_back(Cell(column, row));
+        return cells;
+    }
+
+    /// Whether a block stands anywhere in the column that stood empty as `empty`. A shape that has landed stays,
+    /// so a slow look down the column cannot miss it.
+    bool Filled(int column, const std::vector<COLORREF>& empty)
+    {
+        for (int row = kRows - 1; row >= 0; --row) {
+            if (Cell(column, row) != empty[static_cast<std::size_t>(row)])
                 return true;
         }
         return false;
@@ -67,11 +78,9 @@ constexpr std::array<qv::games::IniValue, 2> kShortWell{{{"GAME_RECT", "290, 20,
 TEST_F(BlockDrop, AHeldKeyCarriesTheShapeToTheWallAndTheMenuSetsTheLevelAndPauses)
 {
     Start();
-    constexpr int kTop = 5;
-    const COLORREF empty = Cell(0, 0);
-    ASSERT_FALSE(Filled(0, kTop, empty));
+    const std::vector<COLORREF> empty = Column(0);
     device.Key("left", 1000);
-    EXPECT_TRUE(device.WaitUntil([&] { return Filled(0, kTop, empty); })) << "three steps from the middle";
+    EXPECT_TRUE(device.WaitUntil([&] { return Filled(0, empty); })) << "three steps from the middle";
 
     // Record, level, pause. A level past the last is the last.
     Menu("Pause");

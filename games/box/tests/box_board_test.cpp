@@ -65,11 +65,28 @@ TEST_F(Box, RefusesStagesThatAreTooLargeOrUneven)
         EXPECT_FALSE(board.Load(refused)) << refused;
     EXPECT_TRUE(board.Load(4));
 
+    // Without a player, or with two, a stage cannot be played.
+    board.SetText(File({{1, {"------", "-# .-", "------"}}, {2, {"------", "-^#.^-", "------"}}, {4, kCorridor}}));
+    for (const DWORD refused : {1u, 2u})
+        EXPECT_FALSE(board.Load(refused)) << refused;
+
     // One that reads but does not fit the screen is passed over too.
     mostColumns = 5;
     board.SetText(File({{5, kCorridor}, {6, {"-----", "-^#.-", "-----"}}}));
     EXPECT_TRUE(board.Load(5));
     EXPECT_EQ(board.Number(), 6u);
+}
+
+TEST_F(Box, AShortRowEndsInOutsideCellsAndTakesNothingOfTheNextLine)
+{
+    board.SetText(File({{1, {"------", "-^#.-", "-", "------"}}}));
+    ASSERT_TRUE(board.Load(1));
+    ASSERT_EQ(board.Rows(), 4);
+    EXPECT_EQ(board.At({0, 2}), BOX_WALL);
+    for (int column = 1; column < board.Columns(); ++column)
+        EXPECT_EQ(board.At({column, 2}), BOX_OUTSIDE) << column;
+    EXPECT_EQ(board.At({5, 1}), BOX_OUTSIDE);
+    EXPECT_EQ(board.At({0, 3}), BOX_WALL);
 }
 
 TEST_F(Box, PushesBoxesOntoGoalsAndSolves)

@@ -16,6 +16,8 @@ namespace {
 constexpr long kEventsBetweenLooks = 200;
 constexpr int kLongestHoldMs = 800;
 constexpr int kLongestDragMs = 400;
+/// How the simulator refuses a touch at a point off the screen.
+constexpr std::string_view kOffTheScreen = "is not on the screen of";
 /// What the home screen logs when its menu is told to switch off.
 constexpr std::string_view kUserPowerOff = "OnShutDown";
 
@@ -105,7 +107,11 @@ TEST_F(RandomInput, LeavesTheDeviceWholeAndAnswering)
         }
         if (device.IsOn()) {
             for (int failure = 0; failure < failures.size(); ++failure) {
-                ADD_FAILURE() << failures.GetTestPartResult(failure).message();
+                const std::string_view message = failures.GetTestPartResult(failure).message();
+                // A program turned the screen between the look at its size and the touch, and the
+                // simulator refused a point off the turned screen: nothing reached the device.
+                if (message.find(kOffTheScreen) == std::string_view::npos)
+                    ADD_FAILURE() << message;
             }
         } else {
             // The log starts anew with the device, so it is read first.

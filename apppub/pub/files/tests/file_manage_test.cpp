@@ -85,6 +85,21 @@ TEST_F(FileManage, WordsSizesAndStorageNames)
     EXPECT_EQ(Files::ReplaceDirMacroDef(u"$(SYS_DIR)" + std::u16string(250, u'x')), u"");
 }
 
+TEST_F(FileManage, DetailsJoinEachLabelToItsValueAsTheLanguageWritesThem)
+{
+    device.Put("NandFlash/tale.txt", "12345");
+    const struct {
+        UINT language;
+        std::string_view sizeLine;
+    } cases[] = {{0, "\r\nSize: 5 B\r\n"}, {1, "\r\n大小：5 B\r\n"}};
+    for (const auto& [language, sizeLine] : cases) {
+        ASSERT_TRUE(CQV_Pub::LoadPubLangIni(language));
+        EXPECT_THAT(qv::ToUtf8(Files::GetFileAttributeString(u"\\NandFlash\\tale.txt", false)),
+                    testing::HasSubstr(std::string(sizeLine)))
+            << language;
+    }
+}
+
 TEST_F(FileManage, ListsFoldersFirstAndHidesTheSystemsOwn)
 {
     PutAll("NandFlash/T/", {"b.mp3", "A.MP3", "c.txt", "marks.qvf", "sub/0.mp3", "page.files/x.mp3"});

@@ -88,9 +88,17 @@ TEST_F(DeviceApi, TurnsTheScreenAndResizesItForATv)
 
     g_AppConfig.TVOUT_FLAG[TVOUT_FLAG_SWITCHING] = TVOUT_BY_DISPLAY_MODE;
     device.Set("hdmi", "in");
+    const auto overlayTurns = [] {
+        std::vector<bool> turns;
+        for (const WORD mode : {LCD_ROTATE_BY_SW, LCD_ROTATE_BY_HW, LCD_ROTATE_BY_HW_SW, LCD_ROTATE_BY_APP})
+            turns.push_back(Api::TurnsOsdWithScreen(mode));
+        return turns;
+    };
+    EXPECT_EQ(overlayTurns(), (std::vector{false, false, true, true}));
     EXPECT_TRUE(Api::SetTvOutType(TVOUT_HDMI_60));
     EXPECT_FALSE(Api::SetTvOutType(TVOUT_HDMI_60));
     EXPECT_EQ(qv::ScreenSize(), (SIZE{1280, 720}));
+    EXPECT_EQ(overlayTurns(), (std::vector{false, false, false, true})) << "the set is not turned with the panel";
     EXPECT_TRUE(Api::FuncIsForbidByTVOUT(APP_ID_FMPLY));
     EXPECT_TRUE(Api::SetTvOutType(TVOUT_LCD));
     EXPECT_EQ(qv::ScreenSize(), (SIZE{800, 480}));
