@@ -2,6 +2,7 @@
 #include "apppub/pub/messages.h"
 #include "core/state/messages.h"
 #include "host/simulator/fixture/device.h"
+#include "host/simulator/fixture/ini_values.h"
 #include "platform/text/format.h"
 #include "video/messages.h"
 
@@ -23,6 +24,8 @@ constexpr std::string_view kSettings = "HideNand/Sys/Set/VdoPlySet.ini";
 constexpr std::string_view kFolder = "NandFlash/Films/";
 constexpr std::string_view kLayout = "HideNand/Sys/UI/Dark/VdoPlyUI.ini";
 constexpr int kHoldMs = 1500;
+/// What the play screen logs of where it is, in milliseconds.
+constexpr std::string_view kPosition = "PLAYING, CurPos: ";
 
 class Player : public ::testing::Test {
 protected:
@@ -44,15 +47,7 @@ protected:
     void Settings(std::string_view lines) { device.Put(kSettings, Format("[APP_SETTING]\r\n%s", lines)); }
 
     /// Gives a key of the built layout another value.
-    void Layout(std::string_view key, std::string_view value)
-    {
-        std::string layout = device.Read(kLayout);
-        const std::size_t at = layout.find(Format("\n%s=", key));
-        ASSERT_NE(at, std::string::npos) << key;
-        const std::size_t from = at + key.size() + 2;
-        layout.replace(from, layout.find('\r', from) - from, value);
-        device.Put(kLayout, layout);
-    }
+    void Layout(std::string_view key, std::string_view value) { SetIniValue(device, kLayout, key, value); }
 
     void Launch(std::string_view commandLine)
     {
@@ -65,6 +60,15 @@ protected:
     void Play(std::string_view name) { Launch(Format("\\NandFlash\\Films\\%s", name)); }
 
     bool HasLogged(std::string_view part) { return Log().find(part) != std::string::npos; }
+    /// The first number after the text where it stands in the log after `from`, once its line is whole.
+    std::optional<int> NumberAfter(std::string_view text, std::size_t from = 0)
+    {
+        const std::string log = Log();
+        const std::size_t at = log.find(text, from);
+        if (at == std::string::npos || log.find('\n', at) == std::string::npos)
+            return std::nullopt;
+        return std::stoi(log.substr(at + text.size()));
+    }
     std::string Log()
     {
         const std::string whole = device.Log();
@@ -168,13 +172,8 @@ TEST_F(Player, HoldingTheBackwardKeySeeksNoEarlierThanTheFirstSecond)
     ASSERT_TRUE(device.WaitLog("StartSeek from 4"));
     const std::size_t released = Log().size();
     // The position that the screen logs next lies in the first seconds again.
-    ASSERT_TRUE(device.WaitUntil([&] {
-        const std::string after = Log().substr(released);
-        const std::size_t at = after.find("PLAYING, CurPos: ");
-        return at != std::string::npos && after.find('!', at) != std::string::npos;
-    }));
-    const std::string after = Log().substr(released);
-    const int position = std::stoi(after.substr(after.find("PLAYING, CurPos: ") + 17));
+    ASSERT_TRUE(device.WaitUntil([&] { return NumberAfter(kPosition, released).has_value(); }));
+    const int position = NumberAfter(kPosition, released).value_or(0);
     EXPECT_GE(position, 1000);
     EXPECT_LT(position, 3000);
 }
@@ -189,16 +188,9 @@ TEST_F(Player, HoldingTheForwardKeyMovesThePictureAlongAndPlaysOnFurtherAhead)
     // The picture follows the seek while the key is held, from threads of their own.
     EXPECT_TRUE(HasLogged("SeekInThread!"));
     const std::size_t released = Log().size();
-    ASSERT_TRUE(device.WaitUntil([&] {
-        const std::string after = Log().substr(released);
-        const std::size_t at = after.find("PLAYING, CurPos: ");
-        return at != std::string::npos && after.find('!', at) != std::string::npos;
-    }));
-    const std::string before = Log().substr(0, released);
-    const int from = std::stoi(before.substr(before.find("StartSeek from ") + 15));
-    const std::string after = Log().substr(released);
+    ASSERT_TRUE(device.WaitUntil([&] { return NumberAfter(kPosition, released).has_value(); }));
     // Two seconds of playing would not take it this far.
-    EXPECT_GE(std::stoi(after.substr(after.find("PLAYING, CurPos: ") + 17)), from + 5000);
+    EXPECT_GE(NumberAfter(kPosition, released), NumberAfter("StartSeek from ").value_or(0) + 5000);
 }
 
 TEST_F(Player, TheTvKeyTakesThePictureToThePluggedTelevisionAndTheBackKeyBringsItBack)
@@ -225,18 +217,10 @@ TEST_F(Player, ATurnedPlayerComesBackUprightOnTheTelevisionAndGoesOnFromWhereItW
 {
     MakeVideo("clip.mp4", 30);
     Layout("ROTATE_MODE", "1, 0");
-    // The first number after the text that comes after `from` in the log, once it is there.
-    const auto numberAfter = [&](std::string_view text, std::size_t from) -> std::optional<int> {
-        const std::string log = Log();
-        const std::size_t at = log.find(text, from);
-        if (at == std::string::npos)
-            return std::nullopt;
-        return std::stoi(log.substr(at + text.size()));
-    };
     constexpr std::string_view kWindow = "SetVideoWindow: As(2): ";
     Play("clip.mp4");
     ASSERT_TRUE(device.WaitLog("PLAYING, CurPos: 4"));
-    EXPECT_EQ(numberAfter(kWindow, 0), 0) << "across the panel, the picture fills its width";
+    EXPECT_EQ(NumberAfter(kWindow), 0) << "across the panel, the picture fills its width";
 
     device.Set("hdmi", "in");
     device.Key("tv-out");
@@ -244,10 +228,10 @@ TEST_F(Player, ATurnedPlayerComesBackUprightOnTheTelevisionAndGoesOnFromWhereItW
     const std::size_t switched = Log().rfind("To set TV out type as 3");
     ASSERT_TRUE(device.WaitLog("SetLcdOrientation(0)"));
     // Started again on the upright screen, from the place it had.
-    ASSERT_TRUE(device.WaitUntil([&] { return numberAfter(kWindow, switched).has_value(); }));
-    EXPECT_GT(numberAfter(kWindow, switched), 0);
-    ASSERT_TRUE(device.WaitUntil([&] { return numberAfter("PLAYING, CurPos: ", switched).has_value(); }));
-    EXPECT_GE(numberAfter("PLAYING, CurPos: ", switched), 4000);
+    ASSERT_TRUE(device.WaitUntil([&] { return NumberAfter(kWindow, switched).has_value(); }));
+    EXPECT_GT(NumberAfter(kWindow, switched), 0);
+    ASSERT_TRUE(device.WaitUntil([&] { return NumberAfter(kPosition, switched).has_value(); }));
+    EXPECT_GE(NumberAfter(kPosition, switched), 4000);
     device.Tap(400, 200);
     ASSERT_TRUE(device.WaitLog("SetOsdParam: To set as 4")) << "the console goes onto the television as a square";
 
@@ -257,8 +241,8 @@ TEST_F(Player, ATurnedPlayerComesBackUprightOnTheTelevisionAndGoesOnFromWhereItW
     ASSERT_TRUE(device.WaitLog("To set TV out type as 0"));
     const std::size_t back = Log().rfind("To set TV out type as 0");
     ASSERT_TRUE(device.WaitLog("SetLcdOrientation(1)"));
-    ASSERT_TRUE(device.WaitUntil([&] { return numberAfter(kWindow, back).has_value(); }));
-    EXPECT_EQ(numberAfter(kWindow, back), 0);
+    ASSERT_TRUE(device.WaitUntil([&] { return NumberAfter(kWindow, back).has_value(); }));
+    EXPECT_EQ(NumberAfter(kWindow, back), 0);
     device.Key("exit");
     WaitForEnd();
 }
