@@ -18,6 +18,8 @@ namespace {
 constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr COLORREF kGreen = RGB(0, 255, 0);
 constexpr POINT kMiddle = {400, 240};
+/// The peak of a test tone played at full volume.
+constexpr int kTonePeak = 0x4000;
 
 /// Red, then green from the second second; no sound of its own.
 constexpr std::string_view kRedThenGreen = " -f lavfi -i \"color=red:s=160x120:r=25:d=3,"
@@ -229,9 +231,9 @@ TEST_F(SPlayer, TheVolumeScalesTheSound)
     ASSERT_TRUE(api.Play(player));
     ASSERT_TRUE(WaitForPitch(440));
     // The tone is at half of full scale, and a little less once compressed.
-    EXPECT_NEAR(platform::PeakOf(Coming()).left, 0x4000 / 2, 800);
+    EXPECT_NEAR(platform::PeakOf(Coming()).left, kTonePeak * 0.5, 800);
     ASSERT_TRUE(api.SetVolume(player, 100));
-    EXPECT_TRUE(device.WaitUntil([] { return platform::PeakOf(Coming()).left > 0x4000 * 9 / 10; }));
+    EXPECT_TRUE(device.WaitUntil([] { return platform::PeakOf(Coming()).left > kTonePeak * 9 / 10; }));
 }
 
 TEST_F(SPlayer, AVideoWithoutAnAudioFilePlaysItsOwnSound)
