@@ -39,6 +39,7 @@ protected:
     std::vector<COLORREF> Column(int column)
     {
         std::vector<COLORREF> cells;
+        cells.reserve(kRows);
         for (int row = 0; row < kRows; ++row)
             cells.push_back(Cell(column, row));
         return cells;
