@@ -144,7 +144,7 @@ std::u16string CQV_AudioPlayerDlg::TagLine(std::size_t line) const
     const MUSIC_ID3_INFO& id3 = m_parts->id3;
     const std::array<const std::u16string*, 4> values = {&id3.artist, &id3.album, &id3.genre, &id3.year};
     const std::u16string& value = *values[line];
-    const std::u16string shown =
+    std::u16string shown =
         id3.flag && !value.empty() && value != kUnknownTag ? value : g_pPubLangIni->ReadText("PUBLIC", "UNKNOWN");
     if (!g_AdoPlyUI.ID3_INFO.SHOW_ID3_NAME)
         return shown;
