@@ -93,6 +93,15 @@ protected:
                == 2;
     }
 
+    /// Until the score list is up and takes input: an opening dialog refuses keys and touches until it
+    /// has drawn itself, which comes a while after it is shown.
+    testing::AssertionResult WaitScoreList()
+    {
+        if (testing::AssertionResult shown = device.WaitUntil([&] { return ScoreListShown(); }); !shown)
+            return shown;
+        return device.WaitIdle();
+    }
+
     qv::Device device{{.boot = std::string(kGame), .start = false}};
 
 private:
@@ -150,7 +159,7 @@ TEST_F(ColorRows, AFullBoardEndsTheGameWithTheScoreListAndANewGameDealsAgain)
     const std::vector<COLORREF> dealt = Row();
     const int left = MoveIntoTheGap();
     ASSERT_GE(left, 0);
-    ASSERT_TRUE(device.WaitUntil([&] { return ScoreListShown(); }));
+    ASSERT_TRUE(WaitScoreList());
 
     // Any key closes the list.
     device.Key("ok");
@@ -167,7 +176,7 @@ TEST_F(ColorRows, ATappedButtonIsNoLongerFocusedWhenTheListItOpenedCloses)
     const POINT look{kRecordButton.x - 70, kRecordButton.y};
     const COLORREF normal = device.Pixel(look.x, look.y);
     device.Tap(kRecordButton.x, kRecordButton.y);
-    ASSERT_TRUE(device.WaitUntil([&] { return ScoreListShown(); }));
+    ASSERT_TRUE(WaitScoreList());
     device.Key("ok");
     ASSERT_TRUE(device.WaitUntil([&] { return !ScoreListShown(); }));
     ASSERT_TRUE(device.WaitIdle());

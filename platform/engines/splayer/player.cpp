@@ -95,16 +95,18 @@ bool Player::Play()
         return Resume();
     if (!m_threads.empty())
         return true;
+    m_clock.Reset();
     {
         const std::lock_guard lock(m_mutex);
         m_hasAnnounced = false;
+        m_awaitingPicture = m_media.pictures.has_value();
     }
-    m_clock.Reset();
-    m_clock.SetRunning(true);
-    if (m_media.pictures)
+    if (m_media.pictures) {
         m_threads.emplace_back(CreateThread([this] { ShowPictures(); }));
-    else
+    } else {
+        m_clock.SetRunning(true);
         AnnounceDisplay();
+    }
     if (m_media.sound)
         m_threads.emplace_back(CreateThread([this] { PlaySound(); }));
     if (std::ranges::any_of(m_threads, [](const UniqueHandle& thread) { return thread == nullptr; })) {
@@ -118,6 +120,7 @@ bool Player::Pause()
 {
     if (m_threads.empty())
         return false;
+    const std::lock_guard lock(m_mutex);
     m_paused = true;
     m_clock.SetRunning(false);
     return true;
@@ -125,10 +128,12 @@ bool Player::Pause()
 
 bool Player::Resume()
 {
+    const std::lock_guard lock(m_mutex);
     if (!m_paused)
         return false;
     m_paused = false;
-    m_clock.SetRunning(true);
+    if (!m_awaitingPicture)
+        m_clock.SetRunning(true);
     return true;
 }
 
@@ -220,6 +225,13 @@ Microseconds Player::Now() const
     return std::min(m_clock.Position(), m_media.duration);
 }
 
+void Player::StartWithThePicture()
+{
+    const std::lock_guard lock(m_mutex);
+    if (std::exchange(m_awaitingPicture, false) && !m_paused)
+        m_clock.SetRunning(true);
+}
+
 void Player::AnnounceDisplay()
 {
     SPLAYER_READY_CALLBACK callback = nullptr;
@@ -269,6 +281,7 @@ void Player::ShowPictures()
 
     if (picture)
         present();
+    StartWithThePicture();
     AnnounceDisplay();
     DWORD shownAt = GetTickCount();
     while (picture) {

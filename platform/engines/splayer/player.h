@@ -58,6 +58,9 @@ private:
     /// It ends early once the threads are to end.
     ffmpeg::MediaSource Source(const Stream& stream) const;
     Microseconds Now() const;
+    /// The clock stands until the first picture is up, so that however long the decoder takes to start,
+    /// the playback starts from the beginning, with its sound.
+    void StartWithThePicture();
     void AnnounceDisplay();
 
     void ShowPictures();
@@ -72,10 +75,11 @@ private:
     Media m_media;
     std::vector<UniqueHandle> m_threads;
     std::atomic<bool> m_ending = false;
-    bool m_paused = false;
 
     std::mutex m_mutex; ///< Guards what the threads share with the caller.
-    RECT m_window;      ///< Empty is the whole screen.
+    bool m_paused = false;
+    bool m_awaitingPicture = false;
+    RECT m_window; ///< Empty is the whole screen.
     std::atomic<DWORD> m_windowChanges = 0;
     SPLAYER_READY_CALLBACK m_onDisplayReady = nullptr;
     bool m_hasAnnounced = false;

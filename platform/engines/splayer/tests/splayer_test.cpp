@@ -24,6 +24,8 @@ constexpr int kTonePeak = 0x4000;
 /// Red, then green from the second second; no sound of its own.
 constexpr std::string_view kRedThenGreen = " -f lavfi -i \"color=red:s=160x120:r=25:d=3,"
                                            "drawbox=c=lime:t=fill:enable='gte(t,1)'\" -c:v mpeg4 ";
+/// Red throughout, for what must be seen however late the test looks; no sound of its own.
+constexpr std::string_view kRedOnly = " -f lavfi -i color=red:s=160x120:r=25:d=3 -c:v mpeg4 ";
 
 std::atomic<int> s_displayReadyCalls = 0;
 
@@ -238,8 +240,7 @@ TEST_F(SPlayer, TheVolumeScalesTheSound)
 
 TEST_F(SPlayer, AVideoWithoutAnAudioFilePlaysItsOwnSound)
 {
-    const std::u16string film =
-        MakeMedia(device, "NandFlash/Test/own.mkv", std::string(kRedThenGreen) + ToneInput(700, 3));
+    const std::u16string film = MakeMedia(device, "NandFlash/Test/own.mkv", std::string(kRedOnly) + ToneInput(700, 3));
     ASSERT_TRUE(api.Open(player, film.c_str(), u""));
     ASSERT_TRUE(api.Play(player));
     EXPECT_TRUE(WaitForPitch(700));
@@ -322,7 +323,7 @@ TEST_F(SPlayer, RefusesWhatItCannotDoAndKeepsWhatItHad)
 
 TEST_F(SPlayer, ThePictureFitsTheWindowWithoutBeingDistorted)
 {
-    const std::u16string video = Video();
+    const std::u16string video = MakeMedia(device, "NandFlash/Test/red.mov", kRedOnly);
     ASSERT_TRUE(api.SetVideoPos(player, 100, 100, 400, 100));
     ASSERT_TRUE(api.Open(player, video.c_str(), u""));
     ASSERT_TRUE(api.Play(player));
