@@ -14,6 +14,7 @@ namespace {
 
 /// The device is looked at this often: a fault then shows near the event that caused it.
 constexpr long kEventsBetweenLooks = 200;
+constexpr long kEventsBetweenReports = 5000;
 constexpr int kLongestHoldMs = 800;
 constexpr int kLongestDragMs = 400;
 /// How the simulator refuses a touch at a point off the screen.
@@ -125,6 +126,11 @@ TEST_F(RandomInput, LeavesTheDeviceWholeAndAnswering)
         if ((sent + 1) % kEventsBetweenLooks == 0) {
             ASSERT_EQ(Trouble(device.Log()), "") << "after event " << sent;
             ASSERT_EQ(reports.Read(), "") << "after event " << sent;
+        }
+        // A long run tells how far it has come.
+        if ((sent + 1) % kEventsBetweenReports == 0) {
+            std::printf("%ld events\n", sent + 1);
+            std::fflush(stdout);
         }
     }
     const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
