@@ -116,21 +116,7 @@ void ReadConsole(const qv::IniSection& section)
     for (UINT row = 0; row < VDO_BTN_NUM; ++row)
         section.Read(s_ConsoleBtnResList[row].key, ui.BTN_RECT[row]);
     section.Read("TIME_PROG_RECT", ui.TIME_PROG_RECT);
-    BYTE useCoreTexts = 0;
-    section.Optional().Read("USE_DEF_TIMEPRG_PARAM", useCoreTexts);
-    if (useCoreTexts) {
-        ui.POS_TXT_PARAM = g_pCoreUI->TIMEPRG.POS_TXT_PARAM;
-        ui.DUR_TXT_PARAM = g_pCoreUI->TIMEPRG.DUR_TXT_PARAM;
-    } else {
-        section.Read("POS_TXT_PARAM", ui.POS_TXT_PARAM);
-        section.Read("DUR_TXT_PARAM", ui.DUR_TXT_PARAM);
-    }
-    section.Read("PROG_BKGND_RECT", ui.PROG_BKGND_RECT);
-    section.Read("PROG_BAR_SIZE", ui.PROG_BAR_SIZE);
-    section.Read("PROG_BAR_BKGND_CY", ui.PROG_BAR_BKGND_CY);
-    section.Read("PROG_BAR_MARGIN", ui.PROG_BAR_MARGIN);
-    section.Read("PROG_POS_TXT_RECT", ui.PROG_POS_TXT_RECT);
-    section.Read("PROG_DUR_TXT_RECT", ui.PROG_DUR_TXT_RECT);
+    ui.TimeProgLayout::Read(section);
     section.Read("VOLUME_POS", ui.VOLUME_POS);
     section.Read("VOLUME_STYLE", ui.VOLUME_STYLE);
     section.Read("VOLUME_BTN_POS", ui.VOLUME_BTN_POS);

@@ -5,6 +5,7 @@
 
 #include "apppub/pub/app_config.h"
 #include "core/controls/button.h"
+#include "core/controls/time_prog_layout.h"
 #include "core/ini/layout_types.h"
 
 #include <array>
@@ -98,21 +99,13 @@ struct VDOPLY_UI {
         std::span<const WORD> FontDivisors() const { return qv::ListValues(SUBTITLE_FONT_DIV); }
     } VDOPLY;
 
-    struct {
+    /// The time bar's parts are its own.
+    struct : qv::TimeProgLayout {
         QV_SIZE OSD_SIZE;
         WORD OSD_BOT_MARGIN = 0;
         QV_RECT CONSOLE_RECT;                        ///< in the overlay
         std::array<QV_RECT, VDO_BTN_NUM> BTN_RECT{}; ///< in the console, by VDO_CONSOLE_BTN
         QV_RECT TIME_PROG_RECT;
-        QV_TXT_PARAM POS_TXT_PARAM;
-        QV_TXT_PARAM DUR_TXT_PARAM;
-        // Within the time bar.
-        QV_RECT PROG_BKGND_RECT;
-        QV_SIZE PROG_BAR_SIZE;
-        WORD PROG_BAR_BKGND_CY = 0;
-        std::array<WORD, 2> PROG_BAR_MARGIN{};
-        QV_RECT PROG_POS_TXT_RECT;
-        QV_RECT PROG_DUR_TXT_RECT;
         QV_POS VOLUME_POS;
         std::array<BYTE, 2> VOLUME_STYLE{};
         QV_POS VOLUME_BTN_POS;

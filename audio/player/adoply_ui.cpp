@@ -203,21 +203,7 @@ void ReadConsole(const qv::IniSection& section, ADOPLY_UI& ui)
         section.Read("EQ_TXT_PARAM", console.EQ_TXT_PARAM);
     section.Read("TIME_PROG_RECT", console.TIME_PROG_RECT);
 
-    BYTE defaultTimes = 0;
-    section.Read("USE_DEF_TIMEPRG_PARAM", defaultTimes);
-    if (defaultTimes != 0) {
-        console.POS_TXT_PARAM = g_pCoreUI->TIMEPRG.POS_TXT_PARAM;
-        console.DUR_TXT_PARAM = g_pCoreUI->TIMEPRG.DUR_TXT_PARAM;
-    } else {
-        section.Read("POS_TXT_PARAM", console.POS_TXT_PARAM);
-        section.Read("DUR_TXT_PARAM", console.DUR_TXT_PARAM);
-    }
-    section.Read("PROG_BKGND_RECT", console.PROG_BKGND_RECT);
-    section.Read("PROG_BAR_SIZE", console.PROG_BAR_SIZE);
-    section.Read("PROG_BAR_BKGND_CY", console.PROG_BAR_BKGND_CY);
-    section.Read("PROG_BAR_MARGIN", console.PROG_BAR_MARGIN);
-    section.Read("PROG_POS_TXT_RECT", console.PROG_POS_TXT_RECT);
-    section.Read("PROG_DUR_TXT_RECT", console.PROG_DUR_TXT_RECT);
+    console.TimeProgLayout::Read(section);
     section.Read("PROG_ABSIGN_SIZE", console.PROG_ABSIGN_SIZE);
     section.Read("PROG_ABSIGN_Y", console.PROG_ABSIGN_Y);
     section.Read("VOLUME_POS", console.VOLUME_POS);

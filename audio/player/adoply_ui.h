@@ -3,6 +3,7 @@
 // window unless said otherwise.
 #pragma once
 
+#include "core/controls/time_prog_layout.h"
 #include "core/ini/layout_types.h"
 #include "platform/types.h"
 
@@ -101,21 +102,14 @@ struct ADOPLY_UI {
         QV_SIZE BAR_GAP;
     } WAVEFORM;
 
-    struct {
+    /// The time bar's parts are its own.
+    struct : qv::TimeProgLayout {
         QV_RECT BKGND_RECT;
         std::array<BYTE, 4> ADD_TO_CONSOLE{};
         /// From the console, or from the window where the button is not added to the console.
         std::array<QV_RECT, ADOPLY_BTN_NUM> BTN_RECT{};
         QV_TXT_PARAM EQ_TXT_PARAM;
         QV_RECT TIME_PROG_RECT;
-        QV_TXT_PARAM POS_TXT_PARAM;
-        QV_TXT_PARAM DUR_TXT_PARAM;
-        QV_RECT PROG_BKGND_RECT;
-        QV_SIZE PROG_BAR_SIZE;
-        WORD PROG_BAR_BKGND_CY = 0;
-        std::array<WORD, 2> PROG_BAR_MARGIN{};
-        QV_RECT PROG_POS_TXT_RECT;
-        QV_RECT PROG_DUR_TXT_RECT;
         QV_SIZE PROG_ABSIGN_SIZE;
         WORD PROG_ABSIGN_Y = 0;
         QV_POS VOLUME_POS;
