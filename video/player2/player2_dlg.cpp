@@ -37,6 +37,39 @@ void DisplayReadyCallback()
     s_displayPending = false;
 }
 
+/// The buttons this screen acts on; the first one's others would do nothing here.
+bool IsHandled(UINT row)
+{
+    switch (row) {
+    case VDO_BTN_EXIT:
+    case VDO_BTN_SEEK_PREV:
+    case VDO_BTN_PLAY:
+    case VDO_BTN_SEEK_NEXT:
+    case VDO_BTN_CAPTURE:
+    case VDO_BTN_FM_TRANS:
+        return true;
+    default:
+        return false;
+    }
+}
+
+/// The pictures say what the buttons do here: the seek buttons change the rate, capture plays a sound.
+BUTTON_RES_CAP ButtonRow(UINT row)
+{
+    BUTTON_RES_CAP cap = s_ConsoleBtnResList[row];
+    const auto shows = [&cap](UINT image) {
+        cap.normal = image;
+        cap.focused = cap.pressed = image + 1;
+    };
+    if (row == VDO_BTN_SEEK_PREV)
+        shows(IDB_VDO_RATE_UP);
+    else if (row == VDO_BTN_SEEK_NEXT)
+        shows(IDB_VDO_RATE_DOWN);
+    else if (row == VDO_BTN_CAPTURE)
+        shows(IDB_VDO_SOUND_EFFECT);
+    return cap;
+}
+
 } // namespace
 
 CQV_VideoPlayer2Dlg::CQV_VideoPlayer2Dlg(HWND parent) : Dialog({.name = "CQV_VideoPlayer2Dlg", .title = kTitle}, parent)
@@ -69,6 +102,7 @@ bool CQV_VideoPlayer2Dlg::InitControls()
     if (!Step("InitWindow", InitWindow()))
         return false;
     InitVdo();
+    InitWords();
     InitStateIcon();
     if (!Step("InitContainer", InitContainer()) || !Step("InitConsoleOSD", InitConsoleOSD()))
         return false;
@@ -80,6 +114,16 @@ bool CQV_VideoPlayer2Dlg::InitControls()
     CQV_Pub::DisableAutoStandby(true);
     PostMessage(WM_VDOPLY_PLAY);
     return true;
+}
+
+void CQV_VideoPlayer2Dlg::InitWords()
+{
+    m_progressWord = OwnText("VDOPLY", "PROGRESS");
+    m_rateWord = OwnText("VDOPLY", "RATE");
+    if (!m_progressWord.empty())
+        m_words.progress = m_progressWord;
+    if (!m_rateWord.empty())
+        m_words.rate = m_rateWord;
 }
 
 bool CQV_VideoPlayer2Dlg::InitWindow()
@@ -115,7 +159,7 @@ bool CQV_VideoPlayer2Dlg::InitContainer()
 
     for (UINT row = 0; row < VDO_BTN_NUM; ++row) {
         QV_RECT place = ui.BTN_RECT[row];
-        if (place.x < 0 || place.IsEmpty())
+        if (place.x < 0 || place.IsEmpty() || !IsHandled(row))
             continue;
         BUTTON_RES images{.module = g_hAppResDLL};
         // The button of the FM transmitter shows the time instead.
@@ -123,7 +167,7 @@ bool CQV_VideoPlayer2Dlg::InitContainer()
         if (showsText)
             place.cx *= kTextButtonWidths;
         else
-            CQV_Button::InitButtonResBy_CAP(images, s_ConsoleBtnResList[row]);
+            CQV_Button::InitButtonResBy_CAP(images, ButtonRow(row));
         auto& button = m_pConsoleBtn[row];
         if (!CQV_Button::SafeNewPButton(button, m_hWnd, {.rect = place.ToRect()}, &images,
                                         s_ConsoleBtnResList[row].message))
@@ -196,8 +240,10 @@ void CQV_VideoPlayer2Dlg::OnPlay()
             m_library.setDisplayReadyCallback(m_hPlayer, DisplayReadyCallback, true);
             DWORD duration = 0;
             m_library.getDuration(m_hPlayer, &duration);
+            m_uDurationMs = duration;
             m_uDurationSec = duration / 1000;
-            m_library.setVideoPos(m_hPlayer, 0, 0, m_nScreenCx, m_nScreenCy);
+            const RECT picture = PictureArea();
+            m_library.setVideoPos(m_hPlayer, picture.left, picture.top, picture.Width(), picture.Height());
             m_library.setRate(m_hPlayer, m_uRate);
             m_library.setVolume(m_hPlayer, m_uVolume);
             NotePlayback(m_library.play(m_hPlayer));
@@ -293,7 +339,40 @@ void CQV_VideoPlayer2Dlg::OnTimer(UINT id)
     m_library.getPosition(m_hPlayer, &position);
     m_library.getRate(m_hPlayer, &rate);
     if (CQV_Button* text = m_pConsoleBtn[VDO_BTN_FM_TRANS].get())
-        text->SetText(PlaybackText(position, m_uDurationSec, rate), true);
+        text->SetText(PlaybackText(position, m_uDurationSec, rate, m_words), true);
+    if (m_nPlayState == MEDIA_PLAYER_PLAYING && HasReachedTheEnd(position, m_uDurationMs))
+        OnEnd();
+}
+
+void CQV_VideoPlayer2Dlg::OnEnd()
+{
+    // The line keeps the end's time; the next play opens the media again from its beginning.
+    KillTimer(kUpdateTimer);
+    m_bTimerRunning = false;
+    m_library.stop(m_hPlayer);
+    m_nPlayState = MEDIA_PLAYER_STOPPED;
+    NotePlayback(false);
+    UpdatePlayButton();
+    UpdateStateIcon();
+}
+
+bool CQV_VideoPlayer2Dlg::IsOnConsole(POINT point) const
+{
+    if (!m_Container.IsValid() || !m_ConsoleOSD.IsShown())
+        return false;
+    const QV_RECT& console = g_VdoPlyUI.CONSOLE.CONSOLE_RECT;
+    return RECT::At({m_nConsoleX + console.x, m_nConsoleY + console.y}, {console.cx, console.cy}).Contains(point);
+}
+
+RECT CQV_VideoPlayer2Dlg::PictureArea() const
+{
+    // Between the frame and the console, which both cover what lies under them.
+    const int top = m_Window.IsValid() ? m_Window.GetWinBottom() : 0;
+    const auto& console = g_VdoPlyUI.CONSOLE.CONSOLE_RECT;
+    const int bottom = m_Container.IsValid() ? m_nConsoleY + console.y : m_nScreenCy;
+    if (bottom <= top)
+        return {0, 0, m_nScreenCx, m_nScreenCy};
+    return {0, top, m_nScreenCx, bottom};
 }
 
 void CQV_VideoPlayer2Dlg::OnTap()
@@ -309,6 +388,7 @@ void CQV_VideoPlayer2Dlg::OnTap()
         m_library.close(m_hPlayer);
         m_nPlayState = MEDIA_PLAYER_STOPPED;
         m_uDurationSec = 0;
+        m_uDurationMs = 0;
         NotePlayback(false);
     }
     PostClose();
@@ -324,7 +404,8 @@ bool CQV_VideoPlayer2Dlg::HandleMessage(MSG& msg)
 {
     if (m_ConsoleOSD.IsShown() && m_Window.PreTranslateMessage(msg))
         return true;
-    if (msg.message == WM_LBUTTONUP)
+    // Quick taps on the console's buttons are no double tap: the rate buttons are pressed in a row.
+    if (msg.message == WM_LBUTTONUP && !IsOnConsole(PointFromLParam(msg.lParam)))
         OnTap();
     if (m_Container.IsValid() && (m_ConsoleOSD.IsShown() || msg.message == WM_VDOPLY_CONSOLE)) {
         MSG shifted = msg;

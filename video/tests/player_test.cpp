@@ -406,9 +406,6 @@ TEST_F(Player, TheSecondPlayerPlaysTheTestMediaThroughThePlayerLibrary)
     make("b.wav", "-f lavfi -i sine=f=300:d=0.3");
     make("c.mp3", "-f lavfi -i sine=f=700:d=0.3");
     Layout("PLAY_PATH", "\\NandFlash\\Test\\");
-    // The shipped console has neither the button that shows the time nor the capture button.
-    Layout("FM_TRANS_RECT", "16, 8, 200, 36");
-    Layout("CAPTURE_RECT", "664, 8, 56, 56");
 
     Launch("");
     ASSERT_TRUE(device.WaitWindow("CQV_VideoPlayer2Dlg"));
@@ -418,16 +415,40 @@ TEST_F(Player, TheSecondPlayerPlaysTheTestMediaThroughThePlayerLibrary)
     ASSERT_TRUE(device.WaitText("Rate:100%"));
     const COLORREF middle = device.Pixel(400, 200);
     EXPECT_TRUE(GetRValue(middle) > 200 && GetGValue(middle) < 60) << "the picture shows above the background";
+    const COLORREF beside = device.Pixel(150, 200);
+    EXPECT_FALSE(GetRValue(beside) > 200 && GetGValue(beside) < 60)
+        << "the picture fits between the frame and the console, which would hide its edges";
     EXPECT_EQ(device.Get("earphone-switch"), "1") << "the sound is heard";
 
-    device.Post("CQV_VideoPlayer2Dlg", WM_VDOPLY_SEEK_PREV);
-    device.Post("CQV_VideoPlayer2Dlg", WM_VDOPLY_SEEK_PREV);
+    // The faster button stands at the right of play; two quick taps on it are no double tap.
+    constexpr POINT kFaster{464, 444}, kSound{44, 444};
+    device.Tap(kFaster.x, kFaster.y);
+    device.Tap(kFaster.x, kFaster.y);
     ASSERT_TRUE(device.WaitText("Rate:120%"));
-    device.Post("CQV_VideoPlayer2Dlg", WM_VDOPLY_CAPTURE);
-    device.Post("CQV_VideoPlayer2Dlg", WM_VDOPLY_CAPTURE);
+    device.Tap(kSound.x, kSound.y);
+    device.Tap(kSound.x, kSound.y);
+    device.Texts();
     ASSERT_TRUE(device.WaitText("00:04/00:04, Prog:100%"));
     EXPECT_FALSE(HasLogged("PSPlayer_Open() fail"));
     EXPECT_FALSE(HasLogged("Wait DisplayReadyCallback timeout"));
+
+    // The end is noticed: the screen says so, the output goes off, and play starts the media again.
+    ASSERT_TRUE(device.WaitText("Stopped"));
+    ASSERT_TRUE(device.WaitUntil([&] { return device.Get("earphone-switch") == "0"; }));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Texts();
+    device.Post("CQV_VideoPlayer2Dlg", WM_VDOPLY_PLAY);
+    ASSERT_TRUE(device.WaitUntil([&] { return device.LogCount("DisplayReadyCallback arrived!") == 2; }));
+    ASSERT_TRUE(device.WaitText("Playing"));
+    const auto fromTheStart = [&] {
+        for (const std::string& text : device.Texts()) {
+            if (text.starts_with("00:0") && text[4] < '4' && text.find("/00:04, Prog:") != std::string::npos)
+                return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(device.WaitUntil(fromTheStart));
+    EXPECT_EQ(device.Get("earphone-switch"), "1");
 
     device.Tap(400, 200);
     device.Tap(400, 200);
