@@ -173,6 +173,8 @@ bool CQV_VideoPlayer2Dlg::InitContainer()
                                         s_ConsoleBtnResList[row].message))
             continue;
         button->DisableFocus();
+        if (row == VDO_BTN_SEEK_PREV || row == VDO_BTN_SEEK_NEXT)
+            button->AlwaysSendFocusMsg();
         m_Container.AddControl(button.get(), CONTAINER_BY_LEFT);
     }
     UpdatePlayButton();
