@@ -421,7 +421,7 @@ TEST_F(Player, TheSecondPlayerPlaysTheTestMediaThroughThePlayerLibrary)
     EXPECT_EQ(device.Get("earphone-switch"), "1") << "the sound is heard";
 
     // The faster button stands at the right of play; two quick taps on it are no double tap.
-    constexpr POINT kFaster{464, 444}, kSound{44, 444};
+    constexpr POINT kFaster{464, 444}, kPlay{400, 444}, kSound{44, 444};
     device.Tap(kFaster.x, kFaster.y);
     device.Tap(kFaster.x, kFaster.y);
     ASSERT_TRUE(device.WaitText("Rate:120%"));
@@ -437,9 +437,10 @@ TEST_F(Player, TheSecondPlayerPlaysTheTestMediaThroughThePlayerLibrary)
     ASSERT_TRUE(device.WaitUntil([&] { return device.Get("earphone-switch") == "0"; }));
     ASSERT_TRUE(device.WaitIdle());
     device.Texts();
-    device.Post("CQV_VideoPlayer2Dlg", WM_VDOPLY_PLAY);
+    device.Tap(kPlay.x, kPlay.y);
     ASSERT_TRUE(device.WaitUntil([&] { return device.LogCount("DisplayReadyCallback arrived!") == 2; }));
     ASSERT_TRUE(device.WaitText("Playing"));
+    EXPECT_EQ(device.Get("earphone-switch"), "1");
     const auto fromTheStart = [&] {
         for (const std::string& text : device.Texts()) {
             if (text.starts_with("00:0") && text[4] < '4' && text.find("/00:04, Prog:") != std::string::npos)
@@ -448,7 +449,6 @@ TEST_F(Player, TheSecondPlayerPlaysTheTestMediaThroughThePlayerLibrary)
         return false;
     };
     ASSERT_TRUE(device.WaitUntil(fromTheStart));
-    EXPECT_EQ(device.Get("earphone-switch"), "1");
 
     device.Tap(400, 200);
     device.Tap(400, 200);
