@@ -4,6 +4,7 @@
 #include "core/controls/container.h"
 #include "core/controls/icon.h"
 #include "core/frame/sys_busy.h"
+#include "core/frame/window.h"
 #include "core/graphics/dd_overlay.h"
 #include "core/graphics/ibitmap.h"
 
@@ -28,6 +29,9 @@ bool HandlesTv();
 bool ConsoleOffOnTv();
 /// The panel keeps its orientation while a television shows the picture.
 bool KeepsPanelOnTv();
+
+/// The frame of both play screens, with the program's title and the layout's icon-bar buttons.
+bool CreatePlayFrame(CQV_Window& frame, HWND window);
 
 /// The console's overlay, empty and hidden, in the skin's transparency. `owner` names the screen in the log.
 bool InitConsoleOverlay(CQV_DDOVERLAY& overlay, HWND window, std::string_view owner);

@@ -128,11 +128,7 @@ void CQV_VideoPlayer2Dlg::InitWords()
 
 bool CQV_VideoPlayer2Dlg::InitWindow()
 {
-    if (!m_Window.Create(m_hWnd, nullptr, WINDOW_OSD | WINDOW_PATH_TEXT))
-        return false;
-    const std::u16string_view title = g_InbuiltAppTitleList[APP_ID_VDOPLY];
-    m_Window.SetTitleText(title.empty() ? OwnText("VDOPLY", "VIDEO_LIST") : std::u16string(title));
-    return true;
+    return CreatePlayFrame(m_Window, m_hWnd);
 }
 
 void CQV_VideoPlayer2Dlg::InitVdo()
