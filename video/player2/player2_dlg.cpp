@@ -3,6 +3,7 @@
 #include "apppub/media/media_api.h"
 #include "apppub/pub/hardware/device_api.h"
 #include "core/graphics/alpha_bitmap.h"
+#include "core/util/file_name.h"
 #include "core/util/log.h"
 #include "platform/graphics/drawing.h"
 #include "platform/graphics/scoped.h"
@@ -128,7 +129,11 @@ void CQV_VideoPlayer2Dlg::InitWords()
 
 bool CQV_VideoPlayer2Dlg::InitWindow()
 {
-    return CreatePlayFrame(m_Window, m_hWnd);
+    if (!CreatePlayFrame(m_Window, m_hWnd))
+        return false;
+    // As on the first play screen, the frame names the file.
+    m_Window.SetIconBarText(CQV_FileName::GetFileNameFromPath(kVideo));
+    return true;
 }
 
 void CQV_VideoPlayer2Dlg::InitVdo()
