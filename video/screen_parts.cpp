@@ -4,6 +4,7 @@
 #include "apppub/pub/hardware/device_api.h"
 #include "apppub/pub/hardware/device_types.h"
 #include "apppub/pub/pub.h"
+#include "apppub/pub/screen/slides.h"
 #include "core/frame/images.h"
 #include "core/graphics/alpha_bitmap.h"
 #include "core/state/core_ui.h"
@@ -69,6 +70,23 @@ bool CreatePlayFrame(CQV_Window& frame, HWND window)
     CQV_Pub::InitPlayerWindowIconList(frame, s_ConsoleBtnResList, ui.ICONBAR_ICON_LIST,
                                       qv::ListValues(ui.ICONBAR_ICON_ATLEFT), g_hAppResDLL);
     return true;
+}
+
+bool TurnPanel(bool enter, const std::function<void()>& fillBackground)
+{
+    const auto [orientation, mode] = g_VdoPlyUI.VDOPLY.ROTATE_MODE;
+    const WORD own = g_PubUI.LCD.DEF_ROTATE_MODE[0];
+    if (orientation == own)
+        return true;
+    fillBackground();
+    g_PubSetting.LCD_ROTATING = true;
+    if (enter)
+        CQV_DialogSlide::Disable(true);
+    const bool turned = CQV_DeviceAPI::SetLcdOrientation(enter ? orientation : own, mode);
+    g_PubSetting.LCD_ROTATING = false;
+    if (!enter)
+        CQV_DialogSlide::Disable(false);
+    return turned;
 }
 
 bool InitConsoleOverlay(CQV_DDOVERLAY& overlay, HWND window, std::string_view owner)

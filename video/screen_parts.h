@@ -8,6 +8,7 @@
 #include "core/graphics/dd_overlay.h"
 #include "core/graphics/ibitmap.h"
 
+#include <functional>
 #include <string_view>
 
 namespace qv::video {
@@ -32,6 +33,10 @@ bool KeepsPanelOnTv();
 
 /// The frame of both play screens, with the program's title and the layout's icon-bar buttons.
 bool CreatePlayFrame(CQV_Window& frame, HWND window);
+
+/// Turns the panel into the player's orientation, or back into its own; `fillBackground` first covers
+/// the screen. True where nothing needs turning.
+bool TurnPanel(bool enter, const std::function<void()>& fillBackground);
 
 /// The console's overlay, empty and hidden, in the skin's transparency. `owner` names the screen in the log.
 bool InitConsoleOverlay(CQV_DDOVERLAY& overlay, HWND window, std::string_view owner);

@@ -3,7 +3,6 @@
 #include "apppub/dialogs/top_msg_box_dlg.h"
 #include "apppub/pub/files/file_manage.h"
 #include "apppub/pub/hardware/device_api.h"
-#include "apppub/pub/screen/slides.h"
 #include "core/graphics/ddraw_hdc.h"
 #include "core/state/core_ui.h"
 #include "core/state/gesture.h"
@@ -157,19 +156,7 @@ bool CQV_VideoPlayerDlg::InitWindow()
 
 bool CQV_VideoPlayerDlg::RotateLCD(bool enter)
 {
-    const auto [orientation, mode] = g_VdoPlyUI.VDOPLY.ROTATE_MODE;
-    const WORD own = g_PubUI.LCD.DEF_ROTATE_MODE[0];
-    if (orientation == own)
-        return true;
-    FillBkgnd();
-    g_PubSetting.LCD_ROTATING = true;
-    if (enter)
-        CQV_DialogSlide::Disable(true);
-    const bool turned = CQV_DeviceAPI::SetLcdOrientation(enter ? orientation : own, mode);
-    g_PubSetting.LCD_ROTATING = false;
-    if (!enter)
-        CQV_DialogSlide::Disable(false);
-    return turned;
+    return TurnPanel(enter, [this] { FillBkgnd(); });
 }
 
 void CQV_VideoPlayerDlg::FillBkgnd(HDC dc)
