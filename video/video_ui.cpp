@@ -23,6 +23,7 @@ constexpr WORD kLeastFontDivisor = 10;
 constexpr std::string_view kTurnedConsole = "CONSOLE_V";
 /// The places of the buttons that the second play screen shows, where they differ from the first's.
 constexpr std::string_view kTestConsole = "TEST_CONSOLE";
+constexpr std::string_view kTurnedTestConsole = "TEST_CONSOLE_V";
 
 template <typename Bar>
 void ReadIconBar(const qv::IniSection& section, Bar& bar)
@@ -162,7 +163,8 @@ void VdoPly_LoadUI(const CQV_Ini& ini)
     // The second play screen handles fewer buttons than the first, and shows the time where the first
     // has its transmitter button.
     std::optional<qv::IniSection> testButtons;
-    if (!turned && !g_VdoPlyUI.VDOLST.PLAY_PATH.empty() && ini.FindIndex(kTestConsole) >= 0)
-        testButtons = ini.Section(kTestConsole);
+    const std::string_view testConsole = turned ? kTurnedTestConsole : kTestConsole;
+    if (!g_VdoPlyUI.VDOLST.PLAY_PATH.empty() && ini.FindIndex(testConsole) >= 0)
+        testButtons = ini.Section(testConsole);
     ReadConsole(ini.Section(turned ? kTurnedConsole : "CONSOLE"), testButtons);
 }

@@ -105,7 +105,11 @@ bool CQV_VideoPlayer2Dlg::InitControls()
     InitVdo();
     InitWords();
     InitStateIcon();
-    if (!Step("InitContainer", InitContainer()) || !Step("InitConsoleOSD", InitConsoleOSD()))
+    if (!Step("InitContainer", InitContainer()))
+        return false;
+    // A layout that turns the player turns the panel with it, as the first play screen does.
+    TurnPanel(true, [this] { FillBkgnd(); });
+    if (!Step("InitConsoleOSD", InitConsoleOSD()))
         return false;
     if (m_StateIcon.IsValid() && m_nStateIconCtnID < 0)
         m_StateIcon.RegisterHdcCBFunc([this] { return m_ConsoleOSD.GetHDC(); }, [](HDC) {});
@@ -403,6 +407,11 @@ void CQV_VideoPlayer2Dlg::Draw(HDC dc)
     ShowConsole();
 }
 
+void CQV_VideoPlayer2Dlg::FillBkgnd()
+{
+    FillRect(qv::WindowDC(m_hWnd), {0, 0, m_nScreenCx, m_nScreenCy}, g_VdoPlyUI.VDOPLY.BKGND_CL);
+}
+
 bool CQV_VideoPlayer2Dlg::HandleMessage(MSG& msg)
 {
     if (m_ConsoleOSD.IsShown() && m_Window.PreTranslateMessage(msg))
@@ -430,6 +439,7 @@ void CQV_VideoPlayer2Dlg::OnCloseWnd(LPARAM)
     m_ConsoleOSD.UnInit();
     EndBusy();
     m_BusyOSD.UnInit();
+    TurnPanel(false, [this] { FillBkgnd(); });
     KillTimer(kUpdateTimer);
     if (HasPlayer())
         m_library.destroy(m_hPlayer);

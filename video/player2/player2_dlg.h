@@ -30,6 +30,8 @@ private:
     RECT Placement() const override;
     bool InitControls() override;
     void Draw(HDC dc) override;
+    /// The screen in the layout's background colour, drawn at once.
+    void FillBkgnd();
     bool HandleMessage(MSG& msg) override;
     void OnTimer(UINT id) override;
     void OnCloseWnd(LPARAM) override;

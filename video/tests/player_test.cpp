@@ -59,6 +59,21 @@ protected:
 
     void Play(std::string_view name) { Launch(Format("\\NandFlash\\Films\\%s", name)); }
 
+    /// The second player's fixed media: a red picture of 4 s with a tone of its own, and two short sounds.
+    void MakeTestMedia()
+    {
+        const auto make = [&](std::string_view name, std::string_view inputs) {
+            const std::string path = Format("NandFlash/Test/%s", name);
+            device.Put(path);
+            const std::string command = Format("ffmpeg -v error -nostdin -y %s '%s'", inputs, device.HostPath(path));
+            ASSERT_EQ(std::system(command.c_str()), 0) << command;
+        };
+        make("a.mov", "-f lavfi -i color=red:s=160x120:r=10:d=4 -c:v mpeg4");
+        make("a.mp3", "-f lavfi -i sine=f=440:d=4");
+        make("b.wav", "-f lavfi -i sine=f=300:d=0.3");
+        make("c.mp3", "-f lavfi -i sine=f=700:d=0.3");
+    }
+
     bool HasLogged(std::string_view part) { return Log().find(part) != std::string::npos; }
     /// The first number after the text where it stands in the log after `from`, once its line is whole.
     std::optional<int> NumberAfter(std::string_view text, std::size_t from = 0)
@@ -395,16 +410,7 @@ TEST_F(Player, WithoutTheTestMediaTheSecondPlayerLogsTheFailedOpenAndStillCloses
 
 TEST_F(Player, TheSecondPlayerPlaysTheTestMediaThroughThePlayerLibrary)
 {
-    const auto make = [&](std::string_view name, std::string_view inputs) {
-        const std::string path = Format("NandFlash/Test/%s", name);
-        device.Put(path);
-        const std::string command = Format("ffmpeg -v error -nostdin -y %s '%s'", inputs, device.HostPath(path));
-        ASSERT_EQ(std::system(command.c_str()), 0) << command;
-    };
-    make("a.mov", "-f lavfi -i color=red:s=160x120:r=10:d=4 -c:v mpeg4");
-    make("a.mp3", "-f lavfi -i sine=f=440:d=4");
-    make("b.wav", "-f lavfi -i sine=f=300:d=0.3");
-    make("c.mp3", "-f lavfi -i sine=f=700:d=0.3");
+    MakeTestMedia();
     Layout("PLAY_PATH", "\\NandFlash\\Test\\");
 
     Launch("");
@@ -454,6 +460,23 @@ TEST_F(Player, TheSecondPlayerPlaysTheTestMediaThroughThePlayerLibrary)
     device.Tap(400, 200);
     WaitForEnd();
     EXPECT_EQ(device.Get("earphone-switch"), "0");
+}
+
+TEST_F(Player, ALayoutThatTurnsTheSecondPlayerTurnsThePanelWhileItRuns)
+{
+    MakeTestMedia();
+    Layout("PLAY_PATH", "\\NandFlash\\Test\\");
+    Layout("ROTATE_MODE", "1, 0");
+
+    Launch("");
+    ASSERT_TRUE(device.WaitWindow("CQV_VideoPlayer2Dlg"));
+    ASSERT_TRUE(device.WaitText("/00:04, Prog:"));
+    EXPECT_NE(device.Get("rotation"), "0");
+    ASSERT_TRUE(device.WaitIdle());
+    device.Tap(240, 300);
+    device.Tap(240, 300);
+    WaitForEnd();
+    EXPECT_EQ(device.Get("rotation"), "0");
 }
 
 TEST_F(Player, TheListOpensFoldersPlaysAVideoAndDeletesOnlyWithConsent)
