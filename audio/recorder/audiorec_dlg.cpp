@@ -207,9 +207,9 @@ bool CQV_AudioRecDlg::InitTimeBar()
         return true;
     const TIMEPROG_PARAM param{.bkgndDC = m_bkgndDC.GetHdc(),
                                .rect = console.TIME_PROG_RECT,
-                               .posTextRect = console.PROG_POS_TXT_RECT,
-                               .durTextRect = console.PROG_DUR_TXT_RECT,
-                               .barRect = console.PROG_BKGND_RECT,
+                               .posTextRect = console.PROG_POS_TXT_RECT.ToRect(),
+                               .durTextRect = console.PROG_DUR_TXT_RECT.ToRect(),
+                               .barRect = console.PROG_BKGND_RECT.ToRect(),
                                .thumbSize = console.PROG_BAR_SIZE,
                                .trackHeight = console.PROG_BAR_BKGND_CY,
                                .margin = console.PROG_BAR_MARGIN};
