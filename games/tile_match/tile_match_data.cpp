@@ -6,6 +6,7 @@
 #include "core/graphics/image.h"
 #include "core/state/app_key.h"
 #include "core/state/messages.h"
+#include "core/util/log.h"
 #include "games/common/best_scores.h"
 #include "games/tile_match/images.h"
 #include "platform/graphics/drawing.h"
@@ -88,8 +89,7 @@ bool CQV_TileMatchData::Init(HWND owner, const CQV_DDrawHDC& background, UINT no
     // Without the buffer the board is drawn straight into the window.
     const SIZE screen = GetClientRect(owner).Size();
     m_compose.Create(owner, screen.cx, screen.cy, "CQV_TileMatchData::Compose");
-    SetGrade(grade);
-    return true;
+    return SetGrade(grade);
 }
 
 bool CQV_TileMatchData::CreateFaceMemHDC(HWND /*owner*/)
@@ -103,9 +103,14 @@ bool CQV_TileMatchData::CreateFaceMemHDC(HWND /*owner*/)
     return m_faces && m_selectedFaces;
 }
 
-void CQV_TileMatchData::SetGrade(DWORD grade)
+bool CQV_TileMatchData::SetGrade(DWORD grade)
 {
-    m_board.SetGrade(grade, !HasTouch());
+    if (m_board.SetGrade(grade, !HasTouch()))
+        return true;
+    const TileBoard::Shape shape = m_board.ShapeOf(std::min<DWORD>(grade, kTileMatchGrades - 1));
+    qv::Log("CQV_TileMatchData::SetGrade: grade %d has %d x %d cells and %d pictures, no pair to deal: refused!\r\n",
+            grade, shape.rows, shape.columns, Ui().GAME.SELECT_TOTAL_NUMBER);
+    return false;
 }
 
 void CQV_TileMatchData::Pause()
