@@ -163,8 +163,9 @@ bool CQV_TileMatchData::HandleInput(const MSG& msg)
             msg.wParam == APP_KEY_OK || (msg.wParam == APP_KEY_MENU && g_AppConfig.KEY_TRANS.MENU_AS_OK_IF_NOUSE);
         if (!ok)
             return false;
-        // A held key chooses once, when it is let go.
-        if (msg.message == WM_KEYUP && m_board.Cursor() != 0)
+        // Key-down and key-up alike: a short press is a key-up alone, while a hold sends key-downs and
+        // the filter keeps its closing key-up.
+        if (m_board.Cursor() != 0)
             m_board.SelectCell(m_board.Cursor());
         return true;
     }

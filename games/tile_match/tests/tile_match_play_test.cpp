@@ -186,6 +186,14 @@ TEST_F(TileMatch, WithoutTouchTheKeyCursorChoosesAPair)
     EXPECT_TRUE(device.WaitText("10"));
     ASSERT_TRUE(device.WaitUntil([&] { return !Shows(2, true) && !Shows(3, true); }));
     EXPECT_TRUE(Shows(0, true));
+
+    // A held OK chooses by its key-down, as its key-up stays with the filter.
+    constexpr int kHoldPastTheRepeat = 500;
+    Keys({"left", "left"});
+    device.Key("ok", kHoldPastTheRepeat);
+    Keys({"right"});
+    device.Key("ok", kHoldPastTheRepeat);
+    EXPECT_TRUE(device.WaitText("Board cleared! On to the next stage."));
 }
 
 } // namespace
