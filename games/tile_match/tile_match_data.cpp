@@ -21,6 +21,8 @@ using namespace qv::tilematch;
 namespace {
 
 constexpr UINT kFieldFormat = DT_WORDBREAK | DT_NOPREFIX | DT_EDITCONTROL;
+/// The count that the message filter gives the first key-down of a held key.
+constexpr LPARAM kFirstHeldKeyDown = 1;
 
 bool HasTouch()
 {
@@ -163,9 +165,10 @@ bool CQV_TileMatchData::HandleInput(const MSG& msg)
             msg.wParam == APP_KEY_OK || (msg.wParam == APP_KEY_MENU && g_AppConfig.KEY_TRANS.MENU_AS_OK_IF_NOUSE);
         if (!ok)
             return false;
-        // Key-down and key-up alike: a short press is a key-up alone, while a hold sends key-downs and
-        // the filter keeps its closing key-up.
-        if (m_board.Cursor() != 0)
+        // A short press is a key-up alone; a hold chooses once, by its first key-down, since the filter
+        // keeps its closing key-up and its further key-downs would choose again.
+        const bool chooses = msg.message == WM_KEYUP || msg.lParam == kFirstHeldKeyDown;
+        if (chooses && m_board.Cursor() != 0)
             m_board.SelectCell(m_board.Cursor());
         return true;
     }

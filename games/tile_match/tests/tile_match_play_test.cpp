@@ -1,6 +1,7 @@
 // The tile-matching game on a whole device, on a board of one row of four like tiles, so that any two
 // neighbours make a pair.
 #include "games/common/testing/game_device.h"
+#include "platform/window/input.h"
 
 #include <gmock/gmock.h>
 
@@ -187,8 +188,9 @@ TEST_F(TileMatch, WithoutTouchTheKeyCursorChoosesAPair)
     ASSERT_TRUE(device.WaitUntil([&] { return !Shows(2, true) && !Shows(3, true); }));
     EXPECT_TRUE(Shows(0, true));
 
-    // A held OK chooses by its key-down, as its key-up stays with the filter.
-    constexpr int kHoldPastTheRepeat = 500;
+    // A held OK chooses once, by its first key-down, as its key-up stays with the filter: a hold that
+    // repeats its key-down once must not choose and unchoose the tile.
+    constexpr int kHoldPastTheRepeat = qv::platform::kKeyHoldDelayMs + qv::platform::kKeyRepeatMs;
     Keys({"left", "left"});
     device.Key("ok", kHoldPastTheRepeat);
     Keys({"right"});
