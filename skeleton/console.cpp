@@ -2,6 +2,7 @@
 
 #include "apppub/dialogs/msg_box_dlg.h"
 #include "apppub/dialogs/pop_menu_dlg.h"
+#include "apppub/dialogs/volume_dlg.h"
 #include "apppub/pub/pub.h"
 #include "core/controls/icon.h"
 #include "core/controls/volume.h"
@@ -87,6 +88,14 @@ void ConsoleVolumeLayout::Read(const IniSection& section, const RECT& console)
 UINT ConsoleVolumeLayout::Style() const
 {
     return VolumeTypeOf(VOLUME_STYLE);
+}
+
+bool ConsoleVolumeLayout::PopOwnVolume(HWND owner, LPARAM dialog) const
+{
+    if (dialog != PUB_DLG_OWN_VOLUME)
+        return false;
+    CQV_VolumeDlg::Volume(owner, VOLUME_POS.x, VOLUME_POS.y, Style());
+    return true;
 }
 
 bool Console::TakesKeyFocus()

@@ -44,6 +44,9 @@ struct ConsoleVolumeLayout {
     void Read(const IniSection& section, const RECT& console);
     /// VOLUME_TYPE bits of VOLUME_STYLE.
     UINT Style() const;
+    /// Opens the program's own volume pop-up at VOLUME_POS when `dialog` asks for it; false for any other
+    /// public dialog, which is the caller's.
+    bool PopOwnVolume(HWND owner, LPARAM dialog) const;
 };
 
 /// The state icon of a screen with a console. A layout for keys alone leaves it out on a touch screen.

@@ -1,7 +1,6 @@
 #include "audio/radio/fmplayer_dlg.h"
 
 #include "apppub/dialogs/msg_box_dlg.h"
-#include "apppub/dialogs/volume_dlg.h"
 #include "apppub/pub/hardware/device_api.h"
 #include "audio/radio/images.h"
 #include "audio/radio/messages.h"
@@ -347,11 +346,8 @@ void CQV_FMPlayerDlg::DrawScale(HDC dc)
 void CQV_FMPlayerDlg::OnPubDialog(WPARAM param, LPARAM dialog)
 {
     m_channels.FreeTempMemory();
-    if (dialog == kVolumeDialog) {
-        const auto& volume = m_ui.CONSOLE.VOLUME;
-        CQV_VolumeDlg::Volume(m_hWnd, volume.VOLUME_POS.x, volume.VOLUME_POS.y, volume.Style());
+    if (m_ui.CONSOLE.VOLUME.PopOwnVolume(m_hWnd, dialog))
         return;
-    }
     CQV_Pub::PopPubDlg(m_hWnd, param, dialog);
 }
 

@@ -2,7 +2,6 @@
 
 #include "apppub/pub/app_config.h"
 #include "apppub/pub/pub_ui.h"
-#include "core/state/core_ui.h"
 #include "skeleton/console.h"
 
 namespace {
@@ -70,26 +69,7 @@ void ADOREC_UI::Read(const CQV_Ini& ini)
         CONSOLE.BTN_RECT[ADOREC_BTN_QUALITY] = ReadRect(console, "QUALITY_RECT");
     console.Read("QUALITY_TXT_PARAM", CONSOLE.QUALITY_TXT_PARAM);
     CONSOLE.TIME_PROG_RECT = qv::ReadRectIn(CONSOLE.BKGND_RECT, console, "TIME_PROG_RECT");
-    BYTE useDefaults = 0;
-    console.Read("USE_DEF_TIMEPRG_PARAM", useDefaults);
-    if (useDefaults) {
-        CONSOLE.POS_TXT_PARAM = g_pCoreUI->TIMEPRG.POS_TXT_PARAM;
-        CONSOLE.DUR_TXT_PARAM = g_pCoreUI->TIMEPRG.DUR_TXT_PARAM;
-    } else {
-        console.Read("POS_TXT_PARAM", CONSOLE.POS_TXT_PARAM);
-        console.Read("DUR_TXT_PARAM", CONSOLE.DUR_TXT_PARAM);
-    }
-    const auto readPart = [&](std::string_view key) {
-        QV_RECT rect;
-        console.Read(key, rect);
-        return rect.ToRect();
-    };
-    CONSOLE.PROG_BKGND_RECT = readPart("PROG_BKGND_RECT");
-    console.Read("PROG_BAR_SIZE", CONSOLE.PROG_BAR_SIZE);
-    console.Read("PROG_BAR_BKGND_CY", CONSOLE.PROG_BAR_BKGND_CY);
-    console.Read("PROG_BAR_MARGIN", CONSOLE.PROG_BAR_MARGIN);
-    CONSOLE.PROG_POS_TXT_RECT = readPart("PROG_POS_TXT_RECT");
-    CONSOLE.PROG_DUR_TXT_RECT = readPart("PROG_DUR_TXT_RECT");
+    CONSOLE.TimeProgLayout::Read(console);
 
     CONSOLE.VOLUME.Read(console, CONSOLE.BKGND_RECT);
 }

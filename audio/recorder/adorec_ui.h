@@ -1,6 +1,7 @@
 // The voice recorder's layout, from AdoRecUI.ini. Rectangles are on the window unless said otherwise.
 #pragma once
 
+#include "core/controls/time_prog_layout.h"
 #include "skeleton/console.h"
 #include "skeleton/main_dialog.h"
 
@@ -55,22 +56,14 @@ struct ADOREC_UI : PROGRAM_UI {
         std::array<WORD, 4> MULTI_COL_PARAM{};
     } FILELIST;
 
-    struct {
+    /// The time bar's parts are its own; without PROG_BKGND_RECT it has the default look.
+    struct : qv::TimeProgLayout {
         RECT BKGND_RECT;
         std::array<RECT, ADOREC_BTN_NUM> BTN_RECT{};
         /// Otherwise the quality button stands on its own, outside the console.
         BYTE QUALITY_ADD_CONSOLE = 1;
         QV_TXT_PARAM QUALITY_TXT_PARAM;
         RECT TIME_PROG_RECT;
-        QV_TXT_PARAM POS_TXT_PARAM;
-        QV_TXT_PARAM DUR_TXT_PARAM;
-        /// The time bar's parts, counted from its corner; without PROG_BKGND_RECT it has the default look.
-        RECT PROG_BKGND_RECT;
-        QV_SIZE PROG_BAR_SIZE;
-        WORD PROG_BAR_BKGND_CY = 0;
-        std::array<WORD, 2> PROG_BAR_MARGIN{};
-        RECT PROG_POS_TXT_RECT;
-        RECT PROG_DUR_TXT_RECT;
         qv::ConsoleVolumeLayout VOLUME;
     } CONSOLE;
 

@@ -1,6 +1,5 @@
 #include "audio/recorder/audiorec_dlg.h"
 
-#include "apppub/dialogs/volume_dlg.h"
 #include "apppub/media/media_api.h"
 #include "apppub/media/media_lib.h"
 #include "apppub/pub/hardware/device_api.h"
@@ -81,11 +80,8 @@ CQV_AudioRecDlg::CQV_AudioRecDlg(const ADOREC_UI& ui, DWORD& sortType)
 void CQV_AudioRecDlg::OnPubDialog(WPARAM param, LPARAM dialog)
 {
     m_list.FreeTempMemory();
-    if (dialog == kVolumeDialog) {
-        const auto& volume = m_ui.CONSOLE.VOLUME;
-        CQV_VolumeDlg::Volume(m_hWnd, volume.VOLUME_POS.x, volume.VOLUME_POS.y, volume.Style());
+    if (m_ui.CONSOLE.VOLUME.PopOwnVolume(m_hWnd, dialog))
         return;
-    }
     if (m_ui.NO_UI_MODE && dialog == PUB_DLG_USB_ATTACH) {
         CQV_Pub::PostMessageToWindow(WM_PUB_PUB_DLG_DONE, {}, PUB_DLG_USB_ATTACH);
         if (qv::recorder::IsRecording(m_state))
@@ -207,9 +203,9 @@ bool CQV_AudioRecDlg::InitTimeBar()
         return true;
     const TIMEPROG_PARAM param{.bkgndDC = m_bkgndDC.GetHdc(),
                                .rect = console.TIME_PROG_RECT,
-                               .posTextRect = console.PROG_POS_TXT_RECT,
-                               .durTextRect = console.PROG_DUR_TXT_RECT,
-                               .barRect = console.PROG_BKGND_RECT,
+                               .posTextRect = console.PROG_POS_TXT_RECT.ToRect(),
+                               .durTextRect = console.PROG_DUR_TXT_RECT.ToRect(),
+                               .barRect = console.PROG_BKGND_RECT.ToRect(),
                                .thumbSize = console.PROG_BAR_SIZE,
                                .trackHeight = console.PROG_BAR_BKGND_CY,
                                .margin = console.PROG_BAR_MARGIN};

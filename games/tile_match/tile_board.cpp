@@ -31,8 +31,39 @@ DWORD TakeAtRandom(std::vector<DWORD>& pool)
 
 } // namespace
 
-void TileBoard::SetGrade(DWORD grade, bool hasCursor)
+TileBoard::Shape TileBoard::ShapeOf(DWORD grade) const
 {
+    const auto& rules = m_rules.GAME;
+    Shape shape;
+    shape.columns = std::min<DWORD>(rules.ROW_NUMBER[grade], kMostLines);
+    shape.rows = std::min<DWORD>(rules.LINE_NUMBER[grade], kMostLines);
+    const QV_RECT& area = m_rules.TILEMATCH.GAME_RECT;
+    const SIZE tile = rules.PIC_SIZE;
+    if (tile.cx > 0 && area.cx < static_cast<LONG>(shape.columns) * tile.cx)
+        shape.columns = static_cast<DWORD>(std::max<LONG>(area.cx, 0) / tile.cx);
+    if (tile.cy > 0 && area.cy < static_cast<LONG>(shape.rows) * tile.cy)
+        shape.rows = static_cast<DWORD>(std::max<LONG>(area.cy, 0) / tile.cy);
+
+    const DWORD cells = shape.rows * shape.columns;
+    shape.copies = kFullCopies;
+    shape.kinds = cells / kFullCopies;
+    if (shape.kinds > rules.SELECT_TOTAL_NUMBER) {
+        shape.kinds = rules.SELECT_TOTAL_NUMBER;
+        shape.copies = shape.kinds == 0 ? 0 : 2 * ((cells / 2) / shape.kinds);
+    }
+    shape.extraPairs = (cells - shape.copies * shape.kinds) / 2;
+    return shape;
+}
+
+bool TileBoard::SetGrade(DWORD grade, bool hasCursor)
+{
+    if (grade >= kTileMatchGrades)
+        return false;
+    const Shape shape = ShapeOf(grade);
+    // Without a picture to deal, or with fewer than four cells, no tile would ever be dealt.
+    if (shape.kinds == 0)
+        return false;
+
     auto& rules = m_rules.GAME;
     m_grade = grade;
     m_score = 0;
@@ -44,31 +75,21 @@ void TileBoard::SetGrade(DWORD grade, bool hasCursor)
     m_selected = 0;
     m_cursor = hasCursor ? 1 : 0;
 
-    WORD& columns = rules.ROW_NUMBER[grade];
-    WORD& rows = rules.LINE_NUMBER[grade];
-    columns = std::min<WORD>(columns, kMostLines);
-    rows = std::min<WORD>(rows, kMostLines);
-    m_columns = columns;
-    m_rows = rows;
+    rules.ROW_NUMBER[grade] = std::min<WORD>(rules.ROW_NUMBER[grade], kMostLines);
+    rules.LINE_NUMBER[grade] = std::min<WORD>(rules.LINE_NUMBER[grade], kMostLines);
+    m_columns = shape.columns;
+    m_rows = shape.rows;
+    m_cellCount = m_rows * m_columns;
+    m_kinds = shape.kinds;
+    m_copies = shape.copies;
+    m_extraPairs = shape.extraPairs;
+
     const QV_RECT& area = m_rules.TILEMATCH.GAME_RECT;
     const SIZE tile = rules.PIC_SIZE;
-    if (tile.cx > 0 && area.cx < static_cast<LONG>(m_columns) * tile.cx)
-        m_columns = static_cast<DWORD>(area.cx / tile.cx);
-    if (tile.cy > 0 && area.cy < static_cast<LONG>(m_rows) * tile.cy)
-        m_rows = static_cast<DWORD>(area.cy / tile.cy);
-
-    m_cellCount = m_rows * m_columns;
-    m_copies = kFullCopies;
-    m_kinds = m_cellCount / kFullCopies;
-    if (m_kinds > rules.SELECT_TOTAL_NUMBER) {
-        m_kinds = rules.SELECT_TOTAL_NUMBER;
-        m_copies = m_kinds == 0 ? 0 : 2 * ((m_cellCount / 2) / m_kinds);
-    }
-    m_extraPairs = (m_cellCount - m_copies * m_kinds) / 2;
-
     const LONG left = area.x + (area.cx - static_cast<LONG>(m_columns) * tile.cx) / 2;
     const LONG top = area.y + (area.cy - static_cast<LONG>(m_rows) * tile.cy) / 2;
     m_boardRect = {left, top, left + static_cast<LONG>(m_columns) * tile.cx, top + static_cast<LONG>(m_rows) * tile.cy};
+    return true;
 }
 
 void TileBoard::StartStage(bool redraw)

@@ -51,8 +51,18 @@ public:
     /// `rules` are kept by reference: SetGrade writes the rows and columns it had to cut back.
     TileBoard(TILEMATCH_UI& rules, TileBoardView& view) : m_rules(rules), m_view(view) {}
 
+    /// What a grade's board is made of: its tables, cut back to what fits its area, and the pictures dealt.
+    struct Shape {
+        DWORD rows = 0;
+        DWORD columns = 0;
+        DWORD kinds = 0;
+        DWORD copies = 0;
+        DWORD extraPairs = 0;
+    };
+    Shape ShapeOf(DWORD grade) const;
     /// A new game of the grade; the cursor is on the first cell when the device has no touch screen.
-    void SetGrade(DWORD grade, bool hasCursor);
+    /// False, with the game left as it was, for a grade whose board deals no pair.
+    [[nodiscard]] bool SetGrade(DWORD grade, bool hasCursor);
     /// Fills the clock and deals a board with at least one pair that may go.
     void StartStage(bool redraw);
     /// `cell` counts from 1.

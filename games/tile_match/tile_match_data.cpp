@@ -6,6 +6,7 @@
 #include "core/graphics/image.h"
 #include "core/state/app_key.h"
 #include "core/state/messages.h"
+#include "core/util/log.h"
 #include "games/common/best_scores.h"
 #include "games/tile_match/images.h"
 #include "platform/graphics/drawing.h"
@@ -20,6 +21,8 @@ using namespace qv::tilematch;
 namespace {
 
 constexpr UINT kFieldFormat = DT_WORDBREAK | DT_NOPREFIX | DT_EDITCONTROL;
+/// The count that the message filter gives the first key-down of a held key.
+constexpr LPARAM kFirstHeldKeyDown = 1;
 
 bool HasTouch()
 {
@@ -88,8 +91,7 @@ bool CQV_TileMatchData::Init(HWND owner, const CQV_DDrawHDC& background, UINT no
     // Without the buffer the board is drawn straight into the window.
     const SIZE screen = GetClientRect(owner).Size();
     m_compose.Create(owner, screen.cx, screen.cy, "CQV_TileMatchData::Compose");
-    SetGrade(grade);
-    return true;
+    return SetGrade(grade);
 }
 
 bool CQV_TileMatchData::CreateFaceMemHDC(HWND /*owner*/)
@@ -103,9 +105,14 @@ bool CQV_TileMatchData::CreateFaceMemHDC(HWND /*owner*/)
     return m_faces && m_selectedFaces;
 }
 
-void CQV_TileMatchData::SetGrade(DWORD grade)
+bool CQV_TileMatchData::SetGrade(DWORD grade)
 {
-    m_board.SetGrade(grade, !HasTouch());
+    if (m_board.SetGrade(grade, !HasTouch()))
+        return true;
+    const TileBoard::Shape shape = m_board.ShapeOf(std::min<DWORD>(grade, kTileMatchGrades - 1));
+    qv::Log("CQV_TileMatchData::SetGrade: grade %d has %d x %d cells and %d pictures, no pair to deal: refused!\r\n",
+            grade, shape.rows, shape.columns, Ui().GAME.SELECT_TOTAL_NUMBER);
+    return false;
 }
 
 void CQV_TileMatchData::Pause()
@@ -158,8 +165,10 @@ bool CQV_TileMatchData::HandleInput(const MSG& msg)
             msg.wParam == APP_KEY_OK || (msg.wParam == APP_KEY_MENU && g_AppConfig.KEY_TRANS.MENU_AS_OK_IF_NOUSE);
         if (!ok)
             return false;
-        // A held key chooses once, when it is let go.
-        if (msg.message == WM_KEYUP && m_board.Cursor() != 0)
+        // A short press is a key-up alone; a hold chooses once, by its first key-down, since the filter
+        // keeps its closing key-up and its further key-downs would choose again.
+        const bool chooses = msg.message == WM_KEYUP || msg.lParam == kFirstHeldKeyDown;
+        if (chooses && m_board.Cursor() != 0)
             m_board.SelectCell(m_board.Cursor());
         return true;
     }

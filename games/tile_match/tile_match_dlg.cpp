@@ -52,7 +52,8 @@ CQV_TileMatchDlg::CQV_TileMatchDlg(TILEMATCH_UI& ui)
     command(WM_TILEMATCH_SHUF, [this](LPARAM) { m_Game.ShuffleByUser(); });
     command(WM_PUB_POP_MENU, [this](LPARAM point) { PopMenu(point); });
     command(WM_TILEMATCH_RESTART, [this](LPARAM) {
-        m_Game.SetGrade(m_grade);
+        if (!m_Game.SetGrade(m_grade))
+            return;
         EnablePlay(true);
         m_Game.StartStage(true);
     });
@@ -68,12 +69,12 @@ CQV_TileMatchDlg::CQV_TileMatchDlg(TILEMATCH_UI& ui)
         m_Game.Resume();
     });
     command(WM_TILEMATCH_GRADE, [this](LPARAM grade) {
-        if (grade < 0 || static_cast<DWORD>(grade) >= m_ui.GAME.GRADE_NUMBER)
+        if (grade < 0 || static_cast<DWORD>(grade) >= m_ui.GAME.GRADE_NUMBER
+            || !m_Game.SetGrade(static_cast<DWORD>(grade)))
             return;
         m_grade = static_cast<DWORD>(grade);
         m_timeBar.SetTotalStep(GradeTime());
         SetTimeBar(GradeTime(), true);
-        m_Game.SetGrade(m_grade);
         EnablePlay(true);
         m_Game.StartStage(true);
     });

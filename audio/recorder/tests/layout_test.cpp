@@ -40,8 +40,8 @@ TEST_F(RecorderLayout, TheTimeBarsPartsCountFromItsCornerAndTheRestFromTheConsol
     const auto& console = ui.CONSOLE;
     const POINT corner = console.BKGND_RECT.TopLeft();
     EXPECT_EQ(console.TIME_PROG_RECT, RECT::At({corner.x + 16, corner.y + 16}, SIZE{384, 56}));
-    EXPECT_EQ(console.PROG_BKGND_RECT, RECT::At({80, 18}, SIZE{224, 20}));
-    EXPECT_EQ(console.PROG_DUR_TXT_RECT, RECT::At({308, 0}, SIZE{76, 56}));
+    EXPECT_EQ(console.PROG_BKGND_RECT.ToRect(), RECT::At({80, 18}, SIZE{224, 20}));
+    EXPECT_EQ(console.PROG_DUR_TXT_RECT.ToRect(), RECT::At({308, 0}, SIZE{76, 56}));
     EXPECT_EQ(console.PROG_BAR_SIZE, (SIZE{20, 20}));
     EXPECT_EQ(console.PROG_BAR_BKGND_CY, 6);
     EXPECT_THAT(console.PROG_BAR_MARGIN, ElementsAre(2, 3));

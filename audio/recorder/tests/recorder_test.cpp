@@ -208,6 +208,18 @@ TEST_F(Recorder, LeavingDuringARecordingAsksAndKeepsItOnNo)
     EXPECT_TRUE(device.Exists(std::string(kFolder) + "Rec0000.mp3"));
 }
 
+TEST_F(Recorder, TheVolumeButtonAndTheVolumeKeyOpenThePopUp)
+{
+    constexpr POINT kVolumeButton{744, 348};
+    Start();
+    device.Tap(kVolumeButton.x, kVolumeButton.y);
+    ASSERT_TRUE(device.WaitWindow("CQV_VolumeDlg"));
+    device.Key("exit");
+    ASSERT_TRUE(device.WaitUntil([&] { return device.Windows().front().title == kTitle; }));
+    device.Key("volume");
+    ASSERT_TRUE(device.WaitWindow("CQV_VolumeDlg"));
+}
+
 TEST_F(Recorder, CyclingTheQualityWrapsAndChangesTheTimeThereIsRoomFor)
 {
     Start();

@@ -108,7 +108,7 @@ TEST_F(Board, CountsPicturesAndCopiesFromTheBoardSize)
         ui.GAME.SELECT_TOTAL_NUMBER = c.pictures;
         ui.GAME.LINE_NUMBER[0] = c.rows;
         ui.GAME.ROW_NUMBER[0] = c.columns;
-        board.SetGrade(0, false);
+        ASSERT_TRUE(board.SetGrade(0, false));
         EXPECT_EQ(board.Kinds(), c.kinds) << c.pictures << " pictures";
         EXPECT_EQ(board.Copies(), c.copies) << c.pictures << " pictures";
         EXPECT_EQ(board.ExtraPairs(), c.extra) << c.pictures << " pictures";
@@ -129,16 +129,64 @@ TEST_F(Board, FitsTheBoardIntoItsAreaAndCentresIt)
     ui.GAME.ROW_NUMBER[0] = 40;
     ui.GAME.LINE_NUMBER[0] = 6;
     ui.TILEMATCH.GAME_RECT = {20, 30, 105, 100};
-    board.SetGrade(0, false);
+    ASSERT_TRUE(board.SetGrade(0, false));
     EXPECT_EQ(ui.GAME.ROW_NUMBER[0], kMostLines);
     EXPECT_EQ(board.Columns(), 10u);
     EXPECT_EQ(board.Rows(), 6u);
     EXPECT_EQ(board.BoardRect(), (RECT{22, 50, 122, 110}));
 }
 
+TEST_F(Board, AGradeWhoseBoardDealsNoPairIsRefusedAndTheGameGoesOn)
+{
+    struct Case {
+        const char* what;
+        WORD pictures;
+        WORD rows, columns;
+        QV_RECT area;
+    };
+    const Case cases[] = {
+        {"three cells", 20, 1, 3, {0, 0, 400, 400}},
+        {"one cell", 20, 1, 1, {0, 0, 400, 400}},
+        {"no rows", 20, 0, 8, {0, 0, 400, 400}},
+        {"no pictures", 0, 8, 8, {0, 0, 400, 400}},
+        {"an area one tile high and three wide", 20, 8, 8, {0, 0, 35, 10}},
+        {"an area of no width", 20, 8, 8, {0, 0, -10, 400}},
+    };
+    ASSERT_TRUE(board.SetGrade(0, false));
+    board.StartStage(false);
+    Lay({"1100", "2332", "4554"});
+    board.SelectCell(1);
+    board.SelectCell(2);
+    board.SelectCell(5);
+    const std::vector<DWORD> cells = board.Cells();
+    for (const Case& c : cases) {
+        TILEMATCH_UI broken = ui;
+        broken.GAME.SELECT_TOTAL_NUMBER = c.pictures;
+        broken.GAME.LINE_NUMBER[1] = c.rows;
+        broken.GAME.ROW_NUMBER[1] = c.columns;
+        broken.TILEMATCH.GAME_RECT = c.area;
+        ui = broken;
+        EXPECT_FALSE(board.SetGrade(1, false)) << c.what;
+        EXPECT_EQ(board.Grade(), 0u) << c.what;
+        EXPECT_EQ(board.Score(), 10u) << c.what;
+        EXPECT_EQ(board.Selected(), 5u) << c.what;
+        EXPECT_EQ(board.Cells(), cells) << c.what;
+        ui = Rules();
+    }
+    EXPECT_FALSE(board.SetGrade(kTileMatchGrades, false)) << "past the tables";
+    // The smallest board that can be played: four cells, one picture.
+    ui.GAME.LINE_NUMBER[1] = 2;
+    ui.GAME.ROW_NUMBER[1] = 2;
+    ui.GAME.SELECT_TOTAL_NUMBER = 1;
+    ASSERT_TRUE(board.SetGrade(1, false));
+    board.StartStage(false);
+    EXPECT_EQ(board.Cells(), (std::vector<DWORD>{1, 1, 1, 1}));
+    EXPECT_EQ(board.Score(), 0u);
+}
+
 TEST_F(Board, ChoosingTwoLinkedTilesRemovesThemAndScores)
 {
-    board.SetGrade(0, false);
+    ASSERT_TRUE(board.SetGrade(0, false));
     board.StartStage(false);
     Lay({"1100", "2332", "4554"});
     board.SelectCell(1);
@@ -163,7 +211,7 @@ TEST_F(Board, ChoosingTwoLinkedTilesRemovesThemAndScores)
 
 TEST_F(Board, ClearingTheBoardAddsTheTimeLeftAndMovesOn)
 {
-    board.SetGrade(0, false);
+    ASSERT_TRUE(board.SetGrade(0, false));
     board.StartStage(false);
     for (int i = 0; i < 5; ++i)
         board.Tick();
@@ -215,7 +263,7 @@ TEST_F(Board, SlidesTheTilesByTheStagesPattern)
     };
     ui.GAME.LEVEL_TOTAL = 20;
     for (const Case& c : cases) {
-        board.SetGrade(0, false);
+        ASSERT_TRUE(board.SetGrade(0, false));
         for (DWORD stage = 0; stage < c.stage; ++stage) {
             board.StartStage(false);
             Lay({"11"});
@@ -236,7 +284,7 @@ TEST_F(Board, SlidesTheTilesByTheStagesPattern)
 TEST_F(Board, TheClockShowsZeroForASecondAndThenEndsTheGame)
 {
     ui.GAME.TOTAL_TIME[0] = 2;
-    board.SetGrade(0, false);
+    ASSERT_TRUE(board.SetGrade(0, false));
     board.StartStage(false);
     board.Tick();
     board.Tick();
@@ -248,7 +296,7 @@ TEST_F(Board, TheClockShowsZeroForASecondAndThenEndsTheGame)
 
 TEST_F(Board, HintsAndShufflesAreCountedAndAShuffleTooManyEndsTheGame)
 {
-    board.SetGrade(0, false);
+    ASSERT_TRUE(board.SetGrade(0, false));
     board.StartStage(false);
     Lay({"1221", "3443"});
     board.ShowTip();
@@ -272,7 +320,7 @@ TEST_F(Board, TheCursorWrapsAroundTheBoard)
 {
     ui.GAME.ROW_NUMBER[0] = 4;
     ui.GAME.LINE_NUMBER[0] = 3;
-    board.SetGrade(0, true);
+    ASSERT_TRUE(board.SetGrade(0, true));
     board.StartStage(false);
     ASSERT_EQ(board.Cursor(), 1u);
     board.MoveCursor(Direction::Up);

@@ -1,6 +1,7 @@
 // The tile-matching game on a whole device, on a board of one row of four like tiles, so that any two
 // neighbours make a pair.
 #include "games/common/testing/game_device.h"
+#include "platform/window/input.h"
 
 #include <gmock/gmock.h>
 
@@ -26,15 +27,16 @@ POINT Cell(int index)
 class TileMatch : public testing::Test {
 protected:
     /// The first grade gets one row of four tiles of one picture and that many seconds per stage.
-    void Start(int seconds, bool touch = true)
+    void Start(int seconds, bool touch = true, std::string_view columns = "4, 10, 12, 14",
+               std::string_view rows = "1, 7, 8, 9")
     {
         if (!touch)
             qv::games::WithoutTouch(device);
         const std::string time = std::to_string(seconds) + ", 300, 360, 420";
         const qv::games::IniValue layout[] = {{"SELECT_TOTAL_NUMBER", "1"},
                                               {"LEVEL_TOTAL", "2"},
-                                              {"ROW_NUMBER", "4, 10, 12, 14"},
-                                              {"LINE_NUMBER", "1, 7, 8, 9"},
+                                              {"ROW_NUMBER", columns},
+                                              {"LINE_NUMBER", rows},
                                               {"TOTAL_TIME", time}};
         qv::games::SetIniValues(device, kLayout, layout);
         device.Start();
@@ -107,6 +109,25 @@ TEST_F(TileMatch, APairLeavesTheBoardAClearedBoardLeadsToTheNextStageAndTheGrade
     EXPECT_FALSE(device.Exists(kScores)) << "an unfinished game enters no score";
 }
 
+TEST_F(TileMatch, AGradeWhoseBoardCannotBePlayedIsRefusedAndTheGameGoesOn)
+{
+    // The second grade gets one row of three cells: no four tiles of a picture fit.
+    Start(240, true, "4, 3, 12, 14", "1, 1, 8, 9");
+    Tap(0);
+    Tap(1);
+    ASSERT_TRUE(device.WaitText("10"));
+    qv::games::OpenMenu(device, kMenuButton, "Best scores");
+    Keys({"ok", "down", "ok"});
+    ASSERT_TRUE(device.WaitLog("grade 1 has 1 x 3 cells and 1 pictures, no pair to deal: refused!"));
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_FALSE(Shows(0, true)) << "the board is not dealt again";
+    EXPECT_TRUE(Shows(2, true));
+
+    Tap(2);
+    Tap(3);
+    EXPECT_TRUE(device.WaitText("Board cleared! On to the next stage.")) << "the stage goes on where it was";
+}
+
 TEST_F(TileMatch, RunningOutOfTimeEndsTheGameAndItsScoreEntersTheBestScores)
 {
     Start(3);
@@ -166,6 +187,15 @@ TEST_F(TileMatch, WithoutTouchTheKeyCursorChoosesAPair)
     EXPECT_TRUE(device.WaitText("10"));
     ASSERT_TRUE(device.WaitUntil([&] { return !Shows(2, true) && !Shows(3, true); }));
     EXPECT_TRUE(Shows(0, true));
+
+    // A held OK chooses once, by its first key-down, as its key-up stays with the filter: a hold that
+    // repeats its key-down once must not choose and unchoose the tile.
+    constexpr int kHoldPastTheRepeat = qv::platform::kKeyHoldDelayMs + qv::platform::kKeyRepeatMs;
+    Keys({"left", "left"});
+    device.Key("ok", kHoldPastTheRepeat);
+    Keys({"right"});
+    device.Key("ok", kHoldPastTheRepeat);
+    EXPECT_TRUE(device.WaitText("Board cleared! On to the next stage."));
 }
 
 } // namespace
