@@ -194,7 +194,7 @@ bool CQV_BlockDropDlg::HandleKey(const MSG& msg)
     // the only way to a new game there.
     if (buttons.empty() && msg.wParam == g_AppConfig.KEY_MAPPING.POPMENU_KEY) {
         m_held.reset();
-        if (msg.message == WM_KEYUP)
+        if (qv::games::IsKeyPress(msg))
             PostMessage(WM_PUB_POP_MENU);
         return true;
     }

@@ -166,7 +166,7 @@ bool CQV_BoxDlg::HandleKey(const MSG& msg)
 {
     const auto& keys = g_AppConfig.KEY_MAPPING;
     const bool hasPlayKey = keys.PLAY_KEY != APP_KEY_NONE;
-    const bool press = msg.message == WM_KEYUP;
+    const bool press = qv::games::IsKeyPress(msg);
     const auto buttons = Buttons();
     const int focus = CQV_Button::BtnListGetFocID(buttons);
     if (msg.wParam == APP_KEY_ESC) {

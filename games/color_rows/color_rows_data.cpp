@@ -4,6 +4,7 @@
 #include "core/graphics/image.h"
 #include "core/state/app_key.h"
 #include "games/color_rows/images.h"
+#include "games/common/game_buttons.h"
 #include "platform/graphics/drawing.h"
 #include "platform/graphics/scoped.h"
 #include "platform/graphics/text.h"
@@ -278,8 +279,7 @@ bool CQV_ColorRowsData::HandleInput(const MSG& msg)
             msg.wParam == APP_KEY_OK || (msg.wParam == APP_KEY_MENU && g_AppConfig.KEY_TRANS.MENU_AS_OK_IF_NOUSE);
         if (!ok)
             return false;
-        // A held key chooses once, when it is let go.
-        if (msg.message == WM_KEYUP && m_board.Cursor() != 0)
+        if (qv::games::IsKeyPress(msg) && m_board.Cursor() != 0)
             m_board.Choose(static_cast<int>(m_board.Cursor()) - 1);
         return true;
     }

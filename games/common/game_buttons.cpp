@@ -21,11 +21,19 @@ bool CreateCaptionButtons(HWND parent, const ButtonLook& look, std::initializer_
     return true;
 }
 
+bool IsKeyPress(const MSG& msg)
+{
+    // The message filter counts a held key's key-downs in lParam, and gives its last key-up the count.
+    constexpr LPARAM kFirstHeldKeyDown = 1;
+    return (msg.message == WM_KEYUP && msg.lParam == 0)
+           || (msg.message == WM_KEYDOWN && msg.lParam == kFirstHeldKeyDown);
+}
+
 bool HandleButtonKeys(HWND window, const MSG& msg, const qv::ControlList& buttons, const ButtonKeys& keys)
 {
     const auto& mapping = g_AppConfig.KEY_MAPPING;
     const bool hasPlayKey = mapping.PLAY_KEY != APP_KEY_NONE;
-    const bool press = msg.message == WM_KEYUP;
+    const bool press = IsKeyPress(msg);
     const int focus = CQV_Button::BtnListGetFocID(buttons);
     const auto pressFocused = [&] {
         buttons[focus]->Focused(false, true);

@@ -33,8 +33,13 @@ struct ButtonKeys {
     bool directions = true;
 };
 
+/// Whether a key message presses its key: a short press is its key-up alone, and a held key presses
+/// once, by its first key-down; neither its repeats nor the key-up that ends it (which some games let
+/// through) press again.
+bool IsKeyPress(const MSG& msg);
+
 /// The exit key, the menu key and, with a focused button, the direction and OK keys. True when taken.
-/// A held key moves the focus on; a press acts once, when it is let go.
+/// A held key moves the focus on; a press acts once (IsKeyPress).
 bool HandleButtonKeys(HWND window, const MSG& msg, const qv::ControlList& buttons, const ButtonKeys& keys);
 
 /// Offers a touch to the buttons where the device has a touch screen; true when one took it. A tap ends

@@ -8,6 +8,7 @@
 #include "core/state/messages.h"
 #include "core/util/log.h"
 #include "games/common/best_scores.h"
+#include "games/common/game_buttons.h"
 #include "games/tile_match/images.h"
 #include "platform/graphics/drawing.h"
 #include "platform/graphics/scoped.h"
@@ -21,8 +22,6 @@ using namespace qv::tilematch;
 namespace {
 
 constexpr UINT kFieldFormat = DT_WORDBREAK | DT_NOPREFIX | DT_EDITCONTROL;
-/// The count that the message filter gives the first key-down of a held key.
-constexpr LPARAM kFirstHeldKeyDown = 1;
 
 bool HasTouch()
 {
@@ -165,10 +164,7 @@ bool CQV_TileMatchData::HandleInput(const MSG& msg)
             msg.wParam == APP_KEY_OK || (msg.wParam == APP_KEY_MENU && g_AppConfig.KEY_TRANS.MENU_AS_OK_IF_NOUSE);
         if (!ok)
             return false;
-        // A short press is a key-up alone; a hold chooses once, by its first key-down, since the filter
-        // keeps its closing key-up and its further key-downs would choose again.
-        const bool chooses = msg.message == WM_KEYUP || msg.lParam == kFirstHeldKeyDown;
-        if (chooses && m_board.Cursor() != 0)
+        if (qv::games::IsKeyPress(msg) && m_board.Cursor() != 0)
             m_board.SelectCell(m_board.Cursor());
         return true;
     }

@@ -1,5 +1,6 @@
 // The box game on a whole device: keys and taps in, the tiles on the screen and the texts out.
 #include "games/common/testing/game_device.h"
+#include "platform/window/input.h"
 
 #include <gmock/gmock.h>
 
@@ -60,10 +61,11 @@ protected:
         return qv::games::OpenMenu(device, hasTouch ? std::optional(kMenuButton) : std::nullopt, lastItem);
     }
 
-    void Leave()
+    /// A held exit asks once, as a short press does.
+    void Leave(int holdMs = 0)
     {
         device.Texts();
-        Keys({"exit"});
+        device.Key("exit", holdMs);
         ASSERT_TRUE(device.WaitText("Leave the game?"));
         device.Key("ok");
         EXPECT_TRUE(device.WaitLog("Leave CQV_BoxApp"));
@@ -117,7 +119,7 @@ TEST_F(BoxGame, APushMovesTheBoxUndoPutsItBackASolvedStageLeadsToTheNextAndAStag
         ASSERT_TRUE(device.WaitIdle());
     }
     EXPECT_TRUE(device.WaitText("Stage:4"));
-    Leave();
+    Leave(qv::platform::kKeyHoldDelayMs + qv::platform::kKeyRepeatMs);
 }
 
 TEST_F(BoxGame, WithoutTouchTheMenuRestartsAndLeavesAndTheLastStageStaysSolved)
