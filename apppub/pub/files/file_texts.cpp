@@ -65,7 +65,8 @@ std::u16string CQV_FileManage::GetCreationTimeByID(int index, FILE_TIME_FORMAT f
 std::u16string CQV_FileManage::ReplaceUserDriverName(std::u16string_view path)
 {
     const std::pair<APP_DIR, std::u16string_view> names[] = {{NAND_FLASH_DIR, g_AppConfig.NAND_NAME},
-                                                             {SD_CARD_DIR, g_AppConfig.SD_NAME}};
+                                                             {SD_CARD_DIR, g_AppConfig.SD_NAME},
+                                                             {USB_DISK_DIR, g_AppConfig.UDSK_NAME}};
     const std::size_t start = path.starts_with(u'\\') ? 1 : 0;
     for (const auto& [root, name] : names) {
         const std::u16string volume = CQV_FileName::GetDriverNameFromPath(CQV_Pub::GetAppDir(root));

@@ -114,7 +114,7 @@ void CQV_Wheel::PaintBackground(HDC dc)
 
 void CQV_Wheel::Paint(HDC dc)
 {
-    for (const qv::IconPlace& place : CalculateIconRect()) {
+    for (const qv::IconPlace& place : qv::BackToFront(CalculateIconRect())) {
         if (!IsDragging() || m_hideDisabled || place.item != m_held.item)
             DrawIcon(dc, place);
     }
@@ -185,7 +185,7 @@ bool CQV_Wheel::HandleTouch(UINT message, POINT point)
 void CQV_Wheel::Press(POINT point)
 {
     const qv::IconPlaces places = CalculateIconRect();
-    const int item = qv::ItemAt(places, point);
+    const int item = qv::FrontItemAt(places, point);
     m_pressPoint = point;
     m_tappedFocused = item == std::exchange(m_focus, item);
     m_touch = item >= 0 ? Touch::Pressed : Touch::None;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <tuple>
 
 namespace qv {
 namespace {
@@ -118,6 +119,22 @@ IconPlaces WheelRing::Places(SIZE wheel, FrameSizes sizes) const
         places.push_back({item, frame, RECT::At(centred + PointOnEllipse(radii, angle), size)});
     }
     return places;
+}
+
+IconPlaces BackToFront(IconPlaces places)
+{
+    std::ranges::stable_sort(places, [](const IconPlace& a, const IconPlace& b) {
+        return std::tie(a.frame, a.rect.top) < std::tie(b.frame, b.rect.top);
+    });
+    return places;
+}
+
+int FrontItemAt(const IconPlaces& places, POINT point)
+{
+    const IconPlaces drawn = BackToFront(places);
+    const auto front = std::ranges::find_if(drawn.rbegin(), drawn.rend(),
+                                            [&](const IconPlace& place) { return place.rect.Contains(point); });
+    return front == drawn.rend() ? -1 : front->item;
 }
 
 POINT PointOnEllipse(SIZE radii, double angle)

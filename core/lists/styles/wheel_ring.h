@@ -49,6 +49,12 @@ private:
     WHEEL_DIRECTION m_direction = WHEEL_TO_NEXT_SLOT;
 };
 
+/// The places in the order they are drawn: the back of the ring first, so that nearer icons cover those
+/// behind them. Smaller frames are further back and, of equal ones, the higher on the screen.
+IconPlaces BackToFront(IconPlaces places);
+/// The item of the icon in front at the point, or -1.
+int FrontItemAt(const IconPlaces& places, POINT point);
+
 /// The point of an ellipse around (0, 0) in the direction of `angle`; y grows downwards.
 POINT PointOnEllipse(SIZE radii, double angle);
 

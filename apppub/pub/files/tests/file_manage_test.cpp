@@ -85,6 +85,26 @@ TEST_F(FileManage, WordsSizesAndStorageNames)
     EXPECT_EQ(Files::ReplaceDirMacroDef(u"$(SYS_DIR)" + std::u16string(250, u'x')), u"");
 }
 
+TEST_F(FileManage, EveryStorageShowsTheNameItsLanguageGivesIt)
+{
+    g_AppConfig.NAND_NAME = u"Device";
+    g_AppConfig.SD_NAME = u"Card";
+    g_AppConfig.UDSK_NAME = u"USB Disk";
+    const struct {
+        UINT language;
+        std::u16string_view path, shown;
+    } cases[] = {
+        {0, u"\\NandFlash\\Books", u"\\Device\\Books"},    {0, u"\\Storage Card", u"\\Card"},
+        {0, u"\\USB Disk\\a.txt", u"\\USB disk\\a.txt"},   {1, u"NandFlash", u"本机"},
+        {1, u"\\Storage Card\\Books", u"\\存储卡\\Books"}, {1, u"\\USB Disk\\a.txt", u"\\U盘\\a.txt"},
+        {1, u"\\USB Disk2\\a.txt", u"\\USB Disk2\\a.txt"},
+    };
+    for (const auto& [language, path, shown] : cases) {
+        ASSERT_TRUE(CQV_Pub::LoadPubLangIni(language));
+        EXPECT_EQ(Files::ReplaceUserDriverName(path), shown) << language << " " << qv::ToUtf8(path);
+    }
+}
+
 TEST_F(FileManage, DetailsJoinEachLabelToItsValueAsTheLanguageWritesThem)
 {
     device.Put("NandFlash/tale.txt", "12345");

@@ -81,6 +81,22 @@ TEST(WheelRing, PutsIconsOnAScreenSizedEllipseWithTheLargestInFront)
     EXPECT_THAT(Each(ring.Places({800, 480}, kSizes), &IconPlace::frame), ElementsAre(0, 0, 0, 0));
 }
 
+TEST(WheelRing, NearerIconsCoverThoseBehindThemAndTakeTheTap)
+{
+    // Item 1 is in front; item 0 stands just beside it, and the others further back.
+    constexpr WORD kAngles[] = {280, 270, 350, 90};
+    WheelRing ring;
+    ASSERT_TRUE(ring.SetSlots(kAngles, WHEEL_FRONT_AT_BOTTOM));
+    const IconPlaces places = ring.Places({800, 480}, kSizes);
+    EXPECT_THAT(Each(BackToFront(places), &IconPlace::item), ElementsAre(3, 2, 0, 1));
+
+    const POINT overlap{420, 450};
+    ASSERT_TRUE(places[0].rect.Contains(overlap) && places[1].rect.Contains(overlap));
+    EXPECT_EQ(FrontItemAt(places, overlap), 1);
+    EXPECT_EQ(FrontItemAt(places, places[3].rect.Center()), 3);
+    EXPECT_EQ(FrontItemAt(places, {0, 0}), -1);
+}
+
 TEST(WheelRing, GlidesToTheNextSlotAndTurnsRoundWhereItStands)
 {
     constexpr WORD kAngles[] = {270, 0, 90, 180};
