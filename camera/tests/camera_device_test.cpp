@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -101,6 +104,27 @@ TEST(Camera, TheMenuSetsTheSelfTimerWhichCountsDownBeforeThePicture)
     EXPECT_TRUE(device.WaitText("Self-timer(2)"));
     EXPECT_FALSE(device.Exists("NandFlash/Pictures/Camera/DSC0000.jpg"));
     EXPECT_TRUE(device.WaitUntil([&] { return device.Exists("NandFlash/Pictures/Camera/DSC0000.jpg"); }));
+}
+
+TEST(Camera, TheNightModeMenuNamesBothItsChoices)
+{
+    Camera camera(false);
+    qv::Device& device = camera.device;
+    ASSERT_TRUE(camera.Start());
+    // Video size, colour effect, then night mode.
+    device.Key("menu");
+    ASSERT_TRUE(device.WaitText("Night mode"));
+    device.Key("down");
+    device.Key("down");
+    device.Texts();
+    device.Key("ok");
+    std::vector<std::string> drawn;
+    const auto shows = [&](std::string_view text) { return std::ranges::count(drawn, std::string(text)) > 0; };
+    EXPECT_TRUE(device.WaitUntil([&] {
+        std::ranges::copy(device.Texts(), std::back_inserter(drawn));
+        return shows("Off") && shows("On");
+    }));
+    EXPECT_EQ(device.Log().find("[PUBLIC] ENABLE is missing"), std::string::npos);
 }
 
 TEST(Camera, ABurstTakesItsNumberOfPicturesUnderConsecutiveNames)
