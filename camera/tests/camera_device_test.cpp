@@ -127,6 +127,27 @@ TEST(Camera, TheNightModeMenuNamesBothItsChoices)
     EXPECT_EQ(device.Log().find("[PUBLIC] ENABLE is missing"), std::string::npos);
 }
 
+TEST(Camera, TheRecordersStartDaysCountOnFromTomorrow)
+{
+    Camera camera(false, "");
+    qv::Device& device = camera.device;
+    device.Start();
+    device.Launch(kCamera, "AVIN");
+    ASSERT_TRUE(device.WaitLog("NTCAM_NOTIFY_DISPLAY_READY"));
+    device.Key("menu");
+    ASSERT_TRUE(device.WaitText("Start time"));
+    device.Key("down");
+    device.Texts();
+    device.Key("ok");
+    std::vector<std::string> drawn;
+    const auto shows = [&](std::string_view text) { return std::ranges::count(drawn, std::string(text)) > 0; };
+    EXPECT_TRUE(device.WaitUntil([&] {
+        std::ranges::copy(device.Texts(), std::back_inserter(drawn));
+        return shows("Tomorrow") && shows("In 2 days") && shows("In 5 days");
+    }));
+    EXPECT_FALSE(shows("In 6 days"));
+}
+
 TEST(Camera, ABurstTakesItsNumberOfPicturesUnderConsecutiveNames)
 {
     Camera camera(true);
