@@ -52,6 +52,21 @@ struct Camera {
                                 device.HostPath(std::string("HideNand/Sys/App/") + std::string(name)));
     }
 
+    /// Opens the focused menu item, and waits until its sub-menu has drawn each of `items` as a whole text.
+    testing::AssertionResult OpenShowing(std::initializer_list<std::string_view> items)
+    {
+        device.Texts();
+        device.Key("ok");
+        drawn.clear();
+        const bool all = device.WaitUntil([&] {
+            std::ranges::copy(device.Texts(), std::back_inserter(drawn));
+            return std::ranges::all_of(items, [&](std::string_view item) { return Drew(item); });
+        });
+        return all ? testing::AssertionSuccess() : testing::AssertionFailure() << "a choice is missing";
+    }
+
+    bool Drew(std::string_view text) const { return std::ranges::count(drawn, std::string(text)) > 0; }
+
     testing::AssertionResult Start()
     {
         device.Start();
@@ -59,6 +74,7 @@ struct Camera {
     }
 
     qv::Device device;
+    std::vector<std::string> drawn;
 };
 
 TEST(Camera, TakesPicturesInTurnAndHandsTheLastToThePictureBrowser)
@@ -116,14 +132,7 @@ TEST(Camera, TheNightModeMenuNamesBothItsChoices)
     ASSERT_TRUE(device.WaitText("Night mode"));
     device.Key("down");
     device.Key("down");
-    device.Texts();
-    device.Key("ok");
-    std::vector<std::string> drawn;
-    const auto shows = [&](std::string_view text) { return std::ranges::count(drawn, std::string(text)) > 0; };
-    EXPECT_TRUE(device.WaitUntil([&] {
-        std::ranges::copy(device.Texts(), std::back_inserter(drawn));
-        return shows("Off") && shows("On");
-    }));
+    EXPECT_TRUE(camera.OpenShowing({"Off", "On"}));
     EXPECT_EQ(device.Log().find("[PUBLIC] ENABLE is missing"), std::string::npos);
 }
 
@@ -137,15 +146,8 @@ TEST(Camera, TheRecordersStartDaysCountOnFromTomorrow)
     device.Key("menu");
     ASSERT_TRUE(device.WaitText("Start time"));
     device.Key("down");
-    device.Texts();
-    device.Key("ok");
-    std::vector<std::string> drawn;
-    const auto shows = [&](std::string_view text) { return std::ranges::count(drawn, std::string(text)) > 0; };
-    EXPECT_TRUE(device.WaitUntil([&] {
-        std::ranges::copy(device.Texts(), std::back_inserter(drawn));
-        return shows("Tomorrow") && shows("In 2 days") && shows("In 5 days");
-    }));
-    EXPECT_FALSE(shows("In 6 days"));
+    EXPECT_TRUE(camera.OpenShowing({"Tomorrow", "In 2 days", "In 5 days"}));
+    EXPECT_FALSE(camera.Drew("In 6 days"));
 }
 
 TEST(Camera, ABurstTakesItsNumberOfPicturesUnderConsecutiveNames)
