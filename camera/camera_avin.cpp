@@ -1,5 +1,6 @@
 // The AV-in recorder's schedule: a start day and time, and a length, entered in the number editor on the
 // overlay. The desktop starts the recording at that time with WM_PUB_AVIN_RECORD.
+#include "apppub/pub/files/file_manage.h"
 #include "apppub/pub/pub_setting.h"
 #include "camera/avin_schedule.h"
 #include "camera/camera_dlg.h"
@@ -51,7 +52,8 @@ void CQV_CameraDlg::BindSchedule()
 
 std::u16string CQV_CameraDlg::DurationText() const
 {
-    return qv::Format(u"%s: %s", Text("POP_MENU", "REC_DURATION"), CQV_Time::ConvertTickToSecondStr(Schedule()[2], 1));
+    return CQV_FileManage::GetCaptionedText(Text("POP_MENU", "REC_DURATION"),
+                                            CQV_Time::ConvertTickToSecondStr(Schedule()[2], 1));
 }
 
 /// The recorder's part of the menu: start day, length and standby.
@@ -78,11 +80,12 @@ void CQV_CameraDlg::BuildStartDayMenu()
     const HourMinute start = avin::StartTime(Schedule());
     const std::u16string time = qv::Format(u"%d%s%d%s", start.hours, PublicText("DATE_TIME_S", "HOUR"), start.minutes,
                                            PublicText("DATE_TIME_S", "MINUTE"));
+    // Item n starts the recording n - 1 days from today.
     for (WORD day = 0; day <= kLastDay; ++day) {
         std::u16string text = day == 0           ? PublicText("PUBLIC", "OFF")
                               : day == kToday    ? PublicText("DATE_TIME", "TODAY")
                               : day == kTomorrow ? PublicText("DATE_TIME", "TOMORROW")
-                                                 : qv::Format(Text("CAMERA", "DATE_FORMAT"), day);
+                                                 : qv::Format(Text("CAMERA", "DATE_FORMAT"), day - kToday);
         if (day != 0 && day == focus)
             text = qv::Format(u"%s, %s", text, time);
         m_startDayMenu.AddItem(text, MENU_ITEM_START_DAY);
@@ -210,8 +213,8 @@ void CQV_CameraDlg::OnEditCancel()
 void CQV_CameraDlg::ShowSpaceNotEnough(DWORD leftSeconds)
 {
     const DWORD wholeMinutes = leftSeconds / kSecondsPerMinute * kSecondsPerMinute;
-    PushMsgBox(kNoticeBox, qv::Format(u"%s: %s", Text("MESSAGE", "SPACE_NOT_ENOUGH"),
-                                      CQV_Time::ConvertTickToSecondStr(wholeMinutes, 1)));
+    PushMsgBox(kNoticeBox, CQV_FileManage::GetCaptionedText(Text("MESSAGE", "SPACE_NOT_ENOUGH"),
+                                                            CQV_Time::ConvertTickToSecondStr(wholeMinutes, 1)));
 }
 
 /// The recorder waits for its start in standby: it closes, and the desktop puts the device to sleep.

@@ -61,10 +61,16 @@ void SwitchCaptureKeyOn()
 std::u16string SystemInfoText()
 {
     const auto& config = g_AppConfig;
-    std::u16string text =
-        Format(u"%s: %s %s\r\n", Label("PRODUCT_ID"), config.MANUFACTURER.view(), config.PRODUCT_ID.view());
-    text += Format(u"%s: %s\r\n", Label("HARDWARE_VERSION"), config.HARDWARE_VERSION.view());
-    text += Format(u"%s: %s\r\n", Label("SOFTWARE_VERSION"), config.SOFTWARE_VERSION.view());
+    const auto line = [](std::u16string_view label, std::u16string_view value) {
+        return CQV_FileManage::GetCaptionedText(label, value) + u"\r\n";
+    };
+    std::u16string product(config.MANUFACTURER.view());
+    if (!product.empty() && !config.PRODUCT_ID.empty())
+        product += u' ';
+    product += config.PRODUCT_ID.view();
+    std::u16string text = line(Label("PRODUCT_ID"), product);
+    text += line(Label("HARDWARE_VERSION"), config.HARDWARE_VERSION.view());
+    text += line(Label("SOFTWARE_VERSION"), config.SOFTWARE_VERSION.view());
     const std::u16string_view media = MediaEngineVersion();
     if (CQV_Pub::AppIsInstalled(APP_ID_CAMERA) || CQV_Pub::AppIsInstalled(APP_ID_AVIN)) {
         const CQV_CameraAPI camera;

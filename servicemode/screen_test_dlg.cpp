@@ -43,6 +43,7 @@ constexpr COLORREF kBars[] = {
     RGB(255, 0, 0),   RGB(255, 255, 0),   RGB(0, 0, 255),
 };
 constexpr int kBarCount = std::size(kBars);
+constexpr int kTextMargin = 24;
 
 void DrawBars(HDC dc, const RECT& screen, bool vertical)
 {
@@ -61,7 +62,8 @@ void WriteCentred(HDC dc, const RECT& rect, std::u16string_view text, COLORREF i
     const ScopedFont font(dc, CQV_GdiObj::CreateHFONT(g_pCoreUI->FONT.DEF_FONT_SIZE));
     SetTextColor(dc, ink);
     SetBkMode(dc, TRANSPARENT);
-    DrawText(dc, text, rect, DT_CENTER | DT_VCENTER | DT_WORDBREAK);
+    // A text that wraps keeps clear of the screen's edges.
+    DrawText(dc, text, rect.Inflated(-kTextMargin, -kTextMargin), DT_CENTER | DT_VCENTER | DT_WORDBREAK);
 }
 
 std::string_view PanelLabel(UINT parameter)

@@ -87,24 +87,27 @@ int PopMenuLines(int items, int mostLines, int leastLines)
 
 std::u16string FileInfoText(const NTDV_FILEINFO& info, std::u16string_view path)
 {
+    const auto line = [](std::u16string_view label, std::u16string_view value) {
+        return CQV_FileManage::GetCaptionedText(label, value);
+    };
     std::u16string text;
     if (!path.empty())
-        text += Format(u"%s: %s\r\n", FileText("FILE_NAME"), CQV_FileManage::ReplaceUserDriverName(path));
+        text += line(FileText("FILE_NAME"), CQV_FileManage::ReplaceUserDriverName(path)) + u"\r\n";
     if (!info.formatName.empty())
-        text += Format(u"%s: %s %s\r\n", FileText("FILE_TYPE"), info.formatName.view(), FileText("FILE"));
-    text += Format(u"%s: %d x %d\r\n", InfoText("VIDEO_SIZE"), info.width, info.height);
-    text += Format(u"%s: %s", InfoText("DURATION"), CQV_Time::ConvertSecondsToHHMMSS((info.duration + 500) / 1000));
+        text += line(FileText("FILE_TYPE"), Format(u"%s %s", info.formatName.view(), FileText("FILE"))) + u"\r\n";
+    text += line(InfoText("VIDEO_SIZE"), Format(u"%d x %d", info.width, info.height)) + u"\r\n";
+    text += line(InfoText("DURATION"), CQV_Time::ConvertSecondsToHHMMSS((info.duration + 500) / 1000));
     if (info.frameRate != 0)
-        text += Format(u", %s: %.01fFps", InfoText("FRAME_RATE"), info.frameRate);
+        text += u", " + line(InfoText("FRAME_RATE"), Format(u"%.01fFps", info.frameRate));
     if (info.channels != 0)
-        text += Format(u", %s: %d", InfoText("CHANNEL"), info.channels);
+        text += u", " + line(InfoText("CHANNEL"), Format(u"%d", info.channels));
     text += u"\r\n";
     if (info.sampleRate >= kLeastSampleRate) {
-        text += Format(u"%s: %sKHz", InfoText("SAMPLE_RATE"), Thousands(info.sampleRate));
+        text += line(InfoText("SAMPLE_RATE"), Format(u"%sKHz", Thousands(info.sampleRate)));
         if (info.bitRate != 0)
-            text += Format(u", %s: %sKbps", InfoText("BIT_RATE"), Thousands(info.bitRate));
+            text += u", " + line(InfoText("BIT_RATE"), Format(u"%sKbps", Thousands(info.bitRate)));
     } else if (info.bitRate != 0) {
-        text += Format(u"%s: %sKbps", InfoText("BIT_RATE"), Thousands(info.bitRate));
+        text += line(InfoText("BIT_RATE"), Format(u"%sKbps", Thousands(info.bitRate)));
     }
     return text;
 }

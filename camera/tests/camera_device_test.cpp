@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -49,6 +52,21 @@ struct Camera {
                                 device.HostPath(std::string("HideNand/Sys/App/") + std::string(name)));
     }
 
+    /// Opens the focused menu item, and waits until its sub-menu has drawn each of `items` as a whole text.
+    testing::AssertionResult OpenShowing(std::initializer_list<std::string_view> items)
+    {
+        device.Texts();
+        device.Key("ok");
+        drawn.clear();
+        const bool all = device.WaitUntil([&] {
+            std::ranges::copy(device.Texts(), std::back_inserter(drawn));
+            return std::ranges::all_of(items, [&](std::string_view item) { return Drew(item); });
+        });
+        return all ? testing::AssertionSuccess() : testing::AssertionFailure() << "a choice is missing";
+    }
+
+    bool Drew(std::string_view text) const { return std::ranges::count(drawn, std::string(text)) > 0; }
+
     testing::AssertionResult Start()
     {
         device.Start();
@@ -56,6 +74,7 @@ struct Camera {
     }
 
     qv::Device device;
+    std::vector<std::string> drawn;
 };
 
 TEST(Camera, TakesPicturesInTurnAndHandsTheLastToThePictureBrowser)
@@ -101,6 +120,34 @@ TEST(Camera, TheMenuSetsTheSelfTimerWhichCountsDownBeforeThePicture)
     EXPECT_TRUE(device.WaitText("Self-timer(2)"));
     EXPECT_FALSE(device.Exists("NandFlash/Pictures/Camera/DSC0000.jpg"));
     EXPECT_TRUE(device.WaitUntil([&] { return device.Exists("NandFlash/Pictures/Camera/DSC0000.jpg"); }));
+}
+
+TEST(Camera, TheNightModeMenuNamesBothItsChoices)
+{
+    Camera camera(false);
+    qv::Device& device = camera.device;
+    ASSERT_TRUE(camera.Start());
+    // Video size, colour effect, then night mode.
+    device.Key("menu");
+    ASSERT_TRUE(device.WaitText("Night mode"));
+    device.Key("down");
+    device.Key("down");
+    EXPECT_TRUE(camera.OpenShowing({"Off", "On"}));
+    EXPECT_EQ(device.Log().find("[PUBLIC] ENABLE is missing"), std::string::npos);
+}
+
+TEST(Camera, TheRecordersStartDaysCountOnFromTomorrow)
+{
+    Camera camera(false, "");
+    qv::Device& device = camera.device;
+    device.Start();
+    device.Launch(kCamera, "AVIN");
+    ASSERT_TRUE(device.WaitLog("NTCAM_NOTIFY_DISPLAY_READY"));
+    device.Key("menu");
+    ASSERT_TRUE(device.WaitText("Start time"));
+    device.Key("down");
+    EXPECT_TRUE(camera.OpenShowing({"Tomorrow", "In 2 days", "In 5 days"}));
+    EXPECT_FALSE(camera.Drew("In 6 days"));
 }
 
 TEST(Camera, ABurstTakesItsNumberOfPicturesUnderConsecutiveNames)

@@ -2,6 +2,7 @@
 
 #include "apppub/dialogs/msg_box_dlg.h"
 #include "apppub/pub/app_config.h"
+#include "apppub/pub/files/file_manage.h"
 #include "apppub/pub/pub.h"
 #include "core/graphics/gdi_obj.h"
 #include "core/graphics/image.h"
@@ -236,6 +237,7 @@ void CQV_BlockDropData::ShowRecord()
             qv::Log("Can't create %s!\r\n", path);
         }
     }
-    CQV_MsgBoxDlg::MessageBox(qv::Format(u"%s: %d", g_AppLangIni.ReadText("BLOCKDROP", "RECORD"), record), MSGBOX_OK,
-                              m_owner);
+    CQV_MsgBoxDlg::MessageBox(
+        CQV_FileManage::GetCaptionedText(g_AppLangIni.ReadText("BLOCKDROP", "RECORD"), qv::Format(u"%d", record)),
+        MSGBOX_OK, m_owner);
 }

@@ -484,11 +484,12 @@ void CQV_VideoPlayerDlg::NextSubtitleTrack()
     CQV_VideoAPI::SetSubPicLangIndex(current >= 0 && current < count ? (current + 1) % count : 0);
     CQV_VideoAPI::GetCurSubPicLangIndex(m_nSubtitleIndex);
     const bool isTrack = m_nSubtitleIndex >= 0 && m_nSubtitleIndex < count;
-    ShowStateText(IDB_VDO_SUBTITLE_BIG,
-                  OwnText("POP_MENU", "INT_SUBTITLE_LANG") + u": "
-                      + (isTrack ? std::u16string(m_info.subtitleTrackNames[m_nSubtitleIndex].view())
-                                 : PublicText("PUBLIC", "OFF")),
-                  kStateTextMs);
+    ShowStateText(
+        IDB_VDO_SUBTITLE_BIG,
+        CQV_FileManage::GetCaptionedText(OwnText("POP_MENU", "INT_SUBTITLE_LANG"),
+                                         isTrack ? std::u16string(m_info.subtitleTrackNames[m_nSubtitleIndex].view())
+                                                 : PublicText("PUBLIC", "OFF")),
+        kStateTextMs);
 }
 
 void CQV_VideoPlayerDlg::NextAudioTrack()
@@ -502,6 +503,9 @@ void CQV_VideoPlayerDlg::NextAudioTrack()
     CQV_VideoAPI::GetCurAudioLangIndex(current);
     const auto track = static_cast<DWORD>((current + 1) % static_cast<int>(m_info.audioTrackCount));
     CQV_VideoAPI::SetAudioLangIndex(static_cast<int>(track));
-    const std::u16string caption = ShowsBalanceCaption() ? OwnText("POP_MENU", "INT_ADO_CHANNEL") + u": " : u"";
-    ShowStateText(IDB_VDO_BALANCE, caption + AudioTrackLabel(track), kStateTextMs);
+    const std::u16string label = AudioTrackLabel(track);
+    ShowStateText(
+        IDB_VDO_BALANCE,
+        ShowsBalanceCaption() ? CQV_FileManage::GetCaptionedText(OwnText("POP_MENU", "INT_ADO_CHANNEL"), label) : label,
+        kStateTextMs);
 }

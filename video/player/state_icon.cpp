@@ -1,4 +1,5 @@
 // The state icon of the console: what the screen is doing, and the setting under the key focus.
+#include "apppub/pub/files/file_manage.h"
 #include "apppub/pub/hardware/device_api.h"
 #include "core/state/core_ui.h"
 #include "platform/text/unicode.h"
@@ -22,10 +23,11 @@ struct StateLook {
     std::string_view key;
 };
 
-/// "Caption: value", or only the value when a caption for the television is empty.
+/// "Caption: value" as the language joins them, or only the value when a caption for the television is empty.
 std::u16string CaptionAndValue(const std::u16string& caption, const std::u16string& value)
 {
-    return caption.find_first_not_of(u' ') == std::u16string::npos ? value : caption + u": " + value;
+    return caption.find_first_not_of(u' ') == std::u16string::npos ? value
+                                                                   : CQV_FileManage::GetCaptionedText(caption, value);
 }
 
 } // namespace

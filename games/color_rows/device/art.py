@@ -3,6 +3,14 @@ from qvimage.art import *
 BALL = 36
 MEDAL = 24
 COLOURS = ["red", "orange", "gold", "green", "teal", "blue", "purple"]
+# As GmColorRowsUI.ini places them: the screen that GAME_BK_RECT covers, the board's panel in it, and the
+# panels of the two numbers, whose LEFT_RECT and SCORE_RECT leave room at the left for a sign of what
+# each counts.
+SCREEN = 800, 480
+BOARD_AT = 190, 32
+NUMBER_PANEL = 16, 168, 48
+NUMBER_SIGNS = {116: "grid_on", 180: "star"}
+SIGN = 24
 
 
 def draw(skin):
@@ -21,14 +29,23 @@ def draw(skin):
     def medal(color):
         return disc(MEDAL, color, stroke=skin.line).add(glyph("star", 12, WHITE))
 
+    def numbers(picture):
+        x, width, height = NUMBER_PANEL
+        for y, sign in NUMBER_SIGNS.items():
+            picture = picture.add(panel(width, height, skin.bars, CORNER).add(glyph(sign, SIGN, skin.dim),
+                                                                             x=(height - SIGN) / 2), x, y)
+        return picture
+
     digits = strip(label(c, 20, 32, 28, skin.text) for c in "0123456789")
     cell = panel(44, 44, None, radius=0, stroke=skin.line, stroke_width=1)
 
     skin.resources("GameRes/Res_ColorRows.dll", {
         ids.IDB_COLORROWS_BALLS: balls,
-        # The board's cells are drawn into its panel, so that empty ones can be seen.
-        ids.IDB_COLORROWS_BKGND: panel(416, 416, skin.bars, PANEL_CORNER).add(
-            column(strip([cell] * 9) for _ in range(9)), x=10, y=10),
+        # The board's cells are drawn into its panel, so that empty ones can be seen; the numbers' panels
+        # carry their signs, the free cells and the score, beside the digits.
+        ids.IDB_COLORROWS_BKGND: numbers(blank(*SCREEN).add(
+            panel(416, 416, skin.bars, PANEL_CORNER).add(column(strip([cell] * 9) for _ in range(9)), x=10, y=10),
+            *BOARD_AT)),
         # Square, as it covers the whole of its window.
         ids.IDB_COLORROWS_SCORE_BKGND: panel(300, 420, skin.raised, radius=0, stroke=skin.line).add(
             glyph("emoji_events", 36, skin.gold), y=16),

@@ -31,6 +31,11 @@ def parse(text):
     return eras
 
 
+def note(lines):
+    """The notes as the book shows them after the poem: apart from it by an empty line, and marked."""
+    return "".join(f"\r\n{NOTE}{line}" for line in lines)
+
+
 def text(value):
     return value.encode(CODE_PAGE)
 
@@ -54,7 +59,7 @@ def build(eras, path):
                 poem_id += 1
                 db.execute("INSERT INTO Poetry VALUES (?, ?, ?, CAST(? AS TEXT), CAST(? AS TEXT), CAST(? AS TEXT))",
                            (poem_id, link, era_id, text(poem["title"]), text("\r\n".join(poem["lines"])),
-                            text("\r\n".join(poem["notes"]))))
+                            text(note(poem["notes"]))))
     db.commit()
     db.close()
 
