@@ -7,6 +7,7 @@
 #include "core/ini/ini.h"
 #include "platform/kernel/module.h"
 #include "platform/text/unicode.h"
+#include "platform/window/input.h"
 #include "platform/window/message.h"
 
 #include <gmock/gmock.h>
@@ -121,6 +122,32 @@ TEST_F(EqualiserDialog, OkKeepsTheStyleAndTheDefaultsCancelGivesBackWhatWasKept)
         ASSERT_TRUE(device.WaitUntil([&] { return !dialog.IsWindowVisible(); }));
         EXPECT_EQ(g_AdoPlySetting.EQ_STYLE, test.style) << test.opened;
         EXPECT_EQ(g_AdoPlySetting.EQ[3], test.third) << test.opened;
+    }
+}
+
+TEST_F(EqualiserDialog, TheSideKeysWalkTheBandsByShortAndHeldPresses)
+{
+    // A short press is a key-up alone; a key held until its first repeat is one key-down before it.
+    for (const int holdMs : {0, static_cast<int>(qv::platform::kKeyHoldDelayMs)}) {
+        SCOPED_TRACE(holdMs);
+        KeepSettings();
+        const EQ_BANDS kept = g_AdoPlySetting.EQ[kCustomEqStyle];
+        CQV_EQSettingDlg dialog(kCustomEqStyle);
+        ASSERT_TRUE(dialog.Create());
+        ASSERT_TRUE(device.WaitIdle());
+        // Band 2 up, band 4 down, back to band 1 and up; then past the last band on to defaults and OK.
+        for (const std::string_view key : {"right", "up", "right", "right", "down", "left", "left", "left", "up",
+                                           "right", "right", "right", "right", "right", "right", "ok"}) {
+            device.Key(key, holdMs);
+            ASSERT_TRUE(device.WaitIdle());
+        }
+        ASSERT_TRUE(device.WaitUntil([&] { return !dialog.IsWindowVisible(); }));
+
+        EQ_BANDS expected = kept;
+        expected[0] += 1;
+        expected[1] += 1;
+        expected[3] -= 1;
+        EXPECT_EQ(g_AdoPlySetting.EQ[kCustomEqStyle], expected);
     }
 }
 
