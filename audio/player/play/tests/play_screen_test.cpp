@@ -65,7 +65,7 @@ TEST_F(PlayScreen, ShowsTheSongAndFollowsTheCommandsOfOtherPrograms)
     Song("b.mp3", 550);
     device.Put("NandFlash/Music/a.lrc", "[00:00.00]The first line\r\n[00:20.00]The second line\r\n");
     Play("a.mp3");
-    EXPECT_TRUE(device.WaitText("The Sine Waves"));
+    EXPECT_TRUE(device.WaitText("Artist: The Sine Waves")) << "one song's tags take singular captions";
     EXPECT_TRUE(device.WaitText("The first line"));
     EXPECT_TRUE(device.WaitText("Playing"));
 
