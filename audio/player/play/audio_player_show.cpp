@@ -27,8 +27,6 @@ namespace {
 
 /// The extracted cover lies here under this name and the picture's own extension.
 constexpr std::u16string_view kAlbumPicName = u"AudioPlayAlbumPic";
-/// A tag value that says nothing.
-constexpr std::u16string_view kUnknownTag = u"Unknown";
 constexpr std::array<std::string_view, 5> kRepeatKeys = {"NONE", "SINGLE", "ALL", "ORDINAL", "RANDOM"};
 /// Each repeat mode and A-B state has a normal and a lit picture.
 constexpr UINT kPicturesPerState = 2;
@@ -145,7 +143,7 @@ std::u16string CQV_AudioPlayerDlg::TagLine(std::size_t line) const
     const std::array<const std::u16string*, 4> values = {&id3.artist, &id3.album, &id3.genre, &id3.year};
     const std::u16string& value = *values[line];
     std::u16string shown =
-        id3.flag && !value.empty() && value != kUnknownTag ? value : g_pPubLangIni->ReadText("PUBLIC", "UNKNOWN");
+        id3.flag && !value.empty() && value != kUnknownName ? value : g_pPubLangIni->ReadText("PUBLIC", "UNKNOWN");
     if (!g_AdoPlyUI.ID3_INFO.SHOW_ID3_NAME)
         return shown;
     // A single song's captions, as the browser's box shows them: the class names are plural.
