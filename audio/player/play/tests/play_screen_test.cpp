@@ -80,6 +80,18 @@ TEST_F(PlayScreen, ShowsTheSongAndFollowsTheCommandsOfOtherPrograms)
     EXPECT_TRUE(device.WaitText("1 / 2"));
 }
 
+TEST_F(PlayScreen, TheDetailsGiveTheFileAndWhatTheEngineKnowsOfItEachOnItsOwnLine)
+{
+    Song("a.mp3", 440);
+    Play("a.mp3");
+    ASSERT_TRUE(device.WaitText("Playing"));
+    device.Post(kScreen, WM_PUB_FILE_ATTRIBUTE);
+    ASSERT_TRUE(device.WaitText("Length: 00:00:30"));
+    // The box's text is recorded whole, a line break as a blank: the file's time ends before the type.
+    EXPECT_THAT(device.Texts(), testing::Contains(testing::ContainsRegex("Created: [-0-9: ]+[0-9] +Type: MP3 File")));
+    device.Key("ok");
+}
+
 TEST_F(PlayScreen, ATapOnTheLyricsShowsThemOverTheWholeScreenWithTheVolumeKeysUntilExit)
 {
     Song("a.mp3", 440);
