@@ -10,10 +10,15 @@ inline constexpr UINT IDB_VDO_STOPPED = 4123;
 inline constexpr UINT IDB_VDO_PAUSED = 4125; ///< also the play button's "pause" face
 inline constexpr UINT IDB_VDO_SEEK_PREV = 4131;
 inline constexpr UINT IDB_VDO_SEEK_NEXT = 4133;
+/// The second play screen's seek buttons change the rate instead.
+inline constexpr UINT IDB_VDO_RATE_UP = 4135;
+inline constexpr UINT IDB_VDO_RATE_DOWN = 4137;
 inline constexpr UINT IDB_VDO_PREV_FILE = 4141;
 inline constexpr UINT IDB_VDO_NEXT_FILE = 4143;
 inline constexpr UINT IDB_VDO_CAPTURE = 4151;
 inline constexpr UINT IDB_VDO_FM_TRANS = 4153;
+/// The second play screen's capture button plays a sound.
+inline constexpr UINT IDB_VDO_SOUND_EFFECT = 4155;
 inline constexpr UINT IDB_VDO_REPEAT_NONE = 4171; ///< then one pair for each REPEAT_MODE
 inline constexpr UINT IDB_VDO_FIT_STRETCH = 4191;
 inline constexpr UINT IDB_VDO_FIT_KEEP_ASPECT = 4193;

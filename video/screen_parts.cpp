@@ -4,11 +4,13 @@
 #include "apppub/pub/hardware/device_api.h"
 #include "apppub/pub/hardware/device_types.h"
 #include "apppub/pub/pub.h"
+#include "apppub/pub/screen/slides.h"
 #include "core/frame/images.h"
 #include "core/graphics/alpha_bitmap.h"
 #include "core/state/core_ui.h"
 #include "core/util/log.h"
 #include "skeleton/program.h"
+#include "video/texts.h"
 #include "video/video_ui.h"
 
 namespace qv::video {
@@ -49,6 +51,42 @@ SIZE PlayScreenSize()
 {
     const SIZE panel = g_PubUI.LCD.SIZE;
     return IsPlayerTurned() ? SIZE{panel.cy, panel.cx} : panel;
+}
+
+bool CreatePlayFrame(CQV_Window& frame, HWND window)
+{
+    UINT type = WINDOW_OSD | WINDOW_PATH_TEXT;
+    if (g_pCoreUI->WINDOW.ICONBAR_FILEID_TXT_CX != 0 || g_PubUI.COM.ICONBAR_SHOW_FLAG == PUB_UI::kIconBarAlways)
+        type |= WINDOW_ICONBAR;
+    if (g_PubUI.COM.EXIT_CAM_SWITCH_KEY && g_bCameraReview)
+        type |= WINDOW_NO_EXIT_BTN;
+    if (IsPlayerTurned())
+        type |= WINDOW_ROTATED;
+    if (!frame.Create(window, nullptr, type))
+        return false;
+    const std::u16string_view title = g_InbuiltAppTitleList[APP_ID_VDOPLY];
+    frame.SetTitleText(title.empty() ? OwnText("VDOPLY", "VIDEO_LIST") : std::u16string(title));
+    const auto& ui = g_VdoPlyUI.VDOPLY;
+    CQV_Pub::InitPlayerWindowIconList(frame, s_ConsoleBtnResList, ui.ICONBAR_ICON_LIST,
+                                      qv::ListValues(ui.ICONBAR_ICON_ATLEFT), g_hAppResDLL);
+    return true;
+}
+
+bool TurnPanel(bool enter, const std::function<void()>& fillBackground)
+{
+    const auto [orientation, mode] = g_VdoPlyUI.VDOPLY.ROTATE_MODE;
+    const WORD own = g_PubUI.LCD.DEF_ROTATE_MODE[0];
+    if (orientation == own)
+        return true;
+    fillBackground();
+    g_PubSetting.LCD_ROTATING = true;
+    if (enter)
+        CQV_DialogSlide::Disable(true);
+    const bool turned = CQV_DeviceAPI::SetLcdOrientation(enter ? orientation : own, mode);
+    g_PubSetting.LCD_ROTATING = false;
+    if (!enter)
+        CQV_DialogSlide::Disable(false);
+    return turned;
 }
 
 bool InitConsoleOverlay(CQV_DDOVERLAY& overlay, HWND window, std::string_view owner)

@@ -4,9 +4,11 @@
 #include "core/controls/container.h"
 #include "core/controls/icon.h"
 #include "core/frame/sys_busy.h"
+#include "core/frame/window.h"
 #include "core/graphics/dd_overlay.h"
 #include "core/graphics/ibitmap.h"
 
+#include <functional>
 #include <string_view>
 
 namespace qv::video {
@@ -28,6 +30,13 @@ bool HandlesTv();
 bool ConsoleOffOnTv();
 /// The panel keeps its orientation while a television shows the picture.
 bool KeepsPanelOnTv();
+
+/// The frame of both play screens, with the program's title and the layout's icon-bar buttons.
+bool CreatePlayFrame(CQV_Window& frame, HWND window);
+
+/// Turns the panel into the player's orientation, or back into its own; `fillBackground` first covers
+/// the screen. True where nothing needs turning.
+bool TurnPanel(bool enter, const std::function<void()>& fillBackground);
 
 /// The console's overlay, empty and hidden, in the skin's transparency. `owner` names the screen in the log.
 bool InitConsoleOverlay(CQV_DDOVERLAY& overlay, HWND window, std::string_view owner);

@@ -7,6 +7,8 @@
 #include "video/messages.h"
 #include "video/screen_parts.h"
 
+#include <optional>
+
 namespace {
 
 constexpr BUTTON_RES_CAP Row(const char* key, UINT message, UINT image)
@@ -19,6 +21,9 @@ constexpr WORD kMostSubtitleLines = 8;
 constexpr WORD kLeastSubtitlePercent = 100;
 constexpr WORD kLeastFontDivisor = 10;
 constexpr std::string_view kTurnedConsole = "CONSOLE_V";
+/// The places of the buttons that the second play screen shows, where they differ from the first's.
+constexpr std::string_view kTestConsole = "TEST_CONSOLE";
+constexpr std::string_view kTurnedTestConsole = "TEST_CONSOLE_V";
 
 template <typename Bar>
 void ReadIconBar(const qv::IniSection& section, Bar& bar)
@@ -104,7 +109,7 @@ void ReadNoTouchPlaces(const qv::IniSection& section)
     ui.VOLUME_STYLE[0] = static_cast<BYTE>(volumeStyle);
 }
 
-void ReadConsole(const qv::IniSection& section)
+void ReadConsole(const qv::IniSection& section, const std::optional<qv::IniSection>& ownButtons)
 {
     auto& ui = g_VdoPlyUI.CONSOLE;
     section.Read("OSD_SIZE", ui.OSD_SIZE);
@@ -115,6 +120,10 @@ void ReadConsole(const qv::IniSection& section)
 
     for (UINT row = 0; row < VDO_BTN_NUM; ++row)
         section.Read(s_ConsoleBtnResList[row].key, ui.BTN_RECT[row]);
+    if (ownButtons) {
+        for (UINT row = 0; row < VDO_BTN_NUM; ++row)
+            ownButtons->Optional().Read(s_ConsoleBtnResList[row].key, ui.BTN_RECT[row]);
+    }
     section.Read("TIME_PROG_RECT", ui.TIME_PROG_RECT);
     ui.TimeProgLayout::Read(section);
     section.Read("VOLUME_POS", ui.VOLUME_POS);
@@ -151,5 +160,11 @@ void VdoPly_LoadUI(const CQV_Ini& ini)
     ReadPlayScreen(ini.Section("VDOPLY"));
     // A player that lies across the panel has a console of its own shape, where the layout gives one.
     const bool turned = qv::video::IsPlayerTurned() && ini.FindIndex(kTurnedConsole) >= 0;
-    ReadConsole(ini.Section(turned ? kTurnedConsole : "CONSOLE"));
+    // The second play screen handles fewer buttons than the first, and shows the time where the first
+    // has its transmitter button.
+    std::optional<qv::IniSection> testButtons;
+    const std::string_view testConsole = turned ? kTurnedTestConsole : kTestConsole;
+    if (!g_VdoPlyUI.VDOLST.PLAY_PATH.empty() && ini.FindIndex(testConsole) >= 0)
+        testButtons = ini.Section(testConsole);
+    ReadConsole(ini.Section(turned ? kTurnedConsole : "CONSOLE"), testButtons);
 }

@@ -3,7 +3,6 @@
 #include "apppub/dialogs/top_msg_box_dlg.h"
 #include "apppub/pub/files/file_manage.h"
 #include "apppub/pub/hardware/device_api.h"
-#include "apppub/pub/screen/slides.h"
 #include "core/graphics/ddraw_hdc.h"
 #include "core/state/core_ui.h"
 #include "core/state/gesture.h"
@@ -152,38 +151,12 @@ bool CQV_VideoPlayerDlg::InitControls()
 
 bool CQV_VideoPlayerDlg::InitWindow()
 {
-    UINT type = WINDOW_OSD | WINDOW_PATH_TEXT;
-    if (g_pCoreUI->WINDOW.ICONBAR_FILEID_TXT_CX != 0 || g_PubUI.COM.ICONBAR_SHOW_FLAG == PUB_UI::kIconBarAlways)
-        type |= WINDOW_ICONBAR;
-    if (g_PubUI.COM.EXIT_CAM_SWITCH_KEY && g_bCameraReview)
-        type |= WINDOW_NO_EXIT_BTN;
-    if (IsTurned())
-        type |= WINDOW_ROTATED;
-    if (!m_Window.Create(m_hWnd, nullptr, type))
-        return false;
-    const std::u16string_view title = g_InbuiltAppTitleList[APP_ID_VDOPLY];
-    m_Window.SetTitleText(title.empty() ? OwnText("VDOPLY", "VIDEO_LIST") : std::u16string(title));
-    const auto& ui = g_VdoPlyUI.VDOPLY;
-    CQV_Pub::InitPlayerWindowIconList(m_Window, s_ConsoleBtnResList, ui.ICONBAR_ICON_LIST,
-                                      qv::ListValues(ui.ICONBAR_ICON_ATLEFT), g_hAppResDLL);
-    return true;
+    return CreatePlayFrame(m_Window, m_hWnd);
 }
 
 bool CQV_VideoPlayerDlg::RotateLCD(bool enter)
 {
-    const auto [orientation, mode] = g_VdoPlyUI.VDOPLY.ROTATE_MODE;
-    const WORD own = g_PubUI.LCD.DEF_ROTATE_MODE[0];
-    if (orientation == own)
-        return true;
-    FillBkgnd();
-    g_PubSetting.LCD_ROTATING = true;
-    if (enter)
-        CQV_DialogSlide::Disable(true);
-    const bool turned = CQV_DeviceAPI::SetLcdOrientation(enter ? orientation : own, mode);
-    g_PubSetting.LCD_ROTATING = false;
-    if (!enter)
-        CQV_DialogSlide::Disable(false);
-    return turned;
+    return TurnPanel(enter, [this] { FillBkgnd(); });
 }
 
 void CQV_VideoPlayerDlg::FillBkgnd(HDC dc)

@@ -3,6 +3,7 @@
 #include "apppub/media/media_api.h"
 #include "apppub/pub/hardware/device_api.h"
 #include "core/graphics/alpha_bitmap.h"
+#include "core/util/file_name.h"
 #include "core/util/log.h"
 #include "platform/graphics/drawing.h"
 #include "platform/graphics/scoped.h"
@@ -37,6 +38,39 @@ void DisplayReadyCallback()
     s_displayPending = false;
 }
 
+/// The buttons this screen acts on; the first one's others would do nothing here.
+bool IsHandled(UINT row)
+{
+    switch (row) {
+    case VDO_BTN_EXIT:
+    case VDO_BTN_SEEK_PREV:
+    case VDO_BTN_PLAY:
+    case VDO_BTN_SEEK_NEXT:
+    case VDO_BTN_CAPTURE:
+    case VDO_BTN_FM_TRANS:
+        return true;
+    default:
+        return false;
+    }
+}
+
+/// The pictures say what the buttons do here: the seek buttons change the rate, capture plays a sound.
+BUTTON_RES_CAP ButtonRow(UINT row)
+{
+    BUTTON_RES_CAP cap = s_ConsoleBtnResList[row];
+    const auto shows = [&cap](UINT image) {
+        cap.normal = image;
+        cap.focused = cap.pressed = image + 1;
+    };
+    if (row == VDO_BTN_SEEK_PREV)
+        shows(IDB_VDO_RATE_UP);
+    else if (row == VDO_BTN_SEEK_NEXT)
+        shows(IDB_VDO_RATE_DOWN);
+    else if (row == VDO_BTN_CAPTURE)
+        shows(IDB_VDO_SOUND_EFFECT);
+    return cap;
+}
+
 } // namespace
 
 CQV_VideoPlayer2Dlg::CQV_VideoPlayer2Dlg(HWND parent) : Dialog({.name = "CQV_VideoPlayer2Dlg", .title = kTitle}, parent)
@@ -69,8 +103,13 @@ bool CQV_VideoPlayer2Dlg::InitControls()
     if (!Step("InitWindow", InitWindow()))
         return false;
     InitVdo();
+    InitWords();
     InitStateIcon();
-    if (!Step("InitContainer", InitContainer()) || !Step("InitConsoleOSD", InitConsoleOSD()))
+    if (!Step("InitContainer", InitContainer()))
+        return false;
+    // A layout that turns the player turns the panel with it, as the first play screen does.
+    TurnPanel(true, [this] { FillBkgnd(); });
+    if (!Step("InitConsoleOSD", InitConsoleOSD()))
         return false;
     if (m_StateIcon.IsValid() && m_nStateIconCtnID < 0)
         m_StateIcon.RegisterHdcCBFunc([this] { return m_ConsoleOSD.GetHDC(); }, [](HDC) {});
@@ -82,12 +121,22 @@ bool CQV_VideoPlayer2Dlg::InitControls()
     return true;
 }
 
+void CQV_VideoPlayer2Dlg::InitWords()
+{
+    m_progressWord = OwnText("VDOPLY", "PROGRESS");
+    m_rateWord = OwnText("VDOPLY", "RATE");
+    if (!m_progressWord.empty())
+        m_words.progress = m_progressWord;
+    if (!m_rateWord.empty())
+        m_words.rate = m_rateWord;
+}
+
 bool CQV_VideoPlayer2Dlg::InitWindow()
 {
-    if (!m_Window.Create(m_hWnd, nullptr, WINDOW_OSD | WINDOW_PATH_TEXT))
+    if (!CreatePlayFrame(m_Window, m_hWnd))
         return false;
-    const std::u16string_view title = g_InbuiltAppTitleList[APP_ID_VDOPLY];
-    m_Window.SetTitleText(title.empty() ? OwnText("VDOPLY", "VIDEO_LIST") : std::u16string(title));
+    // As on the first play screen, the frame names the file.
+    m_Window.SetIconBarText(CQV_FileName::GetFileNameFromPath(kVideo));
     return true;
 }
 
@@ -115,7 +164,7 @@ bool CQV_VideoPlayer2Dlg::InitContainer()
 
     for (UINT row = 0; row < VDO_BTN_NUM; ++row) {
         QV_RECT place = ui.BTN_RECT[row];
-        if (place.x < 0 || place.IsEmpty())
+        if (place.x < 0 || place.IsEmpty() || !IsHandled(row))
             continue;
         BUTTON_RES images{.module = g_hAppResDLL};
         // The button of the FM transmitter shows the time instead.
@@ -123,12 +172,14 @@ bool CQV_VideoPlayer2Dlg::InitContainer()
         if (showsText)
             place.cx *= kTextButtonWidths;
         else
-            CQV_Button::InitButtonResBy_CAP(images, s_ConsoleBtnResList[row]);
+            CQV_Button::InitButtonResBy_CAP(images, ButtonRow(row));
         auto& button = m_pConsoleBtn[row];
         if (!CQV_Button::SafeNewPButton(button, m_hWnd, {.rect = place.ToRect()}, &images,
                                         s_ConsoleBtnResList[row].message))
             continue;
         button->DisableFocus();
+        if (row == VDO_BTN_SEEK_PREV || row == VDO_BTN_SEEK_NEXT)
+            button->AlwaysSendFocusMsg();
         m_Container.AddControl(button.get(), CONTAINER_BY_LEFT);
     }
     UpdatePlayButton();
@@ -196,8 +247,10 @@ void CQV_VideoPlayer2Dlg::OnPlay()
             m_library.setDisplayReadyCallback(m_hPlayer, DisplayReadyCallback, true);
             DWORD duration = 0;
             m_library.getDuration(m_hPlayer, &duration);
+            m_uDurationMs = duration;
             m_uDurationSec = duration / 1000;
-            m_library.setVideoPos(m_hPlayer, 0, 0, m_nScreenCx, m_nScreenCy);
+            const RECT picture = PictureArea();
+            m_library.setVideoPos(m_hPlayer, picture.left, picture.top, picture.Width(), picture.Height());
             m_library.setRate(m_hPlayer, m_uRate);
             m_library.setVolume(m_hPlayer, m_uVolume);
             NotePlayback(m_library.play(m_hPlayer));
@@ -293,7 +346,40 @@ void CQV_VideoPlayer2Dlg::OnTimer(UINT id)
     m_library.getPosition(m_hPlayer, &position);
     m_library.getRate(m_hPlayer, &rate);
     if (CQV_Button* text = m_pConsoleBtn[VDO_BTN_FM_TRANS].get())
-        text->SetText(PlaybackText(position, m_uDurationSec, rate), true);
+        text->SetText(PlaybackText(position, m_uDurationSec, rate, m_words), true);
+    if (m_nPlayState == MEDIA_PLAYER_PLAYING && HasReachedTheEnd(position, m_uDurationMs))
+        OnEnd();
+}
+
+void CQV_VideoPlayer2Dlg::OnEnd()
+{
+    // The line keeps the end's time; the next play opens the media again from its beginning.
+    KillTimer(kUpdateTimer);
+    m_bTimerRunning = false;
+    m_library.stop(m_hPlayer);
+    m_nPlayState = MEDIA_PLAYER_STOPPED;
+    NotePlayback(false);
+    UpdatePlayButton();
+    UpdateStateIcon();
+}
+
+bool CQV_VideoPlayer2Dlg::IsOnConsole(POINT point) const
+{
+    if (!m_Container.IsValid() || !m_ConsoleOSD.IsShown())
+        return false;
+    const QV_RECT& console = g_VdoPlyUI.CONSOLE.CONSOLE_RECT;
+    return RECT::At({m_nConsoleX + console.x, m_nConsoleY + console.y}, {console.cx, console.cy}).Contains(point);
+}
+
+RECT CQV_VideoPlayer2Dlg::PictureArea() const
+{
+    // Between the frame and the console, which both cover what lies under them.
+    const int top = m_Window.IsValid() ? m_Window.GetWinBottom() : 0;
+    const auto& console = g_VdoPlyUI.CONSOLE.CONSOLE_RECT;
+    const int bottom = m_Container.IsValid() ? m_nConsoleY + console.y : m_nScreenCy;
+    if (bottom <= top)
+        return {0, 0, m_nScreenCx, m_nScreenCy};
+    return {0, top, m_nScreenCx, bottom};
 }
 
 void CQV_VideoPlayer2Dlg::OnTap()
@@ -309,6 +395,7 @@ void CQV_VideoPlayer2Dlg::OnTap()
         m_library.close(m_hPlayer);
         m_nPlayState = MEDIA_PLAYER_STOPPED;
         m_uDurationSec = 0;
+        m_uDurationMs = 0;
         NotePlayback(false);
     }
     PostClose();
@@ -320,11 +407,17 @@ void CQV_VideoPlayer2Dlg::Draw(HDC dc)
     ShowConsole();
 }
 
+void CQV_VideoPlayer2Dlg::FillBkgnd()
+{
+    FillRect(qv::WindowDC(m_hWnd), {0, 0, m_nScreenCx, m_nScreenCy}, g_VdoPlyUI.VDOPLY.BKGND_CL);
+}
+
 bool CQV_VideoPlayer2Dlg::HandleMessage(MSG& msg)
 {
     if (m_ConsoleOSD.IsShown() && m_Window.PreTranslateMessage(msg))
         return true;
-    if (msg.message == WM_LBUTTONUP)
+    // Quick taps on the console's buttons are no double tap: the rate buttons are pressed in a row.
+    if (msg.message == WM_LBUTTONUP && !IsOnConsole(PointFromLParam(msg.lParam)))
         OnTap();
     if (m_Container.IsValid() && (m_ConsoleOSD.IsShown() || msg.message == WM_VDOPLY_CONSOLE)) {
         MSG shifted = msg;
@@ -346,6 +439,7 @@ void CQV_VideoPlayer2Dlg::OnCloseWnd(LPARAM)
     m_ConsoleOSD.UnInit();
     EndBusy();
     m_BusyOSD.UnInit();
+    TurnPanel(false, [this] { FillBkgnd(); });
     KillTimer(kUpdateTimer);
     if (HasPlayer())
         m_library.destroy(m_hPlayer);

@@ -13,6 +13,7 @@
 #include "core/graphics/dd_overlay.h"
 #include "core/graphics/ibitmap.h"
 #include "video/player2/player_library.h"
+#include "video/player2/second_player.h"
 #include "video/video_ui.h"
 
 #include <memory>
@@ -29,12 +30,16 @@ private:
     RECT Placement() const override;
     bool InitControls() override;
     void Draw(HDC dc) override;
+    /// The screen in the layout's background colour, drawn at once.
+    void FillBkgnd();
     bool HandleMessage(MSG& msg) override;
     void OnTimer(UINT id) override;
     void OnCloseWnd(LPARAM) override;
 
     bool InitWindow();
     void InitVdo();
+    /// The words of the position line in the user's language.
+    void InitWords();
     bool InitContainer();
     bool InitConsoleOSD();
     void AttachConsole();
@@ -43,6 +48,11 @@ private:
     void OnRate(bool faster);
     void OnSoundEffect();
     void OnTap();
+    /// The media has played to its end.
+    void OnEnd();
+    /// Where the picture is seen: the screen less the frame and the console.
+    RECT PictureArea() const;
+    bool IsOnConsole(POINT point) const;
     void UpdatePlayButton();
     void StartBusy();
     void EndBusy();
@@ -74,6 +84,10 @@ private:
     DWORD m_uRate = 100;
     DWORD m_uVolume = 95;
     DWORD m_uDurationSec = 0;
+    DWORD m_uDurationMs = 0;
+    qv::video::PlaybackWords m_words;
+    std::u16string m_progressWord;
+    std::u16string m_rateWord;
     bool m_bTimerRunning = false;
     std::optional<DWORD> m_lastTapTick;
     DWORD m_uEffectCount = 0;

@@ -37,12 +37,17 @@ bool IsDoubleTap(DWORD previousTick, DWORD tick)
     return tick - previousTick < kDoubleTapMs;
 }
 
-std::u16string PlaybackText(DWORD positionMs, DWORD durationSeconds, DWORD rate)
+std::u16string PlaybackText(DWORD positionMs, DWORD durationSeconds, DWORD rate, const PlaybackWords& words)
 {
     const DWORD seconds = positionMs / 1000;
     const DWORD progress = durationSeconds == 0 ? 0 : seconds * 100 / durationSeconds;
-    return Format(u"%02d:%02d/%02d:%02d, Prog:%d%%, Rate:%d%%", seconds / 60 % 60, seconds % 60,
-                  durationSeconds / 60 % 60, durationSeconds % 60, progress, rate);
+    return Format(u"%02d:%02d/%02d:%02d, %s:%d%%, %s:%d%%", seconds / 60 % 60, seconds % 60, durationSeconds / 60 % 60,
+                  durationSeconds % 60, words.progress, progress, words.rate, rate);
+}
+
+bool HasReachedTheEnd(DWORD positionMs, DWORD durationMs)
+{
+    return durationMs != 0 && positionMs >= durationMs;
 }
 
 } // namespace qv::video

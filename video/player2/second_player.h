@@ -5,6 +5,7 @@
 #include "platform/types.h"
 
 #include <string>
+#include <string_view>
 
 namespace qv::video {
 
@@ -24,7 +25,15 @@ SoundEffect NthSoundEffect(DWORD n);
 /// Two taps that far apart, in milliseconds, are one double tap.
 bool IsDoubleTap(DWORD previousTick, DWORD tick);
 
+/// The words of the line, from the language file; English has these.
+struct PlaybackWords {
+    std::u16string_view progress = u"Prog";
+    std::u16string_view rate = u"Rate";
+};
 /// "mm:ss/mm:ss, Prog:p%, Rate:r%".
-std::u16string PlaybackText(DWORD positionMs, DWORD durationSeconds, DWORD rate);
+std::u16string PlaybackText(DWORD positionMs, DWORD durationSeconds, DWORD rate, const PlaybackWords& words = {});
+
+/// The library has no word for the end of the media: its position stops at the duration.
+bool HasReachedTheEnd(DWORD positionMs, DWORD durationMs);
 
 } // namespace qv::video

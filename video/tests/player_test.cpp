@@ -59,6 +59,21 @@ protected:
 
     void Play(std::string_view name) { Launch(Format("\\NandFlash\\Films\\%s", name)); }
 
+    /// The second player's fixed media: a red picture of 4 s with a tone of its own, and two short sounds.
+    void MakeTestMedia()
+    {
+        const auto make = [&](std::string_view name, std::string_view inputs) {
+            const std::string path = Format("NandFlash/Test/%s", name);
+            device.Put(path);
+            const std::string command = Format("ffmpeg -v error -nostdin -y %s '%s'", inputs, device.HostPath(path));
+            ASSERT_EQ(std::system(command.c_str()), 0) << command;
+        };
+        make("a.mov", "-f lavfi -i color=red:s=160x120:r=10:d=4 -c:v mpeg4");
+        make("a.mp3", "-f lavfi -i sine=f=440:d=4");
+        make("b.wav", "-f lavfi -i sine=f=300:d=0.3");
+        make("c.mp3", "-f lavfi -i sine=f=700:d=0.3");
+    }
+
     bool HasLogged(std::string_view part) { return Log().find(part) != std::string::npos; }
     /// The first number after the text where it stands in the log after `from`, once its line is whole.
     std::optional<int> NumberAfter(std::string_view text, std::size_t from = 0)
@@ -395,20 +410,8 @@ TEST_F(Player, WithoutTheTestMediaTheSecondPlayerLogsTheFailedOpenAndStillCloses
 
 TEST_F(Player, TheSecondPlayerPlaysTheTestMediaThroughThePlayerLibrary)
 {
-    const auto make = [&](std::string_view name, std::string_view inputs) {
-        const std::string path = Format("NandFlash/Test/%s", name);
-        device.Put(path);
-        const std::string command = Format("ffmpeg -v error -nostdin -y %s '%s'", inputs, device.HostPath(path));
-        ASSERT_EQ(std::system(command.c_str()), 0) << command;
-    };
-    make("a.mov", "-f lavfi -i color=red:s=160x120:r=10:d=4 -c:v mpeg4");
-    make("a.mp3", "-f lavfi -i sine=f=440:d=4");
-    make("b.wav", "-f lavfi -i sine=f=300:d=0.3");
-    make("c.mp3", "-f lavfi -i sine=f=700:d=0.3");
+    MakeTestMedia();
     Layout("PLAY_PATH", "\\NandFlash\\Test\\");
-    // The shipped console has neither the button that shows the time nor the capture button.
-    Layout("FM_TRANS_RECT", "16, 8, 200, 36");
-    Layout("CAPTURE_RECT", "664, 8, 56, 56");
 
     Launch("");
     ASSERT_TRUE(device.WaitWindow("CQV_VideoPlayer2Dlg"));
@@ -418,21 +421,62 @@ TEST_F(Player, TheSecondPlayerPlaysTheTestMediaThroughThePlayerLibrary)
     ASSERT_TRUE(device.WaitText("Rate:100%"));
     const COLORREF middle = device.Pixel(400, 200);
     EXPECT_TRUE(GetRValue(middle) > 200 && GetGValue(middle) < 60) << "the picture shows above the background";
+    const COLORREF beside = device.Pixel(150, 200);
+    EXPECT_FALSE(GetRValue(beside) > 200 && GetGValue(beside) < 60)
+        << "the picture fits between the frame and the console, which would hide its edges";
     EXPECT_EQ(device.Get("earphone-switch"), "1") << "the sound is heard";
 
-    device.Post("CQV_VideoPlayer2Dlg", WM_VDOPLY_SEEK_PREV);
-    device.Post("CQV_VideoPlayer2Dlg", WM_VDOPLY_SEEK_PREV);
+    // The faster button stands at the right of play; two quick taps on it are no double tap.
+    constexpr POINT kFaster{464, 444}, kPlay{400, 444}, kSound{44, 444};
+    device.Tap(kFaster.x, kFaster.y);
+    device.Tap(kFaster.x, kFaster.y);
     ASSERT_TRUE(device.WaitText("Rate:120%"));
-    device.Post("CQV_VideoPlayer2Dlg", WM_VDOPLY_CAPTURE);
-    device.Post("CQV_VideoPlayer2Dlg", WM_VDOPLY_CAPTURE);
+    device.Tap(kSound.x, kSound.y);
+    device.Tap(kSound.x, kSound.y);
+    device.Texts();
     ASSERT_TRUE(device.WaitText("00:04/00:04, Prog:100%"));
     EXPECT_FALSE(HasLogged("PSPlayer_Open() fail"));
     EXPECT_FALSE(HasLogged("Wait DisplayReadyCallback timeout"));
+
+    // The end is noticed: the screen says so, the output goes off, and play starts the media again.
+    ASSERT_TRUE(device.WaitText("Stopped"));
+    ASSERT_TRUE(device.WaitUntil([&] { return device.Get("earphone-switch") == "0"; }));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Texts();
+    device.Tap(kPlay.x, kPlay.y);
+    ASSERT_TRUE(device.WaitUntil([&] { return device.LogCount("DisplayReadyCallback arrived!") == 2; }));
+    ASSERT_TRUE(device.WaitText("Playing"));
+    EXPECT_EQ(device.Get("earphone-switch"), "1");
+    const auto fromTheStart = [&] {
+        for (const std::string& text : device.Texts()) {
+            if (text.starts_with("00:0") && text[4] < '4' && text.find("/00:04, Prog:") != std::string::npos)
+                return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(device.WaitUntil(fromTheStart));
 
     device.Tap(400, 200);
     device.Tap(400, 200);
     WaitForEnd();
     EXPECT_EQ(device.Get("earphone-switch"), "0");
+}
+
+TEST_F(Player, ALayoutThatTurnsTheSecondPlayerTurnsThePanelWhileItRuns)
+{
+    MakeTestMedia();
+    Layout("PLAY_PATH", "\\NandFlash\\Test\\");
+    Layout("ROTATE_MODE", "1, 0");
+
+    Launch("");
+    ASSERT_TRUE(device.WaitWindow("CQV_VideoPlayer2Dlg"));
+    ASSERT_TRUE(device.WaitText("/00:04, Prog:"));
+    EXPECT_NE(device.Get("rotation"), "0");
+    ASSERT_TRUE(device.WaitIdle());
+    device.Tap(240, 300);
+    device.Tap(240, 300);
+    WaitForEnd();
+    EXPECT_EQ(device.Get("rotation"), "0");
 }
 
 TEST_F(Player, TheListOpensFoldersPlaysAVideoAndDeletesOnlyWithConsent)

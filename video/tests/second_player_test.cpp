@@ -46,6 +46,9 @@ TEST(SecondPlayer, TellsPositionProgressAndRate)
 {
     EXPECT_EQ(ToUtf8(PlaybackText(75'500, 150, 110)), "01:15/02:30, Prog:50%, Rate:110%");
     EXPECT_EQ(ToUtf8(PlaybackText(3000, 0, 100)), "00:03/00:00, Prog:0%, Rate:100%");
+    EXPECT_EQ(ToUtf8(PlaybackText(4000, 4, 50, {.progress = u"进度", .rate = u"速度"})),
+              "00:04/00:04, 进度:100%, 速度:50%")
+        << "the words come from the language file";
 }
 
 } // namespace

@@ -95,5 +95,22 @@ TEST_F(Layout, ADeviceWithoutTouchMovesTheButtonsItNames)
     EXPECT_EQ(console.VOLUME_STYLE[0], 3);
 }
 
+TEST_F(Layout, OnlyTheSecondPlayerTakesThePlacesOfItsOwnConsole)
+{
+    const auto& buttons = g_VdoPlyUI.CONSOLE.BTN_RECT;
+    EXPECT_EQ(buttons[VDO_BTN_CAPTURE].x, -1) << "the first player has no capture button";
+    const LONG firstFaster = buttons[VDO_BTN_SEEK_NEXT].x;
+
+    LoadLayout({{"VDOLST", "PLAY_PATH", "\\NandFlash\\Test\\"}});
+    EXPECT_GE(buttons[VDO_BTN_CAPTURE].x, 0);
+    EXPECT_GE(buttons[VDO_BTN_FM_TRANS].x, 0) << "the place of the time text";
+    EXPECT_GT(buttons[VDO_BTN_SEEK_PREV].x, buttons[VDO_BTN_PLAY].x) << "faster stands at the right";
+    EXPECT_LT(buttons[VDO_BTN_SEEK_NEXT].x, buttons[VDO_BTN_PLAY].x);
+    EXPECT_EQ(buttons[VDO_BTN_EXIT].x, 728) << "what the section leaves out stays";
+
+    LoadLayout();
+    EXPECT_EQ(buttons[VDO_BTN_SEEK_NEXT].x, firstFaster);
+}
+
 } // namespace
 } // namespace qv::video
