@@ -1,3 +1,4 @@
+#include "apppub/pub/app_config.h"
 #include "apppub/pub/upgrade.h"
 #include "apppub/testing/app_test.h"
 #include "audio/player/adoply_ui.h"
@@ -149,6 +150,25 @@ TEST_F(EqualiserDialog, TheSideKeysWalkTheBandsByShortAndHeldPresses)
         expected[3] -= 1;
         EXPECT_EQ(g_AdoPlySetting.EQ[kCustomEqStyle], expected);
     }
+}
+
+TEST_F(EqualiserDialog, WhereOnlyTheCustomStyleMayChangeThePresetsBarsStayPut)
+{
+    g_AppConfig.ADOPLY.ONLY_CHG_CUSTOM_EQ = 1;
+    for (const DWORD style : {kCustomEqStyle, DWORD{3}}) {
+        SCOPED_TRACE(style);
+        KeepSettings();
+        const LONG kept = g_AdoPlySetting.EQ[style][0];
+        CQV_EQSettingDlg dialog(style);
+        ASSERT_TRUE(dialog.Create());
+        ASSERT_TRUE(device.WaitIdle());
+        device.Key("up");
+        ASSERT_TRUE(device.WaitIdle());
+        PostMessage(dialog.GetSafeHwnd(), kOkButton, CTL_NOTIFY_CLICK);
+        ASSERT_TRUE(device.WaitUntil([&] { return !dialog.IsWindowVisible(); }));
+        EXPECT_EQ(g_AdoPlySetting.EQ[style][0], style == kCustomEqStyle ? kept + 1 : kept);
+    }
+    g_AppConfig.ADOPLY.ONLY_CHG_CUSTOM_EQ = 0;
 }
 
 } // namespace
