@@ -171,4 +171,23 @@ TEST_F(EqualiserDialog, WhereOnlyTheCustomStyleMayChangeThePresetsBarsStayPut)
     g_AppConfig.ADOPLY.ONLY_CHG_CUSTOM_EQ = 0;
 }
 
+TEST_F(EqualiserDialog, WithoutSideKeysOrTouchTheStylesBeginAfterTheCustomOne)
+{
+    const auto config = g_AppConfig;
+    g_AppConfig.KEY_TRANS.NO_LEFTRIGHT_KEY = 1;
+    g_AppConfig.SUPPORT_TOUCH = 0;
+    KeepSettings();
+    g_AdoPlySetting.EQ_STYLE = kCustomEqStyle;
+    CQV_EQSettingDlg dialog;
+    ASSERT_TRUE(dialog.Create());
+    ASSERT_TRUE(device.WaitIdle());
+    const std::vector<std::string> texts = device.Texts();
+    EXPECT_THAT(texts, testing::Not(testing::Contains(qv::ToUtf8(g_AdoPlyLangIni.ReadText("ADO_EQ", "STYLE_00")))));
+    EXPECT_THAT(texts, testing::Contains(qv::ToUtf8(g_AdoPlyLangIni.ReadText("ADO_EQ", "STYLE_01"))));
+    PostMessage(dialog.GetSafeHwnd(), kOkButton, CTL_NOTIFY_CLICK);
+    ASSERT_TRUE(device.WaitUntil([&] { return !dialog.IsWindowVisible(); }));
+    EXPECT_EQ(g_AdoPlySetting.EQ_STYLE, 1u) << "the first place of the selector is style 1";
+    g_AppConfig = config;
+}
+
 } // namespace
