@@ -4,6 +4,7 @@
 #include "apppub/pub/pub_ui.h"
 #include "core/ini/ini.h"
 #include "core/state/core_ui.h"
+#include "platform/text/format.h"
 
 namespace {
 
@@ -155,6 +156,11 @@ void ReadLyric(const qv::IniSection& section, ADOPLY_UI& ui)
     section.Read("FIXED_CL_ID", lyric.FIXED_CL_ID);
     for (LONG& id : lyric.FIXED_CL_ID)
         id = std::min(id, kLastColor);
+    for (std::size_t id = 0; id < lyric.SHADE_CL.size(); ++id) {
+        COLORREF shade = 0;
+        if (section.ReadColor(qv::Format("SHADE_CL_%02d", id), shade))
+            lyric.SHADE_CL[id] = shade;
+    }
 }
 
 void ReadWaveform(const qv::IniSection& section, ADOPLY_UI& ui)

@@ -8,6 +8,7 @@
 #include "platform/types.h"
 
 #include <array>
+#include <optional>
 
 class CQV_Ini;
 
@@ -90,6 +91,8 @@ struct ADOPLY_UI {
         BYTE FONT_SIZE = 0;
         WORD FOC_LINE_OFFSET = 0;
         std::array<LONG, 2> FIXED_CL_ID{-1, -1}; ///< normal and focused line; -1 follows the setting
+        /// The skin's own shade of a lyric colour id, where the plain one reads poorly on its ground.
+        std::array<std::optional<COLORREF>, 11> SHADE_CL{};
     } LYRIC;
 
     struct {

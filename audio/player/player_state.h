@@ -5,9 +5,15 @@
 #include "platform/kernel/handle.h"
 #include "skeleton/program.h"
 
+#include <array>
+#include <string_view>
+
 /// The player's texts and resource library; the program skeleton owns them.
 inline CQV_IniW& g_AdoPlyLangIni = g_AppLangIni;
 inline HMODULE& g_hAdoPlyResDLL = g_hAppResDLL;
+
+/// The captions of a song's artist, album, genre and year: keys of [ADOPLY] in the player's texts.
+inline constexpr std::array<std::string_view, 4> kTagCaptionKeys = {"TAG_ARTIST", "TAG_ALBUM", "TAG_GENRE", "TAG_YEAR"};
 
 /// "AudioBkgndPlaySyncEvent": signalled when the browser has paused for background play, and at exit.
 inline HANDLE g_hBkgndPlaySyncEvent = nullptr;

@@ -46,6 +46,14 @@ bool AskYes(std::string_view key)
     return CQV_MsgBoxDlg::MessageBox(g_AdoPlyLangIni, "MESSAGE", key, MSGBOX_YES_NO | MSGBOX_ICON_QUESTION) == IDYES;
 }
 
+/// The caption of one play list's or tag's name: the class names are plural.
+std::u16string NameCaption(UINT kind)
+{
+    if (kind >= BROWSE_ARTISTS && kind <= BROWSE_YEARS)
+        return OwnText("ADOPLY", kTagCaptionKeys[kind - BROWSE_ARTISTS]);
+    return OwnText("ADOPLY", "TAG_PLAYLIST");
+}
+
 POINT MenuPoint(LPARAM point)
 {
     if (point != 0)
@@ -184,11 +192,11 @@ void CQV_AudioListDlg::OnAttribute()
     const UINT level = m_FileListMng.m_uListLevel;
     if (level == LIST_LEVEL_PLAYLIST_NAMES || level == LIST_LEVEL_TAG_NAMES) {
         m_FileInfoShow.GetFocItemInfo(CurKind());
-        text = CQV_FileManage::GetCaptionedText(m_strClassName[CurKind()],
-                                                CMusicLibList::ShownName(m_FileInfoShow.m_strName))
-               + u"\r\n\r\n"
-               + CQV_FileManage::GetCaptionedText(OwnText("ADOPLY", "SONG_NUM"),
-                                                  qv::Format(u"%d", m_FileInfoShow.m_uSongNum));
+        text =
+            CQV_FileManage::GetCaptionedText(NameCaption(CurKind()), CMusicLibList::ShownName(m_FileInfoShow.m_strName))
+            + u"\r\n\r\n"
+            + CQV_FileManage::GetCaptionedText(OwnText("ADOPLY", "SONG_NUM"),
+                                               qv::Format(u"%d", m_FileInfoShow.m_uSongNum));
     } else {
         text = CQV_FileManage::GetFileAttributeString(m_FileListMng.GetFocItemPath(CurKind()), true);
     }

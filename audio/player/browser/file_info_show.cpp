@@ -23,9 +23,6 @@ std::u16string Counted(std::u16string_view label, DWORD count)
     return CQV_FileManage::GetCaptionedText(label, qv::Format(u"%d", count));
 }
 
-/// The captions of a song's tag lines, in the order of the box's tags.
-constexpr const char* kTagCaptions[] = {"TAG_ARTIST", "TAG_ALBUM", "TAG_GENRE", "TAG_YEAR"};
-
 } // namespace
 
 bool CFileInfoShow::Init(CQV_ID3Manage* library, CMusicLibList* list)
@@ -102,7 +99,7 @@ std::vector<std::u16string> CFileInfoShow::Lines() const
         // Each value has its caption, so that a row of "Unknown" still tells which tags are missing.
         std::vector<std::u16string> lines;
         for (std::size_t i = 0; i < m_ID3Text.size(); ++i)
-            lines.push_back(CQV_FileManage::GetCaptionedText(g_AdoPlyLangIni.ReadText("ADOPLY", kTagCaptions[i]),
+            lines.push_back(CQV_FileManage::GetCaptionedText(g_AdoPlyLangIni.ReadText("ADOPLY", kTagCaptionKeys[i]),
                                                              CMusicLibList::ShownName(m_ID3Text[i])));
         return lines;
     }

@@ -7,6 +7,7 @@
 #include "audio/player/equaliser/images.h"
 #include "audio/player/player_messages.h"
 #include "audio/player/player_state.h"
+#include "core/controls/input.h"
 #include "core/graphics/gdi_obj.h"
 #include "core/graphics/image.h"
 #include "core/state/core_param.h"
@@ -377,7 +378,8 @@ bool CQV_EQSettingDlg::HandleMessage(MSG& msg)
             return true;
         }
         if (key == APP_KEY_LEFT || key == APP_KEY_RIGHT) {
-            if (msg.message == WM_KEYDOWN && !(onBar && m_Container.MoveFocus(key == APP_KEY_RIGHT ? 1 : -1, false)))
+            // A short press arrives as its key-up alone; a held key moves on with every repeat.
+            if (!qv::EndsKeyHold(msg) && !(onBar && m_Container.MoveFocus(key == APP_KEY_RIGHT ? 1 : -1, false)))
                 CTLLST_MoveFocus(FocusControls(), key == APP_KEY_RIGHT);
             return true;
         }

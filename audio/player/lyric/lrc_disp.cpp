@@ -273,7 +273,8 @@ void CQV_LrcDisp::DrawLines(HDC dc, bool dragMark)
     if (ScrollsByPixel() && m_nPixel < 0)
         pixel = m_nLineHeight + m_nPixel;
     const UINT align = g_AdoPlySetting.LRC_ALIGN_TYPE;
-    const UINT format = DT_SINGLELINE | DT_VCENTER | (align == LRC_ALIGN_CENTER ? DT_CENTER : 0)
+    // A line wider than the screen ends in an ellipsis rather than in the middle of a letter.
+    const UINT format = DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | (align == LRC_ALIGN_CENTER ? DT_CENTER : 0)
                         | (align == LRC_ALIGN_RIGHT ? DT_RIGHT : 0);
     const int focusY = half * m_nLineHeight + m_nLineHeight / 2 + textTop;
 

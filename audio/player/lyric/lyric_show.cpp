@@ -2,6 +2,7 @@
 
 #include "apppub/pub/pub.h"
 #include "apppub/pub/pub_setting.h"
+#include "audio/player/adoply_ui.h"
 #include "audio/player/lyric/lyric_layout.h"
 #include "core/graphics/gdi_obj.h"
 #include "platform/graphics/drawing.h"
@@ -13,6 +14,7 @@ namespace {
 
 constexpr std::array<COLORREF, 11> kLyricColors = {0x000000, 0x0000FF, 0x00FFFF, 0xFF0000, 0x00FF00, 0xFFFFFF,
                                                    0x808080, 0x3F7FBF, 0x00A5FF, 0x9C00FF, 0x800080};
+constexpr int kWhite = 5;
 
 std::u16string LyricPath(std::u16string_view song, std::u16string_view subfolder)
 {
@@ -32,8 +34,9 @@ std::u16string LyricPath(std::u16string_view song, std::u16string_view subfolder
 
 COLORREF LyricColor(int colorId)
 {
-    return colorId >= 0 && static_cast<std::size_t>(colorId) < kLyricColors.size() ? kLyricColors[colorId]
-                                                                                   : kLyricColors[5];
+    if (colorId < 0 || static_cast<std::size_t>(colorId) >= kLyricColors.size())
+        colorId = kWhite;
+    return g_AdoPlyUI.LYRIC.SHADE_CL[colorId].value_or(kLyricColors[colorId]);
 }
 
 CQV_LyricShow::CQV_LyricShow()

@@ -9,7 +9,7 @@
 
 #include <optional>
 
-/// The lyric colours by colour id, as the menus name them.
+/// The lyric colours by colour id, as the menus name them, in the skin's shade where it gives one.
 COLORREF LyricColor(int colorId);
 
 struct LYRIC_SHOW_LOOK {

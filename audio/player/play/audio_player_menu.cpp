@@ -227,25 +227,33 @@ void CQV_AudioPlayerDlg::OnAttribute()
     if (path.empty())
         return;
     std::u16string text = CQV_FileManage::GetFileAttributeString(path, true).substr(0, kMostAttributeText);
+    // The engine's lines are spaced like the file's own.
+    const auto addLine = [&text](const std::u16string& line) {
+        if (!text.empty())
+            text += u"\r\n\r\n";
+        text += line;
+    };
     const NTDV_FILEINFO& info = m_playback.FileInfo();
     if (!info.formatName.view().empty()) {
         std::u16string type;
         for (char c : info.formatName.view())
             type += static_cast<char16_t>(c);
-        text += CQV_FileManage::GetCaptionedText(Pub("FILE", "FILE_TYPE"), type + u" " + Pub("FILE", "FILE")) + u"\r\n";
+        addLine(CQV_FileManage::GetCaptionedText(Pub("FILE", "FILE_TYPE"), type + u" " + Pub("FILE", "FILE")));
     }
-    text += CQV_FileManage::GetCaptionedText(Own("ADOPLY", "DURATION"),
-                                             CQV_Time::ConvertSecondsToHHMMSS((info.duration + kHalfSecond) / kKilo))
-            + u"\r\n";
+    addLine(CQV_FileManage::GetCaptionedText(Own("ADOPLY", "DURATION"),
+                                             CQV_Time::ConvertSecondsToHHMMSS((info.duration + kHalfSecond) / kKilo)));
     const auto split = [&](DWORD value) { return qv::Format(u"%d.%01d", value / kKilo, (value % kKilo) / kTenth); };
-    if (info.sampleRate >= kTenth) {
-        text += CQV_FileManage::GetCaptionedText(Own("ADOPLY", "SAMPLE_RATE"), split(info.sampleRate) + u"KHz");
-        if (info.bitRate != 0)
-            text += u", " + CQV_FileManage::GetCaptionedText(Own("ADOPLY", "BIT_RATE"), split(info.bitRate) + u"Kbps");
-    } else if (info.bitRate != 0) {
-        text += CQV_FileManage::GetCaptionedText(Own("ADOPLY", "BIT_RATE"), split(info.bitRate) + u"Kbps");
+    std::u16string rates;
+    if (info.sampleRate >= kTenth)
+        rates = CQV_FileManage::GetCaptionedText(Own("ADOPLY", "SAMPLE_RATE"), split(info.sampleRate) + u"KHz");
+    if (info.bitRate != 0) {
+        const std::u16string bitRate =
+            CQV_FileManage::GetCaptionedText(Own("ADOPLY", "BIT_RATE"), split(info.bitRate) + u"Kbps");
+        rates = rates.empty() ? bitRate : rates + u", " + bitRate;
     }
-    CQV_MsgBoxDlg::MessageBox(text, MSGBOX_OK | MSGBOX_TEXT_LEFT | MSGBOX_ICON_INFO, m_hWnd);
+    if (!rates.empty())
+        addLine(rates);
+    CQV_MsgBoxDlg::MessageBox(text, MSGBOX_LARGE | MSGBOX_TEXT_LEFT | MSGBOX_ICON_INFO, m_hWnd);
 }
 
 void CQV_AudioPlayerDlg::OnSelectLyricFile()

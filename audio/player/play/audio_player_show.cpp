@@ -10,6 +10,7 @@
 #include "audio/player/play/audio_player_parts.h"
 #include "audio/player/play/audio_player_view.h"
 #include "audio/player/play/images.h"
+#include "audio/player/player_state.h"
 #include "core/graphics/image.h"
 #include "core/state/core_ui.h"
 #include "core/util/string_util.h"
@@ -26,9 +27,6 @@ namespace {
 
 /// The extracted cover lies here under this name and the picture's own extension.
 constexpr std::u16string_view kAlbumPicName = u"AudioPlayAlbumPic";
-/// A tag value that says nothing.
-constexpr std::u16string_view kUnknownTag = u"Unknown";
-constexpr std::array<std::string_view, 4> kTagCaptions = {"CLASS_3", "CLASS_4", "CLASS_5", "CLASS_6"};
 constexpr std::array<std::string_view, 5> kRepeatKeys = {"NONE", "SINGLE", "ALL", "ORDINAL", "RANDOM"};
 /// Each repeat mode and A-B state has a normal and a lit picture.
 constexpr UINT kPicturesPerState = 2;
@@ -145,10 +143,11 @@ std::u16string CQV_AudioPlayerDlg::TagLine(std::size_t line) const
     const std::array<const std::u16string*, 4> values = {&id3.artist, &id3.album, &id3.genre, &id3.year};
     const std::u16string& value = *values[line];
     std::u16string shown =
-        id3.flag && !value.empty() && value != kUnknownTag ? value : g_pPubLangIni->ReadText("PUBLIC", "UNKNOWN");
+        id3.flag && !value.empty() && value != kUnknownName ? value : g_pPubLangIni->ReadText("PUBLIC", "UNKNOWN");
     if (!g_AdoPlyUI.ID3_INFO.SHOW_ID3_NAME)
         return shown;
-    return CQV_FileManage::GetCaptionedText(g_AppLangIni.ReadText("ADOLST_CLASS", kTagCaptions[line]), shown);
+    // A single song's captions, as the browser's box shows them: the class names are plural.
+    return CQV_FileManage::GetCaptionedText(g_AppLangIni.ReadText("ADOPLY", kTagCaptionKeys[line]), shown);
 }
 
 RECT CQV_AudioPlayerDlg::TagRect(std::size_t line) const
@@ -164,7 +163,7 @@ void CQV_AudioPlayerDlg::DrawTags(HDC dc)
     if (layout.ITEM_SIZE.cx <= 0)
         return;
     const qv::TextPen pen(dc, CQV_Pub::GetSysColor(layout.TXT_PARAM.color), layout.TXT_PARAM.fontSize);
-    for (std::size_t line = 0; line < kTagCaptions.size(); ++line) {
+    for (std::size_t line = 0; line < kTagCaptionKeys.size(); ++line) {
         const std::u16string text = TagLine(line);
         const std::u16string_view shown = std::u16string_view(text).substr(m_parts->scrollPos[line]);
         DrawText(dc, shown, TagRect(line), DT_SINGLELINE | DT_VCENTER);
@@ -188,7 +187,7 @@ void CQV_AudioPlayerDlg::ScrollTags()
 {
     if (!m_bkgndDC.IsValid())
         return;
-    for (std::size_t line = 0; line < kTagCaptions.size(); ++line) {
+    for (std::size_t line = 0; line < kTagCaptionKeys.size(); ++line) {
         const std::size_t most = m_parts->scrollMax[line];
         if (most == 0)
             continue;

@@ -1,3 +1,4 @@
+#include "apppub/pub/app_config.h"
 #include "apppub/pub/upgrade.h"
 #include "apppub/testing/app_test.h"
 #include "audio/player/adoply_ui.h"
@@ -7,6 +8,7 @@
 #include "core/ini/ini.h"
 #include "platform/kernel/module.h"
 #include "platform/text/unicode.h"
+#include "platform/window/input.h"
 #include "platform/window/message.h"
 
 #include <gmock/gmock.h>
@@ -122,6 +124,70 @@ TEST_F(EqualiserDialog, OkKeepsTheStyleAndTheDefaultsCancelGivesBackWhatWasKept)
         EXPECT_EQ(g_AdoPlySetting.EQ_STYLE, test.style) << test.opened;
         EXPECT_EQ(g_AdoPlySetting.EQ[3], test.third) << test.opened;
     }
+}
+
+TEST_F(EqualiserDialog, TheSideKeysWalkTheBandsByShortAndHeldPresses)
+{
+    // A short press is a key-up alone; a key held until its first repeat is one key-down before it.
+    for (const int holdMs : {0, static_cast<int>(qv::platform::kKeyHoldDelayMs)}) {
+        SCOPED_TRACE(holdMs);
+        KeepSettings();
+        const EQ_BANDS kept = g_AdoPlySetting.EQ[kCustomEqStyle];
+        CQV_EQSettingDlg dialog(kCustomEqStyle);
+        ASSERT_TRUE(dialog.Create());
+        ASSERT_TRUE(device.WaitIdle());
+        // Band 2 up, band 4 down, back to band 1 and up; then past the last band on to defaults and OK.
+        for (const std::string_view key : {"right", "up", "right", "right", "down", "left", "left", "left", "up",
+                                           "right", "right", "right", "right", "right", "right", "ok"}) {
+            device.Key(key, holdMs);
+            ASSERT_TRUE(device.WaitIdle());
+        }
+        ASSERT_TRUE(device.WaitUntil([&] { return !dialog.IsWindowVisible(); }));
+
+        EQ_BANDS expected = kept;
+        expected[0] += 1;
+        expected[1] += 1;
+        expected[3] -= 1;
+        EXPECT_EQ(g_AdoPlySetting.EQ[kCustomEqStyle], expected);
+    }
+}
+
+TEST_F(EqualiserDialog, WhereOnlyTheCustomStyleMayChangeThePresetsBarsStayPut)
+{
+    g_AppConfig.ADOPLY.ONLY_CHG_CUSTOM_EQ = 1;
+    for (const DWORD style : {kCustomEqStyle, DWORD{3}}) {
+        SCOPED_TRACE(style);
+        KeepSettings();
+        const LONG kept = g_AdoPlySetting.EQ[style][0];
+        CQV_EQSettingDlg dialog(style);
+        ASSERT_TRUE(dialog.Create());
+        ASSERT_TRUE(device.WaitIdle());
+        device.Key("up");
+        ASSERT_TRUE(device.WaitIdle());
+        PostMessage(dialog.GetSafeHwnd(), kOkButton, CTL_NOTIFY_CLICK);
+        ASSERT_TRUE(device.WaitUntil([&] { return !dialog.IsWindowVisible(); }));
+        EXPECT_EQ(g_AdoPlySetting.EQ[style][0], style == kCustomEqStyle ? kept + 1 : kept);
+    }
+    g_AppConfig.ADOPLY.ONLY_CHG_CUSTOM_EQ = 0;
+}
+
+TEST_F(EqualiserDialog, WithoutSideKeysOrTouchTheStylesBeginAfterTheCustomOne)
+{
+    const auto config = g_AppConfig;
+    g_AppConfig.KEY_TRANS.NO_LEFTRIGHT_KEY = 1;
+    g_AppConfig.SUPPORT_TOUCH = 0;
+    KeepSettings();
+    g_AdoPlySetting.EQ_STYLE = kCustomEqStyle;
+    CQV_EQSettingDlg dialog;
+    ASSERT_TRUE(dialog.Create());
+    ASSERT_TRUE(device.WaitIdle());
+    const std::vector<std::string> texts = device.Texts();
+    EXPECT_THAT(texts, testing::Not(testing::Contains(qv::ToUtf8(g_AdoPlyLangIni.ReadText("ADO_EQ", "STYLE_00")))));
+    EXPECT_THAT(texts, testing::Contains(qv::ToUtf8(g_AdoPlyLangIni.ReadText("ADO_EQ", "STYLE_01"))));
+    PostMessage(dialog.GetSafeHwnd(), kOkButton, CTL_NOTIFY_CLICK);
+    ASSERT_TRUE(device.WaitUntil([&] { return !dialog.IsWindowVisible(); }));
+    EXPECT_EQ(g_AdoPlySetting.EQ_STYLE, 1u) << "the first place of the selector is style 1";
+    g_AppConfig = config;
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "apppub/pub/messages.h"
 #include "host/simulator/fixture/device.h"
 #include "platform/text/format.h"
 
@@ -61,6 +62,19 @@ protected:
 
     qv::Device device;
 };
+
+TEST_F(PlayerJourney, TheDetailsOfAnArtistCaptionTheNameInTheSingular)
+{
+    Launch();
+    ASSERT_TRUE(device.WaitWindow(kBrowser));
+    ASSERT_TRUE(device.WaitText("Artists"));
+    ASSERT_TRUE(device.WaitIdle());
+    Keys({"down", "ok"});
+    ASSERT_TRUE(device.WaitText("Bob Ray"));
+    device.Post(kBrowser, WM_PUB_FILE_ATTRIBUTE);
+    EXPECT_TRUE(device.WaitText("Artist: Ann Lee"));
+    EXPECT_TRUE(device.WaitText("Songs: 2"));
+}
 
 TEST_F(PlayerJourney, PlaysTheChosenSongAndLeavesItPlayingWhenTheUserGoes)
 {

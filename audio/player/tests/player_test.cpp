@@ -6,6 +6,7 @@
 #include "audio/player/adoply_setting.h"
 #include "audio/player/adoply_ui.h"
 #include "audio/player/hand_over.h"
+#include "audio/player/lyric/lyric_show.h"
 #include "audio/player/player_messages.h"
 #include "audio/player/player_state.h"
 #include "core/ini/ini.h"
@@ -164,6 +165,15 @@ TEST_F(PlayerRecords, LayoutLimitsAndPlacesFollowTheirRules)
     EXPECT_THAT(ui.LYRIC.FIXED_CL_ID, ElementsAre(10, -1));
     EXPECT_EQ(ReadLayout("[LYRIC_DLG]\r\nSUPPORT = 1\r\nFONT_SIZE_NUM = 0\r\n").LYRIC_DLG.FONT_SIZE_NUM, 1);
     EXPECT_EQ(ReadLayout("[LYRIC_DLG]\r\nFONT_SIZE_NUM = 3\r\n").LYRIC_DLG.FONT_SIZE_NUM, 0);
+}
+
+TEST_F(PlayerRecords, ASkinShadesOnlyTheLyricColoursThatItNames)
+{
+    g_AdoPlyUI = ReadLayout("[LYRIC]\r\nSHADE_CL_08 = 140, 72, 0\r\nSHADE_CL_11 = 1, 2, 3\r\n");
+    EXPECT_EQ(LyricColor(8), RGB(140, 72, 0));
+    EXPECT_EQ(LyricColor(3), 0xFF0000u) << "an id without a shade keeps the table's colour";
+    EXPECT_EQ(LyricColor(11), 0xFFFFFFu) << "there is no id 11, and an unknown id is white";
+    g_AdoPlyUI = {};
 }
 
 TEST_F(PlayerRecords, ConsoleButtonsTakeTheirPlaceAndTheirXWithoutTouch)

@@ -65,7 +65,7 @@ TEST_F(PlayScreen, ShowsTheSongAndFollowsTheCommandsOfOtherPrograms)
     Song("b.mp3", 550);
     device.Put("NandFlash/Music/a.lrc", "[00:00.00]The first line\r\n[00:20.00]The second line\r\n");
     Play("a.mp3");
-    EXPECT_TRUE(device.WaitText("The Sine Waves"));
+    EXPECT_TRUE(device.WaitText("Artist: The Sine Waves")) << "one song's tags take singular captions";
     EXPECT_TRUE(device.WaitText("The first line"));
     EXPECT_TRUE(device.WaitText("Playing"));
 
@@ -78,6 +78,18 @@ TEST_F(PlayScreen, ShowsTheSongAndFollowsTheCommandsOfOtherPrograms)
     EXPECT_TRUE(device.WaitText("Playing"));
     device.Post(kScreen, WM_PUB_BKGND_PLAY_PREV);
     EXPECT_TRUE(device.WaitText("1 / 2"));
+}
+
+TEST_F(PlayScreen, TheDetailsGiveTheFileAndWhatTheEngineKnowsOfItEachOnItsOwnLine)
+{
+    Song("a.mp3", 440);
+    Play("a.mp3");
+    ASSERT_TRUE(device.WaitText("Playing"));
+    device.Post(kScreen, WM_PUB_FILE_ATTRIBUTE);
+    ASSERT_TRUE(device.WaitText("Length: 00:00:30"));
+    // The box's text is recorded whole, a line break as a blank: the file's time ends before the type.
+    EXPECT_THAT(device.Texts(), testing::Contains(testing::ContainsRegex("Created: [-0-9: ]+[0-9] +Type: MP3 File")));
+    device.Key("ok");
 }
 
 TEST_F(PlayScreen, ATapOnTheLyricsShowsThemOverTheWholeScreenWithTheVolumeKeysUntilExit)
