@@ -8,6 +8,7 @@
 #include "core/util/worker.h"
 #include "desktop/dsktp_dlg.h"
 #include "desktop/events/charge_dlg.h"
+#include "desktop/events/return_home.h"
 #include "desktop/events/usb_connect_dlg.h"
 #include "desktop/home/main_menu.h"
 #include "desktop/main_setting.h"
@@ -29,7 +30,7 @@ constexpr int kWatchMountSeconds = 20;
 
 constexpr std::u16string_view kUsbPrompt = u"CQV_UsbAttachDlg";
 /// The windows that may have a file open. Those that only list files are told by the DiskWatch.
-constexpr std::u16string_view kFileViewers[] = {u"CQV_AudioPlayerDlg", u"CQV_VideoPlayerDlg",  u"CQV_PicBrowserDlg",
+constexpr std::u16string_view kFileViewers[] = {u"CQV_AudioPlayerDlg", kVideoPlayerTitle,      kPictureViewerTitle,
                                                 u"CQV_EBookDispDlg",   u"CQV_EBookOsdDispDlg", u"CQV_EPubListDlg",
                                                 u"CQV_PdfReaderDlg"};
 

@@ -114,7 +114,7 @@ PowerOff::PowerOff(CQV_DsktpDlg& desktop) : m_desktop(desktop)
 void PowerOff::OnShutDown(WPARAM automatic, LPARAM inFront)
 {
     Log("CQV_DsktpDlg::OnShutDown: %d %d!\r\n", automatic, inFront);
-    if (IsOnTvWithoutSkin() && !(FindWindow(kVideoPlayerTitle) && FindWindow(kTvPictureViewerTitle)))
+    if (IsOnTvWithoutSkin() && !(FindWindow(kVideoPlayerTitle) && FindWindow(kPictureViewerTitle)))
         CQV_Pub::SendMessageToFrgndWindow(WM_PUB_TVOUT_EXIT);
     if (FindWindow(CQV_PowerOffDlg::kTitle))
         return;

@@ -88,7 +88,7 @@ void ReturnHome::OnReturnHome(WPARAM reason, LPARAM attempt)
     const std::u16string title = GetWindowText(front);
     if (IsShelfInFront()) {
         m_desktop.shelf->SlideScreen();
-    } else if (IsOnTvWithoutSkin() && (title == kVideoPlayerTitle || title == kTvPictureViewerTitle)) {
+    } else if (IsOnTvWithoutSkin() && (title == kVideoPlayerTitle || title == kPictureViewerTitle)) {
         PostMessage(front, WM_PUB_TVOUT_EXIT);
         // The home key only leaves the TV. A request that waits for the desktop still needs its way.
         if (!m_desktop.HasRequestWaiting()) {

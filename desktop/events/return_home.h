@@ -10,7 +10,7 @@ class CQV_DsktpDlg;
 namespace qv::desktop {
 
 inline constexpr std::u16string_view kVideoPlayerTitle = u"CQV_VideoPlayerDlg";
-inline constexpr std::u16string_view kTvPictureViewerTitle = u"CQV_PicOsdBrowserDlg";
+inline constexpr std::u16string_view kPictureViewerTitle = u"CQV_PicOsdBrowserDlg";
 
 class ReturnHome {
 public:

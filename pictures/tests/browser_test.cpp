@@ -519,6 +519,22 @@ TEST_F(Browser, TheSettingsMirrorThePicturesAndTheRotateCommandTurnsTheOneShown)
     EXPECT_TRUE(blue({400, 300}));
 }
 
+TEST_F(Browser, PullingTheCardStopsTheSlideShowOfItsPictures)
+{
+    PutPictures("Storage Card/Pictures");
+    StartDesktop();
+    device.Set("card", "in");
+    ASSERT_TRUE(device.WaitIdle());
+    View("\\Storage Card\\Pictures\\a.png");
+    device.Post(std::string(kViewer), WM_PICVIEW_PLAY);
+    ASSERT_TRUE(device.WaitLog("ShowPicSlide"));
+
+    device.Set("card", "out");
+    EXPECT_TRUE(device.WaitLog("CQV_PicOsdBrowserDlg::OnExtStorageAttach: Data lost!"));
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_TRUE(ViewerIsOpen());
+}
+
 TEST_F(Browser, AtTheRootTheListFollowsACardThatComesAndGoes)
 {
     device.Put("HideNand/Sys/Set/PicBrwSet.ini", "[APP_SETTING]\nSORT_TYPE=1\nLAST_LIST_DIR=\\NandFlash\\\n");

@@ -84,6 +84,11 @@ Clock& TheClock()
     return clock;
 }
 
+void SaveLead(std::int64_t ticks)
+{
+    std::ofstream(ClockLeadPath()) << ticks - HostLocalTicks() << '\n';
+}
+
 } // namespace
 
 std::int64_t UptimeNs()
@@ -105,6 +110,8 @@ void SetClockSpeed(unsigned speed)
     const std::int64_t hostNs = HostNs(CLOCK_MONOTONIC);
     clock.paces[(clock.paceCount + 1) % clock.paces.size()] = {hostNs, UptimeNs(), std::max(speed, 1U)};
     ++clock.paceCount;
+    // The time gained at the old speed stays when the device is switched off.
+    SaveLead(static_cast<std::int64_t>(GetCurrentFileTime().ticks));
     WakeSupervisor();
 }
 
@@ -166,7 +173,7 @@ bool SetLocalTime(const SYSTEMTIME& time)
         return Fail(ERROR_INVALID_PARAMETER);
     const auto ticks = static_cast<std::int64_t>(fileTime->ticks);
     TheClock().ticksAtUptimeZero = ticks - UptimeNs() / kNsPerTick;
-    std::ofstream(ClockLeadPath()) << ticks - HostLocalTicks() << '\n';
+    SaveLead(ticks);
     WakeSupervisor();
     return true;
 }

@@ -100,6 +100,18 @@ TEST_F(Simulator, APowerCutWhileSavingLeavesAWholeFileAndNoLitter)
     EXPECT_EQ(std::distance(fs::directory_iterator(device.HostPath("NandFlash")), {}), 1);
 }
 
+TEST_F(Simulator, TheClockKeepsWhatItGainedAtSpeedWhenThePowerIsCut)
+{
+    device.Set("clock", "2030-06-01 08:00:00");
+    device.Set("speed", "1000");
+    ASSERT_TRUE(device.WaitUntil([&] { return device.Get("clock") >= "2030-06-01 08:10:00"; }));
+    device.Set("speed", "1");
+    device.Stop();
+    device.Start();
+    ASSERT_TRUE(device.WaitWindow("Probe"));
+    EXPECT_GE(device.Get("clock"), "2030-06-01 08:10:00");
+}
+
 TEST_F(Simulator, DevicesRunSideBySide)
 {
     qv::Device other({.image = false, .boot = ""});
