@@ -142,6 +142,8 @@ SIZE CQV_MsgBox::CalcSize(UINT style, std::u16string_view text, bool rotated)
         return screen;
 
     SIZE size = kind == MSGBOX_LARGE ? Layout().LARGE_BKGND_SIZE : Layout().SMALL_BKGND_SIZE;
+    // A turned screen may be narrower than the layout's box.
+    size.cx = std::min(size.cx, screen.cx - 2 * Layout().GAP);
     if (CQV_MemHDC ruler; !text.empty() && ruler.Create(1, 1)) {
         const RECT area = TextArea(style, RECT::Of(size));
         const int lacking =

@@ -136,7 +136,7 @@ TEST_F(MsgBox, GrowsWithItsTextUpToTheScreen)
     Screenshot("box_long");
 }
 
-TEST_F(MsgBox, ALargeBoxFitsItsTextBetweenTheSmallAndTheLargeHeight)
+TEST_F(MsgBox, ALargeBoxFitsItsTextAndATurnedScreen)
 {
     const auto& ui = g_pCoreUI->MSGBOX;
     const auto heightFor = [](int lines) {
@@ -149,6 +149,9 @@ TEST_F(MsgBox, ALargeBoxFitsItsTextBetweenTheSmallAndTheLargeHeight)
     EXPECT_EQ(heightFor(1), (SIZE{ui.LARGE_BKGND_SIZE.cx, ui.SMALL_BKGND_SIZE.cy}));
     EXPECT_THAT(heightFor(4).cy, AllOf(Gt(ui.SMALL_BKGND_SIZE.cy), Lt(ui.LARGE_BKGND_SIZE.cy)));
     EXPECT_GE(heightFor(12).cy, ui.LARGE_BKGND_SIZE.cy);
+
+    const int turnedWidth = kScreen.cy;
+    EXPECT_THAT(CQV_MsgBox::CalcSize(MSGBOX_LARGE, {}, true).cx, AllOf(Gt(0), Lt(turnedWidth)));
 }
 
 TEST_F(MsgBox, AQueueShowsTheNewestFirstAndLeavesNothingBehind)
