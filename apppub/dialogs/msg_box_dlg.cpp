@@ -42,7 +42,7 @@ bool CQV_MsgBoxDlg::MessageBoxEx(HWND window, std::u16string_view text, UINT sty
     const qv::WindowDC dc(window);
     CQV_MsgBox box;
     box.SetText(text);
-    const RECT rect = CalcuRect(style).Offset(-::GetWindowRect(window).TopLeft());
+    const RECT rect = CalcuRect(style, text).Offset(-::GetWindowRect(window).TopLeft());
     return box.Create(window, {.bkgndDC = dc, .rect = rect, .style = style}) && box.Update(dc);
 }
 
@@ -65,10 +65,10 @@ bool CQV_MsgBoxDlg::MessageBoxEx(HWND window, const CQV_IniW& ini, std::string_v
     return MessageBoxEx(window, ini.ReadText(section, key), style);
 }
 
-RECT CQV_MsgBoxDlg::CalcuRect(UINT style)
+RECT CQV_MsgBoxDlg::CalcuRect(UINT style, std::u16string_view text)
 {
     const RECT area = qv::ApplicationArea();
-    const SIZE size = CQV_MsgBox::CalcSize(style, {}, CQV_DeviceAPI::IsLcdVerticalRotated());
+    const SIZE size = CQV_MsgBox::CalcSize(style, text, CQV_DeviceAPI::IsLcdVerticalRotated());
     return RECT::At(area.left + (area.Width() - size.cx) / 2, area.top + (area.Height() - size.cy) / 2, size.cx,
                     size.cy);
 }

@@ -19,8 +19,8 @@ public:
     static bool MessageBoxEx(HWND window, const CQV_IniW& ini, std::string_view section, std::string_view key,
                              UINT style = MSGBOX_NOTICE);
 
-    /// Where a box of that style stands on the screen.
-    static RECT CalcuRect(UINT style);
+    /// Where a box of that style, sized for the text, stands on the screen.
+    static RECT CalcuRect(UINT style, std::u16string_view text = {});
 
 protected:
     CQV_MsgBoxDlg(const qv::DialogTraits& traits, std::u16string_view text, UINT style, HWND parent);
@@ -28,7 +28,7 @@ protected:
     /// Every way out of the box ends here.
     virtual void Answer(int result) { EndDialog(result); }
 
-    RECT Placement() const override { return CalcuRect(m_style); }
+    RECT Placement() const override { return CalcuRect(m_style, m_MsgBox.GetText()); }
     bool InitControls() override;
     void Draw(HDC dc) override { m_MsgBox.Update(dc); }
     bool HandleMessage(MSG& msg) override { return m_MsgBox.PreTranslateMessage(msg); }

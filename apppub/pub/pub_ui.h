@@ -4,6 +4,8 @@
 
 #include "apppub/pub/app_config.h"
 
+#include <optional>
+
 /// What the three layouts of the soft keypad have in common.
 struct KEYPAD_UI {
     static constexpr std::size_t kMatrices = 3;
@@ -108,6 +110,9 @@ struct PUB_UI {
     struct {
         WORD BKGND_COLOR_ID = 0;
         WORD FONT_COLOR_ID = 0;
+        /// The skin's own field and text, in place of the table's rows.
+        std::optional<COLORREF> BKGND_CL;
+        std::optional<COLORREF> FONT_CL;
         BYTE FONT_SIZE = 0;
         WORD SCRBAR_MINCY = 0;
         DWORD EDIT_MAX_LEN = 0;
@@ -332,3 +337,8 @@ struct PUB_UI {
 };
 
 extern PUB_UI& g_PubUI;
+
+/// The text editor's field and text: the skin's own colours where its layout gives them, else the rows of the
+/// colour table that it names.
+COLORREF EditorBkgndColor();
+COLORREF EditorFontColor();

@@ -45,6 +45,24 @@ std::u16string DateText(const SYSTEMTIME& time, BYTE format)
     }
 }
 
+/// The status bar's pattern of a morning time tells where the language puts its morning or afternoon word.
+bool WordBeforeTime()
+{
+    const std::u16string pattern = Core_GetPubText("DATE_TIME", "TIME_AM");
+    return !pattern.empty() && !pattern.starts_with(u'%');
+}
+
+/// How wide a line comes out, from the strip of pictures where it has one.
+int LineWidth(HDC dc, std::u16string_view text, QV_TXT_PARAM style, const qv::ImageFont& font)
+{
+    if (const SIZE strip = qv::ImageSize(font.module, font.image); strip.cx > 0 && !font.characters.empty())
+        return static_cast<int>(strip.cx / font.characters.size() * text.size());
+    const qv::TextPen pen(dc, style.color, style.fontSize);
+    RECT rect{};
+    DrawText(dc, text, &rect, DT_SINGLELINE | DT_CALCRECT);
+    return rect.Width();
+}
+
 void Write(HDC dc, std::u16string_view text, const RECT& rect, QV_TXT_PARAM style, const qv::ImageFont& font = {},
            UINT format = kCentered)
 {
@@ -136,7 +154,8 @@ void CQV_Clock::Paint(HDC dc, const RECT& at)
 void CQV_Clock::PaintDigits(HDC dc, POINT face) const
 {
     const RECT line = m_param.time.rect.Offset(face);
-    const std::u16string hour = qv::Format(u"%02d", ShownHour());
+    // As the status bar writes it: 12-hour time has no leading zero.
+    const std::u16string hour = qv::Format(Is12Hours() ? u"%d" : u"%02d", ShownHour());
     const std::u16string minute = qv::Format(u"%02d", m_time.wMinute);
     if (m_param.colonWidth > 0) {
         const RECT colon = line.Centered({m_param.colonWidth, line.Height()});
@@ -149,10 +168,20 @@ void CQV_Clock::PaintDigits(HDC dc, POINT face) const
         Write(dc, hour + u":" + minute, line, m_param.time.style, m_timeFont);
     }
 
-    const RECT place = m_param.amPm.rect.Offset(face);
+    RECT place = m_param.amPm.rect.Offset(face);
     const bool isPm = m_time.wHour >= kHalfDay;
     if (place.IsEmpty() || (m_param.hideAmPmIf24h && !Is12Hours()))
         return;
+    // The layout places the word for a language that writes it after the time; the other side mirrors it, and
+    // a short hour brings it nearer.
+    if (WordBeforeTime()) {
+        const auto width = [&](std::u16string_view text) {
+            return LineWidth(dc, text, m_param.time.style, m_timeFont);
+        };
+        const int shorter = width(u"00") - width(hour);
+        place = place.Offset(
+            line.left + line.right - place.left - place.right + (m_param.colonWidth > 0 ? shorter : shorter / 2), 0);
+    }
     if (!m_amPmFont.Write(dc, isPm ? u"P" : u"A", place, kCentered))
         Write(dc, Core_GetPubText("DATE_TIME", isPm ? "PM" : "AM"), place, m_param.amPm.style);
 }

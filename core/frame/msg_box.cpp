@@ -142,11 +142,15 @@ SIZE CQV_MsgBox::CalcSize(UINT style, std::u16string_view text, bool rotated)
         return screen;
 
     SIZE size = kind == MSGBOX_LARGE ? Layout().LARGE_BKGND_SIZE : Layout().SMALL_BKGND_SIZE;
+    // A turned screen may be narrower than the layout's box.
+    size.cx = std::min(size.cx, screen.cx - 2 * Layout().GAP);
     if (CQV_MemHDC ruler; !text.empty() && ruler.Create(1, 1)) {
         const RECT area = TextArea(style, RECT::Of(size));
         const int lacking =
             TextSize(ruler.GetHdc(), text, area.Width(), Layout().TXT_PARAM.fontSize).cy - area.Height();
-        size.cy = std::max(size.cy, std::min(size.cy + lacking, screen.cy - 2 * Layout().GAP));
+        // A large box is there for long texts, and a short one would leave it half empty.
+        const int least = kind == MSGBOX_LARGE ? std::min(size.cy, Layout().SMALL_BKGND_SIZE.cy) : size.cy;
+        size.cy = std::max(least, std::min(size.cy + lacking, screen.cy - 2 * Layout().GAP));
     }
     return size;
 }

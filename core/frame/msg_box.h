@@ -55,7 +55,8 @@ public:
     void Destroy() override;
 
     /// The layout's size for the style. With a text, a box that would be too low for it grows as far as the screen
-    /// allows. A text that still does not fit is drawn smaller.
+    /// allows, and a large box shrinks to it, down to the small box's height. A text that still does not fit is
+    /// drawn smaller.
     static SIZE CalcSize(UINT style, std::u16string_view text = {}, bool rotated = false);
 
     /// Lasts through Create and Destroy.

@@ -9,7 +9,7 @@ bool CQV_MsgBoxArray::Create(HWND parent, HDC background, int width, int y, UINT
 {
     m_queue.clear();
     m_width = width > 0 ? width : Core_GetUiParam().lcdSize.cx;
-    if (!CreateControl("CQV_MsgBoxArray", parent, PlaceFor(style, y), background, {}))
+    if (!CreateControl("CQV_MsgBoxArray", parent, PlaceFor(style, {}, y), background, {}))
         return false;
     ApplyStyle(style);
     return true;
@@ -21,16 +21,16 @@ void CQV_MsgBoxArray::Destroy()
     CQV_MsgBox::Destroy();
 }
 
-RECT CQV_MsgBoxArray::PlaceFor(UINT style, int top) const
+RECT CQV_MsgBoxArray::PlaceFor(UINT style, std::u16string_view text, int top) const
 {
-    SIZE size = CalcSize(style);
+    SIZE size = CalcSize(style, text);
     size.cx = std::min(size.cx, m_width);
     return RECT::At({(m_width - size.cx) / 2, top}, size);
 }
 
 void CQV_MsgBoxArray::Take(const MSGBOX_INFO& info)
 {
-    if (const RECT place = PlaceFor(info.style, GetTop()); place != m_rect) {
+    if (const RECT place = PlaceFor(info.style, info.text, GetTop()); place != m_rect) {
         const bool wasShown = Hide(true, true);
         m_rect = place;
         Hide(!wasShown);

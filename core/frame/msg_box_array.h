@@ -32,7 +32,7 @@ public:
     bool CheckLastMsgBoxID(UINT id) const { return !m_queue.empty() && m_queue.back().id == id; }
 
 private:
-    RECT PlaceFor(UINT style, int top) const;
+    RECT PlaceFor(UINT style, std::u16string_view text, int top) const;
     void Take(const MSGBOX_INFO& info);
 
     int m_width = 0;

@@ -2,7 +2,6 @@
 
 #include "apppub/dialogs/pop_menu_dlg.h"
 #include "apppub/dictionary/dict_exp_dlg.h"
-#include "core/graphics/gdi_obj.h"
 #include "core/graphics/image.h"
 #include "core/lists/pop_menu_data.h"
 #include "core/state/core_ui.h"
@@ -41,11 +40,6 @@ constexpr IconRow kIcons[kIconKinds] = {
     {IDB_DICT_NEXT, IDB_DICT_NEXT_PRESSED, WM_DICT_HISTORY_NEXT},
     {IDB_DICT_PREV, IDB_DICT_PREV_PRESSED, WM_DICT_HISTORY_PREV},
 };
-
-COLORREF NamedColor(int id)
-{
-    return CQV_GdiObj::GetColor(std::min(id, COLOR_ID_COUNT - 1));
-}
 
 RECT ReadRect(const qv::IniSection& section, std::string_view key, LONG down = 0)
 {
@@ -175,14 +169,13 @@ bool CQV_DictDlg::InitEditor()
         return false;
     }
     m_listRect = {0, std::max(m_ui.BKGND_RECT.bottom, input.bottom), screen.cx, m_keypad.top};
-    const COLORREF ink = m_ui.INPUT_TXT_PARAM.color == g_pCoreUI->COM.INVALID_COLOR
-                             ? NamedColor(g_PubUI.EDITOR.FONT_COLOR_ID)
-                             : m_ui.INPUT_TXT_PARAM.color;
+    const COLORREF ink =
+        m_ui.INPUT_TXT_PARAM.color == g_pCoreUI->COM.INVALID_COLOR ? EditorFontColor() : m_ui.INPUT_TXT_PARAM.color;
     return m_Editor.Create(m_keypad, {.text = &m_szInput, .maxLength = kLongestInput},
                            {.dwBkgndType = TXTDSP_BKGND_BITMAP,
                             .dwType = TXTDSP_TYPE_EDITOR | TXTDSP_CODE_UNICODE,
                             .rect = input,
-                            .crBkgnd = NamedColor(g_PubUI.EDITOR.BKGND_COLOR_ID),
+                            .crBkgnd = EditorBkgndColor(),
                             .byBkgndAlpha = kPlainFill,
                             .crText = ink,
                             .byFontID = m_ui.INPUT_TXT_PARAM.fontSize},

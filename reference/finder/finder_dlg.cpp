@@ -1,7 +1,6 @@
 #include "reference/finder/finder_dlg.h"
 
 #include "apppub/dialogs/msg_box_dlg.h"
-#include "core/graphics/gdi_obj.h"
 #include "core/graphics/image.h"
 #include "core/state/core_ui.h"
 #include "core/util/log.h"
@@ -18,11 +17,6 @@ constexpr UINT kCursorTimer = 100;
 constexpr std::size_t kLongestText = 30;
 constexpr UINT kShortResultBox = MSGBOX_ICON_INFO;
 constexpr UINT kLongResultBox = MSGBOX_LARGE | MSGBOX_ICON_INFO;
-
-COLORREF NamedColor(int id)
-{
-    return CQV_GdiObj::GetColor(std::min(id, COLOR_ID_COUNT - 1));
-}
 
 std::u16string Text(std::string_view section, std::string_view key)
 {
@@ -107,9 +101,9 @@ bool CQV_FinderDlg::InitEditor()
                            {.dwBkgndType = TXTDSP_BKGND_BITMAP,
                             .dwType = TXTDSP_TYPE_EDITOR | TXTDSP_CODE_UNICODE,
                             .rect = {0, m_ui.TXT_OFFSET_CY, g_PubUI.LCD.SIZE.cx, m_keypad.top - 1},
-                            .crBkgnd = NamedColor(g_PubUI.EDITOR.BKGND_COLOR_ID),
+                            .crBkgnd = EditorBkgndColor(),
                             .byBkgndAlpha = kPlainFill,
-                            .crText = NamedColor(g_PubUI.EDITOR.FONT_COLOR_ID),
+                            .crText = EditorFontColor(),
                             .byFontID = m_ui.TXT_FSIZE},
                            m_hWnd);
 }

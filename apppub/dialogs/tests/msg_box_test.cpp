@@ -40,6 +40,18 @@ TEST_F(MessageBoxes, AnswerByKeysAndTouchAndLeaveNoTrace)
     EXPECT_EQ(Result(), IDRETRY);
 }
 
+TEST_F(MessageBoxes, EveryBoxOfTheSkinKeepsClearOfTheTitleBar)
+{
+    const std::u16string details = u"File: \\Device\\Books\\Guide.txt\r\n\r\nSize: 1.06 KB\r\n\r\nCreated: 2026-12-29";
+    const struct {
+        UINT style;
+        std::u16string_view text;
+    } cases[] = {
+        {MSGBOX_OK, u"Sure?"}, {MSGBOX_LARGE | MSGBOX_TEXT_LEFT | MSGBOX_ICON_INFO, details}, {MSGBOX_LARGE, u""}};
+    for (const auto& [style, text] : cases)
+        EXPECT_GE(CQV_MsgBoxDlg::CalcuRect(style, text).top, g_pCoreUI->WINDOW.TITLE_BOTTOM) << style;
+}
+
 TEST_F(MessageBoxes, ClosingFromOutsideNeverAgrees)
 {
     const struct {

@@ -2,6 +2,7 @@
 #include "apppub/pub/files/file_manage.h"
 #include "apppub/pub/startup/steps.h"
 #include "apppub/pub/upgrade.h"
+#include "core/graphics/gdi_obj.h"
 #include "core/state/core_ui.h"
 #include "platform/text/case.h"
 
@@ -114,6 +115,10 @@ void ReadEditor(const IniSection& section, decltype(PUB_UI::EDITOR)& editor)
 {
     section.Read("BKGND_COLOR_ID", editor.BKGND_COLOR_ID);
     section.Read("FONT_COLOR_ID", editor.FONT_COLOR_ID);
+    if (COLORREF field = 0; section.ReadColor("BKGND_CL", field))
+        editor.BKGND_CL = field;
+    if (COLORREF ink = 0; section.ReadColor("FONT_CL", ink))
+        editor.FONT_CL = ink;
     section.Read("FONT_SIZE", editor.FONT_SIZE);
     section.Read("SCRBAR_MINCY", editor.SCRBAR_MINCY);
     section.Read("EDIT_MAX_LEN", editor.EDIT_MAX_LEN);
@@ -509,3 +514,22 @@ bool LoadPubUI()
 }
 
 } // namespace qv::pub
+
+namespace {
+
+COLORREF TableColor(int id)
+{
+    return CQV_GdiObj::GetColor(std::min(id, COLOR_ID_COUNT - 1));
+}
+
+} // namespace
+
+COLORREF EditorBkgndColor()
+{
+    return g_PubUI.EDITOR.BKGND_CL.value_or(TableColor(g_PubUI.EDITOR.BKGND_COLOR_ID));
+}
+
+COLORREF EditorFontColor()
+{
+    return g_PubUI.EDITOR.FONT_CL.value_or(TableColor(g_PubUI.EDITOR.FONT_COLOR_ID));
+}

@@ -2,7 +2,6 @@
 
 #include "apppub/dialogs/msg_box_dlg.h"
 #include "core/controls/input.h"
-#include "core/graphics/gdi_obj.h"
 #include "platform/kernel/clock.h"
 
 namespace {
@@ -14,11 +13,6 @@ constexpr UINT kCursorTimer = 100;
 constexpr UINT kWritingTimer = 101;
 constexpr UINT kShortestWritingPauseMs = 50;
 constexpr UINT kLooksPerWritingPause = 5;
-
-COLORREF NamedColor(int id)
-{
-    return CQV_GdiObj::GetColor(std::min(id, COLOR_ID_COUNT - 1));
-}
 
 } // namespace
 
@@ -59,9 +53,9 @@ bool CQV_EditorDlg::InitEditor()
                            {.dwBkgndType = TXTDSP_BKGND_BITMAP,
                             .dwType = TXTDSP_TYPE_EDITOR | TXTDSP_CODE_UNICODE,
                             .rect = page,
-                            .crBkgnd = NamedColor(g_PubUI.EDITOR.BKGND_COLOR_ID),
+                            .crBkgnd = EditorBkgndColor(),
                             .byBkgndAlpha = kPlainFill,
-                            .crText = NamedColor(g_PubUI.EDITOR.FONT_COLOR_ID),
+                            .crText = EditorFontColor(),
                             .byFontID = g_PubUI.EDITOR.FONT_SIZE},
                            m_hWnd);
 }

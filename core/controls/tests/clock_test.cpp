@@ -2,6 +2,8 @@
 #include "core/controls/control_images.h"
 #include "core/controls/tests/control_test.h"
 #include "core/graphics/bitmap_data.h"
+#include "core/ini/ini.h"
+#include "core/state/core_param.h"
 #include "core/state/top_bar.h"
 
 namespace {
@@ -36,6 +38,39 @@ TEST_F(Clock, WritesTimeDateAndWeekday)
     clock.Set12HourMode(true);
     clock.Update();
     EXPECT_THAT(TakeTexts(), ElementsAre("04/03/2024", "Mon", "12:05", "AM"));
+}
+
+TEST_F(Clock, WritesTwelveHourTimeAsTheStatusBarDoesInEachLanguage)
+{
+    const CLOCK_TEXT time{RECT::At(0, 0, 200, 100), {RGB(255, 255, 255), 6}};
+    const CLOCK_TEXT after{RECT::At(150, 100, 50, 40), {RGB(255, 255, 255), 6}};
+    const RECT before = RECT::At(kFace.left, kFace.top + 100, 50, 40);
+    const auto lit = [](const RECT& rect) { return std::ranges::count(Pixels(rect), RGB(255, 255, 255)) > 0; };
+    CQV_TopBar::SetSystemTime(At(7, 0));
+
+    const CQV_IniW* english = Core_GetPubLangIni();
+    CQV_IniW chinese;
+    std::vector<BYTE> file;
+    for (const char16_t unit : std::u16string_view(u"[DATE_TIME]\r\nAM = 上午\r\nTIME_AM = 上午%d:%02d\r\n"))
+        file.insert(file.end(), {LOBYTE(unit), HIBYTE(unit)});
+    ASSERT_TRUE(chinese.Load(file));
+
+    const struct {
+        const CQV_IniW* language;
+        const char* word;
+        bool wordFirst;
+    } cases[] = {{english, "AM", false}, {&chinese, "上午", true}};
+    for (const auto& [language, word, wordFirst] : cases) {
+        Core_SetPubLangIni(language);
+        Show(clock, CLOCK_PARAM{.rect = kFace, .time = time, .amPm = after});
+        clock.Set12HourMode(true);
+        TakeTexts();
+        clock.Update();
+        EXPECT_THAT(TakeTexts(), IsSupersetOf({"7:00", word}));
+        EXPECT_EQ(lit(before), wordFirst) << word;
+        EXPECT_EQ(lit(after.rect.Offset(kFace.TopLeft())), !wordFirst) << word;
+    }
+    Core_SetPubLangIni(english);
 }
 
 TEST_F(Clock, NeedsAnUpdateOnlyForWhatItShows)

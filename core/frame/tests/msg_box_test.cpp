@@ -136,6 +136,24 @@ TEST_F(MsgBox, GrowsWithItsTextUpToTheScreen)
     Screenshot("box_long");
 }
 
+TEST_F(MsgBox, ALargeBoxFitsItsTextAndATurnedScreen)
+{
+    const auto& ui = g_pCoreUI->MSGBOX;
+    const auto heightFor = [](int lines) {
+        std::u16string text = u"File: \\Device\\Books\\Guide.txt";
+        for (int line = 1; line < lines; ++line)
+            text += u"\r\n\r\nSize: 1.06 KB (1,092 B)";
+        return CQV_MsgBox::CalcSize(MSGBOX_LARGE | MSGBOX_TEXT_LEFT, text);
+    };
+    EXPECT_EQ(CQV_MsgBox::CalcSize(MSGBOX_LARGE), ui.LARGE_BKGND_SIZE);
+    EXPECT_EQ(heightFor(1), (SIZE{ui.LARGE_BKGND_SIZE.cx, ui.SMALL_BKGND_SIZE.cy}));
+    EXPECT_THAT(heightFor(4).cy, AllOf(Gt(ui.SMALL_BKGND_SIZE.cy), Lt(ui.LARGE_BKGND_SIZE.cy)));
+    EXPECT_GE(heightFor(12).cy, ui.LARGE_BKGND_SIZE.cy);
+
+    const int turnedWidth = kScreen.cy;
+    EXPECT_THAT(CQV_MsgBox::CalcSize(MSGBOX_LARGE, {}, true).cx, AllOf(Gt(0), Lt(turnedWidth)));
+}
+
 TEST_F(MsgBox, AQueueShowsTheNewestFirstAndLeavesNothingBehind)
 {
     CQV_MsgBoxArray queue;

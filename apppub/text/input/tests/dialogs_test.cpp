@@ -2,6 +2,10 @@
 #include "apppub/text/input/edit_num_dlg.h"
 #include "apppub/text/input/editor_dlg.h"
 #include "apppub/text/input/tests/key_points.h"
+#include "core/graphics/gdi_obj.h"
+#include "platform/graphics/pixels.h"
+
+#include <optional>
 
 using namespace std::string_literals;
 
@@ -108,6 +112,24 @@ TEST_F(EntryDialogs, AFileChangesOnlyWhenAnEditIsConfirmedAndCanBeSaved)
     Keys({"ok"});
     EXPECT_EQ(Result(), EDITOR_FILE_FAILED);
     EXPECT_EQ(device.Read(kNote), "old");
+}
+
+TEST_F(EntryDialogs, TheFieldTakesTheSkinsColourOrElseTheTablesRow)
+{
+    constexpr POINT kOnTheField{400, 150};
+    constexpr COLORREF kSkinsField = RGB(16, 24, 32);
+    const struct {
+        std::optional<COLORREF> skins;
+        COLORREF shown;
+    } cases[] = {{kSkinsField, kSkinsField}, {std::nullopt, RGB(255, 255, 255)}};
+    g_PubUI.EDITOR.BKGND_COLOR_ID = COLOR_ID_WHITE;
+    for (const auto& [skins, shown] : cases) {
+        g_PubUI.EDITOR.BKGND_CL = skins;
+        OpenText();
+        EXPECT_EQ(device.Pixel(kOnTheField.x, kOnTheField.y), qv::ScreenColor(shown));
+        Keys({"exit"});
+        EXPECT_EQ(Result(), IDCANCEL);
+    }
 }
 
 TEST_F(EntryDialogs, AStrokeFromAKeyLeavesInkAndThenCandidatesButTypesNothing)
