@@ -35,18 +35,13 @@ constexpr qv::DialogTraits kTraits{.name = "CQV_PicListDlg",
 /// A cell is the thumbnail and a line around it.
 constexpr LONG kCellBorder = 2;
 
-constexpr BUTTON_RES_EX Icon(bool isPublic, UINT message, UINT image)
-{
-    return {.isPublic = isPublic, .message = message, .normal = image, .pressed = image + 1};
-}
-
 constexpr BUTTON_RES_EX kIcons[] = {
-    Icon(true, WM_PUB_POP_MENU, IDB_PUB_MENU),
-    Icon(true, WM_PUB_PREV_DIR, IDB_PUB_PREV_DIR),
-    Icon(false, WM_PICLST_SETTING, IDB_PIC_LIST_SETTING),
-    Icon(true, WM_PUB_FILE_ATTRIBUTE, IDB_PUB_FILE_ATTRIBUTE),
-    Icon(true, WM_PUB_FILE_RENAME, IDB_PUB_FILE_RENAME),
-    Icon(true, WM_PUB_FILE_DELETE, IDB_PUB_FILE_DELETE),
+    IconBarButton(true, WM_PUB_POP_MENU, IDB_PUB_MENU),
+    IconBarButton(true, WM_PUB_PREV_DIR, IDB_PUB_PREV_DIR),
+    IconBarButton(false, WM_PICLST_SETTING, IDB_PIC_LIST_SETTING),
+    IconBarButton(true, WM_PUB_FILE_ATTRIBUTE, IDB_PUB_FILE_ATTRIBUTE),
+    IconBarButton(true, WM_PUB_FILE_RENAME, IDB_PUB_FILE_RENAME),
+    IconBarButton(true, WM_PUB_FILE_DELETE, IDB_PUB_FILE_DELETE),
 };
 
 std::u16string ListTitle()
