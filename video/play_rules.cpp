@@ -3,6 +3,7 @@
 #include "apppub/pub/files/file_manage.h"
 #include "apppub/pub/pub.h"
 #include "core/util/time_util.h"
+#include "platform/kernel/clock.h"
 #include "video/texts.h"
 
 namespace qv::video {
@@ -93,7 +94,8 @@ std::u16string FileInfoText(const NTDV_FILEINFO& info, std::u16string_view path)
     if (!info.formatName.empty())
         text += Format(u"%s: %s %s\r\n", FileText("FILE_TYPE"), info.formatName.view(), FileText("FILE"));
     text += Format(u"%s: %d x %d\r\n", InfoText("VIDEO_SIZE"), info.width, info.height);
-    text += Format(u"%s: %s", InfoText("DURATION"), CQV_Time::ConvertSecondsToHHMMSS((info.duration + 500) / 1000));
+    text += Format(u"%s: %s", InfoText("DURATION"),
+                   CQV_Time::ConvertSecondsToHHMMSS((info.duration + kMsPerSecond / 2) / kMsPerSecond));
     if (info.frameRate != 0)
         text += Format(u", %s: %.01fFps", InfoText("FRAME_RATE"), info.frameRate);
     if (info.channels != 0)
