@@ -8,7 +8,6 @@
 #include "apppub/pub/screen/skin_bitmap.h"
 #include "apppub/pub/screen/slides.h"
 #include "core/state/core_ui.h"
-#include "core/state/top_bar.h"
 #include "core/util/file_name.h"
 #include "core/util/log.h"
 #include "pictures/images.h"
@@ -18,7 +17,7 @@
 #include "pictures/picbrw_setting.h"
 #include "pictures/picbrw_ui.h"
 #include "pictures/texts.h"
-#include "platform/kernel/sync.h"
+#include "skeleton/console.h"
 #include "skeleton/program.h"
 
 using namespace qv::pictures;
@@ -362,10 +361,7 @@ void CQV_PicListDlg::OnExtStorageAttach(WPARAM attached, LPARAM storage)
 void CQV_PicListDlg::OnCloseWnd(LPARAM)
 {
     // The desktop is to be on the screen again before the program spends time on saving.
-    const qv::UniqueHandle desktopDrawn(CreateEvent(false, false, u"DesktopEraseBkgnd"));
-    ResetEvent(desktopDrawn.get());
-    ShowWindow(SW_HIDE);
-    WaitForSingleObject(desktopDrawn.get(), CQV_TopBar::GetValue(TOPBAR_MUSIC_PLAYING) ? 2000 : 1000);
+    qv::HideForDesktop(*this);
 
     m_decoder.StopThread();
     if (m_files.IsLoaded())
