@@ -54,11 +54,15 @@ void ReadLists(const CQV_Ini& ini)
 void ReadLimits(const qv::IniSection& section)
 {
     constexpr DWORD kKibi = 1024;
+    constexpr WORD kLeastArenaMegabytes = 8;
+    constexpr WORD kShortestLongestSide = 600;
 
     auto& ui = g_EBookUI.EBKDSP;
     section.Read("PDF_MEM_PARAM", ui.PDF_MEM_PARAM);
-    ui.PDF_MEM_PARAM[0] = std::max<WORD>(ui.PDF_MEM_PARAM[0], 8);
-    ui.PDF_MEM_PARAM[3] = std::max<WORD>(ui.PDF_MEM_PARAM[3], 600);
+    auto& arena = ui.PDF_MEM_PARAM[PDF_MEM_ARENA_MEGABYTES];
+    arena = std::max(arena, kLeastArenaMegabytes);
+    auto& longestSide = ui.PDF_MEM_PARAM[PDF_MEM_LONGEST_SIDE];
+    longestSide = std::max(longestSide, kShortestLongestSide);
     section.Read("PDF_DISP_PARAM", ui.PDF_DISP_PARAM);
     section.Read("MAX_DEC_LINE_NUM", ui.MAX_DEC_LINE_NUM, Clamp{0, 2'000'000});
     section.Read("MAX_DEC_BUF_LEN", ui.MAX_DEC_BUF_LEN, Clamp{1, 4});

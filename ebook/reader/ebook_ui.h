@@ -11,6 +11,10 @@
 
 class CQV_Ini;
 
+/// The elements of EBKDSP.PDF_MEM_PARAM that the PDF decoder takes: its memory in megabytes, and the
+/// longest side in pixels of a page's picture.
+enum PDF_MEM_PARAM_ID : std::size_t { PDF_MEM_ARENA_MEGABYTES = 0, PDF_MEM_LONGEST_SIDE = 3 };
+
 /// The rows of CONSOLE_BTN_TABLE. The last one serves only in an icon bar.
 enum CONSOLE_BTN : UINT {
     CONSOLE_BTN_POP_MENU,
