@@ -67,7 +67,7 @@ UINT BookBrowser::FrameType() const
 RECT BookBrowser::ListRect() const
 {
     RECT list = PanelRect();
-    list.right = std::min<LONG>(list.right, g_PubUI.LCD.SIZE.cx * g_EBookUI.EBKLST.LIST_CX_PER / 100);
+    list.right = std::min<LONG>(list.right, g_PubUI.LCD.SIZE.cx * g_EBookUI.EBKLST.LIST_CX_PER / kWholeListWidth);
     return list;
 }
 
