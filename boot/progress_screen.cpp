@@ -16,6 +16,12 @@ constexpr UINT kCentered = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
 constexpr int kDotPlaces = 10;
 constexpr DWORD kDotMs = 1000;
 constexpr DWORD kFailureMs = 5000;
+/// The text grows with the screen: (width + height + kTextGrowthBase) / kTextGrowthDivisor.
+constexpr int kTextGrowthBase = 320;
+constexpr int kTextGrowthDivisor = 50;
+/// A line is 13 tenths of the text's height.
+constexpr int kLineTenths = 13;
+constexpr int kTenths = 10;
 
 std::u16string ResultText(DEC_ERROR_CODE result)
 {
@@ -46,8 +52,8 @@ void ProgressScreen::DrawUpgradeProgress(HWND window) const
 {
     const RECT screen = RECT::Of(ScreenSize());
     const POINT center = screen.Center();
-    const int textHeight = (screen.Width() + screen.Height() + 320) / 50;
-    const int lineHeight = textHeight * 13 / 10;
+    const int textHeight = (screen.Width() + screen.Height() + kTextGrowthBase) / kTextGrowthDivisor;
+    const int lineHeight = textHeight * kLineTenths / kTenths;
     const int dotWidth = textHeight / 2;
     Debug("Screen size: %d x %d, LineHeight: %d, TextHeight: %d, DotWidth: %d!\r\n", screen.Width(), screen.Height(),
           lineHeight, textHeight, dotWidth);

@@ -18,7 +18,6 @@ constexpr DWORD kShotSpacingMs = 500;
 constexpr DWORD kNightShotSpacingMs = 1000;
 constexpr DWORD kRestartPauseMs = 200;
 constexpr DWORD kBurstSettleMs = 50;
-constexpr DWORD kMsPerSecond = 1000;
 constexpr std::u16string_view kShutterSound = u"CameraDCCapture.wav";
 
 /// CAPTURE_VOL_PARAM[0]: one fixed volume, or off and on.
@@ -436,7 +435,7 @@ bool CQV_CameraDlg::StopRecordVideo()
 
 void CQV_CameraDlg::UpdateRecTime(bool redraw)
 {
-    const DWORD seconds = (GetTickCount() - m_dwRecStartTick) / kMsPerSecond;
+    const DWORD seconds = (GetTickCount() - m_dwRecStartTick) / qv::kMsPerSecond;
     if (m_avIn && seconds > g_PubSetting.AVIN_REC_TIME[2]) {
         StopRecordVideo();
         return;

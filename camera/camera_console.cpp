@@ -19,6 +19,7 @@
 #include "platform/graphics/scoped.h"
 #include "platform/graphics/text.h"
 #include "platform/kernel/clock.h"
+#include "skeleton/console.h"
 
 namespace {
 
@@ -383,10 +384,7 @@ bool CQV_CameraDlg::InitConsoleOSD()
             }
         }
     }
-    const auto& osd = g_PubUI.OSD;
-    const auto [keyed, keyLow, keyHigh] = osd.CONSOLE_TRANS_CL;
-    m_osd.SetTrans(keyed != 0, keyLow, keyHigh, static_cast<BYTE>(osd.CONSOLE_ALPHA_CONST));
-    m_osd.SetFade(osd.CONSOLE_FADE_COUNT, osd.CONSOLE_FADE_DELAY);
+    qv::SetConsoleOverlayLook(m_osd);
     m_osd.Clean();
     m_overlayClean = true;
     return true;

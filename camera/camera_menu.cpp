@@ -1,5 +1,6 @@
 // The camera's pop-up menu of settings, its queue of message boxes, and the system's requests shown
 // inside the camera. All of them are drawn on the overlay, since the live picture covers any dialog.
+#include "apppub/dialogs/alarm_dlg.h"
 #include "apppub/dialogs/pop_menu_dlg.h"
 #include "apppub/dialogs/top_msg_box_dlg.h"
 #include "apppub/pub/hardware/device_api.h"
@@ -23,8 +24,6 @@ constexpr std::array<std::string_view, 7> kEffectKeys = {
 };
 constexpr std::array<std::string_view, 3> kShootModeKeys = {"DC_SINGLE_SHOOT", "DC_MULTI_SHOOT", "DC_SELF_SHOOT"};
 constexpr BYTE kConnectWithoutAsking = 2;
-constexpr int kHours = 24;
-constexpr int kMinutes = 60;
 /// The two rows that share the name "DV_HD".
 constexpr DWORD kOutdoorHdRow = 7, kIndoorHdRow = 8;
 
@@ -542,17 +541,14 @@ void CQV_CameraDlg::OnPopPubDlg(WPARAM param, LPARAM dialogId)
         return;
     }
     case PUB_DLG_VOLUME:
-    case PUB_DLG_VOLUME + 1:
+    case PUB_DLG_OWN_VOLUME:
         PopUpVolume();
         return;
     case PUB_DLG_ALARM:
         if (starting)
             return;
         Acknowledge(PUB_DLG_ALARM);
-        PushMsgBox(PUB_DLG_ALARM,
-                   qv::Format(u"%02d:%02d\r\n%s", HIBYTE(param) % kHours, LOBYTE(param) % kMinutes,
-                              PublicText("MESSAGE", "ALARM_ARRIVED")),
-                   MSGBOX_TEXT_LEFT);
+        PushMsgBox(PUB_DLG_ALARM, CQV_AlarmDlg::ArrivedText(static_cast<DWORD>(param)), MSGBOX_TEXT_LEFT);
         m_AlarmSound.StartPlay(m_hWnd);
         return;
     case PUB_DLG_USB_ATTACH:

@@ -50,10 +50,7 @@ bool CQV_PicOsdBrowserDlg::InitConsoleOSD()
     const SIZE size = g_PicBrwUI.CONSOLE.OSD_SIZE;
     if (!m_consoleOSD.Init(m_hWnd, size.cx, size.cy))
         return false;
-    const auto& osd = g_PubUI.OSD;
-    const auto [keyed, keyLow, keyHigh] = osd.CONSOLE_TRANS_CL;
-    m_consoleOSD.SetTrans(keyed != 0, keyLow, keyHigh, static_cast<BYTE>(osd.CONSOLE_ALPHA_CONST));
-    m_consoleOSD.SetFade(osd.CONSOLE_FADE_COUNT, osd.CONSOLE_FADE_DELAY);
+    qv::SetConsoleOverlayLook(m_consoleOSD);
     m_consoleOSD.Clean();
 
     // Between the frame and the buttons, unless the layout places the boxes.

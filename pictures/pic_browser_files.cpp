@@ -1,5 +1,6 @@
 // What the viewer does beyond showing pictures: the wallpaper, deleting and describing the current file,
 // its message boxes, the background music, and what other programs interrupt it with.
+#include "apppub/dialogs/alarm_dlg.h"
 #include "apppub/dialogs/msg_box_dlg.h"
 #include "apppub/dialogs/top_msg_box_dlg.h"
 #include "apppub/pub/files/file_manage.h"
@@ -175,16 +176,12 @@ void CQV_PicOsdBrowserDlg::OnMessageBoxEnd(LPARAM button)
 
 void CQV_PicOsdBrowserDlg::OnPopPubDlg(WPARAM param, LPARAM dialogId)
 {
-    constexpr int kHours = 24;
-    constexpr int kMinutes = 60;
     constexpr BYTE kConnectWithoutAsking = 2;
 
-    // The dialog that follows the volume one: both are answered by the bar.
-    constexpr LPARAM kVolumeFollower = PUB_DLG_VOLUME + 1;
-
+    // The public volume dialog and the program's own are both answered by the bar.
     switch (dialogId) {
     case PUB_DLG_VOLUME:
-    case kVolumeFollower:
+    case PUB_DLG_OWN_VOLUME:
         if (param == 0)
             ShowVolume();
         else
@@ -200,10 +197,7 @@ void CQV_PicOsdBrowserDlg::OnPopPubDlg(WPARAM param, LPARAM dialogId)
         break;
     case PUB_DLG_ALARM:
         Acknowledge(PUB_DLG_ALARM);
-        PopMessageBox(PICVIEW_BOX_ALARM,
-                      qv::Format(u"%02d:%02d\r\n%s", HIBYTE(param) % kHours, LOBYTE(param) % kMinutes,
-                                 PublicText("MESSAGE", "ALARM_ARRIVED")),
-                      MSGBOX_TEXT_LEFT);
+        PopMessageBox(PICVIEW_BOX_ALARM, CQV_AlarmDlg::ArrivedText(static_cast<DWORD>(param)), MSGBOX_TEXT_LEFT);
         m_AlarmSound.StartPlay(m_hWnd);
         break;
     case PUB_DLG_USB_ATTACH:

@@ -110,7 +110,7 @@ void CQV_PicOsdBrowserDlg::BuildMenu()
 
     m_stayTimeMenu.RemoveAll();
     for (const DWORD time : qv::ListValues(g_AppConfig.PICBRW.STAY_TIME_LIST))
-        m_stayTimeMenu.AddItem(CQV_Time::ConvertTickToSecondStr(time, 1000), WM_PICVIEW_STAY_TIME);
+        m_stayTimeMenu.AddItem(CQV_Time::ConvertTickToSecondStr(time), WM_PICVIEW_STAY_TIME);
     m_stayTimeMenu.SetFocusItem(static_cast<int>(g_PicBrwSet.STAY_TIME_ID), true);
     m_mainMenu.AddItem(BrowserText("POP_MENU", "STAY_TIME"), WM_PICVIEW_STAY_TIME, &m_stayTimeMenu);
 

@@ -8,7 +8,6 @@
 #include "apppub/pub/screen/skin_bitmap.h"
 #include "apppub/pub/screen/slides.h"
 #include "core/state/core_ui.h"
-#include "core/state/top_bar.h"
 #include "core/util/file_name.h"
 #include "core/util/log.h"
 #include "pictures/images.h"
@@ -18,7 +17,7 @@
 #include "pictures/picbrw_setting.h"
 #include "pictures/picbrw_ui.h"
 #include "pictures/texts.h"
-#include "platform/kernel/sync.h"
+#include "skeleton/console.h"
 #include "skeleton/program.h"
 
 using namespace qv::pictures;
@@ -35,18 +34,13 @@ constexpr qv::DialogTraits kTraits{.name = "CQV_PicListDlg",
 /// A cell is the thumbnail and a line around it.
 constexpr LONG kCellBorder = 2;
 
-constexpr BUTTON_RES_EX Icon(bool isPublic, UINT message, UINT image)
-{
-    return {.isPublic = isPublic, .message = message, .normal = image, .pressed = image + 1};
-}
-
 constexpr BUTTON_RES_EX kIcons[] = {
-    Icon(true, WM_PUB_POP_MENU, IDB_PUB_MENU),
-    Icon(true, WM_PUB_PREV_DIR, IDB_PUB_PREV_DIR),
-    Icon(false, WM_PICLST_SETTING, IDB_PIC_LIST_SETTING),
-    Icon(true, WM_PUB_FILE_ATTRIBUTE, IDB_PUB_FILE_ATTRIBUTE),
-    Icon(true, WM_PUB_FILE_RENAME, IDB_PUB_FILE_RENAME),
-    Icon(true, WM_PUB_FILE_DELETE, IDB_PUB_FILE_DELETE),
+    IconBarButton(true, WM_PUB_POP_MENU, IDB_PUB_MENU),
+    IconBarButton(true, WM_PUB_PREV_DIR, IDB_PUB_PREV_DIR),
+    IconBarButton(false, WM_PICLST_SETTING, IDB_PIC_LIST_SETTING),
+    IconBarButton(true, WM_PUB_FILE_ATTRIBUTE, IDB_PUB_FILE_ATTRIBUTE),
+    IconBarButton(true, WM_PUB_FILE_RENAME, IDB_PUB_FILE_RENAME),
+    IconBarButton(true, WM_PUB_FILE_DELETE, IDB_PUB_FILE_DELETE),
 };
 
 std::u16string ListTitle()
@@ -367,10 +361,7 @@ void CQV_PicListDlg::OnExtStorageAttach(WPARAM attached, LPARAM storage)
 void CQV_PicListDlg::OnCloseWnd(LPARAM)
 {
     // The desktop is to be on the screen again before the program spends time on saving.
-    const qv::UniqueHandle desktopDrawn(CreateEvent(false, false, u"DesktopEraseBkgnd"));
-    ResetEvent(desktopDrawn.get());
-    ShowWindow(SW_HIDE);
-    WaitForSingleObject(desktopDrawn.get(), CQV_TopBar::GetValue(TOPBAR_MUSIC_PLAYING) ? 2000 : 1000);
+    qv::HideForDesktop(*this);
 
     m_decoder.StopThread();
     if (m_files.IsLoaded())

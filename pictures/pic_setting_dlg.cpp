@@ -54,7 +54,7 @@ bool CQV_PicSetting::Init(HWND window, CQV_Container& container, PICBRW_APP_SETT
     }
     if (row(m_stayTime, BrowserText("POP_MENU", "STAY_TIME"), 0)) {
         for (const DWORD time : qv::ListValues(g_AppConfig.PICBRW.STAY_TIME_LIST))
-            m_stayTime->AddItem(CQV_Time::ConvertTickToSecondStr(time, 1000));
+            m_stayTime->AddItem(CQV_Time::ConvertTickToSecondStr(time));
         m_stayTime->AttachOutputData(&settings.STAY_TIME_ID);
     }
     if (row(m_playSequ, BrowserText("POP_MENU", "PLAY_SEQ"), 0)) {

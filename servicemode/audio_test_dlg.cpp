@@ -3,6 +3,7 @@
 #include "apppub/dialogs/msg_box_dlg.h"
 #include "apppub/media/media_api.h"
 #include "core/state/top_bar.h"
+#include "platform/kernel/clock.h"
 #include "platform/sound/wave_in.h"
 #include "servicemode/engmode_ui.h"
 
@@ -18,7 +19,6 @@ namespace {
 
 constexpr UINT kRecordTimer = 100;
 constexpr UINT kPlayTimer = 101;
-constexpr DWORD kSecondMs = 1000;
 constexpr WORD kRecordSeconds = 5;
 constexpr WORD kPlaySeconds = 6;
 /// From one station to where the next search begins: 100 kHz.
@@ -149,7 +149,7 @@ void CQV_EMAudioTestDlg::StartRecordTest()
 {
     WriteMessage(m_hWnd, g_EngModeUI.MESSAGE_RECT, Text("ENG_MODE", "IN_RECORD"));
     m_ticks = 0;
-    SetTimer(kRecordTimer, kSecondMs);
+    SetTimer(kRecordTimer, qv::kMsPerSecond);
     m_recorder.StartRec(REC_FILE_WAV, RecordingPath(), WAVE_IN_MICROPHONE);
 }
 
@@ -157,7 +157,7 @@ void CQV_EMAudioTestDlg::StartPlayRecordFile()
 {
     WriteMessage(m_hWnd, g_EngModeUI.MESSAGE_RECT, Text("ENG_MODE", "PLAY_RECORD"));
     m_ticks = 0;
-    SetTimer(kPlayTimer, kSecondMs);
+    SetTimer(kPlayTimer, qv::kMsPerSecond);
     m_playInfo = {};
     CQV_AudioAPI::PlayFromFile(m_hWnd, 0, RecordingPath(), m_playInfo);
 }

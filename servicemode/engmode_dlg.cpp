@@ -22,7 +22,7 @@ namespace {
 
 /// The values of ICONBAR_ICON_LIST.
 constexpr BUTTON_RES_EX kIcons[] = {
-    {.isPublic = true, .message = WM_PUB_POP_MENU, .normal = IDB_PUB_MENU, .pressed = IDB_PUB_MENU_PRESSED},
+    IconBarButton(true, WM_PUB_POP_MENU, IDB_PUB_MENU),
 };
 
 /// The pre-translation that the whole device applies while the service mode runs: the camera's keys

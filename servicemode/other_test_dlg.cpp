@@ -19,7 +19,6 @@ using namespace qv::engmode;
 namespace {
 
 constexpr UINT kSecondTimer = 100;
-constexpr DWORD kSecondMs = 1000;
 constexpr DWORD kFlashMs = 100;
 constexpr std::size_t kMostTextLength = 1024;
 constexpr UINT kKeyFilter = PRETRANS_NO_HOME_KEY | PRETRANS_NO_POWER_KEY | PRETRANS_NO_CAMERA_KEYS
@@ -78,7 +77,7 @@ void CQV_EMOtherTestDlg::StartTest()
             DrawCell(i, Cell::Released);
         m_keyTestStarted = true;
     } else if (Item() == ENGMODE_ITEM_CHARGE && !m_chargeRunning) {
-        SetTimer(kSecondTimer, kSecondMs);
+        SetTimer(kSecondTimer, qv::kMsPerSecond);
         m_chargeRunning = true;
         m_startTime = CQV_TopBar::GetSystemTime(true);
         m_startTick = GetTickCount();
@@ -86,7 +85,7 @@ void CQV_EMOtherTestDlg::StartTest()
         m_record.Reset();
         DrawCharge(true);
     } else if (Item() == ENGMODE_ITEM_CARD && !m_cardRunning) {
-        SetTimer(kSecondTimer, kSecondMs);
+        SetTimer(kSecondTimer, qv::kMsPerSecond);
         m_cardRunning = true;
         DrawCardText();
     }
@@ -208,7 +207,7 @@ void CQV_EMOtherTestDlg::DrawCharge(bool full)
     const auto& charge = g_EngModeUI.CHARGE;
     const WORD percent = CQV_DeviceAPI::GetBatteryPercent(false);
     const WORD level = CQV_DeviceAPI::GetBatteryLevel(percent);
-    const DWORD elapsed = (GetTickCount() - m_startTick + kSecondMs / 2) / kSecondMs;
+    const DWORD elapsed = (GetTickCount() - m_startTick + qv::kMsPerSecond / 2) / qv::kMsPerSecond;
     full = m_record.Record(percent, elapsed, full) || full;
 
     const std::u16string text = FormatText(

@@ -7,6 +7,7 @@
 #include "core/controls/icon.h"
 #include "core/controls/volume.h"
 #include "core/controls/volume_btn.h"
+#include "core/graphics/dd_overlay.h"
 #include "core/lists/pop_menu_data.h"
 #include "core/state/core_ui.h"
 #include "core/state/top_bar.h"
@@ -100,7 +101,7 @@ bool ConsoleVolumeLayout::PopOwnVolume(HWND owner, LPARAM dialog) const
 
 bool Console::TakesKeyFocus()
 {
-    return g_PubUI.COM.CONSOLE_ITEM_FOC_FLAG != 0;
+    return g_PubUI.COM.CONSOLE_ITEM_FOC_FLAG != CONSOLE_FOCUS_NONE;
 }
 
 bool Console::Create(HWND window, HDC background, const RECT& area, HMODULE module, std::span<const RECT> places,
@@ -296,6 +297,14 @@ void HideForDesktop(const CWnd& window)
     ResetEvent(erased.get());
     window.ShowWindow(SW_HIDE);
     WaitForSingleObject(erased.get(), CQV_TopBar::GetValue(TOPBAR_MUSIC_PLAYING) ? kDesktopBusyMs : kDesktopIdleMs);
+}
+
+void SetConsoleOverlayLook(CQV_DDOVERLAY& overlay)
+{
+    const auto& osd = g_PubUI.OSD;
+    const auto [keyed, keyLow, keyHigh] = osd.CONSOLE_TRANS_CL;
+    overlay.SetTrans(keyed != 0, keyLow, keyHigh, static_cast<BYTE>(osd.CONSOLE_ALPHA_CONST));
+    overlay.SetFade(osd.CONSOLE_FADE_COUNT, osd.CONSOLE_FADE_DELAY);
 }
 
 } // namespace qv

@@ -11,6 +11,7 @@
 #include <span>
 #include <vector>
 
+class CQV_DDOVERLAY;
 class CQV_Icon;
 class CQV_PopMenuData;
 class CQV_Volume;
@@ -134,5 +135,8 @@ void KeepCameraKeysAway();
 
 /// Hides the window, and gives the desktop a moment to draw itself in its place.
 void HideForDesktop(const CWnd& window);
+
+/// Gives a console's overlay the common layout's colour key, opacity and fading (OSD.CONSOLE_*).
+void SetConsoleOverlayLook(CQV_DDOVERLAY& overlay);
 
 } // namespace qv

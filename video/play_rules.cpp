@@ -3,6 +3,7 @@
 #include "apppub/pub/files/file_manage.h"
 #include "apppub/pub/pub.h"
 #include "core/util/time_util.h"
+#include "platform/kernel/clock.h"
 #include "video/texts.h"
 
 namespace qv::video {
@@ -96,7 +97,8 @@ std::u16string FileInfoText(const NTDV_FILEINFO& info, std::u16string_view path)
     if (!info.formatName.empty())
         text += line(FileText("FILE_TYPE"), Format(u"%s %s", info.formatName.view(), FileText("FILE"))) + u"\r\n";
     text += line(InfoText("VIDEO_SIZE"), Format(u"%d x %d", info.width, info.height)) + u"\r\n";
-    text += line(InfoText("DURATION"), CQV_Time::ConvertSecondsToHHMMSS((info.duration + 500) / 1000));
+    text +=
+        line(InfoText("DURATION"), CQV_Time::ConvertSecondsToHHMMSS((info.duration + kMsPerSecond / 2) / kMsPerSecond));
     if (info.frameRate != 0)
         text += u", " + line(InfoText("FRAME_RATE"), Format(u"%.01fFps", info.frameRate));
     if (info.channels != 0)

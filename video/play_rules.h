@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/engines/playback/ntdv.h"
+#include "platform/kernel/clock.h"
 
 #include <array>
 #include <string>
@@ -41,7 +42,7 @@ struct TimeFields {
     DWORD minutes = 0;
     DWORD seconds = 0;
 
-    DWORD Milliseconds() const { return ((hours * 60 + minutes) * 60 + seconds) * 1000; }
+    DWORD Milliseconds() const { return ((hours * 60 + minutes) * 60 + seconds) * kMsPerSecond; }
     friend bool operator==(const TimeFields&, const TimeFields&) = default;
 };
 

@@ -9,6 +9,7 @@
 #include "core/graphics/alpha_bitmap.h"
 #include "core/state/core_ui.h"
 #include "core/util/log.h"
+#include "skeleton/console.h"
 #include "skeleton/program.h"
 #include "video/texts.h"
 #include "video/video_ui.h"
@@ -97,10 +98,7 @@ bool InitConsoleOverlay(CQV_DDOVERLAY& overlay, HWND window, std::string_view ow
         if (!overlay.Init(window, size.cx, size.cy, SURFACE_RGB565))
             return false;
     }
-    const auto& osd = g_PubUI.OSD;
-    const auto [keyed, keyLow, keyHigh] = osd.CONSOLE_TRANS_CL;
-    overlay.SetTrans(keyed != 0, keyLow, keyHigh, static_cast<BYTE>(osd.CONSOLE_ALPHA_CONST));
-    overlay.SetFade(osd.CONSOLE_FADE_COUNT, osd.CONSOLE_FADE_DELAY);
+    qv::SetConsoleOverlayLook(overlay);
     overlay.Clean();
     return true;
 }

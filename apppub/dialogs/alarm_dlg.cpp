@@ -4,6 +4,7 @@
 #include "apppub/media/media_api.h"
 #include "apppub/pub/hardware/device_api.h"
 #include "platform/text/case.h"
+#include "platform/text/format.h"
 
 namespace {
 
@@ -41,6 +42,14 @@ int CQV_AlarmDlg::Alarm(DWORD, HWND owner)
     if (changesVolume)
         CQV_DeviceAPI::SetVolume(g_PubSetting.VOLUME);
     return result;
+}
+
+std::u16string CQV_AlarmDlg::ArrivedText(DWORD alarm)
+{
+    constexpr int kHours = 24;
+    constexpr int kMinutes = 60;
+    return qv::Format(u"%02d:%02d\r\n%s", HIBYTE(alarm) % kHours, LOBYTE(alarm) % kMinutes,
+                      g_pPubLangIni->ReadText("MESSAGE", "ALARM_ARRIVED"));
 }
 
 CQV_AlarmDlg::CQV_AlarmDlg(const qv::AlarmSchedule::Rules& rules, HWND owner)

@@ -9,6 +9,9 @@ class CQV_AlarmDlg : public CQV_MsgBoxDlg {
 public:
     /// The box looks the same for every alarm word.
     static int Alarm(DWORD alarm, HWND owner);
+    /// What a program that keeps the screen shows in a box of its own when an alarm rings: the alarm's
+    /// time as hh:mm, then the public ALARM_ARRIVED text.
+    static std::u16string ArrivedText(DWORD alarm);
 
 private:
     CQV_AlarmDlg(const qv::AlarmSchedule::Rules& rules, HWND owner);

@@ -2,6 +2,7 @@
 
 #include "apppub/pub/app_config.h"
 #include "apppub/pub/pub_setting.h"
+#include "platform/kernel/clock.h"
 
 namespace qv {
 
@@ -10,7 +11,7 @@ AlarmSchedule::Rules AlarmSchedule::CurrentRules()
     const auto seconds = ListValues(g_AppConfig.ALARM_SNOOZE_TIME_LIST);
     const DWORD chosen = g_PubSetting.ALARM_SNOOZE_ID;
     return {.ringMs = g_AppConfig.ALARM_TONE_TIME,
-            .snoozeMs = chosen < seconds.size() ? static_cast<DWORD>(seconds[chosen]) * 1000 : 0,
+            .snoozeMs = chosen < seconds.size() ? static_cast<DWORD>(seconds[chosen]) * kMsPerSecond : 0,
             .mostSnoozes = g_AppConfig.ALARM_FLAG[2]};
 }
 

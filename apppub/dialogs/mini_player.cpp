@@ -3,6 +3,7 @@
 #include "apppub/pub/pub.h"
 #include "core/state/core_ui.h"
 #include "core/util/log.h"
+#include "platform/kernel/clock.h"
 #include "platform/window/window.h"
 
 namespace {
@@ -88,8 +89,8 @@ void CQV_MiniPlayer::ShowState()
 
 void CQV_MiniPlayer::ShowTimes()
 {
-    const DWORD elapsed = m_elapsedMs / 1000;
-    const DWORD other = m_totalMs / 1000 - (m_showsRemaining ? elapsed : 0);
+    const DWORD elapsed = m_elapsedMs / qv::kMsPerSecond;
+    const DWORD other = m_totalMs / qv::kMsPerSecond - (m_showsRemaining ? elapsed : 0);
     m_parts[kTime].SetText(qv::Format(u"%02d:%02d / %02d:%02d", elapsed / 60, elapsed % 60, other / 60, other % 60));
 }
 

@@ -6,6 +6,7 @@
 #include "core/graphics/ibitmap.h"
 #include "core/state/skin_bitmaps.h"
 #include "core/util/log.h"
+#include "platform/kernel/clock.h"
 
 #include <mutex>
 #include <utility>
@@ -148,7 +149,7 @@ bool CQV_PopMenuDlg::InitPopMenu()
     if (!m_PopMenu.Create(m_hWnd, param))
         return false;
     m_PopMenu.AttachMessage(WM_POPMENU_NOTIFY);
-    m_PopMenu.SetCountDown(static_cast<int>(g_PubUI.POPMENU.DISAPPEAR_TIME) * 1000);
+    m_PopMenu.SetCountDown(static_cast<int>(g_PubUI.POPMENU.DISAPPEAR_TIME * qv::kMsPerSecond));
     return m_PopMenu.AttachPopMenuData(&m_items);
 }
 

@@ -22,6 +22,7 @@ std::optional<LONG> Weight(std::size_t corner, std::string_view axis, LONG scree
                            LONG touchedCorner)
 {
     constexpr LONG kTooClose = 2;
+    constexpr LONG kScale = 1000;
     constexpr LONG kLowest = 500;
     constexpr LONG kHighest = 1500;
 
@@ -31,7 +32,7 @@ std::optional<LONG> Weight(std::size_t corner, std::string_view axis, LONG scree
                 touchedCorner);
         return std::nullopt;
     }
-    const LONG weight = screenSpan * 1000 / touchedSpan;
+    const LONG weight = screenSpan * kScale / touchedSpan;
     if (weight < kLowest || weight > kHighest) {
         qv::Log("CQV_ScreenClbrDlg::ClbrData[G%d]: Error calibration value: %d!\r\n", corner, weight);
         return std::nullopt;

@@ -4,6 +4,7 @@
 #include "apppub/pub/upgrade.h"
 #include "core/state/core_ui.h"
 #include "core/util/log.h"
+#include "platform/kernel/clock.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ RECT CQV_VolumeDlg::Placement() const
 
 bool CQV_VolumeDlg::InitControls()
 {
-    m_longestIdleMs = SecondsShown() * 1000;
+    m_longestIdleMs = SecondsShown() * qv::kMsPerSecond;
     if (m_longestIdleMs != 0)
         SetTimer(kHideTimer, g_AppConfig.UI_UPDATE_TIME);
     CQV_Pub::SetPoppedDialog(m_hWnd);

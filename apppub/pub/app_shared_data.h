@@ -2,6 +2,7 @@
 // those that another process waits for or follows are atomic.
 #pragma once
 
+#include "apppub/media/player_state.h"
 #include "core/graphics/bitmap_data.h"
 #include "platform/text/fixed_string.h"
 #include "platform/window/message.h"
@@ -17,8 +18,8 @@ enum USER_OPERATION : DWORD { USER_OPER_NONE, USER_OPER_KEY, USER_OPER_TOUCH, US
 enum BKGND_PLAYER : DWORD { BKGND_PLAYER_AUDIO, BKGND_PLAYER_FM, BKGND_PLAYER_ALL, BKGND_PLAYER_NONE };
 
 struct APP_SHARED_DATA {
-    static constexpr WORD kPlaying = 3; ///< BKPLAY_STATE
-    static constexpr LONG kNever = -1;  ///< a countdown that is off
+    static constexpr WORD kPlaying = MEDIA_PLAYER_PLAYING; ///< BKPLAY_STATE
+    static constexpr LONG kNever = -1;                     ///< a countdown that is off
 
     // Background music, written by the music player.
     qv::FixedPath BKPLAY_FILE;

@@ -91,6 +91,12 @@ struct BUTTON_RES_EX {
     UINT disabled = 0;
 };
 
+/// An icon-bar button whose pressed picture follows its normal one in its image library.
+constexpr BUTTON_RES_EX IconBarButton(bool isPublic, UINT message, UINT image)
+{
+    return {.isPublic = isPublic, .message = message, .normal = image, .pressed = image + 1};
+}
+
 enum WIN_FIT_MODE : UINT {
     WIN_FIT_STRETCH,
     WIN_FIT_COVER,

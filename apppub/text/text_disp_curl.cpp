@@ -72,7 +72,7 @@ bool CQV_TextDisp::Impl::PageTurnOver(std::optional<POINT> from, bool unfold)
     const auto path = qv::text::CurlPath(Bounds().Size(), from, unfold, g_PubUI.TEXT_DISP.PE_PAGE_EFFECT_STEP);
     const DWORD start = GetTickCount();
     for (DWORD frame = 0; frame < path.size(); ++frame) {
-        const DWORD due = frame * 1000 / kFramesPerSecond;
+        const DWORD due = frame * qv::kMsPerSecond / kFramesPerSecond;
         if (const DWORD elapsed = GetTickCount() - start; elapsed < due)
             Sleep(due - elapsed);
         if (!HandlePageEffect(path[frame]))

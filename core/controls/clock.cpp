@@ -13,17 +13,23 @@
 namespace {
 
 constexpr int kHalfDay = 12;
+constexpr double kMinutesPerHour = 60;
+/// On the dial: an hour is a twelfth of the turn, a minute or a second a sixtieth.
+constexpr double kDegreesPerHour = 30;
+constexpr double kDegreesPerMinute = 6;
+constexpr double kDegreesPerHalfTurn = 180;
 constexpr UINT kCentered = DT_SINGLELINE | DT_VCENTER | DT_CENTER;
 
 /// Of the hour, minute and second, clockwise from twelve.
 std::array<double, 3> Degrees(const SYSTEMTIME& time)
 {
-    return {(time.wHour % kHalfDay + time.wMinute / 60.0) * 30, time.wMinute * 6.0, time.wSecond * 6.0};
+    return {(time.wHour % kHalfDay + time.wMinute / kMinutesPerHour) * kDegreesPerHour,
+            time.wMinute * kDegreesPerMinute, time.wSecond * kDegreesPerMinute};
 }
 
 POINT OnCircle(POINT center, double radius, double degrees)
 {
-    const double radians = degrees * std::numbers::pi / 180;
+    const double radians = degrees * std::numbers::pi / kDegreesPerHalfTurn;
     return center
            + POINT{static_cast<LONG>(std::lround(radius * std::sin(radians))),
                    static_cast<LONG>(std::lround(-radius * std::cos(radians)))};

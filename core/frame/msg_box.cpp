@@ -5,6 +5,7 @@
 #include "core/state/core_param.h"
 #include "core/state/messages.h"
 #include "core/state/skin_bitmaps.h"
+#include "platform/kernel/clock.h"
 #include "platform/window/dialog.h"
 
 namespace {
@@ -79,7 +80,7 @@ int FirstFocus(UINT style, const std::vector<int>& places)
 DWORD FullCountDown(UINT style)
 {
     const UINT choice = (style & MSGBOX_COUNTDOWN_MASK) / MSGBOX_CLOSE_SOON;
-    return choice != 0 ? Layout().DISAPPEAR_TIME[choice - 1] * 1000 : 0;
+    return choice != 0 ? Layout().DISAPPEAR_TIME[choice - 1] * qv::kMsPerSecond : 0;
 }
 
 /// Questions and information speak for themselves.

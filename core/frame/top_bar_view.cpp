@@ -10,6 +10,8 @@
 namespace qv {
 namespace {
 
+constexpr WORD kHalfDay = 12;
+
 bool Shows12Hours()
 {
     return CQV_TopBar::GetValue(TOPBAR_TIME) == TOPBAR_TIME_12H;
@@ -20,8 +22,8 @@ std::u16string TimeText()
     const SYSTEMTIME now = CQV_TopBar::GetSystemTime();
     if (!Shows12Hours())
         return Format(u"%02d:%02d", now.wHour, now.wMinute);
-    const std::u16string pattern = Core_GetPubText("DATE_TIME", now.wHour < 12 ? "TIME_AM" : "TIME_PM");
-    return Format(pattern.empty() ? u"%d:%02d" : pattern, (now.wHour + 11) % 12 + 1, now.wMinute);
+    const std::u16string pattern = Core_GetPubText("DATE_TIME", now.wHour < kHalfDay ? "TIME_AM" : "TIME_PM");
+    return Format(pattern.empty() ? u"%d:%02d" : pattern, (now.wHour + kHalfDay - 1) % kHalfDay + 1, now.wMinute);
 }
 
 /// The cell of the item's picture strip.

@@ -13,7 +13,6 @@ struct SharedParams {
     CORE_PARAM param;
     bool noTouchUi = false;
     CORE_UI_PARAM uiParam;
-    WORD dialogMargin = 0;
 };
 
 SharedParams& Params()
@@ -71,7 +70,6 @@ bool Core_IsNoTouchUi()
 void Core_SetUiParam(const CORE_UI_PARAM& param, WORD dialogMargin)
 {
     Params().uiParam = param;
-    Params().dialogMargin = dialogMargin;
 
     const auto fit = [&](SIZE size) {
         return SIZE{std::min(size.cx, param.lcdSize.cx), std::min(size.cy, param.lcdSize.cy - dialogMargin)};
@@ -84,11 +82,6 @@ void Core_SetUiParam(const CORE_UI_PARAM& param, WORD dialogMargin)
 const CORE_UI_PARAM& Core_GetUiParam()
 {
     return Params().uiParam;
-}
-
-WORD Core_GetDialogMargin()
-{
-    return Params().dialogMargin;
 }
 
 void Core_SetPubLangIni(const CQV_IniW* ini)

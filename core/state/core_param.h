@@ -77,7 +77,6 @@ bool Core_IsNoTouchUi();
 /// Also fits the layout's message boxes into the area, less `dialogMargin` at its bottom.
 void Core_SetUiParam(const CORE_UI_PARAM& param, WORD dialogMargin = 0);
 const CORE_UI_PARAM& Core_GetUiParam();
-WORD Core_GetDialogMargin();
 
 /// Gives this process's core library the public language file, or takes it away with null.
 void Core_SetPubLangIni(const CQV_IniW* ini);

@@ -1,5 +1,7 @@
 #include "core/state/stroke.h"
 
+#include "platform/kernel/clock.h"
+
 #include <cstdlib>
 
 namespace qv {
@@ -86,7 +88,7 @@ std::optional<LONG> Stroke::FinalSpeed(bool vertical) const
         return 0;
     if (first.time == last.time)
         return {};
-    return static_cast<LONG>(distance * std::int64_t{1000} / (last.time - first.time));
+    return static_cast<LONG>(distance * std::int64_t{kMsPerSecond} / (last.time - first.time));
 }
 
 } // namespace qv

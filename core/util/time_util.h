@@ -1,11 +1,10 @@
 // Calendar arithmetic, and times as text.
 #pragma once
 
+#include "platform/kernel/clock.h"
 #include "platform/types.h"
 
 #include <string>
-
-struct SYSTEMTIME;
 
 enum HHMMSS_MODE {
     HHMMSS_AUTO = 0,       ///< "01:02:03", and more digits from 100 hours on
@@ -36,7 +35,7 @@ public:
 
     static std::u16string ConvertSecondsToHHMMSS(DWORD seconds, HHMMSS_MODE mode = HHMMSS_AUTO);
     /// "1 minute 30 seconds" in the words of the public language; empty without it or for 0 ticks per second.
-    static std::u16string ConvertTickToSecondStr(DWORD ticks, DWORD ticksPerSecond = 1000);
+    static std::u16string ConvertTickToSecondStr(DWORD ticks, DWORD ticksPerSecond = qv::kMsPerSecond);
     /// For a typed "hh:mm": lowers the hour to 23 and the minute to 59. False when the text has another form.
     static bool CheckHHMMFormatAndAutoChg(std::u16string& text);
 };

@@ -16,22 +16,17 @@ namespace {
 
 constexpr UINT kUpdateTimer = 100;
 
-constexpr BUTTON_RES_EX Icon(bool isPublic, UINT message, UINT image)
-{
-    return {.isPublic = isPublic, .message = message, .normal = image, .pressed = image + 1};
-}
-
 /// The values of FILMNG.ICONBAR_ICON_LIST.
 constexpr BUTTON_RES_EX kIcons[] = {
-    Icon(true, WM_PUB_POP_MENU, IDB_PUB_MENU),
-    Icon(true, WM_PUB_PREV_DIR, IDB_PUB_PREV_DIR),
-    Icon(true, WM_PUB_FILE_ATTRIBUTE, IDB_PUB_FILE_ATTRIBUTE),
-    Icon(true, WM_PUB_FILE_RENAME, IDB_PUB_FILE_RENAME),
-    Icon(true, WM_PUB_FILE_DELETE, IDB_PUB_FILE_DELETE),
-    Icon(false, WM_FILMNG_COPY, IDB_FILMNG_COPY),
-    Icon(false, WM_FILMNG_CUT, IDB_FILMNG_CUT),
-    Icon(false, WM_FILMNG_PASTE, IDB_FILMNG_PASTE),
-    Icon(false, WM_FILMNG_NEW_FOLDER, IDB_FILMNG_NEW_FOLDER),
+    IconBarButton(true, WM_PUB_POP_MENU, IDB_PUB_MENU),
+    IconBarButton(true, WM_PUB_PREV_DIR, IDB_PUB_PREV_DIR),
+    IconBarButton(true, WM_PUB_FILE_ATTRIBUTE, IDB_PUB_FILE_ATTRIBUTE),
+    IconBarButton(true, WM_PUB_FILE_RENAME, IDB_PUB_FILE_RENAME),
+    IconBarButton(true, WM_PUB_FILE_DELETE, IDB_PUB_FILE_DELETE),
+    IconBarButton(false, WM_FILMNG_COPY, IDB_FILMNG_COPY),
+    IconBarButton(false, WM_FILMNG_CUT, IDB_FILMNG_CUT),
+    IconBarButton(false, WM_FILMNG_PASTE, IDB_FILMNG_PASTE),
+    IconBarButton(false, WM_FILMNG_NEW_FOLDER, IDB_FILMNG_NEW_FOLDER),
 };
 
 } // namespace

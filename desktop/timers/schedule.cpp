@@ -14,10 +14,11 @@ namespace qv::desktop {
 namespace {
 
 constexpr DWORD kRecordingOn = 1u << 31;
+constexpr int kMinutesPerHour = 60;
 
 int MinuteOfDay(int hour, int minute)
 {
-    return hour * 60 + minute;
+    return hour * kMinutesPerHour + minute;
 }
 
 void CloseScreenSaver()

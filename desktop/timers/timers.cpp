@@ -15,6 +15,7 @@
 #include "desktop/timers/battery_watch.h"
 #include "desktop/timers/dialog_requests.h"
 #include "desktop/timers/disk_watch.h"
+#include "platform/kernel/clock.h"
 
 #include <utility>
 
@@ -23,7 +24,6 @@ namespace {
 
 constexpr UINT kSecondTimer = 100;
 constexpr UINT kTenthTimer = 101;
-constexpr DWORD kSecondMs = 1000;
 constexpr DWORD kTenthMs = 100;
 
 constexpr DWORD kPowerStepSeconds = 2;
@@ -64,7 +64,7 @@ void Timers::Start()
 {
     m_lastTime = CQV_TopBar::GetSystemTime();
     Schedule::ProgramWakeUp();
-    m_desktop.SetTimer(kSecondTimer, kSecondMs);
+    m_desktop.SetTimer(kSecondTimer, kMsPerSecond);
     m_desktop.SetTimer(kTenthTimer, kTenthMs);
 }
 
@@ -131,8 +131,8 @@ void Timers::OnTenth()
 
 void Timers::CountDownUnfocus()
 {
-    if (m_unfocusCountdown > kSecondMs)
-        m_unfocusCountdown -= kSecondMs;
+    if (m_unfocusCountdown > kMsPerSecond)
+        m_unfocusCountdown -= kMsPerSecond;
     else if (std::exchange(m_unfocusCountdown, 0) != 0)
         m_desktop.mainMenu->UnfocusMainMenu(true);
 }

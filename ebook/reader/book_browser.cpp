@@ -19,21 +19,16 @@ namespace qv::ebook {
 
 namespace {
 
-constexpr BUTTON_RES_EX Icon(bool isPublic, UINT message, UINT image)
-{
-    return {.isPublic = isPublic, .message = message, .normal = image, .pressed = image + 1};
-}
-
 constexpr BUTTON_RES_EX kIcons[] = {
-    Icon(true, WM_PUB_POP_MENU, IDB_PUB_MENU),
-    Icon(true, WM_PUB_PREV_DIR, IDB_PUB_PREV_DIR),
-    Icon(false, WM_EBKLST_SETTING, IDB_EBK_LIST_SETTING),
-    Icon(true, WM_PUB_FILE_ATTRIBUTE, IDB_PUB_FILE_ATTRIBUTE),
-    Icon(true, WM_PUB_FILE_RENAME, IDB_PUB_FILE_RENAME),
-    Icon(true, WM_PUB_FILE_DELETE, IDB_PUB_FILE_DELETE),
-    Icon(false, WM_EBKLST_EDIT, IDB_EBK_EDIT),
-    Icon(false, WM_EBKLST_NEW_NOTEBOOK, IDB_EBK_NEW_NOTEBOOK),
-    Icon(false, WM_EBKLST_NEW_FOLDER, IDB_EBK_NEW_FOLDER),
+    IconBarButton(true, WM_PUB_POP_MENU, IDB_PUB_MENU),
+    IconBarButton(true, WM_PUB_PREV_DIR, IDB_PUB_PREV_DIR),
+    IconBarButton(false, WM_EBKLST_SETTING, IDB_EBK_LIST_SETTING),
+    IconBarButton(true, WM_PUB_FILE_ATTRIBUTE, IDB_PUB_FILE_ATTRIBUTE),
+    IconBarButton(true, WM_PUB_FILE_RENAME, IDB_PUB_FILE_RENAME),
+    IconBarButton(true, WM_PUB_FILE_DELETE, IDB_PUB_FILE_DELETE),
+    IconBarButton(false, WM_EBKLST_EDIT, IDB_EBK_EDIT),
+    IconBarButton(false, WM_EBKLST_NEW_NOTEBOOK, IDB_EBK_NEW_NOTEBOOK),
+    IconBarButton(false, WM_EBKLST_NEW_FOLDER, IDB_EBK_NEW_FOLDER),
 };
 
 DialogTraits AsBrowser(DialogTraits traits)
@@ -72,7 +67,7 @@ UINT BookBrowser::FrameType() const
 RECT BookBrowser::ListRect() const
 {
     RECT list = PanelRect();
-    list.right = std::min<LONG>(list.right, g_PubUI.LCD.SIZE.cx * g_EBookUI.EBKLST.LIST_CX_PER / 100);
+    list.right = std::min<LONG>(list.right, g_PubUI.LCD.SIZE.cx * g_EBookUI.EBKLST.LIST_CX_PER / kWholeListWidth);
     return list;
 }
 

@@ -1,5 +1,6 @@
 #include "ebook/reader/console.h"
 
+#include "apppub/media/player_state.h"
 #include "apppub/pub/hardware/device_api.h"
 #include "apppub/pub/pub.h"
 #include "core/frame/window.h"
@@ -12,19 +13,15 @@
 #include "ebook/reader/messages.h"
 #include "ebook/reader/texts.h"
 #include "platform/kernel/clock.h"
+#include "skeleton/console.h"
 
 namespace qv::ebook {
 
 namespace {
 
-/// The values of COM.CONSOLE_ITEM_FOC_FLAG.
-enum { kNoKeyFocus, kKeyFocus, kLastingKeyFocus };
-
-constexpr WORD kMusicPaused = 2;
-
 bool TakesKeyFocus()
 {
-    return g_PubUI.COM.CONSOLE_ITEM_FOC_FLAG != kNoKeyFocus;
+    return g_PubUI.COM.CONSOLE_ITEM_FOC_FLAG != CONSOLE_FOCUS_NONE;
 }
 
 /// Whether the program, and not the display, turns what is shown.
@@ -43,10 +40,7 @@ bool Console::InitConsoleOSD(HWND window, bool turned)
     if (!m_overlay.Init(window, size.cx, size.cy))
         return false;
 
-    const auto& osd = g_PubUI.OSD;
-    const auto [keyed, keyLow, keyHigh] = osd.CONSOLE_TRANS_CL;
-    m_overlay.SetTrans(keyed != 0, keyLow, keyHigh, static_cast<BYTE>(osd.CONSOLE_ALPHA_CONST));
-    m_overlay.SetFade(osd.CONSOLE_FADE_COUNT, osd.CONSOLE_FADE_DELAY);
+    qv::SetConsoleOverlayLook(m_overlay);
     m_overlay.Clean();
     RestartCountdown();
     return true;
@@ -67,7 +61,7 @@ bool Console::InitContainer(std::string_view className)
     const CONTAINER_ADVPM look{.background =
                                    hasOwnLook ? &m_background.Data() : &g_PubAlphaBmp[PUB_ABMP_CONSOLE_BKGND_OSD]};
     UINT style = CONTAINER_NO_SCROLL | CONTAINER_OPAQUE_TO_TOUCH;
-    if (g_PubUI.COM.CONSOLE_ITEM_FOC_FLAG == kLastingKeyFocus)
+    if (g_PubUI.COM.CONSOLE_ITEM_FOC_FLAG == CONSOLE_FOCUS_LASTING)
         style |= CONTAINER_KEEP_FOCUS;
     if (!m_container.Create(m_window, {.rect = Layout().CONSOLE_RECT.ToRect(), .style = style}, &look))
         return false;
@@ -269,9 +263,9 @@ void Console::ShowMusicState(bool redraw)
     if (!button)
         return;
     const WORD state = g_AppSharedData.BKPLAY_STATE;
-    const UINT image = state == APP_SHARED_DATA::kPlaying ? IDB_EBK_MUSIC_PAUSE : IDB_EBK_MUSIC_PLAY;
+    const UINT image = state == MEDIA_PLAYER_PLAYING ? IDB_EBK_MUSIC_PAUSE : IDB_EBK_MUSIC_PLAY;
     button->SetResource(image, image + 1, image + 1);
-    button->Disable(state != APP_SHARED_DATA::kPlaying && state != kMusicPaused);
+    button->Disable(state != MEDIA_PLAYER_PLAYING && state != MEDIA_PLAYER_PAUSED);
     if (redraw)
         m_container.Update(m_overlay.GetHDC());
 }

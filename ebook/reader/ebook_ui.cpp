@@ -27,7 +27,7 @@ void ReadIconBar(const qv::IniSection& section, EBOOK_UI::IconBar<Capacity>& bar
 void ReadBookList(const qv::IniSection& section, int narrowest)
 {
     auto& ui = g_EBookUI.EBKLST;
-    section.Read("LIST_CX_PER", ui.LIST_CX_PER, Clamp{narrowest, 100});
+    section.Read("LIST_CX_PER", ui.LIST_CX_PER, Clamp{narrowest, kWholeListWidth});
     ReadIconBar(section, ui);
     section.Read("MULTI_COL_PARAM", ui.MULTI_COL_PARAM);
 }
@@ -35,16 +35,19 @@ void ReadBookList(const qv::IniSection& section, int narrowest)
 void ReadLists(const CQV_Ini& ini)
 {
     constexpr BYTE kWithTouchOnly = 2;
+    /// Percent of the screen's width, below which a list of books or notebooks is not made.
+    constexpr int kNarrowestBookList = 30;
+    constexpr int kNarrowestNotebookList = 50;
 
     auto& books = g_EBookUI.EBKLST;
     const auto section = ini.Section("EBKLST");
-    ReadBookList(section, 30);
+    ReadBookList(section, kNarrowestBookList);
     section.Read("PREV_CHAR_NUM", books.PREV_CHAR_NUM);
     section.Read("SUPPORT_POPMENU", books.SUPPORT_POPMENU);
     if (books.SUPPORT_POPMENU >= kWithTouchOnly)
         books.SUPPORT_POPMENU = g_AppConfig.SUPPORT_TOUCH != 0;
     if (g_NotebookMode)
-        ReadBookList(ini.Section("NOTEBOOK"), 50);
+        ReadBookList(ini.Section("NOTEBOOK"), kNarrowestNotebookList);
 
     const auto chapters = ini.Section("EPUBLST");
     ReadIconBar(chapters, g_EBookUI.EPUBLST);
@@ -54,20 +57,30 @@ void ReadLists(const CQV_Ini& ini)
 void ReadLimits(const qv::IniSection& section)
 {
     constexpr DWORD kKibi = 1024;
+    constexpr WORD kLeastArenaMegabytes = 8;
+    constexpr WORD kShortestLongestSide = 600;
+    constexpr DWORD kMostDecodedLines = 2'000'000;
+    constexpr DWORD kMostDecodeMebibytes = 4;
+    constexpr DWORD kSmallestEpubKibibytes = 500;
+    constexpr DWORD kLargestEpubKibibytes = 4096;
+    constexpr BYTE kFewestJumpDigits = 3;
+    constexpr BYTE kMostJumpDigits = 10;
 
     auto& ui = g_EBookUI.EBKDSP;
     section.Read("PDF_MEM_PARAM", ui.PDF_MEM_PARAM);
-    ui.PDF_MEM_PARAM[0] = std::max<WORD>(ui.PDF_MEM_PARAM[0], 8);
-    ui.PDF_MEM_PARAM[3] = std::max<WORD>(ui.PDF_MEM_PARAM[3], 600);
+    auto& arena = ui.PDF_MEM_PARAM[PDF_MEM_ARENA_MEGABYTES];
+    arena = std::max(arena, kLeastArenaMegabytes);
+    auto& longestSide = ui.PDF_MEM_PARAM[PDF_MEM_LONGEST_SIDE];
+    longestSide = std::max(longestSide, kShortestLongestSide);
     section.Read("PDF_DISP_PARAM", ui.PDF_DISP_PARAM);
-    section.Read("MAX_DEC_LINE_NUM", ui.MAX_DEC_LINE_NUM, Clamp{0, 2'000'000});
-    section.Read("MAX_DEC_BUF_LEN", ui.MAX_DEC_BUF_LEN, Clamp{1, 4});
+    section.Read("MAX_DEC_LINE_NUM", ui.MAX_DEC_LINE_NUM, Clamp{0, kMostDecodedLines});
+    section.Read("MAX_DEC_BUF_LEN", ui.MAX_DEC_BUF_LEN, Clamp{1, kMostDecodeMebibytes});
     ui.MAX_DEC_BUF_LEN *= kKibi * kKibi;
-    section.Read("MAX_EPUB_FILE_SIZE", ui.MAX_EPUB_FILE_SIZE, Clamp{500, 4096});
+    section.Read("MAX_EPUB_FILE_SIZE", ui.MAX_EPUB_FILE_SIZE, Clamp{kSmallestEpubKibibytes, kLargestEpubKibibytes});
     ui.MAX_EPUB_FILE_SIZE *= kKibi;
     section.Read("DEC_BLOCK_SIZE", ui.DEC_BLOCK_SIZE, AtLeast(kKibi));
     section.Read("DEC_PREV_LINES", ui.DEC_PREV_LINES);
-    section.Read("JUMP_NUMBER_LEN", ui.JUMP_NUMBER_LEN, Clamp{3, 10});
+    section.Read("JUMP_NUMBER_LEN", ui.JUMP_NUMBER_LEN, Clamp{kFewestJumpDigits, kMostJumpDigits});
 }
 
 void ReadReadingScreens(const qv::IniSection& section)
@@ -93,8 +106,9 @@ void ReadReadingScreens(const qv::IniSection& section)
     section.Read("PAGE_H_ALIGN", ui.PAGE_H_ALIGN);
     section.Optional().ReadList("CODE_PAGE_LIST", ui.CODE_PAGE_LIST);
 
+    constexpr DWORD kMostReplacedWords = 99;
     DWORD replaced = 0;
-    section.Read("REPLACE_WORDS_NUM", replaced, Clamp{0, 99});
+    section.Read("REPLACE_WORDS_NUM", replaced, Clamp{0, kMostReplacedWords});
     ui.REPLACE_WORDS.resize(replaced);
     if (replaced != 0)
         section.Read("REPLACE_WORDS", ui.REPLACE_WORDS);

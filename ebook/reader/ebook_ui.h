@@ -11,6 +11,13 @@
 
 class CQV_Ini;
 
+/// The elements of EBKDSP.PDF_MEM_PARAM that the PDF decoder takes: its memory in megabytes, and the
+/// longest side in pixels of a page's picture.
+enum PDF_MEM_PARAM_ID : std::size_t { PDF_MEM_ARENA_MEGABYTES = 0, PDF_MEM_LONGEST_SIDE = 3 };
+
+/// EBKLST.LIST_CX_PER of a list across the whole screen.
+inline constexpr WORD kWholeListWidth = 100;
+
 /// The rows of CONSOLE_BTN_TABLE. The last one serves only in an icon bar.
 enum CONSOLE_BTN : UINT {
     CONSOLE_BTN_POP_MENU,
@@ -68,7 +75,7 @@ struct EBOOK_UI {
     };
 
     struct : IconBar<9> {
-        WORD LIST_CX_PER = 0;
+        WORD LIST_CX_PER = 0; ///< percent of the screen's width; kWholeListWidth leaves no room for a preview
         BYTE SUPPORT_POPMENU = 0;
         DWORD PREV_CHAR_NUM = 0;
         std::array<WORD, 4> MULTI_COL_PARAM{};

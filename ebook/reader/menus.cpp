@@ -8,6 +8,7 @@
 #include "ebook/reader/ebook_ui.h"
 #include "ebook/reader/messages.h"
 #include "ebook/reader/texts.h"
+#include "platform/kernel/clock.h"
 
 namespace qv::ebook {
 
@@ -100,7 +101,7 @@ int BuildBacklightTimeMenu(CQV_PopMenuData& menu)
 
 int BuildScrollTimeMenu(CQV_PopMenuData& menu)
 {
-    return BuildTimeMenu(menu, {ListValues(g_AppConfig.EBOOK.SCROLL_TIME_LIST), 1000, "OFF", WM_EBK_SCROLL_TIME,
+    return BuildTimeMenu(menu, {ListValues(g_AppConfig.EBOOK.SCROLL_TIME_LIST), kMsPerSecond, "OFF", WM_EBK_SCROLL_TIME,
                                 g_EBookSet.SCROLL_TIME});
 }
 

@@ -1,9 +1,9 @@
 #include "games/block_drop/block_drop_data.h"
 
 #include "apppub/dialogs/msg_box_dlg.h"
-#include "apppub/pub/app_config.h"
 #include "apppub/pub/files/file_manage.h"
 #include "apppub/pub/pub.h"
+#include "core/controls/input.h"
 #include "core/graphics/gdi_obj.h"
 #include "core/graphics/image.h"
 #include "core/state/app_key.h"
@@ -56,8 +56,7 @@ bool CQV_BlockDropData::HandleKey(const MSG& msg)
             return true;
         }
     }
-    const bool ok =
-        msg.wParam == APP_KEY_OK || (msg.wParam == APP_KEY_MENU && g_AppConfig.KEY_TRANS.MENU_AS_OK_IF_NOUSE);
+    const bool ok = qv::IsOkKey(msg.wParam);
     if (!ok || m_engine.IsOver())
         return false;
     // A held key toggles once, when it is let go.

@@ -2,7 +2,6 @@
 
 #include "apppub/dialogs/pop_menu_dlg.h"
 #include "apppub/pub/app_config.h"
-#include "apppub/text/input/edit_num_dlg.h"
 #include "core/state/app_key.h"
 #include "core/state/core_ui.h"
 #include "core/state/messages.h"
@@ -154,17 +153,10 @@ void CQV_BlockDropDlg::OnCloseWnd(LPARAM lParam)
 
 void CQV_BlockDropDlg::EnterLevel()
 {
-    const WORD levels = m_ui.BLOCKDROP.MAX_GRADES;
-    std::u16string level = qv::Format(u"%d", m_game.Engine().Level());
-    const std::size_t digits = qv::Format(u"%d", levels).size();
-    if (CQV_EditNumDlg::EditorNum({Text("SEL_GRADE"), &level, digits}, {}, {}, 0, m_hWnd) != IDOK)
-        return;
-    DWORD chosen = 0;
-    for (const char16_t digit : level) {
-        if (digit >= u'0' && digit <= u'9')
-            chosen = chosen * 10 + static_cast<DWORD>(digit - u'0');
-    }
-    m_game.SetLevel(chosen);
+    const std::size_t digits = qv::Format(u"%d", m_ui.BLOCKDROP.MAX_GRADES).size();
+    if (const auto chosen =
+            qv::games::EnterNumber(Text("SEL_GRADE"), qv::Format(u"%d", m_game.Engine().Level()), digits, m_hWnd))
+        m_game.SetLevel(*chosen);
 }
 
 void CQV_BlockDropDlg::PopMenu(LPARAM point)

@@ -3,7 +3,6 @@
 #include "apppub/dialogs/msg_box_dlg.h"
 #include "apppub/dialogs/pop_menu_dlg.h"
 #include "apppub/pub/app_config.h"
-#include "apppub/text/input/edit_num_dlg.h"
 #include "core/graphics/image.h"
 #include "core/state/app_key.h"
 #include "core/state/messages.h"
@@ -133,15 +132,8 @@ void CQV_BoxDlg::DrawContent(HDC dc)
 
 void CQV_BoxDlg::ChooseStage()
 {
-    std::u16string stage = u"0";
-    if (CQV_EditNumDlg::EditorNum({Text("SEL_GRADE"), &stage, kStageDigits}, {}, {}, 0, m_hWnd) != IDOK)
-        return;
-    LPARAM number = 0;
-    for (const char16_t digit : stage) {
-        if (digit >= u'0' && digit <= u'9')
-            number = number * 10 + (digit - u'0');
-    }
-    PostAfterErase(WM_BOX_START_STAGE, 0, number);
+    if (const auto stage = qv::games::EnterNumber(Text("SEL_GRADE"), u"0", kStageDigits, m_hWnd))
+        PostAfterErase(WM_BOX_START_STAGE, 0, *stage);
 }
 
 void CQV_BoxDlg::PopMenu(LPARAM point)

@@ -1,6 +1,7 @@
 #include "games/color_rows/color_rows_data.h"
 
 #include "apppub/pub/app_config.h"
+#include "core/controls/input.h"
 #include "core/graphics/image.h"
 #include "core/state/app_key.h"
 #include "games/color_rows/images.h"
@@ -275,8 +276,7 @@ bool CQV_ColorRowsData::HandleInput(const MSG& msg)
                 return true;
             }
         }
-        const bool ok =
-            msg.wParam == APP_KEY_OK || (msg.wParam == APP_KEY_MENU && g_AppConfig.KEY_TRANS.MENU_AS_OK_IF_NOUSE);
+        const bool ok = qv::IsOkKey(msg.wParam);
         if (!ok)
             return false;
         if (qv::games::IsKeyPress(msg) && m_board.Cursor() != 0)

@@ -2,6 +2,7 @@
 
 #include "apppub/pub/pub.h"
 #include "apppub/pub/pub_ui.h"
+#include "apppub/text/input/edit_num_dlg.h"
 #include "core/graphics/image.h"
 #include "core/state/core_ui.h"
 #include "skeleton/program.h"
@@ -44,6 +45,19 @@ POINT GameMenuPosition(LPARAM point, const CQV_Button& menuButton, LONG screenWi
         at.x = button.left < screenWidth / 2 ? button.right : button.left - defaults.DEF_WIDTH[0];
     }
     return at;
+}
+
+std::optional<DWORD> EnterNumber(std::u16string title, std::u16string shown, std::size_t digits, HWND owner)
+{
+    constexpr DWORD kDecimal = 10;
+    if (CQV_EditNumDlg::EditorNum({std::move(title), &shown, digits}, {}, {}, 0, owner) != IDOK)
+        return std::nullopt;
+    DWORD number = 0;
+    for (const char16_t digit : shown) {
+        if (digit >= u'0' && digit <= u'9')
+            number = number * kDecimal + static_cast<DWORD>(digit - u'0');
+    }
+    return number;
 }
 
 } // namespace qv::games

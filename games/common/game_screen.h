@@ -1,10 +1,14 @@
-// What the games' screens have in common: the background and where the pop-up menu opens.
+// What the games' screens have in common: the background, where the pop-up menu opens, and asking for a
+// level by its number.
 #pragma once
 
 #include "core/controls/button.h"
 #include "core/graphics/ddraw_hdc.h"
 #include "core/ini/ini.h"
 #include "core/ini/layout_types.h"
+
+#include <optional>
+#include <string>
 
 namespace qv::games {
 
@@ -33,5 +37,8 @@ void DrawGameBackground(CQV_DDrawHDC& surface, const GameBackground& background)
 
 /// At the point a touch gave, else at the skin's place; beside the menu button when there is one.
 POINT GameMenuPosition(LPARAM point, const CQV_Button& menuButton, LONG screenWidth);
+
+/// Asks for a number of up to `digits` digits, starting from `shown`; nothing when the user cancels.
+std::optional<DWORD> EnterNumber(std::u16string title, std::u16string shown, std::size_t digits, HWND owner);
 
 } // namespace qv::games

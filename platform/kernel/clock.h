@@ -34,6 +34,13 @@ struct FILETIME {
 DWORD GetTickCount();
 void Sleep(DWORD ms);
 
+namespace qv {
+
+/// Ticks, sleeps and timers count in milliseconds.
+inline constexpr DWORD kMsPerSecond = 1000;
+
+} // namespace qv
+
 /// The device has one clock, and it holds local time: system time and file times are the same time.
 SYSTEMTIME GetLocalTime();
 SYSTEMTIME GetSystemTime();

@@ -47,12 +47,9 @@ constexpr int kPercent = 100;
 
 /// The values of ICONBAR_ICON_LIST.
 constexpr BUTTON_RES_EX kIcons[] = {
-    {.isPublic = true, .message = WM_PUB_POP_MENU, .normal = IDB_PUB_MENU, .pressed = IDB_PUB_MENU_PRESSED},
-    {.isPublic = true, .message = WM_PUB_PREV_DIR, .normal = IDB_PUB_PREV_DIR, .pressed = IDB_PUB_PREV_DIR_PRESSED},
-    {.isPublic = true,
-     .message = WM_PUB_FILE_ATTRIBUTE,
-     .normal = IDB_PUB_FILE_ATTRIBUTE,
-     .pressed = IDB_PUB_FILE_ATTRIBUTE + 1},
+    IconBarButton(true, WM_PUB_POP_MENU, IDB_PUB_MENU),
+    IconBarButton(true, WM_PUB_PREV_DIR, IDB_PUB_PREV_DIR),
+    IconBarButton(true, WM_PUB_FILE_ATTRIBUTE, IDB_PUB_FILE_ATTRIBUTE),
 };
 
 constexpr UINT kAttributeStyle = MSGBOX_LARGE | MSGBOX_TEXT_LEFT | MSGBOX_ICON_INFO;

@@ -2,6 +2,7 @@
 
 #include "apppub/dialogs/pop_menu_dlg.h"
 #include "apppub/dictionary/dict_exp_dlg.h"
+#include "core/controls/input.h"
 #include "core/graphics/image.h"
 #include "core/lists/pop_menu_data.h"
 #include "core/state/core_ui.h"
@@ -318,7 +319,7 @@ bool CQV_DictDlg::HandleMessage(MSG& msg)
 {
     if (PUB_IsKeyMessage(msg)) {
         const WPARAM key = msg.wParam;
-        if (key == APP_KEY_OK || (key == APP_KEY_MENU && g_AppConfig.KEY_TRANS.MENU_AS_OK_IF_NOUSE)) {
+        if (qv::IsOkKey(key)) {
             PostMessage(WM_DICT_WORD_SELECT, 0, m_ListCtrl.GetFocItemID());
             return true;
         }

@@ -1,6 +1,7 @@
 #include "reference/finder/finder_dlg.h"
 
 #include "apppub/dialogs/msg_box_dlg.h"
+#include "core/controls/input.h"
 #include "core/graphics/image.h"
 #include "core/state/core_ui.h"
 #include "core/util/log.h"
@@ -162,7 +163,7 @@ bool CQV_FinderDlg::HandleMessage(MSG& msg)
 {
     if (PUB_IsKeyMessage(msg)) {
         const WPARAM key = msg.wParam;
-        if (key == APP_KEY_OK || (key == APP_KEY_MENU && g_AppConfig.KEY_TRANS.MENU_AS_OK_IF_NOUSE)) {
+        if (qv::IsOkKey(key)) {
             PostMessage(WM_FINDER_SEARCH);
             return true;
         }

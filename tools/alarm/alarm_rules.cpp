@@ -7,6 +7,10 @@ namespace {
 
 using qv::AlarmWord;
 
+constexpr int kHoursPerDay = 24;
+constexpr int kMinutesPerHour = 60;
+/// The hour is the alarm word's second byte, the minute its first.
+constexpr int kHourShift = 8;
 constexpr DWORD kAllDays = 0b1111111 << AlarmWord::kSundayBit;
 constexpr DWORD kWorkDays = 0b0111110 << AlarmWord::kSundayBit;
 
@@ -34,7 +38,7 @@ AlarmWord Toggled(AlarmWord alarm, int row)
 
 AlarmWord WithTime(AlarmWord alarm, int hour, int minute)
 {
-    return {MAKELONG(hour % 24 << 8 | minute % 60, HIWORD(alarm.bits))};
+    return {MAKELONG(hour % kHoursPerDay << kHourShift | minute % kMinutesPerHour, HIWORD(alarm.bits))};
 }
 
 bool HasOccasion(AlarmWord alarm)

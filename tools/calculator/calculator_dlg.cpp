@@ -1,6 +1,7 @@
 #include "tools/calculator/calculator_dlg.h"
 
 #include "apppub/dialogs/msg_box_dlg.h"
+#include "core/controls/input.h"
 #include "core/graphics/image.h"
 #include "core/util/log.h"
 #include "tools/calculator/images.h"
@@ -108,7 +109,7 @@ bool CQV_CalculatorDlg::HandleMessage(MSG& msg)
 
     if (msg.wParam <= APP_KEY_RIGHT)
         FocusKey(m_ui.Neighbour(m_focus, msg.wParam));
-    else if (msg.wParam == APP_KEY_OK || (msg.wParam == APP_KEY_MENU && g_AppConfig.KEY_TRANS.MENU_AS_OK_IF_NOUSE))
+    else if (qv::IsOkKey(msg.wParam))
         Press(static_cast<CALCU_KEY>(m_focus));
     else
         return false;

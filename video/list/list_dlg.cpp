@@ -15,7 +15,7 @@
 #include "core/state/top_bar.h"
 #include "core/util/file_name.h"
 #include "core/util/log.h"
-#include "platform/kernel/sync.h"
+#include "skeleton/console.h"
 #include "skeleton/main_dialog.h"
 #include "video/images.h"
 #include "video/messages.h"
@@ -441,10 +441,7 @@ void CQV_VideoListDlg::OnTimer(UINT id)
 void CQV_VideoListDlg::OnCloseWnd(LPARAM)
 {
     // The desktop is to be on the screen again before the program spends time on saving.
-    const qv::UniqueHandle desktopDrawn(CreateEvent(false, false, u"DesktopEraseBkgnd"));
-    ResetEvent(desktopDrawn.get());
-    ShowWindow(SW_HIDE);
-    WaitForSingleObject(desktopDrawn.get(), CQV_TopBar::GetValue(TOPBAR_MUSIC_PLAYING) ? 2000 : 1000);
+    qv::HideForDesktop(*this);
     if (m_FileManage.IsLoaded())
         g_VdoPlySetting.LAST_LIST_DIR = m_FileManage.GetCurDir();
     m_ListCtrl.StopAutoDraging();

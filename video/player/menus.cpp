@@ -6,6 +6,7 @@
 #include "core/graphics/gdi_obj.h"
 #include "core/state/core_ui.h"
 #include "core/util/time_util.h"
+#include "platform/kernel/clock.h"
 #include "platform/text/unicode.h"
 #include "video/images.h"
 #include "video/messages.h"
@@ -397,8 +398,8 @@ void CQV_VideoPlayerDlg::OnTimePlay()
 {
     if (g_PubUI.COM.OSD_ONLY_FOR_CONSOLE || !IsActive() || Duration() <= kShortestForTimePlay)
         return;
-    const DWORD greatest = (Duration() - kLatestBeforeEnd) / 1000;
-    m_szTimeText = CQV_Time::ConvertSecondsToHHMMSS(GetCurPos() / 1000, HHMMSS_TWO_DIGITS);
+    const DWORD greatest = (Duration() - kLatestBeforeEnd) / qv::kMsPerSecond;
+    m_szTimeText = CQV_Time::ConvertSecondsToHHMMSS(GetCurPos() / qv::kMsPerSecond, HHMMSS_TWO_DIGITS);
     const auto check = [greatest](std::u16string& text) {
         text = TimeText(TimeEditCheck(ParseTime(text), greatest));
         return true;

@@ -1,5 +1,6 @@
 #include "video/player/player_dlg.h"
 
+#include "apppub/dialogs/alarm_dlg.h"
 #include "apppub/dialogs/top_msg_box_dlg.h"
 #include "apppub/pub/files/file_manage.h"
 #include "apppub/pub/hardware/device_api.h"
@@ -288,12 +289,7 @@ void CQV_VideoPlayerDlg::OnPopPubDlg(WPARAM param, LPARAM dialogId)
 
 void CQV_VideoPlayerDlg::ShowAlarm(WPARAM param)
 {
-    constexpr DWORD kMinutesOfDay = 24 * 256;
-    const auto time = static_cast<DWORD>(param & 0xFFFF);
-    const DWORD hour = (time >> 8) - 24 * (time / kMinutesOfDay);
-    const DWORD minute = (time & 0xFF) % 60;
-    ShowMsgBox(VDO_MSGBOX_ALARM, qv::Format(u"%02d:%02d\r\n%s", hour, minute, PublicText("MESSAGE", "ALARM_ARRIVED")),
-               MSGBOX_TEXT_LEFT);
+    ShowMsgBox(VDO_MSGBOX_ALARM, CQV_AlarmDlg::ArrivedText(static_cast<DWORD>(param)), MSGBOX_TEXT_LEFT);
     m_AlarmSound.StartPlay(m_hWnd);
 }
 

@@ -92,7 +92,7 @@ void CQV_VideoPlayerDlg::UpdateStateIcon(bool redraw, bool showState)
     if (!m_StateIcon.IsValid())
         return;
     m_uStateTextCD = 0;
-    const bool keyFocus = g_PubUI.COM.CONSOLE_ITEM_FOC_FLAG != 0;
+    const bool keyFocus = g_PubUI.COM.CONSOLE_ITEM_FOC_FLAG != CONSOLE_FOCUS_NONE;
     if (keyFocus && m_Seek.direction == MEDIA_SEEK_NONE) {
         if (const auto setting = FocusedSettingText()) {
             m_StateIcon.SetText(*setting);

@@ -74,6 +74,13 @@ TEST_F(Alarm, RingsAtItsOwnVolumeUntilItIsAnswered)
     EXPECT_FALSE(WavSound_IsPlaying());
 }
 
+TEST_F(Alarm, AProgramsOwnBoxShowsTheAlarmsHourAndMinuteAboveThePublicText)
+{
+    constexpr DWORD kWeekdays = 0x3E00'0000;
+    EXPECT_EQ(CQV_AlarmDlg::ArrivedText(kWeekdays | 7 << 8 | 5), u"07:05\r\nAlarm!");
+    EXPECT_EQ(CQV_AlarmDlg::ArrivedText(25 << 8 | 61), u"01:01\r\nAlarm!");
+}
+
 TEST_F(Alarm, RingsWithTheUsersMusicOrElseWithTheDefaultTone)
 {
     const auto pitchIs = [&](bool music) {

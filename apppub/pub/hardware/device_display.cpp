@@ -15,6 +15,9 @@ using qv::Hardware;
 
 namespace {
 
+/// LCD_PARAM values are shown to the panel as percentages of their LCD_MAX_VAL.
+constexpr DWORD kPercent = 100;
+
 bool WriteEscape(int escape, DWORD value)
 {
     return ExtEscape(escape, &value) > 0;
@@ -85,7 +88,7 @@ UINT CQV_DeviceAPI::SetLCDParam(UINT index, UINT value, bool save, bool gradual)
     const int escape = ESC_LCD_BACKLIGHT + static_cast<int>(index);
     DWORD& saved = g_PubSetting.LCD_PARAM[index];
     value = std::min<UINT>(value, g_AppConfig.LCD_MAX_VAL[index]);
-    const DWORD target = 100 * value / g_AppConfig.LCD_MAX_VAL[index];
+    const DWORD target = kPercent * value / g_AppConfig.LCD_MAX_VAL[index];
 
     const auto [fadeSteps, pauseMs] = g_AppConfig.LCD_CHG_PARAM;
     int steps =

@@ -1,4 +1,5 @@
 // Stopping, pausing and resuming the music player and the radio from other programs.
+#include "apppub/media/player_state.h"
 #include "apppub/pub/pub.h"
 #include "core/lists/pop_menu_data.h"
 #include "core/state/top_bar.h"
@@ -113,13 +114,12 @@ BKGND_PLAYER CQV_Pub::GetCurBkgndPlay(BKGND_PLAYER asked)
 
 UINT CQV_Pub::GetBkgndPlayMenu(CQV_PopMenuData& menu, bool withVolume)
 {
-    constexpr WORD kPaused = 2;
     menu.RemoveAll();
     const WORD state = g_AppSharedData.BKPLAY_STATE;
-    if (state != APP_SHARED_DATA::kPlaying && state != kPaused)
+    if (state != MEDIA_PLAYER_PLAYING && state != MEDIA_PLAYER_PAUSED)
         return 0;
 
-    menu.AddItem(g_pPubLangIni->ReadText("POP_MENU", state == kPaused ? "RESUME_BK_PLAY" : "PAUSE_BK_PLAY"),
+    menu.AddItem(g_pPubLangIni->ReadText("POP_MENU", state == MEDIA_PLAYER_PAUSED ? "RESUME_BK_PLAY" : "PAUSE_BK_PLAY"),
                  WM_PUB_BKGND_PLAY_TOGGLE);
     menu.AddItem(g_pPubLangIni->ReadText("POP_MENU", "PREV_MUSIC"), WM_PUB_BKGND_PLAY_PREV);
     menu.AddItem(g_pPubLangIni->ReadText("POP_MENU", "NEXT_MUSIC"), WM_PUB_BKGND_PLAY_NEXT);

@@ -1,6 +1,5 @@
 #include "ebook/reader/list/list_dlg.h"
 
-#include "core/state/top_bar.h"
 #include "core/util/file_name.h"
 #include "core/util/log.h"
 #include "ebook/lib/epub_book.h"
@@ -11,10 +10,10 @@
 #include "ebook/reader/messages.h"
 #include "ebook/reader/reading.h"
 #include "ebook/reader/texts.h"
-#include "platform/kernel/sync.h"
 #include "platform/storage/file.h"
 #include "platform/text/case.h"
 #include "platform/text/code_page.h"
+#include "skeleton/console.h"
 
 using namespace qv::ebook;
 
@@ -127,10 +126,7 @@ void CQV_EBookListDlg::EraseBkgnd()
 void CQV_EBookListDlg::OnCloseWnd(LPARAM)
 {
     // The desktop is to be on the screen again before the program spends time on saving.
-    const qv::UniqueHandle desktopDrawn(CreateEvent(false, false, u"DesktopEraseBkgnd"));
-    ResetEvent(desktopDrawn.get());
-    ShowWindow(SW_HIDE);
-    WaitForSingleObject(desktopDrawn.get(), CQV_TopBar::GetValue(TOPBAR_MUSIC_PLAYING) ? 2000 : 1000);
+    qv::HideForDesktop(*this);
 
     if (!g_NotebookMode && m_files.IsLoaded())
         g_EBookSet.LAST_LIST_DIR = m_files.GetCurDir();

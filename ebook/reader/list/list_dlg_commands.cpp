@@ -61,8 +61,8 @@ void CQV_EBookListDlg::OnPopMenu(LPARAM point)
     const bool hasItem = m_ListCtrl.HasFocItem();
     const bool removable = hasItem && IsWritable() && !CQV_TopBar::GetValue(TOPBAR_MUSIC_PLAYING)
                            && !CQV_FileManage::IsInbuiltPath(FocusedPath());
-    const bool previewsPlainText =
-        hasItem && m_files.GetFileTypeIconByID(Focused()) == FILE_ICON_TEXT && g_EBookUI.EBKLST.LIST_CX_PER < 100;
+    const bool previewsPlainText = hasItem && m_files.GetFileTypeIconByID(Focused()) == FILE_ICON_TEXT
+                                   && g_EBookUI.EBKLST.LIST_CX_PER < kWholeListWidth;
 
     CQV_PopMenuData languages, menu;
     const auto add = [&](bool offered, std::string_view key, UINT message) {

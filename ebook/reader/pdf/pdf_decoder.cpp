@@ -16,9 +16,7 @@ namespace qv::ebook {
 
 namespace {
 
-/// The elements of EBKDSP.PDF_MEM_PARAM that are the decoder's.
-enum { kArenaMegabytes = 0, kLongestSide = 3 };
-
+constexpr std::size_t kMebi = 1024 * 1024;
 constexpr int kNothingToRender = 9;
 constexpr int kAlignment = 8;
 /// Rows of the kit's bitmap above the page.
@@ -37,7 +35,7 @@ int ReadBlock(const PdfFileAccess* access, BYTE* buffer, DWORD offset, DWORD siz
 
 SIZE Fitted(SIZE page)
 {
-    const std::int64_t limit = g_EBookUI.EBKDSP.PDF_MEM_PARAM[kLongestSide];
+    const std::int64_t limit = g_EBookUI.EBKDSP.PDF_MEM_PARAM[PDF_MEM_LONGEST_SIDE];
     const std::int64_t longest = std::max<std::int64_t>({page.cx, page.cy, limit});
     const auto fit = [&](LONG side) { return static_cast<LONG>(side * limit / longest / kAlignment * kAlignment); };
     return {fit(page.cx), fit(page.cy)};
@@ -86,7 +84,7 @@ bool PdfDecoder::InitPdfDecoder(std::u16string_view path)
 
 bool PdfDecoder::Open(std::u16string_view path)
 {
-    const std::size_t arenaSize = std::size_t{g_EBookUI.EBKDSP.PDF_MEM_PARAM[kArenaMegabytes]} << 20;
+    const std::size_t arenaSize = std::size_t{g_EBookUI.EBKDSP.PDF_MEM_PARAM[PDF_MEM_ARENA_MEGABYTES]} * kMebi;
     m_arena = Core_NvtAllocate(arenaSize);
     if (!m_arena) {
         Log("InitPdfDecoder: Core_NvtAllocate return NULL!\r\n");

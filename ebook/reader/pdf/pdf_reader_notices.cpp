@@ -1,4 +1,5 @@
 // What interrupts the reading of a PDF document: its own question, the system's notices, and errors.
+#include "apppub/dialogs/alarm_dlg.h"
 #include "apppub/dialogs/top_msg_box_dlg.h"
 #include "apppub/pub/hardware/device_api.h"
 #include "apppub/pub/pub_constants.h"
@@ -73,14 +74,8 @@ void CQV_PdfReaderDlg::OnPopPubDlg(WPARAM param, LPARAM dialogId)
 /// The hour is in the second byte and the minute in the first.
 void CQV_PdfReaderDlg::ShowAlarm(WPARAM time)
 {
-    constexpr int kHours = 24;
-    constexpr int kMinutes = 60;
-
     Acknowledge(PUB_DLG_ALARM);
-    m_popUps.ShowBox({PUB_DLG_ALARM,
-                      qv::Format(u"%02d:%02d\r\n%s", HIBYTE(time) % kHours, LOBYTE(time) % kMinutes,
-                                 PublicText("MESSAGE", "ALARM_ARRIVED")),
-                      MSGBOX_TEXT_LEFT});
+    m_popUps.ShowBox({PUB_DLG_ALARM, CQV_AlarmDlg::ArrivedText(static_cast<DWORD>(time)), MSGBOX_TEXT_LEFT});
     m_AlarmSound.StartPlay(m_hWnd);
 }
 
