@@ -6,6 +6,7 @@
 #include "apppub/pub/files/file_images.h"
 #include "apppub/pub/files/file_manage.h"
 #include "apppub/pub/inbuilt_apps.h"
+#include "apppub/pub/pub_constants.h"
 #include "apppub/pub/pub_ui.h"
 #include "apppub/pub/screen/pub_images.h"
 #include "apppub/pub/upgrade.h"
@@ -22,12 +23,12 @@
 #include "core/util/log.h"
 #include "core/util/worker.h"
 #include "platform/graphics/scoped.h"
+#include "platform/kernel/clock.h"
 #include "platform/kernel/thread.h"
 
 namespace {
 
 constexpr int kBelowMusicPriority = 253;
-constexpr DWORD kMsPerSecond = 1000;
 /// COM.MULTI_MENU_LEVEL of exactly this value hides the title's scrolling under the class menu.
 constexpr BYTE kTwoLevelMenus = 1;
 /// The panel style whose list area carries the right half of the public list bitmap.
@@ -45,18 +46,13 @@ constexpr std::array<std::u16string_view, BROWSE_KIND_NUM> kClassImages = {
     u"AdoLst_Style", u"AdoLst_Age",    u"AdoLst_FilLst",
 };
 
-constexpr BUTTON_RES_EX Icon(bool isPublic, UINT message, UINT image)
-{
-    return {.isPublic = isPublic, .message = message, .normal = image, .pressed = image + 1};
-}
-
 constexpr BUTTON_RES_EX kIconBar[] = {
-    Icon(true, WM_PUB_POP_MENU, IDB_PUB_MENU),
-    Icon(true, WM_PUB_PREV_DIR, IDB_PUB_PREV_DIR),
-    Icon(false, WM_ADOLST_BKGND_PLAY, IDB_ADOLST_BKGND_PLAY),
-    Icon(true, WM_PUB_FILE_ATTRIBUTE, IDB_PUB_FILE_ATTRIBUTE),
-    Icon(true, WM_PUB_FILE_RENAME, IDB_PUB_FILE_RENAME),
-    Icon(true, WM_ADOLST_DELETE, IDB_PUB_FILE_DELETE),
+    IconBarButton(true, WM_PUB_POP_MENU, IDB_PUB_MENU),
+    IconBarButton(true, WM_PUB_PREV_DIR, IDB_PUB_PREV_DIR),
+    IconBarButton(false, WM_ADOLST_BKGND_PLAY, IDB_ADOLST_BKGND_PLAY),
+    IconBarButton(true, WM_PUB_FILE_ATTRIBUTE, IDB_PUB_FILE_ATTRIBUTE),
+    IconBarButton(true, WM_PUB_FILE_RENAME, IDB_PUB_FILE_RENAME),
+    IconBarButton(true, WM_ADOLST_DELETE, IDB_PUB_FILE_DELETE),
 };
 
 qv::DialogTraits Traits()
@@ -193,7 +189,7 @@ bool CQV_AudioListDlg::InitContent()
         if (!MenuStyle())
             PostAfterErase(WM_ADOLST_PLAY_BOOKMARK, 0);
         else if (const BYTE seconds = g_AppConfig.ADOPLY.BOOKMARK_FLAG[0]; seconds != 0)
-            m_uBookmarkDelay = seconds * kMsPerSecond;
+            m_uBookmarkDelay = seconds * qv::kMsPerSecond;
     }
 
     if (!g_PubUI.COM.LIST_DIALOG_FLAG[LIST_DIALOG_FRAME_FIRST])
