@@ -15,20 +15,17 @@
 #include "core/lists/pop_menu_data.h"
 #include "core/state/core_param.h"
 #include "core/state/core_ui.h"
-#include "core/state/top_bar.h"
 #include "core/util/file_name.h"
 #include "core/util/log.h"
 #include "platform/kernel/clock.h"
-#include "platform/kernel/sync.h"
 #include "platform/kernel/thread.h"
 #include "platform/text/case.h"
 #include "platform/window/window.h"
+#include "skeleton/console.h"
 
 namespace {
 
 constexpr DWORD kWaitBeforeCloseMs = 100;
-constexpr DWORD kDesktopEraseWaitMs = 1000;
-constexpr DWORD kDesktopEraseWaitPlayingMs = 2000;
 constexpr std::size_t kKeywordMost = 32;
 constexpr WPARAM kKeywordEditor = 20;
 /// The id of the menu's check item, which is no message.
@@ -375,14 +372,9 @@ void CQV_AudioListDlg::OnCloseWnd(LPARAM lParam)
     if (lParam > 0 && m_bBkgndPlayOnClose && GoToBkgndPlay())
         return;
 
-    if (IsWindowVisible()) {
-        // The desktop is to be on the screen again before the player spends time on stopping.
-        const qv::UniqueHandle desktopDrawn(CreateEvent(false, false, u"DesktopEraseBkgnd"));
-        ResetEvent(desktopDrawn.get());
-        ShowWindow(SW_HIDE);
-        WaitForSingleObject(desktopDrawn.get(), CQV_TopBar::GetValue(TOPBAR_MUSIC_PLAYING) ? kDesktopEraseWaitPlayingMs
-                                                                                           : kDesktopEraseWaitMs);
-    }
+    // The desktop is to be on the screen again before the player spends time on stopping.
+    if (IsWindowVisible())
+        qv::HideForDesktop(*this);
     KillTimer(kUpdateTimer);
     StopPlayer();
     EndDialog(1);
