@@ -34,7 +34,7 @@ std::string EqKey(std::size_t style)
 /// A consoled skin without its own flat button starts from the first shaped style.
 bool NoFlatStyle()
 {
-    return g_PubUI.COM.OSD_ONLY_FOR_CONSOLE != 0 && g_PubUI.COM.CONSOLE_ITEM_FOC_FLAG != 0;
+    return g_PubUI.COM.OSD_ONLY_FOR_CONSOLE != 0 && g_PubUI.COM.CONSOLE_ITEM_FOC_FLAG != CONSOLE_FOCUS_NONE;
 }
 
 void ReadSettings(const qv::IniSection& section, ADOPLY_SETTING& setting, bool fromDefaults)

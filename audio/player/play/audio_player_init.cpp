@@ -121,7 +121,7 @@ bool CQV_AudioPlayerDlg::InitContainer()
     container.AttachMessage(WM_ADOPLY_CONSOLE);
     const BUTTON_PARAM inConsole{.bkgndDC = container.GetWinBackground(), .bkgndOffset = container.GetBkgndOffset()};
     const BUTTON_PARAM outside{.bkgndDC = m_bkgndDC.GetHdc()};
-    const bool keyFocus = g_PubUI.COM.CONSOLE_ITEM_FOC_FLAG != 0;
+    const bool keyFocus = g_PubUI.COM.CONSOLE_ITEM_FOC_FLAG != CONSOLE_FOCUS_NONE;
 
     parts.ownPlace.clear();
     for (std::size_t i = 0; i < ADOPLY_BTN_NUM; ++i) {

@@ -262,7 +262,7 @@ void CQV_AudioPlayerDlg::UpdateStateIcon(bool redraw, bool setImage)
     CQV_Icon& icon = m_parts->stateIcon;
     if (!icon.IsValid())
         return;
-    const bool focusMode = g_PubUI.COM.CONSOLE_ITEM_FOC_FLAG != 0;
+    const bool focusMode = g_PubUI.COM.CONSOLE_ITEM_FOC_FLAG != CONSOLE_FOCUS_NONE;
     const bool seeking = m_playback.Seeking();
     const bool back = m_playback.Seek().direction == MEDIA_SEEK_BACKWARD;
     const CQV_Button* repeat = m_parts->console[ADOPLY_BTN_REP_MODE].get();
@@ -330,7 +330,7 @@ void CQV_AudioPlayerDlg::UpdatePlayButtons(bool redraw)
 {
     const bool playing = m_playback.State() == MEDIA_PLAYER_PLAYING;
     // With touch the button shows what a press does; with keys alone, what plays.
-    const bool showsAction = g_AppConfig.SUPPORT_TOUCH || g_PubUI.COM.CONSOLE_ITEM_FOC_FLAG;
+    const bool showsAction = g_AppConfig.SUPPORT_TOUCH || g_PubUI.COM.CONSOLE_ITEM_FOC_FLAG != CONSOLE_FOCUS_NONE;
     const bool pauseLook = playing == showsAction;
     redraw = redraw && IsInFront();
     if (CQV_Button* play = m_parts->console[ADOPLY_BTN_PLAY].get()) {
@@ -341,7 +341,7 @@ void CQV_AudioPlayerDlg::UpdatePlayButtons(bool redraw)
     if (CQV_Button* stop = m_parts->console[ADOPLY_BTN_STOP].get()) {
         const bool stops = m_playback.IsActive();
         // A disabled button cannot keep the keys' focus.
-        if (!stops && g_PubUI.COM.CONSOLE_ITEM_FOC_FLAG && stop->IsFocused())
+        if (!stops && g_PubUI.COM.CONSOLE_ITEM_FOC_FLAG != CONSOLE_FOCUS_NONE && stop->IsFocused())
             m_parts->container.MoveFocus(1, true, redraw);
         stop->Disable(!stops, redraw);
     }
