@@ -27,7 +27,6 @@ constexpr int kPageStepShare = 3;
 constexpr UINT kSurfaceMode = 0x209;
 constexpr BYTE kOpaque = 255;
 constexpr DWORD kMsPerMinute = 60000;
-constexpr DWORD kMsPerSecond = 1000;
 constexpr int kDragMarkGap = 2;
 
 int LineAt(const CQV_Lyric& lyric, DWORD time)
@@ -296,7 +295,8 @@ void CQV_LrcDisp::DrawLines(HDC dc, bool dragMark)
         return;
     CQV_Image::FillRect(dc, RECT{m_nXMargin, focusY, m_nTextRight, focusY + 1}, m_focusColor);
     const DWORD start = m_pLyric->GetTimeByID(static_cast<DWORD>(OffsetLine()));
-    const std::u16string stamp = qv::Format(u" %02d:%02d", start / kMsPerMinute, (start % kMsPerMinute) / kMsPerSecond);
+    const std::u16string stamp =
+        qv::Format(u" %02d:%02d", start / kMsPerMinute, (start % kMsPerMinute) / qv::kMsPerSecond);
     SetTextColor(dc, m_focusColor);
     const RECT below{m_nXMargin, focusY + kDragMarkGap, m_nTextRight, focusY + kDragMarkGap + m_nLineHeight};
     DrawText(dc, stamp, below, DT_SINGLELINE | (align == LRC_ALIGN_LEFT ? DT_RIGHT : DT_LEFT));

@@ -13,6 +13,7 @@
 #include "audio/player/play/images.h"
 #include "audio/player/play/play_layout.h"
 #include "audio/player/play/play_messages.h"
+#include "core/controls/input.h"
 #include "core/graphics/image.h"
 #include "core/util/log.h"
 #include "skeleton/main_dialog.h"
@@ -211,22 +212,21 @@ bool CQV_AudioLrcDlg::HandleKey(const MSG& msg)
     // A short press comes as its release alone, a held one as its repeats: both step the volume.
     if (CQV_DeviceAPI::ChangeVolumeByKey(static_cast<UINT>(key)))
         return true;
-    const bool back = key == APP_KEY_UP || key == APP_KEY_LEFT;
-    const bool ahead = key == APP_KEY_DOWN || key == APP_KEY_RIGHT;
+    const int direction = qv::ArrowDirection(key);
     if (key == APP_KEY_ESC) {
         PostClose();
     } else if (down) {
-        if (back)
+        if (direction < 0)
             ::PostMessage(m_hPlayerWnd, WM_ADOPLY_LRC_SEEK, 0, static_cast<LPARAM>(m_LrcDisp.GetPageBackTime()));
-        else if (ahead)
+        else if (direction > 0)
             ::PostMessage(m_hPlayerWnd, WM_ADOPLY_LRC_SEEK, 0, static_cast<LPARAM>(m_LrcDisp.GetPageForwardTime()));
     } else if (key == g_AppConfig.KEY_MAPPING.PLAY_KEY) {
         ::PostMessage(m_hPlayerWnd, WM_PUB_BKGND_PLAY_TOGGLE, 0, 0);
     } else if (key == g_AppConfig.KEY_MAPPING.POPMENU_KEY) {
         PostMessage(WM_PUB_POP_MENU);
-    } else if (back) {
+    } else if (direction < 0) {
         ::PostMessage(m_hPlayerWnd, WM_ADOPLY_LRC_SEEK, 0, static_cast<LPARAM>(m_LrcDisp.GetPrevLineTime()));
-    } else if (ahead) {
+    } else if (direction > 0) {
         ::PostMessage(m_hPlayerWnd, WM_ADOPLY_LRC_SEEK, 0, static_cast<LPARAM>(m_LrcDisp.GetNextLineTime()));
     }
     return true;
