@@ -7,13 +7,13 @@
 #include "audio/radio/messages.h"
 #include "core/util/log.h"
 #include "core/util/time_util.h"
+#include "platform/kernel/clock.h"
 #include "platform/sound/wave_in.h"
 
 namespace {
 
 constexpr UINT kRecordTimer = 101;
 constexpr UINT kRecordTickMs = 200;
-constexpr DWORD kMsPerSecond = 1000;
 
 const auto& RecordDurations()
 {
@@ -65,7 +65,7 @@ void CQV_FMPlayerDlg::StartRecord()
         return;
     }
     m_recordPath = path;
-    m_maxRecordMs = seconds * kMsPerSecond;
+    m_maxRecordMs = seconds * qv::kMsPerSecond;
     m_secondsLeftShown = seconds;
     m_recording = true;
     SetTimer(kRecordTimer, kRecordTickMs);
@@ -82,7 +82,7 @@ void CQV_FMPlayerDlg::StopRecord(bool silent)
     DrawRecordArea();
 
     // Fewer seconds than the shortest recording were taken: nothing is kept.
-    if (recordedMs < RecordDurations()[3] * kMsPerSecond) {
+    if (recordedMs < RecordDurations()[3] * qv::kMsPerSecond) {
         CQV_FileManage::DeletePath(m_recordPath);
         if (!silent)
             CQV_MsgBoxDlg::MessageBox(g_RecLangIni, "MESSAGE", "REC_TOO_SHORT", MSGBOX_OK, m_hWnd);
@@ -100,7 +100,7 @@ void CQV_FMPlayerDlg::OnRecordClock()
         PostMessage(WM_FMPLY_RECORD_END);
         return;
     }
-    if (const DWORD left = (m_maxRecordMs - elapsed) / kMsPerSecond; left < m_secondsLeftShown) {
+    if (const DWORD left = (m_maxRecordMs - elapsed) / qv::kMsPerSecond; left < m_secondsLeftShown) {
         m_secondsLeftShown = left;
         DrawRecordArea();
     }
@@ -120,9 +120,9 @@ void CQV_FMPlayerDlg::DrawRecordArea(HDC dc)
         if (layout.ONLY_DISP_FLAG) {
             CTL_DrawText(work, Text("RECORD_FLAG"), area, color, size, qv::kCenteredLine);
         } else {
-            const DWORD elapsed = std::min(m_RecordAPI.GetCurRecDuration(), m_maxRecordMs) / kMsPerSecond;
-            const DWORD second =
-                layout.SHOW_REMAIN_TIME ? (m_maxRecordMs / kMsPerSecond) - elapsed : m_maxRecordMs / kMsPerSecond;
+            const DWORD elapsed = std::min(m_RecordAPI.GetCurRecDuration(), m_maxRecordMs) / qv::kMsPerSecond;
+            const DWORD second = layout.SHOW_REMAIN_TIME ? (m_maxRecordMs / qv::kMsPerSecond) - elapsed
+                                                         : m_maxRecordMs / qv::kMsPerSecond;
             CTL_DrawMultiLineText(work, qv::Format(u"%s\r\n%s", Text("CUR_RECORD_TIME"), Text("TTL_RECORD_TIME")), area,
                                   color, size, 0);
             RECT times = area;
