@@ -7,6 +7,7 @@
 #include "audio/recorder/audiorec_dlg.h"
 #include "audio/recorder/messages.h"
 #include "core/util/log.h"
+#include "platform/kernel/clock.h"
 #include "platform/sound/wave_in.h"
 #include "platform/window/window.h"
 
@@ -14,7 +15,6 @@ namespace {
 
 constexpr UINT kClockTimer = 100;
 constexpr UINT kClockMs = 100;
-constexpr DWORD kMsPerSecond = 1000;
 /// The clock reads the time every second tick, and blinks the light every ninth.
 constexpr DWORD kTicksPerReading = 2;
 constexpr DWORD kTicksPerBlink = 9;
@@ -130,7 +130,7 @@ void CQV_AudioRecDlg::StartRecord()
     }
     m_recordPath = path;
     m_position = 0;
-    m_length = seconds * kMsPerSecond;
+    m_length = seconds * qv::kMsPerSecond;
     m_ticks = 0;
     m_waveForm.SetPlayFlag(false);
     m_waveForm.Start();
@@ -172,7 +172,7 @@ void CQV_AudioRecDlg::StopRecord(bool silent)
     Enter(ADOREC_READY);
     const bool tells = !silent && !m_ui.NO_UI_MODE;
 
-    if (recordedMs < Durations()[3] * kMsPerSecond) {
+    if (recordedMs < Durations()[3] * qv::kMsPerSecond) {
         CQV_FileManage::DeletePath(m_recordPath);
         m_recordPath = m_lastSavedPath;
         UpdateFileName(false);
@@ -263,7 +263,7 @@ void CQV_AudioRecDlg::ShowIdleTimeBar(bool redraw)
         const DWORD cap = qv::recorder::IsRecording(m_state) ? Durations()[2] : 0;
         m_timeBar.SetCurPos(0);
         m_timeBar.SetDuration(m_RecordAPI.GetMaxRecDuration(REC_FILE_MP3, CQV_Pub::GetAppDir(NAND_FLASH_DIR), cap)
-                              * kMsPerSecond);
+                              * qv::kMsPerSecond);
     } else {
         m_timeBar.Clean();
     }
