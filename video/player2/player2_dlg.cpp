@@ -248,7 +248,7 @@ void CQV_VideoPlayer2Dlg::OnPlay()
             DWORD duration = 0;
             m_library.getDuration(m_hPlayer, &duration);
             m_uDurationMs = duration;
-            m_uDurationSec = duration / 1000;
+            m_uDurationSec = duration / qv::kMsPerSecond;
             const RECT picture = PictureArea();
             m_library.setVideoPos(m_hPlayer, picture.left, picture.top, picture.Width(), picture.Height());
             m_library.setRate(m_hPlayer, m_uRate);

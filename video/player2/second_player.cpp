@@ -1,5 +1,6 @@
 #include "video/player2/second_player.h"
 
+#include "platform/kernel/clock.h"
 #include "platform/text/format.h"
 
 #include <algorithm>
@@ -39,7 +40,7 @@ bool IsDoubleTap(DWORD previousTick, DWORD tick)
 
 std::u16string PlaybackText(DWORD positionMs, DWORD durationSeconds, DWORD rate, const PlaybackWords& words)
 {
-    const DWORD seconds = positionMs / 1000;
+    const DWORD seconds = positionMs / kMsPerSecond;
     const DWORD progress = durationSeconds == 0 ? 0 : seconds * 100 / durationSeconds;
     return Format(u"%02d:%02d/%02d:%02d, %s:%d%%, %s:%d%%", seconds / 60 % 60, seconds % 60, durationSeconds / 60 % 60,
                   durationSeconds % 60, words.progress, progress, words.rate, rate);
