@@ -2,9 +2,9 @@
 
 #include "apppub/pub/app_config.h"
 #include "apppub/pub/pub.h"
+#include "core/controls/input.h"
 #include "core/graphics/gdi_obj.h"
 #include "core/graphics/image.h"
-#include "core/state/app_key.h"
 #include "core/state/messages.h"
 #include "core/util/log.h"
 #include "games/common/best_scores.h"
@@ -160,9 +160,7 @@ bool CQV_TileMatchData::HandleInput(const MSG& msg)
                 return true;
             }
         }
-        const bool ok =
-            msg.wParam == APP_KEY_OK || (msg.wParam == APP_KEY_MENU && g_AppConfig.KEY_TRANS.MENU_AS_OK_IF_NOUSE);
-        if (!ok)
+        if (!qv::IsOkKey(msg.wParam))
             return false;
         if (qv::games::IsKeyPress(msg) && m_board.Cursor() != 0)
             m_board.SelectCell(m_board.Cursor());
