@@ -14,6 +14,7 @@
 #include "games/tile_match/images.h"
 #include "platform/graphics/scoped.h"
 #include "platform/graphics/text.h"
+#include "platform/kernel/clock.h"
 #include "platform/text/format.h"
 
 using namespace qv::tilematch;
@@ -22,7 +23,6 @@ namespace {
 
 constexpr UINT kClockTimer = 100;
 constexpr UINT kClockPeriodMs = 100;
-constexpr DWORD kMsPerSecond = 1000;
 constexpr UINT kBestScoresStyle = MSGBOX_LARGE | MSGBOX_TEXT_LEFT | MSGBOX_ICON_INFO;
 constexpr std::size_t kMostFormatLength = 32;
 
@@ -154,7 +154,7 @@ void CQV_TileMatchDlg::OnTimer(UINT id)
     if (id != kClockTimer || m_Game.Board().IsPaused())
         return;
     m_msCounted += kClockPeriodMs;
-    if (m_secondsCounted < m_msCounted / kMsPerSecond) {
+    if (m_secondsCounted < m_msCounted / qv::kMsPerSecond) {
         ++m_secondsCounted;
         m_Game.Tick();
     }
