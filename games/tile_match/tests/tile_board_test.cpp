@@ -52,7 +52,6 @@ protected:
         }
         board.SetCells(static_cast<DWORD>(rows.size()), static_cast<DWORD>(rows.begin()->size()), cells);
     }
-    int At(int row, int column) const { return row * static_cast<int>(board.Columns()) + column; }
 
     TILEMATCH_UI ui = Rules();
     Recorder view;
