@@ -2,6 +2,7 @@
 
 #include "apppub/pub/app_config.h"
 #include "core/state/app_key.h"
+#include "core/state/messages.h"
 #include "skeleton/program.h"
 
 namespace qv::games {
@@ -90,6 +91,18 @@ bool HandleButtonTouch(const qv::ControlList& buttons, MSG& msg)
         }
     }
     return true;
+}
+
+bool HandleButtonGame(HWND window, MSG& msg, const qv::ControlList& buttons, const ButtonKeys& keys,
+                      const std::function<bool(const MSG&)>& game)
+{
+    if ((msg.message == WM_KEYDOWN || msg.message == WM_KEYUP) && HandleButtonKeys(window, msg, buttons, keys))
+        return true;
+    if (HandleButtonTouch(buttons, msg))
+        return true;
+    if (game(msg))
+        return true;
+    return PUB_IsKeyMessage(msg);
 }
 
 } // namespace qv::games

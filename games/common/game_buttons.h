@@ -6,6 +6,8 @@
 #include "core/ini/layout_types.h"
 #include "platform/window/message.h"
 
+#include <functional>
+
 namespace qv::games {
 
 struct CaptionButton {
@@ -45,5 +47,10 @@ bool HandleButtonKeys(HWND window, const MSG& msg, const qv::ControlList& button
 /// Offers a touch to the buttons where the device has a touch screen; true when one took it. A tap ends
 /// with no button focused, as a press by the keys does, so that no focus stays behind what it opened.
 bool HandleButtonTouch(const qv::ControlList& buttons, MSG& msg);
+
+/// A game screen with buttons: its buttons' keys and touches come first, then the game's own input. A key
+/// that none of them takes goes no further. True when taken.
+bool HandleButtonGame(HWND window, MSG& msg, const qv::ControlList& buttons, const ButtonKeys& keys,
+                      const std::function<bool(const MSG&)>& game);
 
 } // namespace qv::games
