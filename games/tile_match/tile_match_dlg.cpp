@@ -261,18 +261,8 @@ void CQV_TileMatchDlg::PopMenu(LPARAM point)
     PostAfterErase(static_cast<UINT>(chosen), 0, value);
 }
 
-bool CQV_TileMatchDlg::HandleKey(const MSG& msg)
-{
-    return qv::games::HandleButtonKeys(m_hWnd, msg, Buttons(), {.exitMessage = WM_TILEMATCH_EXIT});
-}
-
 bool CQV_TileMatchDlg::HandleMessage(MSG& msg)
 {
-    if ((msg.message == WM_KEYDOWN || msg.message == WM_KEYUP) && HandleKey(msg))
-        return true;
-    if (qv::games::HandleButtonTouch(Buttons(), msg))
-        return true;
-    if (m_Game.HandleInput(msg))
-        return true;
-    return PUB_IsKeyMessage(msg);
+    return qv::games::HandleButtonGame(m_hWnd, msg, Buttons(), {.exitMessage = WM_TILEMATCH_EXIT},
+                                       [this](const MSG& input) { return m_Game.HandleInput(input); });
 }

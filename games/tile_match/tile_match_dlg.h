@@ -38,7 +38,6 @@ private:
     void ShowBestScores();
     void EnablePlay(bool enable);
     void SetTimeBar(DWORD position, bool redraw);
-    bool HandleKey(const MSG& msg);
     DWORD GradeTime() const { return m_ui.GAME.TOTAL_TIME[m_grade]; }
     qv::ControlList Buttons() { return {&m_tip, &m_shuffle, &m_menu, &m_exit}; }
 
