@@ -1,8 +1,6 @@
 #include "games/color_rows/color_rows_dlg.h"
 
 #include "core/graphics/image.h"
-#include "core/state/app_key.h"
-#include "core/state/messages.h"
 #include "games/color_rows/images.h"
 #include "games/color_rows/score_dlg.h"
 #include "games/common/game_buttons.h"
@@ -89,18 +87,8 @@ void CQV_ColorRowsDlg::OnCloseWnd(LPARAM lParam)
     GameDialog::OnCloseWnd(lParam);
 }
 
-bool CQV_ColorRowsDlg::HandleKey(const MSG& msg)
-{
-    return qv::games::HandleButtonKeys(m_hWnd, msg, Buttons(), {.exitMessage = WM_COLORROWS_EXIT});
-}
-
 bool CQV_ColorRowsDlg::HandleMessage(MSG& msg)
 {
-    if ((msg.message == WM_KEYDOWN || msg.message == WM_KEYUP) && HandleKey(msg))
-        return true;
-    if (qv::games::HandleButtonTouch(Buttons(), msg))
-        return true;
-    if (m_Game.HandleInput(msg))
-        return true;
-    return PUB_IsKeyMessage(msg);
+    return qv::games::HandleButtonGame(m_hWnd, msg, Buttons(), {.exitMessage = WM_COLORROWS_EXIT},
+                                       [this](const MSG& input) { return m_Game.HandleInput(input); });
 }

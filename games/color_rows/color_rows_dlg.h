@@ -25,7 +25,6 @@ private:
     void OnCloseWnd(LPARAM lParam) override;
 
     bool InitButton();
-    bool HandleKey(const MSG& msg);
     qv::ControlList Buttons() { return {&m_start, &m_record, &m_exit}; }
 
     const COLORROWS_UI& m_ui;
