@@ -16,6 +16,7 @@
 #include "core/graphics/gdi_obj.h"
 #include "core/util/log.h"
 #include "core/util/time_util.h"
+#include "platform/kernel/clock.h"
 #include "platform/storage/file_system.h"
 #include "platform/text/case.h"
 #include "platform/text/format.h"
@@ -221,6 +222,7 @@ void CQV_AudioPlayerDlg::OnAttribute()
 {
     constexpr std::size_t kMostAttributeText = 1024;
     constexpr DWORD kHalfSecond = 500;
+    // Hertz and bits per second shown in thousands.
     constexpr DWORD kKilo = 1000;
     constexpr DWORD kTenth = 100;
     const std::u16string& path = m_playback.CurFile();
@@ -240,8 +242,8 @@ void CQV_AudioPlayerDlg::OnAttribute()
             type += static_cast<char16_t>(c);
         addLine(CQV_FileManage::GetCaptionedText(Pub("FILE", "FILE_TYPE"), type + u" " + Pub("FILE", "FILE")));
     }
-    addLine(CQV_FileManage::GetCaptionedText(Own("ADOPLY", "DURATION"),
-                                             CQV_Time::ConvertSecondsToHHMMSS((info.duration + kHalfSecond) / kKilo)));
+    addLine(CQV_FileManage::GetCaptionedText(
+        Own("ADOPLY", "DURATION"), CQV_Time::ConvertSecondsToHHMMSS((info.duration + kHalfSecond) / qv::kMsPerSecond)));
     const auto split = [&](DWORD value) { return qv::Format(u"%d.%01d", value / kKilo, (value % kKilo) / kTenth); };
     std::u16string rates;
     if (info.sampleRate >= kTenth)
