@@ -55,6 +55,15 @@ std::string NumberedLines(int count)
     return text;
 }
 
+/// Paragraphs "WORD 0", "WORD 1" and so on, each in its own element.
+std::string NumberedParagraphs(std::string_view word, int count)
+{
+    std::string text;
+    for (int paragraph = 0; paragraph < count; ++paragraph)
+        text += "<p>" + std::string(word) + ' ' + std::to_string(paragraph) + "</p>";
+    return text;
+}
+
 class Journey : public testing::Test {
 protected:
     /// The programs that the journeys tap, all in view without scrolling the home screen.
@@ -152,7 +161,13 @@ protected:
 
 TEST_F(Journey, AReaderReadsEachKindOfBookSwitchesOffAndFindsEachOneAndHerBookmarkWhereSheLeftThem)
 {
+    constexpr int kParagraphs = 300;
     device.Put("NandFlash/Books/Long.txt", NumberedLines(2000));
+    device.Put("NandFlash/Books/Notes.html", "<html><head><title>Notes</title></head><body>"
+                                                 + NumberedParagraphs("para", kParagraphs) + "</body></html>");
+    device.Put("NandFlash/Books/Tale.fb2", "<?xml version=\"1.0\" encoding=\"utf-8\"?><FictionBook><body><section>"
+                                               + NumberedParagraphs("verse", kParagraphs)
+                                               + "</section></body></FictionBook>");
     SwitchOn();
 
     Open(APP_ID_EBOOK);
@@ -165,6 +180,19 @@ TEST_F(Journey, AReaderReadsEachKindOfBookSwitchesOffAndFindsEachOneAndHerBookma
     EXPECT_TRUE(device.WaitUntil([&] { return device.Exists("NandFlash/Books/ebkbookmark.qvf"); }));
     Keys({"exit"});
     Reach(kBookList);
+
+    // The web page and the book of fiction, each a page on.
+    for (const std::string_view second : {"para 8", "verse 8"}) {
+        device.Texts();
+        Keys({"down", "ok"});
+        Reach("CQV_EBookDispDlg");
+        device.Texts();
+        Keys({"right"});
+        ASSERT_TRUE(device.WaitText("Page 2,"));
+        EXPECT_THAT(device.Texts(), Contains(HasSubstr(second)));
+        Keys({"exit"});
+        Reach(kBookList);
+    }
 
     Keys({"down", "ok"});
     Reach("CQV_EPubListDlg");
@@ -187,7 +215,7 @@ TEST_F(Journey, AReaderReadsEachKindOfBookSwitchesOffAndFindsEachOneAndHerBookma
     Open(APP_ID_EBOOK);
     Reach(kBookList);
     device.Texts();
-    Keys({"down", "down", "ok"});
+    Keys({"down", "down", "down", "down", "ok"});
     GoOn();
     Reach("CQV_PdfReaderDlg");
     EXPECT_THAT(device.Texts(), Contains(HasSubstr("2/")));
@@ -195,6 +223,14 @@ TEST_F(Journey, AReaderReadsEachKindOfBookSwitchesOffAndFindsEachOneAndHerBookma
     Reach("CQV_EBookDispDlg");
     EXPECT_THAT(device.Texts(), Contains(HasSubstr("Page 2,")));
     LeaveTheChapters();
+    for (const std::string_view second : {"verse 8", "para 8"}) {
+        Keys({"up", "ok"});
+        GoOn();
+        Reach("CQV_EBookDispDlg");
+        EXPECT_THAT(device.Texts(), AllOf(Contains(HasSubstr("Page 2,")), Contains(HasSubstr(second))));
+        Keys({"exit"});
+        Reach(kBookList);
+    }
     Keys({"up", "ok"});
     GoOn();
     EXPECT_THAT(device.Texts(), Contains("line 16"));
