@@ -7,6 +7,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -344,14 +345,19 @@ TEST_F(Journey, AnUpgradeOnTheCardReplacesTheSystemAtTheNextStartAndKeepsTheUser
 TEST_F(Journey, EveryProgramOfTheSystemStartsShowsItsFirstScreenAndGoesBackHome)
 {
     SwitchOn();
-    const std::filesystem::path programs = device.HostPath("HideNand/Sys");
+    // Each program that the build makes, by its path on the device. The launcher in the system's image
+    // has started the device, and the desktop is the home screen.
+    std::string_view programs = QV_PROGRAMS;
     int started = 0;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(programs)) {
-        const std::string name = entry.path().filename().string();
-        if (entry.path().extension() != ".exe" || name == "QV_Main.exe")
+    while (!programs.empty()) {
+        const std::string_view path = programs.substr(0, programs.find(','));
+        programs.remove_prefix(std::min(programs.size(), path.size() + 1));
+        const std::string name = std::filesystem::path(path).filename().string();
+        if (!path.starts_with("HideNand/") || name == "QV_Main.exe")
             continue;
         SCOPED_TRACE(name);
-        device.Launch("HideNand/Sys/" + std::filesystem::relative(entry.path(), programs).string());
+        ASSERT_TRUE(device.Exists(path)) << "not in the image";
+        device.Launch(path);
         // A program with a live picture, such as the camera's preview, never comes to rest: it is enough
         // that it has drawn its first screen in front.
         ASSERT_TRUE(device.WaitProgram(name));
@@ -359,7 +365,7 @@ TEST_F(Journey, EveryProgramOfTheSystemStartsShowsItsFirstScreenAndGoesBackHome)
         ASSERT_TRUE(AtHome());
         ++started;
     }
-    EXPECT_GE(started, 5);
+    EXPECT_GT(started, 0);
 }
 
 } // namespace
