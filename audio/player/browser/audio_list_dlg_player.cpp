@@ -187,8 +187,11 @@ void CQV_AudioListDlg::OnBkgndPlayPause()
 
 void CQV_AudioListDlg::ResumeBkgndPlay()
 {
-    if (!HasPlayer() || PlayerPlays())
+    // Once the user has played, paused or stopped the music himself, the pause is no longer the system's.
+    if (!HasPlayer() || !m_pPlayerDlg->Suspended()) {
+        m_nSavedPlayState = 0;
         return;
+    }
     qv::Log("CQV_AudioListDlg::ResumeBkgndPlay!\r\n");
     m_pPlayerDlg->ResumePlay(static_cast<MEDIA_PLAYER_STATE>(m_nSavedPlayState), g_AdoPlySetting.LAST_POSITION);
     m_nSavedPlayState = 0;
