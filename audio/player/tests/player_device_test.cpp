@@ -16,6 +16,13 @@ constexpr std::string_view kBrowser = "CQV_AudioListDlg";
 constexpr std::string_view kPlayScreen = "CQV_AudioPlayerDlg";
 constexpr std::string_view kProgram = "HideNand/Sys/App/QV_AudioPlayer.exe";
 
+bool WindowShown(qv::Device& device, std::string_view title)
+{
+    const auto windows = device.Windows();
+    const auto found = std::ranges::find(windows, title, &qv::Device::Window::title);
+    return found != windows.end() && found->shown;
+}
+
 /// The player on a device of its own, with three tagged songs in the music folder and one below it.
 class PlayerJourney : public testing::Test {
 protected:
@@ -53,14 +60,7 @@ protected:
         }
     }
 
-    bool Shown(std::string_view title)
-    {
-        for (const auto& window : device.Windows()) {
-            if (window.title == title)
-                return window.shown;
-        }
-        return false;
-    }
+    bool Shown(std::string_view title) { return WindowShown(device, title); }
 
     qv::Device device;
 };
@@ -196,19 +196,12 @@ protected:
 
     void TearDown() override { EXPECT_THAT(device.Log(), testing::Not(HasSubstr("crashed"))); }
 
+    bool Shown(std::string_view title) { return WindowShown(device, title); }
+
     bool MusicPlays()
     {
         constexpr int kTolerance = 20;
         return std::abs(std::atoi(device.Get("sound-pitch").c_str()) - kMusicPitch) < kTolerance;
-    }
-
-    bool Shown(std::string_view title)
-    {
-        for (const auto& window : device.Windows()) {
-            if (window.title == title)
-                return window.shown;
-        }
-        return false;
     }
 
     /// Back to the home screen: a key is pressed until nothing of the program is in sight.
