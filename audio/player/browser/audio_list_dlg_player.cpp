@@ -42,7 +42,8 @@ bool CQV_AudioListDlg::PlayerPlays() const
 
 bool CQV_AudioListDlg::PlayerPaused() const
 {
-    return HasPlayer() && m_pPlayerDlg->GetPlayState() == MEDIA_PLAYER_PAUSED;
+    // A track that another program silenced counts as paused, as everyone else is told.
+    return HasPlayer() && (m_pPlayerDlg->GetPlayState() == MEDIA_PLAYER_PAUSED || m_pPlayerDlg->Suspended());
 }
 
 bool CQV_AudioListDlg::FocusesPlayingTrack() const

@@ -235,6 +235,14 @@ TEST_F(MusicBehindTheDesktop, SilencedByTheRadioItShowsPausedAndTheBarsPlayButto
     EXPECT_FALSE(MusicPlays());
     EXPECT_EQ(device.Get("fm-receiving"), "88.7");
 
+    // Looked at in its own browser and left again, the silenced song stays, as a paused one does.
+    device.Launch(kProgram);
+    ASSERT_TRUE(device.WaitWindow(kBrowser));
+    ASSERT_TRUE(device.WaitIdle());
+    ASSERT_TRUE(LeaveBehind({kBrowser}));
+    EXPECT_THAT(device.Log(), testing::Not(HasSubstr("Leave CQV_AudioPlayerApp")));
+    ASSERT_TRUE(device.WaitUntil([&] { return device.Pixel(kBarPlay.x, kBarPlay.y) != playing; }));
+
     // The bar's play button plays the song on where it was, and the radio falls silent.
     const std::size_t logged = device.Log().size();
     device.Tap(kBarPlay.x, kBarPlay.y);
