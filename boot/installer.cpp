@@ -11,6 +11,8 @@ namespace {
 
 /// The boot parameters arrive last: a system that is half written after a clean has none, and is restored.
 constexpr std::u16string_view kProvisionalBootParam = u"\\HideNand\\Sys\\App\\BootParam_NT.bak";
+/// What a kept file or folder is called on the system volume while it is copied back.
+constexpr std::u16string_view kRestoringSuffix = u".restoring";
 
 std::u16string AsDir(const std::u16string& path)
 {
@@ -68,10 +70,18 @@ struct Keepsake {
         return CopyTree(path, backup);
     }
 
+    /// The original appears only whole, under another name first: a cut while it is copied back leaves
+    /// no part of it, and so the backup stays for the next clean.
     bool Restore() const
     {
-        if (PathExists(backup) && !CopyTree(backup, path))
+        if (!PathExists(backup))
+            return true;
+        const std::u16string draft = path + std::u16string(kRestoringSuffix);
+        DeleteTree(draft);
+        if (!CopyTree(backup, draft) || !MoveFile(draft, path)) {
+            DeleteTree(draft);
             return false;
+        }
         DeleteTree(backup);
         return true;
     }

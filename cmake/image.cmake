@@ -37,3 +37,10 @@ add_custom_command(
     COMMENT "Making the device's volumes" VERBATIM)
 add_custom_target(image ALL DEPENDS image-code.txt)
 add_dependencies(image image_data ${engines})
+
+# The journeys start every program that the build makes.
+if(TARGET journeys_test)
+    get_property(programs GLOBAL PROPERTY QV_PROGRAMS)
+    list(JOIN programs "," programs)
+    target_compile_definitions(journeys_test PRIVATE QV_PROGRAMS="${programs}")
+endif()

@@ -70,6 +70,7 @@ function(qv_program name)
         BUILD_WITH_INSTALL_RPATH ON
         INSTALL_RPATH "$ORIGIN;$ORIGIN/..;${CMAKE_BINARY_DIR}/lib")
     _qv_ship(${name} ${ARG_FOLDER})
+    set_property(GLOBAL APPEND PROPERTY QV_PROGRAMS ${ARG_FOLDER}/${name}.exe)
 endfunction()
 
 # qv_engine(NTDV LINKS ...): a module of the operating-system image, which programs load by name.

@@ -103,6 +103,20 @@ TEST_F(Installing, ACleanFormatsNothingThatItCouldNotSave)
     EXPECT_TRUE(device.Exists("HideNand/Sys/UserApp/Chess/large.bin"));
 }
 
+TEST_F(Installing, AUserProgramThatCouldNotBePutBackWholeComesBackWithTheNextClean)
+{
+    device.Put("HideNand/Sys/UserApp/Chess/large.bin", std::string(500'000, 'x'));
+    // After the format the system volume holds the small files, but not the large one.
+    device.Set("system-capacity", "100K");
+    Install(CleanInstall);
+    EXPECT_FALSE(device.Exists("HideNand/Sys/UserApp"));
+    device.Set("system-capacity", "1G");
+    EXPECT_EQ(Install(CleanInstall), DEC_OK);
+    EXPECT_EQ(device.Read("HideNand/Sys/UserApp/Chess/Data/book.bin"), "openings");
+    EXPECT_EQ(device.Read("HideNand/Sys/UserApp/Chess/large.bin").size(), 500'000);
+    EXPECT_FALSE(device.Exists("NandFlash/__UsrAppTmp"));
+}
+
 TEST_F(Installing, ACleanThatWasInterruptedLosesNoUserProgram)
 {
     device.Remove("HideNand/Sys");

@@ -42,7 +42,8 @@ bool CQV_AudioListDlg::PlayerPlays() const
 
 bool CQV_AudioListDlg::PlayerPaused() const
 {
-    return HasPlayer() && m_pPlayerDlg->GetPlayState() == MEDIA_PLAYER_PAUSED;
+    // A track that another program silenced counts as paused, as everyone else is told.
+    return HasPlayer() && (m_pPlayerDlg->GetPlayState() == MEDIA_PLAYER_PAUSED || m_pPlayerDlg->Suspended());
 }
 
 bool CQV_AudioListDlg::FocusesPlayingTrack() const
@@ -187,8 +188,11 @@ void CQV_AudioListDlg::OnBkgndPlayPause()
 
 void CQV_AudioListDlg::ResumeBkgndPlay()
 {
-    if (!HasPlayer() || PlayerPlays())
+    // Once the user has played, paused or stopped the music himself, the pause is no longer the system's.
+    if (!HasPlayer() || !m_pPlayerDlg->Suspended()) {
+        m_nSavedPlayState = 0;
         return;
+    }
     qv::Log("CQV_AudioListDlg::ResumeBkgndPlay!\r\n");
     m_pPlayerDlg->ResumePlay(static_cast<MEDIA_PLAYER_STATE>(m_nSavedPlayState), g_AdoPlySetting.LAST_POSITION);
     m_nSavedPlayState = 0;

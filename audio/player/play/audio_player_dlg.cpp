@@ -114,11 +114,29 @@ bool CQV_AudioPlayerDlg::ResumePlay(MEDIA_PLAYER_STATE state, DWORD position)
 {
     if (state != MEDIA_PLAYER_PAUSED && state != MEDIA_PLAYER_PLAYING)
         return false;
-    if (m_playback.State() == MEDIA_PLAYER_IDLE) {
-        SetTimer(TIMER_UI_UPDATE, g_AppConfig.UI_UPDATE_TIME);
-        SetTimer(TIMER_ANIMATION, kAnimationMs);
-    }
+    WakeTimers();
     return m_playback.ResumePlay(state, position);
+}
+
+void CQV_AudioPlayerDlg::WakeTimers()
+{
+    if (m_playback.State() != MEDIA_PLAYER_IDLE)
+        return;
+    SetTimer(TIMER_UI_UPDATE, g_AppConfig.UI_UPDATE_TIME);
+    SetTimer(TIMER_ANIMATION, kAnimationMs);
+}
+
+void CQV_AudioPlayerDlg::BeforeUserPlay()
+{
+    WakeTimers();
+    if (!m_playback.Suspended())
+        return;
+    // Another program had the sound, and the user plays the music again himself: the system forgets
+    // the pause, so that the next program pauses the music anew, and the radio falls silent, as it
+    // does when the player starts.
+    qv::Log("CQV_AudioPlayerDlg::The user resumes the suspended track!\r\n");
+    CQV_Pub::BackgorundPlay(BKGND_PLAYER_AUDIO, BKGND_PLAY_FORGET);
+    CQV_Pub::BackgorundPlay(BKGND_PLAYER_FM, BKGND_PLAY_PAUSE);
 }
 
 void CQV_AudioPlayerDlg::FreeTempMemory()
@@ -279,8 +297,10 @@ void CQV_AudioPlayerDlg::BindMessages()
 void CQV_AudioPlayerDlg::BindPlayCommands()
 {
     On(WM_PUB_BKGND_PLAY_TOGGLE, [this](WPARAM code) {
-        if (code == 0)
-            m_playback.Toggle();
+        if (code != 0)
+            return;
+        BeforeUserPlay();
+        m_playback.Toggle();
     });
     On(WM_PUB_BKGND_PLAY_STOP, [this](WPARAM code, LPARAM quiet) {
         if (code == 0)
@@ -341,6 +361,7 @@ void CQV_AudioPlayerDlg::OnPrevNext(bool next, WPARAM code, LPARAM lParam)
     const MEDIA_SEEK_DIRECTION direction = next ? MEDIA_SEEK_FORWARD : MEDIA_SEEK_BACKWARD;
     switch (code) {
     case CTL_NOTIFY_CLICK:
+        BeforeUserPlay();
         m_playback.Skip(next, !next || lParam != kAutomaticMove);
         break;
     case CTL_NOTIFY_LONG_PRESS:

@@ -47,6 +47,8 @@ public:
     void FreeTempMemory();
 
     MEDIA_PLAYER_STATE GetPlayState() const { return m_playback.State(); }
+    /// StopAndSaveLastPlay ended a track, and nothing has played since.
+    bool Suspended() const { return m_playback.Suspended(); }
     DWORD GetPlayIndex() const { return m_playback.PlayIndex(); }
 
 protected:
@@ -75,6 +77,10 @@ private:
     void InitWaveForm();
     /// The default cover's frames; again after FreeTempMemory.
     void InitAlbumPic();
+    /// The update timers run again where StopAndSaveLastPlay stopped them.
+    void WakeTimers();
+    /// A play command of the user's: the timers wake, and a suspended track takes the sound back.
+    void BeforeUserPlay();
     /// Hands a new background to every control.
     void DrawControlsToBkgnd();
     /// What stands on the screen's background rather than in the console.

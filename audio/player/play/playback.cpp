@@ -27,6 +27,7 @@ bool Playback::SetPlayList(const std::vector<std::u16string>* allFiles, const st
     }
     m_bOpenedByPath = openedByPath;
     m_uStartPos = startPos;
+    m_bSuspended = false;
     m_strCurFile = GetCurFilePath();
     PublishFile();
     return given;
@@ -47,6 +48,8 @@ bool Playback::MoveByRepeatMode(bool next, bool manual)
         return false;
     m_uPlayIndex = index;
     m_strCurFile = GetCurFilePath();
+    // Where a suspended track was left belongs to that track only.
+    m_uStartPos = 0;
     PublishFile();
     return true;
 }
@@ -100,6 +103,7 @@ bool Playback::Start()
     g_AppSharedData.BKPLAY_LEN = m_fileInfo.duration;
     g_AppSharedData.BKPLAY_POS = 0;
     m_bOpenedByPath = false;
+    m_bSuspended = false;
     m_uErrorFileCount = 0;
     m_uCloseGuardMs = kCloseGuardMs;
     if (m_uStartPos != 0)
@@ -203,10 +207,20 @@ void Playback::StopAndSaveLastPlay()
 {
     StopSeek(false);
     CancelAB();
-    if (IsActive())
+    const bool wasActive = IsActive();
+    const DWORD position = GetCurPos();
+    if (wasActive)
         Record();
     m_engine.Stop();
     m_nPlayState = MEDIA_PLAYER_IDLE;
+    if (wasActive) {
+        // The engine is free for another program, but to everyone who shows or commands the music the
+        // track is paused where it was left: a toggle plays it on from there.
+        m_bSuspended = true;
+        m_uStartPos = position;
+        g_AppSharedData.BKPLAY_POS = position;
+        g_AppSharedData.BKPLAY_STATE = MEDIA_PLAYER_PAUSED;
+    }
     m_view.Suspended();
 }
 

@@ -106,7 +106,11 @@ public:
     /// False when the repeat mode refuses.
     bool Skip(bool next, bool manual);
     void StopAndClear();
+    /// Records what played and frees the engine; a track that played or was paused stays published as
+    /// paused, and the next start plays it on from where it was.
     void StopAndSaveLastPlay();
+    /// Since StopAndSaveLastPlay ended a track, and until a track starts or a new list comes.
+    bool Suspended() const { return m_bSuspended; }
     bool ResumePlay(MEDIA_PLAYER_STATE state, DWORD position);
     void NextRepeatMode();
     void SetRepeatMode(UINT mode);
@@ -165,6 +169,7 @@ private:
     std::u16string m_strCurFile;
     DWORD m_uStartPos = 0;
     bool m_bOpenedByPath = false;
+    bool m_bSuspended = false;
     MEDIA_PLAYER_STATE m_nPlayState = MEDIA_PLAYER_IDLE;
     NTDV_FILEINFO m_fileInfo;
     NTDV_EQPARAM m_eq;

@@ -1,9 +1,11 @@
 #include "apppub/pub/messages.h"
+#include "core/state/messages.h"
 #include "host/simulator/fixture/device.h"
 #include "platform/text/format.h"
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 using testing::HasSubstr;
@@ -13,6 +15,13 @@ namespace {
 constexpr std::string_view kBrowser = "CQV_AudioListDlg";
 constexpr std::string_view kPlayScreen = "CQV_AudioPlayerDlg";
 constexpr std::string_view kProgram = "HideNand/Sys/App/QV_AudioPlayer.exe";
+
+bool WindowShown(qv::Device& device, std::string_view title)
+{
+    const auto windows = device.Windows();
+    const auto found = std::ranges::find(windows, title, &qv::Device::Window::title);
+    return found != windows.end() && found->shown;
+}
 
 /// The player on a device of its own, with three tagged songs in the music folder and one below it.
 class PlayerJourney : public testing::Test {
@@ -51,14 +60,7 @@ protected:
         }
     }
 
-    bool Shown(std::string_view title)
-    {
-        for (const auto& window : device.Windows()) {
-            if (window.title == title)
-                return window.shown;
-        }
-        return false;
-    }
+    bool Shown(std::string_view title) { return WindowShown(device, title); }
 
     qv::Device device;
 };
@@ -171,6 +173,93 @@ TEST_F(PlayerJourney, AStartOnTheLastSongResumesItWhereTheSettingsLeftIt)
     ASSERT_TRUE(device.WaitLog("Play \\NandFlash\\Music\\Evening\\Evening Tide.mp3"));
     ASSERT_TRUE(device.WaitIdle());
     EXPECT_EQ(device.Windows().front().title, kPlayScreen) << "a player started on a file shows the play screen";
+}
+
+/// Music behind the desktop, and the radio, which takes the sound while it runs.
+class MusicBehindTheDesktop : public testing::Test {
+protected:
+    static constexpr std::string_view kRadio = "\\HideNand\\Sys\\App\\QV_FMPlayer.exe";
+    static constexpr std::string_view kRadioWindow = "CQV_FMPlayerDlg";
+    static constexpr int kMusicPitch = 1000;
+    /// The middle of the mini player's play button on the home screen: the gap of the pause sign, the
+    /// point of the play sign.
+    static constexpr POINT kBarPlay{242, 376};
+
+    MusicBehindTheDesktop()
+    {
+        device.Put("NandFlash/Music/");
+        const std::string command =
+            qv::Format("ffmpeg -v error -f lavfi -i sine=f=%d:d=120 -c:a libmp3lame -b:a 64k '%s'", kMusicPitch,
+                       device.HostPath("NandFlash/Music/Tone.mp3"));
+        EXPECT_EQ(std::system(command.c_str()), 0);
+    }
+
+    void TearDown() override { EXPECT_THAT(device.Log(), testing::Not(HasSubstr("crashed"))); }
+
+    bool Shown(std::string_view title) { return WindowShown(device, title); }
+
+    bool MusicPlays()
+    {
+        constexpr int kTolerance = 20;
+        return std::abs(std::atoi(device.Get("sound-pitch").c_str()) - kMusicPitch) < kTolerance;
+    }
+
+    /// Back to the home screen: a key is pressed until nothing of the program is in sight.
+    testing::AssertionResult LeaveBehind(std::initializer_list<std::string_view> titles)
+    {
+        return device.WaitUntil([&] {
+            device.Key("exit");
+            return device.WaitIdle() && std::ranges::none_of(titles, [&](auto title) { return Shown(title); });
+        });
+    }
+
+    qv::Device device;
+};
+
+TEST_F(MusicBehindTheDesktop, SilencedByTheRadioItShowsPausedAndTheBarsPlayButtonPlaysItOn)
+{
+    ASSERT_TRUE(device.WaitProgram("QV_Main.exe"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Launch(kProgram, "\\NandFlash\\Music\\Tone.mp3");
+    ASSERT_TRUE(device.WaitUntil([&] { return MusicPlays(); }));
+    ASSERT_TRUE(LeaveBehind({kPlayScreen, kBrowser}));
+    const COLORREF playing = device.Pixel(kBarPlay.x, kBarPlay.y);
+
+    // The radio takes the sound and goes out of sight: the bar offers to play the music again.
+    device.Launch(kRadio);
+    ASSERT_TRUE(device.WaitLog("CQV_AudioListDlg::OnBkgndPlayPause:SetEvent!"));
+    ASSERT_TRUE(device.WaitWindow(kRadioWindow));
+    ASSERT_TRUE(device.WaitIdle());
+    ASSERT_TRUE(LeaveBehind({kRadioWindow}));
+    ASSERT_TRUE(device.WaitUntil([&] { return device.Pixel(kBarPlay.x, kBarPlay.y) != playing; }));
+    EXPECT_FALSE(MusicPlays());
+    EXPECT_EQ(device.Get("fm-receiving"), "88.7");
+
+    // Looked at in its own browser and left again, the silenced song stays, as a paused one does.
+    device.Launch(kProgram);
+    ASSERT_TRUE(device.WaitWindow(kBrowser));
+    ASSERT_TRUE(device.WaitIdle());
+    ASSERT_TRUE(LeaveBehind({kBrowser}));
+    EXPECT_THAT(device.Log(), testing::Not(HasSubstr("Leave CQV_AudioPlayerApp")));
+    ASSERT_TRUE(device.WaitUntil([&] { return device.Pixel(kBarPlay.x, kBarPlay.y) != playing; }));
+
+    // The bar's play button plays the song on where it was, and the radio falls silent.
+    const std::size_t logged = device.Log().size();
+    device.Tap(kBarPlay.x, kBarPlay.y);
+    ASSERT_TRUE(device.WaitUntil([&] { return MusicPlays(); }));
+    EXPECT_EQ(device.Get("fm-receiving"), "none");
+    EXPECT_THAT(device.Log().substr(logged), HasSubstr("SetCurrentPosition to"));
+    ASSERT_TRUE(device.WaitUntil([&] { return device.Pixel(kBarPlay.x, kBarPlay.y) == playing; }));
+
+    // The radio's end gives back nothing, since the music already plays; a new radio silences it anew.
+    device.Post(kRadioWindow, WM_PUB_CLOSE_WND);
+    ASSERT_TRUE(device.WaitLog("Leave CQV_FMPlayerApp"));
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_TRUE(MusicPlays());
+    EXPECT_THAT(device.Log(), testing::Not(HasSubstr("CQV_AudioListDlg::ResumeBkgndPlay!")));
+    device.Launch(kRadio);
+    ASSERT_TRUE(device.WaitWindow(kRadioWindow));
+    ASSERT_TRUE(device.WaitUntil([&] { return device.Get("fm-receiving") == "88.7" && !MusicPlays(); }));
 }
 
 } // namespace

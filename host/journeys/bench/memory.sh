@@ -4,15 +4,16 @@
 #     host/journeys/bench/memory.sh [BOOK [OPENINGS]]
 #
 # With the launcher, the desktop and the reader with BOOK open (the user guide in PDF by default), it
-# prints the proportional set size of each of the device's processes and their sum, which should stay
+# prints the proportional set size of each of the device's processes and their sum, which must stay
 # under 64 MB. It then opens and closes the book OPENINGS times (200 by default) from the reader's list
 # and prints the reader's and the desktop's proportional set size and heap at the 20th opening and at
-# the last, which should not grow.
+# the last; neither heap may grow. It ends with a failure when either limit is broken.
 set -euo pipefail
 cd "$(dirname "$(realpath "$0")")/../../.."
 book=$(realpath "${1:-build/image/NandFlash/Books/User guide.pdf}")
 openings=${2:-200}
 early=20
+limit_kb=$((64 * 1024))
 home=$(mktemp -d)
 qvsim() { build/bin/qvsim --home "$home" "$@"; }
 finish() { qvsim stop > /dev/null 2>&1 || true; rm -rf "$home"; }
@@ -27,11 +28,19 @@ pid_of() { qvsim windows | awk -F'\t' -v program="$1" '$2 == program { print $1;
 in_front() { qvsim windows | awk -F'\t' '$3 == "shown" { print $4; exit }'; }
 wait_front() { until [[ $(in_front) == "$1" ]]; do qvsim wait idle > /dev/null; done; qvsim wait idle > /dev/null; }
 key() { qvsim key "$1" && qvsim wait idle > /dev/null; }
+declare -A first_heap
+failed=0
 report() {
-    local pid
+    local pid size
     for program in QV_EBook.exe QV_Main.exe; do
         pid=$(pid_of $program)
-        printf '%-22s %-14s Pss %7d kB   heap Pss %7d kB\n' "$1" "$program" "$(field "$pid" Pss)" "$(heap "$pid")"
+        size=$(heap "$pid")
+        printf '%-22s %-14s Pss %7d kB   heap Pss %7d kB\n' "$1" "$program" "$(field "$pid" Pss)" "$size"
+        first_heap[$program]=${first_heap[$program]:-$size}
+        if ((size > first_heap[$program])); then
+            echo "the heap of $program grew" >&2
+            failed=1
+        fi
     done
 }
 
@@ -53,6 +62,10 @@ for pid in $(qvsim windows | cut -f1 | sort -u); do
     printf '%-14s %7d kB\n' "$(tr '\0' ' ' < "/proc/$pid/cmdline" | xargs basename)" "$pss"
 done
 printf '%-14s %7d kB (%.1f MB of 64)\n' total $total "$(echo "$total / 1024" | bc -l)"
+if ((total > limit_kb)); then
+    echo "over 64 MB" >&2
+    failed=1
+fi
 
 key exit
 wait_front CQV_EBookListDlg
@@ -65,3 +78,4 @@ for ((opening = 1; opening <= openings; ++opening)); do
     key exit
     wait_front CQV_EBookListDlg
 done
+exit $failed

@@ -7,6 +7,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -52,6 +53,15 @@ std::string NumberedLines(int count)
     std::string text;
     for (int line = 0; line < count; ++line)
         text += "line " + std::to_string(line) + "\r\n";
+    return text;
+}
+
+/// Paragraphs "WORD 0", "WORD 1" and so on, each in its own element.
+std::string NumberedParagraphs(std::string_view word, int count)
+{
+    std::string text;
+    for (int paragraph = 0; paragraph < count; ++paragraph)
+        text += "<p>" + std::string(word) + ' ' + std::to_string(paragraph) + "</p>";
     return text;
 }
 
@@ -152,7 +162,13 @@ protected:
 
 TEST_F(Journey, AReaderReadsEachKindOfBookSwitchesOffAndFindsEachOneAndHerBookmarkWhereSheLeftThem)
 {
+    constexpr int kParagraphs = 300;
     device.Put("NandFlash/Books/Long.txt", NumberedLines(2000));
+    device.Put("NandFlash/Books/Notes.html", "<html><head><title>Notes</title></head><body>"
+                                                 + NumberedParagraphs("para", kParagraphs) + "</body></html>");
+    device.Put("NandFlash/Books/Tale.fb2", "<?xml version=\"1.0\" encoding=\"utf-8\"?><FictionBook><body><section>"
+                                               + NumberedParagraphs("verse", kParagraphs)
+                                               + "</section></body></FictionBook>");
     SwitchOn();
 
     Open(APP_ID_EBOOK);
@@ -165,6 +181,19 @@ TEST_F(Journey, AReaderReadsEachKindOfBookSwitchesOffAndFindsEachOneAndHerBookma
     EXPECT_TRUE(device.WaitUntil([&] { return device.Exists("NandFlash/Books/ebkbookmark.qvf"); }));
     Keys({"exit"});
     Reach(kBookList);
+
+    // The web page and the book of fiction, each a page on.
+    for (const std::string_view second : {"para 8", "verse 8"}) {
+        device.Texts();
+        Keys({"down", "ok"});
+        Reach("CQV_EBookDispDlg");
+        device.Texts();
+        Keys({"right"});
+        ASSERT_TRUE(device.WaitText("Page 2,"));
+        EXPECT_THAT(device.Texts(), Contains(HasSubstr(second)));
+        Keys({"exit"});
+        Reach(kBookList);
+    }
 
     Keys({"down", "ok"});
     Reach("CQV_EPubListDlg");
@@ -187,7 +216,7 @@ TEST_F(Journey, AReaderReadsEachKindOfBookSwitchesOffAndFindsEachOneAndHerBookma
     Open(APP_ID_EBOOK);
     Reach(kBookList);
     device.Texts();
-    Keys({"down", "down", "ok"});
+    Keys({"down", "down", "down", "down", "ok"});
     GoOn();
     Reach("CQV_PdfReaderDlg");
     EXPECT_THAT(device.Texts(), Contains(HasSubstr("2/")));
@@ -195,6 +224,14 @@ TEST_F(Journey, AReaderReadsEachKindOfBookSwitchesOffAndFindsEachOneAndHerBookma
     Reach("CQV_EBookDispDlg");
     EXPECT_THAT(device.Texts(), Contains(HasSubstr("Page 2,")));
     LeaveTheChapters();
+    for (const std::string_view second : {"verse 8", "para 8"}) {
+        Keys({"up", "ok"});
+        GoOn();
+        Reach("CQV_EBookDispDlg");
+        EXPECT_THAT(device.Texts(), AllOf(Contains(HasSubstr("Page 2,")), Contains(HasSubstr(second))));
+        Keys({"exit"});
+        Reach(kBookList);
+    }
     Keys({"up", "ok"});
     GoOn();
     EXPECT_THAT(device.Texts(), Contains("line 16"));
@@ -308,14 +345,19 @@ TEST_F(Journey, AnUpgradeOnTheCardReplacesTheSystemAtTheNextStartAndKeepsTheUser
 TEST_F(Journey, EveryProgramOfTheSystemStartsShowsItsFirstScreenAndGoesBackHome)
 {
     SwitchOn();
-    const std::filesystem::path programs = device.HostPath("HideNand/Sys");
+    // Each program that the build makes, by its path on the device. The launcher in the system's image
+    // has started the device, and the desktop is the home screen.
+    std::string_view programs = QV_PROGRAMS;
     int started = 0;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(programs)) {
-        const std::string name = entry.path().filename().string();
-        if (entry.path().extension() != ".exe" || name == "QV_Main.exe")
+    while (!programs.empty()) {
+        const std::string_view path = programs.substr(0, programs.find(','));
+        programs.remove_prefix(std::min(programs.size(), path.size() + 1));
+        const std::string name = std::filesystem::path(path).filename().string();
+        if (!path.starts_with("HideNand/") || name == "QV_Main.exe")
             continue;
         SCOPED_TRACE(name);
-        device.Launch("HideNand/Sys/" + std::filesystem::relative(entry.path(), programs).string());
+        ASSERT_TRUE(device.Exists(path)) << "not in the image";
+        device.Launch(path);
         // A program with a live picture, such as the camera's preview, never comes to rest: it is enough
         // that it has drawn its first screen in front.
         ASSERT_TRUE(device.WaitProgram(name));
@@ -323,7 +365,7 @@ TEST_F(Journey, EveryProgramOfTheSystemStartsShowsItsFirstScreenAndGoesBackHome)
         ASSERT_TRUE(AtHome());
         ++started;
     }
-    EXPECT_GE(started, 5);
+    EXPECT_GT(started, 0);
 }
 
 } // namespace

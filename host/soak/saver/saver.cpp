@@ -21,6 +21,7 @@
 #include <charconv>
 #include <functional>
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -141,6 +142,7 @@ std::string AnnotationOutcome()
 
 [[noreturn]] void SaveForEver(Generation generation)
 {
+    OutputDebugString(std::string(kSavingBegins) + "\r\n");
     for (;; ++generation) {
         if (!SaveSettings(false, generation) || !SaveBookmark(false, generation) || !SaveNote(false, generation)
             || !SaveAnnotation(generation))

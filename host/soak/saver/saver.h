@@ -10,5 +10,7 @@ inline constexpr std::u16string_view kScratchFolder = u"\\NandFlash\\Soak\\Scrat
 inline constexpr std::u16string_view kSettingsName = u"SoakSet.ini";
 inline constexpr std::u16string_view kNoteName = u"Note.txt";
 inline constexpr std::u16string_view kBookName = u"book.txt";
+/// What the saving program logs as it begins to save.
+inline constexpr std::string_view kSavingBegins = "soak saving";
 
 } // namespace qv::soak

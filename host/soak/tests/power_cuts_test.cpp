@@ -105,6 +105,7 @@ protected:
         device.Launch("Windows/SoakSaver.exe", "check");
         ASSERT_TRUE(device.WaitLog("soak checked"));
         const std::string report = Generations();
+        bool newer = false;
         for (const std::string_view kind : kKinds) {
             std::smatch match;
             const std::regex line(Format("soak %s (-?\\d+|torn)", kind));
@@ -115,14 +116,19 @@ protected:
             const bool allowed = held == last[kind] || held >= firstOfRound || (kind == "annotation" && held == kNone);
             ASSERT_TRUE(allowed) << kind << " holds generation " << held << " after cut " << cut << ", which began at "
                                  << firstOfRound << " after " << last[kind];
+            newer = newer || held >= firstOfRound;
             last[kind] = held;
         }
+        cutsAfterASave += newer;
     }
 
     void CutWhileSaving(std::mt19937& random)
     {
         const long first = (cut + 1) * kGenerationsPerCut;
+        const std::size_t logBefore = device.Log().size();
         device.Launch("Windows/SoakSaver.exe", Format("save %ld", first));
+        // The moment is counted from the first save, so that a slow start cannot put every cut before it.
+        ASSERT_TRUE(device.WaitUntil([&] { return device.Log().find(kSavingBegins, logBefore) != std::string::npos; }));
         std::this_thread::sleep_for(
             std::chrono::milliseconds(std::uniform_int_distribution(0, kLongestSaveRunMs)(random)));
         device.Stop();
@@ -178,6 +184,8 @@ protected:
     }
 
     Device device{{.start = false}};
+    /// Cuts after which a kind held a generation saved since the cut before.
+    int cutsAfterASave = 0;
     int cutsAmongFiles = 0;
     int cutsInAFile = 0;
     std::string packages[2];
@@ -200,7 +208,8 @@ TEST_F(PowerCuts, LeaveEveryFileOldOrNewAndTheDeviceComesUp)
             CutWhileUpgrading(random, cut % 4 == 3);
         ASSERT_EQ(Trouble(device.Log()), "");
     }
-    std::printf("%ld cuts; %d fell among the package's files, %d inside one\n", cut, cutsAmongFiles, cutsInAFile);
+    std::printf("%ld cuts; %d came after new saves, %d fell among the package's files, %d inside one\n", cut,
+                cutsAfterASave, cutsAmongFiles, cutsInAFile);
 }
 
 } // namespace

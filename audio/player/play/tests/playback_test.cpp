@@ -304,6 +304,40 @@ TEST_F(PlaybackTest, PauseForAnotherProgramRecordsAndResumeContinuesThere)
     EXPECT_TRUE(engine.paused);
 }
 
+TEST_F(PlaybackTest, ASuspendedTrackIsPublishedPausedAndAToggleOrASkipPlaysOn)
+{
+    List({u"a.mp3", u"b.mp3"});
+    playback.StopAndSaveLastPlay();
+    EXPECT_FALSE(playback.Suspended()) << "nothing played, nothing to suspend";
+
+    playback.Toggle();
+    engine.position = 42000;
+    playback.StopAndSaveLastPlay();
+    EXPECT_TRUE(playback.Suspended());
+    EXPECT_EQ(playback.State(), MEDIA_PLAYER_IDLE);
+    EXPECT_FALSE(engine.playing);
+    EXPECT_EQ(g_AppSharedData.BKPLAY_STATE, MEDIA_PLAYER_PAUSED);
+    EXPECT_EQ(g_AppSharedData.BKPLAY_POS, 42000u);
+    EXPECT_EQ(g_AppSharedData.BKPLAY_LEN, 60000u);
+
+    // The play button of another program plays the same track on from where it was.
+    ASSERT_TRUE(playback.Toggle());
+    EXPECT_FALSE(playback.Suspended());
+    EXPECT_EQ(g_AppSharedData.BKPLAY_STATE, MEDIA_PLAYER_PLAYING);
+    EXPECT_EQ(engine.opened.back(), u"a.mp3");
+    EXPECT_EQ(engine.position, 42000u);
+
+    // Suspended again, a skip starts the next track from its beginning.
+    engine.position = 30000;
+    playback.StopAndSaveLastPlay();
+    engine.seeks.clear();
+    ASSERT_TRUE(playback.Skip(true, true));
+    EXPECT_EQ(engine.opened.back(), u"b.mp3");
+    EXPECT_TRUE(engine.seeks.empty());
+    EXPECT_EQ(engine.position, 0u);
+    EXPECT_EQ(g_AppSharedData.BKPLAY_STATE, MEDIA_PLAYER_PLAYING);
+}
+
 TEST_F(PlaybackTest, SeekingWhilePausedStaysPausedAtTheNewPlace)
 {
     List({u"a.mp3"});
