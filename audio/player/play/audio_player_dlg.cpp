@@ -16,6 +16,7 @@
 #include "audio/player/play/audio_player_view.h"
 #include "audio/player/play/play_layout.h"
 #include "audio/player/play/play_messages.h"
+#include "core/controls/input.h"
 #include "core/state/core_ui.h"
 #include "core/state/top_bar.h"
 #include "core/util/log.h"
@@ -494,7 +495,7 @@ bool CQV_AudioPlayerDlg::HandleMessage(MSG& msg)
 
 bool CQV_AudioPlayerDlg::ConsoleHasFocus() const
 {
-    return g_PubUI.COM.CONSOLE_ITEM_FOC_FLAG != 0 && m_parts->container.IsValid()
+    return g_PubUI.COM.CONSOLE_ITEM_FOC_FLAG != CONSOLE_FOCUS_NONE && m_parts->container.IsValid()
            && m_parts->container.HasControlFocused();
 }
 
@@ -554,8 +555,9 @@ bool CQV_AudioPlayerDlg::HandleKey(const MSG& msg)
         PostMessage(WM_ADOPLY_AB_REPEAT);
         return true;
     }
-    const bool back = key == APP_KEY_UP || key == APP_KEY_LEFT;
-    const bool ahead = key == APP_KEY_DOWN || key == APP_KEY_RIGHT;
+    const int direction = qv::ArrowDirection(key);
+    const bool back = direction < 0;
+    const bool ahead = direction > 0;
     if (down) {
         if (back || ahead || key == APP_KEY_REWIND || key == APP_KEY_FORWARD) {
             if (m_playback.ABState() == ABREC_B)
@@ -571,7 +573,7 @@ bool CQV_AudioPlayerDlg::HandleKey(const MSG& msg)
     }
     if (key == keys.PLAY_KEY)
         PostMessage(WM_PUB_BKGND_PLAY_TOGGLE);
-    else if (key == keys.POPMENU_KEY && g_PubUI.COM.CONSOLE_ITEM_FOC_FLAG
+    else if (key == keys.POPMENU_KEY && g_PubUI.COM.CONSOLE_ITEM_FOC_FLAG != CONSOLE_FOCUS_NONE
              && m_parts->container.HasControlFocusEnabled())
         ToggleConsoleFocus();
     else if (key == keys.POPMENU_KEY)
