@@ -180,7 +180,7 @@ void CQV_AudioPlayerDlg::OnEqStyle(WPARAM code, LPARAM value)
     const auto& com = g_PubUI.COM;
     if (code == CTL_NOTIFY_CLICK) {
         constexpr UINT kPresetMask = 7;
-        if (com.OSD_ONLY_FOR_CONSOLE && com.CONSOLE_ITEM_FOC_FLAG)
+        if (com.OSD_ONLY_FOR_CONSOLE && com.CONSOLE_ITEM_FOC_FLAG != CONSOLE_FOCUS_NONE)
             PostMessage(WM_ADOPLY_EQ_STYLE, CTL_NOTIFY_CHANGED, (g_AdoPlySetting.EQ_STYLE & kPresetMask) + 1);
         else if (submenuDlg[0])
             OnEqMenu(value);
