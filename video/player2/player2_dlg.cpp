@@ -123,12 +123,10 @@ bool CQV_VideoPlayer2Dlg::InitControls()
 
 void CQV_VideoPlayer2Dlg::InitWords()
 {
-    m_progressWord = OwnText("VDOPLY", "PROGRESS");
-    m_rateWord = OwnText("VDOPLY", "RATE");
-    if (!m_progressWord.empty())
-        m_words.progress = m_progressWord;
-    if (!m_rateWord.empty())
-        m_words.rate = m_rateWord;
+    if (std::u16string word = OwnText("VDOPLY", "PROGRESS"); !word.empty())
+        m_words.progress = std::move(word);
+    if (std::u16string word = OwnText("VDOPLY", "RATE"); !word.empty())
+        m_words.rate = std::move(word);
 }
 
 bool CQV_VideoPlayer2Dlg::InitWindow()

@@ -86,8 +86,6 @@ private:
     DWORD m_uDurationSec = 0;
     DWORD m_uDurationMs = 0;
     qv::video::PlaybackWords m_words;
-    std::u16string m_progressWord;
-    std::u16string m_rateWord;
     bool m_bTimerRunning = false;
     std::optional<DWORD> m_lastTapTick;
     DWORD m_uEffectCount = 0;

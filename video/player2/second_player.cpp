@@ -43,7 +43,8 @@ std::u16string PlaybackText(DWORD positionMs, DWORD durationSeconds, DWORD rate,
     const DWORD seconds = positionMs / kMsPerSecond;
     const DWORD progress = durationSeconds == 0 ? 0 : seconds * 100 / durationSeconds;
     return Format(u"%02d:%02d/%02d:%02d, %s:%d%%, %s:%d%%", seconds / 60 % 60, seconds % 60, durationSeconds / 60 % 60,
-                  durationSeconds % 60, words.progress, progress, words.rate, rate);
+                  durationSeconds % 60, std::u16string_view(words.progress), progress, std::u16string_view(words.rate),
+                  rate);
 }
 
 bool HasReachedTheEnd(DWORD positionMs, DWORD durationMs)

@@ -27,8 +27,8 @@ bool IsDoubleTap(DWORD previousTick, DWORD tick);
 
 /// The words of the line, from the language file; English has these.
 struct PlaybackWords {
-    std::u16string_view progress = u"Prog";
-    std::u16string_view rate = u"Rate";
+    std::u16string progress = u"Prog";
+    std::u16string rate = u"Rate";
 };
 /// "mm:ss/mm:ss, Prog:p%, Rate:r%".
 std::u16string PlaybackText(DWORD positionMs, DWORD durationSeconds, DWORD rate, const PlaybackWords& words = {});
