@@ -7,6 +7,8 @@
 #include "core/util/log.h"
 #include "platform/storage/file_system.h"
 
+#include <string>
+
 namespace qv::pub {
 namespace {
 
@@ -55,6 +57,21 @@ void VisitStored(PUB_SETTING& setting, Visitor visit)
     visit("CAMERA_POWER_FREQ", setting.CAMERA_POWER_FREQ);
     visit("CAMERA_STORAGE_POS", setting.CAMERA_STORAGE_POS);
     visit("LOG_FILE_ID", setting.LOG_FILE_ID);
+}
+
+/// Each number with its own sign, separated by commas: an alarm of 0xC0000700 is "3221227264". The INI reader
+/// narrows "-1073740032", which older files hold for it, to the same word.
+template <typename Member>
+std::string AsWritten(const Member& member)
+{
+    if constexpr (IniNumber<Member>) {
+        return std::to_string(member);
+    } else {
+        std::string numbers;
+        for (const auto number : member)
+            numbers.append(numbers.empty() ? "" : ",").append(std::to_string(number));
+        return numbers;
+    }
 }
 
 /// Forgets a calibration that would scale touches by more than a half.
@@ -218,10 +235,7 @@ bool CQV_Pub::SavePubSetting()
         return false;
     }
     VisitStored(g_PubSetting, [&]<typename Member>(std::string_view key, const Member& member) {
-        if constexpr (qv::IniNumber<Member>)
-            ini.WriteNum(kSettingSection, key, member);
-        else
-            ini.WriteNumArray(kSettingSection, key, member);
+        ini.WriteText(kSettingSection, key, AsWritten(member));
     });
     return ini.Save();
 }

@@ -1,5 +1,6 @@
 #include "apppub/pub/startup/tests/startup_test.h"
 #include "platform/kernel/clock.h"
+#include "platform/storage/file.h"
 #include "platform/storage/file_system.h"
 
 namespace qv::pub {
@@ -18,6 +19,7 @@ TEST_F(Settings, SurviveARestartEvenWhenTheDefaultsAreLost)
     g_PubSetting.ALARM[0] = 0x803E0700;
     g_PubSetting.VOLUME = 7;
     ASSERT_TRUE(CQV_Pub::SavePubSetting());
+    EXPECT_THAT(ReadWholeText(kSettings).value_or(""), HasSubstr("\r\nALARM=2151548672,"));
     ASSERT_TRUE(CQV_Pub::SavePubPathSetting("KEY_TONE_PATH", u"$(SD_CARD_DIR)滴.wav"));
 
     // Their loss is logged before any setting is known, and a first record saves the settings.
@@ -30,6 +32,11 @@ TEST_F(Settings, SurviveARestartEvenWhenTheDefaultsAreLost)
     EXPECT_EQ(CQV_Pub::LoadPubPathSetting("KEY_TONE_PATH", /*fromDefault*/ true), u"");
     EXPECT_THAT(device.Read("HideNand/Sys/Log/LogApp00.txt"), HasSubstr("first time"));
     EXPECT_THAT(device.Read("HideNand/Sys/Log/LogApp01.txt"), HasSubstr("Can't open ini file"));
+
+    // Files written before words were written unsigned hold them signed.
+    Edit(kSettings, "PUBLIC_SETTING", {{"ALARM", "-1073740032,0,0,0,0"}});
+    ASSERT_TRUE(Boot());
+    EXPECT_EQ(g_PubSetting.ALARM[0], 0xC0000700);
 }
 
 TEST_F(Settings, AreBroughtIntoRange)
