@@ -6,7 +6,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cstdio>
+#include <algorithm>
 
 namespace qv {
 
@@ -47,19 +47,46 @@ struct File::State {
         return location.volume->CheckWritable() && location.volume->Reserve(end - std::min(end, Size()));
     }
 
+    /// Gives back what was booked for growing from `before` to `end` and did not come to be.
+    void GiveBackUnused(std::uint64_t before, std::uint64_t end) const
+    {
+        if (end > before)
+            location.volume->Release(end - std::clamp(Size(), before, end));
+    }
+
     bool Write(std::span<const BYTE> bytes)
     {
         if (appends)
             position = Size();
-        if (!MakeRoomUpTo(position + bytes.size()))
+        const std::uint64_t before = Size();
+        const std::uint64_t end = position + bytes.size();
+        if (!MakeRoomUpTo(end))
             return false;
         while (!bytes.empty()) {
             const ssize_t count = pwrite(descriptor.Get(), bytes.data(), bytes.size(), static_cast<off_t>(position));
-            if (count < 0)
-                return FailWithHostError();
+            if (count < 0) {
+                const bool failed = FailWithHostError();
+                GiveBackUnused(before, end);
+                return failed;
+            }
             position += count;
             bytes = bytes.subspan(count);
         }
+        return true;
+    }
+
+    bool Resize(std::uint64_t size) const
+    {
+        const std::uint64_t before = Size();
+        if (!MakeRoomUpTo(size))
+            return false;
+        if (ftruncate(descriptor.Get(), static_cast<off_t>(size)) != 0) {
+            const bool failed = FailWithHostError();
+            GiveBackUnused(before, size);
+            return failed;
+        }
+        if (size < before)
+            location.volume->Release(before - size);
         return true;
     }
 
@@ -154,7 +181,7 @@ bool File::Open(std::u16string_view path, Mode mode)
     // Emptying makes a new file, because the old one may be a program or library that is running.
     const Metadata metadata = MetadataToKeep(*location);
     if (location->status)
-        unlink(hostPath.c_str());
+        location->volume->RemoveHostFile(hostPath);
     m_state = State::Open(hostPath, flags | O_CREAT | (mode == Mode::CreateNew ? O_EXCL : 0), *location);
     if (!m_state)
         return false;
@@ -225,15 +252,13 @@ std::uint64_t File::Size() const
 
 bool File::Resize(std::uint64_t size)
 {
-    return State::Usable(m_state)
-           && m_state->Changed(
-               m_state->MakeRoomUpTo(size)
-               && (ftruncate(m_state->descriptor.Get(), static_cast<off_t>(size)) == 0 || FailWithHostError()));
+    return State::Usable(m_state) && m_state->Changed(m_state->Resize(size));
 }
 
 FileReplacement::FileReplacement(std::u16string_view path)
 {
     if (const auto location = Location::Of(path); location && location->CheckFileWritable()) {
+        m_volume = location->volume;
         m_draftPath = NewDraftPath(location->folder);
         m_content.m_state = File::State::Open(m_draftPath, O_RDWR | O_CREAT | O_TRUNC, *location);
         if (m_content) {
@@ -247,7 +272,7 @@ FileReplacement::FileReplacement(std::u16string_view path)
 FileReplacement::~FileReplacement()
 {
     if (!m_draftPath.empty())
-        unlink(m_draftPath.c_str());
+        m_volume->RemoveHostFile(m_draftPath);
 }
 
 bool FileReplacement::Commit()
@@ -261,7 +286,7 @@ bool FileReplacement::Commit()
         return Fail(state->writeError);
 
     state->descriptor.SetWriteTime(GetCurrentFileTime());
-    if (std::rename(m_draftPath.c_str(), state->location.Path().c_str()) != 0)
+    if (!m_volume->RenameHostFile(m_draftPath, state->location.Path()))
         return FailWithHostError();
     m_draftPath.clear();
     NoteNewName(state->location.folder, state->location.name);

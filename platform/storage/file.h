@@ -15,6 +15,10 @@
 #include <string_view>
 #include <vector>
 
+namespace qv::platform {
+class Volume;
+}
+
 namespace qv {
 
 /// An open file. Nothing is buffered: what Write has accepted survives a power cut. Once its volume
@@ -80,6 +84,7 @@ public:
 private:
     File m_content;
     DWORD m_openError = ERROR_INVALID_HANDLE;
+    platform::Volume* m_volume = nullptr;
     std::string m_draftPath;
 };
 

@@ -9,8 +9,6 @@
 #include <sys/sendfile.h>
 #include <unistd.h>
 
-#include <cstdio>
-
 using namespace qv::platform;
 
 namespace {
@@ -35,9 +33,10 @@ bool CopyContent(const Location& source, const Location& destination, const Desc
     }
 }
 
+/// Within the destination's volume.
 bool Rename(const std::string& hostPath, const Location& destination)
 {
-    if (std::rename(hostPath.c_str(), destination.Path().c_str()) != 0)
+    if (!destination.volume->RenameHostFile(hostPath, destination.Path()))
         return FailWithHostError();
     NoteNewName(destination.folder, destination.name);
     return true;
@@ -49,6 +48,7 @@ bool Copy(const Location& source, const Location& destination, const Metadata& m
         return Fail(ERROR_ACCESS_DENIED);
     if (!destination.CheckFileWritable() || !destination.volume->Reserve(source.status->size))
         return false;
+    qv::ScopeExit giveBack([&] { destination.volume->Release(source.status->size); });
 
     const Descriptor in(open(source.Path().c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
     if (in.Get() < 0)
@@ -62,7 +62,10 @@ bool Copy(const Location& source, const Location& destination, const Metadata& m
         return false;
     metadata.Write(draft);
     out.SetWriteTime(FileTimeFromHost(source.status->writtenNs));
-    return Rename(draft, destination);
+    if (!Rename(draft, destination))
+        return false;
+    giveBack.Dismiss();
+    return true;
 }
 
 } // namespace
@@ -119,15 +122,19 @@ bool RemoveDirectory(std::u16string_view path)
         return false;
     if (location->IsVolume())
         return Fail(ERROR_ACCESS_DENIED);
-    for (const std::string& name : ReadHostFolder(location->Path()))
-        RemoveIfAbandonedDraft(location->Path(), name);
+    for (const std::string& name : ReadHostFolder(location->Path())) {
+        const auto draft = HostStatus::Of(location->Path() + '/' + name);
+        if (RemoveIfAbandonedDraft(location->Path(), name))
+            location->volume->Release(draft ? draft->size : 0);
+    }
     return rmdir(location->Path().c_str()) == 0 || FailWithHostError();
 }
 
 bool DeleteFile(std::u16string_view path)
 {
     const auto location = Location::OfExisting(path);
-    return location && location->CheckFileWritable() && (unlink(location->Path().c_str()) == 0 || FailWithHostError());
+    return location && location->CheckFileWritable()
+           && (location->volume->RemoveHostFile(location->Path()) || FailWithHostError());
 }
 
 bool CopyFile(std::u16string_view source, std::u16string_view destination, bool failIfExists)
@@ -167,5 +174,6 @@ bool MoveFile(std::u16string_view source, std::u16string_view destination, bool 
 
     if (access(from->folder.c_str(), W_OK) != 0)
         return FailWithHostError();
-    return Copy(*from, *to, from->ReadMetadata()) && (unlink(from->Path().c_str()) == 0 || FailWithHostError());
+    return Copy(*from, *to, from->ReadMetadata())
+           && (from->volume->RemoveHostFile(from->Path()) || FailWithHostError());
 }

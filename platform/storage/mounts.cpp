@@ -7,7 +7,10 @@
 #include "platform/text/case.h"
 #include "platform/text/unicode.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -69,7 +72,7 @@ std::string Volume::HostFolder() const
 void Volume::SetMounted(bool mounted)
 {
     for (DWORD count = m_mounts; (count % 2 != 0) != mounted;) {
-        m_booked = kUnmeasured;
+        m_used = kUnmeasured;
         if (m_mounts.compare_exchange_weak(count, count + 1))
             break;
     }
@@ -78,7 +81,7 @@ void Volume::SetMounted(bool mounted)
 void Volume::SetCapacity(std::uint64_t bytes)
 {
     m_capacity = bytes;
-    m_booked = kUnmeasured;
+    m_used = kUnmeasured;
 }
 
 std::uint64_t Volume::MeasureUsed()
@@ -97,8 +100,14 @@ std::uint64_t Volume::MeasureUsed()
                 used += status->size;
         }
     }
-    m_booked = used;
+    m_used = used;
     return used;
+}
+
+std::uint64_t Volume::Used()
+{
+    const std::uint64_t used = m_used;
+    return used != kUnmeasured ? used : MeasureUsed();
 }
 
 DiskSpace Volume::Space()
@@ -106,16 +115,52 @@ DiskSpace Volume::Space()
     const std::uint64_t total = m_capacity;
     std::error_code ignored; // the host's figure is then the largest number
     const std::uint64_t onHost = fs::space(HostFolder(), ignored).available;
-    return {total, std::min(total - std::min(total, MeasureUsed()), onHost)};
+    return {total, std::min(total - std::min(total, Used()), onHost)};
 }
 
 bool Volume::Reserve(std::uint64_t bytes)
 {
     if (bytes == 0)
         return true;
-    if (bytes > m_capacity || (m_booked + bytes > m_capacity && MeasureUsed() + bytes > m_capacity))
-        return Fail(ERROR_DISK_FULL);
-    m_booked += bytes;
+    bool remeasured = false;
+    for (std::uint64_t used = Used();;) {
+        if (used == kUnmeasured) {
+            used = MeasureUsed(); // after a mount or a change of capacity meanwhile
+        } else if (used + bytes > m_capacity) {
+            // Before refusing, a count that has missed what libraries and the host deleted is put right.
+            if (remeasured || bytes > m_capacity)
+                return Fail(ERROR_DISK_FULL);
+            used = MeasureUsed();
+            remeasured = true;
+        } else if (m_used.compare_exchange_weak(used, used + bytes)) {
+            return true;
+        }
+    }
+}
+
+void Volume::Release(std::uint64_t bytes)
+{
+    for (std::uint64_t used = m_used; used != kUnmeasured;) {
+        if (m_used.compare_exchange_weak(used, used - std::min(used, bytes)))
+            break;
+    }
+}
+
+bool Volume::RemoveHostFile(const std::string& path)
+{
+    const auto status = HostStatus::Of(path);
+    if (unlink(path.c_str()) != 0)
+        return false;
+    Release(status ? status->size : 0);
+    return true;
+}
+
+bool Volume::RenameHostFile(const std::string& from, const std::string& to)
+{
+    const auto replaced = HostStatus::Of(to);
+    if (std::rename(from.c_str(), to.c_str()) != 0)
+        return false;
+    Release(replaced ? replaced->size : 0);
     return true;
 }
 

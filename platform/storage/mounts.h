@@ -42,21 +42,33 @@ public:
     bool CheckWritable() const { return !m_writeProtected || Fail(ERROR_WRITE_PROTECT); }
 
     void SetCapacity(std::uint64_t bytes);
-    /// Counts the files, including those that the host has put there.
+    /// Without walking the volume: it is measured once after power-on, a mount or a change of capacity,
+    /// which counts what the host put there meanwhile, and every change through this layer keeps the count.
+    /// What a library writes through HostPath shows at the next measure.
     DiskSpace Space();
+    /// Walks the volume and counts its files anew.
     std::uint64_t MeasureUsed();
     /// Books room for a file to grow; false, with ERROR_DISK_FULL, when there is none.
     bool Reserve(std::uint64_t bytes);
+    /// Gives back room that a file no longer takes.
+    void Release(std::uint64_t bytes);
+
+    /// Deletes a host file of this volume and gives back its room. False, with errno, when it stays.
+    bool RemoveHostFile(const std::string& path);
+    /// Renames within this volume; a file that is replaced gives back its room. False, with errno, on failure.
+    bool RenameHostFile(const std::string& from, const std::string& to);
 
     bool Format();
 
 private:
     static constexpr std::uint64_t kUnmeasured = UINT64_MAX / 2;
 
+    std::uint64_t Used();
+
     VolumeId m_id;
     std::atomic<std::uint64_t> m_capacity;
-    /// Never below what the device's writes use: deleting does not lower it, measuring does.
-    std::atomic<std::uint64_t> m_booked = kUnmeasured;
+    /// What the files take, the room booked for growing ones among it; kUnmeasured until it is counted.
+    std::atomic<std::uint64_t> m_used = kUnmeasured;
     /// Counts mounts and dismounts; odd while mounted.
     std::atomic<DWORD> m_mounts;
     std::atomic<bool> m_writeProtected = false;

@@ -2,6 +2,7 @@
 #include "platform/storage/file.h"
 #include "platform/storage/file_system.h"
 #include "platform/storage/host_path.h"
+#include "platform/storage/mounts.h"
 #include "platform/storage/registry.h"
 #include "platform/storage/volume.h"
 #include "platform/text/format.h"
@@ -10,6 +11,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <functional>
 
 namespace {
 
@@ -203,6 +205,48 @@ TEST_F(Storage, AFullVolumeRefusesGrowthAndKeepsOldContent)
     EXPECT_EQ(ErrorOf(file.Write("6")), ERROR_DISK_FULL);
     EXPECT_TRUE(file.Seek(0) && file.Write("abcde"));
     EXPECT_TRUE(DeleteFile(kBook) && file.Write("678"));
+}
+
+TEST_F(Storage, TheFreeSpaceFollowsEveryChangeAndWhatTheHostAddedWhileTheDeviceWasOff)
+{
+    using qv::platform::Volume;
+    using qv::platform::VolumeId;
+    const auto used = [](std::u16string_view volume) {
+        const qv::DiskSpace space = *GetDiskFreeSpaceEx(volume);
+        return space.total - space.free;
+    };
+    EXPECT_EQ(used(u"NandFlash"), 3u);
+
+    File growing(u"\\NandFlash\\growing", File::Mode::Create);
+    std::optional<qv::FileReplacement> abandoned;
+    abandoned.emplace(kBook);
+    const std::pair<const char*, std::function<bool()>> steps[] = {
+        {"write", [&] { return growing.Write(std::string(100, 'x')); }},
+        {"shrink", [&] { return growing.Resize(60); }},
+        {"write a draft", [&] { return abandoned->Content().Write(std::string(500, 'x')); }},
+        {"leave the draft", [&] { return abandoned.reset(), true; }},
+        {"replace", [] { return qv::ReplaceFile(kBook, std::string(40, 'x')); }},
+        {"empty by making anew", [] { return File(kBook, File::Mode::Create).Write("abc"); }},
+        {"copy", [] { return CopyFile(u"\\NandFlash\\growing", u"\\NandFlash\\copy"); }},
+        {"copy over a file", [] { return CopyFile(kBook, u"\\NandFlash\\copy"); }},
+        {"move over a file", [] { return MoveFile(u"\\NandFlash\\copy", u"\\NandFlash\\growing", true); }},
+        {"move to another volume", [] { return MoveFile(u"\\NandFlash\\growing", u"\\HideNand\\moved"); }},
+        {"delete", [] { return DeleteFile(u"\\HideNand\\moved"); }},
+        {"fail to copy", [] { return !CopyFile(kBook, u"\\NandFlash\\none\\copy"); }},
+    };
+    for (const auto& [name, step] : steps) {
+        ASSERT_TRUE(step()) << name;
+        for (const VolumeId volume : {VolumeId::Flash, VolumeId::System}) {
+            const std::uint64_t counted = used(qv::FromUtf8(Volume::Get(volume).Name()));
+            EXPECT_EQ(counted, Volume::Get(volume).MeasureUsed()) << name << " on " << Volume::Get(volume).Name();
+        }
+    }
+    EXPECT_EQ(used(u"NandFlash"), 3u);
+
+    // Switching on counts what the host has copied in meanwhile.
+    device.Put("NandFlash/Books/from the host.txt", std::string(1000, 'x'));
+    Volume::ResetAll();
+    EXPECT_EQ(used(u"NandFlash"), 1003u);
 }
 
 TEST_F(Storage, APulledCardEndsItsOpenFilesForGood)
