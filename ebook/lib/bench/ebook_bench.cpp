@@ -4,6 +4,10 @@
 #include "ebook/lib/zip/inflate.h"
 #include "ebook/lib/zip/unzip.h"
 #include "host/bench/compare.h"
+#include "platform/storage/file.h"
+#include "platform/storage/file_system.h"
+#include "platform/storage/mounts.h"
+#include "platform/text/format.h"
 
 #include <expat.h>
 #include <zlib.h>
@@ -11,6 +15,9 @@
 #include <array>
 
 namespace {
+
+using qv::platform::Volume;
+using qv::platform::VolumeId;
 
 constexpr std::size_t kRoom = 4 << 20;
 constexpr int kParagraphs = 2000;
@@ -98,6 +105,50 @@ void OpenBook(benchmark::State& state, std::size_t chapters)
     }
 }
 
+/// Deletes a tree through the file calls, so that the volume counts what it gives back.
+void DeleteTree(const std::u16string& folder)
+{
+    for (const qv::FileInfo& entry : qv::FindFiles(folder + u"*.*")) {
+        const std::u16string path = folder + entry.name;
+        if (entry.IsFolder())
+            DeleteTree(path + u'\\');
+        else
+            DeleteFile(path);
+    }
+    RemoveDirectory(folder);
+}
+
+/// Unpacks a book of many small entries onto a volume that already holds `others` files.
+void UnpackBeside(benchmark::State& state, std::u16string_view volume, int others)
+{
+    constexpr int kEntries = 5000;
+    constexpr int kPerFolder = 500;
+    const std::u16string root = std::u16string(volume) + u"\\";
+    const std::u16string book = root + u"many.epub";
+    Volume::Get(VolumeId::Card).SetMounted(true);
+    if (!qv::PathExists(book)) {
+        for (int i = 0; i < others; ++i) {
+            const std::u16string folder = root + qv::Format(u"Library\\%03d\\", i / kPerFolder);
+            if (i % kPerFolder == 0)
+                qv::CreateDirectories(folder);
+            qv::File(folder + qv::Format(u"%05d.txt", i), qv::File::Mode::Create).Write("x");
+        }
+        std::vector<qv::ZipMember> entries;
+        for (int i = 0; i < kEntries; ++i)
+            entries.push_back({.name = qv::Format("OEBPS/%02d/%04d.xhtml", i / 100, i), .content = qv::Prose(300, i)});
+        qv::ReplaceFile(book, qv::MakeZip(entries));
+    }
+
+    const std::u16string tree = root + u"tree\\";
+    for ([[maybe_unused]] auto _ : state) {
+        if (ZipFileToDisk(book, tree) != 0)
+            state.SkipWithError("not unpacked");
+        state.PauseTiming();
+        DeleteTree(tree);
+        state.ResumeTiming();
+    }
+}
+
 const qv::Comparison kInflate(
     "inflater / zlib", 1.5, [](auto& state) { MeasureInflate(state, InflateByUs); },
     [](auto& state) { MeasureInflate(state, InflateByZlib); }, kClock);
@@ -109,5 +160,9 @@ const qv::Comparison kLongChapter(
 const qv::Comparison kLongSpine(
     "ten times the spine", 12, [](auto& state) { OpenBook(state, 2000); }, [](auto& state) { OpenBook(state, 200); },
     kClock);
+const qv::Comparison kUnpackBesideMany(
+    "unpack 5,000 entries beside 20,000 files / beside none", 1.2,
+    [](auto& state) { UnpackBeside(state, u"\\NandFlash", 20'000); },
+    [](auto& state) { UnpackBeside(state, u"\\Storage Card", 0); }, kClock);
 
 } // namespace

@@ -89,6 +89,17 @@ public:
         DeleteTree(evicted);
     }
 
+    /// Deletes the trees that no entry names, which an unpacking cut short by a power cut or a restart leaves.
+    void DropStrayTrees() const
+    {
+        for (const FileInfo& found : FindFiles(m_folder + u"*.*")) {
+            const bool listed = std::ranges::any_of(
+                m_entries, [&](const Entry& entry) { return EqualsNoCase(entry.name, found.name); });
+            if (found.IsFolder() && !listed && CQV_FileManage::IsPlainName(found.name))
+                CQV_FileManage::DeletePath(m_folder + found.name + u'\\', true, true, true);
+        }
+    }
+
     void Clear()
     {
         CQV_FileManage::DeletePath(m_folder, true, false, true);
@@ -179,6 +190,8 @@ UnpackedBook PrepareEPub(std::u16string_view bookPath, const std::vector<std::u1
         if (shelf.Reuse(book))
             return {.rootDir = shelf.TreeOf(book)};
     }
+    for (const Shelf& shelf : shelves)
+        shelf.DropStrayTrees();
     for (Shelf& shelf : shelves) {
         shelf.MakeWayFor(book, capacity);
         if (shelf.HasRoom())

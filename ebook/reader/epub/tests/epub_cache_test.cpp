@@ -11,6 +11,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 class EpubCache : public testing::Test {
 protected:
@@ -82,6 +83,16 @@ TEST_F(EpubCache, ADamagedBookLeavesNothingAndSpoilsNoOther)
     EXPECT_EQ(Open("bad.epub"), "error 1");
     EXPECT_EQ(Open("a.epub"), "a.epub");
     EXPECT_THAT(Trees(), ElementsAre("a.epub", "b.epub", "c.epub"));
+}
+
+TEST_F(EpubCache, AnUnpackingCutShortLeavesNoTreeBehind)
+{
+    Open("a.epub");
+    device.Put("NandFlash/__EpubTmp/half.epub/OEBPS/chapter.xhtml", "cut short");
+    device.Put("Storage Card/__EpubTmp/other.epub/text", "cut short");
+    EXPECT_EQ(Open("b.epub"), "b.epub");
+    EXPECT_THAT(Trees(), ElementsAre("a.epub", "b.epub"));
+    EXPECT_THAT(Trees(u"\\Storage Card"), IsEmpty());
 }
 
 TEST_F(EpubCache, DeletesNothingThatAForgedListNames)
