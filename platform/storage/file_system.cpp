@@ -123,6 +123,8 @@ bool RemoveDirectory(std::u16string_view path)
     if (location->IsVolume())
         return Fail(ERROR_ACCESS_DENIED);
     for (const std::string& name : ReadHostFolder(location->Path())) {
+        if (!IsDraft(name))
+            continue;
         const auto draft = HostStatus::Of(location->Path() + '/' + name);
         if (RemoveIfAbandonedDraft(location->Path(), name))
             location->volume->Release(draft ? draft->size : 0);
