@@ -15,30 +15,25 @@ using ::testing::Not;
 TEST(LunarDate, MatchesThePublishedCalendar)
 {
     const std::pair<std::array<int, 3>, qv::LunarDate> kDates[] = {
-        {{1901, 1, 1}, {1900, 11, 11}},
-        {{1901, 1, 19}, {1900, 11, 29}},
-        {{1901, 1, 20}, {1900, 12, 1}},
-        {{1901, 2, 19}, {1901, 1, 1}},
-        {{1949, 10, 1}, {1949, 8, 10}},
-        {{2000, 2, 5}, {2000, 1, 1}},
-        {{2024, 9, 17}, {2024, 8, 15}},
-        {{2033, 11, 22}, {2033, 11, 1}},
-        {{2033, 12, 22}, {2033, 11, 1}},
-        {{2034, 1, 20}, {2033, 12, 1}},
-        {{2034, 2, 19}, {2034, 1, 1}},
-        {{2050, 12, 31}, {2050, 11, 18}},
-        // A month begins on the day of its new moon, also one close to midnight.
-        {{1916, 2, 3}, {1916, 1, 1}},
-        {{1989, 8, 1}, {1989, 6, 30}},
-        {{1989, 8, 2}, {1989, 7, 1}},
-        {{2013, 6, 8}, {2013, 5, 1}},
-        {{2025, 4, 27}, {2025, 3, 30}},
-        {{2025, 4, 28}, {2025, 4, 1}},
+        {{1901, 1, 1}, {1900, 11, 11}}, {{1901, 1, 19}, {1900, 11, 29}}, {{1901, 1, 20}, {1900, 12, 1}},
+        {{1901, 2, 19}, {1901, 1, 1}},  {{1949, 10, 1}, {1949, 8, 10}},  {{2000, 2, 5}, {2000, 1, 1}},
+        {{2024, 9, 17}, {2024, 8, 15}}, {{2033, 11, 22}, {2033, 11, 1}}, {{2033, 12, 22}, {2033, 11, 1}},
+        {{2034, 1, 20}, {2033, 12, 1}}, {{2034, 2, 19}, {2034, 1, 1}},   {{2050, 12, 31}, {2050, 11, 18}},
     };
     for (const auto& [date, lunar] : kDates)
         EXPECT_EQ(qv::GetLunarDate(date[0], date[1], date[2]), lunar) << testing::PrintToString(date);
     EXPECT_FALSE(qv::GetLunarDate(1900, 12, 31));
     EXPECT_FALSE(qv::GetLunarDate(2051, 1, 1));
+}
+
+TEST(LunarDate, AMonthBeginsOnTheDayOfItsNewMoonAlsoCloseToMidnight)
+{
+    const std::pair<std::array<int, 3>, qv::LunarDate> kDates[] = {
+        {{1916, 2, 3}, {1916, 1, 1}}, {{1989, 8, 1}, {1989, 6, 30}},  {{1989, 8, 2}, {1989, 7, 1}},
+        {{2013, 6, 8}, {2013, 5, 1}}, {{2025, 4, 27}, {2025, 3, 30}}, {{2025, 4, 28}, {2025, 4, 1}},
+    };
+    for (const auto& [date, lunar] : kDates)
+        EXPECT_EQ(qv::GetLunarDate(date[0], date[1], date[2]), lunar) << testing::PrintToString(date);
 }
 
 TEST(LunarDate, SolarTermsFollowEachOtherHalfAMonthApart)
