@@ -188,8 +188,6 @@ void CQV_PicOsdBrowserDlg::OnMenuCommand()
             PostMessage(WM_PICVIEW_WALLPAPER, CTL_NOTIFY_CHANGED, index);
             break;
         case WM_PICVIEW_NOTHING:
-        case WM_PUB_BRIGHTNESS_MENU_ITEM:
-            // The brightness menu sets the level itself.
             break;
         case WM_PICVIEW_STAY_TIME:
             g_PicBrwSet.STAY_TIME_ID = static_cast<DWORD>(index);
