@@ -250,6 +250,8 @@ bool CQV_PicOsdDisp::LoadFrame(Slot& slot, int frame)
     if (!slot.picture)
         return false;
     slot.full = slot.picture->Size(frame);
+    qv::Log("LoadOneFrameToOverlay(%d): ID: %d / %d, Size: %d x %d, Fmt: 0x%x!\r\n", frame, frame, slot.frames,
+            slot.full.cx, slot.full.cy, static_cast<int>(slot.picture->Info(frame).Format));
     // Animations are shown at the display's size, and each frame is decoded while the one before shows.
     const SIZE box = slot.frames > 1 ? m_display : MaxDecodedSize();
     const SIZE fitted = CQV_Image::GetFittedSize(box, slot.full, false);
