@@ -6,6 +6,7 @@
 #include "apppub/pub/hardware/device_api.h"
 #include "apppub/pub/pub.h"
 #include "core/graphics/image.h"
+#include "core/state/core_ui.h"
 #include "core/state/top_bar.h"
 #include "core/util/log.h"
 #include "pictures/pic_turn.h"
@@ -24,8 +25,13 @@ namespace {
 constexpr int kDecoderPriority = 253;
 constexpr auto kLongestWait = std::chrono::milliseconds(qv::kStopTimeoutMs);
 // While music plays, a decode leaves the processor to the player for a time that grows with the picture.
-constexpr LONG kPixelsPerPauseMs = 10000;
-constexpr DWORD kLongestPauseMs = 200;
+// Before the picture is drawn and, shorter, after it.
+struct MusicPause {
+    LONG pixelsPerMs;
+    DWORD longestMs;
+};
+constexpr MusicPause kBeforeDrawing{10000, 200};
+constexpr MusicPause kAfterDrawing{40000, 50};
 
 // Overlay modes: YV12 for what the JPEG engine decodes, 24-bit colour for the rest.
 constexpr UINT kYuvOverlay = SURFACE_YV12 | SURFACE_MEMORY_NVT | SURFACE_ALIGN_WIDTH;
@@ -69,10 +75,10 @@ PICSLIDE_FLAGS EffectFlags()
     return {flags[0] != 0, flags[1] != 0, flags[2] != 0, flags[3] == kAlwaysShort};
 }
 
-void YieldToMusic(SIZE size)
+void YieldToMusic(SIZE size, const MusicPause& pause)
 {
     if (CQV_TopBar::GetValue(TOPBAR_MUSIC_PLAYING))
-        Sleep(std::min<DWORD>(static_cast<DWORD>(size.cx * size.cy / kPixelsPerPauseMs), kLongestPauseMs));
+        Sleep(std::min<DWORD>(static_cast<DWORD>(size.cx * size.cy / pause.pixelsPerMs), pause.longestMs));
 }
 
 } // namespace
@@ -255,12 +261,14 @@ bool CQV_PicOsdDisp::LoadFrame(Slot& slot, int frame)
     // Animations are shown at the display's size, and each frame is decoded while the one before shows.
     const SIZE box = slot.frames > 1 ? m_display : MaxDecodedSize();
     const SIZE fitted = CQV_Image::GetFittedSize(box, slot.full, false);
-    YieldToMusic(fitted);
+    YieldToMusic(fitted, kBeforeDrawing);
     const qv::Surface surface = slot.picture->Decode(fitted, qv::PixelFormat::Rgb24, frame);
     if (!surface.IsValid())
         return false;
     slot.shownFrame = frame;
-    return Fill(slot, surface.Pixels());
+    const bool filled = Fill(slot, surface.Pixels());
+    YieldToMusic(fitted, kAfterDrawing);
+    return filled;
 }
 
 bool CQV_PicOsdDisp::Fill(Slot& slot, const qv::PixelView& decoded)
@@ -474,8 +482,10 @@ bool CQV_PicOsdDisp::ShowZoomedPic(int step, int dx, int dy)
         return ShowFittedPic();
     }
     qv::Log("ShowZoomedPic: ZOOM = %d\r\n", step);
+    // The display places overlays on steps of 16, or of 8 in size and 4 across.
+    const ZoomAlignment align = g_pCoreUI->COM.OSD_ALIGN_MULTI_16 ? ZoomAlignment{16, 16, 16} : ZoomAlignment{8, 4, 1};
     const ZoomView view = ZoomPicture(slot.decoded, m_shown, m_display, ZoomFactor(std::min(step, kMostZoomSteps)),
-                                      m_zoomCentre, m_recentre, {dx, dy});
+                                      m_zoomCentre, m_recentre, {dx, dy}, align);
     m_zoomCentre = view.centre;
     m_recentre = false;
     return UpdatePicOverlay(slot.overlay, view.destination, view.source, slot.frames <= 1);
