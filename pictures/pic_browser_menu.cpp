@@ -74,6 +74,14 @@ void CQV_PicOsdBrowserDlg::BuildSwitchDirMenu()
                    g_PicBrwSet.SLIDE_PARAM[SLIDE_PARAM_DIR]);
 }
 
+void CQV_PicOsdBrowserDlg::BuildWallpaperMenu()
+{
+    if (m_wallpaperMenu.GetCount() == 0) {
+        for (const char* key : {"WALLPAPER_FULL_RATIO", "WALLPAPER_RAW_RATIO", "WALLPAPER_FULL_STRETCH"})
+            m_wallpaperMenu.AddItem(BrowserText("POP_MENU", key), WM_PICVIEW_WALLPAPER);
+    }
+}
+
 void CQV_PicOsdBrowserDlg::BuildMenu()
 {
     const auto& offered = g_PicBrwUI.PICBRW.POPMENU_SHOW_FLAG;
@@ -90,10 +98,7 @@ void CQV_PicOsdBrowserDlg::BuildMenu()
         m_mainMenu.AddItem(PublicText("POP_MENU", "NEXT_FILE"), WM_PICVIEW_NEXT);
     }
     if (offered[PICVIEW_MENU_WALLPAPER] || !m_buttons[PICVIEW_BTN_WALLPAPER]) {
-        if (m_wallpaperMenu.GetCount() == 0) {
-            for (const char* key : {"WALLPAPER_FULL_RATIO", "WALLPAPER_RAW_RATIO", "WALLPAPER_FULL_STRETCH"})
-                m_wallpaperMenu.AddItem(BrowserText("POP_MENU", key), WM_PICVIEW_WALLPAPER);
-        }
+        BuildWallpaperMenu();
         m_mainMenu.AddItem(BrowserText("POP_MENU", "WALLPAPER"), WM_PICVIEW_WALLPAPER, &m_wallpaperMenu);
     }
     if (offered[PICVIEW_MENU_TVOUT] && BuildTvOutMenu() > 1)

@@ -211,6 +211,21 @@ TEST_F(Browser, OnTheSlideShowSettingsLeftAndRightLeaveTheFocusOnItsButton)
     EXPECT_EQ(settings.find("SLIDE_PARAM=0,16"), std::string::npos) << settings;
 }
 
+TEST_F(Browser, TheWallpaperButtonOffersTheThreeWaysAlone)
+{
+    PutPictures();
+    StartDesktop();
+    View("\\NandFlash\\Pictures\\Holiday\\c.bmp");
+    ASSERT_TRUE(device.WaitText("3 / 3"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Texts();
+    device.Post(std::string(kViewer), WM_PICVIEW_WALLPAPER);
+    EXPECT_TRUE(device.WaitText("Fill the screen"));
+    ASSERT_TRUE(device.WaitIdle());
+    const auto texts = device.Texts();
+    EXPECT_EQ(std::ranges::count(texts, std::string("Use as wallpaper")), 0) << "not the whole menu";
+}
+
 TEST_F(Browser, APictureDeletedInTheViewerLeavesTheListInStepWithTheFolder)
 {
     PutPictures();
