@@ -152,6 +152,9 @@ void CQV_PicOsdBrowserDlg::OnPopMenu(CQV_PopMenuData* menu)
         menu = &m_mainMenu;
     }
     const RECT rect = GetPopMenuRect(menu->GetCount());
+    // A console overlay that is the console's alone has no room for the menu.
+    if (!m_popMenu.IsValid() && g_PubUI.COM.OSD_ONLY_FOR_CONSOLE)
+        return;
     if (!m_popMenu.IsValid()) {
         POPMENU_PARAM param = CQV_PopMenuDlg::GetDefPopMenuParam();
         param.List.Rect = rect;
