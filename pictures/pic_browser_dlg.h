@@ -134,6 +134,7 @@ private:
 
     // The menu: pic_browser_menu.cpp.
     /// The main menu, or a sub-menu on its own.
+    void BuildWallpaperMenu();
     void OnPopMenu(CQV_PopMenuData* menu = nullptr);
     void BuildMenu();
     void BuildSwitchTypeMenu();

@@ -45,7 +45,8 @@ void CQV_PicOsdBrowserDlg::OnWallpaper(WPARAM code, LPARAM mode)
     }
     if (code == CTL_NOTIFY_CLICK) {
         // The button: the menu of the three ways.
-        OnPopMenu();
+        BuildWallpaperMenu();
+        OnPopMenu(&m_wallpaperMenu);
         return;
     }
     if (code != CTL_NOTIFY_CHANGED) {

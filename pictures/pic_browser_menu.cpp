@@ -74,6 +74,14 @@ void CQV_PicOsdBrowserDlg::BuildSwitchDirMenu()
                    g_PicBrwSet.SLIDE_PARAM[SLIDE_PARAM_DIR]);
 }
 
+void CQV_PicOsdBrowserDlg::BuildWallpaperMenu()
+{
+    if (m_wallpaperMenu.GetCount() == 0) {
+        for (const char* key : {"WALLPAPER_FULL_RATIO", "WALLPAPER_RAW_RATIO", "WALLPAPER_FULL_STRETCH"})
+            m_wallpaperMenu.AddItem(BrowserText("POP_MENU", key), WM_PICVIEW_WALLPAPER);
+    }
+}
+
 void CQV_PicOsdBrowserDlg::BuildMenu()
 {
     const auto& offered = g_PicBrwUI.PICBRW.POPMENU_SHOW_FLAG;
@@ -90,10 +98,7 @@ void CQV_PicOsdBrowserDlg::BuildMenu()
         m_mainMenu.AddItem(PublicText("POP_MENU", "NEXT_FILE"), WM_PICVIEW_NEXT);
     }
     if (offered[PICVIEW_MENU_WALLPAPER] || !m_buttons[PICVIEW_BTN_WALLPAPER]) {
-        if (m_wallpaperMenu.GetCount() == 0) {
-            for (const char* key : {"WALLPAPER_FULL_RATIO", "WALLPAPER_RAW_RATIO", "WALLPAPER_FULL_STRETCH"})
-                m_wallpaperMenu.AddItem(BrowserText("POP_MENU", key), WM_PICVIEW_WALLPAPER);
-        }
+        BuildWallpaperMenu();
         m_mainMenu.AddItem(BrowserText("POP_MENU", "WALLPAPER"), WM_PICVIEW_WALLPAPER, &m_wallpaperMenu);
     }
     if (offered[PICVIEW_MENU_TVOUT] && BuildTvOutMenu() > 1)
@@ -147,6 +152,9 @@ void CQV_PicOsdBrowserDlg::OnPopMenu(CQV_PopMenuData* menu)
         menu = &m_mainMenu;
     }
     const RECT rect = GetPopMenuRect(menu->GetCount());
+    // A console overlay that is the console's alone has no room for the menu.
+    if (!m_popMenu.IsValid() && g_PubUI.COM.OSD_ONLY_FOR_CONSOLE)
+        return;
     if (!m_popMenu.IsValid()) {
         POPMENU_PARAM param = CQV_PopMenuDlg::GetDefPopMenuParam();
         param.List.Rect = rect;
@@ -188,8 +196,6 @@ void CQV_PicOsdBrowserDlg::OnMenuCommand()
             PostMessage(WM_PICVIEW_WALLPAPER, CTL_NOTIFY_CHANGED, index);
             break;
         case WM_PICVIEW_NOTHING:
-        case WM_PUB_BRIGHTNESS_MENU_ITEM:
-            // The brightness menu sets the level itself.
             break;
         case WM_PICVIEW_STAY_TIME:
             g_PicBrwSet.STAY_TIME_ID = static_cast<DWORD>(index);

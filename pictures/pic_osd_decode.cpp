@@ -61,7 +61,10 @@ void CQV_PicOsdDecode::StopThread()
 
 void CQV_PicOsdDecode::Pause()
 {
-    m_state = PICDEC_PAUSE;
+    {
+        const std::lock_guard handshake(m_handshake);
+        m_state = PICDEC_PAUSE;
+    }
     PUB_WaitForStopAnimation(m_busy);
 }
 
@@ -129,20 +132,28 @@ void CQV_PicOsdDecode::Reset()
 void CQV_PicOsdDecode::Run()
 {
     while (!m_worker.StopRequested()) {
-        if (m_state == PICDEC_RESUME || m_state == PICDEC_ATTACH) {
-            if (!m_listing || !m_list || m_listing->GetFileCount() == 0)
-                m_state = PICDEC_IDLE;
-            else
-                DecodePictures();
-        }
+        if (BeginPass())
+            DecodePictures();
         if (!m_worker.WaitForWork())
             break;
     }
 }
 
+bool CQV_PicOsdDecode::BeginPass()
+{
+    const std::lock_guard handshake(m_handshake);
+    if (m_state != PICDEC_RESUME && m_state != PICDEC_ATTACH)
+        return false;
+    if (!m_listing || !m_list || m_listing->GetFileCount() == 0) {
+        m_state = PICDEC_IDLE;
+        return false;
+    }
+    m_busy = true;
+    return true;
+}
+
 void CQV_PicOsdDecode::DecodePictures()
 {
-    m_busy = true;
     const qv::pictures::ThumbList list{m_listing->GetFolderCount(), m_listing->GetFileCount()};
     const auto [first, second, last] = m_visible;
     m_ranges = qv::pictures::PlanThumbRanges(m_grid, list, first);
@@ -158,6 +169,7 @@ void CQV_PicOsdDecode::DecodePictures()
         if (!DecodeOnePicture(item, cursor))
             break;
     }
+    const std::lock_guard handshake(m_handshake);
     if (m_state != PICDEC_PAUSE)
         m_state = PICDEC_IDLE;
     m_busy = false;

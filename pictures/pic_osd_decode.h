@@ -64,6 +64,8 @@ private:
     /// Before the worker goes: the list is the list thread's alone.
     void TakeVisibleItems();
     void Run();
+    /// Marks the worker busy when a command asks for a pass, in one step with reading the state.
+    bool BeginPass();
     void DecodePictures();
     bool DecodeOnePicture(int item, int& cursor);
     bool DrawThumbnail(std::u16string_view path, const RECT& cell, DWORD& size);
@@ -91,6 +93,9 @@ private:
     const CQV_FileManage* m_listing = nullptr;
     CQV_ListCtrl* m_list = nullptr;
 
+    /// The state and the busy flag change together under it: a command that has set the state finds the
+    /// worker either busy, and waits for it, or not yet started, and then it sees the command.
+    std::mutex m_handshake;
     std::atomic<DWORD> m_state = PICDEC_IDLE;
     std::atomic<bool> m_busy = false;
     qv::Worker m_worker;

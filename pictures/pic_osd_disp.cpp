@@ -1,17 +1,22 @@
 #include "pictures/pic_osd_disp.h"
 
+#include "apppub/media/image_lib.h"
 #include "apppub/media/jpeg_api.h"
 #include "apppub/pub/app_config.h"
 #include "apppub/pub/hardware/device_api.h"
+#include "apppub/pub/pub.h"
 #include "core/graphics/image.h"
+#include "core/state/core_ui.h"
 #include "core/state/top_bar.h"
 #include "core/util/log.h"
 #include "pictures/pic_turn.h"
+#include "platform/graphics/display.h"
 #include "platform/graphics/gdi.h"
 #include "platform/kernel/clock.h"
 #include <cstdlib>
 
 #include <chrono>
+#include <cstdint>
 
 using namespace qv::pictures;
 
@@ -20,8 +25,43 @@ namespace {
 constexpr int kDecoderPriority = 253;
 constexpr auto kLongestWait = std::chrono::milliseconds(qv::kStopTimeoutMs);
 // While music plays, a decode leaves the processor to the player for a time that grows with the picture.
-constexpr LONG kPixelsPerPauseMs = 10000;
-constexpr DWORD kLongestPauseMs = 200;
+// Before the picture is drawn and, shorter, after it.
+struct MusicPause {
+    LONG pixelsPerMs;
+    DWORD longestMs;
+};
+constexpr MusicPause kBeforeDrawing{10000, 200};
+constexpr MusicPause kAfterDrawing{40000, 50};
+
+// Overlay modes: YV12 for what the JPEG engine decodes, 24-bit colour for the rest.
+constexpr UINT kYuvOverlay = SURFACE_YV12 | SURFACE_MEMORY_NVT | SURFACE_ALIGN_WIDTH;
+constexpr UINT kRgbOverlay = SURFACE_RGB24 | SURFACE_MEMORY_NVT | SURFACE_ALIGN_WIDTH;
+
+// The JPEG engine works on whole 64 KB pages, and reduces a picture to 1/255 of its size at most.
+constexpr std::uintptr_t kEnginePage = 0x10000;
+constexpr LONG kSmallestScale = 255;
+constexpr LONG kBlock = 8;
+constexpr DWORD kFirstYuvFormat = 1;
+constexpr DWORD kLastYuvFormat = 8;
+
+// The image-scaling engine serves the pictures' layer; EFFECT_FLAG's last byte says when it is used.
+constexpr DWORD kVideoLayerIndex = 2;
+constexpr DWORD kScalerBufferGiven = 2;
+constexpr BYTE kScalerWhenAsked = 1;
+constexpr BYTE kScalerAlways = 2;
+// The overlay scaler alone reduces a picture to a quarter; beyond that the image-scaling engine is needed.
+constexpr LONG kPlainReduction = 4;
+constexpr LONG kReductionMargin = 4;
+
+bool Escape(DisplayEscape escape, DWORD value)
+{
+    return ExtEscape(escape, &value) > 0;
+}
+
+LONG RaisedToBlock(LONG side)
+{
+    return (std::max<LONG>(side, 1) + kBlock - 1) / kBlock * kBlock;
+}
 
 UINT DrawRandom()
 {
@@ -35,13 +75,28 @@ PICSLIDE_FLAGS EffectFlags()
     return {flags[0] != 0, flags[1] != 0, flags[2] != 0, flags[3] == kAlwaysShort};
 }
 
-void YieldToMusic(SIZE size)
+void YieldToMusic(SIZE size, const MusicPause& pause)
 {
     if (CQV_TopBar::GetValue(TOPBAR_MUSIC_PLAYING))
-        Sleep(std::min<DWORD>(static_cast<DWORD>(size.cx * size.cy / kPixelsPerPauseMs), kLongestPauseMs));
+        Sleep(std::min<DWORD>(static_cast<DWORD>(size.cx * size.cy / pause.pixelsPerMs), pause.longestMs));
 }
 
 } // namespace
+
+CQV_PicOsdDisp::CQV_PicOsdDisp()
+{
+    if (!Escape(ESC_VIDEO_LAYER_INDEX, kVideoLayerIndex))
+        qv::Log("SetVideoLayerIndex(%d) Failed!\r\n", kVideoLayerIndex);
+    if (!Escape(ESC_SCALER_BUFFER, kScalerBufferGiven))
+        qv::Log("Allocate IME Buffer Failed!\r\n");
+}
+
+CQV_PicOsdDisp::~CQV_PicOsdDisp()
+{
+    if (!Escape(ESC_SCALER_BUFFER, 0))
+        qv::Log("Release IME Buffer Failed!\r\n");
+    Destroy();
+}
 
 bool CQV_PicOsdDisp::Create(HWND window, SIZE display)
 {
@@ -130,16 +185,18 @@ bool CQV_PicOsdDisp::LoadPicToOverlay(Slot& slot)
     slot.frames = 1;
     slot.shownFrame = slot.nextFrame = 0;
     slot.jpeg = CQV_JpegAPI::IsJpegFile(slot.path);
-    bool loaded = slot.jpeg && LoadJpeg(slot);
-    if (!loaded) {
-        if (auto picture = qv::Picture::FromFile(slot.path)) {
-            slot.picture = std::make_shared<qv::Picture>(std::move(*picture));
-            slot.frames = std::max(slot.picture->FrameCount(), 1);
-            loaded = LoadFrame(slot, 0);
-            // Only the frames to come need the decoder.
-            if (slot.frames < 2)
-                slot.picture.reset();
-        }
+    // The JPEG engine neither mirrors nor turns: such a picture goes the other way.
+    const bool turned = !PIC_TURN{.mirror = m_mirror, .quarters = slot.quarters}.IsNone();
+    bool loaded = slot.jpeg && !turned && LoadYUVFromFileToOverlay(slot);
+    if (loaded) {
+        slot.frames = 0;
+    } else if (auto picture = qv::Picture::FromFile(slot.path)) {
+        slot.picture = std::make_shared<qv::Picture>(std::move(*picture));
+        slot.frames = std::max(slot.picture->FrameCount(), 1);
+        loaded = LoadFrame(slot, 0);
+        // Only the frames to come need the decoder.
+        if (slot.frames < 2)
+            slot.picture.reset();
     }
     if (!loaded) {
         slot.full = slot.decoded = {};
@@ -149,16 +206,49 @@ bool CQV_PicOsdDisp::LoadPicToOverlay(Slot& slot)
     return loaded;
 }
 
-bool CQV_PicOsdDisp::LoadJpeg(Slot& slot)
+bool CQV_PicOsdDisp::LoadYUVFromFileToOverlay(Slot& slot)
 {
-    const SIZE most = MaxDecodedSize();
-    ImageInfo info;
-    const qv::OwnedBitmap bitmap(CQV_JpegAPI::LoadHBMPFromFileWithScale(slot.path, &info, most.cx, most.cy, true));
-    if (!bitmap)
+    if (!CQV_JpegAPI::LoadEngine())
         return false;
-    slot.full = {static_cast<LONG>(info.TileWidth), static_cast<LONG>(info.TileHeight)};
-    const qv::PixelView pixels = GetBitmapPixels(bitmap);
-    return Fill(slot, pixels.Crop(RECT::At(0, 0, info.Width, info.Height)));
+    NTIMG_JPEGINFO info;
+    if (const NTIMG_RESULT result = g_pNTIMG_GETJPEGINFO(slot.path, info); result != NTIMG_RESULT_OK) {
+        CQV_Pub::WPrintToLogFile(APP_ID_PICBRW, u"pNTIMG_GETJPEGINFO(%s) failed. ret=%d\r\n", slot.path,
+                                 static_cast<int>(result));
+        return false;
+    }
+    slot.full = {static_cast<LONG>(info.width), static_cast<LONG>(info.height)};
+    SIZE size = CQV_Image::GetFittedSize(MaxDecodedSize(), slot.full, false);
+    if (slot.full.cx >= (kSmallestScale + 1) * size.cx || slot.full.cy >= (kSmallestScale + 1) * size.cy)
+        size = {slot.full.cx / kSmallestScale, slot.full.cy / kSmallestScale};
+    size = {RaisedToBlock(size.cx), RaisedToBlock(size.cy)};
+    if (info.yuvFormat < kFirstYuvFormat || info.yuvFormat > kLastYuvFormat) {
+        qv::Log("LoadYUVFromFileToOverlay: Unsupported YUV format %d\r\n", info.yuvFormat);
+        return false;
+    }
+    if (!slot.overlay.Init(m_window, size.cx, size.cy, kYuvOverlay))
+        return false;
+    // The overlay may be wider, on the display's alignment step: the engine fills it all.
+    const SIZE decoded{slot.overlay.GetWidth(), slot.overlay.GetHeight()};
+    const qv::PixelView surface = slot.overlay.SurfaceLock();
+    const auto address = reinterpret_cast<std::uintptr_t>(surface.bits);
+    // The engine is given the start of the page, which must be the surface's own.
+    if (surface.IsEmpty() || address % kEnginePage != 0) {
+        qv::Log("LoadYUVFromFileToOverlay: lpSurface->Lock return FALSE!\r\n");
+        return false;
+    }
+    NTIMG_RESULT result = NTIMG_RESULT_FAILED;
+    {
+        const std::lock_guard decode(m_decodeLock);
+        result = g_pNTIMG_SHOWJPEGBYYUV(slot.path, reinterpret_cast<BYTE*>(address - address % kEnginePage),
+                                        static_cast<DWORD>(decoded.cx), static_cast<DWORD>(decoded.cy));
+    }
+    slot.overlay.SurfaceUnLock();
+    if (result != NTIMG_RESULT_OK) {
+        CQV_Pub::WPrintToLogFile(APP_ID_PICBRW, u"pNTIMG_SHOWJPEGBYYUV failed. ret=%d\r\n", static_cast<int>(result));
+        return false;
+    }
+    slot.decoded = decoded;
+    return true;
 }
 
 bool CQV_PicOsdDisp::LoadFrame(Slot& slot, int frame)
@@ -166,15 +256,19 @@ bool CQV_PicOsdDisp::LoadFrame(Slot& slot, int frame)
     if (!slot.picture)
         return false;
     slot.full = slot.picture->Size(frame);
+    qv::Log("LoadOneFrameToOverlay(%d): ID: %d / %d, Size: %d x %d, Fmt: 0x%x!\r\n", frame, frame, slot.frames,
+            slot.full.cx, slot.full.cy, static_cast<int>(slot.picture->Info(frame).Format));
     // Animations are shown at the display's size, and each frame is decoded while the one before shows.
     const SIZE box = slot.frames > 1 ? m_display : MaxDecodedSize();
     const SIZE fitted = CQV_Image::GetFittedSize(box, slot.full, false);
-    YieldToMusic(fitted);
-    const qv::Surface surface = slot.picture->Decode(fitted, qv::PixelFormat::Rgb565, frame);
+    YieldToMusic(fitted, kBeforeDrawing);
+    const qv::Surface surface = slot.picture->Decode(fitted, qv::PixelFormat::Rgb24, frame);
     if (!surface.IsValid())
         return false;
     slot.shownFrame = frame;
-    return Fill(slot, surface.Pixels());
+    const bool filled = Fill(slot, surface.Pixels());
+    YieldToMusic(fitted, kAfterDrawing);
+    return filled;
 }
 
 bool CQV_PicOsdDisp::Fill(Slot& slot, const qv::PixelView& decoded)
@@ -184,8 +278,11 @@ bool CQV_PicOsdDisp::Fill(Slot& slot, const qv::PixelView& decoded)
     if (!turn.IsNone() && !decoded.IsEmpty())
         turned = PicTurn_Apply(decoded, turn);
     const qv::PixelView pixels = turned.IsValid() ? turned.Pixels() : decoded;
-    if (pixels.IsEmpty() || !slot.overlay.Init(m_window, pixels.width, pixels.height))
+    if (pixels.IsEmpty() || !slot.overlay.Init(m_window, pixels.width, pixels.height, kRgbOverlay))
         return false;
+    // A kept overlay still holds the picture before.
+    if (!slot.overlay.Clean(0))
+        qv::Log("LoadOneFrameToOverlay: Blt Failed 0x%08x\r\n", 0);
     slot.decoded = pixels.Size();
     return qv::DrawPixels(slot.overlay.GetHDC(), RECT::Of(slot.decoded), pixels);
 }
@@ -288,10 +385,30 @@ RECT CQV_PicOsdDisp::GetShowRect() const
     return CQV_DDOVERLAY::GetAlignedDestRect(FittedRect(Current().decoded, m_display), m_display);
 }
 
+bool CQV_PicOsdDisp::UpdatePicOverlay(CQV_DDOVERLAY& overlay, const RECT& destination, const RECT& source, bool scaling)
+{
+    const BYTE mode = g_AppConfig.PICBRW.EFFECT_FLAG[3];
+    const bool scaler = mode == kScalerAlways || (mode == kScalerWhenAsked && scaling);
+    if (scaler) {
+        if (!Escape(ESC_VIDEO_LAYER_INDEX, kVideoLayerIndex))
+            qv::Log("SetVideoLayerIndex(%d) Failed!\r\n", kVideoLayerIndex);
+        if (!Escape(ESC_ENABLE_SCALER, 1))
+            qv::Log("EnableIME(%d) Failed1\r\n", 1);
+    }
+    qv::Log("SHOW PICSIZE %d %d %d %d!\r\n", destination.left, destination.top, destination.right, destination.bottom);
+    const bool shown = overlay.Show(destination, &source);
+    if (scaler)
+        Escape(ESC_ENABLE_SCALER, 0);
+    return shown;
+}
+
 bool CQV_PicOsdDisp::ShowFittedPic()
 {
+    Slot& slot = Current();
     m_shown = GetShowRect();
-    return Current().overlay.Show(m_shown);
+    const bool large = slot.overlay.GetWidth() + kReductionMargin >= kPlainReduction * m_shown.Width()
+                       || slot.overlay.GetHeight() + kReductionMargin >= kPlainReduction * m_shown.Height();
+    return UpdatePicOverlay(slot.overlay, m_shown, RECT::Of(slot.decoded), slot.frames <= 1 || large);
 }
 
 bool CQV_PicOsdDisp::ShowCurPic()
@@ -318,6 +435,8 @@ bool CQV_PicOsdDisp::PlaySlide(const PICSLIDE_PLAN& plan, const PICSLIDE_SCENE& 
 {
     constexpr BYTE kOpaque = 255;
     CQV_DDOVERLAY& overlay = Current().overlay;
+    const RECT whole = RECT::Of(Current().decoded);
+    const bool still = Current().frames <= 1;
     const int n = plan.frames;
     if (plan.effect == SLIDE_TYPE_FADE) {
         qv::Log("ShowPicSlideFadeInOut: Frame: %d\r\n", n);
@@ -327,11 +446,11 @@ bool CQV_PicOsdDisp::PlaySlide(const PICSLIDE_PLAN& plan, const PICSLIDE_SCENE& 
             CQV_DeviceAPI::HideMainOsd(false);
         for (int i = 1; i < n; ++i) {
             overlay.SetTrans(false, 0, 0, PicSlide_FadeAlpha(i, n));
-            overlay.Show(scene.fitted);
+            UpdatePicOverlay(overlay, scene.fitted, whole, plan.scaled);
             Sleep(plan.delayMs);
         }
         overlay.SetTrans(false, 0, 0, kOpaque);
-        const bool shown = overlay.Show(scene.fitted);
+        const bool shown = UpdatePicOverlay(overlay, scene.fitted, whole, still);
         if (layerHidden)
             CQV_DeviceAPI::HideMainOsd(true);
         return shown;
@@ -344,10 +463,10 @@ bool CQV_PicOsdDisp::PlaySlide(const PICSLIDE_PLAN& plan, const PICSLIDE_SCENE& 
     PICSLIDE_FRAME frame;
     for (int i = first; i < n && PicSlide_Frame(scene, plan.effect, plan.direction, i, n, frame); ++i) {
         if (!frame.destination.IsEmpty() && !frame.source.IsEmpty())
-            overlay.Show(frame.destination, &frame.source);
+            UpdatePicOverlay(overlay, frame.destination, frame.source, plan.scaled);
         Sleep(plan.delayMs);
     }
-    return overlay.Show(scene.fitted);
+    return UpdatePicOverlay(overlay, scene.fitted, whole, still);
 }
 
 bool CQV_PicOsdDisp::ShowZoomedPic(int step, int dx, int dy)
@@ -357,17 +476,19 @@ bool CQV_PicOsdDisp::ShowZoomedPic(int step, int dx, int dy)
         qv::Log("ShowZoomedPic: m_picDecodeInfo[%d].PicOSD is invalid!\r\n", m_current);
         return false;
     }
-    const std::lock_guard display(m_displayLock);
+    const std::lock_guard decode(m_decodeLock);
     if (step <= 0) {
         m_recentre = true;
         return ShowFittedPic();
     }
     qv::Log("ShowZoomedPic: ZOOM = %d\r\n", step);
+    // The display places overlays on steps of 16, or of 8 in size and 4 across.
+    const ZoomAlignment align = g_pCoreUI->COM.OSD_ALIGN_MULTI_16 ? ZoomAlignment{16, 16, 16} : ZoomAlignment{8, 4, 1};
     const ZoomView view = ZoomPicture(slot.decoded, m_shown, m_display, ZoomFactor(std::min(step, kMostZoomSteps)),
-                                      m_zoomCentre, m_recentre, {dx, dy});
+                                      m_zoomCentre, m_recentre, {dx, dy}, align);
     m_zoomCentre = view.centre;
     m_recentre = false;
-    return slot.overlay.Show(view.destination, &view.source);
+    return UpdatePicOverlay(slot.overlay, view.destination, view.source, slot.frames <= 1);
 }
 
 bool CQV_PicOsdDisp::ShowNextFrame()

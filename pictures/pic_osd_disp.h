@@ -3,8 +3,13 @@
 // picture on screen and the one expected next, which a worker decodes while the first is shown. A
 // picture of several frames uses both slots in turn, one frame on screen and the next being decoded.
 //
+// JPEG files go from the JPEG engine straight into a YV12 overlay; every other picture, and a JPEG that
+// the engine refuses, goes through the imaging decoder into a 24-bit overlay. The display's
+// image-scaling engine takes over the large reductions, as EFFECT_FLAG's last byte says.
+//
 // All members are for the viewer's thread. The display lock keeps a decode on the worker from
-// overlapping one in the foreground or a transition.
+// overlapping one in the foreground or a transition; the decode lock keeps calls into the JPEG engine
+// and the zoomed shows apart.
 #pragma once
 
 #include "core/graphics/dd_overlay.h"
@@ -29,8 +34,11 @@ public:
     /// The viewer's largest zoom step.
     static constexpr int kMostZoomSteps = 49;
 
-    CQV_PicOsdDisp() = default;
-    ~CQV_PicOsdDisp() { Destroy(); }
+    /// Gives the display's image-scaling engine its buffer, which the destructor takes back.
+    CQV_PicOsdDisp();
+    ~CQV_PicOsdDisp();
+    CQV_PicOsdDisp(const CQV_PicOsdDisp&) = delete;
+    CQV_PicOsdDisp& operator=(const CQV_PicOsdDisp&) = delete;
 
     bool Create(HWND window, SIZE display);
     void Destroy();
@@ -56,6 +64,7 @@ public:
     bool ShowNextFrame();
     void HidePic();
 
+    /// 0 for a JPEG that the JPEG engine decoded, 1 for other still pictures.
     int FrameCount() const { return Current().frames; }
     /// The picture's own size, before it was decoded smaller.
     SIZE FullSize() const { return Current().full; }
@@ -91,13 +100,16 @@ private:
 
     void Run();
     bool LoadPicToOverlay(Slot& slot);
-    bool LoadJpeg(Slot& slot);
+    bool LoadYUVFromFileToOverlay(Slot& slot);
     bool LoadFrame(Slot& slot, int frame);
     bool Fill(Slot& slot, const qv::PixelView& pixels);
     void DecodeNextInBkgnd(std::u16string_view next, bool given);
     void Swap();
     RECT GetShowRect() const;
     bool ShowFittedPic();
+    /// Shows the overlay from `source` to `destination`, through the image-scaling engine when the
+    /// configuration asks for it always, or for shows that want it (`scaling`).
+    static bool UpdatePicOverlay(CQV_DDOVERLAY& overlay, const RECT& destination, const RECT& source, bool scaling);
     bool ShowCurPic();
     bool PlaySlide(const PICSLIDE_PLAN& plan, const PICSLIDE_SCENE& scene);
     SIZE MaxDecodedSize() const;
@@ -113,6 +125,7 @@ private:
     int m_current = 0;
 
     std::recursive_mutex m_displayLock;
+    std::recursive_mutex m_decodeLock;
     /// The worker tells of each picture it has finished.
     std::mutex m_idleLock;
     std::condition_variable m_idleChanged;

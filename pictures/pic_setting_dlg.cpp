@@ -1,7 +1,10 @@
 #include "pictures/pic_setting_dlg.h"
 
 #include "apppub/pub/files/file_types.h"
+#include "core/controls/input.h"
+#include "core/state/app_key.h"
 #include "core/state/core_ui.h"
+#include "core/state/messages.h"
 #include "core/util/time_util.h"
 #include "pictures/messages.h"
 #include "pictures/pic_slide.h"
@@ -167,6 +170,17 @@ bool CQV_PicSettingDlg::InitContent()
     if (g_pCoreUI->COM.ALWAYS_HAS_FOCUS)
         m_container.ChangeFocus(0, false);
     return true;
+}
+
+bool CQV_PicSettingDlg::HandleMessage(MSG& msg)
+{
+    // Left and right belong to the focused control, a selector or a button; only up and down move the
+    // focus, also between the buttons. A key that nothing takes goes no further.
+    if (PUB_IsKeyMessage(msg) && (msg.wParam == APP_KEY_LEFT || msg.wParam == APP_KEY_RIGHT)) {
+        CTLLST_PreTranslateMessage(Controls(), msg);
+        return true;
+    }
+    return SettingScreen::HandleMessage(msg);
 }
 
 void CQV_PicSettingDlg::OnDefValue()

@@ -44,6 +44,7 @@ public:
 
 private:
     bool InitContent() override;
+    bool HandleMessage(MSG& msg) override;
     void OnDefValue();
 
     PICBRW_APP_SETTING m_settings;

@@ -12,11 +12,19 @@ struct ZoomView {
     POINT centre{};     ///< of the part seen, in decoded pixels
 };
 
+/// The display's overlay steps: sizes are multiples of `size`, and places of `position` across and of
+/// `top` down. 1 is no step.
+struct ZoomAlignment {
+    LONG size = 1;
+    LONG position = 1;
+    LONG top = 1;
+};
+
 /// A picture decoded at `decoded` and shown fitted at `shown`, enlarged by `factor` (1 or more).
 /// `pan` moves it with the finger, in display pixels: a positive x shows more of its left side.
 /// With `recentre` the view starts from the middle and the pan is ignored.
 ZoomView ZoomPicture(SIZE decoded, const RECT& shown, SIZE display, double factor, POINT centre, bool recentre,
-                     POINT pan);
+                     POINT pan, const ZoomAlignment& align = {});
 
 /// The factor of a zoom step: one tenth more for each.
 double ZoomFactor(int step);

@@ -3,7 +3,10 @@
 #include "core/graphics/image.h"
 #include "core/graphics/mem_hdc.h"
 #include "core/graphics/picture.h"
+#include "core/state/core_ui.h"
+#include "core/state/top_bar.h"
 #include "core/util/log.h"
+#include "platform/kernel/clock.h"
 
 namespace qv::pictures {
 
@@ -11,6 +14,13 @@ namespace {
 
 /// A picture is refused when its long side would be more than this many times the screen's short side.
 constexpr LONG kLongestStretch = 3;
+
+/// While music plays, each step leaves the processor to the player for a while.
+void YieldToMusic()
+{
+    if (CQV_TopBar::GetValue(TOPBAR_MUSIC_PLAYING))
+        Sleep(g_pCoreUI->COM.BKPLAY_SLEEP_MS[2]);
+}
 
 } // namespace
 
@@ -50,6 +60,7 @@ bool SaveWallpaper(std::u16string_view picture, std::u16string_view bitmap, WALL
         scaled = CQV_Image::GetFittedSize(screen, size, true);
     }
     const qv::Surface drawn = source->Decode(scaled, qv::PixelFormat::Rgb565);
+    YieldToMusic();
     if (!drawn.IsValid()) {
         qv::Log("CQV_PicOsdBrowserDlg::SaveWallpaper: CQV_Image::LoadImageFromFile failed!\r\n");
         return false;
@@ -57,6 +68,7 @@ bool SaveWallpaper(std::u16string_view picture, std::u16string_view bitmap, WALL
     // Centred; a picture larger than the screen loses the same on both sides.
     const RECT place = RECT::Of(screen).Centered(scaled);
     BitBlt(target.GetHdc(), place.left, place.top, scaled.cx, scaled.cy, const_cast<qv::Surface&>(drawn).Dc(), 0, 0);
+    YieldToMusic();
     if (!CQV_Image::SaveHBmpToBmpFile(target.Pixels(), bitmap, 24)) {
         qv::Log("CQV_PicOsdBrowserDlg::SaveWallpaper: SaveHBmpToBmpFile failed!\r\n");
         return false;

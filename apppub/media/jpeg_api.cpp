@@ -10,7 +10,7 @@
 
 namespace {
 
-bool LoadEngine(std::string_view caller)
+bool LoadEngineFor(std::string_view caller)
 {
     // Loading it a second time would unbind it under the thread that came first.
     static std::mutex loading;
@@ -48,10 +48,15 @@ bool CQV_JpegAPI::IsJpegFile(std::u16string_view path, std::u16string_view exten
     return qv::EqualsNoCase(type, u"jpg") || qv::EqualsNoCase(type, u"jpeg");
 }
 
+bool CQV_JpegAPI::LoadEngine()
+{
+    return LoadEngineFor("LoadEngine");
+}
+
 bool CQV_JpegAPI::GetJpegInfo(std::u16string_view path, ImageInfo& info)
 {
     NTIMG_JPEGINFO jpeg;
-    if (path.empty() || !LoadEngine("GetJpegInfo") || g_pNTIMG_GETJPEGINFO(path, jpeg) != NTIMG_RESULT_OK)
+    if (path.empty() || !LoadEngineFor("GetJpegInfo") || g_pNTIMG_GETJPEGINFO(path, jpeg) != NTIMG_RESULT_OK)
         return false;
     info.Width = jpeg.width;
     info.Height = jpeg.height;
@@ -60,13 +65,13 @@ bool CQV_JpegAPI::GetJpegInfo(std::u16string_view path, ImageInfo& info)
 
 HBITMAP CQV_JpegAPI::LoadHBMPFromFile(std::u16string_view path, ImageInfo* info, UINT width, UINT height)
 {
-    return IsJpegFile(path) && LoadEngine("LoadHBMPFromFile") ? Decode(path, info, width, height) : nullptr;
+    return IsJpegFile(path) && LoadEngineFor("LoadHBMPFromFile") ? Decode(path, info, width, height) : nullptr;
 }
 
 HBITMAP CQV_JpegAPI::LoadHBMPFromFileWithScale(std::u16string_view path, ImageInfo* info, UINT boxWidth, UINT boxHeight,
                                                bool noEnlarge)
 {
-    if (!IsJpegFile(path) || !LoadEngine("LoadHBMPFromFileWithScale"))
+    if (!IsJpegFile(path) || !LoadEngineFor("LoadHBMPFromFileWithScale"))
         return nullptr;
     NTIMG_JPEGINFO jpeg;
     if (g_pNTIMG_GETJPEGINFO(path, jpeg) != NTIMG_RESULT_OK) {

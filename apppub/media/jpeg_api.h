@@ -7,6 +7,8 @@ class CQV_JpegAPI {
 public:
     /// By the path's extension, or by the one given when there is no path.
     static bool IsJpegFile(std::u16string_view path, std::u16string_view extension = {});
+    /// Loads the JPEG engine if it is not yet, for callers of its entry points.
+    static bool LoadEngine();
     /// Writes only Width and Height.
     static bool GetJpegInfo(std::u16string_view path, ImageInfo& info);
 

@@ -189,6 +189,43 @@ TEST_F(Browser, TheSlideShowSettingsKeepTheirDirectionsTrueToTheEffectAndCancelC
     EXPECT_NE(settings.find("SLIDE_PARAM=0,16,1"), std::string::npos) << settings;
 }
 
+TEST_F(Browser, OnTheSlideShowSettingsLeftAndRightLeaveTheFocusOnItsButton)
+{
+    PutPictures("NandFlash/Pictures");
+    StartDesktop();
+    device.Launch(kProgram);
+    ASSERT_TRUE(device.WaitWindow("CQV_PicListDlg"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Post("CQV_PicListDlg", WM_PICLST_SETTING);
+    ASSERT_TRUE(device.WaitWindow("CQV_PicSettingDlg"));
+    ASSERT_TRUE(device.WaitIdle());
+    // The effect becomes the fade; up from the first selector reaches the cancel button, which left and
+    // right do not leave, so that OK presses it.
+    for (const char* key : {"right", "up", "left", "left", "right", "left", "ok"})
+        device.Key(key);
+    ASSERT_TRUE(device.WaitWindow("CQV_PicListDlg"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Post("CQV_PicListDlg", WM_PUB_CLOSE_WND);
+    ASSERT_TRUE(device.WaitLog("Leave CQV_PicBrowserApp"));
+    const std::string settings = device.Read("HideNand/Sys/Set/PicBrwSet.ini");
+    EXPECT_EQ(settings.find("SLIDE_PARAM=0,16"), std::string::npos) << settings;
+}
+
+TEST_F(Browser, TheWallpaperButtonOffersTheThreeWaysAlone)
+{
+    PutPictures();
+    StartDesktop();
+    View("\\NandFlash\\Pictures\\Holiday\\c.bmp");
+    ASSERT_TRUE(device.WaitText("3 / 3"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Texts();
+    device.Post(std::string(kViewer), WM_PICVIEW_WALLPAPER);
+    EXPECT_TRUE(device.WaitText("Fill the screen"));
+    ASSERT_TRUE(device.WaitIdle());
+    const auto texts = device.Texts();
+    EXPECT_EQ(std::ranges::count(texts, std::string("Use as wallpaper")), 0) << "not the whole menu";
+}
+
 TEST_F(Browser, APictureDeletedInTheViewerLeavesTheListInStepWithTheFolder)
 {
     PutPictures();

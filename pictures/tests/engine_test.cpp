@@ -1,16 +1,23 @@
 // The viewer's display engine in the test's own process: what it keeps decoded and what it shows.
+#include "apppub/pub/app_config.h"
 #include "apppub/pub/hardware/device_api.h"
 #include "apppub/testing/app_test.h"
+#include "core/graphics/ibitmap.h"
 #include "pictures/pic_osd_disp.h"
 #include "pictures/pic_turn.h"
+#include "platform/graphics/display_state.h"
 #include "platform/graphics/monitor.h"
+#include "platform/kernel/process.h"
 #include "platform/text/format.h"
 #include "platform/window/wnd.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdint>
 #include <cstdlib>
+#include <mutex>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -45,6 +52,18 @@ protected:
     {
         const qv::Surface screen = qv::platform::ComposeScreen();
         return qv::ColorAt(screen.Pixels(), point.x, point.y);
+    }
+
+    /// The format of this process's picture overlay on screen, when it lies on a 64 KB page of its own.
+    static std::optional<qv::PixelFormat> ShownPicture()
+    {
+        auto& display = qv::platform::Display();
+        const std::lock_guard lock(display.mutex);
+        for (const auto& slot : display.overlays)
+            if (slot.owner == GetCurrentProcessId() && slot.shown
+                && reinterpret_cast<std::uintptr_t>(slot.pixels.bits) % 0x10000 == 0)
+                return slot.pixels.format;
+        return std::nullopt;
     }
 
     CWnd m_window;
@@ -152,4 +171,95 @@ TEST_F(Engine, AFadeLetsTheBackgroundThroughOnlyWhileItPlays)
     ASSERT_TRUE(shown);
     EXPECT_TRUE(layerSeen) << "the picture fades in over the background";
     EXPECT_TRUE(CQV_DeviceAPI::MainOsdIsHiden());
+}
+
+TEST_F(Engine, AJpegGoesStraightIntoAYuvOverlayAndWhatTheJpegEngineRefusesThroughTheImagingDecoder)
+{
+    Make("color=c=green:s=3000x300", "wide.jpg");
+    device.Put("NandFlash/P/png.jpg", device.Read("NandFlash/P/red.png"));
+    constexpr std::u16string_view kWide = u"\\NandFlash\\P\\wide.jpg";
+
+    // A reduction beyond the engine's 1/255 stops there: 3000 / 255 is 11 across, then a whole block.
+    g_AppConfig.PICBRW.MAX_DECODED_SIZE = {10, 10};
+    ASSERT_TRUE(m_engine.DecodeAndShowPic(kWide, u""));
+    EXPECT_EQ(m_engine.FrameCount(), 0) << "decoded by the JPEG engine";
+    EXPECT_EQ(m_engine.DecodedSize(), (SIZE{16, 8}));
+    EXPECT_EQ(m_engine.FullSize(), (SIZE{3000, 300}));
+    EXPECT_EQ(ShownPicture(), qv::PixelFormat::Yv12);
+    EXPECT_GT(GetGValue(ScreenAt({400, 240})), 100);
+
+    g_AppConfig.PICBRW.MAX_DECODED_SIZE = {800, 480};
+    ASSERT_TRUE(m_engine.DecodeAndShowPic(kWide, u""));
+    ASSERT_TRUE(m_engine.DecodeAndShowPic(u"\\NandFlash\\P\\png.jpg", u""));
+    EXPECT_EQ(m_engine.FrameCount(), 1);
+    EXPECT_EQ(ShownPicture(), qv::PixelFormat::Rgb24);
+    EXPECT_GT(GetRValue(ScreenAt({400, 240})), 200);
+
+    // The JPEG engine cannot mirror, so a mirrored JPEG takes the other way.
+    m_engine.SetMirror(PIC_MIRROR_HORIZONTAL);
+    ASSERT_TRUE(m_engine.DecodeAndShowPic(kWide, u""));
+    EXPECT_EQ(m_engine.FrameCount(), 1);
+    EXPECT_EQ(m_engine.DecodedSize(), (SIZE{800, 80}));
+}
+
+TEST_F(Engine, TheLastEffectByteSaysWhichShowsGoThroughTheImageScalingEngine)
+{
+    EXPECT_TRUE(qv::platform::GetDisplayStatus().scalerBuffer) << "given when the engine is made";
+    const struct {
+        BYTE mode;
+        std::u16string_view picture;
+        bool scaled;
+    } cases[] = {
+        {0, kRed, false},
+        {1, kRed, true},
+        {1, u"\\NandFlash\\P\\moving.gif", false}, // an animation that the overlay scaler alone can shrink
+        {2, u"\\NandFlash\\P\\moving.gif", true},
+    };
+    for (const auto& [mode, picture, scaled] : cases) {
+        g_AppConfig.PICBRW.EFFECT_FLAG[3] = mode;
+        ASSERT_TRUE(m_engine.DecodeAndShowPic(picture, u""));
+        EXPECT_EQ(qv::platform::GetDisplayStatus().scaledOverlays, scaled ? 1 : 0) << int(mode);
+        m_engine.HidePic();
+        ASSERT_TRUE(m_engine.DecodeAndShowPic(kBlue, u""));
+    }
+    // Zoomed shows of a still picture too.
+    g_AppConfig.PICBRW.EFFECT_FLAG[3] = 1;
+    ASSERT_TRUE(m_engine.DecodeAndShowPic(kRed, u""));
+    ASSERT_TRUE(m_engine.ShowZoomedPic(10));
+    EXPECT_EQ(qv::platform::GetDisplayStatus().scaledOverlays, 1);
+
+    {
+        const CQV_PicOsdDisp other;
+    }
+    EXPECT_FALSE(qv::platform::GetDisplayStatus().scalerBuffer) << "taken back when an engine goes";
+}
+
+TEST_F(Engine, AnAlphaBitmapLargerThanTheDecodedSizeIsScaledWhole)
+{
+    // Blue on the left half, red on the right: cut to the box, it would be blue alone.
+    Make("color=c=red:s=400x100,drawbox=x=0:y=0:w=200:h=100:color=blue:t=fill", "wide.png");
+    CQV_IBitmap bitmap;
+    ASSERT_TRUE(bitmap.CreateBitmapDataFromFile(u"\\NandFlash\\P\\wide.png"));
+    ASSERT_TRUE(bitmap.SaveToFile(u"\\NandFlash\\P\\wide.ABM"));
+    g_AppConfig.PICBRW.MAX_DECODED_SIZE = {100, 100};
+    ASSERT_TRUE(m_engine.DecodeAndShowPic(u"\\NandFlash\\P\\wide.ABM", u""));
+    EXPECT_EQ(m_engine.DecodedSize(), (SIZE{100, 25}));
+    EXPECT_EQ(m_engine.FullSize(), (SIZE{400, 100}));
+    EXPECT_GT(GetBValue(ScreenAt({370, 240})), 200);
+    EXPECT_GT(GetRValue(ScreenAt({430, 240})), 200);
+}
+
+TEST_F(Engine, APictureThatFailedIsNeitherShownNorReportedShownFromEitherSlot)
+{
+    constexpr std::u16string_view kBad = u"\\NandFlash\\P\\bad.png";
+    // The red picture's slot is handed to the bad file, and still holds red pixels when it fails.
+    ASSERT_TRUE(m_engine.DecodeAndShowPic(kRed, kBlue));
+    ASSERT_TRUE(m_engine.WaitBkgndDecoder());
+    ASSERT_TRUE(m_engine.DecodeAndShowPic(kBlue, kBad));
+    ASSERT_TRUE(m_engine.WaitBkgndDecoder());
+    m_engine.HidePic();
+    EXPECT_FALSE(m_engine.DecodeAndShowPic(kBad, u"")) << "from the cache";
+    EXPECT_FALSE(m_engine.DecodeAndShowPic(kBad, u"")) << "once more, on screen already";
+    EXPECT_EQ(GetRValue(ScreenAt({400, 240})), 0);
+    EXPECT_EQ(ShownPicture(), std::nullopt);
 }

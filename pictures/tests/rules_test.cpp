@@ -112,6 +112,28 @@ TEST(Zoom, TheViewStopsAtThePicturesEdgesHoweverFarItIsPanned)
     EXPECT_EQ(small.source, (RECT{0, 0, 100, 100}));
 }
 
+TEST(Zoom, KeepsSizesAndPlacesOnTheDisplaysSteps)
+{
+    const SIZE decoded{1003, 601}, display{800, 480};
+    const RECT shown = FittedRect(decoded, display);
+    for (const ZoomAlignment align : {ZoomAlignment{16, 16, 16}, ZoomAlignment{8, 4, 1}}) {
+        for (const int step : {3, 10, 49}) {
+            ZoomView view = ZoomPicture(decoded, shown, display, ZoomFactor(step), {}, true, {}, align);
+            view = ZoomPicture(decoded, shown, display, ZoomFactor(step), view.centre, false, {37, -23}, align);
+            EXPECT_EQ(view.source.Width() % align.size, 0) << step;
+            EXPECT_EQ(view.source.Height() % align.size, 0) << step;
+            EXPECT_EQ(view.source.left % align.position, 0) << step;
+            EXPECT_LE(view.source.right, decoded.cx);
+            EXPECT_LE(view.source.bottom, decoded.cy);
+        }
+        // Still fitting across, it is placed on the step there; down, only the step of 16 counts.
+        const ZoomView fits = ZoomPicture({100, 90}, FittedRect({100, 90}, display), display, 1.3, {}, true, {}, align);
+        EXPECT_EQ(fits.destination.Width() % align.size, 0);
+        EXPECT_EQ(fits.destination.left % align.position, 0);
+        EXPECT_EQ(fits.destination.top % align.top, 0);
+    }
+}
+
 TEST(Turn, MirrorsFirstThenTurnsClockwiseByQuarters)
 {
     // A picture of three by two whose pixels are numbered row by row.

@@ -30,11 +30,13 @@ constexpr Setting kSettings[] = {
     {ESC_HIDE_MAIN_LAYER, &DisplaySettings::mainLayerHidden, 1},
     {ESC_OUTPUT_TYPE, &DisplaySettings::outputType, 6},
     {ESC_TV_BACKGROUND, &DisplaySettings::tvBackground, RGB(255, 255, 255)},
+    {ESC_VIDEO_LAYER_INDEX, &DisplaySettings::videoLayerIndex, DWORD(qv::Layer::Controls)},
 };
 
+constexpr DWORD kScalerBufferGiven = 2;
+
 /// These prepare hardware for work that this display is always ready to do.
-constexpr DisplayEscape kPreparations[] = {ESC_ENABLE_SCALER, ESC_VIDEO_LAYER_INDEX, ESC_OSD_PARAM,
-                                           ESC_SCALER_BUFFER, ESC_LOAD_DEVICES,      ESC_DISPLAY_VERSION};
+constexpr DisplayEscape kPreparations[] = {ESC_OSD_PARAM, ESC_LOAD_DEVICES, ESC_DISPLAY_VERSION};
 
 int Exchange(const Setting& setting, const DWORD* input, DWORD* output)
 {
@@ -48,6 +50,28 @@ int Exchange(const Setting& setting, const DWORD* input, DWORD* output)
     }
     if (output)
         *output = display.settings.*setting.value;
+    return kEscapeDone;
+}
+
+/// The image-scaling engine runs only while it has its buffer; taking the buffer back switches it off.
+int ExchangeScaler(int escape, const DWORD* input, DWORD* output)
+{
+    DisplayState& display = Display();
+    const std::lock_guard lock(display.mutex);
+    DisplaySettings& settings = display.settings;
+    const bool isBuffer = escape == ESC_SCALER_BUFFER;
+    if (input) {
+        if (isBuffer ? *input != 0 && *input != kScalerBufferGiven
+                     : *input > 1 || (*input != 0 && !settings.scalerBuffer))
+            return kEscapeRefused;
+        (isBuffer ? settings.scalerBuffer : settings.scalerEnabled) = *input;
+        if (isBuffer && *input == 0)
+            settings.scalerEnabled = 0;
+    } else if (!output) {
+        return kEscapeRefused;
+    }
+    if (output)
+        *output = isBuffer ? settings.scalerBuffer : settings.scalerEnabled;
     return kEscapeDone;
 }
 
@@ -131,5 +155,7 @@ int ExtEscape(int escape, const DWORD* input, DWORD* output)
         return input && FromPhysicalAddress(*input) ? Answer(*input, output) : kEscapeRefused;
     if (escape == ESC_HDMI_STATE)
         return Answer(GetPort(Port::Hdmi), output);
+    if (escape == ESC_ENABLE_SCALER || escape == ESC_SCALER_BUFFER)
+        return ExchangeScaler(escape, input, output);
     return std::ranges::count(kPreparations, escape) > 0 ? kEscapeDone : kEscapeUnknown;
 }

@@ -41,14 +41,14 @@ enum DisplayEscape : int {
     ESC_LCD_BACKLIGHT = 100003,    ///< These three are read or written in percent.
     ESC_LCD_CONTRAST = 100004,
     ESC_LCD_SATURATION = 100005,
-    ESC_ENABLE_SCALER = 100007,
-    ESC_VIDEO_LAYER_INDEX = 100008,
-    ESC_HIDE_MAIN_LAYER = 100010, ///< 1 hides it, 0 shows it; hidden, it still takes input.
-    ESC_OUTPUT_TYPE = 100011,     ///< 0 the panel, 1 and 2 composite TV, 3 to 6 HDMI.
-    ESC_HDMI_STATE = 100012,      ///< Out: 1 while the cable is plugged in.
-    ESC_TV_BACKGROUND = 100013,   ///< The colour that a TV shows where no layer does.
+    ESC_ENABLE_SCALER = 100007,     ///< 1 switches the image-scaling engine on, 0 off; on needs its buffer.
+    ESC_VIDEO_LAYER_INDEX = 100008, ///< The layer whose overlays the image-scaling engine scales.
+    ESC_HIDE_MAIN_LAYER = 100010,   ///< 1 hides it, 0 shows it; hidden, it still takes input.
+    ESC_OUTPUT_TYPE = 100011,       ///< 0 the panel, 1 and 2 composite TV, 3 to 6 HDMI.
+    ESC_HDMI_STATE = 100012,        ///< Out: 1 while the cable is plugged in.
+    ESC_TV_BACKGROUND = 100013,     ///< The colour that a TV shows where no layer does.
     ESC_OSD_PARAM = 100014,
-    ESC_SCALER_BUFFER = 100015,
+    ESC_SCALER_BUFFER = 100015, ///< 2 gives the image-scaling engine its buffer, 0 takes it back.
     ESC_LOAD_DEVICES = 100020,
     ESC_DISPLAY_VERSION = 100022,
 };

@@ -27,12 +27,16 @@ struct DisplaySettings {
     DWORD mainLayerHidden = 0;
     DWORD outputType = 0;
     DWORD tvBackground = 0;
+    DWORD videoLayerIndex = 0; ///< The layer, as a Layer value, that the image-scaling engine serves.
+    DWORD scalerBuffer = 0;    ///< Non-zero while the image-scaling engine has its buffer.
+    DWORD scalerEnabled = 0;
 };
 
 struct OverlaySlot {
     DWORD owner = 0; ///< A process id; 0 is a free slot.
     bool shown = false;
-    DWORD serial = 0; ///< The order in which overlays were made.
+    bool scaled = false; ///< Shown last through the image-scaling engine.
+    DWORD serial = 0;    ///< The order in which overlays were made.
     Layer layer = Layer::Pictures;
     PixelView pixels;
     OverlayPlacement placement;

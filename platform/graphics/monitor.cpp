@@ -93,7 +93,10 @@ DisplayStatus GetDisplayStatus()
                       : settings.outputType < kFirstHdmiType ? DisplayOutput::Tv
                                                              : DisplayOutput::Hdmi,
             .mainLayerHidden = settings.mainLayerHidden != 0,
-            .shownOverlays = static_cast<int>(std::ranges::count(display.overlays, true, &OverlaySlot::shown))};
+            .shownOverlays = static_cast<int>(std::ranges::count(display.overlays, true, &OverlaySlot::shown)),
+            .scalerBuffer = settings.scalerBuffer != 0,
+            .scaledOverlays = static_cast<int>(std::ranges::count_if(
+                display.overlays, [](const OverlaySlot& slot) { return slot.shown && slot.scaled; }))};
 }
 
 Surface ComposeScreen()

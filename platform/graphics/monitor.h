@@ -21,6 +21,8 @@ struct DisplayStatus {
     DisplayOutput output = DisplayOutput::Panel;
     bool mainLayerHidden = false;
     int shownOverlays = 0;
+    bool scalerBuffer = false; ///< The image-scaling engine has its buffer.
+    int scaledOverlays = 0;    ///< Of those shown, how many the image-scaling engine scales.
 };
 DisplayStatus GetDisplayStatus();
 

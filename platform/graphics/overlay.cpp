@@ -106,6 +106,8 @@ bool Overlay::Show(const OverlayPlacement& placement)
     slot.placement = placement;
     slot.placement.source = source;
     slot.shown = true;
+    const platform::DisplaySettings& settings = Display().settings;
+    slot.scaled = settings.scalerEnabled != 0 && settings.videoLayerIndex == DWORD(slot.layer);
     Display().changed.Notify();
     return true;
 }

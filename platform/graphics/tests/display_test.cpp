@@ -146,6 +146,34 @@ TEST_F(Display, AnswersEscapes)
     EXPECT_EQ(ExtEscape(12345, &inside), 0);
 }
 
+TEST_F(Display, TheImageScalingEngineRunsOnlyWithItsBufferAndScalesTheLayerItServes)
+{
+    Overlay picture({8, 8}, PixelFormat::Yv12), console({8, 8}, PixelFormat::Rgb565, Layer::Controls);
+    const auto scaledShows = [&] {
+        picture.Show({});
+        console.Show({});
+        return GetDisplayStatus().scaledOverlays;
+    };
+    EXPECT_LT(Set(ESC_ENABLE_SCALER, 1), 0) << "not without its buffer";
+    EXPECT_LT(Set(ESC_SCALER_BUFFER, 1), 0);
+    EXPECT_LT(Set(ESC_VIDEO_LAYER_INDEX, 4), 0);
+    ASSERT_GT(Set(ESC_VIDEO_LAYER_INDEX, DWORD(Layer::Pictures)), 0);
+    ASSERT_GT(Set(ESC_SCALER_BUFFER, 2), 0);
+    EXPECT_TRUE(GetDisplayStatus().scalerBuffer);
+    EXPECT_EQ(scaledShows(), 0) << "the engine is off";
+    ASSERT_GT(Set(ESC_ENABLE_SCALER, 1), 0);
+    EXPECT_EQ(scaledShows(), 1) << "only the picture's layer";
+    DWORD value = 0;
+    EXPECT_GT(ExtEscape(ESC_ENABLE_SCALER, nullptr, &value), 0);
+    EXPECT_EQ(value, 1U);
+
+    // Taking the buffer back switches the engine off.
+    ASSERT_GT(Set(ESC_SCALER_BUFFER, 0), 0);
+    EXPECT_FALSE(GetDisplayStatus().scalerBuffer);
+    EXPECT_EQ(scaledShows(), 0);
+    Set(ESC_VIDEO_LAYER_INDEX, 0);
+}
+
 TEST_F(Display, WakesItsWatcherForWhatCanBeSeen)
 {
     Overlay overlay({8, 8}, PixelFormat::Rgb565);
