@@ -262,4 +262,37 @@ TEST_F(MusicBehindTheDesktop, SilencedByTheRadioItShowsPausedAndTheBarsPlayButto
     ASSERT_TRUE(device.WaitUntil([&] { return device.Get("fm-receiving") == "88.7" && !MusicPlays(); }));
 }
 
+TEST_F(MusicBehindTheDesktop, APlayerEndedWhileSilencedIsSilencedAgainOnItsNextRun)
+{
+    ASSERT_TRUE(device.WaitProgram("QV_Main.exe"));
+    ASSERT_TRUE(device.WaitIdle());
+    const auto playBehind = [&] {
+        device.Launch(kProgram, "\\NandFlash\\Music\\Tone.mp3");
+        ASSERT_TRUE(device.WaitUntil([&] { return MusicPlays(); }));
+        ASSERT_TRUE(LeaveBehind({kPlayScreen, kBrowser}));
+    };
+    const auto silenceByRadio = [&] {
+        const std::size_t logged = device.Log().size();
+        device.Launch(kRadio);
+        ASSERT_TRUE(device.WaitWindow(kRadioWindow));
+        ASSERT_TRUE(device.WaitUntil([&] {
+            return device.Log().find("CQV_AudioListDlg::OnBkgndPlayPause:SetEvent!", logged) != std::string::npos;
+        }));
+        EXPECT_TRUE(device.WaitUntil([&] { return !MusicPlays(); }));
+    };
+
+    // Silenced by the radio, the player is ended behind it, and the radio after it.
+    playBehind();
+    silenceByRadio();
+    device.Post(kBrowser, WM_PUB_CLOSE_WND);
+    ASSERT_TRUE(device.WaitLog("Leave CQV_AudioPlayerApp"));
+    device.Post(kRadioWindow, WM_PUB_CLOSE_WND);
+    ASSERT_TRUE(device.WaitLog("Leave CQV_FMPlayerApp"));
+    ASSERT_TRUE(device.WaitIdle());
+
+    // The next run of the player is silenced again by the next program that needs the sound.
+    playBehind();
+    silenceByRadio();
+}
+
 } // namespace
