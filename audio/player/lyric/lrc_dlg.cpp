@@ -19,6 +19,8 @@
 #include "skeleton/main_dialog.h"
 #include "skeleton/program.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr UINT kTimeTimer = 103;
@@ -264,7 +266,10 @@ void CQV_AudioLrcDlg::OnPopMenu(LPARAM point)
     if (g_PubUI.COM.POPMENU_SHOW_FLAG[0] || !m_Window.IsValid())
         menu.AddItem(pub("POP_MENU", "EXIT_APP"), WM_PUB_CLOSE_WND);
 
-    const POINT at = point != 0 ? PointFromLParam(point) : CQV_PopMenuDlg::GetDefPos();
+    POINT at = CQV_PopMenuDlg::GetDefPos();
+    at.x = std::min<LONG>(at.x, g_PubUI.LCD.SIZE.cx);
+    if (point != 0)
+        at = PointFromLParam(point);
     const int chosen = CQV_PopMenuDlg::PopMenu(menu, &at, 0, m_hWnd);
     m_LrcDisp.CancelDrag();
     if (chosen < 0)
