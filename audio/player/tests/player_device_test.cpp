@@ -175,6 +175,25 @@ TEST_F(PlayerJourney, AStartOnTheLastSongResumesItWhereTheSettingsLeftIt)
     EXPECT_EQ(device.Windows().front().title, kPlayScreen) << "a player started on a file shows the play screen";
 }
 
+TEST_F(PlayerJourney, ThePlayScreensBarShowsTheMenuIconThatOpensItsMenu)
+{
+    Launch("\\NandFlash\\Music\\City Rain.mp3");
+    ASSERT_TRUE(device.WaitWindow(kPlayScreen));
+    ASSERT_TRUE(device.WaitIdle());
+
+    // The icon stands at the right end of the bar below the title, where nothing else is drawn.
+    constexpr int kBarMiddle = 72;
+    const COLORREF ground = device.Pixel(600, kBarMiddle);
+    int icon = -1;
+    for (int x = 740; x < 800 && icon < 0; x += 2) {
+        if (device.Pixel(x, kBarMiddle) != ground)
+            icon = x;
+    }
+    ASSERT_GE(icon, 0) << "no menu icon in the bar";
+    device.Tap(icon, kBarMiddle);
+    EXPECT_TRUE(device.WaitWindow("CQV_PopMenuDlg"));
+}
+
 /// Music behind the desktop, and the radio, which takes the sound while it runs.
 class MusicBehindTheDesktop : public testing::Test {
 protected:
