@@ -135,6 +135,12 @@ bool CQV_AudioLrcDlg::InitWindow()
         return false;
     m_Window.SetTitleText(g_AppLangIni.ReadText("ADOPLY", "MUSIC_LYRIC"));
     ShowFileName();
+    // Of the play screen's console icons the bar carries the menu alone, which opens this dialog's menu.
+    if (m_iconBar) {
+        const auto& ply = g_AdoPlyUI.ADOPLY;
+        CQV_Pub::InitPlayerWindowIconList(m_Window, qv::play::ConsoleIcons(), ply.ICONBAR_ICON_LIST,
+                                          ply.ICONBAR_ICON_ATLEFT, g_hAppResDLL, ICON_BAR_MENU_ONLY);
+    }
     return true;
 }
 
