@@ -65,8 +65,6 @@ bool Command(const Player& player, HWND window, BKGND_PLAY_OPER operation)
     } else if (operation == BKGND_PLAY_RESUME && IsPaused(player)) {
         PostMessage(window, WM_PUB_BKGND_PLAY_RESUME);
         MarkPaused(player, false);
-    } else if (operation == BKGND_PLAY_FORGET) {
-        MarkPaused(player, false);
     } else {
         return false;
     }
@@ -91,8 +89,17 @@ bool CQV_Pub::BackgorundPlay(BKGND_PLAYER players, BKGND_PLAY_OPER operation)
 
     bool acted = false;
     for (const Player& player : kPlayers) {
+        if (players != player.id && players != BKGND_PLAYER_ALL)
+            continue;
+        // Forgetting sends nothing, so it needs no window: a player forgets its mark at its end, when its
+        // window has already gone, and a mark left behind would keep the next run from being paused.
+        if (operation == BKGND_PLAY_FORGET) {
+            MarkPaused(player, false);
+            acted = true;
+            continue;
+        }
         const HWND window = FindWindow(player.title);
-        if (window == 0 || (players != player.id && players != BKGND_PLAYER_ALL))
+        if (window == 0)
             continue;
         if (operation == BKGND_PLAY_STOP && IsWindowVisible(window)) {
             qv::Log("CQV_Pub::BackgorundPlay: %s is foreground dialog!\r\n", player.title);

@@ -495,8 +495,11 @@ void CQV_AudioListDlg::EraseBkgnd()
     } else {
         if (MenuStyle()) {
             UpdateMenuFirstItem();
-            if (m_bMenuListMade && m_MenuList.IsHidden() && !ListShown())
+            // Back from background play, the menu shows again with its first item, which is the music.
+            if (m_bMenuListMade && m_MenuList.IsHidden() && !ListShown()) {
                 m_MenuList.Hide(false);
+                m_MenuList.SetFocItem(0);
+            }
         }
         if (!m_bkgndDC.IsValid()
             || (MenuStyle() && !g_AdoPlyUI.ADOLST.MENU_SHOW_ICONBAR && MenuShown() != m_bMenuBkgnd))

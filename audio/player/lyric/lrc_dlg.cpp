@@ -19,6 +19,8 @@
 #include "skeleton/main_dialog.h"
 #include "skeleton/program.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr UINT kTimeTimer = 103;
@@ -133,6 +135,12 @@ bool CQV_AudioLrcDlg::InitWindow()
         return false;
     m_Window.SetTitleText(g_AppLangIni.ReadText("ADOPLY", "MUSIC_LYRIC"));
     ShowFileName();
+    // Of the play screen's console icons the bar carries the menu alone, which opens this dialog's menu.
+    if (m_iconBar) {
+        const auto& ply = g_AdoPlyUI.ADOPLY;
+        CQV_Pub::InitPlayerWindowIconList(m_Window, qv::play::ConsoleIcons(), ply.ICONBAR_ICON_LIST,
+                                          ply.ICONBAR_ICON_ATLEFT, g_hAppResDLL, ICON_BAR_MENU_ONLY);
+    }
     return true;
 }
 
@@ -264,7 +272,10 @@ void CQV_AudioLrcDlg::OnPopMenu(LPARAM point)
     if (g_PubUI.COM.POPMENU_SHOW_FLAG[0] || !m_Window.IsValid())
         menu.AddItem(pub("POP_MENU", "EXIT_APP"), WM_PUB_CLOSE_WND);
 
-    const POINT at = point != 0 ? PointFromLParam(point) : CQV_PopMenuDlg::GetDefPos();
+    POINT at = CQV_PopMenuDlg::GetDefPos();
+    at.x = std::min<LONG>(at.x, g_PubUI.LCD.SIZE.cx);
+    if (point != 0)
+        at = PointFromLParam(point);
     const int chosen = CQV_PopMenuDlg::PopMenu(menu, &at, 0, m_hWnd);
     m_LrcDisp.CancelDrag();
     if (chosen < 0)

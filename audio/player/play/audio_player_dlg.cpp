@@ -185,7 +185,7 @@ bool CQV_AudioPlayerDlg::OnInitDialog()
 
 void CQV_AudioPlayerDlg::EraseBkgnd()
 {
-    if (CQV_TopBar::GetValue(TOPBAR_MUSIC_PLAYING) && m_playback.State() == MEDIA_PLAYER_IDLE)
+    if (CQV_TopBar::GetValue(TOPBAR_MUSIC_PLAYING))
         Sleep(g_pCoreUI->COM.BKPLAY_SLEEP_MS[1]);
     if (!g_AppConfig.CAMERA.CAN_RUN_ANYTIME)
         CQV_Pub::SetPubPreTranslateFlag(PRETRANS_NO_CAMERA_KEYS);

@@ -1,6 +1,7 @@
 #include "apppub/pub/app_config.h"
 #include "apppub/pub/pub_setting.h"
 #include "apppub/pub/pub_ui.h"
+#include "apppub/pub/screen/pub_images.h"
 #include "apppub/pub/upgrade.h"
 #include "audio/player/adoply_setting.h"
 #include "audio/player/play/audio_player_parts.h"
@@ -51,19 +52,23 @@ UINT CQV_AudioPlayerDlg::FrameType() const
     return WINDOW_VOLUME_BTN | WINDOW_MUSIC_PLAYER | (iconBar ? WINDOW_ICONBAR : WINDOW_PLAIN);
 }
 
+std::array<BUTTON_RES_CAP, ADOPLY_BTN_NUM> qv::play::ConsoleIcons()
+{
+    std::array<BUTTON_RES_CAP, ADOPLY_BTN_NUM> icons{};
+    for (std::size_t i = 0; i < icons.size(); ++i) {
+        // The bar's menu icon is the public one, as in every frame; the other icons are the player's.
+        const UINT image = kConsole[i].message == WM_PUB_POP_MENU ? IDB_PUB_MENU : kConsole[i].image;
+        icons[i] = {nullptr, kConsole[i].message, image, image + 1, image + 1, kConsole[i].disabled};
+    }
+    return icons;
+}
+
 void CQV_AudioPlayerDlg::InitIconBar()
 {
     // An icon of the bar works like the console's button of the same index.
-    std::array<BUTTON_RES_CAP, ADOPLY_BTN_NUM> icons{};
-    for (std::size_t i = 0; i < icons.size(); ++i)
-        icons[i] = {nullptr,
-                    kConsole[i].message,
-                    kConsole[i].image,
-                    kConsole[i].image + 1,
-                    kConsole[i].image + 1,
-                    kConsole[i].disabled};
     const auto& ply = g_AdoPlyUI.ADOPLY;
-    CQV_Pub::InitPlayerWindowIconList(m_Window, icons, ply.ICONBAR_ICON_LIST, ply.ICONBAR_ICON_ATLEFT, g_hAppResDLL);
+    CQV_Pub::InitPlayerWindowIconList(m_Window, qv::play::ConsoleIcons(), ply.ICONBAR_ICON_LIST,
+                                      ply.ICONBAR_ICON_ATLEFT, g_hAppResDLL);
     const auto& window = g_pCoreUI->WINDOW;
     if (window.ICONBAR_FILEID_TXT_CX != 0)
         m_Window.SetIconBarInfo(nullptr, IMG_ICONBAR_FILE_NUMBER, window.ICONBAR_FILEID_ICON_RECT.ToRect(),

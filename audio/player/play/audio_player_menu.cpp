@@ -22,6 +22,8 @@
 #include "platform/text/format.h"
 #include "skeleton/program.h"
 
+#include <algorithm>
+
 namespace {
 
 /// Ids of the items of a sub-menu: its kind, and the value chosen.
@@ -59,9 +61,11 @@ std::u16string Own(std::string_view section, std::string_view key)
 
 POINT MenuPoint(LPARAM point)
 {
-    if (point == 0)
-        return CQV_PopMenuDlg::GetDefPos();
-    return PointFromLParam(point);
+    if (point != 0)
+        return PointFromLParam(point);
+    POINT place = CQV_PopMenuDlg::GetDefPos();
+    place.x = std::min<LONG>(place.x, g_PubUI.LCD.SIZE.cx);
+    return place;
 }
 
 } // namespace

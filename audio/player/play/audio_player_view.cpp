@@ -108,7 +108,9 @@ void CQV_AudioPlayerDlg::View::ChangingTrack(bool next)
 void CQV_AudioPlayerDlg::View::RepeatModeChanged()
 {
     m_screen.UpdateRepeatButton(true);
-    m_screen.UpdateStateIcon(true, true);
+    // With the keys in the console, the state tells the new mode.
+    if (m_screen.ConsoleHasFocus())
+        m_screen.UpdateStateIcon(true, true);
 }
 
 void CQV_AudioPlayerDlg::View::TimeChanged(bool fromStart)

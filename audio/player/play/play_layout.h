@@ -3,6 +3,9 @@
 #pragma once
 
 #include "audio/player/adoply_ui.h"
+#include "core/controls/button.h"
+
+#include <array>
 
 namespace qv::play {
 
@@ -23,5 +26,7 @@ bool FileIdInConsole();
 RECT FileIdRect();
 /// The console's rectangle in the window.
 RECT ConsoleRect();
+/// The console's buttons as icons of a frame's bar, which post what the buttons post.
+std::array<BUTTON_RES_CAP, ADOPLY_BTN_NUM> ConsoleIcons();
 
 } // namespace qv::play

@@ -94,8 +94,11 @@ bool Playback::Start()
     CancelAB();
     m_fileInfo = {};
     const MEDIA_ERROR_TYPE result = m_engine.Open(m_strCurFile, m_fileInfo);
+    // Only the last start tells whether a library file has gone: a later file that is refused is
+    // unsupported, whatever failed before it.
+    m_bFileMissing = result == MEDIA_ERROR_NOT_EXIST;
     if (result != MEDIA_ERROR_NONE) {
-        Failed(result);
+        Failed();
         return false;
     }
     m_engine.SetEqualizer(m_eq);
@@ -113,7 +116,7 @@ bool Playback::Start()
     return true;
 }
 
-void Playback::Failed(MEDIA_ERROR_TYPE error)
+void Playback::Failed()
 {
     m_uStartPos = 0;
     if (m_bOpenedByPath) {
@@ -123,8 +126,6 @@ void Playback::Failed(MEDIA_ERROR_TYPE error)
     }
     ++m_uErrorFileCount;
     m_view.StartFailed();
-    if (error == MEDIA_ERROR_NOT_EXIST)
-        m_bFileMissing = true;
 
     // Skipping never goes round a list more than once, and never repeats the one track that fails.
     const bool skips = m_uErrorFileCount < m_rules.ERROR_FILE_FLAG[0] && m_uErrorFileCount < PlayCount()

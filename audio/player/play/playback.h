@@ -150,7 +150,7 @@ public:
 
 private:
     bool Start();
-    void Failed(MEDIA_ERROR_TYPE error);
+    void Failed();
     void ReportUnsupportedFile();
     /// BKPLAY_POS follows the engine, and the view the position.
     void JumpDone(bool fromStart);

@@ -83,7 +83,7 @@ void Playback::SeekTick()
     if (!Seeking())
         return;
     const LONG duration = static_cast<LONG>(Duration());
-    LONG upper = duration - static_cast<LONG>(kEndGuardMs);
+    LONG upper = std::max(duration - static_cast<LONG>(kEndGuardMs), LONG{0});
     LONG lower = kStartGuardMs;
     if (m_nABState == ABREC_B) {
         if (m_uPosA >= kStartGuardMs)

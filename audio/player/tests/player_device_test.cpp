@@ -175,6 +175,25 @@ TEST_F(PlayerJourney, AStartOnTheLastSongResumesItWhereTheSettingsLeftIt)
     EXPECT_EQ(device.Windows().front().title, kPlayScreen) << "a player started on a file shows the play screen";
 }
 
+TEST_F(PlayerJourney, ThePlayScreensBarShowsTheMenuIconThatOpensItsMenu)
+{
+    Launch("\\NandFlash\\Music\\City Rain.mp3");
+    ASSERT_TRUE(device.WaitWindow(kPlayScreen));
+    ASSERT_TRUE(device.WaitIdle());
+
+    // The icon stands at the right end of the bar below the title, where nothing else is drawn.
+    constexpr int kBarMiddle = 72;
+    const COLORREF ground = device.Pixel(600, kBarMiddle);
+    int icon = -1;
+    for (int x = 740; x < 800 && icon < 0; x += 2) {
+        if (device.Pixel(x, kBarMiddle) != ground)
+            icon = x;
+    }
+    ASSERT_GE(icon, 0) << "no menu icon in the bar";
+    device.Tap(icon, kBarMiddle);
+    EXPECT_TRUE(device.WaitWindow("CQV_PopMenuDlg"));
+}
+
 /// Music behind the desktop, and the radio, which takes the sound while it runs.
 class MusicBehindTheDesktop : public testing::Test {
 protected:
@@ -260,6 +279,39 @@ TEST_F(MusicBehindTheDesktop, SilencedByTheRadioItShowsPausedAndTheBarsPlayButto
     device.Launch(kRadio);
     ASSERT_TRUE(device.WaitWindow(kRadioWindow));
     ASSERT_TRUE(device.WaitUntil([&] { return device.Get("fm-receiving") == "88.7" && !MusicPlays(); }));
+}
+
+TEST_F(MusicBehindTheDesktop, APlayerEndedWhileSilencedIsSilencedAgainOnItsNextRun)
+{
+    ASSERT_TRUE(device.WaitProgram("QV_Main.exe"));
+    ASSERT_TRUE(device.WaitIdle());
+    const auto playBehind = [&] {
+        device.Launch(kProgram, "\\NandFlash\\Music\\Tone.mp3");
+        ASSERT_TRUE(device.WaitUntil([&] { return MusicPlays(); }));
+        ASSERT_TRUE(LeaveBehind({kPlayScreen, kBrowser}));
+    };
+    const auto silenceByRadio = [&] {
+        const std::size_t logged = device.Log().size();
+        device.Launch(kRadio);
+        ASSERT_TRUE(device.WaitWindow(kRadioWindow));
+        ASSERT_TRUE(device.WaitUntil([&] {
+            return device.Log().find("CQV_AudioListDlg::OnBkgndPlayPause:SetEvent!", logged) != std::string::npos;
+        }));
+        EXPECT_TRUE(device.WaitUntil([&] { return !MusicPlays(); }));
+    };
+
+    // Silenced by the radio, the player is ended behind it, and the radio after it.
+    playBehind();
+    silenceByRadio();
+    device.Post(kBrowser, WM_PUB_CLOSE_WND);
+    ASSERT_TRUE(device.WaitLog("Leave CQV_AudioPlayerApp"));
+    device.Post(kRadioWindow, WM_PUB_CLOSE_WND);
+    ASSERT_TRUE(device.WaitLog("Leave CQV_FMPlayerApp"));
+    ASSERT_TRUE(device.WaitIdle());
+
+    // The next run of the player is silenced again by the next program that needs the sound.
+    playBehind();
+    silenceByRadio();
 }
 
 } // namespace

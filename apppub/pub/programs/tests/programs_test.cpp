@@ -44,6 +44,24 @@ TEST_F(Programs, ResumesOnlyThePlayerThatWasPaused)
     EXPECT_FALSE(CQV_Pub::BackgorundPlay(BKGND_PLAYER_AUDIO, BKGND_PLAY_STOP));
 }
 
+TEST_F(Programs, APlayerThatHasEndedIsForgottenSoThatItsNextRunIsPausedAgain)
+{
+    qv::platform::SetClockSpeed(1000);
+    g_AppConfig.BKGND_PLAY_FLAG[0] = true;
+    {
+        qv::Listener music(u"CQV_AudioListDlg", SW_HIDE);
+        EXPECT_TRUE(CQV_Pub::BackgorundPlay(BKGND_PLAYER_AUDIO, BKGND_PLAY_PAUSE));
+    }
+    // The player forgets its pause mark at its end, when its window has gone.
+    CQV_Pub::BackgorundPlay(BKGND_PLAYER_AUDIO, BKGND_PLAY_FORGET);
+    EXPECT_FALSE(g_AppSharedData.AUDIO_BKPLAY_PAUSED);
+    EXPECT_EQ(g_AppSharedData.LAST_BKPLAY_PAUSED, BKGND_PLAYER_NONE);
+
+    qv::Listener music(u"CQV_AudioListDlg", SW_HIDE);
+    EXPECT_TRUE(CQV_Pub::BackgorundPlay(BKGND_PLAYER_AUDIO, BKGND_PLAY_PAUSE));
+    EXPECT_THAT(music.Take(), ElementsAre(Heard{WM_PUB_BKGND_PLAY_PAUSE}));
+}
+
 TEST_F(Programs, RepeatModesChooseTheNextTitle)
 {
     constexpr int kStops = -1;

@@ -245,6 +245,23 @@ TEST_F(PlaybackTest, AMissingFileGoesBackToTheBrowserWithoutABox)
     EXPECT_EQ(view.reports, 0);
 }
 
+TEST_F(PlaybackTest, OnlyTheLastFailedStartDecidesWhetherTheFileWasMissing)
+{
+    // The missing first track is skipped, the second plays, and the last one is refused at the end of
+    // the list: that is an unsupported file, not a library file that has gone.
+    repeatMode = REPEAT_IN_ORDER;
+    engine.failures[u"gone.mp3"] = MEDIA_ERROR_NOT_EXIST;
+    engine.failures[u"bad.mp3"] = MEDIA_ERROR_REFUSED;
+    List({u"gone.mp3", u"b.mp3", u"bad.mp3"});
+    playback.Toggle();
+    ASSERT_EQ(playback.State(), MEDIA_PLAYER_PLAYING);
+    EXPECT_EQ(Current(), u"b.mp3");
+    playback.PlayComplete();
+    EXPECT_EQ(view.reports, 1);
+    EXPECT_EQ(view.giveUps, 1);
+    EXPECT_EQ(view.missingGiveUps, 0);
+}
+
 TEST_F(PlaybackTest, AYesToTheQuestionKeepsTheScreenOpen)
 {
     repeatMode = REPEAT_NONE;
