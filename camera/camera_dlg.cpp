@@ -73,7 +73,7 @@ CQV_CameraDlg::CQV_CameraDlg()
                      m_screen.cy - console.OSD_BOT_MARGIN - console.OSD_SIZE.cy};
 
     m_nCamMode = g_CameraSetting.LAST_CAMERA_MODE;
-    m_store.InitCaptureDir(m_nCamMode);
+    m_store.InitCaptureDir();
     m_nDvMode = ListValue(g_CameraUI.VideoModes(m_avIn), g_CameraSetting.LAST_DV_MODE);
     m_nDcMode = ListValue(g_CameraUI.CAMSET.DC_MODE_LIST, g_CameraSetting.LAST_DC_MODE);
     m_nConsoleCountDown = g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_CONSOLE];
@@ -175,11 +175,7 @@ bool CQV_CameraDlg::InitControls()
     if (DWORD state = 0; CQV_Pub::GetBoardKeyID(APP_KEY_CAMERA_MODE_SWITCH) >= 0
                          && CQV_DeviceAPI::GetSwitchKeyState(APP_KEY_CAMERA_MODE_SWITCH, state))
         g_CameraSetting.LAST_CAMERA_MODE = state == 0 ? CAM_MODE_DV : CAM_MODE_DC;
-    // The folder follows the mode that the camera starts in, also when the switch has chosen it.
-    if (g_CameraSetting.LAST_CAMERA_MODE != m_nCamMode) {
-        m_nCamMode = g_CameraSetting.LAST_CAMERA_MODE;
-        m_store.InitCaptureDir(m_nCamMode);
-    }
+    m_nCamMode = g_CameraSetting.LAST_CAMERA_MODE;
 
     SetTimer(kTimerId, kTimerMs);
     TakeHardware();
