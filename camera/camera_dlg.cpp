@@ -254,6 +254,13 @@ bool CQV_CameraDlg::StartPreview(DWORD mode, bool showInfo)
         return fail({});
     if (mode == CAM_MODE_DC && m_avIn)
         return fail({});
+    const std::string_view failed = mode == CAM_MODE_DC ? "DC_PREVIEW_FAILED"
+                                    : m_avIn            ? "AVIN_PREVIEW_FAILED"
+                                                        : "DV_PREVIEW_FAILED";
+    if (!m_CameraAPI.IsLoadedOK()) {
+        qv::Log("CQV_CameraDlg::StartPreview: the camera engine is not loaded!\r\n");
+        return fail(failed);
+    }
 
     CQV_Pub::PrintMemoryInfo(u"Before StartPreview");
     g_videoReadyPending = 1;
@@ -264,11 +271,11 @@ bool CQV_CameraDlg::StartPreview(DWORD mode, bool showInfo)
     if (mode == CAM_MODE_DV) {
         preview.mode = m_nDvMode;
         if (m_CameraAPI.StartDVPreview(preview) != NTCAM_RESULT_OK)
-            return fail(m_avIn ? "AVIN_PREVIEW_FAILED" : "DV_PREVIEW_FAILED");
+            return fail(failed);
     } else {
         preview.mode = g_CameraUI.CAMSET.DC_PREV_MODE;
         if (m_CameraAPI.StartDCPreview(preview) != NTCAM_RESULT_OK)
-            return fail("DC_PREVIEW_FAILED");
+            return fail(failed);
         m_dwLastCaptureTick = 0;
     }
     m_nCamMode = mode;
@@ -675,6 +682,8 @@ void CQV_CameraDlg::OnCloseWnd(LPARAM)
         CQV_Pub::PostMessageToWindow(WM_PUB_CLOSE_WND, u"CQV_PicOsdBrowserDlg");
     KillTimer(kTimerId);
     m_osd.UnInit();
+    // A picture or a burst that is being taken is finished before the engine stops under it.
+    PUB_WaitForStopAnimation(m_bInWorker, "CQV_CameraDlg::OnCloseWnd: Wait ThreadFuncWorker", qv::kStopTimeoutMs);
     m_burst.Stop();
     StopEngine(false);
     FlashOff();

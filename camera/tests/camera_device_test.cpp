@@ -123,6 +123,37 @@ TEST(Camera, TheMenuSetsTheSelfTimerWhichCountsDownBeforeThePicture)
     EXPECT_TRUE(device.WaitUntil([&] { return device.Exists("NandFlash/Pictures/Camera/DSC0000.jpg"); }));
 }
 
+TEST(Camera, WithoutItsEngineSaysThatTheCameraCannotStartAndClosesWithTheBox)
+{
+    Camera camera(true, "");
+    qv::Device& device = camera.device;
+    device.Start();
+    device.Set("missing", "NTCAM.dll");
+    device.Launch(kCamera);
+    ASSERT_TRUE(device.WaitText("The camera could not be started."));
+    EXPECT_EQ(device.LogCount("Before StartPreview"), 0);
+    device.Key("ok");
+    EXPECT_TRUE(device.WaitLog("Leave CQV_CameraApp"));
+}
+
+TEST(Camera, ClosingWaitsForThePictureThatIsBeingTaken)
+{
+    Camera camera(true);
+    qv::SetIniValue(camera.device, "HideNand/Sys/DefSet/CameraSet.ini", "NIGHT_MODE", "0, 1");
+    camera.Layout("FINISH_ANI_PARAM", "0, 40, 3");
+    qv::Device& device = camera.device;
+    ASSERT_TRUE(camera.Start());
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitLog("CalculateFileName1: DSC0001.jpg"));
+
+    // In night mode the second picture waits a second after the first; the camera is closed meanwhile.
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitLog("NightMode INTERVAL"));
+    device.Post("CQV_CameraDlg", WM_PUB_CLOSE_WND);
+    ASSERT_TRUE(device.WaitLog("Leave CQV_CameraApp"));
+    EXPECT_TRUE(device.Exists("NandFlash/Pictures/Camera/DSC0001.jpg"));
+}
+
 TEST(Camera, TheNightModeMenuNamesBothItsChoices)
 {
     Camera camera(false);
