@@ -250,8 +250,11 @@ bool CQV_CameraDlg::StartPreview(DWORD mode, bool showInfo)
         m_nCamMode = CAM_MODE_NONE;
         return false;
     };
-    if (mode != CAM_MODE_DC && mode != CAM_MODE_DV)
-        return fail({});
+    if (mode != CAM_MODE_DC && mode != CAM_MODE_DV) {
+        if (showInfo)
+            ShowSwitchInfo(false);
+        return false;
+    }
     if (mode == CAM_MODE_DC && m_avIn)
         return fail({});
     const std::string_view failed = mode == CAM_MODE_DC ? "DC_PREVIEW_FAILED"
@@ -432,10 +435,12 @@ bool CQV_CameraDlg::SwitchDvDcMode(DWORD mode)
         ShowSwitchInfo(true, kSwitchDvToDv);
         m_CameraAPI.StopDVPreview();
     } else {
-        m_CameraAPI.StopDCPreview();
-        if (m_avIn)
+        if (m_avIn) {
+            m_CameraAPI.StopDCPreview();
             return false;
+        }
         ShowSwitchInfo(true, kSwitchDcToDc);
+        m_CameraAPI.StopDCPreview();
     }
     return StartPreview(mode, true);
 }
@@ -451,9 +456,13 @@ bool CQV_CameraDlg::RotateLCD(bool enter)
     g_PubSetting.LCD_ROTATING = true;
     bool turned = false;
     if (enter) {
-        CQV_DeviceAPI::HideMainOsd(true);
+        // A main layer that someone else has hidden stays hidden.
+        const bool shown = !CQV_DeviceAPI::MainOsdIsHiden();
+        if (shown)
+            CQV_DeviceAPI::HideMainOsd(true);
         turned = CQV_DeviceAPI::SetLcdOrientation(rotate[0], rotate[1], false);
-        CQV_DeviceAPI::HideMainOsd(false);
+        if (shown)
+            CQV_DeviceAPI::HideMainOsd(false);
     } else {
         turned = CQV_DeviceAPI::SetLcdOrientation(standard, rotate[1], false);
     }
