@@ -202,13 +202,12 @@ bool CQV_CameraDlg::BeginShot()
         return false;
     }
     ShowFlashIcon(false);
-    FlashFor(g_CameraSetting.DC_FLASH_LIGHT);
     ShowStateIcon(true, kStateShooting);
-    m_capSound.Wake();
     return true;
 }
 
-// The engine's part, which the worker runs for a single shot. Nothing here draws.
+// The engine's part, which the worker runs for a single shot, with the flash and the shutter sound.
+// Nothing here draws.
 NTCAM_RESULT CQV_CameraDlg::TakeShot(DWORD number)
 {
     const DWORD spacing = g_CameraSetting.NIGHT_MODE[MODE_INDEX_DC] ? kNightShotSpacingMs : kShotSpacingMs;
@@ -220,6 +219,9 @@ NTCAM_RESULT CQV_CameraDlg::TakeShot(DWORD number)
                 rest);
         Sleep(rest);
     }
+    // The flash and the shutter sound come with the picture, not before the wait.
+    FlashFor(g_CameraSetting.DC_FLASH_LIGHT);
+    m_capSound.Wake();
     const NTCAM_RESULT result =
         m_CameraAPI.CaptureImage(m_store.Folder(CaptureStore::kPhotos), kPhotoPrefix, number, 1, m_nDcMode);
     if (result == NTCAM_RESULT_OK) {

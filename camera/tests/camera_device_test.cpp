@@ -139,16 +139,19 @@ TEST(Camera, WithoutItsEngineSaysThatTheCameraCannotStartAndClosesWithTheBox)
 TEST(Camera, ClosingWaitsForThePictureThatIsBeingTaken)
 {
     Camera camera(true);
-    qv::SetIniValue(camera.device, "HideNand/Sys/DefSet/CameraSet.ini", "NIGHT_MODE", "0, 1");
+    const qv::IniValue settings[] = {{"NIGHT_MODE", "0, 1"}, {"DC_FLASH_LIGHT", "1"}};
+    qv::SetIniValues(camera.device, "HideNand/Sys/DefSet/CameraSet.ini", settings);
     camera.Layout("FINISH_ANI_PARAM", "0, 40, 3");
     qv::Device& device = camera.device;
     ASSERT_TRUE(camera.Start());
     device.Key("ok");
     ASSERT_TRUE(device.WaitLog("CalculateFileName1: DSC0001.jpg"));
 
-    // In night mode the second picture waits a second after the first; the camera is closed meanwhile.
+    // In night mode the second picture waits a second after the first, and its flash with it; the camera is
+    // closed meanwhile.
     device.Key("ok");
     ASSERT_TRUE(device.WaitLog("NightMode INTERVAL"));
+    EXPECT_EQ(device.Get("flash-light"), "0");
     device.Post("CQV_CameraDlg", WM_PUB_CLOSE_WND);
     ASSERT_TRUE(device.WaitLog("Leave CQV_CameraApp"));
     EXPECT_TRUE(device.Exists("NandFlash/Pictures/Camera/DSC0001.jpg"));
