@@ -209,7 +209,8 @@ void CAMERA_UI::Read(const CQV_Ini& ini, bool avIn, bool touch)
     const auto avin = ini.Section("AVIN");
     avin.Read("SWITCH_INFO_TILL_READY", CAMERA.SWITCH_INFO_TILL_READY);
     avin.ReadList("AVIN_MODE_LIST", AVIN_MODE_LIST);
-    ClampValues(AVIN_MODE_LIST, kFirstVideoRow, kLastVideoRow);
+    // Any row of the table may record the AV input, but none beyond it.
+    ClampValues(AVIN_MODE_LIST, BYTE{0}, kLastVideoRow);
     avin.Read("PREVIEW_SIZE_FLAG", CAMSET.PREVIEW_SIZE_FLAG);
     avin.Optional().Read("BROWSER_SWITCH_KEY", HOTKEY.BROWSER_SWITCH_KEY);
     avin.Optional().Read("CAPTURE_KEY", HOTKEY.CAPTURE_KEY);

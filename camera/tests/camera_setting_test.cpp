@@ -111,13 +111,13 @@ TEST(CameraLayout, TheRecorderHasNoPhotoControlsAndItsOwnSizes)
     CQV_Ini ini;
     Load(ini, "[CAMERA]\nROTATE_MODE=0,0\nMODE_ICON_RECT=1,2,30,40\nDC_STATE_ICON_RECT=1,2,30,40\n"
               "[CAMSET]\nDV_MODE_LIST=1,5\n[HOTKEY]\nMULTI_CAPTURE_KEY=30\nCAPTURE_KEY=4\n"
-              "[AVIN]\nAVIN_MODE_LIST=3,3,4,40\nCAPTURE_KEY=31\n");
+              "[AVIN]\nAVIN_MODE_LIST=3,1,4,40\nCAPTURE_KEY=31\n");
     CAMERA_UI ui;
     ui.Read(ini, true, false);
     EXPECT_EQ(ui.CAMERA.MODE_ICON_RECT.cx, 0);
     EXPECT_EQ(ui.CAMERA.DC_STATE_ICON_RECT.cx, 0);
-    // A row beyond the table is its last.
-    EXPECT_THAT(std::span(ui.VideoModes(true)).first(4), testing::ElementsAre(3, 3, 4, 10));
+    // A row beyond the table is its last; the stills' rows stay, as the recorder may use any.
+    EXPECT_THAT(std::span(ui.VideoModes(true)).first(4), testing::ElementsAre(3, 1, 4, 10));
     EXPECT_EQ(ui.HOTKEY.CAPTURE_KEY, 31);
     EXPECT_EQ(ui.HOTKEY.MULTI_CAPTURE_KEY, APP_KEY_NONE);
 }
