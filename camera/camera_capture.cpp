@@ -193,7 +193,7 @@ bool CQV_CameraDlg::CaptureOneImage()
 
 bool CQV_CameraDlg::BeginShot()
 {
-    // The number found after the last picture may have been taken since by a file of another.
+    // A file that came since the last picture may have taken the number found then.
     m_store.FindNextPhoto();
     const DWORD number = m_store.NextPhoto();
     if (number >= kCaptureNumberLimit) {
