@@ -37,7 +37,11 @@ int RunCamera()
         .resources = {RES_DIR, u"Res_Camera.dll"},
         .layout = {u"CameraUI.ini", "CAMERA", "ROTATE_MODE",
                    [](const CQV_Ini& ini) { Camera_LoadUI(ini, g_CameraAvIn); }},
-        .loadSettings = [] { Camera_LoadAppSetting(g_CameraSetting, CameraSettingContext()); },
+        .loadSettings =
+            [] {
+                Camera_LoadAppSetting(g_CameraSetting, CameraSettingContext());
+                g_CameraUI.ClampSettingIndexes(g_CameraSetting, g_CameraAvIn);
+            },
         .language = u"CameraLang.ini",
         .run =
             [] {

@@ -29,7 +29,7 @@ enum CAPTURE_VOLUME_KIND : WORD { kFixedVolume = 1, kVolumeOffOn = 2 };
 
 bool CQV_CameraDlg::CheckDiskSpace()
 {
-    const auto free = m_store.FreeSpace();
+    const auto free = m_store.FreeSpace(m_nCamMode == CAM_MODE_DV ? CaptureStore::kVideos : CaptureStore::kPhotos);
     if (!free)
         return false;
     if (*free >= kAlwaysEnoughSpace)
@@ -102,7 +102,7 @@ bool CQV_CameraDlg::CheckAvInStorage()
 
 DWORD CQV_CameraDlg::GetLeftPicNum(DWORD dcMode) const
 {
-    const auto free = m_store.ExternalStorage() ? m_store.FreeSpace() : std::nullopt;
+    const auto free = m_store.ExternalStorage() ? m_store.FreeSpace(CaptureStore::kPhotos) : std::nullopt;
     if (!free)
         return 0;
     if (dcMode >= std::size(s_DCModeInfo)) {
@@ -114,7 +114,7 @@ DWORD CQV_CameraDlg::GetLeftPicNum(DWORD dcMode) const
 
 DWORD CQV_CameraDlg::GetLeftRecTime(DWORD dvMode, bool forRecording) const
 {
-    const auto free = m_store.ExternalStorage() ? m_store.FreeSpace() : std::nullopt;
+    const auto free = m_store.ExternalStorage() ? m_store.FreeSpace(CaptureStore::kVideos) : std::nullopt;
     if (!free)
         return 0;
     if (dvMode >= std::size(s_DVModeInfo)) {
@@ -193,6 +193,8 @@ bool CQV_CameraDlg::CaptureOneImage()
 
 bool CQV_CameraDlg::BeginShot()
 {
+    // A file that came since the last picture may have taken the number found then.
+    m_store.FindNextPhoto();
     const DWORD number = m_store.NextPhoto();
     if (number >= kCaptureNumberLimit) {
         CQV_Pub::PrintToLogFile(APP_ID_CAMERA, "CQV_CameraDlg::CaptureOneImage: invalid file index %d\r\n", number);
@@ -200,13 +202,12 @@ bool CQV_CameraDlg::BeginShot()
         return false;
     }
     ShowFlashIcon(false);
-    FlashFor(g_CameraSetting.DC_FLASH_LIGHT);
     ShowStateIcon(true, kStateShooting);
-    m_capSound.Wake();
     return true;
 }
 
-// The engine's part, which the worker runs for a single shot. Nothing here draws.
+// The engine's part, which the worker runs for a single shot, with the flash and the shutter sound.
+// Nothing here draws.
 NTCAM_RESULT CQV_CameraDlg::TakeShot(DWORD number)
 {
     const DWORD spacing = g_CameraSetting.NIGHT_MODE[MODE_INDEX_DC] ? kNightShotSpacingMs : kShotSpacingMs;
@@ -218,7 +219,11 @@ NTCAM_RESULT CQV_CameraDlg::TakeShot(DWORD number)
                 rest);
         Sleep(rest);
     }
-    const NTCAM_RESULT result = m_CameraAPI.CaptureImage(m_store.Folder(), kPhotoPrefix, number, 1, m_nDcMode);
+    // The flash and the shutter sound come with the picture, not before the wait.
+    FlashFor(g_CameraSetting.DC_FLASH_LIGHT);
+    m_capSound.Wake();
+    const NTCAM_RESULT result =
+        m_CameraAPI.CaptureImage(m_store.Folder(CaptureStore::kPhotos), kPhotoPrefix, number, 1, m_nDcMode);
     if (result == NTCAM_RESULT_OK) {
         m_store.AddPhoto(number);
         m_dwLastCaptureTick = GetTickCount();
@@ -291,10 +296,12 @@ void CQV_CameraDlg::OnCaptureMultiImage()
 NTCAM_RESULT CQV_CameraDlg::CaptureMultiImage(DWORD first)
 {
     const NTCAM_RESULT result =
-        m_CameraAPI.CaptureImage(m_store.Folder(), kPhotoPrefix, first, m_nBurstCount, m_nDcMode);
+        m_CameraAPI.CaptureImage(m_store.Folder(CaptureStore::kPhotos), kPhotoPrefix, first, m_nBurstCount, m_nDcMode);
     if (result == NTCAM_RESULT_OK) {
         for (DWORD number = first; number < first + m_nBurstCount; ++number)
             m_store.AddPhoto(number);
+        // The number after the run may be taken.
+        m_store.FindNextPhoto();
     } else {
         qv::Log("CQV_CameraDlg::CaptureMultiImage: m_CameraAPI.CaptureImage() failed: %d\r\n", result);
     }
@@ -373,6 +380,7 @@ bool CQV_CameraDlg::StartRecordVideo()
 {
     if (!CheckRecordStorage())
         return false;
+    m_store.FindNextVideo();
     const DWORD number = m_store.NextVideo();
     if (number >= kCaptureNumberLimit) {
         CQV_Pub::PrintToLogFile(APP_ID_CAMERA, "CQV_CameraDlg::StartRecordVideo: invalid file index: %d\r\n", number);

@@ -875,6 +875,7 @@ void CQV_CameraDlg::ShowFinishAni()
         // The wiped area may reach under other controls.
         RedrawOverlay();
     } else {
+        m_osd.SetFade(g_PubUI.OSD.CONSOLE_FADE_COUNT, g_PubUI.OSD.CONSOLE_FADE_DELAY);
         m_osd.Show(false);
         m_osd.Clean();
         m_overlayClean = true;

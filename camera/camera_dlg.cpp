@@ -73,7 +73,7 @@ CQV_CameraDlg::CQV_CameraDlg()
                      m_screen.cy - console.OSD_BOT_MARGIN - console.OSD_SIZE.cy};
 
     m_nCamMode = g_CameraSetting.LAST_CAMERA_MODE;
-    m_store.InitCaptureDir(m_nCamMode);
+    m_store.InitCaptureDir();
     m_nDvMode = ListValue(g_CameraUI.VideoModes(m_avIn), g_CameraSetting.LAST_DV_MODE);
     m_nDcMode = ListValue(g_CameraUI.CAMSET.DC_MODE_LIST, g_CameraSetting.LAST_DC_MODE);
     m_nConsoleCountDown = g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_CONSOLE];
@@ -175,11 +175,7 @@ bool CQV_CameraDlg::InitControls()
     if (DWORD state = 0; CQV_Pub::GetBoardKeyID(APP_KEY_CAMERA_MODE_SWITCH) >= 0
                          && CQV_DeviceAPI::GetSwitchKeyState(APP_KEY_CAMERA_MODE_SWITCH, state))
         g_CameraSetting.LAST_CAMERA_MODE = state == 0 ? CAM_MODE_DV : CAM_MODE_DC;
-    // The folder follows the mode that the camera starts in, also when the switch has chosen it.
-    if (g_CameraSetting.LAST_CAMERA_MODE != m_nCamMode) {
-        m_nCamMode = g_CameraSetting.LAST_CAMERA_MODE;
-        m_store.InitCaptureDir(m_nCamMode);
-    }
+    m_nCamMode = g_CameraSetting.LAST_CAMERA_MODE;
 
     SetTimer(kTimerId, kTimerMs);
     TakeHardware();
@@ -254,10 +250,20 @@ bool CQV_CameraDlg::StartPreview(DWORD mode, bool showInfo)
         m_nCamMode = CAM_MODE_NONE;
         return false;
     };
-    if (mode != CAM_MODE_DC && mode != CAM_MODE_DV)
-        return fail({});
+    if (mode != CAM_MODE_DC && mode != CAM_MODE_DV) {
+        if (showInfo)
+            ShowSwitchInfo(false);
+        return false;
+    }
     if (mode == CAM_MODE_DC && m_avIn)
         return fail({});
+    const std::string_view failed = mode == CAM_MODE_DC ? "DC_PREVIEW_FAILED"
+                                    : m_avIn            ? "AVIN_PREVIEW_FAILED"
+                                                        : "DV_PREVIEW_FAILED";
+    if (!m_CameraAPI.IsLoadedOK()) {
+        qv::Log("CQV_CameraDlg::StartPreview: the camera engine is not loaded!\r\n");
+        return fail(failed);
+    }
 
     CQV_Pub::PrintMemoryInfo(u"Before StartPreview");
     g_videoReadyPending = 1;
@@ -268,11 +274,11 @@ bool CQV_CameraDlg::StartPreview(DWORD mode, bool showInfo)
     if (mode == CAM_MODE_DV) {
         preview.mode = m_nDvMode;
         if (m_CameraAPI.StartDVPreview(preview) != NTCAM_RESULT_OK)
-            return fail(m_avIn ? "AVIN_PREVIEW_FAILED" : "DV_PREVIEW_FAILED");
+            return fail(failed);
     } else {
         preview.mode = g_CameraUI.CAMSET.DC_PREV_MODE;
         if (m_CameraAPI.StartDCPreview(preview) != NTCAM_RESULT_OK)
-            return fail("DC_PREVIEW_FAILED");
+            return fail(failed);
         m_dwLastCaptureTick = 0;
     }
     m_nCamMode = mode;
@@ -429,10 +435,12 @@ bool CQV_CameraDlg::SwitchDvDcMode(DWORD mode)
         ShowSwitchInfo(true, kSwitchDvToDv);
         m_CameraAPI.StopDVPreview();
     } else {
-        m_CameraAPI.StopDCPreview();
-        if (m_avIn)
+        if (m_avIn) {
+            m_CameraAPI.StopDCPreview();
             return false;
+        }
         ShowSwitchInfo(true, kSwitchDcToDc);
+        m_CameraAPI.StopDCPreview();
     }
     return StartPreview(mode, true);
 }
@@ -448,9 +456,13 @@ bool CQV_CameraDlg::RotateLCD(bool enter)
     g_PubSetting.LCD_ROTATING = true;
     bool turned = false;
     if (enter) {
-        CQV_DeviceAPI::HideMainOsd(true);
+        // A main layer that someone else has hidden stays hidden.
+        const bool shown = !CQV_DeviceAPI::MainOsdIsHiden();
+        if (shown)
+            CQV_DeviceAPI::HideMainOsd(true);
         turned = CQV_DeviceAPI::SetLcdOrientation(rotate[0], rotate[1], false);
-        CQV_DeviceAPI::HideMainOsd(false);
+        if (shown)
+            CQV_DeviceAPI::HideMainOsd(false);
     } else {
         turned = CQV_DeviceAPI::SetLcdOrientation(standard, rotate[1], false);
     }
@@ -679,6 +691,8 @@ void CQV_CameraDlg::OnCloseWnd(LPARAM)
         CQV_Pub::PostMessageToWindow(WM_PUB_CLOSE_WND, u"CQV_PicOsdBrowserDlg");
     KillTimer(kTimerId);
     m_osd.UnInit();
+    // A picture or a burst that is being taken is finished before the engine stops under it.
+    PUB_WaitForStopAnimation(m_bInWorker, "CQV_CameraDlg::OnCloseWnd: Wait ThreadFuncWorker", qv::kStopTimeoutMs);
     m_burst.Stop();
     StopEngine(false);
     FlashOff();

@@ -480,7 +480,7 @@ void CQV_CameraDlg::OnMsgBoxEnd(LPARAM button)
     case kAvInStorageBox:
         if (answer == IDYES) {
             g_PubSetting.CAMERA_STORAGE_POS = g_PubSetting.CAMERA_STORAGE_POS == 0 ? 1 : 0;
-            m_store.InitCaptureDir(m_nCamMode);
+            m_store.InitCaptureDir();
             if (box.id == kRecordStorageBox)
                 PostMessage(WM_CAM_CAPTURE);
         }

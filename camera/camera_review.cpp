@@ -50,7 +50,6 @@ bool CQV_CameraDlg::SwitchToPictureBrowser(DWORD mode)
     RotateLCD(true);
     CQV_Pub::ComInit(true);
     InitConsoleOSD();
-    m_nCamMode = mode;
-    StartPreview(mode, true);
+    SwitchDvDcMode(mode);
     return false;
 }

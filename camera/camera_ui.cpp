@@ -22,6 +22,13 @@ void ClampValues(std::array<T, N>& list, T lowest, T highest)
         list[i] = std::clamp(list[i], lowest, highest);
 }
 
+template <typename T, std::size_t N>
+void ClampIndex(DWORD& index, const std::array<T, N>& list)
+{
+    const std::size_t count = list[0] > 0 ? std::min<std::size_t>(static_cast<std::size_t>(list[0]), N - 1) : 0;
+    index = count == 0 ? 0 : std::min<DWORD>(index, static_cast<DWORD>(count - 1));
+}
+
 bool SameParity(WORD a, WORD b)
 {
     return (a & 1) == (b & 1);
@@ -202,9 +209,29 @@ void CAMERA_UI::Read(const CQV_Ini& ini, bool avIn, bool touch)
     const auto avin = ini.Section("AVIN");
     avin.Read("SWITCH_INFO_TILL_READY", CAMERA.SWITCH_INFO_TILL_READY);
     avin.ReadList("AVIN_MODE_LIST", AVIN_MODE_LIST);
+    // Any row of the table may record the AV input, but none beyond it.
+    ClampValues(AVIN_MODE_LIST, BYTE{0}, kLastVideoRow);
     avin.Read("PREVIEW_SIZE_FLAG", CAMSET.PREVIEW_SIZE_FLAG);
     avin.Optional().Read("BROWSER_SWITCH_KEY", HOTKEY.BROWSER_SWITCH_KEY);
     avin.Optional().Read("CAPTURE_KEY", HOTKEY.CAPTURE_KEY);
+}
+
+void CAMERA_UI::ClampSettingIndexes(CAMERA_SETTING& setting, bool avIn) const
+{
+    ClampIndex(setting.LAST_DV_MODE, VideoModes(avIn));
+    ClampIndex(setting.LAST_DC_MODE, CAMSET.DC_MODE_LIST);
+    ClampIndex(setting.SCREEN_PARAM[SCREEN_BRIGHTNESS], CAMSET.BRIGHTNESS_LIST);
+    ClampIndex(setting.SCREEN_PARAM[SCREEN_CONTRAST], CAMSET.CONTRAST_LIST);
+    ClampIndex(setting.SCREEN_PARAM[SCREEN_SATURATION], CAMSET.SATURATION_LIST);
+    for (DWORD& fit : setting.FIT_MODE_ID)
+        ClampIndex(fit, CAMSET.FIT_MODE_LIST);
+    ClampIndex(setting.WHITE_BALANCE_MODE, CAMSET.WHITE_BALANCE_LIST);
+    for (DWORD& effect : setting.IMAGE_EFFECT_TYPE)
+        ClampIndex(effect, CAMSET.IMAGE_EFFECT_LIST);
+    ClampIndex(setting.DIGITAL_ZOOM, CAMSET.DIGITAL_ZOOM_LIST);
+    ClampIndex(setting.MULTI_SHOOT_NUM_ID, CAMSET.MULTI_SHOOT_NUM_LIST);
+    ClampIndex(setting.MULTI_SHOOT_INTVL_ID, CAMSET.MULTI_SHOOT_INTVL_LIST);
+    ClampIndex(setting.SELF_SHOOT_DELAY_ID, CAMSET.SELF_SHOOT_DELAY_LIST);
 }
 
 void Camera_LoadUI(const CQV_Ini& ini, bool avIn)

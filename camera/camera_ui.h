@@ -3,6 +3,7 @@
 #pragma once
 
 #include "apppub/pub/app_config.h"
+#include "camera/camera_setting.h"
 #include "core/ini/ini.h"
 #include "core/state/app_key.h"
 
@@ -144,6 +145,10 @@ struct CAMERA_UI {
 
     /// The video sizes of the program as it runs.
     const qv::CountedList<BYTE, 11>& VideoModes(bool avIn) const { return avIn ? AVIN_MODE_LIST : CAMSET.DV_MODE_LIST; }
+
+    /// Brings each list index of the settings into its list: one beyond the end takes the last element,
+    /// and an empty list index 0. The settings file may come from another layout, or be damaged.
+    void ClampSettingIndexes(CAMERA_SETTING& setting, bool avIn) const;
 };
 
 /// Element `index` + 1 of a counted list, or 0 when the list is shorter.

@@ -1,5 +1,5 @@
 // The numbers of new pictures and videos: DSC0000.jpg to DSC9999.jpg and VID0000.mp4 to VID9999.mp4.
-// Only the list of the folder as it was last read is asked, not the disk.
+// The caller says which names are taken; the count of files is that of the folder's list.
 #pragma once
 
 #include "platform/types.h"
@@ -17,7 +17,7 @@ inline constexpr std::u16string_view kPhotoPrefix = u"DSC";
 struct CaptureNames {
     std::u16string_view pattern;
     int fileCount = 0;
-    /// Whether the list holds that name.
+    /// Whether a file of that name is there.
     std::function<bool(std::u16string_view)> taken;
 
     std::u16string Name(DWORD number) const;

@@ -28,22 +28,25 @@ CaptureStore::CaptureStore()
     m_videos.ReserveFileArraySize(kVideoRoom);
 }
 
-void CaptureStore::InitCaptureDir(DWORD cameraMode)
+void CaptureStore::InitCaptureDir()
 {
-    const std::u16string sub = CQV_Pub::GetAppDir(cameraMode == CAM_MODE_DV ? CAMERA_DV_DIR : CAMERA_DC_DIR);
-    switch (StoragePosition()) {
-    case STORAGE_FLASH:
-        m_strCaptureDir = CQV_Pub::GetAppDir(NAND_FLASH_DIR) + sub;
-        CQV_FileManage::MakeDir(m_strCaptureDir);
-        break;
-    case STORAGE_CARD:
-        m_strCaptureDir = CQV_Pub::GetAppDir(SD_CARD_DIR) + sub;
-        if (CQV_DeviceAPI::GetExtStorageState(kMemoryCard))
-            CQV_FileManage::MakeDir(m_strCaptureDir);
-        break;
-    default:
-        break;
-    }
+    const auto place = [](std::u16string& folder, APP_DIR sub) {
+        switch (StoragePosition()) {
+        case STORAGE_FLASH:
+            folder = CQV_Pub::GetAppDir(NAND_FLASH_DIR) + CQV_Pub::GetAppDir(sub);
+            CQV_FileManage::MakeDir(folder);
+            break;
+        case STORAGE_CARD:
+            folder = CQV_Pub::GetAppDir(SD_CARD_DIR) + CQV_Pub::GetAppDir(sub);
+            if (CQV_DeviceAPI::GetExtStorageState(kMemoryCard))
+                CQV_FileManage::MakeDir(folder);
+            break;
+        default:
+            break;
+        }
+    };
+    place(m_photoDir, CAMERA_DC_DIR);
+    place(m_videoDir, CAMERA_DV_DIR);
     ScanCaptureFiles(kVideos);
     ScanCaptureFiles(kPhotos);
 }
@@ -54,11 +57,12 @@ void CaptureStore::ScanCaptureFiles(Kind kind)
     list.UnLoad();
     list.RemoveAll();
     const bool photos = kind == kPhotos;
-    list.Load(m_strCaptureDir + (photos ? u"*.jpg" : u"*.mp4"), photos ? FILE_TYPE_PICTURE : FILE_TYPE_VIDEO,
+    list.Load(Folder(kind) + (photos ? u"*.jpg" : u"*.mp4"), photos ? FILE_TYPE_PICTURE : FILE_TYPE_VIDEO,
               FILE_SORT_BY_TIME, false);
+    // The list runs from the oldest to the newest: the last one taken is its end.
     std::u16string& last = photos ? m_lastPhoto : m_lastVideo;
     if (list.GetFileCount() > 0 && last.empty()) {
-        last = m_strCaptureDir + list.GetFileNameByID(list.GetFolderCount());
+        last = Folder(kind) + list.GetFileNameByID(list.GetCount() - 1);
         qv::Log(photos ? "CQV_CameraDlg::m_lastPhotoPath: %s\r\n" : "CQV_CameraDlg::m_lastVideoPath: %s\r\n", last);
     }
     DWORD& next = photos ? m_nNextPhotoIndex : m_nNextVideoIndex;
@@ -69,9 +73,13 @@ void CaptureStore::ScanCaptureFiles(Kind kind)
 CaptureNames CaptureStore::Names(Kind kind) const
 {
     const CQV_FileManage& list = List(kind);
+    // A file may have come into the folder since it was read, from the computer or another program.
     return {.pattern = kind == kPhotos ? kPhotoPattern : kVideoPattern,
             .fileCount = list.GetFileCount(),
-            .taken = [&list](std::u16string_view name) { return list.Find(name) != CQV_FileManage::kNotFound; }};
+            .taken = [&list, &folder = Folder(kind)](std::u16string_view name) {
+                return list.Find(name) != CQV_FileManage::kNotFound
+                       || CQV_FileManage::IsExist(folder + std::u16string(name));
+            }};
 }
 
 bool CaptureStore::ExternalStorage() const
@@ -83,10 +91,10 @@ bool CaptureStore::ExternalStorage() const
     return true;
 }
 
-std::optional<std::uint64_t> CaptureStore::FreeSpace() const
+std::optional<std::uint64_t> CaptureStore::FreeSpace(Kind kind) const
 {
     std::uint64_t free = 0;
-    if (!CQV_FileManage::GetDiskFreeSpace(m_strCaptureDir, nullptr, &free))
+    if (!CQV_FileManage::GetDiskFreeSpace(Folder(kind), nullptr, &free))
         return std::nullopt;
     return free;
 }

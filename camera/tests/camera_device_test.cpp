@@ -3,6 +3,7 @@
 #include "core/state/messages.h"
 #include "host/simulator/fixture/device.h"
 #include "host/simulator/fixture/ini_values.h"
+#include "platform/text/format.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -122,6 +123,40 @@ TEST(Camera, TheMenuSetsTheSelfTimerWhichCountsDownBeforeThePicture)
     EXPECT_TRUE(device.WaitUntil([&] { return device.Exists("NandFlash/Pictures/Camera/DSC0000.jpg"); }));
 }
 
+TEST(Camera, WithoutItsEngineSaysThatTheCameraCannotStartAndClosesWithTheBox)
+{
+    Camera camera(true, "");
+    qv::Device& device = camera.device;
+    device.Start();
+    device.Set("missing", "NTCAM.dll");
+    device.Launch(kCamera);
+    ASSERT_TRUE(device.WaitText("The camera could not be started."));
+    EXPECT_EQ(device.LogCount("Before StartPreview"), 0);
+    device.Key("ok");
+    EXPECT_TRUE(device.WaitLog("Leave CQV_CameraApp"));
+}
+
+TEST(Camera, ClosingWaitsForThePictureThatIsBeingTaken)
+{
+    Camera camera(true);
+    const qv::IniValue settings[] = {{"NIGHT_MODE", "0, 1"}, {"DC_FLASH_LIGHT", "1"}};
+    qv::SetIniValues(camera.device, "HideNand/Sys/DefSet/CameraSet.ini", settings);
+    camera.Layout("FINISH_ANI_PARAM", "0, 40, 3");
+    qv::Device& device = camera.device;
+    ASSERT_TRUE(camera.Start());
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitLog("CalculateFileName1: DSC0001.jpg"));
+
+    // In night mode the second picture waits a second after the first, and its flash with it; the camera is
+    // closed meanwhile.
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitLog("NightMode INTERVAL"));
+    EXPECT_EQ(device.Get("flash-light"), "0");
+    device.Post("CQV_CameraDlg", WM_PUB_CLOSE_WND);
+    ASSERT_TRUE(device.WaitLog("Leave CQV_CameraApp"));
+    EXPECT_TRUE(device.Exists("NandFlash/Pictures/Camera/DSC0001.jpg"));
+}
+
 TEST(Camera, TheNightModeMenuNamesBothItsChoices)
 {
     Camera camera(false);
@@ -185,6 +220,66 @@ TEST(Camera, ABurstTakesItsPicturesInARowAndTheNextPictureFollowsThem)
     EXPECT_TRUE(device.WaitUntil([&] { return device.Exists("NandFlash/Pictures/Camera/DSC0003.jpg"); }));
     device.Key("exit");
     EXPECT_TRUE(device.WaitLog("Leave CQV_CameraApp"));
+}
+
+TEST(Camera, NewPicturesNeverTakeTheNameOfAFileThatIsThere)
+{
+    Camera camera(true);
+    camera.Layout("MULTI_SHOOT_NUM_LIST", "1, 5");
+    camera.Layout("MULTI_CAPTURE_KEY", "2");
+    qv::Device& device = camera.device;
+    const auto photo = [](int number) { return qv::Format("NandFlash/Pictures/Camera/DSC%04d.jpg", number); };
+    for (const int number : {3, 6, 12})
+        device.Put(photo(number), "kept");
+    ASSERT_TRUE(camera.Start());
+
+    // The burst takes the first five free numbers in a row, and the next picture the first free one after them.
+    device.Key("left");
+    ASSERT_TRUE(device.WaitLog("Leave ThreadFuncMultiShooting"));
+    for (int number = 7; number <= 11; ++number)
+        EXPECT_TRUE(device.Exists(photo(number))) << number;
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitUntil([&] { return device.Exists(photo(13)); }));
+    EXPECT_EQ(device.Read(photo(12)), "kept");
+    ASSERT_TRUE(device.WaitLog("CalculateFileName1: DSC0014.jpg"));
+
+    // A file that came while the camera ran keeps its name too.
+    device.Put(photo(14), "kept");
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitUntil([&] { return device.Exists(photo(15)); }));
+    EXPECT_EQ(device.Read(photo(14)), "kept");
+}
+
+TEST(Camera, PhotosGoToThePicturesFolderAfterTheCameraStartedForVideo)
+{
+    Camera camera(false);
+    qv::Device& device = camera.device;
+    ASSERT_TRUE(camera.Start());
+    device.Key("photo");
+    ASSERT_TRUE(device.WaitUntil([&] { return device.LogCount("NTCAM_NOTIFY_DISPLAY_READY") == 2; }));
+    device.Key("ok");
+    EXPECT_TRUE(device.WaitUntil([&] { return device.Exists("NandFlash/Pictures/Camera/DSC0000.jpg"); }));
+    EXPECT_FALSE(device.Exists("NandFlash/Videos/Camera/DSC0000.jpg"));
+}
+
+TEST(Camera, TheViewerIsGivenTheNewestPictureOfTheFolderAtTheNextStart)
+{
+    Camera camera(true);
+    camera.InstallViewer("QV_PicBrowser.exe");
+    qv::Device& device = camera.device;
+    // Older than what the camera takes, and with a higher number.
+    device.Put("NandFlash/Pictures/Camera/DSC0009.jpg", "older");
+    ASSERT_TRUE(camera.Start());
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitLog("CalculateFileName1: DSC0002.jpg"));
+    ASSERT_TRUE(device.Exists("NandFlash/Pictures/Camera/DSC0001.jpg"));
+    device.Key("exit");
+    ASSERT_TRUE(device.WaitLog("Leave CQV_CameraApp"));
+
+    device.Launch(kCamera);
+    ASSERT_TRUE(device.WaitUntil([&] { return device.LogCount("NTCAM_NOTIFY_DISPLAY_READY") == 2; }));
+    device.Key("right");
+    EXPECT_TRUE(device.WaitLog("Reviewing \\NandFlash\\Pictures\\Camera\\DSC0001.jpg"));
 }
 
 TEST(Camera, KeepsARecordingButThrowsAwayOneTooShortToWatch)
@@ -369,13 +464,13 @@ TEST(Camera, TheRealViewersShowWhatWasTakenAndGiveTheCameraBack)
     ASSERT_TRUE(readyTimes(2));
     EXPECT_EQ(device.LogCount("EnterCameraMode: DC"), 2);
 
-    // The video key turns the camera to video; the recording goes to the same folder.
+    // The video key turns the camera to video; the recording goes to the videos' folder.
     device.Key("video");
     ASSERT_TRUE(readyTimes(3));
     device.Key("ok");
     ASSERT_TRUE(device.WaitText("00:00:02/"));
     device.Key("ok");
-    ASSERT_TRUE(device.WaitLog("StopCaptureVideo add file: \\NandFlash\\Pictures\\Camera\\VID0000.mp4"));
+    ASSERT_TRUE(device.WaitLog("StopCaptureVideo add file: \\NandFlash\\Videos\\Camera\\VID0000.mp4"));
     device.Key("right");
     ASSERT_TRUE(device.WaitWindow("CQV_VideoPlayerDlg"));
     device.Key("exit");

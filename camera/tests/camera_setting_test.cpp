@@ -111,14 +111,48 @@ TEST(CameraLayout, TheRecorderHasNoPhotoControlsAndItsOwnSizes)
     CQV_Ini ini;
     Load(ini, "[CAMERA]\nROTATE_MODE=0,0\nMODE_ICON_RECT=1,2,30,40\nDC_STATE_ICON_RECT=1,2,30,40\n"
               "[CAMSET]\nDV_MODE_LIST=1,5\n[HOTKEY]\nMULTI_CAPTURE_KEY=30\nCAPTURE_KEY=4\n"
-              "[AVIN]\nAVIN_MODE_LIST=2,3,4\nCAPTURE_KEY=31\n");
+              "[AVIN]\nAVIN_MODE_LIST=3,1,4,40\nCAPTURE_KEY=31\n");
     CAMERA_UI ui;
     ui.Read(ini, true, false);
     EXPECT_EQ(ui.CAMERA.MODE_ICON_RECT.cx, 0);
     EXPECT_EQ(ui.CAMERA.DC_STATE_ICON_RECT.cx, 0);
-    EXPECT_THAT(std::span(ui.VideoModes(true)).first(3), testing::ElementsAre(2, 3, 4));
+    // A row beyond the table is its last; the stills' rows stay, as the recorder may use any.
+    EXPECT_THAT(std::span(ui.VideoModes(true)).first(4), testing::ElementsAre(3, 1, 4, 10));
     EXPECT_EQ(ui.HOTKEY.CAPTURE_KEY, 31);
     EXPECT_EQ(ui.HOTKEY.MULTI_CAPTURE_KEY, APP_KEY_NONE);
+}
+
+TEST(CameraLayout, SettingsIndexesBeyondTheirListsTakeTheLastElementAndEmptyListsTheFirst)
+{
+    CQV_Ini ini;
+    Load(ini, "[CAMERA]\nROTATE_MODE=0,0\n[CAMSET]\nDV_MODE_LIST=3,2,5,7\nDC_MODE_LIST=2,0,1\n"
+              "BRIGHTNESS_LIST=3,-1,0,1\nCONTRAST_LIST=2,0,1\nSATURATION_LIST=1,0\nFIT_MODE_LIST=0\n"
+              "MULTI_SHOOT_NUM_LIST=3,3,5,10\nSELF_SHOOT_DELAY_LIST=2,2000,5000\n[AVIN]\nAVIN_MODE_LIST=1,3\n");
+    CAMERA_UI ui;
+    ui.Read(ini, false, false);
+    CAMERA_SETTING setting;
+    setting.LAST_DV_MODE = 3;
+    setting.LAST_DC_MODE = 1;
+    setting.SCREEN_PARAM = {4, 4, 3};
+    setting.FIT_MODE_ID = {2, 0};
+    setting.MULTI_SHOOT_NUM_ID = 99;
+    setting.SELF_SHOOT_DELAY_ID = 1;
+    ui.ClampSettingIndexes(setting, false);
+    EXPECT_EQ(setting.LAST_DV_MODE, 2U);
+    EXPECT_EQ(setting.LAST_DC_MODE, 1U);
+    EXPECT_THAT(setting.SCREEN_PARAM, testing::ElementsAre(2, 1, 0));
+    EXPECT_THAT(setting.FIT_MODE_ID, testing::ElementsAre(0, 0));
+    EXPECT_EQ(setting.MULTI_SHOOT_NUM_ID, 2U);
+    EXPECT_EQ(setting.SELF_SHOOT_DELAY_ID, 1U);
+    // A burst of the clamped index takes pictures, where one beyond the list would take none.
+    EXPECT_EQ(ListValue(ui.CAMSET.MULTI_SHOOT_NUM_LIST, setting.MULTI_SHOOT_NUM_ID), 10);
+
+    CQV_Ini recorder;
+    Load(recorder, "[CAMERA]\nROTATE_MODE=0,0\n[CAMSET]\nDV_MODE_LIST=3,2,5,7\n[AVIN]\nAVIN_MODE_LIST=1,3\n");
+    ui.Read(recorder, true, false);
+    setting.LAST_DV_MODE = 2;
+    ui.ClampSettingIndexes(setting, true);
+    EXPECT_EQ(setting.LAST_DV_MODE, 0U);
 }
 
 } // namespace

@@ -215,7 +215,9 @@ bool KeyDown(HWND window, MSG& message, UINT flags)
         // The device wakes when the key is released.
         if (InStandby())
             return true;
-        ++repeats;
+        // A slide switch stays down without repeating: it is no held key, and the next key's release is its own.
+        if (key != APP_KEY_CAMERA_MODE_SWITCH && key != APP_KEY_FUNC_SWITCH)
+            ++repeats;
     }
 
     message.lParam = repeats;

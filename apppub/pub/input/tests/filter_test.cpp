@@ -70,6 +70,15 @@ TEST_F(Filter, CountsAHeldKeyAndKeepsItsRelease)
     EXPECT_FALSE(Pass(WM_KEYUP, 5000));
 }
 
+TEST_F(Filter, ASlideSwitchTurnedOnIsNoHeldKeyThatSwallowsTheNextPress)
+{
+    for (const WPARAM slide : {APP_KEY_CAMERA_MODE_SWITCH, APP_KEY_FUNC_SWITCH}) {
+        EXPECT_TRUE(Pass(WM_KEYDOWN, slide)) << slide;
+        EXPECT_EQ(Pass(WM_KEYUP, APP_KEY_OK), (Heard{WM_KEYUP, APP_KEY_OK, 0})) << slide;
+        EXPECT_TRUE(Pass(WM_KEYUP, slide)) << slide;
+    }
+}
+
 TEST_F(Filter, AHeldCaptureKeyTakesOnePicture)
 {
     CQV_Pub::SetCaptureScreenKey(APP_KEY_SUBTITLE);
