@@ -126,6 +126,8 @@ bool ReferenceBook::LoadLevel(CSmartDB& db, const BookSchema::Level& level, std:
                && std::ranges::find(m_schema.hiddenCategories, key) != m_schema.hiddenCategories.end();
     };
     const auto onRow = [&](const SqlRow& row) {
+        if (Stopped())
+            return false;
         const auto key = Key(row, level.key);
         const auto parent = level.parent.empty() ? std::optional<DWORD>(0) : Key(row, level.parent);
         const auto link = level.link.empty() ? key : Key(row, level.link);

@@ -7,6 +7,7 @@
 #include "apppub/database/smart_db.h"
 
 #include <array>
+#include <atomic>
 #include <map>
 #include <optional>
 #include <span>
@@ -83,6 +84,9 @@ class ReferenceBook {
 public:
     explicit ReferenceBook(const BookSchema& schema) : m_schema(schema) {}
 
+    /// A statement that is reading rows ends, as failed, once the flag is set.
+    void StopWhen(const std::atomic<bool>& flag) { m_stop = &flag; }
+
     /// Reads every level. False when a statement failed; what was read so far stays.
     bool Load(CSmartDB& db);
 
@@ -105,7 +109,10 @@ private:
                    const qv::SqlParameters& parameters = {}) const;
     std::u16string Name(std::string_view bytes, std::size_t longest) const;
 
+    bool Stopped() const { return m_stop && m_stop->load(); }
+
     const BookSchema& m_schema;
+    const std::atomic<bool>* m_stop = nullptr;
     std::vector<BookItem> m_categories;
     std::vector<BookItem> m_members;
     std::vector<BookItem> m_entries;

@@ -1,4 +1,6 @@
 // The reference books on a whole device, with the databases that the image build makes.
+#include "apppub/database/smart_db.h"
+#include "apppub/testing/app_test.h"
 #include "host/simulator/fixture/device.h"
 
 #include <regex>
@@ -110,4 +112,30 @@ TEST(ReferenceBooks, TheInformationButtonTellsWhatTheBooksFileIs)
     // The box is gone and the list takes the keys again.
     device.Key("ok");
     EXPECT_TRUE(device.WaitText("Travel guide\\北京"));
+}
+
+namespace {
+
+class Encyclopedia : public qv::AppTest {};
+
+} // namespace
+
+TEST_F(Encyclopedia, ClosesWhileItsTopicsAreStillBeingRead)
+{
+    {
+        CSmartDB db;
+        ASSERT_TRUE(db.InitInstance() && db.Connect(u"\\NandFlash\\UserApp\\Cyclopaedia\\QV_Cyclopaedia.db"));
+        // A topic list of a hundred million rows, which takes long to read.
+        for (const std::u16string_view statement : {
+                 u"DROP TABLE CPD_List",
+                 u"CREATE VIEW CPD_List AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                 u"WHERE i < 100000000) SELECT 2 + i % 9 AS List_ID, 'x' AS List_Name, 1 AS Count FROM n",
+             })
+            ASSERT_EQ(db.Execute(statement), CSmartDB::kOk) << device.Log();
+    }
+    device.Launch("\\HideNand\\Sys\\App\\ToolBox\\QV_Cyclopaedia.exe");
+    ASSERT_TRUE(device.WaitLog("ShowSQLiteDB: m_Type_ExecuteDB=1"));
+    device.Key("exit");
+    EXPECT_TRUE(device.WaitLog("Leave CQV_CyclopaediaApp"));
+    EXPECT_THAT(device.Log(), ::testing::Not(::testing::HasSubstr("Read the book OK")));
 }
