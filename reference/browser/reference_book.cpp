@@ -222,10 +222,11 @@ std::optional<std::u16string> ReferenceBook::Text(CSmartDB& db, DWORD entry) con
                            LogRejected(m_schema.textRejected, row, entries.checked, m_schema.textStatement);
                            return true;
                        }
-                       std::string bytes(Column(row, m_schema.textColumn));
+                       // The text and its note share the room of one buffer.
+                       std::string bytes(Cut(Column(row, m_schema.textColumn), m_schema.longestText));
                        if (!m_schema.noteColumn.empty())
                            bytes += "\r\n" + std::string(Column(row, m_schema.noteColumn));
-                       text = std::move(bytes);
+                       text = std::string(Cut(bytes, m_schema.longestText));
                        return true;
                    },
                    {static_cast<std::int64_t>(entry)});
@@ -233,12 +234,14 @@ std::optional<std::u16string> ReferenceBook::Text(CSmartDB& db, DWORD entry) con
         LogFailure(m_schema.textStatement);
     if (result != CSmartDB::kOk || !text)
         return std::nullopt;
-    if (text->size() > m_schema.longestText) {
-        Log("Error ShowText Length = %d \r\n", text->size());
+    std::u16string wide = MultiByteToWideChar(Core_GetDefCodePage(), *text);
+    // With its terminating zero.
+    const std::size_t length = wide.size() + 1;
+    Log("MultiBytelen = %d  WideCharlen= %d \r\n", text->size(), length);
+    if (length >= kTextRoom) {
+        Log("Error ShowText Length = %d \r\n", length);
         return std::nullopt;
     }
-    std::u16string wide = MultiByteToWideChar(Core_GetDefCodePage(), *text);
-    Log("MultiBytelen = %d  WideCharlen= %d \r\n", text->size(), wide.size() + 1);
     return wide;
 }
 

@@ -66,7 +66,7 @@ struct BookSchema {
     std::string_view textRejected = {};
     /// Whether a name's trailing line ends are dropped.
     bool trimNames = false;
-    /// In bytes: the longest text that is shown.
+    /// In bytes: how much of a text, with its note, is read; the rest is cut off.
     std::size_t longestText = 102399;
 };
 
@@ -101,7 +101,10 @@ public:
     std::optional<std::vector<BookItem>> ReadEntries(CSmartDB& db, const BookItem& category) const;
     const BookItem* Category(DWORD key) const;
 
-    /// The entry's text with its note; nothing when the database has none, or it is longer than allowed.
+    /// Characters that the text view holds, a terminating zero included: a longer text is not shown.
+    static constexpr std::size_t kTextRoom = 51200;
+
+    /// The entry's text with its note; nothing when the database has none, or it is longer than the text view holds.
     std::optional<std::u16string> Text(CSmartDB& db, DWORD entry) const;
 
 private:

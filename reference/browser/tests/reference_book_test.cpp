@@ -90,9 +90,22 @@ TEST_F(Book, GivesAnEntrysTextWithItsNotesOnALineOfTheirOwn)
     EXPECT_EQ(book.Text(db, 5), u"床前明月光\r\n作于扬州");
     // A missing note still ends the text with a line break.
     EXPECT_EQ(book.Text(db, 4), u"朝辞白帝彩云间\r\n");
-    // Longer than the book allows, or not there at all.
-    EXPECT_EQ(book.Text(db, 9), std::nullopt);
+    // Cut at a whole character within what the book reads, or not there at all.
+    EXPECT_EQ(book.Text(db, 9), u"一二三四五六七八九十一二三四五六七八九十");
     EXPECT_EQ(book.Text(db, 77), std::nullopt);
+
+    // What the text view cannot hold is not shown: here the text and the line break of its missing note.
+    BookSchema roomy = kSchema;
+    roomy.longestText = 102399;
+    const ReferenceBook longer{roomy};
+    for (const auto& [key, characters] : {std::pair{20, 51199}, std::pair{21, 51198}}) {
+        ASSERT_EQ(db.Execute(u"INSERT INTO Poem VALUES (?, 50, '长文', substr(hex(zeroblob(26000)), 1, ?), NULL)", {},
+                             {key, characters - 2}),
+                  CSmartDB::kOk);
+    }
+    EXPECT_FALSE(longer.Text(db, 20).has_value()) << "51199 characters and the terminating zero";
+    EXPECT_THAT(device.Log(), ::testing::HasSubstr("Error ShowText Length = 51200"));
+    EXPECT_EQ(longer.Text(db, 21).value_or(u"").size(), 51198u);
 }
 
 TEST_F(Book, CutsNamesAtAWholeCharacterWithinTheirLength)
