@@ -152,7 +152,7 @@ bool ReferenceBook::LoadLevel(CSmartDB& db, const BookSchema::Level& level, std:
     };
     const UINT result = db.Execute(level.statement, onRow, parameters);
     // Entries read by category keep the database's order.
-    if (parameters.empty())
+    if (parameters.empty() && !(&level == &m_schema.categories && m_schema.categoriesAsStored))
         SortByKey(into);
     if (result != CSmartDB::kOk) {
         LogFailure(level.statement);
@@ -185,8 +185,8 @@ std::optional<std::vector<BookItem>> ReferenceBook::ReadEntries(CSmartDB& db, co
 
 const BookItem* ReferenceBook::Category(DWORD key) const
 {
-    const auto found = std::ranges::lower_bound(m_categories, key, {}, &BookItem::key);
-    return found != m_categories.end() && found->key == key ? &*found : nullptr;
+    const auto found = std::ranges::find(m_categories, key, &BookItem::key);
+    return found != m_categories.end() ? &*found : nullptr;
 }
 
 std::vector<const BookItem*> ReferenceBook::MembersOf(DWORD category) const

@@ -56,6 +56,8 @@ struct BookSchema {
     std::span<const DWORD> hiddenCategories = {};
     /// How many categories are kept, in the database's order; 0 for all.
     std::size_t mostCategories = 0;
+    /// Whether the categories are listed in the database's order rather than by key.
+    bool categoriesAsStored = false;
     /// One entry, with its key as the only parameter.
     std::u16string_view textStatement;
     std::string_view textColumn;

@@ -168,6 +168,7 @@ constexpr BookSchema kTopicSchema{
     .entriesByCategory = true,
     .hiddenCategories = kHiddenTopics,
     .mostCategories = 2,
+    .categoriesAsStored = true,
     .textStatement = u"SELECT * FROM Article WHERE A_ID = ?",
     .textColumn = "Body",
 };
@@ -182,7 +183,7 @@ TEST_F(TopicBook, ReadsATopicsArticlesWhenOpenedInTheirOrderAndAsManyAsItCounts)
     ASSERT_TRUE(db.InitInstance() && db.Connect(u"\\NandFlash\\topics.db"));
     for (const std::u16string_view statement : {
              u"CREATE TABLE Topic(T_ID, T_Name, Count)",
-             u"INSERT INTO Topic VALUES (1, '索引', 1), (2, '天文', 2), (3, '地理', 5), (4, '历史', 1)",
+             u"INSERT INTO Topic VALUES (1, '索引', 1), (3, '地理', 5), (2, '天文', 2), (4, '历史', 1)",
              u"CREATE TABLE Article(A_ID, T_ID, Title, Body)",
              u"INSERT INTO Article VALUES (9, 2, '月球', '卫星'), (4, 2, '太阳', '恒星'), (5, 2, '彗星', '')",
              u"INSERT INTO Article VALUES (6, 3, '长江', '河流'), (7, 1, '目录', '')",
@@ -190,9 +191,11 @@ TEST_F(TopicBook, ReadsATopicsArticlesWhenOpenedInTheirOrderAndAsManyAsItCounts)
         ASSERT_EQ(db.Execute(statement), CSmartDB::kOk) << device.Log();
     ReferenceBook book{kTopicSchema};
     ASSERT_TRUE(book.Load(db)) << device.Log();
-    // A hidden topic is never listed, no more topics are kept than the book has room for, and no article
-    // is read before its topic is opened.
+    // A hidden topic is never listed, no more topics are kept than the book has room for, in the database's
+    // order, and no article is read before its topic is opened.
     ASSERT_EQ(book.Categories().size(), 2u);
+    EXPECT_EQ(book.Categories()[0].key, 3u);
+    EXPECT_EQ(book.Category(2), &book.Categories()[1]);
     EXPECT_THAT(device.Log(), ::testing::Not(::testing::HasSubstr("FROM Article")));
     const auto titles = [&](const BookItem& topic) {
         std::vector<std::u16string> names;
@@ -202,9 +205,9 @@ TEST_F(TopicBook, ReadsATopicsArticlesWhenOpenedInTheirOrderAndAsManyAsItCounts)
         return names;
     };
     // The database's order, and no more articles than the topic counts.
-    EXPECT_THAT(titles(book.Categories()[0]), ElementsAre(u"月球", u"太阳"));
+    EXPECT_THAT(titles(book.Categories()[1]), ElementsAre(u"月球", u"太阳"));
     // A count beyond the rows lists the rows there are.
-    EXPECT_THAT(titles(book.Categories()[1]), ElementsAre(u"长江"));
+    EXPECT_THAT(titles(book.Categories()[0]), ElementsAre(u"长江"));
     EXPECT_THAT(device.Log(), ::testing::HasSubstr("SQL command: SELECT * FROM Article WHERE T_ID = 3"));
     EXPECT_EQ(book.Text(db, 4), u"恒星");
 }
