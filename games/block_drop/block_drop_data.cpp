@@ -40,8 +40,12 @@ bool CQV_BlockDropData::Init(HWND owner, const CQV_DDrawHDC& background, UINT no
     // Without the buffer the picture is drawn straight into the window.
     const SIZE screen = GetClientRect(owner).Size();
     m_compose.Create(owner, screen.cx, screen.cy, "CQV_BlockDropData::Init:m_hMemDC");
-    m_engine.Layout();
-    return true;
+    if (m_engine.Layout())
+        return true;
+    qv::Log("CQV_BlockDropData::Init: a well of %d x %d with blocks of %d x %d is not supported!\r\n",
+            Ui().BLOCKDROP.GAME_RECT.cx, Ui().BLOCKDROP.GAME_RECT.cy, Ui().BLOCKDROP.BLOCKDROP_UNIT_SIZE.cx,
+            Ui().BLOCKDROP.BLOCKDROP_UNIT_SIZE.cy);
+    return false;
 }
 
 bool CQV_BlockDropData::HandleKey(const MSG& msg)

@@ -35,13 +35,17 @@ bool Shape::Has(int row, int column) const
     return type < kShapeKinds && kShapes[type][rotation % kRotations][row * kBox + column] == '#';
 }
 
-void BlockEngine::Layout()
+bool BlockEngine::Layout()
 {
     auto& game = m_rules.BLOCKDROP;
-    const LONG height = game.BLOCKDROP_UNIT_SIZE.cy;
-    m_rows = height > 0 ? std::min<int>(static_cast<int>(game.GAME_RECT.cy / height), kMostRows) : 0;
-    if (height > 0)
-        game.GAME_RECT.y += game.GAME_RECT.cy % height;
+    const SIZE unit = game.BLOCKDROP_UNIT_SIZE;
+    if (unit.cx <= 0 || unit.cy <= 0 || game.GAME_RECT.cy < unit.cy || game.GAME_RECT.cy / unit.cy > kMostRows) {
+        m_rows = 0;
+        return false;
+    }
+    m_rows = static_cast<int>(game.GAME_RECT.cy / unit.cy);
+    game.GAME_RECT.y += game.GAME_RECT.cy % unit.cy;
+    return true;
 }
 
 bool BlockEngine::FitBlock(DWORD type, DWORD rotation, int x, int y) const

@@ -46,8 +46,9 @@ class BlockEngine {
 public:
     BlockEngine(BLOCKDROP_UI& rules, BlockView& view) : m_rules(rules), m_view(view) {}
 
-    /// Fits the well into GAME_RECT: whole rows, the rest added to its top (in the rules).
-    void Layout();
+    /// Fits the well into GAME_RECT: whole rows, the rest added to its top (in the rules). False, with nothing
+    /// changed, for blocks without a size or a well of no row or of more rows than it can hold.
+    [[nodiscard]] bool Layout();
     void NewGame(bool redraw);
     void Fall();
     /// True when the shape moved.

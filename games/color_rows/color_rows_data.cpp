@@ -69,8 +69,9 @@ bool CQV_ColorRowsData::Init(HWND owner, const CQV_DDrawHDC& background, UINT no
     const SIZE screen = GetClientRect(owner).Size();
     m_work.Create(owner, screen.cx, screen.cy, "CQV_ColorRowsData::StartGame");
     const POINT board = look.GAME_RECT.Pos();
-    // A board needs cells, and balls of at least one colour besides the vanishing one.
-    return m_rules.colors >= 2 && m_rules.columns > 0 && m_rules.lines > 0
+    // A board needs cells with a size, and balls of at least one colour besides the vanishing one.
+    return m_rules.colors >= 2 && m_rules.columns > 0 && m_rules.lines > 0 && unit.cx > 0 && unit.cy > 0 && ball.cx > 0
+           && ball.cy > 0
            && MakeStrip(m_BodyBallHDC[0], {board.x + m_ballOffset.x, board.y + m_ballOffset.y},
                         "CQV_ColorRowsData::m_BodyBallHDC[]")
            && MakeStrip(m_BodyBallHDC[1], {board.x + unit.cx + m_ballOffset.x, board.y + m_ballOffset.y},

@@ -14,6 +14,8 @@ constexpr std::size_t kMostCells = kMostLines * kMostLines;
 constexpr DWORD kFullCopies = 4;
 /// The patterns repeat every ten stages; a tenth stage takes the last one.
 constexpr DWORD kPatternCycle = 10;
+/// Shuffles tried for a pair before the board is taken to have none: tiles left one of a kind never pair.
+constexpr int kMostShuffleTries = 1000;
 
 DWORD Random(std::size_t below)
 {
@@ -100,13 +102,15 @@ void TileBoard::StartStage(bool redraw)
     m_hint1 = m_hint2 = 0;
     m_selected = 0;
     Deal();
-    ShuffleUntilPair();
+    const bool pair = ShuffleUntilPair();
     if (redraw) {
         m_view.DrawBoard();
         for (const Field field :
              {Field::Grade, Field::Stage, Field::Tips, Field::Shuffles, Field::Score, Field::Pattern})
             m_view.DrawField(field);
     }
+    if (!pair)
+        m_view.Notify(TILEMATCH_EVT_GAME_OVER);
 }
 
 void TileBoard::SetCells(DWORD rows, DWORD columns, std::vector<DWORD> cells)
@@ -143,11 +147,17 @@ void TileBoard::RawShuffle()
     }
 }
 
-void TileBoard::ShuffleUntilPair()
+bool TileBoard::ShuffleUntilPair()
 {
     // An empty board has no pair however it is shuffled.
-    while (!IsEmpty() && !FindPair())
+    if (IsEmpty())
+        return false;
+    for (int tries = 0; !FindPair(); ++tries) {
+        if (tries == kMostShuffleTries)
+            return false;
         RawShuffle();
+    }
+    return true;
 }
 
 bool TileBoard::IsEmpty() const
@@ -428,13 +438,15 @@ void TileBoard::ShuffleByUser()
     }
     if (IsEmpty())
         return;
-    do
-        RawShuffle();
-    while (!FindPair());
+    RawShuffle();
+    const bool pair = ShuffleUntilPair();
     if (--m_shufflesLeft == 0)
         m_view.Notify(TILEMATCH_EVT_SHUF_EMPTY);
     m_view.DrawBoard();
     m_view.DrawField(Field::Shuffles);
+    // No arrangement of what is left has a pair: shuffling again cannot help.
+    if (!pair)
+        m_view.Notify(TILEMATCH_EVT_GAME_OVER);
 }
 
 void TileBoard::Pause()

@@ -124,7 +124,8 @@ private:
 
     void Deal();
     void RawShuffle();
-    void ShuffleUntilPair();
+    /// Raw shuffles, a bounded number of them, until a pair may go; false when none came, or the board is empty.
+    bool ShuffleUntilPair();
     void Remove(int first, int second);
     void EndStage();
     void ClearHint();

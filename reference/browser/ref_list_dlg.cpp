@@ -70,6 +70,7 @@ RefListDlg::RefListDlg(const BookProgram& program, const REFBOOK_UI& ui)
     On(WM_DBLIST_TEXT_READ, [this](WPARAM entry) { OnTextRead(static_cast<DWORD>(entry)); });
     On(WM_PUB_PREV_DIR, [this] { OnPrevDir(); });
     On(WM_PUB_FILE_ATTRIBUTE, [this] { OnAttribute(); });
+    m_book.StopWhen(m_loader.StopFlag());
 }
 
 RefListDlg::~RefListDlg()
@@ -407,11 +408,18 @@ void RefListDlg::OnListClick(WPARAM code)
         ShowFocusedText();
 }
 
+bool RefListDlg::ClosesWhileLoading() const
+{
+    // A book that reads only its categories at start may be left while it does.
+    return m_program.schema.entriesByCategory;
+}
+
 void RefListDlg::OnPrevDir()
 {
-    if (!m_ready || !m_listReady)
+    const bool atTop = m_level == Level::Loading || m_level == Level::Categories;
+    if (!m_listReady || (!m_ready && !(atTop && ClosesWhileLoading())))
         return;
-    Log("OnPrevDir %s\r\n", m_level == Level::Categories ? m_program.log.categoryLevel : m_program.log.memberLevel);
+    Log("OnPrevDir %s\r\n", atTop ? m_program.log.categoryLevel : m_program.log.memberLevel);
     switch (m_level) {
     case Level::Members:
         ShowCategories();
@@ -460,7 +468,7 @@ void RefListDlg::OnTimer(UINT id)
 
 void RefListDlg::OnCloseWnd(LPARAM lParam)
 {
-    if (!m_ready)
+    if (!m_ready && !ClosesWhileLoading())
         return;
     CQV_Pub::DisableAutoStandby(false);
     CQV_Pub::DisableAutoScrnSaver(false);

@@ -1,6 +1,7 @@
 // The screen of a three-level reference book: a list of the current level on the left, the text of
 // the focused entry on the right, and the path of the choice in the icon bar. The book is read on a
-// worker thread behind a busy indicator; until it has been read the screen neither closes nor goes up.
+// worker thread behind a busy indicator; until it has been read the screen neither closes nor goes up,
+// except in a book that reads only its categories at start.
 #pragma once
 
 #include "apppub/frame/screen.h"
@@ -79,6 +80,7 @@ private:
     void OnLoaded(bool succeeded);
     void OnListClick(WPARAM code);
     void OnPrevDir();
+    bool ClosesWhileLoading() const;
     void ShowCategories();
     void ShowMembers(DWORD category, int focus);
     void ShowEntries(const BookItem& member);

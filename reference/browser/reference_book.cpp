@@ -126,6 +126,8 @@ bool ReferenceBook::LoadLevel(CSmartDB& db, const BookSchema::Level& level, std:
                && std::ranges::find(m_schema.hiddenCategories, key) != m_schema.hiddenCategories.end();
     };
     const auto onRow = [&](const SqlRow& row) {
+        if (Stopped())
+            return false;
         const auto key = Key(row, level.key);
         const auto parent = level.parent.empty() ? std::optional<DWORD>(0) : Key(row, level.parent);
         const auto link = level.link.empty() ? key : Key(row, level.link);
@@ -150,7 +152,7 @@ bool ReferenceBook::LoadLevel(CSmartDB& db, const BookSchema::Level& level, std:
     };
     const UINT result = db.Execute(level.statement, onRow, parameters);
     // Entries read by category keep the database's order.
-    if (parameters.empty())
+    if (parameters.empty() && !(&level == &m_schema.categories && m_schema.categoriesAsStored))
         SortByKey(into);
     if (result != CSmartDB::kOk) {
         LogFailure(level.statement);
@@ -183,8 +185,8 @@ std::optional<std::vector<BookItem>> ReferenceBook::ReadEntries(CSmartDB& db, co
 
 const BookItem* ReferenceBook::Category(DWORD key) const
 {
-    const auto found = std::ranges::lower_bound(m_categories, key, {}, &BookItem::key);
-    return found != m_categories.end() && found->key == key ? &*found : nullptr;
+    const auto found = std::ranges::find(m_categories, key, &BookItem::key);
+    return found != m_categories.end() ? &*found : nullptr;
 }
 
 std::vector<const BookItem*> ReferenceBook::MembersOf(DWORD category) const
@@ -220,10 +222,11 @@ std::optional<std::u16string> ReferenceBook::Text(CSmartDB& db, DWORD entry) con
                            LogRejected(m_schema.textRejected, row, entries.checked, m_schema.textStatement);
                            return true;
                        }
-                       std::string bytes(Column(row, m_schema.textColumn));
+                       // The text and its note share the room of one buffer.
+                       std::string bytes(Cut(Column(row, m_schema.textColumn), m_schema.longestText));
                        if (!m_schema.noteColumn.empty())
                            bytes += "\r\n" + std::string(Column(row, m_schema.noteColumn));
-                       text = std::move(bytes);
+                       text = std::string(Cut(bytes, m_schema.longestText));
                        return true;
                    },
                    {static_cast<std::int64_t>(entry)});
@@ -231,12 +234,14 @@ std::optional<std::u16string> ReferenceBook::Text(CSmartDB& db, DWORD entry) con
         LogFailure(m_schema.textStatement);
     if (result != CSmartDB::kOk || !text)
         return std::nullopt;
-    if (text->size() > m_schema.longestText) {
-        Log("Error ShowText Length = %d \r\n", text->size());
+    std::u16string wide = MultiByteToWideChar(Core_GetDefCodePage(), *text);
+    // With its terminating zero.
+    const std::size_t length = wide.size() + 1;
+    Log("MultiBytelen = %d  WideCharlen= %d \r\n", text->size(), length);
+    if (length >= kTextRoom) {
+        Log("Error ShowText Length = %d \r\n", length);
         return std::nullopt;
     }
-    std::u16string wide = MultiByteToWideChar(Core_GetDefCodePage(), *text);
-    Log("MultiBytelen = %d  WideCharlen= %d \r\n", text->size(), wide.size() + 1);
     return wide;
 }
 

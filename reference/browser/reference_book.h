@@ -7,6 +7,7 @@
 #include "apppub/database/smart_db.h"
 
 #include <array>
+#include <atomic>
 #include <map>
 #include <optional>
 #include <span>
@@ -55,6 +56,8 @@ struct BookSchema {
     std::span<const DWORD> hiddenCategories = {};
     /// How many categories are kept, in the database's order; 0 for all.
     std::size_t mostCategories = 0;
+    /// Whether the categories are listed in the database's order rather than by key.
+    bool categoriesAsStored = false;
     /// One entry, with its key as the only parameter.
     std::u16string_view textStatement;
     std::string_view textColumn;
@@ -65,7 +68,7 @@ struct BookSchema {
     std::string_view textRejected = {};
     /// Whether a name's trailing line ends are dropped.
     bool trimNames = false;
-    /// In bytes: the longest text that is shown.
+    /// In bytes: how much of a text, with its note, is read; the rest is cut off.
     std::size_t longestText = 102399;
 };
 
@@ -83,6 +86,9 @@ class ReferenceBook {
 public:
     explicit ReferenceBook(const BookSchema& schema) : m_schema(schema) {}
 
+    /// A statement that is reading rows ends, as failed, once the flag is set.
+    void StopWhen(const std::atomic<bool>& flag) { m_stop = &flag; }
+
     /// Reads every level. False when a statement failed; what was read so far stays.
     bool Load(CSmartDB& db);
 
@@ -97,7 +103,10 @@ public:
     std::optional<std::vector<BookItem>> ReadEntries(CSmartDB& db, const BookItem& category) const;
     const BookItem* Category(DWORD key) const;
 
-    /// The entry's text with its note; nothing when the database has none, or it is longer than allowed.
+    /// Characters that the text view holds, a terminating zero included: a longer text is not shown.
+    static constexpr std::size_t kTextRoom = 51200;
+
+    /// The entry's text with its note; nothing when the database has none, or it is longer than the text view holds.
     std::optional<std::u16string> Text(CSmartDB& db, DWORD entry) const;
 
 private:
@@ -105,7 +114,10 @@ private:
                    const qv::SqlParameters& parameters = {}) const;
     std::u16string Name(std::string_view bytes, std::size_t longest) const;
 
+    bool Stopped() const { return m_stop && m_stop->load(); }
+
     const BookSchema& m_schema;
+    const std::atomic<bool>* m_stop = nullptr;
     std::vector<BookItem> m_categories;
     std::vector<BookItem> m_members;
     std::vector<BookItem> m_entries;

@@ -4,7 +4,8 @@ namespace qv::reference {
 
 /// Topics that the database holds for other uses.
 constexpr DWORD kHiddenTopics[] = {1, 12, 16};
-constexpr std::size_t kMostTopics = 17;
+/// The list has room for fourteen topics; further rows are not listed.
+constexpr std::size_t kMostTopics = 14;
 
 constexpr BookSchema kArticleSchema{
     .categories = {.statement = u"select * from CPD_List",
@@ -22,6 +23,7 @@ constexpr BookSchema kArticleSchema{
     .entriesByCategory = true,
     .hiddenCategories = kHiddenTopics,
     .mostCategories = kMostTopics,
+    .categoriesAsStored = true,
     .textStatement = u"SELECT * FROM CPD_Content WHERE Cont_ID = ?",
     .textColumn = "Content",
     .textRejected = "PushDB_Text: Error param\r\n",

@@ -155,4 +155,14 @@ TEST_F(BlockDrop, WithoutTouchTheMenuKeyOpensAMenuThatStartsAndLeaves)
     EXPECT_TRUE(device.WaitLog("Leave CQV_BlockDropApp"));
 }
 
+TEST_F(BlockDrop, AWellOfMoreRowsThanItHoldsIsRefusedAndTheGameCloses)
+{
+    const qv::games::IniValue layout[] = {{"GAME_RECT", "290, 20, 220, 572"}};
+    qv::games::SetIniValues(device, kLayout, layout);
+    device.Start();
+    EXPECT_TRUE(
+        device.WaitLog("CQV_BlockDropData::Init: a well of 220 x 572 with blocks of 22 x 22 is not supported!"));
+    EXPECT_TRUE(device.WaitLog("Leave CQV_BlockDropApp"));
+}
+
 } // namespace

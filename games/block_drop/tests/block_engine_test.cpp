@@ -35,7 +35,7 @@ protected:
         game.MAX_GRADES = 3;
         game.UPGRADE_SCORE = {100, 300, 600};
         game.DONW_TIME = {800, 600, 400};
-        engine.Layout();
+        ASSERT_TRUE(engine.Layout());
         engine.NewGame(false);
     }
 
@@ -71,9 +71,33 @@ protected:
 TEST_F(Engine, FitsWholeRowsAndMovesTheWellDownByTheRest)
 {
     ui.BLOCKDROP.GAME_RECT = {10, 40, 160, 333};
-    engine.Layout();
+    ASSERT_TRUE(engine.Layout());
     EXPECT_EQ(engine.Rows(), 20);
     EXPECT_EQ(ui.BLOCKDROP.GAME_RECT.y, 53);
+}
+
+TEST_F(Engine, RefusesAWellItCannotHold)
+{
+    struct Case {
+        const char* what;
+        QV_SIZE unit;
+        LONG height;
+    };
+    const Case cases[] = {
+        {"blocks without a height", {16, 0}, 320},
+        {"blocks without a width", {0, 16}, 320},
+        {"no whole row", {16, 16}, 15},
+        {"26 rows", {16, 16}, 26 * 16},
+    };
+    for (const Case& c : cases) {
+        ui.BLOCKDROP.GAME_RECT = {10, 40, 160, c.height};
+        ui.BLOCKDROP.BLOCKDROP_UNIT_SIZE = c.unit;
+        EXPECT_FALSE(engine.Layout()) << c.what;
+        EXPECT_EQ(ui.BLOCKDROP.GAME_RECT.y, 40) << c.what;
+    }
+    ui.BLOCKDROP.GAME_RECT.cy = kMostRows * 16 + 15;
+    ASSERT_TRUE(engine.Layout()) << "25 rows";
+    EXPECT_EQ(engine.Rows(), kMostRows);
 }
 
 TEST_F(Engine, WallsAndBlocksStopMovesAndTurns)

@@ -89,6 +89,33 @@ TEST_F(Box, AShortRowEndsInOutsideCellsAndTakesNothingOfTheNextLine)
     EXPECT_EQ(board.At({0, 3}), BOX_WALL);
 }
 
+TEST_F(Box, TheGridsEdgeStopsPlayerAndBoxAndAStageMayHoldManyGoals)
+{
+    // Floor up to the edge of the grid: nothing is pushed or walked beyond it.
+    board.SetText(File({{1, {"^#.", "---"}}}));
+    ASSERT_TRUE(board.Load(1));
+    board.KeyMove(3);
+    ASSERT_EQ(board.At({2, 0}), BOX_BOX_ON_GOAL);
+    board.KeyMove(3);
+    board.KeyMove(0);
+    EXPECT_EQ(board.Player(), (Cell{1, 0}));
+    EXPECT_EQ(board.Pushes(), 1);
+    board.TapMove({3, 0});
+    board.TapMove({1, -1});
+    EXPECT_EQ(board.Player(), (Cell{1, 0}));
+
+    // Ninety goals, each with its box.
+    std::vector<std::string> rows(10, "-" + std::string(9, '@') + "-");
+    rows.front() = rows.back() = std::string(11, '-');
+    rows[1][1] = '^';
+    rows[1][2] = ' ';
+    const std::initializer_list<std::string_view> stage{rows[0], rows[1], rows[2], rows[3], rows[4],
+                                                        rows[5], rows[6], rows[7], rows[8], rows[9]};
+    board.SetText(File({{2, stage}}));
+    ASSERT_TRUE(board.Load(2));
+    EXPECT_TRUE(board.CheckSolved());
+}
+
 TEST_F(Box, PushesBoxesOntoGoalsAndSolves)
 {
     board.SetText(File({{1, kCorridor}}));

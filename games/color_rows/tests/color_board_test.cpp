@@ -104,6 +104,20 @@ TEST_F(Board, BallsMoveOnlyAlongFreePaths)
     EXPECT_EQ(board.Cells()[14], 1u);
 }
 
+TEST_F(Board, CellsOffTheBoardAndKeysWithoutACursorDoNothing)
+{
+    Lay({"100", "000"});
+    board.StartGame(false, false);
+    Lay({"100", "000"});
+    board.MoveCursor(1);
+    EXPECT_EQ(board.Cursor(), 0u) << "a device with touch has no cursor";
+    board.Choose(0);
+    for (const int cell : {-1, 6, 7})
+        board.Choose(cell);
+    EXPECT_EQ(board.Selected(), 1u);
+    EXPECT_EQ(board.Cells(), (std::vector<DWORD>{1, 0, 0, 0, 0, 0}));
+}
+
 TEST_F(Board, FewFreeCellsTakeOneBallAndAFullBoardEndsTheGame)
 {
     Lay({"123", "450", "341"});

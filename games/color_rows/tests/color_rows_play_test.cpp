@@ -183,14 +183,18 @@ TEST_F(ColorRows, ATappedButtonIsNoLongerFocusedWhenTheListItOpenedCloses)
     EXPECT_EQ(device.Pixel(look.x, look.y), normal);
 }
 
-TEST_F(ColorRows, ALayoutWithoutCellsIsRefusedAndTheGameCloses)
+TEST(ColorRowsLayout, ALayoutWithoutCellsOrSizesIsRefusedAndTheGameCloses)
 {
-    qv::games::WithoutTouch(device);
-    const qv::games::IniValue layout[] = {{"GAME_ROWS", "0"}};
-    qv::games::SetIniValues(device, kLayout, layout);
-    device.Start();
-    EXPECT_TRUE(device.WaitLog("CQV_ColorRowsDlg::OnInitDialog: m_Game.Init() return FALSE!"));
-    EXPECT_TRUE(device.WaitLog("Leave CQV_ColorRowsApp"));
+    const qv::games::IniValue layouts[] = {{"GAME_ROWS", "0"}, {"UNIT_SIZE", "44, 0"}, {"BALL_SIZE", "0, 36"}};
+    for (const auto& [key, value] : layouts) {
+        SCOPED_TRACE(key);
+        qv::Device device{{.boot = std::string(kGame), .start = false}};
+        qv::games::WithoutTouch(device);
+        qv::SetIniValue(device, kLayout, key, value);
+        device.Start();
+        EXPECT_TRUE(device.WaitLog("CQV_ColorRowsDlg::OnInitDialog: m_Game.Init() return FALSE!"));
+        EXPECT_TRUE(device.WaitLog("Leave CQV_ColorRowsApp"));
+    }
 }
 
 TEST_F(ColorRows, WithoutTouchTheKeyCursorChoosesTheBallAndWhereItGoes)

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -313,6 +314,29 @@ TEST_F(Board, HintsAndShufflesAreCountedAndAShuffleTooManyEndsTheGame)
     EXPECT_TRUE(board.FindPair());
     board.ShuffleByUser();
     EXPECT_EQ(view.events.back(), TILEMATCH_EVT_GAME_OVER);
+}
+
+TEST_F(Board, AShuffleThatCanFindNoPairGivesUpAndEndsTheGame)
+{
+    ASSERT_TRUE(board.SetGrade(0, false));
+    board.StartStage(false);
+    // Once the pair has gone, no arrangement of the two single tiles is a pair.
+    Lay({"1123"});
+    view.events.clear();
+    board.SelectCell(1);
+    board.SelectCell(2);
+    EXPECT_EQ(board.ShufflesLeft(), 0u);
+    EXPECT_EQ(view.events.back(), TILEMATCH_EVT_GAME_OVER);
+    auto cells = board.Cells();
+    std::ranges::sort(cells);
+    EXPECT_EQ(cells, (std::vector<DWORD>{0, 0, 2, 3})) << "the tiles are kept";
+
+    // Asked for by the player, the shuffle is used up.
+    ASSERT_TRUE(board.SetGrade(0, false));
+    Lay({"12", "34"});
+    view.events.clear();
+    board.ShuffleByUser();
+    EXPECT_EQ(view.events, (std::vector{TILEMATCH_EVT_SHUF_EMPTY, TILEMATCH_EVT_GAME_OVER}));
 }
 
 TEST_F(Board, TheCursorWrapsAroundTheBoard)

@@ -1,4 +1,6 @@
 // The reference books on a whole device, with the databases that the image build makes.
+#include "apppub/database/smart_db.h"
+#include "apppub/testing/app_test.h"
 #include "host/simulator/fixture/device.h"
 
 #include <regex>
@@ -110,4 +112,80 @@ TEST(ReferenceBooks, TheInformationButtonTellsWhatTheBooksFileIs)
     // The box is gone and the list takes the keys again.
     device.Key("ok");
     EXPECT_TRUE(device.WaitText("Travel guide\\北京"));
+}
+
+namespace {
+
+class Encyclopedia : public qv::AppTest {};
+
+} // namespace
+
+TEST_F(Encyclopedia, ClosesWhileItsTopicsAreStillBeingRead)
+{
+    {
+        CSmartDB db;
+        ASSERT_TRUE(db.InitInstance() && db.Connect(u"\\NandFlash\\UserApp\\Cyclopaedia\\QV_Cyclopaedia.db"));
+        // A topic list of a hundred million rows, which takes long to read.
+        for (const std::u16string_view statement : {
+                 u"DROP TABLE CPD_List",
+                 u"CREATE VIEW CPD_List AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                 u"WHERE i < 100000000) SELECT 2 + i % 9 AS List_ID, 'x' AS List_Name, 1 AS Count FROM n",
+             })
+            ASSERT_EQ(db.Execute(statement), CSmartDB::kOk) << device.Log();
+    }
+    device.Launch("\\HideNand\\Sys\\App\\ToolBox\\QV_Cyclopaedia.exe");
+    ASSERT_TRUE(device.WaitLog("ShowSQLiteDB: m_Type_ExecuteDB=1"));
+    device.Key("exit");
+    EXPECT_TRUE(device.WaitLog("Leave CQV_CyclopaediaApp"));
+    EXPECT_THAT(device.Log(), ::testing::Not(::testing::HasSubstr("Read the book OK")));
+}
+
+namespace {
+
+class Poems : public qv::AppTest {};
+
+} // namespace
+
+TEST_F(Poems, AnEraWithoutPoetsOrAPoetWithoutPoemsLeavesTheListAsItWas)
+{
+    {
+        CSmartDB db;
+        ASSERT_TRUE(db.InitInstance() && db.Connect(u"\\NandFlash\\UserApp\\Poetry\\QV_Poetry.db"));
+        // The first era loses its poets to an era of its own at the end, and the second gains a poet without poems.
+        for (const std::u16string_view statement : {
+                 u"INSERT INTO NianDai VALUES (14, '近代')",
+                 u"UPDATE ZuoZhe SET ND_ID = 14 WHERE ND_ID = 1",
+                 u"INSERT INTO ZuoZhe VALUES (4000, 99999, 2, '无诗')",
+             })
+            ASSERT_EQ(db.Execute(statement), CSmartDB::kOk) << device.Log();
+    }
+    device.Launch("\\HideNand\\Sys\\App\\ToolBox\\QV_Poetry.exe");
+    ASSERT_TRUE(device.WaitText("先秦"));
+    ASSERT_TRUE(device.WaitIdle());
+    // What a key has drawn.
+    const auto press = [&](std::string_view key) {
+        device.Texts();
+        device.Key(key);
+        EXPECT_TRUE(device.WaitIdle());
+        return device.Texts();
+    };
+    using ::testing::Contains;
+    using ::testing::Not;
+    EXPECT_THAT(press("ok"), Not(Contains("Poems\\先秦"))) << "an era without poets is not opened";
+    press("down");
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitText("Poems\\汉"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitText("行行重行行"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("exit");
+    ASSERT_TRUE(device.WaitText("无诗"));
+    ASSERT_TRUE(device.WaitIdle());
+
+    // The poet without poems leaves the poets on the screen, and the poems of the poet before stay at hand.
+    press("down");
+    EXPECT_THAT(press("ok"), Not(Contains("Poems\\汉\\无诗")));
+    press("up");
+    EXPECT_THAT(press("ok"), Contains("Poems\\汉\\佚名\\行行重行行"));
 }

@@ -90,9 +90,22 @@ TEST_F(Book, GivesAnEntrysTextWithItsNotesOnALineOfTheirOwn)
     EXPECT_EQ(book.Text(db, 5), u"床前明月光\r\n作于扬州");
     // A missing note still ends the text with a line break.
     EXPECT_EQ(book.Text(db, 4), u"朝辞白帝彩云间\r\n");
-    // Longer than the book allows, or not there at all.
-    EXPECT_EQ(book.Text(db, 9), std::nullopt);
+    // Cut at a whole character within what the book reads, or not there at all.
+    EXPECT_EQ(book.Text(db, 9), u"一二三四五六七八九十一二三四五六七八九十");
     EXPECT_EQ(book.Text(db, 77), std::nullopt);
+
+    // What the text view cannot hold is not shown: here the text and the line break of its missing note.
+    BookSchema roomy = kSchema;
+    roomy.longestText = 102399;
+    const ReferenceBook longer{roomy};
+    for (const auto& [key, characters] : {std::pair{20, 51199}, std::pair{21, 51198}}) {
+        ASSERT_EQ(db.Execute(u"INSERT INTO Poem VALUES (?, 50, '长文', substr(hex(zeroblob(26000)), 1, ?), NULL)", {},
+                             {key, characters - 2}),
+                  CSmartDB::kOk);
+    }
+    EXPECT_FALSE(longer.Text(db, 20).has_value()) << "51199 characters and the terminating zero";
+    EXPECT_THAT(device.Log(), ::testing::HasSubstr("Error ShowText Length = 51200"));
+    EXPECT_EQ(longer.Text(db, 21).value_or(u"").size(), 51198u);
 }
 
 TEST_F(Book, CutsNamesAtAWholeCharacterWithinTheirLength)
@@ -155,6 +168,7 @@ constexpr BookSchema kTopicSchema{
     .entriesByCategory = true,
     .hiddenCategories = kHiddenTopics,
     .mostCategories = 2,
+    .categoriesAsStored = true,
     .textStatement = u"SELECT * FROM Article WHERE A_ID = ?",
     .textColumn = "Body",
 };
@@ -169,7 +183,7 @@ TEST_F(TopicBook, ReadsATopicsArticlesWhenOpenedInTheirOrderAndAsManyAsItCounts)
     ASSERT_TRUE(db.InitInstance() && db.Connect(u"\\NandFlash\\topics.db"));
     for (const std::u16string_view statement : {
              u"CREATE TABLE Topic(T_ID, T_Name, Count)",
-             u"INSERT INTO Topic VALUES (1, '索引', 1), (2, '天文', 2), (3, '地理', 5), (4, '历史', 1)",
+             u"INSERT INTO Topic VALUES (1, '索引', 1), (3, '地理', 5), (2, '天文', 2), (4, '历史', 1)",
              u"CREATE TABLE Article(A_ID, T_ID, Title, Body)",
              u"INSERT INTO Article VALUES (9, 2, '月球', '卫星'), (4, 2, '太阳', '恒星'), (5, 2, '彗星', '')",
              u"INSERT INTO Article VALUES (6, 3, '长江', '河流'), (7, 1, '目录', '')",
@@ -177,9 +191,11 @@ TEST_F(TopicBook, ReadsATopicsArticlesWhenOpenedInTheirOrderAndAsManyAsItCounts)
         ASSERT_EQ(db.Execute(statement), CSmartDB::kOk) << device.Log();
     ReferenceBook book{kTopicSchema};
     ASSERT_TRUE(book.Load(db)) << device.Log();
-    // A hidden topic is never listed, no more topics are kept than the book has room for, and no article
-    // is read before its topic is opened.
+    // A hidden topic is never listed, no more topics are kept than the book has room for, in the database's
+    // order, and no article is read before its topic is opened.
     ASSERT_EQ(book.Categories().size(), 2u);
+    EXPECT_EQ(book.Categories()[0].key, 3u);
+    EXPECT_EQ(book.Category(2), &book.Categories()[1]);
     EXPECT_THAT(device.Log(), ::testing::Not(::testing::HasSubstr("FROM Article")));
     const auto titles = [&](const BookItem& topic) {
         std::vector<std::u16string> names;
@@ -189,9 +205,9 @@ TEST_F(TopicBook, ReadsATopicsArticlesWhenOpenedInTheirOrderAndAsManyAsItCounts)
         return names;
     };
     // The database's order, and no more articles than the topic counts.
-    EXPECT_THAT(titles(book.Categories()[0]), ElementsAre(u"月球", u"太阳"));
+    EXPECT_THAT(titles(book.Categories()[1]), ElementsAre(u"月球", u"太阳"));
     // A count beyond the rows lists the rows there are.
-    EXPECT_THAT(titles(book.Categories()[1]), ElementsAre(u"长江"));
+    EXPECT_THAT(titles(book.Categories()[0]), ElementsAre(u"长江"));
     EXPECT_THAT(device.Log(), ::testing::HasSubstr("SQL command: SELECT * FROM Article WHERE T_ID = 3"));
     EXPECT_EQ(book.Text(db, 4), u"恒星");
 }
