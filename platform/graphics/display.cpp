@@ -20,17 +20,17 @@ constexpr int kEscapeRefused = -1;
 
 struct Setting {
     DisplayEscape escape;
-    DWORD DisplaySettings::*value;
     DWORD largest;
+    DWORD DisplaySettings::*value;
 };
 constexpr Setting kSettings[] = {
-    {ESC_LCD_BACKLIGHT, &DisplaySettings::backLight, 100},
-    {ESC_LCD_CONTRAST, &DisplaySettings::contrast, 100},
-    {ESC_LCD_SATURATION, &DisplaySettings::saturation, 100},
-    {ESC_HIDE_MAIN_LAYER, &DisplaySettings::mainLayerHidden, 1},
-    {ESC_OUTPUT_TYPE, &DisplaySettings::outputType, 6},
-    {ESC_TV_BACKGROUND, &DisplaySettings::tvBackground, RGB(255, 255, 255)},
-    {ESC_VIDEO_LAYER_INDEX, &DisplaySettings::videoLayerIndex, DWORD(qv::Layer::Controls)},
+    {ESC_LCD_BACKLIGHT, 100, &DisplaySettings::backLight},
+    {ESC_LCD_CONTRAST, 100, &DisplaySettings::contrast},
+    {ESC_LCD_SATURATION, 100, &DisplaySettings::saturation},
+    {ESC_HIDE_MAIN_LAYER, 1, &DisplaySettings::mainLayerHidden},
+    {ESC_OUTPUT_TYPE, 6, &DisplaySettings::outputType},
+    {ESC_TV_BACKGROUND, RGB(255, 255, 255), &DisplaySettings::tvBackground},
+    {ESC_VIDEO_LAYER_INDEX, DWORD(qv::Layer::Controls), &DisplaySettings::videoLayerIndex},
 };
 
 constexpr DWORD kScalerBufferGiven = 2;

@@ -63,19 +63,19 @@ TEST_F(MsgBox, IsAnsweredByKeys)
 {
     struct Case {
         UINT style;
-        std::vector<APP_KEY> keys;
         int answer;
+        std::vector<APP_KEY> keys;
     };
     const Case cases[] = {
-        {MSGBOX_YES_NO, {APP_KEY_OK}, IDYES},
-        {MSGBOX_YES_NO, {APP_KEY_RIGHT, APP_KEY_OK}, IDNO},
-        {MSGBOX_YES_NO, {APP_KEY_ESC}, IDNO},
-        {MSGBOX_YES_NO | MSGBOX_FOCUS_SECOND, {APP_KEY_OK}, IDNO},
-        {MSGBOX_YES_NO | MSGBOX_CLOSE_SOON, {APP_KEY_OK}, IDNO},
-        {MSGBOX_YES_NO | MSGBOX_CLOSE_SOON | MSGBOX_FOCUS_FIRST, {APP_KEY_OK}, IDYES},
-        {MSGBOX_YES_NO_CANCEL, {APP_KEY_UP, APP_KEY_OK}, IDCANCEL},
-        {MSGBOX_NOTICE, {APP_KEY_LEFT, APP_KEY_ESC}, IDOK},
-        {MSGBOX_OK, {APP_KEY_VOLUME_UP}, kUnanswered},
+        {MSGBOX_YES_NO, IDYES, {APP_KEY_OK}},
+        {MSGBOX_YES_NO, IDNO, {APP_KEY_RIGHT, APP_KEY_OK}},
+        {MSGBOX_YES_NO, IDNO, {APP_KEY_ESC}},
+        {MSGBOX_YES_NO | MSGBOX_FOCUS_SECOND, IDNO, {APP_KEY_OK}},
+        {MSGBOX_YES_NO | MSGBOX_CLOSE_SOON, IDNO, {APP_KEY_OK}},
+        {MSGBOX_YES_NO | MSGBOX_CLOSE_SOON | MSGBOX_FOCUS_FIRST, IDYES, {APP_KEY_OK}},
+        {MSGBOX_YES_NO_CANCEL, IDCANCEL, {APP_KEY_UP, APP_KEY_OK}},
+        {MSGBOX_NOTICE, IDOK, {APP_KEY_LEFT, APP_KEY_ESC}},
+        {MSGBOX_OK, kUnanswered, {APP_KEY_VOLUME_UP}},
     };
     for (const Case& c : cases) {
         Open(c.style);
