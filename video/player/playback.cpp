@@ -287,7 +287,10 @@ void CQV_VideoPlayerDlg::OnPlayerNotify()
         qv::Log("CQV_VideoPlayerDlg::OnPlayerNotify: PLAY_COMPLETE!\r\n");
         if (MoveByRepeatMode(true, false)) {
             OnStop(0);
-            To();
+            // A clip that ends at once has its end waiting before its start returns: started from here, one
+            // start would follow the other before the queue ever reaches a key, the home key included. A
+            // timer comes only once nothing else waits.
+            SetTimer(kNextFileTimer, 1);
         } else if (m_MsgBoxArray.GetMsgBoxCount() != 0) {
             OnStop(1);
         } else {

@@ -393,6 +393,13 @@ void CQV_VideoPlayerDlg::OnTimer(UINT id)
         OnSeekTimer();
         return;
     }
+    if (id == kNextFileTimer) {
+        KillTimer(kNextFileTimer);
+        // Unless something else has started a file meanwhile.
+        if (!IsActive())
+            To();
+        return;
+    }
     if (id == kDoubleTapTimer) {
         KillTimer(kDoubleTapTimer);
         if (m_bDblClickArmed) {
@@ -460,6 +467,7 @@ void CQV_VideoPlayerDlg::OnCloseWnd(LPARAM)
     SaveBookMark();
     KillTimer(kUpdateTimer);
     KillTimer(kDoubleTapTimer);
+    KillTimer(kNextFileTimer);
     HidePopUps();
     m_ConsoleOSD.UnInit();
     if (IsActive())

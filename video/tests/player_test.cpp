@@ -597,3 +597,30 @@ TEST(PlayerOnADevice, AsksInsideTheScreenWhetherToConnectToAComputer)
 
 } // namespace
 } // namespace qv::video
+
+namespace qv::video {
+namespace {
+
+TEST(PlayerOnADevice, AVideoOfOneFrameRepeatedLeavesTheHomeKeyWorking)
+{
+    // Such a clip ends before its start has returned, again and again.
+    Device device;
+    ASSERT_TRUE(device.WaitWindow("CQV_DsktpDlg"));
+    device.Put("NandFlash/Films/");
+    const std::string command =
+        Format("ffmpeg -v error -f lavfi -i testsrc=size=160x120:rate=30 -frames:v 1 -c:v mpeg4 '%s'",
+               device.HostPath("NandFlash/Films/one.mp4"));
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    device.Put("HideNand/Sys/Set/VdoPlySet.ini", "[APP_SETTING]\r\nREPEAT_MODE=1\r\n");
+    device.Launch(kProgram, "\\NandFlash\\Films\\one.mp4");
+    ASSERT_TRUE(device.WaitUntil([&] { return device.LogCount("PLAY_COMPLETE!") >= 3; }));
+    EXPECT_TRUE(device.WaitLog("DisplayReadyCallback arrived!")) << "the picture shows each time";
+
+    device.Key("home");
+    ASSERT_TRUE(device.WaitLog("Leave CQV_VideoPlayerApp"));
+    ASSERT_TRUE(device.WaitUntil([&] { return device.Windows().front().title == "CQV_DsktpDlg"; }));
+    EXPECT_THAT(device.Log(), Not(HasSubstr("crashed")));
+}
+
+} // namespace
+} // namespace qv::video
