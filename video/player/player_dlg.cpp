@@ -380,6 +380,8 @@ void CQV_VideoPlayerDlg::OnExtStorageAttach(WPARAM attached, LPARAM storage)
     if (!IsOnRemovedStorage(CurrentPath(), attached, storage))
         return;
     CQV_Pub::PrintToLogFile(APP_ID_VDOPLY, "CQV_VideoPlayerDlg::OnExtStorageAttach: Data lost!\r\n");
+    // The index goes back to the top for the list; the close still records the video that played.
+    m_szLostPath = CurrentPath();
     if (m_MsgBoxArray.GetMsgBoxCount() != 0)
         OnStop(1);
     else
@@ -462,9 +464,15 @@ void CQV_VideoPlayerDlg::OnCloseWnd(LPARAM)
     CQV_Pub::DisableAutoKeyLock(false);
     CQV_Pub::DisableAutoStandby(false);
 
-    g_VdoPlySetting.LAST_PLAY_PATH = CurrentPath().substr(0, MAX_PATH - 1);
+    // Without a file there is no path to leave, and where the storage has gone, so has the folder's
+    // resume-point file.
+    if (!m_szLostPath.empty()) {
+        g_VdoPlySetting.LAST_PLAY_PATH = m_szLostPath.substr(0, MAX_PATH - 1);
+    } else if (m_pFileManage != nullptr && m_pFileManage->GetFileCount() != 0) {
+        g_VdoPlySetting.LAST_PLAY_PATH = CurrentPath().substr(0, MAX_PATH - 1);
+        SaveBookMark();
+    }
     g_AppSharedData.VIDEO_EXITED = true;
-    SaveBookMark();
     KillTimer(kUpdateTimer);
     KillTimer(kDoubleTapTimer);
     KillTimer(kNextFileTimer);

@@ -226,6 +226,8 @@ private:
 
     CQV_FileManage* m_pFileManage = nullptr;
     DWORD m_uFileIndex = 0;
+    /// The video that played when its storage was removed.
+    std::u16string m_szLostPath;
     MEDIA_PLAYER_STATE m_nPlayState = MEDIA_PLAYER_IDLE;
     NTDV_FILEINFO m_info;
     /// Cleared by the engine's thread once it has decoded, and once the first picture shows.

@@ -558,19 +558,24 @@ TEST(PlayerOnADevice, ClosesWhenTheCardUnderTheVideoIsPulled)
     Device device;
     ASSERT_TRUE(device.WaitWindow("CQV_DsktpDlg"));
     device.Put("Storage Card/Films/");
-    const std::string command = Format("ffmpeg -v error -f lavfi -i testsrc=size=160x120:rate=10:d=20 -c:v mpeg4 '%s'",
-                                       device.HostPath("Storage Card/Films/clip.mp4"));
-    ASSERT_EQ(std::system(command.c_str()), 0);
+    for (const char* name : {"b1.mp4", "b2.mp4"}) {
+        const std::string command =
+            Format("ffmpeg -v error -f lavfi -i testsrc=size=160x120:rate=10:d=20 -c:v mpeg4 '%s'",
+                   device.HostPath(std::string("Storage Card/Films/") + name));
+        ASSERT_EQ(std::system(command.c_str()), 0);
+    }
     device.Set("card", "in");
     ASSERT_TRUE(device.WaitLog("CheckDiskList: SD: 0 ==> 1"));
 
-    device.Launch(kProgram, "\\Storage Card\\Films\\clip.mp4");
+    device.Launch(kProgram, "\\Storage Card\\Films\\b2.mp4");
     ASSERT_TRUE(device.WaitWindow(kPlayTitle));
     ASSERT_TRUE(device.WaitLog("DisplayReadyCallback arrived!"));
     device.Set("card", "out");
     ASSERT_TRUE(device.WaitLog("CQV_VideoPlayerDlg::OnExtStorageAttach: Data lost!"));
     ASSERT_TRUE(device.WaitLog("Leave CQV_VideoPlayerApp"));
     EXPECT_THAT(device.Log(), Not(HasSubstr("crashed")));
+    EXPECT_THAT(device.Read(kSettings), HasSubstr("LAST_PLAY_PATH=\\Storage Card\\Films\\b2.mp4\r\n"))
+        << "the video that played, not the first of its folder";
 }
 
 TEST(PlayerOnADevice, AsksInsideTheScreenWhetherToConnectToAComputer)
