@@ -150,6 +150,7 @@ void CQV_VideoPlayerDlg::PlayFromFile()
         ++m_uErrorFileCount;
         AttachConsole();
         UpdateFileTexts();
+        m_TimeProg.DisableModify(true);
         CQV_Pub::DisableAutoStandby(false);
         const DWORD files = static_cast<DWORD>(m_pFileManage->GetFileCount());
         const DWORD repeat = g_VdoPlySetting.REPEAT_MODE;

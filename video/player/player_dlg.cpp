@@ -2,6 +2,7 @@
 
 #include "apppub/dialogs/alarm_dlg.h"
 #include "apppub/dialogs/top_msg_box_dlg.h"
+#include "apppub/media/media_lib.h"
 #include "apppub/pub/files/file_manage.h"
 #include "apppub/pub/hardware/device_api.h"
 #include "core/graphics/ddraw_hdc.h"
@@ -212,7 +213,8 @@ void CQV_VideoPlayerDlg::UpdateFileTexts()
     if (DrawsFrameInConsole() && m_ConsoleOSD.IsValid() && !m_bConsoleDetached)
         m_Window.Update(m_ConsoleOSD.GetHDC());
 
-    if (!m_TimeProg.IsValid())
+    // The bar starts again only for a file that the engine has taken.
+    if (!m_TimeProg.IsValid() || !MediaLib_IsPlaying())
         return;
     const DWORD duration = IsActive() ? Duration() : 0;
     m_TimeProg.SetDuration(duration);

@@ -166,6 +166,28 @@ TEST_F(Player, AVideoThatCannotBePlayedIsToldAndTheScreenClosesAfterwards)
     EXPECT_TRUE(HasLogged("Exit because MSGBOX_UNSUPPORTED_FILE"));
 }
 
+TEST_F(Player, TheFrameTellsTheNumberOfTheVideoAndHowManyThereAre)
+{
+    MakeVideo("1.mp4", 20);
+    MakeVideo("2.mp4", 20);
+    Play("1.mp4");
+    EXPECT_TRUE(device.WaitText("1 / 2"));
+}
+
+TEST_F(Player, ATurnedPlayerTurnsThePanelWithTheMainLayerHidden)
+{
+    MakeVideo("clip.mp4", 20);
+    Layout("ROTATE_MODE", "1, 0");
+    Play("clip.mp4");
+    ASSERT_TRUE(device.WaitLog("SetLcdOrientation(1)"));
+    const std::string log = Log();
+    const std::size_t turned = log.find("SetLcdOrientation(1)");
+    EXPECT_NE(log.rfind("HideMainOsd: To set as 1", turned), std::string::npos);
+    EXPECT_EQ(log.rfind("HideMainOsd: To set as 0", turned), std::string::npos) << "hidden until the turn is done";
+    ASSERT_TRUE(device.WaitLog("DisplayReadyCallback arrived!"));
+    EXPECT_LT(turned, Log().find("HideMainOsd: To set as 0")) << "shown again after the turn";
+}
+
 TEST_F(Player, InOrderTheListPlaysToItsEndAndThenCloses)
 {
     MakeVideo("1.mp4", 1);
