@@ -86,7 +86,11 @@ void CQV_VideoPlayerDlg::To(LPARAM keepConsole)
     // The start of the current file: questions about the one before it are void now.
     while (IsBoxShown() && m_MsgBoxArray.GetMsgBoxCount() != 0)
         OnMsgBoxNotify(MSGBOX_BTN_RIGHT, false);
-    m_EditNum.Hide(true);
+    // The editor goes with the file it was opened on, and so does its picture in the console.
+    if (m_EditNum.IsValid() && !m_EditNum.IsHidden()) {
+        m_EditNum.Hide(true);
+        RedrawConsole();
+    }
     m_uResumePos = GetBookMark(true);
     const bool consoleOffOnTv = !g_VdoPlyUI.VDOPLY.VDO_TVOUT_SHOW_CONSOL && CQV_DeviceAPI::GetTvOutType() != TVOUT_LCD
                                 && g_AppConfig.TVOUT_FLAG[TVOUT_FLAG_SWITCHING];

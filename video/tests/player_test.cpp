@@ -188,6 +188,29 @@ TEST_F(Player, ATurnedPlayerTurnsThePanelWithTheMainLayerHidden)
     EXPECT_LT(turned, Log().find("HideMainOsd: To set as 0")) << "shown again after the turn";
 }
 
+TEST_F(Player, TheTimeEditorGoesWithTheVideoThatEndsUnderItPictureAndAll)
+{
+    constexpr POINT kInEditor{360, 110};
+    MakeVideo("1.mp4", 11);
+    MakeVideo("2.mp4", 11);
+    Play("1.mp4");
+    ASSERT_TRUE(device.WaitLog(kPosition));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Tap(400, 200);
+    ASSERT_TRUE(device.WaitIdle());
+    const COLORREF beneath = device.Pixel(kInEditor.x, kInEditor.y);
+    device.Post(std::string(kPlayTitle), WM_VDOPLY_TIME_PLAY);
+    ASSERT_TRUE(device.WaitText("Go to a time"));
+    ASSERT_TRUE(device.WaitIdle());
+    ASSERT_NE(device.Pixel(kInEditor.x, kInEditor.y), beneath) << "the editor is where the test expects it";
+
+    ASSERT_TRUE(device.WaitLog("Play \\NandFlash\\Films\\2.mp4"));
+    ASSERT_TRUE(device.WaitUntil([&] { return NumberAfter(kPosition, Log().find("Films\\2.mp4")).has_value(); }));
+    device.Tap(400, 200);
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_EQ(device.Pixel(kInEditor.x, kInEditor.y), beneath);
+}
+
 TEST_F(Player, InOrderTheListPlaysToItsEndAndThenCloses)
 {
     MakeVideo("1.mp4", 1);
