@@ -674,3 +674,30 @@ TEST(PlayerOnADevice, AVideoOfOneFrameRepeatedLeavesTheHomeKeyWorking)
 
 } // namespace
 } // namespace qv::video
+
+namespace qv::video {
+namespace {
+
+TEST(PlayerOnADevice, AMusicListThatPlaysNothingLetsTheVideoStartAtOnce)
+{
+    Device device;
+    ASSERT_TRUE(device.WaitWindow("CQV_DsktpDlg"));
+    device.Put("NandFlash/Films/");
+    const std::string command = Format("ffmpeg -v error -f lavfi -i testsrc=size=160x120:rate=10:d=20 -c:v mpeg4 '%s'",
+                                       device.HostPath("NandFlash/Films/clip.mp4"));
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    device.Launch("HideNand/Sys/App/QV_AudioPlayer.exe");
+    ASSERT_TRUE(device.WaitWindow("CQV_AudioListDlg"));
+    ASSERT_TRUE(device.WaitIdle());
+
+    device.Launch(kProgram, "\\NandFlash\\Films\\clip.mp4");
+    ASSERT_TRUE(device.WaitLog("DisplayReadyCallback arrived!"));
+    // The list answers the pause although it has nothing to pause, so the video waits for no time-out.
+    const std::string log = device.Log();
+    const std::size_t answered = log.find("OnBkgndPlayPause:SetEvent!");
+    ASSERT_NE(answered, std::string::npos);
+    EXPECT_LT(answered, log.find("BackgorundPlay PAUSE Audio: WaitForSingleObject End!"));
+}
+
+} // namespace
+} // namespace qv::video
