@@ -449,7 +449,9 @@ TEST_F(Player, WithoutTheTestMediaTheSecondPlayerLogsTheFailedOpenAndStillCloses
     Launch("");
     ASSERT_TRUE(device.WaitLog("NTDVTest PSPlayer_Open() fail."));
     ASSERT_TRUE(device.WaitIdle());
-    EXPECT_THAT(device.Texts(), testing::Contains(HasSubstr("Playing"))) << "the state stays at playing";
+    const std::vector<std::string> texts = device.Texts();
+    EXPECT_THAT(texts, testing::Contains(HasSubstr("Stopped")));
+    EXPECT_THAT(texts, Not(testing::Contains(HasSubstr("Playing"))));
     device.Tap(400, 200);
     device.Tap(400, 200);
     WaitForEnd();

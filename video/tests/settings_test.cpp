@@ -3,6 +3,9 @@
 #include "apppub/pub/files/file_manage.h"
 #include "platform/text/unicode.h"
 #include "video/player/player_dlg.h"
+#include "video/player2/player2_dlg.h"
+
+#include <thread>
 
 namespace qv::video {
 namespace {
@@ -129,6 +132,19 @@ TEST_F(VideoTest, APlayScreenWithoutAListOrWithoutFilesClosesAndLeavesTheLastVid
         EXPECT_EQ(CQV_VideoPlayerDlg(list, 0).DoModal(), IDOK);
         EXPECT_EQ(ToUtf8(g_VdoPlySetting.LAST_PLAY_PATH), ToUtf8(last)) << (list ? "empty list" : "no list");
     }
+}
+
+TEST_F(VideoTest, TheSecondPlayerGivesAutomaticPowerOffBackWhenItCloses)
+{
+    LoadLayout({{"VDOLST", "PLAY_PATH", "\\NandFlash\\Test\\"}});
+    g_AppSharedData.AUTO_PWOFF_ON = true;
+    std::jthread closer([](std::stop_token stop) {
+        while (!stop.stop_requested() && FindWindow(u"CQV_VideoPlayer2Dlg") == 0)
+            Sleep(10);
+        PostMessage(FindWindow(u"CQV_VideoPlayer2Dlg"), WM_PUB_CLOSE_WND);
+    });
+    CQV_VideoPlayer2Dlg().DoModal();
+    EXPECT_TRUE(g_AppSharedData.AUTO_PWOFF_ON);
 }
 
 } // namespace
