@@ -222,6 +222,7 @@ bool CQV_VideoPlayerDlg::OnStop(int nShowState)
     if (!IsActive())
         return false;
     DropExtSubtitleOSD();
+    JoinSeekWorker();
     CQV_VideoAPI::Stop();
     m_TimeProg.Clean();
     m_TimeProg.DisableModify(true);

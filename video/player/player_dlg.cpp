@@ -61,6 +61,7 @@ CQV_VideoPlayerDlg::CQV_VideoPlayerDlg(CQV_FileManage* pFileManage, DWORD uFileI
 
 CQV_VideoPlayerDlg::~CQV_VideoPlayerDlg()
 {
+    JoinSeekWorker();
     m_Container.RemoveAllControls();
 }
 
@@ -461,6 +462,7 @@ void CQV_VideoPlayerDlg::OnCloseWnd(LPARAM)
 {
     qv::Log("CQV_VideoPlayerDlg::OnCloseWnd!\r\n");
     EndSeek(false);
+    JoinSeekWorker();
     CQV_Pub::SetPubPreTranslateFlag(0);
     CQV_Pub::DisableAutoScrnSaver(false);
     CQV_Pub::DisableAutoKeyLock(false);

@@ -20,10 +20,12 @@
 #include "core/graphics/ddraw_hdc.h"
 #include "core/graphics/ibitmap.h"
 #include "core/lists/pop_menu.h"
+#include "platform/kernel/handle.h"
 #include "video/video_ui.h"
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 class CQV_FileManage;
@@ -100,6 +102,8 @@ private:
     bool SeekTo(DWORD position);
     void OnSeekTimer();
     void OnSeekButton(MEDIA_SEEK_DIRECTION direction, WPARAM code);
+    /// Waits until the seek worker, if any, has done: before the engine stops and before the screen goes.
+    void JoinSeekWorker();
     void ShowSeekOnFileButton(MEDIA_SEEK_DIRECTION direction, bool seeking, bool redraw);
 
     // video_window.cpp
@@ -252,6 +256,9 @@ private:
     bool m_bConsoleDetached = true;
     bool m_bFrameInConsole = true;
     MEDIA_SEEK m_Seek;
+    /// The worker that seeks while a key is held; the lock keeps its seek and the screen's apart.
+    qv::UniqueHandle m_SeekWorker;
+    std::mutex m_SeekLock;
     DWORD m_uResumePos = 0;
     DWORD m_uTimerTicks = 0;
     DWORD m_uFitIndex = 0;
