@@ -167,8 +167,6 @@ void CQV_VideoPlayerDlg::PlayFromFile()
     }
 
     m_nPlayState = MEDIA_PLAYER_PLAYING;
-    // The engine is loaded by now.
-    CQV_VideoAPI::SetSubtitleTextInPicture(g_VdoPlyUI.VDOPLY.SUBTITLE_FLAG == VDO_SUBTITLE_NONE);
     m_info.window = {0, 0, m_nScreenCx, m_nScreenCy};
     if (const UINT fit = CurrentFitValue(); fit != WIN_FIT_STRETCH)
         SetVideoWindow(fit, false);

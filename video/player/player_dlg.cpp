@@ -436,7 +436,6 @@ void CQV_VideoPlayerDlg::OnTimer(UINT id)
         else
             UpdateStateIcon(true, true);
     }
-    PollSubtitleText();
     if (m_uTimerTicks % kLogEvery == 1 && IsActive())
         qv::Log("%s, CurPos: %d!\r\n", m_nPlayState == MEDIA_PLAYER_PLAYING ? "PLAYING" : "PAUSED", GetCurPos());
 

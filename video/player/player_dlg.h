@@ -119,12 +119,8 @@ private:
     bool DrawsFrameInConsole() const { return !g_PubUI.COM.OSD_ONLY_FOR_CONSOLE && m_bFrameInConsole; }
     void AttachConsole();
 
-    // subtitle_osd.cpp: subtitles in an overlay of their own
-    void PollSubtitleText();
-    bool PrepareSubtitleOSD();
+    // subtitle_osd.cpp: the overlay of an external subtitle line
     void OnDrawSubtitle();
-    /// In a size or colour that has changed.
-    void RedrawSubtitle();
     bool ShowExtSubtitleOSD(bool show);
     /// Forgets the line and releases the overlay.
     void DropExtSubtitleOSD();

@@ -309,28 +309,6 @@ TEST_F(Player, ATurnedPlayerComesBackUprightOnTheTelevisionAndGoesOnFromWhereItW
     WaitForEnd();
 }
 
-TEST_F(Player, SubtitlesInAnOverlayOfTheirOwnShowTheLinesOfTheFileBesideTheVideo)
-{
-    MakeVideo("clip.mp4", 20);
-    device.Put(std::string(kFolder) + "clip.srt", "1\n00:00:00,500 --> 00:00:19,000\nA line of our own\n");
-    Layout("SUBTITLE_FLAG", "1");
-    Play("clip.mp4");
-    ASSERT_TRUE(device.WaitText("A line of our own"));
-    // The band behind the line is the screen's ground, where the picture would be.
-    const COLORREF band = device.Pixel(96, 440);
-    EXPECT_EQ(band, device.Pixel(700, 440));
-    EXPECT_NE(band, device.Pixel(96, 200));
-
-    // The console takes the line's place while it shows.
-    device.Tap(400, 200);
-    EXPECT_TRUE(device.WaitUntil([&] { return device.Pixel(96, 440) != band; }));
-    // The back key hides the console first, and the line comes back.
-    device.Key("exit");
-    EXPECT_TRUE(device.WaitUntil([&] { return device.Pixel(96, 440) == band; }));
-    device.Key("exit");
-    WaitForEnd();
-}
-
 TEST_F(Player, ThePopUpMenuStandsOnTheFrameWithoutHolesAtItsCorners)
 {
     // The menu's top-left corner lies on the file name band; just left of it is the band itself.
