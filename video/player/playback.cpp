@@ -168,7 +168,14 @@ void CQV_VideoPlayerDlg::PlayFromFile()
 
     m_nPlayState = MEDIA_PLAYER_PLAYING;
     m_info.window = {0, 0, m_nScreenCx, m_nScreenCy};
-    if (const UINT fit = CurrentFitValue(); fit != WIN_FIT_STRETCH)
+    // Stretched, the picture needs no window of its own, but on a television that shrinks it or that shows
+    // a picture of its own width.
+    const UINT fit = CurrentFitValue();
+    const auto& zoom = g_PubUI.COM.TVOUT_SCREEN_ZOOM_PER;
+    const bool tvPlaces =
+        (CQV_DeviceAPI::IsInHdmiMode() && (static_cast<LONG>(m_info.width) == g_PubUI.LCD.TVOUT_SIZE.cx || zoom[0]))
+        || (CQV_DeviceAPI::IsInTvOutMode() && zoom[1]);
+    if (fit != WIN_FIT_STRETCH || tvPlaces)
         SetVideoWindow(fit, false);
     if (m_uResumePos != 0) {
         SeekTo(m_uResumePos);

@@ -5,6 +5,7 @@
 #include "apppub/media/media_lib.h"
 #include "apppub/pub/files/file_manage.h"
 #include "apppub/pub/hardware/device_api.h"
+#include "apppub/pub/hardware/fm_api.h"
 #include "core/graphics/ddraw_hdc.h"
 #include "core/state/core_ui.h"
 #include "core/state/gesture.h"
@@ -483,6 +484,7 @@ void CQV_VideoPlayerDlg::OnCloseWnd(LPARAM)
     m_ConsoleOSD.UnInit();
     if (IsActive())
         OnStop(0);
+    CQV_FmAPI::PlayTransfer(0);
     Sleep(kCloseSettleMs);
     CQV_DeviceAPI::HideMainOsd(false);
     CQV_Pub::SendMessageToWindow(WM_PUB_CHANGE_BKGND_PIC, {}, true);

@@ -211,6 +211,18 @@ TEST_F(Player, TheTimeEditorGoesWithTheVideoThatEndsUnderItPictureAndAll)
     EXPECT_EQ(device.Pixel(kInEditor.x, kInEditor.y), beneath);
 }
 
+TEST_F(Player, TheFmTransmitterStopsWithTheScreen)
+{
+    MakeVideo("clip.mp4", 20);
+    Play("clip.mp4");
+    ASSERT_TRUE(device.WaitLog(kPosition));
+    device.Post(std::string(kPlayTitle), WM_VDOPLY_FM_TRANS);
+    ASSERT_TRUE(device.WaitUntil([&] { return device.Get("fm-sending") != "none"; }));
+    device.Post(std::string(kPlayTitle), WM_PUB_CLOSE_WND);
+    WaitForEnd();
+    EXPECT_EQ(device.Get("fm-sending"), "none");
+}
+
 TEST_F(Player, InOrderTheListPlaysToItsEndAndThenCloses)
 {
     MakeVideo("1.mp4", 1);
