@@ -287,6 +287,27 @@ TEST_F(Player, TheTvKeyTakesThePictureToThePluggedTelevisionAndTheBackKeyBringsI
     WaitForEnd();
 }
 
+TEST_F(Player, OnATelevisionThatShrinksThePictureEveryStartPlacesIt)
+{
+    MakeVideo("1.mp4", 3);
+    MakeVideo("2.mp4", 20);
+    SetIniValue(device, "HideNand/Sys/UI/Dark/PublicUI.ini", "TVOUT_SCREEN_ZOOM_PER", "10, 0");
+    Settings("REPEAT_MODE=2\r\nFIT_MODE_ID=2\r\n"); // the third of the configured fits: stretched
+    Play("1.mp4");
+    ASSERT_TRUE(device.WaitLog("DisplayReadyCallback arrived!"));
+    device.Set("hdmi", "in");
+    device.Key("tv-out");
+    ASSERT_TRUE(device.WaitLog("To set TV out type as 3"));
+    ASSERT_TRUE(device.WaitLog("Play \\NandFlash\\Films\\2.mp4"));
+    const std::size_t next = Log().find("Play \\NandFlash\\Films\\2.mp4");
+    ASSERT_TRUE(device.WaitUntil([&] { return NumberAfter(kPosition, next).has_value(); }));
+    // Stretched, the picture needs a window of its own where the television shrinks it.
+    const std::string log = Log();
+    const std::size_t placed = log.find("SetVideoWindow: As(0): ", next);
+    ASSERT_NE(placed, std::string::npos);
+    EXPECT_LT(placed, log.find(kPosition, next));
+}
+
 TEST_F(Player, ATurnedPlayerComesBackUprightOnTheTelevisionAndGoesOnFromWhereItWas)
 {
     MakeVideo("clip.mp4", 30);
