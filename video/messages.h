@@ -36,6 +36,8 @@ inline constexpr UINT WM_VDOPLY_TVOUT_CHANGED = 1487;
 inline constexpr UINT kUpdateTimer = 100;
 inline constexpr UINT kSeekTimer = 101;
 inline constexpr UINT kDoubleTapTimer = 102;
+/// The next file after one that has ended starts once the keys and touches that came meanwhile are handled.
+inline constexpr UINT kNextFileTimer = 103;
 
 /// The lParam of WM_PUB_TVOUT_BKGND when a video starts on a television.
 inline constexpr LPARAM kTvOutBkgndForVideo = 3;

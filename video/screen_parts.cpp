@@ -70,6 +70,10 @@ bool CreatePlayFrame(CQV_Window& frame, HWND window)
     const auto& ui = g_VdoPlyUI.VDOPLY;
     CQV_Pub::InitPlayerWindowIconList(frame, s_ConsoleBtnResList, ui.ICONBAR_ICON_LIST,
                                       qv::ListValues(ui.ICONBAR_ICON_ATLEFT), g_hAppResDLL);
+    // The number of the file and how many there are, beside an icon of its own.
+    if (const auto& bar = g_pCoreUI->WINDOW; bar.ICONBAR_FILEID_TXT_CX != 0)
+        frame.SetIconBarInfo(nullptr, IMG_ICONBAR_FILE_NUMBER, bar.ICONBAR_FILEID_ICON_RECT.ToRect(),
+                             bar.ICONBAR_FILEID_TXT_CX);
     return true;
 }
 
@@ -83,7 +87,13 @@ bool TurnPanel(bool enter, const std::function<void()>& fillBackground)
     g_PubSetting.LCD_ROTATING = true;
     if (enter)
         CQV_DialogSlide::Disable(true);
+    // On the way in a shown main layer is taken away for the turn, so that it never shows half turned.
+    const bool hideLayer = enter && !CQV_DeviceAPI::MainOsdIsHiden();
+    if (hideLayer)
+        CQV_DeviceAPI::HideMainOsd(true);
     const bool turned = CQV_DeviceAPI::SetLcdOrientation(enter ? orientation : own, mode);
+    if (hideLayer)
+        CQV_DeviceAPI::HideMainOsd(false);
     g_PubSetting.LCD_ROTATING = false;
     if (!enter)
         CQV_DialogSlide::Disable(false);

@@ -391,7 +391,6 @@ void CQV_VideoPlayerDlg::OnSubtitleColor(WPARAM code, LPARAM value)
         return;
     const SubtitleColor color = s_SubtitleColorList[id];
     CQV_VideoAPI::SetSubtitleFontColor(color.red, color.green, color.blue);
-    RedrawSubtitle();
 }
 
 void CQV_VideoPlayerDlg::OnTimePlay()

@@ -86,7 +86,11 @@ void CQV_VideoPlayerDlg::To(LPARAM keepConsole)
     // The start of the current file: questions about the one before it are void now.
     while (IsBoxShown() && m_MsgBoxArray.GetMsgBoxCount() != 0)
         OnMsgBoxNotify(MSGBOX_BTN_RIGHT, false);
-    m_EditNum.Hide(true);
+    // The editor goes with the file it was opened on, and so does its picture in the console.
+    if (m_EditNum.IsValid() && !m_EditNum.IsHidden()) {
+        m_EditNum.Hide(true);
+        RedrawConsole();
+    }
     m_uResumePos = GetBookMark(true);
     const bool consoleOffOnTv = !g_VdoPlyUI.VDOPLY.VDO_TVOUT_SHOW_CONSOL && CQV_DeviceAPI::GetTvOutType() != TVOUT_LCD
                                 && g_AppConfig.TVOUT_FLAG[TVOUT_FLAG_SWITCHING];
@@ -150,6 +154,7 @@ void CQV_VideoPlayerDlg::PlayFromFile()
         ++m_uErrorFileCount;
         AttachConsole();
         UpdateFileTexts();
+        m_TimeProg.DisableModify(true);
         CQV_Pub::DisableAutoStandby(false);
         const DWORD files = static_cast<DWORD>(m_pFileManage->GetFileCount());
         const DWORD repeat = g_VdoPlySetting.REPEAT_MODE;
@@ -162,10 +167,15 @@ void CQV_VideoPlayerDlg::PlayFromFile()
     }
 
     m_nPlayState = MEDIA_PLAYER_PLAYING;
-    // The engine is loaded by now.
-    CQV_VideoAPI::SetSubtitleTextInPicture(g_VdoPlyUI.VDOPLY.SUBTITLE_FLAG == VDO_SUBTITLE_NONE);
     m_info.window = {0, 0, m_nScreenCx, m_nScreenCy};
-    if (const UINT fit = CurrentFitValue(); fit != WIN_FIT_STRETCH)
+    // Stretched, the picture needs no window of its own, but on a television that shrinks it or that shows
+    // a picture of its own width.
+    const UINT fit = CurrentFitValue();
+    const auto& zoom = g_PubUI.COM.TVOUT_SCREEN_ZOOM_PER;
+    const bool tvPlaces =
+        (CQV_DeviceAPI::IsInHdmiMode() && (static_cast<LONG>(m_info.width) == g_PubUI.LCD.TVOUT_SIZE.cx || zoom[0]))
+        || (CQV_DeviceAPI::IsInTvOutMode() && zoom[1]);
+    if (fit != WIN_FIT_STRETCH || tvPlaces)
         SetVideoWindow(fit, false);
     if (m_uResumePos != 0) {
         SeekTo(m_uResumePos);
@@ -217,6 +227,7 @@ bool CQV_VideoPlayerDlg::OnStop(int nShowState)
     if (!IsActive())
         return false;
     DropExtSubtitleOSD();
+    JoinSeekWorker();
     CQV_VideoAPI::Stop();
     m_TimeProg.Clean();
     m_TimeProg.DisableModify(true);
@@ -287,7 +298,10 @@ void CQV_VideoPlayerDlg::OnPlayerNotify()
         qv::Log("CQV_VideoPlayerDlg::OnPlayerNotify: PLAY_COMPLETE!\r\n");
         if (MoveByRepeatMode(true, false)) {
             OnStop(0);
-            To();
+            // A clip that ends at once has its end waiting before its start returns: started from here, one
+            // start would follow the other before the queue ever reaches a key, the home key included. A
+            // timer comes only once nothing else waits.
+            SetTimer(kNextFileTimer, 1);
         } else if (m_MsgBoxArray.GetMsgBoxCount() != 0) {
             OnStop(1);
         } else {

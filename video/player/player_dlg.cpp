@@ -2,8 +2,10 @@
 
 #include "apppub/dialogs/alarm_dlg.h"
 #include "apppub/dialogs/top_msg_box_dlg.h"
+#include "apppub/media/media_lib.h"
 #include "apppub/pub/files/file_manage.h"
 #include "apppub/pub/hardware/device_api.h"
+#include "apppub/pub/hardware/fm_api.h"
 #include "core/graphics/ddraw_hdc.h"
 #include "core/state/core_ui.h"
 #include "core/state/gesture.h"
@@ -60,6 +62,7 @@ CQV_VideoPlayerDlg::CQV_VideoPlayerDlg(CQV_FileManage* pFileManage, DWORD uFileI
 
 CQV_VideoPlayerDlg::~CQV_VideoPlayerDlg()
 {
+    JoinSeekWorker();
     m_Container.RemoveAllControls();
 }
 
@@ -212,7 +215,8 @@ void CQV_VideoPlayerDlg::UpdateFileTexts()
     if (DrawsFrameInConsole() && m_ConsoleOSD.IsValid() && !m_bConsoleDetached)
         m_Window.Update(m_ConsoleOSD.GetHDC());
 
-    if (!m_TimeProg.IsValid())
+    // The bar starts again only for a file that the engine has taken.
+    if (!m_TimeProg.IsValid() || !MediaLib_IsPlaying())
         return;
     const DWORD duration = IsActive() ? Duration() : 0;
     m_TimeProg.SetDuration(duration);
@@ -380,6 +384,8 @@ void CQV_VideoPlayerDlg::OnExtStorageAttach(WPARAM attached, LPARAM storage)
     if (!IsOnRemovedStorage(CurrentPath(), attached, storage))
         return;
     CQV_Pub::PrintToLogFile(APP_ID_VDOPLY, "CQV_VideoPlayerDlg::OnExtStorageAttach: Data lost!\r\n");
+    // The index goes back to the top for the list; the close still records the video that played.
+    m_szLostPath = CurrentPath();
     if (m_MsgBoxArray.GetMsgBoxCount() != 0)
         OnStop(1);
     else
@@ -391,6 +397,13 @@ void CQV_VideoPlayerDlg::OnTimer(UINT id)
 {
     if (id == kSeekTimer) {
         OnSeekTimer();
+        return;
+    }
+    if (id == kNextFileTimer) {
+        KillTimer(kNextFileTimer);
+        // Unless something else has started a file meanwhile.
+        if (!IsActive())
+            To();
         return;
     }
     if (id == kDoubleTapTimer) {
@@ -424,7 +437,6 @@ void CQV_VideoPlayerDlg::OnTimer(UINT id)
         else
             UpdateStateIcon(true, true);
     }
-    PollSubtitleText();
     if (m_uTimerTicks % kLogEvery == 1 && IsActive())
         qv::Log("%s, CurPos: %d!\r\n", m_nPlayState == MEDIA_PLAYER_PLAYING ? "PLAYING" : "PAUSED", GetCurPos());
 
@@ -450,20 +462,29 @@ void CQV_VideoPlayerDlg::OnCloseWnd(LPARAM)
 {
     qv::Log("CQV_VideoPlayerDlg::OnCloseWnd!\r\n");
     EndSeek(false);
+    JoinSeekWorker();
     CQV_Pub::SetPubPreTranslateFlag(0);
     CQV_Pub::DisableAutoScrnSaver(false);
     CQV_Pub::DisableAutoKeyLock(false);
     CQV_Pub::DisableAutoStandby(false);
 
-    g_VdoPlySetting.LAST_PLAY_PATH = CurrentPath().substr(0, MAX_PATH - 1);
+    // Without a file there is no path to leave, and where the storage has gone, so has the folder's
+    // resume-point file.
+    if (!m_szLostPath.empty()) {
+        g_VdoPlySetting.LAST_PLAY_PATH = m_szLostPath.substr(0, MAX_PATH - 1);
+    } else if (m_pFileManage != nullptr && m_pFileManage->GetFileCount() != 0) {
+        g_VdoPlySetting.LAST_PLAY_PATH = CurrentPath().substr(0, MAX_PATH - 1);
+        SaveBookMark();
+    }
     g_AppSharedData.VIDEO_EXITED = true;
-    SaveBookMark();
     KillTimer(kUpdateTimer);
     KillTimer(kDoubleTapTimer);
+    KillTimer(kNextFileTimer);
     HidePopUps();
     m_ConsoleOSD.UnInit();
     if (IsActive())
         OnStop(0);
+    CQV_FmAPI::PlayTransfer(0);
     Sleep(kCloseSettleMs);
     CQV_DeviceAPI::HideMainOsd(false);
     CQV_Pub::SendMessageToWindow(WM_PUB_CHANGE_BKGND_PIC, {}, true);

@@ -20,10 +20,12 @@
 #include "core/graphics/ddraw_hdc.h"
 #include "core/graphics/ibitmap.h"
 #include "core/lists/pop_menu.h"
+#include "platform/kernel/handle.h"
 #include "video/video_ui.h"
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 class CQV_FileManage;
@@ -100,6 +102,8 @@ private:
     bool SeekTo(DWORD position);
     void OnSeekTimer();
     void OnSeekButton(MEDIA_SEEK_DIRECTION direction, WPARAM code);
+    /// Waits until the seek worker, if any, has done: before the engine stops and before the screen goes.
+    void JoinSeekWorker();
     void ShowSeekOnFileButton(MEDIA_SEEK_DIRECTION direction, bool seeking, bool redraw);
 
     // video_window.cpp
@@ -115,12 +119,8 @@ private:
     bool DrawsFrameInConsole() const { return !g_PubUI.COM.OSD_ONLY_FOR_CONSOLE && m_bFrameInConsole; }
     void AttachConsole();
 
-    // subtitle_osd.cpp: subtitles in an overlay of their own
-    void PollSubtitleText();
-    bool PrepareSubtitleOSD();
+    // subtitle_osd.cpp: the overlay of an external subtitle line
     void OnDrawSubtitle();
-    /// In a size or colour that has changed.
-    void RedrawSubtitle();
     bool ShowExtSubtitleOSD(bool show);
     /// Forgets the line and releases the overlay.
     void DropExtSubtitleOSD();
@@ -226,6 +226,8 @@ private:
 
     CQV_FileManage* m_pFileManage = nullptr;
     DWORD m_uFileIndex = 0;
+    /// The video that played when its storage was removed.
+    std::u16string m_szLostPath;
     MEDIA_PLAYER_STATE m_nPlayState = MEDIA_PLAYER_IDLE;
     NTDV_FILEINFO m_info;
     /// Cleared by the engine's thread once it has decoded, and once the first picture shows.
@@ -250,6 +252,9 @@ private:
     bool m_bConsoleDetached = true;
     bool m_bFrameInConsole = true;
     MEDIA_SEEK m_Seek;
+    /// The worker that seeks while a key is held; the lock keeps its seek and the screen's apart.
+    qv::UniqueHandle m_SeekWorker;
+    std::mutex m_SeekLock;
     DWORD m_uResumePos = 0;
     DWORD m_uTimerTicks = 0;
     DWORD m_uFitIndex = 0;

@@ -103,6 +103,7 @@ bool CQV_VideoPlayerDlg::SeekTo(DWORD position)
         qv::Log("Needn't to seek. (from %d to %d)\r\n", now, position);
         return true;
     }
+    const std::lock_guard engine(m_SeekLock);
     for (int tries = 0; !CQV_VideoAPI::SetCurrentPosition(position); ++tries) {
         if (tries + 1 == kSeekTries)
             return false;
@@ -140,18 +141,26 @@ void CQV_VideoPlayerDlg::OnSeekTimer()
         EndSeek(true);
         return;
     }
-    if (const DWORD every = config.SEEK_STEP[kTicksPerWorker]; every != 0 && m_Seek.counter % every == 0) {
-        // The worker sees only its target, so that it may outlive the screen.
-        const HANDLE worker = CreateThread([position = m_Seek.position] {
+    // One worker at a time, and one still busy lets this turn pass: the next one takes the newer target.
+    const bool workerBusy = m_SeekWorker && WaitForSingleObject(m_SeekWorker.get(), 0) == WAIT_TIMEOUT;
+    if (const DWORD every = config.SEEK_STEP[kTicksPerWorker];
+        every != 0 && m_Seek.counter % every == 0 && !workerBusy) {
+        m_SeekWorker.reset(CreateThread([this, position = m_Seek.position] {
             qv::Log("CQV_VideoPlayerDlg::SeekInThread!\r\n");
+            const std::lock_guard engine(m_SeekLock);
             CQV_VideoAPI::SetCurrentPosition(position);
-        });
-        if (worker == nullptr)
+        }));
+        if (!m_SeekWorker)
             qv::Log("CQV_VideoPlayerDlg::OnTimer: CreateThread return NULL!\r\n");
-        else
-            CloseHandle(worker);
     }
     UpdateTimeProg(true);
+}
+
+void CQV_VideoPlayerDlg::JoinSeekWorker()
+{
+    if (m_SeekWorker)
+        WaitForSingleObject(m_SeekWorker.get(), INFINITE);
+    m_SeekWorker.reset();
 }
 
 void CQV_VideoPlayerDlg::OnSeekButton(MEDIA_SEEK_DIRECTION direction, WPARAM code)

@@ -117,5 +117,4 @@ void CQV_VideoPlayerDlg::SetSubtitleFontSize()
     CQV_VideoAPI::SetSubtitleFontSize(width, height);
     const SubtitleColor color = s_SubtitleColorList[g_VdoPlySetting.EXT_ST_FONT_COLOR_ID % s_SubtitleColorList.size()];
     CQV_VideoAPI::SetSubtitleFontColor(color.red, color.green, color.blue);
-    RedrawSubtitle();
 }

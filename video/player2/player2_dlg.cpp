@@ -261,11 +261,12 @@ void CQV_VideoPlayer2Dlg::OnPlay()
             }
             EndBusy();
             m_bTimerRunning = SetTimer(kUpdateTimer, kTextTimerMs);
+            m_nPlayState = MEDIA_PLAYER_PLAYING;
         } else {
+            // Nothing plays: the screen stays stopped.
             EndBusy();
             qv::Log("NTDVTest PSPlayer_Open() fail.\r\n");
         }
-        m_nPlayState = MEDIA_PLAYER_PLAYING;
     }
     UpdatePlayButton();
     UpdateStateIcon();
@@ -434,6 +435,7 @@ void CQV_VideoPlayer2Dlg::OnCloseWnd(LPARAM)
     CQV_Pub::DisableAutoScrnSaver(false);
     CQV_Pub::DisableAutoKeyLock(false);
     CQV_Pub::DisableAutoStandby(false);
+    CQV_Pub::DisableAutoPowerOff(false);
     m_ConsoleOSD.UnInit();
     EndBusy();
     m_BusyOSD.UnInit();

@@ -166,6 +166,63 @@ TEST_F(Player, AVideoThatCannotBePlayedIsToldAndTheScreenClosesAfterwards)
     EXPECT_TRUE(HasLogged("Exit because MSGBOX_UNSUPPORTED_FILE"));
 }
 
+TEST_F(Player, TheFrameTellsTheNumberOfTheVideoAndHowManyThereAre)
+{
+    MakeVideo("1.mp4", 20);
+    MakeVideo("2.mp4", 20);
+    Play("1.mp4");
+    EXPECT_TRUE(device.WaitText("1 / 2"));
+}
+
+TEST_F(Player, ATurnedPlayerTurnsThePanelWithTheMainLayerHidden)
+{
+    MakeVideo("clip.mp4", 20);
+    Layout("ROTATE_MODE", "1, 0");
+    Play("clip.mp4");
+    ASSERT_TRUE(device.WaitLog("SetLcdOrientation(1)"));
+    const std::string log = Log();
+    const std::size_t turned = log.find("SetLcdOrientation(1)");
+    EXPECT_NE(log.rfind("HideMainOsd: To set as 1", turned), std::string::npos);
+    EXPECT_EQ(log.rfind("HideMainOsd: To set as 0", turned), std::string::npos) << "hidden until the turn is done";
+    ASSERT_TRUE(device.WaitLog("DisplayReadyCallback arrived!"));
+    EXPECT_LT(turned, Log().find("HideMainOsd: To set as 0")) << "shown again after the turn";
+}
+
+TEST_F(Player, TheTimeEditorGoesWithTheVideoThatEndsUnderItPictureAndAll)
+{
+    constexpr POINT kInEditor{360, 110};
+    MakeVideo("1.mp4", 11);
+    MakeVideo("2.mp4", 11);
+    Play("1.mp4");
+    ASSERT_TRUE(device.WaitLog(kPosition));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Tap(400, 200);
+    ASSERT_TRUE(device.WaitIdle());
+    const COLORREF beneath = device.Pixel(kInEditor.x, kInEditor.y);
+    device.Post(std::string(kPlayTitle), WM_VDOPLY_TIME_PLAY);
+    ASSERT_TRUE(device.WaitText("Go to a time"));
+    ASSERT_TRUE(device.WaitIdle());
+    ASSERT_NE(device.Pixel(kInEditor.x, kInEditor.y), beneath) << "the editor is where the test expects it";
+
+    ASSERT_TRUE(device.WaitLog("Play \\NandFlash\\Films\\2.mp4"));
+    ASSERT_TRUE(device.WaitUntil([&] { return NumberAfter(kPosition, Log().find("Films\\2.mp4")).has_value(); }));
+    device.Tap(400, 200);
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_EQ(device.Pixel(kInEditor.x, kInEditor.y), beneath);
+}
+
+TEST_F(Player, TheFmTransmitterStopsWithTheScreen)
+{
+    MakeVideo("clip.mp4", 20);
+    Play("clip.mp4");
+    ASSERT_TRUE(device.WaitLog(kPosition));
+    device.Post(std::string(kPlayTitle), WM_VDOPLY_FM_TRANS);
+    ASSERT_TRUE(device.WaitUntil([&] { return device.Get("fm-sending") != "none"; }));
+    device.Post(std::string(kPlayTitle), WM_PUB_CLOSE_WND);
+    WaitForEnd();
+    EXPECT_EQ(device.Get("fm-sending"), "none");
+}
+
 TEST_F(Player, InOrderTheListPlaysToItsEndAndThenCloses)
 {
     MakeVideo("1.mp4", 1);
@@ -230,6 +287,27 @@ TEST_F(Player, TheTvKeyTakesThePictureToThePluggedTelevisionAndTheBackKeyBringsI
     WaitForEnd();
 }
 
+TEST_F(Player, OnATelevisionThatShrinksThePictureEveryStartPlacesIt)
+{
+    MakeVideo("1.mp4", 3);
+    MakeVideo("2.mp4", 20);
+    SetIniValue(device, "HideNand/Sys/UI/Dark/PublicUI.ini", "TVOUT_SCREEN_ZOOM_PER", "10, 0");
+    Settings("REPEAT_MODE=2\r\nFIT_MODE_ID=2\r\n"); // the third of the configured fits: stretched
+    Play("1.mp4");
+    ASSERT_TRUE(device.WaitLog("DisplayReadyCallback arrived!"));
+    device.Set("hdmi", "in");
+    device.Key("tv-out");
+    ASSERT_TRUE(device.WaitLog("To set TV out type as 3"));
+    ASSERT_TRUE(device.WaitLog("Play \\NandFlash\\Films\\2.mp4"));
+    const std::size_t next = Log().find("Play \\NandFlash\\Films\\2.mp4");
+    ASSERT_TRUE(device.WaitUntil([&] { return NumberAfter(kPosition, next).has_value(); }));
+    // Stretched, the picture needs a window of its own where the television shrinks it.
+    const std::string log = Log();
+    const std::size_t placed = log.find("SetVideoWindow: As(0): ", next);
+    ASSERT_NE(placed, std::string::npos);
+    EXPECT_LT(placed, log.find(kPosition, next));
+}
+
 TEST_F(Player, ATurnedPlayerComesBackUprightOnTheTelevisionAndGoesOnFromWhereItWas)
 {
     MakeVideo("clip.mp4", 30);
@@ -260,28 +338,6 @@ TEST_F(Player, ATurnedPlayerComesBackUprightOnTheTelevisionAndGoesOnFromWhereItW
     ASSERT_TRUE(device.WaitLog("SetLcdOrientation(1)"));
     ASSERT_TRUE(device.WaitUntil([&] { return NumberAfter(kWindow, back).has_value(); }));
     EXPECT_EQ(NumberAfter(kWindow, back), 0);
-    device.Key("exit");
-    WaitForEnd();
-}
-
-TEST_F(Player, SubtitlesInAnOverlayOfTheirOwnShowTheLinesOfTheFileBesideTheVideo)
-{
-    MakeVideo("clip.mp4", 20);
-    device.Put(std::string(kFolder) + "clip.srt", "1\n00:00:00,500 --> 00:00:19,000\nA line of our own\n");
-    Layout("SUBTITLE_FLAG", "1");
-    Play("clip.mp4");
-    ASSERT_TRUE(device.WaitText("A line of our own"));
-    // The band behind the line is the screen's ground, where the picture would be.
-    const COLORREF band = device.Pixel(96, 440);
-    EXPECT_EQ(band, device.Pixel(700, 440));
-    EXPECT_NE(band, device.Pixel(96, 200));
-
-    // The console takes the line's place while it shows.
-    device.Tap(400, 200);
-    EXPECT_TRUE(device.WaitUntil([&] { return device.Pixel(96, 440) != band; }));
-    // The back key hides the console first, and the line comes back.
-    device.Key("exit");
-    EXPECT_TRUE(device.WaitUntil([&] { return device.Pixel(96, 440) == band; }));
     device.Key("exit");
     WaitForEnd();
 }
@@ -404,7 +460,9 @@ TEST_F(Player, WithoutTheTestMediaTheSecondPlayerLogsTheFailedOpenAndStillCloses
     Launch("");
     ASSERT_TRUE(device.WaitLog("NTDVTest PSPlayer_Open() fail."));
     ASSERT_TRUE(device.WaitIdle());
-    EXPECT_THAT(device.Texts(), testing::Contains(HasSubstr("Playing"))) << "the state stays at playing";
+    const std::vector<std::string> texts = device.Texts();
+    EXPECT_THAT(texts, testing::Contains(HasSubstr("Stopped")));
+    EXPECT_THAT(texts, Not(testing::Contains(HasSubstr("Playing"))));
     device.Tap(400, 200);
     device.Tap(400, 200);
     WaitForEnd();
@@ -558,19 +616,24 @@ TEST(PlayerOnADevice, ClosesWhenTheCardUnderTheVideoIsPulled)
     Device device;
     ASSERT_TRUE(device.WaitWindow("CQV_DsktpDlg"));
     device.Put("Storage Card/Films/");
-    const std::string command = Format("ffmpeg -v error -f lavfi -i testsrc=size=160x120:rate=10:d=20 -c:v mpeg4 '%s'",
-                                       device.HostPath("Storage Card/Films/clip.mp4"));
-    ASSERT_EQ(std::system(command.c_str()), 0);
+    for (const char* name : {"b1.mp4", "b2.mp4"}) {
+        const std::string command =
+            Format("ffmpeg -v error -f lavfi -i testsrc=size=160x120:rate=10:d=20 -c:v mpeg4 '%s'",
+                   device.HostPath(std::string("Storage Card/Films/") + name));
+        ASSERT_EQ(std::system(command.c_str()), 0);
+    }
     device.Set("card", "in");
     ASSERT_TRUE(device.WaitLog("CheckDiskList: SD: 0 ==> 1"));
 
-    device.Launch(kProgram, "\\Storage Card\\Films\\clip.mp4");
+    device.Launch(kProgram, "\\Storage Card\\Films\\b2.mp4");
     ASSERT_TRUE(device.WaitWindow(kPlayTitle));
     ASSERT_TRUE(device.WaitLog("DisplayReadyCallback arrived!"));
     device.Set("card", "out");
     ASSERT_TRUE(device.WaitLog("CQV_VideoPlayerDlg::OnExtStorageAttach: Data lost!"));
     ASSERT_TRUE(device.WaitLog("Leave CQV_VideoPlayerApp"));
     EXPECT_THAT(device.Log(), Not(HasSubstr("crashed")));
+    EXPECT_THAT(device.Read(kSettings), HasSubstr("LAST_PLAY_PATH=\\Storage Card\\Films\\b2.mp4\r\n"))
+        << "the video that played, not the first of its folder";
 }
 
 TEST(PlayerOnADevice, AsksInsideTheScreenWhetherToConnectToAComputer)
@@ -593,6 +656,60 @@ TEST(PlayerOnADevice, AsksInsideTheScreenWhetherToConnectToAComputer)
     device.Key("ok");
     ASSERT_TRUE(device.WaitLog("CQV_UsbAttach::End by 7!"));
     EXPECT_FALSE(device.Log().find("Leave CQV_VideoPlayerApp") != std::string::npos);
+}
+
+} // namespace
+} // namespace qv::video
+
+namespace qv::video {
+namespace {
+
+TEST(PlayerOnADevice, AVideoOfOneFrameRepeatedLeavesTheHomeKeyWorking)
+{
+    // Such a clip ends before its start has returned, again and again.
+    Device device;
+    ASSERT_TRUE(device.WaitWindow("CQV_DsktpDlg"));
+    device.Put("NandFlash/Films/");
+    const std::string command =
+        Format("ffmpeg -v error -f lavfi -i testsrc=size=160x120:rate=30 -frames:v 1 -c:v mpeg4 '%s'",
+               device.HostPath("NandFlash/Films/one.mp4"));
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    device.Put("HideNand/Sys/Set/VdoPlySet.ini", "[APP_SETTING]\r\nREPEAT_MODE=1\r\n");
+    device.Launch(kProgram, "\\NandFlash\\Films\\one.mp4");
+    ASSERT_TRUE(device.WaitUntil([&] { return device.LogCount("PLAY_COMPLETE!") >= 3; }));
+    EXPECT_TRUE(device.WaitLog("DisplayReadyCallback arrived!")) << "the picture shows each time";
+
+    device.Key("home");
+    ASSERT_TRUE(device.WaitLog("Leave CQV_VideoPlayerApp"));
+    ASSERT_TRUE(device.WaitUntil([&] { return device.Windows().front().title == "CQV_DsktpDlg"; }));
+    EXPECT_THAT(device.Log(), Not(HasSubstr("crashed")));
+}
+
+} // namespace
+} // namespace qv::video
+
+namespace qv::video {
+namespace {
+
+TEST(PlayerOnADevice, AMusicListThatPlaysNothingLetsTheVideoStartAtOnce)
+{
+    Device device;
+    ASSERT_TRUE(device.WaitWindow("CQV_DsktpDlg"));
+    device.Put("NandFlash/Films/");
+    const std::string command = Format("ffmpeg -v error -f lavfi -i testsrc=size=160x120:rate=10:d=20 -c:v mpeg4 '%s'",
+                                       device.HostPath("NandFlash/Films/clip.mp4"));
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    device.Launch("HideNand/Sys/App/QV_AudioPlayer.exe");
+    ASSERT_TRUE(device.WaitWindow("CQV_AudioListDlg"));
+    ASSERT_TRUE(device.WaitIdle());
+
+    device.Launch(kProgram, "\\NandFlash\\Films\\clip.mp4");
+    ASSERT_TRUE(device.WaitLog("DisplayReadyCallback arrived!"));
+    // The list answers the pause although it has nothing to pause, so the video waits for no time-out.
+    const std::string log = device.Log();
+    const std::size_t answered = log.find("OnBkgndPlayPause:SetEvent!");
+    ASSERT_NE(answered, std::string::npos);
+    EXPECT_LT(answered, log.find("BackgorundPlay PAUSE Audio: WaitForSingleObject End!"));
 }
 
 } // namespace

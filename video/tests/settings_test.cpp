@@ -1,6 +1,11 @@
 #include "video/tests/video_test.h"
 
+#include "apppub/pub/files/file_manage.h"
 #include "platform/text/unicode.h"
+#include "video/player/player_dlg.h"
+#include "video/player2/player2_dlg.h"
+
+#include <thread>
 
 namespace qv::video {
 namespace {
@@ -110,6 +115,36 @@ TEST_F(Layout, OnlyTheSecondPlayerTakesThePlacesOfItsOwnConsole)
 
     LoadLayout();
     EXPECT_EQ(buttons[VDO_BTN_SEEK_NEXT].x, firstFaster);
+}
+
+} // namespace
+} // namespace qv::video
+
+namespace qv::video {
+namespace {
+
+TEST_F(VideoTest, APlayScreenWithoutAListOrWithoutFilesClosesAndLeavesTheLastVideoAsItWas)
+{
+    const std::u16string last = u"\\NandFlash\\Films\\kept.mp4";
+    CQV_FileManage empty;
+    for (CQV_FileManage* list : {static_cast<CQV_FileManage*>(nullptr), &empty}) {
+        g_VdoPlySetting.LAST_PLAY_PATH = last;
+        EXPECT_EQ(CQV_VideoPlayerDlg(list, 0).DoModal(), IDOK);
+        EXPECT_EQ(ToUtf8(g_VdoPlySetting.LAST_PLAY_PATH), ToUtf8(last)) << (list ? "empty list" : "no list");
+    }
+}
+
+TEST_F(VideoTest, TheSecondPlayerGivesAutomaticPowerOffBackWhenItCloses)
+{
+    LoadLayout({{"VDOLST", "PLAY_PATH", "\\NandFlash\\Test\\"}});
+    g_AppSharedData.AUTO_PWOFF_ON = true;
+    std::jthread closer([](std::stop_token stop) {
+        while (!stop.stop_requested() && FindWindow(u"CQV_VideoPlayer2Dlg") == 0)
+            Sleep(10);
+        PostMessage(FindWindow(u"CQV_VideoPlayer2Dlg"), WM_PUB_CLOSE_WND);
+    });
+    CQV_VideoPlayer2Dlg().DoModal();
+    EXPECT_TRUE(g_AppSharedData.AUTO_PWOFF_ON);
 }
 
 } // namespace

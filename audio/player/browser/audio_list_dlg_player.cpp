@@ -177,11 +177,12 @@ bool CQV_AudioListDlg::GoToBkgndPlay()
 
 void CQV_AudioListDlg::OnBkgndPlayPause()
 {
-    if (!PlayerPlays())
-        return;
-    qv::Log("CQV_AudioListDlg::PauseBkgndPlay!\r\n");
-    m_nSavedPlayState = m_pPlayerDlg->GetPlayState();
-    m_pPlayerDlg->StopAndSaveLastPlay();
+    if (PlayerPlays()) {
+        qv::Log("CQV_AudioListDlg::PauseBkgndPlay!\r\n");
+        m_nSavedPlayState = m_pPlayerDlg->GetPlayState();
+        m_pPlayerDlg->StopAndSaveLastPlay();
+    }
+    // The asker waits for the answer, also where there was nothing to pause.
     qv::Log("CQV_AudioListDlg::OnBkgndPlayPause:SetEvent!\r\n");
     SetEvent(g_hBkgndPlaySyncEvent);
 }
