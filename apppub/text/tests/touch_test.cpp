@@ -138,7 +138,7 @@ TEST_F(TextTouch, TheEditorEditsAtItsCursor)
 {
     Create(TXTDSP_TYPE_EDITOR);
     std::u16string note = u"ab\r\n😀d";
-    ASSERT_TRUE(text.EditorInit(note, 9));
+    ASSERT_TRUE(text.EditorInit(note, 10));
     EXPECT_FALSE(text.DelectAWChar(false));
     text.DispPrevPage();
     EXPECT_TRUE(text.DelectAWChar(true) && text.InsertText(u"xyzw"));
