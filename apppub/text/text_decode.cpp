@@ -132,7 +132,15 @@ bool CQV_TextDecode::ExtendHead(DWORD units)
     if (IsHeadDone())
         return false;
     m_table.AppendToHead(Break(m_table.HeadEnd(), m_table.Anchor(), units));
+    // When the bookmark's line number was right, no line changes its number and nobody needs to follow.
+    if (m_table.HeadEnd() == m_table.Anchor() && m_table.HeadLineCount() == m_table.FirstLine())
+        m_table.JoinHead();
     return true;
+}
+
+bool CQV_TextDecode::IsHeadWaiting() const
+{
+    return m_table.FirstLine() > 0 && m_table.HeadEnd() == m_table.Anchor();
 }
 
 void CQV_TextDecode::LayOutLines(DWORD count)
@@ -205,7 +213,7 @@ void CQV_TextDecode::PostProgress() const
 bool CQV_TextDecode::IsDecodedAll() const
 {
     const Lock lock(m_mutex);
-    return IsTailDone() && IsHeadDone();
+    return IsTailDone() && IsHeadDone() && !IsHeadWaiting();
 }
 
 bool CQV_TextDecode::HasFailed() const

@@ -51,6 +51,7 @@ public:
     void Resume();
     /// When this returns, no block is being laid out.
     void PauseDecoder();
+    /// Also false while a whole head waits for JoinHead: until then the lines before the bookmark have no address.
     bool IsDecodedAll() const;
     /// Whether the layout has stopped because the file could not be read.
     bool HasFailed() const;
@@ -72,6 +73,7 @@ private:
     std::vector<DWORD> Break(DWORD from, DWORD end, DWORD units);
     bool IsTailDone() const;
     bool IsHeadDone() const;
+    bool IsHeadWaiting() const;
 
     HWND m_window = 0;
     DECODER_PARAM m_param{.BlockSize = 16384, .MaxLineNum = kMostLines};

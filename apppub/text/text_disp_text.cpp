@@ -213,6 +213,9 @@ void CQV_TextDisp::PauseDecoder()
 
 bool CQV_TextDisp::IsDecodedAll() const
 {
+    // A head laid out in the background is joined here too, so that the table is whole once this says so.
+    const Impl::Lock lock(m->mutex);
+    m->top += m->decoder.JoinHead() * m->metrics.lineHeight;
     return m->decoder.IsDecodedAll();
 }
 
