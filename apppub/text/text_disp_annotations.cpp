@@ -76,11 +76,22 @@ void CQV_TextDisp::SetPostilState(bool penMode)
 {
     if (!m->CanAnnotate())
         return;
-    m->penMode = penMode;
-    if (penMode)
+    if (penMode) {
+        m->penMode = true;
         SetPostilShow(true);
-    else
-        SavePostil();
+        return;
+    }
+    StopAutoDraging();
+    m->LeavePenMode();
+    if (m->isDrawn)
+        m->UpdateDisp();
+}
+
+void CQV_TextDisp::Impl::LeavePenMode()
+{
+    // What was written is saved while the pen still holds it.
+    owner.SavePostil();
+    penMode = false;
 }
 
 void CQV_TextDisp::SetPostilShow(bool show)
@@ -90,7 +101,7 @@ void CQV_TextDisp::SetPostilShow(bool show)
     StopAutoDraging();
     m->showAnnotations = show;
     if (!show)
-        SetPostilState(false);
+        m->LeavePenMode();
     // A book that has just been opened is neither positioned nor on the screen.
     if (!m->isDrawn)
         return;

@@ -47,7 +47,7 @@ TEST_F(TextTouch, ACurlTurnsThePageOrFallsBack)
     } strokes[] = {
         {{100, 300}, {250, 250}, 1}, // nothing before the first page
         {{700, 450}, {680, 300}, 1}, {{700, 450}, {679, 300}, 2}, {{500, 450}, {700, 300}, 2},
-        {{100, 450}, {400, 300}, 1}, {{700, 300}, {100, 300}, 2}, // level swipes lift no corner
+        {{100, 450}, {400, 300}, 1}, {{700, 300}, {100, 300}, 1}, // level swipes lift no corner, nor turn
         {{300, 300}, {500, 300}, 1},
     };
     for (const auto& [from, to, page] : strokes) {
@@ -73,7 +73,7 @@ TEST_F(TextTouch, ASlowLevelStrokeSelects)
     EXPECT_EQ(text.GetReversedText(), u"0001line");
 }
 
-TEST_F(TextTouch, ABriskStrokeSelectsOnlyAfterARest)
+TEST_F(TextTouch, ABriskStrokeDoesNotSelectNorDoesOneAfterALongPress)
 {
     text.SetReverse(true);
     text.SetSlideTurnPage(true);
@@ -91,7 +91,7 @@ TEST_F(TextTouch, ABriskStrokeSelectsOnlyAfterARest)
             CQV_Gesture::AddTouchMovePoint({x, 120}, time);
             touch(WM_MOUSEMOVE, {x, 120}, time);
         }
-        EXPECT_EQ(text.GetReversedText(), rest > 1000 ? u"0001" : u"") << rest;
+        EXPECT_EQ(text.GetReversedText(), u"") << rest;
     }
 }
 
@@ -118,6 +118,18 @@ TEST_F(TextTouch, StrokesStayWithTheirPage)
     EXPECT_FALSE(IsPaper(400, 200));
     EXPECT_TRUE(text.DelCurPostil());
     EXPECT_TRUE(IsPaper(400, 200));
+}
+
+TEST_F(TextTouch, LeavingPenModeSavesRedrawsAndTellsTheOwner)
+{
+    text.SetPostilState(true);
+    Drag({300, 200}, {500, 200}, 100);
+    window.Take();
+    text.SetPostilState(false);
+    EXPECT_FALSE(text.GetPostilState());
+    EXPECT_FALSE(text.HasUnsavedPostil());
+    EXPECT_THAT(window.Take(), Contains(Heard{kNotify, TXTDSP_NOTIFY_UPDATED}));
+    EXPECT_FALSE(IsPaper(400, 200)) << "the strokes are still shown";
 }
 
 TEST_F(TextTouch, StrokesOutlastAFailedSave)
@@ -165,6 +177,22 @@ TEST_F(TextTouch, TheCursorStaysInSightAndBlinksAcrossRedraws)
     EXPECT_FALSE(IsPaper(32, 444));
     text.FlashCursor();
     EXPECT_TRUE(IsPaper(32, 444));
+}
+
+TEST_F(TextTouch, TheEditorsCursorHidesWhileItsTextIsDragged)
+{
+    Create(TXTDSP_TYPE_EDITOR);
+    std::u16string note = qv::FromUtf8(NumberedLines(20));
+    ASSERT_TRUE(text.EditorInit(note, 999));
+    text.OpenCursor();
+    text.Update();
+    ASSERT_FALSE(IsPaper(32, 444));
+    Stroke({400, 300}, {400, 260}, 60'000);
+    EXPECT_TRUE(IsPaper(32, 404)) << "the cursor does not ride along";
+    CQV_Gesture::AddTouchUpPoint({400, 260}, 0);
+    Send(WM_LBUTTONUP, 0, LParamFromPoint({400, 260}));
+    EXPECT_TRUE(device.WaitUntil([&] { return !IsPaper(32, 404) || !IsPaper(32, 444); }))
+        << "the cursor is back once the text has settled";
 }
 
 } // namespace
