@@ -20,7 +20,8 @@ bool CQV_TextDisp::Impl::CanAnnotate() const
 
 qv::text::PageKey CQV_TextDisp::Impl::KeyAt(int atTop) const
 {
-    return {owner.GetPageID(metrics.GetFirstShownLineID(atTop)), param.byFontID, advanced.dwOrientation};
+    const DWORD rules = lineRules.keepsQuotesAndDashes ? qv::text::kQuotesKeptFont : 0;
+    return {owner.GetPageID(metrics.GetFirstShownLineID(atTop)), param.byFontID | rules, advanced.dwOrientation};
 }
 
 void CQV_TextDisp::Impl::DrawTemp(HDC dc, int atTop) const

@@ -93,6 +93,11 @@ struct CQV_TextDisp::Impl {
     void EndDrag(bool longPress);
     void ReopenCursor();
     void LeavePenMode();
+    void SetLineRules(qv::text::LineRules rules)
+    {
+        lineRules = rules;
+        decoder.SetLineRules(rules);
+    }
     bool OnStroke();
     void AutoDragingInThread();
     void Bounce();
@@ -172,6 +177,7 @@ struct CQV_TextDisp::Impl {
     POINT touchDown;
     bool pressStoppedDrag = false;
     bool cursorHiddenByDrag = false;
+    qv::text::LineRules lineRules;
     bool curlsForward = false;
     POINT selectionStart;
     POINT selectionEnd;

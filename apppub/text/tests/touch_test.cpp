@@ -132,6 +132,41 @@ TEST_F(TextTouch, LeavingPenModeSavesRedrawsAndTellsTheOwner)
     EXPECT_FALSE(IsPaper(400, 200)) << "the strokes are still shown";
 }
 
+TEST_F(TextTouch, ABookWithStrokesOfAnOlderLayoutKeepsItsLines)
+{
+    constexpr std::string_view kDash = "\u2014";
+    std::string words = "\xEF\xBB\xBF";
+    for (int i = 0; i < 600; ++i)
+        words += std::string(i % 7 + 1, 'w') + ' ' + std::string(kDash) + ' ' + std::string(i % 5 + 2, 'x') + ' ';
+    const auto open = [&] {
+        Create(TXTDSP_TYPE_FILE);
+        Open(words);
+        EXPECT_TRUE(device.WaitUntil([&] { return text.IsDecodedAll(); }));
+    };
+    const auto lineStarts = [&] {
+        std::string firsts;
+        for (DWORD line = 1; line < 60; ++line)
+            firsts += words[text.GetAbsAddr(line)];
+        return firsts;
+    };
+    open();
+    EXPECT_EQ(lineStarts().find(kDash.front()), std::string::npos);
+    text.SetPostilState(true);
+    Drag({300, 200}, {500, 200}, 100);
+    text.SetPostilState(false);
+
+    // As a device before this rule wrote it: the font of the page without the mark of the rule.
+    constexpr std::size_t kFontRulesByte = 8 + 4 + 2;
+    std::string index = device.Read("NandFlash/book_Index.qvf");
+    ASSERT_EQ(index.at(kFontRulesByte), '\1');
+    index[kFontRulesByte] = '\0';
+    device.Put("NandFlash/book_Index.qvf", index);
+    open();
+    EXPECT_NE(lineStarts().find(kDash.front()), std::string::npos)
+        << "the older lines, on which the strokes were drawn";
+    EXPECT_FALSE(IsPaper(400, 200));
+}
+
 TEST_F(TextTouch, StrokesOutlastAFailedSave)
 {
     text.SetPostilState(true);
