@@ -119,12 +119,22 @@ constexpr std::size_t BeforeMarkedWord(std::u32string_view text, std::size_t mar
 }
 
 /// Moves a line end that the rules forbid back to where they allow it, unless that would leave the line empty.
-constexpr std::size_t MendLineEnd(std::u32string_view text, std::size_t end, LineRules rules)
+/// Gives 0 when that depends on what comes after `text` and `isLast` is not set.
+constexpr std::size_t MendLineEnd(std::u32string_view text, std::size_t end, LineRules rules, bool isLast)
 {
     if (end == 0 || end >= text.size())
         return end;
-    if (MayNotBeginLine(text, end, rules))
-        end = BeforeMarkedWord(text, end, rules);
+    // The spaces at the end of a line are not seen: what matters is what the next line shows first.
+    std::size_t next = end;
+    while (rules.keepsQuotesAndDashes && next < text.size() && IsSpace(text[next]))
+        ++next;
+    if (next == text.size())
+        return isLast ? end : 0;
+    if (MayNotBeginLine(text, next, rules)) {
+        const std::size_t before = BeforeMarkedWord(text, next, rules);
+        if (before != next)
+            end = before;
+    }
     std::size_t last = end; // an opening mark may have spaces after it
     while (last > 0 && IsSpace(text[last - 1]))
         --last;
@@ -142,7 +152,7 @@ std::size_t GetOneLineNumber(std::u32string_view text, bool isLast, int width, c
 {
     // The rules before quotes mended only a line that began with a closing mark which did not fit.
     const auto beforeRun = [&](std::size_t runStart) {
-        return rules.keepsQuotesAndDashes ? MendLineEnd(text, runStart, rules) : runStart;
+        return rules.keepsQuotesAndDashes ? MendLineEnd(text, runStart, rules, isLast) : runStart;
     };
     Run run = Run::None;
     std::size_t runStart = 0;
@@ -173,7 +183,7 @@ std::size_t GetOneLineNumber(std::u32string_view text, bool isLast, int width, c
         // A character beyond the basic plane needs room to spare, or it goes to the next line.
         const bool tooWide = character > kLastBasicCharacter ? lineWidth >= width : lineWidth > width;
         if (tooWide && !continues)
-            return i == 0 ? 1 : MendLineEnd(text, i, rules);
+            return i == 0 ? 1 : MendLineEnd(text, i, rules, isLast);
         if (lineWidth > width && !overflow)
             overflow = i;
         if (runWidth > width)

@@ -73,13 +73,14 @@ TEST(LineBreaker, KeepsQuotesAndDashesWithTheirWordsUnlessTheOlderRulesAreAskedF
         int width;
         std::vector<std::size_t> lengths, before;
     } cases[] = {
-        {U"say \u201Chi\u201D", 6, {4, 4}, {5, 3}},  // no line ends with an opening quote
-        {U"ab \u201Chi\u201D", 7, {3, 4}, {6, 1}},   // nor begins with a closing one
-        {U"ok yes \u2014 no", 7, {3, 6, 2}, {7, 4}}, // nor with a dash after a space
-        {U"a well-known", 6, {2, 5, 5}, {6, 6}},     // nor with a hyphen
-        {U"said \"hi\"", 7, {5, 4}, {6, 3}},         // straight quotes open after a space
-        {U"I don't", 5, {2, 5}, {5, 2}},             // and close after a word
-        {U"\u201Chi\u201D", 4, {3, 1}, {3, 1}},      // what cannot be helped
+        {U"say \u201Chi\u201D", 6, {4, 4}, {5, 3}},    // no line ends with an opening quote
+        {U"ab \u201Chi\u201D", 7, {3, 4}, {6, 1}},     // nor begins with a closing one
+        {U"ok yes \u2014 no", 7, {3, 6, 2}, {7, 4}},   // nor with a dash after a space
+        {U"a well-known", 6, {2, 5, 5}, {6, 6}},       // nor with a hyphen
+        {U"ab cd \u2014 ef", 5, {3, 4, 3}, {5, 3, 2}}, // also where a space does not fit
+        {U"said \"hi\"", 7, {5, 4}, {6, 3}},           // straight quotes open after a space
+        {U"I don't", 5, {2, 5}, {5, 2}},               // and close after a word
+        {U"\u201Chi\u201D", 4, {3, 1}, {3, 1}},        // what cannot be helped
         {U"\u00AB mot \u00BB", 6, {6, 1}, {6, 1}},
     };
     for (const auto& [text, width, lengths, before] : cases) {
@@ -90,7 +91,7 @@ TEST(LineBreaker, KeepsQuotesAndDashesWithTheirWordsUnlessTheOlderRulesAreAskedF
 
 TEST(LineBreaker, WaitsForWhatDecidesTheLine)
 {
-    for (const auto text : {U"short"sv, U"ab cdefg"sv, U"ab\r"sv})
+    for (const auto text : {U"short"sv, U"ab cdefg"sv, U"ab\r"sv, U"abcde  "sv})
         EXPECT_EQ(GetOneLineNumber(text, false, 5, UnitWidth), 0u) << testing::PrintToString(text);
 }
 
