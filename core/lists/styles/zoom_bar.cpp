@@ -208,11 +208,11 @@ bool CQV_ZoomBar::Press(POINT point)
     m_withinTolerance = true;
     m_lastTouch = point;
     const int item = HitTest(point, true).item;
+    m_pressed = item;
     if (item < 0) {
         ChangeFocus(-1, true);
         return false;
     }
-    m_pressed = item;
 
     m_tapped = m_param.Flags.OneTapChooses || item == m_focus;
     if (m_param.Flags.OneTapChooses || m_focus < 0) {
