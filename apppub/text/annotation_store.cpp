@@ -199,4 +199,10 @@ bool AnnotationStore::EraseAll()
     return Remove(m_dataPath);
 }
 
+bool AnnotationStore::HasPagesBeforeQuotesKept() const
+{
+    return std::ranges::any_of(
+        m_index, [](const tagQV_POSTILINDEX& page) { return page.valid && (page.key.font & kQuotesKeptFont) == 0; });
+}
+
 } // namespace qv::text

@@ -5,7 +5,7 @@
 namespace qv::text {
 
 std::vector<DWORD> BreakLines(const TextSource& source, DWORD from, DWORD end, DWORD units, const CQV_Font& font,
-                              int width)
+                              int width, LineRules rules)
 {
     const auto widthOf = [&font](char32_t character) { return font.GetCharWidth(character); };
     std::vector<DWORD> ends;
@@ -17,7 +17,7 @@ std::vector<DWORD> BreakLines(const TextSource& source, DWORD from, DWORD end, D
         const bool isLast = units >= end - from;
         const std::u32string_view text = block->characters;
         std::size_t taken = 0;
-        while (const std::size_t length = GetOneLineNumber(text.substr(taken), isLast, width, widthOf))
+        while (const std::size_t length = GetOneLineNumber(text.substr(taken), isLast, width, widthOf, rules))
             ends.push_back(block->addresses[taken += length]);
         if (isLast)
             break;

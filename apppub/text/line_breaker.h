@@ -32,27 +32,128 @@ constexpr bool ClosesPhrase(char32_t c)
     return kMarks.find(c) != std::u32string_view::npos;
 }
 
+/// How lines end. The pages of a book that carries pen strokes keep the lines that the strokes were drawn on, so
+/// such a book is laid out by the rules it had then.
+struct LineRules {
+    /// Quotes and dashes stay with their words: no line ends with an opening quote or bracket, and none begins
+    /// with a closing quote or a dash.
+    bool keepsQuotesAndDashes = true;
+};
+inline constexpr LineRules kRulesBeforeQuotes{.keepsQuotesAndDashes = false};
+
+constexpr bool IsSpace(char32_t c)
+{
+    return c == ' ' || c == U'\u3000' || c == '\t';
+}
+
+constexpr bool IsDash(char32_t c)
+{
+    return c == '-' || (c >= U'\u2010' && c <= U'\u2015') || c == U'\u2E3A' || c == U'\u2E3B';
+}
+
+constexpr bool IsOpeningMark(char32_t c)
+{
+    constexpr std::u32string_view kMarks = U"([{\u2018\u201A\u201C\u201E\u00AB\u2039\u3008\u300A\u300C\u300E"
+                                           U"\u3010\uFF08";
+    return kMarks.find(c) != std::u32string_view::npos;
+}
+
+constexpr bool IsClosingQuote(char32_t c)
+{
+    return c == U'\u2019' || c == U'\u201D' || c == U'\u00BB' || c == U'\u203A';
+}
+
+/// A straight quote opens after a space and closes after a word.
+constexpr bool IsStraightQuote(char32_t c)
+{
+    return c == '"' || c == '\'';
+}
+
+constexpr bool MayNotBeginLine(std::u32string_view text, std::size_t at, LineRules rules)
+{
+    const char32_t c = text[at];
+    if (ClosesPhrase(c))
+        return true;
+    if (!rules.keepsQuotesAndDashes)
+        return false;
+    if (IsStraightQuote(c))
+        return at > 0 && !IsSpace(text[at - 1]) && !IsOpeningMark(text[at - 1]);
+    return IsDash(c) || IsClosingQuote(c);
+}
+
+constexpr bool MayNotEndLine(std::u32string_view text, std::size_t at, LineRules rules)
+{
+    if (!rules.keepsQuotesAndDashes)
+        return false;
+    const char32_t c = text[at];
+    if (IsStraightQuote(c))
+        return at == 0 || IsSpace(text[at - 1]) || IsOpeningMark(text[at - 1]);
+    return IsOpeningMark(c);
+}
+
 /// Where a line ends that a closing mark at `mark` no longer fits on: before the word or character that
 /// the mark belongs to, unless that would leave the line empty.
-constexpr std::size_t BeforeMarkedWord(std::u32string_view text, std::size_t mark)
+constexpr std::size_t BeforeMarkedWord(std::u32string_view text, std::size_t mark, LineRules rules = {})
 {
-    const auto isSpace = [](char32_t c) { return c == ' ' || c == U'\u3000' || c == '\t'; };
     std::size_t start = mark;
-    while (start > 0 && ClosesPhrase(text[start - 1]))
+    while (start > 0 && MayNotBeginLine(text, start - 1, rules))
         --start;
-    const std::size_t marks = start;
+    if (rules.keepsQuotesAndDashes) {
+        while (start > 0 && IsSpace(text[start - 1])) // a dash after a space: "yes — no"
+            --start;
+    }
+    const std::size_t word = start;
     while (start > 0 && RunOf(text[start - 1]) != Run::None)
         --start;
-    if (start == marks && start > 0 && !isSpace(text[start - 1]))
+    if (start == word && start > 0 && !IsSpace(text[start - 1]))
         --start; // a character that is a word of its own
+    // An opening mark goes along with its word, also across the spaces after it.
+    std::size_t opener = start;
+    while (opener > 0 && IsSpace(text[opener - 1]))
+        --opener;
+    if (opener > 0 && MayNotEndLine(text, opener - 1, rules)) {
+        for (start = opener; start > 0 && MayNotEndLine(text, start - 1, rules);)
+            --start;
+    }
     return start > 0 ? start : mark;
+}
+
+/// Moves a line end that the rules forbid back to where they allow it, unless that would leave the line empty.
+/// Gives 0 when that depends on what comes after `text` and `isLast` is not set.
+constexpr std::size_t MendLineEnd(std::u32string_view text, std::size_t end, LineRules rules, bool isLast)
+{
+    if (end == 0 || end >= text.size())
+        return end;
+    // The spaces at the end of a line are not seen: what matters is what the next line shows first.
+    std::size_t next = end;
+    while (rules.keepsQuotesAndDashes && next < text.size() && IsSpace(text[next]))
+        ++next;
+    if (next == text.size())
+        return isLast ? end : 0;
+    if (MayNotBeginLine(text, next, rules)) {
+        const std::size_t before = BeforeMarkedWord(text, next, rules);
+        if (before != next)
+            end = before;
+    }
+    std::size_t last = end; // an opening mark may have spaces after it
+    while (last > 0 && IsSpace(text[last - 1]))
+        --last;
+    std::size_t opener = last;
+    while (opener > 0 && MayNotEndLine(text, opener - 1, rules))
+        --opener;
+    return opener < last && opener > 0 ? opener : end;
 }
 
 /// How many characters the first line of `text` takes, with its line end: at least one, whatever its width.
 /// Gives 0 when `text` is empty, or when the answer depends on what comes after it and `isLast` is not set.
 template <typename WidthOf>
-std::size_t GetOneLineNumber(std::u32string_view text, bool isLast, int width, const WidthOf& widthOf)
+std::size_t GetOneLineNumber(std::u32string_view text, bool isLast, int width, const WidthOf& widthOf,
+                             LineRules rules = {})
 {
+    // The rules before quotes mended only a line that began with a closing mark which did not fit.
+    const auto beforeRun = [&](std::size_t runStart) {
+        return rules.keepsQuotesAndDashes ? MendLineEnd(text, runStart, rules, isLast) : runStart;
+    };
     Run run = Run::None;
     std::size_t runStart = 0;
     std::size_t overflow = 0; // the run's first character that does not fit
@@ -63,7 +164,7 @@ std::size_t GetOneLineNumber(std::u32string_view text, bool isLast, int width, c
         const Run next = RunOf(character);
         const bool continues = next == run && run != Run::None;
         if (overflow && !continues)
-            return runStart;
+            return beforeRun(runStart);
         if (character == '\r' && i + 1 == text.size())
             break;
         if (IsLineEnd(character))
@@ -82,18 +183,18 @@ std::size_t GetOneLineNumber(std::u32string_view text, bool isLast, int width, c
         // A character beyond the basic plane needs room to spare, or it goes to the next line.
         const bool tooWide = character > kLastBasicCharacter ? lineWidth >= width : lineWidth > width;
         if (tooWide && !continues)
-            return i == 0 ? 1 : ClosesPhrase(character) ? BeforeMarkedWord(text, i) : i;
+            return i == 0 ? 1 : MendLineEnd(text, i, rules, isLast);
         if (lineWidth > width && !overflow)
             overflow = i;
         if (runWidth > width)
             return overflow;
     }
-    return !isLast ? 0 : overflow ? runStart : text.size();
+    return !isLast ? 0 : overflow ? beforeRun(runStart) : text.size();
 }
 
 /// Where the lines end that begin in about `units` units at `from`: at least one, unless `from` is `end` or
 /// the text cannot be read.
 std::vector<DWORD> BreakLines(const TextSource& source, DWORD from, DWORD end, DWORD units, const CQV_Font& font,
-                              int width);
+                              int width, LineRules rules = {});
 
 } // namespace qv::text

@@ -66,6 +66,12 @@ void CQV_TextDecode::SetReadBlockSize(DWORD units)
     m_readBlockSize = units;
 }
 
+void CQV_TextDecode::SetLineRules(qv::text::LineRules rules)
+{
+    const Lock lock(m_mutex);
+    m_rules = rules;
+}
+
 void CQV_TextDecode::Start(qv::text::TextSource source, int width)
 {
     const Lock lock(m_mutex);
@@ -102,7 +108,7 @@ bool CQV_TextDecode::SetListAddr(Position earlier, Position shown)
 
 std::vector<DWORD> CQV_TextDecode::Break(DWORD from, DWORD end, DWORD units)
 {
-    auto ends = qv::text::BreakLines(m_source, from, end, units, m_font, m_width);
+    auto ends = qv::text::BreakLines(m_source, from, end, units, m_font, m_width, m_rules);
     m_failed |= ends.empty();
     return ends;
 }
@@ -132,7 +138,15 @@ bool CQV_TextDecode::ExtendHead(DWORD units)
     if (IsHeadDone())
         return false;
     m_table.AppendToHead(Break(m_table.HeadEnd(), m_table.Anchor(), units));
+    // When the bookmark's line number was right, no line changes its number and nobody needs to follow.
+    if (m_table.HeadEnd() == m_table.Anchor() && m_table.HeadLineCount() == m_table.FirstLine())
+        m_table.JoinHead();
     return true;
+}
+
+bool CQV_TextDecode::IsHeadWaiting() const
+{
+    return m_table.FirstLine() > 0 && m_table.HeadEnd() == m_table.Anchor();
 }
 
 void CQV_TextDecode::LayOutLines(DWORD count)
@@ -205,7 +219,7 @@ void CQV_TextDecode::PostProgress() const
 bool CQV_TextDecode::IsDecodedAll() const
 {
     const Lock lock(m_mutex);
-    return IsTailDone() && IsHeadDone();
+    return IsTailDone() && IsHeadDone() && !IsHeadWaiting();
 }
 
 bool CQV_TextDecode::HasFailed() const

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "apppub/text/font.h"
+#include "apppub/text/line_breaker.h"
 #include "apppub/text/line_table.h"
 #include "apppub/text/text_source.h"
 #include "core/graphics/mem_hdc.h"
@@ -32,6 +33,7 @@ public:
     /// These count from the next Start on.
     void SetFont(BYTE fontSize, std::u16string_view replaced = {});
     void SetReadBlockSize(DWORD units);
+    void SetLineRules(qv::text::LineRules rules);
 
     /// Forgets all lines, and begins with the text's first.
     void Start(qv::text::TextSource source, int width);
@@ -51,6 +53,7 @@ public:
     void Resume();
     /// When this returns, no block is being laid out.
     void PauseDecoder();
+    /// Also false while a whole head waits for JoinHead: until then the lines before the bookmark have no address.
     bool IsDecodedAll() const;
     /// Whether the layout has stopped because the file could not be read.
     bool HasFailed() const;
@@ -72,6 +75,7 @@ private:
     std::vector<DWORD> Break(DWORD from, DWORD end, DWORD units);
     bool IsTailDone() const;
     bool IsHeadDone() const;
+    bool IsHeadWaiting() const;
 
     HWND m_window = 0;
     DECODER_PARAM m_param{.BlockSize = 16384, .MaxLineNum = kMostLines};
@@ -85,6 +89,7 @@ private:
     int m_width = 0;
     DWORD m_capacity = kLeastCapacity; ///< lines
     DWORD m_readBlockSize = 2048;
+    qv::text::LineRules m_rules;
     bool m_paused = true;
     bool m_failed = false;
     qv::Worker m_worker;

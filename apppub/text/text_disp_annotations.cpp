@@ -20,7 +20,8 @@ bool CQV_TextDisp::Impl::CanAnnotate() const
 
 qv::text::PageKey CQV_TextDisp::Impl::KeyAt(int atTop) const
 {
-    return {owner.GetPageID(metrics.GetFirstShownLineID(atTop)), param.byFontID, advanced.dwOrientation};
+    const DWORD rules = lineRules.keepsQuotesAndDashes ? qv::text::kQuotesKeptFont : 0;
+    return {owner.GetPageID(metrics.GetFirstShownLineID(atTop)), param.byFontID | rules, advanced.dwOrientation};
 }
 
 void CQV_TextDisp::Impl::DrawTemp(HDC dc, int atTop) const
@@ -76,11 +77,22 @@ void CQV_TextDisp::SetPostilState(bool penMode)
 {
     if (!m->CanAnnotate())
         return;
-    m->penMode = penMode;
-    if (penMode)
+    if (penMode) {
+        m->penMode = true;
         SetPostilShow(true);
-    else
-        SavePostil();
+        return;
+    }
+    StopAutoDraging();
+    m->LeavePenMode();
+    if (m->isDrawn)
+        m->UpdateDisp();
+}
+
+void CQV_TextDisp::Impl::LeavePenMode()
+{
+    // What was written is saved while the pen still holds it.
+    owner.SavePostil();
+    penMode = false;
 }
 
 void CQV_TextDisp::SetPostilShow(bool show)
@@ -90,7 +102,7 @@ void CQV_TextDisp::SetPostilShow(bool show)
     StopAutoDraging();
     m->showAnnotations = show;
     if (!show)
-        SetPostilState(false);
+        m->LeavePenMode();
     // A book that has just been opened is neither positioned nor on the screen.
     if (!m->isDrawn)
         return;

@@ -33,9 +33,10 @@ bool CQV_TextDisp::EditorInit(std::u16string& text, std::size_t maxLength)
     return true;
 }
 
+// The maximum is the size of a buffer that keeps room for its terminator.
 bool CQV_TextDisp::IsFullText(std::u16string_view more) const
 {
-    return !m->edited || m->edited->size() + more.size() > m->maxLength;
+    return !m->edited || m->edited->size() + more.size() >= m->maxLength;
 }
 
 std::size_t CQV_TextDisp::GetCursorIndex() const

@@ -91,6 +91,13 @@ struct CQV_TextDisp::Impl {
     bool OnRelease(POINT point, bool longPress);
     void EndCurl(POINT point);
     void EndDrag(bool longPress);
+    void ReopenCursor();
+    void LeavePenMode();
+    void SetLineRules(qv::text::LineRules rules)
+    {
+        lineRules = rules;
+        decoder.SetLineRules(rules);
+    }
     bool OnStroke();
     void AutoDragingInThread();
     void Bounce();
@@ -168,10 +175,9 @@ struct CQV_TextDisp::Impl {
     Touch touch = Touch::Idle;
     bool ownsTouch = false; ///< the pen went down on the text
     POINT touchDown;
-    /// Of the press, and of the touch message that is being handled.
-    DWORD pressTime = 0;
-    DWORD touchTime = 0;
     bool pressStoppedDrag = false;
+    bool cursorHiddenByDrag = false;
+    qv::text::LineRules lineRules;
     bool curlsForward = false;
     POINT selectionStart;
     POINT selectionEnd;

@@ -25,9 +25,11 @@ bool CQV_TextDisp::OpenFile(std::u16string_view path)
     }
     m->file = file;
     m->encoding = qv::text::DetectEncoding(*file);
-    m->SetText({file, m->encoding, m->ansi});
     if (m->CanAnnotate())
         m->annotations.Open(path);
+    // Strokes are kept by page: a book that has some keeps the lines that they were drawn on.
+    m->SetLineRules(m->annotations.HasPagesBeforeQuotesKept() ? qv::text::kRulesBeforeQuotes : qv::text::LineRules{});
+    m->SetText({file, m->encoding, m->ansi});
     return true;
 }
 
@@ -36,6 +38,7 @@ void CQV_TextDisp::CloseFile()
     StopAutoDraging();
     SavePostil();
     m->annotations = {};
+    m->SetLineRules({});
     m->file.reset();
     m->encoding = {};
     m->source = {};
@@ -213,6 +216,9 @@ void CQV_TextDisp::PauseDecoder()
 
 bool CQV_TextDisp::IsDecodedAll() const
 {
+    // A head laid out in the background is joined here too, so that the table is whole once this says so.
+    const Impl::Lock lock(m->mutex);
+    m->top += m->decoder.JoinHead() * m->metrics.lineHeight;
     return m->decoder.IsDecodedAll();
 }
 

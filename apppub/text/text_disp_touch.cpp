@@ -13,7 +13,6 @@ namespace {
 
 /// A corner that is let go no further than this from where it was taken falls back.
 constexpr int kLeastTurnDistance = 20;
-constexpr DWORD kSelectionRestMs = 600;
 
 } // namespace
 
@@ -27,7 +26,6 @@ bool CQV_TextDisp::HandleMessage(const MSG& msg)
     if (PUB_IsTouchMessage(msg) || longPress) {
         const POINT point = PointFromLParam(msg.lParam) - m_rect.TopLeft();
         own.lParam = LParamFromPoint(point);
-        m->touchTime = msg.time;
         if (m->HandleTouchMessage(msg.message, point))
             return !longPress;
     }
@@ -49,9 +47,6 @@ bool CQV_TextDisp::Impl::HandleTouchMessage(UINT message, POINT point)
         return false;
     if (touch == Touch::Writing)
         return HandlePen(message, point);
-    // A pen that rests on a word may be about to select it.
-    if (message == WM_PUB_TOUCH_LONG_PRESS && selectable && touch == Touch::Pressed)
-        return true;
     return message == WM_MOUSEMOVE ? HandleMouseMove(point) : OnRelease(point, message != WM_LBUTTONUP);
 }
 
@@ -60,6 +55,7 @@ bool CQV_TextDisp::Impl::OnPress(POINT point)
     pressStoppedDrag = dragThread.IsRunning();
     owner.StopAutoDraging();
     owner.CancelTouch();
+    // The text's margin may reach over the scroll bar, which would then never have a press of its own.
     const bool onScrollBar = scrollBar && point.x >= scrollBar->GetLeft() && scrollBar->GetTotalStep() > 0;
     if (!Bounds().Contains(point) || onScrollBar)
         return false;
@@ -68,7 +64,6 @@ bool CQV_TextDisp::Impl::OnPress(POINT point)
         return true;
 
     touchDown = selectionStart = selectionEnd = point;
-    pressTime = touchTime;
     const bool mayDrag = dragFlag == TXTDSP_DRAG_ALWAYS || (dragFlag == TXTDSP_DRAG_LONG_TEXT && owner.HasMultiPages());
     if ((selectable && HasText()) || (slideTurn ? CanCurl() && !penMode : mayDrag && !IsSingleLine()))
         touch = Touch::Pressed;
@@ -94,13 +89,10 @@ bool CQV_TextDisp::Impl::HandleMouseMove(POINT point)
 bool CQV_TextDisp::Impl::BeginsSelection(POINT point)
 {
     const auto least = g_pCoreUI->GESTURE.DRAG_MIN_OFFSET;
-    const int across = std::abs(touchDown.x - point.x);
     if (!selectable || pressStoppedDrag || touch != Touch::Pressed || std::abs(touchDown.y - point.y) > least.cy
-        || across <= least.cx / 2)
+        || std::abs(touchDown.x - point.x) <= least.cx / 2)
         return false;
-    // Few hands can start slowly enough, so a rest before the stroke does as well.
-    const bool rested = touchTime - pressTime >= kSelectionRestMs && across < g_pCoreUI->GESTURE.SLIDE_MIN_OFFSET.cx;
-    return rested || (CQV_Gesture::GetDragParam(drag, !slideTurn) && drag.lDragSpeed == 0);
+    return CQV_Gesture::GetDragParam(drag, !slideTurn) && drag.lDragSpeed == 0;
 }
 
 void CQV_TextDisp::Impl::DragText(POINT point)
@@ -111,8 +103,13 @@ void CQV_TextDisp::Impl::DragText(POINT point)
     const int distance = touchDown.y - point.y;
     if (std::abs(distance) <= (touch == Touch::Dragging ? 0 : g_pCoreUI->GESTURE.DRAG_MIN_OFFSET.cy))
         return;
-    if (std::exchange(touch, Touch::Dragging) == Touch::Pressed)
+    if (std::exchange(touch, Touch::Dragging) == Touch::Pressed) {
         Post(TXTDSP_NOTIFY_DRAG_BEGAN);
+        // The cursor would ride along with the text on the screen: it comes back where the drag ends.
+        cursorHiddenByDrag = IsEditor() && cursor.IsOpen();
+        if (cursorHiddenByDrag)
+            cursor.Close();
+    }
     ChangeBeginTop(distance, false);
     touchDown.y = point.y;
 }
@@ -177,10 +174,9 @@ bool CQV_TextDisp::Impl::OnStroke()
     case GESTURE_NO_STROKE:
         return false;
     case GESTURE_UP:
-    case GESTURE_DOWN:
-    case GESTURE_LEFT: // these two when the swipe has not lifted a corner
-    case GESTURE_RIGHT: {
-        const bool forward = gesture == GESTURE_UP || gesture == GESTURE_LEFT;
+    case GESTURE_DOWN: {
+        // A level swipe turns a page only by lifting its corner.
+        const bool forward = gesture == GESTURE_UP;
         TurnPage(forward ? 1 : -1, forward);
         Post(TXTDSP_NOTIFY_TURNED);
         return true;
@@ -198,13 +194,24 @@ void CQV_TextDisp::Impl::EndDrag(bool longPress)
 {
     const bool flung = CQV_Gesture::GetDragParam(drag, true) && drag.lDragSpeed != 0;
     if (!inertia || !(flung || Pages().IsDraggedOut(top)))
-        return;
-    if (longPress)
-        return ChangeBeginTop(0, true);
+        return ReopenCursor();
+    if (longPress) {
+        ChangeBeginTop(0, true);
+        return ReopenCursor();
+    }
     if (CQV_TopBar::GetValue(TOPBAR_MUSIC_PLAYING))
         drag.wDeceleration *= 2;
-    if (!dragThread.Start("CQV_TextDisp: Wait AutoDraging", [this] { AutoDragingInThread(); }))
+    if (!dragThread.Start("CQV_TextDisp: Wait AutoDraging", [this] { AutoDragingInThread(); })) {
         qv::Log("CQV_TextDisp::HandleTouchMessage: CreateThread return NULL!\r\n");
+        ReopenCursor();
+    }
+}
+
+void CQV_TextDisp::Impl::ReopenCursor()
+{
+    const Lock lock(mutex);
+    if (std::exchange(cursorHiddenByDrag, false))
+        cursor.Open();
 }
 
 void CQV_TextDisp::StopAutoDraging()
@@ -218,6 +225,7 @@ void CQV_TextDisp::Impl::AutoDragingInThread()
         Bounce();
     else
         Fling();
+    ReopenCursor();
     qv::Log("CQV_TextDisp::AutoDragingInThread: end!\r\n");
 }
 

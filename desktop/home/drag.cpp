@@ -1,5 +1,6 @@
 #include "desktop/home/drag.h"
 
+#include "core/state/core_ui.h"
 #include "core/util/log.h"
 #include "desktop/dsktp_dlg.h"
 #include "desktop/home/dsktp_tool.h"
@@ -8,7 +9,42 @@
 #include "desktop/home/view.h"
 #include "desktop/images.h"
 
+#include <algorithm>
+
 namespace qv::desktop {
+
+namespace {
+
+struct Lifted {
+    RECT rect;
+    POINT drawnAt; ///< of the item, in the lifted rectangle
+};
+
+/// What is lifted must be smaller than where it may go, and lie under the pen. A row as wide as its list is cut
+/// at its far end, or further on when the pen is there, and leaves room to reach the edges at which a held icon
+/// turns the page. An icon that has grown away from the pen comes to it whole.
+Lifted FitLifted(const RECT& item, const RECT& range, POINT pen)
+{
+    const auto fit = [](LONG& low, LONG& high, LONG& drawnAt, LONG at, LONG room, LONG edge) {
+        const LONG most = room - 2 * edge;
+        if (high - low >= room && most > 0) {
+            const LONG cut = std::clamp(at - most + 1, low, high - most);
+            drawnAt = low - cut;
+            low = cut;
+            high = low + most;
+        }
+        const LONG size = high - low;
+        low = std::clamp(low, at - size + 1, at);
+        high = low + size;
+    };
+    const auto edges = g_pCoreUI->GESTURE.DRAG_MIN_OFFSET;
+    Lifted lifted{item, {}};
+    fit(lifted.rect.left, lifted.rect.right, lifted.drawnAt.x, pen.x, range.Width(), std::max<LONG>(edges.cx, 1));
+    fit(lifted.rect.top, lifted.rect.bottom, lifted.drawnAt.y, pen.y, range.Height(), std::max<LONG>(edges.cy, 1));
+    return lifted;
+}
+
+} // namespace
 
 Drag::Drag(CQV_DsktpDlg& desktop) : m_desktop(desktop)
 {
@@ -35,9 +71,15 @@ bool Drag::LiftIcon(POINT point)
     if (!g_MainUI.DSKTP.SUPPORT_CHG_MAINMENU || !menu || !menu->GetRect().Contains(point))
         return false;
     RECT rect;
-    const int item = menu->GetItemIdByPos(point, &rect, true);
-    if (item < 0
-        || !Lift(DragMode::Icon, rect, point, menu->GetRect(), [&](HDC dc) { menu->UpdateItemToHDC(dc, item, 0, 0); }))
+    // A press that makes the zoom bar grow may leave the pen beside its icon, or on another one.
+    int item = menu->GetPressedItem(&rect);
+    if (item < 0)
+        item = menu->GetItemIdByPos(point, &rect, true);
+    if (item < 0)
+        return false;
+    const auto [lifted, drawnAt] = FitLifted(rect, menu->GetRect(), point);
+    if (!Lift(DragMode::Icon, lifted, point, menu->GetRect(),
+              [&](HDC dc) { menu->UpdateItemToHDC(dc, item, drawnAt.x, drawnAt.y); }))
         return false;
     m_desktop.mainMenu->BeginIconDrag(item);
     return true;

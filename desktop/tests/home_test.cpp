@@ -162,6 +162,49 @@ TEST_F(Home, ADraggedIconKeepsItsNewPlaceAfterAPowerCutAndAKeyPutsItBack)
     EXPECT_EQ(ColorOf(kFiles), books);
 }
 
+TEST_F(Home, TheListAndTheZoomBarLiftAnIconAndKeepItsNewPlace)
+{
+    constexpr std::string_view kPage = "6,10,17,9,14,20,15";
+    const struct {
+        int style;
+        POINT from, to;
+        std::string_view order; ///< empty where the place depends on how far the bar has scrolled
+    } cases[] = {
+        // The list of the dark skin: rows of 54 from y 80, across x 336 to 768.
+        {1, {552, 107}, {552, 215}, "6,17,9,10,14,20,15"},
+        // A press makes the bar grow about the icon, which may leave the pen beside it.
+        {2, {400, 432}, {700, 432}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.style);
+        device.Put(kSettingsFile, qv::Format("[APP_SETTING]\nDSKTP_STYLE_ID=%d\n[APP_LIST]\nAPP_PAGE_NUM=1\n"
+                                             "APP_ID_LIST_00=%s\n",
+                                             c.style, kPage));
+        Boot();
+        Lift(c.from);
+        ASSERT_TRUE(device.WaitIdle());
+        device.Pen("move", c.to.x, c.to.y);
+        device.Pen("up", c.to.x, c.to.y);
+        ASSERT_TRUE(device.WaitLog("DRAG_MENU_ICON"));
+        const auto saved = [&] {
+            const std::string file = device.Read(kSettingsFile);
+            const auto at = file.find("APP_ID_LIST_00=");
+            return at == std::string::npos ? std::string{} : file.substr(at + 15, kPage.size());
+        };
+        ASSERT_TRUE(device.WaitUntil([&] { return !saved().empty() && saved() != kPage; }));
+        if (!c.order.empty()) {
+            EXPECT_EQ(saved(), c.order);
+        }
+        EXPECT_THAT(device.Log(), Not(HasSubstr("CQV_OsdDrag::InitOsd")));
+        EXPECT_THAT(device.Texts(), Not(testing::Contains("Standby"))) << "no pop-up menu";
+        const std::string order = saved();
+        device.Stop();
+        Boot();
+        EXPECT_EQ(saved(), order);
+        device.Stop();
+    }
+}
+
 TEST_F(Home, EveryStyleStartsWhatItShows)
 {
     SetLayout("ID_LIST", "6,0,4,1,2,3,5");

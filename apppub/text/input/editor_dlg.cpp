@@ -23,8 +23,8 @@ int CQV_EditorDlg::Editor(const CTL_EDITOR_PARAM& param, EDITOR_MODE mode, HWND 
     return CQV_EditorDlg(param, mode, parent).DoModal();
 }
 
-CQV_EditorDlg::CQV_EditorDlg(const CTL_EDITOR_PARAM& param, EDITOR_MODE mode, HWND parent)
-    : Screen(kTraits, parent), m_param(param), m_mode(mode)
+CQV_EditorDlg::CQV_EditorDlg(const CTL_EDITOR_PARAM& param, EDITOR_MODE mode, HWND parent, Saver save)
+    : Screen(kTraits, parent), m_param(param), m_mode(mode), m_save(std::move(save))
 {
     On(WM_PUB_EDITOR_KEYPAD, [this](WPARAM code, LPARAM candidate) { m_Editor.OnEditorKeypad(code, candidate); });
     On(WM_PUB_EDITOR_RETURN, &CQV_EditorDlg::OnEditorKeyReturn);
@@ -121,8 +121,17 @@ void CQV_EditorDlg::FinishWriting()
 
 void CQV_EditorDlg::OnEditorKeyReturn(WPARAM code)
 {
-    if (code == CTL_NOTIFY_CLICK)
-        EndDialog(m_mode == EDITOR_MODE_FILE && !m_Editor.TextChanged() ? IDCANCEL : IDOK);
+    if (code != CTL_NOTIFY_CLICK)
+        return;
+    if (m_mode == EDITOR_MODE_FILE && !m_Editor.TextChanged()) {
+        EndDialog(IDCANCEL);
+    } else if (!m_save || m_save()) {
+        EndDialog(IDOK);
+    } else {
+        // What was typed exists nowhere else.
+        m_Editor.GetTextDisp().StopAutoDraging();
+        CQV_MsgBoxDlg::MessageBox("MESSAGE", "OPERATE_FAILED", MSGBOX_OK, m_hWnd);
+    }
 }
 
 void CQV_EditorDlg::OnPrevDir(WPARAM code)

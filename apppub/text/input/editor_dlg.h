@@ -8,6 +8,8 @@
 #include "apppub/text/input/ctl_editor.h"
 #include "apppub/text/input/im_handwriting.h"
 
+#include <functional>
+
 enum EDITOR_MODE : UINT {
     EDITOR_MODE_TEXT = 0,
     /// Confirming an unchanged text counts as cancelling, and leaving a changed one is queried.
@@ -25,11 +27,15 @@ public:
     /// Gives IDOK or IDCANCEL, or -1 for a wrong parameter. The caller's text follows every change, also
     /// when the user cancels.
     static int Editor(const CTL_EDITOR_PARAM& param, EDITOR_MODE mode = EDITOR_MODE_TEXT, HWND parent = 0);
-    /// The file keeps its encoding. A save that fails leaves the old file; the caller tells the user.
+    /// The file keeps its encoding. A save that fails leaves the old file, says so, and keeps the editor open
+    /// with what was typed, so that the user can make room and save again, or leave on purpose.
     static EDITOR_FILE_RESULT EditorFile(std::u16string_view path, HWND parent = 0);
 
 private:
-    CQV_EditorDlg(const CTL_EDITOR_PARAM& param, EDITOR_MODE mode, HWND parent);
+    /// Writes the confirmed text away; false leaves the editor open.
+    using Saver = std::function<bool()>;
+
+    CQV_EditorDlg(const CTL_EDITOR_PARAM& param, EDITOR_MODE mode, HWND parent, Saver save = {});
 
     bool InitContent() override;
     bool InitEditor();
@@ -48,6 +54,7 @@ private:
 
     CTL_EDITOR_PARAM m_param;
     EDITOR_MODE m_mode;
+    Saver m_save;
     CQV_CtlEditor m_Editor;
     CQV_ImHandwriting m_ImHandwriting;
 };

@@ -67,9 +67,11 @@ EDITOR_FILE_RESULT CQV_EditorDlg::EditorFile(std::u16string_view path, HWND pare
     if (const EDITOR_FILE_RESULT read = EditorReadFile(path, file); read != EDITOR_FILE_DONE)
         return read;
 
-    // A text that is saved must be short enough to open again, in any encoding.
-    const std::size_t maxLength = std::max<DWORD>(g_PubUI.EDITOR.EDIT_MAX_LEN, 3) - 2;
-    if (Editor({CQV_FileName::GetFileNameFromPath(path), &file.text, maxLength}, EDITOR_MODE_FILE, parent) != IDOK)
-        return EDITOR_FILE_DONE;
-    return EditorSaveFile(path, file) ? EDITOR_FILE_DONE : EDITOR_FILE_FAILED;
+    // A text that is saved must be short enough to open again, in any encoding: one character fewer than the
+    // buffer of the longest file, which keeps room for the terminator as well.
+    const std::size_t maxLength = std::max<DWORD>(g_PubUI.EDITOR.EDIT_MAX_LEN, 2) - 1;
+    CQV_EditorDlg dialog({CQV_FileName::GetFileNameFromPath(path), &file.text, maxLength}, EDITOR_MODE_FILE, parent,
+                         [&] { return EditorSaveFile(path, file); });
+    dialog.DoModal();
+    return EDITOR_FILE_DONE;
 }

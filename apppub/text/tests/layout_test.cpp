@@ -55,9 +55,43 @@ TEST(LineBreaker, KeepsRunsWholeAndAlwaysAdvances)
     }
 }
 
+std::vector<std::size_t> LineLengths(std::u32string_view text, int width, LineRules rules)
+{
+    std::vector<std::size_t> lengths;
+    // NOLINTNEXTLINE(bugprone-infinite-loop): the condition measures what the body takes off
+    for (std::u32string_view rest = text; const auto length = GetOneLineNumber(rest, true, width, UnitWidth, rules);) {
+        lengths.push_back(length);
+        rest.remove_prefix(length);
+    }
+    return lengths;
+}
+
+TEST(LineBreaker, KeepsQuotesAndDashesWithTheirWordsUnlessTheOlderRulesAreAskedFor)
+{
+    const struct {
+        std::u32string text;
+        int width;
+        std::vector<std::size_t> lengths, before;
+    } cases[] = {
+        {U"say \u201Chi\u201D", 6, {4, 4}, {5, 3}},    // no line ends with an opening quote
+        {U"ab \u201Chi\u201D", 7, {3, 4}, {6, 1}},     // nor begins with a closing one
+        {U"ok yes \u2014 no", 7, {3, 6, 2}, {7, 4}},   // nor with a dash after a space
+        {U"a well-known", 6, {2, 5, 5}, {6, 6}},       // nor with a hyphen
+        {U"ab cd \u2014 ef", 5, {3, 4, 3}, {5, 3, 2}}, // also where a space does not fit
+        {U"said \"hi\"", 7, {5, 4}, {6, 3}},           // straight quotes open after a space
+        {U"I don't", 5, {2, 5}, {5, 2}},               // and close after a word
+        {U"\u201Chi\u201D", 4, {3, 1}, {3, 1}},        // what cannot be helped
+        {U"\u00AB mot \u00BB", 6, {6, 1}, {6, 1}},
+    };
+    for (const auto& [text, width, lengths, before] : cases) {
+        EXPECT_EQ(LineLengths(text, width, {}), lengths) << testing::PrintToString(text);
+        EXPECT_EQ(LineLengths(text, width, kRulesBeforeQuotes), before) << testing::PrintToString(text);
+    }
+}
+
 TEST(LineBreaker, WaitsForWhatDecidesTheLine)
 {
-    for (const auto text : {U"short"sv, U"ab cdefg"sv, U"ab\r"sv})
+    for (const auto text : {U"short"sv, U"ab cdefg"sv, U"ab\r"sv, U"abcde  "sv})
         EXPECT_EQ(GetOneLineNumber(text, false, 5, UnitWidth), 0u) << testing::PrintToString(text);
 }
 

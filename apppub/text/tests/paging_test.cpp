@@ -70,10 +70,10 @@ TEST_F(Paging, OpensAtABookmarkAndFillsInTheRestInTheBackground)
         ASSERT_TRUE(text.SetBeginAddress(29'800, storedLine - 20, 30'000, storedLine));
         EXPECT_EQ(Shown().front(), "line 3000");
         ASSERT_TRUE(device.WaitUntil([&] { return text.IsDecodedAll(); }));
-        EXPECT_EQ(Shown().front(), "line 3000");
+        EXPECT_EQ(text.GetAbsAddr(7), 70u) << "the table is whole before anything is drawn";
         EXPECT_EQ(text.GetCurLineID(), 3000u);
         EXPECT_EQ(text.GetTotalPageNum(), 500u);
-        EXPECT_EQ(text.GetAbsAddr(7), 70u);
+        EXPECT_EQ(Shown().front(), "line 3000");
     }
     EXPECT_THAT(window.Take(), testing::Contains(qv::Listener::Heard{kProgress, kProgress}));
     EXPECT_FALSE(text.SetBeginAddress(0, 0, 100, 0xFFFFFFF0));

@@ -47,7 +47,7 @@ TEST_F(TextTouch, ACurlTurnsThePageOrFallsBack)
     } strokes[] = {
         {{100, 300}, {250, 250}, 1}, // nothing before the first page
         {{700, 450}, {680, 300}, 1}, {{700, 450}, {679, 300}, 2}, {{500, 450}, {700, 300}, 2},
-        {{100, 450}, {400, 300}, 1}, {{700, 300}, {100, 300}, 2}, // level swipes lift no corner
+        {{100, 450}, {400, 300}, 1}, {{700, 300}, {100, 300}, 1}, // level swipes lift no corner, nor turn
         {{300, 300}, {500, 300}, 1},
     };
     for (const auto& [from, to, page] : strokes) {
@@ -73,7 +73,7 @@ TEST_F(TextTouch, ASlowLevelStrokeSelects)
     EXPECT_EQ(text.GetReversedText(), u"0001line");
 }
 
-TEST_F(TextTouch, ABriskStrokeSelectsOnlyAfterARest)
+TEST_F(TextTouch, ABriskStrokeDoesNotSelectNorDoesOneAfterALongPress)
 {
     text.SetReverse(true);
     text.SetSlideTurnPage(true);
@@ -91,7 +91,7 @@ TEST_F(TextTouch, ABriskStrokeSelectsOnlyAfterARest)
             CQV_Gesture::AddTouchMovePoint({x, 120}, time);
             touch(WM_MOUSEMOVE, {x, 120}, time);
         }
-        EXPECT_EQ(text.GetReversedText(), rest > 1000 ? u"0001" : u"") << rest;
+        EXPECT_EQ(text.GetReversedText(), u"") << rest;
     }
 }
 
@@ -120,6 +120,53 @@ TEST_F(TextTouch, StrokesStayWithTheirPage)
     EXPECT_TRUE(IsPaper(400, 200));
 }
 
+TEST_F(TextTouch, LeavingPenModeSavesRedrawsAndTellsTheOwner)
+{
+    text.SetPostilState(true);
+    Drag({300, 200}, {500, 200}, 100);
+    window.Take();
+    text.SetPostilState(false);
+    EXPECT_FALSE(text.GetPostilState());
+    EXPECT_FALSE(text.HasUnsavedPostil());
+    EXPECT_THAT(window.Take(), Contains(Heard{kNotify, TXTDSP_NOTIFY_UPDATED}));
+    EXPECT_FALSE(IsPaper(400, 200)) << "the strokes are still shown";
+}
+
+TEST_F(TextTouch, ABookWithStrokesOfAnOlderLayoutKeepsItsLines)
+{
+    constexpr std::string_view kDash = "\u2014";
+    std::string words = "\xEF\xBB\xBF";
+    for (int i = 0; i < 600; ++i)
+        words += std::string(i % 7 + 1, 'w') + ' ' + std::string(kDash) + ' ' + std::string(i % 5 + 2, 'x') + ' ';
+    const auto open = [&] {
+        Create(TXTDSP_TYPE_FILE);
+        Open(words);
+        EXPECT_TRUE(device.WaitUntil([&] { return text.IsDecodedAll(); }));
+    };
+    const auto lineStarts = [&] {
+        std::string firsts;
+        for (DWORD line = 1; line < 60; ++line)
+            firsts += words[text.GetAbsAddr(line)];
+        return firsts;
+    };
+    open();
+    EXPECT_EQ(lineStarts().find(kDash.front()), std::string::npos);
+    text.SetPostilState(true);
+    Drag({300, 200}, {500, 200}, 100);
+    text.SetPostilState(false);
+
+    // As a device before this rule wrote it: the font of the page without the mark of the rule.
+    constexpr std::size_t kFontRulesByte = 8 + 4 + 2;
+    std::string index = device.Read("NandFlash/book_Index.qvf");
+    ASSERT_EQ(index.at(kFontRulesByte), '\1');
+    index[kFontRulesByte] = '\0';
+    device.Put("NandFlash/book_Index.qvf", index);
+    open();
+    EXPECT_NE(lineStarts().find(kDash.front()), std::string::npos)
+        << "the older lines, on which the strokes were drawn";
+    EXPECT_FALSE(IsPaper(400, 200));
+}
+
 TEST_F(TextTouch, StrokesOutlastAFailedSave)
 {
     text.SetPostilState(true);
@@ -138,7 +185,7 @@ TEST_F(TextTouch, TheEditorEditsAtItsCursor)
 {
     Create(TXTDSP_TYPE_EDITOR);
     std::u16string note = u"ab\r\n😀d";
-    ASSERT_TRUE(text.EditorInit(note, 9));
+    ASSERT_TRUE(text.EditorInit(note, 10));
     EXPECT_FALSE(text.DelectAWChar(false));
     text.DispPrevPage();
     EXPECT_TRUE(text.DelectAWChar(true) && text.InsertText(u"xyzw"));
@@ -165,6 +212,22 @@ TEST_F(TextTouch, TheCursorStaysInSightAndBlinksAcrossRedraws)
     EXPECT_FALSE(IsPaper(32, 444));
     text.FlashCursor();
     EXPECT_TRUE(IsPaper(32, 444));
+}
+
+TEST_F(TextTouch, TheEditorsCursorHidesWhileItsTextIsDragged)
+{
+    Create(TXTDSP_TYPE_EDITOR);
+    std::u16string note = qv::FromUtf8(NumberedLines(20));
+    ASSERT_TRUE(text.EditorInit(note, 999));
+    text.OpenCursor();
+    text.Update();
+    ASSERT_FALSE(IsPaper(32, 444));
+    Stroke({400, 300}, {400, 260}, 60'000);
+    EXPECT_TRUE(IsPaper(32, 404)) << "the cursor does not ride along";
+    CQV_Gesture::AddTouchUpPoint({400, 260}, 0);
+    Send(WM_LBUTTONUP, 0, LParamFromPoint({400, 260}));
+    EXPECT_TRUE(device.WaitUntil([&] { return !IsPaper(32, 404) || !IsPaper(32, 444); }))
+        << "the cursor is back once the text has settled";
 }
 
 } // namespace

@@ -271,7 +271,7 @@ void CQV_IconList::Notify(CTL_NOTIFY code) const
 
 bool CQV_IconList::PreTranslateMessage(MSG& msg)
 {
-    if (msg.message == WM_TIMER || m_icons.empty() || IsHidden())
+    if (msg.message == WM_TIMER || !IsValid() || IsHidden())
         return false;
     if (m_message != 0 && msg.message == m_message && msg.wParam == CTL_NOTIFY_CLICK) {
         msg.lParam = GetFocusedItemID();
@@ -295,10 +295,11 @@ bool CQV_IconList::HandleKey(WPARAM key)
 
     const int focus = GetFocusedItemID();
     const bool redrawAll = IconsOverlap();
-    if (focus >= 0 && (key == APP_KEY_UP || key == APP_KEY_DOWN))
+    const bool byRows = (key == APP_KEY_UP || key == APP_KEY_DOWN) && GetItemNumber() > m_columns;
+    if (byRows && focus >= 0)
         ChangeFocus(key == APP_KEY_UP ? Grid().Above(focus) : Grid().Below(focus), !redrawAll);
     else
-        MoveFocus(StepOf(key), true, !redrawAll);
+        MoveFocus(StepOf(key) * (byRows ? m_columns : 1), true, !redrawAll);
     if (redrawAll)
         Update();
     return true;

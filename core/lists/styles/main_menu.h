@@ -47,6 +47,8 @@ public:
     virtual int GetFocusedItemID() const = 0;
     /// The item at a point, or -1. Unless `strict`, a point beside the items gives the nearest.
     virtual int GetItemIdByPos(POINT, RECT* /*itemRect*/, bool /*strict*/) const { return -1; }
+    /// The item that the pen went down on, while it stays down, where pressing moves the items about; else -1.
+    virtual int GetPressedItem(RECT* /*itemRect*/) const { return -1; }
     virtual CONTROL_TYPE GetControlType() const = 0;
     virtual RECT GetRect() const = 0;
     /// While it draws from a thread of its own, or follows a drag.

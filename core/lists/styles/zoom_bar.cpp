@@ -105,6 +105,15 @@ int CQV_ZoomBar::GetItemIdByPos(POINT point, RECT* itemRect, bool strict) const
     return item;
 }
 
+int CQV_ZoomBar::GetPressedItem(RECT* itemRect) const
+{
+    if (m_pressed < 0 || m_pressed != m_focus)
+        return -1;
+    if (itemRect)
+        *itemRect = CalculateIconRect()[m_pressed].rect.Offset(GetRect().TopLeft());
+    return m_pressed;
+}
+
 void CQV_ZoomBar::SetZoom(int index, int lean)
 {
     m_focus = index;
@@ -174,6 +183,8 @@ bool CQV_ZoomBar::HandleKey(WPARAM key)
 bool CQV_ZoomBar::HandleTouch(UINT message, POINT point)
 {
     const bool tapped = message == WM_MOUSEMOVE ? m_tapped : std::exchange(m_tapped, false);
+    if (message != WM_MOUSEMOVE && message != WM_PUB_TOUCH_LONG_PRESS)
+        m_pressed = -1;
     if (message == WM_PUB_TOUCH_LONG_PRESS)
         return false;
     if (!Bounds().Contains(point)) {
@@ -197,6 +208,7 @@ bool CQV_ZoomBar::Press(POINT point)
     m_withinTolerance = true;
     m_lastTouch = point;
     const int item = HitTest(point, true).item;
+    m_pressed = item;
     if (item < 0) {
         ChangeFocus(-1, true);
         return false;

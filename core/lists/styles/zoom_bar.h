@@ -58,6 +58,7 @@ public:
     /// Draws the icon on black, which an overlay shows as nothing.
     void UpdateItemToHDC(HDC dc, int index, int x, int y) override;
     int GetItemIdByPos(POINT point, RECT* itemRect, bool strict) const override;
+    int GetPressedItem(RECT* itemRect) const override;
     CONTROL_TYPE GetControlType() const override { return CONTROL_ZOOMBAR; }
 
 private:
@@ -94,4 +95,5 @@ private:
     POINT m_lastTouch;
     bool m_withinTolerance = true;
     bool m_tapped = false;
+    int m_pressed = -1; ///< the icon that the pen went down on, while it is down
 };

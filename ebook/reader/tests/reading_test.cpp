@@ -186,6 +186,25 @@ TEST_F(Reading, ReadsByteTextInTheChosenCodePage)
     }
 }
 
+TEST_F(Reading, AWebPageLeavesTheCodePageOfPlainTextAsItWas)
+{
+    constexpr LPARAM kWestern = 4, kBig5 = 3;
+    device.Put("NandFlash/Books/bytes.txt", WideCharToMultiByte(CP_WESTERN, u"Déjà vu"));
+    device.Put("NandFlash/Books/page.html", "<html><body><p>Plain words</p></body></html>");
+    Open("bytes.txt");
+    Command(WM_EBK_CODEPAGE, kMenuChoice, kWestern);
+    Answer("in the new encoding?", true);
+    Leave();
+
+    Open("page.html");
+    Command(WM_EBK_CODEPAGE, kMenuChoice, kBig5);
+    EXPECT_THAT(Page(), Contains(HasSubstr("Plain words")));
+    Leave();
+    Open("bytes.txt");
+    EXPECT_THAT(Page(), Contains("Déjà vu"));
+    Leave();
+}
+
 TEST_F(Reading, OffersEachEncodingOnceByItsName)
 {
     device.Put("NandFlash/Books/bytes.txt", WideCharToMultiByte(CP_WESTERN, u"Déjà vu"));

@@ -219,7 +219,8 @@ void CQV_EBookDisp::SelectBook(std::u16string_view path)
 
 void CQV_EBookDisp::ChangeCodePage(DWORD languageId)
 {
-    if (languageId == g_EBookSet.LANGUAGE_ID)
+    // XML and EPUB books name their encoding themselves: the choice belongs to plain text.
+    if (languageId == g_EBookSet.LANGUAGE_ID || !ShowsPlainText())
         return;
     g_EBookSet.LANGUAGE_ID = languageId;
     m_settingsChanged = true;

@@ -110,8 +110,47 @@ TEST_F(EntryDialogs, AFileChangesOnlyWhenAnEditIsConfirmedAndCanBeSaved)
     ASSERT_TRUE(IsOpen());
     device.Set("flash-free", "0");
     Keys({"ok"});
-    EXPECT_EQ(Result(), EDITOR_FILE_FAILED);
+    ASSERT_TRUE(device.WaitText("operation failed"));
+    Keys({"ok"});
+    ASSERT_TRUE(device.WaitIdle());
+    ASSERT_TRUE(IsOpen()) << "what was typed is still there to be saved";
     EXPECT_EQ(device.Read(kNote), "old");
+
+    device.Set("flash-free", "1000000");
+    Tap(KeyPoint(u'y'));
+    Keys({"ok"});
+    EXPECT_EQ(Result(), EDITOR_FILE_DONE);
+    EXPECT_EQ(device.Read(kNote), "\xEF\xBB\xBFoldxy");
+}
+
+TEST_F(EntryDialogs, AFileThatCannotBeSavedCanStillBeLeft)
+{
+    OpenNote("old");
+    Tap(KeyPoint(u'x'));
+    device.Set("flash-free", "0");
+    Keys({"ok"});
+    ASSERT_TRUE(device.WaitText("operation failed"));
+    Keys({"ok"});
+    ASSERT_TRUE(device.WaitIdle());
+    Keys({"exit"});
+    ASSERT_TRUE(device.WaitText("without saving"));
+    Keys({"ok"});
+    EXPECT_EQ(Result(), EDITOR_FILE_DONE);
+    EXPECT_EQ(device.Read(kNote), "old");
+}
+
+TEST_F(EntryDialogs, AFileIsKeptShortEnoughToOpenAgain)
+{
+    g_PubUI.EDITOR.EDIT_MAX_LEN = 10;
+    OpenNote(std::string(6, 'a'));
+    for (const WCHAR key : u"xyz")
+        if (key)
+            Tap(KeyPoint(key));
+    Keys({"ok"});
+    EXPECT_EQ(Result(), EDITOR_FILE_DONE);
+    EXPECT_EQ(device.Read(kNote), "\xEF\xBB\xBF" + std::string(6, 'a') + "xy");
+    Start(EditNote);
+    EXPECT_TRUE(IsOpen()) << "the saved file opens again";
 }
 
 TEST_F(EntryDialogs, TheFieldTakesTheSkinsColourOrElseTheTablesRow)

@@ -111,14 +111,23 @@ TEST_F(Editor, AChosenCharacterLeadsToItsFollowersUntilTheTextIsFull)
     Tap(FirstCandidatePoint());
     Tap(FirstCandidatePoint());
     EXPECT_EQ(text, u"中国");
-    Tap(FirstCandidatePoint());
-    EXPECT_EQ(Offered(), u"");
+    EXPECT_EQ(Offered(), u"") << "a buffer of three holds two characters and its terminator";
 
     const std::u16string full = text;
     Type(u"a");
     Tap(FirstCandidatePoint());
     EXPECT_EQ(text, full);
     EXPECT_EQ(Offered(), u"");
+}
+
+TEST_F(Editor, KeepsRoomForTheTerminatorOfItsBuffer)
+{
+    Open(INPUT_METHOD_ENGLISH, 10);
+    Type(u"abcdefghijkl");
+    EXPECT_EQ(text, u"abcdefghi");
+    Type(u"\b");
+    Type(u"xy");
+    EXPECT_EQ(text, u"abcdefghx");
 }
 
 TEST_F(Editor, BackspaceTakesLettersBeforeTextAndSpaceDropsThem)

@@ -68,6 +68,29 @@ TEST_F(IconList, KeysWalkTheGridAsTheBoardHasThem)
     Screenshot("icon_list");
 }
 
+TEST_F(IconList, UpAndDownWithoutAFocusStepByARowUnlessThereIsOnlyOne)
+{
+    Core_SetParam({});
+    const struct {
+        int count;
+        APP_KEY key;
+        int focus;
+    } cases[] = {
+        {7, APP_KEY_DOWN, 5},
+        {7, APP_KEY_UP, 2},
+        {3, APP_KEY_DOWN, 0},
+        {3, APP_KEY_UP, 2},
+    };
+    for (const auto& c : cases) {
+        Make(c.count);
+        m_menu.ChangeFocus(-1, true);
+        EXPECT_TRUE(Press(c.key));
+        EXPECT_EQ(m_menu.GetFocusedItemID(), c.focus) << c.count << " " << c.key;
+    }
+    Make(0);
+    EXPECT_TRUE(Press(APP_KEY_DOWN)) << "an empty grid still hears its keys";
+}
+
 TEST_F(IconList, ATapReachesTheOwnerWithItsIcon)
 {
     Make(kItems);
