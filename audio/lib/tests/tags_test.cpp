@@ -119,6 +119,8 @@ TEST(Tags, HandMadeTagsGiveTheirItems)
     };
     for (const auto& [song, items] : cases)
         EXPECT_EQ(Items(song), items);
+    // A file that begins with the mark of a tag is one, even when it ends before the tag's header does.
+    EXPECT_TRUE(TagReader().Open(TagMemoryStream(qv::AsBytes("ID3\3\0"))));
 }
 
 TEST(Tags, TheLibraryFilesAnMp3ByItsOwnRules)
