@@ -111,10 +111,12 @@ void CQV_Lyric::Parse(qv::ByteSpan file, LONG extraOffset)
 template <typename Char, typename Decode>
 void CQV_Lyric::ReadLines(std::basic_string_view<Char> text, std::size_t longestText, Decode decode)
 {
-    constexpr Char kLineEnds[] = {'\r', '\n', '\0'};
+    constexpr Char kLineEnds[] = {'\r', '\n', '\0'}; // a carriage return or a line feed
     while (!text.empty() && m_song.lines.size() < kMostLines) {
         const std::size_t end = std::min(text.find_first_of(kLineEnds), text.size());
-        AnalyseLine(decode(text.substr(0, std::min(end, kLongestLine))), longestText);
+        // A line's text stops at a NUL, and what follows it up to the line's end is dropped.
+        const std::basic_string_view<Char> line = text.substr(0, end);
+        AnalyseLine(decode(line.substr(0, std::min({line.find(Char()), end, kLongestLine}))), longestText);
         text.remove_prefix(std::min(end + 1, text.size()));
     }
 }

@@ -134,12 +134,19 @@ MUSIC_ID3_INFO GetWmaFileID3Info(const TagStream& file, std::u16string_view path
     MUSIC_ID3_INFO info;
     std::optional<asf::ContentDescription> content;
     qv::ByteReader in(*objects);
+    // An object that passes what was read, or a description whose texts pass their object, ends the walk.
     while (const auto object = asf::ObjectHeader::Read(in)) {
         const qv::ByteSpan body = in.Take(object->bodySize);
-        if (object->guid == asf::kContentDescription)
-            content = asf::ContentDescription::Read(body);
-        else if (object->guid == asf::kExtendedDescription)
+        if (!in.Ok())
+            break;
+        if (object->guid == asf::kContentDescription) {
+            if (const auto read = asf::ContentDescription::Read(body))
+                content = read;
+            else
+                break;
+        } else if (object->guid == asf::kExtendedDescription) {
             TakeDescriptors(body, info);
+        }
     }
     if (content)
         info.artist = tags::WideText(content->author);

@@ -222,5 +222,5 @@ bool TagParserId3v2(const TagStream& stream, TagItemList& items)
             ReadFrames(stream, position + id3::Header::kSize, *header, items);
         position = id3::SkipTag(stream, position, *header);
     }
-    return position != 0;
+    return stream.Holds(0, "ID3");
 }

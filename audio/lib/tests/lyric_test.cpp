@@ -4,6 +4,8 @@
 #include "platform/text/code_page.h"
 #include "platform/text/format.h"
 
+using namespace std::string_view_literals;
+
 namespace {
 
 std::string Lines(const CQV_Lyric& lyric)
@@ -26,6 +28,7 @@ TEST(Lyric, StampsGiveSortedLines)
         {"[00:01]\n[offset:500]\n[00:02]a\n[00:03]", "2000=a;3000=;"},
         {"[Chorus]la\nno stamp\n[00:01]a[00:02]b [open", "1000=a;2000=b [open;"},
         {"[00:01]\x81[\x81]", "1000=乕乚;"},
+        {"[00:01]a\0[00:02]b\r[00:03]c"sv, "1000=a;3000=c;"},
     };
     for (const auto& [file, lines] : cases) {
         CQV_Lyric lyric;

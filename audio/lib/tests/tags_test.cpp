@@ -119,6 +119,8 @@ TEST(Tags, HandMadeTagsGiveTheirItems)
     };
     for (const auto& [song, items] : cases)
         EXPECT_EQ(Items(song), items);
+    // A file that begins with the mark of a tag is one, even when it ends before the tag's header does.
+    EXPECT_TRUE(TagReader().Open(TagMemoryStream(qv::AsBytes("ID3\3\0"))));
 }
 
 TEST(Tags, TheLibraryFilesAnMp3ByItsOwnRules)
@@ -142,6 +144,27 @@ TEST(Tags, TheLibraryFilesAnMp3ByItsOwnRules)
         Text(qv::ByteWriter().Chars(asf::kContentDescription).U64(24 + 12).U16(2).Zeros(8).Chars("T\0"s));
     const std::string wma = Asf(description + Descriptors({{u"WM/AlbumArtist", "A\0"s}, {u"wm/year", "2\0"s}}));
     EXPECT_EQ(Summary(GetWmaFileID3Info(TagMemoryStream(qv::AsBytes(wma)), {})), "Unknown|Unknown|Unknown|Unknown|0");
+
+    // The walk over the header's objects ends at a description whose texts pass it, and at an object that
+    // passes what was read.
+    const auto byAuthor = [](WORD size, const std::string& author) {
+        return Text(qv::ByteWriter()
+                        .Chars(asf::kContentDescription)
+                        .U64(24 + 10 + author.size())
+                        .U16(0)
+                        .U16(size)
+                        .Zeros(6)
+                        .Chars(author));
+    };
+    const std::string album = Descriptors({{u"WM/AlbumTitle", "x\0"s}});
+    const std::string cut = Text(qv::ByteWriter().Chars(asf::kContentDescription).U64(1000));
+    const std::pair<std::string, std::string> headers[] = {
+        {Asf(byAuthor(2, "A\0"s) + album), "A|x|Unknown|Unknown|1"},
+        {Asf(byAuthor(100, "") + album), "||||0"},
+        {Asf(album + byAuthor(2, "A\0"s) + cut), "A|x|Unknown|Unknown|1"},
+    };
+    for (const auto& [song, summary] : headers)
+        EXPECT_EQ(Summary(GetWmaFileID3Info(TagMemoryStream(qv::AsBytes(song)), {})), summary);
 }
 
 TEST(Tags, ReadsWhatAnEncoderWritesAndSurvivesItsDamage)
