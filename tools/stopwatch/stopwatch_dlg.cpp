@@ -56,6 +56,13 @@ bool CQV_StopWatchDlg::InitContent()
         || !Step("InitTimeLabel", InitTimeLabel()))
         return false;
     SetTimer(kTickTimer, m_ui.TIME_SHOW.TIME_OUT);
+    return true;
+}
+
+bool CQV_StopWatchDlg::OnInitDialog()
+{
+    if (!MainDialog::OnInitDialog())
+        return false;
     if (m_ui.UNSUPPORT_SCRSVR) {
         CQV_Pub::DisableAutoScrnSaver(true);
         CQV_Pub::DisableAutoKeyLock(true);

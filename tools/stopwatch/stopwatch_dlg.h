@@ -13,6 +13,7 @@ public:
 private:
     enum class State { Reset, Stopped, Running };
 
+    bool OnInitDialog() override;
     void DrawBackground() override;
     bool InitContent() override;
     void DrawContent(HDC dc) override;
