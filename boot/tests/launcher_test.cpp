@@ -91,6 +91,16 @@ TEST_F(Launcher, InstallsOnePackageAtEachStartTheFlashDisksFirst)
     EXPECT_FALSE(device.Exists("Storage Card/QVApp.dat"));
 }
 
+TEST_F(Launcher, WithoutItsLogFolderLosesEachRecordAndMakesNoFolder)
+{
+    device.Remove("NandFlash/Log");
+    device.Put("NandFlash/QVApp.dat", Upgrade("from flash"));
+    device.Start();
+    ASSERT_TRUE(device.WaitText("Desktop from flash"));
+    EXPECT_TRUE(device.WaitLog("PrintToLogFile: Create log file \\NandFlash\\Log\\LogBootQV.txt failed!"));
+    EXPECT_FALSE(device.Exists("NandFlash/Log"));
+}
+
 TEST_F(Launcher, ReportsADamagedPackageAndSetsItAside)
 {
     std::string damaged = Upgrade("altered");

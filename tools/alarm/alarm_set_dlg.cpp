@@ -107,7 +107,7 @@ void ChooseSnooze()
 
 } // namespace
 
-CQV_AlarmSetDlg::CQV_AlarmSetDlg() : ListDialog(Traits(), 0), m_tonePath(CQV_AlarmSound::GetTonePath())
+CQV_AlarmSetDlg::CQV_AlarmSetDlg() : CQV_AlarmListDlg(Traits(), 0), m_tonePath(CQV_AlarmSound::GetTonePath())
 {
     AddRows();
 
@@ -141,7 +141,7 @@ void CQV_AlarmSetDlg::AddRows()
 
 bool CQV_AlarmSetDlg::OnInitDialog()
 {
-    const bool ready = ListDialog::OnInitDialog();
+    const bool ready = CQV_AlarmListDlg::OnInitDialog();
     qv::WaitForDesktopAnimation();
     return ready;
 }
@@ -172,7 +172,7 @@ bool CQV_AlarmSetDlg::DrawItem(CQV_DDrawHDC& surface, const LISTCTRL_ITEM& item)
 bool CQV_AlarmSetDlg::HandleMessage(MSG& msg)
 {
     if (!PUB_IsKeyMessage(msg) || (msg.wParam != APP_KEY_LEFT && msg.wParam != APP_KEY_RIGHT))
-        return ListDialog::HandleMessage(msg);
+        return CQV_AlarmListDlg::HandleMessage(msg);
     if (m_ListCtrl.GetFocItemID() == kSwitchRow)
         ToggleSwitch();
     return true;
@@ -235,5 +235,5 @@ void CQV_AlarmSetDlg::OnCloseWnd(LPARAM lParam)
     }
     CQV_Pub::SavePubSetting();
     CQV_DeviceAPI::SetRTCAlarm(Alarm().bits);
-    ListDialog::OnCloseWnd(lParam);
+    CQV_AlarmListDlg::OnCloseWnd(lParam);
 }

@@ -2,9 +2,9 @@
 // wake-up programmed, when the dialog closes.
 #pragma once
 
-#include "apppub/dialogs/list_dlg.h"
+#include "tools/alarm/alarm_list_dlg.h"
 
-class CQV_AlarmSetDlg final : public qv::ListDialog {
+class CQV_AlarmSetDlg final : public CQV_AlarmListDlg {
 public:
     CQV_AlarmSetDlg();
     ~CQV_AlarmSetDlg() override { m_ListCtrl.StopAutoDraging(); }

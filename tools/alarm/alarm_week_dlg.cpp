@@ -13,7 +13,8 @@ constexpr UINT WM_WEEK_LIST_CLICK = qv::kFirstDialogMessage;
 }
 
 CQV_AlarmWeekDlg::CQV_AlarmWeekDlg(HWND parent)
-    : ListDialog({.name = "CQV_AlarmWeekDlg", .title = u"CQV_AlarmWeekDlg", .slideId = qv::kMainDialogId + 1}, parent),
+    : CQV_AlarmListDlg({.name = "CQV_AlarmWeekDlg", .title = u"CQV_AlarmWeekDlg", .slideId = qv::kMainDialogId + 1},
+                       parent),
       m_names{g_AppLangIni.ReadText("ALARM", "EVERY_DAY"), g_AppLangIni.ReadText("ALARM", "ONLY_ONCE")}
 {
     for (int row = kSunday; row < kRepeatRows; ++row)

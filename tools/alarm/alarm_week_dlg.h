@@ -1,9 +1,9 @@
 // The days on which the alarm rings. Each tick changes the shared alarm at once.
 #pragma once
 
-#include "apppub/dialogs/list_dlg.h"
+#include "tools/alarm/alarm_list_dlg.h"
 
-class CQV_AlarmWeekDlg final : public qv::ListDialog {
+class CQV_AlarmWeekDlg final : public CQV_AlarmListDlg {
 public:
     explicit CQV_AlarmWeekDlg(HWND parent);
     ~CQV_AlarmWeekDlg() override { m_ListCtrl.StopAutoDraging(); }

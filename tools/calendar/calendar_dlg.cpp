@@ -1,6 +1,8 @@
 #include "tools/calendar/calendar_dlg.h"
 
 #include "core/graphics/image.h"
+#include "core/state/core_param.h"
+#include "core/state/core_ui.h"
 #include "core/util/time_util.h"
 #include "tools/calendar/images.h"
 
@@ -83,6 +85,10 @@ bool CQV_CalendarDlg::InitSelector(CQV_TextSel& selector, const RECT& rect, UINT
     if (!selector.Create(m_hWnd,
                          {.bkgndDC = m_bkgndDC.GetHdc(), .rect = rect, .type = TXTSEL_NUMBER | TXTSEL_POP_LIST}))
         return false;
+    // The user's text colour, and the skin's for the other states.
+    const auto& colours = g_pCoreUI->COM;
+    selector.SetTextColor(Core_GetSysColor(colours.DEF_TXT_NOR_CL), colours.DEF_TXT_FOC_CL, colours.DEF_TXT_SEL_CL,
+                          colours.DEF_TXT_DSBL_CL);
     selector.AttachMessage(message);
     selector.PopMenuUseTxtBkWidth(!m_ui.WIDEN_POPLIST);
     return true;

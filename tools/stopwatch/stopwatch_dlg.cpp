@@ -45,9 +45,16 @@ void CQV_StopWatchDlg::DrawBackground()
     const BYTE style = m_ui.DLG_BKGND_STYLE;
     if (style == DLG_BKGND_APP_BITMAP || style == DLG_BKGND_APP_IMAGE || style == DLG_BKGND_TOOLBOX)
         return;
-    DrawPanel(m_ui.TIME_SHOW.BKGND_RECT, m_ui.TIME_SHOW.style, u"StopWatch_Time_Bkgnd");
-    DrawPanel(m_ui.TIME_LIST.BKGND_RECT, m_ui.TIME_LIST.style, u"StopWatch_List_Bkgnd");
-    DrawPanel(m_ui.CONSOLE.BKGND_RECT, m_ui.CONSOLE.style, u"StopWatch_Console_Bkgnd");
+    // Each area has a style of its own, for the tool box's panel or for one of the program's pictures.
+    const auto drawArea = [this](const STOPWATCH_UI::Area& area, std::u16string_view bitmap) {
+        if (area.style == DLG_BKGND_TOOLBOX)
+            DrawPanel(area.BKGND_RECT, area.style, bitmap);
+        else
+            CQV_Pub::DialogDrawAppABMP(m_bkgndDC, area.BKGND_RECT, bitmap, area.style, !CQV_Pub::CurUiIsDefultUI());
+    };
+    drawArea(m_ui.TIME_SHOW, u"StopWatch_Time_Bkgnd");
+    drawArea(m_ui.TIME_LIST, u"StopWatch_List_Bkgnd");
+    drawArea(m_ui.CONSOLE, u"StopWatch_Console_Bkgnd");
 }
 
 bool CQV_StopWatchDlg::InitContent()
@@ -56,6 +63,13 @@ bool CQV_StopWatchDlg::InitContent()
         || !Step("InitTimeLabel", InitTimeLabel()))
         return false;
     SetTimer(kTickTimer, m_ui.TIME_SHOW.TIME_OUT);
+    return true;
+}
+
+bool CQV_StopWatchDlg::OnInitDialog()
+{
+    if (!MainDialog::OnInitDialog())
+        return false;
     if (m_ui.UNSUPPORT_SCRSVR) {
         CQV_Pub::DisableAutoScrnSaver(true);
         CQV_Pub::DisableAutoKeyLock(true);
@@ -180,7 +194,7 @@ void CQV_StopWatchDlg::Enter(State state)
     m_start.Update();
 
     if (state != State::Stopped) {
-        m_startedAt = GetTickCount();
+        m_lastUpdate = GetTickCount();
         ShowTime(0);
         ClearLaps();
         m_laps.Update();
@@ -191,8 +205,14 @@ void CQV_StopWatchDlg::Enter(State state)
 
 void CQV_StopWatchDlg::OnTimer(UINT)
 {
-    if (m_state == State::Running)
-        ShowTime(GetTickCount() - m_startedAt);
+    if (m_state != State::Running)
+        return;
+    // The time moves in steps of the period at least, and loses none of the ticks in between.
+    const DWORD now = GetTickCount();
+    if (now - m_lastUpdate < m_ui.TIME_SHOW.TIME_OUT)
+        return;
+    ShowTime(m_elapsedMs + (now - m_lastUpdate));
+    m_lastUpdate = now;
 }
 
 void CQV_StopWatchDlg::ShowTime(DWORD ms)

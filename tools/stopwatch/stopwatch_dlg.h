@@ -13,6 +13,7 @@ public:
 private:
     enum class State { Reset, Stopped, Running };
 
+    bool OnInitDialog() override;
     void DrawBackground() override;
     bool InitContent() override;
     void DrawContent(HDC dc) override;
@@ -41,6 +42,7 @@ private:
     CQV_ListCtrl m_laps;
     CQV_Button m_time;
     State m_state = State::Reset;
-    DWORD m_startedAt = 0;
+    /// The tick count at which the time last moved on.
+    DWORD m_lastUpdate = 0;
     DWORD m_elapsedMs = 0;
 };

@@ -80,3 +80,28 @@ TEST(AlarmProgram, TheAlarmThatWasSetRingsOverAnyProgramAndFromStandby)
     device.Set("clock", "2027-02-09 06:59:58");
     EXPECT_TRUE(device.WaitText(kRinging));
 }
+
+TEST(AlarmProgram, ThePanelCoversTheScreenBelowTheFrameAndTheListKeepsTheMargins)
+{
+    constexpr std::string_view kLayout = "HideNand/Sys/UI/Dark/PublicUI.ini";
+    qv::Device device({.boot = "\\HideNand\\Sys\\App\\ToolBox\\QV_Alarm.exe", .start = false});
+    std::string layout = device.Read(kLayout);
+    // A dark mask over the wallpaper, and a wide margin on the left.
+    for (const auto& [from, to] : {std::pair{"DLG_BKGND_STYLE=3", "DLG_BKGND_STYLE=2"},
+                                   {"DLG_BKGND_MARGIN=8, 8, 8, 8", "DLG_BKGND_MARGIN=60, 8, 8, 8"}}) {
+        const std::size_t at = layout.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        layout.replace(at, std::string_view(from).size(), to);
+    }
+    device.Put(kLayout, layout);
+    device.Start();
+
+    for (const char* window : {"CQV_AlarmDlg", "CQV_AlarmWeekDlg"}) {
+        ASSERT_TRUE(device.WaitWindow(window));
+        ASSERT_TRUE(device.WaitIdle());
+        EXPECT_EQ(device.Pixel(30, 460), device.Pixel(400, 460)) << window;
+        device.Key("down");
+        device.Key("down");
+        device.Key("ok");
+    }
+}
