@@ -90,6 +90,7 @@ TEST(XmlParser, StopsWhenTheOutputIsFullWithoutSplittingACharacter)
 TEST(XmlParser, RefusesEndlessNestingButNotALongBookThatClosesNothing)
 {
     EXPECT_EQ(CQV_XMLParser().parse("<body>" + Repeated("<div>", 100'000)), -1);
+    EXPECT_EQ(CQV_XMLParser().parse("<body>" + Repeated("<div>", 49'999) + "<br/>"), -1) << "an empty element";
 
     CQV_XMLParser parser;
     const std::string sloppy = "<body>" + Repeated("<li>a<br><p>", 40'000) + Repeated("</none>", 100'000) + "<end/>";
