@@ -142,7 +142,9 @@ void* PubMem_Malloc(std::size_t size)
 
 void* PubMem_ReAlloc(void* memory, std::size_t extra)
 {
-    return memory ? SharedPool().Grow(memory, extra) : PubMem_Malloc(extra);
+    if (!memory)
+        return PubMem_Malloc(extra);
+    return extra == 0 ? memory : SharedPool().Grow(memory, extra);
 }
 
 void PubMem_Free(void* memory)

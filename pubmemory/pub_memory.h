@@ -14,7 +14,8 @@ void PubMem_Attach();
 // A run of consecutive blocks that holds `size` bytes; null if the pool is not ready or has none.
 void* PubMem_Malloc(std::size_t size);
 
-// Grows an allocation BY `extra` bytes, keeping its contents; it may move. Null `memory` allocates.
+// Grows an allocation BY `extra` bytes, keeping its contents; it may move. Null `memory` allocates,
+// and growing by 0 gives `memory` back as it is.
 // On failure `memory` is freed and the result is null.
 void* PubMem_ReAlloc(void* memory, std::size_t extra);
 

@@ -7,6 +7,7 @@
 #include "platform/binary.h"
 #include "platform/storage/file.h"
 #include "platform/text/case.h"
+#include "platform/text/unicode.h"
 
 #include <algorithm>
 #include <array>
@@ -64,6 +65,14 @@ std::string_view DeleteChangeLine(std::string_view text)
     return text.substr(0, text.find_first_of("\r\n", text.find_first_not_of(" \r\n")));
 }
 
+/// At most `most` units, without half of a character at the end.
+std::u16string CutBetweenCharacters(std::u16string text, std::size_t most)
+{
+    if (text.size() > most)
+        text.resize(most - qv::IsHighSurrogate(text[most - 1]));
+    return text;
+}
+
 /// Decoded like the names of the archive's entries, so that the two agree.
 std::u16string DecodePath(std::string_view path)
 {
@@ -85,7 +94,8 @@ std::optional<std::u16string> FindTitle(const CQV_XMLParser& parser)
         else if (!title.empty() && title.back() != u' ')
             title += u' ';
     }
-    return title.substr(0, std::min(title.find_last_not_of(u' ') + 1, kLongestTitle));
+    title.resize(title.find_last_not_of(u' ') + 1);
+    return CutBetweenCharacters(std::move(title), kLongestTitle);
 }
 
 /// One attribute of an element's children, looked up by another. Of equal keys the first holds.
@@ -219,8 +229,8 @@ std::u16string CQV_EPubBook::GetListByID(UINT id) const
     if (id >= GetTotal())
         return {};
     const Chapter& chapter = m_listItem[id];
-    return MultiByteToWideChar(CP_UTF8, chapter.title.empty() ? chapter.href : chapter.title)
-        .substr(0, kLongestListText);
+    return CutBetweenCharacters(MultiByteToWideChar(CP_UTF8, chapter.title.empty() ? chapter.href : chapter.title),
+                                kLongestListText);
 }
 
 std::string CQV_EPubBook::GetFilePathByID(UINT id) const

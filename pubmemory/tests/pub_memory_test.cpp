@@ -46,6 +46,8 @@ TEST_F(PubMemory, GrowsByTheAmountAskedAndFreesOnFailure)
     void* text = PubMem_ReAlloc(nullptr, 500);
     std::memcpy(text, "kept", 5);
     EXPECT_EQ(PubMem_ReAlloc(text, 0), text);
+    char elsewhere = 0;
+    EXPECT_EQ(PubMem_ReAlloc(&elsewhere, 0), &elsewhere) << "growing by nothing touches no address";
     EXPECT_EQ(PubMem_ReAlloc(text, 500), text);
     EXPECT_EQ(PubMem_GetFreedBlock(), 798);
 

@@ -12,7 +12,9 @@ protected:
     EpubBook()
     {
         const std::vector<std::string> bodies{"zero", "one one one", "1 < 2", "three", "four", "five"};
-        for (const auto& file : qv::EpubFiles(bodies, "<reference href='C1.XHTML' title='第一章'/>"))
+        const std::string guide = "<reference href='C1.XHTML' title='第一章'/><reference href='c3.xhtml' title='"
+                                  + std::string(254, 'a') + "😀'/>";
+        for (const auto& file : qv::EpubFiles(bodies, guide))
             Put(file.name, file.content);
     }
 
@@ -33,6 +35,7 @@ TEST_F(EpubBook, ListsAndReadsItsChapters)
     EXPECT_EQ(book.GetTotal(), 6u);
     EXPECT_EQ(book.GetListByID(0), u"c0.xhtml");
     EXPECT_EQ(book.GetListByID(1), u"第一章");
+    EXPECT_EQ(book.GetListByID(3), std::u16string(254, u'a')) << "a name is cut between characters";
     EXPECT_EQ(Text(5), u"five");
     EXPECT_EQ(book.GetTitle(), u"Title 5");
     EXPECT_EQ(Text(2), u"failed");
@@ -97,6 +100,10 @@ TEST_F(EpubBook, ReadsALooseFileWithOrWithoutATitle)
     Put("a.html", "<html><title>\n A\n  tale </title><body>text</body></html>");
     EXPECT_TRUE(CQV_EPubBook::GetFileDataBytePath(u"\\NandFlash\\tree\\a.html", text, kRoom, &title));
     EXPECT_EQ(title, u"A tale");
+
+    Put("a.html", "<html><title>" + std::string(257, 'a') + "😀</title><body>text</body></html>");
+    EXPECT_TRUE(CQV_EPubBook::GetFileDataBytePath(u"\\NandFlash\\tree\\a.html", text, kRoom, &title));
+    EXPECT_EQ(title, std::u16string(257, u'a'));
 
     Put("a.html", "<body>untitled</body>");
     EXPECT_FALSE(CQV_EPubBook::GetFileDataBytePath(u"\\NandFlash\\tree\\a.html", text, kRoom, &title));

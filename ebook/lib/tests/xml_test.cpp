@@ -37,6 +37,7 @@ TEST(XmlParser, WritesEveryRunOfTheBodyOnALineOfItsOwn)
         {"AT&T &unknown; &#; &#0;&#99999999999; &", "AT&T &unknown; &#; \uFFFD\uFFFD &"},
         {"a<script>if (a<b) x('</b>');<< / SCRIPT >b<style>p>a{}</style>c", "a\nb\nc"},
         {"a<!-- <b> -- > --><![CDATA[<&amp;>]]]>", "a\n<&amp;>]"},
+        {"a<!-->b<!--->c<!---->d", "a\nb\nc\nd"},
         {"<div><p>a</div>b</span>c</P >d", "　　a\nb\nc\nd"},
         {"a<?page encoding=\"gb2312\"?>é", "a\né"},
         {"<a title='1>2' href=x?y=z checked \"junk>a</a>", "a"},
@@ -89,6 +90,7 @@ TEST(XmlParser, StopsWhenTheOutputIsFullWithoutSplittingACharacter)
 TEST(XmlParser, RefusesEndlessNestingButNotALongBookThatClosesNothing)
 {
     EXPECT_EQ(CQV_XMLParser().parse("<body>" + Repeated("<div>", 100'000)), -1);
+    EXPECT_EQ(CQV_XMLParser().parse("<body>" + Repeated("<div>", 49'999) + "<br/>"), -1) << "an empty element";
 
     CQV_XMLParser parser;
     const std::string sloppy = "<body>" + Repeated("<li>a<br><p>", 40'000) + Repeated("</none>", 100'000) + "<end/>";

@@ -83,6 +83,16 @@ TEST_F(Zip, UnpacksFilesFoldersAndEmptyFiles)
     EXPECT_EQ(device.Read("NandFlash/out/tree/stored"), "another archive under the same name");
 }
 
+/// The same archive with other entry counts in its end record.
+std::string WithCounts(std::string zip, WORD onThisDisk, WORD total)
+{
+    constexpr std::size_t kEndRecordSize = 22;
+    constexpr std::size_t kCountsOffset = 8;
+    zip.replace(zip.size() - kEndRecordSize + kCountsOffset, 4,
+                {char(onThisDisk), char(onThisDisk >> 8), char(total), char(total >> 8)});
+    return zip;
+}
+
 TEST_F(Zip, RefusesDamagedAndHostileArchives)
 {
     const std::string good = qv::MakeZip({{"x", "content"}});
@@ -90,6 +100,7 @@ TEST_F(Zip, RefusesDamagedAndHostileArchives)
         {"", "Empty file"},
         {good.substr(0, good.size() - 1), "Reading ECD"},
         {qv::MakeZip({}), "span disks"},
+        {WithCounts(good, 4, 1), "span disks"},
         {good.substr(30), "Reading central directory"},
         {qv::MakeZip({{"../x", "evil"}}), "../x leaves the folder"},
         {qv::MakeZip({{"a\\..\\..\\x", "evil"}}), "..\\x leaves the folder"},
@@ -107,6 +118,8 @@ TEST_F(Zip, RefusesDamagedAndHostileArchives)
     }
     EXPECT_FALSE(device.Exists("NandFlash/out/x"));
     EXPECT_FALSE(device.Exists("NandFlash/out/tree/x"));
+
+    EXPECT_EQ(Unpack(WithCounts(good, 3, 1)), 0) << "some makers count every entry twice, and half is rounded down";
 
     device.Set("flash-free", "1000000");
     EXPECT_EQ(Unpack(qv::MakeZip({{"x", std::string(2'000'000, 'x')}})), -1);

@@ -137,13 +137,13 @@ Result CQV_XMLParser::OpenTag()
         ClearAttribute();
         return Enter(State::SkippedBlock);
     }
-    return Push() ? Enter(State::Content) : kFailed;
+    return Push() == kComplete ? Enter(State::Content) : kFailed;
 }
 
 Result CQV_XMLParser::OpenAndCloseTag()
 {
-    if (!Push())
-        return kStopped;
+    if (const Result pushed = Push(); pushed != kComplete)
+        return pushed;
     on_tag_close(get_tag());
     Pop();
     m_rootClosed = m_open.empty();
@@ -172,18 +172,16 @@ bool CQV_XMLParser::CheckExistTag(std::string_view name)
     return count != m_openCounts.end() && count->second > 0;
 }
 
-bool CQV_XMLParser::Push()
+Result CQV_XMLParser::Push()
 {
     const Nesting nesting = m_open.empty() ? Nesting{} : m_open.back();
-    if (nesting.treeDepth >= kDeepestTree || ++m_elementCount > kMostElements) {
-        Fail("E_TOO_LARGE, Too many or too deeply nested elements %d\r\n");
-        return false;
-    }
+    if (nesting.treeDepth >= kDeepestTree || ++m_elementCount > kMostElements)
+        return Fail("E_TOO_LARGE, Too many or too deeply nested elements %d\r\n");
     m_open.push_back({nesting, std::move(m_tagName)});
 
     const bool accepted = on_tag_open(m_attributes);
     ClearAttribute();
-    return accepted;
+    return accepted ? kComplete : kStopped;
 }
 
 void CQV_XMLParser::Pop()

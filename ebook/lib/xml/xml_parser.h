@@ -148,7 +148,8 @@ private:
     Result OpenTag();
     Result OpenAndCloseTag();
     void CloseTag();
-    bool Push();
+    /// Failed when the document is too large, stopped when on_tag_open refuses the element.
+    Result Push();
     void Pop();
     bool CheckExistTag(std::string_view name);
     Result FlushText(std::string_view bytes);

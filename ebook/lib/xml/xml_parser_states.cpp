@@ -13,6 +13,7 @@ namespace {
 
 constexpr std::string_view kCdataKeyword = "[CDATA[";
 constexpr std::string_view kDoctypeKeyword = "DOCTYPE";
+constexpr std::string_view kCommentOpening = "--";
 constexpr std::string_view kUnknownDeclaration = "E_UNKNOWN_ELEMENT, Unknonw element found %d\r\n";
 constexpr int kMostFaultsLogged = 20;
 
@@ -272,8 +273,12 @@ Result CQV_XMLParser::ReadAfterBang()
 
 Result CQV_XMLParser::ReadAfterBangDash()
 {
-    if (Accept('-'))
-        return Enter(State::Comment);
+    if (Accept('-')) {
+        // The dashes that open a comment may also close it: "<!-->" and "<!--->" are empty comments.
+        Enter(State::Comment);
+        m_token = kCommentOpening;
+        return kComplete;
+    }
     return Fail("E_UNEXPECTED_CHAR, Unexpected character, expecting '-' for comment %d\r\n");
 }
 
@@ -281,7 +286,7 @@ Result CQV_XMLParser::ReadComment()
 {
     if (!CollectUpTo("-->"))
         return kComplete;
-    on_comment(m_token);
+    on_comment(std::string_view(m_token).substr(std::min(m_token.size(), kCommentOpening.size())));
     return ResumeContent();
 }
 
