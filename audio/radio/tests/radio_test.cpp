@@ -362,6 +362,20 @@ TEST_F(Radio, MusicInTheBackgroundPausesWhileTheRadioRunsAndPlaysOnWhenItEnds)
     EXPECT_EQ(Tuned(), "none");
 }
 
+TEST_F(Radio, ARadioThatCannotStartGivesTheSoundBackToTheMusic)
+{
+    PlayMusicBehind();
+    // Without its texts, and without the backup package that they could come back from.
+    for (const char* language : {"English", "Chinese", "Default"})
+        device.Remove(qv::Format("HideNand/Sys/Language/%s/FmPlyLang.ini", language));
+    device.Remove("Windows/QVApp.dat");
+    device.Launch(kRadio);
+    ASSERT_TRUE(device.WaitLog("CQV_AudioListDlg::PauseBkgndPlay!"));
+    ASSERT_TRUE(device.WaitLog("CQV_AudioListDlg::ResumeBkgndPlay!"));
+    EXPECT_TRUE(device.WaitUntil([&] { return MusicPlays(); }));
+    EXPECT_FALSE(Shown());
+}
+
 TEST_F(Radio, TheMusicPlayerSilencesTheRadioInTheBackgroundUntilItEnds)
 {
     Start();

@@ -283,7 +283,7 @@ TEST_F(Recorder, ALayoutWithColumnsShowsTheSizeOfEachRecordingBesideItsName)
     EXPECT_THAT(device.Texts(), testing::IsSupersetOf({"Rec0000.mp3", "3.00 KB"}));
 }
 
-TEST_F(Recorder, TheRadioPausesForItAndPlaysOnAfterwards)
+TEST_F(Recorder, TheRadioPausesForItAndPlaysOnAfterwardsAlsoWhenTheRecorderCannotStart)
 {
     device.Start();
     ASSERT_TRUE(device.WaitProgram("QV_Main.exe"));
@@ -301,6 +301,16 @@ TEST_F(Recorder, TheRadioPausesForItAndPlaysOnAfterwards)
     ASSERT_TRUE(device.WaitLog("Leave CQV_AudioRecApp"));
     ASSERT_TRUE(device.WaitLog("ResumeBkgndPlay!"));
     EXPECT_EQ(device.Get("fm-receiving"), "88.7");
+
+    // The radio has its texts already; a recorder without them, and without the backup package that they
+    // could come back from, ends at once.
+    for (const char* language : {"English", "Chinese", "Default"})
+        device.Remove(qv::Format("HideNand/Sys/Language/%s/AdoRecLang.ini", language));
+    device.Remove("Windows/QVApp.dat");
+    device.Launch(kRecorder);
+    ASSERT_TRUE(device.WaitUntil([&] { return device.LogCount("OnBkgndPlayPause:SetEvent!") == 2; }));
+    ASSERT_TRUE(device.WaitUntil([&] { return device.LogCount("ResumeBkgndPlay!") == 2; }));
+    EXPECT_TRUE(device.WaitUntil([&] { return device.Get("fm-receiving") == "88.7"; }));
 }
 
 } // namespace
