@@ -411,6 +411,8 @@ TEST_F(Radio, KeepsARecordingOfTheStationThatIsLongEnough)
     device.Key("ok");
     ASSERT_TRUE(device.WaitText("\\NandFlash\\Recordings\\ReFM0000.mp3"));
     EXPECT_GT(device.Read("NandFlash/Recordings/ReFM0000.mp3").size(), 10'000u);
+    // The line break of the language file breaks the line.
+    EXPECT_THAT(device.Texts(), ::testing::Each(::testing::Not(::testing::HasSubstr("\\n"))));
 }
 
 TEST_F(Radio, ARecordingStopsByItselfAtItsLongestAndIsKept)
