@@ -267,6 +267,42 @@ TEST_F(Recorder, WithoutAScreenRecordsAtOnceAndTheOkKeyEndsIt)
     EXPECT_THAT(device.Read("HideNand/Sys/Set/AdoRecSet.ini"), ::testing::HasSubstr("SORT_TYPE=2"));
 }
 
+TEST_F(Recorder, WithoutAScreenTheOldestRecordingMakesRoomOnlyWhereThatGivesTime)
+{
+    constexpr std::string_view kLayout = "HideNand/Sys/UI/Dark/AdoRecUI.ini";
+    std::string layout = device.Read(kLayout);
+    layout.replace(layout.find("NO_UI_MODE=0"), 12, "NO_UI_MODE=1");
+    device.Put(kLayout, layout);
+    const std::string oldest = std::string(kFolder) + "Rec0000.mp3";
+    const std::string next = std::string(kFolder) + "Rec0001.mp3";
+    device.Put(oldest, std::string(2'000'000, 'x'));
+    const auto run = [&](std::string_view free) {
+        device.Start();
+        ASSERT_TRUE(device.WaitProgram("QV_Main.exe"));
+        ASSERT_TRUE(device.WaitIdle());
+        device.Set("microphone", "440");
+        device.Set("flash-free", free);
+        device.Launch(kRecorder);
+    };
+
+    // Beside a reserve of 300 s at 128 kbit/s, what the old recording frees is not enough to record.
+    run("100K");
+    ASSERT_TRUE(device.WaitLog("Leave CQV_AudioRecApp"));
+    EXPECT_TRUE(device.Exists(oldest));
+    EXPECT_FALSE(device.Exists(next));
+    device.Stop();
+
+    // An old recording of 6 MB frees more than a minute beside the reserve, which the recording may then fill.
+    device.Put(oldest, std::string(6'000'000, 'x'));
+    run("40K");
+    ASSERT_TRUE(device.WaitUntil([&] { return device.Read(next).size() > 64'000; }));
+    EXPECT_FALSE(device.Exists(oldest));
+    const int left = device.LogCount("Leave CQV_AudioRecApp");
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitUntil([&] { return device.LogCount("Leave CQV_AudioRecApp") > left; }));
+    EXPECT_TRUE(device.Exists(next));
+}
+
 TEST_F(Recorder, ALayoutWithColumnsShowsTheSizeOfEachRecordingBesideItsName)
 {
     constexpr std::size_t kBytes = 3 * 1024;
