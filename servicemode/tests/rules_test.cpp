@@ -173,6 +173,14 @@ TEST(EngModeScripts, ReadsStepsAndSkipsTheEmptyOnes)
     EXPECT_FALSE(script->steps[1].Runs());
     EXPECT_FALSE(script->steps[2].Runs());
 
+    // A step that asks for more pairs than its line holds plays the 499 that fit, the missing ones as zeros.
+    const auto long_ = ParseKeyScript(*IniOf("[BRIEF]\nMAINMENU_FOC_ID = 0\nRUN_FOC_APP = 0\n"
+                                             "[TEST]\nSTEP_NUM = 1\n1 = 1, 600, 103, 1\n"));
+    ASSERT_TRUE(long_);
+    ASSERT_EQ(long_->steps[0].events.size(), 499u);
+    EXPECT_EQ(long_->steps[0].events.front(), (ScriptEvent{APP_KEY_RIGHT, true, 1}));
+    EXPECT_EQ(long_->steps[0].events.back(), (ScriptEvent{APP_KEY_UP, false, 0}));
+
     for (const std::string_view broken : {"[BRIEF]\nRUN_FOC_APP = 1\n[TEST]\nSTEP_NUM = 1\n",
                                           "[BRIEF]\nMAINMENU_FOC_ID = 3\nRUN_FOC_APP = 1\n[TEST]\nSTEP_NUM = 0\n"})
         EXPECT_FALSE(ParseKeyScript(*IniOf(broken))) << broken;
