@@ -124,6 +124,19 @@ TEST(EngModeResults, ButtonsReportByHandAndInAnAutomaticRun)
     EXPECT_TRUE(OutcomeOf(RESULT_BUTTON_FAIL_OR_AGAIN, false).RunsAgain());
 }
 
+TEST(EngModeResults, IdsBeyondTheBookAreNeitherRecordedNorReadAndShowAsUntested)
+{
+    ResultBook book;
+    book.Record(43, ENGMODE_RESULT_PASS);
+    book.Record(44, ENGMODE_RESULT_NG);
+    book.Record(255, ENGMODE_RESULT_NG);
+    EXPECT_EQ(book.Of(43), ENGMODE_RESULT_PASS);
+    for (const std::size_t beyond : {44u, 45u, 255u})
+        EXPECT_EQ(book.Of(beyond), ENGMODE_RESULT_NONE) << beyond;
+    book.Clear();
+    EXPECT_EQ(book.Of(43), ENGMODE_RESULT_NONE);
+}
+
 TEST(EngModeResults, AnAutomaticRunStopsAtTheEndOrPastTheLastId)
 {
     const BYTE unordered[] = {0, 2, 10, 3};
