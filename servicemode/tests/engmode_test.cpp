@@ -158,6 +158,15 @@ TEST(EngMode, TheRadioListsTheStationsFoundAndTheRecordingIsPlayedBack)
     ASSERT_TRUE(device.WaitText("Playback has ended"));
     EXPECT_TRUE(device.Exists("NandFlash/RecTest.wav"));
     ASSERT_TRUE(device.WaitIdle());
+    // Testing again records anew.
+    device.Texts();
+    device.Key("right");
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitText("Recording for five seconds"));
+    ASSERT_TRUE(device.WaitText("Playing the recording back"));
+    ASSERT_TRUE(device.WaitText("Playback has ended"));
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_EQ(device.LogCount("Create record file OK"), 2);
     device.Key("ok");
     EXPECT_TRUE(device.WaitText("Recording and playback--PASS"));
 }
