@@ -150,6 +150,27 @@ TEST_F(Radio, ASearchStoresTheStationsOnAirAndTunesTheFirst)
     EXPECT_THAT(settings, ::testing::HasSubstr("2=10790"));
 }
 
+TEST_F(Radio, LeavingDuringASearchToPlayOnHiddenLeavesTheSearchUsable)
+{
+    constexpr UINT kSearchMessage = 32879;
+    constexpr LPARAM kByUser = 1;
+    Start("[APP_SETTING]\nREGION_ID=0\nBKGND_PLAY=1\nTOTAL_NUM=1\n0=8750\n");
+    device.Set("stations", "90.1,100.5,107.9");
+    device.Post(std::string(kTitle), kSearchMessage);
+    device.Post(std::string(kTitle), WM_PUB_CLOSE_WND, 0, kByUser);
+    ASSERT_TRUE(device.WaitUntil([&] { return !Shown(); }));
+    ASSERT_TRUE(device.WaitIdle());
+
+    device.Launch(kRadio);
+    ASSERT_TRUE(device.WaitUntil([&] { return Shown(); }));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Texts();
+    device.Tap(kSearch.x, kSearch.y);
+    ASSERT_TRUE(device.WaitText("CH03   107.9MHz"));
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_EQ(Tuned(), "90.1");
+}
+
 TEST_F(Radio, ChangingTheRegionSearchesItsBandAndTheSameRegionDoesNothing)
 {
     constexpr UINT kRegionMessage = 32888;
