@@ -342,6 +342,16 @@ TEST_F(Radio, TheVolumeButtonAndTheVolumeKeyOpenThePopUpAtTheLevelSet)
     ASSERT_TRUE(device.WaitWindow("CQV_VolumeDlg"));
 }
 
+TEST_F(Radio, TheVolumeReachesTheTunerWhileTheRadioRuns)
+{
+    Start();
+    const std::string before = device.Get("fm-gain");
+    for (int press = 0; press < 4; ++press)
+        device.Key("volume-down");
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_LT(std::stoi(device.Get("fm-gain")), std::stoi(before));
+}
+
 TEST_F(Radio, ALayoutMayPutTheRegionButtonIntoTheConsole)
 {
     constexpr POINT kRegionInConsole{552, 432};
