@@ -120,6 +120,24 @@ TEST_F(Recorder, PlaysTheListRoundAndRound)
     ASSERT_TRUE(device.WaitText("Ready"));
 }
 
+TEST_F(Recorder, AQualityChangeDuringPlaybackLeavesTheLengthOnTheBar)
+{
+    constexpr POINT kQuality{703, 84};
+    qv::MakeMedia(device, std::string(kFolder) + "a.mp3", qv::ToneInput(440, 10));
+    Start();
+    Tap(kPlay);
+    ASSERT_TRUE(device.WaitText("00:01"));
+    device.Texts();
+    Tap(kQuality);
+    ASSERT_TRUE(device.WaitText("Low"));
+    ASSERT_TRUE(device.WaitText("00:03"));
+    // The time there is room for, hours and all, would show instead of the file's length.
+    const auto texts = device.Texts();
+    EXPECT_THAT(texts, ::testing::Contains("00:10"));
+    EXPECT_THAT(texts, ::testing::Each(::testing::ResultOf(
+                           [](const std::string& text) { return std::ranges::count(text, ':'); }, ::testing::Lt(2))));
+}
+
 TEST_F(Recorder, DeletesTheFocusedRecordingAfterAskingAndSortsByTimeOnRequest)
 {
     qv::MakeMedia(device, std::string(kFolder) + "b.mp3", qv::ToneInput(440, 0.5));
