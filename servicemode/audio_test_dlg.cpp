@@ -93,9 +93,10 @@ bool CQV_EMAudioTestDlg::InitTheFMDevice()
     m_channels.RemoveAllItems();
     m_frequencies.clear();
     for (DWORD from = start; from <= end && m_frequencies.size() < kMostStations;) {
+        // A scan that fails, finds nothing or finds behind where it began ends the search.
         DWORD found = 0;
-        m_FmAPI.ScanOne(from, end, radio.SEARCH_FLAG[2], radio.SEARCH_FLAG[3], found);
-        if (found == 0)
+        if (!m_FmAPI.ScanOne(from, end, radio.SEARCH_FLAG[2], radio.SEARCH_FLAG[3], found) || found == 0
+            || found < from)
             break;
         m_channels.AddItem(StationText(m_frequencies.size(), found));
         m_frequencies.push_back(found);
@@ -147,6 +148,9 @@ void CQV_EMAudioTestDlg::StartTest()
 
 void CQV_EMAudioTestDlg::StartRecordTest()
 {
+    // The stop of the last run has released the recorder.
+    if (!m_recorder.IsValid())
+        m_recorder.Init(m_hWnd, g_AppConfig.ADOREC.FRAME_DURATION, WM_EMTEST_REC_DATA, 0);
     WriteMessage(m_hWnd, g_EngModeUI.MESSAGE_RECT, Text("ENG_MODE", "IN_RECORD"));
     m_ticks = 0;
     SetTimer(kRecordTimer, qv::kMsPerSecond);
@@ -189,9 +193,10 @@ void CQV_EMAudioTestDlg::StopTest()
             CQV_FmAPI::PlayTransfer(0);
         return;
     }
+    // The recorder is released only once its thread has ended, so that the next run may record at once.
     KillTimer(kRecordTimer);
     KillTimer(kPlayTimer);
-    m_recorder.StopRec();
+    m_recorder.UnInit();
     CQV_AudioAPI::Stop();
 }
 

@@ -89,14 +89,22 @@ void CQV_EMTemplate::ShowButtons(bool redraw)
 {
     for (CQV_Button& button : m_buttons)
         button.Hide(false, redraw);
-    m_buttons[0].Focused(true, redraw);
+    FocusFirst(redraw);
 }
 
 void CQV_EMTemplate::HideButtons(bool redraw)
 {
     for (CQV_Button& button : m_buttons)
         button.Hide(true, redraw);
-    m_buttons[0].Focused(true);
+    FocusFirst(false);
+}
+
+void CQV_EMTemplate::FocusFirst(bool redraw)
+{
+    // The button that had the focus before gives it up, or two would take the OK key.
+    for (std::size_t i = 1; i < m_buttons.size(); ++i)
+        m_buttons[i].Focused(false, redraw && !m_buttons[i].IsHidden());
+    m_buttons[0].Focused(true, redraw && !m_buttons[0].IsHidden());
 }
 
 void CQV_EMTemplate::Draw(HDC dc)

@@ -73,6 +73,7 @@ public:
 private:
     bool CreateBkgndHDC(HWND parent);
     bool InitBTCtrl(HWND parent);
+    void FocusFirst(bool redraw);
 
     CQV_DDrawHDC m_bkgnd;
     std::array<CQV_Button, qv::engmode::RESULT_BUTTON_COUNT> m_buttons;

@@ -104,7 +104,7 @@ bool CQV_EngModeDlg::InitContent()
 
 bool CQV_EngModeDlg::InitItemList()
 {
-    m_results.fill(ENGMODE_RESULT_NONE);
+    m_results.Clear();
     const ENGMODE_UI& ui = g_EngModeUI;
     if (!m_ListCtrl.Create(m_hWnd, {.hBkgndDC = m_bkgndDC.GetHdc(),
                                     .Mode = LISTCTRL_TEXT_ONLY | LISTCTRL_CALLBACK_ON,
@@ -126,7 +126,7 @@ bool CQV_EngModeDlg::DrawItem(CQV_DDrawHDC& surface, const LISTCTRL_ITEM& item) 
     if (item.Part != LISTCTRL_PART_TEXT || item.Index < 0 || item.Index >= std::ssize(items))
         return false;
     const BYTE id = items[item.Index];
-    const ENGMODE_RESULT result = m_results[id];
+    const ENGMODE_RESULT result = m_results.Of(id);
     const ENGMODE_UI& ui = g_EngModeUI;
     const COLORREF colours[] = {ui.ITEM_CL_UK, ui.ITEM_CL_PASS, ui.ITEM_CL_NG};
     if (result >= std::size(colours))
@@ -223,16 +223,16 @@ void CQV_EngModeDlg::RunTestDlg(BYTE item)
 
 void CQV_EngModeDlg::OnTestResult(WPARAM item, LPARAM result)
 {
-    if (item >= kEngModeItemCount)
+    if (item >= ResultBook::kIds)
         return;
-    m_results[item] = static_cast<ENGMODE_RESULT>(result);
+    m_results.Record(item, static_cast<ENGMODE_RESULT>(result));
     m_ListCtrl.Update();
 }
 
 void CQV_EngModeDlg::OnCleanState()
 {
     m_ListCtrl.SetFocItem(0);
-    m_results.fill(ENGMODE_RESULT_NONE);
+    m_results.Clear();
     m_ListCtrl.Update();
 }
 

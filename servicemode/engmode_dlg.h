@@ -35,7 +35,7 @@ private:
     void OnSimulateUserTest();
 
     CQV_ListCtrl m_ListCtrl;
-    std::array<qv::engmode::ENGMODE_RESULT, kEngModeItemCount> m_results{};
+    qv::engmode::ResultBook m_results;
     bool m_auto = false;
     bool m_stopAuto = false;
 };

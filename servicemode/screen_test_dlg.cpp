@@ -223,6 +223,15 @@ void CQV_EMScreenTestDlg::TurnDisplay(int quarterTurns, WORD mode)
     SetWindowPos(RECT::At(g_PubUI.LCD.POS, size));
 }
 
+void CQV_EMScreenTestDlg::StopTest()
+{
+    // However the screen ends, it leaves the display upright.
+    if (std::exchange(m_rotated, false))
+        TurnDisplay(0, LCD_ROTATE_BY_HW);
+    if (std::exchange(m_touchRunning, false) && Item() == ENGMODE_ITEM_TOUCH_TURNED)
+        TurnDisplay(0, LCD_ROTATE_BY_SW);
+}
+
 void CQV_EMScreenTestDlg::EndTouchTest()
 {
     if (Item() == ENGMODE_ITEM_TOUCH_TURNED) {
@@ -272,6 +281,9 @@ bool CQV_EMScreenTestDlg::HandleTestInput(MSG& msg)
 {
     const bool touch = msg.message == WM_LBUTTONDOWN || msg.message == WM_MOUSEMOVE || msg.message == WM_LBUTTONUP;
     if (m_colorStep >= 0) {
+        // A held back key leaves, as on every test screen.
+        if (msg.message == WM_KEYDOWN && msg.wParam == APP_KEY_ESC)
+            return false;
         if (msg.message == WM_KEYUP && msg.wParam == g_AppConfig.KEY_MAPPING.POPMENU_KEY) {
             m_rotated = !m_rotated;
             TurnDisplay(m_rotated ? 1 : 0, LCD_ROTATE_BY_HW);
@@ -280,7 +292,7 @@ bool CQV_EMScreenTestDlg::HandleTestInput(MSG& msg)
             ++m_colorStep;
             ColorTest();
         }
-        // While the colours show, the buttons take nothing, the back key included.
+        // While the colours show, the buttons take nothing.
         return PUB_IsKeyMessage(msg) || touch;
     }
     if (m_touchRunning) {

@@ -17,6 +17,7 @@ public:
 private:
     bool InitTest() override;
     void StartTest() override;
+    void StopTest() override;
     bool HandleTestInput(MSG& msg) override;
 
     void ColorTest();

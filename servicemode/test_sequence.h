@@ -4,6 +4,7 @@
 
 #include "platform/types.h"
 
+#include <array>
 #include <optional>
 #include <span>
 
@@ -34,6 +35,24 @@ struct ButtonOutcome {
 };
 
 ButtonOutcome OutcomeOf(RESULT_BUTTON button, bool automatic);
+
+/// The result of every test id of this run. A list may name ids beyond them: those have none.
+class ResultBook {
+public:
+    static constexpr std::size_t kIds = 44;
+
+    /// Ignored for an id beyond the book.
+    void Record(std::size_t id, ENGMODE_RESULT result)
+    {
+        if (id < kIds)
+            m_results[id] = result;
+    }
+    ENGMODE_RESULT Of(std::size_t id) const { return id < kIds ? m_results[id] : ENGMODE_RESULT_NONE; }
+    void Clear() { m_results.fill(ENGMODE_RESULT_NONE); }
+
+private:
+    std::array<ENGMODE_RESULT, kIds> m_results{};
+};
 
 /// Why an automatic run ends after a test.
 enum class AutoEnd { No, LastItem, PastLastItem };

@@ -54,8 +54,10 @@ public:
 
     /// In milliseconds.
     DWORD GetCurRecDuration() const { return m_recordedMs; }
-    /// The seconds that fit on the path's volume beside the reserve; at most `limit`, unless that is 0.
-    DWORD GetMaxRecDuration(REC_FILE_TYPE type, std::u16string_view path, DWORD limit = 0) const;
+    /// The seconds that fit on the path's volume beside the reserve; at most `limit`, unless that is 0. With
+    /// `freed`, as if so many more bytes were free.
+    DWORD GetMaxRecDuration(REC_FILE_TYPE type, std::u16string_view path, DWORD limit = 0,
+                            std::uint64_t freed = 0) const;
     bool GetWaveData(std::span<SHORT> values, int mode, DWORD& got) const;
 
 private:

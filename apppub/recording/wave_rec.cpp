@@ -177,7 +177,8 @@ void CQV_WaveRec::WriteMissingSilence()
         --left;
 }
 
-DWORD CQV_WaveRec::GetMaxRecDuration(REC_FILE_TYPE type, std::u16string_view path, DWORD limit) const
+DWORD CQV_WaveRec::GetMaxRecDuration(REC_FILE_TYPE type, std::u16string_view path, DWORD limit,
+                                     std::uint64_t freed) const
 {
     const DWORD bytesPerSecond = type == REC_FILE_WAV ? qv::kRecordingFormat.nAvgBytesPerSec
                                                       : KilobitsPerSecond() * kBitsPerKilobit / kBitsPerByte;
@@ -189,6 +190,7 @@ DWORD CQV_WaveRec::GetMaxRecDuration(REC_FILE_TYPE type, std::u16string_view pat
     std::uint64_t free = 0;
     if (!CQV_FileManage::GetDiskFreeSpace(CQV_FileName::GetDirFromPath(path), nullptr, &free))
         return 0;
+    free += freed;
     qv::Log("CQV_WaveRec::GetMaxRecDuration: Free disk space: %I64dB, second space: %dB!\r\n", free, bytesPerSecond);
 
     const DWORD reserve = g_AppConfig.ADOREC.REC_DURATION[0];

@@ -6,6 +6,7 @@
 #include "audio/radio/images.h"
 #include "audio/radio/messages.h"
 #include "core/util/log.h"
+#include "core/util/string_util.h"
 #include "core/util/time_util.h"
 #include "platform/kernel/clock.h"
 #include "platform/sound/wave_in.h"
@@ -87,8 +88,9 @@ void CQV_FMPlayerDlg::StopRecord(bool silent)
         if (!silent)
             CQV_MsgBoxDlg::MessageBox(g_RecLangIni, "MESSAGE", "REC_TOO_SHORT", MSGBOX_OK, m_hWnd);
     } else if (!silent) {
-        CQV_MsgBoxDlg::MessageBox(qv::Format(g_AppLangIni.ReadText("MESSAGE", "FILE_SAVED_TO"), m_recordPath),
-                                  MSGBOX_OK, m_hWnd);
+        // The text may break its line with \n; the path goes into its first conversion, and nothing else does.
+        const std::u16string text = CQV_String::TransferrMeaning(g_AppLangIni.ReadText("MESSAGE", "FILE_SAVED_TO"));
+        CQV_MsgBoxDlg::MessageBox(qv::Format(text, m_recordPath), MSGBOX_OK, m_hWnd);
     }
     UpdateRecordButton(true);
 }

@@ -12,11 +12,11 @@ void CQV_FMPlayerDlg::OnAutoSearch()
         m_search.RequestStop();
         return;
     }
-    const DWORD lowest = CurrentBand().lowest;
-    if (!m_search.Start(lowest)) {
+    if (!m_search.Prepare()) {
         qv::Log("CQV_FMPlayerDlg::OnAutoSearch: Don't support auto searching!\r\n");
         return;
     }
+    const DWORD lowest = CurrentBand().lowest;
     m_setting.HAS_DEF_NAME = 0;
     m_setting.TOTAL_NUM = 0;
     m_setting.FOCUS_ID = 0;
@@ -26,6 +26,8 @@ void CQV_FMPlayerDlg::OnAutoSearch()
         m_channels.RemoveAllItems();
         m_channels.Update();
     }
+    // Last, once the channels are empty: the pass scans from a cursor of its own.
+    m_search.Start(lowest);
     UpdateChannelShown();
     ShowFrequency(lowest);
     UpdateSearchButton(true);

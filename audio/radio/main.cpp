@@ -25,7 +25,6 @@ int main()
 {
     FMPLY_UI ui;
     FMPLY_APP_SETTING setting;
-    bool ran = false;
     return qv::RunProgram({
         .name = u"CQV_FMPlayerApp",
         .begin =
@@ -42,7 +41,6 @@ int main()
         .secondLanguage = {u"AdoRecLang.ini", &g_RecLangIni},
         .run =
             [&] {
-                ran = true;
                 if (ui.RECORD.SUPPORT_RECORD)
                     CQV_FileManage::MakeAppDir(ADOREC_DIR);
                 // Set whenever the radio has paused for another program, and once more when it ends.
@@ -51,10 +49,9 @@ int main()
                 qv::Log("CQV_FMPlayerApp::SetEvent!\r\n");
                 SetEvent(paused.get());
             },
+        // Also after a start that failed: the music that was paused for the radio plays on.
         .end =
-            [&] {
-                if (!ran)
-                    return;
+            [] {
                 CQV_Pub::BackgorundPlay(BKGND_PLAYER_FM, BKGND_PLAY_FORGET);
                 CQV_Pub::BackgorundPlay(BKGND_PLAYER_AUDIO, BKGND_PLAY_RESUME);
             },

@@ -4,11 +4,16 @@
 #include "audio/radio/messages.h"
 #include "core/util/log.h"
 
+#include <algorithm>
+
 namespace qv::radio {
 namespace {
 
 /// Of the 256-level scale, on which 0 is the highest.
 constexpr int kSearchPriority = 253;
+
+/// The least step past a frequency that has been scanned, so that no window begins on it again.
+constexpr DWORD kStepPast = 1;
 
 constexpr LPARAM kProgress = 0;
 constexpr LPARAM kStation = 1;
@@ -27,21 +32,27 @@ SearchConfig SearchConfig::FromConfig(bool playFirstFound)
             .playFirstFound = playFirstFound};
 }
 
-bool StationSearch::Start(DWORD from)
+bool StationSearch::Prepare()
 {
     if (m_stopped)
         return false;
+    if (m_worker.IsRunning()
+        || m_worker.Start(
+            "CQV_FMPlayerDlg::SearchInThread", [this] { Serve(); }, kSearchPriority))
+        return true;
+    // The worker's start is the shared library's, and logs under its tag.
+    LogTagged("PUBLIC", "CQV_TextDecode::Init: CreateThread return NULL!\r\n", {});
+    m_searching = false;
+    m_stopped = true;
+    return false;
+}
+
+bool StationSearch::Start(DWORD from)
+{
+    if (!Prepare())
+        return false;
     m_current = from;
     m_searching = true;
-    if (!m_worker.IsRunning()
-        && !m_worker.Start(
-            "CQV_FMPlayerDlg::SearchInThread", [this] { Serve(); }, kSearchPriority)) {
-        // The worker's start is the shared library's, and logs under its tag.
-        LogTagged("PUBLIC", "CQV_TextDecode::Init: CreateThread return NULL!\r\n", {});
-        m_searching = false;
-        m_stopped = true;
-        return false;
-    }
     m_worker.Wake();
     return true;
 }
@@ -92,12 +103,13 @@ void StationSearch::RunPass()
                 break;
         } else if (found < m_config.wrongLowest || found > m_config.wrongHighest) {
             m_current = found;
-            skip = m_config.skip;
+            skip = std::max(m_config.skip, kStepPast);
             foundAny = true;
             m_hooks.post(WM_FMPLY_STATION_FOUND, found, kStation);
         } else {
+            // The band's upper end belongs to it: the next window begins just above.
             m_current = m_config.wrongHighest;
-            skip = 0;
+            skip = kStepPast;
             m_hooks.post(WM_FMPLY_STATION_FOUND, m_config.wrongHighest, kProgress);
         }
     }

@@ -39,8 +39,10 @@ public:
 
     StationSearch(const SearchConfig& config, Hooks hooks) : m_config(config), m_hooks(std::move(hooks)) {}
 
-    /// Begins a pass from `from`, starting the worker with the first one. False when it cannot run: then no
-    /// search is offered any more.
+    /// Starts the worker, which then waits for a pass. False when it cannot run: then no search is offered
+    /// any more.
+    bool Prepare();
+    /// Begins a pass from `from`, preparing the worker first. False when it cannot run.
     bool Start(DWORD from);
     /// The pass ends after the tuner's present call. The stations found so far stay.
     void RequestStop();

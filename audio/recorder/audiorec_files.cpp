@@ -106,7 +106,9 @@ void CQV_AudioRecDlg::SetQuality(DWORD level)
 {
     g_PubSetting.REC_QUALITY = level;
     m_RecordAPI.ResetBitRate();
-    ShowIdleTimeBar(m_state == ADOREC_READY);
+    // The time there is room for shows only while idle; a file that plays keeps its own length on the bar.
+    if (m_state == ADOREC_READY)
+        ShowIdleTimeBar(true);
     if (CQV_Button* button = Button(ADOREC_BTN_QUALITY))
         button->SetText(QualityName(level), true);
 }

@@ -34,16 +34,17 @@ bool ButtonsShowWhatTheyDo()
 struct StateLook {
     UINT image;
     UINT specialImage;
-    /// Of the recorder's own texts.
     std::string_view section;
     std::string_view key;
+    /// Of the public texts, or else of the recorder's own.
+    bool isPublic = false;
 };
 
 /// In the order of ADOREC_STATE.
 constexpr StateLook kStateLooks[] = {
     {IDB_ADOREC_STOP, IDB_ADOREC_STATE_READY, "ADOREC", "READY"},
     {IDB_ADOREC_RECORD, IDB_ADOREC_STATE_RECORDING, "ADOREC", "IN_RECORDING"},
-    {IDB_ADOREC_PLAY, IDB_ADOREC_STATE_PLAYING, "MEDIA_STATE", "PLAYING"},
+    {IDB_ADOREC_PLAY, IDB_ADOREC_STATE_PLAYING, "MEDIA_STATE", "PLAYING", true},
     {IDB_ADOREC_RECORD_ACTIVE, IDB_ADOREC_STATE_REC_PAUSED, "ADOREC", "REC_PAUSE"},
     {IDB_ADOREC_PLAY_ACTIVE, IDB_ADOREC_STATE_PLAY_PAUSED, "ADOREC", "PLAY_PAUSE"},
 };
@@ -134,7 +135,7 @@ void CQV_AudioRecDlg::OnPopMenu(LPARAM position)
     case ADOREC_READY:
         menu.AddItem(rec("START_RECORD"), WM_ADOREC_RECORD);
         if (m_ui.SUPPORT_PLAY && (HasList() ? hasFiles : !m_recordPath.empty()))
-            menu.AddItem(rec("START_PLAY"), WM_ADOREC_PLAY);
+            menu.AddItem(pub("START_PLAY"), WM_ADOREC_PLAY);
         if (HasList() && hasFiles) {
             menu.AddItem(pub("DELETE"), WM_ADOREC_DELETE);
             if (g_AppConfig.SUPPORT_EDITOR && g_PubUI.COM.POPMENU_SHOW_FLAG[kShowRename]
@@ -153,8 +154,9 @@ void CQV_AudioRecDlg::OnPopMenu(LPARAM position)
         break;
     case ADOREC_PLAYING:
     case ADOREC_PLAY_PAUSED:
-        menu.AddItem(rec(m_state == ADOREC_PLAYING ? "PAUSE_PLAY" : "RESUME_PLAY"), WM_ADOREC_PLAY);
-        menu.AddItem(rec("STOP_PLAY"), WM_ADOREC_STOP);
+        // The public texts lack the resume; the recorder has its own.
+        menu.AddItem(m_state == ADOREC_PLAYING ? pub("PAUSE_PLAY") : rec("RESUME_PLAY"), WM_ADOREC_PLAY);
+        menu.AddItem(pub("STOP_PLAY"), WM_ADOREC_STOP);
         break;
     }
     qv::AddLeavingEntries(menu);
@@ -222,7 +224,8 @@ void CQV_AudioRecDlg::UpdateStateIcon(bool redraw)
     const StateLook& look = kStateLooks[m_state];
     const UINT image = m_ui.STATE_ICON_SPECIAL_RES ? look.specialImage : look.image;
     m_stateIcon.SetResource(image, image);
-    m_stateIcon.SetText(g_AppLangIni.ReadText(look.section, look.key));
+    m_stateIcon.SetText(look.isPublic ? PublicText(look.section, look.key)
+                                      : g_AppLangIni.ReadText(look.section, look.key));
     if (redraw)
         m_stateIcon.Update();
 }

@@ -61,6 +61,7 @@ bool CQV_AudioRecDlg::PlayFocused()
     if (m_timeBar.IsValid()) {
         m_timeBar.SetShowRemain(false);
         m_timeBar.DisableSendMsg(false);
+        m_timeBar.DisableFocus(false);
         m_timeBar.SetDuration(m_length);
         m_timeBar.SetCurPos(0);
     }
@@ -78,6 +79,7 @@ void CQV_AudioRecDlg::StopPlay()
     m_position = 0;
     m_length = 0;
     m_timeBar.DisableSendMsg(true);
+    m_timeBar.DisableFocus();
     CQV_Pub::DisableAutoPowerOff(false);
     Enter(ADOREC_READY);
     ShowIdleTimeBar(true);

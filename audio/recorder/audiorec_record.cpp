@@ -97,7 +97,9 @@ void CQV_AudioRecDlg::StartRecord()
                || CQV_FileManage::IsExist(folder + std::u16string(candidate));
     });
     if (!name) {
-        if (!m_ui.NO_UI_MODE)
+        if (m_ui.NO_UI_MODE)
+            PostMessage(WM_PUB_CLOSE_WND);
+        else
             CQV_MsgBoxDlg::MessageBox(g_AppLangIni, "MESSAGE", "START_RECORD_FAIL", MSGBOX_OK, m_hWnd);
         return;
     }
@@ -113,19 +115,31 @@ void CQV_AudioRecDlg::StartRecord()
             Redraw();
         }
     } else if (seconds < Durations()[1] && m_files.GetCount() > 0) {
-        // Without a screen the oldest recording makes room.
-        if (CQV_FileManage::DeletePath(m_files.GetFullPathByID(0)) == FILMNG_NO_ERROR)
+        // Without a screen the oldest recording makes room, but only where that gives more time to record.
+        const DWORD wouldFit =
+            m_RecordAPI.GetMaxRecDuration(REC_FILE_MP3, path, Durations()[2], m_files.GetFileSizeByID(0));
+        if (wouldFit > seconds && CQV_FileManage::DeletePath(m_files.GetFullPathByID(0)) == FILMNG_NO_ERROR) {
             m_files.RemoveAt(0);
+            seconds = m_RecordAPI.GetMaxRecDuration(REC_FILE_MP3, path, Durations()[2]);
+        }
+    }
+    if (m_ui.NO_UI_MODE && seconds == 0) {
+        qv::Log("CQV_AudioRecDlg::OnRecord: no room to record!\r\n");
+        PostMessage(WM_PUB_CLOSE_WND);
+        return;
     }
 
     REC_ERROR error = REC_ERROR_NONE;
     if (!m_RecordAPI.StartRec(REC_FILE_MP3, path, WAVE_IN_MICROPHONE, &error)) {
         qv::Log("CQV_AudioRecDlg::OnRecord: m_RecordAPI.StartRec return FALSE, error %d!\r\n", error);
-        if (!m_ui.NO_UI_MODE) {
-            std::string_view key;
-            const UINT style = ErrorText(error, key);
-            CQV_MsgBoxDlg::MessageBox(g_AppLangIni, "MESSAGE", key, style, m_hWnd);
+        if (m_ui.NO_UI_MODE) {
+            // Without a screen nothing else could end the program.
+            PostMessage(WM_PUB_CLOSE_WND);
+            return;
         }
+        std::string_view key;
+        const UINT style = ErrorText(error, key);
+        CQV_MsgBoxDlg::MessageBox(g_AppLangIni, "MESSAGE", key, style, m_hWnd);
         return;
     }
     m_recordPath = path;

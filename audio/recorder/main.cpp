@@ -6,7 +6,6 @@ int main()
 {
     ADOREC_UI ui;
     DWORD sortType = FILE_SORT_BY_NAME;
-    bool ran = false;
     return qv::RunProgram({
         .name = u"CQV_AudioRecApp",
         .begin =
@@ -21,17 +20,13 @@ int main()
         .language = u"AdoRecLang.ini",
         .run =
             [&] {
-                ran = true;
                 CQV_FileManage::MakeAppDir(ADOREC_DIR);
                 CQV_AudioRecDlg(ui, sortType).DoModal();
                 AdoRec_SaveAppSetting(&sortType);
                 if (qv::ListValues(g_AppConfig.ADOREC.BITRATE_LIST).size() >= 2)
                     CQV_Pub::SavePubSetting();
             },
-        .end =
-            [&] {
-                if (ran)
-                    CQV_Pub::BackgorundPlay(BKGND_PLAYER_ALL, BKGND_PLAY_RESUME);
-            },
+        // Also after a start that failed: what was paused for the recorder plays on.
+        .end = [] { CQV_Pub::BackgorundPlay(BKGND_PLAYER_ALL, BKGND_PLAY_RESUME); },
     });
 }

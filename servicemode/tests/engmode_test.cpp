@@ -115,6 +115,27 @@ TEST(EngMode, TheColourTestFillsTheTurnedScreenAndTurnsItBackAtTheEnd)
     EXPECT_TRUE(device.WaitText("Colours--PASS"));
 }
 
+TEST(EngMode, LeavingTheTurnedColourTestWithTheExitKeyRecordsAFailureAndTurnsTheScreenBack)
+{
+    qv::Device device;
+    OpenServiceMode(device);
+    for (const char* key : {"down", "down", "ok"})
+        device.Key(key);
+    ASSERT_TRUE(device.WaitText("Press any key or touch the screen to go on"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("menu");
+    ASSERT_TRUE(device.WaitLog("SetLcdOrientation(1)"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Texts();
+    const int upright = device.LogCount("SetLcdOrientation(0)");
+    // Held, the exit key leaves; a short press only steps on.
+    device.Key("exit", 800);
+    EXPECT_TRUE(device.WaitText("Colours--NG"));
+    EXPECT_EQ(device.LogCount("SetLcdOrientation(0)"), upright + 1);
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_TRUE(device.WaitWindow("CQV_EngModeDlg"));
+}
+
 TEST(EngMode, TheRadioListsTheStationsFoundAndTheRecordingIsPlayedBack)
 {
     qv::Device device({.speed = 4, .hardware = {{"earphone", "in"}}});
@@ -137,6 +158,15 @@ TEST(EngMode, TheRadioListsTheStationsFoundAndTheRecordingIsPlayedBack)
     ASSERT_TRUE(device.WaitText("Playback has ended"));
     EXPECT_TRUE(device.Exists("NandFlash/RecTest.wav"));
     ASSERT_TRUE(device.WaitIdle());
+    // Testing again records anew.
+    device.Texts();
+    device.Key("right");
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitText("Recording for five seconds"));
+    ASSERT_TRUE(device.WaitText("Playing the recording back"));
+    ASSERT_TRUE(device.WaitText("Playback has ended"));
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_EQ(device.LogCount("Create record file OK"), 2);
     device.Key("ok");
     EXPECT_TRUE(device.WaitText("Recording and playback--PASS"));
 }

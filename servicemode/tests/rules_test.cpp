@@ -124,6 +124,19 @@ TEST(EngModeResults, ButtonsReportByHandAndInAnAutomaticRun)
     EXPECT_TRUE(OutcomeOf(RESULT_BUTTON_FAIL_OR_AGAIN, false).RunsAgain());
 }
 
+TEST(EngModeResults, IdsBeyondTheBookAreNeitherRecordedNorReadAndShowAsUntested)
+{
+    ResultBook book;
+    book.Record(43, ENGMODE_RESULT_PASS);
+    book.Record(44, ENGMODE_RESULT_NG);
+    book.Record(255, ENGMODE_RESULT_NG);
+    EXPECT_EQ(book.Of(43), ENGMODE_RESULT_PASS);
+    for (const std::size_t beyond : {44u, 45u, 255u})
+        EXPECT_EQ(book.Of(beyond), ENGMODE_RESULT_NONE) << beyond;
+    book.Clear();
+    EXPECT_EQ(book.Of(43), ENGMODE_RESULT_NONE);
+}
+
 TEST(EngModeResults, AnAutomaticRunStopsAtTheEndOrPastTheLastId)
 {
     const BYTE unordered[] = {0, 2, 10, 3};
@@ -172,6 +185,14 @@ TEST(EngModeScripts, ReadsStepsAndSkipsTheEmptyOnes)
                 ElementsAre(ScriptEvent{APP_KEY_OK, true, 0}, ScriptEvent{APP_KEY_OK, false, 2}));
     EXPECT_FALSE(script->steps[1].Runs());
     EXPECT_FALSE(script->steps[2].Runs());
+
+    // A step that asks for more pairs than its line holds plays the 499 that fit, the missing ones as zeros.
+    const auto long_ = ParseKeyScript(*IniOf("[BRIEF]\nMAINMENU_FOC_ID = 0\nRUN_FOC_APP = 0\n"
+                                             "[TEST]\nSTEP_NUM = 1\n1 = 1, 600, 103, 1\n"));
+    ASSERT_TRUE(long_);
+    ASSERT_EQ(long_->steps[0].events.size(), 499u);
+    EXPECT_EQ(long_->steps[0].events.front(), (ScriptEvent{APP_KEY_RIGHT, true, 1}));
+    EXPECT_EQ(long_->steps[0].events.back(), (ScriptEvent{APP_KEY_UP, false, 0}));
 
     for (const std::string_view broken : {"[BRIEF]\nRUN_FOC_APP = 1\n[TEST]\nSTEP_NUM = 1\n",
                                           "[BRIEF]\nMAINMENU_FOC_ID = 3\nRUN_FOC_APP = 1\n[TEST]\nSTEP_NUM = 0\n"})

@@ -132,6 +132,8 @@ TEST_F(Recorder, KnowsHowLongTheDiskWillLast)
     device.Set("flash-free", "10M");
     EXPECT_EQ(recorder.GetMaxRecDuration(REC_FILE_WAV, kWav), 0u);
     EXPECT_EQ(recorder.GetMaxRecDuration(REC_FILE_MP3, kWav), 300u);
+    // As if a file of 10 MiB were deleted first.
+    EXPECT_EQ(recorder.GetMaxRecDuration(REC_FILE_MP3, kWav, 0, 10 * 1024 * 1024), 960u);
     device.Set("flash-free", "100M");
     EXPECT_EQ(recorder.GetMaxRecDuration(REC_FILE_WAV, kWav), 240u);
     EXPECT_EQ(recorder.GetMaxRecDuration(REC_FILE_WAV, kWav, 100), 100u);

@@ -150,6 +150,27 @@ TEST_F(Radio, ASearchStoresTheStationsOnAirAndTunesTheFirst)
     EXPECT_THAT(settings, ::testing::HasSubstr("2=10790"));
 }
 
+TEST_F(Radio, LeavingDuringASearchToPlayOnHiddenLeavesTheSearchUsable)
+{
+    constexpr UINT kSearchMessage = 32879;
+    constexpr LPARAM kByUser = 1;
+    Start("[APP_SETTING]\nREGION_ID=0\nBKGND_PLAY=1\nTOTAL_NUM=1\n0=8750\n");
+    device.Set("stations", "90.1,100.5,107.9");
+    device.Post(std::string(kTitle), kSearchMessage);
+    device.Post(std::string(kTitle), WM_PUB_CLOSE_WND, 0, kByUser);
+    ASSERT_TRUE(device.WaitUntil([&] { return !Shown(); }));
+    ASSERT_TRUE(device.WaitIdle());
+
+    device.Launch(kRadio);
+    ASSERT_TRUE(device.WaitUntil([&] { return Shown(); }));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Texts();
+    device.Tap(kSearch.x, kSearch.y);
+    ASSERT_TRUE(device.WaitText("CH03   107.9MHz"));
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_EQ(Tuned(), "90.1");
+}
+
 TEST_F(Radio, ChangingTheRegionSearchesItsBandAndTheSameRegionDoesNothing)
 {
     constexpr UINT kRegionMessage = 32888;
@@ -321,6 +342,16 @@ TEST_F(Radio, TheVolumeButtonAndTheVolumeKeyOpenThePopUpAtTheLevelSet)
     ASSERT_TRUE(device.WaitWindow("CQV_VolumeDlg"));
 }
 
+TEST_F(Radio, TheVolumeReachesTheTunerWhileTheRadioRuns)
+{
+    Start();
+    const std::string before = device.Get("fm-gain");
+    for (int press = 0; press < 4; ++press)
+        device.Key("volume-down");
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_LT(std::stoi(device.Get("fm-gain")), std::stoi(before));
+}
+
 TEST_F(Radio, ALayoutMayPutTheRegionButtonIntoTheConsole)
 {
     constexpr POINT kRegionInConsole{552, 432};
@@ -362,6 +393,20 @@ TEST_F(Radio, MusicInTheBackgroundPausesWhileTheRadioRunsAndPlaysOnWhenItEnds)
     EXPECT_EQ(Tuned(), "none");
 }
 
+TEST_F(Radio, ARadioThatCannotStartGivesTheSoundBackToTheMusic)
+{
+    PlayMusicBehind();
+    // Without its texts, and without the backup package that they could come back from.
+    for (const char* language : {"English", "Chinese", "Default"})
+        device.Remove(qv::Format("HideNand/Sys/Language/%s/FmPlyLang.ini", language));
+    device.Remove("Windows/QVApp.dat");
+    device.Launch(kRadio);
+    ASSERT_TRUE(device.WaitLog("CQV_AudioListDlg::PauseBkgndPlay!"));
+    ASSERT_TRUE(device.WaitLog("CQV_AudioListDlg::ResumeBkgndPlay!"));
+    EXPECT_TRUE(device.WaitUntil([&] { return MusicPlays(); }));
+    EXPECT_FALSE(Shown());
+}
+
 TEST_F(Radio, TheMusicPlayerSilencesTheRadioInTheBackgroundUntilItEnds)
 {
     Start();
@@ -397,6 +442,8 @@ TEST_F(Radio, KeepsARecordingOfTheStationThatIsLongEnough)
     device.Key("ok");
     ASSERT_TRUE(device.WaitText("\\NandFlash\\Recordings\\ReFM0000.mp3"));
     EXPECT_GT(device.Read("NandFlash/Recordings/ReFM0000.mp3").size(), 10'000u);
+    // The line break of the language file breaks the line.
+    EXPECT_THAT(device.Texts(), ::testing::Each(::testing::Not(::testing::HasSubstr("\\n"))));
 }
 
 TEST_F(Radio, ARecordingStopsByItselfAtItsLongestAndIsKept)

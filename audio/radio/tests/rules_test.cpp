@@ -77,8 +77,13 @@ protected:
 
     DWORD Scan(DWORD start, DWORD end)
     {
+        // A pass that scans the same place again and again goes on for ever: the tuner then finds nothing
+        // more, so that the test sees the repeats instead of hanging.
+        constexpr std::size_t kMostWindows = 100;
         const std::lock_guard lock(mutex);
         windows.emplace_back(start, end);
+        if (windows.size() > kMostWindows)
+            return 0;
         for (const DWORD station : stations) {
             if (station >= start && station <= end)
                 return station;
@@ -135,6 +140,11 @@ TEST_F(SearchPass, StationsInTheWrongBandAreNotStoredAndTheSearchGoesOnAboveIt)
     stations = {8800, 8900, 9000};
     Make({.window = 100, .skip = 10, .wrongLowest = 8850, .wrongHighest = 8950});
     EXPECT_THAT(Pass(), ElementsAre(Found(8800), Progress(8950), Found(9000), Progress(9050), End()));
+
+    // A station on the band's upper end is passed once, not found for ever.
+    stations = {8800, 8950, 9000};
+    Make({.window = 100, .skip = 10, .wrongLowest = 8850, .wrongHighest = 8950});
+    EXPECT_THAT(Pass(), ElementsAre(Found(8800), Progress(8910), Progress(8950), Found(9000), Progress(9050), End()));
 }
 
 TEST_F(SearchPass, ShowsTheFirstChannelAtTheEndOnlyWhenOneWasFoundAndTheLayoutAsks)

@@ -120,6 +120,24 @@ TEST_F(Recorder, PlaysTheListRoundAndRound)
     ASSERT_TRUE(device.WaitText("Ready"));
 }
 
+TEST_F(Recorder, AQualityChangeDuringPlaybackLeavesTheLengthOnTheBar)
+{
+    constexpr POINT kQuality{703, 84};
+    qv::MakeMedia(device, std::string(kFolder) + "a.mp3", qv::ToneInput(440, 10));
+    Start();
+    Tap(kPlay);
+    ASSERT_TRUE(device.WaitText("00:01"));
+    device.Texts();
+    Tap(kQuality);
+    ASSERT_TRUE(device.WaitText("Low"));
+    ASSERT_TRUE(device.WaitText("00:03"));
+    // The time there is room for, hours and all, would show instead of the file's length.
+    const auto texts = device.Texts();
+    EXPECT_THAT(texts, ::testing::Contains("00:10"));
+    EXPECT_THAT(texts, ::testing::Each(::testing::ResultOf(
+                           [](const std::string& text) { return std::ranges::count(text, ':'); }, ::testing::Lt(2))));
+}
+
 TEST_F(Recorder, DeletesTheFocusedRecordingAfterAskingAndSortsByTimeOnRequest)
 {
     qv::MakeMedia(device, std::string(kFolder) + "b.mp3", qv::ToneInput(440, 0.5));
@@ -267,6 +285,42 @@ TEST_F(Recorder, WithoutAScreenRecordsAtOnceAndTheOkKeyEndsIt)
     EXPECT_THAT(device.Read("HideNand/Sys/Set/AdoRecSet.ini"), ::testing::HasSubstr("SORT_TYPE=2"));
 }
 
+TEST_F(Recorder, WithoutAScreenTheOldestRecordingMakesRoomOnlyWhereThatGivesTime)
+{
+    constexpr std::string_view kLayout = "HideNand/Sys/UI/Dark/AdoRecUI.ini";
+    std::string layout = device.Read(kLayout);
+    layout.replace(layout.find("NO_UI_MODE=0"), 12, "NO_UI_MODE=1");
+    device.Put(kLayout, layout);
+    const std::string oldest = std::string(kFolder) + "Rec0000.mp3";
+    const std::string next = std::string(kFolder) + "Rec0001.mp3";
+    device.Put(oldest, std::string(2'000'000, 'x'));
+    const auto run = [&](std::string_view free) {
+        device.Start();
+        ASSERT_TRUE(device.WaitProgram("QV_Main.exe"));
+        ASSERT_TRUE(device.WaitIdle());
+        device.Set("microphone", "440");
+        device.Set("flash-free", free);
+        device.Launch(kRecorder);
+    };
+
+    // Beside a reserve of 300 s at 128 kbit/s, what the old recording frees is not enough to record.
+    run("100K");
+    ASSERT_TRUE(device.WaitLog("Leave CQV_AudioRecApp"));
+    EXPECT_TRUE(device.Exists(oldest));
+    EXPECT_FALSE(device.Exists(next));
+    device.Stop();
+
+    // An old recording of 6 MB frees more than a minute beside the reserve, which the recording may then fill.
+    device.Put(oldest, std::string(6'000'000, 'x'));
+    run("40K");
+    ASSERT_TRUE(device.WaitUntil([&] { return device.Read(next).size() > 64'000; }));
+    EXPECT_FALSE(device.Exists(oldest));
+    const int left = device.LogCount("Leave CQV_AudioRecApp");
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitUntil([&] { return device.LogCount("Leave CQV_AudioRecApp") > left; }));
+    EXPECT_TRUE(device.Exists(next));
+}
+
 TEST_F(Recorder, ALayoutWithColumnsShowsTheSizeOfEachRecordingBesideItsName)
 {
     constexpr std::size_t kBytes = 3 * 1024;
@@ -283,7 +337,7 @@ TEST_F(Recorder, ALayoutWithColumnsShowsTheSizeOfEachRecordingBesideItsName)
     EXPECT_THAT(device.Texts(), testing::IsSupersetOf({"Rec0000.mp3", "3.00 KB"}));
 }
 
-TEST_F(Recorder, TheRadioPausesForItAndPlaysOnAfterwards)
+TEST_F(Recorder, TheRadioPausesForItAndPlaysOnAfterwardsAlsoWhenTheRecorderCannotStart)
 {
     device.Start();
     ASSERT_TRUE(device.WaitProgram("QV_Main.exe"));
@@ -301,6 +355,16 @@ TEST_F(Recorder, TheRadioPausesForItAndPlaysOnAfterwards)
     ASSERT_TRUE(device.WaitLog("Leave CQV_AudioRecApp"));
     ASSERT_TRUE(device.WaitLog("ResumeBkgndPlay!"));
     EXPECT_EQ(device.Get("fm-receiving"), "88.7");
+
+    // The radio has its texts already; a recorder without them, and without the backup package that they
+    // could come back from, ends at once.
+    for (const char* language : {"English", "Chinese", "Default"})
+        device.Remove(qv::Format("HideNand/Sys/Language/%s/AdoRecLang.ini", language));
+    device.Remove("Windows/QVApp.dat");
+    device.Launch(kRecorder);
+    ASSERT_TRUE(device.WaitUntil([&] { return device.LogCount("OnBkgndPlayPause:SetEvent!") == 2; }));
+    ASSERT_TRUE(device.WaitUntil([&] { return device.LogCount("ResumeBkgndPlay!") == 2; }));
+    EXPECT_TRUE(device.WaitUntil([&] { return device.Get("fm-receiving") == "88.7"; }));
 }
 
 } // namespace
