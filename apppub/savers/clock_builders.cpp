@@ -2,7 +2,10 @@
 #include "apppub/pub/screen/skin_bitmap.h"
 #include "apppub/savers/saver_images.h"
 #include "apppub/savers/scrn_sv_clock_dlg.h"
+#include "core/state/core_ui.h"
+#include "core/state/top_bar.h"
 #include "core/util/log.h"
+#include "platform/kernel/clock.h"
 
 namespace {
 
@@ -29,11 +32,17 @@ BYTE DateFormat(std::array<BYTE, 2> layout)
     return static_cast<BYTE>(order + separator * CLOCK_DATE_SLASH);
 }
 
-bool Load(SCRNSV_CLOCK_BITMAPS& bitmaps, SCRNSV_CLOCK_ABMP_ID slot)
+/// With `yieldsToMusic`, a picture that had to be made from its PNG leaves a playing song a moment of its own.
+bool Load(SCRNSV_CLOCK_BITMAPS& bitmaps, SCRNSV_CLOCK_ABMP_ID slot, bool yieldsToMusic = false)
 {
-    const bool loaded = qv::LoadSkinBitmap(bitmaps[slot], SCRNSV_CLOCK_ABMP_LIST[slot]);
+    bool converted = false;
+    const bool loaded =
+        qv::LoadSkinBitmap(bitmaps[slot], SCRNSV_CLOCK_ABMP_LIST[slot], !CQV_Pub::CurUiIsDefultUI(), converted);
     // Restoring or converting a picture takes its time.
     CQV_Pub::FeedSoftWatchDog();
+    constexpr std::size_t kFileWorkPause = 2;
+    if (converted && yieldsToMusic && CQV_TopBar::GetValue(TOPBAR_MUSIC_PLAYING))
+        Sleep(g_pCoreUI->COM.BKPLAY_SLEEP_MS[kFileWorkPause]);
     return loaded;
 }
 
@@ -79,8 +88,10 @@ bool CQV_ScrnSvClockDlg::InitDigitalClock(CQV_Clock& clock, HWND window, SCRNSV_
 bool CQV_ScrnSvClockDlg::InitHandClock(CQV_Clock& clock, HWND window, SCRNSV_CLOCK_BITMAPS& bitmaps, POINT at)
 {
     const auto& ui = g_PubUI.SCRNSV_HANDCLK;
-    if (ui.RECT.IsEmpty() || !Load(bitmaps, SCRNSV_ABMP_HANDCLK_BKGND) || !Load(bitmaps, SCRNSV_ABMP_HANDCLK_HOUR)
-        || !Load(bitmaps, SCRNSV_ABMP_HANDCLK_MINUTE))
+    constexpr bool kYieldsToMusic = true;
+    if (ui.RECT.IsEmpty() || !Load(bitmaps, SCRNSV_ABMP_HANDCLK_BKGND, kYieldsToMusic)
+        || !Load(bitmaps, SCRNSV_ABMP_HANDCLK_HOUR, kYieldsToMusic)
+        || !Load(bitmaps, SCRNSV_ABMP_HANDCLK_MINUTE, kYieldsToMusic))
         return false;
 
     const CLOCK_PARAM param{.rect = RECT::At(at, ui.RECT.Size()),
@@ -95,7 +106,7 @@ bool CQV_ScrnSvClockDlg::InitHandClock(CQV_Clock& clock, HWND window, SCRNSV_CLO
     CLOCK_RES pictures{.face = &bitmaps[SCRNSV_ABMP_HANDCLK_BKGND].Data(),
                        .hour = &bitmaps[SCRNSV_ABMP_HANDCLK_HOUR].Data(),
                        .minute = &bitmaps[SCRNSV_ABMP_HANDCLK_MINUTE].Data()};
-    if (Load(bitmaps, SCRNSV_ABMP_HANDCLK_SECOND))
+    if (Load(bitmaps, SCRNSV_ABMP_HANDCLK_SECOND, kYieldsToMusic))
         pictures.second = &bitmaps[SCRNSV_ABMP_HANDCLK_SECOND].Data();
     if (!clock.Create(window, param, &pictures)) {
         qv::Log("CQV_ScrnSvClockDlg::InitHandClock: m_Clock.Create return FALSE!\r\n");

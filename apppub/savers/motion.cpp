@@ -57,10 +57,14 @@ Drifter::Drifter(POINT start, POINT limit, Speeds speeds, Manner manner)
     ChooseSpeed();
 }
 
-POINT Drifter::RandomStart(POINT limit, Speeds speeds)
+POINT Drifter::RandomStart(POINT limit, SIZE screen, Speeds speeds)
 {
     const int margin = 2 * speeds[1];
-    return {std::max(RandomBelow(limit.x), margin), std::max(RandomBelow(limit.y), margin)};
+    const auto within = [margin](int random, int length) {
+        return std::min(std::max(random, margin), length - margin);
+    };
+    // The braces keep the order of the draws: x, then y.
+    return {within(RandomBelow(limit.x), screen.cx), within(RandomBelow(limit.y), screen.cy)};
 }
 
 void Drifter::ChooseSpeed()

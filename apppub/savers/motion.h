@@ -25,8 +25,8 @@ public:
 
     /// It keeps between (0, 0) and `limit`.
     Drifter(POINT start, POINT limit, Speeds speeds, Manner manner);
-    /// Somewhere that is two steps away from the edges.
-    static POINT RandomStart(POINT limit, Speeds speeds);
+    /// Somewhere on `screen` that is two steps away from its edges.
+    static POINT RandomStart(POINT limit, SIZE screen, Speeds speeds);
 
     void Step();
     POINT Position() const { return m_position; }

@@ -45,9 +45,12 @@ bool CQV_ScrnSvBubbleDlg::InitScrnSvBubble()
 
     m_bubbleSize = m_strip.Data().Bounds().Size();
     m_bubbleSize.cx /= ui.BUBBLE_NUM;
-    const POINT limit{m_background.GetWidth() - m_bubbleSize.cx, m_background.GetHeight() - m_bubbleSize.cy};
-    while (m_bubbles.size() < std::min(ui.BUBBLE_NUM, kMostBubbles))
-        m_bubbles.emplace_back(qv::Drifter::RandomStart(limit, ui.STEP_LEN), limit, ui.STEP_LEN, qv::Drifter::kBubble);
+    const SIZE screen{m_background.GetWidth(), m_background.GetHeight()};
+    const POINT limit{screen.cx - m_bubbleSize.cx, screen.cy - m_bubbleSize.cy};
+    while (m_bubbles.size() < std::min(ui.BUBBLE_NUM, kMostBubbles)) {
+        m_bubbles.emplace_back(qv::Drifter::RandomStart(limit, screen, ui.STEP_LEN), limit, ui.STEP_LEN,
+                               qv::Drifter::kBubble);
+    }
     return true;
 }
 

@@ -57,3 +57,12 @@ TEST_F(VolumeBar, EveryWayOutLeavesRoomForTheNext)
         EXPECT_TRUE(device.WaitUntil([] { return !IsShown() && g_AppSharedData.POPPED_DIALOG == 0; }));
     }
 }
+
+TEST_F(VolumeBar, StaysWhileAVolumeKeyIsHeld)
+{
+    g_PubUI.POPMENU.DISAPPEAR_TIME = 1;
+    Pop();
+    device.Key("volume-up", 2500);
+    EXPECT_TRUE(IsShown());
+    EXPECT_TRUE(device.WaitUntil([] { return !IsShown(); }));
+}

@@ -26,7 +26,8 @@ TEST(Drifter, RoamsItsWholeRoomAndNeverLeavesIt)
 {
     for (const POINT limit : {POINT{480, 320}, POINT{0, 0}, POINT{-40, 320}}) {
         std::srand(1);
-        qv::Drifter drifter(qv::Drifter::RandomStart(limit, {3, 5}), limit, {3, 5}, qv::Drifter::kBubble);
+        qv::Drifter drifter(qv::Drifter::RandomStart(limit, {limit.x + 20, limit.y + 20}, {3, 5}), limit, {3, 5},
+                            qv::Drifter::kBubble);
         RECT visited;
         for (int step = 0; step < 20'000; ++step) {
             drifter.Step();
@@ -34,6 +35,19 @@ TEST(Drifter, RoamsItsWholeRoomAndNeverLeavesIt)
         }
         EXPECT_EQ(visited, (RECT{0, 0, std::max(limit.x, 0) + 1, limit.y + 1}));
     }
+}
+
+TEST(Drifter, StartsTwoStepsAwayFromEveryEdgeOfTheScreen)
+{
+    // A thing narrower than two steps could otherwise start closer to the right or bottom edge.
+    constexpr SIZE kScreen{100, 60};
+    constexpr POINT kLimit{kScreen.cx - 4, kScreen.cy - 4};
+    constexpr qv::Drifter::Speeds kSpeeds{3, 5};
+    std::srand(7);
+    RECT starts;
+    for (int start = 0; start < 5'000; ++start)
+        starts = starts.Union(RECT::At(qv::Drifter::RandomStart(kLimit, kScreen, kSpeeds), {1, 1}));
+    EXPECT_EQ(starts, (RECT{10, 10, kScreen.cx - 10 + 1, kScreen.cy - 10 + 1}));
 }
 
 TEST(Drop, FallsFasterAndRisesSlower)
