@@ -1,6 +1,7 @@
 #include "apppub/dialogs/mini_player.h"
 
 #include "apppub/pub/pub.h"
+#include "core/controls/output_dc.h"
 #include "core/state/core_ui.h"
 #include "core/util/log.h"
 #include "platform/kernel/clock.h"
@@ -136,6 +137,21 @@ bool CQV_MiniPlayer::Hide(bool hide, bool redraw)
 {
     m_seeking = false;
     return Control::Hide(hide, redraw);
+}
+
+bool CQV_MiniPlayer::UpdateToHDC(HDC dc, int x, int y)
+{
+    if (!IsValid()) {
+        qv::Log("CQV_MiniPlayer::UpdateToHDC: Parameter invalid!\r\n");
+        return false;
+    }
+    const qv::OutputDc output(m_parent, m_lender, dc);
+    if (!output)
+        return false;
+    if (!IsHidden())
+        return Control::UpdateToHDC(output, x, y);
+    PaintBackground(output, RECT::At({x, y}, m_rect.Size()));
+    return true;
 }
 
 void CQV_MiniPlayer::Paint(HDC dc, const RECT& at)

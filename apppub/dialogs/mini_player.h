@@ -57,6 +57,8 @@ public:
     bool IsSeeking() const { return m_seeking; }
 
     bool Hide(bool hide, bool redraw = false) override;
+    /// A null `dc` means the window. Hidden, it draws what lies under it.
+    bool UpdateToHDC(HDC dc, int x, int y) override;
     CONTROL_TYPE GetControlType() const override { return CONTROL_MINIPLAYER; }
 
 protected:

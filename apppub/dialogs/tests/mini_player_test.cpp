@@ -1,5 +1,6 @@
 #include "apppub/dialogs/mini_player.h"
 #include "apppub/testing/app_test.h"
+#include "core/graphics/mem_hdc.h"
 #include "core/state/core_ui.h"
 
 using testing::Contains;
@@ -92,4 +93,32 @@ TEST_F(MiniPlayer, MadeAgainWithoutASizeItIsGoneAndCommandsNothing)
     for (const POINT button : {kPrev, kPlay, kNext})
         Touch(button);
     EXPECT_THAT(player.Take(), ElementsAre());
+}
+
+TEST_F(MiniPlayer, HiddenItLeavesOnlyWhatLiesUnderIt)
+{
+    constexpr COLORREF kWhite = RGB(255, 255, 255);
+    constexpr COLORREF kBlue = RGB(0, 0, 255);
+    CQV_MemHDC target, background;
+    ASSERT_TRUE(target.Create(500, 100) && background.Create(500, 300));
+    background.Clean(kBlue);
+    ASSERT_TRUE(bar.Create(desktop.GetSafeHwnd(), {.bkgndDC = background.GetHdc(),
+                                                   .rect = RECT::At(100, 200, 400, 48),
+                                                   .prevRect = RECT::At(0, 0, 48, 48),
+                                                   .playRect = RECT::At(48, 0, 48, 48),
+                                                   .nextRect = RECT::At(96, 0, 48, 48),
+                                                   .nameRect = RECT::At(160, 0, 200, 24),
+                                                   .timeRect = RECT::At(160, 24, 200, 24)}));
+    bar.UpdateCurPlyState(nullptr, MEDIA_PLAYER_IDLE, 0, 0, false);
+    ASSERT_TRUE(bar.IsHidden());
+
+    target.Clean(kWhite);
+    EXPECT_TRUE(bar.UpdateToHDC(target.GetHdc(), 50, 10));
+    EXPECT_EQ(GetPixel(target.GetHdc(), 49, 9), kWhite);
+    for (const POINT point : {POINT{50, 10}, POINT{449, 57}})
+        EXPECT_EQ(GetPixel(target.GetHdc(), point.x, point.y), kBlue);
+    EXPECT_EQ(GetPixel(target.GetHdc(), 450, 58), kWhite);
+
+    bar.Destroy();
+    EXPECT_FALSE(bar.UpdateToHDC(target.GetHdc(), 0, 0));
 }
