@@ -2,6 +2,7 @@
 
 #include "apppub/dialogs/file_sel_dlg.h"
 #include "apppub/dialogs/msg_box_dlg.h"
+#include "apppub/pub/app_config.h"
 #include "apppub/pub/app_shared_data.h"
 #include "apppub/pub/pub.h"
 #include "platform/kernel/clock.h"
@@ -15,7 +16,9 @@ constexpr UINT kStartBox = MSGBOX_NOTICE | MSGBOX_CLOSE_LATER | MSGBOX_ICON_INFO
 
 void Send(const ScriptEvent& event, DWORD cycle)
 {
-    const int board = CQV_Pub::GetBoardKeyID(event.key);
+    // The board's own code, which the key filter takes back to the key; the key's place in the table
+    // (`CQV_Pub::GetBoardKeyID`) would miss by the board's first code.
+    const int board = g_AppKeyMap.BoardCode(event.key);
     CQV_Pub::PostMessageToFrgndWindow(event.down ? WM_KEYDOWN : WM_KEYUP, static_cast<WPARAM>(board), 0);
     if (event.down)
         Log("CQV_EngModeDlg::RunUserSimuTest: Cyc(%d): DOWN/%d/%d!\r\n", cycle, event.key + kKeyDownEvent, board);

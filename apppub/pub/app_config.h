@@ -218,6 +218,16 @@ struct APP_KEY_MAP {
         return known ? keys[boardKey - TARGET_BOARD_FIRST_KEY_ID] : APP_KEY_NONE;
     }
 
+    /// The board's code that `Translate` turns into `key`: its place in the table counts from the first code.
+    /// -1 for a key that no code gives.
+    int BoardCode(APP_KEY key) const
+    {
+        const auto found = std::ranges::find(keys, key);
+        return key == APP_KEY_NONE || found == keys.end()
+                   ? -1
+                   : static_cast<int>(TARGET_BOARD_FIRST_KEY_ID) + static_cast<int>(found - keys.begin());
+    }
+
     std::array<APP_KEY, kCapacity> keys; ///< from the first code on
     DWORD TARGET_BOARD_FIRST_KEY_ID = 0;
     DWORD TARGET_BOARD_LAST_KEY_ID = 0;

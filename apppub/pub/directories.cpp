@@ -128,10 +128,7 @@ bool CQV_Pub::AppIsInstalled(APP_ID app, APP_PLACE* place)
 
 int CQV_Pub::GetBoardKeyID(APP_KEY key)
 {
-    // The board's codes begin at its first; the filter takes that away again.
     const auto& keys = g_AppKeyMap.keys;
     const auto found = std::ranges::find(keys, key);
-    if (key == APP_KEY_NONE || found == keys.end())
-        return -1;
-    return static_cast<int>(g_AppKeyMap.TARGET_BOARD_FIRST_KEY_ID) + static_cast<int>(found - keys.begin());
+    return key == APP_KEY_NONE || found == keys.end() ? -1 : static_cast<int>(found - keys.begin());
 }

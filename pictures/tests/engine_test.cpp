@@ -206,16 +206,16 @@ TEST_F(Engine, TheLastEffectByteSaysWhichShowsGoThroughTheImageScalingEngine)
 {
     EXPECT_TRUE(qv::platform::GetDisplayStatus().scalerBuffer) << "given when the engine is made";
     const struct {
-        BYTE mode;
         std::u16string_view picture;
+        BYTE mode;
         bool scaled;
     } cases[] = {
-        {0, kRed, false},
-        {1, kRed, true},
-        {1, u"\\NandFlash\\P\\moving.gif", false}, // an animation that the overlay scaler alone can shrink
-        {2, u"\\NandFlash\\P\\moving.gif", true},
+        {kRed, 0, false},
+        {kRed, 1, true},
+        {u"\\NandFlash\\P\\moving.gif", 1, false}, // an animation that the overlay scaler alone can shrink
+        {u"\\NandFlash\\P\\moving.gif", 2, true},
     };
-    for (const auto& [mode, picture, scaled] : cases) {
+    for (const auto& [picture, mode, scaled] : cases) {
         g_AppConfig.PICBRW.EFFECT_FLAG[3] = mode;
         ASSERT_TRUE(m_engine.DecodeAndShowPic(picture, u""));
         EXPECT_EQ(qv::platform::GetDisplayStatus().scaledOverlays, scaled ? 1 : 0) << int(mode);

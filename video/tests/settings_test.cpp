@@ -138,7 +138,7 @@ TEST_F(VideoTest, TheSecondPlayerGivesAutomaticPowerOffBackWhenItCloses)
 {
     LoadLayout({{"VDOLST", "PLAY_PATH", "\\NandFlash\\Test\\"}});
     g_AppSharedData.AUTO_PWOFF_ON = true;
-    std::jthread closer([](std::stop_token stop) {
+    std::jthread closer([](const std::stop_token& stop) {
         while (!stop.stop_requested() && FindWindow(u"CQV_VideoPlayer2Dlg") == 0)
             Sleep(10);
         PostMessage(FindWindow(u"CQV_VideoPlayer2Dlg"), WM_PUB_CLOSE_WND);

@@ -134,6 +134,7 @@ void UnpackBeside(benchmark::State& state, std::u16string_view volume, int other
             qv::File(folder + qv::Format(u"%05d.txt", i), qv::File::Mode::Create).Write("x");
         }
         std::vector<qv::ZipMember> entries;
+        entries.reserve(kEntries);
         for (int i = 0; i < kEntries; ++i)
             entries.push_back({.name = qv::Format("OEBPS/%02d/%04d.xhtml", i / 100, i), .content = qv::Prose(300, i)});
         qv::ReplaceFile(book, qv::MakeZip(entries));

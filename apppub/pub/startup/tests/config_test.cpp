@@ -82,9 +82,11 @@ TEST_F(Config, MapsTheBoardsKeysOrNoneAtAll)
     ASSERT_TRUE(Boot());
     EXPECT_EQ(g_AppKeyMap.Translate(16), APP_KEY_RIGHT);
     EXPECT_EQ(g_AppKeyMap.Translate(4), APP_KEY_NONE);
-    // The board's own code, which the filter takes back to the key.
-    EXPECT_EQ(CQV_Pub::GetBoardKeyID(APP_KEY_LEFT), 15);
-    EXPECT_EQ(g_AppKeyMap.Translate(CQV_Pub::GetBoardKeyID(APP_KEY_RIGHT)), APP_KEY_RIGHT);
+    // The place in the table is the board's code less its first; a key script sends the code itself.
+    EXPECT_EQ(CQV_Pub::GetBoardKeyID(APP_KEY_LEFT), 5);
+    EXPECT_EQ(g_AppKeyMap.BoardCode(APP_KEY_LEFT), 15);
+    EXPECT_EQ(g_AppKeyMap.Translate(g_AppKeyMap.BoardCode(APP_KEY_RIGHT)), APP_KEY_RIGHT);
+    EXPECT_EQ(g_AppKeyMap.BoardCode(APP_KEY_NONE), -1);
     EXPECT_EQ(CQV_Pub::GetBoardKeyID(APP_KEY_NONE), -1);
     EXPECT_FALSE(Core_GetParam().KeyTrans.NO_LEFTRIGHT_KEY);
 
