@@ -70,19 +70,26 @@ void ResetRunTimeState()
     state.VIDEO_EXITED = state.AUDIO_PLAYER_FLAG = state.PIC_BROWSER_FLAG = state.EBOOK_FLAG = true;
 }
 
-/// Sets a clock that has lost its time, or was never set, to the configured date.
-void CheckClock()
+/// Sets a clock that has lost its time, or was never set, to the start of the configured date. Gives the time
+/// that the clock holds afterwards.
+SYSTEMTIME CheckClock()
 {
+    SYSTEMTIME time = GetSystemTime();
     const auto [year, month, day] = g_AppConfig.SYS_DEF_TIME;
     if (year == 0)
-        return;
+        return time;
     const auto [firstYear, years] = g_AppConfig.YEAR_PARAM;
     const bool neverSet = std::exchange(g_AppSharedData.NEED_TIME_RESET, false);
-    if (!neverSet && CQV_Time::IsValidTime(GetSystemTime(), firstYear, firstYear + years - 1))
-        return;
+    if (!neverSet && CQV_Time::IsValidTime(time, firstYear, firstYear + years - 1))
+        return time;
     Log("Reset LocalTime, StartTick: %d!\r\n", GetTickCount());
-    CQV_TopBar::SetSystemTime({.wYear = year, .wMonth = month, .wDay = day});
+    time.wYear = year;
+    time.wMonth = month;
+    time.wDay = day;
+    time.wHour = time.wMinute = time.wSecond = 0;
+    CQV_TopBar::SetSystemTime(time);
     Log("Reset LocalTime, EndTick: %d!\r\n", GetTickCount());
+    return time;
 }
 
 void MakeUserDirs()
@@ -172,12 +179,10 @@ void ApplyPubSetting()
     ReloadStandbyTimer();
     ResetRunTimeState();
     SetTimeZoneInformation({.Bias = kTimeZoneBias});
-    CheckClock();
+    const SYSTEMTIME clock = CheckClock();
     MakeUserDirs();
     WriteVolumeLabel();
-
-    const SYSTEMTIME now = GetSystemTime();
-    SeedRandom(GetTickCount() + now.wMinute + now.wSecond);
+    SeedRandom(GetTickCount() + clock.wMinute + clock.wSecond);
 }
 
 } // namespace qv::pub

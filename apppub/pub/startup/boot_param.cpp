@@ -51,9 +51,12 @@ bool IsOnSystemVolume(std::u16string_view path)
 
 bool LoadStorageRoot(const StorageRoot& storage, const IniSection& section)
 {
+    // The name and its two separators fill a folder's slot at most.
+    constexpr std::size_t kLongestVolumeName = FixedDir::kCapacity - 2;
+
     std::u16string root = ReadRegistry(storage.profile, kProfileFolderValue).value_or(u"");
     if (!root.empty()) {
-        root = Format(u"\\%s\\", root);
+        root = Format(u"\\%s\\", root.substr(0, kLongestVolumeName));
     } else {
         root = section.Text(storage.key);
         Log("Get ini s_szPathList[%s]=%s !\r\n", storage.key, root);

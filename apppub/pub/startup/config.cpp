@@ -183,7 +183,9 @@ bool LoadConfig()
 
     LoadAppConfig(ini);
     LoadKeyMapping(ini);
-    g_PubSetting.LANGUAGE_ID = std::min(g_PubSetting.LANGUAGE_ID, g_Section.languageCount - 1);
+    // The factory settings too: a reset to them must not choose a language that is not there.
+    for (PUB_SETTING* setting : {&g_PubSettingDef, &g_PubSetting})
+        setting->LANGUAGE_ID = std::min(setting->LANGUAGE_ID, g_Section.languageCount - 1);
     return true;
 }
 

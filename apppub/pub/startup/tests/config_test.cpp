@@ -20,6 +20,7 @@ std::vector<WORD> Ids(const APP_ID_LIST_DATA& list)
 TEST_F(Config, FoldersComeFromTheRegistryAndTheBootFileButKeepOffTheSystemVolume)
 {
     WriteRegistry(kFlashDiskProfileKey, kProfileFolderValue, u"");
+    WriteRegistry(kUsbDiskProfileKey, kProfileFolderValue, std::u16string(120, u'u'));
     Edit(u"\\HideNand\\Sys\\App\\BootParam_NT.ini", "DIR",
          {{"NAND_FLASH_DIR", "\\HideNand\\User\\"}, {"SD_CARD_DIR", "\\Ignored\\"}, {"SYS_DIR", "\\NandFlash\\Sys\\"}});
     const std::string tooLong(95, 'x');
@@ -29,6 +30,7 @@ TEST_F(Config, FoldersComeFromTheRegistryAndTheBootFileButKeepOffTheSystemVolume
     EXPECT_EQ(CQV_Pub::GetAppPath(EBOOK_DIR, u"a.txt"), u"\\NandFlash\\Books\\a.txt");
     EXPECT_EQ(CQV_Pub::GetAppDir(MUSIC_DIR), u"\\NandFlash\\");
     EXPECT_EQ(g_SDCardDir, u"\\Storage Card\\");
+    EXPECT_EQ(CQV_Pub::GetAppDir(USB_DISK_DIR), u"\\" + std::u16string(97, u'u') + u"\\");
     EXPECT_EQ(CQV_Pub::GetAppDir(SYS_GAME_DIR), u"\\HideNand\\Sys\\App\\Game\\");
     EXPECT_EQ(CQV_Pub::GetUiDirByID(CQV_Pub::GetSysUiNum() + 2), u"\\HideNand\\Sys\\UI\\User02\\");
     EXPECT_EQ(CQV_Pub::GetLangPath(CQV_Pub::GetLangNum(), u"a.ini"), u"\\HideNand\\Sys\\Language\\Default\\a.ini");

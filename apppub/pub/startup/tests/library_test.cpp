@@ -28,6 +28,19 @@ TEST_F(Library, EverySkinStartsWithoutAComplaint)
     EXPECT_THAT(device.Read("NandFlash/AutoRun.inf"), HasSubstr("Label=QV Reader"));
 }
 
+TEST_F(Library, TheFlashDiskIsGivenItsNameUnlessItHasIt)
+{
+    device.Put("NandFlash/AutoRun.inf", "[AutoRun]\r\nLabel=Other\r\nIcon=a.ico\r\n");
+    ASSERT_TRUE(Boot());
+    const std::string renamed = device.Read("NandFlash/AutoRun.inf");
+    EXPECT_THAT(renamed, testing::AllOf(HasSubstr("Label=QV Reader"), HasSubstr("Icon=a.ico")));
+
+    const std::string named = "[AutoRun]\r\nLabel = QV Reader\r\n";
+    device.Put("NandFlash/AutoRun.inf", named);
+    ASSERT_TRUE(Boot());
+    EXPECT_EQ(device.Read("NandFlash/AutoRun.inf"), named);
+}
+
 TEST_F(Library, TextsAndImagesAreLoadedOnceAndReturnToThePool)
 {
     CQV_IBitmap tile;

@@ -42,6 +42,7 @@ TEST_F(Settings, SurviveARestartEvenWhenTheDefaultsAreLost)
 TEST_F(Settings, AreBroughtIntoRange)
 {
     ASSERT_TRUE(Boot());
+    Edit(kDefaults, "PUBLIC_SETTING", {{"LANGUAGE_ID", "9"}});
     Edit(kSettings, "PUBLIC_SETTING",
          {{"TEXT_COLOR_ID", "14,3"},
           {"BK_MASK_COLOR_ID", "12"},
@@ -59,6 +60,7 @@ TEST_F(Settings, AreBroughtIntoRange)
     EXPECT_EQ(g_PubSetting.VOLUME, 18u);
     EXPECT_EQ(g_PubSetting.REC_QUALITY, g_AppConfig.ADOREC.BITRATE_LIST[0] - 1u);
     EXPECT_EQ(g_PubSetting.LANGUAGE_ID, CQV_Pub::GetLangNum() - 1);
+    EXPECT_EQ(g_PubSettingDef.LANGUAGE_ID, CQV_Pub::GetLangNum() - 1);
     EXPECT_THAT(g_PubSetting.LCD_PARAM, ElementsAre(g_AppConfig.LCD_MIN_VAL[0], g_AppConfig.LCD_MAX_VAL[1], 5));
     EXPECT_EQ(g_PubSetting.SCRN_SAVER_ID, g_PubUI.SCREEN_SAVER.TYPE_LIST[0] - 1u);
     EXPECT_EQ(g_PubSetting.SCREEN_CLBR_SAVED, 0);
