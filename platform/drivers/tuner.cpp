@@ -13,6 +13,14 @@ bool Tune(DWORD receiving, DWORD sending)
     return SetOutput(outputs.sending, sending);
 }
 
+/// The transmitter sends only within the broadcast band, in units of 10 kHz; elsewhere it keeps what it sent.
+bool Send(DWORD frequency)
+{
+    constexpr DWORD kLowest = 7600;
+    constexpr DWORD kHighest = 10800;
+    return frequency >= kLowest && frequency <= kHighest && Tune(0, frequency);
+}
+
 bool Mute(bool muted)
 {
     return SetOutput(GetHardware().outputs.tunerMuted, muted);
@@ -38,7 +46,7 @@ DriverEntry TunerDriver()
             {
                 {RADIO_OPEN, Action([] { return Mute(false); })},
                 {RADIO_RECEIVE_PLAY, Taking([](DWORD frequency) { return Tune(frequency, 0); })},
-                {RADIO_SEND, Taking([](DWORD frequency) { return Tune(0, frequency); })},
+                {RADIO_SEND, Taking(Send)},
                 {RADIO_STOP, Action([] { return Tune(0, 0); })},
                 {RADIO_MUTE, Action([] { return Mute(true); })},
                 {RADIO_DISMUTE, Action([] { return Mute(false); })},

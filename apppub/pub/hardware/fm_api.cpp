@@ -111,7 +111,9 @@ bool CQV_FmAPI::PlayTransfer(DWORD frequency)
         ShowTransfering(false);
         return Checked(tuner.DeviceIoControl(RADIO_STOP), kTransmitter, "RADIO_STOP");
     }
-    const bool sending = tuner.Send(RADIO_SEND, frequency);
-    ShowTransfering(sending);
-    return sending || qv::HardwareFailure("PlayTransfer: DeviceIoControl(RADIO_SEND) return FALSEE!\r\n");
+    // On before the send: a send that fails may still have left the chip sending, and only with the
+    // indicator on can the user switch it off again.
+    ShowTransfering(true);
+    return tuner.Send(RADIO_SEND, frequency)
+           || qv::HardwareFailure("PlayTransfer: DeviceIoControl(RADIO_SEND) return FALSEE!\r\n");
 }

@@ -119,6 +119,14 @@ TEST_F(DeviceApi, TheTunerFindsStationsAndAFailureLeavesNothingOn)
     }
     EXPECT_FALSE(CQV_FmAPI::IsReceiving());
 
+    // A send the chip refuses leaves it sending the old frequency, and the indicator on to switch it off by.
+    ASSERT_TRUE(CQV_FmAPI::PlayTransfer(8800));
+    EXPECT_FALSE(CQV_FmAPI::PlayTransfer(5000));
+    EXPECT_EQ(device.Get("fm-sending"), "88");
+    EXPECT_TRUE(CQV_FmAPI::IsTransfering());
+    EXPECT_TRUE(CQV_FmAPI::PlayTransfer(0));
+    EXPECT_EQ(device.Get("fm-sending"), "none");
+
     device.Set("broken-driver", "RFM1:");
     CQV_FmAPI tuner;
     EXPECT_FALSE(tuner.Open());

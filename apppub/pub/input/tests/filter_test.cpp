@@ -136,6 +136,27 @@ TEST_F(Filter, ATouchBesideAPopUpClosesItUnlessItIsGone)
     EXPECT_TRUE(Pass(WM_LBUTTONDOWN));
 }
 
+TEST_F(Filter, TheHomeStandbyAndLaunchKeysLeaveTheProgramThroughTheDesktop)
+{
+    constexpr WPARAM kVideoKey = APP_KEY_SHUTTER + 2;
+    EXPECT_FALSE(Pass(WM_KEYDOWN, kVideoKey));
+    EXPECT_FALSE(Pass(WM_KEYUP, kVideoKey));
+    EXPECT_EQ(g_AppSharedData.LAUNCH_KEY, kVideoKey);
+    EXPECT_EQ(Pass(WM_KEYUP, kVideoKey, PRETRANS_NO_CAMERA_KEYS), (Heard{WM_KEYUP, kVideoKey, 0}));
+    EXPECT_THAT(desktop.Take(), ElementsAre(Heard{WM_PUB_OPEN_CAMERA}));
+
+    EXPECT_EQ(Pass(WM_KEYUP, APP_KEY_HOME_OR_STANDBY, PRETRANS_PASS_STANDBY_KEY),
+              (Heard{WM_KEYUP, APP_KEY_HOME_OR_STANDBY, 0}));
+    EXPECT_FALSE(Pass(WM_KEYUP, APP_KEY_HOME_OR_STANDBY));
+    EXPECT_THAT(desktop.Take(), ElementsAre(Heard{WM_PUB_RETURN_HOME, APP_KEY_HOME_OR_STANDBY}));
+
+    MSG onDesktop{desktop.GetSafeHwnd(), WM_KEYUP, APP_KEY_HOME_OR_STANDBY};
+    CQV_Pub::EraseBkgnd(desktop.GetSafeHwnd());
+    EXPECT_TRUE(CQV_Pub::PreTranslateMessage(onDesktop.hwnd, onDesktop, 0));
+    EXPECT_EQ(CQV_Pub::GetSystemState(), SYS_STATE_STANDBY);
+    EXPECT_THAT(desktop.Take(), IsEmpty());
+}
+
 TEST(TouchCorrection, CorrectsThePanelsOwnQuadrantInEveryOrientation)
 {
     constexpr SIZE kPanel{800, 480};
@@ -206,6 +227,41 @@ TEST_F(Power, ThePowerKeyOnlyBringsStandbyWhileCharging)
     Pass(WM_PUB_ENTER_STANDBY);
     Pass(WM_KEYUP, APP_KEY_POWER);
     EXPECT_EQ(CQV_Pub::GetSystemState(), SYS_STATE_STANDBY);
+}
+
+TEST_F(Power, ATouchWakesFromStandbyOnlyWhereTheConfigurationAndPocketModeAllowIt)
+{
+    enum Setting : BYTE { kWakes, kNeverWakes, kNotOverASaver };
+    const struct {
+        BYTE setting;
+        bool pocket;
+        std::u16string_view inFront;
+        UINT flags;
+        bool wakes;
+        bool passed;
+    } cases[] = {
+        {kWakes, false, {}, 0, true, false},
+        {kWakes, false, {}, PRETRANS_PASS_WAKE_UP, true, true},
+        {kWakes, true, {}, PRETRANS_PASS_WAKE_UP, false, false},
+        {kWakes, false, u"CQV_ScrnSvClockDlg", 0, true, false},
+        {kNeverWakes, false, {}, PRETRANS_PASS_WAKE_UP, false, false},
+        {kNotOverASaver, false, {}, 0, true, false},
+        {kNotOverASaver, false, u"CQV_ScrnSvBubbleDlg", 0, false, false},
+    };
+    for (const auto& row : cases) {
+        const auto context = testing::Message() << int{row.setting} << row.pocket << row.flags;
+        g_AppConfig.DSBL_TOUCH_IN_STDBY = row.setting;
+        std::optional<qv::Listener> front;
+        if (!row.inFront.empty())
+            front.emplace(row.inFront);
+        Pass(WM_PUB_ENTER_STANDBY, row.pocket);
+
+        EXPECT_FALSE(Pass(WM_LBUTTONDOWN, 0, row.flags)) << context;
+        EXPECT_FALSE(Pass(WM_MOUSEMOVE, 0, row.flags)) << context;
+        EXPECT_EQ(Pass(WM_LBUTTONUP, 0, row.flags).has_value(), row.passed) << context;
+        EXPECT_EQ(CQV_Pub::GetSystemState() == SYS_STATE_NORMAL, row.wakes) << context;
+        CQV_Pub::ResetPowerTimer();
+    }
 }
 
 using PowerOn = qv::pub::StartupTest;
