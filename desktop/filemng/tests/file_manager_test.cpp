@@ -98,6 +98,29 @@ TEST_F(FileManager, TheOtherPaneProtectsItsFolderAndFollowsChanges)
     EXPECT_THAT(device.Texts(), testing::AllOf(Contains("two.txt").Times(2), Not(Contains("one.txt"))));
 }
 
+// The picture browser asks for a reload after it deleted a picture; the user must not lose their place.
+TEST_F(FileManager, AReloadRequestRefreshesBothPanesAndKeepsEachFocusedName)
+{
+    device.Put("NandFlash/A/a0/");
+    device.Put("NandFlash/A/b1/");
+    device.Put("NandFlash/A/b2/in-b2.txt", "2");
+    device.Put("NandFlash/A/b3/in-b3.txt", "3");
+    Open(2);
+    Keys({"ok", "down", "down", "down", "right", "ok", "down", "down", "left"});
+
+    device.Remove("NandFlash/A/a0/");
+    device.Post(kTitle, WM_PUB_REMOVE_ITEM);
+    // Uncovering the file manager serves the request, as the return from the picture browser does.
+    Command(WM_PUB_FILE_ATTRIBUTE);
+    Keys({"ok"});
+    EXPECT_THAT(device.Texts(), Not(Contains("a0")));
+
+    Keys({"ok"});
+    EXPECT_THAT(device.Texts(), Contains("in-b3.txt"));
+    Keys({"right", "ok"});
+    EXPECT_THAT(device.Texts(), Contains("in-b2.txt"));
+}
+
 TEST_F(FileManager, AStorageCanBeNeitherCutNorDeletedAndAFullDiskLosesNothing)
 {
     device.Put("NandFlash/A/big.txt", std::string(1 << 20, 'x'));
