@@ -138,8 +138,7 @@ void CQV_ZoomBar::ShowZoomStep()
 
 void CQV_ZoomBar::Focus(int index)
 {
-    const int step = ZoomStep();
-    for (int missing = m_frames.wFrameNumber - 1 - step; step > 0 && missing >= step; missing -= step) {
+    for (const int missing : qv::ZoomInShortfalls(m_frames.wFrameNumber, ZoomStep())) {
         SetFocus(index);
         qv::ShrinkFrames(m_zoom, missing);
         ShowZoomStep();

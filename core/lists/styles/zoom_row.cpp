@@ -44,6 +44,19 @@ bool ShrinkFrames(std::vector<int>& frames, int steps)
     return std::ranges::any_of(frames, [](int frame) { return frame > 0; });
 }
 
+std::vector<int> ZoomInShortfalls(int frameCount, int step)
+{
+    std::vector<int> shortfalls;
+    if (step <= 0 || step >= frameCount)
+        return shortfalls;
+    int missing = frameCount - 1 - step;
+    do {
+        shortfalls.push_back(missing);
+        missing -= step;
+    } while (missing >= step);
+    return shortfalls;
+}
+
 IconPlaces ZoomRow::Places(std::span<const int> frames, int focus) const
 {
     const int count = static_cast<int>(frames.size());

@@ -14,6 +14,10 @@ std::vector<int> ZoomFrames(int count, int frameCount, int focus, int lean = 0);
 /// Takes `steps` sizes off every icon. False when that leaves them all at the smallest.
 bool ShrinkFrames(std::vector<int>& frames, int steps);
 
+/// How many sizes the icons still lack at each step of a zoom in that grows them `step` sizes at a time,
+/// before the full zoom is shown. A zoom with steps shows at least one of them.
+std::vector<int> ZoomInShortfalls(int frameCount, int step);
+
 struct ZoomRow {
     SIZE bar{};
     int sideMargin = 0;

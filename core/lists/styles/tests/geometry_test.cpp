@@ -143,6 +143,19 @@ TEST(ZoomRow, FollowsTheZoomCurve)
     EXPECT_THAT(ZoomFrames(3, 2, 1), ElementsAre(0, 1, 0));
 }
 
+TEST(ZoomRow, AZoomInWithStepsShowsAtLeastOneOfThem)
+{
+    const struct {
+        int frames;
+        int step;
+        std::vector<int> shortfalls;
+    } cases[] = {
+        {5, 1, {3, 2, 1}}, {9, 2, {6, 4, 2}}, {5, 3, {1}}, {5, 4, {0}}, {2, 1, {0}}, {5, 0, {}}, {1, 1, {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ZoomInShortfalls(c.frames, c.step), c.shortfalls) << c.frames << " sizes by " << c.step;
+}
+
 TEST(ZoomRow, SlidesALongRowAndFindsTheIconUnderAFinger)
 {
     constexpr ZoomRow kRow{.bar = {400, 120}, .sideMargin = 20, .iconGap = 4, .excursion = {5, 5}, .sizes = kSizes};
