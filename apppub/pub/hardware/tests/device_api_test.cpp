@@ -53,11 +53,8 @@ TEST_F(DeviceApi, WakesUpOnTheAlarmsNextDay)
         WORD hour;
         DWORD alarm;
         WORD day, wakeHour;
-    } cases[] = {{6, kSeven | kMonday, 1, 7},
-                 {7, kSeven | kMonday, 8, 7},
-                 {7, kSeven | qv::AlarmWord::kOnce, 2, 7},
-                 {6, kMonday, 11, 0},
-                 {6, kSeven, 9, 0}};
+    } cases[] = {{6, kSeven | kMonday, 1, 7}, {7, kSeven | kMonday, 8, 7}, {7, kSeven | qv::AlarmWord::kOnce, 2, 7},
+                 {6, kMonday, 11, 0},         {6, kSeven, 9, 0},           {7, kSeven, 9, 0}};
     for (const auto& row : cases) {
         ASSERT_TRUE(SetLocalTime({.wYear = 2027, .wMonth = 2, .wDay = 1, .wHour = row.hour}));
         ASSERT_TRUE(Api::SetRTCAlarm(row.alarm));
