@@ -269,6 +269,14 @@ TEST(FilePaths, ComparesWholeComponentsAndKnowsAPlainName)
     for (const auto& [path, folder, is] : inside)
         EXPECT_EQ(Files::IsInside(path, folder), is) << qv::ToUtf8(path) << " in " << qv::ToUtf8(folder);
 
+    const std::tuple<std::u16string_view, std::u16string_view, bool> roots[] = {
+        {u"\\NandFlash\\a", u"/NandFlash", true},
+        {u"\\NandFlash", u"\\NandFlash2", false},
+        {u"\\nandflash\\a", u"\\NandFlash\\b", false},
+    };
+    for (const auto& [a, b, match] : roots)
+        EXPECT_EQ(Files::MatchPathRoot(a, b), match) << qv::ToUtf8(a) << " and " << qv::ToUtf8(b);
+
     for (const std::u16string_view name : {u"a.txt", u"..a", u"a b"})
         EXPECT_TRUE(Files::IsPlainName(name)) << qv::ToUtf8(name);
     for (const std::u16string_view name : {u"", u".", u"..", u"a\\b", u"a/b", u"*.txt", u"a?"})
