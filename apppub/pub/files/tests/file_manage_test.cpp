@@ -165,6 +165,11 @@ TEST_F(FileManage, ListsFoldersFirstAndHidesTheSystemsOwn)
     EXPECT_THAT(Listed(u"\\*.*", FILE_TYPE_ALL, true), ElementsAre("NandFlash"));
     CQV_DeviceAPI::SetExtStorageState(EXT_STORAGE_SD_CARD, EXT_STORAGE_ATTACHED);
     EXPECT_THAT(Listed(u"\\*.*", FILE_TYPE_ALL, true), ElementsAre("NandFlash", "Storage Card"));
+
+    // Such as the folder of a program that has none configured.
+    Files list;
+    EXPECT_FALSE(list.Load(u"*.jpg", FILE_TYPE_ALL, FILE_SORT_BY_NAME));
+    EXPECT_EQ(list.GetCount(), 0);
 }
 
 TEST_F(FileManage, KeepsItsOrderAsEntriesComeAndChange)
