@@ -134,7 +134,8 @@ bool CQV_FileManage::Load(std::u16string_view path, FILE_TYPE filter, FILE_SORT_
 {
     m_sort = sort;
     m_dir = CQV_FileName::GetDirFromPath(path);
-    if (m_dir.empty() && path.find(u'\\') != path.npos)
+    // A pattern without its folder, or one too long, is no request for the storages.
+    if (m_dir.empty())
         return false;
     if (IsRootDir(m_dir))
         return !withFolders || LoadStorages();

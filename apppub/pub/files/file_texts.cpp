@@ -24,6 +24,11 @@ std::u16string WithThousands(std::uint64_t number)
                               : qv::Format(u"%s,%03d", WithThousands(number / kThousand), number % kThousand);
 }
 
+std::u16string_view WithoutSeparator(std::u16string_view dir)
+{
+    return dir.ends_with(u'\\') ? dir.substr(0, dir.size() - 1) : dir;
+}
+
 std::u16string FormatTime(FILETIME moment, FILE_TIME_FORMAT format)
 {
     const SYSTEMTIME time = FileTimeToSystemTime(moment);
@@ -86,8 +91,11 @@ std::u16string CQV_FileManage::GetIconBarString(std::u16string_view dir, std::u1
         return text;
 
     const std::u16string visible = CQV_Pub::GetAppDir(NAND_VISIBLE_DIR), flash = CQV_Pub::GetAppDir(NAND_FLASH_DIR);
-    if (visible.size() > flash.size() && qv::StartsWithNoCase(dir, visible))
-        text.replace(0, visible.size() + 1, flash);
+    // The visible folder stands for the disk: "\NandFlash\User\Books\" is titled "\NandFlash\Books\".
+    if (visible.size() > flash.size() && IsInside(dir, visible)) {
+        const std::size_t rest = std::min(WithoutSeparator(visible).size() + 1, dir.size());
+        text = flash + text.substr(rest);
+    }
     text = ReplaceUserDriverName(text);
     if (!g_PubUI.COM.ICONBAR_SHOW_FILENAME)
         return text;
@@ -107,12 +115,15 @@ std::u16string CQV_FileManage::GetFileAttributeString(std::u16string_view path, 
     }
 
     std::u16string text;
-    const auto addLine = [&](std::string_view label, const std::u16string& value) {
+    // With line breaks, a blank line follows the name and the size of a file.
+    bool setApart = false;
+    const auto addLine = [&](std::string_view label, const std::u16string& value, bool apart = false) {
         if (!text.empty())
-            text += lineBreaks ? u"\r\n\r\n" : u"\r\n";
+            text += setApart ? u"\r\n\r\n" : u"\r\n";
         text += GetCaptionedText(g_pPubLangIni->ReadText("FILE", label), value);
+        setApart = lineBreaks && apart;
     };
-    addLine(entry->IsFolder() ? "FOLDER_NAME" : "FILE_NAME", ReplaceUserDriverName(path));
+    addLine(entry->IsFolder() ? "FOLDER_NAME" : "FILE_NAME", ReplaceUserDriverName(path), true);
     if (entry->IsFolder() && IsRootDir(CQV_FileName::GetPrevDirFromDir(path))) {
         if (std::uint64_t total = 0, free = 0; GetDiskFreeSpace(path, &total, &free)) {
             addLine("TOTAL_SIZE", ConvertFileSizeToString(total, false));
@@ -121,7 +132,7 @@ std::u16string CQV_FileManage::GetFileAttributeString(std::u16string_view path, 
         return text;
     }
     if (!entry->IsFolder())
-        addLine("FILE_SIZE", ConvertFileSizeToString(entry->size, false));
+        addLine("FILE_SIZE", ConvertFileSizeToString(entry->size, false), true);
     addLine("CREATION_TIME", FormatTime(entry->creationTime, FILE_TIME_DATE_TIME));
     return text;
 }

@@ -183,13 +183,16 @@ bool CQV_DeviceAPI::SetRTCAlarm(DWORD alarmWord)
         return TurnOffRTCAlarm(time);
     }
 
-    if (std::pair<int, int>(time.wHour, time.wMinute) >= std::pair(alarm.Hour(), alarm.Minute()))
+    const bool passed = std::pair<int, int>(time.wHour, time.wMinute) >= std::pair(alarm.Hour(), alarm.Minute());
+    if (passed || (!alarm.IsOnce() && !alarm.RepeatsOn(time.wDayOfWeek))) {
         CQV_Time::AddDays(time, 1);
-    for (int days = 0; !alarm.IsOnce() && !alarm.RepeatsOn(time.wDayOfWeek); ++days) {
-        CQV_Time::AddDays(time, 1);
-        if (days == kDaysPerWeek) {
-            qv::Log("SetRTCAlarm: NO_ALARM_WEEK_DAY, CeRunAppAtTime(NoAlarm)!\r\n");
-            return TurnOffRTCAlarm(time);
+        // A week ahead at most; without a day there is no alarm.
+        for (int days = 0; !alarm.IsOnce() && !alarm.RepeatsOn(time.wDayOfWeek); ++days) {
+            if (days == kDaysPerWeek) {
+                qv::Log("SetRTCAlarm: NO_ALARM_WEEK_DAY, CeRunAppAtTime(NoAlarm)!\r\n");
+                return TurnOffRTCAlarm(time);
+            }
+            CQV_Time::AddDays(time, 1);
         }
     }
 

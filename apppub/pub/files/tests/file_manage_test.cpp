@@ -1,6 +1,7 @@
 #include "apppub/pub/files/file_manage.h"
 
 #include "apppub/pub/hardware/device_api.h"
+#include "apppub/pub/shared_section.h"
 #include "apppub/testing/app_test.h"
 #include "platform/storage/file_system.h"
 #include "platform/text/unicode.h"
@@ -120,6 +121,33 @@ TEST_F(FileManage, DetailsJoinEachLabelToItsValueAsTheLanguageWritesThem)
     }
 }
 
+TEST_F(FileManage, DetailsSetApartTheNameAndTheSizeOnly)
+{
+    device.Put("NandFlash/tale.txt", "12345");
+    const auto blankLines = [](std::u16string_view path) {
+        const std::string text = qv::ToUtf8(Files::GetFileAttributeString(path, true));
+        int count = 0;
+        for (auto at = text.find("\r\n\r\n"); at != text.npos; at = text.find("\r\n\r\n", at + 1))
+            ++count;
+        return count;
+    };
+    EXPECT_EQ(blankLines(u"\\NandFlash\\tale.txt"), 2);
+    // A storage's capacity and free room belong together.
+    EXPECT_EQ(blankLines(u"\\NandFlash"), 1);
+    EXPECT_THAT(qv::ToUtf8(Files::GetFileAttributeString(u"\\NandFlash", true)), testing::HasSubstr(" B)\r\nFree: "));
+}
+
+TEST_F(FileManage, AVisibleFolderOfTheFlashDiskIsTitledAsTheDiskItself)
+{
+    qv::pub::g_Section.appDirs[NAND_VISIBLE_DIR] = std::u16string_view(u"\\NandFlash\\User\\");
+    g_PubUI.COM.ICONBAR_SHOW_FILENAME = false;
+    EXPECT_EQ(Files::GetIconBarString(u"\\NandFlash\\User\\Books\\"), u"\\Device\\Books\\");
+    EXPECT_EQ(Files::GetIconBarString(u"\\nandflash\\user\\"), u"\\Device\\");
+    EXPECT_EQ(Files::GetIconBarString(u"\\NandFlash\\Userguide\\"), u"\\Device\\Userguide\\");
+    g_PubUI.COM.ICONBAR_SHOW_FILENAME = true;
+    EXPECT_EQ(Files::GetIconBarString(u"\\NandFlash\\User\\Books\\"), u"Books");
+}
+
 TEST_F(FileManage, ListsFoldersFirstAndHidesTheSystemsOwn)
 {
     PutAll("NandFlash/T/", {"b.mp3", "A.MP3", "c.txt", "marks.qvf", "sub/0.mp3", "page.files/x.mp3"});
@@ -137,6 +165,11 @@ TEST_F(FileManage, ListsFoldersFirstAndHidesTheSystemsOwn)
     EXPECT_THAT(Listed(u"\\*.*", FILE_TYPE_ALL, true), ElementsAre("NandFlash"));
     CQV_DeviceAPI::SetExtStorageState(EXT_STORAGE_SD_CARD, EXT_STORAGE_ATTACHED);
     EXPECT_THAT(Listed(u"\\*.*", FILE_TYPE_ALL, true), ElementsAre("NandFlash", "Storage Card"));
+
+    // Such as the folder of a program that has none configured.
+    Files list;
+    EXPECT_FALSE(list.Load(u"*.jpg", FILE_TYPE_ALL, FILE_SORT_BY_NAME));
+    EXPECT_EQ(list.GetCount(), 0);
 }
 
 TEST_F(FileManage, KeepsItsOrderAsEntriesComeAndChange)
@@ -180,6 +213,18 @@ TEST_F(FileManage, CopiesMovesAndDeletesWholeTrees)
 
     EXPECT_EQ(Files::DeletePath(u"\\Storage Card\\T\\empty\\gone", true, true), FILMNG_NO_ERROR);
     EXPECT_TRUE(device.Exists("Storage Card/T/empty"));
+}
+
+TEST_F(FileManage, APatternThatMatchesNothingIsNoFailure)
+{
+    PutAll("NandFlash/T/", {"a.txt"});
+    EXPECT_EQ(Files::DeletePath(u"\\NandFlash\\T\\*.mp3"), FILMNG_NO_ERROR);
+    EXPECT_EQ(Files::CopyPath(u"\\NandFlash\\T\\*.mp3", u"\\NandFlash\\U\\"), FILMNG_NO_ERROR);
+    EXPECT_EQ(Files::MovePath(u"\\NandFlash\\T\\*.mp3", u"\\NandFlash\\U\\"), FILMNG_NO_ERROR);
+    EXPECT_TRUE(device.Exists("NandFlash/T/a.txt"));
+    std::uint64_t size = 1;
+    EXPECT_TRUE(Files::GetPathSize(u"\\NandFlash\\U\\", size));
+    EXPECT_EQ(size, 0u);
 }
 
 TEST_F(FileManage, AFailedMoveSaysSoAndLosesNothing)
@@ -228,6 +273,14 @@ TEST(FilePaths, ComparesWholeComponentsAndKnowsAPlainName)
     };
     for (const auto& [path, folder, is] : inside)
         EXPECT_EQ(Files::IsInside(path, folder), is) << qv::ToUtf8(path) << " in " << qv::ToUtf8(folder);
+
+    const std::tuple<std::u16string_view, std::u16string_view, bool> roots[] = {
+        {u"\\NandFlash\\a", u"/NandFlash", true},
+        {u"\\NandFlash", u"\\NandFlash2", false},
+        {u"\\nandflash\\a", u"\\NandFlash\\b", false},
+    };
+    for (const auto& [a, b, match] : roots)
+        EXPECT_EQ(Files::MatchPathRoot(a, b), match) << qv::ToUtf8(a) << " and " << qv::ToUtf8(b);
 
     for (const std::u16string_view name : {u"a.txt", u"..a", u"a b"})
         EXPECT_TRUE(Files::IsPlainName(name)) << qv::ToUtf8(name);

@@ -3,6 +3,8 @@
 #include "apppub/pub/hardware/fm_api.h"
 #include "apppub/testing/app_test.h"
 #include "core/lists/pop_menu_data.h"
+#include "core/state/core_ui.h"
+#include "core/state/top_bar.h"
 #include "platform/graphics/display.h"
 #include "platform/kernel/clock.h"
 #include "platform/sound/wave_out.h"
@@ -53,17 +55,88 @@ TEST_F(DeviceApi, WakesUpOnTheAlarmsNextDay)
         WORD hour;
         DWORD alarm;
         WORD day, wakeHour;
-    } cases[] = {{6, kSeven | kMonday, 1, 7},
-                 {7, kSeven | kMonday, 8, 7},
-                 {7, kSeven | qv::AlarmWord::kOnce, 2, 7},
-                 {6, kMonday, 11, 0},
-                 {6, kSeven, 9, 0}};
+    } cases[] = {{6, kSeven | kMonday, 1, 7}, {7, kSeven | kMonday, 8, 7}, {7, kSeven | qv::AlarmWord::kOnce, 2, 7},
+                 {6, kMonday, 11, 0},         {6, kSeven, 9, 0},           {7, kSeven, 9, 0}};
     for (const auto& row : cases) {
         ASSERT_TRUE(SetLocalTime({.wYear = 2027, .wMonth = 2, .wDay = 1, .wHour = row.hour}));
         ASSERT_TRUE(Api::SetRTCAlarm(row.alarm));
         const SYSTEMTIME wakeUp = qv::platform::PendingWakeUp().value();
         EXPECT_EQ(std::pair(wakeUp.wDay, wakeUp.wHour), std::pair(row.day, row.wakeHour)) << std::hex << row.alarm;
     }
+}
+
+TEST_F(DeviceApi, DriversTakeTheConfiguredFunctionsAndLimits)
+{
+    g_AppConfig.LED_IO_FUNC = {2, 0, 0, 0, 0, 0};
+    EXPECT_TRUE(Api::SwitchLED(1, 1)) << "a board with one LED uses it for the second as well";
+    EXPECT_EQ(device.Get("leds"), "0 1 0 0 0 0 0");
+    EXPECT_FALSE(Api::SwitchLED(2, 1));
+    EXPECT_FALSE(Api::SwitchLED(6, 1));
+
+    g_AppConfig.SYS_VOL_GAIN = {1, 8};
+    EXPECT_TRUE(Api::SetSysAudioGain(8));
+    EXPECT_EQ(device.Get("gain"), "7");
+    g_AppConfig.SYS_VOL_GAIN = {0, 8};
+    EXPECT_FALSE(Api::SetSysAudioGain(3));
+    EXPECT_EQ(device.Get("gain"), "7");
+
+    DWORD state = 5;
+    EXPECT_FALSE(Api::GetSwitchKeyState(37, state));
+    device.Set("hold-switch", "on");
+    EXPECT_TRUE(Api::GetSwitchKeyState(APP_KEY_HOLD_SWITCH, state));
+    EXPECT_EQ(state, 1u);
+
+    const qv::Listener window;
+    EXPECT_FALSE(Api::RegisterDeviceCallBack(static_cast<DEVICE_CALLBACK>(8), window.GetSafeHwnd(), WM_USER));
+    EXPECT_FALSE(Api::RegisterDeviceCallBack(DEVICE_CALLBACK_USB, 0, WM_USER));
+}
+
+TEST_F(DeviceApi, BatteryLevelsAndPowerOffFollowTheConfiguration)
+{
+    g_AppConfig.BATTERY_LEVEL_PER = {80, 60, 40, 20, 5};
+    g_pCoreUI->TOPBAR.MAX_VALUE[TOPBAR_BATTERY] = 5;
+    for (const auto& [percent, level] : {std::pair{90u, 5}, {80u, 5}, {50u, 3}, {5u, 1}, {3u, 0}})
+        EXPECT_EQ(Api::GetBatteryLevel(percent), level) << percent;
+
+    const struct {
+        bool refuseWhileCharging, hostPort, charger;
+        USB_STATE usb;
+        BYTE usbDisk;
+        bool allowed;
+    } cases[] = {
+        {true, true, false, USB_STATE_ATTACHED, EXT_STORAGE_ATTACHED, true},
+        {true, true, false, USB_STATE_ATTACHED, EXT_STORAGE_DETACHED, false},
+        {true, true, true, USB_STATE_DETACHED, EXT_STORAGE_DETACHED, false},
+        {false, true, true, USB_STATE_ATTACHED, EXT_STORAGE_DETACHED, true},
+        {false, false, false, USB_STATE_DETACHED, EXT_STORAGE_MOUNTED, false},
+    };
+    for (const auto& row : cases) {
+        g_AppConfig.DSBL_SHUTDOWN_IN_CHG = row.refuseWhileCharging;
+        g_AppConfig.OTG_FLAG[0] = row.hostPort;
+        Api::SetAdaptAttach(row.charger);
+        Api::SetUsbState(row.usb);
+        Api::SetExtStorageState(EXT_STORAGE_USB_DISK, row.usbDisk);
+        EXPECT_EQ(Api::CanShutDown(), row.allowed) << &row - cases;
+    }
+}
+
+TEST_F(DeviceApi, TheBackLightIsLimitedAndLeftAloneWhileATvShowsThePicture)
+{
+    g_AppConfig.LCD_MAX_VAL[LCD_BACKLIGHT] = 10;
+    EXPECT_EQ(Api::SetLCDParam(LCD_BACKLIGHT, 50, true), 10u);
+    EXPECT_EQ(device.Get("back-light"), "100");
+    EXPECT_EQ(g_PubSetting.LCD_PARAM[LCD_BACKLIGHT], 10u);
+    EXPECT_EQ(Api::SetLCDParam(LCD_BACKLIGHT, 5), 5u);
+    EXPECT_EQ(device.Get("back-light"), "50");
+    EXPECT_EQ(g_PubSetting.LCD_PARAM[LCD_BACKLIGHT], 10u) << "not saved";
+
+    g_AppConfig.TVOUT_FLAG[TVOUT_FLAG_SWITCHING] = TVOUT_BY_DISPLAY_MODE;
+    device.Set("hdmi", "in");
+    ASSERT_TRUE(Api::SetTvOutType(TVOUT_HDMI_60));
+    EXPECT_EQ(Api::SetLCDParam(LCD_BACKLIGHT, 2, true), 2u);
+    EXPECT_EQ(g_PubSetting.LCD_PARAM[LCD_BACKLIGHT], 10u);
+    EXPECT_TRUE(Api::SetTvOutType(TVOUT_LCD));
+    EXPECT_EQ(device.Get("back-light"), "50");
 }
 
 TEST_F(DeviceApi, TheBrightnessMenuPreviewsAndUndoes)
