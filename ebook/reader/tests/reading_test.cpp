@@ -232,6 +232,15 @@ TEST_F(Reading, OffersEachEncodingOnceByItsName)
     EXPECT_THAT(Page(), Contains("Déjà vu"));
 }
 
+TEST_F(Reading, TheRotationButtonShowsEveryOrientationPastTheMenusLineLimit)
+{
+    Configure(kLayoutFile, "EBKDSP", "POPMENU_MAX_LINE", "2");
+    Open("long.txt");
+    device.Texts();
+    Command(WM_EBK_ROTATE);
+    EXPECT_THAT(device.Texts(), AllOf(Contains("Landscape"), Contains("Portrait, inverted")));
+}
+
 TEST_F(Reading, AsksBeforeTurningTheScreenAwayFromItsPlaceAndTurnsItBackAtTheEnd)
 {
     Launch();

@@ -97,7 +97,7 @@ int CQV_EBookDisp::BuildOpenMenu(CQV_PopMenuData& menu)
 void CQV_EBookDisp::OnSaveBookMark(WPARAM code, LPARAM value)
 {
     if (CQV_PopMenuData menu; code == CTL_NOTIFY_CLICK && BuildSaveMenu(menu) != 0)
-        RunMenu(menu, value);
+        RunMenu(menu, value, m_menuLines);
 
     const auto mark = CurrentPosition();
     if (code != kMenuChoice || !mark || value < 0 || value >= LastUserSlot())
@@ -114,7 +114,7 @@ void CQV_EBookDisp::OnSaveBookMark(WPARAM code, LPARAM value)
 void CQV_EBookDisp::OnOpenBookMark(WPARAM code, LPARAM value)
 {
     if (CQV_PopMenuData menu; code == CTL_NOTIFY_CLICK && BuildOpenMenu(menu) != 0)
-        RunMenu(menu, value);
+        RunMenu(menu, value, m_menuLines);
 
     if (code != kMenuChoice || value < 0 || value >= std::ssize(m_slotList)
         || !ReadMark(Purpose::Chosen, m_slotList[value]))
