@@ -17,6 +17,13 @@ DWORD LastIndex(const auto& list)
     return std::empty(list) ? 0 : static_cast<DWORD>(std::size(list) - 1);
 }
 
+/// Without any interval the choice means nothing now, and is kept for a list to come.
+DWORD LastScrollTime()
+{
+    const auto intervals = qv::ListValues(g_AppConfig.EBOOK.SCROLL_TIME_LIST);
+    return intervals.empty() ? kAny : LastIndex(intervals);
+}
+
 /// Gives `visit` each number of the file, in its order, with the highest value that it may have.
 void ForEachNumber(EBOOK_SETTING& settings, const auto& visit)
 {
@@ -27,7 +34,7 @@ void ForEachNumber(EBOOK_SETTING& settings, const auto& visit)
     visit("BKGND_COLOR_ID", settings.BKGND_COLOR_ID, kLastColor);
     visit("BKGND_TRANS", settings.BKGND_TRANS, LastIndex(g_EBookUI.EBKSET.TRANSPARENCY_LIST));
     visit("SCROLL_TYPE", settings.SCROLL_TYPE, kAny);
-    visit("SCROLL_TIME", settings.SCROLL_TIME, LastIndex(qv::ListValues(g_AppConfig.EBOOK.SCROLL_TIME_LIST)));
+    visit("SCROLL_TIME", settings.SCROLL_TIME, LastScrollTime());
     visit("SLIDE_TURN_PAGE", settings.SLIDE_TURN_PAGE, 1);
     visit("TURN_PAGE_ANI", settings.TURN_PAGE_ANI, 1);
     visit("LANGUAGE_ID", settings.LANGUAGE_ID, kAny);

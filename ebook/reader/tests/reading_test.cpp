@@ -109,6 +109,18 @@ TEST_F(Reading, SetsAndOpensABookmarkThroughTheMenus)
     EXPECT_EQ(TopLine(), 29 * kLinesPerPage);
 }
 
+TEST_F(Reading, ABookmarkGoesOnlyIntoASlotThatTheFolderKeeps)
+{
+    Configure(kConfigFile, "EBOOK", "BOOKMARK_FLAG", "0,3,1");
+    Open("long.txt");
+    GoToPage(3);
+    for (const int item : {1, 2})
+        Command(WM_EBK_SAVE_BM, kMenuChoice, item);
+    const std::string marks = device.Read("NandFlash/Books/ebkbookmark.qvf");
+    EXPECT_THAT(marks, HasSubstr("\n2="));
+    EXPECT_THAT(marks, Not(HasSubstr("\n3=")));
+}
+
 TEST_F(Reading, ACentralBookmarkLeadsToItsBookInAnotherFolder)
 {
     Configure(kConfigFile, "EBOOK", "BOOKMARK_FLAG", "1,5,1");
@@ -218,6 +230,15 @@ TEST_F(Reading, OffersEachEncodingOnceByItsName)
     Keys({"down", "down", "ok"});
     Answer("in the new encoding?", true);
     EXPECT_THAT(Page(), Contains("Déjà vu"));
+}
+
+TEST_F(Reading, TheRotationButtonShowsEveryOrientationPastTheMenusLineLimit)
+{
+    Configure(kLayoutFile, "EBKDSP", "POPMENU_MAX_LINE", "2");
+    Open("long.txt");
+    device.Texts();
+    Command(WM_EBK_ROTATE);
+    EXPECT_THAT(device.Texts(), AllOf(Contains("Landscape"), Contains("Portrait, inverted")));
 }
 
 TEST_F(Reading, AsksBeforeTurningTheScreenAwayFromItsPlaceAndTurnsItBackAtTheEnd)

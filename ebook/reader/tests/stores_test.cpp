@@ -69,6 +69,19 @@ TEST_F(ReaderFiles, SettingsAreBroughtIntoRangeAndKeepNoSystemPath)
     EXPECT_EQ(settings.LAST_PLAY_PATH, u"");
 }
 
+TEST_F(ReaderFiles, WithoutScrollIntervalsTheChosenOneIsKeptButScrollsNothing)
+{
+    g_AppConfig.EBOOK.SCROLL_TIME_LIST = {};
+    device.Put("HideNand/Sys/Set/EBookSet.ini", "[APP_SETTING]\nSCROLL_TIME=7\n");
+    EBOOK_SETTING settings;
+    EBook_LoadAppSetting(settings);
+    ASSERT_TRUE(EBook_SaveAppSetting(settings));
+    EBook_LoadAppSetting(settings);
+
+    EXPECT_EQ(settings.SCROLL_TIME, 7u);
+    EXPECT_EQ(settings.ScrollInterval(), 0u);
+}
+
 TEST_F(ReaderFiles, ASettingsFileWithoutItsSectionGivesWayToTheFactorysWithTheLayoutsOrientation)
 {
     LoadLayout("[EBKDSP]\nROTATE_MODE=1,0\n");

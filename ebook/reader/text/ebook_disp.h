@@ -100,8 +100,9 @@ private:
 
     void BuildReadingMenu(ReadingMenu& menus);
     void RunChoice(UINT id, int item);
-    /// Shows a menu while the text stands still, and has its choice carried out.
-    void RunMenu(CQV_PopMenuData& menu, LPARAM point);
+    /// Shows a menu of at most `lines` lines (0: as many as it has) while the text stands still, and has its
+    /// choice carried out.
+    void RunMenu(CQV_PopMenuData& menu, LPARAM point, int lines);
 
     CQV_FileManage& m_files;
     CQV_EPubBook* const m_book;

@@ -13,6 +13,16 @@
 
 using namespace qv::ebook;
 
+namespace {
+
+/// The folder's store keeps its first slot for the place where the reader was left.
+int LastUserSlot()
+{
+    return BookmarkSlotCount() - (UsesCentralStore() ? 0 : 1);
+}
+
+} // namespace
+
 bool CQV_EBookDisp::BookmarksAvailable() const
 {
     if (BookmarkSlotCount() == 0 || g_NotebookMode)
@@ -55,8 +65,7 @@ int CQV_EBookDisp::BuildSaveMenu(CQV_PopMenuData& menu) const
         return 0;
 
     const std::vector<CentralMark> taken = UsesCentralStore() ? ListCentralMarks() : std::vector<CentralMark>{};
-    const int last = BookmarkSlotCount() - (UsesCentralStore() ? 0 : 1);
-    for (int slot = 1; slot <= last; ++slot) {
+    for (int slot = 1; slot <= LastUserSlot(); ++slot) {
         const auto held = std::ranges::find(taken, slot, &CentralMark::slot);
         menu.AddItem(held != taken.end() ? held->title : BookmarkTitle(slot), WM_EBK_SAVE_BM);
     }
@@ -88,10 +97,10 @@ int CQV_EBookDisp::BuildOpenMenu(CQV_PopMenuData& menu)
 void CQV_EBookDisp::OnSaveBookMark(WPARAM code, LPARAM value)
 {
     if (CQV_PopMenuData menu; code == CTL_NOTIFY_CLICK && BuildSaveMenu(menu) != 0)
-        RunMenu(menu, value);
+        RunMenu(menu, value, m_menuLines);
 
     const auto mark = CurrentPosition();
-    if (code != kMenuChoice || !mark || value < 0 || value >= BookmarkSlotCount())
+    if (code != kMenuChoice || !mark || value < 0 || value >= LastUserSlot())
         return;
     const int slot = static_cast<int>(value) + 1;
     if (UsesCentralStore()) {
@@ -105,7 +114,7 @@ void CQV_EBookDisp::OnSaveBookMark(WPARAM code, LPARAM value)
 void CQV_EBookDisp::OnOpenBookMark(WPARAM code, LPARAM value)
 {
     if (CQV_PopMenuData menu; code == CTL_NOTIFY_CLICK && BuildOpenMenu(menu) != 0)
-        RunMenu(menu, value);
+        RunMenu(menu, value, m_menuLines);
 
     if (code != kMenuChoice || value < 0 || value >= std::ssize(m_slotList)
         || !ReadMark(Purpose::Chosen, m_slotList[value]))

@@ -118,19 +118,20 @@ void CQV_EBookDisp::PopReadingMenu(LPARAM point)
 {
     ReadingMenu menus;
     BuildReadingMenu(menus);
-    RunMenu(menus.root, point);
+    RunMenu(menus.root, point, m_menuLines);
 }
 
 void CQV_EBookDisp::PopRotateMenu(LPARAM point)
 {
+    // The few orientations are shown whole, whatever the other menus' height.
     if (CQV_PopMenuData menu; BuildRotateMenu(menu) > 1)
-        RunMenu(menu, point);
+        RunMenu(menu, point, 0);
 }
 
-void CQV_EBookDisp::RunMenu(CQV_PopMenuData& menu, LPARAM point)
+void CQV_EBookDisp::RunMenu(CQV_PopMenuData& menu, LPARAM point, int lines)
 {
     SetAutoScroll(false);
-    if (const int id = PopMenu(menu, point, m_menuLines); id >= 0) {
+    if (const int id = PopMenu(menu, point, lines); id >= 0) {
         POPMENU_ITEM chosen;
         RunChoice(static_cast<UINT>(id), menu.GetLastFocusedItem(chosen));
     }
