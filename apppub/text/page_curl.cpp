@@ -229,19 +229,6 @@ private:
     Ramp m_sourceY;
 };
 
-/// The y of the straight line through two points.
-LONG HeightAt(POINT a, POINT b, LONG x)
-{
-    return a.x == b.x ? b.y : a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
-}
-
-/// Adds even steps from `from`, up to but without `to`.
-void Walk(std::vector<POINT>& path, POINT from, POINT to, int steps)
-{
-    for (int i = 1; i < steps; ++i)
-        path.push_back({from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps});
-}
-
 } // namespace
 
 CurlLook CurlLook::Default()
@@ -264,37 +251,85 @@ void DrawCurl(const PixelView& frame, const PixelView& front, const PixelView& b
 
 std::vector<POINT> CurlPath(SIZE page, std::optional<POINT> from, bool unfold, int steps)
 {
-    const POINT flat{page.cx, page.cy};
-    const POINT gone{-page.cx, page.cy};
-    // A whole turn follows the diagonal from the corner to the page's edge, and from there sinks to the far side.
-    const POINT peak{std::max(page.cx - page.cy, 0), std::max(page.cy - page.cx, 0)};
-    const auto onDiagonal = [&](LONG x) { return POINT{x, x - page.cx + page.cy}; };
-    const auto sinking = [&](LONG x) { return POINT{x, HeightAt(peak, gone, x)}; };
+    const LONG width = page.cx, height = page.cy;
     steps = std::max(steps, 1);
-    const auto stride = [](int distance, int count) { return std::max(distance / count, 1); };
-
+    // So many pixels a frame, and never none, so that a path always comes to its end.
+    const auto stride = [steps](LONG distance, LONG otherwise, int share = 1) {
+        return std::max<LONG>(steps < distance ? distance / (share * steps) : otherwise, 1);
+    };
     std::vector<POINT> path;
-    if (from) {
-        Walk(path, *from, unfold ? flat : gone, unfold ? steps : steps * 3 / 2);
-    } else if (unfold) {
-        const int rising = stride(peak.x + page.cx, steps);
-        LONG x = rising - page.cx;
-        for (; x <= peak.x; x += rising)
-            path.push_back(sinking(x));
-        for (; x <= page.cx; x += stride(page.cx - peak.x, steps))
-            path.push_back(onDiagonal(x));
+    if (!from) {
+        // A whole turn follows the diagonal from the corner to the page's edge, and from there sinks to the far
+        // side; turning back takes the same way the other way round.
+        const LONG peakX = std::max(width - height, LONG{0}), peakY = std::max(height - width, LONG{0});
+        const LONG sinking = height - peakY, across = peakX + width;
+        const auto onSinkingLine = [&](LONG x) {
+            return POINT{x, height - sinking * x / across - sinking * width / across};
+        };
+        const auto onDiagonal = [&](LONG x) { return POINT{x, x - width + height}; };
+        if (unfold) {
+            const LONG rising = stride(across, 1);
+            LONG x = rising - width;
+            for (; x <= peakX; x += rising)
+                path.push_back(onSinkingLine(x));
+            for (const LONG step = stride(width - peakX, 1); x <= width; x += step)
+                path.push_back(onDiagonal(x));
+            path.push_back({width, height});
+        } else {
+            const LONG step = stride(width, height);
+            LONG x = width - step;
+            for (; x >= peakX; x -= step)
+                path.push_back(onDiagonal(x));
+            for (const LONG falling = stride(width, step, 2); x >= -width; x -= falling) {
+                if (x < 0) // little is left to see, so it hurries
+                    x -= falling;
+                path.push_back(onSinkingLine(x));
+            }
+            path.push_back({-width, height});
+        }
+        return path;
+    }
+
+    // From where the finger has left the corner, straight on to the far side, or back to the corner.
+    const auto [fromX, fromY] = *from;
+    const LONG rise = height - fromY;
+    POINT reached = *from;
+    if (!unfold) {
+        const LONG run = fromX + width;
+        if (run < rise) {
+            const LONG step = stride(rise, 1);
+            for (LONG y = fromY + step; y <= height && run != 0; y += step)
+                path.push_back({(height - y - rise * width / run) * run / rise, y});
+            reached = {-width, height};
+        } else {
+            const LONG step = stride(run, 1, 2);
+            for (reached.x = fromX - step; reached.x >= -width; reached.x -= step) {
+                if (reached.x < 0)
+                    reached.x -= step;
+                if (rise != 0 && run != 0)
+                    reached.y = height - rise * reached.x / run - rise * width / run;
+                path.push_back(reached);
+            }
+        }
     } else {
-        const int rising = stride(page.cx, steps), falling = stride(page.cx, 2 * steps);
-        LONG x = page.cx - rising;
-        for (; x >= peak.x; x -= rising)
-            path.push_back(onDiagonal(x));
-        for (; x >= -page.cx; x -= falling) {
-            if (x < 0) // little is left to see, so it hurries
-                x -= falling;
-            path.push_back(sinking(x));
+        const LONG run = width - fromX;
+        if (run < rise) {
+            const LONG step = stride(rise, 1);
+            for (reached.y = fromY + step; reached.y < height; reached.y += step) {
+                if (run != 0)
+                    reached.x = (rise * width / run - height + reached.y) * run / rise;
+                path.push_back(reached);
+            }
+        } else {
+            const LONG step = stride(run, 1);
+            for (reached.x = fromX + step; reached.x < width; reached.x += step) {
+                if (rise != 0 && run != 0)
+                    reached.y = rise * reached.x / run - rise * width / run + height;
+                path.push_back(reached);
+            }
         }
     }
-    path.push_back(unfold ? flat : gone);
+    path.push_back(reached);
     return path;
 }
 

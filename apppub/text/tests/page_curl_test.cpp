@@ -69,13 +69,50 @@ TEST(PageCurl, EveryCornerGivesAWholeFrame)
     }
 }
 
+/// The corner's places from `first` to `last`, `step` apart.
+std::vector<POINT> Line(POINT first, POINT last, POINT step)
+{
+    std::vector<POINT> points{first};
+    while (points.back() != last)
+        points.push_back({points.back().x + step.x, points.back().y + step.y});
+    return points;
+}
+
+std::vector<POINT> Joined(std::vector<std::vector<POINT>> parts)
+{
+    std::vector<POINT> all;
+    for (const auto& part : parts)
+        all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
 TEST(PageCurl, PathsEndWithAWholePage)
 {
     EXPECT_EQ(CurlPath({480, 640}, {}, false, 2),
               (std::vector<POINT>{{240, 400}, {0, 160}, {-360, 520}, {-600, 760}, {-480, 640}}));
-    for (const std::optional<POINT> from : {std::optional<POINT>{}, {{-3, 1}}, {{2, 4}}}) {
-        EXPECT_EQ(CurlPath({3, 5}, from, false, 200).back(), (POINT{-3, 5}));
-        EXPECT_EQ(CurlPath({3, 5}, from, true, 200).back(), (POINT{3, 5}));
+    // A turn by key: up the diagonal, then down to the far side, twice as fast once the corner is off the page.
+    EXPECT_EQ(
+        CurlPath({480, 640}, {}, false, 8),
+        Joined({Line({420, 580}, {0, 160}, {-60, -60}), Line({-90, 250}, {-510, 670}, {-60, 60}), {{-480, 640}}}));
+    EXPECT_EQ(CurlPath({480, 640}, {}, true, 8),
+              Joined({Line({-420, 580}, {0, 160}, {60, -60}), Line({60, 220}, {480, 640}, {60, 60}), {{480, 640}}}));
+    // Let go: a corner that has hardly left its place lies flat in one frame, and one let go far up and to
+    // the left goes straight down to the far side, in a step of an eighth of its height each frame.
+    EXPECT_EQ(CurlPath({480, 640}, POINT{479, 639}, true, 8), (std::vector<POINT>{{480, 639}}));
+    EXPECT_EQ(CurlPath({480, 640}, POINT{-400, 0}, false, 8), (std::vector<POINT>{{-410, 80},
+                                                                                  {-420, 160},
+                                                                                  {-430, 240},
+                                                                                  {-440, 320},
+                                                                                  {-450, 400},
+                                                                                  {-460, 480},
+                                                                                  {-470, 560},
+                                                                                  {-480, 640},
+                                                                                  {-480, 640}}));
+    // Whatever the start, the last frame shows one page whole: the one behind, or the folded one flat.
+    for (const std::optional<POINT> from : {std::optional<POINT>{}, {{-3, 1}}, {{2, 4}}, {{1, 1}}, {{-2, 4}}}) {
+        const POINT gone = CurlPath({3, 5}, from, false, 200).back(), flat = CurlPath({3, 5}, from, true, 200).back();
+        EXPECT_TRUE(gone.x <= 1 - 3 || gone.y <= 1 - 5) << gone.x << ' ' << gone.y;
+        EXPECT_TRUE(flat.x >= 3 - 1 || flat.y >= 5 - 1) << flat.x << ' ' << flat.y;
     }
 }
 

@@ -239,6 +239,10 @@ TEST_F(Paging, TheFontCarvesLinesAndDrawsAhead)
     CQV_Font font;
     ASSERT_TRUE(font.SetHDC(dc));
     EXPECT_EQ(font.CalWStrWidth(u"Wide, 汉字 и é"), font.GetStrWidth(u"Wide, 汉字 и é"));
+    // A blanked code is shown as a full-width blank, and so takes the width of a Chinese character.
+    font.SetReplaceInfo(u"\u00B7");
+    for (const char16_t character : {u'\u4E00', u'\u3000', u'\u00B7'})
+        EXPECT_EQ(font.GetCharWidth(character), font.GetCharWidth(u'汉')) << int(character);
     EXPECT_THAT(font.CarveToMultiLines(u"one two three four five", font.GetStrWidth(u"three four "), 2),
                 ElementsAre(u"one two ", u"three four "));
 
