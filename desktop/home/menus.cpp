@@ -71,6 +71,12 @@ bool OffersChoice(const CQV_PopMenuData& menu)
     return menu.GetCount() >= 2;
 }
 
+/// A single widget beside the quick entries is still offered: chosen again, it can go and come back.
+bool ToolsToChoose(const CQV_PopMenuData& menu)
+{
+    return ListValues(g_MainUI.DSKTP_EXP_TOOL.EXP_ID_LIST).size() >= 2 && menu.GetCount() != 0;
+}
+
 void AddSubMenu(CQV_PopMenuData& menu, std::u16string_view title, CQV_PopMenuData& choices, UINT message,
                 DSKTP_ICONBAR_ICON icon)
 {
@@ -197,7 +203,7 @@ void Menus::OnChangeDsktpTool(WPARAM action, LPARAM lParam)
     Log("CQV_DsktpDlg::OnChangeDsktpTool: %d %d!\r\n", action, lParam);
     if (action == kApply)
         ApplyTool(static_cast<WORD>(lParam));
-    else if (CQV_PopMenuData menu = ToolMenu(); action == kShowMenu && OffersChoice(menu))
+    else if (CQV_PopMenuData menu = ToolMenu(); action == kShowMenu && ToolsToChoose(menu))
         Pop(menu, lParam);
 }
 

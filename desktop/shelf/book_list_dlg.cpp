@@ -2,6 +2,7 @@
 
 #include "apppub/pub/screen/skin_bitmap.h"
 #include "core/graphics/image.h"
+#include "core/graphics/picture.h"
 #include "core/util/file_name.h"
 #include "core/util/log.h"
 #include "desktop/launch/programs.h"
@@ -43,8 +44,9 @@ CQV_DsktpBookListDlg::CQV_DsktpBookListDlg(ShelfSlide& slide) : Shelf(kTraits, 0
 
 void CQV_DsktpBookListDlg::DrawBackground()
 {
-    CQV_Image::LoadImageFromFile(m_bkgndDC.GetHdc(), GetClientRect(), CQV_Pub::GetUiPath(BMP_DIR, u"EbkLst_Bkgnd.bmp"),
-                                 nullptr, IMAGE_FIT_STRETCH);
+    // At its own size from the corner: what it leaves uncovered stays unpainted.
+    if (auto picture = qv::Picture::FromFile(CQV_Pub::GetUiPath(BMP_DIR, u"EbkLst_Bkgnd.bmp")))
+        CQV_Image::DrawImage(m_bkgndDC.GetHdc(), *picture, RECT::At({0, 0}, picture->Size()), IMAGE_FIT_STRETCH);
 }
 
 bool CQV_DsktpBookListDlg::InitContent()

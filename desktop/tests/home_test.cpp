@@ -258,6 +258,29 @@ TEST_F(Home, TheExpressToolChoosesAWidgetThatFollowsTheClockAndCanBeDragged)
     EXPECT_NE(device.Pixel(304, kEdgeOfCard.y), card);
 }
 
+TEST_F(Home, TheToolMenuOffersASingleWidgetSoThatItCanBeTakenAwayAndBack)
+{
+    SetLayout("EXP_ID_LIST", "2, 101, 130");
+    SetLayout("TOOL_FLAG", "0,0,1,0,1,0");
+    device.Put(kSettingsFile, "[APP_SETTING]\nDSKTP_TOOL_ID=0\n");
+    Boot();
+    const auto choose = [&] {
+        device.Texts();
+        device.Post(kHome, WM_DSKTP_CHANGE_TOOL);
+        ASSERT_TRUE(device.WaitText("Digital"));
+        ASSERT_TRUE(device.WaitIdle());
+        device.Key("ok");
+    };
+    choose();
+    ASSERT_TRUE(device.WaitLog("FreeDsktpTool[0]: 101!"));
+    ASSERT_TRUE(AtHome());
+    EXPECT_THAT(device.Read(kSettingsFile), HasSubstr("DSKTP_TOOL_ID=5"));
+
+    const int created = device.LogCount("InitDsktpTool[0]: 101!");
+    choose();
+    ASSERT_TRUE(device.WaitUntil([&] { return device.LogCount("InitDsktpTool[0]: 101!") > created; }));
+}
+
 TEST_F(Home, ASwipeBringsTheShelfUnlessABoxOpensOverIt)
 {
     Boot();

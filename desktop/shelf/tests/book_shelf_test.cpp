@@ -2,7 +2,65 @@
 #include "host/simulator/fixture/desktop_page.h"
 #include "host/simulator/fixture/device.h"
 
+#include <cstdint>
+#include <string>
+
 namespace {
+
+// A 24-bit bottom-up bitmap of one colour.
+std::string SolidBmp(int width, int height, COLORREF color)
+{
+    const int rowBytes = (width * 3 + 3) / 4 * 4;
+    const int pixelBytes = rowBytes * height;
+    std::string file;
+    const auto put = [&](std::uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            file += static_cast<char>((value >> (8 * i)) & 0xFF);
+    };
+    file += "BM";
+    put(54 + pixelBytes, 4);
+    put(0, 4);
+    put(54, 4);
+    put(40, 4);
+    put(width, 4);
+    put(height, 4);
+    put(1, 2);
+    put(24, 2);
+    put(0, 4);
+    put(pixelBytes, 4);
+    put(2835, 4);
+    put(2835, 4);
+    put(0, 4);
+    put(0, 4);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            put(GetBValue(color), 1);
+            put(GetGValue(color), 1);
+            put(GetRValue(color), 1);
+        }
+        file.append(rowBytes - width * 3, '\0');
+    }
+    return file;
+}
+
+TEST(BookShelf, DrawsItsBackgroundAtItsOwnSize)
+{
+    constexpr COLORREF kRed = RGB(255, 0, 0);
+    qv::Device device({.start = false});
+    for (const char* skin : {"Dark", "Light"})
+        device.Put(std::string("HideNand/Sys/UI/") + skin + "/Bmp/EbkLst_Bkgnd.bmp", SolidBmp(8, 8, kRed));
+    qv::PinDesktopPage(device,
+                       {APP_ID_EBOOK, APP_ID_NOTEBOOK, APP_ID_FILMNG, APP_ID_TOOLBX, APP_ID_USERAPP, APP_ID_SYSMNG});
+    device.Start();
+    ASSERT_TRUE(device.WaitText("Tools"));
+    ASSERT_TRUE(device.WaitIdle());
+
+    device.Drag({700, 440}, {200, 440});
+    ASSERT_TRUE(device.WaitWindow("CQV_EBookListDlg"));
+    ASSERT_TRUE(device.WaitIdle());
+    // The picture is smaller than the screen: it keeps its size, and the rest of the screen is not red.
+    EXPECT_NE(device.Pixel(796, 476), kRed);
+}
 
 TEST(BookShelf, LeadsThroughAFolderIntoABookAndBackHome)
 {
