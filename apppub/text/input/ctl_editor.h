@@ -50,7 +50,8 @@ private:
     bool FailCreate(std::string_view step) const;
 
     INPUT_METHOD Available(INPUT_METHOD wanted) const;
-    bool IsPinyin() const { return m_Keypad.GetInputMethod() == INPUT_METHOD_PINYIN; }
+    /// Without its table the pinyin layout is only a keypad: its keys are typed as they are.
+    bool IsPinyin() const { return m_Keypad.GetInputMethod() == INPUT_METHOD_PINYIN && m_ImPinYin.IsValid(); }
     void SwitchToNextInputMethod();
     void OnKey(std::u16string key);
     void Insert(std::u16string_view text);

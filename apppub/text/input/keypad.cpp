@@ -132,7 +132,7 @@ bool CQV_Keypad::OnPenUp(POINT point)
 // The long-press check is left running: the desktop sends its ticks only for as long as it does.
 bool CQV_Keypad::OnLongPressTick()
 {
-    if (!m_held || !m_lastKey.Is(KEYPAD_BACKSPACE) || Setting(kFirstDelay) == 0)
+    if (!m_held || !m_lastKey.Is(KEYPAD_BACKSPACE))
         return false;
     if (--m_ticksToRepeat <= 0) {
         Post(CTL_NOTIFY_CLICK);

@@ -102,6 +102,14 @@ TEST_F(Editor, AHeldBackspaceRepeatsAndSpeedsUp)
     Send(WM_LBUTTONUP);
     Send(WM_PUB_LONGPRESS_CHECK);
     EXPECT_EQ(text.size(), 3u);
+
+    // Without a first delay the first tick repeats at once.
+    g_pCoreUI->GESTURE.LONGPRESS_DELETE = {2, 0, 2, 1};
+    Send(WM_LBUTTONDOWN, KeyPoint(KEYPAD_BACKSPACE));
+    Send(WM_PUB_LONGPRESS_CHECK);
+    EXPECT_EQ(text.size(), 2u);
+    Send(WM_LBUTTONUP);
+    EXPECT_EQ(text.size(), 1u);
 }
 
 TEST_F(Editor, AChosenCharacterLeadsToItsFollowersUntilTheTextIsFull)
@@ -169,4 +177,10 @@ TEST_F(Editor, KeepsToTheMethodsThatAreAllowedAndWork)
     editor.SetInputMethod(INPUT_METHOD_ENGLISH);
     Type(u"2\uFFF93");
     EXPECT_EQ(text, u"a123");
+
+    // Pinyin as the only method: its layout shows, and without its table the letters are typed as they are.
+    editor.SetInputMethodList(std::array{INPUT_METHOD_PINYIN});
+    editor.SetInputMethod(INPUT_METHOD_PINYIN);
+    Type(u"ni");
+    EXPECT_EQ(text, u"a123ni");
 }
