@@ -77,9 +77,9 @@ bool Drag::LiftIcon(POINT point)
         item = menu->GetItemIdByPos(point, &rect, true);
     if (item < 0)
         return false;
-    const auto [lifted, drawnAt] = FitLifted(rect, menu->GetRect(), point);
-    if (!Lift(DragMode::Icon, lifted, point, menu->GetRect(),
-              [&](HDC dc) { menu->UpdateItemToHDC(dc, item, drawnAt.x, drawnAt.y); }))
+    const Lifted lifted = FitLifted(rect, menu->GetRect(), point);
+    if (!Lift(DragMode::Icon, lifted.rect, point, menu->GetRect(),
+              [&](HDC dc) { menu->UpdateItemToHDC(dc, item, lifted.drawnAt.x, lifted.drawnAt.y); }))
         return false;
     m_desktop.mainMenu->BeginIconDrag(item);
     return true;
