@@ -3,6 +3,7 @@
 #include "core/state/messages.h"
 #include "host/simulator/fixture/device.h"
 #include "platform/binary.h"
+#include "platform/window/message.h"
 
 #include <algorithm>
 #include <csignal>
@@ -253,6 +254,31 @@ TEST(Hdmi, PullingTheCableBringsThePictureBack)
     ASSERT_TRUE(device->WaitUntil([&] { return device->Get("output") != panel; }));
     device->Set("hdmi", "out");
     EXPECT_TRUE(device->WaitUntil([&] { return device->Get("output") == panel; }));
+}
+
+TEST(FileChanges, AreSavedAtTheFiftiethWhenAskedAndAtTheNextDrawing)
+{
+    Handheld device;
+    ASSERT_TRUE(device.IsUp());
+    const auto flushes = [&] { return std::stoi(device->Get("disk-flushes")); };
+    const auto postChanges = [&](int times, WPARAM count, LPARAM now = 0) {
+        for (int i = 0; i < times; ++i)
+            device->Post(kDesktop, WM_PUB_FILESYS_CHANGED, count, now);
+        EXPECT_TRUE(device->WaitIdle());
+    };
+    const int before = flushes();
+
+    postChanges(49, 0);
+    EXPECT_EQ(flushes(), before);
+    postChanges(1, 0);
+    EXPECT_EQ(flushes(), before + 1);
+    postChanges(1, 2, 1);
+    EXPECT_EQ(flushes(), before + 2);
+    // Fewer than fifty wait for the desktop's next drawing.
+    postChanges(1, 3);
+    EXPECT_EQ(flushes(), before + 2);
+    device->Post(kDesktop, WM_ERASEBKGND);
+    EXPECT_TRUE(device->WaitUntil([&] { return flushes() == before + 3; }));
 }
 
 TEST(FirstRun, BringsTheCalibration)
