@@ -281,6 +281,21 @@ TEST(FileChanges, AreSavedAtTheFiftiethWhenAskedAndAtTheNextDrawing)
     EXPECT_TRUE(device->WaitUntil([&] { return flushes() == before + 3; }));
 }
 
+TEST(Earphone, PulledWhileItsJackCarriesTheTvBringsThePictureBack)
+{
+    constexpr WPARAM kComposite = 1;
+    Handheld device{{"earphone", "in"}};
+    device.Configure(kConfig, "TVOUT_FLAG", "3, 1, 1, 0, 0, 0");
+    // This way the TV has no driver of its own to wait for.
+    ASSERT_TRUE(device->WaitLog("OnHDMIAttach"));
+    ASSERT_TRUE(device.Shows(kDesktop));
+    const std::string panel = device->Get("output");
+    device->Post(kDesktop, WM_PUB_CHANGE_TVOUT, kComposite);
+    ASSERT_TRUE(device->WaitUntil([&] { return device->Get("output") != panel; }));
+    device->Set("earphone", "out");
+    EXPECT_TRUE(device->WaitUntil([&] { return device->Get("output") == panel; }));
+}
+
 TEST(FirstRun, BringsTheCalibration)
 {
     Handheld device;
