@@ -151,6 +151,17 @@ TEST(PowerOff, AsksOnceAboutARecordingHoweverLongTheKeyIsHeld)
     EXPECT_TRUE(device.GoesOffAfter("Enter PowerOffDlg"));
 }
 
+TEST(PowerOff, TheAutomaticOneGivesWayToAScheduledRecording)
+{
+    Handheld device;
+    device.Configure(kSettings, "AVIN_REC_TIME", "2285109505,0,0"); // on, the first of January 2100
+    ASSERT_TRUE(device.IsUp());
+    device->Post(kDesktop, WM_PUB_SHUTDOWN, 1);
+    EXPECT_TRUE(device->WaitLog("Do not auto power off when AvInRecord is enabled"));
+    EXPECT_TRUE(device->WaitLog("SYS_STATE_STANDBY"));
+    EXPECT_TRUE(device->IsOn());
+}
+
 TEST(PowerOff, TheTimedOneComesInItsMinute)
 {
     Handheld device;
