@@ -84,7 +84,8 @@ void TvOutput::OnCable(Cable cable, bool plugged)
 
 void TvOutput::LeaveTv(bool byProgram)
 {
-    if (byProgram)
+    // Only the players and the settings know the message; the desktop switches back itself.
+    if (byProgram && !m_desktop.IsForeground())
         CQV_Pub::PostMessageToFrgndWindow(WM_PUB_TVOUT_EXIT);
     else
         m_desktop.PostMessage(WM_PUB_CHANGE_TVOUT, TVOUT_LCD);

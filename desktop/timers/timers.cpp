@@ -160,7 +160,8 @@ void Timers::RefreshClock()
     const SYSTEMTIME last = std::exchange(m_lastTime, now);
     if (const Widget* widget = m_desktop.tool->Widget(); widget && widget->NeedsUpdate(now))
         m_desktop.view->OnTimeChanged(false);
-    if (now.wMinute != last.wMinute || now.wHour != last.wHour)
+    const bool newDay = now.wDay != last.wDay || now.wMonth != last.wMonth || now.wYear != last.wYear;
+    if (newDay || now.wMinute != last.wMinute || now.wHour != last.wHour)
         PostTime();
 }
 

@@ -3,6 +3,7 @@
 #include "core/state/messages.h"
 #include "host/simulator/fixture/device.h"
 #include "platform/binary.h"
+#include "platform/window/message.h"
 
 #include <algorithm>
 #include <csignal>
@@ -150,6 +151,17 @@ TEST(PowerOff, AsksOnceAboutARecordingHoweverLongTheKeyIsHeld)
     EXPECT_TRUE(device.GoesOffAfter("Enter PowerOffDlg"));
 }
 
+TEST(PowerOff, TheAutomaticOneGivesWayToAScheduledRecording)
+{
+    Handheld device;
+    device.Configure(kSettings, "AVIN_REC_TIME", "2285109505,0,0"); // on, the first of January 2100
+    ASSERT_TRUE(device.IsUp());
+    device->Post(kDesktop, WM_PUB_SHUTDOWN, 1);
+    EXPECT_TRUE(device->WaitLog("Do not auto power off when AvInRecord is enabled"));
+    EXPECT_TRUE(device->WaitLog("SYS_STATE_STANDBY"));
+    EXPECT_TRUE(device->IsOn());
+}
+
 TEST(PowerOff, TheTimedOneComesInItsMinute)
 {
     Handheld device;
@@ -252,6 +264,46 @@ TEST(Hdmi, PullingTheCableBringsThePictureBack)
     device->Post(kDesktop, WM_PUB_CHANGE_TVOUT, kHdmi);
     ASSERT_TRUE(device->WaitUntil([&] { return device->Get("output") != panel; }));
     device->Set("hdmi", "out");
+    EXPECT_TRUE(device->WaitUntil([&] { return device->Get("output") == panel; }));
+}
+
+TEST(FileChanges, AreSavedAtTheFiftiethWhenAskedAndAtTheNextDrawing)
+{
+    Handheld device;
+    ASSERT_TRUE(device.IsUp());
+    const auto flushes = [&] { return std::stoi(device->Get("disk-flushes")); };
+    const auto postChanges = [&](int times, WPARAM count, LPARAM now = 0) {
+        for (int i = 0; i < times; ++i)
+            device->Post(kDesktop, WM_PUB_FILESYS_CHANGED, count, now);
+        EXPECT_TRUE(device->WaitIdle());
+    };
+    const int before = flushes();
+
+    postChanges(49, 0);
+    EXPECT_EQ(flushes(), before);
+    postChanges(1, 0);
+    EXPECT_EQ(flushes(), before + 1);
+    postChanges(1, 2, 1);
+    EXPECT_EQ(flushes(), before + 2);
+    // Fewer than fifty wait for the desktop's next drawing.
+    postChanges(1, 3);
+    EXPECT_EQ(flushes(), before + 2);
+    device->Post(kDesktop, WM_ERASEBKGND);
+    EXPECT_TRUE(device->WaitUntil([&] { return flushes() == before + 3; }));
+}
+
+TEST(Earphone, PulledWhileItsJackCarriesTheTvBringsThePictureBack)
+{
+    constexpr WPARAM kComposite = 1;
+    Handheld device{{"earphone", "in"}};
+    device.Configure(kConfig, "TVOUT_FLAG", "3, 1, 1, 0, 0, 0");
+    // This way the TV has no driver of its own to wait for.
+    ASSERT_TRUE(device->WaitLog("OnHDMIAttach"));
+    ASSERT_TRUE(device.Shows(kDesktop));
+    const std::string panel = device->Get("output");
+    device->Post(kDesktop, WM_PUB_CHANGE_TVOUT, kComposite);
+    ASSERT_TRUE(device->WaitUntil([&] { return device->Get("output") != panel; }));
+    device->Set("earphone", "out");
     EXPECT_TRUE(device->WaitUntil([&] { return device->Get("output") == panel; }));
 }
 
