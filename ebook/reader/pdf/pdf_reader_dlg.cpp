@@ -21,6 +21,8 @@ namespace {
 constexpr DWORD kWatchdogSeconds = 40;
 constexpr COLORREF kBlack = 0;
 constexpr BYTE kOpaque = 255;
+/// Of the layout's page number sizes, the one for a number on one line.
+constexpr std::size_t kOneLineFont = 0;
 
 } // namespace
 
@@ -191,7 +193,7 @@ void CQV_PdfReaderDlg::DrawPageInfo()
     const auto& ui = g_EBookUI.EBKDSP;
     const int count = m_decoder.PageCount();
     BitBlt(dc, box.left, box.top, box.Width(), box.Height(), m_Window.GetWinBackground(), box.left, box.top);
-    const qv::ScopedFont font(dc, CQV_GdiObj::CreateHFONT(ui.PAGE_FSIZE[m_turned]));
+    const qv::ScopedFont font(dc, CQV_GdiObj::CreateHFONT(ui.PAGE_FSIZE[kOneLineFont]));
     SetTextColor(dc, CQV_Pub::GetSysColor(g_pCoreUI->WINDOW.ICONBAR_TXT_PARAM.color));
     DrawText(dc, qv::Format(u"%d/%d", std::min(m_iCurPage + 1, count), count), box,
              ui.PAGE_H_ALIGN | DT_VCENTER | DT_SINGLELINE);

@@ -9,7 +9,7 @@
 /// A selector for each choice; what the user picks lands in the record at once.
 class CQV_EBookSetting {
 public:
-    /// Makes the selectors, one below the other in the container.
+    /// Makes the selectors, one below the other in the container; a second call changes nothing.
     bool Init(HWND window, CQV_Container& container, EBOOK_SETTING& settings);
     /// Sets the selectors, and with them the record, to those values.
     void Take(const EBOOK_SETTING& values);

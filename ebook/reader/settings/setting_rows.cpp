@@ -85,6 +85,9 @@ std::vector<Choice> Choices(const EBOOK_SETTING& settings)
 
 bool CQV_EBookSetting::Init(HWND window, CQV_Container& container, EBOOK_SETTING& settings)
 {
+    // The selectors are made once.
+    if (m_settings)
+        return true;
     const auto& shared = g_PubUI.SYSMNG;
     TXTSEL_PARAM param{
         .bkgndDC = container.GetWinBackground(),

@@ -141,6 +141,37 @@ TEST_F(PdfReader, StepsOverAPageThatIsASliver)
     EXPECT_TRUE(Shows(kWhite));
 }
 
+TEST_F(PdfReader, ThePageNumberHasOneSizeWhicheverWayTheLayoutStands)
+{
+    constexpr int kMiddleOfBar = 72;
+    // The console stays while the number is measured.
+    Configure("HideNand/Sys/UI/Dark/PublicUI.ini", "OSD", "CONSOLE_HIDE_CD", "0");
+    const auto inkWidth = [&](int left, int right) {
+        const COLORREF bar = device.Pixel(left, kMiddleOfBar);
+        int first = right, last = left;
+        for (int x = left; x < right; ++x) {
+            if (device.Pixel(x, kMiddleOfBar) != bar) {
+                first = std::min(first, x);
+                last = x;
+            }
+        }
+        return last - first;
+    };
+
+    Open("a.pdf");
+    ASSERT_TRUE(ShowsPage(1));
+    Tap({400, 240});
+    const int upright = inkWidth(608, 736);
+    EXPECT_GT(upright, 0);
+    Close();
+
+    Configure(kLayoutFile, "EBKDSP", "ROTATE_MODE", "1, 0");
+    Open("a.pdf");
+    ASSERT_TRUE(device.WaitText("1/5"));
+    Tap({240, 400});
+    EXPECT_EQ(inkWidth(304, 416), upright);
+}
+
 TEST_F(PdfReader, ShowsTheSystemsNoticesOverThePageAndClosesWithItsCard)
 {
     device.Put("Storage Card/b.pdf", device.Read("NandFlash/Books/a.pdf"));
