@@ -255,8 +255,11 @@ void CQV_DsktpMainMenu::OnDragPageFlipTimer(DWORD elapsedMs)
 
 bool CQV_DsktpMainMenu::EndIconDrag(POINT point)
 {
-    const int target = m_menu->GetItemIdByPos(point, nullptr, false);
-    const bool moved = target >= 0 && (CurrentPage() == m_drag.page ? DropOnSamePage(target) : DropOnOtherPage(target));
+    // On its own page an icon let go past the last one goes last; on another page it needs an icon whose place
+    // it takes.
+    const bool samePage = CurrentPage() == m_drag.page;
+    const int target = m_menu->GetItemIdByPos(point, nullptr, !samePage);
+    const bool moved = target >= 0 && (samePage ? DropOnSamePage(target) : DropOnOtherPage(target));
     m_drag = {};
     return moved;
 }

@@ -148,18 +148,25 @@ TEST_F(DesktopParts, AnIconHeldAtTheEdgeTurnsThePagesAndLandsOnlyWhereThereIsRoo
     ASSERT_TRUE(menu.CreateMainMenu(window.GetSafeHwnd(), nullptr));
     auto& list = dynamic_cast<CQV_ItemList&>(*menu.Control());
     const POINT firstRowEnd{list.GetRect().right - 1, list.GetRect().top + 8};
-    const auto carryFirstIcon = [&](int tenths) {
+    const POINT lastRowEnd{firstRowEnd.x, list.GetRect().bottom - 2};
+    const auto carryFirstIcon = [&](int tenths, POINT drop) {
         list.SetCurPageID(0);
         menu.BeginIconDrag(0);
         menu.CheckDragPageFlip(firstRowEnd);
         for (int tick = 0; tick < tenths; ++tick)
             menu.OnDragPageFlipTimer(100);
-        return menu.EndIconDrag(firstRowEnd);
+        return menu.EndIconDrag(drop);
     };
 
-    EXPECT_FALSE(carryFirstIcon(11));
+    EXPECT_FALSE(carryFirstIcon(11, firstRowEnd));
     EXPECT_EQ(list.GetCurPageID(), 1);
-    EXPECT_TRUE(carryFirstIcon(30));
+    // Empty space on another page takes no icon.
+    EXPECT_FALSE(carryFirstIcon(30, lastRowEnd));
+    ASSERT_EQ(list.GetCurPageID(), 2);
+    ASSERT_EQ(list.GetItemIdByPos(lastRowEnd, nullptr, true), -1);
+    EXPECT_THAT(Page(0), ElementsAre(10, 17));
+    EXPECT_THAT(Page(2), ElementsAre(15));
+    EXPECT_TRUE(carryFirstIcon(30, firstRowEnd));
     EXPECT_THAT(Page(0), ElementsAre(17));
     EXPECT_THAT(Page(1), ElementsAre(9, 14));
     EXPECT_THAT(Page(2), ElementsAre(10, 15));
