@@ -119,7 +119,7 @@ void CQV_CameraDlg::BindMessages()
     });
     On(WM_CAM_BROWSER, [this](WPARAM code) {
         if (code == 0 || code == CTL_NOTIFY_CLICK)
-            OnBrowser();
+            m_review.OnBrowser();
     });
     const auto zoom = [this](int delta) {
         return [this, delta](WPARAM code) {

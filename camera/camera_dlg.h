@@ -7,7 +7,8 @@
 // camera_keys.cpp       what each key, touch and message does, and what waits while the worker works
 // camera_console.cpp    the overlay and what is drawn on it
 // camera_menu.cpp       the pop-up menu, the message boxes and the system's requests
-// camera_review.cpp     handing the last picture or video to its viewer
+// avin/                 the AV-in recorder's schedule, in the menu and the number editor
+// review/               handing the last picture or video to its viewer
 #pragma once
 
 #include "apppub/camera/camera_api.h"
@@ -17,6 +18,7 @@
 #include "camera/camera_setting.h"
 #include "camera/camera_ui.h"
 #include "camera/capture_store.h"
+#include "camera/review/review.h"
 #include "core/controls/button.h"
 #include "core/controls/container.h"
 #include "core/controls/edit_num.h"
@@ -73,6 +75,8 @@ public:
     enum StateKind : UINT { kStateShooting, kStateBurst, kStateSelfTimer };
 
 private:
+    friend class qv::camera::Review;
+
     /// The one timer, and its period.
     static constexpr UINT kTimerId = 100;
     static constexpr UINT kTimerMs = 200;
@@ -247,10 +251,6 @@ private:
     void EnterStandby();
     bool IsEditorShown() const { return m_editNum.IsValid() && !m_editNum.IsHidden(); }
 
-    // camera_review.cpp
-    void OnBrowser();
-    bool SwitchToPictureBrowser(DWORD mode);
-
     // ---- State
     const bool m_avIn;
     SIZE m_screen{};
@@ -346,6 +346,9 @@ private:
     WORD m_startDay = 0;
     qv::OutsideTap m_outsideMenuTap;
     CQV_PopMenu m_menu;
+
+    // ---- The parts
+    qv::camera::Review m_review{*this};
 
     // Last, so that they stop before what they use goes.
     qv::Worker m_burst;
