@@ -345,7 +345,7 @@ void CQV_CameraDlg::InitVolumeControls()
 void CQV_CameraDlg::PopUpVolume()
 {
     if (!m_volume || m_volumeInConsole || !m_volume->CheckBkSizeByMode() || IsVolumeShown() || IsBoxShown()
-        || IsEditorShown() || IsMenuShown())
+        || m_schedule.IsEditorShown() || IsMenuShown())
         return;
     // Another program may have changed it meanwhile.
     if (const auto& getVolume = Core_GetCallbacks().pfnGetVolume)
@@ -420,8 +420,8 @@ void CQV_CameraDlg::RedrawOverlay()
         m_msgBox.Update(dc);
     if (IsMenuShown())
         m_menu.Update(dc);
-    if (IsEditorShown())
-        m_editNum.Update(dc);
+    if (m_schedule.IsEditorShown())
+        m_schedule.Editor().Update(dc);
 }
 
 void CQV_CameraDlg::ShowConsoleOSD(bool hide, bool noFade)
@@ -431,8 +431,8 @@ void CQV_CameraDlg::ShowConsoleOSD(bool hide, bool noFade)
     if (hide) {
         HideVolume();
         HideMenu();
-        if (IsEditorShown())
-            m_editNum.Hide(true);
+        if (m_schedule.IsEditorShown())
+            m_schedule.Editor().Hide(true);
         if (m_DigitalZoomPb.IsValid())
             m_DigitalZoomPb.Hide(true);
         HideIdleOSD(noFade, true);
@@ -471,7 +471,7 @@ void CQV_CameraDlg::HideIdleOSD(bool noFade, bool force)
     const bool modeShown = mode.IsValid() && !mode.IsHidden() && !ModeSwitchInConsole()
                            && g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_MODE_ICON] != kShowForever;
     const bool zoomShown = m_DigitalZoomPb.IsValid() && !m_DigitalZoomPb.IsHidden() && !ZoomBarInConsole();
-    const bool busy = IsMenuShown() || IsBoxShown() || IsEditorShown() || modeShown || zoomShown
+    const bool busy = IsMenuShown() || IsBoxShown() || m_schedule.IsEditorShown() || modeShown || zoomShown
                       || (m_flashIcon.IsValid() && !m_flashIcon.IsHidden() && !force)
                       || (m_dcStateIcon.IsValid() && !m_dcStateIcon.IsHidden())
                       || (m_dvStateIcon.IsValid() && !m_dvStateIcon.IsHidden());
@@ -698,7 +698,7 @@ void CQV_CameraDlg::LockShootControls(bool lock)
 bool CQV_CameraDlg::ClearAllConsoleCtrls(bool keepVideoArea, bool force)
 {
     if (force)
-        HideNumEditor();
+        m_schedule.HideNumEditor();
     if (!force) {
         if (IsBoxShown()) {
             qv::Log("CQV_CameraDlg::ClearAllConsoleCtrls failed: MsgBox\r\n");
@@ -820,7 +820,7 @@ void CQV_CameraDlg::TickConsole()
         if (m_nMenuCountDown <= 0)
             HideMenu();
     }
-    if (!m_osd.IsShown() || IsBoxShown() || IsEditorShown() || CQV_Gesture::IsTouchDown()
+    if (!m_osd.IsShown() || IsBoxShown() || m_schedule.IsEditorShown() || CQV_Gesture::IsTouchDown()
         || g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_CONSOLE] == kShowForever)
         return;
     if (m_nConsoleCountDown > kConsoleStepMs) {

@@ -145,7 +145,7 @@ void CQV_CameraDlg::BindMessages()
     On(WM_LBUTTONUP, [this] { OnTouchUp(); });
     On(WM_LBUTTONDOWN, [this] { ReloadConsoleCountDown(); });
     On(WM_MOUSEMOVE, [this] { ReloadConsoleCountDown(); });
-    BindSchedule();
+    m_schedule.Bind();
 }
 
 bool CQV_CameraDlg::InitControls()

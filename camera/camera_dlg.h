@@ -15,6 +15,7 @@
 #include "apppub/dialogs/alarm_sound.h"
 #include "apppub/dialogs/dismiss.h"
 #include "apppub/frame/dialog.h"
+#include "camera/avin/schedule_editor.h"
 #include "camera/camera_setting.h"
 #include "camera/camera_ui.h"
 #include "camera/capture_store.h"
@@ -76,6 +77,7 @@ public:
 
 private:
     friend class qv::camera::Review;
+    friend class qv::camera::ScheduleEditor;
 
     /// The one timer, and its period.
     static constexpr UINT kTimerId = 100;
@@ -234,23 +236,6 @@ private:
     std::u16string GetModeName(DWORD row) const;
     std::u16string PhotoSizeName(DWORD row) const;
 
-    // camera_avin.cpp
-    void BindSchedule();
-    void AddScheduleItems();
-    void BuildStartDayMenu();
-    std::u16string DurationText() const;
-    void OnRecStartTime(WPARAM code, LPARAM day);
-    void OnRecStartTimeOK();
-    void OnRecDuration();
-    void OnRecDurationOK();
-    void OnEditCancel();
-    bool ShowNumEditor(std::u16string title, std::u16string_view range, int focus, UINT okMessage, UINT cancelMessage);
-    bool CreateNumEditor(std::u16string title);
-    void HideNumEditor();
-    void ShowSpaceNotEnough(DWORD leftSeconds);
-    void EnterStandby();
-    bool IsEditorShown() const { return m_editNum.IsValid() && !m_editNum.IsHidden(); }
-
     // ---- State
     const bool m_avIn;
     SIZE m_screen{};
@@ -338,12 +323,7 @@ private:
     CQV_PopMenuData m_nightMenu;
     CQV_PopMenuData m_fitMenu;
     CQV_PopMenuData m_volumeMenu;
-    CQV_PopMenuData m_startDayMenu;
-    /// The recorder's start time or length, as the number editor edits it.
-    std::u16string m_editText;
-    CQV_EditNum m_editNum;
-    /// The day chosen for the start: 1 today, 2 tomorrow, and so on; 0 for none.
-    WORD m_startDay = 0;
+    qv::camera::ScheduleEditor m_schedule{*this};
     qv::OutsideTap m_outsideMenuTap;
     CQV_PopMenu m_menu;
 

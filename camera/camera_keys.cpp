@@ -150,8 +150,8 @@ bool CQV_CameraDlg::HandleOverlayInput(MSG& msg)
     };
     if (IsBoxShown())
         return m_msgBox.PreTranslateMessage(shifted) ? consumed() : PUB_IsUserMessage(msg);
-    if (IsEditorShown())
-        return m_editNum.PreTranslateMessage(shifted) ? consumed() : PUB_IsUserMessage(msg);
+    if (m_schedule.IsEditorShown())
+        return m_schedule.Editor().PreTranslateMessage(shifted) ? consumed() : PUB_IsUserMessage(msg);
     if (IsMenuShown()) {
         m_nMenuCountDown = g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_POPMENU];
         // Only a touch that began outside the open menu closes it: the one that opened it ends here too.

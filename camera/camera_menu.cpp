@@ -221,7 +221,7 @@ void CQV_CameraDlg::BuildRootMenu()
     if (IsRecording()) {
         m_rootMenu.AddItem(Text("POP_MENU", "DV_REC_STOP"), WM_CAM_CAPTURE);
         if (m_avIn)
-            m_rootMenu.AddItem(DurationText(), WM_CAM_REC_DURATION);
+            m_rootMenu.AddItem(m_schedule.DurationText(), WM_CAM_REC_DURATION);
         exitItem();
         return;
     }
@@ -285,7 +285,7 @@ void CQV_CameraDlg::BuildRootMenu()
     if (m_fitMenu.GetCount() > 1)
         m_rootMenu.AddItem(Text("FIT_MODE", "FIT_MODE"), 0, withFocus(m_fitMenu, g_CameraSetting.FIT_MODE_ID[index]));
     if (m_avIn)
-        AddScheduleItems();
+        m_schedule.AddItems();
     exitItem();
 }
 
@@ -378,7 +378,7 @@ void CQV_CameraDlg::OnPopMenuCommand(WPARAM code)
             PostMessage(WM_CAM_REC_START_TIME, CTL_NOTIFY_CHANGED, static_cast<LPARAM>(b));
         return;
     case MENU_ITEM_STANDBY:
-        EnterStandby();
+        m_schedule.EnterStandby();
         return;
     default:
         break;
@@ -447,7 +447,7 @@ void CQV_CameraDlg::PushMsgBox(UINT id, std::u16string text, UINT style, bool re
         return;
     HideVolume();
     HideMenu();
-    HideNumEditor();
+    m_schedule.HideNumEditor();
     ShowConsoleOSD(false, false);
     m_msgBox.Hide(false);
     m_msgBox.Update();
