@@ -345,7 +345,7 @@ void CQV_CameraDlg::InitVolumeControls()
 void CQV_CameraDlg::PopUpVolume()
 {
     if (!m_volume || m_volumeInConsole || !m_volume->CheckBkSizeByMode() || IsVolumeShown() || IsBoxShown()
-        || m_schedule.IsEditorShown() || IsMenuShown())
+        || m_schedule.IsEditorShown() || m_menus.IsMenuShown())
         return;
     // Another program may have changed it meanwhile.
     if (const auto& getVolume = Core_GetCallbacks().pfnGetVolume)
@@ -418,8 +418,8 @@ void CQV_CameraDlg::RedrawOverlay()
     }
     if (IsBoxShown())
         m_msgBox.Update(dc);
-    if (IsMenuShown())
-        m_menu.Update(dc);
+    if (m_menus.IsMenuShown())
+        m_menus.Update(dc);
     if (m_schedule.IsEditorShown())
         m_schedule.Editor().Update(dc);
 }
@@ -430,7 +430,7 @@ void CQV_CameraDlg::ShowConsoleOSD(bool hide, bool noFade)
         return;
     if (hide) {
         HideVolume();
-        HideMenu();
+        m_menus.HideMenu();
         if (m_schedule.IsEditorShown())
             m_schedule.Editor().Hide(true);
         if (m_DigitalZoomPb.IsValid())
@@ -471,7 +471,7 @@ void CQV_CameraDlg::HideIdleOSD(bool noFade, bool force)
     const bool modeShown = mode.IsValid() && !mode.IsHidden() && !ModeSwitchInConsole()
                            && g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_MODE_ICON] != kShowForever;
     const bool zoomShown = m_DigitalZoomPb.IsValid() && !m_DigitalZoomPb.IsHidden() && !ZoomBarInConsole();
-    const bool busy = IsMenuShown() || IsBoxShown() || m_schedule.IsEditorShown() || modeShown || zoomShown
+    const bool busy = m_menus.IsMenuShown() || IsBoxShown() || m_schedule.IsEditorShown() || modeShown || zoomShown
                       || (m_flashIcon.IsValid() && !m_flashIcon.IsHidden() && !force)
                       || (m_dcStateIcon.IsValid() && !m_dcStateIcon.IsHidden())
                       || (m_dvStateIcon.IsValid() && !m_dvStateIcon.IsHidden());
@@ -714,7 +714,7 @@ bool CQV_CameraDlg::ClearAllConsoleCtrls(bool keepVideoArea, bool force)
             return false;
         }
     }
-    HideMenu();
+    m_menus.HideMenu();
     if (g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_MODE_ICON] != kShowForever && !ModeSwitchInConsole())
         ModeControl().Hide(true);
     m_dcStateIcon.Hide(true);
@@ -761,7 +761,7 @@ void CQV_CameraDlg::ShowSwitchInfo(bool show, SwitchKind kind)
     if (video) {
         std::u16string what = m_avIn ? Text("CAMERA", "AVIN_MODE") : Text("CAMERA", kKeys[kind]);
         what.resize(std::min(what.size(), kMostModeText));
-        text = qv::Format(u"%s %s", what, GetModeName(m_nDvMode));
+        text = qv::Format(u"%s %s", what, m_menus.GetModeName(m_nDvMode));
         if (withLeft)
             text += u"\r\n" + Text("CAMERA", "LEFT_REC_TIME")
                     + CQV_Time::ConvertSecondsToHHMMSS(GetLeftRecTime(m_nDvMode, false));
@@ -815,11 +815,7 @@ void CQV_CameraDlg::TickCountDowns()
 /// Every third tick: the console and the menu go after their time without input.
 void CQV_CameraDlg::TickConsole()
 {
-    if (IsMenuShown() && g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_POPMENU] != kShowForever) {
-        m_nMenuCountDown -= kConsoleStepMs;
-        if (m_nMenuCountDown <= 0)
-            HideMenu();
-    }
+    m_menus.TickCountDown(kConsoleStepMs);
     if (!m_osd.IsShown() || IsBoxShown() || m_schedule.IsEditorShown() || CQV_Gesture::IsTouchDown()
         || g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_CONSOLE] == kShowForever)
         return;

@@ -79,8 +79,7 @@ CQV_CameraDlg::CQV_CameraDlg()
     m_nConsoleCountDown = g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_CONSOLE];
     m_bNightCheck = !m_avIn;
     const std::size_t index = ModeIndex(m_nCamMode);
-    m_fitPosition = g_CameraSetting.FIT_MODE_ID[index];
-    m_effectPosition = g_CameraSetting.IMAGE_EFFECT_TYPE[index];
+    m_menus.RememberPositions(index);
 
     if (!m_worker.Start("CQV_CameraDlg::ThreadFuncWorker", [this] { ThreadFuncWorker(); }))
         qv::Log("CQV_CameraDlg:: CreateThread return NULL!\r\n");
@@ -106,10 +105,8 @@ RECT CQV_CameraDlg::Placement() const
 void CQV_CameraDlg::BindMessages()
 {
     On(WM_CAM_NTCAM_NOTIFY, [this] { OnNTCamNotify(); });
-    On(WM_PUB_POP_MENU, [this](WPARAM wParam) { OnPopMenu(wParam); });
     On(WM_PUB_POP_PUB_DLG, &CQV_CameraDlg::OnPopPubDlg);
     On(WM_PUB_AVIN_RECORD, &CQV_CameraDlg::OnStartAvInRecord);
-    On(WM_CAM_POPMENU, [this](WPARAM code) { OnPopMenuCommand(code); });
     OnClick(WM_CAM_MSGBOX_END, [this](LPARAM button) { OnMsgBoxEnd(button); });
     OnClick(WM_CAM_MODE_ICON, [this] { OnModeIcon(); });
     On(WM_CAM_MODE_SWITCH, &CQV_CameraDlg::OnModeSwitchBar);
@@ -145,6 +142,7 @@ void CQV_CameraDlg::BindMessages()
     On(WM_LBUTTONUP, [this] { OnTouchUp(); });
     On(WM_LBUTTONDOWN, [this] { ReloadConsoleCountDown(); });
     On(WM_MOUSEMOVE, [this] { ReloadConsoleCountDown(); });
+    m_menus.Bind();
     m_schedule.Bind();
 }
 
@@ -588,7 +586,7 @@ void CQV_CameraDlg::CheckNightScene()
         return;
     }
     const bool taking = mode == CAM_MODE_DC ? IsShooting() : IsRecording();
-    if (!IsMenuShown() && !taking && m_CameraAPI.NeedEnableNightMode()) {
+    if (!m_menus.IsMenuShown() && !taking && m_CameraAPI.NeedEnableNightMode()) {
         PushMsgBox(kNoticeBox, Text("MESSAGE", "ENV_LIGHTNESS_LOW"), MSGBOX_CLOSE_LATER);
         m_bNightCheck = false;
     }

@@ -6,7 +6,8 @@
 // camera_capture.cpp    pictures, bursts, the self-timer, the shutter sound and recording
 // camera_keys.cpp       what each key, touch and message does, and what waits while the worker works
 // camera_console.cpp    the overlay and what is drawn on it
-// camera_menu.cpp       the pop-up menu, the message boxes and the system's requests
+// camera_menu.cpp       the texts, the message boxes and the system's requests
+// menus/                the pop-up menu of settings
 // avin/                 the AV-in recorder's schedule, in the menu and the number editor
 // review/               handing the last picture or video to its viewer
 #pragma once
@@ -19,6 +20,7 @@
 #include "camera/camera_setting.h"
 #include "camera/camera_ui.h"
 #include "camera/capture_store.h"
+#include "camera/menus/menus.h"
 #include "camera/review/review.h"
 #include "core/controls/button.h"
 #include "core/controls/container.h"
@@ -76,6 +78,7 @@ public:
     enum StateKind : UINT { kStateShooting, kStateBurst, kStateSelfTimer };
 
 private:
+    friend class qv::camera::Menus;
     friend class qv::camera::Review;
     friend class qv::camera::ScheduleEditor;
 
@@ -215,26 +218,14 @@ private:
     bool HasConsole() const { return m_console.IsValid(); }
 
     // camera_menu.cpp
-    void OnPopMenu(WPARAM wParam);
-    bool InitPopMenu();
-    void BuildRootMenu();
-    void BuildSizeMenu();
-    void OnPopMenuCommand(WPARAM wParam);
-    void OnEffectMenu(int event, int position);
-    void OnFitModeMenu(int event, int position);
-    void HideMenu();
-    RECT GetPopMenuRect(int lines) const;
     void PushMsgBox(UINT id, std::u16string text, UINT style = MSGBOX_OK, bool refuseDuplicate = false);
     void PushErrorMsgBox(UINT id, std::u16string text);
     void OnMsgBoxEnd(LPARAM button);
     void OnPopPubDlg(WPARAM param, LPARAM dialogId);
     void TickMsgBoxes();
-    bool IsMenuShown() const { return m_menu.IsValid() && !m_menu.IsHidden(); }
     bool IsBoxShown() const { return m_msgBox.IsValid() && !m_msgBox.IsHidden(); }
     std::u16string Text(std::string_view section, std::string_view key) const;
     std::u16string PublicText(std::string_view section, std::string_view key) const;
-    std::u16string GetModeName(DWORD row) const;
-    std::u16string PhotoSizeName(DWORD row) const;
 
     // ---- State
     const bool m_avIn;
@@ -260,7 +251,6 @@ private:
     LONG m_nLeftInfoCountDown = 0;
     LONG m_nFlashIconCountDown = 0;
     LONG m_nConsoleCountDown = 0;
-    LONG m_nMenuCountDown = 0;
     DWORD m_nTimerTicks = 0;
     DWORD m_dwLastCaptureTick = 0;
     /// Pictures in the burst that is being taken.
@@ -269,9 +259,6 @@ private:
     DWORD m_nRecShownSecs = 0;
     DWORD m_nRecLimit = 0;
     std::u16string m_selfTimerText;
-    /// The working positions of the menus that preview their choice.
-    DWORD m_effectPosition = 0;
-    DWORD m_fitPosition = 0;
     bool m_overlayClean = true;
     /// The switch-info screen covers the overlay: nothing else draws until it goes.
     bool m_switchInfoShown = false;
@@ -309,23 +296,8 @@ private:
     CQV_MsgBoxArray m_msgBox;
     CQV_AlarmSound m_AlarmSound;
 
-    /// The menu's own panel and focus, when the system's menus are drawn from alpha images.
-    CQV_IBitmap m_menuBackground;
-    CQV_IBitmap m_menuFocus;
-    CQV_PopMenuData m_rootMenu;
-    CQV_PopMenuData m_modeMenu;
-    CQV_PopMenuData m_sizeMenu;
-    CQV_PopMenuData m_effectMenu;
-    CQV_PopMenuData m_shootModeMenu;
-    CQV_PopMenuData m_delayMenu;
-    CQV_PopMenuData m_burstMenu;
-    CQV_PopMenuData m_flashMenu;
-    CQV_PopMenuData m_nightMenu;
-    CQV_PopMenuData m_fitMenu;
-    CQV_PopMenuData m_volumeMenu;
     qv::camera::ScheduleEditor m_schedule{*this};
-    qv::OutsideTap m_outsideMenuTap;
-    CQV_PopMenu m_menu;
+    qv::camera::Menus m_menus{*this};
 
     // ---- The parts
     qv::camera::Review m_review{*this};

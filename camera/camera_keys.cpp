@@ -152,17 +152,8 @@ bool CQV_CameraDlg::HandleOverlayInput(MSG& msg)
         return m_msgBox.PreTranslateMessage(shifted) ? consumed() : PUB_IsUserMessage(msg);
     if (m_schedule.IsEditorShown())
         return m_schedule.Editor().PreTranslateMessage(shifted) ? consumed() : PUB_IsUserMessage(msg);
-    if (IsMenuShown()) {
-        m_nMenuCountDown = g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_POPMENU];
-        // Only a touch that began outside the open menu closes it: the one that opened it ends here too.
-        if (m_outsideMenuTap.Ends(shifted, m_menu.PtInPopMenu(PointFromLParam(shifted.lParam)))) {
-            HideMenu();
-            return true;
-        }
-        if (m_menu.PreTranslateMessage(shifted))
-            return consumed();
-        return msg.message == WM_MOUSEMOVE || msg.message == WM_LBUTTONDOWN || msg.message == WM_LBUTTONUP;
-    }
+    if (m_menus.IsMenuShown())
+        return m_menus.HandleInput(msg, shifted);
     if (m_DigitalZoomPb.IsValid() && !m_DigitalZoomPb.IsHidden() && !ZoomBarInConsole()) {
         if (m_DigitalZoomPb.PreTranslateMessage(shifted))
             return consumed();
@@ -259,19 +250,19 @@ bool CQV_CameraDlg::HandleKeyUp(const MSG& msg)
         }
     }
     if (key == g_AppConfig.KEY_MAPPING.POPMENU_KEY) {
-        if (!IsMenuShown())
+        if (!m_menus.IsMenuShown())
             PostMessage(WM_PUB_POP_MENU);
         return true;
     }
     if (key == APP_KEY_ESC) {
         const bool freeZoomBar = m_DigitalZoomPb.IsValid() && !m_DigitalZoomPb.IsHidden() && !ZoomBarInConsole();
-        if (!IsMenuShown() && !freeZoomBar) {
+        if (!m_menus.IsMenuShown() && !freeZoomBar) {
             if (IsVolumeShown() && m_volume->IsSuppressible())
                 HideVolume();
             else if (!g_PubUI.COM.EXIT_CAM_SWITCH_KEY)
                 PostClose();
         } else if (g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_CONSOLE] == kShowForever) {
-            HideMenu();
+            m_menus.HideMenu();
         } else {
             ShowConsoleOSD(true, false);
         }
@@ -316,7 +307,7 @@ void CQV_CameraDlg::OnTouchUp()
     ReloadConsoleCountDown();
     if (!m_osd.IsShown())
         ShowConsoleOSD(false, false);
-    if (!Button(CAMERA_BTN_POP_MENU) && !IsMenuShown())
+    if (!Button(CAMERA_BTN_POP_MENU) && !m_menus.IsMenuShown())
         PostMessage(WM_PUB_POP_MENU);
     // Without any other way to zoom, a tap brings up the zoom bar.
     const auto& hot = g_CameraUI.HOTKEY;

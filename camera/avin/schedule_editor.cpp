@@ -58,13 +58,13 @@ std::u16string qv::camera::ScheduleEditor::DurationText() const
 }
 
 /// The recorder's part of the menu: start day, length and standby.
-void qv::camera::ScheduleEditor::AddItems()
+void qv::camera::ScheduleEditor::AddItems(CQV_PopMenuData& root)
 {
     BuildStartDayMenu();
-    m_dlg.m_rootMenu.AddItem(m_dlg.Text("POP_MENU", "REC_START_TIME"), 0, &m_startDayMenu);
-    m_dlg.m_rootMenu.AddItem(DurationText(), WM_CAM_REC_DURATION);
+    root.AddItem(m_dlg.Text("POP_MENU", "REC_START_TIME"), 0, &m_startDayMenu);
+    root.AddItem(DurationText(), WM_CAM_REC_DURATION);
     if (avin::IsScheduled(Schedule()))
-        m_dlg.m_rootMenu.AddItem(m_dlg.Text("POP_MENU", "REC_ENTER_STANDBY"), MENU_ITEM_STANDBY);
+        root.AddItem(m_dlg.Text("POP_MENU", "REC_ENTER_STANDBY"), MENU_ITEM_STANDBY);
 }
 
 void qv::camera::ScheduleEditor::BuildStartDayMenu()
@@ -123,7 +123,7 @@ bool qv::camera::ScheduleEditor::ShowNumEditor(std::u16string title, std::u16str
         return false;
     m_editNum.SetRange(range);
     m_editNum.AttachMessage(okMessage, cancelMessage);
-    m_dlg.HideMenu();
+    m_dlg.m_menus.HideMenu();
     m_dlg.ShowConsoleOSD(false, false);
     m_editNum.Hide(false);
     m_editNum.SetEditorFocusID(focus);

@@ -17,7 +17,7 @@ public:
 
     void Bind();
     /// The recorder's part of the menu: start day, length and standby.
-    void AddItems();
+    void AddItems(CQV_PopMenuData& root);
     std::u16string DurationText() const;
     bool IsEditorShown() const { return m_editNum.IsValid() && !m_editNum.IsHidden(); }
     CQV_EditNum& Editor() { return m_editNum; }
