@@ -522,7 +522,7 @@ void CQV_CameraDlg::ShowRecTimeIcon(bool show)
     if (!m_dvStateIcon.IsValid())
         return;
     if (show) {
-        UpdateRecTime(false);
+        m_capture.UpdateRecTime(false);
         RevealControl(m_dvStateIcon);
     } else {
         HideControl(m_dvStateIcon);
@@ -565,7 +565,7 @@ void CQV_CameraDlg::ShowLeftInfo(bool show)
         HideControl(m_dcStateIcon);
         return;
     }
-    m_dcStateIcon.SetText(qv::Format(u"%s%d", Text("CAMERA", "LEFT_PIC_NUM"), GetLeftPicNum(m_nDcMode)));
+    m_dcStateIcon.SetText(qv::Format(u"%s%d", Text("CAMERA", "LEFT_PIC_NUM"), m_capture.GetLeftPicNum(m_nDcMode)));
     m_nLeftInfoCountDown = std::max(g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_LEFT_INFO], kLeastLeftInfoMs);
     RevealControl(m_dcStateIcon);
 }
@@ -764,12 +764,12 @@ void CQV_CameraDlg::ShowSwitchInfo(bool show, SwitchKind kind)
         text = qv::Format(u"%s %s", what, m_menus.GetModeName(m_nDvMode));
         if (withLeft)
             text += u"\r\n" + Text("CAMERA", "LEFT_REC_TIME")
-                    + CQV_Time::ConvertSecondsToHHMMSS(GetLeftRecTime(m_nDvMode, false));
+                    + CQV_Time::ConvertSecondsToHHMMSS(m_capture.GetLeftRecTime(m_nDvMode, false));
     } else {
         const DC_MODE_INFO& row = s_DCModeInfo[std::min<std::size_t>(m_nDcMode, std::size(s_DCModeInfo) - 1)];
         text = qv::Format(u"%s(%d\u00D7%d)", Text("CAMERA", kKeys[kind]), row.width, row.height);
         if (withLeft)
-            text += qv::Format(u"\r\n%s%d", Text("CAMERA", "LEFT_PIC_NUM"), GetLeftPicNum(m_nDcMode));
+            text += qv::Format(u"\r\n%s%d", Text("CAMERA", "LEFT_PIC_NUM"), m_capture.GetLeftPicNum(m_nDcMode));
     }
     const HDC dc = m_osd.GetHDC();
     if (!ui.SWITCH_IMAGE_RECT.IsEmpty())

@@ -83,7 +83,8 @@ CQV_CameraDlg::CQV_CameraDlg()
 
     if (!m_worker.Start("CQV_CameraDlg::ThreadFuncWorker", [this] { ThreadFuncWorker(); }))
         qv::Log("CQV_CameraDlg:: CreateThread return NULL!\r\n");
-    if (!NoUi() && !m_capSound.Start("CQV_CameraDlg::ThreadFuncPlayCapSound", [this] { ThreadFuncPlayCapSound(); }))
+    if (!NoUi()
+        && !m_capSound.Start("CQV_CameraDlg::ThreadFuncPlayCapSound", [this] { m_capture.ThreadFuncPlayCapSound(); }))
         qv::Log("CQV_CameraDlg :CreateThread  ThreadFuncPlayCapSound failed\r\n");
     BindMessages();
 }
@@ -106,13 +107,13 @@ void CQV_CameraDlg::BindMessages()
 {
     On(WM_CAM_NTCAM_NOTIFY, [this] { OnNTCamNotify(); });
     On(WM_PUB_POP_PUB_DLG, &CQV_CameraDlg::OnPopPubDlg);
-    On(WM_PUB_AVIN_RECORD, &CQV_CameraDlg::OnStartAvInRecord);
+    On(WM_PUB_AVIN_RECORD, [this](WPARAM wParam, LPARAM lParam) { m_capture.OnStartAvInRecord(wParam, lParam); });
     OnClick(WM_CAM_MSGBOX_END, [this](LPARAM button) { OnMsgBoxEnd(button); });
     OnClick(WM_CAM_MODE_ICON, [this] { OnModeIcon(); });
     On(WM_CAM_MODE_SWITCH, &CQV_CameraDlg::OnModeSwitchBar);
     On(WM_CAM_CAPTURE, [this](WPARAM code) {
         if (code == 0 || code == CTL_NOTIFY_CLICK)
-            OnCapture();
+            m_capture.OnCapture();
     });
     On(WM_CAM_BROWSER, [this](WPARAM code) {
         if (code == 0 || code == CTL_NOTIFY_CLICK)
@@ -132,8 +133,8 @@ void CQV_CameraDlg::BindMessages()
     On(WM_CAM_ZOOM_IN, zoom(+1));
     On(WM_CAM_ZOOM_OUT, zoom(-1));
     OnClick(WM_CAM_FLASH_ICON, [this] { OnFlashIcon(); });
-    On(WM_CAM_SHOT_DONE, [this](WPARAM result) { FinishShot(static_cast<NTCAM_RESULT>(result)); });
-    On(WM_CAM_BURST_DONE, [this](WPARAM result) { OnBurstDone(static_cast<NTCAM_RESULT>(result)); });
+    On(WM_CAM_SHOT_DONE, [this](WPARAM result) { m_capture.FinishShot(static_cast<NTCAM_RESULT>(result)); });
+    On(WM_CAM_BURST_DONE, [this](WPARAM result) { m_capture.OnBurstDone(static_cast<NTCAM_RESULT>(result)); });
     On(WM_PUB_VOLUME_CHANGED, [this](WPARAM code, LPARAM volume) {
         if (code == CTL_NOTIFY_CHANGED)
             OnVolumeChanged(static_cast<WPARAM>(volume));
@@ -520,7 +521,7 @@ void CQV_CameraDlg::OnNTCamNotify()
     case NTCAM_NOTIFY_DISK_FULL:
         if (m_nCamMode != CAM_MODE_DV)
             break;
-        StopRecordVideo();
+        m_capture.StopRecordVideo();
         if (notice == NTCAM_NOTIFY_FILE_FULL)
             PushMsgBox(kNoticeBox, Text("MESSAGE", "DV_AUTO_STOPPED"));
         else
@@ -539,9 +540,9 @@ void CQV_CameraDlg::OnTimer(UINT id)
     CQV_Pub::DisableUserOper(USER_OPER_NONE);
 
     TickCountDowns();
-    TickSelfTimer();
+    m_capture.TickSelfTimer();
     if (IsRecording())
-        UpdateRecTime(true);
+        m_capture.UpdateRecTime(true);
 
     if (m_nDisplayReadyCountDown > static_cast<LONG>(kTimerMs)) {
         m_nDisplayReadyCountDown -= kTimerMs;
@@ -606,7 +607,7 @@ void CQV_CameraDlg::ThreadFuncWorker()
         qv::Log("CQV_CameraDlg::WaitForSingleObject ThreadFuncWorker\r\n");
         if (m_nWorkerJob == kJobCapture) {
             const DWORD number = m_store.NextPhoto();
-            PostMessage(WM_CAM_SHOT_DONE, TakeShot(number));
+            PostMessage(WM_CAM_SHOT_DONE, m_capture.TakeShot(number));
         }
         m_nWorkerJob = kJobNone;
         m_bInWorker = false;
@@ -670,7 +671,7 @@ void CQV_CameraDlg::StopEngine(bool keepRecording)
         break;
     case NTCAM_STATUS_DV_CAPTURE:
         if (keepRecording)
-            StopRecordVideo();
+            m_capture.StopRecordVideo();
         else
             m_CameraAPI.StopDVCapture();
         m_CameraAPI.StopDVPreview();
@@ -693,9 +694,9 @@ void CQV_CameraDlg::OnCloseWnd(LPARAM)
     PUB_WaitForStopAnimation(m_bInWorker, "CQV_CameraDlg::OnCloseWnd: Wait ThreadFuncWorker", qv::kStopTimeoutMs);
     m_burst.Stop();
     StopEngine(false);
-    FlashOff();
+    m_capture.FlashOff();
     m_CameraAPI.UnInit();
-    SwitchLed(false);
+    m_capture.SwitchLed(false);
     Sleep(kCloseSettleMs);
     RotateLCD(false);
     CQV_Pub::SetWatchDogCount(0);

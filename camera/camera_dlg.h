@@ -3,10 +3,10 @@
 // everything else is drawn on one overlay above it.
 //
 // camera_dlg.cpp        start, modes, previews, engine notices, the timer, returning and closing
-// camera_capture.cpp    pictures, bursts, the self-timer, the shutter sound and recording
 // camera_keys.cpp       what each key, touch and message does, and what waits while the worker works
 // camera_console.cpp    the overlay and what is drawn on it
 // camera_menu.cpp       the texts, the message boxes and the system's requests
+// capture/              pictures, bursts, the self-timer, the shutter sound and recording
 // menus/                the pop-up menu of settings
 // avin/                 the AV-in recorder's schedule, in the menu and the number editor
 // review/               handing the last picture or video to its viewer
@@ -19,6 +19,7 @@
 #include "camera/avin/schedule_editor.h"
 #include "camera/camera_setting.h"
 #include "camera/camera_ui.h"
+#include "camera/capture/capture.h"
 #include "camera/capture_store.h"
 #include "camera/menus/menus.h"
 #include "camera/review/review.h"
@@ -78,6 +79,7 @@ public:
     enum StateKind : UINT { kStateShooting, kStateBurst, kStateSelfTimer };
 
 private:
+    friend class qv::camera::Capture;
     friend class qv::camera::Menus;
     friend class qv::camera::Review;
     friend class qv::camera::ScheduleEditor;
@@ -124,35 +126,6 @@ private:
     bool NoUi() const { return g_CameraUI.CAMERA.NO_UI_MODE == 1; }
     void RunWorkerJob(WorkerJob job);
     void ThreadFuncWorker();
-
-    // camera_capture.cpp
-    void OnCapture();
-    bool CheckDiskSpace();
-    bool CheckCaptureStorage();
-    bool CheckRecordStorage();
-    bool CheckAvInStorage();
-    bool CheckStorage(BoxId question, CaptureStore::Kind kind);
-    DWORD GetLeftPicNum(DWORD dcMode) const;
-    DWORD GetLeftRecTime(DWORD dvMode, bool forRecording) const;
-    bool CaptureOneImage();
-    bool BeginShot();
-    NTCAM_RESULT TakeShot(DWORD number);
-    bool FinishShot(NTCAM_RESULT result);
-    void OnCaptureMultiImage();
-    NTCAM_RESULT CaptureMultiImage(DWORD first);
-    void OnBurstDone(NTCAM_RESULT result);
-    void SelfShooting();
-    void CancelSelfShooting();
-    void TickSelfTimer();
-    void RestartAfterFailedCapture();
-    bool FlashFor(DWORD flashSetting);
-    void FlashOff();
-    void ThreadFuncPlayCapSound();
-    bool StartRecordVideo();
-    bool StopRecordVideo();
-    void UpdateRecTime(bool redraw);
-    void OnStartAvInRecord(WPARAM wParam, LPARAM lParam);
-    void SwitchLed(bool on);
 
     // camera_keys.cpp
     UINT FilterFlags() const override { return PRETRANS_PASS_PUB_DLG; }
@@ -243,7 +216,6 @@ private:
     bool m_bCaptureFailed = false;
     bool m_bNightCheck = false;
     bool m_bAutoExitAfterCapture = false;
-    bool m_bFlashLightOn = false;
     LONG m_nDisplayReadyCountDown = 0;
     LONG m_nSelfShootCountDown = 0;
     LONG m_nZoomBarCountDown = 0;
@@ -253,11 +225,6 @@ private:
     LONG m_nConsoleCountDown = 0;
     DWORD m_nTimerTicks = 0;
     DWORD m_dwLastCaptureTick = 0;
-    /// Pictures in the burst that is being taken.
-    DWORD m_nBurstCount = 0;
-    DWORD m_dwRecStartTick = 0;
-    DWORD m_nRecShownSecs = 0;
-    DWORD m_nRecLimit = 0;
     std::u16string m_selfTimerText;
     bool m_overlayClean = true;
     /// The switch-info screen covers the overlay: nothing else draws until it goes.
@@ -300,6 +267,7 @@ private:
     qv::camera::Menus m_menus{*this};
 
     // ---- The parts
+    qv::camera::Capture m_capture{*this};
     qv::camera::Review m_review{*this};
 
     // Last, so that they stop before what they use goes.

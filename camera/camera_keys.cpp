@@ -245,7 +245,7 @@ bool CQV_CameraDlg::HandleKeyUp(const MSG& msg)
         }
         if (IsHotKey(key, hot.MULTI_CAPTURE_KEY)) {
             if (mode == CAM_MODE_DC && Status() == NTCAM_STATUS_DC_PREVIEW)
-                OnCaptureMultiImage();
+                m_capture.OnCaptureMultiImage();
             return true;
         }
     }

@@ -142,7 +142,7 @@ void qv::camera::ScheduleEditor::HideNumEditor()
 
 void qv::camera::ScheduleEditor::OnRecStartTime(WPARAM code, LPARAM day)
 {
-    if (code != CTL_NOTIFY_CHANGED || !m_dlg.CheckAvInStorage())
+    if (code != CTL_NOTIFY_CHANGED || !m_dlg.m_capture.CheckAvInStorage())
         return;
     m_startDay = static_cast<WORD>(day);
     const SYSTEMTIME now = CQV_TopBar::GetSystemTime(false);
@@ -170,15 +170,15 @@ void qv::camera::ScheduleEditor::OnRecStartTimeOK()
     avin::Schedule(Schedule(), date, *start);
     qv::Log("CQV_CameraDlg::OnRecStartTimeOK: After: %d, Date: %d-%d-%d!\r\n", m_startDay - 1, date.wYear, date.wMonth,
             date.wDay);
-    if (m_dlg.GetLeftRecTime(m_dlg.m_nDvMode, false) < Schedule()[2])
-        ShowSpaceNotEnough(m_dlg.GetLeftRecTime(m_dlg.m_nDvMode, false));
+    if (m_dlg.m_capture.GetLeftRecTime(m_dlg.m_nDvMode, false) < Schedule()[2])
+        ShowSpaceNotEnough(m_dlg.m_capture.GetLeftRecTime(m_dlg.m_nDvMode, false));
     else
         m_dlg.HideIdleOSD(false, false);
 }
 
 void qv::camera::ScheduleEditor::OnRecDuration()
 {
-    if (!m_dlg.CheckAvInStorage())
+    if (!m_dlg.m_capture.CheckAvInStorage())
         return;
     Schedule()[2] %= avin::kDurationLimit;
     m_editText = avin::HourMinuteText(avin::DurationToHourMinute(Schedule()[2]));
@@ -196,9 +196,9 @@ void qv::camera::ScheduleEditor::OnRecDurationOK()
         return;
     }
     Schedule()[2] = seconds;
-    DWORD left = m_dlg.GetLeftRecTime(m_dlg.m_nDvMode, false);
+    DWORD left = m_dlg.m_capture.GetLeftRecTime(m_dlg.m_nDvMode, false);
     if (m_dlg.IsRecording())
-        left += m_dlg.m_nRecShownSecs;
+        left += m_dlg.m_capture.RecordedSeconds();
     if ((!avin::IsScheduled(Schedule()) && !m_dlg.IsRecording()) || left >= seconds)
         m_dlg.HideIdleOSD(false, false);
     else
