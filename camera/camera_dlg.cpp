@@ -132,12 +132,12 @@ void CQV_CameraDlg::BindMessages()
     });
     On(WM_CAM_ZOOM_IN, zoom(+1));
     On(WM_CAM_ZOOM_OUT, zoom(-1));
-    OnClick(WM_CAM_FLASH_ICON, [this] { OnFlashIcon(); });
+    OnClick(WM_CAM_FLASH_ICON, [this] { m_consoleUi.OnFlashIcon(); });
     On(WM_CAM_SHOT_DONE, [this](WPARAM result) { m_capture.FinishShot(static_cast<NTCAM_RESULT>(result)); });
     On(WM_CAM_BURST_DONE, [this](WPARAM result) { m_capture.OnBurstDone(static_cast<NTCAM_RESULT>(result)); });
     On(WM_PUB_VOLUME_CHANGED, [this](WPARAM code, LPARAM volume) {
         if (code == CTL_NOTIFY_CHANGED)
-            OnVolumeChanged(static_cast<WPARAM>(volume));
+            m_consoleUi.OnVolumeChanged(static_cast<WPARAM>(volume));
     });
     On(WM_PUB_ALARM_TONE_NOTIFY, [this] { m_AlarmSound.HandleMessage(); });
     On(WM_LBUTTONUP, [this] { OnTouchUp(); });
@@ -150,7 +150,7 @@ void CQV_CameraDlg::BindMessages()
 bool CQV_CameraDlg::InitControls()
 {
     CeSetThreadPriority(kUiThreadPriority);
-    if (!Step("InitWindow", InitWindow()))
+    if (!Step("InitWindow", m_consoleUi.InitWindow()))
         return false;
     if (NoUi()) {
         if (g_AppConfig.LED_IO_FUNC[kRecordingLed] != 0)
@@ -158,14 +158,14 @@ bool CQV_CameraDlg::InitControls()
         PostAfterErase(WM_CAM_CAPTURE);
         m_bAutoExitAfterCapture = true;
     } else {
-        if (!Step("InitStateIcon", InitStateIcon()))
+        if (!Step("InitStateIcon", m_consoleUi.InitStateIcon()))
             return false;
-        if (!InitDgtZoomBar())
-            qv::Log("CQV_CameraDlg::OnInitDialog: InitDgtZoomBar() return FALSE!\r\n");
-        if (!InitCamContainer())
-            qv::Log("CQV_CameraDlg::OnInitDialog: InitCamContainer() return FALSE!\r\n");
+        if (!m_consoleUi.InitDgtZoomBar())
+            qv::Log("CQV_CameraDlg::OnInitDialog: m_consoleUi.InitDgtZoomBar() return FALSE!\r\n");
+        if (!m_consoleUi.InitCamContainer())
+            qv::Log("CQV_CameraDlg::OnInitDialog: m_consoleUi.InitCamContainer() return FALSE!\r\n");
         qv::WaitForDesktopAnimation();
-        if (!Step("RotateLCD", RotateLCD(true)) || !Step("InitConsoleOSD", InitConsoleOSD()))
+        if (!Step("RotateLCD", RotateLCD(true)) || !Step("InitConsoleOSD", m_consoleUi.InitConsoleOSD()))
             return false;
         PaintBackground();
     }
@@ -243,7 +243,7 @@ bool CQV_CameraDlg::StartPreview(DWORD mode, bool showInfo)
 {
     const auto fail = [&](std::string_view key) {
         if (showInfo)
-            ShowSwitchInfo(false);
+            m_consoleUi.ShowSwitchInfo(false);
         if (!key.empty())
             PushErrorMsgBox(kPreviewFailedBox, Text("MESSAGE", key));
         m_nCamMode = CAM_MODE_NONE;
@@ -251,7 +251,7 @@ bool CQV_CameraDlg::StartPreview(DWORD mode, bool showInfo)
     };
     if (mode != CAM_MODE_DC && mode != CAM_MODE_DV) {
         if (showInfo)
-            ShowSwitchInfo(false);
+            m_consoleUi.ShowSwitchInfo(false);
         return false;
     }
     if (mode == CAM_MODE_DC && m_avIn)
@@ -292,7 +292,7 @@ bool CQV_CameraDlg::StartPreview(DWORD mode, bool showInfo)
 
     const bool tillReady = g_CameraUI.CAMERA.SWITCH_INFO_TILL_READY != 0;
     if (!tillReady && showInfo)
-        ShowSwitchInfo(false);
+        m_consoleUi.ShowSwitchInfo(false);
     const std::size_t index = ModeIndex(mode);
     if (g_CameraUI.CAMSET.PREVIEW_SIZE_FLAG == 1 && g_CameraUI.CAMSET.FIT_MODE_LIST[0] != 0)
         SetVideoWindow(ListValue(g_CameraUI.CAMSET.FIT_MODE_LIST, g_CameraSetting.FIT_MODE_ID[index]));
@@ -383,18 +383,18 @@ bool CQV_CameraDlg::EnterCameraMode(DWORD mode)
 {
     if (mode != CAM_MODE_DC && mode != CAM_MODE_DV)
         return false;
-    ClearAllConsoleCtrls(false, true);
+    m_consoleUi.ClearAllConsoleCtrls(false, true);
     if (mode == CAM_MODE_DC && m_avIn) {
         m_nCamMode = CAM_MODE_NONE;
         return false;
     }
     const bool video = mode == CAM_MODE_DV;
     qv::Log(video ? "CQV_CameraDlg::EnterCameraMode: DV\r\n" : "CQV_CameraDlg::EnterCameraMode: DC\r\n");
-    ShowSwitchInfo(true, video ? kEnterDv : kEnterDc);
+    m_consoleUi.ShowSwitchInfo(true, video ? kEnterDv : kEnterDc);
     if (!StartPreview(mode, true))
         return false;
-    UpdateModeControls(false);
-    UpdateCaptureButton(false);
+    m_consoleUi.UpdateModeControls(false);
+    m_consoleUi.UpdateCaptureButton(false);
     return true;
 }
 
@@ -402,11 +402,11 @@ bool CQV_CameraDlg::SwitchCameraMode(DWORD mode)
 {
     if (mode != CAM_MODE_DC && mode != CAM_MODE_DV)
         return false;
-    if (mode == m_nCamMode || !ClearAllConsoleCtrls(false, false))
+    if (mode == m_nCamMode || !m_consoleUi.ClearAllConsoleCtrls(false, false))
         return false;
     if (mode == CAM_MODE_DV) {
         qv::Log("CQV_CameraDlg::SwitchCameraMode: DC -> DV\r\n");
-        ShowSwitchInfo(true, kSwitchDcToDv);
+        m_consoleUi.ShowSwitchInfo(true, kSwitchDcToDv);
         m_CameraAPI.StopDCPreview();
     } else {
         if (m_avIn) {
@@ -414,13 +414,13 @@ bool CQV_CameraDlg::SwitchCameraMode(DWORD mode)
             return false;
         }
         qv::Log("CQV_CameraDlg::SwitchCameraMode: DV -> DC\r\n");
-        ShowSwitchInfo(true, kSwitchDvToDc);
+        m_consoleUi.ShowSwitchInfo(true, kSwitchDvToDc);
         m_CameraAPI.StopDVPreview();
     }
     if (!StartPreview(mode, true))
         return false;
-    UpdateModeControls(true);
-    UpdateCaptureButton(true);
+    m_consoleUi.UpdateModeControls(true);
+    m_consoleUi.UpdateCaptureButton(true);
     return true;
 }
 
@@ -428,17 +428,17 @@ bool CQV_CameraDlg::SwitchDvDcMode(DWORD mode)
 {
     if (mode != CAM_MODE_DC && mode != CAM_MODE_DV)
         return false;
-    if (mode != m_nCamMode || !ClearAllConsoleCtrls(false, false))
+    if (mode != m_nCamMode || !m_consoleUi.ClearAllConsoleCtrls(false, false))
         return false;
     if (mode == CAM_MODE_DV) {
-        ShowSwitchInfo(true, kSwitchDvToDv);
+        m_consoleUi.ShowSwitchInfo(true, kSwitchDvToDv);
         m_CameraAPI.StopDVPreview();
     } else {
         if (m_avIn) {
             m_CameraAPI.StopDCPreview();
             return false;
         }
-        ShowSwitchInfo(true, kSwitchDcToDc);
+        m_consoleUi.ShowSwitchInfo(true, kSwitchDcToDc);
         m_CameraAPI.StopDCPreview();
     }
     return StartPreview(mode, true);
@@ -485,7 +485,7 @@ void CQV_CameraDlg::OnModeSwitchBar(WPARAM code, LPARAM position)
         return;
     // A move that is refused, or that fails, leaves the bar where the mode is.
     if (IsShooting() || IsRecording() || !SwitchCameraMode(position == 0 ? CAM_MODE_DC : CAM_MODE_DV))
-        UpdateModeControls(true);
+        m_consoleUi.UpdateModeControls(true);
 }
 
 bool CQV_CameraDlg::PreviewRuns() const
@@ -503,17 +503,17 @@ void CQV_CameraDlg::OnNTCamNotify()
         m_bPreviewReady = true;
         m_nDisplayReadyCountDown = 0;
         if (g_CameraUI.CAMERA.SWITCH_INFO_TILL_READY)
-            ShowSwitchInfo(false);
+            m_consoleUi.ShowSwitchInfo(false);
         qv::Log("CQV_CameraDlg::OnNTCamNotify: NTCAM_NOTIFY_DISPLAY_READY\r\n");
         if (g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_CONSOLE] == kShowForever) {
-            ClearAllConsoleCtrls(false, true);
-            ShowConsoleOSD(false, false);
+            m_consoleUi.ClearAllConsoleCtrls(false, true);
+            m_consoleUi.ShowConsoleOSD(false, false);
         }
         if (m_bCaptureFailed) {
             PushMsgBox(kNoticeBox, Text("MESSAGE", "DC_CAPTURE_FAILED"));
         } else {
-            ShowModeIcon(true);
-            UpdateFlashIcon();
+            m_consoleUi.ShowModeIcon(true);
+            m_consoleUi.UpdateFlashIcon();
         }
         m_bCaptureFailed = false;
         break;
@@ -539,7 +539,7 @@ void CQV_CameraDlg::OnTimer(UINT id)
     ++m_nTimerTicks;
     CQV_Pub::DisableUserOper(USER_OPER_NONE);
 
-    TickCountDowns();
+    m_consoleUi.TickCountDowns();
     m_capture.TickSelfTimer();
     if (IsRecording())
         m_capture.UpdateRecTime(true);
@@ -548,12 +548,12 @@ void CQV_CameraDlg::OnTimer(UINT id)
         m_nDisplayReadyCountDown -= kTimerMs;
     } else if (m_nDisplayReadyCountDown > 0) {
         if (g_CameraUI.CAMERA.SWITCH_INFO_TILL_READY)
-            ShowSwitchInfo(false);
+            m_consoleUi.ShowSwitchInfo(false);
         m_nDisplayReadyCountDown = 0;
         CQV_Pub::PrintToLogFile(APP_ID_CAMERA, "CQV_CameraDlg::OnTimer: NTCAM_NOTIFY_DISPLAY_READY timeout!\r\n");
         if (g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_CONSOLE] == kShowForever) {
-            ClearAllConsoleCtrls(false, true);
-            ShowConsoleOSD(false, false);
+            m_consoleUi.ClearAllConsoleCtrls(false, true);
+            m_consoleUi.ShowConsoleOSD(false, false);
         }
         if (!m_bPreviewReady) {
             const DWORD mode = m_nCamMode;
@@ -572,7 +572,7 @@ void CQV_CameraDlg::OnTimer(UINT id)
     }
     if (m_nTimerTicks % kTicksPerConsoleStep == 0) {
         TickMsgBoxes();
-        TickConsole();
+        m_consoleUi.TickConsole();
     }
 }
 
@@ -644,8 +644,8 @@ void CQV_CameraDlg::TakeCameraBack()
     CQV_Pub::ComInit(true);
     RotateLCD(true);
     SetTimer(kTimerId, kTimerMs);
-    if (!m_osd.IsValid() && !NoUi() && !InitConsoleOSD()) {
-        qv::Log("CQV_CameraDlg::OnEraseBkgnd: InitConsoleOSD() failed\r\n");
+    if (!m_osd.IsValid() && !NoUi() && !m_consoleUi.InitConsoleOSD()) {
+        qv::Log("CQV_CameraDlg::OnEraseBkgnd: m_consoleUi.InitConsoleOSD() failed\r\n");
         PostClose();
         return;
     }

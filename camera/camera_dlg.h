@@ -4,8 +4,8 @@
 //
 // camera_dlg.cpp        start, modes, previews, engine notices, the timer, returning and closing
 // camera_keys.cpp       what each key, touch and message does, and what waits while the worker works
-// camera_console.cpp    the overlay and what is drawn on it
 // camera_menu.cpp       the texts, the message boxes and the system's requests
+// console/              the overlay and what is drawn on it
 // capture/              pictures, bursts, the self-timer, the shutter sound and recording
 // menus/                the pop-up menu of settings
 // avin/                 the AV-in recorder's schedule, in the menu and the number editor
@@ -21,6 +21,7 @@
 #include "camera/camera_ui.h"
 #include "camera/capture/capture.h"
 #include "camera/capture_store.h"
+#include "camera/console/console.h"
 #include "camera/menus/menus.h"
 #include "camera/review/review.h"
 #include "core/controls/button.h"
@@ -65,21 +66,15 @@ public:
     /// m_nShootMode
     enum ShootMode : DWORD { kSingleShot = 0, kBurst = 1, kSelfTimer = 2 };
 
-    /// ShowSwitchInfo
-    enum SwitchKind : UINT {
-        kSwitchDcToDv,
-        kSwitchDvToDc,
-        kSwitchDcToDc,
-        kSwitchDvToDv,
-        kEnterDc,
-        kEnterDv,
-    };
-
-    /// ShowStateIcon
-    enum StateKind : UINT { kStateShooting, kStateBurst, kStateSelfTimer };
+    /// The overlay's kinds of notices, as the console shows them.
+    using SwitchKind = qv::camera::Console::SwitchKind;
+    using StateKind = qv::camera::Console::StateKind;
+    using enum qv::camera::Console::SwitchKind;
+    using enum qv::camera::Console::StateKind;
 
 private:
     friend class qv::camera::Capture;
+    friend class qv::camera::Console;
     friend class qv::camera::Menus;
     friend class qv::camera::Review;
     friend class qv::camera::ScheduleEditor;
@@ -139,56 +134,9 @@ private:
     void OnTouchUp();
     void StepZoom(int delta);
     void ReloadConsoleCountDown();
-    bool IsHotKey(WPARAM key, WORD hotKey) const { return hotKey != APP_KEY_NONE && key == hotKey; }
-
-    // camera_console.cpp
-    bool InitWindow();
-    bool InitStateIcon();
-    bool InitCamContainer();
-    bool InitDgtZoomBar();
-    void InitVolumeControls();
-    bool IsVolumeShown() const { return m_volume && !m_volume->IsHidden(); }
-    /// Shows the volume control as a passing pop-up, as the system's volume request asks.
-    void PopUpVolume();
-    void HideVolume();
-    void OnVolumeChanged(WPARAM volume);
     bool HandleVolumeInput(MSG& msg);
     bool HandleVolumeKey(const MSG& msg);
-    void ShowZoomBar(bool show);
-    bool ZoomBarInConsole() const { return g_CameraUI.CONSOLE.ADD_TO_CONSOLE[CAMERA_BTN_NUM] != 0; }
-    bool InitConsoleOSD();
-    void Lend(qv::Control& control);
-    void ShowConsoleOSD(bool hide, bool noFade);
-    void HideIdleOSD(bool noFade, bool force);
-    void ShowModeIcon(bool show);
-    /// The mode icon, or the mode switch bar where the layout has no icon.
-    qv::Control& ModeControl();
-    bool HasModeSwitch() const { return m_modeSwitch.IsValid(); }
-    bool InitModeSwitch();
-    /// Whether the mode switch bar lies in the console and is drawn with it.
-    bool ModeSwitchInConsole() const;
-    UINT ModeSwitchTrack() const;
-    void ShowRecTimeIcon(bool show);
-    void ShowStateIcon(bool show, StateKind kind);
-    void ShowLeftInfo(bool show);
-    void ShowFlashIcon(bool show);
-    void UpdateFlashIcon();
-    void OnFlashIcon();
-    void UpdateModeControls(bool redraw);
-    void UpdateCaptureButton(bool redraw);
-    void LockRecordControls(bool lock);
-    void LockShootControls(bool lock);
-    bool ClearAllConsoleCtrls(bool keepVideoArea, bool force);
-    void ShowSwitchInfo(bool show, SwitchKind kind = kEnterDc);
-    void HideControl(qv::Control& control);
-    void RevealControl(qv::Control& control);
-    void RedrawOverlay();
-    void TickConsole();
-    void TickCountDowns();
-    void ShowFinishAni();
-    POINT OsdPosition() const { return m_osdPosition; }
-    CQV_Button* Button(CAMERA_CONSOLE_BTN row) const { return m_buttons[row].get(); }
-    bool HasConsole() const { return m_console.IsValid(); }
+    bool IsHotKey(WPARAM key, WORD hotKey) const { return hotKey != APP_KEY_NONE && key == hotKey; }
 
     // camera_menu.cpp
     void PushMsgBox(UINT id, std::u16string text, UINT style = MSGBOX_OK, bool refuseDuplicate = false);
@@ -219,16 +167,11 @@ private:
     LONG m_nDisplayReadyCountDown = 0;
     LONG m_nSelfShootCountDown = 0;
     LONG m_nZoomBarCountDown = 0;
-    LONG m_nModeIconCountDown = 0;
     LONG m_nLeftInfoCountDown = 0;
-    LONG m_nFlashIconCountDown = 0;
     LONG m_nConsoleCountDown = 0;
     DWORD m_nTimerTicks = 0;
     DWORD m_dwLastCaptureTick = 0;
-    std::u16string m_selfTimerText;
     bool m_overlayClean = true;
-    /// The switch-info screen covers the overlay: nothing else draws until it goes.
-    bool m_switchInfoShown = false;
 
     /// Engine notices and system requests that came while the worker worked.
     struct HeldMessage {
@@ -244,14 +187,11 @@ private:
     // ---- What the overlay shows
     CQV_DDOVERLAY m_osd;
     CQV_Window m_Window;
-    CQV_IBitmap m_consoleBackground;
     /// What the icons with a caption stand on: text needs a ground that is not the colour key.
     CQV_MemHDC m_captionGround;
     CQV_Container m_console;
-    std::array<std::unique_ptr<CQV_Button>, CAMERA_BTN_NUM> m_buttons;
     CQV_Icon m_modeIcon;
     CQV_ProgBar m_modeSwitch;
-    CQV_Icon m_dcStateIcon;
     CQV_Icon m_dvStateIcon;
     CQV_Icon m_flashIcon;
     CQV_ProgBar m_DigitalZoomPb;
@@ -267,6 +207,7 @@ private:
     qv::camera::Menus m_menus{*this};
 
     // ---- The parts
+    qv::camera::Console m_consoleUi{*this};
     qv::camera::Capture m_capture{*this};
     qv::camera::Review m_review{*this};
 

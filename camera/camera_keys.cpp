@@ -92,7 +92,7 @@ bool CQV_CameraDlg::Route(MSG& msg)
     if ((m_osd.IsShown() || msg.message == WM_PUB_TOPBAR_UPDATE) && m_Window.IsValid()) {
         MSG shifted = msg;
         if (PUB_IsTouchMessage(msg))
-            shifted.lParam = LParamFromPoint(PointFromLParam(msg.lParam) - OsdPosition());
+            shifted.lParam = LParamFromPoint(PointFromLParam(msg.lParam) - m_consoleUi.OsdPosition());
         if (m_Window.PreTranslateMessage(shifted)) {
             if (msg.message != WM_PUB_TOPBAR_UPDATE)
                 ReloadConsoleCountDown();
@@ -109,17 +109,17 @@ bool CQV_CameraDlg::Route(MSG& msg)
 /// The volume control as a pop-up takes what comes first; a touch beside it puts it away.
 bool CQV_CameraDlg::HandleVolumeInput(MSG& msg)
 {
-    if (!IsVolumeShown() || m_volumeInConsole || !m_volume->IsSuppressible() || !m_osd.IsShown())
+    if (!m_consoleUi.IsVolumeShown() || m_volumeInConsole || !m_volume->IsSuppressible() || !m_osd.IsShown())
         return false;
     MSG shifted = msg;
     if (PUB_IsTouchMessage(msg))
-        shifted.lParam = LParamFromPoint(PointFromLParam(msg.lParam) - OsdPosition());
+        shifted.lParam = LParamFromPoint(PointFromLParam(msg.lParam) - m_consoleUi.OsdPosition());
     if (m_volume->PreTranslateMessage(shifted)) {
         ReloadConsoleCountDown();
         return true;
     }
     if (msg.message == WM_LBUTTONDOWN && !m_volume->GetRect().Contains(PointFromLParam(shifted.lParam))) {
-        HideVolume();
+        m_consoleUi.HideVolume();
         return true;
     }
     return false;
@@ -131,11 +131,11 @@ bool CQV_CameraDlg::HandleVolumeKey(const MSG& msg)
     if (!m_volume)
         return false;
     WPARAM key = msg.wParam;
-    if (g_AppConfig.KEY_TRANS.NO_LEFTRIGHT_KEY && IsVolumeShown())
+    if (g_AppConfig.KEY_TRANS.NO_LEFTRIGHT_KEY && m_consoleUi.IsVolumeShown())
         key = CQV_Volume::PreTranslateVolumeKeyIfNoLeftRight(key);
     if (!m_volume->HandleVolumeKey(key, msg.message == WM_KEYDOWN, true, !m_osd.IsShown()))
         return false;
-    ShowConsoleOSD(false, false);
+    m_consoleUi.ShowConsoleOSD(false, false);
     return true;
 }
 
@@ -143,7 +143,7 @@ bool CQV_CameraDlg::HandleOverlayInput(MSG& msg)
 {
     MSG shifted = msg;
     if (PUB_IsTouchMessage(msg))
-        shifted.lParam = LParamFromPoint(PointFromLParam(msg.lParam) - OsdPosition());
+        shifted.lParam = LParamFromPoint(PointFromLParam(msg.lParam) - m_consoleUi.OsdPosition());
     const auto consumed = [&] {
         ReloadConsoleCountDown();
         return true;
@@ -154,26 +154,26 @@ bool CQV_CameraDlg::HandleOverlayInput(MSG& msg)
         return m_schedule.Editor().PreTranslateMessage(shifted) ? consumed() : PUB_IsUserMessage(msg);
     if (m_menus.IsMenuShown())
         return m_menus.HandleInput(msg, shifted);
-    if (m_DigitalZoomPb.IsValid() && !m_DigitalZoomPb.IsHidden() && !ZoomBarInConsole()) {
+    if (m_DigitalZoomPb.IsValid() && !m_DigitalZoomPb.IsHidden() && !m_consoleUi.ZoomBarInConsole()) {
         if (m_DigitalZoomPb.PreTranslateMessage(shifted))
             return consumed();
         const POINT point = PointFromLParam(shifted.lParam);
         const auto inButton = [&](CAMERA_CONSOLE_BTN row) {
-            const CQV_Button* button = Button(row);
+            const CQV_Button* button = m_consoleUi.Button(row);
             return button
                    && button->GetRect().Contains(point
-                                                 - (g_CameraUI.CONSOLE.ADD_TO_CONSOLE[row] && HasConsole()
+                                                 - (g_CameraUI.CONSOLE.ADD_TO_CONSOLE[row] && m_consoleUi.HasConsole()
                                                         ? g_CameraUI.CONSOLE.CAM_CONSOLE_RECT.Pos()
                                                         : POINT{}));
         };
         if (msg.message == WM_LBUTTONUP && !inButton(CAMERA_BTN_ZOOM_IN) && !inButton(CAMERA_BTN_ZOOM_OUT)) {
-            ShowZoomBar(false);
+            m_consoleUi.ShowZoomBar(false);
             return true;
         }
     }
     if (g_AppConfig.SUPPORT_TOUCH && PUB_IsTouchMessage(msg)) {
         for (UINT row = 0; row < CAMERA_BTN_NUM; ++row) {
-            if (CQV_Button* button = Button(static_cast<CAMERA_CONSOLE_BTN>(row));
+            if (CQV_Button* button = m_consoleUi.Button(static_cast<CAMERA_CONSOLE_BTN>(row));
                 button && !g_CameraUI.CONSOLE.ADD_TO_CONSOLE[row] && button->PreTranslateMessage(shifted))
                 return consumed();
         }
@@ -181,7 +181,8 @@ bool CQV_CameraDlg::HandleOverlayInput(MSG& msg)
             return consumed();
         // The mode icon stands apart from the console here, so it takes its own touches.
         if ((m_modeIcon.IsValid() && m_modeIcon.PreTranslateMessage(shifted))
-            || (HasModeSwitch() && !ModeSwitchInConsole() && m_modeSwitch.PreTranslateMessage(shifted))
+            || (m_consoleUi.HasModeSwitch() && !m_consoleUi.ModeSwitchInConsole()
+                && m_modeSwitch.PreTranslateMessage(shifted))
             || (m_flashIcon.IsValid() && m_flashIcon.PreTranslateMessage(shifted)))
             return consumed();
     }
@@ -204,7 +205,7 @@ bool CQV_CameraDlg::HandleKeyDown(const MSG& msg)
         if (!g_PubUI.COM.EXIT_CAM_SWITCH_KEY)
             PostClose();
     } else if (key == APP_KEY_LOCKED && m_bPreviewReady) {
-        ShowConsoleOSD(false, false);
+        m_consoleUi.ShowConsoleOSD(false, false);
     }
     return true;
 }
@@ -255,21 +256,22 @@ bool CQV_CameraDlg::HandleKeyUp(const MSG& msg)
         return true;
     }
     if (key == APP_KEY_ESC) {
-        const bool freeZoomBar = m_DigitalZoomPb.IsValid() && !m_DigitalZoomPb.IsHidden() && !ZoomBarInConsole();
+        const bool freeZoomBar =
+            m_DigitalZoomPb.IsValid() && !m_DigitalZoomPb.IsHidden() && !m_consoleUi.ZoomBarInConsole();
         if (!m_menus.IsMenuShown() && !freeZoomBar) {
-            if (IsVolumeShown() && m_volume->IsSuppressible())
-                HideVolume();
+            if (m_consoleUi.IsVolumeShown() && m_volume->IsSuppressible())
+                m_consoleUi.HideVolume();
             else if (!g_PubUI.COM.EXIT_CAM_SWITCH_KEY)
                 PostClose();
         } else if (g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_CONSOLE] == kShowForever) {
             m_menus.HideMenu();
         } else {
-            ShowConsoleOSD(true, false);
+            m_consoleUi.ShowConsoleOSD(true, false);
         }
         return true;
     }
     if (key == APP_KEY_LOCKED && m_bPreviewReady)
-        ShowConsoleOSD(false, false);
+        m_consoleUi.ShowConsoleOSD(false, false);
     return true;
 }
 
@@ -277,26 +279,26 @@ bool CQV_CameraDlg::HandleConsoleInput(MSG& msg)
 {
     // The console asks itself to draw a button anew.
     if (msg.message == WM_CAM_CONSOLE_NOTIFY)
-        return HasConsole() && m_console.PreTranslateMessage(msg);
+        return m_consoleUi.HasConsole() && m_console.PreTranslateMessage(msg);
     if (!m_osd.IsShown())
         return false;
     if (msg.message == WM_LBUTTONUP || msg.message == WM_MOUSEMOVE)
         ReloadConsoleCountDown();
     const POINT point = PointFromLParam(msg.lParam);
-    const RECT console = g_CameraUI.CONSOLE.CAM_CONSOLE_RECT.ToRect().Offset(OsdPosition());
-    bool outside = msg.message == WM_LBUTTONUP && (!HasConsole() || !console.Contains(point));
+    const RECT console = g_CameraUI.CONSOLE.CAM_CONSOLE_RECT.ToRect().Offset(m_consoleUi.OsdPosition());
+    bool outside = msg.message == WM_LBUTTONUP && (!m_consoleUi.HasConsole() || !console.Contains(point));
     if (outside && !m_dvStateIcon.IsHidden())
         outside = false;
     else if (outside)
-        ShowModeIcon(false);
-    if (HasConsole() && PUB_IsTouchMessage(msg)) {
+        m_consoleUi.ShowModeIcon(false);
+    if (m_consoleUi.HasConsole() && PUB_IsTouchMessage(msg)) {
         MSG shifted = msg;
-        shifted.lParam = LParamFromPoint(point - OsdPosition());
+        shifted.lParam = LParamFromPoint(point - m_consoleUi.OsdPosition());
         if (m_console.PreTranslateMessage(shifted))
             return true;
     }
     if (outside && g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_CONSOLE] != kShowForever) {
-        ShowConsoleOSD(true, false);
+        m_consoleUi.ShowConsoleOSD(true, false);
         return true;
     }
     return false;
@@ -306,14 +308,15 @@ void CQV_CameraDlg::OnTouchUp()
 {
     ReloadConsoleCountDown();
     if (!m_osd.IsShown())
-        ShowConsoleOSD(false, false);
-    if (!Button(CAMERA_BTN_POP_MENU) && !m_menus.IsMenuShown())
+        m_consoleUi.ShowConsoleOSD(false, false);
+    if (!m_consoleUi.Button(CAMERA_BTN_POP_MENU) && !m_menus.IsMenuShown())
         PostMessage(WM_PUB_POP_MENU);
     // Without any other way to zoom, a tap brings up the zoom bar.
     const auto& hot = g_CameraUI.HOTKEY;
-    const bool zoomControl = Touch() ? Button(CAMERA_BTN_ZOOM_IN) || Button(CAMERA_BTN_ZOOM_OUT)
-                                           || Button(CAMERA_BTN_POP_DGTZOOM) || ZoomBarInConsole()
-                                     : hot.DGTZOOM_IN_KEY != APP_KEY_NONE && hot.DGTZOOM_OUT_KEY != APP_KEY_NONE;
+    const bool zoomControl = Touch()
+                                 ? m_consoleUi.Button(CAMERA_BTN_ZOOM_IN) || m_consoleUi.Button(CAMERA_BTN_ZOOM_OUT)
+                                       || m_consoleUi.Button(CAMERA_BTN_POP_DGTZOOM) || m_consoleUi.ZoomBarInConsole()
+                                 : hot.DGTZOOM_IN_KEY != APP_KEY_NONE && hot.DGTZOOM_OUT_KEY != APP_KEY_NONE;
     if (!zoomControl && (m_nCamMode == CAM_MODE_DC || g_CameraUI.CAMSET.DSBL_DV_DGT_ZOOM == 0))
         StepZoom(0);
 }
@@ -334,7 +337,7 @@ void CQV_CameraDlg::StepZoom(int delta)
     zoom = std::clamp(zoom, 0, std::max(steps - 1, 0));
     g_CameraSetting.DIGITAL_ZOOM = static_cast<DWORD>(zoom);
     m_CameraAPI.SetZoom(ListValue(zooms, g_CameraSetting.DIGITAL_ZOOM));
-    ShowZoomBar(true);
-    if (!ZoomBarInConsole())
+    m_consoleUi.ShowZoomBar(true);
+    if (!m_consoleUi.ZoomBarInConsole())
         m_nZoomBarCountDown = std::max<LONG>(kLeastZoomBarMs, g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_ZOOM_BAR]);
 }

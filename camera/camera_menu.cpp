@@ -50,15 +50,15 @@ void CQV_CameraDlg::PushMsgBox(UINT id, std::u16string text, UINT style, bool re
         if (!m_msgBox.Create(m_hWnd, nullptr, width, top))
             return;
         m_msgBox.AttachMessage(WM_CAM_MSGBOX_END);
-        Lend(m_msgBox);
+        m_consoleUi.Lend(m_msgBox);
         m_msgBox.Hide(true);
     }
     if (!m_msgBox.PushMsgBoxInfo({id, std::move(text), style}, refuseDuplicate))
         return;
-    HideVolume();
+    m_consoleUi.HideVolume();
     m_menus.HideMenu();
     m_schedule.HideNumEditor();
-    ShowConsoleOSD(false, false);
+    m_consoleUi.ShowConsoleOSD(false, false);
     m_msgBox.Hide(false);
     m_msgBox.Update();
 }
@@ -113,9 +113,9 @@ void CQV_CameraDlg::OnMsgBoxEnd(LPARAM button)
             m_osd.Clean();
             m_overlayClean = true;
         }
-        HideIdleOSD(false, true);
+        m_consoleUi.HideIdleOSD(false, true);
         if (m_osd.IsShown())
-            RedrawOverlay();
+            m_consoleUi.RedrawOverlay();
     }
 }
 
@@ -152,7 +152,7 @@ void CQV_CameraDlg::OnPopPubDlg(WPARAM param, LPARAM dialogId)
     }
     case PUB_DLG_VOLUME:
     case PUB_DLG_OWN_VOLUME:
-        PopUpVolume();
+        m_consoleUi.PopUpVolume();
         return;
     case PUB_DLG_ALARM:
         if (starting)

@@ -112,7 +112,7 @@ bool qv::camera::ScheduleEditor::CreateNumEditor(std::u16string title)
                                          .menuKey = g_AppConfig.KEY_MAPPING.POPMENU_KEY}))
         return false;
     m_editNum.Hide(true);
-    m_dlg.Lend(m_editNum);
+    m_dlg.m_consoleUi.Lend(m_editNum);
     return true;
 }
 
@@ -124,7 +124,7 @@ bool qv::camera::ScheduleEditor::ShowNumEditor(std::u16string title, std::u16str
     m_editNum.SetRange(range);
     m_editNum.AttachMessage(okMessage, cancelMessage);
     m_dlg.m_menus.HideMenu();
-    m_dlg.ShowConsoleOSD(false, false);
+    m_dlg.m_consoleUi.ShowConsoleOSD(false, false);
     m_editNum.Hide(false);
     m_editNum.SetEditorFocusID(focus);
     m_editNum.Update();
@@ -137,7 +137,7 @@ void qv::camera::ScheduleEditor::HideNumEditor()
         return;
     m_editNum.Hide(true);
     m_dlg.m_osd.Clean();
-    m_dlg.RedrawOverlay();
+    m_dlg.m_consoleUi.RedrawOverlay();
 }
 
 void qv::camera::ScheduleEditor::OnRecStartTime(WPARAM code, LPARAM day)
@@ -173,7 +173,7 @@ void qv::camera::ScheduleEditor::OnRecStartTimeOK()
     if (m_dlg.m_capture.GetLeftRecTime(m_dlg.m_nDvMode, false) < Schedule()[2])
         ShowSpaceNotEnough(m_dlg.m_capture.GetLeftRecTime(m_dlg.m_nDvMode, false));
     else
-        m_dlg.HideIdleOSD(false, false);
+        m_dlg.m_consoleUi.HideIdleOSD(false, false);
 }
 
 void qv::camera::ScheduleEditor::OnRecDuration()
@@ -200,7 +200,7 @@ void qv::camera::ScheduleEditor::OnRecDurationOK()
     if (m_dlg.IsRecording())
         left += m_dlg.m_capture.RecordedSeconds();
     if ((!avin::IsScheduled(Schedule()) && !m_dlg.IsRecording()) || left >= seconds)
-        m_dlg.HideIdleOSD(false, false);
+        m_dlg.m_consoleUi.HideIdleOSD(false, false);
     else
         ShowSpaceNotEnough(left);
 }
@@ -208,7 +208,7 @@ void qv::camera::ScheduleEditor::OnRecDurationOK()
 void qv::camera::ScheduleEditor::OnEditCancel()
 {
     HideNumEditor();
-    m_dlg.HideIdleOSD(false, false);
+    m_dlg.m_consoleUi.HideIdleOSD(false, false);
 }
 
 void qv::camera::ScheduleEditor::ShowSpaceNotEnough(DWORD leftSeconds)

@@ -207,8 +207,8 @@ bool qv::camera::Capture::BeginShot()
         m_dlg.PushMsgBox(CQV_CameraDlg::kNoticeBox, m_dlg.Text("MESSAGE", "DC_FILE_MAXIMUM"));
         return false;
     }
-    m_dlg.ShowFlashIcon(false);
-    m_dlg.ShowStateIcon(true, CQV_CameraDlg::kStateShooting);
+    m_dlg.m_consoleUi.ShowFlashIcon(false);
+    m_dlg.m_consoleUi.ShowStateIcon(true, CQV_CameraDlg::kStateShooting);
     return true;
 }
 
@@ -240,13 +240,13 @@ NTCAM_RESULT qv::camera::Capture::TakeShot(DWORD number)
 
 bool qv::camera::Capture::FinishShot(NTCAM_RESULT result)
 {
-    m_dlg.ShowFinishAni();
-    m_dlg.ShowStateIcon(false, CQV_CameraDlg::kStateShooting);
+    m_dlg.m_consoleUi.ShowFinishAni();
+    m_dlg.m_consoleUi.ShowStateIcon(false, CQV_CameraDlg::kStateShooting);
     if (g_CameraUI.CAMERA.LEFT_INFO_PARAM[LEFT_INFO_SHOW]) {
-        m_dlg.ShowLeftInfo(true);
-    } else if (m_dlg.HasConsole() || g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_CONSOLE] == kShowForever) {
-        m_dlg.ShowConsoleOSD(false, false);
-        m_dlg.UpdateFlashIcon();
+        m_dlg.m_consoleUi.ShowLeftInfo(true);
+    } else if (m_dlg.m_consoleUi.HasConsole() || g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_CONSOLE] == kShowForever) {
+        m_dlg.m_consoleUi.ShowConsoleOSD(false, false);
+        m_dlg.m_consoleUi.UpdateFlashIcon();
     }
     FlashOff();
     if (result == NTCAM_RESULT_OK)
@@ -262,7 +262,7 @@ bool qv::camera::Capture::FinishShot(NTCAM_RESULT result)
 void qv::camera::Capture::RestartAfterFailedCapture()
 {
     m_dlg.m_bCaptureFailed = true;
-    m_dlg.ClearAllConsoleCtrls(false, true);
+    m_dlg.m_consoleUi.ClearAllConsoleCtrls(false, true);
     m_dlg.m_CameraAPI.StopDCPreview();
     Sleep(kRestartPauseMs);
     m_dlg.StartPreview(CAM_MODE_DC, false);
@@ -280,8 +280,8 @@ void qv::camera::Capture::OnCaptureMultiImage()
         return;
     }
     m_dlg.m_bMultiShooting = true;
-    m_dlg.LockShootControls(true);
-    m_dlg.ShowStateIcon(true, CQV_CameraDlg::kStateBurst);
+    m_dlg.m_consoleUi.LockShootControls(true);
+    m_dlg.m_consoleUi.ShowStateIcon(true, CQV_CameraDlg::kStateBurst);
     FlashFor(g_CameraSetting.DC_FLASH_LIGHT);
     const bool started = m_dlg.m_burst.Start("CQV_CameraDlg::ThreadFuncMultiShooting", [this, first] {
         qv::Log("CQV_CameraDlg::Enter ThreadFuncMultiShooting\r\n");
@@ -294,7 +294,7 @@ void qv::camera::Capture::OnCaptureMultiImage()
         qv::Log("CQV_CameraDlg::OnCaptureMultiImage: CreateThread return NULL!\r\n");
         m_dlg.m_bMultiShooting = false;
         FlashOff();
-        m_dlg.ShowStateIcon(false, CQV_CameraDlg::kStateBurst);
+        m_dlg.m_consoleUi.ShowStateIcon(false, CQV_CameraDlg::kStateBurst);
     }
 }
 
@@ -318,13 +318,13 @@ void qv::camera::Capture::OnBurstDone(NTCAM_RESULT result)
 {
     FlashOff();
     m_dlg.m_bMultiShooting = false;
-    m_dlg.ShowStateIcon(false, CQV_CameraDlg::kStateBurst);
+    m_dlg.m_consoleUi.ShowStateIcon(false, CQV_CameraDlg::kStateBurst);
     if (result == NTCAM_RESULT_DISK_FULL)
         m_dlg.PushMsgBox(CQV_CameraDlg::kNoticeBox, m_dlg.PublicText("MESSAGE", "DISK_FULL"));
     else if (result != NTCAM_RESULT_OK)
         RestartAfterFailedCapture();
     else if (g_CameraUI.CAMERA.LEFT_INFO_PARAM[LEFT_INFO_SHOW])
-        m_dlg.ShowLeftInfo(true);
+        m_dlg.m_consoleUi.ShowLeftInfo(true);
     if (m_dlg.m_bExitPending)
         CQV_Pub::ReturnHome(0);
 }
@@ -335,16 +335,16 @@ void qv::camera::Capture::SelfShooting()
         return;
     m_dlg.m_nSelfShootCountDown =
         static_cast<LONG>(ListValue(g_CameraUI.CAMSET.SELF_SHOOT_DELAY_LIST, g_CameraSetting.SELF_SHOOT_DELAY_ID));
-    m_dlg.ShowStateIcon(true, CQV_CameraDlg::kStateSelfTimer);
-    m_dlg.LockShootControls(true);
+    m_dlg.m_consoleUi.ShowStateIcon(true, CQV_CameraDlg::kStateSelfTimer);
+    m_dlg.m_consoleUi.LockShootControls(true);
     qv::Log("CQV_CameraDlg::SelfShooting capture timer enabled:%d\r\n", m_dlg.m_nSelfShootCountDown);
 }
 
 void qv::camera::Capture::CancelSelfShooting()
 {
-    m_dlg.ShowStateIcon(false, CQV_CameraDlg::kStateSelfTimer);
+    m_dlg.m_consoleUi.ShowStateIcon(false, CQV_CameraDlg::kStateSelfTimer);
     m_dlg.m_nSelfShootCountDown = 0;
-    m_dlg.LockShootControls(false);
+    m_dlg.m_consoleUi.LockShootControls(false);
 }
 
 void qv::camera::Capture::TickSelfTimer()
@@ -354,14 +354,14 @@ void qv::camera::Capture::TickSelfTimer()
         return;
     if (m_dlg.m_nSelfShootCountDown > kTickMs) {
         m_dlg.m_nSelfShootCountDown -= kTickMs;
-        m_dlg.ShowStateIcon(true, CQV_CameraDlg::kStateSelfTimer);
+        m_dlg.m_consoleUi.ShowStateIcon(true, CQV_CameraDlg::kStateSelfTimer);
         return;
     }
     m_dlg.m_nSelfShootCountDown = 0;
-    m_dlg.ShowStateIcon(false, CQV_CameraDlg::kStateSelfTimer);
+    m_dlg.m_consoleUi.ShowStateIcon(false, CQV_CameraDlg::kStateSelfTimer);
     if (m_dlg.m_nCamMode == CAM_MODE_DC)
         CaptureOneImage();
-    m_dlg.LockShootControls(false);
+    m_dlg.m_consoleUi.LockShootControls(false);
 }
 
 void qv::camera::Capture::ThreadFuncPlayCapSound()
@@ -408,9 +408,9 @@ bool qv::camera::Capture::StartRecordVideo()
     m_nRecShownSecs = 0;
     if (g_CameraUI.CAMERA.LEFT_INFO_PARAM[LEFT_INFO_REC_LIMIT])
         m_nRecLimit = GetLeftRecTime(m_dlg.m_nDvMode, true);
-    m_dlg.ShowRecTimeIcon(true);
-    m_dlg.UpdateCaptureButton(true);
-    m_dlg.LockRecordControls(true);
+    m_dlg.m_consoleUi.ShowRecTimeIcon(true);
+    m_dlg.m_consoleUi.UpdateCaptureButton(true);
+    m_dlg.m_consoleUi.LockRecordControls(true);
     return true;
 }
 
@@ -418,7 +418,7 @@ bool qv::camera::Capture::StopRecordVideo()
 {
     const bool stopped = m_dlg.m_CameraAPI.StopDVCapture() == NTCAM_RESULT_OK;
     FlashOff();
-    m_dlg.ShowRecTimeIcon(false);
+    m_dlg.m_consoleUi.ShowRecTimeIcon(false);
     if (stopped) {
         const DWORD number = m_dlg.m_store.NextVideo();
         const std::u16string path = m_dlg.m_store.VideoPath(number);
@@ -430,20 +430,20 @@ bool qv::camera::Capture::StopRecordVideo()
             m_dlg.m_store.AddVideo(number);
             qv::Log("CQV_CameraDlg::StopCaptureVideo add file: %s\r\n", path);
             m_dlg.m_store.FindNextVideo();
-            m_dlg.ShowFinishAni();
-            m_dlg.UpdateFlashIcon();
+            m_dlg.m_consoleUi.ShowFinishAni();
+            m_dlg.m_consoleUi.UpdateFlashIcon();
         }
     }
     m_dwRecStartTick = 0;
     m_nRecShownSecs = 0;
     SwitchLed(false);
-    m_dlg.UpdateCaptureButton(true);
-    m_dlg.LockRecordControls(false);
+    m_dlg.m_consoleUi.UpdateCaptureButton(true);
+    m_dlg.m_consoleUi.LockRecordControls(false);
     if (m_dlg.m_bAutoExitAfterCapture) {
         CQV_Pub::PrintToLogFile(APP_ID_CAMERA, "CQV_CameraDlg::StopRecordVideo: AutoExitAfterCapture!\r\n");
         m_dlg.PostClose();
-    } else if (m_dlg.HasConsole() || g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_CONSOLE] == kShowForever) {
-        m_dlg.ShowConsoleOSD(false, false);
+    } else if (m_dlg.m_consoleUi.HasConsole() || g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_CONSOLE] == kShowForever) {
+        m_dlg.m_consoleUi.ShowConsoleOSD(false, false);
     }
     return stopped;
 }

@@ -193,7 +193,8 @@ void qv::camera::Menus::BuildRootMenu()
     };
     m_rootMenu.RemoveAll();
     const auto exitItem = [&] {
-        const bool offered = g_PubUI.COM.POPMENU_SHOW_FLAG[0] || (m_dlg.Touch() && !m_dlg.Button(CAMERA_BTN_EXIT));
+        const bool offered =
+            g_PubUI.COM.POPMENU_SHOW_FLAG[0] || (m_dlg.Touch() && !m_dlg.m_consoleUi.Button(CAMERA_BTN_EXIT));
         if (offered && !g_PubUI.COM.EXIT_CAM_SWITCH_KEY)
             m_rootMenu.AddItem(m_dlg.PublicText("POP_MENU", "EXIT_APP"), WM_PUB_CLOSE_WND);
     };
@@ -209,16 +210,17 @@ void qv::camera::Menus::BuildRootMenu()
         exitItem();
         return;
     }
-    const bool modeControl =
-        m_dlg.Touch() ? m_dlg.m_modeIcon.IsValid() || m_dlg.HasModeSwitch() : hot.MODE_SWITCH_KEY != APP_KEY_NONE;
+    const bool modeControl = m_dlg.Touch() ? m_dlg.m_modeIcon.IsValid() || m_dlg.m_consoleUi.HasModeSwitch()
+                                           : hot.MODE_SWITCH_KEY != APP_KEY_NONE;
     if (!m_dlg.m_avIn && !modeControl)
         m_rootMenu.AddItem(m_dlg.Text("POP_MENU", "CAMERA_MODE"), 0, withFocus(m_modeMenu, mode - 1));
-    const bool captureControl = m_dlg.Touch() ? m_dlg.Button(CAMERA_BTN_CAPTURE) != nullptr || m_dlg.HasModeSwitch()
-                                              : hot.CAPTURE_KEY != APP_KEY_NONE;
+    const bool captureControl =
+        m_dlg.Touch() ? m_dlg.m_consoleUi.Button(CAMERA_BTN_CAPTURE) != nullptr || m_dlg.m_consoleUi.HasModeSwitch()
+                      : hot.CAPTURE_KEY != APP_KEY_NONE;
     if (!captureControl)
         m_rootMenu.AddItem(m_dlg.Text("POP_MENU", photo ? "DC_CAPTURE" : "DV_REC_START"), WM_CAM_CAPTURE);
-    const bool browserControl =
-        m_dlg.Touch() ? m_dlg.Button(CAMERA_BTN_BROWSER) != nullptr : hot.BROWSER_SWITCH_KEY != APP_KEY_NONE;
+    const bool browserControl = m_dlg.Touch() ? m_dlg.m_consoleUi.Button(CAMERA_BTN_BROWSER) != nullptr
+                                              : hot.BROWSER_SWITCH_KEY != APP_KEY_NONE;
     if (!browserControl)
         m_rootMenu.AddItem(m_dlg.Text("POP_MENU", m_dlg.m_avIn ? "AV_BROWSER"
                                                   : photo      ? "DC_BROWSER"
@@ -289,16 +291,16 @@ void qv::camera::Menus::OnPopMenu(WPARAM wParam)
     if (m_rootMenu.GetCount() == 0)
         return;
     if (!m_dlg.Touch())
-        m_dlg.ShowModeIcon(false);
+        m_dlg.m_consoleUi.ShowModeIcon(false);
     if (m_dlg.m_nLeftInfoCountDown > 0)
-        m_dlg.ShowLeftInfo(false);
+        m_dlg.m_consoleUi.ShowLeftInfo(false);
     const RECT rect = GetPopMenuRect(m_rootMenu.GetCount());
     if (!m_menu.AttachPopMenuData(&m_rootMenu, &rect)) {
         qv::Log("CQV_CameraDlg::OnPopMenu: AttachPopMenuData() failed!\r\n");
         return;
     }
     m_nMenuCountDown = g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_POPMENU];
-    m_dlg.ShowConsoleOSD(false, false);
+    m_dlg.m_consoleUi.ShowConsoleOSD(false, false);
     m_menu.Hide(false, false);
     m_menu.Update();
 }
@@ -311,9 +313,9 @@ void qv::camera::Menus::HideMenu()
     m_menu.Hide(true);
     if (m_dlg.m_osd.IsValid()) {
         m_dlg.m_osd.Clean();
-        m_dlg.RedrawOverlay();
+        m_dlg.m_consoleUi.RedrawOverlay();
     }
-    m_dlg.HideIdleOSD(false, false);
+    m_dlg.m_consoleUi.HideIdleOSD(false, false);
 }
 
 void qv::camera::Menus::OnPopMenuCommand(WPARAM code)
@@ -328,7 +330,7 @@ void qv::camera::Menus::OnPopMenuCommand(WPARAM code)
     if (g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_CONSOLE] == kShowForever)
         HideMenu();
     else
-        m_dlg.ShowConsoleOSD(true, false);
+        m_dlg.m_consoleUi.ShowConsoleOSD(true, false);
     if (!hasItem)
         return;
     qv::Log("CQV_CameraDlg::OnPopMenuCommand: %d %d\r\n", item.ID, chosen);
@@ -350,7 +352,7 @@ void qv::camera::Menus::OnPopMenuCommand(WPARAM code)
         return;
     case MENU_ITEM_FLASH:
         setting.FlashLight(static_cast<CAMERA_MODE>(mode)) = b;
-        m_dlg.UpdateFlashIcon();
+        m_dlg.m_consoleUi.UpdateFlashIcon();
         return;
     case MENU_ITEM_START_DAY:
         if (b == 0)
@@ -382,7 +384,7 @@ void qv::camera::Menus::OnPopMenuCommand(WPARAM code)
             setting.LAST_DC_MODE = b;
             m_dlg.m_nDcMode = ListValue(g_CameraUI.CAMSET.DC_MODE_LIST, b);
             if (g_CameraUI.CAMERA.LEFT_INFO_PARAM[LEFT_INFO_SHOW])
-                m_dlg.ShowLeftInfo(true);
+                m_dlg.m_consoleUi.ShowLeftInfo(true);
             return;
         default:
             break;

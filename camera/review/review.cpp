@@ -35,7 +35,7 @@ bool qv::camera::Review::SwitchToPictureBrowser(DWORD mode)
     qv::Log(photo ? "CQV_CameraDlg::SwitchToPictureBrowser\r\n" : "Review::SwitchToVideoPlayer\r\n");
     if (!CQV_FileManage::IsExist(path) && !CQV_Upgrade::RestoreFile(path))
         return false;
-    if (!m_dlg.ClearAllConsoleCtrls(false, false))
+    if (!m_dlg.m_consoleUi.ClearAllConsoleCtrls(false, false))
         return false;
 
     m_dlg.StopPreview(mode);
@@ -50,7 +50,7 @@ bool qv::camera::Review::SwitchToPictureBrowser(DWORD mode)
     }
     m_dlg.RotateLCD(true);
     CQV_Pub::ComInit(true);
-    m_dlg.InitConsoleOSD();
+    m_dlg.m_consoleUi.InitConsoleOSD();
     m_dlg.SwitchDvDcMode(mode);
     return false;
 }
