@@ -1,6 +1,7 @@
 #include "camera/camera_dlg.h"
 
 #include "apppub/pub/hardware/device_api.h"
+#include "apppub/pub/pub_resources.h"
 #include "apppub/pub/pub_setting.h"
 #include "camera/camera_app.h"
 #include "camera/messages.h"
@@ -106,9 +107,7 @@ RECT CQV_CameraDlg::Placement() const
 void CQV_CameraDlg::BindMessages()
 {
     On(WM_CAM_NTCAM_NOTIFY, [this] { OnNTCamNotify(); });
-    On(WM_PUB_POP_PUB_DLG, &CQV_CameraDlg::OnPopPubDlg);
     On(WM_PUB_AVIN_RECORD, [this](WPARAM wParam, LPARAM lParam) { m_capture.OnStartAvInRecord(wParam, lParam); });
-    OnClick(WM_CAM_MSGBOX_END, [this](LPARAM button) { OnMsgBoxEnd(button); });
     OnClick(WM_CAM_MODE_ICON, [this] { OnModeIcon(); });
     On(WM_CAM_MODE_SWITCH, &CQV_CameraDlg::OnModeSwitchBar);
     On(WM_CAM_CAPTURE, [this](WPARAM code) {
@@ -139,10 +138,10 @@ void CQV_CameraDlg::BindMessages()
         if (code == CTL_NOTIFY_CHANGED)
             m_consoleUi.OnVolumeChanged(static_cast<WPARAM>(volume));
     });
-    On(WM_PUB_ALARM_TONE_NOTIFY, [this] { m_AlarmSound.HandleMessage(); });
     On(WM_LBUTTONUP, [this] { OnTouchUp(); });
     On(WM_LBUTTONDOWN, [this] { ReloadConsoleCountDown(); });
     On(WM_MOUSEMOVE, [this] { ReloadConsoleCountDown(); });
+    m_boxes.Bind();
     m_menus.Bind();
     m_schedule.Bind();
 }
@@ -245,7 +244,7 @@ bool CQV_CameraDlg::StartPreview(DWORD mode, bool showInfo)
         if (showInfo)
             m_consoleUi.ShowSwitchInfo(false);
         if (!key.empty())
-            PushErrorMsgBox(kPreviewFailedBox, Text("MESSAGE", key));
+            m_boxes.PushErrorMsgBox(kPreviewFailedBox, Text("MESSAGE", key));
         m_nCamMode = CAM_MODE_NONE;
         return false;
     };
@@ -510,7 +509,7 @@ void CQV_CameraDlg::OnNTCamNotify()
             m_consoleUi.ShowConsoleOSD(false, false);
         }
         if (m_bCaptureFailed) {
-            PushMsgBox(kNoticeBox, Text("MESSAGE", "DC_CAPTURE_FAILED"));
+            m_boxes.PushMsgBox(kNoticeBox, Text("MESSAGE", "DC_CAPTURE_FAILED"));
         } else {
             m_consoleUi.ShowModeIcon(true);
             m_consoleUi.UpdateFlashIcon();
@@ -523,9 +522,10 @@ void CQV_CameraDlg::OnNTCamNotify()
             break;
         m_capture.StopRecordVideo();
         if (notice == NTCAM_NOTIFY_FILE_FULL)
-            PushMsgBox(kNoticeBox, Text("MESSAGE", "DV_AUTO_STOPPED"));
+            m_boxes.PushMsgBox(kNoticeBox, Text("MESSAGE", "DV_AUTO_STOPPED"));
         else
-            PushMsgBox(kNoticeBox, Text("MESSAGE", m_store.ExternalStorage() ? "DV_DISK_FULL" : "DV_CARD_PULL_OUT"));
+            m_boxes.PushMsgBox(kNoticeBox,
+                               Text("MESSAGE", m_store.ExternalStorage() ? "DV_DISK_FULL" : "DV_CARD_PULL_OUT"));
         break;
     default:
         qv::Log("CQV_CameraDlg::OnNTCamNotify: %d\r\n", notice);
@@ -558,9 +558,9 @@ void CQV_CameraDlg::OnTimer(UINT id)
         if (!m_bPreviewReady) {
             const DWORD mode = m_nCamMode;
             StopPreview(mode);
-            PushErrorMsgBox(kPreviewFailedBox, Text("MESSAGE", mode == CAM_MODE_DC ? "DC_PREVIEW_TIMEOUT"
-                                                               : m_avIn            ? "AVIN_PREVIEW_TIMEOUT"
-                                                                                   : "DV_PREVIEW_TIMEOUT"));
+            m_boxes.PushErrorMsgBox(kPreviewFailedBox, Text("MESSAGE", mode == CAM_MODE_DC ? "DC_PREVIEW_TIMEOUT"
+                                                                       : m_avIn            ? "AVIN_PREVIEW_TIMEOUT"
+                                                                                           : "DV_PREVIEW_TIMEOUT"));
             m_nCamMode = CAM_MODE_NONE;
         }
     }
@@ -571,7 +571,7 @@ void CQV_CameraDlg::OnTimer(UINT id)
         CheckNightScene();
     }
     if (m_nTimerTicks % kTicksPerConsoleStep == 0) {
-        TickMsgBoxes();
+        m_boxes.TickMsgBoxes();
         m_consoleUi.TickConsole();
     }
 }
@@ -588,7 +588,7 @@ void CQV_CameraDlg::CheckNightScene()
     }
     const bool taking = mode == CAM_MODE_DC ? IsShooting() : IsRecording();
     if (!m_menus.IsMenuShown() && !taking && m_CameraAPI.NeedEnableNightMode()) {
-        PushMsgBox(kNoticeBox, Text("MESSAGE", "ENV_LIGHTNESS_LOW"), MSGBOX_CLOSE_LATER);
+        m_boxes.PushMsgBox(kNoticeBox, Text("MESSAGE", "ENV_LIGHTNESS_LOW"), MSGBOX_CLOSE_LATER);
         m_bNightCheck = false;
     }
 }
@@ -702,4 +702,14 @@ void CQV_CameraDlg::OnCloseWnd(LPARAM)
     CQV_Pub::SetWatchDogCount(0);
     EndDialog(IDOK);
     qv::Log("CQV_CameraDlg::OnCloseWnd OK!\r\n");
+}
+
+std::u16string CQV_CameraDlg::Text(std::string_view section, std::string_view key) const
+{
+    return g_AppLangIni.ReadText(section, key);
+}
+
+std::u16string CQV_CameraDlg::PublicText(std::string_view section, std::string_view key) const
+{
+    return g_pPubLangIni->ReadText(section, key);
 }

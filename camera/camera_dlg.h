@@ -4,16 +4,14 @@
 //
 // camera_dlg.cpp        start, modes, previews, engine notices, the timer, returning and closing
 // camera_keys.cpp       what each key, touch and message does, and what waits while the worker works
-// camera_menu.cpp       the texts, the message boxes and the system's requests
 // console/              the overlay and what is drawn on it
 // capture/              pictures, bursts, the self-timer, the shutter sound and recording
-// menus/                the pop-up menu of settings
+// menus/                the pop-up menu of settings; the message boxes and the system's requests
 // avin/                 the AV-in recorder's schedule, in the menu and the number editor
 // review/               handing the last picture or video to its viewer
 #pragma once
 
 #include "apppub/camera/camera_api.h"
-#include "apppub/dialogs/alarm_sound.h"
 #include "apppub/dialogs/dismiss.h"
 #include "apppub/frame/dialog.h"
 #include "camera/avin/schedule_editor.h"
@@ -22,6 +20,7 @@
 #include "camera/capture/capture.h"
 #include "camera/capture_store.h"
 #include "camera/console/console.h"
+#include "camera/menus/boxes.h"
 #include "camera/menus/menus.h"
 #include "camera/review/review.h"
 #include "core/controls/button.h"
@@ -31,7 +30,6 @@
 #include "core/controls/prog_bar.h"
 #include "core/controls/volume.h"
 #include "core/controls/volume_btn.h"
-#include "core/frame/msg_box_array.h"
 #include "core/frame/window.h"
 #include "core/graphics/dd_overlay.h"
 #include "core/graphics/ibitmap.h"
@@ -73,6 +71,7 @@ public:
     using enum qv::camera::Console::StateKind;
 
 private:
+    friend class qv::camera::Boxes;
     friend class qv::camera::Capture;
     friend class qv::camera::Console;
     friend class qv::camera::Menus;
@@ -138,13 +137,7 @@ private:
     bool HandleVolumeKey(const MSG& msg);
     bool IsHotKey(WPARAM key, WORD hotKey) const { return hotKey != APP_KEY_NONE && key == hotKey; }
 
-    // camera_menu.cpp
-    void PushMsgBox(UINT id, std::u16string text, UINT style = MSGBOX_OK, bool refuseDuplicate = false);
-    void PushErrorMsgBox(UINT id, std::u16string text);
-    void OnMsgBoxEnd(LPARAM button);
-    void OnPopPubDlg(WPARAM param, LPARAM dialogId);
-    void TickMsgBoxes();
-    bool IsBoxShown() const { return m_msgBox.IsValid() && !m_msgBox.IsHidden(); }
+    // The texts of the camera and of the system
     std::u16string Text(std::string_view section, std::string_view key) const;
     std::u16string PublicText(std::string_view section, std::string_view key) const;
 
@@ -200,14 +193,13 @@ private:
     /// Whether they are drawn with the console, or on the overlay by themselves.
     bool m_volumeBtnInConsole = false;
     bool m_volumeInConsole = false;
-    CQV_MsgBoxArray m_msgBox;
-    CQV_AlarmSound m_AlarmSound;
 
+    // ---- The parts, each of which owns one concern. The console's controls go after the menus' and the
+    // boxes', as they did when they were all the dialog's own.
+    qv::camera::Console m_consoleUi{*this};
+    qv::camera::Boxes m_boxes{*this};
     qv::camera::ScheduleEditor m_schedule{*this};
     qv::camera::Menus m_menus{*this};
-
-    // ---- The parts
-    qv::camera::Console m_consoleUi{*this};
     qv::camera::Capture m_capture{*this};
     qv::camera::Review m_review{*this};
 

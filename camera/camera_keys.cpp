@@ -148,8 +148,8 @@ bool CQV_CameraDlg::HandleOverlayInput(MSG& msg)
         ReloadConsoleCountDown();
         return true;
     };
-    if (IsBoxShown())
-        return m_msgBox.PreTranslateMessage(shifted) ? consumed() : PUB_IsUserMessage(msg);
+    if (m_boxes.IsBoxShown())
+        return m_boxes.PreTranslateMessage(shifted) ? consumed() : PUB_IsUserMessage(msg);
     if (m_schedule.IsEditorShown())
         return m_schedule.Editor().PreTranslateMessage(shifted) ? consumed() : PUB_IsUserMessage(msg);
     if (m_menus.IsMenuShown())

@@ -163,7 +163,7 @@ void qv::camera::ScheduleEditor::OnRecStartTimeOK()
         return;
     SYSTEMTIME date = CQV_TopBar::GetSystemTime();
     if (m_startDay == kToday && avin::HasPassed(*start, date)) {
-        m_dlg.PushMsgBox(CQV_CameraDlg::kNoticeBox, m_dlg.Text("MESSAGE", "TIME_EXPIRED"), MSGBOX_CLOSE_LATER);
+        m_dlg.m_boxes.PushMsgBox(CQV_CameraDlg::kNoticeBox, m_dlg.Text("MESSAGE", "TIME_EXPIRED"), MSGBOX_CLOSE_LATER);
         return;
     }
     CQV_Time::AddDays(date, m_startDay - 1);
@@ -192,7 +192,8 @@ void qv::camera::ScheduleEditor::OnRecDurationOK()
     const auto length = avin::ParseHourMinute(m_editText);
     const DWORD seconds = length ? avin::DurationSeconds(*length) : 0;
     if (seconds == 0) {
-        m_dlg.PushMsgBox(CQV_CameraDlg::kNoticeBox, m_dlg.Text("MESSAGE", "DURATION_INVALID"), MSGBOX_CLOSE_LATER);
+        m_dlg.m_boxes.PushMsgBox(CQV_CameraDlg::kNoticeBox, m_dlg.Text("MESSAGE", "DURATION_INVALID"),
+                                 MSGBOX_CLOSE_LATER);
         return;
     }
     Schedule()[2] = seconds;
@@ -214,9 +215,9 @@ void qv::camera::ScheduleEditor::OnEditCancel()
 void qv::camera::ScheduleEditor::ShowSpaceNotEnough(DWORD leftSeconds)
 {
     const DWORD wholeMinutes = leftSeconds / kSecondsPerMinute * kSecondsPerMinute;
-    m_dlg.PushMsgBox(CQV_CameraDlg::kNoticeBox,
-                     CQV_FileManage::GetCaptionedText(m_dlg.Text("MESSAGE", "SPACE_NOT_ENOUGH"),
-                                                      CQV_Time::ConvertTickToSecondStr(wholeMinutes, 1)));
+    m_dlg.m_boxes.PushMsgBox(CQV_CameraDlg::kNoticeBox,
+                             CQV_FileManage::GetCaptionedText(m_dlg.Text("MESSAGE", "SPACE_NOT_ENOUGH"),
+                                                              CQV_Time::ConvertTickToSecondStr(wholeMinutes, 1)));
 }
 
 /// The recorder waits for its start in standby: it closes, and the desktop puts the device to sleep.

@@ -76,18 +76,18 @@ bool qv::camera::Capture::CheckStorage(UINT question, CaptureStore::Kind kind)
         if (m_dlg.NoUi() && question != CQV_CameraDlg::kAvInStorageBox)
             m_dlg.m_store.DeleteOldest(kind);
         else
-            m_dlg.PushErrorMsgBox(CQV_CameraDlg::kNoticeBox, m_dlg.PublicText("MESSAGE", "DISK_FULL"));
+            m_dlg.m_boxes.PushErrorMsgBox(CQV_CameraDlg::kNoticeBox, m_dlg.PublicText("MESSAGE", "DISK_FULL"));
         return false;
     }
     const auto& positions = g_AppConfig.CAMERA.STORAGE_POS_LIST;
     if (positions[0] == 1 && positions[1] == 1 && question != CQV_CameraDlg::kAvInStorageBox)
-        m_dlg.PushErrorMsgBox(CQV_CameraDlg::kNoticeBox, m_dlg.Text("MESSAGE", "NO_EXTERNAL_STORAGE"));
+        m_dlg.m_boxes.PushErrorMsgBox(CQV_CameraDlg::kNoticeBox, m_dlg.Text("MESSAGE", "NO_EXTERNAL_STORAGE"));
     else
-        m_dlg.PushMsgBox(question,
-                         m_dlg.Text("MESSAGE", question == CQV_CameraDlg::kCaptureStorageBox
-                                                   ? "DC_NO_EXTERNAL_STORAGE"
-                                                   : "DV_NO_EXTERNAL_STORAGE"),
-                         MSGBOX_YES_NO);
+        m_dlg.m_boxes.PushMsgBox(question,
+                                 m_dlg.Text("MESSAGE", question == CQV_CameraDlg::kCaptureStorageBox
+                                                           ? "DC_NO_EXTERNAL_STORAGE"
+                                                           : "DV_NO_EXTERNAL_STORAGE"),
+                                 MSGBOX_YES_NO);
     return false;
 }
 
@@ -204,7 +204,7 @@ bool qv::camera::Capture::BeginShot()
     const DWORD number = m_dlg.m_store.NextPhoto();
     if (number >= kCaptureNumberLimit) {
         CQV_Pub::PrintToLogFile(APP_ID_CAMERA, "CQV_CameraDlg::CaptureOneImage: invalid file index %d\r\n", number);
-        m_dlg.PushMsgBox(CQV_CameraDlg::kNoticeBox, m_dlg.Text("MESSAGE", "DC_FILE_MAXIMUM"));
+        m_dlg.m_boxes.PushMsgBox(CQV_CameraDlg::kNoticeBox, m_dlg.Text("MESSAGE", "DC_FILE_MAXIMUM"));
         return false;
     }
     m_dlg.m_consoleUi.ShowFlashIcon(false);
@@ -252,7 +252,7 @@ bool qv::camera::Capture::FinishShot(NTCAM_RESULT result)
     if (result == NTCAM_RESULT_OK)
         return true;
     if (result == NTCAM_RESULT_DISK_FULL)
-        m_dlg.PushMsgBox(CQV_CameraDlg::kNoticeBox, m_dlg.PublicText("MESSAGE", "DISK_FULL"));
+        m_dlg.m_boxes.PushMsgBox(CQV_CameraDlg::kNoticeBox, m_dlg.PublicText("MESSAGE", "DISK_FULL"));
     else
         RestartAfterFailedCapture();
     return false;
@@ -276,7 +276,7 @@ void qv::camera::Capture::OnCaptureMultiImage()
     const DWORD first = m_dlg.m_store.ReservePhotoRun(m_nBurstCount);
     if (first >= kCaptureNumberLimit) {
         qv::Log("CQV_CameraDlg::CaptureMultiImage: invalid file index %d\r\n", first);
-        m_dlg.PushMsgBox(CQV_CameraDlg::kNoticeBox, m_dlg.Text("MESSAGE", "DC_FILE_MAXIMUM"));
+        m_dlg.m_boxes.PushMsgBox(CQV_CameraDlg::kNoticeBox, m_dlg.Text("MESSAGE", "DC_FILE_MAXIMUM"));
         return;
     }
     m_dlg.m_bMultiShooting = true;
@@ -320,7 +320,7 @@ void qv::camera::Capture::OnBurstDone(NTCAM_RESULT result)
     m_dlg.m_bMultiShooting = false;
     m_dlg.m_consoleUi.ShowStateIcon(false, CQV_CameraDlg::kStateBurst);
     if (result == NTCAM_RESULT_DISK_FULL)
-        m_dlg.PushMsgBox(CQV_CameraDlg::kNoticeBox, m_dlg.PublicText("MESSAGE", "DISK_FULL"));
+        m_dlg.m_boxes.PushMsgBox(CQV_CameraDlg::kNoticeBox, m_dlg.PublicText("MESSAGE", "DISK_FULL"));
     else if (result != NTCAM_RESULT_OK)
         RestartAfterFailedCapture();
     else if (g_CameraUI.CAMERA.LEFT_INFO_PARAM[LEFT_INFO_SHOW])
@@ -390,7 +390,7 @@ bool qv::camera::Capture::StartRecordVideo()
     const DWORD number = m_dlg.m_store.NextVideo();
     if (number >= kCaptureNumberLimit) {
         CQV_Pub::PrintToLogFile(APP_ID_CAMERA, "CQV_CameraDlg::StartRecordVideo: invalid file index: %d\r\n", number);
-        m_dlg.PushErrorMsgBox(CQV_CameraDlg::kNoticeBox, m_dlg.Text("MESSAGE", "DV_FILE_MAXIMUM"));
+        m_dlg.m_boxes.PushErrorMsgBox(CQV_CameraDlg::kNoticeBox, m_dlg.Text("MESSAGE", "DV_FILE_MAXIMUM"));
         return false;
     }
     const bool flash = FlashFor(g_CameraSetting.DV_FLASH_LIGHT);
@@ -398,9 +398,9 @@ bool qv::camera::Capture::StartRecordVideo()
     if (result != NTCAM_RESULT_OK) {
         if (flash)
             FlashOff();
-        m_dlg.PushErrorMsgBox(CQV_CameraDlg::kNoticeBox, result == NTCAM_RESULT_DISK_FULL
-                                                             ? m_dlg.PublicText("MESSAGE", "DISK_FULL")
-                                                             : m_dlg.Text("MESSAGE", "DV_CAPTURE_FAILED"));
+        m_dlg.m_boxes.PushErrorMsgBox(CQV_CameraDlg::kNoticeBox, result == NTCAM_RESULT_DISK_FULL
+                                                                     ? m_dlg.PublicText("MESSAGE", "DISK_FULL")
+                                                                     : m_dlg.Text("MESSAGE", "DV_CAPTURE_FAILED"));
         return false;
     }
     SwitchLed(true);
@@ -425,7 +425,7 @@ bool qv::camera::Capture::StopRecordVideo()
         if (m_nRecShownSecs < g_AppConfig.CAMERA.REC_DURATION[1]) {
             DeleteFile(path);
             if (!m_dlg.NoUi() && !m_dlg.m_bAutoExitAfterCapture)
-                m_dlg.PushErrorMsgBox(CQV_CameraDlg::kNoticeBox, m_dlg.Text("MESSAGE", "REC_TOO_SHORT"));
+                m_dlg.m_boxes.PushErrorMsgBox(CQV_CameraDlg::kNoticeBox, m_dlg.Text("MESSAGE", "REC_TOO_SHORT"));
         } else {
             m_dlg.m_store.AddVideo(number);
             qv::Log("CQV_CameraDlg::StopCaptureVideo add file: %s\r\n", path);

@@ -350,7 +350,7 @@ void qv::camera::Console::InitVolumeControls()
 void qv::camera::Console::PopUpVolume()
 {
     if (!m_dlg.m_volume || m_dlg.m_volumeInConsole || !m_dlg.m_volume->CheckBkSizeByMode() || IsVolumeShown()
-        || m_dlg.IsBoxShown() || m_dlg.m_schedule.IsEditorShown() || m_dlg.m_menus.IsMenuShown())
+        || m_dlg.m_boxes.IsBoxShown() || m_dlg.m_schedule.IsEditorShown() || m_dlg.m_menus.IsMenuShown())
         return;
     // Another program may have changed it meanwhile.
     if (const auto& getVolume = Core_GetCallbacks().pfnGetVolume)
@@ -421,8 +421,8 @@ void qv::camera::Console::RedrawOverlay()
         if (icon->IsValid() && !icon->IsHidden())
             icon->Update(dc);
     }
-    if (m_dlg.IsBoxShown())
-        m_dlg.m_msgBox.Update(dc);
+    if (m_dlg.m_boxes.IsBoxShown())
+        m_dlg.m_boxes.Update(dc);
     if (m_dlg.m_menus.IsMenuShown())
         m_dlg.m_menus.Update(dc);
     if (m_dlg.m_schedule.IsEditorShown())
@@ -476,8 +476,9 @@ void qv::camera::Console::HideIdleOSD(bool noFade, bool force)
     const bool modeShown = mode.IsValid() && !mode.IsHidden() && !ModeSwitchInConsole()
                            && g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_MODE_ICON] != kShowForever;
     const bool zoomShown = m_dlg.m_DigitalZoomPb.IsValid() && !m_dlg.m_DigitalZoomPb.IsHidden() && !ZoomBarInConsole();
-    const bool busy = m_dlg.m_menus.IsMenuShown() || m_dlg.IsBoxShown() || m_dlg.m_schedule.IsEditorShown() || modeShown
-                      || zoomShown || (m_dlg.m_flashIcon.IsValid() && !m_dlg.m_flashIcon.IsHidden() && !force)
+    const bool busy = m_dlg.m_menus.IsMenuShown() || m_dlg.m_boxes.IsBoxShown() || m_dlg.m_schedule.IsEditorShown()
+                      || modeShown || zoomShown
+                      || (m_dlg.m_flashIcon.IsValid() && !m_dlg.m_flashIcon.IsHidden() && !force)
                       || (m_dcStateIcon.IsValid() && !m_dcStateIcon.IsHidden())
                       || (m_dlg.m_dvStateIcon.IsValid() && !m_dlg.m_dvStateIcon.IsHidden());
     if (busy)
@@ -707,7 +708,7 @@ bool qv::camera::Console::ClearAllConsoleCtrls(bool keepVideoArea, bool force)
     if (force)
         m_dlg.m_schedule.HideNumEditor();
     if (!force) {
-        if (m_dlg.IsBoxShown()) {
+        if (m_dlg.m_boxes.IsBoxShown()) {
             qv::Log("CQV_CameraDlg::ClearAllConsoleCtrls failed: MsgBox\r\n");
             return false;
         }
@@ -824,8 +825,8 @@ void qv::camera::Console::TickCountDowns()
 void qv::camera::Console::TickConsole()
 {
     m_dlg.m_menus.TickCountDown(kConsoleStepMs);
-    if (!m_dlg.m_osd.IsShown() || m_dlg.IsBoxShown() || m_dlg.m_schedule.IsEditorShown() || CQV_Gesture::IsTouchDown()
-        || g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_CONSOLE] == kShowForever)
+    if (!m_dlg.m_osd.IsShown() || m_dlg.m_boxes.IsBoxShown() || m_dlg.m_schedule.IsEditorShown()
+        || CQV_Gesture::IsTouchDown() || g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_CONSOLE] == kShowForever)
         return;
     if (m_dlg.m_nConsoleCountDown > kConsoleStepMs) {
         m_dlg.m_nConsoleCountDown -= kConsoleStepMs;

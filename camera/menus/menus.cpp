@@ -285,7 +285,7 @@ void qv::camera::Menus::OnPopMenu(WPARAM wParam)
         HideMenu();
         return;
     }
-    if (m_dlg.IsBoxShown())
+    if (m_dlg.m_boxes.IsBoxShown())
         return;
     BuildRootMenu();
     if (m_rootMenu.GetCount() == 0)

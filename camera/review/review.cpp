@@ -29,7 +29,8 @@ bool qv::camera::Review::SwitchToPictureBrowser(DWORD mode)
     const std::u16string path = CQV_Pub::GetAppPath(SYS_APP_DIR, program);
     const std::u16string& file = photo ? m_dlg.m_store.LastPhoto() : m_dlg.m_store.LastVideo();
     if (file.empty()) {
-        m_dlg.PushMsgBox(CQV_CameraDlg::kNoticeBox, m_dlg.Text("MESSAGE", photo ? "NO_PHOTO_FILE" : "NO_VIDEO_FILE"));
+        m_dlg.m_boxes.PushMsgBox(CQV_CameraDlg::kNoticeBox,
+                                 m_dlg.Text("MESSAGE", photo ? "NO_PHOTO_FILE" : "NO_VIDEO_FILE"));
         return false;
     }
     qv::Log(photo ? "CQV_CameraDlg::SwitchToPictureBrowser\r\n" : "Review::SwitchToVideoPlayer\r\n");

@@ -1,5 +1,6 @@
-// The camera's texts, its queue of message boxes, and the system's requests shown inside the camera.
-// The boxes are drawn on the overlay, since the live picture covers any dialog.
+// The camera's queue of message boxes, and the system's requests shown inside the camera. The boxes are
+// drawn on the overlay, since the live picture covers any dialog.
+#include "camera/menus/boxes.h"
 #include "apppub/dialogs/alarm_dlg.h"
 #include "apppub/dialogs/top_msg_box_dlg.h"
 #include "apppub/pub/hardware/device_api.h"
@@ -24,21 +25,9 @@ void Acknowledge(PUB_DIALOG_ID id)
 
 } // namespace
 
-std::u16string CQV_CameraDlg::Text(std::string_view section, std::string_view key) const
+void qv::camera::Boxes::PushMsgBox(UINT id, std::u16string text, UINT style, bool refuseDuplicate)
 {
-    return g_AppLangIni.ReadText(section, key);
-}
-
-std::u16string CQV_CameraDlg::PublicText(std::string_view section, std::string_view key) const
-{
-    return g_pPubLangIni->ReadText(section, key);
-}
-
-// ---- Message boxes
-
-void CQV_CameraDlg::PushMsgBox(UINT id, std::u16string text, UINT style, bool refuseDuplicate)
-{
-    if (NoUi() || !m_osd.IsValid())
+    if (m_dlg.NoUi() || !m_dlg.m_osd.IsValid())
         return;
     if (!m_msgBox.IsValid()) {
         const auto& ui = g_CameraUI.CAMERA;
@@ -46,34 +35,35 @@ void CQV_CameraDlg::PushMsgBox(UINT id, std::u16string text, UINT style, bool re
         const int top =
             ui.MSGBOX_Y >= 0
                 ? ui.MSGBOX_Y
-                : std::max<int>(0, (m_screen.cy + m_Window.GetWinBottom() - g_pCoreUI->MSGBOX.SMALL_BKGND_SIZE.cy) / 2);
-        if (!m_msgBox.Create(m_hWnd, nullptr, width, top))
+                : std::max<int>(
+                    0, (m_dlg.m_screen.cy + m_dlg.m_Window.GetWinBottom() - g_pCoreUI->MSGBOX.SMALL_BKGND_SIZE.cy) / 2);
+        if (!m_msgBox.Create(m_dlg.m_hWnd, nullptr, width, top))
             return;
         m_msgBox.AttachMessage(WM_CAM_MSGBOX_END);
-        m_consoleUi.Lend(m_msgBox);
+        m_dlg.m_consoleUi.Lend(m_msgBox);
         m_msgBox.Hide(true);
     }
     if (!m_msgBox.PushMsgBoxInfo({id, std::move(text), style}, refuseDuplicate))
         return;
-    m_consoleUi.HideVolume();
-    m_menus.HideMenu();
-    m_schedule.HideNumEditor();
-    m_consoleUi.ShowConsoleOSD(false, false);
+    m_dlg.m_consoleUi.HideVolume();
+    m_dlg.m_menus.HideMenu();
+    m_dlg.m_schedule.HideNumEditor();
+    m_dlg.m_consoleUi.ShowConsoleOSD(false, false);
     m_msgBox.Hide(false);
     m_msgBox.Update();
 }
 
-void CQV_CameraDlg::PushErrorMsgBox(UINT id, std::u16string text)
+void qv::camera::Boxes::PushErrorMsgBox(UINT id, std::u16string text)
 {
-    if (m_bAutoExitAfterCapture) {
+    if (m_dlg.m_bAutoExitAfterCapture) {
         CQV_Pub::PrintToLogFile(APP_ID_CAMERA, "CQV_CameraDlg::PushErrorMsgBox: AutoExitAfterCapture!\r\n");
-        PostClose();
+        m_dlg.PostClose();
         return;
     }
     PushMsgBox(id, std::move(text));
 }
 
-void CQV_CameraDlg::OnMsgBoxEnd(LPARAM button)
+void qv::camera::Boxes::OnMsgBoxEnd(LPARAM button)
 {
     const int answer = m_msgBox.GetRetValByButton(button);
     MSGBOX_INFO box;
@@ -81,18 +71,18 @@ void CQV_CameraDlg::OnMsgBoxEnd(LPARAM button)
         return;
     qv::Log("CQV_CameraDlg::OnMsgBoxEnd: %d %d\r\n", box.id, answer);
     switch (box.id) {
-    case kPreviewFailedBox:
+    case CQV_CameraDlg::kPreviewFailedBox:
         if (!g_PubUI.COM.EXIT_CAM_SWITCH_KEY)
-            PostClose();
+            m_dlg.PostClose();
         break;
-    case kRecordStorageBox:
-    case kCaptureStorageBox:
-    case kAvInStorageBox:
+    case CQV_CameraDlg::kRecordStorageBox:
+    case CQV_CameraDlg::kCaptureStorageBox:
+    case CQV_CameraDlg::kAvInStorageBox:
         if (answer == IDYES) {
             g_PubSetting.CAMERA_STORAGE_POS = g_PubSetting.CAMERA_STORAGE_POS == 0 ? 1 : 0;
-            m_store.InitCaptureDir();
-            if (box.id == kRecordStorageBox)
-                PostMessage(WM_CAM_CAPTURE);
+            m_dlg.m_store.InitCaptureDir();
+            if (box.id == CQV_CameraDlg::kRecordStorageBox)
+                m_dlg.PostMessage(WM_CAM_CAPTURE);
         }
         break;
     case PUB_DLG_ALARM:
@@ -109,17 +99,17 @@ void CQV_CameraDlg::OnMsgBoxEnd(LPARAM button)
         break;
     }
     if (m_msgBox.ShowNextMsgBox() < 0) {
-        if (m_osd.IsValid()) {
-            m_osd.Clean();
-            m_overlayClean = true;
+        if (m_dlg.m_osd.IsValid()) {
+            m_dlg.m_osd.Clean();
+            m_dlg.m_overlayClean = true;
         }
-        m_consoleUi.HideIdleOSD(false, true);
-        if (m_osd.IsShown())
-            m_consoleUi.RedrawOverlay();
+        m_dlg.m_consoleUi.HideIdleOSD(false, true);
+        if (m_dlg.m_osd.IsShown())
+            m_dlg.m_consoleUi.RedrawOverlay();
     }
 }
 
-void CQV_CameraDlg::TickMsgBoxes()
+void qv::camera::Boxes::TickMsgBoxes()
 {
     if (!m_msgBox.IsValid())
         return;
@@ -130,14 +120,14 @@ void CQV_CameraDlg::TickMsgBoxes()
     }
     constexpr DWORD kStepMs = 600;
     if (m_msgBox.GetCountDown() != 0 && m_msgBox.CountDown(kStepMs) == 0)
-        PostMessage(WM_CAM_MSGBOX_END, CTL_NOTIFY_CLICK, m_msgBox.GetFocusedBtnID());
+        m_dlg.PostMessage(WM_CAM_MSGBOX_END, CTL_NOTIFY_CLICK, m_msgBox.GetFocusedBtnID());
     if (m_AlarmSound.IsRunning())
         m_AlarmSound.CountDown(kStepMs);
 }
 
-void CQV_CameraDlg::OnPopPubDlg(WPARAM param, LPARAM dialogId)
+void qv::camera::Boxes::OnPopPubDlg(WPARAM param, LPARAM dialogId)
 {
-    const bool starting = m_nDisplayReadyCountDown > 0 && !m_bPreviewReady;
+    const bool starting = m_dlg.m_nDisplayReadyCountDown > 0 && !m_dlg.m_bPreviewReady;
     switch (dialogId) {
     case PUB_DLG_TOP_MSG_BOX:
     case PUB_DLG_TOP_NOTICE: {
@@ -152,21 +142,21 @@ void CQV_CameraDlg::OnPopPubDlg(WPARAM param, LPARAM dialogId)
     }
     case PUB_DLG_VOLUME:
     case PUB_DLG_OWN_VOLUME:
-        m_consoleUi.PopUpVolume();
+        m_dlg.m_consoleUi.PopUpVolume();
         return;
     case PUB_DLG_ALARM:
         if (starting)
             return;
         Acknowledge(PUB_DLG_ALARM);
         PushMsgBox(PUB_DLG_ALARM, CQV_AlarmDlg::ArrivedText(static_cast<DWORD>(param)), MSGBOX_TEXT_LEFT);
-        m_AlarmSound.StartPlay(m_hWnd);
+        m_AlarmSound.StartPlay(m_dlg.m_hWnd);
         return;
     case PUB_DLG_USB_ATTACH:
         if (param == 0 || starting)
             return;
         Acknowledge(PUB_DLG_USB_ATTACH);
-        if (NoUi()) {
-            if (IsRecording())
+        if (m_dlg.NoUi()) {
+            if (m_dlg.IsRecording())
                 CQV_DeviceAPI::EnableUSBFunction(false);
             else
                 CQV_Pub::PostMessageToWindow(WM_PUB_USB_CONNECT);
@@ -175,10 +165,17 @@ void CQV_CameraDlg::OnPopPubDlg(WPARAM param, LPARAM dialogId)
         } else if (g_PubUI.USB_CONNECT.AUTO_CONNECT == kConnectWithoutAsking) {
             CQV_Pub::PostMessageToWindow(WM_PUB_USB_CONNECT);
         } else {
-            PushMsgBox(PUB_DLG_USB_ATTACH, PublicText("MESSAGE", "USB_ATTACHED"), MSGBOX_YES_NO, true);
+            PushMsgBox(PUB_DLG_USB_ATTACH, m_dlg.PublicText("MESSAGE", "USB_ATTACHED"), MSGBOX_YES_NO, true);
         }
         return;
     default:
-        CQV_Pub::PopPubDlg(m_hWnd, param, dialogId);
+        CQV_Pub::PopPubDlg(m_dlg.m_hWnd, param, dialogId);
     }
+}
+
+void qv::camera::Boxes::Bind()
+{
+    m_dlg.On(WM_PUB_POP_PUB_DLG, [this](WPARAM param, LPARAM dialogId) { OnPopPubDlg(param, dialogId); });
+    m_dlg.OnClick(WM_CAM_MSGBOX_END, [this](LPARAM button) { OnMsgBoxEnd(button); });
+    m_dlg.On(WM_PUB_ALARM_TONE_NOTIFY, [this] { m_AlarmSound.HandleMessage(); });
 }
