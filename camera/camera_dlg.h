@@ -2,6 +2,10 @@
 // recorder, a video recorder of the AV input. The engine shows the live picture in the video layer;
 // everything else is drawn on one overlay above it.
 //
+// The dialog itself starts up, runs the engine, the timer and the worker thread, and routes input. The
+// work of each concern is done by one of its parts (qv::camera), each of which holds a reference to the
+// dialog, binds its own messages in Bind(), and reads the state that the parts share from the dialog.
+//
 // camera_dlg.cpp        start, modes, previews, engine notices, the timer, returning and closing
 // camera_keys.cpp       what each key, touch and message does, and what waits while the worker works
 // console/              the overlay and what is drawn on it
@@ -12,7 +16,6 @@
 #pragma once
 
 #include "apppub/camera/camera_api.h"
-#include "apppub/dialogs/dismiss.h"
 #include "apppub/frame/dialog.h"
 #include "camera/avin/schedule_editor.h"
 #include "camera/camera_setting.h"
@@ -25,7 +28,6 @@
 #include "camera/review/review.h"
 #include "core/controls/button.h"
 #include "core/controls/container.h"
-#include "core/controls/edit_num.h"
 #include "core/controls/icon.h"
 #include "core/controls/prog_bar.h"
 #include "core/controls/volume.h"
@@ -34,7 +36,6 @@
 #include "core/graphics/dd_overlay.h"
 #include "core/graphics/ibitmap.h"
 #include "core/graphics/mem_hdc.h"
-#include "core/lists/pop_menu.h"
 #include "core/util/worker.h"
 
 #include <atomic>
