@@ -30,8 +30,6 @@
 #include "core/controls/container.h"
 #include "core/controls/icon.h"
 #include "core/controls/prog_bar.h"
-#include "core/controls/volume.h"
-#include "core/controls/volume_btn.h"
 #include "core/frame/window.h"
 #include "core/graphics/dd_overlay.h"
 #include "core/graphics/ibitmap.h"
@@ -134,8 +132,6 @@ private:
     void OnTouchUp();
     void StepZoom(int delta);
     void ReloadConsoleCountDown();
-    bool HandleVolumeInput(MSG& msg);
-    bool HandleVolumeKey(const MSG& msg);
     bool IsHotKey(WPARAM key, WORD hotKey) const { return hotKey != APP_KEY_NONE && key == hotKey; }
 
     // The texts of the camera and of the system
@@ -189,11 +185,6 @@ private:
     CQV_Icon m_dvStateIcon;
     CQV_Icon m_flashIcon;
     CQV_ProgBar m_DigitalZoomPb;
-    std::unique_ptr<CQV_VolumeBtn> m_volumeBtn;
-    std::unique_ptr<CQV_Volume> m_volume;
-    /// Whether they are drawn with the console, or on the overlay by themselves.
-    bool m_volumeBtnInConsole = false;
-    bool m_volumeInConsole = false;
 
     // ---- The parts, each of which owns one concern. The console's controls go after the menus' and the
     // boxes', as they did when they were all the dialog's own.

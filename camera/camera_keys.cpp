@@ -85,7 +85,7 @@ bool CQV_CameraDlg::Route(MSG& msg)
         m_RepostQueue.clear();
     }
 
-    if (HandleVolumeInput(msg))
+    if (m_consoleUi.HandleVolumeInput(msg))
         return true;
     if (m_osd.IsShown() && HandleOverlayInput(msg))
         return true;
@@ -104,39 +104,6 @@ bool CQV_CameraDlg::Route(MSG& msg)
     if (msg.message == WM_KEYUP)
         return HandleKeyUp(msg);
     return HandleConsoleInput(msg);
-}
-
-/// The volume control as a pop-up takes what comes first; a touch beside it puts it away.
-bool CQV_CameraDlg::HandleVolumeInput(MSG& msg)
-{
-    if (!m_consoleUi.IsVolumeShown() || m_volumeInConsole || !m_volume->IsSuppressible() || !m_osd.IsShown())
-        return false;
-    MSG shifted = msg;
-    if (PUB_IsTouchMessage(msg))
-        shifted.lParam = LParamFromPoint(PointFromLParam(msg.lParam) - m_consoleUi.OsdPosition());
-    if (m_volume->PreTranslateMessage(shifted)) {
-        ReloadConsoleCountDown();
-        return true;
-    }
-    if (msg.message == WM_LBUTTONDOWN && !m_volume->GetRect().Contains(PointFromLParam(shifted.lParam))) {
-        m_consoleUi.HideVolume();
-        return true;
-    }
-    return false;
-}
-
-/// The volume keys, whether the control shows or not.
-bool CQV_CameraDlg::HandleVolumeKey(const MSG& msg)
-{
-    if (!m_volume)
-        return false;
-    WPARAM key = msg.wParam;
-    if (g_AppConfig.KEY_TRANS.NO_LEFTRIGHT_KEY && m_consoleUi.IsVolumeShown())
-        key = CQV_Volume::PreTranslateVolumeKeyIfNoLeftRight(key);
-    if (!m_volume->HandleVolumeKey(key, msg.message == WM_KEYDOWN, true, !m_osd.IsShown()))
-        return false;
-    m_consoleUi.ShowConsoleOSD(false, false);
-    return true;
 }
 
 bool CQV_CameraDlg::HandleOverlayInput(MSG& msg)
@@ -177,7 +144,7 @@ bool CQV_CameraDlg::HandleOverlayInput(MSG& msg)
                 button && !g_CameraUI.CONSOLE.ADD_TO_CONSOLE[row] && button->PreTranslateMessage(shifted))
                 return consumed();
         }
-        if (m_volumeBtn && !m_volumeBtnInConsole && m_volumeBtn->PreTranslateMessage(shifted))
+        if (m_consoleUi.VolumeButtonTakes(shifted))
             return consumed();
         // The mode icon stands apart from the console here, so it takes its own touches.
         if ((m_modeIcon.IsValid() && m_modeIcon.PreTranslateMessage(shifted))
@@ -194,7 +161,7 @@ bool CQV_CameraDlg::HandleKeyDown(const MSG& msg)
     ReloadConsoleCountDown();
     const WPARAM key = msg.wParam;
     const auto& hot = g_CameraUI.HOTKEY;
-    if (m_bPreviewReady && HandleVolumeKey(msg))
+    if (m_bPreviewReady && m_consoleUi.HandleVolumeKey(msg))
         return true;
     if (m_bPreviewReady && (IsHotKey(key, hot.DGTZOOM_IN_KEY) || IsHotKey(key, hot.DGTZOOM_OUT_KEY))) {
         if (m_nCamMode == CAM_MODE_DC || g_CameraUI.CAMSET.DSBL_DV_DGT_ZOOM == 0)
@@ -216,7 +183,7 @@ bool CQV_CameraDlg::HandleKeyUp(const MSG& msg)
     const WPARAM key = msg.wParam;
     const auto& hot = g_CameraUI.HOTKEY;
     const DWORD mode = m_nCamMode;
-    if (m_bPreviewReady && HandleVolumeKey(msg))
+    if (m_bPreviewReady && m_consoleUi.HandleVolumeKey(msg))
         return true;
     if (m_bPreviewReady) {
         const bool photoKeyHere =
@@ -259,7 +226,7 @@ bool CQV_CameraDlg::HandleKeyUp(const MSG& msg)
         const bool freeZoomBar =
             m_DigitalZoomPb.IsValid() && !m_DigitalZoomPb.IsHidden() && !m_consoleUi.ZoomBarInConsole();
         if (!m_menus.IsMenuShown() && !freeZoomBar) {
-            if (m_consoleUi.IsVolumeShown() && m_volume->IsSuppressible())
+            if (m_consoleUi.IsPopUpVolumeShown())
                 m_consoleUi.HideVolume();
             else if (!g_PubUI.COM.EXIT_CAM_SWITCH_KEY)
                 PostClose();

@@ -310,70 +310,69 @@ void qv::camera::Console::InitVolumeControls()
     const SIZE buttonSize = g_pCoreUI->VOLUME.VOL_BTN_SIZE;
     if (ui.VOLUME_BTN_POS.x >= 0 && ui.VOLUME_BTN_POS.y >= 0 && buttonSize.cx > 0 && buttonSize.cy > 0) {
         const RECT area = ui.CAM_CONSOLE_RECT.ToRect();
-        m_dlg.m_volumeBtnInConsole =
-            HasConsole() && area.Contains(ui.VOLUME_BTN_POS)
-            && area.Contains(POINT(ui.VOLUME_BTN_POS) + POINT{buttonSize.cx - 1, buttonSize.cy - 1});
-        const POINT at = m_dlg.m_volumeBtnInConsole ? ui.VOLUME_BTN_POS - console : POINT(ui.VOLUME_BTN_POS);
+        m_volumeBtnInConsole = HasConsole() && area.Contains(ui.VOLUME_BTN_POS)
+                               && area.Contains(POINT(ui.VOLUME_BTN_POS) + POINT{buttonSize.cx - 1, buttonSize.cy - 1});
+        const POINT at = m_volumeBtnInConsole ? ui.VOLUME_BTN_POS - console : POINT(ui.VOLUME_BTN_POS);
         // m_dlg.On the preview it needs a ground of its own, as the captions have.
-        const HDC ground = m_dlg.m_volumeBtnInConsole ? nullptr : m_dlg.m_captionGround.GetHdc();
-        if (qv::SafeNew(m_dlg.m_volumeBtn, 0, m_dlg.m_hWnd,
+        const HDC ground = m_volumeBtnInConsole ? nullptr : m_dlg.m_captionGround.GetHdc();
+        if (qv::SafeNew(m_volumeBtn, 0, m_dlg.m_hWnd,
                         VOLUME_BTN_PARAM{.bkgndDC = ground, .rect = RECT::At(at, buttonSize)})) {
-            m_dlg.m_volumeBtn->DisableFocus();
-            m_dlg.m_volumeBtn->UpdateVolumeText(g_PubSetting.VOLUME);
-            if (m_dlg.m_volumeBtnInConsole)
-                m_dlg.m_console.AddControl(m_dlg.m_volumeBtn.get(), CONTAINER_BY_LEFT);
+            m_volumeBtn->DisableFocus();
+            m_volumeBtn->UpdateVolumeText(g_PubSetting.VOLUME);
+            if (m_volumeBtnInConsole)
+                m_dlg.m_console.AddControl(m_volumeBtn.get(), CONTAINER_BY_LEFT);
             else
-                Lend(*m_dlg.m_volumeBtn);
+                Lend(*m_volumeBtn);
         }
     }
     if (ui.VOLUME_POS.x < 0 || ui.VOLUME_POS.y < 0)
         return;
     // Beside a loudspeaker button it is a pop-up of its own; otherwise it stays in the console.
-    m_dlg.m_volumeInConsole = HasConsole() && !m_dlg.m_Window.HasVolumeButton() && !m_dlg.m_volumeBtn;
-    const POINT at = m_dlg.m_volumeInConsole ? ui.VOLUME_POS - console : POINT(ui.VOLUME_POS);
+    m_volumeInConsole = HasConsole() && !m_dlg.m_Window.HasVolumeButton() && !m_volumeBtn;
+    const POINT at = m_volumeInConsole ? ui.VOLUME_POS - console : POINT(ui.VOLUME_POS);
     const UINT type = VolumeTypeOf(ui.VOLUME_STYLE);
-    if (!qv::SafeNew(m_dlg.m_volume, WM_PUB_VOLUME_CHANGED, m_dlg.m_hWnd,
+    if (!qv::SafeNew(m_volume, WM_PUB_VOLUME_CHANGED, m_dlg.m_hWnd,
                      VOLUME_PARAM{.type = type,
                                   .position = at,
                                   .volume = g_PubSetting.VOLUME,
                                   .maxVolume = g_AppConfig.SYS_VOL_MAX_VAL[0]}))
         return;
-    m_dlg.m_volume->DisableFocus();
-    if (m_dlg.m_volumeInConsole) {
-        m_dlg.m_console.AddControl(m_dlg.m_volume.get(), CONTAINER_BY_LEFT);
+    m_volume->DisableFocus();
+    if (m_volumeInConsole) {
+        m_dlg.m_console.AddControl(m_volume.get(), CONTAINER_BY_LEFT);
     } else {
-        m_dlg.m_volume->Hide(true);
-        Lend(*m_dlg.m_volume);
+        m_volume->Hide(true);
+        Lend(*m_volume);
     }
 }
 
 void qv::camera::Console::PopUpVolume()
 {
-    if (!m_dlg.m_volume || m_dlg.m_volumeInConsole || !m_dlg.m_volume->CheckBkSizeByMode() || IsVolumeShown()
+    if (!m_volume || m_volumeInConsole || !m_volume->CheckBkSizeByMode() || IsVolumeShown()
         || m_dlg.m_boxes.IsBoxShown() || m_dlg.m_schedule.IsEditorShown() || m_dlg.m_menus.IsMenuShown())
         return;
     // Another program may have changed it meanwhile.
     if (const auto& getVolume = Core_GetCallbacks().pfnGetVolume)
-        m_dlg.m_volume->SetVolume(getVolume());
-    m_dlg.m_volume->SetAsSuppressible();
-    m_dlg.m_volume->Hide(false);
+        m_volume->SetVolume(getVolume());
+    m_volume->SetAsSuppressible();
+    m_volume->Hide(false);
     ShowConsoleOSD(false, false);
-    m_dlg.m_volume->Update();
+    m_volume->Update();
 }
 
 void qv::camera::Console::HideVolume()
 {
-    if (!IsVolumeShown() || m_dlg.m_volumeInConsole)
+    if (!IsVolumeShown() || m_volumeInConsole)
         return;
-    m_dlg.m_volume->SetAsSuppressible(false);
-    HideControl(*m_dlg.m_volume);
+    m_volume->SetAsSuppressible(false);
+    HideControl(*m_volume);
 }
 
 void qv::camera::Console::OnVolumeChanged(WPARAM volume)
 {
     m_dlg.ReloadConsoleCountDown();
-    if (m_dlg.m_volumeBtn)
-        m_dlg.m_volumeBtn->UpdateVolumeText(static_cast<UINT>(volume), m_dlg.m_osd.IsShown());
+    if (m_volumeBtn)
+        m_volumeBtn->UpdateVolumeText(static_cast<UINT>(volume), m_dlg.m_osd.IsShown());
 }
 
 bool qv::camera::Console::InitConsoleOSD()
@@ -411,10 +410,10 @@ void qv::camera::Console::RedrawOverlay()
     }
     if (m_dlg.m_DigitalZoomPb.IsValid() && !m_dlg.m_DigitalZoomPb.IsHidden() && !ZoomBarInConsole())
         m_dlg.m_DigitalZoomPb.Update(dc);
-    if (m_dlg.m_volumeBtn && !m_dlg.m_volumeBtnInConsole)
-        m_dlg.m_volumeBtn->Update(dc);
-    if (IsVolumeShown() && !m_dlg.m_volumeInConsole)
-        m_dlg.m_volume->Update(dc);
+    if (m_volumeBtn && !m_volumeBtnInConsole)
+        m_volumeBtn->Update(dc);
+    if (IsVolumeShown() && !m_volumeInConsole)
+        m_volume->Update(dc);
     if (HasModeSwitch() && !ModeSwitchInConsole() && !m_dlg.m_modeSwitch.IsHidden())
         m_dlg.m_modeSwitch.Update(dc);
     for (CQV_Icon* icon : {&m_dlg.m_modeIcon, &m_dcStateIcon, &m_dlg.m_dvStateIcon, &m_dlg.m_flashIcon}) {
@@ -888,11 +887,6 @@ void qv::camera::Console::ShowFinishAni()
     qv::Log("CQV_CameraDlg::ShowFinishAni leave\r\n");
 }
 
-bool qv::camera::Console::IsVolumeShown() const
-{
-    return m_dlg.m_volume && !m_dlg.m_volume->IsHidden();
-}
-
 bool qv::camera::Console::HasConsole() const
 {
     return m_dlg.m_console.IsValid();
@@ -906,4 +900,47 @@ bool qv::camera::Console::HasModeSwitch() const
 POINT qv::camera::Console::OsdPosition() const
 {
     return m_dlg.m_osdPosition;
+}
+
+/// The volume control as a pop-up takes what comes first; a touch beside it puts it away.
+bool qv::camera::Console::HandleVolumeInput(MSG& msg)
+{
+    if (!IsVolumeShown() || m_volumeInConsole || !m_volume->IsSuppressible() || !m_dlg.m_osd.IsShown())
+        return false;
+    MSG shifted = msg;
+    if (PUB_IsTouchMessage(msg))
+        shifted.lParam = LParamFromPoint(PointFromLParam(msg.lParam) - OsdPosition());
+    if (m_volume->PreTranslateMessage(shifted)) {
+        m_dlg.ReloadConsoleCountDown();
+        return true;
+    }
+    if (msg.message == WM_LBUTTONDOWN && !m_volume->GetRect().Contains(PointFromLParam(shifted.lParam))) {
+        HideVolume();
+        return true;
+    }
+    return false;
+}
+
+/// The volume keys, whether the control shows or not.
+bool qv::camera::Console::HandleVolumeKey(const MSG& msg)
+{
+    if (!m_volume)
+        return false;
+    WPARAM key = msg.wParam;
+    if (g_AppConfig.KEY_TRANS.NO_LEFTRIGHT_KEY && IsVolumeShown())
+        key = CQV_Volume::PreTranslateVolumeKeyIfNoLeftRight(key);
+    if (!m_volume->HandleVolumeKey(key, msg.message == WM_KEYDOWN, true, !m_dlg.m_osd.IsShown()))
+        return false;
+    ShowConsoleOSD(false, false);
+    return true;
+}
+
+bool qv::camera::Console::VolumeButtonTakes(MSG& msg)
+{
+    return m_volumeBtn && !m_volumeBtnInConsole && m_volumeBtn->PreTranslateMessage(msg);
+}
+
+bool qv::camera::Console::IsPopUpVolumeShown() const
+{
+    return IsVolumeShown() && m_volume->IsSuppressible();
 }

@@ -7,6 +7,8 @@
 #include "core/controls/button.h"
 #include "core/controls/control.h"
 #include "core/controls/icon.h"
+#include "core/controls/volume.h"
+#include "core/controls/volume_btn.h"
 #include "core/graphics/ibitmap.h"
 
 #include <array>
@@ -70,11 +72,18 @@ public:
     void LockShootControls(bool lock);
 
     // The volume
-    bool IsVolumeShown() const;
+    bool IsVolumeShown() const { return m_volume && !m_volume->IsHidden(); }
     /// Shows the volume control as a passing pop-up, as the system's volume request asks.
     void PopUpVolume();
     void HideVolume();
     void OnVolumeChanged(WPARAM volume);
+    /// The volume control as a pop-up takes what comes first; a touch beside it puts it away.
+    bool HandleVolumeInput(MSG& msg);
+    /// The volume keys, whether the control shows or not.
+    bool HandleVolumeKey(const MSG& msg);
+    /// The volume button where it stands apart from the console.
+    bool VolumeButtonTakes(MSG& msg);
+    bool IsPopUpVolumeShown() const;
 
     /// The console and the icons go after their time without input.
     void TickConsole();
@@ -101,6 +110,11 @@ private:
     /// The switch-info screen covers the overlay: nothing else draws until it goes.
     bool m_switchInfoShown = false;
     std::u16string m_selfTimerText;
+    std::unique_ptr<CQV_VolumeBtn> m_volumeBtn;
+    std::unique_ptr<CQV_Volume> m_volume;
+    /// Whether they are drawn with the console, or on the overlay by themselves.
+    bool m_volumeBtnInConsole = false;
+    bool m_volumeInConsole = false;
 };
 
 } // namespace qv::camera
