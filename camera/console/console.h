@@ -1,6 +1,7 @@
 // The overlay above the live picture, and everything drawn on it: the top window, the console and its
 // buttons, the volume, the zoom bar, the mode, state and flash icons, the switch-info screen and the
-// finish animation. What it shows follows the dialog's state; it changes none of it but its own.
+// finish animation. The overlay itself and the controls that the key handling also drives stay the
+// dialog's; the console draws them.
 #pragma once
 
 #include "camera/camera_ui.h"
