@@ -1,6 +1,7 @@
 #include "camera/camera_dlg.h"
 
 #include "apppub/pub/hardware/device_api.h"
+#include "apppub/pub/pub_resources.h"
 #include "apppub/pub/pub_setting.h"
 #include "camera/camera_app.h"
 #include "camera/messages.h"
@@ -79,12 +80,12 @@ CQV_CameraDlg::CQV_CameraDlg()
     m_nConsoleCountDown = g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_CONSOLE];
     m_bNightCheck = !m_avIn;
     const std::size_t index = ModeIndex(m_nCamMode);
-    m_fitPosition = g_CameraSetting.FIT_MODE_ID[index];
-    m_effectPosition = g_CameraSetting.IMAGE_EFFECT_TYPE[index];
+    m_menus.RememberPositions(index);
 
     if (!m_worker.Start("CQV_CameraDlg::ThreadFuncWorker", [this] { ThreadFuncWorker(); }))
         qv::Log("CQV_CameraDlg:: CreateThread return NULL!\r\n");
-    if (!NoUi() && !m_capSound.Start("CQV_CameraDlg::ThreadFuncPlayCapSound", [this] { ThreadFuncPlayCapSound(); }))
+    if (!NoUi()
+        && !m_capSound.Start("CQV_CameraDlg::ThreadFuncPlayCapSound", [this] { m_capture.ThreadFuncPlayCapSound(); }))
         qv::Log("CQV_CameraDlg :CreateThread  ThreadFuncPlayCapSound failed\r\n");
     BindMessages();
 }
@@ -106,20 +107,16 @@ RECT CQV_CameraDlg::Placement() const
 void CQV_CameraDlg::BindMessages()
 {
     On(WM_CAM_NTCAM_NOTIFY, [this] { OnNTCamNotify(); });
-    On(WM_PUB_POP_MENU, [this](WPARAM wParam) { OnPopMenu(wParam); });
-    On(WM_PUB_POP_PUB_DLG, &CQV_CameraDlg::OnPopPubDlg);
-    On(WM_PUB_AVIN_RECORD, &CQV_CameraDlg::OnStartAvInRecord);
-    On(WM_CAM_POPMENU, [this](WPARAM code) { OnPopMenuCommand(code); });
-    OnClick(WM_CAM_MSGBOX_END, [this](LPARAM button) { OnMsgBoxEnd(button); });
+    On(WM_PUB_AVIN_RECORD, [this](WPARAM wParam, LPARAM lParam) { m_capture.OnStartAvInRecord(wParam, lParam); });
     OnClick(WM_CAM_MODE_ICON, [this] { OnModeIcon(); });
     On(WM_CAM_MODE_SWITCH, &CQV_CameraDlg::OnModeSwitchBar);
     On(WM_CAM_CAPTURE, [this](WPARAM code) {
         if (code == 0 || code == CTL_NOTIFY_CLICK)
-            OnCapture();
+            m_capture.OnCapture();
     });
     On(WM_CAM_BROWSER, [this](WPARAM code) {
         if (code == 0 || code == CTL_NOTIFY_CLICK)
-            OnBrowser();
+            m_review.OnBrowser();
     });
     const auto zoom = [this](int delta) {
         return [this, delta](WPARAM code) {
@@ -134,24 +131,25 @@ void CQV_CameraDlg::BindMessages()
     });
     On(WM_CAM_ZOOM_IN, zoom(+1));
     On(WM_CAM_ZOOM_OUT, zoom(-1));
-    OnClick(WM_CAM_FLASH_ICON, [this] { OnFlashIcon(); });
-    On(WM_CAM_SHOT_DONE, [this](WPARAM result) { FinishShot(static_cast<NTCAM_RESULT>(result)); });
-    On(WM_CAM_BURST_DONE, [this](WPARAM result) { OnBurstDone(static_cast<NTCAM_RESULT>(result)); });
+    OnClick(WM_CAM_FLASH_ICON, [this] { m_consoleUi.OnFlashIcon(); });
+    On(WM_CAM_SHOT_DONE, [this](WPARAM result) { m_capture.FinishShot(static_cast<NTCAM_RESULT>(result)); });
+    On(WM_CAM_BURST_DONE, [this](WPARAM result) { m_capture.OnBurstDone(static_cast<NTCAM_RESULT>(result)); });
     On(WM_PUB_VOLUME_CHANGED, [this](WPARAM code, LPARAM volume) {
         if (code == CTL_NOTIFY_CHANGED)
-            OnVolumeChanged(static_cast<WPARAM>(volume));
+            m_consoleUi.OnVolumeChanged(static_cast<WPARAM>(volume));
     });
-    On(WM_PUB_ALARM_TONE_NOTIFY, [this] { m_AlarmSound.HandleMessage(); });
     On(WM_LBUTTONUP, [this] { OnTouchUp(); });
     On(WM_LBUTTONDOWN, [this] { ReloadConsoleCountDown(); });
     On(WM_MOUSEMOVE, [this] { ReloadConsoleCountDown(); });
-    BindSchedule();
+    m_boxes.Bind();
+    m_menus.Bind();
+    m_schedule.Bind();
 }
 
 bool CQV_CameraDlg::InitControls()
 {
     CeSetThreadPriority(kUiThreadPriority);
-    if (!Step("InitWindow", InitWindow()))
+    if (!Step("InitWindow", m_consoleUi.InitWindow()))
         return false;
     if (NoUi()) {
         if (g_AppConfig.LED_IO_FUNC[kRecordingLed] != 0)
@@ -159,14 +157,14 @@ bool CQV_CameraDlg::InitControls()
         PostAfterErase(WM_CAM_CAPTURE);
         m_bAutoExitAfterCapture = true;
     } else {
-        if (!Step("InitStateIcon", InitStateIcon()))
+        if (!Step("InitStateIcon", m_consoleUi.InitStateIcon()))
             return false;
-        if (!InitDgtZoomBar())
-            qv::Log("CQV_CameraDlg::OnInitDialog: InitDgtZoomBar() return FALSE!\r\n");
-        if (!InitCamContainer())
-            qv::Log("CQV_CameraDlg::OnInitDialog: InitCamContainer() return FALSE!\r\n");
+        if (!m_consoleUi.InitDgtZoomBar())
+            qv::Log("CQV_CameraDlg::OnInitDialog: m_consoleUi.InitDgtZoomBar() return FALSE!\r\n");
+        if (!m_consoleUi.InitCamContainer())
+            qv::Log("CQV_CameraDlg::OnInitDialog: m_consoleUi.InitCamContainer() return FALSE!\r\n");
         qv::WaitForDesktopAnimation();
-        if (!Step("RotateLCD", RotateLCD(true)) || !Step("InitConsoleOSD", InitConsoleOSD()))
+        if (!Step("RotateLCD", RotateLCD(true)) || !Step("InitConsoleOSD", m_consoleUi.InitConsoleOSD()))
             return false;
         PaintBackground();
     }
@@ -244,15 +242,15 @@ bool CQV_CameraDlg::StartPreview(DWORD mode, bool showInfo)
 {
     const auto fail = [&](std::string_view key) {
         if (showInfo)
-            ShowSwitchInfo(false);
+            m_consoleUi.ShowSwitchInfo(false);
         if (!key.empty())
-            PushErrorMsgBox(kPreviewFailedBox, Text("MESSAGE", key));
+            m_boxes.PushErrorMsgBox(kPreviewFailedBox, Text("MESSAGE", key));
         m_nCamMode = CAM_MODE_NONE;
         return false;
     };
     if (mode != CAM_MODE_DC && mode != CAM_MODE_DV) {
         if (showInfo)
-            ShowSwitchInfo(false);
+            m_consoleUi.ShowSwitchInfo(false);
         return false;
     }
     if (mode == CAM_MODE_DC && m_avIn)
@@ -293,7 +291,7 @@ bool CQV_CameraDlg::StartPreview(DWORD mode, bool showInfo)
 
     const bool tillReady = g_CameraUI.CAMERA.SWITCH_INFO_TILL_READY != 0;
     if (!tillReady && showInfo)
-        ShowSwitchInfo(false);
+        m_consoleUi.ShowSwitchInfo(false);
     const std::size_t index = ModeIndex(mode);
     if (g_CameraUI.CAMSET.PREVIEW_SIZE_FLAG == 1 && g_CameraUI.CAMSET.FIT_MODE_LIST[0] != 0)
         SetVideoWindow(ListValue(g_CameraUI.CAMSET.FIT_MODE_LIST, g_CameraSetting.FIT_MODE_ID[index]));
@@ -384,18 +382,18 @@ bool CQV_CameraDlg::EnterCameraMode(DWORD mode)
 {
     if (mode != CAM_MODE_DC && mode != CAM_MODE_DV)
         return false;
-    ClearAllConsoleCtrls(false, true);
+    m_consoleUi.ClearAllConsoleCtrls(false, true);
     if (mode == CAM_MODE_DC && m_avIn) {
         m_nCamMode = CAM_MODE_NONE;
         return false;
     }
     const bool video = mode == CAM_MODE_DV;
     qv::Log(video ? "CQV_CameraDlg::EnterCameraMode: DV\r\n" : "CQV_CameraDlg::EnterCameraMode: DC\r\n");
-    ShowSwitchInfo(true, video ? kEnterDv : kEnterDc);
+    m_consoleUi.ShowSwitchInfo(true, video ? kEnterDv : kEnterDc);
     if (!StartPreview(mode, true))
         return false;
-    UpdateModeControls(false);
-    UpdateCaptureButton(false);
+    m_consoleUi.UpdateModeControls(false);
+    m_consoleUi.UpdateCaptureButton(false);
     return true;
 }
 
@@ -403,11 +401,11 @@ bool CQV_CameraDlg::SwitchCameraMode(DWORD mode)
 {
     if (mode != CAM_MODE_DC && mode != CAM_MODE_DV)
         return false;
-    if (mode == m_nCamMode || !ClearAllConsoleCtrls(false, false))
+    if (mode == m_nCamMode || !m_consoleUi.ClearAllConsoleCtrls(false, false))
         return false;
     if (mode == CAM_MODE_DV) {
         qv::Log("CQV_CameraDlg::SwitchCameraMode: DC -> DV\r\n");
-        ShowSwitchInfo(true, kSwitchDcToDv);
+        m_consoleUi.ShowSwitchInfo(true, kSwitchDcToDv);
         m_CameraAPI.StopDCPreview();
     } else {
         if (m_avIn) {
@@ -415,13 +413,13 @@ bool CQV_CameraDlg::SwitchCameraMode(DWORD mode)
             return false;
         }
         qv::Log("CQV_CameraDlg::SwitchCameraMode: DV -> DC\r\n");
-        ShowSwitchInfo(true, kSwitchDvToDc);
+        m_consoleUi.ShowSwitchInfo(true, kSwitchDvToDc);
         m_CameraAPI.StopDVPreview();
     }
     if (!StartPreview(mode, true))
         return false;
-    UpdateModeControls(true);
-    UpdateCaptureButton(true);
+    m_consoleUi.UpdateModeControls(true);
+    m_consoleUi.UpdateCaptureButton(true);
     return true;
 }
 
@@ -429,17 +427,17 @@ bool CQV_CameraDlg::SwitchDvDcMode(DWORD mode)
 {
     if (mode != CAM_MODE_DC && mode != CAM_MODE_DV)
         return false;
-    if (mode != m_nCamMode || !ClearAllConsoleCtrls(false, false))
+    if (mode != m_nCamMode || !m_consoleUi.ClearAllConsoleCtrls(false, false))
         return false;
     if (mode == CAM_MODE_DV) {
-        ShowSwitchInfo(true, kSwitchDvToDv);
+        m_consoleUi.ShowSwitchInfo(true, kSwitchDvToDv);
         m_CameraAPI.StopDVPreview();
     } else {
         if (m_avIn) {
             m_CameraAPI.StopDCPreview();
             return false;
         }
-        ShowSwitchInfo(true, kSwitchDcToDc);
+        m_consoleUi.ShowSwitchInfo(true, kSwitchDcToDc);
         m_CameraAPI.StopDCPreview();
     }
     return StartPreview(mode, true);
@@ -486,7 +484,7 @@ void CQV_CameraDlg::OnModeSwitchBar(WPARAM code, LPARAM position)
         return;
     // A move that is refused, or that fails, leaves the bar where the mode is.
     if (IsShooting() || IsRecording() || !SwitchCameraMode(position == 0 ? CAM_MODE_DC : CAM_MODE_DV))
-        UpdateModeControls(true);
+        m_consoleUi.UpdateModeControls(true);
 }
 
 bool CQV_CameraDlg::PreviewRuns() const
@@ -504,17 +502,17 @@ void CQV_CameraDlg::OnNTCamNotify()
         m_bPreviewReady = true;
         m_nDisplayReadyCountDown = 0;
         if (g_CameraUI.CAMERA.SWITCH_INFO_TILL_READY)
-            ShowSwitchInfo(false);
+            m_consoleUi.ShowSwitchInfo(false);
         qv::Log("CQV_CameraDlg::OnNTCamNotify: NTCAM_NOTIFY_DISPLAY_READY\r\n");
         if (g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_CONSOLE] == kShowForever) {
-            ClearAllConsoleCtrls(false, true);
-            ShowConsoleOSD(false, false);
+            m_consoleUi.ClearAllConsoleCtrls(false, true);
+            m_consoleUi.ShowConsoleOSD(false, false);
         }
         if (m_bCaptureFailed) {
-            PushMsgBox(kNoticeBox, Text("MESSAGE", "DC_CAPTURE_FAILED"));
+            m_boxes.PushMsgBox(kNoticeBox, Text("MESSAGE", "DC_CAPTURE_FAILED"));
         } else {
-            ShowModeIcon(true);
-            UpdateFlashIcon();
+            m_consoleUi.ShowModeIcon(true);
+            m_consoleUi.UpdateFlashIcon();
         }
         m_bCaptureFailed = false;
         break;
@@ -522,11 +520,12 @@ void CQV_CameraDlg::OnNTCamNotify()
     case NTCAM_NOTIFY_DISK_FULL:
         if (m_nCamMode != CAM_MODE_DV)
             break;
-        StopRecordVideo();
+        m_capture.StopRecordVideo();
         if (notice == NTCAM_NOTIFY_FILE_FULL)
-            PushMsgBox(kNoticeBox, Text("MESSAGE", "DV_AUTO_STOPPED"));
+            m_boxes.PushMsgBox(kNoticeBox, Text("MESSAGE", "DV_AUTO_STOPPED"));
         else
-            PushMsgBox(kNoticeBox, Text("MESSAGE", m_store.ExternalStorage() ? "DV_DISK_FULL" : "DV_CARD_PULL_OUT"));
+            m_boxes.PushMsgBox(kNoticeBox,
+                               Text("MESSAGE", m_store.ExternalStorage() ? "DV_DISK_FULL" : "DV_CARD_PULL_OUT"));
         break;
     default:
         qv::Log("CQV_CameraDlg::OnNTCamNotify: %d\r\n", notice);
@@ -540,28 +539,28 @@ void CQV_CameraDlg::OnTimer(UINT id)
     ++m_nTimerTicks;
     CQV_Pub::DisableUserOper(USER_OPER_NONE);
 
-    TickCountDowns();
-    TickSelfTimer();
+    m_consoleUi.TickCountDowns();
+    m_capture.TickSelfTimer();
     if (IsRecording())
-        UpdateRecTime(true);
+        m_capture.UpdateRecTime(true);
 
     if (m_nDisplayReadyCountDown > static_cast<LONG>(kTimerMs)) {
         m_nDisplayReadyCountDown -= kTimerMs;
     } else if (m_nDisplayReadyCountDown > 0) {
         if (g_CameraUI.CAMERA.SWITCH_INFO_TILL_READY)
-            ShowSwitchInfo(false);
+            m_consoleUi.ShowSwitchInfo(false);
         m_nDisplayReadyCountDown = 0;
         CQV_Pub::PrintToLogFile(APP_ID_CAMERA, "CQV_CameraDlg::OnTimer: NTCAM_NOTIFY_DISPLAY_READY timeout!\r\n");
         if (g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_CONSOLE] == kShowForever) {
-            ClearAllConsoleCtrls(false, true);
-            ShowConsoleOSD(false, false);
+            m_consoleUi.ClearAllConsoleCtrls(false, true);
+            m_consoleUi.ShowConsoleOSD(false, false);
         }
         if (!m_bPreviewReady) {
             const DWORD mode = m_nCamMode;
             StopPreview(mode);
-            PushErrorMsgBox(kPreviewFailedBox, Text("MESSAGE", mode == CAM_MODE_DC ? "DC_PREVIEW_TIMEOUT"
-                                                               : m_avIn            ? "AVIN_PREVIEW_TIMEOUT"
-                                                                                   : "DV_PREVIEW_TIMEOUT"));
+            m_boxes.PushErrorMsgBox(kPreviewFailedBox, Text("MESSAGE", mode == CAM_MODE_DC ? "DC_PREVIEW_TIMEOUT"
+                                                                       : m_avIn            ? "AVIN_PREVIEW_TIMEOUT"
+                                                                                           : "DV_PREVIEW_TIMEOUT"));
             m_nCamMode = CAM_MODE_NONE;
         }
     }
@@ -572,8 +571,8 @@ void CQV_CameraDlg::OnTimer(UINT id)
         CheckNightScene();
     }
     if (m_nTimerTicks % kTicksPerConsoleStep == 0) {
-        TickMsgBoxes();
-        TickConsole();
+        m_boxes.TickMsgBoxes();
+        m_consoleUi.TickConsole();
     }
 }
 
@@ -588,8 +587,8 @@ void CQV_CameraDlg::CheckNightScene()
         return;
     }
     const bool taking = mode == CAM_MODE_DC ? IsShooting() : IsRecording();
-    if (!IsMenuShown() && !taking && m_CameraAPI.NeedEnableNightMode()) {
-        PushMsgBox(kNoticeBox, Text("MESSAGE", "ENV_LIGHTNESS_LOW"), MSGBOX_CLOSE_LATER);
+    if (!m_menus.IsMenuShown() && !taking && m_CameraAPI.NeedEnableNightMode()) {
+        m_boxes.PushMsgBox(kNoticeBox, Text("MESSAGE", "ENV_LIGHTNESS_LOW"), MSGBOX_CLOSE_LATER);
         m_bNightCheck = false;
     }
 }
@@ -608,7 +607,7 @@ void CQV_CameraDlg::ThreadFuncWorker()
         qv::Log("CQV_CameraDlg::WaitForSingleObject ThreadFuncWorker\r\n");
         if (m_nWorkerJob == kJobCapture) {
             const DWORD number = m_store.NextPhoto();
-            PostMessage(WM_CAM_SHOT_DONE, TakeShot(number));
+            PostMessage(WM_CAM_SHOT_DONE, m_capture.TakeShot(number));
         }
         m_nWorkerJob = kJobNone;
         m_bInWorker = false;
@@ -645,8 +644,8 @@ void CQV_CameraDlg::TakeCameraBack()
     CQV_Pub::ComInit(true);
     RotateLCD(true);
     SetTimer(kTimerId, kTimerMs);
-    if (!m_osd.IsValid() && !NoUi() && !InitConsoleOSD()) {
-        qv::Log("CQV_CameraDlg::OnEraseBkgnd: InitConsoleOSD() failed\r\n");
+    if (!m_osd.IsValid() && !NoUi() && !m_consoleUi.InitConsoleOSD()) {
+        qv::Log("CQV_CameraDlg::OnEraseBkgnd: m_consoleUi.InitConsoleOSD() failed\r\n");
         PostClose();
         return;
     }
@@ -672,7 +671,7 @@ void CQV_CameraDlg::StopEngine(bool keepRecording)
         break;
     case NTCAM_STATUS_DV_CAPTURE:
         if (keepRecording)
-            StopRecordVideo();
+            m_capture.StopRecordVideo();
         else
             m_CameraAPI.StopDVCapture();
         m_CameraAPI.StopDVPreview();
@@ -695,12 +694,22 @@ void CQV_CameraDlg::OnCloseWnd(LPARAM)
     PUB_WaitForStopAnimation(m_bInWorker, "CQV_CameraDlg::OnCloseWnd: Wait ThreadFuncWorker", qv::kStopTimeoutMs);
     m_burst.Stop();
     StopEngine(false);
-    FlashOff();
+    m_capture.FlashOff();
     m_CameraAPI.UnInit();
-    SwitchLed(false);
+    m_capture.SwitchLed(false);
     Sleep(kCloseSettleMs);
     RotateLCD(false);
     CQV_Pub::SetWatchDogCount(0);
     EndDialog(IDOK);
     qv::Log("CQV_CameraDlg::OnCloseWnd OK!\r\n");
+}
+
+std::u16string CQV_CameraDlg::Text(std::string_view section, std::string_view key) const
+{
+    return g_AppLangIni.ReadText(section, key);
+}
+
+std::u16string CQV_CameraDlg::PublicText(std::string_view section, std::string_view key) const
+{
+    return g_pPubLangIni->ReadText(section, key);
 }

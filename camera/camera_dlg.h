@@ -2,34 +2,38 @@
 // recorder, a video recorder of the AV input. The engine shows the live picture in the video layer;
 // everything else is drawn on one overlay above it.
 //
+// The dialog itself starts up, runs the engine, the timer and the worker thread, and routes input. The
+// work of each concern is done by one of its parts (qv::camera), each of which holds a reference to the
+// dialog, binds its own messages in Bind(), and reads the state that the parts share from the dialog.
+//
 // camera_dlg.cpp        start, modes, previews, engine notices, the timer, returning and closing
-// camera_capture.cpp    pictures, bursts, the self-timer, the shutter sound and recording
 // camera_keys.cpp       what each key, touch and message does, and what waits while the worker works
-// camera_console.cpp    the overlay and what is drawn on it
-// camera_menu.cpp       the pop-up menu, the message boxes and the system's requests
-// camera_review.cpp     handing the last picture or video to its viewer
+// console/              the overlay and what is drawn on it
+// capture/              pictures, bursts, the self-timer, the shutter sound and recording
+// menus/                the pop-up menu of settings; the message boxes and the system's requests
+// avin/                 the AV-in recorder's schedule, in the menu and the number editor
+// review/               handing the last picture or video to its viewer
 #pragma once
 
 #include "apppub/camera/camera_api.h"
-#include "apppub/dialogs/alarm_sound.h"
-#include "apppub/dialogs/dismiss.h"
 #include "apppub/frame/dialog.h"
+#include "camera/avin/schedule_editor.h"
 #include "camera/camera_setting.h"
 #include "camera/camera_ui.h"
+#include "camera/capture/capture.h"
 #include "camera/capture_store.h"
+#include "camera/console/console.h"
+#include "camera/menus/boxes.h"
+#include "camera/menus/menus.h"
+#include "camera/review/review.h"
 #include "core/controls/button.h"
 #include "core/controls/container.h"
-#include "core/controls/edit_num.h"
 #include "core/controls/icon.h"
 #include "core/controls/prog_bar.h"
-#include "core/controls/volume.h"
-#include "core/controls/volume_btn.h"
-#include "core/frame/msg_box_array.h"
 #include "core/frame/window.h"
 #include "core/graphics/dd_overlay.h"
 #include "core/graphics/ibitmap.h"
 #include "core/graphics/mem_hdc.h"
-#include "core/lists/pop_menu.h"
 #include "core/util/worker.h"
 
 #include <atomic>
@@ -59,20 +63,20 @@ public:
     /// m_nShootMode
     enum ShootMode : DWORD { kSingleShot = 0, kBurst = 1, kSelfTimer = 2 };
 
-    /// ShowSwitchInfo
-    enum SwitchKind : UINT {
-        kSwitchDcToDv,
-        kSwitchDvToDc,
-        kSwitchDcToDc,
-        kSwitchDvToDv,
-        kEnterDc,
-        kEnterDv,
-    };
-
-    /// ShowStateIcon
-    enum StateKind : UINT { kStateShooting, kStateBurst, kStateSelfTimer };
+    /// The overlay's kinds of notices, as the console shows them.
+    using SwitchKind = qv::camera::Console::SwitchKind;
+    using StateKind = qv::camera::Console::StateKind;
+    using enum qv::camera::Console::SwitchKind;
+    using enum qv::camera::Console::StateKind;
 
 private:
+    friend class qv::camera::Boxes;
+    friend class qv::camera::Capture;
+    friend class qv::camera::Console;
+    friend class qv::camera::Menus;
+    friend class qv::camera::Review;
+    friend class qv::camera::ScheduleEditor;
+
     /// The one timer, and its period.
     static constexpr UINT kTimerId = 100;
     static constexpr UINT kTimerMs = 200;
@@ -116,35 +120,6 @@ private:
     void RunWorkerJob(WorkerJob job);
     void ThreadFuncWorker();
 
-    // camera_capture.cpp
-    void OnCapture();
-    bool CheckDiskSpace();
-    bool CheckCaptureStorage();
-    bool CheckRecordStorage();
-    bool CheckAvInStorage();
-    bool CheckStorage(BoxId question, CaptureStore::Kind kind);
-    DWORD GetLeftPicNum(DWORD dcMode) const;
-    DWORD GetLeftRecTime(DWORD dvMode, bool forRecording) const;
-    bool CaptureOneImage();
-    bool BeginShot();
-    NTCAM_RESULT TakeShot(DWORD number);
-    bool FinishShot(NTCAM_RESULT result);
-    void OnCaptureMultiImage();
-    NTCAM_RESULT CaptureMultiImage(DWORD first);
-    void OnBurstDone(NTCAM_RESULT result);
-    void SelfShooting();
-    void CancelSelfShooting();
-    void TickSelfTimer();
-    void RestartAfterFailedCapture();
-    bool FlashFor(DWORD flashSetting);
-    void FlashOff();
-    void ThreadFuncPlayCapSound();
-    bool StartRecordVideo();
-    bool StopRecordVideo();
-    void UpdateRecTime(bool redraw);
-    void OnStartAvInRecord(WPARAM wParam, LPARAM lParam);
-    void SwitchLed(bool on);
-
     // camera_keys.cpp
     UINT FilterFlags() const override { return PRETRANS_PASS_PUB_DLG; }
     bool Route(MSG& msg) override;
@@ -159,97 +134,9 @@ private:
     void ReloadConsoleCountDown();
     bool IsHotKey(WPARAM key, WORD hotKey) const { return hotKey != APP_KEY_NONE && key == hotKey; }
 
-    // camera_console.cpp
-    bool InitWindow();
-    bool InitStateIcon();
-    bool InitCamContainer();
-    bool InitDgtZoomBar();
-    void InitVolumeControls();
-    bool IsVolumeShown() const { return m_volume && !m_volume->IsHidden(); }
-    /// Shows the volume control as a passing pop-up, as the system's volume request asks.
-    void PopUpVolume();
-    void HideVolume();
-    void OnVolumeChanged(WPARAM volume);
-    bool HandleVolumeInput(MSG& msg);
-    bool HandleVolumeKey(const MSG& msg);
-    void ShowZoomBar(bool show);
-    bool ZoomBarInConsole() const { return g_CameraUI.CONSOLE.ADD_TO_CONSOLE[CAMERA_BTN_NUM] != 0; }
-    bool InitConsoleOSD();
-    void Lend(qv::Control& control);
-    void ShowConsoleOSD(bool hide, bool noFade);
-    void HideIdleOSD(bool noFade, bool force);
-    void ShowModeIcon(bool show);
-    /// The mode icon, or the mode switch bar where the layout has no icon.
-    qv::Control& ModeControl();
-    bool HasModeSwitch() const { return m_modeSwitch.IsValid(); }
-    bool InitModeSwitch();
-    /// Whether the mode switch bar lies in the console and is drawn with it.
-    bool ModeSwitchInConsole() const;
-    UINT ModeSwitchTrack() const;
-    void ShowRecTimeIcon(bool show);
-    void ShowStateIcon(bool show, StateKind kind);
-    void ShowLeftInfo(bool show);
-    void ShowFlashIcon(bool show);
-    void UpdateFlashIcon();
-    void OnFlashIcon();
-    void UpdateModeControls(bool redraw);
-    void UpdateCaptureButton(bool redraw);
-    void LockRecordControls(bool lock);
-    void LockShootControls(bool lock);
-    bool ClearAllConsoleCtrls(bool keepVideoArea, bool force);
-    void ShowSwitchInfo(bool show, SwitchKind kind = kEnterDc);
-    void HideControl(qv::Control& control);
-    void RevealControl(qv::Control& control);
-    void RedrawOverlay();
-    void TickConsole();
-    void TickCountDowns();
-    void ShowFinishAni();
-    POINT OsdPosition() const { return m_osdPosition; }
-    CQV_Button* Button(CAMERA_CONSOLE_BTN row) const { return m_buttons[row].get(); }
-    bool HasConsole() const { return m_console.IsValid(); }
-
-    // camera_menu.cpp
-    void OnPopMenu(WPARAM wParam);
-    bool InitPopMenu();
-    void BuildRootMenu();
-    void BuildSizeMenu();
-    void OnPopMenuCommand(WPARAM wParam);
-    void OnEffectMenu(int event, int position);
-    void OnFitModeMenu(int event, int position);
-    void HideMenu();
-    RECT GetPopMenuRect(int lines) const;
-    void PushMsgBox(UINT id, std::u16string text, UINT style = MSGBOX_OK, bool refuseDuplicate = false);
-    void PushErrorMsgBox(UINT id, std::u16string text);
-    void OnMsgBoxEnd(LPARAM button);
-    void OnPopPubDlg(WPARAM param, LPARAM dialogId);
-    void TickMsgBoxes();
-    bool IsMenuShown() const { return m_menu.IsValid() && !m_menu.IsHidden(); }
-    bool IsBoxShown() const { return m_msgBox.IsValid() && !m_msgBox.IsHidden(); }
+    // The texts of the camera and of the system
     std::u16string Text(std::string_view section, std::string_view key) const;
     std::u16string PublicText(std::string_view section, std::string_view key) const;
-    std::u16string GetModeName(DWORD row) const;
-    std::u16string PhotoSizeName(DWORD row) const;
-
-    // camera_avin.cpp
-    void BindSchedule();
-    void AddScheduleItems();
-    void BuildStartDayMenu();
-    std::u16string DurationText() const;
-    void OnRecStartTime(WPARAM code, LPARAM day);
-    void OnRecStartTimeOK();
-    void OnRecDuration();
-    void OnRecDurationOK();
-    void OnEditCancel();
-    bool ShowNumEditor(std::u16string title, std::u16string_view range, int focus, UINT okMessage, UINT cancelMessage);
-    bool CreateNumEditor(std::u16string title);
-    void HideNumEditor();
-    void ShowSpaceNotEnough(DWORD leftSeconds);
-    void EnterStandby();
-    bool IsEditorShown() const { return m_editNum.IsValid() && !m_editNum.IsHidden(); }
-
-    // camera_review.cpp
-    void OnBrowser();
-    bool SwitchToPictureBrowser(DWORD mode);
 
     // ---- State
     const bool m_avIn;
@@ -267,29 +154,14 @@ private:
     bool m_bCaptureFailed = false;
     bool m_bNightCheck = false;
     bool m_bAutoExitAfterCapture = false;
-    bool m_bFlashLightOn = false;
     LONG m_nDisplayReadyCountDown = 0;
     LONG m_nSelfShootCountDown = 0;
     LONG m_nZoomBarCountDown = 0;
-    LONG m_nModeIconCountDown = 0;
     LONG m_nLeftInfoCountDown = 0;
-    LONG m_nFlashIconCountDown = 0;
     LONG m_nConsoleCountDown = 0;
-    LONG m_nMenuCountDown = 0;
     DWORD m_nTimerTicks = 0;
     DWORD m_dwLastCaptureTick = 0;
-    /// Pictures in the burst that is being taken.
-    DWORD m_nBurstCount = 0;
-    DWORD m_dwRecStartTick = 0;
-    DWORD m_nRecShownSecs = 0;
-    DWORD m_nRecLimit = 0;
-    std::u16string m_selfTimerText;
-    /// The working positions of the menus that preview their choice.
-    DWORD m_effectPosition = 0;
-    DWORD m_fitPosition = 0;
     bool m_overlayClean = true;
-    /// The switch-info screen covers the overlay: nothing else draws until it goes.
-    bool m_switchInfoShown = false;
 
     /// Engine notices and system requests that came while the worker worked.
     struct HeldMessage {
@@ -305,47 +177,23 @@ private:
     // ---- What the overlay shows
     CQV_DDOVERLAY m_osd;
     CQV_Window m_Window;
-    CQV_IBitmap m_consoleBackground;
     /// What the icons with a caption stand on: text needs a ground that is not the colour key.
     CQV_MemHDC m_captionGround;
     CQV_Container m_console;
-    std::array<std::unique_ptr<CQV_Button>, CAMERA_BTN_NUM> m_buttons;
     CQV_Icon m_modeIcon;
     CQV_ProgBar m_modeSwitch;
-    CQV_Icon m_dcStateIcon;
     CQV_Icon m_dvStateIcon;
     CQV_Icon m_flashIcon;
     CQV_ProgBar m_DigitalZoomPb;
-    std::unique_ptr<CQV_VolumeBtn> m_volumeBtn;
-    std::unique_ptr<CQV_Volume> m_volume;
-    /// Whether they are drawn with the console, or on the overlay by themselves.
-    bool m_volumeBtnInConsole = false;
-    bool m_volumeInConsole = false;
-    CQV_MsgBoxArray m_msgBox;
-    CQV_AlarmSound m_AlarmSound;
 
-    /// The menu's own panel and focus, when the system's menus are drawn from alpha images.
-    CQV_IBitmap m_menuBackground;
-    CQV_IBitmap m_menuFocus;
-    CQV_PopMenuData m_rootMenu;
-    CQV_PopMenuData m_modeMenu;
-    CQV_PopMenuData m_sizeMenu;
-    CQV_PopMenuData m_effectMenu;
-    CQV_PopMenuData m_shootModeMenu;
-    CQV_PopMenuData m_delayMenu;
-    CQV_PopMenuData m_burstMenu;
-    CQV_PopMenuData m_flashMenu;
-    CQV_PopMenuData m_nightMenu;
-    CQV_PopMenuData m_fitMenu;
-    CQV_PopMenuData m_volumeMenu;
-    CQV_PopMenuData m_startDayMenu;
-    /// The recorder's start time or length, as the number editor edits it.
-    std::u16string m_editText;
-    CQV_EditNum m_editNum;
-    /// The day chosen for the start: 1 today, 2 tomorrow, and so on; 0 for none.
-    WORD m_startDay = 0;
-    qv::OutsideTap m_outsideMenuTap;
-    CQV_PopMenu m_menu;
+    // ---- The parts, each of which owns one concern. The console's controls go after the menus' and the
+    // boxes', as they did when they were all the dialog's own.
+    qv::camera::Console m_consoleUi{*this};
+    qv::camera::Boxes m_boxes{*this};
+    qv::camera::ScheduleEditor m_schedule{*this};
+    qv::camera::Menus m_menus{*this};
+    qv::camera::Capture m_capture{*this};
+    qv::camera::Review m_review{*this};
 
     // Last, so that they stop before what they use goes.
     qv::Worker m_burst;

@@ -85,14 +85,14 @@ bool CQV_CameraDlg::Route(MSG& msg)
         m_RepostQueue.clear();
     }
 
-    if (HandleVolumeInput(msg))
+    if (m_consoleUi.HandleVolumeInput(msg))
         return true;
     if (m_osd.IsShown() && HandleOverlayInput(msg))
         return true;
     if ((m_osd.IsShown() || msg.message == WM_PUB_TOPBAR_UPDATE) && m_Window.IsValid()) {
         MSG shifted = msg;
         if (PUB_IsTouchMessage(msg))
-            shifted.lParam = LParamFromPoint(PointFromLParam(msg.lParam) - OsdPosition());
+            shifted.lParam = LParamFromPoint(PointFromLParam(msg.lParam) - m_consoleUi.OsdPosition());
         if (m_Window.PreTranslateMessage(shifted)) {
             if (msg.message != WM_PUB_TOPBAR_UPDATE)
                 ReloadConsoleCountDown();
@@ -106,91 +106,50 @@ bool CQV_CameraDlg::Route(MSG& msg)
     return HandleConsoleInput(msg);
 }
 
-/// The volume control as a pop-up takes what comes first; a touch beside it puts it away.
-bool CQV_CameraDlg::HandleVolumeInput(MSG& msg)
-{
-    if (!IsVolumeShown() || m_volumeInConsole || !m_volume->IsSuppressible() || !m_osd.IsShown())
-        return false;
-    MSG shifted = msg;
-    if (PUB_IsTouchMessage(msg))
-        shifted.lParam = LParamFromPoint(PointFromLParam(msg.lParam) - OsdPosition());
-    if (m_volume->PreTranslateMessage(shifted)) {
-        ReloadConsoleCountDown();
-        return true;
-    }
-    if (msg.message == WM_LBUTTONDOWN && !m_volume->GetRect().Contains(PointFromLParam(shifted.lParam))) {
-        HideVolume();
-        return true;
-    }
-    return false;
-}
-
-/// The volume keys, whether the control shows or not.
-bool CQV_CameraDlg::HandleVolumeKey(const MSG& msg)
-{
-    if (!m_volume)
-        return false;
-    WPARAM key = msg.wParam;
-    if (g_AppConfig.KEY_TRANS.NO_LEFTRIGHT_KEY && IsVolumeShown())
-        key = CQV_Volume::PreTranslateVolumeKeyIfNoLeftRight(key);
-    if (!m_volume->HandleVolumeKey(key, msg.message == WM_KEYDOWN, true, !m_osd.IsShown()))
-        return false;
-    ShowConsoleOSD(false, false);
-    return true;
-}
-
 bool CQV_CameraDlg::HandleOverlayInput(MSG& msg)
 {
     MSG shifted = msg;
     if (PUB_IsTouchMessage(msg))
-        shifted.lParam = LParamFromPoint(PointFromLParam(msg.lParam) - OsdPosition());
+        shifted.lParam = LParamFromPoint(PointFromLParam(msg.lParam) - m_consoleUi.OsdPosition());
     const auto consumed = [&] {
         ReloadConsoleCountDown();
         return true;
     };
-    if (IsBoxShown())
-        return m_msgBox.PreTranslateMessage(shifted) ? consumed() : PUB_IsUserMessage(msg);
-    if (IsEditorShown())
-        return m_editNum.PreTranslateMessage(shifted) ? consumed() : PUB_IsUserMessage(msg);
-    if (IsMenuShown()) {
-        m_nMenuCountDown = g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_POPMENU];
-        // Only a touch that began outside the open menu closes it: the one that opened it ends here too.
-        if (m_outsideMenuTap.Ends(shifted, m_menu.PtInPopMenu(PointFromLParam(shifted.lParam)))) {
-            HideMenu();
-            return true;
-        }
-        if (m_menu.PreTranslateMessage(shifted))
-            return consumed();
-        return msg.message == WM_MOUSEMOVE || msg.message == WM_LBUTTONDOWN || msg.message == WM_LBUTTONUP;
-    }
-    if (m_DigitalZoomPb.IsValid() && !m_DigitalZoomPb.IsHidden() && !ZoomBarInConsole()) {
+    if (m_boxes.IsBoxShown())
+        return m_boxes.PreTranslateMessage(shifted) ? consumed() : PUB_IsUserMessage(msg);
+    if (m_schedule.IsEditorShown())
+        return m_schedule.Editor().PreTranslateMessage(shifted) ? consumed() : PUB_IsUserMessage(msg);
+    if (m_menus.IsMenuShown())
+        return m_menus.HandleInput(msg, shifted);
+    if (m_DigitalZoomPb.IsValid() && !m_DigitalZoomPb.IsHidden() && !m_consoleUi.ZoomBarInConsole()) {
         if (m_DigitalZoomPb.PreTranslateMessage(shifted))
             return consumed();
         const POINT point = PointFromLParam(shifted.lParam);
         const auto inButton = [&](CAMERA_CONSOLE_BTN row) {
-            const CQV_Button* button = Button(row);
+            const CQV_Button* button = m_consoleUi.Button(row);
             return button
                    && button->GetRect().Contains(point
-                                                 - (g_CameraUI.CONSOLE.ADD_TO_CONSOLE[row] && HasConsole()
+                                                 - (g_CameraUI.CONSOLE.ADD_TO_CONSOLE[row] && m_consoleUi.HasConsole()
                                                         ? g_CameraUI.CONSOLE.CAM_CONSOLE_RECT.Pos()
                                                         : POINT{}));
         };
         if (msg.message == WM_LBUTTONUP && !inButton(CAMERA_BTN_ZOOM_IN) && !inButton(CAMERA_BTN_ZOOM_OUT)) {
-            ShowZoomBar(false);
+            m_consoleUi.ShowZoomBar(false);
             return true;
         }
     }
     if (g_AppConfig.SUPPORT_TOUCH && PUB_IsTouchMessage(msg)) {
         for (UINT row = 0; row < CAMERA_BTN_NUM; ++row) {
-            if (CQV_Button* button = Button(static_cast<CAMERA_CONSOLE_BTN>(row));
+            if (CQV_Button* button = m_consoleUi.Button(static_cast<CAMERA_CONSOLE_BTN>(row));
                 button && !g_CameraUI.CONSOLE.ADD_TO_CONSOLE[row] && button->PreTranslateMessage(shifted))
                 return consumed();
         }
-        if (m_volumeBtn && !m_volumeBtnInConsole && m_volumeBtn->PreTranslateMessage(shifted))
+        if (m_consoleUi.VolumeButtonTakes(shifted))
             return consumed();
         // The mode icon stands apart from the console here, so it takes its own touches.
         if ((m_modeIcon.IsValid() && m_modeIcon.PreTranslateMessage(shifted))
-            || (HasModeSwitch() && !ModeSwitchInConsole() && m_modeSwitch.PreTranslateMessage(shifted))
+            || (m_consoleUi.HasModeSwitch() && !m_consoleUi.ModeSwitchInConsole()
+                && m_modeSwitch.PreTranslateMessage(shifted))
             || (m_flashIcon.IsValid() && m_flashIcon.PreTranslateMessage(shifted)))
             return consumed();
     }
@@ -202,7 +161,7 @@ bool CQV_CameraDlg::HandleKeyDown(const MSG& msg)
     ReloadConsoleCountDown();
     const WPARAM key = msg.wParam;
     const auto& hot = g_CameraUI.HOTKEY;
-    if (m_bPreviewReady && HandleVolumeKey(msg))
+    if (m_bPreviewReady && m_consoleUi.HandleVolumeKey(msg))
         return true;
     if (m_bPreviewReady && (IsHotKey(key, hot.DGTZOOM_IN_KEY) || IsHotKey(key, hot.DGTZOOM_OUT_KEY))) {
         if (m_nCamMode == CAM_MODE_DC || g_CameraUI.CAMSET.DSBL_DV_DGT_ZOOM == 0)
@@ -213,7 +172,7 @@ bool CQV_CameraDlg::HandleKeyDown(const MSG& msg)
         if (!g_PubUI.COM.EXIT_CAM_SWITCH_KEY)
             PostClose();
     } else if (key == APP_KEY_LOCKED && m_bPreviewReady) {
-        ShowConsoleOSD(false, false);
+        m_consoleUi.ShowConsoleOSD(false, false);
     }
     return true;
 }
@@ -224,7 +183,7 @@ bool CQV_CameraDlg::HandleKeyUp(const MSG& msg)
     const WPARAM key = msg.wParam;
     const auto& hot = g_CameraUI.HOTKEY;
     const DWORD mode = m_nCamMode;
-    if (m_bPreviewReady && HandleVolumeKey(msg))
+    if (m_bPreviewReady && m_consoleUi.HandleVolumeKey(msg))
         return true;
     if (m_bPreviewReady) {
         const bool photoKeyHere =
@@ -254,31 +213,32 @@ bool CQV_CameraDlg::HandleKeyUp(const MSG& msg)
         }
         if (IsHotKey(key, hot.MULTI_CAPTURE_KEY)) {
             if (mode == CAM_MODE_DC && Status() == NTCAM_STATUS_DC_PREVIEW)
-                OnCaptureMultiImage();
+                m_capture.OnCaptureMultiImage();
             return true;
         }
     }
     if (key == g_AppConfig.KEY_MAPPING.POPMENU_KEY) {
-        if (!IsMenuShown())
+        if (!m_menus.IsMenuShown())
             PostMessage(WM_PUB_POP_MENU);
         return true;
     }
     if (key == APP_KEY_ESC) {
-        const bool freeZoomBar = m_DigitalZoomPb.IsValid() && !m_DigitalZoomPb.IsHidden() && !ZoomBarInConsole();
-        if (!IsMenuShown() && !freeZoomBar) {
-            if (IsVolumeShown() && m_volume->IsSuppressible())
-                HideVolume();
+        const bool freeZoomBar =
+            m_DigitalZoomPb.IsValid() && !m_DigitalZoomPb.IsHidden() && !m_consoleUi.ZoomBarInConsole();
+        if (!m_menus.IsMenuShown() && !freeZoomBar) {
+            if (m_consoleUi.IsPopUpVolumeShown())
+                m_consoleUi.HideVolume();
             else if (!g_PubUI.COM.EXIT_CAM_SWITCH_KEY)
                 PostClose();
         } else if (g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_CONSOLE] == kShowForever) {
-            HideMenu();
+            m_menus.HideMenu();
         } else {
-            ShowConsoleOSD(true, false);
+            m_consoleUi.ShowConsoleOSD(true, false);
         }
         return true;
     }
     if (key == APP_KEY_LOCKED && m_bPreviewReady)
-        ShowConsoleOSD(false, false);
+        m_consoleUi.ShowConsoleOSD(false, false);
     return true;
 }
 
@@ -286,26 +246,26 @@ bool CQV_CameraDlg::HandleConsoleInput(MSG& msg)
 {
     // The console asks itself to draw a button anew.
     if (msg.message == WM_CAM_CONSOLE_NOTIFY)
-        return HasConsole() && m_console.PreTranslateMessage(msg);
+        return m_consoleUi.HasConsole() && m_console.PreTranslateMessage(msg);
     if (!m_osd.IsShown())
         return false;
     if (msg.message == WM_LBUTTONUP || msg.message == WM_MOUSEMOVE)
         ReloadConsoleCountDown();
     const POINT point = PointFromLParam(msg.lParam);
-    const RECT console = g_CameraUI.CONSOLE.CAM_CONSOLE_RECT.ToRect().Offset(OsdPosition());
-    bool outside = msg.message == WM_LBUTTONUP && (!HasConsole() || !console.Contains(point));
+    const RECT console = g_CameraUI.CONSOLE.CAM_CONSOLE_RECT.ToRect().Offset(m_consoleUi.OsdPosition());
+    bool outside = msg.message == WM_LBUTTONUP && (!m_consoleUi.HasConsole() || !console.Contains(point));
     if (outside && !m_dvStateIcon.IsHidden())
         outside = false;
     else if (outside)
-        ShowModeIcon(false);
-    if (HasConsole() && PUB_IsTouchMessage(msg)) {
+        m_consoleUi.ShowModeIcon(false);
+    if (m_consoleUi.HasConsole() && PUB_IsTouchMessage(msg)) {
         MSG shifted = msg;
-        shifted.lParam = LParamFromPoint(point - OsdPosition());
+        shifted.lParam = LParamFromPoint(point - m_consoleUi.OsdPosition());
         if (m_console.PreTranslateMessage(shifted))
             return true;
     }
     if (outside && g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_CONSOLE] != kShowForever) {
-        ShowConsoleOSD(true, false);
+        m_consoleUi.ShowConsoleOSD(true, false);
         return true;
     }
     return false;
@@ -315,14 +275,15 @@ void CQV_CameraDlg::OnTouchUp()
 {
     ReloadConsoleCountDown();
     if (!m_osd.IsShown())
-        ShowConsoleOSD(false, false);
-    if (!Button(CAMERA_BTN_POP_MENU) && !IsMenuShown())
+        m_consoleUi.ShowConsoleOSD(false, false);
+    if (!m_consoleUi.Button(CAMERA_BTN_POP_MENU) && !m_menus.IsMenuShown())
         PostMessage(WM_PUB_POP_MENU);
     // Without any other way to zoom, a tap brings up the zoom bar.
     const auto& hot = g_CameraUI.HOTKEY;
-    const bool zoomControl = Touch() ? Button(CAMERA_BTN_ZOOM_IN) || Button(CAMERA_BTN_ZOOM_OUT)
-                                           || Button(CAMERA_BTN_POP_DGTZOOM) || ZoomBarInConsole()
-                                     : hot.DGTZOOM_IN_KEY != APP_KEY_NONE && hot.DGTZOOM_OUT_KEY != APP_KEY_NONE;
+    const bool zoomControl = Touch()
+                                 ? m_consoleUi.Button(CAMERA_BTN_ZOOM_IN) || m_consoleUi.Button(CAMERA_BTN_ZOOM_OUT)
+                                       || m_consoleUi.Button(CAMERA_BTN_POP_DGTZOOM) || m_consoleUi.ZoomBarInConsole()
+                                 : hot.DGTZOOM_IN_KEY != APP_KEY_NONE && hot.DGTZOOM_OUT_KEY != APP_KEY_NONE;
     if (!zoomControl && (m_nCamMode == CAM_MODE_DC || g_CameraUI.CAMSET.DSBL_DV_DGT_ZOOM == 0))
         StepZoom(0);
 }
@@ -343,7 +304,7 @@ void CQV_CameraDlg::StepZoom(int delta)
     zoom = std::clamp(zoom, 0, std::max(steps - 1, 0));
     g_CameraSetting.DIGITAL_ZOOM = static_cast<DWORD>(zoom);
     m_CameraAPI.SetZoom(ListValue(zooms, g_CameraSetting.DIGITAL_ZOOM));
-    ShowZoomBar(true);
-    if (!ZoomBarInConsole())
+    m_consoleUi.ShowZoomBar(true);
+    if (!m_consoleUi.ZoomBarInConsole())
         m_nZoomBarCountDown = std::max<LONG>(kLeastZoomBarMs, g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_ZOOM_BAR]);
 }
