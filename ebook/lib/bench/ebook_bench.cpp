@@ -151,7 +151,7 @@ void UnpackBeside(benchmark::State& state, std::u16string_view volume, int other
 }
 
 const qv::Comparison kInflate(
-    "inflater / zlib", 1.5, [](auto& state) { MeasureInflate(state, InflateByUs); },
+    "inflater / zlib", 0.85, [](auto& state) { MeasureInflate(state, InflateByUs); },
     [](auto& state) { MeasureInflate(state, InflateByZlib); }, kClock);
 const qv::Comparison kParse(
     "XML parser / expat", 2, [](auto& state) { Parse(state, kParagraphs); }, ParseByExpat, kClock);

@@ -56,7 +56,7 @@ void ComposeVideo(benchmark::State& state)
 }
 
 const qv::Comparison kBlit("full-screen blit / memcpy", 1.25, BlitToWindow, Memcpy);
-const qv::Comparison kPage("a page of text / a quarter of a frame", kFrameSeconds / 4, DrawPage);
+const qv::Comparison kPage("a page of text / 0.45 ms", 0.45e-3, DrawPage);
 const qv::Comparison kCompose("composing scaled video and its console / a frame", kFrameSeconds, ComposeVideo);
 
 } // namespace
