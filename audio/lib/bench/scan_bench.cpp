@@ -49,6 +49,7 @@ auto ReadBothEnds(int count)
 {
     return [count](benchmark::State& state) {
         std::vector<std::string> paths;
+        paths.reserve(count);
         for (int i = 0; i < count; ++i)
             paths.push_back(qv::platform::HostPath(qv::Format(u"%s%d.mp3", FolderOf(count), i)).value_or(""));
         std::array<BYTE, kEndSize> buffer;

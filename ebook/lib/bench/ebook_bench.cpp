@@ -157,10 +157,12 @@ void UnpackBeside(benchmark::State& state, std::u16string_view volume, int other
 /// A book of the size of a novel: sixty chapters, a megabyte of text in all.
 std::u16string Novel()
 {
-    const std::u16string book = u"\\NandFlash\\novel.epub";
+    std::u16string book = u"\\NandFlash\\novel.epub";
     if (!qv::PathExists(book)) {
+        constexpr int kChapters = 60;
         std::vector<std::string> bodies;
-        for (int i = 0; i < 60; ++i)
+        bodies.reserve(kChapters);
+        for (int i = 0; i < kChapters; ++i)
             bodies.push_back("<p>" + qv::Prose(16'000, i) + "</p>");
         qv::ReplaceFile(book, qv::MakeZip(qv::EpubFiles(bodies)));
     }

@@ -27,7 +27,7 @@ qv::LocalDevice& Device()
 /// Makes the folder when it is first asked for.
 std::string FolderOf(int files)
 {
-    const std::string dir = qv::Format("NandFlash/%d/", files);
+    std::string dir = qv::Format("NandFlash/%d/", files);
     if (!Device().Exists(dir)) {
         for (int i = 0; i < files; ++i)
             Device().Put(qv::Format("%s%08x book.txt", dir, i * 2654435761u));
