@@ -1,5 +1,5 @@
-// What a user waits for: the home screen after power-on, and the books after a tap. The times are taken
-// from outside the device, and so include the simulator's own commands.
+// What a user waits for: the home screen after power-on, and the reader's list of books after a tap. The times are
+// taken from outside the device, and so include the simulator's own commands.
 #include "host/bench/compare.h"
 #include "host/simulator/fixture/device.h"
 
@@ -9,12 +9,12 @@ namespace {
 
 constexpr POINT kBooksIcon{400, 140};
 
-/// Times the step from `act` to the first text that holds `text`.
-void TimeUntil(benchmark::State& state, qv::Device& device, const std::function<void()>& act, std::string_view text)
+/// Times the step from `act` to the moment that `arrived` says yes.
+void TimeUntil(benchmark::State& state, const std::function<void()>& act, const std::function<bool()>& arrived)
 {
     const auto start = std::chrono::steady_clock::now();
     act();
-    if (!device.WaitText(text))
+    if (!arrived())
         state.SkipWithError("the screen did not come");
     state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
 }
@@ -25,7 +25,7 @@ void PowerOn(benchmark::State& state)
     for ([[maybe_unused]] auto _ : state) {
         device.Stop();
         TimeUntil(
-            state, device, [&] { device.Start(); }, "Notebook");
+            state, [&] { device.Start(); }, [&] { return device.WaitText("Notebook"); });
     }
 }
 
@@ -37,14 +37,16 @@ void OpenBooks(benchmark::State& state)
             state.SkipWithError("no home screen");
         device.Texts();
         device.Pen("down", kBooksIcon.x, kBooksIcon.y);
+        // The desktop's own list comes first and stays hidden; the user sees the reader program's.
         TimeUntil(
-            state, device, [&] { device.Pen("up", kBooksIcon.x, kBooksIcon.y); }, "User guide");
+            state, [&] { device.Pen("up", kBooksIcon.x, kBooksIcon.y); },
+            [&] { return device.WaitProgram("QV_EBook.exe"); });
         device.Stop();
         device.Start();
     }
 }
 
-const qv::Comparison kPowerOn("power-on to the home screen", 0.5, PowerOn, qv::Comparison::Clock::Manual);
-const qv::Comparison kOpenBooks("tap to the reader's first screen", 0.15, OpenBooks, qv::Comparison::Clock::Manual);
+const qv::Comparison kPowerOn("power-on to the home screen", 0.055, PowerOn, qv::Comparison::Clock::Manual);
+const qv::Comparison kOpenBooks("tap to the reader's first screen", 0.03, OpenBooks, qv::Comparison::Clock::Manual);
 
 } // namespace

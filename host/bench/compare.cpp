@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <vector>
 
 namespace qv {
@@ -12,6 +13,7 @@ namespace {
 constexpr int kRepetitions = 3;
 constexpr double kMinSeconds = 0.2;
 constexpr char kReferenceSuffix[] = " (reference)";
+constexpr char kSmallSuffix[] = " (small)";
 
 struct Side {
     Comparison::Clock clock = Comparison::Clock::Wall;
@@ -21,6 +23,8 @@ struct Side {
 
 struct Table {
     std::vector<std::pair<std::string, double>> limits;
+    /// The rows whose sides are growths, each measured as a large input over a small one.
+    std::set<std::string> growths;
     std::map<std::string, Side> sides;
 };
 
@@ -65,13 +69,24 @@ std::string Duration(double seconds)
     return seconds < 1e-3 ? fmt::format("{:.2f} µs", seconds * 1e6) : fmt::format("{:.2f} ms", seconds * 1e3);
 }
 
+/// A side's growth from its small input to its large one; nothing when either was not measured.
+double GrowthOf(const std::string& name)
+{
+    const double large = TheTable().sides[name].seconds;
+    const double small = TheTable().sides[name + kSmallSuffix].seconds;
+    return large > 0 && small > 0 ? large / small : 0;
+}
+
 void PrintRows()
 {
     for (const auto& [title, limit] : TheTable().limits) {
-        const double ours = TheTable().sides[title].seconds;
-        const double reference = TheTable().sides[title + kReferenceSuffix].seconds;
+        const bool growth = TheTable().growths.contains(title);
+        const double ours = growth ? GrowthOf(title) : TheTable().sides[title].seconds;
+        const double reference =
+            growth ? GrowthOf(title + kReferenceSuffix) : TheTable().sides[title + kReferenceSuffix].seconds;
+        const auto show = [growth](double side) { return growth ? fmt::format("{:.2f} x", side) : Duration(side); };
         if (ours > 0 && reference > 0)
-            fmt::print("{:<64} {:>11} {:>11} {:>7.2f} {:>7.2f}{}\n", title, Duration(ours), Duration(reference),
+            fmt::print("{:<64} {:>11} {:>11} {:>7.2f} {:>7.2f}{}\n", title, show(ours), show(reference),
                        ours / reference, limit, ours / reference > limit ? "  over" : "");
     }
 }
@@ -90,6 +105,16 @@ Comparison::Comparison(const std::string& title, double aimSeconds, Measure ours
     TheTable().limits.emplace_back(title, 1);
     Register(title, std::move(ours), clock);
     TheTable().sides[title + kReferenceSuffix].seconds = aimSeconds;
+}
+
+Growth::Growth(const std::string& title, double limit, Sides ours, Sides reference, Comparison::Clock clock)
+{
+    TheTable().limits.emplace_back(title, limit);
+    TheTable().growths.insert(title);
+    Register(title, std::move(ours.large), clock);
+    Register(title + kSmallSuffix, std::move(ours.small), clock);
+    Register(title + kReferenceSuffix, std::move(reference.large), clock);
+    Register(title + kReferenceSuffix + kSmallSuffix, std::move(reference.small), clock);
 }
 
 } // namespace qv

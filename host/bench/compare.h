@@ -25,4 +25,19 @@ public:
     Comparison(const std::string& title, double aimSeconds, Measure ours, Clock clock = Clock::Wall);
 };
 
+/// How our time grows from a small input to a large one, against how the reference's time grows over
+/// the same two inputs. The row shows both growths and their ratio.
+class Growth {
+public:
+    using Measure = Comparison::Measure;
+
+    struct Sides {
+        Measure large;
+        Measure small;
+    };
+
+    Growth(const std::string& title, double limit, Sides ours, Sides reference,
+           Comparison::Clock clock = Comparison::Clock::Wall);
+};
+
 } // namespace qv

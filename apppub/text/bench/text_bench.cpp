@@ -5,7 +5,9 @@
 #include "host/bench/compare.h"
 #include "platform/text/format.h"
 
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 namespace {
 
@@ -74,6 +76,28 @@ auto LayOut(std::size_t size)
     };
 }
 
+/// What a user waits for before the reader knows the book's page count: the first page, then the rest
+/// laid out in the background with its rests. Our own layout of the whole book at once is the reference.
+auto CountPagesInBackground(std::size_t size)
+{
+    return [size](benchmark::State& state) {
+        const std::u16string path = Book(size);
+        const DECODER_PARAM decoder{.BlockSize = 16384, .MaxLineNum = 2'000'000};
+        CQV_TextDisp text;
+        Create(text, &decoder);
+        for ([[maybe_unused]] auto _ : state) {
+            // Drawing the first page sets the background going.
+            if (!text.OpenFile(path) || !text.LoadOneBlock() || !text.Update())
+                state.SkipWithError("the book does not open");
+            while (!text.IsDecodedAll())
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            state.PauseTiming();
+            text.CloseFile();
+            state.ResumeTiming();
+        }
+    };
+}
+
 void TurnPage(benchmark::State& state)
 {
     const std::u16string path = Book(50 * kKilobyte);
@@ -111,6 +135,8 @@ const qv::Comparison kFirstPage("first page of 50 MB / of 50 kB", 1.5, FirstPage
                                 FirstPage(50 * kKilobyte));
 const qv::Comparison kLayOut("layout of 10 MB / of 1 MB", 12, LayOut(10 * kMegabyte), LayOut(kMegabyte),
                              qv::Comparison::Clock::Processor);
+const qv::Comparison kCount("page count of 50 MB in the background / laid out at once", 24,
+                            CountPagesInBackground(50 * kMegabyte), LayOut(50 * kMegabyte));
 const qv::Comparison kTurn("page turn / memcpy of a screen", 30, TurnPage, CopyScreen);
 const qv::Comparison kCurl("curl frame / memcpy of a screen", 20, CurlFrame, CopyScreen);
 

@@ -2,8 +2,13 @@
 #include "audio/lib/tests/songs.h"
 #include "host/bench/compare.h"
 #include "host/simulator/fixture/device.h"
-#include "platform/storage/file.h"
+#include "platform/storage/host_path.h"
 #include "platform/text/format.h"
+
+#include <array>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -38,20 +43,33 @@ auto Scan(int count)
     };
 }
 
-void ReadBothEnds(benchmark::State& state)
+/// The host's own calls for what a scan must at least do: open each song, find its size, read 4 kB of
+/// both ends, and close it.
+auto ReadBothEnds(int count)
 {
-    const std::u16string folder = FolderOf(5000);
-    std::array<BYTE, kEndSize> buffer;
-    for ([[maybe_unused]] auto _ : state) {
-        for (int i = 0; i < 5000; ++i) {
-            const qv::File file(qv::Format(u"%s%d.mp3", folder, i));
-            file.ReadAt(0, buffer);
-            file.ReadAt(file.Size() - kEndSize, buffer);
+    return [count](benchmark::State& state) {
+        std::vector<std::string> paths;
+        paths.reserve(count);
+        for (int i = 0; i < count; ++i)
+            paths.push_back(qv::platform::HostPath(qv::Format(u"%s%d.mp3", FolderOf(count), i)).value_or(""));
+        std::array<BYTE, kEndSize> buffer;
+        for ([[maybe_unused]] auto _ : state) {
+            for (const std::string& path : paths) {
+                const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+                struct stat status {};
+                const bool read = fd >= 0 && fstat(fd, &status) == 0
+                                  && pread(fd, buffer.data(), kEndSize, 0) == kEndSize
+                                  && pread(fd, buffer.data(), kEndSize, status.st_size - kEndSize) == kEndSize;
+                close(fd);
+                if (!read)
+                    return state.SkipWithError("a song was not read");
+            }
         }
-    }
+    };
 }
 
-const qv::Comparison kGrowth("scan 5,000 songs / 500", 12, Scan(5000), Scan(500));
-const qv::Comparison kOverhead("scan 5,000 songs / read 4 kB of both ends", 3, Scan(5000), ReadBothEnds);
+const qv::Growth kGrowth("scan 5,000 songs / 500 / the same in read(2)", 1.2, {Scan(5000), Scan(500)},
+                         {ReadBothEnds(5000), ReadBothEnds(500)});
+const qv::Comparison kOverhead("scan 5,000 songs / read(2) of 4 kB of both ends", 1.5, Scan(5000), ReadBothEnds(5000));
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -31,19 +32,43 @@ qv::Comparison::Measure Blend(PIXEL_LAYOUT layout)
     };
 }
 
+std::shared_ptr<pixman_image_t> Wrap(pixman_format_code_t format, BYTE* pixels, int stride)
+{
+    return {pixman_image_create_bits(format, kScreen.cx, kScreen.cy, reinterpret_cast<std::uint32_t*>(pixels), stride),
+            pixman_image_unref};
+}
+
 void PixmanOver(benchmark::State& state)
 {
-    const auto wrap = [](pixman_format_code_t format, const CQV_IBitmap& bitmap) {
-        auto* bits = reinterpret_cast<std::uint32_t*>(bitmap.Data().Pixels);
-        return std::shared_ptr<pixman_image_t>(
-            pixman_image_create_bits(format, kScreen.cx, kScreen.cy, bits, bitmap.Data().Stride), pixman_image_unref);
-    };
     const CQV_IBitmap bitmap = Noise(PIXEL_LAYOUT_ARGB8888);
     const CQV_IBitmap screen = Noise(PIXEL_LAYOUT_RGB565);
-    const auto from = wrap(PIXMAN_a8r8g8b8, bitmap);
-    const auto to = wrap(PIXMAN_r5g6b5, screen);
+    const auto from = Wrap(PIXMAN_a8r8g8b8, bitmap.Data().Pixels, bitmap.Data().Stride);
+    const auto to = Wrap(PIXMAN_r5g6b5, screen.Data().Pixels, screen.Data().Stride);
     for ([[maybe_unused]] auto _ : state)
         pixman_image_composite32(PIXMAN_OP_OVER, from.get(), nullptr, to.get(), 0, 0, 0, 0, 0, 0, kScreen.cx,
+                                 kScreen.cy);
+}
+
+/// The same pixels as the skin's bitmap of RGB565 with alpha, given as pixman takes them: the colours
+/// as one picture and their alpha as a mask.
+void PixmanOverWithMask(benchmark::State& state)
+{
+    const CQV_IBitmap bitmap = Noise(PIXEL_LAYOUT_RGB565_ALPHA);
+    const CQV_IBitmap screen = Noise(PIXEL_LAYOUT_RGB565);
+    std::vector<WORD> colours(kScreen.cx * kScreen.cy);
+    std::vector<BYTE> alpha(colours.size());
+    for (int y = 0; y < kScreen.cy; ++y) {
+        const BYTE* row = bitmap.Data().Pixels + y * bitmap.Data().Stride;
+        for (int x = 0; x < kScreen.cx; ++x) {
+            std::memcpy(&colours[y * kScreen.cx + x], row + 3 * x, sizeof(WORD));
+            alpha[y * kScreen.cx + x] = row[3 * x + 2];
+        }
+    }
+    const auto from = Wrap(PIXMAN_r5g6b5, reinterpret_cast<BYTE*>(colours.data()), kScreen.cx * sizeof(WORD));
+    const auto mask = Wrap(PIXMAN_a8, alpha.data(), kScreen.cx);
+    const auto to = Wrap(PIXMAN_r5g6b5, screen.Data().Pixels, screen.Data().Stride);
+    for ([[maybe_unused]] auto _ : state)
+        pixman_image_composite32(PIXMAN_OP_OVER, from.get(), mask.get(), to.get(), 0, 0, 0, 0, 0, 0, kScreen.cx,
                                  kScreen.cy);
 }
 
@@ -72,9 +97,9 @@ void CopyScreen(benchmark::State& state)
     }
 }
 
-const qv::Comparison kBlendArgb("full-screen blend of ARGB / pixman", 1.25, Blend(PIXEL_LAYOUT_ARGB8888), PixmanOver);
-const qv::Comparison kBlendSkin("full-screen blend of RGB565 with alpha / pixman", 1.25,
-                                Blend(PIXEL_LAYOUT_RGB565_ALPHA), PixmanOver);
+const qv::Comparison kBlendArgb("full-screen blend of ARGB / pixman", 0.6, Blend(PIXEL_LAYOUT_ARGB8888), PixmanOver);
+const qv::Comparison kBlendSkin("full-screen blend of RGB565 with alpha / pixman", 0.2,
+                                Blend(PIXEL_LAYOUT_RGB565_ALPHA), PixmanOverWithMask);
 
 const auto kTransitions = [] {
     constexpr const char* kNames[SLIDE_TYPE_COUNT] = {"fade",    "dissolve", "push",   "fly-in", "fly-out", "replace",

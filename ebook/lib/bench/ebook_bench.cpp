@@ -6,11 +6,15 @@
 #include "host/bench/compare.h"
 #include "platform/storage/file.h"
 #include "platform/storage/file_system.h"
+#include "platform/storage/host_path.h"
 #include "platform/storage/mounts.h"
 #include "platform/text/format.h"
 
 #include <expat.h>
 #include <zlib.h>
+
+#include <spawn.h>
+#include <sys/wait.h>
 
 #include <array>
 
@@ -150,8 +154,70 @@ void UnpackBeside(benchmark::State& state, std::u16string_view volume, int other
     }
 }
 
+/// A book of the size of a novel: sixty chapters, a megabyte of text in all.
+std::u16string Novel()
+{
+    std::u16string book = u"\\NandFlash\\novel.epub";
+    if (!qv::PathExists(book)) {
+        constexpr int kChapters = 60;
+        std::vector<std::string> bodies;
+        bodies.reserve(kChapters);
+        for (int i = 0; i < kChapters; ++i)
+            bodies.push_back("<p>" + qv::Prose(16'000, i) + "</p>");
+        qv::ReplaceFile(book, qv::MakeZip(qv::EpubFiles(bodies)));
+    }
+    return book;
+}
+
+constexpr std::u16string_view kTree = u"\\NandFlash\\novel\\";
+
+/// The reader's first open of a book: it unpacks the whole of it, then reads its package from there.
+void OpenFirst(benchmark::State& state)
+{
+    const std::u16string book = Novel();
+    for ([[maybe_unused]] auto _ : state) {
+        if (CQV_EPubBook opened; ZipFileToDisk(book, kTree) != 0 || !opened.Init(std::u16string(kTree), u"", kRoom))
+            state.SkipWithError("not opened");
+        state.PauseTiming();
+        DeleteTree(std::u16string(kTree));
+        state.ResumeTiming();
+    }
+}
+
+/// Every later open, from what the first one unpacked.
+void OpenFromCache(benchmark::State& state)
+{
+    ZipFileToDisk(Novel(), kTree);
+    for ([[maybe_unused]] auto _ : state) {
+        if (CQV_EPubBook opened; !opened.Init(std::u16string(kTree), u"", kRoom))
+            state.SkipWithError("not opened");
+    }
+    DeleteTree(std::u16string(kTree));
+}
+
+/// The same book unpacked by the host's unzip, started without a shell.
+void Unzip(benchmark::State& state)
+{
+    const std::string book = qv::platform::HostPath(Novel()).value_or("");
+    CreateDirectory(kTree);
+    const std::string tree = qv::platform::HostPath(kTree).value_or("");
+    for ([[maybe_unused]] auto _ : state) {
+        std::array<const char*, 7> arguments{"unzip", "-q", "-o", book.c_str(), "-d", tree.c_str(), nullptr};
+        pid_t child = 0;
+        int status = 0;
+        if (posix_spawnp(&child, "unzip", nullptr, nullptr, const_cast<char* const*>(arguments.data()), environ) != 0
+            || waitpid(child, &status, 0) != child || status != 0)
+            state.SkipWithError("not unpacked");
+        state.PauseTiming();
+        DeleteTree(std::u16string(kTree));
+        CreateDirectory(kTree);
+        state.ResumeTiming();
+    }
+    DeleteTree(std::u16string(kTree));
+}
+
 const qv::Comparison kInflate(
-    "inflater / zlib", 1.5, [](auto& state) { MeasureInflate(state, InflateByUs); },
+    "inflater / zlib", 0.85, [](auto& state) { MeasureInflate(state, InflateByUs); },
     [](auto& state) { MeasureInflate(state, InflateByZlib); }, kClock);
 const qv::Comparison kParse(
     "XML parser / expat", 2, [](auto& state) { Parse(state, kParagraphs); }, ParseByExpat, kClock);
@@ -165,5 +231,8 @@ const qv::Comparison kUnpackBesideMany(
     "unpack 5,000 entries beside 20,000 files / beside none", 1.2,
     [](auto& state) { UnpackBeside(state, u"\\NandFlash", 20'000); },
     [](auto& state) { UnpackBeside(state, u"\\Storage Card", 0); }, kClock);
+
+const qv::Comparison kFirstOpen("first open of an EPUB / unzip -q", 1.1, OpenFirst, Unzip);
+const qv::Comparison kCachedOpen("later open of an EPUB, from its cache / 0.15 ms", 0.15e-3, OpenFromCache);
 
 } // namespace

@@ -1,7 +1,11 @@
 #include "host/bench/compare.h"
 #include "platform/storage/file.h"
 #include "platform/storage/file_system.h"
+#include "platform/storage/host_path.h"
 #include "platform/text/format.h"
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -18,13 +22,18 @@ std::vector<std::u16string> Paths(std::u16string_view format)
     return paths;
 }
 
+void MakeFiles()
+{
+    if (CreateDirectory(u"\\NandFlash\\Books")) {
+        for (const std::u16string& path : Paths(kExactCase))
+            qv::File(path, qv::File::Mode::Create);
+    }
+}
+
 qv::Comparison::Measure Opening(std::u16string_view format)
 {
     return [format](benchmark::State& state) {
-        if (CreateDirectory(u"\\NandFlash\\Books")) {
-            for (const std::u16string& path : Paths(kExactCase))
-                qv::File(path, qv::File::Mode::Create);
-        }
+        MakeFiles();
         const std::vector<std::u16string> paths = Paths(format);
         std::size_t next = 0;
         for ([[maybe_unused]] auto _ : state) {
@@ -34,7 +43,24 @@ qv::Comparison::Measure Opening(std::u16string_view format)
     };
 }
 
-const qv::Comparison kOpen("open by wrong case among 10,000 files / by exact case", 5, Opening(kWrongCase),
-                           Opening(kExactCase));
+/// The host's own open and close of the same files, by the names that they have there.
+void OpenByHost(benchmark::State& state)
+{
+    MakeFiles();
+    std::vector<std::string> paths;
+    for (const std::u16string& path : Paths(kExactCase))
+        paths.push_back(qv::platform::HostPath(path).value_or(""));
+    std::size_t next = 0;
+    for ([[maybe_unused]] auto _ : state) {
+        const int fd = open(paths[next++ % kFiles].c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            return state.SkipWithError("a file did not open");
+        close(fd);
+    }
+}
+
+const qv::Comparison kOpenExact("open by exact case among 10,000 files / open(2)", 1.5, Opening(kExactCase),
+                                OpenByHost);
+const qv::Comparison kOpenWrong("open by wrong case among 10,000 files / open(2)", 2, Opening(kWrongCase), OpenByHost);
 
 } // namespace

@@ -12,6 +12,11 @@
 namespace {
 
 constexpr SIZE kPixels{1500, 2000};
+/// The reader renders a page once with its longest side at 2048 pixels, so that it can zoom and pan
+/// without rendering again.
+constexpr SIZE kReaderPixels{1536, 2048};
+/// A page fitted to the width of the screen shows as sharp as the screen can show it.
+constexpr LONG kScreenWidth = 800;
 constexpr std::size_t kArenaSize = 16 << 20;
 
 /// A full page of text with some rules.
@@ -29,7 +34,7 @@ const std::string& Document()
     return kDocument;
 }
 
-void ByKit(benchmark::State& state)
+void ByKit(benchmark::State& state, SIZE pixels)
 {
     const PdfFileAccess file{[](const PdfFileAccess*) { return static_cast<DWORD>(Document().size()); },
                              [](const PdfFileAccess*, BYTE* buffer, DWORD offset, DWORD size) {
@@ -44,9 +49,9 @@ void ByKit(benchmark::State& state)
         PdfBitmap* bitmap = nullptr;
         FPDFEMB_LoadPage(document, 0, &page);
         FPDFEMB_StartParse(page);
-        FPDFEMB_CreateDIB(kPixels.cx, kPixels.cy, kPdfBitmapBgr, &bitmap);
-        std::memset(FPDFEMB_GetDIBData(bitmap), 0xFF, FPDFEMB_GetDIBStride(bitmap) * kPixels.cy);
-        if (FPDFEMB_StartRender(bitmap, page, 0, 0, kPixels.cx, kPixels.cy) != FPDFEMB_OK)
+        FPDFEMB_CreateDIB(pixels.cx, pixels.cy, kPdfBitmapBgr, &bitmap);
+        std::memset(FPDFEMB_GetDIBData(bitmap), 0xFF, FPDFEMB_GetDIBStride(bitmap) * pixels.cy);
+        if (FPDFEMB_StartRender(bitmap, page, 0, 0, pixels.cx, pixels.cy) != FPDFEMB_OK)
             state.SkipWithError("not rendered");
         FPDFEMB_FreeDIB(bitmap);
         FPDFEMB_FreePage(page);
@@ -55,12 +60,12 @@ void ByKit(benchmark::State& state)
     FPDFEMB_ShutDown();
 }
 
-void ByMuPdf(benchmark::State& state)
+void ByMuPdf(benchmark::State& state, LONG width)
 {
     fz_context* context = fz_new_context(nullptr, nullptr, FZ_STORE_DEFAULT);
     fz_stream* stream = fz_open_memory(context, qv::AsBytes(Document()).data(), Document().size());
     pdf_document* document = pdf_open_document_with_stream(context, stream);
-    const auto zoom = static_cast<float>(kPixels.cx / qv::PdfTestPage().width);
+    const auto zoom = static_cast<float>(width / qv::PdfTestPage().width);
     for ([[maybe_unused]] auto _ : state) {
         fz_drop_pixmap(context, fz_new_pixmap_from_page_number(context, &document->super, 0, fz_scale(zoom, zoom),
                                                                fz_device_bgr(context), false));
@@ -70,6 +75,12 @@ void ByMuPdf(benchmark::State& state)
     fz_drop_context(context);
 }
 
-const qv::Comparison kPage("PDF page / MuPDF", 1.25, ByKit, ByMuPdf, qv::Comparison::Clock::Processor);
+const qv::Comparison kPage(
+    "PDF page / MuPDF", 1.25, [](auto& state) { ByKit(state, kPixels); },
+    [](auto& state) { ByMuPdf(state, kPixels.cx); }, qv::Comparison::Clock::Processor);
+const qv::Comparison kReaderPage(
+    "PDF page at the reader's 1536 x 2048 / MuPDF at screen width", 1.25,
+    [](auto& state) { ByKit(state, kReaderPixels); }, [](auto& state) { ByMuPdf(state, kScreenWidth); },
+    qv::Comparison::Clock::Processor);
 
 } // namespace
