@@ -12,7 +12,7 @@ bool CreateCaptionButtons(HWND parent, const ButtonLook& look, std::initializer_
     for (const CaptionButton& row : rows) {
         if (look.skipEmpty && (row.rect.cx == 0 || row.rect.cy == 0))
             continue;
-        if (!row.button.Create(parent, {.bkgndDC = look.background, .rect = row.rect.ToRect()}))
+        if (!row.button.Create(parent, {.bkgndDC = look.background, .rect = row.rect.ToRect()}, look.res))
             return false;
         row.button.SetText(g_AppLangIni.ReadText(look.section, row.caption));
         row.button.AttachMessage(row.message);

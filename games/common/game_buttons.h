@@ -24,6 +24,8 @@ struct ButtonLook {
     /// A rectangle of no width or height makes no button.
     bool skipEmpty = false;
     bool takesFocus = true;
+    /// The buttons' pictures; none gives the default look.
+    const BUTTON_RES* res = nullptr;
 };
 
 bool CreateCaptionButtons(HWND parent, const ButtonLook& look, std::initializer_list<CaptionButton> rows);

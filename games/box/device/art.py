@@ -1,6 +1,7 @@
 from qvimage.art import *
 
 TILE = 48
+BUTTON = 184, 52
 
 
 def draw(skin):
@@ -10,15 +11,34 @@ def draw(skin):
     def square(fill):
         return panel(TILE, TILE, fill, radius=0)
 
-    floor = square(skin.bars)
-    goal = floor.add(disc(16, None, stroke=skin.accent, stroke_width=3))
-    wall = square(skin.line).add(panel(TILE - 4, TILE - 4, skin.raised, radius=4))
-    box = floor.add(panel(38, 38, skin.orange, radius=6).add(glyph("inventory_2", 24, WHITE)))
-    box_on_goal = floor.add(panel(38, 38, skin.green, radius=6).add(glyph("check", 24, WHITE)))
-    player = floor.add(disc(36, skin.blue).add(glyph("person", 24, WHITE)))
-    player_on_goal = goal.add(disc(36, skin.blue).add(glyph("person", 24, WHITE)))
+    # Walls are bricks, two courses to a cell, so that the walls of a stage and the screen round it
+    # join into one masonry; the floor is a sunken, darker ground that stands out from it.
+    mortar = mix(skin.raised, skin.ground, 0.45)
+    half = TILE // 2
+    bricks = "".join(
+        f'<rect x="{x + 1}" y="{y + 1}" width="{half * 2 - 2}" height="{half - 2}" rx="2" fill="{skin.raised}"/>'
+        for y, offsets in ((0, (0,)), (half, (-half, half)))
+        for x in offsets
+    )
+    wall = square(mortar).add(shape(TILE, TILE, bricks))
+    floor = square(mix(skin.ground, skin.bars, 0.5)).add(panel(TILE - 2, TILE - 2, skin.ground, radius=3))
+    goal = floor.add(disc(26, None, stroke=skin.accent, stroke_width=3)).add(disc(10, skin.accent))
+
+    def crate(fill, mark):
+        return panel(40, 40, fill, radius=5, stroke=mix(fill, "#000000", 0.3), stroke_width=3).add(glyph(mark, 24, WHITE))
+
+    box = floor.add(crate(skin.orange, "inventory_2"))
+    box_on_goal = floor.add(crate(skin.green, "check"))
+    person = disc(38, skin.blue, stroke=WHITE, stroke_width=2).add(glyph("person", 24, WHITE))
+    player = floor.add(person)
+    player_on_goal = goal.add(person)
+
+    # The buttons stand on the bricks, so each is a solid plate.
+    def plate(fill, stroke):
+        return panel(*BUTTON, fill, radius=6, stroke=stroke, stroke_width=2)
 
     skin.resources("GameRes/Res_Box.dll", {
-        ids.IDB_BOX_TILES: strip([square(skin.ground), floor, wall, box, box_on_goal, goal, player, player_on_goal]),
+        ids.IDB_BOX_TILES: strip([wall, floor, wall, box, box_on_goal, goal, player, player_on_goal]),
+        ids.IDB_BOX_BUTTON: [plate(skin.bars, skin.line), plate(skin.raised, skin.accent), plate(skin.line, skin.accent)],
     })
     skin.png("Icon/Box.png", program_icon("inventory_2", skin.orange))

@@ -80,8 +80,11 @@ using testing::Not;
 
 TEST_F(BoxGame, APushMovesTheBoxUndoPutsItBackASolvedStageLeadsToTheNextAndAStageIsChosenByNumber)
 {
+    // Stage 1 is one push from solved; stage 2 has a box to push along row 2.
+    device.Put(kStages, "M1\r\n------\r\n-^#.-\r\n------\r\n\r\n"
+                        "M2\r\n--------\r\n-      -\r\n- ^#  .-\r\n-      -\r\n-      -\r\n--------\r\n\r\n"
+                        "M4\r\n-----\r\n-^#.-\r\n-----\r\n\r\n");
     Start();
-    // Stage 1 is one push from solved.
     device.Texts();
     Keys({"right"});
     ASSERT_TRUE(device.WaitText("Solved! On to the next stage."));

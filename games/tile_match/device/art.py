@@ -1,6 +1,6 @@
 from qvimage.art import *
 
-TILE = 40
+TILE = 44
 
 # Each picture pairs a glyph with a colour of the palette, so that no two tiles look alike.
 FACES = [
@@ -19,14 +19,14 @@ def draw(skin):
     # Square and opaque, so that a tile covers its cell whole.
     def tile(name, color, face, edge):
         ink = getattr(skin, color)
-        return panel(TILE, TILE, face, radius=0, stroke=edge).add(glyph(name, 24, ink), x=8, y=8)
+        return panel(TILE, TILE, face, radius=0, stroke=edge).add(glyph(name, 24, ink))
 
     faces = strip(tile(name, color, skin.raised, skin.line) for name, color in FACES)
     chosen = strip(tile(name, color, mix(skin.raised, skin.accent, 0.45), skin.accent) for name, color in FACES)
     cursor = panel(TILE, TILE, None, radius=6, stroke=skin.accent, stroke_width=4)
 
     skin.resources("GameRes/Res_TileMatch.dll", {
-        ids.IDB_TILEMATCH_BKGND: panel(784, 416, skin.ground, PANEL_CORNER, opacity=0.88),
+        ids.IDB_TILEMATCH_BKGND: panel(784, 448, skin.ground, PANEL_CORNER, opacity=0.88),
         ids.IDB_TILEMATCH_FACES: faces,
         ids.IDB_TILEMATCH_FACES_SELECTED: chosen,
         ids.IDB_TILEMATCH_TIME_TRACK: panel(48, 16, skin.bars, radius=8, stroke=skin.line),

@@ -16,8 +16,8 @@ constexpr POINT kMenuButton{644, 382};
 constexpr POINT kHintButton{644, 322};
 constexpr POINT kShuffleButton{740, 322};
 // Four tiles of the layout's size, centred in its game area.
-constexpr int kTile = 40;
-constexpr POINT kFirstCell{16 + (568 - 4 * kTile) / 2 + kTile / 2, 48 + (368 - kTile) / 2 + kTile / 2};
+constexpr int kTile = 44;
+constexpr POINT kFirstCell{16 + (568 - 4 * kTile) / 2 + kTile / 2, 48 + (400 - kTile) / 2 + kTile / 2};
 
 POINT Cell(int index)
 {
@@ -142,8 +142,8 @@ TEST_F(TileMatch, RunningOutOfTimeEndsTheGameAndItsScoreEntersTheBestScores)
 
     EXPECT_THAT(qv::games::OpenMenu(device, kMenuButton, "Best scores"), testing::Not(testing::Contains("Pause")));
     Keys({"down", "down", "ok"});
-    EXPECT_TRUE(device.WaitText("No. 1:  10"));
-    EXPECT_TRUE(device.WaitText("No. 2:  0"));
+    EXPECT_TRUE(device.WaitText("No. 01      10"));
+    EXPECT_TRUE(device.WaitText("No. 02      0"));
 }
 
 TEST_F(TileMatch, TheTappedMenuButtonIsNoLongerFocusedWhenTheBoxItLedToCloses)
@@ -154,11 +154,11 @@ TEST_F(TileMatch, TheTappedMenuButtonIsNoLongerFocusedWhenTheBoxItLedToCloses)
     const COLORREF normal = device.Pixel(look.x, look.y);
     qv::games::OpenMenu(device, kMenuButton, "Best scores");
     Keys({"down", "down", "ok"});
-    ASSERT_TRUE(device.WaitText("No. 1:  0"));
+    ASSERT_TRUE(device.WaitText("No. 01      0"));
     Keys({"ok"});
     ASSERT_TRUE(device.WaitUntil([&] {
         const auto texts = device.Texts();
-        return std::ranges::none_of(texts, [](const std::string& text) { return text.starts_with("No. 1:"); });
+        return std::ranges::none_of(texts, [](const std::string& text) { return text.starts_with("No. 01"); });
     }));
     ASSERT_TRUE(device.WaitIdle());
     EXPECT_EQ(device.Pixel(look.x, look.y), normal);

@@ -1,6 +1,8 @@
 from qvimage.art import *
 
 ICON = 96
+# The lap panel's width and the height of its head, as the layout places the list below it.
+LAPS_WIDTH, LAPS_HEAD = 272, 48
 
 
 def draw(skin):
@@ -29,6 +31,15 @@ def draw(skin):
         ids.IDB_STOPWATCH_DIGITS: strip(label(character, 40, 80, 68, skin.text) for character in "0123456789:"),
     })
     skin.abm("StopWatch_Bkgnd", panel(32, 32, skin.ground, PANEL_CORNER, opacity=0.88))
-    for area in ("Time", "List", "Console"):
+    for area in ("Time", "Console"):
         skin.abm(f"StopWatch_{area}_Bkgnd", panel(32, 32, skin.bars, PANEL_CORNER))
+    # The lap panel is as wide as its area and grows downwards from its middle row. Its head marks the
+    # two columns of a lap row, the lap's number and its time, over a rule; the rows begin below it.
+    head = (
+        blank(LAPS_WIDTH, LAPS_HEAD)
+        .add(glyph("flag", 24, skin.dim), x=43)
+        .add(glyph("timer", 24, skin.dim), x=118)
+        .add(panel(LAPS_WIDTH - 24, 2, skin.line, radius=0), x=16, y=LAPS_HEAD - 2)
+    )
+    skin.abm("StopWatch_List_Bkgnd", panel(LAPS_WIDTH, 2 * LAPS_HEAD + 16, skin.bars, PANEL_CORNER).add(head, y=0))
     skin.png("Icon/Stopwatch.png", program_icon("timer", skin.teal))
