@@ -78,7 +78,7 @@ std::vector<POINT> Line(POINT first, POINT last, POINT step)
     return points;
 }
 
-std::vector<POINT> Joined(std::vector<std::vector<POINT>> parts)
+std::vector<POINT> Joined(const std::vector<std::vector<POINT>>& parts)
 {
     std::vector<POINT> all;
     for (const auto& part : parts)
