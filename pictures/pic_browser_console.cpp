@@ -10,7 +10,7 @@
 #include "pictures/images.h"
 #include "pictures/messages.h"
 #include "pictures/pic_browser_dlg.h"
-#include "pictures/picbrw_setting.h"
+#include "pictures/settings/picbrw_setting.h"
 #include "skeleton/console.h"
 #include "skeleton/program.h"
 

@@ -8,7 +8,7 @@
 #include "pictures/display/pic_slide.h"
 #include "pictures/messages.h"
 #include "pictures/pic_browser_dlg.h"
-#include "pictures/picbrw_setting.h"
+#include "pictures/settings/picbrw_setting.h"
 #include "pictures/texts.h"
 #include "platform/kernel/thread.h"
 #include "platform/text/format.h"

@@ -6,7 +6,7 @@
 #include "core/graphics/image.h"
 #include "pictures/display/pic_turn.h"
 #include "pictures/pic_browser_dlg.h"
-#include "pictures/picbrw_setting.h"
+#include "pictures/settings/picbrw_setting.h"
 #include "platform/graphics/scoped.h"
 
 bool CQV_PicOsdBrowserDlg::TurnsScreen()

@@ -3,10 +3,10 @@
 #include "core/ini/ini.h"
 #include "pictures/display/pic_turn.h"
 #include "pictures/display/pic_zoom.h"
+#include "pictures/list/thumb_plan.h"
 #include "pictures/picbrw_ui.h"
 #include "pictures/play_order.h"
-#include "pictures/thumb_plan.h"
-#include "pictures/wallpaper.h"
+#include "pictures/settings/wallpaper.h"
 
 #include <gtest/gtest.h>
 

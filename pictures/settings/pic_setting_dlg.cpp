@@ -1,4 +1,4 @@
-#include "pictures/pic_setting_dlg.h"
+#include "pictures/settings/pic_setting_dlg.h"
 
 #include "apppub/pub/files/file_types.h"
 #include "core/controls/input.h"
