@@ -5,8 +5,8 @@
 #include "pictures/display/pic_zoom.h"
 #include "pictures/list/thumb_plan.h"
 #include "pictures/picbrw_ui.h"
-#include "pictures/play_order.h"
 #include "pictures/settings/wallpaper.h"
+#include "pictures/viewer/play_order.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "pictures/pic_browser_dlg.h"
+#include "pictures/viewer/pic_browser_dlg.h"
 
 #include "apppub/pub/files/file_manage.h"
 #include "apppub/pub/hardware/device_api.h"
@@ -15,9 +15,9 @@
 #include "pictures/list/pic_osd_decode.h"
 #include "pictures/messages.h"
 #include "pictures/picbrw_app.h"
-#include "pictures/play_order.h"
 #include "pictures/settings/picbrw_setting.h"
 #include "pictures/texts.h"
+#include "pictures/viewer/play_order.h"
 #include "platform/graphics/scoped.h"
 #include "platform/kernel/clock.h"
 #include "platform/kernel/sync.h"

@@ -5,8 +5,8 @@
 #include "apppub/pub/pub_ui.h"
 #include "core/graphics/image.h"
 #include "pictures/display/pic_turn.h"
-#include "pictures/pic_browser_dlg.h"
 #include "pictures/settings/picbrw_setting.h"
+#include "pictures/viewer/pic_browser_dlg.h"
 #include "platform/graphics/scoped.h"
 
 bool CQV_PicOsdBrowserDlg::TurnsScreen()

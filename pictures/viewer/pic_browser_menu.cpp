@@ -7,9 +7,9 @@
 #include "core/util/time_util.h"
 #include "pictures/display/pic_slide.h"
 #include "pictures/messages.h"
-#include "pictures/pic_browser_dlg.h"
 #include "pictures/settings/picbrw_setting.h"
 #include "pictures/texts.h"
+#include "pictures/viewer/pic_browser_dlg.h"
 #include "platform/kernel/thread.h"
 #include "platform/text/format.h"
 

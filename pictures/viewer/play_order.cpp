@@ -1,4 +1,4 @@
-#include "pictures/play_order.h"
+#include "pictures/viewer/play_order.h"
 
 #include "pictures/settings/picbrw_setting.h"
 
