@@ -3,7 +3,7 @@
 #include "apppub/testing/app_test.h"
 #include "core/graphics/ddraw_hdc.h"
 #include "core/lists/list_ctrl.h"
-#include "pictures/pic_osd_decode.h"
+#include "pictures/list/pic_osd_decode.h"
 #include "pictures/picbrw_ui.h"
 #include "platform/text/format.h"
 #include "platform/window/wnd.h"

@@ -1,12 +1,12 @@
 // The rules of the browser that need no screen: which thumbnails are kept, the order of play, the
 // wallpaper's size and the zoomed view.
 #include "core/ini/ini.h"
-#include "pictures/pic_turn.h"
-#include "pictures/pic_zoom.h"
+#include "pictures/display/pic_turn.h"
+#include "pictures/display/pic_zoom.h"
+#include "pictures/list/thumb_plan.h"
 #include "pictures/picbrw_ui.h"
-#include "pictures/play_order.h"
-#include "pictures/thumb_plan.h"
-#include "pictures/wallpaper.h"
+#include "pictures/settings/wallpaper.h"
+#include "pictures/viewer/play_order.h"
 
 #include <gtest/gtest.h>
 

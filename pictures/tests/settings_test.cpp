@@ -1,6 +1,6 @@
 // The settings file, without the screens.
 #include "apppub/testing/app_test.h"
-#include "pictures/picbrw_setting.h"
+#include "pictures/settings/picbrw_setting.h"
 
 #include <gtest/gtest.h>
 

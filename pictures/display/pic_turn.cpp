@@ -1,4 +1,4 @@
-#include "pictures/pic_turn.h"
+#include "pictures/display/pic_turn.h"
 
 SIZE PicTurn_Size(SIZE picture, const PIC_TURN& turn)
 {

@@ -15,8 +15,8 @@
 #include "core/graphics/dd_overlay.h"
 #include "core/graphics/picture.h"
 #include "core/util/worker.h"
-#include "pictures/pic_slide.h"
-#include "pictures/pic_zoom.h"
+#include "pictures/display/pic_slide.h"
+#include "pictures/display/pic_zoom.h"
 
 #include <array>
 #include <atomic>

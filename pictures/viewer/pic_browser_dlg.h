@@ -17,7 +17,7 @@
 #include "core/graphics/dd_overlay.h"
 #include "core/graphics/ibitmap.h"
 #include "core/lists/pop_menu.h"
-#include "pictures/pic_osd_disp.h"
+#include "pictures/display/pic_osd_disp.h"
 #include "pictures/picbrw_ui.h"
 
 #include <memory>

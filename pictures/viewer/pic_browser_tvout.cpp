@@ -3,9 +3,9 @@
 #include "apppub/pub/files/file_manage.h"
 #include "apppub/pub/hardware/device_api.h"
 #include "pictures/messages.h"
-#include "pictures/pic_browser_dlg.h"
 #include "pictures/picbrw_app.h"
 #include "pictures/texts.h"
+#include "pictures/viewer/pic_browser_dlg.h"
 
 #include <algorithm>
 

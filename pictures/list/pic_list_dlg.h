@@ -6,7 +6,7 @@
 #include "apppub/pub/files/file_manage.h"
 #include "core/graphics/ibitmap.h"
 #include "core/lists/list_ctrl.h"
-#include "pictures/pic_osd_decode.h"
+#include "pictures/list/pic_osd_decode.h"
 
 class CQV_PicListDlg : public qv::Screen {
 public:

@@ -1,4 +1,4 @@
-#include "pictures/pic_osd_disp.h"
+#include "pictures/display/pic_osd_disp.h"
 
 #include "apppub/media/image_lib.h"
 #include "apppub/media/jpeg_api.h"
@@ -9,7 +9,7 @@
 #include "core/state/core_ui.h"
 #include "core/state/top_bar.h"
 #include "core/util/log.h"
-#include "pictures/pic_turn.h"
+#include "pictures/display/pic_turn.h"
 #include "platform/graphics/display.h"
 #include "platform/graphics/gdi.h"
 #include "platform/kernel/clock.h"

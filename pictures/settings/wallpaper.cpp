@@ -1,4 +1,4 @@
-#include "pictures/wallpaper.h"
+#include "pictures/settings/wallpaper.h"
 
 #include "core/graphics/image.h"
 #include "core/graphics/mem_hdc.h"

@@ -1,4 +1,4 @@
-#include "pictures/pic_osd_decode.h"
+#include "pictures/list/pic_osd_decode.h"
 
 #include "apppub/media/jpeg_api.h"
 #include "apppub/pub/files/file_manage.h"

@@ -4,9 +4,9 @@
 #include "apppub/pub/pub_setting.h"
 #include "apppub/pub/pub_ui.h"
 #include "core/graphics/image.h"
-#include "pictures/pic_browser_dlg.h"
-#include "pictures/pic_turn.h"
-#include "pictures/picbrw_setting.h"
+#include "pictures/display/pic_turn.h"
+#include "pictures/settings/picbrw_setting.h"
+#include "pictures/viewer/pic_browser_dlg.h"
 #include "platform/graphics/scoped.h"
 
 bool CQV_PicOsdBrowserDlg::TurnsScreen()

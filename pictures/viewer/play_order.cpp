@@ -1,6 +1,6 @@
-#include "pictures/play_order.h"
+#include "pictures/viewer/play_order.h"
 
-#include "pictures/picbrw_setting.h"
+#include "pictures/settings/picbrw_setting.h"
 
 namespace qv::pictures {
 

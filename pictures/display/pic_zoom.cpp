@@ -1,4 +1,4 @@
-#include "pictures/pic_zoom.h"
+#include "pictures/display/pic_zoom.h"
 
 #include "core/graphics/image.h"
 

@@ -10,7 +10,7 @@
 #include "core/graphics/ddraw_hdc.h"
 #include "core/graphics/mem_hdc.h"
 #include "core/util/worker.h"
-#include "pictures/thumb_plan.h"
+#include "pictures/list/thumb_plan.h"
 
 #include <array>
 #include <atomic>

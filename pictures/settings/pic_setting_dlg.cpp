@@ -1,4 +1,4 @@
-#include "pictures/pic_setting_dlg.h"
+#include "pictures/settings/pic_setting_dlg.h"
 
 #include "apppub/pub/files/file_types.h"
 #include "core/controls/input.h"
@@ -6,8 +6,8 @@
 #include "core/state/core_ui.h"
 #include "core/state/messages.h"
 #include "core/util/time_util.h"
+#include "pictures/display/pic_slide.h"
 #include "pictures/messages.h"
-#include "pictures/pic_slide.h"
 #include "pictures/picbrw_ui.h"
 #include "pictures/texts.h"
 #include "platform/text/format.h"

@@ -4,7 +4,7 @@
 
 #include "apppub/frame/setting_screen.h"
 #include "core/controls/text_sel.h"
-#include "pictures/picbrw_setting.h"
+#include "pictures/settings/picbrw_setting.h"
 
 #include <memory>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "pictures/thumb_plan.h"
+#include "pictures/list/thumb_plan.h"
 
 #include <algorithm>
 

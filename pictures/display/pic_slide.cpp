@@ -1,4 +1,4 @@
-#include "pictures/pic_slide.h"
+#include "pictures/display/pic_slide.h"
 
 #include <algorithm>
 

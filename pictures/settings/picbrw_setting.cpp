@@ -1,4 +1,4 @@
-#include "pictures/picbrw_setting.h"
+#include "pictures/settings/picbrw_setting.h"
 
 #include "apppub/pub/app_config.h"
 #include "apppub/pub/app_shared_data.h"

@@ -1,4 +1,4 @@
-#include "pictures/pic_list_dlg.h"
+#include "pictures/list/pic_list_dlg.h"
 
 #include "apppub/dialogs/images.h"
 #include "apppub/media/image_lib.h"
@@ -12,11 +12,11 @@
 #include "core/util/log.h"
 #include "pictures/images.h"
 #include "pictures/messages.h"
-#include "pictures/pic_browser_dlg.h"
 #include "pictures/picbrw_app.h"
-#include "pictures/picbrw_setting.h"
 #include "pictures/picbrw_ui.h"
+#include "pictures/settings/picbrw_setting.h"
 #include "pictures/texts.h"
+#include "pictures/viewer/pic_browser_dlg.h"
 #include "skeleton/console.h"
 #include "skeleton/program.h"
 

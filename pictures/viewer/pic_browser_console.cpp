@@ -9,8 +9,8 @@
 #include "core/util/log.h"
 #include "pictures/images.h"
 #include "pictures/messages.h"
-#include "pictures/pic_browser_dlg.h"
-#include "pictures/picbrw_setting.h"
+#include "pictures/settings/picbrw_setting.h"
+#include "pictures/viewer/pic_browser_dlg.h"
 #include "skeleton/console.h"
 #include "skeleton/program.h"
 
