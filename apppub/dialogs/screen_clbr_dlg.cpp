@@ -9,9 +9,10 @@
 
 namespace {
 
-constexpr COLORREF kPaper = RGB(255, 255, 255);
-constexpr COLORREF kInk = RGB(16, 24, 32);
-constexpr COLORREF kCrossColor = RGB(100, 200, 0);
+// Drawn in the device's ground, text and accent colours, alike in both skins.
+constexpr COLORREF kPaper = RGB(16, 24, 32);
+constexpr COLORREF kInk = RGB(240, 244, 248);
+constexpr COLORREF kCrossColor = RGB(248, 176, 64);
 constexpr int kCrossThickness = 2;
 
 constexpr UINT kOutcomeTimer = 1;

@@ -138,6 +138,11 @@ void CQV_TextSel::Paint(HDC dc, const RECT& at)
         const UINT format = m_titleFormat.value_or(m_param.unitWidth ? qv::kCenteredLine : qv::kLeftLine);
         CTL_DrawText(dc, m_title, TitleRect().Offset(origin), TextColor(), titleSize, format | DT_END_ELLIPSIS);
     }
+    if (IsRow() && m_param.unitWidth > 0 && !m_caption.empty()) {
+        const auto [before, after] = g_pCoreUI->PRGBAR.TITLE_TXT_MARGIN;
+        const RECT caption{m_rect.left + before, m_rect.top, m_rect.left + m_param.textBegin - after, m_rect.bottom};
+        CTL_DrawText(dc, m_caption, caption.Offset(origin), TextColor(), titleSize, qv::kLeftLine | DT_END_ELLIPSIS);
+    }
     const RECT box = BoxRect().Offset(origin);
     qv::FillImage(dc, box, m_look.module, IsFocused() && !IsRow() ? m_look.boxFocused.Or(m_look.box) : m_look.box);
 

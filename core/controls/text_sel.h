@@ -54,6 +54,8 @@ public:
     /// DrawText flags.
     void SetTitleFormat(UINT format) { m_titleFormat = format; }
     void SetTitlePosition(int x, int y) { m_titlePosition = POINT{x, y}; }
+    /// A row whose title is a unit after the value: the text before the value box, inside the row's focus.
+    void SetCaption(std::u16string_view caption) { m_caption = caption; }
     void SetFontSize(int title, int item) { m_fontSizes = {{title, item}}; }
 
     bool IsChangedByPopList() const { return m_changedByPopList; }
@@ -94,6 +96,7 @@ private:
     std::vector<std::u16string> m_items;
     std::optional<Numbers> m_numbers;
     std::optional<UINT> m_titleFormat;
+    std::u16string m_caption;
     std::optional<POINT> m_titlePosition;
     std::optional<std::array<int, 2>> m_fontSizes;
     bool m_changedByPopList = false;

@@ -38,9 +38,9 @@ CQV_ClockSetting::CQV_ClockSetting(CQV_SysManageDlg& dialog) : SettingsPage(dial
 void CQV_ClockSetting::AddRows()
 {
     AddTimeRows();
-    AddChoice(SettingsText("CLOCK_SETTING", "TIME_MODE"),
-              {SettingsText("CLOCK_SETTING", "MODE_24"), SettingsText("CLOCK_SETTING", "MODE_12")},
-              m_settings.TIME_MODE)
+    AddRowChoice(SettingsText("CLOCK_SETTING", "TIME_MODE"),
+                 {SettingsText("CLOCK_SETTING", "MODE_24"), SettingsText("CLOCK_SETTING", "MODE_12")},
+                 m_settings.TIME_MODE)
         .PopMenuUseTxtBkWidth(!g_MainUI.SYSMNG.CLK_WIDEN_POPLIST);
     if (g_MainUI.SYSMNG.ENABLE_TIME_ZONE)
         AddTimeZone();
@@ -50,15 +50,14 @@ void CQV_ClockSetting::AddTimeRows()
 {
     const auto& ui = g_MainUI.SYSMNG;
     for (std::size_t index = 0; const Field& row : kRows) {
-        RECT caption = NextRow();
-        RECT value = caption;
-        caption.right = value.left += g_PubUI.SYSMNG.ITEM_TXT_BEGIN;
+        // A whole row, like every other page's, so that its focus is the row's; the unit follows the value.
+        auto& selector = Place<CQV_TextSel>(TXTSEL_PARAM{.rect = NextRow(RowHeight()),
+                                                         .type = TXTSEL_NUMBER | TXTSEL_POP_LIST,
+                                                         .textBegin = g_PubUI.SYSMNG.ITEM_TXT_BEGIN,
+                                                         .unitWidth = ui.CLK_UNIT_CX},
+                                            row.message);
         if (!row.groupKey.empty())
-            PlaceLabel(caption, SharedText("DATE_TIME", row.groupKey));
-
-        auto& selector = Place<CQV_TextSel>(
-            TXTSEL_PARAM{.rect = value, .type = TXTSEL_NUMBER | TXTSEL_POP_LIST, .unitWidth = ui.CLK_UNIT_CX},
-            row.message);
+            selector.SetCaption(SharedText("DATE_TIME", row.groupKey));
         selector.SetTitle(SharedText(ui.TIME_INDEX, row.unitKey));
         selector.PopMenuUseTxtBkWidth(!ui.CLK_WIDEN_POPLIST);
         EndRow(selector);
@@ -72,25 +71,42 @@ void CQV_ClockSetting::AddTimeZone()
     Captions zones;
     for (int zone = 0; zone < kHours; ++zone)
         zones.push_back(SettingsText("TIME_ZONE", qv::Format("%02d", zone)));
-    AddChoice(SettingsText("TIME_ZONE", "TITLE"), zones, m_settings.TIME_ZONE)
+    AddRowChoice(SettingsText("TIME_ZONE", "TITLE"), zones, m_settings.TIME_ZONE)
         .SetFontSize(g_pCoreUI->FONT.DEF_FONT_SIZE, g_MainUI.SYSMNG.TIME_ZONE_FSIZE);
+}
+
+int CQV_ClockSetting::RowHeight()
+{
+    // Seven rows: a little lower than elsewhere, still a whole touch target, so that they end well above the
+    // dialog's buttons.
+    constexpr int kTighter = 2;
+    return g_PubUI.SYSMNG.ITEM_CY - kTighter;
+}
+
+CQV_TextSel& CQV_ClockSetting::AddRowChoice(std::u16string_view title, const Captions& items, DWORD& field)
+{
+    const RECT row = NextRow(RowHeight());
+    CQV_TextSel& selector = AddSelector(title, items, field, 0, &row);
+    selector.AttachOutputData(&field);
+    return selector;
 }
 
 /// Also brings the time into the selectors' ranges, so that what is set is what was shown.
 void CQV_ClockSetting::ShowTime()
 {
-    const auto show = [this](std::size_t row, int first, int count) {
+    const auto show = [this](std::size_t row, int first, int count, std::u16string_view format = {}) {
         WORD& value = m_time.*kRows[row].value;
         value = static_cast<WORD>(std::max(std::min<int>(value, first + count - 1), first));
-        m_selectors[row]->SetNumber(first, 1, count);
+        m_selectors[row]->SetNumber(first, 1, count, format);
         m_selectors[row]->SetCurStep(value - first);
     };
     std::size_t row = 0;
     show(row++, g_AppConfig.YEAR_PARAM[0], g_AppConfig.YEAR_PARAM[1]);
     show(row++, 1, kMonths);
     show(row++, 1, CQV_Time::GetDayNum(m_time));
-    show(row++, 0, kHours);
-    show(row++, 0, kMinutes);
+    // A clock's hours and minutes have two digits each: "07:05", never "7:5".
+    show(row++, 0, kHours, u"%02d");
+    show(row++, 0, kMinutes, u"%02d");
 }
 
 void CQV_ClockSetting::OnEdit(WORD SYSTEMTIME::*field, LPARAM value)

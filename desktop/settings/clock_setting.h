@@ -23,6 +23,8 @@ private:
     void AddRows() override;
     void AddTimeRows();
     void AddTimeZone();
+    static int RowHeight();
+    CQV_TextSel& AddRowChoice(std::u16string_view title, const qv::desktop::Captions& items, DWORD& field);
     void OnEdit(WORD SYSTEMTIME::*field, LPARAM value);
     void ShowTime();
 

@@ -3,6 +3,7 @@
 #include "apppub/camera/camera_api.h"
 #include "apppub/pub/files/file_manage.h"
 #include "apppub/pub/hardware/device_api.h"
+#include "core/state/core_ui.h"
 #include "desktop/sysmng/upgrade_dlg.h"
 
 using namespace qv::desktop;
@@ -84,8 +85,21 @@ void CQV_SystemInfo::AddRows()
         AddInternalStorage();
     if (Flag(SYSINFO_MEMORY_CARD))
         AddMemoryCard();
-    if (Flag(SYSINFO_UPGRADE) && CQV_DeviceAPI::GetTvOutType() == TVOUT_LCD)
-        AddButton(MainText("SYSTEM_INFO", "SOFTWARE_UPGRADE"), kUpgradeMessage);
+    if (Flag(SYSINFO_UPGRADE) && CQV_DeviceAPI::GetTvOutType() == TVOUT_LCD) {
+        // Centred like the dialog's own buttons below it, after a gap that sets it apart from the facts.
+        SkipRow(g_PubUI.SYSMNG.TXT_ITEM_CY / 2);
+        const RECT row = NextRow();
+        const SIZE size = g_PubUI.SYSMNG.CTN_BTN_SIZE;
+        const POINT corner{(g_PubUI.SYSMNG.CTN_SIZE.cx - size.cx) / 2, row.Centered(size).top};
+        EndRow(PlaceButton(RECT::At(corner, size), MainText("SYSTEM_INFO", "SOFTWARE_UPGRADE"), kUpgradeMessage));
+    }
+}
+
+void CQV_SystemInfo::AddLine(std::u16string_view text)
+{
+    CQV_Button& line = PlaceLabel(NextRow(g_PubUI.SYSMNG.TXT_ITEM_CY), text);
+    line.SetTextColor(g_pCoreUI->COM.DEF_TXT_NOR_CL);
+    EndRow(line);
 }
 
 void CQV_SystemInfo::AddIdentity()
@@ -93,7 +107,7 @@ void CQV_SystemInfo::AddIdentity()
     const APP_CONFIG& config = g_AppConfig;
     const auto addLine = [this](SYSINFO_LINE item, std::string_view key, std::u16string_view value) {
         if (Flag(item))
-            AddLabel(CQV_FileManage::GetCaptionedText(MainText("SYSTEM_INFO", key), value), g_PubUI.SYSMNG.TXT_ITEM_CY);
+            AddLine(CQV_FileManage::GetCaptionedText(MainText("SYSTEM_INFO", key), value));
     };
     const auto nameOf = [&](SYSINFO_LINE item, SYSINFO_LINE other, std::u16string_view own) {
         const bool both = Flag(item) == kWithTheOther && !Flag(other);
@@ -130,16 +144,15 @@ void CQV_SystemInfo::AddMemoryCard()
 
     const Captions lines{SharedText("FILE", "EXTERNAL_STORAGE"), SizeLine("TOTAL_SIZE", space.total),
                          SizeLine("FREE_SIZE", space.free)};
+    // Without a card, and asked to say nothing of one, the lines below close up rather than leave a hole.
     if (measured || Flag(SYSINFO_MEMORY_CARD) != kOnlyWithCard)
         AddBlock(lines);
-    else
-        SkipRow(static_cast<int>(lines.size()) * g_PubUI.SYSMNG.TXT_ITEM_CY);
 }
 
 void CQV_SystemInfo::AddBlock(const Captions& lines)
 {
-    std::u16string text;
+    // A group of lines, spaced like the others and set apart from the group above by half a line.
+    SkipRow(g_PubUI.SYSMNG.TXT_ITEM_CY / 2);
     for (const auto& line : lines)
-        text += (text.empty() ? u"" : u"\r\n") + line;
-    AddLabel(text, static_cast<int>(lines.size()) * g_PubUI.SYSMNG.TXT_ITEM_CY, DT_WORDBREAK | DT_VCENTER);
+        AddLine(line);
 }

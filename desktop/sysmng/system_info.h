@@ -35,4 +35,6 @@ private:
     void AddInternalStorage();
     void AddMemoryCard();
     void AddBlock(const qv::desktop::Captions& lines);
+    /// One line of text, in the skin's plain text colour: these are the facts the page is for.
+    void AddLine(std::u16string_view text);
 };

@@ -39,6 +39,17 @@ TEST_F(Pages, TheDayFollowsTheMonthAndOkSetsTheClock)
     EXPECT_THAT(device.Get("clock"), StartsWith("2024-02-29 10:2"));
 }
 
+TEST_F(Pages, HoursAndMinutesShowTwoDigits)
+{
+    device.Start();
+    device.Set("clock", "2024-03-04 07:05:00");
+    device.Texts();
+    Open(SYSMNG_MENU_CLOCK);
+    const auto texts = device.Texts();
+    EXPECT_THAT(texts, testing::IsSupersetOf({"07", "05"}));
+    EXPECT_THAT(texts, Not(Contains("7")));
+}
+
 TEST_F(Pages, ANewZoneMovesTheTimeThatItIsAtOk)
 {
     Open(SYSMNG_MENU_CLOCK);

@@ -14,6 +14,9 @@ public:
     /// Sets the selectors, and with them the record, to those values.
     void Take(const EBOOK_SETTING& values);
 
+    /// The height of each of so many rows in the container.
+    static int RowHeight(int rows);
+
 private:
     struct Row {
         std::unique_ptr<CQV_TextSel> selector;

@@ -83,19 +83,34 @@ std::vector<Choice> Choices(const EBOOK_SETTING& settings)
 
 } // namespace
 
+int CQV_EBookSetting::RowHeight(int rows)
+{
+    // Rows that nearly fit are made a little lower, down to a whole touch target, so that the list shows
+    // only whole rows and never scrolls by a fraction of one.
+    constexpr int kLowest = 44;
+    const auto& shared = g_PubUI.SYSMNG;
+    const int room = g_EBookUI.EBKSET.CTN_RECT.cy - shared.ITEM_POS.y;
+    if (rows <= 0 || rows * (shared.ITEM_CY + shared.ITEM_YGAP) - shared.ITEM_YGAP <= room)
+        return shared.ITEM_CY;
+    const int fitted = (room + shared.ITEM_YGAP) / rows - shared.ITEM_YGAP;
+    return fitted >= kLowest ? fitted : shared.ITEM_CY;
+}
+
 bool CQV_EBookSetting::Init(HWND window, CQV_Container& container, EBOOK_SETTING& settings)
 {
     // The selectors are made once.
     if (m_settings)
         return true;
     const auto& shared = g_PubUI.SYSMNG;
+    const std::vector<Choice> choices = Choices(settings);
+    const int height = RowHeight(static_cast<int>(choices.size()));
     TXTSEL_PARAM param{
         .bkgndDC = container.GetWinBackground(),
         .bkgndOffset = container.GetBkgndOffset(),
-        .rect = RECT::At(shared.ITEM_POS, SIZE{g_EBookUI.EBKSET.ITEM_CX, shared.ITEM_CY}),
+        .rect = RECT::At(shared.ITEM_POS, SIZE{g_EBookUI.EBKSET.ITEM_CX, height}),
         .textBegin = g_EBookUI.EBKSET.ITEM_TXT_BEGIN,
     };
-    for (const Choice& choice : Choices(settings)) {
+    for (const Choice& choice : choices) {
         std::unique_ptr<CQV_TextSel> selector;
         if (!CQV_TextSel::SafeNewPTxtSel(selector, window, param, nullptr, WM_EBKSET_CHANGED))
             return false;
@@ -105,7 +120,7 @@ bool CQV_EBookSetting::Init(HWND window, CQV_Container& container, EBOOK_SETTING
         selector->AttachOutputData(&(settings.*choice.value));
         container.AddControl(selector.get());
         m_rows.push_back({std::move(selector), choice.value});
-        param.rect = param.rect.Offset(0, shared.ITEM_CY + shared.ITEM_YGAP);
+        param.rect = param.rect.Offset(0, height + shared.ITEM_YGAP);
     }
     m_settings = &settings;
     Take(settings);
