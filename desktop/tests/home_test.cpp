@@ -216,7 +216,7 @@ TEST_F(Home, EveryStyleStartsWhatItShows)
         const char* page = "6,10,17,9,14,20,15";
     } cases[] = {
         {1, {"down", "down", "down", "ok"}, "Stopwatch"},
-        {2, {"right", "ok"}, "Stopwatch"},
+        {2, {"right", "right", "right", "ok"}, "Stopwatch"}, // the bar opens on its first program
         {3, {"right", "right", "right", "ok"}, "Stopwatch"},
         {4, {"right", "ok"}, "Stopwatch", "3,14,14,14"}, // the wheel turns by itself
         {5, {"ok"}, "Programs"},
