@@ -236,6 +236,19 @@ TEST_F(Home, EveryStyleStartsWhatItShows)
     }
 }
 
+TEST_F(Home, TheDockOpensOnItsFirstProgramAndNamesItOnce)
+{
+    SetLayout("ID_LIST", "6,0,4,1,2,3,5");
+    device.Put(kSettingsFile,
+               qv::Format("[APP_SETTING]\nDSKTP_STYLE_ID=2\n[APP_LIST]\nAPP_PAGE_NUM=1\nAPP_ID_LIST_00=%d,%d,%d\n",
+                          APP_ID_EBOOK, APP_ID_NOTEBOOK, APP_ID_FILMNG));
+    Boot();
+    device.Key("right");
+    ASSERT_TRUE(device.WaitIdle());
+    const std::vector<std::string> texts = device.Texts();
+    EXPECT_EQ(std::ranges::count(texts, "Notebook"), 1) << testing::PrintToString(texts);
+}
+
 TEST_F(Home, TheExpressToolChoosesAWidgetThatFollowsTheClockAndCanBeDragged)
 {
     SetLayout("TOOL_FLAG", "0,1,1,1,1,0");
