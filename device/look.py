@@ -19,6 +19,10 @@ _COMMON = {
     "blue": "#4888D8",
     "olive": "#789850",
     "grey": "#687888",
+    "indigo": "#6068C8",
+    "plum": "#B060B0",
+    "brown": "#A87050",
+    "rose": "#D06898",
 }
 
 # Large areas take colours that RGB565 holds exactly; others get a tint on the screen.

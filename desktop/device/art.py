@@ -4,9 +4,10 @@ import math
 
 from qvimage.art import *
 
-# Every built-in program, in the order of ICON_APP_ID; which of them a page shows is each program's own affair.
+# Every built-in program, in the order of ICON_APP_ID, each on a hue of its own; which of them a page shows is each
+# program's own affair.
 PROGRAMS = {
-    "PROGRAM": ("apps", "steel"),
+    "PROGRAM": ("apps", "indigo"),
     "EBOOK": ("book", "orange"),
     "NOTEBOOK": ("edit_note", "gold"),
     "FILMNG": ("folder", "blue"),
@@ -17,9 +18,9 @@ PROGRAMS = {
     "VDOPLY": ("movie", "red"),
     "PICBRW": ("image", "green"),
     "CAMERA": ("photo_camera", "steel"),
-    "FMPLY": ("radio", "purple"),
-    "ADOREC": ("mic", "red"),
-    "GAME": ("sports_esports", "blue"),
+    "FMPLY": ("radio", "plum"),
+    "ADOREC": ("mic", "brown"),
+    "GAME": ("sports_esports", "rose"),
 }
 ICON_SIZES = [56, 72, 88, 104, 120, 40]
 BIG_ICON_SIZE = 152

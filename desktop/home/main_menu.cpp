@@ -110,6 +110,8 @@ void CQV_DsktpMainMenu::SetTexts()
     if (ItemList()) {
         for (int page = 0; page < g_MainAppSetting.APP_PAGE_NUM; ++page)
             setPage(page, qv::ListValues(g_MainAppSetting.APP_ID_LIST[page]));
+    } else if (m_bigIcon && m_style == DSKTP_STYLE_ZOOMBAR) {
+        // The big icon already names the focused program; a caption over the bar would say it twice.
     } else if (m_menu) {
         setPage(0, Programs());
     }

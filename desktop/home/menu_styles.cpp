@@ -62,6 +62,9 @@ std::unique_ptr<CQV_MainMenu> CreateZoomBar(const Site& site)
     auto bar = std::make_unique<CQV_ZoomBar>();
     if (!bar->Create(site.window, param, res) || !bar->SetItemList(IconsOfPage(0)))
         return nullptr;
+    // The row opens zoomed on its first program, so that it starts at the side margin rather than cut at both
+    // ends, and the first key moves on from there.
+    bar->ChangeFocus(0, false);
     bar->SetSelectAniResource(site.Optional(ui.USE_SELECT_ANI, DSKTP_ABMP_ZOOMBAR_SELANI));
     return bar;
 }

@@ -216,7 +216,7 @@ TEST_F(Home, EveryStyleStartsWhatItShows)
         const char* page = "6,10,17,9,14,20,15";
     } cases[] = {
         {1, {"down", "down", "down", "ok"}, "Stopwatch"},
-        {2, {"right", "ok"}, "Stopwatch"},
+        {2, {"right", "right", "right", "ok"}, "Stopwatch"}, // the bar opens on its first program
         {3, {"right", "right", "right", "ok"}, "Stopwatch"},
         {4, {"right", "ok"}, "Stopwatch", "3,14,14,14"}, // the wheel turns by itself
         {5, {"ok"}, "Programs"},
@@ -234,6 +234,19 @@ TEST_F(Home, EveryStyleStartsWhatItShows)
         EXPECT_TRUE(device.WaitText(c.title));
         device.Stop();
     }
+}
+
+TEST_F(Home, TheDockOpensOnItsFirstProgramAndNamesItOnce)
+{
+    SetLayout("ID_LIST", "6,0,4,1,2,3,5");
+    device.Put(kSettingsFile,
+               qv::Format("[APP_SETTING]\nDSKTP_STYLE_ID=2\n[APP_LIST]\nAPP_PAGE_NUM=1\nAPP_ID_LIST_00=%d,%d,%d\n",
+                          APP_ID_EBOOK, APP_ID_NOTEBOOK, APP_ID_FILMNG));
+    Boot();
+    device.Key("right");
+    ASSERT_TRUE(device.WaitIdle());
+    const std::vector<std::string> texts = device.Texts();
+    EXPECT_EQ(std::ranges::count(texts, "Notebook"), 1) << testing::PrintToString(texts);
 }
 
 TEST_F(Home, TheExpressToolChoosesAWidgetThatFollowsTheClockAndCanBeDragged)

@@ -287,8 +287,17 @@ void CQV_ZoomBar::Paint(HDC dc)
     }
 
     const RECT bar = Bounds();
-    RestoreBackground(dc, {0, 0, m_param.wSideMargin, bar.bottom});
-    RestoreBackground(dc, {bar.right - m_param.wSideMargin, 0, bar.right, bar.bottom});
+    const int margin = m_param.wSideMargin;
+    RestoreBackground(dc, {0, 0, margin, bar.bottom});
+    RestoreBackground(dc, {bar.right - margin, 0, bar.right, bar.bottom});
+    // A row that runs on under a margin fades out there instead of ending in a hard cut.
+    if (margin > 0 && !places.empty()) {
+        const int fade = std::min<int>(margin, bar.Width() / 8);
+        if (places.front().rect.left < margin)
+            FadeIntoBackground(dc, {margin, 0, margin + fade, bar.bottom}, true);
+        if (places.back().rect.right > bar.right - margin)
+            FadeIntoBackground(dc, {bar.right - margin - fade, 0, bar.right - margin, bar.bottom}, false);
+    }
     if (!m_zooming)
         DrawArrows(dc);
 }

@@ -322,3 +322,31 @@ TEST_F(ZoomBar, TheAnimationStripPlaysOverTheChosenIcon)
 }
 
 } // namespace
+
+TEST_F(ZoomBar, ARowWiderThanTheBarFadesOutOnlyWhereItRunsOn)
+{
+    constexpr RECT kNarrow{0, 260, 500, 480};
+    constexpr int kMargin = 24;
+    const COLORREF ground = Pixel({kMargin + 1, kY});
+    m_bar.Create(
+        Window(),
+        {.hBkgndDC = Background(), .Rect = kNarrow, .uIconBotMargin = 16, .wSideMargin = kMargin, .wIconGap = 4},
+        {.Frames = Frames()});
+    m_bar.SetItemList(kIcons);
+    Show(m_bar);
+    const auto nearGround = [&](POINT point) {
+        const COLORREF color = Pixel(point);
+        return std::abs(GetRValue(color) - GetRValue(ground)) < 12
+               && std::abs(GetGValue(color) - GetGValue(ground)) < 12
+               && std::abs(GetBValue(color) - GetBValue(ground)) < 12;
+    };
+    // The row starts at one margin and runs on under the other, or the other way round.
+    for (const auto& [focus, shownEnd, fadedEnd] : {std::tuple{0, kMargin + 4, kNarrow.right - kMargin - 1},
+                                                    {kItems - 1, kNarrow.right - kMargin - 5, kMargin}}) {
+        SCOPED_TRACE(focus);
+        m_bar.ChangeFocus(focus, true);
+        EXPECT_EQ(IconAt({shownEnd, kY}), focus);
+        ASSERT_GE(m_bar.GetItemIdByPos({fadedEnd, kY}, nullptr, true), 0) << "an icon, not a gap";
+        EXPECT_TRUE(nearGround({fadedEnd, kY}));
+    }
+}
