@@ -260,5 +260,7 @@ bool CQV_ListCtrl::DrawScrollingText(HDC dc, std::u16string_view text, const REC
         RestartScrollingText();
         m_scrollingText = text;
     }
-    return CTL_ScrollText(m_scroll, dc, text, rect, format);
+    // A text too wide for its row is cut at the row's edge while it moves: an ellipsis would
+    // travel with it and hide its end.
+    return CTL_ScrollText(m_scroll, dc, text, rect, format & ~DT_END_ELLIPSIS);
 }

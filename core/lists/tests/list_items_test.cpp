@@ -142,7 +142,7 @@ TEST_F(ListDrawing, TheScrollBarComesWithTheOverflowAndScrollsTheList)
 
 TEST_F(ListDrawing, ALongFocusedTextScrollsAndAShortOneStays)
 {
-    const std::u16string title = u"A" + std::u16string(80, u'b');
+    const std::u16string title = u"A" + std::u16string(80, u'H');
     HoldTexts({u"short", title.c_str()});
     Host(m_list);
     EXPECT_FALSE(m_list.ScrollFocusedItem());
@@ -155,7 +155,13 @@ TEST_F(ListDrawing, ALongFocusedTextScrollsAndAShortOneStays)
     for (int tick = 0; tick < g_pCoreUI->COM.TXTSCROLL_STAY_COUNT; ++tick)
         EXPECT_FALSE(m_list.ScrollFocusedItem());
     EXPECT_TRUE(m_list.ScrollFocusedItem());
-    EXPECT_THAT(TakeTexts(), ElementsAre(testing::StartsWith("bbb")));
+    EXPECT_THAT(TakeTexts(), ElementsAre(testing::StartsWith("HHH")));
+
+    // While it moves, letters reach the row's edge: no ellipsis there (its dots stay low).
+    const RECT row = RectOf(1);
+    const int right = row.right - g_pCoreUI->LSTCTL.CONTENT_XMARGIN - g_pCoreUI->LSTCTL.TEXT_XMARGIN;
+    const auto edge = Pixels({right - 12, row.Center().y - 5, right, row.Center().y - 1});
+    EXPECT_GT(std::ranges::count_if(edge, [&](COLORREF pixel) { return pixel != edge.front(); }), 0);
 }
 
 TEST_F(ListDrawing, GoesWhereItsOwnerWantsIt)

@@ -2,6 +2,7 @@
 
 #include "apppub/pub/files/file_manage.h"
 #include "apppub/pub/menu_option.h"
+#include "core/util/file_name.h"
 #include "core/util/log.h"
 #include "ebook/reader/book_screen.h"
 #include "ebook/reader/bookmarks.h"
@@ -31,7 +32,7 @@ CQV_EPubListDlg::CQV_EPubListDlg(CQV_FileManage& files, int index, HWND parent)
 void CQV_EPubListDlg::InitFrame()
 {
     m_Window.SetTitleText(ReaderText("EBOOK", "EBOOK_LIST"));
-    m_Window.SetIconBarText(CQV_FileManage::ReplaceUserDriverName(m_path));
+    m_Window.SetIconBarText(CQV_FileManage::GetIconBarString(m_path, CQV_FileName::GetFileNameFromPath(m_path)));
     AddIconBarButtons(g_EBookUI.EPUBLST.ICONBAR_ICON_LIST, g_EBookUI.EPUBLST.LeftFlags());
 }
 

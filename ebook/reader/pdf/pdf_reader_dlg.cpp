@@ -165,8 +165,9 @@ void CQV_PdfReaderDlg::EraseBkgnd()
 
 void CQV_PdfReaderDlg::Draw(HDC dc)
 {
-    // While the reader asks where to go on, no page is decoded yet; a blank sheet stands in for it.
-    FillRect(dc, GetClientRect(), m_resumePage ? kPdfPaper : kBlack);
+    // Also while the reader asks where to go on: no page is decoded until the answer, and a blank
+    // sheet behind the question would read as an empty page of the document.
+    FillRect(dc, GetClientRect(), kBlack);
 }
 
 void CQV_PdfReaderDlg::DrawConsole()

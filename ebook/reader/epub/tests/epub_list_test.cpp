@@ -21,6 +21,9 @@ TEST_F(EpubList, PreviewsAChapterOpensItAndComesBackToThePlace)
     Open("a.epub");
     ASSERT_TRUE(device.WaitText("The long one"));
     ASSERT_TRUE(device.WaitText("opening words"));
+    EXPECT_THAT(device.Texts(), testing::AllOf(testing::Contains("a.epub"),
+                                               testing::Not(testing::Contains(testing::HasSubstr("Books\\")))))
+        << "the bar names the book as the lists name a file";
     Keys({"down"});
     ASSERT_TRUE(device.WaitText("line 1"));
     Keys({"ok"});

@@ -81,7 +81,7 @@ TEST_F(PdfReader, KeepsThePlaceAndTheBookmarks)
 
     Open("a.pdf");
     ASSERT_TRUE(device.WaitText(kResumeQuestion));
-    EXPECT_TRUE(Shows(kWhite)) << "a blank sheet lies behind the question";
+    EXPECT_TRUE(Shows(RGB(0, 0, 0))) << "no sheet of the document lies behind the question";
     Close();
     EXPECT_EQ(device.Read(kMarks), marks) << "the question was not answered";
 
