@@ -33,28 +33,28 @@ bool CanRing()
 
 } // namespace
 
-int CQV_AlarmDlg::Alarm(DWORD, HWND owner)
+int CQV_AlarmDlg::Alarm(DWORD alarm, HWND owner)
 {
     const bool changesVolume = HasOwnVolume() && g_PubSetting.ALARM_VOLUME != 0;
     if (changesVolume)
         CQV_DeviceAPI::SetVolume(g_PubSetting.ALARM_VOLUME, VOLUME_BALANCE_BOTH, false);
-    const int result = CQV_AlarmDlg(qv::AlarmSchedule::CurrentRules(), owner).DoModal();
+    const int result = CQV_AlarmDlg(alarm, qv::AlarmSchedule::CurrentRules(), owner).DoModal();
     if (changesVolume)
         CQV_DeviceAPI::SetVolume(g_PubSetting.VOLUME);
     return result;
 }
 
-std::u16string CQV_AlarmDlg::ArrivedText(DWORD alarm)
+std::u16string CQV_AlarmDlg::ArrivedText(DWORD alarm, std::string_view key)
 {
     constexpr int kHours = 24;
     constexpr int kMinutes = 60;
     return qv::Format(u"%02d:%02d\r\n%s", HIBYTE(alarm) % kHours, LOBYTE(alarm) % kMinutes,
-                      g_pPubLangIni->ReadText("MESSAGE", "ALARM_ARRIVED"));
+                      g_pPubLangIni->ReadText("MESSAGE", key));
 }
 
-CQV_AlarmDlg::CQV_AlarmDlg(const qv::AlarmSchedule::Rules& rules, HWND owner)
+CQV_AlarmDlg::CQV_AlarmDlg(DWORD alarm, const qv::AlarmSchedule::Rules& rules, HWND owner)
     : CQV_MsgBoxDlg({.name = "CQV_AlarmDlg"},
-                    g_pPubLangIni->ReadText("MESSAGE", rules.snoozeMs != 0 ? "ALARM_ARRIVED_SNOOZE" : "ALARM_ARRIVED"),
+                    ArrivedText(alarm, rules.snoozeMs != 0 ? "ALARM_ARRIVED_SNOOZE" : "ALARM_ARRIVED"),
                     rules.snoozeMs != 0 ? MSGBOX_ICON_QUESTION : MSGBOX_OK, owner),
       m_schedule(rules)
 {

@@ -7,14 +7,14 @@
 
 class CQV_AlarmDlg : public CQV_MsgBoxDlg {
 public:
-    /// The box looks the same for every alarm word.
+    /// The box shows the alarm word's time above the public text; it keeps nothing else of the word.
     static int Alarm(DWORD alarm, HWND owner);
-    /// What a program that keeps the screen shows in a box of its own when an alarm rings: the alarm's
-    /// time as hh:mm, then the public ALARM_ARRIVED text.
-    static std::u16string ArrivedText(DWORD alarm);
+    /// The alarm's time as hh:mm, then the public text of the key (by default what a program that keeps the
+    /// screen shows in a box of its own when an alarm rings).
+    static std::u16string ArrivedText(DWORD alarm, std::string_view key = "ALARM_ARRIVED");
 
 private:
-    CQV_AlarmDlg(const qv::AlarmSchedule::Rules& rules, HWND owner);
+    CQV_AlarmDlg(DWORD alarm, const qv::AlarmSchedule::Rules& rules, HWND owner);
 
     bool InitControls() override;
     void OnTimer(UINT id) override;

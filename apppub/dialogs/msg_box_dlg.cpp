@@ -1,7 +1,9 @@
 #include "apppub/dialogs/msg_box_dlg.h"
 
 #include "apppub/pub/hardware/device_api.h"
+#include "core/util/file_name.h"
 #include "core/util/log.h"
+#include "platform/text/format.h"
 
 namespace {
 
@@ -14,6 +16,16 @@ constexpr UINT kCountDownStepMs = 1000;
 int CQV_MsgBoxDlg::MessageBox(std::u16string_view text, UINT style, HWND parent)
 {
     return CQV_MsgBoxDlg({.name = "CQV_MsgBoxDlg"}, text, style, parent).DoModal();
+}
+
+std::u16string CQV_MsgBoxDlg::DeleteQuestion(std::u16string_view what)
+{
+    return qv::Format(g_pPubLangIni->ReadText("MESSAGE", "DELETE_ASK"), what);
+}
+
+std::u16string CQV_MsgBoxDlg::DeleteQuestionFor(std::u16string_view nameOrPath)
+{
+    return DeleteQuestion(u"\u201C" + CQV_FileName::GetFileNameFromPath(nameOrPath) + u"\u201D");
 }
 
 int CQV_MsgBoxDlg::MessageBox(std::string_view section, std::string_view key, UINT style, HWND parent)

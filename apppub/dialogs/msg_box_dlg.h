@@ -13,6 +13,18 @@ public:
     static int MessageBox(const CQV_IniW& ini, std::string_view section, std::string_view key, UINT style = MSGBOX_OK,
                           HWND parent = 0);
 
+    /// The question before something is deleted for good: the public DELETE_ASK text with `what` in it.
+    static std::u16string DeleteQuestion(std::u16string_view what);
+    /// The same for a file or an item, by its name in quotes (a path gives its last part).
+    static std::u16string DeleteQuestionFor(std::u16string_view nameOrPath);
+    /// A delete question starts on No, so that OK alone deletes nothing.
+    static constexpr UINT kDeleteAskStyle = MSGBOX_YES_NO | MSGBOX_ICON_QUESTION | MSGBOX_FOCUS_SECOND;
+    /// Asks it; true only for Yes.
+    static bool AskDelete(std::u16string_view question, HWND parent = 0)
+    {
+        return MessageBox(question, kDeleteAskStyle, parent) == IDYES;
+    }
+
     // These only paint a box into the window and return at once. It stays until the window draws again.
     static bool MessageBoxEx(HWND window, std::u16string_view text, UINT style = MSGBOX_NOTICE);
     static bool MessageBoxEx(HWND window, std::string_view section, std::string_view key, UINT style = MSGBOX_NOTICE);

@@ -181,10 +181,14 @@ void CQV_FMPlayerDlg::OnDeleteChannel()
 {
     if (m_search.IsSearching() || ChannelCount() == 0)
         return;
-    if (CQV_MsgBoxDlg::MessageBox("MESSAGE", "DELETE_ASK", MSGBOX_YES_NO | MSGBOX_ICON_QUESTION, m_hWnd) != IDYES)
+    const DWORD removed = FocusedChannel();
+    // The list's label, with its column gap closed up.
+    std::u16string label = ChannelLabel(removed);
+    if (const std::size_t gap = label.find(u"   "); gap != std::u16string::npos)
+        label.erase(gap, 2);
+    if (!CQV_MsgBoxDlg::AskDelete(CQV_MsgBoxDlg::DeleteQuestion(u"\u201C" + label + u"\u201D"), m_hWnd))
         return;
     Redraw();
-    const DWORD removed = FocusedChannel();
     auto& channels = m_setting.CHANNELS;
     std::copy(channels.begin() + removed + 1, channels.begin() + m_setting.TOTAL_NUM, channels.begin() + removed);
     --m_setting.TOTAL_NUM;

@@ -23,10 +23,10 @@ void CQV_AudioRecDlg::OnDelete()
 {
     if (m_state != ADOREC_READY || !HasList() || m_files.GetCount() == 0)
         return;
-    if (CQV_MsgBoxDlg::MessageBox("MESSAGE", "DELETE_ASK", MSGBOX_YES_NO | MSGBOX_ICON_QUESTION, m_hWnd) != IDYES)
+    const int index = m_list.GetFocItemID();
+    if (!CQV_MsgBoxDlg::AskDelete(CQV_MsgBoxDlg::DeleteQuestionFor(m_files.GetFullPathByID(index)), m_hWnd))
         return;
     Redraw();
-    const int index = m_list.GetFocItemID();
     FILMNG_ERROR_TYPE result = FILMNG_NO_ERROR;
     {
         CQV_SysBusy busy;

@@ -9,6 +9,7 @@
 #include "desktop/filemng/file_mng_dlg.h"
 #include "desktop/packages/busy.h"
 #include "platform/text/case.h"
+#include "platform/text/format.h"
 
 using namespace qv::desktop;
 
@@ -143,7 +144,7 @@ void CQV_FileMngDlg::OnRename()
 void CQV_FileMngDlg::OnDelete()
 {
     const std::u16string path = Pane().FocusedPath();
-    if (Ask("DELETE_ASK") && !RefusedAsInUse(path))
+    if (AskDelete(CQV_MsgBoxDlg::DeleteQuestionFor(path)) && !RefusedAsInUse(path))
         Delete(path, true);
 }
 
@@ -152,7 +153,10 @@ void CQV_FileMngDlg::OnDeleteAll()
     const std::u16string dir = Pane().Dir();
     // The folder itself stays, so the other pane may show that one.
     const bool sharedByPanes = OtherPane() && qv::EqualsNoCase(OtherPane()->Dir(), dir);
-    if (Ask("DELETE_ASK") && (sharedByPanes || !RefusedAsInUse(dir)))
+    const std::u16string folder =
+        u"\u201C" + CQV_FileName::GetFileNameFromPath(CQV_FileName::GetPathFromDir(dir)) + u"\u201D";
+    const std::u16string everything = qv::Format(g_pPubLangIni->ReadText("MESSAGE", "DELETE_ALL_OF"), folder);
+    if (AskDelete(CQV_MsgBoxDlg::DeleteQuestion(everything)) && (sharedByPanes || !RefusedAsInUse(dir)))
         Delete(dir, false);
 }
 

@@ -86,6 +86,14 @@ void ListScreen::Tell(std::string_view key)
     CQV_MsgBoxDlg::MessageBox("MESSAGE", key);
 }
 
+bool ListScreen::AskDelete(std::u16string_view question)
+{
+    Redraw();
+    const bool agreed = CQV_MsgBoxDlg::AskDelete(question);
+    Redraw();
+    return agreed;
+}
+
 bool ListScreen::Ask(std::string_view key)
 {
     Redraw();

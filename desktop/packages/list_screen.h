@@ -28,6 +28,8 @@ protected:
     // With a public message, over the screen as it is now.
     void Tell(std::string_view key);
     bool Ask(std::string_view key);
+    /// A delete question that names what goes; it starts on No.
+    bool AskDelete(std::u16string_view question);
 
     /// In the middle of a list that is empty.
     void DrawHint(HDC dc, std::u16string_view text);

@@ -98,7 +98,7 @@ void CQV_SkinListDlg::OnDelete()
     if (*skin == g_PubSetting.UI_ID) {
         const SettingsTexts texts;
         CQV_MsgBoxDlg::MessageBox(g_SysMngLangIni, "MESSAGE", "SKIN_IS_USING");
-    } else if (Ask("DELETE_ASK")) {
+    } else if (AskDelete(CQV_MsgBoxDlg::DeleteQuestion(u"\u201C" + m_names[m_ListCtrl.GetFocItemID()] + u"\u201D"))) {
         const bool deleted = DeleteUserSkin(*skin - CQV_Pub::GetSysUiNum());
         LoadSkins();
         deleted ? Redraw() : Tell("DELETE_FAILED");

@@ -94,8 +94,7 @@ void CQV_PicListDlg::OnDelete()
         CQV_MsgBoxDlg::MessageBox("MESSAGE", "OPERATE_FAILED");
         return;
     }
-    if (CQV_MsgBoxDlg::MessageBox("MESSAGE", "DELETE_ASK", MSGBOX_YES_NO | MSGBOX_ICON_QUESTION) != IDYES
-        || path != FocusedPath())
+    if (!CQV_MsgBoxDlg::AskDelete(CQV_MsgBoxDlg::DeleteQuestionFor(path)) || path != FocusedPath())
         return;
 
     Redraw();

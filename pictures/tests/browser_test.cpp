@@ -123,10 +123,12 @@ TEST_F(Browser, DeletingThePicturesOneByOneEndsWithNoFileAndTheViewerCloses)
     StartDesktop();
     View("\\NandFlash\\Pictures\\Holiday\\c.bmp");
     ASSERT_TRUE(device.WaitText("3 / 3"));
-    for (const char* left : {"2 / 2", "1 / 1"}) {
+    // Each question names the picture shown.
+    for (const auto& [name, left] : {std::pair{"c.bmp", "2 / 2"}, std::pair{"b.jpg", "1 / 1"}}) {
         device.Post(std::string(kViewer), WM_PICVIEW_DELETE);
-        ASSERT_TRUE(device.WaitText("Delete this for good?"));
+        ASSERT_TRUE(device.WaitText(std::string("Delete \u201C") + name + "\u201D for good?"));
         ASSERT_TRUE(device.WaitIdle());
+        device.Key("left");
         device.Key("ok");
         // The last one goes, and the one before it is shown.
         EXPECT_TRUE(device.WaitText(left));
@@ -135,8 +137,9 @@ TEST_F(Browser, DeletingThePicturesOneByOneEndsWithNoFileAndTheViewerCloses)
     EXPECT_FALSE(device.Exists(std::string(kFolder) + "/b.jpg"));
 
     device.Post(std::string(kViewer), WM_PICVIEW_DELETE);
-    ASSERT_TRUE(device.WaitText("Delete this for good?"));
+    ASSERT_TRUE(device.WaitText("for good?"));
     ASSERT_TRUE(device.WaitIdle());
+    device.Key("left");
     device.Key("ok");
     ASSERT_TRUE(device.WaitText("no more pictures"));
     ASSERT_TRUE(device.WaitIdle());
@@ -239,8 +242,9 @@ TEST_F(Browser, APictureDeletedInTheViewerLeavesTheListInStepWithTheFolder)
     ASSERT_TRUE(device.WaitWindow(kViewer));
     ASSERT_TRUE(device.WaitIdle());
     device.Post(std::string(kViewer), WM_PICVIEW_DELETE);
-    ASSERT_TRUE(device.WaitText("Delete this for good?"));
+    ASSERT_TRUE(device.WaitText("for good?"));
     ASSERT_TRUE(device.WaitIdle());
+    device.Key("left");
     device.Key("ok");
     ASSERT_TRUE(device.WaitText("1 / 2"));
     device.Post(std::string(kViewer), WM_PUB_CLOSE_WND);
@@ -249,8 +253,9 @@ TEST_F(Browser, APictureDeletedInTheViewerLeavesTheListInStepWithTheFolder)
 
     // The list now focuses the second picture, and deletes that one and no other.
     device.Post("CQV_PicListDlg", WM_PUB_FILE_DELETE);
-    ASSERT_TRUE(device.WaitText("Delete this for good?"));
+    ASSERT_TRUE(device.WaitText("for good?"));
     ASSERT_TRUE(device.WaitIdle());
+    device.Key("left");
     device.Key("ok");
     ASSERT_TRUE(device.WaitUntil([&] { return !device.Exists(std::string(kFolder) + "/b.jpg"); }));
     EXPECT_FALSE(device.Exists(std::string(kFolder) + "/a.png"));

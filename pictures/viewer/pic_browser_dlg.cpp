@@ -1,5 +1,6 @@
 #include "pictures/viewer/pic_browser_dlg.h"
 
+#include "apppub/dialogs/msg_box_dlg.h"
 #include "apppub/pub/files/file_manage.h"
 #include "apppub/pub/hardware/device_api.h"
 #include "apppub/pub/inbuilt_apps.h"
@@ -94,7 +95,8 @@ CQV_PicOsdBrowserDlg::CQV_PicOsdBrowserDlg(CQV_FileManage* files, int index, HWN
     OnClick(WM_PICVIEW_MENU_CMD, [this] { OnMenuCommand(); });
     On(WM_PICVIEW_WALLPAPER, &CQV_PicOsdBrowserDlg::OnWallpaper);
     OnClick(WM_PICVIEW_DELETE, [this] {
-        PopMessageBox(PICVIEW_BOX_DELETE, PublicText("MESSAGE", "DELETE_ASK"), MSGBOX_YES_NO | MSGBOX_ICON_QUESTION);
+        PopMessageBox(PICVIEW_BOX_DELETE, CQV_MsgBoxDlg::DeleteQuestionFor(CurrentPath()),
+                      CQV_MsgBoxDlg::kDeleteAskStyle);
     });
     OnClick(WM_PUB_FILE_ATTRIBUTE, [this] { OnAttribute(); });
     On(WM_PICVIEW_MSGBOX_END, [this](WPARAM, LPARAM button) { OnMessageBoxEnd(button); });

@@ -331,8 +331,7 @@ void CQV_VideoListDlg::OnDeleteFile()
         return;
     }
     // A storage that goes while the question is open changes the list.
-    if (CQV_MsgBoxDlg::MessageBox("MESSAGE", "DELETE_ASK", MSGBOX_YES_NO | MSGBOX_ICON_QUESTION) != IDYES
-        || path != FocusedPath())
+    if (!CQV_MsgBoxDlg::AskDelete(CQV_MsgBoxDlg::DeleteQuestionFor(path)) || path != FocusedPath())
         return;
 
     Redraw();

@@ -566,15 +566,18 @@ TEST_F(Player, TheListOpensFoldersPlaysAVideoAndDeletesOnlyWithConsent)
     const auto answerDelete = [&](std::initializer_list<std::string_view> keys) {
         device.Texts();
         device.Post(std::string(kListTitle), WM_PUB_FILE_DELETE);
-        ASSERT_TRUE(device.WaitText("?"));
+        ASSERT_TRUE(device.WaitText("Delete \u201Cclip.mp4\u201D for good?"));
         ASSERT_TRUE(device.WaitIdle());
         for (const std::string_view key : keys)
             device.Key(key);
         ASSERT_TRUE(device.WaitIdle());
     };
-    answerDelete({"exit"});
-    EXPECT_TRUE(device.Exists(std::string(kFolder) + "clip.mp4"));
-    answerDelete({"ok"});
+    // The question starts on No.
+    for (const std::string_view no : {"exit", "ok"}) {
+        answerDelete({no});
+        EXPECT_TRUE(device.Exists(std::string(kFolder) + "clip.mp4"));
+    }
+    answerDelete({"left", "ok"});
     ASSERT_TRUE(device.WaitUntil([&] { return !device.Exists(std::string(kFolder) + "clip.mp4"); }));
 }
 
@@ -598,8 +601,9 @@ TEST_F(Player, OnlyTheIconBarDeletesAFolderAndItGoesWithWhatItHolds)
 
     device.Texts();
     device.Post(std::string(kListTitle), WM_PUB_FILE_DELETE);
-    ASSERT_TRUE(device.WaitText("?"));
+    ASSERT_TRUE(device.WaitText("Delete \u201CMore\u201D for good?"));
     ASSERT_TRUE(device.WaitIdle());
+    device.Key("left");
     device.Key("ok");
     ASSERT_TRUE(device.WaitUntil([&] { return !device.Exists(std::string(kFolder) + "More"); }));
     EXPECT_TRUE(device.Exists(std::string(kFolder) + "clip.mp4"));

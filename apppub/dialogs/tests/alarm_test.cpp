@@ -50,7 +50,7 @@ class Alarm : public DialogTest {
 protected:
     void Ring()
     {
-        Open("Alarm!", [] { return CQV_AlarmDlg::Alarm(0, 0); });
+        Open("Alarm!", [] { return CQV_AlarmDlg::Alarm(6 << 8 | 45, 0); });
     }
 };
 
@@ -62,7 +62,7 @@ TEST_F(Alarm, RingsAtItsOwnVolumeUntilItIsAnswered)
     g_PubSetting.ALARM_SNOOZE_ID = 200;
     CQV_Pub::SavePubPathSetting("ALARM_TONE_PATH", u"\\NandFlash\\Gone.wav");
     Ring();
-    EXPECT_THAT(device.Texts(), testing::Contains("Alarm!"));
+    EXPECT_THAT(device.Texts(), testing::Contains("06:45 Alarm!"));
     EXPECT_TRUE(WavSound_IsPlaying());
     Keys({"ok"});
     EXPECT_EQ(Result(), IDOK);

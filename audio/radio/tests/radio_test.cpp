@@ -287,7 +287,9 @@ TEST_F(Radio, DeletingAChannelRenumbersTheLaterOnes)
 {
     Start("[APP_SETTING]\nBKGND_PLAY=0\nFOCUS_ID=1\nTOTAL_NUM=3\n0=8800\n1=9000\n2=9200\n");
     device.Tap(kDelete.x, kDelete.y);
-    ASSERT_TRUE(device.WaitText("Delete this for good?"));
+    ASSERT_TRUE(device.WaitText("Delete \u201CCH02 90.0MHz\u201D for good?"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("left");
     device.Key("ok");
     ASSERT_TRUE(device.WaitText("CH02   92.0MHz"));
     ASSERT_TRUE(device.WaitIdle());

@@ -144,9 +144,19 @@ TEST_F(Recorder, DeletesTheFocusedRecordingAfterAskingAndSortsByTimeOnRequest)
     qv::MakeMedia(device, std::string(kFolder) + "a.mp3", qv::ToneInput(440, 0.5));
     Start();
     constexpr POINT kDelete{548, 424};
-    Tap(kDelete);
-    ASSERT_TRUE(device.WaitText("Delete this for good?"));
-    device.Key("ok");
+    // The question names the recording and starts on No.
+    for (const bool consent : {false, true}) {
+        Tap(kDelete);
+        ASSERT_TRUE(device.WaitText("Delete \u201Ca.mp3\u201D for good?"));
+        ASSERT_TRUE(device.WaitIdle());
+        if (consent)
+            device.Key("left");
+        device.Key("ok");
+        ASSERT_TRUE(device.WaitIdle());
+        if (!consent) {
+            EXPECT_TRUE(device.Exists(std::string(kFolder) + "a.mp3"));
+        }
+    }
     ASSERT_TRUE(device.WaitUntil([&] { return !device.Exists(std::string(kFolder) + "a.mp3"); }));
     EXPECT_TRUE(device.Exists(std::string(kFolder) + "b.mp3"));
 

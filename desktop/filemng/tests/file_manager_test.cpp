@@ -84,13 +84,13 @@ TEST_F(FileManager, TheOtherPaneProtectsItsFolderAndFollowsChanges)
     device.Put("NandFlash/A/two.txt", "2");
     Open(2);
     Keys({"right", "ok", "left"});
-    Command(WM_PUB_FILE_DELETE);
-    Keys({"ok"});
+    Command(WM_PUB_FILE_DELETE, "Delete \u201CA\u201D for good?");
+    Keys({"left", "ok"});
     ASSERT_TRUE(device.WaitText("The other pane"));
     Keys({"ok", "ok"});
 
-    Command(WM_PUB_FILE_DELETE);
-    Keys({"ok"});
+    Command(WM_PUB_FILE_DELETE, "Delete \u201Cone.txt\u201D for good?");
+    Keys({"left", "ok"});
     ASSERT_TRUE(device.WaitUntil([&] { return !device.Exists("NandFlash/A/one.txt"); }));
     ASSERT_TRUE(device.WaitIdle());
     device.Texts();
@@ -164,8 +164,8 @@ TEST_F(FileManager, AReadOnlyUsbDiskOffersOnlyCopyAndADeleteThatFailsSaysSo)
     device.Set("card", "read-only");
     ASSERT_TRUE(device.WaitText("Card"));
     Keys({"down", "ok", "ok"});
-    Command(WM_FILMNG_DELETE_ALL, "Delete this for good?");
-    Keys({"ok"});
+    Command(WM_FILMNG_DELETE_ALL, "Delete everything in \u201Cx\u201D for good?");
+    Keys({"left", "ok"});
     ASSERT_TRUE(device.WaitText("It could not be deleted."));
     Keys({"ok"});
     EXPECT_TRUE(device.Exists("Storage Card/x/a.txt"));

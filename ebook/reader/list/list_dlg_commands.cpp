@@ -119,9 +119,7 @@ void CQV_EBookListDlg::OnDelete()
 {
     // A storage that goes while the question is open changes the list.
     const std::u16string path = FocusedPath();
-    if (!CheckRemovable()
-        || CQV_MsgBoxDlg::MessageBox("MESSAGE", "DELETE_ASK", MSGBOX_YES_NO | MSGBOX_ICON_QUESTION) != IDYES
-        || path != FocusedPath())
+    if (!CheckRemovable() || !CQV_MsgBoxDlg::AskDelete(CQV_MsgBoxDlg::DeleteQuestionFor(path)) || path != FocusedPath())
         return;
 
     Redraw();

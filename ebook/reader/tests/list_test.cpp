@@ -77,9 +77,14 @@ TEST_F(BookList, DeletesOnlyWithConsentAndRenamesWithoutTheExtension)
     device.Put("NandFlash/Books/a.txt", "A");
     device.Put("NandFlash/Books/b.txt", "B");
     Launch();
+    // The question names the book and starts on No.
     for (const bool consent : {false, true}) {
         Command(WM_PUB_FILE_DELETE);
-        Answer("Delete this", consent);
+        ASSERT_TRUE(device.WaitText("Delete \u201Ca.txt\u201D for good?"));
+        ASSERT_TRUE(device.WaitIdle());
+        device.Texts();
+        Keys(consent ? std::initializer_list<std::string_view>{"left", "ok"}
+                     : std::initializer_list<std::string_view>{"ok"});
         EXPECT_EQ(device.Exists("NandFlash/Books/a.txt"), !consent);
     }
 
