@@ -412,13 +412,13 @@ bool CQV_VideoPlayerDlg::HandleKeyDown(const MSG& msg)
     case APP_KEY_UP:
     case APP_KEY_LEFT:
     case APP_KEY_REWIND:
-        if (held && m_Seek.direction == MEDIA_SEEK_NONE && StartSeek(MEDIA_SEEK_BACKWARD, false))
+        if (held && m_seeking.Direction() == MEDIA_SEEK_NONE && m_seeking.StartSeek(MEDIA_SEEK_BACKWARD, false))
             ShowConsole();
         return true;
     case APP_KEY_DOWN:
     case APP_KEY_RIGHT:
     case APP_KEY_FORWARD:
-        if (held && m_Seek.direction == MEDIA_SEEK_NONE && StartSeek(MEDIA_SEEK_FORWARD, false))
+        if (held && m_seeking.Direction() == MEDIA_SEEK_NONE && m_seeking.StartSeek(MEDIA_SEEK_FORWARD, false))
             ShowConsole();
         return true;
     case APP_KEY_ESC:
@@ -518,7 +518,7 @@ bool CQV_VideoPlayerDlg::HandleMessage(MSG& msg)
     if (HandleTvKeys(msg))
         return true;
     if (msg.message == WM_KEYUP && IsHeld(msg)) {
-        EndSeek(true);
+        m_seeking.EndSeek(true);
         return true;
     }
     if (msg.message == WM_PUB_ALARM_TONE_NOTIFY && m_AlarmSound.IsRunning())

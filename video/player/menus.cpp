@@ -430,7 +430,7 @@ void CQV_VideoPlayerDlg::OnEditNumOK()
     const DWORD time = std::min(ParseTime(m_szTimeText).Milliseconds(), Duration() - kLatestBeforeEnd);
     if (m_nPlayState == MEDIA_PLAYER_PAUSED)
         To();
-    SeekTo(time);
+    m_seeking.SeekTo(time);
     UpdateTimeProg(true);
 }
 

@@ -178,7 +178,7 @@ void CQV_VideoPlayerDlg::PlayFromFile()
     if (fit != WIN_FIT_STRETCH || tvPlaces)
         SetVideoWindow(fit, false);
     if (m_uResumePos != 0) {
-        SeekTo(m_uResumePos);
+        m_seeking.SeekTo(m_uResumePos);
         m_uResumePos = 0;
     }
     SetSubtitleFontSize();
@@ -227,7 +227,7 @@ bool CQV_VideoPlayerDlg::OnStop(int nShowState)
     if (!IsActive())
         return false;
     DropExtSubtitleOSD();
-    JoinSeekWorker();
+    m_seeking.JoinSeekWorker();
     CQV_VideoAPI::Stop();
     m_TimeProg.Clean();
     m_TimeProg.DisableModify(true);
@@ -256,17 +256,17 @@ void CQV_VideoPlayerDlg::OnPrevNextFile(bool next, WPARAM code, LPARAM automatic
     const MEDIA_SEEK_DIRECTION direction = next ? MEDIA_SEEK_FORWARD : MEDIA_SEEK_BACKWARD;
     if (code == CTL_NOTIFY_LONG_PRESS) {
         Rearm();
-        if (m_Seek.direction == MEDIA_SEEK_NONE && m_nPlayState == MEDIA_PLAYER_PLAYING && Duration() != 0) {
-            ShowSeekOnFileButton(direction, true, true);
-            StartSeek(direction, false);
+        if (m_seeking.Direction() == MEDIA_SEEK_NONE && m_nPlayState == MEDIA_PLAYER_PLAYING && Duration() != 0) {
+            m_seeking.ShowSeekOnFileButton(direction, true, true);
+            m_seeking.StartSeek(direction, false);
         }
         return;
     }
     if (code == CTL_NOTIFY_LONG_PRESS_END) {
         Rearm();
-        if (m_Seek.direction != MEDIA_SEEK_NONE && IsActive() && Duration() != 0) {
-            ShowSeekOnFileButton(direction, false, true);
-            EndSeek(true);
+        if (m_seeking.Direction() != MEDIA_SEEK_NONE && IsActive() && Duration() != 0) {
+            m_seeking.ShowSeekOnFileButton(direction, false, true);
+            m_seeking.EndSeek(true);
         }
         return;
     }

@@ -62,7 +62,7 @@ CQV_VideoPlayerDlg::CQV_VideoPlayerDlg(CQV_FileManage* pFileManage, DWORD uFileI
 
 CQV_VideoPlayerDlg::~CQV_VideoPlayerDlg()
 {
-    JoinSeekWorker();
+    m_seeking.JoinSeekWorker();
     m_Container.RemoveAllControls();
 }
 
@@ -73,13 +73,13 @@ void CQV_VideoPlayerDlg::BindCommands()
     OnClick(WM_VDOPLY_STOP, [this] { OnStop(1); });
     On(WM_VDOPLY_PREV_FILE, [this](WPARAM code, LPARAM automatic) { OnPrevNextFile(false, code, automatic); });
     On(WM_VDOPLY_NEXT_FILE, [this](WPARAM code, LPARAM automatic) { OnPrevNextFile(true, code, automatic); });
-    On(WM_VDOPLY_SEEK_PREV, [this](WPARAM code) { OnSeekButton(MEDIA_SEEK_BACKWARD, code); });
-    On(WM_VDOPLY_SEEK_NEXT, [this](WPARAM code) { OnSeekButton(MEDIA_SEEK_FORWARD, code); });
+    On(WM_VDOPLY_SEEK_PREV, [this](WPARAM code) { m_seeking.OnSeekButton(MEDIA_SEEK_BACKWARD, code); });
+    On(WM_VDOPLY_SEEK_NEXT, [this](WPARAM code) { m_seeking.OnSeekButton(MEDIA_SEEK_FORWARD, code); });
     On(WM_VDOPLY_TIME_PROG, [this](WPARAM code, LPARAM position) {
         constexpr DWORD kEarliest = 1000;
         if (code != CTL_NOTIFY_CHANGED)
             return;
-        SeekTo(std::max(static_cast<DWORD>(position), kEarliest));
+        m_seeking.SeekTo(std::max(static_cast<DWORD>(position), kEarliest));
         UpdateTimeProg(true);
     });
     OnClick(WM_VDOPLY_MSGBOX, [this](LPARAM button) { OnMsgBoxNotify(button); });
@@ -232,7 +232,7 @@ void CQV_VideoPlayerDlg::UpdateTimeProg(bool redraw)
     if (!m_TimeProg.IsValid())
         return;
     if (IsActive() && Duration() != 0)
-        m_TimeProg.SetCurPos(m_Seek.direction != MEDIA_SEEK_NONE ? m_Seek.position : GetCurPos());
+        m_TimeProg.SetCurPos(m_seeking.Direction() != MEDIA_SEEK_NONE ? m_seeking.Target() : GetCurPos());
     if (redraw && m_ConsoleOSD.IsValid() && !m_bConsoleDetached)
         m_Container.UpdateControl(m_ConsoleOSD.GetHDC(), m_nTimeProgCtnID);
 }
@@ -396,7 +396,7 @@ void CQV_VideoPlayerDlg::OnExtStorageAttach(WPARAM attached, LPARAM storage)
 void CQV_VideoPlayerDlg::OnTimer(UINT id)
 {
     if (id == kSeekTimer) {
-        OnSeekTimer();
+        m_seeking.OnSeekTimer();
         return;
     }
     if (id == kNextFileTimer) {
@@ -444,7 +444,7 @@ void CQV_VideoPlayerDlg::OnTimer(UINT id)
         return;
     if (IsActive())
         m_Window.ScrollText();
-    if (m_nPlayState == MEDIA_PLAYER_PLAYING && m_Seek.direction == MEDIA_SEEK_NONE)
+    if (m_nPlayState == MEDIA_PLAYER_PLAYING && m_seeking.Direction() == MEDIA_SEEK_NONE)
         UpdateTimeProg(true);
     if (!m_PopMenu.IsHidden())
         m_PopMenu.ScrollFocusedItem();
@@ -461,8 +461,8 @@ void CQV_VideoPlayerDlg::OnTimer(UINT id)
 void CQV_VideoPlayerDlg::OnCloseWnd(LPARAM)
 {
     qv::Log("CQV_VideoPlayerDlg::OnCloseWnd!\r\n");
-    EndSeek(false);
-    JoinSeekWorker();
+    m_seeking.EndSeek(false);
+    m_seeking.JoinSeekWorker();
     CQV_Pub::SetPubPreTranslateFlag(0);
     CQV_Pub::DisableAutoScrnSaver(false);
     CQV_Pub::DisableAutoKeyLock(false);

@@ -21,6 +21,7 @@
 #include "core/graphics/ibitmap.h"
 #include "core/lists/pop_menu.h"
 #include "platform/kernel/handle.h"
+#include "video/player/seeking.h"
 #include "video/video_ui.h"
 
 #include <atomic>
@@ -54,6 +55,8 @@ public:
     DWORD FileIndex() const { return m_uFileIndex; }
 
 private:
+    friend class qv::video::Seeking;
+
     // player_dlg.cpp: the screen's life
     RECT Placement() const override;
     bool InitControls() override;
@@ -95,16 +98,6 @@ private:
     void ErrorFileMsg();
     DWORD GetCurPos() const;
     bool IsActive() const { return m_nPlayState == MEDIA_PLAYER_PAUSED || m_nPlayState == MEDIA_PLAYER_PLAYING; }
-
-    // seeking.cpp
-    bool StartSeek(MEDIA_SEEK_DIRECTION direction, bool keepFocus);
-    void EndSeek(bool apply);
-    bool SeekTo(DWORD position);
-    void OnSeekTimer();
-    void OnSeekButton(MEDIA_SEEK_DIRECTION direction, WPARAM code);
-    /// Waits until the seek worker, if any, has done: before the engine stops and before the screen goes.
-    void JoinSeekWorker();
-    void ShowSeekOnFileButton(MEDIA_SEEK_DIRECTION direction, bool seeking, bool redraw);
 
     // video_window.cpp
     bool InitConsoleOSD();
@@ -248,15 +241,13 @@ private:
     bool m_bShowOnDblClickTimer = false;
     bool m_bSubtitleOn = true;
     int m_nSubtitleIndex = 0;
-    bool m_bMutedBySeek = false;
     bool m_bConsoleDetached = true;
     bool m_bFrameInConsole = true;
-    MEDIA_SEEK m_Seek;
-    /// The worker that seeks while a key is held; the lock keeps its seek and the screen's apart.
-    qv::UniqueHandle m_SeekWorker;
-    std::mutex m_SeekLock;
     DWORD m_uResumePos = 0;
     DWORD m_uTimerTicks = 0;
     DWORD m_uFitIndex = 0;
     DWORD m_uStateTextCD = 0;
+
+    // ---- The parts, each of which owns one concern.
+    qv::video::Seeking m_seeking{*this};
 };

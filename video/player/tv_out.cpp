@@ -114,7 +114,7 @@ void CQV_VideoPlayerDlg::OnTvOutChanged(DWORD position)
         RotateLCD(!IsOnTv());
         RebuildConsoleOSD(true);
         To();
-        SeekTo(position);
+        m_seeking.SeekTo(position);
         SetVideoWindow(CurrentFitValue(), true);
         return;
     }
@@ -153,7 +153,7 @@ void CQV_VideoPlayerDlg::OnTvOutChanged(DWORD position)
     // The screen's window takes the new shape, so that touches reach it everywhere.
     ::MoveWindow(m_hWnd, Placement());
     To();
-    SeekTo(position);
+    m_seeking.SeekTo(position);
     if (m_SubtitleOSD.IsValid())
         ShowExtSubtitleOSD(true);
     SetSubtitleFontSize();
