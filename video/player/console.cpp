@@ -422,7 +422,7 @@ bool CQV_VideoPlayerDlg::HandleKeyDown(const MSG& msg)
             ShowConsole();
         return true;
     case APP_KEY_ESC:
-        PostMessage(LeavesTvByBackKey() ? WM_PUB_TVOUT_EXIT : WM_PUB_CLOSE_WND);
+        PostMessage(m_tvOut.LeavesTvByBackKey() ? WM_PUB_TVOUT_EXIT : WM_PUB_CLOSE_WND);
         return true;
     case APP_KEY_VOLUME_DIALOG:
         PostMessage(WM_PUB_POP_PUB_DLG, 0, PUB_DLG_VOLUME);
@@ -471,7 +471,7 @@ bool CQV_VideoPlayerDlg::HandleKeyUp(const MSG& msg)
         else if (g_PubUI.OSD.HIDE_OSD_BY_ESC && m_ConsoleOSD.IsShown())
             HideConsole();
         else
-            PostMessage(LeavesTvByBackKey() ? WM_PUB_TVOUT_EXIT : WM_PUB_CLOSE_WND);
+            PostMessage(m_tvOut.LeavesTvByBackKey() ? WM_PUB_TVOUT_EXIT : WM_PUB_CLOSE_WND);
         return true;
     case APP_KEY_VOLUME_DIALOG:
         PostMessage(WM_PUB_POP_PUB_DLG, 0, PUB_DLG_VOLUME);
@@ -515,7 +515,7 @@ bool CQV_VideoPlayerDlg::HandleConsoleTouch(MSG& msg)
 
 bool CQV_VideoPlayerDlg::HandleMessage(MSG& msg)
 {
-    if (HandleTvKeys(msg))
+    if (m_tvOut.HandleTvKeys(msg))
         return true;
     if (msg.message == WM_KEYUP && IsHeld(msg)) {
         m_seeking.EndSeek(true);

@@ -187,8 +187,8 @@ void CQV_VideoPlayerDlg::OnPopMenu()
     }
     if (g_AppConfig.FMPLY.HAS_FM_TRANSFER)
         m_MenuMain.AddItem(PublicText("POP_MENU", "FM_TRANSFER"), WM_VDOPLY_FM_TRANS, CQV_FmAPI::IsTransfering());
-    if ((MenuShows(VDO_MENU_TVOUT) || !buttons[VDO_BTN_TVOUT]) && InitTvOutMenu() > 1)
-        m_MenuMain.AddItem(PublicText("TVOUT", "TVOUT"), WM_VDOPLY_TVOUT, &m_MenuTvOut);
+    if ((MenuShows(VDO_MENU_TVOUT) || !buttons[VDO_BTN_TVOUT]) && m_tvOut.InitTvOutMenu() > 1)
+        m_MenuMain.AddItem(PublicText("TVOUT", "TVOUT"), WM_VDOPLY_TVOUT, &m_tvOut.Menu());
     if (MenuShows(VDO_MENU_REPEAT) || !buttons[VDO_BTN_REP_MODE]) {
         m_MenuRepeat.SetFocusItem(static_cast<int>(g_VdoPlySetting.REPEAT_MODE), true);
         m_MenuMain.AddItem(RepeatCaption(), WM_VDOPLY_REPEAT, &m_MenuRepeat);
@@ -256,10 +256,10 @@ void CQV_VideoPlayerDlg::OnPopMenuNotify()
         // The sub-menu's callback has acted.
         break;
     case WM_VDOPLY_TVOUT:
-        if (static_cast<std::size_t>(n) < m_TvOutTypeList.size()
-            && m_TvOutTypeList[n] != CQV_DeviceAPI::GetTvOutType()) {
+        if (static_cast<std::size_t>(n) < m_tvOut.Types().size()
+            && m_tvOut.Types()[n] != CQV_DeviceAPI::GetTvOutType()) {
             HideConsole();
-            PostMessage(WM_VDOPLY_TVOUT, CTL_NOTIFY_CHANGED, m_TvOutTypeList[n]);
+            PostMessage(WM_VDOPLY_TVOUT, CTL_NOTIFY_CHANGED, m_tvOut.Types()[n]);
         }
         break;
     case WM_VDOPLY_BOOKMARK:

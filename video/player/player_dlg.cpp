@@ -98,9 +98,10 @@ void CQV_VideoPlayerDlg::BindCommands()
     OnClick(WM_VDOPLY_EDIT_CANCEL, [this] { HidePopUps(); });
     OnClick(WM_PUB_FILE_ATTRIBUTE, [this] { OnShowFileInfo(); });
     On(WM_PUB_EXT_STORAGE_ATTACH, &CQV_VideoPlayerDlg::OnExtStorageAttach);
-    On(WM_VDOPLY_TVOUT, [this](WPARAM code, LPARAM type) { return !OnTvOut(code, type); });
-    On(WM_PUB_TVOUT_EXIT, [this] { OnTvOut(CTL_NOTIFY_CHANGED, TVOUT_LCD); });
-    On(WM_VDOPLY_TVOUT_CHANGED, [this](WPARAM, LPARAM position) { OnTvOutChanged(static_cast<DWORD>(position)); });
+    On(WM_VDOPLY_TVOUT, [this](WPARAM code, LPARAM type) { return !m_tvOut.OnTvOut(code, type); });
+    On(WM_PUB_TVOUT_EXIT, [this] { m_tvOut.OnTvOut(CTL_NOTIFY_CHANGED, TVOUT_LCD); });
+    On(WM_VDOPLY_TVOUT_CHANGED,
+       [this](WPARAM, LPARAM position) { m_tvOut.OnTvOutChanged(static_cast<DWORD>(position)); });
     On(WM_PUB_POP_PUB_DLG, &CQV_VideoPlayerDlg::OnPopPubDlg);
     On(WM_VDOPLY_DRAW_SUBTITLE, [this] { OnDrawSubtitle(); });
     On(WM_PUB_VOLUME_CHANGED, &CQV_VideoPlayerDlg::OnVolumeNotify);
@@ -490,7 +491,7 @@ void CQV_VideoPlayerDlg::OnCloseWnd(LPARAM)
     CQV_Pub::SendMessageToWindow(WM_PUB_CHANGE_BKGND_PIC, {}, true);
     if (!KeepsPanelOnTv())
         RotateLCD(false);
-    GiveTvBackToDesktop();
+    m_tvOut.GiveTvBackToDesktop();
     CQV_Pub::SetWatchDogCount(0);
     EndDialog(IDOK);
 }

@@ -22,6 +22,7 @@
 #include "core/lists/pop_menu.h"
 #include "platform/kernel/handle.h"
 #include "video/player/seeking.h"
+#include "video/player/tv_out.h"
 #include "video/video_ui.h"
 
 #include <atomic>
@@ -56,6 +57,7 @@ public:
 
 private:
     friend class qv::video::Seeking;
+    friend class qv::video::TvOut;
 
     // player_dlg.cpp: the screen's life
     RECT Placement() const override;
@@ -148,17 +150,6 @@ private:
     bool HandleConsoleTouch(MSG& msg);
     MSG InOverlay(MSG msg) const;
 
-    // tv_out.cpp
-    int InitTvOutMenu();
-    bool OnTvOut(WPARAM code, LPARAM type);
-    /// After a change of output: the position to start the file again from, where it was stopped.
-    void OnTvOutChanged(DWORD position);
-    /// A console surface made anew, with the frame drawing into it or not.
-    void RebuildConsoleOSD(bool frameInConsole);
-    bool HandleTvKeys(const MSG& msg);
-    bool LeavesTvByBackKey() const;
-    void GiveTvBackToDesktop();
-
     // state_icon.cpp
     void InitStateIcon();
     void UpdateStateIcon(bool redraw, bool showState);
@@ -190,6 +181,11 @@ private:
     void OnTimePlay();
     void OnEditNumOK();
 
+    // ---- The parts, each of which owns one concern. They go first, so that they go last: what the menus
+    // hold stays until the menu that shows it has gone.
+    qv::video::Seeking m_seeking{*this};
+    qv::video::TvOut m_tvOut{*this};
+
     CQV_DDOVERLAY m_ConsoleOSD;
     CQV_DDOVERLAY m_BusyOSD;
     CQV_DDOVERLAY m_SubtitleOSD;
@@ -213,9 +209,8 @@ private:
     int m_nSavedFocus = 0;
     int m_nTimeProgCtnID = -1;
     int m_nStateIconCtnID = -1;
-    CQV_PopMenuData m_MenuMain, m_MenuTvOut, m_MenuRepeat, m_MenuFit, m_MenuBalance, m_MenuSubtitle, m_MenuAudio,
-        m_MenuSubtitleFont, m_MenuSubtitleColor, m_MenuCapture, m_MenuBrightness;
-    std::vector<BYTE> m_TvOutTypeList;
+    CQV_PopMenuData m_MenuMain, m_MenuRepeat, m_MenuFit, m_MenuBalance, m_MenuSubtitle, m_MenuAudio, m_MenuSubtitleFont,
+        m_MenuSubtitleColor, m_MenuCapture, m_MenuBrightness;
 
     CQV_FileManage* m_pFileManage = nullptr;
     DWORD m_uFileIndex = 0;
@@ -247,7 +242,4 @@ private:
     DWORD m_uTimerTicks = 0;
     DWORD m_uFitIndex = 0;
     DWORD m_uStateTextCD = 0;
-
-    // ---- The parts, each of which owns one concern.
-    qv::video::Seeking m_seeking{*this};
 };
