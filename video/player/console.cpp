@@ -480,10 +480,10 @@ bool CQV_VideoPlayerDlg::HandleKeyUp(const MSG& msg)
         PostMessage(WM_VDOPLY_SUBTITLE_COLOR);
         return true;
     case APP_KEY_SUBTITLE:
-        NextSubtitleTrack();
+        m_menus.NextSubtitleTrack();
         return true;
     case APP_KEY_AUDIO_TRACK:
-        NextAudioTrack();
+        m_menus.NextAudioTrack();
         return true;
     case APP_KEY_LOCKED:
         ShowConsole();

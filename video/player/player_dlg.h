@@ -21,6 +21,7 @@
 #include "core/graphics/ibitmap.h"
 #include "core/lists/pop_menu.h"
 #include "platform/kernel/handle.h"
+#include "video/player/menus.h"
 #include "video/player/seeking.h"
 #include "video/player/tv_out.h"
 #include "video/video_ui.h"
@@ -56,6 +57,7 @@ public:
     DWORD FileIndex() const { return m_uFileIndex; }
 
 private:
+    friend class qv::video::Menus;
     friend class qv::video::Seeking;
     friend class qv::video::TvOut;
 
@@ -161,38 +163,17 @@ private:
     static bool ShowsBalanceCaption();
     std::optional<std::u16string> FocusedSettingText() const;
 
-    // menus.cpp: the pop-up menu and the settings it changes
-    bool InitPopMenu();
-    RECT GetPopMenuRect(int items) const;
-    void OpenMenu(CQV_PopMenuData& menu);
-    void OnPopMenu();
-    void OnPopMenuNotify();
-    void OnRepeatMode(WPARAM code, LPARAM value);
-    void OnFitMode(WPARAM code, LPARAM value);
-    void OnSubtitleFont(WPARAM code, LPARAM value);
-    void OnSubtitleColor(WPARAM code, LPARAM value);
-    void OnBalance(WPARAM code, LPARAM value);
-    void OnFmTransfer();
-    void OnCapture(WPARAM code);
-    /// The label of an audio track: its name, or its number where the name says it is undetermined.
-    std::u16string AudioTrackLabel(DWORD track) const;
-    void NextSubtitleTrack();
-    void NextAudioTrack();
-    void OnTimePlay();
-    void OnEditNumOK();
-
     // ---- The parts, each of which owns one concern. They go first, so that they go last: what the menus
     // hold stays until the menu that shows it has gone.
     qv::video::Seeking m_seeking{*this};
     qv::video::TvOut m_tvOut{*this};
+    qv::video::Menus m_menus{*this};
 
     CQV_DDOVERLAY m_ConsoleOSD;
     CQV_DDOVERLAY m_BusyOSD;
     CQV_DDOVERLAY m_SubtitleOSD;
     CQV_IBitmap m_ConsoleBkgnd;
     CQV_PopMenu m_PopMenu;
-    /// What the console overlay showed where the menu opens: its rounded edges are blended over that.
-    CQV_DDrawHDC m_PopMenuBkgnd;
     CQV_Window m_Window;
     CQV_TimeProg m_TimeProg;
     CQV_Volume m_Volume;
@@ -209,8 +190,6 @@ private:
     int m_nSavedFocus = 0;
     int m_nTimeProgCtnID = -1;
     int m_nStateIconCtnID = -1;
-    CQV_PopMenuData m_MenuMain, m_MenuRepeat, m_MenuFit, m_MenuBalance, m_MenuSubtitle, m_MenuAudio, m_MenuSubtitleFont,
-        m_MenuSubtitleColor, m_MenuCapture, m_MenuBrightness;
 
     CQV_FileManage* m_pFileManage = nullptr;
     DWORD m_uFileIndex = 0;
@@ -224,7 +203,6 @@ private:
     CQV_SysBusy m_SysBusy;
     CQV_AlarmSound m_AlarmSound;
 
-    std::u16string m_szTimeText;
     int m_nScreenCx = 0;
     int m_nScreenCy = 0;
     int m_nConsoleX = 0;

@@ -50,9 +50,9 @@ bool TvOut::OnTvOut(WPARAM code, LPARAM type)
     if (!HandlesTv())
         return false;
     if (code == CTL_NOTIFY_CLICK) {
-        if (InitTvOutMenu() <= 1 || !m_dlg.InitPopMenu())
+        if (InitTvOutMenu() <= 1 || !m_dlg.m_menus.InitPopMenu())
             return false;
-        m_dlg.OpenMenu(m_MenuTvOut);
+        m_dlg.m_menus.OpenMenu(m_MenuTvOut);
         return true;
     }
     if (code != CTL_NOTIFY_CHANGED || type < 0 || type >= kTvOutTypeCount || g_AppConfig.TVOUT_TYPE_NUM == 0)
