@@ -333,7 +333,7 @@ void CQV_VideoPlayerDlg::OnMsgBoxNotify(LPARAM button, bool startsFile)
     if (box.id == VDO_MSGBOX_USB) {
         qv::Log("CQV_UsbAttach::End by %d!\r\n", answer);
         if (answer == IDYES) {
-            OnStop(1);
+            m_playback.OnStop(1);
             CQV_Pub::PostMessageToWindow(WM_PUB_USB_CONNECT);
         } else {
             CQV_DeviceAPI::EnableUSBFunction(false);
@@ -344,7 +344,7 @@ void CQV_VideoPlayerDlg::OnMsgBoxNotify(LPARAM button, bool startsFile)
     if (m_MsgBoxArray.ShowNextMsgBox() < 0)
         RedrawConsole();
     if (box.id == VDO_MSGBOX_RESUME && startsFile)
-        PlayFromFile();
+        m_playback.PlayFromFile();
 }
 
 MSG CQV_VideoPlayerDlg::InOverlay(MSG msg) const

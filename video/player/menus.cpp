@@ -340,7 +340,7 @@ void Menus::OnFitMode(WPARAM code, LPARAM value)
     if (fit == m_dlg.CurrentFitValue() || !m_dlg.SetVideoWindow(fit, false))
         return;
     if (m_dlg.m_nPlayState == MEDIA_PLAYER_PAUSED)
-        m_dlg.To(1);
+        m_dlg.m_playback.To(1);
     m_dlg.SetSubtitleFontSize();
     if (const auto at = std::find(fits.begin(), fits.end(), fit); at != fits.end())
         g_VdoPlySetting.FIT_MODE_ID = static_cast<DWORD>(at - fits.begin());
@@ -436,7 +436,7 @@ void Menus::OnEditNumOK()
     m_dlg.HidePopUps();
     const DWORD time = std::min(ParseTime(m_szTimeText).Milliseconds(), m_dlg.Duration() - kLatestBeforeEnd);
     if (m_dlg.m_nPlayState == MEDIA_PLAYER_PAUSED)
-        m_dlg.To();
+        m_dlg.m_playback.To();
     m_dlg.m_seeking.SeekTo(time);
     m_dlg.UpdateTimeProg(true);
 }

@@ -68,11 +68,13 @@ CQV_VideoPlayerDlg::~CQV_VideoPlayerDlg()
 
 void CQV_VideoPlayerDlg::BindCommands()
 {
-    On(MediaLib_NotifyMessage(), [this] { OnPlayerNotify(); });
-    OnClick(WM_VDOPLY_PLAY, [this](LPARAM keepConsole) { To(keepConsole); });
-    OnClick(WM_VDOPLY_STOP, [this] { OnStop(1); });
-    On(WM_VDOPLY_PREV_FILE, [this](WPARAM code, LPARAM automatic) { OnPrevNextFile(false, code, automatic); });
-    On(WM_VDOPLY_NEXT_FILE, [this](WPARAM code, LPARAM automatic) { OnPrevNextFile(true, code, automatic); });
+    On(MediaLib_NotifyMessage(), [this] { m_playback.OnPlayerNotify(); });
+    OnClick(WM_VDOPLY_PLAY, [this](LPARAM keepConsole) { m_playback.To(keepConsole); });
+    OnClick(WM_VDOPLY_STOP, [this] { m_playback.OnStop(1); });
+    On(WM_VDOPLY_PREV_FILE,
+       [this](WPARAM code, LPARAM automatic) { m_playback.OnPrevNextFile(false, code, automatic); });
+    On(WM_VDOPLY_NEXT_FILE,
+       [this](WPARAM code, LPARAM automatic) { m_playback.OnPrevNextFile(true, code, automatic); });
     On(WM_VDOPLY_SEEK_PREV, [this](WPARAM code) { m_seeking.OnSeekButton(MEDIA_SEEK_BACKWARD, code); });
     On(WM_VDOPLY_SEEK_NEXT, [this](WPARAM code) { m_seeking.OnSeekButton(MEDIA_SEEK_FORWARD, code); });
     On(WM_VDOPLY_TIME_PROG, [this](WPARAM code, LPARAM position) {
@@ -110,6 +112,14 @@ void CQV_VideoPlayerDlg::BindCommands()
 bool CQV_VideoPlayerDlg::IsTurned() const
 {
     return IsPlayerTurned();
+}
+
+DWORD CQV_VideoPlayerDlg::GetCurPos() const
+{
+    DWORD position = 0;
+    if (IsActive())
+        CQV_VideoAPI::GetCurrentPosition(position);
+    return position;
 }
 
 RECT CQV_VideoPlayerDlg::Placement() const
@@ -282,14 +292,14 @@ void CQV_VideoPlayerDlg::OnPopPubDlg(WPARAM param, LPARAM dialogId)
     // The other public dialogs draw on the main layer, which is shown for them; the video waits.
     const bool playing = m_nPlayState == MEDIA_PLAYER_PLAYING;
     if (playing)
-        To();
+        m_playback.To();
     HideConsole(true);
     FillBkgnd();
     CQV_DeviceAPI::HideMainOsd(false);
     CQV_Pub::PopPubDlg(m_hWnd, param, dialogId);
     CQV_DeviceAPI::HideMainOsd(true);
     if (playing)
-        To();
+        m_playback.To();
 }
 
 void CQV_VideoPlayerDlg::ShowAlarm(WPARAM param)
@@ -388,7 +398,7 @@ void CQV_VideoPlayerDlg::OnExtStorageAttach(WPARAM attached, LPARAM storage)
     // The index goes back to the top for the list; the close still records the video that played.
     m_szLostPath = CurrentPath();
     if (m_MsgBoxArray.GetMsgBoxCount() != 0)
-        OnStop(1);
+        m_playback.OnStop(1);
     else
         PostClose();
     m_uFileIndex = 0;
@@ -404,7 +414,7 @@ void CQV_VideoPlayerDlg::OnTimer(UINT id)
         KillTimer(kNextFileTimer);
         // Unless something else has started a file meanwhile.
         if (!IsActive())
-            To();
+            m_playback.To();
         return;
     }
     if (id == kDoubleTapTimer) {
@@ -484,7 +494,7 @@ void CQV_VideoPlayerDlg::OnCloseWnd(LPARAM)
     HidePopUps();
     m_ConsoleOSD.UnInit();
     if (IsActive())
-        OnStop(0);
+        m_playback.OnStop(0);
     CQV_FmAPI::PlayTransfer(0);
     Sleep(kCloseSettleMs);
     CQV_DeviceAPI::HideMainOsd(false);

@@ -22,6 +22,7 @@
 #include "core/lists/pop_menu.h"
 #include "platform/kernel/handle.h"
 #include "video/player/menus.h"
+#include "video/player/playback.h"
 #include "video/player/seeking.h"
 #include "video/player/tv_out.h"
 #include "video/video_ui.h"
@@ -58,6 +59,7 @@ public:
 
 private:
     friend class qv::video::Menus;
+    friend class qv::video::Playback;
     friend class qv::video::Seeking;
     friend class qv::video::TvOut;
 
@@ -89,17 +91,7 @@ private:
     std::u16string CurrentPath() const;
     DWORD Duration() const { return m_info.duration; }
 
-    // playback.cpp: starting, stopping and moving through the list
-    void To(LPARAM keepConsole = 0);
-    void PlayFromFile();
-    /// The indicator that turns while a file opens, in an overlay of its own where one can be made.
-    SYSBUSY_PARAM_EX PrepareBusy(SYSBUSY_ADVPM& look);
-    void EndBusy();
-    bool OnStop(int nShowState);
-    void OnPrevNextFile(bool next, WPARAM code, LPARAM automatic);
-    bool MoveByRepeatMode(bool next, bool manual);
-    void OnPlayerNotify();
-    void ErrorFileMsg();
+    // The state of play, which the parts share
     DWORD GetCurPos() const;
     bool IsActive() const { return m_nPlayState == MEDIA_PLAYER_PAUSED || m_nPlayState == MEDIA_PLAYER_PLAYING; }
 
@@ -168,6 +160,7 @@ private:
     qv::video::Seeking m_seeking{*this};
     qv::video::TvOut m_tvOut{*this};
     qv::video::Menus m_menus{*this};
+    qv::video::Playback m_playback{*this};
 
     CQV_DDOVERLAY m_ConsoleOSD;
     CQV_DDOVERLAY m_BusyOSD;
@@ -197,9 +190,6 @@ private:
     std::u16string m_szLostPath;
     MEDIA_PLAYER_STATE m_nPlayState = MEDIA_PLAYER_IDLE;
     NTDV_FILEINFO m_info;
-    /// Cleared by the engine's thread once it has decoded, and once the first picture shows.
-    std::shared_ptr<std::atomic<bool>> m_decodePending = std::make_shared<std::atomic<bool>>(false);
-    std::shared_ptr<std::atomic<bool>> m_displayPending = std::make_shared<std::atomic<bool>>(false);
     CQV_SysBusy m_SysBusy;
     CQV_AlarmSound m_AlarmSound;
 
@@ -209,7 +199,6 @@ private:
     int m_nConsoleY = 0;
     DWORD m_uConsoleHideCD = 0;
     WORD m_uPopMenuMaxLine = 0;
-    DWORD m_uErrorFileCount = 0;
     bool m_bDblClickArmed = false;
     bool m_bShowOnDblClickTimer = false;
     bool m_bSubtitleOn = true;

@@ -73,19 +73,19 @@ bool TvOut::OnTvOut(WPARAM code, LPARAM type)
     const bool restarts = g_VdoPlyUI.VDOPLY.ROTATE_MODE[1] == LCD_ROTATE_BY_HW_SW || TurnsThePanel();
     if (restarts) {
         const DWORD position = m_dlg.GetCurPos();
-        m_dlg.OnStop(0);
+        m_dlg.m_playback.OnStop(0);
         if (CQV_DeviceAPI::SetTvOutType(wanted))
             m_dlg.PostMessage(WM_VDOPLY_TVOUT_CHANGED, 0, static_cast<LPARAM>(position));
         else if (g_VdoPlyUI.VDOPLY.ROTATE_MODE[1] == LCD_ROTATE_BY_HW_SW)
-            m_dlg.To();
+            m_dlg.m_playback.To();
         return true;
     }
     const bool playing = m_dlg.m_nPlayState == MEDIA_PLAYER_PLAYING;
     if (playing)
-        m_dlg.To();
+        m_dlg.m_playback.To();
     const bool switched = CQV_DeviceAPI::SetTvOutType(wanted);
     if (playing)
-        m_dlg.To(1);
+        m_dlg.m_playback.To(1);
     if (switched)
         m_dlg.PostMessage(WM_VDOPLY_TVOUT_CHANGED, 0, 0);
     return true;
@@ -115,7 +115,7 @@ void TvOut::OnTvOutChanged(DWORD position)
     if (mode == LCD_ROTATE_BY_HW_SW) {
         m_dlg.RotateLCD(!IsOnTv());
         RebuildConsoleOSD(true);
-        m_dlg.To();
+        m_dlg.m_playback.To();
         m_dlg.m_seeking.SeekTo(position);
         m_dlg.SetVideoWindow(m_dlg.CurrentFitValue(), true);
         return;
@@ -154,7 +154,7 @@ void TvOut::OnTvOutChanged(DWORD position)
     }
     // The screen's window takes the new shape, so that touches reach it everywhere.
     ::MoveWindow(m_dlg.m_hWnd, m_dlg.Placement());
-    m_dlg.To();
+    m_dlg.m_playback.To();
     m_dlg.m_seeking.SeekTo(position);
     if (m_dlg.m_SubtitleOSD.IsValid())
         m_dlg.ShowExtSubtitleOSD(true);
