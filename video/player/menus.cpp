@@ -121,7 +121,7 @@ bool Menus::InitPopMenu()
                 OnFitMode(CTL_NOTIFY_CHANGED, values[index]);
             } else if (event == CTL_NOTIFY_CLICK && index >= 0) {
                 g_VdoPlySetting.FIT_MODE_ID = m_dlg.m_uFitIndex = static_cast<DWORD>(index);
-                m_dlg.HideConsole();
+                m_dlg.m_console.HideConsole();
                 m_dlg.SetSubtitleFontSize();
             } else if (event == CTL_NOTIFY_CANCEL && m_dlg.m_uFitIndex < values.size()) {
                 OnFitMode(CTL_NOTIFY_CHANGED, values[m_dlg.m_uFitIndex]);
@@ -158,16 +158,16 @@ void Menus::OpenMenu(CQV_PopMenuData& menu)
     if (m_dlg.m_PopMenu.AttachPopMenuData(&menu, &rect)) {
         m_dlg.m_PopMenu.Hide(false, false);
         m_dlg.m_PopMenu.Update();
-        m_dlg.ShowConsole();
+        m_dlg.m_console.ShowConsole();
     }
 }
 
 void Menus::OnPopMenu()
 {
-    if (!InitPopMenu() || m_dlg.IsBoxShown())
+    if (!InitPopMenu() || m_dlg.m_console.IsBoxShown())
         return;
     if (m_dlg.m_ConsoleOSD.IsShown() && !m_dlg.m_PopMenu.IsHidden()) {
-        m_dlg.HidePopUps();
+        m_dlg.m_console.HidePopUps();
         return;
     }
 
@@ -252,7 +252,7 @@ void Menus::OnPopMenuNotify()
     CQV_PopMenuData* level = m_dlg.m_PopMenu.GetActivePopMenu();
     POPMENU_ITEM item;
     if (level == nullptr || !level->GetFocusedItem(item)) {
-        m_dlg.HidePopUps();
+        m_dlg.m_console.HidePopUps();
         return;
     }
     const int n = level->GetFocusedItemID();
@@ -263,7 +263,7 @@ void Menus::OnPopMenuNotify()
     case WM_VDOPLY_TVOUT:
         if (static_cast<std::size_t>(n) < m_dlg.m_tvOut.Types().size()
             && m_dlg.m_tvOut.Types()[n] != CQV_DeviceAPI::GetTvOutType()) {
-            m_dlg.HideConsole();
+            m_dlg.m_console.HideConsole();
             m_dlg.PostMessage(WM_VDOPLY_TVOUT, CTL_NOTIFY_CHANGED, m_dlg.m_tvOut.Types()[n]);
         }
         break;
@@ -283,7 +283,7 @@ void Menus::OnPopMenuNotify()
         m_dlg.PostMessage(item.ID, CTL_NOTIFY_CHANGED, n);
         break;
     case WM_VDOPLY_CAPTURE:
-        m_dlg.HideConsole();
+        m_dlg.m_console.HideConsole();
         m_dlg.PostMessage(WM_VDOPLY_CAPTURE, CTL_NOTIFY_CHANGED);
         break;
     case WM_VDOPLY_AUDIO_TRACK:
@@ -303,7 +303,7 @@ void Menus::OnPopMenuNotify()
         m_dlg.PostMessage(item.ID, CTL_NOTIFY_CLICK);
         break;
     }
-    m_dlg.HidePopUps();
+    m_dlg.m_console.HidePopUps();
 }
 
 void Menus::OnRepeatMode(WPARAM code, LPARAM value)
@@ -314,9 +314,9 @@ void Menus::OnRepeatMode(WPARAM code, LPARAM value)
         g_VdoPlySetting.REPEAT_MODE = static_cast<DWORD>(value) % 5;
     else
         return;
-    m_dlg.UpdateSettingButtons(true);
+    m_dlg.m_console.UpdateSettingButtons(true);
     if (code == CTL_NOTIFY_CLICK)
-        m_dlg.ShowPressedSetting();
+        m_dlg.m_console.ShowPressedSetting();
 }
 
 void Menus::OnFitMode(WPARAM code, LPARAM value)
@@ -344,7 +344,7 @@ void Menus::OnFitMode(WPARAM code, LPARAM value)
     m_dlg.SetSubtitleFontSize();
     if (const auto at = std::find(fits.begin(), fits.end(), fit); at != fits.end())
         g_VdoPlySetting.FIT_MODE_ID = static_cast<DWORD>(at - fits.begin());
-    m_dlg.UpdateSettingButtons(true);
+    m_dlg.m_console.UpdateSettingButtons(true);
 }
 
 void Menus::OnSubtitleFont(WPARAM code, LPARAM value)
@@ -380,9 +380,9 @@ void Menus::OnSubtitleFont(WPARAM code, LPARAM value)
     }
     if (applyTrack)
         CQV_VideoAPI::SetSubPicLangIndex(m_dlg.m_bSubtitleOn ? m_dlg.m_nSubtitleIndex : NTDV_SUBTITLE_OFF);
-    m_dlg.UpdateSettingButtons(true);
+    m_dlg.m_console.UpdateSettingButtons(true);
     if (code == CTL_NOTIFY_CLICK)
-        m_dlg.ShowPressedSetting();
+        m_dlg.m_console.ShowPressedSetting();
 }
 
 void Menus::OnSubtitleColor(WPARAM code, LPARAM value)
@@ -408,7 +408,7 @@ void Menus::OnTimePlay()
         text = TimeText(TimeEditCheck(ParseTime(text), greatest));
         return true;
     };
-    m_dlg.HidePopUps();
+    m_dlg.m_console.HidePopUps();
     if (!m_dlg.m_EditNum.IsValid()) {
         constexpr std::size_t kLongestTime = 8;
         const int width = g_pCoreUI->EDITNUM.BKGND_CX;
@@ -427,13 +427,13 @@ void Menus::OnTimePlay()
     m_dlg.m_EditNum.SetEditorFocusID(kSecondsField);
     m_dlg.m_EditNum.Hide(false);
     m_dlg.m_EditNum.Update();
-    m_dlg.ShowConsole();
+    m_dlg.m_console.ShowConsole();
 }
 
 void Menus::OnEditNumOK()
 {
-    m_dlg.HideConsole();
-    m_dlg.HidePopUps();
+    m_dlg.m_console.HideConsole();
+    m_dlg.m_console.HidePopUps();
     const DWORD time = std::min(ParseTime(m_szTimeText).Milliseconds(), m_dlg.Duration() - kLatestBeforeEnd);
     if (m_dlg.m_nPlayState == MEDIA_PLAYER_PAUSED)
         m_dlg.m_playback.To();
@@ -451,9 +451,9 @@ void Menus::OnBalance(WPARAM code, LPARAM value)
     else
         return;
     CQV_DeviceAPI::SetVolume(g_PubSetting.VOLUME, static_cast<VOLUME_BALANCE>(balance));
-    m_dlg.SetButtonImages(VDO_BTN_BALANCE, IDB_VDO_BALANCE_STEREO + 2 * balance, true);
+    m_dlg.m_console.SetButtonImages(VDO_BTN_BALANCE, IDB_VDO_BALANCE_STEREO + 2 * balance, true);
     if (code == CTL_NOTIFY_CLICK)
-        m_dlg.ShowPressedSetting();
+        m_dlg.m_console.ShowPressedSetting();
 }
 
 void Menus::OnFmTransfer()

@@ -61,9 +61,9 @@ void Playback::To(LPARAM keepConsole)
             return;
         m_dlg.m_nPlayState = MEDIA_PLAYER_PLAYING;
         CQV_Pub::DisableAutoStandby(true);
-        if (keepConsole != 1 && !m_dlg.IsBoxShown())
-            m_dlg.HideConsole();
-        m_dlg.UpdatePlayButton(true);
+        if (keepConsole != 1 && !m_dlg.m_console.IsBoxShown())
+            m_dlg.m_console.HideConsole();
+        m_dlg.m_console.UpdatePlayButton(true);
         m_dlg.m_TimeProg.DisableModify(false);
         return;
     }
@@ -73,19 +73,19 @@ void Playback::To(LPARAM keepConsole)
             return;
         m_dlg.m_nPlayState = MEDIA_PLAYER_PAUSED;
         CQV_Pub::DisableAutoStandby(false);
-        m_dlg.ShowConsole();
-        m_dlg.UpdatePlayButton(true);
+        m_dlg.m_console.ShowConsole();
+        m_dlg.m_console.UpdatePlayButton(true);
         m_dlg.m_TimeProg.DisableModify(true);
         return;
     }
 
     // The start of the current file: questions about the one before it are void now.
-    while (m_dlg.IsBoxShown() && m_dlg.m_MsgBoxArray.GetMsgBoxCount() != 0)
-        m_dlg.OnMsgBoxNotify(MSGBOX_BTN_RIGHT, false);
+    while (m_dlg.m_console.IsBoxShown() && m_dlg.m_MsgBoxArray.GetMsgBoxCount() != 0)
+        m_dlg.m_console.OnMsgBoxNotify(MSGBOX_BTN_RIGHT, false);
     // The editor goes with the file it was opened on, and so does its picture in the console.
     if (m_dlg.m_EditNum.IsValid() && !m_dlg.m_EditNum.IsHidden()) {
         m_dlg.m_EditNum.Hide(true);
-        m_dlg.RedrawConsole();
+        m_dlg.m_console.RedrawConsole();
     }
     m_dlg.m_uResumePos = m_dlg.GetBookMark(true);
     const bool consoleOffOnTv = !g_VdoPlyUI.VDOPLY.VDO_TVOUT_SHOW_CONSOL && CQV_DeviceAPI::GetTvOutType() != TVOUT_LCD
@@ -101,7 +101,7 @@ void Playback::To(LPARAM keepConsole)
     if (!flags[kResumeDefaultNo])
         mode |= MSGBOX_FOCUS_FIRST;
     if (g_PubUI.COM.OSD_ONLY_FOR_CONSOLE) {
-        m_dlg.HideConsole();
+        m_dlg.m_console.HideConsole();
         m_dlg.FillBkgnd();
         CQV_DeviceAPI::HideMainOsd(false);
         const int answer = CQV_MsgBoxDlg::MessageBox(g_AppLangIni, "MESSAGE", "PLAY_FROM_BOOKMARK", mode, m_dlg.m_hWnd);
@@ -114,14 +114,14 @@ void Playback::To(LPARAM keepConsole)
         return;
     }
     m_dlg.DetachConsole();
-    m_dlg.ShowConsole(true);
-    m_dlg.ShowMsgBox(VDO_MSGBOX_RESUME, OwnText("MESSAGE", "PLAY_FROM_BOOKMARK"), mode);
+    m_dlg.m_console.ShowConsole(true);
+    m_dlg.m_console.ShowMsgBox(VDO_MSGBOX_RESUME, OwnText("MESSAGE", "PLAY_FROM_BOOKMARK"), mode);
 }
 
 void Playback::PlayFromFile()
 {
-    m_dlg.Rearm();
-    m_dlg.HideConsole(true);
+    m_dlg.m_console.Rearm();
+    m_dlg.m_console.HideConsole(true);
     SYSBUSY_ADVPM look;
     const SYSBUSY_PARAM_EX busy = PrepareBusy(look);
 
@@ -189,7 +189,7 @@ void Playback::PlayFromFile()
     m_uErrorFileCount = 0;
     m_dlg.AttachConsole();
     m_dlg.UpdateFileTexts();
-    m_dlg.UpdatePlayButton(true);
+    m_dlg.m_console.UpdatePlayButton(true);
     m_dlg.m_TimeProg.DisableModify(false);
     CQV_Pub::DisableAutoStandby(true);
 }
@@ -234,7 +234,7 @@ bool Playback::OnStop(int nShowState)
     if (nShowState != 0)
         m_dlg.UpdateTimeProg(true);
     if (nShowState > 0)
-        m_dlg.UpdatePlayButton(true);
+        m_dlg.m_console.UpdatePlayButton(true);
     CQV_Pub::DisableAutoStandby(false);
     return true;
 }
@@ -254,7 +254,7 @@ void Playback::OnPrevNextFile(bool next, WPARAM code, LPARAM automatic)
 {
     const MEDIA_SEEK_DIRECTION direction = next ? MEDIA_SEEK_FORWARD : MEDIA_SEEK_BACKWARD;
     if (code == CTL_NOTIFY_LONG_PRESS) {
-        m_dlg.Rearm();
+        m_dlg.m_console.Rearm();
         if (m_dlg.m_seeking.Direction() == MEDIA_SEEK_NONE && m_dlg.m_nPlayState == MEDIA_PLAYER_PLAYING
             && m_dlg.Duration() != 0) {
             m_dlg.m_seeking.ShowSeekOnFileButton(direction, true, true);
@@ -263,7 +263,7 @@ void Playback::OnPrevNextFile(bool next, WPARAM code, LPARAM automatic)
         return;
     }
     if (code == CTL_NOTIFY_LONG_PRESS_END) {
-        m_dlg.Rearm();
+        m_dlg.m_console.Rearm();
         if (m_dlg.m_seeking.Direction() != MEDIA_SEEK_NONE && m_dlg.IsActive() && m_dlg.Duration() != 0) {
             m_dlg.m_seeking.ShowSeekOnFileButton(direction, false, true);
             m_dlg.m_seeking.EndSeek(true);
@@ -279,7 +279,7 @@ void Playback::OnPrevNextFile(bool next, WPARAM code, LPARAM automatic)
         return;
     CQV_Pub::DisableUserOper(USER_OPER_ALL);
     if (m_dlg.m_StateIcon.IsValid()) {
-        m_dlg.ShowConsole();
+        m_dlg.m_console.ShowConsole();
         m_dlg.ShowStateText(next ? IDB_VDO_NEXT_FILE : IDB_VDO_PREV_FILE,
                             PublicText("MEDIA_STATE", next ? "NEXT_FILE" : "PREV_FILE"), 0);
     }
@@ -312,8 +312,8 @@ void Playback::OnPlayerNotify()
         return;
     case NTDV_NOTIFY_VIDEO_DISPLAY_READY:
         qv::Log("CQV_VideoPlayerDlg::OnPlayerNotify: NTDV_NOTIFY_VIDEO_DISPLAY_READY!\r\n");
-        if (m_dlg.m_ConsoleOSD.IsShown() && !m_dlg.IsBoxShown())
-            m_dlg.HideConsole();
+        if (m_dlg.m_ConsoleOSD.IsShown() && !m_dlg.m_console.IsBoxShown())
+            m_dlg.m_console.HideConsole();
         if (m_dlg.m_SubtitleOSD.IsValid()) {
             m_dlg.ShowExtSubtitleOSD(false);
             m_dlg.ShowExtSubtitleOSD(true);
@@ -336,7 +336,7 @@ void Playback::ErrorFileMsg()
     m_uErrorFileCount = 0;
 
     if (g_PubUI.COM.OSD_ONLY_FOR_CONSOLE) {
-        m_dlg.HideConsole();
+        m_dlg.m_console.HideConsole();
         m_dlg.FillBkgnd();
         CQV_DeviceAPI::HideMainOsd(false);
         CQV_MsgBoxDlg::MessageBox(PublicText("MESSAGE", key), MSGBOX_OK, m_dlg.m_hWnd);
@@ -351,9 +351,9 @@ void Playback::ErrorFileMsg()
         UINT mode = kAskMode | countdown;
         if (!flags[kDefaultNo])
             mode |= MSGBOX_FOCUS_FIRST;
-        m_dlg.ShowMsgBox(VDO_MSGBOX_UNSUPPORTED_ASK, PublicText("MESSAGE", key + "_ASK"), mode);
+        m_dlg.m_console.ShowMsgBox(VDO_MSGBOX_UNSUPPORTED_ASK, PublicText("MESSAGE", key + "_ASK"), mode);
     } else {
-        m_dlg.ShowMsgBox(VDO_MSGBOX_UNSUPPORTED_FILE, PublicText("MESSAGE", key), MSGBOX_OK | countdown);
+        m_dlg.m_console.ShowMsgBox(VDO_MSGBOX_UNSUPPORTED_FILE, PublicText("MESSAGE", key), MSGBOX_OK | countdown);
     }
 }
 

@@ -84,7 +84,7 @@ void CQV_VideoPlayerDlg::BindCommands()
         m_seeking.SeekTo(std::max(static_cast<DWORD>(position), kEarliest));
         UpdateTimeProg(true);
     });
-    OnClick(WM_VDOPLY_MSGBOX, [this](LPARAM button) { OnMsgBoxNotify(button); });
+    OnClick(WM_VDOPLY_MSGBOX, [this](LPARAM button) { m_console.OnMsgBoxNotify(button); });
     OnClick(WM_PUB_POP_MENU, [this] { m_menus.OnPopMenu(); });
     OnClick(WM_VDOPLY_POPMENU, [this] { m_menus.OnPopMenuNotify(); });
     On(WM_VDOPLY_REPEAT, [this](WPARAM code, LPARAM value) { m_menus.OnRepeatMode(code, value); });
@@ -97,7 +97,7 @@ void CQV_VideoPlayerDlg::BindCommands()
     OnClick(WM_VDOPLY_BOOKMARK, [] { g_VdoPlySetting.PLAY_BOOKMARK = !g_VdoPlySetting.PLAY_BOOKMARK; });
     OnClick(WM_VDOPLY_TIME_PLAY, [this] { m_menus.OnTimePlay(); });
     OnClick(WM_VDOPLY_EDIT_OK, [this] { m_menus.OnEditNumOK(); });
-    OnClick(WM_VDOPLY_EDIT_CANCEL, [this] { HidePopUps(); });
+    OnClick(WM_VDOPLY_EDIT_CANCEL, [this] { m_console.HidePopUps(); });
     OnClick(WM_PUB_FILE_ATTRIBUTE, [this] { OnShowFileInfo(); });
     On(WM_PUB_EXT_STORAGE_ATTACH, &CQV_VideoPlayerDlg::OnExtStorageAttach);
     On(WM_VDOPLY_TVOUT, [this](WPARAM code, LPARAM type) { return !m_tvOut.OnTvOut(code, type); });
@@ -122,6 +122,11 @@ DWORD CQV_VideoPlayerDlg::GetCurPos() const
     return position;
 }
 
+bool CQV_VideoPlayerDlg::HandleMessage(MSG& msg)
+{
+    return m_console.HandleInput(msg);
+}
+
 RECT CQV_VideoPlayerDlg::Placement() const
 {
     return RECT::At(g_PubUI.LCD.POS, {m_nScreenCx, m_nScreenCy});
@@ -144,7 +149,7 @@ bool CQV_VideoPlayerDlg::InitControls()
     if (!Step("InitWindow", InitWindow()))
         return false;
     InitStateIcon();
-    if (!Step("InitContainer", InitContainer()) || !(keepsDisplay || Step("RotateLCD", RotateLCD(true)))
+    if (!Step("InitContainer", m_console.InitContainer()) || !(keepsDisplay || Step("RotateLCD", RotateLCD(true)))
         || !Step("InitConsoleOSD", InitConsoleOSD()))
         return false;
 
@@ -250,18 +255,19 @@ void CQV_VideoPlayerDlg::UpdateTimeProg(bool redraw)
 
 void CQV_VideoPlayerDlg::OnShowFileInfo()
 {
-    ShowMsgBox(VDO_MSGBOX_FILE_INFO, FileInfoText(m_info, CurrentPath()), kFileInfoMode);
+    m_console.ShowMsgBox(VDO_MSGBOX_FILE_INFO, FileInfoText(m_info, CurrentPath()), kFileInfoMode);
 }
 
 void CQV_VideoPlayerDlg::OnPopPubDlg(WPARAM param, LPARAM dialogId)
 {
     constexpr LPARAM kVolumeDialogs[] = {PUB_DLG_VOLUME, PUB_DLG_OWN_VOLUME};
     if (std::ranges::find(kVolumeDialogs, dialogId) != std::end(kVolumeDialogs)) {
-        if (m_Volume.IsSuppressible() && m_Volume.CheckBkSizeByMode() && m_Volume.IsHidden() && !IsBoxShown()) {
-            HidePopUps();
+        if (m_Volume.IsSuppressible() && m_Volume.CheckBkSizeByMode() && m_Volume.IsHidden()
+            && !m_console.IsBoxShown()) {
+            m_console.HidePopUps();
             m_Volume.Hide(false);
             m_Volume.Update();
-            ShowConsole();
+            m_console.ShowConsole();
         }
         return;
     }
@@ -273,8 +279,8 @@ void CQV_VideoPlayerDlg::OnPopPubDlg(WPARAM param, LPARAM dialogId)
             CQV_Pub::PostMessageToWindow(WM_PUB_PUB_DLG_DONE, {}, PUB_DLG_TOP_MSG_BOX);
         const qv::TopMessageRequest request = qv::TopMessageRequest::From(param);
         if (request.message < TOP_MSG_COUNT)
-            ShowMsgBox(VDO_MSGBOX_TOP_MESSAGE, CQV_TopMsgBoxDlg::GetText(request.message), request.style,
-                       request.onlyOnce);
+            m_console.ShowMsgBox(VDO_MSGBOX_TOP_MESSAGE, CQV_TopMsgBoxDlg::GetText(request.message), request.style,
+                                 request.onlyOnce);
         return;
     }
     case PUB_DLG_ALARM:
@@ -293,7 +299,7 @@ void CQV_VideoPlayerDlg::OnPopPubDlg(WPARAM param, LPARAM dialogId)
     const bool playing = m_nPlayState == MEDIA_PLAYER_PLAYING;
     if (playing)
         m_playback.To();
-    HideConsole(true);
+    m_console.HideConsole(true);
     FillBkgnd();
     CQV_DeviceAPI::HideMainOsd(false);
     CQV_Pub::PopPubDlg(m_hWnd, param, dialogId);
@@ -304,7 +310,7 @@ void CQV_VideoPlayerDlg::OnPopPubDlg(WPARAM param, LPARAM dialogId)
 
 void CQV_VideoPlayerDlg::ShowAlarm(WPARAM param)
 {
-    ShowMsgBox(VDO_MSGBOX_ALARM, CQV_AlarmDlg::ArrivedText(static_cast<DWORD>(param)), MSGBOX_TEXT_LEFT);
+    m_console.ShowMsgBox(VDO_MSGBOX_ALARM, CQV_AlarmDlg::ArrivedText(static_cast<DWORD>(param)), MSGBOX_TEXT_LEFT);
     m_AlarmSound.StartPlay(m_hWnd);
 }
 
@@ -317,7 +323,8 @@ void CQV_VideoPlayerDlg::OnUsbAttached()
     else if (g_PubUI.USB_CONNECT.AUTO_CONNECT == kConnectAtOnce)
         CQV_Pub::PostMessageToWindow(WM_PUB_USB_CONNECT);
     else
-        ShowMsgBox(VDO_MSGBOX_USB, PublicText("MESSAGE", "USB_ATTACHED"), MSGBOX_YES_NO | MSGBOX_ICON_QUESTION, true);
+        m_console.ShowMsgBox(VDO_MSGBOX_USB, PublicText("MESSAGE", "USB_ATTACHED"),
+                             MSGBOX_YES_NO | MSGBOX_ICON_QUESTION, true);
 }
 
 bool CQV_VideoPlayerDlg::InitVolume()
@@ -372,19 +379,19 @@ bool CQV_VideoPlayerDlg::HandleVolume(MSG& msg)
 {
     if (!IsVolumePopUpShown())
         return false;
-    MSG shifted = InOverlay(msg);
+    MSG shifted = m_console.InOverlay(msg);
     const bool outside = msg.message == WM_LBUTTONDOWN && !m_Volume.GetRect().Contains(PointFromLParam(shifted.lParam));
     if (outside || (PUB_IsKeyMessage(msg) && msg.wParam == APP_KEY_ESC)) {
         if (msg.message != WM_KEYDOWN)
-            HidePopUps();
+            m_console.HidePopUps();
         return true;
     }
     if (m_Volume.HandleKeyMessage(msg)) {
-        Rearm();
+        m_console.Rearm();
         return true;
     }
     if (m_Volume.PreTranslateMessage(shifted)) {
-        Rearm();
+        m_console.Rearm();
         return true;
     }
     return PUB_IsTouchMessage(msg) || PUB_IsKeyMessage(msg);
@@ -422,7 +429,7 @@ void CQV_VideoPlayerDlg::OnTimer(UINT id)
         if (m_bDblClickArmed) {
             m_bDblClickArmed = false;
             if (m_bShowOnDblClickTimer && !m_ConsoleOSD.IsShown())
-                ShowConsole();
+                m_console.ShowConsole();
         }
         return;
     }
@@ -437,9 +444,9 @@ void CQV_VideoPlayerDlg::OnTimer(UINT id)
     constexpr LPARAM kNoButton = MSGBOX_BTN_RIGHT;
     const USB_STATE usb = CQV_DeviceAPI::GetUsbState();
     if (m_MsgBoxArray.CheckLastMsgBoxID(VDO_MSGBOX_USB) && (usb == USB_STATE_DETACHED || usb == USB_STATE_CHARGER))
-        OnMsgBoxNotify(kNoButton);
+        m_console.OnMsgBoxNotify(kNoButton);
     if (m_MsgBoxArray.GetCountDown() != 0 && m_MsgBoxArray.CountDown(period) == 0)
-        OnMsgBoxNotify(m_MsgBoxArray.GetFocusedBtnID());
+        m_console.OnMsgBoxNotify(m_MsgBoxArray.GetFocusedBtnID());
     if (m_AlarmSound.IsRunning())
         m_AlarmSound.CountDown(period);
     if (m_uStateTextCD != 0) {
@@ -459,14 +466,15 @@ void CQV_VideoPlayerDlg::OnTimer(UINT id)
         UpdateTimeProg(true);
     if (!m_PopMenu.IsHidden())
         m_PopMenu.ScrollFocusedItem();
-    if (g_PubUI.OSD.CONSOLE_HIDE_CD == 0 || IsBoxShown() || !m_EditNum.IsHidden() || CQV_Gesture::IsTouchDown())
+    if (g_PubUI.OSD.CONSOLE_HIDE_CD == 0 || m_console.IsBoxShown() || !m_EditNum.IsHidden()
+        || CQV_Gesture::IsTouchDown())
         return;
     if (m_uConsoleHideCD > period) {
         m_uConsoleHideCD -= period;
         return;
     }
-    HideConsole();
-    Rearm();
+    m_console.HideConsole();
+    m_console.Rearm();
 }
 
 void CQV_VideoPlayerDlg::OnCloseWnd(LPARAM)
@@ -491,7 +499,7 @@ void CQV_VideoPlayerDlg::OnCloseWnd(LPARAM)
     KillTimer(kUpdateTimer);
     KillTimer(kDoubleTapTimer);
     KillTimer(kNextFileTimer);
-    HidePopUps();
+    m_console.HidePopUps();
     m_ConsoleOSD.UnInit();
     if (IsActive())
         m_playback.OnStop(0);

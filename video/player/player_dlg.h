@@ -21,6 +21,7 @@
 #include "core/graphics/ibitmap.h"
 #include "core/lists/pop_menu.h"
 #include "platform/kernel/handle.h"
+#include "video/player/console.h"
 #include "video/player/menus.h"
 #include "video/player/playback.h"
 #include "video/player/seeking.h"
@@ -58,6 +59,7 @@ public:
     DWORD FileIndex() const { return m_uFileIndex; }
 
 private:
+    friend class qv::video::Console;
     friend class qv::video::Menus;
     friend class qv::video::Playback;
     friend class qv::video::Seeking;
@@ -70,6 +72,7 @@ private:
     void EraseBkgnd() override;
     void OnTimer(UINT id) override;
     void OnCloseWnd(LPARAM) override;
+    bool HandleMessage(MSG& msg) override;
     void BindCommands();
     bool IsTurned() const;
     bool InitWindow();
@@ -114,36 +117,6 @@ private:
     /// Forgets the line and releases the overlay.
     void DropExtSubtitleOSD();
 
-    // console.cpp: the console, its boxes and its input
-    bool InitContainer();
-    void AddConsoleButton(VDO_CONSOLE_BTN row);
-    bool InitTimeProg();
-    void MoveKeyFocus();
-    void ShowConsole(bool now = false);
-    void HideConsole(bool now = false);
-    /// Hides the console with what stands over it; true when it was shown.
-    bool FadeConsoleAway(bool now = false);
-    void Rearm();
-    void UpdatePlayButton(bool redraw);
-    void SetButtonImages(VDO_CONSOLE_BTN row, UINT normal, bool redraw);
-    void UpdateSettingButtons(bool redraw);
-    /// After a setting button was pressed from the keys: the state icon tells the new value.
-    void ShowPressedSetting();
-    void ShowMsgBox(UINT id, std::u16string_view text, UINT mode, bool unique = false);
-    /// `startsFile`: the answer to the resume question starts the file, unless another start is under way.
-    void OnMsgBoxNotify(LPARAM button, bool startsFile = true);
-    void HidePopUps();
-    /// Draws the frame and the buttons again, over what a pop-up has left.
-    void RedrawConsole();
-    bool IsBoxShown() const { return m_MsgBoxArray.IsValid() && !m_MsgBoxArray.IsHidden(); }
-    bool HandleMessage(MSG& msg) override;
-    bool HandlePopUps(MSG& msg);
-    bool HandleVolumeKey(const MSG& msg);
-    bool HandleKeyDown(const MSG& msg);
-    bool HandleKeyUp(const MSG& msg);
-    bool HandleConsoleTouch(MSG& msg);
-    MSG InOverlay(MSG msg) const;
-
     // state_icon.cpp
     void InitStateIcon();
     void UpdateStateIcon(bool redraw, bool showState);
@@ -157,6 +130,7 @@ private:
 
     // ---- The parts, each of which owns one concern. They go first, so that they go last: what the menus
     // hold stays until the menu that shows it has gone.
+    qv::video::Console m_console{*this};
     qv::video::Seeking m_seeking{*this};
     qv::video::TvOut m_tvOut{*this};
     qv::video::Menus m_menus{*this};
@@ -165,7 +139,6 @@ private:
     CQV_DDOVERLAY m_ConsoleOSD;
     CQV_DDOVERLAY m_BusyOSD;
     CQV_DDOVERLAY m_SubtitleOSD;
-    CQV_IBitmap m_ConsoleBkgnd;
     CQV_PopMenu m_PopMenu;
     CQV_Window m_Window;
     CQV_TimeProg m_TimeProg;
@@ -180,7 +153,6 @@ private:
     CQV_Button m_FileNameBtn;
     CQV_Button m_SubtitleBtn;
     std::u16string m_szSubtitleText;
-    int m_nSavedFocus = 0;
     int m_nTimeProgCtnID = -1;
     int m_nStateIconCtnID = -1;
 

@@ -64,7 +64,7 @@ void Seeking::ShowSeekOnFileButton(MEDIA_SEEK_DIRECTION direction, bool seeking,
     const bool backward = direction == MEDIA_SEEK_BACKWARD;
     const UINT image = seeking ? (backward ? IDB_VDO_SEEK_PREV : IDB_VDO_SEEK_NEXT)
                                : (backward ? IDB_VDO_PREV_FILE : IDB_VDO_NEXT_FILE);
-    m_dlg.SetButtonImages(backward ? VDO_BTN_PREV_FILE : VDO_BTN_NEXT_FILE, image, redraw);
+    m_dlg.m_console.SetButtonImages(backward ? VDO_BTN_PREV_FILE : VDO_BTN_NEXT_FILE, image, redraw);
 }
 
 void Seeking::EndSeek(bool apply)

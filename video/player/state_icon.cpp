@@ -111,7 +111,7 @@ void CQV_VideoPlayerDlg::UpdateStateIcon(bool redraw, bool showState)
             if (!m_StateIcon.IsHidden()) {
                 m_StateIcon.Hide(true);
                 if (redraw)
-                    RedrawConsole();
+                    m_console.RedrawConsole();
             }
             return;
         }
@@ -138,8 +138,8 @@ void CQV_VideoPlayerDlg::RedrawStateIcon(bool redraw, bool showConsole)
         if (m_nStateIconCtnID >= 0)
             m_Container.UpdateControl(m_ConsoleOSD.GetHDC(), m_nStateIconCtnID);
         else
-            RedrawConsole(); // the icon's text changes its width: what it covered before is drawn anew
+            m_console.RedrawConsole(); // the icon's text changes its width: what it covered before is drawn anew
     }
     if (showConsole)
-        ShowConsole();
+        m_console.ShowConsole();
 }

@@ -62,12 +62,12 @@ bool TvOut::OnTvOut(WPARAM code, LPARAM type)
     const bool hdmi = CQV_DeviceAPI::IsInHdmiMode(wanted);
     if ((hdmi && !CQV_DeviceAPI::CheckHDMI())
         || (CQV_DeviceAPI::IsInTvOutMode(wanted) && !CQV_DeviceAPI::CheckTvOut())) {
-        m_dlg.ShowMsgBox(VDO_MSGBOX_CABLE_MISSING, PublicText("MESSAGE", hdmi ? "HDMI_DETACHED" : "TVOUT_DETACHED"),
-                         MSGBOX_OK, true);
+        m_dlg.m_console.ShowMsgBox(VDO_MSGBOX_CABLE_MISSING,
+                                   PublicText("MESSAGE", hdmi ? "HDMI_DETACHED" : "TVOUT_DETACHED"), MSGBOX_OK, true);
         return true;
     }
-    if (!m_dlg.IsBoxShown())
-        m_dlg.HideConsole();
+    if (!m_dlg.m_console.IsBoxShown())
+        m_dlg.m_console.HideConsole();
     // Where the panel turns with the output, the console's surface is made anew: playback stops and
     // starts again where it was. Otherwise it only pauses while the output changes.
     const bool restarts = g_VdoPlyUI.VDOPLY.ROTATE_MODE[1] == LCD_ROTATE_BY_HW_SW || TurnsThePanel();
@@ -96,7 +96,7 @@ void TvOut::RebuildConsoleOSD(bool frameInConsole)
     m_dlg.m_ConsoleOSD.UnInit();
     m_dlg.DropExtSubtitleOSD();
     if (!m_dlg.InitConsoleOSD()) {
-        qv::Log("CQV_VideoPlayerDlg::OnTvOutChanged: m_dlg.InitConsoleOSD() return FALSE!\r\n");
+        qv::Log("CQV_VideoPlayerDlg::OnTvOutChanged: InitConsoleOSD() return FALSE!\r\n");
         return;
     }
     m_dlg.m_bFrameInConsole = frameInConsole;
