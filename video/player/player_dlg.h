@@ -1,6 +1,20 @@
 // The play screen: one video of a folder's list over the whole screen, with a console that shows on
 // a touch or a key and hides itself again. It plays through the media engine, moves on by the repeat
 // mode, offers to resume where a video was left, and seeks while a key or button is held.
+//
+// The dialog itself starts up, keeps the window, the overlays and the controls, and holds the state of
+// play. The work of each concern is done by one of its parts (qv::video), each of which holds a
+// reference to the dialog and reads the state that the parts share from it.
+//
+// player_dlg.cpp        start, the timer, the texts, the volume, the bookmarks and closing
+// video_window.cpp      the video window, the console overlay and the subtitle size
+// subtitle_osd.cpp      the overlay of an external subtitle line
+// state_icon.cpp        the state icon and its passing texts
+// console.h             the console, its buttons and boxes, and the screen's input
+// menus.h               the pop-up menu and the settings it changes; playing from a typed time
+// playback.h            starting, stopping and moving through the list
+// seeking.h             seeking while a key or a button is held
+// tv_out.h              the television output
 #pragma once
 
 #include "apppub/dialogs/alarm_sound.h"
@@ -17,10 +31,7 @@
 #include "core/frame/sys_busy.h"
 #include "core/frame/window.h"
 #include "core/graphics/dd_overlay.h"
-#include "core/graphics/ddraw_hdc.h"
-#include "core/graphics/ibitmap.h"
 #include "core/lists/pop_menu.h"
-#include "platform/kernel/handle.h"
 #include "video/player/console.h"
 #include "video/player/menus.h"
 #include "video/player/playback.h"
@@ -28,9 +39,7 @@
 #include "video/player/tv_out.h"
 #include "video/video_ui.h"
 
-#include <atomic>
 #include <memory>
-#include <mutex>
 #include <optional>
 
 class CQV_FileManage;
