@@ -43,7 +43,7 @@ public:
     void OnMsgBoxNotify(LPARAM button, bool startsFile = true);
     bool IsBoxShown() const;
 
-    /// Every message the screen gets, once the frame has taken its own.
+    /// Keys, touches and the controls' own filters, as the dialog is given them; true consumes the message.
     bool HandleInput(MSG& msg);
     /// The message with its point moved into the console overlay.
     MSG InOverlay(MSG msg) const;

@@ -17,7 +17,7 @@ public:
 
     /// Plays, pauses or resumes; `keepConsole` leaves the console as it stands.
     void To(LPARAM keepConsole = 0);
-    /// Opens the list's current file and starts it, from its resume point where one is kept.
+    /// Opens the list's current file and starts it, from the position to resume from where one is set.
     void PlayFromFile();
     bool OnStop(int nShowState);
     void OnPrevNextFile(bool next, WPARAM code, LPARAM automatic);
