@@ -1,4 +1,5 @@
 // The console over the picture, the message boxes in it, and the screen's input.
+#include "video/player/console.h"
 #include "apppub/pub/files/file_manage.h"
 #include "apppub/pub/hardware/device_api.h"
 #include "apppub/pub/upgrade.h"
@@ -10,6 +11,7 @@
 #include "skeleton/program.h"
 #include "video/images.h"
 #include "video/messages.h"
+
 #include "video/player/player_dlg.h"
 #include "video/screen_parts.h"
 #include "video/video_setting.h"
@@ -36,17 +38,24 @@ bool IsHeld(const MSG& msg)
 
 } // namespace
 
-void CQV_VideoPlayerDlg::Rearm()
+namespace qv::video {
+
+bool Console::IsBoxShown() const
 {
-    m_uConsoleHideCD = g_PubUI.OSD.CONSOLE_HIDE_CD;
+    return m_dlg.m_MsgBoxArray.IsValid() && !m_dlg.m_MsgBoxArray.IsHidden();
 }
 
-bool CQV_VideoPlayerDlg::InitContainer()
+void Console::Rearm()
+{
+    m_dlg.m_uConsoleHideCD = g_PubUI.OSD.CONSOLE_HIDE_CD;
+}
+
+bool Console::InitContainer()
 {
     const auto& ui = g_VdoPlyUI.CONSOLE;
     if (ui.CONSOLE_RECT.IsEmpty()) {
         qv::Log("CQV_VideoPlayerDlg::InitContainer: CONSOLE_RECT.cx/cy is 0!\r\n");
-        InitVolume();
+        m_dlg.InitVolume();
         return true;
     }
 
@@ -54,67 +63,67 @@ bool CQV_VideoPlayerDlg::InitContainer()
     UINT style = CONTAINER_NO_SCROLL | CONTAINER_OPAQUE_TO_TOUCH;
     if (g_PubUI.COM.CONSOLE_ITEM_FOC_FLAG == CONSOLE_FOCUS_LASTING)
         style |= CONTAINER_KEEP_FOCUS;
-    if (!m_Container.Create(m_hWnd, {.rect = ui.CONSOLE_RECT.ToRect(), .style = style}, &look))
+    if (!m_dlg.m_Container.Create(m_dlg.m_hWnd, {.rect = ui.CONSOLE_RECT.ToRect(), .style = style}, &look))
         return false;
-    m_Container.AttachMessage(WM_VDOPLY_CONSOLE);
+    m_dlg.m_Container.AttachMessage(WM_VDOPLY_CONSOLE);
 
     for (UINT row = 0; row < VDO_BTN_NUM; ++row)
         AddConsoleButton(static_cast<VDO_CONSOLE_BTN>(row));
-    if (!m_pConsoleBtn[VDO_BTN_SEEK_PREV] || !m_pConsoleBtn[VDO_BTN_SEEK_NEXT]) {
+    if (!m_dlg.m_pConsoleBtn[VDO_BTN_SEEK_PREV] || !m_dlg.m_pConsoleBtn[VDO_BTN_SEEK_NEXT]) {
         // Holding the file buttons seeks instead.
         const auto [firstDelay, interval] = g_pCoreUI->GESTURE.LONGPRESS_BUTTON;
         for (const VDO_CONSOLE_BTN row : {VDO_BTN_PREV_FILE, VDO_BTN_NEXT_FILE}) {
-            if (m_pConsoleBtn[row])
-                m_pConsoleBtn[row]->SetTouchLongPressCount(firstDelay, interval);
+            if (m_dlg.m_pConsoleBtn[row])
+                m_dlg.m_pConsoleBtn[row]->SetTouchLongPressCount(firstDelay, interval);
         }
     }
     UpdateSettingButtons(false);
     UpdatePlayButton(false);
     // The icon may stand in the console, on its background, instead of over the picture.
-    if (m_StateIcon.IsValid() && g_VdoPlyUI.VDOPLY.STATE_ICON_FLAG[VDO_ICON_IN_CONSOLE]) {
-        m_StateIcon.RegisterHdcCBFunc({}, {});
-        m_Container.AddControl(&m_StateIcon, CONTAINER_APPEND, &m_nStateIconCtnID);
+    if (m_dlg.m_StateIcon.IsValid() && g_VdoPlyUI.VDOPLY.STATE_ICON_FLAG[VDO_ICON_IN_CONSOLE]) {
+        m_dlg.m_StateIcon.RegisterHdcCBFunc({}, {});
+        m_dlg.m_Container.AddControl(&m_dlg.m_StateIcon, CONTAINER_APPEND, &m_dlg.m_nStateIconCtnID);
     }
 
     const auto& labels = g_VdoPlyUI.VDOPLY;
     const auto addLabel = [&](CQV_Button& label, const QV_RECT& rect, QV_TXT_PARAM text, COLORREF color) {
         const BUTTON_RES none{.module = g_hAppResDLL};
-        if (rect.IsEmpty() || !label.Create(m_hWnd, {.rect = rect.ToRect()}, &none))
+        if (rect.IsEmpty() || !label.Create(m_dlg.m_hWnd, {.rect = rect.ToRect()}, &none))
             return;
         label.DisableFocus();
         label.SetTextColor(color);
         label.SetTextFontSize(text.fontSize);
-        m_Container.AddControl(&label);
+        m_dlg.m_Container.AddControl(&label);
     };
-    addLabel(m_FileIdBtn, labels.FILE_ID_RECT, labels.FILE_ID_TXT_PARAM,
+    addLabel(m_dlg.m_FileIdBtn, labels.FILE_ID_RECT, labels.FILE_ID_TXT_PARAM,
              CQV_Pub::GetSysColor(labels.FILE_ID_TXT_PARAM.color));
-    addLabel(m_FileNameBtn, labels.FILE_NAME_RECT, labels.FILE_NAME_TXT_PARAM, labels.FILE_NAME_TXT_PARAM.color);
+    addLabel(m_dlg.m_FileNameBtn, labels.FILE_NAME_RECT, labels.FILE_NAME_TXT_PARAM, labels.FILE_NAME_TXT_PARAM.color);
     if (!InitTimeProg())
         qv::Log("CQV_VideoPlayerDlg::InitContainer: the time bar could not be made!\r\n");
-    if (!InitVolume())
+    if (!m_dlg.InitVolume())
         qv::Log("CQV_VideoPlayerDlg::InitContainer: the volume control could not be made!\r\n");
     return true;
 }
 
-void CQV_VideoPlayerDlg::AddConsoleButton(VDO_CONSOLE_BTN row)
+void Console::AddConsoleButton(VDO_CONSOLE_BTN row)
 {
     const QV_RECT place = g_VdoPlyUI.CONSOLE.BTN_RECT[row];
     if (place.x < 0 || place.IsEmpty())
         return;
     BUTTON_RES images{.module = g_hAppResDLL};
     CQV_Button::InitButtonResBy_CAP(images, s_ConsoleBtnResList[row]);
-    auto& button = m_pConsoleBtn[row];
-    if (!CQV_Button::SafeNewPButton(button, m_hWnd, {.rect = place.ToRect()}, &images,
+    auto& button = m_dlg.m_pConsoleBtn[row];
+    if (!CQV_Button::SafeNewPButton(button, m_dlg.m_hWnd, {.rect = place.ToRect()}, &images,
                                     s_ConsoleBtnResList[row].message))
         return;
     button->DisableFocus(!TakesKeyFocus());
     // A seek lasts as long as the finger or the OK key stays on its button, focused or not.
     if (row == VDO_BTN_SEEK_PREV || row == VDO_BTN_SEEK_NEXT)
         button->AlwaysSendFocusMsg();
-    m_Container.AddControl(button.get(), CONTAINER_BY_LEFT);
+    m_dlg.m_Container.AddControl(button.get(), CONTAINER_BY_LEFT);
 }
 
-bool CQV_VideoPlayerDlg::InitTimeProg()
+bool Console::InitTimeProg()
 {
     const auto& ui = g_VdoPlyUI.CONSOLE;
     if (ui.TIME_PROG_RECT.IsEmpty())
@@ -134,78 +143,78 @@ bool CQV_VideoPlayerDlg::InitTimeProg()
                               .track = IDB_VDO_PROG_TRACK,
                               .fill = IDB_VDO_PROG_FILL,
                               .thumb = IDB_VDO_PROG_THUMB};
-    if (!m_TimeProg.Create(m_hWnd, param, &images))
+    if (!m_dlg.m_TimeProg.Create(m_dlg.m_hWnd, param, &images))
         return false;
-    m_TimeProg.AttachMessage(WM_VDOPLY_TIME_PROG);
-    m_TimeProg.SetTextColor(ui.POS_TXT_PARAM.color, ui.DUR_TXT_PARAM.color);
-    m_TimeProg.SetTextFontSize(ui.POS_TXT_PARAM.fontSize, ui.DUR_TXT_PARAM.fontSize);
-    m_TimeProg.AutoDsblSendMsg();
-    m_TimeProg.DisableModify();
-    return m_Container.AddControl(&m_TimeProg, CONTAINER_APPEND, &m_nTimeProgCtnID);
+    m_dlg.m_TimeProg.AttachMessage(WM_VDOPLY_TIME_PROG);
+    m_dlg.m_TimeProg.SetTextColor(ui.POS_TXT_PARAM.color, ui.DUR_TXT_PARAM.color);
+    m_dlg.m_TimeProg.SetTextFontSize(ui.POS_TXT_PARAM.fontSize, ui.DUR_TXT_PARAM.fontSize);
+    m_dlg.m_TimeProg.AutoDsblSendMsg();
+    m_dlg.m_TimeProg.DisableModify();
+    return m_dlg.m_Container.AddControl(&m_dlg.m_TimeProg, CONTAINER_APPEND, &m_dlg.m_nTimeProgCtnID);
 }
 
-void CQV_VideoPlayerDlg::SetButtonImages(VDO_CONSOLE_BTN row, UINT normal, bool redraw)
+void Console::SetButtonImages(VDO_CONSOLE_BTN row, UINT normal, bool redraw)
 {
-    CQV_Button* button = m_pConsoleBtn[row].get();
+    CQV_Button* button = m_dlg.m_pConsoleBtn[row].get();
     if (button == nullptr)
         return;
     button->SetResource(normal, normal + 1, normal + 1);
-    if (redraw && m_ConsoleOSD.IsValid() && !m_bConsoleDetached)
+    if (redraw && m_dlg.m_ConsoleOSD.IsValid() && !m_dlg.m_bConsoleDetached)
         button->Update();
 }
 
-void CQV_VideoPlayerDlg::UpdatePlayButton(bool redraw)
+void Console::UpdatePlayButton(bool redraw)
 {
     // Where the button is pressed it shows what it will do; elsewhere it shows the state.
-    const bool playing = m_nPlayState == MEDIA_PLAYER_PLAYING;
+    const bool playing = m_dlg.m_nPlayState == MEDIA_PLAYER_PLAYING;
     const bool showsAction = TakesKeyFocus() || g_AppConfig.SUPPORT_TOUCH;
     SetButtonImages(VDO_BTN_PLAY, playing == showsAction ? IDB_VDO_PAUSED : IDB_VDO_PLAYING, redraw);
-    UpdateStateIcon(redraw, true);
+    m_dlg.UpdateStateIcon(redraw, true);
 }
 
-void CQV_VideoPlayerDlg::UpdateSettingButtons(bool redraw)
+void Console::UpdateSettingButtons(bool redraw)
 {
-    SetButtonImages(VDO_BTN_RESIZE_WIN, FitImage(CurrentFitValue()), redraw);
+    SetButtonImages(VDO_BTN_RESIZE_WIN, FitImage(m_dlg.CurrentFitValue()), redraw);
     SetButtonImages(VDO_BTN_REP_MODE, IDB_VDO_REPEAT_NONE + 2 * (g_VdoPlySetting.REPEAT_MODE % 5), redraw);
-    const UINT subtitle = !m_bSubtitleOn
+    const UINT subtitle = !m_dlg.m_bSubtitleOn
                               ? IDB_VDO_SUBTITLE_OFF
                               : IDB_VDO_SUBTITLE_BIG + 2 * std::min<DWORD>(g_VdoPlySetting.EXT_SUBTITLE_FONT_ID, 2);
     SetButtonImages(VDO_BTN_SUBTTL_FNT, subtitle, redraw);
 }
 
-void CQV_VideoPlayerDlg::ShowPressedSetting()
+void Console::ShowPressedSetting()
 {
-    if (g_PubUI.COM.CONSOLE_ITEM_FOC_FLAG && m_Container.IsValid() && m_Container.HasControlFocused())
-        UpdateStateIcon(true, true);
+    if (g_PubUI.COM.CONSOLE_ITEM_FOC_FLAG && m_dlg.m_Container.IsValid() && m_dlg.m_Container.HasControlFocused())
+        m_dlg.UpdateStateIcon(true, true);
 }
 
 // Where the keys can reach the buttons, the menu key takes the focus into the console and out again;
 // the menu is then one of the buttons.
-void CQV_VideoPlayerDlg::MoveKeyFocus()
+void Console::MoveKeyFocus()
 {
-    if (m_Container.HasControlFocused()) {
-        m_Container.ChangeFocus(CQV_Container::kNoFocus, true, &m_nSavedFocus);
+    if (m_dlg.m_Container.HasControlFocused()) {
+        m_dlg.m_Container.ChangeFocus(CQV_Container::kNoFocus, true, &m_nSavedFocus);
         return;
     }
-    if (!m_Container.ChangeFocus(m_nSavedFocus))
-        m_Container.MoveFocus(1);
+    if (!m_dlg.m_Container.ChangeFocus(m_nSavedFocus))
+        m_dlg.m_Container.MoveFocus(1);
     ShowConsole();
 }
 
-void CQV_VideoPlayerDlg::ShowConsole(bool now)
+void Console::ShowConsole(bool now)
 {
     Rearm();
-    if (!m_ConsoleOSD.IsValid() || m_ConsoleOSD.IsShown())
+    if (!m_dlg.m_ConsoleOSD.IsValid() || m_dlg.m_ConsoleOSD.IsShown())
         return;
-    if (g_VdoPlyUI.VDOPLY.SUBTITLE_FLAG != VDO_SUBTITLE_INDEPENDENT && !ShowExtSubtitleOSD(false))
+    if (g_VdoPlyUI.VDOPLY.SUBTITLE_FLAG != VDO_SUBTITLE_INDEPENDENT && !m_dlg.ShowExtSubtitleOSD(false))
         return;
     if (!now)
-        UpdateTimeProg(true);
-    const POINT at{m_nConsoleX, m_nConsoleY};
+        m_dlg.UpdateTimeProg(true);
+    const POINT at{m_dlg.m_nConsoleX, m_dlg.m_nConsoleY};
     // A display that turns by itself takes the overlay as the screen is laid out, and turns it.
     if (CQV_DeviceAPI::TurnsOsdWithScreen(g_VdoPlyUI.VDOPLY.ROTATE_MODE[1])) {
         CQV_DeviceAPI::SetOsdParam(qv::video::kOsdStretched);
-        m_ConsoleOSD.Show(RECT::At(at, {m_nScreenCx, m_nScreenCy}));
+        m_dlg.m_ConsoleOSD.Show(RECT::At(at, {m_dlg.m_nScreenCx, m_dlg.m_nScreenCy}));
         return;
     }
     if (qv::video::ConsoleOffOnTv())
@@ -219,121 +228,121 @@ void CQV_VideoPlayerDlg::ShowConsole(bool now)
         size = {side, side};
     }
     if (now)
-        m_ConsoleOSD.Show(RECT::At(at, size.cx != 0 ? size : m_ConsoleOSD.Bounds().Size()));
+        m_dlg.m_ConsoleOSD.Show(RECT::At(at, size.cx != 0 ? size : m_dlg.m_ConsoleOSD.Bounds().Size()));
     else
-        m_ConsoleOSD.Show(true, at.x, at.y, size.cx, size.cy);
+        m_dlg.m_ConsoleOSD.Show(true, at.x, at.y, size.cx, size.cy);
 }
 
-void CQV_VideoPlayerDlg::HidePopUps()
+void Console::HidePopUps()
 {
-    const bool editing = m_EditNum.IsValid() && !m_EditNum.IsHidden();
-    const bool choosing = m_PopMenu.IsValid() && !m_PopMenu.IsHidden();
-    const bool adjusting = IsVolumePopUpShown();
+    const bool editing = m_dlg.m_EditNum.IsValid() && !m_dlg.m_EditNum.IsHidden();
+    const bool choosing = m_dlg.m_PopMenu.IsValid() && !m_dlg.m_PopMenu.IsHidden();
+    const bool adjusting = m_dlg.IsVolumePopUpShown();
     if (editing)
-        m_EditNum.Hide(true);
+        m_dlg.m_EditNum.Hide(true);
     if (choosing)
-        m_PopMenu.Hide(true, false);
+        m_dlg.m_PopMenu.Hide(true, false);
     if (adjusting)
-        m_Volume.Hide(true);
+        m_dlg.m_Volume.Hide(true);
     if (editing || choosing || adjusting)
         RedrawConsole();
 }
 
-void CQV_VideoPlayerDlg::RedrawConsole()
+void Console::RedrawConsole()
 {
-    if (!m_ConsoleOSD.IsValid() || m_bConsoleDetached)
+    if (!m_dlg.m_ConsoleOSD.IsValid() || m_dlg.m_bConsoleDetached)
         return;
-    m_ConsoleOSD.Clean();
-    if (DrawsFrameInConsole())
-        m_Window.Update(m_ConsoleOSD.GetHDC());
-    if (m_Container.IsValid())
-        m_Container.Update(m_ConsoleOSD.GetHDC());
-    if (m_StateIcon.IsValid() && !m_StateIcon.IsHidden() && m_nStateIconCtnID < 0)
-        m_StateIcon.Update();
+    m_dlg.m_ConsoleOSD.Clean();
+    if (m_dlg.DrawsFrameInConsole())
+        m_dlg.m_Window.Update(m_dlg.m_ConsoleOSD.GetHDC());
+    if (m_dlg.m_Container.IsValid())
+        m_dlg.m_Container.Update(m_dlg.m_ConsoleOSD.GetHDC());
+    if (m_dlg.m_StateIcon.IsValid() && !m_dlg.m_StateIcon.IsHidden() && m_dlg.m_nStateIconCtnID < 0)
+        m_dlg.m_StateIcon.Update();
     if (IsBoxShown())
-        m_MsgBoxArray.Update();
+        m_dlg.m_MsgBoxArray.Update();
 }
 
-bool CQV_VideoPlayerDlg::FadeConsoleAway(bool now)
+bool Console::FadeConsoleAway(bool now)
 {
     HidePopUps();
     // A bar that stands in the console folds away with it.
-    if (m_Volume.IsValid() && !m_Volume.IsSuppressible())
-        m_Volume.HideVolumeBar(true);
-    if (m_Container.IsValid() && m_Container.HasControlFocused())
-        m_Container.ChangeFocus(CQV_Container::kNoFocus, false, &m_nSavedFocus);
-    if (!m_ConsoleOSD.IsShown())
+    if (m_dlg.m_Volume.IsValid() && !m_dlg.m_Volume.IsSuppressible())
+        m_dlg.m_Volume.HideVolumeBar(true);
+    if (m_dlg.m_Container.IsValid() && m_dlg.m_Container.HasControlFocused())
+        m_dlg.m_Container.ChangeFocus(CQV_Container::kNoFocus, false, &m_nSavedFocus);
+    if (!m_dlg.m_ConsoleOSD.IsShown())
         return false;
     if (now)
-        m_ConsoleOSD.Hide();
+        m_dlg.m_ConsoleOSD.Hide();
     else
-        m_ConsoleOSD.Show(false);
+        m_dlg.m_ConsoleOSD.Show(false);
     return true;
 }
 
-void CQV_VideoPlayerDlg::HideConsole(bool now)
+void Console::HideConsole(bool now)
 {
     // A tap still waiting to be told from a double tap must not bring back what was hidden since.
-    m_bShowOnDblClickTimer = false;
+    m_dlg.m_bShowOnDblClickTimer = false;
     if (!now && IsBoxShown())
         return;
     if (FadeConsoleAway(now) && g_VdoPlyUI.VDOPLY.SUBTITLE_FLAG == VDO_SUBTITLE_GIVES_WAY)
-        ShowExtSubtitleOSD(true);
+        m_dlg.ShowExtSubtitleOSD(true);
 }
 
-void CQV_VideoPlayerDlg::ShowMsgBox(UINT id, std::u16string_view text, UINT mode, bool unique)
+void Console::ShowMsgBox(UINT id, std::u16string_view text, UINT mode, bool unique)
 {
     if (g_PubUI.COM.OSD_ONLY_FOR_CONSOLE)
         return;
-    const int frameBottom = m_Window.GetWinBottom();
+    const int frameBottom = m_dlg.m_Window.GetWinBottom();
     const int boxHeight = g_pCoreUI->MSGBOX.SMALL_BKGND_SIZE.cy;
     const QV_RECT& console = g_VdoPlyUI.CONSOLE.CONSOLE_RECT;
     int top = g_VdoPlyUI.VDOPLY.MSGBOX_Y;
     if (top < 0)
-        top = std::max(0, ((console.IsEmpty() ? m_nScreenCy : console.y) + frameBottom - boxHeight) / 2);
-    if (!m_MsgBoxArray.IsValid()) {
-        if (!m_MsgBoxArray.Create(m_hWnd, nullptr, m_nScreenCx, top))
+        top = std::max(0, ((console.IsEmpty() ? m_dlg.m_nScreenCy : console.y) + frameBottom - boxHeight) / 2);
+    if (!m_dlg.m_MsgBoxArray.IsValid()) {
+        if (!m_dlg.m_MsgBoxArray.Create(m_dlg.m_hWnd, nullptr, m_dlg.m_nScreenCx, top))
             return;
-        m_MsgBoxArray.AttachMessage(WM_VDOPLY_MSGBOX);
-        m_MsgBoxArray.RegisterHdcCBFunc([this] { return m_ConsoleOSD.GetHDC(); }, [](HDC) {});
-        m_MsgBoxArray.Hide(true);
+        m_dlg.m_MsgBoxArray.AttachMessage(WM_VDOPLY_MSGBOX);
+        m_dlg.m_MsgBoxArray.RegisterHdcCBFunc([this] { return m_dlg.m_ConsoleOSD.GetHDC(); }, [](HDC) {});
+        m_dlg.m_MsgBoxArray.Hide(true);
     }
-    if (!m_MsgBoxArray.PushMsgBoxInfo({id, std::u16string(text), mode}, unique))
+    if (!m_dlg.m_MsgBoxArray.PushMsgBoxInfo({id, std::u16string(text), mode}, unique))
         return;
     // A long text makes the box taller; it stays on the screen.
     const int height = CQV_MsgBox::CalcSize(mode, text).cy;
     if (id == VDO_MSGBOX_RESUME)
-        top = (m_nScreenCy - boxHeight) / 2;
-    m_MsgBoxArray.MoveTo(std::max(0, std::min(top, m_nScreenCy - height)));
+        top = (m_dlg.m_nScreenCy - boxHeight) / 2;
+    m_dlg.m_MsgBoxArray.MoveTo(std::max(0, std::min(top, m_dlg.m_nScreenCy - height)));
     HidePopUps();
-    m_MsgBoxArray.Hide(false);
-    m_MsgBoxArray.Update();
+    m_dlg.m_MsgBoxArray.Hide(false);
+    m_dlg.m_MsgBoxArray.Update();
     ShowConsole();
 }
 
-void CQV_VideoPlayerDlg::OnMsgBoxNotify(LPARAM button, bool startsFile)
+void Console::OnMsgBoxNotify(LPARAM button, bool startsFile)
 {
-    const int answer = m_MsgBoxArray.GetRetValByButton(button);
+    const int answer = m_dlg.m_MsgBoxArray.GetRetValByButton(button);
     MSGBOX_INFO box;
-    if (!m_MsgBoxArray.PopMsgBoxInfo(box))
+    if (!m_dlg.m_MsgBoxArray.PopMsgBoxInfo(box))
         return;
 
-    const bool last = m_MsgBoxArray.GetMsgBoxCount() == 0;
+    const bool last = m_dlg.m_MsgBoxArray.GetMsgBoxCount() == 0;
     if ((box.id == VDO_MSGBOX_UNSUPPORTED_FILE || box.id == VDO_MSGBOX_UNSUPPORTED_ASK) && last) {
         CQV_Pub::PrintToLogFile(APP_ID_VDOPLY, "CQV_VideoPlayerDlg::Exit because MSGBOX_UNSUPPORTED_FILE!\r\n");
         if (box.id == VDO_MSGBOX_UNSUPPORTED_ASK && answer == IDYES)
-            PostMessage(WM_VDOPLY_NEXT_FILE, CTL_NOTIFY_CLICK, 1);
+            m_dlg.PostMessage(WM_VDOPLY_NEXT_FILE, CTL_NOTIFY_CLICK, 1);
         else
-            PostClose();
+            m_dlg.PostClose();
     }
     if (box.id == VDO_MSGBOX_RESUME && answer != IDYES)
-        m_uResumePos = 0;
+        m_dlg.m_uResumePos = 0;
     if (box.id == VDO_MSGBOX_ALARM)
-        m_AlarmSound.StopPlay();
+        m_dlg.m_AlarmSound.StopPlay();
     if (box.id == VDO_MSGBOX_USB) {
         qv::Log("CQV_UsbAttach::End by %d!\r\n", answer);
         if (answer == IDYES) {
-            OnStop(1);
+            m_dlg.m_playback.OnStop(1);
             CQV_Pub::PostMessageToWindow(WM_PUB_USB_CONNECT);
         } else {
             CQV_DeviceAPI::EnableUSBFunction(false);
@@ -341,50 +350,51 @@ void CQV_VideoPlayerDlg::OnMsgBoxNotify(LPARAM button, bool startsFile)
     }
 
     // The box has left a hole in the console.
-    if (m_MsgBoxArray.ShowNextMsgBox() < 0)
+    if (m_dlg.m_MsgBoxArray.ShowNextMsgBox() < 0)
         RedrawConsole();
     if (box.id == VDO_MSGBOX_RESUME && startsFile)
-        PlayFromFile();
+        m_dlg.m_playback.PlayFromFile();
 }
 
-MSG CQV_VideoPlayerDlg::InOverlay(MSG msg) const
+MSG Console::InOverlay(MSG msg) const
 {
     if (PUB_IsTouchMessage(msg))
-        msg.lParam = LParamFromPoint(PointFromLParam(msg.lParam) - POINT{m_nConsoleX, m_nConsoleY});
+        msg.lParam = LParamFromPoint(PointFromLParam(msg.lParam) - POINT{m_dlg.m_nConsoleX, m_dlg.m_nConsoleY});
     return msg;
 }
 
-bool CQV_VideoPlayerDlg::HandlePopUps(MSG& msg)
+bool Console::HandlePopUps(MSG& msg)
 {
-    if (!m_ConsoleOSD.IsShown())
+    if (!m_dlg.m_ConsoleOSD.IsShown())
         return false;
     MSG shifted = InOverlay(msg);
-    if (IsBoxShown() || (m_EditNum.IsValid() && !m_EditNum.IsHidden())) {
-        if ((IsBoxShown() && m_MsgBoxArray.PreTranslateMessage(shifted))
-            || (m_EditNum.IsValid() && !m_EditNum.IsHidden() && m_EditNum.PreTranslateMessage(shifted))) {
+    if (IsBoxShown() || (m_dlg.m_EditNum.IsValid() && !m_dlg.m_EditNum.IsHidden())) {
+        if ((IsBoxShown() && m_dlg.m_MsgBoxArray.PreTranslateMessage(shifted))
+            || (m_dlg.m_EditNum.IsValid() && !m_dlg.m_EditNum.IsHidden()
+                && m_dlg.m_EditNum.PreTranslateMessage(shifted))) {
             Rearm();
             return true;
         }
         return PUB_IsUserMessage(msg);
     }
-    if (!m_PopMenu.IsValid() || m_PopMenu.IsHidden())
+    if (!m_dlg.m_PopMenu.IsValid() || m_dlg.m_PopMenu.IsHidden())
         return false;
-    const bool leavesLevel = msg.wParam == APP_KEY_ESC && m_PopMenu.GetCurLevelNum() > 1;
+    const bool leavesLevel = msg.wParam == APP_KEY_ESC && m_dlg.m_PopMenu.GetCurLevelNum() > 1;
     if (PUB_IsKeyMessage(msg) && msg.wParam == APP_KEY_ESC && !leavesLevel) {
         if (msg.message == WM_KEYUP)
             HidePopUps();
         return true;
     }
-    if (m_PopMenu.PreTranslateMessage(shifted)) {
+    if (m_dlg.m_PopMenu.PreTranslateMessage(shifted)) {
         Rearm();
         return true;
     }
-    if (msg.message == WM_LBUTTONUP && !m_PopMenu.PtInPopMenu(PointFromLParam(shifted.lParam)))
+    if (msg.message == WM_LBUTTONUP && !m_dlg.m_PopMenu.PtInPopMenu(PointFromLParam(shifted.lParam)))
         HidePopUps();
     return msg.message == WM_MOUSEMOVE || msg.message == WM_LBUTTONDOWN || msg.message == WM_LBUTTONUP;
 }
 
-bool CQV_VideoPlayerDlg::HandleVolumeKey(const MSG& msg)
+bool Console::HandleVolumeKey(const MSG& msg)
 {
     const KEY_TRANS_PARAM& keys = Core_GetParam().KeyTrans;
     const bool keyDown = msg.message == WM_KEYDOWN;
@@ -394,15 +404,15 @@ bool CQV_VideoPlayerDlg::HandleVolumeKey(const MSG& msg)
     if (keyDown && onHandledTv && keys.TVOUT_VOLUME_CHAPTER)
         return false;
     WPARAM key = msg.wParam;
-    if (keys.NO_LEFTRIGHT_KEY && IsVolumePopUpShown())
+    if (keys.NO_LEFTRIGHT_KEY && m_dlg.IsVolumePopUpShown())
         key = CQV_Volume::PreTranslateVolumeKeyIfNoLeftRight(key);
-    if (!m_Volume.HandleVolumeKey(key, keyDown, true, !m_ConsoleOSD.IsShown()))
+    if (!m_dlg.m_Volume.HandleVolumeKey(key, keyDown, true, !m_dlg.m_ConsoleOSD.IsShown()))
         return false;
     ShowConsole();
     return true;
 }
 
-bool CQV_VideoPlayerDlg::HandleKeyDown(const MSG& msg)
+bool Console::HandleKeyDown(const MSG& msg)
 {
     Rearm();
     if (HandleVolumeKey(msg))
@@ -412,20 +422,22 @@ bool CQV_VideoPlayerDlg::HandleKeyDown(const MSG& msg)
     case APP_KEY_UP:
     case APP_KEY_LEFT:
     case APP_KEY_REWIND:
-        if (held && m_Seek.direction == MEDIA_SEEK_NONE && StartSeek(MEDIA_SEEK_BACKWARD, false))
+        if (held && m_dlg.m_seeking.Direction() == MEDIA_SEEK_NONE
+            && m_dlg.m_seeking.StartSeek(MEDIA_SEEK_BACKWARD, false))
             ShowConsole();
         return true;
     case APP_KEY_DOWN:
     case APP_KEY_RIGHT:
     case APP_KEY_FORWARD:
-        if (held && m_Seek.direction == MEDIA_SEEK_NONE && StartSeek(MEDIA_SEEK_FORWARD, false))
+        if (held && m_dlg.m_seeking.Direction() == MEDIA_SEEK_NONE
+            && m_dlg.m_seeking.StartSeek(MEDIA_SEEK_FORWARD, false))
             ShowConsole();
         return true;
     case APP_KEY_ESC:
-        PostMessage(LeavesTvByBackKey() ? WM_PUB_TVOUT_EXIT : WM_PUB_CLOSE_WND);
+        m_dlg.PostMessage(m_dlg.m_tvOut.LeavesTvByBackKey() ? WM_PUB_TVOUT_EXIT : WM_PUB_CLOSE_WND);
         return true;
     case APP_KEY_VOLUME_DIALOG:
-        PostMessage(WM_PUB_POP_PUB_DLG, 0, PUB_DLG_VOLUME);
+        m_dlg.PostMessage(WM_PUB_POP_PUB_DLG, 0, PUB_DLG_VOLUME);
         return true;
     case APP_KEY_LOCKED:
         ShowConsole();
@@ -435,21 +447,21 @@ bool CQV_VideoPlayerDlg::HandleKeyDown(const MSG& msg)
     }
 }
 
-bool CQV_VideoPlayerDlg::HandleKeyUp(const MSG& msg)
+bool Console::HandleKeyUp(const MSG& msg)
 {
     Rearm();
     if (HandleVolumeKey(msg))
         return true;
     const auto& keys = g_AppConfig.KEY_MAPPING;
     if (msg.wParam == keys.PLAY_KEY) {
-        PostMessage(WM_VDOPLY_PLAY);
+        m_dlg.PostMessage(WM_VDOPLY_PLAY);
         return true;
     }
     if (msg.wParam == keys.POPMENU_KEY) {
-        if (TakesKeyFocus() && m_Container.IsValid())
+        if (TakesKeyFocus() && m_dlg.m_Container.IsValid())
             MoveKeyFocus();
-        else if (m_ConsoleOSD.IsShown() || g_PubUI.OSD.POPMENU_WITH_OSD)
-            PostMessage(WM_PUB_POP_MENU);
+        else if (m_dlg.m_ConsoleOSD.IsShown() || g_PubUI.OSD.POPMENU_WITH_OSD)
+            m_dlg.PostMessage(WM_PUB_POP_MENU);
         else
             ShowConsole();
         return true;
@@ -458,32 +470,32 @@ bool CQV_VideoPlayerDlg::HandleKeyUp(const MSG& msg)
     case APP_KEY_UP:
     case APP_KEY_LEFT:
     case APP_KEY_PREV:
-        PostMessage(WM_VDOPLY_PREV_FILE);
+        m_dlg.PostMessage(WM_VDOPLY_PREV_FILE);
         return true;
     case APP_KEY_DOWN:
     case APP_KEY_RIGHT:
     case APP_KEY_NEXT:
-        PostMessage(WM_VDOPLY_NEXT_FILE);
+        m_dlg.PostMessage(WM_VDOPLY_NEXT_FILE);
         return true;
     case APP_KEY_ESC:
-        if (m_PopMenu.IsValid() && !m_PopMenu.IsHidden())
+        if (m_dlg.m_PopMenu.IsValid() && !m_dlg.m_PopMenu.IsHidden())
             HidePopUps();
-        else if (g_PubUI.OSD.HIDE_OSD_BY_ESC && m_ConsoleOSD.IsShown())
+        else if (g_PubUI.OSD.HIDE_OSD_BY_ESC && m_dlg.m_ConsoleOSD.IsShown())
             HideConsole();
         else
-            PostMessage(LeavesTvByBackKey() ? WM_PUB_TVOUT_EXIT : WM_PUB_CLOSE_WND);
+            m_dlg.PostMessage(m_dlg.m_tvOut.LeavesTvByBackKey() ? WM_PUB_TVOUT_EXIT : WM_PUB_CLOSE_WND);
         return true;
     case APP_KEY_VOLUME_DIALOG:
-        PostMessage(WM_PUB_POP_PUB_DLG, 0, PUB_DLG_VOLUME);
+        m_dlg.PostMessage(WM_PUB_POP_PUB_DLG, 0, PUB_DLG_VOLUME);
         return true;
     case APP_KEY_SUBTITLE_COLOR:
-        PostMessage(WM_VDOPLY_SUBTITLE_COLOR);
+        m_dlg.PostMessage(WM_VDOPLY_SUBTITLE_COLOR);
         return true;
     case APP_KEY_SUBTITLE:
-        NextSubtitleTrack();
+        m_dlg.m_menus.NextSubtitleTrack();
         return true;
     case APP_KEY_AUDIO_TRACK:
-        NextAudioTrack();
+        m_dlg.m_menus.NextAudioTrack();
         return true;
     case APP_KEY_LOCKED:
         ShowConsole();
@@ -493,52 +505,52 @@ bool CQV_VideoPlayerDlg::HandleKeyUp(const MSG& msg)
     }
 }
 
-bool CQV_VideoPlayerDlg::HandleConsoleTouch(MSG& msg)
+bool Console::HandleConsoleTouch(MSG& msg)
 {
-    if (!m_ConsoleOSD.IsShown() && msg.message != WM_VDOPLY_CONSOLE)
+    if (!m_dlg.m_ConsoleOSD.IsShown() && msg.message != WM_VDOPLY_CONSOLE)
         return false;
-    if (!m_Container.IsValid())
+    if (!m_dlg.m_Container.IsValid())
         return false;
     if (msg.message == WM_MOUSEMOVE || msg.message == WM_LBUTTONUP)
         Rearm();
     MSG shifted = InOverlay(msg);
     const bool outside = msg.message == WM_LBUTTONUP
                          && !g_VdoPlyUI.CONSOLE.CONSOLE_RECT.ToRect().Contains(PointFromLParam(shifted.lParam));
-    if (m_Container.PreTranslateMessage(shifted))
+    if (m_dlg.m_Container.PreTranslateMessage(shifted))
         return true;
     if (!outside)
         return false;
     HideConsole();
-    m_bShowOnDblClickTimer = false;
+    m_dlg.m_bShowOnDblClickTimer = false;
     return true;
 }
 
-bool CQV_VideoPlayerDlg::HandleMessage(MSG& msg)
+bool Console::HandleInput(MSG& msg)
 {
-    if (HandleTvKeys(msg))
+    if (m_dlg.m_tvOut.HandleTvKeys(msg))
         return true;
     if (msg.message == WM_KEYUP && IsHeld(msg)) {
-        EndSeek(true);
+        m_dlg.m_seeking.EndSeek(true);
         return true;
     }
-    if (msg.message == WM_PUB_ALARM_TONE_NOTIFY && m_AlarmSound.IsRunning())
-        m_AlarmSound.HandleMessage();
-    if (m_ConsoleOSD.IsShown() && HandleVolume(msg))
+    if (msg.message == WM_PUB_ALARM_TONE_NOTIFY && m_dlg.m_AlarmSound.IsRunning())
+        m_dlg.m_AlarmSound.HandleMessage();
+    if (m_dlg.m_ConsoleOSD.IsShown() && m_dlg.HandleVolume(msg))
         return true;
     if (HandlePopUps(msg))
         return true;
-    if ((m_ConsoleOSD.IsShown() || msg.message == WM_PUB_TOPBAR_UPDATE)) {
+    if ((m_dlg.m_ConsoleOSD.IsShown() || msg.message == WM_PUB_TOPBAR_UPDATE)) {
         MSG shifted = InOverlay(msg);
-        if (m_Window.PreTranslateMessage(shifted)) {
+        if (m_dlg.m_Window.PreTranslateMessage(shifted)) {
             if (msg.message != WM_PUB_TOPBAR_UPDATE)
                 Rearm();
             return true;
         }
     }
-    if (TakesKeyFocus() && m_ConsoleOSD.IsShown() && m_Container.IsValid() && m_Container.HasControlFocused()
-        && PUB_IsKeyMessage(msg) && m_Container.HandleKeyMessage(msg)) {
+    if (TakesKeyFocus() && m_dlg.m_ConsoleOSD.IsShown() && m_dlg.m_Container.IsValid()
+        && m_dlg.m_Container.HasControlFocused() && PUB_IsKeyMessage(msg) && m_dlg.m_Container.HandleKeyMessage(msg)) {
         Rearm();
-        UpdateStateIcon(true, true);
+        m_dlg.UpdateStateIcon(true, true);
         return true;
     }
     if (msg.message == WM_KEYDOWN)
@@ -546,13 +558,14 @@ bool CQV_VideoPlayerDlg::HandleMessage(MSG& msg)
     if (msg.message == WM_KEYUP)
         return HandleKeyUp(msg);
 
-    if (msg.message == WM_LBUTTONDOWN && m_bDblClickArmed && CQV_Gesture::GetGestureDblClick() == GESTURE_DBLCLICK) {
+    if (msg.message == WM_LBUTTONDOWN && m_dlg.m_bDblClickArmed
+        && CQV_Gesture::GetGestureDblClick() == GESTURE_DBLCLICK) {
         qv::Log("------CQV_VideoPlayerDlg::WM_LBUTTONDBLCLK!------\r\n");
-        m_bDblClickArmed = false;
+        m_dlg.m_bDblClickArmed = false;
         Rearm();
         HideConsole();
-        PostMessage(WM_VDOPLY_FIT_MODE, CTL_NOTIFY_CHANGED,
-                    CurrentFitValue() != WIN_FIT_STRETCH ? WIN_FIT_STRETCH : WIN_FIT_SHRINK);
+        m_dlg.PostMessage(WM_VDOPLY_FIT_MODE, CTL_NOTIFY_CHANGED,
+                          m_dlg.CurrentFitValue() != WIN_FIT_STRETCH ? WIN_FIT_STRETCH : WIN_FIT_SHRINK);
         return true;
     }
     if (HandleConsoleTouch(msg))
@@ -564,9 +577,9 @@ bool CQV_VideoPlayerDlg::HandleMessage(MSG& msg)
     case WM_LBUTTONDOWN:
         Rearm();
         if (g_VdoPlyUI.VDOPLY.SUPPORT_DBL_CLICK) {
-            SetTimer(kDoubleTapTimer, g_pCoreUI->GESTURE.DBLCLK_DELAY_MS[1]);
-            m_bDblClickArmed = true;
-            m_bShowOnDblClickTimer = true;
+            m_dlg.SetTimer(kDoubleTapTimer, g_pCoreUI->GESTURE.DBLCLK_DELAY_MS[1]);
+            m_dlg.m_bDblClickArmed = true;
+            m_dlg.m_bShowOnDblClickTimer = true;
         }
         return true;
     case WM_MOUSEMOVE:
@@ -574,10 +587,12 @@ bool CQV_VideoPlayerDlg::HandleMessage(MSG& msg)
         return true;
     case WM_LBUTTONUP:
         Rearm();
-        if (!m_ConsoleOSD.IsShown())
+        if (!m_dlg.m_ConsoleOSD.IsShown())
             ShowConsole();
         return true;
     default:
         return false;
     }
 }
+
+} // namespace qv::video

@@ -1,4 +1,5 @@
 // Starting, pausing, stopping and moving through the list.
+#include "video/player/playback.h"
 #include "apppub/dialogs/msg_box_dlg.h"
 #include "apppub/pub/files/file_manage.h"
 #include "apppub/pub/hardware/device_api.h"
@@ -10,6 +11,7 @@
 #include "skeleton/program.h"
 #include "video/images.h"
 #include "video/messages.h"
+
 #include "video/player/player_dlg.h"
 #include "video/screen_parts.h"
 #include "video/texts.h"
@@ -49,52 +51,46 @@ bool WaitFor(const std::atomic<bool>& pending, DWORD mostMs)
 
 } // namespace
 
-DWORD CQV_VideoPlayerDlg::GetCurPos() const
-{
-    DWORD position = 0;
-    if (IsActive())
-        CQV_VideoAPI::GetCurrentPosition(position);
-    return position;
-}
+namespace qv::video {
 
-void CQV_VideoPlayerDlg::To(LPARAM keepConsole)
+void Playback::To(LPARAM keepConsole)
 {
-    if (m_nPlayState == MEDIA_PLAYER_PAUSED) {
+    if (m_dlg.m_nPlayState == MEDIA_PLAYER_PAUSED) {
         qv::Log("CQV_VideoPlayerDlg::To Resume!\r\n");
         if (!CQV_VideoAPI::Resume())
             return;
-        m_nPlayState = MEDIA_PLAYER_PLAYING;
+        m_dlg.m_nPlayState = MEDIA_PLAYER_PLAYING;
         CQV_Pub::DisableAutoStandby(true);
-        if (keepConsole != 1 && !IsBoxShown())
-            HideConsole();
-        UpdatePlayButton(true);
-        m_TimeProg.DisableModify(false);
+        if (keepConsole != 1 && !m_dlg.m_console.IsBoxShown())
+            m_dlg.m_console.HideConsole();
+        m_dlg.m_console.UpdatePlayButton(true);
+        m_dlg.m_TimeProg.DisableModify(false);
         return;
     }
-    if (m_nPlayState == MEDIA_PLAYER_PLAYING) {
+    if (m_dlg.m_nPlayState == MEDIA_PLAYER_PLAYING) {
         qv::Log("CQV_VideoPlayerDlg::To Pause!\r\n");
         if (!CQV_VideoAPI::Pause())
             return;
-        m_nPlayState = MEDIA_PLAYER_PAUSED;
+        m_dlg.m_nPlayState = MEDIA_PLAYER_PAUSED;
         CQV_Pub::DisableAutoStandby(false);
-        ShowConsole();
-        UpdatePlayButton(true);
-        m_TimeProg.DisableModify(true);
+        m_dlg.m_console.ShowConsole();
+        m_dlg.m_console.UpdatePlayButton(true);
+        m_dlg.m_TimeProg.DisableModify(true);
         return;
     }
 
     // The start of the current file: questions about the one before it are void now.
-    while (IsBoxShown() && m_MsgBoxArray.GetMsgBoxCount() != 0)
-        OnMsgBoxNotify(MSGBOX_BTN_RIGHT, false);
+    while (m_dlg.m_console.IsBoxShown() && m_dlg.m_MsgBoxArray.GetMsgBoxCount() != 0)
+        m_dlg.m_console.OnMsgBoxNotify(MSGBOX_BTN_RIGHT, false);
     // The editor goes with the file it was opened on, and so does its picture in the console.
-    if (m_EditNum.IsValid() && !m_EditNum.IsHidden()) {
-        m_EditNum.Hide(true);
-        RedrawConsole();
+    if (m_dlg.m_EditNum.IsValid() && !m_dlg.m_EditNum.IsHidden()) {
+        m_dlg.m_EditNum.Hide(true);
+        m_dlg.m_console.RedrawConsole();
     }
-    m_uResumePos = GetBookMark(true);
+    m_dlg.m_uResumePos = m_dlg.GetBookMark(true);
     const bool consoleOffOnTv = !g_VdoPlyUI.VDOPLY.VDO_TVOUT_SHOW_CONSOL && CQV_DeviceAPI::GetTvOutType() != TVOUT_LCD
                                 && g_AppConfig.TVOUT_FLAG[TVOUT_FLAG_SWITCHING];
-    if (consoleOffOnTv || m_uResumePos == 0 || g_nPlayLastPath != PLAY_LAST_NONE) {
+    if (consoleOffOnTv || m_dlg.m_uResumePos == 0 || g_nPlayLastPath != PLAY_LAST_NONE) {
         g_nPlayLastPath = PLAY_LAST_NONE;
         PlayFromFile();
         return;
@@ -105,58 +101,59 @@ void CQV_VideoPlayerDlg::To(LPARAM keepConsole)
     if (!flags[kResumeDefaultNo])
         mode |= MSGBOX_FOCUS_FIRST;
     if (g_PubUI.COM.OSD_ONLY_FOR_CONSOLE) {
-        HideConsole();
-        FillBkgnd();
+        m_dlg.m_console.HideConsole();
+        m_dlg.FillBkgnd();
         CQV_DeviceAPI::HideMainOsd(false);
-        const int answer = CQV_MsgBoxDlg::MessageBox(g_AppLangIni, "MESSAGE", "PLAY_FROM_BOOKMARK", mode, m_hWnd);
+        const int answer = CQV_MsgBoxDlg::MessageBox(g_AppLangIni, "MESSAGE", "PLAY_FROM_BOOKMARK", mode, m_dlg.m_hWnd);
         CQV_DeviceAPI::HideMainOsd(true);
         if (answer < 0)
             return;
         if (answer != IDYES)
-            m_uResumePos = 0;
+            m_dlg.m_uResumePos = 0;
         PlayFromFile();
         return;
     }
-    DetachConsole();
-    ShowConsole(true);
-    ShowMsgBox(VDO_MSGBOX_RESUME, OwnText("MESSAGE", "PLAY_FROM_BOOKMARK"), mode);
+    m_dlg.DetachConsole();
+    m_dlg.m_console.ShowConsole(true);
+    m_dlg.m_console.ShowMsgBox(VDO_MSGBOX_RESUME, OwnText("MESSAGE", "PLAY_FROM_BOOKMARK"), mode);
 }
 
-void CQV_VideoPlayerDlg::PlayFromFile()
+void Playback::PlayFromFile()
 {
-    Rearm();
-    HideConsole(true);
+    m_dlg.m_console.Rearm();
+    m_dlg.m_console.HideConsole(true);
     SYSBUSY_ADVPM look;
     const SYSBUSY_PARAM_EX busy = PrepareBusy(look);
 
-    const std::u16string path = CurrentPath();
-    m_info = {};
+    const std::u16string path = m_dlg.CurrentPath();
+    m_dlg.m_info = {};
     *m_decodePending = true;
     *m_displayPending = true;
-    m_info.onDecodeReady = [pending = m_decodePending] {
+    m_dlg.m_info.onDecodeReady = [pending = m_decodePending] {
         qv::Log("VideoDecodeReadyCallback arrived!\r\n");
         *pending = false;
     };
-    m_info.onDisplayReady = [pending = m_displayPending] {
+    m_dlg.m_info.onDisplayReady = [pending = m_displayPending] {
         qv::Log("DisplayReadyCallback arrived!\r\n");
         *pending = false;
     };
-    m_info.startFromPosition = m_uResumePos != 0;
-    m_info.codePage = CQV_Pub::GetLangCodePage(g_PubSetting.LANGUAGE_ID);
-    for (std::size_t kind = 0; kind < m_info.formatDisabled.size(); ++kind)
-        m_info.formatDisabled[kind] = g_AppConfig.VDOPLY.FORMAT_DSBL[kind] != 0;
-    m_info.hdmi = CQV_DeviceAPI::IsInHdmiMode();
+    m_dlg.m_info.startFromPosition = m_dlg.m_uResumePos != 0;
+    m_dlg.m_info.codePage = CQV_Pub::GetLangCodePage(g_PubSetting.LANGUAGE_ID);
+    for (std::size_t kind = 0; kind < m_dlg.m_info.formatDisabled.size(); ++kind)
+        m_dlg.m_info.formatDisabled[kind] = g_AppConfig.VDOPLY.FORMAT_DSBL[kind] != 0;
+    m_dlg.m_info.hdmi = CQV_DeviceAPI::IsInHdmiMode();
 
-    const MEDIA_ERROR_TYPE result = CQV_VideoAPI::PlayFromFile(m_hWnd, MediaLib_NotifyMessage(), path, m_info, &busy);
+    const MEDIA_ERROR_TYPE result =
+        CQV_VideoAPI::PlayFromFile(m_dlg.m_hWnd, MediaLib_NotifyMessage(), path, m_dlg.m_info, &busy);
     if (result != MEDIA_ERROR_NONE) {
         EndBusy();
-        m_uResumePos = 0;
+        m_dlg.m_uResumePos = 0;
         ++m_uErrorFileCount;
-        AttachConsole();
-        UpdateFileTexts();
-        m_TimeProg.DisableModify(true);
+        m_dlg.AttachConsole();
+        m_dlg.UpdateFileTexts();
+        m_dlg.m_TimeProg.DisableModify(true);
         CQV_Pub::DisableAutoStandby(false);
-        const DWORD files = static_cast<DWORD>(m_pFileManage->GetFileCount());
+        const DWORD files = static_cast<DWORD>(m_dlg.m_pFileManage->GetFileCount());
         const DWORD repeat = g_VdoPlySetting.REPEAT_MODE;
         if (m_uErrorFileCount < g_AppConfig.VDOPLY.ERROR_FILE_FLAG[kFailuresToSkip] && m_uErrorFileCount < files
             && repeat != REPEAT_NONE && repeat != REPEAT_ONE && MoveByRepeatMode(true, false))
@@ -166,107 +163,110 @@ void CQV_VideoPlayerDlg::PlayFromFile()
         return;
     }
 
-    m_nPlayState = MEDIA_PLAYER_PLAYING;
-    m_info.window = {0, 0, m_nScreenCx, m_nScreenCy};
+    m_dlg.m_nPlayState = MEDIA_PLAYER_PLAYING;
+    m_dlg.m_info.window = {0, 0, m_dlg.m_nScreenCx, m_dlg.m_nScreenCy};
     // Stretched, the picture needs no window of its own, but on a television that shrinks it or that shows
     // a picture of its own width.
-    const UINT fit = CurrentFitValue();
+    const UINT fit = m_dlg.CurrentFitValue();
     const auto& zoom = g_PubUI.COM.TVOUT_SCREEN_ZOOM_PER;
-    const bool tvPlaces =
-        (CQV_DeviceAPI::IsInHdmiMode() && (static_cast<LONG>(m_info.width) == g_PubUI.LCD.TVOUT_SIZE.cx || zoom[0]))
-        || (CQV_DeviceAPI::IsInTvOutMode() && zoom[1]);
+    const bool tvPlaces = (CQV_DeviceAPI::IsInHdmiMode()
+                           && (static_cast<LONG>(m_dlg.m_info.width) == g_PubUI.LCD.TVOUT_SIZE.cx || zoom[0]))
+                          || (CQV_DeviceAPI::IsInTvOutMode() && zoom[1]);
     if (fit != WIN_FIT_STRETCH || tvPlaces)
-        SetVideoWindow(fit, false);
-    if (m_uResumePos != 0) {
-        SeekTo(m_uResumePos);
-        m_uResumePos = 0;
+        m_dlg.SetVideoWindow(fit, false);
+    if (m_dlg.m_uResumePos != 0) {
+        m_dlg.m_seeking.SeekTo(m_dlg.m_uResumePos);
+        m_dlg.m_uResumePos = 0;
     }
-    SetSubtitleFontSize();
+    m_dlg.SetSubtitleFontSize();
     if (!WaitFor(*m_decodePending, kDecodeWaitMs))
         qv::Log("CQV_VideoPlayerDlg::PlayFromFile: Wait VideoDecodeReadyCallback timeout!\r\n");
     if (!WaitFor(*m_displayPending, kDisplayWaitMs))
         qv::Log("CQV_VideoPlayerDlg::PlayFromFile: Wait DisplayReadyCallback timeout!\r\n");
     EndBusy();
 
-    m_nSubtitleIndex = 0;
+    m_dlg.m_nSubtitleIndex = 0;
     m_uErrorFileCount = 0;
-    AttachConsole();
-    UpdateFileTexts();
-    UpdatePlayButton(true);
-    m_TimeProg.DisableModify(false);
+    m_dlg.AttachConsole();
+    m_dlg.UpdateFileTexts();
+    m_dlg.m_console.UpdatePlayButton(true);
+    m_dlg.m_TimeProg.DisableModify(false);
     CQV_Pub::DisableAutoStandby(true);
 }
 
-SYSBUSY_PARAM_EX CQV_VideoPlayerDlg::PrepareBusy(SYSBUSY_ADVPM& look)
+SYSBUSY_PARAM_EX Playback::PrepareBusy(SYSBUSY_ADVPM& look)
 {
-    if (PrepareBusyOverlay(m_BusyOSD, m_SysBusy, m_hWnd, SURFACE_RGB565 | SURFACE_MEMORY_VIDEO, look)) {
+    if (PrepareBusyOverlay(m_dlg.m_BusyOSD, m_dlg.m_SysBusy, m_dlg.m_hWnd, SURFACE_RGB565 | SURFACE_MEMORY_VIDEO,
+                           look)) {
         if (!ConsoleOffOnTv()) {
             if (HandlesTv() && IsOnTv() && TurnsThePanel())
                 CQV_DeviceAPI::SetOsdParam(kOsdStretched);
-            m_BusyOSD.Show(true, (m_nScreenCx - m_BusyOSD.GetWidth()) / 2, (m_nScreenCy - m_BusyOSD.GetHeight()) / 2);
+            m_dlg.m_BusyOSD.Show(true, (m_dlg.m_nScreenCx - m_dlg.m_BusyOSD.GetWidth()) / 2,
+                                 (m_dlg.m_nScreenCy - m_dlg.m_BusyOSD.GetHeight()) / 2);
         }
-        return {.busy = &m_SysBusy, .advanced = &look};
+        return {.busy = &m_dlg.m_SysBusy, .advanced = &look};
     }
     // Without an overlay of its own the indicator turns on the main layer, over the screen's ground.
-    FillBkgnd();
+    m_dlg.FillBkgnd();
     CQV_DeviceAPI::HideMainOsd(false);
-    return {.busy = &m_SysBusy, .rotated = CQV_DeviceAPI::IsLcdVerticalRotated()};
+    return {.busy = &m_dlg.m_SysBusy, .rotated = CQV_DeviceAPI::IsLcdVerticalRotated()};
 }
 
-void CQV_VideoPlayerDlg::EndBusy()
+void Playback::EndBusy()
 {
-    m_SysBusy.End();
-    if (m_BusyOSD.IsValid())
-        m_BusyOSD.UnInit();
+    m_dlg.m_SysBusy.End();
+    if (m_dlg.m_BusyOSD.IsValid())
+        m_dlg.m_BusyOSD.UnInit();
     else
         CQV_DeviceAPI::HideMainOsd(true);
 }
 
-bool CQV_VideoPlayerDlg::OnStop(int nShowState)
+bool Playback::OnStop(int nShowState)
 {
-    if (!IsActive())
+    if (!m_dlg.IsActive())
         return false;
-    DropExtSubtitleOSD();
-    JoinSeekWorker();
+    m_dlg.DropExtSubtitleOSD();
+    m_dlg.m_seeking.JoinSeekWorker();
     CQV_VideoAPI::Stop();
-    m_TimeProg.Clean();
-    m_TimeProg.DisableModify(true);
-    m_nPlayState = MEDIA_PLAYER_STOPPED;
+    m_dlg.m_TimeProg.Clean();
+    m_dlg.m_TimeProg.DisableModify(true);
+    m_dlg.m_nPlayState = MEDIA_PLAYER_STOPPED;
     if (nShowState != 0)
-        UpdateTimeProg(true);
+        m_dlg.UpdateTimeProg(true);
     if (nShowState > 0)
-        UpdatePlayButton(true);
+        m_dlg.m_console.UpdatePlayButton(true);
     CQV_Pub::DisableAutoStandby(false);
     return true;
 }
 
-bool CQV_VideoPlayerDlg::MoveByRepeatMode(bool next, bool manual)
+bool Playback::MoveByRepeatMode(bool next, bool manual)
 {
-    const auto folders = static_cast<DWORD>(m_pFileManage->GetFolderCount());
-    DWORD index = m_uFileIndex - folders;
-    if (!CQV_Pub::GetNextByRepeatMode(index, static_cast<DWORD>(m_pFileManage->GetFileCount()),
+    const auto folders = static_cast<DWORD>(m_dlg.m_pFileManage->GetFolderCount());
+    DWORD index = m_dlg.m_uFileIndex - folders;
+    if (!CQV_Pub::GetNextByRepeatMode(index, static_cast<DWORD>(m_dlg.m_pFileManage->GetFileCount()),
                                       g_VdoPlySetting.REPEAT_MODE, next, manual))
         return false;
-    m_uFileIndex = index + folders;
+    m_dlg.m_uFileIndex = index + folders;
     return true;
 }
 
-void CQV_VideoPlayerDlg::OnPrevNextFile(bool next, WPARAM code, LPARAM automatic)
+void Playback::OnPrevNextFile(bool next, WPARAM code, LPARAM automatic)
 {
     const MEDIA_SEEK_DIRECTION direction = next ? MEDIA_SEEK_FORWARD : MEDIA_SEEK_BACKWARD;
     if (code == CTL_NOTIFY_LONG_PRESS) {
-        Rearm();
-        if (m_Seek.direction == MEDIA_SEEK_NONE && m_nPlayState == MEDIA_PLAYER_PLAYING && Duration() != 0) {
-            ShowSeekOnFileButton(direction, true, true);
-            StartSeek(direction, false);
+        m_dlg.m_console.Rearm();
+        if (m_dlg.m_seeking.Direction() == MEDIA_SEEK_NONE && m_dlg.m_nPlayState == MEDIA_PLAYER_PLAYING
+            && m_dlg.Duration() != 0) {
+            m_dlg.m_seeking.ShowSeekOnFileButton(direction, true, true);
+            m_dlg.m_seeking.StartSeek(direction, false);
         }
         return;
     }
     if (code == CTL_NOTIFY_LONG_PRESS_END) {
-        Rearm();
-        if (m_Seek.direction != MEDIA_SEEK_NONE && IsActive() && Duration() != 0) {
-            ShowSeekOnFileButton(direction, false, true);
-            EndSeek(true);
+        m_dlg.m_console.Rearm();
+        if (m_dlg.m_seeking.Direction() != MEDIA_SEEK_NONE && m_dlg.IsActive() && m_dlg.Duration() != 0) {
+            m_dlg.m_seeking.ShowSeekOnFileButton(direction, false, true);
+            m_dlg.m_seeking.EndSeek(true);
         }
         return;
     }
@@ -274,21 +274,21 @@ void CQV_VideoPlayerDlg::OnPrevNextFile(bool next, WPARAM code, LPARAM automatic
         return;
 
     if (g_AppConfig.VDOPLY.BOOKMARK_FLAG[kSaveBeforeMoving])
-        SaveBookMark();
+        m_dlg.SaveBookMark();
     if (!MoveByRepeatMode(next, !(next && automatic == 1)))
         return;
     CQV_Pub::DisableUserOper(USER_OPER_ALL);
-    if (m_StateIcon.IsValid()) {
-        ShowConsole();
-        ShowStateText(next ? IDB_VDO_NEXT_FILE : IDB_VDO_PREV_FILE,
-                      PublicText("MEDIA_STATE", next ? "NEXT_FILE" : "PREV_FILE"), 0);
+    if (m_dlg.m_StateIcon.IsValid()) {
+        m_dlg.m_console.ShowConsole();
+        m_dlg.ShowStateText(next ? IDB_VDO_NEXT_FILE : IDB_VDO_PREV_FILE,
+                            PublicText("MEDIA_STATE", next ? "NEXT_FILE" : "PREV_FILE"), 0);
     }
     OnStop(0);
     Sleep(kBetweenFilesMs);
     To();
 }
 
-void CQV_VideoPlayerDlg::OnPlayerNotify()
+void Playback::OnPlayerNotify()
 {
     const NTDV_NOTIFY notify = CQV_VideoAPI::GetNotify();
     switch (notify) {
@@ -301,22 +301,22 @@ void CQV_VideoPlayerDlg::OnPlayerNotify()
             // A clip that ends at once has its end waiting before its start returns: started from here, one
             // start would follow the other before the queue ever reaches a key, the home key included. A
             // timer comes only once nothing else waits.
-            SetTimer(kNextFileTimer, 1);
-        } else if (m_MsgBoxArray.GetMsgBoxCount() != 0) {
+            m_dlg.SetTimer(kNextFileTimer, 1);
+        } else if (m_dlg.m_MsgBoxArray.GetMsgBoxCount() != 0) {
             OnStop(1);
         } else {
             CQV_Pub::PrintToLogFile(APP_ID_VDOPLY,
                                     "CQV_VideoPlayerDlg::Exit because NTDV_NOTIFY_PLAY_COMPLETE and no next file!\r\n");
-            PostClose();
+            m_dlg.PostClose();
         }
         return;
     case NTDV_NOTIFY_VIDEO_DISPLAY_READY:
         qv::Log("CQV_VideoPlayerDlg::OnPlayerNotify: NTDV_NOTIFY_VIDEO_DISPLAY_READY!\r\n");
-        if (m_ConsoleOSD.IsShown() && !IsBoxShown())
-            HideConsole();
-        if (m_SubtitleOSD.IsValid()) {
-            ShowExtSubtitleOSD(false);
-            ShowExtSubtitleOSD(true);
+        if (m_dlg.m_ConsoleOSD.IsShown() && !m_dlg.m_console.IsBoxShown())
+            m_dlg.m_console.HideConsole();
+        if (m_dlg.m_SubtitleOSD.IsValid()) {
+            m_dlg.ShowExtSubtitleOSD(false);
+            m_dlg.ShowExtSubtitleOSD(true);
         }
         return;
     case NTDV_NOTIFY_PLAY_FAIL:
@@ -328,7 +328,7 @@ void CQV_VideoPlayerDlg::OnPlayerNotify()
     qv::Log("CQV_VideoPlayerDlg::OnPlayerNotify, Notify = 0x%x!\r\n", static_cast<int>(notify));
 }
 
-void CQV_VideoPlayerDlg::ErrorFileMsg()
+void Playback::ErrorFileMsg()
 {
     const auto& flags = g_AppConfig.VDOPLY.ERROR_FILE_FLAG;
     const bool tooMany = flags[kFailuresToSkip] >= 2 && m_uErrorFileCount >= 2;
@@ -336,23 +336,25 @@ void CQV_VideoPlayerDlg::ErrorFileMsg()
     m_uErrorFileCount = 0;
 
     if (g_PubUI.COM.OSD_ONLY_FOR_CONSOLE) {
-        HideConsole();
-        FillBkgnd();
+        m_dlg.m_console.HideConsole();
+        m_dlg.FillBkgnd();
         CQV_DeviceAPI::HideMainOsd(false);
-        CQV_MsgBoxDlg::MessageBox(PublicText("MESSAGE", key), MSGBOX_OK, m_hWnd);
+        CQV_MsgBoxDlg::MessageBox(PublicText("MESSAGE", key), MSGBOX_OK, m_dlg.m_hWnd);
         CQV_DeviceAPI::HideMainOsd(true);
         CQV_Pub::PrintToLogFile(APP_ID_VDOPLY,
                                 "CQV_VideoPlayerDlg::Exit because ErrorFileMsg and OSD_ONLY_FOR_CONSOLE!\r\n");
-        PostClose();
+        m_dlg.PostClose();
         return;
     }
     const UINT countdown = CountdownBits(flags[kCloseTime]);
-    if (flags[kAskToGoOn] && m_pFileManage->GetFileCount() > 1) {
+    if (flags[kAskToGoOn] && m_dlg.m_pFileManage->GetFileCount() > 1) {
         UINT mode = kAskMode | countdown;
         if (!flags[kDefaultNo])
             mode |= MSGBOX_FOCUS_FIRST;
-        ShowMsgBox(VDO_MSGBOX_UNSUPPORTED_ASK, PublicText("MESSAGE", key + "_ASK"), mode);
+        m_dlg.m_console.ShowMsgBox(VDO_MSGBOX_UNSUPPORTED_ASK, PublicText("MESSAGE", key + "_ASK"), mode);
     } else {
-        ShowMsgBox(VDO_MSGBOX_UNSUPPORTED_FILE, PublicText("MESSAGE", key), MSGBOX_OK | countdown);
+        m_dlg.m_console.ShowMsgBox(VDO_MSGBOX_UNSUPPORTED_FILE, PublicText("MESSAGE", key), MSGBOX_OK | countdown);
     }
 }
+
+} // namespace qv::video

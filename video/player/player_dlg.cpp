@@ -62,45 +62,48 @@ CQV_VideoPlayerDlg::CQV_VideoPlayerDlg(CQV_FileManage* pFileManage, DWORD uFileI
 
 CQV_VideoPlayerDlg::~CQV_VideoPlayerDlg()
 {
-    JoinSeekWorker();
+    m_seeking.JoinSeekWorker();
     m_Container.RemoveAllControls();
 }
 
 void CQV_VideoPlayerDlg::BindCommands()
 {
-    On(MediaLib_NotifyMessage(), [this] { OnPlayerNotify(); });
-    OnClick(WM_VDOPLY_PLAY, [this](LPARAM keepConsole) { To(keepConsole); });
-    OnClick(WM_VDOPLY_STOP, [this] { OnStop(1); });
-    On(WM_VDOPLY_PREV_FILE, [this](WPARAM code, LPARAM automatic) { OnPrevNextFile(false, code, automatic); });
-    On(WM_VDOPLY_NEXT_FILE, [this](WPARAM code, LPARAM automatic) { OnPrevNextFile(true, code, automatic); });
-    On(WM_VDOPLY_SEEK_PREV, [this](WPARAM code) { OnSeekButton(MEDIA_SEEK_BACKWARD, code); });
-    On(WM_VDOPLY_SEEK_NEXT, [this](WPARAM code) { OnSeekButton(MEDIA_SEEK_FORWARD, code); });
+    On(MediaLib_NotifyMessage(), [this] { m_playback.OnPlayerNotify(); });
+    OnClick(WM_VDOPLY_PLAY, [this](LPARAM keepConsole) { m_playback.To(keepConsole); });
+    OnClick(WM_VDOPLY_STOP, [this] { m_playback.OnStop(1); });
+    On(WM_VDOPLY_PREV_FILE,
+       [this](WPARAM code, LPARAM automatic) { m_playback.OnPrevNextFile(false, code, automatic); });
+    On(WM_VDOPLY_NEXT_FILE,
+       [this](WPARAM code, LPARAM automatic) { m_playback.OnPrevNextFile(true, code, automatic); });
+    On(WM_VDOPLY_SEEK_PREV, [this](WPARAM code) { m_seeking.OnSeekButton(MEDIA_SEEK_BACKWARD, code); });
+    On(WM_VDOPLY_SEEK_NEXT, [this](WPARAM code) { m_seeking.OnSeekButton(MEDIA_SEEK_FORWARD, code); });
     On(WM_VDOPLY_TIME_PROG, [this](WPARAM code, LPARAM position) {
         constexpr DWORD kEarliest = 1000;
         if (code != CTL_NOTIFY_CHANGED)
             return;
-        SeekTo(std::max(static_cast<DWORD>(position), kEarliest));
+        m_seeking.SeekTo(std::max(static_cast<DWORD>(position), kEarliest));
         UpdateTimeProg(true);
     });
-    OnClick(WM_VDOPLY_MSGBOX, [this](LPARAM button) { OnMsgBoxNotify(button); });
-    OnClick(WM_PUB_POP_MENU, [this] { OnPopMenu(); });
-    OnClick(WM_VDOPLY_POPMENU, [this] { OnPopMenuNotify(); });
-    On(WM_VDOPLY_REPEAT, &CQV_VideoPlayerDlg::OnRepeatMode);
-    On(WM_VDOPLY_FIT_MODE, &CQV_VideoPlayerDlg::OnFitMode);
-    On(WM_VDOPLY_SUBTITLE_FONT, &CQV_VideoPlayerDlg::OnSubtitleFont);
-    On(WM_VDOPLY_SUBTITLE_COLOR, &CQV_VideoPlayerDlg::OnSubtitleColor);
-    On(WM_VDOPLY_BALANCE, &CQV_VideoPlayerDlg::OnBalance);
-    OnClick(WM_VDOPLY_FM_TRANS, [this] { OnFmTransfer(); });
-    On(WM_VDOPLY_CAPTURE, [this](WPARAM code) { OnCapture(code); });
+    OnClick(WM_VDOPLY_MSGBOX, [this](LPARAM button) { m_console.OnMsgBoxNotify(button); });
+    OnClick(WM_PUB_POP_MENU, [this] { m_menus.OnPopMenu(); });
+    OnClick(WM_VDOPLY_POPMENU, [this] { m_menus.OnPopMenuNotify(); });
+    On(WM_VDOPLY_REPEAT, [this](WPARAM code, LPARAM value) { m_menus.OnRepeatMode(code, value); });
+    On(WM_VDOPLY_FIT_MODE, [this](WPARAM code, LPARAM value) { m_menus.OnFitMode(code, value); });
+    On(WM_VDOPLY_SUBTITLE_FONT, [this](WPARAM code, LPARAM value) { m_menus.OnSubtitleFont(code, value); });
+    On(WM_VDOPLY_SUBTITLE_COLOR, [this](WPARAM code, LPARAM value) { m_menus.OnSubtitleColor(code, value); });
+    On(WM_VDOPLY_BALANCE, [this](WPARAM code, LPARAM value) { m_menus.OnBalance(code, value); });
+    OnClick(WM_VDOPLY_FM_TRANS, [this] { m_menus.OnFmTransfer(); });
+    On(WM_VDOPLY_CAPTURE, [this](WPARAM code) { m_menus.OnCapture(code); });
     OnClick(WM_VDOPLY_BOOKMARK, [] { g_VdoPlySetting.PLAY_BOOKMARK = !g_VdoPlySetting.PLAY_BOOKMARK; });
-    OnClick(WM_VDOPLY_TIME_PLAY, [this] { OnTimePlay(); });
-    OnClick(WM_VDOPLY_EDIT_OK, [this] { OnEditNumOK(); });
-    OnClick(WM_VDOPLY_EDIT_CANCEL, [this] { HidePopUps(); });
+    OnClick(WM_VDOPLY_TIME_PLAY, [this] { m_menus.OnTimePlay(); });
+    OnClick(WM_VDOPLY_EDIT_OK, [this] { m_menus.OnEditNumOK(); });
+    OnClick(WM_VDOPLY_EDIT_CANCEL, [this] { m_console.HidePopUps(); });
     OnClick(WM_PUB_FILE_ATTRIBUTE, [this] { OnShowFileInfo(); });
     On(WM_PUB_EXT_STORAGE_ATTACH, &CQV_VideoPlayerDlg::OnExtStorageAttach);
-    On(WM_VDOPLY_TVOUT, [this](WPARAM code, LPARAM type) { return !OnTvOut(code, type); });
-    On(WM_PUB_TVOUT_EXIT, [this] { OnTvOut(CTL_NOTIFY_CHANGED, TVOUT_LCD); });
-    On(WM_VDOPLY_TVOUT_CHANGED, [this](WPARAM, LPARAM position) { OnTvOutChanged(static_cast<DWORD>(position)); });
+    On(WM_VDOPLY_TVOUT, [this](WPARAM code, LPARAM type) { return !m_tvOut.OnTvOut(code, type); });
+    On(WM_PUB_TVOUT_EXIT, [this] { m_tvOut.OnTvOut(CTL_NOTIFY_CHANGED, TVOUT_LCD); });
+    On(WM_VDOPLY_TVOUT_CHANGED,
+       [this](WPARAM, LPARAM position) { m_tvOut.OnTvOutChanged(static_cast<DWORD>(position)); });
     On(WM_PUB_POP_PUB_DLG, &CQV_VideoPlayerDlg::OnPopPubDlg);
     On(WM_VDOPLY_DRAW_SUBTITLE, [this] { OnDrawSubtitle(); });
     On(WM_PUB_VOLUME_CHANGED, &CQV_VideoPlayerDlg::OnVolumeNotify);
@@ -109,6 +112,19 @@ void CQV_VideoPlayerDlg::BindCommands()
 bool CQV_VideoPlayerDlg::IsTurned() const
 {
     return IsPlayerTurned();
+}
+
+DWORD CQV_VideoPlayerDlg::GetCurPos() const
+{
+    DWORD position = 0;
+    if (IsActive())
+        CQV_VideoAPI::GetCurrentPosition(position);
+    return position;
+}
+
+bool CQV_VideoPlayerDlg::HandleMessage(MSG& msg)
+{
+    return m_console.HandleInput(msg);
 }
 
 RECT CQV_VideoPlayerDlg::Placement() const
@@ -133,7 +149,7 @@ bool CQV_VideoPlayerDlg::InitControls()
     if (!Step("InitWindow", InitWindow()))
         return false;
     InitStateIcon();
-    if (!Step("InitContainer", InitContainer()) || !(keepsDisplay || Step("RotateLCD", RotateLCD(true)))
+    if (!Step("InitContainer", m_console.InitContainer()) || !(keepsDisplay || Step("RotateLCD", RotateLCD(true)))
         || !Step("InitConsoleOSD", InitConsoleOSD()))
         return false;
 
@@ -232,25 +248,26 @@ void CQV_VideoPlayerDlg::UpdateTimeProg(bool redraw)
     if (!m_TimeProg.IsValid())
         return;
     if (IsActive() && Duration() != 0)
-        m_TimeProg.SetCurPos(m_Seek.direction != MEDIA_SEEK_NONE ? m_Seek.position : GetCurPos());
+        m_TimeProg.SetCurPos(m_seeking.Direction() != MEDIA_SEEK_NONE ? m_seeking.Target() : GetCurPos());
     if (redraw && m_ConsoleOSD.IsValid() && !m_bConsoleDetached)
         m_Container.UpdateControl(m_ConsoleOSD.GetHDC(), m_nTimeProgCtnID);
 }
 
 void CQV_VideoPlayerDlg::OnShowFileInfo()
 {
-    ShowMsgBox(VDO_MSGBOX_FILE_INFO, FileInfoText(m_info, CurrentPath()), kFileInfoMode);
+    m_console.ShowMsgBox(VDO_MSGBOX_FILE_INFO, FileInfoText(m_info, CurrentPath()), kFileInfoMode);
 }
 
 void CQV_VideoPlayerDlg::OnPopPubDlg(WPARAM param, LPARAM dialogId)
 {
     constexpr LPARAM kVolumeDialogs[] = {PUB_DLG_VOLUME, PUB_DLG_OWN_VOLUME};
     if (std::ranges::find(kVolumeDialogs, dialogId) != std::end(kVolumeDialogs)) {
-        if (m_Volume.IsSuppressible() && m_Volume.CheckBkSizeByMode() && m_Volume.IsHidden() && !IsBoxShown()) {
-            HidePopUps();
+        if (m_Volume.IsSuppressible() && m_Volume.CheckBkSizeByMode() && m_Volume.IsHidden()
+            && !m_console.IsBoxShown()) {
+            m_console.HidePopUps();
             m_Volume.Hide(false);
             m_Volume.Update();
-            ShowConsole();
+            m_console.ShowConsole();
         }
         return;
     }
@@ -262,8 +279,8 @@ void CQV_VideoPlayerDlg::OnPopPubDlg(WPARAM param, LPARAM dialogId)
             CQV_Pub::PostMessageToWindow(WM_PUB_PUB_DLG_DONE, {}, PUB_DLG_TOP_MSG_BOX);
         const qv::TopMessageRequest request = qv::TopMessageRequest::From(param);
         if (request.message < TOP_MSG_COUNT)
-            ShowMsgBox(VDO_MSGBOX_TOP_MESSAGE, CQV_TopMsgBoxDlg::GetText(request.message), request.style,
-                       request.onlyOnce);
+            m_console.ShowMsgBox(VDO_MSGBOX_TOP_MESSAGE, CQV_TopMsgBoxDlg::GetText(request.message), request.style,
+                                 request.onlyOnce);
         return;
     }
     case PUB_DLG_ALARM:
@@ -281,19 +298,19 @@ void CQV_VideoPlayerDlg::OnPopPubDlg(WPARAM param, LPARAM dialogId)
     // The other public dialogs draw on the main layer, which is shown for them; the video waits.
     const bool playing = m_nPlayState == MEDIA_PLAYER_PLAYING;
     if (playing)
-        To();
-    HideConsole(true);
+        m_playback.To();
+    m_console.HideConsole(true);
     FillBkgnd();
     CQV_DeviceAPI::HideMainOsd(false);
     CQV_Pub::PopPubDlg(m_hWnd, param, dialogId);
     CQV_DeviceAPI::HideMainOsd(true);
     if (playing)
-        To();
+        m_playback.To();
 }
 
 void CQV_VideoPlayerDlg::ShowAlarm(WPARAM param)
 {
-    ShowMsgBox(VDO_MSGBOX_ALARM, CQV_AlarmDlg::ArrivedText(static_cast<DWORD>(param)), MSGBOX_TEXT_LEFT);
+    m_console.ShowMsgBox(VDO_MSGBOX_ALARM, CQV_AlarmDlg::ArrivedText(static_cast<DWORD>(param)), MSGBOX_TEXT_LEFT);
     m_AlarmSound.StartPlay(m_hWnd);
 }
 
@@ -306,7 +323,8 @@ void CQV_VideoPlayerDlg::OnUsbAttached()
     else if (g_PubUI.USB_CONNECT.AUTO_CONNECT == kConnectAtOnce)
         CQV_Pub::PostMessageToWindow(WM_PUB_USB_CONNECT);
     else
-        ShowMsgBox(VDO_MSGBOX_USB, PublicText("MESSAGE", "USB_ATTACHED"), MSGBOX_YES_NO | MSGBOX_ICON_QUESTION, true);
+        m_console.ShowMsgBox(VDO_MSGBOX_USB, PublicText("MESSAGE", "USB_ATTACHED"),
+                             MSGBOX_YES_NO | MSGBOX_ICON_QUESTION, true);
 }
 
 bool CQV_VideoPlayerDlg::InitVolume()
@@ -361,19 +379,19 @@ bool CQV_VideoPlayerDlg::HandleVolume(MSG& msg)
 {
     if (!IsVolumePopUpShown())
         return false;
-    MSG shifted = InOverlay(msg);
+    MSG shifted = m_console.InOverlay(msg);
     const bool outside = msg.message == WM_LBUTTONDOWN && !m_Volume.GetRect().Contains(PointFromLParam(shifted.lParam));
     if (outside || (PUB_IsKeyMessage(msg) && msg.wParam == APP_KEY_ESC)) {
         if (msg.message != WM_KEYDOWN)
-            HidePopUps();
+            m_console.HidePopUps();
         return true;
     }
     if (m_Volume.HandleKeyMessage(msg)) {
-        Rearm();
+        m_console.Rearm();
         return true;
     }
     if (m_Volume.PreTranslateMessage(shifted)) {
-        Rearm();
+        m_console.Rearm();
         return true;
     }
     return PUB_IsTouchMessage(msg) || PUB_IsKeyMessage(msg);
@@ -387,7 +405,7 @@ void CQV_VideoPlayerDlg::OnExtStorageAttach(WPARAM attached, LPARAM storage)
     // The index goes back to the top for the list; the close still records the video that played.
     m_szLostPath = CurrentPath();
     if (m_MsgBoxArray.GetMsgBoxCount() != 0)
-        OnStop(1);
+        m_playback.OnStop(1);
     else
         PostClose();
     m_uFileIndex = 0;
@@ -396,14 +414,14 @@ void CQV_VideoPlayerDlg::OnExtStorageAttach(WPARAM attached, LPARAM storage)
 void CQV_VideoPlayerDlg::OnTimer(UINT id)
 {
     if (id == kSeekTimer) {
-        OnSeekTimer();
+        m_seeking.OnSeekTimer();
         return;
     }
     if (id == kNextFileTimer) {
         KillTimer(kNextFileTimer);
         // Unless something else has started a file meanwhile.
         if (!IsActive())
-            To();
+            m_playback.To();
         return;
     }
     if (id == kDoubleTapTimer) {
@@ -411,7 +429,7 @@ void CQV_VideoPlayerDlg::OnTimer(UINT id)
         if (m_bDblClickArmed) {
             m_bDblClickArmed = false;
             if (m_bShowOnDblClickTimer && !m_ConsoleOSD.IsShown())
-                ShowConsole();
+                m_console.ShowConsole();
         }
         return;
     }
@@ -426,9 +444,9 @@ void CQV_VideoPlayerDlg::OnTimer(UINT id)
     constexpr LPARAM kNoButton = MSGBOX_BTN_RIGHT;
     const USB_STATE usb = CQV_DeviceAPI::GetUsbState();
     if (m_MsgBoxArray.CheckLastMsgBoxID(VDO_MSGBOX_USB) && (usb == USB_STATE_DETACHED || usb == USB_STATE_CHARGER))
-        OnMsgBoxNotify(kNoButton);
+        m_console.OnMsgBoxNotify(kNoButton);
     if (m_MsgBoxArray.GetCountDown() != 0 && m_MsgBoxArray.CountDown(period) == 0)
-        OnMsgBoxNotify(m_MsgBoxArray.GetFocusedBtnID());
+        m_console.OnMsgBoxNotify(m_MsgBoxArray.GetFocusedBtnID());
     if (m_AlarmSound.IsRunning())
         m_AlarmSound.CountDown(period);
     if (m_uStateTextCD != 0) {
@@ -444,25 +462,26 @@ void CQV_VideoPlayerDlg::OnTimer(UINT id)
         return;
     if (IsActive())
         m_Window.ScrollText();
-    if (m_nPlayState == MEDIA_PLAYER_PLAYING && m_Seek.direction == MEDIA_SEEK_NONE)
+    if (m_nPlayState == MEDIA_PLAYER_PLAYING && m_seeking.Direction() == MEDIA_SEEK_NONE)
         UpdateTimeProg(true);
     if (!m_PopMenu.IsHidden())
         m_PopMenu.ScrollFocusedItem();
-    if (g_PubUI.OSD.CONSOLE_HIDE_CD == 0 || IsBoxShown() || !m_EditNum.IsHidden() || CQV_Gesture::IsTouchDown())
+    if (g_PubUI.OSD.CONSOLE_HIDE_CD == 0 || m_console.IsBoxShown() || !m_EditNum.IsHidden()
+        || CQV_Gesture::IsTouchDown())
         return;
     if (m_uConsoleHideCD > period) {
         m_uConsoleHideCD -= period;
         return;
     }
-    HideConsole();
-    Rearm();
+    m_console.HideConsole();
+    m_console.Rearm();
 }
 
 void CQV_VideoPlayerDlg::OnCloseWnd(LPARAM)
 {
     qv::Log("CQV_VideoPlayerDlg::OnCloseWnd!\r\n");
-    EndSeek(false);
-    JoinSeekWorker();
+    m_seeking.EndSeek(false);
+    m_seeking.JoinSeekWorker();
     CQV_Pub::SetPubPreTranslateFlag(0);
     CQV_Pub::DisableAutoScrnSaver(false);
     CQV_Pub::DisableAutoKeyLock(false);
@@ -480,17 +499,17 @@ void CQV_VideoPlayerDlg::OnCloseWnd(LPARAM)
     KillTimer(kUpdateTimer);
     KillTimer(kDoubleTapTimer);
     KillTimer(kNextFileTimer);
-    HidePopUps();
+    m_console.HidePopUps();
     m_ConsoleOSD.UnInit();
     if (IsActive())
-        OnStop(0);
+        m_playback.OnStop(0);
     CQV_FmAPI::PlayTransfer(0);
     Sleep(kCloseSettleMs);
     CQV_DeviceAPI::HideMainOsd(false);
     CQV_Pub::SendMessageToWindow(WM_PUB_CHANGE_BKGND_PIC, {}, true);
     if (!KeepsPanelOnTv())
         RotateLCD(false);
-    GiveTvBackToDesktop();
+    m_tvOut.GiveTvBackToDesktop();
     CQV_Pub::SetWatchDogCount(0);
     EndDialog(IDOK);
 }

@@ -1,6 +1,20 @@
 // The play screen: one video of a folder's list over the whole screen, with a console that shows on
 // a touch or a key and hides itself again. It plays through the media engine, moves on by the repeat
 // mode, offers to resume where a video was left, and seeks while a key or button is held.
+//
+// The dialog itself starts up, keeps the window, the overlays and the controls, and holds the state of
+// play. The work of each concern is done by one of its parts (qv::video), each of which holds a
+// reference to the dialog and reads the state that the parts share from it.
+//
+// player_dlg.cpp        start, the timer, the texts, the volume, the bookmarks and closing
+// video_window.cpp      the video window, the console overlay and the subtitle size
+// subtitle_osd.cpp      the overlay of an external subtitle line
+// state_icon.cpp        the state icon and its passing texts
+// console.h             the console, its buttons and boxes, and the screen's input
+// menus.h               the pop-up menu and the settings it changes; playing from a typed time
+// playback.h            starting, stopping and moving through the list
+// seeking.h             seeking while a key or a button is held
+// tv_out.h              the television output
 #pragma once
 
 #include "apppub/dialogs/alarm_sound.h"
@@ -17,15 +31,15 @@
 #include "core/frame/sys_busy.h"
 #include "core/frame/window.h"
 #include "core/graphics/dd_overlay.h"
-#include "core/graphics/ddraw_hdc.h"
-#include "core/graphics/ibitmap.h"
 #include "core/lists/pop_menu.h"
-#include "platform/kernel/handle.h"
+#include "video/player/console.h"
+#include "video/player/menus.h"
+#include "video/player/playback.h"
+#include "video/player/seeking.h"
+#include "video/player/tv_out.h"
 #include "video/video_ui.h"
 
-#include <atomic>
 #include <memory>
-#include <mutex>
 #include <optional>
 
 class CQV_FileManage;
@@ -54,6 +68,12 @@ public:
     DWORD FileIndex() const { return m_uFileIndex; }
 
 private:
+    friend class qv::video::Console;
+    friend class qv::video::Menus;
+    friend class qv::video::Playback;
+    friend class qv::video::Seeking;
+    friend class qv::video::TvOut;
+
     // player_dlg.cpp: the screen's life
     RECT Placement() const override;
     bool InitControls() override;
@@ -61,6 +81,7 @@ private:
     void EraseBkgnd() override;
     void OnTimer(UINT id) override;
     void OnCloseWnd(LPARAM) override;
+    bool HandleMessage(MSG& msg) override;
     void BindCommands();
     bool IsTurned() const;
     bool InitWindow();
@@ -82,29 +103,9 @@ private:
     std::u16string CurrentPath() const;
     DWORD Duration() const { return m_info.duration; }
 
-    // playback.cpp: starting, stopping and moving through the list
-    void To(LPARAM keepConsole = 0);
-    void PlayFromFile();
-    /// The indicator that turns while a file opens, in an overlay of its own where one can be made.
-    SYSBUSY_PARAM_EX PrepareBusy(SYSBUSY_ADVPM& look);
-    void EndBusy();
-    bool OnStop(int nShowState);
-    void OnPrevNextFile(bool next, WPARAM code, LPARAM automatic);
-    bool MoveByRepeatMode(bool next, bool manual);
-    void OnPlayerNotify();
-    void ErrorFileMsg();
+    // The state of play, which the parts share
     DWORD GetCurPos() const;
     bool IsActive() const { return m_nPlayState == MEDIA_PLAYER_PAUSED || m_nPlayState == MEDIA_PLAYER_PLAYING; }
-
-    // seeking.cpp
-    bool StartSeek(MEDIA_SEEK_DIRECTION direction, bool keepFocus);
-    void EndSeek(bool apply);
-    bool SeekTo(DWORD position);
-    void OnSeekTimer();
-    void OnSeekButton(MEDIA_SEEK_DIRECTION direction, WPARAM code);
-    /// Waits until the seek worker, if any, has done: before the engine stops and before the screen goes.
-    void JoinSeekWorker();
-    void ShowSeekOnFileButton(MEDIA_SEEK_DIRECTION direction, bool seeking, bool redraw);
 
     // video_window.cpp
     bool InitConsoleOSD();
@@ -125,47 +126,6 @@ private:
     /// Forgets the line and releases the overlay.
     void DropExtSubtitleOSD();
 
-    // console.cpp: the console, its boxes and its input
-    bool InitContainer();
-    void AddConsoleButton(VDO_CONSOLE_BTN row);
-    bool InitTimeProg();
-    void MoveKeyFocus();
-    void ShowConsole(bool now = false);
-    void HideConsole(bool now = false);
-    /// Hides the console with what stands over it; true when it was shown.
-    bool FadeConsoleAway(bool now = false);
-    void Rearm();
-    void UpdatePlayButton(bool redraw);
-    void SetButtonImages(VDO_CONSOLE_BTN row, UINT normal, bool redraw);
-    void UpdateSettingButtons(bool redraw);
-    /// After a setting button was pressed from the keys: the state icon tells the new value.
-    void ShowPressedSetting();
-    void ShowMsgBox(UINT id, std::u16string_view text, UINT mode, bool unique = false);
-    /// `startsFile`: the answer to the resume question starts the file, unless another start is under way.
-    void OnMsgBoxNotify(LPARAM button, bool startsFile = true);
-    void HidePopUps();
-    /// Draws the frame and the buttons again, over what a pop-up has left.
-    void RedrawConsole();
-    bool IsBoxShown() const { return m_MsgBoxArray.IsValid() && !m_MsgBoxArray.IsHidden(); }
-    bool HandleMessage(MSG& msg) override;
-    bool HandlePopUps(MSG& msg);
-    bool HandleVolumeKey(const MSG& msg);
-    bool HandleKeyDown(const MSG& msg);
-    bool HandleKeyUp(const MSG& msg);
-    bool HandleConsoleTouch(MSG& msg);
-    MSG InOverlay(MSG msg) const;
-
-    // tv_out.cpp
-    int InitTvOutMenu();
-    bool OnTvOut(WPARAM code, LPARAM type);
-    /// After a change of output: the position to start the file again from, where it was stopped.
-    void OnTvOutChanged(DWORD position);
-    /// A console surface made anew, with the frame drawing into it or not.
-    void RebuildConsoleOSD(bool frameInConsole);
-    bool HandleTvKeys(const MSG& msg);
-    bool LeavesTvByBackKey() const;
-    void GiveTvBackToDesktop();
-
     // state_icon.cpp
     void InitStateIcon();
     void UpdateStateIcon(bool redraw, bool showState);
@@ -177,33 +137,18 @@ private:
     static bool ShowsBalanceCaption();
     std::optional<std::u16string> FocusedSettingText() const;
 
-    // menus.cpp: the pop-up menu and the settings it changes
-    bool InitPopMenu();
-    RECT GetPopMenuRect(int items) const;
-    void OpenMenu(CQV_PopMenuData& menu);
-    void OnPopMenu();
-    void OnPopMenuNotify();
-    void OnRepeatMode(WPARAM code, LPARAM value);
-    void OnFitMode(WPARAM code, LPARAM value);
-    void OnSubtitleFont(WPARAM code, LPARAM value);
-    void OnSubtitleColor(WPARAM code, LPARAM value);
-    void OnBalance(WPARAM code, LPARAM value);
-    void OnFmTransfer();
-    void OnCapture(WPARAM code);
-    /// The label of an audio track: its name, or its number where the name says it is undetermined.
-    std::u16string AudioTrackLabel(DWORD track) const;
-    void NextSubtitleTrack();
-    void NextAudioTrack();
-    void OnTimePlay();
-    void OnEditNumOK();
+    // ---- The parts, each of which owns one concern. They go first, so that they go last: what the menus
+    // hold stays until the menu that shows it has gone.
+    qv::video::Console m_console{*this};
+    qv::video::Seeking m_seeking{*this};
+    qv::video::TvOut m_tvOut{*this};
+    qv::video::Menus m_menus{*this};
+    qv::video::Playback m_playback{*this};
 
     CQV_DDOVERLAY m_ConsoleOSD;
     CQV_DDOVERLAY m_BusyOSD;
     CQV_DDOVERLAY m_SubtitleOSD;
-    CQV_IBitmap m_ConsoleBkgnd;
     CQV_PopMenu m_PopMenu;
-    /// What the console overlay showed where the menu opens: its rounded edges are blended over that.
-    CQV_DDrawHDC m_PopMenuBkgnd;
     CQV_Window m_Window;
     CQV_TimeProg m_TimeProg;
     CQV_Volume m_Volume;
@@ -217,12 +162,8 @@ private:
     CQV_Button m_FileNameBtn;
     CQV_Button m_SubtitleBtn;
     std::u16string m_szSubtitleText;
-    int m_nSavedFocus = 0;
     int m_nTimeProgCtnID = -1;
     int m_nStateIconCtnID = -1;
-    CQV_PopMenuData m_MenuMain, m_MenuTvOut, m_MenuRepeat, m_MenuFit, m_MenuBalance, m_MenuSubtitle, m_MenuAudio,
-        m_MenuSubtitleFont, m_MenuSubtitleColor, m_MenuCapture, m_MenuBrightness;
-    std::vector<BYTE> m_TvOutTypeList;
 
     CQV_FileManage* m_pFileManage = nullptr;
     DWORD m_uFileIndex = 0;
@@ -230,31 +171,21 @@ private:
     std::u16string m_szLostPath;
     MEDIA_PLAYER_STATE m_nPlayState = MEDIA_PLAYER_IDLE;
     NTDV_FILEINFO m_info;
-    /// Cleared by the engine's thread once it has decoded, and once the first picture shows.
-    std::shared_ptr<std::atomic<bool>> m_decodePending = std::make_shared<std::atomic<bool>>(false);
-    std::shared_ptr<std::atomic<bool>> m_displayPending = std::make_shared<std::atomic<bool>>(false);
     CQV_SysBusy m_SysBusy;
     CQV_AlarmSound m_AlarmSound;
 
-    std::u16string m_szTimeText;
     int m_nScreenCx = 0;
     int m_nScreenCy = 0;
     int m_nConsoleX = 0;
     int m_nConsoleY = 0;
     DWORD m_uConsoleHideCD = 0;
     WORD m_uPopMenuMaxLine = 0;
-    DWORD m_uErrorFileCount = 0;
     bool m_bDblClickArmed = false;
     bool m_bShowOnDblClickTimer = false;
     bool m_bSubtitleOn = true;
     int m_nSubtitleIndex = 0;
-    bool m_bMutedBySeek = false;
     bool m_bConsoleDetached = true;
     bool m_bFrameInConsole = true;
-    MEDIA_SEEK m_Seek;
-    /// The worker that seeks while a key is held; the lock keeps its seek and the screen's apart.
-    qv::UniqueHandle m_SeekWorker;
-    std::mutex m_SeekLock;
     DWORD m_uResumePos = 0;
     DWORD m_uTimerTicks = 0;
     DWORD m_uFitIndex = 0;

@@ -1,5 +1,6 @@
 // Seeking while a key or a button is held: the timer moves a target on the time bar, and the engine
 // seeks at the release and, where the configuration asks for it, now and then from a short-lived worker.
+#include "video/player/seeking.h"
 #include "apppub/pub/hardware/device_api.h"
 #include "core/util/log.h"
 #include "platform/kernel/clock.h"
@@ -7,6 +8,7 @@
 #include "platform/kernel/thread.h"
 #include "video/images.h"
 #include "video/messages.h"
+
 #include "video/player/player_dlg.h"
 
 namespace {
@@ -23,50 +25,53 @@ enum { kStep, kTicksPerGrowth, kLargestFactor, kTicksPerWorker };
 
 } // namespace
 
-bool CQV_VideoPlayerDlg::StartSeek(MEDIA_SEEK_DIRECTION direction, bool keepFocus)
+namespace qv::video {
+
+bool Seeking::StartSeek(MEDIA_SEEK_DIRECTION direction, bool keepFocus)
 {
     if (m_Seek.direction == direction)
         return true;
-    if (m_nPlayState != MEDIA_PLAYER_PLAYING)
+    if (m_dlg.m_nPlayState != MEDIA_PLAYER_PLAYING)
         return false;
-    const DWORD position = GetCurPos();
-    if ((direction == MEDIA_SEEK_BACKWARD && position <= kEarliestSeek) || position + kLatestBeforeEnd >= Duration())
+    const DWORD position = m_dlg.GetCurPos();
+    if ((direction == MEDIA_SEEK_BACKWARD && position <= kEarliestSeek)
+        || position + kLatestBeforeEnd >= m_dlg.Duration())
         return false;
 
     if ((CQV_DeviceAPI::GetVolume() & VOLUME_MUTE_BIT) == 0) {
         CQV_DeviceAPI::SetVolume(0, CQV_DeviceAPI::GetBalance(), false);
         m_bMutedBySeek = true;
     }
-    SetTimer(kSeekTimer, g_AppConfig.VDOPLY.SEEK_TIME);
+    m_dlg.SetTimer(kSeekTimer, g_AppConfig.VDOPLY.SEEK_TIME);
     m_Seek = {direction, position, 0};
 
     const VDO_CONSOLE_BTN seekButton = direction == MEDIA_SEEK_BACKWARD ? VDO_BTN_SEEK_PREV : VDO_BTN_SEEK_NEXT;
-    if (CQV_Button* button = m_pConsoleBtn[seekButton].get()) {
+    if (CQV_Button* button = m_dlg.m_pConsoleBtn[seekButton].get()) {
         if (!keepFocus) {
             button->DisableFocus(false);
-            m_Container.ChangeFocus(seekButton, true);
+            m_dlg.m_Container.ChangeFocus(seekButton, true);
         }
     } else {
         ShowSeekOnFileButton(direction, true, true);
     }
-    UpdateStateIcon(true, true);
+    m_dlg.UpdateStateIcon(true, true);
     qv::Log("StartSeek from %d\r\n", position);
     return true;
 }
 
-void CQV_VideoPlayerDlg::ShowSeekOnFileButton(MEDIA_SEEK_DIRECTION direction, bool seeking, bool redraw)
+void Seeking::ShowSeekOnFileButton(MEDIA_SEEK_DIRECTION direction, bool seeking, bool redraw)
 {
     const bool backward = direction == MEDIA_SEEK_BACKWARD;
     const UINT image = seeking ? (backward ? IDB_VDO_SEEK_PREV : IDB_VDO_SEEK_NEXT)
                                : (backward ? IDB_VDO_PREV_FILE : IDB_VDO_NEXT_FILE);
-    SetButtonImages(backward ? VDO_BTN_PREV_FILE : VDO_BTN_NEXT_FILE, image, redraw);
+    m_dlg.m_console.SetButtonImages(backward ? VDO_BTN_PREV_FILE : VDO_BTN_NEXT_FILE, image, redraw);
 }
 
-void CQV_VideoPlayerDlg::EndSeek(bool apply)
+void Seeking::EndSeek(bool apply)
 {
     if (m_Seek.direction == MEDIA_SEEK_NONE)
         return;
-    KillTimer(kSeekTimer);
+    m_dlg.KillTimer(kSeekTimer);
     if (m_bMutedBySeek) {
         CQV_DeviceAPI::SetVolume(g_PubSetting.VOLUME, CQV_DeviceAPI::GetBalance(), false);
         m_bMutedBySeek = false;
@@ -76,29 +81,29 @@ void CQV_VideoPlayerDlg::EndSeek(bool apply)
     m_Seek.direction = MEDIA_SEEK_NONE;
     if (apply) {
         SeekTo(target);
-        UpdateTimeProg(true);
+        m_dlg.UpdateTimeProg(true);
     }
 
     const VDO_CONSOLE_BTN seekButton = direction == MEDIA_SEEK_BACKWARD ? VDO_BTN_SEEK_PREV : VDO_BTN_SEEK_NEXT;
-    if (CQV_Button* button = m_pConsoleBtn[seekButton].get()) {
-        button->Focused(false, apply && m_ConsoleOSD.IsShown());
+    if (CQV_Button* button = m_dlg.m_pConsoleBtn[seekButton].get()) {
+        button->Focused(false, apply && m_dlg.m_ConsoleOSD.IsShown());
         if (!g_PubUI.COM.CONSOLE_ITEM_FOC_FLAG) {
-            m_Container.ChangeFocus(CQV_Container::kNoFocus, false);
+            m_dlg.m_Container.ChangeFocus(CQV_Container::kNoFocus, false);
             button->DisableFocus(true);
         }
     } else {
         ShowSeekOnFileButton(direction, false, apply);
     }
-    UpdateStateIcon(apply, true);
+    m_dlg.UpdateStateIcon(apply, true);
 }
 
-bool CQV_VideoPlayerDlg::SeekTo(DWORD position)
+bool Seeking::SeekTo(DWORD position)
 {
-    const DWORD duration = Duration();
-    if (!IsActive() || duration == 0)
+    const DWORD duration = m_dlg.Duration();
+    if (!m_dlg.IsActive() || duration == 0)
         return false;
     position = std::min(position, duration - 1);
-    const DWORD now = GetCurPos();
+    const DWORD now = m_dlg.GetCurPos();
     if ((position > now ? position - now : now - position) <= kSameSpot) {
         qv::Log("Needn't to seek. (from %d to %d)\r\n", now, position);
         return true;
@@ -111,23 +116,23 @@ bool CQV_VideoPlayerDlg::SeekTo(DWORD position)
         if (position + kLatestBeforeEnd > duration && duration > kLatestBeforeEnd)
             position = duration - kLatestBeforeEnd;
     }
-    if (m_nPlayState == MEDIA_PLAYER_PAUSED) {
+    if (m_dlg.m_nPlayState == MEDIA_PLAYER_PAUSED) {
         // The engine shows the new picture when it runs for a moment.
-        m_nPlayState = MEDIA_PLAYER_PLAYING;
+        m_dlg.m_nPlayState = MEDIA_PLAYER_PLAYING;
         CQV_VideoAPI::Resume();
         CQV_VideoAPI::Pause();
-        m_nPlayState = MEDIA_PLAYER_PAUSED;
+        m_dlg.m_nPlayState = MEDIA_PLAYER_PAUSED;
     }
     return true;
 }
 
-void CQV_VideoPlayerDlg::OnSeekTimer()
+void Seeking::OnSeekTimer()
 {
     const auto& config = g_AppConfig.VDOPLY;
     ++m_Seek.counter;
     DWORD step = config.SEEK_STEP[kStep];
     if (config.SEEK_TYPE == 0 && step != 0)
-        step = Duration() / step;
+        step = m_dlg.Duration() / step;
     MEDIA_SeekPos(m_Seek, step, config.SEEK_STEP[kTicksPerGrowth], config.SEEK_STEP[kLargestFactor]);
 
     const auto target = static_cast<LONG>(m_Seek.position);
@@ -136,8 +141,8 @@ void CQV_VideoPlayerDlg::OnSeekTimer()
         EndSeek(true);
         return;
     }
-    if (m_Seek.direction == MEDIA_SEEK_FORWARD && m_Seek.position + kLatestBeforeEnd > Duration()) {
-        m_Seek.position = Duration() - kLatestBeforeEnd;
+    if (m_Seek.direction == MEDIA_SEEK_FORWARD && m_Seek.position + kLatestBeforeEnd > m_dlg.Duration()) {
+        m_Seek.position = m_dlg.Duration() - kLatestBeforeEnd;
         EndSeek(true);
         return;
     }
@@ -153,22 +158,24 @@ void CQV_VideoPlayerDlg::OnSeekTimer()
         if (!m_SeekWorker)
             qv::Log("CQV_VideoPlayerDlg::OnTimer: CreateThread return NULL!\r\n");
     }
-    UpdateTimeProg(true);
+    m_dlg.UpdateTimeProg(true);
 }
 
-void CQV_VideoPlayerDlg::JoinSeekWorker()
+void Seeking::JoinSeekWorker()
 {
     if (m_SeekWorker)
         WaitForSingleObject(m_SeekWorker.get(), INFINITE);
     m_SeekWorker.reset();
 }
 
-void CQV_VideoPlayerDlg::OnSeekButton(MEDIA_SEEK_DIRECTION direction, WPARAM code)
+void Seeking::OnSeekButton(MEDIA_SEEK_DIRECTION direction, WPARAM code)
 {
-    if (!IsActive() || Duration() == 0)
+    if (!m_dlg.IsActive() || m_dlg.Duration() == 0)
         return;
     if (code == CTL_NOTIFY_CLICK || code == CTL_NOTIFY_CANCEL)
         EndSeek(true);
     else if (code == CTL_NOTIFY_PRESS)
         StartSeek(direction, true);
 }
+
+} // namespace qv::video

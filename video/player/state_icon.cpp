@@ -93,7 +93,7 @@ void CQV_VideoPlayerDlg::UpdateStateIcon(bool redraw, bool showState)
         return;
     m_uStateTextCD = 0;
     const bool keyFocus = g_PubUI.COM.CONSOLE_ITEM_FOC_FLAG != CONSOLE_FOCUS_NONE;
-    if (keyFocus && m_Seek.direction == MEDIA_SEEK_NONE) {
+    if (keyFocus && m_seeking.Direction() == MEDIA_SEEK_NONE) {
         if (const auto setting = FocusedSettingText()) {
             m_StateIcon.SetText(*setting);
             RedrawStateIcon(redraw, false);
@@ -101,17 +101,17 @@ void CQV_VideoPlayerDlg::UpdateStateIcon(bool redraw, bool showState)
         }
     }
     if (showState) {
-        const StateLook look = m_Seek.direction == MEDIA_SEEK_BACKWARD  ? StateLook{IDB_VDO_SEEK_PREV, "SEEK_PREV"}
-                               : m_Seek.direction == MEDIA_SEEK_FORWARD ? StateLook{IDB_VDO_SEEK_NEXT, "SEEK_NEXT"}
-                               : m_nPlayState == MEDIA_PLAYER_PAUSED    ? StateLook{IDB_VDO_PAUSED, "PAUSED"}
-                               : m_nPlayState == MEDIA_PLAYER_PLAYING   ? StateLook{IDB_VDO_PLAYING, "PLAYING"}
-                                                                        : StateLook{IDB_VDO_STOPPED, "STOPPED"};
-        if (m_nPlayState == MEDIA_PLAYER_PLAYING && m_Seek.direction == MEDIA_SEEK_NONE
+        const StateLook look = m_seeking.Direction() == MEDIA_SEEK_BACKWARD  ? StateLook{IDB_VDO_SEEK_PREV, "SEEK_PREV"}
+                               : m_seeking.Direction() == MEDIA_SEEK_FORWARD ? StateLook{IDB_VDO_SEEK_NEXT, "SEEK_NEXT"}
+                               : m_nPlayState == MEDIA_PLAYER_PAUSED         ? StateLook{IDB_VDO_PAUSED, "PAUSED"}
+                               : m_nPlayState == MEDIA_PLAYER_PLAYING        ? StateLook{IDB_VDO_PLAYING, "PLAYING"}
+                                                                             : StateLook{IDB_VDO_STOPPED, "STOPPED"};
+        if (m_nPlayState == MEDIA_PLAYER_PLAYING && m_seeking.Direction() == MEDIA_SEEK_NONE
             && !g_VdoPlyUI.VDOPLY.STATE_ICON_FLAG[VDO_ICON_IN_CONSOLE]) {
             if (!m_StateIcon.IsHidden()) {
                 m_StateIcon.Hide(true);
                 if (redraw)
-                    RedrawConsole();
+                    m_console.RedrawConsole();
             }
             return;
         }
@@ -138,8 +138,8 @@ void CQV_VideoPlayerDlg::RedrawStateIcon(bool redraw, bool showConsole)
         if (m_nStateIconCtnID >= 0)
             m_Container.UpdateControl(m_ConsoleOSD.GetHDC(), m_nStateIconCtnID);
         else
-            RedrawConsole(); // the icon's text changes its width: what it covered before is drawn anew
+            m_console.RedrawConsole(); // the icon's text changes its width: what it covered before is drawn anew
     }
     if (showConsole)
-        ShowConsole();
+        m_console.ShowConsole();
 }

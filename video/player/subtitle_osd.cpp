@@ -41,8 +41,8 @@ bool CQV_VideoPlayerDlg::ShowExtSubtitleOSD(bool show)
     }
     if (!m_bSubtitleOn || m_SubtitleOSD.IsShown())
         return true;
-    if (m_ConsoleOSD.IsShown() && !IsBoxShown())
-        FadeConsoleAway();
+    if (m_ConsoleOSD.IsShown() && !m_console.IsBoxShown())
+        m_console.FadeConsoleAway();
     if (flag == VDO_SUBTITLE_GIVES_WAY && m_ConsoleOSD.IsShown()) {
         qv::Log("CQV_VideoPlayerDlg::ShowExtSubtitleOSD: Console OSD is shown, can't show Subtitle OSD!\r\n");
         return false;

@@ -1,15 +1,15 @@
 // Showing the video on a television: the menu of outputs, the switch, and the way back to the screen.
+#include "video/player/tv_out.h"
 #include "apppub/pub/hardware/device_api.h"
 #include "core/util/log.h"
 #include "platform/kernel/handle.h"
 #include "platform/kernel/sync.h"
 #include "video/messages.h"
+
 #include "video/player/player_dlg.h"
 #include "video/screen_parts.h"
 #include "video/texts.h"
 #include "video/video_setting.h"
-
-using namespace qv::video;
 
 namespace {
 
@@ -22,7 +22,9 @@ constexpr LPARAM kTvOutTypeCount = 7;
 
 } // namespace
 
-int CQV_VideoPlayerDlg::InitTvOutMenu()
+namespace qv::video {
+
+int TvOut::InitTvOutMenu()
 {
     m_MenuTvOut.RemoveAll();
     m_TvOutTypeList.clear();
@@ -43,14 +45,14 @@ int CQV_VideoPlayerDlg::InitTvOutMenu()
     return static_cast<int>(m_TvOutTypeList.size());
 }
 
-bool CQV_VideoPlayerDlg::OnTvOut(WPARAM code, LPARAM type)
+bool TvOut::OnTvOut(WPARAM code, LPARAM type)
 {
     if (!HandlesTv())
         return false;
     if (code == CTL_NOTIFY_CLICK) {
-        if (InitTvOutMenu() <= 1 || !InitPopMenu())
+        if (InitTvOutMenu() <= 1 || !m_dlg.m_menus.InitPopMenu())
             return false;
-        OpenMenu(m_MenuTvOut);
+        m_dlg.m_menus.OpenMenu(m_MenuTvOut);
         return true;
     }
     if (code != CTL_NOTIFY_CHANGED || type < 0 || type >= kTvOutTypeCount || g_AppConfig.TVOUT_TYPE_NUM == 0)
@@ -60,75 +62,75 @@ bool CQV_VideoPlayerDlg::OnTvOut(WPARAM code, LPARAM type)
     const bool hdmi = CQV_DeviceAPI::IsInHdmiMode(wanted);
     if ((hdmi && !CQV_DeviceAPI::CheckHDMI())
         || (CQV_DeviceAPI::IsInTvOutMode(wanted) && !CQV_DeviceAPI::CheckTvOut())) {
-        ShowMsgBox(VDO_MSGBOX_CABLE_MISSING, PublicText("MESSAGE", hdmi ? "HDMI_DETACHED" : "TVOUT_DETACHED"),
-                   MSGBOX_OK, true);
+        m_dlg.m_console.ShowMsgBox(VDO_MSGBOX_CABLE_MISSING,
+                                   PublicText("MESSAGE", hdmi ? "HDMI_DETACHED" : "TVOUT_DETACHED"), MSGBOX_OK, true);
         return true;
     }
-    if (!IsBoxShown())
-        HideConsole();
+    if (!m_dlg.m_console.IsBoxShown())
+        m_dlg.m_console.HideConsole();
     // Where the panel turns with the output, the console's surface is made anew: playback stops and
     // starts again where it was. Otherwise it only pauses while the output changes.
     const bool restarts = g_VdoPlyUI.VDOPLY.ROTATE_MODE[1] == LCD_ROTATE_BY_HW_SW || TurnsThePanel();
     if (restarts) {
-        const DWORD position = GetCurPos();
-        OnStop(0);
+        const DWORD position = m_dlg.GetCurPos();
+        m_dlg.m_playback.OnStop(0);
         if (CQV_DeviceAPI::SetTvOutType(wanted))
-            PostMessage(WM_VDOPLY_TVOUT_CHANGED, 0, static_cast<LPARAM>(position));
+            m_dlg.PostMessage(WM_VDOPLY_TVOUT_CHANGED, 0, static_cast<LPARAM>(position));
         else if (g_VdoPlyUI.VDOPLY.ROTATE_MODE[1] == LCD_ROTATE_BY_HW_SW)
-            To();
+            m_dlg.m_playback.To();
         return true;
     }
-    const bool playing = m_nPlayState == MEDIA_PLAYER_PLAYING;
+    const bool playing = m_dlg.m_nPlayState == MEDIA_PLAYER_PLAYING;
     if (playing)
-        To();
+        m_dlg.m_playback.To();
     const bool switched = CQV_DeviceAPI::SetTvOutType(wanted);
     if (playing)
-        To(1);
+        m_dlg.m_playback.To(1);
     if (switched)
-        PostMessage(WM_VDOPLY_TVOUT_CHANGED, 0, 0);
+        m_dlg.PostMessage(WM_VDOPLY_TVOUT_CHANGED, 0, 0);
     return true;
 }
 
-void CQV_VideoPlayerDlg::RebuildConsoleOSD(bool frameInConsole)
+void TvOut::RebuildConsoleOSD(bool frameInConsole)
 {
-    m_ConsoleOSD.UnInit();
-    DropExtSubtitleOSD();
-    if (!InitConsoleOSD()) {
+    m_dlg.m_ConsoleOSD.UnInit();
+    m_dlg.DropExtSubtitleOSD();
+    if (!m_dlg.InitConsoleOSD()) {
         qv::Log("CQV_VideoPlayerDlg::OnTvOutChanged: InitConsoleOSD() return FALSE!\r\n");
         return;
     }
-    m_bFrameInConsole = frameInConsole;
-    const auto lend = [this] { return m_ConsoleOSD.GetHDC(); };
+    m_dlg.m_bFrameInConsole = frameInConsole;
+    const auto lend = [this] { return m_dlg.m_ConsoleOSD.GetHDC(); };
     if (!g_PubUI.COM.OSD_ONLY_FOR_CONSOLE)
-        m_Window.RegisterHdcCBFunc(frameInConsole ? qv::LendDc(lend) : qv::LendDc{}, [](HDC) {});
-    if (DrawsFrameInConsole())
-        m_Window.Update(m_ConsoleOSD.GetHDC());
-    if (m_Container.IsValid())
-        m_Container.Update(m_ConsoleOSD.GetHDC());
+        m_dlg.m_Window.RegisterHdcCBFunc(frameInConsole ? qv::LendDc(lend) : qv::LendDc{}, [](HDC) {});
+    if (m_dlg.DrawsFrameInConsole())
+        m_dlg.m_Window.Update(m_dlg.m_ConsoleOSD.GetHDC());
+    if (m_dlg.m_Container.IsValid())
+        m_dlg.m_Container.Update(m_dlg.m_ConsoleOSD.GetHDC());
 }
 
-void CQV_VideoPlayerDlg::OnTvOutChanged(DWORD position)
+void TvOut::OnTvOutChanged(DWORD position)
 {
     const auto [orientation, mode] = g_VdoPlyUI.VDOPLY.ROTATE_MODE;
     if (mode == LCD_ROTATE_BY_HW_SW) {
-        RotateLCD(!IsOnTv());
+        m_dlg.RotateLCD(!IsOnTv());
         RebuildConsoleOSD(true);
-        To();
-        SeekTo(position);
-        SetVideoWindow(CurrentFitValue(), true);
+        m_dlg.m_playback.To();
+        m_dlg.m_seeking.SeekTo(position);
+        m_dlg.SetVideoWindow(m_dlg.CurrentFitValue(), true);
         return;
     }
 
-    const UINT fit = CurrentFitValue();
+    const UINT fit = m_dlg.CurrentFitValue();
     constexpr UINT kLastPlainFit = WIN_FIT_14_9;
     const auto& zoom = g_PubUI.COM.TVOUT_SCREEN_ZOOM_PER;
     if (fit > kLastPlainFit && !zoom[0] && !zoom[1]) {
-        SetSubtitleFontSize();
+        m_dlg.SetSubtitleFontSize();
         return;
     }
     if (!TurnsThePanel()) {
-        SetVideoWindow(fit, true);
-        SetSubtitleFontSize();
+        m_dlg.SetVideoWindow(fit, true);
+        m_dlg.SetSubtitleFontSize();
         return;
     }
 
@@ -136,30 +138,30 @@ void CQV_VideoPlayerDlg::OnTvOutChanged(DWORD position)
     const SIZE panel = g_PubUI.LCD.SIZE;
     const auto& console = g_VdoPlyUI.CONSOLE;
     if (IsOnTv()) {
-        RotateLCD(false);
-        m_nScreenCx = panel.cx;
-        m_nScreenCy = panel.cy;
-        m_nConsoleX = 0;
-        m_nConsoleY = 0;
+        m_dlg.RotateLCD(false);
+        m_dlg.m_nScreenCx = panel.cx;
+        m_dlg.m_nScreenCy = panel.cy;
+        m_dlg.m_nConsoleX = 0;
+        m_dlg.m_nConsoleY = 0;
         RebuildConsoleOSD(false);
     } else {
-        RotateLCD(true);
-        m_nScreenCx = panel.cy;
-        m_nScreenCy = panel.cx;
-        m_nConsoleX = (m_nScreenCx - console.OSD_SIZE.cx) / 2;
-        m_nConsoleY = m_nScreenCy - console.OSD_BOT_MARGIN - console.OSD_SIZE.cy;
+        m_dlg.RotateLCD(true);
+        m_dlg.m_nScreenCx = panel.cy;
+        m_dlg.m_nScreenCy = panel.cx;
+        m_dlg.m_nConsoleX = (m_dlg.m_nScreenCx - console.OSD_SIZE.cx) / 2;
+        m_dlg.m_nConsoleY = m_dlg.m_nScreenCy - console.OSD_BOT_MARGIN - console.OSD_SIZE.cy;
         RebuildConsoleOSD(true);
     }
     // The screen's window takes the new shape, so that touches reach it everywhere.
-    ::MoveWindow(m_hWnd, Placement());
-    To();
-    SeekTo(position);
-    if (m_SubtitleOSD.IsValid())
-        ShowExtSubtitleOSD(true);
-    SetSubtitleFontSize();
+    ::MoveWindow(m_dlg.m_hWnd, m_dlg.Placement());
+    m_dlg.m_playback.To();
+    m_dlg.m_seeking.SeekTo(position);
+    if (m_dlg.m_SubtitleOSD.IsValid())
+        m_dlg.ShowExtSubtitleOSD(true);
+    m_dlg.SetSubtitleFontSize();
 }
 
-bool CQV_VideoPlayerDlg::HandleTvKeys(const MSG& msg)
+bool TvOut::HandleTvKeys(const MSG& msg)
 {
     if (!HandlesTv())
         return false;
@@ -168,7 +170,7 @@ bool CQV_VideoPlayerDlg::HandleTvKeys(const MSG& msg)
         const bool touch =
             msg.message == WM_LBUTTONDOWN && (g_AppConfig.TVOUT_FLAG[TVOUT_FLAG_PLUGGING] & TVOUT_LEAVE_BY_TOUCH) != 0;
         if (offKey || touch || msg.message == WM_PUB_TOUCH_LONG_PRESS) {
-            PostMessage(WM_PUB_TVOUT_EXIT);
+            m_dlg.PostMessage(WM_PUB_TVOUT_EXIT);
             return true;
         }
     }
@@ -178,19 +180,19 @@ bool CQV_VideoPlayerDlg::HandleTvKeys(const MSG& msg)
         return true;
     if (IsOnTv())
         OnTvOut(CTL_NOTIFY_CHANGED, TVOUT_LCD);
-    else if (!m_MsgBoxArray.CheckMsgBoxID(VDO_MSGBOX_CABLE_MISSING) && CQV_DeviceAPI::CheckHDMI())
+    else if (!m_dlg.m_MsgBoxArray.CheckMsgBoxID(VDO_MSGBOX_CABLE_MISSING) && CQV_DeviceAPI::CheckHDMI())
         OnTvOut(CTL_NOTIFY_CHANGED, g_AppConfig.TVOUT_DEF_TYPE[1]);
-    else if (!m_MsgBoxArray.CheckMsgBoxID(VDO_MSGBOX_CABLE_MISSING) && CQV_DeviceAPI::CheckTvOut())
+    else if (!m_dlg.m_MsgBoxArray.CheckMsgBoxID(VDO_MSGBOX_CABLE_MISSING) && CQV_DeviceAPI::CheckTvOut())
         OnTvOut(CTL_NOTIFY_CHANGED, g_AppConfig.TVOUT_DEF_TYPE[0]);
     return true;
 }
 
-bool CQV_VideoPlayerDlg::LeavesTvByBackKey() const
+bool TvOut::LeavesTvByBackKey() const
 {
     return HandlesTv() && (CQV_DeviceAPI::IsInTvOutMode() || CQV_DeviceAPI::IsInHdmiMode());
 }
 
-void CQV_VideoPlayerDlg::GiveTvBackToDesktop()
+void TvOut::GiveTvBackToDesktop()
 {
     if (!HandlesTv() || !CQV_DeviceAPI::IsInHdmiMode())
         return;
@@ -200,3 +202,5 @@ void CQV_VideoPlayerDlg::GiveTvBackToDesktop()
     if (WaitForSingleObject(done.get(), kDesktopBackgroundWaitMs) != WAIT_OBJECT_0)
         qv::Log("CQV_VideoPlayerDlg::OnCloseWnd: the desktop has not taken the television back!\r\n");
 }
+
+} // namespace qv::video

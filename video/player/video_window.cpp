@@ -83,8 +83,8 @@ bool CQV_VideoPlayerDlg::SetVideoWindow(UINT mode, bool hideControls)
         size = ZoomForTv(size, zoom[0]);
     else if (CQV_DeviceAPI::IsInTvOutMode())
         size = ZoomForTv(size, zoom[1]);
-    if (hideControls && !IsBoxShown())
-        HideConsole();
+    if (hideControls && !m_console.IsBoxShown())
+        m_console.HideConsole();
     // The line moves with the picture: it shows again at its new place.
     if (m_SubtitleOSD.IsValid() && g_VdoPlyUI.VDOPLY.SUBTITLE_FLAG != VDO_SUBTITLE_NONE)
         m_SubtitleOSD.Hide();

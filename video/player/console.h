@@ -1,0 +1,64 @@
+// The console over the picture, the message boxes in it, and the screen's input.
+#pragma once
+
+#include "core/graphics/ibitmap.h"
+#include "video/video_ui.h"
+
+#include <string_view>
+
+class CQV_VideoPlayerDlg;
+
+namespace qv::video {
+
+class Console {
+public:
+    explicit Console(CQV_VideoPlayerDlg& dialog) : m_dlg(dialog) {}
+
+    // Making it
+    bool InitContainer();
+    bool InitTimeProg();
+
+    // Showing and hiding
+    void ShowConsole(bool now = false);
+    void HideConsole(bool now = false);
+    /// Hides the console with what stands over it; true when it was shown.
+    bool FadeConsoleAway(bool now = false);
+    /// Starts the time without input, after which the console hides, again.
+    void Rearm();
+    void MoveKeyFocus();
+    void HidePopUps();
+    /// Draws the frame and the buttons again, over what a pop-up has left.
+    void RedrawConsole();
+
+    // The buttons
+    void UpdatePlayButton(bool redraw);
+    void SetButtonImages(VDO_CONSOLE_BTN row, UINT normal, bool redraw);
+    void UpdateSettingButtons(bool redraw);
+    /// After a setting button was pressed from the keys: the state icon tells the new value.
+    void ShowPressedSetting();
+
+    // The message boxes
+    void ShowMsgBox(UINT id, std::u16string_view text, UINT mode, bool unique = false);
+    /// `startsFile`: the answer to the resume question starts the file, unless another start is under way.
+    void OnMsgBoxNotify(LPARAM button, bool startsFile = true);
+    bool IsBoxShown() const;
+
+    /// Keys, touches and the controls' own filters, as the dialog is given them; true consumes the message.
+    bool HandleInput(MSG& msg);
+    /// The message with its point moved into the console overlay.
+    MSG InOverlay(MSG msg) const;
+
+private:
+    void AddConsoleButton(VDO_CONSOLE_BTN row);
+    bool HandlePopUps(MSG& msg);
+    bool HandleVolumeKey(const MSG& msg);
+    bool HandleKeyDown(const MSG& msg);
+    bool HandleKeyUp(const MSG& msg);
+    bool HandleConsoleTouch(MSG& msg);
+
+    CQV_VideoPlayerDlg& m_dlg;
+    CQV_IBitmap m_ConsoleBkgnd;
+    int m_nSavedFocus = 0;
+};
+
+} // namespace qv::video

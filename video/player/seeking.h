@@ -1,0 +1,41 @@
+// Seeking while a key or a button is held: the timer moves a target on the time bar, and the engine
+// seeks at the release and, where the configuration asks for it, now and then from a short-lived worker.
+#pragma once
+
+#include "apppub/media/media_api.h"
+#include "platform/kernel/handle.h"
+
+#include <mutex>
+
+class CQV_VideoPlayerDlg;
+
+namespace qv::video {
+
+class Seeking {
+public:
+    explicit Seeking(CQV_VideoPlayerDlg& dialog) : m_dlg(dialog) {}
+
+    bool StartSeek(MEDIA_SEEK_DIRECTION direction, bool keepFocus);
+    void EndSeek(bool apply);
+    bool SeekTo(DWORD position);
+    void OnSeekTimer();
+    void OnSeekButton(MEDIA_SEEK_DIRECTION direction, WPARAM code);
+    /// Waits until the seek worker, if any, has done: before the engine stops and before the screen goes.
+    void JoinSeekWorker();
+    void ShowSeekOnFileButton(MEDIA_SEEK_DIRECTION direction, bool seeking, bool redraw);
+
+    /// MEDIA_SEEK_NONE while no key or button is held.
+    MEDIA_SEEK_DIRECTION Direction() const { return m_Seek.direction; }
+    /// Where the held seek has got to on the time bar.
+    DWORD Target() const { return m_Seek.position; }
+
+private:
+    CQV_VideoPlayerDlg& m_dlg;
+    MEDIA_SEEK m_Seek;
+    bool m_bMutedBySeek = false;
+    /// The worker that seeks while a key is held; the lock keeps its seek and the screen's apart.
+    qv::UniqueHandle m_SeekWorker;
+    std::mutex m_SeekLock;
+};
+
+} // namespace qv::video
