@@ -218,14 +218,18 @@ struct APP_KEY_MAP {
         return known ? keys[boardKey - TARGET_BOARD_FIRST_KEY_ID] : APP_KEY_NONE;
     }
 
-    /// The board's code that `Translate` turns into `key`: its place in the table counts from the first code.
-    /// -1 for a key that no code gives.
-    int BoardCode(APP_KEY key) const
+    /// The key's place in the table, which is its board code less the first; -1 for a key that no code gives.
+    int Place(APP_KEY key) const
     {
         const auto found = std::ranges::find(keys, key);
-        return key == APP_KEY_NONE || found == keys.end()
-                   ? -1
-                   : static_cast<int>(TARGET_BOARD_FIRST_KEY_ID) + static_cast<int>(found - keys.begin());
+        return key == APP_KEY_NONE || found == keys.end() ? -1 : static_cast<int>(found - keys.begin());
+    }
+
+    /// The board's code that `Translate` turns into `key`; -1 for a key that no code gives.
+    int BoardCode(APP_KEY key) const
+    {
+        const int place = Place(key);
+        return place < 0 ? place : place + static_cast<int>(TARGET_BOARD_FIRST_KEY_ID);
     }
 
     std::array<APP_KEY, kCapacity> keys; ///< from the first code on

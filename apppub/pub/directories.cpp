@@ -128,7 +128,5 @@ bool CQV_Pub::AppIsInstalled(APP_ID app, APP_PLACE* place)
 
 int CQV_Pub::GetBoardKeyID(APP_KEY key)
 {
-    const auto& keys = g_AppKeyMap.keys;
-    const auto found = std::ranges::find(keys, key);
-    return key == APP_KEY_NONE || found == keys.end() ? -1 : static_cast<int>(found - keys.begin());
+    return g_AppKeyMap.Place(key);
 }

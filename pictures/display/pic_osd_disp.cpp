@@ -46,7 +46,6 @@ constexpr DWORD kLastYuvFormat = 8;
 
 // The image-scaling engine serves the pictures' layer; EFFECT_FLAG's last byte says when it is used.
 constexpr DWORD kVideoLayerIndex = 2;
-constexpr DWORD kScalerBufferGiven = 2;
 constexpr BYTE kScalerWhenAsked = 1;
 constexpr BYTE kScalerAlways = 2;
 // The overlay scaler alone reduces a picture to a quarter; beyond that the image-scaling engine is needed.
@@ -87,13 +86,13 @@ CQV_PicOsdDisp::CQV_PicOsdDisp()
 {
     if (!Escape(ESC_VIDEO_LAYER_INDEX, kVideoLayerIndex))
         qv::Log("SetVideoLayerIndex(%d) Failed!\r\n", kVideoLayerIndex);
-    if (!Escape(ESC_SCALER_BUFFER, kScalerBufferGiven))
+    if (!Escape(ESC_SCALER_BUFFER, SCALER_BUFFER_GIVEN))
         qv::Log("Allocate IME Buffer Failed!\r\n");
 }
 
 CQV_PicOsdDisp::~CQV_PicOsdDisp()
 {
-    if (!Escape(ESC_SCALER_BUFFER, 0))
+    if (!Escape(ESC_SCALER_BUFFER, SCALER_BUFFER_TAKEN))
         qv::Log("Release IME Buffer Failed!\r\n");
     Destroy();
 }

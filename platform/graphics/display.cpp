@@ -33,8 +33,6 @@ constexpr Setting kSettings[] = {
     {ESC_VIDEO_LAYER_INDEX, DWORD(qv::Layer::Controls), &DisplaySettings::videoLayerIndex},
 };
 
-constexpr DWORD kScalerBufferGiven = 2;
-
 /// These prepare hardware for work that this display is always ready to do.
 constexpr DisplayEscape kPreparations[] = {ESC_OSD_PARAM, ESC_LOAD_DEVICES, ESC_DISPLAY_VERSION};
 
@@ -61,11 +59,11 @@ int ExchangeScaler(int escape, const DWORD* input, DWORD* output)
     DisplaySettings& settings = display.settings;
     const bool isBuffer = escape == ESC_SCALER_BUFFER;
     if (input) {
-        if (isBuffer ? *input != 0 && *input != kScalerBufferGiven
+        if (isBuffer ? *input != SCALER_BUFFER_TAKEN && *input != SCALER_BUFFER_GIVEN
                      : *input > 1 || (*input != 0 && !settings.scalerBuffer))
             return kEscapeRefused;
         (isBuffer ? settings.scalerBuffer : settings.scalerEnabled) = *input;
-        if (isBuffer && *input == 0)
+        if (isBuffer && *input == SCALER_BUFFER_TAKEN)
             settings.scalerEnabled = 0;
     } else if (!output) {
         return kEscapeRefused;

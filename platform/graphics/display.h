@@ -53,6 +53,9 @@ enum DisplayEscape : int {
     ESC_DISPLAY_VERSION = 100022,
 };
 
+/// What ESC_SCALER_BUFFER takes: the image-scaling engine's buffer given, or taken back.
+enum ScalerBuffer : DWORD { SCALER_BUFFER_TAKEN = 0, SCALER_BUFFER_GIVEN = 2 };
+
 /// Writes `input` if given, then reads into `output` if given. Above 0 is success, 0 an unknown escape,
 /// below 0 a bad value. The display needs no context for this.
 int ExtEscape(int escape, const DWORD* input, DWORD* output = nullptr);
