@@ -171,8 +171,13 @@ void BookBrowser::DrawContent(HDC dc)
 
 void BookBrowser::DrawPreview(HDC dc)
 {
-    if (m_TextDisp.Update(dc) && m_szText.empty())
+    if (!m_TextDisp.Update(dc) || !m_szText.empty())
+        return;
+    const std::u16string title = m_ListCtrl.HasFocItem() ? PreviewTitle(m_ListCtrl.GetFocItemID()) : u"";
+    if (title.empty())
         CenterImage(dc, PreviewRect(), g_hEBookRes, IDB_EBK_WATERMARK);
+    else
+        DrawTitlePage(dc, PreviewRect(), title, g_EBookSet);
 }
 
 void BookBrowser::EraseBkgnd()

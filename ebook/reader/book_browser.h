@@ -27,6 +27,8 @@ protected:
     virtual bool MayLoadLate() const { return true; }
     /// At most EBKLST.PREV_CHAR_NUM characters about that entry.
     virtual std::u16string LoadPreviewText(int item) = 0;
+    /// What a preview without text shows as the entry's title page; empty for the quiet picture.
+    virtual std::u16string PreviewTitle(int /*item*/) const { return {}; }
     virtual void OpenFocusedItem() = 0;
     virtual void OnPopMenu(LPARAM point) = 0;
     /// The exit key was pressed briefly; held, it always closes the screen.

@@ -5,6 +5,8 @@
 #include "core/graphics/ibitmap.h"
 #include "ebook/reader/ebook_setting.h"
 #include "platform/graphics/gdi.h"
+#include "platform/graphics/scoped.h"
+#include "platform/graphics/text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -59,6 +61,41 @@ void DrawSheet(CQV_DDrawHDC& target, const RECT& area, const EBOOK_SETTING& sett
         target.DrawAlphaBitmap(picture.Data(), area, &area);
     target.DrawMask(settings.BkgndColor(), settings.BkgndAlpha(), &area);
     RoundCorners(target, area, behind);
+}
+
+void DrawTitlePage(HDC dc, const RECT& sheet, std::u16string_view title, const EBOOK_SETTING& settings)
+{
+    constexpr LONG kTitleHeight = 28;
+    constexpr int kMargin = 32, kRuleGap = 20, kRuleWidth = 48, kRuleHeight = 2;
+    // As on a printed page, the title stands above the middle: by a sixth of the sheet.
+    constexpr int kLift = 6;
+
+    RECT room = sheet;
+    room.left += kMargin;
+    room.right -= kMargin;
+    if (room.IsEmpty())
+        return;
+
+    const qv::ScopedFont font(dc, CreateFontIndirect({.lfHeight = kTitleHeight, .lfWeight = FW_MEDIUM}));
+    const COLORREF ink = settings.FontColor();
+    RECT text = room;
+    DrawText(dc, title, &text, DT_CENTER | DT_WORDBREAK | DT_CALCRECT);
+    const LONG maxHeight = sheet.Height() / 2;
+    const LONG height = std::min(text.Height(), maxHeight);
+    const LONG top = sheet.top + (sheet.Height() - height - kRuleGap - kRuleHeight) / 2 - sheet.Height() / kLift;
+    text = {room.left, top, room.right, top + height};
+
+    const COLORREF old = SetTextColor(dc, ink);
+    DrawText(dc, title, text, DT_CENTER | DT_WORDBREAK | DT_EDITCONTROL | DT_END_ELLIPSIS);
+    SetTextColor(dc, old);
+
+    // A short rule under the title, in the ink half washed into the paper.
+    const COLORREF paper = settings.BkgndColor();
+    const auto half = [](BYTE a, BYTE b) { return static_cast<BYTE>((a + b) / 2); };
+    const COLORREF rule = RGB(half(GetRValue(ink), GetRValue(paper)), half(GetGValue(ink), GetGValue(paper)),
+                              half(GetBValue(ink), GetBValue(paper)));
+    const LONG center = (sheet.left + sheet.right) / 2;
+    FillRect(dc, RECT::At({center - kRuleWidth / 2, text.bottom + kRuleGap}, SIZE{kRuleWidth, kRuleHeight}), rule);
 }
 
 } // namespace qv::ebook

@@ -136,7 +136,8 @@ void CQV_EBookListDlg::OnCloseWnd(LPARAM)
 
 bool CQV_EBookListDlg::DrawItem(CQV_DDrawHDC& surface, const LISTCTRL_ITEM& item)
 {
-    if (!g_NotebookMode || item.Part == LISTCTRL_PART_ICON)
+    // The skin says what stands beside a name: a book's size, a note's date, or nothing.
+    if (item.Part == LISTCTRL_PART_ICON)
         return CQV_FileManage::DrawFileItemSingleCol(surface, item, m_files);
     const auto [mode, gap, sizeWidth, dateWidth] = g_EBookUI.EBKLST.MULTI_COL_PARAM;
     return CQV_FileManage::DrawFileTextMultiCol(surface, item, m_files, {mode, gap, sizeWidth, dateWidth});
@@ -167,6 +168,15 @@ std::u16string CQV_EBookListDlg::LoadPreviewText(int item)
     if (qv::IsDoubleByteCodePage(codePage))
         bytes.resize(CQV_TextDisp::CountOKValue(bytes));
     return MultiByteToWideChar(codePage, PretreatText(bytes, codePage));
+}
+
+std::u16string CQV_EBookListDlg::PreviewTitle(int item) const
+{
+    // A folder, or a text that is empty, keeps the quiet picture.
+    if (item < 0 || item >= m_files.GetCount() || m_files.GetFileTypeByID(item) == FILE_TYPE_FOLDER
+        || IsTextFile(m_files, item))
+        return {};
+    return CQV_FileName::GetNoextFileNameFromPath(m_files.GetFileNameByID(item));
 }
 
 void CQV_EBookListDlg::ShowFolderName(std::u16string_view dir)

@@ -50,6 +50,23 @@ TEST_F(BookList, PreviewsEveryKindOfText)
     }
 }
 
+TEST_F(BookList, ShowsSizesAndATitlePageForBooksWhoseTextItDoesNotPreview)
+{
+    device.Put("NandFlash/Books/Classics/");
+    device.Put("NandFlash/Books/Dune.pdf", std::string(2048, 'x'));
+    device.Put("NandFlash/Books/Emma.epub", std::string(100, 'x'));
+    device.Put("NandFlash/Books/Notes.txt", "Plain words");
+
+    Launch();
+    EXPECT_THAT(device.Texts(), AllOf(Contains("2.00 KB"), Contains("100 B"), Contains("11 B")));
+    Keys({"down"});
+    EXPECT_THAT(device.Texts(), Contains("Dune"));
+    Keys({"down"});
+    EXPECT_THAT(device.Texts(), Contains("Emma"));
+    Keys({"down"});
+    EXPECT_THAT(device.Texts(), AllOf(Contains("Plain words"), Not(Contains("Notes"))));
+}
+
 TEST_F(BookList, WalksThroughFoldersFollowsTheReaderAndRemembersWhereItWas)
 {
     device.Put("NandFlash/Books/Plays/");
