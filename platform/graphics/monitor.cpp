@@ -128,6 +128,16 @@ void LayOn(const PixelView& screen, const Sheet& sheet)
           opaque ? RowSink(write) : RowSink(blend));
 }
 
+/// Whether the sheet hides all of the screen, so that what lies below it need not be drawn.
+bool HidesScreen(const Sheet& sheet, const RECT& screen)
+{
+    const OverlayPlacement& placement = sheet.placement;
+    const RECT destination = placement.destination.IsEmpty() ? screen : placement.destination;
+    return !placement.key && placement.alpha == 0xFF
+           && !placement.source.Intersection(sheet.picture.Pixels().Bounds()).IsEmpty()
+           && destination.Intersection(screen) == screen;
+}
+
 } // namespace
 
 DisplayStatus GetDisplayStatus()
@@ -160,7 +170,8 @@ Surface ComposeScreen()
     lock.unlock();
 
     Surface screen(size, PixelFormat::Argb32);
-    FillPixels(screen.Pixels(), background);
+    if (sheets.empty() || !HidesScreen(sheets.front(), screen.Pixels().Bounds()))
+        FillPixels(screen.Pixels(), background);
     for (const Sheet& sheet : sheets)
         LayOn(screen.Pixels(), sheet);
     return screen;

@@ -140,24 +140,25 @@ public:
     /// `sums` holds three times Count() values.
     void Scale(const DWORD* row, std::uint32_t* sums) const
     {
-        std::fill_n(sums, 3 * m_count, 0);
         for (int tap = 0; tap < m_taps; ++tap)
-            AddTap(row, &m_index[tap * m_count], &m_weights[tap * m_count], m_count, sums);
+            AddTap(row, &m_index[tap * m_count], &m_weights[tap * m_count], m_count, sums, tap > 0);
     }
 
 private:
+    /// The first tap sets the sums, the others add to them.
     QV_VECTORISED static void AddTap(const DWORD* __restrict row, const int* __restrict index,
                                      const std::uint32_t* __restrict weights, std::size_t count,
-                                     std::uint32_t* __restrict sums)
+                                     std::uint32_t* __restrict sums, bool add)
     {
         std::uint32_t* __restrict const red = sums;
         std::uint32_t* __restrict const green = sums + count;
         std::uint32_t* __restrict const blue = sums + 2 * count;
+        const std::uint32_t kept = add ? 1 : 0;
         for (std::size_t x = 0; x < count; ++x) {
             const DWORD pixel = row[index[x]];
-            red[x] += (pixel >> 16 & 0xFF) * weights[x];
-            green[x] += (pixel >> 8 & 0xFF) * weights[x];
-            blue[x] += (pixel & 0xFF) * weights[x];
+            red[x] = red[x] * kept + (pixel >> 16 & 0xFF) * weights[x];
+            green[x] = green[x] * kept + (pixel >> 8 & 0xFF) * weights[x];
+            blue[x] = blue[x] * kept + (pixel & 0xFF) * weights[x];
         }
     }
 
@@ -167,13 +168,18 @@ private:
     std::vector<std::uint32_t> m_weights;
 };
 
-/// Adds a row of sums times a weight; the sums stay within 32 bits, as 255 times the square of a whole
-/// weight does.
+/// Sets or adds a row of sums times a weight; the sums stay within 32 bits, as 255 times the square of a
+/// whole weight does.
 QV_VECTORISED void AddWeighted(std::uint32_t* __restrict to, const std::uint32_t* __restrict from, std::size_t count,
-                               std::uint32_t weight)
+                               std::uint32_t weight, bool add)
 {
-    for (std::size_t i = 0; i < count; ++i)
-        to[i] += from[i] * weight;
+    if (add) {
+        for (std::size_t i = 0; i < count; ++i)
+            to[i] += from[i] * weight;
+    } else {
+        for (std::size_t i = 0; i < count; ++i)
+            to[i] = from[i] * weight;
+    }
 }
 
 QV_VECTORISED void PackSums(const std::uint32_t* __restrict sums, std::size_t count, DWORD* __restrict row)
@@ -204,7 +210,6 @@ void ScaleOpaque(const ScaleJob& job, const RECT& part, POINT at, const RowSink&
     std::vector<DWORD> source(across.Span()), row(count);
     std::vector<std::uint32_t> sums(3 * count);
     for (const Filter::Run& run : down.Runs()) {
-        std::ranges::fill(sums, 0);
         for (int i = 0; i < run.count; ++i) {
             const int y = run.first + i;
             Kept& rowSums = kept[y % kept.size()];
@@ -214,7 +219,7 @@ void ScaleOpaque(const ScaleJob& job, const RECT& part, POINT at, const RowSink&
                 ReadSourceRow(job, {across.First(), y}, source);
                 scaler.Scale(source.data(), rowSums.sums.data());
             }
-            AddWeighted(sums.data(), rowSums.sums.data(), sums.size(), down.FixedWeight(run, i));
+            AddWeighted(sums.data(), rowSums.sums.data(), sums.size(), down.FixedWeight(run, i), i > 0);
         }
         PackSums(sums.data(), count, row.data());
         sink(at, row);
