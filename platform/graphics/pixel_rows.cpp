@@ -133,7 +133,7 @@ void ReadYuvRow(const PixelView& from, POINT at, std::span<DWORD> row)
         const std::size_t x = at.x + i;
         row[i] = YuvPixel(planes.y[x], planes.u[x / 2] - kNoChroma, planes.v[x / 2] - kNoChroma);
     };
-    // An odd first pixel shares its chroma with the one before it, which is not read.
+    // A row that starts at an odd pixel starts in the middle of a chroma pair.
     const std::size_t lead = std::min<std::size_t>(at.x % 2, row.size());
     if (lead)
         single(0);
