@@ -59,7 +59,7 @@ std::u16string CQV_FMPlayerDlg::ChannelLabel(DWORD index) const
         if (const std::u16string name = g_AppLangIni.ReadText("CHANNEL_NAME", std::to_string(frequency)); !name.empty())
             return qv::Format(u"CH%02d   %s", index + 1, name);
     }
-    return qv::Format(u"CH%02d   %d.%dMHz", index + 1, frequency / kUnitsPerMegahertz,
+    return qv::Format(u"CH%02d   %d.%d MHz", index + 1, frequency / kUnitsPerMegahertz,
                       frequency % kUnitsPerMegahertz / kUnitsPerTenth);
 }
 

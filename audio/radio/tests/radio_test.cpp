@@ -137,7 +137,7 @@ TEST_F(Radio, ASearchStoresTheStationsOnAirAndTunesTheFirst)
     device.Set("stations", "90.1,100.5,107.9");
     device.Texts();
     device.Tap(kSearch.x, kSearch.y);
-    ASSERT_TRUE(device.WaitText("CH03   107.9MHz"));
+    ASSERT_TRUE(device.WaitText("CH03   107.9 MHz"));
     ASSERT_TRUE(device.WaitIdle());
     EXPECT_EQ(Tuned(), "90.1");
 
@@ -166,7 +166,7 @@ TEST_F(Radio, LeavingDuringASearchToPlayOnHiddenLeavesTheSearchUsable)
     ASSERT_TRUE(device.WaitIdle());
     device.Texts();
     device.Tap(kSearch.x, kSearch.y);
-    ASSERT_TRUE(device.WaitText("CH03   107.9MHz"));
+    ASSERT_TRUE(device.WaitText("CH03   107.9 MHz"));
     ASSERT_TRUE(device.WaitIdle());
     EXPECT_EQ(Tuned(), "90.1");
 }
@@ -178,13 +178,13 @@ TEST_F(Radio, ChangingTheRegionSearchesItsBandAndTheSameRegionDoesNothing)
     Start();
     // Region 1 of the list is Japan, 76.0 to 90.0 MHz, where only 88.7 MHz is on air.
     device.Post(std::string(kTitle), kRegionMessage, kChosen, 1);
-    ASSERT_TRUE(device.WaitText("CH01   88.7MHz"));
-    ASSERT_TRUE(device.WaitText("90.0 MHZ"));
+    ASSERT_TRUE(device.WaitText("CH01   88.7 MHz"));
+    ASSERT_TRUE(device.WaitText("90.0 MHz"));
     ASSERT_TRUE(device.WaitIdle());
     device.Texts();
     device.Post(std::string(kTitle), kRegionMessage, kChosen, 1);
     ASSERT_TRUE(device.WaitIdle());
-    EXPECT_THAT(device.Texts(), ::testing::Not(::testing::Contains("CH01   88.7MHz")));
+    EXPECT_THAT(device.Texts(), ::testing::Not(::testing::Contains("CH01   88.7 MHz")));
 
     device.Post(std::string(kTitle), WM_PUB_CLOSE_WND);
     ASSERT_TRUE(device.WaitLog("Leave CQV_FMPlayerApp"));
@@ -277,7 +277,7 @@ TEST_F(Radio, AManualEntryBelowTheBandShowsItsLowestAtOnceAndStoresIt)
     ASSERT_TRUE(device.WaitText("087.5"));
     device.Texts();
     device.Tap(kOk.x, kOk.y);
-    ASSERT_TRUE(device.WaitText("CH01   87.5MHz"));
+    ASSERT_TRUE(device.WaitText("CH01   87.5 MHz"));
     ASSERT_TRUE(device.WaitIdle());
     EXPECT_EQ(Tuned(), "87.5");
     EXPECT_THAT(device.Texts(), ::testing::Contains("87.5")) << "the frequency shown is the one tuned";
@@ -287,11 +287,11 @@ TEST_F(Radio, DeletingAChannelRenumbersTheLaterOnes)
 {
     Start("[APP_SETTING]\nBKGND_PLAY=0\nFOCUS_ID=1\nTOTAL_NUM=3\n0=8800\n1=9000\n2=9200\n");
     device.Tap(kDelete.x, kDelete.y);
-    ASSERT_TRUE(device.WaitText("Delete \u201CCH02 90.0MHz\u201D for good?"));
+    ASSERT_TRUE(device.WaitText("Delete \u201CCH02 90.0 MHz\u201D for good?"));
     ASSERT_TRUE(device.WaitIdle());
     device.Key("left");
     device.Key("ok");
-    ASSERT_TRUE(device.WaitText("CH02   92.0MHz"));
+    ASSERT_TRUE(device.WaitText("CH02   92.0 MHz"));
     ASSERT_TRUE(device.WaitIdle());
     EXPECT_EQ(Tuned(), "92");
 }
