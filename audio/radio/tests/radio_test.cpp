@@ -119,14 +119,20 @@ TEST_F(Radio, PlaysTheNamedFactoryStationsAndStepsThroughThemWithWrap)
 TEST_F(Radio, TheMenuKeyTakesTheKeysIntoTheConsoleAndBack)
 {
     Start();
+    // The plate of the focused channel row, left of its text; while the console has the keys it alone shows a focus.
+    const auto rowPlate = [&] { return device.Pixel(36, 108); };
+    const COLORREF focusedRow = rowPlate();
+    ASSERT_NE(focusedRow, device.Pixel(36, 164));
     // The focus enters on the first button, previous channel; two steps on is fine tuning upwards.
     for (const char* key : {"menu", "right", "right", "ok"}) {
         device.Key(key);
         ASSERT_TRUE(device.WaitIdle());
     }
+    EXPECT_EQ(rowPlate(), device.Pixel(36, 164));
     ASSERT_TRUE(device.WaitUntil([&] { return Tuned() == "88.8"; }));
     device.Key("menu");
     ASSERT_TRUE(device.WaitIdle());
+    EXPECT_EQ(rowPlate(), focusedRow);
     device.Key("down");
     ASSERT_TRUE(device.WaitUntil([&] { return Tuned() == "91.5"; }));
 }

@@ -121,6 +121,24 @@ TEST_F(ListDrawing, DrawsOnlyWhatIsInViewAndLeavesTheMarginsAlone)
     EXPECT_EQ(Pixels(margin), blank);
 }
 
+TEST_F(ListDrawing, AFocusKeptOutOfSightLooksLikeTheOtherRowsAndComesBack)
+{
+    Show({5});
+    m_list.SetFocItem(1);
+    m_list.Update();
+    const auto plate = [&](int item) { return Pixel({RectOf(item).left + 4, RectOf(item).Center().y}); };
+    const auto focused = plate(1);
+    ASSERT_NE(focused, plate(2));
+
+    m_list.ShowFocus(false, true);
+    EXPECT_EQ(plate(1), plate(2));
+    EXPECT_EQ(m_list.GetFocItemID(), 1);
+    EXPECT_TRUE(ScreenIsUpToDate()) << "a whole redraw keeps it hidden";
+
+    m_list.ShowFocus(true, true);
+    EXPECT_EQ(plate(1), focused);
+}
+
 TEST_F(ListDrawing, TheScrollBarComesWithTheOverflowAndScrollsTheList)
 {
     Show({3});
