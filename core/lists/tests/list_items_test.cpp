@@ -1,5 +1,6 @@
 #include "core/controls/control_images.h"
 #include "core/graphics/mem_hdc.h"
+#include "core/lists/images.h"
 #include "core/lists/tests/list_test.h"
 #include "core/state/skin_bitmaps.h"
 #include "platform/kernel/debug.h"
@@ -137,6 +138,21 @@ TEST_F(ListDrawing, AFocusKeptOutOfSightLooksLikeTheOtherRowsAndComesBack)
 
     m_list.ShowFocus(true, true);
     EXPECT_EQ(plate(1), focused);
+}
+
+TEST_F(ListDrawing, AnEmptyPageShowsItsPictureUntilItHasItems)
+{
+    Show({0});
+    const RECT middle = kRect.Centered({24, 24});
+    const auto blank = Pixels(middle);
+    m_list.SetEmptyPicture(nullptr, IDP_POPMENU_TICK);
+    m_list.Update();
+    EXPECT_NE(Pixels(middle), blank);
+
+    m_list.SetTotalNumber(1);
+    m_list.Update();
+    EXPECT_EQ(Pixels(middle), blank);
+    EXPECT_THAT(TakeTexts(), ElementsAre("0.0"));
 }
 
 TEST_F(ListDrawing, TheScrollBarComesWithTheOverflowAndScrollsTheList)
