@@ -135,6 +135,13 @@ TEST_F(Radio, TheMenuKeyTakesTheKeysIntoTheConsoleAndBack)
     EXPECT_EQ(rowPlate(), focusedRow);
     device.Key("down");
     ASSERT_TRUE(device.WaitUntil([&] { return Tuned() == "91.5"; }));
+
+    // A tap on a channel takes the keys back from the console, and the row shows the focus.
+    device.Key("menu");
+    ASSERT_TRUE(device.WaitIdle());
+    device.Tap(150, 108);
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_EQ(rowPlate(), focusedRow);
 }
 
 TEST_F(Radio, ASearchStoresTheStationsOnAirAndTunesTheFirst)
