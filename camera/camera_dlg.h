@@ -34,6 +34,7 @@
 #include "core/graphics/dd_overlay.h"
 #include "core/graphics/ibitmap.h"
 #include "core/graphics/mem_hdc.h"
+#include "core/util/countdown.h"
 #include "core/util/worker.h"
 
 #include <atomic>
@@ -114,7 +115,7 @@ private:
     void ReleaseHardware();
     NTCAM_STATUS Status() const { return m_CameraAPI.QueryStatus(); }
     bool IsRecording() const { return Status() == NTCAM_STATUS_DV_CAPTURE; }
-    bool IsShooting() const { return m_bMultiShooting || m_nSelfShootCountDown > 0; }
+    bool IsShooting() const { return m_bMultiShooting || m_nSelfShootCountDown.Running(); }
     bool PreviewRuns() const;
     bool NoUi() const { return g_CameraUI.CAMERA.NO_UI_MODE == 1; }
     void RunWorkerJob(WorkerJob job);
@@ -154,11 +155,11 @@ private:
     bool m_bCaptureFailed = false;
     bool m_bNightCheck = false;
     bool m_bAutoExitAfterCapture = false;
-    LONG m_nDisplayReadyCountDown = 0;
-    LONG m_nSelfShootCountDown = 0;
-    LONG m_nZoomBarCountDown = 0;
-    LONG m_nLeftInfoCountDown = 0;
-    LONG m_nConsoleCountDown = 0;
+    qv::Countdown m_nDisplayReadyCountDown;
+    qv::Countdown m_nSelfShootCountDown;
+    qv::Countdown m_nZoomBarCountDown;
+    qv::Countdown m_nLeftInfoCountDown;
+    qv::Countdown m_nConsoleCountDown;
     DWORD m_nTimerTicks = 0;
     DWORD m_dwLastCaptureTick = 0;
     bool m_overlayClean = true;
