@@ -13,6 +13,16 @@
 // menus/                the pop-up menu of settings; the message boxes and the system's requests
 // avin/                 the AV-in recorder's schedule, in the menu and the number editor
 // review/               handing the last picture or video to its viewer
+//
+// Beside the dialog:
+// main.cpp, camera_app  the program, which starts the dialog as the camera or as the AV-in recorder
+// camera_setting        the settings in CameraSet.ini
+// camera_ui             the layout in CameraUI.ini
+// capture_store         the folders, lists and next numbers of the pictures and videos
+// capture_names         the names of new pictures and videos
+// capture_space         what the free space allows
+// avin_schedule         the AV-in recorder's schedule as the public setting keeps it
+// images.h, messages.h  the ids of the camera's pictures and of its own messages
 #pragma once
 
 #include "apppub/camera/camera_api.h"
