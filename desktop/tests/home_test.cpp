@@ -227,7 +227,7 @@ TEST_F(Home, EveryStyleStartsWhatItShows)
                    qv::Format("[APP_SETTING]\nDSKTP_STYLE_ID=%d\n[APP_LIST]\nAPP_PAGE_NUM=1\nAPP_ID_LIST_00=%s\n",
                               c.style, c.page));
         Boot();
-        device.Texts();
+        device.ForgetTexts();
         for (const std::string_view key : c.keys)
             device.Key(key);
         ASSERT_TRUE(device.WaitWindow("CQV_AppListDlg"));
@@ -278,7 +278,7 @@ TEST_F(Home, TheToolMenuOffersASingleWidgetSoThatItCanBeTakenAwayAndBack)
     device.Put(kSettingsFile, "[APP_SETTING]\nDSKTP_TOOL_ID=0\n");
     Boot();
     const auto choose = [&] {
-        device.Texts();
+        device.ForgetTexts();
         device.Post(kHome, WM_DSKTP_CHANGE_TOOL);
         ASSERT_TRUE(device.WaitText("Digital"));
         ASSERT_TRUE(device.WaitIdle());
@@ -326,7 +326,7 @@ TEST_F(Home, TheMenuOffersTheLastBookOnlyWhileItExists)
     Keys({"exit", "exit"});
 
     device.Remove("NandFlash/Books/Tale.txt");
-    device.Texts();
+    device.ForgetTexts();
     Keys({"menu"});
     EXPECT_THAT(device.Texts(), testing::AllOf(testing::Contains("Standby"), Not(testing::Contains("Recent"))));
 }

@@ -33,7 +33,7 @@ TEST(CameraReview, TheViewerShowsTheLastPhotoAndTheCameraComesBackOrClosesIt)
     ASSERT_TRUE(device.WaitLog("CalculateFileName1: DSC0002.jpg"));
 
     // The last photo is shown among the camera's, and leaving the viewer gives the camera its preview again.
-    device.Texts();
+    device.ForgetTexts();
     device.Key("right");
     ASSERT_TRUE(device.WaitWindow(kViewer));
     EXPECT_TRUE(device.WaitText("2 / 2"));

@@ -28,7 +28,7 @@ TEST(EngMode, TheKeypadTestPassesOnceEveryKeyWasPressedAndTheListShowsIt)
 {
     qv::Device device;
     OpenServiceMode(device);
-    device.Texts();
+    device.ForgetTexts();
     device.Key("ok");
     ASSERT_TRUE(device.WaitText("Up:0"));
     ASSERT_TRUE(device.WaitIdle());
@@ -49,7 +49,7 @@ TEST(EngMode, LeavingATestWithTheExitKeyRecordsAFailure)
 {
     qv::Device device;
     OpenServiceMode(device);
-    device.Texts();
+    device.ForgetTexts();
     device.Key("ok");
     ASSERT_TRUE(device.WaitText("Up:0"));
     device.Key("exit", 800);
@@ -79,7 +79,7 @@ TEST(EngMode, AnAutomaticRunGoesOnAfterEachPassAndStopsAtATestThatHasNoScreen)
     ASSERT_TRUE(device.WaitIdle());
     device.Key("ok");
     ASSERT_TRUE(device.WaitIdle());
-    device.Texts();
+    device.ForgetTexts();
     device.Key("ok");
     EXPECT_TRUE(device.WaitLog("item 29 has no test"));
     EXPECT_TRUE(device.WaitText("Speaker--PASS"));
@@ -126,7 +126,7 @@ TEST(EngMode, LeavingTheTurnedColourTestWithTheExitKeyRecordsAFailureAndTurnsThe
     device.Key("menu");
     ASSERT_TRUE(device.WaitLog("SetLcdOrientation(1)"));
     ASSERT_TRUE(device.WaitIdle());
-    device.Texts();
+    device.ForgetTexts();
     const int upright = device.LogCount("SetLcdOrientation(0)");
     // Held, the exit key leaves; a short press only steps on.
     device.Key("exit", 800);
@@ -159,7 +159,7 @@ TEST(EngMode, TheRadioListsTheStationsFoundAndTheRecordingIsPlayedBack)
     EXPECT_TRUE(device.Exists("NandFlash/RecTest.wav"));
     ASSERT_TRUE(device.WaitIdle());
     // Testing again records anew.
-    device.Texts();
+    device.ForgetTexts();
     device.Key("right");
     device.Key("ok");
     ASSERT_TRUE(device.WaitText("Recording for five seconds"));

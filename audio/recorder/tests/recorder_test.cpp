@@ -22,7 +22,7 @@ protected:
         ASSERT_TRUE(device.WaitProgram("QV_Main.exe"));
         ASSERT_TRUE(device.WaitIdle());
         device.Set("microphone", "440");
-        device.Texts();
+        device.ForgetTexts();
         device.Launch(kRecorder);
         ASSERT_TRUE(device.WaitWindow(kTitle));
         ASSERT_TRUE(device.WaitIdle());
@@ -67,7 +67,7 @@ TEST_F(Recorder, RecordsTheMicrophoneIntoTheFirstFreeNameAcrossAPause)
     Tap(kRecord);
     ASSERT_TRUE(device.WaitText("Recording paused"));
     ASSERT_TRUE(device.WaitIdle());
-    device.Texts();
+    device.ForgetTexts();
     Tap(kRecord);
     ASSERT_TRUE(device.WaitText("0:00:02"));
     Tap(kStop);
@@ -127,7 +127,7 @@ TEST_F(Recorder, AQualityChangeDuringPlaybackLeavesTheLengthOnTheBar)
     Start();
     Tap(kPlay);
     ASSERT_TRUE(device.WaitText("00:01"));
-    device.Texts();
+    device.ForgetTexts();
     Tap(kQuality);
     ASSERT_TRUE(device.WaitText("Low"));
     ASSERT_TRUE(device.WaitText("00:03"));
@@ -169,7 +169,7 @@ TEST_F(Recorder, DeletesTheFocusedRecordingAfterAskingAndSortsByTimeOnRequest)
         const auto at = [&](std::string_view name) { return std::ranges::find(texts, name) - texts.begin(); };
         return at("0.mp3") < at("b.mp3");
     };
-    device.Texts();
+    device.ForgetTexts();
     device.Launch(kRecorder);
     ASSERT_TRUE(device.WaitWindow(kTitle));
     ASSERT_TRUE(device.WaitIdle());
@@ -198,7 +198,7 @@ TEST_F(Recorder, RenamingKeepsTheExtensionAndTheSameNameChangesNothing)
     ASSERT_TRUE(device.WaitIdle());
     Tap(kLetterA);
     ASSERT_TRUE(device.WaitText("Rec0000a"));
-    device.Texts();
+    device.ForgetTexts();
     Tap(kConfirm);
     ASSERT_TRUE(device.WaitText("Rec0000a.mp3"));
     EXPECT_TRUE(device.Exists(folder + "Rec0000a.mp3"));

@@ -35,7 +35,7 @@ TEST(ReferenceBooks, PoemsGoDownToAPoemAndBackToThePoetLeft)
     EXPECT_TRUE(device.WaitText("Poems\\唐\\王之涣\\凉州词"));
 
     ASSERT_TRUE(device.WaitIdle());
-    device.Texts();
+    device.ForgetTexts();
     device.Key("exit");
     ASSERT_TRUE(device.WaitText("Poems\\唐"));
     ASSERT_TRUE(device.WaitIdle());
@@ -72,7 +72,7 @@ TEST(ReferenceBooks, TheEncyclopediaListsATopicsArticlesAtOnce)
     EXPECT_TRUE(device.WaitText("太阳系由太阳和围绕它运行的天体组成"));
     EXPECT_TRUE(device.WaitText("Encyclopedia\\天文\\太阳系"));
     ASSERT_TRUE(device.WaitIdle());
-    device.Texts();
+    device.ForgetTexts();
     device.Key("exit");
     EXPECT_TRUE(device.WaitText("天文"));
     ASSERT_TRUE(device.WaitIdle());
@@ -164,7 +164,7 @@ TEST_F(Poems, AnEraWithoutPoetsOrAPoetWithoutPoemsLeavesTheListAsItWas)
     ASSERT_TRUE(device.WaitIdle());
     // What a key has drawn.
     const auto press = [&](std::string_view key) {
-        device.Texts();
+        device.ForgetTexts();
         device.Key(key);
         EXPECT_TRUE(device.WaitIdle());
         return device.Texts();

@@ -16,14 +16,14 @@ TEST(StopWatch, TakesLapsAndTheExitKeyStopsThenResetsThenLeaves)
     ASSERT_TRUE(device.WaitText("Start"));
     ASSERT_TRUE(device.WaitIdle());
 
-    device.Texts();
+    device.ForgetTexts();
     device.Key("ok");
     ASSERT_TRUE(device.WaitText("Stop"));
     device.Key("menu");
     device.Tap(400, 340);
     EXPECT_TRUE(device.WaitText("02. 00:0"));
 
-    device.Texts();
+    device.ForgetTexts();
     device.Key("exit");
     ASSERT_TRUE(device.WaitText("Start"));
     device.Key("exit");

@@ -34,7 +34,7 @@ protected:
 
     void Play(std::string_view name)
     {
-        device.Texts();
+        device.ForgetTexts();
         device.Launch(kPlayer, qv::Format("\\NandFlash\\Music\\%s", name));
         ASSERT_TRUE(device.WaitWindow(kScreen));
     }
