@@ -4,11 +4,10 @@
 #include "desktop/messages.h"
 #include "host/simulator/fixture/desktop_page.h"
 #include "host/simulator/fixture/device.h"
+#include "host/simulator/fixture/ini_values.h"
 #include "platform/text/format.h"
 
 #include <gmock/gmock.h>
-
-#include <regex>
 
 namespace {
 
@@ -34,8 +33,7 @@ protected:
     void SetLayout(const std::string& key, const std::string& value)
     {
         constexpr std::string_view kFile = "HideNand/Sys/UI/Dark/MainUI.ini";
-        device.Put(kFile, std::regex_replace(device.Read(kFile), std::regex('\n' + key + "=[^\r]*"),
-                                             '\n' + key + '=' + value));
+        qv::SetIniValue(device, kFile, key, value);
     }
 
     void Boot()
@@ -120,8 +118,7 @@ TEST_F(Home, StaysUsableWhenAProgramIsUnknownOrMissingOrEndsAtOnce)
 TEST_F(Home, ADeviceMadeForOneProgramGoesBackToItWheneverItEnds)
 {
     constexpr std::string_view kConfig = "HideNand/Sys/UI/Dark/Config.ini";
-    device.Put(kConfig, std::regex_replace(device.Read(kConfig), std::regex("\nAPP_ID_LIST_00=[^\r\n]*"),
-                                           "\nAPP_ID_LIST_00=1, " + std::to_string(APP_ID_TOOLBX)));
+    qv::SetIniValue(device, kConfig, "APP_ID_LIST_00", "1, " + std::to_string(APP_ID_TOOLBX));
     const auto starts = [&] {
         const std::string log = device.Log();
         const std::string start = qv::Format("OnRunApp: %d 1!", APP_ID_TOOLBX);

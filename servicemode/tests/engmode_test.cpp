@@ -1,8 +1,7 @@
 // The service mode on a whole device: opened from the desktop by its key sequence, a test run by
 // hand, its result in the list, and the way back.
 #include "host/simulator/fixture/device.h"
-
-#include <regex>
+#include "host/simulator/fixture/ini_values.h"
 
 namespace {
 
@@ -64,8 +63,7 @@ TEST(EngMode, AnAutomaticRunGoesOnAfterEachPassAndStopsAtATestThatHasNoScreen)
     // The speaker first, then the earphones, then the flash light, which has no test here: a list of its
     // own, since which rows the full list shows depends on the programs the device has.
     constexpr std::string_view kLayout = "HideNand/Sys/UI/Dark/TbEngModeUI.ini";
-    device.Put(kLayout, std::regex_replace(device.Read(kLayout), std::regex("\nTEST_ITEM_LIST=[^\r\n]*"),
-                                           "\nTEST_ITEM_LIST=27, 28, 29"));
+    qv::SetIniValue(device, kLayout, "TEST_ITEM_LIST", "27, 28, 29");
     OpenServiceMode(device);
     device.Key("menu");
     ASSERT_TRUE(device.WaitText("Automatic test"));
@@ -140,8 +138,7 @@ TEST(EngMode, TheRadioListsTheStationsFoundAndTheRecordingIsPlayedBack)
 {
     qv::Device device({.speed = 4, .hardware = {{"earphone", "in"}}});
     constexpr std::string_view kLayout = "HideNand/Sys/UI/Dark/TbEngModeUI.ini";
-    device.Put(kLayout, std::regex_replace(device.Read(kLayout), std::regex("\nTEST_ITEM_LIST=[^\r\n]*"),
-                                           "\nTEST_ITEM_LIST=22, 24"));
+    qv::SetIniValue(device, kLayout, "TEST_ITEM_LIST", "22, 24");
     OpenServiceMode(device);
     device.Key("ok");
     ASSERT_TRUE(device.WaitText("CH00   88.70MHz"));
@@ -231,8 +228,7 @@ TEST(EngMode, TheTvOutTestSwitchesToTheCabledOutputAndBackAtTheNextKey)
 {
     qv::Device device({.hardware = {{"tv", "in"}}});
     constexpr std::string_view kLayout = "HideNand/Sys/UI/Dark/TbEngModeUI.ini";
-    device.Put(kLayout, std::regex_replace(device.Read(kLayout), std::regex("\nTEST_ITEM_LIST=[^\r\n]*"),
-                                           "\nTEST_ITEM_LIST=35"));
+    qv::SetIniValue(device, kLayout, "TEST_ITEM_LIST", "35");
     OpenServiceMode(device);
     device.Key("ok");
     ASSERT_TRUE(device.WaitText("TV (PAL)"));
@@ -262,8 +258,7 @@ TEST(EngMode, TheChargeTestShowsTheChargerAndAFullBatteryOnlyOnceTheChargingHasE
 {
     qv::Device device({.hardware = {{"battery", "100"}}});
     constexpr std::string_view kLayout = "HideNand/Sys/UI/Dark/TbEngModeUI.ini";
-    device.Put(kLayout,
-               std::regex_replace(device.Read(kLayout), std::regex("\nTEST_ITEM_LIST=[^\r\n]*"), "\nTEST_ITEM_LIST=2"));
+    qv::SetIniValue(device, kLayout, "TEST_ITEM_LIST", "2");
     OpenServiceMode(device);
     device.Key("ok");
     ASSERT_TRUE(device.WaitText("Charger 0"));

@@ -1,6 +1,7 @@
 // The recorder on a whole device: the microphone and keys in; the files, texts and sound out.
 #include "apppub/pub/messages.h"
 #include "core/state/messages.h"
+#include "host/simulator/fixture/ini_values.h"
 #include "host/simulator/fixture/media.h"
 
 #include <gmock/gmock.h>
@@ -279,9 +280,7 @@ TEST_F(Recorder, CyclingTheQualityWrapsAndChangesTheTimeThereIsRoomFor)
 TEST_F(Recorder, WithoutAScreenRecordsAtOnceAndTheOkKeyEndsIt)
 {
     constexpr std::string_view kLayout = "HideNand/Sys/UI/Dark/AdoRecUI.ini";
-    std::string layout = device.Read(kLayout);
-    layout.replace(layout.find("NO_UI_MODE=0"), 12, "NO_UI_MODE=1");
-    device.Put(kLayout, layout);
+    qv::SetIniValue(device, kLayout, "NO_UI_MODE", "1");
     Start();
     // The light blinks off after 18 ticks of the clock, by when the recording takes keys.
     ASSERT_TRUE(device.WaitUntil([&] {
@@ -298,9 +297,7 @@ TEST_F(Recorder, WithoutAScreenRecordsAtOnceAndTheOkKeyEndsIt)
 TEST_F(Recorder, WithoutAScreenTheOldestRecordingMakesRoomOnlyWhereThatGivesTime)
 {
     constexpr std::string_view kLayout = "HideNand/Sys/UI/Dark/AdoRecUI.ini";
-    std::string layout = device.Read(kLayout);
-    layout.replace(layout.find("NO_UI_MODE=0"), 12, "NO_UI_MODE=1");
-    device.Put(kLayout, layout);
+    qv::SetIniValue(device, kLayout, "NO_UI_MODE", "1");
     const std::string oldest = std::string(kFolder) + "Rec0000.mp3";
     const std::string next = std::string(kFolder) + "Rec0001.mp3";
     device.Put(oldest, std::string(2'000'000, 'x'));

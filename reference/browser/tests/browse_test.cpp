@@ -2,8 +2,7 @@
 #include "apppub/database/smart_db.h"
 #include "apppub/testing/app_test.h"
 #include "host/simulator/fixture/device.h"
-
-#include <regex>
+#include "host/simulator/fixture/ini_values.h"
 
 namespace {
 
@@ -97,8 +96,7 @@ TEST(ReferenceBooks, TheInformationButtonTellsWhatTheBooksFileIs)
     qv::Device device({.start = false});
     // The shipped layout leaves the button out; this one puts it at the right of the icon bar.
     constexpr std::string_view kLayout = "HideNand/Sys/UI/Dark/TbTravelUI.ini";
-    device.Put(kLayout, std::regex_replace(device.Read(kLayout), std::regex("\nICONBAR_ICON_LIST=[^\r\n]*"),
-                                           "\nICONBAR_ICON_LIST=2, 1, 2"));
+    qv::SetIniValue(device, kLayout, "ICONBAR_ICON_LIST", "2, 1, 2");
     device.Start();
     ASSERT_TRUE(device.WaitWindow("CQV_DsktpDlg"));
     device.Launch("\\HideNand\\Sys\\App\\ToolBox\\QV_Travel.exe");
