@@ -6,7 +6,7 @@
 namespace qv {
 
 /// The elements of COM.POPMENU_SHOW_FLAG.
-enum MenuOption { kOffersExit, kOffersParent, kOffersOpen, kOffersRename };
+enum MenuOption { kOffersExit, kOffersParent, kOffersOpen, kOffersRename, kOffersStandby };
 
 inline bool SkinOffers(MenuOption option)
 {

@@ -57,7 +57,8 @@ struct PUB_UI {
         BYTE OSD_ONLY_FOR_CONSOLE = 0;
         BYTE ICONBAR_SHOW_FLAG = 0;
         BYTE ICONBAR_SHOW_FILENAME = 0;
-        std::array<BYTE, 5> POPMENU_SHOW_FLAG{}; ///< offer: exit, parent folder, open, rename
+        /// Offer: exit, parent folder, open, rename, standby (pocket mode on a touch screen).
+        std::array<BYTE, 5> POPMENU_SHOW_FLAG{};
         BYTE LONGPRESS_POPMENU = 0;
         WORD DSKTP_PIC_NUM = 0;
         WORD DSKTP_PIC_SHOW_NAME = 0;

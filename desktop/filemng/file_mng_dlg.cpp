@@ -155,7 +155,7 @@ void CQV_FileMngDlg::EraseBkgnd()
     CQV_Pub::DisableSoftWatchDog(false);
     m_Window.DisableTopBarUpdate(false);
     ListScreen::EraseBkgnd();
-    m_returnCountdown = 0;
+    m_returnCountdown.Stop();
     if (std::exchange(m_programStarted, false))
         AcknowledgeProgramEnd();
     if (CQV_DeviceAPI::GetLcdOrientation() == g_PubUI.LCD.DEF_ROTATE_MODE[0])
@@ -201,8 +201,8 @@ void CQV_FileMngDlg::OnExitKey()
 
 void CQV_FileMngDlg::OnTimer(UINT id)
 {
-    if (m_returnCountdown >= g_AppConfig.UI_UPDATE_TIME) {
-        m_returnCountdown -= g_AppConfig.UI_UPDATE_TIME;
+    if (m_returnCountdown.Running()) {
+        m_returnCountdown.Tick(g_AppConfig.UI_UPDATE_TIME);
         return;
     }
     if (m_programStarted && IsForeground() && !CQV_Pub::IsReturningHome()) {

@@ -156,7 +156,7 @@ void Console::Hide()
 
 void Console::RestartCountdown()
 {
-    m_countdownMs = g_PubUI.OSD.CONSOLE_HIDE_CD;
+    m_countdown.Start(g_PubUI.OSD.CONSOLE_HIDE_CD);
 }
 
 void Console::Tick(bool mayHide)
@@ -166,9 +166,8 @@ void Console::Tick(bool mayHide)
     m_frame.ScrollText();
     if (!mayHide || g_PubUI.OSD.CONSOLE_HIDE_CD == 0 || CQV_Gesture::IsTouchDown())
         return;
-    if (m_countdownMs > g_AppConfig.UI_UPDATE_TIME)
-        m_countdownMs -= g_AppConfig.UI_UPDATE_TIME;
-    else
+    m_countdown.Tick(g_AppConfig.UI_UPDATE_TIME);
+    if (!m_countdown.Running())
         Hide();
 }
 

@@ -47,7 +47,7 @@ protected:
 
     void View(std::string_view devicePath)
     {
-        device.Texts();
+        device.ForgetTexts();
         device.Launch(kProgram, devicePath);
         ASSERT_TRUE(device.WaitWindow(kViewer));
         ASSERT_TRUE(device.WaitIdle());
@@ -222,7 +222,7 @@ TEST_F(Browser, TheWallpaperButtonOffersTheThreeWaysAlone)
     View("\\NandFlash\\Pictures\\Holiday\\c.bmp");
     ASSERT_TRUE(device.WaitText("3 / 3"));
     ASSERT_TRUE(device.WaitIdle());
-    device.Texts();
+    device.ForgetTexts();
     device.Post(std::string(kViewer), WM_PICVIEW_WALLPAPER);
     EXPECT_TRUE(device.WaitText("Fill the screen"));
     ASSERT_TRUE(device.WaitIdle());
@@ -278,7 +278,7 @@ TEST_F(Browser, LastAccessReopensThePictureViewedLastAndFallsBackToTheListWhenIt
     ASSERT_TRUE(device.WaitLog("Leave CQV_PicBrowserApp"));
 
     device.Remove(std::string(kFolder) + "/b.jpg");
-    device.Texts();
+    device.ForgetTexts();
     device.Launch(kProgram, "LAST_ACCESS");
     ASSERT_TRUE(device.WaitWindow("CQV_PicListDlg"));
     ASSERT_TRUE(device.WaitIdle());
@@ -295,7 +295,7 @@ TEST_F(Browser, TheMenuKeyTakesTheKeysToTheConsolesButtons)
     device.Key("menu");
     device.Key("right");
     ASSERT_TRUE(device.WaitIdle());
-    device.Texts();
+    device.ForgetTexts();
     device.Key("ok");
     EXPECT_TRUE(device.WaitText("2 / 3"));
     EXPECT_EQ(device.Log().find("Cur : \\NandFlash\\Pictures\\Holiday\\a.png"), std::string::npos)
@@ -351,7 +351,7 @@ TEST_F(Browser, ATvShowsTheNextPictureAndTheExitKeyLeavesTheTvBeforeTheViewer)
     ASSERT_TRUE(device.WaitIdle());
     device.Key("ok");
 
-    device.Texts();
+    device.ForgetTexts();
     device.Post(std::string(kViewer), WM_PICVIEW_TVOUT, CTL_NOTIFY_CHANGED, TVOUT_CVBS_PAL);
     ASSERT_TRUE(device.WaitLog("TV out type as 1"));
     EXPECT_TRUE(device.WaitText("1 / 3"));
@@ -431,7 +431,7 @@ TEST_F(Browser, TheConsoleTellsWhatGoesOnAndTakesTheZoomAndTheVolume)
     ASSERT_TRUE(device.WaitIdle());
     device.Tap(kVolumeButton.x, kVolumeButton.y);
     ASSERT_TRUE(device.WaitIdle());
-    device.Texts();
+    device.ForgetTexts();
     device.Key("volume-up");
     EXPECT_TRUE(device.WaitText("19"));
     ASSERT_TRUE(device.WaitIdle());
@@ -526,12 +526,12 @@ TEST_F(Browser, TheMusicButtonPausesAndResumesTheMusicPlayerAndTheIconTellsWhich
     device.Key("right");
     EXPECT_TRUE(device.WaitText("Music playing"));
     ASSERT_TRUE(device.WaitIdle());
-    device.Texts();
+    device.ForgetTexts();
     device.Key("ok");
     EXPECT_TRUE(device.WaitLog("CQV_AudioPlayerDlg::To Pause!"));
     EXPECT_TRUE(device.WaitText("Music paused"));
     ASSERT_TRUE(device.WaitIdle());
-    device.Texts();
+    device.ForgetTexts();
     device.Key("ok");
     EXPECT_TRUE(device.WaitLog("CQV_AudioPlayerDlg::To Resume!"));
     EXPECT_TRUE(device.WaitText("Music playing"));
@@ -548,7 +548,7 @@ TEST_F(Browser, AFileThatIsNoPictureSaysSoAndOneTooLargeLeavesOnlyTheBackground)
     View("\\NandFlash\\Pictures\\Holiday\\c.png");
     EXPECT_TRUE(device.WaitText("This picture cannot be shown."));
 
-    device.Texts();
+    device.ForgetTexts();
     device.Key("up");
     ASSERT_TRUE(device.WaitLog("Not support file \\NandFlash\\Pictures\\Holiday\\b.jpg"));
     ASSERT_TRUE(device.WaitText("2 / 3"));
@@ -624,11 +624,11 @@ TEST_F(Browser, AtTheRootTheListFollowsACardThatComesAndGoes)
     device.Post("CQV_PicListDlg", WM_PUB_PREV_DIR);
     ASSERT_TRUE(device.WaitIdle());
 
-    device.Texts();
+    device.ForgetTexts();
     device.Set("card", "in");
     ASSERT_TRUE(device.WaitText("Card"));
     ASSERT_TRUE(device.WaitIdle());
-    device.Texts();
+    device.ForgetTexts();
     device.Set("card", "out");
     ASSERT_TRUE(device.WaitText("Device")) << "the root is listed again";
     ASSERT_TRUE(device.WaitIdle());

@@ -47,7 +47,7 @@ protected:
 
     void Command(UINT message, std::string_view expectedText = {})
     {
-        device.Texts();
+        device.ForgetTexts();
         device.Post(kTitle, message);
         if (!expectedText.empty()) {
             ASSERT_TRUE(device.WaitText(expectedText));
@@ -113,7 +113,7 @@ TEST_F(FileManager, TheOtherPaneProtectsItsFolderAndFollowsChanges)
     Keys({"left", "ok"});
     ASSERT_TRUE(device.WaitUntil([&] { return !device.Exists("NandFlash/A/one.txt"); }));
     ASSERT_TRUE(device.WaitIdle());
-    device.Texts();
+    device.ForgetTexts();
     Keys({"right"});
     EXPECT_THAT(device.Texts(), testing::AllOf(Contains("two.txt").Times(2), Not(Contains("one.txt"))));
 }
@@ -168,7 +168,7 @@ TEST_F(FileManager, AReadOnlyUsbDiskOffersOnlyCopyAndADeleteThatFailsSaysSo)
     device.Put("Storage Card/x/a.txt", "a");
     Open();
     Keys({"exit"});
-    device.Texts();
+    device.ForgetTexts();
     device.Set("usb-disk", "in");
     ASSERT_TRUE(device.WaitText("A USB disk is connected."));
     Keys({"ok", "down", "ok"});
@@ -180,7 +180,7 @@ TEST_F(FileManager, AReadOnlyUsbDiskOffersOnlyCopyAndADeleteThatFailsSaysSo)
         EXPECT_THAT(texts, Not(Contains(item)));
 
     Keys({"exit", "exit"});
-    device.Texts();
+    device.ForgetTexts();
     device.Set("card", "read-only");
     ASSERT_TRUE(device.WaitText("Card"));
     Keys({"down", "ok", "ok"});
@@ -197,7 +197,7 @@ TEST_F(FileManager, FormatsTheCardAndLeavesItWhenItIsPulled)
     device.Put("Storage Card/old.txt", "old");
     Open();
     Keys({"exit"});
-    device.Texts();
+    device.ForgetTexts();
     device.Set("card", "in");
     ASSERT_TRUE(device.WaitText("Card"));
     Keys({"down"});
@@ -207,7 +207,7 @@ TEST_F(FileManager, FormatsTheCardAndLeavesItWhenItIsPulled)
     EXPECT_FALSE(device.Exists("Storage Card/old.txt"));
 
     Keys({"ok", "ok"});
-    device.Texts();
+    device.ForgetTexts();
     device.Set("card", "out");
     EXPECT_TRUE(device.WaitText("Device"));
 }
@@ -230,7 +230,7 @@ TEST_F(FileManager, InstallsAProgramThatCanBeUninstalledFromTheRoot)
     ASSERT_TRUE(device.WaitText("has been uninstalled"));
     EXPECT_FALSE(device.Exists("HideNand/Sys/UserApp/Maze"));
     Keys({"ok"});
-    device.Texts();
+    device.ForgetTexts();
     Keys({"exit"});
     EXPECT_THAT(device.Texts(), testing::AllOf(Contains("Device"), Not(Contains("Apps"))));
 }
