@@ -26,7 +26,14 @@
 namespace qv::desktop {
 namespace {
 
-enum Item : int { kRotate = 0x8155, kDumpSystem, kDumpLogs, kDebugMode, kSystemInfo, kRunLauncher };
+enum Item : int {
+    kRotate = 33109,
+    kDumpSystem = 33110,
+    kDumpLogs = 33111,
+    kDebugMode = 33112,
+    kSystemInfo = 33113,
+    kRunLauncher = 33114
+};
 
 constexpr int kOrientations = 4;
 constexpr std::u16string_view kLauncherFile = u"BootQV.exe";

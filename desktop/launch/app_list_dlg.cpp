@@ -14,7 +14,7 @@ using namespace qv::desktop;
 namespace {
 
 constexpr qv::DialogTraits kTraits{.name = "CQV_AppListDlg", .title = u"CQV_AppListDlg", .slideId = 204};
-constexpr UINT kListMessage = 0x820D;
+constexpr UINT kListMessage = 33293;
 
 } // namespace
 

@@ -23,7 +23,7 @@ constexpr qv::DialogTraits kTraits{.name = "CQV_SysMngMenuDlg",
                                    .title = CQV_SysMngMenuDlg::kTitle,
                                    .slideId = 210,
                                    .filterFlags = PRETRANS_SLOW_LONG_PRESS};
-constexpr UINT kListMessage = 0x8259;
+constexpr UINT kListMessage = 33369;
 constexpr std::u16string_view kSubMenuSign = u">";
 
 std::vector<UINT> MenuIds()

@@ -17,8 +17,8 @@ namespace {
 
 constexpr qv::DialogTraits kTraits{.name = "CQV_UpgradeDlg", .title = CQV_UpgradeDlg::kTitle, .slideId = 212};
 
-constexpr UINT kSelectMessage = 0x82C7;
-constexpr UINT kExitMessage = 0x82C8;
+constexpr UINT kSelectMessage = 33479;
+constexpr UINT kExitMessage = 33480;
 
 void Tell(std::string_view key)
 {
