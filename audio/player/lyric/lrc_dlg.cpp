@@ -269,7 +269,7 @@ void CQV_AudioLrcDlg::OnPopMenu(LPARAM point)
     // The brightness menu sets the level itself as its items are chosen; a television has none.
     if (CQV_DeviceAPI::GetTvOutType() == TVOUT_LCD && CQV_DeviceAPI::GetBrightnessMenu(brightness) > 1)
         menu.AddItem(pub("SCREEN", "BRIGHTNESS_ADJUST"), WM_PUB_BRIGHTNESS_MENU_ITEM, &brightness);
-    if (g_PubUI.COM.POPMENU_SHOW_FLAG[0] || !m_Window.IsValid())
+    if (g_PubUI.COM.POPMENU_SHOW_FLAG[qv::kOffersExit] || !m_Window.IsValid())
         menu.AddItem(pub("POP_MENU", "EXIT_APP"), WM_PUB_CLOSE_WND);
 
     POINT at = CQV_PopMenuDlg::GetDefPos();
