@@ -172,7 +172,7 @@ bool CQV_PicOsdBrowserDlg::InitWindow()
     // The camera that handed its photo over takes the viewer away with its own key.
     if (g_PicBrwReviewMode && g_PubUI.COM.EXIT_CAM_SWITCH_KEY)
         type |= WINDOW_NO_EXIT_BTN;
-    if (m_screen.cx != g_PubUI.LCD.SIZE.cx && g_PicBrwUI.PICBRW.ROTATE_MODE[1] != LCD_ROTATE_BY_HW_SW)
+    if (m_screen.cx != g_PubUI.LCD.SIZE.cx && g_PicBrwUI.PICBRW.ROTATE_MODE[kRotateMode] != LCD_ROTATE_BY_HW_SW)
         type |= WINDOW_ROTATED;
     if (!m_Window.Create(m_hWnd, nullptr, type))
         return false;
