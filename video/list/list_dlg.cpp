@@ -65,7 +65,7 @@ std::u16string ListTitle()
 bool PlayerTurnsDisplay()
 {
     const auto [orientation, mode] = g_VdoPlyUI.VDOPLY.ROTATE_MODE;
-    return orientation != g_PubUI.LCD.DEF_ROTATE_MODE[0] && mode != LCD_ROTATE_BY_SW;
+    return orientation != g_PubUI.LCD.DEF_ROTATE_MODE[kRotateOrientation] && mode != LCD_ROTATE_BY_SW;
 }
 
 } // namespace
@@ -196,7 +196,7 @@ void CQV_VideoListDlg::DrawContent(HDC dc)
 void CQV_VideoListDlg::EraseBkgnd()
 {
     // The play screen is still turning the display back.
-    if (CQV_DeviceAPI::GetLcdOrientation() != g_PubUI.LCD.DEF_ROTATE_MODE[0])
+    if (CQV_DeviceAPI::GetLcdOrientation() != g_PubUI.LCD.DEF_ROTATE_MODE[kRotateOrientation])
         return;
     if (g_nPlayLastPath == PLAY_LAST_ASKED) {
         // The video will cover the list before anyone has seen it.

@@ -212,7 +212,7 @@ void Console::ShowConsole(bool now)
         m_dlg.UpdateTimeProg(true);
     const POINT at{m_dlg.m_nConsoleX, m_dlg.m_nConsoleY};
     // A display that turns by itself takes the overlay as the screen is laid out, and turns it.
-    if (CQV_DeviceAPI::TurnsOsdWithScreen(g_VdoPlyUI.VDOPLY.ROTATE_MODE[1])) {
+    if (CQV_DeviceAPI::TurnsOsdWithScreen(g_VdoPlyUI.VDOPLY.ROTATE_MODE[kRotateMode])) {
         CQV_DeviceAPI::SetOsdParam(qv::video::kOsdStretched);
         m_dlg.m_ConsoleOSD.Show(RECT::At(at, {m_dlg.m_nScreenCx, m_dlg.m_nScreenCy}));
         return;

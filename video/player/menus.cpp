@@ -241,7 +241,7 @@ void Menus::OnPopMenu()
                            g_VdoPlySetting.PLAY_BOOKMARK != 0);
     if (MenuShows(VDO_MENU_ATTRIBUTE))
         m_MenuMain.AddItem(PublicText("POP_MENU", "ATTRIBUTION"), WM_PUB_FILE_ATTRIBUTE);
-    if (g_PubUI.COM.POPMENU_SHOW_FLAG[0])
+    if (g_PubUI.COM.POPMENU_SHOW_FLAG[qv::kOffersExit])
         m_MenuMain.AddItem(PublicText("POP_MENU", "EXIT_APP"), WM_PUB_CLOSE_WND);
     if (m_MenuMain.GetCount() != 0)
         OpenMenu(m_MenuMain);
