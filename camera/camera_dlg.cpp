@@ -50,7 +50,8 @@ LONG RoundDown(LONG value)
 bool KeepsDefaultOrientation()
 {
     const auto& rotate = g_CameraUI.CAMERA.ROTATE_MODE;
-    return (rotate[0] & 1) == (g_PubUI.LCD.DEF_ROTATE_MODE[0] & 1) || rotate[1] == LCD_ROTATE_BY_HW_SW;
+    return (rotate[kRotateOrientation] & 1) == (g_PubUI.LCD.DEF_ROTATE_MODE[kRotateOrientation] & 1)
+           || rotate[kRotateMode] == LCD_ROTATE_BY_HW_SW;
 }
 
 const DV_MODE_INFO& VideoRow(DWORD row)
@@ -266,7 +267,9 @@ bool CQV_CameraDlg::StartPreview(DWORD mode, bool showInfo)
     CQV_Pub::PrintMemoryInfo(u"Before StartPreview");
     g_videoReadyPending = 1;
     const auto& rotate = g_CameraUI.CAMERA.ROTATE_MODE;
-    NTCAM_PREVIEW preview{.show = !NoUi(), .onVideoReady = VideoReadyCallback, .rotation = rotate[1] ? 0 : rotate[0]};
+    NTCAM_PREVIEW preview{.show = !NoUi(),
+                          .onVideoReady = VideoReadyCallback,
+                          .rotation = rotate[kRotateMode] ? 0 : rotate[kRotateOrientation]};
     preview.surface = SurfaceSize(mode);
     preview.source = CalcPreviewSource(preview.surface);
     if (mode == CAM_MODE_DV) {
@@ -447,8 +450,8 @@ bool CQV_CameraDlg::SwitchDvDcMode(DWORD mode)
 bool CQV_CameraDlg::RotateLCD(bool enter)
 {
     const auto& rotate = g_CameraUI.CAMERA.ROTATE_MODE;
-    const WORD standard = g_PubUI.LCD.DEF_ROTATE_MODE[0];
-    if (rotate[0] == standard)
+    const WORD standard = g_PubUI.LCD.DEF_ROTATE_MODE[kRotateOrientation];
+    if (rotate[kRotateOrientation] == standard)
         return true;
     PaintBackground();
     g_PubSetting.LCD_ROTATING = true;
@@ -458,11 +461,11 @@ bool CQV_CameraDlg::RotateLCD(bool enter)
         const bool shown = !CQV_DeviceAPI::MainOsdIsHiden();
         if (shown)
             CQV_DeviceAPI::HideMainOsd(true);
-        turned = CQV_DeviceAPI::SetLcdOrientation(rotate[0], rotate[1], false);
+        turned = CQV_DeviceAPI::SetLcdOrientation(rotate[kRotateOrientation], rotate[kRotateMode], false);
         if (shown)
             CQV_DeviceAPI::HideMainOsd(false);
     } else {
-        turned = CQV_DeviceAPI::SetLcdOrientation(standard, rotate[1], false);
+        turned = CQV_DeviceAPI::SetLcdOrientation(standard, rotate[kRotateMode], false);
     }
     g_PubSetting.LCD_ROTATING = false;
     return turned;

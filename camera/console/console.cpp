@@ -451,7 +451,7 @@ void qv::camera::Console::ShowConsoleOSD(bool hide, bool noFade)
         // What comes into view stays its full time.
         m_dlg.ReloadConsoleCountDown();
         const auto& osd = g_PubUI.OSD;
-        if (const WORD turning = g_CameraUI.CAMERA.ROTATE_MODE[1];
+        if (const WORD turning = g_CameraUI.CAMERA.ROTATE_MODE[kRotateMode];
             turning == LCD_ROTATE_BY_HW_SW || turning == LCD_ROTATE_BY_APP) {
             // The driver turns the overlay with the screen, and takes it over the whole of it.
             CQV_DeviceAPI::SetOsdParam(kTurnedOsd);

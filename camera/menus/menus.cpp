@@ -193,8 +193,8 @@ void qv::camera::Menus::BuildRootMenu()
     };
     m_rootMenu.RemoveAll();
     const auto exitItem = [&] {
-        const bool offered =
-            g_PubUI.COM.POPMENU_SHOW_FLAG[0] || (m_dlg.Touch() && !m_dlg.m_consoleUi.Button(CAMERA_BTN_EXIT));
+        const bool offered = g_PubUI.COM.POPMENU_SHOW_FLAG[qv::kOffersExit]
+                             || (m_dlg.Touch() && !m_dlg.m_consoleUi.Button(CAMERA_BTN_EXIT));
         if (offered && !g_PubUI.COM.EXIT_CAM_SWITCH_KEY)
             m_rootMenu.AddItem(m_dlg.PublicText("POP_MENU", "EXIT_APP"), WM_PUB_CLOSE_WND);
     };
