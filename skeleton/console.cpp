@@ -291,7 +291,7 @@ void KeepCameraKeysAway()
 
 void HideForDesktop(const CWnd& window)
 {
-    const UniqueHandle erased(CreateEvent(true, false, u"DesktopEraseBkgnd"));
+    const UniqueHandle erased(CreateEvent(/*manualReset=*/true, /*initiallySet=*/false, u"DesktopEraseBkgnd"));
     ResetEvent(erased.get());
     window.ShowWindow(SW_HIDE);
     WaitForSingleObject(erased.get(), CQV_TopBar::GetValue(TOPBAR_MUSIC_PLAYING) ? kDesktopBusyMs : kDesktopIdleMs);
