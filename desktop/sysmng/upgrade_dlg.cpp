@@ -29,7 +29,7 @@ void Tell(std::string_view key)
 void KeepSettingsForNewSystem()
 {
     const std::u16string copy = CQV_Pub::GetAppPath(NAND_FLASH_DIR, u"__PublicSet.ini");
-    CQV_FileManage::DeletePath(copy, false, false, true);
+    CQV_FileManage::DeletePath(copy, /*recursive=*/false, /*removeDir=*/false, /*clearAttributes=*/true);
     CQV_FileManage::CopyPath(CQV_Pub::GetAppPath(SYS_SET_DIR, u"PublicSet.ini"), copy);
     CQV_FileManage::SetAttribution(copy, FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
 }
