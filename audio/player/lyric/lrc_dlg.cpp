@@ -102,7 +102,7 @@ bool CQV_AudioLrcDlg::InitControls()
     if (!InitLyricDisp())
         return fail("CQV_AudioLrcDlg::OnInitDialog: InitLyricDisp() return FALSE!\r\n");
     SetTimer(kTimeTimer, kTimeMs);
-    CQV_Pub::DisableAutoStandby(true, true);
+    CQV_Pub::DisableAutoStandby(/*disable=*/true, /*reload=*/true);
     return true;
 }
 
@@ -300,7 +300,7 @@ void CQV_AudioLrcDlg::OnPopMenu(LPARAM point)
 
 void CQV_AudioLrcDlg::OnCloseWnd(LPARAM)
 {
-    CQV_Pub::DisableAutoStandby(false, true);
+    CQV_Pub::DisableAutoStandby(/*disable=*/false, /*reload=*/true);
     CQV_Pub::DisableAutoScrnSaver(false);
     CQV_Pub::DisableAutoKeyLock(false);
     KillTimer(kTimeTimer);

@@ -298,7 +298,7 @@ void CQV_AudioPlayerDlg::OnSelectLyricFile()
     if (m_parts->lyricShow.Load(song)) {
         if (IsForeground() && g_AdoPlySetting.LYRIC_BKLIGHT_ON)
             KeepScreenOn(true);
-        UpdateTimeAndLyric(true, true);
+        UpdateTimeAndLyric(/*fromStart=*/true, /*draw=*/true);
     }
 }
 
