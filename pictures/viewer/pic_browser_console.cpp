@@ -158,7 +158,7 @@ void CQV_PicOsdBrowserDlg::ShowConsole(bool show, bool fade)
     } else {
         HideVolume();
         if (MenuShown())
-            m_popMenu.Hide(true, false);
+            m_popMenu.Hide(/*hide=*/true, /*redraw=*/false);
         if (m_container.IsValid() && m_container.HasControlFocused())
             m_container.ChangeFocus(CQV_Container::kNoFocus, false, &m_savedFocus);
     }

@@ -293,7 +293,7 @@ void CQV_PicOsdBrowserDlg::OnStep(bool forward, LPARAM how)
     PostMessage(WM_PICVIEW_INPUT_AGAIN);
     UpdateFileInfo();
     if (how == kStepByButton)
-        ShowConsole(true, false);
+        ShowConsole(/*show=*/true, /*fade=*/false);
 }
 
 void CQV_PicOsdBrowserDlg::Play(bool play)
@@ -616,7 +616,8 @@ void CQV_PicOsdBrowserDlg::OnCloseWnd(LPARAM)
     if (CQV_DeviceAPI::IsInHdmiMode() && g_AppConfig.TVOUT_FLAG[TVOUT_FLAG_SWITCHING]) {
         // The desktop draws the set's background before the viewer's last picture goes.
         constexpr DWORD kDesktopSyncMs = 5000;
-        const qv::UniqueHandle drawn(CreateEvent(false, false, u"TvOutBkgndSyncEvent"));
+        const qv::UniqueHandle drawn(
+            CreateEvent(/*manualReset=*/false, /*initiallySet=*/false, u"TvOutBkgndSyncEvent"));
         ResetEvent(drawn.get());
         CQV_Pub::PostMessageToWindow(WM_PUB_TVOUT_BKGND, {}, 1, 1);
         WaitForSingleObject(drawn.get(), kDesktopSyncMs);
