@@ -339,7 +339,7 @@ void CQV_VideoListDlg::OnDeleteFile()
     {
         CQV_SysBusy busy;
         busy.Start(m_hWnd, g_pCoreUI->SYSBUSY.BEFORE_ANI_DELAY, CQV_DeviceAPI::IsLcdVerticalRotated());
-        result = CQV_FileManage::DeletePath(path, true, true, true);
+        result = CQV_FileManage::DeletePath(path, /*recursive=*/true, /*removeDir=*/true, /*clearAttributes=*/true);
     }
     if (result != FILMNG_NO_ERROR) {
         CQV_MsgBoxDlg::MessageBox("MESSAGE", "DELETE_FAILED");

@@ -453,7 +453,7 @@ void CQV_VideoPlayerDlg::OnTimer(UINT id)
         if (m_uStateTextCD > period)
             m_uStateTextCD -= period;
         else
-            UpdateStateIcon(true, true);
+            UpdateStateIcon(/*redraw=*/true, /*showState=*/true);
     }
     if (m_uTimerTicks % kLogEvery == 1 && IsActive())
         qv::Log("%s, CurPos: %d!\r\n", m_nPlayState == MEDIA_PLAYER_PLAYING ? "PLAYING" : "PAUSED", GetCurPos());

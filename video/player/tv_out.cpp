@@ -197,7 +197,7 @@ void TvOut::GiveTvBackToDesktop()
     if (!HandlesTv() || !CQV_DeviceAPI::IsInHdmiMode())
         return;
     CQV_Pub::PostMessageToWindow(WM_PUB_TVOUT_BKGND, {}, kTvOutBkgndRestore, kTvOutBkgndFromVideo);
-    const qv::UniqueHandle done(CreateEvent(false, false, u"TvOutBkgndSyncEvent"));
+    const qv::UniqueHandle done(CreateEvent(/*manualReset=*/false, /*initiallySet=*/false, u"TvOutBkgndSyncEvent"));
     ResetEvent(done.get());
     if (WaitForSingleObject(done.get(), kDesktopBackgroundWaitMs) != WAIT_OBJECT_0)
         qv::Log("CQV_VideoPlayerDlg::OnCloseWnd: the desktop has not taken the television back!\r\n");
