@@ -187,7 +187,7 @@ bool CQV_CameraDlg::InitControls()
 void CQV_CameraDlg::TakeHardware()
 {
     CQV_Pub::SetPubPreTranslateFlag(PRETRANS_NO_CAMERA_KEYS);
-    CQV_Pub::DisableAutoStandby(true, true);
+    CQV_Pub::DisableAutoStandby(/*disable=*/true, /*reload=*/true);
     CQV_Pub::SetWatchDogCount(kWatchDogSeconds);
 }
 
@@ -195,7 +195,7 @@ void CQV_CameraDlg::ReleaseHardware()
 {
     CQV_Pub::DisableUserOper(USER_OPER_ALL);
     CQV_Pub::SetPubPreTranslateFlag(0);
-    CQV_Pub::DisableAutoStandby(false, true);
+    CQV_Pub::DisableAutoStandby(/*disable=*/false, /*reload=*/true);
     CQV_Pub::DisableAutoScrnSaver(false);
     CQV_Pub::DisableAutoKeyLock(false);
 }
@@ -385,7 +385,7 @@ bool CQV_CameraDlg::EnterCameraMode(DWORD mode)
 {
     if (mode != CAM_MODE_DC && mode != CAM_MODE_DV)
         return false;
-    m_consoleUi.ClearAllConsoleCtrls(false, true);
+    m_consoleUi.ClearAllConsoleCtrls(/*keepVideoArea=*/false, /*force=*/true);
     if (mode == CAM_MODE_DC && m_avIn) {
         m_nCamMode = CAM_MODE_NONE;
         return false;
@@ -404,7 +404,7 @@ bool CQV_CameraDlg::SwitchCameraMode(DWORD mode)
 {
     if (mode != CAM_MODE_DC && mode != CAM_MODE_DV)
         return false;
-    if (mode == m_nCamMode || !m_consoleUi.ClearAllConsoleCtrls(false, false))
+    if (mode == m_nCamMode || !m_consoleUi.ClearAllConsoleCtrls(/*keepVideoArea=*/false, /*force=*/false))
         return false;
     if (mode == CAM_MODE_DV) {
         qv::Log("CQV_CameraDlg::SwitchCameraMode: DC -> DV\r\n");
@@ -430,7 +430,7 @@ bool CQV_CameraDlg::SwitchDvDcMode(DWORD mode)
 {
     if (mode != CAM_MODE_DC && mode != CAM_MODE_DV)
         return false;
-    if (mode != m_nCamMode || !m_consoleUi.ClearAllConsoleCtrls(false, false))
+    if (mode != m_nCamMode || !m_consoleUi.ClearAllConsoleCtrls(/*keepVideoArea=*/false, /*force=*/false))
         return false;
     if (mode == CAM_MODE_DV) {
         m_consoleUi.ShowSwitchInfo(true, kSwitchDvToDv);
@@ -508,8 +508,8 @@ void CQV_CameraDlg::OnNTCamNotify()
             m_consoleUi.ShowSwitchInfo(false);
         qv::Log("CQV_CameraDlg::OnNTCamNotify: NTCAM_NOTIFY_DISPLAY_READY\r\n");
         if (g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_CONSOLE] == kShowForever) {
-            m_consoleUi.ClearAllConsoleCtrls(false, true);
-            m_consoleUi.ShowConsoleOSD(false, false);
+            m_consoleUi.ClearAllConsoleCtrls(/*keepVideoArea=*/false, /*force=*/true);
+            m_consoleUi.ShowConsoleOSD(/*hide=*/false, /*noFade=*/false);
         }
         if (m_bCaptureFailed) {
             m_boxes.PushMsgBox(kNoticeBox, Text("MESSAGE", "DC_CAPTURE_FAILED"));
@@ -555,8 +555,8 @@ void CQV_CameraDlg::OnTimer(UINT id)
         m_nDisplayReadyCountDown = 0;
         CQV_Pub::PrintToLogFile(APP_ID_CAMERA, "CQV_CameraDlg::OnTimer: NTCAM_NOTIFY_DISPLAY_READY timeout!\r\n");
         if (g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_CONSOLE] == kShowForever) {
-            m_consoleUi.ClearAllConsoleCtrls(false, true);
-            m_consoleUi.ShowConsoleOSD(false, false);
+            m_consoleUi.ClearAllConsoleCtrls(/*keepVideoArea=*/false, /*force=*/true);
+            m_consoleUi.ShowConsoleOSD(/*hide=*/false, /*noFade=*/false);
         }
         if (!m_bPreviewReady) {
             const DWORD mode = m_nCamMode;
