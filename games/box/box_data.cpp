@@ -55,9 +55,9 @@ bool CQV_BoxData::StartGame(DWORD number, bool draw)
     return loaded;
 }
 
-bool CQV_BoxData::ChangeStage(bool up, bool draw)
+bool CQV_BoxData::ChangeStage(Stage stage, bool draw)
 {
-    const bool loaded = up ? m_board.Next() : m_board.Previous();
+    const bool loaded = stage == Stage::Next ? m_board.Next() : m_board.Previous();
     if (loaded && draw)
         PaintGameArea();
     return loaded;
