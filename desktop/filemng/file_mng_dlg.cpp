@@ -158,7 +158,7 @@ void CQV_FileMngDlg::EraseBkgnd()
     m_returnCountdown.Stop();
     if (std::exchange(m_programStarted, false))
         AcknowledgeProgramEnd();
-    if (CQV_DeviceAPI::GetLcdOrientation() == g_PubUI.LCD.DEF_ROTATE_MODE[0])
+    if (CQV_DeviceAPI::GetLcdOrientation() == g_PubUI.LCD.DEF_ROTATE_MODE[kRotateOrientation])
         CQV_DeviceAPI::HideMainOsd(false);
     if (!m_loaded) {
         LoadLists();

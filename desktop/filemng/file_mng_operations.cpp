@@ -164,8 +164,9 @@ void CQV_FileMngDlg::OnDeleteAll()
 
 void CQV_FileMngDlg::Delete(std::u16string_view path, bool withFolder)
 {
-    const FILMNG_ERROR_TYPE error =
-        WhileBusy(m_hWnd, [&] { return CQV_FileManage::DeletePath(path, true, withFolder, true); });
+    const FILMNG_ERROR_TYPE error = WhileBusy(m_hWnd, [&] {
+        return CQV_FileManage::DeletePath(path, /*recursive=*/true, withFolder, /*clearAttributes=*/true);
+    });
     Announce(Changed::Music);
     RefreshPanes();
     if (error != FILMNG_NO_ERROR)
