@@ -4,6 +4,8 @@
 #include "platform/storage/location.h"
 #include "platform/text/case.h"
 
+#include <fcntl.h>
+
 #include <algorithm>
 
 using namespace qv::platform;
@@ -43,9 +45,8 @@ bool Matches(std::u16string_view name, std::u16string_view pattern)
                && MatchesWildcards(name, pattern.substr(0, pattern.size() - kAnyExtension.size())));
 }
 
-FileInfo Describe(std::string_view hostName, const std::string& hostPath, const HostStatus& status)
+FileInfo Describe(std::string_view hostName, const HostStatus& status, const Metadata& metadata)
 {
-    const Metadata metadata = Metadata::Read(hostPath, status);
     const DWORD attributes = metadata.attributes | (status.isFolder ? FILE_ATTRIBUTE_DIRECTORY : 0);
     return {.name = DeviceName(hostName),
             .attributes = attributes ? attributes : FILE_ATTRIBUTE_NORMAL,
@@ -102,13 +103,23 @@ std::vector<FileInfo> FindFiles(std::u16string_view pattern)
                 found.push_back(std::move(*volume));
         }
     } else if (const auto folder = Location::Of(folderPath); folder && folder->IsFolder()) {
-        const std::string hostFolder = folder->Path() + '/';
-        const auto names = MatchingNames(ReadHostFolder(hostFolder), pattern);
+        const std::string hostFolder = folder->IsVolume() ? folder->folder : folder->Path();
+        const Descriptor opened(open(hostFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW));
+        auto listed = opened.Get() >= 0 ? ListFolder(hostFolder, *folder->status) : std::nullopt;
+        const auto names = MatchingNames(listed ? std::move(*listed) : std::vector<std::string>{}, pattern);
         found.reserve(names.size());
         for (const std::string& name : names) {
-            const std::string path = hostFolder + name;
-            if (const auto status = HostStatus::Of(path))
-                found.push_back(Describe(name, path, *status));
+            const auto status = HostStatus::Of(opened.Get(), name);
+            if (!status)
+                continue;
+            // What another name of the file changes is not told to this folder.
+            auto stored = status->linked ? std::nullopt : KnownMetadata(hostFolder, name);
+            if (!stored) {
+                stored = StoredMetadata::Read(opened.Get(), name, hostFolder + '/' + name);
+                if (!status->linked)
+                    RememberMetadata(hostFolder, name, *stored);
+            }
+            found.push_back(Describe(name, *status, Metadata::From(*stored, *status)));
         }
     } else {
         return Fail<std::vector<FileInfo>>(ERROR_PATH_NOT_FOUND);
@@ -124,8 +135,8 @@ std::optional<FileInfo> GetFileInfo(std::u16string_view path)
     const auto location = Location::OfExisting(path);
     if (!location)
         return std::nullopt;
-    return Describe(location->IsVolume() ? location->volume->Name() : location->name, location->Path(),
-                    *location->status);
+    return Describe(location->IsVolume() ? location->volume->Name() : location->name, *location->status,
+                    location->ReadMetadata());
 }
 
 bool PathExists(std::u16string_view path)

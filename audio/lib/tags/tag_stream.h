@@ -4,6 +4,8 @@
 #include "platform/binary.h"
 #include "platform/storage/file.h"
 
+#include <optional>
+
 class TagStream {
 public:
     virtual ~TagStream() = default;
@@ -29,13 +31,14 @@ public:
     std::uint64_t GetSize() const override { return m_size; }
 
 private:
-    std::size_t ReadInto(std::uint64_t position, std::span<BYTE> buffer) const override
-    {
-        return m_file.ReadAt(position, buffer);
-    }
+    /// The parsers read a tag's header and then its body: both come from one read of the start.
+    static constexpr std::size_t kStartSize = 4096;
+
+    std::size_t ReadInto(std::uint64_t position, std::span<BYTE> buffer) const override;
 
     qv::File m_file;
     std::uint64_t m_size;
+    mutable std::optional<qv::Bytes> m_start;
 };
 
 /// The bytes stay their owner's.
