@@ -7,6 +7,8 @@
 #include <fcntl.h>
 
 #include <algorithm>
+#include <memory>
+#include <tuple>
 
 using namespace qv::platform;
 
@@ -60,69 +62,117 @@ bool IsRoot(std::u16string_view path)
     return path.find_first_not_of(kSeparators) == path.npos;
 }
 
-std::vector<std::string> MountedVolumes()
+std::vector<ListedName> MountedVolumes()
 {
-    std::vector<std::string> names;
+    std::vector<ListedName> names;
     for (const std::string_view name : kVolumeNames) {
         if (Volume::Find(DeviceName(name)))
-            names.emplace_back(name);
+            names.push_back({std::string(name), EntryKind::Folder});
     }
     return names;
 }
 
 /// In the order of the search's results.
-std::vector<std::string> MatchingNames(std::vector<std::string> hostNames, std::u16string_view pattern)
+std::vector<ListedName> MatchingNames(std::vector<ListedName> listed, std::u16string_view pattern)
 {
     const std::u16string lowerPattern = ToLower(pattern);
-    std::vector<std::pair<std::u16string, std::string>> keyed;
-    keyed.reserve(hostNames.size());
-    for (std::string& hostName : hostNames) {
-        std::u16string lowerName = ToLower(DeviceName(hostName));
-        if (!IsDraft(hostName) && Matches(lowerName, lowerPattern))
-            keyed.emplace_back(std::move(lowerName), std::move(hostName));
+    std::vector<std::pair<std::u16string, ListedName>> keyed;
+    keyed.reserve(listed.size());
+    for (ListedName& entry : listed) {
+        std::u16string lowerName = ToLower(DeviceName(entry.name));
+        if (!IsDraft(entry.name) && Matches(lowerName, lowerPattern))
+            keyed.emplace_back(std::move(lowerName), std::move(entry));
     }
-    std::ranges::sort(keyed);
-    hostNames.clear();
-    for (auto& [key, hostName] : keyed)
-        hostNames.push_back(std::move(hostName));
-    return hostNames;
+    std::ranges::sort(keyed, [](const auto& a, const auto& b) {
+        return std::tie(a.first, a.second.name) < std::tie(b.first, b.second.name);
+    });
+    listed.clear();
+    for (auto& [key, entry] : keyed)
+        listed.push_back(std::move(entry));
+    return listed;
+}
+
+/// A folder that a search lists.
+struct SearchedFolder {
+    std::string hostFolder;
+    std::unique_ptr<Descriptor> opened;
+    std::vector<ListedName> names;
+};
+
+/// Nothing, with ERROR_PATH_NOT_FOUND, when the path leads to no folder. The root is not one.
+std::optional<SearchedFolder> Search(std::u16string_view folderPath, std::u16string_view pattern)
+{
+    const auto folder = Location::Of(folderPath);
+    if (!folder || !folder->IsFolder())
+        return Fail<std::optional<SearchedFolder>>(ERROR_PATH_NOT_FOUND);
+    std::string hostFolder = folder->IsVolume() ? folder->folder : folder->Path();
+    auto opened =
+        std::make_unique<Descriptor>(open(hostFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW));
+    auto listed = opened->Get() >= 0 ? ListFolder(hostFolder, *folder->status) : std::nullopt;
+    auto names = MatchingNames(listed ? std::move(*listed) : std::vector<ListedName>{}, pattern);
+    return SearchedFolder{std::move(hostFolder), std::move(opened), std::move(names)};
+}
+
+/// Splits a search's pattern into its folder and its last component.
+std::pair<std::u16string_view, std::u16string_view> SplitPattern(std::u16string_view pattern)
+{
+    const std::size_t nameStart = pattern.find_last_of(kSeparators) + 1;
+    return {pattern.substr(0, nameStart), pattern.substr(nameStart)};
 }
 
 } // namespace
 
 std::vector<FileInfo> FindFiles(std::u16string_view pattern)
 {
-    const std::size_t nameStart = pattern.find_last_of(kSeparators) + 1;
-    const std::u16string_view folderPath = pattern.substr(0, nameStart);
-    pattern.remove_prefix(nameStart);
-
+    const auto [folderPath, namePattern] = SplitPattern(pattern);
     std::vector<FileInfo> found;
     if (IsRoot(folderPath)) {
-        for (const std::string& name : MatchingNames(MountedVolumes(), pattern)) {
-            if (auto volume = GetFileInfo(DeviceName(name)))
+        for (const ListedName& name : MatchingNames(MountedVolumes(), namePattern)) {
+            if (auto volume = GetFileInfo(DeviceName(name.name)))
                 found.push_back(std::move(*volume));
         }
-    } else if (const auto folder = Location::Of(folderPath); folder && folder->IsFolder()) {
-        const std::string hostFolder = folder->IsVolume() ? folder->folder : folder->Path();
-        const Descriptor opened(open(hostFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW));
-        auto listed = opened.Get() >= 0 ? ListFolder(hostFolder, *folder->status) : std::nullopt;
-        const auto names = MatchingNames(listed ? std::move(*listed) : std::vector<std::string>{}, pattern);
-        found.reserve(names.size());
-        for (const std::string& name : names) {
-            const auto status = HostStatus::Of(opened.Get(), name);
+    } else if (const auto folder = Search(folderPath, namePattern)) {
+        const int opened = folder->opened->Get();
+        found.reserve(folder->names.size());
+        for (const auto& [name, kind] : folder->names) {
+            const auto status = HostStatus::Of(opened, name);
             if (!status)
                 continue;
             // What another name of the file changes is not told to this folder.
-            auto stored = status->linked ? std::nullopt : KnownMetadata(hostFolder, name);
+            auto stored = status->linked ? std::nullopt : KnownMetadata(folder->hostFolder, name);
             if (!stored) {
-                stored = StoredMetadata::Read(opened.Get(), name, hostFolder + '/' + name);
+                stored = StoredMetadata::Read(opened, name, folder->hostFolder + '/' + name);
                 if (!status->linked)
-                    RememberMetadata(hostFolder, name, *stored);
+                    RememberMetadata(folder->hostFolder, name, *stored);
             }
             found.push_back(Describe(name, *status, Metadata::From(*stored, *status)));
         }
     } else {
-        return Fail<std::vector<FileInfo>>(ERROR_PATH_NOT_FOUND);
+        return {};
+    }
+    SetLastError(ERROR_NO_MORE_FILES);
+    return found;
+}
+
+std::vector<FoundName> FindNames(std::u16string_view pattern)
+{
+    const auto [folderPath, namePattern] = SplitPattern(pattern);
+    std::vector<FoundName> found;
+    if (IsRoot(folderPath)) {
+        for (FileInfo& entry : FindFiles(pattern))
+            found.push_back({std::move(entry.name), entry.IsFolder()});
+        return found;
+    }
+    const auto folder = Search(folderPath, namePattern);
+    if (!folder)
+        return {};
+    found.reserve(folder->names.size());
+    for (const auto& [name, kind] : folder->names) {
+        if (kind != EntryKind::Other) {
+            found.push_back({DeviceName(name), kind == EntryKind::Folder});
+        } else if (const auto status = HostStatus::Of(folder->opened->Get(), name)) {
+            found.push_back({DeviceName(name), status->isFolder});
+        }
     }
     SetLastError(ERROR_NO_MORE_FILES);
     return found;

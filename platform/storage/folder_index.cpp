@@ -19,6 +19,29 @@
 #include <unordered_map>
 
 namespace qv::platform {
+
+/// A remembered folder, held open for finding names in it. A child made by fork leaves its parent's alone.
+class FolderHandle {
+public:
+    explicit FolderHandle(const std::string& path)
+        : m_descriptor(open(path.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)), m_owner(getpid())
+    {
+    }
+    FolderHandle(const FolderHandle&) = delete;
+    FolderHandle& operator=(const FolderHandle&) = delete;
+    ~FolderHandle()
+    {
+        if (m_descriptor >= 0 && m_owner == getpid())
+            close(m_descriptor);
+    }
+
+    int Get() const { return m_descriptor; }
+
+private:
+    int m_descriptor;
+    pid_t m_owner;
+};
+
 namespace {
 
 /// Without word from the host, smaller folders are read at every miss. That is cheap, and unlike the
@@ -29,7 +52,7 @@ constexpr std::size_t kMostRemembered = 64;
 constexpr std::uint32_t kChanges =
     IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_ATTRIB | IN_DELETE_SELF | IN_MOVE_SELF;
 
-enum class Kind : unsigned char { Other, File, Folder };
+using Kind = EntryKind;
 
 struct Entry {
     Kind kind = Kind::Other;
@@ -40,6 +63,7 @@ struct Entry {
 
 struct Index {
     std::uint64_t inode = 0;
+    std::shared_ptr<const FolderHandle> handle;
     /// The host's word on changes; -1 where only the time stamp tells.
     int watch = -1;
     std::int64_t stamp = 0;
@@ -101,8 +125,8 @@ struct Folders {
             forked = false;
             indexes.clear();
             watched.clear();
-            if (notifier >= 0)
-                close(notifier);
+            // A child's copy of the parent's channel is left alone: it may be closed already, and its
+            // number reused.
             opened = true;
             notifier = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
         }
@@ -212,6 +236,7 @@ struct Folders {
                 indexes.erase(other->second);
                 watched.erase(other);
             }
+            index.handle = std::make_shared<const FolderHandle>(folder);
             if (!ReadEntries(folder, index)) {
                 inotify_rm_watch(notifier, index.watch);
                 return nullptr;
@@ -320,12 +345,14 @@ std::optional<KnownFile> FindKnownFile(const std::string& volumeFolder, std::spa
     Folders& folders = TheFolders();
     const std::lock_guard lock(folders.mutex);
     // What the host tells can only make folders forgotten.
-    if (!folders.indexes.contains(volumeFolder))
+    auto index = folders.indexes.find(volumeFolder);
+    if (index == folders.indexes.end())
         return std::nullopt;
     folders.Catch();
     KnownFile file{.path = volumeFolder};
     for (std::size_t i = 0; i < names.size(); ++i) {
-        const auto index = folders.indexes.find(file.path);
+        if (i > 0)
+            index = folders.indexes.find(file.path);
         if (index == folders.indexes.end() || index->second.watch < 0)
             return std::nullopt;
         const std::string* hostName = index->second.Find(names[i], ToUtf8(names[i]));
@@ -334,25 +361,35 @@ std::optional<KnownFile> FindKnownFile(const std::string& volumeFolder, std::spa
         if (!entry || (last ? entry->kind == Kind::Folder : entry->kind != Kind::Folder))
             return std::nullopt;
         file.path.append(1, '/').append(*hostName);
-        file.plain = entry->kind == Kind::File;
-        file.version = entry->version;
+        if (last) {
+            file.folder = index->second.handle;
+            file.name = *hostName;
+            file.plain = entry->kind == Kind::File;
+            file.version = entry->version;
+        }
     }
     return file;
+}
+
+int OpenKnownFile(const KnownFile& file, int flags)
+{
+    const int folder = file.folder ? file.folder->Get() : -1;
+    return folder >= 0 ? openat(folder, file.name.c_str(), flags) : open(file.path.c_str(), flags);
 }
 
 void NotePlainFile(const KnownFile& file)
 {
     Folders& folders = TheFolders();
     const std::lock_guard lock(folders.mutex);
-    const std::size_t slash = file.path.rfind('/');
-    if (const auto index = folders.indexes.find(file.path.substr(0, slash)); index != folders.indexes.end()) {
-        const auto entry = index->second.entries.find(file.path.substr(slash + 1));
+    if (const auto index = folders.indexes.find(file.path.substr(0, file.path.rfind('/')));
+        index != folders.indexes.end()) {
+        const auto entry = index->second.entries.find(file.name);
         if (entry != index->second.entries.end() && entry->second.version == file.version)
             entry->second.kind = Kind::File;
     }
 }
 
-std::optional<std::vector<std::string>> ListFolder(const std::string& folder, const HostStatus& status)
+std::optional<std::vector<ListedName>> ListFolder(const std::string& folder, const HostStatus& status)
 {
     Folders& folders = TheFolders();
     const std::lock_guard lock(folders.mutex);
@@ -364,10 +401,10 @@ std::optional<std::vector<std::string>> ListFolder(const std::string& folder, co
         index = folders.Read(folder, status, unkept);
     if (!index)
         return std::nullopt;
-    std::vector<std::string> names;
+    std::vector<ListedName> names;
     names.reserve(index->entries.size());
     for (const auto& [name, entry] : index->entries)
-        names.push_back(name);
+        names.push_back({name, entry.kind});
     return names;
 }
 

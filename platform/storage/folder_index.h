@@ -9,6 +9,7 @@
 #include "platform/storage/host_file.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -27,8 +28,13 @@ std::optional<std::string> FindInFolder(const std::string& folder, std::u16strin
 void NoteNewName(const std::string& folder, const std::string& hostName);
 
 /// A file below a volume's folder, found without asking the host.
+class FolderHandle;
+
 struct KnownFile {
     std::string path;
+    /// The folder that holds it, open, and its name there.
+    std::shared_ptr<const FolderHandle> folder;
+    std::string name;
     /// Known to be a plain file; else the caller looks, and may tell with NotePlainFile.
     bool plain = false;
     std::uint64_t version = 0;
@@ -38,13 +44,24 @@ struct KnownFile {
 /// names are the path's components after the volume.
 std::optional<KnownFile> FindKnownFile(const std::string& volumeFolder, std::span<const std::u16string_view> names);
 
+/// Opens a known file by its folder. -1, and errno, on failure.
+int OpenKnownFile(const KnownFile& file, int flags);
+
 /// Tells that the file found is a plain one, unless the host has told of a change to it meanwhile.
 void NotePlainFile(const KnownFile& file);
+
+/// What a name in a folder is, as far as a listing tells: anything else is looked at.
+enum class EntryKind : unsigned char { Other, File, Folder };
+
+struct ListedName {
+    std::string name;
+    EntryKind kind = EntryKind::Other;
+};
 
 /// The names in a folder: from memory while it is remembered, else read from the host, and
 /// remembered where the host tells of changes. The status is the folder's, taken before. Nothing
 /// when the folder cannot be read.
-std::optional<std::vector<std::string>> ListFolder(const std::string& folder, const HostStatus& status);
+std::optional<std::vector<ListedName>> ListFolder(const std::string& folder, const HostStatus& status);
 
 /// A remembered file's stored attributes and creation time (nothing inside when it has none), if
 /// they have been read since they last changed.

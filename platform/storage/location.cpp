@@ -108,18 +108,17 @@ std::optional<std::pair<Location, int>> Location::OpenPlainFile(std::u16string_v
     }
 
     const std::span names = std::span(components).subspan(1);
-    const auto known = FindKnownFile(volume->HostFolder(), names);
-    std::string hostPath;
+    std::string hostPath = volume->HostFolder();
+    auto known = FindKnownFile(hostPath, names);
     if (known) {
         hostPath = known->path;
     } else {
-        hostPath = volume->HostFolder();
         for (const std::u16string_view name : names)
             hostPath.append(1, '/').append(ToUtf8(name));
     }
     int descriptor = -1;
     if (known && known->plain) {
-        descriptor = open(hostPath.c_str(), flags | O_CLOEXEC | O_NOFOLLOW);
+        descriptor = OpenKnownFile(*known, flags | O_CLOEXEC | O_NOFOLLOW);
     } else {
         // The host's walk refuses a link anywhere on the way, and the file is looked at before
         // anything is read, so that a special file is never waited on.
