@@ -90,18 +90,18 @@ struct Index {
             spellings.erase(spelling);
     }
 
+    using Named = std::pair<const std::string, Entry>;
+
     /// The exact spelling where it is there; else, of two that differ only in case, always the same one.
-    const std::string* Find(std::u16string_view name, const std::string& exact = {}) const
+    const Named* Find(std::u16string_view name, const std::string& exact = {}) const
     {
         if (const auto same = entries.find(exact); same != entries.end())
-            return &same->first;
+            return &*same;
         const auto found = spellings.find(ToLower(name));
         if (found == spellings.end())
             return nullptr;
-        return &*std::ranges::min_element(found->second);
+        return &*entries.find(*std::ranges::min_element(found->second));
     }
-
-    const Entry* EntryOf(const std::string* hostName) const { return hostName ? &entries.at(*hostName) : nullptr; }
 };
 
 struct Folders {
@@ -325,8 +325,8 @@ std::optional<std::string> FindInFolder(const std::string& folder, std::u16strin
     const Index* index = folders.Known(folder, *status);
     if (!index)
         index = folders.Read(folder, *status, unkept);
-    const std::string* found = index ? index->Find(name) : nullptr;
-    return found ? std::optional(*found) : std::nullopt;
+    const Index::Named* found = index ? index->Find(name) : nullptr;
+    return found ? std::optional(found->first) : std::nullopt;
 }
 
 void NoteNewName(const std::string& folder, const std::string& hostName)
@@ -355,17 +355,16 @@ std::optional<KnownFile> FindKnownFile(const std::string& volumeFolder, std::spa
             index = folders.indexes.find(file.path);
         if (index == folders.indexes.end() || index->second.watch < 0)
             return std::nullopt;
-        const std::string* hostName = index->second.Find(names[i], ToUtf8(names[i]));
-        const Entry* entry = index->second.EntryOf(hostName);
+        const Index::Named* found = index->second.Find(names[i], ToUtf8(names[i]));
         const bool last = i + 1 == names.size();
-        if (!entry || (last ? entry->kind == Kind::Folder : entry->kind != Kind::Folder))
+        if (!found || (last ? found->second.kind == Kind::Folder : found->second.kind != Kind::Folder))
             return std::nullopt;
-        file.path.append(1, '/').append(*hostName);
+        file.path.append(1, '/').append(found->first);
         if (last) {
             file.folder = index->second.handle;
-            file.name = *hostName;
-            file.plain = entry->kind == Kind::File;
-            file.version = entry->version;
+            file.name = found->first;
+            file.plain = found->second.kind == Kind::File;
+            file.version = found->second.version;
         }
     }
     return file;

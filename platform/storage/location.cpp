@@ -108,11 +108,12 @@ std::optional<std::pair<Location, int>> Location::OpenPlainFile(std::u16string_v
     }
 
     const std::span names = std::span(components).subspan(1);
-    std::string hostPath = volume->HostFolder();
-    auto known = FindKnownFile(hostPath, names);
+    const auto known = FindKnownFile(volume->HostFolder(), names);
+    std::string hostPath;
     if (known) {
         hostPath = known->path;
     } else {
+        hostPath = volume->HostFolder();
         for (const std::u16string_view name : names)
             hostPath.append(1, '/').append(ToUtf8(name));
     }

@@ -64,9 +64,16 @@ void Volume::ResetAll()
     }
 }
 
-std::string Volume::HostFolder() const
+const std::string& Volume::HostFolder() const
 {
-    return DeviceHome() + '/' + std::string(Name());
+    // The device's home stays for the process's life.
+    static const auto folders = [] {
+        std::array<std::string, kVolumeNames.size()> all;
+        for (std::size_t i = 0; i < all.size(); ++i)
+            all[i] = DeviceHome() + '/' + std::string(kVolumeNames[i]);
+        return all;
+    }();
+    return folders[static_cast<std::size_t>(m_id)];
 }
 
 void Volume::SetMounted(bool mounted)
