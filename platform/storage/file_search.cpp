@@ -138,12 +138,11 @@ std::vector<FileInfo> FindFiles(std::u16string_view pattern)
             const auto status = HostStatus::Of(opened, name);
             if (!status)
                 continue;
-            // What another name of the file changes is not told to this folder.
-            auto stored = status->linked ? std::nullopt : KnownMetadata(folder->hostFolder, name);
+            // The change time follows the metadata, through whichever name of the file it changes.
+            auto stored = KnownMetadata(folder->hostFolder, name, status->changedNs);
             if (!stored) {
                 stored = StoredMetadata::Read(opened, name, folder->hostFolder + '/' + name);
-                if (!status->linked)
-                    RememberMetadata(folder->hostFolder, name, *stored);
+                RememberMetadata(folder->hostFolder, name, status->changedNs, *stored);
             }
             found.push_back(Describe(name, *status, Metadata::From(*stored, *status)));
         }

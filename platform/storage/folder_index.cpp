@@ -48,9 +48,10 @@ namespace {
 /// folder's time stamp it also shows a change within the same tick of the host's clock.
 constexpr std::size_t kLargeFolder = 128;
 constexpr std::size_t kMostRemembered = 64;
+/// How long after its last change a file's metadata is remembered.
+constexpr std::int64_t kSettledNs = kNsPerSecond;
 
-constexpr std::uint32_t kChanges =
-    IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_ATTRIB | IN_DELETE_SELF | IN_MOVE_SELF;
+constexpr std::uint32_t kChanges = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF;
 
 using Kind = EntryKind;
 
@@ -59,6 +60,8 @@ struct Entry {
     /// Differs after every change that the host tells of.
     std::uint64_t version = 0;
     std::optional<std::optional<StoredMetadata>> metadata;
+    /// The file's change time when its metadata was read.
+    std::int64_t metadataChangedNs = 0;
 };
 
 struct Index {
@@ -182,9 +185,6 @@ struct Folders {
         } else if (event.mask & (IN_CREATE | IN_MOVED_TO)) {
             // Only a listing tells a plain file from a link or a special file.
             index.Add(name, event.mask & IN_ISDIR ? Kind::Folder : Kind::Other);
-        } else if (event.mask & IN_ATTRIB) {
-            if (const auto entry = index.entries.find(name); entry != index.entries.end())
-                entry->second.metadata.reset();
         }
     }
 
@@ -349,18 +349,19 @@ std::optional<KnownFile> FindKnownFile(const std::string& volumeFolder, std::spa
     if (index == folders.indexes.end())
         return std::nullopt;
     folders.Catch();
-    KnownFile file{.path = volumeFolder};
+    KnownFile file{.folderPath = volumeFolder};
     for (std::size_t i = 0; i < names.size(); ++i) {
         if (i > 0)
-            index = folders.indexes.find(file.path);
+            index = folders.indexes.find(file.folderPath);
         if (index == folders.indexes.end() || index->second.watch < 0)
             return std::nullopt;
         const Index::Named* found = index->second.Find(names[i], ToUtf8(names[i]));
         const bool last = i + 1 == names.size();
         if (!found || (last ? found->second.kind == Kind::Folder : found->second.kind != Kind::Folder))
             return std::nullopt;
-        file.path.append(1, '/').append(found->first);
-        if (last) {
+        if (!last) {
+            file.folderPath.append(1, '/').append(found->first);
+        } else {
             file.folder = index->second.handle;
             file.name = found->first;
             file.plain = found->second.kind == Kind::File;
@@ -373,15 +374,15 @@ std::optional<KnownFile> FindKnownFile(const std::string& volumeFolder, std::spa
 int OpenKnownFile(const KnownFile& file, int flags)
 {
     const int folder = file.folder ? file.folder->Get() : -1;
-    return folder >= 0 ? openat(folder, file.name.c_str(), flags) : open(file.path.c_str(), flags);
+    return folder >= 0 ? openat(folder, file.name.c_str(), flags)
+                       : open((file.folderPath + '/' + file.name).c_str(), flags);
 }
 
 void NotePlainFile(const KnownFile& file)
 {
     Folders& folders = TheFolders();
     const std::lock_guard lock(folders.mutex);
-    if (const auto index = folders.indexes.find(file.path.substr(0, file.path.rfind('/')));
-        index != folders.indexes.end()) {
+    if (const auto index = folders.indexes.find(file.folderPath); index != folders.indexes.end()) {
         const auto entry = index->second.entries.find(file.name);
         if (entry != index->second.entries.end() && entry->second.version == file.version)
             entry->second.kind = Kind::File;
@@ -407,7 +408,8 @@ std::optional<std::vector<ListedName>> ListFolder(const std::string& folder, con
     return names;
 }
 
-std::optional<std::optional<StoredMetadata>> KnownMetadata(const std::string& folder, const std::string& name)
+std::optional<std::optional<StoredMetadata>> KnownMetadata(const std::string& folder, const std::string& name,
+                                                           std::int64_t changedNs)
 {
     Folders& folders = TheFolders();
     const std::lock_guard lock(folders.mutex);
@@ -415,16 +417,26 @@ std::optional<std::optional<StoredMetadata>> KnownMetadata(const std::string& fo
     if (index == folders.indexes.end() || index->second.watch < 0)
         return std::nullopt;
     const auto entry = index->second.entries.find(name);
-    return entry == index->second.entries.end() ? std::nullopt : entry->second.metadata;
+    if (entry == index->second.entries.end() || entry->second.metadataChangedNs != changedNs)
+        return std::nullopt;
+    return entry->second.metadata;
 }
 
-void RememberMetadata(const std::string& folder, const std::string& name, const std::optional<StoredMetadata>& stored)
+void RememberMetadata(const std::string& folder, const std::string& name, std::int64_t changedNs,
+                      const std::optional<StoredMetadata>& stored)
 {
+    // The host's clock may be coarse: a change within the same tick would keep the change time.
+    timespec now;
+    clock_gettime(CLOCK_REALTIME, &now);
+    if (now.tv_sec * kNsPerSecond + now.tv_nsec - changedNs < kSettledNs)
+        return;
     Folders& folders = TheFolders();
     const std::lock_guard lock(folders.mutex);
     if (const auto index = folders.indexes.find(folder); index != folders.indexes.end() && index->second.watch >= 0) {
-        if (const auto entry = index->second.entries.find(name); entry != index->second.entries.end())
+        if (const auto entry = index->second.entries.find(name); entry != index->second.entries.end()) {
             entry->second.metadata = stored;
+            entry->second.metadataChangedNs = changedNs;
+        }
     }
 }
 

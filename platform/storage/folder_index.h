@@ -31,10 +31,11 @@ void NoteNewName(const std::string& folder, const std::string& hostName);
 class FolderHandle;
 
 struct KnownFile {
-    std::string path;
-    /// The folder that holds it, open, and its name there.
-    std::shared_ptr<const FolderHandle> folder;
+    /// The host's path of the folder that holds it, and its name there.
+    std::string folderPath;
     std::string name;
+    /// The folder, open.
+    std::shared_ptr<const FolderHandle> folder;
     /// Known to be a plain file; else the caller looks, and may tell with NotePlainFile.
     bool plain = false;
     std::uint64_t version = 0;
@@ -64,9 +65,11 @@ struct ListedName {
 std::optional<std::vector<ListedName>> ListFolder(const std::string& folder, const HostStatus& status);
 
 /// A remembered file's stored attributes and creation time (nothing inside when it has none), if
-/// they have been read since they last changed.
-std::optional<std::optional<StoredMetadata>> KnownMetadata(const std::string& folder, const std::string& name);
-/// Keeps what was read of a file that has no other name, until it changes.
-void RememberMetadata(const std::string& folder, const std::string& name, const std::optional<StoredMetadata>& stored);
+/// they were read at the file's present change time.
+std::optional<std::optional<StoredMetadata>> KnownMetadata(const std::string& folder, const std::string& name,
+                                                           std::int64_t changedNs);
+/// Keeps what was read of a file at that change time, once the file has been still for a while.
+void RememberMetadata(const std::string& folder, const std::string& name, std::int64_t changedNs,
+                      const std::optional<StoredMetadata>& stored);
 
 } // namespace qv::platform

@@ -100,7 +100,7 @@ std::optional<HostStatus> HostStatus::Of(int folder, const std::string& name)
                       .bornNs = Nanoseconds(status.stx_mask & STATX_BTIME ? status.stx_btime : status.stx_mtime),
                       .writtenNs = Nanoseconds(status.stx_mtime),
                       .inode = status.stx_ino,
-                      .linked = !isFolder && status.stx_nlink > 1};
+                      .changedNs = Nanoseconds(status.stx_ctime)};
 }
 
 std::optional<StoredMetadata> StoredMetadata::Read(int folder, const std::string& name, const std::string& path)

@@ -26,8 +26,8 @@ struct HostStatus {
     std::int64_t bornNs = 0;
     std::int64_t writtenNs = 0;
     std::uint64_t inode = 0;
-    /// Of a file that has other names, which share its metadata.
-    bool linked = false;
+    /// Changes with anything about the file but its content, through whichever of its names.
+    std::int64_t changedNs = 0;
 
     /// Nothing, and errno, unless it is a plain file or a folder. Links are not followed.
     static std::optional<HostStatus> Of(const std::string& path);

@@ -108,19 +108,26 @@ std::optional<std::pair<Location, int>> Location::OpenPlainFile(std::u16string_v
     }
 
     const std::span names = std::span(components).subspan(1);
-    const auto known = FindKnownFile(volume->HostFolder(), names);
+    auto known = FindKnownFile(volume->HostFolder(), names);
+    if (known && known->plain) {
+        const int descriptor = OpenKnownFile(*known, flags | O_CLOEXEC | O_NOFOLLOW);
+        if (descriptor < 0)
+            return std::nullopt;
+        return std::pair(
+            Location{.volume = volume, .folder = std::move(known->folderPath), .name = std::move(known->name)},
+            descriptor);
+    }
+
     std::string hostPath;
     if (known) {
-        hostPath = known->path;
+        hostPath = known->folderPath + '/' + known->name;
     } else {
         hostPath = volume->HostFolder();
         for (const std::u16string_view name : names)
             hostPath.append(1, '/').append(ToUtf8(name));
     }
     int descriptor = -1;
-    if (known && known->plain) {
-        descriptor = OpenKnownFile(*known, flags | O_CLOEXEC | O_NOFOLLOW);
-    } else {
+    {
         // The host's walk refuses a link anywhere on the way, and the file is looked at before
         // anything is read, so that a special file is never waited on.
         open_how how{};
