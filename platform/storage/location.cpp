@@ -135,7 +135,10 @@ std::optional<std::pair<Location, int>> Location::OpenPlainFile(std::u16string_v
         how.resolve = RESOLVE_NO_SYMLINKS;
         descriptor = static_cast<int>(syscall(SYS_openat2, AT_FDCWD, hostPath.c_str(), &how, sizeof how));
         struct stat status;
-        if (descriptor >= 0 && (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode))) {
+        // A plain file then reads as any other, whatever the host's file system makes of the flag.
+        if (descriptor >= 0
+            && (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)
+                || fcntl(descriptor, F_SETFL, flags | O_NOCTTY) != 0)) {
             close(descriptor);
             return std::nullopt;
         }
