@@ -47,10 +47,10 @@ bool Matches(std::u16string_view name, std::u16string_view pattern)
                && MatchesWildcards(name, pattern.substr(0, pattern.size() - kAnyExtension.size())));
 }
 
-FileInfo Describe(std::string_view hostName, const HostStatus& status, const Metadata& metadata)
+FileInfo Describe(std::u16string name, const HostStatus& status, const Metadata& metadata)
 {
     const DWORD attributes = metadata.attributes | (status.isFolder ? FILE_ATTRIBUTE_DIRECTORY : 0);
-    return {.name = DeviceName(hostName),
+    return {.name = std::move(name),
             .attributes = attributes ? attributes : FILE_ATTRIBUTE_NORMAL,
             .size = status.size,
             .creationTime = metadata.creationTime,
@@ -79,8 +79,11 @@ std::vector<ListedName> MatchingNames(std::vector<ListedName> listed, std::u16st
     std::vector<std::pair<std::u16string, ListedName>> keyed;
     keyed.reserve(listed.size());
     for (ListedName& entry : listed) {
-        std::u16string lowerName = ToLower(DeviceName(entry.name));
-        if (!IsDraft(entry.name) && Matches(lowerName, lowerPattern))
+        if (IsDraft(entry.name))
+            continue;
+        entry.deviceName = DeviceName(entry.name);
+        std::u16string lowerName = ToLower(entry.deviceName);
+        if (Matches(lowerName, lowerPattern))
             keyed.emplace_back(std::move(lowerName), std::move(entry));
     }
     std::ranges::sort(keyed, [](const auto& a, const auto& b) {
@@ -128,13 +131,14 @@ std::vector<FileInfo> FindFiles(std::u16string_view pattern)
     std::vector<FileInfo> found;
     if (IsRoot(folderPath)) {
         for (const ListedName& name : MatchingNames(MountedVolumes(), namePattern)) {
-            if (auto volume = GetFileInfo(DeviceName(name.name)))
+            if (auto volume = GetFileInfo(name.deviceName))
                 found.push_back(std::move(*volume));
         }
-    } else if (const auto folder = Search(folderPath, namePattern)) {
+    } else if (auto folder = Search(folderPath, namePattern)) {
         const int opened = folder->opened->Get();
         found.reserve(folder->names.size());
-        for (const auto& [name, kind] : folder->names) {
+        for (ListedName& entry : folder->names) {
+            const std::string& name = entry.name;
             const auto status = HostStatus::Of(opened, name);
             if (!status)
                 continue;
@@ -144,7 +148,7 @@ std::vector<FileInfo> FindFiles(std::u16string_view pattern)
                 stored = StoredMetadata::Read(opened, name, folder->hostFolder + '/' + name);
                 RememberMetadata(folder->hostFolder, name, status->changedNs, *stored);
             }
-            found.push_back(Describe(name, *status, Metadata::From(*stored, *status)));
+            found.push_back(Describe(std::move(entry.deviceName), *status, Metadata::From(*stored, *status)));
         }
     } else {
         return {};
@@ -162,15 +166,15 @@ std::vector<FoundName> FindNames(std::u16string_view pattern)
             found.push_back({std::move(entry.name), entry.IsFolder()});
         return found;
     }
-    const auto folder = Search(folderPath, namePattern);
+    auto folder = Search(folderPath, namePattern);
     if (!folder)
         return {};
     found.reserve(folder->names.size());
-    for (const auto& [name, kind] : folder->names) {
-        if (kind != EntryKind::Other) {
-            found.push_back({DeviceName(name), kind == EntryKind::Folder});
-        } else if (const auto status = HostStatus::Of(folder->opened->Get(), name)) {
-            found.push_back({DeviceName(name), status->isFolder});
+    for (ListedName& entry : folder->names) {
+        if (entry.kind != EntryKind::Other) {
+            found.push_back({std::move(entry.deviceName), entry.kind == EntryKind::Folder});
+        } else if (const auto status = HostStatus::Of(folder->opened->Get(), entry.name)) {
+            found.push_back({std::move(entry.deviceName), status->isFolder});
         }
     }
     SetLastError(ERROR_NO_MORE_FILES);
@@ -184,7 +188,7 @@ std::optional<FileInfo> GetFileInfo(std::u16string_view path)
     const auto location = Location::OfExisting(path);
     if (!location)
         return std::nullopt;
-    return Describe(location->IsVolume() ? location->volume->Name() : location->name, *location->status,
+    return Describe(DeviceName(location->IsVolume() ? location->volume->Name() : location->name), *location->status,
                     location->ReadMetadata());
 }
 

@@ -57,6 +57,8 @@ enum class EntryKind : unsigned char { Other, File, Folder };
 struct ListedName {
     std::string name;
     EntryKind kind = EntryKind::Other;
+    /// Filled in by a search.
+    std::u16string deviceName;
 };
 
 /// The names in a folder: from memory while it is remembered, else read from the host, and

@@ -15,14 +15,12 @@ std::size_t TagFileStream::ReadInto(std::uint64_t position, std::span<BYTE> buff
 {
     if (position + buffer.size() > kStartSize)
         return m_file.ReadAt(position, buffer);
-    if (!m_start) {
-        m_start.emplace(std::min<std::uint64_t>(kStartSize, m_size));
-        m_start->resize(m_file.ReadAt(0, *m_start));
-    }
-    if (position >= m_start->size())
+    if (!m_startSize)
+        m_startSize = m_file.ReadAt(0, std::span(m_start).first(std::min<std::uint64_t>(kStartSize, m_size)));
+    if (position >= *m_startSize)
         return 0;
-    const std::size_t count = std::min<std::size_t>(buffer.size(), m_start->size() - position);
-    std::copy_n(m_start->begin() + static_cast<std::ptrdiff_t>(position), count, buffer.begin());
+    const std::size_t count = std::min<std::size_t>(buffer.size(), *m_startSize - position);
+    std::copy_n(m_start.begin() + static_cast<std::ptrdiff_t>(position), count, buffer.begin());
     return count;
 }
 

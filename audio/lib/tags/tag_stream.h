@@ -4,6 +4,7 @@
 #include "platform/binary.h"
 #include "platform/storage/file.h"
 
+#include <array>
 #include <optional>
 
 class TagStream {
@@ -38,7 +39,9 @@ private:
 
     qv::File m_file;
     std::uint64_t m_size;
-    mutable std::optional<qv::Bytes> m_start;
+    mutable std::array<BYTE, kStartSize> m_start;
+    /// How much of it holds the file's start; nothing until it is read.
+    mutable std::optional<std::size_t> m_startSize;
 };
 
 /// The bytes stay their owner's.
