@@ -21,7 +21,7 @@ bool IsKey(const MSG& msg)
 
 void CQV_CameraDlg::ReloadConsoleCountDown()
 {
-    m_nConsoleCountDown = g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_CONSOLE];
+    m_nConsoleCountDown.Start(CountdownMs(g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_CONSOLE]));
 }
 
 bool CQV_CameraDlg::HandleMessage(MSG& /*msg*/)
@@ -39,7 +39,7 @@ bool CQV_CameraDlg::HandleSwitches(const MSG& msg)
             m_bExitPending = false;
         } else {
             m_bExitPending = true;
-            m_nSelfShootCountDown = 0;
+            m_nSelfShootCountDown.Stop();
             CQV_Pub::ReturnHome(0);
         }
     } else if (msg.wParam == APP_KEY_CAMERA_MODE_SWITCH) {
@@ -52,7 +52,7 @@ bool CQV_CameraDlg::Route(MSG& msg)
 {
     HandleSwitches(msg);
     if (IsKey(msg)) {
-        if (m_nDisplayReadyCountDown > 0 && !m_bPreviewReady) {
+        if (m_nDisplayReadyCountDown.Running() && !m_bPreviewReady) {
             qv::Log("CQV_CameraDlg::PreTranslateMessage: Ignore key msg because m_bPreviewReady=FALSE!\r\n");
             return true;
         }
@@ -60,7 +60,7 @@ bool CQV_CameraDlg::Route(MSG& msg)
             qv::Log("CQV_CameraDlg::PreTranslateMessage: Ignore key when MultiShooting or SelfShooting!\r\n");
             ReloadConsoleCountDown();
             // The shutter cancels a self-timer that counts.
-            if (m_nSelfShootCountDown > 0 && msg.message == WM_KEYUP
+            if (m_nSelfShootCountDown.Running() && msg.message == WM_KEYUP
                 && (msg.wParam == APP_KEY_SHUTTER || IsHotKey(msg.wParam, g_CameraUI.HOTKEY.CAPTURE_KEY)))
                 PostMessage(WM_CAM_CAPTURE);
             return true;
@@ -172,7 +172,7 @@ bool CQV_CameraDlg::HandleKeyDown(const MSG& msg)
         if (!g_PubUI.COM.EXIT_CAM_SWITCH_KEY)
             PostClose();
     } else if (key == APP_KEY_LOCKED && m_bPreviewReady) {
-        m_consoleUi.ShowConsoleOSD(false, false);
+        m_consoleUi.ShowConsoleOSD(/*hide=*/false, /*noFade=*/false);
     }
     return true;
 }
@@ -233,12 +233,12 @@ bool CQV_CameraDlg::HandleKeyUp(const MSG& msg)
         } else if (g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_CONSOLE] == kShowForever) {
             m_menus.HideMenu();
         } else {
-            m_consoleUi.ShowConsoleOSD(true, false);
+            m_consoleUi.ShowConsoleOSD(/*hide=*/true, /*noFade=*/false);
         }
         return true;
     }
     if (key == APP_KEY_LOCKED && m_bPreviewReady)
-        m_consoleUi.ShowConsoleOSD(false, false);
+        m_consoleUi.ShowConsoleOSD(/*hide=*/false, /*noFade=*/false);
     return true;
 }
 
@@ -265,7 +265,7 @@ bool CQV_CameraDlg::HandleConsoleInput(MSG& msg)
             return true;
     }
     if (outside && g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_CONSOLE] != kShowForever) {
-        m_consoleUi.ShowConsoleOSD(true, false);
+        m_consoleUi.ShowConsoleOSD(/*hide=*/true, /*noFade=*/false);
         return true;
     }
     return false;
@@ -275,7 +275,7 @@ void CQV_CameraDlg::OnTouchUp()
 {
     ReloadConsoleCountDown();
     if (!m_osd.IsShown())
-        m_consoleUi.ShowConsoleOSD(false, false);
+        m_consoleUi.ShowConsoleOSD(/*hide=*/false, /*noFade=*/false);
     if (!m_consoleUi.Button(CAMERA_BTN_POP_MENU) && !m_menus.IsMenuShown())
         PostMessage(WM_PUB_POP_MENU);
     // Without any other way to zoom, a tap brings up the zoom bar.
@@ -306,5 +306,6 @@ void CQV_CameraDlg::StepZoom(int delta)
     m_CameraAPI.SetZoom(ListValue(zooms, g_CameraSetting.DIGITAL_ZOOM));
     m_consoleUi.ShowZoomBar(true);
     if (!m_consoleUi.ZoomBarInConsole())
-        m_nZoomBarCountDown = std::max<LONG>(kLeastZoomBarMs, g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_ZOOM_BAR]);
+        m_nZoomBarCountDown.Start(
+            CountdownMs(std::max(kLeastZoomBarMs, g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_ZOOM_BAR])));
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "apppub/pub/app_config.h"
+#include "apppub/pub/hardware/device_types.h"
 #include "camera/camera_setting.h"
 #include "core/ini/ini.h"
 #include "core/state/app_key.h"
@@ -40,9 +41,15 @@ enum CAMERA_LEFT_INFO : UINT { LEFT_INFO_SHOW, LEFT_INFO_REC_LIMIT, LEFT_INFO_RE
 inline constexpr LONG kShowForever = -1;
 inline constexpr LONG kDefaultDisplayReadyMs = 6000;
 
+/// A shown time as a countdown's length: one that never runs out leaves the countdown idle.
+constexpr DWORD CountdownMs(LONG showTime)
+{
+    return showTime > 0 ? static_cast<DWORD>(showTime) : 0;
+}
+
 struct CAMERA_UI {
     struct {
-        std::array<WORD, 2> ROTATE_MODE{};
+        std::array<WORD, 2> ROTATE_MODE{}; ///< by kRotateOrientation, kRotateMode
         BYTE NO_UI_MODE = 0;
         COLORREF BKGND_CL = 0;
         qv::CountedList<BYTE, 7> ICONBAR_ICON_LIST{};

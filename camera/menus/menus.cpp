@@ -84,7 +84,7 @@ bool qv::camera::Menus::InitPopMenu()
     if (!m_menu.Create(m_dlg.m_hWnd, param))
         return false;
     m_menu.AttachMessage(WM_CAM_POPMENU);
-    m_menu.Hide(true, false);
+    m_menu.Hide(/*hide=*/true, /*redraw=*/false);
     m_menu.RegisterHdcCBFunc([this] { return m_dlg.m_osd.GetHDC(); }, [](HDC) {});
 
     const auto& set = g_CameraUI.CAMSET;
@@ -193,8 +193,8 @@ void qv::camera::Menus::BuildRootMenu()
     };
     m_rootMenu.RemoveAll();
     const auto exitItem = [&] {
-        const bool offered =
-            g_PubUI.COM.POPMENU_SHOW_FLAG[0] || (m_dlg.Touch() && !m_dlg.m_consoleUi.Button(CAMERA_BTN_EXIT));
+        const bool offered = g_PubUI.COM.POPMENU_SHOW_FLAG[qv::kOffersExit]
+                             || (m_dlg.Touch() && !m_dlg.m_consoleUi.Button(CAMERA_BTN_EXIT));
         if (offered && !g_PubUI.COM.EXIT_CAM_SWITCH_KEY)
             m_rootMenu.AddItem(m_dlg.PublicText("POP_MENU", "EXIT_APP"), WM_PUB_CLOSE_WND);
     };
@@ -205,7 +205,7 @@ void qv::camera::Menus::BuildRootMenu()
         exitItem();
         return;
     }
-    if (m_dlg.m_nSelfShootCountDown > 0) {
+    if (m_dlg.m_nSelfShootCountDown.Running()) {
         m_rootMenu.AddItem(m_dlg.Text("POP_MENU", "DC_SELF_CANCEL"), WM_CAM_CAPTURE);
         exitItem();
         return;
@@ -292,16 +292,16 @@ void qv::camera::Menus::OnPopMenu(WPARAM wParam)
         return;
     if (!m_dlg.Touch())
         m_dlg.m_consoleUi.ShowModeIcon(false);
-    if (m_dlg.m_nLeftInfoCountDown > 0)
+    if (m_dlg.m_nLeftInfoCountDown.Running())
         m_dlg.m_consoleUi.ShowLeftInfo(false);
     const RECT rect = GetPopMenuRect(m_rootMenu.GetCount());
     if (!m_menu.AttachPopMenuData(&m_rootMenu, &rect)) {
         qv::Log("CQV_CameraDlg::OnPopMenu: AttachPopMenuData() failed!\r\n");
         return;
     }
-    m_nMenuCountDown = g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_POPMENU];
-    m_dlg.m_consoleUi.ShowConsoleOSD(false, false);
-    m_menu.Hide(false, false);
+    m_nMenuCountDown.Start(CountdownMs(g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_POPMENU]));
+    m_dlg.m_consoleUi.ShowConsoleOSD(/*hide=*/false, /*noFade=*/false);
+    m_menu.Hide(/*hide=*/false, /*redraw=*/false);
     m_menu.Update();
 }
 
@@ -315,7 +315,7 @@ void qv::camera::Menus::HideMenu()
         m_dlg.m_osd.Clean();
         m_dlg.m_consoleUi.RedrawOverlay();
     }
-    m_dlg.m_consoleUi.HideIdleOSD(false, false);
+    m_dlg.m_consoleUi.HideIdleOSD(/*noFade=*/false, /*force=*/false);
 }
 
 void qv::camera::Menus::OnPopMenuCommand(WPARAM code)
@@ -330,7 +330,7 @@ void qv::camera::Menus::OnPopMenuCommand(WPARAM code)
     if (g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_CONSOLE] == kShowForever)
         HideMenu();
     else
-        m_dlg.m_consoleUi.ShowConsoleOSD(true, false);
+        m_dlg.m_consoleUi.ShowConsoleOSD(/*hide=*/true, /*noFade=*/false);
     if (!hasItem)
         return;
     qv::Log("CQV_CameraDlg::OnPopMenuCommand: %d %d\r\n", item.ID, chosen);
@@ -421,7 +421,7 @@ void qv::camera::Menus::RememberPositions(std::size_t modeIndex)
 
 bool qv::camera::Menus::HandleInput(const MSG& msg, MSG& shifted)
 {
-    m_nMenuCountDown = g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_POPMENU];
+    m_nMenuCountDown.Start(CountdownMs(g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_POPMENU]));
     // Only a touch that began outside the open menu closes it: the one that opened it ends here too.
     if (m_outsideMenuTap.Ends(shifted, m_menu.PtInPopMenu(PointFromLParam(shifted.lParam)))) {
         HideMenu();
@@ -434,11 +434,9 @@ bool qv::camera::Menus::HandleInput(const MSG& msg, MSG& shifted)
     return msg.message == WM_MOUSEMOVE || msg.message == WM_LBUTTONDOWN || msg.message == WM_LBUTTONUP;
 }
 
-void qv::camera::Menus::TickCountDown(LONG stepMs)
+void qv::camera::Menus::TickCountDown(DWORD stepMs)
 {
-    if (IsMenuShown() && g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_POPMENU] != kShowForever) {
-        m_nMenuCountDown -= stepMs;
-        if (m_nMenuCountDown <= 0)
-            HideMenu();
-    }
+    if (IsMenuShown() && g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_POPMENU] != kShowForever
+        && m_nMenuCountDown.Tick(stepMs))
+        HideMenu();
 }

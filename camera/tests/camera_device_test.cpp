@@ -56,7 +56,7 @@ struct Camera {
     /// Opens the focused menu item, and waits until its sub-menu has drawn each of `items` as a whole text.
     testing::AssertionResult OpenShowing(std::initializer_list<std::string_view> items)
     {
-        device.Texts();
+        device.ForgetTexts();
         device.Key("ok");
         drawn.clear();
         const bool all = device.WaitUntil([&] {
@@ -432,7 +432,7 @@ TEST(Camera, TheSystemsVolumeRequestBringsUpTheVolumeOnTheOverlay)
     // A touch beside it puts it away, and the console with it; the next brings the console back.
     device.Tap(300, 300);
     ASSERT_TRUE(device.WaitUntil([&] { return device.Pixel(kPanel.x, kPanel.y) != panel; }));
-    device.Texts();
+    device.ForgetTexts();
     device.Tap(300, 300);
     ASSERT_TRUE(drawn("Camera"));
     // The loudspeaker button asks for it again.

@@ -1,6 +1,7 @@
 // The file manager: one or two panes over the storages, and a menu of what can be done to their entries.
 #pragma once
 
+#include "core/util/countdown.h"
 #include "desktop/filemng/file_pane.h"
 #include "desktop/packages/list_screen.h"
 
@@ -31,6 +32,8 @@ private:
     void LoadLists();
     void ReloadUserApps();
     void ShowFolderName(std::u16string_view dir);
+    /// Greys the paste button while there is nothing to paste here, as the menu then leaves paste out.
+    void ShowPasteState(bool redraw);
     void GoTo(std::u16string_view dir, std::u16string_view nameLeft = {});
     void SwitchPanes();
     void DrawContent(HDC dc) override;
@@ -95,5 +98,5 @@ private:
     /// From the start of a program until this window is in front again.
     bool m_programStarted = false;
     /// For that program to show a window, in milliseconds.
-    DWORD m_returnCountdown = 0;
+    qv::Countdown m_returnCountdown;
 };

@@ -21,8 +21,8 @@ constexpr qv::DialogTraits kTraits{.name = "CQV_EBookListDlg",
                                    .title = u"CQV_EBookListDlg",
                                    .filterFlags = PRETRANS_PASS_PUB_DLG | PRETRANS_QUICK_LONG_PRESS,
                                    .yieldsToMusic = true};
-constexpr UINT kOpen = 0x8213;
-constexpr UINT kRedraw = 0x8218;
+constexpr UINT kOpen = 33299;
+constexpr UINT kRedraw = 33304;
 constexpr UINT kUpdateTimer = 100;
 constexpr DWORD kRedrawDelayMs = 2000;
 
@@ -129,20 +129,18 @@ void CQV_DsktpBookListDlg::EraseBkgnd()
 {
     if (!IsForeground() && ::GetParent(GetForegroundWindow()) != m_hWnd) {
         qv::LogTagged(kLogTag, "CQV_EBookListDlg::OnEraseBkgnd: GetForegroundWindow() != this->m_hWnd!\r\n", {});
-        m_redrawCountdown = g_AppConfig.UI_UPDATE_TIME + kRedrawDelayMs;
+        m_redrawCountdown.Start(g_AppConfig.UI_UPDATE_TIME + kRedrawDelayMs);
         return;
     }
     Redraw();
-    m_redrawCountdown = 0;
+    m_redrawCountdown.Stop();
     if (std::exchange(m_readerStarted, false))
         AcknowledgeProgramEnd();
 }
 
 void CQV_DsktpBookListDlg::OnTimer(UINT)
 {
-    if (m_redrawCountdown > g_AppConfig.UI_UPDATE_TIME) {
-        m_redrawCountdown -= g_AppConfig.UI_UPDATE_TIME;
-    } else if (std::exchange(m_redrawCountdown, 0) != 0 && IsForeground() && !CQV_Pub::IsReturningHome()) {
+    if (m_redrawCountdown.Tick(g_AppConfig.UI_UPDATE_TIME) && IsForeground() && !CQV_Pub::IsReturningHome()) {
         qv::LogTagged(kLogTag, "Warning! CQV_EBookListDlg::OnTimer: Auto EraseBkgnd!\r\n", {});
         m_readerStarted = false;
         OnEraseBkgnd();

@@ -29,7 +29,7 @@ bool TakesKeyFocus()
 /// Whether the program, and not the display, turns what is shown.
 bool IsTurnedByProgram()
 {
-    return CQV_DeviceAPI::TurnsOsdWithScreen(g_EBookUI.EBKDSP.ROTATE_MODE[1]);
+    return CQV_DeviceAPI::TurnsOsdWithScreen(g_EBookUI.EBKDSP.ROTATE_MODE[kRotateMode]);
 }
 
 } // namespace
@@ -172,7 +172,7 @@ void Console::BringFocusBack()
 
 void Console::RestartCountdown()
 {
-    m_countdownMs = g_PubUI.OSD.CONSOLE_HIDE_CD;
+    m_countdown.Start(g_PubUI.OSD.CONSOLE_HIDE_CD);
 }
 
 void Console::Tick(bool mayHide)
@@ -182,9 +182,8 @@ void Console::Tick(bool mayHide)
     m_frame.ScrollText();
     if (!mayHide || g_PubUI.OSD.CONSOLE_HIDE_CD == 0 || CQV_Gesture::IsTouchDown())
         return;
-    if (m_countdownMs > g_AppConfig.UI_UPDATE_TIME)
-        m_countdownMs -= g_AppConfig.UI_UPDATE_TIME;
-    else
+    m_countdown.Tick(g_AppConfig.UI_UPDATE_TIME);
+    if (!m_countdown.Running())
         Hide();
 }
 

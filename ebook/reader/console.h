@@ -8,6 +8,7 @@
 #include "core/controls/container.h"
 #include "core/graphics/dd_overlay.h"
 #include "core/graphics/ibitmap.h"
+#include "core/util/countdown.h"
 #include "ebook/reader/ebook_ui.h"
 
 #include <functional>
@@ -83,7 +84,7 @@ private:
     std::array<std::unique_ptr<CQV_Button>, CONSOLE_BTN_NUM> m_buttons;
     int m_savedFocus = 0;
     bool m_focusAside = false;
-    DWORD m_countdownMs = 0;
+    qv::Countdown m_countdown;
     std::function<void()> m_onHide;
 };
 

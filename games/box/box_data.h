@@ -17,7 +17,8 @@ public:
 
     bool Init(HWND owner, const CQV_DDrawHDC& background, const CQV_MemHDC& tiles, UINT eventMessage);
     bool StartGame(DWORD number, bool draw);
-    bool ChangeStage(bool up, bool draw);
+    enum class Stage : bool { Previous, Next };
+    bool ChangeStage(Stage stage, bool draw);
     void Undo() { m_board.Undo(); }
     /// Keys and taps; true when the board took them.
     bool HandleInput(const MSG& msg);
@@ -32,7 +33,8 @@ public:
 private:
     void DrawCells(const std::vector<qv::box::Cell>& cells) override;
     void DrawTile(HDC dc, qv::box::Cell cell, POINT offset) const;
-    void AfterLoad(bool loaded);
+    /// What follows a load, by number or by a change of stage: the log, and the drawing when asked.
+    bool AfterLoad(bool loaded, bool draw);
     POINT Origin() const;
 
     const BOX_UI& m_ui;

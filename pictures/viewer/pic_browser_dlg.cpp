@@ -58,7 +58,7 @@ CQV_PicOsdBrowserDlg::CQV_PicOsdBrowserDlg(CQV_FileManage* files, int index, HWN
       m_screen(ScreenSize())
 {
     CQV_Pub::DisableAutoStandby(false);
-    m_consoleCountdown = g_PubUI.OSD.CONSOLE_HIDE_CD;
+    m_consoleCountdown.Start(g_PubUI.OSD.CONSOLE_HIDE_CD);
 
     On(WM_PICVIEW_PREV, [this](WPARAM code, LPARAM how) {
         if (code == 0)
@@ -172,7 +172,7 @@ bool CQV_PicOsdBrowserDlg::InitWindow()
     // The camera that handed its photo over takes the viewer away with its own key.
     if (g_PicBrwReviewMode && g_PubUI.COM.EXIT_CAM_SWITCH_KEY)
         type |= WINDOW_NO_EXIT_BTN;
-    if (m_screen.cx != g_PubUI.LCD.SIZE.cx && g_PicBrwUI.PICBRW.ROTATE_MODE[1] != LCD_ROTATE_BY_HW_SW)
+    if (m_screen.cx != g_PubUI.LCD.SIZE.cx && g_PicBrwUI.PICBRW.ROTATE_MODE[kRotateMode] != LCD_ROTATE_BY_HW_SW)
         type |= WINDOW_ROTATED;
     if (!m_Window.Create(m_hWnd, nullptr, type))
         return false;
@@ -293,7 +293,7 @@ void CQV_PicOsdBrowserDlg::OnStep(bool forward, LPARAM how)
     PostMessage(WM_PICVIEW_INPUT_AGAIN);
     UpdateFileInfo();
     if (how == kStepByButton)
-        ShowConsole(true, false);
+        ShowConsole(/*show=*/true, /*fade=*/false);
 }
 
 void CQV_PicOsdBrowserDlg::Play(bool play)
@@ -329,7 +329,7 @@ void CQV_PicOsdBrowserDlg::AutoZoom()
 bool CQV_PicOsdBrowserDlg::HandleMessage(MSG& msg)
 {
     if (PUB_IsUserMessage(msg)) {
-        m_consoleCountdown = g_PubUI.OSD.CONSOLE_HIDE_CD;
+        m_consoleCountdown.Start(g_PubUI.OSD.CONSOLE_HIDE_CD);
         m_nextSlideTime = GetTickCount() + g_PicBrwSet.StayTime();
     }
     if (HandleTvExit(msg))
@@ -568,9 +568,8 @@ void CQV_PicOsdBrowserDlg::OnTimer(UINT id)
         if (m_consoleOSD.IsShown()) {
             m_Window.ScrollText();
             if (g_PubUI.OSD.CONSOLE_HIDE_CD != 0 && !BoxShown() && !MenuShown() && !CQV_Gesture::IsTouchDown()) {
-                if (m_consoleCountdown > period)
-                    m_consoleCountdown -= period;
-                else
+                m_consoleCountdown.Tick(period);
+                if (!m_consoleCountdown.Running())
                     ShowConsole(false);
             }
         } else if (m_playState == PICVIEW_PLAYING && CQV_Pub::GetSystemState() != SYS_STATE_STANDBY
@@ -616,7 +615,8 @@ void CQV_PicOsdBrowserDlg::OnCloseWnd(LPARAM)
     if (CQV_DeviceAPI::IsInHdmiMode() && g_AppConfig.TVOUT_FLAG[TVOUT_FLAG_SWITCHING]) {
         // The desktop draws the set's background before the viewer's last picture goes.
         constexpr DWORD kDesktopSyncMs = 5000;
-        const qv::UniqueHandle drawn(CreateEvent(false, false, u"TvOutBkgndSyncEvent"));
+        const qv::UniqueHandle drawn(
+            CreateEvent(/*manualReset=*/false, /*initiallySet=*/false, u"TvOutBkgndSyncEvent"));
         ResetEvent(drawn.get());
         CQV_Pub::PostMessageToWindow(WM_PUB_TVOUT_BKGND, {}, 1, 1);
         WaitForSingleObject(drawn.get(), kDesktopSyncMs);

@@ -189,7 +189,7 @@ bool CQV_AudioListDlg::InitContent()
         if (!MenuStyle())
             PostAfterErase(WM_ADOLST_PLAY_BOOKMARK, 0);
         else if (const BYTE seconds = g_AppConfig.ADOPLY.BOOKMARK_FLAG[0]; seconds != 0)
-            m_uBookmarkDelay = seconds * qv::kMsPerSecond;
+            m_uBookmarkDelay.Start(seconds * qv::kMsPerSecond);
     }
 
     if (!g_PubUI.COM.LIST_DIALOG_FLAG[LIST_DIALOG_FRAME_FIRST])
@@ -531,15 +531,8 @@ void CQV_AudioListDlg::OnTimer(UINT id)
         if (ListShown())
             m_FileListMng.ScrollFocusedItem();
     }
-    if (m_uBookmarkDelay == 0)
-        return;
-    const DWORD period = g_AppConfig.UI_UPDATE_TIME;
-    if (m_uBookmarkDelay <= period) {
-        m_uBookmarkDelay = 0;
+    if (m_uBookmarkDelay.Tick(g_AppConfig.UI_UPDATE_TIME))
         PostMessage(WM_ADOLST_PLAY_BOOKMARK, 1);
-    } else {
-        m_uBookmarkDelay -= period;
-    }
 }
 
 bool CQV_AudioListDlg::HandleKey(const MSG& msg)
@@ -573,7 +566,7 @@ bool CQV_AudioListDlg::HandleMessage(MSG& msg)
         return true;
     }
     if (PUB_IsUserMessage(msg))
-        m_uBookmarkDelay = 0;
+        m_uBookmarkDelay.Stop();
     if (PUB_IsKeyMessage(msg) && HandleKey(msg))
         return true;
     if (MenuShown())

@@ -108,7 +108,7 @@ bool Playback::Start()
     m_bOpenedByPath = false;
     m_bSuspended = false;
     m_uErrorFileCount = 0;
-    m_uCloseGuardMs = kCloseGuardMs;
+    m_uCloseGuardMs.Start(kCloseGuardMs);
     if (m_uStartPos != 0)
         SetCurrentPosition(m_uStartPos);
     m_uStartPos = 0;
@@ -130,7 +130,7 @@ void Playback::Failed()
     // Skipping never goes round a list more than once, and never repeats the one track that fails.
     const bool skips = m_uErrorFileCount < m_rules.ERROR_FILE_FLAG[0] && m_uErrorFileCount < PlayCount()
                        && m_repeatMode != REPEAT_NONE && m_repeatMode != REPEAT_ONE;
-    if (skips && MoveByRepeatMode(true, false)) {
+    if (skips && MoveByRepeatMode(/*next=*/true, /*manual=*/false)) {
         m_view.ReloadTags();
         Start();
         return;
@@ -174,7 +174,7 @@ void Playback::PlayComplete()
     qv::Log("CQV_AudioPlayerDlg::OnPlayerNotify, nNotify = NTDV_NOTIFY_PLAY_COMPLETE!\r\n");
     if (!IsActive())
         return;
-    if (MoveByRepeatMode(true, false)) {
+    if (MoveByRepeatMode(/*next=*/true, /*manual=*/false)) {
         Stop(false);
         Toggle();
     } else {
@@ -270,7 +270,7 @@ void Playback::Tick()
             }
         }
     }
-    m_uCloseGuardMs -= std::min(m_uCloseGuardMs, m_rules.UI_UPDATE_TIME);
+    m_uCloseGuardMs.Tick(m_rules.UI_UPDATE_TIME);
 }
 
 void Playback::JumpDone(bool fromStart)

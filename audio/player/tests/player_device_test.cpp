@@ -48,7 +48,7 @@ protected:
 
     void Launch(std::string_view commandLine = {})
     {
-        device.Texts();
+        device.ForgetTexts();
         device.Launch(kProgram, commandLine);
     }
 

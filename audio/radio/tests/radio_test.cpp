@@ -26,7 +26,7 @@ protected:
         device.Start();
         ASSERT_TRUE(device.WaitProgram("QV_Main.exe"));
         ASSERT_TRUE(device.WaitIdle());
-        device.Texts();
+        device.ForgetTexts();
         device.Launch(kRadio);
         ASSERT_TRUE(device.WaitWindow(kTitle));
         ASSERT_TRUE(device.WaitIdle());
@@ -148,7 +148,7 @@ TEST_F(Radio, ASearchStoresTheStationsOnAirAndTunesTheFirst)
 {
     Start("[APP_SETTING]\nREGION_ID=0\nBKGND_PLAY=0\nTOTAL_NUM=1\n0=8750\n");
     device.Set("stations", "90.1,100.5,107.9");
-    device.Texts();
+    device.ForgetTexts();
     device.Tap(kSearch.x, kSearch.y);
     ASSERT_TRUE(device.WaitText("CH03   107.9 MHz"));
     ASSERT_TRUE(device.WaitIdle());
@@ -177,7 +177,7 @@ TEST_F(Radio, LeavingDuringASearchToPlayOnHiddenLeavesTheSearchUsable)
     device.Launch(kRadio);
     ASSERT_TRUE(device.WaitUntil([&] { return Shown(); }));
     ASSERT_TRUE(device.WaitIdle());
-    device.Texts();
+    device.ForgetTexts();
     device.Tap(kSearch.x, kSearch.y);
     ASSERT_TRUE(device.WaitText("CH03   107.9 MHz"));
     ASSERT_TRUE(device.WaitIdle());
@@ -194,7 +194,7 @@ TEST_F(Radio, ChangingTheRegionSearchesItsBandAndTheSameRegionDoesNothing)
     ASSERT_TRUE(device.WaitText("CH01   88.7 MHz"));
     ASSERT_TRUE(device.WaitText("90.0 MHz"));
     ASSERT_TRUE(device.WaitIdle());
-    device.Texts();
+    device.ForgetTexts();
     device.Post(std::string(kTitle), kRegionMessage, kChosen, 1);
     ASSERT_TRUE(device.WaitIdle());
     EXPECT_THAT(device.Texts(), ::testing::Not(::testing::Contains("CH01   88.7 MHz")));
@@ -211,12 +211,12 @@ TEST_F(Radio, SaysSoWhenTheTunerFailsAndOffersNoSearch)
     device.Start();
     ASSERT_TRUE(device.WaitProgram("QV_Main.exe"));
     device.Set("broken-driver", "RFM1:");
-    device.Texts();
+    device.ForgetTexts();
     device.Launch(kRadio);
     ASSERT_TRUE(device.WaitText("The radio could not be switched on."));
     device.Key("ok");
     ASSERT_TRUE(device.WaitIdle());
-    device.Texts();
+    device.ForgetTexts();
     device.Tap(kMenu.x, kMenu.y);
     ASSERT_TRUE(device.WaitText("Play on after leaving"));
     const auto texts = device.Texts();
@@ -235,7 +235,7 @@ TEST_F(Radio, WithoutEarphonesItAsksForThemAndPlaysAllTheSame)
     device.Start();
     ASSERT_TRUE(device.WaitProgram("QV_Main.exe"));
     device.Set("earphone", "out");
-    device.Texts();
+    device.ForgetTexts();
     device.Launch(kRadio);
     ASSERT_TRUE(device.WaitText("Plug in the earphones"));
     EXPECT_EQ(Tuned(), "88.7");
@@ -288,7 +288,7 @@ TEST_F(Radio, AManualEntryBelowTheBandShowsItsLowestAtOnceAndStoresIt)
         ASSERT_TRUE(device.WaitIdle());
     }
     ASSERT_TRUE(device.WaitText("087.5"));
-    device.Texts();
+    device.ForgetTexts();
     device.Tap(kOk.x, kOk.y);
     ASSERT_TRUE(device.WaitText("CH01   87.5 MHz"));
     ASSERT_TRUE(device.WaitIdle());
@@ -346,7 +346,7 @@ TEST_F(Radio, TheVolumeButtonAndTheVolumeKeyOpenThePopUpAtTheLevelSet)
     device.Key("volume-up");
     device.Key("volume-up");
     ASSERT_TRUE(device.WaitIdle());
-    device.Texts();
+    device.ForgetTexts();
     device.Tap(kVolumeButton.x, kVolumeButton.y);
     ASSERT_TRUE(device.WaitWindow("CQV_VolumeDlg"));
     ASSERT_TRUE(device.WaitText("20"));

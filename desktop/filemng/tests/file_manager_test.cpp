@@ -14,6 +14,8 @@ using testing::Contains;
 using testing::Not;
 
 constexpr std::string_view kTitle = "CQV_FileMngDlg";
+/// A point on the stroke of the paste button's glyph.
+constexpr POINT kPasteGlyph{660, 66};
 
 /// The folder "A" is the first row of the flash disk, where the file manager starts.
 class FileManager : public testing::Test {
@@ -45,7 +47,7 @@ protected:
 
     void Command(UINT message, std::string_view expectedText = {})
     {
-        device.Texts();
+        device.ForgetTexts();
         device.Post(kTitle, message);
         if (!expectedText.empty()) {
             ASSERT_TRUE(device.WaitText(expectedText));
@@ -78,6 +80,24 @@ TEST_F(FileManager, PastesBesideTheOriginalAndIntoANamesakeButNotIntoItself)
     EXPECT_FALSE(device.Exists("NandFlash/A/NewNew"));
 }
 
+// The button is greyed wherever the menu leaves paste out: before anything is taken, and among the storages.
+TEST_F(FileManager, PasteIsGreyedWhereThereIsNothingToPasteOrNowhereToPasteIt)
+{
+    device.Put("NandFlash/A/song.txt", "la");
+    Open();
+    const auto paste = [&] { return device.Pixel(kPasteGlyph.x, kPasteGlyph.y); };
+    const COLORREF greyed = paste();
+    Keys({"ok"});
+    EXPECT_EQ(paste(), greyed) << "in a folder, with nothing taken";
+    Command(WM_FILMNG_COPY);
+    const COLORREF offered = paste();
+    EXPECT_NE(offered, greyed) << "a file was copied";
+    Keys({"exit"});
+    EXPECT_EQ(paste(), offered) << "on the flash disk";
+    Keys({"exit"});
+    EXPECT_EQ(paste(), greyed) << "among the storages";
+}
+
 TEST_F(FileManager, TheOtherPaneProtectsItsFolderAndFollowsChanges)
 {
     device.Put("NandFlash/A/one.txt", "1");
@@ -93,7 +113,7 @@ TEST_F(FileManager, TheOtherPaneProtectsItsFolderAndFollowsChanges)
     Keys({"left", "ok"});
     ASSERT_TRUE(device.WaitUntil([&] { return !device.Exists("NandFlash/A/one.txt"); }));
     ASSERT_TRUE(device.WaitIdle());
-    device.Texts();
+    device.ForgetTexts();
     Keys({"right"});
     EXPECT_THAT(device.Texts(), testing::AllOf(Contains("two.txt").Times(2), Not(Contains("one.txt"))));
 }
@@ -148,7 +168,7 @@ TEST_F(FileManager, AReadOnlyUsbDiskOffersOnlyCopyAndADeleteThatFailsSaysSo)
     device.Put("Storage Card/x/a.txt", "a");
     Open();
     Keys({"exit"});
-    device.Texts();
+    device.ForgetTexts();
     device.Set("usb-disk", "in");
     ASSERT_TRUE(device.WaitText("A USB disk is connected."));
     Keys({"ok", "down", "ok"});
@@ -160,7 +180,7 @@ TEST_F(FileManager, AReadOnlyUsbDiskOffersOnlyCopyAndADeleteThatFailsSaysSo)
         EXPECT_THAT(texts, Not(Contains(item)));
 
     Keys({"exit", "exit"});
-    device.Texts();
+    device.ForgetTexts();
     device.Set("card", "read-only");
     ASSERT_TRUE(device.WaitText("Card"));
     Keys({"down", "ok", "ok"});
@@ -177,7 +197,7 @@ TEST_F(FileManager, FormatsTheCardAndLeavesItWhenItIsPulled)
     device.Put("Storage Card/old.txt", "old");
     Open();
     Keys({"exit"});
-    device.Texts();
+    device.ForgetTexts();
     device.Set("card", "in");
     ASSERT_TRUE(device.WaitText("Card"));
     Keys({"down"});
@@ -187,7 +207,7 @@ TEST_F(FileManager, FormatsTheCardAndLeavesItWhenItIsPulled)
     EXPECT_FALSE(device.Exists("Storage Card/old.txt"));
 
     Keys({"ok", "ok"});
-    device.Texts();
+    device.ForgetTexts();
     device.Set("card", "out");
     EXPECT_TRUE(device.WaitText("Device"));
 }
@@ -210,7 +230,7 @@ TEST_F(FileManager, InstallsAProgramThatCanBeUninstalledFromTheRoot)
     ASSERT_TRUE(device.WaitText("has been uninstalled"));
     EXPECT_FALSE(device.Exists("HideNand/Sys/UserApp/Maze"));
     Keys({"ok"});
-    device.Texts();
+    device.ForgetTexts();
     Keys({"exit"});
     EXPECT_THAT(device.Texts(), testing::AllOf(Contains("Device"), Not(Contains("Apps"))));
 }

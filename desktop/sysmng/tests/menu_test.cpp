@@ -46,7 +46,7 @@ TEST_F(SettingsMenu, ALanguageReachesTheHomeScreenAndAFactoryResetTakesItBack)
     OpenMenu("201,212");
     Keys({"ok", "down", "ok"});
     EXPECT_FALSE(device.Exists(kLibrary));
-    device.Texts();
+    device.ForgetTexts();
     Keys({"exit"});
     EXPECT_THAT(device.Texts(), Contains("工具"));
     EXPECT_EQ(Saved("LANGUAGE_ID"), "1");
@@ -74,7 +74,7 @@ TEST_F(SettingsMenu, ALanguageThatTheCurrentTextsDoNotNameIsCalledWhatItCallsIts
     ASSERT_NE(texts.find(named), texts.npos);
     device.Put(kTexts, texts.replace(texts.find(named), named.size(), wide("\r\nChinese=")));
     OpenMenu("201");
-    device.Texts();
+    device.ForgetTexts();
     Keys({"ok"});
     EXPECT_THAT(device.Texts(), Contains("简体中文"));
 }
@@ -82,7 +82,7 @@ TEST_F(SettingsMenu, ALanguageThatTheCurrentTextsDoNotNameIsCalledWhatItCallsIts
 TEST_F(SettingsMenu, TheSkinListTicksTheCurrentSkinWhereverTheFocusGoes)
 {
     OpenMenu("202");
-    device.Texts();
+    device.ForgetTexts();
     Keys({"ok"});
     Reach("CQV_SkinListDlg");
     EXPECT_EQ(std::ranges::count(device.Texts(), std::string("√")), 1);

@@ -140,7 +140,7 @@ TEST_F(RandomInput, LeavesTheDeviceWholeAndAnswering)
         device.Set(plug.name, plug.values[0]);
     device.Key("home");
     ASSERT_TRUE(AtHome(device));
-    device.Texts();
+    device.ForgetTexts();
     device.Key("right");
     ASSERT_TRUE(device.WaitUntil([&] { return !device.Texts().empty(); })) << "a key is not answered";
     EXPECT_EQ(Trouble(device.Log()), "");
