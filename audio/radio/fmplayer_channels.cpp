@@ -128,7 +128,7 @@ void CQV_FMPlayerDlg::OnChannelList(WPARAM code)
 {
     // Keys cannot reach the list while the console has them, so this was a tap: the keys come back here.
     if ((code == CTL_NOTIFY_CLICK || code == CTL_NOTIFY_CHANGED) && m_console.HasFocus() && m_console.ToggleFocus())
-        m_channels.ShowFocus(true, true);
+        m_channels.ShowFocus(/*show=*/true, /*redraw=*/true);
     if (m_search.IsSearching() || (code != CTL_NOTIFY_CLICK && code != CTL_NOTIFY_CHANGED) || ChannelCount() == 0)
         return;
     const DWORD frequency = m_setting.CHANNELS[FocusedChannel()];

@@ -53,7 +53,7 @@ bool CQV_FMPlayerDlg::HandleKey(const MSG& msg)
         if (!m_console.ToggleFocus())
             PostMessage(WM_PUB_POP_MENU);
         else if (m_hasList)
-            m_channels.ShowFocus(!m_console.HasFocus(), true);
+            m_channels.ShowFocus(!m_console.HasFocus(), /*redraw=*/true);
         return true;
     }
     if (up && key == keys.PLAY_KEY) {

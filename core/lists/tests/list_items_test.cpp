@@ -133,12 +133,12 @@ TEST_F(ListDrawing, AFocusKeptOutOfSightLooksLikeTheOtherRowsAndComesBack)
     const auto focused = plate(1);
     ASSERT_NE(focused, plate(2));
 
-    m_list.ShowFocus(false, true);
+    m_list.ShowFocus(/*show=*/false, /*redraw=*/true);
     EXPECT_EQ(plate(1), plate(2));
     EXPECT_EQ(m_list.GetFocItemID(), 1);
     EXPECT_TRUE(ScreenIsUpToDate()) << "a whole redraw keeps it hidden";
 
-    m_list.ShowFocus(true, true);
+    m_list.ShowFocus(/*show=*/true, /*redraw=*/true);
     EXPECT_EQ(plate(1), focused);
 }
 
