@@ -52,9 +52,9 @@ TEST_F(SettingsMenu, ALanguageReachesTheHomeScreenAndAFactoryResetTakesItBack)
     EXPECT_EQ(Saved("LANGUAGE_ID"), "1");
 
     Open(APP_ID_SYSMNG, kMenu);
-    Keys({"down", "ok", "right", "ok"});
-    EXPECT_TRUE(device.Exists(kProgramSettings));
-    Keys({"ok", "ok"});
+    Keys({"down", "ok", "ok"});
+    EXPECT_TRUE(device.Exists(kProgramSettings)) << "the question starts on no";
+    Keys({"ok", "left", "ok"});
     Reach(kHome);
     EXPECT_THAT(device.Texts(), Contains("Books"));
     EXPECT_EQ(Saved("LANGUAGE_ID"), "0");
