@@ -109,6 +109,23 @@ TEST_F(SettingsMenu, TheOutputChangesOnlyWithItsCableAndALongPressBringsItBack)
     EXPECT_TRUE(device.WaitUntil([&] { return device.Get("output") == builtIn; }));
 }
 
+TEST_F(SettingsMenu, SystemInformationWithEveryStorageShowsWholeWithoutAScrollBar)
+{
+    SetLayout("MAIN_MENU_NUM", "1");
+    SetLayout("MAIN_MENU_LIST", "211");
+    device.Start();
+    device.Set("card", "in");
+    ASSERT_TRUE(device.WaitLog("OnTFlashAttach: wParam: 1"));
+    Open(APP_ID_SYSMNG, kMenu);
+    Keys({"ok"});
+    ASSERT_THAT(device.Texts(), Contains("Memory card"));
+    // Where the page's scroll bar would run, beside the lines, only the ground shows.
+    constexpr int kBarLeft = 680, kBarRight = 696, kGround = 740, kRow = 240;
+    const COLORREF ground = device.Pixel(kGround, kRow);
+    for (int x = kBarLeft; x <= kBarRight; ++x)
+        EXPECT_EQ(device.Pixel(x, kRow), ground) << "at x " << x;
+}
+
 TEST_F(SettingsMenu, OnlyAFirmwareForThisDeviceIsWrittenAndOnlyAfterAYes)
 {
     const auto chooseImage = [this] { Keys({"ok", "ok", "up", "ok"}); };
