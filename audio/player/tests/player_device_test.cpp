@@ -139,6 +139,22 @@ TEST_F(PlayerJourney, PlaysTheChosenSongAndLeavesItPlayingWhenTheUserGoes)
                 HasSubstr("LAST_PLAY_PATH=\\NandFlash\\Music\\Evening\\Evening Tide.mp3"));
 }
 
+TEST_F(PlayerJourney, ASecondStartWithAFileWhileThePlayScreenIsInFrontPlaysThatFile)
+{
+    // As when a song is opened from the files while another plays on the play screen.
+    Launch("\\NandFlash\\Music\\City Rain.mp3");
+    ASSERT_TRUE(device.WaitWindow(kPlayScreen));
+    ASSERT_TRUE(device.WaitLog("Play \\NandFlash\\Music\\City Rain.mp3"));
+    ASSERT_TRUE(device.WaitIdle());
+
+    Launch("\\NandFlash\\Music\\Evening\\Evening Tide.mp3");
+    ASSERT_TRUE(device.WaitLog("QV_AudioPlayer: Background paly mode!"));
+    ASSERT_TRUE(device.WaitLog("Play \\NandFlash\\Music\\Evening\\Evening Tide.mp3"));
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_EQ(device.Windows().front().title, kPlayScreen);
+    EXPECT_TRUE(device.WaitText("Evening Tide"));
+}
+
 TEST_F(PlayerJourney, SongsAreFiledUnderTheGenresThatTheirTagsName)
 {
     // An MP3's genre is its ID3v1 block's genre byte; the ID3v2 tag of the others names none.
