@@ -50,7 +50,8 @@ LONG RoundDown(LONG value)
 bool KeepsDefaultOrientation()
 {
     const auto& rotate = g_CameraUI.CAMERA.ROTATE_MODE;
-    return (rotate[0] & 1) == (g_PubUI.LCD.DEF_ROTATE_MODE[0] & 1) || rotate[1] == LCD_ROTATE_BY_HW_SW;
+    return (rotate[kRotateOrientation] & 1) == (g_PubUI.LCD.DEF_ROTATE_MODE[kRotateOrientation] & 1)
+           || rotate[kRotateMode] == LCD_ROTATE_BY_HW_SW;
 }
 
 const DV_MODE_INFO& VideoRow(DWORD row)
@@ -186,7 +187,7 @@ bool CQV_CameraDlg::InitControls()
 void CQV_CameraDlg::TakeHardware()
 {
     CQV_Pub::SetPubPreTranslateFlag(PRETRANS_NO_CAMERA_KEYS);
-    CQV_Pub::DisableAutoStandby(true, true);
+    CQV_Pub::DisableAutoStandby(/*disable=*/true, /*reload=*/true);
     CQV_Pub::SetWatchDogCount(kWatchDogSeconds);
 }
 
@@ -194,7 +195,7 @@ void CQV_CameraDlg::ReleaseHardware()
 {
     CQV_Pub::DisableUserOper(USER_OPER_ALL);
     CQV_Pub::SetPubPreTranslateFlag(0);
-    CQV_Pub::DisableAutoStandby(false, true);
+    CQV_Pub::DisableAutoStandby(/*disable=*/false, /*reload=*/true);
     CQV_Pub::DisableAutoScrnSaver(false);
     CQV_Pub::DisableAutoKeyLock(false);
 }
@@ -266,7 +267,9 @@ bool CQV_CameraDlg::StartPreview(DWORD mode, bool showInfo)
     CQV_Pub::PrintMemoryInfo(u"Before StartPreview");
     g_videoReadyPending = 1;
     const auto& rotate = g_CameraUI.CAMERA.ROTATE_MODE;
-    NTCAM_PREVIEW preview{.show = !NoUi(), .onVideoReady = VideoReadyCallback, .rotation = rotate[1] ? 0 : rotate[0]};
+    NTCAM_PREVIEW preview{.show = !NoUi(),
+                          .onVideoReady = VideoReadyCallback,
+                          .rotation = rotate[kRotateMode] ? 0 : rotate[kRotateOrientation]};
     preview.surface = SurfaceSize(mode);
     preview.source = CalcPreviewSource(preview.surface);
     if (mode == CAM_MODE_DV) {
@@ -382,7 +385,7 @@ bool CQV_CameraDlg::EnterCameraMode(DWORD mode)
 {
     if (mode != CAM_MODE_DC && mode != CAM_MODE_DV)
         return false;
-    m_consoleUi.ClearAllConsoleCtrls(false, true);
+    m_consoleUi.ClearAllConsoleCtrls(/*keepVideoArea=*/false, /*force=*/true);
     if (mode == CAM_MODE_DC && m_avIn) {
         m_nCamMode = CAM_MODE_NONE;
         return false;
@@ -401,7 +404,7 @@ bool CQV_CameraDlg::SwitchCameraMode(DWORD mode)
 {
     if (mode != CAM_MODE_DC && mode != CAM_MODE_DV)
         return false;
-    if (mode == m_nCamMode || !m_consoleUi.ClearAllConsoleCtrls(false, false))
+    if (mode == m_nCamMode || !m_consoleUi.ClearAllConsoleCtrls(/*keepVideoArea=*/false, /*force=*/false))
         return false;
     if (mode == CAM_MODE_DV) {
         qv::Log("CQV_CameraDlg::SwitchCameraMode: DC -> DV\r\n");
@@ -427,7 +430,7 @@ bool CQV_CameraDlg::SwitchDvDcMode(DWORD mode)
 {
     if (mode != CAM_MODE_DC && mode != CAM_MODE_DV)
         return false;
-    if (mode != m_nCamMode || !m_consoleUi.ClearAllConsoleCtrls(false, false))
+    if (mode != m_nCamMode || !m_consoleUi.ClearAllConsoleCtrls(/*keepVideoArea=*/false, /*force=*/false))
         return false;
     if (mode == CAM_MODE_DV) {
         m_consoleUi.ShowSwitchInfo(true, kSwitchDvToDv);
@@ -447,8 +450,8 @@ bool CQV_CameraDlg::SwitchDvDcMode(DWORD mode)
 bool CQV_CameraDlg::RotateLCD(bool enter)
 {
     const auto& rotate = g_CameraUI.CAMERA.ROTATE_MODE;
-    const WORD standard = g_PubUI.LCD.DEF_ROTATE_MODE[0];
-    if (rotate[0] == standard)
+    const WORD standard = g_PubUI.LCD.DEF_ROTATE_MODE[kRotateOrientation];
+    if (rotate[kRotateOrientation] == standard)
         return true;
     PaintBackground();
     g_PubSetting.LCD_ROTATING = true;
@@ -458,11 +461,11 @@ bool CQV_CameraDlg::RotateLCD(bool enter)
         const bool shown = !CQV_DeviceAPI::MainOsdIsHiden();
         if (shown)
             CQV_DeviceAPI::HideMainOsd(true);
-        turned = CQV_DeviceAPI::SetLcdOrientation(rotate[0], rotate[1], false);
+        turned = CQV_DeviceAPI::SetLcdOrientation(rotate[kRotateOrientation], rotate[kRotateMode], false);
         if (shown)
             CQV_DeviceAPI::HideMainOsd(false);
     } else {
-        turned = CQV_DeviceAPI::SetLcdOrientation(standard, rotate[1], false);
+        turned = CQV_DeviceAPI::SetLcdOrientation(standard, rotate[kRotateMode], false);
     }
     g_PubSetting.LCD_ROTATING = false;
     return turned;
@@ -505,8 +508,8 @@ void CQV_CameraDlg::OnNTCamNotify()
             m_consoleUi.ShowSwitchInfo(false);
         qv::Log("CQV_CameraDlg::OnNTCamNotify: NTCAM_NOTIFY_DISPLAY_READY\r\n");
         if (g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_CONSOLE] == kShowForever) {
-            m_consoleUi.ClearAllConsoleCtrls(false, true);
-            m_consoleUi.ShowConsoleOSD(false, false);
+            m_consoleUi.ClearAllConsoleCtrls(/*keepVideoArea=*/false, /*force=*/true);
+            m_consoleUi.ShowConsoleOSD(/*hide=*/false, /*noFade=*/false);
         }
         if (m_bCaptureFailed) {
             m_boxes.PushMsgBox(kNoticeBox, Text("MESSAGE", "DC_CAPTURE_FAILED"));
@@ -549,8 +552,8 @@ void CQV_CameraDlg::OnTimer(UINT id)
             m_consoleUi.ShowSwitchInfo(false);
         CQV_Pub::PrintToLogFile(APP_ID_CAMERA, "CQV_CameraDlg::OnTimer: NTCAM_NOTIFY_DISPLAY_READY timeout!\r\n");
         if (g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_CONSOLE] == kShowForever) {
-            m_consoleUi.ClearAllConsoleCtrls(false, true);
-            m_consoleUi.ShowConsoleOSD(false, false);
+            m_consoleUi.ClearAllConsoleCtrls(/*keepVideoArea=*/false, /*force=*/true);
+            m_consoleUi.ShowConsoleOSD(/*hide=*/false, /*noFade=*/false);
         }
         if (!m_bPreviewReady) {
             const DWORD mode = m_nCamMode;

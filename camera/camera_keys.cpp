@@ -172,7 +172,7 @@ bool CQV_CameraDlg::HandleKeyDown(const MSG& msg)
         if (!g_PubUI.COM.EXIT_CAM_SWITCH_KEY)
             PostClose();
     } else if (key == APP_KEY_LOCKED && m_bPreviewReady) {
-        m_consoleUi.ShowConsoleOSD(false, false);
+        m_consoleUi.ShowConsoleOSD(/*hide=*/false, /*noFade=*/false);
     }
     return true;
 }
@@ -233,12 +233,12 @@ bool CQV_CameraDlg::HandleKeyUp(const MSG& msg)
         } else if (g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_CONSOLE] == kShowForever) {
             m_menus.HideMenu();
         } else {
-            m_consoleUi.ShowConsoleOSD(true, false);
+            m_consoleUi.ShowConsoleOSD(/*hide=*/true, /*noFade=*/false);
         }
         return true;
     }
     if (key == APP_KEY_LOCKED && m_bPreviewReady)
-        m_consoleUi.ShowConsoleOSD(false, false);
+        m_consoleUi.ShowConsoleOSD(/*hide=*/false, /*noFade=*/false);
     return true;
 }
 
@@ -265,7 +265,7 @@ bool CQV_CameraDlg::HandleConsoleInput(MSG& msg)
             return true;
     }
     if (outside && g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_CONSOLE] != kShowForever) {
-        m_consoleUi.ShowConsoleOSD(true, false);
+        m_consoleUi.ShowConsoleOSD(/*hide=*/true, /*noFade=*/false);
         return true;
     }
     return false;
@@ -275,7 +275,7 @@ void CQV_CameraDlg::OnTouchUp()
 {
     ReloadConsoleCountDown();
     if (!m_osd.IsShown())
-        m_consoleUi.ShowConsoleOSD(false, false);
+        m_consoleUi.ShowConsoleOSD(/*hide=*/false, /*noFade=*/false);
     if (!m_consoleUi.Button(CAMERA_BTN_POP_MENU) && !m_menus.IsMenuShown())
         PostMessage(WM_PUB_POP_MENU);
     // Without any other way to zoom, a tap brings up the zoom bar.

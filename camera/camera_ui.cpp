@@ -47,9 +47,10 @@ void ReadCamera(const qv::IniSection& section, CAMERA_UI& ui, bool touch)
         camera.POPMENU_CX = g_PubUI.POPMENU.DEF_WIDTH[1];
     section.Read("POPMENU_POS", camera.POPMENU_POS);
     if (camera.POPMENU_POS.x < 0) {
-        camera.POPMENU_POS.x = SameParity(camera.ROTATE_MODE[0], g_PubUI.LCD.DEF_ROTATE_MODE[0])
-                                   ? g_PubUI.OSD.POPMENU_POS.x
-                                   : g_PubUI.OSD.POPMENU_X_V;
+        camera.POPMENU_POS.x =
+            SameParity(camera.ROTATE_MODE[kRotateOrientation], g_PubUI.LCD.DEF_ROTATE_MODE[kRotateOrientation])
+                ? g_PubUI.OSD.POPMENU_POS.x
+                : g_PubUI.OSD.POPMENU_X_V;
     }
     if (camera.POPMENU_POS.y < 0)
         camera.POPMENU_POS.y = g_PubUI.OSD.POPMENU_POS.y;

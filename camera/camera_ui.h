@@ -3,6 +3,7 @@
 #pragma once
 
 #include "apppub/pub/app_config.h"
+#include "apppub/pub/hardware/device_types.h"
 #include "camera/camera_setting.h"
 #include "core/ini/ini.h"
 #include "core/state/app_key.h"
@@ -48,7 +49,7 @@ constexpr DWORD CountdownMs(LONG showTime)
 
 struct CAMERA_UI {
     struct {
-        std::array<WORD, 2> ROTATE_MODE{};
+        std::array<WORD, 2> ROTATE_MODE{}; ///< by kRotateOrientation, kRotateMode
         BYTE NO_UI_MODE = 0;
         COLORREF BKGND_CL = 0;
         qv::CountedList<BYTE, 7> ICONBAR_ICON_LIST{};

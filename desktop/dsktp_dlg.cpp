@@ -88,7 +88,7 @@ CQV_DsktpDlg::CQV_DsktpDlg()
       launcher(std::make_unique<Launcher>(*this)), requests(std::make_unique<DialogRequests>()),
       battery(std::make_unique<BatteryWatch>(*requests)), disks(std::make_unique<DiskWatch>()),
       timers(std::make_unique<Timers>(*this)), events(std::make_unique<Events>(*this)),
-      m_erased(CreateEvent(false, false, kErasedEvent))
+      m_erased(CreateEvent(/*manualReset=*/false, /*initiallySet=*/false, kErasedEvent))
 {
 }
 

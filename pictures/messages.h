@@ -4,10 +4,10 @@
 #include "platform/types.h"
 
 // The picture list.
-inline constexpr UINT WM_PICLST_OPEN = 0x8001;
-inline constexpr UINT WM_PICLST_SORT = 0x8002;
-inline constexpr UINT WM_PICLST_SETTING = 0x8004;
-inline constexpr UINT WM_PICLST_THUMB_DONE = 0x8005;
+inline constexpr UINT WM_PICLST_OPEN = 32769;
+inline constexpr UINT WM_PICLST_SORT = 32770;
+inline constexpr UINT WM_PICLST_SETTING = 32772;
+inline constexpr UINT WM_PICLST_THUMB_DONE = 32773;
 
 // The viewer.
 inline constexpr UINT WM_PICVIEW_PREV = 32869;
@@ -34,9 +34,9 @@ inline constexpr UINT WM_PICVIEW_INPUT_AGAIN = 32925;
 inline constexpr UINT WM_PICVIEW_TVOUT = 32927;
 
 // The slide-show settings.
-inline constexpr UINT WM_PICSET_CONTAINER = 0x80C9;
-inline constexpr UINT WM_PICSET_DEF_VALUE = 0x80CA;
-inline constexpr UINT WM_PICSET_OK = 0x80CB;
-inline constexpr UINT WM_PICSET_CANCEL = 0x80CC;
-inline constexpr UINT WM_PICSET_SWITCH_TYPE = 0x812D;
-inline constexpr UINT WM_PICSET_SWITCH_DIR = 0x812E;
+inline constexpr UINT WM_PICSET_CONTAINER = 32969;
+inline constexpr UINT WM_PICSET_DEF_VALUE = 32970;
+inline constexpr UINT WM_PICSET_OK = 32971;
+inline constexpr UINT WM_PICSET_CANCEL = 32972;
+inline constexpr UINT WM_PICSET_SWITCH_TYPE = 33069;
+inline constexpr UINT WM_PICSET_SWITCH_DIR = 33070;

@@ -2,6 +2,7 @@
 // values. Members are named after section and key: g_PicBrwUI.PICLST.PIC_COLUMN_NUM.
 #pragma once
 
+#include "apppub/pub/hardware/device_types.h"
 #include "core/controls/button.h"
 #include "core/ini/layout_types.h"
 
@@ -52,7 +53,7 @@ struct PICBRW_UI {
     } PICLST;
 
     struct {
-        std::array<WORD, 2> ROTATE_MODE{};
+        std::array<WORD, 2> ROTATE_MODE{}; ///< by kRotateOrientation, kRotateMode
         COLORREF BKGND_CL = 0;
         COLORREF WALLPAPER_BKGND_CL = 0;
         COLORREF TXT_CL = 0;

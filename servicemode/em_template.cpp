@@ -126,8 +126,8 @@ void CQV_EMTemplate::MoveFocus(bool forward)
 {
     const int from = FocusedButton();
     const int to = (from + (forward ? 1 : RESULT_BUTTON_COUNT - 1)) % RESULT_BUTTON_COUNT;
-    m_buttons[from].Focused(false, true);
-    m_buttons[to].Focused(true, true);
+    m_buttons[from].Focused(/*focus=*/false, /*redraw=*/true);
+    m_buttons[to].Focused(/*focus=*/true, /*redraw=*/true);
 }
 
 bool CQV_EMTemplate::PreTranslate(MSG& msg)

@@ -255,7 +255,7 @@ void CQV_EngModeDlg::OnPopMenu(LPARAM where)
     menu.AddItem(text("RECOVER_AP_PLATFORM"), WM_ENGMODE_RECOVER_AP_PLATFORM);
     menu.AddItem(text("PNG_TO_ALPHA_BMP"), WM_ENGMODE_PNG_TO_ALPHA_BMP, &layouts);
     menu.AddItem(text("SIMU_USER_TEST"), WM_ENGMODE_SIMU_USER_TEST);
-    if (g_PubUI.COM.POPMENU_SHOW_FLAG[0])
+    if (g_PubUI.COM.POPMENU_SHOW_FLAG[qv::kOffersExit])
         menu.AddItem(g_pPubLangIni->ReadText("POP_MENU", "EXIT_APP"), WM_PUB_CLOSE_WND);
 
     const POINT point = where != 0 ? PointFromLParam(where) : CQV_PopMenuDlg::GetDefPos();

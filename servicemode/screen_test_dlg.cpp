@@ -218,7 +218,7 @@ void CQV_EMScreenTestDlg::TurnDisplay(int quarterTurns, WORD mode)
 {
     CQV_DeviceAPI::SetLcdOrientation(quarterTurns, mode);
     SIZE size = g_PubUI.LCD.SIZE;
-    if (quarterTurns % 2 != g_PubUI.LCD.DEF_ROTATE_MODE[0] % 2)
+    if (quarterTurns % 2 != g_PubUI.LCD.DEF_ROTATE_MODE[kRotateOrientation] % 2)
         std::swap(size.cx, size.cy);
     SetWindowPos(RECT::At(g_PubUI.LCD.POS, size));
 }

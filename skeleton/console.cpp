@@ -20,8 +20,6 @@
 namespace qv {
 namespace {
 
-constexpr std::size_t kShowExit = 0;
-constexpr std::size_t kShowStandby = 4;
 /// While music plays, the desktop takes longer to draw.
 constexpr DWORD kDesktopBusyMs = 2000;
 constexpr DWORD kDesktopIdleMs = 1000;
@@ -258,11 +256,11 @@ void AddLeavingEntries(CQV_PopMenuData& menu)
 {
     const auto& show = g_PubUI.COM.POPMENU_SHOW_FLAG;
     const auto text = [](std::string_view key) { return g_pPubLangIni->ReadText("POP_MENU", key); };
-    if (show[kShowStandby]) {
+    if (show[kOffersStandby]) {
         menu.AddItem(text(g_AppConfig.SUPPORT_TOUCH ? "POCKET_MODE" : "STANDBY"),
                      g_AppConfig.SUPPORT_TOUCH ? WM_PUB_POCKET_MODE : WM_PUB_ENTER_STANDBY);
     }
-    if (show[kShowExit])
+    if (show[kOffersExit])
         menu.AddItem(text("EXIT_APP"), WM_PUB_CLOSE_WND);
 }
 
@@ -293,7 +291,7 @@ void KeepCameraKeysAway()
 
 void HideForDesktop(const CWnd& window)
 {
-    const UniqueHandle erased(CreateEvent(true, false, u"DesktopEraseBkgnd"));
+    const UniqueHandle erased(CreateEvent(/*manualReset=*/true, /*initiallySet=*/false, u"DesktopEraseBkgnd"));
     ResetEvent(erased.get());
     window.ShowWindow(SW_HIDE);
     WaitForSingleObject(erased.get(), CQV_TopBar::GetValue(TOPBAR_MUSIC_PLAYING) ? kDesktopBusyMs : kDesktopIdleMs);

@@ -25,7 +25,7 @@ namespace qv {
 /// The id of a program's main dialog on the stack of dialogs; its further dialogs count on from there.
 inline constexpr WORD kMainDialogId = 102;
 /// Each dialog numbers its own messages from here.
-inline constexpr UINT kFirstDialogMessage = 0x8065;
+inline constexpr UINT kFirstDialogMessage = 32869;
 
 /// Ends a main dialog's OnInitDialog, so that it does not draw into the desktop's launch animation.
 void WaitForDesktopAnimation();

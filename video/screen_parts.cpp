@@ -19,13 +19,13 @@ namespace qv::video {
 bool IsPlayerTurned()
 {
     const auto [orientation, mode] = g_VdoPlyUI.VDOPLY.ROTATE_MODE;
-    return mode != LCD_ROTATE_BY_HW_SW && ((orientation ^ g_PubUI.LCD.DEF_ROTATE_MODE[0]) & 1);
+    return mode != LCD_ROTATE_BY_HW_SW && ((orientation ^ g_PubUI.LCD.DEF_ROTATE_MODE[kRotateOrientation]) & 1);
 }
 
 bool TurnsThePanel()
 {
     const auto [orientation, mode] = g_VdoPlyUI.VDOPLY.ROTATE_MODE;
-    return mode == LCD_ROTATE_BY_SW && ((orientation ^ g_PubUI.LCD.DEF_ROTATE_MODE[0]) & 1);
+    return mode == LCD_ROTATE_BY_SW && ((orientation ^ g_PubUI.LCD.DEF_ROTATE_MODE[kRotateOrientation]) & 1);
 }
 
 bool IsOnTv()
@@ -45,7 +45,7 @@ bool ConsoleOffOnTv()
 
 bool KeepsPanelOnTv()
 {
-    return g_VdoPlyUI.VDOPLY.ROTATE_MODE[1] == LCD_ROTATE_BY_HW_SW && IsOnTv();
+    return g_VdoPlyUI.VDOPLY.ROTATE_MODE[kRotateMode] == LCD_ROTATE_BY_HW_SW && IsOnTv();
 }
 
 SIZE PlayScreenSize()
@@ -80,7 +80,7 @@ bool CreatePlayFrame(CQV_Window& frame, HWND window)
 bool TurnPanel(bool enter, const std::function<void()>& fillBackground)
 {
     const auto [orientation, mode] = g_VdoPlyUI.VDOPLY.ROTATE_MODE;
-    const WORD own = g_PubUI.LCD.DEF_ROTATE_MODE[0];
+    const WORD own = g_PubUI.LCD.DEF_ROTATE_MODE[kRotateOrientation];
     if (orientation == own)
         return true;
     fillBackground();

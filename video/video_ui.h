@@ -4,6 +4,7 @@
 #pragma once
 
 #include "apppub/pub/app_config.h"
+#include "apppub/pub/hardware/device_types.h"
 #include "core/controls/button.h"
 #include "core/controls/time_prog_layout.h"
 #include "core/ini/layout_types.h"
@@ -72,7 +73,7 @@ struct VDOPLY_UI {
     } VDOLST;
 
     struct {
-        std::array<WORD, 2> ROTATE_MODE{}; ///< orientation, LCD_ROTATE_MODE
+        std::array<WORD, 2> ROTATE_MODE{}; ///< by kRotateOrientation, kRotateMode
         COLORREF BKGND_CL = 0;
         qv::CountedList<BYTE, 16> ICONBAR_ICON_LIST{};
         qv::CountedList<BYTE, 16> ICONBAR_ICON_ATLEFT{};

@@ -106,7 +106,7 @@ void CQV_MiniPlayer::UpdateCurPlyState(HDC dc, MEDIA_PLAYER_STATE state, DWORD e
     if (!IsValid())
         return;
     if (state == MEDIA_PLAYER_IDLE) {
-        Hide(true, true);
+        Hide(/*hide=*/true, /*redraw=*/true);
         return;
     }
     const std::u16string times = m_parts[kTime].GetText();
@@ -198,7 +198,7 @@ bool CQV_MiniPlayer::OnButton(WPARAM code, LPARAM part)
         if (FindWindow(kPlayerTitle) == 0)
             return false;
         qv::Log("CQV_MiniPlayer::PreTranslateMessage: User close player!\r\n");
-        Hide(true, true);
+        Hide(/*hide=*/true, /*redraw=*/true);
         CQV_Pub::BackgorundPlay(BKGND_PLAYER_AUDIO, BKGND_PLAY_STOP);
         return true;
     case kPlay:

@@ -5,9 +5,6 @@
 
 namespace qv {
 
-/// The elements of COM.POPMENU_SHOW_FLAG.
-enum MenuOption { kOffersExit, kOffersParent, kOffersOpen, kOffersRename, kOffersStandby };
-
 inline bool SkinOffers(MenuOption option)
 {
     return g_PubUI.COM.POPMENU_SHOW_FLAG[option] != 0;

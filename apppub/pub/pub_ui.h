@@ -6,6 +6,11 @@
 
 #include <optional>
 
+namespace qv {
+/// The elements of COM.POPMENU_SHOW_FLAG: the entries that a skin adds to every pop-up menu.
+enum MenuOption : std::size_t { kOffersExit, kOffersParent, kOffersOpen, kOffersRename, kOffersStandby };
+} // namespace qv
+
 /// What the three layouts of the soft keypad have in common.
 struct KEYPAD_UI {
     static constexpr std::size_t kMatrices = 3;
@@ -45,7 +50,7 @@ struct PUB_UI {
         QV_POS POS;
         QV_SIZE SIZE;
         QV_SIZE TVOUT_SIZE;
-        std::array<WORD, 2> DEF_ROTATE_MODE{}; ///< orientation, mode
+        std::array<WORD, 2> DEF_ROTATE_MODE{}; ///< by kRotateOrientation, kRotateMode
         ::RECT RECT;                           ///< derived: the size, at 0, 0
     } LCD;
 
@@ -57,8 +62,7 @@ struct PUB_UI {
         BYTE OSD_ONLY_FOR_CONSOLE = 0;
         BYTE ICONBAR_SHOW_FLAG = 0;
         BYTE ICONBAR_SHOW_FILENAME = 0;
-        /// Offer: exit, parent folder, open, rename, standby (pocket mode on a touch screen).
-        std::array<BYTE, 5> POPMENU_SHOW_FLAG{};
+        std::array<BYTE, 5> POPMENU_SHOW_FLAG{}; ///< by qv::MenuOption
         BYTE LONGPRESS_POPMENU = 0;
         WORD DSKTP_PIC_NUM = 0;
         WORD DSKTP_PIC_SHOW_NAME = 0;

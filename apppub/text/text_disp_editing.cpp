@@ -29,7 +29,7 @@ bool CQV_TextDisp::EditorInit(std::u16string& text, std::size_t maxLength)
     m->cursorIndex = text.size();
     m->top = 0;
     AttachText(text);
-    UpdateCursor(true, false);
+    UpdateCursor(/*keepVisible=*/true, /*redraw=*/false);
     return true;
 }
 

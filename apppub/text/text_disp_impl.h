@@ -72,7 +72,7 @@ struct CQV_TextDisp::Impl {
     void Compose();
     /// Copies an area of the back buffer to the display's place.
     void Present(const RECT& area, HDC dc = nullptr) const;
-    void UpdateDisp() { owner.Update(nullptr, false, true); }
+    void UpdateDisp() { owner.Update(nullptr, /*check=*/false, /*post=*/true); }
 
     // text_disp_curl.cpp
     bool CanCurl() const { return pageEffect && slideTurn && turnAnimation && IsBook(); }

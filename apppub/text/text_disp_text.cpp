@@ -183,7 +183,7 @@ void CQV_TextDisp::Impl::LayOutAgain()
     GetCharInfo();
     StartLayout();
     top = static_cast<int>(decoder.LayOutTo(address)) / metrics.linesPerPage * metrics.PageHeight();
-    owner.UpdateCursor(true, false);
+    owner.UpdateCursor(/*keepVisible=*/true, /*redraw=*/false);
 }
 
 void CQV_TextDisp::Impl::Reread()

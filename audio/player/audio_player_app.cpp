@@ -76,7 +76,7 @@ std::u16string CQV_AudioPlayerApp::StartFile() const
 void CQV_AudioPlayerApp::Run()
 {
     CQV_FileManage::MakeAppDir(MUSIC_DIR);
-    g_hBkgndPlaySyncEvent = CreateEvent(false, false, kBkgndPlaySyncEventName);
+    g_hBkgndPlaySyncEvent = CreateEvent(/*manualReset=*/false, /*initiallySet=*/false, kBkgndPlaySyncEventName);
 
     CQV_AudioListDlg(StartFile()).DoModal();
 

@@ -6,32 +6,32 @@
 
 enum ADOPLY_MESSAGE : UINT {
     /// The class menu's notification is in wParam.
-    WM_ADOLST_MENU_NOTIFY = qv::kFirstDialogMessage,
+    WM_ADOLST_MENU_NOTIFY = 32869,
     /// The music library list's notification is in wParam.
-    WM_ADOLST_LIST_NOTIFY,
+    WM_ADOLST_LIST_NOTIFY = 32870,
     /// From the library manager; wParam is the add operation.
-    WM_ADOLST_ADD_TO_PLAYLIST,
-    WM_ADOLST_SHOW_PLAYER,
+    WM_ADOLST_ADD_TO_PLAYLIST = 32871,
+    WM_ADOLST_SHOW_PLAYER = 32872,
     /// The play screen has ended, or the browser stops it.
-    WM_ADOLST_STOP_PLAYER,
+    WM_ADOLST_STOP_PLAYER = 32873,
     /// wParam 1 plays without asking.
-    WM_ADOLST_PLAY_BOOKMARK,
+    WM_ADOLST_PLAY_BOOKMARK = 32874,
     /// lParam 1 when the play screen asks.
-    WM_ADOLST_UPDATE_MEDIA_LIB,
-    WM_ADOLST_BKGND_PLAY,
+    WM_ADOLST_UPDATE_MEDIA_LIB = 32875,
+    WM_ADOLST_BKGND_PLAY = 32876,
     /// lParam is the position to start at, in ms.
-    WM_ADOLST_PLAY_FOCUSED,
-    WM_ADOLST_INPUT_KEYWORD,
-    WM_ADOLST_NEW_PLAYLIST = 0x807A,
-    WM_ADOLST_DELETE,
-    WM_ADOLST_CLEAR_PLAYLIST,
-    WM_ADOLST_ADD_FOCUSED,
-    WM_ADOLST_ADD_ALL,
-    WM_ADOLST_CLASS_CHANGED = 0x8083,
-    WM_ADOLST_UPDATE_TITLE,
-    WM_ADOLST_UPDATE_INFO,
+    WM_ADOLST_PLAY_FOCUSED = 32877,
+    WM_ADOLST_INPUT_KEYWORD = 32878,
+    WM_ADOLST_NEW_PLAYLIST = 32890,
+    WM_ADOLST_DELETE = 32891,
+    WM_ADOLST_CLEAR_PLAYLIST = 32892,
+    WM_ADOLST_ADD_FOCUSED = 32893,
+    WM_ADOLST_ADD_ALL = 32894,
+    WM_ADOLST_CLASS_CHANGED = 32899,
+    WM_ADOLST_UPDATE_TITLE = 32900,
+    WM_ADOLST_UPDATE_INFO = 32901,
     /// From a second start: lParam 1 when BKPLAY_FILE holds the file to play.
-    WM_PLAYER_SECOND_INSTANCE,
+    WM_PLAYER_SECOND_INSTANCE = 32902,
 };
 
 /// The ids of the player's dialogs on the stack of dialogs.

@@ -44,7 +44,8 @@ int main()
                 if (ui.RECORD.SUPPORT_RECORD)
                     CQV_FileManage::MakeAppDir(ADOREC_DIR);
                 // Set whenever the radio has paused for another program, and once more when it ends.
-                const qv::UniqueHandle paused(CreateEvent(false, false, u"FmBkgndPlaySyncEvent"));
+                const qv::UniqueHandle paused(
+                    CreateEvent(/*manualReset=*/false, /*initiallySet=*/false, u"FmBkgndPlaySyncEvent"));
                 CQV_FMPlayerDlg(ui, setting, paused.get()).DoModal();
                 qv::Log("CQV_FMPlayerApp::SetEvent!\r\n");
                 SetEvent(paused.get());

@@ -18,8 +18,6 @@ using qv::recorder::IsRecording;
 using qv::recorder::KeyCommand;
 
 constexpr UINT kClockTimer = 100;
-/// The entry 3 of COM.POPMENU_SHOW_FLAG offers renaming.
-constexpr std::size_t kShowRename = 3;
 
 std::u16string PublicText(std::string_view section, std::string_view key)
 {
@@ -138,7 +136,7 @@ void CQV_AudioRecDlg::OnPopMenu(LPARAM position)
             menu.AddItem(pub("START_PLAY"), WM_ADOREC_PLAY);
         if (HasList() && hasFiles) {
             menu.AddItem(pub("DELETE"), WM_ADOREC_DELETE);
-            if (g_AppConfig.SUPPORT_EDITOR && g_PubUI.COM.POPMENU_SHOW_FLAG[kShowRename]
+            if (g_AppConfig.SUPPORT_EDITOR && g_PubUI.COM.POPMENU_SHOW_FLAG[qv::kOffersRename]
                 && !CQV_DeviceAPI::IsInTvOutMode())
                 menu.AddItem(pub("RENAME"), WM_PUB_FILE_RENAME);
             menu.AddItem(pub("ATTRIBUTION"), WM_ADOREC_ATTRIBUTE);

@@ -124,7 +124,7 @@ bool qv::camera::ScheduleEditor::ShowNumEditor(std::u16string title, std::u16str
     m_editNum.SetRange(range);
     m_editNum.AttachMessage(okMessage, cancelMessage);
     m_dlg.m_menus.HideMenu();
-    m_dlg.m_consoleUi.ShowConsoleOSD(false, false);
+    m_dlg.m_consoleUi.ShowConsoleOSD(/*hide=*/false, /*noFade=*/false);
     m_editNum.Hide(false);
     m_editNum.SetEditorFocusID(focus);
     m_editNum.Update();
@@ -173,7 +173,7 @@ void qv::camera::ScheduleEditor::OnRecStartTimeOK()
     if (m_dlg.m_capture.GetLeftRecTime(m_dlg.m_nDvMode, false) < Schedule()[2])
         ShowSpaceNotEnough(m_dlg.m_capture.GetLeftRecTime(m_dlg.m_nDvMode, false));
     else
-        m_dlg.m_consoleUi.HideIdleOSD(false, false);
+        m_dlg.m_consoleUi.HideIdleOSD(/*noFade=*/false, /*force=*/false);
 }
 
 void qv::camera::ScheduleEditor::OnRecDuration()
@@ -201,7 +201,7 @@ void qv::camera::ScheduleEditor::OnRecDurationOK()
     if (m_dlg.IsRecording())
         left += m_dlg.m_capture.RecordedSeconds();
     if ((!avin::IsScheduled(Schedule()) && !m_dlg.IsRecording()) || left >= seconds)
-        m_dlg.m_consoleUi.HideIdleOSD(false, false);
+        m_dlg.m_consoleUi.HideIdleOSD(/*noFade=*/false, /*force=*/false);
     else
         ShowSpaceNotEnough(left);
 }
@@ -209,7 +209,7 @@ void qv::camera::ScheduleEditor::OnRecDurationOK()
 void qv::camera::ScheduleEditor::OnEditCancel()
 {
     HideNumEditor();
-    m_dlg.m_consoleUi.HideIdleOSD(false, false);
+    m_dlg.m_consoleUi.HideIdleOSD(/*noFade=*/false, /*force=*/false);
 }
 
 void qv::camera::ScheduleEditor::ShowSpaceNotEnough(DWORD leftSeconds)

@@ -245,7 +245,7 @@ bool qv::camera::Capture::FinishShot(NTCAM_RESULT result)
     if (g_CameraUI.CAMERA.LEFT_INFO_PARAM[LEFT_INFO_SHOW]) {
         m_dlg.m_consoleUi.ShowLeftInfo(true);
     } else if (m_dlg.m_consoleUi.HasConsole() || g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_CONSOLE] == kShowForever) {
-        m_dlg.m_consoleUi.ShowConsoleOSD(false, false);
+        m_dlg.m_consoleUi.ShowConsoleOSD(/*hide=*/false, /*noFade=*/false);
         m_dlg.m_consoleUi.UpdateFlashIcon();
     }
     FlashOff();
@@ -262,7 +262,7 @@ bool qv::camera::Capture::FinishShot(NTCAM_RESULT result)
 void qv::camera::Capture::RestartAfterFailedCapture()
 {
     m_dlg.m_bCaptureFailed = true;
-    m_dlg.m_consoleUi.ClearAllConsoleCtrls(false, true);
+    m_dlg.m_consoleUi.ClearAllConsoleCtrls(/*keepVideoArea=*/false, /*force=*/true);
     m_dlg.m_CameraAPI.StopDCPreview();
     Sleep(kRestartPauseMs);
     m_dlg.StartPreview(CAM_MODE_DC, false);
@@ -440,7 +440,7 @@ bool qv::camera::Capture::StopRecordVideo()
         CQV_Pub::PrintToLogFile(APP_ID_CAMERA, "CQV_CameraDlg::StopRecordVideo: AutoExitAfterCapture!\r\n");
         m_dlg.PostClose();
     } else if (m_dlg.m_consoleUi.HasConsole() || g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_CONSOLE] == kShowForever) {
-        m_dlg.m_consoleUi.ShowConsoleOSD(false, false);
+        m_dlg.m_consoleUi.ShowConsoleOSD(/*hide=*/false, /*noFade=*/false);
     }
     return stopped;
 }

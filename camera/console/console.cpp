@@ -356,7 +356,7 @@ void qv::camera::Console::PopUpVolume()
         m_volume->SetVolume(getVolume());
     m_volume->SetAsSuppressible();
     m_volume->Hide(false);
-    ShowConsoleOSD(false, false);
+    ShowConsoleOSD(/*hide=*/false, /*noFade=*/false);
     m_volume->Update();
 }
 
@@ -451,7 +451,7 @@ void qv::camera::Console::ShowConsoleOSD(bool hide, bool noFade)
         // What comes into view stays its full time.
         m_dlg.ReloadConsoleCountDown();
         const auto& osd = g_PubUI.OSD;
-        if (const WORD turning = g_CameraUI.CAMERA.ROTATE_MODE[1];
+        if (const WORD turning = g_CameraUI.CAMERA.ROTATE_MODE[kRotateMode];
             turning == LCD_ROTATE_BY_HW_SW || turning == LCD_ROTATE_BY_APP) {
             // The driver turns the overlay with the screen, and takes it over the whole of it.
             CQV_DeviceAPI::SetOsdParam(kTurnedOsd);
@@ -495,7 +495,7 @@ void qv::camera::Console::HideControl(qv::Control& control)
     control.Hide(true);
     if (m_dlg.m_osd.IsValid())
         m_dlg.m_osd.FillRect(control.GetRect(), 0);
-    HideIdleOSD(false, false);
+    HideIdleOSD(/*noFade=*/false, /*force=*/false);
 }
 
 void qv::camera::Console::RevealControl(qv::Control& control)
@@ -503,7 +503,7 @@ void qv::camera::Console::RevealControl(qv::Control& control)
     if (!control.IsValid() || m_dlg.NoUi())
         return;
     control.Hide(false);
-    ShowConsoleOSD(false, false);
+    ShowConsoleOSD(/*hide=*/false, /*noFade=*/false);
     control.Update();
 }
 
@@ -735,7 +735,7 @@ bool qv::camera::Console::ClearAllConsoleCtrls(bool keepVideoArea, bool force)
         m_dlg.m_osd.FillRect(g_CameraUI.CAMSET.VIDEO_WIN_RECT.ToRect(), 0);
         return true;
     }
-    ShowConsoleOSD(true, true);
+    ShowConsoleOSD(/*hide=*/true, /*noFade=*/true);
     if (m_dlg.m_osd.IsShown())
         m_dlg.m_osd.Hide();
     if (!m_dlg.m_overlayClean) {
@@ -754,7 +754,7 @@ void qv::camera::Console::ShowSwitchInfo(bool show, SwitchKind kind)
             return;
         m_dlg.m_osd.Clean();
         m_dlg.m_overlayClean = true;
-        ShowConsoleOSD(true, true);
+        ShowConsoleOSD(/*hide=*/true, /*noFade=*/true);
         return;
     }
     m_switchInfoShown = true;
@@ -826,7 +826,7 @@ void qv::camera::Console::TickConsole()
     if (m_dlg.m_nConsoleCountDown.Running())
         return;
     ShowModeIcon(false);
-    ShowConsoleOSD(true, false);
+    ShowConsoleOSD(/*hide=*/true, /*noFade=*/false);
     m_dlg.ReloadConsoleCountDown();
 }
 
@@ -925,7 +925,7 @@ bool qv::camera::Console::HandleVolumeKey(const MSG& msg)
         key = CQV_Volume::PreTranslateVolumeKeyIfNoLeftRight(key);
     if (!m_volume->HandleVolumeKey(key, msg.message == WM_KEYDOWN, true, !m_dlg.m_osd.IsShown()))
         return false;
-    ShowConsoleOSD(false, false);
+    ShowConsoleOSD(/*hide=*/false, /*noFade=*/false);
     return true;
 }
 

@@ -48,7 +48,7 @@ void qv::camera::Boxes::PushMsgBox(UINT id, std::u16string text, UINT style, boo
     m_dlg.m_consoleUi.HideVolume();
     m_dlg.m_menus.HideMenu();
     m_dlg.m_schedule.HideNumEditor();
-    m_dlg.m_consoleUi.ShowConsoleOSD(false, false);
+    m_dlg.m_consoleUi.ShowConsoleOSD(/*hide=*/false, /*noFade=*/false);
     m_msgBox.Hide(false);
     m_msgBox.Update();
 }
@@ -103,7 +103,7 @@ void qv::camera::Boxes::OnMsgBoxEnd(LPARAM button)
             m_dlg.m_osd.Clean();
             m_dlg.m_overlayClean = true;
         }
-        m_dlg.m_consoleUi.HideIdleOSD(false, true);
+        m_dlg.m_consoleUi.HideIdleOSD(/*noFade=*/false, /*force=*/true);
         if (m_dlg.m_osd.IsShown())
             m_dlg.m_consoleUi.RedrawOverlay();
     }

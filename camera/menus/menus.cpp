@@ -84,7 +84,7 @@ bool qv::camera::Menus::InitPopMenu()
     if (!m_menu.Create(m_dlg.m_hWnd, param))
         return false;
     m_menu.AttachMessage(WM_CAM_POPMENU);
-    m_menu.Hide(true, false);
+    m_menu.Hide(/*hide=*/true, /*redraw=*/false);
     m_menu.RegisterHdcCBFunc([this] { return m_dlg.m_osd.GetHDC(); }, [](HDC) {});
 
     const auto& set = g_CameraUI.CAMSET;
@@ -193,8 +193,8 @@ void qv::camera::Menus::BuildRootMenu()
     };
     m_rootMenu.RemoveAll();
     const auto exitItem = [&] {
-        const bool offered =
-            g_PubUI.COM.POPMENU_SHOW_FLAG[0] || (m_dlg.Touch() && !m_dlg.m_consoleUi.Button(CAMERA_BTN_EXIT));
+        const bool offered = g_PubUI.COM.POPMENU_SHOW_FLAG[qv::kOffersExit]
+                             || (m_dlg.Touch() && !m_dlg.m_consoleUi.Button(CAMERA_BTN_EXIT));
         if (offered && !g_PubUI.COM.EXIT_CAM_SWITCH_KEY)
             m_rootMenu.AddItem(m_dlg.PublicText("POP_MENU", "EXIT_APP"), WM_PUB_CLOSE_WND);
     };
@@ -300,8 +300,8 @@ void qv::camera::Menus::OnPopMenu(WPARAM wParam)
         return;
     }
     m_nMenuCountDown.Start(CountdownMs(g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_POPMENU]));
-    m_dlg.m_consoleUi.ShowConsoleOSD(false, false);
-    m_menu.Hide(false, false);
+    m_dlg.m_consoleUi.ShowConsoleOSD(/*hide=*/false, /*noFade=*/false);
+    m_menu.Hide(/*hide=*/false, /*redraw=*/false);
     m_menu.Update();
 }
 
@@ -315,7 +315,7 @@ void qv::camera::Menus::HideMenu()
         m_dlg.m_osd.Clean();
         m_dlg.m_consoleUi.RedrawOverlay();
     }
-    m_dlg.m_consoleUi.HideIdleOSD(false, false);
+    m_dlg.m_consoleUi.HideIdleOSD(/*noFade=*/false, /*force=*/false);
 }
 
 void qv::camera::Menus::OnPopMenuCommand(WPARAM code)
@@ -330,7 +330,7 @@ void qv::camera::Menus::OnPopMenuCommand(WPARAM code)
     if (g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_CONSOLE] == kShowForever)
         HideMenu();
     else
-        m_dlg.m_consoleUi.ShowConsoleOSD(true, false);
+        m_dlg.m_consoleUi.ShowConsoleOSD(/*hide=*/true, /*noFade=*/false);
     if (!hasItem)
         return;
     qv::Log("CQV_CameraDlg::OnPopMenuCommand: %d %d\r\n", item.ID, chosen);

@@ -36,7 +36,7 @@ bool qv::camera::Review::SwitchToPictureBrowser(DWORD mode)
     qv::Log(photo ? "CQV_CameraDlg::SwitchToPictureBrowser\r\n" : "Review::SwitchToVideoPlayer\r\n");
     if (!CQV_FileManage::IsExist(path) && !CQV_Upgrade::RestoreFile(path))
         return false;
-    if (!m_dlg.m_consoleUi.ClearAllConsoleCtrls(false, false))
+    if (!m_dlg.m_consoleUi.ClearAllConsoleCtrls(/*keepVideoArea=*/false, /*force=*/false))
         return false;
 
     m_dlg.StopPreview(mode);

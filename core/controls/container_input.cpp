@@ -101,7 +101,7 @@ void CQV_Container::TakeOverFocus(int index, int previous)
     if (index == previous)
         return;
     if (previous != kNoFocus)
-        m_controls[previous]->Focused(false, true);
+        m_controls[previous]->Focused(/*focus=*/false, /*redraw=*/true);
     Notify(CTL_NOTIFY_CHANGED, index);
 }
 

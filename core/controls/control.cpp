@@ -118,7 +118,7 @@ bool Control::Focused(bool focus, bool redraw)
 void Control::LoseFocusToTouch()
 {
     if (!g_pCoreUI->COM.ALWAYS_HAS_FOCUS)
-        Focused(false, true);
+        Focused(/*focus=*/false, /*redraw=*/true);
 }
 
 void Control::DisableFocus(bool disable)

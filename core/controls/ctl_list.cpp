@@ -72,7 +72,7 @@ bool CTLLST_PreTranslateMessage(const qv::ControlList& controls, MSG& msg)
         if (msg.message == WM_LBUTTONDOWN && control->IsFocused()) {
             for (CQV_CtnControl* other : controls) {
                 if (other && other != control)
-                    other->Focused(false, true);
+                    other->Focused(/*focus=*/false, /*redraw=*/true);
             }
         }
         return true;

@@ -212,7 +212,7 @@ void CQV_Volume::OnTouch(Zone zone, const MSG& msg)
     if (zone != Zone::Title) {
         Slider::OnTouch(zone, msg);
     } else if (msg.message == WM_LBUTTONUP && MuteRect().Contains(PointFromLParam(msg.lParam))) {
-        if (!HideVolumeBar(false, true) && !(m_type & VOLUME_NO_MUTE_MASK))
+        if (!HideVolumeBar(/*hide=*/false, /*redraw=*/true) && !(m_type & VOLUME_NO_MUTE_MASK))
             ToggleMute();
     }
 }

@@ -264,7 +264,7 @@ bool CQV_MsgBox::OnKey(const MSG& msg)
         return false;
     if (!qv::EndsKeyHold(msg) && HasButtons()) {
         const bool forward = msg.wParam == APP_KEY_DOWN || msg.wParam == APP_KEY_RIGHT;
-        if (CTLLST_MoveFocus(m_buttons, forward, true, false))
+        if (CTLLST_MoveFocus(m_buttons, forward, /*wrap=*/true, /*redraw=*/false))
             Redraw();
     }
     return true;

@@ -31,7 +31,7 @@ RECT CQV_MsgBoxArray::PlaceFor(UINT style, std::u16string_view text, int top) co
 void CQV_MsgBoxArray::Take(const MSGBOX_INFO& info)
 {
     if (const RECT place = PlaceFor(info.style, info.text, GetTop()); place != m_rect) {
-        const bool wasShown = Hide(true, true);
+        const bool wasShown = Hide(/*hide=*/true, /*redraw=*/true);
         m_rect = place;
         Hide(!wasShown);
     }
@@ -69,7 +69,7 @@ bool CQV_MsgBoxArray::PopMsgBoxInfo(MSGBOX_INFO& info)
 int CQV_MsgBoxArray::ShowNextMsgBox()
 {
     if (m_queue.empty()) {
-        Hide(true, true);
+        Hide(/*hide=*/true, /*redraw=*/true);
         return -1;
     }
     Take(m_queue.back());

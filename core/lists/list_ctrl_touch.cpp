@@ -192,7 +192,7 @@ void CQV_ListCtrl::EndDrag(bool lifted)
         return;
     GESTURE_DRAG_PM drag;
     if (!lifted)
-        ResetBeginPos(false, true);
+        ResetBeginPos(/*toStart=*/false, /*redraw=*/true);
     else if (DraggedOutBy() != 0)
         StartAutoDraging([this] { SpringBack(); });
     else if (CQV_Gesture::GetDragParam(drag, !m_layout.horizontal) && drag.lDragSpeed != 0)

@@ -15,8 +15,8 @@
 
 namespace {
 
-constexpr UINT kBeginAnimation = 0x819B;
-constexpr UINT kAnimationEnded = 0x819C;
+constexpr UINT kBeginAnimation = 33179;
+constexpr UINT kAnimationEnded = 33180;
 constexpr UINT kTimer = 100;
 constexpr DWORD kTickMs = 200;
 

@@ -117,7 +117,7 @@ void ReturnHome::CloseWindow(HWND window, std::u16string_view title)
     for (DWORD waited = kPollMs; waited < ClosingTime(title) && GetForegroundWindow() == window; waited += kPollMs)
         Sleep(kPollMs);
     for (int poll = 0; poll < kRotationPolls && !IsShelfInFront(); ++poll) {
-        if (CQV_DeviceAPI::GetLcdOrientation() == g_PubUI.LCD.DEF_ROTATE_MODE[0])
+        if (CQV_DeviceAPI::GetLcdOrientation() == g_PubUI.LCD.DEF_ROTATE_MODE[kRotateOrientation])
             break;
         Log("CQV_DsktpDlg::OnReturnHome: Waiting AP to roate LCD: %d!\r\n", poll);
         Sleep(kPollMs);

@@ -26,7 +26,14 @@
 namespace qv::desktop {
 namespace {
 
-enum Item : int { kRotate = 0x8155, kDumpSystem, kDumpLogs, kDebugMode, kSystemInfo, kRunLauncher };
+enum Item : int {
+    kRotate = 33109,
+    kDumpSystem = 33110,
+    kDumpLogs = 33111,
+    kDebugMode = 33112,
+    kSystemInfo = 33113,
+    kRunLauncher = 33114
+};
 
 constexpr int kOrientations = 4;
 constexpr std::u16string_view kLauncherFile = u"BootQV.exe";
@@ -44,7 +51,8 @@ CQV_PopMenuData RotationMenu()
 {
     CQV_PopMenuData menu;
     for (int turn = 0; turn < kOrientations; ++turn) {
-        const int fromDefault = (turn + kOrientations - g_PubUI.LCD.DEF_ROTATE_MODE[0]) % kOrientations;
+        const int fromDefault =
+            (turn + kOrientations - g_PubUI.LCD.DEF_ROTATE_MODE[kRotateOrientation]) % kOrientations;
         menu.AddItem(g_pPubLangIni->ReadText("ROTATE_LCD", std::to_string(fromDefault)), kRotate);
     }
     menu.SetFocusItem(CQV_DeviceAPI::GetLcdOrientation(), true);
@@ -132,7 +140,7 @@ void ServiceMenu::Rotate(int orientation)
 {
     if (orientation < 0 || orientation == CQV_DeviceAPI::GetLcdOrientation())
         return;
-    CQV_DeviceAPI::SetLcdOrientation(orientation, g_PubUI.LCD.DEF_ROTATE_MODE[1]);
+    CQV_DeviceAPI::SetLcdOrientation(orientation, g_PubUI.LCD.DEF_ROTATE_MODE[kRotateMode]);
     if (CQV_DeviceAPI::IsLcdVerticalRotated())
         TurnLayout(orientation);
     m_desktop.view->Draw();
@@ -145,7 +153,7 @@ void ServiceMenu::TurnLayout(int orientation)
     for (QV_SIZE* size :
          {&g_PubUI.LCD.SIZE, &gesture.SLIDE_MIN_OFFSET, &gesture.DRAG_MIN_OFFSET, &gesture.MOVE_MIN_OFFSET})
         std::swap(size->cx, size->cy);
-    g_PubUI.LCD.DEF_ROTATE_MODE[0] = static_cast<WORD>(orientation);
+    g_PubUI.LCD.DEF_ROTATE_MODE[kRotateOrientation] = static_cast<WORD>(orientation);
 
     const SIZE screen = g_PubUI.LCD.SIZE;
     auto& dock = g_MainUI.ZOOMBAR;

@@ -33,8 +33,9 @@ bool IsOnTvWithoutSkin()
 
 TvOutput::TvOutput(CQV_DsktpDlg& desktop)
     : m_desktop(desktop),
-      m_backgroundDone(Switching() != TVOUT_BY_DISPLAY_MODE ? CreateEvent(false, false, u"TvOutBkgndSyncEvent")
-                                                            : nullptr)
+      m_backgroundDone(Switching() != TVOUT_BY_DISPLAY_MODE
+                           ? CreateEvent(/*manualReset=*/false, /*initiallySet=*/false, u"TvOutBkgndSyncEvent")
+                           : nullptr)
 {
     desktop.On(WM_DEV_EARPHONE_ATTACH, this, &TvOutput::OnEarphoneAttach);
     desktop.On(WM_DEV_HDMI_ATTACH, this, &TvOutput::OnHDMIAttach);

@@ -91,6 +91,12 @@ void CQV_FileMngDlg::ReloadUserApps()
 void CQV_FileMngDlg::ShowFolderName(std::u16string_view dir)
 {
     m_Window.SetIconBarText(CQV_FileManage::GetIconBarString(dir, GetAppTitle(APP_ID_FILMNG)));
+    ShowPasteState(false);
+}
+
+void CQV_FileMngDlg::ShowPasteState(bool redraw)
+{
+    m_Window.DisableIconBarBtn(WM_FILMNG_PASTE, !Allows(WM_FILMNG_PASTE), redraw);
 }
 
 void CQV_FileMngDlg::GoTo(std::u16string_view dir, std::u16string_view nameLeft)
@@ -152,7 +158,7 @@ void CQV_FileMngDlg::EraseBkgnd()
     m_returnCountdown.Stop();
     if (std::exchange(m_programStarted, false))
         AcknowledgeProgramEnd();
-    if (CQV_DeviceAPI::GetLcdOrientation() == g_PubUI.LCD.DEF_ROTATE_MODE[0])
+    if (CQV_DeviceAPI::GetLcdOrientation() == g_PubUI.LCD.DEF_ROTATE_MODE[kRotateOrientation])
         CQV_DeviceAPI::HideMainOsd(false);
     if (!m_loaded) {
         LoadLists();
@@ -206,6 +212,9 @@ void CQV_FileMngDlg::OnTimer(UINT id)
         m_programStarted = false;
         OnEraseBkgnd();
     }
+    // The music that starts or stops elsewhere decides too.
+    if (!m_programStarted && IsForeground())
+        ShowPasteState(true);
     ListScreen::OnTimer(id);
 }
 

@@ -32,6 +32,8 @@ private:
     void LoadLists();
     void ReloadUserApps();
     void ShowFolderName(std::u16string_view dir);
+    /// Greys the paste button while there is nothing to paste here, as the menu then leaves paste out.
+    void ShowPasteState(bool redraw);
     void GoTo(std::u16string_view dir, std::u16string_view nameLeft = {});
     void SwitchPanes();
     void DrawContent(HDC dc) override;

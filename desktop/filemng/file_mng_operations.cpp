@@ -90,6 +90,7 @@ void CQV_FileMngDlg::EditFile(std::u16string_view path)
 void CQV_FileMngDlg::TakeToClipboard(bool cut)
 {
     m_clipboard = Clipboard{Pane().Dir(), Pane().FocusedName(), cut};
+    ShowPasteState(true);
     CQV_FileManage::EnterDebugMode(cut ? DEBUG_INPUT_CUT : DEBUG_INPUT_COPY);
 }
 
@@ -115,6 +116,7 @@ void CQV_FileMngDlg::OnPaste()
     RefreshPanes(name);
     if (Succeeded(error) && taken.cut)
         m_clipboard.reset();
+    ShowPasteState(true);
 }
 
 void CQV_FileMngDlg::OnAttribute()
@@ -162,8 +164,9 @@ void CQV_FileMngDlg::OnDeleteAll()
 
 void CQV_FileMngDlg::Delete(std::u16string_view path, bool withFolder)
 {
-    const FILMNG_ERROR_TYPE error =
-        WhileBusy(m_hWnd, [&] { return CQV_FileManage::DeletePath(path, true, withFolder, true); });
+    const FILMNG_ERROR_TYPE error = WhileBusy(m_hWnd, [&] {
+        return CQV_FileManage::DeletePath(path, /*recursive=*/true, withFolder, /*clearAttributes=*/true);
+    });
     Announce(Changed::Music);
     RefreshPanes();
     if (error != FILMNG_NO_ERROR)

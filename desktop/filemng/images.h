@@ -7,3 +7,5 @@ inline constexpr UINT IDB_FILMNG_COPY = 4601;
 inline constexpr UINT IDB_FILMNG_CUT = 4603;
 inline constexpr UINT IDB_FILMNG_PASTE = 4605;
 inline constexpr UINT IDB_FILMNG_NEW_FOLDER = 4607;
+/// Paste while there is nothing to paste, or nowhere to paste it.
+inline constexpr UINT IDB_FILMNG_PASTE_DISABLED = 4609;

@@ -21,9 +21,9 @@ namespace {
 
 // An item's id is the message that carries it out, or one of these; its value tells which skin, style,
 // tool or program.
-constexpr UINT kStopMusic = 0x8135;
-constexpr UINT kStopRadio = 0x8136;
-constexpr UINT kLockKeys = 0x8142;
+constexpr UINT kStopMusic = 33077;
+constexpr UINT kStopRadio = 33078;
+constexpr UINT kLockKeys = 33090;
 
 /// The elements of POPMENU_SHOW_FLAG.
 enum { kShowsPocketMode = 1, kShowsKeyLock };

@@ -14,7 +14,7 @@ using namespace qv::desktop;
 namespace {
 
 constexpr qv::DialogTraits kTraits{.name = "CQV_AppListDlg", .title = u"CQV_AppListDlg", .slideId = 204};
-constexpr UINT kListMessage = 0x820D;
+constexpr UINT kListMessage = 33293;
 
 } // namespace
 
@@ -75,7 +75,7 @@ void CQV_AppListDlg::EraseBkgnd()
     Screen::EraseBkgnd();
     if (std::exchange(m_started, false))
         AcknowledgeProgramEnd();
-    if (CQV_DeviceAPI::GetLcdOrientation() == g_PubUI.LCD.DEF_ROTATE_MODE[0])
+    if (CQV_DeviceAPI::GetLcdOrientation() == g_PubUI.LCD.DEF_ROTATE_MODE[kRotateOrientation])
         CQV_DeviceAPI::HideMainOsd(false);
     if (!m_loaded) {
         LoadAppList();

@@ -75,7 +75,7 @@ void ReportFailedStart(std::u16string_view path)
 void AcknowledgeProgramEnd()
 {
     constexpr DWORD kProgramEndMs = 200;
-    SetEvent(UniqueHandle(CreateEvent(false, false, kErasedEvent)).get());
+    SetEvent(UniqueHandle(CreateEvent(/*manualReset=*/false, /*initiallySet=*/false, kErasedEvent)).get());
     Sleep(kProgramEndMs);
     CQV_Pub::PrintMemoryInfo(u"End App");
 }

@@ -108,7 +108,9 @@ bool Copy(std::u16string_view package, const FileEntry& entry)
 
 bool Remove(std::u16string_view path)
 {
-    return !CQV_FileManage::IsExist(path) || CQV_FileManage::DeletePath(path, true, true, true) == FILMNG_NO_ERROR;
+    return !CQV_FileManage::IsExist(path)
+           || CQV_FileManage::DeletePath(path, /*recursive=*/true, /*removeDir=*/true, /*clearAttributes=*/true)
+                  == FILMNG_NO_ERROR;
 }
 
 /// A package holds only files, and a loose folder is its own only under its own name.

@@ -25,7 +25,7 @@ constexpr BUTTON_RES_EX kIcons[] = {
     IconBarButton(true, WM_PUB_FILE_DELETE, IDB_PUB_FILE_DELETE),
     IconBarButton(false, WM_FILMNG_COPY, IDB_FILMNG_COPY),
     IconBarButton(false, WM_FILMNG_CUT, IDB_FILMNG_CUT),
-    IconBarButton(false, WM_FILMNG_PASTE, IDB_FILMNG_PASTE),
+    IconBarButton(false, WM_FILMNG_PASTE, IDB_FILMNG_PASTE, IDB_FILMNG_PASTE_DISABLED),
     IconBarButton(false, WM_FILMNG_NEW_FOLDER, IDB_FILMNG_NEW_FOLDER),
 };
 

@@ -15,9 +15,9 @@ using namespace qv::desktop;
 namespace {
 
 constexpr WORD kDialogId = 213;
-constexpr UINT kOpen = 0x82BD;
-constexpr UINT kDelete = 0x82BE;
-constexpr UINT kNewSkin = 0x82BF;
+constexpr UINT kOpen = 33469;
+constexpr UINT kDelete = 33470;
+constexpr UINT kNewSkin = 33471;
 
 } // namespace
 

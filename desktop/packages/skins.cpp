@@ -197,7 +197,11 @@ bool DeleteUserSkin(UINT slot)
 {
     const std::u16string dir = SlotDir(slot);
     qv::LogTagged(kLogTag, "CQV_SkinListDlg::DeleteUserSkin: %s!\r\n", {dir});
-    return WhileBusy(GetForegroundWindow(), [&] { return CQV_FileManage::DeletePath(dir, true, true, true); })
+    return WhileBusy(GetForegroundWindow(),
+                     [&] {
+                         return CQV_FileManage::DeletePath(dir, /*recursive=*/true, /*removeDir=*/true,
+                                                           /*clearAttributes=*/true);
+                     })
            == FILMNG_NO_ERROR;
 }
 
@@ -228,7 +232,7 @@ IMPORT_SKIN_RESULT ImportNewSkin(std::u16string_view package, DEC_ERROR_CODE& de
     decoded = CQV_Upgrade::DecoderPacketToDir(package, dir);
     const IMPORT_SKIN_RESULT result = decoded == DEC_OK ? RebuildConfig(dir, checkCode) : SKIN_DECODE_FAILED;
     if (result != SKIN_IMPORT_OK)
-        CQV_FileManage::DeletePath(dir, true, true, true);
+        CQV_FileManage::DeletePath(dir, /*recursive=*/true, /*removeDir=*/true, /*clearAttributes=*/true);
     return result;
 }
 

@@ -21,10 +21,10 @@ using namespace qv::desktop;
 namespace {
 
 constexpr WORD kDialogId = 205;
-constexpr UINT kSwitchMode = 0x82D1;
-constexpr UINT kOpen = 0x82D2;
+constexpr UINT kSwitchMode = 33489;
+constexpr UINT kOpen = 33490;
 /// Follows kOpen once the program's own message has left the screen.
-constexpr UINT kStart = 0x82D3;
+constexpr UINT kStart = 33491;
 
 constexpr int kDecodedIcons = 50;
 constexpr LONG kSmallestCell = 20;

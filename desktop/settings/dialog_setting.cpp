@@ -9,9 +9,9 @@ using namespace qv::desktop;
 
 namespace {
 
-constexpr UINT kEffectMessage = 0x8279;
-constexpr UINT kDirectionMessage = 0x827A;
-constexpr UINT kPreviewMessage = 0x827B;
+constexpr UINT kEffectMessage = 33401;
+constexpr UINT kDirectionMessage = 33402;
+constexpr UINT kPreviewMessage = 33403;
 
 /// The elements of DIALOG_SLIDE_PARAM.
 enum SlideParam { kEffect, kDirection, kSpeed, kSymmetric };

@@ -12,10 +12,10 @@ using namespace qv::desktop;
 
 namespace {
 
-constexpr UINT kBrightnessMessage = 0x826D;
-constexpr UINT kCalibrateMessage = 0x8270;
-constexpr UINT kLanguageMessage = 0x8277;
-constexpr UINT kWallpaperMessage = 0x8278;
+constexpr UINT kBrightnessMessage = 33389;
+constexpr UINT kCalibrateMessage = 33392;
+constexpr UINT kLanguageMessage = 33399;
+constexpr UINT kWallpaperMessage = 33400;
 
 DWORD Darkest()
 {

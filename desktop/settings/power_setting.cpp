@@ -10,8 +10,8 @@ using namespace qv::desktop;
 
 namespace {
 
-constexpr UINT kTimedPowerOffMessage = 0x828B;
-constexpr UINT kPowerOffTimeMessage = 0x828C;
+constexpr UINT kTimedPowerOffMessage = 33419;
+constexpr UINT kPowerOffTimeMessage = 33420;
 
 /// The elements of TIME_PWOFF_PARAM.
 enum TimedPowerOff { kEnabled, kHour, kMinute };

@@ -59,7 +59,7 @@ bool CQV_SysManageDlg::InitContent()
     SetTexts();
     ShowPage();
     if (g_pCoreUI->COM.ALWAYS_HAS_FOCUS)
-        MoveFocus(true, false);
+        MoveFocus(/*forward=*/true, /*redraw=*/false);
     WaitForSelectAnimation();
     return true;
 }
@@ -103,7 +103,7 @@ void CQV_SysManageDlg::OnTab(WPARAM code)
         control->Focused(false);
     ShowPage();
     if (g_pCoreUI->COM.ALWAYS_HAS_FOCUS)
-        MoveFocus(true, false);
+        MoveFocus(/*forward=*/true, /*redraw=*/false);
     Redraw();
 }
 

@@ -45,11 +45,11 @@ private:
         std::string_view logName;
     };
 
-    static constexpr UINT kDefaultMessage = 0x825A;
-    static constexpr UINT kOkMessage = 0x825B;
-    static constexpr UINT kCancelMessage = 0x825C;
-    static constexpr UINT kContainerMessage = 0x825D;
-    static constexpr UINT kTabMessage = 0x825E;
+    static constexpr UINT kDefaultMessage = 33370;
+    static constexpr UINT kOkMessage = 33371;
+    static constexpr UINT kCancelMessage = 33372;
+    static constexpr UINT kContainerMessage = 33373;
+    static constexpr UINT kTabMessage = 33374;
 
     bool HasTabs() const { return m_menuId < SYSMNG_MENU_DISPLAY || m_menuId >= SYSMNG_MENU_ALL; }
     const Tab& ShownTab() const { return m_tabs[m_Tab.GetFocusedButtonID()]; }

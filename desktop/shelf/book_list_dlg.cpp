@@ -21,8 +21,8 @@ constexpr qv::DialogTraits kTraits{.name = "CQV_EBookListDlg",
                                    .title = u"CQV_EBookListDlg",
                                    .filterFlags = PRETRANS_PASS_PUB_DLG | PRETRANS_QUICK_LONG_PRESS,
                                    .yieldsToMusic = true};
-constexpr UINT kOpen = 0x8213;
-constexpr UINT kRedraw = 0x8218;
+constexpr UINT kOpen = 33299;
+constexpr UINT kRedraw = 33304;
 constexpr UINT kUpdateTimer = 100;
 constexpr DWORD kRedrawDelayMs = 2000;
 

@@ -23,7 +23,7 @@ constexpr qv::DialogTraits kTraits{.name = "CQV_SysMngMenuDlg",
                                    .title = CQV_SysMngMenuDlg::kTitle,
                                    .slideId = 210,
                                    .filterFlags = PRETRANS_SLOW_LONG_PRESS};
-constexpr UINT kListMessage = 0x8259;
+constexpr UINT kListMessage = 33369;
 constexpr std::u16string_view kSubMenuSign = u">";
 
 std::vector<UINT> MenuIds()
@@ -266,7 +266,9 @@ void CQV_SysMngMenuDlg::ChooseLanguage()
     m_settingsChanged = true;
     // The music library holds names in the old language's code page; the player builds a new one.
     const std::u16string library = CQV_Pub::GetAppPath(SYS_SET_DIR, u"MusicLib.dat");
-    if (CQV_FileManage::IsExist(library) && CQV_FileManage::DeletePath(library, true, true, true) == OPERATE_FAILED)
+    if (CQV_FileManage::IsExist(library)
+        && CQV_FileManage::DeletePath(library, /*recursive=*/true, /*removeDir=*/true, /*clearAttributes=*/true)
+               == OPERATE_FAILED)
         SettingsLog("DeleteFile Error  %s \r\n", library);
 }
 

@@ -17,8 +17,8 @@ namespace {
 
 constexpr qv::DialogTraits kTraits{.name = "CQV_UpgradeDlg", .title = CQV_UpgradeDlg::kTitle, .slideId = 212};
 
-constexpr UINT kSelectMessage = 0x82C7;
-constexpr UINT kExitMessage = 0x82C8;
+constexpr UINT kSelectMessage = 33479;
+constexpr UINT kExitMessage = 33480;
 
 void Tell(std::string_view key)
 {
@@ -29,7 +29,7 @@ void Tell(std::string_view key)
 void KeepSettingsForNewSystem()
 {
     const std::u16string copy = CQV_Pub::GetAppPath(NAND_FLASH_DIR, u"__PublicSet.ini");
-    CQV_FileManage::DeletePath(copy, false, false, true);
+    CQV_FileManage::DeletePath(copy, /*recursive=*/false, /*removeDir=*/false, /*clearAttributes=*/true);
     CQV_FileManage::CopyPath(CQV_Pub::GetAppPath(SYS_SET_DIR, u"PublicSet.ini"), copy);
     CQV_FileManage::SetAttribution(copy, FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
 }

@@ -183,7 +183,7 @@ void BookBrowser::DrawPreview(HDC dc)
 void BookBrowser::EraseBkgnd()
 {
     // A reading screen is still turning the display back.
-    if (CQV_DeviceAPI::GetLcdOrientation() != g_PubUI.LCD.DEF_ROTATE_MODE[0])
+    if (CQV_DeviceAPI::GetLcdOrientation() != g_PubUI.LCD.DEF_ROTATE_MODE[kRotateOrientation])
         return;
 
     m_Window.DisableTopBarUpdate(false);
@@ -217,7 +217,8 @@ void BookBrowser::StandBack()
     m_Window.DisableTopBarUpdate();
     m_TextDisp.StopAutoDraging();
     m_ListCtrl.StopAutoDraging();
-    m_ListCtrl.FreeTempMemory(orientation != g_PubUI.LCD.DEF_ROTATE_MODE[0] && mode != LCD_ROTATE_BY_SW);
+    m_ListCtrl.FreeTempMemory(orientation != g_PubUI.LCD.DEF_ROTATE_MODE[kRotateOrientation]
+                              && mode != LCD_ROTATE_BY_SW);
 }
 
 void BookBrowser::OnSetting()

@@ -14,7 +14,7 @@ namespace qv::ebook {
 
 bool IsTurned(DWORD orientation)
 {
-    return (orientation ^ g_PubUI.LCD.DEF_ROTATE_MODE[0]) & 1;
+    return (orientation ^ g_PubUI.LCD.DEF_ROTATE_MODE[kRotateOrientation]) & 1;
 }
 
 SIZE PageSize(bool turned)

@@ -27,7 +27,7 @@ bool TakesKeyFocus()
 /// Whether the program, and not the display, turns what is shown.
 bool IsTurnedByProgram()
 {
-    return CQV_DeviceAPI::TurnsOsdWithScreen(g_EBookUI.EBKDSP.ROTATE_MODE[1]);
+    return CQV_DeviceAPI::TurnsOsdWithScreen(g_EBookUI.EBKDSP.ROTATE_MODE[kRotateMode]);
 }
 
 } // namespace

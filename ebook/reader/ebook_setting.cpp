@@ -49,7 +49,7 @@ void ForEachNumber(EBOOK_SETTING& settings, const auto& visit)
 EBOOK_SETTING BuiltInSettings()
 {
     return {
-        .ROTATE_MODE = g_EBookUI.EBKDSP.ROTATE_MODE[0],
+        .ROTATE_MODE = g_EBookUI.EBKDSP.ROTATE_MODE[kRotateOrientation],
         .FONT_SIZE_ID = std::min<DWORD>(1, LastIndex(g_EBookUI.EBKSET.FONT_SIZE_LIST)),
         .BKGND_COLOR_ID = COLOR_ID_WHITE,
         .SLIDE_TURN_PAGE = true,
@@ -124,7 +124,7 @@ void EBook_LoadAppSetting(EBOOK_SETTING& settings, bool defaults)
         settings.LAST_LIST_DIR = CQV_Pub::GetAppDir(EBOOK_DIR);
     CQV_FileManage::CheckAppLastListDir(settings.LAST_LIST_DIR, RESET_LAST_DIR_EBOOK, CQV_Pub::GetAppDir(EBOOK_DIR));
     if (defaults)
-        settings.ROTATE_MODE = g_EBookUI.EBKDSP.ROTATE_MODE[0];
+        settings.ROTATE_MODE = g_EBookUI.EBKDSP.ROTATE_MODE[kRotateOrientation];
 }
 
 bool EBook_SaveAppSetting(EBOOK_SETTING& settings)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "apppub/pub/app_config.h"
+#include "apppub/pub/hardware/device_types.h"
 #include "core/controls/button.h"
 #include "core/ini/layout_types.h"
 
@@ -87,7 +88,7 @@ struct EBOOK_UI {
 
     struct : IconBar<16> {
         BYTE USE_OSD_STYLE = 0;
-        std::array<WORD, 2> ROTATE_MODE{}; ///< orientation, LCD_ROTATE_MODE
+        std::array<WORD, 2> ROTATE_MODE{}; ///< by kRotateOrientation, kRotateMode
         qv::CountedList<BYTE, 4> ROTATE_DEGREE_LIST{};
         std::array<BYTE, EBOOK_MENU_FLAG_NUM> POPMENU_SHOW_FLAG{};
         BYTE SUPPORT_EDICT = 0;

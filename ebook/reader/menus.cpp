@@ -80,7 +80,8 @@ int BuildRotateMenu(CQV_PopMenuData& menu)
     if (orientations.size() < 2)
         return 0;
     for (const BYTE orientation : orientations) {
-        const int turns = (orientation - g_PubUI.LCD.DEF_ROTATE_MODE[0] + kQuarterTurns) % kQuarterTurns;
+        const int turns =
+            (orientation - g_PubUI.LCD.DEF_ROTATE_MODE[kRotateOrientation] + kQuarterTurns) % kQuarterTurns;
         menu.AddItem(PublicText("ROTATE_LCD", std::to_string(turns)), WM_EBK_ROTATE);
     }
     if (const auto current = std::ranges::find(orientations, g_EBookSet.ROTATE_MODE); current != orientations.end())

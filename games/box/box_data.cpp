@@ -50,9 +50,9 @@ bool CQV_BoxData::StartGame(DWORD number, bool draw)
     return AfterLoad(m_board.Load(number), draw);
 }
 
-bool CQV_BoxData::ChangeStage(bool up, bool draw)
+bool CQV_BoxData::ChangeStage(Stage stage, bool draw)
 {
-    return AfterLoad(up ? m_board.Next() : m_board.Previous(), draw);
+    return AfterLoad(stage == Stage::Next ? m_board.Next() : m_board.Previous(), draw);
 }
 
 bool CQV_BoxData::AfterLoad(bool loaded, bool draw)

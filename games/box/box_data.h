@@ -17,7 +17,8 @@ public:
 
     bool Init(HWND owner, const CQV_DDrawHDC& background, const CQV_MemHDC& tiles, UINT eventMessage);
     bool StartGame(DWORD number, bool draw);
-    bool ChangeStage(bool up, bool draw);
+    enum class Stage : bool { Previous, Next };
+    bool ChangeStage(Stage stage, bool draw);
     void Undo() { m_board.Undo(); }
     /// Keys and taps; true when the board took them.
     bool HandleInput(const MSG& msg);

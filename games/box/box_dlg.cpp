@@ -44,11 +44,11 @@ CQV_BoxDlg::CQV_BoxDlg(const BOX_UI& ui)
     });
     command(WM_BOX_UNDO, [this](LPARAM) { m_Box.Undo(); });
     command(WM_BOX_PREV_STAGE, [this](LPARAM) {
-        if (!m_Box.ChangeStage(false, true))
+        if (!m_Box.ChangeStage(CQV_BoxData::Stage::Previous, /*draw=*/true))
             Tell("FIRST_MAP");
     });
     command(WM_BOX_NEXT_STAGE, [this](LPARAM) {
-        if (!m_Box.ChangeStage(true, true))
+        if (!m_Box.ChangeStage(CQV_BoxData::Stage::Next, /*draw=*/true))
             Tell("LAST_MAP");
     });
     command(WM_BOX_SEL_STAGE, [this](LPARAM) { ChooseStage(); });
@@ -57,7 +57,7 @@ CQV_BoxDlg::CQV_BoxDlg(const BOX_UI& ui)
         if (event == BOX_EVT_NO_STAGE) {
             Tell("NO_MAP");
         } else if (event == BOX_EVT_SOLVED) {
-            if (m_Box.ChangeStage(true, false)) {
+            if (m_Box.ChangeStage(CQV_BoxData::Stage::Next, /*draw=*/false)) {
                 Tell("GOTO_NEXT");
                 m_Box.PaintGameArea();
             } else {
@@ -169,7 +169,7 @@ bool CQV_BoxDlg::HandleKey(const MSG& msg)
             if (press && focus < 0)
                 CQV_Button::BtnListMoveFocus(buttons, true);
             else if (press)
-                buttons[focus]->Focused(false, true);
+                buttons[focus]->Focused(/*focus=*/false, /*redraw=*/true);
         } else if (press) {
             PostMessage(WM_BOX_EXIT);
         }
@@ -184,7 +184,7 @@ bool CQV_BoxDlg::HandleKey(const MSG& msg)
     }
     if (focus >= 0) {
         if (press) {
-            buttons[focus]->Focused(false, true);
+            buttons[focus]->Focused(/*focus=*/false, /*redraw=*/true);
             if (!hasPlayKey)
                 PostMessage(buttons[focus]->GetMessageID());
         }
@@ -192,7 +192,7 @@ bool CQV_BoxDlg::HandleKey(const MSG& msg)
     }
     if (hasPlayKey) {
         if (press)
-            CQV_Button::BtnListMoveFocus(buttons, true, true);
+            CQV_Button::BtnListMoveFocus(buttons, /*forward=*/true, /*wrap=*/true);
         return true;
     }
     return false;

@@ -7,13 +7,13 @@
 #include "skeleton/game_dialog.h"
 
 enum : UINT {
-    WM_BOX_START_STAGE = qv::kFirstDialogMessage,
-    WM_BOX_UNDO,
-    WM_BOX_GAME_EVENT,
-    WM_BOX_PREV_STAGE,
-    WM_BOX_NEXT_STAGE,
-    WM_BOX_SEL_STAGE,
-    WM_BOX_EXIT,
+    WM_BOX_START_STAGE = 32869,
+    WM_BOX_UNDO = 32870,
+    WM_BOX_GAME_EVENT = 32871,
+    WM_BOX_PREV_STAGE = 32872,
+    WM_BOX_NEXT_STAGE = 32873,
+    WM_BOX_SEL_STAGE = 32874,
+    WM_BOX_EXIT = 32875,
 };
 
 class CQV_BoxDlg final : public qv::GameDialog {

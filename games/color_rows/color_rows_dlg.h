@@ -6,10 +6,10 @@
 #include "skeleton/game_dialog.h"
 
 enum : UINT {
-    WM_COLORROWS_START = qv::kFirstDialogMessage + 1,
-    WM_COLORROWS_GAME_OVER = WM_COLORROWS_START + 2,
-    WM_COLORROWS_SCORE_LIST,
-    WM_COLORROWS_EXIT,
+    WM_COLORROWS_START = 32870,
+    WM_COLORROWS_GAME_OVER = 32872,
+    WM_COLORROWS_SCORE_LIST = 32873,
+    WM_COLORROWS_EXIT = 32874,
 };
 
 class CQV_ColorRowsDlg final : public qv::GameDialog {

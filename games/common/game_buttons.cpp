@@ -37,7 +37,7 @@ bool HandleButtonKeys(HWND window, const MSG& msg, const qv::ControlList& button
     const bool press = IsKeyPress(msg);
     const int focus = CQV_Button::BtnListGetFocID(buttons);
     const auto pressFocused = [&] {
-        buttons[focus]->Focused(false, true);
+        buttons[focus]->Focused(/*focus=*/false, /*redraw=*/true);
         PostMessage(window, buttons[focus]->GetMessageID(), 0, 0);
     };
     const WPARAM key = msg.wParam;
@@ -46,23 +46,23 @@ bool HandleButtonKeys(HWND window, const MSG& msg, const qv::ControlList& button
             if (press)
                 PostMessage(window, keys.exitMessage, 0, 0);
         } else if (press && focus >= 0) {
-            buttons[focus]->Focused(false, true);
+            buttons[focus]->Focused(/*focus=*/false, /*redraw=*/true);
         } else if (press && !buttons.empty()) {
-            buttons[0]->Focused(true, true);
+            buttons[0]->Focused(/*focus=*/true, /*redraw=*/true);
         }
         return true;
     }
     if (key == mapping.POPMENU_KEY) {
         if (focus >= 0) {
             if (press && hasPlayKey)
-                buttons[focus]->Focused(false, true);
+                buttons[focus]->Focused(/*focus=*/false, /*redraw=*/true);
             else if (press)
                 pressFocused();
             return true;
         }
         if (hasPlayKey) {
             if (press)
-                CQV_Button::BtnListMoveFocus(buttons, true, true);
+                CQV_Button::BtnListMoveFocus(buttons, /*forward=*/true, /*wrap=*/true);
             return true;
         }
     }
@@ -87,7 +87,7 @@ bool HandleButtonTouch(const qv::ControlList& buttons, MSG& msg)
     if (msg.message == WM_LBUTTONUP) {
         for (CQV_CtnControl* button : buttons) {
             if (button && button->IsFocused())
-                button->Focused(false, true);
+                button->Focused(/*focus=*/false, /*redraw=*/true);
         }
     }
     return true;

@@ -58,8 +58,8 @@ CQV_TileMatchDlg::CQV_TileMatchDlg(TILEMATCH_UI& ui)
         m_Game.StartStage(true);
     });
     command(WM_TILEMATCH_PAUSE, [this](LPARAM) {
-        m_shuffle.Disable(true, true);
-        m_tip.Disable(true, true);
+        m_shuffle.Disable(/*disable=*/true, /*redraw=*/true);
+        m_tip.Disable(/*disable=*/true, /*redraw=*/true);
         m_Game.Pause();
     });
     command(WM_TILEMATCH_CONTINUE, [this](LPARAM) {

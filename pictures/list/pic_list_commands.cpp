@@ -101,7 +101,8 @@ void CQV_PicListDlg::OnDelete()
     const bool deleted = [&] {
         CQV_SysBusy busy;
         busy.Start(m_hWnd, g_pCoreUI->SYSBUSY.BEFORE_ANI_DELAY);
-        return CQV_FileManage::DeletePath(path, true, true, true) == FILMNG_NO_ERROR;
+        return CQV_FileManage::DeletePath(path, /*recursive=*/true, /*removeDir=*/true, /*clearAttributes=*/true)
+               == FILMNG_NO_ERROR;
     }();
     if (!deleted) {
         CQV_MsgBoxDlg::MessageBox("MESSAGE", "DELETE_FAILED");

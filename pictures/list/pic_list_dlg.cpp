@@ -198,7 +198,7 @@ void CQV_PicListDlg::DrawContent(HDC dc)
 
 void CQV_PicListDlg::EraseBkgnd()
 {
-    if (CQV_DeviceAPI::GetLcdOrientation() != g_PubUI.LCD.DEF_ROTATE_MODE[0])
+    if (CQV_DeviceAPI::GetLcdOrientation() != g_PubUI.LCD.DEF_ROTATE_MODE[kRotateOrientation])
         return;
     if (g_PicBrwLastAccess == LAST_ACCESS_ASKED) {
         // The viewer will cover the list before anyone has seen it.
@@ -314,7 +314,7 @@ void CQV_PicListDlg::OpenFocusedItem()
     CQV_PicOsdBrowserDlg::PrepareTvBackground();
     m_Window.DisableTopBarUpdate();
     // A viewer that turns the screen needs the memory of the list's background too.
-    if (CQV_PicOsdBrowserDlg::TurnsScreen() && g_PicBrwUI.PICBRW.ROTATE_MODE[1])
+    if (CQV_PicOsdBrowserDlg::TurnsScreen() && g_PicBrwUI.PICBRW.ROTATE_MODE[kRotateMode])
         m_ListCtrl.FreeTempMemory(true);
     m_bkgndDC.Destroy();
     CQV_PicOsdBrowserDlg viewer(&m_files, Focused(), m_hWnd);

@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 
 namespace {
 
@@ -301,6 +302,42 @@ TEST_F(Browser, TheMenuKeyTakesTheKeysToTheConsolesButtons)
         << "the arrow moved the focus, not the picture";
 }
 
+// The skin lets the keys focus the console's buttons, and the menu key moves that focus; the buttons that
+// stand for the menu must still open it, by touch and by OK.
+TEST_F(Browser, EveryMenuButtonOpensTheMenuWhileTheKeysCanFocusTheConsole)
+{
+    PutPictures();
+    StartDesktop();
+    View("\\NandFlash\\Pictures\\Holiday\\b.jpg");
+    ASSERT_TRUE(device.WaitText("2 / 3"));
+    // The menu key first shows the console and takes the focus to its first button, the menu button.
+    struct Way {
+        const char* what;
+        std::function<void()> open;
+    };
+    const Way ways[] = {
+        {"OK on the focused menu button", [&] { device.Key("ok"); }},
+        {"the console's menu button", [&] { device.Tap(50, 444); }},
+        {"the icon bar's menu button", [&] { device.Tap(772, 72); }},
+        {"the console's settings button", [&] { device.Tap(750, 444); }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.what);
+        // Shows the console whether it is shown, hidden or focused.
+        device.Key("menu");
+        ASSERT_TRUE(device.WaitIdle());
+        device.ForgetTexts();
+        way.open();
+        EXPECT_TRUE(device.WaitText("Use as wallpaper"));
+        ASSERT_TRUE(device.WaitIdle());
+        const auto texts = device.Texts();
+        EXPECT_EQ(std::ranges::count(texts, "Slide show"), 0) << "the slide show started";
+        device.Key("exit");
+        ASSERT_TRUE(device.WaitIdle());
+        ASSERT_TRUE(ViewerIsOpen());
+    }
+}
+
 TEST_F(Browser, ATvShowsTheNextPictureAndTheExitKeyLeavesTheTvBeforeTheViewer)
 {
     PutPictures();
@@ -386,7 +423,7 @@ TEST_F(Browser, TheConsoleTellsWhatGoesOnAndTakesTheZoomAndTheVolume)
     // The end of the zoom bar is the closest view.
     device.Key("ok");
     ASSERT_TRUE(device.WaitIdle());
-    device.Tap(776, 392);
+    device.Tap(638, 384);
     EXPECT_TRUE(device.WaitLog("ZOOM = 49"));
 
     // The frame's volume button brings the volume up in the console, where the keys set it: a dialog of

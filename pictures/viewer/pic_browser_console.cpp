@@ -158,7 +158,7 @@ void CQV_PicOsdBrowserDlg::ShowConsole(bool show, bool fade)
     } else {
         HideVolume();
         if (MenuShown())
-            m_popMenu.Hide(true, false);
+            m_popMenu.Hide(/*hide=*/true, /*redraw=*/false);
         if (m_container.IsValid() && m_container.HasControlFocused())
             m_container.ChangeFocus(CQV_Container::kNoFocus, false, &m_savedFocus);
     }
@@ -168,7 +168,7 @@ void CQV_PicOsdBrowserDlg::ShowConsole(bool show, bool fade)
         m_consoleOSD.SetFade(kOneStep, 0);
     const POINT at = ConsolePosition();
     SIZE size{};
-    if (show && CQV_DeviceAPI::TurnsOsdWithScreen(g_PicBrwUI.PICBRW.ROTATE_MODE[1])) {
+    if (show && CQV_DeviceAPI::TurnsOsdWithScreen(g_PicBrwUI.PICBRW.ROTATE_MODE[kRotateMode])) {
         // The driver turns the overlay with the screen, and takes it as a square of the screen's height.
         CQV_DeviceAPI::SetOsdParam(OSD_PARAM_TURNED);
         size = {m_screen.cy, m_screen.cy};

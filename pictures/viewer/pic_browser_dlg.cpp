@@ -172,7 +172,7 @@ bool CQV_PicOsdBrowserDlg::InitWindow()
     // The camera that handed its photo over takes the viewer away with its own key.
     if (g_PicBrwReviewMode && g_PubUI.COM.EXIT_CAM_SWITCH_KEY)
         type |= WINDOW_NO_EXIT_BTN;
-    if (m_screen.cx != g_PubUI.LCD.SIZE.cx && g_PicBrwUI.PICBRW.ROTATE_MODE[1] != LCD_ROTATE_BY_HW_SW)
+    if (m_screen.cx != g_PubUI.LCD.SIZE.cx && g_PicBrwUI.PICBRW.ROTATE_MODE[kRotateMode] != LCD_ROTATE_BY_HW_SW)
         type |= WINDOW_ROTATED;
     if (!m_Window.Create(m_hWnd, nullptr, type))
         return false;
@@ -293,7 +293,7 @@ void CQV_PicOsdBrowserDlg::OnStep(bool forward, LPARAM how)
     PostMessage(WM_PICVIEW_INPUT_AGAIN);
     UpdateFileInfo();
     if (how == kStepByButton)
-        ShowConsole(true, false);
+        ShowConsole(/*show=*/true, /*fade=*/false);
 }
 
 void CQV_PicOsdBrowserDlg::Play(bool play)
@@ -615,7 +615,8 @@ void CQV_PicOsdBrowserDlg::OnCloseWnd(LPARAM)
     if (CQV_DeviceAPI::IsInHdmiMode() && g_AppConfig.TVOUT_FLAG[TVOUT_FLAG_SWITCHING]) {
         // The desktop draws the set's background before the viewer's last picture goes.
         constexpr DWORD kDesktopSyncMs = 5000;
-        const qv::UniqueHandle drawn(CreateEvent(false, false, u"TvOutBkgndSyncEvent"));
+        const qv::UniqueHandle drawn(
+            CreateEvent(/*manualReset=*/false, /*initiallySet=*/false, u"TvOutBkgndSyncEvent"));
         ResetEvent(drawn.get());
         CQV_Pub::PostMessageToWindow(WM_PUB_TVOUT_BKGND, {}, 1, 1);
         WaitForSingleObject(drawn.get(), kDesktopSyncMs);

@@ -133,7 +133,7 @@ void CQV_PicOsdBrowserDlg::PopMessageBox(UINT id, std::u16string text, UINT styl
         || !m_msgBox.PushMsgBoxInfo({id, std::move(text), style}, unique))
         return;
     if (MenuShown())
-        m_popMenu.Hide(true, false);
+        m_popMenu.Hide(/*hide=*/true, /*redraw=*/false);
     HideVolume();
     m_msgBox.Hide(false);
     ShowConsole(true);
@@ -147,7 +147,7 @@ void CQV_PicOsdBrowserDlg::OnMessageBoxEnd(LPARAM button)
     if (!m_msgBox.PopMsgBoxInfo(box))
         return;
     if (m_msgBox.ShowNextMsgBox() < 0)
-        m_msgBox.Hide(true, false);
+        m_msgBox.Hide(/*hide=*/true, /*redraw=*/false);
     DrawConsole();
 
     switch (box.id) {

@@ -143,7 +143,7 @@ void CQV_PicOsdBrowserDlg::OnPopMenu(CQV_PopMenuData* menu)
     if (!m_consoleOSD.IsValid() || BoxShown())
         return;
     if (MenuShown()) {
-        m_popMenu.Hide(true, false);
+        m_popMenu.Hide(/*hide=*/true, /*redraw=*/false);
         DrawConsole();
         return;
     }
@@ -167,7 +167,7 @@ void CQV_PicOsdBrowserDlg::OnPopMenu(CQV_PopMenuData* menu)
     }
     if (m_popMenu.AttachPopMenuData(menu, &rect)) {
         ShowConsole(true);
-        m_popMenu.Hide(false, false);
+        m_popMenu.Hide(/*hide=*/false, /*redraw=*/false);
         m_popMenu.Update();
     }
 }
@@ -222,6 +222,6 @@ void CQV_PicOsdBrowserDlg::OnMenuCommand()
             PostMessage(item.ID);
         }
     }
-    m_popMenu.Hide(true, false);
+    m_popMenu.Hide(/*hide=*/true, /*redraw=*/false);
     DrawConsole();
 }

@@ -11,13 +11,15 @@
 
 bool CQV_PicOsdBrowserDlg::TurnsScreen()
 {
-    return g_PicBrwUI.PICBRW.ROTATE_MODE[0] != g_PubUI.LCD.DEF_ROTATE_MODE[0];
+    return g_PicBrwUI.PICBRW.ROTATE_MODE[kRotateOrientation] != g_PubUI.LCD.DEF_ROTATE_MODE[kRotateOrientation];
 }
 
 SIZE CQV_PicOsdBrowserDlg::ScreenSize()
 {
     const SIZE panel = g_PubUI.LCD.SIZE;
-    const bool across = ((g_PicBrwUI.PICBRW.ROTATE_MODE[0] ^ g_PubUI.LCD.DEF_ROTATE_MODE[0]) & 1) != 0;
+    const bool across =
+        ((g_PicBrwUI.PICBRW.ROTATE_MODE[kRotateOrientation] ^ g_PubUI.LCD.DEF_ROTATE_MODE[kRotateOrientation]) & 1)
+        != 0;
     return across ? SIZE{panel.cy, panel.cx} : panel;
 }
 
@@ -32,7 +34,8 @@ bool CQV_PicOsdBrowserDlg::RotateLCD(bool enter)
     const bool layerShown = !CQV_DeviceAPI::MainOsdIsHiden();
     if (layerShown)
         CQV_DeviceAPI::HideMainOsd(true);
-    const bool turned = CQV_DeviceAPI::SetLcdOrientation(enter ? orientation : g_PubUI.LCD.DEF_ROTATE_MODE[0], mode);
+    const bool turned =
+        CQV_DeviceAPI::SetLcdOrientation(enter ? orientation : g_PubUI.LCD.DEF_ROTATE_MODE[kRotateOrientation], mode);
     if (layerShown && enter)
         CQV_DeviceAPI::HideMainOsd(false);
     g_PubSetting.LCD_ROTATING = false;

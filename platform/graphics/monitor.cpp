@@ -2,6 +2,7 @@
 
 #include "platform/graphics/display_state.h"
 #include "platform/graphics/pixel_rows.h"
+#include "platform/graphics/vectorised.h"
 #include "platform/kernel/clock.h"
 
 #include <algorithm>
@@ -59,22 +60,82 @@ bool Matches(const ColorKey& key, COLORREF color)
     return within(RGB(255, 0, 0)) && within(RGB(0, 255, 0)) && within(RGB(0, 0, 255));
 }
 
-void LayOn(const PixelView& screen, const Sheet& sheet)
+/// The pixels of an unscaled Rgb565 sheet that are not of its key, copied over the screen. The key is
+/// tested on the 16-bit pixels, and the loop has no branch.
+QV_VECTORISED void CopyUnkeyed(DWORD* __restrict screen, const WORD* __restrict picture, std::size_t count, DWORD low,
+                               DWORD high)
+{
+    constexpr DWORD kRed = 0xF800, kGreen = 0x07E0, kBlue = 0x001F;
+    for (std::size_t i = 0; i < count; ++i) {
+        const DWORD pixel = picture[i];
+        const auto within = [pixel, low, high](DWORD channel) {
+            return static_cast<DWORD>((pixel & channel) >= (low & channel)) & ((pixel & channel) <= (high & channel));
+        };
+        // All ones where the pixel is drawn, none where it is of the key.
+        const DWORD drawn = (within(kRed) & within(kGreen) & within(kBlue)) - 1;
+        const DWORD red = pixel >> 11, green = pixel >> 5 & 0x3F, blue = pixel & 0x1F;
+        const DWORD color =
+            kOpaque | (red << 3 | red >> 2) << 16 | (green << 2 | green >> 4) << 8 | (blue << 3 | blue >> 2);
+        screen[i] = (screen[i] & ~drawn) | (color & drawn);
+    }
+}
+
+/// Lays an opaque Rgb565 sheet that is shown at its own size and has a key. False if the sheet is not
+/// such a one.
+bool LayUnscaledKeyed(const PixelView& screen, const Sheet& sheet)
 {
     const OverlayPlacement& placement = sheet.placement;
     const PixelView picture = sheet.picture.Pixels();
+    const RECT source = placement.source.Intersection(picture.Bounds());
+    const RECT destination = placement.destination.IsEmpty() ? screen.Bounds() : placement.destination;
+    if (picture.format != PixelFormat::Rgb565 || !placement.key || placement.alpha != 0xFF
+        || source.Size() != destination.Size())
+        return false;
+
+    const RECT wanted = screen.Bounds().Intersection(destination);
+    if (wanted.IsEmpty())
+        return true;
+    const POINT from = source.TopLeft() + (wanted.TopLeft() - destination.TopLeft());
+    const WORD low = ToRgb565(placement.key->low), high = ToRgb565(placement.key->high);
+    for (int y = 0; y < wanted.Height(); ++y) {
+        CopyUnkeyed(screen.Row<DWORD>(wanted.top + y) + wanted.left, picture.Row<WORD>(from.y + y) + from.x,
+                    wanted.Width(), low, high);
+    }
+    return true;
+}
+
+void LayOn(const PixelView& screen, const Sheet& sheet)
+{
+    if (LayUnscaledKeyed(screen, sheet))
+        return;
+    const OverlayPlacement& placement = sheet.placement;
+    const PixelView picture = sheet.picture.Pixels();
     const ColorKey key = AsStored(placement.key.value_or(ColorKey{}), picture.format);
+    const bool opaque = !placement.key && placement.alpha == 0xFF;
     const auto giveAlpha = [&, keyed = placement.key.has_value(),
                             alpha = DWORD{placement.alpha} << 24](std::span<DWORD> row) {
         for (DWORD& pixel : row)
             pixel = keyed && Matches(key, FromArgb(pixel)) ? 0 : (pixel & ~kOpaque) | alpha;
     };
+    const auto blend = [&](POINT at, std::span<DWORD> row) { BlendRow(screen, at, row); };
+    const auto write = [&](POINT at, std::span<DWORD> row) { WriteRow(screen, at, row); };
     Scale({.picture = picture,
            .source = placement.source.Intersection(picture.Bounds()),
            .destination = placement.destination.IsEmpty() ? screen.Bounds() : placement.destination,
            .wanted = screen.Bounds(),
-           .prepare = giveAlpha},
-          [&](POINT at, std::span<DWORD> row) { BlendRow(screen, at, row); });
+           .prepare = opaque ? nullptr : std::function<void(std::span<DWORD>)>(giveAlpha),
+           .opaque = opaque},
+          opaque ? RowSink(write) : RowSink(blend));
+}
+
+/// Whether the sheet hides all of the screen, so that what lies below it need not be drawn.
+bool HidesScreen(const Sheet& sheet, const RECT& screen)
+{
+    const OverlayPlacement& placement = sheet.placement;
+    const RECT destination = placement.destination.IsEmpty() ? screen : placement.destination;
+    return !placement.key && placement.alpha == 0xFF
+           && !placement.source.Intersection(sheet.picture.Pixels().Bounds()).IsEmpty()
+           && destination.Intersection(screen) == screen;
 }
 
 } // namespace
@@ -109,7 +170,8 @@ Surface ComposeScreen()
     lock.unlock();
 
     Surface screen(size, PixelFormat::Argb32);
-    FillPixels(screen.Pixels(), background);
+    if (sheets.empty() || !HidesScreen(sheets.front(), screen.Pixels().Bounds()))
+        FillPixels(screen.Pixels(), background);
     for (const Sheet& sheet : sheets)
         LayOn(screen.Pixels(), sheet);
     return screen;

@@ -86,7 +86,7 @@ struct Channels {
     int red, green, blue;
 };
 
-BYTE Saturate(int value)
+[[gnu::always_inline]] inline BYTE Saturate(int value)
 {
     return static_cast<BYTE>(std::clamp(value, 0, 255));
 }
@@ -106,14 +106,41 @@ struct YuvRow {
 constexpr int kHalf = 1 << 15;
 constexpr int kNoChroma = 128;
 
+/// One pixel from its luma and its chroma, which lie around 128.
+[[gnu::always_inline]] inline DWORD YuvPixel(int luma, int u, int v)
+{
+    const int y = (luma << 16) + kHalf;
+    return kOpaque | Saturate((y + 91881 * v) >> 16) << 16 | Saturate((y - 22554 * u - 46802 * v) >> 16) << 8
+           | Saturate((y + 116130 * u) >> 16);
+}
+
+/// Pixels two at a time, the two that share a chroma sample, so that the loop has no division and is
+/// vectorised.
+QV_VECTORISED void YuvPairs(const BYTE* __restrict luma, const BYTE* __restrict u, const BYTE* __restrict v,
+                            DWORD* __restrict row, std::size_t pairs)
+{
+    for (std::size_t i = 0; i < pairs; ++i) {
+        const int cu = u[i] - kNoChroma, cv = v[i] - kNoChroma;
+        row[2 * i] = YuvPixel(luma[2 * i], cu, cv);
+        row[2 * i + 1] = YuvPixel(luma[2 * i + 1], cu, cv);
+    }
+}
+
 void ReadYuvRow(const PixelView& from, POINT at, std::span<DWORD> row)
 {
     const YuvRow planes(from, at.y);
-    for (std::size_t i = 0, x = at.x; i < row.size(); ++i, ++x) {
-        const int y = (planes.y[x] << 16) + kHalf, u = planes.u[x / 2] - kNoChroma, v = planes.v[x / 2] - kNoChroma;
-        row[i] = kOpaque | Saturate((y + 91881 * v) >> 16) << 16 | Saturate((y - 22554 * u - 46802 * v) >> 16) << 8
-                 | Saturate((y + 116130 * u) >> 16);
-    }
+    const auto single = [&](std::size_t i) {
+        const std::size_t x = at.x + i;
+        row[i] = YuvPixel(planes.y[x], planes.u[x / 2] - kNoChroma, planes.v[x / 2] - kNoChroma);
+    };
+    // A row that starts at an odd pixel starts in the middle of a chroma pair.
+    const std::size_t lead = std::min<std::size_t>(at.x % 2, row.size());
+    if (lead)
+        single(0);
+    const std::size_t pairs = (row.size() - lead) / 2, x = at.x + lead;
+    YuvPairs(planes.y + x, planes.u + x / 2, planes.v + x / 2, row.data() + lead, pairs);
+    if (lead + 2 * pairs < row.size())
+        single(row.size() - 1);
 }
 
 void WriteYuvRow(const PixelView& to, POINT at, std::span<const DWORD> row)

@@ -49,6 +49,9 @@ struct ScaleJob {
     RECT destination;
     RECT wanted;
     std::function<void(std::span<DWORD> row)> prepare; ///< Optional: changes source rows before they are scaled.
+    /// Every pixel is to be taken as opaque, whatever its alpha: the filter then weighs no colour by it,
+    /// and works in whole numbers. Rows come out opaque.
+    bool opaque = false;
 };
 void Scale(const ScaleJob& job, const RowSink& sink);
 

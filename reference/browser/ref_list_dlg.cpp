@@ -25,15 +25,15 @@ namespace qv::reference {
 namespace {
 
 enum : UINT {
-    WM_DBLIST_LIST_NOTIFY = 0x8002,
-    WM_DBLIST_TEXT_NOTIFY = 0x8003,
-    WM_DBLIST_START = 0x8006,
+    WM_DBLIST_LIST_NOTIFY = 32770,
+    WM_DBLIST_TEXT_NOTIFY = 32771,
+    WM_DBLIST_START = 32774,
     /// Posted by the worker when a category's entries have been read, with wParam 1 when they were.
-    WM_DBLIST_CONTENT_NOTIFY = 0x8004,
+    WM_DBLIST_CONTENT_NOTIFY = 32772,
     /// Posted by the loader, with wParam 1 when the whole book was read.
-    WM_DBLIST_LOADED = 0x8007,
+    WM_DBLIST_LOADED = 32775,
     /// Posted by the worker with the key of the entry whose text it has read.
-    WM_DBLIST_TEXT_READ = 0x8008,
+    WM_DBLIST_TEXT_READ = 32776,
 };
 
 /// How the log numbers the reading of one entry's text.

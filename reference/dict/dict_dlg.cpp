@@ -15,13 +15,13 @@ using qv::Log;
 namespace {
 
 enum : UINT {
-    WM_DICT_WORD_SELECT = 0x8065,
-    WM_DICT_SEARCH = 0x8066,
-    WM_DICT_HISTORY_PREV = 0x806F,
-    WM_DICT_HISTORY_NEXT = 0x8070,
-    WM_DICT_HISTORY_PICK = 0x8071,
+    WM_DICT_WORD_SELECT = 32869,
+    WM_DICT_SEARCH = 32870,
+    WM_DICT_HISTORY_PREV = 32879,
+    WM_DICT_HISTORY_NEXT = 32880,
+    WM_DICT_HISTORY_PICK = 32881,
     /// lParam: the kind of dictionary to open.
-    WM_DICT_SWITCH_DICT = 0x8072,
+    WM_DICT_SWITCH_DICT = 32882,
 };
 
 constexpr UINT kCursorTimer = 100;

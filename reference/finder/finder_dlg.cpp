@@ -12,7 +12,7 @@ using qv::Log;
 
 namespace {
 
-enum : UINT { WM_FINDER_SEARCH = 0x8071, WM_FINDER_TYPE = 0x8072 };
+enum : UINT { WM_FINDER_SEARCH = 32881, WM_FINDER_TYPE = 32882 };
 
 constexpr UINT kCursorTimer = 100;
 constexpr std::size_t kLongestText = 30;

@@ -17,7 +17,7 @@
 
 namespace {
 
-enum : UINT { WM_ALARM_LIST_CLICK = qv::kFirstDialogMessage, WM_ALARM_OPEN_WEEK, WM_ALARM_SNOOZE_ITEM };
+enum : UINT { WM_ALARM_LIST_CLICK = 32869, WM_ALARM_OPEN_WEEK = 32870, WM_ALARM_SNOOZE_ITEM = 32871 };
 
 constexpr int kSwitchRow = 0;
 

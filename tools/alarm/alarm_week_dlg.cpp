@@ -8,7 +8,7 @@ using namespace alarm_rules;
 
 namespace {
 
-constexpr UINT WM_WEEK_LIST_CLICK = qv::kFirstDialogMessage;
+constexpr UINT WM_WEEK_LIST_CLICK = 32869;
 
 }
 

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr UINT WM_CALCU_KEY = 0x8066;
+constexpr UINT WM_CALCU_KEY = 32870;
 
 std::optional<BUTTON_RES> Skin(UINT normal, UINT active)
 {

@@ -8,7 +8,7 @@
 
 namespace {
 
-enum : UINT { WM_CALENDAR_YEAR_SEL = qv::kFirstDialogMessage, WM_CALENDAR_MONTH_SEL, WM_CALENDAR_TODAY };
+enum : UINT { WM_CALENDAR_YEAR_SEL = 32869, WM_CALENDAR_MONTH_SEL = 32870, WM_CALENDAR_TODAY = 32871 };
 
 constexpr int kFirstYear = 1901;
 constexpr int kMonths = 12;

@@ -9,10 +9,10 @@
 namespace {
 
 enum : UINT {
-    WM_STOPWATCH_START_STOP = qv::kFirstDialogMessage,
-    WM_STOPWATCH_RESET,
-    WM_STOPWATCH_LAP,
-    WM_STOPWATCH_LIST
+    WM_STOPWATCH_START_STOP = 32869,
+    WM_STOPWATCH_RESET = 32870,
+    WM_STOPWATCH_LAP = 32871,
+    WM_STOPWATCH_LIST = 32872
 };
 
 constexpr UINT kTickTimer = 100;

@@ -65,7 +65,7 @@ std::u16string ListTitle()
 bool PlayerTurnsDisplay()
 {
     const auto [orientation, mode] = g_VdoPlyUI.VDOPLY.ROTATE_MODE;
-    return orientation != g_PubUI.LCD.DEF_ROTATE_MODE[0] && mode != LCD_ROTATE_BY_SW;
+    return orientation != g_PubUI.LCD.DEF_ROTATE_MODE[kRotateOrientation] && mode != LCD_ROTATE_BY_SW;
 }
 
 } // namespace
@@ -196,7 +196,7 @@ void CQV_VideoListDlg::DrawContent(HDC dc)
 void CQV_VideoListDlg::EraseBkgnd()
 {
     // The play screen is still turning the display back.
-    if (CQV_DeviceAPI::GetLcdOrientation() != g_PubUI.LCD.DEF_ROTATE_MODE[0])
+    if (CQV_DeviceAPI::GetLcdOrientation() != g_PubUI.LCD.DEF_ROTATE_MODE[kRotateOrientation])
         return;
     if (g_nPlayLastPath == PLAY_LAST_ASKED) {
         // The video will cover the list before anyone has seen it.
@@ -339,7 +339,7 @@ void CQV_VideoListDlg::OnDeleteFile()
     {
         CQV_SysBusy busy;
         busy.Start(m_hWnd, g_pCoreUI->SYSBUSY.BEFORE_ANI_DELAY, CQV_DeviceAPI::IsLcdVerticalRotated());
-        result = CQV_FileManage::DeletePath(path, true, true, true);
+        result = CQV_FileManage::DeletePath(path, /*recursive=*/true, /*removeDir=*/true, /*clearAttributes=*/true);
     }
     if (result != FILMNG_NO_ERROR) {
         CQV_MsgBoxDlg::MessageBox("MESSAGE", "DELETE_FAILED");

@@ -185,7 +185,7 @@ void Console::UpdateSettingButtons(bool redraw)
 void Console::ShowPressedSetting()
 {
     if (g_PubUI.COM.CONSOLE_ITEM_FOC_FLAG && m_dlg.m_Container.IsValid() && m_dlg.m_Container.HasControlFocused())
-        m_dlg.UpdateStateIcon(true, true);
+        m_dlg.UpdateStateIcon(/*redraw=*/true, /*showState=*/true);
 }
 
 // Where the keys can reach the buttons, the menu key takes the focus into the console and out again;
@@ -212,7 +212,7 @@ void Console::ShowConsole(bool now)
         m_dlg.UpdateTimeProg(true);
     const POINT at{m_dlg.m_nConsoleX, m_dlg.m_nConsoleY};
     // A display that turns by itself takes the overlay as the screen is laid out, and turns it.
-    if (CQV_DeviceAPI::TurnsOsdWithScreen(g_VdoPlyUI.VDOPLY.ROTATE_MODE[1])) {
+    if (CQV_DeviceAPI::TurnsOsdWithScreen(g_VdoPlyUI.VDOPLY.ROTATE_MODE[kRotateMode])) {
         CQV_DeviceAPI::SetOsdParam(qv::video::kOsdStretched);
         m_dlg.m_ConsoleOSD.Show(RECT::At(at, {m_dlg.m_nScreenCx, m_dlg.m_nScreenCy}));
         return;
@@ -241,7 +241,7 @@ void Console::HidePopUps()
     if (editing)
         m_dlg.m_EditNum.Hide(true);
     if (choosing)
-        m_dlg.m_PopMenu.Hide(true, false);
+        m_dlg.m_PopMenu.Hide(/*hide=*/true, /*redraw=*/false);
     if (adjusting)
         m_dlg.m_Volume.Hide(true);
     if (editing || choosing || adjusting)
@@ -550,7 +550,7 @@ bool Console::HandleInput(MSG& msg)
     if (TakesKeyFocus() && m_dlg.m_ConsoleOSD.IsShown() && m_dlg.m_Container.IsValid()
         && m_dlg.m_Container.HasControlFocused() && PUB_IsKeyMessage(msg) && m_dlg.m_Container.HandleKeyMessage(msg)) {
         Rearm();
-        m_dlg.UpdateStateIcon(true, true);
+        m_dlg.UpdateStateIcon(/*redraw=*/true, /*showState=*/true);
         return true;
     }
     if (msg.message == WM_KEYDOWN)

@@ -104,7 +104,7 @@ bool Menus::InitPopMenu()
         return false;
     m_dlg.m_PopMenu.AttachMessage(WM_VDOPLY_POPMENU);
     m_dlg.m_PopMenu.RegisterHdcCBFunc([this] { return m_dlg.m_ConsoleOSD.GetHDC(); }, [](HDC) {});
-    m_dlg.m_PopMenu.Hide(true, false);
+    m_dlg.m_PopMenu.Hide(/*hide=*/true, /*redraw=*/false);
 
     for (const std::string_view key : kRepeatKeys)
         m_MenuRepeat.AddItem(PublicText("REPEAT_MODE", key), WM_VDOPLY_REPEAT);
@@ -156,7 +156,7 @@ void Menus::OpenMenu(CQV_PopMenuData& menu)
         BitBlt(m_PopMenuBkgnd.GetHdc(), 0, 0, m_dlg.m_ConsoleOSD.GetWidth(), m_dlg.m_ConsoleOSD.GetHeight(),
                m_dlg.m_ConsoleOSD.GetHDC(), 0, 0);
     if (m_dlg.m_PopMenu.AttachPopMenuData(&menu, &rect)) {
-        m_dlg.m_PopMenu.Hide(false, false);
+        m_dlg.m_PopMenu.Hide(/*hide=*/false, /*redraw=*/false);
         m_dlg.m_PopMenu.Update();
         m_dlg.m_console.ShowConsole();
     }
@@ -241,7 +241,7 @@ void Menus::OnPopMenu()
                            g_VdoPlySetting.PLAY_BOOKMARK != 0);
     if (MenuShows(VDO_MENU_ATTRIBUTE))
         m_MenuMain.AddItem(PublicText("POP_MENU", "ATTRIBUTION"), WM_PUB_FILE_ATTRIBUTE);
-    if (g_PubUI.COM.POPMENU_SHOW_FLAG[0])
+    if (g_PubUI.COM.POPMENU_SHOW_FLAG[qv::kOffersExit])
         m_MenuMain.AddItem(PublicText("POP_MENU", "EXIT_APP"), WM_PUB_CLOSE_WND);
     if (m_MenuMain.GetCount() != 0)
         OpenMenu(m_MenuMain);
@@ -327,7 +327,7 @@ void Menus::OnFitMode(WPARAM code, LPARAM value)
     if (code == CTL_NOTIFY_CLICK) {
         if (g_PubUI.COM.OSD_ONLY_FOR_CONSOLE && fits.size() > 1) {
             OnFitMode(CTL_NOTIFY_CHANGED, fits[(g_VdoPlySetting.FIT_MODE_ID + 1) % fits.size()]);
-            m_dlg.UpdateStateIcon(true, true);
+            m_dlg.UpdateStateIcon(/*redraw=*/true, /*showState=*/true);
         } else if (InitPopMenu() && m_MenuFit.GetCount() > 1) {
             m_MenuFit.SetFocusItem(static_cast<int>(g_VdoPlySetting.FIT_MODE_ID), true);
             OpenMenu(m_MenuFit);

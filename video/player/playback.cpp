@@ -156,7 +156,7 @@ void Playback::PlayFromFile()
         const DWORD files = static_cast<DWORD>(m_dlg.m_pFileManage->GetFileCount());
         const DWORD repeat = g_VdoPlySetting.REPEAT_MODE;
         if (m_uErrorFileCount < g_AppConfig.VDOPLY.ERROR_FILE_FLAG[kFailuresToSkip] && m_uErrorFileCount < files
-            && repeat != REPEAT_NONE && repeat != REPEAT_ONE && MoveByRepeatMode(true, false))
+            && repeat != REPEAT_NONE && repeat != REPEAT_ONE && MoveByRepeatMode(/*next=*/true, /*manual=*/false))
             To();
         else
             ErrorFileMsg();
@@ -257,7 +257,7 @@ void Playback::OnPrevNextFile(bool next, WPARAM code, LPARAM automatic)
         m_dlg.m_console.Rearm();
         if (m_dlg.m_seeking.Direction() == MEDIA_SEEK_NONE && m_dlg.m_nPlayState == MEDIA_PLAYER_PLAYING
             && m_dlg.Duration() != 0) {
-            m_dlg.m_seeking.ShowSeekOnFileButton(direction, true, true);
+            m_dlg.m_seeking.ShowSeekOnFileButton(direction, /*seeking=*/true, /*redraw=*/true);
             m_dlg.m_seeking.StartSeek(direction, false);
         }
         return;
@@ -265,7 +265,7 @@ void Playback::OnPrevNextFile(bool next, WPARAM code, LPARAM automatic)
     if (code == CTL_NOTIFY_LONG_PRESS_END) {
         m_dlg.m_console.Rearm();
         if (m_dlg.m_seeking.Direction() != MEDIA_SEEK_NONE && m_dlg.IsActive() && m_dlg.Duration() != 0) {
-            m_dlg.m_seeking.ShowSeekOnFileButton(direction, false, true);
+            m_dlg.m_seeking.ShowSeekOnFileButton(direction, /*seeking=*/false, /*redraw=*/true);
             m_dlg.m_seeking.EndSeek(true);
         }
         return;
@@ -296,7 +296,7 @@ void Playback::OnPlayerNotify()
         return;
     case NTDV_NOTIFY_PLAY_COMPLETE:
         qv::Log("CQV_VideoPlayerDlg::OnPlayerNotify: PLAY_COMPLETE!\r\n");
-        if (MoveByRepeatMode(true, false)) {
+        if (MoveByRepeatMode(/*next=*/true, /*manual=*/false)) {
             OnStop(0);
             // A clip that ends at once has its end waiting before its start returns: started from here, one
             // start would follow the other before the queue ever reaches a key, the home key included. A

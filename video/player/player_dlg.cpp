@@ -450,7 +450,7 @@ void CQV_VideoPlayerDlg::OnTimer(UINT id)
     if (m_AlarmSound.IsRunning())
         m_AlarmSound.CountDown(period);
     if (m_uStateTextCD.Tick(period))
-        UpdateStateIcon(true, true);
+        UpdateStateIcon(/*redraw=*/true, /*showState=*/true);
     if (m_uTimerTicks % kLogEvery == 1 && IsActive())
         qv::Log("%s, CurPos: %d!\r\n", m_nPlayState == MEDIA_PLAYER_PLAYING ? "PLAYING" : "PAUSED", GetCurPos());
 

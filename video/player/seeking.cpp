@@ -52,9 +52,9 @@ bool Seeking::StartSeek(MEDIA_SEEK_DIRECTION direction, bool keepFocus)
             m_dlg.m_Container.ChangeFocus(seekButton, true);
         }
     } else {
-        ShowSeekOnFileButton(direction, true, true);
+        ShowSeekOnFileButton(direction, /*seeking=*/true, /*redraw=*/true);
     }
-    m_dlg.UpdateStateIcon(true, true);
+    m_dlg.UpdateStateIcon(/*redraw=*/true, /*showState=*/true);
     qv::Log("StartSeek from %d\r\n", position);
     return true;
 }

@@ -70,7 +70,7 @@ bool CQV_VideoPlayerDlg::ShowExtSubtitleOSD(bool show)
     if (!tvHandled && IsOnTv())
         bottom = std::min(bottom, m_nScreenCy - static_cast<int>(g_PubUI.COM.DLG_BKGND_MARGIN[3]));
     const int top = bottom - height;
-    const WORD mode = g_VdoPlyUI.VDOPLY.ROTATE_MODE[1];
+    const WORD mode = g_VdoPlyUI.VDOPLY.ROTATE_MODE[kRotateMode];
     if (mode == LCD_ROTATE_BY_APP || (mode == LCD_ROTATE_BY_HW_SW && !IsOnTv())) {
         CQV_DeviceAPI::SetOsdParam(kOsdStretched);
         return m_SubtitleOSD.Show(RECT{window.x, top, window.x + height, top + m_nScreenCy});

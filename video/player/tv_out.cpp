@@ -70,13 +70,13 @@ bool TvOut::OnTvOut(WPARAM code, LPARAM type)
         m_dlg.m_console.HideConsole();
     // Where the panel turns with the output, the console's surface is made anew: playback stops and
     // starts again where it was. Otherwise it only pauses while the output changes.
-    const bool restarts = g_VdoPlyUI.VDOPLY.ROTATE_MODE[1] == LCD_ROTATE_BY_HW_SW || TurnsThePanel();
+    const bool restarts = g_VdoPlyUI.VDOPLY.ROTATE_MODE[kRotateMode] == LCD_ROTATE_BY_HW_SW || TurnsThePanel();
     if (restarts) {
         const DWORD position = m_dlg.GetCurPos();
         m_dlg.m_playback.OnStop(0);
         if (CQV_DeviceAPI::SetTvOutType(wanted))
             m_dlg.PostMessage(WM_VDOPLY_TVOUT_CHANGED, 0, static_cast<LPARAM>(position));
-        else if (g_VdoPlyUI.VDOPLY.ROTATE_MODE[1] == LCD_ROTATE_BY_HW_SW)
+        else if (g_VdoPlyUI.VDOPLY.ROTATE_MODE[kRotateMode] == LCD_ROTATE_BY_HW_SW)
             m_dlg.m_playback.To();
         return true;
     }
@@ -197,7 +197,7 @@ void TvOut::GiveTvBackToDesktop()
     if (!HandlesTv() || !CQV_DeviceAPI::IsInHdmiMode())
         return;
     CQV_Pub::PostMessageToWindow(WM_PUB_TVOUT_BKGND, {}, kTvOutBkgndRestore, kTvOutBkgndFromVideo);
-    const qv::UniqueHandle done(CreateEvent(false, false, u"TvOutBkgndSyncEvent"));
+    const qv::UniqueHandle done(CreateEvent(/*manualReset=*/false, /*initiallySet=*/false, u"TvOutBkgndSyncEvent"));
     ResetEvent(done.get());
     if (WaitForSingleObject(done.get(), kDesktopBackgroundWaitMs) != WAIT_OBJECT_0)
         qv::Log("CQV_VideoPlayerDlg::OnCloseWnd: the desktop has not taken the television back!\r\n");

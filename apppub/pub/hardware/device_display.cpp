@@ -34,7 +34,7 @@ bool Escape(std::string_view operation, DisplayEscape escape, DWORD value, std::
 
 bool LiesAcross(int rotate)
 {
-    return (rotate + g_PubUI.LCD.DEF_ROTATE_MODE[0]) % 2 != 0;
+    return (rotate + g_PubUI.LCD.DEF_ROTATE_MODE[kRotateOrientation]) % 2 != 0;
 }
 
 bool TurnBySoftware(LCD_ROTATE rotate, WORD mode, std::string_view step)

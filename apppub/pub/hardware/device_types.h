@@ -3,6 +3,8 @@
 
 #include "platform/types.h"
 
+#include <cstddef>
+
 enum USB_STATE : UINT {
     USB_STATE_DETACHED,
     USB_STATE_ATTACHED,  ///< A cable to a computer.
@@ -85,6 +87,11 @@ enum LCD_ROTATE_MODE : WORD {
     /// By software, as a program does for its own screens.
     LCD_ROTATE_BY_APP,
 };
+
+/// The two elements of a layout's DEF_ROTATE_MODE or ROTATE_MODE: the orientation the screen is shown in, in
+/// quarter turns (an LCD_ROTATE), and how it is turned (an LCD_ROTATE_MODE).
+inline constexpr size_t kRotateOrientation = 0;
+inline constexpr size_t kRotateMode = 1;
 
 /// SetOsdParam: the next overlay covers a screen that the driver turns.
 constexpr DWORD OSD_PARAM_TURNED = 1;

@@ -62,7 +62,7 @@ bool Expires(LONG& countdown, DWORD step)
 
 void FadeBackLight(UINT level)
 {
-    CQV_DeviceAPI::SetLCDParam(LCD_BACKLIGHT, level, false, true);
+    CQV_DeviceAPI::SetLCDParam(LCD_BACKLIGHT, level, /*save=*/false, /*gradual=*/true);
 }
 
 void DimFurther()

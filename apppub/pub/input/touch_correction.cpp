@@ -57,8 +57,9 @@ void CalibrateTouchMsg(MSG& message)
     WORD mode = 0;
     const int orientation = CQV_DeviceAPI::GetLcdOrientation(&mode);
     // Turned by hardware and back by software, the screen lies as the panel does.
-    const int quarterTurns =
-        mode == LCD_ROTATE_BY_HW_SW ? 0 : (orientation - g_PubUI.LCD.DEF_ROTATE_MODE[0]) & LCD_ROTATE_MASK;
+    const int quarterTurns = mode == LCD_ROTATE_BY_HW_SW
+                                 ? 0
+                                 : (orientation - g_PubUI.LCD.DEF_ROTATE_MODE[kRotateOrientation]) & LCD_ROTATE_MASK;
 
     const POINT windowOrigin = message.pt - PointFromLParam(message.lParam);
     message.pt = qv::CorrectTouchPoint(message.pt, g_PubUI.LCD.SIZE, quarterTurns, g_PubSetting.SCREEN_CLBR_DATA);

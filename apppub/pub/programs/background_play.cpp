@@ -46,7 +46,7 @@ void MarkPaused(const Player& player, bool paused)
 
 void Silence(const Player& player, HWND window, bool pause)
 {
-    const qv::UniqueHandle done(CreateEvent(false, false, player.event));
+    const qv::UniqueHandle done(CreateEvent(/*manualReset=*/false, /*initiallySet=*/false, player.event));
     ResetEvent(done.get());
     PostMessage(window, pause ? WM_PUB_BKGND_PLAY_PAUSE : WM_PUB_CLOSE_WND);
     MarkPaused(player, pause);

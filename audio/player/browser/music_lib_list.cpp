@@ -86,7 +86,7 @@ int CMusicLibList::AddEntry(std::u16string_view text, DWORD icon, DWORD fileInde
         AddItem(text, icon);
         return GetTotalNumber() - 1;
     }
-    const int at = AddItemAndSort(text, icon, false, true);
+    const int at = AddItemAndSort(text, icon, /*keepFocus=*/false, /*ascending=*/true);
     if (at < 0)
         return at;
     m_FileIndexArray.insert(m_FileIndexArray.begin() + at, fileIndex);

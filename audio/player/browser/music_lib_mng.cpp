@@ -169,7 +169,8 @@ bool CMusicLibMng::NewPlayList()
         const std::u16string name = qv::Format(u"PlayList%02d", number);
         if (!m_pID3Manage->PlayListCreate(name))
             continue;
-        const int at = m_pListCtrl->AddItemAndSort(name, CMusicLibList::kNameIcon, false, true);
+        const int at =
+            m_pListCtrl->AddItemAndSort(name, CMusicLibList::kNameIcon, /*keepFocus=*/false, /*ascending=*/true);
         m_pListCtrl->SetFocItem(std::max(at, 0));
         m_pListCtrl->Update();
         return true;

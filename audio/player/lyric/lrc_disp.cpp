@@ -415,7 +415,7 @@ bool CQV_LrcDisp::OnTouchMove(int y)
     if (m_nDragState == DRAG_DRAGGING && m_nTouchY == y)
         return true;
     m_nDragState = DRAG_DRAGGING;
-    ScrollTo(m_nPixel + m_nOffset + m_nTouchY - y, true, true);
+    ScrollTo(m_nPixel + m_nOffset + m_nTouchY - y, /*redraw=*/true, /*dragMark=*/true);
     m_nTouchY = y;
     return true;
 }

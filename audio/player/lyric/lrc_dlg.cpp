@@ -102,7 +102,7 @@ bool CQV_AudioLrcDlg::InitControls()
     if (!InitLyricDisp())
         return fail("CQV_AudioLrcDlg::OnInitDialog: InitLyricDisp() return FALSE!\r\n");
     SetTimer(kTimeTimer, kTimeMs);
-    CQV_Pub::DisableAutoStandby(true, true);
+    CQV_Pub::DisableAutoStandby(/*disable=*/true, /*reload=*/true);
     return true;
 }
 
@@ -269,7 +269,7 @@ void CQV_AudioLrcDlg::OnPopMenu(LPARAM point)
     // The brightness menu sets the level itself as its items are chosen; a television has none.
     if (CQV_DeviceAPI::GetTvOutType() == TVOUT_LCD && CQV_DeviceAPI::GetBrightnessMenu(brightness) > 1)
         menu.AddItem(pub("SCREEN", "BRIGHTNESS_ADJUST"), WM_PUB_BRIGHTNESS_MENU_ITEM, &brightness);
-    if (g_PubUI.COM.POPMENU_SHOW_FLAG[0] || !m_Window.IsValid())
+    if (g_PubUI.COM.POPMENU_SHOW_FLAG[qv::kOffersExit] || !m_Window.IsValid())
         menu.AddItem(pub("POP_MENU", "EXIT_APP"), WM_PUB_CLOSE_WND);
 
     POINT at = CQV_PopMenuDlg::GetDefPos();
@@ -300,7 +300,7 @@ void CQV_AudioLrcDlg::OnPopMenu(LPARAM point)
 
 void CQV_AudioLrcDlg::OnCloseWnd(LPARAM)
 {
-    CQV_Pub::DisableAutoStandby(false, true);
+    CQV_Pub::DisableAutoStandby(/*disable=*/false, /*reload=*/true);
     CQV_Pub::DisableAutoScrnSaver(false);
     CQV_Pub::DisableAutoKeyLock(false);
     KillTimer(kTimeTimer);

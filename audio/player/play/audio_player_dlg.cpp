@@ -271,7 +271,7 @@ void CQV_AudioPlayerDlg::BindMessages()
     On(WM_ADOPLY_CONSOLE, [this](WPARAM code) {
         // The keys' focus moved in the console: the state tells what the focused button sets.
         if (code == CTL_NOTIFY_CHANGED)
-            UpdateStateIcon(true, true);
+            UpdateStateIcon(/*redraw=*/true, /*setImage=*/true);
     });
     On(WM_ADOPLY_EQ_STYLE, [this](WPARAM code, LPARAM value) { OnEqStyle(code, value); });
     On(WM_ADOPLY_SELECT_LYRIC, [this](WPARAM code) {
@@ -288,7 +288,7 @@ void CQV_AudioPlayerDlg::BindMessages()
         return [this, which](WPARAM, LPARAM color) {
             g_AdoPlySetting.LYRIC_COLOR_ID[which] = static_cast<WORD>(color);
             LoadLyricLook();
-            UpdateTimeAndLyric(true, true);
+            UpdateTimeAndLyric(/*fromStart=*/true, /*draw=*/true);
         };
     };
     On(WM_ADOPLY_LYRIC_COLOR_NOR, lyricColor(0));
@@ -509,7 +509,7 @@ bool CQV_AudioPlayerDlg::HandleConsoleKey(MSG& msg)
         return false;
     if (!m_parts->container.HandleKeyMessage(msg))
         return false;
-    UpdateStateIcon(true, true);
+    UpdateStateIcon(/*redraw=*/true, /*setImage=*/true);
     return true;
 }
 
@@ -536,7 +536,7 @@ void CQV_AudioPlayerDlg::ToggleConsoleFocus()
         if (!container.ChangeFocus(play, IsInFront()))
             container.MoveFocus(1, true, IsInFront());
     }
-    UpdateStateIcon(true, true);
+    UpdateStateIcon(/*redraw=*/true, /*setImage=*/true);
 }
 
 bool CQV_AudioPlayerDlg::HandleKey(const MSG& msg)
@@ -548,7 +548,7 @@ bool CQV_AudioPlayerDlg::HandleKey(const MSG& msg)
     if (!down && g_AppConfig.KEY_TRANS.NO_LEFTRIGHT_KEY && g_AppConfig.TVOUT_FLAG[0] == 0
         && CQV_DeviceAPI::GetTvOutType() != TVOUT_LCD)
         key = CQV_Volume::PreTranslateVolumeKeyIfNoLeftRight(key);
-    if (m_parts->volume.HandleVolumeKey(key, down, true, false))
+    if (m_parts->volume.HandleVolumeKey(key, down, /*redraw=*/true, /*allowWhileHidden=*/false))
         return true;
     const bool abOnDown = keys.ABRECITE_KEY[1] == 0;
     if (key == keys.ABRECITE_KEY[0] && key != APP_KEY_NONE && down == abOnDown && !ConsoleHasFocus()) {

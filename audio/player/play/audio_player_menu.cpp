@@ -131,10 +131,10 @@ void CQV_AudioPlayerDlg::OnPopMenu(LPARAM point)
         menu.AddItem(Own("POP_MENU", "SELECT_LYRIC_FILE"), WM_ADOPLY_SELECT_LYRIC);
     if (show[MENU_SHOW_ATTRIBUTES])
         menu.AddItem(Pub("POP_MENU", "ATTRIBUTION"), WM_PUB_FILE_ATTRIBUTE);
-    if (g_PubUI.COM.POPMENU_SHOW_FLAG[4])
+    if (g_PubUI.COM.POPMENU_SHOW_FLAG[qv::kOffersStandby])
         menu.AddItem(Pub("POP_MENU", g_AppConfig.SUPPORT_TOUCH ? "POCKET_MODE" : "STANDBY"),
                      g_AppConfig.SUPPORT_TOUCH ? WM_PUB_POCKET_MODE : WM_PUB_ENTER_STANDBY);
-    if (g_PubUI.COM.POPMENU_SHOW_FLAG[0])
+    if (g_PubUI.COM.POPMENU_SHOW_FLAG[qv::kOffersExit])
         menu.AddItem(Pub("POP_MENU", "EXIT_APP"), WM_PUB_CLOSE_WND);
 
     const POINT at = MenuPoint(point);
@@ -298,7 +298,7 @@ void CQV_AudioPlayerDlg::OnSelectLyricFile()
     if (m_parts->lyricShow.Load(song)) {
         if (IsForeground() && g_AdoPlySetting.LYRIC_BKLIGHT_ON)
             KeepScreenOn(true);
-        UpdateTimeAndLyric(true, true);
+        UpdateTimeAndLyric(/*fromStart=*/true, /*draw=*/true);
     }
 }
 

@@ -304,7 +304,7 @@ void CQV_AudioPlayerDlg::ShowPassingState(UINT image, std::string_view key)
         return;
     icon.SetNormalRes(image);
     icon.SetText(g_pPubLangIni->ReadText("MEDIA_STATE", key));
-    UpdateStateIcon(true, false);
+    UpdateStateIcon(/*redraw=*/true, /*setImage=*/false);
 }
 
 void CQV_AudioPlayerDlg::RedrawStateIcon()

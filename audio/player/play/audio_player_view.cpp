@@ -24,9 +24,9 @@ std::u16string_view FileNameOf(std::u16string_view path)
     return slash == std::u16string_view::npos ? path : path.substr(slash + 1);
 }
 
-void CQV_AudioPlayerDlg::View::ShowPlaying(bool playing, bool toDesktop) const
+void CQV_AudioPlayerDlg::View::ShowPlaying(bool playing, Tell tell) const
 {
-    CQV_Pub::PostTopBarMessage(TOPBAR_MUSIC_PLAYING, playing ? 1 : 0, toDesktop);
+    CQV_Pub::PostTopBarMessage(TOPBAR_MUSIC_PLAYING, playing ? 1 : 0, tell == Tell::AlsoDesktop);
     CQV_Pub::DisableAutoPowerOff(playing);
     if (!playing && m_screen.IsForeground())
         m_screen.KeepScreenOn(false);
@@ -50,7 +50,7 @@ void CQV_AudioPlayerDlg::View::TrackStarted(bool fromStopped)
     m_screen.UpdatePlayButtons(true);
     m_screen.m_parts->timeProg.Disable(false);
     m_screen.FollowWaveForm();
-    ShowPlaying(true, false);
+    ShowPlaying(true, Tell::ThisProgram);
 }
 
 void CQV_AudioPlayerDlg::View::StartFailed()
@@ -58,7 +58,7 @@ void CQV_AudioPlayerDlg::View::StartFailed()
     m_screen.UpdateFileInfo(true);
     m_screen.UpdatePlayButtons(true);
     m_screen.m_parts->timeProg.Disable(true);
-    ShowPlaying(false, false);
+    ShowPlaying(false, Tell::ThisProgram);
 }
 
 void CQV_AudioPlayerDlg::View::PausedOrResumed()
@@ -67,7 +67,7 @@ void CQV_AudioPlayerDlg::View::PausedOrResumed()
     m_screen.UpdatePlayButtons(true);
     m_screen.m_parts->timeProg.Disable(!playing);
     m_screen.FollowWaveForm();
-    ShowPlaying(playing, false);
+    ShowPlaying(playing, Tell::ThisProgram);
     if (playing && m_screen.IsForeground() && g_AdoPlySetting.LYRIC_BKLIGHT_ON && m_screen.m_parts->lyricShow.IsValid())
         m_screen.KeepScreenOn(true);
 }
@@ -82,7 +82,7 @@ void CQV_AudioPlayerDlg::View::Stopped(bool byUser)
     m_screen.UpdateTimeAndLyric(true, byUser);
     if (byUser) {
         m_screen.UpdatePlayButtons(true);
-        ShowPlaying(false, true);
+        ShowPlaying(false, Tell::AlsoDesktop);
     } else {
         CQV_Pub::DisableAutoPowerOff(false);
         if (m_screen.IsForeground())
@@ -95,7 +95,7 @@ void CQV_AudioPlayerDlg::View::Suspended()
     // The music no longer plays, whatever the reason: the top bar and the desktop say so.
     m_screen.m_parts->lyricShow.UnLoad();
     m_screen.UpdatePlayButtons(false);
-    ShowPlaying(false, true);
+    ShowPlaying(false, Tell::AlsoDesktop);
 }
 
 void CQV_AudioPlayerDlg::View::ChangingTrack(bool next)
@@ -110,7 +110,7 @@ void CQV_AudioPlayerDlg::View::RepeatModeChanged()
     m_screen.UpdateRepeatButton(true);
     // With the keys in the console, the state tells the new mode.
     if (m_screen.ConsoleHasFocus())
-        m_screen.UpdateStateIcon(true, true);
+        m_screen.UpdateStateIcon(/*redraw=*/true, /*setImage=*/true);
 }
 
 void CQV_AudioPlayerDlg::View::TimeChanged(bool fromStart)
@@ -122,7 +122,7 @@ void CQV_AudioPlayerDlg::View::SeekStarted(MEDIA_SEEK_DIRECTION direction, bool 
 {
     m_screen.SetTimer(kSeekTimer, m_screen.m_rules.SEEK_TIME);
     m_screen.ShowSeekLook(direction, true, fromHold);
-    m_screen.UpdateStateIcon(true, true);
+    m_screen.UpdateStateIcon(/*redraw=*/true, /*setImage=*/true);
 }
 
 void CQV_AudioPlayerDlg::View::SeekMoved(DWORD target)
@@ -136,7 +136,7 @@ void CQV_AudioPlayerDlg::View::SeekMoved(DWORD target)
 void CQV_AudioPlayerDlg::View::SeekEnded(MEDIA_SEEK_DIRECTION direction, bool applied)
 {
     m_screen.KillTimer(kSeekTimer);
-    m_screen.ShowSeekLook(direction, false, false);
+    m_screen.ShowSeekLook(direction, /*seeking=*/false, /*fromHold=*/false);
     m_screen.UpdateStateIcon(applied, true);
 }
 

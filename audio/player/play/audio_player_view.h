@@ -30,7 +30,9 @@ public:
 
 private:
     /// The play state on the top bar, and whether the device may switch itself off.
-    void ShowPlaying(bool playing, bool toDesktop) const;
+    /// Whether the desktop's top bar hears of it too.
+    enum class Tell : bool { ThisProgram, AlsoDesktop };
+    void ShowPlaying(bool playing, Tell tell) const;
 
     CQV_AudioPlayerDlg& m_screen;
 };

@@ -130,7 +130,7 @@ void Playback::Failed()
     // Skipping never goes round a list more than once, and never repeats the one track that fails.
     const bool skips = m_uErrorFileCount < m_rules.ERROR_FILE_FLAG[0] && m_uErrorFileCount < PlayCount()
                        && m_repeatMode != REPEAT_NONE && m_repeatMode != REPEAT_ONE;
-    if (skips && MoveByRepeatMode(true, false)) {
+    if (skips && MoveByRepeatMode(/*next=*/true, /*manual=*/false)) {
         m_view.ReloadTags();
         Start();
         return;
@@ -174,7 +174,7 @@ void Playback::PlayComplete()
     qv::Log("CQV_AudioPlayerDlg::OnPlayerNotify, nNotify = NTDV_NOTIFY_PLAY_COMPLETE!\r\n");
     if (!IsActive())
         return;
-    if (MoveByRepeatMode(true, false)) {
+    if (MoveByRepeatMode(/*next=*/true, /*manual=*/false)) {
         Stop(false);
         Toggle();
     } else {

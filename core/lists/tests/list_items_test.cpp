@@ -4,6 +4,8 @@
 #include "core/state/skin_bitmaps.h"
 #include "platform/kernel/debug.h"
 
+#include <algorithm>
+
 namespace {
 
 using testing::ElementsAre;
@@ -138,6 +140,22 @@ TEST_F(ListDrawing, TheScrollBarComesWithTheOverflowAndScrollsTheList)
     ASSERT_TRUE(m_list.Resize({0, 0, 400, 400}));
     m_list.Update();
     EXPECT_EQ(RectOf(0).right, 400 - g_pCoreUI->SCRBAR.WIDTH);
+}
+
+// A list that always keeps a scroll bar's place shows the bar only while there is something to scroll: a bare
+// track beside a short list would read as a stray line.
+TEST_F(ListDrawing, AScrollBarKeptForAShortListShowsNothingUntilTheListOverflows)
+{
+    Show({3}, LISTCTRL_TEXT_ONLY | LISTCTRL_SCRBAR_ALWAYS);
+    const RECT bar{kRect.right - g_pCoreUI->SCRBAR.WIDTH, kRect.top, kRect.right, kRect.bottom};
+    EXPECT_LE(RectOf(0).right, bar.left) << "the bar keeps its place";
+    const auto column = Pixels(bar);
+    EXPECT_TRUE(std::ranges::all_of(column, [&](COLORREF pixel) { return pixel == column.front(); }))
+        << "something is drawn where the bar would be";
+
+    m_list.SetTotalNumber(100);
+    m_list.Update();
+    EXPECT_NE(Pixels(bar), column) << "the bar of a long list is not drawn";
 }
 
 TEST_F(ListDrawing, ALongFocusedTextScrollsAndAShortOneStays)

@@ -14,6 +14,8 @@ using testing::Contains;
 using testing::Not;
 
 constexpr std::string_view kTitle = "CQV_FileMngDlg";
+/// A point on the stroke of the paste button's glyph.
+constexpr POINT kPasteGlyph{660, 66};
 
 /// The folder "A" is the first row of the flash disk, where the file manager starts.
 class FileManager : public testing::Test {
@@ -76,6 +78,24 @@ TEST_F(FileManager, PastesBesideTheOriginalAndIntoANamesakeButNotIntoItself)
     EXPECT_THAT(device.Texts(), Not(Contains("NewNew")));
     EXPECT_EQ(device.Read("NandFlash/A/NewNewNew/song.txt"), "la");
     EXPECT_FALSE(device.Exists("NandFlash/A/NewNew"));
+}
+
+// The button is greyed wherever the menu leaves paste out: before anything is taken, and among the storages.
+TEST_F(FileManager, PasteIsGreyedWhereThereIsNothingToPasteOrNowhereToPasteIt)
+{
+    device.Put("NandFlash/A/song.txt", "la");
+    Open();
+    const auto paste = [&] { return device.Pixel(kPasteGlyph.x, kPasteGlyph.y); };
+    const COLORREF greyed = paste();
+    Keys({"ok"});
+    EXPECT_EQ(paste(), greyed) << "in a folder, with nothing taken";
+    Command(WM_FILMNG_COPY);
+    const COLORREF offered = paste();
+    EXPECT_NE(offered, greyed) << "a file was copied";
+    Keys({"exit"});
+    EXPECT_EQ(paste(), offered) << "on the flash disk";
+    Keys({"exit"});
+    EXPECT_EQ(paste(), greyed) << "among the storages";
 }
 
 TEST_F(FileManager, TheOtherPaneProtectsItsFolderAndFollowsChanges)

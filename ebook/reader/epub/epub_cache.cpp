@@ -96,13 +96,14 @@ public:
             const bool listed = std::ranges::any_of(
                 m_entries, [&](const Entry& entry) { return EqualsNoCase(entry.name, found.name); });
             if (found.IsFolder() && !listed && CQV_FileManage::IsPlainName(found.name))
-                CQV_FileManage::DeletePath(m_folder + found.name + u'\\', true, true, true);
+                CQV_FileManage::DeletePath(m_folder + found.name + u'\\', /*recursive=*/true, /*removeDir=*/true,
+                                           /*clearAttributes=*/true);
         }
     }
 
     void Clear()
     {
-        CQV_FileManage::DeletePath(m_folder, true, false, true);
+        CQV_FileManage::DeletePath(m_folder, /*recursive=*/true, /*removeDir=*/false, /*clearAttributes=*/true);
         m_entries.clear();
     }
 

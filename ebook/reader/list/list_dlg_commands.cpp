@@ -125,7 +125,8 @@ void CQV_EBookListDlg::OnDelete()
     Redraw();
     const bool deleted = [&] {
         const LongWork work(m_hWnd);
-        return CQV_FileManage::DeletePath(path, true, true, true) == FILMNG_NO_ERROR;
+        return CQV_FileManage::DeletePath(path, /*recursive=*/true, /*removeDir=*/true, /*clearAttributes=*/true)
+               == FILMNG_NO_ERROR;
     }();
     if (!deleted) {
         Tell("DELETE_FAILED");

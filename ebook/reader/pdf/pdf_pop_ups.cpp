@@ -61,8 +61,8 @@ void PdfPopUps::Dismiss()
 {
     if (m_volume.IsHidden() && m_editNum.IsHidden() && !IsMenuShown())
         return;
-    m_volume.Hide(true, true);
-    m_editNum.Hide(true, true);
+    m_volume.Hide(/*hide=*/true, /*redraw=*/true);
+    m_editNum.Hide(/*hide=*/true, /*redraw=*/true);
     if (IsMenuShown())
         m_menu.Hide(true);
     m_drawConsole();
@@ -168,7 +168,7 @@ void PdfPopUps::ShowMenu(CQV_PopMenuData& menu)
         m_menu.RegisterHdcCBFunc([this] { return m_console.Overlay().GetHDC(); }, [](HDC) {});
     }
     if (m_menu.AttachPopMenuData(&menu, &rect)) {
-        m_menu.Hide(false, false);
+        m_menu.Hide(/*hide=*/false, /*redraw=*/false);
         m_menu.Update();
         m_console.Show();
     }

@@ -34,7 +34,7 @@ CQV_PdfReaderDlg::CQV_PdfReaderDlg(const CQV_FileManage& files, int index, HWND 
               .yieldsToMusic = true},
              parent),
       m_path(files.GetFullPathByID(index)),
-      m_savedRotateMode(std::exchange(g_EBookSet.ROTATE_MODE, g_EBookUI.EBKDSP.ROTATE_MODE[0])),
+      m_savedRotateMode(std::exchange(g_EBookSet.ROTATE_MODE, g_EBookUI.EBKDSP.ROTATE_MODE[kRotateOrientation])),
       m_turned(IsTurned(g_EBookSet.ROTATE_MODE))
 {
     for (const auto& [message, step] : {std::pair{WM_EBK_PREV_PAGE, -1}, {WM_EBK_NEXT_PAGE, 1}})

@@ -99,7 +99,7 @@ bool CQV_EBookDisp::Open(bool draw)
     const bool loaded = m_book ? LoadChapter() : ShowsPlainText() ? LoadTextFile() : LoadXMLFile();
     if (draw) {
         m_Window.Update();
-        m_TextDisp.Update(nullptr, false, true);
+        m_TextDisp.Update(nullptr, /*check=*/false, /*post=*/true);
     }
     if ((!loaded && m_book) || (draw && m_markupDamaged && !ShowsPlainText()))
         TellEpubError(EPUB_ERROR_DAMAGED);

@@ -17,7 +17,7 @@ namespace {
 
 DWORD DeviceOrientation()
 {
-    return g_PubUI.LCD.DEF_ROTATE_MODE[0];
+    return g_PubUI.LCD.DEF_ROTATE_MODE[kRotateOrientation];
 }
 
 } // namespace
@@ -32,7 +32,7 @@ ReadingDlg::ReadingDlg(std::string_view name, std::u16string_view title, const T
       m_EBookDisp(source)
 {
     if (CQV_DeviceAPI::GetTvOutType() != TVOUT_LCD)
-        m_savedOrientation = std::exchange(g_EBookSet.ROTATE_MODE, g_EBookUI.EBKDSP.ROTATE_MODE[0]);
+        m_savedOrientation = std::exchange(g_EBookSet.ROTATE_MODE, g_EBookUI.EBKDSP.ROTATE_MODE[kRotateOrientation]);
     BindCommands();
 
     On(WM_PUB_POP_PUB_DLG, [this](WPARAM param, LPARAM dialogId) {
@@ -223,7 +223,7 @@ bool ReadingDlg::SetOrientation(DWORD orientation)
     // The slides only know the device's own orientation.
     if (orientation != DeviceOrientation())
         CQV_DialogSlide::Disable(true);
-    return CQV_DeviceAPI::SetLcdOrientation(static_cast<int>(orientation), g_EBookUI.EBKDSP.ROTATE_MODE[1]);
+    return CQV_DeviceAPI::SetLcdOrientation(static_cast<int>(orientation), g_EBookUI.EBKDSP.ROTATE_MODE[kRotateMode]);
 }
 
 void ReadingDlg::Rotate(DWORD orientation)

@@ -235,7 +235,7 @@ bool NTCAM_SetSyncHZ(NTCAM_SYNC_HZ mains)
 
 bool NTCAM_SetNightMode(bool on)
 {
-    return SetLook(&Look::nightMode, on, false, true);
+    return SetLook(&Look::nightMode, on, /*lowest=*/false, /*highest=*/true);
 }
 
 bool NTCAM_NeedToEnableNightMode()

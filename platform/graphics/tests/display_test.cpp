@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <thread>
 
 namespace qv::test {
@@ -100,6 +102,36 @@ TEST_F(Display, AYv12OverlayIsAlignedAndHasVBeforeU)
     const Surface odd({3, 3}, PixelFormat::Yv12);
     FillPixels(odd.Pixels(), RGB(30, 200, 90));
     EXPECT_TRUE(IsNear(ColorAt(odd.Pixels(), 2, 2), RGB(30, 200, 90), 2));
+}
+
+TEST_F(Display, OpaqueOverlaysScaleAsPicturesDoAndKeyedOnesAreCutAtTheScreensEdge)
+{
+    Set(ESC_HIDE_MAIN_LAYER, 1);
+    constexpr SIZE kVideo{6, 4};
+    Overlay video(kVideo, PixelFormat::Yv12, Layer::Video);
+    std::generate_n(video.Pixels().bits, PictureBytes(kVideo, PixelFormat::Yv12), std::minstd_rand());
+    for (const RECT& destination : {RECT{0, 0, 15, 10}, RECT{0, 0, 4, 3}}) {
+        video.Show({.destination = destination});
+        const Surface screen = ComposeScreen();
+        const Surface scaled(destination.Size(), PixelFormat::Argb32);
+        CopyPixels(scaled.Pixels(), video.Pixels());
+        for (int i = 0; i < destination.Width() * destination.Height(); ++i) {
+            const POINT at{i % destination.Width(), i / destination.Width()};
+            ASSERT_TRUE(IsNear(ColorAt(screen.Pixels(), at.x, at.y), ColorAt(scaled.Pixels(), at.x, at.y), 1))
+                << destination.Width() << " wide, at " << at.x << ", " << at.y;
+        }
+    }
+    // Rows of chroma pairs read from an odd pixel.
+    video.Show({.destination = {0, 0, 5, 4}, .source = {1, 0, 6, 4}});
+    const Surface screen = ComposeScreen();
+    for (int i = 0; i < 5 * 4; ++i)
+        ASSERT_EQ(ColorAt(screen.Pixels(), i % 5, i / 5), ColorAt(video.Pixels(), i % 5 + 1, i / 5)) << i;
+    video.Hide();
+
+    Set(ESC_HIDE_MAIN_LAYER, 0);
+    Overlay console = OverlayOf({"RG.B"});
+    console.Show({.destination = {-1, 0, 3, 1}, .key = ColorKey{}});
+    EXPECT_EQ(Composed({4, 1}), Rows{"GWBW"});
 }
 
 TEST_F(Display, RotatesAndResizesWhileRunning)

@@ -78,8 +78,10 @@ void ByMuPdf(benchmark::State& state, LONG width)
 const qv::Comparison kPage(
     "PDF page / MuPDF", 1.25, [](auto& state) { ByKit(state, kPixels); },
     [](auto& state) { ByMuPdf(state, kPixels.cx); }, qv::Comparison::Clock::Processor);
+// MuPDF alone takes 1.48 times as long at the reader's size as at the screen's, so that is the floor
+// of this row; the row above holds our own cost over MuPDF's.
 const qv::Comparison kReaderPage(
-    "PDF page at the reader's 1536 x 2048 / MuPDF at screen width", 1.25,
+    "PDF page at the reader's 1536 x 2048 / MuPDF at screen width", 1.75,
     [](auto& state) { ByKit(state, kReaderPixels); }, [](auto& state) { ByMuPdf(state, kScreenWidth); },
     qv::Comparison::Clock::Processor);
 
