@@ -29,7 +29,7 @@ constexpr int kLongestDragMs = 400;
 /// However stuck the program in front, the home key, pressed again while nothing happens, brings the home
 /// screen within this time. A program that does not close is killed, and the kill counts as a failure.
 constexpr int kHomeWithinMs = 30'000;
-constexpr int kHomePresses = 3;
+constexpr int kPresses = 3;
 /// How the simulator refuses a touch at a point off the screen.
 constexpr std::string_view kOffTheScreen = "is not on the screen of";
 /// What the home screen logs when it is told to switch off: from its menu, by the battery or by a timer.
@@ -201,24 +201,29 @@ protected:
         Tell("(every control as it rests)");
         for (const Control& control : kControls)
             device.Set(control.name, control.values[0]);
-        // A screen takes no input from the moment it is asked for until it has drawn itself, so a user
-        // who sees nothing happen presses again.
-        for (int press = 1;; ++press) {
-            Tell("key home");
-            device.Key("home");
-            const auto home = AtHome(device, kHomeWithinMs / kHomePresses);
-            if (home)
-                break;
-            ASSERT_LT(press, kHomePresses) << "the home key did not bring the home screen in time: " << home.message();
-        }
+        ASSERT_TRUE(Press("home", [&] { return AtHome(device, kHomeWithinMs / kPresses); }))
+            << "the home key did not bring the home screen in time";
         ASSERT_EQ(Trouble(device.Log()), "");
         // Its clock and timers draw anew on their own, but only a key brings up its menu.
-        Tell("key menu");
-        device.Key("menu");
-        ASSERT_TRUE(device.WaitWindow(kHomeMenu)) << "the home screen does not answer a key";
+        ASSERT_TRUE(Press("menu", [&] { return device.WaitWindow(kHomeMenu, kHomeWithinMs / kPresses); }))
+            << "the home screen does not answer a key";
         Tell("key exit");
         device.Key("exit");
         ASSERT_TRUE(AtHome(device));
+    }
+
+    /// A screen takes no input from the moment it is asked for until it has drawn itself, and the home
+    /// screen asks for itself anew when it arrives for a cable that was pulled out, so a user who sees
+    /// nothing happen presses again.
+    testing::AssertionResult Press(const char* key, const std::function<testing::AssertionResult()>& answered)
+    {
+        for (int press = 1;; ++press) {
+            Tell(Format("key %s", key));
+            device.Key(key);
+            auto answer = answered();
+            if (answer || press == kPresses)
+                return answer;
+        }
     }
 
     /// Runs a step of the user's. A device that went off on the way must have been told to, and is
