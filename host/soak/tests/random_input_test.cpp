@@ -201,11 +201,21 @@ protected:
         Tell("(every control as it rests)");
         for (const Control& control : kControls)
             device.Set(control.name, control.values[0]);
-        ASSERT_TRUE(Press("home", [&] { return AtHome(device, kHomeWithinMs / kPresses); }))
+        // A user whose key does nothing slides the hold switch to and fro before pressing again, in case
+        // the keys are locked.
+        const auto freeTheKeys = [&] {
+            for (const char* position : {"on", "off"}) {
+                Tell(Format("set hold-switch %s", position));
+                device.Set("hold-switch", position);
+            }
+        };
+        ASSERT_TRUE(Press(
+            "home", [&] { return AtHome(device, kHomeWithinMs / kPresses); }, freeTheKeys))
             << "the home key did not bring the home screen in time";
         ASSERT_EQ(Trouble(device.Log()), "");
         // Its clock and timers draw anew on their own, but only a key brings up its menu.
-        ASSERT_TRUE(Press("menu", [&] { return device.WaitWindow(kHomeMenu, kHomeWithinMs / kPresses); }))
+        ASSERT_TRUE(Press(
+            "menu", [&] { return device.WaitWindow(kHomeMenu, kHomeWithinMs / kPresses); }, freeTheKeys))
             << "the home screen does not answer a key";
         Tell("key exit");
         device.Key("exit");
@@ -215,9 +225,13 @@ protected:
     /// A screen takes no input from the moment it is asked for until it has drawn itself, and the home
     /// screen asks for itself anew when it arrives for a cable that was pulled out, so a user who sees
     /// nothing happen presses again.
-    testing::AssertionResult Press(const char* key, const std::function<testing::AssertionResult()>& answered)
+    testing::AssertionResult Press(
+        const char* key, const std::function<testing::AssertionResult()>& answered,
+        const std::function<void()>& beforeAgain = [] {})
     {
         for (int press = 1;; ++press) {
+            if (press > 1)
+                beforeAgain();
             Tell(Format("key %s", key));
             device.Key(key);
             auto answer = answered();
