@@ -204,6 +204,7 @@ protected:
         // A user whose key does nothing slides the hold switch to and fro before pressing again, in case
         // the keys are locked.
         const auto freeTheKeys = [&] {
+            std::printf("after event %ld a key did nothing and was pressed again\n", sent);
             for (const char* position : {"on", "off"}) {
                 Tell(Format("set hold-switch %s", position));
                 device.Set("hold-switch", position);
