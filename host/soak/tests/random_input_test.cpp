@@ -201,10 +201,10 @@ protected:
         Tell("(every control as it rests)");
         for (const Control& control : kControls)
             device.Set(control.name, control.values[0]);
-        // A user whose key does nothing slides the hold switch to and fro before pressing again, in case
-        // the keys are locked.
+        // A user whose key still does nothing slides the hold switch to and fro before the last press, in
+        // case the keys are locked.
         const auto freeTheKeys = [&] {
-            std::printf("after event %ld a key did nothing and was pressed again\n", sent);
+            std::printf("after event %ld a key did nothing twice, and the hold switch was slid to and fro\n", sent);
             for (const char* position : {"on", "off"}) {
                 Tell(Format("set hold-switch %s", position));
                 device.Set("hold-switch", position);
@@ -228,11 +228,11 @@ protected:
     /// nothing happen presses again.
     testing::AssertionResult Press(
         const char* key, const std::function<testing::AssertionResult()>& answered,
-        const std::function<void()>& beforeAgain = [] {})
+        const std::function<void()>& beforeLastPress = [] {})
     {
         for (int press = 1;; ++press) {
-            if (press > 1)
-                beforeAgain();
+            if (press == kPresses)
+                beforeLastPress();
             Tell(Format("key %s", key));
             device.Key(key);
             auto answer = answered();
