@@ -5,6 +5,7 @@
 #include "host/simulator/home.h"
 #include "host/soak/saver/saver.h"
 #include "host/soak/tests/soak.h"
+#include "platform/storage/power_loss.h"
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
 
@@ -65,6 +66,7 @@ protected:
             device.Put(path, content);
         packages[0] = MakePackage(false);
         packages[1] = MakePackage(true);
+        platform::TurnOnPowerLoss(device.Home());
         device.Start();
         ASSERT_TRUE(AtHome(device));
     }
@@ -92,6 +94,16 @@ protected:
 
     std::string Generations() { return device.Log().substr(logStart); }
 
+    /// Kills every process, and then lets the flash lose what was not flushed.
+    void CutPower(std::mt19937& random)
+    {
+        device.Stop();
+        const platform::PowerCutOutcome outcome = platform::CutPower(device.Home(), random());
+        filesKept += outcome.kept;
+        filesLost += outcome.lost;
+        filesPartly += outcome.partly;
+    }
+
     /// Boots after a cut and checks what each kind holds against what it may hold.
     void CheckAfterCut(long firstOfRound)
     {
@@ -112,8 +124,7 @@ protected:
             ASSERT_TRUE(std::regex_search(report, match, line)) << report;
             ASSERT_NE(match[1], "torn") << kind << " after cut " << cut;
             const long held = std::stol(match[1]);
-            // The annotation is erased before it is drawn anew, so it may be missing.
-            const bool allowed = held == last[kind] || held >= firstOfRound || (kind == "annotation" && held == kNone);
+            const bool allowed = held == last[kind] || held >= firstOfRound;
             ASSERT_TRUE(allowed) << kind << " holds generation " << held << " after cut " << cut << ", which began at "
                                  << firstOfRound << " after " << last[kind];
             newer = newer || held >= firstOfRound;
@@ -131,7 +142,7 @@ protected:
         ASSERT_TRUE(device.WaitUntil([&] { return device.Log().find(kSavingBegins, logBefore) != std::string::npos; }));
         std::this_thread::sleep_for(
             std::chrono::milliseconds(std::uniform_int_distribution(0, kLongestSaveRunMs)(random)));
-        device.Stop();
+        CutPower(random);
         CheckAfterCut(first);
     }
 
@@ -154,7 +165,7 @@ protected:
             std::this_thread::sleep_for(
                 std::chrono::milliseconds(std::uniform_int_distribution<long>(0, time.count())(random)));
         }
-        device.Stop();
+        CutPower(random);
         CountWrittenFiles();
         CheckAfterCut(kGenerationsPerCut * (cut + 1));
         // The next start applies a package that waits, so the upgrade is always complete by now.
@@ -188,6 +199,10 @@ protected:
     int cutsAfterASave = 0;
     int cutsAmongFiles = 0;
     int cutsInAFile = 0;
+    /// What the cuts did to the files written since their last flush.
+    int filesKept = 0;
+    int filesLost = 0;
+    int filesPartly = 0;
     std::string packages[2];
     std::map<std::string_view, long, std::less<>> last = {
         {"settings", kNone}, {"bookmark", kNone}, {"note", kNone}, {"annotation", kNone}};
@@ -210,6 +225,7 @@ TEST_F(PowerCuts, LeaveEveryFileOldOrNewAndTheDeviceComesUp)
     }
     std::printf("%ld cuts; %d came after new saves, %d fell among the package's files, %d inside one\n", cut,
                 cutsAfterASave, cutsAmongFiles, cutsInAFile);
+    std::printf("unflushed files: %d kept, %d lost, %d kept in part\n", filesKept, filesLost, filesPartly);
 }
 
 } // namespace
