@@ -30,6 +30,8 @@ constexpr std::string_view kWaitingPackage = "NandFlash/QVApp.dat";
 constexpr std::string_view kFirstStep = "Begin to check";
 /// Long enough for some hundred generations of saves.
 constexpr int kLongestSaveRunMs = 400;
+/// Longer than the device takes to come up to its home screen.
+constexpr int kLongestBootMs = 1500;
 constexpr std::string_view kKinds[] = {"settings", "bookmark", "note", "annotation"};
 constexpr long kGenerationsPerCut = 1'000'000;
 constexpr long kNone = -1;
@@ -104,13 +106,23 @@ protected:
         filesPartly += outcome.partly;
     }
 
-    /// Boots after a cut and checks what each kind holds against what it may hold.
-    void CheckAfterCut(long firstOfRound)
+    /// Boots after a cut, every other time after another cut while it boots, and checks what each kind holds
+    /// against what it may hold.
+    void CheckAfterCut(long firstOfRound, std::mt19937& random)
     {
         // The log starts anew with the device, so what it said before the cut is read first.
         const std::string lastWords = device.Log();
         ASSERT_EQ(Trouble(lastWords), "") << "before cut " << cut;
         ASSERT_EQ(lastWords.find(kCannotSave), lastWords.npos) << "before cut " << cut;
+        if (random() % 2 == 0) {
+            device.Start();
+            std::this_thread::sleep_for(
+                std::chrono::milliseconds(std::uniform_int_distribution(0, kLongestBootMs)(random)));
+            const std::string bootWords = device.Log();
+            CutPower(random);
+            ASSERT_EQ(Trouble(bootWords), "") << "while booting after cut " << cut;
+            ++cutsWhileBooting;
+        }
         device.Start();
         ASSERT_TRUE(AtHome(device));
         logStart = device.Log().size();
@@ -143,7 +155,7 @@ protected:
         std::this_thread::sleep_for(
             std::chrono::milliseconds(std::uniform_int_distribution(0, kLongestSaveRunMs)(random)));
         CutPower(random);
-        CheckAfterCut(first);
+        CheckAfterCut(first, random);
     }
 
     /// The first upgrade of each kind runs whole, and so measures how long one takes from its first step.
@@ -167,7 +179,7 @@ protected:
         }
         CutPower(random);
         CountWrittenFiles();
-        CheckAfterCut(kGenerationsPerCut * (cut + 1));
+        CheckAfterCut(kGenerationsPerCut * (cut + 1), random);
         // The next start applies a package that waits, so the upgrade is always complete by now.
         EXPECT_FALSE(device.Exists(kWaitingPackage) || device.Exists(std::string(kWaitingPackage) + '0'));
         for (int file = 0; file < kPackageFiles; ++file)
@@ -199,6 +211,7 @@ protected:
     int cutsAfterASave = 0;
     int cutsAmongFiles = 0;
     int cutsInAFile = 0;
+    int cutsWhileBooting = 0;
     /// What the cuts did to the files written since their last flush.
     int filesKept = 0;
     int filesLost = 0;
@@ -223,8 +236,9 @@ TEST_F(PowerCuts, LeaveEveryFileOldOrNewAndTheDeviceComesUp)
             CutWhileUpgrading(random, cut % 4 == 3);
         ASSERT_EQ(Trouble(device.Log()), "");
     }
-    std::printf("%ld cuts; %d came after new saves, %d fell among the package's files, %d inside one\n", cut,
-                cutsAfterASave, cutsAmongFiles, cutsInAFile);
+    std::printf("%ld cuts and %d more while booting; %d came after new saves, %d fell among the package's files, %d "
+                "inside one\n",
+                cut, cutsWhileBooting, cutsAfterASave, cutsAmongFiles, cutsInAFile);
     std::printf("unflushed files: %d kept, %d lost, %d kept in part\n", filesKept, filesLost, filesPartly);
 }
 
