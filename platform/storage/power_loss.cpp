@@ -65,9 +65,14 @@ std::optional<Identity> IdentityOf(int descriptor, const char* path, int flags)
     return Identity{status.stx_ino, status.stx_mask & STATX_BTIME ? Nanoseconds(status.stx_btime) : 0, status.stx_size};
 }
 
+std::string InFolder(std::string folder, std::string_view name)
+{
+    return folder.append(1, '/').append(name);
+}
+
 std::string JournalPath(const std::string& home, std::uint64_t number)
 {
-    return JournalFolder(home) + '/' + std::to_string(number);
+    return InFolder(JournalFolder(home), std::to_string(number));
 }
 
 bool OnInternalDisk(int descriptor)
@@ -254,7 +259,7 @@ PowerCutOutcome CutPower(const std::string& home, std::uint32_t seed)
     // The host lists a folder in no fixed order; the seed must decide the same way each time.
     std::ranges::sort(journals);
     for (const std::string& name : journals) {
-        const std::string journalPath = JournalFolder(home) + '/' + name;
+        const std::string journalPath = InFolder(JournalFolder(home), name);
         const auto journal = Journal::Read(journalPath);
         const auto file = files.find(std::strtoull(name.c_str(), nullptr, 10));
         if (journal && file != files.end()) {
@@ -298,7 +303,7 @@ void FlushedAll()
 {
     const std::string folder = JournalFolder(DeviceHome());
     for (const std::string& name : ReadHostFolder(folder)) {
-        const std::string path = folder + '/' + name;
+        const std::string path = InFolder(folder, name);
         const Descriptor journal(open(path.c_str(), O_RDONLY | O_CLOEXEC));
         Header header;
         if (ReadAll(journal.Get(), &header, sizeof header, 0) && header.internal)
