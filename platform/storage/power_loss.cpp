@@ -245,6 +245,12 @@ void TurnOnPowerLoss(const std::string& home)
     fs::create_directories(JournalFolder(home), ignored);
 }
 
+void TurnOffPowerLoss(const std::string& home)
+{
+    std::error_code ignored;
+    fs::remove_all(JournalFolder(home), ignored);
+}
+
 bool IsPowerLossOn(const std::string& home)
 {
     return access(JournalFolder(home).c_str(), F_OK) == 0;

@@ -24,6 +24,8 @@ inline constexpr std::uint64_t kPowerLossSector = 512;
 
 /// Turns the mode on for the device of that home, for every process that opens a file from now on.
 void TurnOnPowerLoss(const std::string& home);
+/// Forgets every journal: what was written so far survives.
+void TurnOffPowerLoss(const std::string& home);
 bool IsPowerLossOn(const std::string& home);
 
 /// What a cut has done, counted in files.

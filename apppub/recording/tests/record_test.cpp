@@ -1,6 +1,7 @@
 #include "apppub/recording/tests/recorder_test.h"
 #include "platform/binary.h"
 #include "platform/kernel/module.h"
+#include "platform/scope_exit.h"
 #include "platform/storage/power_loss.h"
 #include "platform/text/unicode.h"
 
@@ -105,6 +106,7 @@ TEST_F(Recorder, APowerCutKeepsEveryBufferWrittenSoFarAndAWavOfNoSizePlaysToItsE
 {
     constexpr int kBuffers = 4;
     platform::TurnOnPowerLoss(device.Home());
+    const ScopeExit off([&] { platform::TurnOffPowerLoss(device.Home()); });
     device.Set("microphone", "1000");
     for (const auto& [type, path] :
          {std::pair(REC_FILE_WAV, "NandFlash/a.wav"), std::pair(REC_FILE_MP3, "NandFlash/a.mp3")}) {

@@ -7,7 +7,6 @@
 
 #include <gmock/gmock.h>
 
-#include <filesystem>
 #include <functional>
 #include <set>
 
@@ -99,6 +98,7 @@ std::string Outcome(std::u16string_view path)
 class PowerLoss : public testing::Test {
 protected:
     PowerLoss() { qv::platform::TurnOnPowerLoss(device.Home()); }
+    ~PowerLoss() override { qv::platform::TurnOffPowerLoss(device.Home()); }
 
     /// What the file holds after a cut that falls while the saver is under way, for each seed.
     std::set<std::string> Outcomes(std::u16string_view path, const Saver& save)
@@ -165,7 +165,7 @@ TEST_F(PowerLoss, NamesMadeOrMovedAreKeptAndNothingIsJournalledWhileTheModeIsOff
 
     qv::ReplaceFile(kSaved, kOld);
 
-    std::filesystem::remove_all(device.Home() + "/PowerLoss");
+    qv::platform::TurnOffPowerLoss(device.Home());
     {
         const auto open = InPlace(kSaved, false);
         qv::platform::TurnOnPowerLoss(device.Home());
