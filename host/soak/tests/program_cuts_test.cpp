@@ -4,12 +4,17 @@
 // gone; it never breaks the program's list.
 //
 // Each test makes a few cuts by default; more with QV_SOAK_PROGRAM_CUTS, from the seed QV_SOAK_SEED.
+#include "apppub/pub/inbuilt_apps.h"
+#include "desktop/filemng/messages.h"
+#include "desktop/messages.h"
 #include "host/simulator/fixture/media.h"
+#include "host/simulator/home.h"
 #include "host/soak/tests/soak.h"
 #include "platform/storage/power_loss.h"
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <thread>
 
@@ -29,6 +34,11 @@ constexpr std::string_view kVideos = "NandFlash/Videos/Camera/";
 constexpr std::string_view kPictures = "NandFlash/Pictures/Camera/";
 /// The longest that a cut waits after the save began.
 constexpr int kLongestWaitMs = 3000;
+/// Longer than a sample package takes to install.
+constexpr int kLongestInstallMs = 600;
+constexpr std::string_view kFileManager = "CQV_FileMngDlg";
+/// The first folder of the flash disk, where the file manager starts.
+constexpr std::string_view kPackageFolder = "NandFlash/A/";
 
 long Cuts()
 {
@@ -168,6 +178,83 @@ TEST_F(ProgramPowerCuts, APictureCutWhileItIsTakenIsWholeOrGone)
         for (const std::string& path : FilesIn(device, kPictures))
             EXPECT_TRUE(DecodesWhole(device, path)) << path << " after cut " << cut;
     }
+}
+
+/// A sample package of the build, what the file manager asks before it installs it, and where its files go.
+struct SamplePackage {
+    std::string_view name;
+    UINT command;
+    std::string_view question;
+    std::string_view sources;
+    std::string_view destination;
+};
+
+constexpr SamplePackage kSamplePackages[] = {
+    {"Calc.app", WM_FILMNG_INSTALL_APP, "Install the pocket calculator?", "program", "HideNand/Sys/UserApp/Calc/"},
+    {"Dusk.pch", WM_FILMNG_INSTALL_PATCH, "Put the evening hills in place of the dark skin's plain wallpaper?", "patch",
+     "HideNand/Sys/UI/Dark/DesktopPic/"},
+};
+
+TEST_F(ProgramPowerCuts, AProgramOrPatchCutWhileItIsInstalledLeavesEachFileOldOrNew)
+{
+    Device device{{.start = false}};
+    platform::TurnOnPowerLoss(device.Home());
+    const std::string samples = simulator::BuildFolder() + "/samples/";
+    int newFiles = 0;
+    for (; cut < Cuts() && !HasFatalFailure(); ++cut) {
+        const SamplePackage& package = kSamplePackages[cut % std::size(kSamplePackages)];
+        std::map<std::string, std::pair<std::string, std::string>> oldAndNew;
+        for (const auto& entry : fs::directory_iterator(samples + "sources/" + std::string(package.sources))) {
+            const std::string path = std::string(package.destination) + entry.path().filename().string();
+            std::ifstream source(entry.path(), std::ios::binary);
+            oldAndNew[path] = {device.Exists(path) ? device.Read(path) : "",
+                               {std::istreambuf_iterator<char>(source), {}}};
+        }
+        device.Put(std::string(kPackageFolder));
+        fs::copy_file(samples + std::string(package.name),
+                      device.HostPath(std::string(kPackageFolder) + std::string(package.name)),
+                      fs::copy_options::overwrite_existing);
+
+        device.Start();
+        ASSERT_TRUE(AtHome(device));
+        device.Post(std::string(kHome), WM_DSKTP_RUN_APP, APP_ID_FILMNG);
+        ASSERT_TRUE(device.WaitWindow(kFileManager));
+        ASSERT_TRUE(device.WaitIdle());
+        device.Key("ok");
+        ASSERT_TRUE(device.WaitIdle());
+        device.Texts();
+        device.Post(std::string(kFileManager), package.command);
+        ASSERT_TRUE(device.WaitText(package.question));
+        ASSERT_TRUE(device.WaitIdle());
+        device.Key("ok");
+        std::this_thread::sleep_for(
+            std::chrono::milliseconds(std::uniform_int_distribution(0, kLongestInstallMs)(random)));
+        const std::string log = device.Log();
+        device.Stop();
+        ASSERT_EQ(Trouble(log), "");
+        platform::CutPower(device.Home(), random());
+
+        for (const auto& [path, contents] : oldAndNew) {
+            const std::string held = device.Exists(path) ? device.Read(path) : "";
+            EXPECT_TRUE(held.empty() || held == contents.first || held == contents.second)
+                << path << " after cut " << cut;
+            newFiles += held == contents.second;
+        }
+        device.Start();
+        ASSERT_TRUE(AtHome(device));
+        const std::string bootLog = device.Log();
+        device.Stop();
+        ASSERT_EQ(Trouble(bootLog), "");
+        // The next cut begins from the system as it was, with its package alone in the folder.
+        device.Remove(std::string(kPackageFolder));
+        for (const auto& [path, contents] : oldAndNew) {
+            if (contents.first.empty())
+                device.Remove(path);
+            else
+                device.Put(path, contents.first);
+        }
+    }
+    std::printf("%ld cuts; %d files held their new content\n", cut, newFiles);
 }
 
 } // namespace
