@@ -83,11 +83,11 @@ bool DecodesWhole(const DeviceFixture& device, std::string_view path)
 
 class ProgramPowerCuts : public testing::Test {
 protected:
-    /// Kills every process after a random wait, and lets the flash lose what was not flushed.
-    void CutPowerSoon(Device& device)
+    /// Kills every process after a random wait of up to `longestMs`, and lets the flash lose what was not
+    /// flushed. Every stop is a cut: the journals must not outlive the device.
+    void CutPower(Device& device, int longestMs = 0)
     {
-        std::this_thread::sleep_for(
-            std::chrono::milliseconds(std::uniform_int_distribution(0, kLongestWaitMs)(random)));
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution(0, longestMs)(random)));
         const std::string log = device.Log();
         device.Stop();
         ASSERT_EQ(Trouble(log), "");
@@ -115,7 +115,7 @@ TEST_F(ProgramPowerCuts, ARecordingCutShortPlaysUpToTheCutAndTheRecorderListsIt)
         device.Tap(kRecordButton.x, kRecordButton.y);
         ASSERT_TRUE(device.WaitText(name));
         ASSERT_TRUE(device.WaitText("0:00:01"));
-        CutPowerSoon(device);
+        CutPower(device, kLongestWaitMs);
 
         const std::string path = std::string(kRecordings) + name;
         const auto seconds = SecondsOfSound(device, path);
@@ -129,9 +129,7 @@ TEST_F(ProgramPowerCuts, ARecordingCutShortPlaysUpToTheCutAndTheRecorderListsIt)
         ASSERT_TRUE(device.WaitWindow(kRecorderTitle));
         ASSERT_TRUE(device.WaitIdle());
         EXPECT_TRUE(device.WaitText(name));
-        const std::string log = device.Log();
-        device.Stop();
-        ASSERT_EQ(Trouble(log), "");
+        CutPower(device);
     }
 }
 
@@ -147,7 +145,7 @@ TEST_F(ProgramPowerCuts, AVideoCutShortPlaysUpToTheCutOrIsGone)
         device.Key("ok");
         ASSERT_TRUE(device.WaitLog("StartDVCapture: "));
         ASSERT_TRUE(device.WaitText("00:00:01/"));
-        CutPowerSoon(device);
+        CutPower(device, kLongestWaitMs);
         // A video plays up to its last fragment. One cut before its first holds no picture yet, which the
         // player takes for a file that ends at once. The videos of the cuts before stay as they were.
         for (const std::string& path : FilesIn(device, kVideos)) {
@@ -174,7 +172,7 @@ TEST_F(ProgramPowerCuts, APictureCutWhileItIsTakenIsWholeOrGone)
         device.Start();
         ASSERT_TRUE(device.WaitLog(kCameraReady));
         device.Key("ok");
-        CutPowerSoon(device);
+        CutPower(device, kLongestWaitMs);
         for (const std::string& path : FilesIn(device, kPictures))
             EXPECT_TRUE(DecodesWhole(device, path)) << path << " after cut " << cut;
     }
@@ -227,12 +225,7 @@ TEST_F(ProgramPowerCuts, AProgramOrPatchCutWhileItIsInstalledLeavesEachFileOldOr
         ASSERT_TRUE(device.WaitText(package.question));
         ASSERT_TRUE(device.WaitIdle());
         device.Key("ok");
-        std::this_thread::sleep_for(
-            std::chrono::milliseconds(std::uniform_int_distribution(0, kLongestInstallMs)(random)));
-        const std::string log = device.Log();
-        device.Stop();
-        ASSERT_EQ(Trouble(log), "");
-        platform::CutPower(device.Home(), random());
+        CutPower(device, kLongestInstallMs);
 
         for (const auto& [path, contents] : oldAndNew) {
             const std::string held = device.Exists(path) ? device.Read(path) : "";
@@ -242,9 +235,7 @@ TEST_F(ProgramPowerCuts, AProgramOrPatchCutWhileItIsInstalledLeavesEachFileOldOr
         }
         device.Start();
         ASSERT_TRUE(AtHome(device));
-        const std::string bootLog = device.Log();
-        device.Stop();
-        ASSERT_EQ(Trouble(bootLog), "");
+        CutPower(device);
         // The next cut begins from the system as it was, with its package alone in the folder.
         device.Remove(std::string(kPackageFolder));
         for (const auto& [path, contents] : oldAndNew) {
