@@ -104,14 +104,16 @@ TEST_F(ProgramPowerCuts, ARecordingCutShortPlaysUpToTheCutAndTheRecorderListsIt)
 {
     Device device{{.start = false}};
     platform::TurnOnPowerLoss(device.Home());
+    // Each round records alone, so that its recording is the first name and the first row of the list.
+    const std::string name = "Rec0000.mp3";
     for (; cut < Cuts() && !HasFatalFailure(); ++cut) {
+        device.Remove(std::string(kRecordings));
         device.Start();
         ASSERT_TRUE(AtHome(device));
         device.Set("microphone", "440");
         device.Launch(kRecorder);
         ASSERT_TRUE(device.WaitWindow(kRecorderTitle));
         ASSERT_TRUE(device.WaitIdle());
-        const std::string name = Format("Rec%04ld.mp3", cut);
         device.Tap(kRecordButton.x, kRecordButton.y);
         ASSERT_TRUE(device.WaitText(name));
         ASSERT_TRUE(device.WaitText("0:00:01"));
