@@ -6,6 +6,8 @@
 #include "platform/storage/volume.h"
 #include "platform/text/case.h"
 
+#include <vector>
+
 namespace qv::boot {
 namespace {
 
@@ -56,18 +58,39 @@ bool CopyTree(const std::u16string& source, const std::u16string& destination)
     return whole;
 }
 
+/// What a backup is called while it is made, and while it is deleted: under its own name it is always whole.
+constexpr std::u16string_view kSavingSuffix = u".saving";
+constexpr std::u16string_view kDroppingSuffix = u".dropping";
+
 /// Something that waits on the flash disk while the system volume is formatted.
 struct Keepsake {
     std::u16string path;
     std::u16string backup;
 
-    /// Without an original, a backup that an interrupted clean has left is the only copy, and stays.
-    bool Save() const
+    /// Whether a backup was made now. One that an interrupted clean has left is whole and stays, for the
+    /// original may have been formatted in part; without an original there is nothing to make.
+    bool Save(bool& made) const
     {
-        if (!PathExists(path))
+        made = false;
+        const std::u16string draft = backup + std::u16string(kSavingSuffix);
+        DeleteTree(draft);
+        DeleteTree(backup + std::u16string(kDroppingSuffix));
+        if (PathExists(backup) || !PathExists(path))
             return true;
-        DeleteTree(backup);
-        return CopyTree(path, backup);
+        if (!CopyTree(path, draft) || !MoveFile(draft, backup)) {
+            DeleteTree(draft);
+            return false;
+        }
+        made = true;
+        return true;
+    }
+
+    /// The backup goes in one step, so that a cut while it is deleted leaves no part of it under its name.
+    void Drop() const
+    {
+        const std::u16string dropping = backup + std::u16string(kDroppingSuffix);
+        if (MoveFile(backup, dropping))
+            DeleteTree(dropping);
     }
 
     /// The original appears only whole, under another name first: a cut while it is copied back leaves
@@ -82,7 +105,7 @@ struct Keepsake {
             DeleteTree(draft);
             return false;
         }
-        DeleteTree(backup);
+        Drop();
         return true;
     }
 };
@@ -147,12 +170,18 @@ bool Installer::Clean()
     // Not put back: the next start takes the touch calibration from it, and deletes it.
     const Keepsake settings{u"\\HideNand\\Sys\\Set\\PublicSet.ini", flashDisk + u"__PublicSet.ini"};
 
+    std::vector<const Keepsake*> made;
     for (const Keepsake* keepsake : {&deviceFile, &userPrograms, &settings}) {
-        if (!keepsake->Save()) {
+        bool madeNow = false;
+        if (!keepsake->Save(madeNow)) {
             m_log.PrintToLogFile("ERROR: Backup of %s failed, Last error: %d!\r\n", keepsake->path, GetLastError());
-            DeleteTree(keepsake->backup);
+            // Nothing has been formatted, so the originals are whole; a backup from before may be the only copy.
+            for (const Keepsake* saved : made)
+                saved->Drop();
             return false;
         }
+        if (madeNow)
+            made.push_back(keepsake);
     }
     const std::u16string volume = m_places.system.substr(0, m_places.system.find(u'\\', 1));
     if (!FormatVolume(volume)) {

@@ -32,7 +32,9 @@ public:
 
     bool Write(ByteSpan sound) override
     {
-        if (sound.size() > UINT32_MAX - kChunkHeaders - m_dataSize || !m_file.Write(sound))
+        // Flushed as it goes, so that a cut keeps the sound up to its last buffer: the header's sizes
+        // are only written at the end, and a player reads a size of 0 as "to the end of the file".
+        if (sound.size() > UINT32_MAX - kChunkHeaders - m_dataSize || !m_file.Write(sound) || !m_file.Flush())
             return Failed("After CQV_WaveRec::WriteWavFile:WriteFile ");
         m_dataSize += static_cast<DWORD>(sound.size());
         return true;
@@ -62,7 +64,8 @@ public:
         const std::optional<Bytes> stream = m_encoder.Encode(sound);
         if (!stream)
             return Failed("CQV_WaveRec::EncodeMP3File: MPAE_Run failed!");
-        if (!m_file.Write(*stream))
+        // Flushed as it goes, so that a cut keeps the sound up to its last buffer.
+        if (!m_file.Write(*stream) || !m_file.Flush())
             return Failed("CQV_WaveRec::EncodeMP3File: fwrite failed!");
         m_size += stream->size();
         return true;

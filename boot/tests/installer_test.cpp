@@ -125,5 +125,25 @@ TEST_F(Installing, ACleanThatWasInterruptedLosesNoUserProgram)
     EXPECT_EQ(device.Read("HideNand/Sys/UserApp/Chess/Index.ini"), "chess");
 }
 
+TEST_F(Installing, ACleanCutWhileItFormattedTakesTheWholeBackupOverWhatIsLeftOfTheOriginal)
+{
+    device.Put("NandFlash/__UsrAppTmp/Chess/Data/book.bin", "openings");
+    device.Put("NandFlash/__UsrAppTmp/Chess/Index.ini", "chess");
+    device.Remove("HideNand/Sys/UserApp/Chess/Data");
+    device.Put("HideNand/Sys/UserApp/Chess/Index.ini", "chess");
+    EXPECT_EQ(Install(CleanInstall), DEC_OK);
+    EXPECT_EQ(device.Read("HideNand/Sys/UserApp/Chess/Data/book.bin"), "openings");
+    EXPECT_FALSE(device.Exists("NandFlash/__UsrAppTmp"));
+}
+
+TEST_F(Installing, ABackupLeftHalfMadeOrHalfDeletedIsNeverTakenForAWholeOne)
+{
+    device.Put("NandFlash/__UsrAppTmp.saving/Chess/Index.ini", "half made");
+    device.Put("NandFlash/__UsrAppTmp.dropping/Chess/Index.ini", "half deleted");
+    EXPECT_EQ(Install(CleanInstall), DEC_OK);
+    EXPECT_EQ(device.Read("HideNand/Sys/UserApp/Chess/Data/book.bin"), "openings");
+    EXPECT_EQ(FindFiles(u"\\NandFlash\\*.*").size(), 1u);
+}
+
 } // namespace
 } // namespace qv::boot

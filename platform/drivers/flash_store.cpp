@@ -2,6 +2,7 @@
 #include "platform/drivers/driver_table.h"
 #include "platform/kernel/device.h"
 #include "platform/storage/mounts.h"
+#include "platform/storage/power_loss.h"
 
 #include <fstream>
 
@@ -32,9 +33,11 @@ bool WriteSectors(FLASH_WRITE request)
     return area.flush().good() || Fail(ERROR_GEN_FAILURE);
 }
 
-/// Files are written through, so a flush only has to be counted.
+/// The host keeps what it has accepted through a cut of the device, so a flush is counted, and only
+/// the power-loss mode has anything to do.
 bool Flush()
 {
+    power_loss::FlushedAll();
     std::atomic<DWORD>& flushes = GetHardware().outputs.diskFlushes;
     return SetOutput(flushes, flushes + 1);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/storage/folder_index.h"
 #include "platform/storage/location.h"
+#include "platform/storage/power_loss.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -14,7 +15,8 @@ using namespace platform;
 
 struct File::State {
     State(int opened, Location where, bool appending)
-        : descriptor(opened), location(std::move(where)), mountCount(location.volume->MountCount()), appends(appending)
+        : descriptor(opened), location(std::move(where)), mountCount(location.volume->MountCount()), appends(appending),
+          journals(power_loss::IsOn())
     {
     }
 
@@ -62,6 +64,8 @@ struct File::State {
         const std::uint64_t end = position + bytes.size();
         if (!MakeRoomUpTo(end))
             return false;
+        if (journals)
+            power_loss::BeforeWrite(descriptor.Get(), position, bytes.size());
         while (!bytes.empty()) {
             const ssize_t count = pwrite(descriptor.Get(), bytes.data(), bytes.size(), static_cast<off_t>(position));
             if (count < 0) {
@@ -80,6 +84,8 @@ struct File::State {
         const std::uint64_t before = Size();
         if (!MakeRoomUpTo(size))
             return false;
+        if (journals)
+            power_loss::BeforeResize(descriptor.Get(), size);
         if (ftruncate(descriptor.Get(), static_cast<off_t>(size)) != 0) {
             const bool failed = FailWithHostError();
             GiveBackUnused(before, size);
@@ -88,6 +94,14 @@ struct File::State {
         if (size < before)
             location.volume->Release(before - size);
         return true;
+    }
+
+    /// The host keeps what it has accepted through a cut of the device, so only the power-loss mode
+    /// has anything to do.
+    void Flush() const
+    {
+        if (journals)
+            power_loss::Flushed(descriptor.Get());
     }
 
     /// Records how a change went.
@@ -103,6 +117,7 @@ struct File::State {
     Location location;
     DWORD mountCount;
     bool appends;
+    bool journals;
     std::uint64_t position = 0;
     bool changed = false;
     DWORD writeError = ERROR_SUCCESS;
@@ -198,9 +213,19 @@ bool File::Open(std::u16string_view path, Mode mode)
 
 void File::Close()
 {
-    if (m_state && m_state->changed)
+    if (m_state && m_state->changed) {
         m_state->descriptor.SetWriteTime(GetCurrentFileTime());
+        m_state->Flush();
+    }
     m_state.reset();
+}
+
+bool File::Flush()
+{
+    if (!State::Usable(m_state))
+        return false;
+    m_state->Flush();
+    return true;
 }
 
 std::size_t File::Read(std::span<BYTE> buffer)
@@ -292,6 +317,8 @@ bool FileReplacement::Commit()
         return Fail(state->writeError);
 
     state->descriptor.SetWriteTime(GetCurrentFileTime());
+    // The content must be on the flash before its name points at it.
+    state->Flush();
     if (!m_volume->RenameHostFile(m_draftPath, state->location.Path()))
         return FailWithHostError();
     m_draftPath.clear();

@@ -21,8 +21,10 @@ class Volume;
 
 namespace qv {
 
-/// An open file. Nothing is buffered: what Write has accepted survives a power cut. Once its volume
-/// has been pulled or formatted, every call fails with ERROR_NOT_READY.
+/// An open file. What Write has accepted survives a power cut once the file has been flushed or
+/// closed; until then a cut may keep all of it, none of it, or some of its sectors. A file that was
+/// made, or emptied by opening it, is there at once. Once its volume has been pulled or formatted,
+/// every call fails with ERROR_NOT_READY.
 class File {
 public:
     enum class Mode {
@@ -61,6 +63,10 @@ public:
     std::uint64_t Size() const;
     bool Resize(std::uint64_t size);
 
+    /// What has been written survives a power cut from now on. Closing a file that was written does
+    /// this too.
+    bool Flush();
+
 private:
     friend class FileReplacement;
     struct State;
@@ -68,8 +74,8 @@ private:
 };
 
 /// New content for a file, which takes its place in one step or not at all: a power cut, a full disk
-/// or leaving without Commit keeps the old content. The file keeps its attributes and creation time,
-/// and need not exist yet. A read-only file is not replaced.
+/// or leaving without Commit keeps the old content, and once Commit has returned a cut keeps the new. The file keeps
+/// its attributes and creation time, and need not exist yet. A read-only file is not replaced.
 class FileReplacement {
 public:
     explicit FileReplacement(std::u16string_view path);

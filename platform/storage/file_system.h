@@ -1,5 +1,7 @@
 // Finding, making, moving and deleting files and folders. Paths and errors are as in file.h; a
-// folder's path may end in a separator. The root holds the mounted volumes and nothing else.
+// folder's path may end in a separator. The root holds the mounted volumes and nothing else. What a
+// call has made, moved or deleted survives a power cut once it has returned, but a moved file's
+// content only as far as it has been flushed.
 #pragma once
 
 #include "platform/kernel/clock.h"

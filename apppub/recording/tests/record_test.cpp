@@ -1,6 +1,9 @@
 #include "apppub/recording/tests/recorder_test.h"
 #include "platform/binary.h"
 #include "platform/kernel/module.h"
+#include "platform/scope_exit.h"
+#include "platform/storage/power_loss.h"
+#include "platform/text/unicode.h"
 
 namespace qv {
 namespace {
@@ -96,6 +99,25 @@ TEST_F(Recorder, TellsWhyItCannotStart)
         EXPECT_FALSE(other.Init(Window(), CQV_WaveRec::kBufferMs, kBufferMessage, kEndMessage));
         EXPECT_EQ(errorOf(other, kWav), REC_ERROR_NOT_INITIALISED);
         platform::SetMissingFromImage(missing, false);
+    }
+}
+
+TEST_F(Recorder, APowerCutKeepsEveryBufferWrittenSoFarAndAWavOfNoSizePlaysToItsEnd)
+{
+    constexpr int kBuffers = 4;
+    platform::TurnOnPowerLoss(device.Home());
+    const ScopeExit off([&] { platform::TurnOffPowerLoss(device.Home()); });
+    device.Set("microphone", "1000");
+    for (const auto& [type, path] :
+         {std::pair(REC_FILE_WAV, "NandFlash/a.wav"), std::pair(REC_FILE_MP3, "NandFlash/a.mp3")}) {
+        for (std::uint32_t seed = 1; seed <= 3; ++seed) {
+            Start(type, u"\\" + FromUtf8(path));
+            Answer(kBuffers);
+            platform::CutPower(device.Home(), seed);
+            // MP3 frames do not end with the buffers, and the encoder holds some back.
+            EXPECT_GT(DecodeMedia(device, path).size(), (kBuffers - 1) * kBuffer) << path << " seed " << seed;
+            ASSERT_TRUE(recorder.StopRec());
+        }
     }
 }
 

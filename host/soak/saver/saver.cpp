@@ -18,6 +18,7 @@
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
 
+#include <algorithm>
 #include <charconv>
 #include <functional>
 #include <optional>
@@ -33,7 +34,6 @@ constexpr int kNoteLines = 2000;
 constexpr int kStrokePoints = 500;
 constexpr int kBookmarkSlot = 0;
 constexpr std::string_view kSection = "SOAK";
-constexpr qv::text::PageKey kPage{};
 
 using Generation = long;
 
@@ -107,7 +107,10 @@ std::optional<Generation> NoteGeneration()
     return generation;
 }
 
-// The annotation is one stroke on the first page, drawn anew: erased, then drawn and saved.
+// The annotation is one stroke, drawn on one of two pages: the page that does not hold the newest
+// generation is erased and drawn anew, so that the newest survives every moment of a save.
+
+constexpr qv::text::PageKey kPages[] = {{.page = 0}, {.page = 1}};
 
 tagQV_POSTILSTROKE Stroke(Generation generation)
 {
@@ -118,26 +121,48 @@ tagQV_POSTILSTROKE Stroke(Generation generation)
     return stroke;
 }
 
+/// The generation that a page holds whole; nothing for an empty page, and "torn" for any other content.
+std::optional<Generation> PageGeneration(const qv::text::AnnotationStore& store, qv::text::PageKey page, bool& torn)
+{
+    const auto strokes = store.Read(page);
+    if (strokes.empty())
+        return std::nullopt;
+    const Generation generation = strokes.front().color;
+    torn = torn || strokes.size() != 1 || strokes.front() != Stroke(generation);
+    return generation;
+}
+
+/// The page to draw on next: the one that does not hold the newest generation.
+std::size_t OlderPage(const qv::text::AnnotationStore& store)
+{
+    bool torn = false;
+    const auto first = PageGeneration(store, kPages[0], torn);
+    const auto second = PageGeneration(store, kPages[1], torn);
+    return first && (!second || *first > *second) ? 1 : 0;
+}
+
 bool SaveAnnotation(Generation generation)
 {
     qv::text::AnnotationStore store;
     store.Open(In(false, kBookName));
-    if (!store.Erase(kPage))
+    const qv::text::PageKey page = kPages[OlderPage(store)];
+    if (!store.Erase(page))
         return false;
-    store.Add(kPage, Stroke(generation));
+    store.Add(page, Stroke(generation));
     return store.Save();
 }
 
-/// An erased page counts as none: the erase is a save of its own.
+/// The newest generation on either page.
 std::string AnnotationOutcome()
 {
     qv::text::AnnotationStore store;
     store.Open(In(false, kBookName));
-    const auto strokes = store.Read(kPage);
-    if (strokes.empty())
-        return "-1";
-    const Generation generation = strokes.front().color;
-    return strokes.size() == 1 && strokes.front() == Stroke(generation) ? std::to_string(generation) : "torn";
+    bool torn = false;
+    std::optional<Generation> newest;
+    for (const qv::text::PageKey page : kPages)
+        if (const auto generation = PageGeneration(store, page, torn))
+            newest = std::max(newest.value_or(*generation), *generation);
+    return torn ? "torn" : std::to_string(newest.value_or(-1));
 }
 
 [[noreturn]] void SaveForEver(Generation generation)

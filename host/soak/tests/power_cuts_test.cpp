@@ -5,6 +5,7 @@
 #include "host/simulator/home.h"
 #include "host/soak/saver/saver.h"
 #include "host/soak/tests/soak.h"
+#include "platform/storage/power_loss.h"
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
 
@@ -29,6 +30,8 @@ constexpr std::string_view kWaitingPackage = "NandFlash/QVApp.dat";
 constexpr std::string_view kFirstStep = "Begin to check";
 /// Long enough for some hundred generations of saves.
 constexpr int kLongestSaveRunMs = 400;
+/// Longer than the device takes to come up to its home screen.
+constexpr int kLongestBootMs = 1500;
 constexpr std::string_view kKinds[] = {"settings", "bookmark", "note", "annotation"};
 constexpr long kGenerationsPerCut = 1'000'000;
 constexpr long kNone = -1;
@@ -65,6 +68,7 @@ protected:
             device.Put(path, content);
         packages[0] = MakePackage(false);
         packages[1] = MakePackage(true);
+        platform::TurnOnPowerLoss(device.Home());
         device.Start();
         ASSERT_TRUE(AtHome(device));
     }
@@ -92,13 +96,33 @@ protected:
 
     std::string Generations() { return device.Log().substr(logStart); }
 
-    /// Boots after a cut and checks what each kind holds against what it may hold.
-    void CheckAfterCut(long firstOfRound)
+    /// Kills every process, and then lets the flash lose what was not flushed.
+    void CutPower(std::mt19937& random)
+    {
+        device.Stop();
+        const platform::PowerCutOutcome outcome = platform::CutPower(device.Home(), random());
+        filesKept += outcome.kept;
+        filesLost += outcome.lost;
+        filesPartly += outcome.partly;
+    }
+
+    /// Boots after a cut, every other time after another cut while it boots, and checks what each kind holds
+    /// against what it may hold.
+    void CheckAfterCut(long firstOfRound, std::mt19937& random)
     {
         // The log starts anew with the device, so what it said before the cut is read first.
         const std::string lastWords = device.Log();
         ASSERT_EQ(Trouble(lastWords), "") << "before cut " << cut;
         ASSERT_EQ(lastWords.find(kCannotSave), lastWords.npos) << "before cut " << cut;
+        if (random() % 2 == 0) {
+            device.Start();
+            std::this_thread::sleep_for(
+                std::chrono::milliseconds(std::uniform_int_distribution(0, kLongestBootMs)(random)));
+            const std::string bootWords = device.Log();
+            CutPower(random);
+            ASSERT_EQ(Trouble(bootWords), "") << "while booting after cut " << cut;
+            ++cutsWhileBooting;
+        }
         device.Start();
         ASSERT_TRUE(AtHome(device));
         logStart = device.Log().size();
@@ -112,8 +136,7 @@ protected:
             ASSERT_TRUE(std::regex_search(report, match, line)) << report;
             ASSERT_NE(match[1], "torn") << kind << " after cut " << cut;
             const long held = std::stol(match[1]);
-            // The annotation is erased before it is drawn anew, so it may be missing.
-            const bool allowed = held == last[kind] || held >= firstOfRound || (kind == "annotation" && held == kNone);
+            const bool allowed = held == last[kind] || held >= firstOfRound;
             ASSERT_TRUE(allowed) << kind << " holds generation " << held << " after cut " << cut << ", which began at "
                                  << firstOfRound << " after " << last[kind];
             newer = newer || held >= firstOfRound;
@@ -131,8 +154,8 @@ protected:
         ASSERT_TRUE(device.WaitUntil([&] { return device.Log().find(kSavingBegins, logBefore) != std::string::npos; }));
         std::this_thread::sleep_for(
             std::chrono::milliseconds(std::uniform_int_distribution(0, kLongestSaveRunMs)(random)));
-        device.Stop();
-        CheckAfterCut(first);
+        CutPower(random);
+        CheckAfterCut(first, random);
     }
 
     /// The first upgrade of each kind runs whole, and so measures how long one takes from its first step.
@@ -154,9 +177,9 @@ protected:
             std::this_thread::sleep_for(
                 std::chrono::milliseconds(std::uniform_int_distribution<long>(0, time.count())(random)));
         }
-        device.Stop();
+        CutPower(random);
         CountWrittenFiles();
-        CheckAfterCut(kGenerationsPerCut * (cut + 1));
+        CheckAfterCut(kGenerationsPerCut * (cut + 1), random);
         // The next start applies a package that waits, so the upgrade is always complete by now.
         EXPECT_FALSE(device.Exists(kWaitingPackage) || device.Exists(std::string(kWaitingPackage) + '0'));
         for (int file = 0; file < kPackageFiles; ++file)
@@ -188,6 +211,11 @@ protected:
     int cutsAfterASave = 0;
     int cutsAmongFiles = 0;
     int cutsInAFile = 0;
+    int cutsWhileBooting = 0;
+    /// What the cuts did to the files written since their last flush.
+    int filesKept = 0;
+    int filesLost = 0;
+    int filesPartly = 0;
     std::string packages[2];
     std::map<std::string_view, long, std::less<>> last = {
         {"settings", kNone}, {"bookmark", kNone}, {"note", kNone}, {"annotation", kNone}};
@@ -208,8 +236,10 @@ TEST_F(PowerCuts, LeaveEveryFileOldOrNewAndTheDeviceComesUp)
             CutWhileUpgrading(random, cut % 4 == 3);
         ASSERT_EQ(Trouble(device.Log()), "");
     }
-    std::printf("%ld cuts; %d came after new saves, %d fell among the package's files, %d inside one\n", cut,
-                cutsAfterASave, cutsAmongFiles, cutsInAFile);
+    std::printf("%ld cuts and %d more while booting; %d came after new saves, %d fell among the package's files, %d "
+                "inside one\n",
+                cut, cutsWhileBooting, cutsAfterASave, cutsAmongFiles, cutsInAFile);
+    std::printf("unflushed files: %d kept, %d lost, %d kept in part\n", filesKept, filesLost, filesPartly);
 }
 
 } // namespace

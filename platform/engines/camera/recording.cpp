@@ -43,7 +43,7 @@ NTCAM_RESULT Recording::Start(std::u16string_view path, const DV_MODE_INFO* mode
     const std::uint64_t room = kRoomForSound + (mode ? 2 * mode->kilobitsPerSecond * 1000 / 8 : 0);
     if (const auto space = GetDiskFreeSpaceEx(path.substr(0, path.find_last_of(u"\\/"))); space && space->free < room)
         return giveUp(NTCAM_RESULT_DISK_FULL);
-    if (!m_file.Write(m_encoder.TakeOutput()))
+    if (!m_file.Write(m_encoder.TakeOutput()) || !m_file.Flush())
         return giveUp(FileFailure());
     if (!m_clock.Start(mode ? mode->framesPerSecond : kSoundStepsPerSecond, std::bind_front(&Recording::Step, this)))
         return giveUp(NTCAM_RESULT_FAILED);
@@ -53,7 +53,8 @@ NTCAM_RESULT Recording::Start(std::u16string_view path, const DV_MODE_INFO* mode
 bool Recording::Step(std::int64_t frame)
 {
     const bool encoded = (!m_sensor || m_encoder.AddPicture(m_sensor->Shoot(), frame)) && AddSoundUntilNow();
-    if (const Bytes output = m_encoder.TakeOutput(); !output.empty() && !m_file.Write(output)) {
+    // Each fragment is flushed, so that a cut keeps the video up to the last one.
+    if (const Bytes output = m_encoder.TakeOutput(); !output.empty() && !(m_file.Write(output) && m_file.Flush())) {
         m_file.Close();
         m_onEnd(NTCAM_NOTIFY_DISK_FULL);
     } else if (!encoded || IsFileFull()) {
