@@ -52,9 +52,9 @@ TEST_F(SettingsMenu, ALanguageReachesTheHomeScreenAndAFactoryResetTakesItBack)
     EXPECT_EQ(Saved("LANGUAGE_ID"), "1");
 
     Open(APP_ID_SYSMNG, kMenu);
-    Keys({"down", "ok", "right", "ok"});
-    EXPECT_TRUE(device.Exists(kProgramSettings));
-    Keys({"ok", "ok"});
+    Keys({"down", "ok", "ok"});
+    EXPECT_TRUE(device.Exists(kProgramSettings)) << "the question starts on no";
+    Keys({"ok", "left", "ok"});
     Reach(kHome);
     EXPECT_THAT(device.Texts(), Contains("Books"));
     EXPECT_EQ(Saved("LANGUAGE_ID"), "0");
@@ -107,6 +107,23 @@ TEST_F(SettingsMenu, TheOutputChangesOnlyWithItsCableAndALongPressBringsItBack)
     Reach(kMenu);
     device.Pen("down", 400, 400);
     EXPECT_TRUE(device.WaitUntil([&] { return device.Get("output") == builtIn; }));
+}
+
+TEST_F(SettingsMenu, SystemInformationWithEveryStorageShowsWholeWithoutAScrollBar)
+{
+    SetLayout("MAIN_MENU_NUM", "1");
+    SetLayout("MAIN_MENU_LIST", "211");
+    device.Start();
+    device.Set("card", "in");
+    ASSERT_TRUE(device.WaitLog("OnTFlashAttach: wParam: 1"));
+    Open(APP_ID_SYSMNG, kMenu);
+    Keys({"ok"});
+    ASSERT_THAT(device.Texts(), Contains("Memory card"));
+    // Where the page's scroll bar would run, beside the lines, only the ground shows.
+    constexpr int kBarLeft = 680, kBarRight = 696, kGround = 740, kRow = 240;
+    const COLORREF ground = device.Pixel(kGround, kRow);
+    for (int x = kBarLeft; x <= kBarRight; ++x)
+        EXPECT_EQ(device.Pixel(x, kRow), ground) << "at x " << x;
 }
 
 TEST_F(SettingsMenu, OnlyAFirmwareForThisDeviceIsWrittenAndOnlyAfterAYes)
