@@ -15,6 +15,8 @@
 #include "platform/kernel/clock.h"
 #include "skeleton/console.h"
 
+#include <utility>
+
 namespace qv::ebook {
 
 namespace {
@@ -146,12 +148,26 @@ void Console::Hide()
 {
     if (!IsValid())
         return;
+    // A focus put aside stays saved for the next time the keys come here.
+    m_focusAside = false;
     if (m_container.HasControlFocused())
         m_container.ChangeFocus(CQV_Container::kNoFocus, true, &m_savedFocus);
     if (m_onHide)
         m_onHide();
     if (IsShown())
         m_overlay.Show(false);
+}
+
+void Console::PutFocusAside()
+{
+    if (m_container.HasControlFocused())
+        m_focusAside = m_container.ChangeFocus(CQV_Container::kNoFocus, true, &m_savedFocus);
+}
+
+void Console::BringFocusBack()
+{
+    if (std::exchange(m_focusAside, false) && IsShown())
+        m_container.ChangeFocus(m_savedFocus);
 }
 
 void Console::RestartCountdown()

@@ -38,6 +38,9 @@ public:
     bool IsShown() const { return m_overlay.IsShown(); }
     void Show();
     void Hide();
+    /// While a pop-up holds the keys no button shows the focus; the one that had it gets it back afterwards.
+    void PutFocusAside();
+    void BringFocusBack();
     /// Called whenever the console is about to go, also by itself.
     void SetHideHandler(std::function<void()> handler) { m_onHide = std::move(handler); }
 
@@ -80,6 +83,7 @@ private:
     CQV_Container m_container;
     std::array<std::unique_ptr<CQV_Button>, CONSOLE_BTN_NUM> m_buttons;
     int m_savedFocus = 0;
+    bool m_focusAside = false;
     qv::Countdown m_countdown;
     std::function<void()> m_onHide;
 };

@@ -1,5 +1,6 @@
 #include "core/controls/control_images.h"
 #include "core/graphics/mem_hdc.h"
+#include "core/lists/images.h"
 #include "core/lists/tests/list_test.h"
 #include "core/state/skin_bitmaps.h"
 #include "platform/kernel/debug.h"
@@ -121,6 +122,39 @@ TEST_F(ListDrawing, DrawsOnlyWhatIsInViewAndLeavesTheMarginsAlone)
     PenMove({300, 270});
     ASSERT_LT(RectOf(4994).top, margin.top) << "the focused row lies under the margin";
     EXPECT_EQ(Pixels(margin), blank);
+}
+
+TEST_F(ListDrawing, AFocusKeptOutOfSightLooksLikeTheOtherRowsAndComesBack)
+{
+    Show({5});
+    m_list.SetFocItem(1);
+    m_list.Update();
+    const auto plate = [&](int item) { return Pixel({RectOf(item).left + 4, RectOf(item).Center().y}); };
+    const auto focused = plate(1);
+    ASSERT_NE(focused, plate(2));
+
+    m_list.ShowFocus(/*show=*/false, /*redraw=*/true);
+    EXPECT_EQ(plate(1), plate(2));
+    EXPECT_EQ(m_list.GetFocItemID(), 1);
+    EXPECT_TRUE(ScreenIsUpToDate()) << "a whole redraw keeps it hidden";
+
+    m_list.ShowFocus(/*show=*/true, /*redraw=*/true);
+    EXPECT_EQ(plate(1), focused);
+}
+
+TEST_F(ListDrawing, AnEmptyPageShowsItsPictureUntilItHasItems)
+{
+    Show({0});
+    const RECT middle = kRect.Centered({24, 24});
+    const auto blank = Pixels(middle);
+    m_list.SetEmptyPicture(nullptr, IDP_POPMENU_TICK);
+    m_list.Update();
+    EXPECT_NE(Pixels(middle), blank);
+
+    m_list.SetTotalNumber(1);
+    m_list.Update();
+    EXPECT_EQ(Pixels(middle), blank);
+    EXPECT_THAT(TakeTexts(), ElementsAre("0.0"));
 }
 
 TEST_F(ListDrawing, TheScrollBarComesWithTheOverflowAndScrollsTheList)

@@ -90,6 +90,7 @@ TEST_F(Pages, ADirectionIsKeptOnlyWhileTheEffectHasIt)
 TEST_F(Pages, TheCameraIsOfferedTheCardOnlyWhileThereIsOne)
 {
     Open(SYSMNG_MENU_CAMERA);
+    ASSERT_TRUE(device.WaitText("50 Hz"));
     Keys({"right", "down", "right"});
     Tap(kOk);
     EXPECT_EQ(Saved("CAMERA_POWER_FREQ"), "1");

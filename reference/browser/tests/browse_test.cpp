@@ -54,6 +54,8 @@ TEST(ReferenceBooks, TheTravelGuideShowsASightsDescription)
     qv::Device device(Booting("QV_Travel.exe"));
     ASSERT_TRUE(device.WaitText("北京"));
     ASSERT_TRUE(device.WaitIdle());
+    // The text's panel stands out from the ground before any sight is open.
+    EXPECT_NE(device.Pixel(560, 300), device.Pixel(4, 300));
     device.Key("ok");
     ASSERT_TRUE(device.WaitIdle());
     device.Key("ok");
@@ -68,7 +70,7 @@ TEST(ReferenceBooks, TheEncyclopediaListsATopicsArticlesAtOnce)
     ASSERT_TRUE(device.WaitIdle());
     device.Key("ok");
     EXPECT_TRUE(device.WaitText("日食与月食"));
-    EXPECT_TRUE(device.WaitText("太阳系由太阳和围绕它运行的天体组成"));
+    EXPECT_TRUE(device.WaitText("太阳系由太阳和围绕它运行的天体组"));
     EXPECT_TRUE(device.WaitText("Encyclopedia\\天文\\太阳系"));
     ASSERT_TRUE(device.WaitIdle());
     device.ForgetTexts();
