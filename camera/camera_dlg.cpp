@@ -172,8 +172,10 @@ bool CQV_CameraDlg::InitControls()
     m_CameraAPI.Init(m_hWnd, WM_CAM_NTCAM_NOTIFY);
 
     if (DWORD state = 0; CQV_Pub::GetBoardKeyID(APP_KEY_CAMERA_MODE_SWITCH) >= 0
-                         && CQV_DeviceAPI::GetSwitchKeyState(APP_KEY_CAMERA_MODE_SWITCH, state))
+                         && CQV_DeviceAPI::GetSwitchKeyState(APP_KEY_CAMERA_MODE_SWITCH, state)) {
         g_CameraSetting.LAST_CAMERA_MODE = state == 0 ? CAM_MODE_DV : CAM_MODE_DC;
+        m_bModeSwitchOn = state != 0;
+    }
     m_nCamMode = g_CameraSetting.LAST_CAMERA_MODE;
 
     SetTimer(kTimerId, kTimerMs);
@@ -518,6 +520,7 @@ void CQV_CameraDlg::OnNTCamNotify()
             m_consoleUi.UpdateFlashIcon();
         }
         m_bCaptureFailed = false;
+        FollowModeSwitch();
         break;
     case NTCAM_NOTIFY_FILE_FULL:
     case NTCAM_NOTIFY_DISK_FULL:

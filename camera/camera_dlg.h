@@ -136,6 +136,7 @@ private:
     bool Route(MSG& msg) override;
     bool HandleMessage(MSG& msg) override;
     bool HandleSwitches(const MSG& msg);
+    void FollowModeSwitch();
     bool HandleKeyDown(const MSG& msg);
     bool HandleKeyUp(const MSG& msg);
     bool HandleOverlayInput(MSG& msg);
@@ -162,6 +163,8 @@ private:
     std::atomic<DWORD> m_nWorkerJob = kJobNone;
     std::atomic<bool> m_bMultiShooting = false;
     bool m_bExitPending = false;
+    /// Where the dialog last knew the mode switch to stand: on for photos.
+    bool m_bModeSwitchOn = false;
     bool m_bCaptureFailed = false;
     bool m_bNightCheck = false;
     bool m_bAutoExitAfterCapture = false;

@@ -43,9 +43,26 @@ bool CQV_CameraDlg::HandleSwitches(const MSG& msg)
             CQV_Pub::ReturnHome(0);
         }
     } else if (msg.wParam == APP_KEY_CAMERA_MODE_SWITCH) {
+        m_bModeSwitchOn = down;
         PostMessage(WM_CAM_MODE_SWITCH, CTL_NOTIFY_CHANGED, down ? kSwitchOnPhoto : kSwitchOffVideo);
     }
     return false;
+}
+
+/// A move of the mode switch while user input is blocked, as it is while a preview starts, never reaches the
+/// dialog. Once the preview is ready, a switch that stands elsewhere than it was last heard to is taken as
+/// moved now. The mode icon and the keys may have changed the mode meanwhile: they are left alone.
+void CQV_CameraDlg::FollowModeSwitch()
+{
+    DWORD state = 0;
+    if (m_avIn || CQV_Pub::GetBoardKeyID(APP_KEY_CAMERA_MODE_SWITCH) < 0
+        || !CQV_DeviceAPI::GetSwitchKeyState(APP_KEY_CAMERA_MODE_SWITCH, state))
+        return;
+    const bool on = state != 0;
+    if (on == m_bModeSwitchOn)
+        return;
+    m_bModeSwitchOn = on;
+    PostMessage(WM_CAM_MODE_SWITCH, CTL_NOTIFY_CHANGED, on ? kSwitchOnPhoto : kSwitchOffVideo);
 }
 
 bool CQV_CameraDlg::Route(MSG& msg)

@@ -111,6 +111,7 @@ private:
     };
 
     // dsktp_dlg.cpp
+    bool OnInitDialog() override;
     bool InitControls() override;
     bool InitDesktop(bool again);
     void ScheduleStartUp();

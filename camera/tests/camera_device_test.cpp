@@ -262,6 +262,22 @@ TEST(Camera, PhotosGoToThePicturesFolderAfterTheCameraStartedForVideo)
     EXPECT_FALSE(device.Exists("NandFlash/Videos/Camera/DSC0000.jpg"));
 }
 
+TEST(Camera, TheModeFollowsASlideSwitchMovedTwiceWhileThePreviewRestarts)
+{
+    Camera camera(true);
+    qv::Device& device = camera.device;
+    ASSERT_TRUE(camera.Start());
+
+    // Off and on again at once: the second move comes while the video preview is still starting.
+    device.Set("mode-switch", "off");
+    device.Set("mode-switch", "on");
+    ASSERT_TRUE(device.WaitLog("SwitchCameraMode: DC -> DV"));
+    EXPECT_TRUE(device.WaitLog("SwitchCameraMode: DV -> DC"));
+    ASSERT_TRUE(device.WaitUntil([&] { return device.LogCount("NTCAM_NOTIFY_DISPLAY_READY") == 3; }));
+    device.Key("ok");
+    EXPECT_TRUE(device.WaitUntil([&] { return device.Exists("NandFlash/Pictures/Camera/DSC0000.jpg"); }));
+}
+
 TEST(Camera, TheViewerIsGivenTheNewestPictureOfTheFolderAtTheNextStart)
 {
     Camera camera(true);

@@ -91,12 +91,13 @@ void CQV_FileMngDlg::ReloadUserApps()
 void CQV_FileMngDlg::ShowFolderName(std::u16string_view dir)
 {
     m_Window.SetIconBarText(CQV_FileManage::GetIconBarString(dir, GetAppTitle(APP_ID_FILMNG)));
-    ShowPasteState(false);
+    ShowButtonStates(false);
 }
 
-void CQV_FileMngDlg::ShowPasteState(bool redraw)
+void CQV_FileMngDlg::ShowButtonStates(bool redraw)
 {
-    m_Window.DisableIconBarBtn(WM_FILMNG_PASTE, !Allows(WM_FILMNG_PASTE), redraw);
+    for (const UINT command : {WM_FILMNG_COPY, WM_FILMNG_CUT, WM_FILMNG_PASTE, WM_PUB_FILE_DELETE})
+        m_Window.DisableIconBarBtn(command, DoesNothing(command), redraw);
 }
 
 void CQV_FileMngDlg::GoTo(std::u16string_view dir, std::u16string_view nameLeft)
@@ -214,7 +215,7 @@ void CQV_FileMngDlg::OnTimer(UINT id)
     }
     // The music that starts or stops elsewhere decides too.
     if (!m_programStarted && IsForeground())
-        ShowPasteState(true);
+        ShowButtonStates(true);
     ListScreen::OnTimer(id);
 }
 

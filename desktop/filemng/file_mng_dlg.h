@@ -32,8 +32,9 @@ private:
     void LoadLists();
     void ReloadUserApps();
     void ShowFolderName(std::u16string_view dir);
-    /// Greys the paste button while there is nothing to paste here, as the menu then leaves paste out.
-    void ShowPasteState(bool redraw);
+    /// Greys each icon-bar button that would do nothing here: copy, cut and delete without a row to act on,
+    /// paste where the menu leaves it out.
+    void ShowButtonStates(bool redraw);
     void GoTo(std::u16string_view dir, std::u16string_view nameLeft = {});
     void SwitchPanes();
     void DrawContent(HDC dc) override;
@@ -51,6 +52,8 @@ private:
     // file_mng_menu.cpp: which command can be given when.
     void BindCommands();
     bool Allows(UINT command);
+    /// The command is refused without a word, so its button is greyed.
+    bool DoesNothing(UINT command);
     void BuildMenu(CQV_PopMenuData& menu) override;
 
     // file_mng_operations.cpp

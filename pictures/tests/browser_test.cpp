@@ -326,7 +326,7 @@ TEST_F(Browser, EveryMenuButtonOpensTheMenuWhileTheKeysCanFocusTheConsole)
         // Shows the console whether it is shown, hidden or focused.
         device.Key("menu");
         ASSERT_TRUE(device.WaitIdle());
-        device.Texts();
+        device.ForgetTexts();
         way.open();
         EXPECT_TRUE(device.WaitText("Use as wallpaper"));
         ASSERT_TRUE(device.WaitIdle());

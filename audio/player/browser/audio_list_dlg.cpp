@@ -297,8 +297,19 @@ bool CQV_AudioListDlg::InitMenuList()
     const LONG top = layout.MENU_SHOW_ICONBAR ? g_pCoreUI->WINDOW.ICONBAR_BOTTOM : g_pCoreUI->WINDOW.TITLE_BOTTOM;
     const RECT rect{com.DLG_BKGND_MARGIN[0], top + com.DLG_BKGND_MARGIN[1], lcd.cx - com.DLG_BKGND_MARGIN[2],
                     lcd.cy - com.DLG_BKGND_MARGIN[3]};
+    // The list control's own look, but for the margin above and below the rows.
+    const CORE_UI::ListCtrl& skin = g_pCoreUI->LSTCTL;
+    const auto [sides, ends, barGap, barRight] = skin.MARGIN;
+    const int yMargin = layout.MENU_LIST_YMARGIN;
+    const LISTCTRL_ADVPM menuLook{.Margins = {sides, sides, barGap, barRight, yMargin, yMargin},
+                                  .ContentXMargin = skin.CONTENT_XMARGIN,
+                                  .IconXMargin =
+                                      (mode & LISTCTRL_TEXT_ONLY) == LISTCTRL_TEXT_ONLY ? 0 : skin.ICON_XMARGIN,
+                                  .TextXMargin = skin.TEXT_XMARGIN,
+                                  .MarginsGiven = true};
     if (!m_MenuList.Create(m_hWnd,
-                           {.ResType = GUI_RES_BITMAP, .hBkgndDC = m_bkgndDC.GetHdc(), .Mode = mode, .Rect = rect}))
+                           {.ResType = GUI_RES_BITMAP, .hBkgndDC = m_bkgndDC.GetHdc(), .Mode = mode, .Rect = rect},
+                           layout.MENU_LIST_YMARGIN ? &menuLook : nullptr))
         return false;
     m_bMenuListMade = true;
     m_FileListMng.Hide(true);

@@ -12,4 +12,6 @@ def draw(skin):
         ids.IDB_FILMNG_PASTE: bar_button("content_paste"),
         ids.IDB_FILMNG_NEW_FOLDER: bar_button("create_new_folder"),
         ids.IDB_FILMNG_PASTE_DISABLED: bar_button("content_paste", (DISABLED,)),
+        ids.IDB_FILMNG_COPY_DISABLED: bar_button("content_copy", (DISABLED,)),
+        ids.IDB_FILMNG_CUT_DISABLED: bar_button("content_cut", (DISABLED,)),
     })

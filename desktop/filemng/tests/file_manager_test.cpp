@@ -98,6 +98,38 @@ TEST_F(FileManager, PasteIsGreyedWhereThereIsNothingToPasteOrNowhereToPasteIt)
     EXPECT_EQ(paste(), greyed) << "among the storages";
 }
 
+// Where a button would do nothing it is greyed: its glyph is never as bright as the text.
+TEST_F(FileManager, CopyCutAndDeleteAreGreyedInAnEmptyFolder)
+{
+    device.Put("NandFlash/A/B/");
+    Open();
+    constexpr struct {
+        std::string_view name;
+        POINT centre;
+    } kButtons[] = {{"copy", {548, 72}}, {"cut", {604, 72}}, {"delete", {716, 72}}};
+    // Along a cross through the glyph, which meets the strokes of each of the three.
+    const auto brightPixels = [&](POINT centre) {
+        constexpr int kHalf = 14, kBright = 0xC0;
+        const auto bright = [&](int x, int y) {
+            const COLORREF pixel = device.Pixel(x, y);
+            return GetRValue(pixel) > kBright && GetGValue(pixel) > kBright && GetBValue(pixel) > kBright ? 1 : 0;
+        };
+        int count = 0;
+        for (int step = -kHalf; step < kHalf; ++step)
+            count += bright(centre.x + step, centre.y) + bright(centre.x, centre.y + step);
+        return count;
+    };
+    Keys({"ok"});
+    for (const auto& button : kButtons)
+        EXPECT_GT(brightPixels(button.centre), 0) << button.name << " beside a folder";
+    Keys({"ok"});
+    for (const auto& button : kButtons)
+        EXPECT_EQ(brightPixels(button.centre), 0) << button.name << " in an empty folder";
+    Keys({"exit"});
+    for (const auto& button : kButtons)
+        EXPECT_GT(brightPixels(button.centre), 0) << button.name << " back beside the folder";
+}
+
 TEST_F(FileManager, TheOtherPaneProtectsItsFolderAndFollowsChanges)
 {
     device.Put("NandFlash/A/one.txt", "1");
