@@ -5,6 +5,7 @@
 
 inline constexpr UINT IDB_PIC_UNDECODED = 4001;
 inline constexpr UINT IDB_PIC_UNSUPPORTED = 4002;
+inline constexpr UINT IDB_PIC_EMPTY_LIST = 4003; ///< in the middle of a folder without pictures
 inline constexpr UINT IDB_PIC_LIST_SETTING = 4011;
 inline constexpr UINT IDB_PIC_TEXT_BKGND = 4102;
 inline constexpr UINT IDB_PIC_EXIT = 4111;

@@ -3,7 +3,8 @@
 
 #include "platform/types.h"
 
-inline constexpr UINT IDB_VDO_UNDECODED = 4001; ///< a video in the list, when the skin has no icon file
+inline constexpr UINT IDB_VDO_UNDECODED = 4001;  ///< a video in the list, when the skin has no icon file
+inline constexpr UINT IDB_VDO_EMPTY_LIST = 4002; ///< in the middle of a folder without videos
 inline constexpr UINT IDB_VDO_EXIT = 4111;
 inline constexpr UINT IDB_VDO_PLAYING = 4121; ///< also the play button's "play" face
 inline constexpr UINT IDB_VDO_STOPPED = 4123;

@@ -7,6 +7,9 @@
 namespace qv {
 namespace {
 
+/// A side that falls short of the box by no more than its hundredth is taken to the whole box.
+constexpr LONG kNearlyFull = 100;
+
 // Where a picture of a new length starts, if the same point of it is to lie mid-display.
 LONG KeepMiddle(LONG display, LONG start, LONG length, LONG newLength)
 {
@@ -46,7 +49,12 @@ POINT PictureViewport::Pan(POINT by)
 
 SIZE PictureViewport::ZoomedSize() const
 {
-    return FittedSize({m_display.cx * m_percent / 100, m_display.cy * m_percent / 100}, m_picture, true);
+    const SIZE box{m_display.cx * m_percent / 100, m_display.cy * m_percent / 100};
+    SIZE size = FittedSize(box, m_picture, true);
+    // A picture whose sides were rounded to whole blocks misses the box by a pixel or two: it fills the box
+    // rather than leave a line of the display bare at its edges.
+    const auto fill = [](LONG side, LONG length) { return side - length <= side / kNearlyFull ? side : length; };
+    return {fill(box.cx, size.cx), fill(box.cy, size.cy)};
 }
 
 void PictureViewport::Place(const RECT& wanted)

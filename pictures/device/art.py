@@ -19,6 +19,7 @@ def draw(skin):
     skin.resources("Res/Res_PicBrowser.dll", {
         ids.IDB_PIC_UNDECODED: placeholder("image", skin.dim),
         ids.IDB_PIC_UNSUPPORTED: placeholder("broken_image", skin.danger),
+        ids.IDB_PIC_EMPTY_LIST: glyph("photo_library", 96, skin.dim).faded(0.35),
         ids.IDB_PIC_LIST_SETTING: bar_button("slideshow"),
         # Behind the console's short texts, grown from its middle.
         ids.IDB_PIC_TEXT_BKGND: panel(24, 24, skin.raised, radius=8),

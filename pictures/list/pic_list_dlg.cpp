@@ -132,6 +132,7 @@ bool CQV_PicListDlg::InitListCtrl()
     if (!m_ListCtrl.Create(m_hWnd, param, &look))
         return false;
     m_ListCtrl.AttachMessage(WM_PICLST_OPEN);
+    m_ListCtrl.SetEmptyPicture(g_hAppResDLL, IDB_PIC_EMPTY_LIST);
     m_ListCtrl.DisableTurnPage(false);
     if (g_PubUI.COM.LONGPRESS_POPMENU)
         m_ListCtrl.SetLongpressMsgID(WM_PUB_POP_MENU);

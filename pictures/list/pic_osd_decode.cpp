@@ -18,8 +18,6 @@
 namespace {
 
 constexpr int kBorder = 1;
-/// The ground of the screen: the cells stand apart without a line of pure black, which overlays leave out.
-constexpr COLORREF kFrameColor = RGB(0x10, 0x18, 0x20);
 /// Below the normal priority, so that the list stays quick.
 constexpr int kWorkerPriority = 253;
 
@@ -312,11 +310,14 @@ bool CQV_PicOsdDecode::DrawItem(HDC target, const LISTCTRL_ITEM& item)
         size = m_itemSizes[item.Index];
     }
     if (!item.Focused) {
+        // The skin's ground: the cells stand apart without a line of pure black, which overlays leave out, and
+        // without a dark line round every picture in a light skin.
+        const COLORREF frame = g_PicBrwUI.PICBRW.BKGND_CL;
         const RECT& r = item.Rect;
         for (const RECT& edge :
              {RECT{r.left, r.top, r.right, r.top + kBorder}, RECT{r.left, r.bottom - kBorder, r.right, r.bottom},
               RECT{r.left, r.top, r.left + kBorder, r.bottom}, RECT{r.right - kBorder, r.top, r.right, r.bottom}})
-            FillRect(target, edge, kFrameColor);
+            FillRect(target, edge, frame);
     }
 
     const RECT inner = item.Rect.Inflated(-kBorder, -kBorder);

@@ -634,3 +634,15 @@ TEST_F(Browser, AtTheRootTheListFollowsACardThatComesAndGoes)
     ASSERT_TRUE(device.WaitIdle());
     EXPECT_EQ(std::ranges::count(device.Texts(), std::string("Card")), 0);
 }
+
+TEST_F(Browser, AFolderWithoutPicturesShowsAQuietPictureInTheMiddleOfItsList)
+{
+    device.Put("NandFlash/Empty/");
+    device.Put("HideNand/Sys/Set/PicBrwSet.ini", "[APP_SETTING]\nLAST_LIST_DIR=\\NandFlash\\Empty\\\n");
+    StartDesktop();
+    device.Launch(kProgram, "");
+    ASSERT_TRUE(device.WaitWindow("CQV_PicListDlg"));
+    ASSERT_TRUE(device.WaitIdle());
+    // The list's ground beside it, and the picture in the middle of the list below the bars.
+    EXPECT_NE(device.Pixel(400, 288), device.Pixel(100, 288));
+}

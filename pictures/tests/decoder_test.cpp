@@ -5,6 +5,7 @@
 #include "core/lists/list_ctrl.h"
 #include "pictures/list/pic_osd_decode.h"
 #include "pictures/picbrw_ui.h"
+#include "platform/graphics/drawing.h"
 #include "platform/text/format.h"
 #include "platform/window/wnd.h"
 
@@ -80,8 +81,16 @@ TEST_F(Decoder, LearnsEverySizeAndKeepsThemInStepWhenAnItemGoes)
 
     CQV_DDrawHDC surface;
     ASSERT_TRUE(surface.Create(m_window.GetSafeHwnd(), 200, 200));
-    for (int item = 0; item <= kPictures; ++item)
+    // The line round a thumbnail is the skin's ground, never the overlays' colour key.
+    g_PicBrwUI.PICBRW.BKGND_CL = RGB(0xF4, 0xF6, 0xFA);
+    const RECT sample = RECT::At(100, 100, 1, 1);
+    FillRect(surface.GetHdc(), sample, g_PicBrwUI.PICBRW.BKGND_CL);
+    const COLORREF ground = GetPixel(surface.GetHdc(), sample.left, sample.top);
+    for (int item = 0; item <= kPictures; ++item) {
         EXPECT_TRUE(m_decoder.DrawItem(surface.GetHdc(), {.Index = item, .Rect = RECT::At(0, 0, 42, 32)})) << item;
+        EXPECT_EQ(GetPixel(surface.GetHdc(), 0, 0), ground) << item;
+        EXPECT_EQ(GetPixel(surface.GetHdc(), 41, 31), ground) << item;
+    }
 
     int width = 0, height = 0;
     EXPECT_FALSE(m_decoder.GetPicSize(kPictures, width, height)) << "the broken file has no size";

@@ -25,6 +25,7 @@ def draw(skin):
     video = blank(LIST_ICON, LIST_ICON).add(glyph("movie", 30, skin.purple))
     pictures = {
         ids.IDB_VDO_UNDECODED: video,
+        ids.IDB_VDO_EMPTY_LIST: glyph("movie", 96, skin.dim).faded(0.35),
         ids.IDB_VDO_EXIT: console("close"),
         ids.IDB_VDO_PLAYING: console("play_arrow", 36),
         ids.IDB_VDO_STOPPED: console("stop", 36),

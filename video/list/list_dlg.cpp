@@ -132,6 +132,7 @@ bool CQV_VideoListDlg::InitListCtrl()
     if (!m_ListCtrl.Create(m_hWnd, {.hBkgndDC = m_bkgndDC.GetHdc(), .Rect = ListRect()}))
         return false;
     m_ListCtrl.AttachMessage(WM_VDOLST_OPEN);
+    m_ListCtrl.SetEmptyPicture(g_hAppResDLL, IDB_VDO_EMPTY_LIST);
     m_ListCtrl.DisableTurnPage(false);
     if (g_PubUI.COM.LONGPRESS_POPMENU)
         m_ListCtrl.SetLongpressMsgID(WM_PUB_POP_MENU);

@@ -609,6 +609,17 @@ TEST_F(Player, OnlyTheIconBarDeletesAFolderAndItGoesWithWhatItHolds)
     EXPECT_TRUE(device.Exists(std::string(kFolder) + "clip.mp4"));
 }
 
+TEST_F(Player, AFolderWithoutVideosShowsAQuietPictureInTheMiddleOfItsList)
+{
+    device.Put(std::string(kFolder) + "notes.txt", "not a video");
+    Settings("LAST_LIST_DIR=\\NandFlash\\Films\\\r\n");
+    Launch("");
+    ASSERT_TRUE(device.WaitWindow(kListTitle));
+    ASSERT_TRUE(device.WaitIdle());
+    // The list's ground beside it, and the picture in the middle of the list below the bars.
+    EXPECT_NE(device.Pixel(400, 288), device.Pixel(100, 288));
+}
+
 } // namespace
 } // namespace qv::video
 

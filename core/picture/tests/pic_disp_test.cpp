@@ -57,9 +57,9 @@ protected:
             Sleep(1);
         if (job.stop || m_faulty == job.number)
             return false;
-        job.overlay.Init(job.window, kPage.cx, kPage.cy);
+        job.overlay.Init(job.window, m_page.cx, m_page.cy);
         job.overlay.Clean(PageColor(job.number));
-        return job.overlay.FillRect({0, kPage.cy - 16, kPage.cx, kPage.cy}, kFooter);
+        return job.overlay.FillRect({0, m_page.cy - 16, m_page.cx, m_page.cy}, kFooter);
     }
 
     bool Started(int number)
@@ -88,6 +88,7 @@ protected:
     std::array<std::atomic<int>, kPageCount> m_started{};
     std::atomic<int> m_stalled = -1;
     std::atomic<int> m_faulty = -1;
+    SIZE m_page = kPage;
     std::vector<Notice> m_notices;
     CQV_PicDisp m_display;
 };
@@ -106,6 +107,17 @@ TEST_F(PicDisp, ShowsAPageFittedAndTurnsToAPrefetchedOneAtOnce)
     EXPECT_EQ(Notices(), std::vector<Notice>{});
     EXPECT_EQ(m_started[5], 1);
     EXPECT_FALSE(m_display.DispSpecificPic(kPageCount));
+}
+
+TEST_F(PicDisp, APageAPixelOrTwoShortOfTheScreenFillsItWhole)
+{
+    // Fitted to the width, 400 x 239 would be 478 rows high: the first and the last row would stay bare.
+    m_page = {400, 239};
+    ASSERT_TRUE(m_display.StartDecode(2));
+    EXPECT_EQ(ScreenAt({400, 0}), PageColor(2));
+    EXPECT_EQ(ScreenAt({400, 479}), kFooter);
+    EXPECT_EQ(ScreenAt({0, 240}), PageColor(2));
+    EXPECT_EQ(ScreenAt({799, 240}), PageColor(2));
 }
 
 TEST_F(PicDisp, KeepsThePageOnShowWhileAnotherIsAwaited)

@@ -38,6 +38,7 @@ def draw(skin):
         ids.IDB_ADOPLY_FM: pair("radio"),
         ids.IDB_ADOPLY_COVER: panel(COVER, COVER, skin.raised, PANEL_CORNER).add(glyph("music_note", 112, skin.dim)),
         ids.IDB_ADOPLY_MENU: pair("menu"),
+        ids.IDB_ADOPLY_WAVE_BKGND: panel(160, 128, skin.bars, PANEL_CORNER),
     }
     skin.resources("Res/Res_AudioPlayer.dll", pictures)
 
