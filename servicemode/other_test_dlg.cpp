@@ -29,6 +29,7 @@ constexpr UINT kInfoFormat = DT_WORDBREAK | DT_EDITCONTROL;
 constexpr COLORREF kKeyDown = RGB(255, 0, 0);
 constexpr COLORREF kKeyUp = RGB(0, 0, 255);
 constexpr COLORREF kGrid = RGB(0, 255, 0);
+constexpr int kLabelGap = 8;
 constexpr int kPercentLines = 5;
 constexpr int kPercentStep = 20;
 constexpr int kFullPercent = 100;
@@ -254,13 +255,15 @@ void CQV_EMOtherTestDlg::DrawChargeAxes(HDC dc)
         const int y = y0 - i * height / kPercentLines;
         MoveToEx(dc, x0, y);
         LineTo(dc, x1, y);
-        RECT box{graph.left, y - offset.cy / 2, x0, y - offset.cy / 2 + offset.cy};
+        // The labels stand clear of the axis.
+        const int labelRight = x0 - kLabelGap;
+        RECT box{graph.left, y - offset.cy / 2, labelRight, y - offset.cy / 2 + offset.cy};
         UINT format = DT_RIGHT | DT_VCENTER | DT_SINGLELINE;
         if (i == 0) {
-            box = {graph.left, y - offset.cy, x0, y};
+            box = {graph.left, y - offset.cy, labelRight, y};
             format = DT_RIGHT | DT_BOTTOM | DT_SINGLELINE;
         } else if (i == kPercentLines) {
-            box = {graph.left, y, x0, y + offset.cy};
+            box = {graph.left, y, labelRight, y + offset.cy};
             format = DT_RIGHT | DT_TOP | DT_SINGLELINE;
         }
         DrawText(dc, Format(u"%d%%", i * kPercentStep), box, format);

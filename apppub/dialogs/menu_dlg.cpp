@@ -1,6 +1,7 @@
 #include "apppub/dialogs/menu_dlg.h"
 
 #include "core/graphics/image.h"
+#include "core/lists/pop_menu.h"
 #include "core/state/core_ui.h"
 #include "core/util/log.h"
 
@@ -9,7 +10,6 @@ namespace {
 constexpr qv::DialogTraits kTraits{
     .name = "CQV_MenuDlg", .title = u"CQV_MenuDlg", .slideId = 313, .closeResult = IDCANCEL};
 constexpr UINT WM_MENU_LIST = 1255;
-constexpr std::u16string_view kCheckSign = u"\u221A";
 
 } // namespace
 
@@ -77,7 +77,7 @@ bool qv::DrawChoiceText(HDC dc, const LISTCTRL_ITEM& item, std::u16string_view t
     RECT room = item.Rect;
     if (current) {
         room.right -= g_pCoreUI->COM.SUBMENU_SIGN_CX;
-        ::DrawText(dc, kCheckSign, RECT{room.right, room.top, item.Rect.right, room.bottom}, item.Format | DT_RIGHT);
+        qv::DrawMenuMark(dc, qv::MenuMark::kTick, {room.right, room.top, item.Rect.right, room.bottom}, item.Format);
     }
     return item.DrawText(dc, text, room);
 }

@@ -92,6 +92,10 @@ private:
     bool HandleMessage(MSG& msg) override;
     bool HandleKey(const MSG& msg);
     void OnPopMenu(LPARAM position);
+    /// While it is open the menu alone shows a focus; the channel row or the console's button has it back after.
+    int PopMenuAlone(CQV_PopMenuData& menu, LPARAM position);
+    /// The channel row shows the focus unless the console has the keys.
+    void ShowListFocus();
     void OnPubDialog(WPARAM param, LPARAM dialog);
     void OnTextColorChanged();
     void OnTimer(UINT id) override;

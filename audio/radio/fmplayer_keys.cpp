@@ -37,8 +37,14 @@ bool CQV_FMPlayerDlg::HandleMessage(MSG& msg)
         HandleKey(msg);
         return true;
     }
-    return (m_hasList && m_channels.PreTranslateMessage(msg)) || m_console.PreTranslateMessage(msg)
-           || CQV_Button::BtnListPreTranslateMessage(Controls(), msg);
+    if (m_hasList && m_channels.PreTranslateMessage(msg))
+        return true;
+    // A touch on a button gives the console the keys, and so the focus.
+    if (m_console.PreTranslateMessage(msg)) {
+        ShowListFocus();
+        return true;
+    }
+    return CQV_Button::BtnListPreTranslateMessage(Controls(), msg);
 }
 
 bool CQV_FMPlayerDlg::HandleKey(const MSG& msg)
@@ -52,8 +58,8 @@ bool CQV_FMPlayerDlg::HandleKey(const MSG& msg)
         // Where the buttons take the key focus, the key takes it there and back; the menu is one of the buttons.
         if (!m_console.ToggleFocus())
             PostMessage(WM_PUB_POP_MENU);
-        else if (m_hasList)
-            m_channels.ShowFocus(!m_console.HasFocus(), /*redraw=*/true);
+        else
+            ShowListFocus();
         return true;
     }
     if (up && key == keys.PLAY_KEY) {
@@ -91,6 +97,28 @@ bool CQV_FMPlayerDlg::HandleKey(const MSG& msg)
     }
 }
 
+void CQV_FMPlayerDlg::ShowListFocus()
+{
+    if (m_hasList)
+        m_channels.ShowFocus(!m_console.HasFocus(), /*redraw=*/true);
+}
+
+int CQV_FMPlayerDlg::PopMenuAlone(CQV_PopMenuData& menu, LPARAM position)
+{
+    // Put aside, the console's focus is remembered and comes back where it was.
+    const bool consoleFocused = m_console.HasFocus();
+    if (consoleFocused)
+        m_console.ToggleFocus();
+    if (m_hasList)
+        m_channels.ShowFocus(/*show=*/false, /*redraw=*/true);
+    const POINT at = qv::MenuPosition(position);
+    const int choice = CQV_PopMenuDlg::PopMenu(menu, &at, 0, m_hWnd);
+    if (consoleFocused && !m_console.HasFocus())
+        m_console.ToggleFocus();
+    ShowListFocus();
+    return choice;
+}
+
 void CQV_FMPlayerDlg::OnPopMenu(LPARAM position)
 {
     const bool searching = m_search.IsSearching();
@@ -122,8 +150,7 @@ void CQV_FMPlayerDlg::OnPopMenu(LPARAM position)
         menu.AddItem(g_AppLangIni.ReadText("POP_MENU", "SET_TRANS_FREQ"), WM_FMPLY_TRANS_FREQ);
     qv::AddLeavingEntries(menu);
 
-    const POINT at = qv::MenuPosition(position);
-    const int choice = CQV_PopMenuDlg::PopMenu(menu, &at, 0, m_hWnd);
+    const int choice = PopMenuAlone(menu, position);
     if (choice < 0)
         return;
     if (choice == WM_PUB_CLOSE_WND) {

@@ -25,23 +25,22 @@ Mark MarkOf(const CQV_PopMenuData& data, const POPMENU_ITEM& item, int index)
     return item.pSubMenu ? Mark::kSubMenu : Mark::kNone;
 }
 
-/// At the right of its column; a skin without the mark's picture, or too narrow a column, gets it as a sign.
-void DrawMark(HDC dc, Mark mark, const RECT& column, UINT format)
-{
-    const GUI_IMAGE picture = mark == Mark::kTick ? IDP_POPMENU_TICK : IDP_POPMENU_SUBMENU;
-    if (const SIZE size = qv::ImageSize(nullptr, picture); size.cx > 0 && size.cx <= column.Width()) {
-        qv::CenterImage(dc, {column.right - size.cx, column.top, column.right, column.bottom}, nullptr, picture);
-        return;
-    }
-    DrawText(dc, mark == Mark::kTick ? u"\u221A" : u">", column, format | DT_RIGHT);
-}
-
 COLORREF ColorOr(std::optional<COLORREF> color, COLORREF standard)
 {
     return color && *color != g_pCoreUI->COM.INVALID_COLOR ? *color : standard;
 }
 
 } // namespace
+
+void qv::DrawMenuMark(HDC dc, MenuMark mark, const RECT& column, UINT format)
+{
+    const GUI_IMAGE picture = mark == MenuMark::kTick ? IDP_POPMENU_TICK : IDP_POPMENU_SUBMENU;
+    if (const SIZE size = qv::ImageSize(nullptr, picture); size.cx > 0 && size.cx <= column.Width()) {
+        qv::CenterImage(dc, {column.right - size.cx, column.top, column.right, column.bottom}, nullptr, picture);
+        return;
+    }
+    DrawText(dc, mark == MenuMark::kTick ? u"\u221A" : u">", column, format | DT_RIGHT);
+}
 
 CQV_PopMenu::CQV_PopMenu() : m_screen(Core_GetUiParam().lcdSize) {}
 
@@ -338,6 +337,7 @@ bool CQV_PopMenu::DrawItem(CQV_DDrawHDC& surface, const LISTCTRL_ITEM& item, con
         text.right -= g_pCoreUI->COM.SUBMENU_SIGN_CX;
     item.DrawText(dc, entry.Text, text);
     if (const Mark mark = MarkOf(*data, entry, item.Index); mark != Mark::kNone)
-        DrawMark(dc, mark, {text.right, text.top, item.Rect.right, text.bottom}, item.Format);
+        qv::DrawMenuMark(dc, mark == Mark::kTick ? qv::MenuMark::kTick : qv::MenuMark::kSubMenu,
+                         {text.right, text.top, item.Rect.right, text.bottom}, item.Format);
     return true;
 }

@@ -15,6 +15,16 @@
 
 inline constexpr int POPMENU_MAX_LEVELS = 5;
 
+namespace qv {
+
+enum class MenuMark { kTick, kSubMenu };
+
+/// Draws a menu's mark at the right of `column`: the skin's picture, or a sign in `format` where the skin
+/// has no such picture or the column is too narrow for it. Choice lists and settings rows use it too.
+void DrawMenuMark(HDC dc, MenuMark mark, const RECT& column, UINT format);
+
+} // namespace qv
+
 /// What the left and right keys do.
 enum POPMENU_KEY_MODE {
     POPMENU_KEY_NONE = 0,        ///< they go to the list

@@ -5,6 +5,7 @@
 #include "apppub/pub/files/file_manage.h"
 #include "apppub/pub/hardware/device_api.h"
 #include "core/graphics/image.h"
+#include "core/lists/pop_menu.h"
 #include "core/state/core_ui.h"
 #include "desktop/launch/programs.h"
 #include "desktop/main_ui.h"
@@ -141,9 +142,14 @@ bool CQV_SysMngMenuDlg::DrawItem(CQV_DDrawHDC& surface, const LISTCTRL_ITEM& ite
         const UINT icon = GetSettingsIcon(entry.id);
         return icon != 0 && CQV_Image::LoadImageFromRes(dc, icon, item.Rect, g_hMainResDLL);
     }
-    DrawText(dc, entry.value, item.Rect, DT_SINGLELINE | DT_VCENTER | DT_RIGHT);
     RECT caption = item.Rect;
     caption.right -= g_pCoreUI->COM.SUBMENU_SIGN_CX;
+    // A row that opens a page shows the sub-menu sign, as the menus do.
+    if (entry.value == kSubMenuSign)
+        qv::DrawMenuMark(dc, qv::MenuMark::kSubMenu, {caption.right, item.Rect.top, item.Rect.right, item.Rect.bottom},
+                         DT_SINGLELINE | DT_VCENTER);
+    else
+        DrawText(dc, entry.value, item.Rect, DT_SINGLELINE | DT_VCENTER | DT_RIGHT);
     return item.DrawText(dc, entry.caption, caption);
 }
 

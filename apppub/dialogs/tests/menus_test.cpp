@@ -2,6 +2,7 @@
 #include "apppub/dialogs/pop_menu_dlg.h"
 #include "apppub/dialogs/pop_menu_place.h"
 #include "apppub/dialogs/tests/dialog_test.h"
+#include "core/state/core_ui.h"
 
 TEST(PopMenuPlace, KeepsWholeLinesOnTheScreen)
 {
@@ -111,9 +112,26 @@ TEST_F(Menus, APopUpGivesWayToAPublicDialog)
 
 TEST_F(Menus, TheMenuDialogTicksTheCurrentItemAndGivesAnIndex)
 {
+    // Whether the right end of a row, where the tick stands, holds anything but the row's own ground.
+    const auto ticked = [this](int row) {
+        const int middle = 100 + g_pCoreUI->LSTCTL.ITEM_CY[1] * row;
+        for (const int y : {middle - 4, middle, middle + 4}) {
+            const COLORREF ground = device.Pixel(720, y);
+            for (int x = 736; x < 760; ++x)
+                if (device.Pixel(x, y) != ground)
+                    return true;
+        }
+        return false;
+    };
     static const std::vector<std::u16string> kTexts{u"One", u"Two", u"Three"};
-    Open("√", [] { return CQV_MenuDlg::Menu(u"Count", kTexts, 1); });
-    Keys({"down", "ok"});
+    Open("Three", [] { return CQV_MenuDlg::Menu(u"Count", kTexts, 1); });
+    EXPECT_THAT(device.Texts(), testing::Not(testing::Contains("√"))) << "the tick is a picture";
+    EXPECT_TRUE(ticked(1));
+    EXPECT_FALSE(ticked(0));
+    Keys({"down"});
+    EXPECT_TRUE(ticked(1)) << "the tick stays on the current item";
+    EXPECT_FALSE(ticked(2));
+    Keys({"ok"});
     EXPECT_EQ(Result(), 2);
 
     Open("Three", [] { return CQV_MenuDlg::Menu(u"Count", kTexts, 1); });
@@ -121,7 +139,8 @@ TEST_F(Menus, TheMenuDialogTicksTheCurrentItemAndGivesAnIndex)
     EXPECT_EQ(Result(), 0);
 
     Open("Three", [] { return CQV_MenuDlg::Menu(u"Count", kTexts); });
-    EXPECT_THAT(device.Texts(), testing::Not(testing::Contains("√")));
+    for (const int row : {0, 1, 2})
+        EXPECT_FALSE(ticked(row)) << row;
     Keys({"exit"});
     EXPECT_EQ(Result(), qv::Dialog::kNoChoice);
 }

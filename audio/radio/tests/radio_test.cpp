@@ -144,6 +144,30 @@ TEST_F(Radio, TheMenuKeyTakesTheKeysIntoTheConsoleAndBack)
     EXPECT_EQ(rowPlate(), focusedRow);
 }
 
+TEST_F(Radio, WhileTheMenuIsOpenItAloneShowsAFocus)
+{
+    Start();
+    const auto rowPlate = [&] { return device.Pixel(36, 108); };
+    const COLORREF focusedRow = rowPlate();
+    const COLORREF plainRow = device.Pixel(36, 164);
+    const auto menuButtonEdge = [&] { return device.Pixel(kMenu.x, 400); };
+    const COLORREF plainButtonEdge = device.Pixel(kSearch.x, 320);
+    device.ForgetTexts();
+    device.Tap(kMenu.x, kMenu.y);
+    ASSERT_TRUE(device.WaitText("Search for stations"));
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_EQ(rowPlate(), plainRow) << "the channel row behind the menu";
+    // The menu stands over the button, so its focus shows after the menu has closed.
+    device.Key("exit");
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_NE(menuButtonEdge(), plainButtonEdge) << "the tapped button has the keys back";
+    EXPECT_EQ(rowPlate(), plainRow);
+    device.Key("menu");
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_EQ(rowPlate(), focusedRow);
+    EXPECT_EQ(menuButtonEdge(), plainButtonEdge);
+}
+
 TEST_F(Radio, ASearchStoresTheStationsOnAirAndTunesTheFirst)
 {
     Start("[APP_SETTING]\nREGION_ID=0\nBKGND_PLAY=0\nTOTAL_NUM=1\n0=8750\n");

@@ -23,6 +23,21 @@ protected:
         const auto header = qv::package::FirmwareHeader{"QV", product, "2.5"}.Serialize();
         device.Put("NandFlash/new.qv", std::string(header.begin(), header.end()) + "the new system");
     }
+
+    /// Whether the right end of a row, where a tick or a sub-menu sign stands, holds anything but the row's ground.
+    bool Marked(int row)
+    {
+        constexpr int kFirstRowMiddle = 100;
+        constexpr int kRowHeight = 56;
+        const int middle = kFirstRowMiddle + kRowHeight * row;
+        for (const int y : {middle - 4, middle, middle + 4}) {
+            const COLORREF ground = device.Pixel(720, y);
+            for (int x = 736; x < 760; ++x)
+                if (device.Pixel(x, y) != ground)
+                    return true;
+        }
+        return false;
+    }
 };
 
 TEST_F(SettingsMenu, SwitchesAndChoicesAreSavedWhenItCloses)
@@ -85,9 +100,20 @@ TEST_F(SettingsMenu, TheSkinListTicksTheCurrentSkinWhereverTheFocusGoes)
     device.ForgetTexts();
     Keys({"ok"});
     Reach("CQV_SkinListDlg");
-    EXPECT_EQ(std::ranges::count(device.Texts(), std::string("√")), 1);
+    EXPECT_THAT(device.Texts(), testing::Not(Contains("√"))) << "the tick is a picture";
+    EXPECT_TRUE(Marked(0));
+    EXPECT_FALSE(Marked(1));
     Keys({"down"});
-    EXPECT_EQ(std::ranges::count(device.Texts(), std::string("√")), 1) << "the tick stays on the current skin";
+    EXPECT_TRUE(Marked(0)) << "the tick stays on the current skin";
+    EXPECT_FALSE(Marked(1));
+}
+
+TEST_F(SettingsMenu, ARowThatOpensAPageShowsTheSubMenuSign)
+{
+    OpenMenu("200,208,204");
+    EXPECT_THAT(device.Texts(), testing::Not(Contains(">"))) << "the sign is a picture";
+    EXPECT_TRUE(Marked(0));
+    EXPECT_TRUE(Marked(2));
 }
 
 TEST_F(SettingsMenu, TheOutputChangesOnlyWithItsCableAndALongPressBringsItBack)
