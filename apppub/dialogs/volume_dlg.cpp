@@ -43,8 +43,7 @@ bool CQV_VolumeDlg::Volume(HWND owner, int x, int y, UINT type)
         CloseVolume();
 
     g_popUp = std::make_unique<CQV_VolumeDlg>(POINT{x, y}, type);
-    if (!g_popUp->Create(owner)) {
-        qv::Log("CQV_VolumeDlg::VolumdDlg.Create() return FALSE!\r\n");
+    if (!qv::Succeeded(g_popUp->Create(owner), "CQV_VolumeDlg::VolumdDlg.Create() return FALSE!\r\n")) {
         CloseVolume();
         return false;
     }
