@@ -111,7 +111,7 @@ private:
     };
 
     // dsktp_dlg.cpp
-    bool InitControls() override;
+    [[nodiscard]] bool InitControls() override;
     bool InitDesktop(bool again);
     void ScheduleStartUp();
     void ReleaseDesktopUi();
