@@ -283,10 +283,8 @@ void CQV_AudioPlayerDlg::InitWaveForm()
                                .barImagePath = folder + u"AdoPly_Wave_Bar_Bot.abm",
                                .markerImagePath = folder + u"AdoPly_Wave_Bar_Top.abm"};
     // The screen works without it.
-    if (!m_parts->waveForm.Init(m_hWnd, param)) {
-        qv::Log("CQV_AudioPlayerDlg::InitWaveForm return FALSE!\r\n");
+    if (!qv::Succeeded(m_parts->waveForm.Init(m_hWnd, param), "CQV_AudioPlayerDlg::InitWaveForm return FALSE!\r\n"))
         return;
-    }
     m_parts->waveForm.SetPlayFlag(true);
 }
 
