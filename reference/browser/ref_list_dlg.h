@@ -60,7 +60,7 @@ public:
 
 private:
     UINT FrameType() const override;
-    bool InitContent() override;
+    [[nodiscard]] bool InitContent() override;
     void DrawContent(HDC dc) override;
     bool HandleMessage(MSG& msg) override;
     void OnTimer(UINT id) override;
@@ -70,8 +70,8 @@ private:
     std::u16string DatabasePath() const;
     /// The icon bar's information button: what the book's file is.
     void OnAttribute();
-    bool InitListCtrl();
-    bool InitTextDisp();
+    [[nodiscard]] bool InitListCtrl();
+    [[nodiscard]] bool InitTextDisp();
     RECT ContentArea() const;
     bool DrawItem(CQV_DDrawHDC& surface, const LISTCTRL_ITEM& item) const;
     std::u16string ItemName(int index) const;
