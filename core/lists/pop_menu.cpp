@@ -60,10 +60,8 @@ bool CQV_PopMenu::AttachPopMenuData(CQV_PopMenuData* root, const RECT* rect)
     Destroy();
     if (rect)
         m_param.List.Rect = *rect;
-    if (!qv::Succeeded(InitListCtrl(*root, m_param.List.Rect),
-                       "CQV_PopMenu::AttachPopMenuData: InitListCtrl() return FALSE!\r\n"))
-        return false;
-    return true;
+    return qv::Succeeded(InitListCtrl(*root, m_param.List.Rect),
+                         "CQV_PopMenu::AttachPopMenuData: InitListCtrl() return FALSE!\r\n");
 }
 
 void CQV_PopMenu::Destroy()

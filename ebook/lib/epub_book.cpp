@@ -178,9 +178,7 @@ bool CQV_EPubBook::GetList(std::u16string_view packagePath)
         qv::Log("CQV_EPubBook::GetList(): GetEPubRoot() return NULL!\r\n");
         return false;
     }
-    if (!qv::Succeeded(GetListData(*package), "CQV_EPubBook::GetList(): GetListData() return FALSE!\r\n"))
-        return false;
-    return true;
+    return qv::Succeeded(GetListData(*package), "CQV_EPubBook::GetList(): GetListData() return FALSE!\r\n");
 }
 
 bool CQV_EPubBook::GetListData(const CQV_XMLElement& package)
