@@ -94,7 +94,7 @@ bool CQV_VolumeDlg::InitVolume()
     if (!m_Volume.Create(m_hWnd, {.bkgndDC = m_bkgndDC.GetHdc(),
                                   .type = m_type,
                                   .volume = g_PubSetting.VOLUME,
-                                  .maxVolume = g_AppConfig.SYS_VOL_MAX_VAL[0]}))
+                                  .maxVolume = g_AppConfig.SYS_VOL_MAX_VAL[kVolumeSteps]}))
         return false;
     m_Volume.AttachMessage(WM_VOLUME_NOTIFY);
     return true;
