@@ -77,7 +77,7 @@ void SettingsPage::AddButton(std::u16string_view caption, UINT message)
 {
     const RECT row = NextRow();
     const SIZE size = g_PubUI.SYSMNG.CTN_BTN_SIZE;
-    const POINT corner{row.left + g_pCoreUI->PRGBAR.TITLE_TXT_MARGIN[0], row.Centered(size).top};
+    const POINT corner{row.left + g_pCoreUI->PRGBAR.TITLE_TXT_MARGIN[kBeforeTitle], row.Centered(size).top};
     if (PlaceButton(RECT::At(corner, size), caption, message).IsValid())
         SkipRow();
 }
@@ -101,7 +101,7 @@ CQV_Button& SettingsPage::PlaceLabel(const RECT& rect, std::u16string_view text,
     auto& label = Place<CQV_Button>(BUTTON_PARAM{.rect = rect, .style = BUTTON_STYLE_LABEL}, 0);
     label.SetText(text);
     label.SetTextFormat(format);
-    label.SetTextXBegin(g_pCoreUI->PRGBAR.TITLE_TXT_MARGIN[0]);
+    label.SetTextXBegin(g_pCoreUI->PRGBAR.TITLE_TXT_MARGIN[kBeforeTitle]);
     UseLabelColor(label);
     return label;
 }
