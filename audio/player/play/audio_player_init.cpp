@@ -260,7 +260,7 @@ bool CQV_AudioPlayerDlg::InitVolume()
                                       .type = type,
                                       .position = qv::play::VolumePos(),
                                       .volume = g_PubSetting.VOLUME,
-                                      .maxVolume = g_AppConfig.SYS_VOL_MAX_VAL[0]}))
+                                      .maxVolume = g_AppConfig.SYS_VOL_MAX_VAL[kVolumeSteps]}))
         return false;
     parts.volume.AttachMessage(WM_PUB_VOLUME_CHANGED);
     if (!hasButton)
