@@ -28,7 +28,7 @@ void PdfPopUps::Create(HWND window, bool turned)
         m_volume.Create(window, {.type = VolumeTypeOf(ui.DEF_STYLE),
                                  .position = CQV_DeviceAPI::IsLcdVerticalRotated() ? ui.DEF_POS_V : ui.DEF_POS,
                                  .volume = g_PubSetting.VOLUME,
-                                 .maxVolume = g_AppConfig.SYS_VOL_MAX_VAL[0]});
+                                 .maxVolume = g_AppConfig.SYS_VOL_MAX_VAL[kVolumeSteps]});
         m_volume.AttachMessage(WM_PUB_VOLUME_CHANGED);
         m_volume.SetAsSuppressible();
         m_volume.Hide(true);
