@@ -142,7 +142,7 @@ RECT PdfPopUps::MenuRect(int itemCount) const
     const int pageWidth = PageSize(m_turned).cx;
     const int width = std::min<int>(ui.DEF_WIDTH[1], pageWidth);
     const int top = std::max<int>(osd.POPMENU_POS.y, ClearOfFrame());
-    const int margins = ui.YMARGIN[0] + ui.YMARGIN[1];
+    const int margins = ui.YMARGIN[kMarginAbove] + ui.YMARGIN[kMarginBelow];
     const int linesAboveButtons = (ButtonsTop() - top - margins) / std::max<int>(ui.ITEM_CY, 1);
     const int lines =
         std::max<int>(osd.POPMENU_MIN_LINE, std::min({itemCount, m_console.MenuLines(), linesAboveButtons}));
