@@ -78,7 +78,7 @@ CQV_CameraDlg::CQV_CameraDlg()
     m_store.InitCaptureDir();
     m_nDvMode = ListValue(g_CameraUI.VideoModes(m_avIn), g_CameraSetting.LAST_DV_MODE);
     m_nDcMode = ListValue(g_CameraUI.CAMSET.DC_MODE_LIST, g_CameraSetting.LAST_DC_MODE);
-    m_nConsoleCountDown = g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_CONSOLE];
+    m_nConsoleCountDown.Start(CountdownMs(g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_CONSOLE]));
     m_bNightCheck = !m_avIn;
     const std::size_t index = ModeIndex(m_nCamMode);
     m_menus.RememberPositions(index);
@@ -172,8 +172,10 @@ bool CQV_CameraDlg::InitControls()
     m_CameraAPI.Init(m_hWnd, WM_CAM_NTCAM_NOTIFY);
 
     if (DWORD state = 0; CQV_Pub::GetBoardKeyID(APP_KEY_CAMERA_MODE_SWITCH) >= 0
-                         && CQV_DeviceAPI::GetSwitchKeyState(APP_KEY_CAMERA_MODE_SWITCH, state))
+                         && CQV_DeviceAPI::GetSwitchKeyState(APP_KEY_CAMERA_MODE_SWITCH, state)) {
         g_CameraSetting.LAST_CAMERA_MODE = state == 0 ? CAM_MODE_DV : CAM_MODE_DC;
+        m_bModeSwitchOn = state != 0;
+    }
     m_nCamMode = g_CameraSetting.LAST_CAMERA_MODE;
 
     SetTimer(kTimerId, kTimerMs);
@@ -302,10 +304,10 @@ bool CQV_CameraDlg::StartPreview(DWORD mode, bool showInfo)
 
     if (NoUi()) {
         m_bPreviewReady = true;
-        m_nDisplayReadyCountDown = 0;
+        m_nDisplayReadyCountDown.Stop();
     } else {
         m_bPreviewReady = false;
-        m_nDisplayReadyCountDown = g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_DISPLAY_READY];
+        m_nDisplayReadyCountDown.Start(CountdownMs(g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_DISPLAY_READY]));
     }
     ApplyCameraParams();
     CQV_Pub::PrintMemoryInfo(u"After StartPreview");
@@ -503,7 +505,7 @@ void CQV_CameraDlg::OnNTCamNotify()
     switch (notice) {
     case NTCAM_NOTIFY_DISPLAY_READY:
         m_bPreviewReady = true;
-        m_nDisplayReadyCountDown = 0;
+        m_nDisplayReadyCountDown.Stop();
         if (g_CameraUI.CAMERA.SWITCH_INFO_TILL_READY)
             m_consoleUi.ShowSwitchInfo(false);
         qv::Log("CQV_CameraDlg::OnNTCamNotify: NTCAM_NOTIFY_DISPLAY_READY\r\n");
@@ -518,6 +520,7 @@ void CQV_CameraDlg::OnNTCamNotify()
             m_consoleUi.UpdateFlashIcon();
         }
         m_bCaptureFailed = false;
+        FollowModeSwitch();
         break;
     case NTCAM_NOTIFY_FILE_FULL:
     case NTCAM_NOTIFY_DISK_FULL:
@@ -547,12 +550,9 @@ void CQV_CameraDlg::OnTimer(UINT id)
     if (IsRecording())
         m_capture.UpdateRecTime(true);
 
-    if (m_nDisplayReadyCountDown > static_cast<LONG>(kTimerMs)) {
-        m_nDisplayReadyCountDown -= kTimerMs;
-    } else if (m_nDisplayReadyCountDown > 0) {
+    if (m_nDisplayReadyCountDown.Tick(kTimerMs)) {
         if (g_CameraUI.CAMERA.SWITCH_INFO_TILL_READY)
             m_consoleUi.ShowSwitchInfo(false);
-        m_nDisplayReadyCountDown = 0;
         CQV_Pub::PrintToLogFile(APP_ID_CAMERA, "CQV_CameraDlg::OnTimer: NTCAM_NOTIFY_DISPLAY_READY timeout!\r\n");
         if (g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_CONSOLE] == kShowForever) {
             m_consoleUi.ClearAllConsoleCtrls(/*keepVideoArea=*/false, /*force=*/true);

@@ -13,6 +13,16 @@
 // menus/                the pop-up menu of settings; the message boxes and the system's requests
 // avin/                 the AV-in recorder's schedule, in the menu and the number editor
 // review/               handing the last picture or video to its viewer
+//
+// Beside the dialog:
+// main.cpp, camera_app  the program, which starts the dialog as the camera or as the AV-in recorder
+// camera_setting        the settings in CameraSet.ini
+// camera_ui             the layout in CameraUI.ini
+// capture_store         the folders, lists and next numbers of the pictures and videos
+// capture_names         the names of new pictures and videos
+// capture_space         what the free space allows
+// avin_schedule         the AV-in recorder's schedule as the public setting keeps it
+// images.h, messages.h  the ids of the camera's pictures and of its own messages
 #pragma once
 
 #include "apppub/camera/camera_api.h"
@@ -34,6 +44,7 @@
 #include "core/graphics/dd_overlay.h"
 #include "core/graphics/ibitmap.h"
 #include "core/graphics/mem_hdc.h"
+#include "core/util/countdown.h"
 #include "core/util/worker.h"
 
 #include <atomic>
@@ -114,7 +125,7 @@ private:
     void ReleaseHardware();
     NTCAM_STATUS Status() const { return m_CameraAPI.QueryStatus(); }
     bool IsRecording() const { return Status() == NTCAM_STATUS_DV_CAPTURE; }
-    bool IsShooting() const { return m_bMultiShooting || m_nSelfShootCountDown > 0; }
+    bool IsShooting() const { return m_bMultiShooting || m_nSelfShootCountDown.Running(); }
     bool PreviewRuns() const;
     bool NoUi() const { return g_CameraUI.CAMERA.NO_UI_MODE == 1; }
     void RunWorkerJob(WorkerJob job);
@@ -125,6 +136,7 @@ private:
     bool Route(MSG& msg) override;
     bool HandleMessage(MSG& msg) override;
     bool HandleSwitches(const MSG& msg);
+    void FollowModeSwitch();
     bool HandleKeyDown(const MSG& msg);
     bool HandleKeyUp(const MSG& msg);
     bool HandleOverlayInput(MSG& msg);
@@ -151,14 +163,16 @@ private:
     std::atomic<DWORD> m_nWorkerJob = kJobNone;
     std::atomic<bool> m_bMultiShooting = false;
     bool m_bExitPending = false;
+    /// Where the dialog last knew the mode switch to stand: on for photos.
+    bool m_bModeSwitchOn = false;
     bool m_bCaptureFailed = false;
     bool m_bNightCheck = false;
     bool m_bAutoExitAfterCapture = false;
-    LONG m_nDisplayReadyCountDown = 0;
-    LONG m_nSelfShootCountDown = 0;
-    LONG m_nZoomBarCountDown = 0;
-    LONG m_nLeftInfoCountDown = 0;
-    LONG m_nConsoleCountDown = 0;
+    qv::Countdown m_nDisplayReadyCountDown;
+    qv::Countdown m_nSelfShootCountDown;
+    qv::Countdown m_nZoomBarCountDown;
+    qv::Countdown m_nLeftInfoCountDown;
+    qv::Countdown m_nConsoleCountDown;
     DWORD m_nTimerTicks = 0;
     DWORD m_dwLastCaptureTick = 0;
     bool m_overlayClean = true;

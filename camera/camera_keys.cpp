@@ -21,7 +21,7 @@ bool IsKey(const MSG& msg)
 
 void CQV_CameraDlg::ReloadConsoleCountDown()
 {
-    m_nConsoleCountDown = g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_CONSOLE];
+    m_nConsoleCountDown.Start(CountdownMs(g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_CONSOLE]));
 }
 
 bool CQV_CameraDlg::HandleMessage(MSG& /*msg*/)
@@ -39,20 +39,37 @@ bool CQV_CameraDlg::HandleSwitches(const MSG& msg)
             m_bExitPending = false;
         } else {
             m_bExitPending = true;
-            m_nSelfShootCountDown = 0;
+            m_nSelfShootCountDown.Stop();
             CQV_Pub::ReturnHome(0);
         }
     } else if (msg.wParam == APP_KEY_CAMERA_MODE_SWITCH) {
+        m_bModeSwitchOn = down;
         PostMessage(WM_CAM_MODE_SWITCH, CTL_NOTIFY_CHANGED, down ? kSwitchOnPhoto : kSwitchOffVideo);
     }
     return false;
+}
+
+/// A move of the mode switch while user input is blocked, as it is while a preview starts, never reaches the
+/// dialog. Once the preview is ready, a switch that stands elsewhere than it was last heard to is taken as
+/// moved now. The mode icon and the keys may have changed the mode meanwhile: they are left alone.
+void CQV_CameraDlg::FollowModeSwitch()
+{
+    DWORD state = 0;
+    if (m_avIn || CQV_Pub::GetBoardKeyID(APP_KEY_CAMERA_MODE_SWITCH) < 0
+        || !CQV_DeviceAPI::GetSwitchKeyState(APP_KEY_CAMERA_MODE_SWITCH, state))
+        return;
+    const bool on = state != 0;
+    if (on == m_bModeSwitchOn)
+        return;
+    m_bModeSwitchOn = on;
+    PostMessage(WM_CAM_MODE_SWITCH, CTL_NOTIFY_CHANGED, on ? kSwitchOnPhoto : kSwitchOffVideo);
 }
 
 bool CQV_CameraDlg::Route(MSG& msg)
 {
     HandleSwitches(msg);
     if (IsKey(msg)) {
-        if (m_nDisplayReadyCountDown > 0 && !m_bPreviewReady) {
+        if (m_nDisplayReadyCountDown.Running() && !m_bPreviewReady) {
             qv::Log("CQV_CameraDlg::PreTranslateMessage: Ignore key msg because m_bPreviewReady=FALSE!\r\n");
             return true;
         }
@@ -60,7 +77,7 @@ bool CQV_CameraDlg::Route(MSG& msg)
             qv::Log("CQV_CameraDlg::PreTranslateMessage: Ignore key when MultiShooting or SelfShooting!\r\n");
             ReloadConsoleCountDown();
             // The shutter cancels a self-timer that counts.
-            if (m_nSelfShootCountDown > 0 && msg.message == WM_KEYUP
+            if (m_nSelfShootCountDown.Running() && msg.message == WM_KEYUP
                 && (msg.wParam == APP_KEY_SHUTTER || IsHotKey(msg.wParam, g_CameraUI.HOTKEY.CAPTURE_KEY)))
                 PostMessage(WM_CAM_CAPTURE);
             return true;
@@ -306,5 +323,6 @@ void CQV_CameraDlg::StepZoom(int delta)
     m_CameraAPI.SetZoom(ListValue(zooms, g_CameraSetting.DIGITAL_ZOOM));
     m_consoleUi.ShowZoomBar(true);
     if (!m_consoleUi.ZoomBarInConsole())
-        m_nZoomBarCountDown = std::max<LONG>(kLeastZoomBarMs, g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_ZOOM_BAR]);
+        m_nZoomBarCountDown.Start(
+            CountdownMs(std::max(kLeastZoomBarMs, g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_ZOOM_BAR])));
 }

@@ -41,6 +41,12 @@ enum CAMERA_LEFT_INFO : UINT { LEFT_INFO_SHOW, LEFT_INFO_REC_LIMIT, LEFT_INFO_RE
 inline constexpr LONG kShowForever = -1;
 inline constexpr LONG kDefaultDisplayReadyMs = 6000;
 
+/// A shown time as a countdown's length: one that never runs out leaves the countdown idle.
+constexpr DWORD CountdownMs(LONG showTime)
+{
+    return showTime > 0 ? static_cast<DWORD>(showTime) : 0;
+}
+
 struct CAMERA_UI {
     struct {
         std::array<WORD, 2> ROTATE_MODE{}; ///< by kRotateOrientation, kRotateMode

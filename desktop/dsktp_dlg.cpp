@@ -98,6 +98,17 @@ CQV_DsktpDlg::~CQV_DsktpDlg()
     ReleaseDesktopUi();
 }
 
+bool CQV_DsktpDlg::OnInitDialog()
+{
+    const bool ready = Dialog::OnInitDialog();
+    // Input waits for a screen's first drawing. A program started before the desktop may already stand
+    // drawn in front of it; the desktop is then not drawn until it comes to the front, and would hold the
+    // input of that program blocked until then.
+    if (ready && GetForegroundWindow() != m_hWnd)
+        CQV_Pub::DisableUserOper(USER_OPER_NONE);
+    return ready;
+}
+
 bool CQV_DsktpDlg::InitControls()
 {
     CQV_Pub::RegisterDsktpWnd(m_hWnd);

@@ -111,6 +111,7 @@ private:
     };
 
     // dsktp_dlg.cpp
+    bool OnInitDialog() override;
     [[nodiscard]] bool InitControls() override;
     bool InitDesktop(bool again);
     void ScheduleStartUp();

@@ -10,6 +10,8 @@ inline constexpr UINT IDB_PIC_TEXT_BKGND = 4102;
 inline constexpr UINT IDB_PIC_EXIT = 4111;
 inline constexpr UINT IDB_PIC_PLAY = 4121;
 inline constexpr UINT IDB_PIC_PAUSE = 4123;
+/// The state of a slide show that does not go on: beside the play button, not its pause picture.
+inline constexpr UINT IDB_PIC_STOPPED = 4125;
 inline constexpr UINT IDB_PIC_PREV = 4131;
 inline constexpr UINT IDB_PIC_NEXT = 4133;
 inline constexpr UINT IDB_PIC_ROTATE = 4141;

@@ -92,9 +92,9 @@ struct BUTTON_RES_EX {
 };
 
 /// An icon-bar button whose pressed picture follows its normal one in its image library.
-constexpr BUTTON_RES_EX IconBarButton(bool isPublic, UINT message, UINT image)
+constexpr BUTTON_RES_EX IconBarButton(bool isPublic, UINT message, UINT image, UINT disabled = 0)
 {
-    return {.isPublic = isPublic, .message = message, .normal = image, .pressed = image + 1};
+    return {.isPublic = isPublic, .message = message, .normal = image, .pressed = image + 1, .disabled = disabled};
 }
 
 enum WIN_FIT_MODE : UINT {

@@ -43,13 +43,6 @@ bool Unlocks(const MSG& key)
 
 } // namespace
 
-bool KeyLockDialog::Countdown::Tick()
-{
-    const bool wasRunning = m_left != 0;
-    m_left -= std::min(m_left, kTickMs);
-    return wasRunning && m_left == 0;
-}
-
 KeyLockDialog::KeyLockDialog(std::string_view name, std::u16string_view title, HWND parent, bool withScreenSaver)
     : CoverDialog({.name = name,
                    .title = title,
@@ -105,9 +98,9 @@ void KeyLockDialog::StartQuickStandby(DWORD ms)
     if (ms == 0)
         return;
     if (BackLightOffSeconds() == 0) {
-        m_standby.Start(0);
+        m_standby.Stop();
     } else if (ms == kAtOnce) {
-        m_standby.Start(0);
+        m_standby.Stop();
         CQV_Pub::PostMessageToFrgndWindow(WM_PUB_ENTER_STANDBY);
     } else {
         m_standby.Start(ms);
@@ -162,9 +155,9 @@ bool KeyLockDialog::HandleMessage(MSG& msg)
 
 void KeyLockDialog::OnTimer(UINT)
 {
-    if (m_standby.Tick())
+    if (m_standby.Tick(kTickMs))
         CQV_Pub::PostMessageToFrgndWindow(WM_PUB_ENTER_STANDBY);
-    if (m_cancel.Tick()) {
+    if (m_cancel.Tick(kTickMs)) {
         Log("CQV_KeyLockDlg:: Auto cancel unlock!\r\n");
         CancelGesture();
     }

@@ -6,6 +6,7 @@
 #include "apppub/savers/cover_dialog.h"
 #include "core/controls/clock.h"
 #include "core/frame/window.h"
+#include "core/util/countdown.h"
 
 namespace qv {
 
@@ -42,17 +43,6 @@ protected:
     void OnPopPubDlg(WPARAM param, LPARAM dialogId) override;
 
 private:
-    class Countdown {
-    public:
-        /// 0 never runs out.
-        void Start(DWORD ms) { m_left = ms; }
-        /// True at the one tick at which it runs out.
-        bool Tick();
-
-    private:
-        DWORD m_left = 0;
-    };
-
     void InitWindow();
     void InitClock();
     void StartQuickStandby(DWORD ms);

@@ -100,13 +100,13 @@ void CQV_ID3Manage::RansackFileList(const std::u16string& folder, Scan& scan)
 {
     if (folder == m_DirList.strSkipDir)
         return;
-    const auto entries = qv::FindFiles(folder + u'*');
+    const auto entries = qv::FindNames(folder + u'*');
     if (!entries.empty() && GetLastError() != ERROR_NO_MORE_FILES)
         qv::Log("CQV_ID3Manage::RansackFileList: FindNextFile() return error: %u\r\n", GetLastError());
 
-    for (const qv::FileInfo& entry : entries) {
+    for (const qv::FoundName& entry : entries) {
         const std::u16string path = folder + entry.name;
-        if (entry.IsFolder()) {
+        if (entry.isFolder) {
             RansackFileList(path + u'\\', scan);
             continue;
         }

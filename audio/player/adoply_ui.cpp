@@ -72,6 +72,7 @@ void ReadBrowser(const qv::IniSection& section, ADOPLY_UI& ui)
     }
     section.Read("CLASS_ICON_SIZE", lst.CLASS_ICON_SIZE);
     section.Read("MENU_SHOW_ICONBAR", lst.MENU_SHOW_ICONBAR);
+    section.Read("MENU_LIST_YMARGIN", lst.MENU_LIST_YMARGIN);
 }
 
 RECT ClientRect(QV_SIZE margin)

@@ -53,6 +53,8 @@ struct ADOPLY_UI {
         COLORREF FILEINFO_CL = 0;
         QV_SIZE CLASS_ICON_SIZE;
         BYTE MENU_SHOW_ICONBAR = 0;
+        /// Above the first and below the last row of the class menu; 0 keeps the list control's own.
+        WORD MENU_LIST_YMARGIN = 0;
     } ADOLST;
 
     struct {

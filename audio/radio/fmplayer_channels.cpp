@@ -59,7 +59,7 @@ std::u16string CQV_FMPlayerDlg::ChannelLabel(DWORD index) const
         if (const std::u16string name = g_AppLangIni.ReadText("CHANNEL_NAME", std::to_string(frequency)); !name.empty())
             return qv::Format(u"CH%02d   %s", index + 1, name);
     }
-    return qv::Format(u"CH%02d   %d.%dMHz", index + 1, frequency / kUnitsPerMegahertz,
+    return qv::Format(u"CH%02d   %d.%d MHz", index + 1, frequency / kUnitsPerMegahertz,
                       frequency % kUnitsPerMegahertz / kUnitsPerTenth);
 }
 
@@ -126,6 +126,9 @@ void CQV_FMPlayerDlg::StoreLowestAsFirst()
 
 void CQV_FMPlayerDlg::OnChannelList(WPARAM code)
 {
+    // Keys cannot reach the list while the console has them, so this was a tap: the keys come back here.
+    if ((code == CTL_NOTIFY_CLICK || code == CTL_NOTIFY_CHANGED) && m_console.HasFocus() && m_console.ToggleFocus())
+        m_channels.ShowFocus(/*show=*/true, /*redraw=*/true);
     if (m_search.IsSearching() || (code != CTL_NOTIFY_CLICK && code != CTL_NOTIFY_CHANGED) || ChannelCount() == 0)
         return;
     const DWORD frequency = m_setting.CHANNELS[FocusedChannel()];

@@ -52,6 +52,8 @@ bool CQV_FMPlayerDlg::HandleKey(const MSG& msg)
         // Where the buttons take the key focus, the key takes it there and back; the menu is one of the buttons.
         if (!m_console.ToggleFocus())
             PostMessage(WM_PUB_POP_MENU);
+        else if (m_hasList)
+            m_channels.ShowFocus(!m_console.HasFocus(), /*redraw=*/true);
         return true;
     }
     if (up && key == keys.PLAY_KEY) {
@@ -200,6 +202,7 @@ void CQV_FMPlayerDlg::HideToBackground()
         return;
     CQV_Pub::SetPubPreTranslateFlag(0);
     m_console.DropFocus();
+    m_channels.ShowFocus(true);
     ShowWindow(SW_HIDE);
     m_channels.FreeTempMemory();
 }

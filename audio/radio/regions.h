@@ -26,7 +26,7 @@ Band RegionBand(WORD regionId);
 
 /// One decimal of MHz: 10790 gives "107.9"; 0 gives "0".
 std::u16string FrequencyText(DWORD frequency);
-/// "%d.%d MHZ", for the ends of the scale.
+/// "%d.%d MHz", for the ends of the scale.
 std::u16string BandEndText(DWORD frequency);
 /// Three digits of MHz, a point and one decimal: 8750 gives "087.5".
 std::u16string EntryText(DWORD frequency);

@@ -241,6 +241,7 @@ bool CQV_AudioRecDlg::InitListCtrl()
     if (!m_list.Create(m_hWnd, {.hBkgndDC = m_bkgndDC.GetHdc(), .Mode = LISTCTRL_ICON_LEFT, .Rect = rect}))
         return false;
     m_list.AttachMessage(WM_ADOREC_FILE_LIST);
+    m_list.SetEmptyPicture(g_hAppResDLL, IDB_ADOREC_EMPTY_LIST);
     m_list.RegisterDrawItemCBFunc([this](CQV_DDrawHDC& surface, const LISTCTRL_ITEM& item) {
         // A mode of the columns other than 0 shows the size and the date beside the name.
         const auto [mode, gap, sizeWidth, dateWidth] = m_ui.FILELIST.MULTI_COL_PARAM;

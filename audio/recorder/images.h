@@ -24,5 +24,6 @@ enum ADOREC_IMAGE {
     IDB_ADOREC_PROG_FILL = 4163,
     IDB_ADOREC_PROG_TEXT = 4171,
     IDB_ADOREC_WAVE_BKGND = 4175,
+    IDB_ADOREC_EMPTY_LIST = 4176, ///< in the middle of the list while there is no recording
     IDB_ADOREC_POP_MENU = 4321,
 };

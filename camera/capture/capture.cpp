@@ -165,7 +165,7 @@ void qv::camera::Capture::OnCapture()
 {
     switch (m_dlg.m_nCamMode.load()) {
     case CAM_MODE_DC:
-        if (m_dlg.m_nSelfShootCountDown > 0) {
+        if (m_dlg.m_nSelfShootCountDown.Running()) {
             CancelSelfShooting();
             return;
         }
@@ -333,31 +333,28 @@ void qv::camera::Capture::SelfShooting()
 {
     if (m_dlg.m_avIn || !CheckCaptureStorage())
         return;
-    m_dlg.m_nSelfShootCountDown =
-        static_cast<LONG>(ListValue(g_CameraUI.CAMSET.SELF_SHOOT_DELAY_LIST, g_CameraSetting.SELF_SHOOT_DELAY_ID));
+    m_dlg.m_nSelfShootCountDown.Start(
+        ListValue(g_CameraUI.CAMSET.SELF_SHOOT_DELAY_LIST, g_CameraSetting.SELF_SHOOT_DELAY_ID));
     m_dlg.m_consoleUi.ShowStateIcon(true, CQV_CameraDlg::kStateSelfTimer);
     m_dlg.m_consoleUi.LockShootControls(true);
-    qv::Log("CQV_CameraDlg::SelfShooting capture timer enabled:%d\r\n", m_dlg.m_nSelfShootCountDown);
+    qv::Log("CQV_CameraDlg::SelfShooting capture timer enabled:%d\r\n", m_dlg.m_nSelfShootCountDown.Left());
 }
 
 void qv::camera::Capture::CancelSelfShooting()
 {
     m_dlg.m_consoleUi.ShowStateIcon(false, CQV_CameraDlg::kStateSelfTimer);
-    m_dlg.m_nSelfShootCountDown = 0;
+    m_dlg.m_nSelfShootCountDown.Stop();
     m_dlg.m_consoleUi.LockShootControls(false);
 }
 
 void qv::camera::Capture::TickSelfTimer()
 {
-    constexpr auto kTickMs = static_cast<LONG>(CQV_CameraDlg::kTimerMs);
-    if (m_dlg.m_nSelfShootCountDown <= 0)
+    if (!m_dlg.m_nSelfShootCountDown.Running())
         return;
-    if (m_dlg.m_nSelfShootCountDown > kTickMs) {
-        m_dlg.m_nSelfShootCountDown -= kTickMs;
+    if (!m_dlg.m_nSelfShootCountDown.Tick(CQV_CameraDlg::kTimerMs)) {
         m_dlg.m_consoleUi.ShowStateIcon(true, CQV_CameraDlg::kStateSelfTimer);
         return;
     }
-    m_dlg.m_nSelfShootCountDown = 0;
     m_dlg.m_consoleUi.ShowStateIcon(false, CQV_CameraDlg::kStateSelfTimer);
     if (m_dlg.m_nCamMode == CAM_MODE_DC)
         CaptureOneImage();

@@ -41,7 +41,7 @@ constexpr WORD kHiddenFrame = 2;
 constexpr LONG kLeastModeIconMs = 1000;
 constexpr LONG kLeastFlashIconMs = 1000;
 constexpr LONG kLeastLeftInfoMs = 500;
-constexpr LONG kConsoleStepMs = 600;
+constexpr DWORD kConsoleStepMs = 600;
 constexpr BYTE kOpaque = 255;
 /// SetOsdParam: the overlay turns with the screen.
 constexpr DWORD kTurnedOsd = 1;
@@ -240,7 +240,7 @@ void qv::camera::Console::ShowZoomBar(bool show)
         RevealControl(m_dlg.m_DigitalZoomPb);
         return;
     }
-    m_dlg.m_nZoomBarCountDown = 0;
+    m_dlg.m_nZoomBarCountDown.Stop();
     if (!ZoomBarInConsole())
         HideControl(m_dlg.m_DigitalZoomPb);
 }
@@ -514,10 +514,10 @@ void qv::camera::Console::ShowModeIcon(bool show)
         return;
     const LONG time = g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_MODE_ICON];
     if (show || time == kShowForever) {
-        m_nModeIconCountDown = time == kShowForever ? 0 : std::max(time, kLeastModeIconMs);
+        m_nModeIconCountDown.Start(time == kShowForever ? 0 : CountdownMs(std::max(time, kLeastModeIconMs)));
         RevealControl(control);
     } else {
-        m_nModeIconCountDown = 0;
+        m_nModeIconCountDown.Stop();
         HideControl(control);
     }
 }
@@ -540,7 +540,7 @@ void qv::camera::Console::ShowStateIcon(bool show, StateKind kind)
         return;
     if (!show) {
         if (kind == kStateSelfTimer)
-            m_dlg.m_nSelfShootCountDown = 0;
+            m_dlg.m_nSelfShootCountDown.Stop();
         HideControl(m_dcStateIcon);
         LockShootControls(false);
         return;
@@ -548,8 +548,7 @@ void qv::camera::Console::ShowStateIcon(bool show, StateKind kind)
     m_dcStateIcon.SetNormalRes(IDB_CAMERA_DC_STATE);
     if (kind == kStateSelfTimer) {
         const DWORD delay = ListValue(g_CameraUI.CAMSET.SELF_SHOOT_DELAY_LIST, g_CameraSetting.SELF_SHOOT_DELAY_ID);
-        const DWORD seconds =
-            std::min(delay / kSecondsPerMs, static_cast<DWORD>(m_dlg.m_nSelfShootCountDown) / kSecondsPerMs + 1);
+        const DWORD seconds = std::min(delay / kSecondsPerMs, m_dlg.m_nSelfShootCountDown.Left() / kSecondsPerMs + 1);
         std::u16string text = qv::Format(u"%s(%d)", m_dlg.Text("CAMERA", "IN_SELF_SHOOTING"), seconds);
         if (text == m_selfTimerText && !m_dcStateIcon.IsHidden())
             return;
@@ -566,13 +565,14 @@ void qv::camera::Console::ShowLeftInfo(bool show)
     if (!m_dcStateIcon.IsValid())
         return;
     if (!show) {
-        m_dlg.m_nLeftInfoCountDown = 0;
+        m_dlg.m_nLeftInfoCountDown.Stop();
         HideControl(m_dcStateIcon);
         return;
     }
     m_dcStateIcon.SetText(
         qv::Format(u"%s%d", m_dlg.Text("CAMERA", "LEFT_PIC_NUM"), m_dlg.m_capture.GetLeftPicNum(m_dlg.m_nDcMode)));
-    m_dlg.m_nLeftInfoCountDown = std::max(g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_LEFT_INFO], kLeastLeftInfoMs);
+    m_dlg.m_nLeftInfoCountDown.Start(
+        CountdownMs(std::max(g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_LEFT_INFO], kLeastLeftInfoMs)));
     RevealControl(m_dcStateIcon);
 }
 
@@ -581,7 +581,7 @@ void qv::camera::Console::ShowFlashIcon(bool show)
     if (!m_dlg.m_flashIcon.IsValid())
         return;
     if (!show) {
-        m_nFlashIconCountDown = 0;
+        m_nFlashIconCountDown.Stop();
         HideControl(m_dlg.m_flashIcon);
         return;
     }
@@ -613,7 +613,7 @@ void qv::camera::Console::UpdateFlashIcon()
         return;
     }
     const LONG time = g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_FLASH_ICON];
-    m_nFlashIconCountDown = time == kShowForever ? 0 : std::max(time, kLeastFlashIconMs);
+    m_nFlashIconCountDown.Start(time == kShowForever ? 0 : CountdownMs(std::max(time, kLeastFlashIconMs)));
     ShowFlashIcon(true);
 }
 
@@ -717,7 +717,7 @@ bool qv::camera::Console::ClearAllConsoleCtrls(bool keepVideoArea, bool force)
         }
         if (m_dcStateIcon.IsValid() && !m_dcStateIcon.IsHidden() && m_dlg.IsShooting()) {
             qv::Log("CQV_CameraDlg::ClearAllConsoleCtrls failed: DcStateIcon, %d, %d\r\n",
-                    m_dlg.m_bMultiShooting.load(), m_dlg.m_nSelfShootCountDown);
+                    m_dlg.m_bMultiShooting.load(), m_dlg.m_nSelfShootCountDown.Left());
             return false;
         }
     }
@@ -728,7 +728,7 @@ bool qv::camera::Console::ClearAllConsoleCtrls(bool keepVideoArea, bool force)
     m_dlg.m_flashIcon.Hide(true);
     if (m_dlg.m_DigitalZoomPb.IsValid() && !ZoomBarInConsole())
         m_dlg.m_DigitalZoomPb.Hide(true);
-    m_dlg.m_nLeftInfoCountDown = 0;
+    m_dlg.m_nLeftInfoCountDown.Stop();
     if (!m_dlg.m_osd.IsValid())
         return true;
     if (keepVideoArea) {
@@ -801,22 +801,16 @@ void qv::camera::Console::ShowSwitchInfo(bool show, SwitchKind kind)
 /// Every timer tick: what shows for a while goes when its time is up.
 void qv::camera::Console::TickCountDowns()
 {
-    const auto step = [](LONG& countDown) {
-        if (countDown <= 0)
-            return false;
-        constexpr auto kTickMs = static_cast<LONG>(CQV_CameraDlg::kTimerMs);
-        countDown = countDown > kTickMs ? countDown - kTickMs : 0;
-        return countDown == 0;
-    };
-    if (step(m_nModeIconCountDown))
+    constexpr DWORD kTickMs = CQV_CameraDlg::kTimerMs;
+    if (m_nModeIconCountDown.Tick(kTickMs))
         HideControl(ModeControl());
-    if (step(m_dlg.m_nLeftInfoCountDown)) {
+    if (m_dlg.m_nLeftInfoCountDown.Tick(kTickMs)) {
         HideControl(m_dcStateIcon);
         UpdateFlashIcon();
     }
-    if (step(m_nFlashIconCountDown))
+    if (m_nFlashIconCountDown.Tick(kTickMs))
         HideControl(m_dlg.m_flashIcon);
-    if (step(m_dlg.m_nZoomBarCountDown))
+    if (m_dlg.m_nZoomBarCountDown.Tick(kTickMs))
         ShowZoomBar(false);
 }
 
@@ -827,10 +821,10 @@ void qv::camera::Console::TickConsole()
     if (!m_dlg.m_osd.IsShown() || m_dlg.m_boxes.IsBoxShown() || m_dlg.m_schedule.IsEditorShown()
         || CQV_Gesture::IsTouchDown() || g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_CONSOLE] == kShowForever)
         return;
-    if (m_dlg.m_nConsoleCountDown > kConsoleStepMs) {
-        m_dlg.m_nConsoleCountDown -= kConsoleStepMs;
+    // An idle countdown hides the console at once, as one that runs out does.
+    m_dlg.m_nConsoleCountDown.Tick(kConsoleStepMs);
+    if (m_dlg.m_nConsoleCountDown.Running())
         return;
-    }
     ShowModeIcon(false);
     ShowConsoleOSD(/*hide=*/true, /*noFade=*/false);
     m_dlg.ReloadConsoleCountDown();

@@ -11,6 +11,7 @@
 #include "core/controls/volume.h"
 #include "core/controls/volume_btn.h"
 #include "core/graphics/ibitmap.h"
+#include "core/util/countdown.h"
 
 #include <array>
 #include <memory>
@@ -106,8 +107,8 @@ private:
     CQV_IBitmap m_consoleBackground;
     std::array<std::unique_ptr<CQV_Button>, CAMERA_BTN_NUM> m_buttons;
     CQV_Icon m_dcStateIcon;
-    LONG m_nModeIconCountDown = 0;
-    LONG m_nFlashIconCountDown = 0;
+    qv::Countdown m_nModeIconCountDown;
+    qv::Countdown m_nFlashIconCountDown;
     /// The switch-info screen covers the overlay: nothing else draws until it goes.
     bool m_switchInfoShown = false;
     std::u16string m_selfTimerText;

@@ -127,7 +127,7 @@ void qv::camera::Boxes::TickMsgBoxes()
 
 void qv::camera::Boxes::OnPopPubDlg(WPARAM param, LPARAM dialogId)
 {
-    const bool starting = m_dlg.m_nDisplayReadyCountDown > 0 && !m_dlg.m_bPreviewReady;
+    const bool starting = m_dlg.m_nDisplayReadyCountDown.Running() && !m_dlg.m_bPreviewReady;
     switch (dialogId) {
     case PUB_DLG_TOP_MSG_BOX:
     case PUB_DLG_TOP_NOTICE: {

@@ -205,7 +205,7 @@ void qv::camera::Menus::BuildRootMenu()
         exitItem();
         return;
     }
-    if (m_dlg.m_nSelfShootCountDown > 0) {
+    if (m_dlg.m_nSelfShootCountDown.Running()) {
         m_rootMenu.AddItem(m_dlg.Text("POP_MENU", "DC_SELF_CANCEL"), WM_CAM_CAPTURE);
         exitItem();
         return;
@@ -292,14 +292,14 @@ void qv::camera::Menus::OnPopMenu(WPARAM wParam)
         return;
     if (!m_dlg.Touch())
         m_dlg.m_consoleUi.ShowModeIcon(false);
-    if (m_dlg.m_nLeftInfoCountDown > 0)
+    if (m_dlg.m_nLeftInfoCountDown.Running())
         m_dlg.m_consoleUi.ShowLeftInfo(false);
     const RECT rect = GetPopMenuRect(m_rootMenu.GetCount());
     if (!m_menu.AttachPopMenuData(&m_rootMenu, &rect)) {
         qv::Log("CQV_CameraDlg::OnPopMenu: AttachPopMenuData() failed!\r\n");
         return;
     }
-    m_nMenuCountDown = g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_POPMENU];
+    m_nMenuCountDown.Start(CountdownMs(g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_POPMENU]));
     m_dlg.m_consoleUi.ShowConsoleOSD(/*hide=*/false, /*noFade=*/false);
     m_menu.Hide(/*hide=*/false, /*redraw=*/false);
     m_menu.Update();
@@ -421,7 +421,7 @@ void qv::camera::Menus::RememberPositions(std::size_t modeIndex)
 
 bool qv::camera::Menus::HandleInput(const MSG& msg, MSG& shifted)
 {
-    m_nMenuCountDown = g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_POPMENU];
+    m_nMenuCountDown.Start(CountdownMs(g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_POPMENU]));
     // Only a touch that began outside the open menu closes it: the one that opened it ends here too.
     if (m_outsideMenuTap.Ends(shifted, m_menu.PtInPopMenu(PointFromLParam(shifted.lParam)))) {
         HideMenu();
@@ -434,11 +434,9 @@ bool qv::camera::Menus::HandleInput(const MSG& msg, MSG& shifted)
     return msg.message == WM_MOUSEMOVE || msg.message == WM_LBUTTONDOWN || msg.message == WM_LBUTTONUP;
 }
 
-void qv::camera::Menus::TickCountDown(LONG stepMs)
+void qv::camera::Menus::TickCountDown(DWORD stepMs)
 {
-    if (IsMenuShown() && g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_POPMENU] != kShowForever) {
-        m_nMenuCountDown -= stepMs;
-        if (m_nMenuCountDown <= 0)
-            HideMenu();
-    }
+    if (IsMenuShown() && g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_POPMENU] != kShowForever
+        && m_nMenuCountDown.Tick(stepMs))
+        HideMenu();
 }

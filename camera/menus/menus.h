@@ -4,6 +4,7 @@
 #include "apppub/dialogs/dismiss.h"
 #include "core/graphics/ibitmap.h"
 #include "core/lists/pop_menu.h"
+#include "core/util/countdown.h"
 
 #include <string>
 
@@ -24,7 +25,7 @@ public:
     /// Input while the menu is open, with `shifted` in the overlay's coordinates.
     bool HandleInput(const MSG& msg, MSG& shifted);
     /// The menu goes after its time without input.
-    void TickCountDown(LONG stepMs);
+    void TickCountDown(DWORD stepMs);
     std::u16string GetModeName(DWORD row) const;
 
 private:
@@ -56,7 +57,7 @@ private:
     /// The working positions of the menus that preview their choice.
     DWORD m_effectPosition = 0;
     DWORD m_fitPosition = 0;
-    LONG m_nMenuCountDown = 0;
+    qv::Countdown m_nMenuCountDown;
     qv::OutsideTap m_outsideMenuTap;
     CQV_PopMenu m_menu;
 };

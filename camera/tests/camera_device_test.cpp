@@ -56,7 +56,7 @@ struct Camera {
     /// Opens the focused menu item, and waits until its sub-menu has drawn each of `items` as a whole text.
     testing::AssertionResult OpenShowing(std::initializer_list<std::string_view> items)
     {
-        device.Texts();
+        device.ForgetTexts();
         device.Key("ok");
         drawn.clear();
         const bool all = device.WaitUntil([&] {
@@ -262,6 +262,22 @@ TEST(Camera, PhotosGoToThePicturesFolderAfterTheCameraStartedForVideo)
     EXPECT_FALSE(device.Exists("NandFlash/Videos/Camera/DSC0000.jpg"));
 }
 
+TEST(Camera, TheModeFollowsASlideSwitchMovedTwiceWhileThePreviewRestarts)
+{
+    Camera camera(true);
+    qv::Device& device = camera.device;
+    ASSERT_TRUE(camera.Start());
+
+    // Off and on again at once: the second move comes while the video preview is still starting.
+    device.Set("mode-switch", "off");
+    device.Set("mode-switch", "on");
+    ASSERT_TRUE(device.WaitLog("SwitchCameraMode: DC -> DV"));
+    EXPECT_TRUE(device.WaitLog("SwitchCameraMode: DV -> DC"));
+    ASSERT_TRUE(device.WaitUntil([&] { return device.LogCount("NTCAM_NOTIFY_DISPLAY_READY") == 3; }));
+    device.Key("ok");
+    EXPECT_TRUE(device.WaitUntil([&] { return device.Exists("NandFlash/Pictures/Camera/DSC0000.jpg"); }));
+}
+
 TEST(Camera, TheViewerIsGivenTheNewestPictureOfTheFolderAtTheNextStart)
 {
     Camera camera(true);
@@ -432,7 +448,7 @@ TEST(Camera, TheSystemsVolumeRequestBringsUpTheVolumeOnTheOverlay)
     // A touch beside it puts it away, and the console with it; the next brings the console back.
     device.Tap(300, 300);
     ASSERT_TRUE(device.WaitUntil([&] { return device.Pixel(kPanel.x, kPanel.y) != panel; }));
-    device.Texts();
+    device.ForgetTexts();
     device.Tap(300, 300);
     ASSERT_TRUE(drawn("Camera"));
     // The loudspeaker button asks for it again.

@@ -72,9 +72,11 @@ RECT CQV_ScrollBar::GetThumbRect() const
 
 void CQV_ScrollBar::Paint(HDC dc, const RECT& at)
 {
-    qv::FillImage(dc, at, m_look.module, m_look.track);
+    // With nothing to scroll a bar is not shown at all: a bare track would read as a stray line, and a thumb
+    // the length of the track as one too. Its place stays kept.
     if (m_total == 0)
         return;
+    qv::FillImage(dc, at, m_look.module, m_look.track);
     const bool lit = m_touch == Touch::Thumb || IsFocused();
     qv::FillImage(dc, GetThumbRect().Offset(at.TopLeft() - m_rect.TopLeft()), m_look.module,
                   lit ? m_look.thumbPressed.Or(m_look.thumb) : m_look.thumb);

@@ -130,7 +130,7 @@ bool CQV_MsgBox::Create(HWND parent, const MSGBOX_PARAM& param)
 void CQV_MsgBox::Destroy()
 {
     m_buttons = {};
-    m_countDown = 0;
+    m_countDown.Stop();
     Control::Destroy();
 }
 
@@ -159,7 +159,7 @@ SIZE CQV_MsgBox::CalcSize(UINT style, std::u16string_view text, bool rotated)
 void CQV_MsgBox::ApplyStyle(UINT style)
 {
     m_style = style;
-    m_countDown = FullCountDown(style);
+    m_countDown.Start(FullCountDown(style));
     m_touched = false;
     m_buttons = {};
     const std::vector<int> places = ShownPlaces(style);
@@ -208,8 +208,8 @@ int CQV_MsgBox::GetFocusedBtnID() const
 
 DWORD CQV_MsgBox::CountDown(DWORD elapsedMs)
 {
-    m_countDown -= std::min(m_countDown, elapsedMs);
-    return m_countDown;
+    m_countDown.Tick(elapsedMs);
+    return m_countDown.Left();
 }
 
 void CQV_MsgBox::Paint(HDC dc, const RECT& at)
@@ -247,7 +247,7 @@ bool CQV_MsgBox::HandleMessage(const MSG& msg)
 {
     const bool taken = PUB_IsKeyMessage(msg) ? OnKey(msg) : PUB_IsTouchMessage(msg) && OnTouch(msg);
     if (taken)
-        m_countDown = FullCountDown(m_style);
+        m_countDown.Start(FullCountDown(m_style));
     return taken;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/controls/button.h"
+#include "core/util/countdown.h"
 
 /// The style word: one choice from each group.
 enum MSGBOX_STYLE : UINT {
@@ -68,7 +69,7 @@ public:
     int GetFocusedBtnID() const;
 
     /// In milliseconds; 0 while the box is hidden. Any input on the box starts it anew.
-    DWORD GetCountDown() const { return IsHidden() ? 0 : m_countDown; }
+    DWORD GetCountDown() const { return IsHidden() ? 0 : m_countDown.Left(); }
     /// Returns what is left.
     DWORD CountDown(DWORD elapsedMs);
 
@@ -91,6 +92,6 @@ private:
     std::u16string m_text;
     UINT m_style = MSGBOX_OK;
     std::array<std::unique_ptr<CQV_Button>, MSGBOX_BTN_COUNT> m_buttons;
-    DWORD m_countDown = 0;
+    qv::Countdown m_countDown;
     bool m_touched = false;
 };

@@ -124,6 +124,18 @@ bool CQV_Window::AddIconBarBtn(SIZE size, bool atLeft, UINT message, const BUTTO
     return true;
 }
 
+bool CQV_Window::DisableIconBarBtn(UINT message, bool disable, bool redraw)
+{
+    bool found = false;
+    for (const auto& entry : m_content.iconBarButtons) {
+        if (entry.button->GetMessageID() == message) {
+            entry.button->Disable(disable, redraw);
+            found = true;
+        }
+    }
+    return found;
+}
+
 std::vector<CQV_Button*> CQV_Window::Buttons() const
 {
     std::vector<CQV_Button*> buttons;

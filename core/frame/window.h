@@ -80,6 +80,9 @@ public:
     void SetIconBarIconRight(int x);
     /// Each button goes inside those of its side that were added before. A tap posts `message` to the parent.
     bool AddIconBarBtn(SIZE size, bool atLeft, UINT message, const BUTTON_RES& res);
+    /// Greys the icon-bar button that posts `message`, which then takes no touch, or brings it back. False when
+    /// the bar has no such button.
+    bool DisableIconBarBtn(UINT message, bool disable, bool redraw = false);
 
     /// At first the exit button posts WM_PUB_CLOSE_WND.
     void AttachExitBtnMessage(UINT message, LPARAM lParam = 0);

@@ -128,6 +128,15 @@ public:
     /// Focuses the item at a point of the parent window as a tap would; false when there is none.
     bool SetFocItem(POINT point);
     void UnfocusedItem(bool redraw = false);
+    /// A quiet picture in the middle of a page without items; a null module means the public image library.
+    void SetEmptyPicture(HMODULE module, GUI_IMAGE picture)
+    {
+        m_emptyModule = module;
+        m_emptyPicture = picture;
+    }
+    /// While the keys work elsewhere the focused item is drawn as the others are, but stays the focused one.
+    void ShowFocus(bool show, bool redraw = false);
+    bool IsFocusShown() const { return m_focusShown; }
     /// Scrolls to the start, or just back into range.
     void ResetBeginPos(bool toStart, bool redraw = false);
     void StopAutoDraging();
@@ -285,6 +294,9 @@ private:
     bool m_turnPageDisabled = true;
     bool m_doubleClickDisabled = false;
     bool m_itemFocusDisabled = false;
+    bool m_focusShown = true;
+    HMODULE m_emptyModule = nullptr;
+    GUI_IMAGE m_emptyPicture;
     bool m_itemAutoUnfocusDisabled = true;
     bool m_inertiaDisabled = false;
 

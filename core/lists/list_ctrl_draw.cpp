@@ -139,6 +139,10 @@ bool CQV_ListCtrl::UpdateToHDC(HDC dc, int x, int y)
     const RECT whole = m_canvas->surface.Bounds();
     RestoreBackground(whole);
     UpdateOnePage(m_pageId, -m_slideOffset);
+    if (CurPage().count == 0 && m_emptyPicture && m_slideOffset == 0) {
+        const RECT page{0, m_layout.topMargin, whole.right, whole.bottom - m_layout.bottomMargin};
+        qv::CenterImage(m_canvas->surface.GetHdc(), page, m_emptyModule, m_emptyPicture);
+    }
     const int side = m_slideOffset < 0 ? -1 : 1;
     if (m_slideOffset != 0 && HasPage(m_pageId + side))
         UpdateOnePage(m_pageId + side, side * m_layout.width - m_slideOffset);

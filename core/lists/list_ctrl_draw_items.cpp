@@ -80,7 +80,7 @@ void CQV_ListCtrl::DrawItemImages(int page, int index, const RECT& rect, bool wi
     const bool inGrid = m_layout.IsGridItem(index);
     if (withNormalImage && !m_look.RowImage && !(inGrid && m_grid.NoNormalImage))
         qv::FillImage(dc, PlaceImage(m_look.NorItemImage, rect), m_look.hModule, m_look.NorItemImage);
-    if (index == m_pages[page].focus)
+    if (m_focusShown && index == m_pages[page].focus)
         qv::FillImage(dc, rect, m_look.hModule, inGrid && m_grid.pSelImage ? m_grid.pSelImage : m_look.SelItemImage);
 }
 
@@ -120,7 +120,7 @@ RECT CQV_ListCtrl::GetItemTextRect(int index, const RECT& item) const
 
 LISTCTRL_ITEM CQV_ListCtrl::DescribePart(LISTCTRL_PART part, int page, int index, const RECT& rect)
 {
-    const bool focused = index == m_pages[page].focus;
+    const bool focused = m_focusShown && index == m_pages[page].focus;
     const HDC dc = m_canvas->surface.GetHdc();
     SelectObject(dc, m_canvas->fonts[focused]);
     ::SetTextColor(dc, m_textColors[focused]);

@@ -130,6 +130,15 @@ void CQV_ListCtrl::UnfocusedItem(bool redraw)
         ChangeFocus(CurPage().count, m_freezeLines, redraw);
 }
 
+void CQV_ListCtrl::ShowFocus(bool show, bool redraw)
+{
+    if (show == m_focusShown)
+        return;
+    m_focusShown = show;
+    if (redraw && IsValid() && CurPage().HasFocus())
+        UpdateItem(CurPage().focus);
+}
+
 int CQV_ListCtrl::BeginToShow(const Page& page, int item, int keepLines) const
 {
     if (!page.HasItem(item))

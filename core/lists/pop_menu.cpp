@@ -1,7 +1,9 @@
 #include "core/lists/pop_menu.h"
 
+#include "core/controls/gui_image.h"
 #include "core/graphics/ddraw_hdc.h"
 #include "core/graphics/image.h"
+#include "core/lists/images.h"
 #include "core/state/core_param.h"
 #include "core/state/core_ui.h"
 #include "core/state/messages.h"
@@ -12,16 +14,26 @@
 
 namespace {
 
-constexpr std::u16string_view kCheckMark = u"\u221A";
-constexpr std::u16string_view kSubMenuSign = u">";
+enum class Mark { kNone, kTick, kSubMenu };
 
-std::u16string_view SignOf(const CQV_PopMenuData& data, const POPMENU_ITEM& item, int index)
+Mark MarkOf(const CQV_PopMenuData& data, const POPMENU_ITEM& item, int index)
 {
     if (data.NeedShowFocusSign())
-        return index == data.GetOriginalFocusedItemID() ? kCheckMark : u"";
+        return index == data.GetOriginalFocusedItemID() ? Mark::kTick : Mark::kNone;
     if (item.State == POPMENU_TICKED)
-        return kCheckMark;
-    return item.pSubMenu ? kSubMenuSign : u"";
+        return Mark::kTick;
+    return item.pSubMenu ? Mark::kSubMenu : Mark::kNone;
+}
+
+/// At the right of its column; a skin without the mark's picture, or too narrow a column, gets it as a sign.
+void DrawMark(HDC dc, Mark mark, const RECT& column, UINT format)
+{
+    const GUI_IMAGE picture = mark == Mark::kTick ? IDP_POPMENU_TICK : IDP_POPMENU_SUBMENU;
+    if (const SIZE size = qv::ImageSize(nullptr, picture); size.cx > 0 && size.cx <= column.Width()) {
+        qv::CenterImage(dc, {column.right - size.cx, column.top, column.right, column.bottom}, nullptr, picture);
+        return;
+    }
+    DrawText(dc, mark == Mark::kTick ? u"\u221A" : u">", column, format | DT_RIGHT);
 }
 
 COLORREF ColorOr(std::optional<COLORREF> color, COLORREF standard)
@@ -321,7 +333,7 @@ bool CQV_PopMenu::DrawItem(CQV_DDrawHDC& surface, const LISTCTRL_ITEM& item, con
     if (data->NeedIndentText())
         text.right -= g_pCoreUI->COM.SUBMENU_SIGN_CX;
     item.DrawText(dc, entry.Text, text);
-    if (const auto sign = SignOf(*data, entry, item.Index); !sign.empty())
-        DrawText(dc, sign, RECT{text.right, text.top, item.Rect.right, text.bottom}, item.Format | DT_RIGHT);
+    if (const Mark mark = MarkOf(*data, entry, item.Index); mark != Mark::kNone)
+        DrawMark(dc, mark, {text.right, text.top, item.Rect.right, text.bottom}, item.Format);
     return true;
 }

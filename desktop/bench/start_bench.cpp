@@ -35,7 +35,7 @@ void OpenBooks(benchmark::State& state)
     for ([[maybe_unused]] auto _ : state) {
         if (!device.WaitWindow("CQV_DsktpDlg") || !device.WaitIdle())
             state.SkipWithError("no home screen");
-        device.Texts();
+        device.ForgetTexts();
         device.Pen("down", kBooksIcon.x, kBooksIcon.y);
         // The desktop's own list comes first and stays hidden; the user sees the reader program's.
         TimeUntil(

@@ -91,6 +91,13 @@ void CQV_FileMngDlg::ReloadUserApps()
 void CQV_FileMngDlg::ShowFolderName(std::u16string_view dir)
 {
     m_Window.SetIconBarText(CQV_FileManage::GetIconBarString(dir, GetAppTitle(APP_ID_FILMNG)));
+    ShowButtonStates(false);
+}
+
+void CQV_FileMngDlg::ShowButtonStates(bool redraw)
+{
+    for (const UINT command : {WM_FILMNG_COPY, WM_FILMNG_CUT, WM_FILMNG_PASTE, WM_PUB_FILE_DELETE})
+        m_Window.DisableIconBarBtn(command, DoesNothing(command), redraw);
 }
 
 void CQV_FileMngDlg::GoTo(std::u16string_view dir, std::u16string_view nameLeft)
@@ -149,7 +156,7 @@ void CQV_FileMngDlg::EraseBkgnd()
     CQV_Pub::DisableSoftWatchDog(false);
     m_Window.DisableTopBarUpdate(false);
     ListScreen::EraseBkgnd();
-    m_returnCountdown = 0;
+    m_returnCountdown.Stop();
     if (std::exchange(m_programStarted, false))
         AcknowledgeProgramEnd();
     if (CQV_DeviceAPI::GetLcdOrientation() == g_PubUI.LCD.DEF_ROTATE_MODE[kRotateOrientation])
@@ -195,8 +202,8 @@ void CQV_FileMngDlg::OnExitKey()
 
 void CQV_FileMngDlg::OnTimer(UINT id)
 {
-    if (m_returnCountdown >= g_AppConfig.UI_UPDATE_TIME) {
-        m_returnCountdown -= g_AppConfig.UI_UPDATE_TIME;
+    if (m_returnCountdown.Running()) {
+        m_returnCountdown.Tick(g_AppConfig.UI_UPDATE_TIME);
         return;
     }
     if (m_programStarted && IsForeground() && !CQV_Pub::IsReturningHome()) {
@@ -206,6 +213,9 @@ void CQV_FileMngDlg::OnTimer(UINT id)
         m_programStarted = false;
         OnEraseBkgnd();
     }
+    // The music that starts or stops elsewhere decides too.
+    if (!m_programStarted && IsForeground())
+        ShowButtonStates(true);
     ListScreen::OnTimer(id);
 }
 

@@ -1,6 +1,7 @@
 // The file manager: one or two panes over the storages, and a menu of what can be done to their entries.
 #pragma once
 
+#include "core/util/countdown.h"
 #include "desktop/filemng/file_pane.h"
 #include "desktop/packages/list_screen.h"
 
@@ -31,6 +32,9 @@ private:
     void LoadLists();
     void ReloadUserApps();
     void ShowFolderName(std::u16string_view dir);
+    /// Greys each icon-bar button that would do nothing here: copy, cut and delete without a row to act on,
+    /// paste where the menu leaves it out.
+    void ShowButtonStates(bool redraw);
     void GoTo(std::u16string_view dir, std::u16string_view nameLeft = {});
     void SwitchPanes();
     void DrawContent(HDC dc) override;
@@ -48,6 +52,8 @@ private:
     // file_mng_menu.cpp: which command can be given when.
     void BindCommands();
     bool Allows(UINT command);
+    /// The command is refused without a word, so its button is greyed.
+    bool DoesNothing(UINT command);
     void BuildMenu(CQV_PopMenuData& menu) override;
 
     // file_mng_operations.cpp
@@ -95,5 +101,5 @@ private:
     /// From the start of a program until this window is in front again.
     bool m_programStarted = false;
     /// For that program to show a window, in milliseconds.
-    DWORD m_returnCountdown = 0;
+    qv::Countdown m_returnCountdown;
 };

@@ -48,10 +48,15 @@ void CQV_FileMngDlg::BindCommands()
                 return;
             if (Allows(command.first))
                 (this->*command.second)();
-            else if (Pane().FocusesEntry() && command.first != WM_FILMNG_PASTE)
+            else if (!DoesNothing(command.first))
                 Tell("OPERATE_FAILED");
         });
     }
+}
+
+bool CQV_FileMngDlg::DoesNothing(UINT command)
+{
+    return !Allows(command) && (command == WM_FILMNG_PASTE || !Pane().FocusesEntry());
 }
 
 bool CQV_FileMngDlg::Allows(UINT command)

@@ -73,7 +73,7 @@ void CQV_FileMngDlg::OnOpen()
         GoTo(Pane().FocusedPath() + CQV_FileName::kSeparator);
     } else if (StartViewer()) {
         m_programStarted = true;
-        m_returnCountdown = kReturnCountdownMs;
+        m_returnCountdown.Start(kReturnCountdownMs);
         m_Window.DisableTopBarUpdate();
     }
 }

@@ -90,6 +90,7 @@ void CQV_FileMngDlg::EditFile(std::u16string_view path)
 void CQV_FileMngDlg::TakeToClipboard(bool cut)
 {
     m_clipboard = Clipboard{Pane().Dir(), Pane().FocusedName(), cut};
+    ShowButtonStates(true);
     CQV_FileManage::EnterDebugMode(cut ? DEBUG_INPUT_CUT : DEBUG_INPUT_COPY);
 }
 
@@ -115,6 +116,7 @@ void CQV_FileMngDlg::OnPaste()
     RefreshPanes(name);
     if (Succeeded(error) && taken.cut)
         m_clipboard.reset();
+    ShowButtonStates(true);
 }
 
 void CQV_FileMngDlg::OnAttribute()

@@ -239,20 +239,16 @@ void CQV_DsktpMainMenu::CheckDragPageFlip(POINT point)
     if (step == m_drag.flipStep)
         return;
     m_drag.flipStep = step;
-    m_drag.flipCountdown = step != 0 && CanFlip(step) ? kPageFlipMs : 0;
+    m_drag.flipCountdown.Start(step != 0 && CanFlip(step) ? kPageFlipMs : 0);
 }
 
 void CQV_DsktpMainMenu::OnDragPageFlipTimer(DWORD elapsedMs)
 {
     // The style may have changed to one without pages since the countdown began.
-    if (m_drag.flipCountdown == 0 || !ItemList())
+    if (!ItemList() || !m_drag.flipCountdown.Tick(elapsedMs))
         return;
-    if (m_drag.flipCountdown > elapsedMs) {
-        m_drag.flipCountdown -= elapsedMs;
-        return;
-    }
     ItemList()->SetCurPageID(CurrentPage() + m_drag.flipStep);
-    m_drag.flipCountdown = CanFlip(m_drag.flipStep) ? kPageFlipMs : 0;
+    m_drag.flipCountdown.Start(CanFlip(m_drag.flipStep) ? kPageFlipMs : 0);
 }
 
 bool CQV_DsktpMainMenu::EndIconDrag(POINT point)

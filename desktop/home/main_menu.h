@@ -4,6 +4,7 @@
 
 #include "core/controls/icon.h"
 #include "core/lists/styles/main_menu.h"
+#include "core/util/countdown.h"
 #include "desktop/main_setting.h"
 
 #include <memory>
@@ -58,7 +59,7 @@ private:
     struct IconDrag {
         int item = -1;
         int page = 0;
-        DWORD flipCountdown = 0;
+        qv::Countdown flipCountdown;
         int flipStep = 0;
     };
 

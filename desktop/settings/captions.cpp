@@ -24,9 +24,11 @@ Captions ColorCaptions()
     return captions;
 }
 
-bool AskToStopBackgroundPlay(std::string_view key)
+bool AskToStopBackgroundPlay(std::string_view key, Answer focused)
 {
-    if (CQV_MsgBoxDlg::MessageBox(g_SysMngLangIni, "MESSAGE", key, MSGBOX_YES_NO | MSGBOX_ICON_QUESTION) != IDYES)
+    const UINT style =
+        MSGBOX_YES_NO | MSGBOX_ICON_QUESTION | (focused == Answer::No ? UINT{MSGBOX_FOCUS_SECOND} : UINT{0});
+    if (CQV_MsgBoxDlg::MessageBox(g_SysMngLangIni, "MESSAGE", key, style) != IDYES)
         return false;
     CQV_Pub::BackgorundPlay(BKGND_PLAYER_ALL, BKGND_PLAY_STOP);
     return true;

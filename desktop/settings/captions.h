@@ -46,7 +46,9 @@ Captions DelayCaptions(const List& seconds, std::u16string_view never = {})
 /// In the order of COLOR_ID.
 Captions ColorCaptions();
 
-/// Asks a question of SysMngLang.ini, and after a yes stops the music or radio.
-bool AskToStopBackgroundPlay(std::string_view key);
+/// Asks a question of SysMngLang.ini, and after a yes stops the music or radio. A question whose yes cannot be
+/// undone starts on no.
+enum class Answer { Yes, No };
+bool AskToStopBackgroundPlay(std::string_view key, Answer focused = Answer::Yes);
 
 } // namespace qv::desktop

@@ -26,7 +26,7 @@ void CQV_OtherSetting::AddFrequency()
 {
     Captions captions;
     for (const DWORD frequency : qv::ListValues(g_AppConfig.CAMERA.POWER_FREQ_LIST))
-        captions.push_back(qv::Format(u"%d HZ", kHertz[std::min<std::size_t>(frequency, kHertz.size() - 1)]));
+        captions.push_back(qv::Format(u"%d Hz", kHertz[std::min<std::size_t>(frequency, kHertz.size() - 1)]));
     AddChoice(SettingsText("OTHER_SETTING", "POWER_FREQUENCY"), captions, m_settings.CAMERA_POWER_FREQ);
 }
 

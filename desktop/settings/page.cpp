@@ -75,9 +75,10 @@ CQV_TextSel& SettingsPage::AddChoice(std::u16string_view title, const Captions& 
 
 void SettingsPage::AddButton(std::u16string_view caption, UINT message)
 {
+    // Centred like the dialog's own buttons below the page, as the system information's button is.
     const RECT row = NextRow();
     const SIZE size = g_PubUI.SYSMNG.CTN_BTN_SIZE;
-    const POINT corner{row.left + g_pCoreUI->PRGBAR.TITLE_TXT_MARGIN[kBeforeTitle], row.Centered(size).top};
+    const POINT corner{(g_PubUI.SYSMNG.CTN_SIZE.cx - size.cx) / 2, row.Centered(size).top};
     if (PlaceButton(RECT::At(corner, size), caption, message).IsValid())
         SkipRow();
 }

@@ -130,20 +130,18 @@ void CQV_DsktpBookListDlg::EraseBkgnd()
 {
     if (!IsForeground() && ::GetParent(GetForegroundWindow()) != m_hWnd) {
         qv::LogTagged(kLogTag, "CQV_EBookListDlg::OnEraseBkgnd: GetForegroundWindow() != this->m_hWnd!\r\n", {});
-        m_redrawCountdown = g_AppConfig.UI_UPDATE_TIME + kRedrawDelayMs;
+        m_redrawCountdown.Start(g_AppConfig.UI_UPDATE_TIME + kRedrawDelayMs);
         return;
     }
     Redraw();
-    m_redrawCountdown = 0;
+    m_redrawCountdown.Stop();
     if (std::exchange(m_readerStarted, false))
         AcknowledgeProgramEnd();
 }
 
 void CQV_DsktpBookListDlg::OnTimer(UINT)
 {
-    if (m_redrawCountdown > g_AppConfig.UI_UPDATE_TIME) {
-        m_redrawCountdown -= g_AppConfig.UI_UPDATE_TIME;
-    } else if (std::exchange(m_redrawCountdown, 0) != 0 && IsForeground() && !CQV_Pub::IsReturningHome()) {
+    if (m_redrawCountdown.Tick(g_AppConfig.UI_UPDATE_TIME) && IsForeground() && !CQV_Pub::IsReturningHome()) {
         qv::LogTagged(kLogTag, "Warning! CQV_EBookListDlg::OnTimer: Auto EraseBkgnd!\r\n", {});
         m_readerStarted = false;
         OnEraseBkgnd();

@@ -4,6 +4,7 @@
 #include "apppub/pub/files/file_manage.h"
 #include "core/graphics/ibitmap.h"
 #include "core/lists/list_ctrl.h"
+#include "core/util/countdown.h"
 #include "desktop/home/shelf_slide.h"
 
 class CQV_DsktpBookListDlg : public qv::desktop::Shelf {
@@ -42,5 +43,5 @@ private:
     /// From the start of the reader until the shelf is in front again.
     bool m_readerStarted = false;
     /// Until the shelf draws itself without having been erased, in milliseconds.
-    DWORD m_redrawCountdown = 0;
+    qv::Countdown m_redrawCountdown;
 };

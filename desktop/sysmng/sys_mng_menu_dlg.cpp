@@ -286,7 +286,7 @@ void CQV_SysMngMenuDlg::ChooseKeyLockTime()
 void CQV_SysMngMenuDlg::AskForFactoryReset()
 {
     const bool playing = CQV_Pub::GetCurBkgndPlay() != BKGND_PLAYER_NONE;
-    if (!AskToStopBackgroundPlay(playing ? "FACTORY_SET_ASK_BK" : "FACTORY_SET_ASK"))
+    if (!AskToStopBackgroundPlay(playing ? "FACTORY_SET_ASK_BK" : "FACTORY_SET_ASK", Answer::No))
         return;
     FactorySetting();
     m_settingsChanged = false;

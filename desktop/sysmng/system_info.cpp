@@ -16,6 +16,8 @@ constexpr UINT kUpgradeMessage = 33429;
 constexpr BYTE kWithTheOther = 2;
 enum StorageBit : BYTE { kTotal = 0x1, kUserTotal = 0x2, kSystemShare = 0x4 };
 constexpr BYTE kOnlyWithCard = 2;
+/// What a line of text needs above its letters.
+constexpr int kLineLeading = 4;
 
 BYTE Flag(SYSINFO_LINE item)
 {
@@ -78,16 +80,52 @@ std::uint64_t CQV_SystemInfo::NominalSize(std::uint64_t realTotal, DWORD nandSiz
     return (realTotal + unit - 1) / unit * unit;
 }
 
+int CQV_SystemInfo::LineHeight(const Rows& rows)
+{
+    const auto& layout = g_PubUI.SYSMNG;
+    const int gaps = rows.gaps + (rows.button ? 1 : 0);
+    const int button = rows.button ? layout.ITEM_CY + layout.ITEM_YGAP : 0;
+    const auto height = [&](int line) {
+        return layout.ITEM_POS.y + rows.lines * (line + layout.ITEM_YGAP) + gaps * (line / 2 + layout.ITEM_YGAP)
+               + button;
+    };
+    // The tightest lines still hold the text; below that the page scrolls.
+    const auto& font = g_pCoreUI->FONT;
+    const int glyphs = font.DEF_FONT_SIZE < font.CY_LIST.size() ? font.CY_LIST[font.DEF_FONT_SIZE] : 0;
+    const int tightest = std::min<int>(layout.TXT_ITEM_CY, glyphs + kLineLeading);
+    int line = layout.TXT_ITEM_CY;
+    while (line > tightest && height(line) > layout.CTN_SIZE.cy)
+        --line;
+    return line;
+}
+
 void CQV_SystemInfo::AddRows()
 {
-    AddIdentity();
+    std::vector<Captions> blocks{Identity()};
     if (Flag(SYSINFO_INTERNAL_STORAGE))
-        AddInternalStorage();
-    if (Flag(SYSINFO_MEMORY_CARD))
-        AddMemoryCard();
-    if (Flag(SYSINFO_UPGRADE) && CQV_DeviceAPI::GetTvOutType() == TVOUT_LCD) {
+        blocks.push_back(InternalStorage());
+    if (Flag(SYSINFO_MEMORY_CARD)) {
+        if (auto card = MemoryCard())
+            blocks.push_back(std::move(*card));
+    }
+    const bool upgrade = Flag(SYSINFO_UPGRADE) && CQV_DeviceAPI::GetTvOutType() == TVOUT_LCD;
+
+    // With every block the lines close up a little, so that the page shows whole rather than scrolled.
+    Rows rows{.gaps = static_cast<int>(blocks.size()) - 1, .button = upgrade};
+    for (const auto& block : blocks)
+        rows.lines += static_cast<int>(block.size());
+    const int line = LineHeight(rows);
+
+    for (std::size_t at = 0; at < blocks.size(); ++at) {
+        // A group of lines, set apart from the group above by half a line.
+        if (at > 0)
+            SkipRow(line / 2);
+        for (const auto& text : blocks[at])
+            AddLine(text, line);
+    }
+    if (upgrade) {
         // Centred like the dialog's own buttons below it, after a gap that sets it apart from the facts.
-        SkipRow(g_PubUI.SYSMNG.TXT_ITEM_CY / 2);
+        SkipRow(line / 2);
         const RECT row = NextRow();
         const SIZE size = g_PubUI.SYSMNG.CTN_BTN_SIZE;
         const POINT corner{(g_PubUI.SYSMNG.CTN_SIZE.cx - size.cx) / 2, row.Centered(size).top};
@@ -95,19 +133,20 @@ void CQV_SystemInfo::AddRows()
     }
 }
 
-void CQV_SystemInfo::AddLine(std::u16string_view text)
+void CQV_SystemInfo::AddLine(std::u16string_view text, int height)
 {
-    CQV_Button& line = PlaceLabel(NextRow(g_PubUI.SYSMNG.TXT_ITEM_CY), text);
+    CQV_Button& line = PlaceLabel(NextRow(height), text);
     line.SetTextColor(g_pCoreUI->COM.DEF_TXT_NOR_CL);
     EndRow(line);
 }
 
-void CQV_SystemInfo::AddIdentity()
+Captions CQV_SystemInfo::Identity()
 {
     const APP_CONFIG& config = g_AppConfig;
-    const auto addLine = [this](SYSINFO_LINE item, std::string_view key, std::u16string_view value) {
+    Captions lines;
+    const auto addLine = [&](SYSINFO_LINE item, std::string_view key, std::u16string_view value) {
         if (Flag(item))
-            AddLine(CQV_FileManage::GetCaptionedText(MainText("SYSTEM_INFO", key), value));
+            lines.push_back(CQV_FileManage::GetCaptionedText(MainText("SYSTEM_INFO", key), value));
     };
     const auto nameOf = [&](SYSINFO_LINE item, SYSINFO_LINE other, std::u16string_view own) {
         const bool both = Flag(item) == kWithTheOther && !Flag(other);
@@ -117,9 +156,10 @@ void CQV_SystemInfo::AddIdentity()
     addLine(SYSINFO_PRODUCT, "PRODUCT_ID", nameOf(SYSINFO_PRODUCT, SYSINFO_MANUFACTURER, config.PRODUCT_ID));
     addLine(SYSINFO_HARDWARE, "HARDWARE_VERSION", config.HARDWARE_VERSION);
     addLine(SYSINFO_SOFTWARE, "SOFTWARE_VERSION", SoftwareVersion());
+    return lines;
 }
 
-void CQV_SystemInfo::AddInternalStorage()
+Captions CQV_SystemInfo::InternalStorage()
 {
     const Space space = Measure(NAND_FLASH_DIR).value_or(Space{});
     LogSpace("CQV_SystemInfo::IntStorage: %s: 0x%x 0x%x!\r\n", space);
@@ -133,26 +173,18 @@ void CQV_SystemInfo::AddInternalStorage()
     if (Flag(SYSINFO_INTERNAL_STORAGE) & kSystemShare)
         lines.push_back(SizeLine("SYS_OCCUPIED_SIZE", nominal - space.total));
     lines.push_back(SizeLine("FREE_SIZE", space.free));
-    AddBlock(lines);
+    return lines;
 }
 
-void CQV_SystemInfo::AddMemoryCard()
+std::optional<Captions> CQV_SystemInfo::MemoryCard()
 {
     const auto measured = CQV_DeviceAPI::GetExtStorageState(EXT_STORAGE_SD_CARD) ? Measure(SD_CARD_DIR) : std::nullopt;
     const Space space = measured.value_or(Space{});
     LogSpace("CQV_SystemInfo::ExtStorage: %s: %d %d!\r\n", space);
 
-    const Captions lines{SharedText("FILE", "EXTERNAL_STORAGE"), SizeLine("TOTAL_SIZE", space.total),
-                         SizeLine("FREE_SIZE", space.free)};
     // Without a card, and asked to say nothing of one, the lines below close up rather than leave a hole.
-    if (measured || Flag(SYSINFO_MEMORY_CARD) != kOnlyWithCard)
-        AddBlock(lines);
-}
-
-void CQV_SystemInfo::AddBlock(const Captions& lines)
-{
-    // A group of lines, spaced like the others and set apart from the group above by half a line.
-    SkipRow(g_PubUI.SYSMNG.TXT_ITEM_CY / 2);
-    for (const auto& line : lines)
-        AddLine(line);
+    if (!measured && Flag(SYSINFO_MEMORY_CARD) == kOnlyWithCard)
+        return {};
+    return Captions{SharedText("FILE", "EXTERNAL_STORAGE"), SizeLine("TOTAL_SIZE", space.total),
+                    SizeLine("FREE_SIZE", space.free)};
 }

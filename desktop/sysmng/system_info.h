@@ -4,6 +4,8 @@
 
 #include "desktop/settings/page.h"
 
+#include <optional>
+
 /// The elements of SYSINFO_FLAG; 0 leaves each line out.
 enum SYSINFO_LINE : UINT {
     SYSINFO_MANUFACTURER,
@@ -29,12 +31,21 @@ public:
     /// capacity in megabytes or, below 256, the gigabytes of which it is a multiple; 0 for none.
     static std::uint64_t NominalSize(std::uint64_t realTotal, DWORD nandSize);
 
+    /// What the page holds: lines of text, gaps between their groups, and the upgrade button.
+    struct Rows {
+        int lines = 0;
+        int gaps = 0;
+        bool button = false;
+    };
+    /// The height of a line that lets all the rows fit the page, never more than the layout's and never so
+    /// little that the text would not fit.
+    static int LineHeight(const Rows& rows);
+
 private:
     void AddRows() override;
-    void AddIdentity();
-    void AddInternalStorage();
-    void AddMemoryCard();
-    void AddBlock(const qv::desktop::Captions& lines);
+    static qv::desktop::Captions Identity();
+    static qv::desktop::Captions InternalStorage();
+    static std::optional<qv::desktop::Captions> MemoryCard();
     /// One line of text, in the skin's plain text colour: these are the facts the page is for.
-    void AddLine(std::u16string_view text);
+    void AddLine(std::u16string_view text, int height);
 };

@@ -4,10 +4,12 @@
 #include "desktop/messages.h"
 #include "host/simulator/fixture/desktop_page.h"
 #include "host/simulator/fixture/device.h"
+#include "host/simulator/fixture/ini_values.h"
 #include "platform/text/format.h"
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <regex>
 
 namespace {
@@ -34,8 +36,7 @@ protected:
     void SetLayout(const std::string& key, const std::string& value)
     {
         constexpr std::string_view kFile = "HideNand/Sys/UI/Dark/MainUI.ini";
-        device.Put(kFile, std::regex_replace(device.Read(kFile), std::regex('\n' + key + "=[^\r]*"),
-                                             '\n' + key + '=' + value));
+        qv::SetIniValue(device, kFile, key, value);
     }
 
     void Boot()
@@ -81,6 +82,39 @@ protected:
     qv::Device device{{.start = false}};
 };
 
+// A reader started by hand as the device switches on may come to the front before the desktop is ready,
+// or after it: the first order is the one that matters here, so the device is switched on until it comes.
+TEST(HomeBehind, AProgramInFrontOfADesktopThatCameUpBehindItKeepsItsInput)
+{
+    constexpr int kTries = 10;
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+        qv::Device device({.start = false});
+        device.Put("NandFlash/Books/a.txt", "Call me later.");
+        device.Start();
+        device.Launch("HideNand/Sys/App/QV_EBook.exe");
+        ASSERT_TRUE(device.WaitLog("CQV_DsktpDlg OnInitDialog OK"));
+        const auto readerInFront = [&] {
+            const auto windows = device.Windows();
+            const auto shown = std::ranges::find_if(windows, [](const auto& window) { return window.shown; });
+            return shown != windows.end() && shown->program == "QV_EBook.exe";
+        };
+        ASSERT_TRUE(device.WaitUntil([&] {
+            const auto windows = device.Windows();
+            return std::ranges::any_of(windows, [](const auto& window) { return window.program == "QV_EBook.exe"; });
+        }));
+        ASSERT_TRUE(device.WaitIdle());
+        if (!readerInFront())
+            continue;
+
+        const std::size_t logged = device.Log().size();
+        device.Key("down");
+        ASSERT_TRUE(device.WaitIdle());
+        EXPECT_THAT(device.Log().substr(logged), Not(HasSubstr("is disabled!")));
+        return;
+    }
+    GTEST_SKIP() << "the reader never came up before the desktop in " << kTries << " starts";
+}
+
 TEST_F(Home, StartsAToolAndComesBackWholeThoughMemoryIsShort)
 {
     Boot();
@@ -120,8 +154,7 @@ TEST_F(Home, StaysUsableWhenAProgramIsUnknownOrMissingOrEndsAtOnce)
 TEST_F(Home, ADeviceMadeForOneProgramGoesBackToItWheneverItEnds)
 {
     constexpr std::string_view kConfig = "HideNand/Sys/UI/Dark/Config.ini";
-    device.Put(kConfig, std::regex_replace(device.Read(kConfig), std::regex("\nAPP_ID_LIST_00=[^\r\n]*"),
-                                           "\nAPP_ID_LIST_00=1, " + std::to_string(APP_ID_TOOLBX)));
+    qv::SetIniValue(device, kConfig, "APP_ID_LIST_00", "1, " + std::to_string(APP_ID_TOOLBX));
     const auto starts = [&] {
         const std::string log = device.Log();
         const std::string start = qv::Format("OnRunApp: %d 1!", APP_ID_TOOLBX);
@@ -227,7 +260,7 @@ TEST_F(Home, EveryStyleStartsWhatItShows)
                    qv::Format("[APP_SETTING]\nDSKTP_STYLE_ID=%d\n[APP_LIST]\nAPP_PAGE_NUM=1\nAPP_ID_LIST_00=%s\n",
                               c.style, c.page));
         Boot();
-        device.Texts();
+        device.ForgetTexts();
         for (const std::string_view key : c.keys)
             device.Key(key);
         ASSERT_TRUE(device.WaitWindow("CQV_AppListDlg"));
@@ -278,7 +311,7 @@ TEST_F(Home, TheToolMenuOffersASingleWidgetSoThatItCanBeTakenAwayAndBack)
     device.Put(kSettingsFile, "[APP_SETTING]\nDSKTP_TOOL_ID=0\n");
     Boot();
     const auto choose = [&] {
-        device.Texts();
+        device.ForgetTexts();
         device.Post(kHome, WM_DSKTP_CHANGE_TOOL);
         ASSERT_TRUE(device.WaitText("Digital"));
         ASSERT_TRUE(device.WaitIdle());
@@ -326,7 +359,7 @@ TEST_F(Home, TheMenuOffersTheLastBookOnlyWhileItExists)
     Keys({"exit", "exit"});
 
     device.Remove("NandFlash/Books/Tale.txt");
-    device.Texts();
+    device.ForgetTexts();
     Keys({"menu"});
     EXPECT_THAT(device.Texts(), testing::AllOf(testing::Contains("Standby"), Not(testing::Contains("Recent"))));
 }

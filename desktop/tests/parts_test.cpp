@@ -408,12 +408,12 @@ TEST_F(DesktopParts, TheMiniPlayerStaysOverTheClockAndGoesWithTheMusic)
     ASSERT_TRUE(device.WaitLog("Apply OSD_DRAG(1)"));
     ASSERT_TRUE(device.WaitIdle());
 
-    device.Texts();
+    device.ForgetTexts();
     device.Set("clock", "2031-05-06 12:00:00");
     ASSERT_TRUE(device.WaitText("2031-05-06"));
     EXPECT_TRUE(device.WaitText("Nocturne.mp3"));
 
-    device.Texts();
+    device.ForgetTexts();
     g_AppSharedData.BKPLAY_STATE = MEDIA_PLAYER_IDLE;
     EXPECT_TRUE(device.WaitText("Storage"));
 }

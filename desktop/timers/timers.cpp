@@ -76,7 +76,7 @@ void Timers::Stop()
 
 void Timers::OnUserInput()
 {
-    m_unfocusCountdown = g_MainUI.DSKTP.UNFOCUS_COUNTDOWN;
+    m_unfocusCountdown.Start(g_MainUI.DSKTP.UNFOCUS_COUNTDOWN);
 }
 
 void Timers::OnErase()
@@ -131,9 +131,7 @@ void Timers::OnTenth()
 
 void Timers::CountDownUnfocus()
 {
-    if (m_unfocusCountdown > kMsPerSecond)
-        m_unfocusCountdown -= kMsPerSecond;
-    else if (std::exchange(m_unfocusCountdown, 0) != 0)
+    if (m_unfocusCountdown.Tick(kMsPerSecond))
         m_desktop.mainMenu->UnfocusMainMenu(true);
 }
 

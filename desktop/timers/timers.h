@@ -2,6 +2,7 @@
 // system's long presses, power countdowns, alarms and status items.
 #pragma once
 
+#include "core/util/countdown.h"
 #include "desktop/timers/schedule.h"
 
 class CQV_DsktpDlg;
@@ -32,7 +33,7 @@ private:
     Schedule m_schedule;
     DWORD m_seconds = 0;
     DWORD m_tenths = 0;
-    DWORD m_unfocusCountdown = 0;
+    qv::Countdown m_unfocusCountdown;
     bool m_cameraSwitchWasOn = false;
     SYSTEMTIME m_lastTime{};
 };

@@ -15,6 +15,8 @@
 #include "platform/kernel/clock.h"
 #include "skeleton/console.h"
 
+#include <utility>
+
 namespace qv::ebook {
 
 namespace {
@@ -147,6 +149,8 @@ void Console::Hide()
 {
     if (!IsValid())
         return;
+    // A focus put aside stays saved for the next time the keys come here.
+    m_focusAside = false;
     if (m_container.HasControlFocused())
         m_container.ChangeFocus(CQV_Container::kNoFocus, true, &m_savedFocus);
     if (m_onHide)
@@ -155,9 +159,21 @@ void Console::Hide()
         m_overlay.Show(false);
 }
 
+void Console::PutFocusAside()
+{
+    if (m_container.HasControlFocused())
+        m_focusAside = m_container.ChangeFocus(CQV_Container::kNoFocus, true, &m_savedFocus);
+}
+
+void Console::BringFocusBack()
+{
+    if (std::exchange(m_focusAside, false) && IsShown())
+        m_container.ChangeFocus(m_savedFocus);
+}
+
 void Console::RestartCountdown()
 {
-    m_countdownMs = g_PubUI.OSD.CONSOLE_HIDE_CD;
+    m_countdown.Start(g_PubUI.OSD.CONSOLE_HIDE_CD);
 }
 
 void Console::Tick(bool mayHide)
@@ -167,9 +183,8 @@ void Console::Tick(bool mayHide)
     m_frame.ScrollText();
     if (!mayHide || g_PubUI.OSD.CONSOLE_HIDE_CD == 0 || CQV_Gesture::IsTouchDown())
         return;
-    if (m_countdownMs > g_AppConfig.UI_UPDATE_TIME)
-        m_countdownMs -= g_AppConfig.UI_UPDATE_TIME;
-    else
+    m_countdown.Tick(g_AppConfig.UI_UPDATE_TIME);
+    if (!m_countdown.Running())
         Hide();
 }
 

@@ -8,6 +8,7 @@
 #include "core/controls/container.h"
 #include "core/graphics/dd_overlay.h"
 #include "core/graphics/ibitmap.h"
+#include "core/util/countdown.h"
 #include "ebook/reader/ebook_ui.h"
 
 #include <functional>
@@ -37,6 +38,9 @@ public:
     bool IsShown() const { return m_overlay.IsShown(); }
     void Show();
     void Hide();
+    /// While a pop-up holds the keys no button shows the focus; the one that had it gets it back afterwards.
+    void PutFocusAside();
+    void BringFocusBack();
     /// Called whenever the console is about to go, also by itself.
     void SetHideHandler(std::function<void()> handler) { m_onHide = std::move(handler); }
 
@@ -79,7 +83,8 @@ private:
     CQV_Container m_container;
     std::array<std::unique_ptr<CQV_Button>, CONSOLE_BTN_NUM> m_buttons;
     int m_savedFocus = 0;
-    DWORD m_countdownMs = 0;
+    bool m_focusAside = false;
+    qv::Countdown m_countdown;
     std::function<void()> m_onHide;
 };
 

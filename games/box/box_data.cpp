@@ -47,17 +47,18 @@ POINT CQV_BoxData::Origin() const
 
 bool CQV_BoxData::StartGame(DWORD number, bool draw)
 {
-    const bool loaded = m_board.Load(number);
-    qv::Log("CQV_BoxData::StartGame: Stage: %d(%d x %d), Ret: %d!", m_board.Number(), m_board.Rows(), m_board.Columns(),
-            loaded ? 1 : 0);
-    if (loaded && draw)
-        PaintGameArea();
-    return loaded;
+    return AfterLoad(m_board.Load(number), draw);
 }
 
 bool CQV_BoxData::ChangeStage(Stage stage, bool draw)
 {
-    const bool loaded = stage == Stage::Next ? m_board.Next() : m_board.Previous();
+    return AfterLoad(stage == Stage::Next ? m_board.Next() : m_board.Previous(), draw);
+}
+
+bool CQV_BoxData::AfterLoad(bool loaded, bool draw)
+{
+    qv::Log("CQV_BoxData::StartGame: Stage: %d(%d x %d), Ret: %d!", m_board.Number(), m_board.Rows(), m_board.Columns(),
+            loaded ? 1 : 0);
     if (loaded && draw)
         PaintGameArea();
     return loaded;

@@ -33,7 +33,8 @@ public:
 private:
     void DrawCells(const std::vector<qv::box::Cell>& cells) override;
     void DrawTile(HDC dc, qv::box::Cell cell, POINT offset) const;
-    void AfterLoad(bool loaded);
+    /// What follows a load, by number or by a change of stage: the log, and the drawing when asked.
+    bool AfterLoad(bool loaded, bool draw);
     POINT Origin() const;
 
     const BOX_UI& m_ui;

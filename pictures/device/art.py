@@ -25,6 +25,7 @@ def draw(skin):
         ids.IDB_PIC_EXIT: button("close"),
         ids.IDB_PIC_PLAY: button("play_arrow"),
         ids.IDB_PIC_PAUSE: button("pause"),
+        ids.IDB_PIC_STOPPED: button("stop"),
         ids.IDB_PIC_PREV: button("skip_previous"),
         ids.IDB_PIC_NEXT: button("skip_next"),
         ids.IDB_PIC_ROTATE: button("rotate_right"),

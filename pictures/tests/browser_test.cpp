@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 
 namespace {
 
@@ -46,7 +47,7 @@ protected:
 
     void View(std::string_view devicePath)
     {
-        device.Texts();
+        device.ForgetTexts();
         device.Launch(kProgram, devicePath);
         ASSERT_TRUE(device.WaitWindow(kViewer));
         ASSERT_TRUE(device.WaitIdle());
@@ -221,7 +222,7 @@ TEST_F(Browser, TheWallpaperButtonOffersTheThreeWaysAlone)
     View("\\NandFlash\\Pictures\\Holiday\\c.bmp");
     ASSERT_TRUE(device.WaitText("3 / 3"));
     ASSERT_TRUE(device.WaitIdle());
-    device.Texts();
+    device.ForgetTexts();
     device.Post(std::string(kViewer), WM_PICVIEW_WALLPAPER);
     EXPECT_TRUE(device.WaitText("Fill the screen"));
     ASSERT_TRUE(device.WaitIdle());
@@ -277,7 +278,7 @@ TEST_F(Browser, LastAccessReopensThePictureViewedLastAndFallsBackToTheListWhenIt
     ASSERT_TRUE(device.WaitLog("Leave CQV_PicBrowserApp"));
 
     device.Remove(std::string(kFolder) + "/b.jpg");
-    device.Texts();
+    device.ForgetTexts();
     device.Launch(kProgram, "LAST_ACCESS");
     ASSERT_TRUE(device.WaitWindow("CQV_PicListDlg"));
     ASSERT_TRUE(device.WaitIdle());
@@ -294,11 +295,47 @@ TEST_F(Browser, TheMenuKeyTakesTheKeysToTheConsolesButtons)
     device.Key("menu");
     device.Key("right");
     ASSERT_TRUE(device.WaitIdle());
-    device.Texts();
+    device.ForgetTexts();
     device.Key("ok");
     EXPECT_TRUE(device.WaitText("2 / 3"));
     EXPECT_EQ(device.Log().find("Cur : \\NandFlash\\Pictures\\Holiday\\a.png"), std::string::npos)
         << "the arrow moved the focus, not the picture";
+}
+
+// The skin lets the keys focus the console's buttons, and the menu key moves that focus; the buttons that
+// stand for the menu must still open it, by touch and by OK.
+TEST_F(Browser, EveryMenuButtonOpensTheMenuWhileTheKeysCanFocusTheConsole)
+{
+    PutPictures();
+    StartDesktop();
+    View("\\NandFlash\\Pictures\\Holiday\\b.jpg");
+    ASSERT_TRUE(device.WaitText("2 / 3"));
+    // The menu key first shows the console and takes the focus to its first button, the menu button.
+    struct Way {
+        const char* what;
+        std::function<void()> open;
+    };
+    const Way ways[] = {
+        {"OK on the focused menu button", [&] { device.Key("ok"); }},
+        {"the console's menu button", [&] { device.Tap(50, 444); }},
+        {"the icon bar's menu button", [&] { device.Tap(772, 72); }},
+        {"the console's settings button", [&] { device.Tap(750, 444); }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.what);
+        // Shows the console whether it is shown, hidden or focused.
+        device.Key("menu");
+        ASSERT_TRUE(device.WaitIdle());
+        device.ForgetTexts();
+        way.open();
+        EXPECT_TRUE(device.WaitText("Use as wallpaper"));
+        ASSERT_TRUE(device.WaitIdle());
+        const auto texts = device.Texts();
+        EXPECT_EQ(std::ranges::count(texts, "Slide show"), 0) << "the slide show started";
+        device.Key("exit");
+        ASSERT_TRUE(device.WaitIdle());
+        ASSERT_TRUE(ViewerIsOpen());
+    }
 }
 
 TEST_F(Browser, ATvShowsTheNextPictureAndTheExitKeyLeavesTheTvBeforeTheViewer)
@@ -314,7 +351,7 @@ TEST_F(Browser, ATvShowsTheNextPictureAndTheExitKeyLeavesTheTvBeforeTheViewer)
     ASSERT_TRUE(device.WaitIdle());
     device.Key("ok");
 
-    device.Texts();
+    device.ForgetTexts();
     device.Post(std::string(kViewer), WM_PICVIEW_TVOUT, CTL_NOTIFY_CHANGED, TVOUT_CVBS_PAL);
     ASSERT_TRUE(device.WaitLog("TV out type as 1"));
     EXPECT_TRUE(device.WaitText("1 / 3"));
@@ -386,7 +423,7 @@ TEST_F(Browser, TheConsoleTellsWhatGoesOnAndTakesTheZoomAndTheVolume)
     // The end of the zoom bar is the closest view.
     device.Key("ok");
     ASSERT_TRUE(device.WaitIdle());
-    device.Tap(776, 392);
+    device.Tap(638, 384);
     EXPECT_TRUE(device.WaitLog("ZOOM = 49"));
 
     // The frame's volume button brings the volume up in the console, where the keys set it: a dialog of
@@ -394,7 +431,7 @@ TEST_F(Browser, TheConsoleTellsWhatGoesOnAndTakesTheZoomAndTheVolume)
     ASSERT_TRUE(device.WaitIdle());
     device.Tap(kVolumeButton.x, kVolumeButton.y);
     ASSERT_TRUE(device.WaitIdle());
-    device.Texts();
+    device.ForgetTexts();
     device.Key("volume-up");
     EXPECT_TRUE(device.WaitText("19"));
     ASSERT_TRUE(device.WaitIdle());
@@ -489,12 +526,12 @@ TEST_F(Browser, TheMusicButtonPausesAndResumesTheMusicPlayerAndTheIconTellsWhich
     device.Key("right");
     EXPECT_TRUE(device.WaitText("Music playing"));
     ASSERT_TRUE(device.WaitIdle());
-    device.Texts();
+    device.ForgetTexts();
     device.Key("ok");
     EXPECT_TRUE(device.WaitLog("CQV_AudioPlayerDlg::To Pause!"));
     EXPECT_TRUE(device.WaitText("Music paused"));
     ASSERT_TRUE(device.WaitIdle());
-    device.Texts();
+    device.ForgetTexts();
     device.Key("ok");
     EXPECT_TRUE(device.WaitLog("CQV_AudioPlayerDlg::To Resume!"));
     EXPECT_TRUE(device.WaitText("Music playing"));
@@ -511,7 +548,7 @@ TEST_F(Browser, AFileThatIsNoPictureSaysSoAndOneTooLargeLeavesOnlyTheBackground)
     View("\\NandFlash\\Pictures\\Holiday\\c.png");
     EXPECT_TRUE(device.WaitText("This picture cannot be shown."));
 
-    device.Texts();
+    device.ForgetTexts();
     device.Key("up");
     ASSERT_TRUE(device.WaitLog("Not support file \\NandFlash\\Pictures\\Holiday\\b.jpg"));
     ASSERT_TRUE(device.WaitText("2 / 3"));
@@ -587,11 +624,11 @@ TEST_F(Browser, AtTheRootTheListFollowsACardThatComesAndGoes)
     device.Post("CQV_PicListDlg", WM_PUB_PREV_DIR);
     ASSERT_TRUE(device.WaitIdle());
 
-    device.Texts();
+    device.ForgetTexts();
     device.Set("card", "in");
     ASSERT_TRUE(device.WaitText("Card"));
     ASSERT_TRUE(device.WaitIdle());
-    device.Texts();
+    device.ForgetTexts();
     device.Set("card", "out");
     ASSERT_TRUE(device.WaitText("Device")) << "the root is listed again";
     ASSERT_TRUE(device.WaitIdle());

@@ -3,6 +3,7 @@
 #include "apppub/pub/messages.h"
 #include "core/state/messages.h"
 #include "host/simulator/fixture/device.h"
+#include "host/simulator/fixture/ini_values.h"
 
 #include <gtest/gtest.h>
 
@@ -19,10 +20,7 @@ TEST(CameraReview, TheViewerShowsTheLastPhotoAndTheCameraComesBackOrClosesIt)
 {
     qv::Device device({.boot = std::string(kCamera), .hardware = {{"mode-switch", "on"}}, .start = false});
     // The right key opens the reviewer.
-    std::string layout = device.Read(kLayout);
-    const std::string_view noKey = "BROWSER_SWITCH_KEY=69";
-    layout.replace(layout.find(noKey), noKey.size(), "BROWSER_SWITCH_KEY=3");
-    device.Put(kLayout, layout);
+    qv::SetIniValue(device, kLayout, "BROWSER_SWITCH_KEY", "3");
     device.Start();
     ASSERT_TRUE(device.WaitLog(kPreviewReady));
 
@@ -33,7 +31,7 @@ TEST(CameraReview, TheViewerShowsTheLastPhotoAndTheCameraComesBackOrClosesIt)
     ASSERT_TRUE(device.WaitLog("CalculateFileName1: DSC0002.jpg"));
 
     // The last photo is shown among the camera's, and leaving the viewer gives the camera its preview again.
-    device.Texts();
+    device.ForgetTexts();
     device.Key("right");
     ASSERT_TRUE(device.WaitWindow(kViewer));
     EXPECT_TRUE(device.WaitText("2 / 2"));

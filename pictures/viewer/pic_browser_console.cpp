@@ -144,7 +144,7 @@ void CQV_PicOsdBrowserDlg::DrawConsole()
 
 void CQV_PicOsdBrowserDlg::ShowConsole(bool show, bool fade)
 {
-    m_consoleCountdown = g_PubUI.OSD.CONSOLE_HIDE_CD;
+    m_consoleCountdown.Start(g_PubUI.OSD.CONSOLE_HIDE_CD);
     if (!m_consoleOSD.IsValid() || show == m_consoleOSD.IsShown())
         return;
     if (show) {

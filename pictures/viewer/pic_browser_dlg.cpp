@@ -58,7 +58,7 @@ CQV_PicOsdBrowserDlg::CQV_PicOsdBrowserDlg(CQV_FileManage* files, int index, HWN
       m_screen(ScreenSize())
 {
     CQV_Pub::DisableAutoStandby(false);
-    m_consoleCountdown = g_PubUI.OSD.CONSOLE_HIDE_CD;
+    m_consoleCountdown.Start(g_PubUI.OSD.CONSOLE_HIDE_CD);
 
     On(WM_PICVIEW_PREV, [this](WPARAM code, LPARAM how) {
         if (code == 0)
@@ -328,7 +328,7 @@ void CQV_PicOsdBrowserDlg::AutoZoom()
 bool CQV_PicOsdBrowserDlg::HandleMessage(MSG& msg)
 {
     if (PUB_IsUserMessage(msg)) {
-        m_consoleCountdown = g_PubUI.OSD.CONSOLE_HIDE_CD;
+        m_consoleCountdown.Start(g_PubUI.OSD.CONSOLE_HIDE_CD);
         m_nextSlideTime = GetTickCount() + g_PicBrwSet.StayTime();
     }
     if (HandleTvExit(msg))
@@ -567,9 +567,8 @@ void CQV_PicOsdBrowserDlg::OnTimer(UINT id)
         if (m_consoleOSD.IsShown()) {
             m_Window.ScrollText();
             if (g_PubUI.OSD.CONSOLE_HIDE_CD != 0 && !BoxShown() && !MenuShown() && !CQV_Gesture::IsTouchDown()) {
-                if (m_consoleCountdown > period)
-                    m_consoleCountdown -= period;
-                else
+                m_consoleCountdown.Tick(period);
+                if (!m_consoleCountdown.Running())
                     ShowConsole(false);
             }
         } else if (m_playState == PICVIEW_PLAYING && CQV_Pub::GetSystemState() != SYS_STATE_STANDBY

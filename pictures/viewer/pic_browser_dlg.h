@@ -17,6 +17,7 @@
 #include "core/graphics/dd_overlay.h"
 #include "core/graphics/ibitmap.h"
 #include "core/lists/pop_menu.h"
+#include "core/util/countdown.h"
 #include "pictures/display/pic_osd_disp.h"
 #include "pictures/picbrw_ui.h"
 
@@ -170,7 +171,7 @@ private:
     int m_next = -1;
     DWORD m_playState = PICVIEW_NOT_STARTED;
     SIZE m_screen{};
-    DWORD m_consoleCountdown = 0;
+    qv::Countdown m_consoleCountdown;
     DWORD m_nextSlideTime = 0;
     int m_zoomStep = 0;
     bool m_bShowSuccess = false;

@@ -128,7 +128,7 @@ void CQV_PicOsdBrowserDlg::UpdateStateIcon()
         m_stateIcon.SetText(PublicText("MEDIA_STATE", playing ? "BK_PLAY_PLAYING" : "BK_PLAY_PAUSED"));
     } else {
         const bool playing = m_playState == PICVIEW_PLAYING;
-        m_stateIcon.SetNormalRes(playing ? IDB_PIC_PLAY : IDB_PIC_PAUSE);
+        m_stateIcon.SetNormalRes(playing ? IDB_PIC_PLAY : IDB_PIC_STOPPED);
         m_stateIcon.SetText(BrowserText("PICBRW", playing ? "SLIDE_PLAYING" : "SLIDE_STOPPED"));
     }
     m_stateIcon.Hide(false);
@@ -160,8 +160,8 @@ void CQV_PicOsdBrowserDlg::UpdateFileInfo()
     const SIZE full = m_PicOsdDisp.FullSize();
     if (m_picSizeBtn.IsValid())
         m_picSizeBtn.SetText(m_bShowSuccess ? qv::Format(u"%d x %d", full.cx, full.cy) : u"");
-    // What the console's layout leaves out is still to be read somewhere.
-    if (!m_fileIdBtn.IsValid())
+    // What neither the console nor the icon bar shows is still to be read somewhere.
+    if (!m_fileIdBtn.IsValid() && g_pCoreUI->WINDOW.ICONBAR_FILEID_TXT_CX == 0)
         m_Window.SetTitleText(number);
     // Drawn also while hidden, so that the console shows what is true as soon as it comes up.
     DrawConsole();

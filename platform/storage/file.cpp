@@ -160,6 +160,12 @@ File::~File()
 bool File::Open(std::u16string_view path, Mode mode)
 {
     Close();
+    if (mode == Mode::Read) {
+        if (auto opened = Location::OpenPlainFile(path, O_RDONLY)) {
+            m_state = std::make_unique<State>(opened->second, std::move(opened->first), false);
+            return true;
+        }
+    }
     const bool mustExist = mode == Mode::Read || mode == Mode::Update;
     const auto location = mustExist ? Location::OfExisting(path) : Location::Of(path);
     if (!location)

@@ -4,7 +4,11 @@
 #include "platform/storage/location.h"
 #include "platform/text/case.h"
 
+#include <fcntl.h>
+
 #include <algorithm>
+#include <memory>
+#include <tuple>
 
 using namespace qv::platform;
 
@@ -43,11 +47,10 @@ bool Matches(std::u16string_view name, std::u16string_view pattern)
                && MatchesWildcards(name, pattern.substr(0, pattern.size() - kAnyExtension.size())));
 }
 
-FileInfo Describe(std::string_view hostName, const std::string& hostPath, const HostStatus& status)
+FileInfo Describe(std::u16string name, const HostStatus& status, const Metadata& metadata)
 {
-    const Metadata metadata = Metadata::Read(hostPath, status);
     const DWORD attributes = metadata.attributes | (status.isFolder ? FILE_ATTRIBUTE_DIRECTORY : 0);
-    return {.name = DeviceName(hostName),
+    return {.name = std::move(name),
             .attributes = attributes ? attributes : FILE_ATTRIBUTE_NORMAL,
             .size = status.size,
             .creationTime = metadata.creationTime,
@@ -59,59 +62,120 @@ bool IsRoot(std::u16string_view path)
     return path.find_first_not_of(kSeparators) == path.npos;
 }
 
-std::vector<std::string> MountedVolumes()
+std::vector<ListedName> MountedVolumes()
 {
-    std::vector<std::string> names;
+    std::vector<ListedName> names;
     for (const std::string_view name : kVolumeNames) {
         if (Volume::Find(DeviceName(name)))
-            names.emplace_back(name);
+            names.push_back({std::string(name), EntryKind::Folder});
     }
     return names;
 }
 
 /// In the order of the search's results.
-std::vector<std::string> MatchingNames(std::vector<std::string> hostNames, std::u16string_view pattern)
+std::vector<ListedName> MatchingNames(std::vector<ListedName> listed, std::u16string_view pattern)
 {
     const std::u16string lowerPattern = ToLower(pattern);
-    std::vector<std::pair<std::u16string, std::string>> keyed;
-    keyed.reserve(hostNames.size());
-    for (std::string& hostName : hostNames) {
-        std::u16string lowerName = ToLower(DeviceName(hostName));
-        if (!IsDraft(hostName) && Matches(lowerName, lowerPattern))
-            keyed.emplace_back(std::move(lowerName), std::move(hostName));
+    std::vector<std::pair<std::u16string, ListedName>> keyed;
+    keyed.reserve(listed.size());
+    for (ListedName& entry : listed) {
+        if (IsDraft(entry.name))
+            continue;
+        entry.deviceName = DeviceName(entry.name);
+        std::u16string lowerName = ToLower(entry.deviceName);
+        if (Matches(lowerName, lowerPattern))
+            keyed.emplace_back(std::move(lowerName), std::move(entry));
     }
-    std::ranges::sort(keyed);
-    hostNames.clear();
-    for (auto& [key, hostName] : keyed)
-        hostNames.push_back(std::move(hostName));
-    return hostNames;
+    std::ranges::sort(keyed, [](const auto& a, const auto& b) {
+        return std::tie(a.first, a.second.name) < std::tie(b.first, b.second.name);
+    });
+    listed.clear();
+    for (auto& [key, entry] : keyed)
+        listed.push_back(std::move(entry));
+    return listed;
+}
+
+/// A folder that a search lists.
+struct SearchedFolder {
+    std::string hostFolder;
+    std::unique_ptr<Descriptor> opened;
+    std::vector<ListedName> names;
+};
+
+/// Nothing, with ERROR_PATH_NOT_FOUND, when the path leads to no folder. The root is not one.
+std::optional<SearchedFolder> Search(std::u16string_view folderPath, std::u16string_view pattern)
+{
+    const auto folder = Location::Of(folderPath);
+    if (!folder || !folder->IsFolder())
+        return Fail<std::optional<SearchedFolder>>(ERROR_PATH_NOT_FOUND);
+    std::string hostFolder = folder->IsVolume() ? folder->folder : folder->Path();
+    auto opened =
+        std::make_unique<Descriptor>(open(hostFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW));
+    auto listed = opened->Get() >= 0 ? ListFolder(hostFolder, *folder->status) : std::nullopt;
+    auto names = MatchingNames(listed ? std::move(*listed) : std::vector<ListedName>{}, pattern);
+    return SearchedFolder{std::move(hostFolder), std::move(opened), std::move(names)};
+}
+
+/// Splits a search's pattern into its folder and its last component.
+std::pair<std::u16string_view, std::u16string_view> SplitPattern(std::u16string_view pattern)
+{
+    const std::size_t nameStart = pattern.find_last_of(kSeparators) + 1;
+    return {pattern.substr(0, nameStart), pattern.substr(nameStart)};
 }
 
 } // namespace
 
 std::vector<FileInfo> FindFiles(std::u16string_view pattern)
 {
-    const std::size_t nameStart = pattern.find_last_of(kSeparators) + 1;
-    const std::u16string_view folderPath = pattern.substr(0, nameStart);
-    pattern.remove_prefix(nameStart);
-
+    const auto [folderPath, namePattern] = SplitPattern(pattern);
     std::vector<FileInfo> found;
     if (IsRoot(folderPath)) {
-        for (const std::string& name : MatchingNames(MountedVolumes(), pattern)) {
-            if (auto volume = GetFileInfo(DeviceName(name)))
+        for (const ListedName& name : MatchingNames(MountedVolumes(), namePattern)) {
+            if (auto volume = GetFileInfo(name.deviceName))
                 found.push_back(std::move(*volume));
         }
-    } else if (const auto folder = Location::Of(folderPath); folder && folder->IsFolder()) {
-        const std::string hostFolder = folder->Path() + '/';
-        const auto names = MatchingNames(ReadHostFolder(hostFolder), pattern);
-        found.reserve(names.size());
-        for (const std::string& name : names) {
-            const std::string path = hostFolder + name;
-            if (const auto status = HostStatus::Of(path))
-                found.push_back(Describe(name, path, *status));
+    } else if (auto folder = Search(folderPath, namePattern)) {
+        const int opened = folder->opened->Get();
+        found.reserve(folder->names.size());
+        for (ListedName& entry : folder->names) {
+            const std::string& name = entry.name;
+            const auto status = HostStatus::Of(opened, name);
+            if (!status)
+                continue;
+            // The change time follows the metadata, through whichever name of the file it changes.
+            auto stored = KnownMetadata(folder->hostFolder, name, status->changedNs);
+            if (!stored) {
+                stored = StoredMetadata::Read(opened, name, folder->hostFolder + '/' + name);
+                RememberMetadata(folder->hostFolder, name, status->changedNs, *stored);
+            }
+            found.push_back(Describe(std::move(entry.deviceName), *status, Metadata::From(*stored, *status)));
         }
     } else {
-        return Fail<std::vector<FileInfo>>(ERROR_PATH_NOT_FOUND);
+        return {};
+    }
+    SetLastError(ERROR_NO_MORE_FILES);
+    return found;
+}
+
+std::vector<FoundName> FindNames(std::u16string_view pattern)
+{
+    const auto [folderPath, namePattern] = SplitPattern(pattern);
+    std::vector<FoundName> found;
+    if (IsRoot(folderPath)) {
+        for (FileInfo& entry : FindFiles(pattern))
+            found.push_back({std::move(entry.name), entry.IsFolder()});
+        return found;
+    }
+    auto folder = Search(folderPath, namePattern);
+    if (!folder)
+        return {};
+    found.reserve(folder->names.size());
+    for (ListedName& entry : folder->names) {
+        if (entry.kind != EntryKind::Other) {
+            found.push_back({std::move(entry.deviceName), entry.kind == EntryKind::Folder});
+        } else if (const auto status = HostStatus::Of(folder->opened->Get(), entry.name)) {
+            found.push_back({std::move(entry.deviceName), status->isFolder});
+        }
     }
     SetLastError(ERROR_NO_MORE_FILES);
     return found;
@@ -124,8 +188,8 @@ std::optional<FileInfo> GetFileInfo(std::u16string_view path)
     const auto location = Location::OfExisting(path);
     if (!location)
         return std::nullopt;
-    return Describe(location->IsVolume() ? location->volume->Name() : location->name, location->Path(),
-                    *location->status);
+    return Describe(DeviceName(location->IsVolume() ? location->volume->Name() : location->name), *location->status,
+                    location->ReadMetadata());
 }
 
 bool PathExists(std::u16string_view path)

@@ -38,6 +38,15 @@ struct FileInfo {
 ///     for (const qv::FileInfo& entry : qv::FindFiles(folder + u"*.*"))
 std::vector<FileInfo> FindFiles(std::u16string_view pattern);
 
+struct FoundName {
+    std::u16string name;
+    bool isFolder = false;
+};
+
+/// The names that FindFiles gives, and which of them are folders, without the rest: quicker, as a
+/// folder's memory often knows that much.
+std::vector<FoundName> FindNames(std::u16string_view pattern);
+
 /// One file or folder; wildcards mean nothing here.
 std::optional<FileInfo> GetFileInfo(std::u16string_view path);
 

@@ -1,50 +1,307 @@
 #include "platform/storage/folder_index.h"
 
 #include "platform/immortal.h"
-#include "platform/storage/host_file.h"
+#include "platform/kernel/device.h"
 #include "platform/text/case.h"
 #include "platform/text/unicode.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <pthread.h>
+#include <sys/inotify.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <array>
+#include <atomic>
+#include <memory>
 #include <mutex>
 #include <unordered_map>
 
 namespace qv::platform {
+
+/// A remembered folder, held open for finding names in it. A child made by fork leaves its parent's alone.
+class FolderHandle {
+public:
+    explicit FolderHandle(const std::string& path)
+        : m_descriptor(open(path.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)), m_owner(getpid())
+    {
+    }
+    FolderHandle(const FolderHandle&) = delete;
+    FolderHandle& operator=(const FolderHandle&) = delete;
+    ~FolderHandle()
+    {
+        if (m_descriptor >= 0 && m_owner == getpid())
+            close(m_descriptor);
+    }
+
+    int Get() const { return m_descriptor; }
+
+private:
+    int m_descriptor;
+    pid_t m_owner;
+};
+
 namespace {
 
-/// Smaller folders are read at every miss. That is cheap, and unlike the folder's time stamp it also
-/// shows a change within the same tick of the host's clock.
+/// Without word from the host, smaller folders are read at every miss. That is cheap, and unlike the
+/// folder's time stamp it also shows a change within the same tick of the host's clock.
 constexpr std::size_t kLargeFolder = 128;
-constexpr std::size_t kMostRemembered = 16;
+constexpr std::size_t kMostRemembered = 64;
+/// How long after its last change a file's metadata is remembered.
+constexpr std::int64_t kSettledNs = kNsPerSecond;
+
+constexpr std::uint32_t kChanges = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF;
+
+using Kind = EntryKind;
+
+struct Entry {
+    Kind kind = Kind::Other;
+    /// Differs after every change that the host tells of.
+    std::uint64_t version = 0;
+    std::optional<std::optional<StoredMetadata>> metadata;
+    /// The file's change time when its metadata was read.
+    std::int64_t metadataChangedNs = 0;
+};
 
 struct Index {
+    std::uint64_t inode = 0;
+    std::shared_ptr<const FolderHandle> handle;
+    /// The host's word on changes; -1 where only the time stamp tells.
+    int watch = -1;
     std::int64_t stamp = 0;
-    /// By their lower-case device names.
-    std::unordered_map<std::u16string, std::string> hostNames;
+    std::unordered_map<std::string, Entry> entries;
+    /// The host names by their lower-case device names.
+    std::unordered_map<std::u16string, std::vector<std::string>> spellings;
 
-    void Add(const std::string& hostName)
+    void Add(const std::string& hostName, Kind kind)
     {
-        // Of two that differ only in case, always the same one answers.
-        const auto entry = hostNames.try_emplace(ToLower(DeviceName(hostName)), hostName).first;
-        entry->second = std::min(entry->second, hostName);
+        static std::uint64_t versions = 0;
+        const auto [entry, added] = entries.try_emplace(hostName);
+        entry->second = {.kind = kind, .version = ++versions};
+        if (added)
+            spellings[ToLower(DeviceName(hostName))].push_back(hostName);
     }
 
-    std::optional<std::string> Find(std::u16string_view name) const
+    void Remove(const std::string& hostName)
     {
-        const auto found = hostNames.find(ToLower(name));
-        return found == hostNames.end() ? std::nullopt : std::optional(found->second);
+        if (entries.erase(hostName) == 0)
+            return;
+        const auto spelling = spellings.find(ToLower(DeviceName(hostName)));
+        std::erase(spelling->second, hostName);
+        if (spelling->second.empty())
+            spellings.erase(spelling);
+    }
+
+    using Named = std::pair<const std::string, Entry>;
+
+    /// The exact spelling where it is there; else, of two that differ only in case, always the same one.
+    const Named* Find(std::u16string_view name, const std::string& exact = {}) const
+    {
+        if (const auto same = entries.find(exact); same != entries.end())
+            return &*same;
+        const auto found = spellings.find(ToLower(name));
+        if (found == spellings.end())
+            return nullptr;
+        return &*entries.find(*std::ranges::min_element(found->second));
     }
 };
 
-struct LargeFolders {
+struct Folders {
     std::mutex mutex;
+    /// The host's channel of changes, once opened; -1 when the host has none for us.
+    int notifier = -1;
+    bool opened = false;
+    static inline std::atomic<bool> forked = false;
     std::unordered_map<std::string, Index> indexes;
+    std::unordered_map<int, std::string> watched;
+
+    Folders()
+    {
+        pthread_atfork(nullptr, nullptr, [] { forked = true; });
+    }
+
+    /// Opens the channel in this process; a child made by fork opens its own.
+    bool Notified()
+    {
+        if (forked || !opened) {
+            forked = false;
+            indexes.clear();
+            watched.clear();
+            // A child's copy of the parent's channel is left alone: it may be closed already, and its
+            // number reused.
+            opened = true;
+            notifier = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        }
+        return notifier >= 0;
+    }
+
+    void Forget(std::unordered_map<std::string, Index>::iterator index)
+    {
+        if (index->second.watch >= 0) {
+            inotify_rm_watch(notifier, index->second.watch);
+            watched.erase(index->second.watch);
+        }
+        indexes.erase(index);
+    }
+
+    /// The folder and every folder in it, whose paths may now lead elsewhere.
+    void ForgetTree(const std::string& folder)
+    {
+        for (auto index = indexes.begin(); index != indexes.end();) {
+            const std::string& path = index->first;
+            const bool inside =
+                path.starts_with(folder) && (path.size() == folder.size() || path[folder.size()] == '/');
+            const auto next = std::next(index);
+            if (inside)
+                Forget(index);
+            index = next;
+        }
+    }
+
+    void ForgetAll()
+    {
+        while (!indexes.empty())
+            Forget(indexes.begin());
+    }
+
+    void Apply(const inotify_event& event)
+    {
+        if (event.mask & IN_Q_OVERFLOW)
+            return ForgetAll();
+        const auto folder = watched.find(event.wd);
+        if (folder == watched.end())
+            return;
+        if (event.mask & (IN_DELETE_SELF | IN_MOVE_SELF | IN_IGNORED | IN_UNMOUNT))
+            return ForgetTree(std::string(folder->second));
+        if (event.len == 0)
+            return;
+        const std::string name = event.name;
+        Index& index = indexes.at(folder->second);
+        if (event.mask & (IN_DELETE | IN_MOVED_FROM)) {
+            index.Remove(name);
+            if (event.mask & IN_ISDIR)
+                ForgetTree(folder->second + '/' + name);
+        } else if (event.mask & (IN_CREATE | IN_MOVED_TO)) {
+            // Only a listing tells a plain file from a link or a special file.
+            index.Add(name, event.mask & IN_ISDIR ? Kind::Folder : Kind::Other);
+        }
+    }
+
+    /// Brings every remembered folder up to date with what the host has told since.
+    void Catch()
+    {
+        if (!Notified())
+            return;
+        alignas(inotify_event) std::array<char, 16384> buffer;
+        for (ssize_t size; (size = read(notifier, buffer.data(), buffer.size())) > 0;) {
+            for (ssize_t at = 0; at < size;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer.data() + at);
+                Apply(*event);
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+    }
+
+    /// The remembered folder, when it is still the one with that inode.
+    Index* Known(const std::string& folder, const HostStatus& status)
+    {
+        const auto known = indexes.find(folder);
+        if (known == indexes.end())
+            return nullptr;
+        const Index& index = known->second;
+        if (index.inode == status.inode && (index.watch >= 0 || index.stamp == status.writtenNs))
+            return &known->second;
+        Forget(known);
+        return nullptr;
+    }
+
+    /// Reads the folder and remembers it where that is worth it. Nothing when it cannot be read.
+    /// The status is the folder's, from before.
+    Index* Read(const std::string& folder, const HostStatus& status, Index& unkept)
+    {
+        Index index{.inode = status.inode};
+        if (Notified()) {
+            RememberWayTo(folder);
+            if (const auto known = indexes.find(folder); known != indexes.end())
+                Forget(known);
+            if (indexes.size() >= kMostRemembered)
+                ForgetAll();
+            // Watched first, so that no change between the reading and the watching goes untold.
+            index.watch = inotify_add_watch(notifier, folder.c_str(), kChanges | IN_ONLYDIR | IN_DONT_FOLLOW);
+        }
+        if (index.watch >= 0) {
+            // The same folder, remembered by a path that is out of date: the new index takes its watch.
+            if (const auto other = watched.find(index.watch); other != watched.end()) {
+                indexes.erase(other->second);
+                watched.erase(other);
+            }
+            index.handle = std::make_shared<const FolderHandle>(folder);
+            if (!ReadEntries(folder, index)) {
+                inotify_rm_watch(notifier, index.watch);
+                return nullptr;
+            }
+            watched[index.watch] = folder;
+            return &indexes.emplace(folder, std::move(index)).first->second;
+        }
+
+        index.stamp = status.writtenNs;
+        if (!ReadEntries(folder, index))
+            return nullptr;
+        if (index.entries.size() < kLargeFolder) {
+            unkept = std::move(index);
+            return &unkept;
+        }
+        if (const auto known = indexes.find(folder); known != indexes.end())
+            Forget(known);
+        if (indexes.size() >= kMostRemembered)
+            ForgetAll();
+        return &indexes.emplace(folder, std::move(index)).first->second;
+    }
+
+    /// The folders from the volume's down to the folder's parent, from the top, so that a move of
+    /// any of them is told before the folder is remembered.
+    void RememberWayTo(const std::string& folder)
+    {
+        const std::string volumes = DeviceHome() + '/';
+        if (!folder.starts_with(volumes))
+            return;
+        for (std::size_t end = folder.find('/', volumes.size()); end != folder.npos; end = folder.find('/', end + 1)) {
+            const std::string way = folder.substr(0, end);
+            if (indexes.contains(way))
+                continue;
+            Index unkept;
+            if (const auto status = HostStatus::Of(way); status && status->isFolder)
+                Read(way, *status, unkept);
+        }
+    }
+
+    static std::int64_t StampOf(const std::string& folder)
+    {
+        const auto status = HostStatus::Of(folder + '/');
+        return status ? status->writtenNs : 0;
+    }
+
+    static bool ReadEntries(const std::string& folder, Index& index)
+    {
+        const std::unique_ptr<DIR, int (*)(DIR*)> stream(opendir(folder.c_str()), closedir);
+        if (!stream)
+            return false;
+        while (const dirent* entry = readdir(stream.get())) {
+            if (const std::string_view name = entry->d_name; name != "." && name != "..") {
+                const Kind kind = entry->d_type == DT_REG   ? Kind::File
+                                  : entry->d_type == DT_DIR ? Kind::Folder
+                                                            : Kind::Other;
+                index.Add(std::string(name), kind);
+            }
+        }
+        return true;
+    }
 };
 
-std::int64_t StampOf(const std::string& folder)
+Folders& TheFolders()
 {
-    const auto status = HostStatus::Of(folder + '/');
-    return status ? status->writtenNs : 0;
+    return Immortal<Folders>();
 }
 
 } // namespace
@@ -58,33 +315,128 @@ std::u16string DeviceName(std::string_view hostName)
 
 std::optional<std::string> FindInFolder(const std::string& folder, std::u16string_view name)
 {
-    Index index{.stamp = StampOf(folder)};
-    auto& [mutex, indexes] = Immortal<LargeFolders>();
-    const std::lock_guard lock(mutex);
-    if (const auto known = indexes.find(folder); known != indexes.end()) {
-        if (known->second.stamp == index.stamp)
-            return known->second.Find(name);
-        indexes.erase(known);
-    }
-
-    for (const std::string& hostName : ReadHostFolder(folder))
-        index.Add(hostName);
-    auto found = index.Find(name);
-    if (index.hostNames.size() >= kLargeFolder) {
-        if (indexes.size() == kMostRemembered)
-            indexes.clear();
-        indexes.emplace(folder, std::move(index));
-    }
-    return found;
+    const auto status = HostStatus::Of(folder + '/');
+    if (!status)
+        return std::nullopt;
+    Folders& folders = TheFolders();
+    const std::lock_guard lock(folders.mutex);
+    folders.Catch();
+    Index unkept;
+    const Index* index = folders.Known(folder, *status);
+    if (!index)
+        index = folders.Read(folder, *status, unkept);
+    const Index::Named* found = index ? index->Find(name) : nullptr;
+    return found ? std::optional(found->first) : std::nullopt;
 }
 
 void NoteNewName(const std::string& folder, const std::string& hostName)
 {
-    auto& [mutex, indexes] = Immortal<LargeFolders>();
-    const std::lock_guard lock(mutex);
-    if (const auto known = indexes.find(folder); known != indexes.end()) {
-        known->second.hostNames[ToLower(DeviceName(hostName))] = hostName;
-        known->second.stamp = StampOf(folder);
+    Folders& folders = TheFolders();
+    const std::lock_guard lock(folders.mutex);
+    // A watched folder hears of it from the host.
+    if (const auto known = folders.indexes.find(folder); known != folders.indexes.end() && known->second.watch < 0) {
+        known->second.Add(hostName, Kind::Other);
+        known->second.stamp = Folders::StampOf(folder);
+    }
+}
+
+std::optional<KnownFile> FindKnownFile(const std::string& volumeFolder, std::span<const std::u16string_view> names)
+{
+    Folders& folders = TheFolders();
+    const std::lock_guard lock(folders.mutex);
+    // What the host tells can only make folders forgotten.
+    auto index = folders.indexes.find(volumeFolder);
+    if (index == folders.indexes.end())
+        return std::nullopt;
+    folders.Catch();
+    KnownFile file{.folderPath = volumeFolder};
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i > 0)
+            index = folders.indexes.find(file.folderPath);
+        if (index == folders.indexes.end() || index->second.watch < 0)
+            return std::nullopt;
+        const Index::Named* found = index->second.Find(names[i], ToUtf8(names[i]));
+        const bool last = i + 1 == names.size();
+        if (!found || (last ? found->second.kind == Kind::Folder : found->second.kind != Kind::Folder))
+            return std::nullopt;
+        if (!last) {
+            file.folderPath.append(1, '/').append(found->first);
+        } else {
+            file.folder = index->second.handle;
+            file.name = found->first;
+            file.plain = found->second.kind == Kind::File;
+            file.version = found->second.version;
+        }
+    }
+    return file;
+}
+
+int OpenKnownFile(const KnownFile& file, int flags)
+{
+    const int folder = file.folder ? file.folder->Get() : -1;
+    return folder >= 0 ? openat(folder, file.name.c_str(), flags)
+                       : open((file.folderPath + '/' + file.name).c_str(), flags);
+}
+
+void NotePlainFile(const KnownFile& file)
+{
+    Folders& folders = TheFolders();
+    const std::lock_guard lock(folders.mutex);
+    if (const auto index = folders.indexes.find(file.folderPath); index != folders.indexes.end()) {
+        const auto entry = index->second.entries.find(file.name);
+        if (entry != index->second.entries.end() && entry->second.version == file.version)
+            entry->second.kind = Kind::File;
+    }
+}
+
+std::optional<std::vector<ListedName>> ListFolder(const std::string& folder, const HostStatus& status)
+{
+    Folders& folders = TheFolders();
+    const std::lock_guard lock(folders.mutex);
+    folders.Catch();
+    Index unkept;
+    const Index* index = folders.Known(folder, status);
+    // Only the host's word keeps a listing current to the moment.
+    if (!index || index->watch < 0)
+        index = folders.Read(folder, status, unkept);
+    if (!index)
+        return std::nullopt;
+    std::vector<ListedName> names;
+    names.reserve(index->entries.size());
+    for (const auto& [name, entry] : index->entries)
+        names.push_back({name, entry.kind});
+    return names;
+}
+
+std::optional<std::optional<StoredMetadata>> KnownMetadata(const std::string& folder, const std::string& name,
+                                                           std::int64_t changedNs)
+{
+    Folders& folders = TheFolders();
+    const std::lock_guard lock(folders.mutex);
+    const auto index = folders.indexes.find(folder);
+    if (index == folders.indexes.end() || index->second.watch < 0)
+        return std::nullopt;
+    const auto entry = index->second.entries.find(name);
+    if (entry == index->second.entries.end() || entry->second.metadataChangedNs != changedNs)
+        return std::nullopt;
+    return entry->second.metadata;
+}
+
+void RememberMetadata(const std::string& folder, const std::string& name, std::int64_t changedNs,
+                      const std::optional<StoredMetadata>& stored)
+{
+    // The host's clock may be coarse: a change within the same tick would keep the change time.
+    timespec now;
+    clock_gettime(CLOCK_REALTIME, &now);
+    if (now.tv_sec * kNsPerSecond + now.tv_nsec - changedNs < kSettledNs)
+        return;
+    Folders& folders = TheFolders();
+    const std::lock_guard lock(folders.mutex);
+    if (const auto index = folders.indexes.find(folder); index != folders.indexes.end() && index->second.watch >= 0) {
+        if (const auto entry = index->second.entries.find(name); entry != index->second.entries.end()) {
+            entry->second.metadata = stored;
+            entry->second.metadataChangedNs = changedNs;
+        }
     }
 }
 

@@ -1,19 +1,77 @@
 // Finds a name in a host folder without regard to letter case. Only the storage layer includes this.
+//
+// The folders that this process has read are remembered, and the host tells of every change in them
+// as it happens, from whichever process: a name is then found, and a folder listed, without asking
+// the host again. Where the host cannot tell, only large folders are remembered, until their time
+// stamp changes.
 #pragma once
 
+#include "platform/storage/host_file.h"
+
+#include <cstdint>
+#include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qv::platform {
 
 /// What the device calls a host file: bad bytes and backslashes become U+FFFD.
 std::u16string DeviceName(std::string_view hostName);
 
-/// The host's spelling of the name. A large folder is read once and remembered until it changes.
+/// The host's spelling of the name.
 std::optional<std::string> FindInFolder(const std::string& folder, std::u16string_view name);
 
 /// Tells that this process has just made the name, so that filling a folder does not read it over and over.
 void NoteNewName(const std::string& folder, const std::string& hostName);
+
+/// A file below a volume's folder, found without asking the host.
+class FolderHandle;
+
+struct KnownFile {
+    /// The host's path of the folder that holds it, and its name there.
+    std::string folderPath;
+    std::string name;
+    /// The folder, open.
+    std::shared_ptr<const FolderHandle> folder;
+    /// Known to be a plain file; else the caller looks, and may tell with NotePlainFile.
+    bool plain = false;
+    std::uint64_t version = 0;
+};
+
+/// Nothing unless every folder on the way is remembered and each name on the way is a folder. The
+/// names are the path's components after the volume.
+std::optional<KnownFile> FindKnownFile(const std::string& volumeFolder, std::span<const std::u16string_view> names);
+
+/// Opens a known file by its folder. -1, and errno, on failure.
+int OpenKnownFile(const KnownFile& file, int flags);
+
+/// Tells that the file found is a plain one, unless the host has told of a change to it meanwhile.
+void NotePlainFile(const KnownFile& file);
+
+/// What a name in a folder is, as far as a listing tells: anything else is looked at.
+enum class EntryKind : unsigned char { Other, File, Folder };
+
+struct ListedName {
+    std::string name;
+    EntryKind kind = EntryKind::Other;
+    /// Filled in by a search.
+    std::u16string deviceName;
+};
+
+/// The names in a folder: from memory while it is remembered, else read from the host, and
+/// remembered where the host tells of changes. The status is the folder's, taken before. Nothing
+/// when the folder cannot be read.
+std::optional<std::vector<ListedName>> ListFolder(const std::string& folder, const HostStatus& status);
+
+/// A remembered file's stored attributes and creation time (nothing inside when it has none), if
+/// they were read at the file's present change time.
+std::optional<std::optional<StoredMetadata>> KnownMetadata(const std::string& folder, const std::string& name,
+                                                           std::int64_t changedNs);
+/// Keeps what was read of a file at that change time, once the file has been still for a while.
+void RememberMetadata(const std::string& folder, const std::string& name, std::int64_t changedNs,
+                      const std::optional<StoredMetadata>& stored);
 
 } // namespace qv::platform

@@ -5,6 +5,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/syscall.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -20,7 +21,15 @@ constexpr const char* kMetadataName = "user.qv.file";
 constexpr std::string_view kDraftPrefix = ".qv-draft-";
 
 /// The attributes, then the creation time.
-using StoredMetadata = std::array<std::uint64_t, 2>;
+using StoredBytes = std::array<std::uint64_t, 2>;
+
+/// For reading an extended attribute by a folder and a name.
+struct XattrArguments {
+    std::uint64_t value;
+    std::uint32_t size;
+    std::uint32_t flags;
+};
+constexpr long kGetXattrAt = 464;
 
 std::int64_t Nanoseconds(statx_timestamp time)
 {
@@ -72,8 +81,13 @@ bool FailWithHostError()
 
 std::optional<HostStatus> HostStatus::Of(const std::string& path)
 {
+    return Of(AT_FDCWD, path);
+}
+
+std::optional<HostStatus> HostStatus::Of(int folder, const std::string& name)
+{
     struct statx status;
-    if (statx(AT_FDCWD, path.c_str(), AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS | STATX_BTIME, &status) != 0)
+    if (statx(folder, name.c_str(), AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS | STATX_BTIME, &status) != 0)
         return std::nullopt;
     if (!S_ISREG(status.stx_mode) && !S_ISDIR(status.stx_mode)) {
         errno = EACCES;
@@ -84,15 +98,46 @@ std::optional<HostStatus> HostStatus::Of(const std::string& path)
                       .permissions = static_cast<mode_t>(status.stx_mode & ACCESSPERMS),
                       .size = isFolder ? 0 : status.stx_size,
                       .bornNs = Nanoseconds(status.stx_mask & STATX_BTIME ? status.stx_btime : status.stx_mtime),
-                      .writtenNs = Nanoseconds(status.stx_mtime)};
+                      .writtenNs = Nanoseconds(status.stx_mtime),
+                      .inode = status.stx_ino,
+                      .changedNs = Nanoseconds(status.stx_ctime)};
+}
+
+std::optional<StoredMetadata> StoredMetadata::Read(int folder, const std::string& name, const std::string& path)
+{
+    static std::atomic<bool> byFolder = true;
+    StoredBytes stored;
+    ssize_t size = -1;
+    bool answered = false;
+    if (byFolder) {
+        XattrArguments arguments{reinterpret_cast<std::uintptr_t>(&stored), sizeof stored, 0};
+        size = syscall(kGetXattrAt, folder, name.c_str(), AT_SYMLINK_NOFOLLOW, kMetadataName, &arguments,
+                       sizeof arguments);
+        // Only a missing attribute is an answer; on any other failure the old call asks again.
+        answered = size >= 0 || errno == ENODATA;
+        if (size < 0 && errno == ENOSYS)
+            byFolder = false;
+    }
+    if (!answered)
+        size = lgetxattr(path.c_str(), kMetadataName, &stored, sizeof stored);
+    if (size != sizeof stored)
+        return std::nullopt;
+    return StoredMetadata{stored[0], stored[1]};
 }
 
 Metadata Metadata::Read(const std::string& path, const HostStatus& status)
 {
-    Metadata metadata;
-    StoredMetadata stored;
+    StoredBytes stored;
     if (lgetxattr(path.c_str(), kMetadataName, &stored, sizeof stored) == sizeof stored)
-        metadata = {static_cast<DWORD>(stored[0]), {stored[1]}};
+        return From(StoredMetadata{stored[0], stored[1]}, status);
+    return From(std::nullopt, status);
+}
+
+Metadata Metadata::From(const std::optional<StoredMetadata>& stored, const HostStatus& status)
+{
+    Metadata metadata;
+    if (stored)
+        metadata = {static_cast<DWORD>(stored->attributes), {stored->creationTime}};
     else
         metadata.creationTime = FileTimeFromHost(status.bornNs);
     if (!(status.permissions & S_IWUSR))
@@ -102,7 +147,7 @@ Metadata Metadata::Read(const std::string& path, const HostStatus& status)
 
 bool Metadata::Write(const std::string& path) const
 {
-    const StoredMetadata stored = {attributes, creationTime.ticks};
+    const StoredBytes stored = {attributes, creationTime.ticks};
     return lsetxattr(path.c_str(), kMetadataName, &stored, sizeof stored, 0) == 0;
 }
 

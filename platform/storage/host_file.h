@@ -25,9 +25,24 @@ struct HostStatus {
     std::uint64_t size = 0;
     std::int64_t bornNs = 0;
     std::int64_t writtenNs = 0;
+    std::uint64_t inode = 0;
+    /// Changes with anything about the file but its content, through whichever of its names.
+    std::int64_t changedNs = 0;
 
     /// Nothing, and errno, unless it is a plain file or a folder. Links are not followed.
     static std::optional<HostStatus> Of(const std::string& path);
+    /// The same for a name in an open folder.
+    static std::optional<HostStatus> Of(int folder, const std::string& name);
+};
+
+/// What a host file keeps of the device's metadata beside its content.
+struct StoredMetadata {
+    std::uint64_t attributes = 0;
+    std::uint64_t creationTime = 0;
+
+    /// Nothing when the file has none. `path` is the name's full path, for hosts that cannot read
+    /// it by the folder.
+    static std::optional<StoredMetadata> Read(int folder, const std::string& name, const std::string& path);
 };
 
 struct Metadata {
@@ -36,6 +51,7 @@ struct Metadata {
 
     /// A file that the host has made has no attributes, and the host's creation time.
     static Metadata Read(const std::string& path, const HostStatus& status);
+    static Metadata From(const std::optional<StoredMetadata>& stored, const HostStatus& status);
     bool Write(const std::string& path) const;
 };
 

@@ -5,7 +5,13 @@
 #include "platform/storage/host_path.h"
 #include "platform/text/unicode.h"
 
+#include <fcntl.h>
+#include <linux/openat2.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <span>
 
 namespace qv::platform {
 namespace {
@@ -85,6 +91,66 @@ MaybeLocation Location::Of(std::u16string_view path)
             return Fail<MaybeLocation>(ERROR_ACCESS_DENIED);
     }
     return location;
+}
+
+std::optional<std::pair<Location, int>> Location::OpenPlainFile(std::u16string_view path, int flags)
+{
+    if (path.size() >= MAX_PATH || path.find(u'\0') != path.npos)
+        return std::nullopt;
+    auto components = SplitPath(path);
+    if (!Normalise(components) || components.size() < 2)
+        return std::nullopt;
+    const DWORD error = GetLastError();
+    Volume* volume = Volume::Find(components.front());
+    if (!volume) {
+        SetLastError(error);
+        return std::nullopt;
+    }
+
+    const std::span names = std::span(components).subspan(1);
+    auto known = FindKnownFile(volume->HostFolder(), names);
+    if (known && known->plain) {
+        const int descriptor = OpenKnownFile(*known, flags | O_CLOEXEC | O_NOFOLLOW);
+        if (descriptor < 0)
+            return std::nullopt;
+        return std::pair(
+            Location{.volume = volume, .folder = std::move(known->folderPath), .name = std::move(known->name)},
+            descriptor);
+    }
+
+    std::string hostPath;
+    if (known) {
+        hostPath = known->folderPath + '/' + known->name;
+    } else {
+        hostPath = volume->HostFolder();
+        for (const std::u16string_view name : names)
+            hostPath.append(1, '/').append(ToUtf8(name));
+    }
+    int descriptor = -1;
+    {
+        // The host's walk refuses a link anywhere on the way, and the file is looked at before
+        // anything is read, so that a special file is never waited on.
+        open_how how{};
+        how.flags = flags | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
+        how.resolve = RESOLVE_NO_SYMLINKS;
+        descriptor = static_cast<int>(syscall(SYS_openat2, AT_FDCWD, hostPath.c_str(), &how, sizeof how));
+        struct stat status;
+        // A plain file then reads as any other, whatever the host's file system makes of the flag.
+        if (descriptor >= 0
+            && (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)
+                || fcntl(descriptor, F_SETFL, flags | O_NOCTTY) != 0)) {
+            close(descriptor);
+            return std::nullopt;
+        }
+        if (descriptor >= 0 && known)
+            NotePlainFile(*known);
+    }
+    if (descriptor < 0)
+        return std::nullopt;
+    const std::size_t slash = hostPath.rfind('/');
+    return std::pair(
+        Location{.volume = volume, .folder = hostPath.substr(0, slash), .name = hostPath.substr(slash + 1)},
+        descriptor);
 }
 
 MaybeLocation Location::OfExisting(std::u16string_view path)

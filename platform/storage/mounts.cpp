@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 
@@ -45,9 +46,19 @@ Volume& Volume::Get(VolumeId id)
 
 Volume* Volume::Find(std::u16string_view name)
 {
-    const std::string narrow = ToUtf8(name);
+    // The volumes' names are plain ASCII, which most paths spell out.
+    const bool ascii = std::ranges::all_of(name, [](char16_t c) { return c < 0x80; });
+    const std::string narrow = ascii ? std::string() : ToUtf8(name);
+    const auto same = [&](std::string_view volumeName) {
+        if (!ascii)
+            return EqualsNoCase(volumeName, narrow);
+        return volumeName.size() == name.size()
+               && std::ranges::equal(
+                   volumeName, name, {}, [](char c) { return std::tolower(c); },
+                   [](char16_t c) { return std::tolower(static_cast<char>(c)); });
+    };
     for (const Volume& volume : SharedVolumes().all) {
-        if (volume.IsMounted() && EqualsNoCase(volume.Name(), narrow))
+        if (volume.IsMounted() && same(volume.Name()))
             return &Get(volume.Id());
     }
     return Fail<Volume*>(ERROR_PATH_NOT_FOUND);
@@ -64,9 +75,16 @@ void Volume::ResetAll()
     }
 }
 
-std::string Volume::HostFolder() const
+const std::string& Volume::HostFolder() const
 {
-    return DeviceHome() + '/' + std::string(Name());
+    // The device's home stays for the process's life.
+    static const auto folders = [] {
+        std::array<std::string, kVolumeNames.size()> all;
+        for (std::size_t i = 0; i < all.size(); ++i)
+            all[i] = DeviceHome() + '/' + std::string(kVolumeNames[i]);
+        return all;
+    }();
+    return folders[static_cast<std::size_t>(m_id)];
 }
 
 void Volume::SetMounted(bool mounted)

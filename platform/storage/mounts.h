@@ -29,7 +29,7 @@ public:
 
     VolumeId Id() const { return m_id; }
     std::string_view Name() const { return kVolumeNames[static_cast<std::size_t>(m_id)]; }
-    std::string HostFolder() const;
+    const std::string& HostFolder() const;
 
     bool IsMounted() const { return m_mounts % 2 != 0; }
     void SetMounted(bool mounted);

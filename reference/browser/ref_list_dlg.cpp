@@ -5,6 +5,8 @@
 #include "apppub/pub/files/file_images.h"
 #include "apppub/pub/files/file_manage.h"
 #include "apppub/pub/screen/pub_images.h"
+#include "core/controls/control_images.h"
+#include "core/controls/gui_image.h"
 #include "core/state/core_ui.h"
 #include "core/util/log.h"
 #include "skeleton/main_dialog.h"
@@ -90,6 +92,21 @@ RECT RefListDlg::ContentArea() const
     return {left, top + ContentTop(FrameType()), screen.cx - right, screen.cy - bottom};
 }
 
+RECT RefListDlg::TextArea() const
+{
+    // On its panel, a margin away from the list and the screen's edges.
+    constexpr int kPanelMargin = 8;
+    RECT rect = ContentArea();
+    rect.left = m_ui.LIST_CX_PER * g_PubUI.LCD.SIZE.cx / kPercent;
+    return rect.Inflated(-kPanelMargin, -kPanelMargin);
+}
+
+void RefListDlg::DrawBackground()
+{
+    Screen::DrawBackground();
+    qv::FillImage(m_bkgndDC.GetHdc(), TextArea(), nullptr, qv::control_image::kPanel);
+}
+
 bool RefListDlg::InitContent()
 {
     m_Window.SetTitleText(m_appName, true);
@@ -154,8 +171,7 @@ bool RefListDlg::InitListCtrl()
 
 bool RefListDlg::InitTextDisp()
 {
-    RECT rect = ContentArea();
-    rect.left = m_ui.LIST_CX_PER * g_PubUI.LCD.SIZE.cx / kPercent;
+    const RECT rect = TextArea();
     const TXTDSP_PARAM param{.dwBkgndType = TXTDSP_BKGND_BITMAP,
                              .hBkgndDC = m_bkgndDC.GetHdc(),
                              .dwType = TXTDSP_TYPE_BUFF | TXTDSP_CODE_UNICODE,

@@ -60,6 +60,8 @@ public:
 
 private:
     UINT FrameType() const override;
+    /// With the text's own panel, which shows also while no entry is open.
+    void DrawBackground() override;
     [[nodiscard]] bool InitContent() override;
     void DrawContent(HDC dc) override;
     bool HandleMessage(MSG& msg) override;
@@ -73,6 +75,7 @@ private:
     [[nodiscard]] bool InitListCtrl();
     [[nodiscard]] bool InitTextDisp();
     RECT ContentArea() const;
+    RECT TextArea() const;
     bool DrawItem(CQV_DDrawHDC& surface, const LISTCTRL_ITEM& item) const;
     std::u16string ItemName(int index) const;
 

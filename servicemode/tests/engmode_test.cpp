@@ -1,8 +1,7 @@
 // The service mode on a whole device: opened from the desktop by its key sequence, a test run by
 // hand, its result in the list, and the way back.
 #include "host/simulator/fixture/device.h"
-
-#include <regex>
+#include "host/simulator/fixture/ini_values.h"
 
 namespace {
 
@@ -28,7 +27,7 @@ TEST(EngMode, TheKeypadTestPassesOnceEveryKeyWasPressedAndTheListShowsIt)
 {
     qv::Device device;
     OpenServiceMode(device);
-    device.Texts();
+    device.ForgetTexts();
     device.Key("ok");
     ASSERT_TRUE(device.WaitText("Up:0"));
     ASSERT_TRUE(device.WaitIdle());
@@ -49,7 +48,7 @@ TEST(EngMode, LeavingATestWithTheExitKeyRecordsAFailure)
 {
     qv::Device device;
     OpenServiceMode(device);
-    device.Texts();
+    device.ForgetTexts();
     device.Key("ok");
     ASSERT_TRUE(device.WaitText("Up:0"));
     device.Key("exit", 800);
@@ -64,8 +63,7 @@ TEST(EngMode, AnAutomaticRunGoesOnAfterEachPassAndStopsAtATestThatHasNoScreen)
     // The speaker first, then the earphones, then the flash light, which has no test here: a list of its
     // own, since which rows the full list shows depends on the programs the device has.
     constexpr std::string_view kLayout = "HideNand/Sys/UI/Dark/TbEngModeUI.ini";
-    device.Put(kLayout, std::regex_replace(device.Read(kLayout), std::regex("\nTEST_ITEM_LIST=[^\r\n]*"),
-                                           "\nTEST_ITEM_LIST=27, 28, 29"));
+    qv::SetIniValue(device, kLayout, "TEST_ITEM_LIST", "27, 28, 29");
     OpenServiceMode(device);
     device.Key("menu");
     ASSERT_TRUE(device.WaitText("Automatic test"));
@@ -79,7 +77,7 @@ TEST(EngMode, AnAutomaticRunGoesOnAfterEachPassAndStopsAtATestThatHasNoScreen)
     ASSERT_TRUE(device.WaitIdle());
     device.Key("ok");
     ASSERT_TRUE(device.WaitIdle());
-    device.Texts();
+    device.ForgetTexts();
     device.Key("ok");
     EXPECT_TRUE(device.WaitLog("item 29 has no test"));
     EXPECT_TRUE(device.WaitText("Speaker--PASS"));
@@ -126,7 +124,7 @@ TEST(EngMode, LeavingTheTurnedColourTestWithTheExitKeyRecordsAFailureAndTurnsThe
     device.Key("menu");
     ASSERT_TRUE(device.WaitLog("SetLcdOrientation(1)"));
     ASSERT_TRUE(device.WaitIdle());
-    device.Texts();
+    device.ForgetTexts();
     const int upright = device.LogCount("SetLcdOrientation(0)");
     // Held, the exit key leaves; a short press only steps on.
     device.Key("exit", 800);
@@ -140,8 +138,7 @@ TEST(EngMode, TheRadioListsTheStationsFoundAndTheRecordingIsPlayedBack)
 {
     qv::Device device({.speed = 4, .hardware = {{"earphone", "in"}}});
     constexpr std::string_view kLayout = "HideNand/Sys/UI/Dark/TbEngModeUI.ini";
-    device.Put(kLayout, std::regex_replace(device.Read(kLayout), std::regex("\nTEST_ITEM_LIST=[^\r\n]*"),
-                                           "\nTEST_ITEM_LIST=22, 24"));
+    qv::SetIniValue(device, kLayout, "TEST_ITEM_LIST", "22, 24");
     OpenServiceMode(device);
     device.Key("ok");
     ASSERT_TRUE(device.WaitText("CH00   88.70MHz"));
@@ -159,7 +156,7 @@ TEST(EngMode, TheRadioListsTheStationsFoundAndTheRecordingIsPlayedBack)
     EXPECT_TRUE(device.Exists("NandFlash/RecTest.wav"));
     ASSERT_TRUE(device.WaitIdle());
     // Testing again records anew.
-    device.Texts();
+    device.ForgetTexts();
     device.Key("right");
     device.Key("ok");
     ASSERT_TRUE(device.WaitText("Recording for five seconds"));
@@ -231,8 +228,7 @@ TEST(EngMode, TheTvOutTestSwitchesToTheCabledOutputAndBackAtTheNextKey)
 {
     qv::Device device({.hardware = {{"tv", "in"}}});
     constexpr std::string_view kLayout = "HideNand/Sys/UI/Dark/TbEngModeUI.ini";
-    device.Put(kLayout, std::regex_replace(device.Read(kLayout), std::regex("\nTEST_ITEM_LIST=[^\r\n]*"),
-                                           "\nTEST_ITEM_LIST=35"));
+    qv::SetIniValue(device, kLayout, "TEST_ITEM_LIST", "35");
     OpenServiceMode(device);
     device.Key("ok");
     ASSERT_TRUE(device.WaitText("TV (PAL)"));
@@ -262,8 +258,7 @@ TEST(EngMode, TheChargeTestShowsTheChargerAndAFullBatteryOnlyOnceTheChargingHasE
 {
     qv::Device device({.hardware = {{"battery", "100"}}});
     constexpr std::string_view kLayout = "HideNand/Sys/UI/Dark/TbEngModeUI.ini";
-    device.Put(kLayout,
-               std::regex_replace(device.Read(kLayout), std::regex("\nTEST_ITEM_LIST=[^\r\n]*"), "\nTEST_ITEM_LIST=2"));
+    qv::SetIniValue(device, kLayout, "TEST_ITEM_LIST", "2");
     OpenServiceMode(device);
     device.Key("ok");
     ASSERT_TRUE(device.WaitText("Charger 0"));

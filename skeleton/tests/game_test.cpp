@@ -94,7 +94,7 @@ TEST_F(Game, PassesTheTopBarOnAndKeepsTheScreenSaverAway)
 
 TEST_F(Game, TheExitKeyAsksAndOnlyYesLeaves)
 {
-    device.Texts();
+    device.ForgetTexts();
     Keys({"exit"});
     EXPECT_TRUE(device.WaitText("Leave the game?"));
     Keys({"right", "ok"});

@@ -2,7 +2,8 @@ from qvimage.art import *
 
 BAR_BUTTON = (56, 48)
 CONSOLE_BUTTON = (56, 56)
-LIST_ICON = 40
+# As the file manager draws a video: a glyph of the file family, not a program tile.
+LIST_ICON = 32
 # Subtitle sizes, from the largest.
 SUBTITLE_GLYPHS = (32, 26, 20)
 REPEAT_GLYPHS = ("trending_flat", "repeat_one", "repeat", "low_priority", "shuffle")
@@ -21,7 +22,7 @@ def draw(skin):
     def bar(icon):
         return pair(BAR_BUTTON, icon, 24)
 
-    video = panel(LIST_ICON, LIST_ICON, skin.red).add(glyph("movie", 26, skin.text))
+    video = blank(LIST_ICON, LIST_ICON).add(glyph("movie", 30, skin.purple))
     pictures = {
         ids.IDB_VDO_UNDECODED: video,
         ids.IDB_VDO_EXIT: console("close"),

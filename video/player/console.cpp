@@ -47,7 +47,7 @@ bool Console::IsBoxShown() const
 
 void Console::Rearm()
 {
-    m_dlg.m_uConsoleHideCD = g_PubUI.OSD.CONSOLE_HIDE_CD;
+    m_dlg.m_uConsoleHideCD.Start(g_PubUI.OSD.CONSOLE_HIDE_CD);
 }
 
 bool Console::InitContainer()

@@ -56,7 +56,7 @@ CQV_VideoPlayerDlg::CQV_VideoPlayerDlg(CQV_FileManage* pFileManage, DWORD uFileI
     m_nConsoleY = m_nScreenCy - console.OSD_BOT_MARGIN - console.OSD_SIZE.cy;
     m_uPopMenuMaxLine = g_VdoPlyUI.VDOPLY.POPMENU_MAX_LINE;
     m_uFitIndex = g_VdoPlySetting.FIT_MODE_ID;
-    m_uConsoleHideCD = g_PubUI.OSD.CONSOLE_HIDE_CD;
+    m_uConsoleHideCD.Start(g_PubUI.OSD.CONSOLE_HIDE_CD);
     BindCommands();
 }
 
@@ -449,12 +449,8 @@ void CQV_VideoPlayerDlg::OnTimer(UINT id)
         m_console.OnMsgBoxNotify(m_MsgBoxArray.GetFocusedBtnID());
     if (m_AlarmSound.IsRunning())
         m_AlarmSound.CountDown(period);
-    if (m_uStateTextCD != 0) {
-        if (m_uStateTextCD > period)
-            m_uStateTextCD -= period;
-        else
-            UpdateStateIcon(/*redraw=*/true, /*showState=*/true);
-    }
+    if (m_uStateTextCD.Tick(period))
+        UpdateStateIcon(/*redraw=*/true, /*showState=*/true);
     if (m_uTimerTicks % kLogEvery == 1 && IsActive())
         qv::Log("%s, CurPos: %d!\r\n", m_nPlayState == MEDIA_PLAYER_PLAYING ? "PLAYING" : "PAUSED", GetCurPos());
 
@@ -469,10 +465,9 @@ void CQV_VideoPlayerDlg::OnTimer(UINT id)
     if (g_PubUI.OSD.CONSOLE_HIDE_CD == 0 || m_console.IsBoxShown() || !m_EditNum.IsHidden()
         || CQV_Gesture::IsTouchDown())
         return;
-    if (m_uConsoleHideCD > period) {
-        m_uConsoleHideCD -= period;
+    m_uConsoleHideCD.Tick(period);
+    if (m_uConsoleHideCD.Running())
         return;
-    }
     m_console.HideConsole();
     m_console.Rearm();
 }

@@ -32,6 +32,7 @@
 #include "core/frame/window.h"
 #include "core/graphics/dd_overlay.h"
 #include "core/lists/pop_menu.h"
+#include "core/util/countdown.h"
 #include "video/player/console.h"
 #include "video/player/menus.h"
 #include "video/player/playback.h"
@@ -178,7 +179,7 @@ private:
     int m_nScreenCy = 0;
     int m_nConsoleX = 0;
     int m_nConsoleY = 0;
-    DWORD m_uConsoleHideCD = 0;
+    qv::Countdown m_uConsoleHideCD;
     WORD m_uPopMenuMaxLine = 0;
     bool m_bDblClickArmed = false;
     bool m_bShowOnDblClickTimer = false;
@@ -189,5 +190,5 @@ private:
     DWORD m_uResumePos = 0;
     DWORD m_uTimerTicks = 0;
     DWORD m_uFitIndex = 0;
-    DWORD m_uStateTextCD = 0;
+    qv::Countdown m_uStateTextCD;
 };

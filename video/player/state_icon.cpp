@@ -91,7 +91,7 @@ void CQV_VideoPlayerDlg::UpdateStateIcon(bool redraw, bool showState)
 {
     if (!m_StateIcon.IsValid())
         return;
-    m_uStateTextCD = 0;
+    m_uStateTextCD.Stop();
     const bool keyFocus = g_PubUI.COM.CONSOLE_ITEM_FOC_FLAG != CONSOLE_FOCUS_NONE;
     if (keyFocus && m_seeking.Direction() == MEDIA_SEEK_NONE) {
         if (const auto setting = FocusedSettingText()) {
@@ -128,7 +128,7 @@ void CQV_VideoPlayerDlg::ShowStateText(UINT image, std::u16string_view text, DWO
     m_StateIcon.SetNormalRes(image);
     m_StateIcon.SetText(text);
     RedrawStateIcon(redraw, lastsMs != 0);
-    m_uStateTextCD = lastsMs;
+    m_uStateTextCD.Start(lastsMs);
 }
 
 void CQV_VideoPlayerDlg::RedrawStateIcon(bool redraw, bool showConsole)

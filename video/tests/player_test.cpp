@@ -51,7 +51,7 @@ protected:
 
     void Launch(std::string_view commandLine)
     {
-        device.Texts();
+        device.ForgetTexts();
         m_logAtLaunch = device.Log().size();
         device.Launch(kProgram, commandLine);
         ASSERT_TRUE(device.WaitProgram("QV_VideoPlayer.exe"));
@@ -493,7 +493,7 @@ TEST_F(Player, TheSecondPlayerPlaysTheTestMediaThroughThePlayerLibrary)
     ASSERT_TRUE(device.WaitText("Rate:120%"));
     device.Tap(kSound.x, kSound.y);
     device.Tap(kSound.x, kSound.y);
-    device.Texts();
+    device.ForgetTexts();
     ASSERT_TRUE(device.WaitText("00:04/00:04, Prog:100%"));
     EXPECT_FALSE(HasLogged("PSPlayer_Open() fail"));
     EXPECT_FALSE(HasLogged("Wait DisplayReadyCallback timeout"));
@@ -502,7 +502,7 @@ TEST_F(Player, TheSecondPlayerPlaysTheTestMediaThroughThePlayerLibrary)
     ASSERT_TRUE(device.WaitText("Stopped"));
     ASSERT_TRUE(device.WaitUntil([&] { return device.Get("earphone-switch") == "0"; }));
     ASSERT_TRUE(device.WaitIdle());
-    device.Texts();
+    device.ForgetTexts();
     device.Tap(kPlay.x, kPlay.y);
     ASSERT_TRUE(device.WaitUntil([&] { return device.LogCount("DisplayReadyCallback arrived!") == 2; }));
     ASSERT_TRUE(device.WaitText("Playing"));
@@ -564,7 +564,7 @@ TEST_F(Player, TheListOpensFoldersPlaysAVideoAndDeletesOnlyWithConsent)
     ASSERT_TRUE(device.WaitIdle());
 
     const auto answerDelete = [&](std::initializer_list<std::string_view> keys) {
-        device.Texts();
+        device.ForgetTexts();
         device.Post(std::string(kListTitle), WM_PUB_FILE_DELETE);
         ASSERT_TRUE(device.WaitText("Delete \u201Cclip.mp4\u201D for good?"));
         ASSERT_TRUE(device.WaitIdle());
@@ -592,14 +592,14 @@ TEST_F(Player, OnlyTheIconBarDeletesAFolderAndItGoesWithWhatItHolds)
     ASSERT_TRUE(device.WaitIdle());
 
     // The folder comes first and has the focus; its menu offers no deletion.
-    device.Texts();
+    device.ForgetTexts();
     device.Post(std::string(kListTitle), WM_PUB_POP_MENU);
     ASSERT_TRUE(device.WaitText("Details"));
     EXPECT_THAT(device.Texts(), Not(testing::Contains(std::string("Delete"))));
     device.Key("exit");
     ASSERT_TRUE(device.WaitIdle());
 
-    device.Texts();
+    device.ForgetTexts();
     device.Post(std::string(kListTitle), WM_PUB_FILE_DELETE);
     ASSERT_TRUE(device.WaitText("Delete \u201CMore\u201D for good?"));
     ASSERT_TRUE(device.WaitIdle());
@@ -651,7 +651,7 @@ TEST(PlayerOnADevice, AsksInsideTheScreenWhetherToConnectToAComputer)
     device.Launch(kProgram, "\\NandFlash\\Films\\clip.mp4");
     ASSERT_TRUE(device.WaitLog("DisplayReadyCallback arrived!"));
 
-    device.Texts();
+    device.ForgetTexts();
     device.Set("usb", "pc");
     ASSERT_TRUE(device.WaitText("Connect to the computer?"));
     EXPECT_EQ(device.Windows().front().title, std::string(kPlayTitle));

@@ -66,7 +66,7 @@ protected:
 
     std::vector<std::string> Painted()
     {
-        device.Texts();
+        device.ForgetTexts();
         calendar.PaintDate();
         return device.Texts();
     }

@@ -64,7 +64,7 @@ TEST_F(Choosers, LosingTheStorageReturnsToTheRoot)
     device.Set("card", "in");
     CQV_DeviceAPI::SetExtStorageState(EXT_STORAGE_SD_CARD, EXT_STORAGE_ATTACHED);
     Browse(CQV_Pub::GetAppDir(SD_CARD_DIR) + u"Deep\\", "a.txt");
-    device.Texts();
+    device.ForgetTexts();
     device.Post("CQV_FileSelDlg", WM_PUB_EXT_STORAGE_ATTACH, 0, EXT_STORAGE_USB_DISK);
     ASSERT_TRUE(device.WaitIdle());
     EXPECT_THAT(device.Texts(), Not(Contains("Choose a file")));

@@ -54,7 +54,7 @@ protected:
     /// Has the program call a dialog's entry.
     void Start(std::function<int()> entry)
     {
-        device.Texts();
+        device.ForgetTexts();
         host.entry = std::move(entry);
         host.result = HostScreen::kPending;
         host.PostMessage(WM_APP);

@@ -50,7 +50,7 @@ TEST_F(ExplanationDialog, StepsThroughTheWordsAndStopsAtBothEnds)
     EXPECT_TRUE(device.WaitText("a pet"));
     EXPECT_TRUE(device.WaitText("[k0t]"));
     Tap(kNext);
-    device.Texts();
+    device.ForgetTexts();
     Tap(kPrevious);
     EXPECT_TRUE(device.WaitText("an insect"));
     Keys({"ok"});

@@ -65,6 +65,10 @@ std::string_view Refusal(const MSG& input)
     const USER_OPERATION blocked = g_AppSharedData.USER_OPER_DISABLED;
     if (CQV_Pub::GetSystemState() == SYS_STATE_POWER_OFF)
         return "User msg(0x%x) is disabled when SYS_STATE_POWER_OFF!\r\n";
+    // The hold switch stays where it was put: a move of it that was refused would leave the keys locked
+    // with the switch off, or free with it on.
+    if (PUB_IsKeyMessage(input) && g_AppKeyMap.Translate(input.wParam) == APP_KEY_HOLD_SWITCH)
+        return {};
     if (blocked == USER_OPER_KEY && PUB_IsKeyMessage(input))
         return "Keypad msg(0x%x) is disabled!\r\n";
     if (blocked == USER_OPER_TOUCH && PUB_IsTouchMessage(input))

@@ -12,7 +12,10 @@ constexpr WORD kSimplifiedChinese = 2052;
 void AddButton(CQV_Window& frame, const BUTTON_RES_EX& icon, HMODULE module, bool atLeft, bool inList)
 {
     const auto& layout = g_pCoreUI->WINDOW;
-    BUTTON_RES images{.module = icon.isPublic ? g_hPubResDLL : module, .normal = icon.normal, .pressed = icon.pressed};
+    BUTTON_RES images{.module = icon.isPublic ? g_hPubResDLL : module,
+                      .normal = icon.normal,
+                      .pressed = icon.pressed,
+                      .disabled = icon.disabled};
     SIZE size = layout.ICONBAR_ICON_SIZE;
     if (icon.message == WM_PUB_POP_MENU) {
         if (CQV_Pub::GetLangID(g_PubSetting.LANGUAGE_ID) == kSimplifiedChinese && layout.MENU_BTN_PARAM[1])

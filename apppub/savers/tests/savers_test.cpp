@@ -79,7 +79,7 @@ TEST_F(ScreenSaver, ClocksShowTheDateOnTheChosenColourUntilATap)
     g_PubUI.SCRNSV_HANDCLK.DATE_RECT = {100, 200, 120, 24};
     g_PubUI.SCRNSV_HANDCLK.WEEK_RECT = {120, 96, 80, 24};
     for (const WORD style : {CLOCK_DIGITAL, CLOCK_HAND}) {
-        device.Texts();
+        device.ForgetTexts();
         Open<CQV_ScrnSvClockDlg>(style, Owner());
         EXPECT_THAT(device.Texts(), testing::IsSupersetOf({"2031-05-09", "Fri"}));
         EXPECT_EQ(device.Pixel(400, 479), RGB(0, 0, 255));

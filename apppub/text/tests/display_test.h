@@ -44,7 +44,7 @@ protected:
 
     std::vector<std::string> Shown()
     {
-        device.Texts();
+        device.ForgetTexts();
         text.Update();
         return device.Texts();
     }

@@ -11,6 +11,19 @@ qv::Bytes TagStream::Read(std::uint64_t position, std::uint64_t count) const
     return bytes;
 }
 
+std::size_t TagFileStream::ReadInto(std::uint64_t position, std::span<BYTE> buffer) const
+{
+    if (position + buffer.size() > kStartSize)
+        return m_file.ReadAt(position, buffer);
+    if (!m_startSize)
+        m_startSize = m_file.ReadAt(0, std::span(m_start).first(std::min<std::uint64_t>(kStartSize, m_size)));
+    if (position >= *m_startSize)
+        return 0;
+    const std::size_t count = std::min<std::size_t>(buffer.size(), *m_startSize - position);
+    std::copy_n(m_start.begin() + static_cast<std::ptrdiff_t>(position), count, buffer.begin());
+    return count;
+}
+
 std::size_t TagMemoryStream::ReadInto(std::uint64_t position, std::span<BYTE> buffer) const
 {
     std::ranges::copy(m_bytes.subspan(position, buffer.size()), buffer.begin());

@@ -4,6 +4,9 @@
 #include "platform/binary.h"
 #include "platform/storage/file.h"
 
+#include <array>
+#include <optional>
+
 class TagStream {
 public:
     virtual ~TagStream() = default;
@@ -29,13 +32,16 @@ public:
     std::uint64_t GetSize() const override { return m_size; }
 
 private:
-    std::size_t ReadInto(std::uint64_t position, std::span<BYTE> buffer) const override
-    {
-        return m_file.ReadAt(position, buffer);
-    }
+    /// The parsers read a tag's header and then its body: both come from one read of the start.
+    static constexpr std::size_t kStartSize = 4096;
+
+    std::size_t ReadInto(std::uint64_t position, std::span<BYTE> buffer) const override;
 
     qv::File m_file;
     std::uint64_t m_size;
+    mutable std::array<BYTE, kStartSize> m_start;
+    /// How much of it holds the file's start; nothing until it is read.
+    mutable std::optional<std::size_t> m_startSize;
 };
 
 /// The bytes stay their owner's.

@@ -189,7 +189,7 @@ bool CQV_AudioListDlg::InitContent()
         if (!MenuStyle())
             PostAfterErase(WM_ADOLST_PLAY_BOOKMARK, 0);
         else if (const BYTE seconds = g_AppConfig.ADOPLY.BOOKMARK_FLAG[0]; seconds != 0)
-            m_uBookmarkDelay = seconds * qv::kMsPerSecond;
+            m_uBookmarkDelay.Start(seconds * qv::kMsPerSecond);
     }
 
     if (!g_PubUI.COM.LIST_DIALOG_FLAG[LIST_DIALOG_FRAME_FIRST])
@@ -297,8 +297,19 @@ bool CQV_AudioListDlg::InitMenuList()
     const LONG top = layout.MENU_SHOW_ICONBAR ? g_pCoreUI->WINDOW.ICONBAR_BOTTOM : g_pCoreUI->WINDOW.TITLE_BOTTOM;
     const RECT rect{com.DLG_BKGND_MARGIN[0], top + com.DLG_BKGND_MARGIN[1], lcd.cx - com.DLG_BKGND_MARGIN[2],
                     lcd.cy - com.DLG_BKGND_MARGIN[3]};
+    // The list control's own look, but for the margin above and below the rows.
+    const CORE_UI::ListCtrl& skin = g_pCoreUI->LSTCTL;
+    const auto [sides, ends, barGap, barRight] = skin.MARGIN;
+    const int yMargin = layout.MENU_LIST_YMARGIN;
+    const LISTCTRL_ADVPM menuLook{.Margins = {sides, sides, barGap, barRight, yMargin, yMargin},
+                                  .ContentXMargin = skin.CONTENT_XMARGIN,
+                                  .IconXMargin =
+                                      (mode & LISTCTRL_TEXT_ONLY) == LISTCTRL_TEXT_ONLY ? 0 : skin.ICON_XMARGIN,
+                                  .TextXMargin = skin.TEXT_XMARGIN,
+                                  .MarginsGiven = true};
     if (!m_MenuList.Create(m_hWnd,
-                           {.ResType = GUI_RES_BITMAP, .hBkgndDC = m_bkgndDC.GetHdc(), .Mode = mode, .Rect = rect}))
+                           {.ResType = GUI_RES_BITMAP, .hBkgndDC = m_bkgndDC.GetHdc(), .Mode = mode, .Rect = rect},
+                           layout.MENU_LIST_YMARGIN ? &menuLook : nullptr))
         return false;
     m_bMenuListMade = true;
     m_FileListMng.Hide(true);
@@ -531,15 +542,8 @@ void CQV_AudioListDlg::OnTimer(UINT id)
         if (ListShown())
             m_FileListMng.ScrollFocusedItem();
     }
-    if (m_uBookmarkDelay == 0)
-        return;
-    const DWORD period = g_AppConfig.UI_UPDATE_TIME;
-    if (m_uBookmarkDelay <= period) {
-        m_uBookmarkDelay = 0;
+    if (m_uBookmarkDelay.Tick(g_AppConfig.UI_UPDATE_TIME))
         PostMessage(WM_ADOLST_PLAY_BOOKMARK, 1);
-    } else {
-        m_uBookmarkDelay -= period;
-    }
 }
 
 bool CQV_AudioListDlg::HandleKey(const MSG& msg)
@@ -573,7 +577,7 @@ bool CQV_AudioListDlg::HandleMessage(MSG& msg)
         return true;
     }
     if (PUB_IsUserMessage(msg))
-        m_uBookmarkDelay = 0;
+        m_uBookmarkDelay.Stop();
     if (PUB_IsKeyMessage(msg) && HandleKey(msg))
         return true;
     if (MenuShown())

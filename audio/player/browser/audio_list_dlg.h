@@ -12,6 +12,7 @@
 #include "audio/player/browser/music_lib_mng.h"
 #include "core/controls/tab.h"
 #include "core/graphics/ibitmap.h"
+#include "core/util/countdown.h"
 
 #include <array>
 #include <memory>
@@ -129,5 +130,5 @@ private:
     bool m_bMenuBkgnd = false;
     bool m_bLibraryLoaded = false;
     bool m_bMenuListMade = false;
-    DWORD m_uBookmarkDelay = 0;
+    qv::Countdown m_uBookmarkDelay;
 };

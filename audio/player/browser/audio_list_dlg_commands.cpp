@@ -340,7 +340,11 @@ void CQV_AudioListDlg::PlaySpecialFile()
     FocusClass(BROWSE_FOLDERS);
     m_FileListMng.FillList(BROWSE_FOLDERS, false, CQV_FileName::GetDirFromPath(m_strStartFile),
                            CQV_FileName::GetFileNameFromPath(m_strStartFile));
-    PostAfterErase(WM_ADOLST_PLAY_FOCUSED);
+    // Behind a play screen the browser is not drawn, so no erase would carry the file to the player.
+    if (PlayerVisible())
+        PostMessage(WM_ADOLST_PLAY_FOCUSED);
+    else
+        PostAfterErase(WM_ADOLST_PLAY_FOCUSED);
     m_bkgndDC.Destroy();
 }
 

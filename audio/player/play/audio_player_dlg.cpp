@@ -435,8 +435,9 @@ void CQV_AudioPlayerDlg::OnTimer(UINT id)
 void CQV_AudioPlayerDlg::OnCloseWnd(LPARAM)
 {
     // A track has just started: the press that came with it, or a key pressed again while it was
-    // opening, is not taken as leaving.
-    if (!m_playback.CloseGuarded())
+    // opening, is not taken as leaving. The way home is always taken, or a list of songs shorter than
+    // the guard would never let the screen go.
+    if (!m_playback.CloseGuarded() || CQV_Pub::IsReturningHome())
         Hide();
 }
 

@@ -108,7 +108,7 @@ bool Playback::Start()
     m_bOpenedByPath = false;
     m_bSuspended = false;
     m_uErrorFileCount = 0;
-    m_uCloseGuardMs = kCloseGuardMs;
+    m_uCloseGuardMs.Start(kCloseGuardMs);
     if (m_uStartPos != 0)
         SetCurrentPosition(m_uStartPos);
     m_uStartPos = 0;
@@ -270,7 +270,7 @@ void Playback::Tick()
             }
         }
     }
-    m_uCloseGuardMs -= std::min(m_uCloseGuardMs, m_rules.UI_UPDATE_TIME);
+    m_uCloseGuardMs.Tick(m_rules.UI_UPDATE_TIME);
 }
 
 void Playback::JumpDone(bool fromStart)

@@ -6,6 +6,7 @@
 #include "apppub/media/player_state.h"
 #include "apppub/pub/pub_constants.h"
 #include "audio/player/play/play_engine.h"
+#include "core/util/countdown.h"
 
 #include <array>
 #include <string>
@@ -126,7 +127,7 @@ public:
     /// The screen's update tick: keeps the A-B loop and the time, and runs the close guard down.
     void Tick();
     /// A close request is ignored for a while after a track starts.
-    bool CloseGuarded() const { return m_uCloseGuardMs > 0; }
+    bool CloseGuarded() const { return m_uCloseGuardMs.Running(); }
 
     // ---- Moving the position
 
@@ -174,7 +175,7 @@ private:
     NTDV_FILEINFO m_fileInfo;
     NTDV_EQPARAM m_eq;
     DWORD m_uErrorFileCount = 0;
-    DWORD m_uCloseGuardMs = 0;
+    qv::Countdown m_uCloseGuardMs;
     bool m_bFileMissing = false;
     MEDIA_SEEK m_Seek;
     ABREC_STATE m_nABState = ABREC_NONE;

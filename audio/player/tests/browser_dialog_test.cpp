@@ -102,6 +102,24 @@ TEST_F(BrowserDialog, TheMenuOfClassesShowsWhichClassHasTheFocus)
     browser.DestroyWindow();
 }
 
+TEST_F(BrowserDialog, TheMenuOfClassesFitsTheScreenWithoutAScrollBar)
+{
+    CQV_AudioListDlg browser;
+    ASSERT_TRUE(browser.Create());
+    ASSERT_TRUE(device.WaitIdle());
+
+    // With no bookmark the classes and the update command fill the screen exactly: nothing scrolls, so the
+    // strip at the list's right edge, where a scroll bar would stand, is bare ground from top to bottom.
+    const RECT screen = g_PubUI.LCD.RECT;
+    const int x = screen.right - g_PubUI.COM.DLG_BKGND_MARGIN[2] - g_pCoreUI->SCRBAR.WIDTH / 2 - 1;
+    const COLORREF ground = device.Pixel(x, screen.bottom - 1);
+    int marked = 0;
+    for (int y = g_pCoreUI->WINDOW.TITLE_BOTTOM; y < screen.bottom; ++y)
+        marked += device.Pixel(x, y) != ground;
+    EXPECT_EQ(marked, 0);
+    browser.DestroyWindow();
+}
+
 TEST_F(BrowserDialog, WithAColumnOfClassesTheSideKeysWalkThroughThem)
 {
     g_PubUI.COM.MULTI_MENU_LEVEL = 0;

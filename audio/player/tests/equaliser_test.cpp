@@ -111,7 +111,7 @@ TEST_F(EqualiserDialog, OkKeepsTheStyleAndTheDefaultsCancelGivesBackWhatWasKept)
     for (const auto& test : cases) {
         KeepSettings();
         CQV_EQSettingDlg dialog(test.opened);
-        device.Texts();
+        device.ForgetTexts();
         ASSERT_TRUE(dialog.Create());
         ASSERT_TRUE(device.WaitIdle());
         if (!test.title.empty()) {

@@ -48,7 +48,7 @@ protected:
 
     void Launch(std::string_view commandLine = {})
     {
-        device.Texts();
+        device.ForgetTexts();
         device.Launch(kProgram, commandLine);
     }
 
@@ -137,6 +137,22 @@ TEST_F(PlayerJourney, PlaysTheChosenSongAndLeavesItPlayingWhenTheUserGoes)
     ASSERT_TRUE(device.WaitLog("Leave CQV_AudioPlayerApp"));
     EXPECT_THAT(device.Read("HideNand/Sys/Set/AdoPlySet.ini"),
                 HasSubstr("LAST_PLAY_PATH=\\NandFlash\\Music\\Evening\\Evening Tide.mp3"));
+}
+
+TEST_F(PlayerJourney, ASecondStartWithAFileWhileThePlayScreenIsInFrontPlaysThatFile)
+{
+    // As when a song is opened from the files while another plays on the play screen.
+    Launch("\\NandFlash\\Music\\City Rain.mp3");
+    ASSERT_TRUE(device.WaitWindow(kPlayScreen));
+    ASSERT_TRUE(device.WaitLog("Play \\NandFlash\\Music\\City Rain.mp3"));
+    ASSERT_TRUE(device.WaitIdle());
+
+    Launch("\\NandFlash\\Music\\Evening\\Evening Tide.mp3");
+    ASSERT_TRUE(device.WaitLog("QV_AudioPlayer: Background paly mode!"));
+    ASSERT_TRUE(device.WaitLog("Play \\NandFlash\\Music\\Evening\\Evening Tide.mp3"));
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_EQ(device.Windows().front().title, kPlayScreen);
+    EXPECT_TRUE(device.WaitText("Evening Tide"));
 }
 
 TEST_F(PlayerJourney, SongsAreFiledUnderTheGenresThatTheirTagsName)
@@ -312,6 +328,31 @@ TEST_F(MusicBehindTheDesktop, APlayerEndedWhileSilencedIsSilencedAgainOnItsNextR
     // The next run of the player is silenced again by the next program that needs the sound.
     playBehind();
     silenceByRadio();
+}
+
+TEST(MusicOnADevice, ALoopOfShortSongsLeavesForTheHomeKeyWithoutBeingKilled)
+{
+    // Each song starts before the one before it has played for the time in which a close is ignored.
+    qv::Device device;
+    ASSERT_TRUE(device.WaitWindow("CQV_DsktpDlg"));
+    device.Put("NandFlash/Music/");
+    for (const std::string_view name : {"a", "b", "c"}) {
+        const std::string command = qv::Format("ffmpeg -v error -f lavfi -i sine=d=0.3 -c:a libmp3lame '%s'",
+                                               device.HostPath(qv::Format("NandFlash/Music/%s.mp3", name)));
+        ASSERT_EQ(std::system(command.c_str()), 0);
+    }
+    device.Put("HideNand/Sys/Set/AdoPlySet.ini", "[APP_SETTING]\r\nREPEAT_MODE=2\r\n");
+    device.Launch(kProgram, "\\NandFlash\\Music\\a.mp3");
+    ASSERT_TRUE(device.WaitUntil([&] { return device.LogCount("NTDV_NOTIFY_PLAY_COMPLETE") >= 4; }));
+
+    device.Key("home");
+    ASSERT_TRUE(device.WaitUntil([&] {
+        const auto windows = device.Windows();
+        const auto front = std::ranges::find_if(windows, &qv::Device::Window::shown);
+        return front != windows.end() && front->title == "CQV_DsktpDlg";
+    }));
+    EXPECT_THAT(device.Log(), testing::Not(HasSubstr("Terminate Applications")));
+    EXPECT_THAT(device.Log(), testing::Not(HasSubstr("Leave CQV_AudioPlayerApp"))) << "the music plays on";
 }
 
 } // namespace

@@ -26,7 +26,7 @@ protected:
         device.Start();
         ASSERT_TRUE(device.WaitProgram("QV_Main.exe"));
         ASSERT_TRUE(device.WaitIdle());
-        device.Texts();
+        device.ForgetTexts();
         device.Launch(kRadio);
         ASSERT_TRUE(device.WaitWindow(kTitle));
         ASSERT_TRUE(device.WaitIdle());
@@ -119,25 +119,38 @@ TEST_F(Radio, PlaysTheNamedFactoryStationsAndStepsThroughThemWithWrap)
 TEST_F(Radio, TheMenuKeyTakesTheKeysIntoTheConsoleAndBack)
 {
     Start();
+    // The plate of the focused channel row, left of its text; while the console has the keys it alone shows a focus.
+    const auto rowPlate = [&] { return device.Pixel(36, 108); };
+    const COLORREF focusedRow = rowPlate();
+    ASSERT_NE(focusedRow, device.Pixel(36, 164));
     // The focus enters on the first button, previous channel; two steps on is fine tuning upwards.
     for (const char* key : {"menu", "right", "right", "ok"}) {
         device.Key(key);
         ASSERT_TRUE(device.WaitIdle());
     }
+    EXPECT_EQ(rowPlate(), device.Pixel(36, 164));
     ASSERT_TRUE(device.WaitUntil([&] { return Tuned() == "88.8"; }));
     device.Key("menu");
     ASSERT_TRUE(device.WaitIdle());
+    EXPECT_EQ(rowPlate(), focusedRow);
     device.Key("down");
     ASSERT_TRUE(device.WaitUntil([&] { return Tuned() == "91.5"; }));
+
+    // A tap on a channel takes the keys back from the console, and the row shows the focus.
+    device.Key("menu");
+    ASSERT_TRUE(device.WaitIdle());
+    device.Tap(150, 108);
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_EQ(rowPlate(), focusedRow);
 }
 
 TEST_F(Radio, ASearchStoresTheStationsOnAirAndTunesTheFirst)
 {
     Start("[APP_SETTING]\nREGION_ID=0\nBKGND_PLAY=0\nTOTAL_NUM=1\n0=8750\n");
     device.Set("stations", "90.1,100.5,107.9");
-    device.Texts();
+    device.ForgetTexts();
     device.Tap(kSearch.x, kSearch.y);
-    ASSERT_TRUE(device.WaitText("CH03   107.9MHz"));
+    ASSERT_TRUE(device.WaitText("CH03   107.9 MHz"));
     ASSERT_TRUE(device.WaitIdle());
     EXPECT_EQ(Tuned(), "90.1");
 
@@ -164,9 +177,9 @@ TEST_F(Radio, LeavingDuringASearchToPlayOnHiddenLeavesTheSearchUsable)
     device.Launch(kRadio);
     ASSERT_TRUE(device.WaitUntil([&] { return Shown(); }));
     ASSERT_TRUE(device.WaitIdle());
-    device.Texts();
+    device.ForgetTexts();
     device.Tap(kSearch.x, kSearch.y);
-    ASSERT_TRUE(device.WaitText("CH03   107.9MHz"));
+    ASSERT_TRUE(device.WaitText("CH03   107.9 MHz"));
     ASSERT_TRUE(device.WaitIdle());
     EXPECT_EQ(Tuned(), "90.1");
 }
@@ -178,13 +191,13 @@ TEST_F(Radio, ChangingTheRegionSearchesItsBandAndTheSameRegionDoesNothing)
     Start();
     // Region 1 of the list is Japan, 76.0 to 90.0 MHz, where only 88.7 MHz is on air.
     device.Post(std::string(kTitle), kRegionMessage, kChosen, 1);
-    ASSERT_TRUE(device.WaitText("CH01   88.7MHz"));
-    ASSERT_TRUE(device.WaitText("90.0 MHZ"));
+    ASSERT_TRUE(device.WaitText("CH01   88.7 MHz"));
+    ASSERT_TRUE(device.WaitText("90.0 MHz"));
     ASSERT_TRUE(device.WaitIdle());
-    device.Texts();
+    device.ForgetTexts();
     device.Post(std::string(kTitle), kRegionMessage, kChosen, 1);
     ASSERT_TRUE(device.WaitIdle());
-    EXPECT_THAT(device.Texts(), ::testing::Not(::testing::Contains("CH01   88.7MHz")));
+    EXPECT_THAT(device.Texts(), ::testing::Not(::testing::Contains("CH01   88.7 MHz")));
 
     device.Post(std::string(kTitle), WM_PUB_CLOSE_WND);
     ASSERT_TRUE(device.WaitLog("Leave CQV_FMPlayerApp"));
@@ -198,12 +211,12 @@ TEST_F(Radio, SaysSoWhenTheTunerFailsAndOffersNoSearch)
     device.Start();
     ASSERT_TRUE(device.WaitProgram("QV_Main.exe"));
     device.Set("broken-driver", "RFM1:");
-    device.Texts();
+    device.ForgetTexts();
     device.Launch(kRadio);
     ASSERT_TRUE(device.WaitText("The radio could not be switched on."));
     device.Key("ok");
     ASSERT_TRUE(device.WaitIdle());
-    device.Texts();
+    device.ForgetTexts();
     device.Tap(kMenu.x, kMenu.y);
     ASSERT_TRUE(device.WaitText("Play on after leaving"));
     const auto texts = device.Texts();
@@ -222,7 +235,7 @@ TEST_F(Radio, WithoutEarphonesItAsksForThemAndPlaysAllTheSame)
     device.Start();
     ASSERT_TRUE(device.WaitProgram("QV_Main.exe"));
     device.Set("earphone", "out");
-    device.Texts();
+    device.ForgetTexts();
     device.Launch(kRadio);
     ASSERT_TRUE(device.WaitText("Plug in the earphones"));
     EXPECT_EQ(Tuned(), "88.7");
@@ -275,9 +288,9 @@ TEST_F(Radio, AManualEntryBelowTheBandShowsItsLowestAtOnceAndStoresIt)
         ASSERT_TRUE(device.WaitIdle());
     }
     ASSERT_TRUE(device.WaitText("087.5"));
-    device.Texts();
+    device.ForgetTexts();
     device.Tap(kOk.x, kOk.y);
-    ASSERT_TRUE(device.WaitText("CH01   87.5MHz"));
+    ASSERT_TRUE(device.WaitText("CH01   87.5 MHz"));
     ASSERT_TRUE(device.WaitIdle());
     EXPECT_EQ(Tuned(), "87.5");
     EXPECT_THAT(device.Texts(), ::testing::Contains("87.5")) << "the frequency shown is the one tuned";
@@ -287,11 +300,11 @@ TEST_F(Radio, DeletingAChannelRenumbersTheLaterOnes)
 {
     Start("[APP_SETTING]\nBKGND_PLAY=0\nFOCUS_ID=1\nTOTAL_NUM=3\n0=8800\n1=9000\n2=9200\n");
     device.Tap(kDelete.x, kDelete.y);
-    ASSERT_TRUE(device.WaitText("Delete \u201CCH02 90.0MHz\u201D for good?"));
+    ASSERT_TRUE(device.WaitText("Delete \u201CCH02 90.0 MHz\u201D for good?"));
     ASSERT_TRUE(device.WaitIdle());
     device.Key("left");
     device.Key("ok");
-    ASSERT_TRUE(device.WaitText("CH02   92.0MHz"));
+    ASSERT_TRUE(device.WaitText("CH02   92.0 MHz"));
     ASSERT_TRUE(device.WaitIdle());
     EXPECT_EQ(Tuned(), "92");
 }
@@ -333,7 +346,7 @@ TEST_F(Radio, TheVolumeButtonAndTheVolumeKeyOpenThePopUpAtTheLevelSet)
     device.Key("volume-up");
     device.Key("volume-up");
     ASSERT_TRUE(device.WaitIdle());
-    device.Texts();
+    device.ForgetTexts();
     device.Tap(kVolumeButton.x, kVolumeButton.y);
     ASSERT_TRUE(device.WaitWindow("CQV_VolumeDlg"));
     ASSERT_TRUE(device.WaitText("20"));

@@ -22,7 +22,7 @@ TEST(RadioFrequencies, AreShownWithOneDecimalAndTypedWithThreeDigitsOfMegahertz)
     EXPECT_EQ(FrequencyText(10790), u"107.9");
     EXPECT_EQ(FrequencyText(8755), u"87.5");
     EXPECT_EQ(FrequencyText(0), u"0");
-    EXPECT_EQ(BandEndText(8750), u"87.5 MHZ");
+    EXPECT_EQ(BandEndText(8750), u"87.5 MHz");
     EXPECT_EQ(EntryText(8750), u"087.5");
     EXPECT_EQ(EntryText(10800), u"108.0");
 

@@ -42,6 +42,7 @@ def draw(skin):
         ids.IDB_ADOREC_PROG_FILL: panel(32, 6, skin.accent, radius=3),
         ids.IDB_ADOREC_PROG_TEXT: blank(76, 56),
         ids.IDB_ADOREC_WAVE_BKGND: panel(480, 136, skin.bars, PANEL_CORNER),
+        ids.IDB_ADOREC_EMPTY_LIST: glyph("mic_none", 96, skin.dim).faded(0.35),
         ids.IDB_ADOREC_POP_MENU: pair("more_vert", 64),
     })
     skin.abm("AdoRec_Bkgnd", panel(32, 32, skin.ground, PANEL_CORNER, opacity=0.92))

@@ -1,6 +1,7 @@
 // The recorder on a whole device: the microphone and keys in; the files, texts and sound out.
 #include "apppub/pub/messages.h"
 #include "core/state/messages.h"
+#include "host/simulator/fixture/ini_values.h"
 #include "host/simulator/fixture/media.h"
 
 #include <gmock/gmock.h>
@@ -22,7 +23,7 @@ protected:
         ASSERT_TRUE(device.WaitProgram("QV_Main.exe"));
         ASSERT_TRUE(device.WaitIdle());
         device.Set("microphone", "440");
-        device.Texts();
+        device.ForgetTexts();
         device.Launch(kRecorder);
         ASSERT_TRUE(device.WaitWindow(kTitle));
         ASSERT_TRUE(device.WaitIdle());
@@ -67,7 +68,7 @@ TEST_F(Recorder, RecordsTheMicrophoneIntoTheFirstFreeNameAcrossAPause)
     Tap(kRecord);
     ASSERT_TRUE(device.WaitText("Recording paused"));
     ASSERT_TRUE(device.WaitIdle());
-    device.Texts();
+    device.ForgetTexts();
     Tap(kRecord);
     ASSERT_TRUE(device.WaitText("0:00:02"));
     Tap(kStop);
@@ -127,7 +128,7 @@ TEST_F(Recorder, AQualityChangeDuringPlaybackLeavesTheLengthOnTheBar)
     Start();
     Tap(kPlay);
     ASSERT_TRUE(device.WaitText("00:01"));
-    device.Texts();
+    device.ForgetTexts();
     Tap(kQuality);
     ASSERT_TRUE(device.WaitText("Low"));
     ASSERT_TRUE(device.WaitText("00:03"));
@@ -169,7 +170,7 @@ TEST_F(Recorder, DeletesTheFocusedRecordingAfterAskingAndSortsByTimeOnRequest)
         const auto at = [&](std::string_view name) { return std::ranges::find(texts, name) - texts.begin(); };
         return at("0.mp3") < at("b.mp3");
     };
-    device.Texts();
+    device.ForgetTexts();
     device.Launch(kRecorder);
     ASSERT_TRUE(device.WaitWindow(kTitle));
     ASSERT_TRUE(device.WaitIdle());
@@ -198,7 +199,7 @@ TEST_F(Recorder, RenamingKeepsTheExtensionAndTheSameNameChangesNothing)
     ASSERT_TRUE(device.WaitIdle());
     Tap(kLetterA);
     ASSERT_TRUE(device.WaitText("Rec0000a"));
-    device.Texts();
+    device.ForgetTexts();
     Tap(kConfirm);
     ASSERT_TRUE(device.WaitText("Rec0000a.mp3"));
     EXPECT_TRUE(device.Exists(folder + "Rec0000a.mp3"));
@@ -279,9 +280,7 @@ TEST_F(Recorder, CyclingTheQualityWrapsAndChangesTheTimeThereIsRoomFor)
 TEST_F(Recorder, WithoutAScreenRecordsAtOnceAndTheOkKeyEndsIt)
 {
     constexpr std::string_view kLayout = "HideNand/Sys/UI/Dark/AdoRecUI.ini";
-    std::string layout = device.Read(kLayout);
-    layout.replace(layout.find("NO_UI_MODE=0"), 12, "NO_UI_MODE=1");
-    device.Put(kLayout, layout);
+    qv::SetIniValue(device, kLayout, "NO_UI_MODE", "1");
     Start();
     // The light blinks off after 18 ticks of the clock, by when the recording takes keys.
     ASSERT_TRUE(device.WaitUntil([&] {
@@ -298,9 +297,7 @@ TEST_F(Recorder, WithoutAScreenRecordsAtOnceAndTheOkKeyEndsIt)
 TEST_F(Recorder, WithoutAScreenTheOldestRecordingMakesRoomOnlyWhereThatGivesTime)
 {
     constexpr std::string_view kLayout = "HideNand/Sys/UI/Dark/AdoRecUI.ini";
-    std::string layout = device.Read(kLayout);
-    layout.replace(layout.find("NO_UI_MODE=0"), 12, "NO_UI_MODE=1");
-    device.Put(kLayout, layout);
+    qv::SetIniValue(device, kLayout, "NO_UI_MODE", "1");
     const std::string oldest = std::string(kFolder) + "Rec0000.mp3";
     const std::string next = std::string(kFolder) + "Rec0001.mp3";
     device.Put(oldest, std::string(2'000'000, 'x'));

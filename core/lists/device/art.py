@@ -1,4 +1,4 @@
-"""The rows of lists. Both tiles are grown from their centre row and column."""
+"""The rows of lists, grown from their centre row and column, and the marks of menu items."""
 
 from qvimage.art import *
 
@@ -10,4 +10,9 @@ def draw(skin):
     skin.abm("LstCtl_ItemBk", rule, pooled=True)
     skin.abm("LstCtl_ItemBk_Sel", focus, pooled=True)
     ids = skin.ids("core/lists/images.h")
-    skin.public({ids.IDP_LSTCTL_ITEM: rule, ids.IDP_LSTCTL_ITEM_SEL: focus})
+    skin.public({
+        ids.IDP_LSTCTL_ITEM: rule,
+        ids.IDP_LSTCTL_ITEM_SEL: focus,
+        ids.IDP_POPMENU_TICK: glyph("check", 24, skin.accent),
+        ids.IDP_POPMENU_SUBMENU: glyph("chevron_right", 24, skin.dim),
+    })

@@ -31,7 +31,7 @@ bool CQV_Wheel::Create(HWND parent, const WHEEL_PARAM& param, const WHEEL_RES& r
     m_param = param;
     m_res = res;
     m_touch = Touch::None;
-    m_countdown = m_autoRollDisabled ? m_style.AUTOROLL_COUNTDOWN : 0;
+    m_countdown.Start(m_autoRollDisabled ? m_style.AUTOROLL_COUNTDOWN : 0);
     return FinishCreate(parent, param.hBkgndDC);
 }
 
@@ -89,12 +89,9 @@ bool CQV_Wheel::ShowNextFrame()
     const std::lock_guard lock(m_lock);
     if (m_touch != Touch::None)
         return true;
-    if (m_countdown > 0 && !m_autoRollDisabled) {
-        m_countdown -= std::min(m_countdown, kTickMs);
-        if (m_countdown == 0)
-            m_focus = -1;
-    }
-    if (m_countdown == 0) {
+    if (!m_autoRollDisabled && m_countdown.Tick(kTickMs))
+        m_focus = -1;
+    if (!m_countdown.Running()) {
         m_ring.Advance();
         Update();
     }
@@ -141,7 +138,7 @@ void CQV_Wheel::PlaySelectAniInThread()
 
 bool CQV_Wheel::HandleKey(WPARAM key)
 {
-    m_countdown = m_style.AUTOROLL_COUNTDOWN;
+    m_countdown.Start(m_style.AUTOROLL_COUNTDOWN);
     const int step = m_keyDirection == WHEEL_TO_NEXT_SLOT ? -StepOf(key) : StepOf(key);
     if (step == 0 && !qv::IsOkKey(key))
         return false;
@@ -166,7 +163,7 @@ bool CQV_Wheel::HandleTouch(UINT message, POINT point)
         return false;
     }
 
-    m_countdown = m_style.AUTOROLL_COUNTDOWN;
+    m_countdown.Start(m_style.AUTOROLL_COUNTDOWN);
     if (m_touch == Touch::None && !Bounds().Contains(point)) {
         m_pressPoint.reset();
         return ChangeFocus(-1, true);
@@ -220,7 +217,7 @@ bool CQV_Wheel::Release(POINT point)
     if (const Touch touch = std::exchange(m_touch, Touch::None); touch != Touch::None) {
         Update();
         if (!m_autoRollDisabled)
-            m_countdown = 0;
+            m_countdown.Stop();
         if (m_focus >= 0 && (touch == Touch::OverCentre || m_tappedFocused))
             Choose();
         return true;
@@ -230,7 +227,7 @@ bool CQV_Wheel::Release(POINT point)
 
     const SIZE threshold = g_pCoreUI->GESTURE.SLIDE_MIN_OFFSET;
     if (const auto direction = qv::SwipeDirection(pressPoint.value_or(point), point, Bounds().Center(), threshold)) {
-        m_countdown = 0;
+        m_countdown.Stop();
         m_ring.SetDirection(*direction);
     }
     return true;

@@ -4,6 +4,7 @@
 
 #include "core/lists/styles/bar_menu.h"
 #include "core/lists/styles/wheel_ring.h"
+#include "core/util/countdown.h"
 
 struct WHEEL_PARAM {
     HDC hBkgndDC = nullptr;
@@ -69,7 +70,7 @@ private:
     bool m_autoRollDisabled = false;
     qv::WheelRing m_ring;
     WHEEL_DIRECTION m_keyDirection = WHEEL_TO_NEXT_SLOT;
-    DWORD m_countdown = 0; ///< ms until the wheel turns again
+    qv::Countdown m_countdown; ///< until the wheel turns again
 
     Touch m_touch = Touch::None;
     std::optional<POINT> m_pressPoint;

@@ -1,8 +1,11 @@
 #include "core/controls/control_images.h"
 #include "core/graphics/mem_hdc.h"
+#include "core/lists/images.h"
 #include "core/lists/tests/list_test.h"
 #include "core/state/skin_bitmaps.h"
 #include "platform/kernel/debug.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -121,6 +124,39 @@ TEST_F(ListDrawing, DrawsOnlyWhatIsInViewAndLeavesTheMarginsAlone)
     EXPECT_EQ(Pixels(margin), blank);
 }
 
+TEST_F(ListDrawing, AFocusKeptOutOfSightLooksLikeTheOtherRowsAndComesBack)
+{
+    Show({5});
+    m_list.SetFocItem(1);
+    m_list.Update();
+    const auto plate = [&](int item) { return Pixel({RectOf(item).left + 4, RectOf(item).Center().y}); };
+    const auto focused = plate(1);
+    ASSERT_NE(focused, plate(2));
+
+    m_list.ShowFocus(/*show=*/false, /*redraw=*/true);
+    EXPECT_EQ(plate(1), plate(2));
+    EXPECT_EQ(m_list.GetFocItemID(), 1);
+    EXPECT_TRUE(ScreenIsUpToDate()) << "a whole redraw keeps it hidden";
+
+    m_list.ShowFocus(/*show=*/true, /*redraw=*/true);
+    EXPECT_EQ(plate(1), focused);
+}
+
+TEST_F(ListDrawing, AnEmptyPageShowsItsPictureUntilItHasItems)
+{
+    Show({0});
+    const RECT middle = kRect.Centered({24, 24});
+    const auto blank = Pixels(middle);
+    m_list.SetEmptyPicture(nullptr, IDP_POPMENU_TICK);
+    m_list.Update();
+    EXPECT_NE(Pixels(middle), blank);
+
+    m_list.SetTotalNumber(1);
+    m_list.Update();
+    EXPECT_EQ(Pixels(middle), blank);
+    EXPECT_THAT(TakeTexts(), ElementsAre("0.0"));
+}
+
 TEST_F(ListDrawing, TheScrollBarComesWithTheOverflowAndScrollsTheList)
 {
     Show({3});
@@ -138,6 +174,22 @@ TEST_F(ListDrawing, TheScrollBarComesWithTheOverflowAndScrollsTheList)
     ASSERT_TRUE(m_list.Resize({0, 0, 400, 400}));
     m_list.Update();
     EXPECT_EQ(RectOf(0).right, 400 - g_pCoreUI->SCRBAR.WIDTH);
+}
+
+// A list that always keeps a scroll bar's place shows the bar only while there is something to scroll: a bare
+// track beside a short list would read as a stray line.
+TEST_F(ListDrawing, AScrollBarKeptForAShortListShowsNothingUntilTheListOverflows)
+{
+    Show({3}, LISTCTRL_TEXT_ONLY | LISTCTRL_SCRBAR_ALWAYS);
+    const RECT bar{kRect.right - g_pCoreUI->SCRBAR.WIDTH, kRect.top, kRect.right, kRect.bottom};
+    EXPECT_LE(RectOf(0).right, bar.left) << "the bar keeps its place";
+    const auto column = Pixels(bar);
+    EXPECT_TRUE(std::ranges::all_of(column, [&](COLORREF pixel) { return pixel == column.front(); }))
+        << "something is drawn where the bar would be";
+
+    m_list.SetTotalNumber(100);
+    m_list.Update();
+    EXPECT_NE(Pixels(bar), column) << "the bar of a long list is not drawn";
 }
 
 TEST_F(ListDrawing, ALongFocusedTextScrollsAndAShortOneStays)

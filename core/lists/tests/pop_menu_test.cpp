@@ -85,8 +85,21 @@ TEST_F(PopMenu, AChoiceInASubMenuReachesItsCallbackAndTheOwner)
     TakePosted();
     TakeTexts();
     m_menu.Update();
-    EXPECT_THAT(TakeTexts(), ElementsAre("Repeat", "\u221A", "Equaliser", ">", "Shuffle", "Normal", "Rock", "Pop",
-                                         "\u221A", "Jazz", "Classical"));
+    EXPECT_THAT(TakeTexts(),
+                ElementsAre("Repeat", "Equaliser", "Shuffle", "Normal", "Rock", "Pop", "Jazz", "Classical"))
+        << "the marks are pictures";
+    // The column of the marks: a tick by Repeat, a chevron by Equaliser, nothing by Shuffle.
+    const auto marks = [](int row) {
+        const POINT at = Row(kLeft, row);
+        return Pixels(RECT{kLeft.right - kMargin - 16 - 24, at.y - 12, kLeft.right - kMargin - 16, at.y + 4});
+    };
+    const auto plain = [](const std::vector<COLORREF>& pixels) {
+        return std::ranges::all_of(pixels, [&](COLORREF pixel) { return pixel == pixels.front(); });
+    };
+    EXPECT_FALSE(plain(marks(0)));
+    EXPECT_FALSE(plain(marks(1)));
+    EXPECT_TRUE(plain(marks(2)));
+    EXPECT_NE(marks(0), marks(2));
     Screenshot("pop_menu");
 
     Press(APP_KEY_OK);

@@ -2,6 +2,7 @@
 #include "apppub/pub/messages.h"
 #include "core/state/messages.h"
 #include "host/simulator/fixture/device.h"
+#include "host/simulator/fixture/ini_values.h"
 #include "platform/binary.h"
 #include "platform/window/message.h"
 
@@ -35,11 +36,7 @@ public:
     {
         ASSERT_TRUE(Shows(kDesktop));
         m_device.Stop();
-        std::string text = m_device.Read(file);
-        const std::size_t at = text.find("\n" + key + "=");
-        ASSERT_NE(at, std::string::npos) << key;
-        const std::size_t start = at + key.size() + 2;
-        m_device.Put(file, text.replace(start, text.find_first_of("\r\n", start) - start, value));
+        qv::SetIniValue(m_device, file, key, value);
         m_device.Start();
     }
 

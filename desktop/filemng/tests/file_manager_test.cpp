@@ -14,6 +14,8 @@ using testing::Contains;
 using testing::Not;
 
 constexpr std::string_view kTitle = "CQV_FileMngDlg";
+/// A point on the stroke of the paste button's glyph.
+constexpr POINT kPasteGlyph{660, 66};
 
 /// The folder "A" is the first row of the flash disk, where the file manager starts.
 class FileManager : public testing::Test {
@@ -45,7 +47,7 @@ protected:
 
     void Command(UINT message, std::string_view expectedText = {})
     {
-        device.Texts();
+        device.ForgetTexts();
         device.Post(kTitle, message);
         if (!expectedText.empty()) {
             ASSERT_TRUE(device.WaitText(expectedText));
@@ -78,6 +80,56 @@ TEST_F(FileManager, PastesBesideTheOriginalAndIntoANamesakeButNotIntoItself)
     EXPECT_FALSE(device.Exists("NandFlash/A/NewNew"));
 }
 
+// The button is greyed wherever the menu leaves paste out: before anything is taken, and among the storages.
+TEST_F(FileManager, PasteIsGreyedWhereThereIsNothingToPasteOrNowhereToPasteIt)
+{
+    device.Put("NandFlash/A/song.txt", "la");
+    Open();
+    const auto paste = [&] { return device.Pixel(kPasteGlyph.x, kPasteGlyph.y); };
+    const COLORREF greyed = paste();
+    Keys({"ok"});
+    EXPECT_EQ(paste(), greyed) << "in a folder, with nothing taken";
+    Command(WM_FILMNG_COPY);
+    const COLORREF offered = paste();
+    EXPECT_NE(offered, greyed) << "a file was copied";
+    Keys({"exit"});
+    EXPECT_EQ(paste(), offered) << "on the flash disk";
+    Keys({"exit"});
+    EXPECT_EQ(paste(), greyed) << "among the storages";
+}
+
+// Where a button would do nothing it is greyed: its glyph is never as bright as the text.
+TEST_F(FileManager, CopyCutAndDeleteAreGreyedInAnEmptyFolder)
+{
+    device.Put("NandFlash/A/B/");
+    Open();
+    constexpr struct {
+        std::string_view name;
+        POINT centre;
+    } kButtons[] = {{"copy", {548, 72}}, {"cut", {604, 72}}, {"delete", {716, 72}}};
+    // Along a cross through the glyph, which meets the strokes of each of the three.
+    const auto brightPixels = [&](POINT centre) {
+        constexpr int kHalf = 14, kBright = 0xC0;
+        const auto bright = [&](int x, int y) {
+            const COLORREF pixel = device.Pixel(x, y);
+            return GetRValue(pixel) > kBright && GetGValue(pixel) > kBright && GetBValue(pixel) > kBright ? 1 : 0;
+        };
+        int count = 0;
+        for (int step = -kHalf; step < kHalf; ++step)
+            count += bright(centre.x + step, centre.y) + bright(centre.x, centre.y + step);
+        return count;
+    };
+    Keys({"ok"});
+    for (const auto& button : kButtons)
+        EXPECT_GT(brightPixels(button.centre), 0) << button.name << " beside a folder";
+    Keys({"ok"});
+    for (const auto& button : kButtons)
+        EXPECT_EQ(brightPixels(button.centre), 0) << button.name << " in an empty folder";
+    Keys({"exit"});
+    for (const auto& button : kButtons)
+        EXPECT_GT(brightPixels(button.centre), 0) << button.name << " back beside the folder";
+}
+
 TEST_F(FileManager, TheOtherPaneProtectsItsFolderAndFollowsChanges)
 {
     device.Put("NandFlash/A/one.txt", "1");
@@ -93,7 +145,7 @@ TEST_F(FileManager, TheOtherPaneProtectsItsFolderAndFollowsChanges)
     Keys({"left", "ok"});
     ASSERT_TRUE(device.WaitUntil([&] { return !device.Exists("NandFlash/A/one.txt"); }));
     ASSERT_TRUE(device.WaitIdle());
-    device.Texts();
+    device.ForgetTexts();
     Keys({"right"});
     EXPECT_THAT(device.Texts(), testing::AllOf(Contains("two.txt").Times(2), Not(Contains("one.txt"))));
 }
@@ -148,7 +200,7 @@ TEST_F(FileManager, AReadOnlyUsbDiskOffersOnlyCopyAndADeleteThatFailsSaysSo)
     device.Put("Storage Card/x/a.txt", "a");
     Open();
     Keys({"exit"});
-    device.Texts();
+    device.ForgetTexts();
     device.Set("usb-disk", "in");
     ASSERT_TRUE(device.WaitText("A USB disk is connected."));
     Keys({"ok", "down", "ok"});
@@ -160,7 +212,7 @@ TEST_F(FileManager, AReadOnlyUsbDiskOffersOnlyCopyAndADeleteThatFailsSaysSo)
         EXPECT_THAT(texts, Not(Contains(item)));
 
     Keys({"exit", "exit"});
-    device.Texts();
+    device.ForgetTexts();
     device.Set("card", "read-only");
     ASSERT_TRUE(device.WaitText("Card"));
     Keys({"down", "ok", "ok"});
@@ -177,7 +229,7 @@ TEST_F(FileManager, FormatsTheCardAndLeavesItWhenItIsPulled)
     device.Put("Storage Card/old.txt", "old");
     Open();
     Keys({"exit"});
-    device.Texts();
+    device.ForgetTexts();
     device.Set("card", "in");
     ASSERT_TRUE(device.WaitText("Card"));
     Keys({"down"});
@@ -187,7 +239,7 @@ TEST_F(FileManager, FormatsTheCardAndLeavesItWhenItIsPulled)
     EXPECT_FALSE(device.Exists("Storage Card/old.txt"));
 
     Keys({"ok", "ok"});
-    device.Texts();
+    device.ForgetTexts();
     device.Set("card", "out");
     EXPECT_TRUE(device.WaitText("Device"));
 }
@@ -210,7 +262,7 @@ TEST_F(FileManager, InstallsAProgramThatCanBeUninstalledFromTheRoot)
     ASSERT_TRUE(device.WaitText("has been uninstalled"));
     EXPECT_FALSE(device.Exists("HideNand/Sys/UserApp/Maze"));
     Keys({"ok"});
-    device.Texts();
+    device.ForgetTexts();
     Keys({"exit"});
     EXPECT_THAT(device.Texts(), testing::AllOf(Contains("Device"), Not(Contains("Apps"))));
 }

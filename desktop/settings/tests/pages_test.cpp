@@ -43,7 +43,7 @@ TEST_F(Pages, HoursAndMinutesShowTwoDigits)
 {
     device.Start();
     device.Set("clock", "2024-03-04 07:05:00");
-    device.Texts();
+    device.ForgetTexts();
     Open(SYSMNG_MENU_CLOCK);
     const auto texts = device.Texts();
     EXPECT_THAT(texts, testing::IsSupersetOf({"07", "05"}));
@@ -90,6 +90,7 @@ TEST_F(Pages, ADirectionIsKeptOnlyWhileTheEffectHasIt)
 TEST_F(Pages, TheCameraIsOfferedTheCardOnlyWhileThereIsOne)
 {
     Open(SYSMNG_MENU_CAMERA);
+    ASSERT_TRUE(device.WaitText("50 Hz"));
     Keys({"right", "down", "right"});
     Tap(kOk);
     EXPECT_EQ(Saved("CAMERA_POWER_FREQ"), "1");
@@ -127,7 +128,7 @@ TEST_F(Pages, UnderTabsDefaultsAndCancelTakeBackLanguageAndBrightness)
     EXPECT_EQ(device.Get("back-light"), bright);
 
     Keys({"down", "down", "down", "down", "right", "menu", "menu", "menu", "menu"});
-    device.Texts();
+    device.ForgetTexts();
     Keys({"menu"});
     EXPECT_THAT(device.Texts(), testing::AllOf(Contains("固件升级"), Not(Contains("默认值"))));
     Keys({"exit"});

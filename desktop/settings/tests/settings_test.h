@@ -6,6 +6,7 @@
 #include "desktop/messages.h"
 #include "host/simulator/fixture/desktop_page.h"
 #include "host/simulator/fixture/device.h"
+#include "host/simulator/fixture/ini_values.h"
 
 #include <gmock/gmock.h>
 
@@ -30,7 +31,7 @@ protected:
     void SetLayout(const std::string& key, const std::string& value)
     {
         constexpr std::string_view kFile = "HideNand/Sys/UI/Dark/MainUI.ini";
-        device.Put(kFile, std::regex_replace(device.Read(kFile), Line(key), '\n' + key + '=' + value));
+        qv::SetIniValue(device, kFile, key, value);
     }
 
     std::string Saved(const std::string& key) const

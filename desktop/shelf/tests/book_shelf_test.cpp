@@ -68,7 +68,7 @@ TEST(BookShelf, LeadsThroughAFolderIntoABookAndBackHome)
     qv::Device device({.start = false});
     const auto tapFor = [&](POINT point, std::string_view text) {
         ASSERT_TRUE(device.WaitIdle());
-        device.Texts();
+        device.ForgetTexts();
         device.Tap(point.x, point.y);
         ASSERT_TRUE(device.WaitText(text));
     };

@@ -46,15 +46,15 @@ TEST_F(SettingsMenu, ALanguageReachesTheHomeScreenAndAFactoryResetTakesItBack)
     OpenMenu("201,212");
     Keys({"ok", "down", "ok"});
     EXPECT_FALSE(device.Exists(kLibrary));
-    device.Texts();
+    device.ForgetTexts();
     Keys({"exit"});
     EXPECT_THAT(device.Texts(), Contains("工具"));
     EXPECT_EQ(Saved("LANGUAGE_ID"), "1");
 
     Open(APP_ID_SYSMNG, kMenu);
-    Keys({"down", "ok", "right", "ok"});
-    EXPECT_TRUE(device.Exists(kProgramSettings));
-    Keys({"ok", "ok"});
+    Keys({"down", "ok", "ok"});
+    EXPECT_TRUE(device.Exists(kProgramSettings)) << "the question starts on no";
+    Keys({"ok", "left", "ok"});
     Reach(kHome);
     EXPECT_THAT(device.Texts(), Contains("Books"));
     EXPECT_EQ(Saved("LANGUAGE_ID"), "0");
@@ -74,7 +74,7 @@ TEST_F(SettingsMenu, ALanguageThatTheCurrentTextsDoNotNameIsCalledWhatItCallsIts
     ASSERT_NE(texts.find(named), texts.npos);
     device.Put(kTexts, texts.replace(texts.find(named), named.size(), wide("\r\nChinese=")));
     OpenMenu("201");
-    device.Texts();
+    device.ForgetTexts();
     Keys({"ok"});
     EXPECT_THAT(device.Texts(), Contains("简体中文"));
 }
@@ -82,7 +82,7 @@ TEST_F(SettingsMenu, ALanguageThatTheCurrentTextsDoNotNameIsCalledWhatItCallsIts
 TEST_F(SettingsMenu, TheSkinListTicksTheCurrentSkinWhereverTheFocusGoes)
 {
     OpenMenu("202");
-    device.Texts();
+    device.ForgetTexts();
     Keys({"ok"});
     Reach("CQV_SkinListDlg");
     EXPECT_EQ(std::ranges::count(device.Texts(), std::string("√")), 1);
@@ -107,6 +107,23 @@ TEST_F(SettingsMenu, TheOutputChangesOnlyWithItsCableAndALongPressBringsItBack)
     Reach(kMenu);
     device.Pen("down", 400, 400);
     EXPECT_TRUE(device.WaitUntil([&] { return device.Get("output") == builtIn; }));
+}
+
+TEST_F(SettingsMenu, SystemInformationWithEveryStorageShowsWholeWithoutAScrollBar)
+{
+    SetLayout("MAIN_MENU_NUM", "1");
+    SetLayout("MAIN_MENU_LIST", "211");
+    device.Start();
+    device.Set("card", "in");
+    ASSERT_TRUE(device.WaitLog("OnTFlashAttach: wParam: 1"));
+    Open(APP_ID_SYSMNG, kMenu);
+    Keys({"ok"});
+    ASSERT_THAT(device.Texts(), Contains("Memory card"));
+    // Where the page's scroll bar would run, beside the lines, only the ground shows.
+    constexpr int kBarLeft = 680, kBarRight = 696, kGround = 740, kRow = 240;
+    const COLORREF ground = device.Pixel(kGround, kRow);
+    for (int x = kBarLeft; x <= kBarRight; ++x)
+        EXPECT_EQ(device.Pixel(x, kRow), ground) << "at x " << x;
 }
 
 TEST_F(SettingsMenu, OnlyAFirmwareForThisDeviceIsWrittenAndOnlyAfterAYes)

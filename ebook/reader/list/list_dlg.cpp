@@ -7,6 +7,7 @@
 #include "ebook/reader/ebook_app.h"
 #include "ebook/reader/ebook_setting.h"
 #include "ebook/reader/ebook_ui.h"
+#include "ebook/reader/images.h"
 #include "ebook/reader/messages.h"
 #include "ebook/reader/reading.h"
 #include "ebook/reader/texts.h"
@@ -89,6 +90,7 @@ bool CQV_EBookListDlg::InitContent()
 {
     if (!BookBrowser::InitContent())
         return false;
+    m_ListCtrl.SetEmptyPicture(g_hEBookRes, g_NotebookMode ? IDB_EBK_EMPTY_NOTES : IDB_EBK_EMPTY_BOOKS);
     PUB_WaitForStopAnimation(g_AppSharedData.DSKTP_SELECT_ANI, "Wait DsktpSelectAni");
     return true;
 }

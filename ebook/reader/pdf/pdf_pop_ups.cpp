@@ -63,8 +63,10 @@ void PdfPopUps::Dismiss()
         return;
     m_volume.Hide(/*hide=*/true, /*redraw=*/true);
     m_editNum.Hide(/*hide=*/true, /*redraw=*/true);
-    if (IsMenuShown())
+    if (IsMenuShown()) {
         m_menu.Hide(true);
+        m_console.BringFocusBack();
+    }
     m_drawConsole();
 }
 
@@ -171,6 +173,7 @@ void PdfPopUps::ShowMenu(CQV_PopMenuData& menu)
         m_menu.Hide(/*hide=*/false, /*redraw=*/false);
         m_menu.Update();
         m_console.Show();
+        m_console.PutFocusAside();
     }
 }
 

@@ -16,7 +16,7 @@ protected:
 
     std::vector<std::string> Menu()
     {
-        device.Texts();
+        device.ForgetTexts();
         Keys({"menu"});
         auto items = device.Texts();
         Keys({"exit"});
@@ -29,7 +29,7 @@ protected:
         while (backspaces-- > 0)
             Tap({756, 330});
         Tap({40, 272});
-        device.Texts();
+        device.ForgetTexts();
         Tap({720, 446});
     }
 };
@@ -77,7 +77,7 @@ TEST_F(BookList, WalksThroughFoldersFollowsTheReaderAndRemembersWhereItWas)
     Keys({"down", "ok", "exit", "ok", "ok"});
     ASSERT_TRUE(device.WaitWindow(kNormalTitle));
     Keys({"menu", "down", "ok"});
-    device.Texts();
+    device.ForgetTexts();
     Keys({"exit"});
     EXPECT_THAT(device.Texts(), AllOf(Contains("Beta"), Not(Contains("Alpha"))));
 
@@ -99,13 +99,13 @@ TEST_F(BookList, DeletesOnlyWithConsentAndRenamesWithoutTheExtension)
         Command(WM_PUB_FILE_DELETE);
         ASSERT_TRUE(device.WaitText("Delete \u201Ca.txt\u201D for good?"));
         ASSERT_TRUE(device.WaitIdle());
-        device.Texts();
+        device.ForgetTexts();
         Keys(consent ? std::initializer_list<std::string_view>{"left", "ok"}
                      : std::initializer_list<std::string_view>{"ok"});
         EXPECT_EQ(device.Exists("NandFlash/Books/a.txt"), !consent);
     }
 
-    device.Texts();
+    device.ForgetTexts();
     Command(WM_PUB_FILE_RENAME);
     TypeQ(1);
     EXPECT_EQ(device.Read("NandFlash/Books/q.txt"), "B");
@@ -142,7 +142,7 @@ TEST_F(BookList, TheSettingsDefaultsAreThoseOfTheDefaultsFileAndHoldOnlyOnConfir
 {
     constexpr POINT kDefaults{223, 444}, kOk{400, 444}, kCancel{575, 444};
     const auto openSettings = [&] {
-        device.Texts();
+        device.ForgetTexts();
         Command(WM_EBKLST_SETTING);
         ASSERT_TRUE(device.WaitWindow("CQV_EBookSettingDlg"));
         ASSERT_TRUE(device.WaitIdle());
@@ -246,7 +246,7 @@ TEST_F(FromTheDesktop, TheListFallsBackToTheStoragesWhenTheCardIsPulledUnderABoo
     EXPECT_TRUE(device.WaitUntil([&] { return TopLine() == -1; }));
     ASSERT_TRUE(device.WaitLog("CheckDiskList: SD: 1 ==> 0"));
     ASSERT_TRUE(device.WaitIdle());
-    device.Texts();
+    device.ForgetTexts();
     Keys({"exit"});
     EXPECT_THAT(device.Texts(), AllOf(Contains("Device"), Not(Contains("Card"))));
 }

@@ -53,7 +53,7 @@ protected:
 
     void Launch(std::string_view commandLine = {})
     {
-        device.Texts();
+        device.ForgetTexts();
         m_logAtLaunch = device.Log().size();
         device.Launch("HideNand/Sys/App/QV_EBook.exe", commandLine);
         ASSERT_TRUE(device.WaitProgram("QV_EBook.exe"));
@@ -100,14 +100,14 @@ protected:
     {
         ASSERT_TRUE(device.WaitText(question));
         ASSERT_TRUE(device.WaitIdle());
-        device.Texts();
+        device.ForgetTexts();
         Keys({yes ? "ok" : "exit"});
     }
 
     /// The texts of the reading screen as it is now.
     std::vector<std::string> Page()
     {
-        device.Texts();
+        device.ForgetTexts();
         Command(WM_EBK_REDRAW);
         return device.Texts();
     }

@@ -102,7 +102,7 @@ TEST_F(Reading, SetsAndOpensABookmarkThroughTheMenus)
     Keys({"menu", "down", "down", "down", "ok", "down", "ok"});
     GoToPage(2);
 
-    device.Texts();
+    device.ForgetTexts();
     Command(WM_EBK_OPEN_BM);
     EXPECT_THAT(device.Texts(), ::testing::AllOf(Contains("Bookmark 2"), Not(Contains("Bookmark 1"))));
     Keys({"ok"});
@@ -221,7 +221,7 @@ TEST_F(Reading, OffersEachEncodingOnceByItsName)
 {
     device.Put("NandFlash/Books/bytes.txt", WideCharToMultiByte(CP_WESTERN, u"Déjà vu"));
     Open("bytes.txt");
-    device.Texts();
+    device.ForgetTexts();
     Keys({"menu", "up", "up", "ok"});
     const auto items = device.Texts();
     EXPECT_THAT(items, AllOf(Contains("Chinese (GBK)"), Contains("As the system"), Contains("Western European")));
@@ -236,7 +236,7 @@ TEST_F(Reading, TheRotationButtonShowsEveryOrientationPastTheMenusLineLimit)
 {
     Configure(kLayoutFile, "EBKDSP", "POPMENU_MAX_LINE", "2");
     Open("long.txt");
-    device.Texts();
+    device.ForgetTexts();
     Command(WM_EBK_ROTATE);
     EXPECT_THAT(device.Texts(), AllOf(Contains("Landscape"), Contains("Portrait, inverted")));
 }
@@ -275,7 +275,7 @@ TEST_F(Reading, ABookmarkMadeTheOtherWayUpOpensTheBookAtItsStartWithoutAsking)
     Answer("Turning the screen", true);
     Keys({"right"});
 
-    device.Texts();
+    device.ForgetTexts();
     Command(WM_EBK_OPEN_BM);
     EXPECT_THAT(device.Texts(), Contains("Bookmark 1"));
     Keys({"ok"});

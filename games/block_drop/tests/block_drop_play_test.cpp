@@ -103,7 +103,7 @@ TEST_F(BlockDrop, AHeldKeyCarriesTheShapeToTheWallAndTheMenuSetsTheLevelAndPause
     EXPECT_THAT(offered, Not(Contains("New game"))) << "the button starts a game";
     Keys({"exit"});
 
-    device.Texts();
+    device.ForgetTexts();
     Keys({"exit"});
     ASSERT_TRUE(device.WaitText("Leave the game?"));
     device.Key("ok");
@@ -124,7 +124,7 @@ TEST_F(BlockDrop, AFullWellEndsTheGameWithTheRecordAndTheButtonStartsAgain)
     EXPECT_THAT(offered, Not(Contains("Pause")));
     Keys({"exit"});
 
-    device.Texts();
+    device.ForgetTexts();
     device.Tap(kStartButton.x, kStartButton.y);
     EXPECT_TRUE(device.WaitText("Score:0"));
     EXPECT_TRUE(device.WaitText("Game over")) << "the new game runs";

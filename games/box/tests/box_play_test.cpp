@@ -64,7 +64,7 @@ protected:
     /// A held exit asks once, as a short press does.
     void Leave(int holdMs = 0)
     {
-        device.Texts();
+        device.ForgetTexts();
         device.Key("exit", holdMs);
         ASSERT_TRUE(device.WaitText("Leave the game?"));
         device.Key("ok");
@@ -85,7 +85,7 @@ TEST_F(BoxGame, APushMovesTheBoxUndoPutsItBackASolvedStageLeadsToTheNextAndAStag
                         "M2\r\n--------\r\n-      -\r\n- ^#  .-\r\n-      -\r\n-      -\r\n--------\r\n\r\n"
                         "M4\r\n-----\r\n-^#.-\r\n-----\r\n\r\n");
     Start();
-    device.Texts();
+    device.ForgetTexts();
     Keys({"right"});
     ASSERT_TRUE(device.WaitText("Solved! On to the next stage."));
     device.Key("ok");
@@ -136,7 +136,7 @@ TEST_F(BoxGame, WithoutTouchTheMenuRestartsAndLeavesAndTheLastStageStaysSolved)
 
     constexpr SIZE kStage{6, 3};
     const std::vector<COLORREF> start = Row(kStage, 1, 1, 4);
-    device.Texts();
+    device.ForgetTexts();
     Keys({"left"});
     ASSERT_TRUE(device.WaitText("Solved! That was the last stage."));
     device.Key("ok");

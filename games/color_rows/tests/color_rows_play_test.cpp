@@ -145,7 +145,7 @@ TEST_F(ColorRows, ANewBallThatCompletesFiveInARowTakesTheRowAwayAndEarnsAMedal)
     EXPECT_NE(device.Pixel(kFirstBronze.x, kFirstBronze.y), noMedal);
     EXPECT_FALSE(ScoreListShown());
 
-    device.Texts();
+    device.ForgetTexts();
     device.Key("exit");
     ASSERT_TRUE(device.WaitText("Leave the game?"));
     device.Key("ok");

@@ -9,7 +9,7 @@ void WithoutTouch(const DeviceFixture& device)
 
 std::vector<std::string> OpenMenu(DeviceFixture& device, std::optional<POINT> button, std::string_view lastItem)
 {
-    device.Texts();
+    device.ForgetTexts();
     if (button)
         device.Tap(button->x, button->y);
     else

@@ -33,7 +33,7 @@ TEST(GameFolder, StartsEachGameByATapAndItsExitBringsTheFolderBack)
     };
     for (const auto& game : games) {
         SCOPED_TRACE(game.program);
-        device.Texts();
+        device.ForgetTexts();
         device.Tap(game.icon.x, game.icon.y);
         ASSERT_TRUE(device.WaitText(game.text));
         ASSERT_TRUE(device.WaitIdle());

@@ -76,7 +76,7 @@ protected:
 TEST_F(TileMatch, APairLeavesTheBoardAClearedBoardLeadsToTheNextStageAndTheGradeStartsAgain)
 {
     Start(240);
-    device.Texts();
+    device.ForgetTexts();
     Tap(0);
     Tap(1);
     EXPECT_TRUE(device.WaitText("10"));
@@ -87,7 +87,7 @@ TEST_F(TileMatch, APairLeavesTheBoardAClearedBoardLeadsToTheNextStageAndTheGrade
     Tap(2);
     Tap(3);
     ASSERT_TRUE(device.WaitText("Board cleared! On to the next stage."));
-    device.Texts();
+    device.ForgetTexts();
     device.Key("ok");
     EXPECT_TRUE(device.WaitUntil([&] { return Shows(0, true) && Shows(3, true); })) << "a new board is dealt";
     EXPECT_TRUE(device.WaitText("Tiles fall down")) << "the second stage's way of sliding";
@@ -101,7 +101,7 @@ TEST_F(TileMatch, APairLeavesTheBoardAClearedBoardLeadsToTheNextStageAndTheGrade
     EXPECT_TRUE(device.WaitText("Tiles stay put"));
     EXPECT_TRUE(device.WaitUntil([&] { return Shows(0, true) && Shows(1, true); }));
 
-    device.Texts();
+    device.ForgetTexts();
     Keys({"exit"});
     ASSERT_TRUE(device.WaitText("Leave the game?"));
     device.Key("ok");
@@ -182,7 +182,7 @@ TEST_F(TileMatch, WithoutTouchTheKeyCursorChoosesAPair)
 {
     Start(240, false);
     // The cursor starts on the first cell; a step left wraps round to the last.
-    device.Texts();
+    device.ForgetTexts();
     Keys({"left", "ok", "left", "ok"});
     EXPECT_TRUE(device.WaitText("10"));
     ASSERT_TRUE(device.WaitUntil([&] { return !Shows(2, true) && !Shows(3, true); }));

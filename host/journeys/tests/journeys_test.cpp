@@ -112,7 +112,7 @@ protected:
     {
         ASSERT_TRUE(device.WaitText("Go on from where you left off?"));
         ASSERT_TRUE(device.WaitIdle());
-        device.Texts();
+        device.ForgetTexts();
         Keys({"ok"});
     }
 
@@ -184,10 +184,10 @@ TEST_F(Journey, AReaderReadsEachKindOfBookSwitchesOffAndFindsEachOneAndHerBookma
 
     // The web page and the book of fiction, each a page on.
     for (const std::string_view second : {"para 8", "verse 8"}) {
-        device.Texts();
+        device.ForgetTexts();
         Keys({"down", "ok"});
         Reach("CQV_EBookDispDlg");
-        device.Texts();
+        device.ForgetTexts();
         Keys({"right"});
         ASSERT_TRUE(device.WaitText("Page 2,"));
         EXPECT_THAT(device.Texts(), Contains(HasSubstr(second)));
@@ -199,12 +199,12 @@ TEST_F(Journey, AReaderReadsEachKindOfBookSwitchesOffAndFindsEachOneAndHerBookma
     Reach("CQV_EPubListDlg");
     Keys({"ok"});
     Reach("CQV_EBookDispDlg");
-    device.Texts();
+    device.ForgetTexts();
     Keys({"right"});
     ASSERT_TRUE(device.WaitText("Page 2,"));
     LeaveTheChapters();
 
-    device.Texts();
+    device.ForgetTexts();
     Keys({"down", "ok"});
     Reach("CQV_PdfReaderDlg");
     Keys({"right"});
@@ -215,7 +215,7 @@ TEST_F(Journey, AReaderReadsEachKindOfBookSwitchesOffAndFindsEachOneAndHerBookma
     SwitchOn();
     Open(APP_ID_EBOOK);
     Reach(kBookList);
-    device.Texts();
+    device.ForgetTexts();
     Keys({"down", "down", "down", "down", "ok"});
     GoOn();
     Reach("CQV_PdfReaderDlg");
@@ -238,7 +238,7 @@ TEST_F(Journey, AReaderReadsEachKindOfBookSwitchesOffAndFindsEachOneAndHerBookma
 
     Keys({"left", "left"});
     ASSERT_TRUE(device.WaitText("line 0"));
-    device.Texts();
+    device.ForgetTexts();
     Keys({"menu", "down", "down", "down", "down", "ok"});
     EXPECT_THAT(device.Texts(), AllOf(Contains("Bookmark 1"), Not(Contains("Bookmark 2"))));
     Keys({"ok"});
@@ -305,7 +305,7 @@ TEST_F(Journey, AnAlarmSetInTheToolsRingsOverTheNotebook)
 
     Open(APP_ID_NOTEBOOK);
     Reach(kBookList);
-    device.Texts();
+    device.ForgetTexts();
     device.Set("clock", "2027-02-08 06:59:58");
     ASSERT_TRUE(device.WaitText("Alarm!"));
     ASSERT_TRUE(device.WaitIdle());

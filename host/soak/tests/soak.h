@@ -37,11 +37,13 @@ inline std::mt19937 SeededRandom()
     return std::mt19937(seed);
 }
 
-/// Lines of the log that tell of a crash, a sanitizer's report or the watchdog stepping in.
+/// Lines of the log that tell of a crash, a sanitizer's report, the watchdog stepping in, or the home
+/// screen killing a program that did not close when the user went home.
 inline std::string Trouble(const std::string& log)
 {
-    static constexpr std::string_view kSigns[] = {"crashed",   "ended with code", "runtime error",
-                                                  "Sanitizer", "SoftWatchDog",    "Software-ReBoot"};
+    static constexpr std::string_view kSigns[] = {
+        "crashed",      "ended with code", "runtime error",         "Sanitizer",
+        "SoftWatchDog", "Software-ReBoot", "Terminate Applications"};
     std::string found;
     std::size_t start = 0;
     for (std::size_t end; (end = log.find('\n', start)) != log.npos; start = end + 1) {
@@ -85,9 +87,9 @@ private:
 };
 
 /// The home screen is in front and has drawn itself.
-inline testing::AssertionResult AtHome(DeviceFixture& device)
+inline testing::AssertionResult AtHome(DeviceFixture& device, int timeoutMs = DeviceFixture::kTimeoutMs)
 {
-    if (auto shown = device.WaitWindow(kHome); !shown)
+    if (auto shown = device.WaitWindow(kHome, timeoutMs); !shown)
         return shown;
     if (auto idle = device.WaitIdle(); !idle)
         return idle;

@@ -126,6 +126,84 @@ TEST_F(Storage, ALargeFolderFollowsChangesFromInsideAndOutside)
     EXPECT_TRUE(qv::PathExists(u"\\HideNand\\LATE"));
 }
 
+TEST_F(Storage, ARememberedFolderSeesWhatTheHostChangesBehindItsBack)
+{
+    device.Put("NandFlash/Music/Old.mp3", "old");
+    device.Put("NandFlash/Music/Keep.mp3", "keep");
+    device.Put("NandFlash/A/B/x.txt", "first");
+    device.Put("HideNand/secret", "secret");
+    const auto host = [this](std::string_view path) { return fs::path(device.HostPath(path)); };
+    const std::function<void()> nothing = [] {};
+
+    // Each step reads by a path in the wrong case, which finds the folders in memory from the step before.
+    const struct {
+        std::function<void()> change;
+        std::u16string_view path;
+        std::string content; ///< Empty when the path must fail with the error.
+        DWORD error = ERROR_SUCCESS;
+    } steps[] = {
+        {nothing, u"\\nandflash\\MUSIC\\keep.MP3", "keep"},
+        {nothing, u"\\nandflash\\a\\b\\X.TXT", "first"},
+        {[&] { device.Put("NandFlash/Music/New.mp3", "new"); }, u"\\NandFlash\\music\\NEW.mp3", "new"},
+        {[&] { fs::rename(host("NandFlash/Music/Old.mp3"), host("NandFlash/Music/Renamed.mp3")); },
+         u"\\NandFlash\\music\\old.mp3", "", ERROR_FILE_NOT_FOUND},
+        {nothing, u"\\NandFlash\\music\\RENAMED.mp3", "old"},
+        {[&] { device.Remove("NandFlash/Music/Keep.mp3"); }, u"\\nandflash\\MUSIC\\keep.MP3", "", ERROR_FILE_NOT_FOUND},
+        {[&] { fs::create_symlink(host("HideNand/secret"), host("NandFlash/Music/Keep.mp3")); },
+         u"\\nandflash\\MUSIC\\keep.MP3", "", ERROR_ACCESS_DENIED},
+        {[&] { device.Put("NandFlash/Music/Folder.mp3/"); }, u"\\nandflash\\MUSIC\\folder.MP3", "",
+         ERROR_ACCESS_DENIED},
+        // A folder further up moves away, and another takes its name.
+        {[&] {
+             fs::rename(host("NandFlash/A"), host("NandFlash/C"));
+             device.Put("NandFlash/A/B/x.txt", "second");
+         },
+         u"\\nandflash\\a\\b\\X.TXT", "second"},
+        {nothing, u"\\nandflash\\c\\b\\X.TXT", "first"},
+        {[&] {
+             fs::rename(host("NandFlash/Music"), host("NandFlash/Moved"));
+             device.Put("NandFlash/Music/Other.mp3", "other");
+         },
+         u"\\nandflash\\MUSIC\\renamed.MP3", "", ERROR_FILE_NOT_FOUND},
+        {nothing, u"\\nandflash\\MOVED\\renamed.MP3", "old"},
+        {nothing, u"\\nandflash\\MUSIC\\other.MP3", "other"},
+    };
+    for (const auto& [change, path, content, error] : steps) {
+        change();
+        const auto read = qv::ReadWholeText(path);
+        EXPECT_EQ(read.value_or(""), content) << qv::ToUtf8(path);
+        EXPECT_EQ(ErrorOf(read), error) << qv::ToUtf8(path);
+    }
+
+    // A search for names only agrees with a full one, links and all.
+    fs::create_symlink(host("HideNand/secret"), host("NandFlash/Moved/Link.mp3"));
+    device.Put("NandFlash/Moved/Sub/");
+    std::vector<std::pair<std::string, bool>> names, full;
+    for (const qv::FoundName& entry : qv::FindNames(u"\\NandFlash\\Moved\\*"))
+        names.emplace_back(qv::ToUtf8(entry.name), entry.isFolder);
+    for (const qv::FileInfo& entry : qv::FindFiles(u"\\NandFlash\\Moved\\*"))
+        full.emplace_back(qv::ToUtf8(entry.name), entry.IsFolder());
+    EXPECT_THAT(names, ElementsAre(std::pair("Folder.mp3", true), std::pair("New.mp3", false),
+                                   std::pair("Renamed.mp3", false), std::pair("Sub", true)));
+    EXPECT_EQ(names, full);
+}
+
+TEST_F(Storage, AListingSeesAttributesChangedAnywhere)
+{
+    const auto attributes = [] { return qv::FindFiles(u"\\NandFlash\\Book.txt").at(0).attributes; };
+    EXPECT_EQ(attributes(), FILE_ATTRIBUTE_NORMAL);
+    fs::permissions(device.HostPath("NandFlash/Book.txt"), fs::perms::owner_write, fs::perm_options::remove);
+    EXPECT_EQ(attributes(), FILE_ATTRIBUTE_READONLY);
+    EXPECT_TRUE(SetFileAttributes(kBook, FILE_ATTRIBUTE_HIDDEN));
+    EXPECT_EQ(attributes(), FILE_ATTRIBUTE_HIDDEN);
+
+    // Through another name of the same file, which this folder is not told of.
+    fs::create_hard_link(device.HostPath("NandFlash/Book.txt"), device.HostPath("HideNand/Book.txt"));
+    EXPECT_EQ(attributes(), FILE_ATTRIBUTE_HIDDEN);
+    EXPECT_TRUE(SetFileAttributes(u"\\HideNand\\Book.txt", FILE_ATTRIBUTE_SYSTEM));
+    EXPECT_EQ(attributes(), FILE_ATTRIBUTE_SYSTEM);
+}
+
 TEST_F(Storage, SearchesMatchWildcardsInAStableOrder)
 {
     for (const auto* name : {"b.MP3", "A.mp3", "README", "a.mp3.bak", "Empty/"})

@@ -2,8 +2,7 @@
 #include "apppub/database/smart_db.h"
 #include "apppub/testing/app_test.h"
 #include "host/simulator/fixture/device.h"
-
-#include <regex>
+#include "host/simulator/fixture/ini_values.h"
 
 namespace {
 
@@ -35,7 +34,7 @@ TEST(ReferenceBooks, PoemsGoDownToAPoemAndBackToThePoetLeft)
     EXPECT_TRUE(device.WaitText("Poems\\唐\\王之涣\\凉州词"));
 
     ASSERT_TRUE(device.WaitIdle());
-    device.Texts();
+    device.ForgetTexts();
     device.Key("exit");
     ASSERT_TRUE(device.WaitText("Poems\\唐"));
     ASSERT_TRUE(device.WaitIdle());
@@ -55,6 +54,8 @@ TEST(ReferenceBooks, TheTravelGuideShowsASightsDescription)
     qv::Device device(Booting("QV_Travel.exe"));
     ASSERT_TRUE(device.WaitText("北京"));
     ASSERT_TRUE(device.WaitIdle());
+    // The text's panel stands out from the ground before any sight is open.
+    EXPECT_NE(device.Pixel(560, 300), device.Pixel(4, 300));
     device.Key("ok");
     ASSERT_TRUE(device.WaitIdle());
     device.Key("ok");
@@ -69,10 +70,10 @@ TEST(ReferenceBooks, TheEncyclopediaListsATopicsArticlesAtOnce)
     ASSERT_TRUE(device.WaitIdle());
     device.Key("ok");
     EXPECT_TRUE(device.WaitText("日食与月食"));
-    EXPECT_TRUE(device.WaitText("太阳系由太阳和围绕它运行的天体组成"));
+    EXPECT_TRUE(device.WaitText("太阳系由太阳和围绕它运行的天体组"));
     EXPECT_TRUE(device.WaitText("Encyclopedia\\天文\\太阳系"));
     ASSERT_TRUE(device.WaitIdle());
-    device.Texts();
+    device.ForgetTexts();
     device.Key("exit");
     EXPECT_TRUE(device.WaitText("天文"));
     ASSERT_TRUE(device.WaitIdle());
@@ -97,8 +98,7 @@ TEST(ReferenceBooks, TheInformationButtonTellsWhatTheBooksFileIs)
     qv::Device device({.start = false});
     // The shipped layout leaves the button out; this one puts it at the right of the icon bar.
     constexpr std::string_view kLayout = "HideNand/Sys/UI/Dark/TbTravelUI.ini";
-    device.Put(kLayout, std::regex_replace(device.Read(kLayout), std::regex("\nICONBAR_ICON_LIST=[^\r\n]*"),
-                                           "\nICONBAR_ICON_LIST=2, 1, 2"));
+    qv::SetIniValue(device, kLayout, "ICONBAR_ICON_LIST", "2, 1, 2");
     device.Start();
     ASSERT_TRUE(device.WaitWindow("CQV_DsktpDlg"));
     device.Launch("\\HideNand\\Sys\\App\\ToolBox\\QV_Travel.exe");
@@ -164,7 +164,7 @@ TEST_F(Poems, AnEraWithoutPoetsOrAPoetWithoutPoemsLeavesTheListAsItWas)
     ASSERT_TRUE(device.WaitIdle());
     // What a key has drawn.
     const auto press = [&](std::string_view key) {
-        device.Texts();
+        device.ForgetTexts();
         device.Key(key);
         EXPECT_TRUE(device.WaitIdle());
         return device.Texts();

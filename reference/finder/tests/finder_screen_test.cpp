@@ -1,7 +1,6 @@
 // The code finder on a whole device, with the data files that the image build makes.
 #include "host/simulator/fixture/device.h"
-
-#include <regex>
+#include "host/simulator/fixture/ini_values.h"
 
 namespace {
 
@@ -83,8 +82,7 @@ TEST(FinderScreen, ATextAreaThatReachesIntoTheKeypadStopsTheProgramAtStart)
 {
     qv::Device device;
     constexpr std::string_view kLayout = "HideNand/Sys/UI/Dark/TbFinderUI.ini";
-    device.Put(kLayout,
-               std::regex_replace(device.Read(kLayout), std::regex("\nTXT_OFFSET_CY=[^\r\n]*"), "\nTXT_OFFSET_CY=400"));
+    qv::SetIniValue(device, kLayout, "TXT_OFFSET_CY", "400");
     ASSERT_TRUE(device.WaitWindow("CQV_DsktpDlg"));
     device.Launch("\\HideNand\\Sys\\App\\ToolBox\\QV_Finder.exe");
     EXPECT_TRUE(device.WaitLog("wrong param g_AppUI.FINDER.TXT_OFFSET_CY!"));

@@ -76,7 +76,7 @@ TEST(AlarmProgram, TheAlarmThatWasSetRingsOverAnyProgramAndFromStandby)
 
     device.Key("standby");
     ASSERT_TRUE(device.WaitLog("SYS_STATE_STANDBY"));
-    device.Texts();
+    device.ForgetTexts();
     device.Set("clock", "2027-02-09 06:59:58");
     EXPECT_TRUE(device.WaitText(kRinging));
 }

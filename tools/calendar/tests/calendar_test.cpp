@@ -11,7 +11,7 @@ TEST(CalendarProgram, ALeapDayBecomesThe28thInTheNextYearAndTodayLeadsBack)
         return device.Pixel(30 + 74 * column, 138 + 58 * row) == device.Pixel(30, 138) ? 0 : 1;
     };
     const auto after = [&](const std::function<void()>& input, std::string_view text) {
-        device.Texts();
+        device.ForgetTexts();
         input();
         return device.WaitText(text) && device.WaitIdle();
     };

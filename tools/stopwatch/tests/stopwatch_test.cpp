@@ -1,4 +1,5 @@
 #include "host/simulator/fixture/device.h"
+#include "host/simulator/fixture/ini_values.h"
 #include "tools/stopwatch/time_text.h"
 
 #include <set>
@@ -16,14 +17,14 @@ TEST(StopWatch, TakesLapsAndTheExitKeyStopsThenResetsThenLeaves)
     ASSERT_TRUE(device.WaitText("Start"));
     ASSERT_TRUE(device.WaitIdle());
 
-    device.Texts();
+    device.ForgetTexts();
     device.Key("ok");
     ASSERT_TRUE(device.WaitText("Stop"));
     device.Key("menu");
     device.Tap(400, 340);
     EXPECT_TRUE(device.WaitText("02. 00:0"));
 
-    device.Texts();
+    device.ForgetTexts();
     device.Key("exit");
     ASSERT_TRUE(device.WaitText("Start"));
     device.Key("exit");
@@ -39,10 +40,8 @@ TEST(StopWatch, LapsAreAppendedUpToTheMostOrFillTheRowsThatStandReady)
     constexpr POINT kStartStop{112, 344}, kLap{400, 344};
     for (const bool rowsStandReady : {false, true}) {
         qv::Device device({.boot = "\\HideNand\\Sys\\App\\ToolBox\\QV_Stopwatch.exe", .start = false});
-        std::string layout = device.Read(kLayout);
-        layout.replace(layout.find("MAX_NUM=99"), 10, "MAX_NUM=3");
-        layout.replace(layout.find("IS_STATIC_ALC=0"), 15, rowsStandReady ? "IS_STATIC_ALC=1" : "IS_STATIC_ALC=0");
-        device.Put(kLayout, layout);
+        const qv::IniValue values[] = {{"MAX_NUM", "3"}, {"IS_STATIC_ALC", rowsStandReady ? "1" : "0"}};
+        qv::SetIniValues(device, kLayout, values);
         device.Start();
         ASSERT_TRUE(device.WaitText("Start"));
         ASSERT_TRUE(device.WaitIdle());

@@ -25,12 +25,13 @@ def draw(skin):
     cells = (blank(SIZE, SIZE).add(glyph(name, 30, color)) for _, (name, color) in sorted(icons.items()))
     skin.abm("FilMng_FilTyp_IconList", strip(cells), pooled=True)
 
-    def bar_button(icon):
-        return [blank(56, 48).add(skin.button(52, 40, state, icon, flat=True)) for state in (NORMAL, PRESSED)]
+    def bar_button(icon, states=(NORMAL, PRESSED)):
+        return [blank(56, 48).add(skin.button(52, 40, state, icon, flat=True)) for state in states]
 
     ids = skin.ids("apppub/pub/files/file_images.h")
     skin.public({
         ids.IDB_PUB_FILE_DELETE: bar_button("delete"),
         ids.IDB_PUB_FILE_RENAME: bar_button("drive_file_rename_outline"),
         ids.IDB_PUB_FILE_ATTRIBUTE: bar_button("info"),
+        ids.IDB_PUB_FILE_DELETE_DISABLED: bar_button("delete", (DISABLED,)),
     })

@@ -124,6 +124,20 @@ TEST_F(Filter, LockedKeysArriveAsOneKeyAndTouchIsDead)
     EXPECT_THAT(program.Take(), ElementsAre(Heard{WM_PUB_TOPBAR_UPDATE, TOPBAR_KEY_LOCK, 0}));
 }
 
+TEST_F(Filter, TheHoldSwitchLocksAndUnlocksAlsoWhileInputIsBlocked)
+{
+    // A screen that is starting takes no presses, but a slide switch stays where it was put.
+    CQV_Pub::DisableUserOper(USER_OPER_ALL);
+    CQV_TopBar::SetValue(TOPBAR_KEY_LOCK, 1);
+    Pass(WM_KEYUP, APP_KEY_HOLD_SWITCH);
+    EXPECT_THAT(program.Take(), ElementsAre(Heard{WM_PUB_TOPBAR_UPDATE, TOPBAR_KEY_LOCK, 0}));
+
+    CQV_TopBar::SetValue(TOPBAR_KEY_LOCK, 0);
+    Pass(WM_KEYDOWN, APP_KEY_HOLD_SWITCH);
+    EXPECT_THAT(program.Take(), ElementsAre(Heard{WM_PUB_POP_PUB_DLG, 0, PUB_DLG_KEY_LOCK}));
+    EXPECT_FALSE(Pass(WM_KEYUP, APP_KEY_OK));
+}
+
 TEST_F(Filter, ATouchBesideAPopUpClosesItUnlessItIsGone)
 {
     {

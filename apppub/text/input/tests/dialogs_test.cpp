@@ -103,7 +103,7 @@ TEST_F(EntryDialogs, AFileChangesOnlyWhenAnEditIsConfirmedAndCanBeSaved)
     ASSERT_TRUE(device.WaitText("without saving"));
     Keys({"exit"});
     ASSERT_TRUE(IsOpen());
-    device.Texts();
+    device.ForgetTexts();
     Keys({"exit"});
     ASSERT_TRUE(device.WaitText("without saving")) << "the exit key asks too";
     Keys({"exit"});

@@ -3,6 +3,7 @@
 #include "apppub/pub/messages.h"
 #include "audio/player/play/audio_player_dlg.h"
 #include "host/simulator/fixture/device.h"
+#include "host/simulator/fixture/ini_values.h"
 #include "platform/text/format.h"
 
 #include <gmock/gmock.h>
@@ -34,24 +35,15 @@ protected:
 
     void Play(std::string_view name)
     {
-        device.Texts();
+        device.ForgetTexts();
         device.Launch(kPlayer, qv::Format("\\NandFlash\\Music\\%s", name));
         ASSERT_TRUE(device.WaitWindow(kScreen));
     }
 
     /// Sets keys of the play screen's layout in the skin that the device shows.
-    void SetLayout(std::initializer_list<std::pair<std::string_view, std::string_view>> values)
+    void SetLayout(std::initializer_list<qv::IniValue> values)
     {
-        constexpr std::string_view kLayout = "HideNand/Sys/UI/Dark/AdoPlyUI.ini";
-        std::string layout = device.Read(kLayout);
-        for (const auto& [key, value] : values) {
-            const std::string line = qv::Format("\n%s=", key);
-            const std::size_t at = layout.find(line);
-            ASSERT_NE(at, std::string::npos) << key;
-            const std::size_t begin = at + line.size();
-            layout.replace(begin, layout.find_first_of("\r\n", begin) - begin, value);
-        }
-        device.Put(kLayout, layout);
+        qv::SetIniValues(device, "HideNand/Sys/UI/Dark/AdoPlyUI.ini", {values.begin(), values.size()});
     }
 
     bool ScreenShown() { return device.Command({"windows"}).find("shown\tCQV_AudioPlayerDlg") != std::string::npos; }

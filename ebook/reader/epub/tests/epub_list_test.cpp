@@ -37,7 +37,7 @@ TEST_F(EpubList, PreviewsAChapterOpensItAndComesBackToThePlace)
     ASSERT_TRUE(device.WaitWindow(kNormalTitle));
     EXPECT_EQ(TopLine(), place);
     Command(WM_EBK_NEXT_FILE);
-    device.Texts();
+    device.ForgetTexts();
     Command(WM_PUB_CLOSE_WND);
     ASSERT_TRUE(device.WaitText("The long one"));
     EXPECT_TRUE(device.WaitText("closing words")) << "the chapter read last has the focus";

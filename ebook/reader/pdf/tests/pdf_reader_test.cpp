@@ -67,6 +67,27 @@ TEST_F(PdfReader, TurnsPagesByKeyTapDragAndNumber)
     EXPECT_TRUE(ShowsPage(4));
 }
 
+TEST_F(PdfReader, WhileTheMenuIsOpenItsButtonShowsNoFocusAndGetsItBackAfter)
+{
+    // A point of the menu button's plate, beside its glyph.
+    constexpr POINT kMenuButton{176, 432};
+    Open("a.pdf");
+    ASSERT_TRUE(ShowsPage(1));
+    Keys({"menu"});
+    ASSERT_TRUE(device.WaitIdle());
+    const COLORREF focused = device.Pixel(kMenuButton.x, kMenuButton.y);
+    const COLORREF plain = device.Pixel(kMenuButton.x + 70, kMenuButton.y);
+    ASSERT_NE(focused, plain);
+
+    device.Texts();
+    Keys({"ok"});
+    ASSERT_TRUE(device.WaitText("Go to\u2026"));
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_EQ(device.Pixel(kMenuButton.x, kMenuButton.y), plain);
+    Keys({"exit"});
+    EXPECT_TRUE(Shows(focused, kMenuButton));
+}
+
 TEST_F(PdfReader, KeepsThePlaceAndTheBookmarks)
 {
     Open("a.pdf");
