@@ -160,10 +160,10 @@ bool CQV_CameraDlg::InitControls()
     } else {
         if (!Step("InitStateIcon", m_consoleUi.InitStateIcon()))
             return false;
-        if (!m_consoleUi.InitDgtZoomBar())
-            qv::Log("CQV_CameraDlg::OnInitDialog: m_consoleUi.InitDgtZoomBar() return FALSE!\r\n");
-        if (!m_consoleUi.InitCamContainer())
-            qv::Log("CQV_CameraDlg::OnInitDialog: m_consoleUi.InitCamContainer() return FALSE!\r\n");
+        qv::Succeeded(m_consoleUi.InitDgtZoomBar(),
+                      "CQV_CameraDlg::OnInitDialog: m_consoleUi.InitDgtZoomBar() return FALSE!\r\n");
+        qv::Succeeded(m_consoleUi.InitCamContainer(),
+                      "CQV_CameraDlg::OnInitDialog: m_consoleUi.InitCamContainer() return FALSE!\r\n");
         qv::WaitForDesktopAnimation();
         if (!Step("RotateLCD", RotateLCD(true)) || !Step("InitConsoleOSD", m_consoleUi.InitConsoleOSD()))
             return false;

@@ -98,7 +98,7 @@ private:
 
     // camera_dlg.cpp
     RECT Placement() const override;
-    bool InitControls() override;
+    [[nodiscard]] bool InitControls() override;
     void Draw(HDC dc) override;
     void EraseBkgnd() override;
     void OnTimer(UINT id) override;

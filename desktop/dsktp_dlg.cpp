@@ -119,8 +119,7 @@ bool CQV_DsktpDlg::InitControls()
 
     // Even without a layout the desktop must stay: the device's events and timers depend on it.
     state.initializing = true;
-    if (!InitDesktop(false))
-        qv::Log("---ASSERT---CQV_DsktpDlg::OnInitDialog: InitWindow() return FALSE!\r\n");
+    qv::Succeeded(InitDesktop(false), "---ASSERT---CQV_DsktpDlg::OnInitDialog: InitWindow() return FALSE!\r\n");
     state.initializing = false;
 
     CQV_DeviceAPI::PrintBatteryInfo(false);

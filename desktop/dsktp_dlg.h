@@ -112,7 +112,7 @@ private:
 
     // dsktp_dlg.cpp
     bool OnInitDialog() override;
-    bool InitControls() override;
+    [[nodiscard]] bool InitControls() override;
     bool InitDesktop(bool again);
     void ScheduleStartUp();
     void ReleaseDesktopUi();

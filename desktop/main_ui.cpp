@@ -448,7 +448,7 @@ bool DeviceLacks(WORD settingsId)
 void DeriveSettingsColumns(auto& ui)
 {
     const auto& page = g_PubUI.SYSMNG;
-    const int margin = g_pCoreUI->TIMEPRG.BAR.TITLE_TXT_MARGIN[0];
+    const int margin = g_pCoreUI->TIMEPRG.BAR.TITLE_TXT_MARGIN[kBeforeTitle];
     ui.BKCOLOR_TXT_X = margin + ui.BKCOLOR_TXT_CX + page.ITEM_TXT_BEGIN;
     ui.BKCOLOR_BOX_X = ui.BKCOLOR_TXT_X + ui.BKCOLOR_XGAP + page.ITEM_POS.x;
     ui.BKCOLOR_BOX_CX = page.ITEM_TXT_X - ui.BKCOLOR_TXT_X - ui.BKCOLOR_XGAP;

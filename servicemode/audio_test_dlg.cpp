@@ -66,12 +66,11 @@ bool CQV_EMAudioTestDlg::InitTest()
         m_recorder.Init(m_hWnd, g_AppConfig.ADOREC.FRAME_DURATION, WM_EMTEST_REC_DATA, 0);
         return true;
     }
-    if (!m_channels.Create(m_hWnd, {.hBkgndDC = m_EmTemplate.Background().GetHdc(),
-                                    .Mode = LISTCTRL_TEXT_ONLY | LISTCTRL_CALLBACK_OFF,
-                                    .Rect = g_EngModeUI.FM_LIST_RECT})) {
-        Log("CQV_EMAudioTestDlg::OnInitDialog:InitFMList return FALSE!\r\n");
+    if (!qv::Succeeded(m_channels.Create(m_hWnd, {.hBkgndDC = m_EmTemplate.Background().GetHdc(),
+                                                  .Mode = LISTCTRL_TEXT_ONLY | LISTCTRL_CALLBACK_OFF,
+                                                  .Rect = g_EngModeUI.FM_LIST_RECT}),
+                       "CQV_EMAudioTestDlg::OnInitDialog:InitFMList return FALSE!\r\n"))
         return false;
-    }
     m_channels.AttachMessage(WM_EMTEST_FM_LIST);
     m_channels.DisableInertia();
     return true;
@@ -79,8 +78,7 @@ bool CQV_EMAudioTestDlg::InitTest()
 
 bool CQV_EMAudioTestDlg::InitTheFMDevice()
 {
-    if (!m_FmAPI.Open()) {
-        Log("CQV_EMAudioTestDlg::InitTheFMDevice: m_FmAPI.Open() return FALSE!\r\n");
+    if (!qv::Succeeded(m_FmAPI.Open(), "CQV_EMAudioTestDlg::InitTheFMDevice: m_FmAPI.Open() return FALSE!\r\n")) {
         CQV_MsgBoxDlg::MessageBox(g_AppLangIni, "MESSAGE", "OPEN_FM_FAILED", kNoticeBox);
         return false;
     }

@@ -24,14 +24,14 @@ public:
 private:
     bool IsRadioTest() const;
 
-    bool InitTest() override;
+    [[nodiscard]] bool InitTest() override;
     void StartTest() override;
     void StopTest() override;
     void DrawTest(HDC dc) override;
     bool HandleAfterButtons(MSG& msg) override;
     void OnTimer(UINT id) override;
 
-    bool InitTheFMDevice();
+    [[nodiscard]] bool InitTheFMDevice();
     void TuneFocusedStation();
     void StartRecordTest();
     void StartPlayRecordFile();

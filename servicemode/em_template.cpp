@@ -47,14 +47,10 @@ bool CQV_EMTemplate::Init(HWND parent)
 {
     if (parent == 0)
         return false;
-    if (!CreateBkgndHDC(parent)) {
-        Log("CQV_EMTemplate::Init: CreateBkgndHDC() return FALSE!\r\n");
+    if (!qv::Succeeded(CreateBkgndHDC(parent), "CQV_EMTemplate::Init: CreateBkgndHDC() return FALSE!\r\n"))
         return false;
-    }
-    if (!InitBTCtrl(parent)) {
-        Log("CQV_EMTemplate::Init: InitBTCtrl return FALSE!\r\n");
+    if (!qv::Succeeded(InitBTCtrl(parent), "CQV_EMTemplate::Init: InitBTCtrl return FALSE!\r\n"))
         return false;
-    }
     return true;
 }
 
@@ -157,10 +153,9 @@ TestDialog::TestDialog(std::string_view name, BYTE item, bool automatic, HWND pa
 
 bool TestDialog::InitControls()
 {
-    if (!m_EmTemplate.Init(m_hWnd)) {
-        Log("CQV_EMAudioTestDlg::OnInitDialog: m_EmTemplate.Init() return FALSE!\r\n");
+    if (!qv::Succeeded(m_EmTemplate.Init(m_hWnd),
+                       "CQV_EMAudioTestDlg::OnInitDialog: m_EmTemplate.Init() return FALSE!\r\n"))
         return false;
-    }
     return InitTest();
 }
 

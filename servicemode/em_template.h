@@ -59,7 +59,7 @@ void WriteMessage(HWND window, const RECT& rect, std::u16string_view text, UINT 
 
 class CQV_EMTemplate {
 public:
-    bool Init(HWND parent);
+    [[nodiscard]] bool Init(HWND parent);
     void ShowButtons(bool redraw = true);
     void HideButtons(bool redraw = true);
     bool ButtonsShown() const { return !m_buttons[0].IsHidden(); }
@@ -71,8 +71,8 @@ public:
     int FocusedButton() const;
 
 private:
-    bool CreateBkgndHDC(HWND parent);
-    bool InitBTCtrl(HWND parent);
+    [[nodiscard]] bool CreateBkgndHDC(HWND parent);
+    [[nodiscard]] bool InitBTCtrl(HWND parent);
     void FocusFirst(bool redraw);
 
     CQV_DDrawHDC m_bkgnd;
@@ -91,7 +91,7 @@ protected:
     TestDialog(std::string_view name, BYTE item, bool automatic, HWND parent, UINT filterFlags = PRETRANS_PASS_PUB_DLG);
 
     /// The screen's own controls, once the frame stands. False closes it.
-    virtual bool InitTest() { return true; }
+    [[nodiscard]] virtual bool InitTest() { return true; }
     /// Runs the test, at the first erase and whenever it is asked to run again.
     virtual void StartTest() = 0;
     /// Ends playback, the radio, recordings or timers, before every result and before a new run.
@@ -113,7 +113,7 @@ protected:
     /// Whether the frame draws at the erase; a test that fills the screen itself turns it off.
     void SetFrameDrawn(bool drawn) { m_frameDrawn = drawn; }
 
-    bool InitControls() override;
+    [[nodiscard]] bool InitControls() override;
     void Draw(HDC dc) override;
     bool HandleMessage(MSG& msg) override;
     void EraseBkgnd() override;

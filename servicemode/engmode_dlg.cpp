@@ -92,10 +92,8 @@ bool CQV_EngModeDlg::InitContent()
         const ENGMODE_UI& ui = g_EngModeUI;
         CQV_Pub::InitListWindowIconList(m_Window, kIcons, ui.ICONBAR_ICON_LIST, ui.ICONBAR_ICON_ATLEFT, nullptr);
     }
-    if (!InitItemList()) {
-        Log("CQV_EngModeDlg::OnInitDialog:InitItemList return FALSE!\r\n");
+    if (!qv::Succeeded(InitItemList(), "CQV_EngModeDlg::OnInitDialog:InitItemList return FALSE!\r\n"))
         return false;
-    }
     CQV_Pub::SetPubPreTranslateFlag(kDeviceFilterFlags);
     CQV_Pub::DisableAutoPowerOff(true);
     CQV_Pub::DisableAutoKeyLock(true);

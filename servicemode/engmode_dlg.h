@@ -18,13 +18,13 @@ public:
     void OnNextItemTest(BYTE ended);
 
 private:
-    bool InitContent() override;
+    [[nodiscard]] bool InitContent() override;
     void DrawContent(HDC dc) override;
     bool HandleMessage(MSG& msg) override;
     void EraseBkgnd() override;
     void OnCloseWnd(LPARAM lParam) override;
 
-    bool InitItemList();
+    [[nodiscard]] bool InitItemList();
     bool DrawItem(CQV_DDrawHDC& surface, const LISTCTRL_ITEM& item) const;
     BYTE FocusedItem() const;
     void OnManualTest();

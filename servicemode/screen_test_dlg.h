@@ -15,7 +15,7 @@ public:
     static int RotationCounter() { return s_rotation; }
 
 private:
-    bool InitTest() override;
+    [[nodiscard]] bool InitTest() override;
     void StartTest() override;
     void StopTest() override;
     bool HandleTestInput(MSG& msg) override;

@@ -20,12 +20,11 @@ CQV_EMTvOutTestDlg::CQV_EMTvOutTestDlg(BYTE item, bool automatic, HWND parent)
 
 bool CQV_EMTvOutTestDlg::InitTest()
 {
-    if (!m_outputs.Create(m_hWnd, {.hBkgndDC = m_EmTemplate.Background().GetHdc(),
-                                   .Mode = LISTCTRL_TEXT_ONLY | LISTCTRL_CALLBACK_OFF,
-                                   .Rect = g_EngModeUI.FM_LIST_RECT})) {
-        Log("CQV_EMTvOutTestDlg::OnInitDialog:InitListCtrl return FALSE!\r\n");
+    if (!qv::Succeeded(m_outputs.Create(m_hWnd, {.hBkgndDC = m_EmTemplate.Background().GetHdc(),
+                                                 .Mode = LISTCTRL_TEXT_ONLY | LISTCTRL_CALLBACK_OFF,
+                                                 .Rect = g_EngModeUI.FM_LIST_RECT}),
+                       "CQV_EMTvOutTestDlg::OnInitDialog:InitListCtrl return FALSE!\r\n"))
         return false;
-    }
     m_outputs.AttachMessage(WM_EMTEST_TVOUT_LIST);
     m_outputs.DisableInertia();
     const auto& config = g_AppConfig;

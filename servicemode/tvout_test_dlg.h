@@ -13,7 +13,7 @@ public:
     CQV_EMTvOutTestDlg(BYTE item, bool automatic, HWND parent);
 
 private:
-    bool InitTest() override;
+    [[nodiscard]] bool InitTest() override;
     void StartTest() override {}
     void DrawTest(HDC dc) override { m_outputs.Update(dc); }
     bool HandleTestInput(MSG& msg) override;

@@ -221,7 +221,7 @@ bool Console::CreateVolume(HWND window, const ConsoleVolumeLayout& layout, bool 
                               .type = shownElsewhere ? VOLUME_NO_UI : layout.Style(),
                               .position = at.rect.TopLeft(),
                               .volume = g_PubSetting.VOLUME,
-                              .maxVolume = g_AppConfig.SYS_VOL_MAX_VAL[0]}))
+                              .maxVolume = g_AppConfig.SYS_VOL_MAX_VAL[kVolumeSteps]}))
         return false;
     bar->AttachMessage(WM_PUB_VOLUME_CHANGED);
     return shownElsewhere || Join(*bar);

@@ -74,8 +74,8 @@ public:
 
     /// Makes a button of each row of the table that has a place (on the window; an empty one leaves it out),
     /// with the table's pictures from `module`.
-    bool Create(HWND window, HDC background, const RECT& area, HMODULE module, std::span<const RECT> places,
-                std::span<const BUTTON_RES_CAP> table, UINT notifyMessage);
+    [[nodiscard]] bool Create(HWND window, HDC background, const RECT& area, HMODULE module,
+                              std::span<const RECT> places, std::span<const BUTTON_RES_CAP> table, UINT notifyMessage);
     bool IsValid() const { return m_container.IsValid(); }
     /// Null for a row that the layout leaves out.
     CQV_Button* Button(std::size_t row) const { return row < m_buttons.size() ? m_buttons[row].get() : nullptr; }
@@ -96,13 +96,13 @@ public:
     bool JoinIf(CQV_CtnControl& control, bool inConsole) { return !inConsole || !control.IsValid() || Join(control); }
     bool Holds(const CQV_CtnControl& control) const;
     /// The state icon, without focus, showing `first` until told otherwise; on the window or in the console.
-    bool CreateStateIcon(HWND window, HDC windowBackground, const StateIconLayout& layout, HMODULE module,
-                         GUI_IMAGE first, CQV_Icon& icon);
+    [[nodiscard]] bool CreateStateIcon(HWND window, HDC windowBackground, const StateIconLayout& layout, HMODULE module,
+                                       GUI_IMAGE first, CQV_Icon& icon);
     /// The volume button, where the layout places one, joins the buttons; a click asks the window for the
     /// pop-up `dialogId`. The volume bar, if any, then only serves the keys; without a button of its own or
     /// of the window's frame (`frameHasButton`) it is the console's bar and joins it too.
-    bool CreateVolume(HWND window, const ConsoleVolumeLayout& layout, bool frameHasButton, LPARAM dialogId,
-                      CQV_VolumeBtn& button, CQV_Volume* bar);
+    [[nodiscard]] bool CreateVolume(HWND window, const ConsoleVolumeLayout& layout, bool frameHasButton,
+                                    LPARAM dialogId, CQV_VolumeBtn& button, CQV_Volume* bar);
 
     /// Keys while a button has the focus, touches, and the container's own notifications.
     bool PreTranslateMessage(MSG& msg);

@@ -15,7 +15,7 @@ protected:
     GameDialog(const DialogTraits& traits, UINT exitMessage, std::string_view logTag = QV_LOG_TAG);
 
     /// The controls, once the background stands. False closes the dialog.
-    virtual bool InitContent() = 0;
+    [[nodiscard]] virtual bool InitContent() = 0;
     /// Over the background.
     virtual void DrawContent(HDC dc) = 0;
     /// Fills m_bkgndDC, which is as large as the screen: by default with the desktop's picture.
@@ -25,7 +25,7 @@ protected:
     void ConfirmExit();
 
     bool OnInitDialog() override;
-    bool InitControls() override;
+    [[nodiscard]] bool InitControls() override;
     void Draw(HDC dc) override;
     /// The exit key asks, unless HandleMessage takes it.
     bool Route(MSG& msg) override;

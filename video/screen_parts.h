@@ -32,14 +32,14 @@ bool ConsoleOffOnTv();
 bool KeepsPanelOnTv();
 
 /// The frame of both play screens, with the program's title and the layout's icon-bar buttons.
-bool CreatePlayFrame(CQV_Window& frame, HWND window);
+[[nodiscard]] bool CreatePlayFrame(CQV_Window& frame, HWND window);
 
 /// Turns the panel into the player's orientation, or back into its own; `fillBackground` first covers
 /// the screen. True where nothing needs turning.
 bool TurnPanel(bool enter, const std::function<void()>& fillBackground);
 
 /// The console's overlay, empty and hidden, in the skin's transparency. `owner` names the screen in the log.
-bool InitConsoleOverlay(CQV_DDOVERLAY& overlay, HWND window, std::string_view owner);
+[[nodiscard]] bool InitConsoleOverlay(CQV_DDOVERLAY& overlay, HWND window, std::string_view owner);
 /// Makes the busy indicator's own overlay, keyed on black and hidden, and lets `busy` draw into it with
 /// `look`. False when no overlay can be made.
 bool PrepareBusyOverlay(CQV_DDOVERLAY& overlay, CQV_SysBusy& busy, HWND window, UINT surfaceMode, SYSBUSY_ADVPM& look);

@@ -77,7 +77,7 @@ struct CALENDAR_PARAM {
 class CQV_Calendar {
 public:
     /// Selects today. Fails without a module.
-    bool Init(HWND window, const CALENDAR_PARAM& param);
+    [[nodiscard]] bool Init(HWND window, const CALENDAR_PARAM& param);
     bool IsValid() const { return m_window != 0; }
     void SetPos(int x, int y) { m_offset = {x, y}; }
 

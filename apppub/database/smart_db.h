@@ -51,7 +51,7 @@ public:
     CSmartDB();
     ~CSmartDB();
 
-    bool InitInstance();
+    [[nodiscard]] bool InitInstance();
     bool IsLibLoaded() const { return m_library != nullptr; }
 
     /// Closes an earlier database. A file that is missing is made, empty.
@@ -67,7 +67,7 @@ public:
 private:
     class Statement;
 
-    bool InitLibrary();
+    [[nodiscard]] bool InitLibrary();
     /// Empty, with a log line, when the statement cannot be run.
     std::string Encode(std::u16string_view sql) const;
 

@@ -16,7 +16,7 @@ public:
 private:
     CQV_AlarmDlg(DWORD alarm, const qv::AlarmSchedule::Rules& rules, HWND owner);
 
-    bool InitControls() override;
+    [[nodiscard]] bool InitControls() override;
     void OnTimer(UINT id) override;
     void Answer(int result) override;
     void OnPlayAlarmTone();

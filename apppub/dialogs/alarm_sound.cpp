@@ -46,8 +46,7 @@ bool CQV_AlarmSound::StopPlay()
         return false;
     m_running = false;
     const bool stopped = m_player.Stop();
-    if (!stopped)
-        qv::Log("CQV_AlarmSound::StopPlay  return FALSE!\r\n");
+    qv::Succeeded(stopped, "CQV_AlarmSound::StopPlay  return FALSE!\r\n");
     return stopped;
 }
 

@@ -26,7 +26,7 @@ protected:
     /// The user has tapped the item, or pressed OK on it.
     virtual void OnItemChosen(int index) = 0;
 
-    bool CreateFileList(int itemHeight);
+    [[nodiscard]] bool CreateFileList(int itemHeight);
     /// From now on the focused file plays. `pattern` says what kind it will be.
     void StartPreviews(std::u16string_view pattern);
     void PreviewFocusedFile();

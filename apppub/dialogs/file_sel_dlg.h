@@ -32,7 +32,7 @@ private:
     CQV_FileSelDlg(std::u16string& path, Request request, HWND parent);
 
     UINT FrameType() const override { return WINDOW_ICONBAR | WINDOW_PATH_TEXT; }
-    bool InitContent() override;
+    [[nodiscard]] bool InitContent() override;
     void InitFrame();
     bool HandleMessage(MSG& msg) override;
     void OnItemChosen(int index) override;

@@ -16,11 +16,11 @@ ListDialog::ListDialog(const DialogTraits& traits, HWND parent, std::string_view
 
 bool ListDialog::CreateList(UINT message, DWORD mode, int itemHeight)
 {
-    if (!m_ListCtrl.Create(m_hWnd,
-                           {.hBkgndDC = m_bkgndDC.GetHdc(), .ItemCY = itemHeight, .Mode = mode, .Rect = PanelRect()})) {
-        Log("%s::InitListCtrl: m_ListCtrl.Create return FALSE!\r\n", m_traits.name);
+    if (!qv::Succeeded(
+            m_ListCtrl.Create(
+                m_hWnd, {.hBkgndDC = m_bkgndDC.GetHdc(), .ItemCY = itemHeight, .Mode = mode, .Rect = PanelRect()}),
+            "%s::InitListCtrl: m_ListCtrl.Create return FALSE!\r\n", m_traits.name))
         return false;
-    }
     m_ListCtrl.AttachMessage(message);
     return m_ListCtrl.RegisterDrawItemCBFunc([this](auto& surface, auto& item) { return DrawItem(surface, item); });
 }

@@ -15,9 +15,9 @@ protected:
     virtual bool DrawItem(CQV_DDrawHDC& surface, const LISTCTRL_ITEM& item) = 0;
 
     /// Over the whole panel. The list's notifications come as `message`.
-    bool CreateList(UINT message, DWORD mode, int itemHeight);
+    [[nodiscard]] bool CreateList(UINT message, DWORD mode, int itemHeight);
     /// The same with the skin's look for menus, and that many items.
-    bool CreateMenuList(UINT message, int items, DWORD kind = LISTCTRL_ICON_LEFT);
+    [[nodiscard]] bool CreateMenuList(UINT message, int items, DWORD kind = LISTCTRL_ICON_LEFT);
     /// The skin's height for the rows of menus.
     static int MenuItemHeight();
 

@@ -28,8 +28,8 @@ public:
 private:
     CQV_MenuDlg(const MENU_PARAM& param, HWND parent);
 
-    bool InitContent() override;
-    bool InitListCtrl();
+    [[nodiscard]] bool InitContent() override;
+    [[nodiscard]] bool InitListCtrl();
     bool DrawItem(CQV_DDrawHDC& surface, const LISTCTRL_ITEM& item) override;
     int GetFocusedItemID() const { return m_ListCtrl.GetFocItemID(); }
 

@@ -25,8 +25,7 @@ bool CQV_MiniPlayer::Create(HWND parent, const DSKTPPLY_PARAM& param, const DSKT
     if (!CreateControl("CQV_MiniPlayer", parent, param.rect, param.bkgndDC, param.bkgndOffset))
         return false;
     m_res = res ? *res : DSKTPPLY_RES{};
-    if (!InitButton(param)) {
-        qv::Log("CQV_MiniPlayer::Create: InitButton() return FALSE!\r\n");
+    if (!qv::Succeeded(InitButton(param), "CQV_MiniPlayer::Create: InitButton() return FALSE!\r\n")) {
         Destroy();
         return false;
     }

@@ -45,7 +45,7 @@ struct DSKTPPLY_RES {
 
 class CQV_MiniPlayer : public qv::Control {
 public:
-    bool Create(HWND parent, const DSKTPPLY_PARAM& param, const DSKTPPLY_RES* res = nullptr);
+    [[nodiscard]] bool Create(HWND parent, const DSKTPPLY_PARAM& param, const DSKTPPLY_RES* res = nullptr);
     void Destroy() override;
 
     /// When nothing plays the bar hides, and only Hide(false) shows it again. A null `dc` means the window.
@@ -69,8 +69,8 @@ protected:
 private:
     enum Part { kClose, kPrev, kPlay, kNext, kTime, kName, kPartCount };
 
-    bool InitButton(const DSKTPPLY_PARAM& param);
-    bool CreatePart(Part part, const RECT& rect);
+    [[nodiscard]] bool InitButton(const DSKTPPLY_PARAM& param);
+    [[nodiscard]] bool CreatePart(Part part, const RECT& rect);
     void ShowFaces(Part part, const DSKTPPLY_RES::Faces& faces);
     void ShowState();
     void ShowTimes();

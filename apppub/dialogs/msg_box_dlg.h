@@ -41,7 +41,7 @@ protected:
     virtual void Answer(int result) { EndDialog(result); }
 
     RECT Placement() const override { return CalcuRect(m_style, m_MsgBox.GetText()); }
-    bool InitControls() override;
+    [[nodiscard]] bool InitControls() override;
     void Draw(HDC dc) override { m_MsgBox.Update(dc); }
     bool HandleMessage(MSG& msg) override { return m_MsgBox.PreTranslateMessage(msg); }
     void OnTimer(UINT id) override;
@@ -50,7 +50,7 @@ protected:
     void Choose(LPARAM button) { Answer(m_MsgBox.GetRetValByButton(button)); }
 
 private:
-    bool InitMsgBox();
+    [[nodiscard]] bool InitMsgBox();
     void OnMsgBoxMessage(WPARAM code, LPARAM button);
 
     UINT m_style;

@@ -26,7 +26,7 @@ private:
 
     CQV_MusicSelDlg(std::u16string& path, const Request& request, HWND parent);
 
-    bool InitContent() override;
+    [[nodiscard]] bool InitContent() override;
     void LoadList();
     bool DrawItem(CQV_DDrawHDC& surface, const LISTCTRL_ITEM& item) override;
     void OnItemChosen(int index) override;

@@ -22,7 +22,7 @@ qv::PopMenuMetrics SkinMetrics()
     return {.screen = qv::ApplicationArea().Size(),
             .bottomMargin = g_PubUI.COM.DLG_BKGND_MARGIN.back(),
             .lineHeight = ui.ITEM_CY,
-            .padding = ui.YMARGIN[0] + ui.YMARGIN[1]};
+            .padding = ui.YMARGIN[kMarginAbove] + ui.YMARGIN[kMarginBelow]};
 }
 
 /// The focus of a skin that lacks its alpha bitmap. The list draws the images of its items only as pixels,
@@ -74,8 +74,8 @@ POPMENU_PARAM CQV_PopMenuDlg::GetDefPopMenuParam(bool withIcons)
     const auto& ui = g_PubUI.POPMENU;
     POPMENU_PARAM param{
         .List = {.ItemCY = ui.ITEM_CY, .Mode = withIcons ? LISTCTRL_ICON_LEFT : LISTCTRL_TEXT_ONLY},
-        .ListAdv = {.Margins = {ui.XMARGIN[0], ui.XMARGIN[1], ui.XMARGIN[2], ui.XMARGIN[3], ui.YMARGIN[0],
-                                ui.YMARGIN[1]},
+        .ListAdv = {.Margins = {ui.XMARGIN[0], ui.XMARGIN[1], ui.XMARGIN[2], ui.XMARGIN[3], ui.YMARGIN[kMarginAbove],
+                                ui.YMARGIN[kMarginBelow]},
                     .ContentXMargin = ui.CONTENT_XMARGIN,
                     .IconXMargin = withIcons ? ui.ICON_XMARGIN : 0,
                     .TextXMargin = ui.TEXT_XMARGIN,

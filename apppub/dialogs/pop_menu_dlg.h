@@ -28,9 +28,9 @@ public:
 private:
     CQV_PopMenuDlg(CQV_PopMenuData& items, const POPMENU_DLG_PARAM& param, HWND parent);
 
-    bool InitControls() override;
-    bool CreateBkgndHDC();
-    bool InitPopMenu();
+    [[nodiscard]] bool InitControls() override;
+    [[nodiscard]] bool CreateBkgndHDC();
+    [[nodiscard]] bool InitPopMenu();
     void Draw(HDC dc) override;
     bool HandleMessage(MSG& msg) override;
     void OnTimer(UINT id) override;

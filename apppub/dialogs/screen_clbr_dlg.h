@@ -18,7 +18,7 @@ private:
 
     explicit CQV_ScreenClbrDlg(HWND parent);
 
-    bool InitControls() override;
+    [[nodiscard]] bool InitControls() override;
     void Draw(HDC dc) override;
     bool HandleMessage(MSG& msg) override;
     void OnTimer(UINT) override { PostClose(); }

@@ -12,7 +12,7 @@ public:
 private:
     CQV_UsbAttachDlg(std::u16string_view text, HWND owner);
 
-    bool InitControls() override;
+    [[nodiscard]] bool InitControls() override;
     void EraseBkgnd() override;
     void OnTimer(UINT id) override;
     void OnCloseWnd(LPARAM) override { Choose(MSGBOX_BTN_RIGHT); }

@@ -43,8 +43,7 @@ bool CQV_VolumeDlg::Volume(HWND owner, int x, int y, UINT type)
         CloseVolume();
 
     g_popUp = std::make_unique<CQV_VolumeDlg>(POINT{x, y}, type);
-    if (!g_popUp->Create(owner)) {
-        qv::Log("CQV_VolumeDlg::VolumdDlg.Create() return FALSE!\r\n");
+    if (!qv::Succeeded(g_popUp->Create(owner), "CQV_VolumeDlg::VolumdDlg.Create() return FALSE!\r\n")) {
         CloseVolume();
         return false;
     }
@@ -95,7 +94,7 @@ bool CQV_VolumeDlg::InitVolume()
     if (!m_Volume.Create(m_hWnd, {.bkgndDC = m_bkgndDC.GetHdc(),
                                   .type = m_type,
                                   .volume = g_PubSetting.VOLUME,
-                                  .maxVolume = g_AppConfig.SYS_VOL_MAX_VAL[0]}))
+                                  .maxVolume = g_AppConfig.SYS_VOL_MAX_VAL[kVolumeSteps]}))
         return false;
     m_Volume.AttachMessage(WM_VOLUME_NOTIFY);
     return true;

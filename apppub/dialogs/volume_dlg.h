@@ -21,9 +21,9 @@ public:
 
 private:
     RECT Placement() const override;
-    bool InitControls() override;
-    bool CreateBkgndHDC();
-    bool InitVolume();
+    [[nodiscard]] bool InitControls() override;
+    [[nodiscard]] bool CreateBkgndHDC();
+    [[nodiscard]] bool InitVolume();
     void Draw(HDC dc) override { m_Volume.Update(dc); }
     bool HandleMessage(MSG& msg) override;
     void OnTimer(UINT id) override;

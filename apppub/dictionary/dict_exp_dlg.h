@@ -21,7 +21,7 @@ public:
     CQV_DictExpDlg(const CQV_EDict* dict, DWORD number, HWND parent = 0);
 
     /// Opens a dictionary of the dialog's own, unless it has one of that kind.
-    bool InitDict(EDICT_TYPE type);
+    [[nodiscard]] bool InitDict(EDICT_TYPE type);
     /// Closes its own dictionary, and lets go of the caller's.
     void SafeReleaseDict();
     const CQV_EDict& GetDict() const { return m_borrowedDict ? *m_borrowedDict : m_ownDict; }
@@ -34,12 +34,12 @@ public:
 
 private:
     UINT FrameType() const override { return WINDOW_ICONBAR; }
-    bool InitContent() override;
+    [[nodiscard]] bool InitContent() override;
     void DrawContent(HDC dc) override { UpdateText(dc); }
     bool HandleMessage(MSG& msg) override;
 
     void AddWordButtons();
-    bool InitTextDisp();
+    [[nodiscard]] bool InitTextDisp();
     void GetDictExpText();
     void UpdateTextByIdx(DWORD number);
     void OnWordNotFound();

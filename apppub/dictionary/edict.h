@@ -24,7 +24,7 @@ public:
     static constexpr std::size_t kLongestWord = 127;
 
     /// Opens the system's dictionary, unless one is open. Missing and damaged files are logged.
-    bool Init(EDICT_TYPE type = EDICT_TYPE_EC);
+    [[nodiscard]] bool Init(EDICT_TYPE type = EDICT_TYPE_EC);
     /// The same for the files in a folder, which ends with a backslash.
     bool Open(std::u16string_view folder);
     void UnInit() { *this = {}; }

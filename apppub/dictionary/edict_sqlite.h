@@ -22,7 +22,7 @@ public:
     std::optional<std::string> GetExplainByIndexId(DWORD number);
 
 private:
-    bool InitDataBase(std::u16string_view path);
+    [[nodiscard]] bool InitDataBase(std::u16string_view path);
     CSmartDBQuery Select(std::u16string_view column, DWORD number);
 
     bool m_valid = false;

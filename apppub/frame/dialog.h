@@ -58,7 +58,7 @@ protected:
     virtual RECT Placement() const { return ApplicationArea(); }
     /// Builds backgrounds and controls and starts timers, in a window that is shown and still has the old
     /// pixels. False closes the dialog.
-    virtual bool InitControls() = 0;
+    [[nodiscard]] virtual bool InitControls() = 0;
     /// Draws the whole dialog, in window coordinates, over what the window shows now.
     virtual void Draw(HDC dc) = 0;
     /// Keys, touches and the controls' own filters. True consumes the message; keys never go further.

@@ -21,7 +21,7 @@ protected:
     }
 
     /// The controls, once background and frame stand. False closes the dialog.
-    virtual bool InitContent() = 0;
+    [[nodiscard]] virtual bool InitContent() = 0;
     /// Over the background.
     virtual void DrawContent(HDC dc) = 0;
 
@@ -36,9 +36,9 @@ protected:
 
     // InitControls runs these two first. Run them again after the screen has turned or the skin has changed.
     bool CreateBkgndHDC();
-    bool InitWindow();
+    [[nodiscard]] bool InitWindow();
 
-    bool InitControls() override;
+    [[nodiscard]] bool InitControls() override;
     void Draw(HDC dc) override;
     /// The frame comes before HandleMessage.
     bool Route(MSG& msg) override;

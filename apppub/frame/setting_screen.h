@@ -30,8 +30,8 @@ protected:
     /// The desktop's picture, and the public panel over the settings' client area.
     void DrawBackground() override;
     /// The container over the area, cut off where the buttons begin; it reports by `message`.
-    bool InitContainer(RECT area, UINT message);
-    bool InitButton();
+    [[nodiscard]] bool InitContainer(RECT area, UINT message);
+    [[nodiscard]] bool InitButton();
     /// The container and the buttons.
     void DrawContent(HDC dc) override;
     bool HandleMessage(MSG& msg) override;

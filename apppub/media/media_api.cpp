@@ -82,10 +82,8 @@ bool StopEngine(const Flavor& flavor)
 
 bool PauseEngine(const Flavor& flavor)
 {
-    if (!g_pNTDV_PAUSE()) {
-        Log("%s::Pause: pNTDV_PAUSE() return FALSE!\r\n", flavor.name);
+    if (!qv::Succeeded(g_pNTDV_PAUSE(), "%s::Pause: pNTDV_PAUSE() return FALSE!\r\n", flavor.name))
         return false;
-    }
     qv::media::PlaybackPaused();
     flavor.SwitchAudioSync(false);
     return true;
@@ -93,10 +91,8 @@ bool PauseEngine(const Flavor& flavor)
 
 bool ResumeEngine(const Flavor& flavor)
 {
-    if (!g_pNTDV_PLAY()) {
-        Log("%s::Resume: pNTDV_PLAY() return FALSE!\r\n", flavor.name);
+    if (!qv::Succeeded(g_pNTDV_PLAY(), "%s::Resume: pNTDV_PLAY() return FALSE!\r\n", flavor.name))
         return false;
-    }
     qv::media::PlaybackResumed();
     flavor.SwitchAudioSync(true);
     return true;

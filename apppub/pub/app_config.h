@@ -28,6 +28,10 @@ enum FILMNG_FLAG_ELEMENT : UINT {
     FILMNG_FLAG_MAKE_MEDIA_DIRS, ///< non-zero: the start makes the folders of music, video, pictures and recordings
 };
 
+/// The elements of SYS_VOL_MAX_VAL: the number of volume steps, and the wave volume of the highest.
+inline constexpr std::size_t kVolumeSteps = 0;
+inline constexpr std::size_t kHighestWaveVolume = 1;
+
 struct APP_CONFIG {
     static constexpr std::size_t kMaxPages = 5;
     static constexpr std::size_t kMaxRegions = 20;
@@ -64,7 +68,7 @@ struct APP_CONFIG {
     std::array<WORD, 3> LCD_MIN_VAL{};
     std::array<WORD, 2> LCD_CHG_PARAM{};
     std::array<WORD, 2> SYS_VOL_GAIN{};
-    std::array<WORD, 2> SYS_VOL_MAX_VAL{}; ///< number of steps, highest wave volume
+    std::array<WORD, 2> SYS_VOL_MAX_VAL{}; ///< by kVolumeSteps, kHighestWaveVolume
     std::array<WORD, 2> SYS_VOL_CHG_PARAM{};
     std::array<BYTE, 2> VOL_USER_CHG_STEP{};
     BYTE VOL_REVERSE_BALANCE = 0;

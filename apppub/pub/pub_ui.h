@@ -11,6 +11,10 @@ namespace qv {
 enum MenuOption : std::size_t { kOffersExit, kOffersParent, kOffersOpen, kOffersRename, kOffersStandby };
 } // namespace qv
 
+/// The elements of a list's YMARGIN: above its first row, and below its last.
+inline constexpr std::size_t kMarginAbove = 0;
+inline constexpr std::size_t kMarginBelow = 1;
+
 /// What the three layouts of the soft keypad have in common.
 struct KEYPAD_UI {
     static constexpr std::size_t kMatrices = 3;
@@ -104,7 +108,7 @@ struct PUB_UI {
         std::array<BYTE, 3> SUPPORT{};
         BYTE COLUMN_NUM = 0;
         WORD XMARGIN = 0;
-        std::array<WORD, 2> YMARGIN{};
+        std::array<WORD, 2> YMARGIN{}; ///< by kMarginAbove, kMarginBelow
         WORD CONTENT_YMARGIN = 0;
         QV_SIZE TXT_BK_SIZE;
         WORD TXT_XMARGIN = 0;
@@ -215,7 +219,7 @@ struct PUB_UI {
         LONG DEF_Y = 0; ///< derived: DEF_POS.y
         WORD ITEM_CY = 0;
         std::array<WORD, 4> XMARGIN{};
-        std::array<WORD, 2> YMARGIN{};
+        std::array<WORD, 2> YMARGIN{}; ///< by kMarginAbove, kMarginBelow
         WORD CONTENT_XMARGIN = 0;
         WORD ICON_XMARGIN = 0;
         WORD TEXT_XMARGIN = 0;

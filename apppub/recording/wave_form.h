@@ -15,7 +15,7 @@ public:
     ~CQV_WaveForm() { UnInit(); }
 
     /// The recorder may be null, for a view that only shows playback.
-    bool Init(HWND window, const WAVEFORM_PARAM& param, const CQV_RecordAPI* recorder = nullptr);
+    [[nodiscard]] bool Init(HWND window, const WAVEFORM_PARAM& param, const CQV_RecordAPI* recorder = nullptr);
     void UnInit();
     bool IsValid() const { return m_window != 0; }
     CONTROL_TYPE GetControlType() const { return CONTROL_WAVEFORM; }
@@ -36,7 +36,7 @@ public:
 
 private:
     bool ShowsBars() const;
-    bool CreateTempHDC();
+    [[nodiscard]] bool CreateTempHDC();
     bool Fetch(std::span<SHORT> values, DWORD& count) const;
     void DrawBars(std::span<const SHORT> bands);
     void DrawLine(std::span<const SHORT> samples);

@@ -69,10 +69,9 @@ bool CQV_ScrnSvClockDlg::InitDigitalClock(CQV_Clock& clock, HWND window, SCRNSV_
                             .hideAmPmIf24h = ui.AMPM_HIDE_IF_24H != 0,
                             .colonWidth = ui.TIME_COLON_CX};
     const CLOCK_RES pictures{.face = &bitmaps[SCRNSV_ABMP_DGTCLK_BKGND].Data()};
-    if (!clock.Create(window, param, &pictures)) {
-        qv::Log("CQV_ScrnSvClockDlg::InitDigitalClock: m_Clock.Create return FALSE!\r\n");
+    if (!qv::Succeeded(clock.Create(window, param, &pictures),
+                       "CQV_ScrnSvClockDlg::InitDigitalClock: m_Clock.Create return FALSE!\r\n"))
         return false;
-    }
 
     SetClockWeekText(clock);
     const auto [dateChoice, timeChoice, amPmFromImage] = ui.DATE_TIME_FROM_IMAGE;
@@ -108,10 +107,9 @@ bool CQV_ScrnSvClockDlg::InitHandClock(CQV_Clock& clock, HWND window, SCRNSV_CLO
                        .minute = &bitmaps[SCRNSV_ABMP_HANDCLK_MINUTE].Data()};
     if (Load(bitmaps, SCRNSV_ABMP_HANDCLK_SECOND, kYieldsToMusic))
         pictures.second = &bitmaps[SCRNSV_ABMP_HANDCLK_SECOND].Data();
-    if (!clock.Create(window, param, &pictures)) {
-        qv::Log("CQV_ScrnSvClockDlg::InitHandClock: m_Clock.Create return FALSE!\r\n");
+    if (!qv::Succeeded(clock.Create(window, param, &pictures),
+                       "CQV_ScrnSvClockDlg::InitHandClock: m_Clock.Create return FALSE!\r\n"))
         return false;
-    }
 
     SetClockWeekText(clock);
     const DigitStrip date = ChooseStrip(ui.DATE_FROM_IMAGE, {IDB_HAND_CLOCK_DATE, kDateCharacters});

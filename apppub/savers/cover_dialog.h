@@ -17,7 +17,7 @@ protected:
     virtual void DrawContent(HDC dc) = 0;
     virtual void OnPopPubDlg(WPARAM param, LPARAM dialogId) = 0;
 
-    bool CreateBkgndHDC();
+    [[nodiscard]] bool CreateBkgndHDC();
     /// Makes the background what the screen shows beneath the window.
     void CaptureScreen();
     /// Makes it the desktop's picture under a panel of that DLG_BKGND_STYLE.

@@ -55,10 +55,8 @@ KeyLockDialog::KeyLockDialog(std::string_view name, std::u16string_view title, H
 
 bool KeyLockDialog::InitControls()
 {
-    if (!CreateBkgndHDC()) {
-        Log("%s::OnInitDialog: CreateBkgndHDC return FALSE!\r\n", m_traits.name);
+    if (!qv::Succeeded(CreateBkgndHDC(), "%s::OnInitDialog: CreateBkgndHDC return FALSE!\r\n", m_traits.name))
         return false;
-    }
     InitWindow();
     InitGesture();
     InitClock();
@@ -88,9 +86,10 @@ void KeyLockDialog::InitClock()
     using Clocks = CQV_ScrnSvClockDlg;
     constexpr std::array kBuilders{Clocks::InitDigitalClock, Clocks::InitHandClock, Clocks::InitBallClock};
     const BYTE type = g_PubUI.KEY_LOCK.CLOCK_TYPE;
-    if (type < kBuilders.size() && !kBuilders[type](m_Clock, m_hWnd, m_clockBitmaps, g_PubUI.KEY_LOCK.CLOCK_POS))
-        Log("%s::InitClock: %s return FALSE!\r\n", m_traits.name,
-            type == CLOCK_DIGITAL ? "InitDigitalClock" : "InitHandClock");
+    if (type < kBuilders.size())
+        Succeeded(kBuilders[type](m_Clock, m_hWnd, m_clockBitmaps, g_PubUI.KEY_LOCK.CLOCK_POS),
+                  "%s::InitClock: %s return FALSE!\r\n", m_traits.name,
+                  type == CLOCK_DIGITAL ? "InitDigitalClock" : "InitHandClock");
 }
 
 void KeyLockDialog::StartQuickStandby(DWORD ms)

@@ -33,7 +33,7 @@ protected:
     /// The finger is active: a gesture that then rests for too long is cancelled.
     void RestartCancelCountdown() { m_cancel.Start(g_PubUI.KEY_LOCK.CANCEL_UNLOCK_TIMEOUT); }
 
-    bool InitControls() override;
+    [[nodiscard]] bool InitControls() override;
     void DrawContent(HDC dc) override;
     bool Route(MSG& msg) override;
     bool HandleMessage(MSG& msg) override;

@@ -54,12 +54,10 @@ void CQV_KeyLockDlg::DrawBackground()
 void CQV_KeyLockDlg::InitGesture()
 {
     if (!g_PubUI.KEY_LOCK.PROG_RECT.IsEmpty()) {
-        if (InitUnlockProg())
+        if (qv::Succeeded(InitUnlockProg(), "CQV_KeyLockDlg::OnInitDialog: InitUnlockProg return FALSE!\r\n"))
             return;
-        qv::Log("CQV_KeyLockDlg::OnInitDialog: InitUnlockProg return FALSE!\r\n");
     }
-    if (!InitUnlockButton())
-        qv::Log("CQV_KeyLockDlg::OnInitDialog: InitUnlockButton return FALSE!\r\n");
+    qv::Succeeded(InitUnlockButton(), "CQV_KeyLockDlg::OnInitDialog: InitUnlockButton return FALSE!\r\n");
 }
 
 bool CQV_KeyLockDlg::InitUnlockProg()

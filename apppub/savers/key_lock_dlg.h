@@ -20,8 +20,8 @@ private:
     void CancelGesture() override;
     void StepGesture() override;
 
-    bool InitUnlockProg();
-    bool InitUnlockButton();
+    [[nodiscard]] bool InitUnlockProg();
+    [[nodiscard]] bool InitUnlockButton();
     bool HandleSliderTouch(MSG& msg);
     void OnSliderNotify(WPARAM code);
     void MoveSlider(DWORD step);

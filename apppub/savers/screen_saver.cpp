@@ -22,10 +22,8 @@ SaverDialog::SaverDialog(std::string_view name, std::u16string_view title, WORD 
 
 bool SaverDialog::InitControls()
 {
-    if (CreateBkgndHDC())
+    if (Succeeded(CreateBkgndHDC(), "%s::OnInitDialog: CreateBkgndHDC return FALSE!\r\n", m_traits.name))
         InitContent();
-    else
-        Log("%s::OnInitDialog: CreateBkgndHDC return FALSE!\r\n", m_traits.name);
     return true;
 }
 

@@ -15,7 +15,7 @@ protected:
 
     void StartAnimation(DWORD periodMs);
 
-    bool InitControls() override;
+    [[nodiscard]] bool InitControls() override;
     bool HandleMessage(MSG& msg) override;
     void EraseBkgnd() override;
     void OnTimer(UINT id) override;

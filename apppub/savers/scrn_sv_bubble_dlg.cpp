@@ -27,10 +27,8 @@ void CQV_ScrnSvBubbleDlg::DrawBackground()
 
 void CQV_ScrnSvBubbleDlg::InitContent()
 {
-    if (InitScrnSvBubble())
+    if (qv::Succeeded(InitScrnSvBubble(), "CQV_ScrnSvBubbleDlg::OnInitDialog: InitScrnSvBubble return FALSE!\r\n"))
         StartAnimation(g_PubUI.SCRNSV_BUBBLE.TIME_OUT);
-    else
-        qv::Log("CQV_ScrnSvBubbleDlg::OnInitDialog: InitScrnSvBubble return FALSE!\r\n");
 }
 
 bool CQV_ScrnSvBubbleDlg::InitScrnSvBubble()

@@ -17,7 +17,7 @@ private:
     void InitContent() override;
     void DrawContent(HDC dc) override;
     void NextFrame() override;
-    bool InitScrnSvBubble();
+    [[nodiscard]] bool InitScrnSvBubble();
 
     /// Each bubble's picture, side by side.
     CQV_IBitmap m_strip;

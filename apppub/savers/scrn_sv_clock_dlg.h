@@ -14,10 +14,10 @@ public:
 
     // These create the clock from the public layout, with its corner at `at` and no background of its
     // own. They load its pictures into `bitmaps`, which must outlive it.
-    static bool InitDigitalClock(CQV_Clock& clock, HWND window, SCRNSV_CLOCK_BITMAPS& bitmaps, POINT at);
-    static bool InitHandClock(CQV_Clock& clock, HWND window, SCRNSV_CLOCK_BITMAPS& bitmaps, POINT at);
+    [[nodiscard]] static bool InitDigitalClock(CQV_Clock& clock, HWND window, SCRNSV_CLOCK_BITMAPS& bitmaps, POINT at);
+    [[nodiscard]] static bool InitHandClock(CQV_Clock& clock, HWND window, SCRNSV_CLOCK_BITMAPS& bitmaps, POINT at);
     /// The public layout describes no ball clock.
-    static bool InitBallClock(CQV_Clock&, HWND, SCRNSV_CLOCK_BITMAPS&, POINT) { return false; }
+    [[nodiscard]] static bool InitBallClock(CQV_Clock&, HWND, SCRNSV_CLOCK_BITMAPS&, POINT) { return false; }
     static void SetClockWeekText(CQV_Clock& clock);
 
     CQV_ScrnSvClockDlg(WORD style, HWND owner);

@@ -26,7 +26,7 @@ public:
     };
 
     /// Starts the background thread, which waits for Resume.
-    bool Init(HWND window, const DECODER_PARAM& param);
+    [[nodiscard]] bool Init(HWND window, const DECODER_PARAM& param);
     void UnInit();
     bool IsValid() const { return m_window != 0; }
 

@@ -26,8 +26,8 @@ public:
     ~CQV_TextDisp() override;
 
     /// A file is laid out in the background only when `decoder` is given.
-    bool Create(HWND parent, const TXTDSP_PARAM& param, const DECODER_PARAM* decoder = nullptr,
-                const TXTDSP_ADVPM* advanced = nullptr, const SCRBAR_PARAM* scrollBar = nullptr);
+    [[nodiscard]] bool Create(HWND parent, const TXTDSP_PARAM& param, const DECODER_PARAM* decoder = nullptr,
+                              const TXTDSP_ADVPM* advanced = nullptr, const SCRBAR_PARAM* scrollBar = nullptr);
     /// Saves the annotations, ends the threads and closes the file. The Set... settings stay.
     void Destroy() override;
     CONTROL_TYPE GetControlType() const override { return CONTROL_TEXTDISP; }

@@ -162,10 +162,9 @@ void CQV_TextDisp::Impl::StartLayout()
 
 void CQV_TextDisp::Impl::SetUpScrollBar()
 {
-    if (!CQV_ScrollBar::SafeNewPScrBar(scrollBar, owner.m_parent, scrollBarParam)) {
-        qv::Log("CQV_TextDisp::SetScrollBarTotalStep: SafeNewPScrBar return FALSE!\r\n");
+    if (!qv::Succeeded(CQV_ScrollBar::SafeNewPScrBar(scrollBar, owner.m_parent, scrollBarParam),
+                       "CQV_TextDisp::SetScrollBarTotalStep: SafeNewPScrBar return FALSE!\r\n"))
         return;
-    }
     scrollBar->SetAddend(metrics.lineHeight, metrics.PageHeight());
     scrollBar->SetRedrawHandler([this] { owner.UpdateScrollbar(); });
     scrollBar->SetNotifyHandler([this](WPARAM, LPARAM step) {

@@ -16,7 +16,7 @@ public:
     // ---- The library as a whole
 
     /// Takes the folders and the test, then loads the library file. False when that is missing or damaged.
-    bool InitMusciLibrary(const MUSIC_DIR_LIST& folders, MusicTest isMusicFile);
+    [[nodiscard]] bool InitMusciLibrary(const MUSIC_DIR_LIST& folders, MusicTest isMusicFile);
     bool IsLoaded() const { return !m_DirList.strLibFile.empty(); }
     bool SaveMusicLibaray() const;
     /// Empties the library file and scans from scratch. False, with nothing changed, when there can be no such file.

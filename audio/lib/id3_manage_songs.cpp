@@ -52,10 +52,9 @@ bool CQV_ID3Manage::GetID3InfoFromFile(std::u16string_view path, MUSIC_ID3_INFO&
 
     const TagFileStream file(path);
     const bool isWma = type == TAG_TYPE_ASF;
-    if (!file.IsOpen()) {
-        qv::Log("%s::file.Open(%s) return FALSE!\r\n", isWma ? "GetWmaFileID3Info" : "GetMP3FileID3Info", path);
+    if (!qv::Succeeded(file.IsOpen(), "%s::file.Open(%s) return FALSE!\r\n",
+                       isWma ? "GetWmaFileID3Info" : "GetMP3FileID3Info", path))
         return false;
-    }
     info = isWma ? GetWmaFileID3Info(file, path) : GetMp3FileID3Info(file, path, m_DirList.uCodePage);
     return info.flag;
 }

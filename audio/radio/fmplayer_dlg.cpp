@@ -383,10 +383,9 @@ void CQV_FMPlayerDlg::OnFirstErase()
     // The receiver's gain follows the device's volume from now until the radio ends.
     CQV_DeviceAPI::AttachFmVolume(true);
     CQV_DeviceAPI::SetVolume(CQV_DeviceAPI::GetVolume(), CQV_DeviceAPI::GetBalance(), false);
-    if (!m_FmAPI.Open()) {
-        qv::Log("CQV_FMPlayerDlg::OnInitDialog: m_FmAPI.Open() return FALSE!\r\n");
+    if (!qv::Succeeded(m_FmAPI.Open(), "CQV_FMPlayerDlg::OnInitDialog: m_FmAPI.Open() return FALSE!\r\n"))
         PostMessage(WM_FMPLY_ERROR_MSG, kOpenFmFailed);
-    } else if (g_AppConfig.FMPLY.CHECK_EARPHONE && !CQV_TopBar::GetValue(TOPBAR_EARPHONE)) {
+    else if (g_AppConfig.FMPLY.CHECK_EARPHONE && !CQV_TopBar::GetValue(TOPBAR_EARPHONE)) {
         qv::Log("CQV_FMPlayerDlg::OnInitDialog: Earphone is not inserted!\r\n");
         PostMessage(WM_FMPLY_ERROR_MSG, kInsertEarphone);
     }

@@ -32,12 +32,12 @@ public:
 private:
     // Building and drawing (fmplayer_dlg.cpp).
     void DrawBackground() override;
-    bool InitContent() override;
-    bool InitListCtrl();
-    bool InitLabels();
-    bool InitBtnRegion();
-    bool InitVolume();
-    bool InitContainer();
+    [[nodiscard]] bool InitContent() override;
+    [[nodiscard]] bool InitListCtrl();
+    [[nodiscard]] bool InitLabels();
+    [[nodiscard]] bool InitBtnRegion();
+    [[nodiscard]] bool InitVolume();
+    [[nodiscard]] bool InitContainer();
     /// Where a control stands: in the console, counted from its corner, or on the window.
     qv::Console::Place PlaceOf(const RECT& rect, bool inConsole) const;
     /// A control that the layout puts into the console joins it once made.

@@ -216,8 +216,9 @@ bool CQV_FMPlayerDlg::CloseOrHide(LPARAM lParam)
         m_setting.FOCUS_ID = static_cast<DWORD>(m_channels.GetFocItemID());
         ChangeSettings();
     }
-    if (m_settingsChanged && !FmPly_SaveAppSetting(&m_setting))
-        qv::Log("WARNING: CQV_FMPlayerDlg::OnCloseWnd: FmPly_SaveAppSetting() return FALSE!\r\n");
+    if (m_settingsChanged)
+        qv::Succeeded(FmPly_SaveAppSetting(&m_setting),
+                      "WARNING: CQV_FMPlayerDlg::OnCloseWnd: FmPly_SaveAppSetting() return FALSE!\r\n");
     EndDialog(IDOK);
     return true;
 }
@@ -244,10 +245,8 @@ void CQV_FMPlayerDlg::OnBkgndPlayPause()
 
 void CQV_FMPlayerDlg::ResumeBkgndPlay()
 {
-    if (!m_FmAPI.Open()) {
-        qv::Log("CQV_FMPlayerDlg::ResumeBkgndPlay: m_FmAPI.Open() return FALSE!\r\n");
+    if (!qv::Succeeded(m_FmAPI.Open(), "CQV_FMPlayerDlg::ResumeBkgndPlay: m_FmAPI.Open() return FALSE!\r\n"))
         return;
-    }
     qv::Log("CQV_FMPlayerDlg::ResumeBkgndPlay!\r\n");
     Tune(m_current, true);
 }

@@ -41,8 +41,9 @@ void CQV_FMPlayerDlg::OnRecord()
 void CQV_FMPlayerDlg::StartRecord()
 {
     if (!m_RecordAPI.IsValid()
-        && !m_RecordAPI.Init(m_hWnd, g_AppConfig.ADOREC.FRAME_DURATION, WM_FMPLY_REC_DATA, WM_FMPLY_RECORD_END)) {
-        qv::Log("CQV_FMPlayerDlg::Record: m_RecordAPI.Init() return FALSE!\r\n");
+        && !qv::Succeeded(
+            m_RecordAPI.Init(m_hWnd, g_AppConfig.ADOREC.FRAME_DURATION, WM_FMPLY_REC_DATA, WM_FMPLY_RECORD_END),
+            "CQV_FMPlayerDlg::Record: m_RecordAPI.Init() return FALSE!\r\n")) {
         PostMessage(WM_FMPLY_ERROR_MSG, kStartRecordFail);
         return;
     }

@@ -321,13 +321,13 @@ void CQV_AudioRecDlg::EraseBkgnd()
     if (m_RecordAPI.IsValid())
         return;
     const UINT frameMs = g_AppConfig.ADOREC.FRAME_DURATION ? g_AppConfig.ADOREC.FRAME_DURATION : kFrameMsDefault;
-    if (!m_RecordAPI.Init(m_hWnd, frameMs, WM_ADOREC_REC_DATA, WM_ADOREC_STOP)) {
-        qv::Log("CQV_AudioRecDlg::OnInitDialog: m_RecordAPI.Init() return FALSE!\r\n");
+    if (!qv::Succeeded(m_RecordAPI.Init(m_hWnd, frameMs, WM_ADOREC_REC_DATA, WM_ADOREC_STOP),
+                       "CQV_AudioRecDlg::OnInitDialog: m_RecordAPI.Init() return FALSE!\r\n")) {
         PostMessage(WM_PUB_CLOSE_WND);
         return;
     }
-    if (!m_ui.NO_UI_MODE && !InitWaveForm())
-        qv::Log("CQV_AudioRecDlg::OnInitDialog: InitWaveForm() return FALSE!\r\n");
+    if (!m_ui.NO_UI_MODE)
+        qv::Succeeded(InitWaveForm(), "CQV_AudioRecDlg::OnInitDialog: InitWaveForm() return FALSE!\r\n");
     if (m_listDeferred) {
         m_listDeferred = false;
         LoadFileList();

@@ -31,13 +31,13 @@ public:
 private:
     // Building and drawing (audiorec_dlg.cpp).
     void DrawBackground() override;
-    bool InitContent() override;
-    bool InitListCtrl();
-    bool InitContainer();
-    bool InitLabels();
-    bool InitTimeBar();
-    bool InitVolume();
-    bool InitWaveForm();
+    [[nodiscard]] bool InitContent() override;
+    [[nodiscard]] bool InitListCtrl();
+    [[nodiscard]] bool InitContainer();
+    [[nodiscard]] bool InitLabels();
+    [[nodiscard]] bool InitTimeBar();
+    [[nodiscard]] bool InitVolume();
+    [[nodiscard]] bool InitWaveForm();
     void LoadFileList();
     void DrawContent(HDC dc) override;
     void EraseBkgnd() override;

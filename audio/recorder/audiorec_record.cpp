@@ -173,10 +173,8 @@ void CQV_AudioRecDlg::OnStop(LPARAM silent)
 void CQV_AudioRecDlg::StopRecord(bool silent)
 {
     const DWORD recordedMs = m_RecordAPI.GetCurRecDuration();
-    if (!m_RecordAPI.StopRec()) {
-        qv::Log("CQV_AudioRecDlg::OnRecord: m_RecordAPI.StopRec return FALSE!\r\n");
+    if (!qv::Succeeded(m_RecordAPI.StopRec(), "CQV_AudioRecDlg::OnRecord: m_RecordAPI.StopRec return FALSE!\r\n"))
         return;
-    }
     m_waveForm.Stop();
     SwitchRecordLed(false);
     KillTimer(kClockTimer);

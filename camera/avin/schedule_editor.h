@@ -32,7 +32,7 @@ private:
     void OnRecDurationOK();
     void OnEditCancel();
     bool ShowNumEditor(std::u16string title, std::u16string_view range, int focus, UINT okMessage, UINT cancelMessage);
-    bool CreateNumEditor(std::u16string title);
+    [[nodiscard]] bool CreateNumEditor(std::u16string title);
     void ShowSpaceNotEnough(DWORD leftSeconds);
 
     CQV_CameraDlg& m_dlg;

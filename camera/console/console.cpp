@@ -335,7 +335,7 @@ void qv::camera::Console::InitVolumeControls()
                      VOLUME_PARAM{.type = type,
                                   .position = at,
                                   .volume = g_PubSetting.VOLUME,
-                                  .maxVolume = g_AppConfig.SYS_VOL_MAX_VAL[0]}))
+                                  .maxVolume = g_AppConfig.SYS_VOL_MAX_VAL[kVolumeSteps]}))
         return;
     m_volume->DisableFocus();
     if (m_volumeInConsole) {

@@ -40,12 +40,12 @@ public:
 
     // Making the overlay and what stands on it
     bool InitConsoleOSD();
-    bool InitWindow();
-    bool InitStateIcon();
-    bool InitCamContainer();
-    bool InitDgtZoomBar();
+    [[nodiscard]] bool InitWindow();
+    [[nodiscard]] bool InitStateIcon();
+    [[nodiscard]] bool InitCamContainer();
+    [[nodiscard]] bool InitDgtZoomBar();
     void InitVolumeControls();
-    bool InitModeSwitch();
+    [[nodiscard]] bool InitModeSwitch();
     /// Puts a control on the overlay's drawing surface.
     void Lend(qv::Control& control);
 

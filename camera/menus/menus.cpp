@@ -162,7 +162,7 @@ RECT qv::camera::Menus::GetPopMenuRect(int lines) const
     const LONG left = std::min<LONG>(ui.POPMENU_POS.x, width - ui.POPMENU_CX);
     const LONG top = ui.POPMENU_POS.y;
     const LONG right = std::min<LONG>(ui.POPMENU_POS.x + ui.POPMENU_CX, width);
-    return {left, top, right, top + menu.YMARGIN[0] + lines * menu.ITEM_CY + menu.YMARGIN[1]};
+    return {left, top, right, top + menu.YMARGIN[kMarginAbove] + lines * menu.ITEM_CY + menu.YMARGIN[kMarginBelow]};
 }
 
 void qv::camera::Menus::BuildSizeMenu()

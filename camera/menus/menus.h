@@ -30,7 +30,7 @@ public:
 
 private:
     void OnPopMenu(WPARAM wParam);
-    bool InitPopMenu();
+    [[nodiscard]] bool InitPopMenu();
     void BuildRootMenu();
     void BuildSizeMenu();
     void OnPopMenuCommand(WPARAM code);

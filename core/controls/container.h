@@ -45,8 +45,8 @@ public:
 
     CQV_Container();
 
-    bool Create(HWND parent, const CONTAINER_PARAM& param, const CONTAINER_ADVPM* advanced = nullptr,
-                const SCRBAR_PARAM* scrollBar = nullptr);
+    [[nodiscard]] bool Create(HWND parent, const CONTAINER_PARAM& param, const CONTAINER_ADVPM* advanced = nullptr,
+                              const SCRBAR_PARAM* scrollBar = nullptr);
     void Destroy() override;
     void AttachMessage(UINT message, LPARAM lParam = 0) override;
     /// Containers do not nest, so this is the same as AttachMessage.

@@ -35,7 +35,7 @@ public:
     /// Comes before Create. Returns the panel's height, or 0 for a wrong argument or a screen too small.
     /// For `range` see number_field.h.
     int SetParam(const CTL_EDITOR_PARAM& param, std::u16string_view range = {}, EDITNUM_CHECK check = {});
-    bool Create(HWND parent, const EDITNUM_PARAM& param);
+    [[nodiscard]] bool Create(HWND parent, const EDITNUM_PARAM& param);
     void Destroy() override;
     /// Both are posted with CTL_NOTIFY_CLICK.
     void AttachMessage(UINT okMessage, LPARAM cancelMessage = 0) override;
@@ -58,7 +58,7 @@ protected:
     bool HandleMessage(const MSG& msg) override;
 
 private:
-    bool CreateKeypad();
+    [[nodiscard]] bool CreateKeypad();
     void OnKeypad(int command);
     bool OnKey(const MSG& msg);
     /// Applies one edit, with the checks that the style asks for.

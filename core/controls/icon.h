@@ -57,7 +57,7 @@ public:
     CQV_Icon();
     ~CQV_Icon() override;
 
-    bool Create(HWND parent, const ICON_PARAM& param, const ICON_RES* res = nullptr);
+    [[nodiscard]] bool Create(HWND parent, const ICON_PARAM& param, const ICON_RES* res = nullptr);
     static bool SafeNewPIcon(std::unique_ptr<CQV_Icon>& slot, HWND parent, const ICON_PARAM& param,
                              const ICON_RES* res = nullptr, UINT message = 0);
 

@@ -21,11 +21,11 @@ bool CQV_ProgBar::Create(HWND parent, const PRGBAR_PARAM& param, const PRGBAR_AD
         const int titleHeight = param.barBegin == 0 && (m_style & PRGBAR_TITLED) ? ui.TITLE_CY : param.barBegin;
         m_titleRect.top = bar.bottom -= titleHeight;
     } else {
-        m_titleRect.left = ui.TITLE_TXT_MARGIN[0];
-        m_titleRect.right = param.barBegin - ui.TITLE_TXT_MARGIN[1];
+        m_titleRect.left = ui.TITLE_TXT_MARGIN[kBeforeTitle];
+        m_titleRect.right = param.barBegin - ui.TITLE_TXT_MARGIN[kAfterTitle];
         bar.left = param.barBegin;
         if (m_style & PRGBAR_TITLED)
-            bar.right -= ui.TITLE_TXT_MARGIN[1];
+            bar.right -= ui.TITLE_TXT_MARGIN[kAfterTitle];
     }
     SetUpSlider(bar, m_style & PRGBAR_VERTICAL, m_style & PRGBAR_BUTTONS, advanced ? *advanced : PRGBAR_ADVPM{});
     return true;

@@ -12,7 +12,7 @@ struct TAB_PARAM {
 class CQV_Tab : public qv::Control {
 public:
     /// `res` serves the tabs that bring no pictures of their own; without it they have the default look.
-    bool Create(HWND parent, const TAB_PARAM& param, const BUTTON_RES* res = nullptr);
+    [[nodiscard]] bool Create(HWND parent, const TAB_PARAM& param, const BUTTON_RES* res = nullptr);
     void Destroy() override;
 
     /// The row's rectangle grows to hold the tab.

@@ -31,7 +31,7 @@ enum TIMEPROG_AB_OPERATION { TIMEPROG_AB_CLEAR = 0, TIMEPROG_MARK_A = 1, TIMEPRO
 
 class CQV_TimeProg : public qv::Slider {
 public:
-    bool Create(HWND parent, const TIMEPROG_PARAM& param, const TIMEPROG_RES* res = nullptr);
+    [[nodiscard]] bool Create(HWND parent, const TIMEPROG_PARAM& param, const TIMEPROG_RES* res = nullptr);
 
     // None of these draws. The position is left alone while the user drags it.
     void SetDuration(DWORD duration);

@@ -52,7 +52,7 @@ struct MSGBOX_PARAM {
 
 class CQV_MsgBox : public qv::Control {
 public:
-    bool Create(HWND parent, const MSGBOX_PARAM& param);
+    [[nodiscard]] bool Create(HWND parent, const MSGBOX_PARAM& param);
     void Destroy() override;
 
     /// The layout's size for the style. With a text, a box that would be too low for it grows as far as the screen

@@ -60,7 +60,8 @@ public:
     static constexpr std::size_t kMostIconBarButtons = 20;
 
     /// `type` is made of WINDOW_TYPE bits. The background is copied now, and again when the frame is moved.
-    bool Create(HWND parent, HDC background, UINT type = WINDOW_PLAIN, const WINDOW_ADVPM* advanced = nullptr);
+    [[nodiscard]] bool Create(HWND parent, HDC background, UINT type = WINDOW_PLAIN,
+                              const WINDOW_ADVPM* advanced = nullptr);
     void Destroy() override;
 
     // None of the setters draws, unless it is asked to.

@@ -23,8 +23,9 @@ public:
     bool CreateBitmapDataFromFile(std::u16string_view path, PIXEL_LAYOUT layout = PIXEL_LAYOUT_RGB565_ALPHA,
                                   int width = 0, int height = 0, IMAGE_FIT_MODE fit = IMAGE_FIT_DEFAULT);
     // The same from another bitmap: scales it, or changes its layout.
-    bool CreateBitmapDataFromBitmap(const BitmapData& source, PIXEL_LAYOUT layout = PIXEL_LAYOUT_RGB565_ALPHA,
-                                    int width = 0, int height = 0, IMAGE_FIT_MODE fit = IMAGE_FIT_DEFAULT);
+    [[nodiscard]] bool CreateBitmapDataFromBitmap(const BitmapData& source,
+                                                  PIXEL_LAYOUT layout = PIXEL_LAYOUT_RGB565_ALPHA, int width = 0,
+                                                  int height = 0, IMAGE_FIT_MODE fit = IMAGE_FIT_DEFAULT);
     // A bitmap whose bytes are all zero.
     bool Create(int width, int height, PIXEL_LAYOUT layout);
 

@@ -24,7 +24,7 @@ public:
 
     // Makes the pictures, or keeps them when window and size are the same. The range becomes all of
     // them, at the screen's top left corner.
-    bool Init(HWND window, int width, int height, UINT mode = SURFACE_RGB565);
+    [[nodiscard]] bool Init(HWND window, int width, int height, UINT mode = SURFACE_RGB565);
     // Ends a running transition and destroys the pictures.
     void UnInit();
 

@@ -41,7 +41,7 @@ public:
     bool Open(std::u16string_view path);
     /// Starts an empty text for the path, whose folder must exist. The disk is not touched: Save makes
     /// the file, and an existing one keeps its contents until then.
-    bool Create(std::u16string_view path);
+    [[nodiscard]] bool Create(std::u16string_view path);
     /// Takes the contents of a file from memory.
     bool Load(std::span<const BYTE> contents);
     /// Replaces the file (its own by default) in one step: a power cut leaves the old or the new one.

@@ -58,10 +58,9 @@ bool CQV_CtlExpressTool::InitList()
                               .hModule = m_res.hModule,
                               .NorItemImage = m_res.ItemBkgnd,
                               .SelItemImage = m_res.ItemSelBkgnd};
-    if (!m_list.Create(m_parent, param, &look)) {
-        qv::Log("CQV_CtlExpressTool::InitList:m_ItemList.Create() return FALSE!\r\n");
+    if (!qv::Succeeded(m_list.Create(m_parent, param, &look),
+                       "CQV_CtlExpressTool::InitList:m_ItemList.Create() return FALSE!\r\n"))
         return false;
-    }
     m_list.AttachMessage(kListMessage);
     m_list.RegisterDrawItemCBFunc(m_param.DrawItem);
     m_list.SetTextFontSize(m_param.ListFontSize, m_param.ListFontSize);

@@ -43,7 +43,7 @@ struct EXP_TOOL_RES {
 class CQV_CtlExpressTool {
 public:
     /// The panel starts expanded.
-    bool Create(HWND parent, const EXP_TOOL_PARAM& param, const EXP_TOOL_RES& res);
+    [[nodiscard]] bool Create(HWND parent, const EXP_TOOL_PARAM& param, const EXP_TOOL_RES& res);
     void Destroy();
     void FreeTempMemory(bool full = false);
     void AttachMessage(UINT message) { m_message = message; }
@@ -72,9 +72,9 @@ public:
     bool PreTranslateMessage(MSG& msg);
 
 private:
-    bool InitList();
+    [[nodiscard]] bool InitList();
     void InitButton();
-    bool CreateSurface(CQV_DDrawHDC& surface, int width, std::string_view caller) const;
+    [[nodiscard]] bool CreateSurface(CQV_DDrawHDC& surface, int width, std::string_view caller) const;
     void DrawWinBkgnd(HDC dc, POINT at) const;
     void DrawBkgnd();
     void DrawCartoon(HDC window, int x);

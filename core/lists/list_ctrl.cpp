@@ -63,8 +63,9 @@ bool CQV_ListCtrl::Create(HWND parent, const LISTCTRL_PARAM& param, const LISTCT
         qv::Log("CQV_ListCtrl::Create: Wrong parameter, ItemWidth is 0 when HorizontalType!\r\n");
         return false;
     }
-    if (!CreateControl("CQV_ListCtrl", parent, rect, param.hBkgndDC, param.BkgndOffset) || !CreateBkgndHDC()) {
-        qv::Log("CQV_ListCtrl::Create: CreateBkgndHDC() return FALSE!\r\n");
+    if (!qv::Succeeded(CreateControl("CQV_ListCtrl", parent, rect, param.hBkgndDC, param.BkgndOffset)
+                           && CreateBkgndHDC(),
+                       "CQV_ListCtrl::Create: CreateBkgndHDC() return FALSE!\r\n")) {
         Destroy();
         return false;
     }
@@ -162,10 +163,8 @@ bool CQV_ListCtrl::Resize(const RECT& rect, const RECT* scrollBarRect)
     FreeBkgndMemory();
     m_rect = rect;
     LayOut(scrollBarRect);
-    if (!CreateBkgndHDC()) {
-        qv::Log("CQV_ListCtrl::Resize: CreateBkgndHDC() return FALSE!\r\n");
+    if (!qv::Succeeded(CreateBkgndHDC(), "CQV_ListCtrl::Resize: CreateBkgndHDC() return FALSE!\r\n"))
         return false;
-    }
     LoadBkgndImage();
     return true;
 }
@@ -183,10 +182,10 @@ void CQV_ListCtrl::SetScrollBarTotalStep()
     const DWORD mode = m_mode & LISTCTRL_SCRBAR_MASK;
     const bool wanted = mode == LISTCTRL_SCRBAR_ALWAYS || (mode == LISTCTRL_SCRBAR_AUTO && steps > 0);
     if (!m_scrollBar && wanted && !m_layout.horizontal) {
-        if (!CQV_ScrollBar::SafeNewPScrBar(m_scrollBar, m_parent, {.rect = m_scrollBarRect}, nullptr, m_message)) {
-            qv::Log("CQV_ListCtrl::Create: SafeNewPScrBar return FALSE!\r\n");
+        if (!qv::Succeeded(
+                CQV_ScrollBar::SafeNewPScrBar(m_scrollBar, m_parent, {.rect = m_scrollBarRect}, nullptr, m_message),
+                "CQV_ListCtrl::Create: SafeNewPScrBar return FALSE!\r\n"))
             return;
-        }
         m_scrollBar->SetOwnerRedraw(true);
         SetScrBarMinLen(m_scrollBarMinLength);
         CalcuLastColumnRight();

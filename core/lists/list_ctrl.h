@@ -35,8 +35,8 @@ public:
     ~CQV_ListCtrl() override;
 
     /// What is not given is the skin's. The scroll bar's rectangle is relative to the list.
-    bool Create(HWND parent, const LISTCTRL_PARAM& param, const LISTCTRL_ADVPM* advanced = nullptr,
-                const SCRBAR_PARAM* scrollBar = nullptr);
+    [[nodiscard]] bool Create(HWND parent, const LISTCTRL_PARAM& param, const LISTCTRL_ADVPM* advanced = nullptr,
+                              const SCRBAR_PARAM* scrollBar = nullptr);
     void Destroy() override;
     /// Refused between a change of the items and the next drawing.
     bool Resize(const RECT& rect, const RECT* scrollBarRect = nullptr);
@@ -242,9 +242,9 @@ private:
     void Coast(GESTURE_DRAG_PM drag);
 
     // list_ctrl_draw.cpp
-    bool CreateBkgndHDC();
+    [[nodiscard]] bool CreateBkgndHDC();
     void LoadBkgndImage();
-    bool CreateTempHDC();
+    [[nodiscard]] bool CreateTempHDC();
     void CreateFonts();
     void ApplyCountChange();
     void RestoreBackground(const RECT& area);

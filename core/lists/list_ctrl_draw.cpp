@@ -54,10 +54,8 @@ bool CQV_ListCtrl::ReCreateBkgnd()
     if (!IsValid())
         return false;
     const std::lock_guard lock(m_lock);
-    if (!CreateBkgndHDC()) {
-        qv::Log("CQV_ListCtrl::ReCreateBkgnd: CreateBkgndHDC() return FALSE!\r\n");
+    if (!qv::Succeeded(CreateBkgndHDC(), "CQV_ListCtrl::ReCreateBkgnd: CreateBkgndHDC() return FALSE!\r\n"))
         return false;
-    }
     LoadBkgndImage();
     return true;
 }
@@ -219,10 +217,10 @@ bool CQV_ListCtrl::UpdateItem(int index, HDC dc, bool skipWhileTouched)
     RestoreBackground(rect);
     DrawRowImage(rect, 0);
     DrawItemImages(m_pageId, index, rect, true);
-    if (!UpdateIconToTempHDC(m_pageId, index, rect))
-        qv::Log("CQV_ListCtrl::UpdateItem: UpdateIconToTempHDC(%d) return FALSE!\r\n", index);
-    if (!UpdateTextToTempHDC(m_pageId, index, rect))
-        qv::Log("CQV_ListCtrl::UpdateItem: UpdateTextToTempHDC(%d) return FALSE!\r\n", index);
+    qv::Succeeded(UpdateIconToTempHDC(m_pageId, index, rect),
+                  "CQV_ListCtrl::UpdateItem: UpdateIconToTempHDC(%d) return FALSE!\r\n", index);
+    qv::Succeeded(UpdateTextToTempHDC(m_pageId, index, rect),
+                  "CQV_ListCtrl::UpdateItem: UpdateTextToTempHDC(%d) return FALSE!\r\n", index);
 
     if (dc)
         qv::CopyOut(dc, {}, m_canvas->surface, rect);

@@ -71,11 +71,8 @@ bool CQV_PopMenu::AttachPopMenuData(CQV_PopMenuData* root, const RECT* rect)
     Destroy();
     if (rect)
         m_param.List.Rect = *rect;
-    if (!InitListCtrl(*root, m_param.List.Rect)) {
-        qv::Log("CQV_PopMenu::AttachPopMenuData: InitListCtrl() return FALSE!\r\n");
-        return false;
-    }
-    return true;
+    return qv::Succeeded(InitListCtrl(*root, m_param.List.Rect),
+                         "CQV_PopMenu::AttachPopMenuData: InitListCtrl() return FALSE!\r\n");
 }
 
 void CQV_PopMenu::Destroy()
@@ -126,10 +123,9 @@ bool CQV_PopMenu::InitListCtrl(CQV_PopMenuData& data, const RECT& rect)
     LISTCTRL_PARAM param = m_param.List;
     param.Rect = rect;
     auto list = std::make_unique<CQV_ListCtrl>();
-    if (!list->Create(m_parent, param, &m_param.ListAdv)) {
-        qv::Log("CQV_PopMenu::InitListCtrl: m_pListCtrl[%d].Create return FALSE!\r\n", GetCurLevelNum());
+    if (!qv::Succeeded(list->Create(m_parent, param, &m_param.ListAdv),
+                       "CQV_PopMenu::InitListCtrl: m_pListCtrl[%d].Create return FALSE!\r\n", GetCurLevelNum()))
         return false;
-    }
 
     if (CQV_PopMenuData* left = GetActivePopMenu())
         left->Unselect();

@@ -51,7 +51,7 @@ public:
     CQV_PopMenu();
     ~CQV_PopMenu();
 
-    bool Create(HWND parent, const POPMENU_PARAM& param);
+    [[nodiscard]] bool Create(HWND parent, const POPMENU_PARAM& param);
     /// Opens the first level, at `rect` if that is given. Nothing is drawn yet.
     bool AttachPopMenuData(CQV_PopMenuData* root, const RECT* rect = nullptr);
     /// Closes every level. The menu stays valid.
@@ -98,7 +98,7 @@ private:
     CQV_ListCtrl& ActiveList() const { return *m_levels.back().list; }
     bool SubMenuLeftToRight() const;
     RECT SubMenuRect(int itemCount) const;
-    bool InitListCtrl(CQV_PopMenuData& data, const RECT& rect);
+    [[nodiscard]] bool InitListCtrl(CQV_PopMenuData& data, const RECT& rect);
     bool PopSubMenu();
     bool HideSubMenu(int levels);
     void KeepLevels(int levels, bool erase);

@@ -13,6 +13,10 @@ inline constexpr int kTopBarItemCount = 14;
 /// How many of the latest keys are kept for matching key sequences.
 inline constexpr int kKeyRingSize = 20;
 
+/// The elements of a progress bar's TITLE_TXT_MARGIN: before its title, and between the title and the bar.
+inline constexpr std::size_t kBeforeTitle = 0;
+inline constexpr std::size_t kAfterTitle = 1;
+
 struct CORE_UI {
     /// Long-press ticks before the first repeat, and between repeats.
     using Repeat = std::array<WORD, 2>;
@@ -150,7 +154,7 @@ struct CORE_UI {
 
     struct ProgBar {
         QV_SIZE BTN_SIZE;
-        std::array<WORD, 2> TITLE_TXT_MARGIN{};
+        std::array<WORD, 2> TITLE_TXT_MARGIN{}; ///< by kBeforeTitle, kAfterTitle
         WORD VALUE_CX = 0;
         QV_SIZE THUMB_SIZE;
         WORD TRACK_THICK = 0;

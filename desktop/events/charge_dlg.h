@@ -11,7 +11,7 @@ public:
     explicit CQV_ChargeDlg(HWND parent);
 
 private:
-    bool InitControls() override;
+    [[nodiscard]] bool InitControls() override;
     /// Also moves on to the next frame.
     void Draw(HDC dc) override;
     bool HandleMessage(MSG& msg) override;

@@ -15,7 +15,7 @@ public:
     ~CQV_PowerOffDlg() override { StopAnimation(); }
 
 private:
-    bool InitControls() override;
+    [[nodiscard]] bool InitControls() override;
     // The animation draws by itself, and takes no input.
     void Draw(HDC) override {}
     void EraseBkgnd() override {}

@@ -154,10 +154,10 @@ bool TvOutput::ShowBackground(bool showOverlay)
         return true;
 
     if (!m_TvOutBkgndOSD.IsValid()) {
-        if (!m_TvOutBkgndOSD.Init(m_desktop.GetSafeHwnd(), g_PubUI.LCD.TVOUT_SIZE.cx, g_PubUI.LCD.TVOUT_SIZE.cy)) {
-            Log("CQV_DsktpDlg::OnTvOutBkgnd: m_TvOutBkgndOSD.Init return FALSE!\r\n");
+        if (!qv::Succeeded(
+                m_TvOutBkgndOSD.Init(m_desktop.GetSafeHwnd(), g_PubUI.LCD.TVOUT_SIZE.cx, g_PubUI.LCD.TVOUT_SIZE.cy),
+                "CQV_DsktpDlg::OnTvOutBkgnd: m_TvOutBkgndOSD.Init return FALSE!\r\n"))
             return false;
-        }
         CQV_Image::LoadImageFromFile(m_TvOutBkgndOSD.GetHDC(), m_TvOutBkgndOSD.Bounds(),
                                      CQV_Pub::GetUiPath(BMP_DIR, u"TvOut_Bkgnd.bmp"), nullptr, IMAGE_FIT_STRETCH);
     }

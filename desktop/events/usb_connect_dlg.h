@@ -11,7 +11,7 @@ public:
     explicit CQV_UsbConnectDlg(HWND parent);
 
 private:
-    bool InitControls() override;
+    [[nodiscard]] bool InitControls() override;
     void Draw(HDC dc) override;
     bool HandleMessage(MSG& msg) override;
     void EraseBkgnd() override;

@@ -26,8 +26,8 @@ private:
 
     // file_mng_dlg.cpp: the panes, drawing and input.
     UINT FrameType() const override { return WINDOW_ICONBAR | WINDOW_PATH_TEXT | WINDOW_VOLUME_BTN; }
-    bool InitContent() override;
-    bool InitListCtrl();
+    [[nodiscard]] bool InitContent() override;
+    [[nodiscard]] bool InitListCtrl();
     RECT PaneRect(int pane, int focusedPane) const;
     void LoadLists();
     void ReloadUserApps();

@@ -74,10 +74,9 @@ bool CQV_DsktpTool::InitExpressTool(HWND window, HDC background)
                            .ExpandedBtnFoc = IDB_EXPRESS_COLLAPSE + 1,
                            .CollapsedBtn = UINT{IDB_EXPRESS_EXPAND},
                            .CollapsedBtnFoc = IDB_EXPRESS_EXPAND + 1};
-    if (!qv::SafeNew(m_pExpressTool, WM_DSKTP_EXPRESS_ITEM, window, param, res)) {
-        qv::Log("CQV_DsktpTool::InitExpressTool: m_pExpressTool->Create() return FALSE!\r\n");
+    if (!qv::Succeeded(qv::SafeNew(m_pExpressTool, WM_DSKTP_EXPRESS_ITEM, window, param, res),
+                       "CQV_DsktpTool::InitExpressTool: m_pExpressTool->Create() return FALSE!\r\n"))
         return false;
-    }
     SetExpressTitle();
     m_pExpressTool->SetListNumber(ui.EXP_ID_LIST[0]);
     // A panel that cannot slide is always open.

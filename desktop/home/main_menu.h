@@ -23,7 +23,7 @@ public:
     ~CQV_DsktpMainMenu();
 
     /// Shows the first page. The control posts WM_DSKTP_MAINMENU_NOTIFY.
-    bool CreateMainMenu(HWND window, HDC background);
+    [[nodiscard]] bool CreateMainMenu(HWND window, HDC background);
     void FreeMainMenu();
     /// Null without a menu.
     CQV_MainMenu* Control() const { return m_menu.get(); }

@@ -48,8 +48,8 @@ void PlayerBar::CreateDsktpPlayer(HWND window, HDC background)
                            .next = faces(IDB_PLAYER_NEXT),
                            .rewinding = UINT{IDB_PLAYER_REWINDING},
                            .forwarding = UINT{IDB_PLAYER_FORWARDING}};
-    if (!SafeNew(m_player, WM_DSKTP_PLAYER_NOTIFY, window, param, &res))
-        Log("CQV_DsktpDlg::CreateDsktpPlayer: m_pDsktpPlayer->Create() return FALSE!\r\n");
+    qv::Succeeded(SafeNew(m_player, WM_DSKTP_PLAYER_NOTIFY, window, param, &res),
+                  "CQV_DsktpDlg::CreateDsktpPlayer: m_pDsktpPlayer->Create() return FALSE!\r\n");
 }
 
 bool PlayerBar::IsWanted()

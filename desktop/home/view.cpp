@@ -81,8 +81,7 @@ void View::Build()
         CQV_Pub::LoadPubLangIni(g_PubSetting.LANGUAGE_ID);
         CreateWidget();
     }
-    if (!InitWindow())
-        Log("---ASSERT---CQV_DsktpDlg::OnInitDialog: InitWindow() return FALSE!\r\n");
+    qv::Succeeded(InitWindow(), "---ASSERT---CQV_DsktpDlg::OnInitDialog: InitWindow() return FALSE!\r\n");
     CreateMainMenu();
 }
 
@@ -101,10 +100,9 @@ void View::CreateMainMenu()
 {
     const HWND window = m_desktop.GetSafeHwnd();
     m_desktop.tool->InitExpressTool(window, Background());
-    if (!m_desktop.mainMenu->CreateMainMenu(window, Background())) {
-        Log("---ASSERT---CQV_DsktpDlg::OnInitDialog: m_MainMenu.CreateMainMenu() return FALSE!\r\n");
+    if (!qv::Succeeded(m_desktop.mainMenu->CreateMainMenu(window, Background()),
+                       "---ASSERT---CQV_DsktpDlg::OnInitDialog: m_MainMenu.CreateMainMenu() return FALSE!\r\n"))
         return;
-    }
     m_desktop.mainMenu->Control()->SetSelectAniCallBack([this](bool playing) {
         g_AppSharedData.DSKTP_SELECT_ANI = playing;
         if (playing && ToolFlag(TOOL_HIDES_ON_SELECT))

@@ -10,8 +10,8 @@ public:
     explicit CQV_AppListDlg(APP_ID folder);
 
 private:
-    bool InitContent() override;
-    bool InitIconList();
+    [[nodiscard]] bool InitContent() override;
+    [[nodiscard]] bool InitIconList();
     void LoadAppList();
     void SetTexts();
     void DrawContent(HDC dc) override { m_IconList.Update(dc); }

@@ -8,8 +8,8 @@ public:
     CQV_SkinListDlg();
 
 private:
-    bool InitContent() override;
-    bool InitListCtrl();
+    [[nodiscard]] bool InitContent() override;
+    [[nodiscard]] bool InitListCtrl();
     void LoadSkins();
     void DrawContent(HDC dc) override { m_ListCtrl.Update(dc); }
     CQV_ListCtrl& FocusedList() override { return m_ListCtrl; }

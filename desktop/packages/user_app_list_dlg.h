@@ -22,8 +22,8 @@ private:
         CQV_IBitmap bitmap;
     };
 
-    bool InitContent() override;
-    bool InitListCtrl();
+    [[nodiscard]] bool InitContent() override;
+    [[nodiscard]] bool InitListCtrl();
     void LoadUserAppIcons();
     bool DrawItem(CQV_DDrawHDC& surface, const LISTCTRL_ITEM& item) const;
     void DrawContent(HDC dc) override;

@@ -102,7 +102,7 @@ CQV_Button& SettingsPage::PlaceLabel(const RECT& rect, std::u16string_view text,
     auto& label = Place<CQV_Button>(BUTTON_PARAM{.rect = rect, .style = BUTTON_STYLE_LABEL}, 0);
     label.SetText(text);
     label.SetTextFormat(format);
-    label.SetTextXBegin(g_pCoreUI->PRGBAR.TITLE_TXT_MARGIN[0]);
+    label.SetTextXBegin(g_pCoreUI->PRGBAR.TITLE_TXT_MARGIN[kBeforeTitle]);
     UseLabelColor(label);
     return label;
 }

@@ -19,7 +19,7 @@ public:
     virtual ~SettingsPage() = default;
 
     /// Creates the controls, unless they exist, and puts them into the container.
-    bool Init(CQV_Container& container);
+    [[nodiscard]] bool Init(CQV_Container& container);
     /// The container must not hold them any more.
     void DestroyControls() { m_controls.clear(); }
     /// Puts the page's part of the working copy back to the factory values. The dialog then builds it anew.

@@ -80,7 +80,7 @@ void CQV_PowerSetting::AddTimedPowerOff()
     RECT selector = NextRow();
     RECT button = selector.Centered({selector.Width(), g_PubUI.SYSMNG.CTN_BTN_SIZE.cy});
     // It ends where the value boxes above it do.
-    button.right -= g_pCoreUI->PRGBAR.TITLE_TXT_MARGIN[1];
+    button.right -= g_pCoreUI->PRGBAR.TITLE_TXT_MARGIN[kAfterTitle];
     button.left = button.right - ui.TIME_PWOFF_BTN_CX;
     selector.right = button.left - ui.TIME_PWOFF_BTN_XGAP;
 

@@ -55,7 +55,7 @@ private:
     const Tab& ShownTab() const { return m_tabs[m_Tab.GetFocusedButtonID()]; }
 
     // sys_manage_dlg.cpp
-    bool InitContent() override;
+    [[nodiscard]] bool InitContent() override;
     void DrawContent(HDC dc) override;
     UINT FilterFlags() const override;
     bool HandleMessage(MSG& msg) override;
@@ -72,9 +72,9 @@ private:
     // sys_manage_layout.cpp
     void DrawBackground() override;
     void DrawPanels();
-    bool InitContainer();
-    bool InitTab();
-    bool InitButton();
+    [[nodiscard]] bool InitContainer();
+    [[nodiscard]] bool InitTab();
+    [[nodiscard]] bool InitButton();
     void SetTexts();
 
     const UINT m_menuId;
@@ -116,7 +116,8 @@ bool RefusedUnlessOnLcd();
 
 /// Creates buttons side by side, centred between `left` and the screen's right edge; or, with a pitch that
 /// has no width, one below the other at the bottom right.
-bool CreateButtonBar(HWND window, HDC background, std::span<CQV_Button* const> buttons, SIZE pitch, int left = 0);
+[[nodiscard]] bool CreateButtonBar(HWND window, HDC background, std::span<CQV_Button* const> buttons, SIZE pitch,
+                                   int left = 0);
 /// What such a bar leaves of an area.
 RECT ClearOfButtonBar(RECT area);
 

@@ -73,13 +73,14 @@ bool CQV_DsktpBookListDlg::InitListCtrl()
     const int lineHeight = m_lineImage.Data().Height;
     const LISTCTRL_PARAM param{
         .hBkgndDC = m_bkgndDC.GetHdc(), .ItemCY = lineHeight, .Mode = LISTCTRL_ICON_TOP, .Rect = ContentRect()};
-    const LISTCTRL_ADVPM look{.Margins = {ui.XMARGIN, ui.XMARGIN, 0, 0, ui.YMARGIN[0], ui.YMARGIN[1]},
-                              .IconYMargin = ui.CONTENT_YMARGIN,
-                              .TextXMargin = ui.TXT_XMARGIN,
-                              .MarginsGiven = true,
-                              .ImagesGiven = true,
-                              .SelItemImage = &m_focusImage.Data(),
-                              .RowImage = &m_lineImage.Data()};
+    const LISTCTRL_ADVPM look{
+        .Margins = {ui.XMARGIN, ui.XMARGIN, 0, 0, ui.YMARGIN[kMarginAbove], ui.YMARGIN[kMarginBelow]},
+        .IconYMargin = ui.CONTENT_YMARGIN,
+        .TextXMargin = ui.TXT_XMARGIN,
+        .MarginsGiven = true,
+        .ImagesGiven = true,
+        .SelItemImage = &m_focusImage.Data(),
+        .RowImage = &m_lineImage.Data()};
     if (!m_ListCtrl.Create(m_hWnd, param, &look))
         return false;
     m_ListCtrl.AttachMessage(kOpen);

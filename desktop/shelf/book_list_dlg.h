@@ -19,8 +19,8 @@ public:
 private:
     UINT FrameType() const override { return WINDOW_PATH_TEXT; }
     void DrawBackground() override;
-    bool InitContent() override;
-    bool InitListCtrl();
+    [[nodiscard]] bool InitContent() override;
+    [[nodiscard]] bool InitListCtrl();
     void LoadBookList(std::u16string_view dir, std::u16string_view nameToFocus = {});
     bool DrawItem(CQV_DDrawHDC& surface, const LISTCTRL_ITEM& item) const;
     void DrawContent(HDC dc) override { m_ListCtrl.Update(dc); }

@@ -21,8 +21,8 @@ private:
         std::u16string value;
     };
 
-    bool InitContent() override;
-    bool InitMenuList();
+    [[nodiscard]] bool InitContent() override;
+    [[nodiscard]] bool InitMenuList();
     void BuildEntries();
     /// Draws the rows with their present values.
     void Refresh();

@@ -13,8 +13,8 @@ public:
 
 private:
     void DrawBackground() override;
-    bool InitContent() override;
-    bool InitButton();
+    [[nodiscard]] bool InitContent() override;
+    [[nodiscard]] bool InitButton();
     void DrawContent(HDC dc) override;
     bool HandleMessage(MSG& msg) override;
 

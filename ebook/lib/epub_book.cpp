@@ -33,10 +33,9 @@ std::optional<std::string> ReadData(qv::File& file)
         return std::nullopt;
     }
     std::string data(size, '\0');
-    if (!file.ReadExactly({reinterpret_cast<BYTE*>(data.data()), data.size()})) {
-        qv::Log("CQV_EPubBook::ReadData() read file return FALSE!\r\n");
+    if (!qv::Succeeded(file.ReadExactly({reinterpret_cast<BYTE*>(data.data()), data.size()}),
+                       "CQV_EPubBook::ReadData() read file return FALSE!\r\n"))
         return std::nullopt;
-    }
     return data;
 }
 
@@ -133,18 +132,13 @@ bool CQV_EPubBook::Init(std::u16string_view rootDir, std::u16string_view epubPat
     m_epubPath = epubPath;
     m_dispLen = dispLen;
 
-    if (!IsEpub()) {
-        qv::Log("CQV_EPubBook::Init: IsEpub() return FALSE!\r\n");
+    if (!qv::Succeeded(IsEpub(), "CQV_EPubBook::Init: IsEpub() return FALSE!\r\n"))
         return false;
-    }
     const auto packagePath = GetRootPath();
-    if (!packagePath) {
-        qv::Log("CQV_EPubBook::Init: GetRootPath() return FALSE!\r\n");
+    if (!qv::Succeeded(packagePath.has_value(), "CQV_EPubBook::Init: GetRootPath() return FALSE!\r\n"))
         return false;
-    }
     m_valid = GetList(*packagePath);
-    if (!m_valid)
-        qv::Log("CQV_EPubBook::Init: GetList() return FALSE!\r\n");
+    qv::Succeeded(m_valid, "CQV_EPubBook::Init: GetList() return FALSE!\r\n");
     return m_valid;
 }
 
@@ -184,11 +178,7 @@ bool CQV_EPubBook::GetList(std::u16string_view packagePath)
         qv::Log("CQV_EPubBook::GetList(): GetEPubRoot() return NULL!\r\n");
         return false;
     }
-    if (!GetListData(*package)) {
-        qv::Log("CQV_EPubBook::GetList(): GetListData() return FALSE!\r\n");
-        return false;
-    }
-    return true;
+    return qv::Succeeded(GetListData(*package), "CQV_EPubBook::GetList(): GetListData() return FALSE!\r\n");
 }
 
 bool CQV_EPubBook::GetListData(const CQV_XMLElement& package)

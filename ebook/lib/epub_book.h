@@ -14,7 +14,7 @@ class CQV_EPubBook {
 public:
     /// `rootDir` is the unpacked tree and ends with a separator; `epubPath` is the file that it came from.
     /// No chapter gives more than `dispLen` - 1 characters.
-    bool Init(std::u16string_view rootDir, std::u16string_view epubPath, std::size_t dispLen);
+    [[nodiscard]] bool Init(std::u16string_view rootDir, std::u16string_view epubPath, std::size_t dispLen);
     void UnInit() { *this = {}; }
     bool IsValid() const { return m_valid; }
 

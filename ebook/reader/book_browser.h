@@ -22,7 +22,7 @@ protected:
     virtual void InitFrame() = 0;
     virtual bool DrawItem(CQV_DDrawHDC& surface, const LISTCTRL_ITEM& item) = 0;
     /// Fills the list: before it shows, or where the skin wants it so, just after. False closes the screen.
-    virtual bool InitListData() = 0;
+    [[nodiscard]] virtual bool InitListData() = 0;
     /// Whether InitListData may wait for the first erase.
     virtual bool MayLoadLate() const { return true; }
     /// At most EBKLST.PREV_CHAR_NUM characters about that entry.
@@ -48,7 +48,7 @@ protected:
     void ApplySettings();
 
     UINT FrameType() const override;
-    bool InitContent() override;
+    [[nodiscard]] bool InitContent() override;
     void DrawBackground() override;
     void DrawContent(HDC dc) override;
     void EraseBkgnd() override;
@@ -61,8 +61,8 @@ private:
     RECT ListRect() const;
     /// Empty when the layout has no preview.
     RECT PreviewRect() const;
-    bool InitListCtrl();
-    bool InitTextDisp();
+    [[nodiscard]] bool InitListCtrl();
+    [[nodiscard]] bool InitTextDisp();
     bool Load();
     void DrawPreview(HDC dc);
     void OnSetting();

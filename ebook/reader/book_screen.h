@@ -15,7 +15,8 @@ bool IsTurned(DWORD orientation);
 SIZE PageSize(bool turned);
 
 /// The title bar and the icon bar over a book. The background may be null.
-bool InitReadingFrame(CQV_Window& frame, HWND window, HDC background, bool turned, ICON_BAR_MODE mode = ICON_BAR_ALL);
+[[nodiscard]] bool InitReadingFrame(CQV_Window& frame, HWND window, HDC background, bool turned,
+                                    ICON_BAR_MODE mode = ICON_BAR_ALL);
 
 /// Reading is not idling: no screen saver, and on some devices no key lock.
 void KeepAwake(bool reading);

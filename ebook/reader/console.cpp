@@ -126,7 +126,8 @@ int Console::MenuLines() const
         return most;
     const auto& menu = g_PubUI.POPMENU;
     const int bottom = Layout().CONSOLE_RECT.IsEmpty() ? PageSize(m_turned).cy : Layout().CONSOLE_RECT.y;
-    return (bottom - menu.YMARGIN[0] - menu.YMARGIN[1] - g_PubUI.OSD.POPMENU_POS.y) / std::max<int>(menu.ITEM_CY, 1);
+    return (bottom - menu.YMARGIN[kMarginAbove] - menu.YMARGIN[kMarginBelow] - g_PubUI.OSD.POPMENU_POS.y)
+           / std::max<int>(menu.ITEM_CY, 1);
 }
 
 void Console::Show()

@@ -27,9 +27,9 @@ public:
     ~Console() { m_container.RemoveAllControls(); }
 
     /// Makes the overlay, empty and hidden. Without one the console never shows.
-    bool InitConsoleOSD(HWND window, bool turned);
+    [[nodiscard]] bool InitConsoleOSD(HWND window, bool turned);
     /// Makes the buttons, with those for bookmarks disabled. A layout without a console is no failure.
-    bool InitContainer(std::string_view className);
+    [[nodiscard]] bool InitContainer(std::string_view className);
     /// Draws the frame and the buttons, which from then on keep themselves up to date in the overlay.
     void Draw();
     void UnInit() { m_overlay.UnInit(); }

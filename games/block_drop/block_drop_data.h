@@ -12,7 +12,7 @@ class CQV_BlockDropData final : private qv::blockdrop::BlockView {
 public:
     explicit CQV_BlockDropData(BLOCKDROP_UI& ui) : m_engine(ui, *this) {}
 
-    bool Init(HWND owner, const CQV_DDrawHDC& background, UINT notifyMessage);
+    [[nodiscard]] bool Init(HWND owner, const CQV_DDrawHDC& background, UINT notifyMessage);
     void NewGame(bool redraw) { m_engine.NewGame(redraw); }
     void Fall() { m_engine.Fall(); }
     bool MoveBlock(qv::blockdrop::Move move, bool repeat) { return m_engine.MoveBlock(move, repeat); }

@@ -25,15 +25,15 @@ public:
 
 private:
     void DrawBackground() override;
-    bool InitContent() override;
+    [[nodiscard]] bool InitContent() override;
     void DrawContent(HDC dc) override;
     bool HandleMessage(MSG& msg) override;
     UINT FilterFlags() const override { return PRETRANS_PASS_HELD_KEY_UP; }
     void OnTimer(UINT id) override;
     void OnCloseWnd(LPARAM lParam) override;
 
-    bool InitBlockDrop();
-    bool InitButton();
+    [[nodiscard]] bool InitBlockDrop();
+    [[nodiscard]] bool InitButton();
     void PopMenu(LPARAM point);
     void EnterLevel();
     bool HandleKey(const MSG& msg);

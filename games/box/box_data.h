@@ -15,7 +15,7 @@ class CQV_BoxData final : private qv::box::BoxView {
 public:
     explicit CQV_BoxData(const BOX_UI& ui);
 
-    bool Init(HWND owner, const CQV_DDrawHDC& background, const CQV_MemHDC& tiles, UINT eventMessage);
+    [[nodiscard]] bool Init(HWND owner, const CQV_DDrawHDC& background, const CQV_MemHDC& tiles, UINT eventMessage);
     bool StartGame(DWORD number, bool draw);
     enum class Stage : bool { Previous, Next };
     bool ChangeStage(Stage stage, bool draw);

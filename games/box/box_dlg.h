@@ -22,12 +22,12 @@ public:
 
 private:
     void DrawBackground() override;
-    bool InitContent() override;
+    [[nodiscard]] bool InitContent() override;
     void DrawContent(HDC dc) override;
     bool HandleMessage(MSG& msg) override;
 
-    bool CreateTiles();
-    bool InitButton();
+    [[nodiscard]] bool CreateTiles();
+    [[nodiscard]] bool InitButton();
     void PopMenu(LPARAM point);
     void ChooseStage();
     void Tell(std::string_view key);

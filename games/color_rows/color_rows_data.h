@@ -15,7 +15,7 @@ public:
     explicit CQV_ColorRowsData(const COLORROWS_UI& ui);
 
     /// False when a ball strip cannot be made.
-    bool Init(HWND owner, const CQV_DDrawHDC& background, UINT notifyMessage);
+    [[nodiscard]] bool Init(HWND owner, const CQV_DDrawHDC& background, UINT notifyMessage);
     void StartGame(bool draw);
     bool HandleInput(const MSG& msg);
     /// One blink of the chosen ball.

@@ -18,13 +18,13 @@ public:
 
 private:
     void DrawBackground() override;
-    bool InitContent() override;
+    [[nodiscard]] bool InitContent() override;
     void DrawContent(HDC dc) override;
     bool HandleMessage(MSG& msg) override;
     void OnTimer(UINT id) override;
     void OnCloseWnd(LPARAM lParam) override;
 
-    bool InitButton();
+    [[nodiscard]] bool InitButton();
     qv::ControlList Buttons() { return {&m_start, &m_record, &m_exit}; }
 
     const COLORROWS_UI& m_ui;

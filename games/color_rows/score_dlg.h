@@ -18,7 +18,7 @@ public:
 
 private:
     RECT Placement() const override;
-    bool InitControls() override;
+    [[nodiscard]] bool InitControls() override;
     void Draw(HDC dc) override;
     bool HandleMessage(MSG& msg) override;
 

@@ -28,7 +28,7 @@ struct ButtonLook {
     const BUTTON_RES* res = nullptr;
 };
 
-bool CreateCaptionButtons(HWND parent, const ButtonLook& look, std::initializer_list<CaptionButton> rows);
+[[nodiscard]] bool CreateCaptionButtons(HWND parent, const ButtonLook& look, std::initializer_list<CaptionButton> rows);
 
 struct ButtonKeys {
     /// Posted by the exit key where there is a play key.

@@ -12,8 +12,8 @@ public:
     explicit CQV_TileMatchData(TILEMATCH_UI& ui) : m_board(ui, *this) {}
 
     /// False when a picture strip cannot be made, or the grade's board cannot be played.
-    bool Init(HWND owner, const CQV_DDrawHDC& background, UINT notifyMessage, DWORD grade);
-    bool CreateFaceMemHDC(HWND owner);
+    [[nodiscard]] bool Init(HWND owner, const CQV_DDrawHDC& background, UINT notifyMessage, DWORD grade);
+    [[nodiscard]] bool CreateFaceMemHDC(HWND owner);
     /// A grade whose board deals no pair is refused with a log line, and the game goes on as it was.
     [[nodiscard]] bool SetGrade(DWORD grade);
     void StartStage(bool redraw) { m_board.StartStage(redraw); }

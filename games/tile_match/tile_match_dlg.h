@@ -24,15 +24,15 @@ public:
 
 private:
     void DrawBackground() override;
-    bool InitContent() override;
+    [[nodiscard]] bool InitContent() override;
     void DrawContent(HDC dc) override;
     bool HandleMessage(MSG& msg) override;
     void OnTimer(UINT id) override;
     void OnCloseWnd(LPARAM lParam) override;
 
-    bool InitTimeBar();
-    bool InitButton();
-    bool InitInterFace();
+    [[nodiscard]] bool InitTimeBar();
+    [[nodiscard]] bool InitButton();
+    [[nodiscard]] bool InitInterFace();
     void OnGameEvent(WPARAM event);
     void PopMenu(LPARAM point);
     void ShowBestScores();

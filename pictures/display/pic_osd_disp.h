@@ -40,7 +40,7 @@ public:
     CQV_PicOsdDisp(const CQV_PicOsdDisp&) = delete;
     CQV_PicOsdDisp& operator=(const CQV_PicOsdDisp&) = delete;
 
-    bool Create(HWND window, SIZE display);
+    [[nodiscard]] bool Create(HWND window, SIZE display);
     void Destroy();
 
     /// Written before each DecodeAndShowPic.

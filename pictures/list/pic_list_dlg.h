@@ -16,9 +16,9 @@ public:
 private:
     // pic_list_dlg.cpp
     UINT FrameType() const override;
-    bool InitContent() override;
-    bool InitListCtrl();
-    bool InitListData();
+    [[nodiscard]] bool InitContent() override;
+    [[nodiscard]] bool InitListCtrl();
+    [[nodiscard]] bool InitListData();
     void DrawContent(HDC dc) override;
     void EraseBkgnd() override;
     bool HandleMessage(MSG& msg) override;

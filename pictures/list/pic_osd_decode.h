@@ -43,7 +43,7 @@ public:
     ~CQV_PicOsdDecode();
 
     /// Makes the slots for the layout's grid and starts the worker. False when either fails.
-    bool Init(HWND listWindow);
+    [[nodiscard]] bool Init(HWND listWindow);
     bool IsInit() const { return m_window != 0; }
     /// Returns false, doing nothing, before Init and for the command that is in force already.
     bool SetState(PICDEC_STATE command, const CQV_FileManage* listing = nullptr, CQV_ListCtrl* list = nullptr);

@@ -12,7 +12,7 @@
 /// A selector for each setting; what the user picks lands in the record at once.
 class CQV_PicSetting {
 public:
-    bool Init(HWND window, CQV_Container& container, PICBRW_APP_SETTING& settings);
+    [[nodiscard]] bool Init(HWND window, CQV_Container& container, PICBRW_APP_SETTING& settings);
     /// Sets every selector from the record.
     void Take();
     /// The effect has changed: the directions that it offers. True when the selector has changed.
@@ -43,7 +43,7 @@ public:
     const PICBRW_APP_SETTING& Settings() const { return m_settings; }
 
 private:
-    bool InitContent() override;
+    [[nodiscard]] bool InitContent() override;
     bool HandleMessage(MSG& msg) override;
     void OnDefValue();
 

@@ -217,7 +217,7 @@ bool CQV_PicOsdBrowserDlg::InitVolume()
     if (!m_volume.Create(m_hWnd, {.type = VolumeTypeOf(ui.DEF_STYLE),
                                   .position = m_screen.cx != g_PubUI.LCD.SIZE.cx ? ui.DEF_POS_V : ui.DEF_POS,
                                   .volume = g_PubSetting.VOLUME,
-                                  .maxVolume = g_AppConfig.SYS_VOL_MAX_VAL[0]}))
+                                  .maxVolume = g_AppConfig.SYS_VOL_MAX_VAL[kVolumeSteps]}))
         return false;
     m_volume.AttachMessage(WM_PUB_VOLUME_CHANGED);
     m_volume.Hide(true);

@@ -145,8 +145,7 @@ bool CQV_PicOsdBrowserDlg::InitControls()
         return true;
     }
     InitStateIcon();
-    if (!InitContainer())
-        qv::Log("CQV_PicOsdBrowserDlg::OnInitDialog: InitContainer() return FALSE!\r\n");
+    qv::Succeeded(InitContainer(), "CQV_PicOsdBrowserDlg::OnInitDialog: InitContainer() return FALSE!\r\n");
     if (!Step("InitConsoleOSD", InitConsoleOSD()))
         return false;
     DrawConsole();

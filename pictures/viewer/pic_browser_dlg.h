@@ -70,8 +70,8 @@ private:
 
     // Opening, showing and moving: pic_browser_dlg.cpp.
     RECT Placement() const override;
-    bool InitControls() override;
-    bool InitWindow();
+    [[nodiscard]] bool InitControls() override;
+    [[nodiscard]] bool InitWindow();
     void Draw(HDC dc) override;
     void EraseBkgnd() override;
     bool Route(MSG& msg) override { return HandleMessage(msg); }
@@ -95,8 +95,8 @@ private:
     std::u16string CurrentPath() const;
 
     // The console: pic_browser_console.cpp.
-    bool InitConsoleOSD();
-    bool InitContainer();
+    [[nodiscard]] bool InitConsoleOSD();
+    [[nodiscard]] bool InitContainer();
     void AddButton(PICVIEW_BTN row);
     void DrawConsole();
     void ShowConsole(bool show, bool fade = true);
@@ -120,7 +120,7 @@ private:
     // What the console tells of the picture: pic_browser_info.cpp.
     void InitStateIcon();
     void InitTextButtons();
-    bool InitZoomBar();
+    [[nodiscard]] bool InitZoomBar();
     void UpdateStateIcon();
     /// Shows the picture at the step, and the bar with it.
     void ShowZoom(int step);

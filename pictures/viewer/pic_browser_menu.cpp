@@ -28,7 +28,8 @@ int CQV_PicOsdBrowserDlg::MenuLines() const
     const auto& menu = g_PubUI.POPMENU;
     const auto& console = g_PicBrwUI.CONSOLE.CONSOLE_RECT;
     const int bottom = console.IsEmpty() ? m_screen.cy : console.y;
-    return (bottom - menu.YMARGIN[1] - menu.YMARGIN[0] - g_PubUI.OSD.POPMENU_POS.y) / std::max<int>(menu.ITEM_CY, 1);
+    return (bottom - menu.YMARGIN[kMarginBelow] - menu.YMARGIN[kMarginAbove] - g_PubUI.OSD.POPMENU_POS.y)
+           / std::max<int>(menu.ITEM_CY, 1);
 }
 
 RECT CQV_PicOsdBrowserDlg::GetPopMenuRect(int items) const
@@ -42,7 +43,7 @@ RECT CQV_PicOsdBrowserDlg::GetPopMenuRect(int items) const
     const int x = across ? osd.POPMENU_X_V : osd.POPMENU_POS.x;
     const int top = osd.POPMENU_POS.y;
     return {std::min<LONG>(x, m_screen.cx - width), top, std::min<LONG>(x + width, m_screen.cx),
-            top + ui.YMARGIN[0] + lines * ui.ITEM_CY + ui.YMARGIN[1]};
+            top + ui.YMARGIN[kMarginAbove] + lines * ui.ITEM_CY + ui.YMARGIN[kMarginBelow]};
 }
 
 namespace {

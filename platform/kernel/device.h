@@ -18,7 +18,7 @@ const std::string& DeviceHome();
 
 /// Makes this process the supervisor of a new device, in a home that exists. Nothing runs yet.
 /// False when the home's device is already on. If this process dies, the device goes with it.
-bool CreateDevice(const std::string& home);
+[[nodiscard]] bool CreateDevice(const std::string& home);
 
 /// Starts the boot program, if one is named, and serves the device until its power goes off; no program is left then.
 /// `booted` is called once the program has been started. False when it cannot be.

@@ -66,7 +66,7 @@ DWORD GetFileAttributes(std::u16string_view path);
 bool SetFileAttributes(std::u16string_view path, DWORD attributes);
 
 /// Fails with ERROR_ALREADY_EXISTS, or with ERROR_PATH_NOT_FOUND for a missing parent.
-bool CreateDirectory(std::u16string_view path);
+[[nodiscard]] bool CreateDirectory(std::u16string_view path);
 /// Only an empty one, and no volume.
 bool RemoveDirectory(std::u16string_view path);
 bool DeleteFile(std::u16string_view path);

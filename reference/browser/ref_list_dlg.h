@@ -62,7 +62,7 @@ private:
     UINT FrameType() const override;
     /// With the text's own panel, which shows also while no entry is open.
     void DrawBackground() override;
-    bool InitContent() override;
+    [[nodiscard]] bool InitContent() override;
     void DrawContent(HDC dc) override;
     bool HandleMessage(MSG& msg) override;
     void OnTimer(UINT id) override;
@@ -72,8 +72,8 @@ private:
     std::u16string DatabasePath() const;
     /// The icon bar's information button: what the book's file is.
     void OnAttribute();
-    bool InitListCtrl();
-    bool InitTextDisp();
+    [[nodiscard]] bool InitListCtrl();
+    [[nodiscard]] bool InitTextDisp();
     RECT ContentArea() const;
     RECT TextArea() const;
     bool DrawItem(CQV_DDrawHDC& surface, const LISTCTRL_ITEM& item) const;

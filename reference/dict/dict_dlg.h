@@ -31,7 +31,7 @@ public:
     explicit CQV_DictDlg(const DICT_UI& ui);
 
 private:
-    bool InitContent() override;
+    [[nodiscard]] bool InitContent() override;
     void DrawBackground() override;
     void DrawContent(HDC dc) override;
     bool HandleMessage(MSG& msg) override;
@@ -40,9 +40,9 @@ private:
     void OnCloseWnd(LPARAM lParam) override;
 
     bool InitIcon();
-    bool InitEditor();
-    bool InitEDict(EDICT_TYPE kind);
-    bool InitDictList();
+    [[nodiscard]] bool InitEditor();
+    [[nodiscard]] bool InitEDict(EDICT_TYPE kind);
+    [[nodiscard]] bool InitDictList();
     void OnSearch();
     void OnWordSelect(DWORD number);
     void ShowInput(bool redraw = true);

@@ -42,7 +42,7 @@ public:
                                                   "UserApp\\Finder\\Fnd_WorldCode.dat"};
 
     /// Loads both files; true when one of them could be loaded.
-    bool Init();
+    [[nodiscard]] bool Init();
     /// A file's node from its bytes, in the default code page. Nothing when the file is malformed.
     static std::optional<CQV_FinderElement> LoadFile(std::string_view data);
     static FinderItem ParseRecord(std::string_view data, std::size_t start);

@@ -131,7 +131,7 @@ bool CQV_FinderDlg::InitTextSel()
                         colours.DEF_TXT_DSBL_CL);
     m_type.AttachMessage(WM_FINDER_TYPE);
     m_type.SetTitle(Text("FINDER", "SEARCH_TYPE"));
-    m_type.SetTitlePosition(m_ui.TYPE_TITLE_GAP, g_pCoreUI->PRGBAR.TITLE_TXT_MARGIN[0]);
+    m_type.SetTitlePosition(m_ui.TYPE_TITLE_GAP, g_pCoreUI->PRGBAR.TITLE_TXT_MARGIN[kBeforeTitle]);
     m_type.AddItem(Text("FINDER_TYPE", "DISTRICT_NUM"));
     m_type.AddItem(Text("FINDER_TYPE", "POSTCODE"));
     m_type.SetCurStep(qv::finder::FINDER_TYPE_DIST_CODE);

@@ -28,16 +28,16 @@ public:
     explicit CQV_FinderDlg(const FINDER_UI& ui);
 
 private:
-    bool InitContent() override;
+    [[nodiscard]] bool InitContent() override;
     void DrawBackground() override;
     void DrawContent(HDC dc) override;
     bool HandleMessage(MSG& msg) override;
     void EraseBkgnd() override;
     void OnTimer(UINT id) override;
 
-    bool InitEditor();
-    bool InitButton();
-    bool InitTextSel();
+    [[nodiscard]] bool InitEditor();
+    [[nodiscard]] bool InitButton();
+    [[nodiscard]] bool InitTextSel();
     void OnSearch();
 
     const FINDER_UI& m_ui;

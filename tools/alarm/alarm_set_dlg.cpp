@@ -46,7 +46,7 @@ qv::AlarmWord Alarm()
 
 alarm_rules::VolumeScale Scale()
 {
-    return {g_AppConfig.ALARM_FLAG[kVolumeLevels], g_AppConfig.SYS_VOL_MAX_VAL[0]};
+    return {g_AppConfig.ALARM_FLAG[kVolumeLevels], g_AppConfig.SYS_VOL_MAX_VAL[kVolumeSteps]};
 }
 
 std::span<const DWORD> SnoozeTimes()

@@ -18,7 +18,7 @@ private:
     };
 
     bool OnInitDialog() override;
-    bool InitContent() override;
+    [[nodiscard]] bool InitContent() override;
     bool DrawItem(CQV_DDrawHDC& surface, const LISTCTRL_ITEM& item) override;
     bool HandleMessage(MSG& msg) override;
     void OnCloseWnd(LPARAM lParam) override;

@@ -9,7 +9,7 @@ public:
     ~CQV_AlarmWeekDlg() override { m_ListCtrl.StopAutoDraging(); }
 
 private:
-    bool InitContent() override;
+    [[nodiscard]] bool InitContent() override;
     bool DrawItem(CQV_DDrawHDC& surface, const LISTCTRL_ITEM& item) override;
 
     std::vector<std::u16string> m_names;

@@ -46,10 +46,7 @@ void CQV_CalculatorDlg::DrawBackground()
 bool CQV_CalculatorDlg::InitContent()
 {
     m_engine.SetWndHandle(m_hWnd);
-    if (InitAllBT())
-        return true;
-    qv::Log("CQV_CalculatorDlg::InitAllBT  return FALSE!\r\n");
-    return false;
+    return qv::Succeeded(InitAllBT(), "CQV_CalculatorDlg::InitAllBT  return FALSE!\r\n");
 }
 
 bool CQV_CalculatorDlg::InitAllBT()
@@ -62,10 +59,9 @@ bool CQV_CalculatorDlg::InitAllBT()
     m_result.SetText(u"0.");
 
     for (int key = 0; key < CALCU_KEY_COUNT; ++key) {
-        if (!InitKey(key)) {
-            qv::Log("Create %s button return FALSE!\r\n", m_ui.IsNumberKey(key) ? "number" : "operator");
+        if (!qv::Succeeded(InitKey(key), "Create %s button return FALSE!\r\n",
+                           m_ui.IsNumberKey(key) ? "number" : "operator"))
             return false;
-        }
     }
     m_keys[CALCU_KEY_SQRT].SetTextImage(g_hAppResDLL, IDB_CALCU_SQRT, kKeyCaptions[CALCU_KEY_SQRT]);
     m_keys[m_focus].Focused(true);

@@ -10,12 +10,12 @@ public:
 
 private:
     void DrawBackground() override;
-    bool InitContent() override;
+    [[nodiscard]] bool InitContent() override;
     void DrawContent(HDC dc) override;
     bool HandleMessage(MSG& msg) override;
 
-    bool InitAllBT();
-    bool InitKey(int key);
+    [[nodiscard]] bool InitAllBT();
+    [[nodiscard]] bool InitKey(int key);
     void OnKeyButton(WPARAM code, LPARAM key);
     void FocusKey(int key);
     void Press(CALCU_KEY key);

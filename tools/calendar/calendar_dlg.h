@@ -9,14 +9,14 @@ public:
     explicit CQV_CalendarDlg(const CALENDAR_UI& ui);
 
 private:
-    bool InitContent() override;
+    [[nodiscard]] bool InitContent() override;
     void DrawContent(HDC dc) override;
     bool HandleMessage(MSG& msg) override;
 
-    bool InitCalendar();
-    bool InitTsYearMonth();
-    bool InitSelector(CQV_TextSel& selector, const RECT& rect, UINT message);
-    bool InitBtnToday();
+    [[nodiscard]] bool InitCalendar();
+    [[nodiscard]] bool InitTsYearMonth();
+    [[nodiscard]] bool InitSelector(CQV_TextSel& selector, const RECT& rect, UINT message);
+    [[nodiscard]] bool InitBtnToday();
 
     bool HandleKey(WPARAM key);
     void OnSelectorChanged(const CQV_TextSel& selector, int year, int month);

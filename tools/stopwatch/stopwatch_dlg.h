@@ -15,15 +15,15 @@ private:
 
     bool OnInitDialog() override;
     void DrawBackground() override;
-    bool InitContent() override;
+    [[nodiscard]] bool InitContent() override;
     void DrawContent(HDC dc) override;
     bool HandleMessage(MSG& msg) override;
     void OnTimer(UINT id) override;
     void OnCloseWnd(LPARAM lParam) override;
 
-    bool InitIcon();
-    bool InitListTime();
-    bool InitTimeLabel();
+    [[nodiscard]] bool InitIcon();
+    [[nodiscard]] bool InitListTime();
+    [[nodiscard]] bool InitTimeLabel();
     bool HandleKey(WPARAM key);
     void ClickFocusedIcon();
     void Enter(State state);

@@ -13,7 +13,7 @@ public:
 
 private:
     UINT FrameType() const override;
-    bool InitContent() override;
+    [[nodiscard]] bool InitContent() override;
     void DrawBackground() override;
     void DrawContent(HDC dc) override;
     void EraseBkgnd() override;
@@ -22,7 +22,7 @@ private:
     void OnCloseWnd(LPARAM) override;
 
     RECT ListRect() const;
-    bool InitListCtrl();
+    [[nodiscard]] bool InitListCtrl();
     void LoadListData();
     void LoadDir(std::u16string_view dir, std::u16string_view focusedName = {});
     void ShowFolderName(std::u16string_view dir);

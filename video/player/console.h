@@ -15,8 +15,8 @@ public:
     explicit Console(CQV_VideoPlayerDlg& dialog) : m_dlg(dialog) {}
 
     // Making it
-    bool InitContainer();
-    bool InitTimeProg();
+    [[nodiscard]] bool InitContainer();
+    [[nodiscard]] bool InitTimeProg();
 
     // Showing and hiding
     void ShowConsole(bool now = false);

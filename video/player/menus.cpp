@@ -81,7 +81,7 @@ RECT Menus::GetPopMenuRect(int items) const
     const int width = menu.DEF_WIDTH[1];
     const int top = osd.POPMENU_POS.y;
     return {std::min(x, m_dlg.m_nScreenCx - width), top, std::min(x + width, m_dlg.m_nScreenCx),
-            top + menu.YMARGIN[0] + lines * menu.ITEM_CY + menu.YMARGIN[1]};
+            top + menu.YMARGIN[kMarginAbove] + lines * menu.ITEM_CY + menu.YMARGIN[kMarginBelow]};
 }
 
 bool Menus::InitPopMenu()

@@ -15,7 +15,7 @@ public:
     explicit Menus(CQV_VideoPlayerDlg& dialog) : m_dlg(dialog) {}
 
     /// Makes the menu control and fills the levels that do not change while the screen shows.
-    bool InitPopMenu();
+    [[nodiscard]] bool InitPopMenu();
     void OpenMenu(CQV_PopMenuData& menu);
     /// The menu key: opens the main level, filled for what plays now, or puts the menu away.
     void OnPopMenu();

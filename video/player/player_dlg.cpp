@@ -348,7 +348,7 @@ bool CQV_VideoPlayerDlg::InitVolume()
     if (!m_Volume.Create(m_hWnd, {.type = VolumeTypeOf(ownPlace ? ui.VOLUME_STYLE : core.DEF_STYLE),
                                   .position = position,
                                   .volume = g_PubSetting.VOLUME,
-                                  .maxVolume = g_AppConfig.SYS_VOL_MAX_VAL[0]}))
+                                  .maxVolume = g_AppConfig.SYS_VOL_MAX_VAL[kVolumeSteps]}))
         return false;
     m_Volume.AttachMessage(WM_PUB_VOLUME_CHANGED);
     if (!popUp)

@@ -77,7 +77,7 @@ private:
 
     // player_dlg.cpp: the screen's life
     RECT Placement() const override;
-    bool InitControls() override;
+    [[nodiscard]] bool InitControls() override;
     void Draw(HDC dc) override;
     void EraseBkgnd() override;
     void OnTimer(UINT id) override;
@@ -85,7 +85,7 @@ private:
     bool HandleMessage(MSG& msg) override;
     void BindCommands();
     bool IsTurned() const;
-    bool InitWindow();
+    [[nodiscard]] bool InitWindow();
     bool RotateLCD(bool enter);
     void FillBkgnd(HDC dc = nullptr);
     void UpdateFileTexts();
@@ -109,7 +109,7 @@ private:
     bool IsActive() const { return m_nPlayState == MEDIA_PLAYER_PAUSED || m_nPlayState == MEDIA_PLAYER_PLAYING; }
 
     // video_window.cpp
-    bool InitConsoleOSD();
+    [[nodiscard]] bool InitConsoleOSD();
     bool SetVideoWindow(UINT mode, bool hideControls);
     void SetSubtitleFontSize();
     /// The font size of external subtitles, from their setting.

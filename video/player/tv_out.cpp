@@ -95,10 +95,9 @@ void TvOut::RebuildConsoleOSD(bool frameInConsole)
 {
     m_dlg.m_ConsoleOSD.UnInit();
     m_dlg.DropExtSubtitleOSD();
-    if (!m_dlg.InitConsoleOSD()) {
-        qv::Log("CQV_VideoPlayerDlg::OnTvOutChanged: InitConsoleOSD() return FALSE!\r\n");
+    if (!qv::Succeeded(m_dlg.InitConsoleOSD(),
+                       "CQV_VideoPlayerDlg::OnTvOutChanged: InitConsoleOSD() return FALSE!\r\n"))
         return;
-    }
     m_dlg.m_bFrameInConsole = frameInConsole;
     const auto lend = [this] { return m_dlg.m_ConsoleOSD.GetHDC(); };
     if (!g_PubUI.COM.OSD_ONLY_FOR_CONSOLE)

@@ -25,8 +25,8 @@ bool CQV_VideoPlayerDlg::InitConsoleOSD()
         const auto& menu = g_PubUI.POPMENU;
         const QV_RECT& console = g_VdoPlyUI.CONSOLE.CONSOLE_RECT;
         const int bottom = console.IsEmpty() ? m_nScreenCy : console.y;
-        const int lines =
-            (bottom - menu.YMARGIN[1] - menu.YMARGIN[0] - osd.POPMENU_POS.y) / std::max<int>(menu.ITEM_CY, 1);
+        const int lines = (bottom - menu.YMARGIN[kMarginBelow] - menu.YMARGIN[kMarginAbove] - osd.POPMENU_POS.y)
+                          / std::max<int>(menu.ITEM_CY, 1);
         m_uPopMenuMaxLine = static_cast<WORD>(std::max(lines, 1));
     }
     return true;

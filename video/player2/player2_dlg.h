@@ -28,7 +28,7 @@ public:
 
 private:
     RECT Placement() const override;
-    bool InitControls() override;
+    [[nodiscard]] bool InitControls() override;
     void Draw(HDC dc) override;
     /// The screen in the layout's background colour, drawn at once.
     void FillBkgnd();
@@ -36,12 +36,12 @@ private:
     void OnTimer(UINT id) override;
     void OnCloseWnd(LPARAM) override;
 
-    bool InitWindow();
+    [[nodiscard]] bool InitWindow();
     void InitVdo();
     /// The words of the position line in the user's language.
     void InitWords();
-    bool InitContainer();
-    bool InitConsoleOSD();
+    [[nodiscard]] bool InitContainer();
+    [[nodiscard]] bool InitConsoleOSD();
     void AttachConsole();
     void ShowConsole();
     void OnPlay();

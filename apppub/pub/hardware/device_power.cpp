@@ -97,10 +97,8 @@ WORD CQV_DeviceAPI::GetBatteryPercent(bool restart)
         Hardware().g_BatteryHistoryIdx = -1;
     DWORD reading = 0;
     bool charging = false;
-    if (!BatteryQuery(reading, charging)) {
-        qv::Log("GetBatteryPercent: BatteryQuery() return FALSE!\r\n");
+    if (!qv::Succeeded(BatteryQuery(reading, charging), "GetBatteryPercent: BatteryQuery() return FALSE!\r\n"))
         return 0;
-    }
 
     const WORD average = AverageWith(reading);
     if (Hardware().g_PrintBatteryInfo) {

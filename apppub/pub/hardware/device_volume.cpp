@@ -18,7 +18,7 @@ namespace {
 
 UINT VolumeSteps()
 {
-    return g_AppConfig.SYS_VOL_MAX_VAL[0];
+    return g_AppConfig.SYS_VOL_MAX_VAL[kVolumeSteps];
 }
 
 UINT LevelOf(UINT volume)
@@ -35,7 +35,9 @@ DWORD MakeWaveVolume(UINT volume, VOLUME_BALANCE balance, UINT steps)
 {
     if (volume & VOLUME_MUTE_BIT)
         return 0;
-    const UINT full = g_AppConfig.SYS_VOL_MAX_VAL[1] != 0 ? g_AppConfig.SYS_VOL_MAX_VAL[1] : UINT16_MAX;
+    const UINT full = g_AppConfig.SYS_VOL_MAX_VAL[kHighestWaveVolume] != 0
+                          ? g_AppConfig.SYS_VOL_MAX_VAL[kHighestWaveVolume]
+                          : UINT16_MAX;
     const auto level = static_cast<int>(volume < steps ? std::min((full + steps - 1) / steps * volume, full) : full);
     if (balance != VOLUME_BALANCE_LEFT && balance != VOLUME_BALANCE_RIGHT)
         return MAKELONG(level, level);

@@ -6,7 +6,7 @@
 class CQV_OsdDrag {
 public:
     /// The picture starts at `start`, is held at `touch`, and never leaves `range`.
-    bool InitOsd(HWND window, const RECT& start, POINT touch, const RECT& range, BYTE alpha);
+    [[nodiscard]] bool InitOsd(HWND window, const RECT& start, POINT touch, const RECT& range, BYTE alpha);
     void UnInitOsd() { m_OsdCtrl.UnInit(); }
 
     /// For drawing the picture.

@@ -33,7 +33,7 @@ public:
     /// The topmost record with that id, or kNoTransition.
     static int FindDialogInStack(WORD id);
     /// Pushes the dialog. False when there is no transition to play.
-    static bool Init(HWND window, WORD id, const RECT* rect = nullptr);
+    [[nodiscard]] static bool Init(HWND window, WORD id, const RECT* rect = nullptr);
     /// Of the new picture.
     static HDC GetHDC();
     static void ReleaseHdcAndPlay(bool unInit = true, int dx = 0, int dy = 0);
@@ -46,14 +46,14 @@ public:
 
 class CQV_FolderSlide {
 public:
-    static bool Init(HWND window, const RECT& rect, bool backward);
+    [[nodiscard]] static bool Init(HWND window, const RECT& rect, bool backward);
     static HDC GetHDC() { return CQV_DialogSlide::GetHDC(); }
     static void ReleaseHdcAndPlay() { CQV_DialogSlide::ReleaseHdcAndPlay(); }
 };
 
 class CQV_EBookSlide {
 public:
-    static bool Init(HWND window, const RECT& rect, UINT speed, bool backward);
+    [[nodiscard]] static bool Init(HWND window, const RECT& rect, UINT speed, bool backward);
     static HDC GetHDC() { return CQV_DialogSlide::GetHDC(); }
     static void ReleaseHdcAndPlay() { CQV_DialogSlide::ReleaseHdcAndPlay(); }
 };

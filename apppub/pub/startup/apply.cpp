@@ -18,7 +18,7 @@ namespace {
 
 void InitTopBar()
 {
-    const DWORD steps = g_AppConfig.SYS_VOL_MAX_VAL[0];
+    const DWORD steps = g_AppConfig.SYS_VOL_MAX_VAL[kVolumeSteps];
     const DWORD volume = g_PubSetting.VOLUME;
     CQV_TopBar::Init(steps);
     if (volume & VOLUME_MUTE_BIT)

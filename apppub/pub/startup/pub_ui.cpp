@@ -448,7 +448,7 @@ void LayOutSettingsPages(PUB_UI& ui, const CORE_UI& core)
     pages.CTN_BTN_XGAP += static_cast<WORD>(pages.CTN_BTN_SIZE.cx);
 
     pages.ITEM_POS = {std::max(pages.ITEM_POS.x, core.CTN.MARGIN.cx), std::max(pages.ITEM_POS.y, core.CTN.MARGIN.cy)};
-    pages.ITEM_TXT_X = pages.ITEM_TXT_BEGIN + core.PRGBAR.VALUE_CX + core.PRGBAR.TITLE_TXT_MARGIN[1];
+    pages.ITEM_TXT_X = pages.ITEM_TXT_BEGIN + core.PRGBAR.VALUE_CX + core.PRGBAR.TITLE_TXT_MARGIN[kAfterTitle];
 }
 
 /// Switches off what the skin has no screens for.

@@ -49,8 +49,8 @@ void CQV_CtlEditor::InitPYInputMethod()
                          .candidateText = ui.CHN_TXT_PARAM,
                          .letterText = ui.PY_TXT_PARAM,
                          .candidateGap = ui.CHN_XGAP});
-    if (!m_ImPinYin.Init(m_parent, WM_PUB_EDITOR_KEYPAD))
-        qv::Log("CQV_CtlEditor::InitPYInputMethod(): m_ImPinYin.Init() return FALSE!\r\n");
+    qv::Succeeded(m_ImPinYin.Init(m_parent, WM_PUB_EDITOR_KEYPAD),
+                  "CQV_CtlEditor::InitPYInputMethod(): m_ImPinYin.Init() return FALSE!\r\n");
 }
 
 bool CQV_CtlEditor::InitKeypad(const RECT& rect)

@@ -17,7 +17,8 @@ extern INPUT_METHOD& g_EditorInputMethod;
 class CQV_CtlEditor {
 public:
     /// On failure the parent is asked to close.
-    bool Create(const RECT& keypadRect, const CTL_EDITOR_PARAM& param, const TXTDSP_PARAM& display, HWND parent);
+    [[nodiscard]] bool Create(const RECT& keypadRect, const CTL_EDITOR_PARAM& param, const TXTDSP_PARAM& display,
+                              HWND parent);
     void Destry();
 
     bool PreTranslateMessage(MSG& msg);
@@ -45,8 +46,8 @@ public:
 
 private:
     void InitPYInputMethod();
-    bool InitKeypad(const RECT& rect);
-    bool InitTextDisp(const TXTDSP_PARAM& display, std::size_t maxLength);
+    [[nodiscard]] bool InitKeypad(const RECT& rect);
+    [[nodiscard]] bool InitTextDisp(const TXTDSP_PARAM& display, std::size_t maxLength);
     bool FailCreate(std::string_view step) const;
 
     INPUT_METHOD Available(INPUT_METHOD wanted) const;

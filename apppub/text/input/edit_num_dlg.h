@@ -21,8 +21,8 @@ private:
 
     bool SetParam(const CTL_EDITOR_PARAM& param, std::u16string_view range, EDITNUM_CHECK check, UINT style);
     RECT Placement() const override { return m_rect; }
-    bool InitControls() override { return Step("InitEditorNum", InitEditorNum()); }
-    bool InitEditorNum();
+    [[nodiscard]] bool InitControls() override { return Step("InitEditorNum", InitEditorNum()); }
+    [[nodiscard]] bool InitEditorNum();
     void Draw(HDC dc) override { m_EditNum.Update(dc); }
     bool HandleMessage(MSG& msg) override { return m_EditNum.PreTranslateMessage(msg); }
     void OnEditorNumOK(WPARAM code);

@@ -37,8 +37,8 @@ private:
 
     CQV_EditorDlg(const CTL_EDITOR_PARAM& param, EDITOR_MODE mode, HWND parent, Saver save = {});
 
-    bool InitContent() override;
-    bool InitEditor();
+    [[nodiscard]] bool InitContent() override;
+    [[nodiscard]] bool InitEditor();
     void InitHandwriting();
     void DrawContent(HDC dc) override { m_Editor.Update(dc); }
     void EraseBkgnd() override;

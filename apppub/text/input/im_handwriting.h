@@ -11,7 +11,7 @@ struct MSG;
 class CQV_ImHandwriting {
 public:
     /// False on a device without APP_CONFIG.SUPPORT_HANDWRITING.
-    bool Init(HWND window);
+    [[nodiscard]] bool Init(HWND window);
     bool IsValid() const { return m_window != 0; }
 
     /// Takes every move of the pen. It only looks at the pen going down and up, so that taps reach the keys.

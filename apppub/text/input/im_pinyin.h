@@ -26,7 +26,7 @@ struct PY_PARAM {
 class CQV_ImPinYin {
 public:
     void SetParam(const PY_PARAM& param) { m_param = param; }
-    bool Init(HWND window, UINT message);
+    [[nodiscard]] bool Init(HWND window, UINT message);
     void UnInit() { *this = {}; }
     bool IsValid() const { return m_window != 0; }
 
@@ -49,7 +49,7 @@ public:
 private:
     enum class Source { Letters, Associated, External };
 
-    bool CreateBkgndHDC(HWND window);
+    [[nodiscard]] bool CreateBkgndHDC(HWND window);
     bool HandleTouchMessage(POINT point);
     bool Choose(std::size_t cell);
     void UpdateTextPage(bool forward);

@@ -51,10 +51,8 @@ bool CQV_Keypad::Create(HWND parent, INPUT_METHOD method, const RECT& rect)
         return false;
     }
     m_rect = rect;
-    if (!CreateBkgndHDC(parent)) {
-        qv::Log("CQV_Keypad::Create: CreateBkgndHDC() return FALSE!\r\n");
+    if (!qv::Succeeded(CreateBkgndHDC(parent), "CQV_Keypad::Create: CreateBkgndHDC() return FALSE!\r\n"))
         return false;
-    }
     m_parent = parent;
     SetInputMethod(method);
     return true;

@@ -8,7 +8,7 @@
 
 class CQV_Keypad {
 public:
-    bool Create(HWND parent, INPUT_METHOD method, const RECT& rect);
+    [[nodiscard]] bool Create(HWND parent, INPUT_METHOD method, const RECT& rect);
     void Destroy() { *this = {}; }
     void AttachMessage(UINT message) { m_message = message; }
     /// Does not draw. False when the layout's picture cannot be had; its keys work nevertheless.
@@ -33,7 +33,7 @@ public:
     CONTROL_TYPE GetControlType() const { return CONTROL_KEYPAD; }
 
 private:
-    bool CreateBkgndHDC(HWND parent);
+    [[nodiscard]] bool CreateBkgndHDC(HWND parent);
     bool OnPenDown(POINT point);
     bool OnPenUp(POINT point);
     bool OnLongPressTick();

@@ -32,8 +32,8 @@ private:
     static constexpr UINT kUpdateTimer = 100;
 
     // audio_list_dlg.cpp: building and drawing
-    bool InitControls() override;
-    bool InitContent() override;
+    [[nodiscard]] bool InitControls() override;
+    [[nodiscard]] bool InitContent() override;
     void DrawBackground() override;
     void Draw(HDC dc) override;
     void DrawContent(HDC dc) override;
@@ -44,7 +44,7 @@ private:
     bool HandleMessage(MSG& msg) override;
     void InitClassName();
     void InitFrame();
-    bool InitClassTab();
+    [[nodiscard]] bool InitClassTab();
     bool InitMenuList();
     void FillMenuList();
     void UpdateMenuFirstItem();
@@ -53,7 +53,7 @@ private:
     void InitMediaLib();
     void LoadLibraryLate();
     /// A browser started on a file never shows itself, and its background is a single pixel.
-    bool CreateBkgndHDC();
+    [[nodiscard]] bool CreateBkgndHDC();
     void RebuildBkgnd();
     void ShowLibraryList(bool show);
     void UpdateTitle();

@@ -42,8 +42,8 @@ public:
 
     /// The list posts its notifications, and those of 32901 and 32877, to `window`. An empty top folder
     /// lets the folder view go back to the storages.
-    bool Create(HWND window, HDC background, CQV_ID3Manage* library, std::u16string_view startDir,
-                std::u16string_view topDir);
+    [[nodiscard]] bool Create(HWND window, HDC background, CQV_ID3Manage* library, std::u16string_view startDir,
+                              std::u16string_view topDir);
     /// FILELIST_RECT; where the classes are a menu, the hidden column of class buttons left of the list
     /// is the list's room too.
     static RECT ListRect();

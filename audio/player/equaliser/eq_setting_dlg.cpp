@@ -310,8 +310,7 @@ void CQV_EQSettingDlg::OnTab(WPARAM code)
 
 void CQV_EQSettingDlg::OnProgChange()
 {
-    if (!ApplyAudioEQ(CurrentStyle()))
-        qv::Log("CQV_EQSettingDlg::OnProgChange: ApplyAudioEQ return FALSE!\r\n");
+    qv::Succeeded(ApplyAudioEQ(CurrentStyle()), "CQV_EQSettingDlg::OnProgChange: ApplyAudioEQ return FALSE!\r\n");
 }
 
 void CQV_EQSettingDlg::OnOk(WPARAM code)

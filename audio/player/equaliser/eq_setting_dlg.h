@@ -26,12 +26,12 @@ public:
 private:
     UINT FilterFlags() const override;
     void DrawBackground() override;
-    bool InitContent() override;
+    [[nodiscard]] bool InitContent() override;
     /// The buttons stand in a row where the gap has a width, else in a column; the bars keep clear of them.
     static SIZE ButtonGap();
-    bool InitContainer();
-    bool InitTab();
-    bool InitButton();
+    [[nodiscard]] bool InitContainer();
+    [[nodiscard]] bool InitTab();
+    [[nodiscard]] bool InitButton();
     void DrawContent(HDC dc) override;
     bool HandleMessage(MSG& msg) override;
     void OnCloseWnd(LPARAM lParam) override;

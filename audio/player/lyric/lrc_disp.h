@@ -45,7 +45,7 @@ public:
     CQV_LrcDisp(const CQV_LrcDisp&) = delete;
     CQV_LrcDisp& operator=(const CQV_LrcDisp&) = delete;
 
-    bool Create(HWND parent, const LRCDISP_PARAM* param);
+    [[nodiscard]] bool Create(HWND parent, const LRCDISP_PARAM* param);
     bool IsCreated() const { return m_hParentWnd != 0; }
     void SetMessage(UINT message);
     void SetLyric(const CQV_Lyric* lyric);

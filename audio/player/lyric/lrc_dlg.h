@@ -17,16 +17,16 @@ public:
     void SetLyricInfo(std::u16string_view fileName, const CQV_Lyric& lyric, HWND player, bool redraw);
 
 private:
-    bool InitControls() override;
+    [[nodiscard]] bool InitControls() override;
     void Draw(HDC dc) override;
     bool HandleMessage(MSG& msg) override;
     void OnTimer(UINT id) override;
     void OnCloseWnd(LPARAM lParam) override;
     void EraseBkgnd() override;
 
-    bool CreateBkgndHDC();
-    bool InitWindow();
-    bool InitLyricDisp();
+    [[nodiscard]] bool CreateBkgndHDC();
+    [[nodiscard]] bool InitWindow();
+    [[nodiscard]] bool InitLyricDisp();
     void ShowFileName();
     bool HandleKey(const MSG& msg);
     void OnPopMenu(LPARAM point);

@@ -47,7 +47,7 @@ public:
     void FreeTempMemory();
 
 private:
-    bool CreateTempHDC();
+    [[nodiscard]] bool CreateTempHDC();
     void Restore(HDC dc, HDC bkgnd) const;
 
     RECT m_Rect{};

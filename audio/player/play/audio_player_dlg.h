@@ -53,7 +53,7 @@ public:
 
 protected:
     bool OnInitDialog() override;
-    bool InitContent() override;
+    [[nodiscard]] bool InitContent() override;
     void DrawBackground() override;
     void Draw(HDC dc) override;
     void DrawContent(HDC dc) override;
@@ -70,10 +70,10 @@ private:
     static BUTTON_RES ConsoleLook(UINT image, UINT disabled = 0);
     void InitStateIcon();
     /// The console: its buttons, the time bar, the volume, and the state icon and label where they join it.
-    bool InitContainer();
-    bool InitFileId();
-    bool InitTimeProg();
-    bool InitVolume();
+    [[nodiscard]] bool InitContainer();
+    [[nodiscard]] bool InitFileId();
+    [[nodiscard]] bool InitTimeProg();
+    [[nodiscard]] bool InitVolume();
     void InitWaveForm();
     /// The default cover's frames; again after FreeTempMemory.
     void InitAlbumPic();

@@ -260,7 +260,7 @@ bool CQV_AudioPlayerDlg::InitVolume()
                                       .type = type,
                                       .position = qv::play::VolumePos(),
                                       .volume = g_PubSetting.VOLUME,
-                                      .maxVolume = g_AppConfig.SYS_VOL_MAX_VAL[0]}))
+                                      .maxVolume = g_AppConfig.SYS_VOL_MAX_VAL[kVolumeSteps]}))
         return false;
     parts.volume.AttachMessage(WM_PUB_VOLUME_CHANGED);
     if (!hasButton)
@@ -283,10 +283,8 @@ void CQV_AudioPlayerDlg::InitWaveForm()
                                .barImagePath = folder + u"AdoPly_Wave_Bar_Bot.abm",
                                .markerImagePath = folder + u"AdoPly_Wave_Bar_Top.abm"};
     // The screen works without it.
-    if (!m_parts->waveForm.Init(m_hWnd, param)) {
-        qv::Log("CQV_AudioPlayerDlg::InitWaveForm return FALSE!\r\n");
+    if (!qv::Succeeded(m_parts->waveForm.Init(m_hWnd, param), "CQV_AudioPlayerDlg::InitWaveForm return FALSE!\r\n"))
         return;
-    }
     m_parts->waveForm.SetPlayFlag(true);
 }
 

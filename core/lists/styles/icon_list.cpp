@@ -53,10 +53,10 @@ bool CQV_IconList::Create(HWND parent, const ICONLIST_PARAM& param)
     if (!param.Flags.Scrolls)
         style |= CONTAINER_NO_SCROLL;
     const CONTAINER_ADVPM look{.margin = {param.uMarginX, param.uMarginY}};
-    if (!m_container.Create(parent, {.bkgndDC = param.hBkgndDC, .rect = param.Rect, .style = style}, &look)) {
-        qv::Log("CQV_IconList::Create: m_Container.Create() return FALSE!\r\n");
+    if (!qv::Succeeded(
+            m_container.Create(parent, {.bkgndDC = param.hBkgndDC, .rect = param.Rect, .style = style}, &look),
+            "CQV_IconList::Create: m_Container.Create() return FALSE!\r\n"))
         return false;
-    }
     if (IconsOverlap())
         qv::Log("CQV_IconList::Create: WARNING: ItemSize < ItemGap!\r\n");
     return true;
@@ -117,8 +117,8 @@ bool CQV_IconList::SetItemNumber(int count)
                               .marginY = m_param.uItemMarginY,
                               .textHeight = m_param.uItemTxtCY};
         std::unique_ptr<CQV_Icon>& icon = m_icons.emplace_back();
-        if (!CQV_Icon::SafeNewPIcon(icon, m_parent, cell, nullptr, m_message)) {
-            qv::Log("CQV_IconList::Create: SafeNewPIcon(%%m_pIcon[%d]) return FALSE!\r\n", index);
+        if (!qv::Succeeded(CQV_Icon::SafeNewPIcon(icon, m_parent, cell, nullptr, m_message),
+                           "CQV_IconList::Create: SafeNewPIcon(%%m_pIcon[%d]) return FALSE!\r\n", index)) {
             Destroy();
             return false;
         }

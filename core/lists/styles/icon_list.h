@@ -31,7 +31,7 @@ class CQV_IconList final : public CQV_MainMenu {
 public:
     ~CQV_IconList() override;
 
-    bool Create(HWND parent, const ICONLIST_PARAM& param);
+    [[nodiscard]] bool Create(HWND parent, const ICONLIST_PARAM& param);
     /// Makes that many blank icons, at most CQV_Container::kMaxControls.
     bool SetItemNumber(int count);
     bool SetIconRes(int index, const ICON_RES& res);

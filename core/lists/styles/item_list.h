@@ -41,7 +41,7 @@ public:
     CQV_ItemList();
     ~CQV_ItemList() override;
 
-    bool Create(HWND parent, const ITEMLIST_PARAM& param, const ITEMLIST_RES& res);
+    [[nodiscard]] bool Create(HWND parent, const ITEMLIST_PARAM& param, const ITEMLIST_RES& res);
     /// Strips of `iconCount` icons each. With neither a focused strip nor pItemFocBkgnd no focus could be
     /// seen, and the menu takes no keys.
     bool SetResource(const BitmapData* normal, const BitmapData* focused, int iconCount);

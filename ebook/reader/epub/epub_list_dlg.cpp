@@ -58,10 +58,8 @@ bool CQV_EPubListDlg::CheckFileSizeOK() const
 
 EPUB_ERROR_CODE CQV_EPubListDlg::LoadBook()
 {
-    if (!CheckFileSizeOK()) {
-        qv::Log("CQV_EPubListDlg::InitListData: CheckFileSizeOK() return FALSE!\r\n");
+    if (!qv::Succeeded(CheckFileSizeOK(), "CQV_EPubListDlg::InitListData: CheckFileSizeOK() return FALSE!\r\n"))
         return EPUB_ERROR_TOO_LARGE;
-    }
 
     const LongWork working(m_hWnd);
     const UnpackedBook unpacked =
@@ -73,10 +71,9 @@ EPUB_ERROR_CODE CQV_EPubListDlg::LoadBook()
     }
 
     m_csRootDir = unpacked.rootDir;
-    if (!m_book.Init(m_csRootDir, m_path, g_EBookUI.EBKDSP.MAX_DEC_BUF_LEN)) {
-        qv::Log("CQV_EPubListDlg::InitListData: InitEPub() return FALSE!\r\n");
+    if (!qv::Succeeded(m_book.Init(m_csRootDir, m_path, g_EBookUI.EBKDSP.MAX_DEC_BUF_LEN),
+                       "CQV_EPubListDlg::InitListData: InitEPub() return FALSE!\r\n"))
         return EPUB_ERROR_DAMAGED;
-    }
     return EPUB_NO_ERROR;
 }
 

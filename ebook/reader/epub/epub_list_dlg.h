@@ -15,7 +15,7 @@ public:
 
 private:
     void InitFrame() override;
-    bool InitListData() override;
+    [[nodiscard]] bool InitListData() override;
     bool DrawItem(CQV_DDrawHDC& surface, const LISTCTRL_ITEM& item) override;
     std::u16string LoadPreviewText(int chapter) override;
     void OpenFocusedItem() override;

@@ -11,9 +11,9 @@ public:
 private:
     // list_dlg.cpp
     void InitFrame() override;
-    bool InitContent() override;
+    [[nodiscard]] bool InitContent() override;
     bool MayLoadLate() const override;
-    bool InitListData() override;
+    [[nodiscard]] bool InitListData() override;
     bool DrawItem(CQV_DDrawHDC& surface, const LISTCTRL_ITEM& item) override;
     std::u16string LoadPreviewText(int item) override;
     std::u16string PreviewTitle(int item) const override;

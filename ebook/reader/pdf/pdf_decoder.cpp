@@ -183,10 +183,9 @@ int PdfDecoder::RenderPage(const PIC_DECODE_JOB& job, const PdfPage* page, SIZE 
         return error;
     Log("ReadNewPdfPage: FPDFEMB_StartRender end: %d!\r\n", GetTickCount());
 
-    if (!m_tempSurface.Init(job.window, size.cx, size.cy)) {
-        Log("ReadNewPdfPage: s_PDF_TempSurface.Init() return FALSE!\r\n");
+    if (!qv::Succeeded(m_tempSurface.Init(job.window, size.cx, size.cy),
+                       "ReadNewPdfPage: s_PDF_TempSurface.Init() return FALSE!\r\n"))
         return FPDFEMB_OUT_OF_MEMORY;
-    }
     const RECT source = RECT::At({0, kTopBand}, size);
     m_tempSurface.DrawAlphaBitmap(pixels, RECT::Of(size), &source);
     BitBlt(job.overlay.GetHDC(), 0, 0, size.cx, size.cy, m_tempSurface.GetHDC(), 0, 0);

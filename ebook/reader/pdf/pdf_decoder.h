@@ -21,7 +21,7 @@ public:
     ~PdfDecoder() { ShutDown(); }
 
     /// After a failure nothing is open.
-    bool InitPdfDecoder(std::u16string_view path);
+    [[nodiscard]] bool InitPdfDecoder(std::u16string_view path);
     /// Not while a page is being decoded.
     void ShutDown();
 

@@ -28,7 +28,7 @@ void PdfPopUps::Create(HWND window, bool turned)
         m_volume.Create(window, {.type = VolumeTypeOf(ui.DEF_STYLE),
                                  .position = CQV_DeviceAPI::IsLcdVerticalRotated() ? ui.DEF_POS_V : ui.DEF_POS,
                                  .volume = g_PubSetting.VOLUME,
-                                 .maxVolume = g_AppConfig.SYS_VOL_MAX_VAL[0]});
+                                 .maxVolume = g_AppConfig.SYS_VOL_MAX_VAL[kVolumeSteps]});
         m_volume.AttachMessage(WM_PUB_VOLUME_CHANGED);
         m_volume.SetAsSuppressible();
         m_volume.Hide(true);
@@ -144,7 +144,7 @@ RECT PdfPopUps::MenuRect(int itemCount) const
     const int pageWidth = PageSize(m_turned).cx;
     const int width = std::min<int>(ui.DEF_WIDTH[1], pageWidth);
     const int top = std::max<int>(osd.POPMENU_POS.y, ClearOfFrame());
-    const int margins = ui.YMARGIN[0] + ui.YMARGIN[1];
+    const int margins = ui.YMARGIN[kMarginAbove] + ui.YMARGIN[kMarginBelow];
     const int linesAboveButtons = (ButtonsTop() - top - margins) / std::max<int>(ui.ITEM_CY, 1);
     const int lines =
         std::max<int>(osd.POPMENU_MIN_LINE, std::min({itemCount, m_console.MenuLines(), linesAboveButtons}));

@@ -137,13 +137,13 @@ void CQV_PdfReaderDlg::ShowFirstPage()
 
 void CQV_PdfReaderDlg::InitConsole()
 {
-    if (!m_console.InitConsoleOSD(m_hWnd, m_turned)) {
-        qv::Log("CQV_PdfReaderDlg::OnEraseBkgnd: InitConsoleOSD() return FALSE!\r\n");
+    if (!qv::Succeeded(m_console.InitConsoleOSD(m_hWnd, m_turned),
+                       "CQV_PdfReaderDlg::OnEraseBkgnd: InitConsoleOSD() return FALSE!\r\n")) {
         PostMessage(WM_EBK_PDF_ERROR, 0, PDF_ERROR_INIT_READER);
         return;
     }
-    if (!m_console.InitContainer(m_traits.name))
-        qv::Log("CQV_PdfReaderDlg::OnEraseBkgnd: InitContainer() return FALSE!\r\n");
+    qv::Succeeded(m_console.InitContainer(m_traits.name),
+                  "CQV_PdfReaderDlg::OnEraseBkgnd: InitContainer() return FALSE!\r\n");
     m_popUps.Create(m_hWnd, m_turned);
     DrawConsole();
 }

@@ -26,9 +26,9 @@ private:
 
     // Opening, drawing, turning pages and closing: pdf_reader_dlg.cpp.
     RECT Placement() const override;
-    bool InitControls() override;
-    bool InitWindow();
-    bool InitPicDisp();
+    [[nodiscard]] bool InitControls() override;
+    [[nodiscard]] bool InitWindow();
+    [[nodiscard]] bool InitPicDisp();
     void InitConsole();
     void ShowFirstPage();
     void EraseBkgnd() override;

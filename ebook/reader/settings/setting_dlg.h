@@ -10,7 +10,7 @@
 class CQV_EBookSetting {
 public:
     /// Makes the selectors, one below the other in the container; a second call changes nothing.
-    bool Init(HWND window, CQV_Container& container, EBOOK_SETTING& settings);
+    [[nodiscard]] bool Init(HWND window, CQV_Container& container, EBOOK_SETTING& settings);
     /// Sets the selectors, and with them the record, to those values.
     void Take(const EBOOK_SETTING& values);
 
@@ -34,7 +34,7 @@ public:
     const EBOOK_SETTING& Settings() const { return m_settings; }
 
 private:
-    bool InitContent() override;
+    [[nodiscard]] bool InitContent() override;
     void DrawContent(HDC dc) override;
     void DrawPreview(HDC dc);
 

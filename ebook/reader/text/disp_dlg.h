@@ -8,8 +8,8 @@ public:
     CQV_EBookDispDlg(const qv::ebook::TextSource& source, HWND parent);
 
 private:
-    bool InitWindow() override;
-    bool InitTextDisp() override;
+    [[nodiscard]] bool InitWindow() override;
+    [[nodiscard]] bool InitTextDisp() override;
     void Draw(HDC dc) override;
     void DrawPageNumber() override;
     bool Route(MSG& msg) override;

@@ -44,8 +44,9 @@ bool CQV_EBookDisp::InitWindow(HWND window, HDC background, ICON_BAR_MODE mode)
     if (!InitReadingFrame(m_Window, window, background, IsTurned(), mode))
         return false;
     m_Window.SetIconBarText(CQV_FileName::GetFileNameFromPath(BookPath()));
-    if (g_EBookUI.EBKDSP.PAGE_FLAG == 0 && !m_pageBox.Init(m_Window, IsTurned()))
-        qv::Log("CQV_EBookDisp::OnInitDialog: InitPageGnd() return FALSE!\r\n");
+    if (g_EBookUI.EBKDSP.PAGE_FLAG == 0)
+        qv::Succeeded(m_pageBox.Init(m_Window, IsTurned()),
+                      "CQV_EBookDisp::OnInitDialog: InitPageGnd() return FALSE!\r\n");
     return true;
 }
 

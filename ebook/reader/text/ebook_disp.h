@@ -19,9 +19,9 @@ public:
     qv::ebook::ReadingResult Result() const { return {m_index, m_settingsChanged}; }
 
     // ---- Setting up, in this order (ebook_disp.cpp). The first two again after the screen has turned.
-    bool InitWindow(HWND window, HDC background, ICON_BAR_MODE mode);
+    [[nodiscard]] bool InitWindow(HWND window, HDC background, ICON_BAR_MODE mode);
     /// `param` gives the place and the background.
-    bool InitTextDisp(TXTDSP_PARAM param, const TXTDSP_ADVPM& layout);
+    [[nodiscard]] bool InitTextDisp(TXTDSP_PARAM param, const TXTDSP_ADVPM& layout);
     /// Opens the first text, unless there is a question to ask about it first.
     bool OnInitDialog();
     /// True once if there is: the screen then shows itself and calls OpenAtMark.

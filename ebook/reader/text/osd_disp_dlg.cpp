@@ -58,10 +58,10 @@ bool CQV_EBookOsdDispDlg::InitTextDisp()
 
 void CQV_EBookOsdDispDlg::InitConsole()
 {
-    if (!m_console.InitConsoleOSD(m_hWnd, IsTurned()))
-        qv::Log("CQV_EBookOsdDispDlg::OnEraseBkgnd: InitConsoleOSD() return FALSE!\r\n");
-    else if (!m_console.InitContainer(m_traits.name))
-        qv::Log("CQV_EBookOsdDispDlg::OnEraseBkgnd: InitContainer() return FALSE!\r\n");
+    if (qv::Succeeded(m_console.InitConsoleOSD(m_hWnd, IsTurned()),
+                      "CQV_EBookOsdDispDlg::OnEraseBkgnd: InitConsoleOSD() return FALSE!\r\n"))
+        qv::Succeeded(m_console.InitContainer(m_traits.name),
+                      "CQV_EBookOsdDispDlg::OnEraseBkgnd: InitContainer() return FALSE!\r\n");
     m_EBookDisp.SetMenuLines(m_console.MenuLines());
     m_console.Draw();
     PostMessage(WM_EBK_TEXT_NOTIFY, TXTDSP_NOTIFY_UPDATED);

@@ -9,9 +9,9 @@ public:
     CQV_EBookOsdDispDlg(const qv::ebook::TextSource& source, HWND parent);
 
 private:
-    bool InitControls() override;
-    bool InitWindow() override;
-    bool InitTextDisp() override;
+    [[nodiscard]] bool InitControls() override;
+    [[nodiscard]] bool InitWindow() override;
+    [[nodiscard]] bool InitTextDisp() override;
     void InitConsole();
     void EraseBkgnd() override;
     void Draw(HDC dc) override { m_EBookDisp.Text().Update(dc); }

@@ -10,7 +10,7 @@ namespace qv::ebook {
 class PageBox {
 public:
     /// Takes its room from the frame's text. False when the layout has no box.
-    bool Init(CQV_Window& frame, bool turned);
+    [[nodiscard]] bool Init(CQV_Window& frame, bool turned);
     /// On two lines, if one is too short.
     void Draw(HDC dc, const CQV_Window& frame, DWORD page, DWORD total);
 

@@ -17,8 +17,8 @@ public:
 protected:
     ReadingDlg(std::string_view name, std::u16string_view title, const TextSource& source, HWND parent);
 
-    virtual bool InitWindow() = 0;
-    virtual bool InitTextDisp() = 0;
+    [[nodiscard]] virtual bool InitWindow() = 0;
+    [[nodiscard]] virtual bool InitTextDisp() = 0;
     virtual void DrawPageNumber() = 0;
     /// Another window is about to cover this one.
     virtual void MakeWay() {}
@@ -33,7 +33,7 @@ protected:
 
     RECT Placement() const override;
     bool OnInitDialog() override;
-    bool InitControls() override;
+    [[nodiscard]] bool InitControls() override;
     void EraseBkgnd() override;
     void OnTimer(UINT id) override;
     void OnCloseWnd(LPARAM) override;
@@ -44,7 +44,7 @@ protected:
 private:
     void BindCommands();
     bool CreateBkgndHDC();
-    bool InitScreen();
+    [[nodiscard]] bool InitScreen();
     bool SetOrientation(DWORD orientation);
     void Rotate(DWORD orientation);
     void OnSetting();
