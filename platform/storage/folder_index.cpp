@@ -14,8 +14,10 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <string_view>
 #include <unordered_map>
 
 namespace qv::platform {
@@ -55,6 +57,12 @@ constexpr std::uint32_t kChanges = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MO
 
 using Kind = EntryKind;
 
+/// Lets a name be looked up without making a string of it.
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+
 struct Entry {
     Kind kind = Kind::Other;
     /// Differs after every change that the host tells of.
@@ -70,7 +78,7 @@ struct Index {
     /// The host's word on changes; -1 where only the time stamp tells.
     int watch = -1;
     std::int64_t stamp = 0;
-    std::unordered_map<std::string, Entry> entries;
+    std::unordered_map<std::string, Entry, NameHash, std::equal_to<>> entries;
     /// The host names by their lower-case device names.
     std::unordered_map<std::u16string, std::vector<std::string>> spellings;
 
@@ -96,7 +104,7 @@ struct Index {
     using Named = std::pair<const std::string, Entry>;
 
     /// The exact spelling where it is there; else, of two that differ only in case, always the same one.
-    const Named* Find(std::u16string_view name, const std::string& exact = {}) const
+    const Named* Find(std::u16string_view name, std::string_view exact = {}) const
     {
         if (const auto same = entries.find(exact); same != entries.end())
             return &*same;
@@ -299,6 +307,18 @@ struct Folders {
     }
 };
 
+/// The same as ToUtf8, into a string whose room is reused.
+void AssignUtf8(std::string& utf8, std::u16string_view text)
+{
+    utf8.resize(text.size());
+    std::size_t ascii = 0;
+    for (; ascii < text.size() && text[ascii] < 0x80; ++ascii)
+        utf8[ascii] = static_cast<char>(text[ascii]);
+    utf8.resize(ascii);
+    for (text.remove_prefix(ascii); !text.empty();)
+        AppendCharacter(utf8, TakeCharacter(text));
+}
+
 Folders& TheFolders()
 {
     return Immortal<Folders>();
@@ -340,25 +360,27 @@ void NoteNewName(const std::string& folder, const std::string& hostName)
     }
 }
 
-std::optional<KnownFile> FindKnownFile(const std::string& volumeFolder, std::span<const std::u16string_view> names)
+bool FindKnownFile(const std::string& volumeFolder, std::span<const std::u16string_view> names, KnownFile& file)
 {
+    file.folder.reset();
     Folders& folders = TheFolders();
     const std::lock_guard lock(folders.mutex);
     // What the host tells can only make folders forgotten.
     auto index = folders.indexes.find(volumeFolder);
     if (index == folders.indexes.end())
-        return std::nullopt;
+        return false;
     folders.Catch();
-    KnownFile file{.folderPath = volumeFolder};
+    file.folderPath = volumeFolder;
     for (std::size_t i = 0; i < names.size(); ++i) {
         if (i > 0)
             index = folders.indexes.find(file.folderPath);
         if (index == folders.indexes.end() || index->second.watch < 0)
-            return std::nullopt;
-        const Index::Named* found = index->second.Find(names[i], ToUtf8(names[i]));
+            return false;
+        AssignUtf8(file.name, names[i]);
+        const Index::Named* found = index->second.Find(names[i], file.name);
         const bool last = i + 1 == names.size();
         if (!found || (last ? found->second.kind == Kind::Folder : found->second.kind != Kind::Folder))
-            return std::nullopt;
+            return false;
         if (!last) {
             file.folderPath.append(1, '/').append(found->first);
         } else {
@@ -368,7 +390,7 @@ std::optional<KnownFile> FindKnownFile(const std::string& volumeFolder, std::spa
             file.version = found->second.version;
         }
     }
-    return file;
+    return true;
 }
 
 int OpenKnownFile(const KnownFile& file, int flags)

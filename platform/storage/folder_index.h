@@ -41,9 +41,10 @@ struct KnownFile {
     std::uint64_t version = 0;
 };
 
-/// Nothing unless every folder on the way is remembered and each name on the way is a folder. The
-/// names are the path's components after the volume.
-std::optional<KnownFile> FindKnownFile(const std::string& volumeFolder, std::span<const std::u16string_view> names);
+/// False unless every folder on the way is remembered and each name on the way is a folder. The
+/// names are the path's components after the volume. The file's strings are reused, so that one
+/// kept for the purpose makes no allocation once they have grown.
+bool FindKnownFile(const std::string& volumeFolder, std::span<const std::u16string_view> names, KnownFile& file);
 
 /// Opens a known file by its folder. -1, and errno, on failure.
 int OpenKnownFile(const KnownFile& file, int flags);
