@@ -425,23 +425,16 @@ std::optional<std::vector<ListedName>> ListFolder(const std::string& folder, con
         return std::nullopt;
     std::vector<ListedName> names;
     names.reserve(index->entries.size());
-    for (const auto& [name, entry] : index->entries)
-        names.push_back({name, entry.kind});
+    // Only the host's word keeps what was read of a file current.
+    const bool watched = index->watch >= 0;
+    for (const auto& [name, entry] : index->entries) {
+        names.push_back({.name = name, .kind = entry.kind});
+        if (watched && entry.metadata) {
+            names.back().metadata = entry.metadata;
+            names.back().metadataChangedNs = entry.metadataChangedNs;
+        }
+    }
     return names;
-}
-
-std::optional<std::optional<StoredMetadata>> KnownMetadata(const std::string& folder, const std::string& name,
-                                                           std::int64_t changedNs)
-{
-    Folders& folders = TheFolders();
-    const std::lock_guard lock(folders.mutex);
-    const auto index = folders.indexes.find(folder);
-    if (index == folders.indexes.end() || index->second.watch < 0)
-        return std::nullopt;
-    const auto entry = index->second.entries.find(name);
-    if (entry == index->second.entries.end() || entry->second.metadataChangedNs != changedNs)
-        return std::nullopt;
-    return entry->second.metadata;
 }
 
 void RememberMetadata(const std::string& folder, const std::string& name, std::int64_t changedNs,

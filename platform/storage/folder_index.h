@@ -60,17 +60,17 @@ struct ListedName {
     EntryKind kind = EntryKind::Other;
     /// Filled in by a search.
     std::u16string deviceName;
+    /// The file's stored attributes and creation time as a watched folder remembers them, with
+    /// the file's change time when they were read: good only while that change time holds.
+    std::optional<std::optional<StoredMetadata>> metadata;
+    std::int64_t metadataChangedNs = 0;
 };
 
 /// The names in a folder: from memory while it is remembered, else read from the host, and
-/// remembered where the host tells of changes. The status is the folder's, taken before. Nothing
-/// when the folder cannot be read.
+/// remembered where the host tells of changes, each with the metadata remembered of it. The status is the folder's,
+/// taken before. Nothing when the folder cannot be read.
 std::optional<std::vector<ListedName>> ListFolder(const std::string& folder, const HostStatus& status);
 
-/// A remembered file's stored attributes and creation time (nothing inside when it has none), if
-/// they were read at the file's present change time.
-std::optional<std::optional<StoredMetadata>> KnownMetadata(const std::string& folder, const std::string& name,
-                                                           std::int64_t changedNs);
 /// Keeps what was read of a file at that change time, once the file has been still for a while.
 void RememberMetadata(const std::string& folder, const std::string& name, std::int64_t changedNs,
                       const std::optional<StoredMetadata>& stored);
