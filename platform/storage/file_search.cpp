@@ -150,7 +150,7 @@ std::vector<FileInfo> FindFiles(std::u16string_view pattern)
             if (!status)
                 continue;
             // The change time follows the metadata, through whichever name of the file it changes.
-            auto stored = entry.metadataChangedNs == status->changedNs ? std::move(entry.metadata) : std::nullopt;
+            auto stored = entry.metadataChangedNs == status->changedNs ? entry.metadata : std::nullopt;
             if (!stored) {
                 stored = StoredMetadata::Read(opened, name, folder->hostFolder + '/' + name);
                 RememberMetadata(folder->hostFolder, name, status->changedNs, *stored);
