@@ -50,8 +50,13 @@ namespace {
 /// folder's time stamp it also shows a change within the same tick of the host's clock.
 constexpr std::size_t kLargeFolder = 128;
 constexpr std::size_t kMostRemembered = 64;
-/// How long after its last change a file's metadata is remembered.
+/// How long after its last change a file's metadata is remembered. The host stamps a change with a
+/// clock that may lag a tick behind, and a file system may keep coarser times still, so that a
+/// second change could keep the first one's time. A time with a fraction of a second comes from a
+/// file system whose step, and the clock's tick, are well below the shorter wait; a time in whole
+/// seconds may come from one that only keeps seconds.
 constexpr std::int64_t kSettledNs = kNsPerSecond;
+constexpr std::int64_t kSettledFineNs = 50'000'000;
 
 constexpr std::uint32_t kChanges = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF;
 
@@ -443,7 +448,8 @@ void RememberMetadata(const std::string& folder, const std::string& name, std::i
     // The host's clock may be coarse: a change within the same tick would keep the change time.
     timespec now;
     clock_gettime(CLOCK_REALTIME, &now);
-    if (now.tv_sec * kNsPerSecond + now.tv_nsec - changedNs < kSettledNs)
+    const std::int64_t settled = changedNs % kNsPerSecond != 0 ? kSettledFineNs : kSettledNs;
+    if (now.tv_sec * kNsPerSecond + now.tv_nsec - changedNs < settled)
         return;
     Folders& folders = TheFolders();
     const std::lock_guard lock(folders.mutex);
