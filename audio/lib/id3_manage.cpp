@@ -7,6 +7,8 @@
 #include "platform/storage/file_system.h"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 #include <unordered_map>
 
 namespace {
@@ -26,6 +28,9 @@ struct CQV_ID3Manage::Scan {
     std::vector<bool> found;
     /// The songs met since the present root began.
     std::size_t m_uRansackCount = 0;
+    /// Each tag list's entry that the latest song went to: songs side by side mostly share them.
+    std::array<MUSIC_CLASSIFY_LIST::iterator, std::size(kTagLists)> latest;
+    bool anyLatest = false;
 };
 
 bool CQV_ID3Manage::InitMusciLibrary(const MUSIC_DIR_LIST& folders, MusicTest isMusicFile)
@@ -123,14 +128,20 @@ void CQV_ID3Manage::RansackFileList(const std::u16string& folder, Scan& scan)
         m_catalogue.m_TotalFileList.push_back(path);
         scan.found.push_back(true);
         if (MUSIC_ID3_INFO info; GetID3InfoFromFile(path, info))
-            FileAdd2ClassifyFileList(info);
+            FileAdd2ClassifyFileList(info, scan);
     }
 }
 
-void CQV_ID3Manage::FileAdd2ClassifyFileList(const MUSIC_ID3_INFO& info)
+void CQV_ID3Manage::FileAdd2ClassifyFileList(const MUSIC_ID3_INFO& info, Scan& scan)
 {
-    for (const auto& [tag, list] : kTagLists)
-        (m_catalogue.*list)[info.*tag].push_back(GetCount() - 1);
+    for (std::size_t i = 0; i < std::size(kTagLists); ++i) {
+        const auto& [tag, list] = kTagLists[i];
+        auto& entry = scan.latest[i];
+        if (!scan.anyLatest || entry->first != info.*tag)
+            entry = (m_catalogue.*list).try_emplace(info.*tag).first;
+        entry->second.push_back(GetCount() - 1);
+    }
+    scan.anyLatest = true;
 }
 
 void CQV_ID3Manage::UpdateMusicLBWithFileDel(const std::vector<bool>& kept)

@@ -73,7 +73,7 @@ private:
     void ClearLibrary() { m_catalogue = {}; }
     void Update(std::string_view operation, bool save);
     void RansackFileList(const std::u16string& folder, Scan& scan);
-    void FileAdd2ClassifyFileList(const MUSIC_ID3_INFO& info);
+    void FileAdd2ClassifyFileList(const MUSIC_ID3_INFO& info, Scan& scan);
     /// Keeps the files whose flag is set.
     void UpdateMusicLBWithFileDel(const std::vector<bool>& kept);
     /// False when the old path is not listed.

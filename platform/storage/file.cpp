@@ -177,7 +177,8 @@ bool File::Open(std::u16string_view path, Mode mode)
     Close();
     if (mode == Mode::Read) {
         if (auto opened = Location::OpenPlainFile(path, O_RDONLY)) {
-            m_state = std::make_unique<State>(opened->second, std::move(opened->first), false);
+            // Only a replacement needs to know where its file is.
+            m_state = std::make_unique<State>(opened->second, Location{.volume = opened->first}, false);
             return true;
         }
     }

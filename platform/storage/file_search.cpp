@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <tuple>
 
 using namespace qv::platform;
 
@@ -76,23 +75,31 @@ std::vector<ListedName> MountedVolumes()
 std::vector<ListedName> MatchingNames(std::vector<ListedName> listed, std::u16string_view pattern)
 {
     const std::u16string lowerPattern = ToLower(pattern);
-    std::vector<std::pair<std::u16string, ListedName>> keyed;
+    // The keys are sorted with the place of their entry, which moves once.
+    struct Keyed {
+        std::u16string lowerName;
+        std::size_t at;
+    };
+    std::vector<Keyed> keyed;
     keyed.reserve(listed.size());
-    for (ListedName& entry : listed) {
+    for (std::size_t i = 0; i < listed.size(); ++i) {
+        ListedName& entry = listed[i];
         if (IsDraft(entry.name))
             continue;
         entry.deviceName = DeviceName(entry.name);
         std::u16string lowerName = ToLower(entry.deviceName);
         if (Matches(lowerName, lowerPattern))
-            keyed.emplace_back(std::move(lowerName), std::move(entry));
+            keyed.push_back({std::move(lowerName), i});
     }
-    std::ranges::sort(keyed, [](const auto& a, const auto& b) {
-        return std::tie(a.first, a.second.name) < std::tie(b.first, b.second.name);
+    std::ranges::sort(keyed, [&listed](const Keyed& a, const Keyed& b) {
+        const int order = a.lowerName.compare(b.lowerName);
+        return order != 0 ? order < 0 : listed[a.at].name < listed[b.at].name;
     });
-    listed.clear();
-    for (auto& [key, entry] : keyed)
-        listed.push_back(std::move(entry));
-    return listed;
+    std::vector<ListedName> matching;
+    matching.reserve(keyed.size());
+    for (const Keyed& key : keyed)
+        matching.push_back(std::move(listed[key.at]));
+    return matching;
 }
 
 /// A folder that a search lists.
@@ -143,7 +150,7 @@ std::vector<FileInfo> FindFiles(std::u16string_view pattern)
             if (!status)
                 continue;
             // The change time follows the metadata, through whichever name of the file it changes.
-            auto stored = KnownMetadata(folder->hostFolder, name, status->changedNs);
+            auto stored = entry.metadataChangedNs == status->changedNs ? entry.metadata : std::nullopt;
             if (!stored) {
                 stored = StoredMetadata::Read(opened, name, folder->hostFolder + '/' + name);
                 RememberMetadata(folder->hostFolder, name, status->changedNs, *stored);

@@ -14,8 +14,10 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <string_view>
 #include <unordered_map>
 
 namespace qv::platform {
@@ -48,12 +50,23 @@ namespace {
 /// folder's time stamp it also shows a change within the same tick of the host's clock.
 constexpr std::size_t kLargeFolder = 128;
 constexpr std::size_t kMostRemembered = 64;
-/// How long after its last change a file's metadata is remembered.
+/// How long after its last change a file's metadata is remembered. The host stamps a change with a
+/// clock that may lag a tick behind, and a file system may keep coarser times still, so that a
+/// second change could keep the first one's time. A time with a fraction of a second comes from a
+/// file system whose step, and the clock's tick, are well below the shorter wait; a time in whole
+/// seconds may come from one that only keeps seconds.
 constexpr std::int64_t kSettledNs = kNsPerSecond;
+constexpr std::int64_t kSettledFineNs = 50'000'000;
 
 constexpr std::uint32_t kChanges = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF;
 
 using Kind = EntryKind;
+
+/// Lets a name be looked up without making a string of it.
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
 
 struct Entry {
     Kind kind = Kind::Other;
@@ -70,7 +83,7 @@ struct Index {
     /// The host's word on changes; -1 where only the time stamp tells.
     int watch = -1;
     std::int64_t stamp = 0;
-    std::unordered_map<std::string, Entry> entries;
+    std::unordered_map<std::string, Entry, NameHash, std::equal_to<>> entries;
     /// The host names by their lower-case device names.
     std::unordered_map<std::u16string, std::vector<std::string>> spellings;
 
@@ -96,7 +109,7 @@ struct Index {
     using Named = std::pair<const std::string, Entry>;
 
     /// The exact spelling where it is there; else, of two that differ only in case, always the same one.
-    const Named* Find(std::u16string_view name, const std::string& exact = {}) const
+    const Named* Find(std::u16string_view name, std::string_view exact = {}) const
     {
         if (const auto same = entries.find(exact); same != entries.end())
             return &*same;
@@ -299,6 +312,18 @@ struct Folders {
     }
 };
 
+/// The same as ToUtf8, into a string whose room is reused.
+void AssignUtf8(std::string& utf8, std::u16string_view text)
+{
+    utf8.resize(text.size());
+    std::size_t ascii = 0;
+    for (; ascii < text.size() && text[ascii] < 0x80; ++ascii)
+        utf8[ascii] = static_cast<char>(text[ascii]);
+    utf8.resize(ascii);
+    for (text.remove_prefix(ascii); !text.empty();)
+        AppendCharacter(utf8, TakeCharacter(text));
+}
+
 Folders& TheFolders()
 {
     return Immortal<Folders>();
@@ -340,25 +365,27 @@ void NoteNewName(const std::string& folder, const std::string& hostName)
     }
 }
 
-std::optional<KnownFile> FindKnownFile(const std::string& volumeFolder, std::span<const std::u16string_view> names)
+bool FindKnownFile(const std::string& volumeFolder, std::span<const std::u16string_view> names, KnownFile& file)
 {
+    file.folder.reset();
     Folders& folders = TheFolders();
     const std::lock_guard lock(folders.mutex);
     // What the host tells can only make folders forgotten.
     auto index = folders.indexes.find(volumeFolder);
     if (index == folders.indexes.end())
-        return std::nullopt;
+        return false;
     folders.Catch();
-    KnownFile file{.folderPath = volumeFolder};
+    file.folderPath = volumeFolder;
     for (std::size_t i = 0; i < names.size(); ++i) {
         if (i > 0)
             index = folders.indexes.find(file.folderPath);
         if (index == folders.indexes.end() || index->second.watch < 0)
-            return std::nullopt;
-        const Index::Named* found = index->second.Find(names[i], ToUtf8(names[i]));
+            return false;
+        AssignUtf8(file.name, names[i]);
+        const Index::Named* found = index->second.Find(names[i], file.name);
         const bool last = i + 1 == names.size();
         if (!found || (last ? found->second.kind == Kind::Folder : found->second.kind != Kind::Folder))
-            return std::nullopt;
+            return false;
         if (!last) {
             file.folderPath.append(1, '/').append(found->first);
         } else {
@@ -368,7 +395,7 @@ std::optional<KnownFile> FindKnownFile(const std::string& volumeFolder, std::spa
             file.version = found->second.version;
         }
     }
-    return file;
+    return true;
 }
 
 int OpenKnownFile(const KnownFile& file, int flags)
@@ -403,23 +430,16 @@ std::optional<std::vector<ListedName>> ListFolder(const std::string& folder, con
         return std::nullopt;
     std::vector<ListedName> names;
     names.reserve(index->entries.size());
-    for (const auto& [name, entry] : index->entries)
-        names.push_back({name, entry.kind});
+    // Only the host's word keeps what was read of a file current.
+    const bool watched = index->watch >= 0;
+    for (const auto& [name, entry] : index->entries) {
+        names.push_back({.name = name, .kind = entry.kind});
+        if (watched && entry.metadata) {
+            names.back().metadata = entry.metadata;
+            names.back().metadataChangedNs = entry.metadataChangedNs;
+        }
+    }
     return names;
-}
-
-std::optional<std::optional<StoredMetadata>> KnownMetadata(const std::string& folder, const std::string& name,
-                                                           std::int64_t changedNs)
-{
-    Folders& folders = TheFolders();
-    const std::lock_guard lock(folders.mutex);
-    const auto index = folders.indexes.find(folder);
-    if (index == folders.indexes.end() || index->second.watch < 0)
-        return std::nullopt;
-    const auto entry = index->second.entries.find(name);
-    if (entry == index->second.entries.end() || entry->second.metadataChangedNs != changedNs)
-        return std::nullopt;
-    return entry->second.metadata;
 }
 
 void RememberMetadata(const std::string& folder, const std::string& name, std::int64_t changedNs,
@@ -428,7 +448,8 @@ void RememberMetadata(const std::string& folder, const std::string& name, std::i
     // The host's clock may be coarse: a change within the same tick would keep the change time.
     timespec now;
     clock_gettime(CLOCK_REALTIME, &now);
-    if (now.tv_sec * kNsPerSecond + now.tv_nsec - changedNs < kSettledNs)
+    const std::int64_t settled = changedNs % kNsPerSecond != 0 ? kSettledFineNs : kSettledNs;
+    if (now.tv_sec * kNsPerSecond + now.tv_nsec - changedNs < settled)
         return;
     Folders& folders = TheFolders();
     const std::lock_guard lock(folders.mutex);

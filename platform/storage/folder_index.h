@@ -41,9 +41,10 @@ struct KnownFile {
     std::uint64_t version = 0;
 };
 
-/// Nothing unless every folder on the way is remembered and each name on the way is a folder. The
-/// names are the path's components after the volume.
-std::optional<KnownFile> FindKnownFile(const std::string& volumeFolder, std::span<const std::u16string_view> names);
+/// False unless every folder on the way is remembered and each name on the way is a folder. The
+/// names are the path's components after the volume. The file's strings are reused, so that one
+/// kept for the purpose makes no allocation once they have grown.
+bool FindKnownFile(const std::string& volumeFolder, std::span<const std::u16string_view> names, KnownFile& file);
 
 /// Opens a known file by its folder. -1, and errno, on failure.
 int OpenKnownFile(const KnownFile& file, int flags);
@@ -59,17 +60,17 @@ struct ListedName {
     EntryKind kind = EntryKind::Other;
     /// Filled in by a search.
     std::u16string deviceName;
+    /// The file's stored attributes and creation time as a watched folder remembers them, with
+    /// the file's change time when they were read: good only while that change time holds.
+    std::optional<std::optional<StoredMetadata>> metadata;
+    std::int64_t metadataChangedNs = 0;
 };
 
 /// The names in a folder: from memory while it is remembered, else read from the host, and
-/// remembered where the host tells of changes. The status is the folder's, taken before. Nothing
-/// when the folder cannot be read.
+/// remembered where the host tells of changes, each with the metadata remembered of it. The status is the folder's,
+/// taken before. Nothing when the folder cannot be read.
 std::optional<std::vector<ListedName>> ListFolder(const std::string& folder, const HostStatus& status);
 
-/// A remembered file's stored attributes and creation time (nothing inside when it has none), if
-/// they were read at the file's present change time.
-std::optional<std::optional<StoredMetadata>> KnownMetadata(const std::string& folder, const std::string& name,
-                                                           std::int64_t changedNs);
 /// Keeps what was read of a file at that change time, once the file has been still for a while.
 void RememberMetadata(const std::string& folder, const std::string& name, std::int64_t changedNs,
                       const std::optional<StoredMetadata>& stored);

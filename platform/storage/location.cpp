@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <span>
 
 namespace qv::platform {
@@ -18,20 +19,28 @@ namespace {
 
 using MaybeLocation = std::optional<Location>;
 
-/// Works off "." and "..". False when the path would leave its volume.
-bool Normalise(std::vector<std::u16string_view>& components)
+/// Works off "." and "..", and gives the number of components kept. Nothing when the path would
+/// leave its volume.
+std::optional<std::size_t> Normalise(std::span<std::u16string_view> components)
 {
     std::size_t kept = 0;
     for (const std::u16string_view component : components) {
         if (component == u"..") {
             if (kept-- <= 1)
-                return false;
+                return std::nullopt;
         } else if (component != u".") {
             components[kept++] = component;
         }
     }
-    components.resize(kept);
-    return true;
+    return kept;
+}
+
+bool Normalise(std::vector<std::u16string_view>& components)
+{
+    const auto kept = Normalise(std::span(components));
+    if (kept)
+        components.resize(*kept);
+    return kept.has_value();
 }
 
 /// Takes the location from a folder to a name in it. False when something is there but out of reach.
@@ -93,12 +102,24 @@ MaybeLocation Location::Of(std::u16string_view path)
     return location;
 }
 
-std::optional<std::pair<Location, int>> Location::OpenPlainFile(std::u16string_view path, int flags)
+std::optional<std::pair<Volume*, int>> Location::OpenPlainFile(std::u16string_view path, int flags)
 {
     if (path.size() >= MAX_PATH || path.find(u'\0') != path.npos)
         return std::nullopt;
-    auto components = SplitPath(path);
-    if (!Normalise(components) || components.size() < 2)
+    // Split in place: a path deeper than this takes the full walk.
+    std::array<std::u16string_view, 16> components;
+    std::size_t count = 0;
+    for (std::u16string_view rest = path; !rest.empty();) {
+        const std::size_t end = std::min(rest.find_first_of(kSeparators), rest.size());
+        if (end > 0) {
+            if (count == components.size())
+                return std::nullopt;
+            components[count++] = rest.substr(0, end);
+        }
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+    }
+    const auto kept = Normalise(std::span(components).first(count));
+    if (!kept || *kept < 2)
         return std::nullopt;
     const DWORD error = GetLastError();
     Volume* volume = Volume::Find(components.front());
@@ -107,50 +128,43 @@ std::optional<std::pair<Location, int>> Location::OpenPlainFile(std::u16string_v
         return std::nullopt;
     }
 
-    const std::span names = std::span(components).subspan(1);
-    auto known = FindKnownFile(volume->HostFolder(), names);
-    if (known && known->plain) {
-        const int descriptor = OpenKnownFile(*known, flags | O_CLOEXEC | O_NOFOLLOW);
-        if (descriptor < 0)
-            return std::nullopt;
-        return std::pair(
-            Location{.volume = volume, .folder = std::move(known->folderPath), .name = std::move(known->name)},
-            descriptor);
+    const std::span names = std::span(components).subspan(1, *kept - 1);
+    // Kept from one open to the next, so that a remembered file opens without an allocation.
+    thread_local KnownFile known;
+    const bool found = FindKnownFile(volume->HostFolder(), names, known);
+    if (found && known.plain) {
+        const int descriptor = OpenKnownFile(known, flags | O_CLOEXEC | O_NOFOLLOW);
+        known.folder.reset();
+        return descriptor < 0 ? std::nullopt : std::optional(std::pair(volume, descriptor));
     }
+    known.folder.reset();
 
     std::string hostPath;
-    if (known) {
-        hostPath = known->folderPath + '/' + known->name;
+    if (found) {
+        hostPath = known.folderPath + '/' + known.name;
     } else {
         hostPath = volume->HostFolder();
         for (const std::u16string_view name : names)
             hostPath.append(1, '/').append(ToUtf8(name));
     }
-    int descriptor = -1;
-    {
-        // The host's walk refuses a link anywhere on the way, and the file is looked at before
-        // anything is read, so that a special file is never waited on.
-        open_how how{};
-        how.flags = flags | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
-        how.resolve = RESOLVE_NO_SYMLINKS;
-        descriptor = static_cast<int>(syscall(SYS_openat2, AT_FDCWD, hostPath.c_str(), &how, sizeof how));
-        struct stat status;
-        // A plain file then reads as any other, whatever the host's file system makes of the flag.
-        if (descriptor >= 0
-            && (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)
-                || fcntl(descriptor, F_SETFL, flags | O_NOCTTY) != 0)) {
-            close(descriptor);
-            return std::nullopt;
-        }
-        if (descriptor >= 0 && known)
-            NotePlainFile(*known);
-    }
+    // The host's walk refuses a link anywhere on the way, and the file is looked at before anything
+    // is read, so that a special file is never waited on.
+    open_how how{};
+    how.flags = flags | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
+    how.resolve = RESOLVE_NO_SYMLINKS;
+    const int descriptor = static_cast<int>(syscall(SYS_openat2, AT_FDCWD, hostPath.c_str(), &how, sizeof how));
     if (descriptor < 0)
         return std::nullopt;
-    const std::size_t slash = hostPath.rfind('/');
-    return std::pair(
-        Location{.volume = volume, .folder = hostPath.substr(0, slash), .name = hostPath.substr(slash + 1)},
-        descriptor);
+    struct stat status;
+    // A plain file then reads as any other, whatever the host's file system makes of the flag.
+    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)
+        || fcntl(descriptor, F_SETFL, flags | O_NOCTTY) != 0) {
+        close(descriptor);
+        return std::nullopt;
+    }
+    if (found)
+        NotePlainFile(known);
+    return std::pair(volume, descriptor);
 }
 
 MaybeLocation Location::OfExisting(std::u16string_view path)

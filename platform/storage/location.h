@@ -27,9 +27,9 @@ struct Location {
     /// The same for what must exist.
     static std::optional<Location> OfExisting(std::u16string_view path);
     /// Opens an existing plain file with the host's open flags, where that takes no more than one
-    /// call to the host, and gives its descriptor, which the caller closes, and its location, whose
-    /// status is left out. Nothing, and no error of its own, when only OfExisting can tell.
-    static std::optional<std::pair<Location, int>> OpenPlainFile(std::u16string_view path, int flags);
+    /// call to the host, and gives its volume and its descriptor, which the caller closes. Nothing,
+    /// and no error of its own, when only OfExisting can tell.
+    static std::optional<std::pair<Volume*, int>> OpenPlainFile(std::u16string_view path, int flags);
 
     std::string Path() const { return folder + '/' + name; }
     bool IsVolume() const { return name.empty(); }

@@ -10,7 +10,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <filesystem>
 
@@ -44,6 +43,15 @@ Volume& Volume::Get(VolumeId id)
     return SharedVolumes().all[static_cast<std::size_t>(id)];
 }
 
+namespace {
+
+char AsciiLower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+} // namespace
+
 Volume* Volume::Find(std::u16string_view name)
 {
     // The volumes' names are plain ASCII, which most paths spell out.
@@ -54,8 +62,8 @@ Volume* Volume::Find(std::u16string_view name)
             return EqualsNoCase(volumeName, narrow);
         return volumeName.size() == name.size()
                && std::ranges::equal(
-                   volumeName, name, {}, [](char c) { return std::tolower(c); },
-                   [](char16_t c) { return std::tolower(static_cast<char>(c)); });
+                   volumeName, name, {}, [](char c) { return AsciiLower(c); },
+                   [](char16_t c) { return AsciiLower(static_cast<char>(c)); });
     };
     for (const Volume& volume : SharedVolumes().all) {
         if (volume.IsMounted() && same(volume.Name()))
