@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <stdexcept>
 #include <thread>
 
 namespace {
@@ -41,8 +42,9 @@ std::u16string Book(std::size_t size)
 
 void Create(CQV_TextDisp& text, const DECODER_PARAM* decoder = nullptr)
 {
-    text.Create(Device().window.GetSafeHwnd(),
-                {.rect = RECT::Of(kScreen), .byBkgndAlpha = 255, .crText = ~0u >> 8, .byFontID = 8}, decoder);
+    if (!text.Create(Device().window.GetSafeHwnd(),
+                     {.rect = RECT::Of(kScreen), .byBkgndAlpha = 255, .crText = ~0u >> 8, .byFontID = 8}, decoder))
+        throw std::runtime_error("the text display was not made");
     text.SetMinTurnPageDelay(0);
 }
 

@@ -35,7 +35,8 @@ auto Scan(int count)
 {
     return [count](benchmark::State& state) {
         CQV_ID3Manage library;
-        library.InitMusciLibrary({.strMusicDir1 = FolderOf(count)}, [](std::u16string_view) { return true; });
+        if (!library.InitMusciLibrary({.strMusicDir1 = FolderOf(count)}, [](std::u16string_view) { return true; }))
+            state.SkipWithError("the library did not start");
         for ([[maybe_unused]] auto _ : state)
             library.ManualUpdateLibrary(false);
         if (library.GetClassifyList(MUSIC_MNG_ALBUM).size() != static_cast<std::size_t>(count / kSongsPerAlbum))

@@ -7,6 +7,7 @@
 #include "platform/window/dialog.h"
 
 #include <cstring>
+#include <stdexcept>
 
 namespace {
 
@@ -21,8 +22,9 @@ struct FileList {
         window.Create();
         window.SetWindowPos(RECT::Of(kScreen));
         window.ShowWindow(SW_SHOW);
-        list.Create(window.GetSafeHwnd(),
-                    {.hBkgndDC = background.GetHdc(), .Mode = LISTCTRL_CALLBACK_OFF, .Rect = {0, 48, 800, 480}});
+        if (!list.Create(window.GetSafeHwnd(),
+                         {.hBkgndDC = background.GetHdc(), .Mode = LISTCTRL_CALLBACK_OFF, .Rect = {0, 48, 800, 480}}))
+            throw std::runtime_error("the list was not made");
         list.SetIconRes(GUI_RES_ID, Core_GetCallbacks().hResModule);
         for (int item = 0; item < count; ++item)
             list.AddItem(qv::Format(u"A book with a title %05d.epub", item), IDP_LSTCTL_ITEM_SEL);

@@ -199,7 +199,8 @@ void OpenFromCache(benchmark::State& state)
 void Unzip(benchmark::State& state)
 {
     const std::string book = qv::platform::HostPath(Novel()).value_or("");
-    CreateDirectory(kTree);
+    if (!CreateDirectory(kTree))
+        state.SkipWithError("no folder to unpack into");
     const std::string tree = qv::platform::HostPath(kTree).value_or("");
     for ([[maybe_unused]] auto _ : state) {
         std::array<const char*, 7> arguments{"unzip", "-q", "-o", book.c_str(), "-d", tree.c_str(), nullptr};
@@ -210,7 +211,8 @@ void Unzip(benchmark::State& state)
             state.SkipWithError("not unpacked");
         state.PauseTiming();
         DeleteTree(std::u16string(kTree));
-        CreateDirectory(kTree);
+        if (!CreateDirectory(kTree))
+            state.SkipWithError("no folder to unpack into");
         state.ResumeTiming();
     }
     DeleteTree(std::u16string(kTree));
