@@ -1,7 +1,8 @@
 // The power goes while the programs themselves save: while the recorder records, while the camera
 // records a video or takes pictures. The flash loses what was not flushed, as the storage's power loss
 // chooses. After each cut the program comes up again, and what it was saving plays up to the cut, or is
-// gone; it never breaks the program's list.
+// gone; it never breaks the program's list. A setting, a note, an alarm or where a video was left is old
+// or new whole, driven through the programs' own screens.
 //
 // Each test makes a few cuts by default; more with QV_SOAK_PROGRAM_CUTS, from the seed QV_SOAK_SEED.
 #include "apppub/pub/inbuilt_apps.h"
@@ -17,6 +18,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <regex>
 #include <thread>
 
 namespace qv::soak {
@@ -29,6 +31,7 @@ constexpr std::string_view kRecorder = "\\HideNand\\Sys\\App\\QV_AudioRec.exe";
 constexpr std::string_view kRecorderTitle = "CQV_AudioRecDlg";
 constexpr std::string_view kRecordings = "NandFlash/Recordings/";
 constexpr POINT kRecordButton{356, 424};
+constexpr std::string_view kVideoPlayer = "HideNand/Sys/App/QV_VideoPlayer.exe";
 constexpr std::string_view kCamera = "\\HideNand\\Sys\\App\\QV_Camera.exe";
 constexpr std::string_view kCameraReady = "NTCAM_NOTIFY_DISPLAY_READY";
 constexpr std::string_view kVideos = "NandFlash/Videos/Camera/";
@@ -259,6 +262,8 @@ struct ProgramSave {
     std::string_view name;
     std::function<void(Device&)> open;
     std::function<void(Device&)> save;
+    /// Where the new content differs from round to round: whether a file is a whole new one.
+    std::function<bool(const std::string& path, const std::string& held)> whole = {};
 };
 
 void Keys(Device& device, std::initializer_list<std::string_view> keys)
@@ -328,6 +333,27 @@ const ProgramSave kProgramSaves[] = {
          Keys(device, {"right"});
      },
      [](Device& device) { device.Key("exit"); }},
+    {"Video", "the video player keeps where a video was left",
+     [](Device& device) {
+         const std::string films = "NandFlash/Films/";
+         if (!device.Exists(films + "clip.mp4")) {
+             device.Put(films);
+             const std::string command = Format(
+                 "ffmpeg -v error -f lavfi -i testsrc=size=160x120:rate=10:d=20 -f lavfi -i sine=d=20 -c:v mpeg4 "
+                 "-c:a aac -shortest '%s'",
+                 device.HostPath(films + "clip.mp4"));
+             ASSERT_EQ(std::system(command.c_str()), 0);
+         }
+         device.Remove(films + "vdobookmark.qvf");
+         device.Launch(kVideoPlayer, "\\NandFlash\\Films\\clip.mp4");
+         ASSERT_TRUE(device.WaitWindow("CQV_VideoPlayerDlg"));
+         ASSERT_TRUE(device.WaitLog("PLAYING, CurPos: 3"));
+     },
+     [](Device& device) { device.Key("exit"); },
+     [](const std::string& path, const std::string& held) {
+         static const std::regex point("<clip\\.mp4>\r\nPOS=[0-9]+\r\n");
+         return path.ends_with("vdobookmark.qvf") && std::regex_match(held, point);
+     }},
 };
 
 /// Every file of the device's disks but the logs, which grow by themselves, with its content.
@@ -411,7 +437,7 @@ TEST_P(ProgramSavePowerCuts, EachFileItSavesIsOldOrNewWholeAfterACutAndTheDevice
     for (const auto& [path, contents] : changes)
         std::printf("%s changes %s\n", std::string(program.name).c_str(), path.c_str());
 
-    int newFiles = 0;
+    int oldFiles = 0, newFiles = 0;
     for (; cut < Cuts() && !HasFatalFailure(); ++cut) {
         for (const auto& [path, contents] : changes) {
             if (contents.first.empty())
@@ -430,18 +456,19 @@ TEST_P(ProgramSavePowerCuts, EachFileItSavesIsOldOrNewWholeAfterACutAndTheDevice
             const std::string old = now.contains(path) ? now.at(path) : "";
             const std::string saved = Saved(old, contents.first, contents.second);
             const std::string held = device.Exists(path) ? device.Read(path) : "";
-            EXPECT_TRUE(held == old || held == saved)
+            EXPECT_TRUE(held == old || held == saved || (program.whole && program.whole(path, held)))
                 << path << " after cut " << cut << " of " << program.name << " holds:\n"
                 << held << "\n---- old:\n"
                 << old << "\n---- new:\n"
                 << saved;
-            newFiles += held == saved && saved != old;
+            (held == old ? oldFiles : newFiles) += 1;
         }
         device.Start();
         ASSERT_TRUE(AtHome(device));
         CutPower(device);
     }
-    std::printf("%ld cuts of %s; %d files held their new content\n", cut, std::string(program.name).c_str(), newFiles);
+    std::printf("%ld cuts of %s; %d files held their old content, %d their new\n", cut,
+                std::string(program.name).c_str(), oldFiles, newFiles);
 }
 
 INSTANTIATE_TEST_SUITE_P(, ProgramSavePowerCuts, testing::ValuesIn(kProgramSaves),
