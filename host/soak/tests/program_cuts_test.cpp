@@ -1,13 +1,14 @@
 // The power goes while the programs themselves save: while the recorder records, while the camera
 // records a video or takes pictures. The flash loses what was not flushed, as the storage's power loss
 // chooses. After each cut the program comes up again, and what it was saving plays up to the cut, or is
-// gone; it never breaks the program's list. A setting, a note, an alarm or where a video was left is old
+// gone; it never breaks the program's list. A setting, a note, an alarm, where a video was left or a best score is old
 // or new whole, driven through the programs' own screens.
 //
 // Each test makes a few cuts by default; more with QV_SOAK_PROGRAM_CUTS, from the seed QV_SOAK_SEED.
 #include "apppub/pub/inbuilt_apps.h"
 #include "desktop/filemng/messages.h"
 #include "desktop/messages.h"
+#include "host/simulator/fixture/ini_values.h"
 #include "host/simulator/fixture/media.h"
 #include "host/simulator/home.h"
 #include "host/soak/tests/soak.h"
@@ -264,6 +265,8 @@ struct ProgramSave {
     std::function<void(Device&)> save;
     /// Where the new content differs from round to round: whether a file is a whole new one.
     std::function<bool(const std::string& path, const std::string& held)> whole = {};
+    /// The longest that the cut waits after `save`.
+    int longestMs = kLongestSaveMs;
 };
 
 void Keys(Device& device, std::initializer_list<std::string_view> keys)
@@ -354,6 +357,29 @@ const ProgramSave kProgramSaves[] = {
          static const std::regex point("<clip\\.mp4>\r\nPOS=[0-9]+\r\n");
          return path.ends_with("vdobookmark.qvf") && std::regex_match(held, point);
      }},
+    // One row of four like tiles and three seconds: a pair scores, and the time running out ends the game,
+    // whose score enters the best scores.
+    {"Game",
+     "a game's score enters the best scores",
+     [](Device& device) {
+         const IniValue layout[] = {{"SELECT_TOTAL_NUMBER", "1"},
+                                    {"LEVEL_TOTAL", "2"},
+                                    {"ROW_NUMBER", "4, 10, 12, 14"},
+                                    {"LINE_NUMBER", "1, 7, 8, 9"},
+                                    {"TOTAL_TIME", "3, 300, 360, 420"}};
+         SetIniValues(device, "HideNand/Sys/UI/Dark/GmTileMatchUI.ini", layout);
+         device.Launch("\\HideNand\\Sys\\App\\Game\\QV_TileMatch.exe");
+         ASSERT_TRUE(device.WaitText("Score"));
+         ASSERT_TRUE(device.WaitIdle());
+     },
+     [](Device& device) {
+         constexpr int kTile = 44;
+         constexpr POINT kFirst{16 + (568 - 4 * kTile) / 2 + kTile / 2, 48 + (400 - kTile) / 2 + kTile / 2};
+         Tap(device, kFirst);
+         Tap(device, {kFirst.x + kTile, kFirst.y});
+     },
+     {},
+     4000},
 };
 
 /// Every file of the device's disks but the logs, which grow by themselves, with its content.
@@ -451,7 +477,7 @@ TEST_P(ProgramSavePowerCuts, EachFileItSavesIsOldOrNewWholeAfterACutAndTheDevice
         ASSERT_FALSE(HasFatalFailure());
         const auto now = Files(device);
         program.save(device);
-        CutPower(device, kLongestSaveMs);
+        CutPower(device, program.longestMs);
         for (const auto& [path, contents] : changes) {
             const std::string old = now.contains(path) ? now.at(path) : "";
             const std::string saved = Saved(old, contents.first, contents.second);
