@@ -1,8 +1,8 @@
 // The power goes while the programs themselves save: while the recorder records, while the camera
 // records a video or takes pictures. The flash loses what was not flushed, as the storage's power loss
 // chooses. After each cut the program comes up again, and what it was saving plays up to the cut, or is
-// gone; it never breaks the program's list. A setting, a note, an alarm, where a video was left or a best score is old
-// or new whole, driven through the programs' own screens.
+// gone; it never breaks the program's list. A setting, a note, an alarm, where a video was left or a best
+// score is old or new whole, driven through the programs' own screens.
 //
 // Each test makes a few cuts by default; more with QV_SOAK_PROGRAM_CUTS, from the seed QV_SOAK_SEED.
 #include "apppub/pub/inbuilt_apps.h"
