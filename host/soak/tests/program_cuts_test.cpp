@@ -1,12 +1,14 @@
 // The power goes while the programs themselves save: while the recorder records, while the camera
 // records a video or takes pictures. The flash loses what was not flushed, as the storage's power loss
 // chooses. After each cut the program comes up again, and what it was saving plays up to the cut, or is
-// gone; it never breaks the program's list.
+// gone; it never breaks the program's list. A setting, a note, an alarm, where a video was left or a best
+// score is old or new whole, driven through the programs' own screens.
 //
 // Each test makes a few cuts by default; more with QV_SOAK_PROGRAM_CUTS, from the seed QV_SOAK_SEED.
 #include "apppub/pub/inbuilt_apps.h"
 #include "desktop/filemng/messages.h"
 #include "desktop/messages.h"
+#include "host/simulator/fixture/ini_values.h"
 #include "host/simulator/fixture/media.h"
 #include "host/simulator/home.h"
 #include "host/soak/tests/soak.h"
@@ -15,7 +17,9 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
+#include <regex>
 #include <thread>
 
 namespace qv::soak {
@@ -28,6 +32,7 @@ constexpr std::string_view kRecorder = "\\HideNand\\Sys\\App\\QV_AudioRec.exe";
 constexpr std::string_view kRecorderTitle = "CQV_AudioRecDlg";
 constexpr std::string_view kRecordings = "NandFlash/Recordings/";
 constexpr POINT kRecordButton{356, 424};
+constexpr std::string_view kVideoPlayer = "HideNand/Sys/App/QV_VideoPlayer.exe";
 constexpr std::string_view kCamera = "\\HideNand\\Sys\\App\\QV_Camera.exe";
 constexpr std::string_view kCameraReady = "NTCAM_NOTIFY_DISPLAY_READY";
 constexpr std::string_view kVideos = "NandFlash/Videos/Camera/";
@@ -36,6 +41,8 @@ constexpr std::string_view kPictures = "NandFlash/Pictures/Camera/";
 constexpr int kLongestWaitMs = 3000;
 /// Longer than a sample package takes to install.
 constexpr int kLongestInstallMs = 600;
+/// Longer than a program takes to save a setting or a note.
+constexpr int kLongestSaveMs = 100;
 constexpr std::string_view kFileManager = "CQV_FileMngDlg";
 /// The first folder of the flash disk, where the file manager starts.
 constexpr std::string_view kPackageFolder = "NandFlash/A/";
@@ -249,6 +256,249 @@ TEST_F(ProgramPowerCuts, AProgramOrPatchCutWhileItIsInstalledLeavesEachFileOldOr
     }
     std::printf("%ld cuts; %d files held their new content\n", cut, newFiles);
 }
+
+/// A program's save, driven from the home screen: `open` leads up to it, `save` makes the program save.
+struct ProgramSave {
+    std::string_view id;
+    std::string_view name;
+    std::function<void(Device&)> open;
+    std::function<void(Device&)> save;
+    /// Where the new content differs from round to round: whether a file is a whole new one.
+    std::function<bool(const std::string& path, const std::string& held)> whole = {};
+    /// The longest that the cut waits after `save`.
+    int longestMs = kLongestSaveMs;
+};
+
+void Keys(Device& device, std::initializer_list<std::string_view> keys)
+{
+    for (const std::string_view key : keys) {
+        device.Key(key);
+        ASSERT_TRUE(device.WaitIdle());
+    }
+}
+
+void Run(Device& device, APP_ID program, std::string_view window)
+{
+    device.Post(std::string(kHome), WM_DSKTP_RUN_APP, program);
+    ASSERT_TRUE(device.WaitWindow(window));
+    ASSERT_TRUE(device.WaitIdle());
+}
+
+void Tap(Device& device, POINT point)
+{
+    device.Tap(point.x, point.y);
+    ASSERT_TRUE(device.WaitIdle());
+}
+
+/// Types lower-case letters on the editor's keypad, and confirms them unless told not to.
+void Type(Device& device, std::string_view word, bool confirm = true)
+{
+    const std::pair<std::string_view, POINT> rows[] = {
+        {"qwertyuiop", {40, 272}}, {"asdfghjkl", {40, 330}}, {"zxcvbnm", {120, 390}}};
+    constexpr int kPitch = 80;
+    for (const char letter : word) {
+        for (const auto& [letters, first] : rows) {
+            if (const auto at = letters.find(letter); at != letters.npos)
+                Tap(device, {first.x + static_cast<int>(at) * kPitch, first.y});
+        }
+    }
+    if (confirm)
+        device.Tap(720, 446);
+}
+
+const ProgramSave kProgramSaves[] = {
+    {"Settings", "the settings take another language",
+     [](Device& device) {
+         Run(device, APP_ID_SYSMNG, "CQV_SysMngMenuDlg");
+         Tap(device, {400, 156});
+         Keys(device, {"down"});
+     },
+     // The settings are saved as the program closes.
+     [](Device& device) {
+         Keys(device, {"ok"});
+         ASSERT_TRUE(device.WaitText("设置"));
+         device.Key("exit");
+     }},
+    {"Note", "the notebook's editor saves a note",
+     [](Device& device) {
+         Run(device, APP_ID_NOTEBOOK, "CQV_EBookListDlg");
+         Keys(device, {"menu", "ok"});
+         Type(device, "milk");
+         ASSERT_TRUE(device.WaitIdle());
+         Type(device, "eggs", false);
+     },
+     [](Device& device) { device.Tap(720, 446); }},
+    {"Alarm", "the alarm is set",
+     [](Device& device) {
+         Run(device, APP_ID_TOOLBX, "CQV_AppListDlg");
+         Keys(device, {"right", "right", "ok"});
+         ASSERT_TRUE(device.WaitWindow("CQV_AlarmDlg"));
+         Keys(device, {"right"});
+     },
+     [](Device& device) { device.Key("exit"); }},
+    {"Video", "the video player keeps where a video was left",
+     [](Device& device) {
+         const std::string films = "NandFlash/Films/";
+         if (!device.Exists(films + "clip.mp4")) {
+             device.Put(films);
+             const std::string command = Format(
+                 "ffmpeg -v error -f lavfi -i testsrc=size=160x120:rate=10:d=20 -f lavfi -i sine=d=20 -c:v mpeg4 "
+                 "-c:a aac -shortest '%s'",
+                 device.HostPath(films + "clip.mp4"));
+             ASSERT_EQ(std::system(command.c_str()), 0);
+         }
+         device.Remove(films + "vdobookmark.qvf");
+         device.Launch(kVideoPlayer, "\\NandFlash\\Films\\clip.mp4");
+         ASSERT_TRUE(device.WaitWindow("CQV_VideoPlayerDlg"));
+         ASSERT_TRUE(device.WaitLog("PLAYING, CurPos: 3"));
+     },
+     [](Device& device) { device.Key("exit"); },
+     [](const std::string& path, const std::string& held) {
+         static const std::regex point("<clip\\.mp4>\r\nPOS=[0-9]+\r\n");
+         return path.ends_with("vdobookmark.qvf") && std::regex_match(held, point);
+     }},
+    // One row of four like tiles and three seconds: a pair scores, and the time running out ends the game,
+    // whose score enters the best scores.
+    {"Game",
+     "a game's score enters the best scores",
+     [](Device& device) {
+         const IniValue layout[] = {{"SELECT_TOTAL_NUMBER", "1"},
+                                    {"LEVEL_TOTAL", "2"},
+                                    {"ROW_NUMBER", "4, 10, 12, 14"},
+                                    {"LINE_NUMBER", "1, 7, 8, 9"},
+                                    {"TOTAL_TIME", "3, 300, 360, 420"}};
+         SetIniValues(device, "HideNand/Sys/UI/Dark/GmTileMatchUI.ini", layout);
+         device.Launch("\\HideNand\\Sys\\App\\Game\\QV_TileMatch.exe");
+         ASSERT_TRUE(device.WaitText("Score"));
+         ASSERT_TRUE(device.WaitIdle());
+     },
+     [](Device& device) {
+         constexpr int kTile = 44;
+         constexpr POINT kFirst{16 + (568 - 4 * kTile) / 2 + kTile / 2, 48 + (400 - kTile) / 2 + kTile / 2};
+         Tap(device, kFirst);
+         Tap(device, {kFirst.x + kTile, kFirst.y});
+     },
+     {},
+     4000},
+};
+
+/// Every file of the device's disks but the logs, which grow by themselves, with its content.
+std::map<std::string, std::string> Files(const DeviceFixture& device)
+{
+    std::map<std::string, std::string> files;
+    for (const std::string_view disk : {"HideNand", "NandFlash"}) {
+        const fs::path root = device.HostPath(disk);
+        for (const auto& entry : fs::recursive_directory_iterator(root)) {
+            const std::string path = std::string(disk) + '/' + fs::relative(entry.path(), root).string();
+            if (!entry.is_regular_file() || path.find("/Log/") != path.npos || entry.path().extension() == ".log")
+                continue;
+            std::ifstream file(entry.path(), std::ios::binary);
+            files[path] = {std::istreambuf_iterator<char>(file), {}};
+        }
+    }
+    return files;
+}
+
+/// What a save changed: each file before and after it, empty where there was none.
+using Changes = std::map<std::string, std::pair<std::string, std::string>>;
+
+Changes Changed(const std::map<std::string, std::string>& before, const std::map<std::string, std::string>& after)
+{
+    Changes changes;
+    for (const auto& [path, content] : after)
+        if (const auto old = before.find(path); old == before.end() || old->second != content)
+            changes[path] = {old == before.end() ? "" : old->second, content};
+    for (const auto& [path, content] : before)
+        if (!after.contains(path))
+            changes[path] = {content, ""};
+    return changes;
+}
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        lines.push_back(text.substr(start, end + 1 - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+/// What the save makes of `old` when it made `after` of `before`: a setting file also holds what the boot
+/// itself counts (the log's number), so the lines that the save changed are changed in the file as it is.
+std::string Saved(const std::string& old, const std::string& before, const std::string& after)
+{
+    auto lines = Lines(old);
+    const auto from = Lines(before), to = Lines(after);
+    if (old == before || from.size() != to.size() || lines.size() != from.size())
+        return after;
+    for (std::size_t line = 0; line < lines.size(); ++line)
+        if (from[line] != to[line])
+            lines[line] = to[line];
+    std::string saved;
+    for (const std::string& line : lines)
+        saved += line;
+    return saved;
+}
+
+class ProgramSavePowerCuts : public ProgramPowerCuts, public testing::WithParamInterface<ProgramSave> {};
+
+TEST_P(ProgramSavePowerCuts, EachFileItSavesIsOldOrNewWholeAfterACutAndTheDeviceComesUp)
+{
+    const ProgramSave& program = GetParam();
+    Device device{{.start = false}};
+    platform::TurnOnPowerLoss(device.Home());
+    // Once without a cut, to learn what the save changes.
+    device.Start();
+    ASSERT_TRUE(AtHome(device));
+    program.open(device);
+    ASSERT_FALSE(HasFatalFailure());
+    const auto before = Files(device);
+    program.save(device);
+    ASSERT_TRUE(device.WaitUntil([&] { return Files(device) != before; })) << program.name << " saved nothing";
+    ASSERT_TRUE(device.WaitIdle());
+    const Changes changes = Changed(before, Files(device));
+    CutPower(device);
+    for (const auto& [path, contents] : changes)
+        std::printf("%s changes %s\n", std::string(program.name).c_str(), path.c_str());
+
+    int oldFiles = 0, newFiles = 0;
+    for (; cut < Cuts() && !HasFatalFailure(); ++cut) {
+        for (const auto& [path, contents] : changes) {
+            if (contents.first.empty())
+                device.Remove(path);
+            else
+                device.Put(path, contents.first);
+        }
+        device.Start();
+        ASSERT_TRUE(AtHome(device));
+        program.open(device);
+        ASSERT_FALSE(HasFatalFailure());
+        const auto now = Files(device);
+        program.save(device);
+        CutPower(device, program.longestMs);
+        for (const auto& [path, contents] : changes) {
+            const std::string old = now.contains(path) ? now.at(path) : "";
+            const std::string saved = Saved(old, contents.first, contents.second);
+            const std::string held = device.Exists(path) ? device.Read(path) : "";
+            EXPECT_TRUE(held == old || held == saved || (program.whole && program.whole(path, held)))
+                << path << " after cut " << cut << " of " << program.name << " holds:\n"
+                << held << "\n---- old:\n"
+                << old << "\n---- new:\n"
+                << saved;
+            (held == old ? oldFiles : newFiles) += 1;
+        }
+        device.Start();
+        ASSERT_TRUE(AtHome(device));
+        CutPower(device);
+    }
+    std::printf("%ld cuts of %s; %d files held their old content, %d their new\n", cut,
+                std::string(program.name).c_str(), oldFiles, newFiles);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ProgramSavePowerCuts, testing::ValuesIn(kProgramSaves),
+                         [](const auto& info) { return std::string(info.param.id); });
 
 } // namespace
 } // namespace qv::soak
