@@ -14,9 +14,11 @@ namespace qv {
 using namespace platform;
 
 struct File::State {
-    State(int opened, Location where, bool appending)
+    /// Only a file that can be written keeps a journal for the power-loss mode, so an open for reading
+    /// costs no look at the mode.
+    State(int opened, Location where, bool appending, bool writable)
         : descriptor(opened), location(std::move(where)), mountCount(location.volume->MountCount()), appends(appending),
-          journals(power_loss::IsOn())
+          journals(writable && power_loss::IsOn())
     {
     }
 
@@ -28,7 +30,7 @@ struct File::State {
             FailWithHostError();
             return nullptr;
         }
-        return std::make_unique<State>(opened, std::move(location), flags & O_APPEND);
+        return std::make_unique<State>(opened, std::move(location), flags & O_APPEND, (flags & O_ACCMODE) != O_RDONLY);
     }
 
     static bool Usable(const std::unique_ptr<State>& state)
@@ -178,7 +180,8 @@ bool File::Open(std::u16string_view path, Mode mode)
     if (mode == Mode::Read) {
         if (auto opened = Location::OpenPlainFile(path, O_RDONLY)) {
             // Only a replacement needs to know where its file is.
-            m_state = std::make_unique<State>(opened->second, Location{.volume = opened->first}, false);
+            m_state = std::make_unique<State>(opened->second, Location{.volume = opened->first}, /*appending=*/false,
+                                              /*writable=*/false);
             return true;
         }
     }

@@ -35,8 +35,9 @@ auto Scan(int count)
 {
     return [count](benchmark::State& state) {
         CQV_ID3Manage library;
-        if (!library.InitMusciLibrary({.strMusicDir1 = FolderOf(count)}, [](std::u16string_view) { return true; }))
-            state.SkipWithError("the library did not start");
+        // No library has been saved here, so this finds none to read: the scans below make it.
+        static_cast<void>(
+            library.InitMusciLibrary({.strMusicDir1 = FolderOf(count)}, [](std::u16string_view) { return true; }));
         for ([[maybe_unused]] auto _ : state)
             library.ManualUpdateLibrary(false);
         if (library.GetClassifyList(MUSIC_MNG_ALBUM).size() != static_cast<std::size_t>(count / kSongsPerAlbum))
