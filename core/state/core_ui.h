@@ -212,6 +212,8 @@ struct CORE_UI {
         WORD TEXT_XMARGIN = 0;
         COLORREF DEF_TXT_NOR_CL = 0;
         COLORREF DEF_TXT_FOC_CL = 0;
+        /// The font sizes of a normal and of the focused item.
+        static constexpr std::size_t kNormalFont = 0, kFocusedFont = 1;
         std::array<BYTE, 2> DEF_TXT_FSIZE{};
     } LSTCTL;
 
