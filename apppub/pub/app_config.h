@@ -34,6 +34,9 @@ enum BKGND_PLAY_FLAG_ELEMENT : UINT {
     BKGND_PLAY_FLAG_PAUSED_GOES_ON, ///< non-zero: paused music also goes on in the background
 };
 
+/// The elements of FMPLY.SEARCH_FLAG: the search's window and skip, and two values passed on to the tuner.
+enum SEARCH_FLAG_ELEMENT : UINT { SEARCH_FLAG_WINDOW, SEARCH_FLAG_SKIP, SEARCH_FLAG_TUNER_A, SEARCH_FLAG_TUNER_B };
+
 /// The elements of TVOUT_DEF_TYPE: the TV-out type chosen by default on a composite cable and on HDMI.
 inline constexpr std::size_t kCompositeTvOut = 0;
 inline constexpr std::size_t kHdmiTvOut = 1;
@@ -204,7 +207,7 @@ struct APP_CONFIG {
         BYTE HAS_FM_TRANSFER = 0;
         BYTE CHECK_EARPHONE = 0;
         std::array<WORD, 2> FM_VOL_GAIN{};
-        std::array<WORD, 4> SEARCH_FLAG{};
+        std::array<WORD, 4> SEARCH_FLAG{}; ///< by SEARCH_FLAG_ELEMENT
         DWORD INVALID_FREQ = 0;
         std::array<DWORD, 2> WRONG_FREQ_RANGE{};
         qv::CountedList<BYTE, 20> REGION_LIST{};

@@ -196,7 +196,7 @@ void ReadRadio(const IniSection& section, decltype(APP_CONFIG::FMPLY)& radio)
     section.Read("CHECK_EARPHONE", radio.CHECK_EARPHONE);
     section.Read("FM_VOL_GAIN", radio.FM_VOL_GAIN);
     section.Read("SEARCH_FLAG", radio.SEARCH_FLAG);
-    radio.SEARCH_FLAG[1] = std::max<WORD>(radio.SEARCH_FLAG[1], 1);
+    radio.SEARCH_FLAG[SEARCH_FLAG_SKIP] = std::max<WORD>(radio.SEARCH_FLAG[SEARCH_FLAG_SKIP], 1);
     section.Read("INVALID_FREQ", radio.INVALID_FREQ);
     section.Read("WRONG_FREQ_RANGE", radio.WRONG_FREQ_RANGE);
     section.ReadList("REGION_LIST", radio.REGION_LIST);
