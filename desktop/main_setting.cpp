@@ -23,10 +23,11 @@ std::string PageKey(int page)
 void ReadChoices(const qv::IniSection& section, MAIN_APP_SETTING& setting)
 {
     section.Read("DSKTP_STYLE_ID", setting.DSKTP_STYLE_ID);
-    if (setting.DSKTP_STYLE_ID >= g_MainUI.DSKTP_STYLE.ID_LIST[0])
+    if (setting.DSKTP_STYLE_ID >= g_MainUI.DSKTP_STYLE.ID_LIST[qv::kListCount])
         setting.DSKTP_STYLE_ID = 0;
     section.Read("DSKTP_TOOL_ID", setting.DSKTP_TOOL_ID);
-    if (setting.DSKTP_TOOL_ID >= g_MainUI.DSKTP_EXP_TOOL.EXP_ID_LIST[0] && setting.DSKTP_TOOL_ID != setting.kNoTool)
+    if (setting.DSKTP_TOOL_ID >= g_MainUI.DSKTP_EXP_TOOL.EXP_ID_LIST[qv::kListCount]
+        && setting.DSKTP_TOOL_ID != setting.kNoTool)
         setting.DSKTP_TOOL_ID = 0;
     section.Read("USERAPP_DISP_MODE", setting.USERAPP_DISP_MODE);
 }

@@ -33,7 +33,7 @@ void ReadFirst(const IniSection& section, std::string_view key, Array& array, st
 void ReadIconBar(const IniSection& section, auto& ui)
 {
     READ_LIST(ICONBAR_ICON_LIST);
-    ReadFirst(section, "ICONBAR_ICON_ATLEFT", ui.ICONBAR_ICON_ATLEFT, ui.ICONBAR_ICON_LIST[0]);
+    ReadFirst(section, "ICONBAR_ICON_ATLEFT", ui.ICONBAR_ICON_ATLEFT, ui.ICONBAR_ICON_LIST[qv::kListCount]);
 }
 
 void ReadDesktop(const IniSection& section, auto& ui)
@@ -63,7 +63,7 @@ void ReadDesktop(const IniSection& section, auto& ui)
     READ(MAINMENU_ANI_PARAM);
     READ(ICONBAR_ICON_RIGHT);
     READ_LIST(ICON_APP_ID);
-    ui.ICON_APP_ID[0] = std::max<WORD>(ui.ICON_APP_ID[0], 1);
+    ui.ICON_APP_ID[qv::kListCount] = std::max<WORD>(ui.ICON_APP_ID[qv::kListCount], 1);
     READ(ICON_FRAME_NUM, Clamp{0, MAIN_UI::kMaxFrames});
     ReadFirst(section, "ICON_XMARGIN", ui.ICON_XMARGIN, ui.ICON_FRAME_NUM);
     ReadFirst(section, "ICON_YMARGIN", ui.ICON_YMARGIN, ui.ICON_FRAME_NUM);
@@ -104,7 +104,7 @@ void ReplaceUnsupportedStyles(std::span<BYTE> kinds)
 void ReadStyles(const IniSection& section, auto& ui)
 {
     READ_LIST(ID_LIST);
-    const std::size_t count = ui.ID_LIST[0] = std::max<BYTE>(ui.ID_LIST[0], 1);
+    const std::size_t count = ui.ID_LIST[qv::kListCount] = std::max<BYTE>(ui.ID_LIST[qv::kListCount], 1);
     ReplaceUnsupportedStyles(ListValues(ui.ID_LIST));
     if (count == 1) {
         ui.SUPPORT_TOOL[0] = ui.SUPPORT_EXP_TOOL[0] = ui.SUPPORT_PLAYER[0] = ui.SUPPORT_SYSINFO[0] = 1;
@@ -177,7 +177,7 @@ void ReadExpressTool(const IniSection& section, auto& ui)
 {
     READ_LIST(EXP_ID_LIST);
     READ_LIST(ICON_EXP_ID);
-    ui.ICON_EXP_ID[0] = std::max<WORD>(ui.ICON_EXP_ID[0], 1);
+    ui.ICON_EXP_ID[qv::kListCount] = std::max<WORD>(ui.ICON_EXP_ID[qv::kListCount], 1);
     READ_LIST(LAST_ACCESS);
     READ(TOOL_FLAG);
     if (!ReadPlace(section, ui))
@@ -345,7 +345,8 @@ void ReadFrameRange(const IniSection& section, auto& ui, int frames)
 {
     constexpr int kLastBarFrame = 15;
     READ(ICON_FRAME_ID, Clamp{0, std::min(kLastBarFrame, frames)});
-    ui.ICON_FRAME_ID[0] = std::min(ui.ICON_FRAME_ID[0], ui.ICON_FRAME_ID[1]);
+    ui.ICON_FRAME_ID[MAIN_UI::kFirstFrame] =
+        std::min(ui.ICON_FRAME_ID[MAIN_UI::kFirstFrame], ui.ICON_FRAME_ID[MAIN_UI::kLastFrame]);
 }
 
 void ReadZoomBar(const IniSection& section, auto& ui, int frames)
@@ -376,7 +377,7 @@ void ReadPhotoBar(const IniSection& section, auto& ui, int frames)
     ReadFrameRange(section, ui, frames);
     READ(DISP_ICON_NUM, Clamp{0, MAIN_UI::kMaxPageItems});
     ReadFirst(section, "DISP_ICON_FRAME_ID", ui.DISP_ICON_FRAME_ID, ui.DISP_ICON_NUM,
-              Clamp{0, ui.ICON_FRAME_ID[1] - ui.ICON_FRAME_ID[0]});
+              Clamp{0, ui.ICON_FRAME_ID[MAIN_UI::kLastFrame] - ui.ICON_FRAME_ID[MAIN_UI::kFirstFrame]});
 }
 
 void ReadWheel(const IniSection& section, auto& ui, int frames)
@@ -439,7 +440,7 @@ bool DeviceLacks(WORD settingsId)
     case SYSMNG_MENU_CAMERA:
         return !CQV_Pub::AppIsInstalled(APP_ID_CAMERA);
     case SYSMNG_MENU_AUTO_KEY_LOCK:
-        return !g_PubUI.KEY_LOCK.SUPPORT[0] || g_AppConfig.AUTO_KEYLOCK_TIME_LIST[0] < 2;
+        return !g_PubUI.KEY_LOCK.SUPPORT[kKeyLockWhere] || g_AppConfig.AUTO_KEYLOCK_TIME_LIST[qv::kListCount] < 2;
     default:
         return false;
     }
@@ -526,7 +527,7 @@ void ReadCharge(const IniSection& section, auto& ui)
 /// The user's choices may stem from a skin that offered more.
 void FitSettingsToLayout()
 {
-    if (const DWORD periods = g_MainUI.SYSMNG.AUTO_CHG_BKGND_TIME_LIST[0])
+    if (const DWORD periods = g_MainUI.SYSMNG.AUTO_CHG_BKGND_TIME_LIST[qv::kListCount])
         g_PubSetting.AUTO_CHANGE_PIC_ID = std::min(g_PubSetting.AUTO_CHANGE_PIC_ID, periods - 1);
     if (!g_MainUI.SYSMNG.ENABLE_CLK_SCRNSV_BK)
         g_PubSetting.CLK_SCRN_SAVER_BK = 0;

@@ -32,6 +32,14 @@ struct MAIN_UI {
     using Name = qv::FixedString<16, char>;
     /// The first and the last icon frame.
     using FrameRange = std::array<BYTE, 2>;
+    static constexpr std::size_t kFirstFrame = 0, kLastFrame = 1;
+    /// The elements of an ANI_DELAY_CS: the delay before the second frame, and that before each further one.
+    static constexpr std::size_t kFirstFrameDelay = 0, kNextFrameDelay = 1;
+    /// The elements of the zoom bar's ICON_X_MARGIN: the margin at each side and the gap between icons.
+    static constexpr std::size_t kSideMargin = 0, kIconGap = 1;
+    /// The elements of a bar's TOP_MARGIN: the tops of the text's background, of the text and of the
+    /// selection's animation (the photo bar has the first two).
+    static constexpr std::size_t kTextBkgndTop = 0, kTextTop = 1, kSelAniTop = 2;
     template <typename T>
     using PerStyle = std::array<T, kMaxStyles>;
 
@@ -56,7 +64,7 @@ struct MAIN_UI {
         BYTE ICON_FRAME_NUM = 0;
         std::array<WORD, kMaxFrames> ICON_XMARGIN{};
         std::array<WORD, kMaxFrames> ICON_YMARGIN{};
-        std::array<WORD, 2> ICON_ANI_DELAY_CS{};
+        std::array<WORD, 2> ICON_ANI_DELAY_CS{}; ///< by kFirstFrameDelay, kNextFrameDelay
         WORD MAX_ITEM_PER_PAGE = 0;
         WORD AUTO_RUN_APP_ID = 0;
         BYTE AUTO_CHECK_CAMERA = 0;
@@ -94,7 +102,7 @@ struct MAIN_UI {
         BYTE DSKTP_STYLE = 0;
         BYTE FRAME_NUM = 0;
         QV_TXT_PARAM TXT_PARAM;
-        std::array<WORD, 2> ANI_DELAY_CS{};
+        std::array<WORD, 2> ANI_DELAY_CS{}; ///< by kFirstFrameDelay, kNextFrameDelay
     } DSKTP_BIGICON;
 
     struct {
@@ -224,7 +232,7 @@ struct MAIN_UI {
     struct {
         QV_RECT RECT;
         std::array<LONG, 2> ICON_BOT_MARGIN{};
-        std::array<WORD, 2> ICON_X_MARGIN{};
+        std::array<WORD, 2> ICON_X_MARGIN{}; ///< by kSideMargin, kIconGap
         QV_RECT DIR_RECT;
         QV_SIZE BAR_BKGND_SIZE;
         WORD BAR_BKGND_XMARGIN = 0;
@@ -298,7 +306,7 @@ struct MAIN_UI {
         BYTE HIDE_SCRN_CLBR_BTN = 0;
         TIME_LIST_DATA AUTO_CHG_BKGND_TIME_LIST{};
         BYTE USE_DEF_DSKTP_PIC_NAME = 0;
-        std::array<BYTE, 2> ENABLE_TXT_COLOR_SET{};
+        std::array<BYTE, 2> ENABLE_TXT_COLOR_SET{}; ///< indexed like TEXT_COLOR_ID
         BYTE ENABLE_BKGND_MASK_SET = 0;
         BYTE ENABLE_DIALOG_SLIDE_SET = 0;
         BYTE ENABLE_FOLDER_SLIDE_SET = 0;

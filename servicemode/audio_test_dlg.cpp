@@ -93,8 +93,9 @@ bool CQV_EMAudioTestDlg::InitTheFMDevice()
     for (DWORD from = start; from <= end && m_frequencies.size() < kMostStations;) {
         // A scan that fails, finds nothing or finds behind where it began ends the search.
         DWORD found = 0;
-        if (!m_FmAPI.ScanOne(from, end, radio.SEARCH_FLAG[2], radio.SEARCH_FLAG[3], found) || found == 0
-            || found < from)
+        if (!m_FmAPI.ScanOne(from, end, radio.SEARCH_FLAG[SEARCH_FLAG_TUNER_A], radio.SEARCH_FLAG[SEARCH_FLAG_TUNER_B],
+                             found)
+            || found == 0 || found < from)
             break;
         m_channels.AddItem(StationText(m_frequencies.size(), found));
         m_frequencies.push_back(found);

@@ -5,12 +5,12 @@
 namespace qv {
 namespace {
 
-/// KEY_LOCK.SUPPORT[0] and [1]: the keys lock by themselves, unless the lock has a screen of its own.
+/// The keys lock by themselves everywhere, unless the lock has a screen of its own there too.
 bool KeyLockKeepsAway()
 {
     constexpr BYTE kLocksByItself = 2;
     const auto& support = g_PubUI.KEY_LOCK.SUPPORT;
-    return support[0] == kLocksByItself && support[1] != kLocksByItself;
+    return support[kKeyLockWhere] == kLocksByItself && support[kKeyLockScreenWhere] != kLocksByItself;
 }
 
 } // namespace

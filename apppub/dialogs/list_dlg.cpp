@@ -27,7 +27,8 @@ bool ListDialog::CreateList(UINT message, DWORD mode, int itemHeight)
 
 bool ListDialog::CreateMenuList(UINT message, int items, DWORD kind)
 {
-    const DWORD scrollBar = g_PubUI.COM.MENU_DIALOG_FLAG[0] ? LISTCTRL_SCRBAR_ALWAYS : LISTCTRL_SCRBAR_AUTO;
+    const DWORD scrollBar =
+        g_PubUI.COM.MENU_DIALOG_FLAG[MENU_DIALOG_SCROLL_BAR_ALWAYS] ? LISTCTRL_SCRBAR_ALWAYS : LISTCTRL_SCRBAR_AUTO;
     return CreateList(message, kind | scrollBar, MenuItemHeight()) && m_ListCtrl.SetTotalNumber(items);
 }
 

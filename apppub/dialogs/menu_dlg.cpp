@@ -53,7 +53,7 @@ bool CQV_MenuDlg::InitListCtrl()
                         hasIcons ? LISTCTRL_ICON_LEFT : LISTCTRL_TEXT_ONLY))
         return false;
 
-    m_ListCtrl.DisableDoubleClick(g_PubUI.COM.MENU_DIALOG_FLAG[1]);
+    m_ListCtrl.DisableDoubleClick(g_PubUI.COM.MENU_DIALOG_FLAG[MENU_DIALOG_ONE_TAP]);
     if (m_param.current >= 0)
         m_ListCtrl.SetFocItem(m_param.current);
     else

@@ -28,6 +28,23 @@ enum FILMNG_FLAG_ELEMENT : UINT {
     FILMNG_FLAG_MAKE_MEDIA_DIRS, ///< non-zero: the start makes the folders of music, video, pictures and recordings
 };
 
+/// The elements of BKGND_PLAY_FLAG.
+enum BKGND_PLAY_FLAG_ELEMENT : UINT {
+    BKGND_PLAY_FLAG_CAN_PAUSE,      ///< non-zero: background music can be paused and resumed
+    BKGND_PLAY_FLAG_PAUSED_GOES_ON, ///< non-zero: paused music also goes on in the background
+};
+
+/// The elements of FMPLY.SEARCH_FLAG: the search's window and skip, and two values passed on to the tuner.
+enum SEARCH_FLAG_ELEMENT : UINT { SEARCH_FLAG_WINDOW, SEARCH_FLAG_SKIP, SEARCH_FLAG_TUNER_A, SEARCH_FLAG_TUNER_B };
+
+/// The elements of TVOUT_DEF_TYPE: the TV-out type chosen by default on a composite cable and on HDMI.
+inline constexpr std::size_t kCompositeTvOut = 0;
+inline constexpr std::size_t kHdmiTvOut = 1;
+
+/// The elements of YEAR_PARAM: the first valid year and the number of valid years.
+inline constexpr std::size_t kFirstValidYear = 0;
+inline constexpr std::size_t kValidYears = 1;
+
 /// The elements of SYS_VOL_MAX_VAL: the number of volume steps, and the wave volume of the highest.
 inline constexpr std::size_t kVolumeSteps = 0;
 inline constexpr std::size_t kHighestWaveVolume = 1;
@@ -53,10 +70,10 @@ struct APP_CONFIG {
     BYTE DSBL_TOUCH_IN_STDBY = 0;
     BYTE DSBL_TOUCH_IN_TVOUT = 0;
     std::array<BYTE, 4> OTG_FLAG{};
-    std::array<BYTE, 2> BKGND_PLAY_FLAG{};
+    std::array<BYTE, 2> BKGND_PLAY_FLAG{}; ///< by BKGND_PLAY_FLAG_ELEMENT
     BYTE TVOUT_TYPE_NUM = 0;
     std::array<BYTE, 7> TVOUT_TYPE_LIST{};
-    std::array<BYTE, 2> TVOUT_DEF_TYPE{}; ///< composite, HDMI
+    std::array<BYTE, 2> TVOUT_DEF_TYPE{}; ///< by kCompositeTvOut, kHdmiTvOut
     std::array<BYTE, 6> TVOUT_FLAG{};
     BYTE HAS_GSENSOR = 0;
     std::array<WORD, 6> LED_IO_FUNC{};
@@ -81,7 +98,7 @@ struct APP_CONFIG {
     std::array<BYTE, 7> SYSINFO_FLAG{};
     BYTE SHUTDOWN_CONFIRM = 0;
     DWORD HIDENAND_MIN_FREE_MB = 0;     ///< in bytes, once loaded
-    std::array<WORD, 2> YEAR_PARAM{};   ///< first valid year, number of valid years
+    std::array<WORD, 2> YEAR_PARAM{};   ///< by kFirstValidYear, kValidYears
     std::array<WORD, 3> SYS_DEF_TIME{}; ///< year, month, day
     WORD UI_UPDATE_TIME = 0;            ///< milliseconds
     qv::CountedList<WORD, 19> HALF_BKLT_TIME_LIST{};
@@ -190,7 +207,7 @@ struct APP_CONFIG {
         BYTE HAS_FM_TRANSFER = 0;
         BYTE CHECK_EARPHONE = 0;
         std::array<WORD, 2> FM_VOL_GAIN{};
-        std::array<WORD, 4> SEARCH_FLAG{};
+        std::array<WORD, 4> SEARCH_FLAG{}; ///< by SEARCH_FLAG_ELEMENT
         DWORD INVALID_FREQ = 0;
         std::array<DWORD, 2> WRONG_FREQ_RANGE{};
         qv::CountedList<BYTE, 20> REGION_LIST{};

@@ -119,7 +119,7 @@ void UseBuiltInDefaults(PUB_SETTING& setting)
     setting.DIALOG_SLIDE_PARAM = {kNoSlide, 20, 1, 1};
     setting.FOLDER_SLIDE_ID = kNoSlide;
     setting.TIME_ZONE = 19;
-    setting.ALARM[0] = kSevenOnWeekdays;
+    setting.ALARM[kDeviceAlarm] = kSevenOnWeekdays;
     setting.ALARM_VOLUME = 18;
     setting.VOLUME = 18;
     setting.REC_QUALITY = 1;
@@ -205,7 +205,7 @@ void BeginFirstRun()
 
 void LimitRecQuality(PUB_SETTING& setting)
 {
-    if (const DWORD count = g_AppConfig.ADOREC.BITRATE_LIST[0])
+    if (const DWORD count = g_AppConfig.ADOREC.BITRATE_LIST[qv::kListCount])
         setting.REC_QUALITY = std::min(setting.REC_QUALITY, count - 1);
 }
 

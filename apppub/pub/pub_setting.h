@@ -5,6 +5,7 @@
 #include "platform/types.h"
 
 #include <array>
+#include <cstddef>
 
 /// The elements of POWER_TIME_ID: each indexes the time list of that name in APP_CONFIG.
 enum POWER_TIME : UINT {
@@ -18,6 +19,13 @@ enum POWER_TIME : UINT {
     POWER_TIME_CHG_SCRNSAVER,
     POWER_TIME_NUM,
 };
+
+/// The elements of TEXT_COLOR_ID: the text colour of the programs and that of the desktop.
+enum TextColorOf : std::size_t { kSystemText, kDesktopText };
+/// ALARM holds alarm words (qv::AlarmWord); the device keeps and rings the first.
+inline constexpr std::size_t kDeviceAlarm = 0;
+/// The elements of AVIN_REC_TIME: the start day (with the on flag), the start time, the length in seconds.
+enum AvInRecTime : std::size_t { kAvInRecDay, kAvInRecStart, kAvInRecSeconds };
 
 struct PUB_SETTING {
     static constexpr DWORD kSkinTextColor = 11; ///< a TEXT_COLOR_ID that leaves the colour to the skin

@@ -33,7 +33,10 @@ struct KEYPAD_UI {
 /// focus stays in the console when a touch lands between them.
 enum CONSOLE_ITEM_FOCUS : BYTE { CONSOLE_FOCUS_NONE, CONSOLE_FOCUS_KEYS, CONSOLE_FOCUS_LASTING };
 
-/// The values of KEY_LOCK.SUPPORT[2].
+/// The elements of KEY_LOCK.SUPPORT: where the keys lock by themselves and where the lock shows a screen of
+/// its own (each nowhere, only on the desktop, or everywhere), and how that screen is unlocked.
+enum KeyLockSupport : std::size_t { kKeyLockWhere, kKeyLockScreenWhere, kKeyUnlockStyle };
+/// The values of KEY_LOCK.SUPPORT[kKeyUnlockStyle].
 enum UNLOCK_STYLE : BYTE { UNLOCK_BY_SLIDER, UNLOCK_BY_BUTTON, UNLOCK_BY_ARCH };
 
 /// The elements of COM.MENU_DIALOG_FLAG.
@@ -166,7 +169,7 @@ struct PUB_UI {
     } FILMNG;
 
     struct {
-        std::array<BYTE, 3> SUPPORT{}; ///< keys can lock; has a screen; its style
+        std::array<BYTE, 3> SUPPORT{}; ///< by KeyLockSupport
         BYTE DLG_BKGND_STYLE = 0;
         BYTE ENABLE_CAMERA = 0;
         std::array<BYTE, 2> VOLUME_FLAG{};

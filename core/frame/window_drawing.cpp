@@ -19,7 +19,8 @@ RECT CQV_Window::IconBar() const
 {
     if (!Has(WINDOW_ICONBAR))
         return {};
-    return RECT::At(0, TitleBar().bottom, m_rect.Width(), g_pCoreUI->WINDOW.ICONBAR_CY[0]);
+    return RECT::At(0, TitleBar().bottom, m_rect.Width(),
+                    g_pCoreUI->WINDOW.ICONBAR_CY[CORE_UI::Window::kIconBarHeight]);
 }
 
 RECT CQV_Window::TitleTextRect() const

@@ -4,6 +4,7 @@
 #include "platform/types.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <iterator>
 #include <span>
 
@@ -56,6 +57,10 @@ struct QV_TXT_PARAM {
 };
 
 namespace qv {
+
+/// The element of a counted list that says how many values follow it, and the first of those values.
+inline constexpr std::size_t kListCount = 0;
+inline constexpr std::size_t kFirstListValue = 1;
 
 /// The values of a counted list: an array whose element 0 says how many follow it.
 template <typename Array>

@@ -24,7 +24,8 @@ SIZE Overridden(SIZE size, SIZE by)
 } // namespace
 
 CQV_ListCtrl::CQV_ListCtrl()
-    : m_fontSizes{g_pCoreUI->LSTCTL.DEF_TXT_FSIZE[0], g_pCoreUI->LSTCTL.DEF_TXT_FSIZE[1]},
+    : m_fontSizes{g_pCoreUI->LSTCTL.DEF_TXT_FSIZE[CORE_UI::ListCtrl::kNormalFont],
+                  g_pCoreUI->LSTCTL.DEF_TXT_FSIZE[CORE_UI::ListCtrl::kFocusedFont]},
       m_iconModule(Core_GetCallbacks().hResModule),
       m_dragFlag(static_cast<LISTCTRL_DRAG_FLAG>(g_pCoreUI->LSTCTL.DRAG_FLAG))
 {

@@ -93,7 +93,8 @@ void Read(const IniSection& ini, CORE_UI::Window& ui)
     ini.Read("ICONBAR_FILEID_ICON_RECT", ui.ICONBAR_FILEID_ICON_RECT);
     ini.Read("ICONBAR_FILEID_TXT_CX", ui.ICONBAR_FILEID_TXT_CX);
     ini.Read("MENU_BTN_PARAM", ui.MENU_BTN_PARAM);
-    ui.ICONBAR_BOTTOM = static_cast<WORD>(ui.TITLE_BOTTOM + ui.ICONBAR_CY[0] + ui.ICONBAR_CY[1]);
+    ui.ICONBAR_BOTTOM = static_cast<WORD>(ui.TITLE_BOTTOM + ui.ICONBAR_CY[CORE_UI::Window::kIconBarHeight]
+                                          + ui.ICONBAR_CY[CORE_UI::Window::kIconBarGap]);
 }
 
 void Read(const IniSection& ini, CORE_UI::MsgBox& ui)

@@ -51,6 +51,8 @@ struct CORE_UI {
         QV_SIZE SLIDE_MIN_OFFSET;
         QV_SIZE CIRCLE_MIN_SIZE;
         QV_SIZE DBLCLK_MAX_OFFSET;
+        /// The shortest and the longest time between the taps of a double tap.
+        static constexpr std::size_t kShortestDoubleTap = 0, kLongestDoubleTap = 1;
         std::array<WORD, 2> DBLCLK_DELAY_MS{};
         WORD LONGPRESS_CHECK_CS = 1;
         std::array<WORD, 2> LONGPRESS_TIME_CS{};
@@ -89,6 +91,7 @@ struct CORE_UI {
     struct Window {
         WORD TITLE_BOTTOM = 0;
         /// The icon bar's height, and the gap below it.
+        static constexpr std::size_t kIconBarHeight = 0, kIconBarGap = 1;
         std::array<WORD, 2> ICONBAR_CY{};
         WORD ICONBAR_BOTTOM = 0; ///< derived
         WORD TXT_MARGIN = 0;
@@ -209,6 +212,8 @@ struct CORE_UI {
         WORD TEXT_XMARGIN = 0;
         COLORREF DEF_TXT_NOR_CL = 0;
         COLORREF DEF_TXT_FOC_CL = 0;
+        /// The font sizes of a normal and of the focused item.
+        static constexpr std::size_t kNormalFont = 0, kFocusedFont = 1;
         std::array<BYTE, 2> DEF_TXT_FSIZE{};
     } LSTCTL;
 
@@ -216,6 +221,7 @@ struct CORE_UI {
         static constexpr int kMostFocusSteps = 49;
 
         BYTE SUPPORT = 0;
+        static constexpr std::size_t kSelAniFrames = 0, kSelAniLastFrame = 1;
         std::array<BYTE, 2> SEL_ANI_FRAME{}; ///< frame count, final frame
         BYTE SEL_ANI_ROUND = 0;
         WORD SEL_ANI_FRAME_DELAY = 0;

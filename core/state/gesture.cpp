@@ -45,7 +45,8 @@ bool CompletesDoubleClick(const Input& input, qv::TouchPoint next)
     const qv::TouchPoint first = input.stroke.Down();
     const DWORD delay = next.time - first.time;
     const POINT apart = next.point - first.point;
-    return delay >= Limits().DBLCLK_DELAY_MS[0] && delay <= Limits().DBLCLK_DELAY_MS[1]
+    return delay >= Limits().DBLCLK_DELAY_MS[CORE_UI::Gesture::kShortestDoubleTap]
+           && delay <= Limits().DBLCLK_DELAY_MS[CORE_UI::Gesture::kLongestDoubleTap]
            && std::abs(apart.x) <= tolerance.cx && std::abs(apart.y) <= tolerance.cy;
 }
 

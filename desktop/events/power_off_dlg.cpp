@@ -22,6 +22,8 @@ constexpr DWORD kTickMs = 200;
 
 /// The elements of ANI_PARAM.
 enum { kDuration, kPictureDelay, kClearsScreen };
+/// The elements of TXT_ANI_PARAM: the time of each step, the width of a dot, the number of dots.
+enum { kDotStepMs, kDotWidth, kDots };
 
 const auto& g_layout = g_MainUI.POWER_OFF;
 
@@ -211,9 +213,9 @@ bool CQV_PowerOffDlg::PlaySequence()
 
 bool CQV_PowerOffDlg::PlayDots()
 {
-    const DWORD stepMs = g_layout.TXT_ANI_PARAM[0];
-    const auto dotWidth = static_cast<int>(g_layout.TXT_ANI_PARAM[1]);
-    const auto dots = static_cast<int>(g_layout.TXT_ANI_PARAM[2]);
+    const DWORD stepMs = g_layout.TXT_ANI_PARAM[kDotStepMs];
+    const auto dotWidth = static_cast<int>(g_layout.TXT_ANI_PARAM[kDotWidth]);
+    const auto dots = static_cast<int>(g_layout.TXT_ANI_PARAM[kDots]);
 
     const qv::WindowDC dc(m_hWnd);
     const qv::ScopedFont font(dc, CQV_GdiObj::CreateHFONT(g_layout.TXT_PARAM.fontSize));

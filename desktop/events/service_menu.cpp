@@ -132,7 +132,7 @@ void ServiceMenu::ForceStyle(int kind)
     if (kind < 0 || kind == CurrentStyle())
         return;
     g_MainAppSetting.DSKTP_STYLE_ID = 0;
-    g_MainUI.DSKTP_STYLE.ID_LIST[1] = static_cast<BYTE>(kind); // after the count
+    g_MainUI.DSKTP_STYLE.ID_LIST[qv::kFirstListValue] = static_cast<BYTE>(kind); // after the count
     m_desktop.PostAfterErase(WM_DSKTP_CHANGE_STYLE, kApply);
 }
 

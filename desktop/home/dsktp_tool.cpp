@@ -59,7 +59,7 @@ bool CQV_DsktpTool::InitExpressTool(HWND window, HDC background)
         .ListItemSize = ui.LIST_ITEM_SIZE,
         .ListMargin = ui.LIST_MARGIN,
         .ListIconYMargin = ui.LIST_CONTENT_YMARGIN,
-        .ListIconSize = m_expressIcons->Frame(0, ui.ICON_EXP_ID[0]).Size(),
+        .ListIconSize = m_expressIcons->Frame(0, ui.ICON_EXP_ID[qv::kListCount]).Size(),
         .DrawItem = std::bind_front(&CQV_DsktpTool::DrawExpressItem, this),
         .BtnRect = ui.BTN_RECT.ToRect(),
         .TxtColor = ui.TXT_CL,
@@ -78,7 +78,7 @@ bool CQV_DsktpTool::InitExpressTool(HWND window, HDC background)
                        "CQV_DsktpTool::InitExpressTool: m_pExpressTool->Create() return FALSE!\r\n"))
         return false;
     SetExpressTitle();
-    m_pExpressTool->SetListNumber(ui.EXP_ID_LIST[0]);
+    m_pExpressTool->SetListNumber(ui.EXP_ID_LIST[qv::kListCount]);
     // A panel that cannot slide is always open.
     m_pExpressTool->SetExpanded(param.SlideFrames == 0);
     return true;

@@ -71,7 +71,7 @@ bool CQV_DsktpMainMenu::CreateBigIcon(HWND window, HDC background)
     m_bigIcon->SetTextColor(ui.TXT_PARAM.color);
     m_bigIcon->SetTextFontSize(ui.TXT_PARAM.fontSize);
     if (ui.FRAME_NUM > 1) {
-        m_bigIcon->SetAniDelay(ui.ANI_DELAY_CS[0], ui.ANI_DELAY_CS[1]);
+        m_bigIcon->SetAniDelay(ui.ANI_DELAY_CS[MAIN_UI::kFirstFrameDelay], ui.ANI_DELAY_CS[MAIN_UI::kNextFrameDelay]);
         m_bigIcon->Focused(true);
     }
     return true;
@@ -121,7 +121,8 @@ void CQV_DsktpMainMenu::SetColors()
 {
     if (!m_menu)
         return;
-    const DWORD id = g_PubSetting.TEXT_COLOR_ID[g_MainUI.SYSMNG.ENABLE_TXT_COLOR_SET[1] ? 1 : 0];
+    const DWORD id =
+        g_PubSetting.TEXT_COLOR_ID[g_MainUI.SYSMNG.ENABLE_TXT_COLOR_SET[kDesktopText] ? kDesktopText : kSystemText];
     if (id >= PUB_SETTING::kSkinTextColor) {
         m_menu->SetSysDefColor();
         return;

@@ -24,7 +24,7 @@ struct Site {
     {
         const auto [first, last] = range;
         MAINMENU_FRAMES frames{.wFrameNumber = std::min(last - first + 1, MAINMENU_MAX_FRAMES),
-                               .wIconNumber = g_MainUI.DSKTP.ICON_APP_ID[0]};
+                               .wIconNumber = g_MainUI.DSKTP.ICON_APP_ID[qv::kListCount]};
         for (int i = 0; i < frames.wFrameNumber; ++i) {
             frames.pFrame[i] = bitmaps.IconFrame(first + i);
             frames.wFrameXMargin[i] = g_MainUI.DSKTP.ICON_XMARGIN[first + i];
@@ -45,13 +45,13 @@ std::unique_ptr<CQV_MainMenu> CreateZoomBar(const Site& site)
         .uTxtBkgndCY = ui.TXT_BKGND_SIZE.cy,
         .uIconBotMargin = ui.ICON_BOT_MARGIN[0],
         .uIconBotMargin2 = ui.ICON_BOT_MARGIN[1],
-        .wSideMargin = ui.ICON_X_MARGIN[0],
-        .wIconGap = ui.ICON_X_MARGIN[1],
+        .wSideMargin = ui.ICON_X_MARGIN[MAIN_UI::kSideMargin],
+        .wIconGap = ui.ICON_X_MARGIN[MAIN_UI::kIconGap],
         .DirRect = ui.DIR_RECT.ToRect(),
         .wBarBkgndXMargin = ui.BAR_BKGND_XMARGIN,
-        .wTxtBkgndTop = ui.TOP_MARGIN[0],
-        .wTxtTop = ui.TOP_MARGIN[1],
-        .wSelAniTop = ui.TOP_MARGIN[2],
+        .wTxtBkgndTop = ui.TOP_MARGIN[MAIN_UI::kTextBkgndTop],
+        .wTxtTop = ui.TOP_MARGIN[MAIN_UI::kTextTop],
+        .wSelAniTop = ui.TOP_MARGIN[MAIN_UI::kSelAniTop],
         .Flags = {ui.ZOOMBAR_FLAG[0] != 0, ui.ZOOMBAR_FLAG[1] != 0, ui.ZOOMBAR_FLAG[2] != 0, ui.ZOOMBAR_FLAG[3] != 0},
     };
     const ZOOMBAR_RES res{.hModule = g_hMainResDLL,
@@ -81,8 +81,8 @@ std::unique_ptr<CQV_MainMenu> CreatePhotoBar(const Site& site)
         .uFocIndIconCY = ui.FOC_IND_ICON_SIZE.cy,
         .uTxtBkgndCX = ui.TXT_BKGND_SIZE.cx,
         .uTxtBkgndCY = ui.TXT_BKGND_SIZE.cy,
-        .wTxtBkgndTop = ui.TOP_MARGIN[0],
-        .wTxtTop = ui.TOP_MARGIN[1],
+        .wTxtBkgndTop = ui.TOP_MARGIN[MAIN_UI::kTextBkgndTop],
+        .wTxtTop = ui.TOP_MARGIN[MAIN_UI::kTextTop],
         .bDisplayBkgnd = ui.DISPLAY_BKGND != 0,
     };
     const PHOTOBAR_RES res{.hModule = g_hMainResDLL,
@@ -154,7 +154,7 @@ std::unique_ptr<CQV_MainMenu> CreateItemList(const Site& site)
         list->SetItemList(page, IconsOfPage(page));
     const auto [normal, focused] = ui.ICON_FRAME_ID;
     list->SetResource(site.bitmaps.IconFrame(normal), focused != normal ? site.bitmaps.IconFrame(focused) : nullptr,
-                      g_MainUI.DSKTP.ICON_APP_ID[0]);
+                      g_MainUI.DSKTP.ICON_APP_ID[qv::kListCount]);
     list->DisableDoubleClick();
     list->DisableItemAutoUnfocus(keepsFocus);
     list->SetSelectAniResource(site.Optional(ui.USE_SELECT_ANI, DSKTP_ABMP_ITEMLIST_SELANI));
@@ -187,8 +187,9 @@ std::unique_ptr<CQV_MainMenu> CreateIconGrid(const Site& site, const std::vector
     }
     if (ui.ITEM_TXT_XOFFSET != 0)
         grid->SetTextXOffset(ui.ITEM_TXT_XOFFSET);
-    if (ui.FOC_ICON_ID_LIST[0] > 1)
-        grid->SetAniDelay(g_MainUI.DSKTP.ICON_ANI_DELAY_CS[0], g_MainUI.DSKTP.ICON_ANI_DELAY_CS[1]);
+    if (ui.FOC_ICON_ID_LIST[qv::kListCount] > 1)
+        grid->SetAniDelay(g_MainUI.DSKTP.ICON_ANI_DELAY_CS[MAIN_UI::kFirstFrameDelay],
+                          g_MainUI.DSKTP.ICON_ANI_DELAY_CS[MAIN_UI::kNextFrameDelay]);
     grid->DisableDoubleClick(ui.MAGIC_FLAG[MAGIC_SINGLE_TAP]);
     if (g_pCoreUI->COM.ALWAYS_HAS_FOCUS)
         grid->ChangeFocus(std::min<int>(ui.MAGIC_FLAG[MAGIC_FIRST_FOCUS], count - 1), false);
@@ -255,7 +256,7 @@ std::vector<WORD> IconsOfPage(int page)
 
 ICON_FRAME IconStrip(const BitmapData* strip)
 {
-    return {strip, strip->Frame(0, g_MainUI.DSKTP.ICON_APP_ID[0]).Size()};
+    return {strip, strip->Frame(0, g_MainUI.DSKTP.ICON_APP_ID[qv::kListCount]).Size()};
 }
 
 std::vector<WORD> GetWheelDegrees(std::size_t items)

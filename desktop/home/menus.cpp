@@ -91,7 +91,8 @@ void AddCommands(CQV_PopMenuData& menu)
         menu.AddItem(MainText("DESKTOP", "STOP_AUDIO_BKGND_PLAY"), kStopMusic);
     else if (player == BKGND_PLAYER_FM)
         menu.AddItem(MainText("DESKTOP", "STOP_FM_BKGND_PLAY"), kStopRadio);
-    if (shows[kShowsKeyLock] && g_PubUI.KEY_LOCK.SUPPORT[0] && g_AppConfig.AUTO_KEYLOCK_TIME_LIST[0] != 0)
+    if (shows[kShowsKeyLock] && g_PubUI.KEY_LOCK.SUPPORT[kKeyLockWhere]
+        && g_AppConfig.AUTO_KEYLOCK_TIME_LIST[qv::kListCount] != 0)
         menu.AddItem(MainText("DESKTOP", "KEY_LOCK"), kLockKeys);
     if (shows[kShowsPocketMode] && g_AppConfig.SUPPORT_TOUCH)
         menu.AddItem(g_pPubLangIni->ReadText("POP_MENU", "POCKET_MODE"), WM_DSKTP_POCKET_MODE);

@@ -38,7 +38,7 @@ bool ExpressToolShowsFiles()
 
 bool AreShown()
 {
-    return g_MainUI.DSKTP_EXP_TOOL.LAST_ACCESS[0] != 0 || ExpressToolShowsFiles();
+    return g_MainUI.DSKTP_EXP_TOOL.LAST_ACCESS[qv::kListCount] != 0 || ExpressToolShowsFiles();
 }
 
 std::u16string ReadLastPath(std::u16string_view settings)

@@ -40,7 +40,7 @@ enum { kDisabledHome, kDisabledExit, kNoTime, kBrandIcon, kTitleText, kIconBarTe
 
 bool HasIconBar()
 {
-    return g_MainUI.DSKTP.ICONBAR_ICON_LIST[0] != 0;
+    return g_MainUI.DSKTP.ICONBAR_ICON_LIST[qv::kListCount] != 0;
 }
 
 bool HasExitButton()

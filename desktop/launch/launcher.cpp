@@ -81,7 +81,7 @@ void Launcher::OnMainMenuSelect(WPARAM code, LPARAM slot)
         return;
 
     g_AppSharedData.LAUNCH_KEY = APP_KEY_NONE;
-    const bool switchDecides = IsSwitchModel() && g_AppConfig.FUNC_SWITCH_LIST[0] != 0;
+    const bool switchDecides = IsSwitchModel() && g_AppConfig.FUNC_SWITCH_LIST[qv::kListCount] != 0;
     if (const auto id = switchDecides ? ProgramOfFunctionSwitch() : programs[slot])
         OnRunApp(*id);
 }
@@ -195,7 +195,7 @@ void Launcher::RunExpressFunction(UINT id, LPARAM parameter)
             m_desktop.PostMessage(WM_PUB_POP_PUB_DLG, 0, PUB_DLG_VOLUME);
         break;
     case EXPRESS_RECENT_MENU:
-        if (g_MainUI.DSKTP_EXP_TOOL.LAST_ACCESS[0] != 0)
+        if (g_MainUI.DSKTP_EXP_TOOL.LAST_ACCESS[qv::kListCount] != 0)
             m_desktop.menus->PopRecentMenu();
         break;
     case EXPRESS_SPARE_1:

@@ -104,7 +104,7 @@ bool ListScreen::Ask(std::string_view key)
 
 void ListScreen::DrawHint(HDC dc, std::u16string_view text)
 {
-    const ScopedFont font(dc, CQV_GdiObj::CreateHFONT(g_pCoreUI->LSTCTL.DEF_TXT_FSIZE[0]));
+    const ScopedFont font(dc, CQV_GdiObj::CreateHFONT(g_pCoreUI->LSTCTL.DEF_TXT_FSIZE[CORE_UI::ListCtrl::kNormalFont]));
     SetTextColor(dc, FocusedList().GetTextColor(false));
     DrawText(dc, text, PanelRect(), DT_CENTER | DT_VCENTER | DT_SINGLELINE);
 }

@@ -21,9 +21,9 @@ void AnnounceLook(const PUB_SETTING& from, const PUB_SETTING& to)
         TellDesktop(WM_DSKTP_CHANGE_LANGUAGE);
     if (to.DSKTP_BKGND_PIC_ID != from.DSKTP_BKGND_PIC_ID)
         TellDesktop(WM_PUB_CHANGE_BKGND_PIC, true);
-    if (to.TEXT_COLOR_ID[0] != from.TEXT_COLOR_ID[0])
+    if (to.TEXT_COLOR_ID[kSystemText] != from.TEXT_COLOR_ID[kSystemText])
         TellDesktop(WM_PUB_CHANGE_TEXT_COLOR, true);
-    if (to.TEXT_COLOR_ID[1] != from.TEXT_COLOR_ID[1])
+    if (to.TEXT_COLOR_ID[kDesktopText] != from.TEXT_COLOR_ID[kDesktopText])
         TellDesktop(WM_PUB_CHANGE_TEXT_COLOR, false);
     if (to.BK_MASK_COLOR_ID != from.BK_MASK_COLOR_ID || to.BK_MASK_ALPHA_ID != from.BK_MASK_ALPHA_ID)
         TellDesktop(WM_DSKTP_CHANGE_BKGND_MASK);
@@ -53,7 +53,7 @@ void TieKeyLockToPowerTime(const PUB_SETTING& from, const PUB_SETTING& to)
     const auto follow = [&](POWER_TIME which, const TIME_LIST_DATA& list) {
         const auto delays = qv::ListValues(list);
         if (const DWORD chosen = to.POWER_TIME_ID[which]; chosen != from.POWER_TIME_ID[which] && chosen < delays.size())
-            g_AppConfig.AUTO_KEYLOCK_TIME_LIST[1] = delays[chosen];
+            g_AppConfig.AUTO_KEYLOCK_TIME_LIST[qv::kFirstListValue] = delays[chosen];
     };
     if (g_AppConfig.SPECIAL_KEYLOCK_FLAG == kWithBackLight)
         follow(POWER_TIME_BAT_BKLTOFF, g_AppConfig.BAT_BKLTOFF_TIME_LIST);
@@ -86,8 +86,8 @@ void CQV_SysManageDlg::ApplyPubSetting(const PUB_SETTING& settings, std::optiona
     ApplyTime(old, settings, time);
     if (settings.VOLUME != old.VOLUME)
         CQV_DeviceAPI::SetVolume(settings.VOLUME);
-    if (settings.ALARM[0] != old.ALARM[0])
-        CQV_Pub::PostTopBarMessage(TOPBAR_ALARM, qv::AlarmWord{settings.ALARM[0]}.IsOn());
+    if (settings.ALARM[kDeviceAlarm] != old.ALARM[kDeviceAlarm])
+        CQV_Pub::PostTopBarMessage(TOPBAR_ALARM, qv::AlarmWord{settings.ALARM[kDeviceAlarm]}.IsOn());
     TieKeyLockToPowerTime(old, settings);
     if (settings.UI_ID != old.UI_ID)
         TellDesktop(WM_PUB_CHANGE_SKIN, kApply);

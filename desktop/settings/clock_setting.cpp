@@ -101,7 +101,7 @@ void CQV_ClockSetting::ShowTime()
         m_selectors[row]->SetCurStep(value - first);
     };
     std::size_t row = 0;
-    show(row++, g_AppConfig.YEAR_PARAM[0], g_AppConfig.YEAR_PARAM[1]);
+    show(row++, g_AppConfig.YEAR_PARAM[kFirstValidYear], g_AppConfig.YEAR_PARAM[kValidYears]);
     show(row++, 1, kMonths);
     show(row++, 1, CQV_Time::GetDayNum(m_time));
     // A clock's hours and minutes have two digits each: "07:05", never "7:5".

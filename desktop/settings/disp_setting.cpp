@@ -96,10 +96,10 @@ void CQV_DispSetting::AddRows()
 
     Captions colors = ColorCaptions();
     colors.push_back(SharedText("PUBLIC", "SYS_DEFINED"));
-    if (ui.ENABLE_TXT_COLOR_SET[0])
-        AddChoice(SettingsText("DISPLAY_SETTING", "SYS_TEXT_COLOR"), colors, m_settings.TEXT_COLOR_ID[0]);
-    if (ui.ENABLE_TXT_COLOR_SET[1])
-        AddChoice(SettingsText("DISPLAY_SETTING", "DSKTP_TEXT_COLOR"), colors, m_settings.TEXT_COLOR_ID[1]);
+    if (ui.ENABLE_TXT_COLOR_SET[kSystemText])
+        AddChoice(SettingsText("DISPLAY_SETTING", "SYS_TEXT_COLOR"), colors, m_settings.TEXT_COLOR_ID[kSystemText]);
+    if (ui.ENABLE_TXT_COLOR_SET[kDesktopText])
+        AddChoice(SettingsText("DISPLAY_SETTING", "DSKTP_TEXT_COLOR"), colors, m_settings.TEXT_COLOR_ID[kDesktopText]);
 
     AddWallpaper();
     if (g_AppConfig.SUPPORT_TOUCH && !ui.HIDE_SCRN_CLBR_BTN)

@@ -16,9 +16,9 @@ enum Storage : DWORD { kInternal, kMemoryCard };
 
 void CQV_OtherSetting::AddRows()
 {
-    if (g_AppConfig.CAMERA.POWER_FREQ_LIST[0] > 1)
+    if (g_AppConfig.CAMERA.POWER_FREQ_LIST[qv::kListCount] > 1)
         AddFrequency();
-    if (g_AppConfig.CAMERA.STORAGE_POS_LIST[0] > 1)
+    if (g_AppConfig.CAMERA.STORAGE_POS_LIST[qv::kListCount] > 1)
         AddStorage();
 }
 

@@ -36,7 +36,7 @@ void CQV_PowerSetting::AddRows()
     const std::u16string never = SettingsText("POWER_SETTING", "NEVER_POWER_OFF");
 
     AddDelay(title("HALF_BRIGHTNESS_TIME"), DelayCaptions(config.HALF_BKLT_TIME_LIST), POWER_TIME_HALF_BKLT);
-    if (config.CHG_BKLTOFF_TIME_LIST[0] > 1 || config.CHG_STANDBY_TIME_LIST[0] > 1)
+    if (config.CHG_BKLTOFF_TIME_LIST[qv::kListCount] > 1 || config.CHG_STANDBY_TIME_LIST[qv::kListCount] > 1)
         AddLabel(SettingsText("POWER_SETTING", "BATTERY_MODE"));
     if (CQV_DeviceAPI::GetTvOutType() == TVOUT_LCD)
         AddDelay(title("BAT_BACKLIGHT_OFF"),

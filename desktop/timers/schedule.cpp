@@ -33,13 +33,13 @@ void CloseScreenSaver()
 void CheckAvInRecording(const SYSTEMTIME& now)
 {
     using Moment = std::array<int, 4>;
-    const DWORD date = g_PubSetting.AVIN_REC_TIME[0] & ~kRecordingOn;
-    const AlarmWord time{g_PubSetting.AVIN_REC_TIME[1]};
+    const DWORD date = g_PubSetting.AVIN_REC_TIME[kAvInRecDay] & ~kRecordingOn;
+    const AlarmWord time{g_PubSetting.AVIN_REC_TIME[kAvInRecStart]};
     const Moment scheduled{HIWORD(date), HIBYTE(date), LOBYTE(date), MinuteOfDay(time.Hour(), time.Minute())};
     const Moment current{now.wYear, now.wMonth, now.wDay, MinuteOfDay(now.wHour, now.wMinute)};
 
     if (current > scheduled) {
-        g_PubSetting.AVIN_REC_TIME[0] = date;
+        g_PubSetting.AVIN_REC_TIME[kAvInRecDay] = date;
     } else if (current == scheduled && !CQV_Pub::PostMessageToWindow(WM_PUB_AVIN_RECORD, u"CQV_AvInDlg")) {
         CQV_Pub::PostMessageToWindow(WM_PUB_RESET_POWER_TIMER);
         CQV_Pub::PostMessageToWindow(WM_PUB_OPEN_AVIN);
@@ -56,12 +56,12 @@ bool IsPowerOffTime(const SYSTEMTIME& now)
 
 bool IsAvInRecordingScheduled()
 {
-    return g_PubSetting.AVIN_REC_TIME[0] & kRecordingOn;
+    return g_PubSetting.AVIN_REC_TIME[kAvInRecDay] & kRecordingOn;
 }
 
 void Schedule::ProgramWakeUp()
 {
-    if (const AlarmWord alarm{g_PubSetting.ALARM[0]}; alarm.IsOn())
+    if (const AlarmWord alarm{g_PubSetting.ALARM[kDeviceAlarm]}; alarm.IsOn())
         CQV_DeviceAPI::SetRTCAlarm(alarm.bits);
 }
 
@@ -79,7 +79,7 @@ void Schedule::Check(const SYSTEMTIME& now)
 
 void Schedule::CheckAlarm(const SYSTEMTIME& now)
 {
-    const AlarmWord alarm{g_PubSetting.ALARM[0]};
+    const AlarmWord alarm{g_PubSetting.ALARM[kDeviceAlarm]};
     const int minute = MinuteOfDay(now.wHour, now.wMinute);
     const int alarmMinute = MinuteOfDay(alarm.Hour(), alarm.Minute());
     const std::array<int, 4> moment{now.wYear, now.wMonth, now.wDay, minute};
@@ -91,11 +91,11 @@ void Schedule::CheckAlarm(const SYSTEMTIME& now)
 
     CloseScreenSaver();
     if (alarm.IsOnce()) {
-        g_PubSetting.ALARM[0] &= ~AlarmWord::kOn;
+        g_PubSetting.ALARM[kDeviceAlarm] &= ~AlarmWord::kOn;
         CQV_Pub::PostTopBarMessage(TOPBAR_ALARM, 0);
     }
-    m_requests.Send(PUB_DLG_ALARM, g_PubSetting.ALARM[0]);
-    CQV_DeviceAPI::SetRTCAlarm(g_PubSetting.ALARM[0]);
+    m_requests.Send(PUB_DLG_ALARM, g_PubSetting.ALARM[kDeviceAlarm]);
+    CQV_DeviceAPI::SetRTCAlarm(g_PubSetting.ALARM[kDeviceAlarm]);
 }
 
 } // namespace qv::desktop

@@ -177,9 +177,11 @@ void CQV_ColorRowsData::PaintMedals(HDC dc) const
 {
     const auto& look = m_ui.COLOR_ROWS;
     const DWORD perRow = look.MEDAL_LINE_NUMBER;
-    const Medals medals = MedalsOf(m_board.Removals(), perRow, look.MEDAL_LINES[0], look.MEDAL_LINES[1]);
+    const Medals medals = MedalsOf(m_board.Removals(), perRow, look.MEDAL_LINES[COLORROWS_UI::kBronzeRows],
+                                   look.MEDAL_LINES[COLORROWS_UI::kSilverRows]);
     const RECT area{look.MEDAL_GOLD_POS.x, look.MEDAL_GOLD_POS.y, look.MEDAL_GOLD_POS.x + look.MEDAL_BKGND_SIZE.cx,
-                    look.MEDAL_BRONZE_POS.y + static_cast<LONG>(look.MEDAL_LINES[0]) * look.MEDAL_BKGND_SIZE.cy};
+                    look.MEDAL_BRONZE_POS.y
+                        + static_cast<LONG>(look.MEDAL_LINES[COLORROWS_UI::kBronzeRows]) * look.MEDAL_BKGND_SIZE.cy};
     CopyFrom(dc, Background(), area);
     if (perRow == 0)
         return;

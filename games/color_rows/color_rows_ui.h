@@ -7,6 +7,9 @@
 #include <array>
 
 struct COLORROWS_UI {
+    /// The elements of MEDAL_LINES that are read.
+    static constexpr std::size_t kBronzeRows = 0, kSilverRows = 1;
+
     struct {
         /// Application keys that move the cursor up, down, left and right.
         std::array<WORD, 4> GAME_KEY_LIST{};
@@ -27,7 +30,7 @@ struct COLORROWS_UI {
         QV_SIZE BALL_SIZE;
         QV_SIZE MEDAL_BKGND_SIZE;
         WORD MEDAL_LINE_NUMBER = 0;
-        /// Rows of bronze and of silver medals.
+        /// Rows of bronze and of silver medals, by kBronzeRows, kSilverRows.
         std::array<WORD, 3> MEDAL_LINES{};
         DWORD TIME_OUT = 0;
         COLORREF GAME_BK_CL = 0;

@@ -243,7 +243,7 @@ void CQV_TileMatchData::PaintMessage(HDC dc, std::string_view key) const
 {
     const auto& look = Ui().TILEMATCH;
     CopyFrom(dc, m_background->GetHdc(), look.GAME_RECT.ToRect());
-    const qv::ScopedFont font(dc, CQV_GdiObj::CreateHFONT(look.TXT_FSIZE[1]));
+    const qv::ScopedFont font(dc, CQV_GdiObj::CreateHFONT(look.TXT_FSIZE[TILEMATCH_UI::kMessageFont]));
     SetTextColor(dc, look.GAME_MSG_CL);
     SetBkMode(dc, TRANSPARENT);
     DrawText(dc, g_AppLangIni.ReadText("MESSAGE", key), m_board.BoardRect(), DT_CENTER);
@@ -279,7 +279,7 @@ void CQV_TileMatchData::PaintField(HDC dc, Field field) const
         format |= DT_CENTER;
         break;
     }
-    const qv::ScopedFont font(dc, CQV_GdiObj::CreateHFONT(look.TXT_FSIZE[0]));
+    const qv::ScopedFont font(dc, CQV_GdiObj::CreateHFONT(look.TXT_FSIZE[TILEMATCH_UI::kInfoFont]));
     SetTextColor(dc, look.TXT_CL);
     SetBkMode(dc, TRANSPARENT);
     DrawText(dc, text, area, format);

@@ -129,7 +129,7 @@ bool CQV_TileMatchDlg::InitInterFace()
 {
     const auto& game = m_ui.GAME;
     const HDC dc = m_bkgndDC.GetHdc();
-    const qv::ScopedFont font(dc, CQV_GdiObj::CreateHFONT(m_ui.TILEMATCH.TXT_FSIZE[0]));
+    const qv::ScopedFont font(dc, CQV_GdiObj::CreateHFONT(m_ui.TILEMATCH.TXT_FSIZE[TILEMATCH_UI::kInfoFont]));
     SetTextColor(dc, m_ui.TILEMATCH.TXT_CL);
     SetBkMode(dc, TRANSPARENT);
     for (const auto& [rect, key] : {std::pair{game.INFO_GRADE_RECT, "INFO_GRADE"},

@@ -10,6 +10,9 @@
 inline constexpr std::size_t kTileMatchGrades = 10;
 
 struct TILEMATCH_UI {
+    /// The elements of TILEMATCH.TXT_FSIZE.
+    static constexpr std::size_t kInfoFont = 0, kMessageFont = 1;
+
     using GradeTable = std::array<WORD, kTileMatchGrades>;
 
     struct {
@@ -52,7 +55,7 @@ struct TILEMATCH_UI {
         WORD SCORE_NUMBER = 0;
         COLORREF GAME_MSG_CL = 0;
         COLORREF TXT_CL = 0;
-        /// The information texts, the messages over the board.
+        /// The information texts, the messages over the board: by kInfoFont, kMessageFont.
         std::array<BYTE, 2> TXT_FSIZE{};
     } TILEMATCH;
 };

@@ -17,7 +17,7 @@ void REFBOOK_UI::Read(const CQV_Ini& ini, std::string_view section, BYTE mostIco
     const qv::IniSection layout = ini.Section(section);
     layout.Read("LIST_CX_PER", LIST_CX_PER, Clamp{0, kWidestList});
     layout.ReadList("ICONBAR_ICON_LIST", ICONBAR_ICON_LIST);
-    ICONBAR_ICON_LIST[0] = std::min(ICONBAR_ICON_LIST[0], mostIcons);
+    ICONBAR_ICON_LIST[qv::kListCount] = std::min(ICONBAR_ICON_LIST[qv::kListCount], mostIcons);
     if (const auto icons = qv::ListValues(ICONBAR_ICON_LIST); !icons.empty())
         layout.Read("ICONBAR_ICON_ATLEFT", std::span(ICONBAR_ICON_ATLEFT).first(icons.size()));
     layout.Read("CONTENT_TXT_PARAM", CONTENT_TXT_PARAM);

@@ -41,7 +41,7 @@ std::u16string Text(std::string_view key)
 
 qv::AlarmWord Alarm()
 {
-    return {g_PubSetting.ALARM[0]};
+    return {g_PubSetting.ALARM[kDeviceAlarm]};
 }
 
 alarm_rules::VolumeScale Scale()
@@ -92,7 +92,7 @@ void EditTime()
         != IDOK)
         return;
     const auto twoDigitsAt = [&](std::size_t at) { return (time.at(at) - u'0') * 10 + time.at(at + 1) - u'0'; };
-    g_PubSetting.ALARM[0] = alarm_rules::WithTime(Alarm(), twoDigitsAt(0), twoDigitsAt(3)).bits;
+    g_PubSetting.ALARM[kDeviceAlarm] = alarm_rules::WithTime(Alarm(), twoDigitsAt(0), twoDigitsAt(3)).bits;
 }
 
 void ChooseSnooze()
@@ -151,7 +151,7 @@ bool CQV_AlarmSetDlg::InitContent()
     m_Window.SetTitleText(Text("APP_NAME"));
     if (!Step("InitMenuList", CreateMenuList(WM_ALARM_LIST_CLICK, static_cast<int>(m_rows.size()))))
         return false;
-    m_ListCtrl.DisableDoubleClick(g_PubUI.COM.MENU_DIALOG_FLAG[1]);
+    m_ListCtrl.DisableDoubleClick(g_PubUI.COM.MENU_DIALOG_FLAG[MENU_DIALOG_ONE_TAP]);
     return true;
 }
 
@@ -180,7 +180,7 @@ bool CQV_AlarmSetDlg::HandleMessage(MSG& msg)
 
 void CQV_AlarmSetDlg::ToggleSwitch()
 {
-    g_PubSetting.ALARM[0] ^= qv::AlarmWord::kOn;
+    g_PubSetting.ALARM[kDeviceAlarm] ^= qv::AlarmWord::kOn;
     CQV_Pub::PostTopBarMessage(TOPBAR_ALARM, Alarm().IsOn(), false);
     m_ListCtrl.UpdateItem(kSwitchRow);
 }
@@ -230,7 +230,7 @@ void CQV_AlarmSetDlg::ChooseVolume()
 void CQV_AlarmSetDlg::OnCloseWnd(LPARAM lParam)
 {
     if (Alarm().IsOn() && !alarm_rules::HasOccasion(Alarm())) {
-        g_PubSetting.ALARM[0] &= ~qv::AlarmWord::kOn;
+        g_PubSetting.ALARM[kDeviceAlarm] &= ~qv::AlarmWord::kOn;
         CQV_Pub::PostTopBarMessage(TOPBAR_ALARM, 0);
     }
     CQV_Pub::SavePubSetting();

@@ -23,7 +23,7 @@ CQV_AlarmWeekDlg::CQV_AlarmWeekDlg(HWND parent)
     OnClick(WM_WEEK_LIST_CLICK, [this](LPARAM row) {
         if (row < 0 || row >= kRepeatRows)
             return;
-        g_PubSetting.ALARM[0] = Toggled({g_PubSetting.ALARM[0]}, static_cast<int>(row)).bits;
+        g_PubSetting.ALARM[kDeviceAlarm] = Toggled({g_PubSetting.ALARM[kDeviceAlarm]}, static_cast<int>(row)).bits;
         m_ListCtrl.Update();
     });
 }
@@ -38,6 +38,6 @@ bool CQV_AlarmWeekDlg::DrawItem(CQV_DDrawHDC& surface, const LISTCTRL_ITEM& item
 {
     if (item.Part == LISTCTRL_PART_TEXT)
         return item.DrawText(surface.GetHdc(), m_names[item.Index]);
-    const bool ticked = IsTicked({g_PubSetting.ALARM[0]}, item.Index);
+    const bool ticked = IsTicked({g_PubSetting.ALARM[kDeviceAlarm]}, item.Index);
     return qv::CenterImage(surface.GetHdc(), item.Rect, g_hPubResDLL, ticked ? IDB_PUB_TICKED : IDB_PUB_UNTICKED);
 }

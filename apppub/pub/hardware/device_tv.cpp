@@ -19,11 +19,12 @@ constexpr SIZE kCompositeSize{720, 576};
 /// Keeps background music silent and paused while the sound's route changes.
 class MusicHold {
 public:
-    explicit MusicHold(bool playing) : m_held(playing), m_canPause(g_AppConfig.BKGND_PLAY_FLAG[0])
+    explicit MusicHold(bool playing)
+        : m_held(playing), m_canPause(g_AppConfig.BKGND_PLAY_FLAG[BKGND_PLAY_FLAG_CAN_PAUSE])
     {
         if (!m_held)
             return;
-        g_AppConfig.BKGND_PLAY_FLAG[0] = true;
+        g_AppConfig.BKGND_PLAY_FLAG[BKGND_PLAY_FLAG_CAN_PAUSE] = true;
         CQV_DeviceAPI::SetVolume(0, VOLUME_BALANCE_BOTH, false);
         CQV_Pub::BackgorundPlay(BKGND_PLAYER_AUDIO, BKGND_PLAY_PAUSE);
     }
@@ -35,7 +36,7 @@ public:
             return;
         CQV_Pub::BackgorundPlay(BKGND_PLAYER_AUDIO, BKGND_PLAY_RESUME);
         CQV_DeviceAPI::SetVolume(CQV_DeviceAPI::GetVolume(), VOLUME_BALANCE_BOTH, false);
-        g_AppConfig.BKGND_PLAY_FLAG[0] = m_canPause;
+        g_AppConfig.BKGND_PLAY_FLAG[BKGND_PLAY_FLAG_CAN_PAUSE] = m_canPause;
     }
 
 private:

@@ -78,7 +78,7 @@ bool CQV_Pub::BackgorundPlay(BKGND_PLAYER players, BKGND_PLAY_OPER operation)
     if (players == BKGND_PLAYER_ALL && operation == BKGND_PLAY_RESUME
         && g_AppSharedData.LAST_BKPLAY_PAUSED != BKGND_PLAYER_NONE)
         players = g_AppSharedData.LAST_BKPLAY_PAUSED;
-    if (!g_AppConfig.BKGND_PLAY_FLAG[0]) {
+    if (!g_AppConfig.BKGND_PLAY_FLAG[BKGND_PLAY_FLAG_CAN_PAUSE]) {
         if (operation == BKGND_PLAY_RESUME) {
             qv::Log("CQV_Pub::BackgorundPlay: Do not support BKGND_PLAY_RESUME!\r\n");
             return false;

@@ -76,7 +76,7 @@ bool DrawChosenMask(CQV_DDrawHDC& target, const RECT& area)
 
 COLORREF CQV_Pub::GetSysColor(COLORREF skinColor)
 {
-    const DWORD chosen = g_PubSetting.TEXT_COLOR_ID[0];
+    const DWORD chosen = g_PubSetting.TEXT_COLOR_ID[kSystemText];
     return chosen < COLOR_ID_COUNT ? CQV_GdiObj::GetColor(static_cast<int>(chosen)) : skinColor;
 }
 

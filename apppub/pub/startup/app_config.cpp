@@ -38,7 +38,7 @@ void ReadFeatures(const IniSection& section, APP_CONFIG& config)
     section.Read("OTG_FLAG", config.OTG_FLAG);
     section.Read("BKGND_PLAY_FLAG", config.BKGND_PLAY_FLAG);
     if (!config.SUPPORT_TOUCH)
-        config.BKGND_PLAY_FLAG[1] = 0;
+        config.BKGND_PLAY_FLAG[BKGND_PLAY_FLAG_PAUSED_GOES_ON] = 0;
     section.Read("PRINT_CHRLIB_TO_MEM", config.PRINT_CHRLIB_TO_MEM);
     section.Read("FILMNG_FLAG", config.FILMNG_FLAG);
     section.Read("SYSINFO_FLAG", config.SYSINFO_FLAG);
@@ -63,8 +63,8 @@ void ReadTvOutput(const IniSection& section, APP_CONFIG& config)
         const auto first = std::ranges::find_if(types, [=](BYTE type) { return isOfKind(TVOUT_TYPE{type}); });
         standard = first != types.end() ? *first : BYTE{TVOUT_LCD};
     };
-    keepOnOffer(config.TVOUT_DEF_TYPE[0], CQV_DeviceAPI::IsInTvOutMode);
-    keepOnOffer(config.TVOUT_DEF_TYPE[1], CQV_DeviceAPI::IsInHdmiMode);
+    keepOnOffer(config.TVOUT_DEF_TYPE[kCompositeTvOut], CQV_DeviceAPI::IsInTvOutMode);
+    keepOnOffer(config.TVOUT_DEF_TYPE[kHdmiTvOut], CQV_DeviceAPI::IsInHdmiMode);
 }
 
 void ReadHardware(const IniSection& section, APP_CONFIG& config)
@@ -96,7 +96,7 @@ void ReadTimes(const IniSection& section, APP_CONFIG& config)
     constexpr WORD kMostValidYears = 200;
 
     section.Read("YEAR_PARAM", config.YEAR_PARAM);
-    config.YEAR_PARAM[1] = std::min(config.YEAR_PARAM[1], kMostValidYears);
+    config.YEAR_PARAM[kValidYears] = std::min(config.YEAR_PARAM[kValidYears], kMostValidYears);
     section.Read("SYS_DEF_TIME", config.SYS_DEF_TIME);
     section.Read("UI_UPDATE_TIME", config.UI_UPDATE_TIME, Clamp{kShortestTickMs, kLargestWord});
     section.ReadList("HALF_BKLT_TIME_LIST", config.HALF_BKLT_TIME_LIST);
@@ -196,7 +196,7 @@ void ReadRadio(const IniSection& section, decltype(APP_CONFIG::FMPLY)& radio)
     section.Read("CHECK_EARPHONE", radio.CHECK_EARPHONE);
     section.Read("FM_VOL_GAIN", radio.FM_VOL_GAIN);
     section.Read("SEARCH_FLAG", radio.SEARCH_FLAG);
-    radio.SEARCH_FLAG[1] = std::max<WORD>(radio.SEARCH_FLAG[1], 1);
+    radio.SEARCH_FLAG[SEARCH_FLAG_SKIP] = std::max<WORD>(radio.SEARCH_FLAG[SEARCH_FLAG_SKIP], 1);
     section.Read("INVALID_FREQ", radio.INVALID_FREQ);
     section.Read("WRONG_FREQ_RANGE", radio.WRONG_FREQ_RANGE);
     section.ReadList("REGION_LIST", radio.REGION_LIST);

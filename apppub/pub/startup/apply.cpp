@@ -26,7 +26,7 @@ void InitTopBar()
     else if (steps != 0)
         CQV_TopBar::SetValue(TOPBAR_VOLUME,
                              (g_pCoreUI->TOPBAR.MAX_VALUE[TOPBAR_VOLUME] * volume + steps / 2 + 1) / steps);
-    if (AlarmWord{g_PubSetting.ALARM[0]}.IsOn())
+    if (AlarmWord{g_PubSetting.ALARM[kDeviceAlarm]}.IsOn())
         CQV_TopBar::SetValue(TOPBAR_ALARM, 1);
 }
 

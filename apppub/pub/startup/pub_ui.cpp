@@ -334,7 +334,7 @@ void ReadHandClock(const IniSection& section, decltype(PUB_UI::SCRNSV_HANDCLK)& 
     section.Read("DATE_TXT_PARAM", clock.DATE_TXT_PARAM);
     section.Read("WEEK_TXT_PARAM", clock.WEEK_TXT_PARAM);
     section.ReadList("ANI_Y_LIST", clock.ANI_Y_LIST);
-    if (const WORD positions = clock.ANI_Y_LIST[0]; positions > 1)
+    if (const WORD positions = clock.ANI_Y_LIST[qv::kListCount]; positions > 1)
         section.Read("ANI_FRAME_LIST", std::span(clock.ANI_FRAME_LIST).first(positions - 1));
     section.Read("TIME_OUT", clock.TIME_OUT);
     clock.HAND_CENTER = clock.HAND_CENTER + POINT{clock.BKGND_OFFSET.cx, clock.BKGND_OFFSET.cy};
@@ -357,7 +357,7 @@ void ReadScreenSavers(const CQV_Ini& ini, PUB_UI& ui)
     ini.ReadNumList("SCREEN_SAVER", "TYPE_LIST", ui.SCREEN_SAVER.TYPE_LIST);
     ini.ReadNum("SCREEN_SAVER", "DSKTP_ONLY", ui.SCREEN_SAVER.DSKTP_ONLY);
     // The key-lock screen borrows the savers' clocks.
-    if (ui.SCREEN_SAVER.TYPE_LIST[0] == 0 && ui.KEY_LOCK.CLOCK_TYPE >= kClockTypes)
+    if (ui.SCREEN_SAVER.TYPE_LIST[qv::kListCount] == 0 && ui.KEY_LOCK.CLOCK_TYPE >= kClockTypes)
         return;
     ReadDigitalClock(ini.Section("SCRNSV_DGTCLK"), ui.SCRNSV_DGTCLK);
     ReadHandClock(ini.Section("SCRNSV_HANDCLK"), ui.SCRNSV_HANDCLK);
@@ -456,10 +456,10 @@ void FitToSkin(const PUB_UI& ui)
 {
     if (ui.COM.NO_TOUCH_PARAM[0])
         RemoveApps(g_AppConfig.TOOLBX_ID_LIST, [&](WORD app) { return ListHas(ui.COM.TOUCH_NEEDED_APP_ID, app); });
-    if (!ui.KEY_LOCK.SUPPORT[0])
+    if (!ui.KEY_LOCK.SUPPORT[kKeyLockWhere])
         g_AppSharedData.AUTO_KEYLOCK_ON = false;
 
-    if (const DWORD savers = ui.SCREEN_SAVER.TYPE_LIST[0]) {
+    if (const DWORD savers = ui.SCREEN_SAVER.TYPE_LIST[qv::kListCount]) {
         g_PubSetting.SCRN_SAVER_ID = std::min(g_PubSetting.SCRN_SAVER_ID, savers - 1);
     } else {
         g_PubSetting.SCRN_SAVER_ID = 0;

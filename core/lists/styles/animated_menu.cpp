@@ -15,7 +15,7 @@ constexpr int kAnimationPriority = 249;
 } // namespace
 
 AnimatedMenu::AnimatedMenu(const char* className, const CORE_UI::MenuStyle& style)
-    : m_className(className), m_style(style), m_frames(style.SEL_ANI_FRAME[0]),
+    : m_className(className), m_style(style), m_frames(style.SEL_ANI_FRAME[CORE_UI::MenuStyle::kSelAniFrames]),
       m_totalFrames(m_frames * style.SEL_ANI_ROUND), m_frameDelay(style.SEL_ANI_FRAME_DELAY)
 {
 }
@@ -80,7 +80,7 @@ void AnimatedMenu::PlayFrames(const std::function<bool(int frame)>& show)
 void AnimatedMenu::PlayStrip(const std::function<bool(const RECT& source)>& show)
 {
     PlayFrames([&](int frame) { return show(m_strip->Frame(frame % m_frames, m_frames)); });
-    if (const int last = m_style.SEL_ANI_FRAME[1]; last < kKeepLastFrame)
+    if (const int last = m_style.SEL_ANI_FRAME[CORE_UI::MenuStyle::kSelAniLastFrame]; last < kKeepLastFrame)
         show(last < m_frames ? m_strip->Frame(last, m_frames) : RECT{});
 }
 
