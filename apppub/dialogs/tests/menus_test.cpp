@@ -112,17 +112,7 @@ TEST_F(Menus, APopUpGivesWayToAPublicDialog)
 
 TEST_F(Menus, TheMenuDialogTicksTheCurrentItemAndGivesAnIndex)
 {
-    // Whether the right end of a row, where the tick stands, holds anything but the row's own ground.
-    const auto ticked = [this](int row) {
-        const int middle = 100 + g_pCoreUI->LSTCTL.ITEM_CY[1] * row;
-        for (const int y : {middle - 4, middle, middle + 4}) {
-            const COLORREF ground = device.Pixel(720, y);
-            for (int x = 736; x < 760; ++x)
-                if (device.Pixel(x, y) != ground)
-                    return true;
-        }
-        return false;
-    };
+    const auto ticked = [this](int row) { return device.MenuRowMarked(100 + g_pCoreUI->LSTCTL.ITEM_CY[1] * row); };
     static const std::vector<std::u16string> kTexts{u"One", u"Two", u"Three"};
     Open("Three", [] { return CQV_MenuDlg::Menu(u"Count", kTexts, 1); });
     EXPECT_THAT(device.Texts(), testing::Not(testing::Contains("√"))) << "the tick is a picture";

@@ -29,14 +29,7 @@ protected:
     {
         constexpr int kFirstRowMiddle = 100;
         constexpr int kRowHeight = 56;
-        const int middle = kFirstRowMiddle + kRowHeight * row;
-        for (const int y : {middle - 4, middle, middle + 4}) {
-            const COLORREF ground = device.Pixel(720, y);
-            for (int x = 736; x < 760; ++x)
-                if (device.Pixel(x, y) != ground)
-                    return true;
-        }
-        return false;
+        return device.MenuRowMarked(kFirstRowMiddle + kRowHeight * row);
     }
 };
 
