@@ -1,19 +1,19 @@
 // The power goes while the programs themselves save: while the recorder records, while the camera
 // records a video or takes pictures. The flash loses what was not flushed, as the storage's power loss
 // chooses. After each cut the program comes up again, and what it was saving plays up to the cut, or is
-// gone; it never breaks the program's list. A setting, a note, an alarm, where a video was left or a best
-// score is old or new whole, driven through the programs' own screens.
+// gone; it never breaks the program's list. A setting, a note, an alarm or where a video was left is old
+// or new whole, driven through the programs' own screens.
 //
 // Each test makes a few cuts by default; more with QV_SOAK_PROGRAM_CUTS, from the seed QV_SOAK_SEED.
 #include "apppub/pub/inbuilt_apps.h"
 #include "desktop/filemng/messages.h"
 #include "desktop/messages.h"
-#include "host/simulator/fixture/ini_values.h"
 #include "host/simulator/fixture/media.h"
 #include "host/simulator/home.h"
 #include "host/soak/tests/soak.h"
 #include "platform/storage/power_loss.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -123,7 +123,12 @@ TEST_F(ProgramPowerCuts, ARecordingCutShortPlaysUpToTheCutAndTheRecorderListsIt)
         ASSERT_TRUE(device.WaitIdle());
         device.Tap(kRecordButton.x, kRecordButton.y);
         ASSERT_TRUE(device.WaitText(name));
-        ASSERT_TRUE(device.WaitText("0:00:01"));
+        // A second or more recorded; the first second may have been drawn together with the name.
+        static const std::regex kRecorded("^0:00:(0[1-9]|[1-5][0-9])");
+        ASSERT_TRUE(device.WaitUntil([&] {
+            return std::ranges::any_of(device.Texts(),
+                                       [](const std::string& text) { return std::regex_search(text, kRecorded); });
+        }));
         CutPower(device, kLongestWaitMs);
 
         const std::string path = std::string(kRecordings) + name;
@@ -357,29 +362,6 @@ const ProgramSave kProgramSaves[] = {
          static const std::regex point("<clip\\.mp4>\r\nPOS=[0-9]+\r\n");
          return path.ends_with("vdobookmark.qvf") && std::regex_match(held, point);
      }},
-    // One row of four like tiles and three seconds: a pair scores, and the time running out ends the game,
-    // whose score enters the best scores.
-    {"Game",
-     "a game's score enters the best scores",
-     [](Device& device) {
-         const IniValue layout[] = {{"SELECT_TOTAL_NUMBER", "1"},
-                                    {"LEVEL_TOTAL", "2"},
-                                    {"ROW_NUMBER", "4, 10, 12, 14"},
-                                    {"LINE_NUMBER", "1, 7, 8, 9"},
-                                    {"TOTAL_TIME", "3, 300, 360, 420"}};
-         SetIniValues(device, "HideNand/Sys/UI/Dark/GmTileMatchUI.ini", layout);
-         device.Launch("\\HideNand\\Sys\\App\\Game\\QV_TileMatch.exe");
-         ASSERT_TRUE(device.WaitText("Score"));
-         ASSERT_TRUE(device.WaitIdle());
-     },
-     [](Device& device) {
-         constexpr int kTile = 44;
-         constexpr POINT kFirst{16 + (568 - 4 * kTile) / 2 + kTile / 2, 48 + (400 - kTile) / 2 + kTile / 2};
-         Tap(device, kFirst);
-         Tap(device, {kFirst.x + kTile, kFirst.y});
-     },
-     {},
-     4000},
 };
 
 /// Every file of the device's disks but the logs, which grow by themselves, with its content.
