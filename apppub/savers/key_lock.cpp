@@ -171,6 +171,7 @@ void KeyLockDialog::OnCloseWnd(LPARAM)
     CQV_Pub::SetPubPreTranslateFlag(0);
     CQV_Pub::DisableAutoKeyLock(false);
     CQV_Pub::SetKeyLockDlgFlag(false);
+    CQV_TopBar::SetValue(TOPBAR_KEY_LOCK, 0);
     ::PostMessage(GetParent(), WM_PUB_TOPBAR_UPDATE, TOPBAR_KEY_LOCK, 0);
     CQV_Gesture::CleanTouchPoints();
     EndDialog(IDOK);

@@ -109,7 +109,10 @@ void CQV_TopBar::HandleUpdate(WPARAM wParam, LPARAM lParam)
         ++State().flashSteps;
         break;
     default:
-        SetValue(item, static_cast<DWORD>(lParam));
+        // The key lock was set when it was sent: a message passed on late must not bring back a lock
+        // already lifted.
+        if (item != TOPBAR_KEY_LOCK)
+            SetValue(item, static_cast<DWORD>(lParam));
     }
 }
 

@@ -139,7 +139,7 @@ void SetSwitch(SlideSwitch slideSwitch, bool set)
     if (IsSwitchSet(slideSwitch) == set)
         return;
     GetBoard().setSwitches ^= BitOf(slideSwitch);
-    (set ? InjectKeyDown : InjectKeyUp)(static_cast<UINT>(slideSwitch));
+    InjectSwitch(static_cast<UINT>(slideSwitch), set);
     GetHardware().changed.Notify();
 }
 

@@ -70,6 +70,12 @@ void InjectKeyUp(UINT code)
     InjectKey(WM_KEYUP, code);
 }
 
+void InjectSwitch(UINT code, bool set)
+{
+    WindowTable table;
+    table.DeliverSwitch(set ? WM_KEYDOWN : WM_KEYUP, code);
+}
+
 void HoldKey(UINT code, DWORD holdMs)
 {
     const std::int64_t pressed = UptimeNs();

@@ -13,6 +13,11 @@ inline constexpr DWORD kKeyRepeatMs = 100;
 void InjectKeyDown(UINT code);
 void InjectKeyUp(UINT code);
 
+/// A slide switch is moved: set is down, released is up. A move is never lost: while the window in front
+/// takes no input it waits, and the next window in front that takes input gets it. Moves that undo each
+/// other meanwhile leave nothing.
+void InjectSwitch(UINT code, bool set);
+
 /// Holds the key for that long, and at least for one WM_KEYDOWN; returns after its release.
 void HoldKey(UINT code, DWORD holdMs);
 

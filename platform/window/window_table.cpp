@@ -5,6 +5,8 @@
 #include "platform/kernel/shared_memory.h"
 
 #include <algorithm>
+#include <span>
+#include <utility>
 
 namespace qv::platform {
 namespace {
@@ -192,6 +194,33 @@ void WindowTable::Restack(SIZE screen)
             Invalidate(*window);
     }
     m_data.stack = stack;
+    HandOverSwitches();
+}
+
+void WindowTable::DeliverSwitch(UINT message, UINT code)
+{
+    auto waiting = std::span(m_data.waitingSwitches).first(m_data.switchesWaiting);
+    const auto undone = std::ranges::find_if(waiting, [&](const MSG& move) { return move.wParam == code; });
+    if (undone != waiting.end()) {
+        // A switch has two positions: the move that waits is undone by this one.
+        std::move(undone + 1, waiting.end(), undone);
+        --m_data.switchesWaiting;
+    } else if (m_data.switchesWaiting < m_data.waitingSwitches.size()) {
+        m_data.waitingSwitches[m_data.switchesWaiting++] = NewMessage(0, message, code);
+    }
+    HandOverSwitches();
+}
+
+void WindowTable::HandOverSwitches()
+{
+    Window* const front = Find(m_data.stack.Top());
+    if (m_data.switchesWaiting == 0 || !front || !TakesInput(*front))
+        return;
+    for (MSG move : std::span(m_data.waitingSwitches).first(std::exchange(m_data.switchesWaiting, 0))) {
+        move.hwnd = front->handle;
+        front->queue->input.Push(move);
+    }
+    Wake(*front->queue);
 }
 
 void WindowTable::Answer(SentMessage& sent, LRESULT result)

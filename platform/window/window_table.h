@@ -129,6 +129,10 @@ public:
 
         POINT pen;
         HWND penWindow = 0; ///< Where the stroke began; 0 while the pen is up.
+
+        /// Slide switch moves that no window has taken yet, the oldest first.
+        std::array<MSG, 8> waitingSwitches;
+        std::size_t switchesWaiting = 0;
     };
 
     /// Only the atomics may be read without the lock.
@@ -160,7 +164,10 @@ public:
     void NotePresenter(DWORD process);
     void Destroy(Window& window);
 
-    /// Call after any change to what is shown where. Asks for the erases that the change needs.
+    /// To the window in front if it takes input, else kept for the next one that does.
+    void DeliverSwitch(UINT message, UINT code);
+    /// Call after any change to what is shown where. Asks for the erases that the change needs, and hands
+    /// waiting switch moves to a window in front that takes input.
     void Restack();
     void Restack(SIZE screen);
 
@@ -173,6 +180,8 @@ public:
     void RemoveProcess(DWORD process);
 
 private:
+    void HandOverSwitches();
+
     Data& m_data;
     std::bitset<kMaxQueues> m_toWake;
 };

@@ -729,3 +729,34 @@ TEST(PlayerOnADevice, AMusicListThatPlaysNothingLetsTheVideoStartAtOnce)
 
 } // namespace
 } // namespace qv::video
+
+namespace qv::video {
+namespace {
+
+TEST(PlayerOnADevice, AFolderOfShortClipsLeavesForTheHomeKeyAfterTheHoldSwitchWentToAndFro)
+{
+    // Clips of a second, as the camera makes them, played one after the other round the folder.
+    Device device;
+    ASSERT_TRUE(device.WaitWindow("CQV_DsktpDlg"));
+    device.Put("NandFlash/Films/");
+    for (int clip = 0; clip < 8; ++clip) {
+        const std::string command =
+            Format("ffmpeg -v error -f lavfi -i testsrc=size=160x120:rate=30:d=1 -c:v mpeg4 '%s'",
+                   device.HostPath(Format("NandFlash/Films/clip%d.mp4", clip)));
+        ASSERT_EQ(std::system(command.c_str()), 0);
+    }
+    device.Put("HideNand/Sys/Set/VdoPlySet.ini", "[APP_SETTING]\r\nREPEAT_MODE=2\r\n");
+    device.Launch(kProgram, "\\NandFlash\\Films\\clip0.mp4");
+    ASSERT_TRUE(device.WaitUntil([&] { return device.LogCount("PLAY_COMPLETE!") >= 3; }));
+
+    // The keys are locked and freed again while the clips go round.
+    device.Set("hold-switch", "on");
+    device.Set("hold-switch", "off");
+    device.Key("home");
+    ASSERT_TRUE(device.WaitLog("Leave CQV_VideoPlayerApp"));
+    ASSERT_TRUE(device.WaitUntil([&] { return device.Windows().front().title == "CQV_DsktpDlg"; }));
+    EXPECT_THAT(device.Log(), Not(HasSubstr("Terminate Applications")));
+}
+
+} // namespace
+} // namespace qv::video

@@ -50,6 +50,10 @@ bool CQV_Pub::SendMessageToFrgndWindow(UINT message, WPARAM wParam, LPARAM lPara
 
 void CQV_Pub::PostTopBarMessage(UINT item, LPARAM value, bool toDesktop)
 {
+    // The key lock decides what the next key does: it holds from here, not from when a window, perhaps
+    // one in front only later, reads the message.
+    if (item == TOPBAR_KEY_LOCK)
+        CQV_TopBar::SetValue(item, static_cast<DWORD>(value));
     PostMessageToFrgndWindow(WM_PUB_TOPBAR_UPDATE, item, value);
     if (toDesktop)
         PostMessageToWindow(WM_PUB_DSKTP_TOPBAR, {}, item & TOPBAR_MSG_MASK ? item : item | TOPBAR_MSG_FORWARDED,

@@ -93,6 +93,9 @@ TEST_F(Frame, ShowsTopBarChangesAndTheClocksTick)
     const RECT items{200, 0, 672, 48};
     std::set<std::vector<COLORREF>> looks{Pixels(items)};
     const auto expectNewLook = [&](UINT item, LPARAM value) {
+        // The key lock's value is set by whoever sends its message.
+        if (item == TOPBAR_KEY_LOCK)
+            CQV_TopBar::SetValue(item, static_cast<DWORD>(value));
         EXPECT_TRUE(Send(WM_PUB_TOPBAR_UPDATE, TOPBAR_MSG_FORWARDED | item, value));
         EXPECT_TRUE(looks.insert(Pixels(items)).second) << "item " << item << " at " << value;
     };

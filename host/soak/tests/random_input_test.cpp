@@ -320,8 +320,11 @@ TEST_F(RandomInput, LeavesTheDeviceWholeAndAnswering)
     for (; sent < count && !HasFailure(); ++sent) {
         Step([&] { OneEvent(); });
         if ((sent + 1) % kEventsBetweenLooks == 0 && !HasFailure()) {
-            ASSERT_EQ(Trouble(device.Log()), "") << Story();
-            ASSERT_EQ(reports.Read(), "") << Story();
+            // Not asserted: the device's log and screen are kept below.
+            EXPECT_EQ(Trouble(device.Log()), "") << Story();
+            EXPECT_EQ(reports.Read(), "") << Story();
+            if (HasFailure())
+                break;
             Step([&] { GoHome(); });
             ++homecomings;
         }

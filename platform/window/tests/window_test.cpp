@@ -241,6 +241,26 @@ TEST_F(Input, AHeldKeyRepeatsBeforeItsRelease)
     EXPECT_EQ(Pumped(), (Events{"home key down 5", "home key down 5", "home key up 5"}));
 }
 
+TEST_F(Input, ASwitchMovedWhileNoWindowTakesInputWaitsForTheNextThatDoes)
+{
+    // A key pressed then is gone; the switch stays where it was put.
+    home.EnableWindow(false);
+    InjectKeyUp(4);
+    InjectSwitch(39, true);
+    InjectSwitch(35, true);
+    InjectSwitch(35, false);
+    EXPECT_EQ(Pumped(), Events{});
+
+    Recorder program(journal, "program", kScreen);
+    program.Create();
+    EXPECT_EQ(Pumped(), (Events{"program key down 39", "program erase"}));
+    program.EnableWindow(false);
+    InjectSwitch(39, false);
+    program.DestroyWindow();
+    home.EnableWindow(true);
+    EXPECT_EQ(Pumped(), (Events{"home key up 39", "home erase"}));
+}
+
 TEST_F(Stacking, OwnedAndTopmostWindowsStayAboveAndDisabledOnesBelow)
 {
     CWnd launcher;

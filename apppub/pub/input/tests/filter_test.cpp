@@ -138,6 +138,22 @@ TEST_F(Filter, TheHoldSwitchLocksAndUnlocksAlsoWhileInputIsBlocked)
     EXPECT_FALSE(Pass(WM_KEYUP, APP_KEY_OK));
 }
 
+TEST_F(Filter, TheKeyLockHoldsFromItsRequestAndALateMessageDoesNotBringItBack)
+{
+    // Its messages to the window in front and to the desktop are read only later, the desktop's passed on
+    // again after a moment; the hold switch may have been slid back meanwhile.
+    CQV_Pub::PostTopBarMessage(TOPBAR_KEY_LOCK, 1);
+    EXPECT_EQ(Pass(WM_KEYUP, APP_KEY_OK)->wParam, APP_KEY_LOCKED);
+    Pass(WM_KEYUP, APP_KEY_HOLD_SWITCH);
+    for (const Heard& heard : program.Take())
+        CQV_TopBar::HandleUpdate(heard.wParam, heard.lParam);
+    CQV_TopBar::HandleUpdate(TOPBAR_KEY_LOCK | TOPBAR_MSG_FORWARDED, 1);
+
+    desktop.Take();
+    EXPECT_FALSE(Pass(WM_KEYUP, APP_KEY_HOME));
+    EXPECT_THAT(desktop.Take(), Contains(Heard{WM_PUB_RETURN_HOME}));
+}
+
 TEST_F(Filter, ATouchBesideAPopUpClosesItUnlessItIsGone)
 {
     {
