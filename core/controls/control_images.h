@@ -47,5 +47,9 @@ inline constexpr UINT kNumberField = 4850;
 inline constexpr UINT kNumberCursor = 4851;
 inline constexpr UINT kBackspace = 4852;
 inline constexpr UINT kBackspacePressed = 4853;
+inline constexpr UINT kCursorLeft = 4854;
+inline constexpr UINT kCursorLeftPressed = 4855;
+inline constexpr UINT kCursorRight = 4856;
+inline constexpr UINT kCursorRightPressed = 4857;
 
 } // namespace qv::control_image

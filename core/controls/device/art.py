@@ -60,4 +60,7 @@ def draw(skin):
         ids.kNumberField: panel(TILE, TILE, skin.ground),
         ids.kNumberCursor: panel(13, 13, skin.accent, radius=6),
         ids.kBackspace: [glyph("backspace", 24, skin.text), glyph("backspace", 24, skin.on_accent)],
+        # The keypad's cursor keys, drawn like its backspace key beside them.
+        ids.kCursorLeft: [glyph("arrow_back", 24, skin.text), glyph("arrow_back", 24, skin.on_accent)],
+        ids.kCursorRight: [glyph("arrow_forward", 24, skin.text), glyph("arrow_forward", 24, skin.on_accent)],
     })
