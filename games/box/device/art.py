@@ -13,10 +13,12 @@ def draw(skin):
 
     # Walls are bricks, two courses to a cell, so that the walls of a stage and the screen round it
     # join into one masonry; the floor is a sunken, darker ground that stands out from it.
-    mortar = mix(skin.raised, skin.ground, 0.45)
+    # Quiet, as they cover the whole screen: the bricks stand only a little above their mortar.
+    mortar = skin.bars
+    brick = mix(skin.bars, skin.raised, 0.5)
     half = TILE // 2
     bricks = "".join(
-        f'<rect x="{x + 1}" y="{y + 1}" width="{half * 2 - 2}" height="{half - 2}" rx="2" fill="{skin.raised}"/>'
+        f'<rect x="{x + 1}" y="{y + 1}" width="{half * 2 - 2}" height="{half - 2}" rx="2" fill="{brick}"/>'
         for y, offsets in ((0, (0,)), (half, (-half, half)))
         for x in offsets
     )
