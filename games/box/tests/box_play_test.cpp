@@ -10,7 +10,7 @@ constexpr std::string_view kGame = "\\HideNand\\Sys\\App\\Game\\QV_Box.exe";
 constexpr std::string_view kStages = "HideNand/Sys/App/Game/Box_Map.dat";
 constexpr POINT kMenuButton{692, 372};
 // The layout's game area and tile size.
-constexpr POINT kArea{16, 16};
+constexpr POINT kArea{8, 16};
 constexpr SIZE kAreaSize{560, 448};
 constexpr int kTile = 48;
 
