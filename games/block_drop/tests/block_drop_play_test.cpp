@@ -11,7 +11,7 @@ constexpr std::string_view kGame = "\\HideNand\\Sys\\App\\Game\\QV_BlockDrop.exe
 constexpr std::string_view kLayout = "HideNand/Sys/UI/Dark/GmBlockDropUI.ini";
 constexpr POINT kStartButton{660, 310}, kMenuButton{660, 372};
 // The layout's well corner and cell size.
-constexpr POINT kWell{302, 20};
+constexpr POINT kWell{290, 20};
 constexpr int kUnit = 22;
 constexpr int kRows = 20;
 
@@ -74,7 +74,7 @@ protected:
 };
 
 // A well of four rows, whose shapes fall a row every tenth of a second.
-constexpr std::array<qv::games::IniValue, 2> kShortWell{{{"GAME_RECT", "302, 20, 220, 88"}, {"DONW_TIME", "100"}}};
+constexpr std::array<qv::games::IniValue, 2> kShortWell{{{"GAME_RECT", "290, 20, 220, 88"}, {"DONW_TIME", "100"}}};
 
 TEST_F(BlockDrop, AHeldKeyCarriesTheShapeToTheWallAndTheMenuSetsTheLevelAndPauses)
 {
