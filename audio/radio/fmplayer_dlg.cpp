@@ -281,7 +281,7 @@ bool CQV_FMPlayerDlg::InitBtnRegion()
 bool CQV_FMPlayerDlg::InitVolume()
 {
     return m_console.CreateVolume(m_hWnd, m_ui.CONSOLE.VOLUME, m_Window.HasVolumeButton(), kVolumeDialog, m_volumeBtn,
-                                  &m_volume, true);
+                                  &m_volume, /*plated=*/true);
 }
 
 bool CQV_FMPlayerDlg::InitContainer()
