@@ -193,7 +193,7 @@ DWORD CQV_WaveRec::GetMaxRecDuration(REC_FILE_TYPE type, std::u16string_view pat
     free += freed;
     qv::Log("CQV_WaveRec::GetMaxRecDuration: Free disk space: %I64dB, second space: %dB!\r\n", free, bytesPerSecond);
 
-    const DWORD reserve = g_AppConfig.ADOREC.REC_DURATION[0];
+    const DWORD reserve = g_AppConfig.ADOREC.REC_DURATION[kRecReserve];
     auto seconds = static_cast<DWORD>(free / bytesPerSecond);
     seconds -= std::min(seconds, reserve);
     seconds -= seconds % std::max<DWORD>(g_AppConfig.ADOREC.MAX_DUR_UINT, 1);

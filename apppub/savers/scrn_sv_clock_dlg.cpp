@@ -115,7 +115,10 @@ void CQV_ScrnSvClockDlg::DispCartoon()
             qv::Log("QV_ScreensaverDlg::DispCartoon: GetTopPosList failed!\r\n");
         for (const int top : tops) {
             MoveClock({place.x, place.y - ui.RECT.y + top});
-            Sleep(kFrameMs + (CQV_TopBar::GetValue(TOPBAR_MUSIC_PLAYING) ? g_pCoreUI->COM.BKPLAY_SLEEP_MS[0] : 0));
+            Sleep(kFrameMs
+                  + (CQV_TopBar::GetValue(TOPBAR_MUSIC_PLAYING)
+                         ? g_pCoreUI->COM.BKPLAY_SLEEP_MS[CORE_UI::Common::kPauseEachStep]
+                         : 0));
         }
     }
     MoveClock(place);
