@@ -215,6 +215,8 @@ struct CORE_UI {
         /// The elements of ITEM_CY: the height of a row in a list, in a menu and in a compact list.
         static constexpr std::size_t kListRow = 0, kMenuRow = 1, kCompactRow = 2;
         std::array<WORD, 3> ITEM_CY{};
+        /// The elements of MARGIN: at the sides, at top and bottom, left of the scroll bar and right of it.
+        static constexpr std::size_t kSideMargin = 0, kTopAndBottomMargin = 1, kScrollBarGap = 2, kScrollBarRight = 3;
         std::array<WORD, 4> MARGIN{};
         WORD CONTENT_XMARGIN = 0;
         WORD ICON_XMARGIN = 0;
