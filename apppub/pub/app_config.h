@@ -97,6 +97,10 @@ inline constexpr std::size_t kHighestWaveVolume = 1;
 struct APP_CONFIG {
     static constexpr std::size_t kMaxPages = 5;
     static constexpr std::size_t kMaxRegions = 20;
+    /// APP_LIST.APP_ID_LIST holds a list for each page; the home screen's programs are those of the first.
+    static constexpr std::size_t kFirstPage = 0;
+    /// The elements of BAT_LOW_MSG_DELAY: the seconds between warnings while the device is used and while idle.
+    static constexpr std::size_t kWarnWhileUsed = 0, kWarnWhileIdle = 1;
 
     APP_ID_LIST_DATA TOOLBX_ID_LIST{};
     APP_ID_LIST_DATA GAME_ID_LIST{};
@@ -125,7 +129,7 @@ struct APP_CONFIG {
     qv::CountedList<WORD, 5> FUNC_SWITCH_LIST{};
     std::array<WORD, 10> BATTERY_LEVEL_PER{}; ///< falling
     std::array<WORD, 4> BATTERY_STATE_PER{};  ///< empty is low, shutdown, low, full
-    std::array<WORD, 2> BAT_LOW_MSG_DELAY{};
+    std::array<WORD, 2> BAT_LOW_MSG_DELAY{};  ///< by kWarnWhileUsed, kWarnWhileIdle
     std::array<WORD, 3> LCD_MAX_VAL{};
     std::array<WORD, 3> LCD_MIN_VAL{};
     std::array<WORD, 2> LCD_CHG_PARAM{};
