@@ -123,7 +123,7 @@ struct APP_CONFIG {
     BYTE TVOUT_TYPE_NUM = 0;
     std::array<BYTE, 7> TVOUT_TYPE_LIST{};
     std::array<BYTE, 2> TVOUT_DEF_TYPE{}; ///< by kCompositeTvOut, kHdmiTvOut
-    std::array<BYTE, 6> TVOUT_FLAG{};
+    std::array<BYTE, 6> TVOUT_FLAG{};     ///< by TVOUT_FLAG_ELEMENT
     BYTE HAS_GSENSOR = 0;
     std::array<WORD, 6> LED_IO_FUNC{};
     qv::CountedList<WORD, 5> FUNC_SWITCH_LIST{};
