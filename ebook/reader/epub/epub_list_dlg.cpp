@@ -83,7 +83,7 @@ void CQV_EPubListDlg::ReportError(EPUB_ERROR_CODE error)
         // In this order: the parent's box must open after this screen has gone.
         PostClose();
         ::PostMessage(parent, WM_EBK_EPUB_ERROR, 0, error);
-    } else if (g_PubUI.COM.LIST_DIALOG_FLAG[1]) {
+    } else if (g_PubUI.COM.LIST_DIALOG_FLAG[LIST_DIALOG_FRAME_FIRST]) {
         PostMessage(WM_EBK_EPUB_ERROR, 0, error);
     } else {
         PostAfterErase(WM_EBK_EPUB_ERROR, 0, error);
