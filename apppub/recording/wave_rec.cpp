@@ -48,9 +48,8 @@ bool CQV_WaveRec::Init(HWND owner, UINT, UINT bufferMessage, UINT endMessage)
         m_headers[i].data = std::span(m_sound).subspan(i * kBufferFrames, kBufferFrames);
 
     m_encoder = std::make_unique<qv::Mp3Encoder>();
-    if (!m_encoder->IsValid() || !ResetBitRate()) {
+    if (!qv::Succeeded(m_encoder->IsValid() && ResetBitRate(), "CQV_WaveRec::Init: ResetBitRate() return FALSE!\r\n")) {
         UnInit();
-        qv::Log("CQV_WaveRec::Init: ResetBitRate() return FALSE!\r\n");
         return false;
     }
     m_owner = owner;
