@@ -51,7 +51,7 @@ RECT ReadButtonRect(const RECT& console, const IniSection& section, std::string_
 std::vector<std::int64_t> ButtonXsWithoutTouch(const IniSection& section, std::size_t rows)
 {
     std::vector<std::int64_t> xs(rows, kKeepButtonX);
-    if (g_PubUI.COM.NO_TOUCH_PARAM[0] == 0)
+    if (g_PubUI.COM.NO_TOUCH_PARAM[kWithoutTouch] == 0)
         return xs;
     const auto read = section.Numbers("NO_TOUCH_BTN_X", rows);
     std::copy(read.begin(), read.end(), xs.begin());
@@ -60,7 +60,7 @@ std::vector<std::int64_t> ButtonXsWithoutTouch(const IniSection& section, std::s
 
 void StateIconLayout::Read(const IniSection& section, POINT client, const RECT& console)
 {
-    if (g_PubUI.COM.NO_TOUCH_PARAM[0] != 0 && g_AppConfig.SUPPORT_TOUCH)
+    if (g_PubUI.COM.NO_TOUCH_PARAM[kWithoutTouch] != 0 && g_AppConfig.SUPPORT_TOUCH)
         return;
     QV_RECT rect;
     section.Read("STATE_ICON_RECT", rect);

@@ -44,7 +44,8 @@ POINT GameMenuPosition(LPARAM point, const CQV_Button& menuButton, LONG screenWi
     if (menuButton.IsValid()) {
         const RECT button = menuButton.GetRect();
         at.y = button.top;
-        at.x = button.left < screenWidth / 2 ? button.right + kMenuGap : button.left - kMenuGap - defaults.DEF_WIDTH[0];
+        at.x = button.left < screenWidth / 2 ? button.right + kMenuGap
+                                             : button.left - kMenuGap - defaults.DEF_WIDTH[kMenuInDialog];
     }
     return at;
 }
