@@ -28,6 +28,14 @@ enum FILMNG_FLAG_ELEMENT : UINT {
     FILMNG_FLAG_MAKE_MEDIA_DIRS, ///< non-zero: the start makes the folders of music, video, pictures and recordings
 };
 
+/// The elements of OTG_FLAG: what a USB disk plugged into the device may do.
+enum OTG_FLAG_ELEMENT : UINT {
+    OTG_FLAG_POWER_OFF,      ///< non-zero: the device may power off while a USB disk is attached
+    OTG_FLAG_WRITABLE,       ///< non-zero: files on a USB disk may be deleted, renamed and written
+    OTG_FLAG_BATTERY_NEEDED, ///< the battery percentage a USB disk needs
+    OTG_FLAG_BATTERY_WARNS,  ///< below this battery percentage the user is warned
+};
+
 /// The elements of BKGND_PLAY_FLAG.
 enum BKGND_PLAY_FLAG_ELEMENT : UINT {
     BKGND_PLAY_FLAG_CAN_PAUSE,      ///< non-zero: background music can be paused and resumed
@@ -36,6 +44,31 @@ enum BKGND_PLAY_FLAG_ELEMENT : UINT {
 
 /// The elements of FMPLY.SEARCH_FLAG: the search's window and skip, and two values passed on to the tuner.
 enum SEARCH_FLAG_ELEMENT : UINT { SEARCH_FLAG_WINDOW, SEARCH_FLAG_SKIP, SEARCH_FLAG_TUNER_A, SEARCH_FLAG_TUNER_B };
+
+/// The elements of PICBRW.EFFECT_FLAG: which pictures get a transition, and when the image-scaling engine
+/// draws them.
+enum EFFECT_FLAG_ELEMENT : UINT {
+    EFFECT_FLAG_SCALED_PICTURES, ///< non-zero: also pictures that need the scaler
+    EFFECT_FLAG_ALL_FORMATS,     ///< non-zero: every format, else only JPEG files
+    EFFECT_FLAG_ANIMATIONS,      ///< non-zero: also pictures of more than one frame
+    EFFECT_FLAG_SCALER_MODE,     ///< 0 never, 1 when the caller asks for it, 2 always (and short transitions)
+};
+
+/// The elements of CAMERA.FLASH_LIGHT_FLAG: the device has a flash light, and offers to light it by itself.
+enum FLASH_LIGHT_FLAG_ELEMENT : UINT { FLASH_LIGHT_PRESENT, FLASH_LIGHT_AUTO_OFFERED };
+
+/// The elements of CAMERA.REC_DURATION, in seconds: the longest recording, and the shortest one kept.
+enum CAMERA_REC_DURATION_ELEMENT : UINT { CAMERA_REC_LONGEST, CAMERA_REC_SHORTEST_KEPT };
+
+/// The element of ADOPLY.BOOKMARK_FLAG that the music player reads: after how many seconds a bookmark plays
+/// by itself in the class menu style (0: never).
+enum ADOPLY_BOOKMARK_FLAG_ELEMENT : UINT { ADOPLY_BOOKMARK_AUTO_SECONDS };
+
+/// The elements of FMPLY.WRONG_FREQ_RANGE: the lowest and the highest frequency that a search passes over.
+enum WRONG_FREQ_RANGE_ELEMENT : UINT { WRONG_FREQ_LOWEST, WRONG_FREQ_HIGHEST };
+
+/// The elements of a key pair of KEY_MAPPING: the application key, and whether it acts on release.
+enum KEY_PAIR_ELEMENT : UINT { KEY_PAIR_KEY, KEY_PAIR_ON_RELEASE };
 
 /// The elements of TVOUT_DEF_TYPE: the TV-out type chosen by default on a composite cable and on HDMI.
 inline constexpr std::size_t kCompositeTvOut = 0;
@@ -69,12 +102,12 @@ struct APP_CONFIG {
     BYTE DSBL_SHUTDOWN_IN_CHG = 0;
     BYTE DSBL_TOUCH_IN_STDBY = 0;
     BYTE DSBL_TOUCH_IN_TVOUT = 0;
-    std::array<BYTE, 4> OTG_FLAG{};
+    std::array<BYTE, 4> OTG_FLAG{};        ///< by OTG_FLAG_ELEMENT
     std::array<BYTE, 2> BKGND_PLAY_FLAG{}; ///< by BKGND_PLAY_FLAG_ELEMENT
     BYTE TVOUT_TYPE_NUM = 0;
     std::array<BYTE, 7> TVOUT_TYPE_LIST{};
     std::array<BYTE, 2> TVOUT_DEF_TYPE{}; ///< by kCompositeTvOut, kHdmiTvOut
-    std::array<BYTE, 6> TVOUT_FLAG{};
+    std::array<BYTE, 6> TVOUT_FLAG{};     ///< by TVOUT_FLAG_ELEMENT
     BYTE HAS_GSENSOR = 0;
     std::array<WORD, 6> LED_IO_FUNC{};
     qv::CountedList<WORD, 5> FUNC_SWITCH_LIST{};
@@ -131,7 +164,7 @@ struct APP_CONFIG {
         std::array<APP_ID_LIST_DATA, kMaxPages> APP_ID_LIST{};
     } APP_LIST;
 
-    /// Application keys. Of a pair, the second value says whether the key acts on release.
+    /// Application keys. A pair is read by KEY_PAIR_ELEMENT.
     struct {
         WORD POPMENU_KEY = APP_KEY_NONE;
         WORD POPMENU_LONGKEY = APP_KEY_NONE;
@@ -166,7 +199,7 @@ struct APP_CONFIG {
         DWORD SEEK_TIME = 0;
         std::array<DWORD, 4> SEEK_STEP{};
         std::array<BYTE, 4> ERROR_FILE_FLAG{};
-        std::array<BYTE, 3> BOOKMARK_FLAG{};
+        std::array<BYTE, 3> BOOKMARK_FLAG{}; ///< by ADOPLY_BOOKMARK_FLAG_ELEMENT
         BYTE HAS_AUDIO_SYNC = 0;
         std::array<WORD, 2> PLAYLIST_ID{};
         BYTE AUTO_UPDATE_MEDIA_LIB = 0;
@@ -179,16 +212,16 @@ struct APP_CONFIG {
 
     struct {
         BYTE CAN_RUN_ANYTIME = 0;
-        std::array<BYTE, 2> FLASH_LIGHT_FLAG{};
+        std::array<BYTE, 2> FLASH_LIGHT_FLAG{}; ///< by FLASH_LIGHT_FLAG_ELEMENT
         qv::CountedList<DWORD, 4> POWER_FREQ_LIST{};
         qv::CountedList<DWORD, 2> STORAGE_POS_LIST{};
-        std::array<DWORD, 2> REC_DURATION{};
+        std::array<DWORD, 2> REC_DURATION{}; ///< by CAMERA_REC_DURATION_ELEMENT
     } CAMERA;
 
     struct {
         QV_SIZE MAX_DECODED_SIZE;
         QV_SIZE THUMBNAIL_SIZE;
-        std::array<BYTE, 4> EFFECT_FLAG{};
+        std::array<BYTE, 4> EFFECT_FLAG{}; ///< by EFFECT_FLAG_ELEMENT
         std::array<BYTE, 4> ERROR_FILE_FLAG{};
         TIME_LIST_DATA STAY_TIME_LIST{};
         BYTE ENABLE_ROTATE_SET = 0;
@@ -209,7 +242,7 @@ struct APP_CONFIG {
         std::array<WORD, 2> FM_VOL_GAIN{};
         std::array<WORD, 4> SEARCH_FLAG{}; ///< by SEARCH_FLAG_ELEMENT
         DWORD INVALID_FREQ = 0;
-        std::array<DWORD, 2> WRONG_FREQ_RANGE{};
+        std::array<DWORD, 2> WRONG_FREQ_RANGE{}; ///< by WRONG_FREQ_RANGE_ELEMENT
         qv::CountedList<BYTE, 20> REGION_LIST{};
         BYTE REGION_NUM = 0;
         std::array<std::array<DWORD, 2>, kMaxRegions> REGION_FREQ_RANGE{}; ///< lowest, highest

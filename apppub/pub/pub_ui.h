@@ -48,6 +48,24 @@ enum MENU_DIALOG_FLAG_ELEMENT : UINT {
 enum LIST_DIALOG_FLAG_ELEMENT : UINT {
     LIST_DIALOG_FRAME_FIRST = 1, ///< non-zero: a list screen shows its frame first and fills its list after
 };
+/// The element of COM.NO_TOUCH_PARAM that the programs read.
+enum NO_TOUCH_PARAM_ELEMENT : UINT {
+    NO_TOUCH_LAYOUT, ///< non-zero: the skin is laid out for a device without a touch screen
+};
+/// The elements of COM.DLG_BKGND_MARGIN: the room a screen leaves on each side.
+enum DLG_BKGND_MARGIN_ELEMENT : UINT {
+    DLG_BKGND_MARGIN_LEFT,
+    DLG_BKGND_MARGIN_TOP,
+    DLG_BKGND_MARGIN_RIGHT,
+    DLG_BKGND_MARGIN_BOTTOM,
+};
+/// The element of EBOOK_LIST.SUPPORT that the programs read.
+enum EBOOK_LIST_SUPPORT_ELEMENT : UINT {
+    EBOOK_LIST_SHELF, ///< non-zero: the desktop carries a book shelf as one of its screens
+};
+/// The elements of POPMENU.DEF_WIDTH: the width of the common pop-up menu, and of a player's menu drawn over
+/// its picture.
+enum POPMENU_DEF_WIDTH_ELEMENT : UINT { POPMENU_DIALOG_WIDTH, POPMENU_OSD_WIDTH };
 
 struct PUB_UI {
     static constexpr BYTE kNoClock = 255;     ///< KEY_LOCK.CLOCK_TYPE
@@ -62,7 +80,7 @@ struct PUB_UI {
     } LCD;
 
     struct {
-        std::array<WORD, 2> NO_TOUCH_PARAM{};
+        std::array<WORD, 2> NO_TOUCH_PARAM{}; ///< by NO_TOUCH_PARAM_ELEMENT
         APP_ID_LIST_DATA TOUCH_NEEDED_APP_ID{};
         BYTE WIZARD_FLAG = 0;
         BYTE CONSOLE_ITEM_FOC_FLAG = 0;
@@ -76,11 +94,11 @@ struct PUB_UI {
         WORD DSKTP_PIC_DEEP = 0; ///< bytes per pixel: 2 or 3
         BYTE DLG_BKGND_STYLE = 0;
         std::array<BYTE, 4> DLG_BKGND_MASK_ALPHA{};
-        std::array<WORD, 4> DLG_BKGND_MARGIN{}; ///< left, top, right, bottom
+        std::array<WORD, 4> DLG_BKGND_MARGIN{}; ///< by DLG_BKGND_MARGIN_ELEMENT
         BYTE EXIT_CAM_SWITCH_KEY = 0;
         BYTE MULTI_MENU_LEVEL = 0;
-        std::array<BYTE, 2> MENU_DIALOG_FLAG{};
-        std::array<BYTE, 2> LIST_DIALOG_FLAG{};
+        std::array<BYTE, 2> MENU_DIALOG_FLAG{}; ///< by MENU_DIALOG_FLAG_ELEMENT
+        std::array<BYTE, 2> LIST_DIALOG_FLAG{}; ///< by LIST_DIALOG_FLAG_ELEMENT
         BYTE BKPLAY_POP_VOLDLG = 0;
         QV_RECT BRAND_NAME_RECT;
         COLORREF TVOUT_BKGND_CL = 0;
@@ -108,7 +126,7 @@ struct PUB_UI {
     } DICT_EXP;
 
     struct {
-        std::array<BYTE, 3> SUPPORT{};
+        std::array<BYTE, 3> SUPPORT{}; ///< by EBOOK_LIST_SUPPORT_ELEMENT
         BYTE COLUMN_NUM = 0;
         WORD XMARGIN = 0;
         std::array<WORD, 2> YMARGIN{}; ///< by kMarginAbove, kMarginBelow
@@ -216,7 +234,7 @@ struct PUB_UI {
     } OSD;
 
     struct {
-        std::array<WORD, 2> DEF_WIDTH{};
+        std::array<WORD, 2> DEF_WIDTH{}; ///< by POPMENU_DEF_WIDTH_ELEMENT
         QV_POS DEF_POS;
         LONG DEF_X_V = 0;
         LONG DEF_Y = 0; ///< derived: DEF_POS.y

@@ -25,6 +25,8 @@ struct KEY_TRANS_PARAM {
     BYTE TXTDSP_EXCH_DIR = 0;
     BYTE EDITNUM_EXCH_DIR = 0;
     BYTE ICONLIST_EXCH_DIR = 0;
+    /// Whether up and down trade places with left and right on the settings screens, and on the equaliser.
+    static constexpr std::size_t kSettingScreens = 0, kEqualiser = 1;
     std::array<BYTE, 2> SETTING_EXCH_DIR{};
     std::array<BYTE, 2> PRGBAR_REV_DIR{};
     BYTE TXTSEL_REV_LR = 0;
