@@ -577,7 +577,7 @@ bool Console::HandleInput(MSG& msg)
     case WM_LBUTTONDOWN:
         Rearm();
         if (g_VdoPlyUI.VDOPLY.SUPPORT_DBL_CLICK) {
-            m_dlg.SetTimer(kDoubleTapTimer, g_pCoreUI->GESTURE.DBLCLK_DELAY_MS[1]);
+            m_dlg.SetTimer(kDoubleTapTimer, g_pCoreUI->GESTURE.DBLCLK_DELAY_MS[CORE_UI::Gesture::kLongestDoubleTap]);
             m_dlg.m_bDblClickArmed = true;
             m_dlg.m_bShowOnDblClickTimer = true;
         }
