@@ -60,9 +60,12 @@ enum FLASH_LIGHT_FLAG_ELEMENT : UINT { FLASH_LIGHT_PRESENT, FLASH_LIGHT_AUTO_OFF
 /// The elements of CAMERA.REC_DURATION, in seconds: the longest recording, and the shortest one kept.
 enum CAMERA_REC_DURATION_ELEMENT : UINT { CAMERA_REC_LONGEST, CAMERA_REC_SHORTEST_KEPT };
 
-/// The element of ADOPLY.BOOKMARK_FLAG that the music player reads: after how many seconds a bookmark plays
-/// by itself in the class menu style (0: never).
-enum ADOPLY_BOOKMARK_FLAG_ELEMENT : UINT { ADOPLY_BOOKMARK_AUTO_SECONDS };
+/// The elements of ADOPLY.BOOKMARK_FLAG.
+enum ADOPLY_BOOKMARK_FLAG_ELEMENT : UINT {
+    ADOPLY_BOOKMARK_AUTO_SECONDS, ///< in the class menu style, a bookmark plays by itself after so long (0: never)
+    ADOPLY_BOOKMARK_BOX_CLOSES,   ///< when the question whether to play it closes by itself (a countdown step)
+    ADOPLY_BOOKMARK_BOX_FOCUS,    ///< 0: that question's focus starts on its first button
+};
 
 /// The elements of FMPLY.WRONG_FREQ_RANGE: the lowest and the highest frequency that a search passes over.
 enum WRONG_FREQ_RANGE_ELEMENT : UINT { WRONG_FREQ_LOWEST, WRONG_FREQ_HIGHEST };

@@ -32,10 +32,10 @@ struct CORE_UI {
         WORD TXTSCROLL_STAY_COUNT = 0;
         BYTE ALWAYS_HAS_FOCUS = 0;
         BYTE OSD_ALIGN_MULTI_16 = 0;
-        /// The pauses that leave room for music playing in the background: after a step of input, before a
-        /// player draws its screen, after a step of file work (a copy, a move, a decoded picture) and after a
-        /// deletion.
-        static constexpr std::size_t kAfterInput = 0, kBeforeDrawing = 1, kAfterFileWork = 2, kAfterDelete = 3;
+        /// The pauses that leave room for music playing in the background: after a step of input, when a
+        /// player's screen comes, is drawn or goes, after a step of file work (a copy, a move, a decoded
+        /// picture) and after a deletion.
+        static constexpr std::size_t kAfterInput = 0, kAtScreenChange = 1, kAfterFileWork = 2, kAfterDelete = 3;
         std::array<WORD, 4> BKPLAY_SLEEP_MS{};
     } COM;
 
