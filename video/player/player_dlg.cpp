@@ -475,7 +475,7 @@ void CQV_VideoPlayerDlg::OnTimer(UINT id)
 void CQV_VideoPlayerDlg::OnCloseWnd(LPARAM)
 {
     qv::Log("CQV_VideoPlayerDlg::OnCloseWnd!\r\n");
-    m_seeking.EndSeek(false);
+    m_seeking.EndSeek(qv::video::Seeking::End::Drop);
     m_seeking.JoinSeekWorker();
     CQV_Pub::SetPubPreTranslateFlag(0);
     CQV_Pub::DisableAutoScrnSaver(false);
