@@ -687,7 +687,7 @@ TEST_F(ProgramPowerCuts, AFirmwareCutWhileItIsWrittenIsOldWithoutAnIndexOrWhole)
             ++whole;
         } else {
             ++withoutIndex;
-            EXPECT_EQ(index, std::string(index.size(), '\0'))
+            EXPECT_TRUE(index == std::string(index.size(), '\0'))
                 << "after cut " << cut << ": an index over " << held.size() << " bytes of the image";
         }
         const std::string copy = device.Read(settingsCopy);
