@@ -316,7 +316,7 @@ void Tap(Device& device, POINT point)
 POINT TileMatchCell(int index)
 {
     constexpr int kTile = 44;
-    constexpr POINT kFirst{16 + (568 - 4 * kTile) / 2 + kTile / 2, 48 + (400 - kTile) / 2 + kTile / 2};
+    constexpr POINT kFirst{16 + (568 - 4 * kTile) / 2 + kTile / 2, 48 + (416 - kTile) / 2 + kTile / 2};
     return {kFirst.x + index * kTile, kFirst.y};
 }
 
