@@ -127,7 +127,15 @@ void CQV_FMPlayerDlg::DrawBackground()
         DrawPanel(m_ui.FREQUENCY.BKGND_RECT, styles[2], u"FmPly_Freq_Bkgnd");
         DrawPanel(m_ui.CONSOLE.BKGND_RECT, styles[3], u"FmPly_Console_Bkgnd");
     }
+    DrawScaleTrack();
     DrawRangeTexts();
+}
+
+void CQV_FMPlayerDlg::DrawScaleTrack()
+{
+    const RECT& scale = m_ui.FREQ_RECT;
+    if (!scale.IsEmpty() && m_ui.FREQ_BAR_SIZE.cx > 0 && m_ui.FREQ_BAR_SIZE.cy > 0)
+        CQV_Image::FillImageFromRes(m_bkgndDC.GetHdc(), IDB_FMPLY_SCALE_TRACK, scale, g_hAppResDLL);
 }
 
 void CQV_FMPlayerDlg::DrawRangeTexts()
@@ -137,10 +145,11 @@ void CQV_FMPlayerDlg::DrawRangeTexts()
         return;
     const Band band = CurrentBand();
     const auto [color, size] = layout.RANGE_TXT_PARAM;
+    // Each end of the band under its end of the scale.
     CTL_DrawText(m_bkgndDC.GetHdc(), qv::radio::BandEndText(band.lowest), layout.RANGE_MIN_RECT, color, size,
-                 qv::kCenteredLine);
+                 qv::kLeftLine);
     CTL_DrawText(m_bkgndDC.GetHdc(), qv::radio::BandEndText(band.highest), layout.RANGE_MAX_RECT, color, size,
-                 qv::kCenteredLine);
+                 qv::kLeftLine | DT_RIGHT);
 }
 
 bool CQV_FMPlayerDlg::InitContent()

@@ -46,6 +46,7 @@ private:
     void DrawContent(HDC dc) override;
     void EraseBkgnd() override;
     void OnFirstErase();
+    void DrawScaleTrack();
     void DrawRangeTexts();
     /// Moves the scale's pointer; with a context, as part of drawing the whole dialog.
     void DrawScale(HDC dc = nullptr);

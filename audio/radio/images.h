@@ -22,6 +22,8 @@ enum FMPLY_IMAGE {
     /// The digits "0123456789." of the frequency, side by side.
     IDB_FMPLY_DIGITS = 4111,
     IDB_FMPLY_SCALE_POINTER = 4121,
+    /// The track the pointer moves along, grown to the scale's width by repeating its middle column.
+    IDB_FMPLY_SCALE_TRACK = 4122,
     IDB_FMPLY_CHANNEL_SHOWN = 4131,
     IDB_FMPLY_REGION = 4141,
     /// The digits and signs "0123456789.:-/".

@@ -17,6 +17,8 @@
 #include "platform/window/window.h"
 #include "skeleton/program.h"
 
+#include <algorithm>
+
 using namespace qv::tilematch;
 
 namespace {
@@ -282,7 +284,14 @@ void CQV_TileMatchData::PaintField(HDC dc, Field field) const
     const qv::ScopedFont font(dc, CQV_GdiObj::CreateHFONT(look.TXT_FSIZE[TILEMATCH_UI::kInfoFont]));
     SetTextColor(dc, look.TXT_CL);
     SetBkMode(dc, TRANSPARENT);
-    DrawText(dc, text, area, format);
+    RECT at = area;
+    if (field == Field::Pattern) {
+        // The pattern's name takes one line or two: either way it stands in the middle of its field.
+        RECT needed{area.left, area.top, area.right, area.top};
+        DrawText(dc, text, &needed, format | DT_CALCRECT);
+        at.top += std::max<LONG>(0, (area.Height() - needed.Height()) / 2);
+    }
+    DrawText(dc, text, at, format);
 }
 
 void CQV_TileMatchData::DrawField(Field field)

@@ -12,12 +12,13 @@ REPEAT_GLYPHS = ("trending_flat", "repeat_one", "repeat", "low_priority", "shuff
 def draw(skin):
     ids = skin.ids("video/images.h")
 
-    def pair(size, icon, icon_size=28):
+    def pair(size, icon, icon_size=28, states=(NORMAL, PRESSED)):
         return [blank(*size).add(skin.button(size[0] - 4, size[1] - 4, state, icon, flat=True, icon_size=icon_size))
-                for state in (NORMAL, PRESSED)]
+                for state in states]
 
     def console(icon, icon_size=28):
-        return pair(CONSOLE_BUTTON, icon, icon_size)
+        """A focused or pressed key is outlined, as in the other consoles."""
+        return pair(CONSOLE_BUTTON, icon, icon_size, (NORMAL, FOCUSED))
 
     def bar(icon):
         return pair(BAR_BUTTON, icon, 24)

@@ -20,6 +20,12 @@ def draw(skin):
 
     # The scale's pointer, a slim bar of the accent with a rounded top.
     pointer = blank(12, 28).add(panel(4, 28, skin.accent, radius=2), x=4)
+    # Its track, from where the pointer's middle stands at the band's lowest to where it stands at the
+    # highest, with a mark at either end; the code grows the middle column to the scale's width.
+    track = (blank(24, 28)
+             .add(panel(12, 4, skin.line, radius=0), x=6, y=12)
+             .add(panel(2, 12, skin.line, radius=0), x=5, y=8)
+             .add(panel(2, 12, skin.line, radius=0), x=17, y=8))
 
     skin.resources("Res/Res_FMPlayer.dll", {
         ids.IDB_FMPLY_BKGND: panel(784, 416, skin.ground, PANEL_CORNER, opacity=0.92),
@@ -40,6 +46,7 @@ def draw(skin):
         ids.IDB_FMPLY_TRANS_FREQ: pair("wifi_tethering", width=SMALL_CX),
         ids.IDB_FMPLY_DIGITS: strip(label(c, 40, 80, 68, skin.accent_text) for c in "0123456789."),
         ids.IDB_FMPLY_SCALE_POINTER: pointer,
+        ids.IDB_FMPLY_SCALE_TRACK: track,
         ids.IDB_FMPLY_CHANNEL_SHOWN: panel(160, 36, skin.raised, radius=18),
         ids.IDB_FMPLY_REGION: skin.buttons(144, 40)[:2],
         ids.IDB_FMPLY_DIGITS_AND_SIGNS: strip(label(c, 40, 80, 68, skin.accent_text) for c in "0123456789.:-/"),

@@ -95,6 +95,9 @@ TEST_F(Radio, PlaysTheNamedFactoryStationsAndStepsThroughThemWithWrap)
     Start();
     EXPECT_THAT(device.Texts(), ::testing::IsSupersetOf({"CH01   City Talk", "CH06   Folk & Country", "88.7", "MHz"}));
     EXPECT_EQ(Tuned(), "88.7");
+    // The pointer stands near the scale's low end; towards the high end its track runs on.
+    constexpr POINT kTrack{740, 246};
+    EXPECT_NE(device.Pixel(kTrack.x, kTrack.y), device.Pixel(kTrack.x, kTrack.y - 8)) << "the scale's track";
 
     device.Key("down");
     ASSERT_TRUE(device.WaitText("91.5"));

@@ -17,7 +17,7 @@ def draw(skin):
     block = panel(BLOCK, BLOCK, skin.line, radius=0).add(panel(BLOCK - 4, BLOCK - 4, skin.teal, radius=2))
 
     skin.resources("GameRes/Res_BlockDrop.dll", {
-        ids.IDB_BLOCKDROP_BKGND: panel(244, 460, skin.ground, PANEL_CORNER, stroke=skin.line, opacity=0.92),
+        ids.IDB_BLOCKDROP_BKGND: panel(244, 460, skin.ground, PANEL_CORNER, stroke=skin.line),
         ids.IDB_BLOCKDROP_BLOCK: block,
         ids.IDB_BLOCKDROP_LEFT: keys("arrow_back"),
         ids.IDB_BLOCKDROP_RIGHT: keys("arrow_forward"),

@@ -110,6 +110,15 @@ TEST_F(BlockDrop, AHeldKeyCarriesTheShapeToTheWallAndTheMenuSetsTheLevelAndPause
     EXPECT_TRUE(device.WaitLog("Leave CQV_BlockDropApp"));
 }
 
+// The well is opaque: its empty cells show the screen's own ground, not that ground dimmed by the picture
+// under it.
+TEST_F(BlockDrop, TheEmptyWellIsTheScreensGround)
+{
+    Start();
+    constexpr POINT kBesideThePad{150, 100};
+    EXPECT_EQ(Cell(9, kRows - 1), device.Pixel(kBesideThePad.x, kBesideThePad.y));
+}
+
 TEST_F(BlockDrop, AFullWellEndsTheGameWithTheRecordAndTheButtonStartsAgain)
 {
     Start(kShortWell);

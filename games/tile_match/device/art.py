@@ -1,6 +1,9 @@
 from qvimage.art import *
 
 TILE = 44
+# The field that names the stage's sliding pattern (MOVE_INFO_RECT, 600, 232, 184, 56, less GAME_BK_RECT's
+# corner): a plate as wide as the buttons under it, with room for a name of two lines.
+PATTERN_PLATE = (592, 224, 184, 56)
 
 # Each picture pairs a glyph with a colour of the palette, so that no two tiles look alike.
 FACES = [
@@ -25,8 +28,12 @@ def draw(skin):
     chosen = strip(tile(name, color, mix(skin.raised, skin.accent, 0.45), skin.accent) for name, color in FACES)
     cursor = panel(TILE, TILE, None, radius=6, stroke=skin.accent, stroke_width=4)
 
+    x, y, width, height = PATTERN_PLATE
+    background = panel(784, 464, skin.ground, PANEL_CORNER, opacity=0.88).add(
+        panel(width, height, skin.bars, CORNER), x=x, y=y)
+
     skin.resources("GameRes/Res_TileMatch.dll", {
-        ids.IDB_TILEMATCH_BKGND: panel(784, 464, skin.ground, PANEL_CORNER, opacity=0.88),
+        ids.IDB_TILEMATCH_BKGND: background,
         ids.IDB_TILEMATCH_FACES: faces,
         ids.IDB_TILEMATCH_FACES_SELECTED: chosen,
         ids.IDB_TILEMATCH_TIME_TRACK: panel(48, 16, skin.bars, radius=8, stroke=skin.line),
