@@ -42,4 +42,4 @@ def draw(skin):
         .add(panel(LAPS_WIDTH - 24, 2, skin.line, radius=0), x=16, y=LAPS_HEAD - 2)
     )
     skin.abm("StopWatch_List_Bkgnd", panel(LAPS_WIDTH, 2 * LAPS_HEAD + 16, skin.bars, PANEL_CORNER).add(head, y=0))
-    skin.png("Icon/Stopwatch.png", program_icon("timer", skin.teal))
+    skin.png("Icon/Stopwatch.png", program_icon("timer", skin.rose))
