@@ -1,9 +1,6 @@
 #include "desktop/settings/tests/settings_test.h"
-#include "platform/graphics/image_decoder.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 
 namespace {
 
@@ -71,11 +68,8 @@ TEST_F(Pages, TheTimeZoneIsWrittenAsLargeAsTheOtherValues)
     Keys({"left", "left", "left", "left", "left", "left", "left", "left"});
     ASSERT_TRUE(device.WaitText("UTC London"));
 
-    const std::string shot = device.HostPath("clock.png");
-    device.Shot(shot);
-    std::ifstream file(shot, std::ios::binary);
-    const std::vector<BYTE> bytes{std::istreambuf_iterator<char>(file), {}};
-    const qv::Surface screen = qv::ImageDecoder::FromMemory(bytes).value().Decode();
+    const qv::Surface screen = device.Screen();
+    ASSERT_TRUE(screen.IsValid());
     const qv::PixelView pixels = screen.Pixels();
     const auto distance = [](COLORREF a, COLORREF b) {
         return std::abs(GetRValue(a) - GetRValue(b)) + std::abs(GetGValue(a) - GetGValue(b))

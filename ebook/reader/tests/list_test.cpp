@@ -1,10 +1,7 @@
 #include "ebook/reader/tests/reader_test.h"
-#include "platform/graphics/image_decoder.h"
 #include "platform/text/code_page.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 
 namespace qv::ebook {
 namespace {
@@ -82,11 +79,8 @@ TEST_F(BookList, ThePreviewKeepsItsTextClearOfBothSidesOfItsPanel)
     Launch();
     ASSERT_THAT(device.Texts(), Contains(HasSubstr("Words that run on")));
 
-    const std::string shot = device.HostPath("list.png");
-    device.Shot(shot);
-    std::ifstream file(shot, std::ios::binary);
-    const std::vector<BYTE> bytes{std::istreambuf_iterator<char>(file), {}};
-    const Surface screen = ImageDecoder::FromMemory(bytes).value().Decode();
+    const Surface screen = device.Screen();
+    ASSERT_TRUE(screen.IsValid());
     const PixelView pixels = screen.Pixels();
     const COLORREF paper = ColorAt(pixels, kInsidePanel.x, kInsidePanel.y);
     int left = kInsidePanel.x;
