@@ -133,6 +133,29 @@ TEST_F(Home, StartsAToolAndComesBackWholeThoughMemoryIsShort)
     EXPECT_THAT(device.Log(), Not(HasSubstr("---ASSERT---")));
 }
 
+TEST_F(Home, EveryToolOnTheListStandsOnASquareOfItsOwnColour)
+{
+    // The list's grid in the shipped layout: five squares a row, 150 apart, the rows 176 apart.
+    constexpr int kColumns = 5;
+    constexpr int kRows = 2;
+    constexpr POINT kFirst{100, 148};
+    constexpr SIZE kPitch{150, 176};
+    constexpr std::size_t kShippedTools = 9;
+    Boot();
+    OpenTools();
+    const COLORREF ground = device.Pixel(kFreeSpace.x, kFreeSpace.y);
+    std::vector<COLORREF> squares;
+    for (int cell = 0; cell < kColumns * kRows; ++cell) {
+        const COLORREF square =
+            ColorOf({kFirst.x + cell % kColumns * kPitch.cx, kFirst.y + cell / kColumns * kPitch.cy});
+        if (square == ground)
+            break;
+        EXPECT_THAT(squares, Not(testing::Contains(square))) << "the square of tool " << cell;
+        squares.push_back(square);
+    }
+    EXPECT_EQ(squares.size(), kShippedTools);
+}
+
 TEST_F(Home, StaysUsableWhenAProgramIsUnknownOrMissingOrEndsAtOnce)
 {
     Boot();

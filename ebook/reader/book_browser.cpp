@@ -120,9 +120,10 @@ bool BookBrowser::InitTextDisp()
     if (PreviewRect().IsEmpty())
         return true;
 
-    // A narrow column needs less of a margin than a page.
+    // A narrow column needs less of a margin than a page, and as much as the list keeps inside its rows.
+    constexpr WORD kColumnMargin = 24;
     TXTDSP_ADVPM layout = TXTDSP_ADVPM::Default();
-    layout.wHMargin = layout.wVMargin;
+    layout.wHMargin = kColumnMargin;
     const TXTDSP_PARAM param{
         .dwBkgndType = TXTDSP_BKGND_BITMAP,
         .hBkgndDC = m_bkgndDC.GetHdc(),

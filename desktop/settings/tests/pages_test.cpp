@@ -1,5 +1,7 @@
 #include "desktop/settings/tests/settings_test.h"
 
+#include <cstdlib>
+
 namespace {
 
 using testing::Contains;
@@ -48,6 +50,49 @@ TEST_F(Pages, HoursAndMinutesShowTwoDigits)
     const auto texts = device.Texts();
     EXPECT_THAT(texts, testing::IsSupersetOf({"07", "05"}));
     EXPECT_THAT(texts, Not(Contains("7")));
+}
+
+TEST_F(Pages, TheTimeZoneIsWrittenAsLargeAsTheOtherValues)
+{
+    // "24-hour" above "UTC London": both with ascenders and neither with descenders, so that one size of type
+    // inks the same rows of its box in both.
+    constexpr int kFormatRow = 327;
+    constexpr int kZoneRow = 375;
+    constexpr int kBoxEdge = 358;
+    constexpr int kTextFrom = 400;
+    constexpr int kTextTo = 620;
+    constexpr int kInk = 96;
+    Open(SYSMNG_MENU_CLOCK);
+    Keys({"up", "up", "up"});
+    device.ForgetTexts();
+    Keys({"left", "left", "left", "left", "left", "left", "left", "left"});
+    ASSERT_TRUE(device.WaitText("UTC London"));
+
+    const qv::Surface screen = device.Screen();
+    ASSERT_TRUE(screen.IsValid());
+    const qv::PixelView pixels = screen.Pixels();
+    const auto distance = [](COLORREF a, COLORREF b) {
+        return std::abs(GetRValue(a) - GetRValue(b)) + std::abs(GetGValue(a) - GetGValue(b))
+               + std::abs(GetBValue(a) - GetBValue(b));
+    };
+    // The first and the last row with ink between the arrows, counted from the top of the value's box.
+    const auto inkedRows = [&](int middle) {
+        const COLORREF box = qv::ColorAt(pixels, kBoxEdge, middle);
+        int top = middle;
+        while (qv::ColorAt(pixels, kBoxEdge, top - 1) == box)
+            --top;
+        std::vector<int> rows;
+        for (int y = top; qv::ColorAt(pixels, kBoxEdge, y) == box; ++y)
+            for (int x = kTextFrom; x < kTextTo; ++x)
+                if (distance(qv::ColorAt(pixels, x, y), box) > kInk) {
+                    rows.push_back(y - top);
+                    break;
+                }
+        return rows.empty() ? std::pair{-1, -1} : std::pair{rows.front(), rows.back()};
+    };
+    const auto format = inkedRows(kFormatRow);
+    EXPECT_GT(format.second, format.first);
+    EXPECT_EQ(inkedRows(kZoneRow), format);
 }
 
 TEST_F(Pages, ANewZoneMovesTheTimeThatItIsAtOk)

@@ -1,6 +1,8 @@
 #include "ebook/reader/tests/reader_test.h"
 #include "platform/text/code_page.h"
 
+#include <cstdlib>
+
 namespace qv::ebook {
 namespace {
 
@@ -65,6 +67,48 @@ TEST_F(BookList, ShowsSizesAndATitlePageForBooksWhoseTextItDoesNotPreview)
     EXPECT_THAT(device.Texts(), Contains("Emma"));
     Keys({"down"});
     EXPECT_THAT(device.Texts(), AllOf(Contains("Plain words"), Not(Contains("Notes"))));
+}
+
+TEST_F(BookList, ThePreviewKeepsItsTextClearOfBothSidesOfItsPanel)
+{
+    constexpr int kMargin = 24;
+    constexpr POINT kInsidePanel{700, 440};
+    constexpr int kInk = 96;
+    device.Put("NandFlash/Books/Notes.txt", "Words that run on well past the width of the column beside the list, "
+                                            "so that the preview has to break them into lines of its own.");
+    Launch();
+    ASSERT_THAT(device.Texts(), Contains(HasSubstr("Words that run on")));
+
+    const Surface screen = device.Screen();
+    ASSERT_TRUE(screen.IsValid());
+    const PixelView pixels = screen.Pixels();
+    const COLORREF paper = ColorAt(pixels, kInsidePanel.x, kInsidePanel.y);
+    int left = kInsidePanel.x;
+    while (ColorAt(pixels, left - 1, kInsidePanel.y) == paper)
+        --left;
+    int right = kInsidePanel.x;
+    while (ColorAt(pixels, right + 1, kInsidePanel.y) == paper)
+        ++right;
+    const auto inked = [&](int x, int y) {
+        const COLORREF color = ColorAt(pixels, x, y);
+        return std::abs(GetRValue(color) - GetRValue(paper)) + std::abs(GetGValue(color) - GetGValue(paper))
+                   + std::abs(GetBValue(color) - GetBValue(paper))
+               > kInk;
+    };
+    int firstInk = right, lastInk = left;
+    for (int y = 0; y < kInsidePanel.y; ++y) {
+        if (ColorAt(pixels, left, y) != paper)
+            continue;
+        for (int x = left; x <= right; ++x) {
+            if (inked(x, y)) {
+                firstInk = std::min(firstInk, x);
+                lastInk = std::max(lastInk, x);
+            }
+        }
+    }
+    ASSERT_LT(firstInk, lastInk);
+    EXPECT_GE(firstInk - left, kMargin);
+    EXPECT_GE(right - lastInk, kMargin);
 }
 
 TEST_F(BookList, WalksThroughFoldersFollowsTheReaderAndRemembersWhereItWas)

@@ -6,4 +6,4 @@ def draw(skin):
     skin.resources("ToolBoxRes/Res_Finder.dll", {
         ids.IDB_FINDER_BKGND: panel(64, 64, skin.bars, radius=0),
     })
-    skin.png("Icon/Finder.png", program_icon("contact_phone", skin.steel))
+    skin.png("Icon/Finder.png", program_icon("contact_phone", skin.plum))

@@ -34,12 +34,13 @@ def draw(skin):
     for area in ("Time", "Console"):
         skin.abm(f"StopWatch_{area}_Bkgnd", panel(32, 32, skin.bars, PANEL_CORNER))
     # The lap panel is as wide as its area and grows downwards from its middle row. Its head marks the
-    # two columns of a lap row, the lap's number and its time, over a rule; the rows begin below it.
+    # two columns of a lap row, the lap's number and its time, over a rule; the rows begin below it. Each
+    # glyph stands over the middle of its column as a row writes it ("01. 00:00:00:98").
     head = (
         blank(LAPS_WIDTH, LAPS_HEAD)
-        .add(glyph("flag", 24, skin.dim), x=43)
-        .add(glyph("timer", 24, skin.dim), x=118)
+        .add(glyph("flag", 24, skin.dim), x=34)
+        .add(glyph("timer", 24, skin.dim), x=110)
         .add(panel(LAPS_WIDTH - 24, 2, skin.line, radius=0), x=16, y=LAPS_HEAD - 2)
     )
     skin.abm("StopWatch_List_Bkgnd", panel(LAPS_WIDTH, 2 * LAPS_HEAD + 16, skin.bars, PANEL_CORNER).add(head, y=0))
-    skin.png("Icon/Stopwatch.png", program_icon("timer", skin.teal))
+    skin.png("Icon/Stopwatch.png", program_icon("timer", skin.rose))
