@@ -298,7 +298,7 @@ bool CQV_CameraDlg::StartPreview(DWORD mode, bool showInfo)
     if (!tillReady && showInfo)
         m_consoleUi.ShowSwitchInfo(false);
     const std::size_t index = ModeIndex(mode);
-    if (g_CameraUI.CAMSET.PREVIEW_SIZE_FLAG == 1 && g_CameraUI.CAMSET.FIT_MODE_LIST[0] != 0)
+    if (g_CameraUI.CAMSET.PREVIEW_SIZE_FLAG == 1 && g_CameraUI.CAMSET.FIT_MODE_LIST[qv::kListCount] != 0)
         SetVideoWindow(ListValue(g_CameraUI.CAMSET.FIT_MODE_LIST, g_CameraSetting.FIT_MODE_ID[index]));
     g_CameraSetting.LAST_CAMERA_MODE = mode;
 
@@ -361,7 +361,8 @@ void CQV_CameraDlg::SetVideoWindow(DWORD fitMode)
             qv::Log("CQV_CameraDlg::SetVideoWindow: WARNING: used WIN_FIT_SPECIAL_RECT mode, but "
                     "CAMSET.VIDEO_WIN_RECT.cx/cy is 0!\r\n");
             window = RECT::Of(m_screen);
-        } else if ((wide && set.VIDEO_WIN_FLAG[1] == 0) || (!wide && set.VIDEO_WIN_FLAG[0] == 0)) {
+        } else if ((wide && set.VIDEO_WIN_FLAG[VIDEO_WIN_FIT_WIDE] == 0)
+                   || (!wide && set.VIDEO_WIN_FLAG[VIDEO_WIN_FIT_STANDARD] == 0)) {
             window = area.ToRect();
         } else {
             const SIZE source =

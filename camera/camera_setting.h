@@ -49,7 +49,7 @@ struct CAMERA_SETTING {
         /// The key that started the program.
         DWORD launchKey = 0;
         bool autoFlash = false;
-        /// CAPTURE_VOL_PARAM[0]
+        /// CAPTURE_VOL_PARAM[CAPTURE_VOL_CHOICES]
         WORD volumeChoices = 0;
         /// FACTORY_SET_ID: the sizes that a default copy starts with.
         std::array<BYTE, 3> factorySizes{};

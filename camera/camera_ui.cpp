@@ -44,7 +44,7 @@ void ReadCamera(const qv::IniSection& section, CAMERA_UI& ui, bool touch)
 
     section.Read("POPMENU_CX", camera.POPMENU_CX);
     if (camera.POPMENU_CX == 0)
-        camera.POPMENU_CX = g_PubUI.POPMENU.DEF_WIDTH[1];
+        camera.POPMENU_CX = g_PubUI.POPMENU.DEF_WIDTH[kMenuOnOverlay];
     section.Read("POPMENU_POS", camera.POPMENU_POS);
     if (camera.POPMENU_POS.x < 0) {
         camera.POPMENU_POS.x =
@@ -94,7 +94,7 @@ void ReadCamera(const qv::IniSection& section, CAMERA_UI& ui, bool touch)
     section.Read("FLASH_LIGHT_ICON_SIZE", camera.FLASH_LIGHT_ICON_SIZE);
 
     section.Read("FINISH_ANI_PARAM", camera.FINISH_ANI_PARAM);
-    WORD& lineWidth = camera.FINISH_ANI_PARAM[2];
+    WORD& lineWidth = camera.FINISH_ANI_PARAM[FINISH_ANI_LINE_WIDTH];
     lineWidth = std::max<WORD>(lineWidth, 1);
     section.Read("FINISH_ANI_MAX_RECT", camera.FINISH_ANI_MAX_RECT);
     camera.FINISH_ANI_MAX_RECT.cx = std::max<LONG>(0, camera.FINISH_ANI_MAX_RECT.cx - (lineWidth - 1));

@@ -37,6 +37,23 @@ enum CAMERA_SHOW_TIME : UINT {
 /// LEFT_INFO_PARAM
 enum CAMERA_LEFT_INFO : UINT { LEFT_INFO_SHOW, LEFT_INFO_REC_LIMIT, LEFT_INFO_REC_LIMIT_STEP };
 
+/// CAMERA.MODE_SWITCH_TYPE: the switch bar stands upright (else it lies), and runs the other way.
+enum CAMERA_MODE_SWITCH_TYPE : UINT { MODE_SWITCH_VERTICAL, MODE_SWITCH_REVERSED };
+
+/// CAMERA.FINISH_ANI_PARAM: the frames of the animation after a shot, the milliseconds of each, the line width.
+enum CAMERA_FINISH_ANI : UINT { FINISH_ANI_FRAMES, FINISH_ANI_FRAME_MS, FINISH_ANI_LINE_WIDTH };
+
+/// CAMSET.VIDEO_WIN_FLAG: the picture is fitted inside VIDEO_WIN_RECT, instead of filling it, in the 4:3 modes
+/// and in the wide ones.
+enum CAMERA_VIDEO_WIN_FLAG : UINT { VIDEO_WIN_FIT_STANDARD, VIDEO_WIN_FIT_WIDE };
+
+/// CAMSET.CAPTURE_VOL_PARAM: how many shutter volumes are offered (a CAPTURE_VOLUME_KIND or a number of
+/// levels), and the volume used.
+enum CAMERA_CAPTURE_VOL_PARAM : UINT { CAPTURE_VOL_CHOICES, CAPTURE_VOL_LEVEL };
+
+/// CONSOLE.DGTZOOM_BAR_MARGIN: where the zoom bar's thumb does not go, at the left and at the right.
+enum CAMERA_DGTZOOM_BAR_MARGIN : UINT { DGTZOOM_MARGIN_LEFT, DGTZOOM_MARGIN_RIGHT };
+
 /// A time that never runs out.
 inline constexpr LONG kShowForever = -1;
 inline constexpr LONG kDefaultDisplayReadyMs = 6000;
@@ -71,7 +88,7 @@ struct CAMERA_UI {
         QV_SIZE MODE_ICON_SIZE;
         QV_POS MODE_ICON_NO_TOUCH_POS;
         QV_RECT MODE_SWITCH_RECT;
-        std::array<WORD, 2> MODE_SWITCH_TYPE{};
+        std::array<WORD, 2> MODE_SWITCH_TYPE{}; ///< by CAMERA_MODE_SWITCH_TYPE
         QV_SIZE MODE_SWITCH_BAR_SIZE;
         std::array<WORD, 2> MODE_SWITCH_BAR_MARGIN{};
         WORD MODE_SWITCH_MOVE_MIN = 0;
@@ -85,7 +102,7 @@ struct CAMERA_UI {
         std::string DC_MODE_INDEX;
         QV_RECT FLASH_LIGHT_ICON_RECT;
         QV_SIZE FLASH_LIGHT_ICON_SIZE;
-        std::array<WORD, 3> FINISH_ANI_PARAM{};
+        std::array<WORD, 3> FINISH_ANI_PARAM{}; ///< by CAMERA_FINISH_ANI
         QV_RECT FINISH_ANI_MAX_RECT;
         QV_SIZE FINISH_ANI_MIN_SIZE;
         COLORREF FINISH_ANI_LINE_CL = 0;
@@ -101,7 +118,7 @@ struct CAMERA_UI {
         QV_SIZE SURFACE_SIZE_04_03;
         QV_SIZE SURFACE_SIZE_16_09;
         QV_RECT VIDEO_WIN_RECT;
-        std::array<BYTE, 2> VIDEO_WIN_FLAG{};
+        std::array<BYTE, 2> VIDEO_WIN_FLAG{}; ///< by CAMERA_VIDEO_WIN_FLAG
         qv::CountedList<LONG, 9> BRIGHTNESS_LIST{};
         qv::CountedList<LONG, 9> CONTRAST_LIST{};
         qv::CountedList<LONG, 7> SATURATION_LIST{};
@@ -116,7 +133,7 @@ struct CAMERA_UI {
         BYTE DSBL_DV_DGT_ZOOM = 0;
         BYTE DSBL_NIGHT_MODE = 0;
         BYTE SAVE_NIGHT_MODE_FLAG = 0;
-        std::array<WORD, 2> CAPTURE_VOL_PARAM{};
+        std::array<WORD, 2> CAPTURE_VOL_PARAM{}; ///< by CAMERA_CAPTURE_VOL_PARAM
     } CAMSET;
 
     struct {
@@ -128,7 +145,7 @@ struct CAMERA_UI {
         QV_RECT DGTZOOM_BKGND_RECT;
         WORD DGTZOOM_BAR_BEGIN = 0;
         QV_SIZE DGTZOOM_BAR_SIZE;
-        std::array<WORD, 2> DGTZOOM_BAR_MARGIN{};
+        std::array<WORD, 2> DGTZOOM_BAR_MARGIN{}; ///< by CAMERA_DGTZOOM_BAR_MARGIN
         QV_SIZE DGTZOOM_BTN_SIZE;
         QV_POS VOLUME_POS{-1, -1};
         std::array<BYTE, 2> VOLUME_STYLE{};

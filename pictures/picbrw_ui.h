@@ -36,13 +36,24 @@ enum PICVIEW_MENU_FLAG : UINT {
     PICVIEW_MENU_TVOUT = 6,
 };
 
+/// The elements of PICLST.PIC_SHOW_FLAG.
+enum PIC_SHOW_FLAG_ELEMENT : UINT {
+    PIC_SHOW_FOLDERS_IN_GRID, ///< non-zero: folders are laid out in the thumbnail grid too
+    PIC_SHOW_ROW_STYLE,       ///< the list's icon-above style, and 1: the rows it asks for are drawn here
+    PIC_SHOW_UI_SELECTION,    ///< non-zero: the selection background comes from the skin's folder
+};
+
+/// The element of PICBRW.PIC_DISP_PARAM that the viewer reads: how far a key pans a zoomed picture, in percent
+/// of the screen.
+inline constexpr std::size_t kPanStepPercent = 5;
+
 struct PICBRW_UI {
     struct {
         BYTE SUPPORT_POPMENU = 0;
         COLORREF BKGND_CL = 0;
         std::array<BYTE, 7> ICONBAR_ICON_LIST{};
         std::array<BYTE, 7> ICONBAR_ICON_ATLEFT{};
-        std::array<BYTE, 3> PIC_SHOW_FLAG{};
+        std::array<BYTE, 3> PIC_SHOW_FLAG{}; ///< by PIC_SHOW_FLAG_ELEMENT
         BYTE PIC_LIST_POPMENU_SHOW = 0;
         SHORT PIC_XMARGIN = 0;
         QV_SIZE PIC_SIZE;
@@ -68,7 +79,7 @@ struct PICBRW_UI {
         std::array<WORD, 2> AUTO_ZOOM_ANI_PARAM{}; ///< steps, milliseconds between them
         BYTE FILE_DELETE_FLAG = 0;
         std::array<WORD, 2> PIC_MEM_PARAM{};
-        std::array<BYTE, 6> PIC_DISP_PARAM{}; ///< [5] the pan step, in percent of the screen
+        std::array<BYTE, 6> PIC_DISP_PARAM{}; ///< [kPanStepPercent]
         QV_RECT STATE_ICON_RECT;
         QV_SIZE STATE_ICON_SIZE;
         std::array<BYTE, 3> STATE_ICON_FLAG{};

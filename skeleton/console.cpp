@@ -198,7 +198,7 @@ bool Console::CreateStateIcon(HWND window, HDC windowBackground, const StateIcon
 }
 
 bool Console::CreateVolume(HWND window, const ConsoleVolumeLayout& layout, bool frameHasButton, LPARAM dialogId,
-                           CQV_VolumeBtn& button, CQV_Volume* bar)
+                           CQV_VolumeBtn& button, CQV_Volume* bar, bool plated)
 {
     const SIZE buttonSize = g_pCoreUI->VOLUME.VOL_BTN_SIZE;
     if (layout.VOLUME_BTN_POS.x >= 0 && buttonSize.cx > 0 && buttonSize.cy > 0) {
@@ -206,7 +206,8 @@ bool Console::CreateVolume(HWND window, const ConsoleVolumeLayout& layout, bool 
         if (!button.Create(window, {.bkgndDC = at.background,
                                     .bkgndOffset = at.offset,
                                     .rect = at.rect,
-                                    .dialogId = static_cast<UINT>(dialogId)})
+                                    .dialogId = static_cast<UINT>(dialogId),
+                                    .plated = plated})
             || !Join(button))
             return false;
         button.DisableFocus(!TakesKeyFocus());

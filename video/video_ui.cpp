@@ -30,7 +30,8 @@ void ReadIconBar(const qv::IniSection& section, Bar& bar)
 {
     section.ReadList("ICONBAR_ICON_LIST", bar.ICONBAR_ICON_LIST);
     section.ReadList("ICONBAR_ICON_ATLEFT", bar.ICONBAR_ICON_ATLEFT);
-    bar.ICONBAR_ICON_ATLEFT[0] = std::min(bar.ICONBAR_ICON_ATLEFT[0], bar.ICONBAR_ICON_LIST[0]);
+    bar.ICONBAR_ICON_ATLEFT[qv::kListCount] =
+        std::min(bar.ICONBAR_ICON_ATLEFT[qv::kListCount], bar.ICONBAR_ICON_LIST[qv::kListCount]);
 }
 
 void ReadList(const qv::IniSection& section)
@@ -52,8 +53,10 @@ void ReadSubtitles(const qv::IniSection& section)
 {
     auto& ui = g_VdoPlyUI.VDOPLY;
     section.Read("SUBTITLE_UI_PARAM", ui.SUBTITLE_UI_PARAM);
-    ui.SUBTITLE_UI_PARAM[0] = std::clamp<WORD>(ui.SUBTITLE_UI_PARAM[0], 1, kMostSubtitleLines);
-    ui.SUBTITLE_UI_PARAM[2] = std::max(ui.SUBTITLE_UI_PARAM[2], kLeastSubtitlePercent);
+    ui.SUBTITLE_UI_PARAM[VDO_SUBTITLE_LINES] =
+        std::clamp<WORD>(ui.SUBTITLE_UI_PARAM[VDO_SUBTITLE_LINES], 1, kMostSubtitleLines);
+    ui.SUBTITLE_UI_PARAM[VDO_SUBTITLE_PERCENT] =
+        std::max(ui.SUBTITLE_UI_PARAM[VDO_SUBTITLE_PERCENT], kLeastSubtitlePercent);
 
     auto& divisors = ui.SUBTITLE_FONT_DIV;
     section.ReadList("SUBTITLE_FONT_DIV", divisors);
@@ -78,7 +81,7 @@ void ReadPlayScreen(const qv::IniSection& section)
     section.Read("SUPPORT_DBL_CLICK", ui.SUPPORT_DBL_CLICK);
     ReadSubtitles(section);
 
-    if (!(g_PubUI.COM.NO_TOUCH_PARAM[0] && g_AppConfig.SUPPORT_TOUCH))
+    if (!(g_PubUI.COM.NO_TOUCH_PARAM[kWithoutTouch] && g_AppConfig.SUPPORT_TOUCH))
         section.Read("STATE_ICON_RECT", ui.STATE_ICON_RECT);
     if (!ui.STATE_ICON_RECT.IsEmpty()) {
         section.Read("STATE_ICON_SIZE", ui.STATE_ICON_SIZE);
@@ -106,7 +109,7 @@ void ReadNoTouchPlaces(const qv::IniSection& section)
     ui.CONSOLE_RECT.y += consoleTop;
     ui.CONSOLE_RECT.cy = std::max<LONG>(ui.CONSOLE_RECT.cy - consoleTop, 0);
     ui.TIME_PROG_RECT.y -= barTop;
-    ui.VOLUME_STYLE[0] = static_cast<BYTE>(volumeStyle);
+    ui.VOLUME_STYLE[VDO_VOLUME_LAYOUT] = static_cast<BYTE>(volumeStyle);
 }
 
 void ReadConsole(const qv::IniSection& section, const std::optional<qv::IniSection>& ownButtons)
@@ -129,7 +132,7 @@ void ReadConsole(const qv::IniSection& section, const std::optional<qv::IniSecti
     section.Read("VOLUME_POS", ui.VOLUME_POS);
     section.Read("VOLUME_STYLE", ui.VOLUME_STYLE);
     section.Read("VOLUME_BTN_POS", ui.VOLUME_BTN_POS);
-    if (g_PubUI.COM.NO_TOUCH_PARAM[0])
+    if (g_PubUI.COM.NO_TOUCH_PARAM[kWithoutTouch])
         ReadNoTouchPlaces(section);
 }
 

@@ -55,6 +55,14 @@ enum VDO_MENU_FLAG : UINT {
 /// The elements of VDOPLY.STATE_ICON_FLAG.
 enum VDO_STATE_ICON_FLAG : UINT { VDO_ICON_STYLE, VDO_ICON_IN_CONSOLE, VDO_ICON_MARGIN };
 
+/// The elements of VDOPLY.SUBTITLE_UI_PARAM: how many lines a subtitle may take, how far it stands above the
+/// picture's bottom (in rows of the screen), and a percentage that is read but used nowhere else.
+enum VDO_SUBTITLE_UI_PARAM : UINT { VDO_SUBTITLE_LINES, VDO_SUBTITLE_LIFT, VDO_SUBTITLE_PERCENT };
+
+/// The elements of CONSOLE.VOLUME_STYLE: the volume bar's layout, and its extras (VOLUME_TYPE bits shifted
+/// down by 4).
+enum VDO_VOLUME_STYLE : UINT { VDO_VOLUME_LAYOUT, VDO_VOLUME_EXTRAS };
+
 /// The values of VDOPLY.SUBTITLE_FLAG.
 enum VDO_SUBTITLE_OSD : BYTE { VDO_SUBTITLE_NONE, VDO_SUBTITLE_GIVES_WAY, VDO_SUBTITLE_INDEPENDENT };
 
@@ -84,13 +92,12 @@ struct VDOPLY_UI {
         LONG MSGBOX_Y = 0;
         WORD NUM_EDIT_DLG_Y = 0;
         BYTE SUPPORT_DBL_CLICK = 0;
-        /// Line count, lift above the picture's bottom, percent.
-        std::array<WORD, 3> SUBTITLE_UI_PARAM{};
+        std::array<WORD, 3> SUBTITLE_UI_PARAM{}; ///< by VDO_SUBTITLE_UI_PARAM
         qv::CountedList<WORD, kMostFontDivisors> SUBTITLE_FONT_DIV{};
         BYTE SUBTITLE_FLAG = VDO_SUBTITLE_NONE;
         QV_RECT STATE_ICON_RECT;
         QV_SIZE STATE_ICON_SIZE;
-        std::array<BYTE, 3> STATE_ICON_FLAG{}; ///< style, joins the console, further style
+        std::array<BYTE, 3> STATE_ICON_FLAG{}; ///< by VDO_STATE_ICON_FLAG
         QV_TXT_PARAM STATE_ICON_TXT_PARAM;
         QV_RECT FILE_ID_RECT;
         QV_TXT_PARAM FILE_ID_TXT_PARAM;
@@ -108,7 +115,7 @@ struct VDOPLY_UI {
         std::array<QV_RECT, VDO_BTN_NUM> BTN_RECT{}; ///< in the console, by VDO_CONSOLE_BTN
         QV_RECT TIME_PROG_RECT;
         QV_POS VOLUME_POS;
-        std::array<BYTE, 2> VOLUME_STYLE{};
+        std::array<BYTE, 2> VOLUME_STYLE{}; ///< by VDO_VOLUME_STYLE
         QV_POS VOLUME_BTN_POS;
     } CONSOLE;
 };

@@ -84,7 +84,7 @@ bool SettingScreen::HandleMessage(MSG& msg)
             return true;
         }
         if (const int side = ArrowDirection(msg.wParam); side != 0 && !m_container.HasControlFocused())
-            return CQV_Button::BtnListMoveFocus(m_buttons, side > 0);
+            return CQV_Button::BtnListMoveFocus(m_buttons, /*forward=*/side > 0);
     }
     return CTLLST_PreTranslateMessage(Controls(), msg);
 }

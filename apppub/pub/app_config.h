@@ -79,6 +79,28 @@ inline constexpr std::size_t kGainSteps = 1;
 /// The elements of VDOPLY.FORMAT_DSBL and ADOPLY.FORMAT_DSBL: the first turns WMV and WMA off.
 inline constexpr std::size_t kWindowsMediaFormat = 0;
 
+/// The elements of PICBRW.EFFECT_FLAG: which pictures get a transition, and when the image-scaling engine
+/// draws them.
+enum EFFECT_FLAG_ELEMENT : UINT {
+    EFFECT_FLAG_SCALED_PICTURES, ///< non-zero: also pictures that need the scaler
+    EFFECT_FLAG_ALL_FORMATS,     ///< non-zero: every format, else only JPEG files
+    EFFECT_FLAG_ANIMATIONS,      ///< non-zero: also pictures of more than one frame
+    EFFECT_FLAG_SCALER_MODE,     ///< 0 never, 1 when the caller asks for it, 2 always (and short transitions)
+};
+
+/// The elements of ADOPLY.BOOKMARK_FLAG.
+enum ADOPLY_BOOKMARK_FLAG_ELEMENT : UINT {
+    ADOPLY_BOOKMARK_AUTO_SECONDS, ///< in the class menu style, a bookmark plays by itself after so long (0: never)
+    ADOPLY_BOOKMARK_BOX_CLOSES,   ///< when the question whether to play it closes by itself (a countdown step)
+    ADOPLY_BOOKMARK_BOX_FOCUS,    ///< 0: that question's focus starts on its first button
+};
+
+/// The elements of FMPLY.WRONG_FREQ_RANGE: the lowest and the highest frequency that a search passes over.
+enum WRONG_FREQ_RANGE_ELEMENT : UINT { WRONG_FREQ_LOWEST, WRONG_FREQ_HIGHEST };
+
+/// The elements of a key pair of KEY_MAPPING: the application key, and whether it acts on release.
+enum KEY_PAIR_ELEMENT : UINT { KEY_PAIR_KEY, KEY_PAIR_ON_RELEASE };
+
 /// The elements of FMPLY.SEARCH_FLAG: the search's window and skip, and two values passed on to the tuner.
 enum SEARCH_FLAG_ELEMENT : UINT { SEARCH_FLAG_WINDOW, SEARCH_FLAG_SKIP, SEARCH_FLAG_TUNER_A, SEARCH_FLAG_TUNER_B };
 
@@ -180,7 +202,7 @@ struct APP_CONFIG {
         std::array<APP_ID_LIST_DATA, kMaxPages> APP_ID_LIST{};
     } APP_LIST;
 
-    /// Application keys. Of a pair, the second value says whether the key acts on release.
+    /// Application keys. A pair is read by KEY_PAIR_ELEMENT.
     struct {
         WORD POPMENU_KEY = APP_KEY_NONE;
         WORD POPMENU_LONGKEY = APP_KEY_NONE;
@@ -215,7 +237,7 @@ struct APP_CONFIG {
         DWORD SEEK_TIME = 0;
         std::array<DWORD, 4> SEEK_STEP{};
         std::array<BYTE, 4> ERROR_FILE_FLAG{};
-        std::array<BYTE, 3> BOOKMARK_FLAG{};
+        std::array<BYTE, 3> BOOKMARK_FLAG{}; ///< by ADOPLY_BOOKMARK_FLAG_ELEMENT
         BYTE HAS_AUDIO_SYNC = 0;
         std::array<WORD, 2> PLAYLIST_ID{};
         BYTE AUTO_UPDATE_MEDIA_LIB = 0;
@@ -237,7 +259,7 @@ struct APP_CONFIG {
     struct {
         QV_SIZE MAX_DECODED_SIZE;
         QV_SIZE THUMBNAIL_SIZE;
-        std::array<BYTE, 4> EFFECT_FLAG{};
+        std::array<BYTE, 4> EFFECT_FLAG{}; ///< by EFFECT_FLAG_ELEMENT
         std::array<BYTE, 4> ERROR_FILE_FLAG{};
         TIME_LIST_DATA STAY_TIME_LIST{};
         BYTE ENABLE_ROTATE_SET = 0;
@@ -258,7 +280,7 @@ struct APP_CONFIG {
         std::array<WORD, 2> FM_VOL_GAIN{}; ///< by kUsesGain, kGainSteps
         std::array<WORD, 4> SEARCH_FLAG{}; ///< by SEARCH_FLAG_ELEMENT
         DWORD INVALID_FREQ = 0;
-        std::array<DWORD, 2> WRONG_FREQ_RANGE{};
+        std::array<DWORD, 2> WRONG_FREQ_RANGE{}; ///< by WRONG_FREQ_RANGE_ELEMENT
         qv::CountedList<BYTE, 20> REGION_LIST{};
         BYTE REGION_NUM = 0;
         std::array<std::array<DWORD, 2>, kMaxRegions> REGION_FREQ_RANGE{}; ///< lowest, highest

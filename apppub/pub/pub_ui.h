@@ -94,7 +94,7 @@ struct PUB_UI {
         std::array<WORD, 4> DLG_BKGND_MARGIN{}; ///< by DialogMargin
         BYTE EXIT_CAM_SWITCH_KEY = 0;
         BYTE MULTI_MENU_LEVEL = 0;
-        std::array<BYTE, 2> MENU_DIALOG_FLAG{};
+        std::array<BYTE, 2> MENU_DIALOG_FLAG{}; ///< by MENU_DIALOG_FLAG_ELEMENT
         std::array<BYTE, 2> LIST_DIALOG_FLAG{}; ///< by LIST_DIALOG_FLAG_ELEMENT
         BYTE BKPLAY_POP_VOLDLG = 0;
         QV_RECT BRAND_NAME_RECT;

@@ -15,6 +15,9 @@ inline constexpr WORD kLastLyricColor = 10;
 
 using EQ_BANDS = std::array<LONG, kEqBandNum>;
 
+/// The elements of a pair of lyric colours (LYRIC_COLOR_ID, and the layout's FIXED_CL_ID).
+enum LYRIC_COLOR_ELEMENT : UINT { LYRIC_COLOR_NORMAL, LYRIC_COLOR_FOCUSED };
+
 struct ADOPLY_SETTING {
     static constexpr std::u16string_view kFileName = u"AdoPlySet.ini";
     static constexpr std::size_t kTextMost = 260;
@@ -22,7 +25,7 @@ struct ADOPLY_SETTING {
     DWORD REPEAT_MODE = 0;
     LONG PLAY_BOOKMARK = 0;
     LONG LYRIC_BKLIGHT_ON = 0;
-    std::array<WORD, 2> LYRIC_COLOR_ID{}; ///< normal and focused line
+    std::array<WORD, 2> LYRIC_COLOR_ID{}; ///< by LYRIC_COLOR_ELEMENT
     DWORD LAST_CLASS_BTN = 0;
     std::u16string LAST_CLASS_NAME;
     std::u16string LAST_PLAY_PATH;

@@ -86,7 +86,7 @@ RECT ClientRect(QV_SIZE margin)
 
 bool NoTouchLayout()
 {
-    return g_PubUI.COM.NO_TOUCH_PARAM[0] != 0;
+    return g_PubUI.COM.NO_TOUCH_PARAM[kWithoutTouch] != 0;
 }
 
 void ReadPlayScreen(const qv::IniSection& section, ADOPLY_UI& ui)
@@ -104,7 +104,7 @@ void ReadPlayScreen(const qv::IniSection& section, ADOPLY_UI& ui)
     if (HasArea(ply.STATE_ICON_RECT)) {
         section.Read("STATE_ICON_SIZE", ply.STATE_ICON_SIZE);
         section.Read("STATE_ICON_FLAG", ply.STATE_ICON_FLAG);
-        if (ply.STATE_ICON_FLAG[1] == 0)
+        if (ply.STATE_ICON_FLAG[ADO_ICON_IN_CONSOLE] == 0)
             MoveBy(ply.STATE_ICON_RECT, ply.CLIENT_RECT);
         section.Read("STATE_ICON_TXT_PARAM", ply.STATE_ICON_TXT_PARAM);
     }

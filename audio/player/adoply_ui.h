@@ -35,6 +35,17 @@ inline constexpr BYTE kLyricFontSizeMost = 5;
 /// The element of ADOPLY.POPMENU_SHOW_FLAG that offers the backlight while lyrics show.
 inline constexpr std::size_t kPopMenuLyricBacklight = 3;
 
+/// The elements of ADOPLY.EQ_SUBMENU_DLG: the menu's equaliser item opens a submenu of the styles, and the
+/// equaliser's own dialog is offered.
+enum ADO_EQ_SUBMENU_DLG : UINT { ADO_EQ_STYLE_SUBMENU, ADO_EQ_DIALOG };
+/// The elements of ADOPLY.STATE_ICON_FLAG: where the icon's text stands, the icon joins the console, its
+/// margin.
+enum ADO_STATE_ICON_FLAG : UINT { ADO_ICON_STYLE, ADO_ICON_IN_CONSOLE, ADO_ICON_MARGIN };
+/// The elements of ADOPLY.ALBUM_ANI_PARAM: the frames of the album picture's animation, and its delay.
+enum ADO_ALBUM_ANI_PARAM : UINT { ADO_ALBUM_FRAMES, ADO_ALBUM_FRAME_DELAY };
+/// The elements of ADOEQSET.BTN_TAB_PARAM: the buttons stand at the tab gap, and how far they move aside.
+enum ADO_BTN_TAB_PARAM : UINT { ADO_BTN_AT_TAB_GAP, ADO_BTN_OFFSET };
+
 struct ADOPLY_UI {
     struct {
         BYTE SUPPORT_POPMENU = 0;
@@ -64,16 +75,16 @@ struct ADOPLY_UI {
         std::array<BYTE, 12> ICONBAR_ICON_LIST{};
         std::array<BYTE, 12> ICONBAR_ICON_ATLEFT{};
         std::array<BYTE, 8> POPMENU_SHOW_FLAG{};
-        std::array<BYTE, 2> EQ_SUBMENU_DLG{};
+        std::array<BYTE, 2> EQ_SUBMENU_DLG{}; ///< by ADO_EQ_SUBMENU_DLG
         QV_RECT STATE_ICON_RECT;
         QV_SIZE STATE_ICON_SIZE;
-        std::array<BYTE, 3> STATE_ICON_FLAG{};
+        std::array<BYTE, 3> STATE_ICON_FLAG{}; ///< by ADO_STATE_ICON_FLAG
         QV_TXT_PARAM STATE_ICON_TXT_PARAM;
         QV_RECT FILE_ID_RECT;
         BYTE FILE_ID_ADD_CONSOLE = 0;
         BYTE FILE_ID_H_ALIGN = 0;
         QV_RECT ALBUM_PIC_RECT;
-        std::array<WORD, 2> ALBUM_ANI_PARAM{};
+        std::array<WORD, 2> ALBUM_ANI_PARAM{}; ///< by ADO_ALBUM_ANI_PARAM
         BYTE ALBUM_DRAW_TO_BKGND = 0;
     } ADOPLY;
 
@@ -92,7 +103,7 @@ struct ADOPLY_UI {
         QV_RECT LYRIC_RECT;
         BYTE FONT_SIZE = 0;
         WORD FOC_LINE_OFFSET = 0;
-        std::array<LONG, 2> FIXED_CL_ID{-1, -1}; ///< normal and focused line; -1 follows the setting
+        std::array<LONG, 2> FIXED_CL_ID{-1, -1}; ///< by LYRIC_COLOR_ELEMENT; -1 follows the setting
         /// The skin's own shade of a lyric colour id, where the plain one reads poorly on its ground.
         std::array<std::optional<COLORREF>, 11> SHADE_CL{};
     } LYRIC;
@@ -149,7 +160,7 @@ struct ADOPLY_UI {
         QV_SIZE SCALE_MID_OFFSET;
         QV_SIZE SCALE_BOT_OFFSET;
         QV_RECT EQ_STYLE_TSL_RECT;
-        std::array<WORD, 2> BTN_TAB_PARAM{};
+        std::array<WORD, 2> BTN_TAB_PARAM{}; ///< by ADO_BTN_TAB_PARAM
         std::array<LONG, 2> EQ_MAX_MIN{};
     } ADOEQSET;
 };

@@ -17,14 +17,13 @@
 namespace {
 
 constexpr int kBelowMusicPriority = 253;
-constexpr std::size_t kBackgroundPauseSlot = 1;
 
 } // namespace
 
 void AdoPly_YieldWhileMusicPlays()
 {
     if (CQV_TopBar::GetValue(TOPBAR_MUSIC_PLAYING))
-        Sleep(g_pCoreUI->COM.BKPLAY_SLEEP_MS[kBackgroundPauseSlot]);
+        Sleep(g_pCoreUI->COM.BKPLAY_SLEEP_MS[CORE_UI::Common::kPauseOnStart]);
 }
 
 bool AdoPly_HandOverToRunning(std::u16string_view commandLine)

@@ -145,7 +145,8 @@ void CQV_FMPlayerDlg::OnFineTune(bool up)
     if (ChannelCount() > 0) {
         if (m_current == InvalidFrequency())
             return;
-        const auto tuned = qv::radio::FineTuned(m_current, CurrentBand(), g_AppConfig.FMPLY.SEARCH_FLAG[1], up);
+        const auto tuned =
+            qv::radio::FineTuned(m_current, CurrentBand(), g_AppConfig.FMPLY.SEARCH_FLAG[SEARCH_FLAG_SKIP], up);
         if (!tuned)
             return;
         m_current = *tuned;

@@ -49,7 +49,7 @@ void CQV_FMPlayerDlg::OnStationFound(WPARAM frequency, LPARAM stored)
         if (m_hasList)
             m_channels.SetFocItem(0);
         m_setting.FOCUS_ID = 0;
-        m_current = m_setting.CHANNELS[0];
+        m_current = m_setting.CHANNELS.front();
         m_channels.Update();
         UpdateChannelShown();
         frequency = m_current;

@@ -23,12 +23,12 @@ constexpr LPARAM kStation = 1;
 SearchConfig SearchConfig::FromConfig(bool playFirstFound)
 {
     const auto& radio = g_AppConfig.FMPLY;
-    return {.window = radio.SEARCH_FLAG[0],
-            .skip = radio.SEARCH_FLAG[1],
-            .tunerParamA = radio.SEARCH_FLAG[2],
-            .tunerParamB = radio.SEARCH_FLAG[3],
-            .wrongLowest = radio.WRONG_FREQ_RANGE[0],
-            .wrongHighest = radio.WRONG_FREQ_RANGE[1],
+    return {.window = radio.SEARCH_FLAG[SEARCH_FLAG_WINDOW],
+            .skip = radio.SEARCH_FLAG[SEARCH_FLAG_SKIP],
+            .tunerParamA = radio.SEARCH_FLAG[SEARCH_FLAG_TUNER_A],
+            .tunerParamB = radio.SEARCH_FLAG[SEARCH_FLAG_TUNER_B],
+            .wrongLowest = radio.WRONG_FREQ_RANGE[WRONG_FREQ_LOWEST],
+            .wrongHighest = radio.WRONG_FREQ_RANGE[WRONG_FREQ_HIGHEST],
             .playFirstFound = playFirstFound};
 }
 

@@ -28,7 +28,8 @@ struct ADOREC_UI : PROGRAM_UI {
     qv::CountedList<BYTE, 8> ICONBAR_ICON_LIST{};
     qv::CountedList<BYTE, 8> ICONBAR_ICON_ATLEFT{};
     BYTE SUPPORT_PLAY = 0;
-    /// [0] while recording the time bar counts down; [1] while idle it shows the time there is room for.
+    /// While recording the time bar counts down; while idle it shows the time there is room for.
+    static constexpr std::size_t kRemainWhileRecording = 0, kRemainWhileIdle = 1;
     std::array<BYTE, 2> SHOW_REMAIN_TIME{};
     qv::StateIconLayout STATE_ICON;
     BYTE STATE_ICON_SPECIAL_RES = 0;

@@ -41,7 +41,7 @@ void CQV_AudioRecDlg::OnDelete()
     m_files.RemoveAt(index);
     m_list.RemoveItem(index);
     m_list.Update();
-    if (m_ui.SHOW_REMAIN_TIME[1])
+    if (m_ui.SHOW_REMAIN_TIME[ADOREC_UI::kRemainWhileIdle])
         ShowIdleTimeBar(true);
 }
 

@@ -152,7 +152,7 @@ void CQV_AudioRecDlg::StartRecord()
     CQV_Pub::DisableUserOper(USER_OPER_ALL);
     SetTimer(kClockTimer, kClockMs);
     if (m_timeBar.IsValid()) {
-        m_timeBar.SetShowRemain(m_ui.SHOW_REMAIN_TIME[0] != 0);
+        m_timeBar.SetShowRemain(m_ui.SHOW_REMAIN_TIME[ADOREC_UI::kRemainWhileRecording] != 0);
         m_timeBar.DisableSendMsg(true);
         m_timeBar.SetDuration(m_length);
         m_timeBar.SetCurPos(0);
@@ -271,7 +271,7 @@ void CQV_AudioRecDlg::ShowIdleTimeBar(bool redraw)
 {
     if (!m_timeBar.IsValid())
         return;
-    if (m_ui.SHOW_REMAIN_TIME[1]) {
+    if (m_ui.SHOW_REMAIN_TIME[ADOREC_UI::kRemainWhileIdle]) {
         const DWORD cap = qv::recorder::IsRecording(m_state) ? Durations()[2] : 0;
         m_timeBar.SetCurPos(0);
         m_timeBar.SetDuration(m_RecordAPI.GetMaxRecDuration(REC_FILE_MP3, CQV_Pub::GetAppDir(NAND_FLASH_DIR), cap)

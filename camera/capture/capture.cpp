@@ -21,7 +21,7 @@ constexpr DWORD kRestartPauseMs = 200;
 constexpr DWORD kBurstSettleMs = 50;
 constexpr std::u16string_view kShutterSound = u"CameraDCCapture.wav";
 
-/// CAPTURE_VOL_PARAM[0]: one fixed volume, or off and on.
+/// CAPTURE_VOL_PARAM[CAPTURE_VOL_CHOICES]: one fixed volume, or off and on.
 enum CAPTURE_VOLUME_KIND : WORD { kFixedVolume = 1, kVolumeOffOn = 2 };
 
 } // namespace
@@ -127,7 +127,7 @@ DWORD qv::camera::Capture::GetLeftRecTime(DWORD dvMode, bool forRecording) const
         qv::Log("CQV_CameraDlg::GetLeftRecTime unknown dv mode: %d\r\n", dvMode);
         return 0;
     }
-    return LeftRecordingSeconds(*free, dvMode, forRecording, g_AppConfig.CAMERA.REC_DURATION[0]);
+    return LeftRecordingSeconds(*free, dvMode, forRecording, g_AppConfig.CAMERA.REC_DURATION[kCameraLongestRec]);
 }
 
 // ---- The flash and the LED
@@ -419,7 +419,7 @@ bool qv::camera::Capture::StopRecordVideo()
     if (stopped) {
         const DWORD number = m_dlg.m_store.NextVideo();
         const std::u16string path = m_dlg.m_store.VideoPath(number);
-        if (m_nRecShownSecs < g_AppConfig.CAMERA.REC_DURATION[1]) {
+        if (m_nRecShownSecs < g_AppConfig.CAMERA.REC_DURATION[kCameraShortestRec]) {
             DeleteFile(path);
             if (!m_dlg.NoUi() && !m_dlg.m_bAutoExitAfterCapture)
                 m_dlg.m_boxes.PushErrorMsgBox(CQV_CameraDlg::kNoticeBox, m_dlg.Text("MESSAGE", "REC_TOO_SHORT"));
@@ -448,7 +448,7 @@ bool qv::camera::Capture::StopRecordVideo()
 void qv::camera::Capture::UpdateRecTime(bool redraw)
 {
     const DWORD seconds = (GetTickCount() - m_dwRecStartTick) / qv::kMsPerSecond;
-    if (m_dlg.m_avIn && seconds > g_PubSetting.AVIN_REC_TIME[2]) {
+    if (m_dlg.m_avIn && seconds > g_PubSetting.AVIN_REC_TIME[kAvInRecSeconds]) {
         StopRecordVideo();
         return;
     }
@@ -460,7 +460,7 @@ void qv::camera::Capture::UpdateRecTime(bool redraw)
     if (!m_dlg.m_avIn && left[LEFT_INFO_REC_LIMIT]) {
         if (const DWORD step = left[LEFT_INFO_REC_LIMIT_STEP]; step != 0 && seconds != 0 && seconds % step == 0) {
             m_nRecLimit = seconds + GetLeftRecTime(m_dlg.m_nDvMode, true);
-            if (const DWORD longest = g_AppConfig.CAMERA.REC_DURATION[0]; longest != 0)
+            if (const DWORD longest = g_AppConfig.CAMERA.REC_DURATION[kCameraLongestRec]; longest != 0)
                 m_nRecLimit = std::min(m_nRecLimit, longest);
         }
         if (m_nRecLimit < seconds) {
@@ -480,6 +480,6 @@ void qv::camera::Capture::OnStartAvInRecord(WPARAM wParam, LPARAM lParam)
     qv::Log("CQV_CameraDlg::OnStartAvInRecord: %d %d\r\n", wParam, lParam);
     m_dlg.PostMessage(WM_CAM_CAPTURE);
     constexpr DWORD kScheduled = 0x80000000;
-    g_PubSetting.AVIN_REC_TIME[0] &= ~kScheduled;
+    g_PubSetting.AVIN_REC_TIME[kAvInRecDay] &= ~kScheduled;
     m_dlg.m_bAutoExitAfterCapture = true;
 }

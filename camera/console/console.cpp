@@ -126,7 +126,7 @@ bool qv::camera::Console::InitStateIcon()
     if (!stateIcon(m_dcStateIcon, ui.DC_STATE_ICON_RECT, ui.DC_STATE_ICON_SIZE, IDB_CAMERA_DC_STATE)
         || !stateIcon(m_dlg.m_dvStateIcon, ui.DV_STATE_ICON_RECT, ui.DV_STATE_ICON_SIZE, IDB_CAMERA_DV_STATE))
         return false;
-    if (g_AppConfig.CAMERA.FLASH_LIGHT_FLAG[0] && !ui.FLASH_LIGHT_ICON_RECT.IsEmpty()) {
+    if (g_AppConfig.CAMERA.FLASH_LIGHT_FLAG[FLASH_LIGHT_FLAG_PRESENT] && !ui.FLASH_LIGHT_ICON_RECT.IsEmpty()) {
         if (!stateIcon(m_dlg.m_flashIcon, ui.FLASH_LIGHT_ICON_RECT, ui.FLASH_LIGHT_ICON_SIZE, IDB_CAMERA_FLASH_ON))
             return false;
         m_dlg.m_flashIcon.AttachMessage(WM_CAM_FLASH_ICON);
@@ -140,7 +140,7 @@ bool qv::camera::Console::InitModeSwitch()
 {
     const auto& ui = g_CameraUI.CAMERA;
     const QV_RECT rect = ui.MODE_SWITCH_RECT;
-    const bool vertical = ui.MODE_SWITCH_TYPE[0] != 0;
+    const bool vertical = ui.MODE_SWITCH_TYPE[MODE_SWITCH_VERTICAL] != 0;
     const auto [before, after] = ui.MODE_SWITCH_BAR_MARGIN;
     const LONG length = vertical ? rect.cy : rect.cx;
     const LONG handle = vertical ? ui.MODE_SWITCH_BAR_SIZE.cy : ui.MODE_SWITCH_BAR_SIZE.cx;
@@ -161,7 +161,7 @@ bool qv::camera::Console::InitModeSwitch()
     m_dlg.m_modeSwitch.AttachMessage(WM_CAM_MODE_SWITCH);
     m_dlg.m_modeSwitch.SetAsSwitchStyle();
     m_dlg.m_modeSwitch.SetBarMinimumMove(ui.MODE_SWITCH_MOVE_MIN);
-    m_dlg.m_modeSwitch.ReverseStep(ui.MODE_SWITCH_TYPE[1] != 0);
+    m_dlg.m_modeSwitch.ReverseStep(ui.MODE_SWITCH_TYPE[MODE_SWITCH_REVERSED] != 0);
     m_dlg.m_modeSwitch.SetTotalStep(static_cast<DWORD>(travel));
     m_dlg.m_modeSwitch.SetCurStep(photo ? 0 : static_cast<DWORD>(travel));
     m_dlg.m_modeSwitch.DisableFocus();
@@ -197,20 +197,21 @@ bool qv::camera::Console::InitDgtZoomBar()
     const auto& zooms = g_CameraUI.CAMSET.DIGITAL_ZOOM_LIST;
     if (ui.DGTZOOM_BKGND_RECT.IsEmpty() || zooms[0] <= 1)
         return false;
-    const PRGBAR_ADVPM look{.module = g_hAppResDLL,
-                            .track = IDB_CAMERA_ZOOM_TRACK,
-                            .thumb = IDB_CAMERA_ZOOM_THUMB,
-                            .thumbFocused = IDB_CAMERA_ZOOM_THUMB,
-                            .lessButton = IDB_CAMERA_ZOOM_OUT,
-                            .lessButtonPressed = IDB_CAMERA_ZOOM_OUT + 1,
-                            .moreButton = IDB_CAMERA_ZOOM_IN,
-                            .moreButtonPressed = IDB_CAMERA_ZOOM_IN + 1,
-                            .trackSize = {ui.DGTZOOM_BKGND_RECT.cx - ui.DGTZOOM_BAR_BEGIN - ui.DGTZOOM_BAR_MARGIN[0]
-                                              - ui.DGTZOOM_BAR_MARGIN[1] - 2 * ui.DGTZOOM_BTN_SIZE.cx,
-                                          kZoomTrackHeight},
-                            .thumbSize = ui.DGTZOOM_BAR_SIZE,
-                            .margin = ui.DGTZOOM_BAR_MARGIN,
-                            .buttonSize = ui.DGTZOOM_BTN_SIZE};
+    const PRGBAR_ADVPM look{
+        .module = g_hAppResDLL,
+        .track = IDB_CAMERA_ZOOM_TRACK,
+        .thumb = IDB_CAMERA_ZOOM_THUMB,
+        .thumbFocused = IDB_CAMERA_ZOOM_THUMB,
+        .lessButton = IDB_CAMERA_ZOOM_OUT,
+        .lessButtonPressed = IDB_CAMERA_ZOOM_OUT + 1,
+        .moreButton = IDB_CAMERA_ZOOM_IN,
+        .moreButtonPressed = IDB_CAMERA_ZOOM_IN + 1,
+        .trackSize = {ui.DGTZOOM_BKGND_RECT.cx - ui.DGTZOOM_BAR_BEGIN - ui.DGTZOOM_BAR_MARGIN[DGTZOOM_MARGIN_LEFT]
+                          - ui.DGTZOOM_BAR_MARGIN[DGTZOOM_MARGIN_RIGHT] - 2 * ui.DGTZOOM_BTN_SIZE.cx,
+                      kZoomTrackHeight},
+        .thumbSize = ui.DGTZOOM_BAR_SIZE,
+        .margin = ui.DGTZOOM_BAR_MARGIN,
+        .buttonSize = ui.DGTZOOM_BTN_SIZE};
     const bool withButtons = ui.DGTZOOM_BTN_SIZE.cx > 0 && ui.DGTZOOM_BTN_SIZE.cy > 0;
     if (!m_dlg.m_DigitalZoomPb.Create(m_dlg.m_hWnd,
                                       {.bkgndDC = m_dlg.m_captionGround.GetHdc(),
@@ -588,7 +589,7 @@ void qv::camera::Console::ShowFlashIcon(bool show)
     const DWORD mode = m_dlg.m_nCamMode;
     if (mode == CAM_MODE_DC || mode == CAM_MODE_DV) {
         const DWORD flash = g_CameraSetting.FlashLight(static_cast<CAMERA_MODE>(mode));
-        const bool autoFlash = g_AppConfig.CAMERA.FLASH_LIGHT_FLAG[1] != 0;
+        const bool autoFlash = g_AppConfig.CAMERA.FLASH_LIGHT_FLAG[FLASH_LIGHT_FLAG_AUTO] != 0;
         if (flash == FLASH_LIGHT_AUTO && autoFlash) {
             m_dlg.m_flashIcon.SetNormalRes(IDB_CAMERA_FLASH_AUTO);
             m_dlg.m_flashIcon.SetText(m_dlg.Text("CAMERA", "FLASH_LIGHT_AUTO"));
@@ -625,7 +626,7 @@ void qv::camera::Console::OnFlashIcon()
     DWORD& flash = g_CameraSetting.FlashLight(static_cast<CAMERA_MODE>(mode));
     if (flash == FLASH_LIGHT_OFF)
         flash = FLASH_LIGHT_ON;
-    else if (flash == FLASH_LIGHT_ON && g_AppConfig.CAMERA.FLASH_LIGHT_FLAG[1] != 0)
+    else if (flash == FLASH_LIGHT_ON && g_AppConfig.CAMERA.FLASH_LIGHT_FLAG[FLASH_LIGHT_FLAG_AUTO] != 0)
         flash = FLASH_LIGHT_AUTO;
     else
         flash = FLASH_LIGHT_OFF;

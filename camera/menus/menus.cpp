@@ -90,39 +90,41 @@ bool qv::camera::Menus::InitPopMenu()
     const auto& set = g_CameraUI.CAMSET;
     m_modeMenu.AddItem(m_dlg.Text("DC_MODE", "DC_MODE"), WM_CAM_MODE_ICON);
     m_modeMenu.AddItem(m_dlg.Text("DV_MODE", "DV_MODE"), WM_CAM_MODE_ICON);
-    for (std::size_t i = 1; i <= set.SELF_SHOOT_DELAY_LIST[0]; ++i)
+    for (std::size_t i = 1; i <= set.SELF_SHOOT_DELAY_LIST[qv::kListCount]; ++i)
         m_delayMenu.AddItem(CQV_Time::ConvertTickToSecondStr(set.SELF_SHOOT_DELAY_LIST[i]), MENU_ITEM_SELF_DELAY);
-    for (std::size_t i = 1; i <= set.IMAGE_EFFECT_LIST[0]; ++i) {
+    for (std::size_t i = 1; i <= set.IMAGE_EFFECT_LIST[qv::kListCount]; ++i) {
         const std::size_t effect = std::min<std::size_t>(set.IMAGE_EFFECT_LIST[i], kEffectKeys.size() - 1);
         m_effectMenu.AddItem(m_dlg.Text("POP_MENU", kEffectKeys[effect]), MENU_ITEM_IMAGE_EFFECT);
     }
     m_effectMenu.EnableDoubleClick();
     m_effectMenu.SetCallBack([this](int event, int position) { OnEffectMenu(event, position); });
-    for (std::size_t i = 1; i <= set.MULTI_SHOOT_NUM_LIST[0]; ++i)
+    for (std::size_t i = 1; i <= set.MULTI_SHOOT_NUM_LIST[qv::kListCount]; ++i)
         m_burstMenu.AddItem(qv::Format(u"%d", set.MULTI_SHOOT_NUM_LIST[i]), MENU_ITEM_BURST_SIZE);
-    for (std::size_t i = 1; i <= set.DC_SHOOT_MODE_LIST[0]; ++i) {
+    for (std::size_t i = 1; i <= set.DC_SHOOT_MODE_LIST[qv::kListCount]; ++i) {
         const BYTE mode = set.DC_SHOOT_MODE_LIST[i];
-        if (mode < kShootModeKeys.size() && (mode != CQV_CameraDlg::kBurst || set.MULTI_SHOOT_NUM_LIST[0] != 0))
+        if (mode < kShootModeKeys.size()
+            && (mode != CQV_CameraDlg::kBurst || set.MULTI_SHOOT_NUM_LIST[qv::kListCount] != 0))
             m_shootModeMenu.AddItem(m_dlg.Text("POP_MENU", kShootModeKeys[mode]), MENU_ITEM_SHOOT_MODE, false, mode);
     }
     if (!set.DSBL_NIGHT_MODE) {
         m_nightMenu.AddItem(m_dlg.PublicText("PUBLIC", "DISABLE"), MENU_ITEM_NIGHT_MODE);
         m_nightMenu.AddItem(m_dlg.PublicText("PUBLIC", "ENABLE"), MENU_ITEM_NIGHT_MODE);
     }
-    if (g_AppConfig.CAMERA.FLASH_LIGHT_FLAG[0]) {
+    if (g_AppConfig.CAMERA.FLASH_LIGHT_FLAG[FLASH_LIGHT_FLAG_PRESENT]) {
         m_flashMenu.AddItem(m_dlg.PublicText("PUBLIC", "DISABLE"), MENU_ITEM_FLASH);
         m_flashMenu.AddItem(m_dlg.PublicText("PUBLIC", "ENABLE"), MENU_ITEM_FLASH);
-        if (g_AppConfig.CAMERA.FLASH_LIGHT_FLAG[1])
+        if (g_AppConfig.CAMERA.FLASH_LIGHT_FLAG[FLASH_LIGHT_FLAG_AUTO])
             m_flashMenu.AddItem(m_dlg.PublicText("PUBLIC", "AUTO"), MENU_ITEM_FLASH);
     }
-    if (set.PREVIEW_SIZE_FLAG == 1 && set.FIT_MODE_LIST[0] > 1) {
-        for (std::size_t i = 1; i <= set.FIT_MODE_LIST[0]; ++i)
+    if (set.PREVIEW_SIZE_FLAG == 1 && set.FIT_MODE_LIST[qv::kListCount] > 1) {
+        for (std::size_t i = 1; i <= set.FIT_MODE_LIST[qv::kListCount]; ++i)
             m_fitMenu.AddItem(m_dlg.Text("FIT_MODE", std::to_string(set.FIT_MODE_LIST[i])), MENU_ITEM_FIT_MODE);
         m_fitMenu.EnableDoubleClick();
         m_fitMenu.SetCallBack([this](int event, int position) { OnFitModeMenu(event, position); });
     }
-    if (set.CAPTURE_VOL_PARAM[0] > 1)
-        CQV_DeviceAPI::GetVolumeMenu(m_volumeMenu, set.CAPTURE_VOL_PARAM[0], g_CameraSetting.CAPTURE_VOLUME);
+    if (set.CAPTURE_VOL_PARAM[CAPTURE_VOL_CHOICES] > 1)
+        CQV_DeviceAPI::GetVolumeMenu(m_volumeMenu, set.CAPTURE_VOL_PARAM[CAPTURE_VOL_CHOICES],
+                                     g_CameraSetting.CAPTURE_VOLUME);
     return true;
 }
 

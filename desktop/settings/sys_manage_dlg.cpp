@@ -134,7 +134,7 @@ bool CQV_SysManageDlg::HandleKey(WPARAM key)
     else if (key == APP_KEY_UP || key == APP_KEY_DOWN)
         MoveFocus(key == APP_KEY_DOWN);
     else if ((key == APP_KEY_LEFT || key == APP_KEY_RIGHT) && focused == CONTROL_NONE)
-        CQV_Button::BtnListMoveFocus({&m_btnDefault, &m_btnOK, &m_btnCancel}, key == APP_KEY_RIGHT);
+        CQV_Button::BtnListMoveFocus({&m_btnDefault, &m_btnOK, &m_btnCancel}, /*forward=*/key == APP_KEY_RIGHT);
     else if (key == APP_KEY_ESC)
         PostMessage(kCancelMessage);
     else if (qv::IsOkKey(key) && key != keys.TXTSEL_POP_KEY && focused != CONTROL_BUTTON && focused != CONTROL_NONE)

@@ -167,7 +167,7 @@ bool CQV_BoxDlg::HandleKey(const MSG& msg)
     if (msg.wParam == APP_KEY_ESC) {
         if (!hasPlayKey && HasTouch() && !buttons.empty()) {
             if (press && focus < 0)
-                CQV_Button::BtnListMoveFocus(buttons, true);
+                CQV_Button::BtnListMoveFocus(buttons, /*forward=*/true);
             else if (press)
                 buttons[focus]->Focused(/*focus=*/false, /*redraw=*/true);
         } else if (press) {

@@ -69,7 +69,8 @@ bool HandleButtonKeys(HWND window, const MSG& msg, const qv::ControlList& button
     if (!keys.directions || focus < 0)
         return false;
     if (key == APP_KEY_DOWN || key == APP_KEY_RIGHT || key == APP_KEY_UP || key == APP_KEY_LEFT) {
-        CQV_Button::BtnListMoveFocus(buttons, key == APP_KEY_DOWN || key == APP_KEY_RIGHT, hasPlayKey);
+        CQV_Button::BtnListMoveFocus(buttons, /*forward=*/key == APP_KEY_DOWN || key == APP_KEY_RIGHT,
+                                     /*wrap=*/hasPlayKey);
         return true;
     }
     if (key == APP_KEY_OK) {

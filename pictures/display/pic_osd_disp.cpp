@@ -71,7 +71,8 @@ PICSLIDE_FLAGS EffectFlags()
 {
     const auto& flags = g_AppConfig.PICBRW.EFFECT_FLAG;
     constexpr BYTE kAlwaysShort = 2;
-    return {flags[0] != 0, flags[1] != 0, flags[2] != 0, flags[3] == kAlwaysShort};
+    return {flags[EFFECT_FLAG_SCALED_PICTURES] != 0, flags[EFFECT_FLAG_ALL_FORMATS] != 0,
+            flags[EFFECT_FLAG_ANIMATIONS] != 0, flags[EFFECT_FLAG_SCALER_MODE] == kAlwaysShort};
 }
 
 void YieldToMusic(SIZE size, const MusicPause& pause)
@@ -385,7 +386,7 @@ RECT CQV_PicOsdDisp::GetShowRect() const
 
 bool CQV_PicOsdDisp::UpdatePicOverlay(CQV_DDOVERLAY& overlay, const RECT& destination, const RECT& source, bool scaling)
 {
-    const BYTE mode = g_AppConfig.PICBRW.EFFECT_FLAG[3];
+    const BYTE mode = g_AppConfig.PICBRW.EFFECT_FLAG[EFFECT_FLAG_SCALER_MODE];
     const bool scaler = mode == kScalerAlways || (mode == kScalerWhenAsked && scaling);
     if (scaler) {
         if (!Escape(ESC_VIDEO_LAYER_INDEX, kVideoLayerIndex))

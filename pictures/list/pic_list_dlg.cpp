@@ -97,7 +97,7 @@ UINT CQV_PicListDlg::FrameType() const
 
 int CQV_PicListDlg::FirstGridItem() const
 {
-    return g_PicBrwUI.PICLST.PIC_SHOW_FLAG[0] ? 0 : m_files.GetFolderCount();
+    return g_PicBrwUI.PICLST.PIC_SHOW_FLAG[PIC_SHOW_FOLDERS_IN_GRID] ? 0 : m_files.GetFolderCount();
 }
 
 bool CQV_PicListDlg::InitContent()
@@ -111,7 +111,7 @@ bool CQV_PicListDlg::InitContent()
     if (!Step("InitListCtrl", InitListCtrl()))
         return false;
 
-    if (g_PicBrwLastAccess == LAST_ACCESS_NONE && g_PubUI.COM.LIST_DIALOG_FLAG[1])
+    if (g_PicBrwLastAccess == LAST_ACCESS_NONE && g_PubUI.COM.LIST_DIALOG_FLAG[LIST_DIALOG_FRAME_FIRST])
         m_Window.SetIconBarText(CQV_FileManage::GetIconBarString(g_PicBrwSet.LAST_LIST_DIR, ListTitle()));
     else if (!Step("InitListData", InitListData()))
         return false;
@@ -124,7 +124,8 @@ bool CQV_PicListDlg::InitListCtrl()
 {
     const auto& ui = g_PicBrwUI.PICLST;
     const LISTCTRL_PARAM param{.hBkgndDC = m_bkgndDC.GetHdc(),
-                               .Mode = LISTCTRL_ICON_LEFT | (ui.PIC_SHOW_FLAG[1] ? LISTCTRL_ICON_TOP : 0u),
+                               .Mode =
+                                   LISTCTRL_ICON_LEFT | (ui.PIC_SHOW_FLAG[PIC_SHOW_ROW_STYLE] ? LISTCTRL_ICON_TOP : 0u),
                                .Rect = PanelRect()};
     const auto& lists = g_pCoreUI->LSTCTL;
     const LISTCTRL_ADVPM look{
@@ -187,7 +188,7 @@ bool CQV_PicListDlg::DrawItem(CQV_DDrawHDC& surface, const LISTCTRL_ITEM& item)
     const bool folder = m_files.GetFileTypeByID(item.Index) == FILE_TYPE_FOLDER;
     if (!folder && item.Index >= FirstGridItem() && item.Part == LISTCTRL_PART_ICON)
         return m_decoder.DrawItem(surface.GetHdc(), item);
-    if (folder || g_PicBrwUI.PICLST.PIC_SHOW_FLAG[1] == 1)
+    if (folder || g_PicBrwUI.PICLST.PIC_SHOW_FLAG[PIC_SHOW_ROW_STYLE] == 1)
         return CQV_FileManage::DrawFileItemSingleCol(surface, item, m_files);
     return false;
 }

@@ -384,7 +384,7 @@ bool CQV_PicOsdBrowserDlg::HandleKey(const MSG& msg)
             && CQV_DeviceAPI::ChangeVolumeByKey(key))
             return true;
         if (zoomed && key <= APP_KEY_RIGHT) {
-            const int percent = g_PicBrwUI.PICBRW.PIC_DISP_PARAM[5];
+            const int percent = g_PicBrwUI.PICBRW.PIC_DISP_PARAM[kPanStepPercent];
             const int dx = m_screen.cx * percent / kPercent, dy = m_screen.cy * percent / kPercent;
             const POINT by = key == APP_KEY_UP     ? POINT{0, dy}
                              : key == APP_KEY_DOWN ? POINT{0, -dy}
@@ -495,7 +495,7 @@ bool CQV_PicOsdBrowserDlg::HandleTouch(const MSG& msg)
         // Where a second tap zooms, the console waits to see whether one comes.
         if (g_PicBrwUI.PICBRW.SUPPORT_DBL_CLICK) {
             m_tapPending = true;
-            SetTimer(kTapTimer, g_pCoreUI->GESTURE.DBLCLK_DELAY_MS[1]);
+            SetTimer(kTapTimer, g_pCoreUI->GESTURE.DBLCLK_DELAY_MS[CORE_UI::Gesture::kLongestDoubleTap]);
         } else {
             ShowConsole(true);
         }

@@ -39,7 +39,7 @@ void Acknowledge(PUB_DIALOG_ID id)
 
 void CQV_PicOsdBrowserDlg::OnWallpaper(WPARAM code, LPARAM mode)
 {
-    if (CQV_DeviceAPI::GetTvOutType() != TVOUT_LCD && !g_AppConfig.TVOUT_FLAG[0]) {
+    if (CQV_DeviceAPI::GetTvOutType() != TVOUT_LCD && !g_AppConfig.TVOUT_FLAG[TVOUT_FLAG_SWITCHING]) {
         qv::Log("CQV_PicOsdBrowserDlg::OnWallpaper: Can save Wallpaper in TVOUT state\r\n");
         return;
     }

@@ -117,7 +117,7 @@ bool CQV_VideoListDlg::InitContent()
     if (!Step("InitListCtrl", InitListCtrl()))
         return false;
 
-    if (g_nPlayLastPath != PLAY_LAST_NONE || !g_PubUI.COM.LIST_DIALOG_FLAG[1])
+    if (g_nPlayLastPath != PLAY_LAST_NONE || !g_PubUI.COM.LIST_DIALOG_FLAG[LIST_DIALOG_FRAME_FIRST])
         LoadListData();
     else
         ShowFolderName(CQV_FileManage::GetLegalDir(g_VdoPlySetting.LAST_LIST_DIR, true));
@@ -276,7 +276,7 @@ void CQV_VideoListDlg::OnPrevDir(LPARAM leaveAtRoot)
 
 bool CQV_VideoListDlg::IsWritable() const
 {
-    return g_AppConfig.OTG_FLAG[1] || !CQV_FileManage::IsUsbDiskPath(m_FileManage.GetCurDir());
+    return g_AppConfig.OTG_FLAG[OTG_FLAG_MAY_WRITE] || !CQV_FileManage::IsUsbDiskPath(m_FileManage.GetCurDir());
 }
 
 bool CQV_VideoListDlg::IsRemovable() const

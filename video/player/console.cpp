@@ -423,14 +423,14 @@ bool Console::HandleKeyDown(const MSG& msg)
     case APP_KEY_LEFT:
     case APP_KEY_REWIND:
         if (held && m_dlg.m_seeking.Direction() == MEDIA_SEEK_NONE
-            && m_dlg.m_seeking.StartSeek(MEDIA_SEEK_BACKWARD, false))
+            && m_dlg.m_seeking.StartSeek(MEDIA_SEEK_BACKWARD, Seeking::Focus::ToSeekButton))
             ShowConsole();
         return true;
     case APP_KEY_DOWN:
     case APP_KEY_RIGHT:
     case APP_KEY_FORWARD:
         if (held && m_dlg.m_seeking.Direction() == MEDIA_SEEK_NONE
-            && m_dlg.m_seeking.StartSeek(MEDIA_SEEK_FORWARD, false))
+            && m_dlg.m_seeking.StartSeek(MEDIA_SEEK_FORWARD, Seeking::Focus::ToSeekButton))
             ShowConsole();
         return true;
     case APP_KEY_ESC:
@@ -530,7 +530,7 @@ bool Console::HandleInput(MSG& msg)
     if (m_dlg.m_tvOut.HandleTvKeys(msg))
         return true;
     if (msg.message == WM_KEYUP && IsHeld(msg)) {
-        m_dlg.m_seeking.EndSeek(true);
+        m_dlg.m_seeking.EndSeek(Seeking::End::Apply);
         return true;
     }
     if (msg.message == WM_PUB_ALARM_TONE_NOTIFY && m_dlg.m_AlarmSound.IsRunning())
@@ -577,7 +577,7 @@ bool Console::HandleInput(MSG& msg)
     case WM_LBUTTONDOWN:
         Rearm();
         if (g_VdoPlyUI.VDOPLY.SUPPORT_DBL_CLICK) {
-            m_dlg.SetTimer(kDoubleTapTimer, g_pCoreUI->GESTURE.DBLCLK_DELAY_MS[1]);
+            m_dlg.SetTimer(kDoubleTapTimer, g_pCoreUI->GESTURE.DBLCLK_DELAY_MS[CORE_UI::Gesture::kLongestDoubleTap]);
             m_dlg.m_bDblClickArmed = true;
             m_dlg.m_bShowOnDblClickTimer = true;
         }

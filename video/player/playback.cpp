@@ -257,16 +257,16 @@ void Playback::OnPrevNextFile(bool next, WPARAM code, LPARAM automatic)
         m_dlg.m_console.Rearm();
         if (m_dlg.m_seeking.Direction() == MEDIA_SEEK_NONE && m_dlg.m_nPlayState == MEDIA_PLAYER_PLAYING
             && m_dlg.Duration() != 0) {
-            m_dlg.m_seeking.ShowSeekOnFileButton(direction, /*seeking=*/true, /*redraw=*/true);
-            m_dlg.m_seeking.StartSeek(direction, false);
+            m_dlg.m_seeking.ShowSeekOnFileButton(direction, Seeking::FileButtonLook::Seeking, Seeking::Draw::Now);
+            m_dlg.m_seeking.StartSeek(direction, Seeking::Focus::ToSeekButton);
         }
         return;
     }
     if (code == CTL_NOTIFY_LONG_PRESS_END) {
         m_dlg.m_console.Rearm();
         if (m_dlg.m_seeking.Direction() != MEDIA_SEEK_NONE && m_dlg.IsActive() && m_dlg.Duration() != 0) {
-            m_dlg.m_seeking.ShowSeekOnFileButton(direction, /*seeking=*/false, /*redraw=*/true);
-            m_dlg.m_seeking.EndSeek(true);
+            m_dlg.m_seeking.ShowSeekOnFileButton(direction, Seeking::FileButtonLook::Own, Seeking::Draw::Now);
+            m_dlg.m_seeking.EndSeek(Seeking::End::Apply);
         }
         return;
     }

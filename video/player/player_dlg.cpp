@@ -156,7 +156,7 @@ bool CQV_VideoPlayerDlg::InitControls()
     CQV_DeviceAPI::HideMainOsd(true);
     SetTimer(kUpdateTimer, g_AppConfig.UI_UPDATE_TIME);
     CQV_Pub::SendMessageToWindow(WM_PUB_FREE_BKGND_PIC);
-    if (g_PubUI.EBOOK_LIST.SUPPORT[0])
+    if (g_PubUI.EBOOK_LIST.SUPPORT[kBookShelf])
         CQV_Pub::SendMessageToWindow(WM_PUB_CLOSE_CHILD_LIST);
     if (!g_AppConfig.CAMERA.CAN_RUN_ANYTIME)
         CQV_Pub::SetPubPreTranslateFlag(PRETRANS_NO_CAMERA_KEYS);
@@ -367,7 +367,7 @@ void CQV_VideoPlayerDlg::OnVolumeNotify(WPARAM code, LPARAM volume)
         return;
     if (m_VolumeBtn.IsValid())
         m_VolumeBtn.UpdateVolumeText(static_cast<UINT>(volume), m_ConsoleOSD.IsShown() && !m_bConsoleDetached);
-    Sleep(g_pCoreUI->COM.BKPLAY_SLEEP_MS[0]);
+    Sleep(g_pCoreUI->COM.BKPLAY_SLEEP_MS[CORE_UI::Common::kPauseEachStep]);
 }
 
 bool CQV_VideoPlayerDlg::IsVolumePopUpShown() const
@@ -475,7 +475,7 @@ void CQV_VideoPlayerDlg::OnTimer(UINT id)
 void CQV_VideoPlayerDlg::OnCloseWnd(LPARAM)
 {
     qv::Log("CQV_VideoPlayerDlg::OnCloseWnd!\r\n");
-    m_seeking.EndSeek(false);
+    m_seeking.EndSeek(qv::video::Seeking::End::Drop);
     m_seeking.JoinSeekWorker();
     CQV_Pub::SetPubPreTranslateFlag(0);
     CQV_Pub::DisableAutoScrnSaver(false);

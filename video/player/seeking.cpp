@@ -27,7 +27,7 @@ enum { kStep, kTicksPerGrowth, kLargestFactor, kTicksPerWorker };
 
 namespace qv::video {
 
-bool Seeking::StartSeek(MEDIA_SEEK_DIRECTION direction, bool keepFocus)
+bool Seeking::StartSeek(MEDIA_SEEK_DIRECTION direction, Focus focus)
 {
     if (m_Seek.direction == direction)
         return true;
@@ -47,28 +47,29 @@ bool Seeking::StartSeek(MEDIA_SEEK_DIRECTION direction, bool keepFocus)
 
     const VDO_CONSOLE_BTN seekButton = direction == MEDIA_SEEK_BACKWARD ? VDO_BTN_SEEK_PREV : VDO_BTN_SEEK_NEXT;
     if (CQV_Button* button = m_dlg.m_pConsoleBtn[seekButton].get()) {
-        if (!keepFocus) {
+        if (focus == Focus::ToSeekButton) {
             button->DisableFocus(false);
             m_dlg.m_Container.ChangeFocus(seekButton, true);
         }
     } else {
-        ShowSeekOnFileButton(direction, /*seeking=*/true, /*redraw=*/true);
+        ShowSeekOnFileButton(direction, FileButtonLook::Seeking, Draw::Now);
     }
     m_dlg.UpdateStateIcon(/*redraw=*/true, /*showState=*/true);
     qv::Log("StartSeek from %d\r\n", position);
     return true;
 }
 
-void Seeking::ShowSeekOnFileButton(MEDIA_SEEK_DIRECTION direction, bool seeking, bool redraw)
+void Seeking::ShowSeekOnFileButton(MEDIA_SEEK_DIRECTION direction, FileButtonLook look, Draw draw)
 {
     const bool backward = direction == MEDIA_SEEK_BACKWARD;
-    const UINT image = seeking ? (backward ? IDB_VDO_SEEK_PREV : IDB_VDO_SEEK_NEXT)
-                               : (backward ? IDB_VDO_PREV_FILE : IDB_VDO_NEXT_FILE);
-    m_dlg.m_console.SetButtonImages(backward ? VDO_BTN_PREV_FILE : VDO_BTN_NEXT_FILE, image, redraw);
+    const UINT image = look == FileButtonLook::Seeking ? (backward ? IDB_VDO_SEEK_PREV : IDB_VDO_SEEK_NEXT)
+                                                       : (backward ? IDB_VDO_PREV_FILE : IDB_VDO_NEXT_FILE);
+    m_dlg.m_console.SetButtonImages(backward ? VDO_BTN_PREV_FILE : VDO_BTN_NEXT_FILE, image, draw == Draw::Now);
 }
 
-void Seeking::EndSeek(bool apply)
+void Seeking::EndSeek(End end)
 {
+    const bool apply = end == End::Apply;
     if (m_Seek.direction == MEDIA_SEEK_NONE)
         return;
     m_dlg.KillTimer(kSeekTimer);
@@ -92,9 +93,9 @@ void Seeking::EndSeek(bool apply)
             button->DisableFocus(true);
         }
     } else {
-        ShowSeekOnFileButton(direction, false, apply);
+        ShowSeekOnFileButton(direction, FileButtonLook::Own, apply ? Draw::Now : Draw::Later);
     }
-    m_dlg.UpdateStateIcon(apply, true);
+    m_dlg.UpdateStateIcon(apply, /*showState=*/true);
 }
 
 bool Seeking::SeekTo(DWORD position)
@@ -138,12 +139,12 @@ void Seeking::OnSeekTimer()
     const auto target = static_cast<LONG>(m_Seek.position);
     if (m_Seek.direction == MEDIA_SEEK_BACKWARD && target < static_cast<LONG>(kEarliestSeek)) {
         m_Seek.position = kEarliestSeek;
-        EndSeek(true);
+        EndSeek(End::Apply);
         return;
     }
     if (m_Seek.direction == MEDIA_SEEK_FORWARD && m_Seek.position + kLatestBeforeEnd > m_dlg.Duration()) {
         m_Seek.position = m_dlg.Duration() - kLatestBeforeEnd;
-        EndSeek(true);
+        EndSeek(End::Apply);
         return;
     }
     // One worker at a time, and one still busy lets this turn pass: the next one takes the newer target.
@@ -173,9 +174,9 @@ void Seeking::OnSeekButton(MEDIA_SEEK_DIRECTION direction, WPARAM code)
     if (!m_dlg.IsActive() || m_dlg.Duration() == 0)
         return;
     if (code == CTL_NOTIFY_CLICK || code == CTL_NOTIFY_CANCEL)
-        EndSeek(true);
+        EndSeek(End::Apply);
     else if (code == CTL_NOTIFY_PRESS)
-        StartSeek(direction, true);
+        StartSeek(direction, Focus::Keep);
 }
 
 } // namespace qv::video

@@ -13,16 +13,26 @@ namespace qv::video {
 
 class Seeking {
 public:
+    /// Where the focus goes when a seek starts: to the console's seek button, or nowhere new (the button is
+    /// held, so it has the focus already).
+    enum class Focus { ToSeekButton, Keep };
+    /// What the end of a seek does with its target: seeks there, or drops it.
+    enum class End { Apply, Drop };
+    /// The picture of the previous and next file button: the seek's, or the button's own.
+    enum class FileButtonLook { Seeking, Own };
+    /// Whether a changed button is drawn at once.
+    enum class Draw { Now, Later };
+
     explicit Seeking(CQV_VideoPlayerDlg& dialog) : m_dlg(dialog) {}
 
-    bool StartSeek(MEDIA_SEEK_DIRECTION direction, bool keepFocus);
-    void EndSeek(bool apply);
+    bool StartSeek(MEDIA_SEEK_DIRECTION direction, Focus focus);
+    void EndSeek(End end);
     bool SeekTo(DWORD position);
     void OnSeekTimer();
     void OnSeekButton(MEDIA_SEEK_DIRECTION direction, WPARAM code);
     /// Waits until the seek worker, if any, has done: before the engine stops and before the screen goes.
     void JoinSeekWorker();
-    void ShowSeekOnFileButton(MEDIA_SEEK_DIRECTION direction, bool seeking, bool redraw);
+    void ShowSeekOnFileButton(MEDIA_SEEK_DIRECTION direction, FileButtonLook look, Draw draw);
 
     /// MEDIA_SEEK_NONE while no key or button is held.
     MEDIA_SEEK_DIRECTION Direction() const { return m_Seek.direction; }

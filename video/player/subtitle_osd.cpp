@@ -51,8 +51,9 @@ bool CQV_VideoPlayerDlg::ShowExtSubtitleOSD(bool show)
     const int height = m_SubtitleOSD.GetHeight();
     const int width = m_SubtitleOSD.GetWidth();
     const auto& window = m_info.window;
-    int bottom = window.y + window.height
-                 - static_cast<int>(g_VdoPlyUI.VDOPLY.SUBTITLE_UI_PARAM[1]) * height / std::max(m_nScreenCy, 1);
+    int bottom =
+        window.y + window.height
+        - static_cast<int>(g_VdoPlyUI.VDOPLY.SUBTITLE_UI_PARAM[VDO_SUBTITLE_LIFT]) * height / std::max(m_nScreenCy, 1);
     const bool tvHandled = HandlesTv();
     if (tvHandled && CQV_DeviceAPI::IsInHdmiMode()) {
         // The overlay is laid out for the panel; the television's picture is larger.
@@ -68,7 +69,7 @@ bool CQV_VideoPlayerDlg::ShowExtSubtitleOSD(bool show)
         return m_SubtitleOSD.Show(place);
     }
     if (!tvHandled && IsOnTv())
-        bottom = std::min(bottom, m_nScreenCy - static_cast<int>(g_PubUI.COM.DLG_BKGND_MARGIN[3]));
+        bottom = std::min(bottom, m_nScreenCy - static_cast<int>(g_PubUI.COM.DLG_BKGND_MARGIN[kDialogBottom]));
     const int top = bottom - height;
     const WORD mode = g_VdoPlyUI.VDOPLY.ROTATE_MODE[kRotateMode];
     if (mode == LCD_ROTATE_BY_APP || (mode == LCD_ROTATE_BY_HW_SW && !IsOnTv())) {

@@ -180,9 +180,9 @@ bool TvOut::HandleTvKeys(const MSG& msg)
     if (IsOnTv())
         OnTvOut(CTL_NOTIFY_CHANGED, TVOUT_LCD);
     else if (!m_dlg.m_MsgBoxArray.CheckMsgBoxID(VDO_MSGBOX_CABLE_MISSING) && CQV_DeviceAPI::CheckHDMI())
-        OnTvOut(CTL_NOTIFY_CHANGED, g_AppConfig.TVOUT_DEF_TYPE[1]);
+        OnTvOut(CTL_NOTIFY_CHANGED, g_AppConfig.TVOUT_DEF_TYPE[kHdmiTvOut]);
     else if (!m_dlg.m_MsgBoxArray.CheckMsgBoxID(VDO_MSGBOX_CABLE_MISSING) && CQV_DeviceAPI::CheckTvOut())
-        OnTvOut(CTL_NOTIFY_CHANGED, g_AppConfig.TVOUT_DEF_TYPE[0]);
+        OnTvOut(CTL_NOTIFY_CHANGED, g_AppConfig.TVOUT_DEF_TYPE[kCompositeTvOut]);
     return true;
 }
 

@@ -188,7 +188,7 @@ bool CQV_AudioListDlg::InitContent()
     } else if (HasBookmark()) {
         if (!MenuStyle())
             PostAfterErase(WM_ADOLST_PLAY_BOOKMARK, 0);
-        else if (const BYTE seconds = g_AppConfig.ADOPLY.BOOKMARK_FLAG[0]; seconds != 0)
+        else if (const BYTE seconds = g_AppConfig.ADOPLY.BOOKMARK_FLAG[ADOPLY_BOOKMARK_AUTO_SECONDS]; seconds != 0)
             m_uBookmarkDelay.Start(seconds * qv::kMsPerSecond);
     }
 
@@ -290,13 +290,14 @@ bool CQV_AudioListDlg::InitMenuList()
     const auto& layout = g_AdoPlyUI.ADOLST;
     const SIZE lcd = g_PubUI.LCD.SIZE;
     DWORD mode = LISTCTRL_CALLBACK_OFF | LISTCTRL_ICON_LEFT;
-    if (com.MENU_DIALOG_FLAG[0])
+    if (com.MENU_DIALOG_FLAG[MENU_DIALOG_SCROLL_BAR_ALWAYS])
         mode |= LISTCTRL_SCRBAR_ALWAYS;
     if (layout.CLASS_ICON_SIZE.cx == 0 || layout.CLASS_ICON_SIZE.cy == 0)
         mode |= LISTCTRL_TEXT_ONLY;
     const LONG top = layout.MENU_SHOW_ICONBAR ? g_pCoreUI->WINDOW.ICONBAR_BOTTOM : g_pCoreUI->WINDOW.TITLE_BOTTOM;
-    const RECT rect{com.DLG_BKGND_MARGIN[0], top + com.DLG_BKGND_MARGIN[1], lcd.cx - com.DLG_BKGND_MARGIN[2],
-                    lcd.cy - com.DLG_BKGND_MARGIN[3]};
+    const auto& margin = com.DLG_BKGND_MARGIN;
+    const RECT rect{margin[kDialogLeft], top + margin[kDialogTop], lcd.cx - margin[kDialogRight],
+                    lcd.cy - margin[kDialogBottom]};
     // The list control's own look, but for the margin above and below the rows.
     const CORE_UI::ListCtrl& skin = g_pCoreUI->LSTCTL;
     const auto [sides, ends, barGap, barRight] = skin.MARGIN;
@@ -316,7 +317,7 @@ bool CQV_AudioListDlg::InitMenuList()
     m_MenuList.AttachMessage(WM_ADOLST_MENU_NOTIFY);
     m_MenuList.SetIconRes(GUI_RES_ID, g_hAdoPlyResDLL);
     m_MenuList.SetIconSize(layout.CLASS_ICON_SIZE);
-    if (com.MENU_DIALOG_FLAG[1])
+    if (com.MENU_DIALOG_FLAG[MENU_DIALOG_ONE_TAP])
         m_MenuList.DisableDoubleClick();
     return true;
 }

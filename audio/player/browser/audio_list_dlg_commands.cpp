@@ -305,8 +305,9 @@ bool CQV_AudioListDlg::PlayFromBookmark(bool ask)
             setting.LAST_CLASS_BTN, setting.LAST_CLASS_NAME);
     if (ask) {
         const auto& flags = g_AppConfig.ADOPLY.BOOKMARK_FLAG;
-        UINT style = flags[1] * kBookmarkQuestionShift + (MSGBOX_YES_NO | MSGBOX_ICON_QUESTION);
-        if (flags[2] == 0)
+        UINT style =
+            flags[ADOPLY_BOOKMARK_BOX_CLOSES] * kBookmarkQuestionShift + (MSGBOX_YES_NO | MSGBOX_ICON_QUESTION);
+        if (flags[ADOPLY_BOOKMARK_BOX_FOCUS] == 0)
             style += kBookmarkNoTimeout;
         if (CQV_MsgBoxDlg::MessageBox(g_AdoPlyLangIni, "MESSAGE", "PLAY_FROM_BOOKMARK", style) != IDYES)
             return false;

@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr std::size_t kPausedGoesToBackground = 1;
-
 } // namespace
 
 void CQV_AudioListDlg::PlayerDeleter::operator()(CQV_AudioPlayerDlg* player) const
@@ -158,7 +156,7 @@ void CQV_AudioListDlg::StopPlayer()
 
 bool CQV_AudioListDlg::GoToBkgndPlay()
 {
-    const bool mayGo = PlayerPlays() || (PlayerPaused() && g_AppConfig.BKGND_PLAY_FLAG[kPausedGoesToBackground]);
+    const bool mayGo = PlayerPlays() || (PlayerPaused() && g_AppConfig.BKGND_PLAY_FLAG[BKGND_PLAY_FLAG_PAUSED_GOES_ON]);
     if (!mayGo)
         return false;
     AdoPly_YieldWhileMusicPlays();

@@ -82,7 +82,8 @@ CQV_EQSettingDlg::~CQV_EQSettingDlg()
 UINT CQV_EQSettingDlg::FilterFlags() const
 {
     const auto& keys = g_AppConfig.KEY_TRANS;
-    return keys.NO_LEFTRIGHT_KEY || keys.SETTING_EXCH_DIR[1] ? PRETRANS_TURN_DIRECTIONS : 0u;
+    return keys.NO_LEFTRIGHT_KEY || keys.SETTING_EXCH_DIR[KEY_TRANS_PARAM::kEqualiserPage] ? PRETRANS_TURN_DIRECTIONS
+                                                                                           : 0u;
 }
 
 bool CQV_EQSettingDlg::UsesTextSel() const
@@ -149,7 +150,7 @@ bool CQV_EQSettingDlg::InitContent()
 SIZE CQV_EQSettingDlg::ButtonGap()
 {
     const auto& sysmng = g_PubUI.SYSMNG;
-    return g_AdoPlyUI.ADOEQSET.BTN_TAB_PARAM[0] ? sysmng.BTN_GAP_TAB : sysmng.BTN_GAP;
+    return g_AdoPlyUI.ADOEQSET.BTN_TAB_PARAM[ADO_BTN_AT_TAB_GAP] ? sysmng.BTN_GAP_TAB : sysmng.BTN_GAP;
 }
 
 bool CQV_EQSettingDlg::InitContainer()

@@ -154,8 +154,11 @@ void CQV_AudioLrcDlg::ShowFileName()
 bool CQV_AudioLrcDlg::InitLyricDisp()
 {
     const auto& fixed = g_AdoPlyUI.LYRIC.FIXED_CL_ID;
-    const int normal = static_cast<int>(fixed[0] >= 0 ? fixed[0] : g_AdoPlySetting.LYRIC_COLOR_ID[0]);
-    const int focus = static_cast<int>(fixed[1] >= 0 ? fixed[1] : g_AdoPlySetting.LYRIC_COLOR_ID[1]);
+    const auto& chosen = g_AdoPlySetting.LYRIC_COLOR_ID;
+    const int normal =
+        static_cast<int>(fixed[LYRIC_COLOR_NORMAL] >= 0 ? fixed[LYRIC_COLOR_NORMAL] : chosen[LYRIC_COLOR_NORMAL]);
+    const int focus =
+        static_cast<int>(fixed[LYRIC_COLOR_FOCUSED] >= 0 ? fixed[LYRIC_COLOR_FOCUSED] : chosen[LYRIC_COLOR_FOCUSED]);
     const SIZE screen = g_PubUI.LCD.SIZE;
     const LONG top = m_Window.IsValid() ? qv::ContentTop(m_iconBar ? WINDOW_ICONBAR : WINDOW_PLAIN) : 0;
     const LRCDISP_PARAM param{.bkgndDC = m_BkgndHDC.GetHdc(),

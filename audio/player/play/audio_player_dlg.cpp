@@ -167,7 +167,7 @@ bool CQV_AudioPlayerDlg::OnInitDialog()
 {
     CeSetThreadPriority(kScreenPriority);
     if (CQV_TopBar::GetValue(TOPBAR_MUSIC_PLAYING))
-        Sleep(g_pCoreUI->COM.BKPLAY_SLEEP_MS[1]);
+        Sleep(g_pCoreUI->COM.BKPLAY_SLEEP_MS[CORE_UI::Common::kPauseOnStart]);
     m_engine.SetWindow(m_hWnd, MediaLib_NotifyMessage());
     if (!Screen::OnInitDialog()) {
         PostMessage(WM_ADOPLY_PLAYER_EXIT);
@@ -186,7 +186,7 @@ bool CQV_AudioPlayerDlg::OnInitDialog()
 void CQV_AudioPlayerDlg::EraseBkgnd()
 {
     if (CQV_TopBar::GetValue(TOPBAR_MUSIC_PLAYING))
-        Sleep(g_pCoreUI->COM.BKPLAY_SLEEP_MS[1]);
+        Sleep(g_pCoreUI->COM.BKPLAY_SLEEP_MS[CORE_UI::Common::kPauseOnStart]);
     if (!g_AppConfig.CAMERA.CAN_RUN_ANYTIME)
         CQV_Pub::SetPubPreTranslateFlag(PRETRANS_NO_CAMERA_KEYS);
     m_parts->volume.SetVolume(g_PubSetting.VOLUME);
@@ -546,13 +546,14 @@ bool CQV_AudioPlayerDlg::HandleKey(const MSG& msg)
     const bool down = msg.message == WM_KEYDOWN;
     WPARAM key = msg.wParam;
     // A television takes the up and down keys for the volume where there are no left and right keys.
-    if (!down && g_AppConfig.KEY_TRANS.NO_LEFTRIGHT_KEY && g_AppConfig.TVOUT_FLAG[0] == 0
+    if (!down && g_AppConfig.KEY_TRANS.NO_LEFTRIGHT_KEY
+        && g_AppConfig.TVOUT_FLAG[TVOUT_FLAG_SWITCHING] == TVOUT_BY_DISPLAY_MODE
         && CQV_DeviceAPI::GetTvOutType() != TVOUT_LCD)
         key = CQV_Volume::PreTranslateVolumeKeyIfNoLeftRight(key);
     if (m_parts->volume.HandleVolumeKey(key, down, /*redraw=*/true, /*allowWhileHidden=*/false))
         return true;
-    const bool abOnDown = keys.ABRECITE_KEY[1] == 0;
-    if (key == keys.ABRECITE_KEY[0] && key != APP_KEY_NONE && down == abOnDown && !ConsoleHasFocus()) {
+    const bool abOnDown = keys.ABRECITE_KEY[KEY_PAIR_ON_RELEASE] == 0;
+    if (key == keys.ABRECITE_KEY[KEY_PAIR_KEY] && key != APP_KEY_NONE && down == abOnDown && !ConsoleHasFocus()) {
         PostMessage(WM_ADOPLY_AB_REPEAT);
         return true;
     }

@@ -246,7 +246,8 @@ bool CQV_AudioPlayerDlg::InitVolume()
         if (!parts.volumeBtn.Create(m_hWnd, {.bkgndDC = container.GetWinBackground(),
                                              .bkgndOffset = container.GetBkgndOffset(),
                                              .rect = rect,
-                                             .dialogId = kVolumePopup}))
+                                             .dialogId = kVolumePopup,
+                                             .plated = true}))
             return false;
         parts.volumeBtn.DisableFocus();
         parts.volumeBtn.UpdateVolumeText(g_PubSetting.VOLUME);

@@ -83,7 +83,7 @@ void CQV_AudioPlayerDlg::OnPopMenu(LPARAM point)
         if (g_AppConfig.KEY_MAPPING.PLAY_KEY == APP_KEY_NONE)
             menu.AddItem(Pub("POP_MENU", m_playback.State() == MEDIA_PLAYER_PLAYING ? "PAUSE_PLAY" : "START_PLAY"),
                          WM_PUB_BKGND_PLAY_TOGGLE);
-        else if (g_AppConfig.BKGND_PLAY_FLAG[1] && m_playback.IsActive())
+        else if (g_AppConfig.BKGND_PLAY_FLAG[BKGND_PLAY_FLAG_PAUSED_GOES_ON] && m_playback.IsActive())
             menu.AddItem(Pub("POP_MENU", "STOP_PLAY"), WM_PUB_BKGND_PLAY_STOP);
     }
     if (show[MENU_SHOW_PREV_NEXT] && m_playback.PlayCount() >= 2) {
@@ -97,10 +97,10 @@ void CQV_AudioPlayerDlg::OnPopMenu(LPARAM point)
         const std::u16string_view cap = g_PubUI.COM.REPEAT_MODE_CAP.view();
         menu.AddItem(Pub("REPEAT_MODE", std::string(cap.begin(), cap.end())), WM_ADOPLY_REPEAT_MODE, &repeat);
     }
-    if (g_AdoPlyUI.ADOPLY.EQ_SUBMENU_DLG[0]) {
+    if (g_AdoPlyUI.ADOPLY.EQ_SUBMENU_DLG[ADO_EQ_STYLE_SUBMENU]) {
         FillEqMenu(eq);
         menu.AddItem(Own("POP_MENU", "EQ_MODE"), WM_ADOPLY_EQ_STYLE, &eq);
-    } else if (g_AdoPlyUI.ADOPLY.EQ_SUBMENU_DLG[1]) {
+    } else if (g_AdoPlyUI.ADOPLY.EQ_SUBMENU_DLG[ADO_EQ_DIALOG]) {
         menu.AddItem(Own("POP_MENU", "EQ_MODE"), WM_ADOPLY_EQ_STYLE);
     }
     const bool fullLyric =
@@ -171,7 +171,7 @@ void CQV_AudioPlayerDlg::FillEqMenu(CQV_PopMenuData& menu) const
 {
     // The custom style is offered where the equaliser's dialog can edit it.
     const bool keysOnly = g_AppConfig.KEY_TRANS.NO_LEFTRIGHT_KEY && !g_AppConfig.SUPPORT_TOUCH;
-    const UINT first = keysOnly || !g_AdoPlyUI.ADOPLY.EQ_SUBMENU_DLG[1] ? 1 : 0;
+    const UINT first = keysOnly || !g_AdoPlyUI.ADOPLY.EQ_SUBMENU_DLG[ADO_EQ_DIALOG] ? 1 : 0;
     for (UINT style = first; style < kEqStyleNum; ++style)
         menu.AddItem(Own("ADO_EQ", qv::Format("STYLE_%02d", style)), MENU_EQ | style);
     const UINT current = std::max<UINT>(g_AdoPlySetting.EQ_STYLE, first);

@@ -232,7 +232,7 @@ void CQV_AudioPlayerDlg::DrawCover(HDC dc, const RECT& area)
         return;
     m_parts->albumPic.clear();
     const BitmapData& frames = m_parts->coverFrames.Data();
-    const int frameCount = g_AdoPlyUI.ADOPLY.ALBUM_ANI_PARAM[0];
+    const int frameCount = g_AdoPlyUI.ADOPLY.ALBUM_ANI_PARAM[ADO_ALBUM_FRAMES];
     if (frames.IsValid() && frameCount > 0 && frames.Width >= area.Width() * frameCount) {
         const RECT source = RECT::At(area.Width() * m_parts->coverFrame, 0, area.Width(), area.Height());
         CQV_Image::DrawAlphaBitmap(dc, frames, area, &source);

@@ -170,9 +170,10 @@ bool CQV_AudioPlayerDlg::View::ReportUnsupported(bool tooMany, bool canAsk)
     if (!m_screen.IsInFront())
         return false;
     const auto& flags = g_AppConfig.ADOPLY.ERROR_FILE_FLAG;
-    const UINT countdown = flags[2] * kCountdownUnit;
+    const UINT countdown = flags[PLAYBACK_RULES::kBoxCloses] * kCountdownUnit;
     if (canAsk) {
-        const UINT style = countdown | kAskStyle | (flags[3] == 0 ? MSGBOX_FOCUS_SECOND : MSGBOX_FOCUS_FIRST);
+        const UINT style =
+            countdown | kAskStyle | (flags[PLAYBACK_RULES::kBoxFocus] == 0 ? MSGBOX_FOCUS_SECOND : MSGBOX_FOCUS_FIRST);
         const int answer = CQV_MsgBoxDlg::MessageBox(
             "MESSAGE", tooMany ? "TOO_MANY_UNSUP_FILE_ASK" : "UNSUPPORTED_FILE_ASK", style, m_screen.m_hWnd);
         if (answer != IDYES)

@@ -128,8 +128,8 @@ void Playback::Failed()
     m_view.StartFailed();
 
     // Skipping never goes round a list more than once, and never repeats the one track that fails.
-    const bool skips = m_uErrorFileCount < m_rules.ERROR_FILE_FLAG[0] && m_uErrorFileCount < PlayCount()
-                       && m_repeatMode != REPEAT_NONE && m_repeatMode != REPEAT_ONE;
+    const bool skips = m_uErrorFileCount < m_rules.ERROR_FILE_FLAG[PLAYBACK_RULES::kMostFailures]
+                       && m_uErrorFileCount < PlayCount() && m_repeatMode != REPEAT_NONE && m_repeatMode != REPEAT_ONE;
     if (skips && MoveByRepeatMode(/*next=*/true, /*manual=*/false)) {
         m_view.ReloadTags();
         Start();
@@ -145,8 +145,8 @@ void Playback::ReportUnsupportedFile()
         m_view.GiveUp(true);
         return;
     }
-    const bool tooMany = m_rules.ERROR_FILE_FLAG[0] > 1 && m_uErrorFileCount > 1;
-    const bool canAsk = m_rules.ERROR_FILE_FLAG[1] != 0 && PlayCount() > 1;
+    const bool tooMany = m_rules.ERROR_FILE_FLAG[PLAYBACK_RULES::kMostFailures] > 1 && m_uErrorFileCount > 1;
+    const bool canAsk = m_rules.ERROR_FILE_FLAG[PLAYBACK_RULES::kAsksToGoOn] != 0 && PlayCount() > 1;
     const bool goOn = m_view.ReportUnsupported(tooMany, canAsk);
     m_uErrorFileCount = 0;
     if (!goOn)

@@ -16,13 +16,15 @@ enum ABREC_STATE : DWORD { ABREC_NONE, ABREC_A, ABREC_B };
 
 /// What the rules take from Config.ini [ADOPLY] and the player's settings.
 struct PLAYBACK_RULES {
-    /// [0] how many files may fail in a row before the user is told, [1] ask whether to go on, [2] and [3]
-    /// the style of that box.
+    /// How many files may fail in a row before the user is told, whether to ask the user to go on, when that
+    /// question closes by itself (a countdown step), and on which button its focus starts.
+    static constexpr std::size_t kMostFailures = 0, kAsksToGoOn = 1, kBoxCloses = 2, kBoxFocus = 3;
     std::array<DWORD, 4> ERROR_FILE_FLAG{3, 0, 0, 0};
-    /// 0: SEEK_STEP[0] is the number of steps for the whole track; else milliseconds.
+    /// 0: SEEK_STEP[kSeekStep] is the number of steps for the whole track; else milliseconds.
     DWORD SEEK_TYPE = 1;
     DWORD SEEK_TIME = 200;
     /// Step, ticks per level of speed, largest factor, every how many ticks the engine follows (0: at the end).
+    static constexpr std::size_t kSeekStep = 0, kTicksPerSpeed = 1, kLargestFactor = 2, kFollowTicks = 3;
     std::array<DWORD, 4> SEEK_STEP{2000, 0, 0, 0};
     DWORD UI_UPDATE_TIME = 500;
 };

@@ -93,10 +93,11 @@ void Playback::SeekTick()
     }
 
     ++m_Seek.counter;
-    DWORD step = m_rules.SEEK_STEP[0];
-    if (m_rules.SEEK_TYPE == 0 && m_rules.SEEK_STEP[0] != 0)
-        step = static_cast<DWORD>(duration) / m_rules.SEEK_STEP[0];
-    MEDIA_SeekPos(m_Seek, step, m_rules.SEEK_STEP[1], m_rules.SEEK_STEP[2]);
+    const auto& steps = m_rules.SEEK_STEP;
+    DWORD step = steps[PLAYBACK_RULES::kSeekStep];
+    if (m_rules.SEEK_TYPE == 0 && steps[PLAYBACK_RULES::kSeekStep] != 0)
+        step = static_cast<DWORD>(duration) / steps[PLAYBACK_RULES::kSeekStep];
+    MEDIA_SeekPos(m_Seek, step, steps[PLAYBACK_RULES::kTicksPerSpeed], steps[PLAYBACK_RULES::kLargestFactor]);
 
     // Below zero the target wraps, so it is compared as a signed number.
     const LONG target = static_cast<LONG>(m_Seek.position);
@@ -108,7 +109,7 @@ void Playback::SeekTick()
         return;
     }
     g_AppSharedData.BKPLAY_POS = m_Seek.position;
-    const DWORD follow = m_rules.SEEK_STEP[3];
+    const DWORD follow = m_rules.SEEK_STEP[PLAYBACK_RULES::kFollowTicks];
     if (follow != 0 && m_Seek.counter % follow == 0)
         SetCurrentPosition(m_Seek.position);
     m_view.SeekMoved(m_Seek.position);
