@@ -51,8 +51,9 @@ void CQV_TextDecode::UnInit()
 void CQV_TextDecode::SetFont(BYTE fontSize, std::u16string_view replaced)
 {
     const Lock lock(m_mutex);
+    // A failure is logged; the font is kept all the same, and the next call tries the context again.
     if (!m_measuring.IsValid())
-        m_measuring.Create(1, 1, "CQV_TextDecode::SetFont");
+        (void)m_measuring.Create(1, 1, "CQV_TextDecode::SetFont");
     qv::OwnedFont face(CQV_GdiObj::CreateHFONT(fontSize));
     SelectObject(m_measuring.GetHdc(), face.Get());
     m_face = std::move(face);

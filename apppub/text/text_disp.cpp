@@ -173,8 +173,9 @@ void CQV_TextDisp::Impl::MakeFont()
     }
     decoder.SetFont(param.byFontID, MultiByteToWideChar(CP_GBK, codes));
 
+    // A failure is logged; the font is kept all the same, and the next call tries the context again.
     if (!measuring.IsValid())
-        measuring.Create(1, 1, "CQV_TextDisp::MakeFont");
+        (void)measuring.Create(1, 1, "CQV_TextDisp::MakeFont");
     qv::OwnedFont newFace(CQV_GdiObj::CreateHFONT(param.byFontID));
     SelectObject(measuring.GetHdc(), newFace.Get());
     face = std::move(newFace);

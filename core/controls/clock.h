@@ -69,7 +69,7 @@ struct CLOCK_RES {
 
 class CQV_Clock : public qv::Control {
 public:
-    bool Create(HWND parent, const CLOCK_PARAM& param, const CLOCK_RES* res = nullptr);
+    [[nodiscard]] bool Create(HWND parent, const CLOCK_PARAM& param, const CLOCK_RES* res = nullptr);
 
     // Images that hold `characters` side by side, in place of the font.
     void SetTimeImage(HMODULE module, GUI_IMAGE image, std::u16string_view characters);

@@ -16,7 +16,7 @@ struct VOLUME_BTN_PARAM {
 
 class CQV_VolumeBtn : public CQV_Button {
 public:
-    bool Create(HWND parent, const VOLUME_BTN_PARAM& param);
+    [[nodiscard]] bool Create(HWND parent, const VOLUME_BTN_PARAM& param);
     /// Shows the level beside the loudspeaker, or the mute picture when bit 15 is set.
     void UpdateVolumeText(UINT volume, bool redraw = false);
 

@@ -8,7 +8,7 @@
 class CQV_DDOVERLAY {
 public:
     // A new overlay is black, hidden and at least 8 x 8. The present one is kept when nothing differs.
-    bool Init(HWND window, int width, int height, UINT mode = SURFACE_RGB565);
+    [[nodiscard]] bool Init(HWND window, int width, int height, UINT mode = SURFACE_RGB565);
     void UnInit();
 
     bool IsValid() const { return m_overlay.IsValid(); }

@@ -8,7 +8,7 @@
 class CQV_DDSURFACE {
 public:
     // A new surface is black. The present one is kept, with its pixels, when nothing differs.
-    bool Init(HWND window, int width, int height, UINT mode = SURFACE_RGB565);
+    [[nodiscard]] bool Init(HWND window, int width, int height, UINT mode = SURFACE_RGB565);
     void UnInit();
 
     bool IsValid() const { return m_surface.IsValid(); }

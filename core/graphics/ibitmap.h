@@ -27,7 +27,7 @@ public:
                                                   PIXEL_LAYOUT layout = PIXEL_LAYOUT_RGB565_ALPHA, int width = 0,
                                                   int height = 0, IMAGE_FIT_MODE fit = IMAGE_FIT_DEFAULT);
     // A bitmap whose bytes are all zero.
-    bool Create(int width, int height, PIXEL_LAYOUT layout);
+    [[nodiscard]] bool Create(int width, int height, PIXEL_LAYOUT layout);
 
     // Writes an ".abm" file.
     bool SaveToFile(std::u16string_view path) const;

@@ -10,7 +10,7 @@
 class CQV_MemHDC {
 public:
     // Always makes a new, black bitmap. A failure is logged under `caller`.
-    bool Create(int width, int height, std::string_view caller = {});
+    [[nodiscard]] bool Create(int width, int height, std::string_view caller = {});
     void Destroy() { m_surface = {}; }
 
     bool IsValid() const { return m_surface.IsValid(); }

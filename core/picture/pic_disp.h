@@ -47,7 +47,7 @@ class CQV_PicDisp {
 public:
     ~CQV_PicDisp() { UnInit(); }
 
-    bool Init(HWND window, const PIC_DISP_PARAM& param);
+    [[nodiscard]] bool Init(HWND window, const PIC_DISP_PARAM& param);
     // Stops the threads and frees the overlays.
     void UnInit();
 

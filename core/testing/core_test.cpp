@@ -98,7 +98,7 @@ public:
 CoreTest::CoreTest() : m_screen(std::make_unique<Screen>())
 {
     LoadCoreForTest();
-    m_screen->background.Create(kScreen.cx, kScreen.cy);
+    EXPECT_TRUE(m_screen->background.Create(kScreen.cx, kScreen.cy));
     m_screen->background.Clean(Ground());
     m_screen->Create();
     m_screen->SetWindowPos(RECT::Of(kScreen));

@@ -26,7 +26,7 @@ protected:
     {
         RecorderTest::SetUp();
         CQV_IBitmap white;
-        white.Create(12, 120, PIXEL_LAYOUT_RGB565_ALPHA);
+        ASSERT_TRUE(white.Create(12, 120, PIXEL_LAYOUT_RGB565_ALPHA));
         std::memset(white.Data().Pixels, 0xFF, white.Data().ByteCount());
         white.SaveToFile(SixteenBars().barImagePath);
         white.SaveToFile(SixteenBars().markerImagePath);

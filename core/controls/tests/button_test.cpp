@@ -69,7 +69,7 @@ TEST_F(Button, LeavesNoTraceOfAPressOrOfItself)
 TEST_F(Button, DrawsOnlyIntoALentContext)
 {
     CQV_MemHDC overlay;
-    overlay.Create(kScreen.cx, kScreen.cy);
+    ASSERT_TRUE(overlay.Create(kScreen.cx, kScreen.cy));
     int lent = 0;
     button.RegisterHdcCBFunc([&] { return ++lent, overlay.GetHdc(); }, [&](HDC) { --lent; });
     const auto screen = Pixels(kPlace);
@@ -92,7 +92,7 @@ class OtherButtons : public ControlTest {};
 TEST_F(OtherButtons, TheVolumeButtonAsksForItsDialogOnlyOnAClick)
 {
     CQV_VolumeBtn button;
-    button.Create(Window(), {.rect = kPlace});
+    ASSERT_TRUE(button.Create(Window(), {.rect = kPlace}));
     Host(button);
     Tap(kPlace.Center());
     EXPECT_THAT(TakePosted(), ElementsAre(Posted{WM_PUB_POP_PUB_DLG, 0, 303}));

@@ -84,7 +84,7 @@ TEST_F(Clock, NeedsAnUpdateOnlyForWhatItShows)
     EXPECT_TRUE(clock.CheckNeedUpdate(At(3, 0)));
 
     const CLOCK_RES withSeconds{.second = qv::control_image::kFill};
-    clock.Create(Window(), {.rect = kFace, .kind = CLOCK_BALL}, &withSeconds);
+    ASSERT_TRUE(clock.Create(Window(), {.rect = kFace, .kind = CLOCK_BALL}, &withSeconds));
     EXPECT_TRUE(clock.CheckNeedUpdate(At(3, 1, 59)));
 }
 

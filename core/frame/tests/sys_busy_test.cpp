@@ -33,7 +33,7 @@ TEST_F(SysBusy, TurnsUntilItIsEndedAndPutsTheScreenBack)
 TEST_F(SysBusy, DrawsNothingForQuickWorkAndMayStayInALentContext)
 {
     CQV_MemHDC overlay;
-    overlay.Create(64, 64);
+    ASSERT_TRUE(overlay.Create(64, 64));
     std::atomic<int> drawings = 0;
     busy.RegisterHdcCBFunc([&] { return overlay.GetHdc(); }, [&](HDC) { ++drawings; });
     busy.RecoverBkgnd(false);

@@ -153,7 +153,7 @@ TEST_F(Frame, ALongTextScrollsWithinItsOwnField)
 TEST_F(Frame, DrawsIntoALentContextAtTheTurnedWidth)
 {
     CQV_MemHDC overlay;
-    overlay.Create(kScreen.cx, kScreen.cy);
+    ASSERT_TRUE(overlay.Create(kScreen.cx, kScreen.cy));
     int lent = 0;
     ASSERT_TRUE(frame.Create(Window(), nullptr, WINDOW_OSD | WINDOW_ROTATED));
     frame.RegisterHdcCBFunc([&] { return ++lent, overlay.GetHdc(); }, [&](HDC) { --lent; });

@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <random>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -17,7 +18,8 @@ constexpr SIZE kScreen{800, 480};
 CQV_IBitmap Noise(PIXEL_LAYOUT layout)
 {
     CQV_IBitmap bitmap;
-    bitmap.Create(kScreen.cx, kScreen.cy, layout);
+    if (!bitmap.Create(kScreen.cx, kScreen.cy, layout))
+        throw std::runtime_error("the picture was not made");
     std::generate_n(bitmap.Data().Pixels, bitmap.Data().ByteCount(), std::minstd_rand());
     return bitmap;
 }

@@ -54,7 +54,7 @@ TEST(Blending, StaysWithinOneStepOfTheExactMixAtEveryAlpha)
 
     for (const PIXEL_LAYOUT layout : {PIXEL_LAYOUT_ARGB8888, PIXEL_LAYOUT_RGB565_ALPHA}) {
         CQV_IBitmap bitmap;
-        bitmap.Create(256, 1, layout);
+        ASSERT_TRUE(bitmap.Create(256, 1, layout));
         WriteRow(ramp, layout, bitmap.Data().Pixels);
         CQV_DDrawHDC target = WhiteTarget(256, 2);
         target.Clean(kUnder);
@@ -135,7 +135,7 @@ TEST(Image, SetsTextInGlyphsCutFromAPicture)
 TEST(Image, StampsLinesCopiesFramesAndInverts)
 {
     CQV_MemHDC red;
-    red.Create(5, 4);
+    ASSERT_TRUE(red.Create(5, 4));
     red.Clean(kRed);
     CQV_DDrawHDC target = WhiteTarget(5, 4);
     CQV_Image::BltAroundRect(target.GetHdc(), red.GetHdc(), {0, 0, 4, 4}, {1, 1, 9, 3});
@@ -158,7 +158,7 @@ TEST(Surface, KeepsItsPixelsUnlessSomethingDiffersAndShowsThemOnItsWindow)
     target.Show(0, 0, 2, 1);
 
     CQV_DDSURFACE surface;
-    surface.Init(window.GetSafeHwnd(), 2, 1);
+    ASSERT_TRUE(surface.Init(window.GetSafeHwnd(), 2, 1));
     surface.Clean(kRed);
     surface.Show({22, 30, 24, 31});
     EXPECT_EQ(Screen({20, 30, 24, 31}), Rows{"gbrr"});
@@ -168,7 +168,7 @@ TEST(Overlay, KeyedOneStaysAboveALaterPictureAndFadesToItsAlpha)
 {
     const ShownWindow window;
     CQV_DDOVERLAY console;
-    console.Init(window.GetSafeHwnd(), 1, 1);
+    ASSERT_TRUE(console.Init(window.GetSafeHwnd(), 1, 1));
     EXPECT_EQ(console.Bounds(), (RECT{0, 0, 8, 8}));
     console.FillRect({0, 0, 1, 8}, kRed);
     console.SetTrans(true, 0, 0, 255);
@@ -176,7 +176,7 @@ TEST(Overlay, KeyedOneStaysAboveALaterPictureAndFadesToItsAlpha)
     console.Show(true, 100, 100);
 
     CQV_DDOVERLAY picture;
-    picture.Init(window.GetSafeHwnd(), 13, 8, SURFACE_RGB24 | SURFACE_ALIGN_WIDTH);
+    ASSERT_TRUE(picture.Init(window.GetSafeHwnd(), 13, 8, SURFACE_RGB24 | SURFACE_ALIGN_WIDTH));
     EXPECT_EQ(picture.GetWidth(), 16);
     picture.Clean(kWhite);
     picture.Show(RECT::Of(ScreenSize()));

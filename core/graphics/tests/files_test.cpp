@@ -148,7 +148,7 @@ TEST(PictureFile, IsFittedIntoItsBoxByMode)
     for (const auto& c : cases) {
         Png(c.picture);
         CQV_MemHDC target;
-        target.Create(4, 4);
+        ASSERT_TRUE(target.Create(4, 4));
         ImageInfo info;
         EXPECT_TRUE(CQV_Image::LoadImageFromFile(target.GetHdc(), target.Bounds(), kPath, &info, c.fit));
         EXPECT_EQ(Letters(target.Pixels()), c.drawn) << "mode " << c.fit;
@@ -168,7 +168,7 @@ TEST(ResourceImage, IsDecodedOnceAndNeverOutlivesItsLibrary)
     constexpr UINT kId = 7;
     const HMODULE first = LibraryOf(kId, kPngWithAlpha);
     CQV_MemHDC target;
-    target.Create(5, 1);
+    ASSERT_TRUE(target.Create(5, 1));
     const RECT lastFrame{2, 0, 3, 1};
     EXPECT_TRUE(CQV_Image::LoadImageFromRes(target.GetHdc(), kId, {0, 0, 5, 1}, first, &lastFrame));
     EXPECT_TRUE(CQV_Image::LoadImageFromRes(target.GetHdc(), kId, {0, 0, 3, 1}, first));

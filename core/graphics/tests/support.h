@@ -6,6 +6,7 @@
 #include "platform/graphics/display.h"
 #include "platform/window/wnd.h"
 
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,7 @@ inline constexpr Argb kLetterColors[] = {0xFF000000, 0xFFFF0000, 0xFF00FF00, 0xF
 inline CQV_IBitmap Paint(const Rows& rows, PIXEL_LAYOUT layout = PIXEL_LAYOUT_ARGB8888)
 {
     CQV_IBitmap bitmap;
-    bitmap.Create(static_cast<int>(rows[0].size()), static_cast<int>(rows.size()), layout);
+    EXPECT_TRUE(bitmap.Create(static_cast<int>(rows[0].size()), static_cast<int>(rows.size()), layout));
     for (int y = 0; y < bitmap.Data().Height; ++y) {
         for (int x = 0; x < bitmap.Data().Width; ++x)
             WriteRow({&kLetterColors[kLetters.find(rows[y][x])], 1}, layout, bitmap.Data().At(x, y));

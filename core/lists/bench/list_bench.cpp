@@ -18,7 +18,8 @@ struct FileList {
     explicit FileList(int count)
     {
         qv::LoadCoreForTest();
-        background.Create(kScreen.cx, kScreen.cy);
+        if (!background.Create(kScreen.cx, kScreen.cy))
+            throw std::runtime_error("the background was not made");
         window.Create();
         window.SetWindowPos(RECT::Of(kScreen));
         window.ShowWindow(SW_SHOW);

@@ -34,7 +34,7 @@ public:
     CQV_PhotoBar();
     ~CQV_PhotoBar() override;
 
-    bool Create(HWND parent, const PHOTOBAR_PARAM& param, const PHOTOBAR_RES& res);
+    [[nodiscard]] bool Create(HWND parent, const PHOTOBAR_PARAM& param, const PHOTOBAR_RES& res);
     /// `slotFrames` has the frame of each visible slot; there cannot be more slots than items.
     bool SetItemList(std::span<const WORD> icons, std::span<const WORD> slotFrames);
     void SetTextFontSize(int size);

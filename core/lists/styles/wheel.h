@@ -27,7 +27,7 @@ public:
     CQV_Wheel();
     ~CQV_Wheel() override;
 
-    bool Create(HWND parent, const WHEEL_PARAM& param, const WHEEL_RES& res);
+    [[nodiscard]] bool Create(HWND parent, const WHEEL_PARAM& param, const WHEEL_RES& res);
     /// One slot angle for each icon. `keyDirection` is the way the focus goes on the up and left keys.
     bool SetItemList(std::span<const WORD> icons, std::span<const WORD> angles,
                      WHEEL_DIRECTION keyDirection = WHEEL_TO_NEXT_SLOT, int frontAngle = WHEEL_FRONT_AT_BOTTOM);

@@ -45,7 +45,7 @@ public:
     CQV_ZoomBar();
     ~CQV_ZoomBar() override;
 
-    bool Create(HWND parent, const ZOOMBAR_PARAM& param, const ZOOMBAR_RES& res);
+    [[nodiscard]] bool Create(HWND parent, const ZOOMBAR_PARAM& param, const ZOOMBAR_RES& res);
     bool SetItemList(std::span<const WORD> icons);
     void SetTextFontSize(int normal, int focused);
     /// Brings the row to rest: step by step on the screen, or at once without drawing.

@@ -226,7 +226,7 @@ TEST_F(ListDrawing, GoesWhereItsOwnerWantsIt)
     m_list.Hide(false);
 
     CQV_MemHDC overlay;
-    overlay.Create(kScreen.cx, kScreen.cy);
+    ASSERT_TRUE(overlay.Create(kScreen.cx, kScreen.cy));
     int lent = 0;
     m_list.RegisterHdcCBFunc([&] { return ++lent, overlay.GetHdc(); }, [&](HDC) { --lent; });
     Press(APP_KEY_DOWN);

@@ -42,7 +42,8 @@ protected:
         gesture.DRAG_MAX_SPEED = {3000, 3000};
 
         On(kNotify, [this](WPARAM code, LPARAM value) { m_notices.emplace_back(code, value); });
-        m_display.Init(m_hWnd, {.displaySize = qv::ScreenSize(), .zoomStepPercent = 100, .switchFrames = 2});
+        EXPECT_TRUE(
+            m_display.Init(m_hWnd, {.displaySize = qv::ScreenSize(), .zoomStepPercent = 100, .switchFrames = 2}));
         m_display.AttachMessage(kNotify);
         m_display.SetPicCount(kPageCount);
         m_display.SetDecodeFunc([this](const PIC_DECODE_JOB& job) { return Decode(job); });
@@ -57,7 +58,7 @@ protected:
             Sleep(1);
         if (job.stop || m_faulty == job.number)
             return false;
-        job.overlay.Init(job.window, m_page.cx, m_page.cy);
+        EXPECT_TRUE(job.overlay.Init(job.window, m_page.cx, m_page.cy));
         job.overlay.Clean(PageColor(job.number));
         return job.overlay.FillRect({0, m_page.cy - 16, m_page.cx, m_page.cy}, kFooter);
     }

@@ -44,7 +44,7 @@ TEST_F(Library, TheFlashDiskIsGivenItsNameUnlessItHasIt)
 TEST_F(Library, TextsAndImagesAreLoadedOnceAndReturnToThePool)
 {
     CQV_IBitmap tile;
-    tile.Create(8, 8, PIXEL_LAYOUT_RGB565_ALPHA);
+    ASSERT_TRUE(tile.Create(8, 8, PIXEL_LAYOUT_RGB565_ALPHA));
     for (const PUB_ABMP_ID id : {PUB_ABMP_TAB_TOP_BTN, PUB_ABMP_POPMENU_BKGND})
         tile.SaveToFile(Format(u"\\HideNand\\Sys\\UI\\Dark\\AlphaBmp\\%s.abm", PUB_ABMP_NAME_LIST[id]));
     ASSERT_TRUE(Boot());

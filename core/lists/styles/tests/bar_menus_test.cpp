@@ -18,18 +18,19 @@ protected:
 
     PhotoBar()
     {
-        m_bar.Create(Window(),
-                     {.hBkgndDC = Background(),
-                      .Rect = {0, 120, 800, 400},
-                      .BarRect = {0, 60, 800, 220},
-                      .FocIndRect = {240, 240, 560, 272},
-                      .uFocIndIconCX = 16,
-                      .uFocIndIconCY = 32,
-                      .uTxtBkgndCX = 200,
-                      .uTxtBkgndCY = 44,
-                      .wTxtBkgndTop = 8,
-                      .wTxtTop = 16},
-                     {.hModule = Core_GetCallbacks().hResModule, .Frames = Frames(), .uFocIndResID = kThumb});
+        EXPECT_TRUE(
+            m_bar.Create(Window(),
+                         {.hBkgndDC = Background(),
+                          .Rect = {0, 120, 800, 400},
+                          .BarRect = {0, 60, 800, 220},
+                          .FocIndRect = {240, 240, 560, 272},
+                          .uFocIndIconCX = 16,
+                          .uFocIndIconCY = 32,
+                          .uTxtBkgndCX = 200,
+                          .uTxtBkgndCY = 44,
+                          .wTxtBkgndTop = 8,
+                          .wTxtTop = 16},
+                         {.hModule = Core_GetCallbacks().hResModule, .Frames = Frames(), .uFocIndResID = kThumb}));
         m_bar.SetItemList(kIcons, kSlots);
         Show(m_bar);
     }
@@ -97,8 +98,9 @@ protected:
     {
         Clear();
         CQV_Wheel& wheel = m_wheel.emplace();
-        wheel.Create(Window(), {.hBkgndDC = Background(), .Rect = kRect, .uTxtBkgndCX = 200, .uTxtBkgndCY = 56},
-                     {.hModule = Core_GetCallbacks().hResModule, .Frames = Frames(), .uTxtBkgndResID = kValueBox});
+        EXPECT_TRUE(
+            wheel.Create(Window(), {.hBkgndDC = Background(), .Rect = kRect, .uTxtBkgndCX = 200, .uTxtBkgndCY = 56},
+                         {.hModule = Core_GetCallbacks().hResModule, .Frames = Frames(), .uTxtBkgndResID = kValueBox}));
         wheel.SetRollRoundFrameNum(2 * kItems);
         wheel.SetItemList(kIcons, kAngles);
         Show(wheel);
@@ -199,17 +201,17 @@ protected:
 
     void Make(ZOOMBAR_FLAGS flags = {})
     {
-        m_bar.Create(Window(),
-                     {.hBkgndDC = Background(),
-                      .Rect = kRect,
-                      .uTxtBkgndCX = 160,
-                      .uTxtBkgndCY = 40,
-                      .uIconBotMargin = 16,
-                      .wSideMargin = 24,
-                      .wIconGap = 4,
-                      .wTxtTop = 48,
-                      .Flags = flags},
-                     {.Frames = Frames()});
+        ASSERT_TRUE(m_bar.Create(Window(),
+                                 {.hBkgndDC = Background(),
+                                  .Rect = kRect,
+                                  .uTxtBkgndCX = 160,
+                                  .uTxtBkgndCY = 40,
+                                  .uIconBotMargin = 16,
+                                  .wSideMargin = 24,
+                                  .wIconGap = 4,
+                                  .wTxtTop = 48,
+                                  .Flags = flags},
+                                 {.Frames = Frames()}));
         m_bar.SetItemList(kIcons);
         Show(m_bar);
     }
@@ -285,18 +287,18 @@ TEST_F(ZoomBar, ArrowsShowWhereTheRowGoesOnAndTheBarStripSpansTheIcons)
     const POINT left = kArrow.Center() + kRect.TopLeft();
     const POINT right{kRect.right - left.x, left.y};
     const COLORREF ground = Pixel(left);
-    m_bar.Create(Window(),
-                 {.hBkgndDC = Background(),
-                  .Rect = kRect,
-                  .uIconBotMargin = 16,
-                  .wSideMargin = 24,
-                  .DirRect = kArrow,
-                  .wBarBkgndXMargin = 20,
-                  .Flags = {.StripSpansIcons = true}},
-                 {.hModule = Core_GetCallbacks().hResModule,
-                  .Frames = Frames(),
-                  .uDirResID = kPanel,
-                  .pBarBkgnd = Squares(24, 1, 9)});
+    ASSERT_TRUE(m_bar.Create(Window(),
+                             {.hBkgndDC = Background(),
+                              .Rect = kRect,
+                              .uIconBotMargin = 16,
+                              .wSideMargin = 24,
+                              .DirRect = kArrow,
+                              .wBarBkgndXMargin = 20,
+                              .Flags = {.StripSpansIcons = true}},
+                             {.hModule = Core_GetCallbacks().hResModule,
+                              .Frames = Frames(),
+                              .uDirResID = kPanel,
+                              .pBarBkgnd = Squares(24, 1, 9)}));
     m_bar.SetItemList(kIcons);
     Show(m_bar);
     Screenshot("zoom_bar_arrows");
@@ -328,10 +330,10 @@ TEST_F(ZoomBar, ARowWiderThanTheBarFadesOutOnlyWhereItRunsOn)
     constexpr RECT kNarrow{0, 260, 500, 480};
     constexpr int kMargin = 24;
     const COLORREF ground = Pixel({kMargin + 1, kY});
-    m_bar.Create(
+    ASSERT_TRUE(m_bar.Create(
         Window(),
         {.hBkgndDC = Background(), .Rect = kNarrow, .uIconBotMargin = 16, .wSideMargin = kMargin, .wIconGap = 4},
-        {.Frames = Frames()});
+        {.Frames = Frames()}));
     m_bar.SetItemList(kIcons);
     Show(m_bar);
     const auto nearGround = [&](POINT point) {

@@ -21,7 +21,7 @@ protected:
     const BitmapData* Squares(int size, int count = kItems, int firstColor = 0)
     {
         CQV_IBitmap& bitmap = m_bitmaps.emplace_back();
-        bitmap.Create(size * count, size, PIXEL_LAYOUT_ARGB8888);
+        EXPECT_TRUE(bitmap.Create(size * count, size, PIXEL_LAYOUT_ARGB8888));
         const auto beyondCore = [&](int at) { return std::max(std::abs(at + 0.5 - size / 2.0) - size / 4.0, 0.0); };
         for (int y = 0; y < size; ++y) {
             for (int x = 0; x < size * count; ++x) {
