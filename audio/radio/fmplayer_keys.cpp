@@ -181,7 +181,9 @@ void CQV_FMPlayerDlg::OnCloseWnd(LPARAM lParam)
 bool CQV_FMPlayerDlg::CloseOrHide(LPARAM lParam)
 {
     if (m_recording) {
-        if (lParam > kClosePlain
+        // On the way home nobody answers: the way home closes the question, and would ask again and again
+        // until the home screen ends the radio, recording and all. The recording is stopped and kept.
+        if (lParam > kClosePlain && !CQV_Pub::IsReturningHome()
             && CQV_MsgBoxDlg::MessageBox(g_RecLangIni, "MESSAGE", "STOP_REC_ASK", MSGBOX_YES_NO | MSGBOX_ICON_QUESTION,
                                          m_hWnd)
                    != IDYES)

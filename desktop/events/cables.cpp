@@ -246,6 +246,9 @@ void Cables::OnUDiskAttach(WPARAM event, LPARAM powered)
         break;
     case UDISK_EVENT_REMOVED:
         CQV_DeviceAPI::SetExtStorageState(EXT_STORAGE_USB_DISK, EXT_STORAGE_DETACHED);
+        // A program that missed the news of the disk is not told of it after it has gone.
+        for (const WPARAM news : {kUDiskConnected, kUDiskCancelBatLow})
+            m_desktop.requests->Withdraw(PUB_DLG_TOP_MSG_BOX, news);
         if (m_poweredByDisk)
             OnUsbAttach(USB_EVENT_REMOVED, 0);
         AnnounceStorage(EXT_STORAGE_USB_DISK, event, kWatchSeconds);

@@ -82,37 +82,32 @@ protected:
     qv::Device device{{.start = false}};
 };
 
-// A reader started by hand as the device switches on may come to the front before the desktop is ready,
-// or after it: the first order is the one that matters here, so the device is switched on until it comes.
+// A reader started by hand as the device switches on may come to the front while the desktop readies
+// itself, or after. The first order is the one that matters here: the desktop is held at the end of
+// its start while the reader starts and comes to the front.
 TEST(HomeBehind, AProgramInFrontOfADesktopThatCameUpBehindItKeepsItsInput)
 {
-    constexpr int kTries = 10;
-    for (int attempt = 0; attempt < kTries; ++attempt) {
-        qv::Device device({.start = false});
-        device.Put("NandFlash/Books/a.txt", "Call me later.");
-        device.Start();
-        device.Launch("HideNand/Sys/App/QV_EBook.exe");
-        ASSERT_TRUE(device.WaitLog("CQV_DsktpDlg OnInitDialog OK"));
-        const auto readerInFront = [&] {
-            const auto windows = device.Windows();
-            const auto shown = std::ranges::find_if(windows, [](const auto& window) { return window.shown; });
-            return shown != windows.end() && shown->program == "QV_EBook.exe";
-        };
-        ASSERT_TRUE(device.WaitUntil([&] {
-            const auto windows = device.Windows();
-            return std::ranges::any_of(windows, [](const auto& window) { return window.program == "QV_EBook.exe"; });
-        }));
-        ASSERT_TRUE(device.WaitIdle());
-        if (!readerInFront())
-            continue;
+    constexpr std::string_view kDesktopReady = "CQV_DsktpDlg OnInitDialog OK";
+    qv::Device device({.hardware = {{"hold-at-log", std::string(kDesktopReady)}}, .start = false});
+    device.Put("NandFlash/Books/a.txt", "Call me later.");
+    device.Start();
+    ASSERT_TRUE(device.WaitLog(kDesktopReady));
+    device.Launch("HideNand/Sys/App/QV_EBook.exe");
+    const auto readerInFront = [&] {
+        const auto windows = device.Windows();
+        const auto shown = std::ranges::find_if(windows, [](const auto& window) { return window.shown; });
+        return shown != windows.end() && shown->program == "QV_EBook.exe";
+    };
+    ASSERT_TRUE(device.WaitUntil(readerInFront));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Set("hold-at-log", "none");
+    ASSERT_TRUE(device.WaitIdle());
+    ASSERT_TRUE(readerInFront());
 
-        const std::size_t logged = device.Log().size();
-        device.Key("down");
-        ASSERT_TRUE(device.WaitIdle());
-        EXPECT_THAT(device.Log().substr(logged), Not(HasSubstr("is disabled!")));
-        return;
-    }
-    GTEST_SKIP() << "the reader never came up before the desktop in " << kTries << " starts";
+    const std::size_t logged = device.Log().size();
+    device.Key("down");
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_THAT(device.Log().substr(logged), Not(HasSubstr("is disabled!")));
 }
 
 TEST_F(Home, StartsAToolAndComesBackWholeThoughMemoryIsShort)

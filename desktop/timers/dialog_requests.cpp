@@ -37,6 +37,12 @@ void DialogRequests::Forget(WPARAM dialog)
     m_waiting.erase(static_cast<PUB_DIALOG_ID>(dialog));
 }
 
+void DialogRequests::Withdraw(PUB_DIALOG_ID dialog, WPARAM param)
+{
+    if (const auto waiting = m_waiting.find(dialog); waiting != m_waiting.end() && waiting->second.param == param)
+        m_waiting.erase(waiting);
+}
+
 void DialogRequests::OnSecond()
 {
     for (auto& [dialog, request] : m_waiting) {

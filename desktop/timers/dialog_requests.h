@@ -28,6 +28,8 @@ public:
     void SendLater(PUB_DIALOG_ID dialog, WPARAM param, int seconds = kResendSeconds);
     /// It was answered, or is not wanted any more.
     void Forget(WPARAM dialog);
+    /// Forgets the request only while it asks with this parameter: a top message that no longer holds.
+    void Withdraw(PUB_DIALOG_ID dialog, WPARAM param);
 
     void OnSecond();
 

@@ -304,6 +304,9 @@ const std::vector<Setting>& AllSettings()
         OneOf("camera-light", {{"bright", 0}, {"dark", 1}}, IsCameraDark, SetCameraDark),
         CameraFaults(),
         {"broken-driver", "a driver whose calls all fail, such as RFM1:; or none", BrokenDriverText, BreakDriver},
+        {"hold-at-log", "a text: a program that logs a line holding it stops there until this is none",
+         [] { return HeldAtLog().empty() ? std::string("none") : HeldAtLog(); },
+         [](std::string_view text) { HoldAtLog(text == "none" ? "" : text); }},
         {"missing", "an engine or entry point that looks missing, such as NTDV.dll", nullptr,
          [](std::string_view name) { SetMissingFromImage(name, true); }},
 

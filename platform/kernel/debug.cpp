@@ -2,6 +2,7 @@
 
 #include "platform/kernel/device.h"
 #include "platform/kernel/region.h"
+#include "platform/kernel/supervisor.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -39,4 +40,5 @@ void OutputDebugString(std::string_view text)
         return;
     if (write(log, text.data(), text.size()) < 0 || echo)
         std::fwrite(text.data(), 1, text.size(), stderr);
+    StopIfHeldAt(text);
 }

@@ -77,9 +77,46 @@ std::vector<ProcessInfo> ListProcesses()
         if (program.id == 0)
             continue;
         const std::u16string path = program.path.str();
-        processes.push_back({program.id, path, path.substr(path.rfind(u'\\') + 1)});
+        processes.push_back({program.id, path, path.substr(path.rfind(u'\\') + 1), program.held});
     }
     return processes;
+}
+
+void HoldAtLog(std::string_view text)
+{
+    ProcessTable& table = TheProcessTable();
+    const std::lock_guard lock(table.mutex);
+    table.holdAtLog = text;
+    table.holding = !text.empty();
+    table.changed.Notify();
+}
+
+std::string HeldAtLog()
+{
+    ProcessTable& table = TheProcessTable();
+    const std::lock_guard lock(table.mutex);
+    return table.holdAtLog.str();
+}
+
+void StopIfHeldAt(std::string_view line)
+{
+    // The supervisor and the simulator's commands log too, and are never held.
+    static const bool program = std::getenv(kProgramVariable) != nullptr;
+    if (!program)
+        return;
+    ProcessTable& table = TheProcessTable();
+    if (!table.holding)
+        return;
+    const DWORD self = GetCurrentProcessId();
+    table.changed.WaitUntil([&] {
+        // The supervisor enters a program in the table under this lock, as soon as it has started it.
+        const std::lock_guard lock(table.mutex);
+        const bool held = table.holding && line.find(table.holdAtLog.view()) != std::string_view::npos;
+        const auto entry = std::ranges::find_if(table.programs, [self](const auto& entry) { return entry.id == self; });
+        if (entry != table.programs.end() && entry->held.exchange(held) != held)
+            table.changed.Notify();
+        return !held;
+    });
 }
 
 DWORD CreateHostProcess(const std::string& hostPath, std::u16string_view commandLine)

@@ -37,10 +37,17 @@ struct ProcessInfo {
     DWORD id = 0;
     std::u16string path;
     std::u16string name; ///< "QV_Main.exe"
+    bool held = false;   ///< Stopped by HoldAtLog.
 };
 
 /// The programs that the device has started and that still run.
 std::vector<ProcessInfo> ListProcesses();
+
+/// For tests of what comes first when programs start side by side: a program that logs a line holding
+/// this text stops right after it, until the hold is lifted with an empty text. Meanwhile it counts as
+/// resting.
+void HoldAtLog(std::string_view text);
+std::string HeldAtLog();
 
 /// CreateProcess for an executable that lies outside the volumes, such as a test's helper.
 DWORD CreateHostProcess(const std::string& hostPath, std::u16string_view commandLine = {});

@@ -63,6 +63,7 @@ void AwaitEnd(ProcessTable::Program& program)
         table.lastCrashedId = id;
     program.id = 0;
     program.dead = false;
+    program.held = false;
     table.changed.Notify();
 }
 

@@ -26,6 +26,7 @@ struct ProcessTable {
     struct Program {
         std::atomic<DWORD> id = 0;      ///< 0 for a vacant entry.
         std::atomic<bool> dead = false; ///< What it had is being cleared away.
+        std::atomic<bool> held = false; ///< Stopped by HoldAtLog.
         FixedPath path;
     };
 
@@ -50,6 +51,10 @@ struct ProcessTable {
     FixedPath wakeUpProgram; ///< Empty for no wake-up.
     FILETIME wakeUpTime;
 
+    /// A program that logs a line holding this text stops there; empty for none.
+    FixedString<256, char> holdAtLog;
+    std::atomic<bool> holding = false;
+
     bool IsRunning(DWORD id) const;
 };
 ProcessTable& TheProcessTable();
@@ -59,6 +64,9 @@ std::optional<Launch> PrepareLaunch(std::u16string_view path, std::u16string_vie
 
 /// Starts the program as a child of the calling thread; 0, with the last error set, on failure.
 DWORD Spawn(const Launch& launch);
+
+/// Called by a program after each line it logs: returns once HoldAtLog does not hold that line.
+void StopIfHeldAt(std::string_view line);
 
 /// Makes the supervisor look at the clock again.
 void WakeSupervisor();

@@ -38,25 +38,30 @@ std::vector<WindowInfo> ListWindows()
 
 bool AreWindowsIdle()
 {
-    const auto programIds = [] {
+    // A program whose start is held rests, though it is not waiting for messages.
+    const auto programIds = [](bool held) {
         std::vector<DWORD> ids;
-        for (const ProcessInfo& program : ListProcesses())
-            ids.push_back(program.id);
+        for (const ProcessInfo& program : ListProcesses()) {
+            if (program.held == held)
+                ids.push_back(program.id);
+        }
         return ids;
     };
-    const std::vector<DWORD> programs = programIds();
+    const std::vector<DWORD> programs = programIds(false);
+    const std::vector<DWORD> held = programIds(true);
     std::vector<DWORD> waiting{GetCurrentProcessId()};
     {
         const WindowTable table;
         for (const Window* window : table.TopmostFirst()) {
-            if (window->queue != WindowTable::OwnQueue() && window->queue->activity != MessageQueue::Activity::Idle)
+            if (window->queue != WindowTable::OwnQueue() && window->queue->activity != MessageQueue::Activity::Idle
+                && std::ranges::count(held, window->process) == 0)
                 return false;
             waiting.push_back(window->process);
         }
     }
     // A program without a window is still starting, or already ending.
     return std::ranges::all_of(programs, [&](DWORD id) { return std::ranges::count(waiting, id) > 0; })
-           && programs == programIds();
+           && programs == programIds(false);
 }
 
 } // namespace qv::platform

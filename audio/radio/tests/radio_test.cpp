@@ -2,10 +2,12 @@
 #include "apppub/pub/messages.h"
 #include "core/state/messages.h"
 #include "host/simulator/fixture/device.h"
+#include "host/simulator/fixture/media.h"
 #include "platform/text/format.h"
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 
@@ -486,6 +488,28 @@ TEST_F(Radio, KeepsARecordingOfTheStationThatIsLongEnough)
     EXPECT_GT(device.Read("NandFlash/Recordings/ReFM0000.mp3").size(), 10'000u);
     // The line break of the language file breaks the line.
     EXPECT_THAT(device.Texts(), ::testing::Each(::testing::Not(::testing::HasSubstr("\\n"))));
+}
+
+// The home key asks whether to stop the recording. Pressed again on the question, it takes the system
+// home: the way home closed the question and asked again, until the home screen ended the radio,
+// recording and all.
+TEST_F(Radio, TheHomeKeyOnTheQuestionOfARecordingGoesHomeAndKeepsTheRecording)
+{
+    Start();
+    device.Tap(kRecord.x, kRecord.y);
+    ASSERT_TRUE(device.WaitText("00:00:02"));
+    device.Key("home");
+    ASSERT_TRUE(device.WaitText("Stop the recording"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("home");
+    ASSERT_TRUE(device.WaitUntil([&] {
+        const auto windows = device.Windows();
+        const auto front = std::ranges::find_if(windows, [](const auto& window) { return window.shown; });
+        return front != windows.end() && front->title == "CQV_DsktpDlg";
+    }));
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_EQ(device.LogCount("Terminate Applications"), 0);
+    EXPECT_GT(qv::DecodeMedia(device, "NandFlash/Recordings/ReFM0000.mp3").size(), 0u);
 }
 
 TEST_F(Radio, ARecordingStopsByItselfAtItsLongestAndIsKept)

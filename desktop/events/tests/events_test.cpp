@@ -252,6 +252,26 @@ TEST(UsbDisk, IsMountedOnlyWhileTheBatteryCanFeedIt)
     EXPECT_TRUE(device->WaitLog("UDISK: 1 ==> 0"));
 }
 
+// The program in front missed the message that a disk is connected. Once the disk is gone, asking it
+// again would tell the user of a disk that is not there.
+TEST(UsbDisk, ThatLeftIsNoLongerAnnounced)
+{
+    constexpr std::string_view kResent = "Re-sent IDD_QV_PUB_TOP_MSGBOX_DIALOG";
+    Handheld device;
+    ASSERT_TRUE(device.IsUp());
+    kill(static_cast<pid_t>(device.OpenProgram()), SIGSTOP);
+    device->Set("usb-disk", "in");
+    ASSERT_TRUE(device->WaitLog(kResent));
+    device->Set("usb-disk", "out");
+    ASSERT_TRUE(device->WaitLog("OnUDiskAttach: wParam: 0"));
+    const std::size_t removed = device->Log().rfind("OnUDiskAttach: wParam: 0");
+    // The program misses the question of a cable too. Its first repetition comes a whole period later,
+    // after the message's would have come.
+    device->Set("usb", "pc");
+    ASSERT_TRUE(device->WaitLog("Re-sent IDD_QV_PUB_USBATTACH_DIALOG"));
+    EXPECT_EQ(device->Log().find(kResent, removed), std::string::npos);
+}
+
 TEST(Hdmi, PullingTheCableBringsThePictureBack)
 {
     constexpr WPARAM kHdmi = 3;

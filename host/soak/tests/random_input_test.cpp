@@ -209,6 +209,10 @@ protected:
                 Tell(Format("set hold-switch %s", position));
                 device.Set("hold-switch", position);
             }
+            // The slide asks for the key-lock screen and closes it again, and a screen that is starting
+            // takes no key: the user sees it settle before pressing. A screen that never rests, such as a
+            // playing video, is pressed on all the same.
+            static_cast<void>(device.WaitIdle(kHomeWithinMs / kPresses));
         };
         ASSERT_TRUE(Press(
             "home", [&] { return AtHome(device, kHomeWithinMs / kPresses); }, freeTheKeys))

@@ -34,7 +34,6 @@ public:
         return WaitFor([&] { return ReadDebugLog().find(text) != std::string::npos; });
     }
 
-private:
     template <typename Condition>
     static bool WaitFor(Condition condition)
     {
@@ -45,6 +44,7 @@ private:
         return false;
     }
 
+private:
     DWORD m_id;
     UniqueHandle m_process;
 };

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -101,6 +102,25 @@ TEST(Process, ASectionAndItsBuffersLastExactlyAsLongAsSomeProcessHoldsIt)
     third.Kill();
     EXPECT_TRUE(Probe(u"attach").Says("attached 101"));
     EXPECT_EQ(GlobalMemoryStatus().dwAvailPhys, freeWithOneBuffer);
+}
+
+TEST(Process, AProgramThatLogsAHeldLineStopsThereUntilTheHoldIsLifted)
+{
+    HoldAtLog("one");
+    OutputDebugString("the test's own process is never held: one\n");
+    const Probe probe(u"count");
+    const auto held = [&] {
+        const auto programs = ListProcesses();
+        return std::ranges::any_of(
+            programs, [&](const ProcessInfo& program) { return program.id == probe.Id() && program.held; });
+    };
+    ASSERT_TRUE(probe.Says("one"));
+    ASSERT_TRUE(Probe::WaitFor(held));
+    EXPECT_EQ(ReadDebugLog().find(": two"), std::string::npos);
+
+    HoldAtLog("");
+    EXPECT_TRUE(probe.Says("two"));
+    EXPECT_TRUE(probe.WaitForEnd());
 }
 
 TEST(Process, TheLastWakeUpStartsItsProgramWhenTheClockGetsThere)

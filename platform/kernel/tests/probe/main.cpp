@@ -83,6 +83,11 @@ int main(int argc, char** argv)
         {u"hold", &HoldEverything},
         {u"answer", &AnswerEvent},
         {u"crash", [] { std::raise(SIGTERM); }},
+        {u"count",
+         [] {
+             Say("one");
+             Say("two");
+         }},
     };
     if (GetModuleFileName().ends_with(u"Boot.exe"))
         Boot();
