@@ -442,13 +442,25 @@ const ProgramSave kProgramSaves[] = {
 };
 
 /// What a file of the host holds, read at once: a whole device is read between a program's start and
-/// its save.
+/// its save. Empty for a file that a program has removed meanwhile.
 std::string Content(const fs::path& path)
 {
+    std::error_code gone;
+    const auto size = fs::file_size(path, gone);
+    if (gone)
+        return {};
     std::ifstream file(path, std::ios::binary);
-    std::string content(fs::file_size(path), '\0');
+    std::string content(size, '\0');
     file.read(content.data(), static_cast<std::streamsize>(content.size()));
+    content.resize(static_cast<std::size_t>(file.gcount()));
     return content;
+}
+
+/// A replacement of a file that is being written, or that a cut left unfinished, is the storage's own:
+/// the device never lists it.
+bool IsDraft(const fs::path& path)
+{
+    return path.filename().string().starts_with(".qv-draft-");
 }
 
 /// Every file of the device's disks but the logs, which grow by themselves, with its content.
@@ -459,7 +471,8 @@ std::map<std::string, std::string> Files(const DeviceFixture& device)
         const fs::path root = device.HostPath(disk);
         for (const auto& entry : fs::recursive_directory_iterator(root)) {
             const std::string path = std::string(disk) + '/' + fs::relative(entry.path(), root).string();
-            if (!entry.is_regular_file() || path.find("/Log/") != path.npos || entry.path().extension() == ".log")
+            if (!entry.is_regular_file() || IsDraft(entry.path()) || path.find("/Log/") != path.npos
+                || entry.path().extension() == ".log")
                 continue;
             files[path] = Content(entry.path());
         }
@@ -574,13 +587,12 @@ INSTANTIATE_TEST_SUITE_P(, ProgramSavePowerCuts, testing::ValuesIn(kProgramSaves
                          [](const auto& info) { return std::string(info.param.id); });
 
 /// The files below a folder of the host that the device sees, by their paths in it, with their contents.
-/// A replacement that a cut left unfinished is the storage's own: the device never lists it.
 std::map<std::string, std::string> FilesBelow(const fs::path& root)
 {
     std::map<std::string, std::string> files;
     std::error_code none;
     for (const auto& entry : fs::recursive_directory_iterator(root, none))
-        if (entry.is_regular_file() && !entry.path().filename().string().starts_with(".qv-draft-"))
+        if (entry.is_regular_file() && !IsDraft(entry.path()))
             files[fs::relative(entry.path(), root).string()] = Content(entry.path());
     return files;
 }
