@@ -413,7 +413,7 @@ const ProgramSave kProgramSaves[] = {
      },
      // The score holds the seconds left on the clock.
      [](const std::string& path, const std::string& held) {
-         static const std::regex scores("\\[SCORE\\]\r\nSCORES = [1-9][0-9]*(, 0)*\r\n");
+         static const std::regex scores("\\[SCORE\\]\r?\nSCORES=[1-9][0-9]*(,0)*\r?\n");
          return path.ends_with("GmTileMatchSet.ini") && std::regex_match(held, scores);
      },
      kLongestScoreMs},
