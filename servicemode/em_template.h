@@ -47,8 +47,11 @@ enum : UINT {
     WM_EMTEST_TVOUT_LIST = 32920,
     WM_EMTEST_REC_DATA = 32921,
 };
+static_assert(WM_EMTEST_RESULT_BTN_0 == 0x8079);
 static_assert(WM_EMTEST_START == 0x8085);
+static_assert(WM_EMTEST_FM_LIST == 0x8097);
 static_assert(WM_EMTEST_TVOUT_LIST == 0x8098);
+static_assert(WM_EMTEST_REC_DATA == 0x8099);
 
 /// The texts of the service mode, and those of the desktop that it shows too.
 extern CQV_IniW g_DesktopLangIni;
