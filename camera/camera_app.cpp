@@ -15,7 +15,7 @@ CAMERA_SETTING::Context CameraSettingContext()
 {
     return {.avIn = g_CameraAvIn,
             .launchKey = g_AppSharedData.LAUNCH_KEY,
-            .autoFlash = g_AppConfig.CAMERA.FLASH_LIGHT_FLAG[FLASH_LIGHT_AUTO_OFFERED] != 0,
+            .autoFlash = g_AppConfig.CAMERA.FLASH_LIGHT_FLAG[FLASH_LIGHT_FLAG_AUTO] != 0,
             .volumeChoices = g_CameraUI.CAMSET.CAPTURE_VOL_PARAM[CAPTURE_VOL_CHOICES],
             .factorySizes = g_CameraUI.CAMSET.FACTORY_SET_ID,
             .keepNightMode = g_CameraUI.CAMSET.SAVE_NIGHT_MODE_FLAG != 0};

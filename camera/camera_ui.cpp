@@ -44,7 +44,7 @@ void ReadCamera(const qv::IniSection& section, CAMERA_UI& ui, bool touch)
 
     section.Read("POPMENU_CX", camera.POPMENU_CX);
     if (camera.POPMENU_CX == 0)
-        camera.POPMENU_CX = g_PubUI.POPMENU.DEF_WIDTH[POPMENU_OSD_WIDTH];
+        camera.POPMENU_CX = g_PubUI.POPMENU.DEF_WIDTH[kMenuOnOverlay];
     section.Read("POPMENU_POS", camera.POPMENU_POS);
     if (camera.POPMENU_POS.x < 0) {
         camera.POPMENU_POS.x =

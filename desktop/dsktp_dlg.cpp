@@ -243,7 +243,7 @@ void CQV_DsktpDlg::OnEraseBkgnd()
     if (state.initializing || g_PubSetting.LCD_ROTATING)
         return;
     // A device that is made for one program shows the home screen only to power off, or for a like request.
-    if (const auto programs = qv::ListValues(g_AppConfig.APP_LIST.APP_ID_LIST[0]);
+    if (const auto programs = qv::ListValues(g_AppConfig.APP_LIST.APP_ID_LIST[APP_CONFIG::kFirstPage]);
         programs.size() == 1 && !m_waitingRequest) {
         PowerOnInit();
         PostMessage(WM_DSKTP_RUN_APP, programs[0], kOpenLastItem);

@@ -91,7 +91,7 @@ void Main_LoadAppSetting(MAIN_APP_SETTING& setting, bool fromDefaults)
     else
         Main_SetDefaultAppSetting(setting);
 
-    if (setting.APP_PAGE_NUM == 0 || setting.APP_ID_LIST[0][0] == 0) {
+    if (setting.APP_PAGE_NUM == 0 || setting.APP_ID_LIST[APP_CONFIG::kFirstPage][qv::kListCount] == 0) {
         qv::Log("Main_LoadAppSetting: no legal application ID, use default setting!\r\n");
         Main_SetDefaultAppSetting(setting);
         return;

@@ -107,7 +107,8 @@ void ReadStyles(const IniSection& section, auto& ui)
     const std::size_t count = ui.ID_LIST[qv::kListCount] = std::max<BYTE>(ui.ID_LIST[qv::kListCount], 1);
     ReplaceUnsupportedStyles(ListValues(ui.ID_LIST));
     if (count == 1) {
-        ui.SUPPORT_TOOL[0] = ui.SUPPORT_EXP_TOOL[0] = ui.SUPPORT_PLAYER[0] = ui.SUPPORT_SYSINFO[0] = 1;
+        ui.SUPPORT_TOOL[MAIN_UI::kFirstStyle] = ui.SUPPORT_EXP_TOOL[MAIN_UI::kFirstStyle] =
+            ui.SUPPORT_PLAYER[MAIN_UI::kFirstStyle] = ui.SUPPORT_SYSINFO[MAIN_UI::kFirstStyle] = 1;
     } else {
         ReadFirst(section, "SUPPORT_TOOL", ui.SUPPORT_TOOL, count);
         ReadFirst(section, "SUPPORT_EXP_TOOL", ui.SUPPORT_EXP_TOOL, count);

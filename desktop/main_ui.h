@@ -42,6 +42,20 @@ struct MAIN_UI {
     static constexpr std::size_t kTextBkgndTop = 0, kTextTop = 1, kSelAniTop = 2;
     template <typename T>
     using PerStyle = std::array<T, kMaxStyles>;
+    /// A device of one menu style keeps its settings in the first element of each PerStyle.
+    static constexpr std::size_t kFirstStyle = 0;
+    /// DSKTP.MAINMENU_ANI_PARAM[kExitButton] non-zero gives the frame an exit button; the rest animates the menu.
+    static constexpr std::size_t kExitButton = 0;
+    /// The elements of DSKTP_PLAYER.TXT_FSIZE: the font sizes of the song's name and of its time.
+    static constexpr std::size_t kNameFont = 0, kTimeFont = 1;
+    /// The elements of the express tool's TXT_FSIZE and ANI_PARAM: the font sizes of its title and of its
+    /// list; the frames of its slide and the milliseconds of each.
+    static constexpr std::size_t kTitleFont = 0, kListFont = 1;
+    static constexpr std::size_t kSlideFrames = 0, kSlideFrameMs = 1;
+    /// The elements of the zoom bar's ICON_BOT_MARGIN: below the icons, and below an icon drawn alone.
+    static constexpr std::size_t kIconBottom = 0, kLoneIconBottom = 1;
+    /// The elements of APPLIST_FLAG: the focus stays where it was; the grid scrolls.
+    static constexpr std::size_t kAppListKeepsFocus = 0, kAppListScrolls = 1;
 
     struct {
         BYTE SUPPORT_CHG_MAINMENU = 0;
@@ -49,7 +63,7 @@ struct MAIN_UI {
         BYTE SUPPORT_VOLUME_KEY = 0;
         DWORD APP_MAX_MEMORY = 0; ///< in bytes, once loaded
         DWORD SLEEP_BEFORE_FREE_MEM = 0;
-        std::array<BYTE, 4> DLG_BKGND_STYLE{};
+        std::array<BYTE, 4> DLG_BKGND_STYLE{}; ///< behind the screen, the menu, the widget, the storage gauge
         qv::CountedList<BYTE, 4> ICONBAR_ICON_LIST{};
         std::array<BYTE, 4> ICONBAR_ICON_ATLEFT{}; ///< runs beside the icons
         std::array<BYTE, 3> POPMENU_SHOW_FLAG{};
@@ -58,7 +72,7 @@ struct MAIN_UI {
         LONG WINDOW_Y = 0;
         std::array<BYTE, 6> WINDOW_INFO_FLAG{};
         QV_RECT BRAND_RECT;
-        std::array<BYTE, 5> MAINMENU_ANI_PARAM{};
+        std::array<BYTE, 5> MAINMENU_ANI_PARAM{}; ///< from kExitButton on
         WORD ICONBAR_ICON_RIGHT = 0;
         qv::CountedList<WORD, 60> ICON_APP_ID{};
         BYTE ICON_FRAME_NUM = 0;
@@ -114,7 +128,7 @@ struct MAIN_UI {
         QV_RECT FILENAME_RECT;
         QV_RECT TIME_RECT;
         COLORREF TXT_CL = 0;
-        std::array<BYTE, 2> TXT_FSIZE{};
+        std::array<BYTE, 2> TXT_FSIZE{}; ///< by kNameFont, kTimeFont
         WORD BTN_MODE = 0;
     } DSKTP_PLAYER;
 
@@ -128,14 +142,14 @@ struct MAIN_UI {
         WORD FIX_AUTO_RIGHT = 0;
         QV_RECT TITLE_RECT;
         QV_RECT LIST_RECT;
-        std::array<BYTE, 2> LIST_MODE{};
+        std::array<BYTE, 2> LIST_MODE{}; ///< see ListModeOf
         QV_SIZE LIST_ITEM_SIZE;
         QV_SIZE LIST_MARGIN;
         WORD LIST_CONTENT_YMARGIN = 0;
         QV_RECT BTN_RECT;
         COLORREF TXT_CL = 0;
-        std::array<BYTE, 2> TXT_FSIZE{};
-        std::array<WORD, 2> ANI_PARAM{};
+        std::array<BYTE, 2> TXT_FSIZE{}; ///< by kTitleFont, kListFont
+        std::array<WORD, 2> ANI_PARAM{}; ///< by kSlideFrames, kSlideFrameMs
     } DSKTP_EXP_TOOL;
 
     /// What the three clocks have in common.
@@ -148,7 +162,7 @@ struct MAIN_UI {
         QV_SIZE BKGND_OFFSET;
         QV_RECT DATE_RECT;
         QV_RECT WEEK_RECT;
-        std::array<BYTE, 2> DATE_FORMAT{};
+        std::array<BYTE, 2> DATE_FORMAT{}; ///< the order of the date's fields, and their separator
         QV_TXT_PARAM DATE_TXT_PARAM;
         QV_TXT_PARAM WEEK_TXT_PARAM;
     };
@@ -231,8 +245,8 @@ struct MAIN_UI {
 
     struct {
         QV_RECT RECT;
-        std::array<LONG, 2> ICON_BOT_MARGIN{};
-        std::array<WORD, 2> ICON_X_MARGIN{}; ///< by kSideMargin, kIconGap
+        std::array<LONG, 2> ICON_BOT_MARGIN{}; ///< by kIconBottom, kLoneIconBottom
+        std::array<WORD, 2> ICON_X_MARGIN{};   ///< by kSideMargin, kIconGap
         QV_RECT DIR_RECT;
         QV_SIZE BAR_BKGND_SIZE;
         WORD BAR_BKGND_XMARGIN = 0;
@@ -240,7 +254,7 @@ struct MAIN_UI {
         std::array<WORD, 3> TOP_MARGIN{};
         FrameRange ICON_FRAME_ID{};
         BYTE USE_SELECT_ANI = 0;
-        std::array<BYTE, 4> ZOOMBAR_FLAG{};
+        std::array<BYTE, 4> ZOOMBAR_FLAG{}; ///< in the order of ZOOMBAR_FLAGS
     } ZOOMBAR;
 
     struct {
@@ -267,7 +281,7 @@ struct MAIN_UI {
     struct {
         QV_RECT RECT;
         QV_RECT LIST_RECT;
-        std::array<BYTE, 2> LIST_MODE{};
+        std::array<BYTE, 2> LIST_MODE{}; ///< see ListModeOf
         QV_SIZE MARGIN;
         QV_SIZE CONTENT_MARGIN;
         LONG TOP_MARGIN = 0;
@@ -289,7 +303,7 @@ struct MAIN_UI {
     } FILMNG;
 
     struct : Grid {
-        std::array<BYTE, 3> APPLIST_FLAG{};
+        std::array<BYTE, 3> APPLIST_FLAG{}; ///< by kAppListKeepsFocus, kAppListScrolls
     } APPLIST;
 
     struct {
@@ -360,6 +374,13 @@ struct MAIN_UI {
 };
 
 extern MAIN_UI g_MainUI;
+
+/// A LIST_MODE holds a list's LISTCTRL_MODE in two bytes, the low one first.
+inline DWORD ListModeOf(const std::array<BYTE, 2>& listMode)
+{
+    const auto [low, high] = listMode;
+    return static_cast<DWORD>(low | high << 8);
+}
 
 /// Res_Main.dll of the current skin, or null.
 extern HMODULE g_hMainResDLL;

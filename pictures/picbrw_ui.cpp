@@ -142,6 +142,6 @@ void PicBrw_ReadUI(const CQV_Ini& ini, bool touch, bool touchless, bool reviewMo
 
 void PicBrw_LoadUI(const CQV_Ini& ini)
 {
-    PicBrw_ReadUI(ini, g_AppConfig.SUPPORT_TOUCH != 0, g_PubUI.COM.NO_TOUCH_PARAM[NO_TOUCH_LAYOUT] != 0,
+    PicBrw_ReadUI(ini, g_AppConfig.SUPPORT_TOUCH != 0, g_PubUI.COM.NO_TOUCH_PARAM[kWithoutTouch] != 0,
                   g_PicBrwReviewMode);
 }

@@ -83,7 +83,7 @@ bool CQV_EMAudioTestDlg::InitTheFMDevice()
         return false;
     }
     const auto& radio = g_AppConfig.FMPLY;
-    const auto [start, end] = radio.REGION_FREQ_RANGE[0];
+    const auto [start, end] = radio.REGION_FREQ_RANGE.front();
     if (end < start) {
         Log("CQV_EMAudioTestDlg::InitTheFMDevice: Frequency set invalid\r\n");
         return false;

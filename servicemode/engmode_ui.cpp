@@ -74,7 +74,7 @@ bool DeviceHasFeature(BYTE item)
     case ENGMODE_ITEM_RECORDING:
         return installed(APP_ID_ADOREC);
     case ENGMODE_ITEM_FLASH_LIGHT:
-        return g_AppConfig.CAMERA.FLASH_LIGHT_FLAG[0] != 0;
+        return g_AppConfig.CAMERA.FLASH_LIGHT_FLAG[FLASH_LIGHT_FLAG_PRESENT] != 0;
     case ENGMODE_ITEM_TVOUT:
         return g_AppConfig.TVOUT_TYPE_NUM >= kEnoughOutputs;
     case ENGMODE_ITEM_CAMERA:

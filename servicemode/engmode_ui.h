@@ -86,12 +86,14 @@ struct ENGMODE_UI {
         RECT CUR_POS_V_RECT{};
     } LCD;
 
+    /// The elements of CHARGE.TIME_PARAM: seconds per step of the time axis, the most steps, and the
+    /// divisions of the axis.
+    static constexpr std::size_t kSecondsPerStep = 0, kMostSteps = 1, kAxisDivisions = 2;
     struct {
         RECT TEXT_RECT{};
         RECT GRAPH_RECT{};
         SIZE COORDINATE_OFFSET{};
-        /// Seconds per step of the time axis, the most steps, and the divisions of the axis.
-        std::array<WORD, 3> TIME_PARAM{};
+        std::array<WORD, 3> TIME_PARAM{}; ///< by kSecondsPerStep, kMostSteps, kAxisDivisions
     } CHARGE;
 
     const ENGMODE_KEY_GRID& KeysOf(BYTE item) const { return item == ENGMODE_ITEM_ALL_KEYS ? fullKeys : keypadKeys; }

@@ -244,7 +244,7 @@ void CQV_EMOtherTestDlg::DrawChargeAxes(HDC dc)
     const int y0 = graph.bottom - offset.cy;
     const int height = y0 - top;
     const int width = x1 - x0;
-    const int divisions = charge.TIME_PARAM[2];
+    const int divisions = charge.TIME_PARAM[ENGMODE_UI::kAxisDivisions];
     const int fontSize = std::max(g_pCoreUI->FONT.DEF_FONT_SIZE - 1, 0);
 
     const ScopedFont font(dc, CQV_GdiObj::CreateHFONT(fontSize));

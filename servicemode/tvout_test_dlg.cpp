@@ -59,7 +59,7 @@ void CQV_EMTvOutTestDlg::OnChoice()
         return;
     }
     CQV_MsgBoxDlg::MessageBox(g_AppLangIni, "MESSAGE", "TV_OUT_INFOR", MSGBOX_CLOSE_SOON);
-    if (g_AppConfig.TVOUT_FLAG[0] == 0) {
+    if (g_AppConfig.TVOUT_FLAG[TVOUT_FLAG_SWITCHING] == TVOUT_BY_DISPLAY_MODE) {
         CQV_Pub::PostMessageToWindow(WM_PUB_CHANGE_TVOUT, {}, type);
         m_switched = true;
     } else {

@@ -51,7 +51,7 @@ RECT ReadButtonRect(const RECT& console, const IniSection& section, std::string_
 std::vector<std::int64_t> ButtonXsWithoutTouch(const IniSection& section, std::size_t rows)
 {
     std::vector<std::int64_t> xs(rows, kKeepButtonX);
-    if (g_PubUI.COM.NO_TOUCH_PARAM[0] == 0)
+    if (g_PubUI.COM.NO_TOUCH_PARAM[kWithoutTouch] == 0)
         return xs;
     const auto read = section.Numbers("NO_TOUCH_BTN_X", rows);
     std::copy(read.begin(), read.end(), xs.begin());
@@ -60,7 +60,7 @@ std::vector<std::int64_t> ButtonXsWithoutTouch(const IniSection& section, std::s
 
 void StateIconLayout::Read(const IniSection& section, POINT client, const RECT& console)
 {
-    if (g_PubUI.COM.NO_TOUCH_PARAM[0] != 0 && g_AppConfig.SUPPORT_TOUCH)
+    if (g_PubUI.COM.NO_TOUCH_PARAM[kWithoutTouch] != 0 && g_AppConfig.SUPPORT_TOUCH)
         return;
     QV_RECT rect;
     section.Read("STATE_ICON_RECT", rect);
@@ -198,7 +198,7 @@ bool Console::CreateStateIcon(HWND window, HDC windowBackground, const StateIcon
 }
 
 bool Console::CreateVolume(HWND window, const ConsoleVolumeLayout& layout, bool frameHasButton, LPARAM dialogId,
-                           CQV_VolumeBtn& button, CQV_Volume* bar)
+                           CQV_VolumeBtn& button, CQV_Volume* bar, bool plated)
 {
     const SIZE buttonSize = g_pCoreUI->VOLUME.VOL_BTN_SIZE;
     if (layout.VOLUME_BTN_POS.x >= 0 && buttonSize.cx > 0 && buttonSize.cy > 0) {
@@ -206,7 +206,8 @@ bool Console::CreateVolume(HWND window, const ConsoleVolumeLayout& layout, bool 
         if (!button.Create(window, {.bkgndDC = at.background,
                                     .bkgndOffset = at.offset,
                                     .rect = at.rect,
-                                    .dialogId = static_cast<UINT>(dialogId)})
+                                    .dialogId = static_cast<UINT>(dialogId),
+                                    .plated = plated})
             || !Join(button))
             return false;
         button.DisableFocus(!TakesKeyFocus());

@@ -100,9 +100,10 @@ public:
                                        GUI_IMAGE first, CQV_Icon& icon);
     /// The volume button, where the layout places one, joins the buttons; a click asks the window for the
     /// pop-up `dialogId`. The volume bar, if any, then only serves the keys; without a button of its own or
-    /// of the window's frame (`frameHasButton`) it is the console's bar and joins it too.
+    /// of the window's frame (`frameHasButton`) it is the console's bar and joins it too. Among buttons on plates
+    /// the volume button stands on one as well (`plated`).
     [[nodiscard]] bool CreateVolume(HWND window, const ConsoleVolumeLayout& layout, bool frameHasButton,
-                                    LPARAM dialogId, CQV_VolumeBtn& button, CQV_Volume* bar);
+                                    LPARAM dialogId, CQV_VolumeBtn& button, CQV_Volume* bar, bool plated = false);
 
     /// Keys while a button has the focus, touches, and the container's own notifications.
     bool PreTranslateMessage(MSG& msg);

@@ -81,7 +81,7 @@ void ReadPlayScreen(const qv::IniSection& section)
     section.Read("SUPPORT_DBL_CLICK", ui.SUPPORT_DBL_CLICK);
     ReadSubtitles(section);
 
-    if (!(g_PubUI.COM.NO_TOUCH_PARAM[NO_TOUCH_LAYOUT] && g_AppConfig.SUPPORT_TOUCH))
+    if (!(g_PubUI.COM.NO_TOUCH_PARAM[kWithoutTouch] && g_AppConfig.SUPPORT_TOUCH))
         section.Read("STATE_ICON_RECT", ui.STATE_ICON_RECT);
     if (!ui.STATE_ICON_RECT.IsEmpty()) {
         section.Read("STATE_ICON_SIZE", ui.STATE_ICON_SIZE);
@@ -132,7 +132,7 @@ void ReadConsole(const qv::IniSection& section, const std::optional<qv::IniSecti
     section.Read("VOLUME_POS", ui.VOLUME_POS);
     section.Read("VOLUME_STYLE", ui.VOLUME_STYLE);
     section.Read("VOLUME_BTN_POS", ui.VOLUME_BTN_POS);
-    if (g_PubUI.COM.NO_TOUCH_PARAM[NO_TOUCH_LAYOUT])
+    if (g_PubUI.COM.NO_TOUCH_PARAM[kWithoutTouch])
         ReadNoTouchPlaces(section);
 }
 

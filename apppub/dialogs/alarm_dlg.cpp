@@ -14,7 +14,7 @@ constexpr UINT kRingStepMs = 500;
 
 bool HasOwnVolume()
 {
-    return g_AppConfig.ALARM_FLAG[0] != 0;
+    return g_AppConfig.ALARM_FLAG[ALARM_FLAG_VOLUME_LEVELS] != 0;
 }
 
 /// The media engine serves one player at a time.

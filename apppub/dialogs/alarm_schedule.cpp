@@ -12,7 +12,7 @@ AlarmSchedule::Rules AlarmSchedule::CurrentRules()
     const DWORD chosen = g_PubSetting.ALARM_SNOOZE_ID;
     return {.ringMs = g_AppConfig.ALARM_TONE_TIME,
             .snoozeMs = chosen < seconds.size() ? static_cast<DWORD>(seconds[chosen]) * kMsPerSecond : 0,
-            .mostSnoozes = g_AppConfig.ALARM_FLAG[2]};
+            .mostSnoozes = g_AppConfig.ALARM_FLAG[ALARM_FLAG_MOST_SNOOZES]};
 }
 
 void AlarmSchedule::BeginRing()

@@ -34,7 +34,7 @@ bool ListDialog::CreateMenuList(UINT message, int items, DWORD kind)
 
 int ListDialog::MenuItemHeight()
 {
-    return g_pCoreUI->LSTCTL.ITEM_CY[1];
+    return g_pCoreUI->LSTCTL.ITEM_CY[CORE_UI::ListCtrl::kMenuRow];
 }
 
 bool ListDialog::HandleMessage(MSG& msg)

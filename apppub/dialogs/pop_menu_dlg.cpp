@@ -43,7 +43,7 @@ const BitmapData* FallbackFocusImage()
 int CQV_PopMenuDlg::PopMenu(CQV_PopMenuData& items, const POINT* point, int lines, HWND parent)
 {
     const qv::PopMenuMetrics metrics = SkinMetrics();
-    POPMENU_DLG_PARAM param{.width = g_PubUI.POPMENU.DEF_WIDTH[0],
+    POPMENU_DLG_PARAM param{.width = g_PubUI.POPMENU.DEF_WIDTH[kMenuInDialog],
                             .maxHeight = lines > 0 ? lines * metrics.lineHeight + metrics.padding : metrics.screen.cy,
                             .minLines = g_PubUI.POPMENU.MIN_LINENUM,
                             .blocksInput = true};
@@ -72,9 +72,10 @@ int CQV_PopMenuDlg::PopMenuEx(CQV_PopMenuData& items, const POPMENU_DLG_PARAM& p
 POPMENU_PARAM CQV_PopMenuDlg::GetDefPopMenuParam(bool withIcons)
 {
     const auto& ui = g_PubUI.POPMENU;
+    const auto [left, right, scrollBarGap, scrollBarRight] = ui.XMARGIN;
     POPMENU_PARAM param{
         .List = {.ItemCY = ui.ITEM_CY, .Mode = withIcons ? LISTCTRL_ICON_LEFT : LISTCTRL_TEXT_ONLY},
-        .ListAdv = {.Margins = {ui.XMARGIN[0], ui.XMARGIN[1], ui.XMARGIN[2], ui.XMARGIN[3], ui.YMARGIN[kMarginAbove],
+        .ListAdv = {.Margins = {left, right, scrollBarGap, scrollBarRight, ui.YMARGIN[kMarginAbove],
                                 ui.YMARGIN[kMarginBelow]},
                     .ContentXMargin = ui.CONTENT_XMARGIN,
                     .IconXMargin = withIcons ? ui.ICON_XMARGIN : 0,

@@ -29,7 +29,7 @@ POINT FirstButtonPlace(SIZE button)
 
 UINT SettingScreen::FilterFlags() const
 {
-    return g_AppConfig.KEY_TRANS.SETTING_EXCH_DIR[0] ? PRETRANS_TURN_DIRECTIONS : 0u;
+    return g_AppConfig.KEY_TRANS.SETTING_EXCH_DIR[KEY_TRANS_PARAM::kSettingPages] ? PRETRANS_TURN_DIRECTIONS : 0u;
 }
 
 void SettingScreen::DrawBackground()

@@ -28,22 +28,56 @@ enum FILMNG_FLAG_ELEMENT : UINT {
     FILMNG_FLAG_MAKE_MEDIA_DIRS, ///< non-zero: the start makes the folders of music, video, pictures and recordings
 };
 
-/// The elements of OTG_FLAG: what a USB disk plugged into the device may do.
-enum OTG_FLAG_ELEMENT : UINT {
-    OTG_FLAG_POWER_OFF,      ///< non-zero: the device may power off while a USB disk is attached
-    OTG_FLAG_WRITABLE,       ///< non-zero: files on a USB disk may be deleted, renamed and written
-    OTG_FLAG_BATTERY_NEEDED, ///< the battery percentage a USB disk needs
-    OTG_FLAG_BATTERY_WARNS,  ///< below this battery percentage the user is warned
-};
-
 /// The elements of BKGND_PLAY_FLAG.
 enum BKGND_PLAY_FLAG_ELEMENT : UINT {
     BKGND_PLAY_FLAG_CAN_PAUSE,      ///< non-zero: background music can be paused and resumed
     BKGND_PLAY_FLAG_PAUSED_GOES_ON, ///< non-zero: paused music also goes on in the background
 };
 
-/// The elements of FMPLY.SEARCH_FLAG: the search's window and skip, and two values passed on to the tuner.
-enum SEARCH_FLAG_ELEMENT : UINT { SEARCH_FLAG_WINDOW, SEARCH_FLAG_SKIP, SEARCH_FLAG_TUNER_A, SEARCH_FLAG_TUNER_B };
+/// The elements of OTG_FLAG, which say how the device lives with a USB disk attached.
+enum OTG_FLAG_ELEMENT : UINT {
+    OTG_FLAG_MAY_POWER_OFF,   ///< non-zero: the device may power off
+    OTG_FLAG_MAY_WRITE,       ///< non-zero: the programs may change files on the disk
+    OTG_FLAG_LEAST_BATTERY,   ///< battery percent below which the disk is switched off
+    OTG_FLAG_WARNING_BATTERY, ///< battery percent below which the user is warned
+};
+
+/// The elements of ALARM_FLAG.
+enum ALARM_FLAG_ELEMENT : UINT {
+    ALARM_FLAG_VOLUME_LEVELS, ///< the number of alarm volumes; 0, as always with WAV tones, rings at the device's
+                              ///< volume
+    ALARM_FLAG_OFFERS_MUSIC,  ///< non-zero: the tone's chooser also offers the user's music
+    ALARM_FLAG_MOST_SNOOZES,  ///< how often the alarm may be put off
+};
+
+/// The elements of EBOOK.BOOKMARK_FLAG.
+enum EBOOK_BOOKMARK_FLAG_ELEMENT : UINT {
+    EBOOK_BOOKMARK_CENTRAL,      ///< non-zero: one store for all books, which also turns automatic resume off
+    EBOOK_BOOKMARK_SLOTS,        ///< how many bookmarks a book keeps
+    EBOOK_BOOKMARK_PAGE_IN_NAME, ///< non-zero: a bookmark's name holds its page number
+};
+
+/// The elements of CAMERA.FLASH_LIGHT_FLAG.
+enum FLASH_LIGHT_FLAG_ELEMENT : UINT {
+    FLASH_LIGHT_FLAG_PRESENT, ///< non-zero: the device has a flash
+    FLASH_LIGHT_FLAG_AUTO,    ///< non-zero: the camera offers automatic flash
+};
+
+/// The elements of CAMERA.REC_DURATION, in seconds: the longest and the shortest recording.
+inline constexpr std::size_t kCameraLongestRec = 0;
+inline constexpr std::size_t kCameraShortestRec = 1;
+
+/// The elements of ADOREC.REC_DURATION, in seconds: kept free on the disk, left when the user is warned,
+/// the longest recording and the shortest.
+enum RecorderDuration : std::size_t { kRecReserve, kRecWarning, kRecLongest, kRecShortest };
+
+/// The elements of SYS_VOL_GAIN and FMPLY.FM_VOL_GAIN: non-zero when the driver's gain is used, and the
+/// number of its steps.
+inline constexpr std::size_t kUsesGain = 0;
+inline constexpr std::size_t kGainSteps = 1;
+
+/// The elements of VDOPLY.FORMAT_DSBL and ADOPLY.FORMAT_DSBL: the first turns WMV and WMA off.
+inline constexpr std::size_t kWindowsMediaFormat = 0;
 
 /// The elements of PICBRW.EFFECT_FLAG: which pictures get a transition, and when the image-scaling engine
 /// draws them.
@@ -53,12 +87,6 @@ enum EFFECT_FLAG_ELEMENT : UINT {
     EFFECT_FLAG_ANIMATIONS,      ///< non-zero: also pictures of more than one frame
     EFFECT_FLAG_SCALER_MODE,     ///< 0 never, 1 when the caller asks for it, 2 always (and short transitions)
 };
-
-/// The elements of CAMERA.FLASH_LIGHT_FLAG: the device has a flash light, and offers to light it by itself.
-enum FLASH_LIGHT_FLAG_ELEMENT : UINT { FLASH_LIGHT_PRESENT, FLASH_LIGHT_AUTO_OFFERED };
-
-/// The elements of CAMERA.REC_DURATION, in seconds: the longest recording, and the shortest one kept.
-enum CAMERA_REC_DURATION_ELEMENT : UINT { CAMERA_REC_LONGEST, CAMERA_REC_SHORTEST_KEPT };
 
 /// The elements of ADOPLY.BOOKMARK_FLAG.
 enum ADOPLY_BOOKMARK_FLAG_ELEMENT : UINT {
@@ -72,6 +100,9 @@ enum WRONG_FREQ_RANGE_ELEMENT : UINT { WRONG_FREQ_LOWEST, WRONG_FREQ_HIGHEST };
 
 /// The elements of a key pair of KEY_MAPPING: the application key, and whether it acts on release.
 enum KEY_PAIR_ELEMENT : UINT { KEY_PAIR_KEY, KEY_PAIR_ON_RELEASE };
+
+/// The elements of FMPLY.SEARCH_FLAG: the search's window and skip, and two values passed on to the tuner.
+enum SEARCH_FLAG_ELEMENT : UINT { SEARCH_FLAG_WINDOW, SEARCH_FLAG_SKIP, SEARCH_FLAG_TUNER_A, SEARCH_FLAG_TUNER_B };
 
 /// The elements of TVOUT_DEF_TYPE: the TV-out type chosen by default on a composite cable and on HDMI.
 inline constexpr std::size_t kCompositeTvOut = 0;
@@ -88,6 +119,10 @@ inline constexpr std::size_t kHighestWaveVolume = 1;
 struct APP_CONFIG {
     static constexpr std::size_t kMaxPages = 5;
     static constexpr std::size_t kMaxRegions = 20;
+    /// APP_LIST.APP_ID_LIST holds a list for each page; the home screen's programs are those of the first.
+    static constexpr std::size_t kFirstPage = 0;
+    /// The elements of BAT_LOW_MSG_DELAY: the seconds between warnings while the device is used and while idle.
+    static constexpr std::size_t kWarnWhileUsed = 0, kWarnWhileIdle = 1;
 
     APP_ID_LIST_DATA TOOLBX_ID_LIST{};
     APP_ID_LIST_DATA GAME_ID_LIST{};
@@ -116,11 +151,11 @@ struct APP_CONFIG {
     qv::CountedList<WORD, 5> FUNC_SWITCH_LIST{};
     std::array<WORD, 10> BATTERY_LEVEL_PER{}; ///< falling
     std::array<WORD, 4> BATTERY_STATE_PER{};  ///< empty is low, shutdown, low, full
-    std::array<WORD, 2> BAT_LOW_MSG_DELAY{};
+    std::array<WORD, 2> BAT_LOW_MSG_DELAY{};  ///< by kWarnWhileUsed, kWarnWhileIdle
     std::array<WORD, 3> LCD_MAX_VAL{};
     std::array<WORD, 3> LCD_MIN_VAL{};
     std::array<WORD, 2> LCD_CHG_PARAM{};
-    std::array<WORD, 2> SYS_VOL_GAIN{};
+    std::array<WORD, 2> SYS_VOL_GAIN{};    ///< by kUsesGain, kGainSteps
     std::array<WORD, 2> SYS_VOL_MAX_VAL{}; ///< by kVolumeSteps, kHighestWaveVolume
     std::array<WORD, 2> SYS_VOL_CHG_PARAM{};
     std::array<BYTE, 2> VOL_USER_CHG_STEP{};
@@ -128,7 +163,7 @@ struct APP_CONFIG {
     BYTE VOL_BKPLAY_ADJUST = 0;
     DWORD ALARM_TONE_TIME = 0;
     BYTE ALARM_USE_WAV_SOUND = 0;
-    std::array<BYTE, 3> ALARM_FLAG{};
+    std::array<BYTE, 3> ALARM_FLAG{}; ///< by ALARM_FLAG_ELEMENT
     std::array<DWORD, 3> PRINT_CHRLIB_TO_MEM{};
     std::array<BYTE, 4> FILMNG_FLAG{};
     std::array<BYTE, 7> SYSINFO_FLAG{};
@@ -185,7 +220,7 @@ struct APP_CONFIG {
     KEY_TRANS_PARAM KEY_TRANS;
 
     struct {
-        std::array<BYTE, 8> FORMAT_DSBL{};
+        std::array<BYTE, 8> FORMAT_DSBL{}; ///< from kWindowsMediaFormat on
         BYTE SEEK_TYPE = 0;
         DWORD SEEK_TIME = 0;
         std::array<DWORD, 4> SEEK_STEP{};
@@ -197,7 +232,7 @@ struct APP_CONFIG {
     } VDOPLY;
 
     struct {
-        std::array<BYTE, 8> FORMAT_DSBL{};
+        std::array<BYTE, 8> FORMAT_DSBL{}; ///< from kWindowsMediaFormat on
         BYTE SEEK_TYPE = 0;
         DWORD SEEK_TIME = 0;
         std::array<DWORD, 4> SEEK_STEP{};
@@ -218,7 +253,7 @@ struct APP_CONFIG {
         std::array<BYTE, 2> FLASH_LIGHT_FLAG{}; ///< by FLASH_LIGHT_FLAG_ELEMENT
         qv::CountedList<DWORD, 4> POWER_FREQ_LIST{};
         qv::CountedList<DWORD, 2> STORAGE_POS_LIST{};
-        std::array<DWORD, 2> REC_DURATION{}; ///< by CAMERA_REC_DURATION_ELEMENT
+        std::array<DWORD, 2> REC_DURATION{}; ///< by kCameraLongestRec, kCameraShortestRec
     } CAMERA;
 
     struct {
@@ -233,7 +268,7 @@ struct APP_CONFIG {
 
     struct {
         BYTE DSBL_EBOOK_FUNC = 0;
-        std::array<BYTE, 3> BOOKMARK_FLAG{};
+        std::array<BYTE, 3> BOOKMARK_FLAG{}; ///< by EBOOK_BOOKMARK_FLAG_ELEMENT
         TIME_LIST_DATA SCROLL_TIME_LIST{};
         BYTE FONT_SIZE_NUM = 0;
         BYTE PDF_ADOPLAY = 0;
@@ -242,7 +277,7 @@ struct APP_CONFIG {
     struct {
         BYTE HAS_FM_TRANSFER = 0;
         BYTE CHECK_EARPHONE = 0;
-        std::array<WORD, 2> FM_VOL_GAIN{};
+        std::array<WORD, 2> FM_VOL_GAIN{}; ///< by kUsesGain, kGainSteps
         std::array<WORD, 4> SEARCH_FLAG{}; ///< by SEARCH_FLAG_ELEMENT
         DWORD INVALID_FREQ = 0;
         std::array<DWORD, 2> WRONG_FREQ_RANGE{}; ///< by WRONG_FREQ_RANGE_ELEMENT
@@ -253,7 +288,7 @@ struct APP_CONFIG {
 
     struct {
         qv::CountedList<WORD, 4> BITRATE_LIST{};
-        std::array<DWORD, 4> REC_DURATION{};
+        std::array<DWORD, 4> REC_DURATION{}; ///< by RecorderDuration
         DWORD FRAME_DURATION = 0;
         DWORD MAX_DUR_UINT = 0;
         std::array<WORD, 2> WAV_DAT_PERCENT{};

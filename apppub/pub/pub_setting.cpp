@@ -134,7 +134,7 @@ bool LoadDefaults()
     if (!CQV_Upgrade::OpenIniFile(path, ini))
         return false;
     PUB_SETTING defaults = ReadPubSetting(ini);
-    if (defaults.LCD_PARAM[0] < kDimmestBackLight || defaults.VOLUME == 0) {
+    if (defaults.LCD_PARAM[LCD_BACKLIGHT] < kDimmestBackLight || defaults.VOLUME == 0) {
         Log("WARNING: LoadPubSetting: file data(%s) error!\r\n", path);
         if (CQV_Upgrade::ReOpenIniFile(path, ini))
             defaults = ReadPubSetting(ini);

@@ -48,24 +48,21 @@ enum MENU_DIALOG_FLAG_ELEMENT : UINT {
 enum LIST_DIALOG_FLAG_ELEMENT : UINT {
     LIST_DIALOG_FRAME_FIRST = 1, ///< non-zero: a list screen shows its frame first and fills its list after
 };
-/// The element of COM.NO_TOUCH_PARAM that the programs read.
-enum NO_TOUCH_PARAM_ELEMENT : UINT {
-    NO_TOUCH_LAYOUT, ///< non-zero: the skin is laid out for a device without a touch screen
-};
-/// The elements of COM.DLG_BKGND_MARGIN: the room a screen leaves on each side.
-enum DLG_BKGND_MARGIN_ELEMENT : UINT {
-    DLG_BKGND_MARGIN_LEFT,
-    DLG_BKGND_MARGIN_TOP,
-    DLG_BKGND_MARGIN_RIGHT,
-    DLG_BKGND_MARGIN_BOTTOM,
-};
-/// The element of EBOOK_LIST.SUPPORT that the programs read.
-enum EBOOK_LIST_SUPPORT_ELEMENT : UINT {
-    EBOOK_LIST_SHELF, ///< non-zero: the desktop carries a book shelf as one of its screens
-};
-/// The elements of POPMENU.DEF_WIDTH: the width of the common pop-up menu, and of a player's menu drawn over
-/// its picture.
-enum POPMENU_DEF_WIDTH_ELEMENT : UINT { POPMENU_DIALOG_WIDTH, POPMENU_OSD_WIDTH };
+
+/// COM.NO_TOUCH_PARAM[kWithoutTouch] is non-zero on a device without touch: frames go without touch buttons.
+inline constexpr std::size_t kWithoutTouch = 0;
+/// The elements of COM.DLG_BKGND_MARGIN: a dialog's margins at the left, top, right and bottom.
+enum DialogMargin : std::size_t { kDialogLeft, kDialogTop, kDialogRight, kDialogBottom };
+/// The elements of TEXT_DISP.BKGND_MARGIN: beside the text, above and below it, before the scroll bar
+/// and after it.
+enum TextMargin : std::size_t { kBesideText, kAboveAndBelowText, kBeforeTextScrollBar, kAfterTextScrollBar };
+/// The elements of EBOOK_LIST.SUPPORT: non-zero for a shelf of books beside the desktop and for one of
+/// videos, and n where a swipe towards the shelf takes hold after 1/n of the screen's width.
+enum ShelfSupport : std::size_t { kBookShelf, kVideoShelf, kShelfSwipeShare };
+/// The elements of POPMENU.DEF_WIDTH: the width of a menu in a dialog and on an overlay.
+enum PopMenuWidth : std::size_t { kMenuInDialog, kMenuOnOverlay };
+/// The elements of SYSMNG.TAB_BTN_CY: the heights of the first, of a middle and of the last tab.
+enum TabPlace : std::size_t { kTopTab, kMiddleTab, kBottomTab };
 
 struct PUB_UI {
     static constexpr BYTE kNoClock = 255;     ///< KEY_LOCK.CLOCK_TYPE
@@ -80,7 +77,7 @@ struct PUB_UI {
     } LCD;
 
     struct {
-        std::array<WORD, 2> NO_TOUCH_PARAM{}; ///< by NO_TOUCH_PARAM_ELEMENT
+        std::array<WORD, 2> NO_TOUCH_PARAM{}; ///< from kWithoutTouch on
         APP_ID_LIST_DATA TOUCH_NEEDED_APP_ID{};
         BYTE WIZARD_FLAG = 0;
         BYTE CONSOLE_ITEM_FOC_FLAG = 0;
@@ -94,7 +91,7 @@ struct PUB_UI {
         WORD DSKTP_PIC_DEEP = 0; ///< bytes per pixel: 2 or 3
         BYTE DLG_BKGND_STYLE = 0;
         std::array<BYTE, 4> DLG_BKGND_MASK_ALPHA{};
-        std::array<WORD, 4> DLG_BKGND_MARGIN{}; ///< by DLG_BKGND_MARGIN_ELEMENT
+        std::array<WORD, 4> DLG_BKGND_MARGIN{}; ///< by DialogMargin
         BYTE EXIT_CAM_SWITCH_KEY = 0;
         BYTE MULTI_MENU_LEVEL = 0;
         std::array<BYTE, 2> MENU_DIALOG_FLAG{}; ///< by MENU_DIALOG_FLAG_ELEMENT
@@ -126,7 +123,7 @@ struct PUB_UI {
     } DICT_EXP;
 
     struct {
-        std::array<BYTE, 3> SUPPORT{}; ///< by EBOOK_LIST_SUPPORT_ELEMENT
+        std::array<BYTE, 3> SUPPORT{}; ///< by ShelfSupport
         BYTE COLUMN_NUM = 0;
         WORD XMARGIN = 0;
         std::array<WORD, 2> YMARGIN{}; ///< by kMarginAbove, kMarginBelow
@@ -199,7 +196,7 @@ struct PUB_UI {
         QV_POS CLOCK_POS;
         QV_RECT PROG_RECT;
         QV_SIZE PROG_BAR_SIZE;
-        std::array<WORD, 2> PROG_BAR_MARGIN{};
+        std::array<WORD, 2> PROG_BAR_MARGIN{}; ///< of the slider's track, at its start and at its end
         QV_TXT_PARAM PROG_TXT_PARAM;
         WORD PROG_TXT_BEGIN = 0;
         WORD PROG_BAR_SLIDESPEED = 0;
@@ -234,12 +231,12 @@ struct PUB_UI {
     } OSD;
 
     struct {
-        std::array<WORD, 2> DEF_WIDTH{}; ///< by POPMENU_DEF_WIDTH_ELEMENT
+        std::array<WORD, 2> DEF_WIDTH{}; ///< by PopMenuWidth
         QV_POS DEF_POS;
         LONG DEF_X_V = 0;
         LONG DEF_Y = 0; ///< derived: DEF_POS.y
         WORD ITEM_CY = 0;
-        std::array<WORD, 4> XMARGIN{};
+        std::array<WORD, 4> XMARGIN{}; ///< left, right, before the scroll bar, after it: as LISTCTRL_MARGINS
         std::array<WORD, 2> YMARGIN{}; ///< by kMarginAbove, kMarginBelow
         WORD CONTENT_XMARGIN = 0;
         WORD ICON_XMARGIN = 0;
@@ -311,7 +308,7 @@ struct PUB_UI {
 
     struct {
         BYTE DRAG_FLAG = 0;
-        std::array<WORD, 4> BKGND_MARGIN{};
+        std::array<WORD, 4> BKGND_MARGIN{}; ///< by TextMargin
         std::array<WORD, 20> HOR_YGAP_LIST{};
         std::array<WORD, 20> VER_YGAP_LIST{};
         qv::FixedString<200> COMMON_STR_LIST;
@@ -333,7 +330,7 @@ struct PUB_UI {
         QV_POS TAB_POS; ///< on the screen
         WORD TAB_BTN_CX = 0;
         WORD TAB_BTN_TXT_BEGIN = 0;
-        std::array<WORD, 3> TAB_BTN_CY{};
+        std::array<WORD, 3> TAB_BTN_CY{}; ///< by TabPlace
         WORD TAB_BTN_RMARGIN = 0;
         COLORREF TAB_TXT_NOR_CL = 0;
         COLORREF TAB_TXT_FOC_CL = 0;

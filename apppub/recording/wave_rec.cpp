@@ -48,9 +48,8 @@ bool CQV_WaveRec::Init(HWND owner, UINT, UINT bufferMessage, UINT endMessage)
         m_headers[i].data = std::span(m_sound).subspan(i * kBufferFrames, kBufferFrames);
 
     m_encoder = std::make_unique<qv::Mp3Encoder>();
-    if (!m_encoder->IsValid() || !ResetBitRate()) {
+    if (!qv::Succeeded(m_encoder->IsValid() && ResetBitRate(), "CQV_WaveRec::Init: ResetBitRate() return FALSE!\r\n")) {
         UnInit();
-        qv::Log("CQV_WaveRec::Init: ResetBitRate() return FALSE!\r\n");
         return false;
     }
     m_owner = owner;
@@ -193,7 +192,7 @@ DWORD CQV_WaveRec::GetMaxRecDuration(REC_FILE_TYPE type, std::u16string_view pat
     free += freed;
     qv::Log("CQV_WaveRec::GetMaxRecDuration: Free disk space: %I64dB, second space: %dB!\r\n", free, bytesPerSecond);
 
-    const DWORD reserve = g_AppConfig.ADOREC.REC_DURATION[0];
+    const DWORD reserve = g_AppConfig.ADOREC.REC_DURATION[kRecReserve];
     auto seconds = static_cast<DWORD>(free / bytesPerSecond);
     seconds -= std::min(seconds, reserve);
     seconds -= seconds % std::max<DWORD>(g_AppConfig.ADOREC.MAX_DUR_UINT, 1);

@@ -40,9 +40,8 @@ bool Load(SCRNSV_CLOCK_BITMAPS& bitmaps, SCRNSV_CLOCK_ABMP_ID slot, bool yieldsT
         qv::LoadSkinBitmap(bitmaps[slot], SCRNSV_CLOCK_ABMP_LIST[slot], !CQV_Pub::CurUiIsDefultUI(), converted);
     // Restoring or converting a picture takes its time.
     CQV_Pub::FeedSoftWatchDog();
-    constexpr std::size_t kFileWorkPause = 2;
     if (converted && yieldsToMusic && CQV_TopBar::GetValue(TOPBAR_MUSIC_PLAYING))
-        Sleep(g_pCoreUI->COM.BKPLAY_SLEEP_MS[kFileWorkPause]);
+        Sleep(g_pCoreUI->COM.BKPLAY_SLEEP_MS[CORE_UI::Common::kPauseAfterTransfer]);
     return loaded;
 }
 

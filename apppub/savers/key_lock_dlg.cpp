@@ -64,7 +64,8 @@ bool CQV_KeyLockDlg::InitUnlockProg()
 {
     const auto& ui = g_PubUI.KEY_LOCK;
     const bool touch = g_AppConfig.SUPPORT_TOUCH;
-    const int steps = ui.PROG_RECT.cx - ui.PROG_BAR_MARGIN[0] - ui.PROG_BAR_MARGIN[1];
+    const auto [trackStart, trackEnd] = ui.PROG_BAR_MARGIN;
+    const int steps = ui.PROG_RECT.cx - trackStart - trackEnd;
     const PRGBAR_PARAM param{
         .bkgndDC = m_background.GetHdc(), .rect = ui.PROG_RECT.ToRect(), .style = PRGBAR_THUMB_ONLY};
     const PRGBAR_ADVPM look{.module = g_hPubResDLL,

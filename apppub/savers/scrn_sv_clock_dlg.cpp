@@ -37,12 +37,13 @@ void CQV_ScrnSvClockDlg::DrawBackground()
 
 void CQV_ScrnSvClockDlg::InitContent()
 {
-    if (m_style == CLOCK_DIGITAL && !StartDigitalClock())
-        qv::Log("CQV_ScrnSvClockDlg::OnInitDialog: InitDigitalClock return FALSE!\r\n");
-    else if (m_style == CLOCK_HAND && !StartHandClock())
-        qv::Log("CQV_ScrnSvClockDlg::OnInitDialog: InitHandClock return FALSE!\r\n");
-    else if (m_style == CLOCK_BALL && !InitBallClock(m_Clock, m_hWnd, m_bitmaps, {}))
-        qv::Log("CQV_ScrnSvClockDlg::OnInitDialog: InitBallClock return FALSE!\r\n");
+    if (m_style == CLOCK_DIGITAL)
+        qv::Succeeded(StartDigitalClock(), "CQV_ScrnSvClockDlg::OnInitDialog: InitDigitalClock return FALSE!\r\n");
+    else if (m_style == CLOCK_HAND)
+        qv::Succeeded(StartHandClock(), "CQV_ScrnSvClockDlg::OnInitDialog: InitHandClock return FALSE!\r\n");
+    else if (m_style == CLOCK_BALL)
+        qv::Succeeded(InitBallClock(m_Clock, m_hWnd, m_bitmaps, {}),
+                      "CQV_ScrnSvClockDlg::OnInitDialog: InitBallClock return FALSE!\r\n");
 }
 
 bool CQV_ScrnSvClockDlg::StartDigitalClock()
@@ -115,7 +116,10 @@ void CQV_ScrnSvClockDlg::DispCartoon()
             qv::Log("QV_ScreensaverDlg::DispCartoon: GetTopPosList failed!\r\n");
         for (const int top : tops) {
             MoveClock({place.x, place.y - ui.RECT.y + top});
-            Sleep(kFrameMs + (CQV_TopBar::GetValue(TOPBAR_MUSIC_PLAYING) ? g_pCoreUI->COM.BKPLAY_SLEEP_MS[0] : 0));
+            Sleep(kFrameMs
+                  + (CQV_TopBar::GetValue(TOPBAR_MUSIC_PLAYING)
+                         ? g_pCoreUI->COM.BKPLAY_SLEEP_MS[CORE_UI::Common::kPauseEachStep]
+                         : 0));
         }
     }
     MoveClock(place);

@@ -86,7 +86,7 @@ RECT ClientRect(QV_SIZE margin)
 
 bool NoTouchLayout()
 {
-    return g_PubUI.COM.NO_TOUCH_PARAM[NO_TOUCH_LAYOUT] != 0;
+    return g_PubUI.COM.NO_TOUCH_PARAM[kWithoutTouch] != 0;
 }
 
 void ReadPlayScreen(const qv::IniSection& section, ADOPLY_UI& ui)

@@ -23,7 +23,7 @@ constexpr int kBelowMusicPriority = 253;
 void AdoPly_YieldWhileMusicPlays()
 {
     if (CQV_TopBar::GetValue(TOPBAR_MUSIC_PLAYING))
-        Sleep(g_pCoreUI->COM.BKPLAY_SLEEP_MS[CORE_UI::Common::kAtScreenChange]);
+        Sleep(g_pCoreUI->COM.BKPLAY_SLEEP_MS[CORE_UI::Common::kPauseOnStart]);
 }
 
 bool AdoPly_HandOverToRunning(std::u16string_view commandLine)

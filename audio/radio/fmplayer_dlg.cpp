@@ -216,10 +216,23 @@ bool CQV_FMPlayerDlg::InitLabels()
     m_frequency.DisableFocus();
     if (const BYTE kind = frequency.FREQ_FROM_IMAGE; kind != 0 && kind < std::size(kImages))
         m_frequency.SetTextImage(g_hAppResDLL, kImages[kind], kImageCharacters[kind]);
-    m_frequency.SetTextFormat(qv::kCenteredLine);
+    const bool hasUnit = !frequency.UNIT_RECT.IsEmpty();
+    m_frequency.SetTextFormat(hasUnit ? qv::kLeftLine | DT_RIGHT : qv::kCenteredLine);
     qv::SetTextStyle(m_frequency, frequency.FREQ_TXT_PARAM);
     m_frequency.SetText(qv::radio::FrequencyText(m_current));
     JoinConsole(m_frequency, frequencyInConsole);
+    if (const auto unitAt = PlaceOf(frequency.UNIT_RECT, frequencyInConsole);
+        hasUnit
+        && m_frequencyUnit.Create(m_hWnd, {.bkgndDC = unitAt.background,
+                                           .bkgndOffset = unitAt.offset,
+                                           .rect = unitAt.rect,
+                                           .style = BUTTON_STYLE_LABEL})) {
+        m_frequencyUnit.DisableFocus();
+        m_frequencyUnit.SetTextFormat(qv::kLeftLine);
+        qv::SetTextStyle(m_frequencyUnit, frequency.UNIT_TXT_PARAM);
+        m_frequencyUnit.SetText(qv::radio::kMegahertz);
+        JoinConsole(m_frequencyUnit, frequencyInConsole);
+    }
 
     const auto& shown = m_ui.CHNL_SHOWN;
     const BUTTON_RES shownLook{.module = g_hAppResDLL, .normal = IDB_FMPLY_CHANNEL_SHOWN};
@@ -268,7 +281,7 @@ bool CQV_FMPlayerDlg::InitBtnRegion()
 bool CQV_FMPlayerDlg::InitVolume()
 {
     return m_console.CreateVolume(m_hWnd, m_ui.CONSOLE.VOLUME, m_Window.HasVolumeButton(), kVolumeDialog, m_volumeBtn,
-                                  &m_volume);
+                                  &m_volume, /*plated=*/true);
 }
 
 bool CQV_FMPlayerDlg::InitContainer()
@@ -289,7 +302,8 @@ void CQV_FMPlayerDlg::InitIconBar()
 qv::ControlList CQV_FMPlayerDlg::Controls()
 {
     qv::ControlList controls{};
-    const std::array<CQV_CtnControl*, 4> all = {&m_BtnRegion, &m_frequency, &m_channelShown, &m_stateIcon};
+    const std::array<CQV_CtnControl*, 5> all = {&m_BtnRegion, &m_frequency, &m_frequencyUnit, &m_channelShown,
+                                                &m_stateIcon};
     for (CQV_CtnControl* control : all) {
         // The console draws and serves its own.
         if (control->IsValid() && !m_console.Holds(*control))

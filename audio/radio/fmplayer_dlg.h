@@ -119,6 +119,7 @@ private:
     CQV_RecordAPI m_RecordAPI;
     CQV_ListCtrl m_channels;
     CQV_Button m_frequency;
+    CQV_Button m_frequencyUnit;
     CQV_Button m_channelShown;
     CQV_Button m_BtnRegion;
     CQV_Icon m_stateIcon;

@@ -40,8 +40,10 @@ void FMPLY_UI::Read(const CQV_Ini& ini)
     const auto frequency = ini.Section("FREQUENCY");
     frequency.Read("ADD_TO_CONSOLE", FREQUENCY.ADD_TO_CONSOLE);
     FREQUENCY.BKGND_RECT = ReadRect(frequency, "BKGND_RECT");
-    FREQUENCY.FREQ_RECT =
-        qv::ReadRectIn(FREQUENCY.ADD_TO_CONSOLE ? CONSOLE.BKGND_RECT : FREQUENCY.BKGND_RECT, frequency, "FREQ_RECT");
+    const RECT& frequencyArea = FREQUENCY.ADD_TO_CONSOLE ? CONSOLE.BKGND_RECT : FREQUENCY.BKGND_RECT;
+    FREQUENCY.FREQ_RECT = qv::ReadRectIn(frequencyArea, frequency, "FREQ_RECT");
+    FREQUENCY.UNIT_RECT = qv::ReadRectIn(frequencyArea, frequency, "UNIT_RECT");
+    frequency.Read("UNIT_TXT_PARAM", FREQUENCY.UNIT_TXT_PARAM);
     frequency.Read("FREQ_FROM_IMAGE", FREQUENCY.FREQ_FROM_IMAGE);
     frequency.Read("FREQ_TXT_PARAM", FREQUENCY.FREQ_TXT_PARAM);
     FREQUENCY.RANGE_MIN_RECT = ReadRect(frequency, "RANGE_MIN_RECT");

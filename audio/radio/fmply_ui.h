@@ -45,6 +45,9 @@ struct FMPLY_UI : PROGRAM_UI {
         RECT FREQ_RECT;
         BYTE FREQ_FROM_IMAGE = 0;
         QV_TXT_PARAM FREQ_TXT_PARAM;
+        /// The unit beside the frequency, counted as FREQ_RECT is; with it the frequency ends at FREQ_RECT's right.
+        RECT UNIT_RECT;
+        QV_TXT_PARAM UNIT_TXT_PARAM;
         RECT RANGE_MIN_RECT;
         RECT RANGE_MAX_RECT;
         QV_TXT_PARAM RANGE_TXT_PARAM;

@@ -47,7 +47,8 @@ std::u16string FrequencyText(DWORD frequency)
 
 std::u16string BandEndText(DWORD frequency)
 {
-    return Format(u"%d.%d MHz", frequency / kUnitsPerMegahertz, frequency % kUnitsPerMegahertz / kUnitsPerTenth);
+    return Format(u"%d.%d ", frequency / kUnitsPerMegahertz, frequency % kUnitsPerMegahertz / kUnitsPerTenth)
+        .append(kMegahertz);
 }
 
 std::u16string EntryText(DWORD frequency)

@@ -26,6 +26,8 @@ Band RegionBand(WORD regionId);
 
 /// One decimal of MHz: 10790 gives "107.9"; 0 gives "0".
 std::u16string FrequencyText(DWORD frequency);
+/// The unit that stands beside a frequency.
+inline constexpr std::u16string_view kMegahertz = u"MHz";
 /// "%d.%d MHz", for the ends of the scale.
 std::u16string BandEndText(DWORD frequency);
 /// Three digits of MHz, a point and one decimal: 8750 gives "087.5".

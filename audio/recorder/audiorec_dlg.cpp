@@ -230,7 +230,7 @@ bool CQV_AudioRecDlg::InitTimeBar()
 bool CQV_AudioRecDlg::InitVolume()
 {
     return m_console.CreateVolume(m_hWnd, m_ui.CONSOLE.VOLUME, m_Window.HasVolumeButton(), kVolumeDialog, m_volumeBtn,
-                                  m_ui.SUPPORT_PLAY ? &m_volume : nullptr);
+                                  m_ui.SUPPORT_PLAY ? &m_volume : nullptr, /*plated=*/true);
 }
 
 bool CQV_AudioRecDlg::InitListCtrl()

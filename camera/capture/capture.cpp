@@ -127,7 +127,7 @@ DWORD qv::camera::Capture::GetLeftRecTime(DWORD dvMode, bool forRecording) const
         qv::Log("CQV_CameraDlg::GetLeftRecTime unknown dv mode: %d\r\n", dvMode);
         return 0;
     }
-    return LeftRecordingSeconds(*free, dvMode, forRecording, g_AppConfig.CAMERA.REC_DURATION[CAMERA_REC_LONGEST]);
+    return LeftRecordingSeconds(*free, dvMode, forRecording, g_AppConfig.CAMERA.REC_DURATION[kCameraLongestRec]);
 }
 
 // ---- The flash and the LED
@@ -419,7 +419,7 @@ bool qv::camera::Capture::StopRecordVideo()
     if (stopped) {
         const DWORD number = m_dlg.m_store.NextVideo();
         const std::u16string path = m_dlg.m_store.VideoPath(number);
-        if (m_nRecShownSecs < g_AppConfig.CAMERA.REC_DURATION[CAMERA_REC_SHORTEST_KEPT]) {
+        if (m_nRecShownSecs < g_AppConfig.CAMERA.REC_DURATION[kCameraShortestRec]) {
             DeleteFile(path);
             if (!m_dlg.NoUi() && !m_dlg.m_bAutoExitAfterCapture)
                 m_dlg.m_boxes.PushErrorMsgBox(CQV_CameraDlg::kNoticeBox, m_dlg.Text("MESSAGE", "REC_TOO_SHORT"));
@@ -460,7 +460,7 @@ void qv::camera::Capture::UpdateRecTime(bool redraw)
     if (!m_dlg.m_avIn && left[LEFT_INFO_REC_LIMIT]) {
         if (const DWORD step = left[LEFT_INFO_REC_LIMIT_STEP]; step != 0 && seconds != 0 && seconds % step == 0) {
             m_nRecLimit = seconds + GetLeftRecTime(m_dlg.m_nDvMode, true);
-            if (const DWORD longest = g_AppConfig.CAMERA.REC_DURATION[CAMERA_REC_LONGEST]; longest != 0)
+            if (const DWORD longest = g_AppConfig.CAMERA.REC_DURATION[kCameraLongestRec]; longest != 0)
                 m_nRecLimit = std::min(m_nRecLimit, longest);
         }
         if (m_nRecLimit < seconds) {

@@ -126,7 +126,7 @@ bool qv::camera::Console::InitStateIcon()
     if (!stateIcon(m_dcStateIcon, ui.DC_STATE_ICON_RECT, ui.DC_STATE_ICON_SIZE, IDB_CAMERA_DC_STATE)
         || !stateIcon(m_dlg.m_dvStateIcon, ui.DV_STATE_ICON_RECT, ui.DV_STATE_ICON_SIZE, IDB_CAMERA_DV_STATE))
         return false;
-    if (g_AppConfig.CAMERA.FLASH_LIGHT_FLAG[FLASH_LIGHT_PRESENT] && !ui.FLASH_LIGHT_ICON_RECT.IsEmpty()) {
+    if (g_AppConfig.CAMERA.FLASH_LIGHT_FLAG[FLASH_LIGHT_FLAG_PRESENT] && !ui.FLASH_LIGHT_ICON_RECT.IsEmpty()) {
         if (!stateIcon(m_dlg.m_flashIcon, ui.FLASH_LIGHT_ICON_RECT, ui.FLASH_LIGHT_ICON_SIZE, IDB_CAMERA_FLASH_ON))
             return false;
         m_dlg.m_flashIcon.AttachMessage(WM_CAM_FLASH_ICON);
@@ -589,7 +589,7 @@ void qv::camera::Console::ShowFlashIcon(bool show)
     const DWORD mode = m_dlg.m_nCamMode;
     if (mode == CAM_MODE_DC || mode == CAM_MODE_DV) {
         const DWORD flash = g_CameraSetting.FlashLight(static_cast<CAMERA_MODE>(mode));
-        const bool autoFlash = g_AppConfig.CAMERA.FLASH_LIGHT_FLAG[FLASH_LIGHT_AUTO_OFFERED] != 0;
+        const bool autoFlash = g_AppConfig.CAMERA.FLASH_LIGHT_FLAG[FLASH_LIGHT_FLAG_AUTO] != 0;
         if (flash == FLASH_LIGHT_AUTO && autoFlash) {
             m_dlg.m_flashIcon.SetNormalRes(IDB_CAMERA_FLASH_AUTO);
             m_dlg.m_flashIcon.SetText(m_dlg.Text("CAMERA", "FLASH_LIGHT_AUTO"));
@@ -626,7 +626,7 @@ void qv::camera::Console::OnFlashIcon()
     DWORD& flash = g_CameraSetting.FlashLight(static_cast<CAMERA_MODE>(mode));
     if (flash == FLASH_LIGHT_OFF)
         flash = FLASH_LIGHT_ON;
-    else if (flash == FLASH_LIGHT_ON && g_AppConfig.CAMERA.FLASH_LIGHT_FLAG[FLASH_LIGHT_AUTO_OFFERED] != 0)
+    else if (flash == FLASH_LIGHT_ON && g_AppConfig.CAMERA.FLASH_LIGHT_FLAG[FLASH_LIGHT_FLAG_AUTO] != 0)
         flash = FLASH_LIGHT_AUTO;
     else
         flash = FLASH_LIGHT_OFF;

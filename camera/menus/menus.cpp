@@ -110,10 +110,10 @@ bool qv::camera::Menus::InitPopMenu()
         m_nightMenu.AddItem(m_dlg.PublicText("PUBLIC", "DISABLE"), MENU_ITEM_NIGHT_MODE);
         m_nightMenu.AddItem(m_dlg.PublicText("PUBLIC", "ENABLE"), MENU_ITEM_NIGHT_MODE);
     }
-    if (g_AppConfig.CAMERA.FLASH_LIGHT_FLAG[FLASH_LIGHT_PRESENT]) {
+    if (g_AppConfig.CAMERA.FLASH_LIGHT_FLAG[FLASH_LIGHT_FLAG_PRESENT]) {
         m_flashMenu.AddItem(m_dlg.PublicText("PUBLIC", "DISABLE"), MENU_ITEM_FLASH);
         m_flashMenu.AddItem(m_dlg.PublicText("PUBLIC", "ENABLE"), MENU_ITEM_FLASH);
-        if (g_AppConfig.CAMERA.FLASH_LIGHT_FLAG[FLASH_LIGHT_AUTO_OFFERED])
+        if (g_AppConfig.CAMERA.FLASH_LIGHT_FLAG[FLASH_LIGHT_FLAG_AUTO])
             m_flashMenu.AddItem(m_dlg.PublicText("PUBLIC", "AUTO"), MENU_ITEM_FLASH);
     }
     if (set.PREVIEW_SIZE_FLAG == 1 && set.FIT_MODE_LIST[qv::kListCount] > 1) {

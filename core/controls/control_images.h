@@ -43,9 +43,18 @@ inline constexpr UINT kRightArrowPressed = 4835;
 inline constexpr UINT kMuteButton = 4840;
 inline constexpr UINT kMuteButtonLit = 4841;
 
+inline constexpr UINT kPlate = 4860;
+inline constexpr UINT kPlateFocused = 4861;
+inline constexpr UINT kPlatePressed = 4862;
+inline constexpr UINT kPlateDisabled = 4863;
+
 inline constexpr UINT kNumberField = 4850;
 inline constexpr UINT kNumberCursor = 4851;
 inline constexpr UINT kBackspace = 4852;
 inline constexpr UINT kBackspacePressed = 4853;
+inline constexpr UINT kCursorLeft = 4854;
+inline constexpr UINT kCursorLeftPressed = 4855;
+inline constexpr UINT kCursorRight = 4856;
+inline constexpr UINT kCursorRightPressed = 4857;
 
 } // namespace qv::control_image

@@ -38,9 +38,9 @@ GUI_IMAGE GlyphOf(int command, bool pressed)
     case kBackspace:
         return pressed ? image::kBackspacePressed : image::kBackspace;
     case kLeft:
-        return pressed ? image::kLeftArrowPressed : image::kLeftArrow;
+        return pressed ? image::kCursorLeftPressed : image::kCursorLeft;
     case kRight:
-        return pressed ? image::kRightArrowPressed : image::kRightArrow;
+        return pressed ? image::kCursorRightPressed : image::kCursorRight;
     default:
         return {};
     }

@@ -17,6 +17,7 @@ bool CQV_VolumeBtn::Create(HWND parent, const VOLUME_BTN_PARAM& param)
     if (!CQV_Button::Create(parent, {param.bkgndDC, param.bkgndOffset, rect}))
         return false;
     m_dialogId = param.dialogId;
+    m_plated = param.plated;
     m_volume.reset();
     return true;
 }
@@ -37,7 +38,10 @@ void CQV_VolumeBtn::Paint(HDC dc, const RECT& at)
 {
     const auto& ui = g_pCoreUI->VOLUME;
     const bool muted = m_volume && (*m_volume & CQV_Volume::kMuted);
-    const bool lit = Look() == CONTROL_FOCUSED || Look() == CONTROL_PRESSED;
+    const CONTROL_STATUS look = Look();
+    if (m_plated) // the plate's four looks follow each other in the order of the control's
+        qv::FillImage(dc, at, nullptr, image::kPlate + static_cast<UINT>(look));
+    const bool lit = look == CONTROL_PRESSED || (look == CONTROL_FOCUSED && !m_plated);
     const UINT picture = muted ? (lit ? image::kMuteButtonLit : image::kMuteButton)
                                : (lit ? image::kVolumeButtonLit : image::kVolumeButton);
 

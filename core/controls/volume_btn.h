@@ -9,6 +9,9 @@ struct VOLUME_BTN_PARAM {
     RECT rect;
     /// The lParam of the WM_PUB_POP_PUB_DLG that a click posts.
     UINT dialogId = 303;
+    /// Among buttons that stand on plates it stands on one too, grown to its rectangle, and the plate shows the
+    /// focus; otherwise the loudspeaker stands bare and lights up when focused.
+    bool plated = false;
 };
 
 class CQV_VolumeBtn : public CQV_Button {
@@ -25,5 +28,6 @@ protected:
 
 private:
     UINT m_dialogId = 0;
+    bool m_plated = false;
     std::optional<UINT> m_volume;
 };

@@ -51,7 +51,9 @@ bool CQV_ListCtrl::Create(HWND parent, const LISTCTRL_PARAM& param, const LISTCT
     m_iconSize = HasIcons() ? Core_GetUiParam().typeIconSize : SIZE{};
     const bool stacked = Kind() == LISTCTRL_ICON_TOP || Kind() == LISTCTRL_ICON_BOTTOM;
     const bool horizontal = (m_mode & LISTCTRL_HORIZONTAL_MASK) != 0;
-    const int itemHeight = param.ItemCY != 0 ? param.ItemCY : ui.LSTCTL.ITEM_CY[0] + (stacked ? m_iconSize.cy : 0);
+    const int itemHeight = param.ItemCY != 0
+                               ? param.ItemCY
+                               : ui.LSTCTL.ITEM_CY[CORE_UI::ListCtrl::kListRow] + (stacked ? m_iconSize.cy : 0);
     ChooseLook(advanced);
 
     const RECT& rect = param.Rect;

@@ -74,6 +74,9 @@ public:
     void DisableItemFocus(bool disable = true) { m_itemFocusDisabled = disable; }
     void DisableItemAutoUnfocus(bool disable = true) { m_itemAutoUnfocusDisabled = disable; }
     void DisableInertia(bool disable = true) { m_inertiaDisabled = disable; }
+    /// A normal item image at the bottom of each item parts it from the next one; with true the last
+    /// item of a page goes without, as it has nothing below it to be parted from.
+    void DisableLastSeparator(bool disable = true) { m_lastSeparatorDisabled = disable; }
     /// With false, the page keys move by a screen and not, as at first, by an item.
     void DisableTurnPage(bool disable = true);
 
@@ -299,6 +302,7 @@ private:
     GUI_IMAGE m_emptyPicture;
     bool m_itemAutoUnfocusDisabled = true;
     bool m_inertiaDisabled = false;
+    bool m_lastSeparatorDisabled = false;
 
     std::atomic<Touch> m_touch = Touch::Idle;
     POINT m_lastTouch;

@@ -78,7 +78,9 @@ void CQV_ListCtrl::DrawItemImages(int page, int index, const RECT& rect, bool wi
         return;
     const HDC dc = m_canvas->surface.GetHdc();
     const bool inGrid = m_layout.IsGridItem(index);
-    if (withNormalImage && !m_look.RowImage && !(inGrid && m_grid.NoNormalImage))
+    const bool isLastSeparator =
+        m_lastSeparatorDisabled && m_look.Placement == LISTCTRL_PLACE_BOTTOM && index == m_pages[page].count - 1;
+    if (withNormalImage && !m_look.RowImage && !(inGrid && m_grid.NoNormalImage) && !isLastSeparator)
         qv::FillImage(dc, PlaceImage(m_look.NorItemImage, rect), m_look.hModule, m_look.NorItemImage);
     if (m_focusShown && index == m_pages[page].focus)
         qv::FillImage(dc, rect, m_look.hModule, inGrid && m_grid.pSelImage ? m_grid.pSelImage : m_look.SelItemImage);

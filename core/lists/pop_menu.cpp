@@ -139,6 +139,8 @@ bool CQV_PopMenu::InitListCtrl(CQV_PopMenuData& data, const RECT& rect)
     else
         list->RegisterDrawItemCBFunc([&data](auto& surface, auto& item) { return DrawItem(surface, item, &data); });
     list->DisableDoubleClick(!data.DoubleClickEnabled());
+    // The menu's own edge ends its last item.
+    list->DisableLastSeparator();
     list->SetTotalNumber(data.GetCount());
     list->SetIconSize(m_param.IconSize);
     list->SetTextColor(ColorOr(m_param.TxtNorColor, list->GetTextColor(false)),

@@ -25,8 +25,8 @@ struct KEY_TRANS_PARAM {
     BYTE TXTDSP_EXCH_DIR = 0;
     BYTE EDITNUM_EXCH_DIR = 0;
     BYTE ICONLIST_EXCH_DIR = 0;
-    /// Whether up and down trade places with left and right on the settings screens, and on the equaliser.
-    static constexpr std::size_t kSettingScreens = 0, kEqualiser = 1;
+    /// The elements of SETTING_EXCH_DIR: the settings pages, and the music player's equaliser.
+    static constexpr std::size_t kSettingPages = 0, kEqualiserPage = 1;
     std::array<BYTE, 2> SETTING_EXCH_DIR{};
     std::array<BYTE, 2> PRGBAR_REV_DIR{};
     BYTE TXTSEL_REV_LR = 0;

@@ -32,10 +32,11 @@ struct CORE_UI {
         WORD TXTSCROLL_STAY_COUNT = 0;
         BYTE ALWAYS_HAS_FOCUS = 0;
         BYTE OSD_ALIGN_MULTI_16 = 0;
-        /// The pauses that leave room for music playing in the background: after a step of input, when a
-        /// player's screen comes, is drawn or goes, after a step of file work (a copy, a move, a decoded
-        /// picture) and after a deletion.
-        static constexpr std::size_t kAfterInput = 0, kAtScreenChange = 1, kAfterFileWork = 2, kAfterDelete = 3;
+        /// The elements of BKPLAY_SLEEP_MS, pauses that leave time to background music: after each pen
+        /// move, frame or volume step; when a screen starts or shows again; after each file copied or
+        /// moved (or picture converted); after each file deleted.
+        static constexpr std::size_t kPauseEachStep = 0, kPauseOnStart = 1, kPauseAfterTransfer = 2,
+                                     kPauseAfterDelete = 3;
         std::array<WORD, 4> BKPLAY_SLEEP_MS{};
     } COM;
 
@@ -109,6 +110,8 @@ struct CORE_UI {
         QV_SIZE ICONBAR_ICON_MENU_SIZE;
         QV_RECT ICONBAR_FILEID_ICON_RECT;
         WORD ICONBAR_FILEID_TXT_CX = 0;
+        /// The second element of MENU_BTN_PARAM gives Chinese a menu button of its own.
+        static constexpr std::size_t kChineseMenuButton = 1;
         std::array<BYTE, 2> MENU_BTN_PARAM{};
     } WINDOW;
 
@@ -209,7 +212,11 @@ struct CORE_UI {
     struct ListCtrl {
         BYTE DRAG_FLAG = 0;
         BYTE FILL_DEF_NOR_BK = 0;
+        /// The elements of ITEM_CY: the height of a row in a list, in a menu and in a compact list.
+        static constexpr std::size_t kListRow = 0, kMenuRow = 1, kCompactRow = 2;
         std::array<WORD, 3> ITEM_CY{};
+        /// The elements of MARGIN: at the sides, at top and bottom, left of the scroll bar and right of it.
+        static constexpr std::size_t kSideMargin = 0, kTopAndBottomMargin = 1, kScrollBarGap = 2, kScrollBarRight = 3;
         std::array<WORD, 4> MARGIN{};
         WORD CONTENT_XMARGIN = 0;
         WORD ICON_XMARGIN = 0;

@@ -67,7 +67,8 @@ bool CQV_FileMngDlg::Allows(UINT command)
     const bool onLcd = CQV_DeviceAPI::GetTvOutType() == TVOUT_LCD;
     // The music player keeps files open.
     const bool quiet = !CQV_TopBar::GetValue(TOPBAR_MUSIC_PLAYING);
-    const bool writable = !pane.IsAtRoot() && (g_AppConfig.OTG_FLAG[1] || !CQV_FileManage::IsUsbDiskPath(pane.Dir()));
+    const bool writable =
+        !pane.IsAtRoot() && (g_AppConfig.OTG_FLAG[OTG_FLAG_MAY_WRITE] || !CQV_FileManage::IsUsbDiskPath(pane.Dir()));
     const bool canType = writable && onLcd && g_AppConfig.SUPPORT_EDITOR;
     const bool removable = entry && quiet && writable && !CQV_FileManage::IsInbuiltPath(path);
     const auto isFileOf = [&](std::u16string_view extension) {

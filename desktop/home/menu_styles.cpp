@@ -37,14 +37,15 @@ struct Site {
 std::unique_ptr<CQV_MainMenu> CreateZoomBar(const Site& site)
 {
     const auto& ui = g_MainUI.ZOOMBAR;
+    const auto [keysRestoreFocus, showAllTexts, oneTapChooses, stripSpansIcons] = ui.ZOOMBAR_FLAG;
     const ZOOMBAR_PARAM param{
         .hBkgndDC = site.background,
         .Rect = ui.RECT.ToRect(),
         .BkgndRect = ui.BAR_BKGND_SIZE,
         .uTxtBkgndCX = ui.TXT_BKGND_SIZE.cx,
         .uTxtBkgndCY = ui.TXT_BKGND_SIZE.cy,
-        .uIconBotMargin = ui.ICON_BOT_MARGIN[0],
-        .uIconBotMargin2 = ui.ICON_BOT_MARGIN[1],
+        .uIconBotMargin = ui.ICON_BOT_MARGIN[MAIN_UI::kIconBottom],
+        .uIconBotMargin2 = ui.ICON_BOT_MARGIN[MAIN_UI::kLoneIconBottom],
         .wSideMargin = ui.ICON_X_MARGIN[MAIN_UI::kSideMargin],
         .wIconGap = ui.ICON_X_MARGIN[MAIN_UI::kIconGap],
         .DirRect = ui.DIR_RECT.ToRect(),
@@ -52,7 +53,7 @@ std::unique_ptr<CQV_MainMenu> CreateZoomBar(const Site& site)
         .wTxtBkgndTop = ui.TOP_MARGIN[MAIN_UI::kTextBkgndTop],
         .wTxtTop = ui.TOP_MARGIN[MAIN_UI::kTextTop],
         .wSelAniTop = ui.TOP_MARGIN[MAIN_UI::kSelAniTop],
-        .Flags = {ui.ZOOMBAR_FLAG[0] != 0, ui.ZOOMBAR_FLAG[1] != 0, ui.ZOOMBAR_FLAG[2] != 0, ui.ZOOMBAR_FLAG[3] != 0},
+        .Flags = {keysRestoreFocus != 0, showAllTexts != 0, oneTapChooses != 0, stripSpansIcons != 0},
     };
     const ZOOMBAR_RES res{.hModule = g_hMainResDLL,
                           .Frames = site.Frames(ui.ICON_FRAME_ID),
@@ -127,7 +128,7 @@ std::unique_ptr<CQV_MainMenu> CreateItemList(const Site& site)
         .hBkgndDC = site.background,
         .MenuRect = ui.RECT.ToRect(),
         .ListRect = ui.LIST_RECT.ToRect(),
-        .uListMode = static_cast<DWORD>(ui.LIST_MODE[0] | ui.LIST_MODE[1] << 8),
+        .uListMode = ListModeOf(ui.LIST_MODE),
         .uMarginX = ui.MARGIN.cx,
         .uMarginY = ui.MARGIN.cy,
         .uContentMarginX = ui.CONTENT_MARGIN.cx,

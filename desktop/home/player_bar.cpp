@@ -36,8 +36,8 @@ void PlayerBar::CreateDsktpPlayer(HWND window, HDC background)
                                .nameRect = ui.FILENAME_RECT.ToRect(),
                                .timeRect = ui.TIME_RECT.ToRect(),
                                .textColor = CQV_Pub::GetSysColor(ui.TXT_CL),
-                               .nameFontSize = ui.TXT_FSIZE[0],
-                               .timeFontSize = ui.TXT_FSIZE[1]};
+                               .nameFontSize = ui.TXT_FSIZE[MAIN_UI::kNameFont],
+                               .timeFontSize = ui.TXT_FSIZE[MAIN_UI::kTimeFont]};
     const auto faces = [](UINT normal) { return DSKTPPLY_RES::Faces{normal, normal + 1}; };
     const DSKTPPLY_RES res{.module = g_hMainResDLL,
                            .background = UINT{IDB_PLAYER_BKGND},

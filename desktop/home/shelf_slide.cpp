@@ -96,7 +96,7 @@ int ShelfSlide::Pulled() const
 bool ShelfSlide::TrackSlide(POINT point)
 {
     m_last = point;
-    if (m_tracking && Pulled() > ScreenWidth() / std::max<int>(g_PubUI.EBOOK_LIST.SUPPORT[2], 1)) {
+    if (m_tracking && Pulled() > ScreenWidth() / std::max<int>(g_PubUI.EBOOK_LIST.SUPPORT[kShelfSwipeShare], 1)) {
         ReleaseSlideScreens();
         if (PrepareScreens())
             m_preparedAt = GetTickCount();

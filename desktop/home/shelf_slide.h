@@ -25,7 +25,7 @@ class ShelfSlide {
 public:
     explicit ShelfSlide(CQV_DsktpDlg& desktop);
 
-    static bool IsEnabled() { return g_PubUI.EBOOK_LIST.SUPPORT[0] != 0; }
+    static bool IsEnabled() { return g_PubUI.EBOOK_LIST.SUPPORT[kBookShelf] != 0; }
     Side GetCurScreen() const { return m_side; }
 
     /// Makes the shelf, hidden, unless it exists.

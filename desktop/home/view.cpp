@@ -24,7 +24,8 @@
 namespace qv::desktop {
 namespace {
 
-/// DLG_BKGND_STYLE[0], for a desktop that is nothing but its wallpaper.
+/// The style of the panel behind the whole screen (DLG_BKGND_STYLE's first) for a desktop that is nothing but
+/// its wallpaper.
 constexpr BYTE kNoPanels = 6;
 
 /// In the order of DSKTP_ICONBAR_ICON.
@@ -45,7 +46,7 @@ bool HasIconBar()
 
 bool HasExitButton()
 {
-    return g_MainUI.DSKTP.MAINMENU_ANI_PARAM[0] != 0;
+    return g_MainUI.DSKTP.MAINMENU_ANI_PARAM[MAIN_UI::kExitButton] != 0;
 }
 
 UINT FrameType()

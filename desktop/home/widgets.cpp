@@ -46,10 +46,11 @@ public:
 
     CLOCK_PARAM Param(CLOCK_KIND kind) const
     {
+        const auto [order, separator] = m_ui.DATE_FORMAT;
         return {.rect = RECT::Of(m_ui.RECT.Size()),
                 .kind = kind,
                 .faceOffset = m_ui.BKGND_OFFSET,
-                .dateFormat = static_cast<BYTE>(m_ui.DATE_FORMAT[0] | m_ui.DATE_FORMAT[1] << 4),
+                .dateFormat = static_cast<BYTE>(order | separator << 4),
                 .date = {m_ui.DATE_RECT.ToRect(), m_ui.DATE_TXT_PARAM},
                 .week = {m_ui.WEEK_RECT.ToRect(), m_ui.WEEK_TXT_PARAM}};
     }

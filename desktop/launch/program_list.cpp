@@ -21,7 +21,7 @@ APP_DIR DirOf(APP_ID folder)
 APP_ID_LIST_DATA ConfiguredIds(APP_ID folder)
 {
     if (folder == APP_ID_PROGRAM)
-        return g_AppConfig.APP_LIST.APP_ID_LIST[0];
+        return g_AppConfig.APP_LIST.APP_ID_LIST[APP_CONFIG::kFirstPage];
     return folder == APP_ID_GAME ? g_AppConfig.GAME_ID_LIST : g_AppConfig.TOOLBX_ID_LIST;
 }
 

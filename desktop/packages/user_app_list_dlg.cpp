@@ -47,7 +47,7 @@ LISTCTRL_ADVPM GridLook()
     const auto& ui = g_MainUI.USERAPP_LIST;
     const auto& list = g_pCoreUI->LSTCTL;
     const auto [x, y] = ui.MARGIN;
-    LISTCTRL_ADVPM look{.Margins = {x, x, list.MARGIN[2], x, y, y},
+    LISTCTRL_ADVPM look{.Margins = {x, x, list.MARGIN[CORE_UI::ListCtrl::kScrollBarGap], x, y, y},
                         .IconYMargin = list.CONTENT_XMARGIN,
                         .TextXMargin = list.TEXT_XMARGIN,
                         .MarginsGiven = true,

@@ -116,7 +116,7 @@ void CQV_SysManageDlg::OnTimer(UINT id)
 
 UINT CQV_SysManageDlg::FilterFlags() const
 {
-    return g_AppConfig.KEY_TRANS.SETTING_EXCH_DIR[0] ? UINT{PRETRANS_TURN_DIRECTIONS} : 0;
+    return g_AppConfig.KEY_TRANS.SETTING_EXCH_DIR[KEY_TRANS_PARAM::kSettingPages] ? UINT{PRETRANS_TURN_DIRECTIONS} : 0;
 }
 
 bool CQV_SysManageDlg::HandleMessage(MSG& msg)

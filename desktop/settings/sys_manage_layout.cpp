@@ -6,9 +6,6 @@ using namespace qv::desktop;
 
 namespace {
 
-/// The elements of TAB_BTN_CY.
-enum TabPlace { kTopTab, kMiddleTab, kBottomTab };
-
 BUTTON_RES TabLook(TabPlace place)
 {
     constexpr std::array kPictures{PUB_ABMP_TAB_TOP_BTN, PUB_ABMP_TAB_MID_BTN, PUB_ABMP_TAB_BOT_BTN};

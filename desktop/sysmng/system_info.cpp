@@ -3,8 +3,12 @@
 #include "apppub/camera/camera_api.h"
 #include "apppub/pub/files/file_manage.h"
 #include "apppub/pub/hardware/device_api.h"
+#include "core/graphics/gdi_obj.h"
 #include "core/state/core_ui.h"
 #include "desktop/sysmng/upgrade_dlg.h"
+#include "platform/graphics/text.h"
+
+#include <algorithm>
 
 using namespace qv::desktop;
 
@@ -47,6 +51,21 @@ std::optional<Space> Measure(APP_DIR storage)
     if (!CQV_FileManage::GetDiskFreeSpace(CQV_Pub::GetAppDir(storage), &space.total, &space.free))
         return {};
     return space;
+}
+
+/// Where the lines begin so that, aligned at their left among themselves, they stand in the middle of the page
+/// like the buttons below them; at the layout's place when the widest is too wide for that.
+int BlockLeft(const std::vector<Captions>& blocks)
+{
+    const auto& layout = g_PubUI.SYSMNG;
+    const LOGFONT font{.lfHeight = -CQV_GdiObj::GetFontHeight(g_pCoreUI->FONT.DEF_FONT_SIZE)};
+    int widest = 0;
+    for (const auto& block : blocks) {
+        for (const auto& text : block)
+            widest = std::max(widest, static_cast<int>(qv::MeasureText(font, text).cx));
+    }
+    const int margin = g_pCoreUI->PRGBAR.TITLE_TXT_MARGIN[kBeforeTitle];
+    return std::max<int>(layout.ITEM_POS.x, (layout.CTN_SIZE.cx - widest) / 2 - margin);
 }
 
 /// `format` takes the name of a size and its two halves.
@@ -115,13 +134,14 @@ void CQV_SystemInfo::AddRows()
     for (const auto& block : blocks)
         rows.lines += static_cast<int>(block.size());
     const int line = LineHeight(rows);
+    const int left = BlockLeft(blocks);
 
     for (std::size_t at = 0; at < blocks.size(); ++at) {
         // A group of lines, set apart from the group above by half a line.
         if (at > 0)
             SkipRow(line / 2);
         for (const auto& text : blocks[at])
-            AddLine(text, line);
+            AddLine(text, left, line);
     }
     if (upgrade) {
         // Centred like the dialog's own buttons below it, after a gap that sets it apart from the facts.
@@ -133,9 +153,11 @@ void CQV_SystemInfo::AddRows()
     }
 }
 
-void CQV_SystemInfo::AddLine(std::u16string_view text, int height)
+void CQV_SystemInfo::AddLine(std::u16string_view text, int left, int height)
 {
-    CQV_Button& line = PlaceLabel(NextRow(height), text);
+    const RECT row = NextRow(height);
+    const int width = std::min<int>(row.Width(), g_PubUI.SYSMNG.CTN_SIZE.cx - left);
+    CQV_Button& line = PlaceLabel(RECT::At(left, row.top, width, row.Height()), text);
     line.SetTextColor(g_pCoreUI->COM.DEF_TXT_NOR_CL);
     EndRow(line);
 }

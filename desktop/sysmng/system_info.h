@@ -46,6 +46,6 @@ private:
     static qv::desktop::Captions Identity();
     static qv::desktop::Captions InternalStorage();
     static std::optional<qv::desktop::Captions> MemoryCard();
-    /// One line of text, in the skin's plain text colour: these are the facts the page is for.
-    void AddLine(std::u16string_view text, int height);
+    /// One line of text from `left`, in the skin's plain text colour: these are the facts the page is for.
+    void AddLine(std::u16string_view text, int left, int height);
 };

@@ -14,9 +14,6 @@ namespace {
 constexpr DWORD kCheckSeconds = 3;
 constexpr int kForcedRounds = 3;
 
-/// The elements of OTG_FLAG that are battery percentages.
-enum { kUsbDiskNeeds = 2, kUsbDiskWarns };
-
 void ShowLevel(DWORD value)
 {
     CQV_Pub::PostTopBarMessage(TOPBAR_BATTERY, value, false);
@@ -26,7 +23,7 @@ void ShowLevel(DWORD value)
 
 bool CanFeedUsbDisk(UINT percent)
 {
-    return CQV_DeviceAPI::IsAdaptAttached() || percent >= g_AppConfig.OTG_FLAG[kUsbDiskNeeds];
+    return CQV_DeviceAPI::IsAdaptAttached() || percent >= g_AppConfig.OTG_FLAG[OTG_FLAG_LEAST_BATTERY];
 }
 
 void BatteryWatch::Recheck()
@@ -80,8 +77,8 @@ void BatteryWatch::CheckUsbDisk(UINT percent)
     if (!powered) {
         CQV_DeviceAPI::EnableUDiskFunction(false);
         m_requests.Send(PUB_DLG_TOP_MSG_BOX, kUDiskDisconnectBatLow);
-    } else if (percent < g_AppConfig.OTG_FLAG[kUsbDiskWarns]
-               && IsDue(g_AppConfig.BAT_LOW_MSG_DELAY[0], kCheckSeconds)) {
+    } else if (percent < g_AppConfig.OTG_FLAG[OTG_FLAG_WARNING_BATTERY]
+               && IsDue(g_AppConfig.BAT_LOW_MSG_DELAY[APP_CONFIG::kWarnWhileUsed], kCheckSeconds)) {
         PopInFront(PUB_DLG_TOP_NOTICE, kUDiskBatLow);
     }
 }
@@ -106,7 +103,7 @@ void BatteryWatch::RemindOfLowBattery() const
 {
     const bool unused = CQV_Pub::GetSystemState() != SYS_STATE_NORMAL && !CQV_TopBar::GetValue(TOPBAR_MUSIC_PLAYING)
                         && CQV_Pub::GetCurBkgndPlay(BKGND_PLAYER_FM) != BKGND_PLAYER_FM;
-    if (IsDue(g_AppConfig.BAT_LOW_MSG_DELAY[unused ? 1 : 0], 1))
+    if (IsDue(g_AppConfig.BAT_LOW_MSG_DELAY[unused ? APP_CONFIG::kWarnWhileIdle : APP_CONFIG::kWarnWhileUsed], 1))
         PopInFront(PUB_DLG_TOP_NOTICE, kBatteryLow);
 }
 

@@ -74,7 +74,7 @@ RECT BookBrowser::ListRect() const
 RECT BookBrowser::PreviewRect() const
 {
     RECT preview = PanelRect();
-    preview.left = ListRect().right + g_PubUI.COM.DLG_BKGND_MARGIN[0];
+    preview.left = ListRect().right + g_PubUI.COM.DLG_BKGND_MARGIN[kDialogLeft];
     return g_EBookUI.EBKLST.PREV_CHAR_NUM != 0 && !preview.IsEmpty() ? preview : RECT{};
 }
 
@@ -94,7 +94,7 @@ bool BookBrowser::InitContent()
     if (!Step("InitListCtrl", InitListCtrl()) || !Step("InitTextDisp", InitTextDisp()))
         return false;
     SetTimer(kUpdateTimer, g_AppConfig.UI_UPDATE_TIME);
-    const bool loadsLate = g_PubUI.COM.LIST_DIALOG_FLAG[1] && MayLoadLate();
+    const bool loadsLate = g_PubUI.COM.LIST_DIALOG_FLAG[LIST_DIALOG_FRAME_FIRST] && MayLoadLate();
     return loadsLate || Load();
 }
 

@@ -15,9 +15,6 @@
 
 namespace {
 
-/// The elements of EBOOK.BOOKMARK_FLAG.
-enum { kCentral, kSlotCount, kPageInName };
-
 constexpr std::string_view kNames = "BOOKMARK_NAME";
 constexpr std::string_view kRecords = "BOOKMARK_DATA";
 
@@ -35,7 +32,7 @@ std::u16string SettingsPath()
 std::optional<std::size_t> PagePrefixAt(std::u16string_view path)
 {
     const std::size_t separator = path.rfind(CQV_FileName::kSeparator);
-    if (!g_AppConfig.EBOOK.BOOKMARK_FLAG[kPageInName] || separator == 0 || separator == path.npos)
+    if (!g_AppConfig.EBOOK.BOOKMARK_FLAG[EBOOK_BOOKMARK_PAGE_IN_NAME] || separator == 0 || separator == path.npos)
         return std::nullopt;
     return separator + 1;
 }
@@ -69,12 +66,12 @@ namespace qv::ebook {
 
 bool UsesCentralStore()
 {
-    return g_AppConfig.EBOOK.BOOKMARK_FLAG[kCentral] != 0;
+    return g_AppConfig.EBOOK.BOOKMARK_FLAG[EBOOK_BOOKMARK_CENTRAL] != 0;
 }
 
 int BookmarkSlotCount()
 {
-    return g_AppConfig.EBOOK.BOOKMARK_FLAG[kSlotCount];
+    return g_AppConfig.EBOOK.BOOKMARK_FLAG[EBOOK_BOOKMARK_SLOTS];
 }
 
 std::u16string BookmarkTitle(int number)

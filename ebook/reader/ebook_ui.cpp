@@ -136,7 +136,7 @@ void ReadConsole(const qv::IniSection& section, EBOOK_UI::Console& console)
         section.Read(CONSOLE_BTN_TABLE[row].key, console.BTN_RECT[row]);
     if (g_NotebookMode)
         MoveButtons(section, "NOTEBOOK_BTN_X", console);
-    if (g_PubUI.COM.NO_TOUCH_PARAM[0])
+    if (g_PubUI.COM.NO_TOUCH_PARAM[kWithoutTouch])
         MoveButtons(section, "NO_TOUCH_BTN_X", console);
     section.Read("PDF_READ_BTN_X", console.PDF_READ_BTN_X);
 }

@@ -57,6 +57,9 @@ enum EBOOK_MENU_FLAG : UINT {
     EBOOK_MENU_FLAG_NUM,
 };
 
+/// The elements of PAGE_FSIZE: the page number's font on one line, on two lines, and in the text display.
+enum PageFont : std::size_t { kOneLinePageFont, kTwoLinePageFont, kTextDispPageFont };
+
 struct EBOOK_UI {
     template <std::size_t Capacity>
     struct IconBar {
@@ -110,7 +113,7 @@ struct EBOOK_UI {
         std::array<WORD, 2> PAGE_RMARGIN{}; ///< upright, turned
         QV_SIZE PAGE_SIZE;
         QV_SIZE PAGE_SIZE_V;
-        std::array<BYTE, 3> PAGE_FSIZE{}; ///< one line, two lines, the text display's own
+        std::array<BYTE, 3> PAGE_FSIZE{}; ///< by PageFont
         BYTE PAGE_H_ALIGN = 0;
         BYTE JUMP_NUMBER_LEN = 0;
         WORD PAGE_SLEEP_TIME = 0;

@@ -12,6 +12,21 @@
 
 using namespace qv::box;
 
+namespace {
+
+/// The text of every stage, or nothing when the file cannot be read.
+std::optional<std::string> LoadBoxMapData()
+{
+    auto text = qv::ReadWholeText(CQV_Pub::GetAppPath(SYS_GAME_DIR, u"Box_Map.dat"));
+    if (!text || text->empty()) {
+        qv::Log("CQV_BoxData::LoadBoxMap: read file Error!");
+        return std::nullopt;
+    }
+    return text;
+}
+
+} // namespace
+
 CQV_BoxData::CQV_BoxData(const BOX_UI& ui)
     : m_ui(ui), m_board(*this, [&ui](int columns, int rows) {
           return columns * ui.BOX_UNIT_SIZE.cx <= ui.GAME_RECT.cx && rows * ui.BOX_UNIT_SIZE.cy <= ui.GAME_RECT.cy;
@@ -25,12 +40,9 @@ bool CQV_BoxData::Init(HWND owner, const CQV_DDrawHDC& background, const CQV_Mem
         qv::Log("CQV_BoxData::Init: hParentWnd or BOX_DC error!");
         return false;
     }
-    const auto text = qv::ReadWholeText(CQV_Pub::GetAppPath(SYS_GAME_DIR, u"Box_Map.dat"));
-    if (!text || text->empty()) {
-        qv::Log("CQV_BoxData::LoadBoxMap: read file Error!");
-        qv::Log("CQV_BoxData::Init: LoadBoxMapData() return FALSE!");
+    const auto text = LoadBoxMapData();
+    if (!qv::Succeeded(text.has_value(), "CQV_BoxData::Init: LoadBoxMapData() return FALSE!"))
         return false;
-    }
     m_board.SetText(*text);
     m_owner = owner;
     m_background = &background;

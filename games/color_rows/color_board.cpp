@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace qv::colorrows {
 
@@ -62,6 +63,8 @@ void ColorBoard::StartGame(bool hasCursor, bool draw)
     m_selected = 0;
     m_removals = 0;
     m_cursor = hasCursor ? 1 : 0;
+    m_cursorRest = 1;
+    m_cursorAway = false;
     SetCells(std::vector<DWORD>(static_cast<std::size_t>(CellCount()), 0));
     FillPreview(m_rules.startBalls);
     Place(m_rules.startBalls);
@@ -236,10 +239,36 @@ void ColorBoard::NextTurn()
         m_view.GameOver();
 }
 
-void ColorBoard::MoveCursor(int direction)
+void ColorBoard::ShowCursor()
+{
+    m_cursorAway = false;
+    if (m_cursor != 0)
+        return;
+    m_cursor = m_cursorRest;
+    m_view.DrawCell(static_cast<int>(m_cursor) - 1, CellMode::Cursor);
+}
+
+void ColorBoard::HideCursor()
 {
     if (m_cursor == 0)
         return;
+    m_cursorRest = std::exchange(m_cursor, 0);
+    m_cursorAway = true;
+    m_view.DrawCell(static_cast<int>(m_cursorRest) - 1, CellMode::Cursor);
+}
+
+void ColorBoard::ReturnCursor()
+{
+    if (m_cursorAway)
+        ShowCursor();
+}
+
+void ColorBoard::MoveCursor(int direction)
+{
+    if (m_cursor == 0) {
+        ShowCursor();
+        return;
+    }
     const int columns = m_rules.columns, lines = m_rules.lines;
     const int old = static_cast<int>(m_cursor) - 1;
     int line = old / columns, column = old % columns;

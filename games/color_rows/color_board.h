@@ -59,8 +59,16 @@ public:
     void StartGame(bool hasCursor, bool draw);
     /// A touch or the OK key on `cell`: a ball is selected, an empty cell is where it goes.
     void Choose(int cell);
-    /// Moves the key cursor with wrapping: 0 up, 1 down, 2 left, 3 right.
+    /// Moves the key cursor with wrapping: 0 up, 1 down, 2 left, 3 right. A board without a cursor, as
+    /// on a device with touch until the keys are used, only shows it (ShowCursor), so that the keys never
+    /// act on a cell that cannot be seen.
     void MoveCursor(int direction);
+    /// Puts the cursor on the board where it stood last, on the first cell at first.
+    void ShowCursor();
+    /// Takes the cursor off the board while the keys act on a button; ReturnCursor puts it back.
+    void HideCursor();
+    /// Shows a cursor that HideCursor took away, and no other.
+    void ReturnCursor();
 
     bool Reachable(int source, int target) const;
     /// Adds the runs through `cell` to the removal set; true when there was one.
@@ -104,6 +112,9 @@ private:
     std::vector<DWORD> m_preview;
     DWORD m_selected = 0;
     DWORD m_cursor = 0;
+    /// Where a hidden cursor comes back, and whether HideCursor took it away.
+    DWORD m_cursorRest = 1;
+    bool m_cursorAway = false;
     DWORD m_removals = 0;
 };
 

@@ -282,7 +282,11 @@ bool CQV_ColorRowsData::HandleInput(const MSG& msg)
         const bool ok = qv::IsOkKey(msg.wParam);
         if (!ok)
             return false;
-        if (qv::games::IsKeyPress(msg) && m_board.Cursor() != 0)
+        if (!qv::games::IsKeyPress(msg))
+            return true;
+        if (m_board.Cursor() == 0)
+            m_board.ShowCursor();
+        else
             m_board.Choose(static_cast<int>(m_board.Cursor()) - 1);
         return true;
     }

@@ -24,6 +24,10 @@ public:
     /// A number as the board shows it: zero-padded, in the digit font.
     void DisplayNumber(HDC dc, DWORD value, const RECT& rect) const;
 
+    /// The key cursor leaves the board while a button has the focus, and comes back after.
+    void HideCursor() { m_board.HideCursor(); }
+    void ReturnCursor() { m_board.ReturnCursor(); }
+
     const qv::colorrows::ColorBoard& Board() const { return m_board; }
 
 private:

@@ -89,6 +89,12 @@ void CQV_ColorRowsDlg::OnCloseWnd(LPARAM lParam)
 
 bool CQV_ColorRowsDlg::HandleMessage(MSG& msg)
 {
-    return qv::games::HandleButtonGame(m_hWnd, msg, Buttons(), {.exitMessage = WM_COLORROWS_EXIT},
-                                       [this](const MSG& input) { return m_Game.HandleInput(input); });
+    const bool taken = qv::games::HandleButtonGame(m_hWnd, msg, Buttons(), {.exitMessage = WM_COLORROWS_EXIT},
+                                                   [this](const MSG& input) { return m_Game.HandleInput(input); });
+    // The keys act on a focused button or on the board's cursor, and only the one shows its mark.
+    if (CQV_Button::BtnListGetFocID(Buttons()) >= 0)
+        m_Game.HideCursor();
+    else
+        m_Game.ReturnCursor();
+    return taken;
 }

@@ -5,6 +5,7 @@
 #include "games/color_rows/color_board.h"
 #include "games/color_rows/images.h"
 #include "games/common/best_scores.h"
+#include "platform/graphics/scoped.h"
 #include "platform/graphics/text.h"
 #include "skeleton/main_dialog.h"
 
@@ -47,6 +48,10 @@ bool CQV_ScoreDlg::InitControls()
     const SIZE size = GetClientRect().Size();
     if (!Step("CreateBkgndHDC", m_bkgndDC.Create(m_hWnd, size.cx, size.cy, "CQV_ScoreDlg::CreateBkgndHDC")))
         return false;
+    // The list's picture lies over what the screen shows under the list, so that its round corners fit in.
+    const RECT under = Placement();
+    CQV_Pub::DrawDsktpBkgnd(m_bkgndDC);
+    BitBlt(m_bkgndDC.GetHdc(), 0, 0, size.cx, size.cy, qv::DisplayDC(), under.left, under.top);
     CQV_Image::FillImageFromRes(m_bkgndDC.GetHdc(), IDB_COLORROWS_SCORE_BKGND, m_bkgndDC.Bounds(), g_hAppResDLL);
     m_scores = qv::games::ReadBestScores(File(), m_ui.SCORE_LIST.SCORES_NUMBER);
     return true;

@@ -14,6 +14,8 @@ namespace {
 constexpr BYTE kBitmapFile = 0;
 constexpr BYTE kJpegFile = 1;
 constexpr UINT kBackgroundImage = 4001;
+/// Between a menu and the button that opened it.
+constexpr LONG kMenuGap = 8;
 
 } // namespace
 
@@ -42,7 +44,8 @@ POINT GameMenuPosition(LPARAM point, const CQV_Button& menuButton, LONG screenWi
     if (menuButton.IsValid()) {
         const RECT button = menuButton.GetRect();
         at.y = button.top;
-        at.x = button.left < screenWidth / 2 ? button.right : button.left - defaults.DEF_WIDTH[0];
+        at.x = button.left < screenWidth / 2 ? button.right + kMenuGap
+                                             : button.left - kMenuGap - defaults.DEF_WIDTH[kMenuInDialog];
     }
     return at;
 }

@@ -35,7 +35,8 @@ void ReadGameWindow(const IniSection& section, Window& window)
 /// Fills a surface as large as the screen.
 void DrawGameBackground(CQV_DDrawHDC& surface, const GameBackground& background);
 
-/// At the point a touch gave, else at the skin's place; beside the menu button when there is one.
+/// At the point a touch gave, else at the skin's place; beside the menu button when there is one, a grid
+/// step clear of it, so that the menu does not run into the column that holds the button.
 POINT GameMenuPosition(LPARAM point, const CQV_Button& menuButton, LONG screenWidth);
 
 /// Asks for a number of up to `digits` digits, starting from `shown`; nothing when the user cancels.

@@ -9,4 +9,6 @@ enum TILEMATCH_IMAGE {
     IDB_TILEMATCH_TIME_TRACK = 4004,
     IDB_TILEMATCH_TIME_THUMB = 4005,
     IDB_TILEMATCH_CURSOR = 4006,
+    /// Grown along the time bar's track from its start to the thumb: the time that is left.
+    IDB_TILEMATCH_TIME_FILL = 4007,
 };

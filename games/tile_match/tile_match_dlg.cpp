@@ -106,7 +106,9 @@ bool CQV_TileMatchDlg::InitContent()
 
 bool CQV_TileMatchDlg::InitTimeBar()
 {
-    if (!m_timeBar.Create(m_hWnd, {.bkgndDC = m_bkgndDC.GetHdc(), .rect = m_ui.TILEMATCH.TIME_RECT.ToRect()}))
+    // The time left fills the track up to the thumb, so that a fresh stage shows a full bar.
+    const PRGBAR_ADVPM look{.module = g_hAppResDLL, .fill = IDB_TILEMATCH_TIME_FILL};
+    if (!m_timeBar.Create(m_hWnd, {.bkgndDC = m_bkgndDC.GetHdc(), .rect = m_ui.TILEMATCH.TIME_RECT.ToRect()}, &look))
         return false;
     m_timeBar.SetResource(g_hAppResDLL, IDB_TILEMATCH_TIME_TRACK, IDB_TILEMATCH_TIME_THUMB);
     m_timeBar.DisableFocus();

@@ -7,7 +7,8 @@ THUMBNAIL = (176, 132)
 def draw(skin):
     ids = skin.ids("pictures/images.h")
 
-    def button(icon, states=(NORMAL, PRESSED)):
+    def button(icon, states=(NORMAL, FOCUSED)):
+        """A press shows the focused picture, outlined as in the other consoles."""
         return [blank(*BUTTON).add(skin.button(52, 52, state, icon, flat=True)) for state in states]
 
     def bar_button(icon):
@@ -33,7 +34,7 @@ def draw(skin):
         ids.IDB_PIC_SETTING: button("tune"),
         ids.IDB_PIC_WALLPAPER: button("wallpaper"),
         ids.IDB_PIC_MUSIC_PAUSE: button("music_off"),
-        ids.IDB_PIC_MUSIC_PLAY: button("music_note", (NORMAL, PRESSED, DISABLED)),
+        ids.IDB_PIC_MUSIC_PLAY: button("music_note", (NORMAL, FOCUSED, DISABLED)),
         ids.IDB_PIC_ZOOM_TRACK: panel(32, 6, skin.line, radius=3),
         ids.IDB_PIC_ZOOM_THUMB: disc(24, skin.accent),
         ids.IDB_PIC_ZOOM_IN: button("zoom_in"),

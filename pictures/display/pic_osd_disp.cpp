@@ -232,10 +232,9 @@ bool CQV_PicOsdDisp::LoadYUVFromFileToOverlay(Slot& slot)
     const qv::PixelView surface = slot.overlay.SurfaceLock();
     const auto address = reinterpret_cast<std::uintptr_t>(surface.bits);
     // The engine is given the start of the page, which must be the surface's own.
-    if (surface.IsEmpty() || address % kEnginePage != 0) {
-        qv::Log("LoadYUVFromFileToOverlay: lpSurface->Lock return FALSE!\r\n");
+    if (!qv::Succeeded(!surface.IsEmpty() && address % kEnginePage == 0,
+                       "LoadYUVFromFileToOverlay: lpSurface->Lock return FALSE!\r\n"))
         return false;
-    }
     NTIMG_RESULT result = NTIMG_RESULT_FAILED;
     {
         const std::lock_guard decode(m_decodeLock);

@@ -29,7 +29,7 @@ constexpr UINT kAttributeBoxStyle = 4356;
 bool CQV_PicListDlg::IsRemovable() const
 {
     const bool writable =
-        g_AppConfig.OTG_FLAG[OTG_FLAG_WRITABLE] || !CQV_FileManage::IsUsbDiskPath(m_files.GetCurDir());
+        g_AppConfig.OTG_FLAG[OTG_FLAG_MAY_WRITE] || !CQV_FileManage::IsUsbDiskPath(m_files.GetCurDir());
     return m_ListCtrl.HasFocItem() && writable && !CQV_TopBar::GetValue(TOPBAR_MUSIC_PLAYING)
            && !CQV_FileManage::IsInbuiltPath(FocusedPath());
 }

@@ -19,7 +19,7 @@ constexpr LONG kLongestStretch = 3;
 void YieldToMusic()
 {
     if (CQV_TopBar::GetValue(TOPBAR_MUSIC_PLAYING))
-        Sleep(g_pCoreUI->COM.BKPLAY_SLEEP_MS[CORE_UI::Common::kAfterFileWork]);
+        Sleep(g_pCoreUI->COM.BKPLAY_SLEEP_MS[CORE_UI::Common::kPauseAfterTransfer]);
 }
 
 } // namespace

@@ -37,7 +37,7 @@ RECT CQV_PicOsdBrowserDlg::GetPopMenuRect(int items) const
     const auto& osd = g_PubUI.OSD;
     const auto& ui = g_PubUI.POPMENU;
     const int lines = std::max<int>(osd.POPMENU_MIN_LINE, std::min(items, MenuLines()));
-    const int width = ui.DEF_WIDTH[POPMENU_OSD_WIDTH];
+    const int width = ui.DEF_WIDTH[kMenuOnOverlay];
     // A screen turned across has a place of its own for the menu.
     const bool across = m_screen.cx != g_PubUI.LCD.SIZE.cx;
     const int x = across ? osd.POPMENU_X_V : osd.POPMENU_POS.x;

@@ -181,7 +181,12 @@ bool RefListDlg::InitTextDisp()
                              .rect = rect,
                              .crText = m_ui.CONTENT_TXT_PARAM.color,
                              .byFontID = m_ui.CONTENT_TXT_PARAM.fontSize};
-    if (!m_TextDisp.Create(m_hWnd, param))
+    // The scroll bar keeps clear of the panel's rounded corners.
+    constexpr int kPanelCorner = 14;
+    const int barRight = rect.Width() - TXTDSP_ADVPM::Default().wScrBarMargin;
+    const SCRBAR_PARAM bar{
+        .rect = {barRight - g_pCoreUI->SCRBAR.WIDTH, kPanelCorner, barRight, rect.Height() - kPanelCorner}};
+    if (!m_TextDisp.Create(m_hWnd, param, nullptr, nullptr, &bar))
         return false;
     m_TextDisp.AttachMessage(WM_DBLIST_TEXT_NOTIFY);
     m_TextDisp.ChangeFontInfo(m_ui.CONTENT_TXT_PARAM.color, m_ui.CONTENT_TXT_PARAM.fontSize);

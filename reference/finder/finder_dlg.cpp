@@ -78,6 +78,11 @@ void CQV_FinderDlg::DrawBackground()
     CQV_Pub::DrawDsktpBkgnd(m_bkgndDC);
     const RECT text{0, m_ui.TXT_OFFSET_CY, g_PubUI.LCD.SIZE.cx, m_keypad.top};
     CQV_Image::LoadImageFromRes(m_bkgndDC.GetHdc(), IDB_FINDER_BKGND, text, g_hAppResDLL);
+    // The selector and the button stand on a band of the same picture, so that the editor's plain ground
+    // below it reads as the field that the text is typed into.
+    const RECT band{0, qv::ContentTop(qv::StandardFrameType()), g_PubUI.LCD.SIZE.cx, m_ui.TXT_OFFSET_CY};
+    if (!band.IsEmpty())
+        CQV_Image::LoadImageFromRes(m_bkgndDC.GetHdc(), IDB_FINDER_BKGND, band, g_hAppResDLL);
 }
 
 bool CQV_FinderDlg::InitContent()

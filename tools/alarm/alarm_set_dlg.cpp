@@ -21,9 +21,6 @@ enum : UINT { WM_ALARM_LIST_CLICK = 32869, WM_ALARM_OPEN_WEEK = 32870, WM_ALARM_
 
 constexpr int kSwitchRow = 0;
 
-/// The elements of ALARM_FLAG.
-enum AlarmFlag { kVolumeLevels, kOffersMusicFolder };
-
 qv::DialogTraits Traits()
 {
     const UINT turned = g_AppConfig.KEY_TRANS.LSTCTL_EXCH_DIR == 1 ? UINT{PRETRANS_TURN_DIRECTIONS} : 0;
@@ -46,7 +43,7 @@ qv::AlarmWord Alarm()
 
 alarm_rules::VolumeScale Scale()
 {
-    return {g_AppConfig.ALARM_FLAG[kVolumeLevels], g_AppConfig.SYS_VOL_MAX_VAL[kVolumeSteps]};
+    return {g_AppConfig.ALARM_FLAG[ALARM_FLAG_VOLUME_LEVELS], g_AppConfig.SYS_VOL_MAX_VAL[kVolumeSteps]};
 }
 
 std::span<const DWORD> SnoozeTimes()
@@ -207,10 +204,10 @@ void CQV_AlarmSetDlg::ChooseTone()
         CQV_Pub::BackgorundPlay(BKGND_PLAYER_ALL, BKGND_PLAY_PAUSE);
         CQV_DeviceAPI::SetVolume(g_PubSetting.ALARM_VOLUME, VOLUME_BALANCE_BOTH, false);
     }
-    const int result =
-        CQV_MusicSelDlg::MusicSelect(g_pPubLangIni->ReadText("TITLE", "SELECT_SOUND"), path, Text("SHOWMUSICLISTNAME"),
-                                     g_AppConfig.ALARM_USE_WAV_SOUND ? u"AlarmTone*.wav" : u"AlarmTone*.mp3",
-                                     g_AppConfig.ALARM_FLAG[kOffersMusicFolder] ? CQV_Pub::GetAppDir(MUSIC_DIR) : u"");
+    const int result = CQV_MusicSelDlg::MusicSelect(
+        g_pPubLangIni->ReadText("TITLE", "SELECT_SOUND"), path, Text("SHOWMUSICLISTNAME"),
+        g_AppConfig.ALARM_USE_WAV_SOUND ? u"AlarmTone*.wav" : u"AlarmTone*.mp3",
+        g_AppConfig.ALARM_FLAG[ALARM_FLAG_OFFERS_MUSIC] ? CQV_Pub::GetAppDir(MUSIC_DIR) : u"");
     if (result == IDOK) {
         m_tonePath = path;
         CQV_Pub::SavePubPathSetting("ALARM_TONE_PATH", m_tonePath);

@@ -14,7 +14,9 @@ struct CALCULATOR_UI : PROGRAM_UI {
     QV_POS BTN_POS;
     QV_SIZE BTN_SIZE;
     QV_SIZE BTN_GAP;
-    std::array<WORD, 2> BTN_COUNT{}; ///< columns, rows
+    /// The elements of BTN_COUNT: the columns and the rows of keys.
+    static constexpr std::size_t kColumns = 0, kRows = 1;
+    std::array<WORD, 2> BTN_COUNT{};
     WORD GROUP_XGAP = 0;
     WORD GROUP_HRCOUNT = 0; ///< the columns of the number group
 
@@ -26,5 +28,5 @@ struct CALCULATOR_UI : PROGRAM_UI {
     int Neighbour(int key, WPARAM direction) const;
 
 private:
-    int Columns() const { return BTN_COUNT[0]; }
+    int Columns() const { return BTN_COUNT[kColumns]; }
 };

@@ -276,7 +276,7 @@ void CQV_VideoListDlg::OnPrevDir(LPARAM leaveAtRoot)
 
 bool CQV_VideoListDlg::IsWritable() const
 {
-    return g_AppConfig.OTG_FLAG[OTG_FLAG_WRITABLE] || !CQV_FileManage::IsUsbDiskPath(m_FileManage.GetCurDir());
+    return g_AppConfig.OTG_FLAG[OTG_FLAG_MAY_WRITE] || !CQV_FileManage::IsUsbDiskPath(m_FileManage.GetCurDir());
 }
 
 bool CQV_VideoListDlg::IsRemovable() const

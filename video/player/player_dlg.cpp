@@ -156,7 +156,7 @@ bool CQV_VideoPlayerDlg::InitControls()
     CQV_DeviceAPI::HideMainOsd(true);
     SetTimer(kUpdateTimer, g_AppConfig.UI_UPDATE_TIME);
     CQV_Pub::SendMessageToWindow(WM_PUB_FREE_BKGND_PIC);
-    if (g_PubUI.EBOOK_LIST.SUPPORT[EBOOK_LIST_SHELF])
+    if (g_PubUI.EBOOK_LIST.SUPPORT[kBookShelf])
         CQV_Pub::SendMessageToWindow(WM_PUB_CLOSE_CHILD_LIST);
     if (!g_AppConfig.CAMERA.CAN_RUN_ANYTIME)
         CQV_Pub::SetPubPreTranslateFlag(PRETRANS_NO_CAMERA_KEYS);
@@ -367,7 +367,7 @@ void CQV_VideoPlayerDlg::OnVolumeNotify(WPARAM code, LPARAM volume)
         return;
     if (m_VolumeBtn.IsValid())
         m_VolumeBtn.UpdateVolumeText(static_cast<UINT>(volume), m_ConsoleOSD.IsShown() && !m_bConsoleDetached);
-    Sleep(g_pCoreUI->COM.BKPLAY_SLEEP_MS[CORE_UI::Common::kAfterInput]);
+    Sleep(g_pCoreUI->COM.BKPLAY_SLEEP_MS[CORE_UI::Common::kPauseEachStep]);
 }
 
 bool CQV_VideoPlayerDlg::IsVolumePopUpShown() const

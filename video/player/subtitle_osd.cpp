@@ -69,8 +69,7 @@ bool CQV_VideoPlayerDlg::ShowExtSubtitleOSD(bool show)
         return m_SubtitleOSD.Show(place);
     }
     if (!tvHandled && IsOnTv())
-        bottom =
-            std::min(bottom, m_nScreenCy - static_cast<int>(g_PubUI.COM.DLG_BKGND_MARGIN[DLG_BKGND_MARGIN_BOTTOM]));
+        bottom = std::min(bottom, m_nScreenCy - static_cast<int>(g_PubUI.COM.DLG_BKGND_MARGIN[kDialogBottom]));
     const int top = bottom - height;
     const WORD mode = g_VdoPlyUI.VDOPLY.ROTATE_MODE[kRotateMode];
     if (mode == LCD_ROTATE_BY_APP || (mode == LCD_ROTATE_BY_HW_SW && !IsOnTv())) {

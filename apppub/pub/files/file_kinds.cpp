@@ -34,9 +34,9 @@ bool Office()
 const Kind kKinds[] = {
     {FILE_TYPE_VIDEO, FILE_ICON_VIDEO,
      u" rm rmvb avi asf mp4 mov m4v 3gp mkv flv f4v mpg mpeg m2ts mts ts tp trp vob dat "},
-    {FILE_TYPE_VIDEO, FILE_ICON_VIDEO, u" wmv ", [] { return !g_AppConfig.VDOPLY.FORMAT_DSBL[0]; }},
+    {FILE_TYPE_VIDEO, FILE_ICON_VIDEO, u" wmv ", [] { return !g_AppConfig.VDOPLY.FORMAT_DSBL[kWindowsMediaFormat]; }},
     {FILE_TYPE_AUDIO, FILE_ICON_AUDIO, u" mp3 wav aac ogg flac ape m4a "},
-    {FILE_TYPE_AUDIO, FILE_ICON_AUDIO, u" wma ", [] { return !g_AppConfig.ADOPLY.FORMAT_DSBL[0]; }},
+    {FILE_TYPE_AUDIO, FILE_ICON_AUDIO, u" wma ", [] { return !g_AppConfig.ADOPLY.FORMAT_DSBL[kWindowsMediaFormat]; }},
     {FILE_TYPE_PICTURE, FILE_ICON_PICTURE, u" jpg jpeg bmp png gif ico tif tiff "},
     {FILE_TYPE_PICTURE, FILE_ICON_PICTURE, u" abm ", Debugging},
     {FILE_TYPE_TEXT, FILE_ICON_TEXT, u" txt lrc ini ", Books},

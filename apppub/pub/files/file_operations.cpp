@@ -13,10 +13,7 @@
 
 namespace {
 
-/// The elements of COM.BKPLAY_SLEEP_MS.
-enum MusicPause { kAfterTransfer = 2, kAfterDelete = 3 };
-
-void YieldToMusic(MusicPause pause)
+void YieldToMusic(std::size_t pause)
 {
     if (CQV_TopBar::GetValue(TOPBAR_MUSIC_PLAYING))
         Sleep(g_pCoreUI->COM.BKPLAY_SLEEP_MS[pause]);
@@ -101,7 +98,7 @@ struct Deletion {
         for (const qv::FileInfo& entry : *entries) {
             if (!entry.IsFolder()) {
                 outcome.Add(File("delete_path", selection.dir + entry.name));
-                YieldToMusic(kAfterDelete);
+                YieldToMusic(CORE_UI::Common::kPauseAfterDelete);
             } else if (recursive) {
                 outcome.Add(Tree(selection.Below(entry), true));
             }
@@ -141,7 +138,7 @@ struct Transfer {
         for (const qv::FileInfo& entry : *entries) {
             if (!entry.IsFolder()) {
                 outcome.Add(File(walk, source.dir + entry.name, toDir + entry.name));
-                YieldToMusic(kAfterTransfer);
+                YieldToMusic(CORE_UI::Common::kPauseAfterTransfer);
             } else if (recursive) {
                 outcome.Add(Tree(source.Below(entry), toDir + entry.name + u'\\', true));
             }

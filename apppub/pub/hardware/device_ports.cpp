@@ -125,7 +125,7 @@ bool CQV_DeviceAPI::SwitchLED(WORD led, DWORD state)
 
 bool CQV_DeviceAPI::SwitchFlashLight(DWORD on)
 {
-    return g_AppConfig.CAMERA.FLASH_LIGHT_FLAG[0]
+    return g_AppConfig.CAMERA.FLASH_LIGHT_FLAG[FLASH_LIGHT_FLAG_PRESENT]
            && DriverCall{"SwitchFlashLight", qv::kKeypadDriver, IOCTL_KBD_FLASHLIGHT, "set FLASHLIGHT param failed"}
                   .Send(on);
 }

@@ -131,7 +131,8 @@ bool CQV_DeviceAPI::CanShutDown()
 {
     const bool usbDisk = GetExtStorageState(EXT_STORAGE_USB_DISK) != EXT_STORAGE_DETACHED;
     const bool charging = IsAdaptAttached() || (GetUsbState() != USB_STATE_DETACHED && !usbDisk);
-    return !(g_AppConfig.DSBL_SHUTDOWN_IN_CHG && charging) && (g_AppConfig.OTG_FLAG[0] || !usbDisk);
+    return !(g_AppConfig.DSBL_SHUTDOWN_IN_CHG && charging)
+           && (g_AppConfig.OTG_FLAG[OTG_FLAG_MAY_POWER_OFF] || !usbDisk);
 }
 
 bool CQV_DeviceAPI::ShutDown(SHUTDOWN_PARAM param)

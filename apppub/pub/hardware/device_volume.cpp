@@ -71,11 +71,11 @@ void ShowInTopBar(UINT volume)
 /// The range is {in use, number of gain steps}.
 bool SetGain(std::string_view operation, DWORD code, UINT gain, std::array<WORD, 2> range, std::string_view rangeName)
 {
-    if (range[0] == 0 || range[1] == 0) {
+    if (range[kUsesGain] == 0 || range[kGainSteps] == 0) {
         qv::Log("%s: %s[0] or %s[1] is invalid!\r\n", operation, rangeName, rangeName);
         return false;
     }
-    gain = std::min<UINT>(gain, range[1] - 1);
+    gain = std::min<UINT>(gain, range[kGainSteps] - 1);
     if (!DriverCall{operation, qv::kAudioDriver, code}.Send(gain))
         return false;
     qv::Log("%s(%d): OK!\r\n", operation, gain);
@@ -97,7 +97,7 @@ UINT CQV_DeviceAPI::SetVolume(UINT volume, VOLUME_BALANCE balance, bool save, bo
     else if (maxGain == 0 || !SetSysAudioGain(GainOf(volume, maxGain)))
         return GetVolume();
     if (Hardware().g_FmVolumeAttached)
-        SetFmAudioGain(GainOf(volume, g_AppConfig.FMPLY.FM_VOL_GAIN[1]));
+        SetFmAudioGain(GainOf(volume, g_AppConfig.FMPLY.FM_VOL_GAIN[kGainSteps]));
 
     if (save) {
         g_PubSetting.VOLUME = volume;

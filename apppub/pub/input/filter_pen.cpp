@@ -62,7 +62,7 @@ bool Pen(HWND window, MSG& message, UINT flags)
         return PenInStandby(message, flags);
 
     if (message.message == WM_MOUSEMOVE && CQV_TopBar::GetValue(TOPBAR_MUSIC_PLAYING))
-        Sleep(g_pCoreUI->COM.BKPLAY_SLEEP_MS[0]);
+        Sleep(g_pCoreUI->COM.BKPLAY_SLEEP_MS[CORE_UI::Common::kPauseEachStep]);
     CQV_Pub::ResetPowerTimer();
 
     // A pop-up whose program was killed could not clear its mark, and must not swallow every touch.

@@ -218,7 +218,7 @@ void CQV_Pub::DisableAutoScrnSaver(bool disable)
 
 void CQV_Pub::DisableAutoKeyLock(bool disable)
 {
-    const bool supported = g_PubUI.KEY_LOCK.SUPPORT[0] != 0;
+    const bool supported = g_PubUI.KEY_LOCK.SUPPORT[kKeyLockWhere] != 0;
     g_AppSharedData.AUTO_KEYLOCK_ON = supported && !disable;
     if (supported && disable && g_AppSharedData.KEYLOCK_COUNT == 0) {
         ReloadKeyLockTimer();

@@ -18,7 +18,8 @@ void AddButton(CQV_Window& frame, const BUTTON_RES_EX& icon, HMODULE module, boo
                       .disabled = icon.disabled};
     SIZE size = layout.ICONBAR_ICON_SIZE;
     if (icon.message == WM_PUB_POP_MENU) {
-        if (CQV_Pub::GetLangID(g_PubSetting.LANGUAGE_ID) == kSimplifiedChinese && layout.MENU_BTN_PARAM[1])
+        if (CQV_Pub::GetLangID(g_PubSetting.LANGUAGE_ID) == kSimplifiedChinese
+            && layout.MENU_BTN_PARAM[CORE_UI::Window::kChineseMenuButton])
             images = {.module = g_hPubResDLL, .normal = IDB_PUB_MENU_CHINESE, .pressed = IDB_PUB_MENU_CHINESE_PRESSED};
         size = layout.ICONBAR_ICON_MENU_SIZE;
         atLeft = g_PubUI.FILMNG.MENU_ICON_ATLEFT;

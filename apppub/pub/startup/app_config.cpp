@@ -88,7 +88,7 @@ void ReadHardware(const IniSection& section, APP_CONFIG& config)
     section.Read("ALARM_USE_WAV_SOUND", config.ALARM_USE_WAV_SOUND);
     section.Read("ALARM_FLAG", config.ALARM_FLAG);
     if (config.ALARM_USE_WAV_SOUND)
-        config.ALARM_FLAG[0] = 0;
+        config.ALARM_FLAG[ALARM_FLAG_VOLUME_LEVELS] = 0;
 }
 
 void ReadTimes(const IniSection& section, APP_CONFIG& config)
@@ -165,7 +165,7 @@ void ReadCamera(const IniSection& section, decltype(APP_CONFIG::CAMERA)& camera)
     section.ReadList("POWER_FREQ_LIST", camera.POWER_FREQ_LIST);
     section.ReadList("STORAGE_POS_LIST", camera.STORAGE_POS_LIST);
     section.Read("REC_DURATION", camera.REC_DURATION);
-    camera.REC_DURATION[0] = kLongestRecordingSeconds;
+    camera.REC_DURATION[kCameraLongestRec] = kLongestRecordingSeconds;
 }
 
 void ReadPictureBrowser(const IniSection& section, decltype(APP_CONFIG::PICBRW)& pictures)
@@ -184,7 +184,7 @@ void ReadBookReader(const IniSection& section, decltype(APP_CONFIG::EBOOK)& book
 
     section.Read("DSBL_EBOOK_FUNC", books.DSBL_EBOOK_FUNC);
     section.Read("BOOKMARK_FLAG", books.BOOKMARK_FLAG);
-    books.BOOKMARK_FLAG[1] = std::min(books.BOOKMARK_FLAG[1], kMostBookmarks);
+    books.BOOKMARK_FLAG[EBOOK_BOOKMARK_SLOTS] = std::min(books.BOOKMARK_FLAG[EBOOK_BOOKMARK_SLOTS], kMostBookmarks);
     section.ReadList("SCROLL_TIME_LIST", books.SCROLL_TIME_LIST);
     section.Read("FONT_SIZE_NUM", books.FONT_SIZE_NUM, Clamp{kFewestFontSizes, kMostFontSizes});
     section.Read("PDF_ADOPLAY", books.PDF_ADOPLAY);
@@ -211,7 +211,7 @@ void ReadRecorder(const IniSection& section, decltype(APP_CONFIG::ADOREC)& recor
 
     section.ReadList("BITRATE_LIST", recorder.BITRATE_LIST);
     section.Read("REC_DURATION", recorder.REC_DURATION);
-    recorder.REC_DURATION[0] = std::max(recorder.REC_DURATION[0], kLeastReserveSeconds);
+    recorder.REC_DURATION[kRecReserve] = std::max(recorder.REC_DURATION[kRecReserve], kLeastReserveSeconds);
     section.Read("FRAME_DURATION", recorder.FRAME_DURATION);
     section.Read("MAX_DUR_UINT", recorder.MAX_DUR_UINT, Clamp{1, kLargestDword});
     section.Read("WAV_DAT_PERCENT", recorder.WAV_DAT_PERCENT);

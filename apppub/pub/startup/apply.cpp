@@ -144,8 +144,6 @@ bool BindCoreLibrary()
 
 bool SetCoreParam()
 {
-    constexpr std::size_t kBottomMargin = 3;
-
     Log("Set core parameter!\r\n");
     const CORE_PARAM param{
         .wCodePage = static_cast<WORD>(g_DefCodePage),
@@ -154,10 +152,10 @@ bool SetCoreParam()
         .VolUserChgStep = g_AppConfig.VOL_USER_CHG_STEP,
         .KeyTrans = g_AppConfig.KEY_TRANS,
     };
-    if (!BindCoreLibrary() || !Core_SetParam(param, g_PubUI.COM.NO_TOUCH_PARAM[0]))
+    if (!BindCoreLibrary() || !Core_SetParam(param, g_PubUI.COM.NO_TOUCH_PARAM[kWithoutTouch]))
         return false;
     Core_SetUiParam({g_PubUI.LCD.POS, g_PubUI.LCD.SIZE, g_PubUI.FILMNG.TYPE_ICON_SIZE},
-                    g_PubUI.COM.DLG_BKGND_MARGIN[kBottomMargin]);
+                    g_PubUI.COM.DLG_BKGND_MARGIN[kDialogBottom]);
 
     InitTopBar();
     CheckBatteryLevels();

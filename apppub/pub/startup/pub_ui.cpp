@@ -35,7 +35,7 @@ void ReadScreen(const IniSection& section, decltype(PUB_UI::LCD)& lcd)
 void ReadCommon(const IniSection& section, decltype(PUB_UI::COM)& common)
 {
     section.Read("NO_TOUCH_PARAM", common.NO_TOUCH_PARAM);
-    if (!common.NO_TOUCH_PARAM[0] || g_AppConfig.SUPPORT_TOUCH)
+    if (!common.NO_TOUCH_PARAM[kWithoutTouch] || g_AppConfig.SUPPORT_TOUCH)
         common.NO_TOUCH_PARAM = {};
     section.ReadList("TOUCH_NEEDED_APP_ID", common.TOUCH_NEEDED_APP_ID);
     section.Read("WIZARD_FLAG", common.WIZARD_FLAG);
@@ -94,13 +94,13 @@ void ReadDictionary(const IniSection& section, decltype(PUB_UI::DICT_EXP)& dicti
 
 void ReadBookShelf(const IniSection& section, decltype(PUB_UI::EBOOK_LIST)& shelf)
 {
-    constexpr BYTE kStandardCapacity = 32;
+    constexpr BYTE kStandardSwipeShare = 32;
 
     section.Read("SUPPORT", shelf.SUPPORT);
-    if (!shelf.SUPPORT[0] && !shelf.SUPPORT[1])
+    if (!shelf.SUPPORT[kBookShelf] && !shelf.SUPPORT[kVideoShelf])
         return;
-    if (shelf.SUPPORT[2] == 0)
-        shelf.SUPPORT[2] = kStandardCapacity;
+    if (shelf.SUPPORT[kShelfSwipeShare] == 0)
+        shelf.SUPPORT[kShelfSwipeShare] = kStandardSwipeShare;
     section.Read("COLUMN_NUM", shelf.COLUMN_NUM);
     section.Read("XMARGIN", shelf.XMARGIN);
     section.Read("YMARGIN", shelf.YMARGIN);
@@ -428,7 +428,7 @@ void LayOutSettingsPages(PUB_UI& ui, const CORE_UI& core)
     pages.CLIENT_RECT = client;
 
     pages.TAB_POS = pages.TAB_POS + client.TopLeft();
-    pages.TAB_BTN_RECT = RECT::At(pages.TAB_POS, {pages.TAB_BTN_CX, pages.TAB_BTN_CY[0]});
+    pages.TAB_BTN_RECT = RECT::At(pages.TAB_POS, {pages.TAB_BTN_CX, pages.TAB_BTN_CY[kTopTab]});
     pages.TAB_BTN_BOTTOM = static_cast<WORD>(pages.TAB_BTN_RECT.bottom);
 
     pages.BTN_GAP = ButtonPitch(pages.BTN_GAP, button);
@@ -454,7 +454,7 @@ void LayOutSettingsPages(PUB_UI& ui, const CORE_UI& core)
 /// Switches off what the skin has no screens for.
 void FitToSkin(const PUB_UI& ui)
 {
-    if (ui.COM.NO_TOUCH_PARAM[0])
+    if (ui.COM.NO_TOUCH_PARAM[kWithoutTouch])
         RemoveApps(g_AppConfig.TOOLBX_ID_LIST, [&](WORD app) { return ListHas(ui.COM.TOUCH_NEEDED_APP_ID, app); });
     if (!ui.KEY_LOCK.SUPPORT[kKeyLockWhere])
         g_AppSharedData.AUTO_KEYLOCK_ON = false;

@@ -16,18 +16,15 @@ bool CQV_CtlEditor::Create(const RECT& keypadRect, const CTL_EDITOR_PARAM& param
 
     InitPYInputMethod();
     g_EditorInputMethod = Available(g_EditorInputMethod);
-    if (!InitKeypad(keypadRect))
-        return FailCreate("InitKeypad");
-    if (!InitTextDisp(display, param.maxLength))
-        return FailCreate("InitTextDisp");
-    return true;
+    return CreateStep("InitKeypad", InitKeypad(keypadRect))
+           && CreateStep("InitTextDisp", InitTextDisp(display, param.maxLength));
 }
 
-bool CQV_CtlEditor::FailCreate(std::string_view step) const
+bool CQV_CtlEditor::CreateStep(std::string_view step, bool succeeded) const
 {
-    qv::Log("CQV_CtlEditor::Create(): %s() return FALSE!\r\n", step);
-    PostMessage(m_parent, WM_PUB_CLOSE_WND);
-    return false;
+    if (!qv::Succeeded(succeeded, "CQV_CtlEditor::Create(): %s() return FALSE!\r\n", step))
+        PostMessage(m_parent, WM_PUB_CLOSE_WND);
+    return succeeded;
 }
 
 void CQV_CtlEditor::Destry()

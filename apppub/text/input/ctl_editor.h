@@ -48,7 +48,8 @@ private:
     void InitPYInputMethod();
     [[nodiscard]] bool InitKeypad(const RECT& rect);
     [[nodiscard]] bool InitTextDisp(const TXTDSP_PARAM& display, std::size_t maxLength);
-    bool FailCreate(std::string_view step) const;
+    /// Passes on the result of a step of Create; a failed step is logged and asks the parent to close.
+    bool CreateStep(std::string_view step, bool succeeded) const;
 
     INPUT_METHOD Available(INPUT_METHOD wanted) const;
     /// Without its table the pinyin layout is only a keypad: its keys are typed as they are.

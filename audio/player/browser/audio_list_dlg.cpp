@@ -296,8 +296,8 @@ bool CQV_AudioListDlg::InitMenuList()
         mode |= LISTCTRL_TEXT_ONLY;
     const LONG top = layout.MENU_SHOW_ICONBAR ? g_pCoreUI->WINDOW.ICONBAR_BOTTOM : g_pCoreUI->WINDOW.TITLE_BOTTOM;
     const auto& margin = com.DLG_BKGND_MARGIN;
-    const RECT rect{margin[DLG_BKGND_MARGIN_LEFT], top + margin[DLG_BKGND_MARGIN_TOP],
-                    lcd.cx - margin[DLG_BKGND_MARGIN_RIGHT], lcd.cy - margin[DLG_BKGND_MARGIN_BOTTOM]};
+    const RECT rect{margin[kDialogLeft], top + margin[kDialogTop], lcd.cx - margin[kDialogRight],
+                    lcd.cy - margin[kDialogBottom]};
     // The list control's own look, but for the margin above and below the rows.
     const CORE_UI::ListCtrl& skin = g_pCoreUI->LSTCTL;
     const auto [sides, ends, barGap, barRight] = skin.MARGIN;

@@ -14,7 +14,8 @@ def draw(skin):
     eq = skin.ids("audio/player/equaliser/images.h")
 
     def menu_icon(name, focused):
-        face = skin.accent if focused else skin.raised
+        # The line colour, so that the round ground still shows on the focused row, whose face is raised.
+        face = skin.accent if focused else skin.line
         ink = skin.on_accent if focused else skin.text
         return [blank(CLASS_ICON, CLASS_ICON).add(disc(44, face)).add(glyph(name, 28, ink))]
 

@@ -82,7 +82,8 @@ CQV_EQSettingDlg::~CQV_EQSettingDlg()
 UINT CQV_EQSettingDlg::FilterFlags() const
 {
     const auto& keys = g_AppConfig.KEY_TRANS;
-    return keys.NO_LEFTRIGHT_KEY || keys.SETTING_EXCH_DIR[KEY_TRANS_PARAM::kEqualiser] ? PRETRANS_TURN_DIRECTIONS : 0u;
+    return keys.NO_LEFTRIGHT_KEY || keys.SETTING_EXCH_DIR[KEY_TRANS_PARAM::kEqualiserPage] ? PRETRANS_TURN_DIRECTIONS
+                                                                                           : 0u;
 }
 
 bool CQV_EQSettingDlg::UsesTextSel() const

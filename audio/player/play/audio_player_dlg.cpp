@@ -167,7 +167,7 @@ bool CQV_AudioPlayerDlg::OnInitDialog()
 {
     CeSetThreadPriority(kScreenPriority);
     if (CQV_TopBar::GetValue(TOPBAR_MUSIC_PLAYING))
-        Sleep(g_pCoreUI->COM.BKPLAY_SLEEP_MS[CORE_UI::Common::kAtScreenChange]);
+        Sleep(g_pCoreUI->COM.BKPLAY_SLEEP_MS[CORE_UI::Common::kPauseOnStart]);
     m_engine.SetWindow(m_hWnd, MediaLib_NotifyMessage());
     if (!Screen::OnInitDialog()) {
         PostMessage(WM_ADOPLY_PLAYER_EXIT);
@@ -186,7 +186,7 @@ bool CQV_AudioPlayerDlg::OnInitDialog()
 void CQV_AudioPlayerDlg::EraseBkgnd()
 {
     if (CQV_TopBar::GetValue(TOPBAR_MUSIC_PLAYING))
-        Sleep(g_pCoreUI->COM.BKPLAY_SLEEP_MS[CORE_UI::Common::kAtScreenChange]);
+        Sleep(g_pCoreUI->COM.BKPLAY_SLEEP_MS[CORE_UI::Common::kPauseOnStart]);
     if (!g_AppConfig.CAMERA.CAN_RUN_ANYTIME)
         CQV_Pub::SetPubPreTranslateFlag(PRETRANS_NO_CAMERA_KEYS);
     m_parts->volume.SetVolume(g_PubSetting.VOLUME);

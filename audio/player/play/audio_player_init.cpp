@@ -246,7 +246,8 @@ bool CQV_AudioPlayerDlg::InitVolume()
         if (!parts.volumeBtn.Create(m_hWnd, {.bkgndDC = container.GetWinBackground(),
                                              .bkgndOffset = container.GetBkgndOffset(),
                                              .rect = rect,
-                                             .dialogId = kVolumePopup}))
+                                             .dialogId = kVolumePopup,
+                                             .plated = true}))
             return false;
         parts.volumeBtn.DisableFocus();
         parts.volumeBtn.UpdateVolumeText(g_PubSetting.VOLUME);
@@ -297,8 +298,9 @@ void CQV_AudioPlayerDlg::InitAlbumPic()
     const std::u16string plain = CQV_Pub::GetUiDir(BMP_DIR) + std::u16string(kFrames) + u".bmp";
     CQV_IBitmap& frames = m_parts->coverFrames;
     // The cover's still picture stands in without them.
-    if (!CQV_Upgrade::LoadAlphaBitmapFromFile(frames.Receive(), alpha) && !frames.CreateBitmapDataFromFile(plain))
-        qv::Log("CQV_AudioPlayerDlg::InitAlbumPic return FALSE!\r\n");
+    qv::Succeeded(CQV_Upgrade::LoadAlphaBitmapFromFile(frames.Receive(), alpha)
+                      || frames.CreateBitmapDataFromFile(plain),
+                  "CQV_AudioPlayerDlg::InitAlbumPic return FALSE!\r\n");
 }
 
 void CQV_AudioPlayerDlg::FollowWaveForm()

@@ -32,9 +32,11 @@ TEST_F(RadioLayout, WhatJoinsTheConsoleCountsFromItsCornerAndTheRestFromTheClien
 {
     g_PubUI.COM.NO_TOUCH_PARAM[0] = 0;
     const FMPLY_UI apart = Read("[FREQUENCY]\nBKGND_RECT = 300, 0, 480, 240\nFREQ_RECT = 16, 50, 400, 80\n"
+                                "UNIT_RECT = 420, 70, 40, 30\n"
                                 "[CHNL_SHOWN]\nRECT = 1, 2, 30, 20\n[REGION]\nRECT = 5, 6, 30, 20\n");
     const POINT client = apart.CLIENT_RECT.TopLeft();
     EXPECT_EQ(apart.FREQUENCY.FREQ_RECT, RECT::At({client.x + 316, client.y + 50}, SIZE{400, 80}));
+    EXPECT_EQ(apart.FREQUENCY.UNIT_RECT, RECT::At({client.x + 720, client.y + 70}, SIZE{40, 30}));
     EXPECT_EQ(apart.CHNL_SHOWN.AREA, RECT::At({client.x + 1, client.y + 2}, SIZE{30, 20}));
     EXPECT_EQ(apart.STATE_ICON.STATE_ICON_RECT, RECT::At({client.x + 10, client.y + 20}, SIZE{100, 40}));
     EXPECT_EQ(apart.CONSOLE.VOLUME.VOLUME_BTN_POS, (POINT{-1, -1})) << "no volume button without its place";
@@ -42,10 +44,12 @@ TEST_F(RadioLayout, WhatJoinsTheConsoleCountsFromItsCornerAndTheRestFromTheClien
     const FMPLY_UI joined = Read(
         "VOLUME_BTN_POS = 200, 90\nVOLUME_POS = 10, -100\n"
         "[FREQUENCY]\nADD_TO_CONSOLE = 1\nBKGND_RECT = 300, 0, 480, 240\nFREQ_RECT = 16, 50, 400, 80\n"
+        "UNIT_RECT = 420, 70, 40, 30\n"
         "[CHNL_SHOWN]\nADD_TO_CONSOLE = 1\nRECT = 1, 2, 30, 20\n[REGION]\nADD_TO_CONSOLE = 1\nRECT = 5, 6, 30, 20\n",
         "STATE_ICON_FLAG = 1, 1, 0\n");
     const POINT console = joined.CONSOLE.BKGND_RECT.TopLeft();
     EXPECT_EQ(joined.FREQUENCY.FREQ_RECT, RECT::At({console.x + 16, console.y + 50}, SIZE{400, 80}));
+    EXPECT_EQ(joined.FREQUENCY.UNIT_RECT, RECT::At({console.x + 420, console.y + 70}, SIZE{40, 30}));
     EXPECT_EQ(joined.CHNL_SHOWN.AREA, RECT::At({console.x + 1, console.y + 2}, SIZE{30, 20}));
     EXPECT_EQ(joined.REGION.AREA, RECT::At({console.x + 5, console.y + 6}, SIZE{30, 20}));
     EXPECT_EQ(joined.STATE_ICON.STATE_ICON_RECT, RECT::At({console.x + 10, console.y + 20}, SIZE{100, 40}));

@@ -93,7 +93,7 @@ protected:
 TEST_F(Radio, PlaysTheNamedFactoryStationsAndStepsThroughThemWithWrap)
 {
     Start();
-    EXPECT_THAT(device.Texts(), ::testing::IsSupersetOf({"CH01   City Talk", "CH06   Folk & Country", "88.7"}));
+    EXPECT_THAT(device.Texts(), ::testing::IsSupersetOf({"CH01   City Talk", "CH06   Folk & Country", "88.7", "MHz"}));
     EXPECT_EQ(Tuned(), "88.7");
 
     device.Key("down");

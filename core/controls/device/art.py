@@ -41,6 +41,7 @@ def draw(skin):
             panel(TILE, TILE, mix(skin.accent, skin.on_accent, 0.2)),
             veil(0.15),
         ],
+        ids.kPlate: skin.buttons(TILE, TILE),
         ids.kTabChosen: panel(TILE, TILE, skin.raised).add(panel(13, 3, skin.accent, radius=1.5), y=TILE - 3),
         ids.kFocusRing: panel(TILE, TILE, None, stroke=skin.accent),
         ids.kIconPlate: panel(TILE, TILE, skin.raised, radius=PANEL_CORNER, stroke=skin.accent),
@@ -60,4 +61,7 @@ def draw(skin):
         ids.kNumberField: panel(TILE, TILE, skin.ground),
         ids.kNumberCursor: panel(13, 13, skin.accent, radius=6),
         ids.kBackspace: [glyph("backspace", 24, skin.text), glyph("backspace", 24, skin.on_accent)],
+        # The keypad's cursor keys, drawn like its backspace key beside them.
+        ids.kCursorLeft: [glyph("arrow_back", 24, skin.text), glyph("arrow_back", 24, skin.on_accent)],
+        ids.kCursorRight: [glyph("arrow_forward", 24, skin.text), glyph("arrow_forward", 24, skin.on_accent)],
     })

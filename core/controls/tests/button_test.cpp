@@ -101,6 +101,24 @@ TEST_F(OtherButtons, TheVolumeButtonAsksForItsDialogOnlyOnAClick)
     EXPECT_THAT(TakePosted(), ElementsAre(Posted{WM_PUB_POP_PUB_DLG, 0, 303}));
 }
 
+TEST_F(OtherButtons, APlatedVolumeButtonShowsItsFocusOnThePlateAndKeepsItsLoudspeaker)
+{
+    const RECT place = RECT::At(100, 100, 56, 56);
+    const POINT plateEdge{place.left + 1, place.Center().y};
+    const RECT speaker = place.Inflated(-12, -12);
+    const COLORREF ground = Pixel(plateEdge);
+    CQV_VolumeBtn button;
+    Show(button, VOLUME_BTN_PARAM{.rect = place, .plated = true});
+    const COLORREF plate = Pixel(plateEdge);
+    const auto normal = Pixels(speaker);
+    button.Focused(true);
+    button.Update();
+
+    EXPECT_NE(plate, ground);
+    EXPECT_NE(Pixel(plateEdge), plate);
+    EXPECT_EQ(Pixels(speaker), normal);
+}
+
 TEST_F(OtherButtons, AnIconNeedsTheFocusBeforeATapClicksIt)
 {
     CQV_Icon icon;

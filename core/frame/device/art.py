@@ -44,9 +44,11 @@ def draw(skin):
     items = skin.ids("core/state/top_bar.h")
 
     icon_bar = panel(8, 8, skin.ground, radius=0).add(panel(8, 1, skin.raised, radius=0), y=7)
-    for suffix, opacity in [("", 1), ("_OSD", 0.95)]:
-        skin.abm(f"Win_Title_Bkgnd{suffix}", panel(8, 8, skin.bars, radius=0, opacity=opacity), pooled=True)
-        skin.abm(f"Win_IconBar_Bkgnd{suffix}", icon_bar.faded(opacity), pooled=True)
+    # The bars over an overlay are as solid as anywhere else: the overlay holds no alpha of its own, so a see-through
+    # bar would only come out darker, in colours of no skin.
+    for suffix in ["", "_OSD"]:
+        skin.abm(f"Win_Title_Bkgnd{suffix}", panel(8, 8, skin.bars, radius=0), pooled=True)
+        skin.abm(f"Win_IconBar_Bkgnd{suffix}", icon_bar, pooled=True)
     skin.abm("MsgBox_Bkgnd", box(skin, 32), pooled=True)
 
     marks = {

@@ -5,6 +5,8 @@
 #include "core/testing/core_test.h"
 #include "platform/kernel/clock.h"
 
+#include <array>
+
 namespace {
 
 using namespace testing;
@@ -164,6 +166,15 @@ TEST_F(Frame, DrawsIntoALentContextAtTheTurnedWidth)
     EXPECT_NE(GetPixel(overlay.GetHdc(), 479, 0), 0u);
     EXPECT_EQ(GetPixel(overlay.GetHdc(), 480, 0), 0u);
     EXPECT_THAT(Pixels(kFrame), Each(Pixel({0, 400})));
+}
+
+TEST_F(Frame, OverAnOverlayItsBarsKeepTheSkinsColours)
+{
+    const POINT title{350, 10}, iconBar{350, 72};
+    Open(WINDOW_ICONBAR);
+    const COLORREF plain[] = {Pixel(title), Pixel(iconBar)};
+    Open(WINDOW_ICONBAR | WINDOW_OSD);
+    EXPECT_THAT((std::array{Pixel(title), Pixel(iconBar)}), ElementsAreArray(plain));
 }
 
 TEST_F(Frame, CanShrinkToTheBattery)

@@ -135,6 +135,38 @@ TEST_F(PopMenu, LeavingALevelUndoesItsPreviewOnceAndWipesIt)
     EXPECT_FALSE(Press(APP_KEY_DOWN));
 }
 
+TEST_F(PopMenu, ALinePartsItsItemsButNoneLiesUnderTheLast)
+{
+    POPMENU_PARAM param{.KeyMode = POPMENU_KEY_BY_SIDE};
+    param.List = {.hBkgndDC = Background(), .ItemCY = kRow, .Mode = LISTCTRL_TEXT_ONLY, .Rect = kLeft};
+    param.ListAdv = {.Margins = {kMargin, kMargin, 0, 0, kMargin, kMargin},
+                     .ContentXMargin = 16,
+                     .MarginsGiven = true,
+                     .BkgndImage = qv::control_image::kPanel,
+                     .NorItemImage = Core_GetAlphaBmp(CORE_ABMP_LSTCTL_ITEMBK),
+                     .SelItemImage = Core_GetAlphaBmp(CORE_ABMP_LSTCTL_ITEMBK_SEL),
+                     .Placement = LISTCTRL_PLACE_BOTTOM};
+    ASSERT_TRUE(m_menu.Create(Window(), param));
+    m_menu.AttachMessage(kMessage);
+    ASSERT_TRUE(m_menu.AttachPopMenuData(&m_root));
+    m_menu.Update();
+
+    // Below the texts: the lowest pixel of a row, against one a little above it.
+    const auto parted = [](int row) {
+        const int x = kLeft.Center().x;
+        const int bottom = kLeft.top + kMargin + (row + 1) * kRow - 1;
+        return Pixel({x, bottom}) != Pixel({x, bottom - 8});
+    };
+    EXPECT_TRUE(parted(1));
+    EXPECT_FALSE(parted(2));
+    // The last item drawn again alone, with the focus and without it.
+    Press(APP_KEY_DOWN);
+    Press(APP_KEY_DOWN);
+    Press(APP_KEY_UP);
+    EXPECT_TRUE(parted(0));
+    EXPECT_FALSE(parted(2));
+}
+
 TEST_F(PopMenu, ASubMenuOpensWhereThereIsRoom)
 {
     constexpr int kHeight = 5 * kRow + 2 * kMargin;

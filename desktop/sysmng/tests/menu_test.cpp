@@ -3,6 +3,8 @@
 #include "package/firmware_image.h"
 #include "platform/text/unicode.h"
 
+#include <optional>
+
 namespace {
 
 using testing::Contains;
@@ -128,7 +130,7 @@ TEST_F(SettingsMenu, TheOutputChangesOnlyWithItsCableAndALongPressBringsItBack)
     EXPECT_TRUE(device.WaitUntil([&] { return device.Get("output") == builtIn; }));
 }
 
-TEST_F(SettingsMenu, SystemInformationWithEveryStorageShowsWholeWithoutAScrollBar)
+TEST_F(SettingsMenu, SystemInformationWithEveryStorageShowsWholeInTheMiddleWithoutAScrollBar)
 {
     SetLayout("MAIN_MENU_NUM", "1");
     SetLayout("MAIN_MENU_LIST", "211");
@@ -143,6 +145,21 @@ TEST_F(SettingsMenu, SystemInformationWithEveryStorageShowsWholeWithoutAScrollBa
     const COLORREF ground = device.Pixel(kGround, kRow);
     for (int x = kBarLeft; x <= kBarRight; ++x)
         EXPECT_EQ(device.Pixel(x, kRow), ground) << "at x " << x;
+
+    // The first lines stand in the middle of the page, as its buttons do, rather than at its left.
+    constexpr int kPageLeft = 112, kMiddle = 400, kFirstLines = 60, kBelow = 110;
+    std::optional<POINT> leftInk;
+    bool inked = false;
+    for (int y = kFirstLines; y < kBelow; y += 4) {
+        for (int x = kPageLeft; x < kMiddle - 160 && !leftInk; x += 2) {
+            if (device.Pixel(x, y) != ground)
+                leftInk = POINT{x, y};
+        }
+        for (int x = kMiddle - 100; x < kMiddle && !inked; x += 2)
+            inked = device.Pixel(x, y) != ground;
+    }
+    EXPECT_FALSE(leftInk) << "text at " << leftInk->x << ", " << leftInk->y;
+    EXPECT_TRUE(inked) << "the lines are there";
 }
 
 TEST_F(SettingsMenu, OnlyAFirmwareForThisDeviceIsWrittenAndOnlyAfterAYes)

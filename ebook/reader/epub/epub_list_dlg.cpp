@@ -65,10 +65,9 @@ EPUB_ERROR_CODE CQV_EPubListDlg::LoadBook()
     const UnpackedBook unpacked =
         PrepareEPub(m_path, {CQV_Pub::GetAppDir(NAND_FLASH_DIR), CQV_Pub::GetAppDir(SD_CARD_DIR)},
                     g_EBookUI.EPUBLST.EPUB_UNZIP_MAX_NUM);
-    if (unpacked.error) {
-        qv::Log("CQV_EPubListDlg::InitListData: PrepareEPub() return FALSE!\r\n");
+    if (!qv::Succeeded(unpacked.error == EPUB_NO_ERROR,
+                       "CQV_EPubListDlg::InitListData: PrepareEPub() return FALSE!\r\n"))
         return unpacked.error;
-    }
 
     m_csRootDir = unpacked.rootDir;
     if (!qv::Succeeded(m_book.Init(m_csRootDir, m_path, g_EBookUI.EBKDSP.MAX_DEC_BUF_LEN),
@@ -83,7 +82,7 @@ void CQV_EPubListDlg::ReportError(EPUB_ERROR_CODE error)
         // In this order: the parent's box must open after this screen has gone.
         PostClose();
         ::PostMessage(parent, WM_EBK_EPUB_ERROR, 0, error);
-    } else if (g_PubUI.COM.LIST_DIALOG_FLAG[1]) {
+    } else if (g_PubUI.COM.LIST_DIALOG_FLAG[LIST_DIALOG_FRAME_FIRST]) {
         PostMessage(WM_EBK_EPUB_ERROR, 0, error);
     } else {
         PostAfterErase(WM_EBK_EPUB_ERROR, 0, error);

@@ -38,7 +38,7 @@ FILMNG_ERROR_TYPE CheckName(std::u16string_view name, FILMNG_ERROR_TYPE ifEmpty)
 
 bool CQV_EBookListDlg::IsWritable() const
 {
-    return g_AppConfig.OTG_FLAG[1] || !CQV_FileManage::IsUsbDiskPath(m_files.GetCurDir());
+    return g_AppConfig.OTG_FLAG[OTG_FLAG_MAY_WRITE] || !CQV_FileManage::IsUsbDiskPath(m_files.GetCurDir());
 }
 
 bool CQV_EBookListDlg::CanType() const

@@ -142,7 +142,7 @@ RECT PdfPopUps::MenuRect(int itemCount) const
     const auto& osd = g_PubUI.OSD;
     const auto& ui = g_PubUI.POPMENU;
     const int pageWidth = PageSize(m_turned).cx;
-    const int width = std::min<int>(ui.DEF_WIDTH[1], pageWidth);
+    const int width = std::min<int>(ui.DEF_WIDTH[kMenuOnOverlay], pageWidth);
     const int top = std::max<int>(osd.POPMENU_POS.y, ClearOfFrame());
     const int margins = ui.YMARGIN[kMarginAbove] + ui.YMARGIN[kMarginBelow];
     const int linesAboveButtons = (ButtonsTop() - top - margins) / std::max<int>(ui.ITEM_CY, 1);

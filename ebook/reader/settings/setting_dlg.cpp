@@ -59,7 +59,7 @@ void CQV_EBookSettingDlg::DrawPreview(HDC dc)
         || !preview.Create(m_hWnd, area.right, area.bottom, "CQV_EBookSettingDlg::CreateBkgndHDC:m_PreviewHDC"))
         return;
 
-    const int margin = g_PubUI.TEXT_DISP.BKGND_MARGIN[1];
+    const int margin = g_PubUI.TEXT_DISP.BKGND_MARGIN[kAboveAndBelowText];
     preview.BitBlt(area.left, area.top, area.Width(), area.Height(), m_bkgndDC, area.left, area.top);
     DrawSheet(preview, area, m_settings);
     CTL_DrawMultiLineText(preview.GetHdc(), ModeText("PREVIEW"), area.Inflated(-margin, -margin),

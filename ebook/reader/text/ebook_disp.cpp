@@ -60,7 +60,7 @@ bool CQV_EBookDisp::InitTextDisp(TXTDSP_PARAM param, const TXTDSP_ADVPM& layout)
     param.byFontID = g_EBookSet.FontSize();
     param.nPageInfoCY = ui.PAGE_FLAG;
     param.dwPageInfoFormat = DT_CENTER | DT_VCENTER;
-    param.byPageInfoFontID = ui.PAGE_FSIZE[2];
+    param.byPageInfoFontID = ui.PAGE_FSIZE[kTextDispPageFont];
     const DECODER_PARAM decoder{WM_EBK_DECODE_STEP, ui.DEC_BLOCK_SIZE, ui.MAX_DEC_LINE_NUM};
 
     m_opened = false;

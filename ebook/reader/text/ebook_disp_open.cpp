@@ -54,10 +54,9 @@ bool CQV_EBookDisp::OpenFirstFile()
 bool CQV_EBookDisp::EBookOpenFile()
 {
     m_opened = false;
-    if (!IsTextFile(m_files, m_index) || (ShowsPlainText() && !m_TextDisp.OpenFile(BookPath()))) {
-        qv::Log("CQV_EBookDisp::OnInitDialog: EBookOpenFile() return FALSE!\r\n");
+    if (!qv::Succeeded(IsTextFile(m_files, m_index) && (!ShowsPlainText() || m_TextDisp.OpenFile(BookPath())),
+                       "CQV_EBookDisp::OnInitDialog: EBookOpenFile() return FALSE!\r\n"))
         return false;
-    }
     ApplyPen();
     RememberBook(BookPath());
     return true;
@@ -205,8 +204,8 @@ void CQV_EBookDisp::OpenOtherFile(bool atMark)
     m_opened = false;
     if (IsMarkup(m_index) == ShowsPlainText())
         PostMessage(m_hWnd, WM_EBK_REINIT_TEXT);
-    else if (!OpenAfterFileChange(atMark) && !atMark)
-        qv::Log("CQV_EBookDisp::OnOpenBookMark: OpenFile() return FALSE!\r\n");
+    else if (const bool opened = OpenAfterFileChange(atMark); !atMark)
+        qv::Succeeded(opened, "CQV_EBookDisp::OnOpenBookMark: OpenFile() return FALSE!\r\n");
 }
 
 void CQV_EBookDisp::SelectBook(std::u16string_view path)

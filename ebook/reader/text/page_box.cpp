@@ -20,7 +20,7 @@ bool PageBox::Init(CQV_Window& frame, bool turned)
 
     const int right = PageSize(turned).cx - ui.PAGE_RMARGIN[turned];
     m_rect = {right - size.cx, g_pCoreUI->WINDOW.TITLE_BOTTOM, right, frame.GetWinBottom()};
-    if (const int bar = g_pCoreUI->WINDOW.ICONBAR_CY[0]; size.cy != 0 && size.cy < bar)
+    if (const int bar = g_pCoreUI->WINDOW.ICONBAR_CY[CORE_UI::Window::kIconBarHeight]; size.cy != 0 && size.cy < bar)
         m_rect = RECT::At(m_rect.left, m_rect.top + (bar - size.cy) / 2, size.cx, size.cy);
     frame.SetIconBarTextRight(m_rect.left);
     return m_buffer.Create(m_rect.Width(), m_rect.Height(), "CQV_EBookDisp::InitPageGnd");
@@ -39,12 +39,14 @@ void PageBox::Draw(HDC dc, const CQV_Window& frame, DWORD page, DWORD total)
     BitBlt(buffer, 0, 0, box.right, box.bottom, frame.GetWinBackground(), m_rect.left, m_rect.top);
 
     const std::u16string text = Format(u"%d/%d", page, total);
-    if (const TextPen pen(buffer, color, ui.PAGE_FSIZE[0]); GetTextExtent(buffer, text).cx <= box.right) {
+    if (const TextPen pen(buffer, color, ui.PAGE_FSIZE[kOneLinePageFont]);
+        GetTextExtent(buffer, text).cx <= box.right) {
         DrawText(buffer, text, box, format);
     } else {
         const RECT upper{0, 0, box.right, box.bottom / 2};
-        CTL_DrawText(buffer, Format(u"%d/", page), upper, color, ui.PAGE_FSIZE[1], format);
-        CTL_DrawText(buffer, Format(u"%d", total), upper.Offset(0, upper.bottom), color, ui.PAGE_FSIZE[1], format);
+        CTL_DrawText(buffer, Format(u"%d/", page), upper, color, ui.PAGE_FSIZE[kTwoLinePageFont], format);
+        CTL_DrawText(buffer, Format(u"%d", total), upper.Offset(0, upper.bottom), color,
+                     ui.PAGE_FSIZE[kTwoLinePageFont], format);
     }
     BitBlt(dc, m_rect.left, m_rect.top, box.right, box.bottom, buffer, 0, 0);
 }

@@ -11,14 +11,17 @@ def draw(skin):
     def square(fill):
         return panel(TILE, TILE, fill, radius=0)
 
-    # Walls are bricks, two courses to a cell, so that the walls of a stage and the screen round it
-    # join into one masonry; the floor is a sunken, darker ground that stands out from it.
-    mortar = mix(skin.raised, skin.ground, 0.45)
-    half = TILE // 2
+    # Walls are small bricks, four courses to a cell, laid so that the pattern repeats every 24 px both
+    # ways: a stage is centred in the game area on a 24 px step (GmBoxUI.ini), so its walls join the
+    # masonry that covers the screen without a seam, and the floor is a sunken ground within it. Quiet,
+    # as they cover the whole screen: the bricks stand only a little above their mortar.
+    mortar = skin.bars
+    brick = mix(skin.bars, skin.raised, 0.5)
+    course, length = TILE // 4, TILE // 2
     bricks = "".join(
-        f'<rect x="{x + 1}" y="{y + 1}" width="{half * 2 - 2}" height="{half - 2}" rx="2" fill="{skin.raised}"/>'
-        for y, offsets in ((0, (0,)), (half, (-half, half)))
-        for x in offsets
+        f'<rect x="{x + 1}" y="{row * course + 1}" width="{length - 2}" height="{course - 2}" rx="1.5" fill="{brick}"/>'
+        for row in range(4)
+        for x in range(-(row % 2) * length // 2, TILE, length)
     )
     wall = square(mortar).add(shape(TILE, TILE, bricks))
     floor = square(mix(skin.ground, skin.bars, 0.5)).add(panel(TILE - 2, TILE - 2, skin.ground, radius=3))

@@ -10,7 +10,7 @@ constexpr std::string_view kGame = "\\HideNand\\Sys\\App\\Game\\QV_Box.exe";
 constexpr std::string_view kStages = "HideNand/Sys/App/Game/Box_Map.dat";
 constexpr POINT kMenuButton{692, 372};
 // The layout's game area and tile size.
-constexpr POINT kArea{16, 16};
+constexpr POINT kArea{8, 16};
 constexpr SIZE kAreaSize{560, 448};
 constexpr int kTile = 48;
 
@@ -159,6 +159,42 @@ TEST_F(BoxGame, WithoutTouchTheMenuRestartsAndLeavesAndTheLastStageStaysSolved)
     ASSERT_TRUE(device.WaitText("Leave the game?"));
     device.Key("ok");
     EXPECT_TRUE(device.WaitLog("Leave CQV_BoxApp"));
+}
+
+TEST_F(BoxGame, AStagesWallsJoinTheMasonryRoundThemWithoutASeam)
+{
+    // Stages of odd and of even width, both of odd height, lie off the screen's grid of tiles by half a
+    // tile one way or both. Walls are the screen's own; a cell outside the stage, as in their corners,
+    // is drawn with its tile. The first stage is one push from solved.
+    device.Put(kStages, "M1\r\n+----\r\n-^#.-\r\n-----\r\n\r\n"
+                        "M2\r\n+-----\r\n-^#. -\r\n------\r\n\r\n");
+    Start();
+    // Two lines through the corner, which lie in two courses of bricks, against the same lines a tile
+    // further out, where the screen's own wall shows.
+    const auto lines = [&](POINT from) {
+        std::vector<COLORREF> pixels;
+        for (const int y : {from.y + 6, from.y + kTile / 2 + 6}) {
+            for (int x = from.x; x < from.x + kTile; ++x)
+                pixels.push_back(device.Pixel(x, y));
+        }
+        return pixels;
+    };
+    for (const SIZE stage : {SIZE{5, 3}, SIZE{6, 3}}) {
+        SCOPED_TRACE(stage.cx);
+        const POINT corner{kArea.x + (kAreaSize.cx - stage.cx * kTile) / 2,
+                           kArea.y + (kAreaSize.cy - stage.cy * kTile) / 2};
+        const std::vector<COLORREF> outside = lines(corner);
+        EXPECT_EQ(lines({corner.x, corner.y - kTile}), outside) << "above the stage";
+        EXPECT_EQ(lines({corner.x - kTile, corner.y}), outside) << "left of the stage";
+        if (stage.cx == 5) {
+            device.ForgetTexts();
+            Keys({"right"});
+            ASSERT_TRUE(device.WaitText("Solved! On to the next stage."));
+            device.Key("ok");
+            ASSERT_TRUE(device.WaitText("Stage:2"));
+            ASSERT_TRUE(device.WaitIdle());
+        }
+    }
 }
 
 } // namespace

@@ -7,10 +7,21 @@ COLOURS = ["red", "orange", "gold", "green", "teal", "blue", "purple"]
 # panels of the two numbers, whose LEFT_RECT and SCORE_RECT leave room at the left for a sign of what
 # each counts.
 SCREEN = 800, 480
-BOARD_AT = 190, 32
+BOARD_AT = 192, 32
+BOARD = 416
 NUMBER_PANEL = 16, 168, 48
 NUMBER_SIGNS = {116: "grid_on", 180: "star"}
 SIGN = 24
+# The medals' case right of the board: MEDAL_GOLD_POS, MEDAL_SILVER_POS and MEDAL_BRONZE_POS with their rows
+# of MEDAL_BKGND_SIZE, five medals a row, each in a socket of its colour until it is won.
+CASE = 616, 42, 168, 208
+MEDAL_ROW = 32
+MEDAL_GROUPS = [(50, 1, "gold"), (98, 2, "silver"), (178, 2, "bronze")]
+PER_ROW = 5
+# The list of best scores: SCORE_SIZE, and the place of each line left of SCORE_RECT.
+SCORES = 416
+SCORE_TOP, SCORE_LINE, SCORE_LINES = 64, 32, 10
+PLACE_AT = 112, 48
 
 
 def draw(skin):
@@ -26,8 +37,34 @@ def draw(skin):
     def ring(color, width):
         return disc(BALL, None, stroke=color, stroke_width=width)
 
+    medal_colors = {"bronze": "#B07040", "silver": "#A8B0B8", "gold": skin.gold}
+
     def medal(color):
         return disc(MEDAL, color, stroke=skin.line).add(glyph("star", 12, WHITE))
+
+    def medal_case():
+        x0, y0, width, height = CASE
+        case = panel(width, height, skin.bars, CORNER)
+        gap = (width - PER_ROW * MEDAL) / (PER_ROW + 1)
+        for at, rows, name in MEDAL_GROUPS:
+            socket = disc(MEDAL, None, stroke=medal_colors[name], stroke_width=2).faded(0.5)
+            for row in range(rows):
+                for place in range(PER_ROW):
+                    case = case.add(socket, x=gap + place * (gap + MEDAL),
+                                    y=at - y0 + (MEDAL_ROW - MEDAL) / 2 + row * MEDAL_ROW)
+        return case
+
+    def score_list():
+        # The places in the dim colour, each line of two in a band, so that a place and its score read as one.
+        scores = panel(SCORES, SCORES, skin.raised, PANEL_CORNER, stroke=skin.line).add(
+            glyph("emoji_events", 36, skin.gold), y=16)
+        band = panel(SCORES - 48, SCORE_LINE, mix(skin.raised, skin.bars, 0.5), radius=6)
+        for line in range(SCORE_LINES):
+            y = SCORE_TOP + line * SCORE_LINE
+            if line % 2 == 0:
+                scores = scores.add(band, x=24, y=y)
+            scores = scores.add(label(str(line + 1), PLACE_AT[1], SCORE_LINE, 20, skin.dim), x=PLACE_AT[0], y=y)
+        return scores
 
     def numbers(picture):
         x, width, height = NUMBER_PANEL
@@ -44,14 +81,13 @@ def draw(skin):
         # The board's cells are drawn into its panel, so that empty ones can be seen; the numbers' panels
         # carry their signs, the free cells and the score, beside the digits.
         ids.IDB_COLORROWS_BKGND: numbers(blank(*SCREEN).add(
-            panel(416, 416, skin.bars, PANEL_CORNER).add(column(strip([cell] * 9) for _ in range(9)), x=10, y=10),
-            *BOARD_AT)),
-        # Square, as it covers the whole of its window.
-        ids.IDB_COLORROWS_SCORE_BKGND: panel(300, 420, skin.raised, radius=0, stroke=skin.line).add(
-            glyph("emoji_events", 36, skin.gold), y=16),
-        ids.IDB_COLORROWS_BRONZE: medal("#B07040"),
-        ids.IDB_COLORROWS_SILVER: medal("#A8B0B8"),
-        ids.IDB_COLORROWS_GOLD: medal(skin.gold),
+            panel(BOARD, BOARD, skin.bars, PANEL_CORNER).add(column(strip([cell] * 9) for _ in range(9)), x=10, y=10),
+            *BOARD_AT).add(medal_case(), *CASE[:2])),
+        # Over what the screen shows under it: the board's panel, whose corners its own round off.
+        ids.IDB_COLORROWS_SCORE_BKGND: score_list(),
+        ids.IDB_COLORROWS_BRONZE: medal(medal_colors["bronze"]),
+        ids.IDB_COLORROWS_SILVER: medal(medal_colors["silver"]),
+        ids.IDB_COLORROWS_GOLD: medal(medal_colors["gold"]),
         ids.IDB_COLORROWS_BLINK: [ring(skin.accent, 4), ring(skin.text, 2)],
         ids.IDB_COLORROWS_DIGITS: digits,
         ids.IDB_COLORROWS_NUMBER_BKGND: panel(32, 32, skin.bars, CORNER),

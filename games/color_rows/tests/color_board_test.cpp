@@ -104,18 +104,40 @@ TEST_F(Board, BallsMoveOnlyAlongFreePaths)
     EXPECT_EQ(board.Cells()[14], 1u);
 }
 
-TEST_F(Board, CellsOffTheBoardAndKeysWithoutACursorDoNothing)
+TEST_F(Board, CellsOffTheBoardDoNothing)
 {
     Lay({"100", "000"});
-    board.StartGame(false, false);
-    Lay({"100", "000"});
-    board.MoveCursor(1);
-    EXPECT_EQ(board.Cursor(), 0u) << "a device with touch has no cursor";
     board.Choose(0);
     for (const int cell : {-1, 6, 7})
         board.Choose(cell);
     EXPECT_EQ(board.Selected(), 1u);
     EXPECT_EQ(board.Cells(), (std::vector<DWORD>{1, 0, 0, 0, 0, 0}));
+}
+
+TEST_F(Board, WithTouchTheFirstKeyShowsTheCursorAndAFocusedButtonTakesItAway)
+{
+    Lay({"100", "000"});
+    board.StartGame(/*hasCursor=*/false, false);
+    EXPECT_EQ(board.Cursor(), 0u);
+    board.ReturnCursor();
+    EXPECT_EQ(board.Cursor(), 0u) << "only a cursor that was taken away comes back";
+    board.MoveCursor(1);
+    EXPECT_EQ(board.Cursor(), 1u) << "the first key shows the cursor on the first cell, and does not move it";
+    board.MoveCursor(1);
+    board.MoveCursor(2);
+    EXPECT_EQ(board.Cursor(), 6u) << "down, then left round to the end of the line";
+
+    board.HideCursor();
+    EXPECT_EQ(board.Cursor(), 0u);
+    board.ReturnCursor();
+    EXPECT_EQ(board.Cursor(), 6u) << "back where it stood";
+    board.HideCursor();
+    board.MoveCursor(0);
+    EXPECT_EQ(board.Cursor(), 6u) << "a key on the board brings it back, too";
+
+    board.StartGame(false, false);
+    board.ShowCursor();
+    EXPECT_EQ(board.Cursor(), 1u) << "a new game starts it afresh";
 }
 
 TEST_F(Board, FewFreeCellsTakeOneBallAndAFullBoardEndsTheGame)

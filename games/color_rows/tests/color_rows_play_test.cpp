@@ -13,9 +13,9 @@ constexpr std::string_view kLayout = "HideNand/Sys/UI/Dark/GmColorRowsUI.ini";
 constexpr POINT kStartButton{700, 308};
 constexpr POINT kRecordButton{700, 368};
 // The layout's board corner and cell size, and the middle of the first bronze medal.
-constexpr POINT kBoard{200, 42};
+constexpr POINT kBoard{202, 42};
 constexpr int kUnit = 44;
-constexpr POINT kFirstBronze{616 + 8 + 12, 176 + 4 + 12};
+constexpr POINT kFirstBronze{616 + 8 + 12, 178 + 4 + 12};
 
 class ColorRows : public testing::Test {
 protected:
@@ -24,7 +24,7 @@ protected:
     {
         m_columns = columns;
         m_cells = columns * rows;
-        const std::string area = "200, 42, " + std::to_string(columns * kUnit) + ", " + std::to_string(rows * kUnit);
+        const std::string area = "202, 42, " + std::to_string(columns * kUnit) + ", " + std::to_string(rows * kUnit);
         const std::string balls = std::to_string(m_cells - 1);
         const std::string lines = std::to_string(rows);
         const std::string width = std::to_string(columns);
@@ -181,6 +181,23 @@ TEST_F(ColorRows, ATappedButtonIsNoLongerFocusedWhenTheListItOpenedCloses)
     ASSERT_TRUE(device.WaitUntil([&] { return !ScoreListShown(); }));
     ASSERT_TRUE(device.WaitIdle());
     EXPECT_EQ(device.Pixel(look.x, look.y), normal);
+}
+
+TEST_F(ColorRows, WithTouchTheKeysShowTheirCursorWhichMakesWayForAFocusedButton)
+{
+    Start(4, 1);
+    // The edge of the first cell, where only the cursor's frame draws.
+    const POINT edge{kBoard.x + 2, kBoard.y + kUnit / 2};
+    const COLORREF bare = device.Pixel(edge.x, edge.y);
+    device.Key("down");
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_NE(device.Pixel(edge.x, edge.y), bare) << "the first key shows where the keys act";
+    device.Key("menu");
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_EQ(device.Pixel(edge.x, edge.y), bare) << "the focused button alone shows a mark";
+    device.Key("menu");
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_NE(device.Pixel(edge.x, edge.y), bare);
 }
 
 TEST(ColorRowsLayout, ALayoutWithoutCellsOrSizesIsRefusedAndTheGameCloses)

@@ -26,11 +26,12 @@ def draw(skin):
     cursor = panel(TILE, TILE, None, radius=6, stroke=skin.accent, stroke_width=4)
 
     skin.resources("GameRes/Res_TileMatch.dll", {
-        ids.IDB_TILEMATCH_BKGND: panel(784, 448, skin.ground, PANEL_CORNER, opacity=0.88),
+        ids.IDB_TILEMATCH_BKGND: panel(784, 464, skin.ground, PANEL_CORNER, opacity=0.88),
         ids.IDB_TILEMATCH_FACES: faces,
         ids.IDB_TILEMATCH_FACES_SELECTED: chosen,
         ids.IDB_TILEMATCH_TIME_TRACK: panel(48, 16, skin.bars, radius=8, stroke=skin.line),
         ids.IDB_TILEMATCH_TIME_THUMB: disc(24, skin.green).add(glyph("schedule", 24, WHITE).scaled(0.75), x=3, y=3),
         ids.IDB_TILEMATCH_CURSOR: cursor,
+        ids.IDB_TILEMATCH_TIME_FILL: panel(48, 16, mix(skin.green, skin.bars, 0.3), radius=8, stroke=skin.green),
     })
     skin.png("Icon/TileMatch.png", program_icon("extension", skin.green))

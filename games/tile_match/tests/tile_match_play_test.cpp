@@ -15,9 +15,11 @@ constexpr std::string_view kScores = "HideNand/Sys/Set/GmTileMatchSet.ini";
 constexpr POINT kMenuButton{644, 382};
 constexpr POINT kHintButton{644, 322};
 constexpr POINT kShuffleButton{740, 322};
+// The middle of the time bar's track.
+constexpr POINT kTimeBar{24 + 552 / 2, 16 + 24 / 2};
 // Four tiles of the layout's size, centred in its game area.
 constexpr int kTile = 44;
-constexpr POINT kFirstCell{16 + (568 - 4 * kTile) / 2 + kTile / 2, 48 + (400 - kTile) / 2 + kTile / 2};
+constexpr POINT kFirstCell{16 + (568 - 4 * kTile) / 2 + kTile / 2, 48 + (416 - kTile) / 2 + kTile / 2};
 
 POINT Cell(int index)
 {
@@ -131,11 +133,13 @@ TEST_F(TileMatch, AGradeWhoseBoardCannotBePlayedIsRefusedAndTheGameGoesOn)
 TEST_F(TileMatch, RunningOutOfTimeEndsTheGameAndItsScoreEntersTheBestScores)
 {
     Start(3);
+    const COLORREF fullClock = device.Pixel(kTimeBar.x, kTimeBar.y);
     Tap(0);
     Tap(1);
     ASSERT_TRUE(device.WaitText("Game over"));
     device.Key("ok");
     ASSERT_TRUE(device.WaitIdle());
+    EXPECT_NE(device.Pixel(kTimeBar.x, kTimeBar.y), fullClock) << "a fresh stage shows the time bar full";
     // The end frees the cells: the board shows no tile.
     EXPECT_FALSE(Shows(2, true));
     EXPECT_FALSE(Shows(3, true));

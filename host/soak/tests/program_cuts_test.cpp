@@ -1,16 +1,20 @@
 // The power goes while the programs themselves save: while the recorder records, while the camera
 // records a video or takes pictures. The flash loses what was not flushed, as the storage's power loss
 // chooses. After each cut the program comes up again, and what it was saving plays up to the cut, or is
-// gone; it never breaks the program's list. A setting, a note, an alarm or where a video was left is old
-// or new whole, driven through the programs' own screens.
+// gone; it never breaks the program's list. A setting, a note, an alarm, where a video was left, a best
+// score or a play list is old or new whole, driven through the programs' own screens. A package being
+// installed leaves each file old, new or missing; a skin counts as imported only once it is whole, and a
+// firmware image only once all of it is written.
 //
 // Each test makes a few cuts by default; more with QV_SOAK_PROGRAM_CUTS, from the seed QV_SOAK_SEED.
 #include "apppub/pub/inbuilt_apps.h"
 #include "desktop/filemng/messages.h"
 #include "desktop/messages.h"
+#include "host/simulator/fixture/ini_values.h"
 #include "host/simulator/fixture/media.h"
 #include "host/simulator/home.h"
 #include "host/soak/tests/soak.h"
+#include "package/firmware_image.h"
 #include "platform/storage/power_loss.h"
 
 #include <algorithm>
@@ -43,6 +47,17 @@ constexpr int kLongestWaitMs = 3000;
 constexpr int kLongestInstallMs = 600;
 /// Longer than a program takes to save a setting or a note.
 constexpr int kLongestSaveMs = 100;
+/// Longer than the file manager takes to import the build's sample skin.
+constexpr int kLongestSkinMs = 300;
+/// About as long as the settings take to begin and end writing a firmware image of this size after the
+/// yes, so that a cut falls before, while and after it is written.
+constexpr int kLongestFirmwareMs = 40;
+constexpr std::size_t kFirmwareBytes = 32 << 20;
+constexpr std::size_t kSectorBytes = 512;
+/// Longer than the video player takes from its exit key to where the video was left saved.
+constexpr int kLongestLeaveMs = 600;
+/// Longer than a game takes from the tap that ends it to its best scores saved.
+constexpr int kLongestScoreMs = 300;
 constexpr std::string_view kFileManager = "CQV_FileMngDlg";
 /// The first folder of the flash disk, where the file manager starts.
 constexpr std::string_view kPackageFolder = "NandFlash/A/";
@@ -95,9 +110,9 @@ protected:
     void CutPower(Device& device, int longestMs = 0)
     {
         std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution(0, longestMs)(random)));
-        const std::string log = device.Log();
+        // The log stays on the disks: the power goes first, so that the wait decides where the cut falls.
         device.Stop();
-        ASSERT_EQ(Trouble(log), "");
+        ASSERT_EQ(Trouble(device.Log()), "");
         const auto outcome = platform::CutPower(device.Home(), random());
         std::printf("cut %ld: %d files kept, %d lost, %d kept in part\n", cut, outcome.kept, outcome.lost,
                     outcome.partly);
@@ -272,6 +287,8 @@ struct ProgramSave {
     std::function<bool(const std::string& path, const std::string& held)> whole = {};
     /// The longest that the cut waits after `save`.
     int longestMs = kLongestSaveMs;
+    /// What the device holds before it is first switched on.
+    std::function<void(Device&)> prepare = {};
 };
 
 void Keys(Device& device, std::initializer_list<std::string_view> keys)
@@ -293,6 +310,14 @@ void Tap(Device& device, POINT point)
 {
     device.Tap(point.x, point.y);
     ASSERT_TRUE(device.WaitIdle());
+}
+
+/// The middle of a cell of the tile-matching game's board of one row of four tiles.
+POINT TileMatchCell(int index)
+{
+    constexpr int kTile = 44;
+    constexpr POINT kFirst{16 + (568 - 4 * kTile) / 2 + kTile / 2, 48 + (416 - kTile) / 2 + kTile / 2};
+    return {kFirst.x + index * kTile, kFirst.y};
 }
 
 /// Types lower-case letters on the editor's keypad, and confirms them unless told not to.
@@ -361,8 +386,70 @@ const ProgramSave kProgramSaves[] = {
      [](const std::string& path, const std::string& held) {
          static const std::regex point("<clip\\.mp4>\r\nPOS=[0-9]+\r\n");
          return path.ends_with("vdobookmark.qvf") && std::regex_match(held, point);
+     },
+     kLongestLeaveMs},
+    // One row of four like tiles, so that any two neighbours make a pair, and a grade of one stage: the
+    // second pair clears the board, which ends the game, and its score enters the best scores. The clock
+    // is long, so that nothing the test does between the pairs runs it out.
+    {"Game", "a game's score enters the best scores",
+     [](Device& device) {
+         const IniValue layout[] = {{"SELECT_TOTAL_NUMBER", "1"},
+                                    {"LEVEL_TOTAL", "0"},
+                                    {"ROW_NUMBER", "4, 10, 12, 14"},
+                                    {"LINE_NUMBER", "1, 7, 8, 9"},
+                                    {"TOTAL_TIME", "900, 300, 360, 420"}};
+         SetIniValues(device, "HideNand/Sys/UI/Dark/GmTileMatchUI.ini", layout);
+         device.Launch("\\HideNand\\Sys\\App\\Game\\QV_TileMatch.exe");
+         ASSERT_TRUE(device.WaitText("Score"));
+         ASSERT_TRUE(device.WaitIdle());
+         device.ForgetTexts();
+         Tap(device, TileMatchCell(0));
+         Tap(device, TileMatchCell(1));
+         ASSERT_TRUE(device.WaitText("10"));
+     },
+     [](Device& device) {
+         Tap(device, TileMatchCell(2));
+         device.Tap(TileMatchCell(3).x, TileMatchCell(3).y);
+     },
+     // The score holds the seconds left on the clock.
+     [](const std::string& path, const std::string& held) {
+         static const std::regex scores("\\[SCORE\\]\r\nSCORES = [1-9][0-9]*(, 0)*\r\n");
+         return path.ends_with("GmTileMatchSet.ini") && std::regex_match(held, scores);
+     },
+     kLongestScoreMs},
+    // A skin that shows the player's classes as a column of buttons, which offers the play lists.
+    {"PlayList",
+     "the music player keeps a new play list",
+     [](Device& device) {
+         Run(device, APP_ID_ADOPLY, "CQV_AudioListDlg");
+         // A new play list, under the play lists.
+         Keys(device, {"right", "menu", "down", "down", "ok"});
+         ASSERT_TRUE(device.WaitText("PlayList01"));
+         // The first of all songs, added to it.
+         Keys(device, {"left", "menu", "down", "down", "down", "ok"});
+         ASSERT_TRUE(device.WaitText("PlayList01"));
+         Keys(device, {"ok"});
+     },
+     // The library with its play lists is saved as the player closes.
+     [](Device& device) { device.Key("exit"); },
+     {},
+     kLongestSaveMs,
+     [](Device& device) {
+         for (const std::string_view song : {"NandFlash/Music/a.mp3", "NandFlash/Music/b.mp3"})
+             MakeMedia(device, song, ToneInput(440, 2));
+         SetIniValue(device, "HideNand/Sys/UI/Dark/PublicUI.ini", "MULTI_MENU_LEVEL", "0");
      }},
 };
+
+/// What a file of the host holds, read at once: a whole device is read between a program's start and
+/// its save.
+std::string Content(const fs::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::string content(fs::file_size(path), '\0');
+    file.read(content.data(), static_cast<std::streamsize>(content.size()));
+    return content;
+}
 
 /// Every file of the device's disks but the logs, which grow by themselves, with its content.
 std::map<std::string, std::string> Files(const DeviceFixture& device)
@@ -374,8 +461,7 @@ std::map<std::string, std::string> Files(const DeviceFixture& device)
             const std::string path = std::string(disk) + '/' + fs::relative(entry.path(), root).string();
             if (!entry.is_regular_file() || path.find("/Log/") != path.npos || entry.path().extension() == ".log")
                 continue;
-            std::ifstream file(entry.path(), std::ios::binary);
-            files[path] = {std::istreambuf_iterator<char>(file), {}};
+            files[path] = Content(entry.path());
         }
     }
     return files;
@@ -431,6 +517,8 @@ TEST_P(ProgramSavePowerCuts, EachFileItSavesIsOldOrNewWholeAfterACutAndTheDevice
     const ProgramSave& program = GetParam();
     Device device{{.start = false}};
     platform::TurnOnPowerLoss(device.Home());
+    if (program.prepare)
+        program.prepare(device);
     // Once without a cut, to learn what the save changes.
     device.Start();
     ASSERT_TRUE(AtHome(device));
@@ -457,7 +545,10 @@ TEST_P(ProgramSavePowerCuts, EachFileItSavesIsOldOrNewWholeAfterACutAndTheDevice
         ASSERT_TRUE(AtHome(device));
         program.open(device);
         ASSERT_FALSE(HasFatalFailure());
-        const auto now = Files(device);
+        std::map<std::string, std::string> now;
+        for (const auto& [path, contents] : changes)
+            if (device.Exists(path))
+                now[path] = device.Read(path);
         program.save(device);
         CutPower(device, program.longestMs);
         for (const auto& [path, contents] : changes) {
@@ -481,6 +572,134 @@ TEST_P(ProgramSavePowerCuts, EachFileItSavesIsOldOrNewWholeAfterACutAndTheDevice
 
 INSTANTIATE_TEST_SUITE_P(, ProgramSavePowerCuts, testing::ValuesIn(kProgramSaves),
                          [](const auto& info) { return std::string(info.param.id); });
+
+/// The files below a folder of the host that the device sees, by their paths in it, with their contents.
+/// A replacement that a cut left unfinished is the storage's own: the device never lists it.
+std::map<std::string, std::string> FilesBelow(const fs::path& root)
+{
+    std::map<std::string, std::string> files;
+    std::error_code none;
+    for (const auto& entry : fs::recursive_directory_iterator(root, none))
+        if (entry.is_regular_file() && !entry.path().filename().string().starts_with(".qv-draft-"))
+            files[fs::relative(entry.path(), root).string()] = Content(entry.path());
+    return files;
+}
+
+/// Of a skin's configuration: the check code of the package that it came from, 0 while it is not yet whole.
+long SkinCheckCode(const std::string& config)
+{
+    static const std::regex flag("\nUSER_UI_FLAG=(-?[0-9]+)");
+    std::smatch match;
+    return std::regex_search(config, match, flag) ? std::stol(match.str(1)) : 0;
+}
+
+TEST_F(ProgramPowerCuts, ASkinCutWhileItIsImportedIsTakenOnlyWhenItIsWhole)
+{
+    Device device{{.start = false}};
+    platform::TurnOnPowerLoss(device.Home());
+    // The first free place for a skin of the user's.
+    const std::string slot = "HideNand/Sys/UI/User00/";
+    const auto import = [&] {
+        device.Remove(slot);
+        device.Put(std::string(kPackageFolder));
+        fs::copy_file(simulator::BuildFolder() + "/samples/Dusk.skn",
+                      device.HostPath(std::string(kPackageFolder) + "Dusk.skn"), fs::copy_options::overwrite_existing);
+        device.Start();
+        ASSERT_TRUE(AtHome(device));
+        device.Post(std::string(kHome), WM_DSKTP_RUN_APP, APP_ID_FILMNG);
+        ASSERT_TRUE(device.WaitWindow(kFileManager));
+        ASSERT_TRUE(device.WaitIdle());
+        device.Key("ok");
+        ASSERT_TRUE(device.WaitIdle());
+        device.Texts();
+        device.Post(std::string(kFileManager), WM_FILMNG_IMPORT_SKIN);
+    };
+    // Once without a cut, for the skin as it is once imported: its configuration is made anew then.
+    import();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(device.WaitText("The skin has been imported"));
+    const auto imported = FilesBelow(device.HostPath(slot));
+    ASSERT_NE(SkinCheckCode(imported.at("Config.ini")), 0) << imported.at("Config.ini");
+    CutPower(device);
+
+    int whole = 0, partly = 0;
+    for (; cut < Cuts() && !HasFatalFailure(); ++cut) {
+        import();
+        ASSERT_FALSE(HasFatalFailure());
+        CutPower(device, kLongestSkinMs);
+        // Each file is missing or whole; the package's own configuration stands until it is made anew.
+        const auto held = FilesBelow(device.HostPath(slot));
+        for (const auto& [path, content] : held) {
+            ASSERT_TRUE(imported.contains(path)) << path << " after cut " << cut;
+            EXPECT_TRUE(content == imported.at(path) || (path == "Config.ini" && SkinCheckCode(content) == 0))
+                << path << " after cut " << cut << " holds " << content.size() << " bytes";
+        }
+        // A skin that names its package is taken as one: it must be whole.
+        const bool taken = held.contains("Config.ini") && SkinCheckCode(held.at("Config.ini")) != 0;
+        if (taken) {
+            EXPECT_EQ(held.size(), imported.size()) << "after cut " << cut;
+        }
+        (taken ? whole : partly) += held.empty() ? 0 : 1;
+        device.Start();
+        ASSERT_TRUE(AtHome(device));
+        CutPower(device);
+    }
+    std::printf("%ld cuts; %d left the skin whole, %d in part\n", cut, whole, partly);
+}
+
+TEST_F(ProgramPowerCuts, AFirmwareCutWhileItIsWrittenIsOldWithoutAnIndexOrWhole)
+{
+    Device device{{.start = false}};
+    platform::TurnOnPowerLoss(device.Home());
+    // The settings' menu holds the upgrade alone.
+    const IniValue menu[] = {{"MAIN_MENU_NUM", "1"}, {"MAIN_MENU_LIST", "211"}};
+    SetIniValues(device, "HideNand/Sys/UI/Dark/MainUI.ini", menu);
+    const std::string firmware = device.Home() + "/Firmware.bin";
+    const std::string settingsCopy = "NandFlash/__PublicSet.ini";
+    int old = 0, withoutIndex = 0, whole = 0;
+    for (; cut < Cuts() && !HasFatalFailure(); ++cut) {
+        // A payload of its own in each round, so that an old image is told from a new one.
+        std::string payload(kFirmwareBytes, '\0');
+        std::ranges::generate(payload, [&] { return static_cast<char>(random()); });
+        const auto header = package::FirmwareHeader{"QV", "Reader", Format("2.%ld", cut)}.Serialize();
+        device.Put("NandFlash/new.qv", std::string(header.begin(), header.end()) + payload);
+        const std::string before = fs::exists(firmware) ? Content(firmware) : "";
+        const std::string copyBefore = device.Read(settingsCopy);
+
+        device.Start();
+        ASSERT_TRUE(AtHome(device));
+        soak::Run(device, APP_ID_SYSMNG, "CQV_SysMngMenuDlg");
+        Keys(device, {"ok", "ok"});
+        ASSERT_TRUE(device.WaitWindow("CQV_UpgradeDlg"));
+        ASSERT_TRUE(device.WaitIdle());
+        Keys(device, {"ok", "ok", "up", "ok"});
+        ASSERT_TRUE(device.WaitText(Format("2.%ld", cut)));
+        const std::string settings = device.Read("HideNand/Sys/Set/PublicSet.ini");
+        device.Key("ok");
+        CutPower(device, kLongestFirmwareMs);
+
+        // The first sector is the index that makes an image valid, and it is written last.
+        const std::string held = fs::exists(firmware) ? Content(firmware) : "";
+        const std::string index = held.substr(0, kSectorBytes);
+        if (held == before) {
+            ++old;
+        } else if (held.starts_with(payload)) {
+            ++whole;
+        } else {
+            ++withoutIndex;
+            EXPECT_TRUE(index == std::string(index.size(), '\0'))
+                << "after cut " << cut << ": an index over " << held.size() << " bytes of the image";
+        }
+        const std::string copy = device.Read(settingsCopy);
+        EXPECT_TRUE(copy.empty() || copy == copyBefore || copy == settings) << settingsCopy << " after cut " << cut;
+
+        device.Start();
+        ASSERT_TRUE(AtHome(device));
+        CutPower(device);
+    }
+    std::printf("%ld cuts; the firmware was old %d times, without an index %d times, whole %d times\n", cut, old,
+                withoutIndex, whole);
+}
 
 } // namespace
 } // namespace qv::soak

@@ -61,6 +61,12 @@ TEST(ReferenceBooks, TheTravelGuideShowsASightsDescription)
     device.Key("ok");
     EXPECT_TRUE(device.WaitText("故宫旧称紫禁城"));
     EXPECT_TRUE(device.WaitText("Travel guide\\北京\\北京\\故宫"));
+    // The text is longer than its pane: its scroll bar stands at the pane's right edge, clear of the panel's
+    // rounded top corner.
+    ASSERT_TRUE(device.WaitIdle());
+    constexpr int kBar = 771, kBeside = 760;
+    EXPECT_NE(device.Pixel(kBar, 140), device.Pixel(kBeside, 140));
+    EXPECT_EQ(device.Pixel(kBar, 118), device.Pixel(kBeside, 118));
 }
 
 TEST(ReferenceBooks, TheEncyclopediaListsATopicsArticlesAtOnce)

@@ -31,6 +31,8 @@ TEST(FinderScreen, TypedCodesFindTheirPlacesByAreaCodeAndByPostcode)
     device.Launch("\\HideNand\\Sys\\App\\ToolBox\\QV_Finder.exe");
     ASSERT_TRUE(device.WaitWindow("CQV_FinderDlg"));
     ASSERT_TRUE(device.WaitIdle());
+    // The line that the code is typed into stands apart from the band of the selector and the button above it.
+    EXPECT_NE(device.Pixel(400, 130), device.Pixel(400, 190));
     // A fresh device types letters; the change key goes on to pinyin and then to digits.
     TapAll(device, {kChangeKey, kChangeKey, kDigitZero, kDigitOne, kDigitZero});
     ASSERT_TRUE(device.WaitText("010"));
