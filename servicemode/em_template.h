@@ -27,6 +27,17 @@ enum : UINT {
     WM_ENGMODE_NEXT_ITEM_TEST = 32900,
     WM_ENGMODE_STOP_AUTO_TEST = 32923,
 };
+static_assert(WM_ENGMODE_MANUAL_TEST == 0x8065);
+static_assert(WM_ENGMODE_AUTO_TEST == 0x8066);
+static_assert(WM_ENGMODE_CLEAN_STATE == 0x8067);
+static_assert(WM_ENGMODE_CAPTURE_SWITCH == 0x8068);
+static_assert(WM_ENGMODE_SYSTEM_INFO == 0x8069);
+static_assert(WM_ENGMODE_RECOVER_AP_PLATFORM == 0x806A);
+static_assert(WM_ENGMODE_PNG_TO_ALPHA_BMP == 0x806B);
+static_assert(WM_ENGMODE_SIMU_USER_TEST == 0x806C);
+static_assert(WM_ENGMODE_TEST_RESULT == 0x8083);
+static_assert(WM_ENGMODE_NEXT_ITEM_TEST == 0x8084);
+static_assert(WM_ENGMODE_STOP_AUTO_TEST == 0x809B);
 
 /// The messages that test screens post to themselves.
 enum : UINT {
@@ -36,6 +47,11 @@ enum : UINT {
     WM_EMTEST_TVOUT_LIST = 32920,
     WM_EMTEST_REC_DATA = 32921,
 };
+static_assert(WM_EMTEST_RESULT_BTN_0 == 0x8079);
+static_assert(WM_EMTEST_START == 0x8085);
+static_assert(WM_EMTEST_FM_LIST == 0x8097);
+static_assert(WM_EMTEST_TVOUT_LIST == 0x8098);
+static_assert(WM_EMTEST_REC_DATA == 0x8099);
 
 /// The texts of the service mode, and those of the desktop that it shows too.
 extern CQV_IniW g_DesktopLangIni;

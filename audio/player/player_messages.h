@@ -33,6 +33,7 @@ enum ADOPLY_MESSAGE : UINT {
     /// From a second start: lParam 1 when BKPLAY_FILE holds the file to play.
     WM_PLAYER_SECOND_INSTANCE = 32902,
 };
+static_assert(WM_PLAYER_SECOND_INSTANCE == 0x8086);
 
 /// The ids of the player's dialogs on the stack of dialogs.
 enum ADOPLY_DIALOG_ID : WORD {

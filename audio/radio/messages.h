@@ -26,6 +26,23 @@ enum FMPLY_MESSAGE : UINT {
     WM_FMPLY_STATION_FOUND = 32900,
     WM_FMPLY_SEARCH_END = 32901,
 };
+static_assert(WM_FMPLY_CHANNEL_LIST == 32869);
+static_assert(WM_FMPLY_AUTO_SEARCH == 32879);
+static_assert(WM_FMPLY_MANUAL_SEARCH == 32880);
+static_assert(WM_FMPLY_RECORD == 32881);
+static_assert(WM_FMPLY_RECORD_END == 32882);
+static_assert(WM_FMPLY_DELETE_CHANNEL == 32883);
+static_assert(WM_FMPLY_TUNE_UP == 32884);
+static_assert(WM_FMPLY_TUNE_DOWN == 32885);
+static_assert(WM_FMPLY_PREV_CHANNEL == 32886);
+static_assert(WM_FMPLY_NEXT_CHANNEL == 32887);
+static_assert(WM_FMPLY_REGION == 32888);
+static_assert(WM_FMPLY_TO_BKGND == 32889);
+static_assert(WM_FMPLY_TRANS_FREQ == 32890);
+static_assert(WM_FMPLY_ERROR_MSG == 32892);
+static_assert(WM_FMPLY_REC_DATA == 32899);
+static_assert(WM_FMPLY_STATION_FOUND == 32900);
+static_assert(WM_FMPLY_SEARCH_END == 32901);
 
 /// wParam of WM_FMPLY_REGION: pop the menu, or change to the region at index lParam of REGION_LIST.
 inline constexpr WPARAM kRegionMenu = 0;

@@ -19,6 +19,16 @@ enum ADOREC_MESSAGE : UINT {
     WM_ADOREC_SEEK = 32899,
     WM_ADOREC_REC_DATA = 32900,
 };
+static_assert(WM_ADOREC_FILE_LIST == 32870);
+static_assert(WM_ADOREC_QUALITY == 32879);
+static_assert(WM_ADOREC_RECORD == 32880);
+static_assert(WM_ADOREC_PLAY == 32883);
+static_assert(WM_ADOREC_STOP == 32886);
+static_assert(WM_ADOREC_SORT == 32889);
+static_assert(WM_ADOREC_DELETE == 32890);
+static_assert(WM_ADOREC_ATTRIBUTE == 32891);
+static_assert(WM_ADOREC_SEEK == 32899);
+static_assert(WM_ADOREC_REC_DATA == 32900);
 
 /// lParam of WM_PUB_CLOSE_WND, as for the radio.
 inline constexpr LPARAM kClosePlain = 0;

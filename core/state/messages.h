@@ -6,17 +6,25 @@
 struct MSG;
 
 inline constexpr UINT WM_PUB_CLOSE_WND = 1134;
+static_assert(WM_PUB_CLOSE_WND == 0x46E);
 inline constexpr UINT WM_PUB_RETURN_HOME = 1135;
+static_assert(WM_PUB_RETURN_HOME == 0x46F);
 inline constexpr UINT WM_PUB_POP_MENU = 1136;
+static_assert(WM_PUB_POP_MENU == 0x470);
 /// lParam: the PUB_DIALOG_ID.
 inline constexpr UINT WM_PUB_POP_PUB_DLG = 1137;
+static_assert(WM_PUB_POP_PUB_DLG == 0x471);
 inline constexpr UINT WM_PUB_PREV_DIR = 1138;
+static_assert(WM_PUB_PREV_DIR == 1138);
 /// wParam: a TOPBAR_ITEM_ID with one of the TOPBAR_MSG_ requests; lParam: the value.
 inline constexpr UINT WM_PUB_TOPBAR_UPDATE = 1139;
+static_assert(WM_PUB_TOPBAR_UPDATE == 1139);
 /// The desktop's tick while the pen is held. lParam: the receiving window.
 inline constexpr UINT WM_PUB_LONGPRESS_CHECK = 1140;
+static_assert(WM_PUB_LONGPRESS_CHECK == 1140);
 /// lParam: the point.
 inline constexpr UINT WM_PUB_TOUCH_LONG_PRESS = 1141;
+static_assert(WM_PUB_TOUCH_LONG_PRESS == 0x475);
 
 /// The wParam of the message that a control posts to its owner.
 enum CTL_NOTIFY : UINT {

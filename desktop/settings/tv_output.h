@@ -10,6 +10,7 @@
 
 /// The second half for the settings' own dialogs. wParam: the TVOUT_TYPE; lParam: a TVOUT_CHANGE.
 inline constexpr UINT WM_SYSMNG_SET_TVOUT_TYPE = 33375;
+static_assert(WM_SYSMNG_SET_TVOUT_TYPE == 0x825F);
 
 enum TVOUT_CHANGE : LPARAM { TVOUT_CHANGE_FROM_HDMI = 1, TVOUT_CHANGE_TO_HDMI = 2, TVOUT_CHANGE_OTHER = 3 };
 

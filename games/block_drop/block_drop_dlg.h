@@ -18,6 +18,13 @@ enum : UINT {
     WM_BLOCKDROP_PAD = 32876,
     WM_BLOCKDROP_EXIT = 32877,
 };
+static_assert(WM_BLOCKDROP_START == 32870);
+static_assert(WM_BLOCKDROP_PAUSE == 32871);
+static_assert(WM_BLOCKDROP_EVENT == 32873);
+static_assert(WM_BLOCKDROP_LEVEL == 32874);
+static_assert(WM_BLOCKDROP_RECORD == 32875);
+static_assert(WM_BLOCKDROP_PAD == 32876);
+static_assert(WM_BLOCKDROP_EXIT == 32877);
 
 class CQV_BlockDropDlg final : public qv::GameDialog {
 public:

@@ -15,6 +15,13 @@ enum : UINT {
     WM_BOX_SEL_STAGE = 32874,
     WM_BOX_EXIT = 32875,
 };
+static_assert(WM_BOX_START_STAGE == 0x8065);
+static_assert(WM_BOX_UNDO == 0x8066);
+static_assert(WM_BOX_GAME_EVENT == 0x8067);
+static_assert(WM_BOX_PREV_STAGE == 0x8068);
+static_assert(WM_BOX_NEXT_STAGE == 0x8069);
+static_assert(WM_BOX_SEL_STAGE == 0x806A);
+static_assert(WM_BOX_EXIT == 0x806B);
 
 class CQV_BoxDlg final : public qv::GameDialog {
 public:

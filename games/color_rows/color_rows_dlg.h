@@ -11,6 +11,10 @@ enum : UINT {
     WM_COLORROWS_SCORE_LIST = 32873,
     WM_COLORROWS_EXIT = 32874,
 };
+static_assert(WM_COLORROWS_START == 0x8066);
+static_assert(WM_COLORROWS_GAME_OVER == 0x8068);
+static_assert(WM_COLORROWS_SCORE_LIST == 0x8069);
+static_assert(WM_COLORROWS_EXIT == 0x806A);
 
 class CQV_ColorRowsDlg final : public qv::GameDialog {
 public:

@@ -17,6 +17,15 @@ enum : UINT {
     WM_TILEMATCH_GRADE = 32889,
     WM_TILEMATCH_BEST_SCORE = 32890,
 };
+static_assert(WM_TILEMATCH_TIP == 32869);
+static_assert(WM_TILEMATCH_SHUF == 32870);
+static_assert(WM_TILEMATCH_RESTART == 32879);
+static_assert(WM_TILEMATCH_PAUSE == 32880);
+static_assert(WM_TILEMATCH_CONTINUE == 32881);
+static_assert(WM_TILEMATCH_EVENT == 32883);
+static_assert(WM_TILEMATCH_EXIT == 32884);
+static_assert(WM_TILEMATCH_GRADE == 32889);
+static_assert(WM_TILEMATCH_BEST_SCORE == 32890);
 
 class CQV_TileMatchDlg final : public qv::GameDialog {
 public:

@@ -16,13 +16,21 @@ struct DRIVER_CALLBACK {
 
 /// The messages that the desktop registers.
 inline constexpr UINT WM_DEV_USB_ATTACH = 32980;
+static_assert(WM_DEV_USB_ATTACH == 32980);
 inline constexpr UINT WM_DEV_ADAPT_ATTACH = 32981;
+static_assert(WM_DEV_ADAPT_ATTACH == 32981);
 inline constexpr UINT WM_DEV_UDISK_ATTACH = 32982;
+static_assert(WM_DEV_UDISK_ATTACH == 32982);
 inline constexpr UINT WM_DEV_EARPHONE_ATTACH = 32983;
+static_assert(WM_DEV_EARPHONE_ATTACH == 32983);
 inline constexpr UINT WM_DEV_TFLASH_ATTACH = 32984;
+static_assert(WM_DEV_TFLASH_ATTACH == 32984);
 inline constexpr UINT WM_DEV_HDMI_ATTACH = 32985;
+static_assert(WM_DEV_HDMI_ATTACH == 32985);
 inline constexpr UINT WM_DEV_TVOUT_ATTACH = 32986;
+static_assert(WM_DEV_TVOUT_ATTACH == 32986);
 inline constexpr UINT WM_DEV_GSENSOR = 32987;
+static_assert(WM_DEV_GSENSOR == 32987);
 
 namespace qv {
 

@@ -37,6 +37,9 @@ enum : UINT {
     /// Posted by the worker with the key of the entry whose text it has read.
     WM_DBLIST_TEXT_READ = 32776,
 };
+static_assert(WM_DBLIST_LIST_NOTIFY == 0x8002);
+static_assert(WM_DBLIST_START == 0x8006);
+static_assert(WM_DBLIST_CONTENT_NOTIFY == 0x8004);
 
 /// How the log numbers the reading of one entry's text.
 constexpr int kTextRequest = 4;

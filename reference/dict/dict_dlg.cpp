@@ -23,6 +23,12 @@ enum : UINT {
     /// lParam: the kind of dictionary to open.
     WM_DICT_SWITCH_DICT = 32882,
 };
+static_assert(WM_DICT_WORD_SELECT == 0x8065);
+static_assert(WM_DICT_SEARCH == 0x8066);
+static_assert(WM_DICT_HISTORY_PREV == 0x806F);
+static_assert(WM_DICT_HISTORY_NEXT == 0x8070);
+static_assert(WM_DICT_HISTORY_PICK == 0x8071);
+static_assert(WM_DICT_SWITCH_DICT == 0x8072);
 
 constexpr UINT kCursorTimer = 100;
 constexpr std::size_t kLongestInput = 41;
