@@ -609,12 +609,16 @@ void CQV_CameraDlg::ThreadFuncWorker()
     qv::Log("CQV_CameraDlg::Enter ThreadFuncWorker type: %d\r\n", m_nWorkerJob.load());
     while (m_worker.WaitForWork()) {
         qv::Log("CQV_CameraDlg::WaitForSingleObject ThreadFuncWorker\r\n");
-        if (m_nWorkerJob == kJobCapture) {
-            const DWORD number = m_store.NextPhoto();
-            PostMessage(WM_CAM_SHOT_DONE, m_capture.TakeShot(number));
-        }
+        const DWORD job = m_nWorkerJob;
+        NTCAM_RESULT shot = NTCAM_RESULT_OK;
+        if (job == kJobCapture)
+            shot = m_capture.TakeShot(m_store.NextPhoto());
         m_nWorkerJob = kJobNone;
         m_bInWorker = false;
+        // The job is over before the dialog hears of it: once the finished shot is drawn, the camera
+        // takes the next key.
+        if (job == kJobCapture)
+            PostMessage(WM_CAM_SHOT_DONE, shot);
     }
     qv::Log("CQV_CameraDlg::Leave ThreadFuncWorker\r\n");
 }

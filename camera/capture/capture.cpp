@@ -240,6 +240,7 @@ NTCAM_RESULT qv::camera::Capture::TakeShot(DWORD number)
 
 bool qv::camera::Capture::FinishShot(NTCAM_RESULT result)
 {
+    qv::Log("CQV_CameraDlg::FinishShot: %d\r\n", result);
     m_dlg.m_consoleUi.ShowFinishAni();
     m_dlg.m_consoleUi.ShowStateIcon(false, CQV_CameraDlg::kStateShooting);
     if (g_CameraUI.CAMERA.LEFT_INFO_PARAM[LEFT_INFO_SHOW]) {

@@ -17,6 +17,8 @@ constexpr std::string_view kCamera = "\\HideNand\\Sys\\App\\QV_Camera.exe";
 constexpr std::string_view kLayout = "HideNand/Sys/UI/Dark/CameraUI.ini";
 /// The shooting modes, as the menu offers them.
 constexpr int kBurst = 1, kSelfTimer = 2;
+/// The dialog finishing a picture; before it the camera takes no key.
+constexpr std::string_view kShotDone = "CQV_CameraDlg::FinishShot:";
 
 /// A camera on a device whose mode switch stands at `photo` or video, with the right key opening the viewer.
 struct Camera {
@@ -68,6 +70,15 @@ struct Camera {
 
     bool Drew(std::string_view text) const { return std::ranges::count(drawn, std::string(text)) > 0; }
 
+    /// Presses the shutter and waits until the camera has finished the picture. Its file is there before
+    /// that, while keys are still refused.
+    testing::AssertionResult Shoot()
+    {
+        const int before = device.LogCount(kShotDone);
+        device.Key("ok");
+        return device.WaitUntil([&] { return device.LogCount(kShotDone) > before; });
+    }
+
     testing::AssertionResult Start()
     {
         device.Start();
@@ -90,11 +101,11 @@ TEST(Camera, TakesPicturesInTurnAndHandsTheLastToThePictureBrowser)
     device.Key("ok");
     ASSERT_TRUE(device.WaitLog("OnMsgBoxEnd: 0"));
 
-    device.Key("ok");
-    ASSERT_TRUE(device.WaitUntil([&] { return device.Exists("NandFlash/Pictures/Camera/DSC0000.jpg"); }));
+    ASSERT_TRUE(camera.Shoot());
+    ASSERT_TRUE(device.Exists("NandFlash/Pictures/Camera/DSC0000.jpg"));
     ASSERT_TRUE(device.WaitLog("CalculateFileName1: DSC0001.jpg"));
-    device.Key("ok");
-    ASSERT_TRUE(device.WaitUntil([&] { return device.Exists("NandFlash/Pictures/Camera/DSC0001.jpg"); }));
+    ASSERT_TRUE(camera.Shoot());
+    ASSERT_TRUE(device.Exists("NandFlash/Pictures/Camera/DSC0001.jpg"));
     ASSERT_TRUE(device.WaitLog("CalculateFileName1: DSC0002.jpg"));
 
     device.Key("right");
@@ -144,7 +155,7 @@ TEST(Camera, ClosingWaitsForThePictureThatIsBeingTaken)
     camera.Layout("FINISH_ANI_PARAM", "0, 40, 3");
     qv::Device& device = camera.device;
     ASSERT_TRUE(camera.Start());
-    device.Key("ok");
+    ASSERT_TRUE(camera.Shoot());
     ASSERT_TRUE(device.WaitLog("CalculateFileName1: DSC0001.jpg"));
 
     // In night mode the second picture waits a second after the first, and its flash with it; the camera is
@@ -238,8 +249,8 @@ TEST(Camera, NewPicturesNeverTakeTheNameOfAFileThatIsThere)
     ASSERT_TRUE(device.WaitLog("Leave ThreadFuncMultiShooting"));
     for (int number = 7; number <= 11; ++number)
         EXPECT_TRUE(device.Exists(photo(number))) << number;
-    device.Key("ok");
-    ASSERT_TRUE(device.WaitUntil([&] { return device.Exists(photo(13)); }));
+    ASSERT_TRUE(camera.Shoot());
+    ASSERT_TRUE(device.Exists(photo(13)));
     EXPECT_EQ(device.Read(photo(12)), "kept");
     ASSERT_TRUE(device.WaitLog("CalculateFileName1: DSC0014.jpg"));
 
@@ -286,7 +297,7 @@ TEST(Camera, TheViewerIsGivenTheNewestPictureOfTheFolderAtTheNextStart)
     // Older than what the camera takes, and with a higher number.
     device.Put("NandFlash/Pictures/Camera/DSC0009.jpg", "older");
     ASSERT_TRUE(camera.Start());
-    device.Key("ok");
+    ASSERT_TRUE(camera.Shoot());
     ASSERT_TRUE(device.WaitLog("CalculateFileName1: DSC0002.jpg"));
     ASSERT_TRUE(device.Exists("NandFlash/Pictures/Camera/DSC0001.jpg"));
     device.Key("exit");
@@ -346,8 +357,8 @@ TEST(Camera, AsksBeforeItTakesThePicturesToTheFlashDiskAndSaysWhenTheDiskIsFull)
     EXPECT_FALSE(device.Exists("NandFlash/Pictures/Camera/DSC0000.jpg"));
     device.Key("ok");
     ASSERT_TRUE(device.WaitLog("OnMsgBoxEnd: 3 6"));
-    device.Key("ok");
-    ASSERT_TRUE(device.WaitUntil([&] { return device.Exists("NandFlash/Pictures/Camera/DSC0000.jpg"); }));
+    ASSERT_TRUE(camera.Shoot());
+    ASSERT_TRUE(device.Exists("NandFlash/Pictures/Camera/DSC0000.jpg"));
     ASSERT_TRUE(device.WaitLog("CalculateFileName1: DSC0001.jpg"));
 
     // A picture needs three times its expected size.

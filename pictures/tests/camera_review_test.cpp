@@ -13,6 +13,7 @@ constexpr std::string_view kCamera = "\\HideNand\\Sys\\App\\QV_Camera.exe";
 constexpr std::string_view kLayout = "HideNand/Sys/UI/Dark/CameraUI.ini";
 constexpr std::string_view kViewer = "CQV_PicOsdBrowserDlg";
 constexpr std::string_view kPreviewReady = "NTCAM_NOTIFY_DISPLAY_READY";
+constexpr std::string_view kShotDone = "CQV_CameraDlg::FinishShot:";
 
 } // namespace
 
@@ -24,11 +25,14 @@ TEST(CameraReview, TheViewerShowsTheLastPhotoAndTheCameraComesBackOrClosesIt)
     device.Start();
     ASSERT_TRUE(device.WaitLog(kPreviewReady));
 
+    // The file is there while the camera still takes it; the next key counts once the shot is finished.
+    int shots = 0;
     for (const char* photo : {"DSC0000.jpg", "DSC0001.jpg"}) {
         device.Key("ok");
-        ASSERT_TRUE(device.WaitUntil([&] { return device.Exists(std::string("NandFlash/Pictures/Camera/") + photo); }));
+        ++shots;
+        ASSERT_TRUE(device.WaitUntil([&] { return device.LogCount(kShotDone) == shots; }));
+        ASSERT_TRUE(device.Exists(std::string("NandFlash/Pictures/Camera/") + photo));
     }
-    ASSERT_TRUE(device.WaitLog("CalculateFileName1: DSC0002.jpg"));
 
     // The last photo is shown among the camera's, and leaving the viewer gives the camera its preview again.
     device.ForgetTexts();
