@@ -11,7 +11,6 @@
 namespace {
 
 constexpr UINT kCountdownUnit = MSGBOX_CLOSE_SOON;
-constexpr UINT kAskStyle = MSGBOX_YES_NO | MSGBOX_ICON_QUESTION;
 constexpr LPARAM kUserMove = 0;
 constexpr LPARAM kMissingFile = 1;
 constexpr UINT kSeekTimer = 101;
@@ -172,8 +171,7 @@ bool CQV_AudioPlayerDlg::View::ReportUnsupported(bool tooMany, bool canAsk)
     const auto& flags = g_AppConfig.ADOPLY.ERROR_FILE_FLAG;
     const UINT countdown = flags[PLAYBACK_RULES::kBoxCloses] * kCountdownUnit;
     if (canAsk) {
-        const UINT style =
-            countdown | kAskStyle | (flags[PLAYBACK_RULES::kBoxFocus] == 0 ? MSGBOX_FOCUS_SECOND : MSGBOX_FOCUS_FIRST);
+        const UINT style = m_screen.m_rules.GoOnQuestionStyle();
         const int answer = CQV_MsgBoxDlg::MessageBox(
             "MESSAGE", tooMany ? "TOO_MANY_UNSUP_FILE_ASK" : "UNSUPPORTED_FILE_ASK", style, m_screen.m_hWnd);
         if (answer != IDYES)

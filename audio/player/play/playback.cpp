@@ -2,6 +2,7 @@
 
 #include "apppub/pub/app_shared_data.h"
 #include "apppub/pub/pub.h"
+#include "core/frame/msg_box.h"
 #include "core/util/log.h"
 
 namespace {
@@ -10,6 +11,13 @@ namespace {
 constexpr DWORD kStateLogTicks = 4;
 
 } // namespace
+
+UINT PLAYBACK_RULES::GoOnQuestionStyle() const
+{
+    const UINT countdown = ERROR_FILE_FLAG[kBoxCloses] * MSGBOX_CLOSE_SOON;
+    return countdown | MSGBOX_YES_NO | MSGBOX_ICON_QUESTION
+           | (ERROR_FILE_FLAG[kBoxFocus] == 0 ? MSGBOX_FOCUS_FIRST : 0u);
+}
 
 Playback::Playback(PlayEngine& engine, PlaybackView& view, const PLAYBACK_RULES& rules, UINT& repeatMode)
     : m_engine(engine), m_view(view), m_rules(rules), m_repeatMode(repeatMode)

@@ -17,9 +17,12 @@ enum ABREC_STATE : DWORD { ABREC_NONE, ABREC_A, ABREC_B };
 /// What the rules take from Config.ini [ADOPLY] and the player's settings.
 struct PLAYBACK_RULES {
     /// How many files may fail in a row before the user is told, whether to ask the user to go on, when that
-    /// question closes by itself (a countdown step), and on which button its focus starts.
+    /// question closes by itself (a countdown step), and whether its focus starts on its first button (0) or
+    /// where the box puts it (on the last while it counts down).
     static constexpr std::size_t kMostFailures = 0, kAsksToGoOn = 1, kBoxCloses = 2, kBoxFocus = 3;
     std::array<DWORD, 4> ERROR_FILE_FLAG{3, 0, 0, 0};
+    /// The message box style of the question whether to go on after files that will not play.
+    [[nodiscard]] UINT GoOnQuestionStyle() const;
     /// 0: SEEK_STEP[kSeekStep] is the number of steps for the whole track; else milliseconds.
     DWORD SEEK_TYPE = 1;
     DWORD SEEK_TIME = 200;

@@ -1,5 +1,6 @@
 #include "apppub/pub/app_shared_data.h"
 #include "audio/player/play/playback.h"
+#include "core/frame/msg_box.h"
 #include "host/simulator/fixture/device.h"
 
 #include <gmock/gmock.h>
@@ -272,6 +273,23 @@ TEST_F(PlaybackTest, AYesToTheQuestionKeepsTheScreenOpen)
     playback.Toggle();
     EXPECT_EQ(view.reports, 1);
     EXPECT_EQ(view.giveUps, 0);
+}
+
+TEST(PlaybackRules, TheQuestionToGoOnStartsOnYesUnlessTheRulesLeaveItToTheBox)
+{
+    struct Row {
+        DWORD closes, focus;
+        UINT expected;
+    };
+    constexpr UINT kAsk = MSGBOX_YES_NO | MSGBOX_ICON_QUESTION;
+    for (const Row row :
+         {Row{0, 0, kAsk | MSGBOX_FOCUS_FIRST}, Row{0, 1, kAsk},
+          Row{2, 0, 2 * MSGBOX_CLOSE_SOON | kAsk | MSGBOX_FOCUS_FIRST}, Row{2, 1, 2 * MSGBOX_CLOSE_SOON | kAsk}}) {
+        PLAYBACK_RULES rules;
+        rules.ERROR_FILE_FLAG[PLAYBACK_RULES::kBoxCloses] = row.closes;
+        rules.ERROR_FILE_FLAG[PLAYBACK_RULES::kBoxFocus] = row.focus;
+        EXPECT_EQ(rules.GoOnQuestionStyle(), row.expected) << row.closes << ", " << row.focus;
+    }
 }
 
 TEST_F(PlaybackTest, APlayerStartedOnAFileThatFailsClosesAtOnce)
