@@ -52,7 +52,7 @@ bool qv::camera::Review::SwitchToPictureBrowser(DWORD mode)
     m_dlg.RotateLCD(true);
     CQV_Pub::ComInit(true);
     if (!m_dlg.m_consoleUi.InitConsoleOSD())
-        qv::Log("CQV_CameraDlg::Review: the console could not be made again!\r\n");
+        qv::Log("Review::SwitchToPictureBrowser: the console could not be made again!\r\n");
     m_dlg.SwitchDvDcMode(mode);
     return false;
 }

@@ -56,7 +56,7 @@ protected:
         param.bkgndOffset = m_container->GetBkgndOffset();
         auto& control = static_cast<T&>(*m_controls.emplace_back(std::make_unique<T>()));
         if (!control.Create(Window(), param, more...))
-            qv::Log("Page::Place: a control could not be made!\r\n");
+            qv::Log("SettingsPage::Place: a control could not be made!\r\n");
         control.AttachMessage(message);
         return control;
     }
