@@ -141,8 +141,8 @@ bool CQV_DsktpDlg::InitControls()
 
     timers->Start();
     CQV_Pub::PostMessageToFrgndWindow(WM_PUB_RESET_POWER_TIMER);
-    if (ShelfSlide::IsEnabled())
-        shelf->CreateBookShelf();
+    if (ShelfSlide::IsEnabled() && !shelf->CreateBookShelf())
+        qv::Log("CQV_DsktpDlg::OnInitDialog: the book shelf could not be made!\r\n");
     qv::Log("CQV_DsktpDlg OnInitDialog OK\r\n");
     return true;
 }
@@ -228,7 +228,8 @@ void CQV_DsktpDlg::ReInitDesktop()
     CQV_Pub::FeedSoftWatchDog();
 
     CQV_Pub::SwitchUI(g_PubSetting.UI_ID);
-    InitDesktop(true);
+    if (!InitDesktop(true))
+        qv::Log("CQV_DsktpDlg::ReInitDesktop: the desktop could not be made again!\r\n");
     CQV_Pub::LoadPublicResource(g_MainUI.SYSMNG.USE_TAB);
     if (g_MainUI.DSKTP_EXP_TOOL.TOOL_FLAG[TOOL_CREATED_LATE])
         view->CreateWidget();

@@ -113,7 +113,7 @@ private:
     // dsktp_dlg.cpp
     bool OnInitDialog() override;
     [[nodiscard]] bool InitControls() override;
-    bool InitDesktop(bool again);
+    [[nodiscard]] bool InitDesktop(bool again);
     void ScheduleStartUp();
     void ReleaseDesktopUi();
     void Draw(HDC dc) override;

@@ -48,7 +48,7 @@ DEC_ERROR_CODE Unpacker::Decode(const std::u16string& targetDir, const Actions& 
     if (!source)
         return DEC_OPEN_FAILED;
     m_journal("Begin to decode %s to %s\r\n", m_package, targetDir);
-    CreateDirectories(targetDir);
+    (void)CreateDirectories(targetDir); // each file's folder is made again, and its failure journaled, below
 
     Reader reader(std::move(*source), m_codePage, m_journal);
     DEC_ERROR_CODE code = Apply(reader, targetDir.ends_with(u'\\') ? targetDir : targetDir + u'\\', actions);
@@ -155,7 +155,8 @@ DEC_ERROR_CODE Unpacker::WriteDecoderFile(Reader& reader, const std::u16string& 
 // A replacement keeps the old file through a failure, and for a program that is running from it.
 DEC_ERROR_CODE Unpacker::WriteOnce(const std::u16string& destination, ByteSpan data) const
 {
-    CreateDirectories(destination.substr(0, destination.find_last_of(u"\\/")));
+    // A folder that cannot be made shows as the file below that cannot be written.
+    (void)CreateDirectories(destination.substr(0, destination.find_last_of(u"\\/")));
     FileReplacement file(destination);
     if (!file) {
         m_journal("ERROR: Create file(%s) failed!\r\n", destination);

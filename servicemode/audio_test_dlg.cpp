@@ -63,7 +63,8 @@ std::u16string CQV_EMAudioTestDlg::RecordingPath() const
 bool CQV_EMAudioTestDlg::InitTest()
 {
     if (!IsRadioTest()) {
-        m_recorder.Init(m_hWnd, g_AppConfig.ADOREC.FRAME_DURATION, WM_EMTEST_REC_DATA, 0);
+        // The recorder logs its failure; the test then records nothing, which is what it shows.
+        (void)m_recorder.Init(m_hWnd, g_AppConfig.ADOREC.FRAME_DURATION, WM_EMTEST_REC_DATA, 0);
         return true;
     }
     if (!qv::Succeeded(m_channels.Create(m_hWnd, {.hBkgndDC = m_EmTemplate.Background().GetHdc(),
@@ -147,9 +148,9 @@ void CQV_EMAudioTestDlg::StartTest()
 
 void CQV_EMAudioTestDlg::StartRecordTest()
 {
-    // The stop of the last run has released the recorder.
+    // The stop of the last run has released the recorder. It logs its failure; the test then records nothing.
     if (!m_recorder.IsValid())
-        m_recorder.Init(m_hWnd, g_AppConfig.ADOREC.FRAME_DURATION, WM_EMTEST_REC_DATA, 0);
+        (void)m_recorder.Init(m_hWnd, g_AppConfig.ADOREC.FRAME_DURATION, WM_EMTEST_REC_DATA, 0);
     WriteMessage(m_hWnd, g_EngModeUI.MESSAGE_RECT, Text("ENG_MODE", "IN_RECORD"));
     m_ticks = 0;
     SetTimer(kRecordTimer, qv::kMsPerSecond);

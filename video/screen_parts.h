@@ -45,7 +45,7 @@ bool TurnPanel(bool enter, const std::function<void()>& fillBackground);
 bool PrepareBusyOverlay(CQV_DDOVERLAY& overlay, CQV_SysBusy& busy, HWND window, UINT surfaceMode, SYSBUSY_ADVPM& look);
 /// The state icon of the layout, never focused, showing `image` of the program's pictures; false where
 /// the layout has none.
-bool CreateStateIcon(CQV_Icon& icon, HWND window, UINT image);
+[[nodiscard]] bool CreateStateIcon(CQV_Icon& icon, HWND window, UINT image);
 /// The console's background: the skin's own picture, loaded into `own`, or the public one.
 CONTAINER_ADVPM ConsoleLook(CQV_IBitmap& own);
 

@@ -34,7 +34,7 @@ const BitmapData* FallbackFocusImage()
     static HMODULE loadedFrom = nullptr;
     const std::lock_guard guard(lock);
     if (std::exchange(loadedFrom, g_hPubResDLL) != g_hPubResDLL || !image.IsValid())
-        image.CreateBitmapDataFromRes(IDB_PUB_POPMENU_ITEM_SEL, g_hPubResDLL);
+        (void)image.CreateBitmapDataFromRes(IDB_PUB_POPMENU_ITEM_SEL, g_hPubResDLL); // without it the menu gets none
     return image.IsValid() ? &image.Data() : nullptr;
 }
 

@@ -35,7 +35,7 @@ protected:
     RECT PanelRect() const;
 
     // InitControls runs these two first. Run them again after the screen has turned or the skin has changed.
-    bool CreateBkgndHDC();
+    [[nodiscard]] bool CreateBkgndHDC();
     [[nodiscard]] bool InitWindow();
 
     [[nodiscard]] bool InitControls() override;

@@ -37,7 +37,7 @@ public:
 
     /// The end message comes when the input or the file has failed. The buffers last kBufferMs whatever the
     /// owner's frame duration is.
-    bool Init(HWND owner, UINT frameMs, UINT bufferMessage, UINT endMessage);
+    [[nodiscard]] bool Init(HWND owner, UINT frameMs, UINT bufferMessage, UINT endMessage);
     /// Stops a recording first.
     void UnInit();
     bool IsValid() const { return m_owner && m_encoder; }

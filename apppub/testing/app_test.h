@@ -43,7 +43,7 @@ public:
 
     explicit Listener(std::u16string_view title = {}, int show = SW_SHOW)
     {
-        CreateWindow(g_PubUI.LCD.RECT);
+        EXPECT_TRUE(CreateWindow(g_PubUI.LCD.RECT));
         SetWindowText(title);
         ShowWindow(show);
     }

@@ -6,7 +6,7 @@
 class CQV_Cursor {
 public:
     /// `page` always holds what `rect` of the window shows without the cursor.
-    bool Init(HWND window, const RECT& rect, SIZE margins, const CQV_DDrawHDC& page);
+    [[nodiscard]] bool Init(HWND window, const RECT& rect, SIZE margins, const CQV_DDrawHDC& page);
     void UnInit() { *this = {}; }
 
     /// Within the margins. An open cursor shows at once in its new place.

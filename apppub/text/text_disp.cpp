@@ -49,7 +49,8 @@ bool CQV_TextDisp::Create(HWND parent, const TXTDSP_PARAM& param, const DECODER_
                 rect.top, rect.right, rect.bottom);
         return false;
     }
-    CreateControl("CQV_TextDisp", parent, rect, param.hBkgndDC, param.bkgndOffset);
+    if (!CreateControl("CQV_TextDisp", parent, rect, param.hBkgndDC, param.bkgndOffset))
+        return false;
     m->param = param;
     m->advanced = advanced ? *advanced : TXTDSP_ADVPM::Default();
     if (!advanced && m->IsSingleLine())
@@ -87,7 +88,8 @@ bool CQV_TextDisp::Impl::CreateSurfaces()
     const HWND window = owner.m_parent;
     const auto [width, height] = Bounds().Size();
     if (IsEditor())
-        cursor.Init(window, owner.m_rect, {advanced.wHMargin, advanced.wVMargin}, backBuffer);
+        if (!cursor.Init(window, owner.m_rect, {advanced.wHMargin, advanced.wVMargin}, backBuffer))
+            qv::Log("CQV_TextDisp::CreateSurfaces: the cursor could not be made!\r\n");
 
     if (owner.m_background && !advanced.dwBkgndRes && param.dwBkgndType != TXTDSP_BKGND_FILE) {
         qv::Log("CQV_TextDisp:: Do not create m_BkgndHDC for saving memory and improving speed if no bkgnd res!\r\n");
@@ -195,7 +197,7 @@ void CQV_TextDisp::Impl::GetCharInfo()
         rect.bottom = std::max(rect.bottom, rect.top + lineHeight);
         advanced.wVMargin = static_cast<WORD>((rect.Height() - lineHeight) / 2);
         if (backBuffer.IsValid())
-            CreateSurfaces();
+            (void)CreateSurfaces(); // the surface logs its failure; the text keeps its new margins
     }
     metrics.linesPerPage = IsSingleLine() ? 1 : std::max(usable() / lineHeight, 1);
     verticalOffset = std::max(usable() - metrics.PageHeight(), 0) / 2;

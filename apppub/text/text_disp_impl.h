@@ -30,7 +30,7 @@ struct CQV_TextDisp::Impl {
     void Post(TXTDSP_NOTIFY code) const { owner.Notify(code, 0); }
 
     // text_disp.cpp
-    bool CreateSurfaces();
+    [[nodiscard]] bool CreateSurfaces();
     void ComposeBackground();
     void LoadBkgndImage();
     void DrawBkgndFile();

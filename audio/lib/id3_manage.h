@@ -20,7 +20,7 @@ public:
     bool IsLoaded() const { return !m_DirList.strLibFile.empty(); }
     bool SaveMusicLibaray() const;
     /// Empties the library file and scans from scratch. False, with nothing changed, when there can be no such file.
-    bool CreateLibrary(bool save);
+    [[nodiscard]] bool CreateLibrary(bool save);
     /// Scans from scratch, which loses the play lists.
     bool ManualUpdateLibrary(bool save);
     /// Adds the new songs and drops those that are gone; the play lists follow.

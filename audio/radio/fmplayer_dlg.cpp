@@ -169,9 +169,10 @@ bool CQV_FMPlayerDlg::InitContent()
 
     const RECT& scale = m_ui.FREQ_RECT;
     if (!scale.IsEmpty() && m_ui.FREQ_BAR_SIZE.cx > 0 && m_ui.FREQ_BAR_SIZE.cy > 0)
-        m_pointer.CreateBitmapDataFromRes(IDB_FMPLY_SCALE_POINTER, g_hAppResDLL);
+        (void)m_pointer.CreateBitmapDataFromRes(IDB_FMPLY_SCALE_POINTER, g_hAppResDLL); // drawn only when made
     const SIZE size = GetClientRect().Size();
-    m_workDC.Create(m_hWnd, size.cx, size.cy, "CQV_FMPlayerDlg::CreateBkgndHDC:m_WorkHDC");
+    // The surface logs its failure; the scale is then drawn straight into the window.
+    (void)m_workDC.Create(m_hWnd, size.cx, size.cy, "CQV_FMPlayerDlg::CreateBkgndHDC:m_WorkHDC");
     UpdateStateIcon(false);
     UpdateSearchButton(false);
     UpdateRecordButton(false);

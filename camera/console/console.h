@@ -39,7 +39,7 @@ public:
     explicit Console(CQV_CameraDlg& dialog) : m_dlg(dialog) {}
 
     // Making the overlay and what stands on it
-    bool InitConsoleOSD();
+    [[nodiscard]] bool InitConsoleOSD();
     [[nodiscard]] bool InitWindow();
     [[nodiscard]] bool InitStateIcon();
     [[nodiscard]] bool InitCamContainer();

@@ -51,7 +51,8 @@ bool qv::camera::Review::SwitchToPictureBrowser(DWORD mode)
     }
     m_dlg.RotateLCD(true);
     CQV_Pub::ComInit(true);
-    m_dlg.m_consoleUi.InitConsoleOSD();
+    if (!m_dlg.m_consoleUi.InitConsoleOSD())
+        qv::Log("Review::SwitchToPictureBrowser: the console could not be made again!\r\n");
     m_dlg.SwitchDvDcMode(mode);
     return false;
 }

@@ -46,7 +46,7 @@ using BUTTON_RES_WCAP = BUTTON_RES_ROW<WCHAR>;
 class CQV_Button : public qv::PushControl {
 public:
     /// Without `res` the button has the default look, whose lit face takes no other text colour than its own.
-    bool Create(HWND parent, const BUTTON_PARAM& param, const BUTTON_RES* res = nullptr);
+    [[nodiscard]] bool Create(HWND parent, const BUTTON_PARAM& param, const BUTTON_RES* res = nullptr);
     static bool SafeNewPButton(std::unique_ptr<CQV_Button>& slot, HWND parent, const BUTTON_PARAM& param,
                                const BUTTON_RES* res = nullptr, UINT message = 0);
 

@@ -42,7 +42,8 @@ bool CQV_Container::Create(HWND parent, const CONTAINER_PARAM& param, const CONT
     if (m_style & CONTAINER_NO_SCROLL)
         m_scrollBar.Destroy();
     else
-        m_scrollBar.Create(parent, scrollBar ? *scrollBar : atRightEdge);
+        (void)m_scrollBar.Create(parent,
+                                 scrollBar ? *scrollBar : atRightEdge); // logs its failure; the list scrolls unseen
     m_scrollBar.SetAddend(0, size.cy);
     return true;
 }

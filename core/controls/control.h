@@ -75,7 +75,8 @@ public:
 protected:
     /// Makes the control valid, shown and normal. Logs under `className` and fails without a parent
     /// or with an empty rectangle. The background context stays the owner's and may be null.
-    bool CreateControl(const char* className, HWND parent, const RECT& rect, HDC background, SIZE backgroundOffset);
+    [[nodiscard]] bool CreateControl(const char* className, HWND parent, const RECT& rect, HDC background,
+                                     SIZE backgroundOffset);
 
     /// Draws the control over its background; `at` is its rectangle in `dc`.
     virtual void Paint(HDC dc, const RECT& at) = 0;

@@ -26,7 +26,7 @@ struct PRGBAR_PARAM {
 
 class CQV_ProgBar : public qv::Slider {
 public:
-    bool Create(HWND parent, const PRGBAR_PARAM& param, const PRGBAR_ADVPM* advanced = nullptr);
+    [[nodiscard]] bool Create(HWND parent, const PRGBAR_PARAM& param, const PRGBAR_ADVPM* advanced = nullptr);
     static bool SafeNewPPrgBar(std::unique_ptr<CQV_ProgBar>& slot, HWND parent, const PRGBAR_PARAM& param,
                                const PRGBAR_ADVPM* advanced = nullptr, UINT message = 0);
     void SetResource(HMODULE module, GUI_IMAGE track, GUI_IMAGE thumb);

@@ -21,7 +21,7 @@ struct SCRBAR_ADVPM {
 
 class CQV_ScrollBar : public qv::Control {
 public:
-    bool Create(HWND parent, const SCRBAR_PARAM& param, const SCRBAR_ADVPM* advanced = nullptr);
+    [[nodiscard]] bool Create(HWND parent, const SCRBAR_PARAM& param, const SCRBAR_ADVPM* advanced = nullptr);
     static bool SafeNewPScrBar(std::unique_ptr<CQV_ScrollBar>& slot, HWND parent, const SCRBAR_PARAM& param,
                                const SCRBAR_ADVPM* advanced = nullptr, UINT message = 0);
 

@@ -37,7 +37,7 @@ struct TXTSEL_ADVPM {
 
 class CQV_TextSel : public qv::StepControl {
 public:
-    bool Create(HWND parent, const TXTSEL_PARAM& param, const TXTSEL_ADVPM* advanced = nullptr);
+    [[nodiscard]] bool Create(HWND parent, const TXTSEL_PARAM& param, const TXTSEL_ADVPM* advanced = nullptr);
     static bool SafeNewPTxtSel(std::unique_ptr<CQV_TextSel>& slot, HWND parent, const TXTSEL_PARAM& param,
                                const TXTSEL_ADVPM* advanced = nullptr, UINT message = 0);
 

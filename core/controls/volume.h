@@ -46,7 +46,7 @@ class CQV_Volume : public qv::Slider {
 public:
     static constexpr UINT kMuted = 0x8000;
 
-    bool Create(HWND parent, const VOLUME_PARAM& param, const VOLUME_ADVPM* advanced = nullptr);
+    [[nodiscard]] bool Create(HWND parent, const VOLUME_PARAM& param, const VOLUME_ADVPM* advanced = nullptr);
 
     /// Takes note of a volume that was set elsewhere.
     void SetVolume(UINT volume, bool redraw = false);

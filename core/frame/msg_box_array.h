@@ -13,7 +13,7 @@ struct MSGBOX_INFO {
 class CQV_MsgBoxArray : public CQV_MsgBox {
 public:
     /// The box is centred in `width` with its top at `y`. The background stays the owner's and may be null.
-    bool Create(HWND parent, HDC background, int width, int y, UINT style = MSGBOX_OK);
+    [[nodiscard]] bool Create(HWND parent, HDC background, int width, int y, UINT style = MSGBOX_OK);
     void Destroy() override;
 
     using CQV_MsgBox::MoveTo;

@@ -16,7 +16,8 @@
 class CQV_DDrawHDC {
 public:
     // Keeps the present surface when nothing differs. A failure is logged under `caller`, if given.
-    bool Create(HWND window, int width, int height, std::string_view caller = {}, UINT mode = SURFACE_RGB565);
+    [[nodiscard]] bool Create(HWND window, int width, int height, std::string_view caller = {},
+                              UINT mode = SURFACE_RGB565);
     void Destroy() { m_surface.UnInit(); }
 
     bool IsValid() const { return m_surface.IsValid(); }

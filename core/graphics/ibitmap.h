@@ -18,10 +18,11 @@ public:
 
     // Decode a PNG resource or a picture file. A size of 0 x 0 keeps the picture's own; any other
     // gives a bitmap of just that size with the picture fitted into it. Earlier pixels are freed.
-    bool CreateBitmapDataFromRes(UINT id, HMODULE module, PIXEL_LAYOUT layout = PIXEL_LAYOUT_RGB565_ALPHA,
-                                 int width = 0, int height = 0, IMAGE_FIT_MODE fit = IMAGE_FIT_DEFAULT);
-    bool CreateBitmapDataFromFile(std::u16string_view path, PIXEL_LAYOUT layout = PIXEL_LAYOUT_RGB565_ALPHA,
-                                  int width = 0, int height = 0, IMAGE_FIT_MODE fit = IMAGE_FIT_DEFAULT);
+    [[nodiscard]] bool CreateBitmapDataFromRes(UINT id, HMODULE module, PIXEL_LAYOUT layout = PIXEL_LAYOUT_RGB565_ALPHA,
+                                               int width = 0, int height = 0, IMAGE_FIT_MODE fit = IMAGE_FIT_DEFAULT);
+    [[nodiscard]] bool CreateBitmapDataFromFile(std::u16string_view path,
+                                                PIXEL_LAYOUT layout = PIXEL_LAYOUT_RGB565_ALPHA, int width = 0,
+                                                int height = 0, IMAGE_FIT_MODE fit = IMAGE_FIT_DEFAULT);
     // The same from another bitmap: scales it, or changes its layout.
     [[nodiscard]] bool CreateBitmapDataFromBitmap(const BitmapData& source,
                                                   PIXEL_LAYOUT layout = PIXEL_LAYOUT_RGB565_ALPHA, int width = 0,

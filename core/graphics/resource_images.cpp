@@ -69,7 +69,7 @@ SharedBitmap ResourceImage(UINT id, HMODULE module)
 {
     return s_cache.Get({id, module}, [&] {
         CQV_IBitmap image;
-        image.CreateBitmapDataFromRes(id, module, PIXEL_LAYOUT_ARGB8888);
+        (void)image.CreateBitmapDataFromRes(id, module, PIXEL_LAYOUT_ARGB8888); // an image not found is kept empty
         return image;
     });
 }

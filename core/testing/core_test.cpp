@@ -100,7 +100,7 @@ CoreTest::CoreTest() : m_screen(std::make_unique<Screen>())
     LoadCoreForTest();
     EXPECT_TRUE(m_screen->background.Create(kScreen.cx, kScreen.cy));
     m_screen->background.Clean(Ground());
-    m_screen->Create();
+    EXPECT_TRUE(m_screen->Create());
     m_screen->SetWindowPos(RECT::Of(kScreen));
     m_screen->ShowWindow(SW_SHOW);
     Clear();

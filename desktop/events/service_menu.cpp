@@ -170,7 +170,8 @@ void ServiceMenu::TurnLayout(int orientation)
 
     m_desktop.SetWindowPos(RECT::At(g_PubUI.LCD.POS, screen));
     m_desktop.view->CreateBkgndHDC();
-    m_desktop.view->InitWindow();
+    if (!m_desktop.view->InitWindow())
+        qv::Log("CQV_DsktpDlg::ServiceMenu: the frame could not be made again!\r\n");
     m_desktop.view->ApplyStyle();
 }
 

@@ -21,7 +21,7 @@ public:
     ~CQV_DsktpTool();
 
     /// False where there is no widget to show.
-    bool InitDsktpTool(HWND window);
+    [[nodiscard]] bool InitDsktpTool(HWND window);
     void FreeDsktpTool();
     /// Null without one, and while it is lifted.
     qv::desktop::Widget* Widget() const { return m_lifted ? nullptr : m_widget.get(); }
@@ -30,7 +30,7 @@ public:
     void Lift(bool lifted) { m_lifted = lifted; }
 
     /// The panel posts WM_DSKTP_EXPRESS_ITEM.
-    bool InitExpressTool(HWND window, HDC background);
+    [[nodiscard]] bool InitExpressTool(HWND window, HDC background);
     void FreeExpressTool();
     /// Null without one.
     CQV_CtlExpressTool* ExpressTool() const { return m_pExpressTool.get(); }

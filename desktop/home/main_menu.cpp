@@ -51,7 +51,8 @@ bool CQV_DsktpMainMenu::CreateMainMenu(HWND window, HDC background)
     if (!m_menu)
         return false;
     m_menu->AttachMessage(WM_DSKTP_MAINMENU_NOTIFY);
-    CreateBigIcon(window, background);
+    if (!CreateBigIcon(window, background))
+        qv::Log("CQV_DsktpMainMenu::CreateMainMenu: the big icon could not be made!\r\n");
     SetColors();
     SetTexts();
     return true;

@@ -65,7 +65,7 @@ private:
 
     int CurrentPage() const;
     CQV_ItemList* ItemList() const;
-    bool CreateBigIcon(HWND window, HDC background);
+    [[nodiscard]] bool CreateBigIcon(HWND window, HDC background);
     bool CanFlip(int step) const;
     bool DropOnSamePage(int target);
     bool DropOnOtherPage(int target);

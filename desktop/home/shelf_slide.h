@@ -29,7 +29,7 @@ public:
     Side GetCurScreen() const { return m_side; }
 
     /// Makes the shelf, hidden, unless it exists.
-    bool CreateBookShelf();
+    [[nodiscard]] bool CreateBookShelf();
     void ReloadBookShelf();
     /// Lets go of the books' files.
     void FreeBookImages();

@@ -100,7 +100,8 @@ void View::Release()
 void View::CreateMainMenu()
 {
     const HWND window = m_desktop.GetSafeHwnd();
-    m_desktop.tool->InitExpressTool(window, Background());
+    if (!m_desktop.tool->InitExpressTool(window, Background()))
+        qv::Log("CQV_DsktpDlg::CreateMainMenu: the express tool could not be made!\r\n");
     if (!qv::Succeeded(m_desktop.mainMenu->CreateMainMenu(window, Background()),
                        "---ASSERT---CQV_DsktpDlg::OnInitDialog: m_MainMenu.CreateMainMenu() return FALSE!\r\n"))
         return;
@@ -113,7 +114,8 @@ void View::CreateMainMenu()
 
 void View::CreateWidget()
 {
-    m_desktop.tool->InitDsktpTool(m_desktop.GetSafeHwnd());
+    if (!m_desktop.tool->InitDsktpTool(m_desktop.GetSafeHwnd()))
+        qv::Log("CQV_DsktpDlg::CreateWidget: the desktop tool could not be made!\r\n");
     InvalidateBackground();
 }
 

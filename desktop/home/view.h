@@ -37,7 +37,7 @@ public:
     void InvalidateBackground() { m_rebuildBkgnd = true; }
     HDC Background() const { return m_BkgndHDC.GetHdc(); }
     /// Makes the frame anew.
-    bool InitWindow();
+    [[nodiscard]] bool InitWindow();
     CQV_Window& Frame() { return m_Window; }
 
     /// Makes menu, widget and express tool anew for the current style.

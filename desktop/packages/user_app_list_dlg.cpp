@@ -135,7 +135,8 @@ void CQV_UserAppListDlg::LoadUserAppIcons()
         if (CQV_IniW index; index.Open(IndexPath(name)))
             icon.path = FileOfApp(index, UserAppDir(name), "ICON_FILE");
         if (item < kDecodedIcons && qv::EndsWithNoCase(icon.path, u".png")) {
-            icon.bitmap.CreateBitmapDataFromFile(icon.path, PIXEL_LAYOUT_RGB565_ALPHA, width, height);
+            // A picture that cannot be read leaves the program its plain icon.
+            (void)icon.bitmap.CreateBitmapDataFromFile(icon.path, PIXEL_LAYOUT_RGB565_ALPHA, width, height);
             CQV_Pub::FeedSoftWatchDog();
         }
     }

@@ -55,7 +55,8 @@ protected:
         param.bkgndDC = m_container->GetWinBackground();
         param.bkgndOffset = m_container->GetBkgndOffset();
         auto& control = static_cast<T&>(*m_controls.emplace_back(std::make_unique<T>()));
-        control.Create(Window(), param, more...);
+        if (!control.Create(Window(), param, more...))
+            qv::Log("SettingsPage::Place: a control could not be made!\r\n");
         control.AttachMessage(message);
         return control;
     }

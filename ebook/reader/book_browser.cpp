@@ -237,7 +237,7 @@ void BookBrowser::ApplySettings()
 {
     m_settingsChanged = true;
     CQV_Font::PrintHighFreqCharToMem(m_hWnd, g_EBookSet.FontSize());
-    CreateBkgndHDC();
+    (void)CreateBkgndHDC(); // the surface logs its failure; the controls draw without it
     m_TextDisp.ChangeFontInfo(g_EBookSet.FontColor(), g_EBookSet.FontSize());
     for (Control* control : std::initializer_list<Control*>{&m_TextDisp, &m_Window, &m_ListCtrl})
         control->ChangeWinBackground(m_bkgndDC.GetHdc());

@@ -39,7 +39,7 @@ bool CQV_BlockDropData::Init(HWND owner, const CQV_DDrawHDC& background, UINT no
     m_notifyMessage = notifyMessage;
     // Without the buffer the picture is drawn straight into the window.
     const SIZE screen = GetClientRect(owner).Size();
-    m_compose.Create(owner, screen.cx, screen.cy, "CQV_BlockDropData::Init:m_hMemDC");
+    (void)m_compose.Create(owner, screen.cx, screen.cy, "CQV_BlockDropData::Init:m_hMemDC");
     if (m_engine.Layout())
         return true;
     qv::Log("CQV_BlockDropData::Init: a well of %d x %d with blocks of %d x %d is not supported!\r\n",

@@ -67,7 +67,8 @@ bool CQV_ColorRowsData::Init(HWND owner, const CQV_DDrawHDC& background, UINT no
     m_medalOffset = std::max<LONG>(0, (look.MEDAL_BKGND_SIZE.cy - look.MEDAL_SIZE.cy) / 2);
 
     const SIZE screen = GetClientRect(owner).Size();
-    m_work.Create(owner, screen.cx, screen.cy, "CQV_ColorRowsData::StartGame");
+    // The surface logs its failure; the board is then drawn straight into the window.
+    (void)m_work.Create(owner, screen.cx, screen.cy, "CQV_ColorRowsData::StartGame");
     const POINT board = look.GAME_RECT.Pos();
     // A board needs cells with a size, and balls of at least one colour besides the vanishing one.
     return m_rules.colors >= 2 && m_rules.columns > 0 && m_rules.lines > 0 && unit.cx > 0 && unit.cy > 0 && ball.cx > 0

@@ -91,7 +91,7 @@ bool CQV_TileMatchData::Init(HWND owner, const CQV_DDrawHDC& background, UINT no
     m_notifyMessage = notifyMessage;
     // Without the buffer the board is drawn straight into the window.
     const SIZE screen = GetClientRect(owner).Size();
-    m_compose.Create(owner, screen.cx, screen.cy, "CQV_TileMatchData::Compose");
+    (void)m_compose.Create(owner, screen.cx, screen.cy, "CQV_TileMatchData::Compose");
     return SetGrade(grade);
 }
 

@@ -75,7 +75,7 @@ CQV_PicListDlg::CQV_PicListDlg(HWND parent) : Screen(kTraits, parent)
     });
     On(WM_PUB_EXT_STORAGE_ATTACH, &CQV_PicListDlg::OnExtStorageAttach);
     On(WM_PUB_CHANGE_BKGND_PIC, [this] {
-        CreateBkgndHDC();
+        (void)CreateBkgndHDC(); // the surface logs its failure; the controls draw without it
         m_Window.ChangeWinBackground(m_bkgndDC.GetHdc());
         m_ListCtrl.ChangeWinBackground(m_bkgndDC.GetHdc());
     });
@@ -323,7 +323,7 @@ void CQV_PicListDlg::OpenFocusedItem()
     viewer.DoModal();
     if (CQV_Pub::IsReturningHome())
         return;
-    CreateBkgndHDC();
+    (void)CreateBkgndHDC(); // the surface logs its failure; the controls draw without it
     m_Window.ChangeWinBackground(m_bkgndDC.GetHdc());
     m_ListCtrl.ChangeWinBackground(m_bkgndDC.GetHdc());
     m_ListCtrl.SetTotalNumber(m_files.GetCount());

@@ -97,8 +97,8 @@ bool CQV_PicOsdBrowserDlg::InitContainer()
     InitTextButtons();
     if (!InitZoomBar())
         qv::Log("CQV_PicOsdBrowserDlg::InitContainer: the zoom bar could not be made!\r\n");
-    if (m_Window.HasVolumeButton() || g_PubUI.COM.BKPLAY_POP_VOLDLG)
-        InitVolume();
+    if ((m_Window.HasVolumeButton() || g_PubUI.COM.BKPLAY_POP_VOLDLG) && !InitVolume())
+        qv::Log("CQV_PicOsdBrowserDlg::InitContainer: the volume could not be made!\r\n");
     return true;
 }
 

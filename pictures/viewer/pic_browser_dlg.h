@@ -103,7 +103,7 @@ private:
     void UpdatePlayButton();
     void ShowMusicState(bool redraw);
     /// The volume bar, made when it is first asked for.
-    bool InitVolume();
+    [[nodiscard]] bool InitVolume();
     /// A shown volume bar takes the input first.
     bool HandleVolume(MSG& msg);
     /// The volume dialog, as a bar on the console: a dialog of its own would be hidden by the picture.

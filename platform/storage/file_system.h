@@ -57,7 +57,7 @@ bool PathExists(std::u16string_view path);
 bool IsFolder(std::u16string_view path);
 
 /// Makes a folder and its missing parents. True also when it was there.
-bool CreateDirectories(std::u16string_view path);
+[[nodiscard]] bool CreateDirectories(std::u16string_view path);
 
 } // namespace qv
 

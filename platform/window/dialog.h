@@ -25,7 +25,7 @@ public:
     int DoModal();
 
     /// The modeless form: creates the window and calls OnInitDialog. Whatever loop is running serves it.
-    bool Create(HWND parent = 0);
+    [[nodiscard]] bool Create(HWND parent = 0);
 
     /// Hides the window. A modal loop stops before its next message and destroys it; a modeless dialog
     /// keeps it until DestroyWindow or the destructor.

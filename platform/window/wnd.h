@@ -19,7 +19,7 @@ public:
     virtual ~CWnd();
 
     /// Makes a hidden window for the calling thread.
-    bool CreateWindow(const RECT& rect, HWND owner = 0);
+    [[nodiscard]] bool CreateWindow(const RECT& rect, HWND owner = 0);
     bool DestroyWindow();
 
     /// 0 before the window is created and after this object has destroyed it.

@@ -133,7 +133,8 @@ bool CQV_DictDlg::InitContent()
     m_Window.SetTitleText(g_AppLangIni.ReadText("DICT", "APP_NAME"));
     if (!m_ui.SHOW_WINDOW)
         m_Window.Hide(true);
-    InitIcon();
+    if (!InitIcon())
+        qv::Log("CQV_DictDlg::InitContent: the icon could not be made!\r\n");
     if (!Step("InitEditor", InitEditor()) || !Step("InitEDict", InitEDict(EDICT_TYPE_EC))
         || !Step("InitDictList", InitDictList()))
         return false;

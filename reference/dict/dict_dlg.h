@@ -39,7 +39,7 @@ private:
     void OnTimer(UINT id) override;
     void OnCloseWnd(LPARAM lParam) override;
 
-    bool InitIcon();
+    [[nodiscard]] bool InitIcon();
     [[nodiscard]] bool InitEditor();
     [[nodiscard]] bool InitEDict(EDICT_TYPE kind);
     [[nodiscard]] bool InitDictList();

@@ -170,6 +170,7 @@ void CQV_CalendarDlg::StepDay(bool forward)
 
 void CQV_CalendarDlg::SelectDay(int day)
 {
-    m_scratch.Create(m_hWnd, m_bkgndDC.GetWidth(), m_bkgndDC.GetHeight(), "CQV_CalendarDlg::UpdatePart");
+    // The surface logs its failure.
+    (void)m_scratch.Create(m_hWnd, m_bkgndDC.GetWidth(), m_bkgndDC.GetHeight(), "CQV_CalendarDlg::UpdatePart");
     m_calendar.UpdateAnotherDay(qv::WindowDC(m_hWnd), m_bkgndDC.GetHdc(), m_scratch.GetHdc(), day);
 }

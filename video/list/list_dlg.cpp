@@ -80,7 +80,7 @@ CQV_VideoListDlg::CQV_VideoListDlg(HWND parent) : Screen(kTraits, parent)
     OnClick(WM_PUB_FILE_ATTRIBUTE, [this] { OnShowFileInfo(); });
     On(WM_PUB_EXT_STORAGE_ATTACH, &CQV_VideoListDlg::OnExtStorageAttach);
     On(WM_PUB_CHANGE_BKGND_PIC, [this] {
-        CreateBkgndHDC();
+        (void)CreateBkgndHDC(); // the surface logs its failure; the controls draw without it
         m_Window.ChangeWinBackground(m_bkgndDC.GetHdc());
         m_ListCtrl.ChangeWinBackground(m_bkgndDC.GetHdc());
     });
@@ -251,7 +251,7 @@ void CQV_VideoListDlg::PlayFocused()
     if (CQV_Pub::IsReturningHome())
         return;
 
-    CreateBkgndHDC();
+    (void)CreateBkgndHDC(); // the surface logs its failure; the controls draw without it
     m_Window.ChangeWinBackground(m_bkgndDC.GetHdc());
     m_ListCtrl.ChangeWinBackground(m_bkgndDC.GetHdc());
     if (m_FileManage.GetCount() != m_ListCtrl.GetTotalNumber())

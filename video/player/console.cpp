@@ -55,7 +55,8 @@ bool Console::InitContainer()
     const auto& ui = g_VdoPlyUI.CONSOLE;
     if (ui.CONSOLE_RECT.IsEmpty()) {
         qv::Log("CQV_VideoPlayerDlg::InitContainer: CONSOLE_RECT.cx/cy is 0!\r\n");
-        m_dlg.InitVolume();
+        if (!m_dlg.InitVolume())
+            qv::Log("CQV_VideoPlayerDlg::InitContainer: the volume could not be made!\r\n");
         return true;
     }
 

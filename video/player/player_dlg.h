@@ -95,7 +95,7 @@ private:
     void OnPopPubDlg(WPARAM param, LPARAM dialogId);
     void ShowAlarm(WPARAM param);
     void OnUsbAttached();
-    bool InitVolume();
+    [[nodiscard]] bool InitVolume();
     void OnVolumeNotify(WPARAM code, LPARAM volume);
     bool IsVolumePopUpShown() const;
     bool HandleVolume(MSG& msg);

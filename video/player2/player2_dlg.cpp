@@ -301,7 +301,8 @@ void CQV_VideoPlayer2Dlg::EndBusy()
 
 void CQV_VideoPlayer2Dlg::InitStateIcon()
 {
-    CreateStateIcon(m_StateIcon, m_hWnd, IDB_VDO_STOPPED);
+    if (!CreateStateIcon(m_StateIcon, m_hWnd, IDB_VDO_STOPPED))
+        qv::Log("CQV_VideoPlayer2Dlg::InitStateIcon: the state icon could not be made!\r\n");
 }
 
 void CQV_VideoPlayer2Dlg::UpdateStateIcon()

@@ -19,7 +19,7 @@ protected:
     void SetUp() override
     {
         AppTest::SetUp();
-        desktop.CreateWindow(g_PubUI.LCD.RECT);
+        ASSERT_TRUE(desktop.CreateWindow(g_PubUI.LCD.RECT));
         desktop.ShowWindow(SW_SHOW);
         ASSERT_TRUE(bar.Create(desktop.GetSafeHwnd(), {.rect = RECT::At(0, 0, 400, 48),
                                                        .prevRect = RECT::At(0, 0, 48, 48),

@@ -114,7 +114,8 @@ void CurlFrame(benchmark::State& state)
 {
     CQV_DDrawHDC frame, front, behind;
     for (CQV_DDrawHDC* surface : {&frame, &front, &behind})
-        surface->Create(Device().window.GetSafeHwnd(), kScreen.cx, kScreen.cy);
+        if (!surface->Create(Device().window.GetSafeHwnd(), kScreen.cx, kScreen.cy))
+            throw std::runtime_error("the pages were not made");
     const auto path = qv::text::CurlPath(kScreen, {}, false, g_PubUI.TEXT_DISP.PE_PAGE_EFFECT_STEP);
     std::size_t next = 0;
     for ([[maybe_unused]] auto _ : state) {

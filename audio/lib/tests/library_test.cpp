@@ -64,7 +64,7 @@ TEST_F(MusicLibrary, ScansOnceFilesByTagAndLoadsWhatItSaved)
 TEST_F(MusicLibrary, PlayListsFollowTheFilesAndOnlyWhatHappenedOnTheDisk)
 {
     Init(library);
-    library.CreateLibrary(false);
+    ASSERT_TRUE(library.CreateLibrary(false));
     for (const auto& [name, index] : {std::pair{u"Mix", 2}, {u"Mix", 0}, {u"Mix", 2}, {u"Mix", 1}, {u"Solo", 0}}) {
         library.PlayListCreate(name);
         EXPECT_TRUE(library.PlayListAddFile(name, index));
@@ -99,7 +99,7 @@ TEST_F(MusicLibrary, TakesFiveThousandFromEachFolderAndLoadsThemAgain)
     for (int i = 0; i < 5001; ++i)
         device.Put(qv::Format("NandFlash/Many/%d.mp3", i));
     Init(library, u"\\NandFlash\\Many\\");
-    library.CreateLibrary(true);
+    ASSERT_TRUE(library.CreateLibrary(true));
 
     CQV_ID3Manage loaded;
     EXPECT_TRUE(Init(loaded));

@@ -170,9 +170,10 @@ bool CQV_AudioListDlg::InitContent()
     }
     if (m_bStartWithFile)
         m_FileListMng.m_uSortType = static_cast<FILE_SORT_TYPE>(g_AppSharedData.FILE_SORT_ID);
-    else if (MenuStyle())
-        InitMenuList();
-    m_FileInfoShow.Init(&m_ID3Manage, &m_FileListMng);
+    else if (MenuStyle() && !InitMenuList())
+        qv::Log("CQV_AudioListDlg::OnInitDialog: the menu list could not be made!\r\n");
+    if (!m_FileInfoShow.Init(&m_ID3Manage, &m_FileListMng))
+        qv::Log("CQV_AudioListDlg::OnInitDialog: the file information could not be made!\r\n");
     if (!m_MusicLibMng.Init(m_hWnd, &m_ID3Manage, &m_FileListMng)) {
         qv::Log("CQV_AudioListDlg::OnInitDialog: Init m_MusicLibMng failed!\r\n");
         return false;

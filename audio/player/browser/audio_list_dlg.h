@@ -45,7 +45,7 @@ private:
     void InitClassName();
     void InitFrame();
     [[nodiscard]] bool InitClassTab();
-    bool InitMenuList();
+    [[nodiscard]] bool InitMenuList();
     void FillMenuList();
     void UpdateMenuFirstItem();
     bool LoadClassBmp();

@@ -272,7 +272,8 @@ void CQV_AudioListDlg::OnSecondInstance(LPARAM withFile)
     } else {
         m_strStartFile.clear();
         if (MenuStyle() && !m_bMenuListMade) {
-            InitMenuList();
+            if (!InitMenuList())
+                qv::Log("CQV_AudioListDlg::OnSecondInstance: the menu list could not be made!\r\n");
             FillMenuList();
         }
     }

@@ -13,7 +13,7 @@ class CQV_ID3Manage;
 
 class CFileInfoShow {
 public:
-    bool Init(CQV_ID3Manage* library, CMusicLibList* list);
+    [[nodiscard]] bool Init(CQV_ID3Manage* library, CMusicLibList* list);
     /// The layout gives it room.
     bool HasBox() const { return m_rcBox.Width() > 0 && m_rcBox.Height() > 0; }
     /// True when it found what it looked for: a song's tags, or a name in its list.

@@ -54,7 +54,8 @@ MUSIC_DIR_LIST AdoPly_MusicDirList()
 void AdoPly_InitMediaLib(CQV_ID3Manage& library, HWND window, bool startedWithFile)
 {
     if (!library.InitMusciLibrary(AdoPly_MusicDirList(), IsMusicFile))
-        Scanning(window, kRebuildIndicatorDelayMs, [&] { library.CreateLibrary(true); });
+        // A library that cannot be saved is logged and kept in memory for this run.
+        Scanning(window, kRebuildIndicatorDelayMs, [&] { (void)library.CreateLibrary(true); });
     else if (g_AppConfig.ADOPLY.AUTO_UPDATE_MEDIA_LIB && CQV_AudioAPI::IsNeedUpdateMediaLib() && !startedWithFile)
         Scanning(window, kRebuildIndicatorDelayMs, [&] { library.AutoUpdateLibrary(true); });
     CQV_Pub::PostMessageToFrgndWindow(WM_PUB_RESET_POWER_TIMER);

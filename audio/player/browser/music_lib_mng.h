@@ -31,7 +31,7 @@ void AdoPly_RebuildMediaLib(CQV_ID3Manage& library, HWND window, bool manual);
 
 class CMusicLibMng {
 public:
-    bool Init(HWND window, CQV_ID3Manage* library, CMusicLibList* list);
+    [[nodiscard]] bool Init(HWND window, CQV_ID3Manage* library, CMusicLibList* list);
     bool Operate(UINT operation, UINT level, UINT kind);
     bool OperateFileList(UINT operation, UINT kind);
     bool OperateFolderList(UINT operation, UINT kind);

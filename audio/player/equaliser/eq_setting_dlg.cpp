@@ -58,10 +58,11 @@ CQV_EQSettingDlg::CQV_EQSettingDlg(DWORD style, HWND parent)
       m_bNoCustomStyle(g_AppConfig.KEY_TRANS.NO_LEFTRIGHT_KEY && !g_AppConfig.SUPPORT_TOUCH),
       m_EqStep(g_AdoPlyUI.ADOEQSET.PROG_MAX_STEP, g_AdoPlyUI.ADOEQSET.EQ_MAX_MIN)
 {
-    m_BmpPrgBar.CreateBitmapDataFromRes(IDB_ADOEQ_BAR_THUMB, g_hAdoPlyResDLL);
-    m_BmpPrgBarFocused.CreateBitmapDataFromRes(IDB_ADOEQ_BAR_THUMB_FOCUSED, g_hAdoPlyResDLL);
-    m_BmpTabBtn[0].CreateBitmapDataFromRes(IDB_ADOEQ_TAB, g_hAdoPlyResDLL);
-    m_BmpTabBtn[1].CreateBitmapDataFromRes(IDB_ADOEQ_TAB_FOCUSED, g_hAdoPlyResDLL);
+    // Pictures the skin lacks stay empty: the bars and tabs then draw their plain look.
+    (void)m_BmpPrgBar.CreateBitmapDataFromRes(IDB_ADOEQ_BAR_THUMB, g_hAdoPlyResDLL);
+    (void)m_BmpPrgBarFocused.CreateBitmapDataFromRes(IDB_ADOEQ_BAR_THUMB_FOCUSED, g_hAdoPlyResDLL);
+    (void)m_BmpTabBtn[0].CreateBitmapDataFromRes(IDB_ADOEQ_TAB, g_hAdoPlyResDLL);
+    (void)m_BmpTabBtn[1].CreateBitmapDataFromRes(IDB_ADOEQ_TAB_FOCUSED, g_hAdoPlyResDLL);
     On(WM_ADOEQ_STYLE, [this](WPARAM code) { OnTab(code); });
     On(WM_ADOEQ_BAND, [this] { OnProgChange(); });
     On(WM_ADOEQ_OK, [this](WPARAM code) { OnOk(code); });

@@ -200,7 +200,7 @@ void CQV_AudioPlayerDlg::EraseBkgnd()
         InitAlbumPic();
     }
     if (!m_bkgndDC.IsValid()) {
-        CreateBkgndHDC();
+        (void)CreateBkgndHDC(); // the surface logs its failure; the controls draw without it
         DrawControlsToBkgnd();
     }
     m_Window.DisableTopBarUpdate(false);

@@ -102,7 +102,7 @@ void CQV_AudioPlayerDlg::RebuildBkgnd()
 {
     if (!TagsInBackground() || !m_bkgndDC.IsValid())
         return;
-    CreateBkgndHDC();
+    (void)CreateBkgndHDC(); // the surface logs its failure; the controls draw without it
     m_parts->tagsInBackground = false;
     DrawControlsToBkgnd();
 }

@@ -40,8 +40,8 @@ protected:
         ASSERT_TRUE(library.CreateLibrary(false));
         list.SetKindLabels({u"All", u"Lists", u"Artists", u"Albums", u"Genres", u"Years", u"Folders"});
         ASSERT_TRUE(list.Create(window.GetSafeHwnd(), nullptr, &library, u"\\NandFlash\\M\\", u"\\NandFlash\\M\\"));
-        manager.Init(window.GetSafeHwnd(), &library, &list);
-        info.Init(&library, &list);
+        ASSERT_TRUE(manager.Init(window.GetSafeHwnd(), &library, &list));
+        ASSERT_TRUE(info.Init(&library, &list));
     }
 
     void TearDown() override { g_AdoPlyLangIni.Close(); }
@@ -254,7 +254,7 @@ TEST_F(Browser, TheBoxTellsTagsCountsAndSongNumbers)
     EXPECT_THAT(info.Lines(), ElementsAre());
 
     g_AdoPlyUI.ADOLST.FILEINFO_RECT = {0, 0, 0, 100};
-    info.Init(&library, &list);
+    ASSERT_TRUE(info.Init(&library, &list));
     EXPECT_FALSE(info.HasBox());
 }
 

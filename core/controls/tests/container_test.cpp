@@ -14,8 +14,8 @@ protected:
     {
         Show(container, CONTAINER_PARAM{.rect = kPlace});
         for (int i = 7; i >= 0; --i) {
-            buttons[i].Create(
-                Window(), {container.GetWinBackground(), container.GetBkgndOffset(), RECT::At(8, 8 + i * 56, 200, 48)});
+            ASSERT_TRUE(buttons[i].Create(Window(), {container.GetWinBackground(), container.GetBkgndOffset(),
+                                                     RECT::At(8, 8 + i * 56, 200, 48)}));
             buttons[i].AttachMessage(kButtonMessage, i);
             container.AddControl(&buttons[i], CONTAINER_BY_TOP);
         }

@@ -30,7 +30,7 @@ TEST_F(Ctl, TheFocusPassesOverControlsThatCannotTakeIt)
 {
     std::array<CQV_Button, 5> buttons;
     for (int i = 0; i < 4; ++i)
-        buttons[i].Create(Window(), {.rect = RECT::At(i * 100, 0, 90, 48)});
+        ASSERT_TRUE(buttons[i].Create(Window(), {.rect = RECT::At(i * 100, 0, 90, 48)}));
     buttons[1].Disable(true);
     buttons[2].Hide(true);
 
@@ -50,7 +50,7 @@ TEST_F(Ctl, ATouchLeavesOneControlOfAListFocused)
 {
     std::array<CQV_Button, 2> buttons;
     for (int i = 0; i < 2; ++i)
-        buttons[i].Create(Window(), {.rect = RECT::At(i * 100, 0, 90, 48)});
+        ASSERT_TRUE(buttons[i].Create(Window(), {.rect = RECT::At(i * 100, 0, 90, 48)}));
     Host([&](MSG& msg) { return CTLLST_PreTranslateMessage(buttons, msg); });
 
     Tap({120, 20});

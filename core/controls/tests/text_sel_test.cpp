@@ -48,7 +48,7 @@ TEST_F(TextSel, PopsItsListUpAtItsPlaceOnTheScreen)
 {
     CQV_Container container;
     Show(container, CONTAINER_PARAM{.rect = RECT::At(200, 100, 400, 300)});
-    selector.Create(Window(), {.rect = kRow});
+    ASSERT_TRUE(selector.Create(Window(), {.rect = kRow}));
     selector.AttachMessage(kMessage + 1);
     selector.SetNumber(1901, 1, 150);
     container.AddControl(&selector);

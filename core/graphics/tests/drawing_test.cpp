@@ -19,7 +19,7 @@ CQV_DDrawHDC WhiteTarget(int width, int height)
 {
     constexpr HWND kAnyWindow = 1;
     CQV_DDrawHDC target;
-    target.Create(kAnyWindow, width, height);
+    EXPECT_TRUE(target.Create(kAnyWindow, width, height));
     target.Clean(kWhite);
     return target;
 }
@@ -152,9 +152,9 @@ TEST(Surface, KeepsItsPixelsUnlessSomethingDiffersAndShowsThemOnItsWindow)
     EXPECT_FALSE(target.Create(window.GetSafeHwnd(), 2, 1, "test", 11));
     EXPECT_FALSE(target.DrawMask(kRed, 255));
 
-    target.Create(window.GetSafeHwnd(), 2, 1, "test", SURFACE_RGB565_NVT);
+    ASSERT_TRUE(target.Create(window.GetSafeHwnd(), 2, 1, "test", SURFACE_RGB565_NVT));
     target.DrawAlphaBitmap(Paint({"gb"}).Data(), target.Bounds());
-    target.Create(window.GetSafeHwnd(), 2, 1, "test", SURFACE_RGB565_NVT);
+    ASSERT_TRUE(target.Create(window.GetSafeHwnd(), 2, 1, "test", SURFACE_RGB565_NVT));
     target.Show(0, 0, 2, 1);
 
     CQV_DDSURFACE surface;

@@ -204,7 +204,7 @@ TEST(ResourceImage, BlendsThePartOfAPictureThatASourceRectangleCuts)
     };
     for (const Case& c : cases) {
         CQV_DDrawHDC target;
-        target.Create(1, 4, 3);
+        ASSERT_TRUE(target.Create(1, 4, 3));
         target.Clean(RGB(255, 255, 255));
         EXPECT_TRUE(draw(target.GetHdc(), c));
         EXPECT_EQ(Letters(target.Pixels()), c.drawn) << "from " << c.source.left << "," << c.source.top;

@@ -53,7 +53,7 @@ class ShownWindow : public CWnd {
 public:
     explicit ShownWindow(const RECT& rect = RECT::Of(ScreenSize()))
     {
-        CreateWindow(rect);
+        EXPECT_TRUE(CreateWindow(rect));
         ShowWindow(SW_SHOW);
     }
 };

@@ -85,7 +85,7 @@ TEST_F(AppInstall, FindsInstalledResourcesByTheDescriptorBesideTheProgram)
     EXPECT_EQ(CQV_AppInstall::GetResInstPath(u"Res.dll"), u"");
 
     index.WriteText("BRIEF", "RES_INSTALL_DIR", u"$(F)Maze");
-    qv::CreateDirectories(CQV_FileName::GetModuleDir());
+    ASSERT_TRUE(qv::CreateDirectories(CQV_FileName::GetModuleDir()));
     ASSERT_TRUE(index.Save(CQV_FileName::GetModulePath(u"Index.ini")));
     EXPECT_EQ(CQV_AppInstall::GetResInstPath(u"Res.dll"), u"\\Flash\\Maze\\Res.dll");
     EXPECT_EQ(CQV_AppInstall::ReplaceDestDirMacroDef(u"$(RES_INSTALL_DIR)\\Art\\", u"\\R\\"), u"\\R\\Art\\");

@@ -20,7 +20,8 @@ struct FileList {
         qv::LoadCoreForTest();
         if (!background.Create(kScreen.cx, kScreen.cy))
             throw std::runtime_error("the background was not made");
-        window.Create();
+        if (!window.Create())
+            throw std::runtime_error("the window was not made");
         window.SetWindowPos(RECT::Of(kScreen));
         window.ShowWindow(SW_SHOW);
         if (!list.Create(window.GetSafeHwnd(),

@@ -205,7 +205,7 @@ TEST_F(Packages, ASkinTakesAFreeSlotOnceAndKeepsOnlyProgramsThatTheDeviceHas)
     ASSERT_TRUE(rebuilt.Open(CQV_Pub::GetUiDirByID(2) + u"Config.ini"));
     EXPECT_THAT(rebuilt.Section("APP_LIST").Numbers("APP_ID_LIST_00"), ElementsAre(2, 10, 15));
 
-    qv::CreateDirectories(CQV_Pub::GetUiDirByID(3));
+    ASSERT_TRUE(qv::CreateDirectories(CQV_Pub::GetUiDirByID(3)));
     g_AppConfig.MAX_USER_SKIN_NUM = 2;
     EXPECT_THAT(qv::desktop::ListSkins(), ElementsAre(0, 1, 2));
     EXPECT_EQ(Import("[OTHER]"), SKIN_NO_FREE_SLOT);

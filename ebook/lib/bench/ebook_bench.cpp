@@ -17,6 +17,7 @@
 #include <sys/wait.h>
 
 #include <array>
+#include <stdexcept>
 
 namespace {
 
@@ -133,8 +134,8 @@ void UnpackBeside(benchmark::State& state, std::u16string_view volume, int other
     if (!qv::PathExists(book)) {
         for (int i = 0; i < others; ++i) {
             const std::u16string folder = root + qv::Format(u"Library\\%03d\\", i / kPerFolder);
-            if (i % kPerFolder == 0)
-                qv::CreateDirectories(folder);
+            if (i % kPerFolder == 0 && !qv::CreateDirectories(folder))
+                throw std::runtime_error("the library's folders were not made");
             qv::File(folder + qv::Format(u"%05d.txt", i), qv::File::Mode::Create).Write("x");
         }
         std::vector<qv::ZipMember> entries;

@@ -4,6 +4,7 @@
 #include "apppub/pub/hardware/device_api.h"
 #include "core/frame/window.h"
 #include "core/state/core_ui.h"
+#include "core/util/log.h"
 #include "ebook/reader/book_screen.h"
 #include "ebook/reader/messages.h"
 #include "ebook/reader/texts.h"
@@ -18,17 +19,19 @@ void PdfPopUps::Create(HWND window, bool turned)
     m_window = window;
     m_turned = turned;
 
-    m_msgBox.Create(window, nullptr, PageSize(turned).cx, BoxTop());
+    if (!m_msgBox.Create(window, nullptr, PageSize(turned).cx, BoxTop()))
+        qv::Log("PdfPopUps::Create: the message box could not be made!\r\n");
     m_msgBox.AttachMessage(WM_EBK_MSGBOX_NOTIFY);
     m_console.Lend(m_msgBox);
     m_msgBox.Hide(true);
 
     if (m_frame.HasVolumeButton() || g_PubUI.COM.BKPLAY_POP_VOLDLG) {
         const auto& ui = g_pCoreUI->VOLUME;
-        m_volume.Create(window, {.type = VolumeTypeOf(ui.DEF_STYLE),
-                                 .position = CQV_DeviceAPI::IsLcdVerticalRotated() ? ui.DEF_POS_V : ui.DEF_POS,
-                                 .volume = g_PubSetting.VOLUME,
-                                 .maxVolume = g_AppConfig.SYS_VOL_MAX_VAL[kVolumeSteps]});
+        if (!m_volume.Create(window, {.type = VolumeTypeOf(ui.DEF_STYLE),
+                                      .position = CQV_DeviceAPI::IsLcdVerticalRotated() ? ui.DEF_POS_V : ui.DEF_POS,
+                                      .volume = g_PubSetting.VOLUME,
+                                      .maxVolume = g_AppConfig.SYS_VOL_MAX_VAL[kVolumeSteps]}))
+            qv::Log("PdfPopUps::Create: the volume could not be made!\r\n");
         m_volume.AttachMessage(WM_PUB_VOLUME_CHANGED);
         m_volume.SetAsSuppressible();
         m_volume.Hide(true);

@@ -260,7 +260,7 @@ void ReadingDlg::OnSetting()
     CQV_EBookSettingDlg dialog(g_EBookSet, m_EBookDisp.Text().GetCurAbsAddr(), m_hWnd);
     if (dialog.DoModal() == IDOK) {
         const EBOOK_SETTING before = std::exchange(g_EBookSet, dialog.Settings());
-        CreateBkgndHDC();
+        (void)CreateBkgndHDC(); // the surface logs its failure; the page draws without it
         m_EBookDisp.Text().ChangeWinBackground(m_bkgndDC.GetHdc());
         m_EBookDisp.Frame().ChangeWinBackground(m_bkgndDC.GetHdc());
         m_EBookDisp.ApplySettings(before.FONT_SIZE_ID != g_EBookSet.FONT_SIZE_ID);

@@ -43,7 +43,7 @@ protected:
 
 private:
     void BindCommands();
-    bool CreateBkgndHDC();
+    [[nodiscard]] bool CreateBkgndHDC();
     [[nodiscard]] bool InitScreen();
     bool SetOrientation(DWORD orientation);
     void Rotate(DWORD orientation);

@@ -21,7 +21,7 @@ class Drivers : public testing::Test {
 protected:
     Drivers()
     {
-        window.CreateWindow(RECT::At(0, 0, 800, 480));
+        EXPECT_TRUE(window.CreateWindow(RECT::At(0, 0, 800, 480)));
         window.ShowWindow(SW_SHOW);
         window.On(kEvent, [this](WPARAM wParam, LPARAM lParam) { events.push_back(MAKELONG(wParam, lParam)); });
     }

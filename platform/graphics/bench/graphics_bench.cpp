@@ -12,6 +12,7 @@ extern "C" {
 
 #include <cstring>
 #include <random>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -21,7 +22,8 @@ using qv::kPanelSize;
 void BlitToWindow(benchmark::State& state)
 {
     CWnd window;
-    window.CreateWindow(RECT::Of(kPanelSize));
+    if (!window.CreateWindow(RECT::Of(kPanelSize)))
+        throw std::runtime_error("the window was not made");
     window.ShowWindow(SW_SHOW);
     qv::Surface picture(kPanelSize);
     for ([[maybe_unused]] auto _ : state)

@@ -5,6 +5,8 @@
 #include "platform/graphics/surface.h"
 #include "platform/window/wnd.h"
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -55,7 +57,7 @@ inline bool IsNear(COLORREF a, COLORREF b, int tolerance)
 struct ShownWindow : CWnd {
     explicit ShownWindow(const RECT& rect)
     {
-        CreateWindow(rect);
+        EXPECT_TRUE(CreateWindow(rect));
         ShowWindow(SW_SHOW);
     }
 };

@@ -137,7 +137,7 @@ TEST(DrawnTexts, ListWhatWasDrawnOnceAndKeepTheLatestOfAFlood)
 {
     TakeDrawnTexts();
     CWnd hidden;
-    hidden.CreateWindow({0, 0, 99, 99});
+    ASSERT_TRUE(hidden.CreateWindow({0, 0, 99, 99}));
     DrawText(WindowDC(hidden.GetSafeHwnd()), u"unseen", RECT{0, 0, 99, 99}, 0);
     Written(u"measured", {}, DT_CALCRECT);
     EXPECT_FALSE(WaitForDrawnText("书", 0));

@@ -72,7 +72,7 @@ protected:
 
     WindowTest()
     {
-        home.Create();
+        EXPECT_TRUE(home.Create());
         Pumped();
     }
 

@@ -41,8 +41,8 @@ TEST_F(Erase, FollowsEveryUncoveringAndNeverReachesACoveredWindow)
     Recorder cover(journal, "cover", kScreen);
     Recorder popUp(journal, "pop-up", kPopUp);
     home.Invalidate();
-    cover.Create();
-    popUp.Create();
+    ASSERT_TRUE(cover.Create());
+    ASSERT_TRUE(popUp.Create());
     EXPECT_EQ(Pumped(), (Events{"cover erase", "pop-up erase"}));
 
     popUp.MoveWindow(kPopUp.Offset(10, 0));
@@ -58,7 +58,7 @@ TEST_F(Erase, FollowsEveryUncoveringAndNeverReachesACoveredWindow)
 TEST_F(Erase, TurningTheScreenUncoversNothing)
 {
     Recorder reader(journal, "reader", kScreen);
-    reader.Create();
+    ASSERT_TRUE(reader.Create());
     Pumped();
 
     reader.SetWindowPos(RECT::Of({480, 800}));
@@ -73,7 +73,7 @@ TEST_F(Erase, WaitsForOnInitDialogEvenWhenThatRunsALoop)
 {
     Recorder dialog(journal, "dialog", kScreen);
     dialog.whileOpening = [&] { EXPECT_EQ(Pumped(), Events{}); };
-    dialog.Create();
+    ASSERT_TRUE(dialog.Create());
     EXPECT_EQ(Pumped(), Events{"dialog erase"});
 }
 
@@ -129,7 +129,7 @@ TEST_F(Modal, AnotherThreadCanEndItAndTheOwnerIsErasedOnlyAfterItReturns)
 TEST_F(Modal, KeepsInputFromItsOwnersOnlyWhileItIsShown)
 {
     Recorder volume(journal, "volume", kPopUp);
-    volume.Create();
+    ASSERT_TRUE(volume.Create());
     Pumped();
     Tap({1, 1});
     EXPECT_EQ(Pumped(), (Events{"home down 1,1", "home up 1,1"}));
@@ -153,7 +153,7 @@ TEST_F(Modal, KeepsInputFromItsOwnersOnlyWhileItIsShown)
 TEST_F(Messages, OnlyTheTargetFiltersAndItsRewriteIsDispatched)
 {
     Recorder child(journal, "child", kPopUp);
-    child.Create();
+    ASSERT_TRUE(child.Create());
     Pumped();
     home.filter = [](MSG&) { return true; };
     child.filter = [](MSG& msg) {
@@ -171,14 +171,14 @@ TEST_F(Messages, KeepTheirOrderAcrossWindowsAndVanishWithTheirWindow)
 {
     Recorder other(journal, "other", {});
     Recorder doomed(journal, "doomed", {});
-    other.Create();
-    doomed.Create();
+    ASSERT_TRUE(other.Create());
+    ASSERT_TRUE(doomed.Create());
     const HWND stale = doomed.GetSafeHwnd();
     other.PostMessage(WM_USER, 1);
     doomed.PostMessage(WM_USER, 2);
     home.PostMessage(WM_USER, 3);
     doomed.DestroyWindow();
-    doomed.Create();
+    ASSERT_TRUE(doomed.Create());
     EXPECT_FALSE(PostMessage(stale, WM_USER, 4));
     EXPECT_TRUE(PostMessage(HWND_BROADCAST, WM_USER, 5));
     EXPECT_EQ(Pumped(), (Events{"other user 1", "home user 3", "doomed user 5", "other user 5", "home user 5"}));
@@ -208,7 +208,7 @@ TEST_F(Messages, MissedTicksBecomeOneAndTheNextComesOnTheOldBeat)
 TEST_F(Input, AStrokeStaysWithItsWindowInThatWindowsCoordinates)
 {
     Recorder popUp(journal, "pop-up", kPopUp);
-    popUp.Create();
+    ASSERT_TRUE(popUp.Create());
     Pumped();
     POINT lastOnScreen;
     popUp.filter = [&](MSG& msg) {
@@ -252,7 +252,7 @@ TEST_F(Input, ASwitchMovedWhileNoWindowTakesInputWaitsForTheNextThatDoes)
     EXPECT_EQ(Pumped(), Events{});
 
     Recorder program(journal, "program", kScreen);
-    program.Create();
+    ASSERT_TRUE(program.Create());
     EXPECT_EQ(Pumped(), (Events{"program key down 39", "program erase"}));
     program.EnableWindow(false);
     InjectSwitch(39, false);
@@ -264,16 +264,16 @@ TEST_F(Input, ASwitchMovedWhileNoWindowTakesInputWaitsForTheNextThatDoes)
 TEST_F(Stacking, OwnedAndTopmostWindowsStayAboveAndDisabledOnesBelow)
 {
     CWnd launcher;
-    launcher.CreateWindow(kScreen);
+    ASSERT_TRUE(launcher.CreateWindow(kScreen));
     launcher.EnableWindow(false);
     Recorder owned(journal, "owned", kPopUp);
-    owned.Create();
+    ASSERT_TRUE(owned.Create());
     home.SetForegroundWindow();
     launcher.ShowWindow(SW_SHOW);
     EXPECT_TRUE(owned.IsForeground());
 
     Recorder warning(journal, "warning", kPopUp, launcher.GetSafeHwnd(), true);
-    warning.Create();
+    ASSERT_TRUE(warning.Create());
     home.SetForegroundWindow();
     EXPECT_TRUE(warning.IsForeground());
 
@@ -286,7 +286,7 @@ TEST_F(Stacking, OwnedAndTopmostWindowsStayAboveAndDisabledOnesBelow)
 TEST_F(Stacking, FindWindowTakesTheTopmostShownOrNot)
 {
     CWnd hidden;
-    hidden.CreateWindow(kScreen);
+    ASSERT_TRUE(hidden.CreateWindow(kScreen));
     hidden.SetWindowText(u"List");
     home.SetWindowText(u"List");
     EXPECT_EQ(FindWindow(u"List"), hidden.GetSafeHwnd());
@@ -300,7 +300,7 @@ TEST_F(Stacking, EveryPixelLiesInTheClipOfExactlyTheTopmostWindowThere)
     const RECT rects[] = {RECT::At(2, 2, 10, 10), RECT::At(8, 0, 6, 20), RECT::At(4, 4, 2, 2), RECT::At(0, 9, 20, 2)};
     CWnd windows[std::size(rects)];
     for (std::size_t i = 0; i < std::size(rects); ++i) {
-        windows[i].CreateWindow(rects[i]);
+        ASSERT_TRUE(windows[i].CreateWindow(rects[i]));
         windows[i].ShowWindow(SW_SHOW);
     }
 

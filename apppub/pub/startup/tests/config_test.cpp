@@ -147,7 +147,7 @@ TEST_F(Config, ASkinThatIsGoneOrBrokenGivesWayToTheDefault)
     ASSERT_TRUE(Boot());
     EXPECT_TRUE(CQV_Pub::CurUiIsDefultUI());
 
-    CreateDirectories(CQV_Pub::GetUiDirByID(5));
+    ASSERT_TRUE(CreateDirectories(CQV_Pub::GetUiDirByID(5)));
     EXPECT_FALSE(Boot());
     EXPECT_TRUE(Boot());
 }

@@ -69,7 +69,7 @@ TEST_F(Library, TextsAndImagesAreLoadedOnceAndReturnToThePool)
 TEST_F(Library, AsksForARestoreWhenItCannotStart)
 {
     CWnd launcher;
-    launcher.CreateWindow({});
+    ASSERT_TRUE(launcher.CreateWindow({}));
     launcher.SetWindowText(kLauncherTitle);
     int requests = 0;
     launcher.On(WM_PUB_UPGRADE_SOFTWARE, [&](WPARAM source) { requests += source == kUpgradeFromBackup; });

@@ -16,7 +16,7 @@ class HandTest : public testing::Test {
 protected:
     HandTest()
     {
-        m_window.CreateWindow(RECT::Of(kPanelSize));
+        EXPECT_TRUE(m_window.CreateWindow(RECT::Of(kPanelSize)));
         m_window.ShowWindow(SW_SHOW);
         m_window.On(WM_KEYDOWN, [this](WPARAM code) { m_input += Format("held %d;", code); });
         m_window.On(WM_KEYUP, [this](WPARAM code) { m_input += Format("key %d;", code); });

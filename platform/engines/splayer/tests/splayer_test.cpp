@@ -102,7 +102,7 @@ protected:
     {
         ASSERT_TRUE(Driver(kAudioDriver).Send(IOCTL_EARPHONE_SWITCH, DWORD{1}));
         waveOutSetVolume(UINT32_MAX);
-        window.CreateWindow(RECT::At(0, 0, 800, 480));
+        ASSERT_TRUE(window.CreateWindow(RECT::At(0, 0, 800, 480)));
         library = LoadLibrary(u"SPlayerLib.dll");
         ASSERT_NE(library, nullptr);
         ASSERT_TRUE(api.Load(library));

@@ -23,7 +23,8 @@ void Storm(HWND peer)
 {
     for (LPARAM round = 0;; ++round) {
         CWnd popUp;
-        popUp.CreateWindow(RECT::At(static_cast<LONG>(round % 700), 100, 100, 100));
+        if (!popUp.CreateWindow(RECT::At(static_cast<LONG>(round % 700), 100, 100, 100)))
+            Say("a pop-up was refused");
         popUp.ShowWindow(SW_SHOW);
         popUp.SetTimer(1, 1);
         FillRect(qv::WindowDC(popUp.GetSafeHwnd()), kScreen, RGB(200, 0, 0));
