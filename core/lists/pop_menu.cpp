@@ -1,6 +1,7 @@
 #include "core/lists/pop_menu.h"
 
 #include "core/controls/gui_image.h"
+#include "core/controls/output_dc.h"
 #include "core/graphics/ddraw_hdc.h"
 #include "core/graphics/image.h"
 #include "core/lists/images.h"
@@ -57,6 +58,7 @@ bool CQV_PopMenu::Create(HWND parent, const POPMENU_PARAM& param)
         return false;
     }
     m_param = param;
+    m_under.Destroy();
     if (m_param.MaxHeight == 0)
         m_param.MaxHeight = m_screen.cy - m_param.List.Rect.top;
     m_parent = parent;
@@ -68,7 +70,10 @@ bool CQV_PopMenu::AttachPopMenuData(CQV_PopMenuData* root, const RECT* rect)
 {
     if (!IsValid() || !root)
         return false;
-    Destroy();
+    // A menu that is open in place of another stands on what was under the other.
+    if (m_levels.empty())
+        m_under.Destroy();
+    KeepLevels(0, false);
     if (rect)
         m_param.List.Rect = *rect;
     return qv::Succeeded(InitListCtrl(*root, m_param.List.Rect),
@@ -78,6 +83,7 @@ bool CQV_PopMenu::AttachPopMenuData(CQV_PopMenuData* root, const RECT* rect)
 void CQV_PopMenu::Destroy()
 {
     KeepLevels(0, false);
+    m_under.Destroy();
 }
 
 void CQV_PopMenu::AttachMessage(UINT message)
@@ -122,6 +128,8 @@ bool CQV_PopMenu::InitListCtrl(CQV_PopMenuData& data, const RECT& rect)
 {
     LISTCTRL_PARAM param = m_param.List;
     param.Rect = rect;
+    if (m_under.IsValid())
+        param.hBkgndDC = m_under.GetHdc();
     auto list = std::make_unique<CQV_ListCtrl>();
     if (!qv::Succeeded(list->Create(m_parent, param, &m_param.ListAdv),
                        "CQV_PopMenu::InitListCtrl: m_pListCtrl[%d].Create return FALSE!\r\n", GetCurLevelNum()))
@@ -216,8 +224,11 @@ void CQV_PopMenu::Hide(bool hide, bool redraw)
     m_shown = !hide;
     if (hide) {
         KeepLevels(0, redraw);
+        m_under.Destroy();
         return;
     }
+    if (redraw)
+        TakeUnder(nullptr);
     for (const Level& level : m_levels)
         level.list->Hide(false, redraw);
     if (redraw && !m_levels.empty())
@@ -291,8 +302,24 @@ bool CQV_PopMenu::HandleNotification(MSG& msg)
     return false;
 }
 
+void CQV_PopMenu::TakeUnder(HDC dc)
+{
+    if (m_param.List.hBkgndDC || !m_lender || m_under.IsValid() || m_levels.empty())
+        return;
+    const qv::OutputDc source(m_parent, m_lender, dc);
+    // Square, so that it holds the context whichever way the screen is turned.
+    const int side = std::max(m_screen.cx, m_screen.cy);
+    if (!source || !m_under.Create(side, side, "CQV_PopMenu::TakeUnder"))
+        return;
+    BitBlt(m_under.GetHdc(), 0, 0, side, side, source, 0, 0);
+    for (const Level& level : m_levels)
+        level.list->ChangeWinBackground(m_under.GetHdc());
+}
+
 void CQV_PopMenu::Update(HDC dc)
 {
+    if (m_shown)
+        TakeUnder(dc);
     for (const Level& level : m_levels)
         level.list->Update(dc, false);
 }

@@ -4,8 +4,13 @@
 // CTL_NOTIFY_CLICK when an item without a sub-menu is chosen. It is the owner that hides the menu: then,
 // on a touch outside it, and when the countdown ends. Declare the menu after its data: a menu that is
 // still open when it is destroyed tells the data's callback so.
+//
+// A menu that the owner gives no background and draws into a lent context (an overlay) keeps a copy of
+// what that context holds when the menu appears: the see-through edges of its panel show that, not the
+// overlay's key colour, and closing a sub-menu puts it back.
 #pragma once
 
+#include "core/graphics/mem_hdc.h"
 #include "core/lists/list_ctrl.h"
 #include "core/lists/pop_menu_data.h"
 
@@ -59,7 +64,11 @@ public:
 
     void AttachMessage(UINT message);
     void RegisterHdcCBFunc(qv::LendDc lend, qv::ReturnDc takeBack);
-    void SetScreenSize(int width, int height) { m_screen = {width, height}; }
+    void SetScreenSize(int width, int height)
+    {
+        m_screen = {width, height};
+        m_under.Destroy();
+    }
 
     /// Hiding closes every level; attach data again before showing.
     void Hide(bool hide, bool redraw = true);
@@ -105,6 +114,8 @@ private:
     bool HandleNotification(MSG& msg);
     bool HandleLevelKey(WPARAM key);
     void CloseLevelsAbove(POINT point);
+    /// Copies what `dc`, or the lent context, holds under the menu, once for each time the menu is shown.
+    void TakeUnder(HDC dc);
 
     HWND m_parent = 0;
     UINT m_message = 0;
@@ -113,6 +124,7 @@ private:
     POPMENU_PARAM m_param;
     qv::DcLender m_lender;
     std::vector<Level> m_levels;
+    CQV_MemHDC m_under; ///< what the lent context held when the menu appeared
     int m_countDown = 0;
     int m_countDownReload = 0;
 };

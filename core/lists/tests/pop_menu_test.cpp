@@ -1,4 +1,5 @@
 #include "core/controls/control_images.h"
+#include "core/graphics/mem_hdc.h"
 #include "core/lists/pop_menu.h"
 #include "core/state/skin_bitmaps.h"
 #include "core/testing/core_test.h"
@@ -165,6 +166,60 @@ TEST_F(PopMenu, ALinePartsItsItemsButNoneLiesUnderTheLast)
     Press(APP_KEY_UP);
     EXPECT_TRUE(parted(0));
     EXPECT_FALSE(parted(2));
+}
+
+TEST_F(PopMenu, OnAnOverlayItsEdgesShowWhatTheOverlayHeldBeneath)
+{
+    // An overlay whose black lets the layer beneath through, with a bar across the menu's top.
+    CQV_MemHDC overlay;
+    ASSERT_TRUE(overlay.Create(kScreen.cx, kScreen.cy));
+    const auto paintBar = [&](COLORREF color) {
+        overlay.Clean();
+        FillRect(overlay.GetHdc(), {0, 0, kScreen.cx, kLeft.top + 2 * kRow}, color);
+    };
+    const auto at = [&](POINT point) { return GetPixel(overlay.GetHdc(), point.x, point.y); };
+    paintBar(RGB(24, 36, 49));
+    POPMENU_PARAM param{.KeyMode = POPMENU_KEY_BY_SIDE};
+    param.List = {.ItemCY = kRow, .Mode = LISTCTRL_TEXT_ONLY, .Rect = kLeft};
+    param.ListAdv = {.Margins = {kMargin, kMargin, 0, 0, kMargin, kMargin},
+                     .MarginsGiven = true,
+                     .BkgndImage = qv::control_image::kPanel,
+                     .SelItemImage = Core_GetAlphaBmp(CORE_ABMP_LSTCTL_ITEMBK_SEL)};
+    ASSERT_TRUE(m_menu.Create(Window(), param));
+    m_menu.AttachMessage(kMessage);
+    m_menu.RegisterHdcCBFunc([&] { return overlay.GetHdc(); }, [](HDC) {});
+    ASSERT_TRUE(m_menu.AttachPopMenuData(&m_root));
+    m_menu.Update();
+
+    const POINT corner = kLeft.TopLeft();
+    const POINT inside = kLeft.Center();
+    EXPECT_EQ(at(corner), RGB(24, 36, 49)) << "the corner outside the rounding";
+    EXPECT_NE(at(inside), RGB(24, 36, 49));
+    // A sub-menu stands on the overlay too, and closing it gives back what it covered.
+    const RECT right{kLeft.right, kLeft.top, kScreen.cx, kScreen.cy};
+    const auto rightSide = [&] {
+        std::vector<COLORREF> pixels;
+        for (int y = right.top; y < right.bottom; y += 4)
+            for (int x = right.left; x < right.right; x += 4)
+                pixels.push_back(at({x, y}));
+        return pixels;
+    };
+    const auto before = rightSide();
+    Press(APP_KEY_DOWN);
+    Press(APP_KEY_RIGHT);
+    ASSERT_EQ(m_menu.GetCurLevelNum(), 2);
+    EXPECT_EQ(at({kLeft.right, kLeft.top}), RGB(24, 36, 49)) << "the sub-menu's corner";
+    Press(APP_KEY_ESC);
+    EXPECT_EQ(rightSide(), before);
+    m_menu.Update();
+    EXPECT_EQ(at(corner), RGB(24, 36, 49)) << "drawn again over its own pixels";
+
+    // Shown again over another bar: the menu takes the overlay afresh.
+    m_menu.Hide(true);
+    paintBar(RGB(231, 235, 247));
+    ASSERT_TRUE(m_menu.AttachPopMenuData(&m_root));
+    m_menu.Hide(false);
+    EXPECT_EQ(at(corner), RGB(231, 235, 247));
 }
 
 TEST_F(PopMenu, ASubMenuOpensWhereThereIsRoom)
