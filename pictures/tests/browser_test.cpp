@@ -13,6 +13,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -645,4 +647,40 @@ TEST_F(Browser, AFolderWithoutPicturesShowsAQuietPictureInTheMiddleOfItsList)
     ASSERT_TRUE(device.WaitIdle());
     // The list's ground beside it, and the picture in the middle of the list below the bars.
     EXPECT_NE(device.Pixel(400, 288), device.Pixel(100, 288));
+}
+
+TEST_F(Browser, EachThumbnailStandsInTheMiddleOfItsColumn)
+{
+    PutPictures("NandFlash/Pictures");
+    device.Put("NandFlash/Pictures/Trips/");
+    StartDesktop();
+    device.Launch(kProgram, "");
+    ASSERT_TRUE(device.WaitWindow("CQV_PicListDlg"));
+    ASSERT_TRUE(device.WaitIdle());
+
+    // Runs of pixels that differ from the list's ground along a line across the screen.
+    const auto runs = [&](int y) {
+        const COLORREF ground = device.Pixel(10, y);
+        std::vector<std::pair<int, int>> found;
+        for (int x = 0; x < 800; ++x) {
+            if (device.Pixel(x, y) == ground)
+                continue;
+            if (found.empty() || found.back().second != x - 1)
+                found.emplace_back(x, x);
+            found.back().second = x;
+        }
+        return found;
+    };
+    // The focused folder row spans the list; the grid's four columns share its width.
+    const auto row = runs(148);
+    ASSERT_FALSE(row.empty());
+    const int left = row.front().first, width = row.back().second + 1 - left;
+    const auto pictures = runs(248);
+    ASSERT_EQ(pictures.size(), 3U);
+    for (std::size_t column = 0; column < pictures.size(); ++column) {
+        SCOPED_TRACE(column);
+        const int columnLeft = left + static_cast<int>(column) * width / 4;
+        const int columnRight = left + static_cast<int>(column + 1) * width / 4;
+        EXPECT_EQ(pictures[column].first - columnLeft, columnRight - 1 - pictures[column].second);
+    }
 }
