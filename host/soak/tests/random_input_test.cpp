@@ -218,9 +218,20 @@ protected:
             "home", [&] { return AtHome(device, kHomeWithinMs / kPresses); }, freeTheKeys))
             << "the home key did not bring the home screen in time";
         ASSERT_EQ(Trouble(device.Log()), "");
+        // An alarm that rings, or a message, may come up on the home screen meanwhile: the user answers it
+        // before pressing for the menu.
+        const auto answerABox = [&] {
+            const auto windows = device.Windows();
+            const auto front = std::ranges::find_if(windows, &DeviceFixture::Window::shown);
+            if (front == windows.end() || front->program != "QV_Main.exe" || front->title == kHome)
+                return;
+            Tell("key ok");
+            device.Key("ok");
+            static_cast<void>(AtHome(device, kHomeWithinMs / kPresses));
+        };
         // Its clock and timers draw anew on their own, but only a key brings up its menu.
         ASSERT_TRUE(Press(
-            "menu", [&] { return device.WaitWindow(kHomeMenu, kHomeWithinMs / kPresses); }, freeTheKeys))
+            "menu", [&] { return device.WaitWindow(kHomeMenu, kHomeWithinMs / kPresses); }, freeTheKeys, answerABox))
             << "the home screen does not answer a key";
         Tell("key exit");
         device.Key("exit");
@@ -232,9 +243,10 @@ protected:
     /// nothing happen presses again.
     testing::AssertionResult Press(
         const char* key, const std::function<testing::AssertionResult()>& answered,
-        const std::function<void()>& beforeLastPress = [] {})
+        const std::function<void()>& beforeLastPress = [] {}, const std::function<void()>& beforeEachPress = [] {})
     {
         for (int press = 1;; ++press) {
+            beforeEachPress();
             if (press == kPresses)
                 beforeLastPress();
             Tell(Format("key %s", key));
