@@ -12,6 +12,7 @@ static_assert(WM_CAM_POPMENU == 0x8066);
 inline constexpr UINT WM_CAM_MSGBOX_END = 32871;
 static_assert(WM_CAM_MSGBOX_END == 0x8067);
 inline constexpr UINT WM_CAM_CONSOLE_NOTIFY = 32872;
+static_assert(WM_CAM_CONSOLE_NOTIFY == 0x8068); // the console's container
 inline constexpr UINT WM_CAM_MODE_ICON = 32898;
 static_assert(WM_CAM_MODE_ICON == 0x8082);
 inline constexpr UINT WM_CAM_MODE_SWITCH = 32899;
@@ -29,6 +30,7 @@ static_assert(WM_CAM_ZOOM_IN == 0x8088);
 inline constexpr UINT WM_CAM_ZOOM_OUT = 32905;
 static_assert(WM_CAM_ZOOM_OUT == 0x8089);
 inline constexpr UINT WM_CAM_FLASH_ICON = 32906;
+static_assert(WM_CAM_FLASH_ICON == 0x808A); // OnFlashIcon
 /// From the worker and the burst's thread: the engine's result of a picture or a burst.
 inline constexpr UINT WM_CAM_SHOT_DONE = 32907;
 inline constexpr UINT WM_CAM_BURST_DONE = 32908;
@@ -37,11 +39,13 @@ static_assert(WM_CAM_REC_START_TIME == 0x812D);
 inline constexpr UINT WM_CAM_REC_START_TIME_OK = 33070;
 static_assert(WM_CAM_REC_START_TIME_OK == 0x812E);
 inline constexpr UINT WM_CAM_REC_START_TIME_CANCEL = 33071;
+static_assert(WM_CAM_REC_START_TIME_CANCEL == 0x812F); // the start time editor's cancel
 inline constexpr UINT WM_CAM_REC_DURATION = 33072;
 static_assert(WM_CAM_REC_DURATION == 0x8130);
 inline constexpr UINT WM_CAM_REC_DURATION_OK = 33073;
 static_assert(WM_CAM_REC_DURATION_OK == 0x8131);
 inline constexpr UINT WM_CAM_REC_DURATION_CANCEL = 33074;
+static_assert(WM_CAM_REC_DURATION_CANCEL == 0x8132); // the duration editor's cancel
 /// Either editor's cancel closes it.
 inline constexpr std::array<UINT, 2> WM_CAM_EDIT_CANCEL = {WM_CAM_REC_START_TIME_CANCEL, WM_CAM_REC_DURATION_CANCEL};
 

@@ -24,6 +24,7 @@ static_assert(WM_DSKTP_TIME_CHANGED == 0x8132);
 inline constexpr UINT WM_DSKTP_EXPRESS_ITEM = 33075;
 static_assert(WM_DSKTP_EXPRESS_ITEM == 0x8133);
 inline constexpr UINT WM_DSKTP_PLAYER_NOTIFY = 33076;
+static_assert(WM_DSKTP_PLAYER_NOTIFY == 0x8134); // the mini player's notification
 inline constexpr UINT WM_DSKTP_SHOW_CHARGE = 33089;
 static_assert(WM_DSKTP_SHOW_CHARGE == 0x8141);
 inline constexpr UINT WM_DSKTP_POCKET_MODE = 33091;

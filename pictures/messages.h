@@ -28,6 +28,7 @@ static_assert(WM_PICVIEW_ROTATE == 32874);
 inline constexpr UINT WM_PICVIEW_WALLPAPER = 32876;
 static_assert(WM_PICVIEW_WALLPAPER == 32876);
 inline constexpr UINT WM_PICVIEW_NOTHING = 32877;
+static_assert(WM_PICVIEW_NOTHING == 32877); // a menu item that does nothing
 inline constexpr UINT WM_PICVIEW_SETTING = 32878;
 static_assert(WM_PICVIEW_SETTING == 32878);
 inline constexpr UINT WM_PICVIEW_SWITCH_TYPE = 32879;

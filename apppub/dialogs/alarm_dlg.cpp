@@ -9,6 +9,7 @@
 namespace {
 
 constexpr UINT WM_ALARM_PLAY_TONE = 1236;
+static_assert(WM_ALARM_PLAY_TONE == 1236); // OnPlayAlarmTone
 constexpr UINT kRingTimer = 100;
 constexpr UINT kRingStepMs = 500;
 

@@ -7,7 +7,9 @@ namespace qv {
 namespace {
 
 constexpr UINT WM_CHOOSER_LIST = 1265;
+static_assert(WM_CHOOSER_LIST == 1265); // OnListMessage
 constexpr UINT WM_CHOOSER_PREVIEW = 1266;
+static_assert(WM_CHOOSER_PREVIEW == 1266); // PreviewFocusedFile
 constexpr LPARAM kChosen = 1;
 
 } // namespace

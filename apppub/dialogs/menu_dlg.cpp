@@ -10,6 +10,7 @@ namespace {
 constexpr qv::DialogTraits kTraits{
     .name = "CQV_MenuDlg", .title = u"CQV_MenuDlg", .slideId = 313, .closeResult = IDCANCEL};
 constexpr UINT WM_MENU_LIST = 1255;
+static_assert(WM_MENU_LIST == 1255); // the list's notification
 
 } // namespace
 

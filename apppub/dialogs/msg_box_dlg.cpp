@@ -8,6 +8,7 @@
 namespace {
 
 constexpr UINT WM_MSGBOX_NOTIFY = 1256;
+static_assert(WM_MSGBOX_NOTIFY == 1256); // OnMsgBoxMessage
 constexpr UINT kCountDownTimer = 200;
 constexpr UINT kCountDownStepMs = 1000;
 

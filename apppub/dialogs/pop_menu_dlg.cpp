@@ -14,6 +14,7 @@
 namespace {
 
 constexpr UINT WM_POPMENU_NOTIFY = 1257;
+static_assert(WM_POPMENU_NOTIFY == 1257); // OnListClick
 constexpr UINT kUpdateTimer = 110;
 
 qv::PopMenuMetrics SkinMetrics()

@@ -9,6 +9,7 @@
 namespace {
 
 constexpr UINT WM_VOLUME_NOTIFY = 1258;
+static_assert(WM_VOLUME_NOTIFY == 1258); // OnVolumeMsg
 constexpr UINT kHideTimer = 110;
 constexpr WPARAM kCloseRequest = 1;
 

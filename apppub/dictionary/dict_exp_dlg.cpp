@@ -14,9 +14,13 @@ namespace {
 constexpr WORD kSlideId = 310;
 
 constexpr UINT WM_DICT_EXP_TEXT = 1259;
+static_assert(WM_DICT_EXP_TEXT == 1259); // the text display's own notifications
 constexpr UINT WM_DICT_EXP_PREV = 1305;
+static_assert(WM_DICT_EXP_PREV == 1305); // previous word
 constexpr UINT WM_DICT_EXP_NEXT = 1306;
+static_assert(WM_DICT_EXP_NEXT == 1306); // next word
 constexpr UINT WM_DICT_EXP_NOT_FOUND = 1307;
+static_assert(WM_DICT_EXP_NOT_FOUND == 1307);
 constexpr int kChooseDictionary = 1308;
 
 static_assert(EDICT_EXPLANATION::kPhoneticMark == TXTDSP_IMAGE_MARK);

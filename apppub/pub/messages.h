@@ -141,6 +141,7 @@ static_assert(WM_PUB_TVOUT_SWITCHED == 1487);
 inline constexpr UINT WM_PUB_EXT_STORAGE_ATTACH = 1488;
 static_assert(WM_PUB_EXT_STORAGE_ATTACH == 0x5D0);
 inline constexpr UINT WM_PUB_BRIGHTNESS_MENU_ITEM = 1489;
+static_assert(WM_PUB_BRIGHTNESS_MENU_ITEM == 1489); // the brightness menu's items
 inline constexpr UINT WM_PUB_VOLUME_MENU_ITEM = 1491;
 static_assert(WM_PUB_VOLUME_MENU_ITEM == 0x5D3);
 inline constexpr UINT WM_PUB_ALARM_TONE_NOTIFY = 1492;

@@ -7,7 +7,9 @@ namespace {
 
 constexpr std::u16string_view kTitle = u"CQV_KeyLockDlg";
 constexpr UINT WM_KEYLOCK_SLIDER = 1285;
+static_assert(WM_KEYLOCK_SLIDER == 0x505);
 constexpr UINT WM_KEYLOCK_BUTTON = 1286;
+static_assert(WM_KEYLOCK_BUTTON == 0x506); // the unlock button
 
 std::u16string Hint()
 {

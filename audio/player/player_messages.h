@@ -33,6 +33,24 @@ enum ADOPLY_MESSAGE : UINT {
     /// From a second start: lParam 1 when BKPLAY_FILE holds the file to play.
     WM_PLAYER_SECOND_INSTANCE = 32902,
 };
+static_assert(WM_ADOLST_MENU_NOTIFY == 0x8065);
+static_assert(WM_ADOLST_LIST_NOTIFY == 0x8066);
+static_assert(WM_ADOLST_ADD_TO_PLAYLIST == 0x8067);
+static_assert(WM_ADOLST_SHOW_PLAYER == 0x8068);
+static_assert(WM_ADOLST_STOP_PLAYER == 0x8069);
+static_assert(WM_ADOLST_PLAY_BOOKMARK == 0x806A);
+static_assert(WM_ADOLST_UPDATE_MEDIA_LIB == 0x806B);
+static_assert(WM_ADOLST_BKGND_PLAY == 0x806C);
+static_assert(WM_ADOLST_PLAY_FOCUSED == 0x806D);
+static_assert(WM_ADOLST_INPUT_KEYWORD == 0x806E);
+static_assert(WM_ADOLST_NEW_PLAYLIST == 0x807A);
+static_assert(WM_ADOLST_DELETE == 0x807B);
+static_assert(WM_ADOLST_CLEAR_PLAYLIST == 0x807C);
+static_assert(WM_ADOLST_ADD_FOCUSED == 0x807D);
+static_assert(WM_ADOLST_ADD_ALL == 0x807E);
+static_assert(WM_ADOLST_CLASS_CHANGED == 0x8083);
+static_assert(WM_ADOLST_UPDATE_TITLE == 0x8084); // redraws the frame
+static_assert(WM_ADOLST_UPDATE_INFO == 0x8085);
 static_assert(WM_PLAYER_SECOND_INSTANCE == 0x8086);
 
 /// The ids of the player's dialogs on the stack of dialogs.

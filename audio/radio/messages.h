@@ -27,6 +27,7 @@ enum FMPLY_MESSAGE : UINT {
     WM_FMPLY_SEARCH_END = 32901,
 };
 static_assert(WM_FMPLY_CHANNEL_LIST == 32869);
+static_assert(WM_FMPLY_CONSOLE == 32870); // the console's container
 static_assert(WM_FMPLY_AUTO_SEARCH == 32879);
 static_assert(WM_FMPLY_MANUAL_SEARCH == 32880);
 static_assert(WM_FMPLY_RECORD == 32881);

@@ -9,6 +9,7 @@ inline constexpr WPARAM kMenuChoice = CTL_NOTIFY_CHANGED;
 
 /// The items of the backlight-time menu.
 inline constexpr UINT WM_PUB_BKLTOFF_TIME_MENU_ITEM = 1490;
+static_assert(WM_PUB_BKLTOFF_TIME_MENU_ITEM == 1490);
 
 // The lists of books and of chapters.
 inline constexpr UINT WM_EBKLST_SETTING = 32769;
@@ -66,6 +67,7 @@ static_assert(WM_EBK_TEXT_NOTIFY == 32884);
 inline constexpr UINT WM_EBK_PICDISP_NOTIFY = 32885;
 static_assert(WM_EBK_PICDISP_NOTIFY == 32885);
 inline constexpr UINT WM_EBK_FONT_SIZE = 32886;    ///< lParam: a FONT_SIZE_ID
+static_assert(WM_EBK_FONT_SIZE == 32886);          // heads the font size menu
 inline constexpr UINT WM_EBK_ERASE_POSTIL = 32887; ///< wParam: 1 in the whole book, 0 on this page
 inline constexpr UINT WM_EBK_CONSOLE_NOTIFY = 32889;
 static_assert(WM_EBK_CONSOLE_NOTIFY == 32889);

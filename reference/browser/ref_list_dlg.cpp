@@ -40,6 +40,7 @@ enum : UINT {
 static_assert(WM_DBLIST_LIST_NOTIFY == 0x8002);
 static_assert(WM_DBLIST_START == 0x8006);
 static_assert(WM_DBLIST_CONTENT_NOTIFY == 0x8004);
+static_assert(WM_DBLIST_TEXT_NOTIFY == 0x8003); // the text display
 
 /// How the log numbers the reading of one entry's text.
 constexpr int kTextRequest = 4;

@@ -9,8 +9,9 @@ using namespace alarm_rules;
 namespace {
 
 constexpr UINT WM_WEEK_LIST_CLICK = 32869;
+static_assert(WM_WEEK_LIST_CLICK == 0x8065); // the list's click
 
-}
+} // namespace
 
 CQV_AlarmWeekDlg::CQV_AlarmWeekDlg(HWND parent)
     : CQV_AlarmListDlg({.name = "CQV_AlarmWeekDlg", .title = u"CQV_AlarmWeekDlg", .slideId = qv::kMainDialogId + 1},

@@ -9,6 +9,7 @@
 namespace {
 
 constexpr UINT WM_CALCU_KEY = 32870;
+static_assert(WM_CALCU_KEY == 0x8066); // the key buttons
 
 std::optional<BUTTON_RES> Skin(UINT normal, UINT active)
 {

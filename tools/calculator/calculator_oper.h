@@ -31,6 +31,7 @@ inline constexpr std::u16string_view kKeyCaptions[CALCU_KEY_COUNT] = {
 
 /// Posted to the owner whenever there is a new text to show.
 inline constexpr UINT WM_CALCU_SHOW_RESULT = 32869;
+static_assert(WM_CALCU_SHOW_RESULT == 0x8065);
 
 class CQV_CalculatorOper {
 public:

@@ -14,6 +14,9 @@ enum : UINT {
     WM_STOPWATCH_LAP = 32871,
     WM_STOPWATCH_LIST = 32872
 };
+static_assert(WM_STOPWATCH_START_STOP == 0x8065);
+static_assert(WM_STOPWATCH_RESET == 0x8066);
+static_assert(WM_STOPWATCH_LAP == 0x8067);
 
 constexpr UINT kTickTimer = 100;
 

@@ -26,6 +26,12 @@ enum ADOEQ_MESSAGE : UINT {
     WM_ADOEQ_CANCEL = 33073,
     WM_ADOEQ_BAND = 33074,
 };
+static_assert(WM_ADOEQ_CONTAINER == 0x812D);
+static_assert(WM_ADOEQ_STYLE == 0x812E); // the style selector: OnTab
+static_assert(WM_ADOEQ_DEF_VALUE == 0x812F);
+static_assert(WM_ADOEQ_OK == 0x8130);
+static_assert(WM_ADOEQ_CANCEL == 0x8131);
+static_assert(WM_ADOEQ_BAND == 0x8132); // every bar: OnProgChange
 
 constexpr UINT kScaleTextFormat = DT_SINGLELINE | DT_VCENTER | DT_RIGHT;
 constexpr UINT kTabTextFormat = DT_SINGLELINE | DT_VCENTER | DT_CENTER;

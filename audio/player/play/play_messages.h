@@ -23,6 +23,7 @@ inline constexpr UINT WM_ADOPLY_TIMEPROG = 33019;
 static_assert(WM_ADOPLY_TIMEPROG == 33019);
 /// The console's container: its focus moved, or one of its controls wants drawing.
 inline constexpr UINT WM_ADOPLY_CONSOLE = 33022;
+static_assert(WM_ADOPLY_CONSOLE == 33022);
 inline constexpr UINT WM_ADOPLY_ENTER_LYRIC_DLG = 33029;
 static_assert(WM_ADOPLY_ENTER_LYRIC_DLG == 33029);
 inline constexpr UINT WM_ADOPLY_LRC_SEEK = 33030;
