@@ -218,24 +218,28 @@ protected:
             "home", [&] { return AtHome(device, kHomeWithinMs / kPresses); }, freeTheKeys))
             << "the home key did not bring the home screen in time";
         ASSERT_EQ(Trouble(device.Log()), "");
-        // An alarm that rings, or a message, may come up on the home screen meanwhile: the user answers it
-        // before pressing for the menu.
-        const auto answerABox = [&] {
-            const auto windows = device.Windows();
-            const auto front = std::ranges::find_if(windows, &DeviceFixture::Window::shown);
-            if (front == windows.end() || front->program != "QV_Main.exe" || front->title == kHome)
-                return;
-            Tell("key ok");
-            device.Key("ok");
-            static_cast<void>(AtHome(device, kHomeWithinMs / kPresses));
-        };
         // Its clock and timers draw anew on their own, but only a key brings up its menu.
         ASSERT_TRUE(Press(
-            "menu", [&] { return device.WaitWindow(kHomeMenu, kHomeWithinMs / kPresses); }, freeTheKeys, answerABox))
+            "menu", [&] { return device.WaitWindow(kHomeMenu, kHomeWithinMs / kPresses); }, freeTheKeys,
+            [&] { AnswerABox(); }))
             << "the home screen does not answer a key";
         Tell("key exit");
         device.Key("exit");
+        AnswerABox();
         ASSERT_TRUE(AtHome(device));
+    }
+
+    /// An alarm that rings, or a message, may come up on the home screen at any moment: the user who sees
+    /// it answers it with OK.
+    void AnswerABox()
+    {
+        const auto windows = device.Windows();
+        const auto front = std::ranges::find_if(windows, &DeviceFixture::Window::shown);
+        if (front == windows.end() || front->program != "QV_Main.exe" || front->title == kHome)
+            return;
+        Tell("key ok");
+        device.Key("ok");
+        static_cast<void>(AtHome(device, kHomeWithinMs / kPresses));
     }
 
     /// A screen takes no input from the moment it is asked for until it has drawn itself, and the home
@@ -283,6 +287,8 @@ protected:
         ++powerOffs;
         Tell("(switched on again)");
         device.Start();
+        static_cast<void>(AtHome(device));
+        AnswerABox();
         ASSERT_TRUE(AtHome(device)) << Story();
     }
 
