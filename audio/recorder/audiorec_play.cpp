@@ -101,7 +101,8 @@ void CQV_AudioRecDlg::OnPlayerNotify()
     // The list plays round and round; a focus that the user moved meanwhile is played next.
     DWORD focus = static_cast<DWORD>(m_list.GetFocItemID());
     if (m_files.GetFullPathByID(static_cast<int>(focus)) == m_playPath) {
-        CQV_Pub::GetNextByRepeatMode(focus, static_cast<DWORD>(m_files.GetCount()), kRepeatAll, true, false);
+        CQV_Pub::GetNextByRepeatMode(focus, static_cast<DWORD>(m_files.GetCount()), kRepeatAll, /*next=*/true,
+                                     /*manual=*/false);
         m_list.SetFocItem(static_cast<int>(focus));
         if (IsForeground())
             m_list.Update();

@@ -42,7 +42,7 @@ bool CQV_TimeProg::Create(HWND parent, const TIMEPROG_PARAM& param, const TIMEPR
         bar = {ui.TXT_CX, 0, size.cx - ui.TXT_CX, size.cy};
         m_textRects = {RECT{0, 0, bar.left, size.cy}, RECT{bar.right, 0, size.cx, size.cy}};
     }
-    SetUpSlider(bar, false, false,
+    SetUpSlider(bar, /*vertical=*/false, /*hasButtons=*/false,
                 {.module = m_res.module,
                  .track = m_res.track,
                  .fill = m_res.fill,

@@ -116,7 +116,7 @@ void CQV_Volume::FollowSystemVolume()
 void CQV_Volume::Apply()
 {
     if (const auto& setVolume = Core_GetCallbacks().pfnSetVolume)
-        SetVolume(setVolume(GetVolume(), m_balance, true, false));
+        SetVolume(setVolume(GetVolume(), m_balance, /*save=*/true, /*gradual=*/false));
     Notify(CTL_NOTIFY_CHANGED, GetVolume());
 }
 

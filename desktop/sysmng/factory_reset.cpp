@@ -51,7 +51,8 @@ void CQV_SysMngMenuDlg::FactorySetting()
 
     Main_ChangeLanguage(factory.LANGUAGE_ID, g_PubSetting.LANGUAGE_ID);
     ChangeLcdParams(g_PubSetting, factory);
-    CQV_FileManage::DeletePath(CQV_Pub::GetAppPath(SYS_SET_DIR, u"*.*"), false, false, true);
+    CQV_FileManage::DeletePath(CQV_Pub::GetAppPath(SYS_SET_DIR, u"*.*"), /*recursive=*/false, /*removeDir=*/false,
+                               /*clearAttributes=*/true);
     CQV_SysManageDlg::ApplyPubSetting(factory);
     ResetDesktop();
     ForgetRecentItems();

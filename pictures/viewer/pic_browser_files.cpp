@@ -97,7 +97,8 @@ void CQV_PicOsdBrowserDlg::OnWallpaper(WPARAM code, LPARAM mode)
 void CQV_PicOsdBrowserDlg::OnDeleteAnswered()
 {
     const int index = static_cast<int>(m_current);
-    if (CQV_FileManage::DeletePath(CurrentPath(), true, true, true) != FILMNG_NO_ERROR)
+    if (CQV_FileManage::DeletePath(CurrentPath(), /*recursive=*/true, /*removeDir=*/true, /*clearAttributes=*/true)
+        != FILMNG_NO_ERROR)
         return;
     CQV_Pub::PostMessageToWindow(WM_PUB_FILESYS_CHANGED);
     m_PicOsdDisp.HidePic();

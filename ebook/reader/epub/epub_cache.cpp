@@ -135,7 +135,7 @@ private:
     void DeleteTree(const Entry& entry) const
     {
         if (CQV_FileManage::IsPlainName(entry.name) && IsFolder(TreeOf(entry)))
-            CQV_FileManage::DeletePath(TreeOf(entry), true, true, true);
+            CQV_FileManage::DeletePath(TreeOf(entry), /*recursive=*/true, /*removeDir=*/true, /*clearAttributes=*/true);
     }
 
     void Load()
