@@ -63,3 +63,14 @@ enum CAMERA_MENU_ITEM : UINT {
     MENU_ITEM_STANDBY = 33078,
     MENU_ITEM_CAPTURE_VOLUME = 1491,
 };
+static_assert(MENU_ITEM_FIT_MODE == 32912);
+static_assert(MENU_ITEM_IMAGE_EFFECT == 32980);
+static_assert(MENU_ITEM_SHOOT_MODE == 32999);
+static_assert(MENU_ITEM_BURST_SIZE == 33000);
+static_assert(MENU_ITEM_SELF_DELAY == 33002);
+static_assert(MENU_ITEM_SIZE == 33009);
+static_assert(MENU_ITEM_NIGHT_MODE == 33011);
+static_assert(MENU_ITEM_FLASH == 33012);
+static_assert(MENU_ITEM_START_DAY == 33069);
+static_assert(MENU_ITEM_STANDBY == 33078);
+static_assert(MENU_ITEM_CAPTURE_VOLUME == 1491);

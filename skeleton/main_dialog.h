@@ -26,6 +26,7 @@ namespace qv {
 inline constexpr WORD kMainDialogId = 102;
 /// Each dialog numbers its own messages from here.
 inline constexpr UINT kFirstDialogMessage = 32869;
+static_assert(kFirstDialogMessage == 0x8065);
 
 /// Ends a main dialog's OnInitDialog, so that it does not draw into the desktop's launch animation.
 void WaitForDesktopAnimation();

@@ -22,6 +22,7 @@ static_assert(WM_DICT_EXP_NEXT == 1306); // next word
 constexpr UINT WM_DICT_EXP_NOT_FOUND = 1307;
 static_assert(WM_DICT_EXP_NOT_FOUND == 1307);
 constexpr int kChooseDictionary = 1308;
+static_assert(kChooseDictionary == 1308);
 
 static_assert(EDICT_EXPLANATION::kPhoneticMark == TXTDSP_IMAGE_MARK);
 

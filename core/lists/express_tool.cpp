@@ -11,6 +11,8 @@ namespace {
 
 constexpr UINT kButtonMessage = 1145;
 constexpr UINT kListMessage = 1146;
+static_assert(kButtonMessage == 0x479);
+static_assert(kListMessage == 0x47A);
 
 } // namespace
 

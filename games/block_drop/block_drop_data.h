@@ -7,6 +7,7 @@
 #include "platform/window/message.h"
 
 inline constexpr LPARAM BLOCKDROP_EVT_GAME_OVER = 32872;
+static_assert(BLOCKDROP_EVT_GAME_OVER == 32872);
 
 class CQV_BlockDropData final : private qv::blockdrop::BlockView {
 public:

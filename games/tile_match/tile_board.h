@@ -19,6 +19,14 @@ enum TILEMATCH_EVENT : UINT {
     TILEMATCH_EVT_SHUF_EMPTY = 32971,
     TILEMATCH_EVT_SHUF_AVAIL = 32972,
 };
+static_assert(TILEMATCH_EVT_GAME_OVER == 32882);
+static_assert(TILEMATCH_EVT_NEXT == 32891);
+static_assert(TILEMATCH_EVT_PASS_ALL == 32892);
+static_assert(TILEMATCH_EVT_TIME == 32893);
+static_assert(TILEMATCH_EVT_TIP_EMPTY == 32969);
+static_assert(TILEMATCH_EVT_TIP_AVAIL == 32970);
+static_assert(TILEMATCH_EVT_SHUF_EMPTY == 32971);
+static_assert(TILEMATCH_EVT_SHUF_AVAIL == 32972);
 
 namespace qv::tilematch {
 

@@ -13,6 +13,8 @@ using qv::Log;
 namespace {
 
 enum : UINT { WM_FINDER_SEARCH = 32881, WM_FINDER_TYPE = 32882 };
+static_assert(WM_FINDER_SEARCH == 0x8071);
+static_assert(WM_FINDER_TYPE == 0x8072);
 
 constexpr UINT kCursorTimer = 100;
 constexpr std::size_t kLongestText = 30;

@@ -18,6 +18,9 @@
 namespace {
 
 enum : UINT { WM_ALARM_LIST_CLICK = 32869, WM_ALARM_OPEN_WEEK = 32870, WM_ALARM_SNOOZE_ITEM = 32871 };
+static_assert(WM_ALARM_LIST_CLICK == 0x8065);
+static_assert(WM_ALARM_OPEN_WEEK == 0x8066);
+static_assert(WM_ALARM_SNOOZE_ITEM == 32871);
 
 constexpr int kSwitchRow = 0;
 

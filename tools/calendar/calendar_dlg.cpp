@@ -9,6 +9,9 @@
 namespace {
 
 enum : UINT { WM_CALENDAR_YEAR_SEL = 32869, WM_CALENDAR_MONTH_SEL = 32870, WM_CALENDAR_TODAY = 32871 };
+static_assert(WM_CALENDAR_YEAR_SEL == 0x8065);
+static_assert(WM_CALENDAR_MONTH_SEL == 0x8066);
+static_assert(WM_CALENDAR_TODAY == 0x8067);
 
 constexpr int kFirstYear = 1901;
 constexpr int kMonths = 12;

@@ -17,6 +17,7 @@ enum : UINT {
 static_assert(WM_STOPWATCH_START_STOP == 0x8065);
 static_assert(WM_STOPWATCH_RESET == 0x8066);
 static_assert(WM_STOPWATCH_LAP == 0x8067);
+static_assert(WM_STOPWATCH_LIST == 0x8068);
 
 constexpr UINT kTickTimer = 100;
 

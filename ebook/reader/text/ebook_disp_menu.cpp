@@ -19,15 +19,26 @@ enum MenuId : UINT {
     kSlideTurnPage = 32900,
     kTurnPageAnimation = 32901,
     kPostilMenu = 32903,
-    kShowPostil,
-    kPenMode,
-    kSavePostil,
-    kDeletePostil,
-    kDeleteAllPostils,
-    kSmallestFont,
-    kSmallFont,
+    kShowPostil = 32904,
+    kPenMode = 32905,
+    kSavePostil = 32906,
+    kDeletePostil = 32907,
+    kDeleteAllPostils = 32908,
+    kSmallestFont = 32909,
+    kSmallFont = 32910,
     kBiggestFont = 32913,
 };
+static_assert(kSlideTurnPage == 32900);
+static_assert(kTurnPageAnimation == 32901);
+static_assert(kPostilMenu == 32903);
+static_assert(kShowPostil == 32904);
+static_assert(kPenMode == 32905);
+static_assert(kSavePostil == 32906);
+static_assert(kDeletePostil == 32907);
+static_assert(kDeleteAllPostils == 32908);
+static_assert(kSmallestFont == 32909);
+static_assert(kSmallFont == 32910);
+static_assert(kBiggestFont == 32913);
 
 bool Offers(EBOOK_MENU_FLAG item)
 {
