@@ -63,7 +63,7 @@ void Unload(const Program& program)
     FreeLibrary(std::exchange(g_hAppResDLL, nullptr));
 }
 
-bool InitInstance(const Program& program)
+[[nodiscard]] bool InitInstance(const Program& program)
 {
     if (program.yieldsToMusic)
         YieldToBackgroundMusic();

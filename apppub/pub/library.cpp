@@ -37,7 +37,7 @@ bool LoadSkin()
     return false;
 }
 
-bool InitPublicData()
+[[nodiscard]] bool InitPublicData()
 {
     PubMem_Init();
     g_PubAlphaBmp = {};

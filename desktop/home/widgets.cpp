@@ -55,7 +55,7 @@ public:
                 .week = {m_ui.WEEK_RECT.ToRect(), m_ui.WEEK_TXT_PARAM}};
     }
 
-    bool Create(HWND window, const CLOCK_PARAM& param, const CLOCK_RES& res)
+    [[nodiscard]] bool Create(HWND window, const CLOCK_PARAM& param, const CLOCK_RES& res)
     {
         return m_clock.Create(window, param, &res);
     }
@@ -157,7 +157,7 @@ class CalendarWidget : public Widget {
 public:
     explicit CalendarWidget(const BitmapData* face) : Widget(g_MainUI.DSKTP_CALENDAR.RECT.ToRect()), m_face(face) {}
 
-    bool Create(HWND window)
+    [[nodiscard]] bool Create(HWND window)
     {
         const auto& ui = g_MainUI.DSKTP_CALENDAR;
         return m_calendar.Init(window, {.colors = {ui.WEEK_TTL_CL, ui.NEWDAY_CL, ui.LUNARDAY_CL, ui.HOLIDAY_CL,

@@ -66,7 +66,7 @@ void Publish(Attachment& self, const std::string& home, Directory* directory)
 }
 
 /// The two files stay open for the life of the process.
-bool Create(Attachment& self, const std::string& home)
+[[nodiscard]] bool Create(Attachment& self, const std::string& home)
 {
     const int lockFile = open(LockPath(home).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (lockFile < 0)

@@ -80,7 +80,7 @@ bool MakeFolder(std::u16string_view path)
     return made;
 }
 
-bool CreateFileWithDirectory(qv::File& file, std::u16string_view path)
+[[nodiscard]] bool CreateFileWithDirectory(qv::File& file, std::u16string_view path)
 {
     const std::u16string folder = CQV_FileName::GetDirFromPath(path);
     if (folder.empty()) {
