@@ -122,10 +122,9 @@ bool CQV_Pub::LoadDsktpBkgnd(UINT picId)
 
     BitmapData& picture = shared.DSKTP_BKGND_BMP;
     picture.Pixels = static_cast<BYTE*>(NVT_OpenCallerBuffer(shared.DSKTP_BKGND_PHYS, size));
-    if (!picture.Pixels) {
-        qv::Log("LoadDsktpBkgnd::NVT_OpenCallerBuffer(0x%x, %d) failed!\r\n", shared.DSKTP_BKGND_PHYS, size);
+    if (!qv::Succeeded(picture.Pixels != nullptr, "LoadDsktpBkgnd::NVT_OpenCallerBuffer(0x%x, %d) failed!\r\n",
+                       shared.DSKTP_BKGND_PHYS, size))
         return false;
-    }
     const bool loaded = picId < g_PubUI.COM.DSKTP_PIC_NUM
                             ? LoadSkinPicture(picId, size)
                             : LoadPicture(u"Desktop_User_Bkgnd.bmp", size) || LoadSkinPicture(0, size);

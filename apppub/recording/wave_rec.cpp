@@ -73,10 +73,8 @@ bool CQV_WaveRec::ResetBitRate()
     if (!m_encoder)
         return false;
     const DWORD bitsPerSecond = KilobitsPerSecond() * kBitsPerKilobit;
-    if (!m_encoder->SetBitRate(bitsPerSecond)) {
-        qv::Log("CQV_WaveRec::ResetBitRate: MPAE_Configure() failed!\r\n");
+    if (!qv::Succeeded(m_encoder->SetBitRate(bitsPerSecond), "CQV_WaveRec::ResetBitRate: MPAE_Configure() failed!\r\n"))
         return false;
-    }
     qv::Log("CQV_WaveRec::ResetBitRate as: %dbps!\r\n", bitsPerSecond);
     return true;
 }
