@@ -217,9 +217,7 @@ TEST(Camera, ABurstTakesItsPicturesInARowAndTheNextPictureFollowsThem)
 {
     Camera camera(true);
     qv::Device& device = camera.device;
-    std::string layout = device.Read(kLayout);
-    layout.replace(layout.find("MULTI_CAPTURE_KEY=69"), 20, "MULTI_CAPTURE_KEY=2");
-    device.Put(kLayout, layout);
+    qv::SetIniValue(device, kLayout, "MULTI_CAPTURE_KEY", "2");
     ASSERT_TRUE(camera.Start());
 
     device.Key("left");
@@ -346,9 +344,7 @@ TEST(Camera, AsksBeforeItTakesThePicturesToTheFlashDiskAndSaysWhenTheDiskIsFull)
     Camera camera(true);
     qv::Device& device = camera.device;
     constexpr std::string_view kSettings = "HideNand/Sys/DefSet/PublicSet.ini";
-    std::string settings = device.Read(kSettings);
-    settings.replace(settings.find("CAMERA_STORAGE_POS=0"), 20, "CAMERA_STORAGE_POS=1");
-    device.Put(kSettings, settings);
+    qv::SetIniValue(device, kSettings, "CAMERA_STORAGE_POS", "1");
     ASSERT_TRUE(camera.Start());
 
     // The memory card is chosen and not in: nothing is taken until the user agrees to the flash disk.

@@ -3,6 +3,7 @@
 #include "apppub/pub/messages.h"
 #include "core/state/messages.h"
 #include "host/simulator/fixture/device.h"
+#include "host/simulator/fixture/ini_values.h"
 #include "pictures/messages.h"
 #include "platform/text/format.h"
 
@@ -474,12 +475,8 @@ TEST_F(Browser, ASkinThatShowsPicturesUprightTurnsTheScreenForTheViewerAndBack)
     PutPictures();
     for (const char* skin : {"Dark", "Light"}) {
         const std::string path = qv::Format("HideNand/Sys/UI/%s/PicBrwUI.ini", skin);
-        std::string layout = device.Read(path);
-        const auto at = layout.find("ROTATE_MODE=0, 0");
-        ASSERT_NE(at, std::string::npos) << skin;
         // Turned by the program: the driver turns the console's overlay with the screen.
-        layout.replace(at, std::string_view("ROTATE_MODE=0, 0").size(), "ROTATE_MODE=1, 3");
-        device.Put(path, layout);
+        qv::SetIniValue(device, path, "ROTATE_MODE", "1, 3");
     }
     StartDesktop();
     View("\\NandFlash\\Pictures\\Holiday\\b.jpg");

@@ -418,10 +418,7 @@ TEST_F(Player, WhereOnlyTheConsoleHasAnOverlayQuestionsAndErrorsComeInBoxesOfThe
     device.Put(std::string(kFolder) + "broken.mp4", "not a video");
     device.Put(std::string(kFolder) + "vdobookmark.qvf", "<clip.mp4>\r\nPOS=8000\r\n");
     constexpr std::string_view kPublicLayout = "HideNand/Sys/UI/Dark/PublicUI.ini";
-    std::string layout = device.Read(kPublicLayout);
-    const std::size_t at = layout.find("OSD_ONLY_FOR_CONSOLE=0");
-    ASSERT_NE(at, std::string::npos);
-    device.Put(kPublicLayout, layout.replace(at, 22, "OSD_ONLY_FOR_CONSOLE=1"));
+    qv::SetIniValue(device, kPublicLayout, "OSD_ONLY_FOR_CONSOLE", "1");
 
     Play("clip.mp4");
     ASSERT_TRUE(device.WaitText("Continue where you left this video?"));

@@ -2,6 +2,7 @@
 #include "apppub/pub/messages.h"
 #include "core/state/messages.h"
 #include "host/simulator/fixture/device.h"
+#include "host/simulator/fixture/ini_values.h"
 #include "host/simulator/fixture/media.h"
 #include "platform/text/format.h"
 
@@ -255,12 +256,7 @@ TEST_F(Radio, SaysSoWhenTheTunerFailsAndOffersNoSearch)
 
 TEST_F(Radio, WithoutEarphonesItAsksForThemAndPlaysAllTheSame)
 {
-    constexpr std::string_view kConfig = "HideNand/Sys/Config.ini";
-    std::string config = device.Read(kConfig);
-    const auto check = config.find("CHECK_EARPHONE=0", config.find("[FMPLY]"));
-    ASSERT_NE(check, std::string::npos);
-    config.replace(check, std::string_view("CHECK_EARPHONE=0").size(), "CHECK_EARPHONE=1");
-    device.Put(kConfig, config);
+    qv::SetIniValue(device, "HideNand/Sys/Config.ini", "CHECK_EARPHONE", "1");
     device.Start();
     ASSERT_TRUE(device.WaitProgram("QV_Main.exe"));
     device.Set("earphone", "out");

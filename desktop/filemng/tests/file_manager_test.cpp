@@ -5,6 +5,7 @@
 #include "desktop/messages.h"
 #include "desktop/packages/tests/make_app.h"
 #include "host/simulator/fixture/device.h"
+#include "host/simulator/fixture/ini_values.h"
 
 #include <gmock/gmock.h>
 
@@ -25,9 +26,7 @@ protected:
 
     void Open(int panes = 1)
     {
-        constexpr std::string_view kLayout = "HideNand/Sys/UI/Dark/MainUI.ini", kKey = "WINDOW_NUM=";
-        std::string layout = device.Read(kLayout);
-        device.Put(kLayout, layout.replace(layout.find(kKey) + kKey.size(), 1, std::to_string(panes)));
+        qv::SetIniValue(device, "HideNand/Sys/UI/Dark/MainUI.ini", "WINDOW_NUM", std::to_string(panes));
         device.Start();
         ASSERT_TRUE(device.WaitWindow("CQV_DsktpDlg"));
         ASSERT_TRUE(device.WaitIdle());

@@ -249,7 +249,7 @@ TEST_F(ProgramPowerCuts, AProgramOrPatchCutWhileItIsInstalledLeavesEachFileOldOr
         ASSERT_TRUE(device.WaitIdle());
         device.Key("ok");
         ASSERT_TRUE(device.WaitIdle());
-        device.Texts();
+        device.ForgetTexts();
         device.Post(std::string(kFileManager), package.command);
         ASSERT_TRUE(device.WaitText(package.question));
         ASSERT_TRUE(device.WaitIdle());
@@ -623,7 +623,7 @@ TEST_F(ProgramPowerCuts, ASkinCutWhileItIsImportedIsTakenOnlyWhenItIsWhole)
         ASSERT_TRUE(device.WaitIdle());
         device.Key("ok");
         ASSERT_TRUE(device.WaitIdle());
-        device.Texts();
+        device.ForgetTexts();
         device.Post(std::string(kFileManager), WM_FILMNG_IMPORT_SKIN);
     };
     // Once without a cut, for the skin as it is once imported: its configuration is made anew then.

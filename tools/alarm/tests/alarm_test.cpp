@@ -1,7 +1,10 @@
 #include "host/simulator/fixture/device.h"
+#include "host/simulator/fixture/ini_values.h"
 #include "tools/alarm/alarm_rules.h"
 
 #include <gmock/gmock.h>
+
+#include <array>
 
 using namespace alarm_rules;
 
@@ -85,15 +88,9 @@ TEST(AlarmProgram, ThePanelCoversTheScreenBelowTheFrameAndTheListKeepsTheMargins
 {
     constexpr std::string_view kLayout = "HideNand/Sys/UI/Dark/PublicUI.ini";
     qv::Device device({.boot = "\\HideNand\\Sys\\App\\ToolBox\\QV_Alarm.exe", .start = false});
-    std::string layout = device.Read(kLayout);
     // A dark mask over the wallpaper, and a wide margin on the left.
-    for (const auto& [from, to] : {std::pair{"DLG_BKGND_STYLE=3", "DLG_BKGND_STYLE=2"},
-                                   {"DLG_BKGND_MARGIN=8, 8, 8, 8", "DLG_BKGND_MARGIN=60, 8, 8, 8"}}) {
-        const std::size_t at = layout.find(from);
-        ASSERT_NE(at, std::string::npos) << from;
-        layout.replace(at, std::string_view(from).size(), to);
-    }
-    device.Put(kLayout, layout);
+    constexpr std::array<qv::IniValue, 2> kLook{{{"DLG_BKGND_STYLE", "2"}, {"DLG_BKGND_MARGIN", "60, 8, 8, 8"}}};
+    qv::SetIniValues(device, kLayout, kLook);
     device.Start();
 
     for (const char* window : {"CQV_AlarmDlg", "CQV_AlarmWeekDlg"}) {

@@ -79,7 +79,7 @@ TEST_F(PdfReader, WhileTheMenuIsOpenItsButtonShowsNoFocusAndGetsItBackAfter)
     const COLORREF plain = device.Pixel(kMenuButton.x + 70, kMenuButton.y);
     ASSERT_NE(focused, plain);
 
-    device.Texts();
+    device.ForgetTexts();
     Keys({"ok"});
     ASSERT_TRUE(device.WaitText("Go to\u2026"));
     ASSERT_TRUE(device.WaitIdle());
