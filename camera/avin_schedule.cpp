@@ -10,7 +10,6 @@ constexpr DWORD kScheduledBit = 0x80000000;
 constexpr int kYearShift = 16, kMonthShift = 8, kHourShift = 8;
 constexpr DWORD kYearMask = 0x7FFF, kByteMask = 0xFF, kUpperHalf = 0xFFFF0000;
 constexpr int kHours = 24, kMinutes = 60, kSecondsPerMinute = 60;
-constexpr std::size_t kDateElement = 0, kTimeElement = 1;
 
 std::optional<int> Number(std::u16string_view digits)
 {

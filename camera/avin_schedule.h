@@ -11,6 +11,11 @@
 
 using AVIN_REC_TIME_DATA = std::array<DWORD, 3>;
 
+namespace avin {
+/// The elements of AVIN_REC_TIME_DATA: the start day, the start time, and the length in seconds.
+enum ScheduleElement : std::size_t { kDateElement, kTimeElement, kDurationElement };
+} // namespace avin
+
 struct HourMinute {
     int hours = 0;
     int minutes = 0;

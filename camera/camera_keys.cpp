@@ -310,7 +310,7 @@ void CQV_CameraDlg::StepZoom(int delta)
     if (m_avIn)
         return;
     const auto& zooms = g_CameraUI.CAMSET.DIGITAL_ZOOM_LIST;
-    const int steps = zooms[0];
+    const int steps = zooms[qv::kListCount];
     int zoom = static_cast<int>(g_CameraSetting.DIGITAL_ZOOM);
     if (zoom == 0 && delta < 0)
         zoom = 0;

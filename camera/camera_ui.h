@@ -36,6 +36,9 @@ enum CAMERA_SHOW_TIME : UINT {
 
 /// LEFT_INFO_PARAM
 enum CAMERA_LEFT_INFO : UINT { LEFT_INFO_SHOW, LEFT_INFO_REC_LIMIT, LEFT_INFO_REC_LIMIT_STEP };
+/// The elements of CAMERA.WINDOW_FLAG: the frame's kind (1 with its icon bar, 2 or more hidden), and the
+/// top it moves down to when that is not 0.
+enum CameraWindowFlag : std::size_t { kFrameKind, kFrameTop };
 
 /// CAMERA.MODE_SWITCH_TYPE: the switch bar stands upright (else it lies), and runs the other way.
 enum CAMERA_MODE_SWITCH_TYPE : UINT { MODE_SWITCH_VERTICAL, MODE_SWITCH_REVERSED };
@@ -71,7 +74,7 @@ struct CAMERA_UI {
         COLORREF BKGND_CL = 0;
         qv::CountedList<BYTE, 7> ICONBAR_ICON_LIST{};
         std::array<BYTE, 7> ICONBAR_ICON_ATLEFT{};
-        std::array<WORD, 2> WINDOW_FLAG{};
+        std::array<WORD, 2> WINDOW_FLAG{}; ///< by CameraWindowFlag
         WORD POPMENU_CX = 0;
         QV_POS POPMENU_POS;
         BYTE POPMENU_MAX_LINE = 0;

@@ -60,7 +60,7 @@ void ReadSubtitles(const qv::IniSection& section)
 
     auto& divisors = ui.SUBTITLE_FONT_DIV;
     section.ReadList("SUBTITLE_FONT_DIV", divisors);
-    divisors[0] = std::clamp<WORD>(divisors[0], 1, VDOPLY_UI::kMostFontDivisors);
+    divisors[qv::kListCount] = std::clamp<WORD>(divisors[qv::kListCount], 1, VDOPLY_UI::kMostFontDivisors);
     for (WORD& divisor : qv::ListValues(divisors))
         divisor = std::max(divisor, kLeastFontDivisor);
     section.Read("SUBTITLE_FLAG", ui.SUBTITLE_FLAG, Clamp{VDO_SUBTITLE_NONE, VDO_SUBTITLE_INDEPENDENT});

@@ -59,6 +59,8 @@ enum TextMargin : std::size_t { kBesideText, kAboveAndBelowText, kBeforeTextScro
 /// The elements of EBOOK_LIST.SUPPORT: non-zero for a shelf of books beside the desktop and for one of
 /// videos, and n where a swipe towards the shelf takes hold after 1/n of the screen's width.
 enum ShelfSupport : std::size_t { kBookShelf, kVideoShelf, kShelfSwipeShare };
+/// The elements of COM.TVOUT_SCREEN_ZOOM_PER: by how many per cent a video shrinks on HDMI and on composite TV-out.
+enum TvOutZoom : std::size_t { kHdmiZoom, kTvOutZoom };
 /// The elements of POPMENU.DEF_WIDTH: the width of a menu in a dialog and on an overlay.
 enum PopMenuWidth : std::size_t { kMenuInDialog, kMenuOnOverlay };
 /// The elements of SYSMNG.TAB_BTN_CY: the heights of the first, of a middle and of the last tab.
@@ -99,7 +101,7 @@ struct PUB_UI {
         BYTE BKPLAY_POP_VOLDLG = 0;
         QV_RECT BRAND_NAME_RECT;
         COLORREF TVOUT_BKGND_CL = 0;
-        std::array<BYTE, 2> TVOUT_SCREEN_ZOOM_PER{};
+        std::array<BYTE, 2> TVOUT_SCREEN_ZOOM_PER{}; ///< by TvOutZoom
         qv::FixedString<16> REPEAT_MODE_CAP;
     } COM;
 

@@ -122,10 +122,10 @@ void CQV_FMPlayerDlg::DrawBackground()
 {
     MainDialog::DrawBackground();
     const auto& styles = m_ui.BKGND_STYLES;
-    if (qv::HasAreaPanels(styles[0])) {
-        DrawPanel(m_ui.CHNLLIST.BKGND_RECT, styles[1], u"FmPly_ChnlList_Bkgnd");
-        DrawPanel(m_ui.FREQUENCY.BKGND_RECT, styles[2], u"FmPly_Freq_Bkgnd");
-        DrawPanel(m_ui.CONSOLE.BKGND_RECT, styles[3], u"FmPly_Console_Bkgnd");
+    if (qv::HasAreaPanels(styles[FMPLY_UI::kDialogArea])) {
+        DrawPanel(m_ui.CHNLLIST.BKGND_RECT, styles[FMPLY_UI::kChannelListArea], u"FmPly_ChnlList_Bkgnd");
+        DrawPanel(m_ui.FREQUENCY.BKGND_RECT, styles[FMPLY_UI::kFrequencyArea], u"FmPly_Freq_Bkgnd");
+        DrawPanel(m_ui.CONSOLE.BKGND_RECT, styles[FMPLY_UI::kConsoleArea], u"FmPly_Console_Bkgnd");
     }
     DrawScaleTrack();
     DrawRangeTexts();

@@ -55,12 +55,12 @@ void CQV_FMPlayerDlg::StartRecord()
         return;
     }
     const std::u16string path = folder + *name;
-    const DWORD seconds = m_RecordAPI.GetMaxRecDuration(REC_FILE_MP3, path, RecordDurations()[2]);
+    const DWORD seconds = m_RecordAPI.GetMaxRecDuration(REC_FILE_MP3, path, RecordDurations()[kRecLongest]);
     if (seconds == 0) {
         CQV_MsgBoxDlg::MessageBox("MESSAGE", "DISK_FULL", MSGBOX_OK, m_hWnd);
         return;
     }
-    if (seconds < RecordDurations()[1])
+    if (seconds < RecordDurations()[kRecWarning])
         CQV_MsgBoxDlg::MessageBox(g_RecLangIni, "MESSAGE", "SPACE_FEW", MSGBOX_CLOSE_SOON, m_hWnd);
     if (!m_RecordAPI.StartRec(REC_FILE_MP3, path, WAVE_IN_RADIO)) {
         CQV_MsgBoxDlg::MessageBox(g_RecLangIni, "MESSAGE", "START_RECORD_FAIL", MSGBOX_OK, m_hWnd);
@@ -84,7 +84,7 @@ void CQV_FMPlayerDlg::StopRecord(bool silent)
     DrawRecordArea();
 
     // Fewer seconds than the shortest recording were taken: nothing is kept.
-    if (recordedMs < RecordDurations()[3] * qv::kMsPerSecond) {
+    if (recordedMs < RecordDurations()[kRecShortest] * qv::kMsPerSecond) {
         CQV_FileManage::DeletePath(m_recordPath);
         if (!silent)
             CQV_MsgBoxDlg::MessageBox(g_RecLangIni, "MESSAGE", "REC_TOO_SHORT", MSGBOX_OK, m_hWnd);

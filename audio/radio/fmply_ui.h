@@ -23,6 +23,7 @@ enum FMPLY_CONSOLE_BTN {
 
 struct FMPLY_UI : PROGRAM_UI {
     /// Of the dialog, the channel list, the frequency area and the console.
+    enum BkgndArea : std::size_t { kDialogArea, kChannelListArea, kFrequencyArea, kConsoleArea };
     std::array<BYTE, 4> BKGND_STYLES{};
     qv::CountedList<BYTE, 10> ICONBAR_ICON_LIST{};
     qv::CountedList<BYTE, 10> ICONBAR_ICON_ATLEFT{};

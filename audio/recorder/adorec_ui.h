@@ -24,6 +24,7 @@ struct ADOREC_UI : PROGRAM_UI {
     /// Records at once, without a screen, and ends with the recording.
     BYTE NO_UI_MODE = 0;
     /// Of the dialog, the file list, the waveform and the console.
+    enum BkgndArea : std::size_t { kDialogArea, kFileListArea, kWaveArea, kConsoleArea };
     std::array<BYTE, 4> BKGND_STYLES{};
     qv::CountedList<BYTE, 8> ICONBAR_ICON_LIST{};
     qv::CountedList<BYTE, 8> ICONBAR_ICON_ATLEFT{};
@@ -37,7 +38,8 @@ struct ADOREC_UI : PROGRAM_UI {
     BYTE FILE_NAME_ADD_CONSOLE = 0;
     RECT FILE_NAME_RECT;
     QV_TXT_PARAM FILE_NAME_TXT_PARAM;
-    /// [0] key mode, [1] the hot key is on, [2] its application key.
+    /// The key mode, whether the hot key is on, and its application key.
+    enum HotKeyElement : std::size_t { kHotKeyMode, kHotKeyOn, kHotKey };
     std::array<WORD, 3> HOTKEY_FLAG{};
 
     struct {

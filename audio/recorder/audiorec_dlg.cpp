@@ -109,15 +109,15 @@ void CQV_AudioRecDlg::DrawBackground()
 {
     MainDialog::DrawBackground();
     const auto& styles = m_ui.BKGND_STYLES;
-    if (qv::HasAreaPanels(styles[0])) {
-        DrawPanel(m_ui.FILELIST.BKGND_RECT, styles[1], u"AdoRec_FileList_Bkgnd");
-        DrawPanel(m_ui.CONSOLE.BKGND_RECT, styles[3], u"AdoRec_Console_Bkgnd");
+    if (qv::HasAreaPanels(styles[ADOREC_UI::kDialogArea])) {
+        DrawPanel(m_ui.FILELIST.BKGND_RECT, styles[ADOREC_UI::kFileListArea], u"AdoRec_FileList_Bkgnd");
+        DrawPanel(m_ui.CONSOLE.BKGND_RECT, styles[ADOREC_UI::kConsoleArea], u"AdoRec_Console_Bkgnd");
     }
     if (const RECT& wave = m_ui.WAVEFORM.BKGND_RECT; !wave.IsEmpty()) {
-        if (styles[2] == DLG_BKGND_APP_IMAGE)
+        if (styles[ADOREC_UI::kWaveArea] == DLG_BKGND_APP_IMAGE)
             CQV_Image::LoadImageFromRes(m_bkgndDC.GetHdc(), IDB_ADOREC_WAVE_BKGND, wave, g_hAppResDLL);
         else
-            DrawPanel(wave, styles[2], u"AdoRec_Wave_Bkgnd");
+            DrawPanel(wave, styles[ADOREC_UI::kWaveArea], u"AdoRec_Wave_Bkgnd");
     }
 }
 

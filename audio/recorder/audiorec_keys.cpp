@@ -78,11 +78,11 @@ bool CQV_AudioRecDlg::HandleKey(const MSG& msg)
     if (m_volume.HandleVolumeKey(key, !up))
         return true;
     if (up && key == keys.PLAY_KEY) {
-        RunKeyCommand(qv::recorder::PlayKeyCommand(m_state, hotKey[0]));
+        RunKeyCommand(qv::recorder::PlayKeyCommand(m_state, hotKey[ADOREC_UI::kHotKeyMode]));
         return true;
     }
-    if (up && hotKey[1] && key == hotKey[2]) {
-        RunKeyCommand(qv::recorder::HotKeyCommand(m_state, hotKey[0]));
+    if (up && hotKey[ADOREC_UI::kHotKeyOn] && key == hotKey[ADOREC_UI::kHotKey]) {
+        RunKeyCommand(qv::recorder::HotKeyCommand(m_state, hotKey[ADOREC_UI::kHotKeyMode]));
         return true;
     }
     if (up && key == keys.POPMENU_KEY) {

@@ -35,7 +35,7 @@ DWORD SeekTarget(DWORD wanted, DWORD duration);
 /// The commands a key may give.
 enum class KeyCommand { None, Record, Play, Stop };
 
-/// `keyMode` is entry 0 of HOTKEY_FLAG.
+/// `keyMode` is HOTKEY_FLAG[kHotKeyMode].
 KeyCommand PlayKeyCommand(ADOREC_STATE state, WORD keyMode);
 KeyCommand HotKeyCommand(ADOREC_STATE state, WORD keyMode);
 

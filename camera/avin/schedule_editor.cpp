@@ -54,7 +54,7 @@ void qv::camera::ScheduleEditor::Bind()
 std::u16string qv::camera::ScheduleEditor::DurationText() const
 {
     return CQV_FileManage::GetCaptionedText(m_dlg.Text("POP_MENU", "REC_DURATION"),
-                                            CQV_Time::ConvertTickToSecondStr(Schedule()[2], 1));
+                                            CQV_Time::ConvertTickToSecondStr(Schedule()[avin::kDurationElement], 1));
 }
 
 /// The recorder's part of the menu: start day, length and standby.
@@ -170,7 +170,7 @@ void qv::camera::ScheduleEditor::OnRecStartTimeOK()
     avin::Schedule(Schedule(), date, *start);
     qv::Log("CQV_CameraDlg::OnRecStartTimeOK: After: %d, Date: %d-%d-%d!\r\n", m_startDay - 1, date.wYear, date.wMonth,
             date.wDay);
-    if (m_dlg.m_capture.GetLeftRecTime(m_dlg.m_nDvMode, false) < Schedule()[2])
+    if (m_dlg.m_capture.GetLeftRecTime(m_dlg.m_nDvMode, false) < Schedule()[avin::kDurationElement])
         ShowSpaceNotEnough(m_dlg.m_capture.GetLeftRecTime(m_dlg.m_nDvMode, false));
     else
         m_dlg.m_consoleUi.HideIdleOSD(/*noFade=*/false, /*force=*/false);
@@ -180,8 +180,8 @@ void qv::camera::ScheduleEditor::OnRecDuration()
 {
     if (!m_dlg.m_capture.CheckAvInStorage())
         return;
-    Schedule()[2] %= avin::kDurationLimit;
-    m_editText = avin::HourMinuteText(avin::DurationToHourMinute(Schedule()[2]));
+    Schedule()[avin::kDurationElement] %= avin::kDurationLimit;
+    m_editText = avin::HourMinuteText(avin::DurationToHourMinute(Schedule()[avin::kDurationElement]));
     ShowNumEditor(m_dlg.Text("POP_MENU", "REC_DURATION"), kDurationRange, kDurationFocus, WM_CAM_REC_DURATION_OK,
                   WM_CAM_REC_DURATION_CANCEL);
 }
@@ -196,7 +196,7 @@ void qv::camera::ScheduleEditor::OnRecDurationOK()
                                  MSGBOX_CLOSE_LATER);
         return;
     }
-    Schedule()[2] = seconds;
+    Schedule()[avin::kDurationElement] = seconds;
     DWORD left = m_dlg.m_capture.GetLeftRecTime(m_dlg.m_nDvMode, false);
     if (m_dlg.IsRecording())
         left += m_dlg.m_capture.RecordedSeconds();

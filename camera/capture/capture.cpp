@@ -80,7 +80,8 @@ bool qv::camera::Capture::CheckStorage(UINT question, CaptureStore::Kind kind)
         return false;
     }
     const auto& positions = g_AppConfig.CAMERA.STORAGE_POS_LIST;
-    if (positions[0] == 1 && positions[1] == 1 && question != CQV_CameraDlg::kAvInStorageBox)
+    if (positions[qv::kListCount] == 1 && positions[qv::kFirstListValue] == 1
+        && question != CQV_CameraDlg::kAvInStorageBox)
         m_dlg.m_boxes.PushErrorMsgBox(CQV_CameraDlg::kNoticeBox, m_dlg.Text("MESSAGE", "NO_EXTERNAL_STORAGE"));
     else
         m_dlg.m_boxes.PushMsgBox(question,
@@ -135,10 +136,11 @@ DWORD qv::camera::Capture::GetLeftRecTime(DWORD dvMode, bool forRecording) const
 bool qv::camera::Capture::FlashFor(DWORD flashSetting)
 {
     const auto& flash = g_AppConfig.CAMERA.FLASH_LIGHT_FLAG;
-    if (flash[0] == 0)
+    if (flash[FLASH_LIGHT_FLAG_PRESENT] == 0)
         return false;
     if (flashSetting == FLASH_LIGHT_ON
-        || (flashSetting == FLASH_LIGHT_AUTO && flash[1] != 0 && m_dlg.m_CameraAPI.NeedEnableNightMode())) {
+        || (flashSetting == FLASH_LIGHT_AUTO && flash[FLASH_LIGHT_FLAG_AUTO] != 0
+            && m_dlg.m_CameraAPI.NeedEnableNightMode())) {
         CQV_DeviceAPI::SwitchFlashLight(1);
         m_bFlashLightOn = true;
     }

@@ -62,7 +62,7 @@ bool qv::camera::Console::InitWindow()
 {
     const auto& flag = g_CameraUI.CAMERA.WINDOW_FLAG;
     UINT style = kFrameStyle;
-    if (flag[0] == 1)
+    if (flag[kFrameKind] == 1)
         style |= WINDOW_ICONBAR;
     if (!g_PubUI.COM.EXIT_CAM_SWITCH_KEY)
         style &= ~kFrameButtonsStyle;
@@ -70,12 +70,12 @@ bool qv::camera::Console::InitWindow()
         style &= ~WINDOW_ROTATED;
     if (!m_dlg.m_Window.Create(m_dlg.m_hWnd, nullptr, style))
         return false;
-    if (flag[0] >= kHiddenFrame) {
+    if (flag[kFrameKind] >= kHiddenFrame) {
         m_dlg.m_Window.Hide(true);
         return true;
     }
-    if (flag[1] != 0)
-        m_dlg.m_Window.MoveTo(m_dlg.m_Window.GetLeft(), flag[1]);
+    if (flag[kFrameTop] != 0)
+        m_dlg.m_Window.MoveTo(m_dlg.m_Window.GetLeft(), flag[kFrameTop]);
     const std::u16string_view title = g_InbuiltAppTitleList[m_dlg.m_avIn ? APP_ID_AVIN : APP_ID_CAMERA];
     m_dlg.m_Window.SetTitleText(title.empty() ? m_dlg.Text("CAMERA", m_dlg.m_avIn ? "AVIN_MODE" : "APP_NAME")
                                               : std::u16string(title));
@@ -195,7 +195,7 @@ bool qv::camera::Console::InitDgtZoomBar()
 {
     const auto& ui = g_CameraUI.CONSOLE;
     const auto& zooms = g_CameraUI.CAMSET.DIGITAL_ZOOM_LIST;
-    if (ui.DGTZOOM_BKGND_RECT.IsEmpty() || zooms[0] <= 1)
+    if (ui.DGTZOOM_BKGND_RECT.IsEmpty() || zooms[qv::kListCount] <= 1)
         return false;
     const PRGBAR_ADVPM look{
         .module = g_hAppResDLL,
@@ -224,8 +224,8 @@ bool qv::camera::Console::InitDgtZoomBar()
     }
     m_dlg.m_DigitalZoomPb.AttachMessage(WM_CAM_DGTZOOM_BAR);
     m_dlg.m_DigitalZoomPb.SetTitle(m_dlg.Text("POP_MENU", "DIGITAL_ZOOM"));
-    m_dlg.m_DigitalZoomPb.SetTotalStep(zooms[0] - 1U);
-    m_dlg.m_DigitalZoomPb.SetCurStep(std::min<DWORD>(g_CameraSetting.DIGITAL_ZOOM, zooms[0] - 1U));
+    m_dlg.m_DigitalZoomPb.SetTotalStep(zooms[qv::kListCount] - 1U);
+    m_dlg.m_DigitalZoomPb.SetCurStep(std::min<DWORD>(g_CameraSetting.DIGITAL_ZOOM, zooms[qv::kListCount] - 1U));
     m_dlg.m_DigitalZoomPb.DisableFocus();
     m_dlg.m_DigitalZoomPb.Hide(true);
     Lend(m_dlg.m_DigitalZoomPb);

@@ -28,7 +28,7 @@ constexpr DWORD kOutdoorHdRow = 7, kIndoorHdRow = 8;
 template <typename T, std::size_t N>
 bool ListHas(const std::array<T, N>& list, DWORD value)
 {
-    for (std::size_t i = 1; i <= static_cast<std::size_t>(list[0]) && i < N; ++i) {
+    for (std::size_t i = qv::kFirstListValue; i <= static_cast<std::size_t>(list[qv::kListCount]) && i < N; ++i) {
         if (list[i] == value)
             return true;
     }
@@ -172,12 +172,12 @@ void qv::camera::Menus::BuildSizeMenu()
     m_sizeMenu.RemoveAll();
     if (m_dlg.m_nCamMode == CAM_MODE_DC) {
         const auto& list = g_CameraUI.CAMSET.DC_MODE_LIST;
-        for (std::size_t i = 1; i <= list[0]; ++i)
+        for (std::size_t i = qv::kFirstListValue; i <= list[qv::kListCount]; ++i)
             m_sizeMenu.AddItem(PhotoSizeName(list[i]), MENU_ITEM_SIZE);
         m_sizeMenu.SetFocusItem(static_cast<int>(g_CameraSetting.LAST_DC_MODE), true);
     } else {
         const auto& list = g_CameraUI.VideoModes(m_dlg.m_avIn);
-        for (std::size_t i = 1; i <= list[0]; ++i)
+        for (std::size_t i = qv::kFirstListValue; i <= list[qv::kListCount]; ++i)
             m_sizeMenu.AddItem(GetModeName(list[i]), MENU_ITEM_SIZE);
         m_sizeMenu.SetFocusItem(static_cast<int>(g_CameraSetting.LAST_DV_MODE), true);
     }

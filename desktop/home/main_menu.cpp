@@ -22,13 +22,13 @@ WORD TakeOut(APP_ID_LIST_DATA& page, int index)
 {
     const auto ids = qv::ListValues(page);
     std::rotate(ids.begin() + index, ids.begin() + index + 1, ids.end());
-    --page[0];
+    --page[qv::kListCount];
     return ids.back();
 }
 
 void PutIn(APP_ID_LIST_DATA& page, int index, WORD id)
 {
-    ++page[0];
+    ++page[qv::kListCount];
     const auto ids = qv::ListValues(page);
     ids.back() = id;
     std::rotate(ids.begin() + index, ids.end() - 1, ids.end());
@@ -281,11 +281,11 @@ bool CQV_DsktpMainMenu::DropOnOtherPage(int target)
     APP_ID_LIST_DATA& from = g_MainAppSetting.APP_ID_LIST[m_drag.page];
     APP_ID_LIST_DATA& to = g_MainAppSetting.APP_ID_LIST[targetPage];
     // The other styles show only the first page, and the settings file needs a program on it.
-    const bool emptiesFirstPage = m_drag.page == 0 && from[0] == 1;
-    if (to[0] >= g_MainUI.DSKTP.MAX_ITEM_PER_PAGE || emptiesFirstPage)
+    const bool emptiesFirstPage = m_drag.page == 0 && from[qv::kListCount] == 1;
+    if (to[qv::kListCount] >= g_MainUI.DSKTP.MAX_ITEM_PER_PAGE || emptiesFirstPage)
         return false;
 
-    target = std::min<int>(target, to[0]);
+    target = std::min<int>(target, to[qv::kListCount]);
     qv::Log("DRAG_MENU_ICON: %d(Page %d) ==> %d(Page %d)!\r\n", m_drag.item, m_drag.page, target, targetPage);
     PutIn(to, target, TakeOut(from, m_drag.item));
     for (const int page : {m_drag.page, targetPage})

@@ -44,7 +44,7 @@ void KeepAwake(bool reading)
 
     CQV_Pub::DisableAutoScrnSaver(reading);
     const auto& lock = g_PubUI.KEY_LOCK.SUPPORT;
-    if (!reading || (lock[0] == kNotWhileReading && lock[1] == kNotWhileReading))
+    if (!reading || (lock[kKeyLockWhere] == kNotWhileReading && lock[kKeyLockScreenWhere] == kNotWhileReading))
         CQV_Pub::DisableAutoKeyLock(reading);
 }
 

@@ -197,11 +197,11 @@ bool CQV_BlockDropDlg::HandleKey(const MSG& msg)
     const auto& game = m_ui.BLOCKDROP_WINDOW.GAME_KEY_LIST;
     m_held.reset();
     if (msg.message == WM_KEYDOWN) {
-        if (key == game[1])
+        if (key == game[BLOCKDROP_UI::kDownKey])
             m_held = Move::Down;
-        else if (key == game[2])
+        else if (key == game[BLOCKDROP_UI::kLeftKey])
             m_held = Move::Left;
-        else if (key == game[3])
+        else if (key == game[BLOCKDROP_UI::kRightKey])
             m_held = Move::Right;
     }
     return false;

@@ -10,6 +10,9 @@
 inline constexpr std::size_t kBlockDropLevels = 10;
 
 struct BLOCKDROP_UI {
+    /// The elements of BLOCKDROP_WINDOW.GAME_KEY_LIST, in the order of the moves.
+    enum GameKey : std::size_t { kTurnKey, kDownKey, kLeftKey, kRightKey };
+
     struct {
         /// The well; its top moves down by what a whole number of rows leaves over.
         QV_RECT GAME_RECT;
@@ -30,7 +33,7 @@ struct BLOCKDROP_UI {
 
     struct {
         /// Application keys for turn, down, left and right.
-        std::array<WORD, 4> GAME_KEY_LIST{};
+        std::array<WORD, 4> GAME_KEY_LIST{}; ///< by GameKey
         BYTE DLG_BKGND_STYLE = 0;
         QV_RECT GAME_BK_RECT;
         COLORREF GAME_BK_CL = 0;

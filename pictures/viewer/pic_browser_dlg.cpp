@@ -48,7 +48,7 @@ bool KeyLockWaits()
 {
     constexpr BYTE kNotWhileWatching = 2;
     const auto& lock = g_PubUI.KEY_LOCK.SUPPORT;
-    return lock[0] == kNotWhileWatching && lock[1] == kNotWhileWatching;
+    return lock[kKeyLockWhere] == kNotWhileWatching && lock[kKeyLockScreenWhere] == kNotWhileWatching;
 }
 
 } // namespace

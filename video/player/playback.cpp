@@ -170,8 +170,8 @@ void Playback::PlayFromFile()
     const UINT fit = m_dlg.CurrentFitValue();
     const auto& zoom = g_PubUI.COM.TVOUT_SCREEN_ZOOM_PER;
     const bool tvPlaces = (CQV_DeviceAPI::IsInHdmiMode()
-                           && (static_cast<LONG>(m_dlg.m_info.width) == g_PubUI.LCD.TVOUT_SIZE.cx || zoom[0]))
-                          || (CQV_DeviceAPI::IsInTvOutMode() && zoom[1]);
+                           && (static_cast<LONG>(m_dlg.m_info.width) == g_PubUI.LCD.TVOUT_SIZE.cx || zoom[kHdmiZoom]))
+                          || (CQV_DeviceAPI::IsInTvOutMode() && zoom[kTvOutZoom]);
     if (fit != WIN_FIT_STRETCH || tvPlaces)
         m_dlg.SetVideoWindow(fit, false);
     if (m_dlg.m_uResumePos != 0) {

@@ -163,7 +163,7 @@ bool CQV_VideoPlayerDlg::InitControls()
     CQV_Pub::SetWatchDogCount(kWatchDogSeconds);
     CQV_Pub::DisableAutoScrnSaver(true);
     const auto& lock = g_PubUI.KEY_LOCK.SUPPORT;
-    if (lock[0] == kKeyLockNotWhilePlaying && lock[1] == kKeyLockNotWhilePlaying)
+    if (lock[kKeyLockWhere] == kKeyLockNotWhilePlaying && lock[kKeyLockScreenWhere] == kKeyLockNotWhilePlaying)
         CQV_Pub::DisableAutoKeyLock(true);
     PostMessage(WM_VDOPLY_PLAY);
     return true;

@@ -123,7 +123,7 @@ void TvOut::OnTvOutChanged(DWORD position)
     const UINT fit = m_dlg.CurrentFitValue();
     constexpr UINT kLastPlainFit = WIN_FIT_14_9;
     const auto& zoom = g_PubUI.COM.TVOUT_SCREEN_ZOOM_PER;
-    if (fit > kLastPlainFit && !zoom[0] && !zoom[1]) {
+    if (fit > kLastPlainFit && !zoom[kHdmiZoom] && !zoom[kTvOutZoom]) {
         m_dlg.SetSubtitleFontSize();
         return;
     }

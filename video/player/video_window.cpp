@@ -80,9 +80,9 @@ bool CQV_VideoPlayerDlg::SetVideoWindow(UINT mode, bool hideControls)
     SIZE size = *fitted;
     const auto& zoom = g_PubUI.COM.TVOUT_SCREEN_ZOOM_PER;
     if (CQV_DeviceAPI::IsInHdmiMode())
-        size = ZoomForTv(size, zoom[0]);
+        size = ZoomForTv(size, zoom[kHdmiZoom]);
     else if (CQV_DeviceAPI::IsInTvOutMode())
-        size = ZoomForTv(size, zoom[1]);
+        size = ZoomForTv(size, zoom[kTvOutZoom]);
     if (hideControls && !m_console.IsBoxShown())
         m_console.HideConsole();
     // The line moves with the picture: it shows again at its new place.
