@@ -18,14 +18,15 @@ constexpr BYTE kLeastMenuLines = 2;
 template <typename T, std::size_t N>
 void ClampValues(std::array<T, N>& list, T lowest, T highest)
 {
-    for (std::size_t i = 1; i <= static_cast<std::size_t>(list[0]); ++i)
+    for (std::size_t i = qv::kFirstListValue; i <= static_cast<std::size_t>(list[qv::kListCount]); ++i)
         list[i] = std::clamp(list[i], lowest, highest);
 }
 
 template <typename T, std::size_t N>
 void ClampIndex(DWORD& index, const std::array<T, N>& list)
 {
-    const std::size_t count = list[0] > 0 ? std::min<std::size_t>(static_cast<std::size_t>(list[0]), N - 1) : 0;
+    const std::size_t count =
+        list[qv::kListCount] > 0 ? std::min<std::size_t>(static_cast<std::size_t>(list[qv::kListCount]), N - 1) : 0;
     index = count == 0 ? 0 : std::min<DWORD>(index, static_cast<DWORD>(count - 1));
 }
 

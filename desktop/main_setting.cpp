@@ -57,13 +57,14 @@ void AddNewPrograms(MAIN_APP_SETTING& setting)
             if (OnAnyPage(setting, id))
                 continue;
             const auto pages = std::span(setting.APP_ID_LIST).first(setting.APP_PAGE_NUM);
-            const auto page = std::ranges::find_if(pages, [&](const APP_ID_LIST_DATA& ids) { return ids[0] < room; });
+            const auto page =
+                std::ranges::find_if(pages, [&](const APP_ID_LIST_DATA& ids) { return ids[qv::kListCount] < room; });
             if (page == pages.end()) {
                 qv::Log("Main_LoadAppSetting: no room for application %d!\r\n", id);
                 continue;
             }
-            ++(*page)[0];
-            (*page)[(*page)[0]] = id;
+            ++(*page)[qv::kListCount];
+            (*page)[(*page)[qv::kListCount]] = id;
         }
     }
 }

@@ -55,7 +55,7 @@ std::vector<ProgramList::Entry> ProgramList::Entries() const
 {
     APP_ID_LIST_DATA ids{};
     m_ini.Section("APP_LIST").Optional().ReadList("APP_ID_LIST", ids);
-    if (ids[0] == 0)
+    if (ids[qv::kListCount] == 0)
         ids = ConfiguredIds(m_folder);
 
     std::vector<Entry> entries;
