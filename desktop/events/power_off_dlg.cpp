@@ -17,6 +17,7 @@ namespace {
 
 constexpr UINT kBeginAnimation = 33179;
 constexpr UINT kAnimationEnded = 33180;
+static_assert(kBeginAnimation == 0x819B);
 constexpr UINT kTimer = 100;
 constexpr DWORD kTickMs = 200;
 

@@ -34,6 +34,12 @@ enum Item : int {
     kSystemInfo = 33113,
     kRunLauncher = 33114
 };
+static_assert(kRotate == 0x8155);
+static_assert(kDumpSystem == 0x8156);
+static_assert(kDumpLogs == 0x8157);
+static_assert(kDebugMode == 0x8158);
+static_assert(kSystemInfo == 0x8159);
+static_assert(kRunLauncher == 0x815A);
 
 constexpr int kOrientations = 4;
 constexpr std::u16string_view kLauncherFile = u"BootQV.exe";

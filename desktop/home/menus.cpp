@@ -24,6 +24,9 @@ namespace {
 constexpr UINT kStopMusic = 33077;
 constexpr UINT kStopRadio = 33078;
 constexpr UINT kLockKeys = 33090;
+static_assert(kStopMusic == 0x8135);
+static_assert(kStopRadio == 0x8136);
+static_assert(kLockKeys == 0x8142);
 
 /// The elements of POPMENU_SHOW_FLAG.
 enum { kShowsPocketMode = 1, kShowsKeyLock };

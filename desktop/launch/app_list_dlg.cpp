@@ -15,6 +15,7 @@ namespace {
 
 constexpr qv::DialogTraits kTraits{.name = "CQV_AppListDlg", .title = u"CQV_AppListDlg", .slideId = 204};
 constexpr UINT kListMessage = 33293;
+static_assert(kListMessage == 0x820D);
 
 } // namespace
 

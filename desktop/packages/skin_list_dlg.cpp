@@ -18,6 +18,9 @@ constexpr WORD kDialogId = 213;
 constexpr UINT kOpen = 33469;
 constexpr UINT kDelete = 33470;
 constexpr UINT kNewSkin = 33471;
+static_assert(kOpen == 0x82BD);
+static_assert(kDelete == 0x82BE);
+static_assert(kNewSkin == 0x82BF);
 
 } // namespace
 

@@ -23,6 +23,8 @@ namespace {
 constexpr WORD kDialogId = 205;
 constexpr UINT kSwitchMode = 33489;
 constexpr UINT kOpen = 33490;
+static_assert(kSwitchMode == 0x82D1);
+static_assert(kOpen == 0x82D2);
 /// Follows kOpen once the program's own message has left the screen.
 constexpr UINT kStart = 33491;
 

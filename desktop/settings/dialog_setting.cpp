@@ -12,6 +12,9 @@ namespace {
 constexpr UINT kEffectMessage = 33401;
 constexpr UINT kDirectionMessage = 33402;
 constexpr UINT kPreviewMessage = 33403;
+static_assert(kEffectMessage == 0x8279);
+static_assert(kDirectionMessage == 0x827A);
+static_assert(kPreviewMessage == 0x827B);
 
 /// The elements of DIALOG_SLIDE_PARAM.
 enum SlideParam { kEffect, kDirection, kSpeed, kSymmetric };

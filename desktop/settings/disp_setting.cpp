@@ -16,6 +16,10 @@ constexpr UINT kBrightnessMessage = 33389;
 constexpr UINT kCalibrateMessage = 33392;
 constexpr UINT kLanguageMessage = 33399;
 constexpr UINT kWallpaperMessage = 33400;
+static_assert(kBrightnessMessage == 0x826D);
+static_assert(kCalibrateMessage == 0x8270);
+static_assert(kLanguageMessage == 0x8277);
+static_assert(kWallpaperMessage == 0x8278);
 
 DWORD Darkest()
 {

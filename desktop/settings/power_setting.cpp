@@ -12,6 +12,8 @@ namespace {
 
 constexpr UINT kTimedPowerOffMessage = 33419;
 constexpr UINT kPowerOffTimeMessage = 33420;
+static_assert(kTimedPowerOffMessage == 0x828B);
+static_assert(kPowerOffTimeMessage == 0x828C);
 
 /// The elements of TIME_PWOFF_PARAM.
 enum TimedPowerOff { kEnabled, kHour, kMinute };

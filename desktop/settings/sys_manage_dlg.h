@@ -50,6 +50,11 @@ private:
     static constexpr UINT kCancelMessage = 33372;
     static constexpr UINT kContainerMessage = 33373;
     static constexpr UINT kTabMessage = 33374;
+    static_assert(kDefaultMessage == 0x825A);
+    static_assert(kOkMessage == 0x825B);
+    static_assert(kCancelMessage == 0x825C);
+    static_assert(kContainerMessage == 0x825D);
+    static_assert(kTabMessage == 0x825E);
 
     bool HasTabs() const { return m_menuId < SYSMNG_MENU_DISPLAY || m_menuId >= SYSMNG_MENU_ALL; }
     const Tab& ShownTab() const { return m_tabs[m_Tab.GetFocusedButtonID()]; }

@@ -23,6 +23,8 @@ constexpr qv::DialogTraits kTraits{.name = "CQV_EBookListDlg",
                                    .yieldsToMusic = true};
 constexpr UINT kOpen = 33299;
 constexpr UINT kRedraw = 33304;
+static_assert(kOpen == 0x8213);
+static_assert(kRedraw == 0x8218);
 constexpr UINT kUpdateTimer = 100;
 constexpr DWORD kRedrawDelayMs = 2000;
 

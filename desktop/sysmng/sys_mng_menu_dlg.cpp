@@ -25,6 +25,7 @@ constexpr qv::DialogTraits kTraits{.name = "CQV_SysMngMenuDlg",
                                    .slideId = 210,
                                    .filterFlags = PRETRANS_SLOW_LONG_PRESS};
 constexpr UINT kListMessage = 33369;
+static_assert(kListMessage == 33369);
 constexpr std::u16string_view kSubMenuSign = u">";
 
 std::vector<UINT> MenuIds()

@@ -15,6 +15,7 @@ using namespace qv::desktop;
 namespace {
 
 constexpr UINT kUpgradeMessage = 33429;
+static_assert(kUpgradeMessage == 0x8295);
 
 /// Of the manufacturer or the product: its line holds both, if the other has none.
 constexpr BYTE kWithTheOther = 2;

@@ -19,6 +19,8 @@ constexpr qv::DialogTraits kTraits{.name = "CQV_UpgradeDlg", .title = CQV_Upgrad
 
 constexpr UINT kSelectMessage = 33479;
 constexpr UINT kExitMessage = 33480;
+static_assert(kSelectMessage == 33479);
+static_assert(kExitMessage == 33480);
 
 void Tell(std::string_view key)
 {
