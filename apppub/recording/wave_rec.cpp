@@ -73,10 +73,8 @@ bool CQV_WaveRec::ResetBitRate()
     if (!m_encoder)
         return false;
     const DWORD bitsPerSecond = KilobitsPerSecond() * kBitsPerKilobit;
-    if (!m_encoder->SetBitRate(bitsPerSecond)) {
-        qv::Log("CQV_WaveRec::ResetBitRate: MPAE_Configure() failed!\r\n");
+    if (!qv::Succeeded(m_encoder->SetBitRate(bitsPerSecond), "CQV_WaveRec::ResetBitRate: MPAE_Configure() failed!\r\n"))
         return false;
-    }
     qv::Log("CQV_WaveRec::ResetBitRate as: %dbps!\r\n", bitsPerSecond);
     return true;
 }
@@ -103,9 +101,9 @@ bool CQV_WaveRec::StartRec(REC_FILE_TYPE type, std::u16string_view path, UINT de
         return fail(REC_ERROR_CREATE_FILE);
     // The thread clears this, and may do so at once.
     m_recording = true;
-    if (!m_thread.Start(
-            "CQV_WaveRec: Wait GetPCMData", [this, device] { Record(device); }, kHighestPriority)) {
-        CQV_Pub::PrintToLogFile(APP_ID_PUBLIC, "RecordFile::Init: CreateThread return NULL!\r\n");
+    const bool started = m_thread.Start(
+        "CQV_WaveRec: Wait GetPCMData", [this, device] { Record(device); }, kHighestPriority);
+    if (!qv::Succeeded(started, APP_ID_PUBLIC, "RecordFile::Init: CreateThread return NULL!\r\n")) {
         m_recording = false;
         m_file.reset();
         return fail(REC_ERROR_THREAD);

@@ -61,18 +61,16 @@ bool SaveWallpaper(std::u16string_view picture, std::u16string_view bitmap, WALL
     }
     const qv::Surface drawn = source->Decode(scaled, qv::PixelFormat::Rgb565);
     YieldToMusic();
-    if (!drawn.IsValid()) {
-        qv::Log("CQV_PicOsdBrowserDlg::SaveWallpaper: CQV_Image::LoadImageFromFile failed!\r\n");
+    if (!qv::Succeeded(drawn.IsValid(),
+                       "CQV_PicOsdBrowserDlg::SaveWallpaper: CQV_Image::LoadImageFromFile failed!\r\n"))
         return false;
-    }
     // Centred; a picture larger than the screen loses the same on both sides.
     const RECT place = RECT::Of(screen).Centered(scaled);
     BitBlt(target.GetHdc(), place.left, place.top, scaled.cx, scaled.cy, const_cast<qv::Surface&>(drawn).Dc(), 0, 0);
     YieldToMusic();
-    if (!CQV_Image::SaveHBmpToBmpFile(target.Pixels(), bitmap, 24)) {
-        qv::Log("CQV_PicOsdBrowserDlg::SaveWallpaper: SaveHBmpToBmpFile failed!\r\n");
+    if (!qv::Succeeded(CQV_Image::SaveHBmpToBmpFile(target.Pixels(), bitmap, 24),
+                       "CQV_PicOsdBrowserDlg::SaveWallpaper: SaveHBmpToBmpFile failed!\r\n"))
         return false;
-    }
     return true;
 }
 

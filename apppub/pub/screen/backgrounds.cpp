@@ -42,10 +42,9 @@ bool DrawSharedPicture(CQV_DDrawHDC& target, UINT degrees)
     BitmapData picture = g_AppSharedData.DSKTP_BKGND_BMP;
     const DWORD address = g_AppSharedData.DSKTP_BKGND_PHYS;
     picture.Pixels = static_cast<BYTE*>(NVT_OpenCallerBuffer(address, picture.ByteCount()));
-    if (!picture.Pixels) {
-        qv::Log("DrawDsktpBkgnd::NVT_OpenCallerBuffer(0x%x, %d) failed!\r\n", address, picture.ByteCount());
+    if (!qv::Succeeded(picture.Pixels != nullptr, "DrawDsktpBkgnd::NVT_OpenCallerBuffer(0x%x, %d) failed!\r\n", address,
+                       picture.ByteCount()))
         return false;
-    }
     if (!(degrees == 0 ? target.DrawAlphaBitmap(picture, target.Bounds()) : target.RotateAlphaBitmap(picture, degrees)))
         target.Clean();
     NVT_CloseCallerBuffer(picture.Pixels);
