@@ -20,10 +20,9 @@ bool FormatInternalFlash()
     if (!qv::Succeeded(store.IsOpen(), APP_ID_PUBLIC, "FormatPartition: OpenStore failed, LastError: %d!\r\n",
                        GetLastError()))
         return false;
-    if (!store.DeviceIoControl(IOCTL_DISK_FORMAT)) {
-        CQV_Pub::PrintToLogFile(APP_ID_PUBLIC, "FormatPartition: DeviceIoControl return FALSE!\r\n");
+    if (!qv::Succeeded(store.DeviceIoControl(IOCTL_DISK_FORMAT), APP_ID_PUBLIC,
+                       "FormatPartition: DeviceIoControl return FALSE!\r\n"))
         return false;
-    }
     qv::Log("FormatPartition: OK!\r\n");
     CQV_DeviceAPI::ReBoot();
     return true;
