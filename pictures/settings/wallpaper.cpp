@@ -68,10 +68,8 @@ bool SaveWallpaper(std::u16string_view picture, std::u16string_view bitmap, WALL
     const RECT place = RECT::Of(screen).Centered(scaled);
     BitBlt(target.GetHdc(), place.left, place.top, scaled.cx, scaled.cy, const_cast<qv::Surface&>(drawn).Dc(), 0, 0);
     YieldToMusic();
-    if (!qv::Succeeded(CQV_Image::SaveHBmpToBmpFile(target.Pixels(), bitmap, 24),
-                       "CQV_PicOsdBrowserDlg::SaveWallpaper: SaveHBmpToBmpFile failed!\r\n"))
-        return false;
-    return true;
+    return qv::Succeeded(CQV_Image::SaveHBmpToBmpFile(target.Pixels(), bitmap, 24),
+                         "CQV_PicOsdBrowserDlg::SaveWallpaper: SaveHBmpToBmpFile failed!\r\n");
 }
 
 } // namespace qv::pictures

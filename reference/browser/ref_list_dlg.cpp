@@ -137,10 +137,8 @@ bool RefListDlg::CreteSQLStruct()
         return false;
     // Connecting would make a missing file, empty.
     const std::u16string path = DatabasePath();
-    if (!Succeeded(CQV_FileManage::IsExist(path) && m_SQLiteDB.Connect(path),
-                   "%s::CreteSQLStruct: m_SQLiteDB.Connect() failed\r\n", m_program.name))
-        return false;
-    return true;
+    return Succeeded(CQV_FileManage::IsExist(path) && m_SQLiteDB.Connect(path),
+                     "%s::CreteSQLStruct: m_SQLiteDB.Connect() failed\r\n", m_program.name);
 }
 
 std::u16string RefListDlg::DatabasePath() const
