@@ -9,11 +9,13 @@
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <map>
 #include <regex>
 #include <thread>
+#include <vector>
 
 namespace qv::soak {
 namespace {
@@ -26,6 +28,8 @@ constexpr int kPackageFiles = 40;
 constexpr std::size_t kPackageFileSize = 1 << 20;
 constexpr std::string_view kPackedFolder = "HideNand/Sys/Soak/";
 constexpr std::string_view kWaitingPackage = "NandFlash/QVApp.dat";
+/// Where the system and its programs keep their settings.
+constexpr std::string_view kSettingsFolder = "HideNand/Sys/Set/";
 /// What the launcher logs as it starts to read a package.
 constexpr std::string_view kFirstStep = "Begin to check";
 /// Long enough for some hundred generations of saves.
@@ -46,6 +50,28 @@ constexpr std::pair<std::string_view, std::string_view> kKept[] = {
 std::string Utf8(std::u16string_view path)
 {
     return ToUtf8(path);
+}
+
+std::vector<std::string_view> Lines(std::string_view text)
+{
+    std::vector<std::string_view> lines;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        lines.push_back(text.substr(start, end + 1 - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+/// Whether a settings file holds what it held before, or the same keys in the same order with other values,
+/// as a boot saves them (it counts the log's number, for one).
+bool SameKeys(const std::string& before, const std::string& held)
+{
+    const auto was = Lines(before), is = Lines(held);
+    return was.size() == is.size() && std::ranges::equal(was, is, [](std::string_view a, std::string_view b) {
+               const std::size_t key = a.find('=');
+               return a == b || (key != a.npos && b.substr(0, key + 1) == a.substr(0, key + 1));
+           });
 }
 
 std::string FileContent(int file, std::string_view age)
@@ -115,12 +141,30 @@ protected:
         ASSERT_EQ(Trouble(lastWords), "") << "before cut " << cut;
         ASSERT_EQ(lastWords.find(kCannotSave), lastWords.npos) << "before cut " << cut;
         if (random() % 2 == 0) {
+            // What the boot saves itself is old or new whole. An upgrade that the boot applies makes the
+            // settings anew, and is checked below.
+            std::map<std::string, std::string> settings;
+            if (!device.Exists(kWaitingPackage) && !device.Exists(std::string(kWaitingPackage) + '0')) {
+                // None after a clean upgrade, until the first boot has made them.
+                std::error_code none;
+                for (const auto& entry : fs::directory_iterator(device.HostPath(kSettingsFolder), none))
+                    if (entry.is_regular_file())
+                        settings[std::string(kSettingsFolder) + entry.path().filename().string()] =
+                            device.Read(std::string(kSettingsFolder) + entry.path().filename().string());
+            }
             device.Start();
             std::this_thread::sleep_for(
                 std::chrono::milliseconds(std::uniform_int_distribution(0, kLongestBootMs)(random)));
             const std::string bootWords = device.Log();
             CutPower(random);
             ASSERT_EQ(Trouble(bootWords), "") << "while booting after cut " << cut;
+            for (const auto& [path, before] : settings) {
+                const std::string held = device.Exists(path) ? device.Read(path) : "";
+                ASSERT_TRUE(SameKeys(before, held))
+                    << path << " after a cut while booting after cut " << cut << " holds:\n"
+                    << held << "\n---- before:\n"
+                    << before;
+            }
             ++cutsWhileBooting;
         }
         device.Start();
