@@ -167,6 +167,11 @@ protected:
             }
             ++cutsWhileBooting;
         }
+        // Once the saver has told that it saved this round's first generation, each kind holds that one or a
+        // newer one.
+        static const std::regex kSaved(Format("%s ([0-9]+)", kFirstSaved));
+        std::smatch saved;
+        const bool savedThisRound = std::regex_search(lastWords, saved, kSaved) && std::stol(saved[1]) == firstOfRound;
         device.Start();
         ASSERT_TRUE(AtHome(device));
         logStart = device.Log().size();
@@ -180,13 +185,15 @@ protected:
             ASSERT_TRUE(std::regex_search(report, match, line)) << report;
             ASSERT_NE(match[1], "torn") << kind << " after cut " << cut;
             const long held = std::stol(match[1]);
-            const bool allowed = held == last[kind] || held >= firstOfRound;
+            const bool allowed = held >= firstOfRound || (held == last[kind] && !savedThisRound);
             ASSERT_TRUE(allowed) << kind << " holds generation " << held << " after cut " << cut << ", which began at "
-                                 << firstOfRound << " after " << last[kind];
+                                 << firstOfRound << " after " << last[kind]
+                                 << (savedThisRound ? ", and whose first generation was saved" : "");
             newer = newer || held >= firstOfRound;
             last[kind] = held;
         }
         cutsAfterASave += newer;
+        cutsAfterAWholeSave += savedThisRound;
     }
 
     void CutWhileSaving(std::mt19937& random)
@@ -253,6 +260,8 @@ protected:
     Device device{{.start = false}};
     /// Cuts after which a kind held a generation saved since the cut before.
     int cutsAfterASave = 0;
+    /// Cuts that came after the saver had told that it saved every kind once.
+    int cutsAfterAWholeSave = 0;
     int cutsAmongFiles = 0;
     int cutsInAFile = 0;
     int cutsWhileBooting = 0;
@@ -280,9 +289,9 @@ TEST_F(PowerCuts, LeaveEveryFileOldOrNewAndTheDeviceComesUp)
             CutWhileUpgrading(random, cut % 4 == 3);
         ASSERT_EQ(Trouble(device.Log()), "");
     }
-    std::printf("%ld cuts and %d more while booting; %d came after new saves, %d fell among the package's files, %d "
-                "inside one\n",
-                cut, cutsWhileBooting, cutsAfterASave, cutsAmongFiles, cutsInAFile);
+    std::printf("%ld cuts and %d more while booting; %d came after new saves (%d after a whole generation), %d fell "
+                "among the package's files, %d inside one\n",
+                cut, cutsWhileBooting, cutsAfterASave, cutsAfterAWholeSave, cutsAmongFiles, cutsInAFile);
     std::printf("unflushed files: %d kept, %d lost, %d kept in part\n", filesKept, filesLost, filesPartly);
 }
 
