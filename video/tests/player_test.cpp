@@ -709,8 +709,9 @@ TEST(PlayerOnADevice, ClipsOfOneFrameEndAndMoveOnAsTheRepeatModeSays)
         const char* last;
     };
     const Case cases[] = {{0, 1, "a.mp4"}, {3, 2, "b.mp4"}, {2, 2, nullptr}};
-    for (const auto& [repeatMode, clips, last] : cases) {
+    for (const auto& [repeatMode, clipCount, last] : cases) {
         SCOPED_TRACE(Format("repeat mode %d", repeatMode));
+        const int clips = clipCount;
         Device device;
         ASSERT_TRUE(device.WaitWindow("CQV_DsktpDlg"));
         device.Put("NandFlash/Films/");
