@@ -181,10 +181,10 @@ bool InvalidateRect(HWND handle)
 bool DestroyWindow(HWND handle)
 {
     std::vector<HWND> gone;
-    if (!Rearrange(handle, [&](WindowTable& table, Window& window) { table.Destroy(window, &gone); }))
-        return false;
-    RunDestroyActions(gone);
-    return true;
+    const bool destroyed = Rearrange(handle, [&](WindowTable& table, Window& window) { table.Destroy(window, &gone); });
+    // A window that another process has destroyed ends here for this one.
+    RunDestroyActions(destroyed ? gone : std::vector{handle});
+    return destroyed;
 }
 
 void OnDestroyWindow(HWND window, const void* key, std::function<void()> action)
