@@ -292,8 +292,7 @@ bool File::Resize(std::uint64_t size)
     return State::Usable(m_state) && m_state->Changed(m_state->Resize(size));
 }
 
-FileReplacement::FileReplacement(std::u16string_view path)
-    : m_path(path)
+FileReplacement::FileReplacement(std::u16string_view path) : m_path(path)
 {
     if (const auto location = Location::Of(path); location && location->CheckFileWritable()) {
         m_volume = location->volume;
