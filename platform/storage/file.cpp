@@ -323,10 +323,11 @@ bool FileReplacement::Commit()
         return Fail(state->writeError);
 
     state->descriptor.SetWriteTime(GetCurrentFileTime());
+    // Told before each step, so that a power cut can be placed there (the simulator holds a program at a
+    // line of its log).
+    OutputDebugString(Format("Flushing the draft of %s\r\n", m_path));
     // The content must be on the flash before its name points at it.
     state->Flush();
-    // Told between the two steps, so that a power cut can be placed there (the simulator holds a program
-    // at a line of its log).
     OutputDebugString(Format("Replacing %s with its draft\r\n", m_path));
     if (!m_volume->RenameHostFile(m_draftPath, state->location.Path()))
         return FailWithHostError();

@@ -585,11 +585,11 @@ std::string Saved(const std::string& old, const std::string& before, const std::
     return saved;
 }
 
-/// The lines of a log that tell of a file about to take its new content, each once, in their order. A
-/// program held at one has replaced the files before it and none after it.
+/// The lines of a log that tell of a file's new content about to be flushed, or about to take the file's
+/// name, each once, in their order. A program held at one has replaced the files before it and none after it.
 std::vector<std::string> Replacements(const std::string& log)
 {
-    static const std::regex replacing("Replacing .* with its draft");
+    static const std::regex replacing("Flushing the draft of [^\r\n]*|Replacing [^\r\n]* with its draft");
     std::vector<std::string> steps;
     for (auto line = std::sregex_iterator(log.begin(), log.end(), replacing); line != std::sregex_iterator(); ++line)
         if (std::ranges::find(steps, line->str()) == steps.end())
