@@ -56,8 +56,9 @@ private:
     RECT m_listRect{};
     std::u16string m_szInput;
     CQV_CtlEditor m_Editor;
-    CQV_ListCtrl m_ListCtrl;
+    /// Before the list: the list's scrolling thread draws its words until the list has gone.
     CQV_EDict m_EDict;
+    CQV_ListCtrl m_ListCtrl;
     std::array<CQV_Button, 4> m_icons;
     qv::dict::WordHistory m_history;
 };

@@ -238,6 +238,9 @@ protected:
             << "the home screen does not answer a key";
         Tell("key exit");
         device.Key("exit");
+        // The menu goes once it has read the key, and a loaded device may take a while: the user sees it
+        // go before looking for a box that came up behind it.
+        static_cast<void>(AtHome(device, kHomeWithinMs / kPresses));
         AnswerABox();
         ASSERT_TRUE(AtHome(device));
     }
@@ -248,7 +251,9 @@ protected:
     {
         const auto windows = device.Windows();
         const auto front = std::ranges::find_if(windows, &DeviceFixture::Window::shown);
-        if (front == windows.end() || front->program != "QV_Main.exe" || front->title == kHome)
+        // The home screen's own menu is no box: OK on it would choose one of its commands.
+        if (front == windows.end() || front->program != "QV_Main.exe" || front->title == kHome
+            || front->title == kHomeMenu)
             return;
         Tell("key ok");
         device.Key("ok");

@@ -54,3 +54,24 @@ TEST(DictScreen, SwitchingToAnotherKindOfDictionaryEmptiesTheInputAndTheSameKind
     device.Key("exit");
     EXPECT_TRUE(device.WaitLog("Leave CQV_DictApp"));
 }
+
+TEST(DictScreen, ClosingWhileTheListSpringsBackLeavesCleanly)
+{
+    // Pulled down past its first word, the list springs back in a thread of its own, which draws the words
+    // until it stops; the exit key at once ends the screen while it still does.
+    constexpr POINT kListTop{400, 150}, kBelow{400, 235};
+    qv::Device device;
+    ASSERT_TRUE(device.WaitWindow("CQV_DsktpDlg"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Launch("\\HideNand\\Sys\\App\\ToolBox\\QV_Dict.exe");
+    ASSERT_TRUE(device.WaitWindow("CQV_DictDlg"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Drag(kListTop, kBelow, 60);
+    device.Key("exit");
+    std::string log;
+    ASSERT_TRUE(device.WaitUntil([&] {
+        log = device.Log();
+        return log.find("Leave CQV_DictApp") != log.npos || log.find("QV_Dict.exe crashed") != log.npos;
+    }));
+    EXPECT_EQ(log.find("crashed"), log.npos) << log;
+}
