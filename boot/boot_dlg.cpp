@@ -58,15 +58,9 @@ void CBootQVDlg::ApplyWaitingPackage()
 
 bool CBootQVDlg::StartOrRestoreApp()
 {
-    if (StartApp())
-        return true;
-    if (!UpgradeApp(qv::package::kBackupPackage))
-        Debug("---ASSERT---UpgradeApp failed!\r\n");
-    else if (!StartApp())
-        Debug("---ASSERT---StartApp failed!\r\n");
-    else
-        return true;
-    return false;
+    return StartApp()
+           || (Succeeded(UpgradeApp(qv::package::kBackupPackage), "---ASSERT---UpgradeApp failed!\r\n")
+               && Succeeded(StartApp(), "---ASSERT---StartApp failed!\r\n"));
 }
 
 bool CBootQVDlg::StartApp()

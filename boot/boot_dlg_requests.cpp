@@ -10,6 +10,7 @@
 #include <utility>
 
 using qv::boot::Debug;
+using qv::boot::Succeeded;
 
 namespace {
 
@@ -128,8 +129,8 @@ bool CBootQVDlg::TerminateAllApp(WPARAM closeRequests)
             Debug("TerminateAllApp: OpenProcess() return NULL!\r\n");
             continue;
         }
-        if (!TerminateProcess(process.get())) {
-            Debug("TerminateAllApp: Terminate process(%d)(hWnd: 0x%x) failed. Can't REBOOT!\r\n", id, front);
+        if (!Succeeded(TerminateProcess(process.get()),
+                       "TerminateAllApp: Terminate process(%d)(hWnd: 0x%x) failed. Can't REBOOT!\r\n", id, front)) {
             PostMessage(WM_PUB_HARD_REBOOT);
             return false;
         }
@@ -146,10 +147,7 @@ void CBootQVDlg::ReBoot()
     Debug("Hardware-ReBoot!\r\n");
     Debug("ReBoot: To set REBOOT param(%d) as %d...!\r\n", IOCTL_KBD_SHUTDOWN, KBD_POWER_REBOOT);
     const qv::Driver keypad(qv::kKeypadDriver);
-    if (!keypad)
-        Debug("ReBoot: CreateFile() return FALSE!\r\n");
-    else if (keypad.Send(IOCTL_KBD_SHUTDOWN, KBD_POWER_REBOOT))
+    if (Succeeded(keypad.IsOpen(), "ReBoot: CreateFile() return FALSE!\r\n")
+        && Succeeded(keypad.Send(IOCTL_KBD_SHUTDOWN, KBD_POWER_REBOOT), "ReBoot: set REBOOT param failed!\r\n"))
         Debug("ReBoot: set REBOOT param OK!\r\n");
-    else
-        Debug("ReBoot: set REBOOT param failed!\r\n");
 }

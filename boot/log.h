@@ -14,6 +14,16 @@ void Debug(std::string_view format, const Arguments&... arguments)
     OutputDebugString(std::string(kLogPrefix) + Format(format, arguments...));
 }
 
+/// The launcher's way to report a step that can fail: writes the text when it has failed, and passes
+/// its result on.
+template <typename... Arguments>
+bool Succeeded(bool succeeded, std::string_view failure, const Arguments&... arguments)
+{
+    if (!succeeded)
+        Debug(failure, arguments...);
+    return succeeded;
+}
+
 /// Opened anew for every record, so that a reset right after one does not lose it.
 class LogFile {
 public:

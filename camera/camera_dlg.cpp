@@ -83,11 +83,12 @@ CQV_CameraDlg::CQV_CameraDlg()
     const std::size_t index = ModeIndex(m_nCamMode);
     m_menus.RememberPositions(index);
 
-    if (!m_worker.Start("CQV_CameraDlg::ThreadFuncWorker", [this] { ThreadFuncWorker(); }))
-        qv::Log("CQV_CameraDlg:: CreateThread return NULL!\r\n");
-    if (!NoUi()
-        && !m_capSound.Start("CQV_CameraDlg::ThreadFuncPlayCapSound", [this] { m_capture.ThreadFuncPlayCapSound(); }))
-        qv::Log("CQV_CameraDlg :CreateThread  ThreadFuncPlayCapSound failed\r\n");
+    qv::Succeeded(m_worker.Start("CQV_CameraDlg::ThreadFuncWorker", [this] { ThreadFuncWorker(); }),
+                  "CQV_CameraDlg:: CreateThread return NULL!\r\n");
+    if (!NoUi())
+        qv::Succeeded(
+            m_capSound.Start("CQV_CameraDlg::ThreadFuncPlayCapSound", [this] { m_capture.ThreadFuncPlayCapSound(); }),
+            "CQV_CameraDlg :CreateThread  ThreadFuncPlayCapSound failed\r\n");
     BindMessages();
 }
 
@@ -652,8 +653,9 @@ void CQV_CameraDlg::TakeCameraBack()
     CQV_Pub::ComInit(true);
     RotateLCD(true);
     SetTimer(kTimerId, kTimerMs);
-    if (!m_osd.IsValid() && !NoUi() && !m_consoleUi.InitConsoleOSD()) {
-        qv::Log("CQV_CameraDlg::OnEraseBkgnd: m_consoleUi.InitConsoleOSD() failed\r\n");
+    if (!m_osd.IsValid() && !NoUi()
+        && !qv::Succeeded(m_consoleUi.InitConsoleOSD(),
+                          "CQV_CameraDlg::OnEraseBkgnd: m_consoleUi.InitConsoleOSD() failed\r\n")) {
         PostClose();
         return;
     }

@@ -19,8 +19,8 @@ DeviceThread::DeviceThread(HWND desktop, State& state) : m_desktop(desktop), m_s
 {
     Register(kUsb, DEVICE_CALLBACK_USB, WM_DEV_USB_ATTACH);
     Register(kAdapter, DEVICE_CALLBACK_ADAPT, WM_DEV_ADAPT_ATTACH);
-    if (!m_worker.Start("CQV_DsktpDlg::InitInBkgndThread", [this] { InitInBkgndThread(); }))
-        Log("---ASSERT---CQV_DsktpDlg::OnInitDialog: CreateThread return NULL!\r\n");
+    Succeeded(m_worker.Start("CQV_DsktpDlg::InitInBkgndThread", [this] { InitInBkgndThread(); }),
+              "---ASSERT---CQV_DsktpDlg::OnInitDialog: CreateThread return NULL!\r\n");
 }
 
 bool DeviceThread::Try(int step, const std::function<bool()>& action)

@@ -116,8 +116,7 @@ void CQV_EMAudioTestDlg::TuneFocusedStation()
     }
     const DWORD frequency = m_frequencies[m_channels.GetFocItemID()];
     if (Item() == ENGMODE_ITEM_FM_RECEIVE) {
-        if (!m_FmAPI.PlayReceive(frequency))
-            Log("CQV_EMAudioTestDlg: PlayReceive(%d) failed\r\n", frequency);
+        qv::Succeeded(m_FmAPI.PlayReceive(frequency), "CQV_EMAudioTestDlg: PlayReceive(%d) failed\r\n", frequency);
     } else {
         CQV_FmAPI::PlayTransfer(frequency);
     }

@@ -310,10 +310,8 @@ bool CQV_EMScreenTestDlg::HandleTestInput(MSG& msg)
 void CQV_EMScreenTestDlg::CalibrateDriver()
 {
     const auto before = qv::ReadRegistry(qv::kTouchKey, qv::kCalibrationDataValue);
-    if (!before) {
-        Log("failed to open register\r\n");
+    if (!qv::Succeeded(before.has_value(), "failed to open register\r\n"))
         return;
-    }
     Log("old touch setting is: %s %s\r\n", *before, DescribeCalibration(ParseCalibrationData(*before)));
     const bool turned = Item() == ENGMODE_ITEM_DRIVER_CALIBRATION_TURNED;
     if (turned)

@@ -109,10 +109,8 @@ struct CQV_CameraAPI::Engine {
 
 CQV_CameraAPI::CQV_CameraAPI() : m_module(LoadLibrary(u"NTCAM.dll")), m_engine(std::make_unique<Engine>())
 {
-    if (!m_module) {
-        CQV_Pub::PrintToLogFile(APP_ID_PUBLIC, "---ASSERT---LoadLibrary NTCAM.dll failed!\r\n");
+    if (!qv::Succeeded(m_module != nullptr, APP_ID_PUBLIC, "---ASSERT---LoadLibrary NTCAM.dll failed!\r\n"))
         return;
-    }
     const auto entries = m_engine->All();
     for (qv::EntryPointBase* entry : entries)
         entry->Bind(m_module);

@@ -45,10 +45,8 @@ int CQV_DictExpDlg::DictExpByWord(std::u16string_view word, HWND parent)
     if (!type)
         return kNoDictionary;
     CQV_DictExpDlg dialog(nullptr, CQV_EDict::kNoWord, parent);
-    if (!dialog.InitDict(*type)) {
-        qv::Log("CQV_DictExpDlg::DictExpByWord Init Dict failed!\r\n");
+    if (!qv::Succeeded(dialog.InitDict(*type), "CQV_DictExpDlg::DictExpByWord Init Dict failed!\r\n"))
         return kNoDictionary;
-    }
     dialog.SetWordIdx(dialog.GetDict().FindWordIndex(word));
     return dialog.DoModal();
 }

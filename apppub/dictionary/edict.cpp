@@ -19,8 +19,7 @@ qv::File OpenPart(std::u16string_view folder, std::u16string_view name)
 {
     const std::u16string path = std::u16string(folder).append(name);
     qv::File file(path);
-    if (!file)
-        qv::Log("CQV_EDict::Dict_Init Open file %s failed!\r\n", path);
+    qv::Succeeded(file.IsOpen(), "CQV_EDict::Dict_Init Open file %s failed!\r\n", path);
     return file;
 }
 

@@ -26,10 +26,8 @@ bool ImageLib_Load()
     ImageLib_UnLoad();
     qv::Log("Before LoadLibrary NTIMG.dll\r\n");
     s_hNTIMG = LoadLibrary(u"NTIMG.dll");
-    if (!s_hNTIMG) {
-        CQV_Pub::PrintToLogFile(APP_ID_PUBLIC, "---ASSERT---LoadLibrary NTIMG.dll failed!\r\n");
+    if (!qv::Succeeded(s_hNTIMG != nullptr, APP_ID_PUBLIC, "---ASSERT---LoadLibrary NTIMG.dll failed!\r\n"))
         return false;
-    }
     BindAll(s_hNTIMG);
     if (!g_pNTIMG_GETJPEGINFO || !g_pNTIMG_SHOWJPEGBYYUV || !g_pNTIMG_SHOWJPEG) {
         CQV_Pub::PrintToLogFile(APP_ID_PUBLIC, "---ASSERT---GetProcAddress from NTIMG.dll failed: 0x%x, 0x%x, 0x%x\r\n",

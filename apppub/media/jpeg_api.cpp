@@ -74,10 +74,9 @@ HBITMAP CQV_JpegAPI::LoadHBMPFromFileWithScale(std::u16string_view path, ImageIn
     if (!IsJpegFile(path) || !LoadEngineFor("LoadHBMPFromFileWithScale"))
         return nullptr;
     NTIMG_JPEGINFO jpeg;
-    if (g_pNTIMG_GETJPEGINFO(path, jpeg) != NTIMG_RESULT_OK) {
-        qv::Log("CQV_JpegAPI::LoadHBMPFromFileWithScale: NTIMG_GETJPEGINFO failed!\r\n");
+    if (!qv::Succeeded(g_pNTIMG_GETJPEGINFO(path, jpeg) == NTIMG_RESULT_OK,
+                       "CQV_JpegAPI::LoadHBMPFromFileWithScale: NTIMG_GETJPEGINFO failed!\r\n"))
         return nullptr;
-    }
     const double scale = ScaleToFit(jpeg, boxWidth, boxHeight, noEnlarge);
     // The short side of a very thin picture must not vanish.
     const auto scaled = [=](DWORD side) { return scale > 0 ? std::max(static_cast<UINT>(side * scale), 1u) : 0; };

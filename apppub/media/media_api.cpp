@@ -53,10 +53,9 @@ bool StartEngine(const Flavor& flavor, HWND parent, UINT message, std::u16string
 {
     Log("%s::Call NTDV_PLAYFILE!\r\n", flavor.name);
     const NTDV_RESULT result = g_pNTDV_PLAYFILE(path, info, parent, message);
-    if (result != NTDV_RESULT_OK) {
-        CQV_Pub::WPrintToLogFile(APP_ID_PUBLIC, u"%s::PlayFile(%s) failed. ret=%d\r\n", flavor.name, path, result);
+    if (!qv::Succeeded(result == NTDV_RESULT_OK, APP_ID_PUBLIC, "%s::PlayFile(%s) failed. ret=%d\r\n", flavor.name,
+                       path, result))
         return false;
-    }
     qv::media::PlaybackStarted();
     flavor.SwitchAudioSync(true);
     return true;
@@ -73,10 +72,8 @@ bool StopEngine(const Flavor& flavor)
     Log("%s::Call NTDV_STOP!\r\n", flavor.name);
     const bool stopped = g_pNTDV_STOP();
     RestartCom();
-    if (stopped)
+    if (qv::Succeeded(stopped, APP_ID_PUBLIC, "%s::Stop: WARNING: NTDV_STOP return FALSE!\r\n", flavor.name))
         Log("%s::Stop: OK!\r\n", flavor.name);
-    else
-        CQV_Pub::PrintToLogFile(APP_ID_PUBLIC, "%s::Stop: WARNING: NTDV_STOP return FALSE!\r\n", flavor.name);
     return stopped;
 }
 

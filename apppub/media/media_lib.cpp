@@ -78,10 +78,8 @@ bool MediaLib_Load(bool init)
         return true;
     qv::Log("Before LoadLibrary NTDV.dll\r\n");
     const HMODULE module = LoadLibrary(u"NTDV.dll");
-    if (!module) {
-        CQV_Pub::PrintToLogFile(APP_ID_PUBLIC, "---ASSERT---LoadLibrary NTDV.dll failed!\r\n");
+    if (!qv::Succeeded(module != nullptr, APP_ID_PUBLIC, "---ASSERT---LoadLibrary NTDV.dll failed!\r\n"))
         return false;
-    }
     BindAll(module);
     if (!std::ranges::all_of(kRequired, &qv::EntryPointBase::Address)) {
         LogMissingEntryPoints();

@@ -194,3 +194,17 @@ public:
 private:
     static void WriteLogRecord(APP_ID app, std::string_view caller, qv::FormatArgument text);
 };
+
+namespace qv {
+
+/// The one way to report a failed step whose failure must be known after a restart: as the other
+/// Succeeded, but the text goes to the log file of `app` as well as to the debug output.
+template <typename... Arguments>
+bool Succeeded(bool succeeded, APP_ID app, std::string_view failure, const Arguments&... arguments)
+{
+    if (!succeeded)
+        CQV_Pub::PrintToLogFile(app, failure, arguments...);
+    return succeeded;
+}
+
+} // namespace qv

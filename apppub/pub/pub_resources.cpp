@@ -36,14 +36,13 @@ bool AllocateDesktopBuffer(std::size_t size)
 {
     APP_SHARED_DATA& shared = g_AppSharedData;
     void* const buffer = NVT_Allocate(size);
-    if (!buffer) {
-        qv::Log("LoadDsktpBkgnd: WARNING: s_DsktpAlphaBmp Core_NvtAllocate(%d x %d x %d) failed!\r\n",
-                g_PubUI.LCD.SIZE.cx, g_PubUI.LCD.SIZE.cy, g_PubUI.COM.DSKTP_PIC_DEEP);
+    if (!qv::Succeeded(buffer != nullptr,
+                       "LoadDsktpBkgnd: WARNING: s_DsktpAlphaBmp Core_NvtAllocate(%d x %d x %d) failed!\r\n",
+                       g_PubUI.LCD.SIZE.cx, g_PubUI.LCD.SIZE.cy, g_PubUI.COM.DSKTP_PIC_DEEP))
         return false;
-    }
     const auto address = static_cast<DWORD>(reinterpret_cast<std::uintptr_t>(buffer));
-    if (ExtEscape(ESC_PHYSICAL_ADDRESS, &address, &shared.DSKTP_BKGND_PHYS) < 1) {
-        qv::Log("LoadDsktpBkgnd: ExtEscape(PHYSICAL_ADDR: %d) failed!\r\n", ESC_PHYSICAL_ADDRESS);
+    if (!qv::Succeeded(ExtEscape(ESC_PHYSICAL_ADDRESS, &address, &shared.DSKTP_BKGND_PHYS) >= 1,
+                       "LoadDsktpBkgnd: ExtEscape(PHYSICAL_ADDR: %d) failed!\r\n", ESC_PHYSICAL_ADDRESS)) {
         NVT_Free(buffer);
         return false;
     }

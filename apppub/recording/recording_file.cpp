@@ -9,12 +9,6 @@
 namespace qv {
 namespace {
 
-bool Failed(std::string_view line)
-{
-    Log("%s\r\n", line);
-    return false;
-}
-
 class WavFile : public RecordingFile {
 public:
     explicit WavFile(File file) : m_file(std::move(file)) {}
@@ -34,8 +28,9 @@ public:
     {
         // Flushed as it goes, so that a cut keeps the sound up to its last buffer: the header's sizes
         // are only written at the end, and a player reads a size of 0 as "to the end of the file".
-        if (sound.size() > UINT32_MAX - kChunkHeaders - m_dataSize || !m_file.Write(sound) || !m_file.Flush())
-            return Failed("After CQV_WaveRec::WriteWavFile:WriteFile ");
+        if (!Succeeded(sound.size() <= UINT32_MAX - kChunkHeaders - m_dataSize && m_file.Write(sound) && m_file.Flush(),
+                       "After CQV_WaveRec::WriteWavFile:WriteFile \r\n"))
+            return false;
         m_dataSize += static_cast<DWORD>(sound.size());
         return true;
     }
@@ -43,8 +38,8 @@ public:
     bool Finish() override
     {
         LogRecordingFormat();
-        return (m_file.Seek(0) && m_file.Write(Header(m_dataSize)))
-               || Failed("CQV_WaveRec::EndWriteWavFile fclose return FALSE!");
+        return Succeeded(m_file.Seek(0) && m_file.Write(Header(m_dataSize)),
+                         "CQV_WaveRec::EndWriteWavFile fclose return FALSE!\r\n");
     }
 
 private:
@@ -62,16 +57,19 @@ public:
     bool Write(ByteSpan sound) override
     {
         const std::optional<Bytes> stream = m_encoder.Encode(sound);
-        if (!stream)
-            return Failed("CQV_WaveRec::EncodeMP3File: MPAE_Run failed!");
+        if (!Succeeded(stream.has_value(), "CQV_WaveRec::EncodeMP3File: MPAE_Run failed!\r\n"))
+            return false;
         // Flushed as it goes, so that a cut keeps the sound up to its last buffer.
-        if (!m_file.Write(*stream) || !m_file.Flush())
-            return Failed("CQV_WaveRec::EncodeMP3File: fwrite failed!");
+        if (!Succeeded(m_file.Write(*stream) && m_file.Flush(), "CQV_WaveRec::EncodeMP3File: fwrite failed!\r\n"))
+            return false;
         m_size += stream->size();
         return true;
     }
 
-    bool Finish() override { return m_file.Size() == m_size || Failed("CQV_WaveRec::EndWriteMp3File: fclose failed!"); }
+    bool Finish() override
+    {
+        return Succeeded(m_file.Size() == m_size, "CQV_WaveRec::EndWriteMp3File: fclose failed!\r\n");
+    }
 
 private:
     File m_file;

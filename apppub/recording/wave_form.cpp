@@ -97,9 +97,9 @@ bool CQV_WaveForm::ShowsBars() const
 bool CQV_WaveForm::CreateTempHDC()
 {
     const auto load = [this](CQV_IBitmap& image, std::u16string_view path, std::string_view name) {
-        if (CQV_Upgrade::LoadAlphaBitmapFromFile(image.Receive(), path))
+        if (qv::Succeeded(CQV_Upgrade::LoadAlphaBitmapFromFile(image.Receive(), path),
+                          "CQV_WaveForm::CreateTempHDC: Load %s failed!\r\n", name))
             return true;
-        qv::Log("CQV_WaveForm::CreateTempHDC: Load %s failed!\r\n", name);
         FreeTempMemory();
         return false;
     };

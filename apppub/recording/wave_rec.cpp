@@ -101,9 +101,9 @@ bool CQV_WaveRec::StartRec(REC_FILE_TYPE type, std::u16string_view path, UINT de
         return fail(REC_ERROR_CREATE_FILE);
     // The thread clears this, and may do so at once.
     m_recording = true;
-    if (!m_thread.Start(
-            "CQV_WaveRec: Wait GetPCMData", [this, device] { Record(device); }, kHighestPriority)) {
-        CQV_Pub::PrintToLogFile(APP_ID_PUBLIC, "RecordFile::Init: CreateThread return NULL!\r\n");
+    const bool started = m_thread.Start(
+        "CQV_WaveRec: Wait GetPCMData", [this, device] { Record(device); }, kHighestPriority);
+    if (!qv::Succeeded(started, APP_ID_PUBLIC, "RecordFile::Init: CreateThread return NULL!\r\n")) {
         m_recording = false;
         m_file.reset();
         return fail(REC_ERROR_THREAD);

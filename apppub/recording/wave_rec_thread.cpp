@@ -14,11 +14,10 @@ constexpr std::size_t kHandOverLag = 2;
 constexpr std::size_t kRequeueLag = 4;
 constexpr DWORD kLongestGapMs = 2 * CQV_WaveRec::kBufferMs;
 
-bool Succeeded(std::string_view call, MMRESULT result)
+/// Whether a call of the wave input succeeded; a failure is logged with its code.
+bool CallSucceeded(std::string_view call, MMRESULT result)
 {
-    if (result != MMSYSERR_NOERROR)
-        qv::Log("GetPCMData: %s failed, MmErroCode: %x\r\n", call, result);
-    return result == MMSYSERR_NOERROR;
+    return qv::Succeeded(result == MMSYSERR_NOERROR, "GetPCMData: %s failed, MmErroCode: %x\r\n", call, result);
 }
 
 /// It asks the buffer itself, because two signals may come as one when this thread has been held up.
@@ -48,24 +47,24 @@ void CQV_WaveRec::GetPCMData(UINT device)
     qv::LogRecordingFormat();
     qv::Log("dwDeviceId:%d\r\n", device);
     qv::UniqueHandle filled(CreateEvent());
-    if (!filled)
-        return qv::Log("GetPCMData: CreateEvent failed\r\n");
+    if (!qv::Succeeded(static_cast<bool>(filled), "GetPCMData: CreateEvent failed\r\n"))
+        return;
     qv::WaveInput input;
-    if (const MMRESULT result = input.Open(device, filled.get()))
-        return qv::Log("GetPCMData: waveInOpen failed. MmErroCode: %x\r\n", result);
+    if (const MMRESULT result = input.Open(device, filled.get());
+        !qv::Succeeded(result == MMSYSERR_NOERROR, "GetPCMData: waveInOpen failed. MmErroCode: %x\r\n", result))
+        return;
 
-    const auto queue = [&](WAVEHDR& header) { return Succeeded("waveInAddBuffer", input.AddBuffer(header)); };
-    if (!std::ranges::all_of(m_headers, queue) || !Succeeded("waveInStart", input.Start()))
+    const auto queue = [&](WAVEHDR& header) { return CallSucceeded("waveInAddBuffer", input.AddBuffer(header)); };
+    if (!std::ranges::all_of(m_headers, queue) || !CallSucceeded("waveInStart", input.Start()))
         return;
     qv::Log("GetPCMData: pThredParam->dwDuration: %x!\r\n", kBufferMs);
     PassBuffersOn(input, filled.get());
 
-    Succeeded("Warning: waveInReset", input.Reset());
+    CallSucceeded("Warning: waveInReset", input.Reset());
     filled.reset();
     qv::Log("GetPCMData: CloseHandle(hEvent) successful\r\n");
-    if (const MMRESULT result = input.Close())
-        qv::Log("GetPCMData: waveInClose failed:%d\r\n", result);
-    else
+    if (const MMRESULT result = input.Close();
+        qv::Succeeded(result == MMSYSERR_NOERROR, "GetPCMData: waveInClose failed:%d\r\n", result))
         qv::Log("GetPCMData: waveInClose Successful!\r\n");
 }
 
@@ -83,7 +82,7 @@ void CQV_WaveRec::PassBuffersOn(qv::WaveInput& input, HANDLE filled)
             PostMessage(m_owner, m_bufferMessage, m_headers[index].dwBytesRecorded, static_cast<LPARAM>(index));
         }
         if (turn >= kRequeueLag
-            && !Succeeded("waveInAddBuffer", input.AddBuffer(m_headers[(turn - kRequeueLag) % kBuffers])))
+            && !CallSucceeded("waveInAddBuffer", input.AddBuffer(m_headers[(turn - kRequeueLag) % kBuffers])))
             return;
     }
 }

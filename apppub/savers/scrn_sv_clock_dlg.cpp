@@ -112,8 +112,7 @@ void CQV_ScrnSvClockDlg::DispCartoon()
 
     for (std::size_t i = 0; i + 1 < heights.size(); ++i) {
         const auto tops = qv::GetTopPosList(onScreen(heights[i]), onScreen(heights[i + 1]), ui.ANI_FRAME_LIST[i]);
-        if (tops.empty())
-            qv::Log("QV_ScreensaverDlg::DispCartoon: GetTopPosList failed!\r\n");
+        qv::Succeeded(!tops.empty(), "QV_ScreensaverDlg::DispCartoon: GetTopPosList failed!\r\n");
         for (const int top : tops) {
             MoveClock({place.x, place.y - ui.RECT.y + top});
             Sleep(kFrameMs

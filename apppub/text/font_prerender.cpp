@@ -44,10 +44,8 @@ std::u16string ReadCharacters(BYTE fontSize)
         path = CQV_Pub::GetLangPath(fallbackLanguage, kFileName);
         bytes = qv::ReadWholeFile(path);
     }
-    if (!bytes) {
-        qv::Log("PrintHighFreqCharThreadFunc: Open file(%s) also failed!\r\n", path);
+    if (!qv::Succeeded(bytes.has_value(), "PrintHighFreqCharThreadFunc: Open file(%s) also failed!\r\n", path))
         return {};
-    }
     qv::ByteReader reader(*bytes);
     reader.Skip(sizeof(WCHAR)); // the byte-order mark
     if (!reader.Ok() || reader.Remaining() < sizeof(WCHAR)) {
@@ -90,8 +88,8 @@ void CQV_Font::PrintHighFreqCharToMem(HWND window, BYTE fontSize)
         return;
     state.lastSize = fontSize;
     const auto print = [&state, fontSize] { PrintHighFreqCharThreadFunc(state, fontSize); };
-    if (!state.worker.Start("CQV_Font: Wait PrintingHighFreqChar", print, kIdlePriority))
-        qv::Log("CQV_Font::PrintHighFreqCharToMem: CreateThread return NULL!\r\n");
+    qv::Succeeded(state.worker.Start("CQV_Font: Wait PrintingHighFreqChar", print, kIdlePriority),
+                  "CQV_Font::PrintHighFreqCharToMem: CreateThread return NULL!\r\n");
 }
 
 void CQV_Font::PausePrintHighFreqChar(bool pause)

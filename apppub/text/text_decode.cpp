@@ -32,10 +32,10 @@ bool CQV_TextDecode::Init(HWND window, const DECODER_PARAM& param)
     }
     m_window = window;
     m_param = {param.MsgID, param.BlockSize, std::min(param.MaxLineNum, kMostLines)};
-    if (m_worker.Start(
-            "CQV_TextDecode: Wait DecodeThread", [this] { DecodeInThread(); }, kIdlePriority))
+    if (qv::Succeeded(m_worker.Start(
+                          "CQV_TextDecode: Wait DecodeThread", [this] { DecodeInThread(); }, kIdlePriority),
+                      "CQV_TextDecode::Init: CreateThread return NULL!\r\n"))
         return true;
-    qv::Log("CQV_TextDecode::Init: CreateThread return NULL!\r\n");
     UnInit();
     return false;
 }

@@ -201,10 +201,9 @@ void CQV_TextDisp::Impl::EndDrag(bool longPress)
     }
     if (CQV_TopBar::GetValue(TOPBAR_MUSIC_PLAYING))
         drag.wDeceleration *= 2;
-    if (!dragThread.Start("CQV_TextDisp: Wait AutoDraging", [this] { AutoDragingInThread(); })) {
-        qv::Log("CQV_TextDisp::HandleTouchMessage: CreateThread return NULL!\r\n");
+    if (!qv::Succeeded(dragThread.Start("CQV_TextDisp: Wait AutoDraging", [this] { AutoDragingInThread(); }),
+                       "CQV_TextDisp::HandleTouchMessage: CreateThread return NULL!\r\n"))
         ReopenCursor();
-    }
 }
 
 void CQV_TextDisp::Impl::ReopenCursor()

@@ -87,10 +87,9 @@ bool CQV_Lyric::Load(std::u16string_view path, LONG extraOffset)
     if (!file)
         return false;
     qv::Bytes bytes(std::min(file.Size(), kLargestFile));
-    if (bytes.size() < kUtf16Mark.size() || !file.ReadExactly(bytes)) {
-        qv::Log("CQV_Lyric::Load: read file %s failed!\r\n", path);
+    if (!qv::Succeeded(bytes.size() >= kUtf16Mark.size() && file.ReadExactly(bytes),
+                       "CQV_Lyric::Load: read file %s failed!\r\n", path))
         return false;
-    }
     Parse(bytes, extraOffset);
     return true;
 }

@@ -159,10 +159,8 @@ bool CQV_FMPlayerDlg::InitContent()
     // The console is made first, so that the labels and the volume that belong to it can join its buttons.
     if (!Step("InitContainer", InitContainer()) || !InitLabels())
         return false;
-    if (!InitBtnRegion())
-        qv::Log("CQV_FMPlayerDlg::InitBtnRegion: m_BtnRegion.Create failed!\r\n");
-    if (!InitVolume())
-        qv::Log("CQV_FMPlayerDlg::InitContainer: the volume could not be made!\r\n");
+    qv::Succeeded(InitBtnRegion(), "CQV_FMPlayerDlg::InitBtnRegion: m_BtnRegion.Create failed!\r\n");
+    qv::Succeeded(InitVolume(), "CQV_FMPlayerDlg::InitContainer: the volume could not be made!\r\n");
     InitIconBar();
     // Leaving by the frame's button is the user's: a radio that plays may go on out of sight.
     m_Window.AttachExitBtnMessage(WM_PUB_CLOSE_WND, kCloseByUser);

@@ -130,8 +130,9 @@ void CQV_AudioRecDlg::StartRecord()
     }
 
     REC_ERROR error = REC_ERROR_NONE;
-    if (!m_RecordAPI.StartRec(REC_FILE_MP3, path, WAVE_IN_MICROPHONE, &error)) {
-        qv::Log("CQV_AudioRecDlg::OnRecord: m_RecordAPI.StartRec return FALSE, error %d!\r\n", error);
+    // The error is passed by reference, so the log reads it after StartRec has set it.
+    if (!qv::Succeeded(m_RecordAPI.StartRec(REC_FILE_MP3, path, WAVE_IN_MICROPHONE, &error),
+                       "CQV_AudioRecDlg::OnRecord: m_RecordAPI.StartRec return FALSE, error %d!\r\n", error)) {
         if (m_ui.NO_UI_MODE) {
             // Without a screen nothing else could end the program.
             PostMessage(WM_PUB_CLOSE_WND);

@@ -293,8 +293,7 @@ void qv::camera::Capture::OnCaptureMultiImage()
         m_dlg.PostMessage(WM_CAM_BURST_DONE, result);
         qv::Log("CQV_CameraDlg::Leave ThreadFuncMultiShooting\r\n");
     });
-    if (!started) {
-        qv::Log("CQV_CameraDlg::OnCaptureMultiImage: CreateThread return NULL!\r\n");
+    if (!qv::Succeeded(started, "CQV_CameraDlg::OnCaptureMultiImage: CreateThread return NULL!\r\n")) {
         m_dlg.m_bMultiShooting = false;
         FlashOff();
         m_dlg.m_consoleUi.ShowStateIcon(false, CQV_CameraDlg::kStateBurst);

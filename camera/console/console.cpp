@@ -213,15 +213,14 @@ bool qv::camera::Console::InitDgtZoomBar()
         .margin = ui.DGTZOOM_BAR_MARGIN,
         .buttonSize = ui.DGTZOOM_BTN_SIZE};
     const bool withButtons = ui.DGTZOOM_BTN_SIZE.cx > 0 && ui.DGTZOOM_BTN_SIZE.cy > 0;
-    if (!m_dlg.m_DigitalZoomPb.Create(m_dlg.m_hWnd,
-                                      {.bkgndDC = m_dlg.m_captionGround.GetHdc(),
-                                       .rect = ui.DGTZOOM_BKGND_RECT.ToRect(),
-                                       .style = withButtons ? UINT{PRGBAR_BUTTONS} : 0U,
-                                       .barBegin = ui.DGTZOOM_BAR_BEGIN},
-                                      &look)) {
-        qv::Log("CQV_CameraDlg::InitSetContainer()  Create m_dlg.m_DigitalZoomPb Failed!\r\n");
+    const bool created = m_dlg.m_DigitalZoomPb.Create(m_dlg.m_hWnd,
+                                                      {.bkgndDC = m_dlg.m_captionGround.GetHdc(),
+                                                       .rect = ui.DGTZOOM_BKGND_RECT.ToRect(),
+                                                       .style = withButtons ? UINT{PRGBAR_BUTTONS} : 0U,
+                                                       .barBegin = ui.DGTZOOM_BAR_BEGIN},
+                                                      &look);
+    if (!qv::Succeeded(created, "CQV_CameraDlg::InitSetContainer()  Create m_dlg.m_DigitalZoomPb Failed!\r\n"))
         return false;
-    }
     m_dlg.m_DigitalZoomPb.AttachMessage(WM_CAM_DGTZOOM_BAR);
     m_dlg.m_DigitalZoomPb.SetTitle(m_dlg.Text("POP_MENU", "DIGITAL_ZOOM"));
     m_dlg.m_DigitalZoomPb.SetTotalStep(zooms[qv::kListCount] - 1U);
@@ -849,18 +848,15 @@ void qv::camera::Console::ShowFinishAni()
     const LONG dy = std::max<LONG>(0, outer.cy - ui.FINISH_ANI_MIN_SIZE.cy) / (2 * frames);
     for (LONG i = 0; i < frames; ++i) {
         const HDC dc = m_dlg.m_osd.GetHDC();
-        if (!dc) {
-            qv::Log("CQV_CameraDlg::ShowFinishAni GetHDC failed, NULL HDC\r\n");
+        if (!qv::Succeeded(dc != nullptr, "CQV_CameraDlg::ShowFinishAni GetHDC failed, NULL HDC\r\n"))
             return;
-        }
         {
             const qv::ScopedPen pen(dc, CreatePen(PS_SOLID, lineWidth, ui.FINISH_ANI_LINE_CL));
             const LONG left = outer.x + i * dx, top = outer.y + i * dy;
             const LONG right = outer.x + outer.cx - i * dx, bottom = outer.y + outer.cy - i * dy;
             const std::array<POINT, 5> outline = {
                 {{left, top}, {right, top}, {right, bottom}, {left, bottom}, {left, top}}};
-            if (!Polyline(dc, outline))
-                qv::Log("CQV_CameraDlg::Polyline failed\r\n");
+            qv::Succeeded(Polyline(dc, outline), "CQV_CameraDlg::Polyline failed\r\n");
         }
         if (!inside && i == 0)
             m_dlg.m_osd.Show(true, OsdPosition().x, OsdPosition().y);

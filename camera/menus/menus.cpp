@@ -279,10 +279,8 @@ void qv::camera::Menus::OnPopMenu(WPARAM wParam)
     const DWORD mode = m_dlg.m_nCamMode;
     if (wParam != 0 || m_dlg.NoUi() || (mode != CAM_MODE_DC && mode != CAM_MODE_DV) || m_dlg.m_bMultiShooting)
         return;
-    if (!m_menu.IsValid() && !InitPopMenu()) {
-        qv::Log("CQV_CameraDlg::OnPopMenu: InitPopMenu() failed!\r\n");
+    if (!m_menu.IsValid() && !qv::Succeeded(InitPopMenu(), "CQV_CameraDlg::OnPopMenu: InitPopMenu() failed!\r\n"))
         return;
-    }
     if (m_dlg.m_osd.IsShown() && IsMenuShown()) {
         HideMenu();
         return;
@@ -297,10 +295,9 @@ void qv::camera::Menus::OnPopMenu(WPARAM wParam)
     if (m_dlg.m_nLeftInfoCountDown.Running())
         m_dlg.m_consoleUi.ShowLeftInfo(false);
     const RECT rect = GetPopMenuRect(m_rootMenu.GetCount());
-    if (!m_menu.AttachPopMenuData(&m_rootMenu, &rect)) {
-        qv::Log("CQV_CameraDlg::OnPopMenu: AttachPopMenuData() failed!\r\n");
+    if (!qv::Succeeded(m_menu.AttachPopMenuData(&m_rootMenu, &rect),
+                       "CQV_CameraDlg::OnPopMenu: AttachPopMenuData() failed!\r\n"))
         return;
-    }
     m_nMenuCountDown.Start(CountdownMs(g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_POPMENU]));
     m_dlg.m_consoleUi.ShowConsoleOSD(/*hide=*/false, /*noFade=*/false);
     m_menu.Hide(/*hide=*/false, /*redraw=*/false);

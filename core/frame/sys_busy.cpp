@@ -50,9 +50,7 @@ bool CQV_SysBusy::Start(HWND parent, DWORD delayMs, bool rotated, const SYSBUSY_
         if (m_worker.Sleep(delayMs))
             Animate(parent, look, options);
     });
-    if (!started)
-        qv::Log("CQV_SysBusy::Start: CreateThread failed!\r\n");
-    return started;
+    return qv::Succeeded(started, "CQV_SysBusy::Start: CreateThread failed!\r\n");
 }
 
 void CQV_SysBusy::Animate(HWND parent, const SYSBUSY_ADVPM& look, const Options& options)

@@ -229,8 +229,7 @@ void CQV_ListCtrl::StartAutoDraging(const std::function<void()>& motion)
         motion();
         qv::Log("CQV_ListCtrl::AutoDragingInThread: end!\r\n");
     });
-    if (!started) {
-        qv::Log("CQV_ListCtrl::HandleTouchMessage: CreateThread return NULL!\r\n");
+    if (!qv::Succeeded(started, "CQV_ListCtrl::HandleTouchMessage: CreateThread return NULL!\r\n")) {
         m_drag.RequestStop(); // which makes a motion jump to its end
         motion();
     }

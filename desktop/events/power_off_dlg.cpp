@@ -79,10 +79,8 @@ void CQV_PowerOffDlg::OnBeginAnimation()
 
     if (g_layout.ANI_PARAM[kClearsScreen])
         FillRect(qv::WindowDC(m_hWnd), GetClientRect(), g_layout.BKGND_CL);
-    if (!Play(m_files.front())) {
-        qv::Log("CQV_PowerOffDlg::No animation or play failed, shutdown now...!\r\n");
+    if (!qv::Succeeded(Play(m_files.front()), "CQV_PowerOffDlg::No animation or play failed, shutdown now...!\r\n"))
         return ShutDown();
-    }
     qv::Log("CQV_PowerOffDlg::Shut down after: %d ms!\r\n", m_remainingMs.value_or(INFINITE));
 }
 
@@ -164,10 +162,9 @@ bool CQV_PowerOffDlg::PlayVideo(std::u16string_view path)
 bool CQV_PowerOffDlg::PlayGif(std::u16string_view path)
 {
     qv::Log("CQV_PowerOffDlg::Playing gif: %s!\r\n", path);
-    if (!m_gif.Load(m_hWnd, path)) {
-        qv::Log("CQV_PowerOffDlg::Load gif %s failed, draw as a static image!\r\n", path);
+    if (!qv::Succeeded(m_gif.Load(m_hWnd, path), "CQV_PowerOffDlg::Load gif %s failed, draw as a static image!\r\n",
+                       path))
         return DrawStaticImage(path);
-    }
     const SIZE screen = GetClientRect().Size();
     m_gif.SetPosition((screen.cx - m_gif.GetWidth()) / 2, (screen.cy - m_gif.GetHeight()) / 2);
     m_gif.Play();
@@ -198,9 +195,7 @@ bool CQV_PowerOffDlg::StartWorker(bool (CQV_PowerOffDlg::*playOnce)())
             }
         }
     });
-    if (!started)
-        qv::Log("CQV_PowerOffDlg::CreateThread return NULL!\r\n");
-    return started;
+    return qv::Succeeded(started, "CQV_PowerOffDlg::CreateThread return NULL!\r\n");
 }
 
 bool CQV_PowerOffDlg::PlaySequence()

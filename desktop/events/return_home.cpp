@@ -55,10 +55,9 @@ void TerminateApplications()
             Log("TerminateApplications: OpenProcess() return NULL!\r\n");
             return;
         }
-        if (TerminateProcess(process.get()))
+        if (Succeeded(TerminateProcess(process.get()),
+                      "TerminateApplications: Terminate process(%d)(hWnd: 0x%x) failed!\r\n", id, front))
             Log("TerminateApplications: Terminate process(%d)(hWnd: 0x%x) OK!\r\n", id, front);
-        else
-            Log("TerminateApplications: Terminate process(%d)(hWnd: 0x%x) failed!\r\n", id, front);
     }
 }
 

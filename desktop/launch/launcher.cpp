@@ -143,8 +143,7 @@ void Launcher::RunProgram(UINT id, bool lastItem)
     const bool started = kToolIds.Has(id)   ? m_tools.OpenExternalApp(id)
                          : kGameIds.Has(id) ? m_games.OpenExternalApp(id)
                                             : RunInbuiltApp(id, lastItem ? u"LAST_ACCESS" : u"");
-    if (!started) {
-        Log("CQV_DsktpDlg::OnRunApp: Running app %d failed!\r\n", id);
+    if (!Succeeded(started, "CQV_DsktpDlg::OnRunApp: Running app %d failed!\r\n", id)) {
         m_desktop.CancelApp();
         CQV_DeviceAPI::PrintBatteryInfo(true);
     }

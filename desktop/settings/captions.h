@@ -19,6 +19,15 @@ void SettingsLog(const char* format, const Arguments&... arguments)
     LogTagged(kSettingsTag, format, {FormatArgument(arguments)...});
 }
 
+/// qv::Succeeded under the settings' tag: logs the text when the step has failed, and passes its result on.
+template <typename... Arguments>
+bool SettingsSucceeded(bool succeeded, const char* failure, const Arguments&... arguments)
+{
+    if (!succeeded)
+        SettingsLog(failure, arguments...);
+    return succeeded;
+}
+
 /// A text of SysMngLang.ini.
 inline std::u16string SettingsText(std::string_view section, std::string_view key)
 {

@@ -21,10 +21,9 @@ bool Load(UINT language)
 std::u16string MenuCaption(UINT language)
 {
     std::u16string caption = LanguageCaption(language);
-    if (!caption.empty())
+    if (SettingsSucceeded(!caption.empty(), "Read lang %s(CodePage:%d) name failed, SetLanguageID...!\r\n",
+                          CQV_Pub::GetLangName(language), CQV_Pub::GetLangCodePage(language)))
         return caption;
-    SettingsLog("Read lang %s(CodePage:%d) name failed, SetLanguageID...!\r\n", CQV_Pub::GetLangName(language),
-                CQV_Pub::GetLangCodePage(language));
     CQV_SysManageDlg::SetLanguageID(language);
     if (CQV_IniW own; CQV_Upgrade::OpenLangIniFile(language, u"PublicLang.ini", own))
         caption = own.ReadText("LANGUAGE_NAME", CQV_Pub::GetLangName(language));
@@ -37,10 +36,7 @@ std::u16string MenuCaption(UINT language)
 bool SetLanguageByID(WORD languageId)
 {
     const auto set = [&](std::string_view name, auto setter) {
-        const bool done = setter(languageId);
-        if (!done)
-            SettingsLog("SetLanguageByID: %s(0x%x) failed!\r\n", name, languageId);
-        return done;
+        return SettingsSucceeded(setter(languageId), "SetLanguageByID: %s(0x%x) failed!\r\n", name, languageId);
     };
     if (!set("SetUserDefaultLCID", SetUserDefaultLCID) || !set("SetSystemDefaultLCID", SetSystemDefaultLCID)
         || !set("SetUserDefaultUILanguage", SetUserDefaultUILanguage))

@@ -77,9 +77,9 @@ void CQV_SysManageDlg::ShowPage()
     const Tab& tab = ShownTab();
     m_Container.RemoveAllControls();
     m_btnDefault.Hide(tab.id == SYSMNG_MENU_SYSTEM_INFO);
-    if (!tab.page.Init(m_Container))
-        SettingsLog("CQV_SysManageDlg::OnTab: %s.Init() return FALSE!\r\n", tab.logName);
-    else if (tab.id == SYSMNG_MENU_CLOCK)
+    if (SettingsSucceeded(tab.page.Init(m_Container), "CQV_SysManageDlg::OnTab: %s.Init() return FALSE!\r\n",
+                          tab.logName)
+        && tab.id == SYSMNG_MENU_CLOCK)
         m_cClockSetting.GetTime();
 }
 

@@ -51,10 +51,8 @@ std::optional<std::string> GetFileData(std::u16string_view path)
 const CQV_XMLElement* GetEPubRoot(CQV_XMLParser& parser, std::u16string_view path)
 {
     const auto data = GetFileData(path);
-    if (!data) {
-        qv::Log("CQV_EPubBook::GetEPubRoot(): GetFileData() return NULL!\r\n");
+    if (!qv::Succeeded(data.has_value(), "CQV_EPubBook::GetEPubRoot(): GetFileData() return NULL!\r\n"))
         return nullptr;
-    }
     return parser.parse(*data) == CQV_XMLParser::kComplete ? parser.GetRootElement() : nullptr;
 }
 
@@ -145,10 +143,8 @@ bool CQV_EPubBook::Init(std::u16string_view rootDir, std::u16string_view epubPat
 bool CQV_EPubBook::IsEpub() const
 {
     qv::File file(m_rootDir + u"mimetype");
-    if (!file) {
-        qv::Log("CQV_EPubBook::IsEpub: open file failed!\r\n");
+    if (!qv::Succeeded(file.IsOpen(), "CQV_EPubBook::IsEpub: open file failed!\r\n"))
         return false;
-    }
     std::array<BYTE, kLongestMediaType> buffer;
     const std::string_view text = qv::AsChars(std::span(buffer).first(file.Read(buffer)));
     return qv::EqualsNoCase(DeleteChangeLine(text.substr(0, text.find('\0'))), kMediaType);
@@ -159,10 +155,8 @@ std::optional<std::u16string> CQV_EPubBook::GetRootPath() const
 {
     CQV_XMLParser parser;
     const CQV_XMLElement* container = GetEPubRoot(parser, m_rootDir + u"META-INF\\container.xml");
-    if (!container) {
-        qv::Log("CQV_EPubBook::GetRootPath(): GetEPubRoot() return NULL!\r\n");
+    if (!qv::Succeeded(container != nullptr, "CQV_EPubBook::GetRootPath(): GetEPubRoot() return NULL!\r\n"))
         return std::nullopt;
-    }
     const auto path = container->GetVariable("rootfile", "full-path", std::size_t{0});
     return path ? qv::ContainedPath(DecodePath(*path)) : std::nullopt;
 }
@@ -174,32 +168,22 @@ bool CQV_EPubBook::GetList(std::u16string_view packagePath)
 
     CQV_XMLParser parser;
     const CQV_XMLElement* package = GetEPubRoot(parser, std::u16string(m_rootDir).append(packagePath));
-    if (!package) {
-        qv::Log("CQV_EPubBook::GetList(): GetEPubRoot() return NULL!\r\n");
-        return false;
-    }
-    return qv::Succeeded(GetListData(*package), "CQV_EPubBook::GetList(): GetListData() return FALSE!\r\n");
+    return qv::Succeeded(package != nullptr, "CQV_EPubBook::GetList(): GetEPubRoot() return NULL!\r\n")
+           && qv::Succeeded(GetListData(*package), "CQV_EPubBook::GetList(): GetListData() return FALSE!\r\n");
 }
 
 bool CQV_EPubBook::GetListData(const CQV_XMLElement& package)
 {
     const CQV_XMLElement* spine = package.GetElementRoot("spine");
-    if (!spine) {
-        qv::Log("CQV_EPubBook::GetListData():Get pOrder return FALSE\r\n");
-        return false;
-    }
     const CQV_XMLElement* manifest = package.GetElementRoot("manifest");
-    if (!manifest) {
-        qv::Log("CQV_EPubBook::GetListData():Get pPath new return FALSE\r\n");
-        return false;
-    }
     const CQV_XMLElement* guide = package.GetElementRoot("guide");
-    if (!guide)
-        qv::Log("CQV_EPubBook::GetListData():Get pTitle return FALSE\r\n");
-    if (spine->GetChildrenNum() == 0) {
-        qv::Log("CQV_EPubBook::GetListData() title total is NULL!\r\n");
+    if (!qv::Succeeded(spine != nullptr, "CQV_EPubBook::GetListData():Get pOrder return FALSE\r\n")
+        || !qv::Succeeded(manifest != nullptr, "CQV_EPubBook::GetListData():Get pPath new return FALSE\r\n"))
         return false;
-    }
+    // A book may go without its guide: the chapters are then listed without titles.
+    qv::Succeeded(guide != nullptr, "CQV_EPubBook::GetListData():Get pTitle return FALSE\r\n");
+    if (!qv::Succeeded(spine->GetChildrenNum() != 0, "CQV_EPubBook::GetListData() title total is NULL!\r\n"))
+        return false;
 
     const ChildIndex hrefs(manifest, "id", "href");
     const ChildIndex titles(guide, "href", "title");

@@ -85,16 +85,14 @@ void YieldToMusic(SIZE size, const MusicPause& pause)
 
 CQV_PicOsdDisp::CQV_PicOsdDisp()
 {
-    if (!Escape(ESC_VIDEO_LAYER_INDEX, kVideoLayerIndex))
-        qv::Log("SetVideoLayerIndex(%d) Failed!\r\n", kVideoLayerIndex);
-    if (!Escape(ESC_SCALER_BUFFER, SCALER_BUFFER_GIVEN))
-        qv::Log("Allocate IME Buffer Failed!\r\n");
+    qv::Succeeded(Escape(ESC_VIDEO_LAYER_INDEX, kVideoLayerIndex), "SetVideoLayerIndex(%d) Failed!\r\n",
+                  kVideoLayerIndex);
+    qv::Succeeded(Escape(ESC_SCALER_BUFFER, SCALER_BUFFER_GIVEN), "Allocate IME Buffer Failed!\r\n");
 }
 
 CQV_PicOsdDisp::~CQV_PicOsdDisp()
 {
-    if (!Escape(ESC_SCALER_BUFFER, SCALER_BUFFER_TAKEN))
-        qv::Log("Release IME Buffer Failed!\r\n");
+    qv::Succeeded(Escape(ESC_SCALER_BUFFER, SCALER_BUFFER_TAKEN), "Release IME Buffer Failed!\r\n");
     Destroy();
 }
 
@@ -102,12 +100,9 @@ bool CQV_PicOsdDisp::Create(HWND window, SIZE display)
 {
     m_window = window;
     m_display = display;
-    if (!m_decoder.Start(
-            "CQV_PicOsdDisp: Wait BkgndPicDecoder", [this] { Run(); }, kDecoderPriority)) {
-        qv::Log("CQV_PicOsdDisp::Create: CreateThread Failed!\r\n");
-        return false;
-    }
-    return true;
+    return qv::Succeeded(m_decoder.Start(
+                             "CQV_PicOsdDisp: Wait BkgndPicDecoder", [this] { Run(); }, kDecoderPriority),
+                         "CQV_PicOsdDisp::Create: CreateThread Failed!\r\n");
 }
 
 void CQV_PicOsdDisp::Destroy()
@@ -211,11 +206,10 @@ bool CQV_PicOsdDisp::LoadYUVFromFileToOverlay(Slot& slot)
     if (!CQV_JpegAPI::LoadEngine())
         return false;
     NTIMG_JPEGINFO info;
-    if (const NTIMG_RESULT result = g_pNTIMG_GETJPEGINFO(slot.path, info); result != NTIMG_RESULT_OK) {
-        CQV_Pub::WPrintToLogFile(APP_ID_PICBRW, u"pNTIMG_GETJPEGINFO(%s) failed. ret=%d\r\n", slot.path,
-                                 static_cast<int>(result));
+    if (const NTIMG_RESULT result = g_pNTIMG_GETJPEGINFO(slot.path, info);
+        !qv::Succeeded(result == NTIMG_RESULT_OK, APP_ID_PICBRW, "pNTIMG_GETJPEGINFO(%s) failed. ret=%d\r\n", slot.path,
+                       static_cast<int>(result)))
         return false;
-    }
     slot.full = {static_cast<LONG>(info.width), static_cast<LONG>(info.height)};
     SIZE size = CQV_Image::GetFittedSize(MaxDecodedSize(), slot.full, false);
     if (slot.full.cx >= (kSmallestScale + 1) * size.cx || slot.full.cy >= (kSmallestScale + 1) * size.cy)
@@ -242,10 +236,9 @@ bool CQV_PicOsdDisp::LoadYUVFromFileToOverlay(Slot& slot)
                                         static_cast<DWORD>(decoded.cx), static_cast<DWORD>(decoded.cy));
     }
     slot.overlay.SurfaceUnLock();
-    if (result != NTIMG_RESULT_OK) {
-        CQV_Pub::WPrintToLogFile(APP_ID_PICBRW, u"pNTIMG_SHOWJPEGBYYUV failed. ret=%d\r\n", static_cast<int>(result));
+    if (!qv::Succeeded(result == NTIMG_RESULT_OK, APP_ID_PICBRW, "pNTIMG_SHOWJPEGBYYUV failed. ret=%d\r\n",
+                       static_cast<int>(result)))
         return false;
-    }
     slot.decoded = decoded;
     return true;
 }
@@ -280,8 +273,7 @@ bool CQV_PicOsdDisp::Fill(Slot& slot, const qv::PixelView& decoded)
     if (pixels.IsEmpty() || !slot.overlay.Init(m_window, pixels.width, pixels.height, kRgbOverlay))
         return false;
     // A kept overlay still holds the picture before.
-    if (!slot.overlay.Clean(0))
-        qv::Log("LoadOneFrameToOverlay: Blt Failed 0x%08x\r\n", 0);
+    qv::Succeeded(slot.overlay.Clean(0), "LoadOneFrameToOverlay: Blt Failed 0x%08x\r\n", 0);
     slot.decoded = pixels.Size();
     return qv::DrawPixels(slot.overlay.GetHDC(), RECT::Of(slot.decoded), pixels);
 }
@@ -389,10 +381,9 @@ bool CQV_PicOsdDisp::UpdatePicOverlay(CQV_DDOVERLAY& overlay, const RECT& destin
     const BYTE mode = g_AppConfig.PICBRW.EFFECT_FLAG[EFFECT_FLAG_SCALER_MODE];
     const bool scaler = mode == kScalerAlways || (mode == kScalerWhenAsked && scaling);
     if (scaler) {
-        if (!Escape(ESC_VIDEO_LAYER_INDEX, kVideoLayerIndex))
-            qv::Log("SetVideoLayerIndex(%d) Failed!\r\n", kVideoLayerIndex);
-        if (!Escape(ESC_ENABLE_SCALER, 1))
-            qv::Log("EnableIME(%d) Failed1\r\n", 1);
+        qv::Succeeded(Escape(ESC_VIDEO_LAYER_INDEX, kVideoLayerIndex), "SetVideoLayerIndex(%d) Failed!\r\n",
+                      kVideoLayerIndex);
+        qv::Succeeded(Escape(ESC_ENABLE_SCALER, 1), "EnableIME(%d) Failed1\r\n", 1);
     }
     qv::Log("SHOW PICSIZE %d %d %d %d!\r\n", destination.left, destination.top, destination.right, destination.bottom);
     const bool shown = overlay.Show(destination, &source);

@@ -42,11 +42,10 @@ bool CQV_PicOsdDecode::Init(HWND listWindow)
                              "CQV_PicOsdDecode::Init/m_PicBuffHDC"))
         return false;
     m_slots.assign(m_grid.Slots(), -1);
-    if (!m_worker.Start(
-            "CQV_PicOsdDecode: Wait DecodeThread", [this] { Run(); }, kWorkerPriority)) {
-        qv::Log("CQV_PicListDlg::Init: CreateThread return NULL!\r\n");
+    if (!qv::Succeeded(m_worker.Start(
+                           "CQV_PicOsdDecode: Wait DecodeThread", [this] { Run(); }, kWorkerPriority),
+                       "CQV_PicListDlg::Init: CreateThread return NULL!\r\n"))
         return false;
-    }
     m_window = listWindow;
     return true;
 }

@@ -75,7 +75,7 @@ void CQV_PicOsdBrowserDlg::OnWallpaper(WPARAM code, LPARAM mode)
         return done;
     }();
 
-    if (saved) {
+    if (qv::Succeeded(saved, "OnWallpaper::Save wallpaper failed!\r\n")) {
         if (g_PubSetting.DSKTP_BKGND_PIC_ID < g_PubUI.COM.DSKTP_PIC_NUM)
             g_PubSetting.DSKTP_BKGND_PIC_ID = g_PubUI.COM.DSKTP_PIC_NUM;
         m_wallpaperChanged = true;
@@ -85,7 +85,6 @@ void CQV_PicOsdBrowserDlg::OnWallpaper(WPARAM code, LPARAM mode)
                                   MSGBOX_OK, m_hWnd);
         CQV_Pub::PostMessageToWindow(WM_PUB_CHANGE_BKGND_PIC, {}, 1);
     } else {
-        qv::Log("OnWallpaper::Save wallpaper failed!\r\n");
         CQV_MsgBoxDlg::MessageBox(BrowserText("MESSAGE", "SETTING_FAILED"), MSGBOX_OK, m_hWnd);
     }
     CQV_DeviceAPI::HideMainOsd(true);

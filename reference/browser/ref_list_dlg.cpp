@@ -132,17 +132,13 @@ bool RefListDlg::InitContent()
 
 bool RefListDlg::CreteSQLStruct()
 {
-    if (!m_SQLiteDB.InitInstance()) {
-        Log("%s::CreteSQLStruct: m_SQLiteDB.InitInstance() failed\r\n", m_program.name);
+    if (!Succeeded(m_SQLiteDB.InitInstance(), "%s::CreteSQLStruct: m_SQLiteDB.InitInstance() failed\r\n",
+                   m_program.name))
         return false;
-    }
     // Connecting would make a missing file, empty.
     const std::u16string path = DatabasePath();
-    if (!CQV_FileManage::IsExist(path) || !m_SQLiteDB.Connect(path)) {
-        Log("%s::CreteSQLStruct: m_SQLiteDB.Connect() failed\r\n", m_program.name);
-        return false;
-    }
-    return true;
+    return Succeeded(CQV_FileManage::IsExist(path) && m_SQLiteDB.Connect(path),
+                     "%s::CreteSQLStruct: m_SQLiteDB.Connect() failed\r\n", m_program.name);
 }
 
 std::u16string RefListDlg::DatabasePath() const

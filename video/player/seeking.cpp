@@ -156,8 +156,7 @@ void Seeking::OnSeekTimer()
             const std::lock_guard engine(m_SeekLock);
             CQV_VideoAPI::SetCurrentPosition(position);
         }));
-        if (!m_SeekWorker)
-            qv::Log("CQV_VideoPlayerDlg::OnTimer: CreateThread return NULL!\r\n");
+        qv::Succeeded(static_cast<bool>(m_SeekWorker), "CQV_VideoPlayerDlg::OnTimer: CreateThread return NULL!\r\n");
     }
     m_dlg.UpdateTimeProg(true);
 }

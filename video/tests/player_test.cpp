@@ -697,6 +697,45 @@ TEST(PlayerOnADevice, AVideoOfOneFrameRepeatedLeavesTheHomeKeyWorking)
     EXPECT_THAT(device.Log(), Not(HasSubstr("crashed")));
 }
 
+TEST(PlayerOnADevice, ClipsOfOneFrameEndAndMoveOnAsTheRepeatModeSays)
+{
+    struct Case {
+        int repeatMode;
+        int clips;
+        /// Where the screen ends by itself, the clip it played last; else the clips go round until home.
+        const char* last;
+    };
+    const Case cases[] = {{0, 1, "a.mp4"}, {3, 2, "b.mp4"}, {2, 2, nullptr}};
+    for (const auto& [repeatMode, clipCount, last] : cases) {
+        SCOPED_TRACE(Format("repeat mode %d", repeatMode));
+        const int clips = clipCount;
+        Device device;
+        ASSERT_TRUE(device.WaitWindow("CQV_DsktpDlg"));
+        device.Put("NandFlash/Films/");
+        for (int clip = 0; clip < clips; ++clip) {
+            const std::string command =
+                Format("ffmpeg -v error -f lavfi -i testsrc=size=160x120:rate=30 -frames:v 1 -c:v mpeg4 '%s'",
+                       device.HostPath(Format("NandFlash/Films/%c.mp4", 'a' + clip)));
+            ASSERT_EQ(std::system(command.c_str()), 0);
+        }
+        device.Put(kSettings, Format("[APP_SETTING]\r\nREPEAT_MODE=%d\r\n", repeatMode));
+        device.Launch(kProgram, "\\NandFlash\\Films\\a.mp4");
+        if (last != nullptr) {
+            ASSERT_TRUE(device.WaitLog("Leave CQV_VideoPlayerApp"));
+            EXPECT_EQ(device.LogCount("PLAY_COMPLETE!"), clips) << "each clip once";
+            EXPECT_EQ(device.LogCount("DisplayReadyCallback arrived!"), clips) << "each clip shows";
+            EXPECT_THAT(device.Read(kSettings), HasSubstr(Format("LAST_PLAY_PATH=\\NandFlash\\Films\\%s\r\n", last)));
+        } else {
+            ASSERT_TRUE(device.WaitUntil([&] { return device.LogCount("PLAY_COMPLETE!") >= 3 * clips; }));
+            device.Key("home");
+            ASSERT_TRUE(device.WaitLog("Leave CQV_VideoPlayerApp"));
+        }
+        ASSERT_TRUE(device.WaitUntil([&] { return device.Windows().front().title == "CQV_DsktpDlg"; }));
+        EXPECT_THAT(device.Log(), Not(HasSubstr("Terminate Applications")));
+        EXPECT_THAT(device.Log(), Not(HasSubstr("crashed")));
+    }
+}
+
 } // namespace
 } // namespace qv::video
 

@@ -78,8 +78,7 @@ QV_FILE_DATA RecordOf(const qv::FileInfo& entry, FILE_TYPE filter = FILE_TYPE_AL
 std::vector<qv::FileInfo> Enumerate(const std::u16string& pattern)
 {
     auto entries = qv::FindFiles(pattern);
-    if (entries.empty())
-        qv::Log("CQV_FileManage::Load: FindFirstFile(%s) failed!\r\n", pattern);
+    qv::Succeeded(!entries.empty(), "CQV_FileManage::Load: FindFirstFile(%s) failed!\r\n", pattern);
     return entries;
 }
 
@@ -252,10 +251,8 @@ int CQV_FileManage::Add(const qv::FileInfo& found, bool sorted)
 int CQV_FileManage::Add(std::u16string_view path, bool sorted)
 {
     const auto found = qv::GetFileInfo(path);
-    if (!found) {
-        CQV_Pub::PrintToLogFile(APP_ID_PUBLIC, "CQV_FileManage::Add: GetFileAttributesEx() failed!\r\n");
+    if (!qv::Succeeded(found.has_value(), APP_ID_PUBLIC, "CQV_FileManage::Add: GetFileAttributesEx() failed!\r\n"))
         return kNotFound;
-    }
     const std::u16string dir = CQV_FileName::GetDirFromPath(path);
     if (dir.empty())
         return kNotFound;

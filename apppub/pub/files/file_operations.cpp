@@ -177,10 +177,9 @@ std::optional<std::uint64_t> FolderSize(const Selection& folder)
         return std::nullopt;
     }
     const auto entries = folder.Entries();
-    if (!entries) {
-        qv::Log("CQV_FileManage::get_folder_size: FindFirstFile(%s) failed!\r\n", folder.dir);
+    if (!qv::Succeeded(entries.has_value(), "CQV_FileManage::get_folder_size: FindFirstFile(%s) failed!\r\n",
+                       folder.dir))
         return std::nullopt;
-    }
     std::uint64_t total = 0;
     for (const qv::FileInfo& entry : *entries)
         total += entry.IsFolder() ? FolderSize(folder.Below(entry)).value_or(0) : entry.size;

@@ -109,10 +109,9 @@ std::u16string CQV_FileManage::GetIconBarString(std::u16string_view dir, std::u1
 std::u16string CQV_FileManage::GetFileAttributeString(std::u16string_view path, bool lineBreaks)
 {
     const auto entry = qv::GetFileInfo(path);
-    if (!entry) {
-        qv::Log("CQV_FileManage::GetFileAttributeString: FindFirstFile(%s) failed!\r\n", path);
+    if (!qv::Succeeded(entry.has_value(), "CQV_FileManage::GetFileAttributeString: FindFirstFile(%s) failed!\r\n",
+                       path))
         return {};
-    }
 
     std::u16string text;
     // With line breaks, a blank line follows the name and the size of a file.

@@ -17,14 +17,12 @@ bool FormatInternalFlash()
 {
     qv::Log("FormatPartition: To format nand disk!\r\n");
     const qv::Driver store = OpenStore(qv::kInternalDiskStore);
-    if (!store) {
-        CQV_Pub::PrintToLogFile(APP_ID_PUBLIC, "FormatPartition: OpenStore failed, LastError: %d!\r\n", GetLastError());
+    if (!qv::Succeeded(store.IsOpen(), APP_ID_PUBLIC, "FormatPartition: OpenStore failed, LastError: %d!\r\n",
+                       GetLastError()))
         return false;
-    }
-    if (!store.DeviceIoControl(IOCTL_DISK_FORMAT)) {
-        CQV_Pub::PrintToLogFile(APP_ID_PUBLIC, "FormatPartition: DeviceIoControl return FALSE!\r\n");
+    if (!qv::Succeeded(store.DeviceIoControl(IOCTL_DISK_FORMAT), APP_ID_PUBLIC,
+                       "FormatPartition: DeviceIoControl return FALSE!\r\n"))
         return false;
-    }
     qv::Log("FormatPartition: OK!\r\n");
     CQV_DeviceAPI::ReBoot();
     return true;
@@ -112,10 +110,9 @@ bool CQV_FileManage::FormatPartition(std::u16string_view path)
         return false;
     }
     CQV_Pub::PrintToLogFile(APP_ID_PUBLIC, "CQV_FileManage::FormatPartition: To format %s!\r\n", path);
-    if (!qv::FormatVolume(partition.szVolumeName)) {
-        CQV_Pub::PrintToLogFile(APP_ID_PUBLIC, "CQV_FileManage::FormatPartition: format failed!\r\n");
+    if (!qv::Succeeded(qv::FormatVolume(partition.szVolumeName), APP_ID_PUBLIC,
+                       "CQV_FileManage::FormatPartition: format failed!\r\n"))
         return false;
-    }
     CQV_DeviceAPI::SaveFileSysFatTable();
     CQV_Pub::PrintToLogFile(APP_ID_PUBLIC, "CQV_FileManage::FormatPartition: format OK!\r\n");
     return true;

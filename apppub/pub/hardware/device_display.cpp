@@ -94,10 +94,8 @@ UINT CQV_DeviceAPI::SetLCDParam(UINT index, UINT value, bool save, bool gradual)
     int steps =
         gradual && saved != value && !CQV_TopBar::GetValue(TOPBAR_MUSIC_PLAYING) ? std::max<int>(fadeSteps, 1) : 1;
     DWORD current = target;
-    if (ExtEscape(escape, nullptr, &current) <= 0) {
-        qv::Log("SetLCDParam: Get old real value failed!\r\n");
+    if (!qv::Succeeded(ExtEscape(escape, nullptr, &current) > 0, "SetLCDParam: Get old real value failed!\r\n"))
         steps = 1;
-    }
 
     qv::Log("SetLCDParam: To set LCD param[%d] from %d to %d!\r\n", index, current, target);
     for (int step = 1; step <= steps; ++step) {

@@ -18,10 +18,9 @@ std::optional<std::u16string> FindConfigFile()
 
     const std::u16string pattern = CQV_Pub::GetAppPath(SYS_UI_DIR, u"*.*");
     const auto entries = FindFiles(pattern);
-    if (entries.empty()) {
-        CQV_Pub::WPrintToLogFile(APP_ID_PUBLIC, u"---ASSERT---LoadConfig: FindFirstFile %s failed!\r\n", pattern);
+    if (!qv::Succeeded(!entries.empty(), APP_ID_PUBLIC, "---ASSERT---LoadConfig: FindFirstFile %s failed!\r\n",
+                       pattern))
         return std::nullopt;
-    }
     for (const FileInfo& entry : entries) {
         const std::u16string skin = entry.name + u'\\';
         if (EqualsNoCase(skin, kHdmiSkinDir) || EqualsNoCase(skin, kCompositeSkinDir))

@@ -116,6 +116,11 @@ TEST_F(Recorder, APowerCutKeepsEveryBufferWrittenSoFarAndAWavOfNoSizePlaysToItsE
             platform::CutPower(device.Home(), seed);
             // MP3 frames do not end with the buffers, and the encoder holds some back.
             EXPECT_GT(DecodeMedia(device, path).size(), (kBuffers - 1) * kBuffer) << path << " seed " << seed;
+            // The device's own player takes it as it is after the cut, its sizes still unwritten, and plays
+            // it to its end.
+            ASSERT_EQ(PlayAudio(u"\\" + FromUtf8(path)), 0) << path << " seed " << seed;
+            EXPECT_GE(info.duration, (kBuffers - 1) * CQV_WaveRec::kBufferMs) << path << " seed " << seed;
+            EXPECT_EQ(WaitForEnd(), NTDV_NOTIFY_PLAY_COMPLETE) << path << " seed " << seed;
             ASSERT_TRUE(recorder.StopRec());
         }
     }

@@ -158,10 +158,9 @@ std::optional<PinyinTable> LoadPYInputMethod()
         if (auto table = PinyinTable::FromData(*data))
             return table;
 
-    if (!ProcessPYData(CQV_Pub::GetAppPath(SYS_APP_DIR, u"Input_PinYin.txt"), path)) {
-        Log("LoadPYInputMethod: ProcessPYData() failed!\r\n");
+    if (!Succeeded(ProcessPYData(CQV_Pub::GetAppPath(SYS_APP_DIR, u"Input_PinYin.txt"), path),
+                   "LoadPYInputMethod: ProcessPYData() failed!\r\n"))
         return std::nullopt;
-    }
     if (const auto data = ReadWholeFile(path))
         return PinyinTable::FromData(*data);
     Log("LoadPYInputMethod: Open %s failed!\r\n", path);

@@ -88,19 +88,15 @@ void CQV_AudioLrcDlg::SetLyricInfo(std::u16string_view fileName, const CQV_Lyric
 
 bool CQV_AudioLrcDlg::InitControls()
 {
-    const auto fail = [this](std::string_view text) {
-        qv::Log(text);
+    const bool ready =
+        qv::Succeeded(m_pLyric && m_pLyric->IsValid(), "CQV_AudioLrcDlg::OnInitDialog: m_pLyric.IsValid()!\r\n")
+        && Step("CreateBkgndHDC", CreateBkgndHDC())
+        && qv::Succeeded(InitWindow(), "CQV_AudioLrcDlg::OnInitDialog: InitWindow()!\r\n")
+        && Step("InitLyricDisp", InitLyricDisp());
+    if (!ready) {
         PostClose();
         return false;
-    };
-    if (!m_pLyric || !m_pLyric->IsValid())
-        return fail("CQV_AudioLrcDlg::OnInitDialog: m_pLyric.IsValid()!\r\n");
-    if (!CreateBkgndHDC())
-        return fail("CQV_AudioLrcDlg::OnInitDialog: CreateBkgndHDC() return FALSE!\r\n");
-    if (!InitWindow())
-        return fail("CQV_AudioLrcDlg::OnInitDialog: InitWindow()!\r\n");
-    if (!InitLyricDisp())
-        return fail("CQV_AudioLrcDlg::OnInitDialog: InitLyricDisp() return FALSE!\r\n");
+    }
     SetTimer(kTimeTimer, kTimeMs);
     CQV_Pub::DisableAutoStandby(/*disable=*/true, /*reload=*/true);
     return true;

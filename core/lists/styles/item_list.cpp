@@ -255,10 +255,9 @@ void CQV_ItemList::PlaySelectAniInThread()
 {
     auto lock = m_list.LockDrawing();
     RECT item;
-    if (!m_list.GetTempHDC() || !m_list.GetItemRectByID(&item, m_list.GetFocItemID())) {
-        qv::Log("CQV_ItemList::PlaySelectAniInThread: m_ListCtrl.GetTempHDC failed!\r\n");
+    if (!qv::Succeeded(m_list.GetTempHDC() && m_list.GetItemRectByID(&item, m_list.GetFocItemID()),
+                       "CQV_ItemList::PlaySelectAniInThread: m_ListCtrl.GetTempHDC failed!\r\n"))
         return;
-    }
 
     const SIZE size = StripFrameSize(GetRect().Height());
     RECT area = item.Centered({std::max(item.Width(), size.cx), std::max(item.Height(), size.cy)});

@@ -119,10 +119,8 @@ bool seekcompresszip(File& file, const ArchiveEntry& entry)
 std::optional<Archive> Archive::Openzip(std::u16string_view path)
 {
     const File file(path);
-    if (!file) {
-        Log("QV_Unzip::Openzip() open %s failed!\r\n", path);
+    if (!Succeeded(file.IsOpen(), "QV_Unzip::Openzip() open %s failed!\r\n", path))
         return std::nullopt;
-    }
     if (file.Size() == 0)
         return Refuse("QV_Unzip::Openzip(W) Empty file!\r\n");
 

@@ -56,10 +56,8 @@ const Archive* cache_openzip(std::u16string_view path)
 
     Forget(path);
     std::optional<Archive> archive = Archive::Openzip(path);
-    if (!archive) {
-        qv::Log("QV_Unzip::cache_openzip: openzip(%s) return NULL!\r\n", path);
+    if (!qv::Succeeded(archive.has_value(), "QV_Unzip::cache_openzip: openzip(%s) return NULL!\r\n", path))
         return nullptr;
-    }
     if (g_cache.size() == kCachedArchives)
         g_cache.pop_back();
     g_cache.insert(g_cache.begin(), {std::u16string(path), file, std::move(*archive)});

@@ -86,17 +86,14 @@ bool PdfDecoder::Open(std::u16string_view path)
 {
     const std::size_t arenaSize = std::size_t{g_EBookUI.EBKDSP.PDF_MEM_PARAM[PDF_MEM_ARENA_MEGABYTES]} * kMebi;
     m_arena = Core_NvtAllocate(arenaSize);
-    if (!m_arena) {
-        Log("InitPdfDecoder: Core_NvtAllocate return NULL!\r\n");
+    if (!Succeeded(m_arena != nullptr, "InitPdfDecoder: Core_NvtAllocate return NULL!\r\n"))
         return false;
-    }
     BindKit(LoadLibrary(kPdfKitEngine));
     if (const int result = m_initFixedMemory(m_arena, arenaSize)) {
         Log("InitPdfDecoder: FPDFEMB_InitFixedMemory return %d!\r\n", result);
         return false;
     }
-    if (!m_file.Open(path)) {
-        Log("InitPdfDecoder: _tfopen(%s) failed!\r\n", path);
+    if (!Succeeded(m_file.Open(path), "InitPdfDecoder: _tfopen(%s) failed!\r\n", path)) {
         m_refused = true;
         return false;
     }
@@ -169,10 +166,8 @@ int PdfDecoder::RenderPage(const PIC_DECODE_JOB& job, const PdfPage* page, SIZE 
     const ScopeExit freeBitmap([&] { m_freeBitmap(bitmap); });
 
     const BitmapData pixels{size.cx, rows, m_getStride(bitmap), PIXEL_LAYOUT_BGR888, m_getPixels(bitmap)};
-    if (!pixels.Pixels) {
-        Log("ReadNewPdfPage: FPDFEMB_GetDIBData return NULL!\r\n");
+    if (!Succeeded(pixels.Pixels != nullptr, "ReadNewPdfPage: FPDFEMB_GetDIBData return NULL!\r\n"))
         return kNothingToRender;
-    }
     if (Abandoned(job))
         return kNothingToRender;
     std::fill(pixels.At(0, kTopBand), pixels.At(0, rows), kWhiteByte);

@@ -132,11 +132,19 @@ TEST_F(TileMatch, AGradeWhoseBoardCannotBePlayedIsRefusedAndTheGameGoesOn)
 
 TEST_F(TileMatch, RunningOutOfTimeEndsTheGameAndItsScoreEntersTheBestScores)
 {
-    Start(3);
+    // The stage outlasts every wait before the pair is made, however busy the host; once the pair has
+    // scored, the device's clock is sped up until the stage's time has run out. It ends before the
+    // screen would dim.
+    constexpr int kStageSeconds = 400;
+    Start(kStageSeconds);
     const COLORREF fullClock = device.Pixel(kTimeBar.x, kTimeBar.y);
+    device.ForgetTexts();
     Tap(0);
     Tap(1);
+    ASSERT_TRUE(device.WaitText("10"));
+    device.Set("speed", "200");
     ASSERT_TRUE(device.WaitText("Game over"));
+    device.Set("speed", "1");
     device.Key("ok");
     ASSERT_TRUE(device.WaitIdle());
     EXPECT_NE(device.Pixel(kTimeBar.x, kTimeBar.y), fullClock) << "a fresh stage shows the time bar full";

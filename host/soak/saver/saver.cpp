@@ -1,6 +1,7 @@
 // Saves a setting, a bookmark, a note and an annotation over and over, each time as a new generation,
 // through the code that the programs save with. "SoakSaver.exe save N" starts at generation N and never
-// ends; "SoakSaver.exe check" reads them back and logs, for each, the generation that it holds whole:
+// ends, and tells once the first generation is saved; "SoakSaver.exe check" reads them back and logs, for each, the
+// generation that it holds whole:
 //
 //     soak settings 41
 //     soak note -1        (there is none)
@@ -168,10 +169,12 @@ std::string AnnotationOutcome()
 [[noreturn]] void SaveForEver(Generation generation)
 {
     OutputDebugString(std::string(kSavingBegins) + "\r\n");
-    for (;; ++generation) {
+    for (const Generation first = generation;; ++generation) {
         if (!SaveSettings(false, generation) || !SaveBookmark(false, generation) || !SaveNote(false, generation)
             || !SaveAnnotation(generation))
             OutputDebugString(qv::Format("soak cannot save generation %ld\r\n", generation));
+        else if (generation == first)
+            OutputDebugString(qv::Format("%s %ld\r\n", kFirstSaved, generation));
     }
 }
 

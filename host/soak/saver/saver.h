@@ -12,5 +12,7 @@ inline constexpr std::u16string_view kNoteName = u"Note.txt";
 inline constexpr std::u16string_view kBookName = u"book.txt";
 /// What the saving program logs as it begins to save.
 inline constexpr std::string_view kSavingBegins = "soak saving";
+/// What it logs once its first generation of every kind is saved, followed by that generation.
+inline constexpr std::string_view kFirstSaved = "soak saved";
 
 } // namespace qv::soak

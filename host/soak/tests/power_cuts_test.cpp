@@ -9,11 +9,13 @@
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <map>
 #include <regex>
 #include <thread>
+#include <vector>
 
 namespace qv::soak {
 namespace {
@@ -26,6 +28,8 @@ constexpr int kPackageFiles = 40;
 constexpr std::size_t kPackageFileSize = 1 << 20;
 constexpr std::string_view kPackedFolder = "HideNand/Sys/Soak/";
 constexpr std::string_view kWaitingPackage = "NandFlash/QVApp.dat";
+/// Where the system and its programs keep their settings.
+constexpr std::string_view kSettingsFolder = "HideNand/Sys/Set/";
 /// What the launcher logs as it starts to read a package.
 constexpr std::string_view kFirstStep = "Begin to check";
 /// Long enough for some hundred generations of saves.
@@ -46,6 +50,28 @@ constexpr std::pair<std::string_view, std::string_view> kKept[] = {
 std::string Utf8(std::u16string_view path)
 {
     return ToUtf8(path);
+}
+
+std::vector<std::string_view> Lines(std::string_view text)
+{
+    std::vector<std::string_view> lines;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        lines.push_back(text.substr(start, end + 1 - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+/// Whether a settings file holds what it held before, or the same keys in the same order with other values,
+/// as a boot saves them (it counts the log's number, for one).
+bool SameKeys(const std::string& before, const std::string& held)
+{
+    const auto was = Lines(before), is = Lines(held);
+    return was.size() == is.size() && std::ranges::equal(was, is, [](std::string_view a, std::string_view b) {
+               const std::size_t key = a.find('=');
+               return a == b || (key != a.npos && b.substr(0, key + 1) == a.substr(0, key + 1));
+           });
 }
 
 std::string FileContent(int file, std::string_view age)
@@ -115,14 +141,37 @@ protected:
         ASSERT_EQ(Trouble(lastWords), "") << "before cut " << cut;
         ASSERT_EQ(lastWords.find(kCannotSave), lastWords.npos) << "before cut " << cut;
         if (random() % 2 == 0) {
+            // What the boot saves itself is old or new whole. An upgrade that the boot applies makes the
+            // settings anew, and is checked below.
+            std::map<std::string, std::string> settings;
+            if (!device.Exists(kWaitingPackage) && !device.Exists(std::string(kWaitingPackage) + '0')) {
+                // None after a clean upgrade, until the first boot has made them.
+                std::error_code none;
+                for (const auto& entry : fs::directory_iterator(device.HostPath(kSettingsFolder), none))
+                    if (entry.is_regular_file())
+                        settings[std::string(kSettingsFolder) + entry.path().filename().string()] =
+                            device.Read(std::string(kSettingsFolder) + entry.path().filename().string());
+            }
             device.Start();
             std::this_thread::sleep_for(
                 std::chrono::milliseconds(std::uniform_int_distribution(0, kLongestBootMs)(random)));
             const std::string bootWords = device.Log();
             CutPower(random);
             ASSERT_EQ(Trouble(bootWords), "") << "while booting after cut " << cut;
+            for (const auto& [path, before] : settings) {
+                const std::string held = device.Exists(path) ? device.Read(path) : "";
+                ASSERT_TRUE(SameKeys(before, held))
+                    << path << " after a cut while booting after cut " << cut << " holds:\n"
+                    << held << "\n---- before:\n"
+                    << before;
+            }
             ++cutsWhileBooting;
         }
+        // Once the saver has told that it saved this round's first generation, each kind holds that one or a
+        // newer one.
+        static const std::regex kSaved(Format("%s ([0-9]+)", kFirstSaved));
+        std::smatch saved;
+        const bool savedThisRound = std::regex_search(lastWords, saved, kSaved) && std::stol(saved[1]) == firstOfRound;
         device.Start();
         ASSERT_TRUE(AtHome(device));
         logStart = device.Log().size();
@@ -136,13 +185,15 @@ protected:
             ASSERT_TRUE(std::regex_search(report, match, line)) << report;
             ASSERT_NE(match[1], "torn") << kind << " after cut " << cut;
             const long held = std::stol(match[1]);
-            const bool allowed = held == last[kind] || held >= firstOfRound;
+            const bool allowed = held >= firstOfRound || (held == last[kind] && !savedThisRound);
             ASSERT_TRUE(allowed) << kind << " holds generation " << held << " after cut " << cut << ", which began at "
-                                 << firstOfRound << " after " << last[kind];
+                                 << firstOfRound << " after " << last[kind]
+                                 << (savedThisRound ? ", and whose first generation was saved" : "");
             newer = newer || held >= firstOfRound;
             last[kind] = held;
         }
         cutsAfterASave += newer;
+        cutsAfterAWholeSave += savedThisRound;
     }
 
     void CutWhileSaving(std::mt19937& random)
@@ -209,6 +260,8 @@ protected:
     Device device{{.start = false}};
     /// Cuts after which a kind held a generation saved since the cut before.
     int cutsAfterASave = 0;
+    /// Cuts that came after the saver had told that it saved every kind once.
+    int cutsAfterAWholeSave = 0;
     int cutsAmongFiles = 0;
     int cutsInAFile = 0;
     int cutsWhileBooting = 0;
@@ -236,9 +289,9 @@ TEST_F(PowerCuts, LeaveEveryFileOldOrNewAndTheDeviceComesUp)
             CutWhileUpgrading(random, cut % 4 == 3);
         ASSERT_EQ(Trouble(device.Log()), "");
     }
-    std::printf("%ld cuts and %d more while booting; %d came after new saves, %d fell among the package's files, %d "
-                "inside one\n",
-                cut, cutsWhileBooting, cutsAfterASave, cutsAmongFiles, cutsInAFile);
+    std::printf("%ld cuts and %d more while booting; %d came after new saves (%d after a whole generation), %d fell "
+                "among the package's files, %d inside one\n",
+                cut, cutsWhileBooting, cutsAfterASave, cutsAfterAWholeSave, cutsAmongFiles, cutsInAFile);
     std::printf("unflushed files: %d kept, %d lost, %d kept in part\n", filesKept, filesLost, filesPartly);
 }
 

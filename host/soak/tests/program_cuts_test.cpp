@@ -222,6 +222,19 @@ constexpr SamplePackage kSamplePackages[] = {
      "HideNand/Sys/UI/Dark/DesktopPic/"},
 };
 
+/// Switches the device on and opens the folder of the packages in the file manager, with no text drawn yet.
+void OpenPackageFolder(Device& device)
+{
+    device.Start();
+    ASSERT_TRUE(AtHome(device));
+    device.Post(std::string(kHome), WM_DSKTP_RUN_APP, APP_ID_FILMNG);
+    ASSERT_TRUE(device.WaitWindow(kFileManager));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitIdle());
+    device.ForgetTexts();
+}
+
 TEST_F(ProgramPowerCuts, AProgramOrPatchCutWhileItIsInstalledLeavesEachFileOldOrNew)
 {
     Device device{{.start = false}};
@@ -242,14 +255,8 @@ TEST_F(ProgramPowerCuts, AProgramOrPatchCutWhileItIsInstalledLeavesEachFileOldOr
                       device.HostPath(std::string(kPackageFolder) + std::string(package.name)),
                       fs::copy_options::overwrite_existing);
 
-        device.Start();
-        ASSERT_TRUE(AtHome(device));
-        device.Post(std::string(kHome), WM_DSKTP_RUN_APP, APP_ID_FILMNG);
-        ASSERT_TRUE(device.WaitWindow(kFileManager));
-        ASSERT_TRUE(device.WaitIdle());
-        device.Key("ok");
-        ASSERT_TRUE(device.WaitIdle());
-        device.ForgetTexts();
+        OpenPackageFolder(device);
+        ASSERT_FALSE(HasFatalFailure());
         device.Post(std::string(kFileManager), package.command);
         ASSERT_TRUE(device.WaitText(package.question));
         ASSERT_TRUE(device.WaitIdle());
@@ -616,14 +623,8 @@ TEST_F(ProgramPowerCuts, ASkinCutWhileItIsImportedIsTakenOnlyWhenItIsWhole)
         device.Put(std::string(kPackageFolder));
         fs::copy_file(simulator::BuildFolder() + "/samples/Dusk.skn",
                       device.HostPath(std::string(kPackageFolder) + "Dusk.skn"), fs::copy_options::overwrite_existing);
-        device.Start();
-        ASSERT_TRUE(AtHome(device));
-        device.Post(std::string(kHome), WM_DSKTP_RUN_APP, APP_ID_FILMNG);
-        ASSERT_TRUE(device.WaitWindow(kFileManager));
-        ASSERT_TRUE(device.WaitIdle());
-        device.Key("ok");
-        ASSERT_TRUE(device.WaitIdle());
-        device.ForgetTexts();
+        OpenPackageFolder(device);
+        ASSERT_FALSE(HasFatalFailure());
         device.Post(std::string(kFileManager), WM_FILMNG_IMPORT_SKIN);
     };
     // Once without a cut, for the skin as it is once imported: its configuration is made anew then.

@@ -13,7 +13,6 @@
 namespace {
 
 using qv::File;
-using testing::Contains;
 using testing::ElementsAre;
 using testing::Not;
 
@@ -105,7 +104,7 @@ protected:
     {
         std::set<std::string> outcomes;
         for (std::uint32_t seed = 1; seed <= kSeeds; ++seed) {
-            qv::ReplaceFile(path, kOld);
+            EXPECT_TRUE(qv::ReplaceFile(path, kOld)) << seed;
             {
                 const auto open = save(path);
                 qv::platform::CutPower(device.Home(), seed);
@@ -126,12 +125,13 @@ TEST_F(PowerLoss, KeepsWhatASaverFlushedAndMayLoseOrTearTheRest)
 
 TEST_F(PowerLoss, AFlushOfTheInternalDiskLeavesTheCardAsItWas)
 {
+    device.Set("card", "in");
     const auto outcomes = Outcomes(kCardSaved, [](auto path) {
         auto open = InPlace(path, false);
         FlushInternalDisk();
         return open;
     });
-    EXPECT_THAT(outcomes, Contains("torn"));
+    EXPECT_EQ(outcomes, (std::set<std::string>{"old", "new", "torn"}));
 }
 
 TEST_F(PowerLoss, ALostFileThatHadGrownOrShrunkGoesBackToItsSizeAtTheFlush)
