@@ -151,7 +151,7 @@ void CQV_EMAudioTestDlg::StartRecordTest()
     if (!m_recorder.IsValid())
         (void)m_recorder.Init(m_hWnd, g_AppConfig.ADOREC.FRAME_DURATION, WM_EMTEST_REC_DATA, 0);
     WriteMessage(m_hWnd, g_EngModeUI.MESSAGE_RECT, Text("ENG_MODE", "IN_RECORD"));
-    m_ticks = 0;
+    m_stage.Start(kRecordSeconds * qv::kMsPerSecond);
     SetTimer(kRecordTimer, qv::kMsPerSecond);
     m_recorder.StartRec(REC_FILE_WAV, RecordingPath(), WAVE_IN_MICROPHONE);
 }
@@ -159,7 +159,7 @@ void CQV_EMAudioTestDlg::StartRecordTest()
 void CQV_EMAudioTestDlg::StartPlayRecordFile()
 {
     WriteMessage(m_hWnd, g_EngModeUI.MESSAGE_RECT, Text("ENG_MODE", "PLAY_RECORD"));
-    m_ticks = 0;
+    m_stage.Start(kPlaySeconds * qv::kMsPerSecond);
     SetTimer(kPlayTimer, qv::kMsPerSecond);
     m_playInfo = {};
     CQV_AudioAPI::PlayFromFile(m_hWnd, 0, RecordingPath(), m_playInfo);
@@ -173,11 +173,13 @@ void CQV_EMAudioTestDlg::EndPlayRecordFile()
 
 void CQV_EMAudioTestDlg::OnTimer(UINT id)
 {
-    if (id == kRecordTimer && ++m_ticks >= kRecordSeconds) {
+    if ((id != kRecordTimer && id != kPlayTimer) || !m_stage.Tick(qv::kMsPerSecond))
+        return;
+    if (id == kRecordTimer) {
         KillTimer(kRecordTimer);
         m_recorder.StopRec();
         StartPlayRecordFile();
-    } else if (id == kPlayTimer && ++m_ticks >= kPlaySeconds) {
+    } else {
         KillTimer(kPlayTimer);
         EndPlayRecordFile();
     }

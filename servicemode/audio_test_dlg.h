@@ -5,6 +5,7 @@
 #include "apppub/pub/hardware/fm_api.h"
 #include "apppub/recording/record_api.h"
 #include "core/lists/list_ctrl.h"
+#include "core/util/countdown.h"
 #include "platform/engines/playback/ntdv.h"
 #include "servicemode/em_template.h"
 
@@ -43,5 +44,6 @@ private:
     CQV_ListCtrl m_channels;
     std::vector<DWORD> m_frequencies;
     NTDV_FILEINFO m_playInfo{};
-    WORD m_ticks = 0;
+    /// How long the recording, and then its playback, goes on.
+    qv::Countdown m_stage;
 };

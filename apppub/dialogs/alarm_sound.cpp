@@ -30,7 +30,7 @@ bool CQV_AlarmSound::StartPlay(HWND window)
     if (!g_AppConfig.ALARM_USE_WAV_SOUND || window == 0)
         return false;
     m_window = window;
-    m_elapsedMs = 0;
+    m_toneLeft.Start(g_AppConfig.ALARM_TONE_TIME);
     return Play();
 }
 
@@ -63,8 +63,7 @@ bool CQV_AlarmSound::CountDown(DWORD elapsedMs)
 {
     if (!g_AppConfig.ALARM_USE_WAV_SOUND)
         return false;
-    m_elapsedMs += elapsedMs;
-    if (g_AppConfig.ALARM_TONE_TIME != 0 && m_elapsedMs > g_AppConfig.ALARM_TONE_TIME)
+    if (m_toneLeft.Tick(elapsedMs))
         StopPlay();
     return true;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "apppub/media/wav_sound_play.h"
+#include "core/util/countdown.h"
 
 #include <string>
 
@@ -18,7 +19,7 @@ public:
     bool StopPlay();
     /// Starts the tone again when it has ended.
     bool HandleMessage();
-    /// Stops after ALARM_TONE_TIME.
+    /// Stops after ALARM_TONE_TIME; 0 rings for ever.
     bool CountDown(DWORD elapsedMs);
     bool IsRunning() const { return m_running; }
 
@@ -27,6 +28,6 @@ private:
 
     CQV_WavSoundPlay m_player;
     bool m_running = false;
-    DWORD m_elapsedMs = 0;
+    qv::Countdown m_toneLeft;
     HWND m_window = 0;
 };

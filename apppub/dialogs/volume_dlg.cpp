@@ -77,7 +77,8 @@ RECT CQV_VolumeDlg::Placement() const
 bool CQV_VolumeDlg::InitControls()
 {
     m_longestIdleMs = SecondsShown() * qv::kMsPerSecond;
-    if (m_longestIdleMs != 0)
+    m_idle.Start(m_longestIdleMs);
+    if (m_idle.Running())
         SetTimer(kHideTimer, g_AppConfig.UI_UPDATE_TIME);
     CQV_Pub::SetPoppedDialog(m_hWnd);
     return Step("CreateBkgndHDC", CreateBkgndHDC()) && Step("InitVolume", InitVolume());
@@ -104,7 +105,7 @@ bool CQV_VolumeDlg::InitVolume()
 bool CQV_VolumeDlg::HandleMessage(MSG& msg)
 {
     if (PUB_IsUserMessage(msg) || msg.message == WM_PUB_LONGPRESS_CHECK)
-        m_idleMs = 0;
+        m_idle.Start(m_longestIdleMs);
     if (m_Volume.HandleKeyMessage(msg))
         return true;
     if (m_outsideTap.Ends(msg, m_Volume.GetRect().Contains(PointFromLParam(msg.lParam))) || qv::IsDismissKey(msg)) {
@@ -116,8 +117,7 @@ bool CQV_VolumeDlg::HandleMessage(MSG& msg)
 
 void CQV_VolumeDlg::OnTimer(UINT)
 {
-    m_idleMs += g_AppConfig.UI_UPDATE_TIME;
-    if (m_idleMs > m_longestIdleMs)
+    if (m_idle.Tick(g_AppConfig.UI_UPDATE_TIME))
         PostClose();
 }
 

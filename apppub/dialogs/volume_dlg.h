@@ -6,6 +6,7 @@
 #include "apppub/frame/dialog.h"
 #include "core/controls/volume.h"
 #include "core/graphics/mem_hdc.h"
+#include "core/util/countdown.h"
 
 class CQV_VolumeDlg : public qv::Dialog {
 public:
@@ -35,6 +36,7 @@ private:
     CQV_MemHDC m_bkgndDC;
     CQV_Volume m_Volume;
     qv::OutsideTap m_outsideTap;
-    DWORD m_idleMs = 0;
+    /// How long the bar stays without a user's touch or key; 0 is for ever.
     DWORD m_longestIdleMs = 0;
+    qv::Countdown m_idle;
 };

@@ -71,6 +71,21 @@ inline constexpr std::size_t kCameraShortestRec = 1;
 /// the longest recording and the shortest.
 enum RecorderDuration : std::size_t { kRecReserve, kRecWarning, kRecLongest, kRecShortest };
 
+/// The elements of ADOREC.WAV_DAT_PERCENT: the waveform's scale while a recording plays, and while recording.
+enum RecorderWaveScale : std::size_t { kWaveWhilePlaying, kWaveWhileRecording };
+
+/// The elements of LED_IO_FUNC, one LED each, valued the keypad driver's function number (0: none). LED 0 is lit
+/// while the system runs, and stands in for LED 1 on a board with one LED; the voice recorder's light may share
+/// its line with LED 1 or LED 2.
+enum LED_IO_FUNC_ELEMENT : std::size_t {
+    LED_SYSTEM,
+    LED_SECOND,
+    LED_THIRD,
+    LED_FOURTH,
+    LED_CAMERA_RECORDING,
+    LED_RECORDER_RECORDING,
+};
+
 /// The elements of SYS_VOL_GAIN and FMPLY.FM_VOL_GAIN: non-zero when the driver's gain is used, and the
 /// number of its steps.
 inline constexpr std::size_t kUsesGain = 0;
@@ -147,7 +162,7 @@ struct APP_CONFIG {
     std::array<BYTE, 2> TVOUT_DEF_TYPE{}; ///< by kCompositeTvOut, kHdmiTvOut
     std::array<BYTE, 6> TVOUT_FLAG{};     ///< by TVOUT_FLAG_ELEMENT
     BYTE HAS_GSENSOR = 0;
-    std::array<WORD, 6> LED_IO_FUNC{};
+    std::array<WORD, 6> LED_IO_FUNC{}; ///< by LED_IO_FUNC_ELEMENT
     qv::CountedList<WORD, 5> FUNC_SWITCH_LIST{};
     std::array<WORD, 10> BATTERY_LEVEL_PER{}; ///< falling
     std::array<WORD, 4> BATTERY_STATE_PER{};  ///< empty is low, shutdown, low, full
@@ -291,7 +306,7 @@ struct APP_CONFIG {
         std::array<DWORD, 4> REC_DURATION{}; ///< by RecorderDuration
         DWORD FRAME_DURATION = 0;
         DWORD MAX_DUR_UINT = 0;
-        std::array<WORD, 2> WAV_DAT_PERCENT{};
+        std::array<WORD, 2> WAV_DAT_PERCENT{}; ///< by RecorderWaveScale
     } ADOREC;
 };
 

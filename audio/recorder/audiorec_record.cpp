@@ -20,7 +20,7 @@ constexpr DWORD kTicksPerReading = 2;
 constexpr DWORD kTicksPerBlink = 9;
 /// So long before the end, a screen saver in front is closed, so that the end can be seen.
 constexpr DWORD kEndWarningMs = 2000;
-constexpr WORD kRecordLed = 5;
+constexpr WORD kRecordLed = LED_RECORDER_RECORDING;
 
 const auto& Durations()
 {
@@ -31,7 +31,8 @@ const auto& Durations()
 bool LedLineIsShared()
 {
     const auto& functions = g_AppConfig.LED_IO_FUNC;
-    return functions[5] != 0 && (functions[5] == functions[1] || functions[5] == functions[2]);
+    const WORD light = functions[LED_RECORDER_RECORDING];
+    return light != 0 && (light == functions[LED_SECOND] || light == functions[LED_THIRD]);
 }
 
 UINT ErrorText(REC_ERROR error, std::string_view& key)
@@ -104,24 +105,24 @@ void CQV_AudioRecDlg::StartRecord()
         return;
     }
     const std::u16string path = folder + *name;
-    DWORD seconds = m_RecordAPI.GetMaxRecDuration(REC_FILE_MP3, path, Durations()[2]);
+    DWORD seconds = m_RecordAPI.GetMaxRecDuration(REC_FILE_MP3, path, Durations()[kRecLongest]);
     if (!m_ui.NO_UI_MODE) {
         if (seconds == 0) {
             CQV_MsgBoxDlg::MessageBox("MESSAGE", "DISK_FULL", MSGBOX_OK, m_hWnd);
             return;
         }
-        if (seconds < Durations()[1]) {
+        if (seconds < Durations()[kRecWarning]) {
             CQV_MsgBoxDlg::MessageBox(g_AppLangIni, "MESSAGE", "SPACE_FEW", MSGBOX_CLOSE_SOON, m_hWnd);
             Redraw();
         }
-    } else if (seconds < Durations()[1] && m_files.GetCount() > 0) {
+    } else if (seconds < Durations()[kRecWarning] && m_files.GetCount() > 0) {
         // Without a screen the oldest recording makes room, but only where that gives more time to record.
         const DWORD wouldFit =
-            m_RecordAPI.GetMaxRecDuration(REC_FILE_MP3, path, Durations()[2], m_files.GetFileSizeByID(0));
+            m_RecordAPI.GetMaxRecDuration(REC_FILE_MP3, path, Durations()[kRecLongest], m_files.GetFileSizeByID(0));
         if (wouldFit > seconds && CQV_FileManage::DeletePath(m_files.GetFullPathByID(0)) == FILMNG_NO_ERROR) {
             m_list.StopAutoDraging(); // its thread draws the names from the listing
             m_files.RemoveAt(0);
-            seconds = m_RecordAPI.GetMaxRecDuration(REC_FILE_MP3, path, Durations()[2]);
+            seconds = m_RecordAPI.GetMaxRecDuration(REC_FILE_MP3, path, Durations()[kRecLongest]);
         }
     }
     if (m_ui.NO_UI_MODE && seconds == 0) {
@@ -186,7 +187,7 @@ void CQV_AudioRecDlg::StopRecord(bool silent)
     Enter(ADOREC_READY);
     const bool tells = !silent && !m_ui.NO_UI_MODE;
 
-    if (recordedMs < Durations()[3] * qv::kMsPerSecond) {
+    if (recordedMs < Durations()[kRecShortest] * qv::kMsPerSecond) {
         CQV_FileManage::DeletePath(m_recordPath);
         m_recordPath = m_lastSavedPath;
         UpdateFileName(false);
@@ -232,7 +233,8 @@ void CQV_AudioRecDlg::OnClock()
     if (m_waveForm.IsValid() && IsWindowVisible() && !CQV_Pub::IsReturningHome()
         && (m_state == ADOREC_RECORDING || m_state == ADOREC_PLAYING)) {
         const auto& percent = g_AppConfig.ADOREC.WAV_DAT_PERCENT;
-        m_waveForm.Draw(m_bkgndDC.GetHdc(), m_state == ADOREC_RECORDING ? percent[1] : percent[0]);
+        m_waveForm.Draw(m_bkgndDC.GetHdc(),
+                        m_state == ADOREC_RECORDING ? percent[kWaveWhileRecording] : percent[kWaveWhilePlaying]);
     }
 }
 
@@ -275,7 +277,7 @@ void CQV_AudioRecDlg::ShowIdleTimeBar(bool redraw)
     if (!m_timeBar.IsValid())
         return;
     if (m_ui.SHOW_REMAIN_TIME[ADOREC_UI::kRemainWhileIdle]) {
-        const DWORD cap = qv::recorder::IsRecording(m_state) ? Durations()[2] : 0;
+        const DWORD cap = qv::recorder::IsRecording(m_state) ? Durations()[kRecLongest] : 0;
         m_timeBar.SetCurPos(0);
         m_timeBar.SetDuration(m_RecordAPI.GetMaxRecDuration(REC_FILE_MP3, CQV_Pub::GetAppDir(NAND_FLASH_DIR), cap)
                               * qv::kMsPerSecond);

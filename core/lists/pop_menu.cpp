@@ -341,8 +341,8 @@ bool CQV_PopMenu::PtInPopMenu(POINT point) const
 
 int CQV_PopMenu::CountDown(int elapsed)
 {
-    m_countDown = std::max(m_countDown - elapsed, 0);
-    return m_countDown;
+    m_countDown.Tick(static_cast<DWORD>(std::max(elapsed, 0)));
+    return GetCountDown();
 }
 
 bool CQV_PopMenu::DrawItem(CQV_DDrawHDC& surface, const LISTCTRL_ITEM& item, const CQV_PopMenuData* data)

@@ -13,7 +13,9 @@
 #include "core/graphics/mem_hdc.h"
 #include "core/lists/list_ctrl.h"
 #include "core/lists/pop_menu_data.h"
+#include "core/util/countdown.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -89,11 +91,15 @@ public:
     CQV_PopMenuData* GetActivePopMenu() const { return m_levels.empty() ? nullptr : m_levels.back().data; }
 
     /// The owner calls CountDown from its timer; keys and touches start the countdown afresh.
-    void SetCountDown(int time) { m_countDown = m_countDownReload = time; }
-    void ResetCountDown() { m_countDown = m_countDownReload; }
+    void SetCountDown(int time)
+    {
+        m_countDownReload = static_cast<DWORD>(std::max(time, 0));
+        ResetCountDown();
+    }
+    void ResetCountDown() { m_countDown.Start(m_countDownReload); }
     /// Returns what is left.
     int CountDown(int elapsed);
-    int GetCountDown() const { return m_countDown; }
+    int GetCountDown() const { return static_cast<int>(m_countDown.Left()); }
 
     /// Draws a part of an item with its icon, check mark or sub-menu sign. Any list may use it.
     static bool DrawItem(CQV_DDrawHDC& surface, const LISTCTRL_ITEM& item, const CQV_PopMenuData* data);
@@ -125,6 +131,6 @@ private:
     qv::DcLender m_lender;
     std::vector<Level> m_levels;
     CQV_MemHDC m_under; ///< what the lent context held when the menu appeared
-    int m_countDown = 0;
-    int m_countDownReload = 0;
+    qv::Countdown m_countDown;
+    DWORD m_countDownReload = 0;
 };

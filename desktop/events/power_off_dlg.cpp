@@ -51,8 +51,10 @@ int Place(int wanted, int length, int room)
 
 CQV_PowerOffDlg::CQV_PowerOffDlg(HWND parent)
     : Dialog({.name = "CQV_PowerOffDlg", .title = kTitle, .filterFlags = PRETRANS_PASS_PUB_DLG}, parent),
-      m_text(qv::desktop::MainText("MESSAGE", "POWER_OFF")), m_remainingMs(g_layout.DEF_DURATION)
+      m_text(qv::desktop::MainText("MESSAGE", "POWER_OFF"))
 {
+    // A time of 0 shuts down at the first tick.
+    m_shutDownIn.Start(g_layout.DEF_DURATION, qv::Countdown::Zero::RunsOutAtNextTick);
     On(kBeginAnimation, &CQV_PowerOffDlg::OnBeginAnimation);
     On(kAnimationEnded, [this] {
         qv::Log("CQV_PowerOffDlg::End of animation, shutdown now...!\r\n");
@@ -81,7 +83,7 @@ void CQV_PowerOffDlg::OnBeginAnimation()
         FillRect(qv::WindowDC(m_hWnd), GetClientRect(), g_layout.BKGND_CL);
     if (!qv::Succeeded(Play(m_files.front()), "CQV_PowerOffDlg::No animation or play failed, shutdown now...!\r\n"))
         return ShutDown();
-    qv::Log("CQV_PowerOffDlg::Shut down after: %d ms!\r\n", m_remainingMs.value_or(INFINITE));
+    qv::Log("CQV_PowerOffDlg::Shut down after: %d ms!\r\n", m_shutDownIn.Running() ? m_shutDownIn.Left() : INFINITE);
 }
 
 void CQV_PowerOffDlg::ChooseFiles()
@@ -94,7 +96,7 @@ void CQV_PowerOffDlg::ChooseFiles()
     }
 
     if (g_layout.ANI_PARAM[kDuration] != 0)
-        m_remainingMs = g_layout.ANI_PARAM[kDuration];
+        m_shutDownIn.Start(g_layout.ANI_PARAM[kDuration]);
     const std::u16string folder(g_PubUI.DEF_PUBPATH.POWEROFF_ANI_MANUF_PATH);
     const std::u16string standard(g_PubUI.DEF_PUBPATH.POWEROFF_ANI_DEF_PATH);
     CQV_FileManage list;
@@ -125,7 +127,7 @@ bool CQV_PowerOffDlg::Play(const std::u16string& path)
         return DrawStaticImage(path)
                && (g_layout.TXT_RECT.ToRect().IsEmpty() || StartWorker(&CQV_PowerOffDlg::PlayDots));
     if (g_layout.ANI_PARAM[kDuration] == 0)
-        m_remainingMs.reset();
+        m_shutDownIn.Stop();
     return StartWorker(&CQV_PowerOffDlg::PlaySequence);
 }
 
@@ -233,12 +235,8 @@ bool CQV_PowerOffDlg::PlayDots()
 
 void CQV_PowerOffDlg::OnTimer(UINT)
 {
-    if (!m_remainingMs)
+    if (!m_shutDownIn.Tick(kTickMs))
         return;
-    if (*m_remainingMs > kTickMs) {
-        *m_remainingMs -= kTickMs;
-        return;
-    }
     qv::Log("CQV_PowerOffDlg::Animation time out, shutdown now...!\r\n");
     ShutDown();
 }

@@ -4,6 +4,7 @@
 
 #include "apppub/frame/dialog.h"
 #include "core/graphics/gif89a_show.h"
+#include "core/util/countdown.h"
 
 #include <vector>
 
@@ -39,8 +40,8 @@ private:
 
     std::vector<std::u16string> m_files;
     std::u16string m_text;
-    /// None: until the animation ends.
-    std::optional<DWORD> m_remainingMs;
+    /// Until the device shuts down; stopped: until the animation ends.
+    qv::Countdown m_shutDownIn;
     bool m_textDrawn = false;
     bool m_playsVideo = false;
     bool m_shutDown = false;

@@ -2,6 +2,9 @@
 
 #include "apppub/pub/pub.h"
 #include "core/util/log.h"
+#include "platform/kernel/clock.h"
+
+#include <algorithm>
 
 namespace qv::desktop {
 namespace {
@@ -29,7 +32,10 @@ void DialogRequests::Send(PUB_DIALOG_ID dialog, WPARAM param)
 
 void DialogRequests::SendLater(PUB_DIALOG_ID dialog, WPARAM param, int seconds)
 {
-    m_waiting[dialog] = {param, seconds};
+    Request& request = m_waiting[dialog];
+    request.param = param;
+    // A request of no seconds goes at the next second.
+    request.resend.Start(static_cast<DWORD>(std::max(seconds, 0)) * kMsPerSecond, Countdown::Zero::RunsOutAtNextTick);
 }
 
 void DialogRequests::Forget(WPARAM dialog)
@@ -46,9 +52,9 @@ void DialogRequests::Withdraw(PUB_DIALOG_ID dialog, WPARAM param)
 void DialogRequests::OnSecond()
 {
     for (auto& [dialog, request] : m_waiting) {
-        if (--request.secondsLeft > 0)
+        if (!request.resend.Tick(kMsPerSecond))
             continue;
-        request.secondsLeft = kResendSeconds;
+        request.resend.Start(kResendSeconds * kMsPerSecond);
         PopInFront(dialog, request.param);
         Log("CQV_DsktpDlg:: Re-sent %s because it was missed!\r\n", NameOf(dialog));
     }

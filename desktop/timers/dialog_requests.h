@@ -3,6 +3,7 @@
 #pragma once
 
 #include "apppub/pub/pub_constants.h"
+#include "core/util/countdown.h"
 
 #include <map>
 
@@ -36,7 +37,7 @@ public:
 private:
     struct Request {
         WPARAM param = 0;
-        int secondsLeft = 0;
+        Countdown resend;
     };
 
     std::map<PUB_DIALOG_ID, Request> m_waiting;

@@ -99,6 +99,7 @@ bool CQV_TileMatchDlg::InitContent()
         || !Step("InitInterFace", InitInterFace()))
         return false;
     SetTimer(kClockTimer, kClockPeriodMs);
+    m_second.Repeat(qv::kMsPerSecond);
     EnablePlay(true);
     m_Game.StartStage(false);
     return true;
@@ -155,11 +156,8 @@ void CQV_TileMatchDlg::OnTimer(UINT id)
 {
     if (id != kClockTimer || m_Game.Board().IsPaused())
         return;
-    m_msCounted += kClockPeriodMs;
-    if (m_secondsCounted < m_msCounted / qv::kMsPerSecond) {
-        ++m_secondsCounted;
+    if (m_second.Tick(kClockPeriodMs))
         m_Game.Tick();
-    }
 }
 
 void CQV_TileMatchDlg::OnCloseWnd(LPARAM lParam)

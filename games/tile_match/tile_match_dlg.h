@@ -3,6 +3,7 @@
 
 #include "core/controls/button.h"
 #include "core/controls/prog_bar.h"
+#include "core/util/countdown.h"
 #include "games/tile_match/tile_match_data.h"
 #include "skeleton/game_dialog.h"
 
@@ -57,7 +58,7 @@ private:
     CQV_Button m_exit;
     CQV_ProgBar m_timeBar;
     CQV_TileMatchData m_Game;
-    DWORD m_secondsCounted = 0;
     DWORD m_grade = 0;
-    DWORD m_msCounted = 0;
+    /// The game's clock goes on by whole seconds of play; a pause holds it.
+    qv::Countdown m_second;
 };

@@ -300,8 +300,14 @@ void CQV_PicOsdBrowserDlg::Play(bool play)
     m_playState = play ? PICVIEW_PLAYING : PICVIEW_STOPPED;
     g_PicBrwSet.AUTO_PLAY = play;
     CQV_Pub::DisableAutoStandby(play);
-    m_nextSlideTime = GetTickCount() + g_PicBrwSet.StayTime();
+    StartSlideTime();
     UpdatePlayButton();
+}
+
+void CQV_PicOsdBrowserDlg::StartSlideTime()
+{
+    // By the clock: a transition holds the timer up, and its time is part of the picture's stay.
+    m_nextSlide.StartAt(GetTickCount(), g_PicBrwSet.StayTime(), qv::Countdown::Zero::RunsOutAtNextTick);
 }
 
 void CQV_PicOsdBrowserDlg::Zoom(int step)
@@ -329,7 +335,7 @@ bool CQV_PicOsdBrowserDlg::HandleMessage(MSG& msg)
 {
     if (PUB_IsUserMessage(msg)) {
         m_consoleCountdown.Start(g_PubUI.OSD.CONSOLE_HIDE_CD);
-        m_nextSlideTime = GetTickCount() + g_PicBrwSet.StayTime();
+        StartSlideTime();
     }
     if (HandleTvExit(msg))
         return true;
@@ -572,9 +578,9 @@ void CQV_PicOsdBrowserDlg::OnTimer(UINT id)
                     ShowConsole(false);
             }
         } else if (m_playState == PICVIEW_PLAYING && CQV_Pub::GetSystemState() != SYS_STATE_STANDBY
-                   && static_cast<LONG>(GetTickCount() - m_nextSlideTime) >= 0) {
+                   && m_nextSlide.TickAt(GetTickCount())) {
             PostMessage(WM_PICVIEW_NEXT, 0, kStepBySlideShow);
-            m_nextSlideTime = GetTickCount() + g_PicBrwSet.StayTime();
+            StartSlideTime();
         }
         break;
     }

@@ -87,6 +87,7 @@ private:
     int GetNeighbourFile(bool forward) const;
     void OnStep(bool forward, LPARAM how);
     void Play(bool play);
+    void StartSlideTime();
     void ApplySlideSettings();
     void Zoom(int step);
     /// A double tap: to the closest view and back.
@@ -172,7 +173,8 @@ private:
     DWORD m_playState = PICVIEW_NOT_STARTED;
     SIZE m_screen{};
     qv::Countdown m_consoleCountdown;
-    DWORD m_nextSlideTime = 0;
+    /// Until the slide show's next picture; a stay of 0 goes on at the next tick.
+    qv::Countdown m_nextSlide;
     int m_zoomStep = 0;
     bool m_bShowSuccess = false;
     /// The picture was too large to be decoded, and the screen shows only the background.

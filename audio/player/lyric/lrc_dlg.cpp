@@ -36,7 +36,7 @@ constexpr DWORD kValueMask = 0xFF;
 void LockKeysBySelf(bool disable)
 {
     const auto& keyLock = g_PubUI.KEY_LOCK.SUPPORT;
-    if (keyLock[0] == kLocksBySelf && keyLock[1] == kLocksBySelf)
+    if (keyLock[kKeyLockWhere] == kLocksBySelf && keyLock[kKeyLockScreenWhere] == kLocksBySelf)
         CQV_Pub::DisableAutoKeyLock(disable);
 }
 

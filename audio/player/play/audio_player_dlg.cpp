@@ -177,6 +177,10 @@ bool CQV_AudioPlayerDlg::OnInitDialog()
     m_Window.SetIconBarText(FileNameOf(m_playback.CurFile()));
     SetTimer(TIMER_UI_UPDATE, g_AppConfig.UI_UPDATE_TIME);
     SetTimer(TIMER_ANIMATION, kAnimationMs);
+    m_tagScroll.Repeat(g_AdoPlyUI.ID3_INFO.ID3_SCROLL_TIME);
+    // A delay of 0 shows the next frame at every tick.
+    m_parts->coverFrameDelay.Repeat(g_AdoPlyUI.ADOPLY.ALBUM_ANI_PARAM[ADO_ALBUM_FRAME_DELAY],
+                                    qv::Countdown::Zero::RunsOutAtNextTick);
     if (!g_AppConfig.CAMERA.CAN_RUN_ANYTIME)
         CQV_Pub::SetPubPreTranslateFlag(PRETRANS_NO_CAMERA_KEYS);
     CQV_Pub::DisableUserOper(USER_OPER_ALL);
@@ -420,12 +424,8 @@ void CQV_AudioPlayerDlg::OnTimer(UINT id)
             m_parts->waveForm.Draw(m_bkgndDC.GetHdc(), g_AppConfig.ADOPLY.WAV_DAT_PERCENT);
         if (IsInFront() && !g_AdoPlyUI.ADOPLY.ALBUM_DRAW_TO_BKGND)
             AnimateCover();
-        m_uScrollMs += kAnimationMs;
-        if (g_AdoPlyUI.ID3_INFO.ID3_SCROLL_TIME != 0 && m_uScrollMs >= g_AdoPlyUI.ID3_INFO.ID3_SCROLL_TIME) {
-            m_uScrollMs = 0;
-            if (IsInFront())
-                ScrollTags();
-        }
+        if (m_tagScroll.Tick(kAnimationMs) && IsInFront())
+            ScrollTags();
         break;
     default:
         break;
@@ -465,7 +465,7 @@ void CQV_AudioPlayerDlg::KeepScreenOn(bool on) const
     constexpr BYTE kLocksBySelf = 2;
     CQV_Pub::DisableAutoStandby(on, false);
     const auto& keyLock = g_PubUI.KEY_LOCK.SUPPORT;
-    if (keyLock[0] == kLocksBySelf && keyLock[1] == kLocksBySelf)
+    if (keyLock[kKeyLockWhere] == kLocksBySelf && keyLock[kKeyLockScreenWhere] == kLocksBySelf)
         CQV_Pub::DisableAutoKeyLock(on);
     CQV_Pub::DisableAutoScrnSaver(on);
 }

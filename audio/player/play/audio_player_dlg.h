@@ -161,5 +161,6 @@ private:
     Playback m_playback;
     CQV_ID3Manage* m_pID3Manage = nullptr;
     int m_nSavedFocus = CQV_Container::kNoFocus;
-    DWORD m_uScrollMs = 0;
+    /// Until the tag lines scroll on, again and again; 0 keeps them still.
+    qv::Countdown m_tagScroll;
 };

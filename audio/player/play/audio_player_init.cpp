@@ -159,10 +159,10 @@ bool CQV_AudioPlayerDlg::InitContainer()
             buttons[i]->AlwaysSendFocusMsg();
     if (!buttons[ADOPLY_BTN_SEEK_PREV] || !buttons[ADOPLY_BTN_SEEK_NEXT]) {
         // Holding previous or next seeks instead.
-        const auto& hold = g_pCoreUI->GESTURE.LONGPRESS_BUTTON;
+        const auto [firstDelay, interval] = g_pCoreUI->GESTURE.LONGPRESS_BUTTON;
         for (std::size_t i : {ADOPLY_BTN_PREV_FILE, ADOPLY_BTN_NEXT_FILE})
             if (buttons[i])
-                buttons[i]->SetTouchLongPressCount(hold[0], hold[1]);
+                buttons[i]->SetTouchLongPressCount(firstDelay, interval);
     }
     if (CQV_Button* eq = buttons[ADOPLY_BTN_EQ_SET].get()) {
         const auto& text = g_AdoPlyUI.CONSOLE.EQ_TXT_PARAM;

@@ -186,7 +186,7 @@ void CQV_AudioPlayerDlg::OnEqStyle(WPARAM code, LPARAM value)
         constexpr UINT kPresetMask = 7;
         if (com.OSD_ONLY_FOR_CONSOLE && com.CONSOLE_ITEM_FOC_FLAG != CONSOLE_FOCUS_NONE)
             PostMessage(WM_ADOPLY_EQ_STYLE, CTL_NOTIFY_CHANGED, (g_AdoPlySetting.EQ_STYLE & kPresetMask) + 1);
-        else if (submenuDlg[0])
+        else if (submenuDlg[ADO_EQ_STYLE_SUBMENU])
             OnEqMenu(value);
         else
             PostMessage(WM_ADOPLY_EQ_STYLE, CTL_NOTIFY_CHANGED, kCurrentEqStyle);
@@ -197,7 +197,7 @@ void CQV_AudioPlayerDlg::OnEqStyle(WPARAM code, LPARAM value)
     const auto style = static_cast<DWORD>(value);
     const bool onlyCustomInDialog =
         g_AppConfig.ADOPLY.ONLY_CHG_CUSTOM_EQ && style != 0 && style != static_cast<DWORD>(kCurrentEqStyle);
-    if (!submenuDlg[1] || onlyCustomInDialog) {
+    if (!submenuDlg[ADO_EQ_DIALOG] || onlyCustomInDialog) {
         if (style >= kEqStyleNum)
             return;
         g_AdoPlySetting.EQ_STYLE = style;

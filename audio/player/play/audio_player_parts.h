@@ -16,6 +16,7 @@
 #include "core/controls/volume_btn.h"
 #include "core/graphics/ibitmap.h"
 #include "core/graphics/mem_hdc.h"
+#include "core/util/countdown.h"
 
 #include <algorithm>
 #include <array>
@@ -43,7 +44,8 @@ struct CQV_AudioPlayerDlg::Parts {
     CQV_MemHDC albumHDC;
     bool coverFramesFreed = false;
     int coverFrame = 0;
-    DWORD coverMs = 0;
+    /// Until the cover's next frame, again and again.
+    qv::Countdown coverFrameDelay;
 
     /// The full-screen lyrics, made with the screen's window; `lrcOpened` once they have been shown.
     std::optional<CQV_AudioLrcDlg> lrcDlg;

@@ -244,14 +244,12 @@ void CQV_AudioPlayerDlg::DrawCover(HDC dc, const RECT& area)
 void CQV_AudioPlayerDlg::AnimateCover()
 {
     constexpr DWORD kTickMs = 100;
-    const auto [frameCount, delayMs] = g_AdoPlyUI.ADOPLY.ALBUM_ANI_PARAM;
+    const int frameCount = g_AdoPlyUI.ADOPLY.ALBUM_ANI_PARAM[ADO_ALBUM_FRAMES];
     Parts& parts = *m_parts;
     if (frameCount < 2 || !parts.albumPic.empty() || !parts.coverFrames.IsValid() || !m_bkgndDC.IsValid())
         return;
-    parts.coverMs += kTickMs;
-    if (parts.coverMs < delayMs)
+    if (!parts.coverFrameDelay.Tick(kTickMs))
         return;
-    parts.coverMs = 0;
     parts.coverFrame = (parts.coverFrame + 1) % frameCount;
     ComposeArea(parts.albumHDC, g_AdoPlyUI.ADOPLY.ALBUM_PIC_RECT.ToRect(), "CQV_AudioPlayerDlg::DrawAlbumPic",
                 [this](HDC dc, const RECT& at) { DrawCover(dc, at); });
