@@ -81,14 +81,10 @@ TEST(SlideChoices, StoredValuesThatAreNotOfferedBecomeTheFirstChoice)
 TEST(SlideChoice, RandomDrawsAndFormatsDecideTheEffect)
 {
     const PICSLIDE_FLAGS jpegOnly{true, false, false, false};
-    EXPECT_EQ(PicSlide_Choose(Scene(SLIDE_TYPE_FADE, SLIDE_DIR_IN, {400, 300}), jpegOnly, /*isJpeg=*/false,
-                              /*animated=*/false, AlwaysZero)
-                  .effect,
+    const auto fade = Scene(SLIDE_TYPE_FADE, SLIDE_DIR_IN, {400, 300});
+    EXPECT_EQ(PicSlide_Choose(fade, jpegOnly, /*isJpeg=*/false, /*animated=*/false, AlwaysZero).effect,
               SLIDE_TYPE_NONE);
-    EXPECT_EQ(PicSlide_Choose(Scene(SLIDE_TYPE_FADE, SLIDE_DIR_IN, {400, 300}), jpegOnly, /*isJpeg=*/true,
-                              /*animated=*/false, AlwaysZero)
-                  .effect,
-              SLIDE_TYPE_FADE);
+    EXPECT_EQ(PicSlide_Choose(fade, jpegOnly, /*isJpeg=*/true, /*animated=*/false, AlwaysZero).effect, SLIDE_TYPE_FADE);
 
     // An animation draws no effect at all.
     const auto animated = PicSlide_Choose(Scene(SLIDE_TYPE_RANDOM, SLIDE_DIR_RANDOM, {400, 300}), jpegOnly,
