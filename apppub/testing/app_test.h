@@ -26,7 +26,7 @@ private:
     AppPubLibrary m_library;
 };
 
-/// Stands in for another program's window, and notes what is posted to it.
+/// Stands in for another program's window, and notes what is posted or sent to it.
 class Listener : public CWnd {
 public:
     struct Heard {
@@ -52,6 +52,15 @@ public:
     {
         m_heard.push_back({msg.message, msg.wParam, msg.lParam});
         return true;
+    }
+
+    /// A sent message comes here without passing PreTranslateMessage.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_ERASEBKGND)
+            return CWnd::WindowProc(message, wParam, lParam);
+        m_heard.push_back({message, wParam, lParam});
+        return 0;
     }
 
     /// Since the last call.

@@ -275,6 +275,8 @@ bool CQV_AudioRecDlg::InitWaveForm()
 
 void CQV_AudioRecDlg::LoadFileList()
 {
+    // The list's thread draws the names from the listing.
+    m_list.StopAutoDraging();
     m_files.RemoveAll();
     m_files.Load(CQV_Pub::GetAppDir(ADOREC_DIR) + u"*.*", FILE_TYPE_AUDIO, static_cast<FILE_SORT_TYPE>(m_sortType),
                  false);

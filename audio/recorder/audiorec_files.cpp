@@ -38,6 +38,7 @@ void CQV_AudioRecDlg::OnDelete()
         return;
     }
     CQV_Pub::PostMessageToWindow(WM_PUB_FILESYS_CHANGED);
+    m_list.StopAutoDraging(); // its thread draws the names from the listing
     m_files.RemoveAt(index);
     m_list.RemoveItem(index);
     m_list.Update();
@@ -61,6 +62,7 @@ void CQV_AudioRecDlg::OnRename()
     const FILMNG_ERROR_TYPE result = CQV_FileManage::ReNamePath(m_files.GetFullPathByID(index), name);
     if (result == FILMNG_NO_ERROR) {
         CQV_Pub::PostMessageToWindow(WM_PUB_FILESYS_CHANGED);
+        m_list.StopAutoDraging();
         const int moved = m_files.RenameAt(index, name);
         if (moved != CQV_FileManage::kNotFound)
             m_list.SetFocItem(moved);
@@ -74,6 +76,7 @@ void CQV_AudioRecDlg::OnRename()
 void CQV_AudioRecDlg::OnSort()
 {
     m_sortType = m_sortType == FILE_SORT_BY_NAME ? FILE_SORT_BY_TIME : FILE_SORT_BY_NAME;
+    m_list.StopAutoDraging();
     m_files.Sort(static_cast<FILE_SORT_TYPE>(m_sortType));
     if (!HasList())
         return;

@@ -119,6 +119,7 @@ void CQV_AudioRecDlg::StartRecord()
         const DWORD wouldFit =
             m_RecordAPI.GetMaxRecDuration(REC_FILE_MP3, path, Durations()[2], m_files.GetFileSizeByID(0));
         if (wouldFit > seconds && CQV_FileManage::DeletePath(m_files.GetFullPathByID(0)) == FILMNG_NO_ERROR) {
+            m_list.StopAutoDraging(); // its thread draws the names from the listing
             m_files.RemoveAt(0);
             seconds = m_RecordAPI.GetMaxRecDuration(REC_FILE_MP3, path, Durations()[2]);
         }
@@ -197,6 +198,7 @@ void CQV_AudioRecDlg::StopRecord(bool silent)
         UpdateFileName();
         ShowIdleTimeBar(true);
         CQV_Pub::PostMessageToWindow(WM_PUB_FILESYS_CHANGED, {}, 5);
+        m_list.StopAutoDraging();
         if (const int index = m_files.Add(m_recordPath); index != CQV_FileManage::kNotFound && HasList()) {
             m_list.InsertItem(index, true);
             m_list.SetFocItem(index);

@@ -8,6 +8,7 @@
 #include "core/state/core_ui.h"
 #include "core/state/skin_bitmaps.h"
 #include "core/util/log.h"
+#include "platform/window/window.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ CQV_ListCtrl::CQV_ListCtrl()
 
 CQV_ListCtrl::~CQV_ListCtrl()
 {
+    ForgetOnDestroyWindow(this);
     m_drag.Stop();
 }
 
@@ -72,6 +74,9 @@ bool CQV_ListCtrl::Create(HWND parent, const LISTCTRL_PARAM& param, const LISTCT
         Destroy();
         return false;
     }
+    // The owner's members go after its window, and the draw callback may read them: the thread that scrolls
+    // the list on stops with the window.
+    OnDestroyWindow(parent, this, [this] { CancelTouch(); });
 
     m_layout = {.leftMargin = m_look.Margins.Left,
                 .rightMargin = m_look.Margins.Right,
@@ -143,6 +148,7 @@ void CQV_ListCtrl::CalcuLastColumnRight()
 
 void CQV_ListCtrl::Destroy()
 {
+    ForgetOnDestroyWindow(this);
     CancelTouch();
     FreeBkgndMemory(true);
     m_scrollBar.reset();

@@ -1,8 +1,10 @@
 #include "platform/storage/file.h"
 
+#include "platform/kernel/debug.h"
 #include "platform/storage/folder_index.h"
 #include "platform/storage/location.h"
 #include "platform/storage/power_loss.h"
+#include "platform/text/format.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -290,7 +292,7 @@ bool File::Resize(std::uint64_t size)
     return State::Usable(m_state) && m_state->Changed(m_state->Resize(size));
 }
 
-FileReplacement::FileReplacement(std::u16string_view path)
+FileReplacement::FileReplacement(std::u16string_view path) : m_path(path)
 {
     if (const auto location = Location::Of(path); location && location->CheckFileWritable()) {
         m_volume = location->volume;
@@ -321,8 +323,12 @@ bool FileReplacement::Commit()
         return Fail(state->writeError);
 
     state->descriptor.SetWriteTime(GetCurrentFileTime());
+    // Told before each step, so that a power cut can be placed there (the simulator holds a program at a
+    // line of its log).
+    OutputDebugString(Format("Flushing the draft of %s\r\n", m_path));
     // The content must be on the flash before its name points at it.
     state->Flush();
+    OutputDebugString(Format("Replacing %s with its draft\r\n", m_path));
     if (!m_volume->RenameHostFile(m_draftPath, state->location.Path()))
         return FailWithHostError();
     m_draftPath.clear();

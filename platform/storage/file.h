@@ -91,6 +91,7 @@ private:
     File m_content;
     DWORD m_openError = ERROR_INVALID_HANDLE;
     platform::Volume* m_volume = nullptr;
+    std::u16string m_path;
     std::string m_draftPath;
 };
 

@@ -1,12 +1,41 @@
 #include "platform/window/window.h"
 
+#include "platform/immortal.h"
 #include "platform/kernel/process.h"
 #include "platform/window/enumerate.h"
 #include "platform/window/window_table.h"
 
+#include <algorithm>
+#include <mutex>
+#include <unordered_map>
+#include <vector>
+
 using namespace qv::platform;
 
 namespace {
+
+struct DestroyActions {
+    std::mutex mutex;
+    std::unordered_map<const void*, std::pair<HWND, std::function<void()>>> byKey;
+};
+
+/// Outside every lock: an action may wait for a thread that is drawing in the window.
+void RunDestroyActions(const std::vector<HWND>& gone)
+{
+    std::vector<std::function<void()>> due;
+    {
+        auto& actions = Immortal<DestroyActions>();
+        const std::lock_guard lock(actions.mutex);
+        std::erase_if(actions.byKey, [&](auto& tie) {
+            if (std::find(gone.begin(), gone.end(), tie.second.first) == gone.end())
+                return false;
+            due.push_back(std::move(tie.second.second));
+            return true;
+        });
+    }
+    for (const auto& action : due)
+        action();
+}
 
 template <typename Value>
 Value Read(HWND handle, Value WindowState::*member)
@@ -151,5 +180,23 @@ bool InvalidateRect(HWND handle)
 
 bool DestroyWindow(HWND handle)
 {
-    return Rearrange(handle, [](WindowTable& table, Window& window) { table.Destroy(window); });
+    std::vector<HWND> gone;
+    const bool destroyed = Rearrange(handle, [&](WindowTable& table, Window& window) { table.Destroy(window, &gone); });
+    // A window that another process has destroyed ends here for this one.
+    RunDestroyActions(destroyed ? gone : std::vector{handle});
+    return destroyed;
+}
+
+void OnDestroyWindow(HWND window, const void* key, std::function<void()> action)
+{
+    auto& actions = Immortal<DestroyActions>();
+    const std::lock_guard lock(actions.mutex);
+    actions.byKey[key] = {window, std::move(action)};
+}
+
+void ForgetOnDestroyWindow(const void* key)
+{
+    auto& actions = Immortal<DestroyActions>();
+    const std::lock_guard lock(actions.mutex);
+    actions.byKey.erase(key);
 }

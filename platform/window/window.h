@@ -6,6 +6,7 @@
 
 #include "platform/window/message.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -50,5 +51,14 @@ bool EnableWindow(HWND window, bool enable);
 /// Asks for a WM_ERASEBKGND.
 bool InvalidateRect(HWND window);
 
-/// Also destroys the modeless windows that it owns in its own process.
+/// Also destroys the modeless windows that it owns in its own process. Before it returns, it runs the actions
+/// that this process has tied to any of them.
 bool DestroyWindow(HWND window);
+
+/// Ties an action to the end of a window, once: for a part of the window that works from a thread of its own,
+/// which must stop before the object behind the window goes (a dialog's members go after its window). The
+/// action runs in the thread that destroys the window; a window that goes with its thread runs none. The key
+/// names the tie: a second one with the same key replaces the first.
+void OnDestroyWindow(HWND window, const void* key, std::function<void()> action);
+/// Unties the key's action, if it has not run. Call it before the key's object goes.
+void ForgetOnDestroyWindow(const void* key);

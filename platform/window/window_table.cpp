@@ -156,9 +156,11 @@ void WindowTable::NotePresenter(DWORD process)
         *vacant = process;
 }
 
-void WindowTable::Destroy(Window& window)
+void WindowTable::Destroy(Window& window, std::vector<HWND>* gone)
 {
     const HWND handle = window.handle.exchange(0);
+    if (gone)
+        gone->push_back(handle);
     for (Window& other : m_data.windows) {
         if (other.handle == 0 || other.owner != handle)
             continue;
@@ -166,7 +168,7 @@ void WindowTable::Destroy(Window& window)
         if (other.modal || other.process != window.process)
             other.owner = window.owner;
         else
-            Destroy(other);
+            Destroy(other, gone);
     }
     for (SentMessage& sent : m_data.sent) {
         if (sent.stage == SentMessage::Stage::Waiting && sent.msg.hwnd == handle)

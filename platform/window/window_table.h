@@ -10,6 +10,7 @@
 
 #include <bitset>
 #include <optional>
+#include <vector>
 
 namespace qv::platform {
 
@@ -162,7 +163,8 @@ public:
     void Raise(Window& window);
     void Invalidate(Window& window);
     void NotePresenter(DWORD process);
-    void Destroy(Window& window);
+    /// Adds the handles of what goes, the window and the windows that go with it, to `gone` if given.
+    void Destroy(Window& window, std::vector<HWND>* gone = nullptr);
 
     /// To the window in front if it takes input, else kept for the next one that does.
     void DeliverSwitch(UINT message, UINT code);

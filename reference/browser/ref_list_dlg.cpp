@@ -224,6 +224,7 @@ void RefListDlg::OnLoaded(bool succeeded)
 
 void RefListDlg::OpenCategory(const BookItem& category)
 {
+    m_ListCtrl.StopAutoDraging();
     m_listReady = false;
     m_ListCtrl.RemoveAllItems();
     m_ListCtrl.Update();
@@ -250,6 +251,7 @@ void RefListDlg::OnEntriesRead(bool succeeded)
         ShowCategories();
         return;
     }
+    m_ListCtrl.StopAutoDraging();
     m_categoryEntries = std::move(*m_readEntries);
     m_readEntries.reset();
     m_entries.clear();
@@ -310,6 +312,8 @@ void RefListDlg::SetPath()
 
 void RefListDlg::ShowCategories()
 {
+    // The list's thread may be drawing the names of the level that goes.
+    m_ListCtrl.StopAutoDraging();
     m_level = Level::Categories;
     m_ListCtrl.SetTotalNumber(static_cast<int>(m_book.Categories().size()));
     const auto& categories = m_book.Categories();
@@ -328,6 +332,7 @@ void RefListDlg::ShowMembers(DWORD category, int focus)
         Log("Read %s Size=%d  isReturn=True\r\n", m_program.log.currentMembers, members.size());
     else
         Log("Read %s MapSize=%d  ListItemID=%d\r\n", m_program.log.members, members.size(), m_ListCtrl.GetFocItemID());
+    m_ListCtrl.StopAutoDraging();
     m_category = category;
     m_members = std::move(members);
     m_level = Level::Members;
@@ -339,6 +344,7 @@ void RefListDlg::ShowMembers(DWORD category, int focus)
 
 void RefListDlg::ShowEntries(const BookItem& member)
 {
+    m_ListCtrl.StopAutoDraging();
     if (&member != m_member) {
         std::vector<const BookItem*> entries = m_book.EntriesOf(member);
         if (entries.empty())

@@ -271,6 +271,8 @@ void CQV_DictDlg::OnSwitchDict(EDICT_TYPE kind)
         return;
     m_history.Clear();
     m_szInput.clear();
+    // The list's thread draws the words, which are read afresh.
+    m_ListCtrl.StopAutoDraging();
     m_EDict.UnInit();
     if (!InitEDict(kind)) {
         // The close then finds nothing typed, and ends the program.

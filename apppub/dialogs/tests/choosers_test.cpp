@@ -110,8 +110,7 @@ TEST_F(Choosers, OnlyPreviewsThroughTheEnginePauseTheRadio)
     EXPECT_EQ(Result(), IDCANCEL);
     EXPECT_THAT(radio.Take(), ElementsAre());
 
-    // This radio never answers, so the hand-shakes run into their time-out.
-    device.Set("speed", "10");
+    // This radio is a window of the chooser's own process: nobody waits for its answer.
     ChooseTone(u"", u"*.*");
     Keys({"exit"});
     EXPECT_EQ(Result(), IDCANCEL);

@@ -34,10 +34,8 @@ qv::Bytes LoadKeyToneFile()
         path = g_PubUI.DEF_PUBPATH.KEY_TONE_DEF_PATH;
 
     qv::File file;
-    if (!file.Open(path)) {
-        qv::Log("LoadKeyToneFile: Open file(%s) failed!\r\n", path);
+    if (!qv::Succeeded(file.Open(path), "LoadKeyToneFile: Open file(%s) failed!\r\n", path))
         return {};
-    }
     qv::Bytes tone(kMaxKeyToneSize);
     tone.resize(file.Read(tone));
     qv::Log("LoadKeyToneFile: Succceed to read data from %s!\r\n", path);

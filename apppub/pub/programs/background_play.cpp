@@ -4,6 +4,7 @@
 #include "core/lists/pop_menu_data.h"
 #include "core/state/top_bar.h"
 #include "core/util/log.h"
+#include "platform/kernel/process.h"
 #include "platform/kernel/sync.h"
 #include "platform/window/window.h"
 
@@ -48,12 +49,19 @@ void Silence(const Player& player, HWND window, bool pause)
 {
     const qv::UniqueHandle done(CreateEvent(/*manualReset=*/false, /*initiallySet=*/false, player.event));
     ResetEvent(done.get());
-    PostMessage(window, pause ? WM_PUB_BKGND_PLAY_PAUSE : WM_PUB_CLOSE_WND);
     MarkPaused(player, pause);
+    // The player's own process asks too, when a key that it passes to the shared filter switches the
+    // output. It cannot answer while it waits: it pauses before going on, and closes once it is back in
+    // its message loop, and nobody waits for it.
+    const bool asksItself = GetWindowProcessId(window) == GetCurrentProcessId();
+    if (asksItself && pause)
+        SendMessage(window, WM_PUB_BKGND_PLAY_PAUSE);
+    else
+        PostMessage(window, pause ? WM_PUB_BKGND_PLAY_PAUSE : WM_PUB_CLOSE_WND);
 
     const char* verb = pause && player.id == BKGND_PLAYER_AUDIO ? "PAUSE" : "STOP";
     qv::Log("CQV_Pub::BackgorundPlay %s %s: WaitForSingleObject!\r\n", verb, player.name);
-    WaitForSingleObject(done.get(), player.timeoutMs);
+    WaitForSingleObject(done.get(), asksItself ? 0 : player.timeoutMs);
     qv::Log("CQV_Pub::BackgorundPlay %s %s: WaitForSingleObject End!\r\n", verb, player.name);
     CQV_Pub::PostTopBarMessage(player.indicator, 0);
 }

@@ -164,20 +164,19 @@ bool CQV_AudioListDlg::InitContent()
     if (!Step("InitClassTab", InitClassTab()))
         return false;
     m_FileListMng.SetKindLabels(m_strClassName);
-    if (!m_FileListMng.Create(m_hWnd, m_bkgndDC.GetHdc(), &m_ID3Manage, CQV_Pub::GetAppDir(MUSIC_DIR), {})) {
-        qv::Log("CQV_AudioListDlg::OnInitDialog: Init m_FileListMng failed!\r\n");
+    if (!qv::Succeeded(
+            m_FileListMng.Create(m_hWnd, m_bkgndDC.GetHdc(), &m_ID3Manage, CQV_Pub::GetAppDir(MUSIC_DIR), {}),
+            "CQV_AudioListDlg::OnInitDialog: Init m_FileListMng failed!\r\n"))
         return false;
-    }
     if (m_bStartWithFile)
         m_FileListMng.m_uSortType = static_cast<FILE_SORT_TYPE>(g_AppSharedData.FILE_SORT_ID);
     else if (MenuStyle() && !InitMenuList())
         qv::Log("CQV_AudioListDlg::OnInitDialog: the menu list could not be made!\r\n");
     if (!m_FileInfoShow.Init(&m_ID3Manage, &m_FileListMng))
         qv::Log("CQV_AudioListDlg::OnInitDialog: the file information could not be made!\r\n");
-    if (!m_MusicLibMng.Init(m_hWnd, &m_ID3Manage, &m_FileListMng)) {
-        qv::Log("CQV_AudioListDlg::OnInitDialog: Init m_MusicLibMng failed!\r\n");
+    if (!qv::Succeeded(m_MusicLibMng.Init(m_hWnd, &m_ID3Manage, &m_FileListMng),
+                       "CQV_AudioListDlg::OnInitDialog: Init m_MusicLibMng failed!\r\n"))
         return false;
-    }
 
     if (m_bStartWithFile) {
         if (g_nPlayLastPath == PLAY_LAST_ASKED) {

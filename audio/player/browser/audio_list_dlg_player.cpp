@@ -68,8 +68,8 @@ void CQV_AudioListDlg::PlayFocused(DWORD startMs)
         m_pPlayerDlg->StopAndClear();
     } else {
         m_pPlayerDlg.reset(std::make_unique<CQV_AudioPlayerDlg>(m_hWnd).release());
-        if (!m_pPlayerDlg->Create(m_hWnd)) {
-            qv::Log("CQV_AudioListDlg::PlayFocused: Create the play screen failed!\r\n");
+        if (!qv::Succeeded(m_pPlayerDlg->Create(m_hWnd),
+                           "CQV_AudioListDlg::PlayFocused: Create the play screen failed!\r\n")) {
             m_pPlayerDlg->DestroyWindow();
             m_pPlayerDlg.reset();
             return;

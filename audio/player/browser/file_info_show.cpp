@@ -75,8 +75,8 @@ void CFileInfoShow::GetFolderInfo(std::u16string_view folder)
     m_uFileNum = 0;
     const std::vector<qv::FileInfo> entries = qv::FindFiles(std::u16string(folder) + u"*.*");
     const DWORD error = GetLastError();
-    if (entries.empty() && error != ERROR_NO_MORE_FILES) {
-        qv::Log("CFileInfoShow::GetFolderInfo:Error: FindFirstFile Failed!\r\n");
+    if (!qv::Succeeded(!entries.empty() || error == ERROR_NO_MORE_FILES,
+                       "CFileInfoShow::GetFolderInfo:Error: FindFirstFile Failed!\r\n")) {
         return;
     }
     for (const qv::FileInfo& entry : entries)

@@ -262,8 +262,8 @@ bool CMusicLibMng::OperateFolder(const std::u16string& folder)
 {
     const std::vector<qv::FileInfo> entries = qv::FindFiles(folder + u"*.*");
     const DWORD error = GetLastError();
-    if (entries.empty() && error != ERROR_NO_MORE_FILES) {
-        qv::Log("CMusicLibMng::OperateFolder: Error: FindFirstFile Failed!\r\n");
+    if (!qv::Succeeded(!entries.empty() || error == ERROR_NO_MORE_FILES,
+                       "CMusicLibMng::OperateFolder: Error: FindFirstFile Failed!\r\n")) {
         return true;
     }
     for (const qv::FileInfo& entry : entries) {

@@ -29,10 +29,8 @@ bool Playback::SetCurrentPosition(DWORD position)
         if (duration > kEndGuardMs && position + kEndGuardMs > duration)
             position = duration - kEndGuardMs;
     }
-    if (!moved) {
-        qv::Log("Set current position as %d failed.\r\n", position);
+    if (!qv::Succeeded(moved, "Set current position as %d failed.\r\n", position))
         return false;
-    }
     if (m_nPlayState == MEDIA_PLAYER_PAUSED) {
         // Some engines play on after a seek; passing through the playing state pauses them again.
         m_nPlayState = MEDIA_PLAYER_PLAYING;

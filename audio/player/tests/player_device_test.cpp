@@ -330,6 +330,44 @@ TEST_F(MusicBehindTheDesktop, APlayerEndedWhileSilencedIsSilencedAgainOnItsNextR
     silenceByRadio();
 }
 
+TEST_F(MusicBehindTheDesktop, InFrontTheTvKeyMovesThePictureAndTheMusicPausesForItAndPlaysOn)
+{
+    ASSERT_TRUE(device.WaitProgram("QV_Main.exe"));
+    device.Set("tv", "in");
+    ASSERT_TRUE(device.WaitLog("OnTvOutAttach: wParam: 1"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Launch(kProgram, "\\NandFlash\\Music\\Tone.mp3");
+    ASSERT_TRUE(device.WaitWindow(kPlayScreen));
+    ASSERT_TRUE(device.WaitUntil([&] { return MusicPlays(); }));
+    ASSERT_TRUE(device.WaitIdle());
+
+    // The key is handled in the player's own process, which asks itself to pause around the switch: it
+    // must answer at once rather than wait for an answer that only it could give.
+    const std::string panel = device.Get("output");
+    for (const bool toTv : {true, false}) {
+        SCOPED_TRACE(toTv ? "to the television" : "back to the panel");
+        const std::size_t logged = device.Log().size();
+        device.Key("tv-out");
+        ASSERT_TRUE(device.WaitUntil([&] { return (device.Get("output") != panel) == toTv; }));
+        ASSERT_TRUE(device.WaitUntil(
+            [&] { return device.Log().find("CQV_AudioListDlg::ResumeBkgndPlay!", logged) != std::string::npos; }));
+        const std::string log = device.Log().substr(logged);
+        const std::size_t paused = log.find("CQV_AudioListDlg::OnBkgndPlayPause:SetEvent!");
+        ASSERT_NE(paused, std::string::npos);
+        EXPECT_LT(paused, log.find("BackgorundPlay PAUSE Audio: WaitForSingleObject End!"));
+        EXPECT_LT(paused, log.find("Set TV out type succeed!")) << "paused while the picture moves";
+        EXPECT_TRUE(device.WaitUntil([&] { return MusicPlays(); }));
+
+        // It answers the next keys: the play key pauses the music and plays it on.
+        for (const bool plays : {false, true}) {
+            device.Key("ok");
+            ASSERT_TRUE(device.WaitUntil([&] { return MusicPlays() == plays; }));
+        }
+    }
+    EXPECT_TRUE(Shown(kPlayScreen));
+    EXPECT_THAT(device.Log(), testing::Not(HasSubstr("Terminate Applications")));
+}
+
 TEST(MusicOnADevice, ALoopOfShortSongsLeavesForTheHomeKeyWithoutBeingKilled)
 {
     // Each song starts before the one before it has played for the time in which a close is ignored.

@@ -1,4 +1,5 @@
 #include "core/lists/tests/list_test.h"
+#include "platform/window/wnd.h"
 
 namespace {
 
@@ -159,6 +160,50 @@ TEST_F(ListTouch, ItemsMayChangeAndTheListMayGoWhileItScrolls)
     Drag({400, 100}, {400, 400}, 40);
     m_list.Destroy();
     EXPECT_FALSE(m_list.IsUpdating());
+}
+
+TEST_F(ListTouch, StopsWhenItsWindowGoesBeforeTheOwnersMembersDo)
+{
+    // A screen whose draw callback reads a member declared after its list. The members go in reverse order,
+    // so the list must have stopped springing back by the time the window is destroyed, which comes first.
+    class Screen : public CWnd {
+    public:
+        struct Words {
+            CQV_ListCtrl& list;
+            bool& listRanOn;
+            std::vector<std::u16string> names{u"one", u"two"};
+
+            ~Words()
+            {
+                listRanOn = list.IsUpdating();
+                list.StopAutoDraging(); // so that the fault shows as a failure and not as a crash
+            }
+        };
+
+        explicit Screen(bool& listRanOn) : m_words{.list = m_list, .listRanOn = listRanOn} {}
+
+        CQV_ListCtrl m_list;
+        Words m_words;
+    };
+
+    bool listRanOn = false;
+    auto screen = std::make_unique<Screen>(listRanOn);
+    ASSERT_TRUE(screen->CreateWindow(RECT::Of(kScreen)));
+    screen->ShowWindow(SW_SHOW);
+    ASSERT_TRUE(screen->m_list.Create(screen->GetSafeHwnd(), Param(LISTCTRL_TEXT_ONLY)));
+    screen->m_list.RegisterDrawItemCBFunc([&words = screen->m_words](CQV_DDrawHDC& surface, const LISTCTRL_ITEM& item) {
+        return item.DrawText(surface.GetHdc(), words.names[item.Index % words.names.size()]);
+    });
+    screen->m_list.SetTotalNumber(20);
+    Host(screen->m_list);
+    PenDown({400, 100});
+    PenMove({400, 200});
+    PenUp({400, 200});
+    ASSERT_TRUE(screen->m_list.IsUpdating());
+    Clear();
+    screen->DestroyWindow();
+    screen.reset();
+    EXPECT_FALSE(listRanOn);
 }
 
 TEST_F(ListTouch, APageTurnsBeyondFortyPercentOrOnAFlick)

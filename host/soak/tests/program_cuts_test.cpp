@@ -1,10 +1,11 @@
-// The power goes while the programs themselves save: while the recorder records, while the camera
-// records a video or takes pictures. The flash loses what was not flushed, as the storage's power loss
-// chooses. After each cut the program comes up again, and what it was saving plays up to the cut, or is
-// gone; it never breaks the program's list. A setting, a note, an alarm, where a video was left, a best
-// score or a play list is old or new whole, driven through the programs' own screens. A package being
-// installed leaves each file old, new or missing; a skin counts as imported only once it is whole, and a
-// firmware image only once all of it is written.
+// The power goes while the programs themselves save: while the recorder or the radio records, while the
+// camera records a video or takes pictures. The flash loses what was not flushed, as the storage's power
+// loss chooses. After each cut the program comes up again, and what it was saving plays up to the cut, or
+// is gone; it never breaks the program's list. A setting, a note, an alarm, where a video was left, a best
+// score, a play list, a place in a book and its handwriting, or the list of the reader's cache is old or
+// new whole, driven through the programs' own screens, also when the cut falls between the files of one
+// save. A package being installed leaves each file old or new, or missing where there was none; a skin
+// counts as imported only once it is whole, and a firmware image only once all of it is written.
 //
 // Each test makes a few cuts by default; more with QV_SOAK_PROGRAM_CUTS, from the seed QV_SOAK_SEED.
 #include "apppub/pub/inbuilt_apps.h"
@@ -36,6 +37,8 @@ constexpr std::string_view kRecorder = "\\HideNand\\Sys\\App\\QV_AudioRec.exe";
 constexpr std::string_view kRecorderTitle = "CQV_AudioRecDlg";
 constexpr std::string_view kRecordings = "NandFlash/Recordings/";
 constexpr POINT kRecordButton{356, 424};
+constexpr std::string_view kRadio = "\\HideNand\\Sys\\App\\QV_FMPlayer.exe";
+constexpr POINT kRadioRecordButton{368, 432};
 constexpr std::string_view kVideoPlayer = "HideNand/Sys/App/QV_VideoPlayer.exe";
 constexpr std::string_view kCamera = "\\HideNand\\Sys\\App\\QV_Camera.exe";
 constexpr std::string_view kCameraReady = "NTCAM_NOTIFY_DISPLAY_READY";
@@ -122,27 +125,42 @@ protected:
     long cut = 0;
 };
 
+/// A program that records into the recorder's folder, and how it is made to record.
+struct RecordingProgram {
+    std::string_view path;
+    std::string_view title;
+    POINT recordButton;
+    /// Its first recording, which each round's is, since each round records alone.
+    std::string_view name;
+    /// Shown once a second or more is recorded; the first second may have been drawn with the name.
+    std::string_view recorded;
+};
+
+const RecordingProgram kRecordingPrograms[] = {
+    {kRecorder, kRecorderTitle, kRecordButton, "Rec0000.mp3", "^0:00:(0[1-9]|[1-5][0-9])"},
+    {kRadio, "CQV_FMPlayerDlg", kRadioRecordButton, "ReFM0000.mp3", "^00:00:(0[1-9]|[1-5][0-9])"},
+};
+
 TEST_F(ProgramPowerCuts, ARecordingCutShortPlaysUpToTheCutAndTheRecorderListsIt)
 {
     Device device{{.start = false}};
     platform::TurnOnPowerLoss(device.Home());
-    // Each round records alone, so that its recording is the first name and the first row of the list.
-    const std::string name = "Rec0000.mp3";
-    for (; cut < Cuts() && !HasFatalFailure(); ++cut) {
+    for (; cut < Cuts() * std::ssize(kRecordingPrograms) && !HasFatalFailure(); ++cut) {
+        const RecordingProgram& program = kRecordingPrograms[cut % std::size(kRecordingPrograms)];
+        const std::string name(program.name);
         device.Remove(std::string(kRecordings));
         device.Start();
         ASSERT_TRUE(AtHome(device));
         device.Set("microphone", "440");
-        device.Launch(kRecorder);
-        ASSERT_TRUE(device.WaitWindow(kRecorderTitle));
+        device.Launch(program.path);
+        ASSERT_TRUE(device.WaitWindow(program.title));
         ASSERT_TRUE(device.WaitIdle());
-        device.Tap(kRecordButton.x, kRecordButton.y);
+        device.Tap(program.recordButton.x, program.recordButton.y);
         ASSERT_TRUE(device.WaitText(name));
-        // A second or more recorded; the first second may have been drawn together with the name.
-        static const std::regex kRecorded("^0:00:(0[1-9]|[1-5][0-9])");
+        const std::regex recorded{std::string(program.recorded)};
         ASSERT_TRUE(device.WaitUntil([&] {
             return std::ranges::any_of(device.Texts(),
-                                       [](const std::string& text) { return std::regex_search(text, kRecorded); });
+                                       [&](const std::string& text) { return std::regex_search(text, recorded); });
         }));
         CutPower(device, kLongestWaitMs);
 
@@ -157,7 +175,7 @@ TEST_F(ProgramPowerCuts, ARecordingCutShortPlaysUpToTheCutAndTheRecorderListsIt)
         device.Launch(kRecorder);
         ASSERT_TRUE(device.WaitWindow(kRecorderTitle));
         ASSERT_TRUE(device.WaitIdle());
-        EXPECT_TRUE(device.WaitText(name));
+        EXPECT_TRUE(device.WaitText(name)) << "after cut " << cut;
         CutPower(device);
     }
 }
@@ -265,7 +283,7 @@ TEST_F(ProgramPowerCuts, AProgramOrPatchCutWhileItIsInstalledLeavesEachFileOldOr
 
         for (const auto& [path, contents] : oldAndNew) {
             const std::string held = device.Exists(path) ? device.Read(path) : "";
-            EXPECT_TRUE(held.empty() || held == contents.first || held == contents.second)
+            EXPECT_TRUE(held == contents.first || held == contents.second || (contents.first.empty() && held.empty()))
                 << path << " after cut " << cut;
             newFiles += held == contents.second;
         }
@@ -296,6 +314,9 @@ struct ProgramSave {
     int longestMs = kLongestSaveMs;
     /// What the device holds before it is first switched on.
     std::function<void(Device&)> prepare = {};
+    /// The end of the name of a file that the save writes once every other is written: once it has changed,
+    /// every other must hold its new content.
+    std::string_view last = {};
 };
 
 void Keys(Device& device, std::initializer_list<std::string_view> keys)
@@ -424,6 +445,40 @@ const ProgramSave kProgramSaves[] = {
          return path.ends_with("GmTileMatchSet.ini") && std::regex_match(held, scores);
      },
      kLongestScoreMs},
+    // The reader keeps where a book was left, and what the pen wrote on its page.
+    {"Reader", "the reader keeps its place in a book and the handwriting on its page",
+     [](Device& device) {
+         device.Launch("HideNand/Sys/App/QV_EBook.exe", "\\NandFlash\\Books\\User guide.txt");
+         ASSERT_TRUE(device.WaitWindow("CQV_EBookDispDlg"));
+         ASSERT_TRUE(device.WaitIdle());
+         Keys(device, {"right", "right", "menu", "down", "down", "down", "down", "ok", "down", "ok"});
+         device.Drag({400, 300}, {700, 300});
+         ASSERT_TRUE(device.WaitIdle());
+     },
+     [](Device& device) { device.Key("exit"); }},
+    // The reader unpacks a book of web pages into its cache, and then keeps the list of what the cache holds.
+    // The book carries many files besides its pages (within the largest that the reader opens), so that a cut
+    // falls while they are unpacked.
+    {"Epub", "the reader unpacks a book into its cache", [](Device&) {},
+     [](Device& device) { device.Launch("HideNand/Sys/App/QV_EBook.exe", "\\NandFlash\\Books\\Big.epub"); },
+     // The list tells when the book was last opened.
+     [](const std::string& path, const std::string& held) {
+         static const std::regex list("\\[MESSAGE\\]\r\nTOTAL=1\r\n\\[1\\]\r\nFILE_NAME=Big\\.epub\r\n"
+                                      "FILE_SIZE=[0-9]+\r\nFILE_TIME=-?[0-9]+,-?[0-9]+\r\n"
+                                      "LAST_TIME=[0-9]+,[0-9]+,[0-9]+,[0-9]+\r\n(\r\n)?");
+         return path.ends_with("EpubUnzipFile.qvf") && std::regex_match(held, list);
+     },
+     kLongestLeaveMs,
+     [](Device& device) {
+         const std::string command = Format(
+             "cd '%s' && rm -rf big && mkdir big && cd big && unzip -q '../NandFlash/Books/User guide.epub' && "
+             "mkdir OEBPS/more && for n in $(seq 200); do head -c 16384 /dev/urandom > OEBPS/more/$n.bin; done && "
+             "zip -q -X -0 -r ../NandFlash/Books/Big.epub mimetype META-INF OEBPS && cd .. && rm -rf big",
+             device.Home());
+         ASSERT_EQ(std::system(command.c_str()), 0) << command;
+     },
+     // The list names a book only once all of it is unpacked.
+     "EpubUnzipFile.qvf"},
     // A skin that shows the player's classes as a column of buttons, which offers the play lists.
     {"PlayList",
      "the music player keeps a new play list",
@@ -530,6 +585,18 @@ std::string Saved(const std::string& old, const std::string& before, const std::
     return saved;
 }
 
+/// The lines of a log that tell of a file's new content about to be flushed, or about to take the file's
+/// name, each once, in their order. A program held at one has replaced the files before it and none after it.
+std::vector<std::string> Replacements(const std::string& log)
+{
+    static const std::regex replacing("Flushing the draft of [^\r\n]*|Replacing [^\r\n]* with its draft");
+    std::vector<std::string> steps;
+    for (auto line = std::sregex_iterator(log.begin(), log.end(), replacing); line != std::sregex_iterator(); ++line)
+        if (std::ranges::find(steps, line->str()) == steps.end())
+            steps.push_back(line->str());
+    return steps;
+}
+
 class ProgramSavePowerCuts : public ProgramPowerCuts, public testing::WithParamInterface<ProgramSave> {};
 
 TEST_P(ProgramSavePowerCuts, EachFileItSavesIsOldOrNewWholeAfterACutAndTheDeviceComesUp)
@@ -545,15 +612,19 @@ TEST_P(ProgramSavePowerCuts, EachFileItSavesIsOldOrNewWholeAfterACutAndTheDevice
     program.open(device);
     ASSERT_FALSE(HasFatalFailure());
     const auto before = Files(device);
+    const std::size_t logged = device.Log().size();
     program.save(device);
     ASSERT_TRUE(device.WaitUntil([&] { return Files(device) != before; })) << program.name << " saved nothing";
     ASSERT_TRUE(device.WaitIdle());
     const Changes changes = Changed(before, Files(device));
+    const std::vector<std::string> steps = Replacements(device.Log().substr(logged));
     CutPower(device);
     for (const auto& [path, contents] : changes)
         std::printf("%s changes %s\n", std::string(program.name).c_str(), path.c_str());
+    for (const std::string& step : steps)
+        std::printf("%s: %s\n", std::string(program.name).c_str(), step.c_str());
 
-    int oldFiles = 0, newFiles = 0;
+    int oldFiles = 0, newFiles = 0, heldCuts = 0;
     for (; cut < Cuts() && !HasFatalFailure(); ++cut) {
         for (const auto& [path, contents] : changes) {
             if (contents.first.empty())
@@ -569,8 +640,23 @@ TEST_P(ProgramSavePowerCuts, EachFileItSavesIsOldOrNewWholeAfterACutAndTheDevice
         for (const auto& [path, contents] : changes)
             if (device.Exists(path))
                 now[path] = device.Read(path);
-        program.save(device);
-        CutPower(device, program.longestMs);
+        // Every other cut stops the program inside its save, each time at another of its replacements, with
+        // those before it done and those after it not begun.
+        if (cut % 2 == 1 && !steps.empty()) {
+            const std::string& step = steps[cut / 2 % steps.size()];
+            const int before = device.LogCount(step);
+            device.Set("hold-at-log", step);
+            program.save(device);
+            ASSERT_TRUE(device.WaitUntil([&] { return device.LogCount(step) > before; }))
+                << program.name << " never came to: " << step;
+            CutPower(device);
+            ++heldCuts;
+        } else {
+            program.save(device);
+            CutPower(device, program.longestMs);
+        }
+        bool lastChanged = false;
+        std::vector<std::string> unsaved;
         for (const auto& [path, contents] : changes) {
             const std::string old = now.contains(path) ? now.at(path) : "";
             const std::string saved = Saved(old, contents.first, contents.second);
@@ -580,14 +666,29 @@ TEST_P(ProgramSavePowerCuts, EachFileItSavesIsOldOrNewWholeAfterACutAndTheDevice
                 << held << "\n---- old:\n"
                 << old << "\n---- new:\n"
                 << saved;
-            (held == old ? oldFiles : newFiles) += 1;
+            oldFiles += held == old ? 1 : 0;
+            newFiles += held != old && held == saved ? 1 : 0;
+            if (!program.last.empty() && path.ends_with(program.last))
+                lastChanged = held != old;
+            else if (held != saved)
+                unsaved.push_back(path);
+        }
+        if (lastChanged) {
+            EXPECT_TRUE(unsaved.empty()) << "after cut " << cut << " of " << program.name << ", with " << program.last
+                                         << " saved, " << unsaved.front() << " is not";
         }
         device.Start();
         ASSERT_TRUE(AtHome(device));
         CutPower(device);
     }
-    std::printf("%ld cuts of %s; %d files held their old content, %d their new\n", cut,
-                std::string(program.name).c_str(), oldFiles, newFiles);
+    std::printf("%ld cuts of %s, %d inside a replacement; %d files held their old content, %d their new\n", cut,
+                std::string(program.name).c_str(), heldCuts, oldFiles, newFiles);
+}
+
+/// A failure names the program's save, not the bytes of its description.
+void PrintTo(const ProgramSave& program, std::ostream* out)
+{
+    *out << program.id;
 }
 
 INSTANTIATE_TEST_SUITE_P(, ProgramSavePowerCuts, testing::ValuesIn(kProgramSaves),

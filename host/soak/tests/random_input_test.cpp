@@ -117,6 +117,19 @@ void PutMedia(const DeviceFixture& device)
     MakeMedia(device, "NandFlash/Videos/clip.avi", Film(1));
     MakeMedia(device, "NandFlash/Pictures/bars.bmp", Picture(200, 150));
     MakeMedia(device, "NandFlash/Pictures/bars.tif", Picture(100, 80));
+    MakeMedia(device, "NandFlash/Pictures/bars.ico", Picture(32, 32));
+    MakeMedia(device, "NandFlash/Music/tone.aac", ToneInput(770, 1));
+    // Each other kind of video the player takes, with the codecs that go with it, and one as the camera
+    // records it: a key frame and a fragment each second.
+    for (const std::string_view video : {"clip.mkv", "clip.mov", "clip.flv", "clip.mpg", "clip.ts"})
+        MakeMedia(device, "NandFlash/Videos/" + std::string(video), Film(1, ""));
+    MakeMedia(device, "NandFlash/Videos/clip.3gp", Film(1, "-c:v mpeg4 -c:a aac -ar 16000"));
+    MakeMedia(
+        device, "NandFlash/Videos/Camera/VID0000.mp4",
+        Film(2, "-c:v libx264 -preset ultrafast -g 30 -c:a aac -movflags empty_moov+default_base_moof+frag_keyframe"));
+    device.Put("NandFlash/Books/page.htm", "<html><body><h1>A heading</h1><p>A page</p></body></html>");
+    device.Put("NandFlash/Books/notes.xml",
+               "<?xml version=\"1.0\" encoding=\"utf-8\"?><notes><note>A note</note></notes>");
 
     device.Put("NandFlash/Books/page.html", "<html><head><title>Page</title></head><body><p>A page</p></body></html>");
     device.Put("NandFlash/Books/tale.fb2", "<?xml version=\"1.0\" encoding=\"utf-8\"?><FictionBook><body><section>"

@@ -4,6 +4,8 @@
 #include "platform/window/layout.h"
 #include "platform/window/tests/recorder.h"
 
+#include <algorithm>
+
 namespace qv::platform {
 namespace {
 
@@ -12,6 +14,7 @@ using Messages = WindowTest;
 using Modal = WindowTest;
 using Input = WindowTest;
 using Stacking = WindowTest;
+using Ending = WindowTest;
 
 void Tap(POINT at)
 {
@@ -203,6 +206,29 @@ TEST_F(Messages, MissedTicksBecomeOneAndTheNextComesOnTheOldBeat)
 
     skip(kPeriod - (GetTickCount() - start) % kPeriod + kHourMs / 10);
     EXPECT_EQ(Pumped(), Events{"home timer 1"});
+}
+
+TEST_F(Ending, RunsOnceWhatIsTiedToTheWindowOrToTheWindowsThatGoWithIt)
+{
+    Recorder dialog(journal, "dialog", kScreen);
+    ASSERT_TRUE(dialog.Create());
+    Recorder popUp(journal, "pop-up", kPopUp, dialog.GetSafeHwnd());
+    ASSERT_TRUE(popUp.Create());
+    Events ran;
+    const int list = 0, scroller = 0, forgotten = 0, atHome = 0;
+    OnDestroyWindow(dialog.GetSafeHwnd(), &list, [&] { ran.emplace_back("list"); });
+    OnDestroyWindow(popUp.GetSafeHwnd(), &scroller, [&] { ran.emplace_back("scroller"); });
+    OnDestroyWindow(dialog.GetSafeHwnd(), &forgotten, [&] { ran.emplace_back("forgotten"); });
+    ForgetOnDestroyWindow(&forgotten);
+    OnDestroyWindow(home.GetSafeHwnd(), &atHome, [&] { ran.emplace_back("home"); });
+
+    dialog.DestroyWindow();
+    std::ranges::sort(ran);
+    EXPECT_EQ(ran, (Events{"list", "scroller"}));
+    ASSERT_TRUE(dialog.Create());
+    dialog.DestroyWindow();
+    EXPECT_EQ(ran.size(), 2U);
+    ForgetOnDestroyWindow(&atHome);
 }
 
 TEST_F(Input, AStrokeStaysWithItsWindowInThatWindowsCoordinates)

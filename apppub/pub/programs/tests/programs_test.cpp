@@ -8,6 +8,38 @@ using Heard = qv::Listener::Heard;
 
 class Programs : public qv::AppTest {};
 
+/// A player's hidden window in the test's own process, which is therefore the player's process: it
+/// hears what is sent to it as well as what is posted.
+class OwnPlayer : public CWnd {
+public:
+    explicit OwnPlayer(std::u16string_view title)
+    {
+        EXPECT_TRUE(CreateWindow(g_PubUI.LCD.RECT));
+        SetWindowText(title);
+    }
+
+    bool PreTranslateMessage(MSG& msg) override
+    {
+        heard.push_back({msg.message, msg.wParam, msg.lParam});
+        return true;
+    }
+
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        heard.push_back({message, wParam, lParam});
+        return 0;
+    }
+
+    /// Once what was posted has arrived too.
+    std::vector<Heard> Take()
+    {
+        qv::PumpMessages();
+        return std::exchange(heard, {});
+    }
+
+    std::vector<Heard> heard;
+};
+
 TEST_F(Programs, ThreeDeferredMessagesWaitForTheNextEraseOfAnyWindow)
 {
     qv::Listener first, second;
@@ -25,10 +57,8 @@ TEST_F(Programs, ThreeDeferredMessagesWaitForTheNextEraseOfAnyWindow)
 
 TEST_F(Programs, ResumesOnlyThePlayerThatWasPaused)
 {
-    // Nobody answers here, so every hand-shake runs into its time-out.
-    qv::platform::SetClockSpeed(1000);
     g_AppConfig.BKGND_PLAY_FLAG[0] = true;
-    qv::Listener music(u"CQV_AudioListDlg", SW_HIDE), radio(u"CQV_FMPlayerDlg", SW_HIDE);
+    OwnPlayer music(u"CQV_AudioListDlg"), radio(u"CQV_FMPlayerDlg");
 
     EXPECT_TRUE(CQV_Pub::BackgorundPlay(BKGND_PLAYER_FM, BKGND_PLAY_PAUSE));
     EXPECT_FALSE(CQV_Pub::BackgorundPlay(BKGND_PLAYER_FM, BKGND_PLAY_PAUSE));
@@ -46,10 +76,9 @@ TEST_F(Programs, ResumesOnlyThePlayerThatWasPaused)
 
 TEST_F(Programs, APlayerThatHasEndedIsForgottenSoThatItsNextRunIsPausedAgain)
 {
-    qv::platform::SetClockSpeed(1000);
     g_AppConfig.BKGND_PLAY_FLAG[0] = true;
     {
-        qv::Listener music(u"CQV_AudioListDlg", SW_HIDE);
+        OwnPlayer music(u"CQV_AudioListDlg");
         EXPECT_TRUE(CQV_Pub::BackgorundPlay(BKGND_PLAYER_AUDIO, BKGND_PLAY_PAUSE));
     }
     // The player forgets its pause mark at its end, when its window has gone.
@@ -57,9 +86,26 @@ TEST_F(Programs, APlayerThatHasEndedIsForgottenSoThatItsNextRunIsPausedAgain)
     EXPECT_FALSE(g_AppSharedData.AUDIO_BKPLAY_PAUSED);
     EXPECT_EQ(g_AppSharedData.LAST_BKPLAY_PAUSED, BKGND_PLAYER_NONE);
 
-    qv::Listener music(u"CQV_AudioListDlg", SW_HIDE);
+    OwnPlayer music(u"CQV_AudioListDlg");
     EXPECT_TRUE(CQV_Pub::BackgorundPlay(BKGND_PLAYER_AUDIO, BKGND_PLAY_PAUSE));
     EXPECT_THAT(music.Take(), ElementsAre(Heard{WM_PUB_BKGND_PLAY_PAUSE}));
+}
+
+TEST_F(Programs, APlayerAskedByItsOwnProcessPausesBeforeTheCallReturnsAndClosesAfterIt)
+{
+    // Nobody answers the hand-shake here, so a wait would run into its whole time-out.
+    g_AppConfig.BKGND_PLAY_FLAG[0] = true;
+    for (const BKGND_PLAYER which : {BKGND_PLAYER_AUDIO, BKGND_PLAYER_FM}) {
+        OwnPlayer player(which == BKGND_PLAYER_AUDIO ? u"CQV_AudioListDlg" : u"CQV_FMPlayerDlg");
+        const DWORD start = GetTickCount();
+        EXPECT_TRUE(CQV_Pub::BackgorundPlay(which, BKGND_PLAY_PAUSE));
+        EXPECT_THAT(player.heard, ElementsAre(Heard{WM_PUB_BKGND_PLAY_PAUSE}));
+        EXPECT_TRUE(CQV_Pub::BackgorundPlay(which, BKGND_PLAY_RESUME));
+        EXPECT_TRUE(CQV_Pub::BackgorundPlay(which, BKGND_PLAY_STOP));
+        EXPECT_THAT(player.Take(), ElementsAre(Heard{WM_PUB_BKGND_PLAY_PAUSE}, Heard{WM_PUB_BKGND_PLAY_RESUME},
+                                               Heard{WM_PUB_CLOSE_WND}));
+        EXPECT_LT(GetTickCount() - start, 3000U) << "it waited for itself";
+    }
 }
 
 TEST_F(Programs, RepeatModesChooseTheNextTitle)
