@@ -95,7 +95,7 @@ TEST(CameraLayout, ListsAreBroughtIntoTheTablesAndTimesOfZeroMeanNever)
               "FINISH_ANI_PARAM=4,50,3\nFINISH_ANI_MAX_RECT=10,10,100,80\n"
               "[CAMSET]\nDV_MODE_LIST=2,1,12\nDC_MODE_LIST=2,3,9\nDC_PREV_MODE=5\n");
     CAMERA_UI ui;
-    ui.Read(ini, false, false);
+    ui.Read(ini, /*avIn=*/false, /*touch=*/false);
     EXPECT_THAT(std::span(ui.CAMSET.DV_MODE_LIST).first(3), testing::ElementsAre(2, 2, 10));
     EXPECT_THAT(std::span(ui.CAMSET.DC_MODE_LIST).first(3), testing::ElementsAre(2, 3, 8));
     EXPECT_EQ(ui.CAMSET.DC_PREV_MODE, 1);
@@ -113,7 +113,7 @@ TEST(CameraLayout, TheRecorderHasNoPhotoControlsAndItsOwnSizes)
               "[CAMSET]\nDV_MODE_LIST=1,5\n[HOTKEY]\nMULTI_CAPTURE_KEY=30\nCAPTURE_KEY=4\n"
               "[AVIN]\nAVIN_MODE_LIST=3,1,4,40\nCAPTURE_KEY=31\n");
     CAMERA_UI ui;
-    ui.Read(ini, true, false);
+    ui.Read(ini, /*avIn=*/true, /*touch=*/false);
     EXPECT_EQ(ui.CAMERA.MODE_ICON_RECT.cx, 0);
     EXPECT_EQ(ui.CAMERA.DC_STATE_ICON_RECT.cx, 0);
     // A row beyond the table is its last; the stills' rows stay, as the recorder may use any.
@@ -129,7 +129,7 @@ TEST(CameraLayout, SettingsIndexesBeyondTheirListsTakeTheLastElementAndEmptyList
               "BRIGHTNESS_LIST=3,-1,0,1\nCONTRAST_LIST=2,0,1\nSATURATION_LIST=1,0\nFIT_MODE_LIST=0\n"
               "MULTI_SHOOT_NUM_LIST=3,3,5,10\nSELF_SHOOT_DELAY_LIST=2,2000,5000\n[AVIN]\nAVIN_MODE_LIST=1,3\n");
     CAMERA_UI ui;
-    ui.Read(ini, false, false);
+    ui.Read(ini, /*avIn=*/false, /*touch=*/false);
     CAMERA_SETTING setting;
     setting.LAST_DV_MODE = 3;
     setting.LAST_DC_MODE = 1;
@@ -149,7 +149,7 @@ TEST(CameraLayout, SettingsIndexesBeyondTheirListsTakeTheLastElementAndEmptyList
 
     CQV_Ini recorder;
     Load(recorder, "[CAMERA]\nROTATE_MODE=0,0\n[CAMSET]\nDV_MODE_LIST=3,2,5,7\n[AVIN]\nAVIN_MODE_LIST=1,3\n");
-    ui.Read(recorder, true, false);
+    ui.Read(recorder, /*avIn=*/true, /*touch=*/false);
     setting.LAST_DV_MODE = 2;
     ui.ClampSettingIndexes(setting, true);
     EXPECT_EQ(setting.LAST_DV_MODE, 0U);

@@ -193,14 +193,16 @@ TEST(Layout, ClampsTheGridAndReadsTheMenuFlagByTouch)
         {"PIC_COLUMN_NUM=1\nPIC_BUFFER_LINE=5\nPIC_PREV_BUF_LINE=9\n", 1, 5, 2},
     };
     for (const Case& c : cases) {
-        ReadLayout(std::string("[PICLST]\nSUPPORT_POPMENU=2\n") + std::string(c.grid), true, false, false);
+        ReadLayout(std::string("[PICLST]\nSUPPORT_POPMENU=2\n") + std::string(c.grid), /*touch=*/true,
+                   /*touchless=*/false, /*reviewMode=*/false);
         EXPECT_EQ(g_PicBrwUI.PICLST.PIC_COLUMN_NUM, c.columns) << c.grid;
         EXPECT_EQ(g_PicBrwUI.PICLST.PIC_BUFFER_LINE, c.lines) << c.grid;
         EXPECT_EQ(g_PicBrwUI.PICLST.PIC_PREV_BUF_LINE, c.above) << c.grid;
         EXPECT_EQ(g_PicBrwUI.PICLST.SUPPORT_POPMENU, 1);
     }
 
-    ReadLayout("[PICLST]\nSUPPORT_POPMENU=2\nPIC_COLUMN_NUM=5\n", false, false, true);
+    ReadLayout("[PICLST]\nSUPPORT_POPMENU=2\nPIC_COLUMN_NUM=5\n", /*touch=*/false, /*touchless=*/false,
+               /*reviewMode=*/true);
     EXPECT_EQ(g_PicBrwUI.PICLST.SUPPORT_POPMENU, 0);
     EXPECT_EQ(g_PicBrwUI.PICLST.PIC_COLUMN_NUM, 0) << "the camera's review reads no list";
 }
@@ -209,7 +211,7 @@ TEST(Layout, ATouchlessSkinMovesTheButtonsAndKeepsTheConsolesBottom)
 {
     ReadLayout(("[CONSOLE]\nCONSOLE_RECT=0,400,800,80\nPLAY_RECT=300,8,56,56\nNEXT_FILE_RECT=370,8,56,56\n"
                 "NO_TOUCH_BTN_X=-2,-2,-2,100,-1\nNO_TOUCH_PARAM=100,10\nZOOM_BKGND_RECT=0,50,10,10\n"),
-               false, true, false);
+               /*touch=*/false, /*touchless=*/true, /*reviewMode=*/false);
     const auto& console = g_PicBrwUI.CONSOLE;
     EXPECT_EQ(console.CONSOLE_RECT.y, 480);
     EXPECT_EQ(console.CONSOLE_RECT.cy, 0);

@@ -81,21 +81,19 @@ TEST(SlideChoices, StoredValuesThatAreNotOfferedBecomeTheFirstChoice)
 TEST(SlideChoice, RandomDrawsAndFormatsDecideTheEffect)
 {
     const PICSLIDE_FLAGS jpegOnly{true, false, false, false};
-    EXPECT_EQ(
-        PicSlide_Choose(Scene(SLIDE_TYPE_FADE, SLIDE_DIR_IN, {400, 300}), jpegOnly, false, false, AlwaysZero).effect,
-        SLIDE_TYPE_NONE);
-    EXPECT_EQ(
-        PicSlide_Choose(Scene(SLIDE_TYPE_FADE, SLIDE_DIR_IN, {400, 300}), jpegOnly, true, false, AlwaysZero).effect,
-        SLIDE_TYPE_FADE);
+    const auto fade = Scene(SLIDE_TYPE_FADE, SLIDE_DIR_IN, {400, 300});
+    EXPECT_EQ(PicSlide_Choose(fade, jpegOnly, /*isJpeg=*/false, /*animated=*/false, AlwaysZero).effect,
+              SLIDE_TYPE_NONE);
+    EXPECT_EQ(PicSlide_Choose(fade, jpegOnly, /*isJpeg=*/true, /*animated=*/false, AlwaysZero).effect, SLIDE_TYPE_FADE);
 
     // An animation draws no effect at all.
-    const auto animated =
-        PicSlide_Choose(Scene(SLIDE_TYPE_RANDOM, SLIDE_DIR_RANDOM, {400, 300}), jpegOnly, true, true, AlwaysFive);
+    const auto animated = PicSlide_Choose(Scene(SLIDE_TYPE_RANDOM, SLIDE_DIR_RANDOM, {400, 300}), jpegOnly,
+                                          /*isJpeg=*/true, /*animated=*/true, AlwaysFive);
     EXPECT_EQ(animated.effect, SLIDE_TYPE_NONE);
     EXPECT_EQ(animated.direction, SLIDE_DIR_NONE);
 
-    const auto drawn =
-        PicSlide_Choose(Scene(SLIDE_TYPE_RANDOM, SLIDE_DIR_RANDOM, {400, 300}), kAllAllowed, false, false, AlwaysFive);
+    const auto drawn = PicSlide_Choose(Scene(SLIDE_TYPE_RANDOM, SLIDE_DIR_RANDOM, {400, 300}), kAllAllowed,
+                                       /*isJpeg=*/false, /*animated=*/false, AlwaysFive);
     EXPECT_EQ(drawn.effect, SLIDE_TYPE_ZOOM);                 // 5 % 3
     EXPECT_EQ(drawn.direction, SLIDE_DIR_FROM_CENTER_COLUMN); // 5 % 11
 }

@@ -56,14 +56,14 @@ TEST_F(MediaLib, AnEngineThatIsMissingOrIncompleteIsNotLoaded)
 
 TEST_F(MediaLib, APlaybackThroughAnEngineOfItsOwnCountsAsOne)
 {
-    CQV_AudioAPI::NoteOwnPlayback(true, false);
+    CQV_AudioAPI::NoteOwnPlayback(/*playing=*/true, /*paused=*/false);
     EXPECT_TRUE(MediaLib_IsPlaying(true) && OutputIsOn());
-    CQV_AudioAPI::NoteOwnPlayback(true, true);
+    CQV_AudioAPI::NoteOwnPlayback(/*playing=*/true, /*paused=*/true);
     EXPECT_TRUE(MediaLib_IsPlaying(false));
     EXPECT_FALSE(MediaLib_IsPlaying(true) || OutputIsOn());
-    CQV_AudioAPI::NoteOwnPlayback(true, false);
+    CQV_AudioAPI::NoteOwnPlayback(/*playing=*/true, /*paused=*/false);
     EXPECT_TRUE(OutputIsOn());
-    CQV_AudioAPI::NoteOwnPlayback(false, false);
+    CQV_AudioAPI::NoteOwnPlayback(/*playing=*/false, /*paused=*/false);
     EXPECT_FALSE(MediaLib_IsPlaying() || OutputIsOn());
 }
 

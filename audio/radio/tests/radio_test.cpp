@@ -37,15 +37,10 @@ protected:
 
     std::string Tuned() { return device.Get("fm-receiving"); }
 
-    /// Replaces the recording's line of the configuration before the device starts.
-    void SetRecordDurations(std::string_view line)
+    /// Gives the recording's durations of the configuration before the device starts.
+    void SetRecordDurations(std::string_view durations)
     {
-        constexpr std::string_view kConfig = "HideNand/Sys/Config.ini";
-        std::string config = device.Read(kConfig);
-        const auto durations = config.find("\nREC_DURATION=", config.find("[ADOREC]")) + 1;
-        ASSERT_NE(durations, 0u);
-        config.replace(durations, config.find('\n', durations) - durations, line);
-        device.Put(kConfig, config);
+        qv::SetIniValue(device, "HideNand/Sys/Config.ini", "ADOREC", "REC_DURATION", durations);
     }
 
     bool Shown() { return Shown(kTitle); }
@@ -397,16 +392,11 @@ TEST_F(Radio, ALayoutMayPutTheRegionButtonIntoTheConsole)
     constexpr POINT kRegionInConsole{552, 432};
     for (const char* skin : {"Dark", "Light"}) {
         const std::string path = std::string("HideNand/Sys/UI/") + skin + "/FmPlyUI.ini";
-        std::string layout = device.Read(path);
-        const auto replace = [&](std::string_view from, std::string_view to) {
-            const auto at = layout.find(from);
-            ASSERT_NE(at, std::string::npos) << from;
-            layout.replace(at, from.size(), to);
-        };
-        replace("ADD_TO_CONSOLE=0\r\nRECT=624, 8, 144, 40", "ADD_TO_CONSOLE=1\r\nRECT=168, 88, 144, 64");
-        replace("BKGND_PLAY_RECT=168,", "BKGND_PLAY_RECT=-1,");
-        replace("TRANS_SET_RECT=244,", "TRANS_SET_RECT=-1,");
-        device.Put(path, layout);
+        qv::SetIniValue(device, path, "REGION", "ADD_TO_CONSOLE", "1");
+        qv::SetIniValue(device, path, "REGION", "RECT", "168, 88, 144, 64");
+        // It takes the place of the console's buttons for background play and the transmitter: at x -1 there are none.
+        const qv::IniValue console[] = {{"BKGND_PLAY_RECT", "-1, 88, 64, 64"}, {"TRANS_SET_RECT", "-1, 88, 64, 64"}};
+        qv::SetIniValues(device, path, console);
     }
     Start();
     EXPECT_THAT(device.Texts(), ::testing::IsSupersetOf({"Europe, Americas", "88.7"}));
@@ -511,7 +501,7 @@ TEST_F(Radio, TheHomeKeyOnTheQuestionOfARecordingGoesHomeAndKeepsTheRecording)
 TEST_F(Radio, ARecordingStopsByItselfAtItsLongestAndIsKept)
 {
     // At most three seconds; a second is the shortest kept.
-    SetRecordDurations("REC_DURATION=300,1,3,1");
+    SetRecordDurations("300,1,3,1");
     Start();
     device.Tap(kRecord.x, kRecord.y);
     ASSERT_TRUE(device.WaitText("ReFM0000.mp3"));
@@ -521,7 +511,7 @@ TEST_F(Radio, ARecordingStopsByItselfAtItsLongestAndIsKept)
 
 TEST_F(Radio, DeletesARecordingShorterThanTheShortestAllowed)
 {
-    SetRecordDurations("REC_DURATION=300,60,14400,3600");
+    SetRecordDurations("300,60,14400,3600");
     Start();
     device.Tap(kRecord.x, kRecord.y);
     ASSERT_TRUE(device.WaitText("ReFM0000.mp3"));

@@ -31,15 +31,10 @@ protected:
 
     void Tap(POINT point) { device.Tap(point.x, point.y); }
 
-    /// Changes a line of the recorder's section of the configuration before the device starts.
-    void Configure(std::string_view key, std::string_view line)
+    /// Changes a key of the recorder's section of the configuration before the device starts.
+    void Configure(std::string_view key, std::string_view value)
     {
-        constexpr std::string_view kConfig = "HideNand/Sys/Config.ini";
-        std::string config = device.Read(kConfig);
-        const auto at = config.find(qv::Format("\n%s=", key), config.find("[ADOREC]")) + 1;
-        ASSERT_NE(at, 0u);
-        config.replace(at, config.find('\n', at) - at, line);
-        device.Put(kConfig, config);
+        qv::SetIniValue(device, "HideNand/Sys/Config.ini", "ADOREC", key, value);
     }
 
     /// How loud the recording is, as the root of its mean square over full scale.
@@ -81,7 +76,7 @@ TEST_F(Recorder, RecordsTheMicrophoneIntoTheFirstFreeNameAcrossAPause)
 
 TEST_F(Recorder, DeletesARecordingShorterThanTheShortestAllowed)
 {
-    Configure("REC_DURATION", "REC_DURATION=300,60,14400,3600");
+    Configure("REC_DURATION", "300,60,14400,3600");
     Start();
     Tap(kRecord);
     // Until the clock's first tick the recording takes no input.
@@ -94,7 +89,7 @@ TEST_F(Recorder, DeletesARecordingShorterThanTheShortestAllowed)
 TEST_F(Recorder, ARecordingStopsByItselfAtItsLongestAndIsKept)
 {
     // At most three seconds; a second is the shortest kept.
-    Configure("REC_DURATION", "REC_DURATION=300,1,3,1");
+    Configure("REC_DURATION", "300,1,3,1");
     Start();
     Tap(kRecord);
     ASSERT_TRUE(device.WaitText("Rec0000.mp3"));
@@ -331,14 +326,9 @@ TEST_F(Recorder, WithoutAScreenTheOldestRecordingMakesRoomOnlyWhereThatGivesTime
 TEST_F(Recorder, ALayoutWithColumnsShowsTheSizeOfEachRecordingBesideItsName)
 {
     constexpr std::size_t kBytes = 3 * 1024;
-    for (const char* skin : {"Dark", "Light"}) {
-        const std::string path = std::string("HideNand/Sys/UI/") + skin + "/AdoRecUI.ini";
-        std::string layout = device.Read(path);
-        const auto at = layout.find("MULTI_COL_PARAM=0,");
-        ASSERT_NE(at, std::string::npos);
-        layout.replace(at, std::string_view("MULTI_COL_PARAM=0").size(), "MULTI_COL_PARAM=2");
-        device.Put(path, layout);
-    }
+    for (const char* skin : {"Dark", "Light"})
+        qv::SetIniValue(device, std::string("HideNand/Sys/UI/") + skin + "/AdoRecUI.ini", "MULTI_COL_PARAM",
+                        "2, 8, 64, 72");
     device.Put(std::string(kFolder) + "Rec0000.mp3", std::string(kBytes, 'x'));
     Start();
     EXPECT_THAT(device.Texts(), testing::IsSupersetOf({"Rec0000.mp3", "3.00 KB"}));

@@ -205,7 +205,7 @@ TEST_F(Volume, AHiddenOneComesUpBeforeItChanges)
     Make(VOLUME_VERTICAL);
     for (const bool allowWhileHidden : {false, true}) {
         volume.Hide(true);
-        volume.HandleVolumeKey(APP_KEY_VOLUME_DOWN, false, true, allowWhileHidden);
+        volume.HandleVolumeKey(APP_KEY_VOLUME_DOWN, /*keyDown=*/false, /*redraw=*/true, allowWhileHidden);
         EXPECT_EQ(system, allowWhileHidden ? 9u : 10u);
         EXPECT_TRUE(!volume.IsHidden() && volume.IsSuppressible());
     }
@@ -221,7 +221,7 @@ TEST_F(Volume, AFoldedOneTakesOnlyItsButtonWhichUnfoldsIt)
     Tap(mute.Center());
     EXPECT_NE(Pixels(bar), folded);
     EXPECT_EQ(system, 10u);
-    volume.HideVolumeBar(true, true);
+    volume.HideVolumeBar(/*hide=*/true, /*redraw=*/true);
     EXPECT_EQ(Pixels(bar), folded);
 }
 

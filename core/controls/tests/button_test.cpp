@@ -61,7 +61,7 @@ TEST_F(Button, LeavesNoTraceOfAPressOrOfItself)
     PenUp(kPlace.Center());
     EXPECT_EQ(Pixels(kPlace), normal);
 
-    button.Hide(true, true);
+    button.Hide(/*hide=*/true, /*redraw=*/true);
     button.SetText(u"Unseen", true);
     EXPECT_EQ(Pixels(kPlace), Pixels(kPlace.Offset(200, 0)));
 }
@@ -158,7 +158,7 @@ TEST_F(OtherButtons, AnIconPlaysItsOwnCellOfEachFrame)
     EXPECT_EQ(shown(), 1);
     icon.ShowSpecialFrame(2);
     EXPECT_EQ(shown(), 4);
-    icon.Focused(true, true);
+    icon.Focused(/*focus=*/true, /*redraw=*/true);
     EXPECT_EQ(shown(), 2);
     icon.ShowNextFrame();
     EXPECT_EQ(shown(), 3);

@@ -92,7 +92,7 @@ TEST_F(Container, RedrawsItsControlsWithoutAMessageOfItsOwn)
 {
     container.AttachMessage(0);
     const auto shown = Pixels(OnScreen(1));
-    buttons[1].Hide(true, true);
+    buttons[1].Hide(/*hide=*/true, /*redraw=*/true);
     EXPECT_THAT(TakePosted(), IsEmpty());
     EXPECT_NE(Pixels(OnScreen(1)), shown);
 }

@@ -40,7 +40,7 @@ TEST_F(Ctl, TheFocusPassesOverControlsThatCannotTakeIt)
         visited.push_back(CTLLST_GetFocID(buttons));
     }
     EXPECT_THAT(visited, ElementsAre(3, 0, 3, 0));
-    EXPECT_FALSE(CTLLST_MoveFocus(buttons, false, false));
+    EXPECT_FALSE(CTLLST_MoveFocus(buttons, /*forward=*/false, /*wrap=*/false));
 
     EXPECT_EQ(CTLLST_ChangeFocus(0, 5, buttons), 5);
     EXPECT_EQ(CTLLST_GetFocID(buttons), -1);

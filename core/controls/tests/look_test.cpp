@@ -73,7 +73,7 @@ TEST_F(Look, ASettingsPageShowsItsTextsAndItsFocus)
     year.SetNumber(2024, 1, 10);
     year.SetTitle(u"Year");
     ExpectVisibleFocus(year);
-    year.Focused(true, true);
+    year.Focused(/*focus=*/true, /*redraw=*/true);
 
     for (int i = 0; i < 3; ++i) {
         auto& button =
@@ -121,7 +121,7 @@ TEST_F(Look, APlayersControlsShowTheirValuesAndTheirFocus)
     for (const auto& control : m_controls)
         ExpectVisibleFocus(*control);
     for (const int index : {5, 8})
-        m_controls[index]->Focused(true, true);
+        m_controls[index]->Focused(/*focus=*/true, /*redraw=*/true);
 
     const QV_TXT_PARAM large{g_pCoreUI->COM.DEF_TXT_NOR_CL, 16}, small{large.color, 4},
         ink{g_pCoreUI->BTN.DEF_TXT_LIT_CL, 4};

@@ -161,7 +161,7 @@ TEST_F(MsgBox, AQueueShowsTheNewestFirstAndLeavesNothingBehind)
     queue.Hide(true);
     EXPECT_FALSE(queue.PushMsgBoxInfo({1, u""}));
     EXPECT_TRUE(queue.PushMsgBoxInfo({1, u"Resume?", MSGBOX_YES_NO}));
-    queue.Hide(false, true);
+    queue.Hide(/*hide=*/false, /*redraw=*/true);
     const auto first = Pixels(RECT::Of(kScreen));
     EXPECT_FALSE(queue.PushMsgBoxInfo({1, u"Again", MSGBOX_OK}, true));
     TakeTexts();

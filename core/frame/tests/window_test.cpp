@@ -119,7 +119,7 @@ TEST_F(Frame, RecordsButDoesNotDrawWhileFrozenOrHidden)
     EXPECT_EQ(Pixels(kFrame), shown);
 
     frame.DisableTopBarUpdate(false);
-    frame.Hide(true, true);
+    frame.Hide(/*hide=*/true, /*redraw=*/true);
     EXPECT_TRUE(Send(WM_PUB_TOPBAR_UPDATE, TOPBAR_RADIO, 1));
     EXPECT_THAT(Pixels(kFrame), Each(Pixel({0, 400})));
     EXPECT_EQ(frame.GetWinBottom(), 0);

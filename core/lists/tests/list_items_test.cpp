@@ -45,7 +45,7 @@ TEST_F(ListItems, AnOperationOfTheOtherModeChangesNothing)
 
     Show({3});
     EXPECT_FALSE(m_list.AddItem(u"b"));
-    EXPECT_EQ(m_list.AddItemAndSort(u"b", 0, false, true), -1);
+    EXPECT_EQ(m_list.AddItemAndSort(u"b", 0, /*keepFocus=*/false, /*ascending=*/true), -1);
     EXPECT_EQ(m_list.GetFocItemText(), u"");
     EXPECT_EQ(m_list.GetTotalNumber(), 3);
     EXPECT_THAT(qv::platform::ReadDebugLog(),
@@ -56,14 +56,14 @@ TEST_F(ListItems, SortsEitherWayAndKeepsTheFocusOnItsItem)
 {
     HoldTexts({u"bb", u"dd"});
     m_list.SetFocItem(1);
-    EXPECT_EQ(m_list.AddItemAndSort(u"CC", 7, true, true), 1);
-    EXPECT_EQ(m_list.AddItemAndSort(u"aa", 8, true, true), 0);
-    EXPECT_EQ(m_list.AddItemAndSort(u"dd", 9, true, true), 4);
+    EXPECT_EQ(m_list.AddItemAndSort(u"CC", 7, /*keepFocus=*/true, /*ascending=*/true), 1);
+    EXPECT_EQ(m_list.AddItemAndSort(u"aa", 8, /*keepFocus=*/true, /*ascending=*/true), 0);
+    EXPECT_EQ(m_list.AddItemAndSort(u"dd", 9, /*keepFocus=*/true, /*ascending=*/true), 4);
     EXPECT_EQ(m_list.GetFocItemID(), 3);
     EXPECT_THAT(m_list.GetIconList(), ElementsAre(8, 0, 7, 0, 9));
 
     HoldTexts({u"dd", u"bb"});
-    EXPECT_EQ(m_list.AddItemAndSort(u"cc", 0, false, false), 1);
+    EXPECT_EQ(m_list.AddItemAndSort(u"cc", 0, /*keepFocus=*/false, /*ascending=*/false), 1);
 }
 
 TEST_F(ListItems, RemovingKeepsFocusAndViewSensible)
@@ -92,7 +92,7 @@ TEST_F(ListItems, EachPageHasItsOwnCountAndFocus)
     m_list.SetFocItem(1, 25);
     EXPECT_EQ(m_list.GetFocItemID(), 0);
 
-    EXPECT_TRUE(m_list.SetCurPageID(9, true, true));
+    EXPECT_TRUE(m_list.SetCurPageID(9, /*redraw=*/true, /*slide=*/true));
     EXPECT_EQ(m_list.GetCurPageID(), 1);
     EXPECT_THAT(TakeTexts(), testing::IsSupersetOf({"0.0", "1.25"})) << "both pages are seen while they slide";
     EXPECT_TRUE(ScreenIsUpToDate());
@@ -220,7 +220,7 @@ TEST_F(ListDrawing, GoesWhereItsOwnerWantsIt)
 {
     const auto blank = Pixels(kRect);
     Show({3});
-    m_list.Hide(true, true);
+    m_list.Hide(/*hide=*/true, /*redraw=*/true);
     EXPECT_EQ(Pixels(kRect), blank);
     EXPECT_FALSE(Press(APP_KEY_DOWN));
     m_list.Hide(false);

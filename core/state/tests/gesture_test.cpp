@@ -144,16 +144,17 @@ TEST_F(Gesture, MatchesTheAccessCodeOfItsKindOfDevice)
     for (int i = 0; i < 2 * kKeyRingSize + 3; ++i)
         CQV_Gesture::AddKey(APP_KEY_OK);
     for (const WORD key : qv::ListValues(codes.HIDE_FUNC_KEY_LIST_SHELF)) {
-        EXPECT_FALSE(CQV_Gesture::IsMatchHideFuncKeyList(true, true));
+        EXPECT_FALSE(CQV_Gesture::IsMatchHideFuncKeyList(/*touch=*/true, /*bookShelf=*/true));
         CQV_Gesture::AddKey(key);
     }
-    EXPECT_TRUE(CQV_Gesture::IsMatchHideFuncKeyList(true, true));
-    EXPECT_FALSE(CQV_Gesture::IsMatchHideFuncKeyList(true, false) || CQV_Gesture::IsMatchHideFuncKeyList(false, true));
+    EXPECT_TRUE(CQV_Gesture::IsMatchHideFuncKeyList(/*touch=*/true, /*bookShelf=*/true));
+    EXPECT_FALSE(CQV_Gesture::IsMatchHideFuncKeyList(/*touch=*/true, /*bookShelf=*/false)
+                 || CQV_Gesture::IsMatchHideFuncKeyList(/*touch=*/false, /*bookShelf=*/true));
 
     codes.HIDE_FUNC_KEY_LIST = {};
-    EXPECT_FALSE(CQV_Gesture::IsMatchHideFuncKeyList(false, false));
+    EXPECT_FALSE(CQV_Gesture::IsMatchHideFuncKeyList(/*touch=*/false, /*bookShelf=*/false));
     CQV_Gesture::CleanKeyList();
-    EXPECT_FALSE(CQV_Gesture::IsMatchHideFuncKeyList(true, true));
+    EXPECT_FALSE(CQV_Gesture::IsMatchHideFuncKeyList(/*touch=*/true, /*bookShelf=*/true));
 }
 
 } // namespace

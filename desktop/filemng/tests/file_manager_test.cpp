@@ -191,10 +191,8 @@ TEST_F(FileManager, AStorageCanBeNeitherCutNorDeletedAndAFullDiskLosesNothing)
 
 TEST_F(FileManager, AReadOnlyUsbDiskOffersOnlyCopyAndADeleteThatFailsSaysSo)
 {
-    // Where the model says so, the file manager only reads the USB disk.
-    constexpr std::string_view kConfig = "HideNand/Sys/Config.ini", kWritable = "OTG_FLAG=1, 1,";
-    std::string config = device.Read(kConfig);
-    device.Put(kConfig, config.replace(config.find(kWritable), kWritable.size(), "OTG_FLAG=1, 0,"));
+    // Where the model says so, the file manager only reads the USB disk: the second value is "may write".
+    qv::SetIniValue(device, "HideNand/Sys/Config.ini", "OTG_FLAG", "1, 0, 10, 20");
     device.Put("USB Disk/docs/u.txt", "u");
     device.Put("Storage Card/x/a.txt", "a");
     Open();

@@ -3,6 +3,7 @@
 
 #include "ebook/reader/messages.h"
 #include "host/simulator/fixture/device.h"
+#include "host/simulator/fixture/ini_values.h"
 #include "platform/text/format.h"
 
 #include <gmock/gmock.h>
@@ -41,14 +42,10 @@ protected:
 
     void TearDown() override { EXPECT_THAT(device.Log(), ::testing::Not(::testing::HasSubstr("crashed"))); }
 
-    /// Changes the first such key after `section`, for the next start.
+    /// Changes a key of `section`, for the next start.
     void Configure(std::string_view file, std::string_view section, std::string_view key, std::string_view value)
     {
-        std::string text = device.Read(file);
-        const std::size_t at = text.find(Format("\n%s=", key), text.find(Format("[%s]", section)));
-        ASSERT_NE(at, text.npos) << key;
-        const std::size_t start = at + key.size() + 2;
-        device.Put(file, text.replace(start, text.find('\r', start) - start, value));
+        SetIniValue(device, file, section, key, value);
     }
 
     void Launch(std::string_view commandLine = {})

@@ -135,7 +135,7 @@ TEST_F(Board, WithTouchTheFirstKeyShowsTheCursorAndAFocusedButtonTakesItAway)
     board.MoveCursor(0);
     EXPECT_EQ(board.Cursor(), 6u) << "a key on the board brings it back, too";
 
-    board.StartGame(false, false);
+    board.StartGame(/*hasCursor=*/false, /*draw=*/false);
     board.ShowCursor();
     EXPECT_EQ(board.Cursor(), 1u) << "a new game starts it afresh";
 }
@@ -153,7 +153,7 @@ TEST_F(Board, FewFreeCellsTakeOneBallAndAFullBoardEndsTheGame)
 
 TEST_F(Board, StartingDealsTheStartBallsAndAFullPreview)
 {
-    board.StartGame(false, false);
+    board.StartGame(/*hasCursor=*/false, /*draw=*/false);
     EXPECT_EQ(Balls(), 5);
     EXPECT_EQ(board.FreeCount(), 81u - 5u);
     EXPECT_EQ(board.Preview().size(), 3u);

@@ -14,11 +14,11 @@ namespace {
 
 TEST(Event, AnAutomaticOneLetsOneWaitThroughAndAManualOneAll)
 {
-    const UniqueHandle automatic(CreateEvent(false, true));
+    const UniqueHandle automatic(CreateEvent(/*manualReset=*/false, /*initiallySet=*/true));
     EXPECT_EQ(WaitForSingleObject(automatic.get(), 0), WAIT_OBJECT_0);
     EXPECT_EQ(WaitForSingleObject(automatic.get(), 1), WAIT_TIMEOUT);
 
-    const HANDLE manual = CreateEvent(true, true);
+    const HANDLE manual = CreateEvent(/*manualReset=*/true, /*initiallySet=*/true);
     EXPECT_EQ(WaitForSingleObject(manual, 0), WAIT_OBJECT_0);
     EXPECT_EQ(WaitForSingleObject(manual, 0), WAIT_OBJECT_0);
     ResetEvent(manual);

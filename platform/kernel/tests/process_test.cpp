@@ -79,8 +79,8 @@ TEST(Process, AKilledProgramLeavesNoMutexLockOrBuffer)
 
 TEST(Process, NamedEventsCrossProcesses)
 {
-    const UniqueHandle question(CreateEvent(false, false, u"Question"));
-    const UniqueHandle answer(CreateEvent(false, false, u"Answer"));
+    const UniqueHandle question(CreateEvent(/*manualReset=*/false, /*initiallySet=*/false, u"Question"));
+    const UniqueHandle answer(CreateEvent(/*manualReset=*/false, /*initiallySet=*/false, u"Answer"));
     const Probe other(u"answer");
     SetEvent(question.get());
     EXPECT_EQ(WaitForSingleObject(answer.get(), kPatienceMs), WAIT_OBJECT_0);

@@ -154,7 +154,7 @@ TEST_F(FileManage, ListsFoldersFirstAndHidesTheSystemsOwn)
     EXPECT_THAT(Listed(u"\\NandFlash\\T\\*.*", FILE_TYPE_ALL, true), ElementsAre("sub", "A.MP3", "b.mp3", "c.txt"));
     EXPECT_THAT(Listed(u"\\NandFlash\\T\\*.mp3", FILE_TYPE_ALL, true), ElementsAre("sub", "A.MP3", "b.mp3"));
     EXPECT_THAT(Listed(u"\\NandFlash\\T\\*.*", FILE_TYPE_DATA, false), ElementsAre("marks.qvf"));
-    EXPECT_THAT(Listed(u"\\NandFlash\\T\\*.*", FILE_TYPE_AUDIO, true, true),
+    EXPECT_THAT(Listed(u"\\NandFlash\\T\\*.*", FILE_TYPE_AUDIO, /*folders=*/true, /*recursive=*/true),
                 ElementsAre("sub", "sub\\0.mp3", "A.MP3", "b.mp3"));
 
     PutAll("NandFlash/", {"__Set/a", "__EpubTmp/a"});
@@ -208,10 +208,12 @@ TEST_F(FileManage, CopiesMovesAndDeletesWholeTrees)
     SetFileAttributes(u"\\NandFlash\\T\\sub\\c.txt", FILE_ATTRIBUTE_READONLY);
     EXPECT_EQ(Files::DeletePath(u"\\NandFlash\\T", true), OPERATE_FAILED);
     EXPECT_FALSE(device.Exists("NandFlash/T/a.txt"));
-    EXPECT_EQ(Files::DeletePath(u"\\NandFlash\\T", true, true, true), FILMNG_NO_ERROR);
+    EXPECT_EQ(Files::DeletePath(u"\\NandFlash\\T", /*recursive=*/true, /*removeDir=*/true, /*clearAttributes=*/true),
+              FILMNG_NO_ERROR);
     EXPECT_FALSE(device.Exists("NandFlash/T"));
 
-    EXPECT_EQ(Files::DeletePath(u"\\Storage Card\\T\\empty\\gone", true, true), FILMNG_NO_ERROR);
+    EXPECT_EQ(Files::DeletePath(u"\\Storage Card\\T\\empty\\gone", /*recursive=*/true, /*removeDir=*/true),
+              FILMNG_NO_ERROR);
     EXPECT_TRUE(device.Exists("Storage Card/T/empty"));
 }
 

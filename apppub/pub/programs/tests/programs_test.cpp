@@ -126,7 +126,7 @@ TEST_F(Programs, RepeatModesChooseTheNextTitle)
         EXPECT_EQ(goesOn ? static_cast<int>(row.index) : kStops, row.expected) << row.mode;
     }
     for (DWORD turn = 0, index = 0; turn < 20; ++turn) {
-        CQV_Pub::GetNextByRepeatMode(index, 2, REPEAT_SHUFFLE, true, false);
+        CQV_Pub::GetNextByRepeatMode(index, 2, REPEAT_SHUFFLE, /*next=*/true, /*manual=*/false);
         EXPECT_NE(index, turn % 2);
     }
 }

@@ -186,7 +186,7 @@ TEST_F(PlaybackTest, ManualPreviousOnTheFirstTrackGoesToTheLast)
         repeatMode = mode;
         List({u"a.mp3", u"b.mp3", u"c.mp3"});
         playback.Toggle();
-        ASSERT_TRUE(playback.Skip(false, true));
+        ASSERT_TRUE(playback.Skip(/*next=*/false, /*manual=*/true));
         EXPECT_EQ(engine.opened.back(), u"c.mp3") << mode;
         EXPECT_EQ(g_AppSharedData.BKPLAY_FILE, u"c.mp3");
         playback.StopAndClear();
@@ -366,7 +366,7 @@ TEST_F(PlaybackTest, ASuspendedTrackIsPublishedPausedAndAToggleOrASkipPlaysOn)
     engine.position = 30000;
     playback.StopAndSaveLastPlay();
     engine.seeks.clear();
-    ASSERT_TRUE(playback.Skip(true, true));
+    ASSERT_TRUE(playback.Skip(/*next=*/true, /*manual=*/true));
     EXPECT_EQ(engine.opened.back(), u"b.mp3");
     EXPECT_TRUE(engine.seeks.empty());
     EXPECT_EQ(engine.position, 0u);
@@ -505,7 +505,7 @@ TEST_F(PlaybackTest, ABPointANeverLiesInTheLastSixSeconds)
     playback.ABRepeat();
     EXPECT_EQ(playback.PosA(), 54000u);
 
-    playback.Skip(true, true);
+    playback.Skip(/*next=*/true, /*manual=*/true);
     EXPECT_EQ(playback.ABState(), ABREC_NONE);
     engine.position = 3000;
     playback.ABRepeat();
@@ -521,7 +521,7 @@ TEST_F(PlaybackTest, NothingMovesWithoutATrack)
     EXPECT_TRUE(view.records.empty());
     List({});
     EXPECT_EQ(Current(), u"");
-    EXPECT_FALSE(playback.Skip(true, true));
+    EXPECT_FALSE(playback.Skip(/*next=*/true, /*manual=*/true));
 }
 
 } // namespace

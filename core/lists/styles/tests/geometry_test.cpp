@@ -163,15 +163,15 @@ TEST(ZoomRow, SlidesALongRowAndFindsTheIconUnderAFinger)
 
     const IconPlaces places = kRow.Places(ZoomFrames(10, 5, 0), 0);
     EXPECT_EQ(places.front().rect, (RECT{20, 40, 100, 120}));
-    EXPECT_EQ(kRow.HitTest(places, {17, 100}, true, true).item, 0);
-    EXPECT_EQ(kRow.HitTest(places, {10, 100}, true, true).item, -1);
-    EXPECT_EQ(kRow.HitTest(places, {10, 100}, true, false).item, 0);
-    EXPECT_EQ(kRow.HitTest(places, {101, 100}, true, false).item, -1);
-    EXPECT_EQ(kRow.HitTest(places, {99, 100}, true, true).lean, 2);
+    EXPECT_EQ(kRow.HitTest(places, {17, 100}, /*zoomed=*/true, /*strict=*/true).item, 0);
+    EXPECT_EQ(kRow.HitTest(places, {10, 100}, /*zoomed=*/true, /*strict=*/true).item, -1);
+    EXPECT_EQ(kRow.HitTest(places, {10, 100}, /*zoomed=*/true, /*strict=*/false).item, 0);
+    EXPECT_EQ(kRow.HitTest(places, {101, 100}, /*zoomed=*/true, /*strict=*/false).item, -1);
+    EXPECT_EQ(kRow.HitTest(places, {99, 100}, /*zoomed=*/true, /*strict=*/true).lean, 2);
 
     const IconPlaces resting = kRow.Places(ZoomFrames(5, 5, -1), -1);
-    EXPECT_EQ(kRow.HitTest(resting, {resting[3].rect.left, 76}, false, true).item, 3);
-    EXPECT_EQ(kRow.HitTest(resting, {resting[3].rect.left, 70}, false, false).item, -1);
+    EXPECT_EQ(kRow.HitTest(resting, {resting[3].rect.left, 76}, /*zoomed=*/false, /*strict=*/true).item, 3);
+    EXPECT_EQ(kRow.HitTest(resting, {resting[3].rect.left, 70}, /*zoomed=*/false, /*strict=*/false).item, -1);
 }
 
 } // namespace

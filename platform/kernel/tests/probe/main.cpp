@@ -54,8 +54,8 @@ void HoldEverything()
 
 void AnswerEvent()
 {
-    WaitForSingleObject(CreateEvent(false, false, u"Question"), INFINITE);
-    SetEvent(CreateEvent(false, false, u"Answer"));
+    WaitForSingleObject(CreateEvent(/*manualReset=*/false, /*initiallySet=*/false, u"Question"), INFINITE);
+    SetEvent(CreateEvent(/*manualReset=*/false, /*initiallySet=*/false, u"Answer"));
 }
 
 /// Reboots once, and then waits for the power to go.
