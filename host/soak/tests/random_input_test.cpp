@@ -242,6 +242,9 @@ protected:
         // go before looking for a box that came up behind it.
         static_cast<void>(AtHome(device, kHomeWithinMs / kPresses));
         AnswerABox();
+        // The home screen sends a message it finds missed once more, and that box may come up only now.
+        if (!AtHome(device, kHomeWithinMs / kPresses))
+            AnswerABox();
         ASSERT_TRUE(AtHome(device));
     }
 

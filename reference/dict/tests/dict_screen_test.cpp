@@ -1,16 +1,29 @@
 // The dictionary on a whole device, with the system's word list.
 #include "host/simulator/fixture/device.h"
 
+namespace {
+
+/// Starts the dictionary from the desktop and waits until it rests.
+testing::AssertionResult OpenTheDictionary(qv::Device& device)
+{
+    if (auto shown = device.WaitWindow("CQV_DsktpDlg"); !shown)
+        return shown;
+    if (auto rests = device.WaitIdle(); !rests)
+        return rests;
+    device.Launch("\\HideNand\\Sys\\App\\ToolBox\\QV_Dict.exe");
+    if (auto shown = device.WaitWindow("CQV_DictDlg"); !shown)
+        return shown;
+    return device.WaitIdle();
+}
+
+} // namespace
+
 TEST(DictScreen, TypingAWordFocusesItAndOkExplainsIt)
 {
     // The keys of the letters' keypad.
     constexpr POINT kB{440, 389}, kO{680, 273}, kK{600, 331};
     qv::Device device;
-    ASSERT_TRUE(device.WaitWindow("CQV_DsktpDlg"));
-    ASSERT_TRUE(device.WaitIdle());
-    device.Launch("\\HideNand\\Sys\\App\\ToolBox\\QV_Dict.exe");
-    ASSERT_TRUE(device.WaitWindow("CQV_DictDlg"));
-    ASSERT_TRUE(device.WaitIdle());
+    ASSERT_TRUE(OpenTheDictionary(device));
     for (const POINT key : {kB, kO, kO, kK}) {
         device.Tap(key.x, key.y);
         ASSERT_TRUE(device.WaitIdle());
@@ -36,11 +49,7 @@ TEST(DictScreen, SwitchingToAnotherKindOfDictionaryEmptiesTheInputAndTheSameKind
     constexpr UINT kSwitchDict = 0x8072;
     constexpr POINT kB{440, 389};
     qv::Device device;
-    ASSERT_TRUE(device.WaitWindow("CQV_DsktpDlg"));
-    ASSERT_TRUE(device.WaitIdle());
-    device.Launch("\\HideNand\\Sys\\App\\ToolBox\\QV_Dict.exe");
-    ASSERT_TRUE(device.WaitWindow("CQV_DictDlg"));
-    ASSERT_TRUE(device.WaitIdle());
+    ASSERT_TRUE(OpenTheDictionary(device));
     device.Tap(kB.x, kB.y);
     ASSERT_TRUE(device.WaitText("b"));
     ASSERT_TRUE(device.WaitIdle());
@@ -61,11 +70,7 @@ TEST(DictScreen, ClosingWhileTheListSpringsBackLeavesCleanly)
     // until it stops; the exit key at once ends the screen while it still does.
     constexpr POINT kListTop{400, 150}, kBelow{400, 235};
     qv::Device device;
-    ASSERT_TRUE(device.WaitWindow("CQV_DsktpDlg"));
-    ASSERT_TRUE(device.WaitIdle());
-    device.Launch("\\HideNand\\Sys\\App\\ToolBox\\QV_Dict.exe");
-    ASSERT_TRUE(device.WaitWindow("CQV_DictDlg"));
-    ASSERT_TRUE(device.WaitIdle());
+    ASSERT_TRUE(OpenTheDictionary(device));
     device.Drag(kListTop, kBelow, 60);
     device.Key("exit");
     std::string log;
