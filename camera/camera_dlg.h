@@ -92,7 +92,7 @@ private:
     static constexpr UINT kTimerId = 100;
     static constexpr UINT kTimerMs = 200;
     /// The LED that shows a recording, where APP_CONFIG.LED_IO_FUNC has it.
-    static constexpr WORD kRecordingLed = 4;
+    static constexpr WORD kRecordingLed = LED_CAMERA_RECORDING;
 
     static bool Touch() { return g_AppConfig.SUPPORT_TOUCH != 0; }
 

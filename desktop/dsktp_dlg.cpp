@@ -113,7 +113,7 @@ bool CQV_DsktpDlg::InitControls()
 {
     CQV_Pub::RegisterDsktpWnd(m_hWnd);
     m_deviceThread = std::make_unique<DeviceThread>(m_hWnd, state);
-    CQV_DeviceAPI::SwitchLED(0, 1);
+    CQV_DeviceAPI::SwitchLED(LED_SYSTEM, 1);
     CQV_TopBar::GetSystemTime();
     CQV_TopBar::SetValue(TOPBAR_TIME, g_PubSetting.TIME_MODE);
 

@@ -114,8 +114,8 @@ bool CQV_DeviceAPI::SwitchLED(WORD led, DWORD state)
 {
     const auto& functions = g_AppConfig.LED_IO_FUNC;
     // A board with one LED uses it for both of the first two.
-    if (led == 1 && functions[led] == 0)
-        led = 0;
+    if (led == LED_SECOND && functions[led] == 0)
+        led = LED_SYSTEM;
     if (led >= functions.size() || functions[led] == 0)
         return false;
     const DWORD code = IOCTL_KBD_LED(functions[led]);
