@@ -317,6 +317,8 @@ struct ProgramSave {
     /// The end of the name of a file that the save writes once every other is written: once it has changed,
     /// every other must hold its new content.
     std::string_view last = {};
+    /// The end of the name of a file that the save must change, so that the row cannot pass without it.
+    std::string_view writes = {};
 };
 
 void Keys(Device& device, std::initializer_list<std::string_view> keys)
@@ -394,7 +396,8 @@ const ProgramSave kProgramSaves[] = {
          Keys(device, {"right"});
      },
      [](Device& device) { device.Key("exit"); }},
-    {"Video", "the video player keeps where a video was left",
+    {"Video",
+     "the video player keeps where a video was left",
      [](Device& device) {
          const std::string films = "NandFlash/Films/";
          if (!device.Exists(films + "clip.mp4")) {
@@ -406,16 +409,27 @@ const ProgramSave kProgramSaves[] = {
              ASSERT_EQ(std::system(command.c_str()), 0);
          }
          device.Remove(films + "vdobookmark.qvf");
+         // The log goes on from round to round: only what this start of the player logs counts.
+         const std::size_t launched = device.Log().size();
          device.Launch(kVideoPlayer, "\\NandFlash\\Films\\clip.mp4");
          ASSERT_TRUE(device.WaitWindow("CQV_VideoPlayerDlg"));
-         ASSERT_TRUE(device.WaitLog("PLAYING, CurPos: 3"));
+         // No place within BOOKMARK_MIN_VALUE (5 s) of either end of the clip is kept: it is left in between.
+         static const std::regex between("PLAYING, CurPos: ([5-9]|1[0-4])[0-9]{3}!");
+         ASSERT_TRUE(device.WaitUntil([&] {
+             const std::string log = device.Log();
+             return std::regex_search(log.begin() + static_cast<std::ptrdiff_t>(std::min(launched, log.size())),
+                                      log.end(), between);
+         }));
      },
      [](Device& device) { device.Key("exit"); },
      [](const std::string& path, const std::string& held) {
          static const std::regex point("<clip\\.mp4>\r\nPOS=[0-9]+\r\n");
          return path.ends_with("vdobookmark.qvf") && std::regex_match(held, point);
      },
-     kLongestLeaveMs},
+     kLongestLeaveMs,
+     {},
+     {},
+     "vdobookmark.qvf"},
     // One row of four like tiles, so that any two neighbours make a pair, and a grade of one stage: the
     // second pair clears the board, which ends the game, and its score enters the best scores. The clock
     // is long, so that nothing the test does between the pairs runs it out.
@@ -617,6 +631,11 @@ TEST_P(ProgramSavePowerCuts, EachFileItSavesIsOldOrNewWholeAfterACutAndTheDevice
     ASSERT_TRUE(device.WaitUntil([&] { return Files(device) != before; })) << program.name << " saved nothing";
     ASSERT_TRUE(device.WaitIdle());
     const Changes changes = Changed(before, Files(device));
+    if (!program.writes.empty()) {
+        ASSERT_TRUE(
+            std::ranges::any_of(changes, [&](const auto& change) { return change.first.ends_with(program.writes); }))
+            << program.name << " saved no " << program.writes;
+    }
     const std::vector<std::string> steps = Replacements(device.Log().substr(logged));
     CutPower(device);
     for (const auto& [path, contents] : changes)
@@ -649,6 +668,7 @@ TEST_P(ProgramSavePowerCuts, EachFileItSavesIsOldOrNewWholeAfterACutAndTheDevice
             program.save(device);
             ASSERT_TRUE(device.WaitUntil([&] { return device.LogCount(step) > before; }))
                 << program.name << " never came to: " << step;
+            std::printf("cut %ld held at: %s\n", cut, step.c_str());
             CutPower(device);
             ++heldCuts;
         } else {
