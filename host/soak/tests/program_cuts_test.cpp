@@ -717,7 +717,7 @@ TEST_P(ProgramSavePowerCuts, EachFileItSavesIsOldOrNewWholeAfterACutAndTheDevice
                 << saved;
             oldFiles += held == old ? 1 : 0;
             newFiles += held != old && held == saved ? 1 : 0;
-            otherNewFiles += held != old && held != saved ? 1 : 0;
+            otherNewFiles += held != old && held != saved && program.whole && program.whole(path, held) ? 1 : 0;
             if (!program.last.empty() && path.ends_with(program.last))
                 lastChanged = held != old;
             else if (held != saved)
