@@ -59,6 +59,8 @@ constexpr std::size_t kFirmwareBytes = 32 << 20;
 constexpr std::size_t kSectorBytes = 512;
 /// Longer than the video player takes from its exit key to where the video was left saved.
 constexpr int kLongestLeaveMs = 600;
+/// As many places as the video player's file holds: one more has it pruned.
+constexpr int kFullResumePoints = 999;
 /// Longer than a game takes from the tap that ends it to its best scores saved.
 constexpr int kLongestScoreMs = 300;
 constexpr std::string_view kFileManager = "CQV_FileMngDlg";
@@ -317,6 +319,8 @@ struct ProgramSave {
     /// The end of the name of a file that the save writes once every other is written: once it has changed,
     /// every other must hold its new content.
     std::string_view last = {};
+    /// The end of the name of a file that the save must change, so that the row cannot pass without it.
+    std::string_view writes = {};
 };
 
 void Keys(Device& device, std::initializer_list<std::string_view> keys)
@@ -364,6 +368,43 @@ void Type(Device& device, std::string_view word, bool confirm = true)
         device.Tap(720, 446);
 }
 
+/// Plays a clip of 20 s to where the player keeps its place, beside a file of places that holds
+/// `resumePoints` (none when empty).
+void PlayClipToItsMiddle(Device& device, const std::string& resumePoints)
+{
+    const std::string films = "NandFlash/Films/";
+    if (!device.Exists(films + "clip.mp4")) {
+        device.Put(films);
+        const std::string command =
+            Format("ffmpeg -v error -f lavfi -i testsrc=size=160x120:rate=10:d=20 -f lavfi -i sine=d=20 -c:v mpeg4 "
+                   "-c:a aac -shortest '%s'",
+                   device.HostPath(films + "clip.mp4"));
+        ASSERT_EQ(std::system(command.c_str()), 0);
+    }
+    if (resumePoints.empty())
+        device.Remove(films + "vdobookmark.qvf");
+    else
+        device.Put(films + "vdobookmark.qvf", resumePoints);
+    // The log goes on from round to round: only what this start of the player logs counts.
+    const std::size_t launched = device.Log().size();
+    device.Launch(kVideoPlayer, "\\NandFlash\\Films\\clip.mp4");
+    ASSERT_TRUE(device.WaitWindow("CQV_VideoPlayerDlg"));
+    // No place within BOOKMARK_MIN_VALUE (5 s) of either end of the clip is kept: it is left in between.
+    static const std::regex between("PLAYING, CurPos: ([5-9]|1[0-4])[0-9]{3}!");
+    ASSERT_TRUE(device.WaitUntil([&] {
+        const std::string log = device.Log();
+        return std::regex_search(log.begin() + static_cast<std::ptrdiff_t>(std::min(launched, log.size())), log.end(),
+                                 between);
+    }));
+}
+
+/// The file of places holds the clip's alone, at whatever moment it was left.
+bool IsClipsPlace(const std::string& path, const std::string& held)
+{
+    static const std::regex point("<clip\\.mp4>\r\nPOS=[0-9]+\r\n");
+    return path.ends_with("vdobookmark.qvf") && std::regex_match(held, point);
+}
+
 const ProgramSave kProgramSaves[] = {
     {"Settings", "the settings take another language",
      [](Device& device) {
@@ -394,28 +435,30 @@ const ProgramSave kProgramSaves[] = {
          Keys(device, {"right"});
      },
      [](Device& device) { device.Key("exit"); }},
-    {"Video", "the video player keeps where a video was left",
+    {"Video",
+     "the video player keeps where a video was left",
+     [](Device& device) { PlayClipToItsMiddle(device, ""); },
+     [](Device& device) { device.Key("exit"); },
+     IsClipsPlace,
+     kLongestLeaveMs,
+     {},
+     {},
+     "vdobookmark.qvf"},
+    // A file of places that is full is written anew with the places of the folder's videos alone.
+    {"VideoPruned",
+     "the video player prunes a full file of places to the folder's videos",
      [](Device& device) {
-         const std::string films = "NandFlash/Films/";
-         if (!device.Exists(films + "clip.mp4")) {
-             device.Put(films);
-             const std::string command = Format(
-                 "ffmpeg -v error -f lavfi -i testsrc=size=160x120:rate=10:d=20 -f lavfi -i sine=d=20 -c:v mpeg4 "
-                 "-c:a aac -shortest '%s'",
-                 device.HostPath(films + "clip.mp4"));
-             ASSERT_EQ(std::system(command.c_str()), 0);
-         }
-         device.Remove(films + "vdobookmark.qvf");
-         device.Launch(kVideoPlayer, "\\NandFlash\\Films\\clip.mp4");
-         ASSERT_TRUE(device.WaitWindow("CQV_VideoPlayerDlg"));
-         ASSERT_TRUE(device.WaitLog("PLAYING, CurPos: 3"));
+         std::string full;
+         for (int gone = 0; gone < kFullResumePoints; ++gone)
+             full += Format("<gone %03d.mp4>\r\nPOS=9000\r\n", gone);
+         PlayClipToItsMiddle(device, full);
      },
      [](Device& device) { device.Key("exit"); },
-     [](const std::string& path, const std::string& held) {
-         static const std::regex point("<clip\\.mp4>\r\nPOS=[0-9]+\r\n");
-         return path.ends_with("vdobookmark.qvf") && std::regex_match(held, point);
-     },
-     kLongestLeaveMs},
+     IsClipsPlace,
+     kLongestLeaveMs,
+     {},
+     {},
+     "vdobookmark.qvf"},
     // One row of four like tiles, so that any two neighbours make a pair, and a grade of one stage: the
     // second pair clears the board, which ends the game, and its score enters the best scores. The clock
     // is long, so that nothing the test does between the pairs runs it out.
@@ -617,6 +660,11 @@ TEST_P(ProgramSavePowerCuts, EachFileItSavesIsOldOrNewWholeAfterACutAndTheDevice
     ASSERT_TRUE(device.WaitUntil([&] { return Files(device) != before; })) << program.name << " saved nothing";
     ASSERT_TRUE(device.WaitIdle());
     const Changes changes = Changed(before, Files(device));
+    if (!program.writes.empty()) {
+        ASSERT_TRUE(
+            std::ranges::any_of(changes, [&](const auto& change) { return change.first.ends_with(program.writes); }))
+            << program.name << " saved no " << program.writes;
+    }
     const std::vector<std::string> steps = Replacements(device.Log().substr(logged));
     CutPower(device);
     for (const auto& [path, contents] : changes)
@@ -624,7 +672,7 @@ TEST_P(ProgramSavePowerCuts, EachFileItSavesIsOldOrNewWholeAfterACutAndTheDevice
     for (const std::string& step : steps)
         std::printf("%s: %s\n", std::string(program.name).c_str(), step.c_str());
 
-    int oldFiles = 0, newFiles = 0, heldCuts = 0;
+    int oldFiles = 0, newFiles = 0, otherNewFiles = 0, heldCuts = 0;
     for (; cut < Cuts() && !HasFatalFailure(); ++cut) {
         for (const auto& [path, contents] : changes) {
             if (contents.first.empty())
@@ -649,6 +697,7 @@ TEST_P(ProgramSavePowerCuts, EachFileItSavesIsOldOrNewWholeAfterACutAndTheDevice
             program.save(device);
             ASSERT_TRUE(device.WaitUntil([&] { return device.LogCount(step) > before; }))
                 << program.name << " never came to: " << step;
+            std::printf("cut %ld held at: %s\n", cut, step.c_str());
             CutPower(device);
             ++heldCuts;
         } else {
@@ -668,6 +717,7 @@ TEST_P(ProgramSavePowerCuts, EachFileItSavesIsOldOrNewWholeAfterACutAndTheDevice
                 << saved;
             oldFiles += held == old ? 1 : 0;
             newFiles += held != old && held == saved ? 1 : 0;
+            otherNewFiles += held != old && held != saved && program.whole && program.whole(path, held) ? 1 : 0;
             if (!program.last.empty() && path.ends_with(program.last))
                 lastChanged = held != old;
             else if (held != saved)
@@ -681,8 +731,9 @@ TEST_P(ProgramSavePowerCuts, EachFileItSavesIsOldOrNewWholeAfterACutAndTheDevice
         ASSERT_TRUE(AtHome(device));
         CutPower(device);
     }
-    std::printf("%ld cuts of %s, %d inside a replacement; %d files held their old content, %d their new\n", cut,
-                std::string(program.name).c_str(), heldCuts, oldFiles, newFiles);
+    std::printf("%ld cuts of %s, %d inside a replacement; %d files held their old content, %d their new, %d a new "
+                "one of this round whole\n",
+                cut, std::string(program.name).c_str(), heldCuts, oldFiles, newFiles, otherNewFiles);
 }
 
 /// A failure names the program's save, not the bytes of its description.
