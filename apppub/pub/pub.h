@@ -125,8 +125,12 @@ public:
         g_AppSharedData.USER_OPER_DISABLED = blocked;
     }
     /// Blocks all input until the screen's first erase. The block ends sooner when that erase can no longer
-    /// come, or is long overdue: the filter looks at the screen whenever it refuses input.
-    static void BlockInputUntilDrawn(HWND screen);
+    /// come: the filter looks at the screen whenever it refuses input.
+    static void BlockInputUntilDrawn(HWND screen)
+    {
+        g_AppSharedData.USER_OPER_DISABLED = USER_OPER_ALL;
+        g_AppSharedData.awaitedScreen = screen;
+    }
 
     // ---- Power. The switches do not nest: one "false" undoes any number of "true". ----
 

@@ -4,7 +4,6 @@
 #include "apppub/pub/pub.h"
 #include "core/state/top_bar.h"
 #include "core/util/log.h"
-#include "platform/kernel/clock.h"
 #include "platform/window/window.h"
 
 namespace {
@@ -63,27 +62,19 @@ std::optional<bool> ServeRequest(HWND window, const MSG& message, UINT flags)
 
 /// A block that waits for a screen's first erase lasts only while that erase can come. A screen that has
 /// gone, is hidden or lies covered whole gets none; one in sight that drew before the block was set again
-/// is asked for another. And a screen whose thread takes input but not the erase is not waited for long.
+/// is asked for another.
 void ReviewBlock()
 {
-    // Far longer than a screen takes to draw itself once its thread is free for the erase.
-    constexpr DWORD kLongestWaitMs = 3000;
     HWND screen = g_AppSharedData.awaitedScreen;
-    if (screen == 0 || g_AppSharedData.USER_OPER_DISABLED != USER_OPER_ALL)
+    if (screen == 0 || g_AppSharedData.USER_OPER_DISABLED != USER_OPER_ALL || IsEraseComing(screen))
         return;
-    const bool overdue = GetTickCount() - g_AppSharedData.blockedSince >= kLongestWaitMs;
-    if (IsEraseComing(screen)) {
-        if (!overdue)
-            return;
-    } else if (IsWindowVisible(screen) && IsWindowInSight(screen) && !overdue) {
+    if (IsWindowVisible(screen) && IsWindowInSight(screen)) {
         InvalidateRect(screen);
         return;
     }
     // Unless another screen has been asked for meanwhile.
     if (g_AppSharedData.awaitedScreen.compare_exchange_strong(screen, 0)) {
-        qv::Log(overdue ? "User input waited too long for the first erase of 0x%x!\r\n"
-                        : "User input waited for 0x%x, which cannot be drawn!\r\n",
-                screen);
+        qv::Log("User input waited for a screen that cannot be drawn!\r\n");
         g_AppSharedData.USER_OPER_DISABLED = USER_OPER_NONE;
     }
 }

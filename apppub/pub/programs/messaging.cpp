@@ -2,7 +2,6 @@
 #include "apppub/pub/hardware/display_recovery.h"
 #include "apppub/pub/pub.h"
 #include "core/state/top_bar.h"
-#include "platform/kernel/clock.h"
 #include "platform/window/window.h"
 
 #include <utility>
@@ -83,13 +82,6 @@ bool CQV_Pub::EraseBkgnd(HWND window)
     }
     DisableUserOper(USER_OPER_NONE);
     return IsReturningHome();
-}
-
-void CQV_Pub::BlockInputUntilDrawn(HWND screen)
-{
-    g_AppSharedData.USER_OPER_DISABLED = USER_OPER_ALL;
-    g_AppSharedData.blockedSince = GetTickCount();
-    g_AppSharedData.awaitedScreen = screen;
 }
 
 void CQV_Pub::ReturnHome(UINT reason)

@@ -4,7 +4,6 @@
 #include "apppub/pub/startup/tests/startup_test.h"
 #include "apppub/testing/app_test.h"
 #include "core/state/top_bar.h"
-#include "platform/kernel/clock.h"
 #include "platform/window/window.h"
 
 using testing::Contains;
@@ -139,15 +138,6 @@ TEST_F(Filter, ABlockLastsOnlyWhileTheScreenItWaitsForCanStillBeDrawn)
         EXPECT_EQ(Pass(WM_KEYUP, APP_KEY_OK), (Heard{WM_KEYUP, APP_KEY_OK, 0})) << screen;
         EXPECT_EQ(g_AppSharedData.USER_OPER_DISABLED, USER_OPER_NONE) << screen;
     }
-
-    // One whose erase is due, but whose thread takes input and never the erase, is not waited for long.
-    program.Invalidate();
-    CQV_Pub::BlockInputUntilDrawn(program.GetSafeHwnd());
-    EXPECT_FALSE(Pass(WM_KEYUP, APP_KEY_OK));
-    qv::platform::SetClockSpeed(1000);
-    Sleep(3000);
-    qv::platform::SetClockSpeed(1);
-    EXPECT_TRUE(Pass(WM_KEYUP, APP_KEY_OK));
 
     // A block that waits for any erase stays until one comes.
     CQV_Pub::DisableUserOper(USER_OPER_ALL);
