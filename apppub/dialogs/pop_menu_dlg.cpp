@@ -65,8 +65,9 @@ int CQV_PopMenuDlg::PopMenuEx(CQV_PopMenuData& items, const POPMENU_DLG_PARAM& p
     const int result = dialog.DoModal();
     if (result != IDOK && result != IDCANCEL)
         return kWrongParameter;
+    // Until the screen beneath has drawn itself whole again.
     if (param.blocksInput)
-        CQV_Pub::DisableUserOper(USER_OPER_ALL);
+        CQV_Pub::BlockInputUntilDrawn(dialog.m_owner);
     return result == IDOK ? dialog.m_choice : kNoChoice;
 }
 
@@ -122,6 +123,7 @@ CQV_PopMenuDlg::CQV_PopMenuDlg(CQV_PopMenuData& items, const POPMENU_DLG_PARAM& 
 
 bool CQV_PopMenuDlg::InitControls()
 {
+    m_owner = GetParent();
     if (m_param.width <= 0) {
         qv::Log("CQV_PopMenuDlg::OnInitDialog: Width is 0!\r\n");
         return false;

@@ -44,4 +44,6 @@ private:
     CQV_PopMenu m_PopMenu;
     qv::OutsideTap m_outsideTap;
     int m_choice = kWrongParameter;
+    /// The window beneath, which outlives this one's.
+    HWND m_owner = 0;
 };

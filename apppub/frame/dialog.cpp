@@ -54,7 +54,7 @@ bool Dialog::OnInitDialog()
 
     m_ready = InitControls();
     if (m_ready)
-        CQV_Pub::DisableUserOper(USER_OPER_ALL);
+        CQV_Pub::BlockInputUntilDrawn(m_hWnd);
     else
         PostClose();
     return m_ready;

@@ -70,6 +70,8 @@ struct APP_SHARED_DATA {
     HWND DSKTP_HWND = 0;
     bool KEYLOCK_DLG_FLAG = false;
     USER_OPERATION USER_OPER_DISABLED = USER_OPER_NONE;
+    /// The screen whose first erase ends a block of all input; 0 when the block waits for any erase.
+    std::atomic<HWND> awaitedScreen = 0;
     DWORD KEY_DOWN_COUNT = 0; ///< since the last key-up
     BYTE ERASE_MSG_PENDING = 0;
     std::array<MSG, 3> ERASE_MSG_QUEUE{}; ///< posted at their window's next erase

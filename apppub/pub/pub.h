@@ -119,7 +119,18 @@ public:
     /// A modeless pop-up that a touch in any other window closes; 0 for none.
     static void SetPoppedDialog(HWND dialog) { g_AppSharedData.POPPED_DIALOG = dialog; }
     /// Until the next erase.
-    static void DisableUserOper(USER_OPERATION blocked) { g_AppSharedData.USER_OPER_DISABLED = blocked; }
+    static void DisableUserOper(USER_OPERATION blocked)
+    {
+        g_AppSharedData.awaitedScreen = 0;
+        g_AppSharedData.USER_OPER_DISABLED = blocked;
+    }
+    /// Blocks all input until the screen's first erase. The block ends sooner when that erase can no longer
+    /// come: the filter looks at the screen whenever it refuses input.
+    static void BlockInputUntilDrawn(HWND screen)
+    {
+        g_AppSharedData.USER_OPER_DISABLED = USER_OPER_ALL;
+        g_AppSharedData.awaitedScreen = screen;
+    }
 
     // ---- Power. The switches do not nest: one "false" undoes any number of "true". ----
 

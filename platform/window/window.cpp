@@ -178,6 +178,19 @@ bool InvalidateRect(HWND handle)
     return Rearrange(handle, [](WindowTable& table, Window& window) { table.Invalidate(window); });
 }
 
+bool IsWindowInSight(HWND window)
+{
+    return Read(window, &Window::inSight);
+}
+
+bool IsEraseComing(HWND handle)
+{
+    const WindowTable table;
+    const Window* window = table.Find(handle);
+    return window && window->shown && window->inSight
+           && (window->eraseDue || window->erasesUnderWay > 0 || window->opening);
+}
+
 bool DestroyWindow(HWND handle)
 {
     std::vector<HWND> gone;

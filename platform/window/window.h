@@ -50,6 +50,12 @@ bool EnableWindow(HWND window, bool enable);
 
 /// Asks for a WM_ERASEBKGND.
 bool InvalidateRect(HWND window);
+/// Whether some of the window can be seen, beside and beneath the windows above it.
+bool IsWindowInSight(HWND window);
+/// Whether a WM_ERASEBKGND is on its way to the window without being asked for again: one is due or being
+/// handled, or the window has not finished opening, and some of it can be seen. A window that is hidden or
+/// covered gets none until that changes.
+bool IsEraseComing(HWND window);
 
 /// Also destroys the modeless windows that it owns in its own process. Before it returns, it runs the actions
 /// that this process has tied to any of them.

@@ -4,6 +4,7 @@
 #include "apppub/pub/pub.h"
 #include "core/state/top_bar.h"
 #include "core/util/log.h"
+#include "platform/window/window.h"
 
 namespace {
 
@@ -59,9 +60,29 @@ std::optional<bool> ServeRequest(HWND window, const MSG& message, UINT flags)
     }
 }
 
+/// A block that waits for a screen's first erase lasts only while that erase can come. A screen that has
+/// gone, is hidden or lies covered whole gets none; one in sight that drew before the block was set again
+/// is asked for another.
+void ReviewBlock()
+{
+    HWND screen = g_AppSharedData.awaitedScreen;
+    if (screen == 0 || g_AppSharedData.USER_OPER_DISABLED != USER_OPER_ALL || IsEraseComing(screen))
+        return;
+    if (IsWindowVisible(screen) && IsWindowInSight(screen)) {
+        InvalidateRect(screen);
+        return;
+    }
+    // Unless another screen has been asked for meanwhile.
+    if (g_AppSharedData.awaitedScreen.compare_exchange_strong(screen, 0)) {
+        qv::Log("User input waited for a screen that cannot be drawn!\r\n");
+        g_AppSharedData.USER_OPER_DISABLED = USER_OPER_NONE;
+    }
+}
+
 /// The log line that says why this input is refused; empty when it is not.
 std::string_view Refusal(const MSG& input)
 {
+    ReviewBlock();
     const USER_OPERATION blocked = g_AppSharedData.USER_OPER_DISABLED;
     if (CQV_Pub::GetSystemState() == SYS_STATE_POWER_OFF)
         return "User msg(0x%x) is disabled when SYS_STATE_POWER_OFF!\r\n";

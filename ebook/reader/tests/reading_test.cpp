@@ -369,6 +369,38 @@ TEST_F(Reading, SurvivesThePullingOfItsCard)
     Leave();
 }
 
+TEST_F(Reading, AMenuAskedForWhileTheOutputLeavesTheTelevisionGivesWayAndInputComesBack)
+{
+    // An empty book, on the television and then back on the panel.
+    device.Put("NandFlash/Books/empty.txt");
+    device.Set("hdmi", "in");
+    Open("empty.txt");
+    Keys({"tv-out"});
+    ASSERT_EQ(device.Get("output"), "3");
+    Keys({"tv-out"});
+    ASSERT_EQ(device.Get("output"), "0");
+
+    // Input that came while the menu was being made is all there before the menu can draw itself: the
+    // hold switch asks for the key lock, and the menu gives way to it without having been drawn.
+    device.ForgetTexts();
+    device.Set("hold-at-log", "WM_KEYUP, wParam: 6!");
+    device.Key("menu");
+    ASSERT_TRUE(device.WaitLog("WM_KEYUP, wParam: 6!"));
+    device.Key("down");
+    device.Set("hold-switch", "on");
+    device.Key("up");
+    device.Set("hold-at-log", "none");
+    ASSERT_TRUE(device.WaitLog("CQV_Pub::PopPubDlg: DialogID: 306"));
+    device.Set("hold-switch", "off");
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_THAT(device.Texts(), Not(Contains("Go to…")));
+
+    device.Key("menu");
+    EXPECT_TRUE(device.WaitWindow("CQV_PopMenuDlg"));
+    Keys({"exit"});
+    Leave();
+}
+
 class FullScreenReading : public Reading {
 protected:
     FullScreenReading()

@@ -80,6 +80,33 @@ TEST_F(Erase, WaitsForOnInitDialogEvenWhenThatRunsALoop)
     EXPECT_EQ(Pumped(), Events{"dialog erase"});
 }
 
+TEST_F(Erase, IsKnownToBeOnItsWayOnlyToAWindowThatCanBeSeen)
+{
+    EXPECT_TRUE(IsWindowInSight(home.GetSafeHwnd()));
+    EXPECT_FALSE(IsEraseComing(home.GetSafeHwnd()));
+    home.Invalidate();
+    EXPECT_TRUE(IsEraseComing(home.GetSafeHwnd()));
+    Pumped();
+
+    Recorder cover(journal, "cover", kScreen);
+    cover.whileOpening = [&] { EXPECT_TRUE(IsEraseComing(cover.GetSafeHwnd())); };
+    ASSERT_TRUE(cover.Create());
+    home.Invalidate();
+    EXPECT_FALSE(IsWindowInSight(home.GetSafeHwnd()));
+    EXPECT_FALSE(IsEraseComing(home.GetSafeHwnd()));
+    EXPECT_EQ(Pumped(), Events{"cover erase"});
+
+    cover.ShowWindow(SW_HIDE);
+    EXPECT_FALSE(IsWindowInSight(cover.GetSafeHwnd()));
+    EXPECT_FALSE(IsEraseComing(cover.GetSafeHwnd()));
+    EXPECT_TRUE(IsEraseComing(home.GetSafeHwnd()));
+    const HWND gone = cover.GetSafeHwnd();
+    cover.DestroyWindow();
+    EXPECT_FALSE(IsWindowInSight(gone));
+    EXPECT_FALSE(IsEraseComing(gone));
+    EXPECT_EQ(Pumped(), Events{"home erase"});
+}
+
 TEST_F(Modal, EndsBeforeTheNextMessageAndCanRunAgain)
 {
     Recorder menu(journal, "menu", kPopUp);

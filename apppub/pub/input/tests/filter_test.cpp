@@ -4,6 +4,7 @@
 #include "apppub/pub/startup/tests/startup_test.h"
 #include "apppub/testing/app_test.h"
 #include "core/state/top_bar.h"
+#include "platform/window/window.h"
 
 using testing::Contains;
 using testing::ElementsAre;
@@ -112,6 +113,37 @@ TEST_F(Filter, AHeldKeyReleasedWhileInputIsBlockedDoesNotSwallowTheNextPress)
     EXPECT_FALSE(Pass(WM_KEYUP, APP_KEY_ESC));
     CQV_Pub::DisableUserOper(USER_OPER_NONE);
     EXPECT_TRUE(Pass(WM_KEYUP, APP_KEY_ESC));
+}
+
+TEST_F(Filter, ABlockLastsOnlyWhileTheScreenItWaitsForCanStillBeDrawn)
+{
+    qv::PumpMessages();
+    // A screen that has drawn already is asked for the erase that the block waits for.
+    CQV_Pub::BlockInputUntilDrawn(program.GetSafeHwnd());
+    EXPECT_FALSE(Pass(WM_KEYUP, APP_KEY_OK));
+    EXPECT_TRUE(IsEraseComing(program.GetSafeHwnd()));
+    EXPECT_FALSE(Pass(WM_KEYUP, APP_KEY_OK));
+    CQV_Pub::EraseBkgnd(program.GetSafeHwnd());
+    EXPECT_TRUE(Pass(WM_KEYUP, APP_KEY_OK));
+
+    // One that is hidden, gone or covered whole gets none: the next input goes through.
+    qv::Listener hidden(u"", SW_HIDE);
+    HWND gone = 0;
+    {
+        const qv::Listener closed;
+        gone = closed.GetSafeHwnd();
+    }
+    for (const HWND screen : {hidden.GetSafeHwnd(), gone, desktop.GetSafeHwnd()}) {
+        CQV_Pub::BlockInputUntilDrawn(screen);
+        EXPECT_EQ(Pass(WM_KEYUP, APP_KEY_OK), (Heard{WM_KEYUP, APP_KEY_OK, 0})) << screen;
+        EXPECT_EQ(g_AppSharedData.USER_OPER_DISABLED, USER_OPER_NONE) << screen;
+    }
+
+    // A block that waits for any erase stays until one comes.
+    CQV_Pub::DisableUserOper(USER_OPER_ALL);
+    EXPECT_FALSE(Pass(WM_KEYUP, APP_KEY_OK));
+    CQV_Pub::EraseBkgnd(desktop.GetSafeHwnd());
+    EXPECT_TRUE(Pass(WM_KEYUP, APP_KEY_OK));
 }
 
 TEST_F(Filter, LockedKeysArriveAsOneKeyAndTouchIsDead)
