@@ -64,6 +64,23 @@ TEST_F(Menus, APopUpGivesTheDeepestChoiceAndInputGoesOnAfterIt)
     EXPECT_EQ(g_AppSharedData.USER_OPER_DISABLED, USER_OPER_NONE);
 }
 
+TEST_F(Menus, InputAfterAPopUpWaitsForTheScreenBeneathToDrawItselfAgain)
+{
+    std::atomic<bool> refusedBeforeItsErase = false;
+    Open("Open", [&] {
+        const int choice = CQV_PopMenuDlg::PopMenu(items, &kAt);
+        // Still inside the host's handler: the erase that the menu's closing asked of it cannot come yet.
+        MSG key{host.GetSafeHwnd(), WM_KEYUP, APP_KEY_OK};
+        refusedBeforeItsErase =
+            CQV_Pub::PreTranslateMessage(key.hwnd, key, 0) && g_AppSharedData.USER_OPER_DISABLED == USER_OPER_ALL;
+        return choice;
+    });
+    Keys({"exit"});
+    EXPECT_EQ(Result(), qv::Dialog::kNoChoice);
+    EXPECT_TRUE(refusedBeforeItsErase);
+    EXPECT_EQ(g_AppSharedData.USER_OPER_DISABLED, USER_OPER_NONE);
+}
+
 TEST_F(Menus, APopUpIsDismissedByATapOutsideAKeyOrTime)
 {
     Pop();
