@@ -640,6 +640,16 @@ std::vector<std::string> Replacements(const std::string& log)
     return steps;
 }
 
+/// The file that such a line names, by its path in the device's home.
+std::string FileOfStep(const std::string& step)
+{
+    static const std::regex named("(?:Flushing the draft of |Replacing )\\\\(.*?)(?: with its draft)?");
+    std::smatch match;
+    std::string path = std::regex_match(step, match, named) ? match.str(1) : "";
+    std::ranges::replace(path, '\\', '/');
+    return path;
+}
+
 class ProgramSavePowerCuts : public ProgramPowerCuts, public testing::WithParamInterface<ProgramSave> {};
 
 TEST_P(ProgramSavePowerCuts, EachFileItSavesIsOldOrNewWholeAfterACutAndTheDeviceComesUp)
@@ -689,9 +699,12 @@ TEST_P(ProgramSavePowerCuts, EachFileItSavesIsOldOrNewWholeAfterACutAndTheDevice
             if (device.Exists(path))
                 now[path] = device.Read(path);
         // Every other cut stops the program inside its save, each time at another of its replacements, with
-        // those before it done and those after it not begun.
+        // those before it done and those after it not begun. The file it was held at has not taken its new
+        // content yet.
+        std::string heldAt;
         if (cut % 2 == 1 && !steps.empty()) {
             const std::string& step = steps[cut / 2 % steps.size()];
+            heldAt = FileOfStep(step);
             const int before = device.LogCount(step);
             device.Set("hold-at-log", step);
             program.save(device);
@@ -710,8 +723,10 @@ TEST_P(ProgramSavePowerCuts, EachFileItSavesIsOldOrNewWholeAfterACutAndTheDevice
             const std::string old = now.contains(path) ? now.at(path) : "";
             const std::string saved = Saved(old, contents.first, contents.second);
             const std::string held = device.Exists(path) ? device.Read(path) : "";
-            EXPECT_TRUE(held == old || held == saved || (program.whole && program.whole(path, held)))
-                << path << " after cut " << cut << " of " << program.name << " holds:\n"
+            EXPECT_TRUE(held == old
+                        || (path != heldAt && (held == saved || (program.whole && program.whole(path, held)))))
+                << path << " after cut " << cut << " of " << program.name
+                << (path == heldAt ? ", held before it took its new content," : "") << " holds:\n"
                 << held << "\n---- old:\n"
                 << old << "\n---- new:\n"
                 << saved;
