@@ -241,11 +241,17 @@ protected:
         // The menu goes once it has read the key, and a loaded device may take a while: the user sees it
         // go before looking for a box that came up behind it.
         static_cast<void>(AtHome(device, kHomeWithinMs / kPresses));
+        ASSERT_TRUE(AnswerWhatComesUpAtHome());
+    }
+
+    /// The boxes that the home screen may bring up once it is in front are answered, and it is in front
+    /// again. It sends a message it finds missed once more, and that box may come up only after the first.
+    testing::AssertionResult AnswerWhatComesUpAtHome()
+    {
         AnswerABox();
-        // The home screen sends a message it finds missed once more, and that box may come up only now.
         if (!AtHome(device, kHomeWithinMs / kPresses))
             AnswerABox();
-        ASSERT_TRUE(AtHome(device));
+        return AtHome(device);
     }
 
     /// An alarm that rings, or a message, may come up on the home screen at any moment: the user who sees
@@ -309,8 +315,7 @@ protected:
         Tell("(switched on again)");
         device.Start();
         static_cast<void>(AtHome(device));
-        AnswerABox();
-        ASSERT_TRUE(AtHome(device)) << Story();
+        ASSERT_TRUE(AnswerWhatComesUpAtHome()) << Story();
     }
 
     void Tell(std::string_view event)
