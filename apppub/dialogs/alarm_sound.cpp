@@ -30,7 +30,8 @@ bool CQV_AlarmSound::StartPlay(HWND window)
     if (!g_AppConfig.ALARM_USE_WAV_SOUND || window == 0)
         return false;
     m_window = window;
-    m_toneLeft.Start(g_AppConfig.ALARM_TONE_TIME);
+    // The tone stops once the time it has rung exceeds the ring time.
+    m_toneLeft.Start(g_AppConfig.ALARM_TONE_TIME, qv::Countdown::End::Exceeded);
     return Play();
 }
 

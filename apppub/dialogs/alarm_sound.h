@@ -19,7 +19,7 @@ public:
     bool StopPlay();
     /// Starts the tone again when it has ended.
     bool HandleMessage();
-    /// Stops after ALARM_TONE_TIME; 0 rings for ever.
+    /// Stops at the first count that goes beyond ALARM_TONE_TIME; 0 rings for ever.
     bool CountDown(DWORD elapsedMs);
     bool IsRunning() const { return m_running; }
 

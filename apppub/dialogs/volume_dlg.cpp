@@ -77,7 +77,7 @@ RECT CQV_VolumeDlg::Placement() const
 bool CQV_VolumeDlg::InitControls()
 {
     m_longestIdleMs = SecondsShown() * qv::kMsPerSecond;
-    m_idle.Start(m_longestIdleMs);
+    RestartIdle();
     if (m_idle.Running())
         SetTimer(kHideTimer, g_AppConfig.UI_UPDATE_TIME);
     CQV_Pub::SetPoppedDialog(m_hWnd);
@@ -105,7 +105,7 @@ bool CQV_VolumeDlg::InitVolume()
 bool CQV_VolumeDlg::HandleMessage(MSG& msg)
 {
     if (PUB_IsUserMessage(msg) || msg.message == WM_PUB_LONGPRESS_CHECK)
-        m_idle.Start(m_longestIdleMs);
+        RestartIdle();
     if (m_Volume.HandleKeyMessage(msg))
         return true;
     if (m_outsideTap.Ends(msg, m_Volume.GetRect().Contains(PointFromLParam(msg.lParam))) || qv::IsDismissKey(msg)) {
@@ -113,6 +113,12 @@ bool CQV_VolumeDlg::HandleMessage(MSG& msg)
         return true;
     }
     return m_Volume.PreTranslateMessage(msg);
+}
+
+void CQV_VolumeDlg::RestartIdle()
+{
+    // A tick that finds at least one period left counts on, so the bar closes at the tick after its time.
+    m_idle.Start(m_longestIdleMs, qv::Countdown::End::Exceeded);
 }
 
 void CQV_VolumeDlg::OnTimer(UINT)

@@ -27,6 +27,7 @@ private:
     [[nodiscard]] bool InitVolume();
     void Draw(HDC dc) override { m_Volume.Update(dc); }
     bool HandleMessage(MSG& msg) override;
+    void RestartIdle();
     void OnTimer(UINT id) override;
     void OnVolumeMsg(WPARAM code);
     void OnCloseWnd(LPARAM lParam) override;

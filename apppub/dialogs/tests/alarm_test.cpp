@@ -131,3 +131,16 @@ TEST_F(Alarm, TheSoundLoopsOnlyWhileItRuns)
     sound.CountDown(500);
     EXPECT_TRUE(sound.IsRunning());
 }
+
+TEST_F(Alarm, TheSoundStopsOnceItsTimeIsExceeded)
+{
+    g_AppConfig.ALARM_TONE_TIME = 25'000;
+    qv::Listener window({}, SW_HIDE);
+    CQV_AlarmSound sound;
+    ASSERT_TRUE(sound.StartPlay(window.GetSafeHwnd()));
+    for (DWORD rung = 0; rung < g_AppConfig.ALARM_TONE_TIME; rung += 500)
+        sound.CountDown(500);
+    EXPECT_TRUE(sound.IsRunning()) << "at 25 s the time is reached, not exceeded";
+    sound.CountDown(500);
+    EXPECT_FALSE(sound.IsRunning());
+}

@@ -1,6 +1,9 @@
 #include "apppub/dialogs/tests/dialog_test.h"
 #include "apppub/dialogs/volume_dlg.h"
 #include "apppub/pub/hardware/device_api.h"
+#include "platform/kernel/clock.h"
+
+#include <utility>
 
 class VolumeBar : public DialogTest {
 protected:
@@ -65,4 +68,21 @@ TEST_F(VolumeBar, StaysWhileAVolumeKeyIsHeld)
     device.Key("volume-up", 2500);
     EXPECT_TRUE(IsShown());
     EXPECT_TRUE(device.WaitUntil([] { return !IsShown(); }));
+}
+
+TEST_F(VolumeBar, ClosesAtTheFirstTickThatFindsLessThanAPeriodLeft)
+{
+    // The whole time shown is one period of its timer, a minute, so that the timer itself does not tick here.
+    constexpr WORD kMinuteMs = 60'000;
+    g_PubUI.POPMENU.DISAPPEAR_TIME = kMinuteMs / qv::kMsPerSecond;
+    const WORD period = std::exchange(g_AppConfig.UI_UPDATE_TIME, kMinuteMs);
+    Pop();
+    const HWND bar = FindWindow(CQV_VolumeDlg::kTitle);
+    PostMessage(bar, WM_TIMER, 0, 0);
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_TRUE(IsShown()) << "a whole period was left";
+    PostMessage(bar, WM_TIMER, 0, 0);
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_FALSE(IsShown());
+    g_AppConfig.UI_UPDATE_TIME = period;
 }

@@ -66,6 +66,41 @@ TEST(Countdown, RunsOutOnceAtTheTickThatReachesItsEnd)
     }
 }
 
+TEST(Countdown, ToBeExceededRunsOutAtTheFirstTickBeyondItsEnd)
+{
+    const struct {
+        const char* what;
+        DWORD startMs, tickMs;
+        int ticksBeforeRunningOut; ///< -1: never
+    } cases[] = {
+        {"a ring time in half seconds", 25'000, 500, 50},
+        {"one period to go", 1000, 1000, 1},
+        {"a period that does not divide it", 1200, 500, 2},
+        {"one long tick", 300, 1000, 0},
+        {"0 ms never runs out", 0, 500, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        qv::Countdown countdown;
+        countdown.Start(c.startMs, qv::Countdown::End::Exceeded);
+        int ticks = 0;
+        while (ticks < 100 && !countdown.Tick(c.tickMs)) {
+            EXPECT_EQ(countdown.Running(), c.startMs != 0);
+            ++ticks;
+        }
+        EXPECT_EQ(ticks, c.ticksBeforeRunningOut < 0 ? 100 : c.ticksBeforeRunningOut);
+        EXPECT_FALSE(countdown.Running());
+    }
+
+    qv::Countdown atItsEnd;
+    atItsEnd.Start(1000, qv::Countdown::End::Exceeded);
+    EXPECT_FALSE(atItsEnd.Tick(1000));
+    EXPECT_FALSE(atItsEnd.Tick(0)) << "no time has gone beyond it";
+    EXPECT_TRUE(atItsEnd.Tick(1));
+    atItsEnd.Start(1000);
+    EXPECT_TRUE(atItsEnd.Tick(1000)) << "a start without it is reached again";
+}
+
 TEST(Countdown, StoppedNeverRunsOutAndAStartBeginsAfresh)
 {
     qv::Countdown countdown;
