@@ -18,6 +18,7 @@ enum EDITOR_MODE : UINT {
 
 enum EDITOR_FILE_RESULT : WORD {
     EDITOR_FILE_DONE = 0, ///< saved, or left as it was by the user
+    /// Not read, or left unsaved by the user after a save that failed.
     EDITOR_FILE_FAILED = 1,
     EDITOR_FILE_TOO_LARGE = 2,
 };
@@ -28,7 +29,8 @@ public:
     /// when the user cancels.
     static int Editor(const CTL_EDITOR_PARAM& param, EDITOR_MODE mode = EDITOR_MODE_TEXT, HWND parent = 0);
     /// The file keeps its encoding. A save that fails leaves the old file, says so, and keeps the editor open
-    /// with what was typed, so that the user can make room and save again, or leave on purpose.
+    /// with what was typed, so that the user can make room and save again, or leave on purpose: the result
+    /// then says that nothing was saved.
     static EDITOR_FILE_RESULT EditorFile(std::u16string_view path, HWND parent = 0);
 
 private:

@@ -70,8 +70,12 @@ EDITOR_FILE_RESULT CQV_EditorDlg::EditorFile(std::u16string_view path, HWND pare
     // A text that is saved must be short enough to open again, in any encoding: one character fewer than the
     // buffer of the longest file, which keeps room for the terminator as well.
     const std::size_t maxLength = std::max<DWORD>(g_PubUI.EDITOR.EDIT_MAX_LEN, 2) - 1;
+    bool saveFailed = false;
     CQV_EditorDlg dialog({CQV_FileName::GetFileNameFromPath(path), &file.text, maxLength}, EDITOR_MODE_FILE, parent,
-                         [&] { return EditorSaveFile(path, file); });
-    dialog.DoModal();
-    return EDITOR_FILE_DONE;
+                         [&] {
+                             saveFailed = !EditorSaveFile(path, file);
+                             return !saveFailed;
+                         });
+    // Left after a save that failed, the file still holds what it held before: the edit was lost.
+    return dialog.DoModal() != IDOK && saveFailed ? EDITOR_FILE_FAILED : EDITOR_FILE_DONE;
 }

@@ -135,7 +135,7 @@ TEST_F(EntryDialogs, AFileThatCannotBeSavedCanStillBeLeft)
     Keys({"exit"});
     ASSERT_TRUE(device.WaitText("without saving"));
     Keys({"ok"});
-    EXPECT_EQ(Result(), EDITOR_FILE_DONE);
+    EXPECT_EQ(Result(), EDITOR_FILE_FAILED) << "the caller must not take the edit for saved";
     EXPECT_EQ(device.Read(kNote), "old");
 }
 
