@@ -16,6 +16,9 @@ constexpr DWORD kPointSize = 8;
 constexpr DWORD kPenSize = 8;
 constexpr std::uint64_t kLargestBlock = 1 << 20;
 constexpr UINT kWidestPen = 64;
+/// A font is stored as the display's font number alone. Indexes written for a while set this bit in the font of
+/// pages laid out with quotes and dashes kept with their words, which every page is now: it is read past.
+constexpr DWORD kQuotesKeptMark = 0x10000;
 
 std::u16string Stem(std::u16string_view path)
 {
@@ -61,7 +64,9 @@ void AnnotationStore::ReadPostilIndex()
     }
     m_index.resize(std::min<std::size_t>(count, reader.Remaining() / kRecordSize));
     for (auto& record : m_index) {
-        record.key = {reader.U32(), reader.U32(), reader.U32()};
+        record.key.page = reader.U32();
+        record.key.font = reader.U32() & ~kQuotesKeptMark;
+        record.key.orientation = reader.U32();
         record.valid = reader.U32() != 0;
         record.changed = reader.U32() != 0;
         reader.Skip(sizeof(DWORD)); // its own offset
@@ -197,12 +202,6 @@ bool AnnotationStore::EraseAll()
         return false;
     m_index.clear();
     return Remove(m_dataPath);
-}
-
-bool AnnotationStore::HasPagesBeforeQuotesKept() const
-{
-    return std::ranges::any_of(
-        m_index, [](const tagQV_POSTILINDEX& page) { return page.valid && (page.key.font & kQuotesKeptFont) == 0; });
 }
 
 } // namespace qv::text

@@ -23,10 +23,7 @@ struct tagQV_POSTILSTROKE {
 
 namespace qv::text {
 
-/// Another font or orientation makes other pages, and so do other rules of line breaking: a page laid out with
-/// quotes and dashes kept with their words has this bit in its font.
-inline constexpr DWORD kQuotesKeptFont = 0x10000;
-
+/// Another font or orientation makes other pages.
 struct PageKey {
     DWORD page = 0;
     DWORD font = 0;
@@ -54,8 +51,6 @@ public:
     Strokes Read(PageKey key) const;
     void Add(PageKey key, tagQV_POSTILSTROKE stroke);
     bool HasUnsaved() const { return !m_unsaved.empty(); }
-    /// Whether a stored page was laid out by the older rules of line breaking.
-    bool HasPagesBeforeQuotesKept() const;
     /// What cannot be saved is kept for the next try.
     bool Save();
     bool Erase(PageKey key);

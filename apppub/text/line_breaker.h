@@ -32,13 +32,13 @@ constexpr bool ClosesPhrase(char32_t c)
     return kMarks.find(c) != std::u32string_view::npos;
 }
 
-/// How lines end. The pages of a book that carries pen strokes keep the lines that the strokes were drawn on, so
-/// such a book is laid out by the rules it had then.
+/// How lines end.
 struct LineRules {
     /// Quotes and dashes stay with their words: no line ends with an opening quote or bracket, and none begins
     /// with a closing quote or a dash.
     bool keepsQuotesAndDashes = true;
 };
+/// The rules that left quotes and dashes to break like other punctuation.
 inline constexpr LineRules kRulesBeforeQuotes{.keepsQuotesAndDashes = false};
 
 constexpr bool IsSpace(char32_t c)

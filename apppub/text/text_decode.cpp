@@ -67,12 +67,6 @@ void CQV_TextDecode::SetReadBlockSize(DWORD units)
     m_readBlockSize = units;
 }
 
-void CQV_TextDecode::SetLineRules(qv::text::LineRules rules)
-{
-    const Lock lock(m_mutex);
-    m_rules = rules;
-}
-
 void CQV_TextDecode::Start(qv::text::TextSource source, int width)
 {
     const Lock lock(m_mutex);
@@ -109,7 +103,7 @@ bool CQV_TextDecode::SetListAddr(Position earlier, Position shown)
 
 std::vector<DWORD> CQV_TextDecode::Break(DWORD from, DWORD end, DWORD units)
 {
-    auto ends = qv::text::BreakLines(m_source, from, end, units, m_font, m_width, m_rules);
+    auto ends = qv::text::BreakLines(m_source, from, end, units, m_font, m_width);
     m_failed |= ends.empty();
     return ends;
 }

@@ -33,7 +33,6 @@ public:
     /// These count from the next Start on.
     void SetFont(BYTE fontSize, std::u16string_view replaced = {});
     void SetReadBlockSize(DWORD units);
-    void SetLineRules(qv::text::LineRules rules);
 
     /// Forgets all lines, and begins with the text's first.
     void Start(qv::text::TextSource source, int width);
@@ -89,7 +88,6 @@ private:
     int m_width = 0;
     DWORD m_capacity = kLeastCapacity; ///< lines
     DWORD m_readBlockSize = 2048;
-    qv::text::LineRules m_rules;
     bool m_paused = true;
     bool m_failed = false;
     qv::Worker m_worker;

@@ -20,8 +20,7 @@ bool CQV_TextDisp::Impl::CanAnnotate() const
 
 qv::text::PageKey CQV_TextDisp::Impl::KeyAt(int atTop) const
 {
-    const DWORD rules = lineRules.keepsQuotesAndDashes ? qv::text::kQuotesKeptFont : 0;
-    return {owner.GetPageID(metrics.GetFirstShownLineID(atTop)), param.byFontID | rules, advanced.dwOrientation};
+    return {owner.GetPageID(metrics.GetFirstShownLineID(atTop)), param.byFontID, advanced.dwOrientation};
 }
 
 void CQV_TextDisp::Impl::DrawTemp(HDC dc, int atTop) const

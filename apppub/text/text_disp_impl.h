@@ -93,11 +93,6 @@ struct CQV_TextDisp::Impl {
     void EndDrag(bool longPress);
     void ReopenCursor();
     void LeavePenMode();
-    void SetLineRules(qv::text::LineRules rules)
-    {
-        lineRules = rules;
-        decoder.SetLineRules(rules);
-    }
     bool OnStroke();
     void AutoDragingInThread();
     void Bounce();
@@ -177,7 +172,6 @@ struct CQV_TextDisp::Impl {
     POINT touchDown;
     bool pressStoppedDrag = false;
     bool cursorHiddenByDrag = false;
-    qv::text::LineRules lineRules;
     bool curlsForward = false;
     POINT selectionStart;
     POINT selectionEnd;

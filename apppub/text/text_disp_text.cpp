@@ -27,8 +27,6 @@ bool CQV_TextDisp::OpenFile(std::u16string_view path)
     m->encoding = qv::text::DetectEncoding(*file);
     if (m->CanAnnotate())
         m->annotations.Open(path);
-    // Strokes are kept by page: a book that has some keeps the lines that they were drawn on.
-    m->SetLineRules(m->annotations.HasPagesBeforeQuotesKept() ? qv::text::kRulesBeforeQuotes : qv::text::LineRules{});
     m->SetText({file, m->encoding, m->ansi});
     return true;
 }
@@ -38,7 +36,6 @@ void CQV_TextDisp::CloseFile()
     StopAutoDraging();
     SavePostil();
     m->annotations = {};
-    m->SetLineRules({});
     m->file.reset();
     m->encoding = {};
     m->source = {};

@@ -12,6 +12,7 @@ protected:
     static constexpr UINT kNotify = WM_APP + 1;
     static constexpr UINT kProgress = WM_APP + 2;
     static constexpr COLORREF kPaper = RGB(0xF8, 0xF0, 0xE0);
+    static constexpr BYTE kFont = 8;
 
     void Create(DWORD type, RECT rect = {0, 48, 800, 480}, DWORD blockSize = 1024)
     {
@@ -21,7 +22,7 @@ protected:
                                  .crBkgnd = kPaper,
                                  .byBkgndAlpha = 255,
                                  .crText = RGB(0x28, 0x20, 0x18),
-                                 .byFontID = 8};
+                                 .byFontID = kFont};
         ASSERT_TRUE(text.Create(window.GetSafeHwnd(), param, &decoder));
         text.AttachMessage(kNotify);
         text.SetMinTurnPageDelay(0);

@@ -132,7 +132,7 @@ TEST_F(TextTouch, LeavingPenModeSavesRedrawsAndTellsTheOwner)
     EXPECT_FALSE(IsPaper(400, 200)) << "the strokes are still shown";
 }
 
-TEST_F(TextTouch, ABookWithStrokesOfAnOlderLayoutKeepsItsLines)
+TEST_F(TextTouch, APagesFontIsStoredAsTheDisplaysFontAndReadEitherWay)
 {
     constexpr std::string_view kDash = "\u2014";
     std::string words = "\xEF\xBB\xBF";
@@ -150,21 +150,21 @@ TEST_F(TextTouch, ABookWithStrokesOfAnOlderLayoutKeepsItsLines)
         return firsts;
     };
     open();
-    EXPECT_EQ(lineStarts().find(kDash.front()), std::string::npos);
     text.SetPostilState(true);
     Drag({300, 200}, {500, 200}, 100);
     text.SetPostilState(false);
 
-    // As a device before this rule wrote it: the font of the page without the mark of the rule.
-    constexpr std::size_t kFontRulesByte = 8 + 4 + 2;
+    constexpr std::size_t kFontField = 8 + 4;
     std::string index = device.Read("NandFlash/book_Index.qvf");
-    ASSERT_EQ(index.at(kFontRulesByte), '\1');
-    index[kFontRulesByte] = '\0';
+    ASSERT_GE(index.size(), kFontField + 4);
+    EXPECT_EQ(index.substr(kFontField, 4), std::string({kFont, 0, 0, 0})) << "the font number alone";
+
+    // As an index was written for a while: a mark of the line breaking above the font number.
+    index[kFontField + 2] = '\1';
     device.Put("NandFlash/book_Index.qvf", index);
     open();
-    EXPECT_NE(lineStarts().find(kDash.front()), std::string::npos)
-        << "the older lines, on which the strokes were drawn";
-    EXPECT_FALSE(IsPaper(400, 200));
+    EXPECT_EQ(lineStarts().find(kDash.front()), std::string::npos) << "every book keeps quotes and dashes";
+    EXPECT_FALSE(IsPaper(400, 200)) << "the stroke is found";
 }
 
 TEST_F(TextTouch, StrokesOutlastAFailedSave)
