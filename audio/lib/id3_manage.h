@@ -65,6 +65,7 @@ public:
 
     /// Only a listed file. Play lists that are empty afterwards go too.
     bool FileDelete(std::u16string_view path);
+    /// The library follows only a rename that the disk made: one that failed leaves the song at the path it has.
     bool FileRename(std::u16string_view oldPath, std::u16string_view newPath);
 
 private:

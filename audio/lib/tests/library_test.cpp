@@ -87,6 +87,7 @@ TEST_F(MusicLibrary, PlayListsFollowTheFilesAndOnlyWhatHappenedOnTheDisk)
     EXPECT_FALSE(library.FileDelete(u"\\NandFlash\\M\\notes.txt"));
     EXPECT_TRUE(device.Exists("NandFlash/M/notes.txt"));
     EXPECT_FALSE(library.FileRename(song, u"\\NandFlash\\M\\0.mp3"));
+    EXPECT_GE(library.GetFileIndexInTotalFileList(song), 0) << "a rename that failed leaves the song where it is";
     SetFileAttributes(song, FILE_ATTRIBUTE_NORMAL);
     EXPECT_TRUE(library.FileRename(song, renamed));
     EXPECT_TRUE(library.FileDelete(u"\\NandFlash\\M\\b\\c.mp3"));
