@@ -124,12 +124,13 @@ void CQV_MiniPlayer::UpdateFileName(HDC dc, std::u16string_view name, bool scrol
         return;
     CQV_Button& label = m_parts[kName];
     if (name != label.GetText()) {
-        label.SetText(name);
+        label.SetText(name); // and the scrolling starts again
+        // Drawn first, so that the step below knows whether the new name is too long for its room.
         if (scroll)
             Update(dc);
-    } else if (scroll && !IsHidden()) {
-        label.ScrollText();
     }
+    if (scroll && !IsHidden())
+        label.ScrollText();
 }
 
 bool CQV_MiniPlayer::Hide(bool hide, bool redraw)

@@ -122,3 +122,14 @@ TEST_F(MiniPlayer, HiddenItLeavesOnlyWhatLiesUnderIt)
     bar.Destroy();
     EXPECT_FALSE(bar.UpdateToHDC(target.GetHdc(), 0, 0));
 }
+
+TEST_F(MiniPlayer, ANewNameTooLongForItsRoomMovesOnAStepAtOnce)
+{
+    g_pCoreUI->COM.TXTSCROLL_STAY_COUNT = 0;
+    const std::u16string name = u"A name of a song that is far too long for the bar.mp3";
+    bar.UpdateCurPlyState(nullptr, MEDIA_PLAYER_PLAYING, 0, 200'000, true);
+    bar.UpdateFileName(nullptr, name, true);
+    EXPECT_THAT(device.Texts(), Contains(testing::StartsWith(" name of a song"))) << "one step on";
+    bar.UpdateFileName(nullptr, name, true);
+    EXPECT_THAT(device.Texts(), Contains(testing::StartsWith("name of a song")));
+}
