@@ -26,14 +26,15 @@ int CQV_MenuDlg::MenuEx(const MENU_PARAM& param, HWND parent)
         qv::Log("CQV_MenuDlg::Menu: Wrong parameter, pMenuParam/pcsaTextList is NULL!\r\n");
         return kWrongParameter;
     }
-    CQV_MenuDlg dialog(param, parent);
+    CQV_MenuDlg dialog(parent);
+    dialog.SetParam(&param);
     const int result = dialog.DoModal();
     if (result == IDOK)
         return dialog.GetFocusedItemID();
     return result == IDCANCEL ? kNoChoice : kWrongParameter;
 }
 
-CQV_MenuDlg::CQV_MenuDlg(const MENU_PARAM& param, HWND parent) : ListDialog(kTraits, parent), m_param(param)
+CQV_MenuDlg::CQV_MenuDlg(HWND parent) : ListDialog(kTraits, parent)
 {
     On(WM_MENU_LIST, [this](WPARAM code) {
         if (code == CTL_NOTIFY_CLICK)
@@ -41,8 +42,20 @@ CQV_MenuDlg::CQV_MenuDlg(const MENU_PARAM& param, HWND parent) : ListDialog(kTra
     });
 }
 
+bool CQV_MenuDlg::SetParam(const MENU_PARAM* param)
+{
+    if (!param)
+        return false;
+    m_param = *param;
+    return true;
+}
+
 bool CQV_MenuDlg::InitContent()
 {
+    if (m_param.texts.empty()) {
+        qv::Log("CQV_MenuDlg::OnInitDialog: pcsaTextList of menu is NULL!\r\n");
+        return false;
+    }
     m_Window.SetTitleText(m_param.title);
     return Step("InitListCtrl", InitListCtrl());
 }

@@ -23,15 +23,18 @@ public:
                     std::span<const DWORD> icons = {}, HMODULE iconModule = nullptr, HWND parent = 0);
     static int MenuEx(const MENU_PARAM& param, HWND parent = 0);
 
+    /// Shows nothing until it is given its choices.
+    explicit CQV_MenuDlg(HWND parent = 0);
     ~CQV_MenuDlg() override { m_ListCtrl.StopAutoDraging(); }
 
-private:
-    CQV_MenuDlg(const MENU_PARAM& param, HWND parent);
+    /// Takes the title, the choices and the current one; false for none, which keeps what it had.
+    bool SetParam(const MENU_PARAM* param);
+    int GetFocusedItemID() const { return m_ListCtrl.GetFocItemID(); }
 
+private:
     [[nodiscard]] bool InitContent() override;
     [[nodiscard]] bool InitListCtrl();
     bool DrawItem(CQV_DDrawHDC& surface, const LISTCTRL_ITEM& item) override;
-    int GetFocusedItemID() const { return m_ListCtrl.GetFocItemID(); }
 
     MENU_PARAM m_param;
 };

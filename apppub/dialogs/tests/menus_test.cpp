@@ -151,3 +151,20 @@ TEST_F(Menus, TheMenuDialogTicksTheCurrentItemAndGivesAnIndex)
     Keys({"exit"});
     EXPECT_EQ(Result(), qv::Dialog::kNoChoice);
 }
+
+TEST_F(Menus, TheMenuDialogTakesItsChoicesInABlockAndRefusesNone)
+{
+    static const std::vector<std::u16string> kTexts{u"One", u"Two", u"Three"};
+    CQV_MenuDlg dialog;
+    const MENU_PARAM param{u"Count", 0, kTexts};
+    ASSERT_TRUE(dialog.SetParam(&param));
+    EXPECT_FALSE(dialog.SetParam(nullptr));
+    Open("Three", [&dialog] { return dialog.DoModal(); });
+    Keys({"down", "down", "ok"});
+    EXPECT_EQ(Result(), IDOK);
+    EXPECT_EQ(dialog.GetFocusedItemID(), 2) << "the block that it was given first";
+
+    CQV_MenuDlg empty;
+    Start([&empty] { return empty.DoModal(); });
+    EXPECT_EQ(Result(), IDCANCEL) << "without choices it closes at once";
+}
