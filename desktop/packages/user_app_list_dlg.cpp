@@ -261,7 +261,7 @@ void CQV_UserAppListDlg::OnAttribute()
     addLine(GetAppTitle(APP_ID_USERAPP), FocusedName());
     addLine(MainText("FILE_MANAGE", "COPYRIGHT_INFO"), PackageMessage(index, "COPYRIGHT_MESSAGE"));
     if (const std::u16string dir = CQV_AppInstall::GetResInstDir(index); CQV_FileManage::IsNandFlashPath(dir))
-        addLine(MainText("FILE_MANAGE", "INSTALL_PATH"), CQV_FileManage::ReplaceUserDriverName(dir));
+        addLine(MainText("FILE_MANAGE", "INSTALL_PATH"), dir);
     addLine(MainText("FILE_MANAGE", "INSTALL_TIME"),
             m_programs.GetCreationTimeByID(m_ListCtrl.GetFocItemID(), FILE_TIME_DATE_TIME));
     CQV_MsgBoxDlg::MessageBox(text, MSGBOX_LARGE | MSGBOX_TEXT_LEFT | MSGBOX_ICON_INFO);

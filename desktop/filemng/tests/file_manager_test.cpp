@@ -244,7 +244,8 @@ TEST_F(FileManager, FormatsTheCardAndLeavesItWhenItIsPulled)
 TEST_F(FileManager, InstallsAProgramThatCanBeUninstalledFromTheRoot)
 {
     device.Put("NandFlash/A/maze.app",
-               qv::desktop::MakeApp("PATCH_FLAG=0\nAPP_NAME=Maze\n[LANG_DEFAULT]\nINST_PREV_MESSAGE=Sure?"));
+               qv::desktop::MakeApp("PATCH_FLAG=0\nAPP_NAME=Maze\nRES_INSTALL_DIR=\\NandFlash\\Maze\\\n"
+                                    "[LANG_DEFAULT]\nINST_PREV_MESSAGE=Sure?"));
     Open();
     Keys({"ok"});
     Command(WM_FILMNG_INSTALL_APP, "Sure?");
@@ -252,6 +253,9 @@ TEST_F(FileManager, InstallsAProgramThatCanBeUninstalledFromTheRoot)
     ASSERT_TRUE(device.WaitText("The app has been installed"));
     Keys({"ok", "exit", "exit", "down", "ok"});
     ASSERT_TRUE(device.WaitWindow("CQV_UserAppListDlg"));
+    device.Post("CQV_UserAppListDlg", WM_PUB_FILE_ATTRIBUTE);
+    ASSERT_TRUE(device.WaitText("\\NandFlash\\Maze\\")) << "the folder as the program names it";
+    Keys({"ok"});
 
     device.Post("CQV_UserAppListDlg", WM_PUB_FILE_DELETE);
     ASSERT_TRUE(device.WaitText("Uninstall this app?"));
