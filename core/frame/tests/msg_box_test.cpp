@@ -121,6 +121,16 @@ TEST_F(MsgBox, InputRestartsTheCountDown)
     EXPECT_EQ(box.CountDown(full + 1), 0u);
 }
 
+TEST_F(MsgBox, ACountDownRunsOutAtTheTickThatReachesItsTime)
+{
+    const DWORD full = g_pCoreUI->MSGBOX.DISAPPEAR_TIME[1] * 1000;
+    ASSERT_GT(full, 1000u);
+    Open(MSGBOX_YES_NO | MSGBOX_CLOSE_LATER);
+    for (DWORD left = full - 1000; left > 0; left -= 1000)
+        EXPECT_EQ(box.CountDown(1000), left);
+    EXPECT_EQ(box.CountDown(1000), 0u) << "a box of three seconds closes at the third tick of a second";
+}
+
 TEST_F(MsgBox, GrowsWithItsTextUpToTheScreen)
 {
     std::u16string text = u"Name: Morning song.mp3";
