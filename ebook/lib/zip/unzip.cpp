@@ -117,9 +117,9 @@ bool AreUnmarkedNamesUtf8(const std::vector<ArchiveEntry>& entries)
 }
 
 /// Where each entry goes. Nothing when one would leave the folder, when two would land in one file, or when the
-/// whole would take more than a book can need: a book is unpacked whole or not at all. An entry too large for
-/// any book to read is left out.
-std::optional<std::vector<Target>> PlanUnpacking(const Archive& archive)
+/// whole would take more than a book can need or the volume holds: a book is unpacked whole or not at all. An entry
+/// too large for any book to read is left out.
+std::optional<std::vector<Target>> PlanUnpacking(const Archive& archive, std::u16string_view destDir)
 {
     const bool unmarkedUtf8 = AreUnmarkedNamesUtf8(archive.Entries());
     std::vector<Target> targets;
@@ -150,16 +150,11 @@ std::optional<std::vector<Target>> PlanUnpacking(const Archive& archive)
         qv::Log("QV_Unzip::ZipFileToDisk: %d bytes are more than a book can need!\r\n", total);
         return std::nullopt;
     }
+    if (total > GetDiskFreeSpaceEx(destDir).value_or(qv::DiskSpace{}).free) {
+        qv::Log("QV_Unzip::ZipFileToDisk: No room for %d bytes!\r\n", total);
+        return std::nullopt;
+    }
     return targets;
-}
-
-bool HasRoom(std::u16string_view destDir, const std::vector<Target>& targets)
-{
-    std::uint64_t total = 0;
-    for (const Target& target : targets)
-        total += target.entry->size;
-    return qv::Succeeded(total <= GetDiskFreeSpaceEx(destDir).value_or(qv::DiskSpace{}).free,
-                         "QV_Unzip::ZipFileToDisk: No room for %d bytes!\r\n", total);
 }
 
 bool Unpack(const Archive& archive, qv::File& file, const Target& target, std::u16string_view destDir)
@@ -199,8 +194,8 @@ int ZipFileToDisk(std::u16string_view zipPath, std::u16string_view destDir)
     if (!archive)
         return kFailure;
 
-    const auto targets = PlanUnpacking(*archive);
-    if (!targets || !HasRoom(destDir, *targets))
+    const auto targets = PlanUnpacking(*archive, destDir);
+    if (!targets)
         return kFailure;
 
     qv::File file(zipPath);
