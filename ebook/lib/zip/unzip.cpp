@@ -1,6 +1,5 @@
 #include "ebook/lib/zip/unzip.h"
 
-#include "core/state/core_param.h"
 #include "core/state/top_bar.h"
 #include "core/util/file_name.h"
 #include "core/util/log.h"
@@ -11,7 +10,6 @@
 #include "platform/storage/file_system.h"
 #include "platform/storage/volume.h"
 #include "platform/text/case.h"
-#include "platform/text/code_page.h"
 
 #include <algorithm>
 #include <unordered_map>
