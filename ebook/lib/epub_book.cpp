@@ -1,12 +1,14 @@
 #include "ebook/lib/epub_book.h"
 
-#include "core/state/core_param.h"
 #include "core/util/log.h"
+#include "ebook/lib/book_limits.h"
+#include "ebook/lib/book_names.h"
 #include "ebook/lib/contained_path.h"
 #include "ebook/lib/xml/xml_parser.h"
 #include "platform/binary.h"
 #include "platform/storage/file.h"
 #include "platform/text/case.h"
+#include "platform/text/code_page.h"
 #include "platform/text/unicode.h"
 
 #include <algorithm>
@@ -18,8 +20,6 @@ constexpr std::string_view kMediaType = "application/epub+zip";
 constexpr std::size_t kLongestMediaType = 63;
 constexpr std::size_t kLongestListText = 255;
 constexpr std::size_t kLongestTitle = 258;
-/// Several times the markup of the longest text that the reader shows.
-constexpr std::size_t kLargestDocument = 64 << 20;
 
 std::optional<std::string> ReadData(qv::File& file)
 {
@@ -28,7 +28,7 @@ std::optional<std::string> ReadData(qv::File& file)
         qv::Log("CQV_EPubBook::ReadData() file is Null!\n");
         return std::nullopt;
     }
-    if (size > kLargestDocument) {
+    if (size > qv::kLargestBookFile) {
         qv::Log("CQV_EPubBook::ReadData() scData new [%d] return NULL!\r\n", size + 1);
         return std::nullopt;
     }
@@ -68,12 +68,6 @@ std::u16string CutBetweenCharacters(std::u16string text, std::size_t most)
     if (text.size() > most)
         text.resize(most - qv::IsHighSurrogate(text[most - 1]));
     return text;
-}
-
-/// Decoded like the names of the archive's entries, so that the two agree.
-std::u16string DecodePath(std::string_view path)
-{
-    return MultiByteToWideChar(Core_GetDefCodePage(), path);
 }
 
 /// The text of the document's first title element, on one line. Nothing when there is no such element.
@@ -158,7 +152,7 @@ std::optional<std::u16string> CQV_EPubBook::GetRootPath() const
     if (!qv::Succeeded(container != nullptr, "CQV_EPubBook::GetRootPath(): GetEPubRoot() return NULL!\r\n"))
         return std::nullopt;
     const auto path = container->GetVariable("rootfile", "full-path", std::size_t{0});
-    return path ? qv::ContainedPath(DecodePath(*path)) : std::nullopt;
+    return path ? qv::ContainedPath(qv::DecodeName(*path, parser.GetCodePage() == CP_UTF8)) : std::nullopt;
 }
 
 bool CQV_EPubBook::GetList(std::u16string_view packagePath)
@@ -168,6 +162,7 @@ bool CQV_EPubBook::GetList(std::u16string_view packagePath)
 
     CQV_XMLParser parser;
     const CQV_XMLElement* package = GetEPubRoot(parser, std::u16string(m_rootDir).append(packagePath));
+    m_utf8Package = parser.GetCodePage() == CP_UTF8;
     return qv::Succeeded(package != nullptr, "CQV_EPubBook::GetList(): GetEPubRoot() return NULL!\r\n")
            && qv::Succeeded(GetListData(*package), "CQV_EPubBook::GetList(): GetListData() return FALSE!\r\n");
 }
@@ -203,7 +198,8 @@ std::u16string CQV_EPubBook::GetListByID(UINT id) const
     if (id >= GetTotal())
         return {};
     const Chapter& chapter = m_listItem[id];
-    return CutBetweenCharacters(MultiByteToWideChar(CP_UTF8, chapter.title.empty() ? chapter.href : chapter.title),
+    return CutBetweenCharacters(chapter.title.empty() ? qv::DecodeHref(chapter.href, m_utf8Package)
+                                                      : qv::FromUtf8(chapter.title),
                                 kLongestListText);
 }
 
@@ -219,7 +215,7 @@ bool CQV_EPubBook::GetFileDataWithLen(UINT id, std::size_t len)
     if (id == m_cachedChapter)
         return true;
 
-    const std::u16string href = DecodePath(m_listItem[id].href);
+    const std::u16string href = qv::DecodeHref(m_listItem[id].href, m_utf8Package);
     const auto path = qv::ContainedPath(m_contentDir.substr(m_rootDir.size()) + href);
     if (href.empty() || !path) {
         qv::Log("CQV_EPubBook::GetFileDataWithLen: Chapter %d is not in the book!\r\n", id);

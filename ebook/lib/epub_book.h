@@ -19,7 +19,8 @@ public:
     bool IsValid() const { return m_valid; }
 
     UINT GetTotal() const { return static_cast<UINT>(m_listItem.size()); }
-    /// The name for a list of chapters: the guide's title, else the href. Empty for a chapter that is not there.
+    /// The name for a list of chapters: the guide's title, else the file that the href leads to. Empty for a chapter
+    /// that is not there.
     std::u16string GetListByID(UINT id) const;
     /// The href, as the book has it.
     std::string GetFilePathByID(UINT id) const;
@@ -56,6 +57,8 @@ private:
     std::u16string m_epubPath;
     std::u16string m_contentDir;
     std::vector<Chapter> m_listItem;
+    /// Whether the hrefs may be UTF-8.
+    bool m_utf8Package = true;
 
     std::size_t m_dispLen = 0;
     std::u16string m_text;

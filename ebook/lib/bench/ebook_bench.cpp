@@ -11,12 +11,18 @@
 #include "platform/text/format.h"
 
 #include <expat.h>
+#define ZLIB_CONST
 #include <zlib.h>
 
+#include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <stdexcept>
 
 namespace {
@@ -155,30 +161,159 @@ void UnpackBeside(benchmark::State& state, std::u16string_view volume, int other
     }
 }
 
-/// A book of the size of a novel: sixty chapters, a megabyte of text in all.
-std::u16string Novel()
+/// A book of that many chapters of that much text, made once.
+std::u16string BookOf(int chapters, std::size_t size)
 {
-    std::u16string book = u"\\NandFlash\\novel.epub";
+    std::u16string book = qv::Format(u"\\NandFlash\\book%d.epub", chapters);
     if (!qv::PathExists(book)) {
-        constexpr int kChapters = 60;
         std::vector<std::string> bodies;
-        bodies.reserve(kChapters);
-        for (int i = 0; i < kChapters; ++i)
-            bodies.push_back("<p>" + qv::Prose(16'000, i) + "</p>");
+        bodies.reserve(chapters);
+        for (int i = 0; i < chapters; ++i)
+            bodies.push_back("<p>" + qv::Prose(size, i) + "</p>");
         qv::ReplaceFile(book, qv::MakeZip(qv::EpubFiles(bodies)));
     }
     return book;
 }
 
+/// A book of the size of a novel: sixty chapters, a megabyte of text in all.
+std::u16string Novel()
+{
+    constexpr int kChapters = 60;
+    constexpr std::size_t kChapterSize = 16'000;
+    return BookOf(kChapters, kChapterSize);
+}
+
+/// Books of many small files, as some publishers split theirs.
+constexpr std::size_t kSmallChapter = 1'500;
+
 constexpr std::u16string_view kTree = u"\\NandFlash\\novel\\";
 
 /// The reader's first open of a book: it unpacks the whole of it, then reads its package from there.
-void OpenFirst(benchmark::State& state)
+void OpenFirst(benchmark::State& state, const std::u16string& book)
 {
-    const std::u16string book = Novel();
     for ([[maybe_unused]] auto _ : state) {
         if (CQV_EPubBook opened; ZipFileToDisk(book, kTree) != 0 || !opened.Init(std::u16string(kTree), u"", kRoom))
             state.SkipWithError("not opened");
+        state.PauseTiming();
+        DeleteTree(std::u16string(kTree));
+        state.ResumeTiming();
+    }
+}
+
+/// The least that unpacking a book in-process takes: one read(2) of the archive, its central directory, zlib's
+/// inflate of each entry in one call, the CRC, and open(2) and write(2) of each file, with mkdir(2) of a folder where
+/// the first file in it finds none. It trusts the archive, which is ours.
+class LeastExtractor {
+public:
+    static bool Extract(const std::string& archive, const std::string& tree)
+    {
+        std::vector<BYTE> zip;
+        if (!ReadAll(archive, zip) || zip.size() < kEndSize)
+            return false;
+        std::size_t end = zip.size() - kEndSize;
+        while (end > 0 && std::memcmp(&zip[end], "PK\5\6", 4) != 0)
+            --end;
+        std::size_t header = U32(zip, end + kDirectoryOffset);
+        const std::size_t entries = U16(zip, end + kEntriesOffset);
+        std::vector<BYTE> content;
+        for (std::size_t i = 0; i < entries; ++i) {
+            const std::size_t nameLength = U16(zip, header + kNameLength);
+            const std::string name(reinterpret_cast<const char*>(&zip[header + kHeaderSize]), nameLength);
+            const std::size_t local = U32(zip, header + kLocalOffset);
+            const std::size_t data =
+                local + kLocalSize + U16(zip, local + kLocalNameLength) + U16(zip, local + kLocalNameLength + 2);
+            content.resize(U32(zip, header + kSizeOffset));
+            if (!Inflate(U16(zip, header + kMethodOffset),
+                         std::span(zip).subspan(data, U32(zip, header + kPackedOffset)), content)
+                || crc32(0, content.data(), content.size()) != U32(zip, header + kCrcOffset)
+                || !Write(tree + name, content))
+                return false;
+            header += kHeaderSize + nameLength + U16(zip, header + kExtraLength) + U16(zip, header + kCommentLength);
+        }
+        return true;
+    }
+
+private:
+    static constexpr std::size_t kEndSize = 22;
+    static constexpr std::size_t kEntriesOffset = 10;
+    static constexpr std::size_t kDirectoryOffset = 16;
+    static constexpr std::size_t kHeaderSize = 46;
+    static constexpr std::size_t kMethodOffset = 10;
+    static constexpr std::size_t kCrcOffset = 16;
+    static constexpr std::size_t kPackedOffset = 20;
+    static constexpr std::size_t kSizeOffset = 24;
+    static constexpr std::size_t kNameLength = 28;
+    static constexpr std::size_t kExtraLength = 30;
+    static constexpr std::size_t kCommentLength = 32;
+    static constexpr std::size_t kLocalOffset = 42;
+    static constexpr std::size_t kLocalSize = 30;
+    static constexpr std::size_t kLocalNameLength = 26;
+    static constexpr WORD kStored = 0;
+
+    static std::size_t U16(const std::vector<BYTE>& bytes, std::size_t at) { return bytes[at] | bytes[at + 1] << 8; }
+    static std::size_t U32(const std::vector<BYTE>& bytes, std::size_t at)
+    {
+        return U16(bytes, at) | U16(bytes, at + 2) << 16;
+    }
+
+    static bool ReadAll(const std::string& path, std::vector<BYTE>& bytes)
+    {
+        const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        struct stat status {};
+        if (file < 0 || fstat(file, &status) != 0)
+            return false;
+        bytes.resize(status.st_size);
+        const bool whole = read(file, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+        close(file);
+        return whole;
+    }
+
+    static bool Inflate(std::size_t method, std::span<const BYTE> packed, std::vector<BYTE>& content)
+    {
+        if (method == kStored) {
+            std::ranges::copy(packed, content.begin());
+            return packed.size() == content.size();
+        }
+        z_stream stream{.next_in = packed.data(),
+                        .avail_in = static_cast<uInt>(packed.size()),
+                        .next_out = content.data(),
+                        .avail_out = static_cast<uInt>(content.size())};
+        inflateInit2(&stream, -MAX_WBITS);
+        const bool done = inflate(&stream, Z_FINISH) == Z_STREAM_END && stream.avail_out == 0;
+        inflateEnd(&stream);
+        return done;
+    }
+
+    static bool Write(const std::string& path, const std::vector<BYTE>& content)
+    {
+        int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (file < 0 && errno == ENOENT && MakeFolders(path.substr(0, path.rfind('/'))))
+            file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (file < 0)
+            return false;
+        const bool whole = write(file, content.data(), content.size()) == static_cast<ssize_t>(content.size());
+        return close(file) == 0 && whole;
+    }
+
+    static bool MakeFolders(const std::string& folder)
+    {
+        if (mkdir(folder.c_str(), 0755) == 0 || errno == EEXIST)
+            return true;
+        return errno == ENOENT && MakeFolders(folder.substr(0, folder.rfind('/'))) && mkdir(folder.c_str(), 0755) == 0;
+    }
+};
+
+void ExtractLeast(benchmark::State& state, const std::u16string& book)
+{
+    const std::string archive = qv::platform::HostPath(book).value_or("");
+    for ([[maybe_unused]] auto _ : state) {
+        state.PauseTiming();
+        if (!CreateDirectory(kTree))
+            state.SkipWithError("no folder to unpack into");
+        const std::string tree = qv::platform::HostPath(kTree).value_or("") + "/";
+        state.ResumeTiming();
+        if (!LeastExtractor::Extract(archive, tree))
+            state.SkipWithError("not unpacked");
         state.PauseTiming();
         DeleteTree(std::u16string(kTree));
         state.ResumeTiming();
@@ -235,7 +370,19 @@ const qv::Comparison kUnpackBesideMany(
     [](auto& state) { UnpackBeside(state, u"\\NandFlash", 20'000); },
     [](auto& state) { UnpackBeside(state, u"\\Storage Card", 0); }, kClock);
 
-const qv::Comparison kFirstOpen("first open of an EPUB / unzip -q", 1.1, OpenFirst, Unzip);
+const qv::Comparison kFirstOpen(
+    "first open of an EPUB / unzip -q", 1.1, [](auto& state) { OpenFirst(state, Novel()); }, Unzip);
+const qv::Comparison kFirstOpenNovel(
+    "first open of a novel / an in-process extractor", 1.2, [](auto& state) { OpenFirst(state, Novel()); },
+    [](auto& state) { ExtractLeast(state, Novel()); });
+const qv::Comparison kFirstOpenThousand(
+    "first open of an EPUB of 1,000 files / an in-process extractor", 1.2,
+    [](auto& state) { OpenFirst(state, BookOf(1'000, kSmallChapter)); },
+    [](auto& state) { ExtractLeast(state, BookOf(1'000, kSmallChapter)); });
+const qv::Comparison kFirstOpenMany(
+    "first open of an EPUB of 5,000 files / an in-process extractor", 1.2,
+    [](auto& state) { OpenFirst(state, BookOf(5'000, kSmallChapter)); },
+    [](auto& state) { ExtractLeast(state, BookOf(5'000, kSmallChapter)); });
 const qv::Comparison kCachedOpen("later open of an EPUB, from its cache / 0.15 ms", 0.15e-3, OpenFromCache);
 
 } // namespace

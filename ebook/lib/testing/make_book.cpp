@@ -31,7 +31,7 @@ std::string MakeZip(const std::vector<ZipMember>& members, std::string_view comm
     for (const ZipMember& member : members) {
         const std::string data = member.method == Z_DEFLATED ? Deflate(member.content) : member.content;
         ByteWriter fields;
-        fields.U16(member.versionNeeded).U16(0).U16(member.method).U32(0);
+        fields.U16(member.versionNeeded).U16(member.flags).U16(member.method).U32(0);
         fields.U32(member.crc.value_or(crc32(0, AsBytes(member.content).data(), member.content.size())));
         fields.U32(data.size()).U32(member.size.value_or(member.content.size())).U16(member.name.size()).U16(0);
 

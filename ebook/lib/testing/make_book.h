@@ -17,6 +17,7 @@ struct ZipMember {
     std::string content;
     WORD method = 8;
     WORD versionNeeded = 20;
+    WORD flags = 0;
     /// What the directory claims in place of the truth.
     std::optional<DWORD> size;
     std::optional<DWORD> crc;

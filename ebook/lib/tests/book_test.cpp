@@ -1,7 +1,12 @@
 #include "ebook/lib/ebook_mark.h"
 #include "ebook/lib/epub_book.h"
 #include "ebook/lib/testing/make_book.h"
+#include "ebook/lib/zip/unzip.h"
 #include "host/simulator/fixture/device.h"
+#include "platform/storage/file.h"
+#include "platform/text/code_page.h"
+#include "platform/text/format.h"
+#include "platform/text/unicode.h"
 
 namespace {
 
@@ -41,6 +46,75 @@ TEST_F(EpubBook, ListsAndReadsItsChapters)
     EXPECT_EQ(Text(2), u"failed");
     EXPECT_EQ(Text(6), u"failed");
     EXPECT_EQ(book.GetListByID(6), u"");
+}
+
+TEST_F(EpubBook, FindsAChapterByAnHrefWithAFragmentOrEscapes)
+{
+    Put("OEBPS/book.opf", "<package><manifest><item id='a' href='c1.xhtml#o8'/><item id='b' href='c%35.xhtml'/>"
+                          "<item id='c' href='%E4%B8%80.xhtml#start'/><item id='d' href='c%zz.xhtml'/></manifest>"
+                          "<spine><itemref idref='a'/><itemref idref='b'/><itemref idref='c'/><itemref idref='d'/>"
+                          "</spine></package>");
+    Put("OEBPS/一.xhtml", "<body>escaped</body>");
+    Put("OEBPS/c%zz.xhtml", "<body>not an escape</body>");
+    ASSERT_TRUE(Init());
+    EXPECT_EQ(Text(0), u"one one one");
+    EXPECT_EQ(Text(1), u"five");
+    EXPECT_EQ(Text(2), u"escaped");
+    EXPECT_EQ(book.GetListByID(2), u"一.xhtml");
+    EXPECT_EQ(Text(3), u"not an escape");
+}
+
+/// Chapters named in one code page in the archive, and in another in the package.
+struct NamedBook {
+    std::vector<std::u16string> names;
+    UINT archivePage;
+    WORD flags;
+    UINT packagePage;
+    std::string declaration;
+};
+
+std::string MakeNamedBook(const NamedBook& book)
+{
+    auto files = qv::EpubFiles({});
+    files.pop_back(); // its package
+    std::string manifest;
+    std::string spine;
+    for (std::size_t i = 0; i < book.names.size(); ++i) {
+        manifest +=
+            qv::Format("<item id='c%d' href='", i) + WideCharToMultiByte(book.packagePage, book.names[i]) + "'/>";
+        spine += qv::Format("<itemref idref='c%d'/>", i);
+        files.push_back({.name = "OEBPS/" + WideCharToMultiByte(book.archivePage, book.names[i]),
+                         .content = "<body>" + qv::ToUtf8(book.names[i]) + "</body>",
+                         .flags = book.flags});
+    }
+    files.push_back({"OEBPS/book.opf", book.declaration + "<package><manifest>" + manifest + "</manifest><spine>"
+                                           + spine + "</spine></package>"});
+    return qv::MakeZip(files);
+}
+
+TEST_F(EpubBook, ReadsEachChapterWhateverTheScriptAndCodePageOfItsName)
+{
+    constexpr WORD kUtf8Names = 1 << 11;
+    const std::vector<std::u16string> japanese{u"一.xhtml", u"二.xhtml", u"三.xhtml", u"七.xhtml", u"章/十.xhtml"};
+    const std::vector<std::u16string> chinese{u"第一章.xhtml", u"第二章.xhtml", u"目录/封面.xhtml"};
+    const std::string utf8 = "<?xml version='1.0' encoding='UTF-8'?>";
+    const NamedBook cases[] = {
+        {japanese, CP_UTF8, kUtf8Names, CP_UTF8, utf8},
+        {japanese, CP_UTF8, 0, CP_UTF8, ""},
+        {chinese, CP_GBK, 0, CP_UTF8, utf8},
+        {chinese, CP_GBK, 0, CP_GBK, "<?xml version='1.0' encoding='GBK'?>"},
+        {chinese, CP_GBK, 0, CP_GBK, ""},
+    };
+    for (const NamedBook& named : cases) {
+        SCOPED_TRACE(testing::Message() << named.archivePage << " " << named.flags << " " << named.declaration);
+        qv::ReplaceFile(u"\\NandFlash\\a.epub", MakeNamedBook(named));
+        ASSERT_EQ(ZipFileToDisk(u"\\NandFlash\\a.epub", u"\\NandFlash\\named\\"), 0);
+        ASSERT_TRUE(book.Init(u"\\NandFlash\\named\\", u"\\NandFlash\\a.epub", kRoom));
+        ASSERT_EQ(book.GetTotal(), named.names.size());
+        for (UINT i = 0; i < book.GetTotal(); ++i)
+            EXPECT_EQ(Text(i), named.names[i]);
+        device.Remove("NandFlash/named");
+    }
 }
 
 TEST_F(EpubBook, RemembersOnlyAChapterThatItHoldsWhole)

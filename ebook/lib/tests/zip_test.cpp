@@ -2,7 +2,12 @@
 #include "ebook/lib/zip/inflate.h"
 #include "ebook/lib/zip/unzip.h"
 #include "host/simulator/fixture/device.h"
+#include "platform/storage/file.h"
+#include "platform/text/code_page.h"
+#include "platform/text/format.h"
+#include "platform/text/unicode.h"
 
+#include <algorithm>
 #include <random>
 
 namespace {
@@ -83,6 +88,47 @@ TEST_F(Zip, UnpacksFilesFoldersAndEmptyFiles)
     EXPECT_EQ(device.Read("NandFlash/out/tree/stored"), "another archive under the same name");
 }
 
+TEST_F(Zip, GivesEachEntryAFileOfItsOwnInWhateverScriptItIsNamed)
+{
+    constexpr WORD kUtf8Names = 1 << 11;
+    const std::vector<std::u16string> japanese{u"一.xhtml", u"二.xhtml", u"三.xhtml", u"七.xhtml", u"章/十.xhtml"};
+    const std::vector<std::u16string> chinese{u"第一章.xhtml", u"第二章.xhtml", u"目录/封面.xhtml"};
+    const std::tuple<std::vector<std::u16string>, UINT, WORD> cases[] = {
+        {japanese, CP_UTF8, kUtf8Names},
+        {japanese, CP_UTF8, 0},
+        {chinese, CP_GBK, 0},
+    };
+    for (const auto& [names, codePage, flags] : cases) {
+        std::vector<qv::ZipMember> members;
+        for (const std::u16string& name : names)
+            members.push_back(
+                {.name = WideCharToMultiByte(codePage, name), .content = qv::ToUtf8(name), .flags = flags});
+        ASSERT_EQ(Unpack(qv::MakeZip(members)), 0) << codePage << " " << flags;
+        for (std::u16string name : names) {
+            const std::string content = qv::ToUtf8(name);
+            std::ranges::replace(name, u'/', u'\\');
+            EXPECT_EQ(qv::ReadWholeText(std::u16string(kTree) + name), content) << codePage << " " << flags;
+        }
+    }
+}
+
+TEST_F(Zip, LeavesOutEntriesTooLargeForABookToReadAndRefusesABookThatWouldFillTheFlash)
+{
+    // Each deflates to a thousandth of its size.
+    const std::string huge((64 << 20) + 1, '\0');
+    ASSERT_EQ(Unpack(qv::MakeZip({{"a/huge", huge}, {"a/text", "kept"}, {"b/huge", huge}})), 0);
+    EXPECT_EQ(device.Read("NandFlash/out/tree/a/text"), "kept");
+    EXPECT_FALSE(device.Exists("NandFlash/out/tree/a/huge"));
+    EXPECT_FALSE(device.Exists("NandFlash/out/tree/b/huge"));
+
+    std::vector<qv::ZipMember> large{{"first", "refused before anything is written"}};
+    for (int i = 0; i < 3; ++i)
+        large.push_back({.name = qv::Format("%d", i), .content = "claims more", .size = 60 << 20});
+    EXPECT_EQ(Unpack(qv::MakeZip(large)), -1);
+    EXPECT_NE(device.Log().find("more than a book"), std::string::npos);
+    EXPECT_FALSE(device.Exists("NandFlash/out/tree/first"));
+}
+
 /// The same archive with other entry counts in its end record.
 std::string WithCounts(std::string zip, WORD onThisDisk, WORD total)
 {
@@ -104,6 +150,9 @@ TEST_F(Zip, RefusesDamagedAndHostileArchives)
         {good.substr(30), "Reading central directory"},
         {qv::MakeZip({{"../x", "evil"}}), "../x leaves the folder"},
         {qv::MakeZip({{"a\\..\\..\\x", "evil"}}), "..\\x leaves the folder"},
+        {qv::MakeZip({{"x", "one"}, {"X", "other"}}), "x and X are one file"},
+        {qv::MakeZip({{"x/", ""}, {"x", "other"}}), "x/ and x are one file"},
+        {qv::MakeZip({{"x\x80y", "one"}, {"x\x80z", "other"}}), "are one file"},
         {qv::MakeZip({{std::string(300, 'n'), "long"}}), "lstrlen(szDir) == 0"},
         {qv::MakeZip({{.name = "x", .content = "content", .crc = 1}}), "Wrong CRC"},
         {qv::MakeZip({{.name = "x", .content = "content", .size = 8}}), "Inflating compressed data"},

@@ -16,6 +16,8 @@ constexpr std::uint64_t kFirstSearchWindow = 1024;
 constexpr std::size_t kLocalHeaderSize = 30;
 constexpr std::size_t kLocalLengthsOffset = 26;
 
+constexpr WORD kUtf8NameFlag = 1 << 11;
+
 constexpr WORD kStored = 0;
 constexpr WORD kDeflated = 8;
 constexpr BYTE kNewestVersion = 20;
@@ -65,7 +67,7 @@ std::vector<ArchiveEntry> ListEntries(ByteSpan directory)
         header.Skip(6); // signature, maker
         entry.versionNeeded = header.U8();
         entry.systemNeeded = header.U8();
-        header.Skip(2); // flags
+        entry.utf8Name = header.U16() & kUtf8NameFlag;
         entry.method = header.U16();
         header.Skip(4); // time
         entry.crc = header.U32();

@@ -9,6 +9,8 @@ namespace qv::zip {
 struct ArchiveEntry {
     /// With '/' between folders, in whatever code page its maker used.
     std::string name;
+    /// Whether its maker says that the name is UTF-8.
+    bool utf8Name = false;
     BYTE versionNeeded = 0;
     BYTE systemNeeded = 0;
     WORD method = 0;

@@ -1,17 +1,18 @@
 #include "ebook/lib/zip/unzip.h"
 
-#include "core/state/core_param.h"
 #include "core/state/top_bar.h"
 #include "core/util/file_name.h"
 #include "core/util/log.h"
+#include "ebook/lib/book_limits.h"
+#include "ebook/lib/book_names.h"
 #include "ebook/lib/contained_path.h"
 #include "ebook/lib/zip/archive.h"
 #include "platform/storage/file_system.h"
 #include "platform/storage/volume.h"
 #include "platform/text/case.h"
-#include "platform/text/code_page.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 using qv::zip::Archive;
 using qv::zip::ArchiveEntry;
@@ -97,23 +98,70 @@ bool SaveFile(std::u16string_view path, qv::ByteSpan content)
     return saved;
 }
 
-bool Unpack(const Archive& archive, qv::File& file, const ArchiveEntry& entry, std::u16string_view destDir)
+/// An entry and the file that it becomes.
+struct Target {
+    const ArchiveEntry* entry = nullptr;
+    std::u16string name;
+    /// Within the folder that the archive is unpacked into.
+    std::u16string path;
+};
+
+/// A maker that writes some names in UTF-8 without saying so writes all of them in it, and names in a double-byte
+/// code page are hardly ever well-formed UTF-8.
+bool AreUnmarkedNamesUtf8(const std::vector<ArchiveEntry>& entries)
 {
-    const std::u16string name = MultiByteToWideChar(Core_GetDefCodePage(), entry.name);
-    const auto relativePath = qv::ContainedPath(name);
-    if (!relativePath) {
-        qv::Log("QV_Unzip::ZipFileToDisk: %s leaves the folder!\r\n", name);
-        return false;
+    return std::ranges::all_of(entries,
+                               [](const ArchiveEntry& entry) { return entry.utf8Name || qv::IsUtf8(entry.name); });
+}
+
+/// Where each entry goes. Nothing when one would leave the folder, when two would land in one file, or when the
+/// whole would take more than a book can need or the volume holds: a book is unpacked whole or not at all. An entry
+/// too large for any book to read is left out.
+std::optional<std::vector<Target>> PlanUnpacking(const Archive& archive, std::u16string_view destDir)
+{
+    const bool unmarkedUtf8 = AreUnmarkedNamesUtf8(archive.Entries());
+    std::vector<Target> targets;
+    std::unordered_map<std::u16string, std::u16string> taken;
+    std::uint64_t total = 0;
+    for (const ArchiveEntry& entry : archive.Entries()) {
+        std::u16string name = qv::DecodeName(entry.name, entry.utf8Name || unmarkedUtf8);
+        auto path = qv::ContainedPath(name);
+        if (!path) {
+            qv::Log("QV_Unzip::ZipFileToDisk: %s leaves the folder!\r\n", name);
+            return std::nullopt;
+        }
+        if (entry.size > qv::kLargestBookFile) {
+            qv::Log("QV_Unzip::ZipFileToDisk: %s is larger than any book can read, and left out\r\n", name);
+            continue;
+        }
+        if (!path->empty()) {
+            const auto [other, fresh] = taken.try_emplace(qv::ToLower(*path), name);
+            if (!fresh) {
+                qv::Log("QV_Unzip::ZipFileToDisk: %s and %s are one file!\r\n", other->second, name);
+                return std::nullopt;
+            }
+        }
+        total += entry.size;
+        targets.push_back({&entry, std::move(name), std::move(*path)});
     }
-    const std::u16string path = std::u16string(destDir) + *relativePath;
-    if (name.ends_with(u'/') || name.ends_with(u'\\'))
+    if (total > qv::kLargestUnpackedBook) {
+        qv::Log("QV_Unzip::ZipFileToDisk: %d bytes are more than a book can need!\r\n", total);
+        return std::nullopt;
+    }
+    if (total > GetDiskFreeSpaceEx(destDir).value_or(qv::DiskSpace{}).free) {
+        qv::Log("QV_Unzip::ZipFileToDisk: No room for %d bytes!\r\n", total);
+        return std::nullopt;
+    }
+    return targets;
+}
+
+bool Unpack(const Archive& archive, qv::File& file, const Target& target, std::u16string_view destDir)
+{
+    const std::u16string path = std::u16string(destDir) + target.path;
+    if (target.name.ends_with(u'/') || target.name.ends_with(u'\\'))
         return MakeFolder(path);
 
-    if (entry.size > GetDiskFreeSpaceEx(destDir).value_or(qv::DiskSpace{}).free) {
-        qv::Log("QV_Unzip::ZipFileToDisk: No room for %s!\r\n", name);
-        return false;
-    }
-    const auto content = entry.size == 0 ? qv::Bytes() : archive.readuncompresszip(file, entry);
+    const auto content = target.entry->size == 0 ? qv::Bytes() : archive.readuncompresszip(file, *target.entry);
     if (!content)
         return false;
 
@@ -144,9 +192,13 @@ int ZipFileToDisk(std::u16string_view zipPath, std::u16string_view destDir)
     if (!archive)
         return kFailure;
 
+    const auto targets = PlanUnpacking(*archive, destDir);
+    if (!targets)
+        return kFailure;
+
     qv::File file(zipPath);
-    for (const ArchiveEntry& entry : archive->Entries()) {
-        if (!Unpack(*archive, file, entry, destDir)) {
+    for (const Target& target : *targets) {
+        if (!Unpack(*archive, file, target, destDir)) {
             Forget(zipPath);
             return kFailure;
         }

@@ -66,11 +66,20 @@ TEST_F(EpubList, IgnoresAPlaceInAChapterThatIsNotThere)
     EXPECT_EQ(device.Windows().front().title, kChaptersTitle);
 }
 
+/// Its last entry would take the place of a chapter.
+std::string TwoChaptersInOneFile()
+{
+    auto files = EpubFiles({"opening words", "closing words"});
+    files.push_back({"OEBPS/C1.XHTML", "<body>words of another chapter</body>"});
+    return MakeZip(files);
+}
+
 TEST_F(EpubList, SaysWhyABookIsRefusedWhetherOrNotTheListOpenedIt)
 {
     const std::pair<std::string, const char*> cases[] = {
         {Book().substr(0, 300), "damaged"},
         {MakeZip({{"mimetype", "text/plain"}}), "damaged"},
+        {TwoChaptersInOneFile(), "damaged"},
         {Book() + std::string((4 << 20) + 1 - Book().size(), ' '), "too large"},
     };
     for (const auto& [content, reason] : cases) {
