@@ -12,6 +12,7 @@
 #include "platform/sound/microphone.h"
 #include "platform/sound/mixer.h"
 #include "platform/storage/mounts.h"
+#include "platform/storage/storage_faults.h"
 #include "platform/text/unicode.h"
 
 #include <algorithm>
@@ -253,6 +254,24 @@ std::string LedsText()
                   [](const auto& led) { return std::to_string(led); });
 }
 
+std::string StorageFaultSetting()
+{
+    const auto fault = GetStorageFault();
+    return fault ? StorageFaultText(*fault) : "none";
+}
+
+void SetStorageFaultFromText(std::string_view text)
+{
+    if (text == "none")
+        return ClearStorageFault();
+    const auto fault = ParseStorageFault(text);
+    if (!fault)
+        throw Refusal("'%s' is no storage fault: give KIND N[+] [FAILURE] [in PROGRAM] [under FOLDER], count [in "
+                      "PROGRAM] [under FOLDER], or none",
+                      text);
+    SetStorageFault(*fault);
+}
+
 std::string BrokenDriverText()
 {
     return GetBrokenDriver().empty() ? "none" : ToUtf8(GetBrokenDriver());
@@ -304,6 +323,14 @@ const std::vector<Setting>& AllSettings()
         OneOf("camera-light", {{"bright", 0}, {"dark", 1}}, IsCameraDark, SetCameraDark),
         CameraFaults(),
         {"broken-driver", "a driver whose calls all fail, such as RFM1:; or none", BrokenDriverText, BreakDriver},
+        {"storage-fault",
+         "the storage operation that fails: KIND N (the Nth) or N+ (it and every later one), of open, read, write, "
+         "flush, rename, delete, free-space or search; then read-error, write-error, no-space, short-write or "
+         "no-volume; then in PROGRAM.exe and under FOLDER to count only theirs. count alone only counts; none "
+         "ends it. Setting one starts the counts anew",
+         StorageFaultSetting, SetStorageFaultFromText},
+        Reading("storage-operations", "how many of each kind the storage fault has counted, and how many failed",
+                [] { return StorageCountsText(GetStorageCounts()); }),
         {"hold-at-log", "a text: a program that logs a line holding it stops there until this is none",
          [] { return HeldAtLog().empty() ? std::string("none") : HeldAtLog(); },
          [](std::string_view text) { HoldAtLog(text == "none" ? "" : text); }},

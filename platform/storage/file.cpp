@@ -4,6 +4,7 @@
 #include "platform/storage/folder_index.h"
 #include "platform/storage/location.h"
 #include "platform/storage/power_loss.h"
+#include "platform/storage/storage_faults.h"
 #include "platform/text/format.h"
 
 #include <fcntl.h>
@@ -125,6 +126,8 @@ struct File::State {
     std::uint64_t position = 0;
     bool changed = false;
     DWORD writeError = ERROR_SUCCESS;
+    /// The device's name of the file, for the storage faults.
+    std::u16string path;
 };
 
 namespace {
@@ -179,6 +182,15 @@ File::~File()
 bool File::Open(std::u16string_view path, Mode mode)
 {
     Close();
+    if (storage_faults::Fails(StorageOperation::Open, path))
+        return false;
+    if (OpenFile(path, mode))
+        m_state->path = path;
+    return IsOpen();
+}
+
+bool File::OpenFile(std::u16string_view path, Mode mode)
+{
     if (mode == Mode::Read) {
         if (auto opened = Location::OpenPlainFile(path, O_RDONLY)) {
             // Only a replacement needs to know where its file is.
@@ -221,14 +233,16 @@ void File::Close()
 {
     if (m_state && m_state->changed) {
         m_state->descriptor.SetWriteTime(GetCurrentFileTime());
-        m_state->Flush();
+        // Closing cannot tell of a failed flush: what was written then stays as unsure as before.
+        if (!storage_faults::Fails(StorageOperation::Flush, m_state->path))
+            m_state->Flush();
     }
     m_state.reset();
 }
 
 bool File::Flush()
 {
-    if (!State::Usable(m_state))
+    if (!State::Usable(m_state) || storage_faults::Fails(StorageOperation::Flush, m_state->path))
         return false;
     m_state->Flush();
     return true;
@@ -244,6 +258,8 @@ std::size_t File::Read(std::span<BYTE> buffer)
 
 std::size_t File::ReadAt(std::uint64_t offset, std::span<BYTE> buffer) const
 {
+    if (m_state && !buffer.empty() && storage_faults::Fails(StorageOperation::Read, m_state->path))
+        return 0;
     std::size_t total = 0;
     while (total < buffer.size() && State::Usable(m_state)) {
         const ssize_t count =
@@ -259,7 +275,18 @@ std::size_t File::ReadAt(std::uint64_t offset, std::span<BYTE> buffer) const
 
 bool File::Write(std::span<const BYTE> bytes)
 {
-    return State::Usable(m_state) && m_state->Changed(m_state->Write(bytes));
+    if (!State::Usable(m_state))
+        return false;
+    StorageFailure failure{};
+    if (storage_faults::Fails(StorageOperation::Write, m_state->path, &failure)) {
+        // A short write stores the first half before the volume fills up.
+        if (failure == StorageFailure::ShortWrite && m_state->Write(bytes.first(bytes.size() / 2))) {
+            m_state->changed = true;
+            SetLastError(ERROR_DISK_FULL);
+        }
+        return m_state->Changed(false);
+    }
+    return m_state->Changed(m_state->Write(bytes));
 }
 
 bool File::Write(std::string_view bytes)
@@ -289,16 +316,25 @@ std::uint64_t File::Size() const
 
 bool File::Resize(std::uint64_t size)
 {
-    return State::Usable(m_state) && m_state->Changed(m_state->Resize(size));
+    if (!State::Usable(m_state))
+        return false;
+    if (storage_faults::Fails(StorageOperation::Write, m_state->path))
+        return m_state->Changed(false);
+    return m_state->Changed(m_state->Resize(size));
 }
 
 FileReplacement::FileReplacement(std::u16string_view path) : m_path(path)
 {
+    if (storage_faults::Fails(StorageOperation::Open, path)) {
+        m_openError = GetLastError();
+        return;
+    }
     if (const auto location = Location::Of(path); location && location->CheckFileWritable()) {
         m_volume = location->volume;
         m_draftPath = NewDraftPath(location->folder);
         m_content.m_state = File::State::Open(m_draftPath, O_RDWR | O_CREAT | O_TRUNC, *location);
         if (m_content) {
+            m_content.m_state->path = path;
             MetadataToKeep(*location).Write(m_draftPath);
             return;
         }
@@ -327,8 +363,12 @@ bool FileReplacement::Commit()
     // line of its log).
     OutputDebugString(Format("Flushing the draft of %s\r\n", m_path));
     // The content must be on the flash before its name points at it.
+    if (storage_faults::Fails(StorageOperation::Flush, m_path))
+        return false;
     state->Flush();
     OutputDebugString(Format("Replacing %s with its draft\r\n", m_path));
+    if (storage_faults::Fails(StorageOperation::Rename, m_path))
+        return false;
     if (!m_volume->RenameHostFile(m_draftPath, state->location.Path()))
         return FailWithHostError();
     m_draftPath.clear();

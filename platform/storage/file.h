@@ -70,6 +70,7 @@ public:
 private:
     friend class FileReplacement;
     struct State;
+    bool OpenFile(std::u16string_view path, Mode mode);
     std::unique_ptr<State> m_state;
 };
 

@@ -2,6 +2,7 @@
 
 #include "platform/storage/folder_index.h"
 #include "platform/storage/location.h"
+#include "platform/storage/storage_faults.h"
 #include "platform/text/case.h"
 
 #include <fcntl.h>
@@ -134,6 +135,8 @@ std::pair<std::u16string_view, std::u16string_view> SplitPattern(std::u16string_
 
 std::vector<FileInfo> FindFiles(std::u16string_view pattern)
 {
+    if (storage_faults::Fails(StorageOperation::Search, pattern))
+        return {};
     const auto [folderPath, namePattern] = SplitPattern(pattern);
     std::vector<FileInfo> found;
     if (IsRoot(folderPath)) {
@@ -166,6 +169,8 @@ std::vector<FileInfo> FindFiles(std::u16string_view pattern)
 
 std::vector<FoundName> FindNames(std::u16string_view pattern)
 {
+    if (storage_faults::Fails(StorageOperation::Search, pattern))
+        return {};
     const auto [folderPath, namePattern] = SplitPattern(pattern);
     std::vector<FoundName> found;
     if (IsRoot(folderPath)) {

@@ -3,6 +3,7 @@
 #include "platform/scope_exit.h"
 #include "platform/storage/folder_index.h"
 #include "platform/storage/location.h"
+#include "platform/storage/storage_faults.h"
 #include "platform/text/unicode.h"
 
 #include <fcntl.h>
@@ -18,11 +19,21 @@ constexpr DWORD kSettableAttributes = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_H
 /// A copy notices a pulled volume after this much at the latest.
 constexpr std::size_t kCopyStep = 4 << 20;
 
-bool CopyContent(const Location& source, const Location& destination, const Descriptor& in, const Descriptor& out)
+/// The device's paths of a copy's two ends, for the storage faults.
+struct Ends {
+    std::u16string_view source;
+    std::u16string_view destination;
+};
+
+bool CopyContent(const Location& source, const Location& destination, const Descriptor& in, const Descriptor& out,
+                 Ends ends)
 {
     const DWORD sourceMount = source.volume->MountCount();
     const DWORD destinationMount = destination.volume->MountCount();
     for (;;) {
+        if (storage_faults::Fails(StorageOperation::Read, ends.source)
+            || storage_faults::Fails(StorageOperation::Write, ends.destination))
+            return false;
         const ssize_t count = sendfile(out.Get(), in.Get(), nullptr, kCopyStep);
         if (count < 0)
             return FailWithHostError();
@@ -33,16 +44,18 @@ bool CopyContent(const Location& source, const Location& destination, const Desc
     }
 }
 
-/// Within the destination's volume.
-bool Rename(const std::string& hostPath, const Location& destination)
+/// Within the destination's volume; `path` is the device's name of what is renamed.
+bool Rename(const std::string& hostPath, const Location& destination, std::u16string_view path)
 {
+    if (storage_faults::Fails(StorageOperation::Rename, path))
+        return false;
     if (!destination.volume->RenameHostFile(hostPath, destination.Path()))
         return FailWithHostError();
     NoteNewName(destination.folder, destination.name);
     return true;
 }
 
-bool Copy(const Location& source, const Location& destination, const Metadata& metadata)
+bool Copy(const Location& source, const Location& destination, const Metadata& metadata, Ends ends)
 {
     if (source.IsFolder())
         return Fail(ERROR_ACCESS_DENIED);
@@ -50,19 +63,23 @@ bool Copy(const Location& source, const Location& destination, const Metadata& m
         return false;
     qv::ScopeExit giveBack([&] { destination.volume->Release(source.status->size); });
 
+    if (storage_faults::Fails(StorageOperation::Open, ends.source))
+        return false;
     const Descriptor in(open(source.Path().c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
     if (in.Get() < 0)
         return FailWithHostError();
+    if (storage_faults::Fails(StorageOperation::Open, ends.destination))
+        return false;
     const std::string draft = NewDraftPath(destination.folder);
     const Descriptor out(open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, kFilePermissions));
     if (out.Get() < 0)
         return FailWithHostError();
     const qv::ScopeExit dropDraft([&] { unlink(draft.c_str()); });
-    if (!CopyContent(source, destination, in, out))
+    if (!CopyContent(source, destination, in, out, ends))
         return false;
     metadata.Write(draft);
     out.SetWriteTime(FileTimeFromHost(source.status->writtenNs));
-    if (!Rename(draft, destination))
+    if (!Rename(draft, destination, ends.destination))
         return false;
     giveBack.Dismiss();
     return true;
@@ -122,6 +139,8 @@ bool RemoveDirectory(std::u16string_view path)
         return false;
     if (location->IsVolume())
         return Fail(ERROR_ACCESS_DENIED);
+    if (storage_faults::Fails(StorageOperation::Delete, path))
+        return false;
     for (const std::string& name : ReadHostFolder(location->Path())) {
         if (!IsDraft(name))
             continue;
@@ -135,7 +154,7 @@ bool RemoveDirectory(std::u16string_view path)
 bool DeleteFile(std::u16string_view path)
 {
     const auto location = Location::OfExisting(path);
-    return location && location->CheckFileWritable()
+    return location && location->CheckFileWritable() && !storage_faults::Fails(StorageOperation::Delete, path)
            && (location->volume->RemoveHostFile(location->Path()) || FailWithHostError());
 }
 
@@ -149,7 +168,7 @@ bool CopyFile(std::u16string_view source, std::u16string_view destination, bool 
         return Fail(ERROR_FILE_EXISTS);
     if (from->Path() == to->Path())
         return Fail(ERROR_SHARING_VIOLATION);
-    return Copy(*from, *to, {from->ReadMetadata().attributes, GetCurrentFileTime()});
+    return Copy(*from, *to, {from->ReadMetadata().attributes, GetCurrentFileTime()}, {source, destination});
 }
 
 bool MoveFile(std::u16string_view source, std::u16string_view destination, bool replace)
@@ -167,15 +186,16 @@ bool MoveFile(std::u16string_view source, std::u16string_view destination, bool 
         if (spelling == u"." || spelling == u"..")
             return Fail(ERROR_INVALID_NAME);
         to->name = qv::ToUtf8(spelling);
-        return Rename(from->Path(), *to);
+        return Rename(from->Path(), *to, source);
     }
     if (to->status && (!replace || from->IsFolder() || to->IsFolder()))
         return Fail(ERROR_ALREADY_EXISTS);
     if (from->volume == to->volume)
-        return to->CheckFileWritable() && Rename(from->Path(), *to);
+        return to->CheckFileWritable() && Rename(from->Path(), *to, source);
 
     if (access(from->folder.c_str(), W_OK) != 0)
         return FailWithHostError();
-    return Copy(*from, *to, from->ReadMetadata())
+    return Copy(*from, *to, from->ReadMetadata(), {source, destination})
+           && !storage_faults::Fails(StorageOperation::Delete, source)
            && (from->volume->RemoveHostFile(from->Path()) || FailWithHostError());
 }

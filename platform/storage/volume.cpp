@@ -2,6 +2,7 @@
 
 #include "platform/storage/location.h"
 #include "platform/storage/mounts.h"
+#include "platform/storage/storage_faults.h"
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
 
@@ -27,6 +28,8 @@ constexpr Partition kPartitions[] = {
 
 std::optional<qv::DiskSpace> GetDiskFreeSpaceEx(std::u16string_view path)
 {
+    if (storage_faults::Fails(StorageOperation::FreeSpace, path))
+        return std::nullopt;
     const auto components = SplitPath(path);
     if (components.empty())
         return Fail<std::optional<qv::DiskSpace>>(ERROR_PATH_NOT_FOUND);

@@ -10,6 +10,7 @@
 #include "platform/text/unicode.h"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <filesystem>
 #include <map>
@@ -63,14 +64,39 @@ std::vector<std::string_view> Lines(std::string_view text)
     return lines;
 }
 
-/// Whether a settings file holds what it held before, or the same keys in the same order with other values,
-/// as a boot saves them (it counts the log's number, for one).
-bool SameKeys(const std::string& before, const std::string& held)
+/// Whether a boot, when it saves the settings, may have written `held` in place of `old` under the key: it
+/// counts on the log's number, which goes round to the first of its files.
+bool IsWhatABootWrites(std::string_view key, std::string_view old, std::string_view held)
+{
+    long number = 0;
+    const auto [end, error] = std::from_chars(old.data(), old.data() + old.size(), number);
+    return key == "LOG_FILE_ID" && error == std::errc() && end == old.data() + old.size()
+           && (held == "0" || held == std::to_string(number + 1));
+}
+
+/// A line of a settings file, as key, value and line end; a line without "=" is all key.
+struct SettingLine {
+    std::string_view key, value, end;
+
+    explicit SettingLine(std::string_view line)
+    {
+        const std::size_t equals = std::min(line.find('='), line.size());
+        const std::size_t end = std::min(line.find_first_of("\r\n", equals), line.size());
+        key = line.substr(0, equals);
+        value = line.substr(std::min(equals + 1, end), end - std::min(equals + 1, end));
+        this->end = line.substr(end);
+    }
+};
+
+/// Whether a settings file holds what it held before, or the same keys in the same order, each with its old
+/// value or a whole new one as a boot saves it: a value torn in the middle is neither.
+bool OldOrNewWhole(const std::string& before, const std::string& held)
 {
     const auto was = Lines(before), is = Lines(held);
     return was.size() == is.size() && std::ranges::equal(was, is, [](std::string_view a, std::string_view b) {
-               const std::size_t key = a.find('=');
-               return a == b || (key != a.npos && b.substr(0, key + 1) == a.substr(0, key + 1));
+               const SettingLine old(a), now(b);
+               return a == b
+                      || (old.key == now.key && old.end == now.end && IsWhatABootWrites(old.key, old.value, now.value));
            });
 }
 
@@ -160,7 +186,7 @@ protected:
             ASSERT_EQ(Trouble(bootWords), "") << "while booting after cut " << cut;
             for (const auto& [path, before] : settings) {
                 const std::string held = device.Exists(path) ? device.Read(path) : "";
-                ASSERT_TRUE(SameKeys(before, held))
+                ASSERT_TRUE(OldOrNewWhole(before, held))
                     << path << " after a cut while booting after cut " << cut << " holds:\n"
                     << held << "\n---- before:\n"
                     << before;

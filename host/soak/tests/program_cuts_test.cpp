@@ -50,11 +50,6 @@ constexpr int kLongestWaitMs = 3000;
 constexpr int kLongestInstallMs = 600;
 /// Longer than a program takes to save a setting or a note.
 constexpr int kLongestSaveMs = 100;
-/// Longer than the file manager takes to import the build's sample skin.
-constexpr int kLongestSkinMs = 300;
-/// About as long as the settings take to begin and end writing a firmware image of this size after the
-/// yes, so that a cut falls before, while and after it is written.
-constexpr int kLongestFirmwareMs = 40;
 constexpr std::size_t kFirmwareBytes = 32 << 20;
 constexpr std::size_t kSectorBytes = 512;
 /// Longer than the video player takes from its exit key to where the video was left saved.
@@ -123,9 +118,34 @@ protected:
                     outcome.partly);
     }
 
+    /// Cuts at a point of a job that takes `jobMs` when it is not cut: the cuts of a run spread over it, the
+    /// first at its start and the last once `done` says it has ended, each of the others somewhere in its own
+    /// stretch, so that every run of two cuts or more cuts both before and after the job.
+    void CutPowerDuring(Device& device, std::chrono::milliseconds jobMs, const std::function<bool()>& done)
+    {
+        const long last = Cuts() - 1;
+        if (cut >= last && cut > 0) {
+            EXPECT_TRUE(done()) << "the job did not end before cut " << cut;
+        } else if (cut > 0) {
+            const double stretch = static_cast<double>(jobMs.count()) / static_cast<double>(last);
+            const double at =
+                stretch * (static_cast<double>(cut) - 1 + std::uniform_real_distribution(0.5, 1.5)(random));
+            std::this_thread::sleep_for(std::chrono::milliseconds(static_cast<long>(at)));
+        }
+        CutPower(device);
+    }
+
     std::mt19937 random = SeededRandom();
     long cut = 0;
 };
+
+/// The time from now until `done` says yes.
+std::chrono::milliseconds TimeOf(const std::function<bool()>& done)
+{
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(done());
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+}
 
 /// A program that records into the recorder's folder, and how it is made to record.
 struct RecordingProgram {
@@ -794,10 +814,11 @@ TEST_F(ProgramPowerCuts, ASkinCutWhileItIsImportedIsTakenOnlyWhenItIsWhole)
         ASSERT_FALSE(HasFatalFailure());
         device.Post(std::string(kFileManager), WM_FILMNG_IMPORT_SKIN);
     };
-    // Once without a cut, for the skin as it is once imported: its configuration is made anew then.
+    // Once without a cut, for the skin as it is once imported (its configuration is made anew then), and for
+    // how long the import takes.
     import();
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(device.WaitText("The skin has been imported"));
+    const auto importMs = TimeOf([&] { return device.WaitText("The skin has been imported"); });
     const auto imported = FilesBelow(device.HostPath(slot));
     ASSERT_NE(SkinCheckCode(imported.at("Config.ini")), 0) << imported.at("Config.ini");
     CutPower(device);
@@ -806,7 +827,7 @@ TEST_F(ProgramPowerCuts, ASkinCutWhileItIsImportedIsTakenOnlyWhenItIsWhole)
     for (; cut < Cuts() && !HasFatalFailure(); ++cut) {
         import();
         ASSERT_FALSE(HasFatalFailure());
-        CutPower(device, kLongestSkinMs);
+        CutPowerDuring(device, importMs, [&] { return device.WaitText("The skin has been imported"); });
         // Each file is missing or whole; the package's own configuration stands until it is made anew.
         const auto held = FilesBelow(device.HostPath(slot));
         for (const auto& [path, content] : held) {
@@ -825,6 +846,10 @@ TEST_F(ProgramPowerCuts, ASkinCutWhileItIsImportedIsTakenOnlyWhenItIsWhole)
         CutPower(device);
     }
     std::printf("%ld cuts; %d left the skin whole, %d in part\n", cut, whole, partly);
+    // The last cut falls after the import: a run that never saw the skin whole has checked nothing of it.
+    if (Cuts() > 1) {
+        EXPECT_GT(whole, 0) << "no cut left the skin whole";
+    }
 }
 
 TEST_F(ProgramPowerCuts, AFirmwareCutWhileItIsWrittenIsOldWithoutAnIndexOrWhole)
@@ -836,27 +861,43 @@ TEST_F(ProgramPowerCuts, AFirmwareCutWhileItIsWrittenIsOldWithoutAnIndexOrWhole)
     SetIniValues(device, "HideNand/Sys/UI/Dark/MainUI.ini", menu);
     const std::string firmware = device.Home() + "/Firmware.bin";
     const std::string settingsCopy = "NandFlash/__PublicSet.ini";
-    int old = 0, withoutIndex = 0, whole = 0;
-    for (; cut < Cuts() && !HasFatalFailure(); ++cut) {
-        // A payload of its own in each round, so that an old image is told from a new one.
+    // Puts an image of its own on the flash, and has the settings ask whether to write it; its payload, so
+    // that an old image is told from a new one, and the settings as they were when the question came.
+    const auto write = [&](std::string_view version) {
         std::string payload(kFirmwareBytes, '\0');
         std::ranges::generate(payload, [&] { return static_cast<char>(random()); });
-        const auto header = package::FirmwareHeader{"QV", "Reader", Format("2.%ld", cut)}.Serialize();
+        const auto header = package::FirmwareHeader{"QV", "Reader", std::string(version)}.Serialize();
         device.Put("NandFlash/new.qv", std::string(header.begin(), header.end()) + payload);
-        const std::string before = fs::exists(firmware) ? Content(firmware) : "";
-        const std::string copyBefore = device.Read(settingsCopy);
-
         device.Start();
-        ASSERT_TRUE(AtHome(device));
+        EXPECT_TRUE(AtHome(device));
         soak::Run(device, APP_ID_SYSMNG, "CQV_SysMngMenuDlg");
         Keys(device, {"ok", "ok"});
-        ASSERT_TRUE(device.WaitWindow("CQV_UpgradeDlg"));
-        ASSERT_TRUE(device.WaitIdle());
+        EXPECT_TRUE(device.WaitWindow("CQV_UpgradeDlg"));
+        EXPECT_TRUE(device.WaitIdle());
         Keys(device, {"ok", "ok", "up", "ok"});
-        ASSERT_TRUE(device.WaitText(Format("2.%ld", cut)));
-        const std::string settings = device.Read("HideNand/Sys/Set/PublicSet.ini");
-        device.Key("ok");
-        CutPower(device, kLongestFirmwareMs);
+        EXPECT_TRUE(device.WaitText(std::string(version)));
+        return std::pair{std::move(payload), device.Read("HideNand/Sys/Set/PublicSet.ini")};
+    };
+    // Once without a cut, for how long the write takes: it ends as the device starts again.
+    write("2.0");
+    ASSERT_FALSE(HasFatalFailure());
+    device.Key("ok");
+    const auto writeMs = TimeOf([&] { return device.WaitLog("ReBoot: OK!"); });
+    CutPower(device);
+
+    int old = 0, withoutIndex = 0, whole = 0;
+    for (; cut < Cuts() && !HasFatalFailure(); ++cut) {
+        const std::string before = fs::exists(firmware) ? Content(firmware) : "";
+        const std::string copyBefore = device.Read(settingsCopy);
+        const auto [payload, settings] = write(Format("2.%ld", cut + 1));
+        ASSERT_FALSE(HasFatalFailure());
+        // The first cut falls while the question is asked, before anything is written.
+        if (cut == 0) {
+            CutPower(device);
+        } else {
+            device.Key("ok");
+            CutPowerDuring(device, writeMs, [&] { return device.WaitLog("ReBoot: OK!"); });
+        }
 
         // The first sector is the index that makes an image valid, and it is written last.
         const std::string held = fs::exists(firmware) ? Content(firmware) : "";
@@ -879,6 +920,11 @@ TEST_F(ProgramPowerCuts, AFirmwareCutWhileItIsWrittenIsOldWithoutAnIndexOrWhole)
     }
     std::printf("%ld cuts; the firmware was old %d times, without an index %d times, whole %d times\n", cut, old,
                 withoutIndex, whole);
+    // The first cut falls before the write and the last after it: a run that missed either checked nothing of it.
+    if (Cuts() > 1) {
+        EXPECT_GT(old, 0) << "no cut left the old firmware";
+        EXPECT_GT(whole, 0) << "no cut left the new firmware whole";
+    }
 }
 
 } // namespace

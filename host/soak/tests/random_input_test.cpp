@@ -3,6 +3,7 @@
 // sanitizer speaks and the watchdog never steps in; and every few hundred events the user puts the
 // hardware back and presses the home key, which must bring the home screen in time without a program
 // being killed on the way, and the home screen must then answer a key of its own.
+#include "apppub/pub/hardware/device_types.h"
 #include "host/simulator/fixture/media.h"
 #include "host/soak/tests/soak.h"
 #include "platform/graphics/display.h"
@@ -32,8 +33,18 @@ constexpr int kHomeWithinMs = 30'000;
 constexpr int kPresses = 3;
 /// How the simulator refuses a touch at a point off the screen.
 constexpr std::string_view kOffTheScreen = "is not on the screen of";
-/// What the home screen logs when it is told to switch off: from its menu, by the battery or by a timer.
-constexpr std::string_view kPowerOff = "OnShutDown";
+/// What the device logs as it switches off for good: from the home screen's menu, by the battery or by a timer.
+/// A request that ends in standby, or that the user cancels, is logged by the home screen but never reaches
+/// this, so the home screen's own "OnShutDown" does not tell that the device went off on purpose.
+const std::string kSwitchingOff = Format("ShutDown: To set SHUTDOWN param as %d...", SHUTDOWN_POWER_OFF);
+constexpr std::string_view kSwitchedOff = "ShutDown: OK!";
+/// Whether this boot's log shows the device switched off for good, as asked.
+bool WasSwitchedOff(std::string_view log)
+{
+    const std::size_t asked = log.rfind(kSwitchingOff);
+    return asked != log.npos && log.find(kSwitchedOff, asked) != log.npos;
+}
+
 /// The home screen's menu, which only its menu key or a touch brings up.
 constexpr std::string_view kHomeMenu = "CQV_PopMenuDlg";
 
@@ -309,7 +320,7 @@ protected:
         }
         // The log starts anew with the device, so it is read first.
         const std::string log = device.Log();
-        ASSERT_NE(log.find(kPowerOff), log.npos) << "the device went off by itself" << Story();
+        ASSERT_TRUE(WasSwitchedOff(log)) << "the device went off by itself" << Story();
         ASSERT_EQ(Trouble(log), "") << Story();
         ++powerOffs;
         Tell("(switched on again)");

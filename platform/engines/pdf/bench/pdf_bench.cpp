@@ -15,8 +15,6 @@ constexpr SIZE kPixels{1500, 2000};
 /// The reader renders a page once with its longest side at 2048 pixels, so that it can zoom and pan
 /// without rendering again.
 constexpr SIZE kReaderPixels{1536, 2048};
-/// A page fitted to the width of the screen shows as sharp as the screen can show it.
-constexpr LONG kScreenWidth = 800;
 constexpr std::size_t kArenaSize = 16 << 20;
 
 /// A full page of text with some rules.
@@ -78,11 +76,10 @@ void ByMuPdf(benchmark::State& state, LONG width)
 const qv::Comparison kPage(
     "PDF page / MuPDF", 1.25, [](auto& state) { ByKit(state, kPixels); },
     [](auto& state) { ByMuPdf(state, kPixels.cx); }, qv::Comparison::Clock::Processor);
-// MuPDF alone takes 1.48 times as long at the reader's size as at the screen's, so that is the floor
-// of this row; the row above holds our own cost over MuPDF's.
+// The reader's own size, against MuPDF drawing the same pixels: like is compared with like.
 const qv::Comparison kReaderPage(
-    "PDF page at the reader's 1536 x 2048 / MuPDF at screen width", 1.75,
-    [](auto& state) { ByKit(state, kReaderPixels); }, [](auto& state) { ByMuPdf(state, kScreenWidth); },
+    "PDF page at the reader's 1536 x 2048 / MuPDF at 1536 x 2048", 1.25,
+    [](auto& state) { ByKit(state, kReaderPixels); }, [](auto& state) { ByMuPdf(state, kReaderPixels.cx); },
     qv::Comparison::Clock::Processor);
 
 } // namespace

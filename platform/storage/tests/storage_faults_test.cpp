@@ -1,0 +1,165 @@
+#include "host/simulator/fixture/device.h"
+#include "platform/kernel/process.h"
+#include "platform/storage/file.h"
+#include "platform/storage/file_system.h"
+#include "platform/storage/storage_faults.h"
+#include "platform/storage/volume.h"
+#include "platform/text/unicode.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using namespace qv::platform;
+using qv::File;
+
+constexpr std::u16string_view kNote = u"\\NandFlash\\Note.txt";
+
+DWORD ErrorOf(bool succeeded)
+{
+    return succeeded ? ERROR_SUCCESS : GetLastError();
+}
+
+StorageFault FailNth(StorageOperation operation, std::uint32_t nth, StorageFailure failure = StorageFailure::Natural)
+{
+    return {.operation = operation, .nth = nth, .failure = failure};
+}
+
+class StorageFaults : public testing::Test {
+protected:
+    StorageFaults() { device.Put("NandFlash/Note.txt", "old"); }
+    ~StorageFaults() override { ClearStorageFault(); }
+
+    qv::LocalDevice device;
+};
+
+TEST_F(StorageFaults, EachKindFailsAtItsNthOperationWithItsOwnErrorAndOnlyThere)
+{
+    struct Case {
+        StorageOperation operation;
+        std::function<bool()> call;
+        DWORD error;
+    };
+    const Case cases[] = {
+        {StorageOperation::Open, [] { return File(kNote).IsOpen(); }, ERROR_READ_FAULT},
+        {StorageOperation::Read,
+         [] {
+             BYTE byte = 0;
+             return File(kNote).ReadAt(0, {&byte, 1}) == 1;
+         },
+         ERROR_READ_FAULT},
+        {StorageOperation::Write, [] { return File(kNote, File::Mode::Update).Write("new"); }, ERROR_WRITE_FAULT},
+        {StorageOperation::Flush, [] { return File(kNote, File::Mode::Update).Flush(); }, ERROR_WRITE_FAULT},
+        {StorageOperation::Rename,
+         [] {
+             // One rename a call: there and back by turns.
+             static bool moved = false;
+             const bool renamed =
+                 moved ? ::MoveFile(u"\\NandFlash\\Moved.txt", kNote) : ::MoveFile(kNote, u"\\NandFlash\\Moved.txt");
+             moved = moved != renamed;
+             return renamed;
+         },
+         ERROR_WRITE_FAULT},
+        {StorageOperation::Delete,
+         [] { return qv::ReplaceFile(u"\\NandFlash\\Gone.txt", "x") && ::DeleteFile(u"\\NandFlash\\Gone.txt"); },
+         ERROR_WRITE_FAULT},
+        {StorageOperation::FreeSpace, [] { return GetDiskFreeSpaceEx(u"\\NandFlash").has_value(); }, ERROR_WRITE_FAULT},
+        {StorageOperation::Search,
+         [] {
+             qv::FindFiles(u"\\NandFlash\\*.*");
+             return GetLastError() == ERROR_NO_MORE_FILES;
+         },
+         ERROR_READ_FAULT},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(static_cast<int>(row.operation));
+        SetStorageFault(FailNth(row.operation, 2));
+        EXPECT_TRUE(row.call()) << "the first";
+        EXPECT_EQ(ErrorOf(row.call()), row.error) << "the second";
+        EXPECT_TRUE(row.call()) << "the third";
+        EXPECT_EQ(GetStorageCounts().failed, 1U);
+    }
+}
+
+TEST_F(StorageFaults, AReplacementThatFailsAtAnyOfItsStepsKeepsTheOldContentAndSaysSo)
+{
+    // Once to count what a save does, then each of its operations failing in turn, in each way.
+    SetStorageFault({});
+    ASSERT_TRUE(qv::ReplaceFile(kNote, "counted"));
+    const StorageCounts counts = GetStorageCounts();
+    ASSERT_TRUE(qv::ReplaceFile(kNote, "old"));
+    int failures = 0;
+    for (std::size_t kind = 0; kind < kStorageOperationCount; ++kind) {
+        for (std::uint32_t nth = 1; nth <= counts.made[kind]; ++nth) {
+            for (const StorageFailure failure : {StorageFailure::Natural, StorageFailure::NoSpace,
+                                                 StorageFailure::ShortWrite, StorageFailure::NoVolume}) {
+                SCOPED_TRACE(testing::Message()
+                             << "operation " << kind << ", the " << nth << "th, failure " << static_cast<int>(failure));
+                SetStorageFault(FailNth(static_cast<StorageOperation>(kind), nth, failure));
+                EXPECT_FALSE(qv::ReplaceFile(kNote, "a longer new content"));
+                EXPECT_NE(GetLastError(), ERROR_SUCCESS);
+                ClearStorageFault();
+                EXPECT_EQ(device.Read("NandFlash/Note.txt"), "old");
+                ++failures;
+            }
+        }
+    }
+    EXPECT_GE(failures, 4 * 4) << "a save opens, writes, flushes and renames";
+    // Once the fault is gone, the same save goes through.
+    EXPECT_TRUE(qv::ReplaceFile(kNote, "new"));
+    EXPECT_EQ(device.Read("NandFlash/Note.txt"), "new");
+}
+
+TEST_F(StorageFaults, AShortWriteStoresTheFirstHalfAndSaysTheVolumeIsFull)
+{
+    SetStorageFault(FailNth(StorageOperation::Write, 1, StorageFailure::ShortWrite));
+    File note(kNote, File::Mode::Create);
+    EXPECT_EQ(ErrorOf(note.Write("abcdef")), ERROR_DISK_FULL);
+    note.Close();
+    EXPECT_EQ(device.Read("NandFlash/Note.txt"), "abc");
+}
+
+TEST_F(StorageFaults, FromTheNthOnEveryOperationFailsUntilTheFaultIsTakenAway)
+{
+    SetStorageFault({.operation = StorageOperation::Open, .nth = 2, .everyAfter = true});
+    EXPECT_TRUE(File(kNote).IsOpen());
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FALSE(File(kNote).IsOpen());
+    ClearStorageFault();
+    EXPECT_TRUE(File(kNote).IsOpen());
+}
+
+TEST_F(StorageFaults, OnlyTheOperationsOfTheNamedProgramAndFolderCount)
+{
+    device.Put("NandFlash/Notes/a.txt", "a");
+    const std::u16string program = GetModuleFileName().substr(GetModuleFileName().find_last_of(u'\\') + 1);
+    SetStorageFault({.operation = StorageOperation::Open, .nth = 1, .program = u"Other.exe"});
+    EXPECT_TRUE(File(kNote).IsOpen());
+    SetStorageFault({.operation = StorageOperation::Open, .nth = 1, .program = program, .path = u"/nandflash/NOTES"});
+    EXPECT_TRUE(File(kNote).IsOpen());
+    EXPECT_FALSE(File(u"\\NandFlash\\Notes\\a.txt").IsOpen());
+    EXPECT_EQ(GetStorageCounts().made[static_cast<std::size_t>(StorageOperation::Open)], 1U);
+}
+
+TEST(StorageFaultWords, ReadBackAsTheyWereWritten)
+{
+    const std::string_view texts[] = {
+        "write 3",
+        "rename 1+ no-space",
+        "read 2 read-error in QV_Main.exe",
+        "open 4 no-volume under \\Storage Card\\My Books",
+        "count in QV_EBook.exe under \\NandFlash\\Notebook",
+        "free-space 1 short-write",
+    };
+    for (const std::string_view text : texts) {
+        const auto fault = ParseStorageFault(text);
+        ASSERT_TRUE(fault) << text;
+        EXPECT_EQ(StorageFaultText(*fault), text);
+    }
+    for (const std::string_view refused : {"none", "", "write", "write 0", "write x", "lose 1", "write 1 badly"})
+        EXPECT_FALSE(ParseStorageFault(refused)) << refused;
+}
+
+} // namespace
