@@ -7,6 +7,7 @@
 namespace {
 
 using namespace qv::control_image;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -163,6 +164,41 @@ TEST_F(Wheel, ASwipeSpinsItTheOtherWay)
     wheel.ShowNextFrame();
     wheel.ShowNextFrame();
     EXPECT_EQ(IconAt(kFront), 1);
+}
+
+// Without auto roll the wheel never moves on its own: it names the icon in front, and a swipe or a key turns
+// it by one slot, after which it rests again.
+TEST_F(Wheel, WithoutAutoRollItRestsNamingTheIconInFrontAndASwipeTurnsItOneSlot)
+{
+    Clear();
+    CQV_Wheel& wheel = m_wheel.emplace();
+    wheel.DisableAutoRoll();
+    ASSERT_TRUE(
+        wheel.Create(Window(), {.hBkgndDC = Background(), .Rect = kRect, .uTxtBkgndCX = 200, .uTxtBkgndCY = 56},
+                     {.hModule = Core_GetCallbacks().hResModule, .Frames = Frames(), .uTxtBkgndResID = kValueBox}));
+    wheel.SetRollRoundFrameNum(2 * kItems);
+    wheel.SetItemList(kIcons, kAngles);
+    Show(wheel);
+    EXPECT_EQ(wheel.GetFocusedItemID(), 0);
+    wheel.Update();
+    EXPECT_THAT(TakeTexts(), Contains("Books"));
+
+    const auto restsWith = [&](int front) {
+        for (int tick = 0; tick < 4 * kItems; ++tick)
+            wheel.ShowNextFrame();
+        EXPECT_EQ(IconAt(kFront), front);
+        EXPECT_EQ(wheel.GetFocusedItemID(), front);
+    };
+    restsWith(0);
+    Drag({300, 320}, {500, 320});
+    restsWith(1);
+    Drag({500, 320}, {300, 320});
+    restsWith(0);
+    Press(APP_KEY_LEFT);
+    restsWith(1);
+    Tap({10, 10});
+    restsWith(1);
+    EXPECT_THAT(TakePosted(), IsEmpty());
 }
 
 TEST_F(Wheel, TheSelectAnimationLeavesTheFrameThatTheLayoutNames)
