@@ -348,6 +348,29 @@ TEST_F(ZoomBar, ArrowsShowWhereTheRowGoesOnAndTheBarStripSpansTheIcons)
     }
 }
 
+// The arrows look like buttons, so they act as the left and right keys do; a hidden one is no button.
+TEST_F(ZoomBar, ATapOnAnArrowStepsTheFocusItsWay)
+{
+    constexpr RECT kArrow = RECT::At(0, 160, 44, 48);
+    const POINT left = kArrow.Center() + kRect.TopLeft();
+    const POINT right{kRect.right - (kArrow.Center().x), left.y};
+    ASSERT_TRUE(m_bar.Create(
+        Window(), {.hBkgndDC = Background(), .Rect = kRect, .uIconBotMargin = 16, .wSideMargin = 44, .DirRect = kArrow},
+        {.hModule = Core_GetCallbacks().hResModule, .Frames = Frames(), .uDirResID = kPanel}));
+    m_bar.SetItemList(kIcons);
+    Show(m_bar);
+    m_bar.ChangeFocus(4, true);
+    Tap(right);
+    EXPECT_EQ(m_bar.GetFocusedItemID(), 5);
+    Tap(left);
+    Tap(left);
+    EXPECT_EQ(m_bar.GetFocusedItemID(), 3);
+    m_bar.ChangeFocus(0, true);
+    Tap(left);
+    EXPECT_NE(m_bar.GetFocusedItemID(), kItems - 1) << "the hidden arrow does not wrap round";
+    EXPECT_THAT(TakePosted(), IsEmpty());
+}
+
 TEST_F(ZoomBar, TheAnimationStripPlaysOverTheChosenIcon)
 {
     g_pCoreUI->ZOOMBAR.SEL_ANI_FRAME[1] = 2;
