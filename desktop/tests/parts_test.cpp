@@ -8,6 +8,7 @@
 #include "core/state/gesture.h"
 #include "core/state/top_bar.h"
 #include "desktop/filemng/messages.h"
+#include "desktop/filemng/tests/bar_buttons.h"
 #include "desktop/home/bitmaps.h"
 #include "desktop/home/main_menu.h"
 #include "desktop/home/menu_styles.h"
@@ -466,23 +467,8 @@ TEST_F(DesktopParts, TheRunningDesktopShowsBackgroundMusicAndTicksForTheProgramI
 // greyed and a tap on one says nothing; they come back when the music stops.
 TEST_F(DesktopParts, TheFileManagersChangingButtonsAreGreyedWhileMusicPlays)
 {
-    constexpr struct {
-        std::string_view name;
-        POINT centre;
-    } kButtons[] = {{"copy", {548, 72}}, {"cut", {604, 72}}, {"delete", {716, 72}}};
-    // Along a cross through the glyph, which meets the strokes of each of the three.
-    const auto bright = [&](POINT centre) {
-        constexpr int kHalf = 14, kBright = 0xC0;
-        const auto lit = [&](int x, int y) {
-            const COLORREF pixel = device.Pixel(x, y);
-            return GetRValue(pixel) > kBright && GetGValue(pixel) > kBright && GetBValue(pixel) > kBright;
-        };
-        for (int step = -kHalf; step < kHalf; ++step) {
-            if (lit(centre.x + step, centre.y) || lit(centre.x, centre.y + step))
-                return true;
-        }
-        return false;
-    };
+    const auto& kButtons = qv::filemng_test::kChangingButtons;
+    const auto bright = [&](POINT centre) { return qv::filemng_test::BrightPixels(device, centre) > 0; };
     device.Put("NandFlash/A/song.txt", "la");
     CQV_TopBar::SetValue(TOPBAR_MUSIC_PLAYING, 1);
     device.Launch("\\HideNand\\Sys\\App\\QV_Main.exe");

@@ -94,11 +94,14 @@ protected:
     static constexpr RECT kRect{0, 48, 800, 480};
     static constexpr POINT kFront{400, 420};
 
+    enum class Roll { ByItself, OnlyWhenAsked };
+
     /// Makes the wheel afresh, so that it has the layout as it is now.
-    CQV_Wheel& Make()
+    CQV_Wheel& Make(Roll roll = Roll::ByItself)
     {
         Clear();
         CQV_Wheel& wheel = m_wheel.emplace();
+        wheel.DisableAutoRoll(roll == Roll::OnlyWhenAsked);
         EXPECT_TRUE(
             wheel.Create(Window(), {.hBkgndDC = Background(), .Rect = kRect, .uTxtBkgndCX = 200, .uTxtBkgndCY = 56},
                          {.hModule = Core_GetCallbacks().hResModule, .Frames = Frames(), .uTxtBkgndResID = kValueBox}));
@@ -170,15 +173,7 @@ TEST_F(Wheel, ASwipeSpinsItTheOtherWay)
 // it by one slot, after which it rests again.
 TEST_F(Wheel, WithoutAutoRollItRestsNamingTheIconInFrontAndASwipeTurnsItOneSlot)
 {
-    Clear();
-    CQV_Wheel& wheel = m_wheel.emplace();
-    wheel.DisableAutoRoll();
-    ASSERT_TRUE(
-        wheel.Create(Window(), {.hBkgndDC = Background(), .Rect = kRect, .uTxtBkgndCX = 200, .uTxtBkgndCY = 56},
-                     {.hModule = Core_GetCallbacks().hResModule, .Frames = Frames(), .uTxtBkgndResID = kValueBox}));
-    wheel.SetRollRoundFrameNum(2 * kItems);
-    wheel.SetItemList(kIcons, kAngles);
-    Show(wheel);
+    CQV_Wheel& wheel = Make(Roll::OnlyWhenAsked);
     EXPECT_EQ(wheel.GetFocusedItemID(), 0);
     wheel.Update();
     EXPECT_THAT(TakeTexts(), Contains("Books"));
