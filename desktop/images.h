@@ -41,6 +41,7 @@ enum MAIN_IMAGE : UINT {
     IDB_SETTINGS_SYSTEM_INFO = 4212,
     IDB_SETTINGS_TVOUT = 4213,
     IDB_SETTINGS_CAMERA = 4214,
+    IDB_SETTINGS_SPEAKER_OFF = 4215, ///< the speaker row while the speaker is switched off
 
     IDB_DRAG_ARROWS = 4302,
     IDB_STORAGE_BAR = 4322,

@@ -4,6 +4,7 @@
 #include "core/state/core_ui.h"
 #include "core/util/log.h"
 #include "platform/graphics/gdi.h"
+#include "platform/text/format.h"
 
 #include <cstdlib>
 
@@ -12,7 +13,9 @@ namespace {
 // Drawn in the device's ground, text and accent colours, alike in both skins.
 constexpr COLORREF kPaper = RGB(16, 24, 32);
 constexpr COLORREF kInk = RGB(240, 244, 248);
+constexpr COLORREF kDim = RGB(148, 166, 184);
 constexpr COLORREF kCrossColor = RGB(248, 176, 64);
+constexpr int kProgressHeight = 32;
 constexpr int kCrossThickness = 2;
 
 constexpr UINT kOutcomeTimer = 1;
@@ -80,8 +83,14 @@ void CQV_ScreenClbrDlg::Draw(HDC dc)
         text = *m_succeeded ? "SCREEN_CALIB_SUC" : "SCREEN_CALIB_FAIL";
     else
         DrawCross(dc, m_crosses[m_step]);
-    CTL_DrawText(dc, g_pPubLangIni->ReadText("MESSAGE", text), g_PubUI.SCRN_CLBR.TXT_RECT.ToRect(), kInk,
-                 g_pCoreUI->FONT.DEF_FONT_SIZE, DT_CENTER);
+    const RECT hint = g_PubUI.SCRN_CLBR.TXT_RECT.ToRect();
+    CTL_DrawText(dc, g_pPubLangIni->ReadText("MESSAGE", text), hint, kInk, g_pCoreUI->FONT.DEF_FONT_SIZE, DT_CENTER);
+    // How far the calibration has come: the cross asked for, of all of them.
+    if (!m_succeeded) {
+        const std::u16string progress = qv::Format(u"%d / %d", m_step + 1, kPoints);
+        CTL_DrawText(dc, progress, RECT::At({hint.left, hint.bottom}, {hint.Width(), kProgressHeight}), kDim,
+                     g_pCoreUI->FONT.DEF_FONT_SIZE, DT_CENTER);
+    }
 }
 
 // Taps are taken before the global filter, which would correct them by the old calibration.
@@ -94,7 +103,8 @@ bool CQV_ScreenClbrDlg::PreTranslateMessage(MSG& msg)
 
 bool CQV_ScreenClbrDlg::HandleMessage(MSG& msg)
 {
-    if (msg.message == WM_KEYDOWN && msg.wParam == APP_KEY_ESC)
+    // The filter hands a short press on as its key-up.
+    if (PUB_IsKeyMessage(msg) && msg.wParam == APP_KEY_ESC)
         PostClose();
     return false;
 }

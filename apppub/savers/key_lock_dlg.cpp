@@ -119,6 +119,9 @@ bool CQV_KeyLockDlg::HandleSliderTouch(MSG& msg)
 {
     if (msg.message == WM_LBUTTONDOWN && m_slidingBack)
         MoveSlider(0);
+    // The hint gives way to the thumb once a finger is on the slider, and comes back when the thumb is home.
+    if (msg.message == WM_LBUTTONDOWN && m_slider.GetRect().Contains(PointFromLParam(msg.lParam)))
+        m_slider.SetText({});
 
     if (msg.message == WM_MOUSEMOVE) {
         if (m_slidingBack) {
@@ -155,6 +158,8 @@ void CQV_KeyLockDlg::CancelGesture()
     MSG cancel{.message = qv::kCancelTouchMessage};
     m_slider.PreTranslateMessage(cancel);
     m_slidingBack = m_slider.GetCurStep() != 0;
+    if (!m_slidingBack)
+        MoveSlider(0);
 }
 
 void CQV_KeyLockDlg::StepGesture()
@@ -169,5 +174,7 @@ void CQV_KeyLockDlg::MoveSlider(DWORD step)
 {
     m_slidingBack = step != 0;
     m_slider.SetCurStep(step);
+    if (step == 0)
+        m_slider.SetText(Hint());
     m_slider.Update();
 }

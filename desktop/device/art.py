@@ -57,6 +57,11 @@ def draw_icons(skin):
         skin.png(f"Icon/{name}.png", icon)
 
 
+def turn_signs(skin, box):
+    """The wheel's name box says that the wheel turns either way."""
+    return box.add(glyph("chevron_left", 24, skin.dim), x=8, y=12).add(glyph("chevron_right", 24, skin.dim), x=144, y=12)
+
+
 def draw_menu_styles(skin, ids):
     for name in ("PhotoBar", "ItemList", "MainMenu", "Tool", "SysInfo"):
         skin.abm(f"Dsktp_{name}_Bkgnd", card(skin))
@@ -69,10 +74,12 @@ def draw_menu_styles(skin, ids):
     skin.abm("Dsktp_ItemList_SelAni", pulse(skin, 54, 8))
     return {
         ids.IDB_ZOOMBAR_TXT_BKGND: blank(160, 32),
-        ids.IDB_ZOOMBAR_ARROWS: strip(glyph(name, 24, skin.dim) for name in ("chevron_left", "chevron_right")),
+        ids.IDB_ZOOMBAR_ARROWS: strip(
+            blank(44, 48).add(glyph(name, 32, skin.dim)) for name in ("chevron_left", "chevron_right")
+        ),
         ids.IDB_PHOTOBAR_TXT_BKGND: panel(200, 44, skin.bars, 22),
         ids.IDB_PHOTOBAR_DOTS: dots(skin),
-        ids.IDB_WHEEL_TXT_BKGND: panel(176, 48, skin.bars, 24),
+        ids.IDB_WHEEL_TXT_BKGND: turn_signs(skin, panel(176, 48, skin.bars, 24)),
         ids.IDB_WHEEL_TXT_BKGND_SEL: panel(176, 48, skin.raised, 24, skin.accent),
         ids.IDB_ITEMLIST_DOTS: dots(skin),
         ids.IDB_DRAG_ARROWS: strip(

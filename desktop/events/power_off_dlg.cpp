@@ -224,7 +224,8 @@ bool CQV_PowerOffDlg::PlayDots()
     constexpr UINT kFormat = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
 
     const int textWidth = GetTextExtent(dc, m_text).cx;
-    const int firstDot = (GetClientRect().Width() + textWidth - dots * dotWidth) / 2;
+    // The text stands centred under the picture and the dots trail after it, so that they do not pull it aside.
+    const int firstDot = (GetClientRect().Width() + textWidth) / 2;
     if (!std::exchange(m_textDrawn, true))
         DrawText(dc, m_text, cell(firstDot - textWidth, textWidth), kFormat);
     FillRect(dc, cell(firstDot, dots * dotWidth), g_layout.BKGND_CL);

@@ -51,8 +51,10 @@ private:
 
     // file_mng_menu.cpp: which command can be given when.
     void BindCommands();
-    bool Allows(UINT command);
-    /// The command is refused without a word, so its button is greyed.
+    /// Whether a refusal of the system's own folders counts, which a button makes with a notice.
+    enum class SystemPaths { Refused, Allowed };
+    bool Allows(UINT command, SystemPaths systemPaths = SystemPaths::Refused);
+    /// The command cannot act here, so its button is greyed.
     bool DoesNothing(UINT command);
     void BuildMenu(CQV_PopMenuData& menu) override;
 

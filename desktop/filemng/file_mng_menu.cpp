@@ -54,12 +54,14 @@ void CQV_FileMngDlg::BindCommands()
     }
 }
 
+// A button answers a system path with a refusal, which is worth showing; for every other reason the
+// menu leaves a command out, the button is greyed.
 bool CQV_FileMngDlg::DoesNothing(UINT command)
 {
-    return !Allows(command) && (command == WM_FILMNG_PASTE || !Pane().FocusesEntry());
+    return !Allows(command, SystemPaths::Allowed);
 }
 
-bool CQV_FileMngDlg::Allows(UINT command)
+bool CQV_FileMngDlg::Allows(UINT command, SystemPaths systemPaths)
 {
     const FilePane& pane = Pane();
     const std::u16string path = pane.FocusedPath();
@@ -70,7 +72,8 @@ bool CQV_FileMngDlg::Allows(UINT command)
     const bool writable =
         !pane.IsAtRoot() && (g_AppConfig.OTG_FLAG[OTG_FLAG_MAY_WRITE] || !CQV_FileManage::IsUsbDiskPath(pane.Dir()));
     const bool canType = writable && onLcd && g_AppConfig.SUPPORT_EDITOR;
-    const bool removable = entry && quiet && writable && !CQV_FileManage::IsInbuiltPath(path);
+    const bool removable =
+        entry && quiet && writable && (systemPaths == SystemPaths::Allowed || !CQV_FileManage::IsInbuiltPath(path));
     const auto isFileOf = [&](std::u16string_view extension) {
         return entry && onLcd && !pane.FocusesFolder() && qv::EndsWithNoCase(path, extension);
     };

@@ -114,6 +114,8 @@ std::unique_ptr<CQV_MainMenu> CreateWheel(const Site& site)
                         .uTxtBkgndSelResID = IDB_WHEEL_TXT_BKGND_SEL};
     const std::vector<WORD> icons = IconsOfPage(0);
     auto wheel = std::make_unique<CQV_Wheel>();
+    // The home screen keeps still: the wheel turns only when a key or a swipe asks it to.
+    wheel->DisableAutoRoll();
     if (!wheel->Create(site.window, param, res) || !wheel->SetItemList(icons, GetWheelDegrees(icons.size())))
         return nullptr;
     wheel->SetSelectAniResource(site.Optional(ui.USE_SELECT_ANI, DSKTP_ABMP_WHEEL_SELANI));

@@ -7,6 +7,7 @@
 #include "core/graphics/image.h"
 #include "core/lists/pop_menu.h"
 #include "core/state/core_ui.h"
+#include "desktop/images.h"
 #include "desktop/launch/programs.h"
 #include "desktop/main_ui.h"
 #include "desktop/messages.h"
@@ -140,7 +141,9 @@ bool CQV_SysMngMenuDlg::DrawItem(CQV_DDrawHDC& surface, const LISTCTRL_ITEM& ite
     const HDC dc = surface.GetHdc();
     const Entry& entry = m_entries[item.Index];
     if (item.Part == LISTCTRL_PART_ICON) {
-        const UINT icon = GetSettingsIcon(entry.id);
+        // The speaker's row shows at a glance whether it is on.
+        const bool speakerOff = entry.id == SYSMNG_MENU_SPEAKER && !g_PubSetting.SPEAKER_ON;
+        const UINT icon = speakerOff ? UINT{IDB_SETTINGS_SPEAKER_OFF} : GetSettingsIcon(entry.id);
         return icon != 0 && CQV_Image::LoadImageFromRes(dc, icon, item.Rect, g_hMainResDLL);
     }
     RECT caption = item.Rect;

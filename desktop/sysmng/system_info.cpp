@@ -100,15 +100,18 @@ std::uint64_t CQV_SystemInfo::NominalSize(std::uint64_t realTotal, DWORD nandSiz
     return (realTotal + unit - 1) / unit * unit;
 }
 
-int CQV_SystemInfo::LineHeight(const Rows& rows)
+int CQV_SystemInfo::PageHeight(const Rows& rows, int line)
 {
     const auto& layout = g_PubUI.SYSMNG;
     const int gaps = rows.gaps + (rows.button ? 1 : 0);
     const int button = rows.button ? layout.ITEM_CY + layout.ITEM_YGAP : 0;
-    const auto height = [&](int line) {
-        return layout.ITEM_POS.y + rows.lines * (line + layout.ITEM_YGAP) + gaps * (line / 2 + layout.ITEM_YGAP)
-               + button;
-    };
+    return layout.ITEM_POS.y + rows.lines * (line + layout.ITEM_YGAP) + gaps * (line / 2 + layout.ITEM_YGAP) + button;
+}
+
+int CQV_SystemInfo::LineHeight(const Rows& rows)
+{
+    const auto& layout = g_PubUI.SYSMNG;
+    const auto height = [&](int line) { return PageHeight(rows, line); };
     // The tightest lines still hold the text; below that the page scrolls.
     const auto& font = g_pCoreUI->FONT;
     const int glyphs = font.DEF_FONT_SIZE < font.CY_LIST.size() ? font.CY_LIST[font.DEF_FONT_SIZE] : 0;
@@ -136,6 +139,9 @@ void CQV_SystemInfo::AddRows()
         rows.lines += static_cast<int>(block.size());
     const int line = LineHeight(rows);
     const int left = BlockLeft(blocks);
+    // What the page does not need is shared above and below it, so that it stands in the middle.
+    if (const int spare = g_PubUI.SYSMNG.CTN_SIZE.cy - PageHeight(rows, line); spare > 2 * g_PubUI.SYSMNG.ITEM_YGAP)
+        SkipRow(spare / 2 - g_PubUI.SYSMNG.ITEM_YGAP);
 
     for (std::size_t at = 0; at < blocks.size(); ++at) {
         // A group of lines, set apart from the group above by half a line.

@@ -40,6 +40,8 @@ public:
     /// The height of a line that lets all the rows fit the page, never more than the layout's and never so
     /// little that the text would not fit.
     static int LineHeight(const Rows& rows);
+    /// From the top of the page to the end of its last row.
+    static int PageHeight(const Rows& rows, int line);
 
 private:
     void AddRows() override;

@@ -269,7 +269,7 @@ TEST_F(Home, EveryStyleStartsWhatItShows)
         {1, {"down", "down", "down", "ok"}, "Stopwatch"},
         {2, {"right", "right", "right", "ok"}, "Stopwatch"}, // the bar opens on its first program
         {3, {"right", "right", "right", "ok"}, "Stopwatch"},
-        {4, {"right", "ok"}, "Stopwatch", "3,14,14,14"}, // the wheel turns by itself
+        {4, {"left", "left", "ok"}, "Stopwatch", "3,14,14,14"}, // the wheel rests on its first program
         {5, {"ok"}, "Programs"},
     };
     for (const auto& c : cases) {

@@ -7,10 +7,13 @@
 #include "core/state/core_ui.h"
 #include "core/state/gesture.h"
 #include "core/state/top_bar.h"
+#include "desktop/filemng/messages.h"
+#include "desktop/filemng/tests/bar_buttons.h"
 #include "desktop/home/bitmaps.h"
 #include "desktop/home/main_menu.h"
 #include "desktop/home/menu_styles.h"
 #include "desktop/launch/program_list.h"
+#include "desktop/messages.h"
 #include "desktop/timers/battery_watch.h"
 #include "desktop/timers/dialog_requests.h"
 #include "desktop/timers/disk_watch.h"
@@ -458,6 +461,37 @@ TEST_F(DesktopParts, TheRunningDesktopShowsBackgroundMusicAndTicksForTheProgramI
     EXPECT_TRUE(hears(front, WM_PUB_SYS_STATE_STEP));
     CQV_Gesture::AddTouchDownPoint({400, 240}, GetTickCount());
     EXPECT_TRUE(hears(front, WM_PUB_LONGPRESS_CHECK));
+}
+
+// The music player keeps its files open, so while it plays the file manager's buttons that change files are
+// greyed and a tap on one says nothing; they come back when the music stops.
+TEST_F(DesktopParts, TheFileManagersChangingButtonsAreGreyedWhileMusicPlays)
+{
+    const auto& kButtons = qv::filemng_test::kChangingButtons;
+    const auto bright = [&](POINT centre) { return qv::filemng_test::BrightPixels(device, centre) > 0; };
+    device.Put("NandFlash/A/song.txt", "la");
+    CQV_TopBar::SetValue(TOPBAR_MUSIC_PLAYING, 1);
+    device.Launch("\\HideNand\\Sys\\App\\QV_Main.exe");
+    ASSERT_TRUE(device.WaitWindow("CQV_DsktpDlg"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Post("CQV_DsktpDlg", WM_DSKTP_RUN_APP, APP_ID_FILMNG);
+    ASSERT_TRUE(device.WaitWindow("CQV_FileMngDlg"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitText("song.txt"));
+    ASSERT_TRUE(device.WaitIdle());
+    for (const auto& button : kButtons)
+        EXPECT_FALSE(bright(button.centre)) << button.name << " while music plays";
+    device.ForgetTexts();
+    for (const auto& button : kButtons) {
+        device.Tap(button.centre.x, button.centre.y);
+        ASSERT_TRUE(device.WaitIdle());
+    }
+    EXPECT_THAT(device.Texts(), testing::Not(testing::Contains(testing::HasSubstr("failed"))));
+
+    CQV_TopBar::SetValue(TOPBAR_MUSIC_PLAYING, 0);
+    for (const auto& button : kButtons)
+        EXPECT_TRUE(device.WaitUntil([&] { return bright(button.centre); })) << button.name << " once it stops";
 }
 
 } // namespace

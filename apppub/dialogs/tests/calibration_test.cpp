@@ -38,3 +38,15 @@ TEST_F(Calibration, AFailureKeepsTheOldValues)
     EXPECT_EQ(g_PubSetting.SCREEN_CLBR_SAVED, 0);
     EXPECT_EQ(g_PubSetting.SCREEN_CLBR_DATA, before);
 }
+
+// The exit key leaves at any point and keeps what was there; each cross that is taken counts on.
+TEST_F(Calibration, TheExitKeyLeavesAndTheHintCountsTheCrosses)
+{
+    const auto before = g_PubSetting.SCREEN_CLBR_DATA;
+    Open("1 / 5", [] { return CQV_ScreenClbrDlg::ScreenCalibration(); });
+    Tap({64, 54});
+    EXPECT_TRUE(device.WaitText("2 / 5"));
+    Keys({"exit"});
+    EXPECT_EQ(Result(), IDOK);
+    EXPECT_EQ(g_PubSetting.SCREEN_CLBR_DATA, before);
+}

@@ -31,10 +31,11 @@ bool CQV_ItemList::Create(HWND parent, const ITEMLIST_PARAM& param, const ITEMLI
     m_param = param;
     m_res = res;
 
+    // A page that holds more than the list shows gets a scroll bar, unless the layout's mode rules it out.
     const LISTCTRL_PARAM list{.ResType = param.uResType,
                               .hBkgndDC = param.hBkgndDC,
                               .ItemCY = param.uItemCY,
-                              .Mode = param.uListMode | LISTCTRL_SCRBAR_NEVER,
+                              .Mode = param.uListMode,
                               .Rect = param.ListRect.Offset(param.MenuRect.TopLeft())};
     const LISTCTRL_ADVPM look{
         .Margins = {param.uMarginX, param.uMarginX, 0, param.uMarginX, param.uMarginY, param.uMarginY},

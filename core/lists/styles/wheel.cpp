@@ -48,6 +48,8 @@ bool CQV_Wheel::SetItemList(std::span<const WORD> icons, std::span<const WORD> a
     m_keyDirection = keyDirection;
     m_touch = Touch::None;
     SetItems(icons);
+    if (m_autoRollDisabled)
+        m_focus = m_ring.ItemOnFirstSlot();
     return true;
 }
 
@@ -87,9 +89,9 @@ bool CQV_Wheel::ShowNextFrame()
     if (!IsValid())
         return false;
     const std::lock_guard lock(m_lock);
-    if (m_touch != Touch::None)
+    if (m_touch != Touch::None || m_autoRollDisabled)
         return true;
-    if (!m_autoRollDisabled && m_countdown.Tick(kTickMs))
+    if (m_countdown.Tick(kTickMs))
         m_focus = -1;
     if (!m_countdown.Running()) {
         m_ring.Advance();
@@ -101,6 +103,12 @@ bool CQV_Wheel::ShowNextFrame()
 qv::IconPlaces CQV_Wheel::CalculateIconRect() const
 {
     return m_items.empty() ? qv::IconPlaces{} : m_ring.Places(Bounds().Size(), FrameSizes());
+}
+
+void CQV_Wheel::SetFocus(int index)
+{
+    // A wheel that does not turn by itself names the icon in front whenever nothing else is focused.
+    m_focus = index < 0 && m_autoRollDisabled && !m_items.empty() ? m_ring.ItemOnFirstSlot() : index;
 }
 
 void CQV_Wheel::PaintBackground(HDC dc)
@@ -166,6 +174,8 @@ bool CQV_Wheel::HandleTouch(UINT message, POINT point)
     m_countdown.Start(m_style.AUTOROLL_COUNTDOWN);
     if (m_touch == Touch::None && !Bounds().Contains(point)) {
         m_pressPoint.reset();
+        if (m_autoRollDisabled && m_focus == m_ring.ItemOnFirstSlot())
+            return false;
         return ChangeFocus(-1, true);
     }
     if (message == WM_LBUTTONUP)
@@ -226,7 +236,14 @@ bool CQV_Wheel::Release(POINT point)
         return false;
 
     const SIZE threshold = g_pCoreUI->GESTURE.SLIDE_MIN_OFFSET;
-    if (const auto direction = qv::SwipeDirection(pressPoint.value_or(point), point, Bounds().Center(), threshold)) {
+    const auto direction = qv::SwipeDirection(pressPoint.value_or(point), point, Bounds().Center(), threshold);
+    if (m_autoRollDisabled) {
+        // A swipe turns a resting wheel by one slot, and it rests again naming the icon now in front.
+        if (direction)
+            m_ring.Snap(*direction == WHEEL_TO_NEXT_SLOT ? 1 : -1);
+        SetFocus(-1);
+        Update();
+    } else if (direction) {
         m_countdown.Stop();
         m_ring.SetDirection(*direction);
     }

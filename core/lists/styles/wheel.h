@@ -1,5 +1,6 @@
 // The menu style whose icons circle on an ellipse. It turns by itself, on its owner's timer, and rests
-// for a while after a key or a touch. An icon is chosen by a second tap or by dragging it to the centre.
+// for a while after a key or a touch; or, with auto roll off, it rests until a key or a swipe turns it.
+// An icon is chosen by a second tap or by dragging it to the centre.
 #pragma once
 
 #include "core/lists/styles/bar_menu.h"
@@ -37,7 +38,7 @@ public:
     void SetRollDirection(WHEEL_DIRECTION direction);
     /// Leaves a dragged icon drawn on its slot too.
     void DisableHideSelectedIcon(bool disable = true) { m_hideDisabled = disable; }
-    /// Before Create: the wheel then turns only from a swipe until the next key or touch.
+    /// Before Create: the wheel then rests, naming the icon in front, and a swipe turns it by one slot.
     void DisableAutoRoll(bool disable = true) { m_autoRollDisabled = disable; }
     /// The owner's 100 ms tick.
     bool ShowNextFrame();
@@ -49,6 +50,7 @@ public:
 private:
     enum class Touch { None, Pressed, Dragging, OverCentre };
 
+    void SetFocus(int index) override;
     void PaintBackground(HDC dc) override;
     void Paint(HDC dc) override;
     bool HandleKey(WPARAM key) override;

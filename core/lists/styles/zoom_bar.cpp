@@ -191,8 +191,18 @@ bool CQV_ZoomBar::HandleTouch(UINT message, POINT point)
         Unfocus(true);
         return hadFocus;
     }
-    if (message == WM_LBUTTONDOWN)
+    // Each arrow is a button too, which steps the focus one item its way.
+    if (message == WM_LBUTTONDOWN) {
+        const auto [left, right] = ArrowRects();
+        m_arrowPressed = left.Contains(point) || right.Contains(point);
+        if (m_arrowPressed)
+            return HandleKey(left.Contains(point) ? APP_KEY_LEFT : APP_KEY_RIGHT);
         return Press(point);
+    }
+    if (m_arrowPressed) {
+        m_arrowPressed = message != WM_LBUTTONUP;
+        return true;
+    }
     if (message == WM_MOUSEMOVE)
         return Slide(point);
     if (!tapped || m_focus < 0)
@@ -315,19 +325,26 @@ void CQV_ZoomBar::DrawCaption(HDC dc, const qv::IconPlace& place) const
                  place.item == m_focus && m_usesFocusedText ? m_focusedText : m_normalText);
 }
 
-void CQV_ZoomBar::DrawArrows(HDC dc) const
+std::pair<RECT, RECT> CQV_ZoomBar::ArrowRects() const
 {
     const RECT& left = m_param.DirRect;
     if (left.IsEmpty() || m_res.uDirResID == 0)
-        return;
+        return {};
+    return {m_focus != 0 ? left : RECT{},
+            m_focus != GetItemNumber() - 1 ? RECT::At({Bounds().right - left.right, left.top}, left.Size()) : RECT{}};
+}
+
+void CQV_ZoomBar::DrawArrows(HDC dc) const
+{
     const auto draw = [&](const RECT& where, int cell) {
-        const RECT source = RECT::At({cell * left.Width(), 0}, left.Size());
+        if (where.IsEmpty())
+            return;
+        const RECT source = RECT::At({cell * where.Width(), 0}, where.Size());
         CQV_Image::LoadImageFromRes(dc, m_res.uDirResID, where, m_res.hModule, &source);
     };
-    if (m_focus != 0)
-        draw(left, 0);
-    if (m_focus != GetItemNumber() - 1)
-        draw(RECT::At({Bounds().right - left.right, left.top}, left.Size()), 1);
+    const auto [left, right] = ArrowRects();
+    draw(left, 0);
+    draw(right, 1);
 }
 
 void CQV_ZoomBar::UpdateItemToHDC(HDC dc, int index, int x, int y)

@@ -82,6 +82,8 @@ private:
     void DrawBarStrip(HDC dc, int left, int right) const;
     void DrawCaption(HDC dc, const qv::IconPlace& place) const;
     void DrawArrows(HDC dc) const;
+    /// The rectangles of the two arrows, empty while an arrow is hidden.
+    std::pair<RECT, RECT> ArrowRects() const;
 
     ZOOMBAR_PARAM m_param;
     ZOOMBAR_RES m_res;
@@ -95,5 +97,6 @@ private:
     POINT m_lastTouch;
     bool m_withinTolerance = true;
     bool m_tapped = false;
-    int m_pressed = -1; ///< the icon that the pen went down on, while it is down
+    int m_pressed = -1;          ///< the icon that the pen went down on, while it is down
+    bool m_arrowPressed = false; ///< the pen went down on an arrow, which has already stepped
 };

@@ -2,6 +2,7 @@
 #include "apppub/pub/messages.h"
 #include "core/state/messages.h"
 #include "desktop/filemng/messages.h"
+#include "desktop/filemng/tests/bar_buttons.h"
 #include "desktop/messages.h"
 #include "desktop/packages/tests/make_app.h"
 #include "host/simulator/fixture/device.h"
@@ -102,22 +103,9 @@ TEST_F(FileManager, CopyCutAndDeleteAreGreyedInAnEmptyFolder)
 {
     device.Put("NandFlash/A/B/");
     Open();
-    constexpr struct {
-        std::string_view name;
-        POINT centre;
-    } kButtons[] = {{"copy", {548, 72}}, {"cut", {604, 72}}, {"delete", {716, 72}}};
-    // Along a cross through the glyph, which meets the strokes of each of the three.
-    const auto brightPixels = [&](POINT centre) {
-        constexpr int kHalf = 14, kBright = 0xC0;
-        const auto bright = [&](int x, int y) {
-            const COLORREF pixel = device.Pixel(x, y);
-            return GetRValue(pixel) > kBright && GetGValue(pixel) > kBright && GetBValue(pixel) > kBright ? 1 : 0;
-        };
-        int count = 0;
-        for (int step = -kHalf; step < kHalf; ++step)
-            count += bright(centre.x + step, centre.y) + bright(centre.x, centre.y + step);
-        return count;
-    };
+    using qv::filemng_test::BrightPixels;
+    const auto brightPixels = [&](POINT centre) { return BrightPixels(device, centre); };
+    const auto& kButtons = qv::filemng_test::kChangingButtons;
     Keys({"ok"});
     for (const auto& button : kButtons)
         EXPECT_GT(brightPixels(button.centre), 0) << button.name << " beside a folder";

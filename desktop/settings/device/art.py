@@ -26,6 +26,7 @@ def draw(skin):
         ids.IDB_SETTINGS_POWER: ("battery_charging_full", skin.green),
         ids.IDB_SETTINGS_SKIN: ("palette", skin.red),
         ids.IDB_SETTINGS_SPEAKER: ("volume_up", skin.orange),
+        ids.IDB_SETTINGS_SPEAKER_OFF: ("volume_off", skin.grey),
         ids.IDB_SETTINGS_SYSTEM_INFO: ("info", skin.grey),
         ids.IDB_SETTINGS_TVOUT: ("tv", skin.blue),
         ids.IDB_SETTINGS_CAMERA: ("photo_camera", skin.steel),

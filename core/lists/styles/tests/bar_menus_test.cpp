@@ -7,6 +7,7 @@
 namespace {
 
 using namespace qv::control_image;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -93,11 +94,14 @@ protected:
     static constexpr RECT kRect{0, 48, 800, 480};
     static constexpr POINT kFront{400, 420};
 
+    enum class Roll { ByItself, OnlyWhenAsked };
+
     /// Makes the wheel afresh, so that it has the layout as it is now.
-    CQV_Wheel& Make()
+    CQV_Wheel& Make(Roll roll = Roll::ByItself)
     {
         Clear();
         CQV_Wheel& wheel = m_wheel.emplace();
+        wheel.DisableAutoRoll(roll == Roll::OnlyWhenAsked);
         EXPECT_TRUE(
             wheel.Create(Window(), {.hBkgndDC = Background(), .Rect = kRect, .uTxtBkgndCX = 200, .uTxtBkgndCY = 56},
                          {.hModule = Core_GetCallbacks().hResModule, .Frames = Frames(), .uTxtBkgndResID = kValueBox}));
@@ -163,6 +167,33 @@ TEST_F(Wheel, ASwipeSpinsItTheOtherWay)
     wheel.ShowNextFrame();
     wheel.ShowNextFrame();
     EXPECT_EQ(IconAt(kFront), 1);
+}
+
+// Without auto roll the wheel never moves on its own: it names the icon in front, and a swipe or a key turns
+// it by one slot, after which it rests again.
+TEST_F(Wheel, WithoutAutoRollItRestsNamingTheIconInFrontAndASwipeTurnsItOneSlot)
+{
+    CQV_Wheel& wheel = Make(Roll::OnlyWhenAsked);
+    EXPECT_EQ(wheel.GetFocusedItemID(), 0);
+    wheel.Update();
+    EXPECT_THAT(TakeTexts(), Contains("Books"));
+
+    const auto restsWith = [&](int front) {
+        for (int tick = 0; tick < 4 * kItems; ++tick)
+            wheel.ShowNextFrame();
+        EXPECT_EQ(IconAt(kFront), front);
+        EXPECT_EQ(wheel.GetFocusedItemID(), front);
+    };
+    restsWith(0);
+    Drag({300, 320}, {500, 320});
+    restsWith(1);
+    Drag({500, 320}, {300, 320});
+    restsWith(0);
+    Press(APP_KEY_LEFT);
+    restsWith(1);
+    Tap({10, 10});
+    restsWith(1);
+    EXPECT_THAT(TakePosted(), IsEmpty());
 }
 
 TEST_F(Wheel, TheSelectAnimationLeavesTheFrameThatTheLayoutNames)
@@ -310,6 +341,29 @@ TEST_F(ZoomBar, ArrowsShowWhereTheRowGoesOnAndTheBarStripSpansTheIcons)
         EXPECT_EQ(Pixel(left) != ground, focus != 0);
         EXPECT_EQ(Pixel(right) != ground, focus != kItems - 1);
     }
+}
+
+// The arrows look like buttons, so they act as the left and right keys do; a hidden one is no button.
+TEST_F(ZoomBar, ATapOnAnArrowStepsTheFocusItsWay)
+{
+    constexpr RECT kArrow = RECT::At(0, 160, 44, 48);
+    const POINT left = kArrow.Center() + kRect.TopLeft();
+    const POINT right{kRect.right - (kArrow.Center().x), left.y};
+    ASSERT_TRUE(m_bar.Create(
+        Window(), {.hBkgndDC = Background(), .Rect = kRect, .uIconBotMargin = 16, .wSideMargin = 44, .DirRect = kArrow},
+        {.hModule = Core_GetCallbacks().hResModule, .Frames = Frames(), .uDirResID = kPanel}));
+    m_bar.SetItemList(kIcons);
+    Show(m_bar);
+    m_bar.ChangeFocus(4, true);
+    Tap(right);
+    EXPECT_EQ(m_bar.GetFocusedItemID(), 5);
+    Tap(left);
+    Tap(left);
+    EXPECT_EQ(m_bar.GetFocusedItemID(), 3);
+    m_bar.ChangeFocus(0, true);
+    Tap(left);
+    EXPECT_NE(m_bar.GetFocusedItemID(), kItems - 1) << "the hidden arrow does not wrap round";
+    EXPECT_THAT(TakePosted(), IsEmpty());
 }
 
 TEST_F(ZoomBar, TheAnimationStripPlaysOverTheChosenIcon)
