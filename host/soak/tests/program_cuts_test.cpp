@@ -52,6 +52,8 @@ constexpr int kLongestInstallMs = 600;
 constexpr int kLongestSaveMs = 100;
 constexpr std::size_t kFirmwareBytes = 32 << 20;
 constexpr std::size_t kSectorBytes = 512;
+/// How often a test looks at a file that the device is writing.
+constexpr int kPollMs = 20;
 /// Longer than the video player takes from its exit key to where the video was left saved.
 constexpr int kLongestLeaveMs = 600;
 /// As many places as the video player's file holds: one more has it pruned.
@@ -879,24 +881,38 @@ TEST_F(ProgramPowerCuts, AFirmwareCutWhileItIsWrittenIsOldWithoutAnIndexOrWhole)
         return std::pair{std::move(payload), device.Read("HideNand/Sys/Set/PublicSet.ini")};
     };
     // Once without a cut, for how long the write takes: it ends as the device starts again.
-    write("2.0");
+    // The image's first sector, its index, is written last: once it is the new one, the write has ended.
+    const auto written = [&](const std::string& payload) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(Device::kTimeoutMs);
+        while (std::chrono::steady_clock::now() < deadline) {
+            std::ifstream image(firmware, std::ios::binary);
+            std::string index(kSectorBytes, '\0');
+            if (image.read(index.data(), static_cast<std::streamsize>(index.size())) && payload.starts_with(index))
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(kPollMs));
+        }
+        return false;
+    };
+    const std::string uncut = write("2.0").first;
     ASSERT_FALSE(HasFatalFailure());
     device.Key("ok");
-    const auto writeMs = TimeOf([&] { return device.WaitLog("ReBoot: OK!"); });
+    const auto writeMs = TimeOf([&] { return written(uncut); });
     CutPower(device);
 
     int old = 0, withoutIndex = 0, whole = 0;
     for (; cut < Cuts() && !HasFatalFailure(); ++cut) {
         const std::string before = fs::exists(firmware) ? Content(firmware) : "";
         const std::string copyBefore = device.Read(settingsCopy);
-        const auto [payload, settings] = write(Format("2.%ld", cut + 1));
+        const auto asked = write(Format("2.%ld", cut + 1));
+        const std::string& payload = asked.first;
+        const std::string& settings = asked.second;
         ASSERT_FALSE(HasFatalFailure());
         // The first cut falls while the question is asked, before anything is written.
         if (cut == 0) {
             CutPower(device);
         } else {
             device.Key("ok");
-            CutPowerDuring(device, writeMs, [&] { return device.WaitLog("ReBoot: OK!"); });
+            CutPowerDuring(device, writeMs, [&] { return written(payload); });
         }
 
         // The first sector is the index that makes an image valid, and it is written last.
