@@ -274,15 +274,7 @@ void CQV_AudioPlayerDlg::InitWaveForm()
     const auto& wave = g_AdoPlyUI.WAVEFORM;
     if (wave.BKGND_RECT.IsEmpty())
         return;
-    const std::u16string folder = CQV_Pub::GetUiDir(ALPHABMP_DIR);
-    const WAVEFORM_PARAM param{.BAR_RECT = wave.BAR_RECT.ToRect(),
-                               .BAR_NUM = wave.BAR_NUM,
-                               .BOT_SIZE = wave.BOT_SIZE,
-                               .BOT_ICON_SIZE = wave.BOT_ICON_SIZE,
-                               .TOP_ICON_SIZE = wave.TOP_ICON_SIZE,
-                               .BAR_GAP = wave.BAR_GAP,
-                               .barImagePath = folder + u"AdoPly_Wave_Bar_Bot.abm",
-                               .markerImagePath = folder + u"AdoPly_Wave_Bar_Top.abm"};
+    const WAVEFORM_PARAM param = qv::play::WaveFormParam(wave, CQV_Pub::GetUiDir(ALPHABMP_DIR));
     // The screen works without it.
     if (!qv::Succeeded(m_parts->waveForm.Init(m_hWnd, param), "CQV_AudioPlayerDlg::InitWaveForm return FALSE!\r\n"))
         return;
