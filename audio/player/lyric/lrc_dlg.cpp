@@ -157,8 +157,11 @@ bool CQV_AudioLrcDlg::InitLyricDisp()
         static_cast<int>(fixed[LYRIC_COLOR_FOCUSED] >= 0 ? fixed[LYRIC_COLOR_FOCUSED] : chosen[LYRIC_COLOR_FOCUSED]);
     const SIZE screen = g_PubUI.LCD.SIZE;
     const LONG top = m_Window.IsValid() ? qv::ContentTop(m_iconBar ? WINDOW_ICONBAR : WINDOW_PLAIN) : 0;
+    // The lines keep half their side margin clear of the title bar and of the screen's bottom edge, also while
+    // they glide.
+    const LONG clearance = g_AdoPlyUI.LYRIC_DLG.XMARGIN / 2;
     const LRCDISP_PARAM param{.bkgndDC = m_BkgndHDC.GetHdc(),
-                              .rect = {0, top, screen.cx, screen.cy},
+                              .rect = {0, top + clearance, screen.cx, screen.cy - clearance},
                               .xMargin = g_AdoPlyUI.LYRIC_DLG.XMARGIN,
                               .bkgndColor = LyricColor((normal + focus) / 2),
                               .alpha = kOpaque,
