@@ -8,6 +8,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -209,6 +210,24 @@ TEST_F(PlayScreen, AFileThatWillNotPlayIsReportedAndTheScreenCloses)
     EXPECT_TRUE(device.WaitText("This file cannot be played."));
     device.Key("ok");
     EXPECT_TRUE(device.WaitUntil([&] { return !ScreenShown(); }));
+}
+
+TEST_F(PlayScreen, ATagTooLongForItsLineScrollsItsValueBesideACaptionThatStays)
+{
+    constexpr std::string_view kAlbum = "Evening_Concerts_Recorded_Live_at_the_Old_Harbour_Hall_by_the_Sea";
+    Song("long.mp3", 440, kAlbum);
+    Play("long.mp3");
+    // Once the value has moved on by a character, the caption is drawn on its own in front of it.
+    const std::string moved(kAlbum.substr(1, 20));
+    std::vector<std::string> drawn;
+    ASSERT_TRUE(device.WaitUntil([&] {
+        const auto texts = device.Texts();
+        drawn.insert(drawn.end(), texts.begin(), texts.end());
+        return std::ranges::any_of(texts, [&](const std::string& text) { return text.starts_with(moved); });
+    }));
+    EXPECT_THAT(drawn, testing::Contains("Album: "));
+    for (const std::string& text : drawn)
+        EXPECT_FALSE(text.starts_with("lbum") || text.starts_with("bum:") || text.starts_with(": ")) << text;
 }
 
 } // namespace
