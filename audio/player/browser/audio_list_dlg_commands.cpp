@@ -10,6 +10,7 @@
 #include "audio/player/adoply_setting.h"
 #include "audio/player/adoply_ui.h"
 #include "audio/player/browser/audio_list_dlg.h"
+#include "audio/player/menu_place.h"
 #include "audio/player/player_messages.h"
 #include "audio/player/player_state.h"
 #include "core/lists/pop_menu_data.h"
@@ -49,15 +50,6 @@ std::u16string NameCaption(UINT kind)
     if (kind >= BROWSE_ARTISTS && kind <= BROWSE_YEARS)
         return OwnText("ADOPLY", kTagCaptionKeys[kind - BROWSE_ARTISTS]);
     return OwnText("ADOPLY", "TAG_PLAYLIST");
-}
-
-POINT MenuPoint(LPARAM point)
-{
-    if (point != 0)
-        return PointFromLParam(point);
-    POINT place = CQV_PopMenuDlg::GetDefPos();
-    place.x = std::min<LONG>(place.x, g_PubUI.LCD.SIZE.cx);
-    return place;
 }
 
 } // namespace
@@ -106,7 +98,7 @@ void CQV_AudioListDlg::OnPopMenu(LPARAM point)
     pub(qv::SkinOffers(qv::kOffersExit) || menu.GetCount() == 0, "EXIT_APP", WM_PUB_CLOSE_WND);
 
     m_FileListMng.StopAutoDraging();
-    const POINT place = MenuPoint(point);
+    const POINT place = PopMenuPlace(point);
     const int chosen = CQV_PopMenuDlg::PopMenu(menu, &place);
     if (chosen < 0)
         return;

@@ -10,6 +10,7 @@
 #include "audio/player/adoply_setting.h"
 #include "audio/player/adoply_ui.h"
 #include "audio/player/lyric/lyric_show.h"
+#include "audio/player/menu_place.h"
 #include "audio/player/play/images.h"
 #include "audio/player/play/play_layout.h"
 #include "audio/player/play/play_messages.h"
@@ -274,10 +275,7 @@ void CQV_AudioLrcDlg::OnPopMenu(LPARAM point)
     if (g_PubUI.COM.POPMENU_SHOW_FLAG[qv::kOffersExit] || !m_Window.IsValid())
         menu.AddItem(pub("POP_MENU", "EXIT_APP"), WM_PUB_CLOSE_WND);
 
-    POINT at = CQV_PopMenuDlg::GetDefPos();
-    at.x = std::min<LONG>(at.x, g_PubUI.LCD.SIZE.cx);
-    if (point != 0)
-        at = PointFromLParam(point);
+    const POINT at = PopMenuPlace(point);
     const int chosen = CQV_PopMenuDlg::PopMenu(menu, &at, 0, m_hWnd);
     m_LrcDisp.CancelDrag();
     if (chosen < 0)

@@ -12,6 +12,7 @@
 #include "audio/player/adoply_setting.h"
 #include "audio/player/equaliser/eq_setting_dlg.h"
 #include "audio/player/lyric/lrc_dlg.h"
+#include "audio/player/menu_place.h"
 #include "audio/player/play/audio_player_parts.h"
 #include "audio/player/play/audio_player_view.h"
 #include "audio/player/play/play_messages.h"
@@ -67,15 +68,6 @@ std::u16string DurationText(DWORD seconds)
     constexpr DWORD kHour = 3600;
     const std::u16string text = CQV_Time::ConvertSecondsToHHMMSS(seconds, HHMMSS_UNPADDED);
     return seconds >= kHour ? text : text.substr(text.find(u':') + 1);
-}
-
-POINT MenuPoint(LPARAM point)
-{
-    if (point != 0)
-        return PointFromLParam(point);
-    POINT place = CQV_PopMenuDlg::GetDefPos();
-    place.x = std::min<LONG>(place.x, g_PubUI.LCD.SIZE.cx);
-    return place;
 }
 
 } // namespace
@@ -166,7 +158,7 @@ void Menus::OnPopMenu(LPARAM point)
     if (g_PubUI.COM.POPMENU_SHOW_FLAG[qv::kOffersExit])
         menu.AddItem(Pub("POP_MENU", "EXIT_APP"), WM_PUB_CLOSE_WND);
 
-    const POINT at = MenuPoint(point);
+    const POINT at = PopMenuPlace(point);
     const int chosen = CQV_PopMenuDlg::PopMenu(menu, &at, 0, m_screen.m_hWnd);
     if (chosen < 0)
         return;
@@ -244,7 +236,7 @@ void Menus::OnEqMenu(LPARAM point)
 {
     CQV_PopMenuData eq;
     FillEqMenu(eq);
-    const POINT at = MenuPoint(point);
+    const POINT at = PopMenuPlace(point);
     const int chosen = CQV_PopMenuDlg::PopMenu(eq, &at, 0, m_screen.m_hWnd);
     if (chosen >= 0)
         m_screen.PostAfterErase(WM_ADOPLY_EQ_STYLE, CTL_NOTIFY_CHANGED,
