@@ -62,14 +62,6 @@ std::u16string Own(std::string_view section, std::string_view key)
     return g_AppLangIni.ReadText(section, key);
 }
 
-/// As the time bar writes it: minutes and seconds, and the hours in front from an hour on.
-std::u16string DurationText(DWORD seconds)
-{
-    constexpr DWORD kHour = 3600;
-    const std::u16string text = CQV_Time::ConvertSecondsToHHMMSS(seconds, HHMMSS_UNPADDED);
-    return seconds >= kHour ? text : text.substr(text.find(u':') + 1);
-}
-
 } // namespace
 
 namespace qv::play {
@@ -267,8 +259,8 @@ void Menus::OnAttribute()
             type += static_cast<char16_t>(c);
         addLine(CQV_FileManage::GetCaptionedText(Pub("FILE", "FILE_TYPE"), type + u" " + Pub("FILE", "FILE")));
     }
-    addLine(CQV_FileManage::GetCaptionedText(Own("ADOPLY", "DURATION"),
-                                             DurationText((info.duration + kHalfSecond) / qv::kMsPerSecond)));
+    addLine(CQV_FileManage::GetCaptionedText(
+        Own("ADOPLY", "DURATION"), CQV_Time::ConvertSecondsToHHMMSS((info.duration + kHalfSecond) / qv::kMsPerSecond)));
     const auto split = [&](DWORD value) { return qv::Format(u"%d.%01d", value / kKilo, (value % kKilo) / kTenth); };
     std::u16string rates;
     if (info.sampleRate >= kTenth)

@@ -79,8 +79,7 @@ TEST_F(PlayScreen, TheDetailsGiveTheFileAndWhatTheEngineKnowsOfItEachOnItsOwnLin
     Play("a.mp3");
     ASSERT_TRUE(device.WaitText("Playing"));
     device.Post(kScreen, WM_PUB_FILE_ATTRIBUTE);
-    // Written as the time bar writes it.
-    ASSERT_TRUE(device.WaitText("Length: 00:30"));
+    ASSERT_TRUE(device.WaitText("Length: 00:00:30"));
     // The box's text is recorded whole, a line break as a blank: the file's time ends before the type.
     EXPECT_THAT(device.Texts(), testing::Contains(testing::ContainsRegex("Created: [-0-9: ]+[0-9] +Type: MP3 File")));
     device.Key("ok");
