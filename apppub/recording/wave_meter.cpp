@@ -1,6 +1,7 @@
 #include "apppub/recording/wave_meter.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace qv {
 
@@ -25,12 +26,35 @@ std::span<const WaveMeter::Bar> WaveMeter::Advance(std::span<const SHORT> bands)
 int WaveMeter::LevelOf(int bar, std::span<const SHORT> bands) const
 {
     constexpr int kBandBits = 15;
+    if (m_param.spread == WAVEFORM_PARAM::Spread::ByPitch)
+        return PitchLevelOf(bar, bands);
     const int width = m_param.BAR_RECT.Width();
     const int columns = width / static_cast<int>(m_bars.size());
     int strongest = 0;
     for (int x = bar * columns; x < (bar + 1) * columns; ++x)
         strongest = std::max<int>(strongest, bands[x * bands.size() / width]);
     return strongest * m_param.BAR_RECT.Height() >> kBandBits;
+}
+
+/// The bars share the bands from the lowest that sounds to the highest in equal steps of pitch, each bar at
+/// least one band. Music rarely fills a band as a steady tone does, so the top of a bar is kept for the
+/// loudest that music reaches rather than for full scale; bands are counted in units of 800 a decibel.
+int WaveMeter::PitchLevelOf(int bar, std::span<const SHORT> bands) const
+{
+    constexpr double kLowestBand = 2;     // the ones below are mostly hum
+    constexpr int kLoudestMusic = 26'000; // about 32 dB over the bands' floor
+    const double count = static_cast<double>(m_bars.size());
+    const double range = static_cast<double>(bands.size()) / kLowestBand;
+    const auto edge = [&](int index) { return static_cast<std::size_t>(kLowestBand * std::pow(range, index / count)); };
+    const std::size_t first = std::min(edge(bar), bands.size() - 1);
+    const std::size_t last = std::clamp(edge(bar + 1), first + 1, bands.size());
+    // Music has less in each band the higher it goes, about 3 dB an octave: the bars make up for it.
+    constexpr double kTiltPerOctave = 3 * 800;
+    const int tilt = static_cast<int>(kTiltPerOctave * std::log2(static_cast<double>(first) / kLowestBand));
+    const int strongest = *std::max_element(bands.begin() + first, bands.begin() + last);
+    if (strongest == 0)
+        return 0;
+    return std::clamp(strongest + tilt, 0, kLoudestMusic) * m_param.BAR_RECT.Height() / kLoudestMusic;
 }
 
 int WaveMeter::NextHeight(int height, int level) const

@@ -18,6 +18,10 @@ struct WAVEFORM_PARAM {
     /// Of alpha bitmaps.
     std::u16string barImagePath;
     std::u16string markerImagePath;
+    /// How the bands are shared among the bars: evenly by frequency, or by pitch, which gives each of the low
+    /// bands, where music has its weight, a bar of its own and the many high ones a few bars together.
+    enum class Spread : int { ByFrequency, ByPitch };
+    Spread spread = Spread::ByFrequency;
 };
 
 namespace qv {
@@ -40,6 +44,7 @@ public:
 
 private:
     int LevelOf(int bar, std::span<const SHORT> bands) const;
+    int PitchLevelOf(int bar, std::span<const SHORT> bands) const;
     int NextHeight(int height, int level) const;
     int Curved(int height) const;
     void Place(Bar& bar, int index, int height, int marker) const;

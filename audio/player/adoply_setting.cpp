@@ -2,6 +2,7 @@
 
 #include "apppub/pub/app_shared_data.h"
 #include "apppub/pub/files/file_manage.h"
+#include "apppub/pub/pub.h"
 #include "apppub/pub/pub_ui.h"
 #include "apppub/pub/upgrade.h"
 #include "audio/player/adoply_ui.h"
@@ -98,23 +99,29 @@ bool AdoPly_SaveAppSetting(ADOPLY_SETTING* setting)
 {
     if (!setting)
         return false;
-    return qv::SaveAppSetting(ADOPLY_SETTING::kFileName, [&](CQV_Ini& ini) {
-        constexpr auto kSection = qv::kAppSettingSection;
-        ini.WriteNum(kSection, "REPEAT_MODE", setting->REPEAT_MODE);
-        ini.WriteNum(kSection, "PLAY_BOOKMARK", setting->PLAY_BOOKMARK);
-        ini.WriteNum(kSection, "LYRIC_BKLIGHT_ON", setting->LYRIC_BKLIGHT_ON);
-        ini.WriteNumArray(kSection, "LYRIC_COLOR_ID", setting->LYRIC_COLOR_ID);
-        ini.WriteNum(kSection, "LAST_CLASS_BTN", setting->LAST_CLASS_BTN);
-        ini.WriteText(kSection, "LAST_CLASS_NAME", setting->LAST_CLASS_NAME, CP_GBK);
-        if (CQV_FileManage::IsHideNandPath(setting->LAST_PLAY_PATH))
-            setting->LAST_PLAY_PATH.clear();
-        ini.WriteText(kSection, "LAST_PLAY_PATH", setting->LAST_PLAY_PATH, CP_GBK);
-        ini.WriteNum(kSection, "LAST_POSITION", setting->LAST_POSITION);
-        ini.WriteNum(kSection, "LRC_FONT_ID", setting->LRC_FONT_ID);
-        ini.WriteNum(kSection, "LRC_SCROLL_TYPE", setting->LRC_SCROLL_TYPE);
-        ini.WriteNum(kSection, "LRC_ALIGN_TYPE", setting->LRC_ALIGN_TYPE);
-        ini.WriteNum(kSection, "EQ_STYLE", setting->EQ_STYLE);
-        for (std::size_t style = 0; style < kEqStyleNum; ++style)
-            ini.WriteNumArray(kSection, EqKey(style), setting->EQ[style]);
-    });
+    // The player opens its own file, so that a failure is logged under its own tag.
+    const std::u16string path = CQV_Pub::GetAppPath(SYS_SET_DIR, ADOPLY_SETTING::kFileName);
+    CQV_Ini ini;
+    if (!ini.Open(path) && !ini.Create(path)) {
+        CQV_Pub::PrintToLogFile(APP_ID_ADOPLY, "---ASSERT---Can't create %s!\r\n", path);
+        return false;
+    }
+    constexpr auto kSection = qv::kAppSettingSection;
+    ini.WriteNum(kSection, "REPEAT_MODE", setting->REPEAT_MODE);
+    ini.WriteNum(kSection, "PLAY_BOOKMARK", setting->PLAY_BOOKMARK);
+    ini.WriteNum(kSection, "LYRIC_BKLIGHT_ON", setting->LYRIC_BKLIGHT_ON);
+    ini.WriteNumArray(kSection, "LYRIC_COLOR_ID", setting->LYRIC_COLOR_ID);
+    ini.WriteNum(kSection, "LAST_CLASS_BTN", setting->LAST_CLASS_BTN);
+    ini.WriteText(kSection, "LAST_CLASS_NAME", setting->LAST_CLASS_NAME, CP_GBK);
+    if (CQV_FileManage::IsHideNandPath(setting->LAST_PLAY_PATH))
+        setting->LAST_PLAY_PATH.clear();
+    ini.WriteText(kSection, "LAST_PLAY_PATH", setting->LAST_PLAY_PATH, CP_GBK);
+    ini.WriteNum(kSection, "LAST_POSITION", setting->LAST_POSITION);
+    ini.WriteNum(kSection, "LRC_FONT_ID", setting->LRC_FONT_ID);
+    ini.WriteNum(kSection, "LRC_SCROLL_TYPE", setting->LRC_SCROLL_TYPE);
+    ini.WriteNum(kSection, "LRC_ALIGN_TYPE", setting->LRC_ALIGN_TYPE);
+    ini.WriteNum(kSection, "EQ_STYLE", setting->EQ_STYLE);
+    for (std::size_t style = 0; style < kEqStyleNum; ++style)
+        ini.WriteNumArray(kSection, EqKey(style), setting->EQ[style]);
+    return ini.Save();
 }

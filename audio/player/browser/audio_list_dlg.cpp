@@ -76,13 +76,13 @@ CQV_AudioListDlg::CQV_AudioListDlg(std::u16string_view startFile)
             PostMessage(WM_ADOLST_UPDATE_INFO);
     });
     On(WM_ADOLST_ADD_TO_PLAYLIST, [this](WPARAM operation) { OnAddToPlayList(static_cast<UINT>(operation)); });
-    On(WM_ADOLST_SHOW_PLAYER, [this] { ShowPlayer(); });
-    On(WM_ADOLST_STOP_PLAYER, [this] { StopPlayer(); });
+    On(WM_ADOLST_SHOW_PLAYER, [this] { m_playing.Show(); });
+    On(WM_ADOLST_STOP_PLAYER, [this] { m_playing.Stop(); });
     On(WM_ADOLST_PLAY_BOOKMARK, [this](WPARAM noQuestion) { PlayFromBookmark(noQuestion == 0); });
     On(WM_ADOLST_UPDATE_MEDIA_LIB, [this](WPARAM, LPARAM fromPlayer) { OnUpdateMediaLib(fromPlayer); });
-    OnClick(WM_ADOLST_BKGND_PLAY, [this] { GoToBkgndPlay(); });
+    OnClick(WM_ADOLST_BKGND_PLAY, [this] { m_playing.GoToBkgndPlay(); });
     On(WM_ADOLST_INPUT_KEYWORD, [this](WPARAM code) { OnInputKeyword(code); });
-    On(WM_ADOLST_PLAY_FOCUSED, [this](WPARAM, LPARAM startMs) { PlayFocused(static_cast<DWORD>(startMs)); });
+    On(WM_ADOLST_PLAY_FOCUSED, [this](WPARAM, LPARAM startMs) { m_playing.PlayFocused(static_cast<DWORD>(startMs)); });
     for (const auto& [message, operation] : {std::pair{WM_ADOLST_NEW_PLAYLIST, MUSIC_OP_NEW_PLAYLIST},
                                              {WM_ADOLST_DELETE, MUSIC_OP_DELETE},
                                              {WM_ADOLST_CLEAR_PLAYLIST, MUSIC_OP_CLEAR_PLAYLIST},
@@ -111,8 +111,8 @@ CQV_AudioListDlg::CQV_AudioListDlg(std::u16string_view startFile)
         CQV_Pub::PopPubDlg(m_hWnd, param, dialogId);
     });
     On(WM_PUB_EXT_STORAGE_ATTACH, [this](WPARAM attached, LPARAM storage) { OnExtStorageAttach(attached, storage); });
-    On(WM_PUB_BKGND_PLAY_PAUSE, [this] { OnBkgndPlayPause(); });
-    On(WM_PUB_BKGND_PLAY_RESUME, [this] { ResumeBkgndPlay(); });
+    On(WM_PUB_BKGND_PLAY_PAUSE, [this] { m_playing.OnBkgndPlayPause(); });
+    On(WM_PUB_BKGND_PLAY_RESUME, [this] { m_playing.ResumeBkgndPlay(); });
     On(WM_PUB_CHANGE_TEXT_COLOR, [this](WPARAM wParam, LPARAM lParam) { OnChangeTextColor(wParam, lParam); });
 }
 
@@ -359,7 +359,7 @@ void CQV_AudioListDlg::UpdateMenuFirstItem()
         m_MenuList.InsertItem(0, text(key), icon, false);
         m_MenuCmdIDs.insert(m_MenuCmdIDs.begin(), command);
     };
-    if (HasPlayer()) {
+    if (m_playing.Exists()) {
         if (first == WM_ADOLST_PLAY_BOOKMARK)
             removeFirst();
         if (m_MenuCmdIDs.empty() || m_MenuCmdIDs.front() != WM_ADOLST_SHOW_PLAYER)
@@ -491,9 +491,9 @@ void CQV_AudioListDlg::UpdateInfo()
 void CQV_AudioListDlg::EraseBkgnd()
 {
     AdoPly_YieldWhileMusicPlays();
-    if (!m_bStartWithFile && !m_bInBkgndPlay && ListShown() && HasPlayer() && m_bSyncPlayFocus
+    if (!m_bStartWithFile && !m_bInBkgndPlay && ListShown() && m_playing.Exists() && m_bSyncPlayFocus
         && CurKind() == g_AdoPlySetting.LAST_CLASS_BTN)
-        FocusPlayingTrack();
+        m_playing.FocusPlayingTrack();
     m_bSyncPlayFocus = false;
 
     if (m_bStartWithFile) {
@@ -501,7 +501,7 @@ void CQV_AudioListDlg::EraseBkgnd()
             PostMessage(WM_PUB_CLOSE_WND, 0, 1);
             m_bPlayerShown = false;
         }
-    } else if (m_bInBkgndPlay && HasPlayer() && !MenuStyle()) {
+    } else if (m_bInBkgndPlay && m_playing.Exists() && !MenuStyle()) {
         PostMessage(WM_ADOLST_SHOW_PLAYER);
         m_bInBkgndPlay = false;
     } else {
@@ -584,4 +584,11 @@ bool CQV_AudioListDlg::HandleMessage(MSG& msg)
     if (MenuShown())
         return m_MenuList.PreTranslateMessage(msg);
     return m_FileListMng.PreTranslateMessage(msg) || (!MenuStyle() && m_ClassTab.PreTranslateMessage(msg));
+}
+
+void CQV_AudioListDlg::FreeListMemory()
+{
+    m_FileListMng.FreeTempMemory();
+    if (m_bMenuListMade)
+        m_MenuList.FreeTempMemory();
 }

@@ -3,6 +3,11 @@
 // beside the list or, where the skin has menus of several levels, as a menu that leads to the list. It
 // starts the play screen on the chosen song, hands the music to background play when the user leaves,
 // and answers the other programs' background-play controls and a second start of the player.
+//
+// audio_list_dlg.cpp           building, drawing, keys and the timer
+// audio_list_dlg_commands.cpp  what the user and the other programs ask for
+// playing.h                    the play screen: its play list, showing, stopping, background play
+// music_lib_list.h, music_lib_mng.h, file_info_show.h   the list, its library operations, the box
 #pragma once
 
 #include "apppub/frame/screen.h"
@@ -10,14 +15,13 @@
 #include "audio/player/browser/file_info_show.h"
 #include "audio/player/browser/music_lib_list.h"
 #include "audio/player/browser/music_lib_mng.h"
+#include "audio/player/browser/playing.h"
 #include "core/controls/tab.h"
 #include "core/graphics/ibitmap.h"
 #include "core/util/countdown.h"
 
 #include <array>
 #include <memory>
-
-class CQV_AudioPlayerDlg;
 
 class CQV_AudioListDlg final : public qv::Screen {
 public:
@@ -28,6 +32,8 @@ public:
     static constexpr std::size_t kClassBmpNum = 2 * BROWSE_KIND_NUM;
 
 private:
+    friend class qv::browser::Playing;
+
     /// Scrolls the texts and counts down to the bookmark.
     static constexpr UINT kUpdateTimer = 100;
 
@@ -84,20 +90,6 @@ private:
     bool PlayFromBookmark(bool ask);
     void PlaySpecialFile();
 
-    // audio_list_dlg_player.cpp: the play screen
-    bool HasPlayer() const { return m_pPlayerDlg != nullptr; }
-    bool PlayerVisible() const;
-    bool PlayerPlays() const;
-    bool PlayerPaused() const;
-    void PlayFocused(DWORD startMs);
-    bool FocusesPlayingTrack() const;
-    void BuildPlayList();
-    void ShowPlayer();
-    void StopPlayer();
-    bool GoToBkgndPlay();
-    void OnBkgndPlayPause();
-    void ResumeBkgndPlay();
-    void FocusPlayingTrack();
     void FreeListMemory();
 
     std::array<std::u16string, BROWSE_KIND_NUM> m_strClassName;
@@ -111,16 +103,6 @@ private:
     CQV_ID3Manage m_ID3Manage;
     std::array<CQV_IBitmap, kClassBmpNum> m_ClassBmp;
     bool m_bClassBmpLoaded = false;
-    const std::vector<std::u16string>* m_pPlayFileList = nullptr;
-    std::vector<std::u16string> m_FolderFileList;
-    std::vector<DWORD> m_PlayIndexList;
-    DWORD m_uPlayStartIndex = 0;
-    int m_nSavedPlayState = 0;
-    /// Deletes the play screen where its class is known.
-    struct PlayerDeleter {
-        void operator()(CQV_AudioPlayerDlg* player) const;
-    };
-    std::unique_ptr<CQV_AudioPlayerDlg, PlayerDeleter> m_pPlayerDlg;
     std::u16string m_strStartFile;
     bool m_bStartWithFile = false;
     bool m_bPlayerShown = false;
@@ -131,4 +113,6 @@ private:
     bool m_bLibraryLoaded = false;
     bool m_bMenuListMade = false;
     qv::Countdown m_uBookmarkDelay;
+    /// Last, so that the play screen goes before what it was handed.
+    qv::browser::Playing m_playing{*this};
 };

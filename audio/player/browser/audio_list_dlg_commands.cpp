@@ -10,6 +10,7 @@
 #include "audio/player/adoply_setting.h"
 #include "audio/player/adoply_ui.h"
 #include "audio/player/browser/audio_list_dlg.h"
+#include "audio/player/menu_place.h"
 #include "audio/player/player_messages.h"
 #include "audio/player/player_state.h"
 #include "core/lists/pop_menu_data.h"
@@ -51,15 +52,6 @@ std::u16string NameCaption(UINT kind)
     return OwnText("ADOPLY", "TAG_PLAYLIST");
 }
 
-POINT MenuPoint(LPARAM point)
-{
-    if (point != 0)
-        return PointFromLParam(point);
-    POINT place = CQV_PopMenuDlg::GetDefPos();
-    place.x = std::min<LONG>(place.x, g_PubUI.LCD.SIZE.cx);
-    return place;
-}
-
 } // namespace
 
 void CQV_AudioListDlg::OnPopMenu(LPARAM point)
@@ -78,7 +70,7 @@ void CQV_AudioListDlg::OnPopMenu(LPARAM point)
 
     pub(qv::SkinOffers(qv::kOffersOpen) && hasItems, "OPEN", WM_ADOLST_LIST_NOTIFY);
     if (!MenuStyle()) {
-        own(HasPlayer(), "CURRENT_PLAY", WM_ADOLST_SHOW_PLAYER);
+        own(m_playing.Exists(), "CURRENT_PLAY", WM_ADOLST_SHOW_PLAYER);
         own(true, "UPDATE_MEDIA_LIB", WM_ADOLST_UPDATE_MEDIA_LIB);
         menu.AddItem(OwnText("POP_MENU", "PLAY_BOOKMARK"), kBookmarkCheck, g_AdoPlySetting.PLAY_BOOKMARK != 0);
         switch (m_FileListMng.m_uListLevel) {
@@ -106,7 +98,7 @@ void CQV_AudioListDlg::OnPopMenu(LPARAM point)
     pub(qv::SkinOffers(qv::kOffersExit) || menu.GetCount() == 0, "EXIT_APP", WM_PUB_CLOSE_WND);
 
     m_FileListMng.StopAutoDraging();
-    const POINT place = MenuPoint(point);
+    const POINT place = PopMenuPlace(point);
     const int chosen = CQV_PopMenuDlg::PopMenu(menu, &place);
     if (chosen < 0)
         return;
@@ -217,18 +209,18 @@ void CQV_AudioListDlg::OnUpdateMediaLib(LPARAM fromPlayer)
 {
     if (m_bStartWithFile)
         return;
-    if (HasPlayer()) {
+    if (m_playing.Exists()) {
         if (fromPlayer >= 1) {
-            if (!IsWindowVisible() && !PlayerVisible())
+            if (!IsWindowVisible() && !m_playing.Visible())
                 return;
-            StopPlayer();
+            m_playing.Stop();
             Redraw();
             if (!AskYes("UPDATE_MEDIA_LIB_ASK"))
                 return;
-        } else if (PlayerPlays() && !AskYes("STOP_PLAYER_ASK")) {
+        } else if (m_playing.Plays() && !AskYes("STOP_PLAYER_ASK")) {
             return;
         }
-        StopPlayer();
+        m_playing.Stop();
     }
     AdoPly_RebuildMediaLib(m_ID3Manage, m_hWnd, true);
 
@@ -299,7 +291,7 @@ void CQV_AudioListDlg::OnChangeTextColor(WPARAM wParam, LPARAM lParam)
 
 bool CQV_AudioListDlg::PlayFromBookmark(bool ask)
 {
-    if (HasPlayer())
+    if (m_playing.Exists())
         return false;
     auto& setting = g_AdoPlySetting;
     qv::Log("CQV_AudioListDlg::Play from bookmark: File: %s, Class: %d/%s!\r\n", setting.LAST_PLAY_PATH,
@@ -343,7 +335,7 @@ void CQV_AudioListDlg::PlaySpecialFile()
     m_FileListMng.FillList(BROWSE_FOLDERS, false, CQV_FileName::GetDirFromPath(m_strStartFile),
                            CQV_FileName::GetFileNameFromPath(m_strStartFile));
     // Behind a play screen the browser is not drawn, so no erase would carry the file to the player.
-    if (PlayerVisible())
+    if (m_playing.Visible())
         PostMessage(WM_ADOLST_PLAY_FOCUSED);
     else
         PostAfterErase(WM_ADOLST_PLAY_FOCUSED);
@@ -375,13 +367,13 @@ void CQV_AudioListDlg::OnCloseWnd(LPARAM lParam)
     }
     if (m_MusicLibMng.HoldsLibrary() && m_ID3Manage.IsLoaded())
         m_ID3Manage.SaveMusicLibaray();
-    if (lParam > 0 && m_bBkgndPlayOnClose && GoToBkgndPlay())
+    if (lParam > 0 && m_bBkgndPlayOnClose && m_playing.GoToBkgndPlay())
         return;
 
     // The desktop is to be on the screen again before the player spends time on stopping.
     if (IsWindowVisible())
         qv::HideForDesktop(*this);
     KillTimer(kUpdateTimer);
-    StopPlayer();
+    m_playing.Stop();
     EndDialog(1);
 }

@@ -288,6 +288,19 @@ void CQV_EQSettingDlg::ShowStyle(DWORD style)
         progress.SetCurStep(m_EqStep[style][band]);
         progress.DisableModify(BandsReadOnly(style));
     }
+    ShowGains(style, false);
+}
+
+void CQV_EQSettingDlg::ShowGains(DWORD style, bool redraw)
+{
+    // Under each bar its band and the gain that it stands at, in the scale's units.
+    for (std::size_t band = 0; band < kEqBandNum; ++band) {
+        const LONG gain = m_EqStep.ToGain(m_EqStep[style][band]);
+        const std::u16string shown = gain > 0 ? qv::Format(u"+%d", gain) : qv::Format(u"%d", gain);
+        m_PrgBand[band].SetTitle(EqText(qv::Format("%d", band)) + u"  " + shown);
+        if (redraw)
+            m_PrgBand[band].Update();
+    }
 }
 
 void CQV_EQSettingDlg::DrawContent(HDC dc)
@@ -318,6 +331,7 @@ void CQV_EQSettingDlg::OnTab(WPARAM code)
 
 void CQV_EQSettingDlg::OnProgChange()
 {
+    ShowGains(CurrentStyle(), true);
     qv::Succeeded(ApplyAudioEQ(CurrentStyle()), "CQV_EQSettingDlg::OnProgChange: ApplyAudioEQ return FALSE!\r\n");
 }
 

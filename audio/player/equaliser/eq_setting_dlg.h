@@ -43,6 +43,8 @@ private:
     void OnDefValue(WPARAM code);
     /// Shows a style's steps on the bars, which then write into that row.
     void ShowStyle(DWORD style);
+    /// The gain of each band beside its name, under its bar.
+    void ShowGains(DWORD style, bool redraw);
     void PlaceSelector(DWORD style);
 
     bool UsesTextSel() const;

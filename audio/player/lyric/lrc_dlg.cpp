@@ -10,6 +10,7 @@
 #include "audio/player/adoply_setting.h"
 #include "audio/player/adoply_ui.h"
 #include "audio/player/lyric/lyric_show.h"
+#include "audio/player/menu_place.h"
 #include "audio/player/play/images.h"
 #include "audio/player/play/play_layout.h"
 #include "audio/player/play/play_messages.h"
@@ -157,8 +158,11 @@ bool CQV_AudioLrcDlg::InitLyricDisp()
         static_cast<int>(fixed[LYRIC_COLOR_FOCUSED] >= 0 ? fixed[LYRIC_COLOR_FOCUSED] : chosen[LYRIC_COLOR_FOCUSED]);
     const SIZE screen = g_PubUI.LCD.SIZE;
     const LONG top = m_Window.IsValid() ? qv::ContentTop(m_iconBar ? WINDOW_ICONBAR : WINDOW_PLAIN) : 0;
+    // The lines keep half their side margin clear of the title bar and of the screen's bottom edge, also while
+    // they glide.
+    const LONG clearance = g_AdoPlyUI.LYRIC_DLG.XMARGIN / 2;
     const LRCDISP_PARAM param{.bkgndDC = m_BkgndHDC.GetHdc(),
-                              .rect = {0, top, screen.cx, screen.cy},
+                              .rect = {0, top + clearance, screen.cx, screen.cy - clearance},
                               .xMargin = g_AdoPlyUI.LYRIC_DLG.XMARGIN,
                               .bkgndColor = LyricColor((normal + focus) / 2),
                               .alpha = kOpaque,
@@ -271,10 +275,7 @@ void CQV_AudioLrcDlg::OnPopMenu(LPARAM point)
     if (g_PubUI.COM.POPMENU_SHOW_FLAG[qv::kOffersExit] || !m_Window.IsValid())
         menu.AddItem(pub("POP_MENU", "EXIT_APP"), WM_PUB_CLOSE_WND);
 
-    POINT at = CQV_PopMenuDlg::GetDefPos();
-    at.x = std::min<LONG>(at.x, g_PubUI.LCD.SIZE.cx);
-    if (point != 0)
-        at = PointFromLParam(point);
+    const POINT at = PopMenuPlace(point);
     const int chosen = CQV_PopMenuDlg::PopMenu(menu, &at, 0, m_hWnd);
     m_LrcDisp.CancelDrag();
     if (chosen < 0)

@@ -67,6 +67,7 @@ CQV_AudioPlayerDlg::CQV_AudioPlayerDlg(HWND browser)
       m_playback(m_engine, *m_view, m_rules, g_AdoPlySetting.REPEAT_MODE)
 {
     BindMessages();
+    m_menus.Bind();
     BindPlayCommands();
 }
 
@@ -81,7 +82,7 @@ bool CQV_AudioPlayerDlg::SetPlayList(CQV_ID3Manage* library, const std::vector<s
 {
     m_pID3Manage = library;
     const bool given = m_playback.SetPlayList(allFiles, playList, index, startPos, openedByPath);
-    LoadID3AndAlbumPic();
+    m_tags.Load();
     m_Window.SetIconBarText(FileNameOf(m_playback.CurFile()));
     return given;
 }
@@ -195,13 +196,14 @@ void CQV_AudioPlayerDlg::EraseBkgnd()
         CQV_Pub::SetPubPreTranslateFlag(PRETRANS_NO_CAMERA_KEYS);
     m_parts->volume.SetVolume(g_PubSetting.VOLUME);
     m_parts->volumeBtn.UpdateVolumeText(g_PubSetting.VOLUME);
-    if (m_playback.State() == MEDIA_PLAYER_IDLE)
+    // A new list starts here; a track that another program silenced waits, as a paused one does, for the user.
+    if (m_playback.State() == MEDIA_PLAYER_IDLE && !m_playback.Suspended())
         PostMessage(WM_PUB_BKGND_PLAY_TOGGLE);
     if (IsForeground() && g_AdoPlySetting.LYRIC_BKLIGHT_ON && m_parts->lyricShow.IsValid())
         KeepScreenOn(true);
     if (m_parts->coverFramesFreed) {
         m_parts->coverFramesFreed = false;
-        InitAlbumPic();
+        m_tags.InitCover();
     }
     if (!m_bkgndDC.IsValid()) {
         (void)CreateBkgndHDC(); // the surface logs its failure; the controls draw without it
@@ -258,11 +260,6 @@ void CQV_AudioPlayerDlg::BindMessages()
         if (code == CTL_NOTIFY_CHANGED && m_parts->volumeBtn.IsValid())
             m_parts->volumeBtn.UpdateVolumeText(static_cast<UINT>(volume), true);
     });
-    On(WM_PUB_POP_MENU, [this](WPARAM code, LPARAM point) {
-        if (code == 0)
-            OnPopMenu(point);
-    });
-    On(WM_PUB_FILE_ATTRIBUTE, [this] { OnAttribute(); });
     On(WM_PUB_EXT_STORAGE_ATTACH, [this](WPARAM attached, LPARAM storage) { OnExtStorage(attached, storage); });
     On(WM_PUB_CHANGE_TEXT_COLOR, [this] {
         m_Window.SetTextColor(CQV_Pub::GetSysColor(g_pCoreUI->WINDOW.TITLE_TXT_PARAM.color),
@@ -271,18 +268,11 @@ void CQV_AudioPlayerDlg::BindMessages()
         m_parts->fileId.SetTextColor(CQV_Pub::GetSysColor(g_pCoreUI->BTN.DEF_TXT_LBL_CL));
         m_parts->stateIcon.SetTextColor(CQV_Pub::GetSysColor(g_pCoreUI->BTN.DEF_TXT_NOR_CL));
     });
-    On(WM_PUB_POCKET_MODE, [this] { OnPocketMode(); });
     On(WM_ADOPLY_CONSOLE, [this](WPARAM code) {
         // The keys' focus moved in the console: the state tells what the focused button sets.
         if (code == CTL_NOTIFY_CHANGED)
-            UpdateStateIcon(/*redraw=*/true, /*setImage=*/true);
+            m_console.UpdateStateIcon(/*redraw=*/true, /*setImage=*/true);
     });
-    On(WM_ADOPLY_EQ_STYLE, [this](WPARAM code, LPARAM value) { OnEqStyle(code, value); });
-    On(WM_ADOPLY_SELECT_LYRIC, [this](WPARAM code) {
-        if (code == 0)
-            OnSelectLyricFile();
-    });
-    On(WM_ADOPLY_ENTER_LYRIC_DLG, [this] { OnEnterLyricDlg(); });
     On(WM_ADOPLY_LYRIC_BKLIGHT, [this] {
         g_AdoPlySetting.LYRIC_BKLIGHT_ON = !g_AdoPlySetting.LYRIC_BKLIGHT_ON;
         if (m_parts->lyricShow.IsValid())
@@ -423,9 +413,9 @@ void CQV_AudioPlayerDlg::OnTimer(UINT id)
         if (m_playback.State() == MEDIA_PLAYER_PLAYING && IsInFront() && m_bkgndDC.IsValid())
             m_parts->waveForm.Draw(m_bkgndDC.GetHdc(), g_AppConfig.ADOPLY.WAV_DAT_PERCENT);
         if (IsInFront() && !g_AdoPlyUI.ADOPLY.ALBUM_DRAW_TO_BKGND)
-            AnimateCover();
+            m_tags.Animate();
         if (m_tagScroll.Tick(kAnimationMs) && IsInFront())
-            ScrollTags();
+            m_tags.Scroll();
         break;
     default:
         break;
@@ -510,7 +500,7 @@ bool CQV_AudioPlayerDlg::HandleConsoleKey(MSG& msg)
         return false;
     if (!m_parts->container.HandleKeyMessage(msg))
         return false;
-    UpdateStateIcon(/*redraw=*/true, /*setImage=*/true);
+    m_console.UpdateStateIcon(/*redraw=*/true, /*setImage=*/true);
     return true;
 }
 
@@ -537,7 +527,7 @@ void CQV_AudioPlayerDlg::ToggleConsoleFocus()
         if (!container.ChangeFocus(play, IsInFront()))
             container.MoveFocus(1, true, IsInFront());
     }
-    UpdateStateIcon(/*redraw=*/true, /*setImage=*/true);
+    m_console.UpdateStateIcon(/*redraw=*/true, /*setImage=*/true);
 }
 
 bool CQV_AudioPlayerDlg::HandleKey(const MSG& msg)

@@ -1,11 +1,21 @@
 // The play screen of the music player. The browser creates it once, as a modeless child, hands it a play
 // list and shows it; the screen plays the list on, also while it is hidden and other programs are in
 // front, whose play commands reach it by its title.
+//
+// The screen itself starts up, routes keys and commands to its rules (Playback) and draws; the work of
+// each concern is done by one of its parts, which hold a reference to the screen:
+// console.h     the console's buttons, time bar, volume and state icon, and how they show the play
+// tags.h        the song's tag lines and its cover
+// menus.h       the pop-up menu and what its items open
+// audio_player_view.h   how the screen follows what the rules did
 #pragma once
 
 #include "apppub/frame/screen.h"
 #include "apppub/pub/pub_constants.h"
+#include "audio/player/play/console.h"
+#include "audio/player/play/menus.h"
 #include "audio/player/play/playback.h"
+#include "audio/player/play/tags.h"
 #include "core/controls/container.h"
 
 #include <functional>
@@ -65,18 +75,12 @@ protected:
 private:
     class View;
     struct Parts;
+    friend class qv::play::Console;
+    friend class qv::play::Menus;
+    friend class qv::play::Tags;
 
     // Building, in audio_player_init.cpp
-    static BUTTON_RES ConsoleLook(UINT image, UINT disabled = 0);
-    void InitStateIcon();
-    /// The console: its buttons, the time bar, the volume, and the state icon and label where they join it.
-    [[nodiscard]] bool InitContainer();
-    [[nodiscard]] bool InitFileId();
-    [[nodiscard]] bool InitTimeProg();
-    [[nodiscard]] bool InitVolume();
     void InitWaveForm();
-    /// The default cover's frames; again after FreeTempMemory.
-    void InitAlbumPic();
     /// The update timers run again where StopAndSaveLastPlay stopped them.
     void WakeTimers();
     /// A play command of the user's: the timers wake, and a suspended track takes the sound back.
@@ -85,8 +89,6 @@ private:
     void DrawControlsToBkgnd();
     /// What stands on the screen's background rather than in the console.
     std::vector<qv::Control*> OwnControls() const;
-    /// The default cover's next frame, when its time has come.
-    void AnimateCover();
     /// Runs while a track plays on a screen in front.
     void FollowWaveForm();
     void BindMessages();
@@ -112,47 +114,19 @@ private:
     void Hide();
 
     // What shows, in audio_player_show.cpp
-    void LoadID3AndAlbumPic();
     void LoadLyrics();
-    void UpdatePlayButtons(bool redraw);
-    /// With `setImage` the icon shows the play state; the repeat caption and a seek's text show regardless.
-    void UpdateStateIcon(bool redraw, bool setImage);
-    /// A passing state, such as the next track's, until the play state next shows.
-    void ShowPassingState(UINT image, std::string_view key);
     void UpdateTimeAndLyric(bool fromStart, bool draw);
     void UpdateFileInfo(bool redrawAll);
-    void UpdateRepeatButton(bool redraw);
-    /// The previous and next buttons, or the seek buttons, show a seek while it runs.
-    void ShowSeekLook(MEDIA_SEEK_DIRECTION direction, bool seeking, bool fromHold);
-    void UpdateABButton(bool redraw);
-    void UpdateEqButton(bool redraw);
-    std::u16string TagLine(std::size_t line) const;
-    RECT TagRect(std::size_t line) const;
-    void DrawTags(HDC dc);
-    void DrawCover(HDC dc);
-    void DrawCover(HDC dc, const RECT& area);
     /// Draws an area of the window anew over its background, by way of a scratch surface.
     void ComposeArea(CQV_MemHDC& scratch, const RECT& area, std::string_view name,
                      const std::function<void(HDC, const RECT&)>& draw);
     void RedrawArea(const RECT& area);
-    void RedrawStateIcon();
     /// DRAW_TO_BKGND or ALBUM_DRAW_TO_BKGND: the tags and the cover are drawn once into the background.
     bool TagsInBackground() const;
     /// For a new track's tags, where they are in the background.
     void RebuildBkgnd();
-    void ScrollTags();
     void ApplyEqStyle();
     void LoadLyricLook();
-
-    // Menus and boxes, in audio_player_menu.cpp
-    void OnPopMenu(LPARAM point);
-    void OnEqStyle(WPARAM code, LPARAM value);
-    void OnEqMenu(LPARAM point);
-    void FillEqMenu(CQV_PopMenuData& menu) const;
-    void OnAttribute();
-    void OnSelectLyricFile();
-    void OnEnterLyricDlg();
-    void OnPocketMode();
 
     std::unique_ptr<Parts> m_parts;
     std::unique_ptr<View> m_view;
@@ -163,4 +137,7 @@ private:
     int m_nSavedFocus = CQV_Container::kNoFocus;
     /// Until the tag lines scroll on, again and again; 0 keeps them still.
     qv::Countdown m_tagScroll;
+    qv::play::Console m_console{*this};
+    qv::play::Menus m_menus{*this};
+    qv::play::Tags m_tags{*this};
 };

@@ -25,11 +25,6 @@
 
 namespace {
 
-/// The extracted cover lies here under this name and the picture's own extension.
-constexpr std::u16string_view kAlbumPicName = u"AudioPlayAlbumPic";
-constexpr std::array<std::string_view, 5> kRepeatKeys = {"NONE", "SINGLE", "ALL", "ORDINAL", "RANDOM"};
-/// Each repeat mode and A-B state has a normal and a lit picture.
-constexpr UINT kPicturesPerState = 2;
 /// The style that the equaliser dialog edits; the others are presets.
 constexpr UINT kCustomEqStyle = 0;
 
@@ -71,9 +66,9 @@ void CQV_AudioPlayerDlg::Draw(HDC dc)
     if (TagsInBackground() && !parts.tagsInBackground && m_bkgndDC.IsValid()) {
         // What stands still is drawn once, into the background.
         if (g_AdoPlyUI.ID3_INFO.DRAW_TO_BKGND)
-            DrawTags(m_bkgndDC.GetHdc());
+            m_tags.DrawTags(m_bkgndDC.GetHdc());
         if (g_AdoPlyUI.ADOPLY.ALBUM_DRAW_TO_BKGND)
-            DrawCover(m_bkgndDC.GetHdc());
+            m_tags.DrawCover(m_bkgndDC.GetHdc());
         parts.tagsInBackground = true;
     }
     Screen::Draw(dc);
@@ -83,9 +78,9 @@ void CQV_AudioPlayerDlg::DrawContent(HDC dc)
 {
     Parts& parts = *m_parts;
     if (!g_AdoPlyUI.ID3_INFO.DRAW_TO_BKGND)
-        DrawTags(dc);
+        m_tags.DrawTags(dc);
     if (!g_AdoPlyUI.ADOPLY.ALBUM_DRAW_TO_BKGND)
-        DrawCover(dc);
+        m_tags.DrawCover(dc);
     parts.lyricShow.Update(dc, m_bkgndDC.GetHdc(), m_playback.GetCurPos(), true);
     if (parts.container.IsValid())
         parts.container.Update(dc);
@@ -107,99 +102,11 @@ void CQV_AudioPlayerDlg::RebuildBkgnd()
     DrawControlsToBkgnd();
 }
 
-void CQV_AudioPlayerDlg::LoadID3AndAlbumPic()
-{
-    Parts& parts = *m_parts;
-    const std::u16string& path = m_playback.CurFile();
-    CQV_ID3Manage::CleanID3Info(parts.id3);
-    if (!path.empty() && m_pID3Manage && !m_pID3Manage->GetID3InfoFromLibrary(path, parts.id3))
-        m_pID3Manage->GetID3InfoFromFile(path, parts.id3);
-    parts.scrollPos = {};
-    parts.scrollMax = {};
-
-    parts.albumPic.clear();
-    if (!g_AdoPlyUI.ADOPLY.ALBUM_PIC_RECT.IsEmpty()) {
-        const std::u16string base = CQV_Pub::GetAppDir(SYS_SET_DIR) + std::u16string(kAlbumPicName);
-        // Only one cover lies there at a time.
-        for (const qv::FileInfo& old : qv::FindFiles(base + u".*"))
-            DeleteFile(CQV_Pub::GetAppDir(SYS_SET_DIR) + old.name);
-        std::u16string extension;
-        if (!path.empty() && CQV_ID3Manage::GetAlbumPicture(path, base, extension) && !extension.empty())
-            parts.albumPic = base + extension;
-    }
-    RebuildBkgnd();
-}
-
 void CQV_AudioPlayerDlg::LoadLyrics()
 {
     CQV_LyricShow& lyrics = m_parts->lyricShow;
     if (lyrics.Load(m_playback.CurFile()) && IsForeground() && g_AdoPlySetting.LYRIC_BKLIGHT_ON)
         KeepScreenOn(true);
-}
-
-std::u16string CQV_AudioPlayerDlg::TagLine(std::size_t line) const
-{
-    const MUSIC_ID3_INFO& id3 = m_parts->id3;
-    const std::array<const std::u16string*, 4> values = {&id3.artist, &id3.album, &id3.genre, &id3.year};
-    const std::u16string& value = *values[line];
-    std::u16string shown =
-        id3.flag && !value.empty() && value != kUnknownName ? value : g_pPubLangIni->ReadText("PUBLIC", "UNKNOWN");
-    if (!g_AdoPlyUI.ID3_INFO.SHOW_ID3_NAME)
-        return shown;
-    // A single song's captions, as the browser's box shows them: the class names are plural.
-    return CQV_FileManage::GetCaptionedText(g_AppLangIni.ReadText("ADOPLY", kTagCaptionKeys[line]), shown);
-}
-
-RECT CQV_AudioPlayerDlg::TagRect(std::size_t line) const
-{
-    const auto& layout = g_AdoPlyUI.ID3_INFO;
-    const LONG top = layout.ITEM_POS.y + static_cast<LONG>(line) * layout.ITEM_SIZE.cy;
-    return {layout.ITEM_POS.x, top, layout.ITEM_POS.x + layout.ITEM_SIZE.cx, top + layout.ITEM_SIZE.cy};
-}
-
-void CQV_AudioPlayerDlg::DrawTags(HDC dc)
-{
-    const auto& layout = g_AdoPlyUI.ID3_INFO;
-    if (layout.ITEM_SIZE.cx <= 0)
-        return;
-    const qv::TextPen pen(dc, CQV_Pub::GetSysColor(layout.TXT_PARAM.color), layout.TXT_PARAM.fontSize);
-    for (std::size_t line = 0; line < kTagCaptionKeys.size(); ++line) {
-        const std::u16string text = TagLine(line);
-        const std::u16string_view shown = std::u16string_view(text).substr(m_parts->scrollPos[line]);
-        DrawText(dc, shown, TagRect(line), DT_SINGLELINE | DT_VCENTER);
-        if (layout.ID3_SCROLL_TIME != 0 && !layout.DRAW_TO_BKGND && m_parts->scrollMax[line] == 0) {
-            // The first character from which the rest fits: how far the line scrolls.
-            std::size_t first = 0;
-            RECT measured{};
-            while (first < text.size()) {
-                measured = RECT{0, 0, 0, 0};
-                DrawText(dc, std::u16string_view(text).substr(first), &measured, DT_SINGLELINE | DT_CALCRECT);
-                if (measured.Width() <= layout.ITEM_SIZE.cx)
-                    break;
-                ++first;
-            }
-            m_parts->scrollMax[line] = first;
-        }
-    }
-}
-
-void CQV_AudioPlayerDlg::ScrollTags()
-{
-    if (!m_bkgndDC.IsValid())
-        return;
-    for (std::size_t line = 0; line < kTagCaptionKeys.size(); ++line) {
-        const std::size_t most = m_parts->scrollMax[line];
-        if (most == 0)
-            continue;
-        m_parts->scrollPos[line] = (m_parts->scrollPos[line] + 1) % (most + 1);
-        ComposeArea(m_parts->id3HDC, TagRect(line), "CQV_AudioPlayerDlg::DrawID3AndAlbumToHDC",
-                    [&](HDC dc, const RECT& at) {
-                        const auto& look = g_AdoPlyUI.ID3_INFO.TXT_PARAM;
-                        const qv::TextPen pen(dc, CQV_Pub::GetSysColor(look.color), look.fontSize);
-                        DrawText(dc, std::u16string_view(TagLine(line)).substr(m_parts->scrollPos[line]), at,
-                                 DT_SINGLELINE | DT_VCENTER);
-                    });
-    }
 }
 
 void CQV_AudioPlayerDlg::ComposeArea(CQV_MemHDC& scratch, const RECT& area, std::string_view name,
@@ -219,179 +126,12 @@ void CQV_AudioPlayerDlg::ComposeArea(CQV_MemHDC& scratch, const RECT& area, std:
     BitBlt(window, area.left, area.top, size.cx, size.cy, scratch.GetHdc(), 0, 0);
 }
 
-void CQV_AudioPlayerDlg::DrawCover(HDC dc)
-{
-    DrawCover(dc, g_AdoPlyUI.ADOPLY.ALBUM_PIC_RECT.ToRect());
-}
-
-void CQV_AudioPlayerDlg::DrawCover(HDC dc, const RECT& area)
-{
-    if (area.IsEmpty())
-        return;
-    if (!m_parts->albumPic.empty() && CQV_Image::LoadImageFromFile(dc, area, m_parts->albumPic))
-        return;
-    m_parts->albumPic.clear();
-    const BitmapData& frames = m_parts->coverFrames.Data();
-    const int frameCount = g_AdoPlyUI.ADOPLY.ALBUM_ANI_PARAM[ADO_ALBUM_FRAMES];
-    if (frames.IsValid() && frameCount > 0 && frames.Width >= area.Width() * frameCount) {
-        const RECT source = RECT::At(area.Width() * m_parts->coverFrame, 0, area.Width(), area.Height());
-        CQV_Image::DrawAlphaBitmap(dc, frames, area, &source);
-        return;
-    }
-    CQV_Image::LoadImageFromRes(dc, IDB_ADOPLY_COVER, area, g_hAppResDLL);
-}
-
-void CQV_AudioPlayerDlg::AnimateCover()
-{
-    constexpr DWORD kTickMs = 100;
-    const int frameCount = g_AdoPlyUI.ADOPLY.ALBUM_ANI_PARAM[ADO_ALBUM_FRAMES];
-    Parts& parts = *m_parts;
-    if (frameCount < 2 || !parts.albumPic.empty() || !parts.coverFrames.IsValid() || !m_bkgndDC.IsValid())
-        return;
-    if (!parts.coverFrameDelay.Tick(kTickMs))
-        return;
-    parts.coverFrame = (parts.coverFrame + 1) % frameCount;
-    ComposeArea(parts.albumHDC, g_AdoPlyUI.ADOPLY.ALBUM_PIC_RECT.ToRect(), "CQV_AudioPlayerDlg::DrawAlbumPic",
-                [this](HDC dc, const RECT& at) { DrawCover(dc, at); });
-}
-
-void CQV_AudioPlayerDlg::UpdateStateIcon(bool redraw, bool setImage)
-{
-    CQV_Icon& icon = m_parts->stateIcon;
-    if (!icon.IsValid())
-        return;
-    const bool focusMode = g_PubUI.COM.CONSOLE_ITEM_FOC_FLAG != CONSOLE_FOCUS_NONE;
-    const bool seeking = m_playback.Seeking();
-    const bool back = m_playback.Seek().direction == MEDIA_SEEK_BACKWARD;
-    const CQV_Button* repeat = m_parts->console[ADOPLY_BTN_REP_MODE].get();
-    if (focusMode && seeking && !setImage) {
-        icon.SetText(g_pPubLangIni->ReadText("MEDIA_STATE", back ? "SEEK_PREV" : "SEEK_NEXT"));
-    } else if (focusMode && !seeking && repeat && repeat->IsFocused()) {
-        // While the keys are on the repeat button, the state tells its mode.
-        const std::u16string_view cap = g_PubUI.COM.REPEAT_MODE_CAP.view();
-        const std::u16string mode =
-            g_pPubLangIni->ReadText("REPEAT_MODE", kRepeatKeys[std::min<UINT>(m_playback.RepeatMode(), 4)]);
-        // A television has a caption of its own, which may be none.
-        std::u16string caption = CQV_DeviceAPI::GetTvOutType() != TVOUT_LCD
-                                     ? g_pPubLangIni->ReadText("REPEAT_MODE", "REPEAT_TV_MODE")
-                                     : g_pPubLangIni->ReadText("REPEAT_MODE", std::string(cap.begin(), cap.end()));
-        CQV_String::LTrim(caption);
-        CQV_String::RTrim(caption);
-        icon.SetText(caption.empty() ? mode : CQV_FileManage::GetCaptionedText(caption, mode));
-    } else if (setImage) {
-        struct StateLook {
-            UINT image;
-            std::string_view key;
-        };
-        const StateLook look = seeking && back ? StateLook{IDB_ADOPLY_SEEK_PREV, "SEEK_PREV"}
-                               : seeking       ? StateLook{IDB_ADOPLY_SEEK_NEXT, "SEEK_NEXT"}
-                               : m_playback.State() == MEDIA_PLAYER_PAUSED  ? StateLook{IDB_ADOPLY_PAUSE, "PAUSED"}
-                               : m_playback.State() == MEDIA_PLAYER_PLAYING ? StateLook{IDB_ADOPLY_PLAY, "PLAYING"}
-                                                                            : StateLook{IDB_ADOPLY_STOP, "STOPPED"};
-        icon.SetNormalRes(look.image);
-        icon.SetText(g_pPubLangIni->ReadText("MEDIA_STATE", look.key));
-    }
-    if (redraw && IsInFront())
-        RedrawStateIcon();
-}
-
-void CQV_AudioPlayerDlg::ShowPassingState(UINT image, std::string_view key)
-{
-    CQV_Icon& icon = m_parts->stateIcon;
-    if (!icon.IsValid())
-        return;
-    icon.SetNormalRes(image);
-    icon.SetText(g_pPubLangIni->ReadText("MEDIA_STATE", key));
-    UpdateStateIcon(/*redraw=*/true, /*setImage=*/false);
-}
-
-void CQV_AudioPlayerDlg::RedrawStateIcon()
-{
-    CQV_Icon& icon = m_parts->stateIcon;
-    if (qv::play::StateIconInConsole()) {
-        icon.Update();
-        return;
-    }
-    // Its text may have grown shorter: what it covered comes from the background.
-    RedrawArea(icon.GetRect());
-}
-
 void CQV_AudioPlayerDlg::RedrawArea(const RECT& area)
 {
     qv::WindowDC dc(m_hWnd);
     qv::ScopedClip clip(dc, area);
     BitBlt(dc, area.left, area.top, area.Width(), area.Height(), m_bkgndDC.GetHdc(), area.left, area.top);
     DrawContent(dc);
-}
-
-void CQV_AudioPlayerDlg::UpdatePlayButtons(bool redraw)
-{
-    const bool playing = m_playback.State() == MEDIA_PLAYER_PLAYING;
-    // With touch the button shows what a press does; with keys alone, what plays.
-    const bool showsAction = g_AppConfig.SUPPORT_TOUCH || g_PubUI.COM.CONSOLE_ITEM_FOC_FLAG != CONSOLE_FOCUS_NONE;
-    const bool pauseLook = playing == showsAction;
-    redraw = redraw && IsInFront();
-    if (CQV_Button* play = m_parts->console[ADOPLY_BTN_PLAY].get()) {
-        play->SetResource(ConsoleLook(pauseLook ? IDB_ADOPLY_PAUSE : IDB_ADOPLY_PLAY));
-        if (redraw)
-            play->Update();
-    }
-    if (CQV_Button* stop = m_parts->console[ADOPLY_BTN_STOP].get()) {
-        const bool stops = m_playback.IsActive();
-        // A disabled button cannot keep the keys' focus.
-        if (!stops && g_PubUI.COM.CONSOLE_ITEM_FOC_FLAG != CONSOLE_FOCUS_NONE && stop->IsFocused())
-            m_parts->container.MoveFocus(1, true, redraw);
-        stop->Disable(!stops, redraw);
-    }
-    UpdateStateIcon(redraw, true);
-}
-
-void CQV_AudioPlayerDlg::UpdateRepeatButton(bool redraw)
-{
-    if (CQV_Button* repeat = m_parts->console[ADOPLY_BTN_REP_MODE].get()) {
-        repeat->SetResource(
-            ConsoleLook(IDB_ADOPLY_REPEAT_NONE + kPicturesPerState * std::min<UINT>(m_playback.RepeatMode(), 4)));
-        if (redraw && IsInFront())
-            repeat->Update();
-    }
-}
-
-void CQV_AudioPlayerDlg::UpdateABButton(bool redraw)
-{
-    if (CQV_Button* ab = m_parts->console[ADOPLY_BTN_ABRECITE].get()) {
-        ab->SetResource(ConsoleLook(IDB_ADOPLY_AB_NONE + kPicturesPerState * m_playback.ABState()));
-        if (redraw && IsInFront())
-            ab->Update();
-    }
-}
-
-void CQV_AudioPlayerDlg::UpdateEqButton(bool redraw)
-{
-    if (CQV_Button* eq = m_parts->console[ADOPLY_BTN_EQ_SET].get())
-        eq->SetText(g_AppLangIni.ReadText("ADO_EQ", qv::Format("STYLE_%02d", g_AdoPlySetting.EQ_STYLE)),
-                    redraw && IsInFront());
-}
-
-void CQV_AudioPlayerDlg::ShowSeekLook(MEDIA_SEEK_DIRECTION direction, bool seeking, bool fromHold)
-{
-    const bool back = direction == MEDIA_SEEK_BACKWARD;
-    const bool redraw = IsInFront();
-    if (CQV_Button* seek = m_parts->console[back ? ADOPLY_BTN_SEEK_PREV : ADOPLY_BTN_SEEK_NEXT].get()) {
-        if (!fromHold || !seeking) {
-            const UINT image = back ? IDB_ADOPLY_SEEK_PREV : IDB_ADOPLY_SEEK_NEXT;
-            seek->SetResource(seeking ? ConsoleLook(image + 1) : ConsoleLook(image));
-            if (redraw)
-                seek->Update();
-        }
-        return;
-    }
-    if (CQV_Button* skip = m_parts->console[back ? ADOPLY_BTN_PREV_FILE : ADOPLY_BTN_NEXT_FILE].get()) {
-        const UINT seekImage = back ? IDB_ADOPLY_SEEK_PREV : IDB_ADOPLY_SEEK_NEXT;
-        const UINT ownImage = back ? IDB_ADOPLY_PREV : IDB_ADOPLY_NEXT;
-        skip->SetResource(ConsoleLook(seeking ? seekImage : ownImage));
-        if (redraw)
-            skip->Update();
-    }
 }
 
 void CQV_AudioPlayerDlg::UpdateTimeAndLyric(bool fromStart, bool draw)

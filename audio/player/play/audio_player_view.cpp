@@ -33,7 +33,7 @@ void CQV_AudioPlayerDlg::View::ShowPlaying(bool playing, Tell tell) const
 
 void CQV_AudioPlayerDlg::View::ReloadTags()
 {
-    m_screen.LoadID3AndAlbumPic();
+    m_screen.m_tags.Load();
     m_screen.ApplyEqStyle();
 }
 
@@ -46,7 +46,7 @@ void CQV_AudioPlayerDlg::View::TrackStarted(bool fromStopped)
         parts.lrcDlg->SetLyricInfo(FileNameOf(m_screen.m_playback.CurFile()), parts.lyricShow.GetLyric(),
                                    m_screen.m_hWnd, parts.lrcDlg->IsWindowVisible());
     m_screen.UpdateFileInfo(fromStopped);
-    m_screen.UpdatePlayButtons(true);
+    m_screen.m_console.UpdatePlayButtons(true);
     m_screen.m_parts->timeProg.Disable(false);
     m_screen.FollowWaveForm();
     ShowPlaying(true, Tell::ThisProgram);
@@ -55,7 +55,7 @@ void CQV_AudioPlayerDlg::View::TrackStarted(bool fromStopped)
 void CQV_AudioPlayerDlg::View::StartFailed()
 {
     m_screen.UpdateFileInfo(true);
-    m_screen.UpdatePlayButtons(true);
+    m_screen.m_console.UpdatePlayButtons(true);
     m_screen.m_parts->timeProg.Disable(true);
     ShowPlaying(false, Tell::ThisProgram);
 }
@@ -63,7 +63,7 @@ void CQV_AudioPlayerDlg::View::StartFailed()
 void CQV_AudioPlayerDlg::View::PausedOrResumed()
 {
     const bool playing = m_screen.m_playback.State() == MEDIA_PLAYER_PLAYING;
-    m_screen.UpdatePlayButtons(true);
+    m_screen.m_console.UpdatePlayButtons(true);
     m_screen.m_parts->timeProg.Disable(!playing);
     m_screen.FollowWaveForm();
     ShowPlaying(playing, Tell::ThisProgram);
@@ -80,7 +80,7 @@ void CQV_AudioPlayerDlg::View::Stopped(bool byUser)
     parts.timeProg.Disable(true);
     m_screen.UpdateTimeAndLyric(true, byUser);
     if (byUser) {
-        m_screen.UpdatePlayButtons(true);
+        m_screen.m_console.UpdatePlayButtons(true);
         ShowPlaying(false, Tell::AlsoDesktop);
     } else {
         CQV_Pub::DisableAutoPowerOff(false);
@@ -93,7 +93,7 @@ void CQV_AudioPlayerDlg::View::Suspended()
 {
     // The music no longer plays, whatever the reason: the top bar and the desktop say so.
     m_screen.m_parts->lyricShow.UnLoad();
-    m_screen.UpdatePlayButtons(false);
+    m_screen.m_console.UpdatePlayButtons(false);
     ShowPlaying(false, Tell::AlsoDesktop);
 }
 
@@ -101,15 +101,15 @@ void CQV_AudioPlayerDlg::View::ChangingTrack(bool next)
 {
     if (m_screen.IsForeground())
         CQV_Pub::DisableUserOper(USER_OPER_ALL);
-    m_screen.ShowPassingState(next ? IDB_ADOPLY_NEXT : IDB_ADOPLY_PREV, next ? "NEXT_MUSIC" : "PREV_MUSIC");
+    m_screen.m_console.ShowPassingState(next ? IDB_ADOPLY_NEXT : IDB_ADOPLY_PREV, next ? "NEXT_MUSIC" : "PREV_MUSIC");
 }
 
 void CQV_AudioPlayerDlg::View::RepeatModeChanged()
 {
-    m_screen.UpdateRepeatButton(true);
+    m_screen.m_console.UpdateRepeatButton(true);
     // With the keys in the console, the state tells the new mode.
     if (m_screen.ConsoleHasFocus())
-        m_screen.UpdateStateIcon(/*redraw=*/true, /*setImage=*/true);
+        m_screen.m_console.UpdateStateIcon(/*redraw=*/true, /*setImage=*/true);
 }
 
 void CQV_AudioPlayerDlg::View::TimeChanged(bool fromStart)
@@ -120,8 +120,8 @@ void CQV_AudioPlayerDlg::View::TimeChanged(bool fromStart)
 void CQV_AudioPlayerDlg::View::SeekStarted(MEDIA_SEEK_DIRECTION direction, bool fromHold)
 {
     m_screen.SetTimer(kSeekTimer, m_screen.m_rules.SEEK_TIME);
-    m_screen.ShowSeekLook(direction, true, fromHold);
-    m_screen.UpdateStateIcon(/*redraw=*/true, /*setImage=*/true);
+    m_screen.m_console.ShowSeekLook(direction, true, fromHold);
+    m_screen.m_console.UpdateStateIcon(/*redraw=*/true, /*setImage=*/true);
 }
 
 void CQV_AudioPlayerDlg::View::SeekMoved(DWORD target)
@@ -135,8 +135,8 @@ void CQV_AudioPlayerDlg::View::SeekMoved(DWORD target)
 void CQV_AudioPlayerDlg::View::SeekEnded(MEDIA_SEEK_DIRECTION direction, bool applied)
 {
     m_screen.KillTimer(kSeekTimer);
-    m_screen.ShowSeekLook(direction, /*seeking=*/false, /*fromHold=*/false);
-    m_screen.UpdateStateIcon(applied, true);
+    m_screen.m_console.ShowSeekLook(direction, /*seeking=*/false, /*fromHold=*/false);
+    m_screen.m_console.UpdateStateIcon(applied, true);
 }
 
 void CQV_AudioPlayerDlg::View::ABChanged()
@@ -155,7 +155,7 @@ void CQV_AudioPlayerDlg::View::ABChanged()
         bar.SetABOperation(TIMEPROG_MARK_B, playback.PosB(), m_screen.IsInFront());
         break;
     }
-    m_screen.UpdateABButton(true);
+    m_screen.m_console.UpdateABButton(true);
 }
 
 void CQV_AudioPlayerDlg::View::RecordLastPlay(const std::u16string& path, DWORD position)

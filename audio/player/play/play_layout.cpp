@@ -87,4 +87,17 @@ RECT ConsoleRect()
     return g_AdoPlyUI.CONSOLE.BKGND_RECT.ToRect();
 }
 
+WAVEFORM_PARAM WaveFormParam(const decltype(ADOPLY_UI::WAVEFORM)& wave, const std::u16string& pictures)
+{
+    return {.BAR_RECT = wave.BAR_RECT.ToRect(),
+            .BAR_NUM = wave.BAR_NUM,
+            .BOT_SIZE = wave.BOT_SIZE,
+            .BOT_ICON_SIZE = wave.BOT_ICON_SIZE,
+            .TOP_ICON_SIZE = wave.TOP_ICON_SIZE,
+            .BAR_GAP = wave.BAR_GAP,
+            .barImagePath = pictures + u"AdoPly_Wave_Bar_Bot.abm",
+            .markerImagePath = pictures + u"AdoPly_Wave_Bar_Top.abm",
+            .spread = WAVEFORM_PARAM::Spread::ByPitch};
+}
+
 } // namespace qv::play

@@ -2,6 +2,7 @@
 // console's container wants it; what stands on the screen's background counts from the window.
 #pragma once
 
+#include "apppub/recording/wave_meter.h"
 #include "audio/player/adoply_ui.h"
 #include "core/controls/button.h"
 
@@ -28,5 +29,7 @@ RECT FileIdRect();
 RECT ConsoleRect();
 /// The console's buttons as icons of a frame's bar, which post what the buttons post.
 std::array<BUTTON_RES_CAP, ADOPLY_BTN_NUM> ConsoleIcons();
+/// The bars of what plays, spread by pitch, with their pictures from the skin's folder of alpha bitmaps.
+WAVEFORM_PARAM WaveFormParam(const decltype(ADOPLY_UI::WAVEFORM)& wave, const std::u16string& pictures);
 
 } // namespace qv::play

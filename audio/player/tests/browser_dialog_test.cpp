@@ -33,10 +33,12 @@ protected:
         ASSERT_TRUE(CQV_Upgrade::OpenLangIniFile(g_PubSetting.LANGUAGE_ID, u"AdoPlyLang.ini", g_AdoPlyLangIni));
         g_AdoPlySetting = {};
         device.Put("NandFlash/Music/Tune.mp3", songs::kSound + songs::Id3v1("Ann", "Sky", 0));
+        m_menuLevels = g_PubUI.COM.MULTI_MENU_LEVEL;
     }
 
     void TearDown() override
     {
+        g_PubUI.COM.MULTI_MENU_LEVEL = m_menuLevels;
         g_AdoPlyLangIni.Close();
         FreeLibrary(std::exchange(g_hAdoPlyResDLL, nullptr));
     }
@@ -49,10 +51,16 @@ protected:
         }
     }
 
+    /// As a skin with menus of several levels shows the classes.
+    static void UseMenuOfClasses() { g_PubUI.COM.MULTI_MENU_LEVEL = 1; }
+
     std::u16string Text(std::string_view section, std::string_view key)
     {
         return g_AdoPlyLangIni.ReadText(section, key);
     }
+
+private:
+    BYTE m_menuLevels = 0;
 };
 
 TEST_F(BrowserDialog, TheShippedLayoutKeepsColumnListAndBoxApartInBothStyles)
@@ -84,6 +92,7 @@ TEST_F(BrowserDialog, TheShippedLayoutKeepsColumnListAndBoxApartInBothStyles)
 
 TEST_F(BrowserDialog, TheMenuOfClassesShowsWhichClassHasTheFocus)
 {
+    UseMenuOfClasses();
     CQV_AudioListDlg browser;
     ASSERT_TRUE(browser.Create());
     ASSERT_TRUE(device.WaitIdle());
@@ -104,6 +113,7 @@ TEST_F(BrowserDialog, TheMenuOfClassesShowsWhichClassHasTheFocus)
 
 TEST_F(BrowserDialog, TheMenuOfClassesFitsTheScreenWithoutAScrollBar)
 {
+    UseMenuOfClasses();
     CQV_AudioListDlg browser;
     ASSERT_TRUE(browser.Create());
     ASSERT_TRUE(device.WaitIdle());
@@ -146,6 +156,7 @@ TEST_F(BrowserDialog, WithAColumnOfClassesTheSideKeysWalkThroughThem)
 
 TEST_F(BrowserDialog, TheFolderViewAtTheStoragesFollowsACardThatComesOrGoes)
 {
+    UseMenuOfClasses();
     CQV_AudioListDlg browser;
     ASSERT_TRUE(browser.Create());
     ASSERT_TRUE(device.WaitIdle());

@@ -126,6 +126,27 @@ TEST_F(EqualiserDialog, OkKeepsTheStyleAndTheDefaultsCancelGivesBackWhatWasKept)
     }
 }
 
+TEST_F(EqualiserDialog, EachBarShowsTheGainThatItStandsAtAsItMoves)
+{
+    KeepSettings();
+    const auto band = [](int number, std::string_view gain) {
+        return qv::ToUtf8(g_AdoPlyLangIni.ReadText("ADO_EQ", qv::Format("%d", number))) + "  " + std::string(gain);
+    };
+    CQV_EQSettingDlg dialog(3);
+    device.ForgetTexts();
+    ASSERT_TRUE(dialog.Create());
+    ASSERT_TRUE(device.WaitIdle());
+    const std::vector<std::string> texts = device.Texts();
+    for (int number = 0; number < 5; ++number)
+        EXPECT_THAT(texts, testing::Contains(band(number, qv::Format("+%d", number + 1))));
+    for (const std::string_view key : {"down", "down"}) {
+        device.Key(key);
+        ASSERT_TRUE(device.WaitIdle());
+    }
+    EXPECT_TRUE(device.WaitText(band(0, "-1")));
+    dialog.DestroyWindow();
+}
+
 TEST_F(EqualiserDialog, TheSideKeysWalkTheBandsByShortAndHeldPresses)
 {
     // A short press is a key-up alone; a key held until its first repeat is one key-down before it.

@@ -1,6 +1,7 @@
 #include "apppub/pub/messages.h"
 #include "core/state/messages.h"
 #include "host/simulator/fixture/device.h"
+#include "host/simulator/fixture/ini_values.h"
 #include "platform/text/format.h"
 
 #include <gmock/gmock.h>
@@ -26,8 +27,11 @@ bool WindowShown(qv::Device& device, std::string_view title)
 /// The player on a device of its own, with three tagged songs in the music folder and one below it.
 class PlayerJourney : public testing::Test {
 protected:
-    PlayerJourney() : device({.boot = ""})
+    /// By default the classes are a menu of their own, as a skin with menus of several levels shows them.
+    explicit PlayerJourney(bool menuOfClasses = true) : device({.boot = ""})
     {
+        if (menuOfClasses)
+            qv::SetIniValue(device, "HideNand/Sys/UI/Dark/PublicUI.ini", "MULTI_MENU_LEVEL", "1");
         Song("Music/City Rain.mp3", "Bob Ray");
         Song("Music/Morning Light.mp3", "Ann Lee");
         Song("Music/Evening/Evening Tide.mp3", "Ann Lee");
@@ -210,6 +214,50 @@ TEST_F(PlayerJourney, ThePlayScreensBarShowsTheMenuIconThatOpensItsMenu)
     EXPECT_TRUE(device.WaitWindow("CQV_PopMenuDlg"));
 }
 
+/// The player as the device ships it.
+class ShippedPlayer : public PlayerJourney {
+protected:
+    ShippedPlayer() : PlayerJourney(false) {}
+};
+
+TEST_F(ShippedPlayer, PlayListsAreOfferedMadeFilledAndPlayedFromTheirOwnClass)
+{
+    // The commands that the menus offer, as the menus post them.
+    constexpr UINT kNewPlayList = 32890;
+    constexpr UINT kAddAllToPlayList = 32894;
+    Launch();
+    ASSERT_TRUE(device.WaitWindow(kBrowser));
+    ASSERT_TRUE(device.WaitText("Play lists"));
+    ASSERT_TRUE(device.WaitIdle());
+
+    // The play lists are the class beside all songs; their menu makes a new one.
+    Keys({"right", "menu"});
+    ASSERT_TRUE(device.WaitWindow("CQV_PopMenuDlg"));
+    EXPECT_TRUE(device.WaitText("New play list"));
+    Keys({"exit"});
+    device.Post(kBrowser, kNewPlayList);
+    ASSERT_TRUE(device.WaitText("PlayList01"));
+
+    // The menu of all songs then puts them into it.
+    device.ForgetTexts();
+    Keys({"left", "menu"});
+    ASSERT_TRUE(device.WaitWindow("CQV_PopMenuDlg"));
+    EXPECT_TRUE(device.WaitText("Add all to a play list"));
+    Keys({"exit"});
+    device.ForgetTexts();
+    device.Post(kBrowser, kAddAllToPlayList);
+    ASSERT_TRUE(device.WaitText("PlayList01"));
+    Keys({"ok"});
+
+    // The list holds them, and plays them.
+    device.ForgetTexts();
+    Keys({"right", "ok"});
+    ASSERT_TRUE(device.WaitText("Morning Light.mp3"));
+    Keys({"ok"});
+    ASSERT_TRUE(device.WaitWindow(kPlayScreen));
+    EXPECT_TRUE(device.WaitLog("Play \\NandFlash\\Music\\"));
+}
+
 /// Music behind the desktop, and the radio, which takes the sound while it runs.
 class MusicBehindTheDesktop : public testing::Test {
 protected:
@@ -270,11 +318,12 @@ TEST_F(MusicBehindTheDesktop, SilencedByTheRadioItShowsPausedAndTheBarsPlayButto
     EXPECT_FALSE(MusicPlays());
     EXPECT_EQ(device.Get("fm-receiving"), "88.7");
 
-    // Looked at in its own browser and left again, the silenced song stays, as a paused one does.
+    // Looked at again and left again, the silenced song stays, as a paused one does. Beside the column of
+    // classes, the player comes back on its play screen.
     device.Launch(kProgram);
-    ASSERT_TRUE(device.WaitWindow(kBrowser));
+    ASSERT_TRUE(device.WaitWindow(kPlayScreen));
     ASSERT_TRUE(device.WaitIdle());
-    ASSERT_TRUE(LeaveBehind({kBrowser}));
+    ASSERT_TRUE(LeaveBehind({kPlayScreen, kBrowser}));
     EXPECT_THAT(device.Log(), testing::Not(HasSubstr("Leave CQV_AudioPlayerApp")));
     ASSERT_TRUE(device.WaitUntil([&] { return device.Pixel(kBarPlay.x, kBarPlay.y) != playing; }));
 

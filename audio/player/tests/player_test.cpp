@@ -144,6 +144,13 @@ TEST_F(PlayerRecords, SavedSettingsReadBackAndForgetAPathOnTheSystemVolume)
     ASSERT_TRUE(AdoPly_SaveAppSetting(&setting));
     EXPECT_EQ(setting.LAST_PLAY_PATH, u"");
     EXPECT_EQ(Load(useDefault).LAST_PLAY_PATH, u"");
+
+    // A folder where the file should be: the failure is the player's own.
+    device.Remove(kUserSettings);
+    device.Put(std::string(kUserSettings) + "/");
+    EXPECT_FALSE(AdoPly_SaveAppSetting(&setting));
+    EXPECT_THAT(device.Log(),
+                testing::HasSubstr("::APP/ADOPLY:\t---ASSERT---Can't create \\HideNand\\Sys\\Set\\AdoPlySet.ini!"));
 }
 
 TEST_F(PlayerRecords, LayoutLimitsAndPlacesFollowTheirRules)

@@ -8,6 +8,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -209,6 +210,52 @@ TEST_F(PlayScreen, AFileThatWillNotPlayIsReportedAndTheScreenCloses)
     EXPECT_TRUE(device.WaitText("This file cannot be played."));
     device.Key("ok");
     EXPECT_TRUE(device.WaitUntil([&] { return !ScreenShown(); }));
+}
+
+TEST_F(PlayScreen, ATagTooLongForItsLineScrollsItsValueBesideACaptionThatStays)
+{
+    constexpr std::string_view kAlbum = "Evening_Concerts_Recorded_Live_at_the_Old_Harbour_Hall_by_the_Sea";
+    Song("long.mp3", 440, kAlbum);
+    Play("long.mp3");
+    // Once the value has moved on by a character, the caption is drawn on its own in front of it.
+    const std::string moved(kAlbum.substr(1, 20));
+    std::vector<std::string> drawn;
+    ASSERT_TRUE(device.WaitUntil([&] {
+        const auto texts = device.Texts();
+        drawn.insert(drawn.end(), texts.begin(), texts.end());
+        return std::ranges::any_of(texts, [&](const std::string& text) { return text.starts_with(moved); });
+    }));
+    EXPECT_THAT(drawn, testing::Contains("Album: "));
+    for (const std::string& text : drawn)
+        EXPECT_FALSE(text.starts_with("lbum") || text.starts_with("bum:") || text.starts_with(": ")) << text;
+}
+
+TEST(PlayScreenInChinese, TheRepeatStateKeepsTheModeWhereItsCaptionLeavesNoRoomForIt)
+{
+    qv::Device device({.boot = "", .start = false});
+    qv::SetIniValue(device, "HideNand/Sys/DefSet/PublicSet.ini", "LANGUAGE_ID", "1");
+    device.Start();
+    const std::string command = qv::Format("ffmpeg -v error -f lavfi -i sine=f=440:d=30 -b:a 32k '%s'",
+                                           device.HostPath("NandFlash/Music/a.mp3"));
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    device.Launch(kPlayer, "\\NandFlash\\Music\\a.mp3");
+    ASSERT_TRUE(device.WaitWindow(kScreen));
+    ASSERT_TRUE(device.WaitIdle());
+    // The keys walk the console from the play button to the repeat button, whose mode the state tells:
+    // "循环模式：全部循环" is wider than the state's room, and the mode alone is what the user looks for.
+    device.ForgetTexts();
+    for (const std::string_view key : {"menu", "left", "left", "left"}) {
+        device.Key(key);
+        ASSERT_TRUE(device.WaitIdle());
+    }
+    std::string state;
+    ASSERT_TRUE(device.WaitUntil([&] {
+        for (const std::string& text : device.Texts())
+            if (text.find("全部循环") != std::string::npos)
+                state = text;
+        return !state.empty();
+    }));
+    EXPECT_EQ(state, "全部循环");
 }
 
 } // namespace

@@ -1,3 +1,5 @@
+#include "audio/player/play/menus.h"
+
 #include "apppub/dialogs/file_sel_dlg.h"
 #include "apppub/dialogs/msg_box_dlg.h"
 #include "apppub/dialogs/pop_menu_dlg.h"
@@ -10,6 +12,7 @@
 #include "audio/player/adoply_setting.h"
 #include "audio/player/equaliser/eq_setting_dlg.h"
 #include "audio/player/lyric/lrc_dlg.h"
+#include "audio/player/menu_place.h"
 #include "audio/player/play/audio_player_parts.h"
 #include "audio/player/play/audio_player_view.h"
 #include "audio/player/play/play_messages.h"
@@ -59,21 +62,30 @@ std::u16string Own(std::string_view section, std::string_view key)
     return g_AppLangIni.ReadText(section, key);
 }
 
-POINT MenuPoint(LPARAM point)
-{
-    if (point != 0)
-        return PointFromLParam(point);
-    POINT place = CQV_PopMenuDlg::GetDefPos();
-    place.x = std::min<LONG>(place.x, g_PubUI.LCD.SIZE.cx);
-    return place;
-}
-
 } // namespace
 
-void CQV_AudioPlayerDlg::OnPopMenu(LPARAM point)
+namespace qv::play {
+
+void Menus::Bind()
+{
+    m_screen.On(WM_PUB_POP_MENU, [this](WPARAM code, LPARAM point) {
+        if (code == 0)
+            OnPopMenu(point);
+    });
+    m_screen.On(WM_PUB_FILE_ATTRIBUTE, [this] { OnAttribute(); });
+    m_screen.On(WM_PUB_POCKET_MODE, [this] { OnPocketMode(); });
+    m_screen.On(WM_ADOPLY_EQ_STYLE, [this](WPARAM code, LPARAM value) { OnEqStyle(code, value); });
+    m_screen.On(WM_ADOPLY_SELECT_LYRIC, [this](WPARAM code) {
+        if (code == 0)
+            OnSelectLyricFile();
+    });
+    m_screen.On(WM_ADOPLY_ENTER_LYRIC_DLG, [this] { OnEnterLyricDlg(); });
+}
+
+void Menus::OnPopMenu(LPARAM point)
 {
     const auto& show = g_AdoPlyUI.ADOPLY.POPMENU_SHOW_FLAG;
-    const bool lyrics = m_parts->lyricShow.IsValid();
+    const bool lyrics = m_screen.m_parts->lyricShow.IsValid();
     CQV_PopMenuData menu;
     CQV_PopMenuData repeat;
     CQV_PopMenuData eq;
@@ -81,19 +93,20 @@ void CQV_AudioPlayerDlg::OnPopMenu(LPARAM point)
 
     if (show[MENU_SHOW_PLAY]) {
         if (g_AppConfig.KEY_MAPPING.PLAY_KEY == APP_KEY_NONE)
-            menu.AddItem(Pub("POP_MENU", m_playback.State() == MEDIA_PLAYER_PLAYING ? "PAUSE_PLAY" : "START_PLAY"),
-                         WM_PUB_BKGND_PLAY_TOGGLE);
-        else if (g_AppConfig.BKGND_PLAY_FLAG[BKGND_PLAY_FLAG_PAUSED_GOES_ON] && m_playback.IsActive())
+            menu.AddItem(
+                Pub("POP_MENU", m_screen.m_playback.State() == MEDIA_PLAYER_PLAYING ? "PAUSE_PLAY" : "START_PLAY"),
+                WM_PUB_BKGND_PLAY_TOGGLE);
+        else if (g_AppConfig.BKGND_PLAY_FLAG[BKGND_PLAY_FLAG_PAUSED_GOES_ON] && m_screen.m_playback.IsActive())
             menu.AddItem(Pub("POP_MENU", "STOP_PLAY"), WM_PUB_BKGND_PLAY_STOP);
     }
-    if (show[MENU_SHOW_PREV_NEXT] && m_playback.PlayCount() >= 2) {
+    if (show[MENU_SHOW_PREV_NEXT] && m_screen.m_playback.PlayCount() >= 2) {
         menu.AddItem(Pub("POP_MENU", "PREV_MUSIC"), WM_PUB_BKGND_PLAY_PREV);
         menu.AddItem(Pub("POP_MENU", "NEXT_MUSIC"), WM_PUB_BKGND_PLAY_NEXT);
     }
-    if (show[MENU_SHOW_REPEAT] || !m_parts->console[ADOPLY_BTN_REP_MODE]) {
+    if (show[MENU_SHOW_REPEAT] || !m_screen.m_parts->console[ADOPLY_BTN_REP_MODE]) {
         for (UINT mode = 0; mode < kRepeatModes; ++mode)
             repeat.AddItem(Pub("REPEAT_MODE", kRepeatKeys[mode]), MENU_REPEAT | mode);
-        repeat.SetFocusItem(static_cast<int>(m_playback.RepeatMode()));
+        repeat.SetFocusItem(static_cast<int>(m_screen.m_playback.RepeatMode()));
         const std::u16string_view cap = g_PubUI.COM.REPEAT_MODE_CAP.view();
         menu.AddItem(Pub("REPEAT_MODE", std::string(cap.begin(), cap.end())), WM_ADOPLY_REPEAT_MODE, &repeat);
     }
@@ -108,7 +121,7 @@ void CQV_AudioPlayerDlg::OnPopMenu(LPARAM point)
     if (fullLyric && g_AdoPlyUI.LYRIC_DLG.SUPPORT && lyrics)
         menu.AddItem(Own("POP_MENU", "FULL_SCREEN_LYRIC"), WM_ADOPLY_ENTER_LYRIC_DLG);
     if (show[MENU_SHOW_AB])
-        menu.AddItem(Own("POP_MENU", kNextABKeys[m_playback.ABState()]), WM_ADOPLY_AB_REPEAT);
+        menu.AddItem(Own("POP_MENU", kNextABKeys[m_screen.m_playback.ABState()]), WM_ADOPLY_AB_REPEAT);
     if (g_AppConfig.FMPLY.HAS_FM_TRANSFER)
         menu.AddItem(Pub("POP_MENU", "FM_TRANSFER"), WM_ADOPLY_FM_TRANSFER, CQV_FmAPI::IsTransfering());
     if (show[MENU_SHOW_LYRIC_LIGHT])
@@ -137,37 +150,37 @@ void CQV_AudioPlayerDlg::OnPopMenu(LPARAM point)
     if (g_PubUI.COM.POPMENU_SHOW_FLAG[qv::kOffersExit])
         menu.AddItem(Pub("POP_MENU", "EXIT_APP"), WM_PUB_CLOSE_WND);
 
-    const POINT at = MenuPoint(point);
-    const int chosen = CQV_PopMenuDlg::PopMenu(menu, &at, 0, m_hWnd);
+    const POINT at = PopMenuPlace(point);
+    const int chosen = CQV_PopMenuDlg::PopMenu(menu, &at, 0, m_screen.m_hWnd);
     if (chosen < 0)
         return;
     const DWORD id = static_cast<DWORD>(chosen);
     const LPARAM value = static_cast<LPARAM>(id & kValueMask);
     switch (id & kKindMask) {
     case MENU_REPEAT:
-        PostAfterErase(WM_ADOPLY_REPEAT_MODE, CTL_NOTIFY_CHANGED, value);
+        m_screen.PostAfterErase(WM_ADOPLY_REPEAT_MODE, CTL_NOTIFY_CHANGED, value);
         return;
     case MENU_EQ:
-        PostAfterErase(WM_ADOPLY_EQ_STYLE, CTL_NOTIFY_CHANGED, value);
+        m_screen.PostAfterErase(WM_ADOPLY_EQ_STYLE, CTL_NOTIFY_CHANGED, value);
         return;
     case MENU_COLOR_NOR:
-        PostAfterErase(WM_ADOPLY_LYRIC_COLOR_NOR, 0, value);
+        m_screen.PostAfterErase(WM_ADOPLY_LYRIC_COLOR_NOR, 0, value);
         return;
     case MENU_COLOR_FOC:
-        PostAfterErase(WM_ADOPLY_LYRIC_COLOR_FOC, 0, value);
+        m_screen.PostAfterErase(WM_ADOPLY_LYRIC_COLOR_FOC, 0, value);
         return;
     default:
         break;
     }
     if (id == WM_ADOPLY_EQ_STYLE)
-        PostAfterErase(WM_ADOPLY_EQ_STYLE, CTL_NOTIFY_CHANGED, kCurrentEqStyle);
+        m_screen.PostAfterErase(WM_ADOPLY_EQ_STYLE, CTL_NOTIFY_CHANGED, kCurrentEqStyle);
     else if (id == WM_PUB_ENTER_STANDBY)
         CQV_Pub::PostMessageToFrgndWindow(WM_PUB_ENTER_STANDBY);
     else
-        PostAfterErase(id);
+        m_screen.PostAfterErase(id);
 }
 
-void CQV_AudioPlayerDlg::FillEqMenu(CQV_PopMenuData& menu) const
+void Menus::FillEqMenu(CQV_PopMenuData& menu) const
 {
     // The custom style is offered where the equaliser's dialog can edit it.
     const bool keysOnly = g_AppConfig.KEY_TRANS.NO_LEFTRIGHT_KEY && !g_AppConfig.SUPPORT_TOUCH;
@@ -178,18 +191,18 @@ void CQV_AudioPlayerDlg::FillEqMenu(CQV_PopMenuData& menu) const
     menu.SetFocusItem(static_cast<int>(current - first));
 }
 
-void CQV_AudioPlayerDlg::OnEqStyle(WPARAM code, LPARAM value)
+void Menus::OnEqStyle(WPARAM code, LPARAM value)
 {
     const auto& submenuDlg = g_AdoPlyUI.ADOPLY.EQ_SUBMENU_DLG;
     const auto& com = g_PubUI.COM;
     if (code == CTL_NOTIFY_CLICK) {
         constexpr UINT kPresetMask = 7;
         if (com.OSD_ONLY_FOR_CONSOLE && com.CONSOLE_ITEM_FOC_FLAG != CONSOLE_FOCUS_NONE)
-            PostMessage(WM_ADOPLY_EQ_STYLE, CTL_NOTIFY_CHANGED, (g_AdoPlySetting.EQ_STYLE & kPresetMask) + 1);
+            m_screen.PostMessage(WM_ADOPLY_EQ_STYLE, CTL_NOTIFY_CHANGED, (g_AdoPlySetting.EQ_STYLE & kPresetMask) + 1);
         else if (submenuDlg[ADO_EQ_STYLE_SUBMENU])
             OnEqMenu(value);
         else
-            PostMessage(WM_ADOPLY_EQ_STYLE, CTL_NOTIFY_CHANGED, kCurrentEqStyle);
+            m_screen.PostMessage(WM_ADOPLY_EQ_STYLE, CTL_NOTIFY_CHANGED, kCurrentEqStyle);
         return;
     }
     if (code != CTL_NOTIFY_CHANGED)
@@ -201,35 +214,35 @@ void CQV_AudioPlayerDlg::OnEqStyle(WPARAM code, LPARAM value)
         if (style >= kEqStyleNum)
             return;
         g_AdoPlySetting.EQ_STYLE = style;
-        ApplyEqStyle();
-        UpdateEqButton(true);
+        m_screen.ApplyEqStyle();
+        m_screen.m_console.UpdateEqButton(true);
         return;
     }
-    CQV_EQSettingDlg(style >= kEqStyleNum ? kAllEqStyles : style, m_hWnd).DoModal();
+    CQV_EQSettingDlg(style >= kEqStyleNum ? kAllEqStyles : style, m_screen.m_hWnd).DoModal();
     // The dialog keeps the style and its bands on OK, and plays the kept one again on cancel.
-    ApplyEqStyle();
-    UpdateEqButton(false);
+    m_screen.ApplyEqStyle();
+    m_screen.m_console.UpdateEqButton(false);
 }
 
-void CQV_AudioPlayerDlg::OnEqMenu(LPARAM point)
+void Menus::OnEqMenu(LPARAM point)
 {
     CQV_PopMenuData eq;
     FillEqMenu(eq);
-    const POINT at = MenuPoint(point);
-    const int chosen = CQV_PopMenuDlg::PopMenu(eq, &at, 0, m_hWnd);
+    const POINT at = PopMenuPlace(point);
+    const int chosen = CQV_PopMenuDlg::PopMenu(eq, &at, 0, m_screen.m_hWnd);
     if (chosen >= 0)
-        PostAfterErase(WM_ADOPLY_EQ_STYLE, CTL_NOTIFY_CHANGED,
-                       static_cast<LPARAM>(static_cast<DWORD>(chosen) & kValueMask));
+        m_screen.PostAfterErase(WM_ADOPLY_EQ_STYLE, CTL_NOTIFY_CHANGED,
+                                static_cast<LPARAM>(static_cast<DWORD>(chosen) & kValueMask));
 }
 
-void CQV_AudioPlayerDlg::OnAttribute()
+void Menus::OnAttribute()
 {
     constexpr std::size_t kMostAttributeText = 1024;
     constexpr DWORD kHalfSecond = 500;
     // Hertz and bits per second shown in thousands.
     constexpr DWORD kKilo = 1000;
     constexpr DWORD kTenth = 100;
-    const std::u16string& path = m_playback.CurFile();
+    const std::u16string& path = m_screen.m_playback.CurFile();
     if (path.empty())
         return;
     std::u16string text = CQV_FileManage::GetFileAttributeString(path, true).substr(0, kMostAttributeText);
@@ -239,7 +252,7 @@ void CQV_AudioPlayerDlg::OnAttribute()
             text += u"\r\n\r\n";
         text += line;
     };
-    const NTDV_FILEINFO& info = m_playback.FileInfo();
+    const NTDV_FILEINFO& info = m_screen.m_playback.FileInfo();
     if (!info.formatName.view().empty()) {
         std::u16string type;
         for (char c : info.formatName.view())
@@ -259,20 +272,20 @@ void CQV_AudioPlayerDlg::OnAttribute()
     }
     if (!rates.empty())
         addLine(rates);
-    CQV_MsgBoxDlg::MessageBox(text, MSGBOX_LARGE | MSGBOX_TEXT_LEFT | MSGBOX_ICON_INFO, m_hWnd);
+    CQV_MsgBoxDlg::MessageBox(text, MSGBOX_LARGE | MSGBOX_TEXT_LEFT | MSGBOX_ICON_INFO, m_screen.m_hWnd);
 }
 
-void CQV_AudioPlayerDlg::OnSelectLyricFile()
+void Menus::OnSelectLyricFile()
 {
-    const std::u16string& song = m_playback.CurFile();
+    const std::u16string& song = m_screen.m_playback.CurFile();
     const std::size_t slash = song.find_last_of(u'\\');
     if (slash == std::u16string::npos)
         return;
     const std::u16string folder = song.substr(0, slash + 1);
     std::u16string chosen = folder + u"*.lrc";
-    if (CQV_FileSelDlg::FileSelect(chosen, FILE_TYPE_ALL, 0, FILE_SORT_BY_NAME, true, m_hWnd) != IDOK)
+    if (CQV_FileSelDlg::FileSelect(chosen, FILE_TYPE_ALL, 0, FILE_SORT_BY_NAME, true, m_screen.m_hWnd) != IDOK)
         return;
-    Redraw();
+    m_screen.Redraw();
     std::u16string_view name = FileNameOf(song);
     if (const std::size_t dot = name.find_last_of(u'.'); dot != std::u16string_view::npos)
         name = name.substr(0, dot);
@@ -281,10 +294,10 @@ void CQV_AudioPlayerDlg::OnSelectLyricFile()
         return;
     if (qv::PathExists(target)) {
         if (CQV_MsgBoxDlg::MessageBox(g_AppLangIni, "MESSAGE", "LRC_REPLACE_ASK", MSGBOX_YES_NO | MSGBOX_ICON_QUESTION,
-                                      m_hWnd)
+                                      m_screen.m_hWnd)
             != IDYES)
             return;
-        Redraw();
+        m_screen.Redraw();
     }
     // The copy goes beside the target first, so that a failed copy leaves the old lyrics.
     const std::u16string copy = target + u".new";
@@ -292,30 +305,33 @@ void CQV_AudioPlayerDlg::OnSelectLyricFile()
     if (error != FILMNG_NO_ERROR || !MoveFile(copy, target, true)) {
         DeleteFile(copy);
         CQV_MsgBoxDlg::MessageBox(CQV_FileManage::GetErrorMessage(error == FILMNG_NO_ERROR ? OPERATE_FAILED : error),
-                                  MSGBOX_OK, m_hWnd);
+                                  MSGBOX_OK, m_screen.m_hWnd);
         return;
     }
-    if (m_parts->lyricShow.Load(song)) {
-        if (IsForeground() && g_AdoPlySetting.LYRIC_BKLIGHT_ON)
-            KeepScreenOn(true);
-        UpdateTimeAndLyric(/*fromStart=*/true, /*draw=*/true);
+    if (m_screen.m_parts->lyricShow.Load(song)) {
+        if (m_screen.IsForeground() && g_AdoPlySetting.LYRIC_BKLIGHT_ON)
+            m_screen.KeepScreenOn(true);
+        m_screen.UpdateTimeAndLyric(/*fromStart=*/true, /*draw=*/true);
     }
 }
 
-void CQV_AudioPlayerDlg::OnEnterLyricDlg()
+void Menus::OnEnterLyricDlg()
 {
     qv::Log("CQV_AudioPlayerDlg::OnEnterLyricDlg \r\n");
-    if (!m_parts->lyricShow.IsValid() || !m_parts->lrcDlg)
+    if (!m_screen.m_parts->lyricShow.IsValid() || !m_screen.m_parts->lrcDlg)
         return;
-    CQV_AudioLrcDlg& dialog = *m_parts->lrcDlg;
-    dialog.SetLyricInfo(FileNameOf(m_playback.CurFile()), m_parts->lyricShow.GetLyric(), m_hWnd, false);
-    m_parts->lrcOpened = true;
+    CQV_AudioLrcDlg& dialog = *m_screen.m_parts->lrcDlg;
+    dialog.SetLyricInfo(FileNameOf(m_screen.m_playback.CurFile()), m_screen.m_parts->lyricShow.GetLyric(),
+                        m_screen.m_hWnd, false);
+    m_screen.m_parts->lrcOpened = true;
     dialog.DoModal();
 }
 
-void CQV_AudioPlayerDlg::OnPocketMode()
+void Menus::OnPocketMode()
 {
     constexpr WPARAM kInPocket = 1;
-    CQV_MsgBoxDlg::MessageBox("MESSAGE", "POCKET_MODE_MSG", MSGBOX_CLOSE_SOON, m_hWnd);
+    CQV_MsgBoxDlg::MessageBox("MESSAGE", "POCKET_MODE_MSG", MSGBOX_CLOSE_SOON, m_screen.m_hWnd);
     CQV_Pub::PostMessageToFrgndWindow(WM_PUB_ENTER_STANDBY, kInPocket);
 }
+
+} // namespace qv::play
