@@ -210,7 +210,7 @@ void CQV_FMPlayerDlg::OnDeleteChannel()
 
 void CQV_FMPlayerDlg::OnManualSearch()
 {
-    if (!m_FmAPI.IsValid() || m_recording || m_search.IsSearching())
+    if (!m_FmAPI.IsValid() || m_recording.IsRecording() || m_search.IsSearching())
         return;
     CQV_Pub::DisableAutoScrnSaver(true);
     const Band band = CurrentBand();
@@ -253,7 +253,7 @@ void CQV_FMPlayerDlg::OnRegion(WPARAM command, LPARAM value)
         return;
     const auto regions = qv::ListValues(g_AppConfig.FMPLY.REGION_LIST);
     if (command == kRegionMenu) {
-        if (regions.size() < 2 || m_recording)
+        if (regions.size() < 2 || m_recording.IsRecording())
             return;
         CQV_PopMenuData menu;
         for (const BYTE region : regions)
