@@ -1,6 +1,7 @@
 // The picture browser on a whole device: pictures made at test time, keys in, texts, files and log out.
 #include "apppub/pub/hardware/device_types.h"
 #include "apppub/pub/messages.h"
+#include "apppub/pub/pub_constants.h"
 #include "core/state/messages.h"
 #include "host/simulator/fixture/device.h"
 #include "host/simulator/fixture/ini_values.h"
@@ -570,6 +571,52 @@ TEST_F(Browser, TheQuestionAboutTheComputerGoesWhenTheCableIsPulledAndTheViewerS
     EXPECT_TRUE(ViewerIsOpen());
     EXPECT_EQ(device.Get("usb-function"), "0");
 }
+
+/// A layout in which the viewer can ask no question, and whether it then shows the alarm.
+struct NoQuestionLayout {
+    const char* key;
+    bool showsAlarm;
+};
+
+class BrowserAsksNothing : public Browser, public ::testing::WithParamInterface<NoQuestionLayout> {};
+
+TEST_P(BrowserAsksNothing, TheComputerGetsNoConnectionAndAnAlarmRingsOnlyWithItsBox)
+{
+    const NoQuestionLayout layout = GetParam();
+    qv::SetIniValue(device, "HideNand/Sys/UI/Dark/PublicUI.ini", layout.key, "1");
+    PutPictures();
+    StartDesktop();
+    View("\\NandFlash\\Pictures\\Holiday\\b.jpg");
+    ASSERT_TRUE(device.WaitText("2 / 3"));
+
+    constexpr WPARAM kFiveToEight = 7 << 8 | 55;
+    device.Post(std::string(kViewer), WM_PUB_POP_PUB_DLG, kFiveToEight, PUB_DLG_ALARM);
+    if (layout.showsAlarm) {
+        ASSERT_TRUE(device.WaitText("07:55"));
+    }
+    device.Set("usb", "pc");
+    // Off: the value of the driver's call for a computer that is refused.
+    ASSERT_TRUE(device.WaitLog("EnableUSBFunction: To set as 2"));
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_EQ(device.Get("usb-function"), "0");
+    EXPECT_TRUE(ViewerIsOpen());
+    const std::string log = device.Log();
+    EXPECT_EQ(log.find("CQV_WavSoundPlay::PlayFromFile") != std::string::npos, layout.showsAlarm)
+        << "a tone rings only with a box that can stop it";
+    for (const std::string& text : device.Texts()) {
+        EXPECT_EQ(text.find("Connect to the computer?"), std::string::npos);
+        if (!layout.showsAlarm) {
+            EXPECT_EQ(text.find("07:55"), std::string::npos);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, BrowserAsksNothing,
+                         ::testing::Values(NoQuestionLayout{"OSD_ONLY_FOR_CONSOLE", false},
+                                           NoQuestionLayout{"EXIT_CAM_SWITCH_KEY", true}),
+                         [](const auto& info) {
+                             return std::string(info.param.showsAlarm ? "CameraKey" : "ConsoleOnlyOverlay");
+                         });
 
 TEST_F(Browser, TheSettingsMirrorThePicturesAndTheRotateCommandTurnsTheOneShown)
 {

@@ -231,6 +231,10 @@ void ViewerFiles::OnPopPubDlg(WPARAM param, LPARAM dialogId)
         break;
     case PUB_DLG_ALARM:
         Acknowledge(PUB_DLG_ALARM);
+        // An overlay that is the console's alone has no room for the box, and a tone that no box could
+        // stop is not started either.
+        if (g_PubUI.COM.OSD_ONLY_FOR_CONSOLE)
+            break;
         PopMessageBox(PICVIEW_BOX_ALARM, CQV_AlarmDlg::ArrivedText(static_cast<DWORD>(param)), MSGBOX_TEXT_LEFT);
         m_AlarmSound.StartPlay(m_dlg.m_hWnd);
         break;
@@ -238,7 +242,10 @@ void ViewerFiles::OnPopPubDlg(WPARAM param, LPARAM dialogId)
         if (param == 0)
             break;
         Acknowledge(PUB_DLG_USB_ATTACH);
-        if (g_PubUI.USB_CONNECT.AUTO_CONNECT == kConnectWithoutAsking)
+        // Where no box can ask, or the camera's key takes the viewer away, the computer gets no connection.
+        if (g_PubUI.COM.EXIT_CAM_SWITCH_KEY || g_PubUI.COM.OSD_ONLY_FOR_CONSOLE)
+            CQV_DeviceAPI::EnableUSBFunction(false);
+        else if (g_PubUI.USB_CONNECT.AUTO_CONNECT == kConnectWithoutAsking)
             CQV_Pub::PostMessageToWindow(WM_PUB_USB_CONNECT);
         else
             PopMessageBox(PUB_DLG_USB_ATTACH, PublicText("MESSAGE", "USB_ATTACHED"), MSGBOX_YES_NO, true);
