@@ -8,6 +8,7 @@
 #include "pictures/messages.h"
 #include "platform/text/format.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -342,6 +343,43 @@ TEST_F(Browser, EveryMenuButtonOpensTheMenuWhileTheKeysCanFocusTheConsole)
     }
 }
 
+TEST_F(Browser, TheSlidersOpenTheMenuAtTheSlideShowAndAMenuAloneShowsAFocus)
+{
+    PutPictures();
+    device.Put("HideNand/Sys/Set/PicBrwSet.ini", "[APP_SETTING]\r\nSORT_TYPE=1\r\nSLIDE_PARAM=15, 20, 1\r\n");
+    StartDesktop();
+    View("\\NandFlash\\Pictures\\Holiday\\b.jpg");
+    ASSERT_TRUE(device.WaitText("2 / 3"));
+    // Where the settings and the wallpaper buttons show a focus frame, and a point of the picture below the
+    // menus.
+    const auto settingsEdge = [&] { return device.Pixel(750, 418); };
+    const auto wallpaperEdge = [&] { return device.Pixel(680, 418); };
+    constexpr POINT kBelowShortMenu{600, 250};
+    device.Key("menu");
+    ASSERT_TRUE(device.WaitIdle());
+    const COLORREF picture = device.Pixel(kBelowShortMenu.x, kBelowShortMenu.y);
+
+    device.ForgetTexts();
+    device.Tap(750, 444);
+    ASSERT_TRUE(device.WaitText("Transition"));
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_EQ(settingsEdge(), wallpaperEdge()) << "the tapped button shows no focus beside the menu's";
+    ASSERT_TRUE(device.WaitIdle());
+    device.ForgetTexts();
+    device.Key("ok");
+    EXPECT_TRUE(device.WaitText("Fade")) << "OK opens the focused item: the transitions";
+    // A touch beside the menu closes it.
+    device.Tap(200, 200);
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_NE(settingsEdge(), wallpaperEdge()) << "the tapped button has the keys back";
+
+    device.ForgetTexts();
+    device.Tap(680, 444);
+    ASSERT_TRUE(device.WaitText("Stretch"));
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_EQ(device.Pixel(kBelowShortMenu.x, kBelowShortMenu.y), picture) << "the three ways, and no band below";
+}
+
 TEST_F(Browser, ATvShowsTheNextPictureAndTheExitKeyLeavesTheTvBeforeTheViewer)
 {
     PutPictures();
@@ -617,6 +655,42 @@ INSTANTIATE_TEST_SUITE_P(Layouts, BrowserAsksNothing,
                          [](const auto& info) {
                              return std::string(info.param.showsAlarm ? "CameraKey" : "ConsoleOnlyOverlay");
                          });
+
+TEST_F(Browser, EveryPictureLiesOnTheViewersGroundWhateverItsShape)
+{
+    struct Shape {
+        const char* name;
+        const char* size;
+        /// Beside the picture, where the ground shows.
+        POINT beside;
+    };
+    const Shape shapes[] = {
+        {"wide.png", "800x200", {400, 20}},
+        {"tall.jpg", "200x480", {20, 240}},
+        {"tiny.png", "64x64", {20, 20}},
+    };
+    device.Put(std::string(kFolder) + "/");
+    for (const Shape& shape : shapes) {
+        const std::string command = qv::Format("ffmpeg -v error -y -f lavfi -i color=c=red:s=%s -frames:v 1 '%s/%s'",
+                                               shape.size, device.HostPath(kFolder), shape.name);
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    }
+    device.Put("HideNand/Sys/Set/PicBrwSet.ini", "[APP_SETTING]\r\nSORT_TYPE=1\r\nSLIDE_PARAM=15, 20, 1\r\n");
+    StartDesktop();
+    std::vector<COLORREF> grounds;
+    for (const Shape& shape : shapes) {
+        SCOPED_TRACE(shape.name);
+        View(qv::Format("\\NandFlash\\Pictures\\Holiday\\%s", shape.name));
+        ASSERT_GT(GetRValue(device.Pixel(400, 240)), 200) << "the picture is shown";
+        grounds.push_back(device.Pixel(shape.beside.x, shape.beside.y));
+        device.Key("exit");
+        ASSERT_TRUE(device.WaitUntil([&] { return !ViewerIsOpen(); }));
+        ASSERT_TRUE(device.WaitIdle());
+    }
+    // Never the overlays' key, and the same ground for every shape.
+    EXPECT_NE(grounds[0], RGB(0, 0, 0));
+    EXPECT_THAT(grounds, ::testing::Each(grounds[0]));
+}
 
 TEST_F(Browser, TheSettingsMirrorThePicturesAndTheRotateCommandTurnsTheOneShown)
 {

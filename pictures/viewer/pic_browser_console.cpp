@@ -173,6 +173,18 @@ void CQV_PicOsdBrowserDlg::ShowConsole(bool show, bool fade)
         m_consoleOSD.SetFade(osd.CONSOLE_FADE_COUNT, osd.CONSOLE_FADE_DELAY);
 }
 
+void CQV_PicOsdBrowserDlg::LendKeys(bool lend)
+{
+    if (lend) {
+        if (!m_keysLent && m_container.IsValid() && m_container.HasControlFocused()) {
+            m_container.ChangeFocus(CQV_Container::kNoFocus, /*redraw=*/false, &m_savedFocus);
+            m_keysLent = true;
+        }
+    } else if (std::exchange(m_keysLent, false) && m_consoleOSD.IsShown()) {
+        m_container.ChangeFocus(m_savedFocus, /*redraw=*/false);
+    }
+}
+
 void CQV_PicOsdBrowserDlg::UpdatePlayButton()
 {
     CQV_Button* button = m_buttons[PICVIEW_BTN_PLAY].get();

@@ -19,6 +19,7 @@
 #include "pictures/settings/picbrw_setting.h"
 #include "pictures/texts.h"
 #include "pictures/viewer/play_order.h"
+#include "platform/graphics/pixels.h"
 #include "platform/graphics/scoped.h"
 #include "platform/kernel/clock.h"
 #include "platform/kernel/sync.h"
@@ -91,7 +92,7 @@ CQV_PicOsdBrowserDlg::CQV_PicOsdBrowserDlg(CQV_FileManage* files, int index, HWN
     });
     On(WM_PICVIEW_INPUT_AGAIN, [] { CQV_Pub::DisableUserOper(USER_OPER_NONE); });
     OnClick(WM_PUB_POP_MENU, [this] { m_menu.Open(); });
-    OnClick(WM_PICVIEW_SETTING, [this] { m_menu.Open(); });
+    OnClick(WM_PICVIEW_SETTING, [this] { m_menu.OpenSettings(); });
     OnClick(WM_PICVIEW_MENU_CMD, [this] { m_menu.OnMenuCommand(); });
     On(WM_PICVIEW_WALLPAPER, [this](WPARAM code, LPARAM mode) { m_files.OnWallpaper(code, mode); });
     OnClick(WM_PICVIEW_DELETE, [this] { m_files.AskDelete(); });
@@ -142,6 +143,7 @@ bool CQV_PicOsdBrowserDlg::InitControls()
         PostMessage(WM_PUB_CLOSE_WND);
         return true;
     }
+    InitGround();
     InitStateIcon();
     qv::Succeeded(InitContainer(), "CQV_PicOsdBrowserDlg::OnInitDialog: InitContainer() return FALSE!\r\n");
     if (!Step("InitConsoleOSD", InitConsoleOSD()))
@@ -182,6 +184,20 @@ bool CQV_PicOsdBrowserDlg::InitWindow()
         m_Window.SetIconBarInfo(nullptr, IMG_ICONBAR_FILE_NUMBER, window.ICONBAR_FILEID_ICON_RECT.ToRect(),
                                 window.ICONBAR_FILEID_TXT_CX);
     return true;
+}
+
+void CQV_PicOsdBrowserDlg::InitGround()
+{
+    // While a picture shows, the main layer is hidden and the video layer is what lies around the picture.
+    // One small sheet of the viewer's ground, stretched over the screen, puts every picture, however wide
+    // or tall, on the ground that the console and the unsupported-file screen stand on.
+    constexpr LONG kGroundSide = 8;
+    m_ground = qv::Overlay({kGroundSide, kGroundSide}, qv::PixelFormat::Rgb565, qv::Layer::Video);
+    if (!m_ground.IsValid())
+        return;
+    qv::FillPixels(m_ground.Pixels(), g_PicBrwUI.PICBRW.BKGND_CL);
+    m_ground.Changed();
+    m_ground.Show({});
 }
 
 void CQV_PicOsdBrowserDlg::Draw(HDC dc)
@@ -601,6 +617,7 @@ void CQV_PicOsdBrowserDlg::OnCloseWnd(LPARAM)
         KillTimer(timer);
     m_PicOsdDisp.HidePic();
     m_consoleOSD.UnInit();
+    m_ground.Hide();
     if (m_screenTurned) {
         m_playState = PICVIEW_NOT_STARTED;
         CQV_DeviceAPI::HideMainOsd(true);

@@ -87,6 +87,7 @@ private:
     RECT Placement() const override;
     [[nodiscard]] bool InitControls() override;
     [[nodiscard]] bool InitWindow();
+    void InitGround();
     void Draw(HDC dc) override;
     void EraseBkgnd() override;
     bool Route(MSG& msg) override { return HandleMessage(msg); }
@@ -132,6 +133,8 @@ private:
     bool BoxShown() const { return m_files.IsBoxShown(); }
     POINT ConsolePosition() const;
     void LendConsole(qv::Control& control);
+    /// While a menu or a box has the keys, the console's buttons show no focus; they have it back after.
+    void LendKeys(bool lend);
 
     // What the console tells of the picture: pic_browser_info.cpp.
     void InitStateIcon();
@@ -169,9 +172,11 @@ private:
     /// A tap that a second one may still turn into a double tap.
     bool m_tapPending = false;
     int m_savedFocus = 0;
+    bool m_keysLent = false;
 
     CQV_Window m_Window;
     CQV_DDOVERLAY m_consoleOSD;
+    qv::Overlay m_ground;
     CQV_IBitmap m_consoleBkgnd;
     CQV_Container m_container;
     std::array<std::unique_ptr<CQV_Button>, PICVIEW_BTN_NUM> m_buttons;

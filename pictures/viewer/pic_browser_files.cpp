@@ -170,6 +170,7 @@ void ViewerFiles::PopMessageBox(UINT id, std::u16string text, UINT style, bool u
     m_dlg.HideVolume();
     m_msgBox.Hide(false);
     m_dlg.ShowConsole(true);
+    m_dlg.LendKeys(true);
     m_dlg.DrawConsole();
 }
 
@@ -179,8 +180,10 @@ void ViewerFiles::OnMessageBoxEnd(LPARAM button)
     MSGBOX_INFO box;
     if (!m_msgBox.PopMsgBoxInfo(box))
         return;
-    if (m_msgBox.ShowNextMsgBox() < 0)
+    if (m_msgBox.ShowNextMsgBox() < 0) {
         m_msgBox.Hide(/*hide=*/true, /*redraw=*/false);
+        m_dlg.LendKeys(false);
+    }
     m_dlg.DrawConsole();
 
     switch (box.id) {

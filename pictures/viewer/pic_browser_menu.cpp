@@ -37,7 +37,9 @@ RECT ViewerMenu::GetPopMenuRect(int items) const
 {
     const auto& osd = g_PubUI.OSD;
     const auto& ui = g_PubUI.POPMENU;
-    const int lines = std::max<int>(osd.POPMENU_MIN_LINE, std::min(items, MenuLines()));
+    // As tall as its items, up to the lines there is room for: the skin's fewest would leave an empty band
+    // below a short menu.
+    const int lines = std::max(1, std::min(items, MenuLines()));
     const int width = ui.DEF_WIDTH[kMenuOnOverlay];
     // A screen turned across has a place of its own for the menu.
     const bool across = m_dlg.m_screen.cx != g_PubUI.LCD.SIZE.cx;
@@ -146,6 +148,7 @@ void ViewerMenu::Open(CQV_PopMenuData* menu)
         return;
     if (IsShown()) {
         m_popMenu.Hide(/*hide=*/true, /*redraw=*/false);
+        m_dlg.LendKeys(false);
         m_dlg.DrawConsole();
         return;
     }
@@ -169,8 +172,9 @@ void ViewerMenu::Open(CQV_PopMenuData* menu)
     }
     if (m_popMenu.AttachPopMenuData(menu, &rect)) {
         m_dlg.ShowConsole(true);
+        m_dlg.LendKeys(true);
         m_popMenu.Hide(/*hide=*/false, /*redraw=*/false);
-        m_popMenu.Update();
+        m_dlg.DrawConsole();
     }
 }
 
@@ -225,7 +229,34 @@ void ViewerMenu::OnMenuCommand()
         }
     }
     m_popMenu.Hide(/*hide=*/true, /*redraw=*/false);
+    m_dlg.LendKeys(false);
     m_dlg.DrawConsole();
+}
+
+void ViewerMenu::Hide(bool redraw)
+{
+    if (!IsShown())
+        return;
+    m_popMenu.Hide(/*hide=*/true, redraw);
+    m_dlg.LendKeys(false);
+}
+
+void ViewerMenu::OpenSettings()
+{
+    if (IsShown()) {
+        Open();
+        return;
+    }
+    // The sliders lead to the slide show's settings: the whole menu, open at the first of them.
+    BuildMenu();
+    for (int index = 0; index < m_mainMenu.GetCount(); ++index) {
+        POPMENU_ITEM item;
+        if (m_mainMenu.GetItem(index, item) && (item.ID == WM_PICVIEW_SWITCH_TYPE || item.ID == WM_PICVIEW_STAY_TIME)) {
+            m_mainMenu.SetFocusItem(index);
+            break;
+        }
+    }
+    Open(&m_mainMenu);
 }
 
 void ViewerMenu::OpenWallpaperMenu()

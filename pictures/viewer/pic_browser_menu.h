@@ -16,14 +16,12 @@ public:
 
     /// Opens the main menu, or a sub-menu on its own; closes the menu that is open.
     void Open(CQV_PopMenuData* menu = nullptr);
+    /// The same menu, open at the slide show's settings.
+    void OpenSettings();
     void OpenWallpaperMenu();
     void OnMenuCommand();
     bool IsShown() const { return m_popMenu.IsValid() && !m_popMenu.IsHidden(); }
-    void Hide(bool redraw = false)
-    {
-        if (IsShown())
-            m_popMenu.Hide(/*hide=*/true, redraw);
-    }
+    void Hide(bool redraw = false);
     void Update(HDC dc) { m_popMenu.Update(dc); }
     /// Input while the menu is open, in the console's coordinates.
     bool PreTranslateMessage(MSG& msg) { return m_popMenu.PreTranslateMessage(msg); }
