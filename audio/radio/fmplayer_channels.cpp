@@ -190,7 +190,8 @@ void CQV_FMPlayerDlg::OnDeleteChannel()
     std::u16string label = ChannelLabel(removed);
     if (const std::size_t gap = label.find(u"   "); gap != std::u16string::npos)
         label.erase(gap, 2);
-    if (!CQV_MsgBoxDlg::AskDelete(CQV_MsgBoxDlg::DeleteQuestion(u"\u201C" + label + u"\u201D"), m_hWnd))
+    const std::u16string question = CQV_MsgBoxDlg::DeleteQuestion(u"\u201C" + label + u"\u201D");
+    if (!WithFocusAside([&] { return CQV_MsgBoxDlg::AskDelete(question, m_hWnd); }))
         return;
     Redraw();
     auto& channels = m_setting.CHANNELS;

@@ -278,7 +278,8 @@ bool CQV_FMPlayerDlg::InitBtnRegion()
     if (!m_BtnRegion.Create(m_hWnd, {.bkgndDC = at.background, .bkgndOffset = at.offset, .rect = at.rect}, &look))
         return false;
     m_BtnRegion.AttachMessage(WM_FMPLY_REGION);
-    m_BtnRegion.DisableFocus(!g_PubUI.COM.CONSOLE_ITEM_FOC_FLAG);
+    // Outside the console no key reaches it, and a tap would leave a second focus beside the channel's.
+    m_BtnRegion.DisableFocus(!g_PubUI.COM.CONSOLE_ITEM_FOC_FLAG || !region.ADD_TO_CONSOLE);
     m_BtnRegion.SetTextFormat(qv::kCenteredLine);
     qv::SetTextStyle(m_BtnRegion, region.TXT_PARAM);
     UpdateRegionButton(false);

@@ -105,18 +105,8 @@ void CQV_FMPlayerDlg::ShowListFocus()
 
 int CQV_FMPlayerDlg::PopMenuAlone(CQV_PopMenuData& menu, LPARAM position)
 {
-    // Put aside, the console's focus is remembered and comes back where it was.
-    const bool consoleFocused = m_console.HasFocus();
-    if (consoleFocused)
-        m_console.ToggleFocus();
-    if (m_hasList)
-        m_channels.ShowFocus(/*show=*/false, /*redraw=*/true);
     const POINT at = qv::MenuPosition(position);
-    const int choice = CQV_PopMenuDlg::PopMenu(menu, &at, 0, m_hWnd);
-    if (consoleFocused && !m_console.HasFocus())
-        m_console.ToggleFocus();
-    ShowListFocus();
-    return choice;
+    return WithFocusAside([&] { return CQV_PopMenuDlg::PopMenu(menu, &at, 0, m_hWnd); });
 }
 
 void CQV_FMPlayerDlg::OnPopMenu(LPARAM position)

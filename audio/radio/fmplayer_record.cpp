@@ -92,9 +92,16 @@ void FmRecording::Stop(bool silent)
         if (!silent)
             CQV_MsgBoxDlg::MessageBox(g_RecLangIni, "MESSAGE", "REC_TOO_SHORT", MSGBOX_OK, m_dlg.m_hWnd);
     } else if (!silent) {
-        // The text may break its line with \n; the path goes into its first conversion, and nothing else does.
+        // The text may break its line with \n; the name and then its folder go into its two conversions, each
+        // on a line of its own, so that the box never breaks a line inside the name.
         const std::u16string text = CQV_String::TransferrMeaning(g_AppLangIni.ReadText("MESSAGE", "FILE_SAVED_TO"));
-        CQV_MsgBoxDlg::MessageBox(qv::Format(text, m_recordPath), MSGBOX_OK, m_dlg.m_hWnd);
+        const std::size_t nameAt = m_recordPath.find_last_of(u'\\') + 1;
+        // The folder as the file manager names it: "Device\Recordings".
+        std::u16string folder =
+            CQV_FileManage::ReplaceUserDriverName(m_recordPath.substr(0, nameAt > 0 ? nameAt - 1 : 0));
+        if (folder.starts_with(u'\\'))
+            folder.erase(0, 1);
+        CQV_MsgBoxDlg::MessageBox(qv::Format(text, m_recordPath.substr(nameAt), folder), MSGBOX_OK, m_dlg.m_hWnd);
     }
     m_dlg.UpdateRecordButton(true);
 }
@@ -135,8 +142,8 @@ void FmRecording::DrawArea(HDC dc)
             RECT times = area;
             times.left += layout.TIME_OFFSET;
             CTL_DrawMultiLineText(work,
-                                  qv::Format(u"%s\r\n%s", CQV_Time::ConvertSecondsToHHMMSS(elapsed),
-                                             CQV_Time::ConvertSecondsToHHMMSS(second)),
+                                  qv::Format(u"%s\r\n%s", CQV_Time::ConvertSecondsToHHMMSS(elapsed, HHMMSS_UNPADDED),
+                                             CQV_Time::ConvertSecondsToHHMMSS(second, HHMMSS_UNPADDED)),
                                   times, color, size, 0);
         }
     }
