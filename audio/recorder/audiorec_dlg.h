@@ -40,6 +40,8 @@ private:
     [[nodiscard]] bool InitWaveForm();
     void LoadFileList();
     void DrawContent(HDC dc) override;
+    /// Ready: the bars at rest, and the time there is room for. Without a context, straight to the window.
+    void DrawWaitingWave(HDC dc = nullptr);
     void EraseBkgnd() override;
     bool IsForeground() const;
     bool HasList() const { return m_list.IsValid(); }

@@ -159,8 +159,19 @@ void CQV_AudioRecDlg::OnPopMenu(LPARAM position)
     }
     qv::AddLeavingEntries(menu);
 
+    // While the menu has the keys it alone shows a focus: a tapped button of the console, or the row of the
+    // list, has its focus back after.
+    const bool consoleFocused = m_console.HasFocus();
+    if (consoleFocused)
+        m_console.ToggleFocus();
+    if (HasList())
+        m_list.ShowFocus(/*show=*/false, /*redraw=*/true);
     const POINT at = qv::MenuPosition(position);
     const int choice = CQV_PopMenuDlg::PopMenu(menu, &at, 0, m_hWnd);
+    if (consoleFocused && !m_console.HasFocus())
+        m_console.ToggleFocus();
+    if (HasList())
+        m_list.ShowFocus(/*show=*/true, /*redraw=*/true);
     if (choice < 0)
         return;
     if (choice == WM_PUB_CLOSE_WND)

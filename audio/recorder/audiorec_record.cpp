@@ -284,6 +284,8 @@ void CQV_AudioRecDlg::ShowIdleTimeBar(bool redraw)
     } else {
         m_timeBar.Clean();
     }
-    if (redraw)
+    if (redraw) {
         m_timeBar.Update();
+        DrawWaitingWave();
+    }
 }
