@@ -227,9 +227,10 @@ void CQV_FMPlayerDlg::OnManualSearch()
         Tune(*value, true);
         return true;
     };
-    const int answer =
-        CQV_EditNumDlg::EditorNum({g_AppLangIni.ReadText("POP_MENU", "MANUAL_SEARCH"), &text, kEntryLength},
-                                  kEntryRange, check, EDITNUM_CHECK_ALWAYS | EDITNUM_CARRY, m_hWnd);
+    const int answer = WithFocusAside([&] {
+        return CQV_EditNumDlg::EditorNum({g_AppLangIni.ReadText("POP_MENU", "MANUAL_SEARCH"), &text, kEntryLength},
+                                         kEntryRange, check, EDITNUM_CHECK_ALWAYS | EDITNUM_CARRY, m_hWnd);
+    });
     const auto value = qv::radio::ParseEntry(text);
     if (answer == IDOK && value && band.Contains(*value)) {
         m_current = *value;
@@ -288,7 +289,10 @@ void CQV_FMPlayerDlg::OnTransFreq()
         const auto value = qv::radio::ParseEntry(entered);
         return value && band.Contains(*value);
     };
-    if (CQV_EditNumDlg::EditorNum({Text("INPUT_TRANS_FREQ"), &text, kEntryLength}, kEntryRange, check) != IDOK)
+    if (WithFocusAside([&] {
+            return CQV_EditNumDlg::EditorNum({Text("INPUT_TRANS_FREQ"), &text, kEntryLength}, kEntryRange, check);
+        })
+        != IDOK)
         return;
     if (const auto value = qv::radio::ParseEntry(text); value && band.Contains(*value)) {
         g_PubSetting.FM_TRANS_FREQ = *value;
