@@ -56,7 +56,10 @@ CQV_AudioRecDlg::CQV_AudioRecDlg(const ADOREC_UI& ui, DWORD& sortType)
     command(WM_PUB_FILE_RENAME, [this](LPARAM) { OnRename(); });
     command(WM_ADOREC_ATTRIBUTE, [this](LPARAM) {
         if (m_state == ADOREC_READY && HasList() && m_files.GetCount() > 0)
-            CQV_FileManage::ShowFileAttributeMsgBox(m_files, m_list.GetFocItemID());
+            Alone([&] {
+                CQV_FileManage::ShowFileAttributeMsgBox(m_files, m_list.GetFocItemID());
+                return true;
+            });
     });
     On(WM_ADOREC_FILE_LIST, [this](WPARAM code, LPARAM) {
         if (code != CTL_NOTIFY_CLICK)

@@ -159,19 +159,8 @@ void CQV_AudioRecDlg::OnPopMenu(LPARAM position)
     }
     qv::AddLeavingEntries(menu);
 
-    // While the menu has the keys it alone shows a focus: a tapped button of the console, or the row of the
-    // list, has its focus back after.
-    const bool consoleFocused = m_console.HasFocus();
-    if (consoleFocused)
-        m_console.ToggleFocus();
-    if (HasList())
-        m_list.ShowFocus(/*show=*/false, /*redraw=*/true);
     const POINT at = qv::MenuPosition(position);
-    const int choice = CQV_PopMenuDlg::PopMenu(menu, &at, 0, m_hWnd);
-    if (consoleFocused && !m_console.HasFocus())
-        m_console.ToggleFocus();
-    if (HasList())
-        m_list.ShowFocus(/*show=*/true, /*redraw=*/true);
+    const int choice = Alone([&] { return CQV_PopMenuDlg::PopMenu(menu, &at, 0, m_hWnd); });
     if (choice < 0)
         return;
     if (choice == WM_PUB_CLOSE_WND)
@@ -220,7 +209,12 @@ bool CQV_AudioRecDlg::Leave(LPARAM lParam, bool toDesktop)
 
 void CQV_AudioRecDlg::Enter(ADOREC_STATE state)
 {
+    // Out of the wait the waveform has its panel to itself; back in it, the panel waits again.
+    if (m_state == ADOREC_READY && state != ADOREC_READY && m_waveForm.IsValid())
+        m_waveForm.Clean(m_bkgndDC.GetHdc());
     m_state = state;
+    if (state == ADOREC_READY)
+        DrawWaitingWave();
     UpdateButtons();
     UpdateStateIcon();
     UpdateFileName();
