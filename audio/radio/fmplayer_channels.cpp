@@ -263,7 +263,8 @@ void CQV_FMPlayerDlg::OnRegion(WPARAM command, LPARAM value)
         const auto current = std::ranges::find(regions, m_setting.REGION_ID);
         if (current != regions.end())
             menu.SetFocusItem(static_cast<int>(current - regions.begin()), true);
-        if (PopMenuAlone(menu, value) >= 0)
+        const POINT at = qv::MenuPosition(value);
+        if (WithFocusAside([&] { return CQV_PopMenuDlg::PopMenu(menu, &at, 0, m_hWnd); }) >= 0)
             PostAfterErase(WM_FMPLY_REGION, kRegionChosen, menu.GetFocusedItemID());
         return;
     }

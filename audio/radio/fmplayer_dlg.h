@@ -110,7 +110,6 @@ private:
         ShowListFocus();
         return answer;
     }
-    int PopMenuAlone(CQV_PopMenuData& menu, LPARAM position);
     /// The channel row shows the focus unless the console has the keys.
     void ShowListFocus();
     void OnPubDialog(WPARAM param, LPARAM dialog);

@@ -103,12 +103,6 @@ void CQV_FMPlayerDlg::ShowListFocus()
         m_channels.ShowFocus(!m_console.HasFocus(), /*redraw=*/true);
 }
 
-int CQV_FMPlayerDlg::PopMenuAlone(CQV_PopMenuData& menu, LPARAM position)
-{
-    const POINT at = qv::MenuPosition(position);
-    return WithFocusAside([&] { return CQV_PopMenuDlg::PopMenu(menu, &at, 0, m_hWnd); });
-}
-
 void CQV_FMPlayerDlg::OnPopMenu(LPARAM position)
 {
     const bool searching = m_search.IsSearching();
@@ -141,7 +135,8 @@ void CQV_FMPlayerDlg::OnPopMenu(LPARAM position)
         menu.AddItem(g_AppLangIni.ReadText("POP_MENU", "SET_TRANS_FREQ"), WM_FMPLY_TRANS_FREQ);
     qv::AddLeavingEntries(menu);
 
-    const int choice = PopMenuAlone(menu, position);
+    const POINT at = qv::MenuPosition(position);
+    const int choice = WithFocusAside([&] { return CQV_PopMenuDlg::PopMenu(menu, &at, 0, m_hWnd); });
     if (choice < 0)
         return;
     if (choice == WM_PUB_CLOSE_WND) {
