@@ -190,7 +190,8 @@ void CQV_FMPlayerDlg::OnDeleteChannel()
     std::u16string label = ChannelLabel(removed);
     if (const std::size_t gap = label.find(u"   "); gap != std::u16string::npos)
         label.erase(gap, 2);
-    if (!CQV_MsgBoxDlg::AskDelete(CQV_MsgBoxDlg::DeleteQuestion(u"\u201C" + label + u"\u201D"), m_hWnd))
+    const std::u16string question = CQV_MsgBoxDlg::DeleteQuestion(u"\u201C" + label + u"\u201D");
+    if (!WithFocusAside([&] { return CQV_MsgBoxDlg::AskDelete(question, m_hWnd); }))
         return;
     Redraw();
     auto& channels = m_setting.CHANNELS;
@@ -210,7 +211,7 @@ void CQV_FMPlayerDlg::OnDeleteChannel()
 
 void CQV_FMPlayerDlg::OnManualSearch()
 {
-    if (!m_FmAPI.IsValid() || m_recording || m_search.IsSearching())
+    if (!m_FmAPI.IsValid() || m_recording.IsRecording() || m_search.IsSearching())
         return;
     CQV_Pub::DisableAutoScrnSaver(true);
     const Band band = CurrentBand();
@@ -226,9 +227,10 @@ void CQV_FMPlayerDlg::OnManualSearch()
         Tune(*value, true);
         return true;
     };
-    const int answer =
-        CQV_EditNumDlg::EditorNum({g_AppLangIni.ReadText("POP_MENU", "MANUAL_SEARCH"), &text, kEntryLength},
-                                  kEntryRange, check, EDITNUM_CHECK_ALWAYS | EDITNUM_CARRY, m_hWnd);
+    const int answer = WithFocusAside([&] {
+        return CQV_EditNumDlg::EditorNum({g_AppLangIni.ReadText("POP_MENU", "MANUAL_SEARCH"), &text, kEntryLength},
+                                         kEntryRange, check, EDITNUM_CHECK_ALWAYS | EDITNUM_CARRY, m_hWnd);
+    });
     const auto value = qv::radio::ParseEntry(text);
     if (answer == IDOK && value && band.Contains(*value)) {
         m_current = *value;
@@ -253,7 +255,7 @@ void CQV_FMPlayerDlg::OnRegion(WPARAM command, LPARAM value)
         return;
     const auto regions = qv::ListValues(g_AppConfig.FMPLY.REGION_LIST);
     if (command == kRegionMenu) {
-        if (regions.size() < 2 || m_recording)
+        if (regions.size() < 2 || m_recording.IsRecording())
             return;
         CQV_PopMenuData menu;
         for (const BYTE region : regions)
@@ -261,7 +263,8 @@ void CQV_FMPlayerDlg::OnRegion(WPARAM command, LPARAM value)
         const auto current = std::ranges::find(regions, m_setting.REGION_ID);
         if (current != regions.end())
             menu.SetFocusItem(static_cast<int>(current - regions.begin()), true);
-        if (PopMenuAlone(menu, value) >= 0)
+        const POINT at = qv::MenuPosition(value);
+        if (WithFocusAside([&] { return CQV_PopMenuDlg::PopMenu(menu, &at, 0, m_hWnd); }) >= 0)
             PostAfterErase(WM_FMPLY_REGION, kRegionChosen, menu.GetFocusedItemID());
         return;
     }
@@ -287,7 +290,10 @@ void CQV_FMPlayerDlg::OnTransFreq()
         const auto value = qv::radio::ParseEntry(entered);
         return value && band.Contains(*value);
     };
-    if (CQV_EditNumDlg::EditorNum({Text("INPUT_TRANS_FREQ"), &text, kEntryLength}, kEntryRange, check) != IDOK)
+    if (WithFocusAside([&] {
+            return CQV_EditNumDlg::EditorNum({Text("INPUT_TRANS_FREQ"), &text, kEntryLength}, kEntryRange, check);
+        })
+        != IDOK)
         return;
     if (const auto value = qv::radio::ParseEntry(text); value && band.Contains(*value)) {
         g_PubSetting.FM_TRANS_FREQ = *value;

@@ -67,7 +67,7 @@ CQV_FMPlayerDlg::CQV_FMPlayerDlg(const FMPLY_UI& ui, FMPLY_APP_SETTING& setting,
     };
     command(WM_FMPLY_AUTO_SEARCH, [this] { OnAutoSearch(); });
     command(WM_FMPLY_MANUAL_SEARCH, [this] { OnManualSearch(); });
-    command(WM_FMPLY_RECORD, [this] { OnRecord(); });
+    command(WM_FMPLY_RECORD, [this] { m_recording.OnRecord(); });
     command(WM_FMPLY_DELETE_CHANNEL, [this] { OnDeleteChannel(); });
     command(WM_FMPLY_TUNE_UP, [this] { OnFineTune(true); });
     command(WM_FMPLY_TUNE_DOWN, [this] { OnFineTune(false); });
@@ -76,10 +76,10 @@ CQV_FMPlayerDlg::CQV_FMPlayerDlg(const FMPLY_UI& ui, FMPLY_APP_SETTING& setting,
     command(WM_FMPLY_TO_BKGND, [this] { HideToBackground(); });
     command(WM_FMPLY_TRANS_FREQ, [this] { OnTransFreq(); });
     On(WM_FMPLY_RECORD_END, [this](WPARAM, LPARAM silent) {
-        if (m_recording)
-            StopRecord(silent != 0);
+        if (m_recording.IsRecording())
+            m_recording.Stop(silent != 0);
     });
-    On(WM_FMPLY_REC_DATA, [this](WPARAM bytes, LPARAM index) { m_RecordAPI.WriteAudioFile(bytes, index); });
+    On(WM_FMPLY_REC_DATA, [this](WPARAM bytes, LPARAM index) { m_recording.WriteData(bytes, index); });
     On(WM_FMPLY_CHANNEL_LIST, [this](WPARAM code, LPARAM) { OnChannelList(code); });
     On(WM_FMPLY_REGION, [this](WPARAM command, LPARAM value) { OnRegion(command, value); });
     On(WM_FMPLY_ERROR_MSG, [this](WPARAM which, LPARAM) { OnErrorMessage(which); });
@@ -104,7 +104,7 @@ CQV_FMPlayerDlg::CQV_FMPlayerDlg(const FMPLY_UI& ui, FMPLY_APP_SETTING& setting,
 CQV_FMPlayerDlg::~CQV_FMPlayerDlg()
 {
     m_search.End();
-    m_RecordAPI.UnInit();
+    m_recording.UnInit();
     m_FmAPI.Close();
 }
 
@@ -278,7 +278,8 @@ bool CQV_FMPlayerDlg::InitBtnRegion()
     if (!m_BtnRegion.Create(m_hWnd, {.bkgndDC = at.background, .bkgndOffset = at.offset, .rect = at.rect}, &look))
         return false;
     m_BtnRegion.AttachMessage(WM_FMPLY_REGION);
-    m_BtnRegion.DisableFocus(!g_PubUI.COM.CONSOLE_ITEM_FOC_FLAG);
+    // Outside the console no key reaches it, and a tap would leave a second focus beside the channel's.
+    m_BtnRegion.DisableFocus(!g_PubUI.COM.CONSOLE_ITEM_FOC_FLAG || !region.ADD_TO_CONSOLE);
     m_BtnRegion.SetTextFormat(qv::kCenteredLine);
     qv::SetTextStyle(m_BtnRegion, region.TXT_PARAM);
     UpdateRegionButton(false);
@@ -332,8 +333,8 @@ void CQV_FMPlayerDlg::DrawContent(HDC dc)
     for (CQV_CtnControl* control : Controls())
         control->Update(dc);
     DrawScale(dc);
-    if (m_recording)
-        DrawRecordArea(dc);
+    if (m_recording.IsRecording())
+        m_recording.DrawArea(dc);
 }
 
 void CQV_FMPlayerDlg::DrawScale(HDC dc)

@@ -2,10 +2,16 @@
 // a scale, a console of buttons and a menu. It tunes the receiver, searches for stations in a worker,
 // records what it receives, and plays on with its window hidden when the user leaves it, until another
 // program pauses or stops it through the background-play messages.
+//
+// fmplayer_dlg.cpp       building and drawing the screen
+// fmplayer_channels.cpp  the channel table, tuning, regions and the typed frequencies
+// fmplayer_search.cpp    what the dialog does with the station search's results
+// fmplayer_keys.cpp      the menu, the keys, background play and closing
+// fmplayer_record.h      recording what the radio receives
 #pragma once
 
 #include "apppub/pub/hardware/fm_api.h"
-#include "apppub/recording/record_api.h"
+#include "audio/radio/fmplayer_record.h"
 #include "audio/radio/fmply_setting.h"
 #include "audio/radio/fmply_ui.h"
 #include "audio/radio/station_search.h"
@@ -30,6 +36,8 @@ public:
     ~CQV_FMPlayerDlg() override;
 
 private:
+    friend class qv::radio::FmRecording;
+
     // Building and drawing (fmplayer_dlg.cpp).
     void DrawBackground() override;
     [[nodiscard]] bool InitContent() override;
@@ -81,20 +89,27 @@ private:
     void OnStationFound(WPARAM frequency, LPARAM stored);
     void OnSearchEnd();
 
-    // Recording (fmplayer_record.cpp).
-    bool IsRecordAreaValid() const;
-    void OnRecord();
-    void StartRecord();
-    void StopRecord(bool silent);
-    void OnRecordClock();
-    void DrawRecordArea(HDC dc = nullptr);
-
     // Menus, keys, background play and closing (fmplayer_keys.cpp).
     bool HandleMessage(MSG& msg) override;
     bool HandleKey(const MSG& msg);
     void OnPopMenu(LPARAM position);
-    /// While it is open the menu alone shows a focus; the channel row or the console's button has it back after.
-    int PopMenuAlone(CQV_PopMenuData& menu, LPARAM position);
+    /// While the menu or question that `ask` shows has the keys, it alone shows a focus; the channel row or the
+    /// console's button has it back after.
+    template <typename Ask>
+    auto WithFocusAside(Ask ask)
+    {
+        // Put aside, the console's focus is remembered and comes back where it was.
+        const bool consoleFocused = m_console.HasFocus();
+        if (consoleFocused)
+            m_console.ToggleFocus();
+        if (m_hasList)
+            m_channels.ShowFocus(/*show=*/false, /*redraw=*/true);
+        const auto answer = ask();
+        if (consoleFocused && !m_console.HasFocus())
+            m_console.ToggleFocus();
+        ShowListFocus();
+        return answer;
+    }
     /// The channel row shows the focus unless the console has the keys.
     void ShowListFocus();
     void OnPubDialog(WPARAM param, LPARAM dialog);
@@ -117,7 +132,6 @@ private:
     HANDLE m_pausedEvent;
 
     CQV_FmAPI m_FmAPI;
-    CQV_RecordAPI m_RecordAPI;
     CQV_ListCtrl m_channels;
     CQV_Button m_frequency;
     CQV_Button m_frequencyUnit;
@@ -138,10 +152,7 @@ private:
     bool m_firstErase = true;
     bool m_hasList = false;
 
-    bool m_recording = false;
-    std::u16string m_recordPath;
-    DWORD m_maxRecordMs = 0;
-    DWORD m_secondsLeftShown = 0;
+    qv::radio::FmRecording m_recording{*this};
 
     // Last: its worker reads the members above until it has ended.
     qv::radio::StationSearch m_search;

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr UINT kRecordTimer = 101;
 /// Local to the menu: the background-play entry is carried out in place.
 constexpr DWORD kToggleBkgndPlay = 1;
 
@@ -64,7 +63,8 @@ bool CQV_FMPlayerDlg::HandleKey(const MSG& msg)
     }
     if (up && key == keys.PLAY_KEY) {
         // It only stops a recording; one is started from the menu or the console.
-        if (!m_search.IsSearching() && CQV_FmAPI::IsReceiving() && m_ui.RECORD.SUPPORT_RECORD && m_recording)
+        if (!m_search.IsSearching() && CQV_FmAPI::IsReceiving() && m_ui.RECORD.SUPPORT_RECORD
+            && m_recording.IsRecording())
             PostMessage(WM_FMPLY_RECORD);
         return true;
     }
@@ -103,43 +103,28 @@ void CQV_FMPlayerDlg::ShowListFocus()
         m_channels.ShowFocus(!m_console.HasFocus(), /*redraw=*/true);
 }
 
-int CQV_FMPlayerDlg::PopMenuAlone(CQV_PopMenuData& menu, LPARAM position)
-{
-    // Put aside, the console's focus is remembered and comes back where it was.
-    const bool consoleFocused = m_console.HasFocus();
-    if (consoleFocused)
-        m_console.ToggleFocus();
-    if (m_hasList)
-        m_channels.ShowFocus(/*show=*/false, /*redraw=*/true);
-    const POINT at = qv::MenuPosition(position);
-    const int choice = CQV_PopMenuDlg::PopMenu(menu, &at, 0, m_hWnd);
-    if (consoleFocused && !m_console.HasFocus())
-        m_console.ToggleFocus();
-    ShowListFocus();
-    return choice;
-}
-
 void CQV_FMPlayerDlg::OnPopMenu(LPARAM position)
 {
     const bool searching = m_search.IsSearching();
     const bool open = m_FmAPI.IsValid();
-    const bool searchable = !m_recording && open && !m_search.IsStopped();
+    const bool searchable = !m_recording.IsRecording() && open && !m_search.IsStopped();
     const bool receiving = CQV_FmAPI::IsReceiving();
     CQV_PopMenuData menu;
     CQV_PopMenuData regions;
     if (searchable && !searching)
         menu.AddItem(g_AppLangIni.ReadText("POP_MENU", "AUTO_SEARCH"), WM_FMPLY_AUTO_SEARCH);
-    if (!m_recording && open && !searching)
+    if (!m_recording.IsRecording() && open && !searching)
         menu.AddItem(g_AppLangIni.ReadText("POP_MENU", "MANUAL_SEARCH"), WM_FMPLY_MANUAL_SEARCH);
     if (searchable && searching)
         menu.AddItem(g_AppLangIni.ReadText("POP_MENU", "STOP_SEARCH"), WM_FMPLY_AUTO_SEARCH);
-    if (!m_recording && !searching && ChannelCount() > 0)
+    if (!m_recording.IsRecording() && !searching && ChannelCount() > 0)
         menu.AddItem(g_AppLangIni.ReadText("POP_MENU", "DELETE"), WM_FMPLY_DELETE_CHANNEL);
     menu.AddItem(g_AppLangIni.ReadText("POP_MENU", "BKGND_PLAY"), kToggleBkgndPlay, m_setting.BKGND_PLAY != 0);
     if (!searching && receiving && m_ui.RECORD.SUPPORT_RECORD)
-        menu.AddItem(g_RecLangIni.ReadText("POP_MENU", m_recording ? "STOP_RECORD" : "START_RECORD"), WM_FMPLY_RECORD);
+        menu.AddItem(g_RecLangIni.ReadText("POP_MENU", m_recording.IsRecording() ? "STOP_RECORD" : "START_RECORD"),
+                     WM_FMPLY_RECORD);
     const auto regionList = qv::ListValues(g_AppConfig.FMPLY.REGION_LIST);
-    if (!searching && !m_recording && open && regionList.size() >= 2) {
+    if (!searching && !m_recording.IsRecording() && open && regionList.size() >= 2) {
         for (const BYTE region : regionList)
             regions.AddItem(g_AppLangIni.ReadText("REGION_NAME", std::to_string(region)), WM_FMPLY_REGION);
         if (const auto current = std::ranges::find(regionList, m_setting.REGION_ID); current != regionList.end())
@@ -150,7 +135,8 @@ void CQV_FMPlayerDlg::OnPopMenu(LPARAM position)
         menu.AddItem(g_AppLangIni.ReadText("POP_MENU", "SET_TRANS_FREQ"), WM_FMPLY_TRANS_FREQ);
     qv::AddLeavingEntries(menu);
 
-    const int choice = PopMenuAlone(menu, position);
+    const POINT at = qv::MenuPosition(position);
+    const int choice = WithFocusAside([&] { return CQV_PopMenuDlg::PopMenu(menu, &at, 0, m_hWnd); });
     if (choice < 0)
         return;
     if (choice == WM_PUB_CLOSE_WND) {
@@ -169,8 +155,8 @@ void CQV_FMPlayerDlg::OnPopMenu(LPARAM position)
 
 void CQV_FMPlayerDlg::OnTimer(UINT id)
 {
-    if (id == kRecordTimer && m_recording)
-        OnRecordClock();
+    if (id == qv::radio::FmRecording::kTimer && m_recording.IsRecording())
+        m_recording.OnClock();
 }
 
 void CQV_FMPlayerDlg::OnCloseWnd(LPARAM lParam)
@@ -180,7 +166,7 @@ void CQV_FMPlayerDlg::OnCloseWnd(LPARAM lParam)
 
 bool CQV_FMPlayerDlg::CloseOrHide(LPARAM lParam)
 {
-    if (m_recording) {
+    if (m_recording.IsRecording()) {
         // On the way home nobody answers: the way home closes the question, and would ask again and again
         // until the home screen ends the radio, recording and all. The recording is stopped and kept.
         if (lParam > kClosePlain && !CQV_Pub::IsReturningHome()
@@ -189,7 +175,7 @@ bool CQV_FMPlayerDlg::CloseOrHide(LPARAM lParam)
                    != IDYES)
             return false;
         Redraw();
-        StopRecord(lParam != kClosePlain);
+        m_recording.Stop(lParam != kClosePlain);
     }
     if (m_search.IsSearching())
         m_search.RequestStop();
@@ -213,7 +199,7 @@ bool CQV_FMPlayerDlg::CloseOrHide(LPARAM lParam)
         qv::HideForDesktop(*this);
     m_search.End();
     m_FmAPI.Close();
-    m_RecordAPI.UnInit();
+    m_recording.UnInit();
     if (m_hasList && m_channels.HasFocItem() && static_cast<DWORD>(m_channels.GetFocItemID()) != m_setting.FOCUS_ID) {
         m_setting.FOCUS_ID = static_cast<DWORD>(m_channels.GetFocItemID());
         ChangeSettings();
@@ -279,9 +265,9 @@ void CQV_FMPlayerDlg::UpdateStateIcon(bool redraw)
     if (m_search.IsSearching()) {
         image = IDB_FMPLY_STATE_SEARCHING;
         text = Text("SEARCHING");
-    } else if (m_recording) {
+    } else if (m_recording.IsRecording()) {
         image = IDB_FMPLY_STATE_RECORDING;
-        text = m_recordPath.substr(m_recordPath.find_last_of(u"\\/") + 1);
+        text = m_recording.Path().substr(m_recording.Path().find_last_of(u"\\/") + 1);
     } else if (CQV_FmAPI::IsReceiving() && m_current != g_AppConfig.FMPLY.INVALID_FREQ) {
         image = IDB_FMPLY_STATE_RECEIVING;
     }
@@ -306,7 +292,8 @@ void CQV_FMPlayerDlg::UpdateRecordButton(bool redraw)
 {
     if (CQV_Button* button = m_console.Button(FMPLY_BTN_RECORD)) {
         // On a touch screen the button shows what it does; without one, what is going on.
-        const UINT image = m_recording == RecordImagesFollowTouch() ? IDB_FMPLY_RECORDING : IDB_FMPLY_RECORD;
+        const UINT image =
+            m_recording.IsRecording() == RecordImagesFollowTouch() ? IDB_FMPLY_RECORDING : IDB_FMPLY_RECORD;
         button->SetResource(image, image + 1, image + 1);
         if (redraw)
             button->Update();

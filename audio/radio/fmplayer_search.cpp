@@ -6,7 +6,7 @@
 
 void CQV_FMPlayerDlg::OnAutoSearch()
 {
-    if (!m_FmAPI.IsValid() || m_recording)
+    if (!m_FmAPI.IsValid() || m_recording.IsRecording())
         return;
     if (m_search.IsSearching()) {
         m_search.RequestStop();

@@ -53,6 +53,8 @@ void ADOREC_UI::Read(const CQV_Ini& ini)
         wave.Read("BOT_ICON_SIZE", WAVEFORM.BOT_ICON_SIZE);
         wave.Read("TOP_ICON_SIZE", WAVEFORM.TOP_ICON_SIZE);
         wave.Read("BAR_GAP", WAVEFORM.BAR_GAP);
+        wave.Read("CAPTION_TXT_PARAM", WAVEFORM.CAPTION_TXT_PARAM);
+        wave.Read("ROOM_TXT_PARAM", WAVEFORM.ROOM_TXT_PARAM);
     }
 
     const auto list = ini.Section("FILELIST");

@@ -50,6 +50,9 @@ struct ADOREC_UI : PROGRAM_UI {
         QV_SIZE BOT_ICON_SIZE;
         QV_SIZE TOP_ICON_SIZE;
         QV_SIZE BAR_GAP;
+        /// While ready: the caption and the time there is room for, above the bars at rest.
+        QV_TXT_PARAM CAPTION_TXT_PARAM;
+        QV_TXT_PARAM ROOM_TXT_PARAM;
     } WAVEFORM;
 
     struct {

@@ -9,6 +9,7 @@
 #include "core/graphics/image.h"
 #include "core/state/core_ui.h"
 #include "core/util/log.h"
+#include "core/util/time_util.h"
 #include "platform/window/window.h"
 #include "skeleton/console.h"
 
@@ -16,6 +17,9 @@ namespace {
 
 constexpr UINT kFilterFlags = PRETRANS_PASS_STANDBY_KEY | PRETRANS_PASS_PUB_DLG | PRETRANS_PASS_RETURN_HOME;
 constexpr UINT kFrameMsDefault = 200;
+/// A line of text is half as high again as its letters.
+constexpr int kLineSpacing = 150;
+constexpr int kPercent = 100;
 
 /// The console's table; the icon bar takes its buttons from the same rows.
 constexpr std::array<BUTTON_RES_CAP, ADOREC_BTN_NUM> kConsoleTable = {{
@@ -52,7 +56,10 @@ CQV_AudioRecDlg::CQV_AudioRecDlg(const ADOREC_UI& ui, DWORD& sortType)
     command(WM_PUB_FILE_RENAME, [this](LPARAM) { OnRename(); });
     command(WM_ADOREC_ATTRIBUTE, [this](LPARAM) {
         if (m_state == ADOREC_READY && HasList() && m_files.GetCount() > 0)
-            CQV_FileManage::ShowFileAttributeMsgBox(m_files, m_list.GetFocItemID());
+            Alone([&] {
+                CQV_FileManage::ShowFileAttributeMsgBox(m_files, m_list.GetFocItemID());
+                return true;
+            });
     });
     On(WM_ADOREC_FILE_LIST, [this](WPARAM code, LPARAM) {
         if (code != CTL_NOTIFY_CLICK)
@@ -164,6 +171,9 @@ bool CQV_AudioRecDlg::InitContainer()
             && !CQV_Button::SafeNewPButton(m_ownQuality, m_hWnd, {.bkgndDC = m_bkgndDC.GetHdc(), .rect = own}, &look,
                                            WM_ADOREC_QUALITY))
             return false;
+        // Outside the console no key reaches it, and a tap would leave a focus beside the console's.
+        if (m_ownQuality)
+            m_ownQuality->DisableFocus();
     }
     if (!m_console.Create(m_hWnd, m_bkgndDC.GetHdc(), console.BKGND_RECT, g_hAppResDLL, places, kConsoleTable,
                           WM_ADOREC_CONSOLE))
@@ -312,6 +322,43 @@ void CQV_AudioRecDlg::DrawContent(HDC dc)
     m_console.Update(dc);
     for (CQV_CtnControl* control : Controls())
         control->Update(dc);
+    DrawWaitingWave(dc);
+}
+
+void CQV_AudioRecDlg::DrawWaitingWave(HDC dc)
+{
+    const auto& wave = m_ui.WAVEFORM;
+    const RECT& bars = wave.BAR_RECT;
+    if (m_state != ADOREC_READY || bars.IsEmpty() || m_ui.NO_UI_MODE)
+        return;
+    if (!dc) {
+        DrawWaitingWave(qv::WindowDC(m_hWnd));
+        return;
+    }
+    BitBlt(dc, bars.left, bars.top, bars.Width(), bars.Height(), m_bkgndDC.GetHdc(), bars.left, bars.top);
+    // At rest the bars lie flat, and above them stands the time there is room for.
+    const COLORREF floorColor = CQV_Pub::GetSysColor(wave.CAPTION_TXT_PARAM.color);
+    const int count = std::max<int>(wave.BAR_NUM, 1);
+    const int pitch = wave.BOT_SIZE.cx + wave.BAR_GAP.cx;
+    const int left = bars.left + (bars.Width() - (count * pitch - wave.BAR_GAP.cx)) / 2;
+    for (int bar = 0; bar < count; ++bar)
+        FillRect(dc,
+                 RECT::At({left + bar * pitch, bars.bottom - wave.BOT_ICON_SIZE.cy},
+                          SIZE{wave.BOT_SIZE.cx, wave.BOT_ICON_SIZE.cy}),
+                 floorColor);
+    const DWORD room = m_RecordAPI.GetMaxRecDuration(REC_FILE_MP3, CQV_Pub::GetAppDir(NAND_FLASH_DIR), 0);
+    const auto lineOf = [](const QV_TXT_PARAM& text) {
+        const auto& heights = g_pCoreUI->FONT.CY_LIST;
+        return text.fontSize < heights.size() ? heights[text.fontSize] * kLineSpacing / kPercent : 0;
+    };
+    const int captionCy = lineOf(wave.CAPTION_TXT_PARAM), roomCy = lineOf(wave.ROOM_TXT_PARAM);
+    const int top = bars.top + (bars.Height() - wave.BOT_ICON_SIZE.cy - captionCy - roomCy) / 2;
+    const auto draw = [&](std::u16string_view text, const QV_TXT_PARAM& look, int y, int cy) {
+        CTL_DrawText(dc, text, RECT{bars.left, y, bars.right, y + cy}, CQV_Pub::GetSysColor(look.color), look.fontSize,
+                     qv::kCenteredLine);
+    };
+    draw(Text("ROOM_TO_RECORD"), wave.CAPTION_TXT_PARAM, top, captionCy);
+    draw(CQV_Time::ConvertSecondsToHHMMSS(room, HHMMSS_UNPADDED), wave.ROOM_TXT_PARAM, top + captionCy, roomCy);
 }
 
 void CQV_AudioRecDlg::EraseBkgnd()

@@ -40,6 +40,8 @@ private:
     [[nodiscard]] bool InitWaveForm();
     void LoadFileList();
     void DrawContent(HDC dc) override;
+    /// Ready: the bars at rest, and the time there is room for. Without a context, straight to the window.
+    void DrawWaitingWave(HDC dc = nullptr);
     void EraseBkgnd() override;
     bool IsForeground() const;
     bool HasList() const { return m_list.IsValid(); }
@@ -75,6 +77,23 @@ private:
     bool HandleKey(const MSG& msg);
     void RunKeyCommand(qv::recorder::KeyCommand command);
     void OnPopMenu(LPARAM position);
+    /// While the menu, box or editor that `show` opens has the keys, it alone shows a focus: the console's
+    /// button and the list's row have theirs back after.
+    template <typename Show>
+    auto Alone(Show show)
+    {
+        const bool consoleFocused = m_console.HasFocus();
+        if (consoleFocused)
+            m_console.ToggleFocus();
+        if (HasList())
+            m_list.ShowFocus(/*show=*/false, /*redraw=*/true);
+        const auto result = show();
+        if (consoleFocused && !m_console.HasFocus())
+            m_console.ToggleFocus();
+        if (HasList())
+            m_list.ShowFocus(/*show=*/true, /*redraw=*/true);
+        return result;
+    }
     void OnPubDialog(WPARAM param, LPARAM dialog);
     void OnTimer(UINT id) override;
     void OnCloseWnd(LPARAM lParam) override;

@@ -24,7 +24,8 @@ void CQV_AudioRecDlg::OnDelete()
     if (m_state != ADOREC_READY || !HasList() || m_files.GetCount() == 0)
         return;
     const int index = m_list.GetFocItemID();
-    if (!CQV_MsgBoxDlg::AskDelete(CQV_MsgBoxDlg::DeleteQuestionFor(m_files.GetFullPathByID(index)), m_hWnd))
+    const std::u16string question = CQV_MsgBoxDlg::DeleteQuestionFor(m_files.GetFullPathByID(index));
+    if (!Alone([&] { return CQV_MsgBoxDlg::AskDelete(question, m_hWnd); }))
         return;
     Redraw();
     FILMNG_ERROR_TYPE result = FILMNG_NO_ERROR;
@@ -55,7 +56,10 @@ void CQV_AudioRecDlg::OnRename()
     const std::size_t dot = old.rfind(u'.');
     const bool isFile = m_files.GetFileTypeByID(index) != FILE_TYPE_FOLDER;
     std::u16string name = isFile && dot != std::u16string::npos ? old.substr(0, dot) : old;
-    if (CQV_EditorDlg::Editor({g_pPubLangIni->ReadText("POP_MENU", "RENAME"), &name, kLongestName}) != IDOK)
+    if (Alone([&] {
+            return CQV_EditorDlg::Editor({g_pPubLangIni->ReadText("POP_MENU", "RENAME"), &name, kLongestName});
+        })
+        != IDOK)
         return;
     if (isFile && dot != std::u16string::npos)
         name += old.substr(dot);

@@ -160,7 +160,7 @@ void CQV_AudioRecDlg::OnPopMenu(LPARAM position)
     qv::AddLeavingEntries(menu);
 
     const POINT at = qv::MenuPosition(position);
-    const int choice = CQV_PopMenuDlg::PopMenu(menu, &at, 0, m_hWnd);
+    const int choice = Alone([&] { return CQV_PopMenuDlg::PopMenu(menu, &at, 0, m_hWnd); });
     if (choice < 0)
         return;
     if (choice == WM_PUB_CLOSE_WND)
@@ -209,7 +209,12 @@ bool CQV_AudioRecDlg::Leave(LPARAM lParam, bool toDesktop)
 
 void CQV_AudioRecDlg::Enter(ADOREC_STATE state)
 {
+    // Out of the wait the waveform has its panel to itself; back in it, the panel waits again.
+    if (m_state == ADOREC_READY && state != ADOREC_READY && m_waveForm.IsValid())
+        m_waveForm.Clean(m_bkgndDC.GetHdc());
     m_state = state;
+    if (state == ADOREC_READY)
+        DrawWaitingWave();
     UpdateButtons();
     UpdateStateIcon();
     UpdateFileName();

@@ -194,7 +194,9 @@ void CQV_AudioRecDlg::StopRecord(bool silent)
         ShowIdleTimeBar(false);
         Redraw();
         if (tells)
-            CQV_MsgBoxDlg::MessageBox(g_AppLangIni, "MESSAGE", "REC_TOO_SHORT", MSGBOX_CLOSE_LAST, m_hWnd);
+            Alone([&] {
+                return CQV_MsgBoxDlg::MessageBox(g_AppLangIni, "MESSAGE", "REC_TOO_SHORT", MSGBOX_CLOSE_LAST, m_hWnd);
+            });
     } else {
         UpdateFileName();
         ShowIdleTimeBar(true);
@@ -208,7 +210,9 @@ void CQV_AudioRecDlg::StopRecord(bool silent)
         Redraw();
         m_lastSavedPath = m_recordPath;
         if (tells)
-            CQV_MsgBoxDlg::MessageBox(g_AppLangIni, "MESSAGE", "FILE_SAVED", MSGBOX_CLOSE_LAST, m_hWnd);
+            Alone([&] {
+                return CQV_MsgBoxDlg::MessageBox(g_AppLangIni, "MESSAGE", "FILE_SAVED", MSGBOX_CLOSE_LAST, m_hWnd);
+            });
     }
     CQV_Pub::DisableAutoPowerOff(false);
     if (m_ui.NO_UI_MODE)
@@ -284,6 +288,8 @@ void CQV_AudioRecDlg::ShowIdleTimeBar(bool redraw)
     } else {
         m_timeBar.Clean();
     }
-    if (redraw)
+    if (redraw) {
         m_timeBar.Update();
+        DrawWaitingWave();
+    }
 }

@@ -24,17 +24,25 @@ void YieldToMusic()
 
 } // namespace
 
-std::optional<SIZE> CoverSize(SIZE picture, SIZE screen)
+SIZE CoveringSize(SIZE picture, SIZE screen)
 {
     if (picture.cx <= 0 || picture.cy <= 0 || screen.cx <= 0 || screen.cy <= 0)
-        return std::nullopt;
+        return {};
     const std::int64_t w = picture.cx, h = picture.cy;
-    if (w * screen.cy < h * screen.cx) {
-        const auto height = static_cast<LONG>((h * screen.cx + w / 2) / w);
-        return height > kLongestStretch * screen.cx ? std::nullopt : std::optional(SIZE{screen.cx, height});
-    }
-    const auto width = static_cast<LONG>((w * screen.cy + h / 2) / h);
-    return width > kLongestStretch * screen.cy ? std::nullopt : std::optional(SIZE{width, screen.cy});
+    if (w * screen.cy < h * screen.cx)
+        return {screen.cx, static_cast<LONG>((h * screen.cx + w / 2) / w)};
+    return {static_cast<LONG>((w * screen.cy + h / 2) / h), screen.cy};
+}
+
+std::optional<SIZE> CoverSize(SIZE picture, SIZE screen)
+{
+    const SIZE size = CoveringSize(picture, screen);
+    if (size.cx == 0)
+        return std::nullopt;
+    // The side that sticks out, against the screen's other side.
+    const bool tall = std::int64_t{picture.cx} * screen.cy < std::int64_t{picture.cy} * screen.cx;
+    const bool tooLong = tall ? size.cy > kLongestStretch * screen.cx : size.cx > kLongestStretch * screen.cy;
+    return tooLong ? std::nullopt : std::optional(size);
 }
 
 bool SaveWallpaper(std::u16string_view picture, std::u16string_view bitmap, WALLPAPER_MODE mode, SIZE screen,
@@ -52,7 +60,10 @@ bool SaveWallpaper(std::u16string_view picture, std::u16string_view bitmap, WALL
     const SIZE size = source->Size();
     SIZE scaled = screen;
     if (mode == WALLPAPER_FULL_RATIO) {
-        const auto cover = CoverSize(size, screen);
+        // A JPEG is decoded at the size it is cut from, which for a very long one would not fit in memory;
+        // the other formats are drawn into the screen at once.
+        const auto cover = source->Info().Format == ImageFormat::Jpeg ? CoverSize(size, screen)
+                                                                      : std::optional(CoveringSize(size, screen));
         if (!cover)
             return false;
         scaled = *cover;

@@ -14,8 +14,9 @@ enum WALLPAPER_MODE : UINT {
 
 namespace qv::pictures {
 
-/// The size a picture is scaled to so that it covers the screen; nothing for one so long that more than
-/// two thirds of it would be cut away.
+/// The size a picture is scaled to so that it covers the screen in its proportions; 0 x 0 if either is empty.
+SIZE CoveringSize(SIZE picture, SIZE screen);
+/// The same for a JPEG, which is refused when more than two thirds of it would be cut away.
 std::optional<SIZE> CoverSize(SIZE picture, SIZE screen);
 
 /// Draws the picture for the screen in that mode and saves it as a 24-bit bitmap. False when the picture

@@ -1,12 +1,14 @@
 // The picture browser on a whole device: pictures made at test time, keys in, texts, files and log out.
 #include "apppub/pub/hardware/device_types.h"
 #include "apppub/pub/messages.h"
+#include "apppub/pub/pub_constants.h"
 #include "core/state/messages.h"
 #include "host/simulator/fixture/device.h"
 #include "host/simulator/fixture/ini_values.h"
 #include "pictures/messages.h"
 #include "platform/text/format.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -341,6 +343,43 @@ TEST_F(Browser, EveryMenuButtonOpensTheMenuWhileTheKeysCanFocusTheConsole)
     }
 }
 
+TEST_F(Browser, TheSlidersOpenTheMenuAtTheSlideShowAndAMenuAloneShowsAFocus)
+{
+    PutPictures();
+    device.Put("HideNand/Sys/Set/PicBrwSet.ini", "[APP_SETTING]\r\nSORT_TYPE=1\r\nSLIDE_PARAM=15, 20, 1\r\n");
+    StartDesktop();
+    View("\\NandFlash\\Pictures\\Holiday\\b.jpg");
+    ASSERT_TRUE(device.WaitText("2 / 3"));
+    // Where the settings and the wallpaper buttons show a focus frame, and a point of the picture below the
+    // menus.
+    const auto settingsEdge = [&] { return device.Pixel(750, 418); };
+    const auto wallpaperEdge = [&] { return device.Pixel(680, 418); };
+    constexpr POINT kBelowShortMenu{600, 250};
+    device.Key("menu");
+    ASSERT_TRUE(device.WaitIdle());
+    const COLORREF picture = device.Pixel(kBelowShortMenu.x, kBelowShortMenu.y);
+
+    device.ForgetTexts();
+    device.Tap(750, 444);
+    ASSERT_TRUE(device.WaitText("Transition"));
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_EQ(settingsEdge(), wallpaperEdge()) << "the tapped button shows no focus beside the menu's";
+    ASSERT_TRUE(device.WaitIdle());
+    device.ForgetTexts();
+    device.Key("ok");
+    EXPECT_TRUE(device.WaitText("Fade")) << "OK opens the focused item: the transitions";
+    // A touch beside the menu closes it.
+    device.Tap(200, 200);
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_NE(settingsEdge(), wallpaperEdge()) << "the tapped button has the keys back";
+
+    device.ForgetTexts();
+    device.Tap(680, 444);
+    ASSERT_TRUE(device.WaitText("Stretch"));
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_EQ(device.Pixel(kBelowShortMenu.x, kBelowShortMenu.y), picture) << "the three ways, and no band below";
+}
+
 TEST_F(Browser, ATvShowsTheNextPictureAndTheExitKeyLeavesTheTvBeforeTheViewer)
 {
     PutPictures();
@@ -569,6 +608,88 @@ TEST_F(Browser, TheQuestionAboutTheComputerGoesWhenTheCableIsPulledAndTheViewerS
     ASSERT_TRUE(device.WaitIdle());
     EXPECT_TRUE(ViewerIsOpen());
     EXPECT_EQ(device.Get("usb-function"), "0");
+}
+
+/// A layout in which the viewer can ask no question, and whether it then shows the alarm.
+struct NoQuestionLayout {
+    const char* key;
+    bool showsAlarm;
+};
+
+class BrowserAsksNothing : public Browser, public ::testing::WithParamInterface<NoQuestionLayout> {};
+
+TEST_P(BrowserAsksNothing, TheComputerGetsNoConnectionAndAnAlarmRingsOnlyWithItsBox)
+{
+    const NoQuestionLayout layout = GetParam();
+    qv::SetIniValue(device, "HideNand/Sys/UI/Dark/PublicUI.ini", layout.key, "1");
+    PutPictures();
+    StartDesktop();
+    View("\\NandFlash\\Pictures\\Holiday\\b.jpg");
+    ASSERT_TRUE(device.WaitText("2 / 3"));
+
+    constexpr WPARAM kFiveToEight = 7 << 8 | 55;
+    device.Post(std::string(kViewer), WM_PUB_POP_PUB_DLG, kFiveToEight, PUB_DLG_ALARM);
+    if (layout.showsAlarm) {
+        ASSERT_TRUE(device.WaitText("07:55"));
+    }
+    device.Set("usb", "pc");
+    // Off: the value of the driver's call for a computer that is refused.
+    ASSERT_TRUE(device.WaitLog("EnableUSBFunction: To set as 2"));
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_EQ(device.Get("usb-function"), "0");
+    EXPECT_TRUE(ViewerIsOpen());
+    const std::string log = device.Log();
+    EXPECT_EQ(log.find("CQV_WavSoundPlay::PlayFromFile") != std::string::npos, layout.showsAlarm)
+        << "a tone rings only with a box that can stop it";
+    for (const std::string& text : device.Texts()) {
+        EXPECT_EQ(text.find("Connect to the computer?"), std::string::npos);
+        if (!layout.showsAlarm) {
+            EXPECT_EQ(text.find("07:55"), std::string::npos);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, BrowserAsksNothing,
+                         ::testing::Values(NoQuestionLayout{"OSD_ONLY_FOR_CONSOLE", false},
+                                           NoQuestionLayout{"EXIT_CAM_SWITCH_KEY", true}),
+                         [](const auto& info) {
+                             return std::string(info.param.showsAlarm ? "CameraKey" : "ConsoleOnlyOverlay");
+                         });
+
+TEST_F(Browser, EveryPictureLiesOnTheViewersGroundWhateverItsShape)
+{
+    struct Shape {
+        const char* name;
+        const char* size;
+        /// Beside the picture, where the ground shows.
+        POINT beside;
+    };
+    const Shape shapes[] = {
+        {"wide.png", "800x200", {400, 20}},
+        {"tall.jpg", "200x480", {20, 240}},
+        {"tiny.png", "64x64", {20, 20}},
+    };
+    device.Put(std::string(kFolder) + "/");
+    for (const Shape& shape : shapes) {
+        const std::string command = qv::Format("ffmpeg -v error -y -f lavfi -i color=c=red:s=%s -frames:v 1 '%s/%s'",
+                                               shape.size, device.HostPath(kFolder), shape.name);
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    }
+    device.Put("HideNand/Sys/Set/PicBrwSet.ini", "[APP_SETTING]\r\nSORT_TYPE=1\r\nSLIDE_PARAM=15, 20, 1\r\n");
+    StartDesktop();
+    std::vector<COLORREF> grounds;
+    for (const Shape& shape : shapes) {
+        SCOPED_TRACE(shape.name);
+        View(qv::Format("\\NandFlash\\Pictures\\Holiday\\%s", shape.name));
+        ASSERT_GT(GetRValue(device.Pixel(400, 240)), 200) << "the picture is shown";
+        grounds.push_back(device.Pixel(shape.beside.x, shape.beside.y));
+        device.Key("exit");
+        ASSERT_TRUE(device.WaitUntil([&] { return !ViewerIsOpen(); }));
+        ASSERT_TRUE(device.WaitIdle());
+    }
+    // Never the overlays' key, and the same ground for every shape.
+    EXPECT_NE(grounds[0], RGB(0, 0, 0));
+    EXPECT_THAT(grounds, ::testing::Each(grounds[0]));
 }
 
 TEST_F(Browser, TheSettingsMirrorThePicturesAndTheRotateCommandTurnsTheOneShown)

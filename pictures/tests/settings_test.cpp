@@ -1,6 +1,8 @@
-// The settings file, without the screens.
+// The settings file and the wallpaper, without the screens.
 #include "apppub/testing/app_test.h"
+#include "host/simulator/fixture/media.h"
 #include "pictures/settings/picbrw_setting.h"
+#include "pictures/settings/wallpaper.h"
 
 #include <gtest/gtest.h>
 
@@ -42,4 +44,23 @@ TEST_F(PictureSettings, TheDefaultsComeFromTheFactorysFileWhateverTheUsersSays)
     EXPECT_EQ(settings.PLAY_SEQU, 0u);
     EXPECT_EQ(settings.SLIDE_PARAM[0], 14u);
     EXPECT_EQ(settings.LAST_PLAY_PATH, u"");
+}
+
+TEST_F(PictureSettings, TheWallpaperRefusesOnlyAJpegTooLongToCoverTheScreen)
+{
+    // 1000 x 200 covers a 320 x 240 screen at 1200 x 240, more than three times its height.
+    struct Case {
+        const char* name;
+        bool saved;
+    };
+    for (const Case& test : {Case{"long.jpg", false}, Case{"long.png", true}, Case{"long.bmp", true}}) {
+        SCOPED_TRACE(test.name);
+        const std::u16string picture = qv::MakeMedia(device, std::string("NandFlash/") + test.name,
+                                                     "-f lavfi -i testsrc=size=1000x200 -frames:v 1");
+        device.Put("NandFlash/wall.bmp", "old");
+        EXPECT_EQ(qv::pictures::SaveWallpaper(picture, u"\\NandFlash\\wall.bmp", WALLPAPER_FULL_RATIO, {320, 240},
+                                              RGB(16, 24, 32)),
+                  test.saved);
+        EXPECT_EQ(device.Read("NandFlash/wall.bmp") != "old", test.saved) << "a refusal keeps the old wallpaper";
+    }
 }

@@ -58,11 +58,7 @@ bool CQV_PicOsdBrowserDlg::InitConsoleOSD()
     const int buttonsTop = console.IsEmpty() ? m_screen.cy : console.y;
     const int middle = (buttonsTop + m_Window.GetWinBottom() - g_pCoreUI->MSGBOX.SMALL_BKGND_SIZE.cy) / 2;
     const int top = g_PicBrwUI.PICBRW.MSGBOX_Y >= 0 ? g_PicBrwUI.PICBRW.MSGBOX_Y : std::max(middle, 0);
-    if (m_msgBox.Create(m_hWnd, nullptr, m_screen.cx, top)) {
-        m_msgBox.AttachMessage(WM_PICVIEW_MSGBOX_END);
-        LendConsole(m_msgBox);
-        m_msgBox.Hide(true);
-    }
+    m_files.InitBoxes(top);
     LendConsole(m_Window);
     LendConsole(m_container);
     return true;
@@ -137,9 +133,9 @@ void CQV_PicOsdBrowserDlg::DrawConsole()
     if (m_volume.IsValid() && !m_volume.IsHidden())
         m_volume.Update(dc);
     if (MenuShown())
-        m_popMenu.Update(dc);
+        m_menu.Update(dc);
     if (BoxShown())
-        m_msgBox.Update(dc);
+        m_files.Update(dc);
 }
 
 void CQV_PicOsdBrowserDlg::ShowConsole(bool show, bool fade)
@@ -157,8 +153,7 @@ void CQV_PicOsdBrowserDlg::ShowConsole(bool show, bool fade)
         DrawConsole();
     } else {
         HideVolume();
-        if (MenuShown())
-            m_popMenu.Hide(/*hide=*/true, /*redraw=*/false);
+        m_menu.Hide();
         if (m_container.IsValid() && m_container.HasControlFocused())
             m_container.ChangeFocus(CQV_Container::kNoFocus, false, &m_savedFocus);
     }
@@ -176,6 +171,18 @@ void CQV_PicOsdBrowserDlg::ShowConsole(bool show, bool fade)
     m_consoleOSD.Show(show, at.x, at.y, size.cx, size.cy);
     if (!fade)
         m_consoleOSD.SetFade(osd.CONSOLE_FADE_COUNT, osd.CONSOLE_FADE_DELAY);
+}
+
+void CQV_PicOsdBrowserDlg::LendKeys(bool lend)
+{
+    if (lend) {
+        if (!m_keysLent && m_container.IsValid() && m_container.HasControlFocused()) {
+            m_container.ChangeFocus(CQV_Container::kNoFocus, /*redraw=*/false, &m_savedFocus);
+            m_keysLent = true;
+        }
+    } else if (std::exchange(m_keysLent, false) && m_consoleOSD.IsShown()) {
+        m_container.ChangeFocus(m_savedFocus, /*redraw=*/false);
+    }
 }
 
 void CQV_PicOsdBrowserDlg::UpdatePlayButton()

@@ -19,6 +19,7 @@
 #include "pictures/settings/picbrw_setting.h"
 #include "pictures/texts.h"
 #include "pictures/viewer/play_order.h"
+#include "platform/graphics/pixels.h"
 #include "platform/graphics/scoped.h"
 #include "platform/kernel/clock.h"
 #include "platform/kernel/sync.h"
@@ -90,21 +91,19 @@ CQV_PicOsdBrowserDlg::CQV_PicOsdBrowserDlg(CQV_FileManage* files, int index, HWN
             ShowZoom(static_cast<int>(step));
     });
     On(WM_PICVIEW_INPUT_AGAIN, [] { CQV_Pub::DisableUserOper(USER_OPER_NONE); });
-    OnClick(WM_PUB_POP_MENU, [this] { OnPopMenu(); });
-    OnClick(WM_PICVIEW_SETTING, [this] { OnPopMenu(); });
-    OnClick(WM_PICVIEW_MENU_CMD, [this] { OnMenuCommand(); });
-    On(WM_PICVIEW_WALLPAPER, &CQV_PicOsdBrowserDlg::OnWallpaper);
-    OnClick(WM_PICVIEW_DELETE, [this] {
-        PopMessageBox(PICVIEW_BOX_DELETE, CQV_MsgBoxDlg::DeleteQuestionFor(CurrentPath()),
-                      CQV_MsgBoxDlg::kDeleteAskStyle);
-    });
-    OnClick(WM_PUB_FILE_ATTRIBUTE, [this] { OnAttribute(); });
-    On(WM_PICVIEW_MSGBOX_END, [this](WPARAM, LPARAM button) { OnMessageBoxEnd(button); });
-    On(WM_PUB_POP_PUB_DLG, &CQV_PicOsdBrowserDlg::OnPopPubDlg);
-    OnClick(WM_PUB_BKGND_PLAY_TOGGLE, [this] { OnBackgroundPlayToggle(); });
-    On(WM_PUB_EXT_STORAGE_ATTACH, &CQV_PicOsdBrowserDlg::OnExtStorageAttach);
-    On(WM_PICVIEW_TVOUT, &CQV_PicOsdBrowserDlg::OnTvOut);
-    On(WM_PUB_TVOUT_EXIT, [this] { SwitchTvOut(TVOUT_LCD); });
+    OnClick(WM_PUB_POP_MENU, [this] { m_menu.Open(); });
+    OnClick(WM_PICVIEW_SETTING, [this] { m_menu.OpenSettings(); });
+    OnClick(WM_PICVIEW_MENU_CMD, [this] { m_menu.OnMenuCommand(); });
+    On(WM_PICVIEW_WALLPAPER, [this](WPARAM code, LPARAM mode) { m_files.OnWallpaper(code, mode); });
+    OnClick(WM_PICVIEW_DELETE, [this] { m_files.AskDelete(); });
+    OnClick(WM_PUB_FILE_ATTRIBUTE, [this] { m_files.OnAttribute(); });
+    On(WM_PICVIEW_MSGBOX_END, [this](WPARAM, LPARAM button) { m_files.OnMessageBoxEnd(button); });
+    On(WM_PUB_POP_PUB_DLG, [this](WPARAM param, LPARAM dialogId) { m_files.OnPopPubDlg(param, dialogId); });
+    OnClick(WM_PUB_BKGND_PLAY_TOGGLE, [this] { m_files.OnBackgroundPlayToggle(); });
+    On(WM_PUB_EXT_STORAGE_ATTACH,
+       [this](WPARAM attached, LPARAM storage) { m_files.OnExtStorageAttach(attached, storage); });
+    On(WM_PICVIEW_TVOUT, [this](WPARAM code, LPARAM type) { m_tvOut.OnTvOut(code, type); });
+    On(WM_PUB_TVOUT_EXIT, [this] { m_tvOut.Switch(TVOUT_LCD); });
 }
 
 CQV_PicOsdBrowserDlg::~CQV_PicOsdBrowserDlg()
@@ -144,6 +143,7 @@ bool CQV_PicOsdBrowserDlg::InitControls()
         PostMessage(WM_PUB_CLOSE_WND);
         return true;
     }
+    InitGround();
     InitStateIcon();
     qv::Succeeded(InitContainer(), "CQV_PicOsdBrowserDlg::OnInitDialog: InitContainer() return FALSE!\r\n");
     if (!Step("InitConsoleOSD", InitConsoleOSD()))
@@ -184,6 +184,20 @@ bool CQV_PicOsdBrowserDlg::InitWindow()
         m_Window.SetIconBarInfo(nullptr, IMG_ICONBAR_FILE_NUMBER, window.ICONBAR_FILEID_ICON_RECT.ToRect(),
                                 window.ICONBAR_FILEID_TXT_CX);
     return true;
+}
+
+void CQV_PicOsdBrowserDlg::InitGround()
+{
+    // While a picture shows, the main layer is hidden and the video layer is what lies around the picture.
+    // One small sheet of the viewer's ground, stretched over the screen, puts every picture, however wide
+    // or tall, on the ground that the console and the unsupported-file screen stand on.
+    constexpr LONG kGroundSide = 8;
+    m_ground = qv::Overlay({kGroundSide, kGroundSide}, qv::PixelFormat::Rgb565, qv::Layer::Video);
+    if (!m_ground.IsValid())
+        return;
+    qv::FillPixels(m_ground.Pixels(), g_PicBrwUI.PICBRW.BKGND_CL);
+    m_ground.Changed();
+    m_ground.Show({});
 }
 
 void CQV_PicOsdBrowserDlg::Draw(HDC dc)
@@ -337,10 +351,10 @@ bool CQV_PicOsdBrowserDlg::HandleMessage(MSG& msg)
         m_consoleCountdown.Start(g_PubUI.OSD.CONSOLE_HIDE_CD);
         StartSlideTime();
     }
-    if (HandleTvExit(msg))
+    if (m_tvOut.HandleTvExit(msg))
         return true;
-    if (m_AlarmSound.IsRunning() && msg.message == WM_PUB_ALARM_TONE_NOTIFY)
-        return m_AlarmSound.HandleMessage();
+    if (m_files.IsAlarmTone(msg))
+        return m_files.HandleAlarm();
     if (m_consoleOSD.IsShown()) {
         MSG shifted = InConsole(msg);
         if (HandleVolume(shifted))
@@ -348,13 +362,13 @@ bool CQV_PicOsdBrowserDlg::HandleMessage(MSG& msg)
     }
     if (m_consoleOSD.IsShown()) {
         MSG shifted = InConsole(msg);
-        if (BoxShown() && (m_msgBox.PreTranslateMessage(shifted) || PUB_IsUserMessage(msg)))
+        if (BoxShown() && (m_files.PreTranslateMessage(shifted) || PUB_IsUserMessage(msg)))
             return true;
         if (MenuShown()) {
-            if (m_popMenu.PreTranslateMessage(shifted))
+            if (m_menu.PreTranslateMessage(shifted))
                 return true;
-            if (msg.message == WM_LBUTTONUP && !m_popMenu.PtInPopMenu(PointFromLParam(shifted.lParam)))
-                m_popMenu.Hide(true), DrawConsole();
+            if (msg.message == WM_LBUTTONUP && !m_menu.Contains(PointFromLParam(shifted.lParam)))
+                m_menu.Hide(true), DrawConsole();
             if (PUB_IsTouchMessage(msg))
                 return true;
         }
@@ -377,7 +391,7 @@ bool CQV_PicOsdBrowserDlg::HandleMessage(MSG& msg)
         if (taken || staysInConsole)
             return true;
     }
-    return HandleTvKey(msg) || HandleKey(msg);
+    return m_tvOut.HandleTvKey(msg) || HandleKey(msg);
 }
 
 bool CQV_PicOsdBrowserDlg::HandleKey(const MSG& msg)
@@ -398,7 +412,7 @@ bool CQV_PicOsdBrowserDlg::HandleKey(const MSG& msg)
                                                    : POINT{-dx, 0};
             m_PicOsdDisp.ShowZoomedPic(m_zoomStep, by.x, by.y);
         } else if (key == APP_KEY_ESC) {
-            LeaveViewer();
+            m_tvOut.LeaveViewer();
         } else if (key == APP_KEY_LOCKED) {
             ShowConsole(true);
         }
@@ -430,12 +444,12 @@ bool CQV_PicOsdBrowserDlg::HandleKey(const MSG& msg)
         PostMessage(WM_PICVIEW_NEXT);
     } else if (key == APP_KEY_ESC) {
         if (MenuShown()) {
-            m_popMenu.Hide(true);
+            m_menu.Hide(true);
             DrawConsole();
         } else if (g_PubUI.OSD.HIDE_OSD_BY_ESC && m_consoleOSD.IsShown()) {
             ShowConsole(false);
         } else {
-            LeaveViewer();
+            m_tvOut.LeaveViewer();
         }
     } else if (key == APP_KEY_OK) {
         ShowConsole(!m_consoleOSD.IsShown());
@@ -561,15 +575,7 @@ void CQV_PicOsdBrowserDlg::OnTimer(UINT id)
         break;
     case kUpdateTimer: {
         const DWORD period = g_AppConfig.UI_UPDATE_TIME;
-        // The question about the cable goes when the cable does, answered as a no.
-        const USB_STATE usb = CQV_DeviceAPI::GetUsbState();
-        if (m_msgBox.IsValid() && m_msgBox.CheckLastMsgBoxID(PUB_DLG_USB_ATTACH)
-            && (usb == USB_STATE_DETACHED || usb == USB_STATE_CHARGER))
-            OnMessageBoxEnd(MSGBOX_BTN_RIGHT);
-        if (m_msgBox.IsValid() && m_msgBox.GetCountDown() != 0 && m_msgBox.CountDown(period) == 0)
-            OnMessageBoxEnd(m_msgBox.GetFocusedBtnID());
-        if (m_AlarmSound.IsRunning())
-            m_AlarmSound.CountDown(period);
+        m_files.Tick(period);
         if (m_consoleOSD.IsShown()) {
             m_Window.ScrollText();
             if (g_PubUI.OSD.CONSOLE_HIDE_CD != 0 && !BoxShown() && !MenuShown() && !CQV_Gesture::IsTouchDown()) {
@@ -592,9 +598,9 @@ void CQV_PicOsdBrowserDlg::OnTimer(UINT id)
 void CQV_PicOsdBrowserDlg::OnCloseWnd(LPARAM)
 {
     // The set is to be left first, unless the whole system goes home.
-    if (OnTv() && !CQV_Pub::IsReturningHome())
+    if (qv::pictures::ViewerTvOut::OnTv() && !CQV_Pub::IsReturningHome())
         return;
-    if (m_wallpaperChanged)
+    if (m_files.WallpaperChanged())
         ::PostMessage(GetParent(), WM_PUB_CHANGE_BKGND_PIC, 0, 0);
     CQV_Pub::SetPubPreTranslateFlag(0);
     CQV_Pub::DisableAutoStandby(false);
@@ -611,6 +617,7 @@ void CQV_PicOsdBrowserDlg::OnCloseWnd(LPARAM)
         KillTimer(timer);
     m_PicOsdDisp.HidePic();
     m_consoleOSD.UnInit();
+    m_ground.Hide();
     if (m_screenTurned) {
         m_playState = PICVIEW_NOT_STARTED;
         CQV_DeviceAPI::HideMainOsd(true);

@@ -3,23 +3,34 @@
 // pictures of several frames, and offers its commands on a console that shows over the picture on
 // demand: buttons, a pop-up menu and message boxes, all drawn into the console's overlay, since the
 // picture's overlay would cover any window.
+//
+// The dialog opens, shows and moves through the pictures, and keeps the console and its controls. Three
+// parts (qv::pictures) each own one concern, hold a reference to the dialog and read what they share
+// from it:
+//
+// pic_browser_dlg.cpp      opening, showing, moving, the input and the timers
+// pic_browser_console.cpp  the console, its buttons and the volume bar
+// pic_browser_info.cpp     what the console tells of the picture: state, size, number, name, zoom
+// pic_browser_turn.cpp     turning the screen and the picture
+// pic_browser_menu.h       the pop-up menu and the settings it changes
+// pic_browser_tvout.h      the display output
+// pic_browser_files.h      wallpaper, delete, attributes, the message boxes and the interruptions
 #pragma once
 
-#include "apppub/dialogs/alarm_sound.h"
 #include "apppub/frame/dialog.h"
-#include "apppub/pub/hardware/device_types.h"
 #include "core/controls/container.h"
 #include "core/controls/icon.h"
 #include "core/controls/prog_bar.h"
 #include "core/controls/volume.h"
-#include "core/frame/msg_box_array.h"
 #include "core/frame/window.h"
 #include "core/graphics/dd_overlay.h"
 #include "core/graphics/ibitmap.h"
-#include "core/lists/pop_menu.h"
 #include "core/util/countdown.h"
 #include "pictures/display/pic_osd_disp.h"
 #include "pictures/picbrw_ui.h"
+#include "pictures/viewer/pic_browser_files.h"
+#include "pictures/viewer/pic_browser_menu.h"
+#include "pictures/viewer/pic_browser_tvout.h"
 
 #include <memory>
 #include <optional>
@@ -59,6 +70,10 @@ public:
     bool IsConsoleShown() const { return m_consoleOSD.IsShown(); }
 
 private:
+    friend class qv::pictures::ViewerMenu;
+    friend class qv::pictures::ViewerTvOut;
+    friend class qv::pictures::ViewerFiles;
+
     /// How a step to another picture was asked for: the lParam of WM_PICVIEW_PREV and WM_PICVIEW_NEXT.
     enum STEP_CAUSE : LPARAM {
         kStepByButton = 0,
@@ -72,6 +87,7 @@ private:
     RECT Placement() const override;
     [[nodiscard]] bool InitControls() override;
     [[nodiscard]] bool InitWindow();
+    void InitGround();
     void Draw(HDC dc) override;
     void EraseBkgnd() override;
     bool Route(MSG& msg) override { return HandleMessage(msg); }
@@ -113,10 +129,12 @@ private:
     MSG InConsole(MSG msg) const;
     /// The skin lets the keys move over the console's buttons.
     bool ConsoleTakesKeys() const;
-    bool MenuShown() const { return m_popMenu.IsValid() && !m_popMenu.IsHidden(); }
-    bool BoxShown() const { return m_msgBox.IsValid() && !m_msgBox.IsHidden(); }
+    bool MenuShown() const { return m_menu.IsShown(); }
+    bool BoxShown() const { return m_files.IsBoxShown(); }
     POINT ConsolePosition() const;
     void LendConsole(qv::Control& control);
+    /// While a menu or a box has the keys, the console's buttons show no focus; they have it back after.
+    void LendKeys(bool lend);
 
     // What the console tells of the picture: pic_browser_info.cpp.
     void InitStateIcon();
@@ -134,39 +152,6 @@ private:
     /// A quarter turn of the picture shown, in the direction of the settings.
     void OnRotate();
 
-    // The menu: pic_browser_menu.cpp.
-    /// The main menu, or a sub-menu on its own.
-    void BuildWallpaperMenu();
-    void OnPopMenu(CQV_PopMenuData* menu = nullptr);
-    void BuildMenu();
-    void BuildSwitchTypeMenu();
-    void BuildSwitchDirMenu();
-    void OnMenuCommand();
-    RECT GetPopMenuRect(int items) const;
-    int MenuLines() const;
-
-    // The display output: pic_browser_tvout.cpp.
-    bool OffersTvOut() const;
-    /// A TV or HDMI set shows the pictures, and the viewer is to leave it before it closes.
-    bool OnTv() const;
-    int BuildTvOutMenu();
-    void OnTvOut(WPARAM code, LPARAM type);
-    void SwitchTvOut(TVOUT_TYPE type);
-    bool HandleTvKey(const MSG& msg);
-    bool HandleTvExit(const MSG& msg);
-    /// The exit key: back to the LCD first, then out.
-    void LeaveViewer();
-
-    // Files and interruptions: pic_browser_files.cpp.
-    void OnWallpaper(WPARAM code, LPARAM mode);
-    void OnDeleteAnswered();
-    void OnAttribute();
-    void PopMessageBox(UINT id, std::u16string text, UINT style, bool unique = false);
-    void OnMessageBoxEnd(LPARAM button);
-    void OnPopPubDlg(WPARAM param, LPARAM dialogId);
-    void OnBackgroundPlayToggle();
-    void OnExtStorageAttach(WPARAM attached, LPARAM storage);
-
     CQV_FileManage* m_pFileManage;
     DWORD m_current;
     int m_next = -1;
@@ -180,7 +165,6 @@ private:
     /// The picture was too large to be decoded, and the screen shows only the background.
     bool m_tooLarge = false;
     bool m_frameTimerOn = false;
-    bool m_wallpaperChanged = false;
     DWORD m_pendingFlyIn = SLIDE_DIR_NONE;
     std::optional<POINT> m_dragStart;
     POINT m_dragLast{};
@@ -188,9 +172,11 @@ private:
     /// A tap that a second one may still turn into a double tap.
     bool m_tapPending = false;
     int m_savedFocus = 0;
+    bool m_keysLent = false;
 
     CQV_Window m_Window;
     CQV_DDOVERLAY m_consoleOSD;
+    qv::Overlay m_ground;
     CQV_IBitmap m_consoleBkgnd;
     CQV_Container m_container;
     std::array<std::unique_ptr<CQV_Button>, PICVIEW_BTN_NUM> m_buttons;
@@ -201,22 +187,11 @@ private:
     CQV_ProgBar m_zoomBar;
     CQV_Volume m_volume;
     bool m_screenTurned = false;
-    CQV_MsgBoxArray m_msgBox;
-    CQV_AlarmSound m_AlarmSound;
 
-    CQV_PopMenuData m_mainMenu;
-    CQV_PopMenuData m_musicMenu;
-    CQV_PopMenuData m_stayTimeMenu;
-    CQV_PopMenuData m_switchTypeMenu;
-    CQV_PopMenuData m_switchDirMenu;
-    CQV_PopMenuData m_playSeqMenu;
-    CQV_PopMenuData m_wallpaperMenu;
-    CQV_PopMenuData m_brightnessMenu;
-    CQV_PopMenuData m_tvOutMenu;
-    std::vector<BYTE> m_tvOutTypes;
-    std::vector<DWORD> m_switchTypes;
-    std::vector<DWORD> m_switchDirs;
-    CQV_PopMenu m_popMenu;
+    // The parts. After the controls that they draw on, so that they go first.
+    qv::pictures::ViewerFiles m_files{*this};
+    qv::pictures::ViewerTvOut m_tvOut{*this};
+    qv::pictures::ViewerMenu m_menu{*this};
 
     // Last, so that the worker has ended before anything else goes.
     CQV_PicOsdDisp m_PicOsdDisp;

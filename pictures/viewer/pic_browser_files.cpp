@@ -1,5 +1,5 @@
-// What the viewer does beyond showing pictures: the wallpaper, deleting and describing the current file,
-// its message boxes, the background music, and what other programs interrupt it with.
+#include "pictures/viewer/pic_browser_files.h"
+
 #include "apppub/dialogs/alarm_dlg.h"
 #include "apppub/dialogs/msg_box_dlg.h"
 #include "apppub/dialogs/top_msg_box_dlg.h"
@@ -19,7 +19,7 @@
 #include "platform/kernel/thread.h"
 #include "platform/text/format.h"
 
-using namespace qv::pictures;
+namespace qv::pictures {
 
 namespace {
 
@@ -37,7 +37,7 @@ void Acknowledge(PUB_DIALOG_ID id)
 
 } // namespace
 
-void CQV_PicOsdBrowserDlg::OnWallpaper(WPARAM code, LPARAM mode)
+void ViewerFiles::OnWallpaper(WPARAM code, LPARAM mode)
 {
     if (CQV_DeviceAPI::GetTvOutType() != TVOUT_LCD && !g_AppConfig.TVOUT_FLAG[TVOUT_FLAG_SWITCHING]) {
         qv::Log("CQV_PicOsdBrowserDlg::OnWallpaper: Can save Wallpaper in TVOUT state\r\n");
@@ -45,32 +45,31 @@ void CQV_PicOsdBrowserDlg::OnWallpaper(WPARAM code, LPARAM mode)
     }
     if (code == CTL_NOTIFY_CLICK) {
         // The button: the menu of the three ways.
-        BuildWallpaperMenu();
-        OnPopMenu(&m_wallpaperMenu);
+        m_dlg.m_menu.OpenWallpaperMenu();
         return;
     }
     if (code != CTL_NOTIFY_CHANGED) {
-        m_PicOsdDisp.ShowZoomedPic(m_zoomStep);
+        m_dlg.m_PicOsdDisp.ShowZoomedPic(m_dlg.m_zoomStep);
         return;
     }
-    if (!m_bShowSuccess) {
-        qv::Log("CQV_PicOsdBrowserDlg::OnWallpaper: m_bShowSuccess is FALSE!\r\n");
+    if (!m_dlg.m_bShowSuccess) {
+        qv::Log("CQV_PicOsdBrowserDlg::OnWallpaper: m_dlg.m_bShowSuccess is FALSE!\r\n");
         return;
     }
 
-    m_PicOsdDisp.HidePic();
-    const DWORD playState = std::exchange(m_playState, PICVIEW_STOPPED);
+    m_dlg.m_PicOsdDisp.HidePic();
+    const DWORD playState = std::exchange(m_dlg.m_playState, PICVIEW_STOPPED);
     CQV_Pub::DisableAutoStandby(false);
-    ShowConsole(false);
+    m_dlg.ShowConsole(false);
     CQV_DeviceAPI::HideMainOsd(false);
-    Draw(qv::WindowDC(m_hWnd));
+    m_dlg.Draw(qv::WindowDC(m_dlg.m_hWnd));
     const bool saved = [&] {
         CQV_SysBusy busy;
-        busy.Start(m_hWnd, g_pCoreUI->SYSBUSY.BEFORE_ANI_DELAY, CQV_DeviceAPI::IsLcdVerticalRotated());
+        busy.Start(m_dlg.m_hWnd, g_pCoreUI->SYSBUSY.BEFORE_ANI_DELAY, CQV_DeviceAPI::IsLcdVerticalRotated());
         CQV_Pub::PrintMemoryInfo(u"Start SaveWallpaper");
-        const bool done = SaveWallpaper(CurrentPath(), CQV_Pub::GetUiPath(DSKTP_PIC_DIR, u"Desktop_User_Bkgnd.bmp"),
-                                        static_cast<WALLPAPER_MODE>(mode & 0xFFFF), g_PubUI.LCD.SIZE,
-                                        g_PicBrwUI.PICBRW.WALLPAPER_BKGND_CL);
+        const bool done = SaveWallpaper(
+            m_dlg.CurrentPath(), CQV_Pub::GetUiPath(DSKTP_PIC_DIR, u"Desktop_User_Bkgnd.bmp"),
+            static_cast<WALLPAPER_MODE>(mode & 0xFFFF), g_PubUI.LCD.SIZE, g_PicBrwUI.PICBRW.WALLPAPER_BKGND_CL);
         CQV_Pub::PrintMemoryInfo(u"End SaveWallpaper");
         return done;
     }();
@@ -82,73 +81,110 @@ void CQV_PicOsdBrowserDlg::OnWallpaper(WPARAM code, LPARAM mode)
         // On a set the desktop, and with it the wallpaper, is only on the device's own screen.
         const bool onTv = CQV_DeviceAPI::GetTvOutType() != TVOUT_LCD;
         CQV_MsgBoxDlg::MessageBox(BrowserText("MESSAGE", onTv ? "SAVE_WALLPAPER_OK_IN_TVOUT" : "SETTING_SUCCESS"),
-                                  MSGBOX_OK, m_hWnd);
+                                  MSGBOX_OK, m_dlg.m_hWnd);
         CQV_Pub::PostMessageToWindow(WM_PUB_CHANGE_BKGND_PIC, {}, 1);
     } else {
-        CQV_MsgBoxDlg::MessageBox(BrowserText("MESSAGE", "SETTING_FAILED"), MSGBOX_OK, m_hWnd);
+        CQV_MsgBoxDlg::MessageBox(BrowserText("MESSAGE", "SETTING_FAILED"), MSGBOX_OK, m_dlg.m_hWnd);
     }
     CQV_DeviceAPI::HideMainOsd(true);
-    m_playState = playState;
-    CQV_Pub::DisableAutoStandby(m_playState == PICVIEW_PLAYING);
-    m_PicOsdDisp.ShowZoomedPic(m_zoomStep);
+    m_dlg.m_playState = playState;
+    CQV_Pub::DisableAutoStandby(m_dlg.m_playState == PICVIEW_PLAYING);
+    m_dlg.m_PicOsdDisp.ShowZoomedPic(m_dlg.m_zoomStep);
 }
 
-void CQV_PicOsdBrowserDlg::OnDeleteAnswered()
+void ViewerFiles::AskDelete()
 {
-    const int index = static_cast<int>(m_current);
-    if (CQV_FileManage::DeletePath(CurrentPath(), /*recursive=*/true, /*removeDir=*/true, /*clearAttributes=*/true)
+    PopMessageBox(PICVIEW_BOX_DELETE, CQV_MsgBoxDlg::DeleteQuestionFor(m_dlg.CurrentPath()),
+                  CQV_MsgBoxDlg::kDeleteAskStyle);
+}
+
+void ViewerFiles::OnDeleteAnswered()
+{
+    const int index = static_cast<int>(m_dlg.m_current);
+    if (CQV_FileManage::DeletePath(m_dlg.CurrentPath(), /*recursive=*/true, /*removeDir=*/true,
+                                   /*clearAttributes=*/true)
         != FILMNG_NO_ERROR)
         return;
     CQV_Pub::PostMessageToWindow(WM_PUB_FILESYS_CHANGED);
-    m_PicOsdDisp.HidePic();
-    m_pFileManage->RemoveAt(index);
-    m_next = -1;
+    m_dlg.m_PicOsdDisp.HidePic();
+    m_dlg.m_pFileManage->RemoveAt(index);
+    m_dlg.m_next = -1;
     if (!CQV_Pub::PostMessageToWindow(WM_PUB_REMOVE_ITEM, u"CQV_PicListDlg", index))
         CQV_Pub::PostMessageToWindow(WM_PUB_REMOVE_ITEM, u"CQV_FileMngDlg", index);
 
-    if (m_pFileManage->GetFileCount() > 0) {
-        m_current = std::min<DWORD>(m_current, m_pFileManage->GetCount() - 1);
-        PostMessage(WM_PICVIEW_NEXT, 0, 1);
+    if (m_dlg.m_pFileManage->GetFileCount() > 0) {
+        m_dlg.m_current = std::min<DWORD>(m_dlg.m_current, m_dlg.m_pFileManage->GetCount() - 1);
+        m_dlg.PostMessage(WM_PICVIEW_NEXT, 0, 1);
         return;
     }
-    m_current = 0;
-    m_bShowSuccess = false;
+    m_dlg.m_current = 0;
+    m_dlg.m_bShowSuccess = false;
     PopMessageBox(PICVIEW_BOX_NO_FILE, BrowserText("MESSAGE", "NO_FILE"), MSGBOX_OK);
-    UpdateFileInfo();
+    m_dlg.UpdateFileInfo();
 }
 
-void CQV_PicOsdBrowserDlg::OnAttribute()
+void ViewerFiles::OnAttribute()
 {
-    if (m_pFileManage->GetFileCount() == 0)
+    if (m_dlg.m_pFileManage->GetFileCount() == 0)
         return;
-    const std::u16string path = CurrentPath();
+    const std::u16string path = m_dlg.CurrentPath();
     std::u16string text = CQV_FileManage::GetFileAttributeString(path, false);
-    text += PictureAttributeLines(path, m_bShowSuccess ? std::optional(m_PicOsdDisp.FullSize()) : std::nullopt);
+    text +=
+        PictureAttributeLines(path, m_dlg.m_bShowSuccess ? std::optional(m_dlg.m_PicOsdDisp.FullSize()) : std::nullopt);
     PopMessageBox(PICVIEW_BOX_ATTRIBUTES, text, kAttributeBoxStyle);
 }
 
-void CQV_PicOsdBrowserDlg::PopMessageBox(UINT id, std::u16string text, UINT style, bool unique)
+void ViewerFiles::InitBoxes(int top)
+{
+    if (!m_msgBox.Create(m_dlg.m_hWnd, nullptr, m_dlg.m_screen.cx, top))
+        return;
+    m_msgBox.AttachMessage(WM_PICVIEW_MSGBOX_END);
+    m_dlg.LendConsole(m_msgBox);
+    m_msgBox.Hide(true);
+}
+
+bool ViewerFiles::IsAlarmTone(const MSG& msg) const
+{
+    return m_AlarmSound.IsRunning() && msg.message == WM_PUB_ALARM_TONE_NOTIFY;
+}
+
+void ViewerFiles::Tick(DWORD periodMs)
+{
+    // The question about the cable goes when the cable does, answered as a no.
+    const USB_STATE usb = CQV_DeviceAPI::GetUsbState();
+    if (m_msgBox.IsValid() && m_msgBox.CheckLastMsgBoxID(PUB_DLG_USB_ATTACH)
+        && (usb == USB_STATE_DETACHED || usb == USB_STATE_CHARGER))
+        OnMessageBoxEnd(MSGBOX_BTN_RIGHT);
+    if (m_msgBox.IsValid() && m_msgBox.GetCountDown() != 0 && m_msgBox.CountDown(periodMs) == 0)
+        OnMessageBoxEnd(m_msgBox.GetFocusedBtnID());
+    if (m_AlarmSound.IsRunning())
+        m_AlarmSound.CountDown(periodMs);
+}
+
+void ViewerFiles::PopMessageBox(UINT id, std::u16string text, UINT style, bool unique)
 {
     if (g_PubUI.COM.OSD_ONLY_FOR_CONSOLE || !m_msgBox.IsValid()
         || !m_msgBox.PushMsgBoxInfo({id, std::move(text), style}, unique))
         return;
-    if (MenuShown())
-        m_popMenu.Hide(/*hide=*/true, /*redraw=*/false);
-    HideVolume();
+    m_dlg.m_menu.Hide();
+    m_dlg.HideVolume();
     m_msgBox.Hide(false);
-    ShowConsole(true);
-    DrawConsole();
+    m_dlg.ShowConsole(true);
+    m_dlg.LendKeys(true);
+    m_dlg.DrawConsole();
 }
 
-void CQV_PicOsdBrowserDlg::OnMessageBoxEnd(LPARAM button)
+void ViewerFiles::OnMessageBoxEnd(LPARAM button)
 {
     const int result = m_msgBox.GetRetValByButton(button);
     MSGBOX_INFO box;
     if (!m_msgBox.PopMsgBoxInfo(box))
         return;
-    if (m_msgBox.ShowNextMsgBox() < 0)
+    if (m_msgBox.ShowNextMsgBox() < 0) {
         m_msgBox.Hide(/*hide=*/true, /*redraw=*/false);
-    DrawConsole();
+        m_dlg.LendKeys(false);
+    }
+    m_dlg.DrawConsole();
 
     switch (box.id) {
     case PICVIEW_BOX_DELETE:
@@ -156,14 +192,14 @@ void CQV_PicOsdBrowserDlg::OnMessageBoxEnd(LPARAM button)
             OnDeleteAnswered();
         break;
     case PICVIEW_BOX_NO_FILE:
-        PostClose();
+        m_dlg.PostClose();
         break;
     case PICVIEW_BOX_ALARM:
         m_AlarmSound.StopPlay();
         break;
     case PUB_DLG_USB_ATTACH:
         if (result == IDYES) {
-            Play(false);
+            m_dlg.Play(false);
             CQV_Pub::PostMessageToWindow(WM_PUB_USB_CONNECT);
         } else {
             CQV_DeviceAPI::EnableUSBFunction(false);
@@ -175,7 +211,7 @@ void CQV_PicOsdBrowserDlg::OnMessageBoxEnd(LPARAM button)
     }
 }
 
-void CQV_PicOsdBrowserDlg::OnPopPubDlg(WPARAM param, LPARAM dialogId)
+void ViewerFiles::OnPopPubDlg(WPARAM param, LPARAM dialogId)
 {
     constexpr BYTE kConnectWithoutAsking = 2;
 
@@ -184,9 +220,9 @@ void CQV_PicOsdBrowserDlg::OnPopPubDlg(WPARAM param, LPARAM dialogId)
     case PUB_DLG_VOLUME:
     case PUB_DLG_OWN_VOLUME:
         if (param == 0)
-            ShowVolume();
+            m_dlg.ShowVolume();
         else
-            HideVolume();
+            m_dlg.HideVolume();
         break;
     case PUB_DLG_TOP_MSG_BOX:
         Acknowledge(PUB_DLG_TOP_MSG_BOX);
@@ -198,53 +234,62 @@ void CQV_PicOsdBrowserDlg::OnPopPubDlg(WPARAM param, LPARAM dialogId)
         break;
     case PUB_DLG_ALARM:
         Acknowledge(PUB_DLG_ALARM);
+        // An overlay that is the console's alone has no room for the box, and a tone that no box could
+        // stop is not started either.
+        if (g_PubUI.COM.OSD_ONLY_FOR_CONSOLE)
+            break;
         PopMessageBox(PICVIEW_BOX_ALARM, CQV_AlarmDlg::ArrivedText(static_cast<DWORD>(param)), MSGBOX_TEXT_LEFT);
-        m_AlarmSound.StartPlay(m_hWnd);
+        m_AlarmSound.StartPlay(m_dlg.m_hWnd);
         break;
     case PUB_DLG_USB_ATTACH:
         if (param == 0)
             break;
         Acknowledge(PUB_DLG_USB_ATTACH);
-        if (g_PubUI.USB_CONNECT.AUTO_CONNECT == kConnectWithoutAsking)
+        // Where no box can ask, or the camera's key takes the viewer away, the computer gets no connection.
+        if (g_PubUI.COM.EXIT_CAM_SWITCH_KEY || g_PubUI.COM.OSD_ONLY_FOR_CONSOLE)
+            CQV_DeviceAPI::EnableUSBFunction(false);
+        else if (g_PubUI.USB_CONNECT.AUTO_CONNECT == kConnectWithoutAsking)
             CQV_Pub::PostMessageToWindow(WM_PUB_USB_CONNECT);
         else
             PopMessageBox(PUB_DLG_USB_ATTACH, PublicText("MESSAGE", "USB_ATTACHED"), MSGBOX_YES_NO, true);
         break;
     default:
         // Key lock, screen savers and the like are dialogs of their own, which the picture would cover.
-        m_PicOsdDisp.HidePic();
-        ShowConsole(false);
+        m_dlg.m_PicOsdDisp.HidePic();
+        m_dlg.ShowConsole(false);
         CQV_DeviceAPI::HideMainOsd(false);
-        CQV_Pub::PopPubDlg(m_hWnd, param, dialogId);
-        if (m_bShowSuccess) {
+        CQV_Pub::PopPubDlg(m_dlg.m_hWnd, param, dialogId);
+        if (m_dlg.m_bShowSuccess) {
             CQV_DeviceAPI::HideMainOsd(true);
-            m_PicOsdDisp.ShowZoomedPic(m_zoomStep);
+            m_dlg.m_PicOsdDisp.ShowZoomedPic(m_dlg.m_zoomStep);
         }
     }
 }
 
-void CQV_PicOsdBrowserDlg::OnBackgroundPlayToggle()
+void ViewerFiles::OnBackgroundPlayToggle()
 {
     CeSetThreadPriority(CQV_TopBar::GetValue(TOPBAR_MUSIC_PLAYING) ? kAlone : kBelowMusic);
     const WORD before = g_AppSharedData.BKPLAY_STATE;
     CQV_Pub::PostMessageToWindow(WM_PUB_BKGND_PLAY_TOGGLE, u"CQV_AudioPlayerDlg");
-    if (!m_buttons[PICVIEW_BTN_ADOPLY])
+    if (!m_dlg.m_buttons[PICVIEW_BTN_ADOPLY])
         return;
     // The player answers through the shared state.
     for (WORD look = 0; look < kMusicAnswerLooks && g_AppSharedData.BKPLAY_STATE == before; ++look)
         Sleep(kMusicAnswerPauseMs);
-    ShowMusicState(true);
+    m_dlg.ShowMusicState(true);
 }
 
-void CQV_PicOsdBrowserDlg::OnExtStorageAttach(WPARAM attached, LPARAM storage)
+void ViewerFiles::OnExtStorageAttach(WPARAM attached, LPARAM storage)
 {
-    if (attached || m_pFileManage->GetFileCount() == 0)
+    if (attached || m_dlg.m_pFileManage->GetFileCount() == 0)
         return;
-    const std::u16string path = CurrentPath();
+    const std::u16string path = m_dlg.CurrentPath();
     if (storage == 0 ? !CQV_FileManage::IsSdCardPath(path) : !CQV_FileManage::IsUsbDiskPath(path))
         return;
     CQV_Pub::PrintToLogFile(APP_ID_PICBRW, "CQV_PicOsdBrowserDlg::OnExtStorageAttach: Data lost!\r\n");
-    Play(false);
+    m_dlg.Play(false);
     // The first picture, not the first entry, which may be a folder.
-    m_current = m_pFileManage->GetFolderCount();
+    m_dlg.m_current = m_dlg.m_pFileManage->GetFolderCount();
 }
+
+} // namespace qv::pictures

@@ -1,5 +1,6 @@
-// The viewer's pop-up menu: its items, its sub-menus of slide-show settings, and what a choice does.
 // The choices of settings go straight into the settings record, which is saved at the end.
+#include "pictures/viewer/pic_browser_menu.h"
+
 #include "apppub/dialogs/pop_menu_dlg.h"
 #include "apppub/pub/files/file_manage.h"
 #include "apppub/pub/hardware/device_api.h"
@@ -13,7 +14,7 @@
 #include "platform/kernel/thread.h"
 #include "platform/text/format.h"
 
-using namespace qv::pictures;
+namespace qv::pictures {
 
 namespace {
 
@@ -21,28 +22,30 @@ constexpr int kBelowMusic = 253;
 
 } // namespace
 
-int CQV_PicOsdBrowserDlg::MenuLines() const
+int ViewerMenu::MenuLines() const
 {
     if (const int most = g_PicBrwUI.PICBRW.POPMENU_MAX_LINE)
         return most;
     const auto& menu = g_PubUI.POPMENU;
     const auto& console = g_PicBrwUI.CONSOLE.CONSOLE_RECT;
-    const int bottom = console.IsEmpty() ? m_screen.cy : console.y;
+    const int bottom = console.IsEmpty() ? m_dlg.m_screen.cy : console.y;
     return (bottom - menu.YMARGIN[kMarginBelow] - menu.YMARGIN[kMarginAbove] - g_PubUI.OSD.POPMENU_POS.y)
            / std::max<int>(menu.ITEM_CY, 1);
 }
 
-RECT CQV_PicOsdBrowserDlg::GetPopMenuRect(int items) const
+RECT ViewerMenu::GetPopMenuRect(int items) const
 {
     const auto& osd = g_PubUI.OSD;
     const auto& ui = g_PubUI.POPMENU;
-    const int lines = std::max<int>(osd.POPMENU_MIN_LINE, std::min(items, MenuLines()));
+    // As tall as its items, up to the lines there is room for: the skin's fewest would leave an empty band
+    // below a short menu.
+    const int lines = std::max(1, std::min(items, MenuLines()));
     const int width = ui.DEF_WIDTH[kMenuOnOverlay];
     // A screen turned across has a place of its own for the menu.
-    const bool across = m_screen.cx != g_PubUI.LCD.SIZE.cx;
+    const bool across = m_dlg.m_screen.cx != g_PubUI.LCD.SIZE.cx;
     const int x = across ? osd.POPMENU_X_V : osd.POPMENU_POS.x;
     const int top = osd.POPMENU_POS.y;
-    return {std::min<LONG>(x, m_screen.cx - width), top, std::min<LONG>(x + width, m_screen.cx),
+    return {std::min<LONG>(x, m_dlg.m_screen.cx - width), top, std::min<LONG>(x + width, m_dlg.m_screen.cx),
             top + ui.YMARGIN[kMarginAbove] + lines * ui.ITEM_CY + ui.YMARGIN[kMarginBelow]};
 }
 
@@ -61,21 +64,21 @@ void FillChoiceMenu(CQV_PopMenuData& menu, const std::vector<DWORD>& choices, Sl
 
 } // namespace
 
-void CQV_PicOsdBrowserDlg::BuildSwitchTypeMenu()
+void ViewerMenu::BuildSwitchTypeMenu()
 {
     m_switchTypes = PicSlide_TypeChoices();
     FillChoiceMenu(m_switchTypeMenu, m_switchTypes, SlideChoice::Effect, WM_PICVIEW_SWITCH_TYPE,
                    g_PicBrwSet.SLIDE_PARAM[SLIDE_PARAM_TYPE]);
 }
 
-void CQV_PicOsdBrowserDlg::BuildSwitchDirMenu()
+void ViewerMenu::BuildSwitchDirMenu()
 {
     m_switchDirs = PicSlide_DirChoices(g_PicBrwSet.SLIDE_PARAM[SLIDE_PARAM_TYPE]);
     FillChoiceMenu(m_switchDirMenu, m_switchDirs, SlideChoice::Direction, WM_PICVIEW_SWITCH_DIR,
                    g_PicBrwSet.SLIDE_PARAM[SLIDE_PARAM_DIR]);
 }
 
-void CQV_PicOsdBrowserDlg::BuildWallpaperMenu()
+void ViewerMenu::BuildWallpaperMenu()
 {
     if (m_wallpaperMenu.GetCount() == 0) {
         for (const char* key : {"WALLPAPER_FULL_RATIO", "WALLPAPER_RAW_RATIO", "WALLPAPER_FULL_STRETCH"})
@@ -83,14 +86,14 @@ void CQV_PicOsdBrowserDlg::BuildWallpaperMenu()
     }
 }
 
-void CQV_PicOsdBrowserDlg::BuildMenu()
+void ViewerMenu::BuildMenu()
 {
     const auto& offered = g_PicBrwUI.PICBRW.POPMENU_SHOW_FLAG;
-    const int files = m_pFileManage->GetFileCount();
+    const int files = m_dlg.m_pFileManage->GetFileCount();
     m_mainMenu.RemoveAll();
 
-    if (g_AppConfig.KEY_MAPPING.PLAY_KEY == APP_KEY_NONE || !m_container.IsValid()) {
-        const bool playing = m_playState == PICVIEW_PLAYING;
+    if (g_AppConfig.KEY_MAPPING.PLAY_KEY == APP_KEY_NONE || !m_dlg.m_container.IsValid()) {
+        const bool playing = m_dlg.m_playState == PICVIEW_PLAYING;
         m_mainMenu.AddItem(BrowserText("POP_MENU", playing ? "STOP_SLIDE" : "PLAY_SLIDE"),
                            playing ? WM_PICVIEW_STOP : WM_PICVIEW_PLAY);
     }
@@ -98,13 +101,13 @@ void CQV_PicOsdBrowserDlg::BuildMenu()
         m_mainMenu.AddItem(PublicText("POP_MENU", "PREV_FILE"), WM_PICVIEW_PREV);
         m_mainMenu.AddItem(PublicText("POP_MENU", "NEXT_FILE"), WM_PICVIEW_NEXT);
     }
-    if (offered[PICVIEW_MENU_WALLPAPER] || !m_buttons[PICVIEW_BTN_WALLPAPER]) {
+    if (offered[PICVIEW_MENU_WALLPAPER] || !m_dlg.m_buttons[PICVIEW_BTN_WALLPAPER]) {
         BuildWallpaperMenu();
         m_mainMenu.AddItem(BrowserText("POP_MENU", "WALLPAPER"), WM_PICVIEW_WALLPAPER, &m_wallpaperMenu);
     }
-    if (offered[PICVIEW_MENU_TVOUT] && BuildTvOutMenu() > 1)
-        m_mainMenu.AddItem(PublicText("TVOUT", "TVOUT"), WM_PICVIEW_TVOUT, &m_tvOutMenu);
-    if (CQV_Pub::GetBkgndPlayMenu(m_musicMenu, !m_Window.HasVolumeButton()) > 0)
+    if (offered[PICVIEW_MENU_TVOUT] && m_dlg.m_tvOut.BuildMenu() > 1)
+        m_mainMenu.AddItem(PublicText("TVOUT", "TVOUT"), WM_PICVIEW_TVOUT, &m_dlg.m_tvOut.Menu());
+    if (CQV_Pub::GetBkgndPlayMenu(m_musicMenu, !m_dlg.m_Window.HasVolumeButton()) > 0)
         m_mainMenu.AddItem(PublicText("POP_MENU", "BKGND_PLAY"), WM_PUB_BKGND_PLAY_TOGGLE, &m_musicMenu);
     if (offered[PICVIEW_MENU_TRANSITIONS]) {
         BuildSwitchTypeMenu();
@@ -139,13 +142,14 @@ void CQV_PicOsdBrowserDlg::BuildMenu()
         m_mainMenu.AddItem(PublicText("POP_MENU", "EXIT_APP"), WM_PUB_CLOSE_WND);
 }
 
-void CQV_PicOsdBrowserDlg::OnPopMenu(CQV_PopMenuData* menu)
+void ViewerMenu::Open(CQV_PopMenuData* menu)
 {
-    if (!m_consoleOSD.IsValid() || BoxShown())
+    if (!m_dlg.m_consoleOSD.IsValid() || m_dlg.m_files.IsBoxShown())
         return;
-    if (MenuShown()) {
+    if (IsShown()) {
         m_popMenu.Hide(/*hide=*/true, /*redraw=*/false);
-        DrawConsole();
+        m_dlg.LendKeys(false);
+        m_dlg.DrawConsole();
         return;
     }
     if (!menu) {
@@ -160,20 +164,21 @@ void CQV_PicOsdBrowserDlg::OnPopMenu(CQV_PopMenuData* menu)
         POPMENU_PARAM param = CQV_PopMenuDlg::GetDefPopMenuParam();
         param.List.Rect = rect;
         param.MaxHeight = GetPopMenuRect(MenuLines()).Height();
-        m_popMenu.SetScreenSize(m_screen.cx, m_screen.cy);
-        if (!m_popMenu.Create(m_hWnd, param))
+        m_popMenu.SetScreenSize(m_dlg.m_screen.cx, m_dlg.m_screen.cy);
+        if (!m_popMenu.Create(m_dlg.m_hWnd, param))
             return;
         m_popMenu.AttachMessage(WM_PICVIEW_MENU_CMD);
-        m_popMenu.RegisterHdcCBFunc([this] { return m_consoleOSD.GetHDC(); }, [](HDC) {});
+        m_popMenu.RegisterHdcCBFunc([this] { return m_dlg.m_consoleOSD.GetHDC(); }, [](HDC) {});
     }
     if (m_popMenu.AttachPopMenuData(menu, &rect)) {
-        ShowConsole(true);
+        m_dlg.ShowConsole(true);
+        m_dlg.LendKeys(true);
         m_popMenu.Hide(/*hide=*/false, /*redraw=*/false);
-        m_popMenu.Update();
+        m_dlg.DrawConsole();
     }
 }
 
-void CQV_PicOsdBrowserDlg::OnMenuCommand()
+void ViewerMenu::OnMenuCommand()
 {
     const CQV_PopMenuData* menu = m_popMenu.GetActivePopMenu();
     POPMENU_ITEM item;
@@ -186,15 +191,15 @@ void CQV_PicOsdBrowserDlg::OnMenuCommand()
             CQV_Pub::PostMessageToWindow(item.ID, u"CQV_AudioPlayerDlg");
             break;
         case WM_PUB_VOLUME_MENU_ITEM:
-            PostMessage(WM_PUB_POP_PUB_DLG, 0, PUB_DLG_VOLUME);
+            m_dlg.PostMessage(WM_PUB_POP_PUB_DLG, 0, PUB_DLG_VOLUME);
             break;
         case WM_PICVIEW_PREV:
         case WM_PICVIEW_NEXT:
-            PostMessage(item.ID, 0, 3);
+            m_dlg.PostMessage(item.ID, 0, 3);
             break;
         case WM_PICVIEW_WALLPAPER:
-            ShowConsole(false);
-            PostMessage(WM_PICVIEW_WALLPAPER, CTL_NOTIFY_CHANGED, index);
+            m_dlg.ShowConsole(false);
+            m_dlg.PostMessage(WM_PICVIEW_WALLPAPER, CTL_NOTIFY_CHANGED, index);
             break;
         case WM_PICVIEW_NOTHING:
             break;
@@ -211,18 +216,53 @@ void CQV_PicOsdBrowserDlg::OnMenuCommand()
             g_PicBrwSet.SLIDE_PARAM[SLIDE_PARAM_DIR] = m_switchDirs.at(index);
             break;
         case WM_PICVIEW_TVOUT:
-            if (const BYTE type = m_tvOutTypes.at(index); type != CQV_DeviceAPI::GetTvOutType()) {
-                ShowConsole(false);
-                PostMessage(WM_PICVIEW_TVOUT, CTL_NOTIFY_CHANGED, type);
+            if (const BYTE type = m_dlg.m_tvOut.Types().at(index); type != CQV_DeviceAPI::GetTvOutType()) {
+                m_dlg.ShowConsole(false);
+                m_dlg.PostMessage(WM_PICVIEW_TVOUT, CTL_NOTIFY_CHANGED, type);
             }
             break;
         case WM_PICVIEW_PLAY_SEQ:
             g_PicBrwSet.PLAY_SEQU = static_cast<DWORD>(index);
             break;
         default:
-            PostMessage(item.ID);
+            m_dlg.PostMessage(item.ID);
         }
     }
     m_popMenu.Hide(/*hide=*/true, /*redraw=*/false);
-    DrawConsole();
+    m_dlg.LendKeys(false);
+    m_dlg.DrawConsole();
 }
+
+void ViewerMenu::Hide(bool redraw)
+{
+    if (!IsShown())
+        return;
+    m_popMenu.Hide(/*hide=*/true, redraw);
+    m_dlg.LendKeys(false);
+}
+
+void ViewerMenu::OpenSettings()
+{
+    if (IsShown()) {
+        Open();
+        return;
+    }
+    // The sliders lead to the slide show's settings: the whole menu, open at the first of them.
+    BuildMenu();
+    for (int index = 0; index < m_mainMenu.GetCount(); ++index) {
+        POPMENU_ITEM item;
+        if (m_mainMenu.GetItem(index, item) && (item.ID == WM_PICVIEW_SWITCH_TYPE || item.ID == WM_PICVIEW_STAY_TIME)) {
+            m_mainMenu.SetFocusItem(index);
+            break;
+        }
+    }
+    Open(&m_mainMenu);
+}
+
+void ViewerMenu::OpenWallpaperMenu()
+{
+    BuildWallpaperMenu();
+    Open(&m_wallpaperMenu);
+}
+
+} // namespace qv::pictures

@@ -1,5 +1,5 @@
-// The viewer's display output: the LCD, a TV or an HDMI set, chosen from its menu, by the TV key, or
-// left by the exit key and the skin's ways out.
+#include "pictures/viewer/pic_browser_tvout.h"
+
 #include "apppub/pub/files/file_manage.h"
 #include "apppub/pub/hardware/device_api.h"
 #include "pictures/messages.h"
@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-using namespace qv::pictures;
+namespace qv::pictures {
 
 namespace {
 
@@ -20,27 +20,21 @@ constexpr LPARAM kTvBkgndUnderAll = 3;
 
 } // namespace
 
-bool CQV_PicOsdBrowserDlg::OffersTvOut() const
+bool ViewerTvOut::Offered()
 {
     return g_AppConfig.TVOUT_FLAG[TVOUT_FLAG_SWITCHING] && g_AppConfig.TVOUT_TYPE_NUM > 0 && !g_PicBrwReviewMode;
 }
 
-void CQV_PicOsdBrowserDlg::PrepareTvBackground()
-{
-    if (CQV_DeviceAPI::GetTvOutType() != TVOUT_LCD && g_AppConfig.TVOUT_FLAG[TVOUT_FLAG_SWITCHING])
-        CQV_Pub::PostMessageToWindow(WM_PUB_TVOUT_BKGND, {}, 0, kTvBkgndUnderAll);
-}
-
-bool CQV_PicOsdBrowserDlg::OnTv() const
+bool ViewerTvOut::OnTv()
 {
     return CQV_DeviceAPI::GetTvOutType() != TVOUT_LCD && g_AppConfig.TVOUT_FLAG[TVOUT_FLAG_SWITCHING];
 }
 
-int CQV_PicOsdBrowserDlg::BuildTvOutMenu()
+int ViewerTvOut::BuildMenu()
 {
     m_tvOutMenu.RemoveAll();
     m_tvOutTypes.clear();
-    if (!OffersTvOut())
+    if (!Offered())
         return 0;
     const TVOUT_TYPE current = CQV_DeviceAPI::GetTvOutType();
     const bool offersAll = current == TVOUT_LCD || g_AppConfig.TVOUT_FLAG[TVOUT_FLAG_OFFER_ALL];
@@ -55,42 +49,43 @@ int CQV_PicOsdBrowserDlg::BuildTvOutMenu()
     return m_tvOutMenu.GetCount();
 }
 
-void CQV_PicOsdBrowserDlg::OnTvOut(WPARAM code, LPARAM type)
+void ViewerTvOut::OnTvOut(WPARAM code, LPARAM type)
 {
     if (!g_AppConfig.TVOUT_FLAG[TVOUT_FLAG_SWITCHING])
         return;
     if (code == CTL_NOTIFY_CLICK) {
-        if (BuildTvOutMenu() > 1)
-            OnPopMenu(&m_tvOutMenu);
+        if (BuildMenu() > 1)
+            m_dlg.m_menu.Open(&m_tvOutMenu);
     } else if (code == CTL_NOTIFY_CHANGED && type >= TVOUT_LCD && type <= TVOUT_HDMI_FULL_60) {
-        SwitchTvOut(static_cast<TVOUT_TYPE>(type));
+        Switch(static_cast<TVOUT_TYPE>(type));
     }
 }
 
-void CQV_PicOsdBrowserDlg::SwitchTvOut(TVOUT_TYPE type)
+void ViewerTvOut::Switch(TVOUT_TYPE type)
 {
     if (CQV_DeviceAPI::IsInHdmiMode(type) && !CQV_DeviceAPI::CheckHDMI()) {
-        PopMessageBox(kCableBox, PublicText("MESSAGE", "HDMI_DETACHED"), MSGBOX_OK, true);
+        m_dlg.m_files.PopMessageBox(kCableBox, PublicText("MESSAGE", "HDMI_DETACHED"), MSGBOX_OK, true);
         return;
     }
     if (CQV_DeviceAPI::IsInTvOutMode(type) && !CQV_DeviceAPI::CheckTvOut()) {
-        PopMessageBox(kCableBox, PublicText("MESSAGE", "TVOUT_DETACHED"), MSGBOX_OK, true);
+        m_dlg.m_files.PopMessageBox(kCableBox, PublicText("MESSAGE", "TVOUT_DETACHED"), MSGBOX_OK, true);
         return;
     }
-    ShowConsole(false);
-    const bool playing = m_playState == PICVIEW_PLAYING;
+    m_dlg.ShowConsole(false);
+    const bool playing = m_dlg.m_playState == PICVIEW_PLAYING;
     if (playing)
-        Play(false);
+        m_dlg.Play(false);
     const bool switched = CQV_DeviceAPI::SetTvOutType(type);
     if (playing)
-        Play(true);
+        m_dlg.Play(true);
     if (!switched)
         return;
     // The set shows the next picture; with one picture, that one again.
-    OnStep(true, m_pFileManage->GetFileCount() > 1 ? kStepByMenu : kStepReload);
+    m_dlg.OnStep(true, m_dlg.m_pFileManage->GetFileCount() > 1 ? CQV_PicOsdBrowserDlg::kStepByMenu
+                                                               : CQV_PicOsdBrowserDlg::kStepReload);
 }
 
-bool CQV_PicOsdBrowserDlg::HandleTvKey(const MSG& msg)
+bool ViewerTvOut::HandleTvKey(const MSG& msg)
 {
     if (msg.wParam != APP_KEY_TVOUT || g_AppConfig.TVOUT_TYPE_NUM == 0)
         return false;
@@ -98,18 +93,18 @@ bool CQV_PicOsdBrowserDlg::HandleTvKey(const MSG& msg)
     if (msg.message != WM_KEYUP)
         return true;
     if (CQV_DeviceAPI::GetTvOutType() != TVOUT_LCD) {
-        SwitchTvOut(TVOUT_LCD);
-    } else if (!m_msgBox.IsValid() || !m_msgBox.CheckMsgBoxID(kCableBox)) {
+        Switch(TVOUT_LCD);
+    } else if (!m_dlg.m_files.IsBoxQueued(kCableBox)) {
         const auto [composite, hdmi] = g_AppConfig.TVOUT_DEF_TYPE;
         if (CQV_DeviceAPI::CheckHDMI())
-            SwitchTvOut(static_cast<TVOUT_TYPE>(hdmi));
+            Switch(static_cast<TVOUT_TYPE>(hdmi));
         else if (CQV_DeviceAPI::CheckTvOut())
-            SwitchTvOut(static_cast<TVOUT_TYPE>(composite));
+            Switch(static_cast<TVOUT_TYPE>(composite));
     }
     return true;
 }
 
-bool CQV_PicOsdBrowserDlg::HandleTvExit(const MSG& msg)
+bool ViewerTvOut::HandleTvExit(const MSG& msg)
 {
     if (!OnTv())
         return false;
@@ -118,14 +113,22 @@ bool CQV_PicOsdBrowserDlg::HandleTvExit(const MSG& msg)
         msg.message == WM_LBUTTONDOWN && (g_AppConfig.TVOUT_FLAG[TVOUT_FLAG_PLUGGING] & TVOUT_LEAVE_BY_TOUCH) != 0;
     if (!offKey && !leaveByTouch && msg.message != WM_PUB_TOUCH_LONG_PRESS)
         return false;
-    PostMessage(WM_PUB_TVOUT_EXIT);
+    m_dlg.PostMessage(WM_PUB_TVOUT_EXIT);
     return true;
 }
 
-void CQV_PicOsdBrowserDlg::LeaveViewer()
+void ViewerTvOut::LeaveViewer()
 {
     if (OnTv())
-        PostMessage(WM_PUB_TVOUT_EXIT);
+        m_dlg.PostMessage(WM_PUB_TVOUT_EXIT);
     else
-        PostClose();
+        m_dlg.PostClose();
+}
+
+} // namespace qv::pictures
+
+void CQV_PicOsdBrowserDlg::PrepareTvBackground()
+{
+    if (CQV_DeviceAPI::GetTvOutType() != TVOUT_LCD && g_AppConfig.TVOUT_FLAG[TVOUT_FLAG_SWITCHING])
+        CQV_Pub::PostMessageToWindow(WM_PUB_TVOUT_BKGND, {}, 0, qv::pictures::kTvBkgndUnderAll);
 }

@@ -48,7 +48,7 @@ def draw(skin):
         ids.IDB_FMPLY_SCALE_POINTER: pointer,
         ids.IDB_FMPLY_SCALE_TRACK: track,
         ids.IDB_FMPLY_CHANNEL_SHOWN: panel(160, 36, skin.raised, radius=18),
-        ids.IDB_FMPLY_REGION: skin.buttons(144, 40)[:2],
+        ids.IDB_FMPLY_REGION: skin.buttons(144, 44)[:2],
         ids.IDB_FMPLY_DIGITS_AND_SIGNS: strip(label(c, 40, 80, 68, skin.accent_text) for c in "0123456789.:-/"),
         ids.IDB_FMPLY_POP_MENU: pair("more_vert", SMALL_CX),
     })

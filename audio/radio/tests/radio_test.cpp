@@ -169,6 +169,33 @@ TEST_F(Radio, WhileTheMenuIsOpenItAloneShowsAFocus)
     EXPECT_EQ(menuButtonEdge(), plainButtonEdge);
 }
 
+TEST_F(Radio, AfterTheRegionMenuAndUnderTheDeleteQuestionOneFocusShows)
+{
+    Start();
+    constexpr POINT kRegion{700, 86};
+    const auto pillEdge = [&] { return device.Pixel(kRegion.x, 64); };
+    const COLORREF plainPill = pillEdge();
+    const auto rowPlate = [&] { return device.Pixel(36, 108); };
+    const COLORREF focusedRow = rowPlate();
+
+    device.ForgetTexts();
+    device.Tap(kRegion.x, kRegion.y);
+    ASSERT_TRUE(device.WaitText("Japan"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("exit");
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_EQ(pillEdge(), plainPill) << "the tapped pill keeps no focus beside the channel's";
+    EXPECT_EQ(rowPlate(), focusedRow);
+
+    device.ForgetTexts();
+    device.Tap(kDelete.x, kDelete.y);
+    ASSERT_TRUE(device.WaitText("for good?"));
+    ASSERT_TRUE(device.WaitIdle());
+    // Under the question's veil, beside their neighbours in the same light.
+    EXPECT_EQ(device.Pixel(436, 400), device.Pixel(kMenu.x, 400)) << "the question alone shows a focus";
+    EXPECT_EQ(rowPlate(), device.Pixel(36, 164));
+}
+
 TEST_F(Radio, ASearchStoresTheStationsOnAirAndTunesTheFirst)
 {
     Start("[APP_SETTING]\nREGION_ID=0\nBKGND_PLAY=0\nTOTAL_NUM=1\n0=8750\n");
@@ -468,9 +495,10 @@ TEST_F(Radio, KeepsARecordingOfTheStationThatIsLongEnough)
     EXPECT_FALSE(device.Exists("NandFlash/Recordings/ReFM0000.mp3"));
     device.Tap(kRecord.x, kRecord.y);
     ASSERT_TRUE(device.WaitText("ReFM0000.mp3"));
-    ASSERT_TRUE(device.WaitText("00:00:02"));
+    ASSERT_TRUE(device.WaitText("0:00:02"));
     device.Key("ok");
-    ASSERT_TRUE(device.WaitText("\\NandFlash\\Recordings\\ReFM0000.mp3"));
+    // The saved message names the file, and its folder as the file manager does.
+    ASSERT_TRUE(device.WaitText("in Device\\Recordings"));
     EXPECT_GT(device.Read("NandFlash/Recordings/ReFM0000.mp3").size(), 10'000u);
     // The line break of the language file breaks the line.
     EXPECT_THAT(device.Texts(), ::testing::Each(::testing::Not(::testing::HasSubstr("\\n"))));
@@ -483,7 +511,7 @@ TEST_F(Radio, TheHomeKeyOnTheQuestionOfARecordingGoesHomeAndKeepsTheRecording)
 {
     Start();
     device.Tap(kRecord.x, kRecord.y);
-    ASSERT_TRUE(device.WaitText("00:00:02"));
+    ASSERT_TRUE(device.WaitText("0:00:02"));
     device.Key("home");
     ASSERT_TRUE(device.WaitText("Stop the recording"));
     ASSERT_TRUE(device.WaitIdle());
@@ -505,7 +533,8 @@ TEST_F(Radio, ARecordingStopsByItselfAtItsLongestAndIsKept)
     Start();
     device.Tap(kRecord.x, kRecord.y);
     ASSERT_TRUE(device.WaitText("ReFM0000.mp3"));
-    ASSERT_TRUE(device.WaitText("\\NandFlash\\Recordings\\ReFM0000.mp3"));
+    // The saved message names the file, and its folder as the file manager does.
+    ASSERT_TRUE(device.WaitText("in Device\\Recordings"));
     EXPECT_TRUE(device.Exists("NandFlash/Recordings/ReFM0000.mp3"));
 }
 
@@ -515,7 +544,7 @@ TEST_F(Radio, DeletesARecordingShorterThanTheShortestAllowed)
     Start();
     device.Tap(kRecord.x, kRecord.y);
     ASSERT_TRUE(device.WaitText("ReFM0000.mp3"));
-    ASSERT_TRUE(device.WaitText("00:00:01"));
+    ASSERT_TRUE(device.WaitText("0:00:01"));
     device.Tap(kRecord.x, kRecord.y);
     ASSERT_TRUE(device.WaitText("too short"));
     EXPECT_FALSE(device.Exists("NandFlash/Recordings/ReFM0000.mp3"));

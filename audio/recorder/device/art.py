@@ -36,7 +36,7 @@ def draw(skin):
         ids.IDB_ADOREC_DELETE: pair("delete"),
         ids.IDB_ADOREC_RENAME: pair("edit"),
         ids.IDB_ADOREC_ATTRIBUTE: pair("info"),
-        ids.IDB_ADOREC_QUALITY: skin.buttons(144, 40)[:2],
+        ids.IDB_ADOREC_QUALITY: skin.buttons(144, 44)[:2],
         ids.IDB_ADOREC_PROG_THUMB: disc(20, skin.accent),
         ids.IDB_ADOREC_PROG_TRACK: panel(32, 6, skin.raised, radius=3),
         ids.IDB_ADOREC_PROG_FILL: panel(32, 6, skin.accent, radius=3),

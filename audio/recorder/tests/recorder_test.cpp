@@ -272,6 +272,33 @@ TEST_F(Recorder, CyclingTheQualityWrapsAndChangesTheTimeThereIsRoomFor)
     EXPECT_THAT(device.Read("HideNand/Sys/Set/PublicSet.ini"), ::testing::HasSubstr("REC_QUALITY=0"));
 }
 
+TEST_F(Recorder, WhileTheMenuIsOpenItAloneShowsAFocus)
+{
+    Start();
+    constexpr POINT kMenu{744, 424};
+    const auto menuEdge = [&] { return device.Pixel(kMenu.x, 392); };
+    const COLORREF plain = menuEdge();
+    device.ForgetTexts();
+    Tap(kMenu);
+    ASSERT_TRUE(device.WaitText("Start recording"));
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_EQ(menuEdge(), plain) << "the tapped button shows no focus beside the menu's";
+    device.Key("exit");
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_NE(menuEdge(), plain) << "the tapped button has the keys back";
+}
+
+TEST_F(Recorder, WaitingItTellsTheTimeThereIsRoomForInThePanelAndLeavesTheBarAtRest)
+{
+    Start();
+    ASSERT_TRUE(device.WaitText("Room to record"));
+    const auto texts = device.Texts();
+    // The room, and the bar's two times at nought.
+    EXPECT_EQ(std::ranges::count_if(texts, [](const std::string& text) { return std::ranges::count(text, ':') == 2; }),
+              1);
+    EXPECT_EQ(std::ranges::count(texts, std::string("00:00")), 2);
+}
+
 TEST_F(Recorder, WithoutAScreenRecordsAtOnceAndTheOkKeyEndsIt)
 {
     constexpr std::string_view kLayout = "HideNand/Sys/UI/Dark/AdoRecUI.ini";
