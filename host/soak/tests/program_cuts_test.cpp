@@ -162,7 +162,7 @@ struct RecordingProgram {
 
 const RecordingProgram kRecordingPrograms[] = {
     {kRecorder, kRecorderTitle, kRecordButton, "Rec0000.mp3", "^0:00:(0[1-9]|[1-5][0-9])"},
-    {kRadio, "CQV_FMPlayerDlg", kRadioRecordButton, "ReFM0000.mp3", "^00:00:(0[1-9]|[1-5][0-9])"},
+    {kRadio, "CQV_FMPlayerDlg", kRadioRecordButton, "ReFM0000.mp3", "^0:00:(0[1-9]|[1-5][0-9])"},
 };
 
 TEST_F(ProgramPowerCuts, ARecordingCutShortPlaysUpToTheCutAndTheRecorderListsIt)
