@@ -120,8 +120,9 @@ protected:
     /// The buttons' protocol; a screen may change what a button does.
     virtual void OnResultButton(RESULT_BUTTON button);
 
-    void ShowButtons() { m_EmTemplate.ShowButtons(); }
-    void HideButtons() { m_EmTemplate.HideButtons(); }
+    /// The buttons, with the question above them that they answer.
+    void ShowButtons();
+    void HideButtons();
     /// Posts what the outcome says to the main dialog, and ends the screen.
     void Finish(const ButtonOutcome& outcome);
     void RunAgain();
@@ -138,6 +139,10 @@ protected:
     CQV_EMTemplate m_EmTemplate;
 
 private:
+    static RECT QuestionBand();
+    void ClearQuestion(HDC dc);
+    void DrawQuestion(HDC dc) const;
+
     BYTE m_item;
     bool m_automatic;
     bool m_startPending = true;

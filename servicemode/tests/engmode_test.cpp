@@ -263,11 +263,12 @@ TEST(EngMode, TheChargeTestShowsTheChargerAndAFullBatteryOnlyOnceTheChargingHasE
     device.Key("ok");
     ASSERT_TRUE(device.WaitText("Charger 0"));
     ASSERT_TRUE(device.WaitIdle());
-    // The percentages stand clear of the graph's left line (x = 72): the strip left of it is paper.
-    constexpr COLORREF kPaper = RGB(255, 255, 255);
+    // The percentages stand clear of the graph's left line (x = 72): the strip left of it is the chart's
+    // ground, as below the graph.
+    const COLORREF ground = device.Pixel(8, 440);
     for (const int x : {64, 68, 71})
         for (int y = 120; y <= 364; ++y)
-            ASSERT_EQ(device.Pixel(x, y), kPaper) << x << ", " << y;
+            ASSERT_EQ(device.Pixel(x, y), ground) << x << ", " << y;
     device.Set("charger", "in");
     // A full battery on the charger is no longer charged.
     EXPECT_TRUE(device.WaitText("Battery 100%"));
