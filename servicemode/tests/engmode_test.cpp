@@ -284,3 +284,48 @@ TEST(EngMode, TheChargeTestShowsTheChargerAndAFullBatteryOnlyOnceTheChargingHasE
     device.Key("ok");
     EXPECT_TRUE(device.WaitText("Pass"));
 }
+
+TEST(EngMode, OnABoardWhoseKeyCodesBeginAtTenTheServiceModeTakesItsKeysAndTaps)
+{
+    // The board's codes run from 10: each application key comes as its own number and ten.
+    constexpr int kFirstCode = 10;
+    constexpr UINT kKeyUp = 257;
+    constexpr std::string_view kConfig = "HideNand/Sys/Config.ini";
+    qv::Device device({.start = false});
+    qv::SetIniValue(device, kConfig, "KEY_MAPPING", "TARGET_BOARD_FIRST_KEY_ID", std::to_string(kFirstCode));
+    qv::SetIniValue(device, kConfig, "KEY_MAPPING", "TARGET_BOARD_LAST_KEY_ID", std::to_string(68 + kFirstCode));
+    for (const int key : {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  30, 31, 32, 33, 34, 35, 36, 38,
+                          39, 42, 43, 44, 45, 46, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61})
+        qv::SetIniValue(device, kConfig, "KEY_MAPPING", std::to_string(key), std::to_string(key + kFirstCode));
+    device.Start();
+    const auto press = [&](std::string_view window, int key) {
+        device.Post(window, kKeyUp, key + kFirstCode);
+        ASSERT_TRUE(device.WaitIdle());
+    };
+    ASSERT_TRUE(device.WaitWindow("CQV_DsktpDlg"));
+    ASSERT_TRUE(device.WaitIdle());
+    // The desktop's sequence: up, up, down, down, left, right, left, right, exit.
+    for (const int key : {0, 0, 1, 1, 2, 3, 2, 3, 5})
+        press("CQV_DsktpDlg", key);
+    ASSERT_TRUE(device.WaitWindow("CQV_EngModeDlg"));
+    ASSERT_TRUE(device.WaitIdle());
+
+    // Down to the charge test and OK; any key ends it, and a tap on Pass records it.
+    press("CQV_EngModeDlg", 1);
+    press("CQV_EngModeDlg", 4);
+    ASSERT_TRUE(device.WaitText("Charger 0"));
+    press("", 4);
+    ASSERT_TRUE(device.WaitText("Charging: did it pass?"));
+    device.Tap(106, 436);
+    EXPECT_TRUE(device.WaitText("Charging--PASS"));
+
+    // A tap on the memory card's row opens its test; the exit key's code and ten records a failure.
+    ASSERT_TRUE(device.WaitIdle());
+    device.Tap(500, 156);
+    ASSERT_TRUE(device.WaitIdle());
+    device.Tap(500, 156);
+    ASSERT_TRUE(device.WaitText("Memory card state"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Post("", 256, 5 + kFirstCode, 1);
+    EXPECT_TRUE(device.WaitText("Memory card--NG"));
+}
