@@ -74,7 +74,7 @@ bool CQV_EMTemplate::InitBTCtrl(HWND parent)
         if (!button.Create(parent, {.bkgndDC = m_bkgnd.GetHdc(), .rect = rect}))
             return false;
         button.SetText(Text("EM_RESULT_BTN", Format("BTN_%02d", i)));
-        button.AttachMessage(WM_EMTEST_RESULT_BTN_0 + i);
+        button.AttachMessage(kResultButtonMessages[i]);
         button.Hide(true);
     }
     m_buttons[0].Focused(true);
@@ -144,7 +144,7 @@ TestDialog::TestDialog(std::string_view name, BYTE item, bool automatic, HWND pa
     : Dialog({.name = name, .filterFlags = filterFlags}, parent), m_item(item), m_automatic(automatic)
 {
     for (int i = 0; i < RESULT_BUTTON_COUNT; ++i)
-        OnClick(WM_EMTEST_RESULT_BTN_0 + i, [this, i] { OnResultButton(static_cast<RESULT_BUTTON>(i)); });
+        OnClick(kResultButtonMessages[i], [this, i] { OnResultButton(static_cast<RESULT_BUTTON>(i)); });
     On(WM_EMTEST_START, [this] {
         m_startPending = false;
         StartTest();
