@@ -152,7 +152,10 @@ void RefListDlg::OnAttribute()
     if (!m_ready || !m_listReady)
         return;
     m_ListCtrl.StopAutoDraging();
+    // While the box has the keys, the list shows no focus of its own.
+    m_ListCtrl.ShowFocus(false, true);
     CQV_MsgBoxDlg::MessageBox(CQV_FileManage::GetFileAttributeString(DatabasePath(), true), kAttributeStyle, m_hWnd);
+    m_ListCtrl.ShowFocus(true, true);
 }
 
 bool RefListDlg::InitListCtrl()

@@ -329,3 +329,19 @@ TEST(EngMode, OnABoardWhoseKeyCodesBeginAtTenTheServiceModeTakesItsKeysAndTaps)
     device.Post("", 256, 5 + kFirstCode, 1);
     EXPECT_TRUE(device.WaitText("Memory card--NG"));
 }
+
+TEST(EngMode, WhileItsMenuIsOpenTheListShowsNoFocusOfItsOwn)
+{
+    qv::Device device;
+    OpenServiceMode(device);
+    // The focused first row's mark stands at its left end, where the second row shows its ground.
+    const auto marked = [&] { return device.Pixel(22, 100) != device.Pixel(22, 156); };
+    ASSERT_TRUE(marked());
+    device.Key("menu");
+    ASSERT_TRUE(device.WaitText("Automatic test"));
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_FALSE(marked());
+    device.Key("exit");
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_TRUE(marked());
+}
