@@ -24,7 +24,7 @@ void FillPaper(HDC dc, const RECT& rect)
 {
     if (const auto edge = g_EngModeUI.PAPER_EDGE_CL)
         FillRect(dc, rect.Inflated(1, 1), *edge);
-    FillRect(dc, rect, kPaper);
+    FillRect(dc, rect, g_EngModeUI.LOOK.PAPER_CL);
 }
 
 void WriteMessage(HWND window, const RECT& rect, std::u16string_view text, UINT format)
@@ -32,7 +32,7 @@ void WriteMessage(HWND window, const RECT& rect, std::u16string_view text, UINT 
     const WindowDC dc(window);
     FillPaper(dc, rect);
     const ScopedFont font(dc, CQV_GdiObj::CreateHFONT(g_pCoreUI->FONT.DEF_FONT_SIZE));
-    SetTextColor(dc, kInk);
+    SetTextColor(dc, g_EngModeUI.LOOK.INK_CL);
     SetBkMode(dc, TRANSPARENT);
     // The text keeps off the edges of its white box.
     constexpr LONG kMargin = 16;
@@ -74,7 +74,7 @@ bool CQV_EMTemplate::InitBTCtrl(HWND parent)
         if (!button.Create(parent, {.bkgndDC = m_bkgnd.GetHdc(), .rect = rect}))
             return false;
         button.SetText(Text("EM_RESULT_BTN", Format("BTN_%02d", i)));
-        button.AttachMessage(WM_EMTEST_RESULT_BTN_0 + i);
+        button.AttachMessage(kResultButtonMessages[i]);
         button.Hide(true);
     }
     m_buttons[0].Focused(true);
@@ -144,7 +144,7 @@ TestDialog::TestDialog(std::string_view name, BYTE item, bool automatic, HWND pa
     : Dialog({.name = name, .filterFlags = filterFlags}, parent), m_item(item), m_automatic(automatic)
 {
     for (int i = 0; i < RESULT_BUTTON_COUNT; ++i)
-        OnClick(WM_EMTEST_RESULT_BTN_0 + i, [this, i] { OnResultButton(static_cast<RESULT_BUTTON>(i)); });
+        OnClick(kResultButtonMessages[i], [this, i] { OnResultButton(static_cast<RESULT_BUTTON>(i)); });
     On(WM_EMTEST_START, [this] {
         m_startPending = false;
         StartTest();
@@ -163,6 +163,53 @@ void TestDialog::Draw(HDC dc)
 {
     m_EmTemplate.Draw(dc);
     DrawTest(dc);
+    if (m_EmTemplate.ButtonsShown())
+        DrawQuestion(dc);
+}
+
+RECT TestDialog::QuestionBand()
+{
+    constexpr LONG kHeight = 40;
+    constexpr LONG kGap = 16;
+    const ENGMODE_UI& ui = g_EngModeUI;
+    const LONG bottom = ui.RES_BTN_POS.y - kGap;
+    return {ui.RES_BTN_POS.x, bottom - kHeight, g_PubUI.LCD.SIZE.cx - ui.RES_BTN_POS.x, bottom};
+}
+
+void TestDialog::ShowButtons()
+{
+    m_EmTemplate.ShowButtons();
+    const WindowDC dc(m_hWnd);
+    ClearQuestion(dc);
+    DrawQuestion(dc);
+}
+
+void TestDialog::HideButtons()
+{
+    m_EmTemplate.HideButtons();
+    const WindowDC dc(m_hWnd);
+    ClearQuestion(dc);
+}
+
+void TestDialog::ClearQuestion(HDC dc)
+{
+    const RECT band = QuestionBand();
+    BitBlt(dc, band.left, band.top, band.Width(), band.Height(), m_EmTemplate.Background().GetHdc(), band.left,
+           band.top);
+}
+
+void TestDialog::DrawQuestion(HDC dc) const
+{
+    // The buttons answer a question: which test it was, and whether it passed.
+    constexpr int kTitleFont = 7;
+    const ENGMODE_UI& ui = g_EngModeUI;
+    const RECT band = QuestionBand();
+    const std::u16string question =
+        qv::FormatList(Text("EM_RESULT_BTN", "QUESTION"), {Text("TEST_ITEM", Format("ITEM_%02d", m_item))});
+    const ScopedFont font(dc, CQV_GdiObj::CreateHFONT(kTitleFont));
+    SetTextColor(dc, ui.LOOK.INK_CL);
+    SetBkMode(dc, TRANSPARENT);
+    DrawText(dc, question, band, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
 }
 
 void TestDialog::RedrawFrame()

@@ -42,12 +42,20 @@ static_assert(WM_ENGMODE_STOP_AUTO_TEST == 0x809B);
 /// The messages that test screens post to themselves.
 enum : UINT {
     WM_EMTEST_RESULT_BTN_0 = 32889,
+    WM_EMTEST_RESULT_BTN_1 = 32890,
+    WM_EMTEST_RESULT_BTN_2 = 32891,
+    WM_EMTEST_RESULT_BTN_3 = 32892,
     WM_EMTEST_START = 32901,
     WM_EMTEST_FM_LIST = 32919,
     WM_EMTEST_TVOUT_LIST = 32920,
     WM_EMTEST_REC_DATA = 32921,
 };
 static_assert(WM_EMTEST_RESULT_BTN_0 == 0x8079);
+static_assert(WM_EMTEST_RESULT_BTN_3 == 0x807C);
+
+/// What each result button posts, by its place in the row.
+inline constexpr UINT kResultButtonMessages[] = {WM_EMTEST_RESULT_BTN_0, WM_EMTEST_RESULT_BTN_1, WM_EMTEST_RESULT_BTN_2,
+                                                 WM_EMTEST_RESULT_BTN_3};
 static_assert(WM_EMTEST_START == 0x8085);
 static_assert(WM_EMTEST_FM_LIST == 0x8097);
 static_assert(WM_EMTEST_TVOUT_LIST == 0x8098);
@@ -120,8 +128,9 @@ protected:
     /// The buttons' protocol; a screen may change what a button does.
     virtual void OnResultButton(RESULT_BUTTON button);
 
-    void ShowButtons() { m_EmTemplate.ShowButtons(); }
-    void HideButtons() { m_EmTemplate.HideButtons(); }
+    /// The buttons, with the question above them that they answer.
+    void ShowButtons();
+    void HideButtons();
     /// Posts what the outcome says to the main dialog, and ends the screen.
     void Finish(const ButtonOutcome& outcome);
     void RunAgain();
@@ -138,6 +147,10 @@ protected:
     CQV_EMTemplate m_EmTemplate;
 
 private:
+    static RECT QuestionBand();
+    void ClearQuestion(HDC dc);
+    void DrawQuestion(HDC dc) const;
+
     BYTE m_item;
     bool m_automatic;
     bool m_startPending = true;

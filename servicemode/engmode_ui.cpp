@@ -4,6 +4,7 @@
 #include "apppub/pub/pub.h"
 
 #include <algorithm>
+#include <cmath>
 
 ENGMODE_UI g_EngModeUI;
 
@@ -49,6 +50,64 @@ std::vector<APP_KEY> BoardKeys(const std::function<int(APP_KEY)>& boardKey)
             keys.push_back(key);
     }
     return keys;
+}
+
+double Luminance(COLORREF colour)
+{
+    const auto linear = [](BYTE channel) {
+        const double c = channel / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(GetRValue(colour)) + 0.7152 * linear(GetGValue(colour)) + 0.0722 * linear(GetBValue(colour));
+}
+
+double Contrast(COLORREF a, COLORREF b)
+{
+    const double first = Luminance(a);
+    const double second = Luminance(b);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+COLORREF Mix(COLORREF from, COLORREF to, int eighths)
+{
+    const auto channel = [&](BYTE a, BYTE b) { return static_cast<BYTE>((a * (8 - eighths) + b * eighths) / 8); };
+    return RGB(channel(GetRValue(from), GetRValue(to)), channel(GetGValue(from), GetGValue(to)),
+               channel(GetBValue(from), GetBValue(to)));
+}
+
+} // namespace
+
+COLORREF Legible(COLORREF colour, COLORREF ground, COLORREF text)
+{
+    constexpr double kReadable = 4.5;
+    constexpr int kWhole = 8;
+    for (int eighths = 0; eighths < kWhole; ++eighths)
+        if (const COLORREF mixed = Mix(colour, text, eighths); Contrast(mixed, ground) >= kReadable)
+            return mixed;
+    return text;
+}
+
+namespace {
+
+void ReadLook(const IniSection& section, ENGMODE_UI& ui)
+{
+    auto& look = ui.LOOK;
+    section.ReadColor("PAPER_CL", look.PAPER_CL);
+    section.ReadColor("INK_CL", look.INK_CL);
+    section.ReadColor("HINT_CL", look.HINT_CL);
+    section.ReadColor("KEY_DOWN_CL", look.KEY_DOWN_CL);
+    section.ReadColor("KEY_DOWN_INK_CL", look.KEY_DOWN_INK_CL);
+    section.ReadColor("KEY_DONE_CL", look.KEY_DONE_CL);
+    section.ReadColor("KEY_DONE_INK_CL", look.KEY_DONE_INK_CL);
+    section.ReadColor("CHART_CL", look.CHART_CL);
+    section.ReadColor("GRID_CL", look.GRID_CL);
+    section.ReadColor("LABEL_CL", look.LABEL_CL);
+    section.ReadColor("CURVE_CL", look.CURVE_CL);
+    // A result's colour that reads faintly on the list's ground takes some of the text's.
+    if (COLORREF ground = 0; section.ReadColor("LIST_GROUND_CL", ground)) {
+        ui.ITEM_CL_PASS = Legible(ui.ITEM_CL_PASS, ground, ui.ITEM_CL_UK);
+        ui.ITEM_CL_NG = Legible(ui.ITEM_CL_NG, ground, ui.ITEM_CL_UK);
+    }
 }
 
 } // namespace
@@ -140,6 +199,8 @@ void ReadLayout(const CQV_Ini& ini, ENGMODE_UI& ui, SIZE screen, int top, const 
     ui.FM_LIST_RECT = ReadRect(main, "FM_LIST_RECT");
     if (COLORREF edge = 0; main.ReadColor("PAPER_EDGE_CL", edge))
         ui.PAPER_EDGE_CL = edge;
+
+    ReadLook(ini.Section("LOOK").Optional(), ui);
 
     const IniSection pad = ini.Section("KEYPAD");
     auto& keypad = ui.KEYPAD;

@@ -68,6 +68,22 @@ struct ENGMODE_UI {
     /// Drawn around the white boxes of the test screens, so that a pale page shows where they end.
     std::optional<COLORREF> PAPER_EDGE_CL;
 
+    /// The colours of the test screens' own panels, so that they sit in the skin. A layout without them
+    /// gets white panels with dark ink; the colour test and the touch page keep their own colours.
+    struct {
+        COLORREF PAPER_CL = RGB(255, 255, 255); ///< message boxes, key cells, the key status line
+        COLORREF INK_CL = RGB(8, 8, 8);
+        COLORREF HINT_CL = RGB(8, 8, 8); ///< what a test asks of the tester, under its panels
+        COLORREF KEY_DOWN_CL = RGB(255, 0, 0);
+        COLORREF KEY_DOWN_INK_CL = RGB(255, 255, 255);
+        COLORREF KEY_DONE_CL = RGB(0, 0, 255);
+        COLORREF KEY_DONE_INK_CL = RGB(255, 255, 255);
+        COLORREF CHART_CL = RGB(255, 255, 255); ///< the charge screen's ground
+        COLORREF GRID_CL = RGB(0, 255, 0);
+        COLORREF LABEL_CL = RGB(0, 255, 0);
+        COLORREF CURVE_CL = RGB(8, 8, 8);
+    } LOOK;
+
     struct {
         DWORD KEY_TOP = 0;
         SIZE KEY_SIZE{};
@@ -113,6 +129,9 @@ bool DeviceHasFeature(BYTE item);
 /// LCD's size and `top` where the content of a screen begins.
 void ReadLayout(const CQV_Ini& ini, ENGMODE_UI& ui, SIZE screen, int top, const FeatureCheck& hasFeature,
                 const std::function<int(APP_KEY)>& boardKey);
+
+/// The colour, or as little of the text's mixed into it as makes it read on the ground.
+COLORREF Legible(COLORREF colour, COLORREF ground, COLORREF text);
 
 /// Lays the keys out in a grid of KEY_COL_NUM columns, centred across the screen.
 ENGMODE_KEY_GRID LayOutKeys(std::vector<APP_KEY> keys, const ENGMODE_UI& ui, int screenWidth);

@@ -26,9 +26,6 @@ constexpr UINT kKeyFilter = PRETRANS_NO_HOME_KEY | PRETRANS_NO_POWER_KEY | PRETR
                             | PRETRANS_SLOW_LONG_PRESS | PRETRANS_PASS_RETURN_HOME;
 constexpr UINT kTimedFilter = PRETRANS_PASS_PUB_DLG | PRETRANS_SLOW_LONG_PRESS;
 constexpr UINT kInfoFormat = DT_WORDBREAK | DT_EDITCONTROL;
-constexpr COLORREF kKeyDown = RGB(255, 0, 0);
-constexpr COLORREF kKeyUp = RGB(0, 0, 255);
-constexpr COLORREF kGrid = RGB(0, 255, 0);
 constexpr int kLabelGap = 8;
 constexpr int kPercentLines = 5;
 constexpr int kPercentStep = 20;
@@ -74,6 +71,7 @@ void CQV_EMOtherTestDlg::StartTest()
     m_keyTestFinished = false;
     if (IsKeyTest()) {
         WriteStatus({});
+        WriteKeyHint();
         for (std::size_t i = 0; i < m_marks.size(); ++i)
             DrawCell(i, Cell::Released);
         m_keyTestStarted = true;
@@ -159,24 +157,41 @@ void CQV_EMOtherTestDlg::DrawCell(std::size_t index, Cell state)
     const APP_KEY key = grid.keys[index];
     const RECT& cell = grid.cells[index];
     const std::u16string text = Format(u"%s:%d", Text("KEY_NAME", std::to_string(key)), CQV_Pub::GetBoardKeyID(key));
+    const auto& look = g_EngModeUI.LOOK;
     const WindowDC dc(m_hWnd);
     const ScopedFont font(dc, CQV_GdiObj::CreateHFONT(g_EngModeUI.KEYPAD.FONT_SIZE));
     SetBkMode(dc, TRANSPARENT);
     const auto paint = [&](COLORREF ground, COLORREF ink) {
         FillRect(dc, cell, ground);
         SetTextColor(dc, ink);
-        DrawText(dc, text, cell, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+        DrawText(dc, text, cell, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
     };
     m_marks[index] = state != Cell::Released;
     if (state == Cell::Released) {
         FillPaper(dc, cell);
-        paint(kPaper, kInk);
+        paint(look.PAPER_CL, look.INK_CL);
         return;
     }
     // A flash, so that a key that was marked already still shows that it arrived.
-    paint(kInk, kPaper);
+    paint(look.INK_CL, look.PAPER_CL);
     Sleep(kFlashMs);
-    paint(state == Cell::Down ? kKeyDown : kKeyUp, kPaper);
+    if (state == Cell::Down)
+        paint(look.KEY_DOWN_CL, look.KEY_DOWN_INK_CL);
+    else
+        paint(look.KEY_DONE_CL, look.KEY_DONE_INK_CL);
+}
+
+void CQV_EMOtherTestDlg::WriteKeyHint()
+{
+    // How the test ends, and the way out of it, under the status line.
+    constexpr LONG kGap = 8;
+    const RECT& line = Keys().status;
+    const RECT hint{line.left, line.bottom + kGap, line.right, line.bottom + kGap + line.Height()};
+    const WindowDC dc(m_hWnd);
+    const ScopedFont font(dc, CQV_GdiObj::CreateHFONT(g_EngModeUI.KEYPAD.FONT_SIZE));
+    SetTextColor(dc, g_EngModeUI.LOOK.HINT_CL);
+    SetBkMode(dc, TRANSPARENT);
+    DrawText(dc, Text("ENG_MODE", "KEY_TEST_HINT"), hint, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
 }
 
 void CQV_EMOtherTestDlg::WriteStatus(std::u16string_view text)
@@ -185,9 +200,11 @@ void CQV_EMOtherTestDlg::WriteStatus(std::u16string_view text)
     const RECT& line = Keys().status;
     FillPaper(dc, line);
     const ScopedFont font(dc, CQV_GdiObj::CreateHFONT(g_EngModeUI.KEYPAD.FONT_SIZE));
-    SetTextColor(dc, kInk);
+    SetTextColor(dc, g_EngModeUI.LOOK.INK_CL);
     SetBkMode(dc, TRANSPARENT);
-    DrawText(dc, text, line, DT_VCENTER | DT_SINGLELINE);
+    // The text keeps off the line's left edge.
+    constexpr LONG kMargin = 8;
+    DrawText(dc, text, line.Inflated(-kMargin, 0), DT_VCENTER | DT_SINGLELINE);
 }
 
 void CQV_EMOtherTestDlg::EndTimedTest()
@@ -217,18 +234,18 @@ void CQV_EMOtherTestDlg::DrawCharge(bool full)
                           static_cast<int>(CQV_DeviceAPI::GetUsbState()), CQV_DeviceAPI::GetExtStorageState(1)});
     const WindowDC dc(m_hWnd);
     if (full) {
-        FillRect(dc, g_PubUI.LCD.RECT, kPaper);
+        FillRect(dc, g_PubUI.LCD.RECT, g_EngModeUI.LOOK.CHART_CL);
         if (m_record.Recording()) {
             DrawChargeAxes(dc);
             DrawChargeCurve(dc, true);
         }
     } else {
-        FillRect(dc, charge.TEXT_RECT, kPaper);
+        FillRect(dc, charge.TEXT_RECT, g_EngModeUI.LOOK.CHART_CL);
         if (m_record.Recording())
             DrawChargeCurve(dc, false);
     }
     const ScopedFont font(dc, CQV_GdiObj::CreateHFONT(g_pCoreUI->FONT.DEF_FONT_SIZE));
-    SetTextColor(dc, kInk);
+    SetTextColor(dc, g_EngModeUI.LOOK.INK_CL);
     SetBkMode(dc, TRANSPARENT);
     DrawText(dc, text, charge.TEXT_RECT, kInfoFormat);
 }
@@ -248,8 +265,9 @@ void CQV_EMOtherTestDlg::DrawChargeAxes(HDC dc)
     const int fontSize = std::max(g_pCoreUI->FONT.DEF_FONT_SIZE - 1, 0);
 
     const ScopedFont font(dc, CQV_GdiObj::CreateHFONT(fontSize));
-    const ScopedPen pen(dc, CreatePen(PS_DASH, 1, kGrid));
-    SetTextColor(dc, kGrid);
+    const auto& look = g_EngModeUI.LOOK;
+    const ScopedPen pen(dc, CreatePen(PS_DASH, 1, look.GRID_CL));
+    SetTextColor(dc, look.LABEL_CL);
     SetBkMode(dc, TRANSPARENT);
     for (int i = 0; i <= kPercentLines; ++i) {
         const int y = y0 - i * height / kPercentLines;
@@ -303,10 +321,11 @@ void CQV_EMOtherTestDlg::DrawChargeCurve(HDC dc, bool fromStart)
     const DWORD last = std::min(m_record.LastSample() * width / span, width);
     if (fromStart)
         m_drawnColumns = 0;
-    const ScopedPen pen(dc, CreatePen(PS_SOLID, 1, kInk));
+    const COLORREF curve = g_EngModeUI.LOOK.CURVE_CL;
+    const ScopedPen pen(dc, CreatePen(PS_SOLID, 1, curve));
     if (m_drawnColumns == 0) {
         const POINT first = point(0);
-        SetPixel(dc, first.x, first.y, kInk);
+        SetPixel(dc, first.x, first.y, curve);
     }
     for (DWORD column = m_drawnColumns + 1; column <= last; ++column) {
         const POINT from = point(column - 1);

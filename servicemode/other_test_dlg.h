@@ -26,6 +26,7 @@ private:
 
     bool OnKeyTestKey(const MSG& msg);
     void DrawCell(std::size_t index, Cell state);
+    void WriteKeyHint();
     void WriteStatus(std::u16string_view text);
     void EndTimedTest();
 

@@ -264,8 +264,9 @@ void CQV_EMScreenTestDlg::OnTouch(const MSG& msg)
                                           : "TOUCH VERACITY: MOUSEMOVE: %d, %d --> %d, %d!\r\n",
             raw.x, raw.y, mapped.x, mapped.y);
         {
+            // A dot of three pixels across, so that the stroke can be seen from arm's length.
             const WindowDC dc(m_hWnd);
-            SetPixel(dc, mapped.x, mapped.y, kInk);
+            FillRect(dc, RECT{mapped.x - 1, mapped.y - 1, mapped.x + 2, mapped.y + 2}, kInk);
         }
         show(Format(u" %d, %d --> %d, %d", raw.x, raw.y, mapped.x, mapped.y));
         return;

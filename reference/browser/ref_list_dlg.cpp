@@ -152,7 +152,10 @@ void RefListDlg::OnAttribute()
     if (!m_ready || !m_listReady)
         return;
     m_ListCtrl.StopAutoDraging();
+    // While the box has the keys, the list shows no focus of its own.
+    m_ListCtrl.ShowFocus(false, true);
     CQV_MsgBoxDlg::MessageBox(CQV_FileManage::GetFileAttributeString(DatabasePath(), true), kAttributeStyle, m_hWnd);
+    m_ListCtrl.ShowFocus(true, true);
 }
 
 bool RefListDlg::InitListCtrl()
@@ -321,6 +324,7 @@ void RefListDlg::ShowCategories()
     m_ListCtrl.SetFocItem(focus == categories.end() ? 0 : static_cast<int>(focus - categories.begin()));
     SetPath();
     m_ListCtrl.Update();
+    ShowFolderPreview();
 }
 
 void RefListDlg::ShowMembers(DWORD category, int focus)
@@ -340,6 +344,7 @@ void RefListDlg::ShowMembers(DWORD category, int focus)
     m_ListCtrl.SetFocItem(std::clamp(focus, 0, static_cast<int>(m_members.size()) - 1));
     SetPath();
     m_ListCtrl.Update();
+    ShowFolderPreview();
 }
 
 void RefListDlg::ShowEntries(const BookItem& member)
@@ -405,6 +410,38 @@ void RefListDlg::OnTextRead(DWORD entry)
         ShowText(*text);
 }
 
+void RefListDlg::ShowFolderPreview()
+{
+    // A folder in focus shows what it holds, so that the text's panel is never left blank.
+    constexpr std::size_t kMostShown = 12;
+    if (!m_ListCtrl.HasFocItem())
+        return;
+    const int focus = m_ListCtrl.GetFocItemID();
+    const auto& categories = m_book.Categories();
+    const BookItem* folder = nullptr;
+    std::vector<const BookItem*> inside;
+    if (m_level == Level::Categories && focus < std::ssize(categories)) {
+        folder = &categories[focus];
+        if (m_book.HasMembers())
+            inside = m_book.MembersOf(folder->key);
+        else if (!m_program.schema.entriesByCategory)
+            inside = m_book.EntriesOf(*folder);
+    } else if (m_level == Level::Members && focus < std::ssize(m_members)) {
+        folder = m_members[focus];
+        inside = m_book.EntriesOf(*folder);
+    }
+    if (!folder)
+        return;
+    std::u16string preview = folder->name + u"\n\n";
+    if (inside.empty())
+        preview += g_AppLangIni.ReadText("BROWSER", "OPEN_HINT");
+    for (std::size_t i = 0; i < std::min(inside.size(), kMostShown); ++i)
+        preview += inside[i]->name + u"\n";
+    if (inside.size() > kMostShown)
+        preview += u"\u2026";
+    ShowText(preview);
+}
+
 void RefListDlg::ShowText(std::u16string_view text)
 {
     m_TextDisp.AttachText(text);
@@ -433,6 +470,8 @@ void RefListDlg::OnListClick(WPARAM code)
         ShowEntries(*m_members[focus]);
     else if (code == CTL_NOTIFY_CHANGED && m_level == Level::Entries)
         ShowFocusedText();
+    else if (code == CTL_NOTIFY_CHANGED)
+        ShowFolderPreview();
 }
 
 bool RefListDlg::ClosesWhileLoading() const
@@ -463,7 +502,6 @@ void RefListDlg::OnPrevDir()
     default:
         PostClose();
     }
-    ShowText({});
 }
 
 void RefListDlg::DrawContent(HDC dc)

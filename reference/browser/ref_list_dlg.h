@@ -93,6 +93,8 @@ private:
     const BookItem* FocusedEntry() const;
     void ShowFocusedText();
     void OnTextRead(DWORD entry);
+    /// What the focused category or member holds, in the text's panel.
+    void ShowFolderPreview();
     void ShowText(std::u16string_view text);
     void SetPath();
 

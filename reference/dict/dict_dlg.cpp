@@ -261,7 +261,11 @@ void CQV_DictDlg::OnHistoryMenu(LPARAM where)
     for (std::size_t i = 0; i < words.size(); ++i)
         menu.AddItem(words[i], WM_DICT_HISTORY_PICK, nullptr, static_cast<DWORD>(i));
     const POINT point = where != 0 ? PointFromLParam(where) : CQV_PopMenuDlg::GetDefPos();
-    if (CQV_PopMenuDlg::PopMenu(menu, &point) >= 0)
+    // While the menu has the keys, the list shows no focus of its own.
+    m_ListCtrl.ShowFocus(false, true);
+    const int chosen = CQV_PopMenuDlg::PopMenu(menu, &point);
+    m_ListCtrl.ShowFocus(true, true);
+    if (chosen >= 0)
         PostAfterErase(WM_DICT_HISTORY_PICK, 0, menu.GetFocusedItemID());
 }
 

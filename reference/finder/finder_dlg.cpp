@@ -186,9 +186,15 @@ void CQV_FinderDlg::OnSearch()
 {
     std::u16string result;
     const auto type = static_cast<qv::finder::FINDER_TYPE>(m_type.GetCurStep());
-    if (!m_FinderData.Search(m_text, type, result)) {
+    const bool found = m_FinderData.Search(m_text, type, result);
+    // While the answer has the keys, the selector shows no focus of its own.
+    const bool typeFocused = m_type.IsFocused();
+    if (typeFocused)
+        m_type.Focused(false, true);
+    if (found)
+        CQV_MsgBoxDlg::MessageBox(result, result.size() > kLongestShortResult ? kLongResultBox : kShortResultBox);
+    else
         CQV_MsgBoxDlg::MessageBox(g_AppLangIni, "MESSAGE", "FIND_NULL");
-        return;
-    }
-    CQV_MsgBoxDlg::MessageBox(result, result.size() > kLongestShortResult ? kLongResultBox : kShortResultBox);
+    if (typeFocused)
+        m_type.Focused(true, true);
 }

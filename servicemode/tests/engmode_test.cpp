@@ -263,11 +263,12 @@ TEST(EngMode, TheChargeTestShowsTheChargerAndAFullBatteryOnlyOnceTheChargingHasE
     device.Key("ok");
     ASSERT_TRUE(device.WaitText("Charger 0"));
     ASSERT_TRUE(device.WaitIdle());
-    // The percentages stand clear of the graph's left line (x = 72): the strip left of it is paper.
-    constexpr COLORREF kPaper = RGB(255, 255, 255);
+    // The percentages stand clear of the graph's left line (x = 72): the strip left of it is the chart's
+    // ground, as below the graph.
+    const COLORREF ground = device.Pixel(8, 440);
     for (const int x : {64, 68, 71})
         for (int y = 120; y <= 364; ++y)
-            ASSERT_EQ(device.Pixel(x, y), kPaper) << x << ", " << y;
+            ASSERT_EQ(device.Pixel(x, y), ground) << x << ", " << y;
     device.Set("charger", "in");
     // A full battery on the charger is no longer charged.
     EXPECT_TRUE(device.WaitText("Battery 100%"));
@@ -282,4 +283,65 @@ TEST(EngMode, TheChargeTestShowsTheChargerAndAFullBatteryOnlyOnceTheChargingHasE
     ASSERT_TRUE(device.WaitIdle());
     device.Key("ok");
     EXPECT_TRUE(device.WaitText("Pass"));
+}
+
+TEST(EngMode, OnABoardWhoseKeyCodesBeginAtTenTheServiceModeTakesItsKeysAndTaps)
+{
+    // The board's codes run from 10: each application key comes as its own number and ten.
+    constexpr int kFirstCode = 10;
+    constexpr UINT kKeyUp = 257;
+    constexpr std::string_view kConfig = "HideNand/Sys/Config.ini";
+    qv::Device device({.start = false});
+    qv::SetIniValue(device, kConfig, "KEY_MAPPING", "TARGET_BOARD_FIRST_KEY_ID", std::to_string(kFirstCode));
+    qv::SetIniValue(device, kConfig, "KEY_MAPPING", "TARGET_BOARD_LAST_KEY_ID", std::to_string(68 + kFirstCode));
+    for (const int key : {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  30, 31, 32, 33, 34, 35, 36, 38,
+                          39, 42, 43, 44, 45, 46, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61})
+        qv::SetIniValue(device, kConfig, "KEY_MAPPING", std::to_string(key), std::to_string(key + kFirstCode));
+    device.Start();
+    const auto press = [&](std::string_view window, int key) {
+        device.Post(window, kKeyUp, key + kFirstCode);
+        ASSERT_TRUE(device.WaitIdle());
+    };
+    ASSERT_TRUE(device.WaitWindow("CQV_DsktpDlg"));
+    ASSERT_TRUE(device.WaitIdle());
+    // The desktop's sequence: up, up, down, down, left, right, left, right, exit.
+    for (const int key : {0, 0, 1, 1, 2, 3, 2, 3, 5})
+        press("CQV_DsktpDlg", key);
+    ASSERT_TRUE(device.WaitWindow("CQV_EngModeDlg"));
+    ASSERT_TRUE(device.WaitIdle());
+
+    // Down to the charge test and OK; any key ends it, and a tap on Pass records it.
+    press("CQV_EngModeDlg", 1);
+    press("CQV_EngModeDlg", 4);
+    ASSERT_TRUE(device.WaitText("Charger 0"));
+    press("", 4);
+    ASSERT_TRUE(device.WaitText("Charging: did it pass?"));
+    device.Tap(106, 436);
+    EXPECT_TRUE(device.WaitText("Charging--PASS"));
+
+    // A tap on the memory card's row opens its test; the exit key's code and ten records a failure.
+    ASSERT_TRUE(device.WaitIdle());
+    device.Tap(500, 156);
+    ASSERT_TRUE(device.WaitIdle());
+    device.Tap(500, 156);
+    ASSERT_TRUE(device.WaitText("Memory card state"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Post("", 256, 5 + kFirstCode, 1);
+    EXPECT_TRUE(device.WaitText("Memory card--NG"));
+}
+
+TEST(EngMode, WhileItsMenuIsOpenTheListShowsNoFocusOfItsOwn)
+{
+    qv::Device device;
+    OpenServiceMode(device);
+    // The focused first row's mark stands at its left end, where the second row shows its ground.
+    const auto marked = [&] { return device.Pixel(22, 100) != device.Pixel(22, 156); };
+    ASSERT_TRUE(marked());
+    device.Key("menu");
+    ASSERT_TRUE(device.WaitText("Automatic test"));
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_FALSE(marked());
+    device.Key("exit");
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_TRUE(marked());
 }

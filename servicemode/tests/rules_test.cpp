@@ -103,6 +103,28 @@ TEST(EngModeLayout, KeepsTheListAndButtonsBelowTheFrameAndOnTheScreen)
     EXPECT_EQ(ui.RES_BTN_POS.y, kScreen.cy - 56);
 }
 
+TEST(EngModeLayout, AResultColourThatReadsFaintlyOnTheListsGroundIsDeepened)
+{
+    constexpr std::string_view kColours = "[ENGMODE]\nITEM_CL_UK = %s\nITEM_CL_PASS = 64,168,120\n"
+                                          "ITEM_CL_NG = %s\n[LOOK]\nLIST_GROUND_CL = %s\n";
+    const struct {
+        std::string_view text, ng, ground;
+        COLORREF pass, ngShown;
+    } kSkins[] = {
+        // On a dark ground both read as they are.
+        {"240,244,248", "240,104,96", "16,24,32", RGB(64, 168, 120), RGB(240, 104, 96)},
+        // On a pale one the green takes three eighths of the dark text; the red reads already.
+        {"24,36,48", "200,56,48", "240,244,248", RGB(49, 118, 93), RGB(200, 56, 48)},
+    };
+    for (const auto& skin : kSkins) {
+        const ENGMODE_UI ui = Read(qv::Format(kColours, skin.text, skin.ng, skin.ground));
+        EXPECT_EQ(ui.ITEM_CL_PASS, skin.pass) << skin.ground;
+        EXPECT_EQ(ui.ITEM_CL_NG, skin.ngShown) << skin.ground;
+    }
+    // Without a ground the colours stay as given.
+    EXPECT_EQ(Read("[ENGMODE]\nITEM_CL_PASS = 64,168,120\n").ITEM_CL_PASS, RGB(64, 168, 120));
+}
+
 TEST(EngModeResults, ButtonsReportByHandAndInAnAutomaticRun)
 {
     using Then = ButtonOutcome::Then;

@@ -49,6 +49,27 @@ TEST(ReferenceBooks, PoemsGoDownToAPoemAndBackToThePoetLeft)
     EXPECT_TRUE(device.WaitLog("Leave CQV_CPoetryApp"));
 }
 
+TEST(ReferenceBooks, AFolderInFocusShowsWhatItHoldsBesideTheList)
+{
+    qv::Device device(Booting("QV_Poetry.exe"));
+    ASSERT_TRUE(device.WaitText("先秦"));
+    ASSERT_TRUE(device.WaitIdle());
+    // An era in focus lists its poets; a poet in focus, his poems, before either is opened.
+    for (const char* key : {"down", "down", "down"})
+        device.Key(key);
+    EXPECT_TRUE(device.WaitText("贺知章"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitIdle());
+    device.ForgetTexts();
+    device.Key("down");
+    EXPECT_TRUE(device.WaitText("登鹳雀楼"));
+
+    // A topic whose articles are read only when it opens says how to open it.
+    qv::Device encyclopedia(Booting("QV_Cyclopaedia.exe"));
+    EXPECT_TRUE(encyclopedia.WaitText("Press OK, or touch it again, to open it."));
+}
+
 TEST(ReferenceBooks, TheTravelGuideShowsASightsDescription)
 {
     qv::Device device(Booting("QV_Travel.exe"));
