@@ -1,6 +1,7 @@
 #include "core/controls/control.h"
 
 #include "core/controls/ctl.h"
+#include "core/controls/focus_mark.h"
 #include "core/controls/input.h"
 #include "core/graphics/ddraw_hdc.h"
 #include "core/graphics/mem_hdc.h"
@@ -14,7 +15,10 @@
 namespace qv {
 
 Control::Control() = default;
-Control::~Control() = default;
+Control::~Control()
+{
+    DropFocusMark(this);
+}
 
 bool Control::CreateControl(const char* className, HWND parent, const RECT& rect, HDC background, SIZE backgroundOffset)
 {
@@ -38,6 +42,7 @@ bool Control::CreateControl(const char* className, HWND parent, const RECT& rect
 void Control::Destroy()
 {
     CancelTouch();
+    DropFocusMark(this);
     m_parent = 0;
     m_shown = false;
     m_state = CONTROL_NORMAL;
@@ -101,6 +106,11 @@ bool Control::IsFocused() const
     return m_shown && (m_state == CONTROL_FOCUSED || m_state == CONTROL_PRESSED);
 }
 
+bool Control::IsFocusVisible() const
+{
+    return IsFocused() && ShowsFocus(m_parent);
+}
+
 bool Control::IsFocusDisabled() const
 {
     return m_focusDisabled || !m_shown || IsDisabled();
@@ -143,6 +153,8 @@ bool Control::Hide(bool hide, bool redraw)
     if (!IsValid() || !CTL_Hide(m_state, m_shown, hide))
         return false;
     CancelTouch();
+    if (hide)
+        DropFocusMark(this);
     if (redraw)
         Update(nullptr, true);
     return true;
@@ -198,6 +210,8 @@ void Control::PaintOver(HDC dc, POINT origin)
     const RECT at = m_rect.Offset(origin);
     const ScopedClip clip(dc, at);
     Paint(dc, at);
+    if (!m_marksForOwner)
+        NoteFocusMark(this, m_parent, m_rect.Offset(m_updateOffset), DrawsFocusMark(), GetControlType());
 }
 
 bool Control::UpdateToHDC(HDC dc, int x, int y)

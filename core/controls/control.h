@@ -45,6 +45,8 @@ public:
     int GetTop() const override { return m_rect.top; }
     UINT GetMessageID() const override { return m_message; }
     bool IsFocused() const override;
+    /// Focused, in a window that shows its focus now (see focus_mark.h).
+    bool IsFocusVisible() const;
     bool IsFocusDisabled() const override;
     bool IsValid() const override { return m_parent != 0; }
 
@@ -71,6 +73,9 @@ public:
     void SetNotifyHandler(std::function<void(WPARAM code, LPARAM value)> handler);
     /// Draws only the control itself, at its rectangle shifted by `origin`, over what is there.
     void PaintOver(HDC dc, POINT origin);
+    /// For a part whose focused look means something else, such as the chosen tab: the owner tells
+    /// whether a focus mark is shown.
+    void LeaveFocusMarkToOwner() { m_marksForOwner = true; }
 
 protected:
     /// Makes the control valid, shown and normal. Logs under `className` and fails without a parent
@@ -87,6 +92,8 @@ protected:
     virtual bool HandleMessage(const MSG& msg);
     /// Forgets a touch in progress: the control was hidden, disabled or lost the touch to its container.
     virtual void CancelTouch() {}
+    /// Whether Paint draws a focus mark now. A control whose focused look is its normal one draws none.
+    virtual bool DrawsFocusMark() const { return IsFocusVisible(); }
 
     /// Shows a change of the control, by whichever way the owner has chosen.
     void Redraw();
@@ -107,6 +114,7 @@ protected:
     bool m_selfUpdateDisabled = false;
     bool m_redrawBackground = true;
     bool m_offsetAppliesToTouch = false;
+    bool m_marksForOwner = false;
     HDC m_background = nullptr;
     POINT m_backgroundOffset;
     POINT m_updateOffset;
