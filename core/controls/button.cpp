@@ -123,10 +123,17 @@ void CQV_Button::PaintPicture(HDC dc, const RECT& at)
         qv::CenterImage(dc, at, m_res.module, picture);
 }
 
-COLORREF CQV_Button::CaptionColor() const
+bool CQV_Button::DrawsFocusMark() const
+{
+    if (!IsFocusVisible() || Look() != CONTROL_FOCUSED)
+        return false;
+    return PictureFor(m_res, CONTROL_FOCUSED) != m_res.normal
+           || (!m_text.empty() && CaptionColor(CONTROL_FOCUSED) != CaptionColor(CONTROL_NORMAL));
+}
+
+COLORREF CQV_Button::CaptionColor(CONTROL_STATUS look) const
 {
     const auto& ui = g_pCoreUI->BTN;
-    const CONTROL_STATUS look = Look();
     if (HasDefaultLook() && (look == CONTROL_FOCUSED || look == CONTROL_PRESSED))
         return ui.DEF_TXT_LIT_CL;
     if (m_colors)

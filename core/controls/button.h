@@ -82,11 +82,13 @@ public:
 protected:
     void Paint(HDC dc, const RECT& at) override;
     bool HandleMessage(const MSG& msg) override;
+    bool DrawsFocusMark() const override;
 
 private:
     void PaintPicture(HDC dc, const RECT& at);
     void PaintCaption(HDC dc, const RECT& at);
-    COLORREF CaptionColor() const;
+    COLORREF CaptionColor() const { return CaptionColor(Look()); }
+    COLORREF CaptionColor(CONTROL_STATUS look) const;
     bool HasDefaultLook() const;
 
     BUTTON_STYLE m_style = BUTTON_STYLE_PUSH;

@@ -255,6 +255,9 @@ private:
     void DrawScrollBar();
     void UpdateScrollBar();
     bool IsItemVisible(int index) const;
+    /// Whether this drawing shows the focused item as such: the window may have lent its keys to a pop-up.
+    void BeginFocusDrawing();
+    void NoteFocusBar();
     void RestartScrollingText() { m_scroll = {}; }
 
     // list_ctrl_draw_items.cpp
@@ -298,6 +301,7 @@ private:
     bool m_doubleClickDisabled = false;
     bool m_itemFocusDisabled = false;
     bool m_focusShown = true;
+    bool m_drawsFocus = true;
     HMODULE m_emptyModule = nullptr;
     GUI_IMAGE m_emptyPicture;
     bool m_itemAutoUnfocusDisabled = true;
