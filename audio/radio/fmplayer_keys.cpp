@@ -115,6 +115,8 @@ int CQV_FMPlayerDlg::PopMenuAlone(CQV_PopMenuData& menu, LPARAM position)
     const int choice = CQV_PopMenuDlg::PopMenu(menu, &at, 0, m_hWnd);
     if (consoleFocused && !m_console.HasFocus())
         m_console.ToggleFocus();
+    // The region pill only opens its menu: once that has closed, the keys are where they were.
+    m_BtnRegion.Focused(/*focus=*/false, /*redraw=*/true);
     ShowListFocus();
     return choice;
 }

@@ -12,12 +12,75 @@
 #include "platform/graphics/gdi.h"
 #include "platform/window/message.h"
 
+#include <map>
+#include <mutex>
+#include <set>
+#include <utility>
+
 namespace qv {
+namespace {
+
+/// Of each window of this process, the controls that show a focus mark, and the one that took the focus last.
+struct FocusHolders {
+    std::mutex mutex;
+    std::map<HWND, std::set<Control*>> marked;
+    std::map<HWND, Control*> of;
+};
+
+FocusHolders& Holders()
+{
+    static FocusHolders holders;
+    return holders;
+}
+
+void ForgetHolder(const Control* control)
+{
+    FocusHolders& holders = Holders();
+    const std::lock_guard lock(holders.mutex);
+    std::erase_if(holders.of, [&](const auto& entry) { return entry.second == control; });
+    for (auto& [window, controls] : holders.marked)
+        controls.erase(const_cast<Control*>(control));
+}
+
+} // namespace
 
 Control::Control() = default;
 Control::~Control()
 {
     DropFocusMark(this);
+    ForgetHolder(this);
+}
+
+void Control::TakeWindowFocus()
+{
+    if (m_marksForOwner || !m_parent)
+        return;
+    std::set<Control*> others;
+    {
+        FocusHolders& holders = Holders();
+        const std::lock_guard lock(holders.mutex);
+        others = holders.marked[m_parent];
+        if (Control* previous = std::exchange(holders.of[m_parent], this))
+            others.insert(previous);
+    }
+    others.erase(this);
+    for (Control* other : others) {
+        if (other->m_parent == m_parent)
+            other->YieldFocusMark();
+    }
+}
+
+void Control::NoteMark(bool marked, const RECT& rect)
+{
+    {
+        FocusHolders& holders = Holders();
+        const std::lock_guard lock(holders.mutex);
+        if (marked)
+            holders.marked[m_parent].insert(this);
+        else if (const auto found = holders.marked.find(m_parent); found != holders.marked.end())
+            found->second.erase(this);
+    }
+    NoteFocusMark(this, m_parent, rect, marked, GetControlType());
 }
 
 bool Control::CreateControl(const char* className, HWND parent, const RECT& rect, HDC background, SIZE backgroundOffset)
@@ -43,6 +106,7 @@ void Control::Destroy()
 {
     CancelTouch();
     DropFocusMark(this);
+    ForgetHolder(this);
     m_parent = 0;
     m_shown = false;
     m_state = CONTROL_NORMAL;
@@ -120,6 +184,8 @@ bool Control::Focused(bool focus, bool redraw)
 {
     if ((focus && IsFocusDisabled()) || !CTL_Focused(m_state, focus))
         return false;
+    if (focus)
+        TakeWindowFocus();
     if (redraw)
         Redraw();
     return true;
@@ -154,7 +220,7 @@ bool Control::Hide(bool hide, bool redraw)
         return false;
     CancelTouch();
     if (hide)
-        DropFocusMark(this);
+        NoteMark(false, {});
     if (redraw)
         Update(nullptr, true);
     return true;
@@ -211,7 +277,7 @@ void Control::PaintOver(HDC dc, POINT origin)
     const ScopedClip clip(dc, at);
     Paint(dc, at);
     if (!m_marksForOwner)
-        NoteFocusMark(this, m_parent, m_rect.Offset(m_updateOffset), DrawsFocusMark(), GetControlType());
+        NoteMark(DrawsFocusMark(), m_rect.Offset(m_updateOffset));
 }
 
 bool Control::UpdateToHDC(HDC dc, int x, int y)

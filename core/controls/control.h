@@ -74,7 +74,7 @@ public:
     /// Draws only the control itself, at its rectangle shifted by `origin`, over what is there.
     void PaintOver(HDC dc, POINT origin);
     /// For a part whose focused look means something else, such as the chosen tab: the owner tells
-    /// whether a focus mark is shown.
+    /// whether a focus mark is shown, and the part takes no focus from the other controls of the window.
     void LeaveFocusMarkToOwner() { m_marksForOwner = true; }
 
 protected:
@@ -94,9 +94,14 @@ protected:
     virtual void CancelTouch() {}
     /// Whether Paint draws a focus mark now. A control whose focused look is its normal one draws none.
     virtual bool DrawsFocusMark() const { return IsFocusVisible(); }
+    /// A window has one focus: the control that takes it has the one that had it give it up (YieldFocusMark).
+    void TakeWindowFocus();
+    virtual void YieldFocusMark() { Focused(/*focus=*/false, /*redraw=*/true); }
 
     /// Shows a change of the control, by whichever way the owner has chosen.
     void Redraw();
+    /// After the control has drawn itself, with a focus mark at `rect` (in the window) or without.
+    void NoteMark(bool marked, const RECT& rect);
     /// What a pen-down outside the control does to its focus.
     void LoseFocusToTouch();
     /// Composes `area` (owner's coordinates) in the back buffer and copies it to `dc` at `to`.

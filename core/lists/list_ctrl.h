@@ -177,6 +177,9 @@ public:
 protected:
     void Paint(HDC dc, const RECT& at) override;
     void CancelTouch() override;
+    /// Another control of the window has taken the focus: the focused item is drawn as the others until
+    /// the list is used again.
+    void YieldFocusMark() override;
 
 private:
     struct Page {
@@ -226,6 +229,8 @@ private:
     void ChangePageBeginX(int offset);
 
     // list_ctrl_touch.cpp
+    /// After the list has taken input.
+    void ClaimFocus();
     bool HandleScrollBarNotification(const MSG& msg);
     void ReportLongPress(LPARAM point);
     POINT TouchOrigin() const;
@@ -302,6 +307,7 @@ private:
     bool m_itemFocusDisabled = false;
     bool m_focusShown = true;
     bool m_drawsFocus = true;
+    bool m_focusYielded = false;
     HMODULE m_emptyModule = nullptr;
     GUI_IMAGE m_emptyPicture;
     bool m_itemAutoUnfocusDisabled = true;

@@ -131,7 +131,7 @@ bool CQV_ListCtrl::UpdateToHDC(HDC dc, int x, int y)
 
     const RECT at = RECT::At({x, y}, m_rect.Size());
     if (IsHidden()) {
-        qv::DropFocusMark(this);
+        NoteMark(false, {});
         PaintBackground(qv::OutputDc(m_parent, m_lender, dc), at);
         return true;
     }
@@ -214,7 +214,7 @@ void CQV_ListCtrl::NoteFocusBar()
     const bool marked = m_drawsFocus && page.HasFocus() && IsItemVisible(page.focus);
     const RECT rect =
         marked ? m_layout.ItemRect(page.focus, page.begin).Offset(m_rect.TopLeft() + m_updateOffset) : RECT{};
-    qv::NoteFocusMark(this, m_parent, rect, marked, GetControlType());
+    NoteMark(marked, rect);
 }
 
 bool CQV_ListCtrl::IsItemVisible(int index) const
