@@ -4,6 +4,7 @@
 
 #include "core/controls/ctl.h"
 #include "core/controls/push_control.h"
+#include "platform/graphics/pixels.h"
 
 enum BUTTON_STYLE {
     BUTTON_STYLE_PUSH = 0,
@@ -86,6 +87,7 @@ protected:
 
 private:
     void PaintPicture(HDC dc, const RECT& at);
+    static void FadeInto(HDC dc, const RECT& at, const qv::PixelView& beneath);
     void PaintCaption(HDC dc, const RECT& at);
     COLORREF CaptionColor() const { return CaptionColor(Look()); }
     COLORREF CaptionColor(CONTROL_STATUS look) const;
