@@ -2,6 +2,7 @@
 
 #include "apppub/pub/hardware/device_api.h"
 #include "apppub/pub/screen/slides.h"
+#include "core/controls/control.h"
 #include "core/controls/focus_mark.h"
 #include "core/graphics/ddraw_hdc.h"
 #include "core/state/top_bar.h"
@@ -45,7 +46,7 @@ Dialog::Dialog(const DialogTraits& traits, HWND parent, std::string_view logTag)
             OnCloseWnd(lParam);
         return wParam != 0;
     });
-    On(WM_PUB_KEYS_TAKEN, [this](WPARAM taken) { OnKeysTaken(taken != 0); });
+    On(WM_PUB_KEYS_TAKEN, [this](WPARAM taken) { OnKeysTaken(taken != kKeysGivenBack, taken == kKeysTakenAndDrawn); });
 }
 
 bool Dialog::OnInitDialog()
@@ -74,18 +75,20 @@ void Dialog::TakeKeysFromOwner()
     if (owner == 0 || GetWindowProcessId(owner) != GetCurrentProcessId())
         return;
     CoverWindow(owner, m_hWnd);
-    // Before this window shows, so that what it copies of the screen has no focus of the owner's.
-    ::SendMessage(owner, WM_PUB_KEYS_TAKEN, 1);
+    // Before this window shows, so that what it copies of the screen has no focus of the owner's. The owner
+    // draws itself whole only where a mark cannot be drawn away alone.
+    const bool redrawn = GetActiveWindow() == owner && qv::Control::RedrawFocusMarks(owner);
+    ::SendMessage(owner, WM_PUB_KEYS_TAKEN, redrawn ? kKeysTakenAndDrawn : kKeysTaken);
     OnDestroyWindow(m_hWnd, this, [owner, self = m_hWnd] {
         UncoverWindow(owner, self);
         if (IsWindow(owner))
-            ::PostMessage(owner, WM_PUB_KEYS_TAKEN, 0);
+            ::PostMessage(owner, WM_PUB_KEYS_TAKEN, kKeysGivenBack);
     });
 }
 
-void Dialog::OnKeysTaken(bool taken)
+void Dialog::OnKeysTaken(bool taken, bool drawn)
 {
-    if (taken && m_ready && IsWindowVisible())
+    if (taken && !drawn && m_ready && IsWindowVisible())
         Redraw();
 }
 

@@ -74,9 +74,10 @@ protected:
     /// An erase, unless the system is returning home. By default it slides the dialog in or redraws it.
     virtual void EraseBkgnd();
     /// A dialog of this process above this one has taken the keys (`taken`), or has closed. Meanwhile the
-    /// controls show no focus, so by default the dialog draws itself anew before the other one shows. A game
-    /// or a screen that runs by a timer pauses here, and goes on when the keys come back.
-    virtual void OnKeysTaken(bool taken);
+    /// controls show no focus: those that could are `drawn` so already, else by default the dialog draws itself
+    /// anew before the other one shows. A game or a screen that runs by a timer pauses here, and goes on when
+    /// the keys come back.
+    virtual void OnKeysTaken(bool taken, bool drawn);
 
     /// Binds a control's message, of which only the click matters. The action may take the lParam.
     template <typename Action>

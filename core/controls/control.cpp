@@ -70,6 +70,28 @@ void Control::TakeWindowFocus()
     }
 }
 
+bool Control::RedrawFocusMarks(HWND window)
+{
+    std::set<Control*> marked;
+    {
+        FocusHolders& holders = Holders();
+        const std::lock_guard lock(holders.mutex);
+        if (const auto found = holders.marked.find(window); found != holders.marked.end())
+            marked = found->second;
+    }
+    bool drawn = true;
+    for (Control* control : marked)
+        drawn = control->RedrawFocusMark() && drawn;
+    return drawn;
+}
+
+bool Control::RedrawFocusMark()
+{
+    if (m_selfUpdateDisabled || m_redrawHandler || !m_shown)
+        return false;
+    return Update(nullptr, true);
+}
+
 void Control::NoteMark(bool marked, const RECT& rect)
 {
     {

@@ -76,6 +76,9 @@ public:
     /// For a part whose focused look means something else, such as the chosen tab: the owner tells
     /// whether a focus mark is shown, and the part takes no focus from the other controls of the window.
     void LeaveFocusMarkToOwner() { m_marksForOwner = true; }
+    /// Redraws, now, the controls of the window that show a focus mark, as a dialog above it opens. False
+    /// when one of them can only ask its owner to draw it, who must then draw the window.
+    static bool RedrawFocusMarks(HWND window);
 
 protected:
     /// Makes the control valid, shown and normal. Logs under `className` and fails without a parent
@@ -97,6 +100,8 @@ protected:
     /// A window has one focus: the control that takes it has the one that had it give it up (YieldFocusMark).
     void TakeWindowFocus();
     virtual void YieldFocusMark() { Focused(/*focus=*/false, /*redraw=*/true); }
+    /// Draws the control where it shows its focus mark; false when it cannot draw itself at once.
+    virtual bool RedrawFocusMark();
 
     /// Shows a change of the control, by whichever way the owner has chosen.
     void Redraw();

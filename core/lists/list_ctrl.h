@@ -180,6 +180,7 @@ protected:
     /// Another control of the window has taken the focus: the focused item is drawn as the others until
     /// the list is used again.
     void YieldFocusMark() override;
+    bool RedrawFocusMark() override;
 
 private:
     struct Page {

@@ -71,6 +71,11 @@ void CQV_ListCtrl::YieldFocusMark()
     ShowFocus(false, true);
 }
 
+bool CQV_ListCtrl::RedrawFocusMark()
+{
+    return !m_selfUpdateDisabled && (!HasFocItem() || UpdateItem(GetFocItemID()));
+}
+
 bool CQV_ListCtrl::HandleScrollBarNotification(const MSG& msg)
 {
     if (msg.wParam != CTL_NOTIFY_STEP && msg.wParam != CTL_NOTIFY_SCRBAR_REDRAW)
