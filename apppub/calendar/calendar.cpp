@@ -2,6 +2,7 @@
 
 #include "apppub/calendar/lunar_date.h"
 #include "apppub/pub/pub.h"
+#include "core/controls/focus_mark.h"
 #include "core/controls/output_dc.h"
 #include "core/graphics/gdi_obj.h"
 #include "core/graphics/image.h"
@@ -154,7 +155,8 @@ void CQV_Calendar::PaintOneDay(HDC dc, int day) const
 {
     const RECT cell = GetDayRect(day);
     const bool selected = day == m_day;
-    if (selected && m_param.cellImage != 0)
+    // While a pop-up above has the keys, the chosen day keeps its colour but not its mark.
+    if (selected && m_param.cellImage != 0 && qv::ShowsFocus(m_window))
         CQV_Image::LoadImageFromRes(dc, m_param.cellImage, cell, m_param.module);
 
     const auto color = [&](CALENDAR_COLOR usual) {

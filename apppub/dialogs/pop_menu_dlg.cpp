@@ -114,8 +114,10 @@ POINT CQV_PopMenuDlg::GetDefPos()
 }
 
 CQV_PopMenuDlg::CQV_PopMenuDlg(CQV_PopMenuData& items, const POPMENU_DLG_PARAM& param, HWND parent)
-    : Dialog({.name = "CQV_PopMenuDlg", .title = kTitle, .filterFlags = PRETRANS_PASS_PUB_DLG}, parent), m_items(items),
-      m_param(param)
+    : Dialog(
+        {.name = "CQV_PopMenuDlg", .title = kTitle, .filterFlags = PRETRANS_PASS_PUB_DLG, .showsScreenBeneath = true},
+        parent),
+      m_items(items), m_param(param)
 {
     On(WM_POPMENU_NOTIFY, &CQV_PopMenuDlg::OnListClick);
     On(WM_PUB_POP_PUB_DLG, &CQV_PopMenuDlg::GiveWayToPubDlg);

@@ -2,11 +2,15 @@
 
 #include "apppub/pub/hardware/device_api.h"
 #include "apppub/pub/screen/slides.h"
+#include "core/controls/control.h"
+#include "core/controls/focus_mark.h"
 #include "core/graphics/ddraw_hdc.h"
 #include "core/state/top_bar.h"
 #include "core/util/log.h"
 #include "platform/kernel/clock.h"
+#include "platform/kernel/process.h"
 #include "platform/kernel/thread.h"
+#include "platform/window/focus_marks.h"
 
 namespace qv {
 
@@ -42,22 +46,50 @@ Dialog::Dialog(const DialogTraits& traits, HWND parent, std::string_view logTag)
             OnCloseWnd(lParam);
         return wParam != 0;
     });
+    On(WM_PUB_KEYS_TAKEN, [this](WPARAM taken) { OnKeysTaken(taken != kKeysGivenBack, taken == kKeysTakenAndDrawn); });
 }
 
 bool Dialog::OnInitDialog()
 {
     if (m_traits.yieldsToMusic)
         YieldToBackgroundMusic();
+    TakeKeysFromOwner();
+    if (m_traits.showsScreenBeneath)
+        ShowsScreenBeneath(m_hWnd);
     SetWindowPos(Placement());
     SetWindowText(m_traits.title);
     ShowWindow(SW_SHOW);
 
     m_ready = InitControls();
+    CoverOpened(m_hWnd);
     if (m_ready)
         CQV_Pub::BlockInputUntilDrawn(m_hWnd);
     else
         PostClose();
     return m_ready;
+}
+
+void Dialog::TakeKeysFromOwner()
+{
+    const HWND owner = GetParent();
+    if (owner == 0 || GetWindowProcessId(owner) != GetCurrentProcessId())
+        return;
+    CoverWindow(owner, m_hWnd);
+    // Before this window shows, so that what it copies of the screen has no focus of the owner's. The owner
+    // draws itself whole only where a mark cannot be drawn away alone.
+    const bool redrawn = GetActiveWindow() == owner && qv::Control::RedrawFocusMarks(owner);
+    ::SendMessage(owner, WM_PUB_KEYS_TAKEN, redrawn ? kKeysTakenAndDrawn : kKeysTaken);
+    OnDestroyWindow(m_hWnd, this, [owner, self = m_hWnd] {
+        UncoverWindow(owner, self);
+        if (IsWindow(owner))
+            ::PostMessage(owner, WM_PUB_KEYS_TAKEN, kKeysGivenBack);
+    });
+}
+
+void Dialog::OnKeysTaken(bool taken, bool drawn)
+{
+    if (taken && !drawn && m_ready && IsWindowVisible())
+        Redraw();
 }
 
 bool Dialog::Step(std::string_view step, bool succeeded) const

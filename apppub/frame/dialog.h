@@ -23,6 +23,8 @@ struct DialogTraits {
     bool topmost = false;
     /// Opens with YieldToBackgroundMusic.
     bool yieldsToMusic = false;
+    /// Begins as a picture of the screen beneath it, which shows where the dialog draws nothing of its own.
+    bool showsScreenBeneath = false;
 };
 
 /// While music plays, lowers the calling thread's priority and pauses for a moment.
@@ -71,6 +73,11 @@ protected:
     virtual void OnCloseWnd(LPARAM /*lParam*/) { EndDialog(m_traits.closeResult); }
     /// An erase, unless the system is returning home. By default it slides the dialog in or redraws it.
     virtual void EraseBkgnd();
+    /// A dialog of this process above this one has taken the keys (`taken`), or has closed. Meanwhile the
+    /// controls show no focus: those that could are `drawn` so already, else by default the dialog draws itself
+    /// anew before the other one shows. A game or a screen that runs by a timer pauses here, and goes on when
+    /// the keys come back.
+    virtual void OnKeysTaken(bool taken, bool drawn);
 
     /// Binds a control's message, of which only the click matters. The action may take the lParam.
     template <typename Action>
@@ -99,6 +106,9 @@ protected:
     const DialogTraits m_traits;
 
 private:
+    /// Covers the window beneath, if it is of this process, until this one's window has gone.
+    void TakeKeysFromOwner();
+
     std::string_view m_logTag;
     bool m_ready = false;
 };

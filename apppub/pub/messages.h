@@ -35,6 +35,17 @@ static_assert(WM_PUB_UPGRADE_SOFTWARE == 1130);
 inline constexpr UINT WM_PUB_EXIT_BOOTQV = 1131;
 static_assert(WM_PUB_EXIT_BOOTQV == 1131);
 
+/// Sent by a dialog to the window of its process beneath it as it opens and takes the keys, and posted when
+/// it has closed and given them back; wParam is a KEYS_TAKEN.
+inline constexpr UINT WM_PUB_KEYS_TAKEN = 1142;
+static_assert(WM_PUB_KEYS_TAKEN == 1142);
+enum KEYS_TAKEN : WPARAM {
+    kKeysGivenBack = 0,
+    kKeysTaken = 1,
+    /// The controls that showed a focus mark have drawn themselves without it.
+    kKeysTakenAndDrawn = 2,
+};
+
 // From a shared control to its dialog.
 inline constexpr UINT WM_PUB_EDITOR_KEYPAD = 1245;
 static_assert(WM_PUB_EDITOR_KEYPAD == 1245);

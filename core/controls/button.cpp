@@ -1,8 +1,10 @@
 #include "core/controls/button.h"
 
 #include "core/controls/control_images.h"
+#include "core/graphics/mem_hdc.h"
 #include "core/state/core_param.h"
 #include "core/state/core_ui.h"
+#include "platform/graphics/drawing.h"
 
 namespace image = qv::control_image;
 
@@ -117,16 +119,48 @@ void CQV_Button::Paint(HDC dc, const RECT& at)
 void CQV_Button::PaintPicture(HDC dc, const RECT& at)
 {
     const GUI_IMAGE picture = PictureFor(m_res, Look());
+    // Without a picture of its own, a disabled button is its normal picture faded into what lies beneath.
+    const bool fades = Look() == CONTROL_DISABLED && !m_res.disabled && picture;
+    CQV_MemHDC beneath;
+    if (fades && beneath.Create(at.Width(), at.Height(), "CQV_Button::PaintPicture"))
+        BitBlt(beneath.GetHdc(), 0, 0, at.Width(), at.Height(), dc, at.left, at.top);
     if (!m_text.empty() || picture.bitmap || HasDefaultLook())
         qv::FillImage(dc, at, m_res.module, picture);
     else
         qv::CenterImage(dc, at, m_res.module, picture);
+    if (fades && beneath.GetHdc())
+        FadeInto(dc, at, beneath.Pixels());
 }
 
-COLORREF CQV_Button::CaptionColor() const
+void CQV_Button::FadeInto(HDC dc, const RECT& at, const qv::PixelView& beneath)
+{
+    if (beneath.format != qv::PixelFormat::Rgb565)
+        return;
+    qv::EditPixels(dc, at, [&](const qv::PixelView& piece, POINT corner) {
+        if (piece.format != qv::PixelFormat::Rgb565)
+            return;
+        for (int y = 0; y < piece.height; ++y) {
+            auto* drawn = piece.Row<WORD>(y);
+            const auto* under = beneath.Row<WORD>(corner.y - at.top + y) + (corner.x - at.left);
+            for (int x = 0; x < piece.width; ++x) {
+                constexpr WORD kAllButLowBits = 0xF7DE;
+                drawn[x] = static_cast<WORD>(((drawn[x] & kAllButLowBits) >> 1) + ((under[x] & kAllButLowBits) >> 1));
+            }
+        }
+    });
+}
+
+bool CQV_Button::DrawsFocusMark() const
+{
+    if (!IsFocusVisible() || Look() != CONTROL_FOCUSED)
+        return false;
+    return PictureFor(m_res, CONTROL_FOCUSED) != m_res.normal
+           || (!m_text.empty() && CaptionColor(CONTROL_FOCUSED) != CaptionColor(CONTROL_NORMAL));
+}
+
+COLORREF CQV_Button::CaptionColor(CONTROL_STATUS look) const
 {
     const auto& ui = g_pCoreUI->BTN;
-    const CONTROL_STATUS look = Look();
     if (HasDefaultLook() && (look == CONTROL_FOCUSED || look == CONTROL_PRESSED))
         return ui.DEF_TXT_LIT_CL;
     if (m_colors)

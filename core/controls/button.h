@@ -4,6 +4,7 @@
 
 #include "core/controls/ctl.h"
 #include "core/controls/push_control.h"
+#include "platform/graphics/pixels.h"
 
 enum BUTTON_STYLE {
     BUTTON_STYLE_PUSH = 0,
@@ -82,11 +83,14 @@ public:
 protected:
     void Paint(HDC dc, const RECT& at) override;
     bool HandleMessage(const MSG& msg) override;
+    bool DrawsFocusMark() const override;
 
 private:
     void PaintPicture(HDC dc, const RECT& at);
+    static void FadeInto(HDC dc, const RECT& at, const qv::PixelView& beneath);
     void PaintCaption(HDC dc, const RECT& at);
-    COLORREF CaptionColor() const;
+    COLORREF CaptionColor() const { return CaptionColor(Look()); }
+    COLORREF CaptionColor(CONTROL_STATUS look) const;
     bool HasDefaultLook() const;
 
     BUTTON_STYLE m_style = BUTTON_STYLE_PUSH;

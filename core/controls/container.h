@@ -88,6 +88,8 @@ public:
 
 protected:
     void Paint(HDC dc, const RECT& at) override;
+    /// The focused control draws its own.
+    bool DrawsFocusMark() const override { return false; }
     bool HandleMessage(const MSG& msg) override;
     void CancelTouch() override;
 

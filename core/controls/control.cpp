@@ -1,6 +1,7 @@
 #include "core/controls/control.h"
 
 #include "core/controls/ctl.h"
+#include "core/controls/focus_mark.h"
 #include "core/controls/input.h"
 #include "core/graphics/ddraw_hdc.h"
 #include "core/graphics/mem_hdc.h"
@@ -11,10 +12,98 @@
 #include "platform/graphics/gdi.h"
 #include "platform/window/message.h"
 
+#include <map>
+#include <mutex>
+#include <set>
+#include <utility>
+
 namespace qv {
+namespace {
+
+/// Of each window of this process, the controls that show a focus mark, and the one that took the focus last.
+struct FocusHolders {
+    std::mutex mutex;
+    std::map<HWND, std::set<Control*>> marked;
+    std::map<HWND, Control*> of;
+};
+
+FocusHolders& Holders()
+{
+    static FocusHolders holders;
+    return holders;
+}
+
+void ForgetHolder(const Control* control)
+{
+    FocusHolders& holders = Holders();
+    const std::lock_guard lock(holders.mutex);
+    std::erase_if(holders.of, [&](const auto& entry) { return entry.second == control; });
+    for (auto& [window, controls] : holders.marked)
+        controls.erase(const_cast<Control*>(control));
+}
+
+} // namespace
 
 Control::Control() = default;
-Control::~Control() = default;
+Control::~Control()
+{
+    DropFocusMark(this);
+    ForgetHolder(this);
+}
+
+void Control::TakeWindowFocus()
+{
+    if (m_marksForOwner || !m_parent)
+        return;
+    std::set<Control*> others;
+    {
+        FocusHolders& holders = Holders();
+        const std::lock_guard lock(holders.mutex);
+        others = holders.marked[m_parent];
+        if (Control* previous = std::exchange(holders.of[m_parent], this))
+            others.insert(previous);
+    }
+    others.erase(this);
+    for (Control* other : others) {
+        if (other->m_parent == m_parent)
+            other->YieldFocusMark();
+    }
+}
+
+bool Control::RedrawFocusMarks(HWND window)
+{
+    std::set<Control*> marked;
+    {
+        FocusHolders& holders = Holders();
+        const std::lock_guard lock(holders.mutex);
+        if (const auto found = holders.marked.find(window); found != holders.marked.end())
+            marked = found->second;
+    }
+    bool drawn = true;
+    for (Control* control : marked)
+        drawn = control->RedrawFocusMark() && drawn;
+    return drawn;
+}
+
+bool Control::RedrawFocusMark()
+{
+    if (m_selfUpdateDisabled || m_redrawHandler || !m_shown)
+        return false;
+    return Update(nullptr, true);
+}
+
+void Control::NoteMark(bool marked, const RECT& rect)
+{
+    {
+        FocusHolders& holders = Holders();
+        const std::lock_guard lock(holders.mutex);
+        if (marked)
+            holders.marked[m_parent].insert(this);
+        else if (const auto found = holders.marked.find(m_parent); found != holders.marked.end())
+            found->second.erase(this);
+    }
+    NoteFocusMark(this, m_parent, rect, marked, GetControlType());
+}
 
 bool Control::CreateControl(const char* className, HWND parent, const RECT& rect, HDC background, SIZE backgroundOffset)
 {
@@ -38,6 +127,8 @@ bool Control::CreateControl(const char* className, HWND parent, const RECT& rect
 void Control::Destroy()
 {
     CancelTouch();
+    DropFocusMark(this);
+    ForgetHolder(this);
     m_parent = 0;
     m_shown = false;
     m_state = CONTROL_NORMAL;
@@ -101,6 +192,11 @@ bool Control::IsFocused() const
     return m_shown && (m_state == CONTROL_FOCUSED || m_state == CONTROL_PRESSED);
 }
 
+bool Control::IsFocusVisible() const
+{
+    return IsFocused() && ShowsFocus(m_parent);
+}
+
 bool Control::IsFocusDisabled() const
 {
     return m_focusDisabled || !m_shown || IsDisabled();
@@ -110,6 +206,8 @@ bool Control::Focused(bool focus, bool redraw)
 {
     if ((focus && IsFocusDisabled()) || !CTL_Focused(m_state, focus))
         return false;
+    if (focus)
+        TakeWindowFocus();
     if (redraw)
         Redraw();
     return true;
@@ -143,6 +241,8 @@ bool Control::Hide(bool hide, bool redraw)
     if (!IsValid() || !CTL_Hide(m_state, m_shown, hide))
         return false;
     CancelTouch();
+    if (hide)
+        NoteMark(false, {});
     if (redraw)
         Update(nullptr, true);
     return true;
@@ -198,6 +298,8 @@ void Control::PaintOver(HDC dc, POINT origin)
     const RECT at = m_rect.Offset(origin);
     const ScopedClip clip(dc, at);
     Paint(dc, at);
+    if (!m_marksForOwner)
+        NoteMark(DrawsFocusMark(), m_rect.Offset(m_updateOffset));
 }
 
 bool Control::UpdateToHDC(HDC dc, int x, int y)

@@ -45,6 +45,8 @@ public:
     int GetTop() const override { return m_rect.top; }
     UINT GetMessageID() const override { return m_message; }
     bool IsFocused() const override;
+    /// Focused, in a window that shows its focus now (see focus_mark.h).
+    bool IsFocusVisible() const;
     bool IsFocusDisabled() const override;
     bool IsValid() const override { return m_parent != 0; }
 
@@ -71,6 +73,12 @@ public:
     void SetNotifyHandler(std::function<void(WPARAM code, LPARAM value)> handler);
     /// Draws only the control itself, at its rectangle shifted by `origin`, over what is there.
     void PaintOver(HDC dc, POINT origin);
+    /// For a part whose focused look means something else, such as the chosen tab: the owner tells
+    /// whether a focus mark is shown, and the part takes no focus from the other controls of the window.
+    void LeaveFocusMarkToOwner() { m_marksForOwner = true; }
+    /// Redraws, now, the controls of the window that show a focus mark, as a dialog above it opens. False
+    /// when one of them can only ask its owner to draw it, who must then draw the window.
+    static bool RedrawFocusMarks(HWND window);
 
 protected:
     /// Makes the control valid, shown and normal. Logs under `className` and fails without a parent
@@ -87,9 +95,18 @@ protected:
     virtual bool HandleMessage(const MSG& msg);
     /// Forgets a touch in progress: the control was hidden, disabled or lost the touch to its container.
     virtual void CancelTouch() {}
+    /// Whether Paint draws a focus mark now. A control whose focused look is its normal one draws none.
+    virtual bool DrawsFocusMark() const { return IsFocusVisible(); }
+    /// A window has one focus: the control that takes it has the one that had it give it up (YieldFocusMark).
+    void TakeWindowFocus();
+    virtual void YieldFocusMark() { Focused(/*focus=*/false, /*redraw=*/true); }
+    /// Draws the control where it shows its focus mark; false when it cannot draw itself at once.
+    virtual bool RedrawFocusMark();
 
     /// Shows a change of the control, by whichever way the owner has chosen.
     void Redraw();
+    /// After the control has drawn itself, with a focus mark at `rect` (in the window) or without.
+    void NoteMark(bool marked, const RECT& rect);
     /// What a pen-down outside the control does to its focus.
     void LoseFocusToTouch();
     /// Composes `area` (owner's coordinates) in the back buffer and copies it to `dc` at `to`.
@@ -107,6 +124,7 @@ protected:
     bool m_selfUpdateDisabled = false;
     bool m_redrawBackground = true;
     bool m_offsetAppliesToTouch = false;
+    bool m_marksForOwner = false;
     HDC m_background = nullptr;
     POINT m_backgroundOffset;
     POINT m_updateOffset;

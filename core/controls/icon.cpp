@@ -110,6 +110,17 @@ bool CQV_Icon::ShowsFocusFrames() const
     return m_res.focusedCount > 0 && (Look() == CONTROL_FOCUSED || Look() == CONTROL_PRESSED);
 }
 
+bool CQV_Icon::ShowsPlate() const
+{
+    const bool hasCaption = !m_text.empty() && m_param.style != ICON_NO_TEXT;
+    return IsFocusVisible() && (hasCaption || m_res.focusedCount == 0) && m_param.style != ICON_TEXT_OVER;
+}
+
+bool CQV_Icon::DrawsFocusMark() const
+{
+    return ShowsPlate() || ShowsFocusFrames();
+}
+
 bool CQV_Icon::ShowNextFrame()
 {
     const int count = ShowsFocusFrames() ? m_res.focusedCount : m_res.normalCount;
@@ -180,7 +191,7 @@ void CQV_Icon::Paint(HDC dc, const RECT& at)
 {
     const CONTROL_STATUS look = Look();
     const bool hasCaption = !m_text.empty() && m_param.style != ICON_NO_TEXT;
-    if (IsFocused() && (hasCaption || m_res.focusedCount == 0) && m_param.style != ICON_TEXT_OVER)
+    if (ShowsPlate())
         qv::FillImage(dc, at, nullptr, qv::control_image::kIconPlate);
 
     const Picture picture = CurrentPicture();

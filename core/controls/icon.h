@@ -98,6 +98,7 @@ public:
 
 protected:
     void Paint(HDC dc, const RECT& at) override;
+    bool DrawsFocusMark() const override;
 
 private:
     struct Picture {
@@ -110,6 +111,7 @@ private:
     };
 
     bool ShowsFocusFrames() const;
+    bool ShowsPlate() const;
     Picture CurrentPicture() const;
     Layout LayOut(const RECT& at, SIZE picture) const;
     void RestartAnimation();

@@ -38,7 +38,13 @@ protected:
     /// The user has chosen the control.
     virtual void Click();
     /// The state to draw: a control that takes no focus still looks pressed under the finger.
-    CONTROL_STATUS Look() const { return m_touch == Touch::Inside ? CONTROL_PRESSED : m_state; }
+    /// A focus that its window does not show now looks normal.
+    CONTROL_STATUS Look() const
+    {
+        if (m_touch == Touch::Inside)
+            return CONTROL_PRESSED;
+        return m_state == CONTROL_FOCUSED && !IsFocusVisible() ? CONTROL_NORMAL : m_state;
+    }
 
     std::u16string m_text;
     /// Unset until the owner chooses; the control's own defaults apply then.

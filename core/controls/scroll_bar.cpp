@@ -77,7 +77,7 @@ void CQV_ScrollBar::Paint(HDC dc, const RECT& at)
     if (m_total == 0)
         return;
     qv::FillImage(dc, at, m_look.module, m_look.track);
-    const bool lit = m_touch == Touch::Thumb || IsFocused();
+    const bool lit = m_touch == Touch::Thumb || IsFocusVisible();
     qv::FillImage(dc, GetThumbRect().Offset(at.TopLeft() - m_rect.TopLeft()), m_look.module,
                   lit ? m_look.thumbPressed.Or(m_look.thumb) : m_look.thumb);
 }

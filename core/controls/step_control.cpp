@@ -14,12 +14,13 @@ void StepControl::SetTextColor(COLORREF normal, COLORREF focused, COLORREF press
 
 COLORREF StepControl::TextColor() const
 {
-    return m_colors.value_or(DefaultTextColors())[m_state];
+    return m_colors.value_or(
+        DefaultTextColors())[m_state == CONTROL_FOCUSED && !IsFocusVisible() ? CONTROL_NORMAL : m_state];
 }
 
 void StepControl::PaintFocusPlate(HDC dc, const RECT& at) const
 {
-    if (IsFocused())
+    if (IsFocusVisible())
         FillImage(dc, at, nullptr, control_image::kRowPlate);
 }
 

@@ -39,6 +39,8 @@ bool CQV_Tab::AddButton(const RECT& rect, std::u16string_view caption, const BUT
     tab->SetText(caption);
     if (index)
         *index = GetButtonCount();
+    // The chosen tab looks focused; the mark is the ring that the tab control draws around it.
+    tab->LeaveFocusMarkToOwner();
     m_tabs.push_back(std::move(tab));
     m_rect = m_rect.Union(rect);
     return true;
@@ -102,6 +104,11 @@ bool CQV_Tab::HandleMessage(const MSG& msg)
     return direction != 0;
 }
 
+bool CQV_Tab::DrawsFocusMark() const
+{
+    return IsFocusVisible() && m_chosen >= 0;
+}
+
 void CQV_Tab::Paint(HDC dc, const RECT& at)
 {
     const POINT origin = at.TopLeft() - m_rect.TopLeft();
@@ -113,6 +120,6 @@ void CQV_Tab::Paint(HDC dc, const RECT& at)
         tab->SetTextColor(normal, focused, pressed, disabled);
         tab->PaintOver(dc, origin);
     }
-    if (IsFocused() && m_chosen >= 0)
+    if (IsFocusVisible() && m_chosen >= 0)
         qv::FillImage(dc, m_tabs[m_chosen]->GetRect().Offset(origin), nullptr, qv::control_image::kFocusRing);
 }

@@ -37,6 +37,7 @@ public:
 
 protected:
     void Paint(HDC dc, const RECT& at) override;
+    bool DrawsFocusMark() const override;
     bool HandleMessage(const MSG& msg) override;
 
 private:

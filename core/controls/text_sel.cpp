@@ -144,7 +144,7 @@ void CQV_TextSel::Paint(HDC dc, const RECT& at)
         CTL_DrawText(dc, m_caption, caption.Offset(origin), TextColor(), titleSize, qv::kLeftLine | DT_END_ELLIPSIS);
     }
     const RECT box = BoxRect().Offset(origin);
-    qv::FillImage(dc, box, m_look.module, IsFocused() && !IsRow() ? m_look.boxFocused.Or(m_look.box) : m_look.box);
+    qv::FillImage(dc, box, m_look.module, IsFocusVisible() && !IsRow() ? m_look.boxFocused.Or(m_look.box) : m_look.box);
 
     const RECT left = ArrowRect(Zone::Less).Offset(origin);
     const RECT right = ArrowRect(Zone::More).Offset(origin);

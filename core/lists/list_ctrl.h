@@ -177,6 +177,10 @@ public:
 protected:
     void Paint(HDC dc, const RECT& at) override;
     void CancelTouch() override;
+    /// Another control of the window has taken the focus: the focused item is drawn as the others until
+    /// the list is used again.
+    void YieldFocusMark() override;
+    bool RedrawFocusMark() override;
 
 private:
     struct Page {
@@ -226,6 +230,8 @@ private:
     void ChangePageBeginX(int offset);
 
     // list_ctrl_touch.cpp
+    /// After the list has taken input.
+    void ClaimFocus();
     bool HandleScrollBarNotification(const MSG& msg);
     void ReportLongPress(LPARAM point);
     POINT TouchOrigin() const;
@@ -255,6 +261,9 @@ private:
     void DrawScrollBar();
     void UpdateScrollBar();
     bool IsItemVisible(int index) const;
+    /// Whether this drawing shows the focused item as such: the window may have lent its keys to a pop-up.
+    void BeginFocusDrawing();
+    void NoteFocusBar();
     void RestartScrollingText() { m_scroll = {}; }
 
     // list_ctrl_draw_items.cpp
@@ -298,6 +307,8 @@ private:
     bool m_doubleClickDisabled = false;
     bool m_itemFocusDisabled = false;
     bool m_focusShown = true;
+    bool m_drawsFocus = true;
+    bool m_focusYielded = false;
     HMODULE m_emptyModule = nullptr;
     GUI_IMAGE m_emptyPicture;
     bool m_itemAutoUnfocusDisabled = true;

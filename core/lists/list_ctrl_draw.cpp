@@ -1,6 +1,7 @@
 // The list's surfaces, and how whole frames and single items reach the screen.
 #include "core/lists/list_ctrl.h"
 
+#include "core/controls/focus_mark.h"
 #include "core/controls/scroll_bar.h"
 #include "core/graphics/gdi_obj.h"
 #include "core/lists/drawing.h"
@@ -130,11 +131,13 @@ bool CQV_ListCtrl::UpdateToHDC(HDC dc, int x, int y)
 
     const RECT at = RECT::At({x, y}, m_rect.Size());
     if (IsHidden()) {
+        NoteMark(false, {});
         PaintBackground(qv::OutputDc(m_parent, m_lender, dc), at);
         return true;
     }
     if (!CreateTempHDC())
         return false;
+    BeginFocusDrawing();
 
     const RECT whole = m_canvas->surface.Bounds();
     RestoreBackground(whole);
@@ -147,6 +150,7 @@ bool CQV_ListCtrl::UpdateToHDC(HDC dc, int x, int y)
     if (m_slideOffset != 0 && HasPage(m_pageId + side))
         UpdateOnePage(m_pageId + side, side * m_layout.width - m_slideOffset);
     DrawScrollBar();
+    NoteFocusBar();
     RestoreBackground({0, 0, whole.right, m_layout.topMargin});
     RestoreBackground({0, whole.bottom - m_layout.bottomMargin, whole.right, whole.bottom});
 
@@ -199,6 +203,20 @@ void CQV_ListCtrl::BitItemToScreen(const RECT& area)
                 m_canvas->surface, shown);
 }
 
+void CQV_ListCtrl::BeginFocusDrawing()
+{
+    m_drawsFocus = m_focusShown && qv::ShowsFocus(m_parent);
+}
+
+void CQV_ListCtrl::NoteFocusBar()
+{
+    const Page& page = CurPage();
+    const bool marked = m_drawsFocus && page.HasFocus() && IsItemVisible(page.focus);
+    const RECT rect =
+        marked ? m_layout.ItemRect(page.focus, page.begin).Offset(m_rect.TopLeft() + m_updateOffset) : RECT{};
+    NoteMark(marked, rect);
+}
+
 bool CQV_ListCtrl::IsItemVisible(int index) const
 {
     const Page& page = CurPage();
@@ -214,6 +232,8 @@ bool CQV_ListCtrl::UpdateItem(int index, HDC dc, bool skipWhileTouched)
         return false;
 
     const RECT rect = m_layout.ItemRect(index, CurPage().begin);
+    BeginFocusDrawing();
+    NoteFocusBar();
     RestoreBackground(rect);
     DrawRowImage(rect, 0);
     DrawItemImages(m_pageId, index, rect, true);
@@ -239,6 +259,7 @@ bool CQV_ListCtrl::UpdateItemToHDC(int index, HDC dc, int x, int y)
 
     // In the corner, so that an item that is half out of view comes out whole.
     const RECT rect = RECT::Of(m_layout.ItemRect(index, 0).Size());
+    BeginFocusDrawing();
     qv::CopyBackground(m_canvas->surface.GetHdc(), rect, dc, {x, y});
     DrawItemImages(m_pageId, index, rect, false);
     UpdateIconToTempHDC(m_pageId, index, rect);

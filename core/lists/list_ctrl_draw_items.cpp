@@ -82,7 +82,7 @@ void CQV_ListCtrl::DrawItemImages(int page, int index, const RECT& rect, bool wi
         m_lastSeparatorDisabled && m_look.Placement == LISTCTRL_PLACE_BOTTOM && index == m_pages[page].count - 1;
     if (withNormalImage && !m_look.RowImage && !(inGrid && m_grid.NoNormalImage) && !isLastSeparator)
         qv::FillImage(dc, PlaceImage(m_look.NorItemImage, rect), m_look.hModule, m_look.NorItemImage);
-    if (m_focusShown && index == m_pages[page].focus)
+    if (m_drawsFocus && index == m_pages[page].focus)
         qv::FillImage(dc, rect, m_look.hModule, inGrid && m_grid.pSelImage ? m_grid.pSelImage : m_look.SelItemImage);
 }
 
@@ -122,7 +122,7 @@ RECT CQV_ListCtrl::GetItemTextRect(int index, const RECT& item) const
 
 LISTCTRL_ITEM CQV_ListCtrl::DescribePart(LISTCTRL_PART part, int page, int index, const RECT& rect)
 {
-    const bool focused = m_focusShown && index == m_pages[page].focus;
+    const bool focused = m_drawsFocus && index == m_pages[page].focus;
     const HDC dc = m_canvas->surface.GetHdc();
     SelectObject(dc, m_canvas->fonts[focused]);
     ::SetTextColor(dc, m_textColors[focused]);

@@ -132,6 +132,8 @@ void CQV_ListCtrl::UnfocusedItem(bool redraw)
 
 void CQV_ListCtrl::ShowFocus(bool show, bool redraw)
 {
+    if (show)
+        m_focusYielded = false;
     if (show == m_focusShown)
         return;
     m_focusShown = show;

@@ -31,8 +31,12 @@ bool CQV_ListCtrl::PreTranslateMessage(MSG& msg)
         return Control::PreTranslateMessage(msg);
     if (GetMessageID() != 0 && msg.message == GetMessageID() && HandleScrollBarNotification(msg))
         return true;
-    if (PUB_IsKeyMessage(msg))
-        return !m_itemFocusDisabled && HandleKeypadMessage(msg.wParam);
+    if (PUB_IsKeyMessage(msg)) {
+        const bool handled = !m_itemFocusDisabled && HandleKeypadMessage(msg.wParam);
+        if (handled)
+            ClaimFocus();
+        return handled;
+    }
 
     MSG forBar = msg;
     const bool longPress = msg.message == WM_PUB_TOUCH_LONG_PRESS;
@@ -43,11 +47,33 @@ bool CQV_ListCtrl::PreTranslateMessage(MSG& msg)
             ReportLongPress(msg.lParam);
             return true;
         }
+        if (handled && msg.message == WM_LBUTTONUP)
+            ClaimFocus();
         if (handled && !longPress)
             return true;
         forBar.lParam = LParamFromPoint(point);
     }
     return !m_drag.IsRunning() && IsScrollBarUsable() && m_scrollBar->PreTranslateMessage(forBar);
+}
+
+void CQV_ListCtrl::ClaimFocus()
+{
+    if (std::exchange(m_focusYielded, false))
+        ShowFocus(true, true);
+    TakeWindowFocus();
+}
+
+void CQV_ListCtrl::YieldFocusMark()
+{
+    if (!m_focusShown)
+        return;
+    m_focusYielded = true;
+    ShowFocus(false, true);
+}
+
+bool CQV_ListCtrl::RedrawFocusMark()
+{
+    return !m_selfUpdateDisabled && (!HasFocItem() || UpdateItem(GetFocItemID()));
 }
 
 bool CQV_ListCtrl::HandleScrollBarNotification(const MSG& msg)

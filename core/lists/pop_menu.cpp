@@ -185,6 +185,8 @@ bool CQV_PopMenu::PopSubMenu()
         return false;
     if (m_levels.empty()) // the level's callback has hidden the menu
         return true;
+    // The keys are with the new level: the item that opened it shows no focus meanwhile.
+    m_levels[m_levels.size() - 2].list->ShowFocus(false, true);
     ActiveList().Update(nullptr, false);
     qv::Log("CQV_PopMenu::PopSubMenu: Pop level %d sub-menu!\r\n", GetCurLevelNum());
     return true;
@@ -197,6 +199,8 @@ void CQV_PopMenu::KeepLevels(int levels, bool erase)
         ActiveList().StopAutoDraging();
         ActiveList().Hide(true, erase);
         m_levels.pop_back();
+        if (!m_levels.empty())
+            ActiveList().ShowFocus(true, erase);
     }
     if (active)
         active->Unselect();

@@ -126,6 +126,10 @@ private:
         Add("windows", "List the windows, topmost first: process id, program, shown or hidden, title",
             [this] { m_out << m_operator.Windows(); });
         Add("texts", "Print the strings drawn since the last call", [this] { m_out << m_operator.Texts(); });
+        Add("focus",
+            "List the focus marks that can be seen, topmost window first: program, window title, control, "
+            "left,top,right,bottom in the window",
+            [this] { m_out << m_operator.FocusMarks(); });
         m_app.add_subcommand("log", "Print the debug output of all processes")->callback([this] {
             m_out << ReadLog(m_place == Operator::Place::Outside ? m_home : platform::DeviceHome());
         });

@@ -10,6 +10,7 @@
 #include "platform/kernel/process.h"
 #include "platform/text/case.h"
 #include "platform/text/unicode.h"
+#include "platform/window/focus_marks.h"
 #include "platform/window/input.h"
 #include "platform/window/layout.h"
 #include "platform/window/window.h"
@@ -149,6 +150,16 @@ std::string Operator::Texts() const
     std::string lines;
     for (const std::string& text : TakeDrawnTexts())
         lines += text + '\n';
+    return lines;
+}
+
+std::string Operator::FocusMarks() const
+{
+    std::string lines;
+    for (const FocusMarkInfo& mark : ListFocusMarks()) {
+        lines += Format("%s\t%s\t%s\t%d,%d,%d,%d\n", ProgramName(mark.processId), ToUtf8(GetWindowText(mark.window)),
+                        mark.kind, mark.rect.left, mark.rect.top, mark.rect.right, mark.rect.bottom);
+    }
     return lines;
 }
 

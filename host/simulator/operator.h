@@ -32,6 +32,8 @@ public:
     /// A line for each.
     std::string Windows() const;
     std::string Texts() const;
+    /// The focus marks that can be seen, a line each: program, window title, control, rectangle in the window.
+    std::string FocusMarks() const;
 
     // Time-outs are on the host's clock.
     void WaitForWindow(std::string_view title, int timeoutMs) const;

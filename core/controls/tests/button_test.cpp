@@ -1,3 +1,4 @@
+#include "core/controls/control_images.h"
 #include "core/controls/icon.h"
 #include "core/controls/tab.h"
 #include "core/controls/tests/control_test.h"
@@ -215,6 +216,28 @@ TEST_F(OtherButtons, TabsReportEachNewChoice)
     tabs.Focused(true);
     Press(APP_KEY_UP);
     EXPECT_THAT(TakeValues(CTL_NOTIFY_PRESS), ElementsAre(2, 0, 2, 1));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Button, WithoutAPictureForDisabledItLooksFadedAndTakesNoTap)
+{
+    button.Hide(true, true);
+    const auto beneath = Pixels(kPlace);
+    button.Hide(false);
+    button.SetResource({.normal = qv::control_image::kButton});
+    button.Update();
+    const auto normal = Pixels(kPlace);
+    ASSERT_NE(normal, beneath);
+
+    button.Disable(true, true);
+    const auto disabled = Pixels(kPlace);
+    EXPECT_NE(disabled, normal);
+    EXPECT_NE(disabled, beneath);
+    EXPECT_FALSE(Tap(kPlace.Center()));
+    EXPECT_THAT(TakeCodes(), IsEmpty());
 }
 
 } // namespace

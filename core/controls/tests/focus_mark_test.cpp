@@ -1,0 +1,77 @@
+#include "core/controls/button.h"
+#include "core/controls/focus_mark.h"
+#include "core/controls/tests/control_test.h"
+#include "platform/window/focus_marks.h"
+
+namespace {
+
+constexpr RECT kFirst = RECT::At(100, 100, 120, 48);
+constexpr RECT kSecond = RECT::At(300, 100, 120, 48);
+
+class FocusMark : public ControlTest {
+protected:
+    void SetUp() override
+    {
+        for (auto [button, rect] : {std::pair{&first, kFirst}, std::pair{&second, kSecond}})
+            ASSERT_TRUE(button->Create(Window(), {.bkgndDC = Background(), .rect = rect}));
+        Host([this](MSG& msg) { return first.PreTranslateMessage(msg) || second.PreTranslateMessage(msg); });
+    }
+
+    static std::vector<RECT> MarksSeen()
+    {
+        std::vector<RECT> marks;
+        for (const auto& mark : qv::platform::ListFocusMarks())
+            marks.push_back(mark.rect);
+        return marks;
+    }
+
+    CQV_Button first;
+    CQV_Button second;
+};
+
+TEST_F(FocusMark, AWindowHasOneFocusWhicheverControlTakesIt)
+{
+    Tap(kFirst.Center());
+    EXPECT_THAT(MarksSeen(), ElementsAre(kFirst));
+    Tap(kSecond.Center());
+    EXPECT_FALSE(first.IsFocused());
+    EXPECT_THAT(MarksSeen(), ElementsAre(kSecond));
+    first.Focused(true, true);
+    EXPECT_FALSE(second.IsFocused());
+    EXPECT_THAT(MarksSeen(), ElementsAre(kFirst));
+}
+
+TEST_F(FocusMark, IsNotDrawnWhileADialogAboveHasTheKeys)
+{
+    first.Update();
+    const auto normal = Pixels(kFirst);
+    Tap(kFirst.Center());
+    const auto focused = Pixels(kFirst);
+    ASSERT_NE(focused, normal);
+
+    // Until it is shown, a dialog that opens counts as shown.
+    qv::CoverWindow(Window(), Window());
+    first.Update();
+    EXPECT_EQ(Pixels(kFirst), normal);
+    EXPECT_THAT(MarksSeen(), IsEmpty());
+    EXPECT_TRUE(first.IsFocused()) << "the focus stays where it was";
+
+    qv::UncoverWindow(Window(), Window());
+    first.Update();
+    EXPECT_EQ(Pixels(kFirst), focused);
+    EXPECT_THAT(MarksSeen(), ElementsAre(kFirst));
+}
+
+TEST_F(FocusMark, IsForgottenWithItsControl)
+{
+    Tap(kFirst.Center());
+    first.Hide(true);
+    EXPECT_THAT(MarksSeen(), IsEmpty());
+    first.Hide(false, true);
+    Tap(kFirst.Center());
+    ASSERT_THAT(MarksSeen(), ElementsAre(kFirst));
+    first.Destroy();
+    EXPECT_THAT(MarksSeen(), IsEmpty());
+}
+
+} // namespace

@@ -1,0 +1,121 @@
+#include "platform/window/focus_marks.h"
+
+#include "platform/kernel/process.h"
+#include "platform/kernel/shared_memory.h"
+#include "platform/kernel/shared_sync.h"
+#include "platform/text/fixed_string.h"
+#include "platform/window/layout.h"
+#include "platform/window/visibility.h"
+#include "platform/window/window.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <mutex>
+
+namespace qv {
+namespace {
+
+struct Mark {
+    DWORD process = 0; ///< 0 for a vacant entry.
+    std::uint64_t control = 0;
+    HWND window = 0;
+    RECT rect;
+    FixedString<32, char> kind;
+};
+
+struct Marks {
+    SharedMutex mutex;
+    std::array<Mark, 256> marks;
+    /// Windows that show the screen beneath them; 0 for a vacant entry.
+    std::array<HWND, 32> seeThrough{};
+};
+
+Marks& Table()
+{
+    static Marks& marks = Shared<Marks>("focus marks", SharedLifetime::Device);
+    return marks;
+}
+
+std::uint64_t KeyOf(const void* control)
+{
+    return reinterpret_cast<std::uintptr_t>(control);
+}
+
+Mark* Find(Marks& table, DWORD process, std::uint64_t control)
+{
+    const auto found = std::ranges::find_if(
+        table.marks, [&](const Mark& mark) { return mark.process == process && mark.control == control; });
+    return found == table.marks.end() ? nullptr : &*found;
+}
+
+/// Entries of windows that have gone make room.
+Mark* Vacancy(Marks& table)
+{
+    for (Mark& mark : table.marks) {
+        if (mark.process == 0 || !IsWindow(mark.window))
+            return &mark;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void RecordFocusMark(const void* control, HWND window, const RECT& rect, std::string_view kind)
+{
+    Marks& table = Table();
+    const std::lock_guard lock(table.mutex);
+    const DWORD process = GetCurrentProcessId();
+    Mark* mark = Find(table, process, KeyOf(control));
+    if (!mark && !(mark = Vacancy(table)))
+        return;
+    *mark = {.process = process, .control = KeyOf(control), .window = window, .rect = rect};
+    mark->kind = kind;
+}
+
+void ForgetFocusMark(const void* control)
+{
+    Marks& table = Table();
+    const std::lock_guard lock(table.mutex);
+    if (Mark* mark = Find(table, GetCurrentProcessId(), KeyOf(control)))
+        mark->process = 0;
+}
+
+void ShowsScreenBeneath(HWND window, bool shows)
+{
+    Marks& table = Table();
+    const std::lock_guard lock(table.mutex);
+    for (HWND& entry : table.seeThrough) {
+        if (entry == window || (shows && (entry == 0 || !IsWindow(entry)))) {
+            entry = shows ? window : 0;
+            if (shows)
+                return;
+        }
+    }
+}
+
+std::vector<platform::FocusMarkInfo> platform::ListFocusMarks()
+{
+    Marks& table = Table();
+    const std::lock_guard lock(table.mutex);
+    const auto isSeeThrough = [&](HWND window) { return std::ranges::count(table.seeThrough, window) > 0; };
+
+    std::vector<FocusMarkInfo> seen;
+    std::vector<RECT> opaqueAbove;
+    for (const WindowInfo& window : ListWindows()) {
+        if (!window.shown)
+            continue;
+        Region visible{window.rect};
+        for (const RECT& above : opaqueAbove)
+            visible = Subtract(visible, above);
+        for (const Mark& mark : table.marks) {
+            if (mark.process != 0 && mark.window == window.window && !visible.empty())
+                seen.push_back({window.window, window.processId, mark.rect, std::string(mark.kind.view())});
+        }
+        if (!isSeeThrough(window.window))
+            opaqueAbove.push_back(window.rect);
+    }
+    return seen;
+}
+
+} // namespace qv
