@@ -30,6 +30,23 @@ bool IsKeyPress(const MSG& msg)
            || (msg.message == WM_KEYDOWN && msg.lParam == kFirstHeldKeyDown);
 }
 
+bool KeyPresses::BeganHere(const MSG& msg)
+{
+    // The message filter counts a held key's key-downs in lParam, and gives its last key-up the count;
+    // a short press is its key-up alone, with none.
+    constexpr LPARAM kFirstHeldKeyDown = 1;
+    if (msg.message == WM_KEYDOWN) {
+        if (msg.lParam <= kFirstHeldKeyDown) {
+            m_held.insert(msg.wParam);
+            return true;
+        }
+        return m_held.contains(msg.wParam);
+    }
+    if (msg.message == WM_KEYUP && msg.lParam != 0)
+        return m_held.erase(msg.wParam) != 0;
+    return true;
+}
+
 bool HandleButtonKeys(HWND window, const MSG& msg, const qv::ControlList& buttons, const ButtonKeys& keys)
 {
     const auto& mapping = g_AppConfig.KEY_MAPPING;
