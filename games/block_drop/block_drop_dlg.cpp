@@ -2,12 +2,14 @@
 
 #include "apppub/dialogs/pop_menu_dlg.h"
 #include "apppub/pub/app_config.h"
+#include "core/controls/ctl.h"
 #include "core/state/app_key.h"
 #include "core/state/core_ui.h"
 #include "core/state/messages.h"
 #include "games/block_drop/images.h"
 #include "games/common/game_buttons.h"
 #include "games/common/game_screen.h"
+#include "platform/graphics/text.h"
 #include "platform/kernel/clock.h"
 #include "platform/text/format.h"
 #include "platform/window/window.h"
@@ -67,6 +69,11 @@ void CQV_BlockDropDlg::DrawBackground()
                                               .jpegFile = u"BlockDrop_Bkgnd.jpg",
                                               .color = look.GAME_BK_CL,
                                               .imageRect = look.GAME_BK_RECT});
+    // The caption of the next shape is part of the ground, as it never changes.
+    constexpr int kCaptionFont = 4;
+    const HDC dc = m_bkgndDC.GetHdc();
+    const qv::TextPen pen(dc, m_ui.BLOCKDROP.INFO_TXT_PARAM.color, kCaptionFont);
+    DrawText(dc, Text("NEXT"), look.NEXT_RECT.ToRect(), DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
 }
 
 bool CQV_BlockDropDlg::InitContent()
@@ -209,6 +216,8 @@ bool CQV_BlockDropDlg::HandleKey(const MSG& msg)
 
 bool CQV_BlockDropDlg::HandleMessage(MSG& msg)
 {
+    if (PUB_IsKeyMessage(msg) && !m_presses.BeganHere(msg))
+        return true;
     if ((msg.message == WM_KEYDOWN || msg.message == WM_KEYUP) && HandleKey(msg))
         return true;
     if (HasTouch() && CQV_Button::BtnListPreTranslateMessage(Controls(), msg))
