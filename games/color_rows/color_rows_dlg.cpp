@@ -27,7 +27,7 @@ CQV_ColorRowsDlg::CQV_ColorRowsDlg(const COLORROWS_UI& ui)
     });
     On(WM_COLORROWS_SCORE_LIST, [this](WPARAM wParam) {
         if (wParam == 0)
-            CQV_ScoreDlg(m_ui, m_hWnd).DoModal();
+            CQV_ScoreDlg::Show(m_ui, m_hWnd);
     });
 }
 
@@ -77,7 +77,8 @@ void CQV_ColorRowsDlg::DrawContent(HDC dc)
 
 void CQV_ColorRowsDlg::OnTimer(UINT id)
 {
-    if (id == kBlinkTimer)
+    // The chosen ball rests while anything is in front of the game.
+    if (id == kBlinkTimer && GetActiveWindow() == m_hWnd)
         m_Game.Blink();
 }
 
@@ -89,6 +90,8 @@ void CQV_ColorRowsDlg::OnCloseWnd(LPARAM lParam)
 
 bool CQV_ColorRowsDlg::HandleMessage(MSG& msg)
 {
+    if (PUB_IsKeyMessage(msg) && !m_presses.BeganHere(msg))
+        return true;
     const bool taken = qv::games::HandleButtonGame(m_hWnd, msg, Buttons(), {.exitMessage = WM_COLORROWS_EXIT},
                                                    [this](const MSG& input) { return m_Game.HandleInput(input); });
     // The keys act on a focused button or on the board's cursor, and only the one shows its mark.

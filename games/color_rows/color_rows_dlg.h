@@ -3,6 +3,7 @@
 
 #include "core/controls/button.h"
 #include "games/color_rows/color_rows_data.h"
+#include "games/common/game_buttons.h"
 #include "skeleton/game_dialog.h"
 
 enum : UINT {
@@ -36,4 +37,5 @@ private:
     CQV_Button m_record;
     CQV_Button m_exit;
     CQV_ColorRowsData m_Game;
+    qv::games::KeyPresses m_presses;
 };
