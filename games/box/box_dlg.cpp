@@ -200,6 +200,8 @@ bool CQV_BoxDlg::HandleKey(const MSG& msg)
 
 bool CQV_BoxDlg::HandleMessage(MSG& msg)
 {
+    if (PUB_IsKeyMessage(msg) && !m_presses.BeganHere(msg))
+        return true;
     if ((msg.message == WM_KEYDOWN || msg.message == WM_KEYUP) && HandleKey(msg))
         return true;
     if (HasTouch() && CQV_Button::BtnListPreTranslateMessage(Buttons(), msg))
