@@ -155,16 +155,16 @@ void CQV_BlockDropData::PaintField(HDC dc, const QV_RECT& rect, std::string_view
 
 void CQV_BlockDropData::PaintMessage(HDC dc, std::string_view key) const
 {
-    // On a plate in the middle of the well, so that the blocks under it do not run through the words.
-    constexpr LONG kPlateMarginX = 24, kPlateMarginY = 16;
+    // On a band across the middle of the well, so that the blocks under it do not run through the words.
+    constexpr LONG kPlateMarginX = 24, kPlateMarginY = 16, kBandInset = 8;
     const QV_TXT_PARAM style = Ui().BLOCKDROP.MSG_TXT_PARAM;
     const RECT well = Ui().BLOCKDROP.GAME_RECT.ToRect();
     const std::u16string text = g_AppLangIni.ReadText("MESSAGE", key);
     const qv::ScopedFont font(dc, CQV_GdiObj::CreateHFONT(style.fontSize));
     RECT needed{0, 0, well.Width() - 2 * kPlateMarginX, 0};
     DrawText(dc, text, &needed, DT_CENTER | DT_WORDBREAK | DT_CALCRECT);
-    const RECT plate = well.Centered({std::min(needed.Width() + 2 * kPlateMarginX, well.Width()),
-                                      std::min(needed.Height() + 2 * kPlateMarginY, well.Height())});
+    const RECT plate =
+        well.Centered({well.Width() - 2 * kBandInset, std::min(needed.Height() + 2 * kPlateMarginY, well.Height())});
     CQV_Image::FillImageFromRes(dc, IDB_BLOCKDROP_MESSAGE, plate, g_hAppResDLL);
     SetTextColor(dc, style.color);
     SetBkMode(dc, TRANSPARENT);

@@ -189,12 +189,14 @@ bool CQV_BlockDropDlg::HandleKey(const MSG& msg)
 {
     auto buttons = Buttons();
     std::erase_if(buttons, [](CQV_CtnControl* button) { return !button->IsValid(); });
-    // With no buttons to take the focus (no touch screen), the menu key opens the menu itself: it is
-    // the only way to a new game there.
-    if (buttons.empty() && msg.wParam == g_AppConfig.KEY_MAPPING.POPMENU_KEY) {
+    // With no button to take the focus (none on a device without touch screen, and the buttons of a touch
+    // screen take none), the menu key opens the menu itself, and the exit key asks at once: no key stays
+    // without effect.
+    if (!qv::games::AnyTakesFocus(buttons)
+        && (msg.wParam == g_AppConfig.KEY_MAPPING.POPMENU_KEY || msg.wParam == APP_KEY_ESC)) {
         m_held.reset();
         if (qv::games::IsKeyPress(msg))
-            PostMessage(WM_PUB_POP_MENU);
+            PostMessage(msg.wParam == APP_KEY_ESC ? WM_BLOCKDROP_EXIT : WM_PUB_POP_MENU);
         return true;
     }
     if (qv::games::HandleButtonKeys(m_hWnd, msg, buttons, {.exitMessage = WM_BLOCKDROP_EXIT, .directions = false}))

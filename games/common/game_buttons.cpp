@@ -5,6 +5,8 @@
 #include "core/state/messages.h"
 #include "skeleton/program.h"
 
+#include <algorithm>
+
 namespace qv::games {
 
 bool CreateCaptionButtons(HWND parent, const ButtonLook& look, std::initializer_list<CaptionButton> rows)
@@ -20,6 +22,13 @@ bool CreateCaptionButtons(HWND parent, const ButtonLook& look, std::initializer_
             row.button.DisableFocus();
     }
     return true;
+}
+
+bool AnyTakesFocus(const qv::ControlList& buttons)
+{
+    return std::ranges::any_of(buttons, [](const CQV_CtnControl* button) {
+        return button && button->IsValid() && !button->IsFocusDisabled();
+    });
 }
 
 bool IsKeyPress(const MSG& msg)

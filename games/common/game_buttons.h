@@ -38,6 +38,9 @@ struct ButtonKeys {
     bool directions = true;
 };
 
+/// Whether any of the buttons can take the focus: where none can, the menu and exit keys act at once.
+bool AnyTakesFocus(const qv::ControlList& buttons);
+
 /// Whether a key message presses its key: a short press is its key-up alone, and a held key presses
 /// once, by its first key-down; neither its repeats nor the key-up that ends it (which some games let
 /// through) press again.

@@ -26,7 +26,8 @@ def draw(skin):
     skin.resources("GameRes/Res_BlockDrop.dll", {
         ids.IDB_BLOCKDROP_BKGND: panel(244, 460, skin.ground, PANEL_CORNER, stroke=skin.line),
         ids.IDB_BLOCKDROP_BLOCK: blocks,
-        ids.IDB_BLOCKDROP_MESSAGE: panel(48, 48, skin.raised, PANEL_CORNER, stroke=skin.line),
+        # A band across the well, of the screen's bars and not of a button's face.
+        ids.IDB_BLOCKDROP_MESSAGE: panel(48, 48, skin.bars, CORNER, opacity=0.94),
         ids.IDB_BLOCKDROP_LEFT: keys("arrow_back"),
         ids.IDB_BLOCKDROP_RIGHT: keys("arrow_forward"),
         ids.IDB_BLOCKDROP_TURN: keys("rotate_right"),

@@ -84,8 +84,9 @@ TEST_F(BlockDrop, AHeldKeyCarriesTheShapeToTheWallAndTheMenuSetsTheLevelAndPause
     device.Key("left", 1000);
     EXPECT_TRUE(device.WaitUntil([&] { return Filled(0, empty); })) << "three steps from the middle";
 
-    // Record, level, pause. A level past the last is the last.
-    Menu("Pause");
+    // Record, level, pause, by the menu key as by the button, though the buttons take no focus. A level
+    // past the last is the last.
+    qv::games::OpenMenu(device, std::nullopt, "Pause");
     Keys({"down", "ok"});
     ASSERT_TRUE(device.WaitText("Choose a level"));
     constexpr POINT kOne{252, 208}, kTwo{350, 208}, kOk{497, 376};
