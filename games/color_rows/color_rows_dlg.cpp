@@ -27,8 +27,22 @@ CQV_ColorRowsDlg::CQV_ColorRowsDlg(const COLORROWS_UI& ui)
     });
     On(WM_COLORROWS_SCORE_LIST, [this](WPARAM wParam) {
         if (wParam == 0)
-            CQV_ScoreDlg::Show(m_ui, m_hWnd);
+            WithBoxInFront([this] { CQV_ScoreDlg::Show(m_ui, m_hWnd); });
     });
+    On(WM_COLORROWS_EXIT, [this](WPARAM wParam) {
+        if (wParam == 0)
+            WithBoxInFront([this] { ConfirmExit(); });
+    });
+}
+
+void CQV_ColorRowsDlg::WithBoxInFront(const std::function<void()>& show)
+{
+    // The box takes the keys, and with them the one mark of where they act: the board's cursor goes
+    // while it is up.
+    m_Game.HideCursor();
+    show();
+    if (CQV_Button::BtnListGetFocID(Buttons()) < 0)
+        m_Game.ReturnCursor();
 }
 
 void CQV_ColorRowsDlg::DrawBackground()

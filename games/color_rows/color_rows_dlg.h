@@ -6,6 +6,8 @@
 #include "games/common/game_buttons.h"
 #include "skeleton/game_dialog.h"
 
+#include <functional>
+
 enum : UINT {
     WM_COLORROWS_START = 32870,
     WM_COLORROWS_GAME_OVER = 32872,
@@ -30,6 +32,8 @@ private:
     void OnCloseWnd(LPARAM lParam) override;
 
     [[nodiscard]] bool InitButton();
+    /// Shows a box over the game, without the board's cursor.
+    void WithBoxInFront(const std::function<void()>& show);
     qv::ControlList Buttons() { return {&m_start, &m_record, &m_exit}; }
 
     const COLORROWS_UI& m_ui;

@@ -69,6 +69,9 @@ bool HandleButtonKeys(HWND window, const MSG& msg, const qv::ControlList& button
     const WPARAM key = msg.wParam;
     if (key == APP_KEY_ESC) {
         if (hasPlayKey) {
+            // The question that comes takes the keys, and so the focus: no mark stays on a button under it.
+            if (press && focus >= 0)
+                buttons[focus]->Focused(/*focus=*/false, /*redraw=*/true);
             if (press)
                 PostMessage(window, keys.exitMessage, 0, 0);
         } else if (press && focus >= 0) {
