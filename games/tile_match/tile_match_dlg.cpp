@@ -196,7 +196,7 @@ void CQV_TileMatchDlg::NewGame()
     m_Game.StartStage(true);
 }
 
-void CQV_TileMatchDlg::EndGame(std::u16string message)
+void CQV_TileMatchDlg::EndGame(const std::u16string& message)
 {
     m_Game.GameOver();
     EnablePlay(false);

@@ -49,7 +49,7 @@ private:
     void ShowBestScores();
     void EnablePlay(bool enable);
     /// Ends the game with its box, which says `message` and sums the game up; the board then offers a new one.
-    void EndGame(std::u16string message);
+    void EndGame(const std::u16string& message);
     void NewGame();
     void SetTimeBar(DWORD position, bool redraw);
     DWORD GradeTime() const { return m_ui.GAME.TOTAL_TIME[m_grade]; }
