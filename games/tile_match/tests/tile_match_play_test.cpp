@@ -156,13 +156,17 @@ TEST_F(TileMatch, RunningOutOfTimeEndsTheGameWithItsScoreAndTheBoardOffersANewOn
     ASSERT_TRUE(device.WaitText("Game over"));
     device.Set("speed", "1");
     EXPECT_TRUE(device.WaitText("Score: 10")) << "the box sums the game up";
-    device.Key("ok");
+    // A tap on its OK closes it, and the board beneath is drawn again.
+    constexpr POINT kBoxOk{400, 292};
+    device.ForgetTexts();
+    device.Tap(kBoxOk.x, kBoxOk.y);
+    ASSERT_TRUE(device.WaitText("New game"));
     ASSERT_TRUE(device.WaitIdle());
     EXPECT_NE(device.Pixel(kTimeBar.x, kTimeBar.y), fullClock) << "a fresh stage shows the time bar full";
     // The end frees the cells: the board shows no tile, but the end and a way on.
     EXPECT_FALSE(Shows(2, true));
     EXPECT_FALSE(Shows(3, true));
-    EXPECT_THAT(device.Texts(), testing::IsSupersetOf({"Game over", "New game"}));
+    EXPECT_THAT(device.Texts(), testing::Contains("Game over"));
 
     EXPECT_THAT(qv::games::OpenMenu(device, kMenuButton, "Best scores"), testing::Not(testing::Contains("Pause")));
     Keys({"down", "down", "ok"});
