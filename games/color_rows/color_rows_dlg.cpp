@@ -108,7 +108,10 @@ bool CQV_ColorRowsDlg::HandleMessage(MSG& msg)
         return true;
     const bool taken = qv::games::HandleButtonGame(m_hWnd, msg, Buttons(), {.exitMessage = WM_COLORROWS_EXIT},
                                                    [this](const MSG& input) { return m_Game.HandleInput(input); });
-    // The keys act on a focused button or on the board's cursor, and only the one shows its mark.
+    // The keys act on a focused button or on the board's cursor, and only the one shows its mark; while a
+    // box is in front, neither does.
+    if (GetActiveWindow() != m_hWnd)
+        return taken;
     if (CQV_Button::BtnListGetFocID(Buttons()) >= 0)
         m_Game.HideCursor();
     else
