@@ -92,6 +92,14 @@ POINT CQV_BlockDropData::WellOrigin() const
     return Ui().BLOCKDROP.GAME_RECT.Pos();
 }
 
+void CQV_BlockDropData::PaintBlock(HDC dc, const RECT& cell, WORD block) const
+{
+    // The picture holds a block of each shape's colour side by side, in the order of the kinds.
+    const WORD kind = std::min<WORD>(block, kShapeKinds) - 1;
+    const RECT picture = RECT::At(static_cast<LONG>(kind) * cell.Width(), 0, cell.Width(), cell.Height());
+    CQV_Image::LoadImageFromRes(dc, IDB_BLOCKDROP_BLOCK, cell, g_hAppResDLL, &picture);
+}
+
 void CQV_BlockDropData::PaintBlocks(HDC dc, const Shape& shape, POINT origin, bool erase) const
 {
     const SIZE unit = Ui().BLOCKDROP.BLOCKDROP_UNIT_SIZE;
@@ -104,7 +112,7 @@ void CQV_BlockDropData::PaintBlocks(HDC dc, const Shape& shape, POINT origin, bo
             if (erase)
                 CopyFrom(dc, m_background->GetHdc(), cell);
             else
-                CQV_Image::LoadImageFromRes(dc, IDB_BLOCKDROP_BLOCK, cell, g_hAppResDLL);
+                PaintBlock(dc, cell, LockedBlock(shape.type));
         }
     }
 }
@@ -117,10 +125,9 @@ void CQV_BlockDropData::DrawWell(HDC dc) const
     const auto& cells = m_engine.Cells();
     for (int row = 0; row < m_engine.Rows(); ++row) {
         for (int column = 0; column < kColumns; ++column) {
-            if (cells[row * kColumns + column] != 0) {
-                const RECT cell = RECT::At(origin.x + column * unit.cx, origin.y + row * unit.cy, unit.cx, unit.cy);
-                CQV_Image::LoadImageFromRes(dc, IDB_BLOCKDROP_BLOCK, cell, g_hAppResDLL);
-            }
+            if (const WORD block = cells[row * kColumns + column]; block != 0)
+                PaintBlock(dc, RECT::At(origin.x + column * unit.cx, origin.y + row * unit.cy, unit.cx, unit.cy),
+                           block);
         }
     }
 }
@@ -148,12 +155,20 @@ void CQV_BlockDropData::PaintField(HDC dc, const QV_RECT& rect, std::string_view
 
 void CQV_BlockDropData::PaintMessage(HDC dc, std::string_view key) const
 {
+    // On a band across the middle of the well, so that the blocks under it do not run through the words.
+    constexpr LONG kPlateMarginX = 24, kPlateMarginY = 16, kBandInset = 8;
     const QV_TXT_PARAM style = Ui().BLOCKDROP.MSG_TXT_PARAM;
+    const RECT well = Ui().BLOCKDROP.GAME_RECT.ToRect();
+    const std::u16string text = g_AppLangIni.ReadText("MESSAGE", key);
     const qv::ScopedFont font(dc, CQV_GdiObj::CreateHFONT(style.fontSize));
+    RECT needed{0, 0, well.Width() - 2 * kPlateMarginX, 0};
+    DrawText(dc, text, &needed, DT_CENTER | DT_WORDBREAK | DT_CALCRECT);
+    const RECT plate =
+        well.Centered({well.Width() - 2 * kBandInset, std::min(needed.Height() + 2 * kPlateMarginY, well.Height())});
+    CQV_Image::FillImageFromRes(dc, IDB_BLOCKDROP_MESSAGE, plate, g_hAppResDLL);
     SetTextColor(dc, style.color);
     SetBkMode(dc, TRANSPARENT);
-    DrawText(dc, g_AppLangIni.ReadText("MESSAGE", key), Ui().BLOCKDROP.GAME_RECT.ToRect(),
-             DT_CENTER | DT_VCENTER | DT_WORDBREAK);
+    DrawText(dc, text, plate.Inflated(-kPlateMarginX, -kPlateMarginY), DT_CENTER | DT_WORDBREAK);
 }
 
 void CQV_BlockDropData::DrawAll(HDC dc)

@@ -37,6 +37,8 @@ private:
     void DrawScore() override;
     void GameOver() override;
 
+    /// `block` as the well holds it: its shape's kind, from 1.
+    void PaintBlock(HDC dc, const RECT& cell, WORD block) const;
     void PaintBlocks(HDC dc, const qv::blockdrop::Shape& shape, POINT origin, bool erase) const;
     void DrawWell(HDC dc) const;
     void PaintPreview(HDC dc) const;

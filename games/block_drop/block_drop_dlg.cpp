@@ -2,12 +2,14 @@
 
 #include "apppub/dialogs/pop_menu_dlg.h"
 #include "apppub/pub/app_config.h"
+#include "core/controls/ctl.h"
 #include "core/state/app_key.h"
 #include "core/state/core_ui.h"
 #include "core/state/messages.h"
 #include "games/block_drop/images.h"
 #include "games/common/game_buttons.h"
 #include "games/common/game_screen.h"
+#include "platform/graphics/text.h"
 #include "platform/kernel/clock.h"
 #include "platform/text/format.h"
 #include "platform/window/window.h"
@@ -67,6 +69,11 @@ void CQV_BlockDropDlg::DrawBackground()
                                               .jpegFile = u"BlockDrop_Bkgnd.jpg",
                                               .color = look.GAME_BK_CL,
                                               .imageRect = look.GAME_BK_RECT});
+    // The caption of the next shape is part of the ground, as it never changes.
+    constexpr int kCaptionFont = 4;
+    const HDC dc = m_bkgndDC.GetHdc();
+    const qv::TextPen pen(dc, m_ui.BLOCKDROP.INFO_TXT_PARAM.color, kCaptionFont);
+    DrawText(dc, Text("NEXT"), look.NEXT_RECT.ToRect(), DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
 }
 
 bool CQV_BlockDropDlg::InitContent()
@@ -182,12 +189,14 @@ bool CQV_BlockDropDlg::HandleKey(const MSG& msg)
 {
     auto buttons = Buttons();
     std::erase_if(buttons, [](CQV_CtnControl* button) { return !button->IsValid(); });
-    // With no buttons to take the focus (no touch screen), the menu key opens the menu itself: it is
-    // the only way to a new game there.
-    if (buttons.empty() && msg.wParam == g_AppConfig.KEY_MAPPING.POPMENU_KEY) {
+    // With no button to take the focus (none on a device without touch screen, and the buttons of a touch
+    // screen take none), the menu key opens the menu itself, and the exit key asks at once: no key stays
+    // without effect.
+    if (!qv::games::AnyTakesFocus(buttons)
+        && (msg.wParam == g_AppConfig.KEY_MAPPING.POPMENU_KEY || msg.wParam == APP_KEY_ESC)) {
         m_held.reset();
         if (qv::games::IsKeyPress(msg))
-            PostMessage(WM_PUB_POP_MENU);
+            PostMessage(msg.wParam == APP_KEY_ESC ? WM_BLOCKDROP_EXIT : WM_PUB_POP_MENU);
         return true;
     }
     if (qv::games::HandleButtonKeys(m_hWnd, msg, buttons, {.exitMessage = WM_BLOCKDROP_EXIT, .directions = false}))
@@ -209,6 +218,8 @@ bool CQV_BlockDropDlg::HandleKey(const MSG& msg)
 
 bool CQV_BlockDropDlg::HandleMessage(MSG& msg)
 {
+    if (PUB_IsKeyMessage(msg) && !m_presses.BeganHere(msg))
+        return true;
     if ((msg.message == WM_KEYDOWN || msg.message == WM_KEYUP) && HandleKey(msg))
         return true;
     if (HasTouch() && CQV_Button::BtnListPreTranslateMessage(Controls(), msg))

@@ -4,6 +4,7 @@
 
 #include "core/controls/button.h"
 #include "games/block_drop/block_drop_data.h"
+#include "games/common/game_buttons.h"
 #include "skeleton/game_dialog.h"
 
 #include <array>
@@ -56,4 +57,5 @@ private:
     CQV_Button m_exit;
     std::optional<qv::blockdrop::Move> m_held;
     DWORD m_lastFall = 0;
+    qv::games::KeyPresses m_presses;
 };

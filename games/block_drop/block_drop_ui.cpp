@@ -32,4 +32,5 @@ void BlockDrop_LoadUI(const CQV_Ini& ini, BLOCKDROP_UI& ui)
     window.Read("START_RECT", look.START_RECT);
     window.Read("MENU_RECT", look.MENU_RECT);
     window.Read("EXIT_RECT", look.EXIT_RECT);
+    window.Read("NEXT_RECT", look.NEXT_RECT);
 }

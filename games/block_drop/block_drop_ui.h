@@ -45,6 +45,8 @@ struct BLOCKDROP_UI {
         QV_RECT START_RECT;
         QV_RECT MENU_RECT;
         QV_RECT EXIT_RECT;
+        /// The caption over the next shape.
+        QV_RECT NEXT_RECT;
     } BLOCKDROP_WINDOW;
 };
 

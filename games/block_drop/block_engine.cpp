@@ -138,7 +138,7 @@ void BlockEngine::Lock()
         for (int column = 0; column < kBox; ++column) {
             const int wellRow = m_current.y + row;
             if (m_current.Has(row, column) && wellRow >= 0)
-                m_cells[wellRow * kColumns + m_current.x + column] = 1;
+                m_cells[wellRow * kColumns + m_current.x + column] = LockedBlock(m_current.type);
         }
     }
     m_current.type = kNoShape;

@@ -16,6 +16,13 @@ inline constexpr DWORD kShapeKinds = 7;
 inline constexpr DWORD kNoShape = 7;
 inline constexpr int kBox = 4;
 
+/// A cell of the well holds 0 when empty; a locked block keeps the kind of the shape it came from,
+/// counted from 1, so that it keeps that shape's colour.
+constexpr WORD LockedBlock(DWORD type)
+{
+    return static_cast<WORD>(type + 1);
+}
+
 struct Shape {
     int x = 0;
     int y = 0;

@@ -105,7 +105,7 @@ bool BoxBoard::Parse(std::size_t header)
     m_boxes = 0;
     m_goals.clear();
     m_cells = {};
-    int players = 0;
+    bool hasPlayer = false;
     for (int r = 0; r < m_rows; ++r) {
         // A row shorter than the first is outside the stage after its end, not the start of the next line.
         const std::size_t end = std::min(m_text.find(kLineEnd, rows[r]), m_text.size());
@@ -118,13 +118,16 @@ bool BoxBoard::Parse(std::size_t header)
             if (OnGoal(code))
                 m_goals.push_back({c, r});
             if (code == BOX_PLAYER || code == BOX_PLAYER_ON_GOAL) {
+                // The last player of the stage is the one; an earlier one leaves the floor or goal it stood on.
+                if (hasPlayer)
+                    CellAt(m_player) = OnGoal(At(m_player)) ? BOX_GOAL : BOX_FLOOR;
                 m_player = {c, r};
-                ++players;
+                hasPlayer = true;
             }
         }
     }
-    // Without its one player a stage cannot be played.
-    return players == 1 && static_cast<int>(m_goals.size()) == m_boxes;
+    // Without a player a stage cannot be played.
+    return hasPlayer && static_cast<int>(m_goals.size()) == m_boxes;
 }
 
 bool BoxBoard::Load(DWORD number)

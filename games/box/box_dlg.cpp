@@ -164,8 +164,10 @@ bool CQV_BoxDlg::HandleKey(const MSG& msg)
     const bool press = qv::games::IsKeyPress(msg);
     const auto buttons = Buttons();
     const int focus = CQV_Button::BtnListGetFocID(buttons);
+    // The buttons take the focus only where they can; where none can, the keys act at once.
+    const bool focusable = HasTouch() && qv::games::AnyTakesFocus(buttons);
     if (msg.wParam == APP_KEY_ESC) {
-        if (!hasPlayKey && HasTouch() && !buttons.empty()) {
+        if (!hasPlayKey && focusable) {
             if (press && focus < 0)
                 CQV_Button::BtnListMoveFocus(buttons, /*forward=*/true);
             else if (press)
@@ -177,7 +179,7 @@ bool CQV_BoxDlg::HandleKey(const MSG& msg)
     }
     if (msg.wParam != keys.POPMENU_KEY)
         return false;
-    if (!HasTouch()) {
+    if (!focusable) {
         if (press)
             PostMessage(WM_PUB_POP_MENU);
         return true;
@@ -200,6 +202,8 @@ bool CQV_BoxDlg::HandleKey(const MSG& msg)
 
 bool CQV_BoxDlg::HandleMessage(MSG& msg)
 {
+    if (PUB_IsKeyMessage(msg) && !m_presses.BeganHere(msg))
+        return true;
     if ((msg.message == WM_KEYDOWN || msg.message == WM_KEYUP) && HandleKey(msg))
         return true;
     if (HasTouch() && CQV_Button::BtnListPreTranslateMessage(Buttons(), msg))

@@ -4,6 +4,7 @@
 
 #include "core/controls/button.h"
 #include "games/box/box_data.h"
+#include "games/common/game_buttons.h"
 #include "skeleton/game_dialog.h"
 
 enum : UINT {
@@ -48,4 +49,5 @@ private:
     CQV_Button m_exit;
     /// The tile strip, blended over black: the tiles are opaque.
     CQV_MemHDC m_hResDC;
+    qv::games::KeyPresses m_presses;
 };

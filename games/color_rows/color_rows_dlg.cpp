@@ -27,8 +27,22 @@ CQV_ColorRowsDlg::CQV_ColorRowsDlg(const COLORROWS_UI& ui)
     });
     On(WM_COLORROWS_SCORE_LIST, [this](WPARAM wParam) {
         if (wParam == 0)
-            CQV_ScoreDlg(m_ui, m_hWnd).DoModal();
+            WithBoxInFront([this] { CQV_ScoreDlg::Show(m_ui, m_hWnd); });
     });
+    On(WM_COLORROWS_EXIT, [this](WPARAM wParam) {
+        if (wParam == 0)
+            WithBoxInFront([this] { ConfirmExit(); });
+    });
+}
+
+void CQV_ColorRowsDlg::WithBoxInFront(const std::function<void()>& show)
+{
+    // The box takes the keys, and with them the one mark of where they act: the board's cursor goes
+    // while it is up.
+    m_Game.HideCursor();
+    show();
+    if (CQV_Button::BtnListGetFocID(Buttons()) < 0)
+        m_Game.ReturnCursor();
 }
 
 void CQV_ColorRowsDlg::DrawBackground()
@@ -77,7 +91,8 @@ void CQV_ColorRowsDlg::DrawContent(HDC dc)
 
 void CQV_ColorRowsDlg::OnTimer(UINT id)
 {
-    if (id == kBlinkTimer)
+    // The chosen ball rests while anything is in front of the game.
+    if (id == kBlinkTimer && GetActiveWindow() == m_hWnd)
         m_Game.Blink();
 }
 
@@ -89,9 +104,14 @@ void CQV_ColorRowsDlg::OnCloseWnd(LPARAM lParam)
 
 bool CQV_ColorRowsDlg::HandleMessage(MSG& msg)
 {
+    if (PUB_IsKeyMessage(msg) && !m_presses.BeganHere(msg))
+        return true;
     const bool taken = qv::games::HandleButtonGame(m_hWnd, msg, Buttons(), {.exitMessage = WM_COLORROWS_EXIT},
                                                    [this](const MSG& input) { return m_Game.HandleInput(input); });
-    // The keys act on a focused button or on the board's cursor, and only the one shows its mark.
+    // The keys act on a focused button or on the board's cursor, and only the one shows its mark; while a
+    // box is in front, neither does.
+    if (GetActiveWindow() != m_hWnd)
+        return taken;
     if (CQV_Button::BtnListGetFocID(Buttons()) >= 0)
         m_Game.HideCursor();
     else

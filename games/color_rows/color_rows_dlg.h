@@ -3,7 +3,10 @@
 
 #include "core/controls/button.h"
 #include "games/color_rows/color_rows_data.h"
+#include "games/common/game_buttons.h"
 #include "skeleton/game_dialog.h"
+
+#include <functional>
 
 enum : UINT {
     WM_COLORROWS_START = 32870,
@@ -29,6 +32,8 @@ private:
     void OnCloseWnd(LPARAM lParam) override;
 
     [[nodiscard]] bool InitButton();
+    /// Shows a box over the game, without the board's cursor.
+    void WithBoxInFront(const std::function<void()>& show);
     qv::ControlList Buttons() { return {&m_start, &m_record, &m_exit}; }
 
     const COLORROWS_UI& m_ui;
@@ -36,4 +41,5 @@ private:
     CQV_Button m_record;
     CQV_Button m_exit;
     CQV_ColorRowsData m_Game;
+    qv::games::KeyPresses m_presses;
 };

@@ -5,7 +5,6 @@ enum COLORROWS_IMAGE {
     /// Every ball side by side, the vanishing one last.
     IDB_COLORROWS_BALLS = 4001,
     IDB_COLORROWS_BKGND = 4002,
-    IDB_COLORROWS_SCORE_BKGND = 4003,
     IDB_COLORROWS_BRONZE = 4004,
     IDB_COLORROWS_SILVER = 4005,
     IDB_COLORROWS_GOLD = 4006,

@@ -1,17 +1,13 @@
 #include "games/color_rows/score_dlg.h"
 
 #include "apppub/pub/pub.h"
-#include "core/graphics/image.h"
 #include "games/color_rows/color_board.h"
-#include "games/color_rows/images.h"
 #include "games/common/best_scores.h"
-#include "platform/graphics/scoped.h"
-#include "platform/graphics/text.h"
-#include "skeleton/main_dialog.h"
+#include "games/common/best_scores_dlg.h"
+#include "platform/text/format.h"
+#include "skeleton/program.h"
 
 namespace {
-
-constexpr WORD kScoreDialogId = qv::kMainDialogId + 1;
 
 qv::games::ScoreFile File()
 {
@@ -19,11 +15,6 @@ qv::games::ScoreFile File()
 }
 
 } // namespace
-
-CQV_ScoreDlg::CQV_ScoreDlg(const COLORROWS_UI& ui, HWND parent)
-    : Dialog({.name = "CQV_ScoreDlg", .slideId = kScoreDialogId}, parent), m_ui(ui)
-{
-}
 
 std::u16string CQV_ScoreDlg::ScorePath()
 {
@@ -35,46 +26,13 @@ void CQV_ScoreDlg::EnterScore(const COLORROWS_UI& ui, DWORD score)
     qv::games::EnterScore(File(), ui.SCORE_LIST.SCORES_NUMBER, score);
 }
 
-RECT CQV_ScoreDlg::Placement() const
+void CQV_ScoreDlg::Show(const COLORROWS_UI& ui, HWND parent)
 {
-    const RECT screen = qv::ApplicationArea();
-    const SIZE size = m_ui.SCORE_LIST.SCORE_SIZE;
-    return RECT::At(screen.left + (screen.Width() - size.cx) / 2, screen.top + (screen.Height() - size.cy) / 2, size.cx,
-                    size.cy);
-}
-
-bool CQV_ScoreDlg::InitControls()
-{
-    const SIZE size = GetClientRect().Size();
-    if (!Step("CreateBkgndHDC", m_bkgndDC.Create(m_hWnd, size.cx, size.cy, "CQV_ScoreDlg::CreateBkgndHDC")))
-        return false;
-    // The list's picture lies over what the screen shows under the list, so that its round corners fit in.
-    const RECT under = Placement();
-    CQV_Pub::DrawDsktpBkgnd(m_bkgndDC);
-    BitBlt(m_bkgndDC.GetHdc(), 0, 0, size.cx, size.cy, qv::DisplayDC(), under.left, under.top);
-    CQV_Image::FillImageFromRes(m_bkgndDC.GetHdc(), IDB_COLORROWS_SCORE_BKGND, m_bkgndDC.Bounds(), g_hAppResDLL);
-    m_scores = qv::games::ReadBestScores(File(), m_ui.SCORE_LIST.SCORES_NUMBER);
-    return true;
-}
-
-void CQV_ScoreDlg::Draw(HDC dc)
-{
-    BitBlt(dc, 0, 0, m_bkgndDC.GetWidth(), m_bkgndDC.GetHeight(), m_bkgndDC.GetHdc(), 0, 0);
-    const RECT first = m_ui.SCORE_LIST.SCORE_RECT.ToRect();
-    for (std::size_t i = 0; i < m_scores.size(); ++i) {
-        const RECT line = first.Offset({0, static_cast<LONG>(i) * first.Height()});
-        CQV_Image::DrawTextFromImage(
-            dc, qv::colorrows::PaddedNumber(m_scores[i], m_ui.GAME_BODY.SCORE_BYTE), line,
-            {.module = g_hAppResDLL, .resId = IDB_COLORROWS_DIGITS, .characters = u"0123456789"},
-            DT_CENTER | DT_VCENTER);
-    }
-}
-
-bool CQV_ScoreDlg::HandleMessage(MSG& msg)
-{
-    const bool touch = msg.message == WM_LBUTTONDOWN || msg.message == WM_LBUTTONUP || msg.message == WM_MOUSEMOVE;
-    if (!PUB_IsKeyMessage(msg) && !touch)
-        return false;
-    PostClose();
-    return true;
+    const auto scores = qv::games::ReadBestScores(File(), ui.SCORE_LIST.SCORES_NUMBER);
+    const std::u16string format = g_AppLangIni.ReadText("COLORROWS", "SCORE_FORMAT");
+    std::vector<qv::games::BestScoreLine> lines;
+    for (std::size_t place = 0; place < scores.size(); ++place)
+        lines.push_back(
+            {qv::Format(format, place + 1), qv::colorrows::PaddedNumber(scores[place], ui.GAME_BODY.SCORE_BYTE)});
+    qv::games::BestScoresDlg::Show(g_AppLangIni.ReadText("COLORROWS", "RECORD"), std::move(lines), parent);
 }

@@ -5,6 +5,8 @@
 #include "core/state/messages.h"
 #include "skeleton/program.h"
 
+#include <algorithm>
+
 namespace qv::games {
 
 bool CreateCaptionButtons(HWND parent, const ButtonLook& look, std::initializer_list<CaptionButton> rows)
@@ -22,12 +24,36 @@ bool CreateCaptionButtons(HWND parent, const ButtonLook& look, std::initializer_
     return true;
 }
 
+bool AnyTakesFocus(const qv::ControlList& buttons)
+{
+    return std::ranges::any_of(buttons, [](const CQV_CtnControl* button) {
+        return button && button->IsValid() && !button->IsFocusDisabled();
+    });
+}
+
 bool IsKeyPress(const MSG& msg)
 {
     // The message filter counts a held key's key-downs in lParam, and gives its last key-up the count.
     constexpr LPARAM kFirstHeldKeyDown = 1;
     return (msg.message == WM_KEYUP && msg.lParam == 0)
            || (msg.message == WM_KEYDOWN && msg.lParam == kFirstHeldKeyDown);
+}
+
+bool KeyPresses::BeganHere(const MSG& msg)
+{
+    // The message filter counts a held key's key-downs in lParam, and gives its last key-up the count;
+    // a short press is its key-up alone, with none.
+    constexpr LPARAM kFirstHeldKeyDown = 1;
+    if (msg.message == WM_KEYDOWN) {
+        if (msg.lParam <= kFirstHeldKeyDown) {
+            m_held.insert(msg.wParam);
+            return true;
+        }
+        return m_held.contains(msg.wParam);
+    }
+    if (msg.message == WM_KEYUP && msg.lParam != 0)
+        return m_held.erase(msg.wParam) != 0;
+    return true;
 }
 
 bool HandleButtonKeys(HWND window, const MSG& msg, const qv::ControlList& buttons, const ButtonKeys& keys)
@@ -43,6 +69,9 @@ bool HandleButtonKeys(HWND window, const MSG& msg, const qv::ControlList& button
     const WPARAM key = msg.wParam;
     if (key == APP_KEY_ESC) {
         if (hasPlayKey) {
+            // The question that comes takes the keys, and so the focus: no mark stays on a button under it.
+            if (press && focus >= 0)
+                buttons[focus]->Focused(/*focus=*/false, /*redraw=*/true);
             if (press)
                 PostMessage(window, keys.exitMessage, 0, 0);
         } else if (press && focus >= 0) {

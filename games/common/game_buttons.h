@@ -7,6 +7,7 @@
 #include "platform/window/message.h"
 
 #include <functional>
+#include <set>
 
 namespace qv::games {
 
@@ -37,10 +38,26 @@ struct ButtonKeys {
     bool directions = true;
 };
 
+/// Whether any of the buttons can take the focus: where none can, the menu and exit keys act at once.
+bool AnyTakesFocus(const qv::ControlList& buttons);
+
 /// Whether a key message presses its key: a short press is its key-up alone, and a held key presses
 /// once, by its first key-down; neither its repeats nor the key-up that ends it (which some games let
 /// through) press again.
 bool IsKeyPress(const MSG& msg);
+
+/// Keeps a press that began in a box over the game from going on in the game once the box has closed.
+/// A box that closes on a held key's first key-down leaves its further key-downs, and the key-up that
+/// ends it, to the window beneath: these are not the game's.
+class KeyPresses {
+public:
+    /// False for a key message of a press whose first message this window did not see. Other messages
+    /// are the window's own.
+    bool BeganHere(const MSG& msg);
+
+private:
+    std::set<WPARAM> m_held;
+};
 
 /// The exit key, the menu key and, with a focused button, the direction and OK keys. True when taken.
 /// A held key moves the focus on; a press acts once (IsKeyPress).

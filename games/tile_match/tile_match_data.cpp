@@ -1,6 +1,7 @@
 #include "games/tile_match/tile_match_data.h"
 
 #include "apppub/pub/app_config.h"
+#include "apppub/pub/files/file_manage.h"
 #include "apppub/pub/pub.h"
 #include "core/controls/input.h"
 #include "core/graphics/gdi_obj.h"
@@ -243,12 +244,33 @@ void CQV_TileMatchData::UpdatePicFace()
 
 void CQV_TileMatchData::PaintMessage(HDC dc, std::string_view key) const
 {
+    // In the board's middle: the message, and once the game is over its score under it, above the button
+    // that starts a new one. A box shown over the board covers them whole.
+    constexpr LONG kLine = 40, kTitle = 48, kTitleAboveMiddle = 88;
     const auto& look = Ui().TILEMATCH;
-    CopyFrom(dc, m_background->GetHdc(), look.GAME_RECT.ToRect());
-    const qv::ScopedFont font(dc, CQV_GdiObj::CreateHFONT(look.TXT_FSIZE[TILEMATCH_UI::kMessageFont]));
-    SetTextColor(dc, look.GAME_MSG_CL);
+    const RECT area = look.GAME_RECT.ToRect();
+    CopyFrom(dc, m_background->GetHdc(), area);
+    const LONG middle = area.Center().y;
+    const bool over = m_board.IsOver();
+    const LONG top = over ? middle - kTitleAboveMiddle : middle - kTitle / 2;
+    constexpr UINT kOneLine = DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX;
     SetBkMode(dc, TRANSPARENT);
-    DrawText(dc, g_AppLangIni.ReadText("MESSAGE", key), m_board.BoardRect(), DT_CENTER);
+    {
+        const qv::ScopedFont font(dc, CQV_GdiObj::CreateHFONT(look.TXT_FSIZE[TILEMATCH_UI::kMessageFont]));
+        SetTextColor(dc, look.GAME_MSG_CL);
+        DrawText(dc, g_AppLangIni.ReadText("MESSAGE", key), RECT{area.left, top, area.right, top + kTitle}, kOneLine);
+    }
+    if (!over)
+        return;
+    const qv::ScopedFont font(dc, CQV_GdiObj::CreateHFONT(look.TXT_FSIZE[TILEMATCH_UI::kInfoFont]));
+    SetTextColor(dc, look.TXT_CL);
+    DrawText(dc, ScoreLine(), RECT{area.left, top + kTitle, area.right, top + kTitle + kLine}, kOneLine);
+}
+
+std::u16string CQV_TileMatchData::ScoreLine() const
+{
+    return CQV_FileManage::GetCaptionedText(g_AppLangIni.ReadText("TILEMATCH", "INFO_SCORE"),
+                                            qv::Format(u"%d", m_board.Score()));
 }
 
 void CQV_TileMatchData::PaintField(HDC dc, Field field) const

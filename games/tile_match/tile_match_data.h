@@ -33,6 +33,8 @@ public:
     bool WriteScore();
 
     const qv::tilematch::TileBoard& Board() const { return m_board; }
+    /// "Score: 120", as the end of a game sums it up.
+    std::u16string ScoreLine() const;
 
     /// GmTileMatchSet.ini in the games' settings folder.
     static std::u16string ScorePath();

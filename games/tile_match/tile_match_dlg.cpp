@@ -3,12 +3,14 @@
 #include "apppub/dialogs/msg_box_dlg.h"
 #include "apppub/dialogs/pop_menu_dlg.h"
 #include "apppub/pub/pub_ui.h"
+#include "core/controls/input.h"
 #include "core/graphics/gdi_obj.h"
 #include "core/graphics/image.h"
 #include "core/state/app_key.h"
 #include "core/state/core_ui.h"
 #include "core/state/messages.h"
 #include "games/common/best_scores.h"
+#include "games/common/best_scores_dlg.h"
 #include "games/common/game_buttons.h"
 #include "games/common/game_screen.h"
 #include "games/tile_match/images.h"
@@ -23,7 +25,6 @@ namespace {
 
 constexpr UINT kClockTimer = 100;
 constexpr UINT kClockPeriodMs = 100;
-constexpr UINT kBestScoresStyle = MSGBOX_LARGE | MSGBOX_TEXT_LEFT | MSGBOX_ICON_INFO;
 constexpr std::size_t kMostFormatLength = 32;
 
 std::u16string Text(std::string_view section, std::string_view key)
@@ -35,6 +36,11 @@ std::u16string Text(std::string_view section, std::string_view key)
 std::u16string WithBonus(std::string_view key, DWORD bonus)
 {
     return qv::Format(u"%s\r\n", Text("MESSAGE", key)) + qv::Format(u"%s\r\n%d", Text("MESSAGE", "ADD_SCORE"), bonus);
+}
+
+bool IsOkPress(const MSG& msg)
+{
+    return PUB_IsKeyMessage(msg) && qv::IsOkKey(msg.wParam) && qv::games::IsKeyPress(msg);
 }
 
 } // namespace
@@ -52,10 +58,8 @@ CQV_TileMatchDlg::CQV_TileMatchDlg(TILEMATCH_UI& ui)
     command(WM_TILEMATCH_SHUF, [this](LPARAM) { m_Game.ShuffleByUser(); });
     command(WM_PUB_POP_MENU, [this](LPARAM point) { PopMenu(point); });
     command(WM_TILEMATCH_RESTART, [this](LPARAM) {
-        if (!m_Game.SetGrade(m_grade))
-            return;
-        EnablePlay(true);
-        m_Game.StartStage(true);
+        if (m_Game.SetGrade(m_grade))
+            NewGame();
     });
     command(WM_TILEMATCH_PAUSE, [this](LPARAM) {
         m_shuffle.Disable(/*disable=*/true, /*redraw=*/true);
@@ -75,8 +79,7 @@ CQV_TileMatchDlg::CQV_TileMatchDlg(TILEMATCH_UI& ui)
         m_grade = static_cast<DWORD>(grade);
         m_timeBar.SetTotalStep(GradeTime());
         SetTimeBar(GradeTime(), true);
-        EnablePlay(true);
-        m_Game.StartStage(true);
+        NewGame();
     });
     command(WM_TILEMATCH_BEST_SCORE, [this](LPARAM) { ShowBestScores(); });
     On(WM_TILEMATCH_EVENT, [this](WPARAM event) { OnGameEvent(event); });
@@ -121,11 +124,20 @@ bool CQV_TileMatchDlg::InitTimeBar()
 bool CQV_TileMatchDlg::InitButton()
 {
     const auto& look = m_ui.TILEMATCH;
-    return qv::games::CreateCaptionButtons(m_hWnd, {.background = m_bkgndDC.GetHdc(), .section = "TILEMATCH"},
-                                           {{m_tip, look.TIP_BTN_RECT, "TIP", WM_TILEMATCH_TIP},
-                                            {m_shuffle, look.SHUF_BTN_RECT, "SHUF", WM_TILEMATCH_SHUF},
-                                            {m_menu, look.MENU_BTN_RECT, "MENU", WM_PUB_POP_MENU},
-                                            {m_exit, look.EXIT_BTN_RECT, "EXIT", WM_TILEMATCH_EXIT}});
+    if (!qv::games::CreateCaptionButtons(m_hWnd, {.background = m_bkgndDC.GetHdc(), .section = "TILEMATCH"},
+                                         {{m_tip, look.TIP_BTN_RECT, "TIP", WM_TILEMATCH_TIP},
+                                          {m_shuffle, look.SHUF_BTN_RECT, "SHUF", WM_TILEMATCH_SHUF},
+                                          {m_menu, look.MENU_BTN_RECT, "MENU", WM_PUB_POP_MENU},
+                                          {m_exit, look.EXIT_BTN_RECT, "EXIT", WM_TILEMATCH_EXIT}}))
+        return false;
+    // The new game's button stands on the board, which is drawn under it: it keeps no focus of its own,
+    // as OK starts the new game too.
+    if (!qv::games::CreateCaptionButtons(
+            m_hWnd, {.background = m_bkgndDC.GetHdc(), .section = "TILEMATCH", .skipEmpty = true, .takesFocus = false},
+            {{m_newGame, look.NEW_GAME_RECT, "NEW_GAME", WM_TILEMATCH_RESTART}}))
+        return false;
+    m_newGame.Hide(/*hide=*/true);
+    return true;
 }
 
 bool CQV_TileMatchDlg::InitInterFace()
@@ -150,11 +162,14 @@ void CQV_TileMatchDlg::DrawContent(HDC dc)
     for (CQV_CtnControl* button : Buttons())
         button->Update(dc);
     m_Game.DrawAll(dc);
+    if (m_newGame.IsValid())
+        m_newGame.Update(dc);
 }
 
 void CQV_TileMatchDlg::OnTimer(UINT id)
 {
-    if (id != kClockTimer || m_Game.Board().IsPaused())
+    // The clock stands while anything is in front of the game: its menu, a box, or another program's.
+    if (id != kClockTimer || m_Game.Board().IsPaused() || GetActiveWindow() != m_hWnd)
         return;
     if (m_second.Tick(kClockPeriodMs))
         m_Game.Tick();
@@ -173,6 +188,23 @@ void CQV_TileMatchDlg::EnablePlay(bool enable)
     m_shuffle.Disable(!enable || m_Game.Board().ShufflesLeft() == 0, true);
 }
 
+void CQV_TileMatchDlg::NewGame()
+{
+    if (m_newGame.IsValid())
+        m_newGame.Hide(/*hide=*/true);
+    EnablePlay(true);
+    m_Game.StartStage(true);
+}
+
+void CQV_TileMatchDlg::EndGame(const std::u16string& message)
+{
+    m_Game.GameOver();
+    EnablePlay(false);
+    if (m_newGame.IsValid())
+        m_newGame.Hide(/*hide=*/false, /*redraw=*/true);
+    CQV_MsgBoxDlg::MessageBox(message + u"\r\n" + m_Game.ScoreLine(), MSGBOX_OK, m_hWnd);
+}
+
 void CQV_TileMatchDlg::SetTimeBar(DWORD position, bool redraw)
 {
     m_timeBar.SetCurStep(std::min(position, m_timeBar.GetTotalStep()));
@@ -185,11 +217,8 @@ void CQV_TileMatchDlg::OnGameEvent(WPARAM event)
     const TileBoard& board = m_Game.Board();
     switch (event) {
     case TILEMATCH_EVT_GAME_OVER:
-        if (board.IsOver())
-            return;
-        m_Game.GameOver();
-        EnablePlay(false);
-        CQV_MsgBoxDlg::MessageBox("MESSAGE", "GAME_OVER", MSGBOX_OK, m_hWnd);
+        if (!board.IsOver())
+            EndGame(Text("MESSAGE", "GAME_OVER"));
         break;
     case TILEMATCH_EVT_NEXT:
         if (CQV_MsgBoxDlg::MessageBox(WithBonus("NEXT", board.TimeLeft()), MSGBOX_OK, m_hWnd) == IDOK) {
@@ -197,13 +226,9 @@ void CQV_TileMatchDlg::OnGameEvent(WPARAM event)
             m_Game.StartStage(true);
         }
         break;
-    case TILEMATCH_EVT_PASS_ALL: {
-        const DWORD bonus = board.TimeLeft();
-        m_Game.GameOver();
-        EnablePlay(false);
-        CQV_MsgBoxDlg::MessageBox(WithBonus("PASS_ALL", bonus), MSGBOX_OK, m_hWnd);
+    case TILEMATCH_EVT_PASS_ALL:
+        EndGame(WithBonus("PASS_ALL", board.TimeLeft()));
         break;
-    }
     case TILEMATCH_EVT_TIME:
         SetTimeBar(board.TimeLeft(), true);
         break;
@@ -226,10 +251,13 @@ void CQV_TileMatchDlg::ShowBestScores()
     const auto scores = qv::games::ReadBestScores({CQV_TileMatchData::ScorePath(), "SCORE", "SCORES"}, places);
     std::u16string format = Text("TILEMATCH", "SCORE_FORMAT");
     format.resize(std::min(format.size(), kMostFormatLength));
-    std::u16string lines;
+    // The blanks that kept a column in a box of plain lines have no use in the list's own columns.
+    while (!format.empty() && format.back() == u' ')
+        format.pop_back();
+    std::vector<qv::games::BestScoreLine> lines;
     for (std::size_t place = 0; place < places; ++place)
-        lines += qv::Format(format, place + 1) + qv::Format(u"%d\r\n", scores[place]);
-    CQV_MsgBoxDlg::MessageBox(lines, kBestScoresStyle, m_hWnd);
+        lines.push_back({qv::Format(format, place + 1), qv::Format(u"%d", scores[place])});
+    qv::games::BestScoresDlg::Show(Text("POP_MENU", "BEST_SCORE"), std::move(lines), m_hWnd);
 }
 
 void CQV_TileMatchDlg::PopMenu(LPARAM point)
@@ -263,6 +291,15 @@ void CQV_TileMatchDlg::PopMenu(LPARAM point)
 
 bool CQV_TileMatchDlg::HandleMessage(MSG& msg)
 {
+    if (PUB_IsKeyMessage(msg) && !m_presses.BeganHere(msg))
+        return true;
+    // Once the game is over, OK on the board starts a new one, as the button there does.
+    if (m_Game.Board().IsOver() && CQV_Button::BtnListGetFocID(Buttons()) < 0 && IsOkPress(msg)) {
+        PostMessage(WM_TILEMATCH_RESTART);
+        return true;
+    }
+    if (m_newGame.IsValid() && qv::games::HandleButtonTouch({&m_newGame}, msg))
+        return true;
     return qv::games::HandleButtonGame(m_hWnd, msg, Buttons(), {.exitMessage = WM_TILEMATCH_EXIT},
                                        [this](const MSG& input) { return m_Game.HandleInput(input); });
 }

@@ -4,6 +4,7 @@
 #include "core/controls/button.h"
 #include "core/controls/prog_bar.h"
 #include "core/util/countdown.h"
+#include "games/common/game_buttons.h"
 #include "games/tile_match/tile_match_data.h"
 #include "skeleton/game_dialog.h"
 
@@ -47,6 +48,9 @@ private:
     void PopMenu(LPARAM point);
     void ShowBestScores();
     void EnablePlay(bool enable);
+    /// Ends the game with its box, which says `message` and sums the game up; the board then offers a new one.
+    void EndGame(const std::u16string& message);
+    void NewGame();
     void SetTimeBar(DWORD position, bool redraw);
     DWORD GradeTime() const { return m_ui.GAME.TOTAL_TIME[m_grade]; }
     qv::ControlList Buttons() { return {&m_tip, &m_shuffle, &m_menu, &m_exit}; }
@@ -56,6 +60,9 @@ private:
     CQV_Button m_shuffle;
     CQV_Button m_menu;
     CQV_Button m_exit;
+    /// Shown on the board once the game is over.
+    CQV_Button m_newGame;
+    qv::games::KeyPresses m_presses;
     CQV_ProgBar m_timeBar;
     CQV_TileMatchData m_Game;
     DWORD m_grade = 0;

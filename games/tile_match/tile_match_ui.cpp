@@ -48,6 +48,7 @@ void TileMatch_LoadUI(const CQV_Ini& ini, TILEMATCH_UI& ui)
     look.Read("MENU_BTN_RECT", layout.MENU_BTN_RECT);
     look.Read("EXIT_BTN_RECT", layout.EXIT_BTN_RECT);
     look.Read("MOVE_INFO_RECT", layout.MOVE_INFO_RECT);
+    look.Read("NEW_GAME_RECT", layout.NEW_GAME_RECT);
     look.Read("SCORE_NUMBER", layout.SCORE_NUMBER);
     layout.SCORE_NUMBER = std::min(layout.SCORE_NUMBER, kMostScores);
     look.ReadColor("GAME_MSG_CL", layout.GAME_MSG_CL);

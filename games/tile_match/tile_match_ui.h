@@ -52,6 +52,8 @@ struct TILEMATCH_UI {
         QV_RECT MENU_BTN_RECT;
         QV_RECT EXIT_BTN_RECT;
         QV_RECT MOVE_INFO_RECT;
+        /// The button that the board shows once a game is over.
+        QV_RECT NEW_GAME_RECT;
         WORD SCORE_NUMBER = 0;
         COLORREF GAME_MSG_CL = 0;
         COLORREF TXT_CL = 0;

@@ -1,5 +1,6 @@
 // The falling-blocks game on a whole device: keys and taps in, the well on the screen and the texts out.
 #include "games/common/testing/game_device.h"
+#include "platform/window/input.h"
 
 #include <gmock/gmock.h>
 
@@ -83,8 +84,9 @@ TEST_F(BlockDrop, AHeldKeyCarriesTheShapeToTheWallAndTheMenuSetsTheLevelAndPause
     device.Key("left", 1000);
     EXPECT_TRUE(device.WaitUntil([&] { return Filled(0, empty); })) << "three steps from the middle";
 
-    // Record, level, pause. A level past the last is the last.
-    Menu("Pause");
+    // Record, level, pause, by the menu key as by the button, though the buttons take no focus. A level
+    // past the last is the last.
+    qv::games::OpenMenu(device, std::nullopt, "Pause");
     Keys({"down", "ok"});
     ASSERT_TRUE(device.WaitText("Choose a level"));
     constexpr POINT kOne{252, 208}, kTwo{350, 208}, kOk{497, 376};
@@ -108,6 +110,38 @@ TEST_F(BlockDrop, AHeldKeyCarriesTheShapeToTheWallAndTheMenuSetsTheLevelAndPause
     ASSERT_TRUE(device.WaitText("Leave the game?"));
     device.Key("ok");
     EXPECT_TRUE(device.WaitLog("Leave CQV_BlockDropApp"));
+}
+
+TEST_F(BlockDrop, TheRecordBoxHoldsTheGameAndTheOkThatClosesItStaysWithIt)
+{
+    Start();
+    Menu("Pause");
+    Keys({"ok"});
+    ASSERT_TRUE(device.WaitText("Record: 0"));
+    ASSERT_TRUE(device.WaitIdle());
+    // The top of the well, above the box: the shape stands there while the box is up, however long.
+    const auto top = [&] {
+        std::vector<COLORREF> cells;
+        for (int row = 0; row < 4; ++row) {
+            for (int column = 2; column < 8; ++column)
+                cells.push_back(Cell(column, row));
+        }
+        return cells;
+    };
+    const std::vector<COLORREF> before = top();
+    const std::string opened = device.Get("clock");
+    device.Set("speed", "20");
+    ASSERT_TRUE(device.WaitUntil([&] { return device.Get("clock").substr(0, 16) != opened.substr(0, 16); }));
+    device.Set("speed", "1");
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_EQ(top(), before) << "nothing fell behind the box";
+
+    // A held OK closes the box by its first key-down; neither its repeats nor its key-up pause the game.
+    device.ForgetTexts();
+    device.Key("ok", qv::platform::kKeyHoldDelayMs + 2 * qv::platform::kKeyRepeatMs);
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_THAT(device.Texts(), Not(Contains("Paused")));
+    EXPECT_TRUE(device.WaitUntil([&] { return top() != before; })) << "the game goes on";
 }
 
 // The well is opaque: its empty cells show the screen's own ground, not that ground dimmed by the picture

@@ -135,7 +135,7 @@ TEST_F(Engine, FullRowsScoreByHowManyGoAtOnce)
         engine.SetCurrent({-1, 0, kBar, 0});
         Land();
         EXPECT_EQ(engine.Score(), c.score);
-        EXPECT_EQ(std::count(engine.Cells().begin(), engine.Cells().end(), 1), c.left)
+        EXPECT_EQ(std::ranges::count_if(engine.Cells(), [](WORD cell) { return cell != 0; }), c.left)
             << "the bar's blocks above the full rows come down";
     }
 }
@@ -146,10 +146,10 @@ TEST_F(Engine, ClearingClosesTheRowsUpBelowTheStack)
     EXPECT_EQ(engine.ClearLines(), 2);
     const int last = engine.Rows() - 1;
     const auto at = [&](int row, int column) { return engine.Cells()[row * kColumns + column]; };
-    EXPECT_EQ(at(last, 3), 1);
-    EXPECT_EQ(at(last - 1, 2), 1);
-    EXPECT_EQ(at(last - 2, 0), 1);
-    EXPECT_EQ(std::count(engine.Cells().begin(), engine.Cells().end(), 1), 3);
+    EXPECT_NE(at(last, 3), 0);
+    EXPECT_NE(at(last - 1, 2), 0);
+    EXPECT_NE(at(last - 2, 0), 0);
+    EXPECT_EQ(std::ranges::count_if(engine.Cells(), [](WORD cell) { return cell != 0; }), 3);
 }
 
 TEST_F(Engine, TheLevelRisesOneStepAtATimeAndStopsAtTheLast)
@@ -188,7 +188,8 @@ TEST_F(Engine, DroppingToTheBottomLocksOnlyAtTheNextFall)
     EXPECT_FALSE(engine.MoveBlock(Move::Down, true));
     EXPECT_TRUE(engine.MoveBlock(Move::Left, false));
     engine.Fall();
-    EXPECT_EQ(engine.Cells()[(engine.Rows() - 1) * kColumns + 2], 1);
+    EXPECT_EQ(engine.Cells()[(engine.Rows() - 1) * kColumns + 2], LockedBlock(kSquare))
+        << "a block keeps its shape's kind";
 }
 
 TEST_F(Engine, PauseStopsTheFallAndTheMoves)

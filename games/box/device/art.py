@@ -15,8 +15,13 @@ def draw(skin):
     # ways: a stage is centred in the game area on a 24 px step (GmBoxUI.ini), so its walls join the
     # masonry that covers the screen without a seam, and the floor is a sunken ground within it. Quiet,
     # as they cover the whole screen: the bricks stand only a little above their mortar.
+    # On a light ground the walls are a deeper tone than the floor, as on a dark one they are a lighter
+    # one, so that either way the room stands out of the masonry.
     mortar = skin.bars
     brick = mix(skin.bars, skin.raised, 0.5)
+    if sum(channels(skin.ground)) > 3 * 128:
+        mortar = mix(skin.line, skin.dim, 0.3)
+        brick = mix(skin.line, skin.dim, 0.15)
     course, length = TILE // 4, TILE // 2
     bricks = "".join(
         f'<rect x="{x + 1}" y="{row * course + 1}" width="{length - 2}" height="{course - 2}" rx="1.5" fill="{brick}"/>'

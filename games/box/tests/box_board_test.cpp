@@ -65,16 +65,23 @@ TEST_F(Box, RefusesStagesThatAreTooLargeOrUneven)
         EXPECT_FALSE(board.Load(refused)) << refused;
     EXPECT_TRUE(board.Load(4));
 
-    // Without a player, or with two, a stage cannot be played.
-    board.SetText(File({{1, {"------", "-# .-", "------"}}, {2, {"------", "-^#.^-", "------"}}, {4, kCorridor}}));
-    for (const DWORD refused : {1u, 2u})
-        EXPECT_FALSE(board.Load(refused)) << refused;
+    // Without a player a stage cannot be played.
+    board.SetText(File({{1, {"------", "-# .-", "------"}}, {4, kCorridor}}));
+    EXPECT_FALSE(board.Load(1));
 
     // One that reads but does not fit the screen is passed over too.
     mostColumns = 5;
     board.SetText(File({{5, kCorridor}, {6, {"-----", "-^#.-", "-----"}}}));
     EXPECT_TRUE(board.Load(5));
     EXPECT_EQ(board.Number(), 6u);
+}
+
+TEST_F(Box, OfTwoPlayersTheLastOneIsThePlayerAndTheFirstLeavesItsGoal)
+{
+    board.SetText(File({{1, {"-------", "-$##.^-", "-------"}}}));
+    ASSERT_TRUE(board.Load(1));
+    EXPECT_EQ(board.Player(), (Cell{5, 1}));
+    EXPECT_EQ(board.At({1, 1}), BOX_GOAL);
 }
 
 TEST_F(Box, AShortRowEndsInOutsideCellsAndTakesNothingOfTheNextLine)

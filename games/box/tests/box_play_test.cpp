@@ -106,8 +106,9 @@ TEST_F(BoxGame, APushMovesTheBoxUndoPutsItBackASolvedStageLeadsToTheNextAndAStag
     const std::vector<COLORREF> pushed{floor, floor, player, box};
     ASSERT_TRUE(device.WaitUntil([&] { return Row(kStage2, 2, 1, 4) == pushed; }));
 
-    // The menu of a touch device leaves restart and exit to the buttons; undo is the fourth entry.
-    const auto offered = Menu("Undo push");
+    // The menu of a touch device leaves restart and exit to the buttons; undo is the fourth entry. The menu
+    // key opens it as the button does, though the buttons take no focus.
+    const auto offered = qv::games::OpenMenu(device, std::nullopt, "Undo push");
     EXPECT_THAT(offered, Not(Contains("Restart")));
     Keys({"down", "down", "down", "ok"});
     EXPECT_TRUE(device.WaitUntil([&] { return Row(kStage2, 2, 1, 4) == before; }));

@@ -2,7 +2,9 @@ from qvimage.art import *
 
 BALL = 36
 MEDAL = 24
-COLOURS = ["red", "orange", "gold", "green", "teal", "blue", "purple"]
+# Seven hues far apart on the wheel, and apart in lightness where hues lie near (cyan and blue, red and
+# magenta), so that no two balls are mistaken for each other in either skin.
+COLOURS = ["#E04858", "#F09030", "#E8C838", "#40A860", "#58D0E8", "#3C60D0", "#B850C0"]
 # As GmColorRowsUI.ini places them: the screen that GAME_BK_RECT covers, the board's panel in it, and the
 # panels of the two numbers, whose LEFT_RECT and SCORE_RECT leave room at the left for a sign of what
 # each counts.
@@ -18,10 +20,6 @@ CASE = 616, 42, 168, 208
 MEDAL_ROW = 32
 MEDAL_GROUPS = [(50, 1, "gold"), (98, 2, "silver"), (178, 2, "bronze")]
 PER_ROW = 5
-# The list of best scores: SCORE_SIZE, and the place of each line left of SCORE_RECT.
-SCORES = 416
-SCORE_TOP, SCORE_LINE, SCORE_LINES = 64, 32, 10
-PLACE_AT = 112, 48
 
 
 def draw(skin):
@@ -32,7 +30,7 @@ def draw(skin):
         return blank(BALL, BALL).add(disc(BALL - 4, color)).add(disc(10, WHITE).faded(0.45), x=10, y=9)
 
     vanishing = blank(BALL, BALL).add(disc(BALL - 12, skin.dim).faded(0.6))
-    balls = strip([ball(getattr(skin, name)) for name in COLOURS] + [vanishing])
+    balls = strip([ball(color) for color in COLOURS] + [vanishing])
 
     def ring(color, width):
         return disc(BALL, None, stroke=color, stroke_width=width)
@@ -54,18 +52,6 @@ def draw(skin):
                                     y=at - y0 + (MEDAL_ROW - MEDAL) / 2 + row * MEDAL_ROW)
         return case
 
-    def score_list():
-        # The places in the dim colour, each line of two in a band, so that a place and its score read as one.
-        scores = panel(SCORES, SCORES, skin.raised, PANEL_CORNER, stroke=skin.line).add(
-            glyph("emoji_events", 36, skin.gold), y=16)
-        band = panel(SCORES - 48, SCORE_LINE, mix(skin.raised, skin.bars, 0.5), radius=6)
-        for line in range(SCORE_LINES):
-            y = SCORE_TOP + line * SCORE_LINE
-            if line % 2 == 0:
-                scores = scores.add(band, x=24, y=y)
-            scores = scores.add(label(str(line + 1), PLACE_AT[1], SCORE_LINE, 20, skin.dim), x=PLACE_AT[0], y=y)
-        return scores
-
     def numbers(picture):
         x, width, height = NUMBER_PANEL
         for y, sign in NUMBER_SIGNS.items():
@@ -83,8 +69,6 @@ def draw(skin):
         ids.IDB_COLORROWS_BKGND: numbers(blank(*SCREEN).add(
             panel(BOARD, BOARD, skin.bars, PANEL_CORNER).add(column(strip([cell] * 9) for _ in range(9)), x=10, y=10),
             *BOARD_AT).add(medal_case(), *CASE[:2])),
-        # Over what the screen shows under it: the board's panel, whose corners its own round off.
-        ids.IDB_COLORROWS_SCORE_BKGND: score_list(),
         ids.IDB_COLORROWS_BRONZE: medal(medal_colors["bronze"]),
         ids.IDB_COLORROWS_SILVER: medal(medal_colors["silver"]),
         ids.IDB_COLORROWS_GOLD: medal(medal_colors["gold"]),

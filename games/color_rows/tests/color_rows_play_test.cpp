@@ -183,7 +183,7 @@ TEST_F(ColorRows, ATappedButtonIsNoLongerFocusedWhenTheListItOpenedCloses)
     EXPECT_EQ(device.Pixel(look.x, look.y), normal);
 }
 
-TEST_F(ColorRows, WithTouchTheKeysShowTheirCursorWhichMakesWayForAFocusedButton)
+TEST_F(ColorRows, WithTouchTheKeysShowTheirCursorWhichMakesWayForAFocusedButtonOrABox)
 {
     Start(4, 1);
     // The edge of the first cell, where only the cursor's frame draws.
@@ -192,6 +192,15 @@ TEST_F(ColorRows, WithTouchTheKeysShowTheirCursorWhichMakesWayForAFocusedButton)
     device.Key("down");
     ASSERT_TRUE(device.WaitIdle());
     EXPECT_NE(device.Pixel(edge.x, edge.y), bare) << "the first key shows where the keys act";
+
+    // A box in front takes the keys, and the mark with them; it comes back when the box closes.
+    device.Tap(kRecordButton.x, kRecordButton.y);
+    ASSERT_TRUE(device.WaitText("No. 01"));
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_EQ(device.Pixel(edge.x, edge.y), bare) << "the list alone shows a mark";
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_NE(device.Pixel(edge.x, edge.y), bare);
     device.Key("menu");
     ASSERT_TRUE(device.WaitIdle());
     EXPECT_EQ(device.Pixel(edge.x, edge.y), bare) << "the focused button alone shows a mark";

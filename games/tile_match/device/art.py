@@ -2,8 +2,8 @@ from qvimage.art import *
 
 TILE = 44
 # The field that names the stage's sliding pattern (MOVE_INFO_RECT, 600, 232, 184, 56, less GAME_BK_RECT's
-# corner): a plate as wide as the buttons under it, with room for a name of two lines.
-PATTERN_PLATE = (592, 224, 184, 56)
+# corner) reads as a line of the fields above it, not as a button: a rule over it parts it from the score.
+PATTERN_RULE = (592, 226, 184, 2)
 
 # Each picture pairs a glyph with a colour of the palette, so that no two tiles look alike.
 FACES = [
@@ -25,12 +25,19 @@ def draw(skin):
         return panel(TILE, TILE, face, radius=0, stroke=edge).add(glyph(name, 24, ink))
 
     faces = strip(tile(name, color, skin.raised, skin.line) for name, color in FACES)
-    chosen = strip(tile(name, color, mix(skin.raised, skin.accent, 0.45), skin.accent) for name, color in FACES)
+    # A chosen tile keeps its face, so that its picture reads as well as before, inside a wide ring of the
+    # accent.
+    def chosen_tile(name, color):
+        ink = getattr(skin, color)
+        return panel(TILE, TILE, mix(skin.raised, skin.text, 0.12), radius=0).add(
+            panel(TILE, TILE, None, radius=0, stroke=skin.accent, stroke_width=6)).add(glyph(name, 24, ink))
+
+    chosen = strip(chosen_tile(name, color) for name, color in FACES)
     cursor = panel(TILE, TILE, None, radius=6, stroke=skin.accent, stroke_width=4)
 
-    x, y, width, height = PATTERN_PLATE
+    x, y, width, height = PATTERN_RULE
     background = panel(784, 464, skin.ground, PANEL_CORNER, opacity=0.88).add(
-        panel(width, height, skin.bars, CORNER), x=x, y=y)
+        panel(width, height, skin.line, radius=0), x=x, y=y)
 
     skin.resources("GameRes/Res_TileMatch.dll", {
         ids.IDB_TILEMATCH_BKGND: background,

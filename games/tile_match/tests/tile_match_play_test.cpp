@@ -15,6 +15,7 @@ constexpr std::string_view kScores = "HideNand/Sys/Set/GmTileMatchSet.ini";
 constexpr POINT kMenuButton{644, 382};
 constexpr POINT kHintButton{644, 322};
 constexpr POINT kShuffleButton{740, 322};
+constexpr POINT kNewGameButton{300, 292};
 // The middle of the time bar's track.
 constexpr POINT kTimeBar{24 + 552 / 2, 16 + 24 / 2};
 // Four tiles of the layout's size, centred in its game area.
@@ -59,6 +60,15 @@ protected:
         const POINT at = Cell(cell);
         device.Tap(at.x, at.y);
         ASSERT_TRUE(device.WaitIdle());
+    }
+
+    /// The device's clock, in seconds of its day.
+    int ClockSeconds()
+    {
+        const std::string clock = device.Get("clock"); // YYYY-MM-DD HH:MM:SS
+        constexpr std::size_t kTime = 11;
+        return std::stoi(clock.substr(kTime, 2)) * 3600 + std::stoi(clock.substr(kTime + 3, 2)) * 60
+               + std::stoi(clock.substr(kTime + 6, 2));
     }
 
     bool Shows(int cell, bool tile) { return (Look(cell) == dealt[static_cast<std::size_t>(cell)]) == tile; }
@@ -130,7 +140,7 @@ TEST_F(TileMatch, AGradeWhoseBoardCannotBePlayedIsRefusedAndTheGameGoesOn)
     EXPECT_TRUE(device.WaitText("Board cleared! On to the next stage.")) << "the stage goes on where it was";
 }
 
-TEST_F(TileMatch, RunningOutOfTimeEndsTheGameAndItsScoreEntersTheBestScores)
+TEST_F(TileMatch, RunningOutOfTimeEndsTheGameWithItsScoreAndTheBoardOffersANewOne)
 {
     // The stage outlasts every wait before the pair is made, however busy the host; once the pair has
     // scored, the device's clock is sped up until the stage's time has run out. It ends before the
@@ -145,17 +155,58 @@ TEST_F(TileMatch, RunningOutOfTimeEndsTheGameAndItsScoreEntersTheBestScores)
     device.Set("speed", "200");
     ASSERT_TRUE(device.WaitText("Game over"));
     device.Set("speed", "1");
-    device.Key("ok");
+    EXPECT_TRUE(device.WaitText("Score: 10")) << "the box sums the game up";
+    // A tap on its OK closes it, and the board beneath is drawn again.
+    constexpr POINT kBoxOk{400, 292};
+    device.ForgetTexts();
+    device.Tap(kBoxOk.x, kBoxOk.y);
+    ASSERT_TRUE(device.WaitText("New game"));
     ASSERT_TRUE(device.WaitIdle());
     EXPECT_NE(device.Pixel(kTimeBar.x, kTimeBar.y), fullClock) << "a fresh stage shows the time bar full";
-    // The end frees the cells: the board shows no tile.
+    // The end frees the cells: the board shows no tile, but the end and a way on.
     EXPECT_FALSE(Shows(2, true));
     EXPECT_FALSE(Shows(3, true));
+    EXPECT_THAT(device.Texts(), testing::Contains("Game over"));
 
     EXPECT_THAT(qv::games::OpenMenu(device, kMenuButton, "Best scores"), testing::Not(testing::Contains("Pause")));
     Keys({"down", "down", "ok"});
-    EXPECT_TRUE(device.WaitText("No. 01      10"));
-    EXPECT_TRUE(device.WaitText("No. 02      0"));
+    ASSERT_TRUE(device.WaitText("Best scores"));
+    EXPECT_TRUE(device.WaitText("No. 01"));
+    EXPECT_TRUE(device.WaitText("10"));
+    Keys({"ok"});
+
+    // The board's button deals a new game; after that one ends too, OK on the board does the same.
+    device.ForgetTexts();
+    device.Tap(kNewGameButton.x, kNewGameButton.y);
+    ASSERT_TRUE(device.WaitUntil([&] { return Shows(0, true) && Shows(3, true); }));
+    EXPECT_TRUE(device.WaitText("Tiles stay put"));
+    device.Set("speed", "200");
+    ASSERT_TRUE(device.WaitText("Game over"));
+    device.Set("speed", "1");
+    Keys({"ok"});
+    EXPECT_FALSE(Shows(0, true));
+    Keys({"ok"});
+    EXPECT_TRUE(device.WaitUntil([&] { return Shows(0, true) && Shows(3, true); }));
+}
+
+TEST_F(TileMatch, TheClockStandsWhileTheMenuIsInFront)
+{
+    // A stage of half a minute, and the menu open over it for far longer on the device's clock.
+    constexpr int kStageSeconds = 30;
+    Start(kStageSeconds);
+    qv::games::OpenMenu(device, kMenuButton, "Best scores");
+    const int opened = ClockSeconds();
+    device.Set("speed", "50");
+    ASSERT_TRUE(device.WaitUntil([&] { return ClockSeconds() - opened > 3 * kStageSeconds; }));
+    device.Set("speed", "1");
+    ASSERT_TRUE(device.WaitIdle());
+    device.ForgetTexts();
+    Keys({"exit"});
+    EXPECT_TRUE(Shows(0, true)) << "the game goes on where it was";
+    EXPECT_THAT(device.Texts(), testing::Not(testing::Contains("Game over")));
+    device.Set("speed", "50");
+    EXPECT_TRUE(device.WaitText("Game over")) << "and runs out once the menu has gone";
+    device.Set("speed", "1");
 }
 
 TEST_F(TileMatch, TheTappedMenuButtonIsNoLongerFocusedWhenTheBoxItLedToCloses)
@@ -166,7 +217,7 @@ TEST_F(TileMatch, TheTappedMenuButtonIsNoLongerFocusedWhenTheBoxItLedToCloses)
     const COLORREF normal = device.Pixel(look.x, look.y);
     qv::games::OpenMenu(device, kMenuButton, "Best scores");
     Keys({"down", "down", "ok"});
-    ASSERT_TRUE(device.WaitText("No. 01      0"));
+    ASSERT_TRUE(device.WaitText("No. 01"));
     Keys({"ok"});
     ASSERT_TRUE(device.WaitUntil([&] {
         const auto texts = device.Texts();
