@@ -235,7 +235,10 @@ bool CQV_CameraDlg::HandleKeyUp(const MSG& msg)
         }
     }
     if (key == g_AppConfig.KEY_MAPPING.POPMENU_KEY) {
-        if (!m_menus.IsMenuShown())
+        // The key that opens the menu closes it again, as its button does.
+        if (m_menus.IsMenuShown())
+            m_menus.HideMenu();
+        else
             PostMessage(WM_PUB_POP_MENU);
         return true;
     }

@@ -119,6 +119,40 @@ TEST(Camera, TakesPicturesInTurnAndHandsTheLastToThePictureBrowser)
     EXPECT_TRUE(device.WaitLog("Leave CQV_CameraApp"));
 }
 
+TEST(Camera, AnOpenMenuTakesEveryKeyAndStaysPastTheConsolesTime)
+{
+    Camera camera(false);
+    // The console would go within a second; the menu has ten.
+    camera.Layout("UI_SHOW_TIME", "600, 10000, 3000, 3000, 3000, 2000, 6000");
+    qv::Device& device = camera.device;
+    ASSERT_TRUE(camera.Start());
+
+    device.Key("menu");
+    ASSERT_TRUE(device.WaitText("Video size"));
+    // Two of the timer's memory lines are five seconds at the least.
+    const int lines = device.LogCount("CQV_CameraDlg::OnTimer MemInfo");
+    ASSERT_TRUE(device.WaitUntil([&] { return device.LogCount("CQV_CameraDlg::OnTimer MemInfo") >= lines + 2; }));
+
+    // The review key and the shutter do nothing behind the menu; OK chooses in it.
+    device.ForgetTexts();
+    device.Key("right");
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitText("1280"));
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitLog("OnPopMenuCommand: 33009"));
+    EXPECT_EQ(device.LogCount("StartDVCapture"), 0);
+    EXPECT_EQ(std::ranges::count(device.Texts(), std::string("No video has been recorded yet.")), 0)
+        << "the review key reached the camera behind its menu";
+
+    // The back key closes the menu and leaves the camera running.
+    device.Key("menu");
+    ASSERT_TRUE(device.WaitText("Video size"));
+    device.Key("exit");
+    device.Key("ok");
+    EXPECT_TRUE(device.WaitLog("StartDVCapture"));
+    EXPECT_EQ(device.LogCount("Leave CQV_CameraApp"), 0);
+}
+
 TEST(Camera, TheMenuSetsTheSelfTimerWhichCountsDownBeforeThePicture)
 {
     Camera camera(true);
@@ -496,6 +530,7 @@ TEST(Camera, TheRealViewersShowWhatWasTakenAndGiveTheCameraBack)
     ASSERT_TRUE(device.WaitLog("StopCaptureVideo add file: \\NandFlash\\Videos\\Camera\\VID0000.mp4"));
     device.Key("right");
     ASSERT_TRUE(device.WaitWindow("CQV_VideoPlayerDlg"));
+    EXPECT_EQ(device.LogCount("CQV_CameraDlg::SwitchToVideoPlayer"), 1);
     device.Key("exit");
     ASSERT_TRUE(readyTimes(4));
     EXPECT_EQ(device.LogCount("EnterCameraMode: DV"), 1);
