@@ -251,7 +251,8 @@ TEST(Camera, ABurstTakesItsPicturesInARowAndTheNextPictureFollowsThem)
 {
     Camera camera(true);
     qv::Device& device = camera.device;
-    qv::SetIniValue(device, kLayout, "MULTI_CAPTURE_KEY", "2");
+    camera.Layout("MULTI_CAPTURE_KEY", "2");
+    camera.Layout("MODE_SWITCH_KEY", "69");
     ASSERT_TRUE(camera.Start());
 
     device.Key("left");
@@ -270,6 +271,7 @@ TEST(Camera, NewPicturesNeverTakeTheNameOfAFileThatIsThere)
     Camera camera(true);
     camera.Layout("MULTI_SHOOT_NUM_LIST", "1, 5");
     camera.Layout("MULTI_CAPTURE_KEY", "2");
+    camera.Layout("MODE_SWITCH_KEY", "69");
     qv::Device& device = camera.device;
     const auto photo = [](int number) { return qv::Format("NandFlash/Pictures/Camera/DSC%04d.jpg", number); };
     for (const int number : {3, 6, 12})
