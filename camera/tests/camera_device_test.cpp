@@ -361,7 +361,7 @@ TEST(Camera, KeepsARecordingButThrowsAwayOneTooShortToWatch)
 
     // The same number is taken again, and a recording of some seconds is kept.
     device.Key("ok");
-    ASSERT_TRUE(device.WaitText("00:00:02/"));
+    ASSERT_TRUE(device.WaitText("0:02 / "));
     device.Key("ok");
     ASSERT_TRUE(device.WaitLog("StopCaptureVideo add file: \\NandFlash\\Videos\\Camera\\VID0000.mp4"));
     EXPECT_TRUE(device.Exists(kFirst));
@@ -420,7 +420,7 @@ TEST(Camera, AModeSwitchBarStandsInForTheModeIconAndItsHandleForTheShutter)
     ASSERT_TRUE(device.WaitUntil([&] { return device.LogCount("NTCAM_NOTIFY_DISPLAY_READY") == 2; }));
     device.Tap(144, 96);
     ASSERT_TRUE(device.WaitLog("StartDVCapture: VID0000.mp4"));
-    ASSERT_TRUE(device.WaitText("00:00:02/"));
+    ASSERT_TRUE(device.WaitText("0:02 / "));
     // While it records the bar holds still.
     device.Drag({144, 96}, {40, 96});
     device.Tap(144, 96);
@@ -527,7 +527,7 @@ TEST(Camera, TheRealViewersShowWhatWasTakenAndGiveTheCameraBack)
     device.Key("video");
     ASSERT_TRUE(readyTimes(3));
     device.Key("ok");
-    ASSERT_TRUE(device.WaitText("00:00:02/"));
+    ASSERT_TRUE(device.WaitText("0:02 / "));
     device.Key("ok");
     ASSERT_TRUE(device.WaitLog("StopCaptureVideo add file: \\NandFlash\\Videos\\Camera\\VID0000.mp4"));
     device.Key("right");
