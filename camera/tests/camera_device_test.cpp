@@ -153,6 +153,23 @@ TEST(Camera, AnOpenMenuTakesEveryKeyAndStaysPastTheConsolesTime)
     EXPECT_EQ(device.LogCount("Leave CQV_CameraApp"), 0);
 }
 
+TEST(Camera, TheConsolesButtonsActOnTheFirstTapAfterTheMenuAndTheZoomBar)
+{
+    constexpr POINT kMenuButton{752, 96}, kZoomIn{752, 176}, kReview{752, 432}, kPicture{400, 300};
+    Camera camera(false);
+    qv::Device& device = camera.device;
+    ASSERT_TRUE(camera.Start());
+
+    device.Tap(kMenuButton.x, kMenuButton.y);
+    ASSERT_TRUE(device.WaitText("Video size"));
+    device.Tap(kPicture.x, kPicture.y);
+    device.Tap(kZoomIn.x, kZoomIn.y);
+    EXPECT_TRUE(device.WaitLog("SetZoom: 2"));
+    // The zoom bar is up: a tap on the review button goes to the button, not only to the bar's closing.
+    device.Tap(kReview.x, kReview.y);
+    EXPECT_TRUE(device.WaitText("No video has been recorded yet."));
+}
+
 TEST(Camera, TheMenuSetsTheSelfTimerWhichCountsDownBeforeThePicture)
 {
     Camera camera(true);
