@@ -423,6 +423,9 @@ void qv::camera::Menus::RememberPositions(std::size_t modeIndex)
 bool qv::camera::Menus::HandleInput(const MSG& msg, MSG& shifted)
 {
     m_nMenuCountDown.Start(CountdownMs(g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_POPMENU]));
+    // Whatever the user does with the menu, the console stays its full time afterwards.
+    if (PUB_IsUserMessage(msg))
+        m_dlg.ReloadConsoleCountDown();
     // Only a touch that began outside the open menu closes it: the one that opened it ends here too.
     if (m_outsideMenuTap.Ends(shifted, m_menu.PtInPopMenu(PointFromLParam(shifted.lParam)))) {
         HideMenu();
