@@ -152,7 +152,10 @@ bool CQV_CameraDlg::HandleOverlayInput(MSG& msg)
         };
         if (msg.message == WM_LBUTTONUP && !inButton(CAMERA_BTN_ZOOM_IN) && !inButton(CAMERA_BTN_ZOOM_OUT)) {
             m_consoleUi.ShowZoomBar(false);
-            return true;
+            // A tap on the console in sight is meant for its button, and goes on to it.
+            const bool onConsole =
+                m_consoleUi.HasConsole() && g_CameraUI.CONSOLE.CAM_CONSOLE_RECT.ToRect().Contains(point);
+            return !onConsole;
         }
     }
     if (g_AppConfig.SUPPORT_TOUCH && PUB_IsTouchMessage(msg)) {
@@ -235,7 +238,10 @@ bool CQV_CameraDlg::HandleKeyUp(const MSG& msg)
         }
     }
     if (key == g_AppConfig.KEY_MAPPING.POPMENU_KEY) {
-        if (!m_menus.IsMenuShown())
+        // The key that opens the menu closes it again, as its button does.
+        if (m_menus.IsMenuShown())
+            m_menus.HideMenu();
+        else
             PostMessage(WM_PUB_POP_MENU);
         return true;
     }

@@ -24,6 +24,15 @@ constexpr std::u16string_view kShutterSound = u"CameraDCCapture.wav";
 /// CAPTURE_VOL_PARAM[CAPTURE_VOL_CHOICES]: one fixed volume, or off and on.
 enum CAPTURE_VOLUME_KIND : WORD { kFixedVolume = 1, kVolumeOffOn = 2 };
 
+constexpr DWORD kSecondsPerHour = 3600;
+
+/// A time as the device shows times: "mm:ss", or "h:mm:ss" where the longest time beside it reaches an hour.
+std::u16string ClockText(DWORD seconds, bool withHours)
+{
+    const std::u16string text = CQV_Time::ConvertSecondsToHHMMSS(seconds, HHMMSS_UNPADDED);
+    return withHours ? text : text.substr(text.find(u':') + 1);
+}
+
 } // namespace
 
 // ---- Storage
@@ -457,9 +466,9 @@ void qv::camera::Capture::UpdateRecTime(bool redraw)
     if (seconds == m_nRecShownSecs && seconds != 0)
         return;
     m_nRecShownSecs = seconds;
-    std::u16string text = CQV_Time::ConvertSecondsToHHMMSS(seconds);
     const auto& left = g_CameraUI.CAMERA.LEFT_INFO_PARAM;
-    if (!m_dlg.m_avIn && left[LEFT_INFO_REC_LIMIT]) {
+    const bool withLimit = !m_dlg.m_avIn && left[LEFT_INFO_REC_LIMIT];
+    if (withLimit) {
         if (const DWORD step = left[LEFT_INFO_REC_LIMIT_STEP]; step != 0 && seconds != 0 && seconds % step == 0) {
             m_nRecLimit = seconds + GetLeftRecTime(m_dlg.m_nDvMode, true);
             if (const DWORD longest = g_AppConfig.CAMERA.REC_DURATION[kCameraLongestRec]; longest != 0)
@@ -469,8 +478,11 @@ void qv::camera::Capture::UpdateRecTime(bool redraw)
             StopRecordVideo();
             return;
         }
-        text += u"/" + CQV_Time::ConvertSecondsToHHMMSS(m_nRecLimit);
     }
+    const bool withHours = std::max(seconds, withLimit ? m_nRecLimit : 0) >= kSecondsPerHour;
+    std::u16string text = ClockText(seconds, withHours);
+    if (withLimit)
+        text += u" / " + ClockText(m_nRecLimit, withHours);
     m_dlg.m_dvStateIcon.SetText(text);
     m_dlg.m_dvStateIcon.SetNormalRes(seconds % 2 == 0 ? IDB_CAMERA_DV_STATE : IDB_CAMERA_DV_STATE_BLINK);
     if (redraw && !m_dlg.m_dvStateIcon.IsHidden())

@@ -50,6 +50,16 @@ constexpr std::size_t kMostModeText = 64;
 constexpr UINT kOneLineFormat = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
 constexpr UINT kTwoLineFormat = DT_CENTER | DT_VCENTER | DT_WORDBREAK | DT_EDITCONTROL;
 constexpr DWORD kSecondsPerMs = 1000;
+/// The engine's zoom values add a quarter of the picture's size each.
+constexpr int kZoomUnitsPerMagnification = 4;
+
+/// "Zoom 1.5×": the bar's title, with how much the picture is magnified now.
+std::u16string ZoomTitle(std::u16string_view caption, DWORD step)
+{
+    const int units = ListValue(g_CameraUI.CAMSET.DIGITAL_ZOOM_LIST, step);
+    const int tenths = 10 + units * 10 / kZoomUnitsPerMagnification;
+    return qv::Format(u"%s %d.%d\u00d7", caption, tenths / 10, tenths % 10);
+}
 
 } // namespace
 
@@ -222,7 +232,7 @@ bool qv::camera::Console::InitDgtZoomBar()
     if (!qv::Succeeded(created, "CQV_CameraDlg::InitSetContainer()  Create m_dlg.m_DigitalZoomPb Failed!\r\n"))
         return false;
     m_dlg.m_DigitalZoomPb.AttachMessage(WM_CAM_DGTZOOM_BAR);
-    m_dlg.m_DigitalZoomPb.SetTitle(m_dlg.Text("POP_MENU", "DIGITAL_ZOOM"));
+    m_dlg.m_DigitalZoomPb.SetTitle(ZoomTitle(m_dlg.Text("POP_MENU", "DIGITAL_ZOOM"), g_CameraSetting.DIGITAL_ZOOM));
     m_dlg.m_DigitalZoomPb.SetTotalStep(zooms[qv::kListCount] - 1U);
     m_dlg.m_DigitalZoomPb.SetCurStep(std::min<DWORD>(g_CameraSetting.DIGITAL_ZOOM, zooms[qv::kListCount] - 1U));
     m_dlg.m_DigitalZoomPb.DisableFocus();
@@ -237,6 +247,7 @@ void qv::camera::Console::ShowZoomBar(bool show)
         return;
     if (show) {
         m_dlg.m_DigitalZoomPb.SetCurStep(g_CameraSetting.DIGITAL_ZOOM);
+        m_dlg.m_DigitalZoomPb.SetTitle(ZoomTitle(m_dlg.Text("POP_MENU", "DIGITAL_ZOOM"), g_CameraSetting.DIGITAL_ZOOM));
         RevealControl(m_dlg.m_DigitalZoomPb);
         return;
     }
@@ -818,8 +829,10 @@ void qv::camera::Console::TickCountDowns()
 void qv::camera::Console::TickConsole()
 {
     m_dlg.m_menus.TickCountDown(kConsoleStepMs);
+    // An open menu goes by its own time, and takes the console with it only when the user closes it.
     if (!m_dlg.m_osd.IsShown() || m_dlg.m_boxes.IsBoxShown() || m_dlg.m_schedule.IsEditorShown()
-        || CQV_Gesture::IsTouchDown() || g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_CONSOLE] == kShowForever)
+        || m_dlg.m_menus.IsMenuShown() || CQV_Gesture::IsTouchDown()
+        || g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_CONSOLE] == kShowForever)
         return;
     // An idle countdown hides the console at once, as one that runs out does.
     m_dlg.m_nConsoleCountDown.Tick(kConsoleStepMs);

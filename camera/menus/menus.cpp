@@ -160,7 +160,9 @@ RECT qv::camera::Menus::GetPopMenuRect(int lines) const
     const auto& ui = g_CameraUI.CAMERA;
     const auto& menu = g_PubUI.POPMENU;
     const int width = g_CameraUI.CONSOLE.OSD_SIZE.cx;
-    lines = std::max<int>(g_PubUI.OSD.POPMENU_MIN_LINE, std::min<int>(lines, ui.POPMENU_MAX_LINE));
+    // A panel no taller than its items: the least height of the system's menus would leave a short menu,
+    // such as the one while recording, an empty band.
+    lines = std::max(1, std::min<int>(lines, ui.POPMENU_MAX_LINE));
     const LONG left = std::min<LONG>(ui.POPMENU_POS.x, width - ui.POPMENU_CX);
     const LONG top = ui.POPMENU_POS.y;
     const LONG right = std::min<LONG>(ui.POPMENU_POS.x + ui.POPMENU_CX, width);
@@ -421,6 +423,9 @@ void qv::camera::Menus::RememberPositions(std::size_t modeIndex)
 bool qv::camera::Menus::HandleInput(const MSG& msg, MSG& shifted)
 {
     m_nMenuCountDown.Start(CountdownMs(g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_POPMENU]));
+    // Whatever the user does with the menu, the console stays its full time afterwards.
+    if (PUB_IsUserMessage(msg))
+        m_dlg.ReloadConsoleCountDown();
     // Only a touch that began outside the open menu closes it: the one that opened it ends here too.
     if (m_outsideMenuTap.Ends(shifted, m_menu.PtInPopMenu(PointFromLParam(shifted.lParam)))) {
         HideMenu();
@@ -429,6 +434,13 @@ bool qv::camera::Menus::HandleInput(const MSG& msg, MSG& shifted)
     if (m_menu.PreTranslateMessage(shifted)) {
         m_dlg.ReloadConsoleCountDown();
         return true;
+    }
+    // The menu in front takes the keys: none of them may shoot, zoom or leave behind it. Only the short
+    // presses of the back and menu keys go on, to close it.
+    if (PUB_IsKeyMessage(msg)) {
+        const bool closes =
+            msg.message == WM_KEYUP && (msg.wParam == APP_KEY_ESC || msg.wParam == g_AppConfig.KEY_MAPPING.POPMENU_KEY);
+        return !closes;
     }
     return msg.message == WM_MOUSEMOVE || msg.message == WM_LBUTTONDOWN || msg.message == WM_LBUTTONUP;
 }

@@ -33,7 +33,7 @@ bool qv::camera::Review::SwitchToPictureBrowser(DWORD mode)
                                  m_dlg.Text("MESSAGE", photo ? "NO_PHOTO_FILE" : "NO_VIDEO_FILE"));
         return false;
     }
-    qv::Log(photo ? "CQV_CameraDlg::SwitchToPictureBrowser\r\n" : "Review::SwitchToVideoPlayer\r\n");
+    qv::Log(photo ? "CQV_CameraDlg::SwitchToPictureBrowser\r\n" : "CQV_CameraDlg::SwitchToVideoPlayer\r\n");
     if (!CQV_FileManage::IsExist(path) && !CQV_Upgrade::RestoreFile(path))
         return false;
     if (!m_dlg.m_consoleUi.ClearAllConsoleCtrls(/*keepVideoArea=*/false, /*force=*/false))
@@ -52,7 +52,7 @@ bool qv::camera::Review::SwitchToPictureBrowser(DWORD mode)
     m_dlg.RotateLCD(true);
     CQV_Pub::ComInit(true);
     if (!m_dlg.m_consoleUi.InitConsoleOSD())
-        qv::Log("Review::SwitchToPictureBrowser: the console could not be made again!\r\n");
+        qv::Log("CQV_CameraDlg::SwitchToPictureBrowser: the console could not be made again!\r\n");
     m_dlg.SwitchDvDcMode(mode);
     return false;
 }

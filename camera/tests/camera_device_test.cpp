@@ -119,6 +119,57 @@ TEST(Camera, TakesPicturesInTurnAndHandsTheLastToThePictureBrowser)
     EXPECT_TRUE(device.WaitLog("Leave CQV_CameraApp"));
 }
 
+TEST(Camera, AnOpenMenuTakesEveryKeyAndStaysPastTheConsolesTime)
+{
+    Camera camera(false);
+    // The console would go within a second; the menu has ten.
+    camera.Layout("UI_SHOW_TIME", "600, 10000, 3000, 3000, 3000, 2000, 6000");
+    qv::Device& device = camera.device;
+    ASSERT_TRUE(camera.Start());
+
+    device.Key("menu");
+    ASSERT_TRUE(device.WaitText("Video size"));
+    // Two of the timer's memory lines are five seconds at the least.
+    const int lines = device.LogCount("CQV_CameraDlg::OnTimer MemInfo");
+    ASSERT_TRUE(device.WaitUntil([&] { return device.LogCount("CQV_CameraDlg::OnTimer MemInfo") >= lines + 2; }));
+
+    // The review key and the shutter do nothing behind the menu; OK chooses in it.
+    device.ForgetTexts();
+    device.Key("right");
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitText("1280"));
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitLog("OnPopMenuCommand: 33009"));
+    EXPECT_EQ(device.LogCount("StartDVCapture"), 0);
+    EXPECT_EQ(std::ranges::count(device.Texts(), std::string("No video has been recorded yet.")), 0)
+        << "the review key reached the camera behind its menu";
+
+    // The back key closes the menu and leaves the camera running.
+    device.Key("menu");
+    ASSERT_TRUE(device.WaitText("Video size"));
+    device.Key("exit");
+    device.Key("ok");
+    EXPECT_TRUE(device.WaitLog("StartDVCapture"));
+    EXPECT_EQ(device.LogCount("Leave CQV_CameraApp"), 0);
+}
+
+TEST(Camera, TheConsolesButtonsActOnTheFirstTapAfterTheMenuAndTheZoomBar)
+{
+    constexpr POINT kMenuButton{752, 96}, kZoomIn{752, 176}, kReview{752, 432}, kPicture{400, 300};
+    Camera camera(false);
+    qv::Device& device = camera.device;
+    ASSERT_TRUE(camera.Start());
+
+    device.Tap(kMenuButton.x, kMenuButton.y);
+    ASSERT_TRUE(device.WaitText("Video size"));
+    device.Tap(kPicture.x, kPicture.y);
+    device.Tap(kZoomIn.x, kZoomIn.y);
+    EXPECT_TRUE(device.WaitLog("SetZoom: 2"));
+    // The zoom bar is up: a tap on the review button goes to the button, not only to the bar's closing.
+    device.Tap(kReview.x, kReview.y);
+    EXPECT_TRUE(device.WaitText("No video has been recorded yet."));
+}
+
 TEST(Camera, TheMenuSetsTheSelfTimerWhichCountsDownBeforeThePicture)
 {
     Camera camera(true);
@@ -217,7 +268,8 @@ TEST(Camera, ABurstTakesItsPicturesInARowAndTheNextPictureFollowsThem)
 {
     Camera camera(true);
     qv::Device& device = camera.device;
-    qv::SetIniValue(device, kLayout, "MULTI_CAPTURE_KEY", "2");
+    camera.Layout("MULTI_CAPTURE_KEY", "2");
+    camera.Layout("MODE_SWITCH_KEY", "69");
     ASSERT_TRUE(camera.Start());
 
     device.Key("left");
@@ -236,6 +288,7 @@ TEST(Camera, NewPicturesNeverTakeTheNameOfAFileThatIsThere)
     Camera camera(true);
     camera.Layout("MULTI_SHOOT_NUM_LIST", "1, 5");
     camera.Layout("MULTI_CAPTURE_KEY", "2");
+    camera.Layout("MODE_SWITCH_KEY", "69");
     qv::Device& device = camera.device;
     const auto photo = [](int number) { return qv::Format("NandFlash/Pictures/Camera/DSC%04d.jpg", number); };
     for (const int number : {3, 6, 12})
@@ -325,7 +378,7 @@ TEST(Camera, KeepsARecordingButThrowsAwayOneTooShortToWatch)
 
     // The same number is taken again, and a recording of some seconds is kept.
     device.Key("ok");
-    ASSERT_TRUE(device.WaitText("00:00:02/"));
+    ASSERT_TRUE(device.WaitText("0:02 / "));
     device.Key("ok");
     ASSERT_TRUE(device.WaitLog("StopCaptureVideo add file: \\NandFlash\\Videos\\Camera\\VID0000.mp4"));
     EXPECT_TRUE(device.Exists(kFirst));
@@ -384,7 +437,7 @@ TEST(Camera, AModeSwitchBarStandsInForTheModeIconAndItsHandleForTheShutter)
     ASSERT_TRUE(device.WaitUntil([&] { return device.LogCount("NTCAM_NOTIFY_DISPLAY_READY") == 2; }));
     device.Tap(144, 96);
     ASSERT_TRUE(device.WaitLog("StartDVCapture: VID0000.mp4"));
-    ASSERT_TRUE(device.WaitText("00:00:02/"));
+    ASSERT_TRUE(device.WaitText("0:02 / "));
     // While it records the bar holds still.
     device.Drag({144, 96}, {40, 96});
     device.Tap(144, 96);
@@ -491,11 +544,12 @@ TEST(Camera, TheRealViewersShowWhatWasTakenAndGiveTheCameraBack)
     device.Key("video");
     ASSERT_TRUE(readyTimes(3));
     device.Key("ok");
-    ASSERT_TRUE(device.WaitText("00:00:02/"));
+    ASSERT_TRUE(device.WaitText("0:02 / "));
     device.Key("ok");
     ASSERT_TRUE(device.WaitLog("StopCaptureVideo add file: \\NandFlash\\Videos\\Camera\\VID0000.mp4"));
     device.Key("right");
     ASSERT_TRUE(device.WaitWindow("CQV_VideoPlayerDlg"));
+    EXPECT_EQ(device.LogCount("CQV_CameraDlg::SwitchToVideoPlayer"), 1);
     device.Key("exit");
     ASSERT_TRUE(readyTimes(4));
     EXPECT_EQ(device.LogCount("EnterCameraMode: DV"), 1);

@@ -202,6 +202,12 @@ void Console::MoveKeyFocus()
     ShowConsole();
 }
 
+void Console::SetFocusAside()
+{
+    if (m_dlg.m_Container.IsValid() && m_dlg.m_Container.HasControlFocused())
+        m_dlg.m_Container.ChangeFocus(CQV_Container::kNoFocus, true, &m_nSavedFocus);
+}
+
 void Console::ShowConsole(bool now)
 {
     Rearm();

@@ -25,6 +25,8 @@ public:
     bool FadeConsoleAway(bool now = false);
     /// Starts the time without input, after which the console hides, again.
     void Rearm();
+    /// A pop-up in front has the keys: the console's focus mark goes until the menu key brings it back.
+    void SetFocusAside();
     void MoveKeyFocus();
     void HidePopUps();
     /// Draws the frame and the buttons again, over what a pop-up has left.

@@ -156,6 +156,7 @@ void Menus::OpenMenu(CQV_PopMenuData& menu)
         BitBlt(m_PopMenuBkgnd.GetHdc(), 0, 0, m_dlg.m_ConsoleOSD.GetWidth(), m_dlg.m_ConsoleOSD.GetHeight(),
                m_dlg.m_ConsoleOSD.GetHDC(), 0, 0);
     if (m_dlg.m_PopMenu.AttachPopMenuData(&menu, &rect)) {
+        m_dlg.m_console.SetFocusAside();
         m_dlg.m_PopMenu.Hide(/*hide=*/false, /*redraw=*/false);
         m_dlg.m_PopMenu.Update();
         m_dlg.m_console.ShowConsole();
@@ -424,6 +425,7 @@ void Menus::OnTimePlay()
     } else {
         m_dlg.m_EditNum.SetCallBackParam(check);
     }
+    m_dlg.m_console.SetFocusAside();
     m_dlg.m_EditNum.SetEditorFocusID(kSecondsField);
     m_dlg.m_EditNum.Hide(false);
     m_dlg.m_EditNum.Update();

@@ -458,7 +458,9 @@ void CQV_VideoPlayerDlg::OnTimer(UINT id)
         return;
     if (IsActive())
         m_Window.ScrollText();
-    if (m_nPlayState == MEDIA_PLAYER_PLAYING && m_seeking.Direction() == MEDIA_SEEK_NONE)
+    // The time bar lies beneath the pop-ups: drawn now, it would cover what is in front of it.
+    const bool popUpInFront = !m_EditNum.IsHidden() || m_console.IsBoxShown() || !m_PopMenu.IsHidden();
+    if (m_nPlayState == MEDIA_PLAYER_PLAYING && m_seeking.Direction() == MEDIA_SEEK_NONE && !popUpInFront)
         UpdateTimeProg(true);
     if (!m_PopMenu.IsHidden())
         m_PopMenu.ScrollFocusedItem();

@@ -211,6 +211,28 @@ TEST_F(Player, TheTimeEditorGoesWithTheVideoThatEndsUnderItPictureAndAll)
     EXPECT_EQ(device.Pixel(kInEditor.x, kInEditor.y), beneath);
 }
 
+TEST_F(Player, TheTimeBarMovesOnBeneathTheTimeEditorWithoutCoveringItsButtons)
+{
+    // Where the editor's last row of keys lies over the console's time bar.
+    constexpr POINT kOverTheBar{450, 396};
+    MakeVideo("clip.mp4", 30);
+    Play("clip.mp4");
+    ASSERT_TRUE(device.WaitLog(kPosition));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Tap(400, 200);
+    ASSERT_TRUE(device.WaitIdle());
+    const COLORREF bar = device.Pixel(kOverTheBar.x, kOverTheBar.y);
+    device.Post(std::string(kPlayTitle), WM_VDOPLY_TIME_PLAY);
+    ASSERT_TRUE(device.WaitText("Go to a time"));
+    ASSERT_TRUE(device.WaitIdle());
+    const COLORREF editor = device.Pixel(kOverTheBar.x, kOverTheBar.y);
+    ASSERT_NE(editor, bar) << "the editor is not where the test expects it";
+
+    const int positions = device.LogCount(kPosition);
+    ASSERT_TRUE(device.WaitUntil([&] { return device.LogCount(kPosition) >= positions + 2; }));
+    EXPECT_EQ(device.Pixel(kOverTheBar.x, kOverTheBar.y), editor);
+}
+
 TEST_F(Player, TheFmTransmitterStopsWithTheScreen)
 {
     MakeVideo("clip.mp4", 20);
@@ -373,6 +395,23 @@ TEST_F(Player, ASettingButtonPressedFromTheKeysTellsItsNewValue)
     ASSERT_TRUE(device.WaitIdle());
     device.Key("ok");
     EXPECT_TRUE(device.WaitText("Repeat: In order"));
+}
+
+TEST_F(Player, TheMenuOpenedFromTheFocusedConsoleTakesTheFocusMarkAway)
+{
+    // On the focus ring of the console's first button, the menu button.
+    constexpr POINT kRing{19, 444};
+    MakeVideo("clip.mp4", 20);
+    Play("clip.mp4");
+    ASSERT_TRUE(device.WaitLog("DisplayReadyCallback arrived!"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("menu");
+    ASSERT_TRUE(device.WaitIdle());
+    const COLORREF focused = device.Pixel(kRing.x, kRing.y);
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitText("Picture size"));
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_NE(device.Pixel(kRing.x, kRing.y), focused) << "the console keeps its focus beneath the menu";
 }
 
 TEST_F(Player, HoldingOkOnTheFocusedForwardButtonSeeks)
