@@ -4,7 +4,9 @@
 #include "apppub/pub/pub_ui.h"
 #include "apppub/text/input/edit_num_dlg.h"
 #include "core/graphics/image.h"
+#include "core/ini/app_install.h"
 #include "core/state/core_ui.h"
+#include "core/util/file_name.h"
 #include "skeleton/program.h"
 
 namespace qv::games {
@@ -21,13 +23,16 @@ constexpr LONG kMenuGap = 8;
 
 void DrawGameBackground(CQV_DDrawHDC& surface, const GameBackground& background)
 {
-    const auto fromFile = [&](std::u16string_view name) {
-        const std::u16string path = CQV_Pub::GetUiDir(BMP_DIR) + std::u16string(name);
-        return CQV_Image::LoadImageFromFile(surface.GetHdc(), surface.Bounds(), path);
+    const auto fromFile = [&](const std::u16string& path) {
+        return !path.empty() && CQV_Image::LoadImageFromFile(surface.GetHdc(), surface.Bounds(), path);
     };
-    if (background.style == kBitmapFile && fromFile(background.bitmapFile))
+    const auto inSkin = [](std::u16string_view name) { return CQV_Pub::GetUiDir(BMP_DIR) + std::u16string(name); };
+    // The skin's bitmap first, then one installed with the game, then one beside the program.
+    if (background.style == kBitmapFile
+        && (fromFile(inSkin(background.bitmapFile)) || fromFile(CQV_AppInstall::GetResInstPath(background.bitmapFile))
+            || fromFile(CQV_FileName::GetModulePath(background.bitmapFile))))
         return;
-    if (background.style == kJpegFile && fromFile(background.jpegFile))
+    if (background.style == kJpegFile && fromFile(inSkin(background.jpegFile)))
         return;
     if (background.color == g_pCoreUI->COM.INVALID_COLOR)
         CQV_Pub::DrawDsktpBkgnd(surface);

@@ -13,7 +13,8 @@
 namespace qv::games {
 
 struct GameBackground {
-    /// 0 the bitmap file, 1 the JPEG file, else a colour with the library's first image over it.
+    /// 0 the bitmap file (from the skin, the game's install folder or beside the program), 1 the JPEG file of
+    /// the skin, else a colour with the library's first image over it.
     BYTE style = 0;
     std::u16string_view bitmapFile;
     std::u16string_view jpegFile;

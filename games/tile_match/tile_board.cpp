@@ -403,6 +403,8 @@ void TileBoard::EndStage()
         m_view.Notify(TILEMATCH_EVT_TIP_AVAIL);
     if (m_shufflesLeft++ == 0)
         m_view.Notify(TILEMATCH_EVT_SHUF_AVAIL);
+    m_view.DrawField(Field::Tips);
+    m_view.DrawField(Field::Shuffles);
     m_view.Notify(TILEMATCH_EVT_NEXT);
 }
 

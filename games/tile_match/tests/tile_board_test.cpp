@@ -1,6 +1,6 @@
 #include "games/tile_match/tile_board.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -15,9 +15,10 @@ public:
     void Notify(TILEMATCH_EVENT event) override { events.push_back(event); }
     void DrawCell(int, CellLook) override {}
     void DrawBoard() override {}
-    void DrawField(Field) override {}
+    void DrawField(Field field) override { fields.push_back(field); }
 
     std::vector<TILEMATCH_EVENT> events;
+    std::vector<Field> fields;
 };
 
 TILEMATCH_UI Rules()
@@ -217,9 +218,12 @@ TEST_F(Board, ClearingTheBoardAddsTheTimeLeftAndMovesOn)
         board.Tick();
     Lay({"11"});
     view.events.clear();
+    view.fields.clear();
     board.SelectCell(1);
     board.SelectCell(2);
     EXPECT_EQ(board.Score(), 95u + 10u);
+    // The hint and the shuffle that the stage brings show at once, also while its box waits for an answer.
+    EXPECT_THAT(view.fields, testing::IsSupersetOf({Field::Score, Field::Tips, Field::Shuffles}));
     EXPECT_EQ(board.TimeLeft(), 95u) << "no time for the last pair";
     EXPECT_TRUE(board.IsPaused());
     EXPECT_EQ(board.Stage(), 1u);

@@ -121,6 +121,46 @@ TEST_F(TileMatch, APairLeavesTheBoardAClearedBoardLeadsToTheNextStageAndTheGrade
     EXPECT_FALSE(device.Exists(kScores)) << "an unfinished game enters no score";
 }
 
+/// A picture of one colour as large as the screen, as a 24-bit bitmap file.
+std::string Bitmap(BYTE red, BYTE green, BYTE blue)
+{
+    constexpr std::uint32_t kWidth = 800, kHeight = 480, kHeaders = 54, kInfo = 40;
+    constexpr std::uint32_t kPixels = kWidth * kHeight * 3;
+    std::string file;
+    const auto put = [&file](std::uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            file.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+    };
+    file += "BM";
+    put(kHeaders + kPixels, 4);
+    put(0, 4);
+    put(kHeaders, 4);
+    put(kInfo, 4);
+    put(kWidth, 4);
+    put(kHeight, 4);
+    put(1, 2);
+    put(24, 2);
+    put(0, 4);
+    put(kPixels, 4);
+    put(0, 16);
+    for (std::uint32_t pixel = 0; pixel < kWidth * kHeight; ++pixel)
+        file += {static_cast<char>(blue), static_cast<char>(green), static_cast<char>(red)};
+    return file;
+}
+
+TEST_F(TileMatch, ABackgroundPictureBesideTheProgramServesWhenTheSkinHasNone)
+{
+    const qv::games::IniValue picture[] = {{"DLG_BKGND_STYLE", "0"}};
+    qv::games::SetIniValues(device, kLayout, picture);
+    device.Put("HideNand/Sys/App/Game/TileMatch_Bkgnd.bmp", Bitmap(200, 40, 120));
+    Start(240);
+    // A corner of the screen that no control covers.
+    const COLORREF ground = device.Pixel(4, 470);
+    EXPECT_NEAR(GetRValue(ground), 200, 8);
+    EXPECT_NEAR(GetGValue(ground), 40, 8);
+    EXPECT_NEAR(GetBValue(ground), 120, 8);
+}
+
 TEST_F(TileMatch, AGradeWhoseBoardCannotBePlayedIsRefusedAndTheGameGoesOn)
 {
     // The second grade gets one row of three cells: no four tiles of a picture fit.
