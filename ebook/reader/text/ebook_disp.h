@@ -77,6 +77,8 @@ private:
     bool ShowsPlainText() const { return m_TextDisp.GetFileType() == TXTDSP_TYPE_FILE; }
     std::u16string BookPath() const;
     void ApplyPen();
+    /// The name of what is read, and whether the pen writes.
+    std::u16string BarText(std::u16string_view name) const;
     void SetFontSizeId(DWORD id);
 
     bool OpenFirstChapter();
