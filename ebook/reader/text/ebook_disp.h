@@ -105,6 +105,8 @@ private:
     /// Shows a menu of at most `lines` lines (0: as many as it has) while the text stands still, and has its
     /// choice carried out.
     void RunMenu(CQV_PopMenuData& menu, LPARAM point, int lines);
+    /// Takes away what Note has put over the page.
+    void ClearNote();
 
     CQV_FileManage& m_files;
     CQV_EPubBook* const m_book;

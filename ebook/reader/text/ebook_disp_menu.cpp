@@ -139,8 +139,16 @@ void CQV_EBookDisp::PopRotateMenu(LPARAM point)
         RunMenu(menu, point, 0);
 }
 
+void CQV_EBookDisp::ClearNote()
+{
+    // A word that something was done goes before anything else covers the page.
+    if (KillTimer(m_hWnd, kNoteTimer))
+        m_TextDisp.Update();
+}
+
 void CQV_EBookDisp::RunMenu(CQV_PopMenuData& menu, LPARAM point, int lines)
 {
+    ClearNote();
     SetAutoScroll(false);
     if (const int id = PopMenu(menu, point, lines); id >= 0) {
         POPMENU_ITEM chosen;
@@ -235,6 +243,7 @@ void CQV_EBookDisp::AskWhereToGo()
     const CTL_EDITOR_PARAM param{ReaderText("MESSAGE", byLine ? "INPUT_LINE_NUMBER" : "INPUT_PAGE_NUMBER"), &digits,
                                  g_EBookUI.EBKDSP.JUMP_NUMBER_LEN};
 
+    ClearNote();
     SetAutoScroll(false);
     PostMessage(m_hWnd, WM_EBK_MENU_CLOSED, 1);
     RECT page = GetWindowRect(m_hWnd);
