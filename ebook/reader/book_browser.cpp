@@ -55,7 +55,7 @@ BookBrowser::BookBrowser(DialogTraits traits, UINT openMessage, HWND parent)
         CQV_Pub::PopPubDlg(m_hWnd, param, dialogId);
     });
     On(WM_EBK_CHAPTER_RELOAD, [this] { m_TextDisp.AttachText(m_szText); });
-    OnClick(WM_PUB_POP_MENU, [this](LPARAM point) { OnPopMenu(point); });
+    OnClick(WM_PUB_POP_MENU, [this](LPARAM point) { OnMenuKey(point); });
     OnClick(WM_EBKLST_SETTING, [this] { OnSetting(); });
 }
 
@@ -174,11 +174,11 @@ void BookBrowser::DrawPreview(HDC dc)
 {
     if (!m_TextDisp.Update(dc) || !m_szText.empty())
         return;
-    const std::u16string title = m_ListCtrl.HasFocItem() ? PreviewTitle(m_ListCtrl.GetFocItemID()) : u"";
-    if (title.empty())
-        CenterImage(dc, PreviewRect(), g_hEBookRes, IDB_EBK_WATERMARK);
+    const TitlePage page = m_ListCtrl.HasFocItem() ? PreviewTitle(m_ListCtrl.GetFocItemID()) : TitlePage{};
+    if (page.title.empty())
+        CenterImage(dc, PreviewRect(), g_hEBookRes, page.picture != 0 ? page.picture : IDB_EBK_WATERMARK);
     else
-        DrawTitlePage(dc, PreviewRect(), title, g_EBookSet);
+        DrawTitlePage(dc, PreviewRect(), {page.title, page.caption, page.picture}, g_EBookSet);
 }
 
 void BookBrowser::EraseBkgnd()
@@ -220,6 +220,14 @@ void BookBrowser::StandBack()
     m_ListCtrl.StopAutoDraging();
     m_ListCtrl.FreeTempMemory(orientation != g_PubUI.LCD.DEF_ROTATE_MODE[kRotateOrientation]
                               && mode != LCD_ROTATE_BY_SW);
+}
+
+void BookBrowser::OnMenuKey(LPARAM point)
+{
+    // While the menu has the keys, its focus is the only one on the screen.
+    m_ListCtrl.ShowFocus(false, true);
+    OnPopMenu(point);
+    m_ListCtrl.ShowFocus(true, true);
 }
 
 void BookBrowser::OnSetting()

@@ -27,8 +27,14 @@ protected:
     virtual bool MayLoadLate() const { return true; }
     /// At most EBKLST.PREV_CHAR_NUM characters about that entry.
     virtual std::u16string LoadPreviewText(int item) = 0;
-    /// What a preview without text shows as the entry's title page; empty for the quiet picture.
-    virtual std::u16string PreviewTitle(int /*item*/) const { return {}; }
+    /// What a preview without text shows: the entry's title page, or without a title a quiet picture.
+    struct TitlePage {
+        std::u16string title;
+        /// A line under the title.
+        std::u16string caption;
+        UINT picture = 0;
+    };
+    virtual TitlePage PreviewTitle(int /*item*/) const { return {}; }
     virtual void OpenFocusedItem() = 0;
     virtual void OnPopMenu(LPARAM point) = 0;
     /// The exit key was pressed briefly; held, it always closes the screen.
@@ -66,6 +72,7 @@ private:
     bool Load();
     void DrawPreview(HDC dc);
     void OnSetting();
+    void OnMenuKey(LPARAM point);
 
     const UINT m_openMessage;
     CQV_TextDisp m_TextDisp;

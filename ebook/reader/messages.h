@@ -120,3 +120,6 @@ inline constexpr UINT kUpdateTimer = 100;
 /// On the screens with a console: lifts the input lock that a page or file command has set.
 inline constexpr UINT kUnlockTimer = 101;
 inline constexpr UINT kUnlockPeriodMs = 200;
+/// On the text screens: takes away the word that something was done, which the page carries meanwhile.
+inline constexpr UINT kNoteTimer = 102;
+inline constexpr UINT kNoteShownMs = 2000;

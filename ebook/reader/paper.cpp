@@ -1,9 +1,11 @@
 #include "ebook/reader/paper.h"
 
+#include "core/controls/gui_image.h"
 #include "core/graphics/alpha_bitmap.h"
 #include "core/graphics/ddraw_hdc.h"
 #include "core/graphics/ibitmap.h"
 #include "ebook/reader/ebook_setting.h"
+#include "ebook/reader/texts.h"
 #include "platform/graphics/gdi.h"
 #include "platform/graphics/scoped.h"
 #include "platform/graphics/text.h"
@@ -63,10 +65,10 @@ void DrawSheet(CQV_DDrawHDC& target, const RECT& area, const EBOOK_SETTING& sett
     RoundCorners(target, area, behind);
 }
 
-void DrawTitlePage(HDC dc, const RECT& sheet, std::u16string_view title, const EBOOK_SETTING& settings)
+void DrawTitlePage(HDC dc, const RECT& sheet, const TitlePageText& page, const EBOOK_SETTING& settings)
 {
-    constexpr LONG kTitleHeight = 28;
-    constexpr int kMargin = 32, kRuleGap = 20, kRuleWidth = 48, kRuleHeight = 2;
+    constexpr LONG kTitleHeight = 28, kCaptionHeight = 20, kPictureHeight = 96;
+    constexpr int kMargin = 32, kRuleGap = 20, kRuleWidth = 48, kRuleHeight = 2, kPictureGap = 16;
     // As on a printed page, the title stands above the middle: by a sixth of the sheet.
     constexpr int kLift = 6;
 
@@ -79,23 +81,34 @@ void DrawTitlePage(HDC dc, const RECT& sheet, std::u16string_view title, const E
     const qv::ScopedFont font(dc, CreateFontIndirect({.lfHeight = kTitleHeight, .lfWeight = FW_MEDIUM}));
     const COLORREF ink = settings.FontColor();
     RECT text = room;
-    DrawText(dc, title, &text, DT_CENTER | DT_WORDBREAK | DT_CALCRECT);
+    DrawText(dc, page.title, &text, DT_CENTER | DT_WORDBREAK | DT_CALCRECT);
     const LONG maxHeight = sheet.Height() / 2;
     const LONG height = std::min(text.Height(), maxHeight);
-    const LONG top = sheet.top + (sheet.Height() - height - kRuleGap - kRuleHeight) / 2 - sheet.Height() / kLift;
+    const LONG below = kRuleGap + kRuleHeight + (page.caption.empty() ? 0 : kRuleGap + kCaptionHeight);
+    const LONG above = page.picture != 0 ? kPictureHeight + kPictureGap : 0;
+    const LONG top = sheet.top + (sheet.Height() - height - below + above) / 2 - sheet.Height() / kLift;
     text = {room.left, top, room.right, top + height};
 
+    if (page.picture != 0)
+        CenterImage(dc, {room.left, top - above, room.right, top - kPictureGap}, g_hEBookRes, page.picture);
     const COLORREF old = SetTextColor(dc, ink);
-    DrawText(dc, title, text, DT_CENTER | DT_WORDBREAK | DT_EDITCONTROL | DT_END_ELLIPSIS);
-    SetTextColor(dc, old);
+    DrawText(dc, page.title, text, DT_CENTER | DT_WORDBREAK | DT_EDITCONTROL | DT_END_ELLIPSIS);
 
-    // A short rule under the title, in the ink half washed into the paper.
+    // A short rule under the title, in the ink half washed into the paper; the caption in the same tone.
     const COLORREF paper = settings.BkgndColor();
     const auto half = [](BYTE a, BYTE b) { return static_cast<BYTE>((a + b) / 2); };
     const COLORREF rule = RGB(half(GetRValue(ink), GetRValue(paper)), half(GetGValue(ink), GetGValue(paper)),
                               half(GetBValue(ink), GetBValue(paper)));
     const LONG center = (sheet.left + sheet.right) / 2;
     FillRect(dc, RECT::At({center - kRuleWidth / 2, text.bottom + kRuleGap}, SIZE{kRuleWidth, kRuleHeight}), rule);
+    if (!page.caption.empty()) {
+        const qv::ScopedFont small(dc, CreateFontIndirect({.lfHeight = kCaptionHeight}));
+        const LONG captionTop = text.bottom + kRuleGap + kRuleHeight + kRuleGap;
+        SetTextColor(dc, rule);
+        DrawText(dc, page.caption, RECT{room.left, captionTop, room.right, captionTop + kCaptionHeight + 8},
+                 DT_CENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
+    }
+    SetTextColor(dc, old);
 }
 
 } // namespace qv::ebook

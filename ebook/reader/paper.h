@@ -17,8 +17,16 @@ bool DrawPaperPicture(CQV_DDrawHDC& target, const EBOOK_SETTING& settings, bool 
 /// A sample with rounded corners, for previews: the part of the page that lies under `area`.
 void DrawSheet(CQV_DDrawHDC& target, const RECT& area, const EBOOK_SETTING& settings);
 
-/// A book's title set on a sheet as on its first page, in the ink of the settings: for a book whose
-/// text the preview does not show.
-void DrawTitlePage(HDC dc, const RECT& sheet, std::u16string_view title, const EBOOK_SETTING& settings);
+struct TitlePageText {
+    std::u16string_view title;
+    /// Set smaller, under the rule.
+    std::u16string_view caption;
+    /// Of Res_EBook.dll, above the title; 0 for none.
+    UINT picture = 0;
+};
+
+/// A title set on a sheet as on a book's first page, in the ink of the settings: for a book whose text the
+/// preview does not show, or for a folder.
+void DrawTitlePage(HDC dc, const RECT& sheet, const TitlePageText& page, const EBOOK_SETTING& settings);
 
 } // namespace qv::ebook

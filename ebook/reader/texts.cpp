@@ -34,6 +34,13 @@ void Tell(std::string_view key)
     CQV_MsgBoxDlg::MessageBox(PublicText("MESSAGE", key));
 }
 
+void Note(HWND window, std::u16string_view text)
+{
+    // Reading goes on under it: the next key or page takes it away as well.
+    CQV_MsgBoxDlg::MessageBoxEx(window, text);
+    SetTimer(window, kNoteTimer, kNoteShownMs);
+}
+
 void TellEpubError(LPARAM code)
 {
     if (code == EPUB_ERROR_DAMAGED)

@@ -23,6 +23,9 @@ std::u16string ModeText(std::string_view key);
 bool Ask(std::string_view key);
 /// A notice of the public [MESSAGE].
 void Tell(std::string_view key);
+/// Says that something the user asked for was done, in a box over the page that goes by itself: with
+/// kNoteTimer, the window draws itself again.
+void Note(HWND window, std::u16string_view text);
 /// Takes an EPUB_ERROR_CODE, and shows nothing for any other value.
 void TellEpubError(LPARAM code);
 

@@ -62,7 +62,8 @@ bool CQV_FileManage::DrawFileTextMultiCol(CQV_DDrawHDC& target, const LISTCTRL_I
     };
     const bool isFolder = list.GetFileTypeByID(item.Index) == FILE_TYPE_FOLDER;
     drawColumn(columns.sizeWidth, isFolder ? u"" : list.GetFileSizeByID(item.Index, true));
-    drawColumn(columns.dateWidth, list.GetCreationTimeByID(item.Index, FILE_TIME_SHORT_DATE));
+    // The device writes a year with all its digits, in a column as in the details.
+    drawColumn(columns.dateWidth, list.GetCreationTimeByID(item.Index, FILE_TIME_DATE));
     return true;
 }
 

@@ -21,6 +21,8 @@ def draw(skin):
         ids.IDB_EBK_NEW_FOLDER: button("create_new_folder"),
         ids.IDB_EBK_NEW_NOTEBOOK: button("note_add"),
         ids.IDB_EBK_WATERMARK: glyph("auto_stories", 96, skin.page_dim).faded(0.3),
+        ids.IDB_EBK_NOTE_WATERMARK: glyph("edit_note", 96, skin.page_dim).faded(0.3),
+        ids.IDB_EBK_FOLDER_WATERMARK: glyph("folder_open", 72, skin.page_dim).faded(0.45),
         ids.IDB_EBK_EMPTY_NOTES: glyph("edit_note", 96, skin.dim).faded(0.35),
         ids.IDB_EBK_EMPTY_BOOKS: glyph("library_books", 96, skin.dim).faded(0.35),
         ids.IDB_EBK_PREV_DIR: button("drive_folder_upload", [NORMAL]),

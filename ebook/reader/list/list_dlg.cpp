@@ -172,13 +172,25 @@ std::u16string CQV_EBookListDlg::LoadPreviewText(int item)
     return MultiByteToWideChar(codePage, PretreatText(bytes, codePage));
 }
 
-std::u16string CQV_EBookListDlg::PreviewTitle(int item) const
+BookBrowser::TitlePage CQV_EBookListDlg::PreviewTitle(int item) const
 {
-    // A folder, or a text that is empty, keeps the quiet picture.
-    if (item < 0 || item >= m_files.GetCount() || m_files.GetFileTypeByID(item) == FILE_TYPE_FOLDER
-        || IsTextFile(m_files, item))
+    if (item < 0 || item >= m_files.GetCount())
         return {};
-    return CQV_FileName::GetNoextFileNameFromPath(m_files.GetFileNameByID(item));
+    // A folder is named with what it holds; a text that is empty keeps the quiet picture of its kind.
+    if (m_files.GetFileTypeByID(item) == FILE_TYPE_FOLDER) {
+        CQV_FileManage inside;
+        LoadBookFolder(inside, m_files.GetFullPathByID(item) + CQV_FileName::kSeparator, false);
+        const int books = inside.GetFileCount();
+        std::u16string caption = ModeText(books == 0 ? "FOLDER_NONE" : books == 1 ? "FOLDER_ONE" : "FOLDER_MANY");
+        if (books > 1)
+            caption = qv::Format(caption, books);
+        const std::u16string name = m_files.GetFileNameByID(item);
+        const bool storage = CQV_FileManage::IsRootDir(m_files.GetCurDir());
+        return {storage ? CQV_FileManage::ReplaceUserDriverName(name) : name, caption, IDB_EBK_FOLDER_WATERMARK};
+    }
+    if (IsTextFile(m_files, item))
+        return {.picture = g_NotebookMode ? IDB_EBK_NOTE_WATERMARK : IDB_EBK_WATERMARK};
+    return {.title = CQV_FileName::GetNoextFileNameFromPath(m_files.GetFileNameByID(item))};
 }
 
 void CQV_EBookListDlg::ShowFolderName(std::u16string_view dir)

@@ -16,7 +16,7 @@ private:
     [[nodiscard]] bool InitListData() override;
     bool DrawItem(CQV_DDrawHDC& surface, const LISTCTRL_ITEM& item) override;
     std::u16string LoadPreviewText(int item) override;
-    std::u16string PreviewTitle(int item) const override;
+    TitlePage PreviewTitle(int item) const override;
     void EraseBkgnd() override;
     void OnCloseWnd(LPARAM) override;
     void OnExitKey() override;

@@ -146,6 +146,9 @@ void CQV_PdfReaderDlg::InitConsole()
                   "CQV_PdfReaderDlg::OnEraseBkgnd: InitContainer() return FALSE!\r\n");
     m_popUps.Create(m_hWnd, m_turned);
     DrawConsole();
+    // The bars come with the first page and go by themselves, so that the user has seen what a tap on the
+    // middle of the page brings back.
+    m_console.Show();
 }
 
 void CQV_PdfReaderDlg::EraseBkgnd()

@@ -22,7 +22,7 @@ public:
 
 private:
     /// Of the message boxes. Those of the public dialogs have the dialogs' ids.
-    enum BoxId : UINT { kBusyBox = 0, kResumeBox = 105 };
+    enum BoxId : UINT { kBusyBox = 0, kNoteBox = 1, kResumeBox = 105 };
 
     // Opening, drawing, turning pages and closing: pdf_reader_dlg.cpp.
     RECT Placement() const override;
@@ -57,7 +57,7 @@ private:
     void OnMenuChoice();
     EBOOK_MARK_RECORD CurrentMark() const;
     std::optional<EBOOK_MARK_RECORD> ReadMark(int number) const;
-    void SaveMark(int number);
+    bool SaveMark(int number);
     void FindResumePage();
 
     // Questions, the system's notices and errors: pdf_reader_notices.cpp.

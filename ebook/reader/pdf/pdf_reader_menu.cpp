@@ -28,8 +28,11 @@ void CQV_PdfReaderDlg::BindMenuCommands()
     OnClick(WM_PUB_POP_MENU, [this] { OnPopMenu(); });
     OnClick(WM_EBK_POPMENU_NOTIFY, [this] { OnMenuChoice(); });
     On(WM_EBK_SAVE_BM, [this](WPARAM code, LPARAM number) {
-        if (code == kMenuChoice)
-            SaveMark(static_cast<int>(number));
+        if (code == kMenuChoice && SaveMark(static_cast<int>(number))) {
+            const std::u16string text = ReaderText("MESSAGE", "BOOK_MARK_SAVED");
+            m_popUps.ShowBox({kNoteBox, qv::Format(text, BookmarkTitle(static_cast<int>(number)), m_iCurPage + 1),
+                              MSGBOX_NOTICE | MSGBOX_CLOSE_SOON});
+        }
     });
     On(WM_EBK_OPEN_BM, [this](WPARAM code, LPARAM number) {
         if (const auto mark = code == kMenuChoice ? ReadMark(static_cast<int>(number)) : std::nullopt)
@@ -111,12 +114,12 @@ std::optional<EBOOK_MARK_RECORD> CQV_PdfReaderDlg::ReadMark(int number) const
     return number < MarkCount() ? ReadFolderMark(m_path, kFirstSlot + number) : std::nullopt;
 }
 
-void CQV_PdfReaderDlg::SaveMark(int number)
+bool CQV_PdfReaderDlg::SaveMark(int number)
 {
     if (number >= MarkCount())
-        return;
+        return false;
     CleanFolderMarks(CQV_FileName::GetDirFromPath(m_path));
-    SaveFolderMark(m_path, kFirstSlot + number, CurrentMark());
+    return SaveFolderMark(m_path, kFirstSlot + number, CurrentMark());
 }
 
 void CQV_PdfReaderDlg::FindResumePage()

@@ -54,19 +54,34 @@ TEST_F(BookList, PreviewsEveryKindOfText)
 
 TEST_F(BookList, ShowsSizesAndATitlePageForBooksWhoseTextItDoesNotPreview)
 {
-    device.Put("NandFlash/Books/Classics/");
+    device.Put("NandFlash/Books/Classics/Ivanhoe.txt", "Knights");
+    device.Put("NandFlash/Books/Classics/Persuasion.txt", "Letters");
     device.Put("NandFlash/Books/Dune.pdf", std::string(2048, 'x'));
     device.Put("NandFlash/Books/Emma.epub", std::string(100, 'x'));
     device.Put("NandFlash/Books/Notes.txt", "Plain words");
 
+    // A folder in focus is named with what it holds.
     Launch();
-    EXPECT_THAT(device.Texts(), AllOf(Contains("2.00 KB"), Contains("100 B"), Contains("11 B")));
+    EXPECT_THAT(device.Texts(), AllOf(Contains("2.00 KB"), Contains("100 B"), Contains("11 B"), Contains("2 books")));
     Keys({"down"});
     EXPECT_THAT(device.Texts(), Contains("Dune"));
     Keys({"down"});
     EXPECT_THAT(device.Texts(), Contains("Emma"));
     Keys({"down"});
     EXPECT_THAT(device.Texts(), AllOf(Contains("Plain words"), Not(Contains("Notes"))));
+}
+
+TEST_F(BookList, WhileItsMenuIsOpenTheListShowsNoFocusAndGetsItBackAfter)
+{
+    constexpr POINT kFocusMark{22, 148}; // the accent at the left end of the first row
+    device.Put("NandFlash/Books/Emma.txt", "Letters");
+
+    Launch();
+    const COLORREF focused = device.Pixel(kFocusMark.x, kFocusMark.y);
+    Keys({"menu"});
+    EXPECT_NE(device.Pixel(kFocusMark.x, kFocusMark.y), focused);
+    Keys({"exit"});
+    EXPECT_EQ(device.Pixel(kFocusMark.x, kFocusMark.y), focused);
 }
 
 TEST_F(BookList, ThePreviewKeepsItsTextClearOfBothSidesOfItsPanel)
@@ -169,6 +184,8 @@ TEST_F(BookList, TheNotebookMakesAndEditsNotesAndStaysInItsFolder)
     TypeQ();
     TypeQ();
     EXPECT_THAT(device.Read("NandFlash/Notebook/q.txt"), HasSubstr("q"));
+    // Its date is written with the whole year, as everywhere on the device.
+    EXPECT_THAT(device.Texts(), Contains(::testing::MatchesRegex("[0-9]{4}-[0-9]{2}-[0-9]{2}")));
     EXPECT_THAT(Menu(), Contains("Edit"));
 
     Command(WM_EBKLST_NEW_NOTEBOOK);

@@ -46,7 +46,7 @@ TEST_F(Reading, TurnsPagesByKeyTapAndCurlAndGoesToATypedPage)
 
     Command(WM_EBK_GOTO);
     ASSERT_TRUE(device.WaitText("Go to page"));
-    Tap({350, 320}); // the digit 8
+    Tap({350, 368}); // the digit 8, on a panel that leaves the bars above the page in sight
     Keys({"ok"});
     EXPECT_EQ(TopLine(), 7 * kLinesPerPage);
 }
@@ -99,7 +99,12 @@ TEST_F(Reading, SetsAndOpensABookmarkThroughTheMenus)
 {
     Open("long.txt");
     GoToPage(30);
+    device.ForgetTexts();
     Keys({"menu", "down", "down", "down", "ok", "down", "ok"});
+    // The page says that the bookmark took, and shows itself whole again a moment later.
+    EXPECT_TRUE(device.WaitText("Bookmark 2 is set on page 30."));
+    const COLORREF paper = device.Pixel(4, 300);
+    EXPECT_TRUE(device.WaitUntil([&] { return device.Pixel(400, 240) == paper; }));
     GoToPage(2);
 
     device.ForgetTexts();

@@ -1,4 +1,5 @@
 #include "ebook/reader/text/ebook_disp.h"
+#include "ebook/reader/texts.h"
 
 #include "apppub/pub/files/file_manage.h"
 #include "apppub/pub/pub.h"
@@ -43,7 +44,7 @@ bool CQV_EBookDisp::InitWindow(HWND window, HDC background, ICON_BAR_MODE mode)
     m_hWnd = window;
     if (!InitReadingFrame(m_Window, window, background, IsTurned(), mode))
         return false;
-    m_Window.SetIconBarText(CQV_FileName::GetFileNameFromPath(BookPath()));
+    m_Window.SetIconBarText(BarText(CQV_FileName::GetFileNameFromPath(BookPath())));
     if (g_EBookUI.EBKDSP.PAGE_FLAG == 0)
         qv::Succeeded(m_pageBox.Init(m_Window, IsTurned()),
                       "CQV_EBookDisp::OnInitDialog: InitPageGnd() return FALSE!\r\n");
@@ -130,6 +131,15 @@ void CQV_EBookDisp::ApplyPen()
     m_TextDisp.SetPostilShow(g_EBookSet.POSTIL_SHOW);
     m_TextDisp.SetPostilState(g_EBookSet.penMode);
     m_TextDisp.SetPenParam(g_EBookSet.PEN_SIZE_ID + 1, EBOOK_COLOR_TABLE[g_EBookSet.PEN_COLOR_ID]);
+    m_Window.SetIconBarText(BarText(CQV_FileName::GetFileNameFromPath(BookPath())), true);
+}
+
+std::u16string CQV_EBookDisp::BarText(std::u16string_view name) const
+{
+    // While the pen writes, a touch draws instead of turning the page: the bar says so all the time.
+    const bool writing = g_AppConfig.SUPPORT_EBOOK_POSTIL && g_EBookSet.penMode && ShowsPlainText();
+    return writing ? qv::Format(u"%s  ·  %s", name, qv::ebook::ReaderText("MESSAGE", "PEN_MODE_ON"))
+                   : std::u16string(name);
 }
 
 void CQV_EBookDisp::SetAutoScroll(bool on)

@@ -77,6 +77,8 @@ private:
     bool ShowsPlainText() const { return m_TextDisp.GetFileType() == TXTDSP_TYPE_FILE; }
     std::u16string BookPath() const;
     void ApplyPen();
+    /// The name of what is read, and whether the pen writes.
+    std::u16string BarText(std::u16string_view name) const;
     void SetFontSizeId(DWORD id);
 
     bool OpenFirstChapter();
@@ -103,6 +105,8 @@ private:
     /// Shows a menu of at most `lines` lines (0: as many as it has) while the text stands still, and has its
     /// choice carried out.
     void RunMenu(CQV_PopMenuData& menu, LPARAM point, int lines);
+    /// Takes away what Note has put over the page.
+    void ClearNote();
 
     CQV_FileManage& m_files;
     CQV_EPubBook* const m_book;

@@ -103,12 +103,17 @@ void CQV_EBookDisp::OnSaveBookMark(WPARAM code, LPARAM value)
     if (code != kMenuChoice || !mark || value < 0 || value >= LastUserSlot())
         return;
     const int slot = static_cast<int>(value) + 1;
+    bool saved = false;
     if (UsesCentralStore()) {
-        SaveCentralMark(BookPath(), slot, m_TextDisp.GetCurPageID(), *mark);
+        saved = SaveCentralMark(BookPath(), slot, m_TextDisp.GetCurPageID(), *mark);
     } else {
         CleanFolderMarks(CQV_FileName::GetDirFromPath(BookPath()));
-        SaveFolderMark(BookPath(), slot, *mark);
+        saved = SaveFolderMark(BookPath(), slot, *mark);
     }
+    // A bookmark that could not be kept stays silent, as the store has logged why.
+    if (saved)
+        Note(m_hWnd,
+             qv::Format(ReaderText("MESSAGE", "BOOK_MARK_SAVED"), BookmarkTitle(slot), m_TextDisp.GetCurPageID()));
 }
 
 void CQV_EBookDisp::OnOpenBookMark(WPARAM code, LPARAM value)

@@ -2,12 +2,12 @@
 #include "apppub/dictionary/dict_exp_dlg.h"
 #include "apppub/pub/hardware/device_api.h"
 #include "apppub/pub/menu_option.h"
-#include "apppub/text/input/edit_num_dlg.h"
 #include "ebook/reader/ebook_setting.h"
 #include "ebook/reader/ebook_ui.h"
 #include "ebook/reader/menus.h"
 #include "ebook/reader/messages.h"
 #include "ebook/reader/text/ebook_disp.h"
+#include "ebook/reader/text/goto_dlg.h"
 #include "ebook/reader/texts.h"
 
 using namespace qv::ebook;
@@ -139,8 +139,16 @@ void CQV_EBookDisp::PopRotateMenu(LPARAM point)
         RunMenu(menu, point, 0);
 }
 
+void CQV_EBookDisp::ClearNote()
+{
+    // A word that something was done goes before anything else covers the page.
+    if (KillTimer(m_hWnd, kNoteTimer))
+        m_TextDisp.Update();
+}
+
 void CQV_EBookDisp::RunMenu(CQV_PopMenuData& menu, LPARAM point, int lines)
 {
+    ClearNote();
     SetAutoScroll(false);
     if (const int id = PopMenu(menu, point, lines); id >= 0) {
         POPMENU_ITEM chosen;
@@ -185,12 +193,11 @@ void CQV_EBookDisp::RunChoice(UINT id, int item)
         g_EBookSet.penMode = !g_EBookSet.penMode;
         g_EBookSet.POSTIL_SHOW |= g_EBookSet.penMode;
         return ApplyPen();
-    case kSavePostil:
-        if (!m_TextDisp.SavePostil() && m_TextDisp.HasUnsavedPostil()) {
-            m_TextDisp.Update(); // the menu must not show behind the message's corners
-            Tell("OPERATE_FAILED");
-        }
-        return;
+    case kSavePostil: {
+        const bool saved = m_TextDisp.SavePostil() || !m_TextDisp.HasUnsavedPostil();
+        m_TextDisp.Update();
+        return saved ? Note(m_hWnd, ReaderText("MESSAGE", "POSTIL_SAVED")) : Tell("OPERATE_FAILED");
+    }
     case kDeletePostil:
     case kDeleteAllPostils:
         return later(WM_EBK_ERASE_POSTIL, id == kDeleteAllPostils);
@@ -236,9 +243,12 @@ void CQV_EBookDisp::AskWhereToGo()
     const CTL_EDITOR_PARAM param{ReaderText("MESSAGE", byLine ? "INPUT_LINE_NUMBER" : "INPUT_PAGE_NUMBER"), &digits,
                                  g_EBookUI.EBKDSP.JUMP_NUMBER_LEN};
 
+    ClearNote();
     SetAutoScroll(false);
     PostMessage(m_hWnd, WM_EBK_MENU_CLOSED, 1);
-    if (CQV_EditNumDlg::EditorNum(param, {}, {}, EDITNUM_FROM_ONE) == IDOK) {
+    RECT page = GetWindowRect(m_hWnd);
+    page.top += m_Window.GetWinBottom();
+    if (GoToDlg::Ask(param, page) == IDOK) {
         const std::uint64_t number = std::strtoull(std::string(digits.begin(), digits.end()).c_str(), nullptr, 10);
         if (number != 0)
             CQV_Pub::PostMessageInEraseBkgnd(m_hWnd, WM_EBK_GOTO_NUMBER, std::min<WPARAM>(number, INT32_MAX), !byLine);

@@ -83,7 +83,7 @@ bool CQV_EBookDisp::OpenAfterFileChange(bool atMark)
         PostMessage(m_hWnd, WM_PUB_CLOSE_WND);
         return false;
     }
-    m_Window.SetIconBarText(m_files.GetFileNameByID(m_index), true);
+    m_Window.SetIconBarText(BarText(m_files.GetFileNameByID(m_index)), true);
     if (atMark)
         ReadMark(Purpose::Switch);
     return Open(true);
@@ -126,7 +126,7 @@ bool CQV_EBookDisp::LoadTextFile()
                && m_TextDisp.LoadOneBlock();
     if (!m_opened)
         PostMessage(m_hWnd, WM_PUB_CLOSE_WND);
-    m_Window.SetIconBarText(m_files.GetFileNameByID(m_index));
+    m_Window.SetIconBarText(BarText(m_files.GetFileNameByID(m_index)));
     return m_opened;
 }
 

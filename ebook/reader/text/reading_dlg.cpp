@@ -178,8 +178,12 @@ void ReadingDlg::EraseBkgnd()
 
 void ReadingDlg::OnTimer(UINT id)
 {
-    if (id == kUpdateTimer)
+    if (id == kUpdateTimer) {
         m_EBookDisp.AutoScroll();
+    } else if (id == kNoteTimer) {
+        KillTimer(kNoteTimer);
+        Redraw();
+    }
 }
 
 void ReadingDlg::OnCloseWnd(LPARAM)

@@ -162,6 +162,20 @@ TEST_F(PdfReader, StepsOverAPageThatIsASliver)
     EXPECT_TRUE(Shows(kWhite));
 }
 
+TEST_F(PdfReader, TheBarsComeWithTheFirstPageGoByThemselvesAndComeBackOnATapInTheMiddle)
+{
+    constexpr POINT kTitleBar{400, 24};
+    Configure("HideNand/Sys/UI/Dark/PublicUI.ini", "OSD", "CONSOLE_HIDE_CD", "2000");
+    const auto barsShown = [&] { return device.Pixel(kTitleBar.x, kTitleBar.y) != kPageColors[0]; };
+
+    Open("a.pdf");
+    ASSERT_TRUE(ShowsPage(1));
+    EXPECT_TRUE(barsShown());
+    EXPECT_TRUE(Shows(kPageColors[0], kTitleBar));
+    Tap({400, 240});
+    EXPECT_TRUE(barsShown());
+}
+
 TEST_F(PdfReader, ThePageNumberHasOneSizeWhicheverWayTheLayoutStands)
 {
     constexpr int kMiddleOfBar = 72;
@@ -179,9 +193,9 @@ TEST_F(PdfReader, ThePageNumberHasOneSizeWhicheverWayTheLayoutStands)
         return last - first;
     };
 
+    // The console comes with the first page.
     Open("a.pdf");
     ASSERT_TRUE(ShowsPage(1));
-    Tap({400, 240});
     const int upright = inkWidth(608, 736);
     EXPECT_GT(upright, 0);
     Close();
@@ -189,7 +203,6 @@ TEST_F(PdfReader, ThePageNumberHasOneSizeWhicheverWayTheLayoutStands)
     Configure(kLayoutFile, "EBKDSP", "ROTATE_MODE", "1, 0");
     Open("a.pdf");
     ASSERT_TRUE(device.WaitText("1/5"));
-    Tap({240, 400});
     EXPECT_EQ(inkWidth(304, 416), upright);
 }
 

@@ -1,0 +1,33 @@
+#include "ebook/reader/text/goto_dlg.h"
+
+#include <gtest/gtest.h>
+
+namespace qv::ebook {
+namespace {
+
+constexpr SIZE kScreen{800, 480};
+constexpr SIZE kPanel{416, 352};
+
+TEST(GoToPanel, StandsOnThePageBelowTheBarsAndWhollyOnTheScreen)
+{
+    struct Case {
+        const char* what;
+        RECT page;
+        RECT panel;
+    };
+    const Case cases[] = {
+        {"below the title and the icon bar, in the page's middle", {0, 96, 800, 480}, {192, 112, 608, 464}},
+        {"a turned screen has room to spare", {0, 96, 480, 800}, {32, 272, 448, 624}},
+        {"a page lower than the panel keeps it on the screen", {0, 200, 800, 480}, {192, 128, 608, 480}},
+        {"a page as low as the panel starts where the page does", {0, 128, 800, 480}, {192, 128, 608, 480}},
+    };
+    for (const Case& c : cases) {
+        const RECT panel =
+            GoToDlg::PlaceIn(c.page, kPanel, c.page.Width() < c.page.Height() ? SIZE{480, 800} : kScreen);
+        EXPECT_EQ(panel, c.panel) << c.what;
+        EXPECT_GE(panel.top, 0) << c.what;
+    }
+}
+
+} // namespace
+} // namespace qv::ebook

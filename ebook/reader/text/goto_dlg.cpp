@@ -1,0 +1,60 @@
+#include "ebook/reader/text/goto_dlg.h"
+
+#include "apppub/dialogs/msg_box_dlg.h"
+#include "apppub/pub/pub.h"
+#include "core/state/core_ui.h"
+#include "platform/graphics/scoped.h"
+
+namespace qv::ebook {
+
+int GoToDlg::Ask(const CTL_EDITOR_PARAM& param, const RECT& page)
+{
+    if (!param.text || param.maxLength == 0)
+        return -1;
+    GoToDlg dialog;
+    const SIZE panel{g_pCoreUI->EDITNUM.BKGND_CX, dialog.m_EditNum.SetParam(param, {}, {})};
+    if (panel.cy == 0)
+        return -1;
+    dialog.m_rect = PlaceIn(page, panel, ApplicationArea().Size());
+    return dialog.DoModal();
+}
+
+RECT GoToDlg::PlaceIn(const RECT& page, SIZE panel, SIZE screen)
+{
+    const LONG left = page.left + (page.Width() - panel.cx) / 2;
+    const LONG room = page.Height() - panel.cy;
+    // A page lower than the panel still shows it whole, as low as the screen lets it stand.
+    const LONG top = room >= 0 ? page.top + room / 2 : std::max<LONG>(0, std::min(page.top, screen.cy - panel.cy));
+    return RECT::At({std::max<LONG>(0, left), top}, panel);
+}
+
+GoToDlg::GoToDlg() : Dialog({.name = "CQV_EditNumDlg", .closeResult = IDCANCEL})
+{
+    On(WM_PUB_EDITOR_RETURN, [this](WPARAM code, LPARAM) {
+        if (code != CTL_NOTIFY_CLICK)
+            return;
+        if (m_EditNum.Check())
+            EndDialog(IDOK);
+        else
+            CQV_MsgBoxDlg::MessageBox("MESSAGE", "ERROR_DATA", MSGBOX_OK, m_hWnd);
+    });
+    On(WM_PUB_EDITOR_CANCEL, [this](WPARAM code, LPARAM) {
+        if (code == CTL_NOTIFY_CLICK)
+            EndDialog(IDCANCEL);
+    });
+}
+
+bool GoToDlg::InitControls()
+{
+    const DisplayDC screen;
+    if (!m_EditNum.Create(m_hWnd, {.bkgndDC = screen,
+                                   .bkgndOffset = {m_rect.left, m_rect.top},
+                                   .rect = RECT::Of(m_rect.Size()),
+                                   .style = EDITNUM_FROM_ONE,
+                                   .menuKey = g_AppConfig.KEY_MAPPING.POPMENU_KEY}))
+        return Step("InitEditorNum", false);
+    m_EditNum.AttachMessage(WM_PUB_EDITOR_RETURN, WM_PUB_EDITOR_CANCEL);
+    return true;
+}
+
+} // namespace qv::ebook
