@@ -575,6 +575,42 @@ TEST_F(Browser, TheMusicButtonPausesAndResumesTheMusicPlayerAndTheIconTellsWhich
     EXPECT_TRUE(device.WaitText("Music playing"));
 }
 
+TEST_F(Browser, WhileMusicPlaysTheListsDeleteCommandStillDeletesAPicture)
+{
+    PutPictures();
+    device.Put("HideNand/Sys/Set/PicBrwSet.ini",
+               "[APP_SETTING]\nSORT_TYPE=1\nLAST_LIST_DIR=\\NandFlash\\Pictures\\Holiday\\\n");
+    device.Put("NandFlash/Music/");
+    const std::string song = qv::Format("ffmpeg -v error -f lavfi -i sine=d=60 -c:a libmp3lame -b:a 32k '%s'",
+                                        device.HostPath("NandFlash/Music/a.mp3"));
+    ASSERT_EQ(std::system(song.c_str()), 0);
+    StartDesktop();
+    device.Launch("\\HideNand\\Sys\\App\\QV_AudioPlayer.exe", "\\NandFlash\\Music\\a.mp3");
+    ASSERT_TRUE(device.WaitLog("Play \\NandFlash\\Music\\a.mp3"));
+    ASSERT_TRUE(device.WaitUntil([&] {
+        device.Key("exit");
+        if (!device.WaitIdle())
+            return false;
+        for (const auto& window : device.Windows())
+            if (window.shown && window.program == "QV_AudioPlayer.exe")
+                return false;
+        return true;
+    }));
+
+    // The menu leaves the entry out while music plays; a skin's delete button still reaches the command.
+    device.ForgetTexts();
+    device.Launch(kProgram);
+    ASSERT_TRUE(device.WaitWindow("CQV_PicListDlg"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Post("CQV_PicListDlg", WM_PUB_FILE_DELETE);
+    ASSERT_TRUE(device.WaitText("for good?"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("left");
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitUntil([&] { return !device.Exists(std::string(kFolder) + "/a.png"); }));
+    EXPECT_TRUE(device.Exists(std::string(kFolder) + "/b.jpg"));
+}
+
 TEST_F(Browser, AFileThatIsNoPictureSaysSoAndOneTooLargeLeavesOnlyTheBackground)
 {
     PutPictures(kFolder, {"a.png"});
