@@ -50,6 +50,27 @@ protected:
         ASSERT_TRUE(device.WaitIdle());
     }
 
+    /// A song plays on in the background, behind the player's screens, which have gone.
+    void StartDesktopWithMusicBehind()
+    {
+        device.Put("NandFlash/Music/");
+        const std::string song = qv::Format("ffmpeg -v error -f lavfi -i sine=d=60 -c:a libmp3lame -b:a 32k '%s'",
+                                            device.HostPath("NandFlash/Music/a.mp3"));
+        ASSERT_EQ(std::system(song.c_str()), 0);
+        StartDesktop();
+        device.Launch("\\HideNand\\Sys\\App\\QV_AudioPlayer.exe", "\\NandFlash\\Music\\a.mp3");
+        ASSERT_TRUE(device.WaitLog("Play \\NandFlash\\Music\\a.mp3"));
+        ASSERT_TRUE(device.WaitUntil([&] {
+            device.Key("exit");
+            if (!device.WaitIdle())
+                return false;
+            for (const auto& window : device.Windows())
+                if (window.shown && window.program == "QV_AudioPlayer.exe")
+                    return false;
+            return true;
+        }));
+    }
+
     void View(std::string_view devicePath)
     {
         device.ForgetTexts();
@@ -538,24 +559,7 @@ TEST_F(Browser, ASkinThatShowsPicturesUprightTurnsTheScreenForTheViewerAndBack)
 TEST_F(Browser, TheMusicButtonPausesAndResumesTheMusicPlayerAndTheIconTellsWhichItDoes)
 {
     PutPictures();
-    device.Put("NandFlash/Music/");
-    const std::string song = qv::Format("ffmpeg -v error -f lavfi -i sine=d=60 -c:a libmp3lame -b:a 32k '%s'",
-                                        device.HostPath("NandFlash/Music/a.mp3"));
-    ASSERT_EQ(std::system(song.c_str()), 0);
-    StartDesktop();
-
-    // The music goes on behind the player's screens.
-    device.Launch("\\HideNand\\Sys\\App\\QV_AudioPlayer.exe", "\\NandFlash\\Music\\a.mp3");
-    ASSERT_TRUE(device.WaitLog("Play \\NandFlash\\Music\\a.mp3"));
-    ASSERT_TRUE(device.WaitUntil([&] {
-        device.Key("exit");
-        if (!device.WaitIdle())
-            return false;
-        for (const auto& window : device.Windows())
-            if (window.shown && window.program == "QV_AudioPlayer.exe")
-                return false;
-        return true;
-    }));
+    ASSERT_NO_FATAL_FAILURE(StartDesktopWithMusicBehind());
 
     View("\\NandFlash\\Pictures\\Holiday\\b.jpg");
     ASSERT_TRUE(device.WaitText("2 / 3"));
@@ -580,22 +584,7 @@ TEST_F(Browser, WhileMusicPlaysTheListsDeleteCommandStillDeletesAPicture)
     PutPictures();
     device.Put("HideNand/Sys/Set/PicBrwSet.ini",
                "[APP_SETTING]\nSORT_TYPE=1\nLAST_LIST_DIR=\\NandFlash\\Pictures\\Holiday\\\n");
-    device.Put("NandFlash/Music/");
-    const std::string song = qv::Format("ffmpeg -v error -f lavfi -i sine=d=60 -c:a libmp3lame -b:a 32k '%s'",
-                                        device.HostPath("NandFlash/Music/a.mp3"));
-    ASSERT_EQ(std::system(song.c_str()), 0);
-    StartDesktop();
-    device.Launch("\\HideNand\\Sys\\App\\QV_AudioPlayer.exe", "\\NandFlash\\Music\\a.mp3");
-    ASSERT_TRUE(device.WaitLog("Play \\NandFlash\\Music\\a.mp3"));
-    ASSERT_TRUE(device.WaitUntil([&] {
-        device.Key("exit");
-        if (!device.WaitIdle())
-            return false;
-        for (const auto& window : device.Windows())
-            if (window.shown && window.program == "QV_AudioPlayer.exe")
-                return false;
-        return true;
-    }));
+    ASSERT_NO_FATAL_FAILURE(StartDesktopWithMusicBehind());
 
     // The menu leaves the entry out while music plays; a skin's delete button still reaches the command.
     device.ForgetTexts();
