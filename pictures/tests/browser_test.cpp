@@ -50,6 +50,22 @@ protected:
         ASSERT_TRUE(device.WaitIdle());
     }
 
+    void OpenList()
+    {
+        device.Launch(kProgram);
+        ASSERT_TRUE(device.WaitWindow("CQV_PicListDlg"));
+        ASSERT_TRUE(device.WaitIdle());
+    }
+
+    /// Answers yes to the question that a delete asks, which starts on no.
+    void ConfirmDelete()
+    {
+        ASSERT_TRUE(device.WaitText("for good?"));
+        ASSERT_TRUE(device.WaitIdle());
+        device.Key("left");
+        device.Key("ok");
+    }
+
     /// A song plays on in the background, behind the player's screens, which have gone.
     void StartDesktopWithMusicBehind()
     {
@@ -164,10 +180,7 @@ TEST_F(Browser, DeletingThePicturesOneByOneEndsWithNoFileAndTheViewerCloses)
     EXPECT_FALSE(device.Exists(std::string(kFolder) + "/b.jpg"));
 
     device.Post(std::string(kViewer), WM_PICVIEW_DELETE);
-    ASSERT_TRUE(device.WaitText("for good?"));
-    ASSERT_TRUE(device.WaitIdle());
-    device.Key("left");
-    device.Key("ok");
+    ASSERT_NO_FATAL_FAILURE(ConfirmDelete());
     ASSERT_TRUE(device.WaitText("no more pictures"));
     ASSERT_TRUE(device.WaitIdle());
     device.Key("ok");
@@ -194,9 +207,7 @@ TEST_F(Browser, TheSlideShowSettingsKeepTheirDirectionsTrueToTheEffectAndCancelC
 {
     PutPictures("NandFlash/Pictures");
     StartDesktop();
-    device.Launch(kProgram);
-    ASSERT_TRUE(device.WaitWindow("CQV_PicListDlg"));
-    ASSERT_TRUE(device.WaitIdle());
+    ASSERT_NO_FATAL_FAILURE(OpenList());
 
     // The factory's random effect; the next one is the fade, which has a single direction.
     device.Post("CQV_PicListDlg", WM_PICLST_SETTING);
@@ -223,9 +234,7 @@ TEST_F(Browser, OnTheSlideShowSettingsLeftAndRightLeaveTheFocusOnItsButton)
 {
     PutPictures("NandFlash/Pictures");
     StartDesktop();
-    device.Launch(kProgram);
-    ASSERT_TRUE(device.WaitWindow("CQV_PicListDlg"));
-    ASSERT_TRUE(device.WaitIdle());
+    ASSERT_NO_FATAL_FAILURE(OpenList());
     device.Post("CQV_PicListDlg", WM_PICLST_SETTING);
     ASSERT_TRUE(device.WaitWindow("CQV_PicSettingDlg"));
     ASSERT_TRUE(device.WaitIdle());
@@ -262,17 +271,12 @@ TEST_F(Browser, APictureDeletedInTheViewerLeavesTheListInStepWithTheFolder)
     device.Put("HideNand/Sys/Set/PicBrwSet.ini",
                "[APP_SETTING]\nSORT_TYPE=1\nLAST_LIST_DIR=\\NandFlash\\Pictures\\Holiday\\\n");
     StartDesktop();
-    device.Launch(kProgram);
-    ASSERT_TRUE(device.WaitWindow("CQV_PicListDlg"));
-    ASSERT_TRUE(device.WaitIdle());
+    ASSERT_NO_FATAL_FAILURE(OpenList());
     device.Key("ok");
     ASSERT_TRUE(device.WaitWindow(kViewer));
     ASSERT_TRUE(device.WaitIdle());
     device.Post(std::string(kViewer), WM_PICVIEW_DELETE);
-    ASSERT_TRUE(device.WaitText("for good?"));
-    ASSERT_TRUE(device.WaitIdle());
-    device.Key("left");
-    device.Key("ok");
+    ASSERT_NO_FATAL_FAILURE(ConfirmDelete());
     ASSERT_TRUE(device.WaitText("1 / 2"));
     device.Post(std::string(kViewer), WM_PUB_CLOSE_WND);
     ASSERT_TRUE(device.WaitWindow("CQV_PicListDlg"));
@@ -280,10 +284,7 @@ TEST_F(Browser, APictureDeletedInTheViewerLeavesTheListInStepWithTheFolder)
 
     // The list now focuses the second picture, and deletes that one and no other.
     device.Post("CQV_PicListDlg", WM_PUB_FILE_DELETE);
-    ASSERT_TRUE(device.WaitText("for good?"));
-    ASSERT_TRUE(device.WaitIdle());
-    device.Key("left");
-    device.Key("ok");
+    ASSERT_NO_FATAL_FAILURE(ConfirmDelete());
     ASSERT_TRUE(device.WaitUntil([&] { return !device.Exists(std::string(kFolder) + "/b.jpg"); }));
     EXPECT_FALSE(device.Exists(std::string(kFolder) + "/a.png"));
     EXPECT_TRUE(device.Exists(std::string(kFolder) + "/c.bmp"));
@@ -588,14 +589,9 @@ TEST_F(Browser, WhileMusicPlaysTheListsDeleteCommandStillDeletesAPicture)
 
     // The menu leaves the entry out while music plays; a skin's delete button still reaches the command.
     device.ForgetTexts();
-    device.Launch(kProgram);
-    ASSERT_TRUE(device.WaitWindow("CQV_PicListDlg"));
-    ASSERT_TRUE(device.WaitIdle());
+    ASSERT_NO_FATAL_FAILURE(OpenList());
     device.Post("CQV_PicListDlg", WM_PUB_FILE_DELETE);
-    ASSERT_TRUE(device.WaitText("for good?"));
-    ASSERT_TRUE(device.WaitIdle());
-    device.Key("left");
-    device.Key("ok");
+    ASSERT_NO_FATAL_FAILURE(ConfirmDelete());
     ASSERT_TRUE(device.WaitUntil([&] { return !device.Exists(std::string(kFolder) + "/a.png"); }));
     EXPECT_TRUE(device.Exists(std::string(kFolder) + "/b.jpg"));
 }
