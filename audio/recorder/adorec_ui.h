@@ -66,8 +66,8 @@ struct ADOREC_UI : PROGRAM_UI {
     struct : qv::TimeProgLayout {
         RECT BKGND_RECT;
         std::array<RECT, ADOREC_BTN_NUM> BTN_RECT{};
-        /// Otherwise the quality button stands on its own, outside the console.
-        BYTE QUALITY_ADD_CONSOLE = 1;
+        /// Otherwise, also where the layout does not say, the quality button stands on its own, outside the console.
+        BYTE QUALITY_ADD_CONSOLE = 0;
         QV_TXT_PARAM QUALITY_TXT_PARAM;
         RECT TIME_PROG_RECT;
         qv::ConsoleVolumeLayout VOLUME;

@@ -30,8 +30,7 @@ bool CQV_PicListDlg::IsRemovable() const
 {
     const bool writable =
         g_AppConfig.OTG_FLAG[OTG_FLAG_MAY_WRITE] || !CQV_FileManage::IsUsbDiskPath(m_files.GetCurDir());
-    return m_ListCtrl.HasFocItem() && writable && !CQV_TopBar::GetValue(TOPBAR_MUSIC_PLAYING)
-           && !CQV_FileManage::IsInbuiltPath(FocusedPath());
+    return m_ListCtrl.HasFocItem() && writable && !CQV_FileManage::IsInbuiltPath(FocusedPath());
 }
 
 void CQV_PicListDlg::OnPopMenu(LPARAM point)
@@ -50,7 +49,8 @@ void CQV_PicListDlg::OnPopMenu(LPARAM point)
     add(g_PicBrwUI.PICLST.PIC_LIST_POPMENU_SHOW, BrowserText("PICBRW", "PIC_SETTING"), WM_PICLST_SETTING);
     add(qv::SkinOffers(qv::kOffersParent) && !CQV_FileManage::IsRootDir(m_files.GetCurDir()),
         PublicText("POP_MENU", "PREV_FOLDER"), WM_PUB_PREV_DIR);
-    if (IsRemovable()) {
+    // While music plays the menu offers no change of a file; a skin's own buttons still reach the commands.
+    if (IsRemovable() && !CQV_TopBar::GetValue(TOPBAR_MUSIC_PLAYING)) {
         add(g_PicBrwUI.PICBRW.POPMENU_SHOW_FLAG[PICVIEW_MENU_DELETE] && FocusesPicture(),
             PublicText("POP_MENU", "DELETE"), WM_PUB_FILE_DELETE);
         add(g_AppConfig.SUPPORT_EDITOR && qv::SkinOffers(qv::kOffersRename)

@@ -50,6 +50,43 @@ protected:
         ASSERT_TRUE(device.WaitIdle());
     }
 
+    void OpenList()
+    {
+        device.Launch(kProgram);
+        ASSERT_TRUE(device.WaitWindow("CQV_PicListDlg"));
+        ASSERT_TRUE(device.WaitIdle());
+    }
+
+    /// Answers yes to the question that a delete asks, which starts on no.
+    void ConfirmDelete()
+    {
+        ASSERT_TRUE(device.WaitText("for good?"));
+        ASSERT_TRUE(device.WaitIdle());
+        device.Key("left");
+        device.Key("ok");
+    }
+
+    /// A song plays on in the background, behind the player's screens, which have gone.
+    void StartDesktopWithMusicBehind()
+    {
+        device.Put("NandFlash/Music/");
+        const std::string song = qv::Format("ffmpeg -v error -f lavfi -i sine=d=60 -c:a libmp3lame -b:a 32k '%s'",
+                                            device.HostPath("NandFlash/Music/a.mp3"));
+        ASSERT_EQ(std::system(song.c_str()), 0);
+        StartDesktop();
+        device.Launch("\\HideNand\\Sys\\App\\QV_AudioPlayer.exe", "\\NandFlash\\Music\\a.mp3");
+        ASSERT_TRUE(device.WaitLog("Play \\NandFlash\\Music\\a.mp3"));
+        ASSERT_TRUE(device.WaitUntil([&] {
+            device.Key("exit");
+            if (!device.WaitIdle())
+                return false;
+            for (const auto& window : device.Windows())
+                if (window.shown && window.program == "QV_AudioPlayer.exe")
+                    return false;
+            return true;
+        }));
+    }
+
     void View(std::string_view devicePath)
     {
         device.ForgetTexts();
@@ -143,10 +180,7 @@ TEST_F(Browser, DeletingThePicturesOneByOneEndsWithNoFileAndTheViewerCloses)
     EXPECT_FALSE(device.Exists(std::string(kFolder) + "/b.jpg"));
 
     device.Post(std::string(kViewer), WM_PICVIEW_DELETE);
-    ASSERT_TRUE(device.WaitText("for good?"));
-    ASSERT_TRUE(device.WaitIdle());
-    device.Key("left");
-    device.Key("ok");
+    ASSERT_NO_FATAL_FAILURE(ConfirmDelete());
     ASSERT_TRUE(device.WaitText("no more pictures"));
     ASSERT_TRUE(device.WaitIdle());
     device.Key("ok");
@@ -173,9 +207,7 @@ TEST_F(Browser, TheSlideShowSettingsKeepTheirDirectionsTrueToTheEffectAndCancelC
 {
     PutPictures("NandFlash/Pictures");
     StartDesktop();
-    device.Launch(kProgram);
-    ASSERT_TRUE(device.WaitWindow("CQV_PicListDlg"));
-    ASSERT_TRUE(device.WaitIdle());
+    ASSERT_NO_FATAL_FAILURE(OpenList());
 
     // The factory's random effect; the next one is the fade, which has a single direction.
     device.Post("CQV_PicListDlg", WM_PICLST_SETTING);
@@ -202,9 +234,7 @@ TEST_F(Browser, OnTheSlideShowSettingsLeftAndRightLeaveTheFocusOnItsButton)
 {
     PutPictures("NandFlash/Pictures");
     StartDesktop();
-    device.Launch(kProgram);
-    ASSERT_TRUE(device.WaitWindow("CQV_PicListDlg"));
-    ASSERT_TRUE(device.WaitIdle());
+    ASSERT_NO_FATAL_FAILURE(OpenList());
     device.Post("CQV_PicListDlg", WM_PICLST_SETTING);
     ASSERT_TRUE(device.WaitWindow("CQV_PicSettingDlg"));
     ASSERT_TRUE(device.WaitIdle());
@@ -241,17 +271,12 @@ TEST_F(Browser, APictureDeletedInTheViewerLeavesTheListInStepWithTheFolder)
     device.Put("HideNand/Sys/Set/PicBrwSet.ini",
                "[APP_SETTING]\nSORT_TYPE=1\nLAST_LIST_DIR=\\NandFlash\\Pictures\\Holiday\\\n");
     StartDesktop();
-    device.Launch(kProgram);
-    ASSERT_TRUE(device.WaitWindow("CQV_PicListDlg"));
-    ASSERT_TRUE(device.WaitIdle());
+    ASSERT_NO_FATAL_FAILURE(OpenList());
     device.Key("ok");
     ASSERT_TRUE(device.WaitWindow(kViewer));
     ASSERT_TRUE(device.WaitIdle());
     device.Post(std::string(kViewer), WM_PICVIEW_DELETE);
-    ASSERT_TRUE(device.WaitText("for good?"));
-    ASSERT_TRUE(device.WaitIdle());
-    device.Key("left");
-    device.Key("ok");
+    ASSERT_NO_FATAL_FAILURE(ConfirmDelete());
     ASSERT_TRUE(device.WaitText("1 / 2"));
     device.Post(std::string(kViewer), WM_PUB_CLOSE_WND);
     ASSERT_TRUE(device.WaitWindow("CQV_PicListDlg"));
@@ -259,10 +284,7 @@ TEST_F(Browser, APictureDeletedInTheViewerLeavesTheListInStepWithTheFolder)
 
     // The list now focuses the second picture, and deletes that one and no other.
     device.Post("CQV_PicListDlg", WM_PUB_FILE_DELETE);
-    ASSERT_TRUE(device.WaitText("for good?"));
-    ASSERT_TRUE(device.WaitIdle());
-    device.Key("left");
-    device.Key("ok");
+    ASSERT_NO_FATAL_FAILURE(ConfirmDelete());
     ASSERT_TRUE(device.WaitUntil([&] { return !device.Exists(std::string(kFolder) + "/b.jpg"); }));
     EXPECT_FALSE(device.Exists(std::string(kFolder) + "/a.png"));
     EXPECT_TRUE(device.Exists(std::string(kFolder) + "/c.bmp"));
@@ -538,24 +560,7 @@ TEST_F(Browser, ASkinThatShowsPicturesUprightTurnsTheScreenForTheViewerAndBack)
 TEST_F(Browser, TheMusicButtonPausesAndResumesTheMusicPlayerAndTheIconTellsWhichItDoes)
 {
     PutPictures();
-    device.Put("NandFlash/Music/");
-    const std::string song = qv::Format("ffmpeg -v error -f lavfi -i sine=d=60 -c:a libmp3lame -b:a 32k '%s'",
-                                        device.HostPath("NandFlash/Music/a.mp3"));
-    ASSERT_EQ(std::system(song.c_str()), 0);
-    StartDesktop();
-
-    // The music goes on behind the player's screens.
-    device.Launch("\\HideNand\\Sys\\App\\QV_AudioPlayer.exe", "\\NandFlash\\Music\\a.mp3");
-    ASSERT_TRUE(device.WaitLog("Play \\NandFlash\\Music\\a.mp3"));
-    ASSERT_TRUE(device.WaitUntil([&] {
-        device.Key("exit");
-        if (!device.WaitIdle())
-            return false;
-        for (const auto& window : device.Windows())
-            if (window.shown && window.program == "QV_AudioPlayer.exe")
-                return false;
-        return true;
-    }));
+    ASSERT_NO_FATAL_FAILURE(StartDesktopWithMusicBehind());
 
     View("\\NandFlash\\Pictures\\Holiday\\b.jpg");
     ASSERT_TRUE(device.WaitText("2 / 3"));
@@ -573,6 +578,22 @@ TEST_F(Browser, TheMusicButtonPausesAndResumesTheMusicPlayerAndTheIconTellsWhich
     device.Key("ok");
     EXPECT_TRUE(device.WaitLog("CQV_AudioPlayerDlg::To Resume!"));
     EXPECT_TRUE(device.WaitText("Music playing"));
+}
+
+TEST_F(Browser, WhileMusicPlaysTheListsDeleteCommandStillDeletesAPicture)
+{
+    PutPictures();
+    device.Put("HideNand/Sys/Set/PicBrwSet.ini",
+               "[APP_SETTING]\nSORT_TYPE=1\nLAST_LIST_DIR=\\NandFlash\\Pictures\\Holiday\\\n");
+    ASSERT_NO_FATAL_FAILURE(StartDesktopWithMusicBehind());
+
+    // The menu leaves the entry out while music plays; a skin's delete button still reaches the command.
+    device.ForgetTexts();
+    ASSERT_NO_FATAL_FAILURE(OpenList());
+    device.Post("CQV_PicListDlg", WM_PUB_FILE_DELETE);
+    ASSERT_NO_FATAL_FAILURE(ConfirmDelete());
+    ASSERT_TRUE(device.WaitUntil([&] { return !device.Exists(std::string(kFolder) + "/a.png"); }));
+    EXPECT_TRUE(device.Exists(std::string(kFolder) + "/b.jpg"));
 }
 
 TEST_F(Browser, AFileThatIsNoPictureSaysSoAndOneTooLargeLeavesOnlyTheBackground)

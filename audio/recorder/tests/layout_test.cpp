@@ -75,4 +75,22 @@ TEST_F(RecorderLayout, WithoutTouchTheButtonsTakeTheirXFromTheLayout)
     EXPECT_EQ(buttons[ADOREC_BTN_STOP].left, corner.x + 144) << "no x given keeps the place";
 }
 
+TEST_F(RecorderLayout, TheQualityButtonJoinsTheConsoleOnlyWhereTheLayoutSaysSo)
+{
+    g_PubUI.COM.NO_TOUCH_PARAM[0] = 0;
+    struct Case {
+        std::string_view console;
+        bool inConsole;
+    };
+    for (const Case& c : {Case{"QUALITY_RECT = 24, 8, 144, 44\n", false},
+                          Case{"QUALITY_RECT = 24, 8, 144, 44\nQUALITY_ADD_CONSOLE = 0\n", false},
+                          Case{"QUALITY_RECT = 24, 8, 144, 44\nQUALITY_ADD_CONSOLE = 1\n", true}}) {
+        const ADOREC_UI ui = Read("", c.console);
+        const POINT corner = c.inConsole ? ui.CONSOLE.BKGND_RECT.TopLeft() : ui.CLIENT_RECT.TopLeft();
+        EXPECT_EQ(ui.CONSOLE.QUALITY_ADD_CONSOLE != 0, c.inConsole) << c.console;
+        EXPECT_EQ(ui.CONSOLE.BTN_RECT[ADOREC_BTN_QUALITY], RECT::At({corner.x + 24, corner.y + 8}, SIZE{144, 44}))
+            << c.console;
+    }
+}
+
 } // namespace
