@@ -81,7 +81,11 @@ TEST(AlarmProgram, TheAlarmThatWasSetRingsOverAnyProgramAndFromStandby)
     device.Set("clock", "2027-02-08 06:59:58");
     ASSERT_TRUE(device.WaitText(kRinging));
     EXPECT_EQ(device.Windows().front().program, "QV_Stopwatch.exe");
+    // The box alone shows a focus; the focused Start icon has its ring back after.
+    const auto startIconRinged = [&] { return device.WaitIdle() && device.Pixel(49, 360) != device.Pixel(193, 360); };
+    EXPECT_FALSE(startIconRinged());
     device.Key("ok");
+    EXPECT_TRUE(startIconRinged());
     ASSERT_TRUE(device.WaitUntil([&] { return device.Get("wake-up") == "2027-02-09 07:00:00"; }));
 
     device.Key("standby");
