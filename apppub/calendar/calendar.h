@@ -87,6 +87,8 @@ public:
     /// Takes the nearest real month and day. Neither this nor SetDayAsSystime draws.
     void SetDate(int year, int month, int day);
     void SetDayAsSystime();
+    /// Another picture under the selected day, from the next paint on; 0 for none.
+    void SetCellImage(UINT image) { m_param.cellImage = image; }
 
     /// The weekday names: short ("Mo"), or single letters.
     void PaintTitle(bool shortest, HDC dc = nullptr) const;

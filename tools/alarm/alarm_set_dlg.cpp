@@ -1,6 +1,7 @@
 #include "tools/alarm/alarm_set_dlg.h"
 
 #include "apppub/dialogs/alarm_sound.h"
+#include "apppub/dialogs/msg_box_dlg.h"
 #include "apppub/dialogs/music_sel_dlg.h"
 #include "apppub/dialogs/pop_menu_dlg.h"
 #include "apppub/pub/files/file_manage.h"
@@ -127,14 +128,14 @@ void CQV_AlarmSetDlg::AddRows()
 {
     m_rows = {
         {"SWITCH", IDB_ALARM_SWITCH, SwitchText, [this] { ToggleSwitch(); }},
-        {"TIME", IDB_ALARM_TIME, TimeText, EditTime},
+        {"TIME", IDB_ALARM_TIME, TimeText, [this] { WithFocusAside(EditTime); }},
         {"REPEAT_ALARM", IDB_ALARM_SWITCH, [] { return Text(alarm_rules::RepeatKey(Alarm())); },
          [this] { PostMessage(WM_ALARM_OPEN_WEEK); }},
         {"ALARM_MUSIC", IDB_ALARM_TONE, [this] { return ToneText(); }, [this] { ChooseTone(); }},
     };
     if (SnoozeTimes().size() > 1)
         m_rows.push_back({"SNOOZE_TIMEOUT", IDB_ALARM_SNOOZE, [] { return SnoozeText(g_PubSetting.ALARM_SNOOZE_ID); },
-                          ChooseSnooze});
+                          [this] { WithFocusAside(ChooseSnooze); }});
     if (Scale().levels > 1)
         m_rows.push_back({"ALARM_VOLUME", IDB_ALARM_VOLUME, VolumeText, [this] { ChooseVolume(); }});
 }
@@ -223,17 +224,25 @@ void CQV_AlarmSetDlg::ChooseVolume()
 {
     CQV_PopMenuData menu;
     if (CQV_DeviceAPI::GetVolumeMenu(menu, Scale().levels, Scale().LevelOf(g_PubSetting.ALARM_VOLUME)) != 0
-        && Choose(menu))
+        && WithFocusAside([&] { return Choose(menu); }))
         PostMessage(WM_PUB_VOLUME_MENU_ITEM, 0, menu.GetFocusedItemID());
 }
 
 void CQV_AlarmSetDlg::OnCloseWnd(LPARAM lParam)
 {
-    if (Alarm().IsOn() && !alarm_rules::HasOccasion(Alarm())) {
+    const bool hadNoDay = Alarm().IsOn() && !alarm_rules::HasOccasion(Alarm());
+    if (hadNoDay) {
         g_PubSetting.ALARM[kDeviceAlarm] &= ~qv::AlarmWord::kOn;
         CQV_Pub::PostTopBarMessage(TOPBAR_ALARM, 0);
     }
     CQV_Pub::SavePubSetting();
     CQV_DeviceAPI::SetRTCAlarm(Alarm().bits);
+    // What was kept is said before the screen goes: when it rings, or why it will not.
+    if (hadNoDay || Alarm().IsOn()) {
+        const std::u16string said =
+            hadNoDay ? Text("NO_DAY")
+                     : qv::Format(u"%s\r\n%s  %s", Text("SAVED"), TimeText(), Text(alarm_rules::RepeatKey(Alarm())));
+        WithFocusAside([&] { return CQV_MsgBoxDlg::MessageBox(said, MSGBOX_OK | MSGBOX_CLOSE_SOON, m_hWnd); });
+    }
     CQV_AlarmListDlg::OnCloseWnd(lParam);
 }

@@ -30,7 +30,12 @@ BUTTON_RES KeySkin(bool number)
 
 CQV_CalculatorDlg::CQV_CalculatorDlg(const CALCULATOR_UI& ui)
     : MainDialog({.name = "CQV_CalculatorDlg", .slideId = qv::kMainDialogId}, {ui, "CALCULATOR", u"Calculator_Bkgnd"}),
-      m_ui(ui), m_engine([this](std::string_view key) { CQV_MsgBoxDlg::MessageBox(Text(key)); })
+      m_ui(ui), m_engine([this](std::string_view key) {
+          // The box alone shows a focus while it is open; the key has it back after.
+          m_keys[m_focus].Focused(false, true);
+          CQV_MsgBoxDlg::MessageBox(Text(key), MSGBOX_OK, m_hWnd);
+          m_keys[m_focus].Focused(true, true);
+      })
 {
     On(WM_CALCU_SHOW_RESULT, [this] { m_result.SetText(DetecAndConvert(m_engine.ReturnCalCuResult()), true); });
     On(WM_CALCU_KEY, &CQV_CalculatorDlg::OnKeyButton);

@@ -46,7 +46,14 @@ CQV_CalendarDlg::CQV_CalendarDlg(const CALENDAR_UI& ui)
     });
     OnClick(WM_CALENDAR_TODAY, [this] { ShowToday(); });
     On(WM_LBUTTONDOWN, [this](POINT point) {
-        if (const int day = m_calendar.UpdateDateFromPoint(point))
+        const int day = m_calendar.UpdateDateFromPoint(point);
+        // A touch on the month gives it the keys.
+        if (day != 0 || Grid().Contains(point)) {
+            if (const int focus = CTLLST_GetFocID(Controls()); focus >= 0)
+                CTLLST_ChangeFocus(focus, Controls().Count(), Controls());
+            ShowWhereTheKeysGo();
+        }
+        if (day != 0)
             SelectDay(day);
     });
 }
@@ -122,7 +129,28 @@ bool CQV_CalendarDlg::HandleMessage(MSG& msg)
 {
     if (msg.message == WM_KEYDOWN && g_AppConfig.KEY_TRANS.NO_LEFTRIGHT_KEY && msg.wParam <= APP_KEY_DOWN)
         msg.wParam = msg.wParam == APP_KEY_UP ? APP_KEY_LEFT : APP_KEY_RIGHT;
-    return (PUB_IsKeyMessage(msg) && HandleKey(msg.wParam)) || CTLLST_PreTranslateMessage(Controls(), msg);
+    const bool handled =
+        (PUB_IsKeyMessage(msg) && HandleKey(msg.wParam)) || CTLLST_PreTranslateMessage(Controls(), msg);
+    ShowWhereTheKeysGo();
+    return handled;
+}
+
+RECT CQV_CalendarDlg::Grid() const
+{
+    constexpr int kColumns = 7, kRows = 6;
+    const CALENDAR_PARAM& param = m_ui.control;
+    return RECT::At(m_ui.CLIENT_RECT.TopLeft() + param.gridPos,
+                    SIZE{kColumns * param.cellSize.cx, kRows * param.cellSize.cy});
+}
+
+void CQV_CalendarDlg::ShowWhereTheKeysGo()
+{
+    const bool gridHasKeys = CTLLST_GetFocID(Controls()) < 0;
+    if (gridHasKeys == m_gridHasKeys)
+        return;
+    m_gridHasKeys = gridHasKeys;
+    m_calendar.SetCellImage(IfPresent(gridHasKeys ? IDB_CALENDAR_SELECTED_DAY : IDB_CALENDAR_SELECTED_DAY_RESTING));
+    Redraw();
 }
 
 bool CQV_CalendarDlg::HandleKey(WPARAM key)

@@ -24,6 +24,10 @@ private:
     void SelectCurrentMonth();
     void StepDay(bool forward);
     void SelectDay(int day);
+    /// The chosen day shows the focus only while no selector or button has it.
+    void ShowWhereTheKeysGo();
+    /// Where the days of the month lie.
+    RECT Grid() const;
     qv::ControlList Controls() { return {&m_year, &m_month, m_today.IsValid() ? &m_today : nullptr}; }
 
     const CALENDAR_UI& m_ui;
@@ -32,4 +36,5 @@ private:
     CQV_TextSel m_year;
     CQV_TextSel m_month;
     CQV_Button m_today;
+    bool m_gridHasKeys = true;
 };

@@ -39,7 +39,14 @@ CQV_StopWatchDlg::CQV_StopWatchDlg(const STOPWATCH_UI& ui)
     OnClick(WM_STOPWATCH_LAP, [this] { TakeLap(); });
     On(WM_PUB_POP_PUB_DLG, [this](WPARAM param, LPARAM dialog) {
         m_laps.FreeTempMemory();
+        // The public dialog alone shows a focus while it is open; the icon has it back after.
+        const int focus = CTLLST_GetFocID(Icons());
+        const int none = Icons().Count();
+        if (focus >= 0)
+            CTLLST_ChangeFocus(focus, none, Icons());
         CQV_Pub::PopPubDlg(m_hWnd, param, dialog);
+        if (focus >= 0 && CTLLST_GetFocID(Icons()) < 0)
+            CTLLST_ChangeFocus(none, focus, Icons());
     });
 }
 
@@ -150,8 +157,21 @@ void CQV_StopWatchDlg::DrawContent(HDC dc)
 {
     for (CQV_CtnControl* icon : Icons())
         icon->Update(dc);
-    m_laps.Update(dc);
+    UpdateLaps(dc);
     m_time.Update(dc);
+}
+
+void CQV_StopWatchDlg::UpdateLaps(HDC dc)
+{
+    m_laps.Update(dc);
+    if (m_laps.GetTotalNumber() != 0)
+        return;
+    // An empty list says what will fill it.
+    const auto draw = [this](HDC target) {
+        CTL_DrawText(target, Text("NO_LAPS"), m_ui.TIME_LIST.LIST_RECT, g_pCoreUI->COM.DEF_TXT_DSBL_CL,
+                     m_ui.TIME_LIST.TXT_PARAM.fontSize, DT_CENTER | DT_VCENTER | DT_WORDBREAK);
+    };
+    dc ? draw(dc) : draw(qv::WindowDC(m_hWnd));
 }
 
 bool CQV_StopWatchDlg::HandleMessage(MSG& msg)
@@ -201,7 +221,7 @@ void CQV_StopWatchDlg::Enter(State state)
         m_lastUpdate = GetTickCount();
         ShowTime(0);
         ClearLaps();
-        m_laps.Update();
+        UpdateLaps();
     }
     if (!m_ui.UNSUPPORT_SCRSVR)
         CQV_Pub::DisableAutoStandby(running);
@@ -248,7 +268,7 @@ void CQV_StopWatchDlg::TakeLap()
         m_laps.SetFocItem(row);
         m_lap.Disable(!HasRoomForLap(), true);
     }
-    m_laps.Update();
+    UpdateLaps();
 }
 
 void CQV_StopWatchDlg::OnCloseWnd(LPARAM lParam)

@@ -29,6 +29,8 @@ private:
     void Enter(State state);
     void ShowTime(DWORD ms);
     void ClearLaps();
+    /// The laps, or while there are none a word on what will fill the list.
+    void UpdateLaps(HDC dc = nullptr);
     void TakeLap();
     bool HasRoomForLap() const { return m_laps.GetTotalNumber() < m_ui.TIME_LIST.MAX_NUM; }
     qv::ControlList Icons() { return {&m_start, &m_reset, &m_lap}; }

@@ -46,6 +46,9 @@ TEST(AlarmProgram, ProgramsTheWakeUpOnLeavingUnlessNoDayIsLeft)
     ASSERT_TRUE(device.WaitWindow("CQV_AlarmDlg"));
     device.Set("clock", "2027-02-06 10:00:00");
     press({"right", "exit"}, "CQV_AlarmDlg");
+    // Leaving says what was kept, or why the alarm will not ring.
+    EXPECT_TRUE(device.WaitText("Alarm set 07:00  Weekdays"));
+    device.Key("ok");
     ASSERT_TRUE(device.WaitUntil([&] { return device.Get("programs").empty(); }));
     EXPECT_EQ(device.Get("wake-up"), "2027-02-08 07:00:00");
 
@@ -53,6 +56,8 @@ TEST(AlarmProgram, ProgramsTheWakeUpOnLeavingUnlessNoDayIsLeft)
     press({"down", "down", "ok"}, "CQV_AlarmDlg");
     press({"ok", "ok", "exit"}, "CQV_AlarmWeekDlg");
     press({"exit"}, "CQV_AlarmDlg");
+    EXPECT_TRUE(device.WaitText("no day to ring on"));
+    device.Key("ok");
     ASSERT_TRUE(device.WaitUntil([&] { return device.Get("programs").empty(); }));
     EXPECT_THAT(device.Read("HideNand/Sys/Set/PublicSet.ini"), testing::HasSubstr("ALARM=1792,"));
 }
@@ -67,6 +72,8 @@ TEST(AlarmProgram, TheAlarmThatWasSetRingsOverAnyProgramAndFromStandby)
     ASSERT_TRUE(device.WaitWindow("CQV_AlarmDlg"));
     device.Key("right");
     device.Key("exit");
+    ASSERT_TRUE(device.WaitText("Alarm set"));
+    device.Key("ok");
     ASSERT_TRUE(device.WaitUntil([&] { return device.Get("wake-up") == "2027-02-08 07:00:00"; }));
 
     device.Launch("\\HideNand\\Sys\\App\\ToolBox\\QV_Stopwatch.exe");
@@ -74,7 +81,11 @@ TEST(AlarmProgram, TheAlarmThatWasSetRingsOverAnyProgramAndFromStandby)
     device.Set("clock", "2027-02-08 06:59:58");
     ASSERT_TRUE(device.WaitText(kRinging));
     EXPECT_EQ(device.Windows().front().program, "QV_Stopwatch.exe");
+    // The box alone shows a focus; the focused Start icon has its ring back after.
+    const auto startIconRinged = [&] { return device.WaitIdle() && device.Pixel(49, 360) != device.Pixel(193, 360); };
+    EXPECT_FALSE(startIconRinged());
     device.Key("ok");
+    EXPECT_TRUE(startIconRinged());
     ASSERT_TRUE(device.WaitUntil([&] { return device.Get("wake-up") == "2027-02-09 07:00:00"; }));
 
     device.Key("standby");
@@ -100,5 +111,37 @@ TEST(AlarmProgram, ThePanelCoversTheScreenBelowTheFrameAndTheListKeepsTheMargins
         device.Key("down");
         device.Key("down");
         device.Key("ok");
+    }
+}
+
+TEST(AlarmProgram, WhileAPopUpOrTheEditorHasTheKeysTheRowBeneathShowsNoFocus)
+{
+    qv::Device device({.boot = "\\HideNand\\Sys\\App\\ToolBox\\QV_Alarm.exe"});
+    ASSERT_TRUE(device.WaitWindow("CQV_AlarmDlg"));
+    ASSERT_TRUE(device.WaitIdle());
+    // The focus bar lies at the left end of a row; the rows are 56 pixels apart from 100 on.
+    const auto barShown = [&](int row) { return device.Pixel(22, 100 + 56 * row) != device.Pixel(22, 380); };
+    EXPECT_TRUE(barShown(0));
+
+    const auto inFront = [&](std::string_view title) {
+        return device.WaitUntil([&] { return device.Windows().front().title == title; });
+    };
+    struct Opening {
+        int row;
+        std::string_view window; ///< the number editor has no title
+    };
+    for (const auto& [row, window] : {Opening{1, ""}, Opening{4, "CQV_PopMenuDlg"}}) {
+        while (!barShown(row)) {
+            device.Key("down");
+            ASSERT_TRUE(device.WaitIdle());
+        }
+        device.Key("ok");
+        ASSERT_TRUE(inFront(window));
+        ASSERT_TRUE(device.WaitIdle());
+        EXPECT_FALSE(barShown(row)) << window;
+        device.Key("exit");
+        ASSERT_TRUE(device.WaitWindow("CQV_AlarmDlg"));
+        ASSERT_TRUE(device.WaitIdle());
+        EXPECT_TRUE(barShown(row)) << window;
     }
 }

@@ -6,8 +6,9 @@ KEY = (116, 64)
 def draw(skin):
     ids = skin.ids("tools/calculator/images.h")
 
+    # The focused key is lifted a little towards the text and ringed in the accent, as focused tiles are.
     def key(face):
-        return [panel(*KEY, face), panel(*KEY, mix(face, skin.accent, 0.16), stroke=skin.accent)]
+        return [panel(*KEY, face), panel(*KEY, mix(face, skin.text, 0.08), stroke=skin.accent)]
 
     display = panel(752, 88, skin.bars, PANEL_CORNER)
     sheet = panel(784, 416, skin.ground, PANEL_CORNER, opacity=0.88).add(display, y=16)

@@ -88,6 +88,19 @@ TEST(Calculator, WorksByTouchAndKeysAndRestoresItsDamagedFiles)
     device.Tap(720, 424); // equals
     EXPECT_TRUE(device.WaitText("42."));
 
+    // Divided by zero: the box alone shows a focus, and after it the display starts again from 0.
+    const auto equalsRinged = [&] { return device.WaitIdle() && device.Pixel(661, 440) != device.Pixel(537, 440); };
+    ASSERT_TRUE(equalsRinged());
+    device.Tap(470, 424); // divided by
+    device.Tap(80, 424);  // 0
+    device.Tap(720, 424);
+    ASSERT_TRUE(device.WaitText("Cannot divide by zero."));
+    EXPECT_FALSE(equalsRinged());
+    device.ForgetTexts();
+    device.Key("ok");
+    EXPECT_TRUE(device.WaitText("0."));
+    EXPECT_TRUE(equalsRinged());
+
     device.Key("exit");
     EXPECT_TRUE(device.WaitLog("Leave CQV_CalculatorApp"));
 }

@@ -30,3 +30,26 @@ TEST(CalendarProgram, ALeapDayBecomesThe28thInTheNextYearAndTodayLeadsBack)
     device.Key("exit");
     EXPECT_TRUE(device.WaitLog("Leave CQV_CalendarApp"));
 }
+
+TEST(CalendarProgram, TheChosenDayShowsTheFocusOnlyWhileNoSelectorOrButtonHasIt)
+{
+    qv::Device device({.boot = "\\HideNand\\Sys\\App\\ToolBox\\QV_Calendar.exe"});
+    ASSERT_TRUE(device.WaitText("Today"));
+    ASSERT_TRUE(device.WaitIdle());
+    // February 2027 begins on a Monday, so the 8th and the 10th lie in the second row.
+    const auto cell = [&](int column) { return device.WaitIdle() ? device.Pixel(30 + 74 * column, 196) : 0; };
+
+    device.Set("clock", "2027-02-08 10:00:00");
+    device.Tap(660, 430); // the button takes the focus
+    ASSERT_TRUE(device.WaitText("2027"));
+    const COLORREF resting = cell(1);
+    EXPECT_NE(resting, cell(2));
+
+    device.Tap(290, 200); // the 10th, and the month has the keys
+    const COLORREF focused = cell(3);
+    EXPECT_NE(focused, resting);
+    EXPECT_NE(focused, cell(2));
+
+    device.Key("menu"); // on to the year
+    EXPECT_EQ(cell(3), resting);
+}

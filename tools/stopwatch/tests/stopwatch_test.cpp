@@ -29,6 +29,7 @@ TEST(StopWatch, TakesLapsAndTheExitKeyStopsThenResetsThenLeaves)
     ASSERT_TRUE(device.WaitText("Start"));
     device.Key("exit");
     EXPECT_TRUE(device.WaitText("00:00:00:00"));
+    EXPECT_TRUE(device.WaitText("No laps yet"));
     EXPECT_EQ(device.Log().find("Leave"), std::string::npos);
     device.Key("exit");
     EXPECT_TRUE(device.WaitLog("Leave CQV_StopWatchApp"));
