@@ -153,6 +153,24 @@ auto CountPagesInBackground(std::size_t size)
     };
 }
 
+/// Laying out at once, then resting as long as the background must: 30 ms after every ten blocks of the book.
+auto LayOutAndRest(std::size_t size)
+{
+    constexpr std::size_t kBlockUnits = 16384;
+    constexpr std::size_t kBlocksPerRest = 10;
+    constexpr auto kRest = std::chrono::milliseconds(30);
+    return [size, rests = kRest * (size / kBlockUnits / kBlocksPerRest)](benchmark::State& state) {
+        const std::u16string path = Book(size);
+        CQV_TextDisp text;
+        Create(text);
+        for ([[maybe_unused]] auto _ : state) {
+            if (!text.OpenFile(path) || !text.DispSpecificLine(~DWORD{}) || !text.IsDecodedAll())
+                state.SkipWithError("the book is not laid out");
+            std::this_thread::sleep_for(rests);
+        }
+    };
+}
+
 /// The same with the device's clock running fast, so that the rests between blocks take next to no time: what is
 /// left is the work, and the row above less this one is the rests.
 auto CountPagesWithoutRests(std::size_t size)
@@ -206,10 +224,11 @@ const qv::Comparison kLayOut("layout of 10 MB / of 1 MB", 12, LayOut(10 * kMegab
 const qv::Comparison kLayOutLeast("layout of 50 MB / a greedy wrap over a table of advances", 1.2,
                                   LayOut(50 * kMegabyte), WrapGreedily(50 * kMegabyte),
                                   qv::Comparison::Clock::Processor);
-const qv::Comparison kCount("page count of 50 MB in the background, with its rests / laid out at once", 24,
-                            CountPagesInBackground(50 * kMegabyte), LayOut(50 * kMegabyte));
+const qv::Comparison kCount("page count of 50 MB in the background / laid out at once, then its rests", 1.2,
+                            CountPagesInBackground(50 * kMegabyte), LayOutAndRest(50 * kMegabyte));
 const qv::Comparison kCountWork("page count of 50 MB in the background, its rests cut short / laid out at once", 1.5,
-                                CountPagesWithoutRests(50 * kMegabyte), LayOut(50 * kMegabyte));
+                                CountPagesWithoutRests(50 * kMegabyte), LayOut(50 * kMegabyte),
+                                qv::Comparison::Clock::Processor);
 const qv::Comparison kTurn("page turn / memcpy of a screen", 30, TurnPage, CopyScreen);
 const qv::Comparison kCurl("curl frame / memcpy of a screen", 20, CurlFrame, CopyScreen);
 
