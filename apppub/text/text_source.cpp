@@ -47,23 +47,32 @@ bool IsUtf8(std::string_view bytes)
 
 class BlockBuilder {
 public:
-    BlockBuilder(DWORD address, std::size_t units)
+    /// Every character takes at least one unit, so room for `units` of them is made at once.
+    BlockBuilder(DWORD address, std::size_t units) : m_address(address)
     {
-        m_block.characters.reserve(units);
-        m_block.addresses.reserve(units + 1);
-        m_block.addresses.push_back(address);
+        m_block.characters.resize(units);
+        m_block.addresses.resize(units + 1);
+        m_block.addresses.front() = address;
     }
 
     void Add(char32_t character, std::size_t units)
     {
-        m_block.characters.push_back(IsControl(character) ? U' ' : character);
-        m_block.addresses.push_back(m_block.addresses.back() + static_cast<DWORD>(units));
+        m_block.characters[m_count] = IsControl(character) ? U' ' : character;
+        m_address += static_cast<DWORD>(units);
+        m_block.addresses[++m_count] = m_address;
     }
 
-    Block Take() { return std::move(m_block); }
+    Block Take()
+    {
+        m_block.characters.resize(m_count);
+        m_block.addresses.resize(m_count + 1);
+        return std::move(m_block);
+    }
 
 private:
     Block m_block;
+    DWORD m_address;
+    std::size_t m_count = 0;
 };
 
 /// Leaves the last `spare` units alone, unless a character reaches into them.
@@ -72,6 +81,12 @@ Block DecodeUnicode(View text, DWORD address, std::size_t spare)
 {
     BlockBuilder block(address, text.size());
     while (text.size() > spare) {
+        // Most books are mostly ASCII, which is its own character in either form.
+        if (static_cast<char32_t>(text.front()) < 0x80) {
+            block.Add(static_cast<char32_t>(text.front()), 1);
+            text.remove_prefix(1);
+            continue;
+        }
         const std::size_t before = text.size();
         const char32_t character = TakeCharacter(text);
         block.Add(character, before - text.size());

@@ -49,9 +49,9 @@ struct File::State {
         return fstat(descriptor.Get(), &status) == 0 ? status.st_size : 0;
     }
 
-    bool MakeRoomUpTo(std::uint64_t end) const
+    bool MakeRoomUpTo(std::uint64_t end, std::uint64_t size) const
     {
-        return location.volume->CheckWritable() && location.volume->Reserve(end - std::min(end, Size()));
+        return location.volume->CheckWritable() && location.volume->Reserve(end - std::min(end, size));
     }
 
     /// Gives back what was booked for growing from `before` to `end` and did not come to be.
@@ -63,11 +63,11 @@ struct File::State {
 
     bool Write(std::span<const BYTE> bytes)
     {
-        if (appends)
-            position = Size();
         const std::uint64_t before = Size();
+        if (appends)
+            position = before;
         const std::uint64_t end = position + bytes.size();
-        if (!MakeRoomUpTo(end))
+        if (!MakeRoomUpTo(end, before))
             return false;
         if (journals)
             power_loss::BeforeWrite(descriptor.Get(), position, bytes.size());
@@ -87,7 +87,7 @@ struct File::State {
     bool Resize(std::uint64_t size) const
     {
         const std::uint64_t before = Size();
-        if (!MakeRoomUpTo(size))
+        if (!MakeRoomUpTo(size, before))
             return false;
         if (journals)
             power_loss::BeforeResize(descriptor.Get(), size);
@@ -200,6 +200,10 @@ bool File::OpenFile(std::u16string_view path, Mode mode)
         }
     }
     const bool mustExist = mode == Mode::Read || mode == Mode::Update;
+    if (!mustExist) {
+        if (const auto made = CreateFreeName(path, mode))
+            return *made;
+    }
     const auto location = mustExist ? Location::OfExisting(path) : Location::Of(path);
     if (!location)
         return false;
@@ -224,8 +228,28 @@ bool File::OpenFile(std::u16string_view path, Mode mode)
     m_state = State::Open(hostPath, flags | O_CREAT | (mode == Mode::CreateNew ? O_EXCL : 0), *location);
     if (!m_state)
         return false;
-    metadata.Write(hostPath);
+    metadata.Write(m_state->descriptor.Get());
     NoteNewName(location->folder, location->name);
+    return m_state->Changed(true);
+}
+
+std::optional<bool> File::CreateFreeName(std::u16string_view path, Mode mode)
+{
+    auto free = Location::OfFreeName(path);
+    if (!free)
+        return std::nullopt;
+    auto& [location, folder] = *free;
+    if (!location.CheckFileWritable())
+        return false;
+    const Metadata metadata{.creationTime = GetCurrentFileTime()};
+    // Exclusive, so that a file made meanwhile by another process is left to the full walk.
+    const int flags = O_RDWR | (mode == Mode::Append ? O_APPEND : 0);
+    const int opened = OpenKnownFile(folder, flags | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, kFilePermissions);
+    if (opened < 0)
+        return std::nullopt;
+    m_state = std::make_unique<State>(opened, std::move(location), mode == Mode::Append, /*writable=*/true);
+    metadata.Write(opened);
+    NoteNewName(m_state->location.folder, m_state->location.name);
     return m_state->Changed(true);
 }
 
@@ -335,7 +359,7 @@ FileReplacement::FileReplacement(std::u16string_view path) : m_path(path)
         m_content.m_state = File::State::Open(m_draftPath, O_RDWR | O_CREAT | O_TRUNC, *location);
         if (m_content) {
             m_content.m_state->path = path;
-            MetadataToKeep(*location).Write(m_draftPath);
+            MetadataToKeep(*location).Write(m_content.m_state->descriptor.Get());
             return;
         }
     }

@@ -71,6 +71,8 @@ private:
     friend class FileReplacement;
     struct State;
     bool OpenFile(std::u16string_view path, Mode mode);
+    /// Nothing when only the full walk of the path can tell.
+    std::optional<bool> CreateFreeName(std::u16string_view path, Mode mode);
     std::unique_ptr<State> m_state;
 };
 

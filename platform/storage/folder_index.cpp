@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <climits>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -207,7 +208,11 @@ struct Folders {
         if (!Notified())
             return;
         alignas(inotify_event) std::array<char, 16384> buffer;
-        for (ssize_t size; (size = read(notifier, buffer.data(), buffer.size())) > 0;) {
+        // A read that left room for the longest event has taken all there was, so an empty channel costs one call.
+        constexpr std::size_t kLongestEvent = sizeof(inotify_event) + NAME_MAX + 1;
+        for (ssize_t size = static_cast<ssize_t>(buffer.size());
+             static_cast<std::size_t>(size) + kLongestEvent > buffer.size()
+             && (size = read(notifier, buffer.data(), buffer.size())) > 0;) {
             for (ssize_t at = 0; at < size;) {
                 const auto* event = reinterpret_cast<const inotify_event*>(buffer.data() + at);
                 Apply(*event);
@@ -365,44 +370,72 @@ void NoteNewName(const std::string& folder, const std::string& hostName)
     }
 }
 
-bool FindKnownFile(const std::string& volumeFolder, std::span<const std::u16string_view> names, KnownFile& file)
+namespace {
+
+/// Follows the names up to the last from remembered folders, watched all the way, and looks the last one up in its
+/// folder: the file's folder path is then the folder's. Called under the lock.
+std::optional<const Index::Named*> WalkKnownFolders(Folders& folders, const std::string& volumeFolder,
+                                                    std::span<const std::u16string_view> names, KnownFile& file,
+                                                    const Index*& folder)
 {
     file.folder.reset();
-    Folders& folders = TheFolders();
-    const std::lock_guard lock(folders.mutex);
     // What the host tells can only make folders forgotten.
-    auto index = folders.indexes.find(volumeFolder);
-    if (index == folders.indexes.end())
-        return false;
+    if (names.empty() || !folders.indexes.contains(volumeFolder))
+        return std::nullopt;
     folders.Catch();
     file.folderPath = volumeFolder;
     for (std::size_t i = 0; i < names.size(); ++i) {
-        if (i > 0)
-            index = folders.indexes.find(file.folderPath);
+        const auto index = folders.indexes.find(file.folderPath);
         if (index == folders.indexes.end() || index->second.watch < 0)
-            return false;
+            return std::nullopt;
         AssignUtf8(file.name, names[i]);
         const Index::Named* found = index->second.Find(names[i], file.name);
-        const bool last = i + 1 == names.size();
-        if (!found || (last ? found->second.kind == Kind::Folder : found->second.kind != Kind::Folder))
-            return false;
-        if (!last) {
-            file.folderPath.append(1, '/').append(found->first);
-        } else {
-            file.folder = index->second.handle;
-            file.name = found->first;
-            file.plain = found->second.kind == Kind::File;
-            file.version = found->second.version;
+        if (i + 1 == names.size()) {
+            folder = &index->second;
+            return found;
         }
+        if (!found || found->second.kind != Kind::Folder)
+            return std::nullopt;
+        file.folderPath.append(1, '/').append(found->first);
     }
+    return std::nullopt;
+}
+
+} // namespace
+
+bool FindKnownFile(const std::string& volumeFolder, std::span<const std::u16string_view> names, KnownFile& file)
+{
+    Folders& folders = TheFolders();
+    const std::lock_guard lock(folders.mutex);
+    const Index* folder = nullptr;
+    const auto found = WalkKnownFolders(folders, volumeFolder, names, file, folder);
+    if (!found || !*found || (*found)->second.kind == Kind::Folder)
+        return false;
+    file.folder = folder->handle;
+    file.name = (*found)->first;
+    file.plain = (*found)->second.kind == Kind::File;
+    file.version = (*found)->second.version;
     return true;
 }
 
-int OpenKnownFile(const KnownFile& file, int flags)
+bool FindFreeName(const std::string& volumeFolder, std::span<const std::u16string_view> names, KnownFile& file)
+{
+    Folders& folders = TheFolders();
+    const std::lock_guard lock(folders.mutex);
+    const Index* folder = nullptr;
+    const auto found = WalkKnownFolders(folders, volumeFolder, names, file, folder);
+    if (!found || *found)
+        return false;
+    file.folder = folder->handle;
+    file.plain = false;
+    return true;
+}
+
+int OpenKnownFile(const KnownFile& file, int flags, mode_t permissions)
 {
     const int folder = file.folder ? file.folder->Get() : -1;
-    return folder >= 0 ? openat(folder, file.name.c_str(), flags)
-                       : open((file.folderPath + '/' + file.name).c_str(), flags);
+    return folder >= 0 ? openat(folder, file.name.c_str(), flags, permissions)
+                       : open((file.folderPath + '/' + file.name).c_str(), flags, permissions);
 }
 
 void NotePlainFile(const KnownFile& file)

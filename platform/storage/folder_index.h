@@ -46,8 +46,12 @@ struct KnownFile {
 /// kept for the purpose makes no allocation once they have grown.
 bool FindKnownFile(const std::string& volumeFolder, std::span<const std::u16string_view> names, KnownFile& file);
 
-/// Opens a known file by its folder. -1, and errno, on failure.
-int OpenKnownFile(const KnownFile& file, int flags);
+/// False unless every folder on the way is remembered and the last name, in any letter case, is free in its
+/// folder: the file then holds the folder and the name as it would be made.
+bool FindFreeName(const std::string& volumeFolder, std::span<const std::u16string_view> names, KnownFile& file);
+
+/// Opens a known file by its folder, or makes a free one with O_CREAT. -1, and errno, on failure.
+int OpenKnownFile(const KnownFile& file, int flags, mode_t permissions = 0);
 
 /// Tells that the file found is a plain one, unless the host has told of a change to it meanwhile.
 void NotePlainFile(const KnownFile& file);

@@ -151,6 +151,12 @@ bool Metadata::Write(const std::string& path) const
     return lsetxattr(path.c_str(), kMetadataName, &stored, sizeof stored, 0) == 0;
 }
 
+bool Metadata::Write(int descriptor) const
+{
+    const StoredBytes stored = {attributes, creationTime.ticks};
+    return fsetxattr(descriptor, kMetadataName, &stored, sizeof stored, 0) == 0;
+}
+
 std::vector<std::string> ReadHostFolder(const std::string& folder)
 {
     std::vector<std::string> names;

@@ -53,6 +53,8 @@ struct Metadata {
     static Metadata Read(const std::string& path, const HostStatus& status);
     static Metadata From(const std::optional<StoredMetadata>& stored, const HostStatus& status);
     bool Write(const std::string& path) const;
+    /// The same for an open file.
+    bool Write(int descriptor) const;
 };
 
 /// Sorted by nothing; without "." and "..".

@@ -102,33 +102,69 @@ MaybeLocation Location::Of(std::u16string_view path)
     return location;
 }
 
+namespace {
+
+/// A path split in place, for the short ways that find a file without asking the host.
+struct ShortPath {
+    static constexpr std::size_t kDeepest = 16;
+
+    Volume* volume = nullptr;
+    std::array<std::u16string_view, kDeepest> components;
+    std::size_t kept = 0;
+
+    /// Below the volume.
+    std::span<const std::u16string_view> Names() const { return std::span(components).subspan(1, kept - 1); }
+
+    /// Nothing, and no error of its own, when the path is not a name in a folder of a volume, or deeper than this
+    /// takes: the full walk tells.
+    static std::optional<ShortPath> Of(std::u16string_view path)
+    {
+        if (path.size() >= MAX_PATH || path.find(u'\0') != path.npos)
+            return std::nullopt;
+        std::optional<ShortPath> split(std::in_place);
+        std::size_t count = 0;
+        for (std::u16string_view rest = path; !rest.empty();) {
+            const std::size_t end = std::min(rest.find_first_of(kSeparators), rest.size());
+            if (end > 0) {
+                if (count == kDeepest)
+                    return std::nullopt;
+                split->components[count++] = rest.substr(0, end);
+            }
+            rest.remove_prefix(std::min(end + 1, rest.size()));
+        }
+        const auto kept = Normalise(std::span(split->components).first(count));
+        if (!kept || *kept < 2)
+            return std::nullopt;
+        const DWORD error = GetLastError();
+        split->volume = Volume::Find(split->components.front());
+        if (!split->volume) {
+            SetLastError(error);
+            return std::nullopt;
+        }
+        split->kept = *kept;
+        return split;
+    }
+};
+
+} // namespace
+
+std::optional<std::pair<Location, KnownFile>> Location::OfFreeName(std::u16string_view path)
+{
+    const auto split = ShortPath::Of(path);
+    KnownFile free;
+    if (!split || !FindFreeName(split->volume->HostFolder(), split->Names(), free))
+        return std::nullopt;
+    Location location{.volume = split->volume, .folder = free.folderPath, .name = free.name};
+    return std::pair(std::move(location), std::move(free));
+}
+
 std::optional<std::pair<Volume*, int>> Location::OpenPlainFile(std::u16string_view path, int flags)
 {
-    if (path.size() >= MAX_PATH || path.find(u'\0') != path.npos)
+    const auto split = ShortPath::Of(path);
+    if (!split)
         return std::nullopt;
-    // Split in place: a path deeper than this takes the full walk.
-    std::array<std::u16string_view, 16> components;
-    std::size_t count = 0;
-    for (std::u16string_view rest = path; !rest.empty();) {
-        const std::size_t end = std::min(rest.find_first_of(kSeparators), rest.size());
-        if (end > 0) {
-            if (count == components.size())
-                return std::nullopt;
-            components[count++] = rest.substr(0, end);
-        }
-        rest.remove_prefix(std::min(end + 1, rest.size()));
-    }
-    const auto kept = Normalise(std::span(components).first(count));
-    if (!kept || *kept < 2)
-        return std::nullopt;
-    const DWORD error = GetLastError();
-    Volume* volume = Volume::Find(components.front());
-    if (!volume) {
-        SetLastError(error);
-        return std::nullopt;
-    }
-
-    const std::span names = std::span(components).subspan(1, *kept - 1);
+    Volume* volume = split->volume;
+    const std::span names = split->Names();
     // Kept from one open to the next, so that a remembered file opens without an allocation.
     thread_local KnownFile known;
     const bool found = FindKnownFile(volume->HostFolder(), names, known);

@@ -4,6 +4,7 @@
 // files are out of reach.
 #pragma once
 
+#include "platform/storage/folder_index.h"
 #include "platform/storage/host_file.h"
 #include "platform/storage/mounts.h"
 
@@ -30,6 +31,9 @@ struct Location {
     /// call to the host, and gives its volume and its descriptor, which the caller closes. Nothing,
     /// and no error of its own, when only OfExisting can tell.
     static std::optional<std::pair<Volume*, int>> OpenPlainFile(std::u16string_view path, int flags);
+    /// A name that is free in a folder that this process remembers, found without asking the host, with that folder
+    /// held open. Nothing, and no error of its own, when only Of can tell.
+    static std::optional<std::pair<Location, KnownFile>> OfFreeName(std::u16string_view path);
 
     std::string Path() const { return folder + '/' + name; }
     bool IsVolume() const { return name.empty(); }

@@ -11,6 +11,7 @@
 #include "platform/text/format.h"
 
 #include <expat.h>
+#include <libdeflate.h>
 #define ZLIB_CONST
 #include <zlib.h>
 
@@ -73,6 +74,18 @@ bool InflateByZlib(qv::File& file, std::span<BYTE> out)
     }
     inflateEnd(&stream);
     return result == Z_STREAM_END;
+}
+
+/// The fastest decoder we know of, given the whole entry at once: one read of it, then one call.
+bool InflateByLibdeflate(qv::File& file, std::span<BYTE> out)
+{
+    static libdeflate_decompressor* const decompressor = libdeflate_alloc_decompressor();
+    qv::Bytes packed(file.Size());
+    std::size_t size = 0;
+    return file.ReadExactly(packed)
+           && libdeflate_deflate_decompress(decompressor, packed.data(), packed.size(), out.data(), out.size(), &size)
+                  == LIBDEFLATE_SUCCESS
+           && size == out.size();
 }
 
 void Parse(benchmark::State& state, int paragraphs)
@@ -357,6 +370,9 @@ void Unzip(benchmark::State& state)
 const qv::Comparison kInflate(
     "inflater / zlib", 0.85, [](auto& state) { MeasureInflate(state, InflateByUs); },
     [](auto& state) { MeasureInflate(state, InflateByZlib); }, kClock);
+const qv::Comparison kInflateFastest(
+    "inflater / libdeflate", 1, [](auto& state) { MeasureInflate(state, InflateByUs); },
+    [](auto& state) { MeasureInflate(state, InflateByLibdeflate); }, kClock);
 const qv::Comparison kParse(
     "XML parser / expat", 2, [](auto& state) { Parse(state, kParagraphs); }, ParseByExpat, kClock);
 const qv::Comparison kLongChapter(

@@ -96,7 +96,7 @@ std::nullopt_t Refuse(std::string_view message)
 }
 
 /// Leaves the file at the entry's data.
-bool seekcompresszip(File& file, const ArchiveEntry& entry)
+bool seekcompresszip(File& file, std::uint64_t fileSize, const ArchiveEntry& entry)
 {
     std::array<BYTE, kLocalHeaderSize> header;
     if (!file.Seek(entry.headerOffset)) {
@@ -109,7 +109,7 @@ bool seekcompresszip(File& file, const ArchiveEntry& entry)
     }
     ByteReader lengths(ByteSpan(header).subspan(kLocalLengthsOffset));
     const std::uint64_t data = file.Position() + lengths.U16() + lengths.U16();
-    if (data + entry.compressedSize > file.Size() || !file.Seek(data)) {
+    if (data + entry.compressedSize > fileSize || !file.Seek(data)) {
         Log("QV_Unzip::seekcompresszip() Seeking to compressed data error!\r\n");
         return false;
     }
@@ -141,6 +141,7 @@ std::optional<Archive> Archive::Openzip(std::u16string_view path)
     Archive archive;
     archive.m_entries = ListEntries(directory);
     archive.m_disk = end->disk;
+    archive.m_size = file.Size();
     return archive;
 }
 
@@ -165,7 +166,7 @@ bool Archive::IsSupported(const ArchiveEntry& entry) const
 
 std::optional<Bytes> Archive::readuncompresszip(File& file, const ArchiveEntry& entry) const
 {
-    if (!IsSupported(entry) || !seekcompresszip(file, entry))
+    if (!IsSupported(entry) || !seekcompresszip(file, m_size, entry))
         return std::nullopt;
     if (entry.size > kLargestWholeFile || entry.size > entry.compressedSize * kBestCompression)
         return Refuse("QV_Unzip::readuncompresszip() Entry too large!\r\n");

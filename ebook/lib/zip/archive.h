@@ -35,6 +35,8 @@ private:
 
     std::vector<ArchiveEntry> m_entries;
     WORD m_disk = 0;
+    /// The file's size when the directory was read: an archive that changes is opened again.
+    std::uint64_t m_size = 0;
 };
 
 } // namespace qv::zip

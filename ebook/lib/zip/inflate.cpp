@@ -74,14 +74,27 @@ const BlockCodes& FixedCodes()
     return kCodes;
 }
 
-/// Repeats earlier output, which may reach into what is being written.
+/// Room for a copy to write whole steps past the end of its match.
+constexpr std::size_t kCopyStep = 16;
+
+/// Repeats earlier output, which may reach into what is being written. With `room` at least a step beyond the
+/// match, whole steps are copied and what they write past it is written over later.
 void CopyMatch(BYTE* to, std::size_t distance, std::size_t length, std::size_t room)
 {
-    constexpr std::size_t kStep = 8;
     const BYTE* from = to - distance;
-    if (distance >= kStep && room >= length + kStep) {
-        for (std::size_t i = 0; i < length; i += kStep)
-            std::memcpy(to + i, from + i, kStep);
+    if (room < length + kCopyStep) {
+        for (std::size_t i = 0; i < length; ++i)
+            to[i] = from[i];
+    } else if (distance >= kCopyStep) {
+        // Most matches are short: the first step is taken without asking.
+        std::memcpy(to, from, kCopyStep);
+        for (std::size_t i = kCopyStep; i < length; i += kCopyStep)
+            std::memcpy(to + i, from + i, kCopyStep);
+    } else if (distance >= kCopyStep / 2) {
+        for (std::size_t i = 0; i < length; i += kCopyStep / 2)
+            std::memcpy(to + i, from + i, kCopyStep / 2);
+    } else if (distance == 1) {
+        std::memset(to, *from, length);
     } else {
         for (std::size_t i = 0; i < length; ++i)
             to[i] = from[i];
@@ -187,22 +200,31 @@ private:
         BitReader input = m_input;
         const HuffmanTable::View literals = codes.literals.GetView();
         const HuffmanTable::View distances = codes.distances.GetView();
-        const std::span<BYTE> out = m_out;
-        std::size_t written = m_written;
+        BYTE* const begin = m_out.data();
+        BYTE* const end = begin + m_out.size();
+        BYTE* at = begin + m_written;
 
         for (;;) {
             input.Refill();
-            const Entry symbol = literals.Find(input.Peek());
+            Entry symbol = literals.Find(input.Peek());
             input.Take(symbol.bits);
             if (symbol.kind == HuffmanTable::kLiteral) {
-                if (written == out.size())
+                if (at == end)
                     return false;
-                out[written++] = static_cast<BYTE>(symbol.value);
+                *at++ = static_cast<BYTE>(symbol.value);
+                // What is left of a refill holds another literal, though not always a match.
+                symbol = literals.Find(input.Peek());
+                if (symbol.kind != HuffmanTable::kLiteral)
+                    continue;
+                input.Take(symbol.bits);
+                if (at == end)
+                    return false;
+                *at++ = static_cast<BYTE>(symbol.value);
                 continue;
             }
             if (symbol.kind > HuffmanTable::kLiteral) {
                 m_input = input;
-                m_written = written;
+                m_written = static_cast<std::size_t>(at - begin);
                 return symbol.kind == HuffmanTable::kEndOfBlock;
             }
 
@@ -212,10 +234,11 @@ private:
                 return false;
             input.Take(range.bits);
             const std::size_t distance = range.value + input.Take(range.kind);
-            if (distance > written || length > out.size() - written)
+            const auto room = static_cast<std::size_t>(end - at);
+            if (distance > static_cast<std::size_t>(at - begin) || length > room)
                 return false;
-            CopyMatch(&out[written], distance, length, out.size() - written);
-            written += length;
+            CopyMatch(at, distance, length, room);
+            at += length;
         }
     }
 

@@ -4,10 +4,11 @@
 #     host/journeys/bench/memory.sh [BOOK [OPENINGS]]
 #
 # With the launcher, the desktop and the reader with BOOK open (the user guide in PDF by default), it
-# prints the proportional set size of each of the device's processes and their sum, which must stay
-# under 64 MB. It then opens and closes the book OPENINGS times (200 by default) from the reader's list
-# and prints the reader's and the desktop's proportional set size and heap at the 20th opening and at
-# the last; neither heap may grow. It ends with a failure when either limit is broken.
+# prints the proportional set size of each of the device's processes and their sum. It then opens and
+# closes the book OPENINGS times (200 by default) from the reader's list, takes the sum with the book
+# open at every opening, and prints the reader's and the desktop's proportional set size and heap at the
+# 20th opening and at the last; neither heap may grow. It ends with the highest sum, which must stay
+# under 64 MB, and the opening where it was taken, and fails when either limit is broken.
 set -euo pipefail
 cd "$(dirname "$(realpath "$0")")/../../.."
 book=$(realpath "${1:-build/image/NandFlash/Books/User guide.pdf}")
@@ -55,17 +56,21 @@ key ok
 until [[ $(in_front) != CQV_EBookListDlg ]]; do qvsim wait idle > /dev/null; done
 reading=$(in_front)
 
-total=0
-for pid in $(qvsim windows | cut -f1 | sort -u); do
-    pss=$(field "$pid" Pss)
-    total=$((total + pss))
-    printf '%-14s %7d kB\n' "$(tr '\0' ' ' < "/proc/$pid/cmdline" | xargs basename)" "$pss"
-done
-printf '%-14s %7d kB (%.1f MB of 64)\n' total $total "$(echo "$total / 1024" | bc -l)"
-if ((total > limit_kb)); then
-    echo "over 64 MB" >&2
-    failed=1
-fi
+# The proportional set size of each of the device's processes, with its name, one a line.
+process_pss() {
+    local pid
+    for pid in $(qvsim windows | cut -f1 | sort -u); do
+        printf '%-14s %7d\n' "$(tr '\0' ' ' < "/proc/$pid/cmdline" | xargs basename)" "$(field "$pid" Pss)"
+    done
+}
+device_pss() { process_pss | awk '{ sum += $NF } END { print sum }'; }
+megabytes() { echo "$1 / 1024" | bc -l; }
+
+process_pss | awk '{ printf "%s kB\n", $0 }'
+total=$(device_pss)
+printf '%-14s %7d kB (%.1f MB)\n' total "$total" "$(megabytes "$total")"
+peak=$total
+peak_at=0
 
 key exit
 wait_front CQV_EBookListDlg
@@ -75,7 +80,17 @@ for ((opening = 1; opening <= openings; ++opening)); do
     if ((opening == early || opening == openings)); then
         report "at opening $opening"
     fi
+    total=$(device_pss)
+    if ((total > peak)); then
+        peak=$total
+        peak_at=$opening
+    fi
     key exit
     wait_front CQV_EBookListDlg
 done
+printf '%-14s %7d kB (%.1f MB of 64), at opening %d\n' peak "$peak" "$(megabytes "$peak")" "$peak_at"
+if ((peak > limit_kb)); then
+    echo "over 64 MB" >&2
+    failed=1
+fi
 exit $failed

@@ -7,6 +7,8 @@
 #include <mupdf/fitz.h>
 #include <mupdf/pdf.h>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -128,6 +130,9 @@ void FPDFEMB_ShutDown()
 {
     fz_drop_context(g_kit.context);
     g_kit = {};
+    // What a document took is given back to the host: pages decoded on other threads are freed into arenas of their
+    // own, which would otherwise keep it, a little more at every opening.
+    malloc_trim(0);
 }
 
 FPDFEMB_RESULT FPDFEMB_StartLoadDocument(const PdfFileAccess* file, PdfDocument** document)
