@@ -73,23 +73,6 @@ std::vector<std::string> FaultsToTry(const Counts& counts, long most, std::mt199
     return faults;
 }
 
-std::string DevicePath(std::string_view path)
-{
-    std::string device = "\\" + std::string(path);
-    std::ranges::replace(device, '/', '\\');
-    return device;
-}
-
-/// The deepest folder that holds every file the save changed, as the device names it.
-std::string FolderOf(const Changes& changes)
-{
-    std::string folder = changes.begin()->first;
-    for (const auto& [path, contents] : changes)
-        while (!path.starts_with(folder))
-            folder.pop_back();
-    return DevicePath(folder.substr(0, folder.rfind('/') + 1));
-}
-
 // The shared saver: a setting, a bookmark, a note and an annotation, each saved once, as the programs save
 // them.
 
@@ -207,19 +190,6 @@ TEST_F(FailingStorage, TheSharedSaverKeepsEachKindOldOrNewAndSaysWhenItCouldNotS
 
 // The programs' own saves, each driven through its screens.
 
-/// The program that makes each save.
-const std::map<std::string_view, std::string_view> kSavingPrograms = {
-    {"Settings", "QV_Main.exe"},
-    {"Note", "QV_EBook.exe"},
-    {"Alarm", "QV_Alarm.exe"},
-    {"Video", "QV_VideoPlayer.exe"},
-    {"VideoPruned", "QV_VideoPlayer.exe"},
-    {"Game", "QV_TileMatch.exe"},
-    {"Reader", "QV_EBook.exe"},
-    {"Epub", "QV_EBook.exe"},
-    {"PlayList", "QV_AudioPlayer.exe"},
-};
-
 class FailingStorageInASave : public testing::TestWithParam<ProgramSave> {
 protected:
     /// Puts back what the files that the save changes held before it; the device is off.
@@ -273,7 +243,7 @@ TEST_P(FailingStorageInASave, EachFileItSavesIsOldOrNewWholeAndTheSaveSucceedsOn
     ASSERT_TRUE(device.WaitIdle());
     changes = Changed(before, Files(device));
     device.Stop();
-    const std::string filter = Format("in %s under %s", kSavingPrograms.at(program.id), FolderOf(changes));
+    const std::string filter = SaveFilter(program, changes);
 
     // Once more, counting.
     PutBack();

@@ -25,6 +25,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <numeric>
 #include <regex>
 #include <thread>
 
@@ -338,7 +339,60 @@ std::string FileOfStep(const std::string& step)
     return path;
 }
 
-class ProgramSavePowerCuts : public ProgramPowerCuts, public testing::WithParamInterface<ProgramSave> {};
+class ProgramSavePowerCuts : public ProgramPowerCuts, public testing::WithParamInterface<ProgramSave> {
+protected:
+    /// After a cut of the save: each file it changes holds what it held before (`now`) or its new content
+    /// whole, and the file that it was held at (if any) its old content; once the file that the save writes
+    /// last has changed, every other holds its new content. With `draftsUntilLast`, the others are the
+    /// program's own work until the last names them, and may hold anything before.
+    void CheckFiles(Device& device, const Changes& changes, const std::map<std::string, std::string>& now,
+                    const std::string& heldAt = {}, bool draftsUntilLast = false)
+    {
+        const ProgramSave& program = GetParam();
+        const bool lastChanged = std::ranges::any_of(changes, [&](const auto& change) {
+            const std::string& path = change.first;
+            return !program.last.empty() && path.ends_with(program.last)
+                   && (device.Exists(path) ? device.Read(path) : "") != (now.contains(path) ? now.at(path) : "");
+        });
+        std::vector<std::string> unsaved;
+        for (const auto& [path, contents] : changes) {
+            const std::string old = now.contains(path) ? now.at(path) : "";
+            const std::string saved = Saved(old, contents.first, contents.second);
+            const std::string held = device.Exists(path) ? device.Read(path) : "";
+            const bool isLast = !program.last.empty() && path.ends_with(program.last);
+            if (draftsUntilLast && !program.last.empty() && !isLast && !lastChanged)
+                continue;
+            EXPECT_TRUE(held == old
+                        || (path != heldAt && (held == saved || (program.whole && program.whole(path, held)))))
+                << path << " after cut " << cut << " of " << program.name
+                << (path == heldAt ? ", held before it took its new content," : "") << " holds:\n"
+                << held << "\n---- old:\n"
+                << old << "\n---- new:\n"
+                << saved;
+            oldFiles += held == old ? 1 : 0;
+            newFiles += held != old && held == saved ? 1 : 0;
+            otherNewFiles += held != old && held != saved && program.whole && program.whole(path, held) ? 1 : 0;
+            if (!isLast && held != saved)
+                unsaved.push_back(path);
+        }
+        if (lastChanged) {
+            EXPECT_TRUE(unsaved.empty()) << "after cut " << cut << " of " << program.name << ", with " << program.last
+                                         << " saved, " << unsaved.front() << " is not";
+        }
+    }
+
+    /// What each file that the save changes holds now.
+    static std::map<std::string, std::string> Now(Device& device, const Changes& changes)
+    {
+        std::map<std::string, std::string> now;
+        for (const auto& [path, contents] : changes)
+            if (device.Exists(path))
+                now[path] = device.Read(path);
+        return now;
+    }
+
+    int oldFiles = 0, newFiles = 0, otherNewFiles = 0;
+};
 
 TEST_P(ProgramSavePowerCuts, EachFileItSavesIsOldOrNewWholeAfterACutAndTheDeviceComesUp)
 {
@@ -370,7 +424,7 @@ TEST_P(ProgramSavePowerCuts, EachFileItSavesIsOldOrNewWholeAfterACutAndTheDevice
     for (const std::string& step : steps)
         std::printf("%s: %s\n", std::string(program.name).c_str(), step.c_str());
 
-    int oldFiles = 0, newFiles = 0, otherNewFiles = 0, heldCuts = 0;
+    int heldCuts = 0;
     for (; cut < Cuts() && !HasFatalFailure(); ++cut) {
         for (const auto& [path, contents] : changes) {
             if (contents.first.empty())
@@ -382,10 +436,7 @@ TEST_P(ProgramSavePowerCuts, EachFileItSavesIsOldOrNewWholeAfterACutAndTheDevice
         ASSERT_TRUE(AtHome(device));
         program.open(device);
         ASSERT_FALSE(HasFatalFailure());
-        std::map<std::string, std::string> now;
-        for (const auto& [path, contents] : changes)
-            if (device.Exists(path))
-                now[path] = device.Read(path);
+        const auto now = Now(device, changes);
         // Every other cut stops the program inside its save, each time at another of its replacements, with
         // those before it done and those after it not begun. The file it was held at has not taken its new
         // content yet.
@@ -405,31 +456,7 @@ TEST_P(ProgramSavePowerCuts, EachFileItSavesIsOldOrNewWholeAfterACutAndTheDevice
             program.save(device);
             CutPower(device, program.longestMs);
         }
-        bool lastChanged = false;
-        std::vector<std::string> unsaved;
-        for (const auto& [path, contents] : changes) {
-            const std::string old = now.contains(path) ? now.at(path) : "";
-            const std::string saved = Saved(old, contents.first, contents.second);
-            const std::string held = device.Exists(path) ? device.Read(path) : "";
-            EXPECT_TRUE(held == old
-                        || (path != heldAt && (held == saved || (program.whole && program.whole(path, held)))))
-                << path << " after cut " << cut << " of " << program.name
-                << (path == heldAt ? ", held before it took its new content," : "") << " holds:\n"
-                << held << "\n---- old:\n"
-                << old << "\n---- new:\n"
-                << saved;
-            oldFiles += held == old ? 1 : 0;
-            newFiles += held != old && held == saved ? 1 : 0;
-            otherNewFiles += held != old && held != saved && program.whole && program.whole(path, held) ? 1 : 0;
-            if (!program.last.empty() && path.ends_with(program.last))
-                lastChanged = held != old;
-            else if (held != saved)
-                unsaved.push_back(path);
-        }
-        if (lastChanged) {
-            EXPECT_TRUE(unsaved.empty()) << "after cut " << cut << " of " << program.name << ", with " << program.last
-                                         << " saved, " << unsaved.front() << " is not";
-        }
+        CheckFiles(device, changes, now, heldAt);
         device.Start();
         ASSERT_TRUE(AtHome(device));
         CutPower(device);
@@ -437,6 +464,117 @@ TEST_P(ProgramSavePowerCuts, EachFileItSavesIsOldOrNewWholeAfterACutAndTheDevice
     std::printf("%ld cuts of %s, %d inside a replacement; %d files held their old content, %d their new, %d a new "
                 "one of this round whole\n",
                 cut, std::string(program.name).c_str(), heldCuts, oldFiles, newFiles, otherNewFiles);
+}
+
+/// The writes of a save to cut after: every one when there are no more than QV_SOAK_WRITE_CUTS (2 by default),
+/// else the first, the last and others as the seed picks.
+std::vector<int> WritesToCutAfter(int writes, std::mt19937& random)
+{
+    const long most = std::max(FromEnvironment("QV_SOAK_WRITE_CUTS", 2), 1L);
+    std::vector<int> all(static_cast<std::size_t>(writes));
+    std::iota(all.begin(), all.end(), 1);
+    if (std::ssize(all) <= most)
+        return all;
+    std::vector<int> chosen{1, writes};
+    std::ranges::shuffle(all, random);
+    for (const int write : all)
+        if (std::ssize(chosen) < most && std::ranges::find(chosen, write) == chosen.end())
+            chosen.push_back(write);
+    chosen.resize(static_cast<std::size_t>(std::min<long>(most, std::ssize(chosen))));
+    return chosen;
+}
+
+// The cut falls just after one write of the save, each time after another, before anything else of the save
+// is done with storage: the storage fault holds the program at its next operation, and the flash then keeps,
+// loses or keeps in part what was written since the file's last flush.
+TEST_P(ProgramSavePowerCuts, EachFileItSavesIsOldOrNewWholeAfterACutJustAfterEachOfItsWrites)
+{
+    const ProgramSave& program = GetParam();
+    Device device{{.start = false}};
+    platform::TurnOnPowerLoss(device.Home());
+    if (program.prepare)
+        program.prepare(device);
+    // Once to learn what the save changes, and once more to count its writes.
+    device.Start();
+    ASSERT_TRUE(AtHome(device));
+    program.open(device);
+    ASSERT_FALSE(HasFatalFailure());
+    const auto before = Files(device);
+    program.save(device);
+    ASSERT_TRUE(device.WaitUntil([&] { return Files(device) != before; })) << program.name << " saved nothing";
+    ASSERT_TRUE(device.WaitIdle());
+    const Changes changes = Changed(before, Files(device));
+    const std::string filter = SaveFilter(program, changes);
+    CutPower(device);
+    const auto putBack = [&] {
+        for (const auto& [path, contents] : changes) {
+            if (contents.first.empty())
+                device.Remove(path);
+            else
+                device.Put(path, contents.first);
+        }
+    };
+    // Whether every file holds what the save makes of what it held before.
+    const auto saved = [&](const std::map<std::string, std::string>& now) {
+        return std::ranges::all_of(changes, [&](const auto& change) {
+            const auto& [path, contents] = change;
+            const std::string held = device.Exists(path) ? device.Read(path) : "";
+            return held == Saved(now.contains(path) ? now.at(path) : "", contents.first, contents.second)
+                   || (program.whole && program.whole(path, held));
+        });
+    };
+    putBack();
+    device.Start();
+    ASSERT_TRUE(AtHome(device));
+    program.open(device);
+    ASSERT_FALSE(HasFatalFailure());
+    const auto counted = Now(device, changes);
+    device.Set("storage-fault", "count " + filter);
+    program.save(device);
+    ASSERT_TRUE(device.WaitUntil([&] { return saved(counted); }));
+    ASSERT_TRUE(device.WaitIdle());
+    const int writes = StorageCount(device, "write");
+    device.Set("storage-fault", "none");
+    CutPower(device);
+    std::printf("%s writes %d times %s\n", std::string(program.id).c_str(), writes, filter.c_str());
+    ASSERT_GT(writes, 0);
+
+    int heldCuts = 0;
+    const auto cutAfter = WritesToCutAfter(writes, random);
+    for (const int write : cutAfter) {
+        putBack();
+        device.Start();
+        ASSERT_TRUE(AtHome(device));
+        program.open(device);
+        ASSERT_FALSE(HasFatalFailure());
+        const auto now = Now(device, changes);
+        device.Set("storage-fault", Format("write %d hold %s", write, filter));
+        program.save(device);
+        // The last write may have nothing after it to hold at: the save then ends.
+        ASSERT_TRUE(device.WaitUntil([&] { return StorageCount(device, "failed") > 0 || saved(now); }))
+            << program.name << " never came to write " << write;
+        heldCuts += StorageCount(device, "failed") > 0 ? 1 : 0;
+        CutPower(device);
+        // A book's files in the reader's cache are its own until the cache's list names the book: the
+        // reader, started again, unpacks it whole.
+        CheckFiles(device, changes, now, {}, true);
+        device.Start();
+        ASSERT_TRUE(AtHome(device));
+        if (!program.last.empty()) {
+            program.open(device);
+            ASSERT_FALSE(HasFatalFailure());
+            const auto again = Now(device, changes);
+            program.save(device);
+            EXPECT_TRUE(device.WaitUntil([&] { return saved(again); })) << "after the cut after write " << write;
+            ASSERT_TRUE(device.WaitIdle());
+        }
+        CutPower(device);
+        ++cut;
+    }
+    std::printf("%zu cuts of %s after one of its %d writes, %d held before its next operation; %d files held their "
+                "old content, %d their new, %d a new one of this round whole\n",
+                cutAfter.size(), std::string(program.name).c_str(), writes, heldCuts, oldFiles, newFiles,
+                otherNewFiles);
 }
 
 INSTANTIATE_TEST_SUITE_P(, ProgramSavePowerCuts, testing::ValuesIn(ProgramSaves()),

@@ -236,6 +236,36 @@ std::vector<std::string> Lines(const std::string& text)
     return lines;
 }
 
+std::string DevicePath(std::string_view path)
+{
+    std::string device = "\\" + std::string(path);
+    std::ranges::replace(device, '/', '\\');
+    return device;
+}
+
+/// The deepest folder that holds every file the save changed, as the device names it.
+std::string FolderOf(const Changes& changes)
+{
+    std::string folder = changes.begin()->first;
+    for (const auto& [path, contents] : changes)
+        while (!path.starts_with(folder))
+            folder.pop_back();
+    return DevicePath(folder.substr(0, folder.rfind('/') + 1));
+}
+
+/// The program that makes each save.
+const std::map<std::string_view, std::string_view> kSavingPrograms = {
+    {"Settings", "QV_Main.exe"},
+    {"Note", "QV_EBook.exe"},
+    {"Alarm", "QV_Alarm.exe"},
+    {"Video", "QV_VideoPlayer.exe"},
+    {"VideoPruned", "QV_VideoPlayer.exe"},
+    {"Game", "QV_TileMatch.exe"},
+    {"Reader", "QV_EBook.exe"},
+    {"Epub", "QV_EBook.exe"},
+    {"PlayList", "QV_AudioPlayer.exe"},
+};
+
 } // namespace
 
 void Keys(Device& device, std::initializer_list<std::string_view> keys)
@@ -262,6 +292,19 @@ void Tap(Device& device, POINT point)
 std::span<const ProgramSave> ProgramSaves()
 {
     return kProgramSaves;
+}
+
+std::string SaveFilter(const ProgramSave& program, const Changes& changes)
+{
+    return Format("in %s under %s", kSavingPrograms.at(program.id), FolderOf(changes));
+}
+
+int StorageCount(DeviceFixture& device, std::string_view kind)
+{
+    const std::string counts = device.Get("storage-operations");
+    const std::regex count(kind == "failed" ? "([0-9]+) failed" : Format("%s ([0-9]+)", kind));
+    std::smatch match;
+    return std::regex_search(counts, match, count) ? std::stoi(match.str(1)) : 0;
 }
 
 void PrintTo(const ProgramSave& program, std::ostream* out)

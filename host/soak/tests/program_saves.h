@@ -55,4 +55,11 @@ using Changes = std::map<std::string, std::pair<std::string, std::string>>;
 Changes Changed(const std::map<std::string, std::string>& before, const std::map<std::string, std::string>& after);
 std::string Saved(const std::string& old, const std::string& before, const std::string& after);
 
+/// The storage fault's filter for a save: the program that makes it, and the deepest folder that holds every
+/// file it changes ("in QV_EBook.exe under \\NandFlash\\Notebook\\").
+std::string SaveFilter(const ProgramSave& program, const Changes& changes);
+/// How many operations of a kind ("write") the storage fault has counted, or with "failed", how many it failed
+/// or held.
+int StorageCount(DeviceFixture& device, std::string_view kind);
+
 } // namespace qv::soak
