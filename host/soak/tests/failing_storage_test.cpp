@@ -156,7 +156,7 @@ TEST_F(FailingStorage, TheSharedSaverKeepsEachKindOldOrNewAndSaysWhenItCouldNotS
     const auto faults = FaultsToTry(counts, FaultsPerSave(), random);
     int failedSaves = 0;
     for (const std::string& fault : faults) {
-        device.Set("storage-fault", fault + " " + filter);
+        device.Set("storage-fault", Format("%s %s", fault, filter));
         const auto said = SaveOnce(++generation);
         const Counts failed(device.Get("storage-operations"));
         device.Set("storage-fault", "none");
@@ -268,7 +268,7 @@ TEST_P(FailingStorageInASave, EachFileItSavesIsOldOrNewWholeAndTheSaveSucceedsOn
         Open();
         ASSERT_FALSE(HasFatalFailure());
         const auto old = Files(device);
-        device.Set("storage-fault", fault + " " + filter);
+        device.Set("storage-fault", Format("%s %s", fault, filter));
         program.save(device);
         // The save comes to the operation that fails, and the device settles.
         EXPECT_TRUE(device.WaitUntil([&] { return Counts(device.Get("storage-operations")).failed > 0; }))
