@@ -192,17 +192,6 @@ TEST_F(FailingStorage, TheSharedSaverKeepsEachKindOldOrNewAndSaysWhenItCouldNotS
 
 class FailingStorageInASave : public testing::TestWithParam<ProgramSave> {
 protected:
-    /// Puts back what the files that the save changes held before it; the device is off.
-    void PutBack()
-    {
-        for (const auto& [path, contents] : changes) {
-            if (contents.first.empty())
-                device.Remove(path);
-            else
-                device.Put(path, contents.first);
-        }
-    }
-
     /// Switches on and leads the program up to its save.
     void Open()
     {
@@ -246,7 +235,7 @@ TEST_P(FailingStorageInASave, EachFileItSavesIsOldOrNewWholeAndTheSaveSucceedsOn
     const std::string filter = SaveFilter(program, changes);
 
     // Once more, counting.
-    PutBack();
+    PutBack(device, changes);
     Open();
     ASSERT_FALSE(HasFatalFailure());
     const auto beforeCounting = Files(device);
@@ -264,7 +253,7 @@ TEST_P(FailingStorageInASave, EachFileItSavesIsOldOrNewWholeAndTheSaveSucceedsOn
     const auto faults = FaultsToTry(counts, FaultsPerSave(), random);
     int leftOld = 0;
     for (const std::string& fault : faults) {
-        PutBack();
+        PutBack(device, changes);
         Open();
         ASSERT_FALSE(HasFatalFailure());
         const auto old = Files(device);
@@ -294,7 +283,7 @@ TEST_P(FailingStorageInASave, EachFileItSavesIsOldOrNewWholeAndTheSaveSucceedsOn
         device.Stop();
 
         // With the fault gone the device comes up, and the same save succeeds.
-        PutBack();
+        PutBack(device, changes);
         Open();
         ASSERT_FALSE(HasFatalFailure());
         const auto again = Files(device);

@@ -402,6 +402,14 @@ protected:
         return indexOld && blocksKept;
     }
 
+    /// Switches on and leads the program up to its save.
+    void SwitchOnAndOpen(Device& device)
+    {
+        device.Start();
+        ASSERT_TRUE(AtHome(device));
+        GetParam().open(device);
+    }
+
     /// What each file that the save changes holds now.
     static std::map<std::string, std::string> Now(Device& device, const Changes& changes)
     {
@@ -423,10 +431,7 @@ TEST_P(ProgramSavePowerCuts, EachFileItSavesIsOldOrNewWholeAfterACutAndTheDevice
     if (program.prepare)
         program.prepare(device);
     // Once without a cut, to learn what the save changes.
-    device.Start();
-    ASSERT_TRUE(AtHome(device));
-    program.open(device);
-    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NO_FATAL_FAILURE(SwitchOnAndOpen(device));
     const auto before = Files(device);
     const std::size_t logged = device.Log().size();
     program.save(device);
@@ -447,16 +452,8 @@ TEST_P(ProgramSavePowerCuts, EachFileItSavesIsOldOrNewWholeAfterACutAndTheDevice
 
     int heldCuts = 0;
     for (; cut < Cuts() && !HasFatalFailure(); ++cut) {
-        for (const auto& [path, contents] : changes) {
-            if (contents.first.empty())
-                device.Remove(path);
-            else
-                device.Put(path, contents.first);
-        }
-        device.Start();
-        ASSERT_TRUE(AtHome(device));
-        program.open(device);
-        ASSERT_FALSE(HasFatalFailure());
+        PutBack(device, changes);
+        ASSERT_NO_FATAL_FAILURE(SwitchOnAndOpen(device));
         const auto now = Now(device, changes);
         // Every other cut stops the program inside its save, each time at another of its replacements, with
         // those before it done and those after it not begun. The file it was held at has not taken its new
@@ -516,10 +513,7 @@ TEST_P(ProgramSavePowerCuts, EachFileItSavesIsOldOrNewWholeAfterACutJustAfterEac
     if (program.prepare)
         program.prepare(device);
     // Once to learn what the save changes, and once more to count its writes.
-    device.Start();
-    ASSERT_TRUE(AtHome(device));
-    program.open(device);
-    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NO_FATAL_FAILURE(SwitchOnAndOpen(device));
     const auto before = Files(device);
     program.save(device);
     ASSERT_TRUE(device.WaitUntil([&] { return Files(device) != before; })) << program.name << " saved nothing";
@@ -527,14 +521,6 @@ TEST_P(ProgramSavePowerCuts, EachFileItSavesIsOldOrNewWholeAfterACutJustAfterEac
     const Changes changes = Changed(before, Files(device));
     const std::string filter = SaveFilter(program, changes);
     CutPower(device);
-    const auto putBack = [&] {
-        for (const auto& [path, contents] : changes) {
-            if (contents.first.empty())
-                device.Remove(path);
-            else
-                device.Put(path, contents.first);
-        }
-    };
     // Whether every file holds what the save makes of what it held before.
     const auto saved = [&](const std::map<std::string, std::string>& now) {
         return std::ranges::all_of(changes, [&](const auto& change) {
@@ -544,11 +530,8 @@ TEST_P(ProgramSavePowerCuts, EachFileItSavesIsOldOrNewWholeAfterACutJustAfterEac
                    || (program.whole && program.whole(path, held));
         });
     };
-    putBack();
-    device.Start();
-    ASSERT_TRUE(AtHome(device));
-    program.open(device);
-    ASSERT_FALSE(HasFatalFailure());
+    PutBack(device, changes);
+    ASSERT_NO_FATAL_FAILURE(SwitchOnAndOpen(device));
     const auto counted = Now(device, changes);
     device.Set("storage-fault", "count " + filter);
     program.save(device);
@@ -563,11 +546,8 @@ TEST_P(ProgramSavePowerCuts, EachFileItSavesIsOldOrNewWholeAfterACutJustAfterEac
     int heldCuts = 0;
     const auto cutAfter = WritesToCutAfter(writes, random);
     for (const int write : cutAfter) {
-        putBack();
-        device.Start();
-        ASSERT_TRUE(AtHome(device));
-        program.open(device);
-        ASSERT_FALSE(HasFatalFailure());
+        PutBack(device, changes);
+        ASSERT_NO_FATAL_FAILURE(SwitchOnAndOpen(device));
         const auto now = Now(device, changes);
         device.Set("storage-fault", Format("write %d hold %s", write, filter));
         program.save(device);

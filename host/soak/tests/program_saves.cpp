@@ -294,6 +294,16 @@ std::span<const ProgramSave> ProgramSaves()
     return kProgramSaves;
 }
 
+void PutBack(const DeviceFixture& device, const Changes& changes)
+{
+    for (const auto& [path, contents] : changes) {
+        if (contents.first.empty())
+            device.Remove(path);
+        else
+            device.Put(path, contents.first);
+    }
+}
+
 std::string SaveFilter(const ProgramSave& program, const Changes& changes)
 {
     return Format("in %s under %s", kSavingPrograms.at(program.id), FolderOf(changes));

@@ -54,6 +54,8 @@ std::map<std::string, std::string> Files(const DeviceFixture& device);
 using Changes = std::map<std::string, std::pair<std::string, std::string>>;
 Changes Changed(const std::map<std::string, std::string>& before, const std::map<std::string, std::string>& after);
 std::string Saved(const std::string& old, const std::string& before, const std::string& after);
+/// Puts back what each file that a save changed held before it, or removes it where there was none.
+void PutBack(const DeviceFixture& device, const Changes& changes);
 
 /// The storage fault's filter for a save: the program that makes it, and the deepest folder that holds every
 /// file it changes ("in QV_EBook.exe under \\NandFlash\\Notebook\\").
