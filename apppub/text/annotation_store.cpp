@@ -53,6 +53,7 @@ void AnnotationStore::ReadPostilIndex()
     const auto bytes = ReadWholeFile(m_indexPath);
     if (!bytes)
         Log("ERROR OpenFile = %s \r\n", m_indexPath);
+    m_unreadable = !bytes && PathExists(m_indexPath);
     if (!bytes || bytes->empty())
         return;
     ByteReader reader(*bytes);
@@ -76,6 +77,8 @@ void AnnotationStore::ReadPostilIndex()
 
 bool AnnotationStore::SavePostilIndex(Index index)
 {
+    if (m_unreadable)
+        return false;
     const auto count = static_cast<DWORD>(index.size());
     ByteWriter out;
     out.U32(count).U32(kHeaderSize + kRecordSize * count);
@@ -92,15 +95,20 @@ bool AnnotationStore::SavePostilIndex(Index index)
     return true;
 }
 
-AnnotationStore::Strokes AnnotationStore::ReadPostilData(DWORD offset) const
+std::optional<AnnotationStore::Strokes> AnnotationStore::ReadPostilData(DWORD offset) const
 {
     const File file(m_dataPath);
-    if (!file)
+    if (!file) {
         Log("ERROR OpenFile = %s\r\n", m_dataPath);
-    if (!file || offset < kHeaderSize || offset >= file.Size())
-        return {};
+        return PathExists(m_dataPath) ? std::nullopt : std::optional(Strokes{});
+    }
+    if (offset < kHeaderSize || offset >= file.Size())
+        return Strokes{};
     Bytes bytes(std::min(file.Size() - offset, kLargestBlock));
-    bytes.resize(file.ReadAt(offset, bytes));
+    if (file.ReadAt(offset, bytes) != bytes.size()) {
+        Log("ERROR ReadFile = %s\r\n", m_dataPath);
+        return std::nullopt;
+    }
 
     ByteReader reader(bytes);
     const auto coordinate = [&reader] { return std::clamp<LONG>(reader.I32(), INT16_MIN, INT16_MAX); };
@@ -144,7 +152,7 @@ DWORD AnnotationStore::SavePostilData(const Strokes& strokes) const
     return 0;
 }
 
-AnnotationStore::Strokes AnnotationStore::Read(PageKey key) const
+std::optional<AnnotationStore::Strokes> AnnotationStore::Stored(PageKey key) const
 {
     if (const auto unsaved = m_unsaved.find(key); unsaved != m_unsaved.end())
         return unsaved->second;
@@ -152,17 +160,28 @@ AnnotationStore::Strokes AnnotationStore::Read(PageKey key) const
     return record == m_index.end() ? Strokes{} : ReadPostilData(record->dataOffset);
 }
 
+AnnotationStore::Strokes AnnotationStore::Read(PageKey key) const
+{
+    return Stored(key).value_or(Strokes{});
+}
+
 void AnnotationStore::Add(PageKey key, tagQV_POSTILSTROKE stroke)
 {
-    Strokes strokes = Read(key);
-    strokes.push_back(std::move(stroke));
-    m_unsaved[key] = std::move(strokes);
+    auto strokes = Stored(key);
+    m_unreadable = m_unreadable || !strokes;
+    strokes = std::move(strokes).value_or(Strokes{});
+    strokes->push_back(std::move(stroke));
+    m_unsaved[key] = std::move(*strokes);
 }
 
 bool AnnotationStore::Save()
 {
     if (m_unsaved.empty())
         return true;
+    if (m_unreadable) {
+        Log("The annotations of %s could not be read, and are not written over\r\n", m_indexPath);
+        return false;
+    }
     Index index = m_index;
     for (const auto& [key, strokes] : m_unsaved) {
         const DWORD offset = SavePostilData(strokes);

@@ -10,6 +10,7 @@
 
 #include <compare>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,9 +50,12 @@ public:
 
     /// Those that are stored, and those added since.
     Strokes Read(PageKey key) const;
+    /// The same, but nothing when the page's strokes are there and cannot be read.
+    std::optional<Strokes> Stored(PageKey key) const;
     void Add(PageKey key, tagQV_POSTILSTROKE stroke);
     bool HasUnsaved() const { return !m_unsaved.empty(); }
-    /// What cannot be saved is kept for the next try.
+    /// What cannot be saved is kept for the next try. Nothing is saved once a stored part could not be read,
+    /// since saving would lose it.
     bool Save();
     bool Erase(PageKey key);
     bool EraseAll();
@@ -60,7 +64,8 @@ private:
     using Index = std::vector<tagQV_POSTILINDEX>;
 
     void ReadPostilIndex();
-    Strokes ReadPostilData(DWORD offset) const;
+    /// Nothing when the data is there but cannot be read.
+    std::optional<Strokes> ReadPostilData(DWORD offset) const;
     bool SavePostilIndex(Index index);
     /// Gives the new block's offset, or 0.
     DWORD SavePostilData(const Strokes& strokes) const;
@@ -69,6 +74,7 @@ private:
     std::u16string m_dataPath;
     Index m_index;
     std::map<PageKey, Strokes> m_unsaved;
+    bool m_unreadable = false;
 };
 
 } // namespace qv::text

@@ -1,6 +1,8 @@
 #include "core/ini/ini_index.h"
 
 #include <algorithm>
+#include <array>
+#include <functional>
 
 namespace qv {
 namespace {
@@ -31,16 +33,51 @@ void EndLastLine(std::string& text)
         text += kLineEnd;
 }
 
+/// Where the lines of a text end. Each kind of break is searched for on its own, through the whole text once,
+/// so that a large file is scanned at the speed of the library's search rather than a character at a time.
+class LineBreaks {
+public:
+    explicit LineBreaks(std::string_view text) : m_text(text)
+    {
+        for (std::size_t kind = 0; kind < kBreaks.size(); ++kind)
+            m_next[kind] = text.find(kBreaks[kind]);
+    }
+
+    /// The first break at or after `from`, or the end of the text; `from` never goes back.
+    std::size_t From(std::size_t from)
+    {
+        std::size_t first = m_text.size();
+        for (std::size_t kind = 0; kind < kBreaks.size(); ++kind) {
+            if (m_next[kind] < from)
+                m_next[kind] = m_text.find(kBreaks[kind], from);
+            first = std::min(first, m_next[kind]);
+        }
+        return first;
+    }
+
+private:
+    static constexpr std::array kBreaks = {'\r', '\n', '\0'};
+    std::string_view m_text;
+    std::array<std::size_t, kBreaks.size()> m_next{};
+};
+
 } // namespace
+
+std::size_t IniIndex::EntryKeyHash::operator()(const EntryKey& key) const
+{
+    constexpr std::size_t kSpread = 0x9E3779B97F4A7C15U;
+    return std::hash<std::string_view>()(key.key) ^ (key.section * kSpread);
+}
 
 IniIndex::IniIndex(std::string_view text, Brackets brackets) : m_text(text), m_brackets(brackets)
 {
+    LineBreaks breaks(text);
     std::size_t begin = text.starts_with(kUtf8Mark) ? kUtf8Mark.size() : 0;
     while (begin < text.size()) {
-        const std::string_view rest = text.substr(begin);
-        const std::string_view line(rest.begin(), std::ranges::find_if(rest, IsLineBreak));
-        const std::size_t breakSize = rest.substr(line.size()).starts_with(kLineEnd) ? kLineEnd.size() : 1;
-        const std::size_t end = std::min(begin + line.size() + breakSize, text.size());
+        const std::size_t lineEnd = breaks.From(begin);
+        const std::string_view line = text.substr(begin, lineEnd - begin);
+        const std::size_t breakSize = text.substr(lineEnd).starts_with(kLineEnd) ? kLineEnd.size() : 1;
+        const std::size_t end = std::min(lineEnd + breakSize, text.size());
         AddLine(TrimLeft(line), begin, end);
         begin = end;
     }
@@ -66,7 +103,8 @@ void IniIndex::AddLine(std::string_view line, std::size_t begin, std::size_t end
     const std::string_view value = line.substr(equals + 1);
     // "KEY = value" is spaced for the eye; in "KEY= value" the blank belongs to the value.
     const bool spaced = key.size() < equals;
-    m_sections.back().entries.emplace(key, Entry{line.substr(key.size()), spaced ? TrimLeft(value) : value});
+    m_entries.emplace(EntryKey{m_sections.size() - 1, key},
+                      Entry{line.substr(key.size()), spaced ? TrimLeft(value) : value});
     m_sections.back().keysEnd = end;
 }
 
@@ -79,11 +117,14 @@ std::optional<std::size_t> IniIndex::FindSection(std::string_view name) const
 std::optional<std::string_view> IniIndex::FindValue(std::string_view section, std::string_view key) const
 {
     const auto position = FindSection(section);
-    if (!position)
-        return {};
-    const auto& entries = m_sections[*position].entries;
-    const auto found = entries.find(key);
-    return found != entries.end() ? std::optional(found->second.value) : std::nullopt;
+    const Entry* const entry = position ? FindEntry(*position, key) : nullptr;
+    return entry ? std::optional(entry->value) : std::nullopt;
+}
+
+const IniIndex::Entry* IniIndex::FindEntry(std::size_t section, std::string_view key) const
+{
+    const auto found = m_entries.find({section, key});
+    return found != m_entries.end() ? &found->second : nullptr;
 }
 
 bool IniIndex::CanBeKey(std::string_view key) const
@@ -101,12 +142,9 @@ std::optional<std::string> IniIndex::WithValue(std::string_view section, std::st
     std::ranges::replace_if(assignment, IsLineBreak, ' ');
 
     const auto position = FindSection(section);
-    if (position) {
-        const auto& entries = m_sections[*position].entries;
-        if (const auto found = entries.find(key); found != entries.end()) {
-            const std::string_view old = found->second.assignment;
-            return std::string(m_text).replace(old.data() - m_text.data(), old.size(), assignment);
-        }
+    if (const Entry* const entry = position ? FindEntry(*position, key) : nullptr) {
+        const std::string_view old = entry->assignment;
+        return std::string(m_text).replace(old.data() - m_text.data(), old.size(), assignment);
     }
 
     const std::size_t at = position ? m_sections[*position].keysEnd : m_text.size();

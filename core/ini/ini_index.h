@@ -41,16 +41,27 @@ private:
         std::size_t begin = 0;
         /// Behind the line of the last key, or of the header.
         std::size_t keysEnd = 0;
-        std::unordered_map<std::string_view, Entry> entries;
+    };
+    /// A key of a section, by the section's position. One map holds the keys of every section, so that a
+    /// file of many small sections does not cost a map for each.
+    struct EntryKey {
+        std::size_t section;
+        std::string_view key;
+        friend bool operator==(const EntryKey&, const EntryKey&) = default;
+    };
+    struct EntryKeyHash {
+        std::size_t operator()(const EntryKey& key) const;
     };
 
     void AddLine(std::string_view line, std::size_t begin, std::size_t end);
     bool CanBeKey(std::string_view key) const;
+    const Entry* FindEntry(std::size_t section, std::string_view key) const;
 
     std::string_view m_text;
     Brackets m_brackets;
     std::vector<Section> m_sections;
     std::unordered_map<std::string_view, std::size_t> m_positions;
+    std::unordered_map<EntryKey, Entry, EntryKeyHash> m_entries;
 };
 
 } // namespace qv

@@ -1,5 +1,6 @@
 #include "platform/storage/storage_faults.h"
 
+#include "platform/kernel/clock.h"
 #include "platform/kernel/error.h"
 #include "platform/kernel/process.h"
 #include "platform/kernel/shared_memory.h"
@@ -34,7 +35,14 @@ struct SharedFault {
     FixedString<MAX_PATH> path;
     std::array<std::atomic<std::uint32_t>, kStorageOperationCount> made{};
     std::atomic<std::uint32_t> failed = 0;
+    /// A hold's nth operation has been made: the next one stops.
+    bool holdComes = false;
+    /// Counts every setting and clearing, so that a held operation knows when its fault has gone.
+    std::atomic<std::uint32_t> changes = 0;
 };
+
+/// How often a held operation looks whether its fault is still there.
+constexpr DWORD kHoldPollMs = 10;
 
 SharedFault& Fault()
 {
@@ -65,6 +73,7 @@ constexpr Word kFailureWords[] = {
     {"no-space", static_cast<BYTE>(StorageFailure::NoSpace)},
     {"short-write", static_cast<BYTE>(StorageFailure::ShortWrite)},
     {"no-volume", static_cast<BYTE>(StorageFailure::NoVolume)},
+    {"hold", static_cast<BYTE>(StorageFailure::Hold)},
 };
 
 std::optional<BYTE> ValueOf(std::span<const Word> words, std::string_view word)
@@ -116,6 +125,7 @@ DWORD ErrorOf(StorageFailure failure)
         return ERROR_NOT_READY;
     case StorageFailure::Natural:
     case StorageFailure::WriteError:
+    case StorageFailure::Hold:
         break;
     }
     return ERROR_WRITE_FAULT;
@@ -137,6 +147,8 @@ void SetStorageFault(const StorageFault& fault)
     for (auto& count : shared.made)
         count = 0;
     shared.failed = 0;
+    shared.holdComes = false;
+    ++shared.changes;
     shared.set = true;
 }
 
@@ -145,6 +157,7 @@ void ClearStorageFault()
     SharedFault& shared = Fault();
     const std::lock_guard lock(shared.mutex);
     shared.set = false;
+    ++shared.changes;
 }
 
 std::optional<StorageFault> GetStorageFault()
@@ -242,11 +255,23 @@ bool Fails(StorageOperation operation, std::u16string_view path, StorageFailure*
     SharedFault& shared = Fault();
     if (!shared.set.load(std::memory_order_acquire))
         return false;
-    const std::lock_guard lock(shared.mutex);
+    std::unique_lock lock(shared.mutex);
     if (!shared.set || (!shared.program.empty() && !EqualsNoCase(ThisProgram(), shared.program))
         || (!shared.path.empty() && Comparable(path).find(shared.path.view()) == std::u16string::npos))
         return false;
+    if (shared.failure == StorageFailure::Hold && shared.holdComes) {
+        ++shared.failed;
+        const std::uint32_t held = shared.changes;
+        lock.unlock();
+        while (shared.changes == held)
+            Sleep(kHoldPollMs);
+        return false;
+    }
     const std::uint32_t count = ++shared.made[static_cast<std::size_t>(operation)];
+    if (shared.failure == StorageFailure::Hold) {
+        shared.holdComes = shared.nth != 0 && operation == shared.operation && count == shared.nth;
+        return false;
+    }
     if (shared.nth == 0 || operation != shared.operation || count < shared.nth
         || (count > shared.nth && !shared.everyAfter))
         return false;

@@ -36,6 +36,9 @@ enum class StorageFailure : BYTE {
     ShortWrite,
     /// ERROR_NOT_READY, as from a volume that has been pulled.
     NoVolume,
+    /// Nothing fails: the nth operation is made, and the process stops at its next one that the filters
+    /// match, of any kind, until the fault is taken away. A test cuts the power there, just after the nth.
+    Hold,
 };
 
 struct StorageFault {
@@ -58,15 +61,15 @@ void ClearStorageFault();
 std::optional<StorageFault> GetStorageFault();
 
 /// How many operations of each kind, matching the fault's filters, the device has made since the fault
-/// was set; and how many of them failed.
+/// was set; and how many of them failed (or, for a hold, were held).
 struct StorageCounts {
     std::array<std::uint32_t, kStorageOperationCount> made{};
     std::uint32_t failed = 0;
 };
 StorageCounts GetStorageCounts();
 
-/// The simulator's words: "write 3+ no-space in QV_Main.exe under \NandFlash\Notes", "count in
-/// QV_Main.exe"; and back. Nothing for words that say no fault.
+/// The simulator's words: "write 3+ no-space in QV_Main.exe under \NandFlash\Notes", "write 2 hold",
+/// "count in QV_Main.exe"; and back. Nothing for words that say no fault.
 std::optional<StorageFault> ParseStorageFault(std::string_view text);
 std::string StorageFaultText(const StorageFault& fault);
 std::string StorageCountsText(const StorageCounts& counts);

@@ -51,8 +51,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CQV_FileManage videos;
     Require(videos.Load(InFolder(u"*.*"), FILE_TYPE_VIDEO, FILE_SORT_BY_NAME));
     const ResumePoints points(videos);
-    for (int index = 0; index < videos.GetCount(); ++index)
-        points.GetBookMark(index, index % 2 == 0);
+    // A point is asked for as it stands, and asked for and taken out: once each, as every further video
+    // only reads the same file again.
+    points.GetBookMark(0, false);
+    points.GetBookMark(1, true);
 
     const int last = videos.GetCount() - 1;
     if (points.SaveBookMark(last, kLeftAt, kMinute))

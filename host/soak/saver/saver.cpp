@@ -1,11 +1,13 @@
 // Saves a setting, a bookmark, a note and an annotation over and over, each time as a new generation,
 // through the code that the programs save with. "SoakSaver.exe save N" starts at generation N and never
-// ends, and tells once the first generation is saved; "SoakSaver.exe check" reads them back and logs, for each, the
+// ends, and tells once the first generation is saved; "SoakSaver.exe once N" saves generation N of each kind
+// once, and tells of each whether it was saved; "SoakSaver.exe check" reads them back and logs, for each, the
 // generation that it holds whole:
 //
 //     soak settings 41
 //     soak note -1        (there is none)
 //     soak bookmark torn  (it is no generation's content)
+//     soak pages 40 41    (what each page of the annotation holds)
 #include "host/soak/saver/saver.h"
 
 #include "apppub/pub/library.h"
@@ -122,10 +124,16 @@ tagQV_POSTILSTROKE Stroke(Generation generation)
     return stroke;
 }
 
-/// The generation that a page holds whole; nothing for an empty page, and "torn" for any other content.
-std::optional<Generation> PageGeneration(const qv::text::AnnotationStore& store, qv::text::PageKey page, bool& torn)
+/// The generation that a page holds whole; nothing for an empty page, and "torn" for any other content or
+/// for a page that cannot be read.
+std::optional<Generation> PageGeneration(const qv::text::AnnotationStore& store, qv::text::PageKey page, bool& torn,
+                                         bool* unreadable = nullptr)
 {
-    const auto strokes = store.Read(page);
+    const auto stored = store.Stored(page);
+    if (!stored && unreadable)
+        *unreadable = true;
+    torn = torn || !stored;
+    const auto strokes = stored.value_or(qv::text::AnnotationStore::Strokes{});
     if (strokes.empty())
         return std::nullopt;
     const Generation generation = strokes.front().color;
@@ -133,12 +141,15 @@ std::optional<Generation> PageGeneration(const qv::text::AnnotationStore& store,
     return generation;
 }
 
-/// The page to draw on next: the one that does not hold the newest generation.
-std::size_t OlderPage(const qv::text::AnnotationStore& store)
+/// The page to draw on next: the one that does not hold the newest generation; nothing while a page cannot be
+/// read, since either may be the newest.
+std::optional<std::size_t> OlderPage(const qv::text::AnnotationStore& store)
 {
-    bool torn = false;
-    const auto first = PageGeneration(store, kPages[0], torn);
-    const auto second = PageGeneration(store, kPages[1], torn);
+    bool torn = false, unreadable = false;
+    const auto first = PageGeneration(store, kPages[0], torn, &unreadable);
+    const auto second = PageGeneration(store, kPages[1], torn, &unreadable);
+    if (unreadable)
+        return std::nullopt;
     return first && (!second || *first > *second) ? 1 : 0;
 }
 
@@ -146,7 +157,10 @@ bool SaveAnnotation(Generation generation)
 {
     qv::text::AnnotationStore store;
     store.Open(In(false, kBookName));
-    const qv::text::PageKey page = kPages[OlderPage(store)];
+    const auto older = OlderPage(store);
+    if (!older)
+        return false;
+    const qv::text::PageKey page = kPages[*older];
     if (!store.Erase(page))
         return false;
     store.Add(page, Stroke(generation));
@@ -166,6 +180,19 @@ std::string AnnotationOutcome()
     return torn ? "torn" : std::to_string(newest.value_or(-1));
 }
 
+/// The generation that each page holds, -1 where it holds none: the newest is never erased, so it must stay.
+std::string PageGenerations()
+{
+    qv::text::AnnotationStore store;
+    store.Open(In(false, kBookName));
+    bool torn = false;
+    std::string generations;
+    for (const qv::text::PageKey page : kPages)
+        generations +=
+            qv::Format("%s%ld", generations.empty() ? "" : " ", PageGeneration(store, page, torn).value_or(-1));
+    return generations;
+}
+
 [[noreturn]] void SaveForEver(Generation generation)
 {
     OutputDebugString(std::string(kSavingBegins) + "\r\n");
@@ -176,6 +203,21 @@ std::string AnnotationOutcome()
         else if (generation == first)
             OutputDebugString(qv::Format("%s %ld\r\n", kFirstSaved, generation));
     }
+}
+
+/// Each kind once, each whether or not the one before it was saved, as a program saves what it keeps apart.
+void SaveOnce(Generation generation)
+{
+    const std::pair<std::string_view, std::function<bool()>> kinds[] = {
+        {"settings", [&] { return SaveSettings(false, generation); }},
+        {"bookmark", [&] { return SaveBookmark(false, generation); }},
+        {"note", [&] { return SaveNote(false, generation); }},
+        {"annotation", [&] { return SaveAnnotation(generation); }},
+    };
+    std::string report;
+    for (const auto& [kind, save] : kinds)
+        report += qv::Format("soak %s %s %ld\r\n", save() ? "saved" : "cannot save", kind, generation);
+    OutputDebugString(report + std::string(kSavedOnce) + "\r\n");
 }
 
 /// Whether the file holds what that generation saves, byte for byte. It holds none while it is missing, or
@@ -198,6 +240,7 @@ void Check()
         {"bookmark", FileOutcome(CQV_EBookMark::kFileName, BookmarkGeneration(), SaveBookmark, true)},
         {"note", FileOutcome(kNoteName, NoteGeneration(), SaveNote)},
         {"annotation", AnnotationOutcome()},
+        {"pages", PageGenerations()},
     };
     std::string report;
     for (const auto& [kind, outcome] : outcomes)
@@ -215,6 +258,8 @@ int main()
     const std::string command = qv::ToUtf8(GetCommandLine());
     if (command == "check")
         Check();
+    else if (command.starts_with("once "))
+        SaveOnce(std::stol(command.substr(command.find(' ') + 1)));
     else if (command.starts_with("save "))
         SaveForEver(std::stol(command.substr(command.find(' ') + 1)));
     else

@@ -14,5 +14,7 @@ inline constexpr std::u16string_view kBookName = u"book.txt";
 inline constexpr std::string_view kSavingBegins = "soak saving";
 /// What it logs once its first generation of every kind is saved, followed by that generation.
 inline constexpr std::string_view kFirstSaved = "soak saved";
+/// What it logs once it has tried to save each kind once.
+inline constexpr std::string_view kSavedOnce = "soak tried once";
 
 } // namespace qv::soak

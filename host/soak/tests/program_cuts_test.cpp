@@ -14,6 +14,7 @@
 #include "host/simulator/fixture/ini_values.h"
 #include "host/simulator/fixture/media.h"
 #include "host/simulator/home.h"
+#include "host/soak/tests/program_saves.h"
 #include "host/soak/tests/soak.h"
 #include "package/firmware_image.h"
 #include "platform/storage/power_loss.h"
@@ -24,6 +25,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <numeric>
 #include <regex>
 #include <thread>
 
@@ -39,7 +41,6 @@ constexpr std::string_view kRecordings = "NandFlash/Recordings/";
 constexpr POINT kRecordButton{356, 424};
 constexpr std::string_view kRadio = "\\HideNand\\Sys\\App\\QV_FMPlayer.exe";
 constexpr POINT kRadioRecordButton{368, 432};
-constexpr std::string_view kVideoPlayer = "HideNand/Sys/App/QV_VideoPlayer.exe";
 constexpr std::string_view kCamera = "\\HideNand\\Sys\\App\\QV_Camera.exe";
 constexpr std::string_view kCameraReady = "NTCAM_NOTIFY_DISPLAY_READY";
 constexpr std::string_view kVideos = "NandFlash/Videos/Camera/";
@@ -48,18 +49,10 @@ constexpr std::string_view kPictures = "NandFlash/Pictures/Camera/";
 constexpr int kLongestWaitMs = 3000;
 /// Longer than a sample package takes to install.
 constexpr int kLongestInstallMs = 600;
-/// Longer than a program takes to save a setting or a note.
-constexpr int kLongestSaveMs = 100;
 constexpr std::size_t kFirmwareBytes = 32 << 20;
 constexpr std::size_t kSectorBytes = 512;
 /// How often a test looks at a file that the device is writing.
 constexpr int kPollMs = 20;
-/// Longer than the video player takes from its exit key to where the video was left saved.
-constexpr int kLongestLeaveMs = 600;
-/// As many places as the video player's file holds: one more has it pruned.
-constexpr int kFullResumePoints = 999;
-/// Longer than a game takes from the tap that ends it to its best scores saved.
-constexpr int kLongestScoreMs = 300;
 constexpr std::string_view kFileManager = "CQV_FileMngDlg";
 /// The first folder of the flash disk, where the file manager starts.
 constexpr std::string_view kPackageFolder = "NandFlash/A/";
@@ -326,330 +319,6 @@ TEST_F(ProgramPowerCuts, AProgramOrPatchCutWhileItIsInstalledLeavesEachFileOldOr
     std::printf("%ld cuts; %d files held their new content\n", cut, newFiles);
 }
 
-/// A program's save, driven from the home screen: `open` leads up to it, `save` makes the program save.
-struct ProgramSave {
-    std::string_view id;
-    std::string_view name;
-    std::function<void(Device&)> open;
-    std::function<void(Device&)> save;
-    /// Where the new content differs from round to round: whether a file is a whole new one.
-    std::function<bool(const std::string& path, const std::string& held)> whole = {};
-    /// The longest that the cut waits after `save`.
-    int longestMs = kLongestSaveMs;
-    /// What the device holds before it is first switched on.
-    std::function<void(Device&)> prepare = {};
-    /// The end of the name of a file that the save writes once every other is written: once it has changed,
-    /// every other must hold its new content.
-    std::string_view last = {};
-    /// The end of the name of a file that the save must change, so that the row cannot pass without it.
-    std::string_view writes = {};
-};
-
-void Keys(Device& device, std::initializer_list<std::string_view> keys)
-{
-    for (const std::string_view key : keys) {
-        device.Key(key);
-        ASSERT_TRUE(device.WaitIdle());
-    }
-}
-
-void Run(Device& device, APP_ID program, std::string_view window)
-{
-    device.Post(std::string(kHome), WM_DSKTP_RUN_APP, program);
-    ASSERT_TRUE(device.WaitWindow(window));
-    ASSERT_TRUE(device.WaitIdle());
-}
-
-void Tap(Device& device, POINT point)
-{
-    device.Tap(point.x, point.y);
-    ASSERT_TRUE(device.WaitIdle());
-}
-
-/// The middle of a cell of the tile-matching game's board of one row of four tiles.
-POINT TileMatchCell(int index)
-{
-    constexpr int kTile = 44;
-    constexpr POINT kFirst{16 + (568 - 4 * kTile) / 2 + kTile / 2, 48 + (416 - kTile) / 2 + kTile / 2};
-    return {kFirst.x + index * kTile, kFirst.y};
-}
-
-/// Types lower-case letters on the editor's keypad, and confirms them unless told not to.
-void Type(Device& device, std::string_view word, bool confirm = true)
-{
-    const std::pair<std::string_view, POINT> rows[] = {
-        {"qwertyuiop", {40, 272}}, {"asdfghjkl", {40, 330}}, {"zxcvbnm", {120, 390}}};
-    constexpr int kPitch = 80;
-    for (const char letter : word) {
-        for (const auto& [letters, first] : rows) {
-            if (const auto at = letters.find(letter); at != letters.npos)
-                Tap(device, {first.x + static_cast<int>(at) * kPitch, first.y});
-        }
-    }
-    if (confirm)
-        device.Tap(720, 446);
-}
-
-/// Plays a clip of 20 s to where the player keeps its place, beside a file of places that holds
-/// `resumePoints` (none when empty).
-void PlayClipToItsMiddle(Device& device, const std::string& resumePoints)
-{
-    const std::string films = "NandFlash/Films/";
-    if (!device.Exists(films + "clip.mp4")) {
-        device.Put(films);
-        const std::string command =
-            Format("ffmpeg -v error -f lavfi -i testsrc=size=160x120:rate=10:d=20 -f lavfi -i sine=d=20 -c:v mpeg4 "
-                   "-c:a aac -shortest '%s'",
-                   device.HostPath(films + "clip.mp4"));
-        ASSERT_EQ(std::system(command.c_str()), 0);
-    }
-    if (resumePoints.empty())
-        device.Remove(films + "vdobookmark.qvf");
-    else
-        device.Put(films + "vdobookmark.qvf", resumePoints);
-    // The log goes on from round to round: only what this start of the player logs counts.
-    const std::size_t launched = device.Log().size();
-    device.Launch(kVideoPlayer, "\\NandFlash\\Films\\clip.mp4");
-    ASSERT_TRUE(device.WaitWindow("CQV_VideoPlayerDlg"));
-    // No place within BOOKMARK_MIN_VALUE (5 s) of either end of the clip is kept: it is left in between.
-    static const std::regex between("PLAYING, CurPos: ([5-9]|1[0-4])[0-9]{3}!");
-    ASSERT_TRUE(device.WaitUntil([&] {
-        const std::string log = device.Log();
-        return std::regex_search(log.begin() + static_cast<std::ptrdiff_t>(std::min(launched, log.size())), log.end(),
-                                 between);
-    }));
-}
-
-/// The file of places holds the clip's alone, at whatever moment it was left.
-bool IsClipsPlace(const std::string& path, const std::string& held)
-{
-    static const std::regex point("<clip\\.mp4>\r\nPOS=[0-9]+\r\n");
-    return path.ends_with("vdobookmark.qvf") && std::regex_match(held, point);
-}
-
-const ProgramSave kProgramSaves[] = {
-    {"Settings", "the settings take another language",
-     [](Device& device) {
-         Run(device, APP_ID_SYSMNG, "CQV_SysMngMenuDlg");
-         Tap(device, {400, 156});
-         Keys(device, {"down"});
-     },
-     // The settings are saved as the program closes.
-     [](Device& device) {
-         Keys(device, {"ok"});
-         ASSERT_TRUE(device.WaitText("设置"));
-         device.Key("exit");
-     }},
-    {"Note", "the notebook's editor saves a note",
-     [](Device& device) {
-         Run(device, APP_ID_NOTEBOOK, "CQV_EBookListDlg");
-         Keys(device, {"menu", "ok"});
-         Type(device, "milk");
-         ASSERT_TRUE(device.WaitIdle());
-         Type(device, "eggs", false);
-     },
-     [](Device& device) { device.Tap(720, 446); }},
-    {"Alarm", "the alarm is set",
-     [](Device& device) {
-         Run(device, APP_ID_TOOLBX, "CQV_AppListDlg");
-         Keys(device, {"right", "right", "ok"});
-         ASSERT_TRUE(device.WaitWindow("CQV_AlarmDlg"));
-         Keys(device, {"right"});
-     },
-     [](Device& device) { device.Key("exit"); }},
-    {"Video",
-     "the video player keeps where a video was left",
-     [](Device& device) { PlayClipToItsMiddle(device, ""); },
-     [](Device& device) { device.Key("exit"); },
-     IsClipsPlace,
-     kLongestLeaveMs,
-     {},
-     {},
-     "vdobookmark.qvf"},
-    // A file of places that is full is written anew with the places of the folder's videos alone.
-    {"VideoPruned",
-     "the video player prunes a full file of places to the folder's videos",
-     [](Device& device) {
-         std::string full;
-         for (int gone = 0; gone < kFullResumePoints; ++gone)
-             full += Format("<gone %03d.mp4>\r\nPOS=9000\r\n", gone);
-         PlayClipToItsMiddle(device, full);
-     },
-     [](Device& device) { device.Key("exit"); },
-     IsClipsPlace,
-     kLongestLeaveMs,
-     {},
-     {},
-     "vdobookmark.qvf"},
-    // One row of four like tiles, so that any two neighbours make a pair, and a grade of one stage: the
-    // second pair clears the board, which ends the game, and its score enters the best scores. The clock
-    // is long, so that nothing the test does between the pairs runs it out.
-    {"Game", "a game's score enters the best scores",
-     [](Device& device) {
-         const IniValue layout[] = {{"SELECT_TOTAL_NUMBER", "1"},
-                                    {"LEVEL_TOTAL", "0"},
-                                    {"ROW_NUMBER", "4, 10, 12, 14"},
-                                    {"LINE_NUMBER", "1, 7, 8, 9"},
-                                    {"TOTAL_TIME", "900, 300, 360, 420"}};
-         SetIniValues(device, "HideNand/Sys/UI/Dark/GmTileMatchUI.ini", layout);
-         device.Launch("\\HideNand\\Sys\\App\\Game\\QV_TileMatch.exe");
-         ASSERT_TRUE(device.WaitText("Score"));
-         ASSERT_TRUE(device.WaitIdle());
-         device.ForgetTexts();
-         Tap(device, TileMatchCell(0));
-         Tap(device, TileMatchCell(1));
-         ASSERT_TRUE(device.WaitText("10"));
-     },
-     [](Device& device) {
-         Tap(device, TileMatchCell(2));
-         device.Tap(TileMatchCell(3).x, TileMatchCell(3).y);
-     },
-     // The score holds the seconds left on the clock.
-     [](const std::string& path, const std::string& held) {
-         static const std::regex scores("\\[SCORE\\]\r?\nSCORES=[1-9][0-9]*(,0)*\r?\n");
-         return path.ends_with("GmTileMatchSet.ini") && std::regex_match(held, scores);
-     },
-     kLongestScoreMs},
-    // The reader keeps where a book was left, and what the pen wrote on its page.
-    {"Reader", "the reader keeps its place in a book and the handwriting on its page",
-     [](Device& device) {
-         device.Launch("HideNand/Sys/App/QV_EBook.exe", "\\NandFlash\\Books\\User guide.txt");
-         ASSERT_TRUE(device.WaitWindow("CQV_EBookDispDlg"));
-         ASSERT_TRUE(device.WaitIdle());
-         Keys(device, {"right", "right", "menu", "down", "down", "down", "down", "ok", "down", "ok"});
-         device.Drag({400, 300}, {700, 300});
-         ASSERT_TRUE(device.WaitIdle());
-     },
-     [](Device& device) { device.Key("exit"); }},
-    // The reader unpacks a book of web pages into its cache, and then keeps the list of what the cache holds.
-    // The book carries many files besides its pages (within the largest that the reader opens), so that a cut
-    // falls while they are unpacked.
-    {"Epub", "the reader unpacks a book into its cache", [](Device&) {},
-     [](Device& device) { device.Launch("HideNand/Sys/App/QV_EBook.exe", "\\NandFlash\\Books\\Big.epub"); },
-     // The list tells when the book was last opened.
-     [](const std::string& path, const std::string& held) {
-         static const std::regex list("\\[MESSAGE\\]\r\nTOTAL=1\r\n\\[1\\]\r\nFILE_NAME=Big\\.epub\r\n"
-                                      "FILE_SIZE=[0-9]+\r\nFILE_TIME=-?[0-9]+,-?[0-9]+\r\n"
-                                      "LAST_TIME=[0-9]+,[0-9]+,[0-9]+,[0-9]+\r\n(\r\n)?");
-         return path.ends_with("EpubUnzipFile.qvf") && std::regex_match(held, list);
-     },
-     kLongestLeaveMs,
-     [](Device& device) {
-         const std::string command = Format(
-             "cd '%s' && rm -rf big && mkdir big && cd big && unzip -q '../NandFlash/Books/User guide.epub' && "
-             "mkdir OEBPS/more && for n in $(seq 200); do head -c 16384 /dev/urandom > OEBPS/more/$n.bin; done && "
-             "zip -q -X -0 -r ../NandFlash/Books/Big.epub mimetype META-INF OEBPS && cd .. && rm -rf big",
-             device.Home());
-         ASSERT_EQ(std::system(command.c_str()), 0) << command;
-     },
-     // The list names a book only once all of it is unpacked.
-     "EpubUnzipFile.qvf"},
-    // A skin that shows the player's classes as a column of buttons, which offers the play lists.
-    {"PlayList",
-     "the music player keeps a new play list",
-     [](Device& device) {
-         Run(device, APP_ID_ADOPLY, "CQV_AudioListDlg");
-         // A new play list, under the play lists.
-         Keys(device, {"right", "menu", "down", "down", "ok"});
-         ASSERT_TRUE(device.WaitText("PlayList01"));
-         // The first of all songs, added to it.
-         Keys(device, {"left", "menu", "down", "down", "down", "ok"});
-         ASSERT_TRUE(device.WaitText("PlayList01"));
-         Keys(device, {"ok"});
-     },
-     // The library with its play lists is saved as the player closes.
-     [](Device& device) { device.Key("exit"); },
-     {},
-     kLongestSaveMs,
-     [](Device& device) {
-         for (const std::string_view song : {"NandFlash/Music/a.mp3", "NandFlash/Music/b.mp3"})
-             MakeMedia(device, song, ToneInput(440, 2));
-         SetIniValue(device, "HideNand/Sys/UI/Dark/PublicUI.ini", "MULTI_MENU_LEVEL", "0");
-     }},
-};
-
-/// What a file of the host holds, read at once: a whole device is read between a program's start and
-/// its save. Empty for a file that a program has removed meanwhile.
-std::string Content(const fs::path& path)
-{
-    std::error_code gone;
-    const auto size = fs::file_size(path, gone);
-    if (gone)
-        return {};
-    std::ifstream file(path, std::ios::binary);
-    std::string content(size, '\0');
-    file.read(content.data(), static_cast<std::streamsize>(content.size()));
-    content.resize(static_cast<std::size_t>(file.gcount()));
-    return content;
-}
-
-/// A replacement of a file that is being written, or that a cut left unfinished, is the storage's own:
-/// the device never lists it.
-bool IsDraft(const fs::path& path)
-{
-    return path.filename().string().starts_with(".qv-draft-");
-}
-
-/// Every file of the device's disks but the logs, which grow by themselves, with its content.
-std::map<std::string, std::string> Files(const DeviceFixture& device)
-{
-    std::map<std::string, std::string> files;
-    for (const std::string_view disk : {"HideNand", "NandFlash"}) {
-        const fs::path root = device.HostPath(disk);
-        for (const auto& entry : fs::recursive_directory_iterator(root)) {
-            const std::string path = std::string(disk) + '/' + fs::relative(entry.path(), root).string();
-            if (!entry.is_regular_file() || IsDraft(entry.path()) || path.find("/Log/") != path.npos
-                || entry.path().extension() == ".log")
-                continue;
-            files[path] = Content(entry.path());
-        }
-    }
-    return files;
-}
-
-/// What a save changed: each file before and after it, empty where there was none.
-using Changes = std::map<std::string, std::pair<std::string, std::string>>;
-
-Changes Changed(const std::map<std::string, std::string>& before, const std::map<std::string, std::string>& after)
-{
-    Changes changes;
-    for (const auto& [path, content] : after)
-        if (const auto old = before.find(path); old == before.end() || old->second != content)
-            changes[path] = {old == before.end() ? "" : old->second, content};
-    for (const auto& [path, content] : before)
-        if (!after.contains(path))
-            changes[path] = {content, ""};
-    return changes;
-}
-
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    for (std::size_t start = 0; start < text.size();) {
-        const std::size_t end = std::min(text.find('\n', start), text.size());
-        lines.push_back(text.substr(start, end + 1 - start));
-        start = end + 1;
-    }
-    return lines;
-}
-
-/// What the save makes of `old` when it made `after` of `before`: a setting file also holds what the boot
-/// itself counts (the log's number), so the lines that the save changed are changed in the file as it is.
-std::string Saved(const std::string& old, const std::string& before, const std::string& after)
-{
-    auto lines = Lines(old);
-    const auto from = Lines(before), to = Lines(after);
-    if (old == before || from.size() != to.size() || lines.size() != from.size())
-        return after;
-    for (std::size_t line = 0; line < lines.size(); ++line)
-        if (from[line] != to[line])
-            lines[line] = to[line];
-    std::string saved;
-    for (const std::string& line : lines)
-        saved += line;
-    return saved;
-}
-
 /// The lines of a log that tell of a file's new content about to be flushed, or about to take the file's
 /// name, each once, in their order. A program held at one has replaced the files before it and none after it.
 std::vector<std::string> Replacements(const std::string& log)
@@ -672,7 +341,89 @@ std::string FileOfStep(const std::string& step)
     return path;
 }
 
-class ProgramSavePowerCuts : public ProgramPowerCuts, public testing::WithParamInterface<ProgramSave> {};
+class ProgramSavePowerCuts : public ProgramPowerCuts, public testing::WithParamInterface<ProgramSave> {
+protected:
+    /// After a cut of the save: each file it changes holds what it held before (`now`) or its new content
+    /// whole, and the file that it was held at (if any) its old content; once the file that the save writes
+    /// last has changed, every other holds its new content. With `draftsUntilLast`, the others are the
+    /// program's own work until the last names them, and may hold anything before.
+    void CheckFiles(Device& device, const Changes& changes, const std::map<std::string, std::string>& now,
+                    const std::string& heldAt = {}, bool draftsUntilLast = false)
+    {
+        const ProgramSave& program = GetParam();
+        const bool lastChanged = std::ranges::any_of(changes, [&](const auto& change) {
+            const std::string& path = change.first;
+            return !program.last.empty() && path.ends_with(program.last)
+                   && (device.Exists(path) ? device.Read(path) : "") != (now.contains(path) ? now.at(path) : "");
+        });
+        std::vector<std::string> unsaved;
+        for (const auto& [path, contents] : changes) {
+            const std::string old = now.contains(path) ? now.at(path) : "";
+            const std::string saved = Saved(old, contents.first, contents.second);
+            const std::string held = device.Exists(path) ? device.Read(path) : "";
+            const bool isLast = !program.last.empty() && path.ends_with(program.last);
+            if (draftsUntilLast && !program.last.empty() && !isLast && !lastChanged)
+                continue;
+            if (draftsUntilLast && AppendedBeyondItsIndex(device, path, old, held, now))
+                continue;
+            EXPECT_TRUE(held == old
+                        || (path != heldAt && (held == saved || (program.whole && program.whole(path, held)))))
+                << path << " after cut " << cut << " of " << program.name
+                << (path == heldAt ? ", held before it took its new content," : "") << " holds:\n"
+                << held << "\n---- old:\n"
+                << old << "\n---- new:\n"
+                << saved;
+            oldFiles += held == old ? 1 : 0;
+            newFiles += held != old && held == saved ? 1 : 0;
+            otherNewFiles += held != old && held != saved && program.whole && program.whole(path, held) ? 1 : 0;
+            if (!isLast && held != saved)
+                unsaved.push_back(path);
+        }
+        if (lastChanged) {
+            EXPECT_TRUE(unsaved.empty()) << "after cut " << cut << " of " << program.name << ", with " << program.last
+                                         << " saved, " << unsaved.front() << " is not";
+        }
+    }
+
+    /// The strokes of a book's pages are appended to its data file, behind a header of counts, and found
+    /// through its index, which is replaced whole once they are written: while the index is old, the data
+    /// file may hold anything past the blocks that it held before, which nothing reads.
+    static bool AppendedBeyondItsIndex(Device& device, const std::string& path, const std::string& old,
+                                       const std::string& held, const std::map<std::string, std::string>& now)
+    {
+        constexpr std::string_view kData = "_Data.qvf";
+        constexpr std::size_t kHeaderBytes = 8;
+        if (!path.ends_with(kData))
+            return false;
+        const std::string index = path.substr(0, path.size() - kData.size()) + "_Index.qvf";
+        const std::string indexHeld = device.Exists(index) ? device.Read(index) : "";
+        const bool indexOld = indexHeld == (now.contains(index) ? now.at(index) : "");
+        const bool blocksKept = old.size() <= kHeaderBytes
+                                || (held.size() >= old.size()
+                                    && held.compare(kHeaderBytes, old.size() - kHeaderBytes, old, kHeaderBytes) == 0);
+        return indexOld && blocksKept;
+    }
+
+    /// Switches on and leads the program up to its save.
+    void SwitchOnAndOpen(Device& device)
+    {
+        device.Start();
+        ASSERT_TRUE(AtHome(device));
+        GetParam().open(device);
+    }
+
+    /// What each file that the save changes holds now.
+    static std::map<std::string, std::string> Now(Device& device, const Changes& changes)
+    {
+        std::map<std::string, std::string> now;
+        for (const auto& [path, contents] : changes)
+            if (device.Exists(path))
+                now[path] = device.Read(path);
+        return now;
+    }
+
+    int oldFiles = 0, newFiles = 0, otherNewFiles = 0;
+};
 
 TEST_P(ProgramSavePowerCuts, EachFileItSavesIsOldOrNewWholeAfterACutAndTheDeviceComesUp)
 {
@@ -682,10 +433,7 @@ TEST_P(ProgramSavePowerCuts, EachFileItSavesIsOldOrNewWholeAfterACutAndTheDevice
     if (program.prepare)
         program.prepare(device);
     // Once without a cut, to learn what the save changes.
-    device.Start();
-    ASSERT_TRUE(AtHome(device));
-    program.open(device);
-    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NO_FATAL_FAILURE(SwitchOnAndOpen(device));
     const auto before = Files(device);
     const std::size_t logged = device.Log().size();
     program.save(device);
@@ -704,22 +452,11 @@ TEST_P(ProgramSavePowerCuts, EachFileItSavesIsOldOrNewWholeAfterACutAndTheDevice
     for (const std::string& step : steps)
         std::printf("%s: %s\n", std::string(program.name).c_str(), step.c_str());
 
-    int oldFiles = 0, newFiles = 0, otherNewFiles = 0, heldCuts = 0;
+    int heldCuts = 0;
     for (; cut < Cuts() && !HasFatalFailure(); ++cut) {
-        for (const auto& [path, contents] : changes) {
-            if (contents.first.empty())
-                device.Remove(path);
-            else
-                device.Put(path, contents.first);
-        }
-        device.Start();
-        ASSERT_TRUE(AtHome(device));
-        program.open(device);
-        ASSERT_FALSE(HasFatalFailure());
-        std::map<std::string, std::string> now;
-        for (const auto& [path, contents] : changes)
-            if (device.Exists(path))
-                now[path] = device.Read(path);
+        PutBack(device, changes);
+        ASSERT_NO_FATAL_FAILURE(SwitchOnAndOpen(device));
+        const auto now = Now(device, changes);
         // Every other cut stops the program inside its save, each time at another of its replacements, with
         // those before it done and those after it not begun. The file it was held at has not taken its new
         // content yet.
@@ -739,31 +476,7 @@ TEST_P(ProgramSavePowerCuts, EachFileItSavesIsOldOrNewWholeAfterACutAndTheDevice
             program.save(device);
             CutPower(device, program.longestMs);
         }
-        bool lastChanged = false;
-        std::vector<std::string> unsaved;
-        for (const auto& [path, contents] : changes) {
-            const std::string old = now.contains(path) ? now.at(path) : "";
-            const std::string saved = Saved(old, contents.first, contents.second);
-            const std::string held = device.Exists(path) ? device.Read(path) : "";
-            EXPECT_TRUE(held == old
-                        || (path != heldAt && (held == saved || (program.whole && program.whole(path, held)))))
-                << path << " after cut " << cut << " of " << program.name
-                << (path == heldAt ? ", held before it took its new content," : "") << " holds:\n"
-                << held << "\n---- old:\n"
-                << old << "\n---- new:\n"
-                << saved;
-            oldFiles += held == old ? 1 : 0;
-            newFiles += held != old && held == saved ? 1 : 0;
-            otherNewFiles += held != old && held != saved && program.whole && program.whole(path, held) ? 1 : 0;
-            if (!program.last.empty() && path.ends_with(program.last))
-                lastChanged = held != old;
-            else if (held != saved)
-                unsaved.push_back(path);
-        }
-        if (lastChanged) {
-            EXPECT_TRUE(unsaved.empty()) << "after cut " << cut << " of " << program.name << ", with " << program.last
-                                         << " saved, " << unsaved.front() << " is not";
-        }
+        CheckFiles(device, changes, now, heldAt);
         device.Start();
         ASSERT_TRUE(AtHome(device));
         CutPower(device);
@@ -773,13 +486,101 @@ TEST_P(ProgramSavePowerCuts, EachFileItSavesIsOldOrNewWholeAfterACutAndTheDevice
                 cut, std::string(program.name).c_str(), heldCuts, oldFiles, newFiles, otherNewFiles);
 }
 
-/// A failure names the program's save, not the bytes of its description.
-void PrintTo(const ProgramSave& program, std::ostream* out)
+/// The writes of a save to cut after: every one when there are no more than QV_SOAK_WRITE_CUTS (2 by default),
+/// else the first, the last and others as the seed picks.
+std::vector<int> WritesToCutAfter(int writes, std::mt19937& random)
 {
-    *out << program.id;
+    const long most = std::max(FromEnvironment("QV_SOAK_WRITE_CUTS", 2), 1L);
+    std::vector<int> all(static_cast<std::size_t>(writes));
+    std::iota(all.begin(), all.end(), 1);
+    if (std::ssize(all) <= most)
+        return all;
+    std::vector<int> chosen{1, writes};
+    std::ranges::shuffle(all, random);
+    for (const int write : all)
+        if (std::ssize(chosen) < most && std::ranges::find(chosen, write) == chosen.end())
+            chosen.push_back(write);
+    chosen.resize(static_cast<std::size_t>(std::min<long>(most, std::ssize(chosen))));
+    return chosen;
 }
 
-INSTANTIATE_TEST_SUITE_P(, ProgramSavePowerCuts, testing::ValuesIn(kProgramSaves),
+// The cut falls just after one write of the save, each time after another, before anything else of the save
+// is done with storage: the storage fault holds the program at its next operation, and the flash then keeps,
+// loses or keeps in part what was written since the file's last flush.
+TEST_P(ProgramSavePowerCuts, EachFileItSavesIsOldOrNewWholeAfterACutJustAfterEachOfItsWrites)
+{
+    const ProgramSave& program = GetParam();
+    Device device{{.start = false}};
+    platform::TurnOnPowerLoss(device.Home());
+    if (program.prepare)
+        program.prepare(device);
+    // Once to learn what the save changes, and once more to count its writes.
+    ASSERT_NO_FATAL_FAILURE(SwitchOnAndOpen(device));
+    const auto before = Files(device);
+    program.save(device);
+    ASSERT_TRUE(device.WaitUntil([&] { return Files(device) != before; })) << program.name << " saved nothing";
+    ASSERT_TRUE(device.WaitIdle());
+    const Changes changes = Changed(before, Files(device));
+    const std::string filter = SaveFilter(program, changes);
+    CutPower(device);
+    // Whether every file holds what the save makes of what it held before.
+    const auto saved = [&](const std::map<std::string, std::string>& now) {
+        return std::ranges::all_of(changes, [&](const auto& change) {
+            const auto& [path, contents] = change;
+            const std::string held = device.Exists(path) ? device.Read(path) : "";
+            return held == Saved(now.contains(path) ? now.at(path) : "", contents.first, contents.second)
+                   || (program.whole && program.whole(path, held));
+        });
+    };
+    PutBack(device, changes);
+    ASSERT_NO_FATAL_FAILURE(SwitchOnAndOpen(device));
+    const auto counted = Now(device, changes);
+    device.Set("storage-fault", "count " + filter);
+    program.save(device);
+    ASSERT_TRUE(device.WaitUntil([&] { return saved(counted); }));
+    ASSERT_TRUE(device.WaitIdle());
+    const int writes = StorageCount(device, "write");
+    device.Set("storage-fault", "none");
+    CutPower(device);
+    std::printf("%s writes %d times %s\n", std::string(program.id).c_str(), writes, filter.c_str());
+    ASSERT_GT(writes, 0);
+
+    int heldCuts = 0;
+    const auto cutAfter = WritesToCutAfter(writes, random);
+    for (const int write : cutAfter) {
+        PutBack(device, changes);
+        ASSERT_NO_FATAL_FAILURE(SwitchOnAndOpen(device));
+        const auto now = Now(device, changes);
+        device.Set("storage-fault", Format("write %d hold %s", write, filter));
+        program.save(device);
+        // The last write may have nothing after it to hold at: the save then ends.
+        ASSERT_TRUE(device.WaitUntil([&] { return StorageCount(device, "failed") > 0 || saved(now); }))
+            << program.name << " never came to write " << write;
+        heldCuts += StorageCount(device, "failed") > 0 ? 1 : 0;
+        CutPower(device);
+        // A book's files in the reader's cache are its own until the cache's list names the book: the
+        // reader, started again, unpacks it whole.
+        CheckFiles(device, changes, now, {}, true);
+        device.Start();
+        ASSERT_TRUE(AtHome(device));
+        if (!program.last.empty()) {
+            program.open(device);
+            ASSERT_FALSE(HasFatalFailure());
+            const auto again = Now(device, changes);
+            program.save(device);
+            EXPECT_TRUE(device.WaitUntil([&] { return saved(again); })) << "after the cut after write " << write;
+            ASSERT_TRUE(device.WaitIdle());
+        }
+        CutPower(device);
+        ++cut;
+    }
+    std::printf("%zu cuts of %s after one of its %d writes, %d held before its next operation; %d files held their "
+                "old content, %d their new, %d a new one of this round whole\n",
+                cutAfter.size(), std::string(program.name).c_str(), writes, heldCuts, oldFiles, newFiles,
+                otherNewFiles);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ProgramSavePowerCuts, testing::ValuesIn(ProgramSaves()),
                          [](const auto& info) { return std::string(info.param.id); });
 
 /// The files below a folder of the host that the device sees, by their paths in it, with their contents.

@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
+#include <thread>
 
 namespace {
 
@@ -143,6 +145,23 @@ TEST_F(StorageFaults, OnlyTheOperationsOfTheNamedProgramAndFolderCount)
     EXPECT_EQ(GetStorageCounts().made[static_cast<std::size_t>(StorageOperation::Open)], 1U);
 }
 
+TEST_F(StorageFaults, AHoldMakesTheNthOperationAndStopsAtTheNextUntilTheFaultIsTakenAway)
+{
+    SetStorageFault(FailNth(StorageOperation::Write, 1, StorageFailure::Hold));
+    File note(kNote, File::Mode::Create);
+    ASSERT_TRUE(note.Write("new"));
+    std::atomic<bool> flushed = false;
+    std::thread flush([&] { flushed = note.Flush(); });
+    // Stopped at the flush, with the write made.
+    while (GetStorageCounts().failed == 0)
+        std::this_thread::yield();
+    EXPECT_FALSE(flushed);
+    EXPECT_EQ(device.Read("NandFlash/Note.txt"), "new");
+    ClearStorageFault();
+    flush.join();
+    EXPECT_TRUE(flushed);
+}
+
 TEST(StorageFaultWords, ReadBackAsTheyWereWritten)
 {
     const std::string_view texts[] = {
@@ -152,6 +171,7 @@ TEST(StorageFaultWords, ReadBackAsTheyWereWritten)
         "open 4 no-volume under \\Storage Card\\My Books",
         "count in QV_EBook.exe under \\NandFlash\\Notebook",
         "free-space 1 short-write",
+        "write 2 hold in QV_Alarm.exe",
     };
     for (const std::string_view text : texts) {
         const auto fault = ParseStorageFault(text);

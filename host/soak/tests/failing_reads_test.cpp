@@ -1,0 +1,139 @@
+// A user's file that cannot be read whole: the program that opens a book, a song with its lyrics, a video or
+// a picture has its first, a middle and its last read of the file fail. No process may crash, and the
+// program must still let the user go home, and open the file once it reads again.
+#include "host/simulator/fixture/media.h"
+#include "host/soak/tests/soak.h"
+
+#include <functional>
+#include <regex>
+#include <set>
+
+namespace qv::soak {
+namespace {
+
+struct UserFileReader {
+    std::string_view id;
+    std::string_view program;
+    std::string_view commandLine;
+    /// The file whose reads fail.
+    std::string_view file;
+    /// What the program shows or logs once it has read the file, when it can.
+    std::string_view read;
+    std::function<void(Device&)> prepare = {};
+};
+
+constexpr std::string_view kApps = "HideNand/Sys/App/";
+
+const UserFileReader kReaders[] = {
+    {"Book", "QV_EBook.exe", "\\NandFlash\\Books\\User guide.txt", "\\NandFlash\\Books\\User guide.txt",
+     "CQV_EBookDispDlg"},
+    {"Song", "QV_AudioPlayer.exe", "\\NandFlash\\Music\\song.mp3", "\\NandFlash\\Music\\song.mp3",
+     "Play \\NandFlash\\Music\\song.mp3",
+     [](Device& device) { MakeMedia(device, "NandFlash/Music/song.mp3", ToneInput(440, 3)); }},
+    {"Lyric", "QV_AudioPlayer.exe", "\\NandFlash\\Music\\song.mp3", "\\NandFlash\\Music\\song.lrc",
+     "Play \\NandFlash\\Music\\song.mp3",
+     [](Device& device) {
+         MakeMedia(device, "NandFlash/Music/song.mp3", ToneInput(440, 3));
+         std::string lyric = "[ti:Song]\r\n";
+         for (int second = 0; second < 60; ++second)
+             lyric += Format("[00:%02d.00]Line %d of the song\r\n", second, second);
+         device.Put("NandFlash/Music/song.lrc", lyric);
+     }},
+    {"Video", "QV_VideoPlayer.exe", "\\NandFlash\\Films\\clip.mp4", "\\NandFlash\\Films\\clip.mp4", "PLAYING, CurPos:",
+     [](Device& device) {
+         MakeMedia(device, "NandFlash/Films/clip.mp4",
+                   "-f lavfi -i testsrc=size=160x120:rate=10:d=4 -f lavfi -i sine=d=4 -c:v mpeg4 -c:a aac -shortest");
+     }},
+    {"Picture", "QV_PicBrowser.exe", "\\NandFlash\\Pictures\\view.jpg", "\\NandFlash\\Pictures\\view.jpg",
+     "CQV_PicOsdBrowserDlg",
+     [](Device& device) {
+         MakeMedia(device, "NandFlash/Pictures/view.jpg", "-f lavfi -i testsrc=size=640x480:d=1 -frames:v 1");
+     }},
+};
+
+/// A failure names the reader, not the bytes of its description.
+void PrintTo(const UserFileReader& reader, std::ostream* out)
+{
+    *out << reader.id;
+}
+
+/// Whether the program has shown, or logged since `logged`, what tells that it read the file.
+bool HasRead(Device& device, std::string_view read, std::size_t logged)
+{
+    return read.starts_with("CQV_") ? static_cast<bool>(device.WaitWindow(read, 0))
+                                    : device.Log().find(read, logged) != std::string::npos;
+}
+
+int Reads(Device& device)
+{
+    static const std::regex reads("read ([0-9]+)");
+    const std::string counts = device.Get("storage-operations");
+    std::smatch match;
+    return std::regex_search(counts, match, reads) ? std::stoi(match.str(1)) : 0;
+}
+
+int Failed(Device& device)
+{
+    static const std::regex failed("([0-9]+) failed");
+    const std::string counts = device.Get("storage-operations");
+    std::smatch match;
+    return std::regex_search(counts, match, failed) ? std::stoi(match.str(1)) : 0;
+}
+
+class FailingReads : public testing::TestWithParam<UserFileReader> {};
+
+TEST_P(FailingReads, AFileThatFailsAtItsFirstMiddleOrLastReadLeavesTheProgramUsable)
+{
+    const UserFileReader& reader = GetParam();
+    Device device{{.start = false}};
+    if (reader.prepare)
+        reader.prepare(device);
+    const std::string program = std::string(kApps) + std::string(reader.program);
+    const std::string filter = Format("in %s under %s", reader.program, reader.file);
+
+    // Once as it is, counting the reads of the file.
+    device.Start();
+    ASSERT_TRUE(AtHome(device));
+    device.Set("storage-fault", "count " + filter);
+    device.Launch(program, reader.commandLine);
+    ASSERT_TRUE(device.WaitUntil([&] { return HasRead(device, reader.read, 0); }));
+    ASSERT_TRUE(device.WaitIdle());
+    const int reads = Reads(device);
+    device.Set("storage-fault", "none");
+    device.Stop();
+    std::printf("%s reads %s %d times\n", std::string(reader.program).c_str(), std::string(reader.file).c_str(), reads);
+    ASSERT_GT(reads, 0) << reader.file << " is not read through the storage";
+
+    for (const int nth : std::set{1, (reads + 1) / 2, reads}) {
+        device.Start();
+        ASSERT_TRUE(AtHome(device));
+        device.ForgetTexts();
+        device.Set("storage-fault", Format("read %d %s", nth, filter));
+        device.Launch(program, reader.commandLine);
+        EXPECT_TRUE(device.WaitUntil([&] { return Failed(device) > 0; })) << "read " << nth << " never came";
+        ASSERT_TRUE(device.WaitIdle());
+        device.Set("storage-fault", "none");
+        std::string shown;
+        for (const std::string& text : device.Texts())
+            shown += text + " | ";
+        std::printf("read %d of %d failing: %s\n", nth, reads, shown.c_str());
+        ASSERT_EQ(Trouble(device.Log()), "") << "read " << nth;
+
+        // The user goes home, and the file opens once it reads again.
+        for (int press = 0; press < 3 && !AtHome(device, 5'000); ++press)
+            device.Key("home");
+        ASSERT_TRUE(AtHome(device)) << "after read " << nth << " failed";
+        const std::size_t logged = device.Log().size();
+        device.Launch(program, reader.commandLine);
+        EXPECT_TRUE(device.WaitUntil([&] { return HasRead(device, reader.read, logged); })) << "after read " << nth;
+        ASSERT_TRUE(device.WaitIdle());
+        ASSERT_EQ(Trouble(device.Log()), "") << "after read " << nth;
+        device.Stop();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, FailingReads, testing::ValuesIn(kReaders),
+                         [](const auto& info) { return std::string(info.param.id); });
+
+} // namespace
+} // namespace qv::soak

@@ -1,0 +1,305 @@
+// Storage that fails while a save runs: each save is made once to count its storage operations, then again
+// with one of them failing, each time another (a read or write error, a write that stores only half). Every
+// file that the save writes must then hold its old content or its new content whole, nothing saved before
+// may be lost, no process may crash, and once the fault is gone the same save succeeds.
+//
+// Each save tries a few of its operations by default; QV_SOAK_FAULTS sets how many (a number at least as
+// large as the save's operations tries every one of them, with the seed QV_SOAK_SEED choosing otherwise).
+#include "ebook/lib/ebook_mark.h"
+#include "host/soak/saver/saver.h"
+#include "host/soak/tests/program_saves.h"
+#include "host/soak/tests/soak.h"
+#include "platform/text/format.h"
+#include "platform/text/unicode.h"
+
+#include <algorithm>
+#include <map>
+#include <regex>
+#include <set>
+
+namespace qv::soak {
+namespace {
+
+namespace fs = std::filesystem;
+
+long FaultsPerSave()
+{
+    return FromEnvironment("QV_SOAK_FAULTS", 2);
+}
+
+/// How many operations of each kind the device counted, from the simulator's words ("open 3, read 2, ...;
+/// 0 failed"), and how many failed.
+struct Counts {
+    std::map<std::string, int> made;
+    int failed = 0;
+
+    explicit Counts(const std::string& text)
+    {
+        static const std::regex kind("([a-z-]+) ([0-9]+)");
+        for (auto match = std::sregex_iterator(text.begin(), text.end(), kind); match != std::sregex_iterator();
+             ++match)
+            made[match->str(1)] = std::stoi(match->str(2));
+        static const std::regex failures("; ([0-9]+) failed");
+        std::smatch match;
+        failed = std::regex_search(text, match, failures) ? std::stoi(match.str(1)) : 0;
+        made.erase("failed");
+    }
+
+    int Total() const
+    {
+        int total = 0;
+        for (const auto& [kind, count] : made)
+            total += count;
+        return total;
+    }
+};
+
+/// The faults to try for a save that made `counts`: each operation failing as it fails by itself, and each
+/// write also storing only half; every one of them when there are no more than `most`, else `most` of them
+/// as the seed picks.
+std::vector<std::string> FaultsToTry(const Counts& counts, long most, std::mt19937& random)
+{
+    std::vector<std::string> faults;
+    for (const auto& [kind, count] : counts.made)
+        for (int nth = 1; nth <= count; ++nth) {
+            faults.push_back(Format("%s %d", kind, nth));
+            if (kind == "write")
+                faults.push_back(Format("%s %d short-write", kind, nth));
+        }
+    if (std::ssize(faults) > most) {
+        std::ranges::shuffle(faults, random);
+        faults.resize(static_cast<std::size_t>(std::max(most, 0L)));
+    }
+    return faults;
+}
+
+// The shared saver: a setting, a bookmark, a note and an annotation, each saved once, as the programs save
+// them.
+
+constexpr std::string_view kSaver = "SoakSaver.exe";
+constexpr std::string_view kKinds[] = {"settings", "bookmark", "note", "annotation"};
+constexpr std::string_view kOtherBook = "<other.txt>\r\n0=1,2,3,4,5,6,0,8\r\n";
+
+class FailingStorage : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        // The bookmarks of another book, which no save may lose.
+        for (const std::u16string_view folder : {kFolder, kScratchFolder})
+            device.Put(ToUtf8(folder) + ToUtf8(CQV_EBookMark::kFileName), kOtherBook);
+        device.Put(ToUtf8(kFolder) + ToUtf8(kBookName), "A book to draw on.");
+        device.Install(std::string(kSaver), "Windows");
+        device.Start();
+        ASSERT_TRUE(AtHome(device));
+    }
+
+    /// Saves each kind once as the given generation, and gives what the saver said of each: saved or not.
+    std::map<std::string, bool> SaveOnce(long generation)
+    {
+        const int before = device.LogCount(kSavedOnce);
+        const std::size_t logged = device.Log().size();
+        device.Launch("Windows/" + std::string(kSaver), Format("once %ld", generation));
+        EXPECT_TRUE(device.WaitUntil([&] { return device.LogCount(kSavedOnce) > before; }));
+        const std::string said = device.Log().substr(logged);
+        std::map<std::string, bool> saved;
+        for (const std::string_view kind : kKinds)
+            saved[std::string(kind)] = said.find(Format("soak saved %s %ld", kind, generation)) != said.npos;
+        return saved;
+    }
+
+    /// The generation that each kind holds whole, -1 for none and -2 for content of no generation.
+    std::map<std::string, long> Held()
+    {
+        const int before = device.LogCount("soak checked");
+        const std::size_t logged = device.Log().size();
+        device.Launch("Windows/" + std::string(kSaver), "check");
+        EXPECT_TRUE(device.WaitUntil([&] { return device.LogCount("soak checked") > before; }));
+        const std::string report = device.Log().substr(logged);
+        std::map<std::string, long> held;
+        for (const std::string_view kind : kKinds) {
+            std::smatch match;
+            const std::regex line(Format("soak %s (-?[0-9]+|torn)", kind));
+            held[std::string(kind)] =
+                std::regex_search(report, match, line) ? (match.str(1) == "torn" ? -2 : std::stol(match.str(1))) : -3;
+        }
+        std::smatch pages;
+        pageGenerations = std::regex_search(report, pages, std::regex("soak pages (-?[0-9]+) (-?[0-9]+)"))
+                              ? std::set{std::stol(pages.str(1)), std::stol(pages.str(2))}
+                              : std::set<long>{};
+        return held;
+    }
+
+    Device device{{.start = false}};
+    /// What the two pages of the annotation held at the last check.
+    std::set<long> pageGenerations;
+};
+
+TEST_F(FailingStorage, TheSharedSaverKeepsEachKindOldOrNewAndSaysWhenItCouldNotSave)
+{
+    std::mt19937 random = SeededRandom();
+    const std::string filter = Format("in %s under %s", kSaver, ToUtf8(kFolder));
+    long generation = 1;
+    // The annotation of the first generation goes on one page, of the second on the other.
+    SaveOnce(generation);
+    device.Set("storage-fault", "count " + filter);
+    const auto saved = SaveOnce(++generation);
+    const Counts counts(device.Get("storage-operations"));
+    device.Set("storage-fault", "none");
+    for (const auto& [kind, ok] : saved)
+        ASSERT_TRUE(ok) << kind << " was not saved without a fault";
+    std::map<std::string, long> last = Held();
+    for (const auto& [kind, held] : last)
+        ASSERT_EQ(held, generation) << kind;
+    ASSERT_EQ(pageGenerations, (std::set{generation - 1, generation}));
+    std::printf("the saver made %d storage operations: %s\n", counts.Total(), device.Get("storage-operations").c_str());
+
+    const auto faults = FaultsToTry(counts, FaultsPerSave(), random);
+    int failedSaves = 0;
+    for (const std::string& fault : faults) {
+        device.Set("storage-fault", Format("%s %s", fault, filter));
+        const auto said = SaveOnce(++generation);
+        const Counts failed(device.Get("storage-operations"));
+        device.Set("storage-fault", "none");
+        EXPECT_GT(failed.failed, 0) << fault << " never came";
+        const auto held = Held();
+        // The saver draws on the page that does not hold the newest annotation, which must stay.
+        EXPECT_TRUE(pageGenerations.contains(last["annotation"]))
+            << "the annotation of generation " << last["annotation"] << " is lost after " << fault;
+        for (const auto& [kind, generationHeld] : held) {
+            EXPECT_TRUE(generationHeld == generation || generationHeld == last[kind])
+                << kind << " holds generation " << generationHeld << " after " << fault << ", which saved "
+                << generation << " over " << last[kind];
+            // Told that it was saved, the kind must hold it.
+            if (said.at(kind)) {
+                EXPECT_EQ(generationHeld, generation) << kind << " was said to be saved with " << fault;
+            }
+            failedSaves += said.at(kind) ? 0 : 1;
+        }
+        // With the fault gone, every kind saves again.
+        const auto again = SaveOnce(++generation);
+        last = Held();
+        for (const auto& [kind, generationHeld] : last) {
+            EXPECT_TRUE(again.at(kind)) << kind << " after " << fault;
+            EXPECT_EQ(generationHeld, generation) << kind << " after " << fault;
+        }
+        ASSERT_FALSE(HasFailure()) << "with " << fault;
+    }
+    EXPECT_EQ(Trouble(device.Log()), "");
+    std::printf("%zu faults tried; %d saves of a kind told that they failed\n", faults.size(), failedSaves);
+}
+
+// The programs' own saves, each driven through its screens.
+
+class FailingStorageInASave : public testing::TestWithParam<ProgramSave> {
+protected:
+    /// Switches on and leads the program up to its save.
+    void Open()
+    {
+        device.Start();
+        ASSERT_TRUE(AtHome(device));
+        GetParam().open(device);
+    }
+
+    /// Whether every file that the save changes holds its new content whole, `old` being what it held
+    /// before this save.
+    bool SavedWhole(const std::map<std::string, std::string>& old)
+    {
+        return std::ranges::all_of(changes, [&](const auto& change) {
+            const auto& [path, contents] = change;
+            const std::string held = device.Exists(path) ? device.Read(path) : "";
+            const std::string was = old.contains(path) ? old.at(path) : "";
+            return held == Saved(was, contents.first, contents.second)
+                   || (GetParam().whole && GetParam().whole(path, held));
+        });
+    }
+
+    Device device{{.start = false}};
+    Changes changes;
+};
+
+TEST_P(FailingStorageInASave, EachFileItSavesIsOldOrNewWholeAndTheSaveSucceedsOnceTheFaultIsGone)
+{
+    const ProgramSave& program = GetParam();
+    std::mt19937 random = SeededRandom();
+    if (program.prepare)
+        program.prepare(device);
+    // Once without a fault, to learn what the save changes and where.
+    Open();
+    ASSERT_FALSE(HasFatalFailure());
+    const auto before = Files(device);
+    program.save(device);
+    ASSERT_TRUE(device.WaitUntil([&] { return Files(device) != before; })) << program.name << " saved nothing";
+    ASSERT_TRUE(device.WaitIdle());
+    changes = Changed(before, Files(device));
+    device.Stop();
+    const std::string filter = SaveFilter(program, changes);
+
+    // Once more, counting.
+    PutBack(device, changes);
+    Open();
+    ASSERT_FALSE(HasFatalFailure());
+    const auto beforeCounting = Files(device);
+    device.Set("storage-fault", "count " + filter);
+    program.save(device);
+    ASSERT_TRUE(device.WaitUntil([&] { return SavedWhole(beforeCounting); })) << program.name << " did not save again";
+    ASSERT_TRUE(device.WaitIdle());
+    const std::string counted = device.Get("storage-operations");
+    const Counts counts(counted);
+    device.Set("storage-fault", "none");
+    device.Stop();
+    std::printf("%s, %s: %s\n", std::string(program.id).c_str(), filter.c_str(), counted.c_str());
+    ASSERT_GT(counts.Total(), 0);
+
+    const auto faults = FaultsToTry(counts, FaultsPerSave(), random);
+    int leftOld = 0;
+    for (const std::string& fault : faults) {
+        PutBack(device, changes);
+        Open();
+        ASSERT_FALSE(HasFatalFailure());
+        const auto old = Files(device);
+        device.Set("storage-fault", Format("%s %s", fault, filter));
+        program.save(device);
+        // The save comes to the operation that fails, and the device settles.
+        EXPECT_TRUE(device.WaitUntil([&] { return Counts(device.Get("storage-operations")).failed > 0; }))
+            << fault << " never came";
+        EXPECT_TRUE(device.WaitIdle());
+        device.Set("storage-fault", "none");
+        ASSERT_EQ(Trouble(device.Log()), "") << "with " << fault;
+        const auto now = Files(device);
+        for (const auto& [path, content] : old) {
+            const std::string held = now.contains(path) ? now.at(path) : "";
+            if (!changes.contains(path)) {
+                EXPECT_EQ(held, content) << path << ", which the save does not change, after " << fault;
+                continue;
+            }
+            const auto& [first, second] = changes.at(path);
+            EXPECT_TRUE(held == content || held == Saved(content, first, second)
+                        || (program.whole && program.whole(path, held)))
+                << path << " after " << fault << " holds:\n"
+                << held << "\n---- old:\n"
+                << content;
+            leftOld += held == content ? 1 : 0;
+        }
+        device.Stop();
+
+        // With the fault gone the device comes up, and the same save succeeds.
+        PutBack(device, changes);
+        Open();
+        ASSERT_FALSE(HasFatalFailure());
+        const auto again = Files(device);
+        program.save(device);
+        EXPECT_TRUE(device.WaitUntil([&] { return SavedWhole(again); })) << "after " << fault;
+        ASSERT_TRUE(device.WaitIdle());
+        ASSERT_EQ(Trouble(device.Log()), "") << "after " << fault;
+        device.Stop();
+        ASSERT_FALSE(HasFailure()) << "with " << fault;
+    }
+    std::printf("%zu faults tried in %s; %d files were left as they were\n", faults.size(),
+                std::string(program.id).c_str(), leftOld);
+}
+
+INSTANTIATE_TEST_SUITE_P(, FailingStorageInASave, testing::ValuesIn(ProgramSaves()),
+                         [](const auto& info) { return std::string(info.param.id); });
+
+} // namespace
+} // namespace qv::soak

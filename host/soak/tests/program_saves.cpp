@@ -1,0 +1,393 @@
+#include "host/soak/tests/program_saves.h"
+
+#include "apppub/pub/inbuilt_apps.h"
+#include "desktop/messages.h"
+#include "host/simulator/fixture/ini_values.h"
+#include "host/simulator/fixture/media.h"
+#include "host/soak/tests/soak.h"
+
+#include <algorithm>
+#include <fstream>
+#include <regex>
+
+namespace qv::soak {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kVideoPlayer = "HideNand/Sys/App/QV_VideoPlayer.exe";
+/// Longer than the video player takes from its exit key to where the video was left saved.
+constexpr int kLongestLeaveMs = 600;
+/// As many places as the video player's file holds: one more has it pruned.
+constexpr int kFullResumePoints = 999;
+/// Longer than a game takes from the tap that ends it to its best scores saved.
+constexpr int kLongestScoreMs = 300;
+
+/// The middle of a cell of the tile-matching game's board of one row of four tiles.
+POINT TileMatchCell(int index)
+{
+    constexpr int kTile = 44;
+    constexpr POINT kFirst{16 + (568 - 4 * kTile) / 2 + kTile / 2, 48 + (416 - kTile) / 2 + kTile / 2};
+    return {kFirst.x + index * kTile, kFirst.y};
+}
+
+/// Types lower-case letters on the editor's keypad, and confirms them unless told not to.
+void Type(Device& device, std::string_view word, bool confirm = true)
+{
+    const std::pair<std::string_view, POINT> rows[] = {
+        {"qwertyuiop", {40, 272}}, {"asdfghjkl", {40, 330}}, {"zxcvbnm", {120, 390}}};
+    constexpr int kPitch = 80;
+    for (const char letter : word) {
+        for (const auto& [letters, first] : rows) {
+            if (const auto at = letters.find(letter); at != letters.npos)
+                Tap(device, {first.x + static_cast<int>(at) * kPitch, first.y});
+        }
+    }
+    if (confirm)
+        device.Tap(720, 446);
+}
+
+/// Plays a clip of 20 s to where the player keeps its place, beside a file of places that holds
+/// `resumePoints` (none when empty).
+void PlayClipToItsMiddle(Device& device, const std::string& resumePoints)
+{
+    const std::string films = "NandFlash/Films/";
+    if (!device.Exists(films + "clip.mp4")) {
+        device.Put(films);
+        const std::string command =
+            Format("ffmpeg -v error -f lavfi -i testsrc=size=160x120:rate=10:d=20 -f lavfi -i sine=d=20 -c:v mpeg4 "
+                   "-c:a aac -shortest '%s'",
+                   device.HostPath(films + "clip.mp4"));
+        ASSERT_EQ(std::system(command.c_str()), 0);
+    }
+    if (resumePoints.empty())
+        device.Remove(films + "vdobookmark.qvf");
+    else
+        device.Put(films + "vdobookmark.qvf", resumePoints);
+    // The log goes on from round to round: only what this start of the player logs counts.
+    const std::size_t launched = device.Log().size();
+    device.Launch(kVideoPlayer, "\\NandFlash\\Films\\clip.mp4");
+    ASSERT_TRUE(device.WaitWindow("CQV_VideoPlayerDlg"));
+    // No place within BOOKMARK_MIN_VALUE (5 s) of either end of the clip is kept: it is left in between.
+    static const std::regex between("PLAYING, CurPos: ([5-9]|1[0-4])[0-9]{3}!");
+    ASSERT_TRUE(device.WaitUntil([&] {
+        const std::string log = device.Log();
+        return std::regex_search(log.begin() + static_cast<std::ptrdiff_t>(std::min(launched, log.size())), log.end(),
+                                 between);
+    }));
+}
+
+/// The file of places holds the clip's alone, at whatever moment it was left.
+bool IsClipsPlace(const std::string& path, const std::string& held)
+{
+    static const std::regex point("<clip\\.mp4>\r\nPOS=[0-9]+\r\n");
+    return path.ends_with("vdobookmark.qvf") && std::regex_match(held, point);
+}
+
+const ProgramSave kProgramSaves[] = {
+    {"Settings", "the settings take another language",
+     [](Device& device) {
+         Run(device, APP_ID_SYSMNG, "CQV_SysMngMenuDlg");
+         Tap(device, {400, 156});
+         Keys(device, {"down"});
+     },
+     // The settings are saved as the program closes.
+     [](Device& device) {
+         Keys(device, {"ok"});
+         ASSERT_TRUE(device.WaitText("设置"));
+         device.Key("exit");
+     }},
+    {"Note", "the notebook's editor saves a note",
+     [](Device& device) {
+         Run(device, APP_ID_NOTEBOOK, "CQV_EBookListDlg");
+         Keys(device, {"menu", "ok"});
+         Type(device, "milk");
+         ASSERT_TRUE(device.WaitIdle());
+         Type(device, "eggs", false);
+     },
+     [](Device& device) { device.Tap(720, 446); }},
+    {"Alarm", "the alarm is set",
+     [](Device& device) {
+         Run(device, APP_ID_TOOLBX, "CQV_AppListDlg");
+         Keys(device, {"right", "right", "ok"});
+         ASSERT_TRUE(device.WaitWindow("CQV_AlarmDlg"));
+         Keys(device, {"right"});
+     },
+     [](Device& device) { device.Key("exit"); }},
+    {"Video",
+     "the video player keeps where a video was left",
+     [](Device& device) { PlayClipToItsMiddle(device, ""); },
+     [](Device& device) { device.Key("exit"); },
+     IsClipsPlace,
+     kLongestLeaveMs,
+     {},
+     {},
+     "vdobookmark.qvf"},
+    // A file of places that is full is written anew with the places of the folder's videos alone.
+    {"VideoPruned",
+     "the video player prunes a full file of places to the folder's videos",
+     [](Device& device) {
+         std::string full;
+         for (int gone = 0; gone < kFullResumePoints; ++gone)
+             full += Format("<gone %03d.mp4>\r\nPOS=9000\r\n", gone);
+         PlayClipToItsMiddle(device, full);
+     },
+     [](Device& device) { device.Key("exit"); },
+     IsClipsPlace,
+     kLongestLeaveMs,
+     {},
+     {},
+     "vdobookmark.qvf"},
+    // One row of four like tiles, so that any two neighbours make a pair, and a grade of one stage: the
+    // second pair clears the board, which ends the game, and its score enters the best scores. The clock
+    // is long, so that nothing the test does between the pairs runs it out.
+    {"Game", "a game's score enters the best scores",
+     [](Device& device) {
+         const IniValue layout[] = {{"SELECT_TOTAL_NUMBER", "1"},
+                                    {"LEVEL_TOTAL", "0"},
+                                    {"ROW_NUMBER", "4, 10, 12, 14"},
+                                    {"LINE_NUMBER", "1, 7, 8, 9"},
+                                    {"TOTAL_TIME", "900, 300, 360, 420"}};
+         SetIniValues(device, "HideNand/Sys/UI/Dark/GmTileMatchUI.ini", layout);
+         device.Launch("\\HideNand\\Sys\\App\\Game\\QV_TileMatch.exe");
+         ASSERT_TRUE(device.WaitText("Score"));
+         ASSERT_TRUE(device.WaitIdle());
+         device.ForgetTexts();
+         Tap(device, TileMatchCell(0));
+         Tap(device, TileMatchCell(1));
+         ASSERT_TRUE(device.WaitText("10"));
+     },
+     [](Device& device) {
+         Tap(device, TileMatchCell(2));
+         device.Tap(TileMatchCell(3).x, TileMatchCell(3).y);
+     },
+     // The score holds the seconds left on the clock.
+     [](const std::string& path, const std::string& held) {
+         static const std::regex scores("\\[SCORE\\]\r?\nSCORES=[1-9][0-9]*(,0)*\r?\n");
+         return path.ends_with("GmTileMatchSet.ini") && std::regex_match(held, scores);
+     },
+     kLongestScoreMs},
+    // The reader keeps where a book was left, and what the pen wrote on its page.
+    {"Reader", "the reader keeps its place in a book and the handwriting on its page",
+     [](Device& device) {
+         device.Launch("HideNand/Sys/App/QV_EBook.exe", "\\NandFlash\\Books\\User guide.txt");
+         ASSERT_TRUE(device.WaitWindow("CQV_EBookDispDlg"));
+         ASSERT_TRUE(device.WaitIdle());
+         Keys(device, {"right", "right", "menu", "down", "down", "down", "down", "ok", "down", "ok"});
+         device.Drag({400, 300}, {700, 300});
+         ASSERT_TRUE(device.WaitIdle());
+     },
+     [](Device& device) { device.Key("exit"); }},
+    // The reader unpacks a book of web pages into its cache, and then keeps the list of what the cache holds.
+    // The book carries many files besides its pages (within the largest that the reader opens), so that a cut
+    // falls while they are unpacked.
+    {"Epub", "the reader unpacks a book into its cache", [](Device&) {},
+     [](Device& device) { device.Launch("HideNand/Sys/App/QV_EBook.exe", "\\NandFlash\\Books\\Big.epub"); },
+     // The list tells when the book was last opened.
+     [](const std::string& path, const std::string& held) {
+         static const std::regex list("\\[MESSAGE\\]\r\nTOTAL=1\r\n\\[1\\]\r\nFILE_NAME=Big\\.epub\r\n"
+                                      "FILE_SIZE=[0-9]+\r\nFILE_TIME=-?[0-9]+,-?[0-9]+\r\n"
+                                      "LAST_TIME=[0-9]+,[0-9]+,[0-9]+,[0-9]+\r\n(\r\n)?");
+         return path.ends_with("EpubUnzipFile.qvf") && std::regex_match(held, list);
+     },
+     kLongestLeaveMs,
+     [](Device& device) {
+         const std::string command = Format(
+             "cd '%s' && rm -rf big && mkdir big && cd big && unzip -q '../NandFlash/Books/User guide.epub' && "
+             "mkdir OEBPS/more && for n in $(seq 200); do head -c 16384 /dev/urandom > OEBPS/more/$n.bin; done && "
+             "zip -q -X -0 -r ../NandFlash/Books/Big.epub mimetype META-INF OEBPS && cd .. && rm -rf big",
+             device.Home());
+         ASSERT_EQ(std::system(command.c_str()), 0) << command;
+     },
+     // The list names a book only once all of it is unpacked.
+     "EpubUnzipFile.qvf"},
+    // A skin that shows the player's classes as a column of buttons, which offers the play lists.
+    {"PlayList",
+     "the music player keeps a new play list",
+     [](Device& device) {
+         Run(device, APP_ID_ADOPLY, "CQV_AudioListDlg");
+         // A new play list, under the play lists.
+         Keys(device, {"right", "menu", "down", "down", "ok"});
+         ASSERT_TRUE(device.WaitText("PlayList01"));
+         // The first of all songs, added to it.
+         Keys(device, {"left", "menu", "down", "down", "down", "ok"});
+         ASSERT_TRUE(device.WaitText("PlayList01"));
+         Keys(device, {"ok"});
+     },
+     // The library with its play lists is saved as the player closes.
+     [](Device& device) { device.Key("exit"); },
+     {},
+     kLongestSaveMs,
+     [](Device& device) {
+         for (const std::string_view song : {"NandFlash/Music/a.mp3", "NandFlash/Music/b.mp3"})
+             MakeMedia(device, song, ToneInput(440, 2));
+         SetIniValue(device, "HideNand/Sys/UI/Dark/PublicUI.ini", "MULTI_MENU_LEVEL", "0");
+     }},
+};
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        lines.push_back(text.substr(start, end + 1 - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+std::string DevicePath(std::string_view path)
+{
+    std::string device = "\\" + std::string(path);
+    std::ranges::replace(device, '/', '\\');
+    return device;
+}
+
+/// The deepest folder that holds every file the save changed, as the device names it.
+std::string FolderOf(const Changes& changes)
+{
+    std::string folder = changes.begin()->first;
+    for (const auto& [path, contents] : changes)
+        while (!path.starts_with(folder))
+            folder.pop_back();
+    return DevicePath(folder.substr(0, folder.rfind('/') + 1));
+}
+
+/// The program that makes each save.
+const std::map<std::string_view, std::string_view> kSavingPrograms = {
+    {"Settings", "QV_Main.exe"},
+    {"Note", "QV_EBook.exe"},
+    {"Alarm", "QV_Alarm.exe"},
+    {"Video", "QV_VideoPlayer.exe"},
+    {"VideoPruned", "QV_VideoPlayer.exe"},
+    {"Game", "QV_TileMatch.exe"},
+    {"Reader", "QV_EBook.exe"},
+    {"Epub", "QV_EBook.exe"},
+    {"PlayList", "QV_AudioPlayer.exe"},
+};
+
+} // namespace
+
+void Keys(Device& device, std::initializer_list<std::string_view> keys)
+{
+    for (const std::string_view key : keys) {
+        device.Key(key);
+        ASSERT_TRUE(device.WaitIdle());
+    }
+}
+
+void Run(Device& device, APP_ID program, std::string_view window)
+{
+    device.Post(std::string(kHome), WM_DSKTP_RUN_APP, program);
+    ASSERT_TRUE(device.WaitWindow(window));
+    ASSERT_TRUE(device.WaitIdle());
+}
+
+void Tap(Device& device, POINT point)
+{
+    device.Tap(point.x, point.y);
+    ASSERT_TRUE(device.WaitIdle());
+}
+
+std::span<const ProgramSave> ProgramSaves()
+{
+    return kProgramSaves;
+}
+
+void PutBack(const DeviceFixture& device, const Changes& changes)
+{
+    for (const auto& [path, contents] : changes) {
+        if (contents.first.empty())
+            device.Remove(path);
+        else
+            device.Put(path, contents.first);
+    }
+}
+
+std::string SaveFilter(const ProgramSave& program, const Changes& changes)
+{
+    return Format("in %s under %s", kSavingPrograms.at(program.id), FolderOf(changes));
+}
+
+int StorageCount(DeviceFixture& device, std::string_view kind)
+{
+    const std::string counts = device.Get("storage-operations");
+    const std::regex count(kind == "failed" ? "([0-9]+) failed" : Format("%s ([0-9]+)", kind));
+    std::smatch match;
+    return std::regex_search(counts, match, count) ? std::stoi(match.str(1)) : 0;
+}
+
+void PrintTo(const ProgramSave& program, std::ostream* out)
+{
+    *out << program.id;
+}
+
+/// What a file of the host holds, read at once: a whole device is read between a program's start and
+/// its save. Empty for a file that a program has removed meanwhile.
+std::string Content(const fs::path& path)
+{
+    std::error_code gone;
+    const auto size = fs::file_size(path, gone);
+    if (gone)
+        return {};
+    std::ifstream file(path, std::ios::binary);
+    std::string content(size, '\0');
+    file.read(content.data(), static_cast<std::streamsize>(content.size()));
+    content.resize(static_cast<std::size_t>(file.gcount()));
+    return content;
+}
+
+/// A replacement of a file that is being written, or that a cut left unfinished, is the storage's own:
+/// the device never lists it.
+bool IsDraft(const fs::path& path)
+{
+    return path.filename().string().starts_with(".qv-draft-");
+}
+
+/// Every file of the device's disks but the logs, which grow by themselves, with its content.
+std::map<std::string, std::string> Files(const DeviceFixture& device)
+{
+    std::map<std::string, std::string> files;
+    for (const std::string_view disk : {"HideNand", "NandFlash"}) {
+        const fs::path root = device.HostPath(disk);
+        for (const auto& entry : fs::recursive_directory_iterator(root)) {
+            const std::string path = std::string(disk) + '/' + fs::relative(entry.path(), root).string();
+            if (!entry.is_regular_file() || IsDraft(entry.path()) || path.find("/Log/") != path.npos
+                || entry.path().extension() == ".log")
+                continue;
+            files[path] = Content(entry.path());
+        }
+    }
+    return files;
+}
+
+Changes Changed(const std::map<std::string, std::string>& before, const std::map<std::string, std::string>& after)
+{
+    Changes changes;
+    for (const auto& [path, content] : after)
+        if (const auto old = before.find(path); old == before.end() || old->second != content)
+            changes[path] = {old == before.end() ? "" : old->second, content};
+    for (const auto& [path, content] : before)
+        if (!after.contains(path))
+            changes[path] = {content, ""};
+    return changes;
+}
+
+/// What the save makes of `old` when it made `after` of `before`: a setting file also holds what the boot
+/// itself counts (the log's number), so the lines that the save changed are changed in the file as it is.
+std::string Saved(const std::string& old, const std::string& before, const std::string& after)
+{
+    auto lines = Lines(old);
+    const auto from = Lines(before), to = Lines(after);
+    if (old == before || from.size() != to.size() || lines.size() != from.size())
+        return after;
+    for (std::size_t line = 0; line < lines.size(); ++line)
+        if (from[line] != to[line])
+            lines[line] = to[line];
+    std::string saved;
+    for (const std::string& line : lines)
+        saved += line;
+    return saved;
+}
+
+} // namespace qv::soak

@@ -1,0 +1,67 @@
+// The programs' saves, each driven through its own screens from the home screen, and how a test tells what a
+// save changed. The power-cut and the storage-fault tests run the same saves.
+#pragma once
+
+#include "apppub/pub/inbuilt_apps.h"
+#include "host/simulator/fixture/device.h"
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <ostream>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace qv::soak {
+
+/// Longer than a program takes to save a setting or a note.
+inline constexpr int kLongestSaveMs = 100;
+
+/// A program's save, driven from the home screen: `open` leads up to it, `save` makes the program save.
+struct ProgramSave {
+    std::string_view id;
+    std::string_view name;
+    std::function<void(Device&)> open;
+    std::function<void(Device&)> save;
+    /// Where the new content differs from round to round: whether a file is a whole new one.
+    std::function<bool(const std::string& path, const std::string& held)> whole = {};
+    /// The longest that the cut waits after `save`.
+    int longestMs = kLongestSaveMs;
+    /// What the device holds before it is first switched on.
+    std::function<void(Device&)> prepare = {};
+    /// The end of the name of a file that the save writes once every other is written: once it has changed,
+    /// every other must hold its new content.
+    std::string_view last = {};
+    /// The end of the name of a file that the save must change, so that the row cannot pass without it.
+    std::string_view writes = {};
+};
+
+std::span<const ProgramSave> ProgramSaves();
+/// A failure names the program's save, not the bytes of its description.
+void PrintTo(const ProgramSave& program, std::ostream* out);
+
+/// Each key in turn, each once the device is quiet.
+void Keys(Device& device, std::initializer_list<std::string_view> keys);
+/// Starts a program of the home screen and waits for its window.
+void Run(Device& device, APP_ID program, std::string_view window);
+void Tap(Device& device, POINT point);
+
+std::string Content(const std::filesystem::path& path);
+bool IsDraft(const std::filesystem::path& path);
+std::map<std::string, std::string> Files(const DeviceFixture& device);
+/// What a save changed: each file before and after it, empty where there was none.
+using Changes = std::map<std::string, std::pair<std::string, std::string>>;
+Changes Changed(const std::map<std::string, std::string>& before, const std::map<std::string, std::string>& after);
+std::string Saved(const std::string& old, const std::string& before, const std::string& after);
+/// Puts back what each file that a save changed held before it, or removes it where there was none.
+void PutBack(const DeviceFixture& device, const Changes& changes);
+
+/// The storage fault's filter for a save: the program that makes it, and the deepest folder that holds every
+/// file it changes ("in QV_EBook.exe under \\NandFlash\\Notebook\\").
+std::string SaveFilter(const ProgramSave& program, const Changes& changes);
+/// How many operations of a kind ("write") the storage fault has counted, or with "failed", how many it failed
+/// or held.
+int StorageCount(DeviceFixture& device, std::string_view kind);
+
+} // namespace qv::soak
