@@ -12,6 +12,7 @@
 #include "video/messages.h"
 #include "video/player/player_dlg.h"
 #include "video/player2/player2_dlg.h"
+#include "video/running_player.h"
 #include "video/video_setting.h"
 #include "video/video_ui.h"
 
@@ -40,6 +41,7 @@ int CQV_VideoPlayerApp::InitInstance()
 
 bool CQV_VideoPlayerApp::Begin()
 {
+    qv::video::CloseRunningPlayer();
     g_nPlayLastPath = PLAY_LAST_NONE;
     g_bCameraReview = FindWindow(u"CQV_CameraDlg") != 0 || FindWindow(u"CQV_AvInDlg") != 0;
     m_commandLine = GetCommandLine();

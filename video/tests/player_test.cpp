@@ -8,6 +8,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 
@@ -831,6 +832,55 @@ TEST(PlayerOnADevice, AFolderOfShortClipsLeavesForTheHomeKeyAfterTheHoldSwitchWe
     ASSERT_TRUE(device.WaitLog("Leave CQV_VideoPlayerApp"));
     ASSERT_TRUE(device.WaitUntil([&] { return device.Windows().front().title == "CQV_DsktpDlg"; }));
     EXPECT_THAT(device.Log(), Not(HasSubstr("Terminate Applications")));
+}
+
+} // namespace
+} // namespace qv::video
+
+namespace qv::video {
+namespace {
+
+TEST(PlayerOnADevice, AVideoOpenedWhileAnotherGoesRoundTakesThePlaceOfTheRunningPlayer)
+{
+    // The file manager starts the player anew for each file it opens.
+    Device device;
+    ASSERT_TRUE(device.WaitWindow("CQV_DsktpDlg"));
+    device.Put("NandFlash/Films/");
+    device.Put("NandFlash/Other/");
+    for (const char* path : {"NandFlash/Films/a.mp4", "NandFlash/Films/b.mp4", "NandFlash/Other/c.mp4"}) {
+        const std::string command = Format(
+            "ffmpeg -v error -f lavfi -i testsrc=size=160x120:rate=30:d=2 -c:v mpeg4 '%s'", device.HostPath(path));
+        ASSERT_EQ(std::system(command.c_str()), 0);
+    }
+    device.Put(kSettings, "[APP_SETTING]\r\nREPEAT_MODE=2\r\n");
+    const DWORD first = device.Launch(kProgram, "\\NandFlash\\Films\\a.mp4");
+    ASSERT_TRUE(device.WaitUntil([&] { return device.LogCount("PLAY_COMPLETE!") >= 2; }));
+
+    const DWORD second = device.Launch(kProgram, "\\NandFlash\\Other\\c.mp4");
+    ASSERT_TRUE(device.WaitUntil([&] {
+        const auto windows = device.Windows();
+        return !windows.empty() && windows.front().processId == second && windows.front().title == kPlayTitle;
+    }));
+    constexpr int kClosingMs = 10'000;
+    EXPECT_TRUE(device.WaitUntil(
+        [&] {
+            const auto windows = device.Windows();
+            return std::none_of(windows.begin(), windows.end(), [&](const auto& w) { return w.processId == first; });
+        },
+        kClosingMs))
+        << "both players are shown";
+    EXPECT_EQ(device.LogCount("Leave CQV_VideoPlayerApp"), 1);
+    EXPECT_THAT(device.Read(kSettings), HasSubstr("LAST_PLAY_PATH=\\NandFlash\\Films\\"))
+        << "the player that left kept what it played";
+
+    ASSERT_TRUE(device.WaitUntil([&] {
+        const std::string log = device.Log();
+        return log.find("PLAY_COMPLETE!", log.find("Leave CQV_VideoPlayerApp")) != std::string::npos;
+    }));
+    device.Key("home");
+    ASSERT_TRUE(device.WaitLog("CQV_DsktpDlg::OnReturnHome: returned home now!"));
+    EXPECT_EQ(device.LogCount("Leave CQV_VideoPlayerApp"), 2);
+    EXPECT_THAT(device.Read(kSettings), HasSubstr("LAST_PLAY_PATH=\\NandFlash\\Other\\c.mp4\r\n"));
 }
 
 } // namespace

@@ -2,9 +2,12 @@
 #include "apppub/pub/hardware/display_recovery.h"
 #include "apppub/pub/pub.h"
 #include "core/state/top_bar.h"
+#include "platform/kernel/shared_memory.h"
+#include "platform/kernel/shared_sync.h"
 #include "platform/window/window.h"
 
-#include <utility>
+#include <mutex>
+#include <span>
 
 namespace {
 
@@ -16,6 +19,13 @@ HWND Titled(std::u16string_view title)
 bool Post(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     return window != 0 && PostMessage(window, message, wParam, lParam);
+}
+
+/// Any process may queue a message for any window while another one erases.
+qv::SharedMutex& DeferredMessagesLock()
+{
+    static auto& lock = qv::Shared<qv::SharedMutex>("apppub.erase-messages", qv::SharedLifetime::Device);
+    return lock;
 }
 
 bool Send(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -62,6 +72,7 @@ void CQV_Pub::PostTopBarMessage(UINT item, LPARAM value, bool toDesktop)
 
 void CQV_Pub::PostMessageInEraseBkgnd(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    const std::lock_guard lock(DeferredMessagesLock());
     const BYTE pending = g_AppSharedData.ERASE_MSG_PENDING;
     if (pending >= g_AppSharedData.ERASE_MSG_QUEUE.size())
         return;
@@ -75,10 +86,20 @@ bool CQV_Pub::EraseBkgnd(HWND window)
     if (window == g_AppSharedData.DSKTP_HWND)
         g_AppSharedData.RETURNING_HOME = false;
 
-    const BYTE pending = std::exchange(g_AppSharedData.ERASE_MSG_PENDING, 0);
-    for (const MSG& deferred : std::span(g_AppSharedData.ERASE_MSG_QUEUE).first(pending)) {
-        if (deferred.hwnd == window)
-            PostMessage(window, deferred.message, deferred.wParam, deferred.lParam);
+    {
+        // A message waits for its own window: the top bar, an overlay or another program may erase
+        // between a menu's close and the erase of the screen beneath it. Those of windows that have
+        // gone make room.
+        const std::lock_guard lock(DeferredMessagesLock());
+        auto& queue = g_AppSharedData.ERASE_MSG_QUEUE;
+        BYTE kept = 0;
+        for (const MSG& deferred : std::span(queue).first(g_AppSharedData.ERASE_MSG_PENDING)) {
+            if (deferred.hwnd == window)
+                PostMessage(window, deferred.message, deferred.wParam, deferred.lParam);
+            else if (IsWindow(deferred.hwnd))
+                queue[kept++] = deferred;
+        }
+        g_AppSharedData.ERASE_MSG_PENDING = kept;
     }
     DisableUserOper(USER_OPER_NONE);
     return IsReturningHome();

@@ -2,6 +2,8 @@
 #include "core/state/top_bar.h"
 #include "platform/kernel/clock.h"
 
+#include <memory>
+
 using testing::ElementsAre;
 using testing::IsEmpty;
 using Heard = qv::Listener::Heard;
@@ -40,19 +42,38 @@ public:
     std::vector<Heard> heard;
 };
 
-TEST_F(Programs, ThreeDeferredMessagesWaitForTheNextEraseOfAnyWindow)
+TEST_F(Programs, ThreeDeferredMessagesWaitForTheNextEraseOfTheirWindow)
 {
-    qv::Listener first, second;
+    qv::Listener first;
     for (WPARAM i = 0; i < 4; ++i)
         CQV_Pub::PostMessageInEraseBkgnd(first.GetSafeHwnd(), WM_APP, i);
     EXPECT_THAT(first.Take(), IsEmpty());
     CQV_Pub::EraseBkgnd(first.GetSafeHwnd());
     EXPECT_THAT(first.Take(), ElementsAre(Heard{WM_APP, 0}, Heard{WM_APP, 1}, Heard{WM_APP, 2}));
-
-    CQV_Pub::PostMessageInEraseBkgnd(first.GetSafeHwnd(), WM_APP);
-    CQV_Pub::EraseBkgnd(second.GetSafeHwnd());
     CQV_Pub::EraseBkgnd(first.GetSafeHwnd());
-    EXPECT_THAT(first.Take(), IsEmpty());
+    EXPECT_THAT(first.Take(), IsEmpty()) << "each is delivered once";
+}
+
+TEST_F(Programs, AMenuCommandOutlastsTheEraseOfAnotherWindowWhileOnesForAClosedWindowMakeRoom)
+{
+    // A menu's choice waits for the erase of the screen beneath the menu; a top bar or another program
+    // may erase first.
+    qv::Listener screen, other;
+    auto closed = std::make_unique<qv::Listener>();
+    CQV_Pub::PostMessageInEraseBkgnd(screen.GetSafeHwnd(), WM_APP, 1);
+    CQV_Pub::PostMessageInEraseBkgnd(closed->GetSafeHwnd(), WM_APP, 9);
+    CQV_Pub::PostMessageInEraseBkgnd(closed->GetSafeHwnd(), WM_APP, 9);
+    closed.reset();
+
+    CQV_Pub::EraseBkgnd(other.GetSafeHwnd());
+    EXPECT_THAT(other.Take(), IsEmpty());
+    EXPECT_THAT(screen.Take(), IsEmpty());
+    CQV_Pub::PostMessageInEraseBkgnd(screen.GetSafeHwnd(), WM_APP, 2);
+    CQV_Pub::PostMessageInEraseBkgnd(other.GetSafeHwnd(), WM_APP, 3);
+    CQV_Pub::EraseBkgnd(screen.GetSafeHwnd());
+    EXPECT_THAT(screen.Take(), ElementsAre(Heard{WM_APP, 1}, Heard{WM_APP, 2}));
+    CQV_Pub::EraseBkgnd(other.GetSafeHwnd());
+    EXPECT_THAT(other.Take(), ElementsAre(Heard{WM_APP, 3}));
 }
 
 TEST_F(Programs, ResumesOnlyThePlayerThatWasPaused)
