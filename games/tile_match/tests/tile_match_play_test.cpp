@@ -142,7 +142,8 @@ std::string Bitmap(BYTE red, BYTE green, BYTE blue)
     put(24, 2);
     put(0, 4);
     put(kPixels, 4);
-    put(0, 16);
+    // The resolution and the palette's counts, all zero.
+    file.append(16, '\0');
     for (std::uint32_t pixel = 0; pixel < kWidth * kHeight; ++pixel)
         file += {static_cast<char>(blue), static_cast<char>(green), static_cast<char>(red)};
     return file;
