@@ -26,15 +26,19 @@ AnnotationStore Reopened()
     return store;
 }
 
-/// The pages that the first records of the index name, and the first page.
+/// The pages that the first records of the index name, as a display asks for them, and the first page. A
+/// display's font is its font number alone: a mark that older indexes set beside it is read past.
 std::vector<PageKey> PagesNamed(qv::ByteSpan index)
 {
     constexpr std::size_t kHeaderSize = 8, kRecordSize = 28, kMostPages = 3;
+    constexpr DWORD kOlderMark = 0x10000;
     std::vector<PageKey> pages{{}};
     qv::ByteReader reader(index);
     reader.Skip(kHeaderSize);
     while (pages.size() <= kMostPages && reader.Remaining() >= kRecordSize) {
-        pages.push_back({reader.U32(), reader.U32(), reader.U32()});
+        const DWORD page = reader.U32();
+        const DWORD font = reader.U32() & ~kOlderMark;
+        pages.push_back({page, font, reader.U32()});
         reader.Skip(kRecordSize - 3 * sizeof(DWORD));
     }
     return pages;
