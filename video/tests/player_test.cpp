@@ -879,7 +879,8 @@ TEST(PlayerOnADevice, AVideoOpenedWhileAnotherGoesRoundTakesThePlaceOfTheRunning
     }));
     device.Key("home");
     ASSERT_TRUE(device.WaitLog("CQV_DsktpDlg::OnReturnHome: returned home now!"));
-    EXPECT_EQ(device.LogCount("Leave CQV_VideoPlayerApp"), 2);
+    // The home screen may be back before the player has finished leaving.
+    EXPECT_TRUE(device.WaitUntil([&] { return device.LogCount("Leave CQV_VideoPlayerApp") == 2; }));
     EXPECT_THAT(device.Read(kSettings), HasSubstr("LAST_PLAY_PATH=\\NandFlash\\Other\\c.mp4\r\n"));
 }
 
