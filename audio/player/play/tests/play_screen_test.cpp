@@ -203,6 +203,26 @@ TEST_F(PlayScreen, AButtonOutsideTheConsoleStillTakesATouch)
     EXPECT_TRUE(device.WaitText("Loop up to here"));
 }
 
+TEST_F(PlayScreen, AStoppedSongShowsItsLengthOnAFixedTimeBar)
+{
+    Song("a.mp3", 440);
+    Play("a.mp3");
+    ASSERT_TRUE(device.WaitText("Playing"));
+    // Paused first, so that no tick of the playing song draws its time after the texts are forgotten.
+    device.Post(kScreen, WM_PUB_BKGND_PLAY_TOGGLE);
+    ASSERT_TRUE(device.WaitText("Paused"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.ForgetTexts();
+    device.Post(kScreen, WM_PUB_BKGND_PLAY_STOP);
+    ASSERT_TRUE(device.WaitText("Stopped"));
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_THAT(device.Texts(), testing::Contains("00:30"));
+    // A touch on the middle of the bar does not move a song that does not play.
+    device.Tap(400, 373);
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_THAT(device.Log(), testing::Not(HasSubstr("SetCurrentPosition to")));
+}
+
 TEST_F(PlayScreen, AFileThatWillNotPlayIsReportedAndTheScreenCloses)
 {
     device.Put("NandFlash/Music/bad.mp3", std::string(4096, 'x'));
