@@ -38,6 +38,7 @@ constexpr LPARAM kQuietStop = 1;
 constexpr LPARAM kAutomaticMove = 1;
 /// The mini player's held button: 2 while held, 1 at release.
 constexpr WPARAM kSeekHeld = 2;
+constexpr WPARAM kSeekReleased = 1;
 
 enum STORAGE_KIND : LPARAM { STORAGE_SD_CARD, STORAGE_USB_DISK };
 
@@ -375,7 +376,7 @@ void CQV_AudioPlayerDlg::OnSeekButton(MEDIA_SEEK_DIRECTION direction, WPARAM cod
         return;
     if (code == kSeekHeld)
         m_playback.StartSeek(direction, true);
-    else
+    else if (code == CTL_NOTIFY_CLICK || code == kSeekReleased)
         m_playback.StopSeek(true);
 }
 

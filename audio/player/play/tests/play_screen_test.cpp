@@ -141,6 +141,22 @@ TEST_F(PlayScreen, AHeldKeySeeksAndAShortOneChangesTheSong)
     EXPECT_TRUE(device.WaitText("b.mp3"));
 }
 
+TEST_F(PlayScreen, TheMiniPlayersHeldButtonSeeksUntilItsReleaseAndNoOtherCodeEndsTheSeek)
+{
+    Song("long.mp3", 440, "Tones", 300);
+    Play("long.mp3");
+    ASSERT_TRUE(device.WaitText("Playing"));
+    device.Post(kScreen, WM_PUB_BKGND_PLAY_FORWARD, 2);
+    ASSERT_TRUE(device.WaitLog("StartSeek from"));
+    // Only a release (1) or a click (0) ends the seek and moves the song.
+    device.Post(kScreen, WM_PUB_BKGND_PLAY_FORWARD, 20);
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_THAT(device.Log(), testing::Not(HasSubstr("SetCurrentPosition to")));
+    EXPECT_THAT(device.Log(), testing::Not(HasSubstr("Needn't to seek")));
+    device.Post(kScreen, WM_PUB_BKGND_PLAY_FORWARD, 1);
+    EXPECT_TRUE(device.WaitLog("CQV_AudioPlayerDlg::SetCurrentPosition to", 10'000));
+}
+
 TEST_F(PlayScreen, TheReleaseOfAHeldKeyThatCouldNotSeekLeavesTheSong)
 {
     // Played once, so that the song ends without a next one.
