@@ -41,6 +41,14 @@ protected:
         ASSERT_TRUE(device.WaitWindow(kScreen));
     }
 
+    /// A tone of 30 s, playing.
+    void PlayingATone()
+    {
+        Song("a.mp3", 440);
+        Play("a.mp3");
+        ASSERT_TRUE(device.WaitText("Playing"));
+    }
+
     /// Sets keys of the play screen's layout in the skin that the device shows.
     void SetLayout(std::initializer_list<qv::IniValue> values)
     {
@@ -75,9 +83,7 @@ TEST_F(PlayScreen, ShowsTheSongAndFollowsTheCommandsOfOtherPrograms)
 
 TEST_F(PlayScreen, TheDetailsGiveTheFileAndWhatTheEngineKnowsOfItEachOnItsOwnLine)
 {
-    Song("a.mp3", 440);
-    Play("a.mp3");
-    ASSERT_TRUE(device.WaitText("Playing"));
+    PlayingATone();
     device.Post(kScreen, WM_PUB_FILE_ATTRIBUTE);
     ASSERT_TRUE(device.WaitText("Length: 00:00:30"));
     // The box's text is recorded whole, a line break as a blank: the file's time ends before the type.
@@ -221,9 +227,7 @@ TEST_F(PlayScreen, AButtonOutsideTheConsoleStillTakesATouch)
 
 TEST_F(PlayScreen, AStoppedSongShowsItsLengthOnAFixedTimeBar)
 {
-    Song("a.mp3", 440);
-    Play("a.mp3");
-    ASSERT_TRUE(device.WaitText("Playing"));
+    PlayingATone();
     // Paused first, so that no tick of the playing song draws its time after the texts are forgotten.
     device.Post(kScreen, WM_PUB_BKGND_PLAY_TOGGLE);
     ASSERT_TRUE(device.WaitText("Paused"));
