@@ -27,7 +27,6 @@
 namespace {
 
 enum PLAYER_TIMER : UINT { TIMER_UI_UPDATE = 100, TIMER_SEEK = 101, TIMER_ANIMATION = 102 };
-constexpr DWORD kAnimationMs = 100;
 /// Above the normal 251, so that playback keeps up while the screen is busy.
 constexpr int kScreenPriority = 253;
 
@@ -39,6 +38,7 @@ constexpr LPARAM kQuietStop = 1;
 constexpr LPARAM kAutomaticMove = 1;
 /// The mini player's held button: 2 while held, 1 at release.
 constexpr WPARAM kSeekHeld = 2;
+constexpr WPARAM kSeekReleased = 1;
 
 enum STORAGE_KIND : LPARAM { STORAGE_SD_CARD, STORAGE_USB_DISK };
 
@@ -125,7 +125,7 @@ void CQV_AudioPlayerDlg::WakeTimers()
     if (m_playback.State() != MEDIA_PLAYER_IDLE)
         return;
     SetTimer(TIMER_UI_UPDATE, g_AppConfig.UI_UPDATE_TIME);
-    SetTimer(TIMER_ANIMATION, kAnimationMs);
+    SetTimer(TIMER_ANIMATION, qv::play::kAnimationTickMs);
 }
 
 void CQV_AudioPlayerDlg::BeforeUserPlay()
@@ -177,11 +177,9 @@ bool CQV_AudioPlayerDlg::OnInitDialog()
     m_Window.SetTitleText(g_InbuiltAppTitleList[APP_ID_ADOPLY].view());
     m_Window.SetIconBarText(FileNameOf(m_playback.CurFile()));
     SetTimer(TIMER_UI_UPDATE, g_AppConfig.UI_UPDATE_TIME);
-    SetTimer(TIMER_ANIMATION, kAnimationMs);
-    m_tagScroll.Repeat(g_AdoPlyUI.ID3_INFO.ID3_SCROLL_TIME);
-    // A delay of 0 shows the next frame at every tick.
-    m_parts->coverFrameDelay.Repeat(g_AdoPlyUI.ADOPLY.ALBUM_ANI_PARAM[ADO_ALBUM_FRAME_DELAY],
-                                    qv::Countdown::Zero::RunsOutAtNextTick);
+    SetTimer(TIMER_ANIMATION, qv::play::kAnimationTickMs);
+    m_tagScroll = qv::play::TagScrollTimer(g_AdoPlyUI.ID3_INFO.ID3_SCROLL_TIME);
+    m_parts->coverFrameDelay = qv::play::CoverFrameTimer(g_AdoPlyUI.ADOPLY.ALBUM_ANI_PARAM[ADO_ALBUM_FRAME_DELAY]);
     if (!g_AppConfig.CAMERA.CAN_RUN_ANYTIME)
         CQV_Pub::SetPubPreTranslateFlag(PRETRANS_NO_CAMERA_KEYS);
     CQV_Pub::DisableUserOper(USER_OPER_ALL);
@@ -378,7 +376,7 @@ void CQV_AudioPlayerDlg::OnSeekButton(MEDIA_SEEK_DIRECTION direction, WPARAM cod
         return;
     if (code == kSeekHeld)
         m_playback.StartSeek(direction, true);
-    else
+    else if (code == CTL_NOTIFY_CLICK || code == kSeekReleased)
         m_playback.StopSeek(true);
 }
 
@@ -414,7 +412,7 @@ void CQV_AudioPlayerDlg::OnTimer(UINT id)
             m_parts->waveForm.Draw(m_bkgndDC.GetHdc(), g_AppConfig.ADOPLY.WAV_DAT_PERCENT);
         if (IsInFront() && !g_AdoPlyUI.ADOPLY.ALBUM_DRAW_TO_BKGND)
             m_tags.Animate();
-        if (m_tagScroll.Tick(kAnimationMs) && IsInFront())
+        if (m_tagScroll.Tick(qv::play::kAnimationTickMs) && IsInFront())
             m_tags.Scroll();
         break;
     default:

@@ -52,8 +52,19 @@ void CQV_AudioPlayerDlg::View::TrackStarted(bool fromStopped)
     ShowPlaying(true, Tell::ThisProgram);
 }
 
+void CQV_AudioPlayerDlg::View::ShowStoppedLength() const
+{
+    // The bar is cleared and takes no touch; its end still tells how long the stopped song is, where its
+    // last start found that out. A song that never started shows no length rather than one of 00:00.
+    CQV_TimeProg& bar = m_screen.m_parts->timeProg;
+    bar.Clean();
+    bar.SetDuration(m_screen.m_playback.FileInfo().duration);
+    bar.Disable(true);
+}
+
 void CQV_AudioPlayerDlg::View::StartFailed()
 {
+    ShowStoppedLength();
     m_screen.UpdateFileInfo(true);
     m_screen.m_console.UpdatePlayButtons(true);
     m_screen.m_parts->timeProg.Disable(true);
@@ -76,8 +87,7 @@ void CQV_AudioPlayerDlg::View::Stopped(bool byUser)
     Parts& parts = *m_screen.m_parts;
     parts.lyricShow.UnLoad();
     m_screen.FollowWaveForm();
-    parts.timeProg.Clean();
-    parts.timeProg.Disable(true);
+    ShowStoppedLength();
     m_screen.UpdateTimeAndLyric(true, byUser);
     if (byUser) {
         m_screen.m_console.UpdatePlayButtons(true);

@@ -33,6 +33,7 @@ private:
     /// Whether the desktop's top bar hears of it too.
     enum class Tell : bool { ThisProgram, AlsoDesktop };
     void ShowPlaying(bool playing, Tell tell) const;
+    void ShowStoppedLength() const;
 
     CQV_AudioPlayerDlg& m_screen;
 };

@@ -209,6 +209,8 @@ void Playback::StopAndClear()
     m_engine.Stop();
     m_nPlayState = MEDIA_PLAYER_IDLE;
     m_bFileMissing = false;
+    // What the engine knew of the track goes with it: a new list follows.
+    m_fileInfo = {};
     m_view.Stopped(false);
 }
 

@@ -176,14 +176,27 @@ void Tags::DrawCover(HDC dc, const RECT& area)
     CQV_Image::LoadImageFromRes(dc, IDB_ADOPLY_COVER, area, g_hAppResDLL);
 }
 
+qv::Countdown TagScrollTimer(DWORD scrollMs)
+{
+    qv::Countdown timer;
+    timer.Repeat(scrollMs);
+    return timer;
+}
+
+qv::Countdown CoverFrameTimer(DWORD delayMs)
+{
+    qv::Countdown timer;
+    timer.Repeat(delayMs, qv::Countdown::Zero::RunsOutAtNextTick);
+    return timer;
+}
+
 void Tags::Animate()
 {
-    constexpr DWORD kTickMs = 100;
     const int frameCount = g_AdoPlyUI.ADOPLY.ALBUM_ANI_PARAM[ADO_ALBUM_FRAMES];
     auto& parts = *m_screen.m_parts;
     if (frameCount < 2 || !parts.albumPic.empty() || !parts.coverFrames.IsValid() || !m_screen.m_bkgndDC.IsValid())
         return;
-    if (!parts.coverFrameDelay.Tick(kTickMs))
+    if (!parts.coverFrameDelay.Tick(kAnimationTickMs))
         return;
     parts.coverFrame = (parts.coverFrame + 1) % frameCount;
     m_screen.ComposeArea(parts.albumHDC, g_AdoPlyUI.ADOPLY.ALBUM_PIC_RECT.ToRect(), "CQV_AudioPlayerDlg::DrawAlbumPic",

@@ -2,6 +2,7 @@
 // captions stay, and the cover, the song's own picture or the default cover's animation.
 #pragma once
 
+#include "core/util/countdown.h"
 #include "platform/types.h"
 
 #include <string>
@@ -9,6 +10,15 @@
 class CQV_AudioPlayerDlg;
 
 namespace qv::play {
+
+/// The period of the screen's animation timer, which moves the tag lines and the default cover on.
+inline constexpr DWORD kAnimationTickMs = 100;
+
+/// The tag lines move on every `scrollMs`, at the animation tick that reaches it; 0 keeps them still.
+qv::Countdown TagScrollTimer(DWORD scrollMs);
+/// The default cover shows its next frame at the animation tick that reaches its delay; a delay of 0 (or
+/// one shorter than a tick) shows the next frame at every tick.
+qv::Countdown CoverFrameTimer(DWORD delayMs);
 
 class Tags {
 public:

@@ -147,6 +147,23 @@ TEST_F(EqualiserDialog, EachBarShowsTheGainThatItStandsAtAsItMoves)
     dialog.DestroyWindow();
 }
 
+TEST_F(EqualiserDialog, TheChosenStyleIsMarkedAsChosenWhileTheFocusStaysWithTheBars)
+{
+    KeepSettings();
+    CQV_EQSettingDlg dialog(kAllEqStyles);
+    ASSERT_TRUE(dialog.Create());
+    ASSERT_TRUE(device.WaitIdle());
+    // The tab of style 4 is the fifth of a row; a ring round it would be a second focus beside the first bar's.
+    const auto& eq = g_AdoPlyUI.ADOEQSET;
+    const RECT chosen = RECT::At(eq.EQ_BTN_POS, eq.EQ_BTN_SIZE).Offset(4 * eq.EQ_BTN_GAP.cx, 0);
+    const int middle = (chosen.top + chosen.bottom) / 2;
+    const COLORREF face = device.Pixel(chosen.left + 12, middle);
+    for (const int x : {chosen.left, chosen.left + 1, chosen.right - 2, chosen.right - 1})
+        EXPECT_EQ(device.Pixel(x, middle), face) << "at x " << x;
+    EXPECT_NE(device.Pixel((chosen.left + chosen.right) / 2, chosen.bottom - 3), face) << "the chosen tab is marked";
+    dialog.DestroyWindow();
+}
+
 TEST_F(EqualiserDialog, TheSideKeysWalkTheBandsByShortAndHeldPresses)
 {
     // A short press is a key-up alone; a key held until its first repeat is one key-down before it.

@@ -20,6 +20,10 @@ struct UserFileReader {
     /// What the program shows or logs once it has read the file, when it can.
     std::string_view read;
     std::function<void(Device&)> prepare = {};
+    /// Whether every read after the failing one fails too, so that the file cannot be read at all.
+    bool lasting = false;
+    /// What the user is told then.
+    std::string_view told = {};
 };
 
 constexpr std::string_view kApps = "HideNand/Sys/App/";
@@ -29,7 +33,10 @@ const UserFileReader kReaders[] = {
      "CQV_EBookDispDlg"},
     {"Song", "QV_AudioPlayer.exe", "\\NandFlash\\Music\\song.mp3", "\\NandFlash\\Music\\song.mp3",
      "Play \\NandFlash\\Music\\song.mp3",
-     [](Device& device) { MakeMedia(device, "NandFlash/Music/song.mp3", ToneInput(440, 3)); }},
+     [](Device& device) { MakeMedia(device, "NandFlash/Music/song.mp3", ToneInput(440, 3)); },
+     // One failed read costs the song nothing that the engine does not read again; a song whose reads
+     // keep failing cannot be played, and the player says so.
+     true, "This file cannot be played."},
     {"Lyric", "QV_AudioPlayer.exe", "\\NandFlash\\Music\\song.mp3", "\\NandFlash\\Music\\song.lrc",
      "Play \\NandFlash\\Music\\song.mp3",
      [](Device& device) {
@@ -108,9 +115,12 @@ TEST_P(FailingReads, AFileThatFailsAtItsFirstMiddleOrLastReadLeavesTheProgramUsa
         device.Start();
         ASSERT_TRUE(AtHome(device));
         device.ForgetTexts();
-        device.Set("storage-fault", Format("read %d %s", nth, filter));
+        device.Set("storage-fault", Format("read %d%s %s", nth, reader.lasting ? "+" : "", filter));
         device.Launch(program, reader.commandLine);
         EXPECT_TRUE(device.WaitUntil([&] { return Failed(device) > 0; })) << "read " << nth << " never came";
+        if (!reader.told.empty()) {
+            EXPECT_TRUE(device.WaitText(reader.told)) << "read " << nth;
+        }
         ASSERT_TRUE(device.WaitIdle());
         device.Set("storage-fault", "none");
         std::string shown;

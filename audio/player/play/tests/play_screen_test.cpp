@@ -41,6 +41,14 @@ protected:
         ASSERT_TRUE(device.WaitWindow(kScreen));
     }
 
+    /// A tone of 30 s, playing.
+    void PlayingATone()
+    {
+        Song("a.mp3", 440);
+        Play("a.mp3");
+        ASSERT_TRUE(device.WaitText("Playing"));
+    }
+
     /// Sets keys of the play screen's layout in the skin that the device shows.
     void SetLayout(std::initializer_list<qv::IniValue> values)
     {
@@ -75,9 +83,7 @@ TEST_F(PlayScreen, ShowsTheSongAndFollowsTheCommandsOfOtherPrograms)
 
 TEST_F(PlayScreen, TheDetailsGiveTheFileAndWhatTheEngineKnowsOfItEachOnItsOwnLine)
 {
-    Song("a.mp3", 440);
-    Play("a.mp3");
-    ASSERT_TRUE(device.WaitText("Playing"));
+    PlayingATone();
     device.Post(kScreen, WM_PUB_FILE_ATTRIBUTE);
     ASSERT_TRUE(device.WaitText("Length: 00:00:30"));
     // The box's text is recorded whole, a line break as a blank: the file's time ends before the type.
@@ -141,6 +147,22 @@ TEST_F(PlayScreen, AHeldKeySeeksAndAShortOneChangesTheSong)
     EXPECT_TRUE(device.WaitText("b.mp3"));
 }
 
+TEST_F(PlayScreen, TheMiniPlayersHeldButtonSeeksUntilItsReleaseAndNoOtherCodeEndsTheSeek)
+{
+    Song("long.mp3", 440, "Tones", 300);
+    Play("long.mp3");
+    ASSERT_TRUE(device.WaitText("Playing"));
+    device.Post(kScreen, WM_PUB_BKGND_PLAY_FORWARD, 2);
+    ASSERT_TRUE(device.WaitLog("StartSeek from"));
+    // Only a release (1) or a click (0) ends the seek and moves the song.
+    device.Post(kScreen, WM_PUB_BKGND_PLAY_FORWARD, 20);
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_THAT(device.Log(), testing::Not(HasSubstr("SetCurrentPosition to")));
+    EXPECT_THAT(device.Log(), testing::Not(HasSubstr("Needn't to seek")));
+    device.Post(kScreen, WM_PUB_BKGND_PLAY_FORWARD, 1);
+    EXPECT_TRUE(device.WaitLog("CQV_AudioPlayerDlg::SetCurrentPosition to", 10'000));
+}
+
 TEST_F(PlayScreen, TheReleaseOfAHeldKeyThatCouldNotSeekLeavesTheSong)
 {
     // Played once, so that the song ends without a next one.
@@ -201,6 +223,24 @@ TEST_F(PlayScreen, AButtonOutsideTheConsoleStillTakesATouch)
     ASSERT_TRUE(device.WaitIdle());
     device.Post(kScreen, WM_PUB_POP_MENU);
     EXPECT_TRUE(device.WaitText("Loop up to here"));
+}
+
+TEST_F(PlayScreen, AStoppedSongShowsItsLengthOnAFixedTimeBar)
+{
+    PlayingATone();
+    // Paused first, so that no tick of the playing song draws its time after the texts are forgotten.
+    device.Post(kScreen, WM_PUB_BKGND_PLAY_TOGGLE);
+    ASSERT_TRUE(device.WaitText("Paused"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.ForgetTexts();
+    device.Post(kScreen, WM_PUB_BKGND_PLAY_STOP);
+    ASSERT_TRUE(device.WaitText("Stopped"));
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_THAT(device.Texts(), testing::Contains("00:30"));
+    // A touch on the middle of the bar does not move a song that does not play.
+    device.Tap(400, 373);
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_THAT(device.Log(), testing::Not(HasSubstr("SetCurrentPosition to")));
 }
 
 TEST_F(PlayScreen, AFileThatWillNotPlayIsReportedAndTheScreenCloses)

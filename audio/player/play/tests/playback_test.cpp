@@ -1,5 +1,6 @@
 #include "apppub/pub/app_shared_data.h"
 #include "audio/player/play/playback.h"
+#include "audio/player/play/tags.h"
 #include "core/frame/msg_box.h"
 #include "host/simulator/fixture/device.h"
 
@@ -299,6 +300,26 @@ TEST_F(PlaybackTest, APlayerStartedOnAFileThatFailsClosesAtOnce)
     playback.Toggle();
     EXPECT_THAT(engine.opened, ElementsAre(u"a.mp3"));
     EXPECT_EQ(view.giveUps, 1);
+}
+
+/// The animation ticks, counted from 1, at which a timer ran out within the first `ticks`.
+std::vector<int> RunsOut(qv::Countdown timer, int ticks)
+{
+    std::vector<int> at;
+    for (int tick = 1; tick <= ticks; ++tick)
+        if (timer.Tick(qv::play::kAnimationTickMs))
+            at.push_back(tick);
+    return at;
+}
+
+TEST(PlayScreenTimers, TagLinesAndTheDefaultCoverMoveOnAtTheTickThatReachesTheirTime)
+{
+    EXPECT_THAT(RunsOut(qv::play::TagScrollTimer(300), 7), ElementsAre(3, 6));
+    EXPECT_THAT(RunsOut(qv::play::TagScrollTimer(250), 7), ElementsAre(3, 6));
+    EXPECT_THAT(RunsOut(qv::play::TagScrollTimer(0), 7), ElementsAre()) << "a scroll time of 0 keeps them still";
+    EXPECT_THAT(RunsOut(qv::play::CoverFrameTimer(200), 5), ElementsAre(2, 4));
+    EXPECT_THAT(RunsOut(qv::play::CoverFrameTimer(100), 3), ElementsAre(1, 2, 3));
+    EXPECT_THAT(RunsOut(qv::play::CoverFrameTimer(0), 3), ElementsAre(1, 2, 3));
 }
 
 TEST_F(PlaybackTest, AStartPositionIsAppliedOnceAndCloseRequestsWaitTwoSeconds)
