@@ -11,6 +11,7 @@
 #include "core/state/core_ui.h"
 #include "platform/kernel/module.h"
 #include "platform/text/unicode.h"
+#include "platform/window/focus_marks.h"
 #include "platform/window/message.h"
 
 #include <gmock/gmock.h>
@@ -151,6 +152,38 @@ TEST_F(BrowserDialog, WithAColumnOfClassesTheSideKeysWalkThroughThem)
     ASSERT_TRUE(device.WaitText("Tune.mp3"));
     Keys({"left", "left"});
     ASSERT_TRUE(device.WaitText("Tune.mp3"));
+    browser.DestroyWindow();
+}
+
+TEST_F(BrowserDialog, BesideTheFocusedSongTheChosenClassStandsOutWithoutTheAccent)
+{
+    g_PubUI.COM.MULTI_MENU_LEVEL = 0;
+    CQV_AudioListDlg browser;
+    ASSERT_TRUE(browser.Create());
+    ASSERT_TRUE(device.WaitText("Tune.mp3"));
+    ASSERT_TRUE(device.WaitIdle());
+
+    // The list's focused row is the one focus mark, and its bar at the row's left end wears the accent.
+    const auto marks = qv::platform::ListFocusMarks();
+    ASSERT_EQ(marks.size(), 1U);
+    const RECT row = marks.front().rect;
+    const COLORREF accent = device.Pixel(row.left + 1, (row.top + row.bottom) / 2);
+
+    // The column of classes shows which class is chosen without a second accent beside it: across the
+    // middle of each class button, through its frame and its icon, no point wears the accent.
+    const RECT column = g_AdoPlyUI.ADOLST.CLASSIFY_RECT.ToRect();
+    int accented = 0;
+    int top = column.top;
+    for (const WORD height : g_AdoPlyUI.ADOLST.CLS_BTN_CY) {
+        for (int x = column.left; x < column.right; ++x)
+            accented += device.Pixel(x, top + height / 2) == accent;
+        top += height;
+    }
+    EXPECT_EQ(accented, 0);
+    const WORD chosenHeight = g_AdoPlyUI.ADOLST.CLS_BTN_CY[0];
+    const int x = column.right - 8;
+    EXPECT_NE(device.Pixel(x, column.top + chosenHeight / 2), device.Pixel(x, column.top + chosenHeight * 3 / 2))
+        << "the chosen class stands out of the others";
     browser.DestroyWindow();
 }
 
