@@ -1,3 +1,4 @@
+#include "apppub/pub/app_config.h"
 #include "apppub/pub/messages.h"
 #include "apppub/pub/pub_ui.h"
 #include "apppub/pub/upgrade.h"
@@ -9,12 +10,16 @@
 #include "audio/player/player_state.h"
 #include "core/ini/ini.h"
 #include "core/state/core_ui.h"
+#include "host/simulator/fixture/media.h"
+#include "platform/kernel/clock.h"
 #include "platform/kernel/module.h"
 #include "platform/text/unicode.h"
 #include "platform/window/focus_marks.h"
 #include "platform/window/message.h"
 
 #include <gmock/gmock.h>
+
+#include <utility>
 
 using testing::Contains;
 using testing::HasSubstr;
@@ -185,6 +190,32 @@ TEST_F(BrowserDialog, BesideTheFocusedSongTheChosenClassStandsOutWithoutTheAccen
     EXPECT_NE(device.Pixel(x, column.top + chosenHeight / 2), device.Pixel(x, column.top + chosenHeight * 3 / 2))
         << "the chosen class stands out of the others";
     browser.DestroyWindow();
+}
+
+TEST_F(BrowserDialog, TheMenuOfClassesPlaysTheBookmarkAtTheTickThatReachesItsDelay)
+{
+    // Two minutes of delay counted by a timer of a minute, so that the timer itself does not tick here: the
+    // first tick leaves a period, the second reaches the end and plays without a question.
+    constexpr WORD kMinuteMs = 60'000;
+    UseMenuOfClasses();
+    const WORD period = std::exchange(g_AppConfig.UI_UPDATE_TIME, kMinuteMs);
+    const BYTE seconds = std::exchange(g_AppConfig.ADOPLY.BOOKMARK_FLAG[0], 2 * kMinuteMs / qv::kMsPerSecond);
+    g_AdoPlySetting.PLAY_BOOKMARK = 1;
+    g_AdoPlySetting.LAST_PLAY_PATH = qv::MakeMedia(device, "NandFlash/Music/Tone.mp3", qv::ToneInput(440, 2));
+    CQV_AudioListDlg browser;
+    ASSERT_TRUE(browser.Create());
+    ASSERT_TRUE(device.WaitIdle());
+
+    constexpr std::string_view kPlays = "CQV_AudioListDlg::Play from bookmark";
+    PostMessage(browser.GetSafeHwnd(), WM_TIMER, 100, 0);
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_THAT(device.Log(), testing::Not(HasSubstr(kPlays))) << "a whole period was left";
+    PostMessage(browser.GetSafeHwnd(), WM_TIMER, 100, 0);
+    EXPECT_TRUE(device.WaitLog(kPlays));
+    ASSERT_TRUE(device.WaitIdle());
+    browser.DestroyWindow();
+    g_AppConfig.UI_UPDATE_TIME = period;
+    g_AppConfig.ADOPLY.BOOKMARK_FLAG[0] = seconds;
 }
 
 TEST_F(BrowserDialog, TheFolderViewAtTheStoragesFollowsACardThatComesOrGoes)
