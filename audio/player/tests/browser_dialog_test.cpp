@@ -192,7 +192,7 @@ TEST_F(BrowserDialog, BesideTheFocusedSongTheChosenClassStandsOutWithoutTheAccen
     browser.DestroyWindow();
 }
 
-TEST_F(BrowserDialog, TheMenuOfClassesPlaysTheBookmarkAtTheTickThatReachesItsDelay)
+TEST_F(BrowserDialog, TheMenuOfClassesPlaysTheBookmarkAtTheTickThatReachesItsDelayUnlessTheUserActsFirst)
 {
     // Two minutes of delay counted by a timer of a minute, so that the timer itself does not tick here: the
     // first tick leaves a period, the second reaches the end and plays without a question.
@@ -214,6 +214,18 @@ TEST_F(BrowserDialog, TheMenuOfClassesPlaysTheBookmarkAtTheTickThatReachesItsDel
     EXPECT_TRUE(device.WaitLog(kPlays));
     ASSERT_TRUE(device.WaitIdle());
     browser.DestroyWindow();
+
+    // A key pressed before the end keeps the bookmark from playing by itself.
+    const std::size_t logged = device.Log().size();
+    CQV_AudioListDlg again;
+    ASSERT_TRUE(again.Create());
+    ASSERT_TRUE(device.WaitIdle());
+    PostMessage(again.GetSafeHwnd(), WM_TIMER, 100, 0);
+    Keys({"down"});
+    PostMessage(again.GetSafeHwnd(), WM_TIMER, 100, 0);
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_THAT(device.Log().substr(logged), testing::Not(HasSubstr(kPlays)));
+    again.DestroyWindow();
     g_AppConfig.UI_UPDATE_TIME = period;
     g_AppConfig.ADOPLY.BOOKMARK_FLAG[0] = seconds;
 }
