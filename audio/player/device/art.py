@@ -34,12 +34,14 @@ def draw(skin):
         ids.IDB_ADOLST_BKGND_PLAY: bar_button("music_video"),
     })
 
-    # The class buttons where a skin shows them as a column: the icon at the left, room for the name.
+    # The class buttons where a skin shows them as a column: the icon at the left, room for the name. The
+    # chosen class is raised with a brighter icon; the accent is left to the focused row of the list beside it,
+    # which has the keys.
     for name, icon in zip(IMAGE_NAMES, CLASSES):
         width, height = CLASS_BUTTON
         normal = blank(width, height).add(glyph(icon, 28, skin.dim), x=14, y=12)
-        focused = blank(width, height).add(panel(width, height, skin.raised, stroke=skin.accent)) \
-            .add(glyph(icon, 28, skin.accent_text), x=14, y=12)
+        focused = blank(width, height).add(panel(width, height, skin.raised)) \
+            .add(glyph(icon, 28, skin.text), x=14, y=12)
         skin.abm(name, normal)
         skin.abm(f"{name}_Sel", focused)
 

@@ -51,10 +51,10 @@ DWORD LrcKeyTimes::PageBack(const CQV_Lyric& lyric, DWORD time, int pageStep)
     return lyric.GetTimeByID(static_cast<DWORD>(pageStep < line ? line - pageStep : 0));
 }
 
+// Before the first line is sung the current line is none, one before the first: the steps count from there.
 DWORD LrcKeyTimes::PageForward(const CQV_Lyric& lyric, DWORD time, int pageStep)
 {
-    const int line = std::max(LineAt(lyric, time), 0);
-    return lyric.GetTimeByID(static_cast<DWORD>(line + pageStep));
+    return lyric.GetTimeByID(static_cast<DWORD>(std::max(LineAt(lyric, time) + pageStep, 0)));
 }
 
 DWORD LrcKeyTimes::PrevLine(const CQV_Lyric& lyric, DWORD time)
@@ -68,8 +68,7 @@ DWORD LrcKeyTimes::PrevLine(const CQV_Lyric& lyric, DWORD time)
 
 DWORD LrcKeyTimes::NextLine(const CQV_Lyric& lyric, DWORD time)
 {
-    const int line = std::max(LineAt(lyric, time), 0);
-    return lyric.GetTimeByID(static_cast<DWORD>(line + 1));
+    return lyric.GetTimeByID(static_cast<DWORD>(std::max(LineAt(lyric, time) + 1, 0)));
 }
 
 // ---- The control

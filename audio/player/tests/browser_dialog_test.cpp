@@ -1,3 +1,4 @@
+#include "apppub/pub/app_config.h"
 #include "apppub/pub/messages.h"
 #include "apppub/pub/pub_ui.h"
 #include "apppub/pub/upgrade.h"
@@ -9,11 +10,16 @@
 #include "audio/player/player_state.h"
 #include "core/ini/ini.h"
 #include "core/state/core_ui.h"
+#include "host/simulator/fixture/media.h"
+#include "platform/kernel/clock.h"
 #include "platform/kernel/module.h"
 #include "platform/text/unicode.h"
+#include "platform/window/focus_marks.h"
 #include "platform/window/message.h"
 
 #include <gmock/gmock.h>
+
+#include <utility>
 
 using testing::Contains;
 using testing::HasSubstr;
@@ -152,6 +158,76 @@ TEST_F(BrowserDialog, WithAColumnOfClassesTheSideKeysWalkThroughThem)
     Keys({"left", "left"});
     ASSERT_TRUE(device.WaitText("Tune.mp3"));
     browser.DestroyWindow();
+}
+
+TEST_F(BrowserDialog, BesideTheFocusedSongTheChosenClassStandsOutWithoutTheAccent)
+{
+    g_PubUI.COM.MULTI_MENU_LEVEL = 0;
+    CQV_AudioListDlg browser;
+    ASSERT_TRUE(browser.Create());
+    ASSERT_TRUE(device.WaitText("Tune.mp3"));
+    ASSERT_TRUE(device.WaitIdle());
+
+    // The list's focused row is the one focus mark, and its bar at the row's left end wears the accent.
+    const auto marks = qv::platform::ListFocusMarks();
+    ASSERT_EQ(marks.size(), 1U);
+    const RECT row = marks.front().rect;
+    const COLORREF accent = device.Pixel(row.left + 1, (row.top + row.bottom) / 2);
+
+    // The column of classes shows which class is chosen without a second accent beside it: across the
+    // middle of each class button, through its frame and its icon, no point wears the accent.
+    const RECT column = g_AdoPlyUI.ADOLST.CLASSIFY_RECT.ToRect();
+    int accented = 0;
+    int top = column.top;
+    for (const WORD height : g_AdoPlyUI.ADOLST.CLS_BTN_CY) {
+        for (int x = column.left; x < column.right; ++x)
+            accented += device.Pixel(x, top + height / 2) == accent;
+        top += height;
+    }
+    EXPECT_EQ(accented, 0);
+    const WORD chosenHeight = g_AdoPlyUI.ADOLST.CLS_BTN_CY[0];
+    const int x = column.right - 8;
+    EXPECT_NE(device.Pixel(x, column.top + chosenHeight / 2), device.Pixel(x, column.top + chosenHeight * 3 / 2))
+        << "the chosen class stands out of the others";
+    browser.DestroyWindow();
+}
+
+TEST_F(BrowserDialog, TheMenuOfClassesPlaysTheBookmarkAtTheTickThatReachesItsDelayUnlessTheUserActsFirst)
+{
+    // Two minutes of delay counted by a timer of a minute, so that the timer itself does not tick here: the
+    // first tick leaves a period, the second reaches the end and plays without a question.
+    constexpr WORD kMinuteMs = 60'000;
+    UseMenuOfClasses();
+    const WORD period = std::exchange(g_AppConfig.UI_UPDATE_TIME, kMinuteMs);
+    const BYTE seconds = std::exchange(g_AppConfig.ADOPLY.BOOKMARK_FLAG[0], 2 * kMinuteMs / qv::kMsPerSecond);
+    g_AdoPlySetting.PLAY_BOOKMARK = 1;
+    g_AdoPlySetting.LAST_PLAY_PATH = qv::MakeMedia(device, "NandFlash/Music/Tone.mp3", qv::ToneInput(440, 2));
+    CQV_AudioListDlg browser;
+    ASSERT_TRUE(browser.Create());
+    ASSERT_TRUE(device.WaitIdle());
+
+    constexpr std::string_view kPlays = "CQV_AudioListDlg::Play from bookmark";
+    PostMessage(browser.GetSafeHwnd(), WM_TIMER, 100, 0);
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_THAT(device.Log(), testing::Not(HasSubstr(kPlays))) << "a whole period was left";
+    PostMessage(browser.GetSafeHwnd(), WM_TIMER, 100, 0);
+    EXPECT_TRUE(device.WaitLog(kPlays));
+    ASSERT_TRUE(device.WaitIdle());
+    browser.DestroyWindow();
+
+    // A key pressed before the end keeps the bookmark from playing by itself.
+    const std::size_t logged = device.Log().size();
+    CQV_AudioListDlg again;
+    ASSERT_TRUE(again.Create());
+    ASSERT_TRUE(device.WaitIdle());
+    PostMessage(again.GetSafeHwnd(), WM_TIMER, 100, 0);
+    Keys({"down"});
+    PostMessage(again.GetSafeHwnd(), WM_TIMER, 100, 0);
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_THAT(device.Log().substr(logged), testing::Not(HasSubstr(kPlays)));
+    again.DestroyWindow();
+    g_AppConfig.UI_UPDATE_TIME = period;
+    g_AppConfig.ADOPLY.BOOKMARK_FLAG[0] = seconds;
 }
 
 TEST_F(BrowserDialog, TheFolderViewAtTheStoragesFollowsACardThatComesOrGoes)

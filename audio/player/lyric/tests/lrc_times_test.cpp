@@ -53,6 +53,21 @@ TEST(LrcKeyTimes, TheKeysJumpByLinesAndPages)
     }
 }
 
+TEST(LrcKeyTimes, BeforeTheFirstLineIsSungTheKeysCountFromBeforeIt)
+{
+    // Lines at 12 s, 22 s, 32 s and so on: before 12 s, and at the song's start, no line is being sung, so the
+    // next line is the first, and a page forward of three lines ends on the third.
+    const CQV_Lyric lyric = Lines(12, 12);
+    for (const DWORD time : {0U, 5000U}) {
+        SCOPED_TRACE(time);
+        EXPECT_EQ(LrcKeyTimes::NextLine(lyric, time), 12000U);
+        EXPECT_EQ(LrcKeyTimes::PageForward(lyric, time, 3), 32000U);
+        EXPECT_EQ(LrcKeyTimes::PageBack(lyric, time, 3), 0U);
+        EXPECT_EQ(LrcKeyTimes::PrevLine(lyric, time), 0U);
+    }
+    EXPECT_EQ(LrcKeyTimes::PageForward(Lines(1, 12), 5000, LrcKeyTimes::PageStep(1)), 12000U);
+}
+
 TEST(LrcKeyTimes, OneLineGivesItsOwnStartForward)
 {
     const CQV_Lyric lyric = Lines(1, 12);
