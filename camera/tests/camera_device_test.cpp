@@ -121,11 +121,6 @@ TEST(Camera, TakesPicturesInTurnAndHandsTheLastToThePictureBrowser)
 
 TEST(Camera, AnOpenMenuTakesEveryKeyAndStaysPastTheConsolesTime)
 {
-#if defined(__SANITIZE_ADDRESS__)
-    // Under the sanitizers the menu is gone before the keys below reach it, though nothing logs that it
-    // closed; until that is understood the slow build does not judge this behaviour.
-    GTEST_SKIP() << "the menu closes early under the sanitizers, for a reason not yet found";
-#endif
     Camera camera(false);
     // The console would go within a second; the menu stays a minute, longer than a slow device takes below.
     camera.Layout("UI_SHOW_TIME", "600, 60000, 3000, 3000, 3000, 2000, 6000");
@@ -142,7 +137,8 @@ TEST(Camera, AnOpenMenuTakesEveryKeyAndStaysPastTheConsolesTime)
     device.ForgetTexts();
     device.Key("right");
     device.Key("ok");
-    ASSERT_TRUE(device.WaitText("1280"));
+    // Sizes are written as the other screens write them.
+    ASSERT_TRUE(device.WaitText("1280 x 720"));
     device.Key("ok");
     ASSERT_TRUE(device.WaitLog("OnPopMenuCommand: 33009"));
     EXPECT_EQ(device.LogCount("StartDVCapture"), 0);
