@@ -104,6 +104,8 @@ bool CQV_CameraDlg::Route(MSG& msg)
 
     if (m_consoleUi.HandleVolumeInput(msg))
         return true;
+    if (PUB_IsUserMessage(msg) && m_menus.IsMenuShown() && !m_osd.IsShown())
+        qv::Log("CQV_CameraDlg::PreTranslateMessage: the menu is open on a hidden overlay!\r\n");
     if (m_osd.IsShown() && HandleOverlayInput(msg))
         return true;
     if ((m_osd.IsShown() || msg.message == WM_PUB_TOPBAR_UPDATE) && m_Window.IsValid()) {

@@ -306,10 +306,11 @@ void qv::camera::Menus::OnPopMenu(WPARAM wParam)
     m_menu.Update();
 }
 
-void qv::camera::Menus::HideMenu()
+void qv::camera::Menus::HideMenu(std::source_location caller)
 {
     if (!IsMenuShown())
         return;
+    qv::Log("CQV_CameraDlg::HideMenu: from %s line %d\r\n", caller.function_name(), static_cast<int>(caller.line()));
 
     m_menu.Hide(true);
     if (m_dlg.m_osd.IsValid()) {

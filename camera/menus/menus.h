@@ -6,6 +6,7 @@
 #include "core/lists/pop_menu.h"
 #include "core/util/countdown.h"
 
+#include <source_location>
 #include <string>
 
 class CQV_CameraDlg;
@@ -20,7 +21,8 @@ public:
     /// The menus that preview their choice start from the stored settings of the mode `modeIndex`.
     void RememberPositions(std::size_t modeIndex);
     bool IsMenuShown() const { return m_menu.IsValid() && !m_menu.IsHidden(); }
-    void HideMenu();
+    /// Logs who closed it, since a menu that goes by itself is hard to tell from one never opened.
+    void HideMenu(std::source_location caller = std::source_location::current());
     void Update(HDC dc) { m_menu.Update(dc); }
     /// Input while the menu is open, with `shifted` in the overlay's coordinates.
     bool HandleInput(const MSG& msg, MSG& shifted);
