@@ -242,7 +242,7 @@ bool CQV_CameraDlg::HandleKeyUp(const MSG& msg)
     if (key == g_AppConfig.KEY_MAPPING.POPMENU_KEY) {
         // The key that opens the menu closes it again, as its button does.
         if (m_menus.IsMenuShown())
-            m_menus.HideMenu();
+            m_menus.HideMenu("the menu key");
         else
             PostMessage(WM_PUB_POP_MENU);
         return true;
@@ -256,7 +256,7 @@ bool CQV_CameraDlg::HandleKeyUp(const MSG& msg)
             else if (!g_PubUI.COM.EXIT_CAM_SWITCH_KEY)
                 PostClose();
         } else if (g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_CONSOLE] == kShowForever) {
-            m_menus.HideMenu();
+            m_menus.HideMenu("the back key");
         } else {
             m_consoleUi.ShowConsoleOSD(/*hide=*/true, /*noFade=*/false);
         }

@@ -445,7 +445,7 @@ void qv::camera::Console::ShowConsoleOSD(bool hide, bool noFade)
         return;
     if (hide) {
         HideVolume();
-        m_dlg.m_menus.HideMenu();
+        m_dlg.m_menus.HideMenu("the console hiding");
         if (m_dlg.m_schedule.IsEditorShown())
             m_dlg.m_schedule.Editor().Hide(true);
         if (m_dlg.m_DigitalZoomPb.IsValid())
@@ -732,7 +732,7 @@ bool qv::camera::Console::ClearAllConsoleCtrls(bool keepVideoArea, bool force)
             return false;
         }
     }
-    m_dlg.m_menus.HideMenu();
+    m_dlg.m_menus.HideMenu("the controls cleared");
     if (g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_MODE_ICON] != kShowForever && !ModeSwitchInConsole())
         ModeControl().Hide(true);
     m_dcStateIcon.Hide(true);

@@ -284,7 +284,7 @@ void qv::camera::Menus::OnPopMenu(WPARAM wParam)
     if (!m_menu.IsValid() && !qv::Succeeded(InitPopMenu(), "CQV_CameraDlg::OnPopMenu: InitPopMenu() failed!\r\n"))
         return;
     if (m_dlg.m_osd.IsShown() && IsMenuShown()) {
-        HideMenu();
+        HideMenu("its key or button");
         return;
     }
     if (m_dlg.m_boxes.IsBoxShown())
@@ -306,11 +306,11 @@ void qv::camera::Menus::OnPopMenu(WPARAM wParam)
     m_menu.Update();
 }
 
-void qv::camera::Menus::HideMenu(std::source_location caller)
+void qv::camera::Menus::HideMenu(std::string_view why)
 {
     if (!IsMenuShown())
         return;
-    qv::Log("CQV_CameraDlg::HideMenu: from %s line %d\r\n", caller.function_name(), static_cast<int>(caller.line()));
+    qv::Log("CQV_CameraDlg::HideMenu: %s\r\n", why);
 
     m_menu.Hide(true);
     if (m_dlg.m_osd.IsValid()) {
@@ -330,7 +330,7 @@ void qv::camera::Menus::OnPopMenuCommand(WPARAM code)
     const int chosen = m_rootMenu.GetLastFocusedItem(item);
     const bool hasItem = chosen != CQV_PopMenuData::kNoItem;
     if (g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_CONSOLE] == kShowForever)
-        HideMenu();
+        HideMenu("a choice");
     else
         m_dlg.m_consoleUi.ShowConsoleOSD(/*hide=*/true, /*noFade=*/false);
     if (!hasItem)
@@ -429,7 +429,7 @@ bool qv::camera::Menus::HandleInput(const MSG& msg, MSG& shifted)
         m_dlg.ReloadConsoleCountDown();
     // Only a touch that began outside the open menu closes it: the one that opened it ends here too.
     if (m_outsideMenuTap.Ends(shifted, m_menu.PtInPopMenu(PointFromLParam(shifted.lParam)))) {
-        HideMenu();
+        HideMenu("a tap beside it");
         return true;
     }
     if (m_menu.PreTranslateMessage(shifted)) {
@@ -450,5 +450,5 @@ void qv::camera::Menus::TickCountDown(DWORD stepMs)
 {
     if (IsMenuShown() && g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_POPMENU] != kShowForever
         && m_nMenuCountDown.Tick(stepMs))
-        HideMenu();
+        HideMenu("its time");
 }

@@ -6,8 +6,8 @@
 #include "core/lists/pop_menu.h"
 #include "core/util/countdown.h"
 
-#include <source_location>
 #include <string>
+#include <string_view>
 
 class CQV_CameraDlg;
 
@@ -21,8 +21,8 @@ public:
     /// The menus that preview their choice start from the stored settings of the mode `modeIndex`.
     void RememberPositions(std::size_t modeIndex);
     bool IsMenuShown() const { return m_menu.IsValid() && !m_menu.IsHidden(); }
-    /// Logs who closed it, since a menu that goes by itself is hard to tell from one never opened.
-    void HideMenu(std::source_location caller = std::source_location::current());
+    /// Logs what closed it (`why`), since a menu that went by itself is hard to tell from one never opened.
+    void HideMenu(std::string_view why);
     void Update(HDC dc) { m_menu.Update(dc); }
     /// Input while the menu is open, with `shifted` in the overlay's coordinates.
     bool HandleInput(const MSG& msg, MSG& shifted);
