@@ -504,8 +504,12 @@ void qv::camera::Console::HideControl(qv::Control& control)
     if (!control.IsValid() || control.IsHidden())
         return;
     control.Hide(true);
-    if (m_dlg.m_osd.IsValid())
+    if (m_dlg.m_osd.IsValid()) {
         m_dlg.m_osd.FillRect(control.GetRect(), 0);
+        // What stands above the control, such as an open menu, is wiped with it: it is drawn again.
+        if (m_dlg.m_menus.IsMenuShown() || m_dlg.m_boxes.IsBoxShown() || m_dlg.m_schedule.IsEditorShown())
+            RedrawOverlay();
+    }
     HideIdleOSD(/*noFade=*/false, /*force=*/false);
 }
 

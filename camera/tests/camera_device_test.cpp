@@ -154,6 +154,24 @@ TEST(Camera, AnOpenMenuTakesEveryKeyAndStaysPastTheConsolesTime)
     EXPECT_EQ(device.LogCount("Leave CQV_CameraApp"), 0);
 }
 
+TEST(Camera, AnIconThatGoesUnderAnOpenMenuLeavesTheMenuWhole)
+{
+    // The flash icon stands under the size menu's second row, and goes after three seconds.
+    constexpr POINT kOverIcon{250, 150}, kBesideIcon{320, 150};
+    Camera camera(false);
+    qv::Device& device = camera.device;
+    ASSERT_TRUE(camera.Start());
+    device.Key("menu");
+    ASSERT_TRUE(device.WaitText("Video size"));
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitText("1280 x 720"));
+    // Two of the timer's memory lines are five seconds at the least.
+    const int lines = device.LogCount("CQV_CameraDlg::OnTimer MemInfo");
+    ASSERT_TRUE(device.WaitUntil([&] { return device.LogCount("CQV_CameraDlg::OnTimer MemInfo") >= lines + 2; }));
+    ASSERT_EQ(device.LogCount("CQV_CameraDlg::HideMenu"), 0);
+    EXPECT_EQ(device.Pixel(kOverIcon.x, kOverIcon.y), device.Pixel(kBesideIcon.x, kBesideIcon.y));
+}
+
 TEST(Camera, TheConsolesButtonsActOnTheFirstTapAfterTheMenuAndTheZoomBar)
 {
     constexpr POINT kMenuButton{752, 96}, kZoomIn{752, 176}, kReview{752, 432}, kPicture{400, 300};
