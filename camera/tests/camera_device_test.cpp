@@ -79,6 +79,13 @@ struct Camera {
         return device.WaitUntil([&] { return device.LogCount(kShotDone) > before; });
     }
 
+    /// Two of the timer's memory lines are five seconds at the least.
+    testing::AssertionResult LetFiveSecondsPass()
+    {
+        const int lines = device.LogCount("CQV_CameraDlg::OnTimer MemInfo");
+        return device.WaitUntil([&] { return device.LogCount("CQV_CameraDlg::OnTimer MemInfo") >= lines + 2; });
+    }
+
     testing::AssertionResult Start()
     {
         device.Start();
@@ -129,9 +136,7 @@ TEST(Camera, AnOpenMenuTakesEveryKeyAndStaysPastTheConsolesTime)
 
     device.Key("menu");
     ASSERT_TRUE(device.WaitText("Video size"));
-    // Two of the timer's memory lines are five seconds at the least.
-    const int lines = device.LogCount("CQV_CameraDlg::OnTimer MemInfo");
-    ASSERT_TRUE(device.WaitUntil([&] { return device.LogCount("CQV_CameraDlg::OnTimer MemInfo") >= lines + 2; }));
+    ASSERT_TRUE(camera.LetFiveSecondsPass());
 
     // The review key and the shutter do nothing behind the menu; OK chooses in it.
     device.ForgetTexts();
@@ -165,9 +170,7 @@ TEST(Camera, AnIconThatGoesUnderAnOpenMenuLeavesTheMenuWhole)
     ASSERT_TRUE(device.WaitText("Video size"));
     device.Key("ok");
     ASSERT_TRUE(device.WaitText("1280 x 720"));
-    // Two of the timer's memory lines are five seconds at the least.
-    const int lines = device.LogCount("CQV_CameraDlg::OnTimer MemInfo");
-    ASSERT_TRUE(device.WaitUntil([&] { return device.LogCount("CQV_CameraDlg::OnTimer MemInfo") >= lines + 2; }));
+    ASSERT_TRUE(camera.LetFiveSecondsPass());
     ASSERT_EQ(device.LogCount("CQV_CameraDlg::HideMenu"), 0);
     EXPECT_EQ(device.Pixel(kOverIcon.x, kOverIcon.y), device.Pixel(kBesideIcon.x, kBesideIcon.y));
 }
