@@ -48,6 +48,7 @@ void qv::camera::Boxes::PushMsgBox(UINT id, std::u16string text, UINT style, boo
     m_dlg.m_consoleUi.HideVolume();
     m_dlg.m_menus.HideMenu("a message box");
     m_dlg.m_schedule.HideNumEditor();
+    m_dlg.m_consoleUi.ShowZoomBar(false);
     m_dlg.m_consoleUi.ShowConsoleOSD(/*hide=*/false, /*noFade=*/false);
     m_msgBox.Hide(false);
     m_msgBox.Update();

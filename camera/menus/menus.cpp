@@ -294,6 +294,7 @@ void qv::camera::Menus::OnPopMenu(WPARAM wParam)
         return;
     if (!m_dlg.Touch())
         m_dlg.m_consoleUi.ShowModeIcon(false);
+    m_dlg.m_consoleUi.ShowZoomBar(false);
     if (m_dlg.m_nLeftInfoCountDown.Running())
         m_dlg.m_consoleUi.ShowLeftInfo(false);
     const RECT rect = GetPopMenuRect(m_rootMenu.GetCount());

@@ -175,6 +175,21 @@ TEST(Camera, AnIconThatGoesUnderAnOpenMenuLeavesTheMenuWhole)
     EXPECT_EQ(device.Pixel(kOverIcon.x, kOverIcon.y), device.Pixel(kBesideIcon.x, kBesideIcon.y));
 }
 
+TEST(Camera, TheMenuPutsTheZoomBarAway)
+{
+    // The bar's ground, left of its title; the menu stands further right.
+    constexpr POINT kBar{120, 100};
+    Camera camera(false);
+    qv::Device& device = camera.device;
+    ASSERT_TRUE(camera.Start());
+    device.Key("up");
+    ASSERT_TRUE(device.WaitText("Zoom 1.5"));
+    const COLORREF bar = device.Pixel(kBar.x, kBar.y);
+    device.Key("menu");
+    ASSERT_TRUE(device.WaitText("Video size"));
+    EXPECT_NE(device.Pixel(kBar.x, kBar.y), bar);
+}
+
 TEST(Camera, TheConsolesButtonsActOnTheFirstTapAfterTheMenuAndTheZoomBar)
 {
     constexpr POINT kMenuButton{752, 96}, kZoomIn{752, 176}, kReview{752, 432}, kPicture{400, 300};
