@@ -3,6 +3,7 @@
 #include "apppub/pub/hardware/device_api.h"
 #include "camera/camera_dlg.h"
 #include "camera/messages.h"
+#include "camera/timed.h"
 #include "core/util/log.h"
 #include "platform/window/message.h"
 
@@ -10,7 +11,6 @@ namespace {
 
 /// WM_CAM_MODE_SWITCH's lParam from the slide switch: switched on it selects photos, as it does at the start.
 constexpr LPARAM kSwitchOnPhoto = 0, kSwitchOffVideo = 1;
-constexpr LONG kLeastZoomBarMs = 1000;
 
 bool IsKey(const MSG& msg)
 {
@@ -21,7 +21,8 @@ bool IsKey(const MSG& msg)
 
 void CQV_CameraDlg::ReloadConsoleCountDown()
 {
-    m_nConsoleCountDown.Start(CountdownMs(g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_CONSOLE]));
+    qv::camera::StartTimed(m_nConsoleCountDown, qv::camera::Timed::kConsole,
+                           g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_CONSOLE]);
 }
 
 bool CQV_CameraDlg::HandleMessage(MSG& /*msg*/)
@@ -331,6 +332,6 @@ void CQV_CameraDlg::StepZoom(int delta)
     m_CameraAPI.SetZoom(ListValue(zooms, g_CameraSetting.DIGITAL_ZOOM));
     m_consoleUi.ShowZoomBar(true);
     if (!m_consoleUi.ZoomBarInConsole())
-        m_nZoomBarCountDown.Start(
-            CountdownMs(std::max(kLeastZoomBarMs, g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_ZOOM_BAR])));
+        qv::camera::StartTimed(m_nZoomBarCountDown, qv::camera::Timed::kZoomBar,
+                               g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_ZOOM_BAR]);
 }

@@ -8,6 +8,7 @@
 #include "camera/avin_schedule.h"
 #include "camera/camera_dlg.h"
 #include "camera/messages.h"
+#include "camera/timed.h"
 #include "core/graphics/alpha_bitmap.h"
 #include "core/state/core_ui.h"
 #include "core/util/log.h"
@@ -301,7 +302,7 @@ void qv::camera::Menus::OnPopMenu(WPARAM wParam)
     if (!qv::Succeeded(m_menu.AttachPopMenuData(&m_rootMenu, &rect),
                        "CQV_CameraDlg::OnPopMenu: AttachPopMenuData() failed!\r\n"))
         return;
-    m_nMenuCountDown.Start(CountdownMs(g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_POPMENU]));
+    StartTimed(m_nMenuCountDown, Timed::kMenu, g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_POPMENU]);
     m_dlg.m_consoleUi.ShowConsoleOSD(/*hide=*/false, /*noFade=*/false);
     m_menu.Hide(/*hide=*/false, /*redraw=*/false);
     m_menu.Update();
@@ -424,7 +425,7 @@ void qv::camera::Menus::RememberPositions(std::size_t modeIndex)
 
 bool qv::camera::Menus::HandleInput(const MSG& msg, MSG& shifted)
 {
-    m_nMenuCountDown.Start(CountdownMs(g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_POPMENU]));
+    StartTimed(m_nMenuCountDown, Timed::kMenu, g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_POPMENU]);
     // Whatever the user does with the menu, the console stays its full time afterwards.
     if (PUB_IsUserMessage(msg))
         m_dlg.ReloadConsoleCountDown();
@@ -447,9 +448,9 @@ bool qv::camera::Menus::HandleInput(const MSG& msg, MSG& shifted)
     return msg.message == WM_MOUSEMOVE || msg.message == WM_LBUTTONDOWN || msg.message == WM_LBUTTONUP;
 }
 
-void qv::camera::Menus::TickCountDown(DWORD stepMs)
+void qv::camera::Menus::TickCountDown()
 {
     if (IsMenuShown() && g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_POPMENU] != kShowForever
-        && m_nMenuCountDown.Tick(stepMs))
+        && TickTimed(m_nMenuCountDown, Timed::kMenu))
         HideMenu("its time");
 }

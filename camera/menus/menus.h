@@ -27,7 +27,7 @@ public:
     /// Input while the menu is open, with `shifted` in the overlay's coordinates.
     bool HandleInput(const MSG& msg, MSG& shifted);
     /// The menu goes after its time without input.
-    void TickCountDown(DWORD stepMs);
+    void TickCountDown();
     std::u16string GetModeName(DWORD row) const;
 
 private:
