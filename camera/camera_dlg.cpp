@@ -5,6 +5,7 @@
 #include "apppub/pub/pub_setting.h"
 #include "camera/camera_app.h"
 #include "camera/messages.h"
+#include "camera/timed.h"
 #include "core/util/log.h"
 #include "platform/kernel/clock.h"
 #include "platform/kernel/thread.h"
@@ -22,6 +23,7 @@ constexpr DWORD kCloseSettleMs = 500;
 constexpr DWORD kTicksPerSecond = 5;
 constexpr DWORD kTicksPerMemoryLog = 25;
 constexpr DWORD kTicksPerConsoleStep = 3;
+static_assert(kTicksPerConsoleStep * qv::camera::kTimerTickMs == qv::camera::kConsoleTickMs);
 constexpr std::size_t kAlign = 8;
 /// WIN_FIT_MODE values that the camera names.
 constexpr DWORD kFitSpecialRect = 8;
@@ -78,7 +80,8 @@ CQV_CameraDlg::CQV_CameraDlg()
     m_store.InitCaptureDir();
     m_nDvMode = ListValue(g_CameraUI.VideoModes(m_avIn), g_CameraSetting.LAST_DV_MODE);
     m_nDcMode = ListValue(g_CameraUI.CAMSET.DC_MODE_LIST, g_CameraSetting.LAST_DC_MODE);
-    m_nConsoleCountDown.Start(CountdownMs(g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_CONSOLE]));
+    qv::camera::StartTimed(m_nConsoleCountDown, qv::camera::Timed::kConsole,
+                           g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_CONSOLE]);
     m_bNightCheck = !m_avIn;
     const std::size_t index = ModeIndex(m_nCamMode);
     m_menus.RememberPositions(index);
@@ -308,7 +311,8 @@ bool CQV_CameraDlg::StartPreview(DWORD mode, bool showInfo)
         m_nDisplayReadyCountDown.Stop();
     } else {
         m_bPreviewReady = false;
-        m_nDisplayReadyCountDown.Start(CountdownMs(g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_DISPLAY_READY]));
+        qv::camera::StartTimed(m_nDisplayReadyCountDown, qv::camera::Timed::kDisplayReady,
+                               g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_DISPLAY_READY]);
     }
     ApplyCameraParams();
     CQV_Pub::PrintMemoryInfo(u"After StartPreview");
@@ -552,7 +556,7 @@ void CQV_CameraDlg::OnTimer(UINT id)
     if (IsRecording())
         m_capture.UpdateRecTime(true);
 
-    if (m_nDisplayReadyCountDown.Tick(kTimerMs)) {
+    if (qv::camera::TickTimed(m_nDisplayReadyCountDown, qv::camera::Timed::kDisplayReady)) {
         if (g_CameraUI.CAMERA.SWITCH_INFO_TILL_READY)
             m_consoleUi.ShowSwitchInfo(false);
         CQV_Pub::PrintToLogFile(APP_ID_CAMERA, "CQV_CameraDlg::OnTimer: NTCAM_NOTIFY_DISPLAY_READY timeout!\r\n");

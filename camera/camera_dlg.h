@@ -36,6 +36,7 @@
 #include "camera/menus/boxes.h"
 #include "camera/menus/menus.h"
 #include "camera/review/review.h"
+#include "camera/timed.h"
 #include "core/controls/button.h"
 #include "core/controls/container.h"
 #include "core/controls/icon.h"
@@ -90,7 +91,7 @@ private:
 
     /// The one timer, and its period.
     static constexpr UINT kTimerId = 100;
-    static constexpr UINT kTimerMs = 200;
+    static constexpr UINT kTimerMs = qv::camera::kTimerTickMs;
     /// The LED that shows a recording, where APP_CONFIG.LED_IO_FUNC has it.
     static constexpr WORD kRecordingLed = LED_CAMERA_RECORDING;
 

@@ -3,6 +3,7 @@
 #include "apppub/pub/hardware/device_api.h"
 #include "camera/camera_dlg.h"
 #include "camera/messages.h"
+#include "camera/timed.h"
 #include "core/util/log.h"
 #include "platform/window/message.h"
 
@@ -10,7 +11,6 @@ namespace {
 
 /// WM_CAM_MODE_SWITCH's lParam from the slide switch: switched on it selects photos, as it does at the start.
 constexpr LPARAM kSwitchOnPhoto = 0, kSwitchOffVideo = 1;
-constexpr LONG kLeastZoomBarMs = 1000;
 
 bool IsKey(const MSG& msg)
 {
@@ -21,7 +21,8 @@ bool IsKey(const MSG& msg)
 
 void CQV_CameraDlg::ReloadConsoleCountDown()
 {
-    m_nConsoleCountDown.Start(CountdownMs(g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_CONSOLE]));
+    qv::camera::StartTimed(m_nConsoleCountDown, qv::camera::Timed::kConsole,
+                           g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_CONSOLE]);
 }
 
 bool CQV_CameraDlg::HandleMessage(MSG& /*msg*/)
@@ -104,6 +105,8 @@ bool CQV_CameraDlg::Route(MSG& msg)
 
     if (m_consoleUi.HandleVolumeInput(msg))
         return true;
+    if (PUB_IsUserMessage(msg) && m_menus.IsMenuShown() && !m_osd.IsShown())
+        qv::Log("CQV_CameraDlg::PreTranslateMessage: the menu is open on a hidden overlay!\r\n");
     if (m_osd.IsShown() && HandleOverlayInput(msg))
         return true;
     if ((m_osd.IsShown() || msg.message == WM_PUB_TOPBAR_UPDATE) && m_Window.IsValid()) {
@@ -240,7 +243,7 @@ bool CQV_CameraDlg::HandleKeyUp(const MSG& msg)
     if (key == g_AppConfig.KEY_MAPPING.POPMENU_KEY) {
         // The key that opens the menu closes it again, as its button does.
         if (m_menus.IsMenuShown())
-            m_menus.HideMenu();
+            m_menus.HideMenu("the menu key");
         else
             PostMessage(WM_PUB_POP_MENU);
         return true;
@@ -254,7 +257,7 @@ bool CQV_CameraDlg::HandleKeyUp(const MSG& msg)
             else if (!g_PubUI.COM.EXIT_CAM_SWITCH_KEY)
                 PostClose();
         } else if (g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_CONSOLE] == kShowForever) {
-            m_menus.HideMenu();
+            m_menus.HideMenu("the back key");
         } else {
             m_consoleUi.ShowConsoleOSD(/*hide=*/true, /*noFade=*/false);
         }
@@ -329,6 +332,6 @@ void CQV_CameraDlg::StepZoom(int delta)
     m_CameraAPI.SetZoom(ListValue(zooms, g_CameraSetting.DIGITAL_ZOOM));
     m_consoleUi.ShowZoomBar(true);
     if (!m_consoleUi.ZoomBarInConsole())
-        m_nZoomBarCountDown.Start(
-            CountdownMs(std::max(kLeastZoomBarMs, g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_ZOOM_BAR])));
+        qv::camera::StartTimed(m_nZoomBarCountDown, qv::camera::Timed::kZoomBar,
+                               g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_ZOOM_BAR]);
 }

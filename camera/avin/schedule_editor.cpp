@@ -123,7 +123,7 @@ bool qv::camera::ScheduleEditor::ShowNumEditor(std::u16string title, std::u16str
         return false;
     m_editNum.SetRange(range);
     m_editNum.AttachMessage(okMessage, cancelMessage);
-    m_dlg.m_menus.HideMenu();
+    m_dlg.m_menus.HideMenu("the number editor");
     m_dlg.m_consoleUi.ShowConsoleOSD(/*hide=*/false, /*noFade=*/false);
     m_editNum.Hide(false);
     m_editNum.SetEditorFocusID(focus);

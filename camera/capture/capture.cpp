@@ -8,6 +8,7 @@
 #include "camera/capture_space.h"
 #include "camera/images.h"
 #include "camera/messages.h"
+#include "camera/timed.h"
 #include "core/util/log.h"
 #include "core/util/time_util.h"
 #include "platform/kernel/clock.h"
@@ -344,8 +345,9 @@ void qv::camera::Capture::SelfShooting()
 {
     if (m_dlg.m_avIn || !CheckCaptureStorage())
         return;
-    m_dlg.m_nSelfShootCountDown.Start(
-        ListValue(g_CameraUI.CAMSET.SELF_SHOOT_DELAY_LIST, g_CameraSetting.SELF_SHOOT_DELAY_ID));
+    qv::camera::StartTimed(
+        m_dlg.m_nSelfShootCountDown, Timed::kSelfTimer,
+        static_cast<LONG>(ListValue(g_CameraUI.CAMSET.SELF_SHOOT_DELAY_LIST, g_CameraSetting.SELF_SHOOT_DELAY_ID)));
     m_dlg.m_consoleUi.ShowStateIcon(true, CQV_CameraDlg::kStateSelfTimer);
     m_dlg.m_consoleUi.LockShootControls(true);
     qv::Log("CQV_CameraDlg::SelfShooting capture timer enabled:%d\r\n", m_dlg.m_nSelfShootCountDown.Left());
@@ -362,7 +364,7 @@ void qv::camera::Capture::TickSelfTimer()
 {
     if (!m_dlg.m_nSelfShootCountDown.Running())
         return;
-    if (!m_dlg.m_nSelfShootCountDown.Tick(CQV_CameraDlg::kTimerMs)) {
+    if (!TickTimed(m_dlg.m_nSelfShootCountDown, Timed::kSelfTimer)) {
         m_dlg.m_consoleUi.ShowStateIcon(true, CQV_CameraDlg::kStateSelfTimer);
         return;
     }

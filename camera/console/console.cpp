@@ -8,6 +8,7 @@
 #include "camera/capture_space.h"
 #include "camera/images.h"
 #include "camera/messages.h"
+#include "camera/timed.h"
 #include "core/graphics/alpha_bitmap.h"
 #include "core/graphics/gdi_obj.h"
 #include "core/graphics/image.h"
@@ -38,10 +39,6 @@ constexpr std::array<BUTTON_RES_CAP, CAMERA_BTN_NUM> kConsoleButtons = {{
 constexpr UINT kFrameStyle = WINDOW_VOLUME_BTN | WINDOW_NO_EXIT_BTN | WINDOW_NO_HOME_BTN | WINDOW_OSD | WINDOW_ROTATED;
 constexpr UINT kFrameButtonsStyle = WINDOW_NO_EXIT_BTN | WINDOW_NO_HOME_BTN;
 constexpr WORD kHiddenFrame = 2;
-constexpr LONG kLeastModeIconMs = 1000;
-constexpr LONG kLeastFlashIconMs = 1000;
-constexpr LONG kLeastLeftInfoMs = 500;
-constexpr DWORD kConsoleStepMs = 600;
 constexpr BYTE kOpaque = 255;
 /// SetOsdParam: the overlay turns with the screen.
 constexpr DWORD kTurnedOsd = 1;
@@ -445,7 +442,7 @@ void qv::camera::Console::ShowConsoleOSD(bool hide, bool noFade)
         return;
     if (hide) {
         HideVolume();
-        m_dlg.m_menus.HideMenu();
+        m_dlg.m_menus.HideMenu("the console hiding");
         if (m_dlg.m_schedule.IsEditorShown())
             m_dlg.m_schedule.Editor().Hide(true);
         if (m_dlg.m_DigitalZoomPb.IsValid())
@@ -504,8 +501,12 @@ void qv::camera::Console::HideControl(qv::Control& control)
     if (!control.IsValid() || control.IsHidden())
         return;
     control.Hide(true);
-    if (m_dlg.m_osd.IsValid())
+    if (m_dlg.m_osd.IsValid()) {
         m_dlg.m_osd.FillRect(control.GetRect(), 0);
+        // What stands above the control, such as an open menu, is wiped with it: it is drawn again.
+        if (m_dlg.m_menus.IsMenuShown() || m_dlg.m_boxes.IsBoxShown() || m_dlg.m_schedule.IsEditorShown())
+            RedrawOverlay();
+    }
     HideIdleOSD(/*noFade=*/false, /*force=*/false);
 }
 
@@ -525,7 +526,7 @@ void qv::camera::Console::ShowModeIcon(bool show)
         return;
     const LONG time = g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_MODE_ICON];
     if (show || time == kShowForever) {
-        m_nModeIconCountDown.Start(time == kShowForever ? 0 : CountdownMs(std::max(time, kLeastModeIconMs)));
+        StartTimed(m_nModeIconCountDown, Timed::kModeIcon, time);
         RevealControl(control);
     } else {
         m_nModeIconCountDown.Stop();
@@ -582,8 +583,7 @@ void qv::camera::Console::ShowLeftInfo(bool show)
     }
     m_dcStateIcon.SetText(
         qv::Format(u"%s%d", m_dlg.Text("CAMERA", "LEFT_PIC_NUM"), m_dlg.m_capture.GetLeftPicNum(m_dlg.m_nDcMode)));
-    m_dlg.m_nLeftInfoCountDown.Start(
-        CountdownMs(std::max(g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_LEFT_INFO], kLeastLeftInfoMs)));
+    StartTimed(m_dlg.m_nLeftInfoCountDown, Timed::kLeftInfo, g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_LEFT_INFO]);
     RevealControl(m_dcStateIcon);
 }
 
@@ -624,7 +624,7 @@ void qv::camera::Console::UpdateFlashIcon()
         return;
     }
     const LONG time = g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_FLASH_ICON];
-    m_nFlashIconCountDown.Start(time == kShowForever ? 0 : CountdownMs(std::max(time, kLeastFlashIconMs)));
+    StartTimed(m_nFlashIconCountDown, Timed::kFlashIcon, time);
     ShowFlashIcon(true);
 }
 
@@ -732,7 +732,7 @@ bool qv::camera::Console::ClearAllConsoleCtrls(bool keepVideoArea, bool force)
             return false;
         }
     }
-    m_dlg.m_menus.HideMenu();
+    m_dlg.m_menus.HideMenu("the controls cleared");
     if (g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_MODE_ICON] != kShowForever && !ModeSwitchInConsole())
         ModeControl().Hide(true);
     m_dcStateIcon.Hide(true);
@@ -812,30 +812,29 @@ void qv::camera::Console::ShowSwitchInfo(bool show, SwitchKind kind)
 /// Every timer tick: what shows for a while goes when its time is up.
 void qv::camera::Console::TickCountDowns()
 {
-    constexpr DWORD kTickMs = CQV_CameraDlg::kTimerMs;
-    if (m_nModeIconCountDown.Tick(kTickMs))
+    if (TickTimed(m_nModeIconCountDown, Timed::kModeIcon))
         HideControl(ModeControl());
-    if (m_dlg.m_nLeftInfoCountDown.Tick(kTickMs)) {
+    if (TickTimed(m_dlg.m_nLeftInfoCountDown, Timed::kLeftInfo)) {
         HideControl(m_dcStateIcon);
         UpdateFlashIcon();
     }
-    if (m_nFlashIconCountDown.Tick(kTickMs))
+    if (TickTimed(m_nFlashIconCountDown, Timed::kFlashIcon))
         HideControl(m_dlg.m_flashIcon);
-    if (m_dlg.m_nZoomBarCountDown.Tick(kTickMs))
+    if (TickTimed(m_dlg.m_nZoomBarCountDown, Timed::kZoomBar))
         ShowZoomBar(false);
 }
 
 /// Every third tick: the console and the menu go after their time without input.
 void qv::camera::Console::TickConsole()
 {
-    m_dlg.m_menus.TickCountDown(kConsoleStepMs);
+    m_dlg.m_menus.TickCountDown();
     // An open menu goes by its own time, and takes the console with it only when the user closes it.
     if (!m_dlg.m_osd.IsShown() || m_dlg.m_boxes.IsBoxShown() || m_dlg.m_schedule.IsEditorShown()
         || m_dlg.m_menus.IsMenuShown() || CQV_Gesture::IsTouchDown()
         || g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_CONSOLE] == kShowForever)
         return;
     // An idle countdown hides the console at once, as one that runs out does.
-    m_dlg.m_nConsoleCountDown.Tick(kConsoleStepMs);
+    TickTimed(m_dlg.m_nConsoleCountDown, Timed::kConsole);
     if (m_dlg.m_nConsoleCountDown.Running())
         return;
     ShowModeIcon(false);

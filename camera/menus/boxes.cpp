@@ -46,8 +46,9 @@ void qv::camera::Boxes::PushMsgBox(UINT id, std::u16string text, UINT style, boo
     if (!m_msgBox.PushMsgBoxInfo({id, std::move(text), style}, refuseDuplicate))
         return;
     m_dlg.m_consoleUi.HideVolume();
-    m_dlg.m_menus.HideMenu();
+    m_dlg.m_menus.HideMenu("a message box");
     m_dlg.m_schedule.HideNumEditor();
+    m_dlg.m_consoleUi.ShowZoomBar(false);
     m_dlg.m_consoleUi.ShowConsoleOSD(/*hide=*/false, /*noFade=*/false);
     m_msgBox.Hide(false);
     m_msgBox.Update();

@@ -8,6 +8,7 @@
 #include "camera/avin_schedule.h"
 #include "camera/camera_dlg.h"
 #include "camera/messages.h"
+#include "camera/timed.h"
 #include "core/graphics/alpha_bitmap.h"
 #include "core/state/core_ui.h"
 #include "core/util/log.h"
@@ -284,7 +285,7 @@ void qv::camera::Menus::OnPopMenu(WPARAM wParam)
     if (!m_menu.IsValid() && !qv::Succeeded(InitPopMenu(), "CQV_CameraDlg::OnPopMenu: InitPopMenu() failed!\r\n"))
         return;
     if (m_dlg.m_osd.IsShown() && IsMenuShown()) {
-        HideMenu();
+        HideMenu("its key or button");
         return;
     }
     if (m_dlg.m_boxes.IsBoxShown())
@@ -294,22 +295,24 @@ void qv::camera::Menus::OnPopMenu(WPARAM wParam)
         return;
     if (!m_dlg.Touch())
         m_dlg.m_consoleUi.ShowModeIcon(false);
+    m_dlg.m_consoleUi.ShowZoomBar(false);
     if (m_dlg.m_nLeftInfoCountDown.Running())
         m_dlg.m_consoleUi.ShowLeftInfo(false);
     const RECT rect = GetPopMenuRect(m_rootMenu.GetCount());
     if (!qv::Succeeded(m_menu.AttachPopMenuData(&m_rootMenu, &rect),
                        "CQV_CameraDlg::OnPopMenu: AttachPopMenuData() failed!\r\n"))
         return;
-    m_nMenuCountDown.Start(CountdownMs(g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_POPMENU]));
+    StartTimed(m_nMenuCountDown, Timed::kMenu, g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_POPMENU]);
     m_dlg.m_consoleUi.ShowConsoleOSD(/*hide=*/false, /*noFade=*/false);
     m_menu.Hide(/*hide=*/false, /*redraw=*/false);
     m_menu.Update();
 }
 
-void qv::camera::Menus::HideMenu()
+void qv::camera::Menus::HideMenu(std::string_view why)
 {
     if (!IsMenuShown())
         return;
+    qv::Log("CQV_CameraDlg::HideMenu: %s\r\n", why);
 
     m_menu.Hide(true);
     if (m_dlg.m_osd.IsValid()) {
@@ -329,7 +332,7 @@ void qv::camera::Menus::OnPopMenuCommand(WPARAM code)
     const int chosen = m_rootMenu.GetLastFocusedItem(item);
     const bool hasItem = chosen != CQV_PopMenuData::kNoItem;
     if (g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_CONSOLE] == kShowForever)
-        HideMenu();
+        HideMenu("a choice");
     else
         m_dlg.m_consoleUi.ShowConsoleOSD(/*hide=*/true, /*noFade=*/false);
     if (!hasItem)
@@ -422,13 +425,13 @@ void qv::camera::Menus::RememberPositions(std::size_t modeIndex)
 
 bool qv::camera::Menus::HandleInput(const MSG& msg, MSG& shifted)
 {
-    m_nMenuCountDown.Start(CountdownMs(g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_POPMENU]));
+    StartTimed(m_nMenuCountDown, Timed::kMenu, g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_POPMENU]);
     // Whatever the user does with the menu, the console stays its full time afterwards.
     if (PUB_IsUserMessage(msg))
         m_dlg.ReloadConsoleCountDown();
     // Only a touch that began outside the open menu closes it: the one that opened it ends here too.
     if (m_outsideMenuTap.Ends(shifted, m_menu.PtInPopMenu(PointFromLParam(shifted.lParam)))) {
-        HideMenu();
+        HideMenu("a tap beside it");
         return true;
     }
     if (m_menu.PreTranslateMessage(shifted)) {
@@ -445,9 +448,9 @@ bool qv::camera::Menus::HandleInput(const MSG& msg, MSG& shifted)
     return msg.message == WM_MOUSEMOVE || msg.message == WM_LBUTTONDOWN || msg.message == WM_LBUTTONUP;
 }
 
-void qv::camera::Menus::TickCountDown(DWORD stepMs)
+void qv::camera::Menus::TickCountDown()
 {
     if (IsMenuShown() && g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_POPMENU] != kShowForever
-        && m_nMenuCountDown.Tick(stepMs))
-        HideMenu();
+        && TickTimed(m_nMenuCountDown, Timed::kMenu))
+        HideMenu("its time");
 }

@@ -7,6 +7,7 @@
 #include "core/util/countdown.h"
 
 #include <string>
+#include <string_view>
 
 class CQV_CameraDlg;
 
@@ -20,12 +21,13 @@ public:
     /// The menus that preview their choice start from the stored settings of the mode `modeIndex`.
     void RememberPositions(std::size_t modeIndex);
     bool IsMenuShown() const { return m_menu.IsValid() && !m_menu.IsHidden(); }
-    void HideMenu();
+    /// Logs what closed it (`why`), since a menu that went by itself is hard to tell from one never opened.
+    void HideMenu(std::string_view why);
     void Update(HDC dc) { m_menu.Update(dc); }
     /// Input while the menu is open, with `shifted` in the overlay's coordinates.
     bool HandleInput(const MSG& msg, MSG& shifted);
     /// The menu goes after its time without input.
-    void TickCountDown(DWORD stepMs);
+    void TickCountDown();
     std::u16string GetModeName(DWORD row) const;
 
 private:

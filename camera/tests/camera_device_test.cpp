@@ -79,6 +79,13 @@ struct Camera {
         return device.WaitUntil([&] { return device.LogCount(kShotDone) > before; });
     }
 
+    /// Two of the timer's memory lines are five seconds at the least.
+    testing::AssertionResult LetFiveSecondsPass()
+    {
+        const int lines = device.LogCount("CQV_CameraDlg::OnTimer MemInfo");
+        return device.WaitUntil([&] { return device.LogCount("CQV_CameraDlg::OnTimer MemInfo") >= lines + 2; });
+    }
+
     testing::AssertionResult Start()
     {
         device.Start();
@@ -121,11 +128,6 @@ TEST(Camera, TakesPicturesInTurnAndHandsTheLastToThePictureBrowser)
 
 TEST(Camera, AnOpenMenuTakesEveryKeyAndStaysPastTheConsolesTime)
 {
-#if defined(__SANITIZE_ADDRESS__)
-    // Under the sanitizers the menu is gone before the keys below reach it, though nothing logs that it
-    // closed; until that is understood the slow build does not judge this behaviour.
-    GTEST_SKIP() << "the menu closes early under the sanitizers, for a reason not yet found";
-#endif
     Camera camera(false);
     // The console would go within a second; the menu stays a minute, longer than a slow device takes below.
     camera.Layout("UI_SHOW_TIME", "600, 60000, 3000, 3000, 3000, 2000, 6000");
@@ -134,15 +136,14 @@ TEST(Camera, AnOpenMenuTakesEveryKeyAndStaysPastTheConsolesTime)
 
     device.Key("menu");
     ASSERT_TRUE(device.WaitText("Video size"));
-    // Two of the timer's memory lines are five seconds at the least.
-    const int lines = device.LogCount("CQV_CameraDlg::OnTimer MemInfo");
-    ASSERT_TRUE(device.WaitUntil([&] { return device.LogCount("CQV_CameraDlg::OnTimer MemInfo") >= lines + 2; }));
+    ASSERT_TRUE(camera.LetFiveSecondsPass());
 
     // The review key and the shutter do nothing behind the menu; OK chooses in it.
     device.ForgetTexts();
     device.Key("right");
     device.Key("ok");
-    ASSERT_TRUE(device.WaitText("1280"));
+    // Sizes are written as the other screens write them.
+    ASSERT_TRUE(device.WaitText("1280 x 720"));
     device.Key("ok");
     ASSERT_TRUE(device.WaitLog("OnPopMenuCommand: 33009"));
     EXPECT_EQ(device.LogCount("StartDVCapture"), 0);
@@ -156,6 +157,37 @@ TEST(Camera, AnOpenMenuTakesEveryKeyAndStaysPastTheConsolesTime)
     device.Key("ok");
     EXPECT_TRUE(device.WaitLog("StartDVCapture"));
     EXPECT_EQ(device.LogCount("Leave CQV_CameraApp"), 0);
+}
+
+TEST(Camera, AnIconThatGoesUnderAnOpenMenuLeavesTheMenuWhole)
+{
+    // The flash icon stands under the size menu's second row, and goes after three seconds.
+    constexpr POINT kOverIcon{250, 150}, kBesideIcon{320, 150};
+    Camera camera(false);
+    qv::Device& device = camera.device;
+    ASSERT_TRUE(camera.Start());
+    device.Key("menu");
+    ASSERT_TRUE(device.WaitText("Video size"));
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitText("1280 x 720"));
+    ASSERT_TRUE(camera.LetFiveSecondsPass());
+    ASSERT_EQ(device.LogCount("CQV_CameraDlg::HideMenu"), 0);
+    EXPECT_EQ(device.Pixel(kOverIcon.x, kOverIcon.y), device.Pixel(kBesideIcon.x, kBesideIcon.y));
+}
+
+TEST(Camera, TheMenuPutsTheZoomBarAway)
+{
+    // The bar's ground, left of its title; the menu stands further right.
+    constexpr POINT kBar{120, 100};
+    Camera camera(false);
+    qv::Device& device = camera.device;
+    ASSERT_TRUE(camera.Start());
+    device.Key("up");
+    ASSERT_TRUE(device.WaitText("Zoom 1.5"));
+    const COLORREF bar = device.Pixel(kBar.x, kBar.y);
+    device.Key("menu");
+    ASSERT_TRUE(device.WaitText("Video size"));
+    EXPECT_NE(device.Pixel(kBar.x, kBar.y), bar);
 }
 
 TEST(Camera, TheConsolesButtonsActOnTheFirstTapAfterTheMenuAndTheZoomBar)
