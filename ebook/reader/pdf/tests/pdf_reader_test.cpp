@@ -164,14 +164,16 @@ TEST_F(PdfReader, StepsOverAPageThatIsASliver)
 
 TEST_F(PdfReader, TheBarsComeWithTheFirstPageGoByThemselvesAndComeBackOnATapInTheMiddle)
 {
+    // The page's top lies below the bars, so without them the screen's ground shows there.
     constexpr POINT kTitleBar{400, 24};
+    constexpr COLORREF kGround = RGB(0, 0, 0);
     Configure("HideNand/Sys/UI/Dark/PublicUI.ini", "OSD", "CONSOLE_HIDE_CD", "2000");
-    const auto barsShown = [&] { return device.Pixel(kTitleBar.x, kTitleBar.y) != kPageColors[0]; };
+    const auto barsShown = [&] { return device.Pixel(kTitleBar.x, kTitleBar.y) != kGround; };
 
     Open("a.pdf");
     ASSERT_TRUE(ShowsPage(1));
     EXPECT_TRUE(barsShown());
-    EXPECT_TRUE(Shows(kPageColors[0], kTitleBar));
+    EXPECT_TRUE(Shows(kGround, kTitleBar));
     Tap({400, 240});
     EXPECT_TRUE(barsShown());
 }
@@ -204,6 +206,21 @@ TEST_F(PdfReader, ThePageNumberHasOneSizeWhicheverWayTheLayoutStands)
     Open("a.pdf");
     ASSERT_TRUE(device.WaitText("1/5"));
     EXPECT_EQ(inkWidth(304, 416), upright);
+}
+
+TEST_F(PdfReader, APagesFirstLineShowsWholeBelowTheBars)
+{
+    // The page's top 40 of its 800 points are its first line, in blue: 53 rows at the screen's width.
+    constexpr COLORREF kLine = RGB(0, 0, 255);
+    device.Put("NandFlash/Books/b.pdf", MakePdf({{"1 0 0 rg 0 0 600 800 re f 0 0 1 rg 0 760 600 40 re f"}}));
+    Open("b.pdf");
+    ASSERT_TRUE(device.WaitText("1/1"));
+    ASSERT_TRUE(Shows(RGB(255, 0, 0), {400, 240}));
+    int rows = 0;
+    for (int y = 0; y < 480; ++y)
+        rows += device.Pixel(400, y) == kLine;
+    EXPECT_NEAR(rows, 800 * 40 / 600, 1) << "of the line's rows, so many are in sight between the bars";
+    Close();
 }
 
 TEST_F(PdfReader, ShowsTheSystemsNoticesOverThePageAndClosesWithItsCard)
