@@ -141,6 +141,35 @@ TEST_F(Browser, OpensTheViewerOnTheNamedPictureAndStepsAroundTheFolder)
     EXPECT_NE(device.Read("HideNand/Sys/Set/PicBrwSet.ini").find("Holiday\\c.bmp"), std::string::npos);
 }
 
+TEST_F(Browser, ThePicturesDetailsAreSetOutAsTheFileManagersAre)
+{
+    // A blank line follows the name and the size, as in the file manager's details; the texts are read with a
+    // blank for each line break.
+    const auto details = [&](const std::string& window) {
+        device.ForgetTexts();
+        device.Post(window, WM_PUB_FILE_ATTRIBUTE);
+        EXPECT_TRUE(device.WaitText("Created: "));
+        for (const std::string& text : device.Texts())
+            if (text.find("Created: ") != std::string::npos)
+                return text;
+        return std::string();
+    };
+    PutPictures();
+    StartDesktop();
+    View("\\NandFlash\\Pictures\\Holiday\\a.png");
+    ASSERT_TRUE(device.WaitText("1 / 3"));
+    EXPECT_THAT(details(std::string(kViewer)),
+                testing::MatchesRegex(R"(File: .*a\.png  Size: .*  Created: .* Type: png File Dimensions: 96 x 64)"));
+    device.Key("ok");
+    device.Key("exit");
+    device.Key("exit");
+    ASSERT_TRUE(device.WaitLog("Leave CQV_PicBrowserApp"));
+
+    OpenList();
+    EXPECT_THAT(details("CQV_PicListDlg"),
+                testing::MatchesRegex(R"(Folder: .*  Created: .*|File: .*  Size: .*  Created: .*)"));
+}
+
 TEST_F(Browser, APathToAFileThatIsNoPictureOpensTheFirstAndAFolderWithoutPicturesNone)
 {
     PutPictures();
