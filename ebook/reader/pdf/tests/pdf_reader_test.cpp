@@ -2,6 +2,8 @@
 #include "ebook/reader/tests/reader_test.h"
 #include "platform/engines/pdf/testing/make_pdf.h"
 
+#include <cstdlib>
+
 namespace qv::ebook {
 namespace {
 
@@ -219,7 +221,8 @@ TEST_F(PdfReader, APagesFirstLineShowsWholeBelowTheBars)
     int rows = 0;
     for (int y = 0; y < 480; ++y)
         rows += device.Pixel(400, y) == kLine;
-    EXPECT_NEAR(rows, 800 * 40 / 600, 1) << "of the line's rows, so many are in sight between the bars";
+    constexpr int kLineRows = 800 * 40 / 600;
+    EXPECT_LE(std::abs(rows - kLineRows), 1) << rows << " of the line's rows are in sight between the bars";
     Close();
 }
 
