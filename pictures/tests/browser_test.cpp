@@ -24,6 +24,8 @@ namespace {
 constexpr std::string_view kProgram = "\\HideNand\\Sys\\App\\QV_PicBrowser.exe";
 constexpr std::string_view kViewer = "CQV_PicOsdBrowserDlg";
 constexpr std::string_view kFolder = "NandFlash/Pictures/Holiday";
+/// The viewer's timer of every UI_UPDATE_TIME.
+constexpr WPARAM kViewerUpdateTimer = 100;
 /// The middle of the settings' three buttons.
 constexpr POINT kOkButton{400, 444};
 /// In the frame's title bar.
@@ -339,6 +341,30 @@ TEST_F(Browser, LastAccessReopensThePictureViewedLastAndFallsBackToTheListWhenIt
     ASSERT_TRUE(device.WaitWindow("CQV_PicListDlg"));
     ASSERT_TRUE(device.WaitIdle());
     EXPECT_FALSE(ViewerIsOpen());
+}
+
+TEST_F(Browser, TheConsoleGoesAtTheTickThatReachesItsTime)
+{
+    // The timer's own period is a minute, so only the ticks posted here count (the last wait is well within
+    // the timer's first tick); the console stays two of them.
+    constexpr POINT kConsole{20, 444};
+    constexpr int kWellWithinAPeriodMs = 10'000;
+    qv::SetIniValue(device, "HideNand/Sys/Config.ini", "APP_CONFIG", "UI_UPDATE_TIME", "60000");
+    qv::SetIniValue(device, "HideNand/Sys/UI/Dark/PublicUI.ini", "OSD", "CONSOLE_HIDE_CD", "120000");
+    PutPictures();
+    StartDesktop();
+    View("\\NandFlash\\Pictures\\Holiday\\b.jpg");
+    ASSERT_TRUE(device.WaitText("2 / 3"));
+    const COLORREF ground = device.Pixel(kConsole.x, kConsole.y);
+    device.Key("menu");
+    ASSERT_TRUE(device.WaitIdle());
+    ASSERT_NE(device.Pixel(kConsole.x, kConsole.y), ground);
+
+    device.Post(std::string(kViewer), WM_TIMER, kViewerUpdateTimer);
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_NE(device.Pixel(kConsole.x, kConsole.y), ground) << "a minute is left";
+    device.Post(std::string(kViewer), WM_TIMER, kViewerUpdateTimer);
+    EXPECT_TRUE(device.WaitUntil([&] { return device.Pixel(kConsole.x, kConsole.y) == ground; }, kWellWithinAPeriodMs));
 }
 
 TEST_F(Browser, TheMenuKeyTakesTheKeysToTheConsolesButtons)

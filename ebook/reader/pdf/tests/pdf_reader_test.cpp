@@ -180,6 +180,28 @@ TEST_F(PdfReader, TheBarsComeWithTheFirstPageGoByThemselvesAndComeBackOnATapInTh
     EXPECT_TRUE(barsShown());
 }
 
+TEST_F(PdfReader, TheBarsGoAtTheTickThatReachesTheirTime)
+{
+    // The timer's own period is a minute, so only the ticks posted here count (the last wait is well within
+    // the timer's first tick); the bars stay two of them.
+    constexpr POINT kTitleBar{400, 24};
+    constexpr int kWellWithinAPeriodMs = 10'000;
+    constexpr COLORREF kGround = RGB(0, 0, 0);
+    Configure("HideNand/Sys/Config.ini", "APP_CONFIG", "UI_UPDATE_TIME", "60000");
+    Configure("HideNand/Sys/UI/Dark/PublicUI.ini", "OSD", "CONSOLE_HIDE_CD", "120000");
+    Open("a.pdf");
+    ASSERT_TRUE(ShowsPage(1));
+    ASSERT_TRUE(device.WaitIdle());
+    ASSERT_NE(device.Pixel(kTitleBar.x, kTitleBar.y), kGround);
+
+    Command(WM_TIMER, kUpdateTimer);
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_NE(device.Pixel(kTitleBar.x, kTitleBar.y), kGround) << "a minute is left";
+    Command(WM_TIMER, kUpdateTimer);
+    EXPECT_TRUE(
+        device.WaitUntil([&] { return device.Pixel(kTitleBar.x, kTitleBar.y) == kGround; }, kWellWithinAPeriodMs));
+}
+
 TEST_F(PdfReader, ThePageNumberHasOneSizeWhicheverWayTheLayoutStands)
 {
     constexpr int kMiddleOfBar = 72;
