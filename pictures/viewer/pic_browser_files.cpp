@@ -54,7 +54,7 @@ void ViewerFiles::OnWallpaper(WPARAM code, LPARAM mode)
         return;
     }
     if (!m_dlg.m_bShowSuccess) {
-        qv::Log("CQV_PicOsdBrowserDlg::OnWallpaper: m_dlg.m_bShowSuccess is FALSE!\r\n");
+        qv::Log("CQV_PicOsdBrowserDlg::OnWallpaper: m_bShowSuccess is FALSE!\r\n");
         return;
     }
 
