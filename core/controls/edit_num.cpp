@@ -1,6 +1,7 @@
 #include "core/controls/edit_num.h"
 
 #include "core/controls/control_images.h"
+#include "core/controls/focus_mark.h"
 #include "core/state/core_param.h"
 #include "core/state/core_ui.h"
 #include "core/state/messages.h"
@@ -176,6 +177,10 @@ bool CQV_EditNum::Hide(bool hide, bool redraw)
         m_field.SetText(*m_editor.text);
         m_field.SetCursor(cursor);
     }
+    // The keys draw into the editor's picture: they go from sight with it, and show their marks again with it.
+    if (hide)
+        for (const auto& key : m_keys)
+            qv::DropFocusMark(key.get());
     return Control::Hide(hide, redraw);
 }
 

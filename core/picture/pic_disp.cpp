@@ -29,7 +29,8 @@ qv::PictureCache::Placement Clipped(int number, SIZE picture, const RECT& rect, 
 
 bool CQV_PicDisp::Init(HWND window, const PIC_DISP_PARAM& param)
 {
-    if (!window || RECT::Of(param.displaySize).IsEmpty() || param.cacheCount == 0 || param.zoomStepPercent == 0) {
+    if (!window || RECT::Of(param.displaySize).IsEmpty() || param.cacheCount == 0 || param.zoomStepPercent == 0
+        || param.insetTop + param.insetBottom >= param.displaySize.cy) {
         qv::Log("CQV_PicDisp::Init: Wrong parameter!\r\n");
         return false;
     }
@@ -64,7 +65,7 @@ bool CQV_PicDisp::StartDecode(int number)
     const bool decoded = m_cache->WaitUntilFinished() == qv::PictureCache::State::Decoded;
 
     m_zoomStep = m_param.defaultZoomStep;
-    m_viewport = qv::PictureViewport(m_param.displaySize);
+    m_viewport = qv::PictureViewport(m_param.displaySize, {m_param.insetTop, m_param.insetBottom});
     m_viewport.SetZoom(ZoomPercent(m_zoomStep));
     m_viewport.SetPicture(m_cache->SizeOf(number));
     while (m_options.startWithinWidth && m_zoomStep > 0 && m_viewport.Rect().Width() > m_param.displaySize.cx)

@@ -24,6 +24,10 @@ struct PIC_DISP_PARAM {
     WORD switchFrames = 12;  // with the delay, how long turning to another picture takes
     WORD switchFrameDelayMs = 16;
     WORD panPercent = 20; // of the display, for each arrow key
+    // What bars over the display's top and bottom cover, in pixels: a picture starts below the top one, and
+    // can be moved until its edges are clear of both.
+    WORD insetTop = 0;
+    WORD insetBottom = 0;
 };
 
 struct PIC_DISP_OPTIONS {

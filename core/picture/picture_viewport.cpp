@@ -10,16 +10,18 @@ namespace {
 /// A side that falls short of the box by no more than its hundredth is taken to the whole box.
 constexpr LONG kNearlyFull = 100;
 
-// Where a picture of a new length starts, if the same point of it is to lie mid-display.
-LONG KeepMiddle(LONG display, LONG start, LONG length, LONG newLength)
+// Where a picture of a new length starts, if the same point of it is to lie mid-span.
+LONG KeepMiddle(PictureViewport::Span span, LONG start, LONG length, LONG newLength)
 {
-    const LONG middle = display / 2;
+    const LONG middle = (span.first + span.end) / 2;
     return length > 0 ? middle - (middle - start) * newLength / length : middle - newLength / 2;
 }
 
-LONG Confine(LONG display, LONG start, LONG length)
+// A picture that fits the span is centred in it; a longer one may move until an edge reaches the span's.
+LONG Confine(PictureViewport::Span span, LONG start, LONG length)
 {
-    return length <= display ? (display - length) / 2 : std::clamp(start, display - length, 0);
+    const LONG room = span.end - span.first;
+    return length <= room ? span.first + (room - length) / 2 : std::clamp(start, span.end - length, span.first);
 }
 
 } // namespace
@@ -28,15 +30,15 @@ void PictureViewport::SetPicture(SIZE picture)
 {
     m_picture = picture;
     const SIZE size = ZoomedSize();
-    Place(RECT::At({KeepMiddle(m_display.cx, m_rect.left, m_rect.Width(), size.cx), 0}, size));
+    Place(RECT::At({KeepMiddle(Across(), m_rect.left, m_rect.Width(), size.cx), m_insets.top}, size));
 }
 
 void PictureViewport::SetZoom(int percent)
 {
     m_percent = percent;
     const SIZE size = ZoomedSize();
-    Place(RECT::At({KeepMiddle(m_display.cx, m_rect.left, m_rect.Width(), size.cx),
-                    KeepMiddle(m_display.cy, m_rect.top, m_rect.Height(), size.cy)},
+    Place(RECT::At({KeepMiddle(Across(), m_rect.left, m_rect.Width(), size.cx),
+                    KeepMiddle(Down(), m_rect.top, m_rect.Height(), size.cy)},
                    size));
 }
 
@@ -59,9 +61,18 @@ SIZE PictureViewport::ZoomedSize() const
 
 void PictureViewport::Place(const RECT& wanted)
 {
-    m_rect = RECT::At(
-        {Confine(m_display.cx, wanted.left, wanted.Width()), Confine(m_display.cy, wanted.top, wanted.Height())},
-        wanted.Size());
+    m_rect = RECT::At({Confine(Across(), wanted.left, wanted.Width()), Confine(Down(), wanted.top, wanted.Height())},
+                      wanted.Size());
+}
+
+PictureViewport::Span PictureViewport::Across() const
+{
+    return {0, m_display.cx};
+}
+
+PictureViewport::Span PictureViewport::Down() const
+{
+    return {m_insets.top, std::max(m_insets.top, m_display.cy - m_insets.bottom)};
 }
 
 } // namespace qv

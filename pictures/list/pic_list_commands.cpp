@@ -166,7 +166,7 @@ void CQV_PicListDlg::OnAttribute()
     if (!m_ListCtrl.HasFocItem())
         return;
     StandBack();
-    std::u16string text = CQV_FileManage::GetFileAttributeString(FocusedPath(), false);
+    std::u16string text = CQV_FileManage::GetFileAttributeString(FocusedPath(), true);
     if (FocusesPicture()) {
         std::optional<SIZE> size;
         if (int width = 0, height = 0; m_decoder.GetPicSize(Focused(), width, height))

@@ -24,6 +24,8 @@ namespace {
 constexpr std::string_view kProgram = "\\HideNand\\Sys\\App\\QV_PicBrowser.exe";
 constexpr std::string_view kViewer = "CQV_PicOsdBrowserDlg";
 constexpr std::string_view kFolder = "NandFlash/Pictures/Holiday";
+/// The viewer's timer of every UI_UPDATE_TIME.
+constexpr WPARAM kViewerUpdateTimer = 100;
 /// The middle of the settings' three buttons.
 constexpr POINT kOkButton{400, 444};
 /// In the frame's title bar.
@@ -139,6 +141,35 @@ TEST_F(Browser, OpensTheViewerOnTheNamedPictureAndStepsAroundTheFolder)
     device.Key("exit");
     ASSERT_TRUE(device.WaitLog("Leave CQV_PicBrowserApp"));
     EXPECT_NE(device.Read("HideNand/Sys/Set/PicBrwSet.ini").find("Holiday\\c.bmp"), std::string::npos);
+}
+
+TEST_F(Browser, ThePicturesDetailsAreSetOutAsTheFileManagersAre)
+{
+    // A blank line follows the name and the size, as in the file manager's details; the texts are read with a
+    // blank for each line break.
+    const auto details = [&](const std::string& window) {
+        device.ForgetTexts();
+        device.Post(window, WM_PUB_FILE_ATTRIBUTE);
+        EXPECT_TRUE(device.WaitText("Created: "));
+        for (const std::string& text : device.Texts())
+            if (text.find("Created: ") != std::string::npos)
+                return text;
+        return std::string();
+    };
+    PutPictures();
+    StartDesktop();
+    View("\\NandFlash\\Pictures\\Holiday\\a.png");
+    ASSERT_TRUE(device.WaitText("1 / 3"));
+    EXPECT_THAT(details(std::string(kViewer)),
+                testing::MatchesRegex(R"(File: .*a\.png  Size: .*  Created: .* Type: png File Dimensions: 96 x 64)"));
+    device.Key("ok");
+    device.Key("exit");
+    device.Key("exit");
+    ASSERT_TRUE(device.WaitLog("Leave CQV_PicBrowserApp"));
+
+    OpenList();
+    EXPECT_THAT(details("CQV_PicListDlg"),
+                testing::MatchesRegex(R"(Folder: .*  Created: .*|File: .*  Size: .*  Created: .*)"));
 }
 
 TEST_F(Browser, APathToAFileThatIsNoPictureOpensTheFirstAndAFolderWithoutPicturesNone)
@@ -310,6 +341,30 @@ TEST_F(Browser, LastAccessReopensThePictureViewedLastAndFallsBackToTheListWhenIt
     ASSERT_TRUE(device.WaitWindow("CQV_PicListDlg"));
     ASSERT_TRUE(device.WaitIdle());
     EXPECT_FALSE(ViewerIsOpen());
+}
+
+TEST_F(Browser, TheConsoleGoesAtTheTickThatReachesItsTime)
+{
+    // The timer's own period is a minute, so only the ticks posted here count (the last wait is well within
+    // the timer's first tick); the console stays two of them.
+    constexpr POINT kConsole{20, 444};
+    constexpr int kWellWithinAPeriodMs = 10'000;
+    qv::SetIniValue(device, "HideNand/Sys/Config.ini", "APP_CONFIG", "UI_UPDATE_TIME", "60000");
+    qv::SetIniValue(device, "HideNand/Sys/UI/Dark/PublicUI.ini", "OSD", "CONSOLE_HIDE_CD", "120000");
+    PutPictures();
+    StartDesktop();
+    View("\\NandFlash\\Pictures\\Holiday\\b.jpg");
+    ASSERT_TRUE(device.WaitText("2 / 3"));
+    const COLORREF ground = device.Pixel(kConsole.x, kConsole.y);
+    device.Key("menu");
+    ASSERT_TRUE(device.WaitIdle());
+    ASSERT_NE(device.Pixel(kConsole.x, kConsole.y), ground);
+
+    device.Post(std::string(kViewer), WM_TIMER, kViewerUpdateTimer);
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_NE(device.Pixel(kConsole.x, kConsole.y), ground) << "a minute is left";
+    device.Post(std::string(kViewer), WM_TIMER, kViewerUpdateTimer);
+    EXPECT_TRUE(device.WaitUntil([&] { return device.Pixel(kConsole.x, kConsole.y) == ground; }, kWellWithinAPeriodMs));
 }
 
 TEST_F(Browser, TheMenuKeyTakesTheKeysToTheConsolesButtons)

@@ -23,7 +23,8 @@ namespace qv::pictures {
 
 namespace {
 
-constexpr UINT kAttributeBoxStyle = 260;
+// As wide as the file manager's details, so that a file's name keeps to one line there too.
+constexpr UINT kAttributeBoxStyle = MSGBOX_LARGE | MSGBOX_TEXT_LEFT | MSGBOX_ICON_INFO;
 constexpr WORD kMusicAnswerLooks = 10;
 constexpr DWORD kMusicAnswerPauseMs = 100;
 constexpr int kAlone = 250;
@@ -53,7 +54,7 @@ void ViewerFiles::OnWallpaper(WPARAM code, LPARAM mode)
         return;
     }
     if (!m_dlg.m_bShowSuccess) {
-        qv::Log("CQV_PicOsdBrowserDlg::OnWallpaper: m_dlg.m_bShowSuccess is FALSE!\r\n");
+        qv::Log("CQV_PicOsdBrowserDlg::OnWallpaper: m_bShowSuccess is FALSE!\r\n");
         return;
     }
 
@@ -128,7 +129,7 @@ void ViewerFiles::OnAttribute()
     if (m_dlg.m_pFileManage->GetFileCount() == 0)
         return;
     const std::u16string path = m_dlg.CurrentPath();
-    std::u16string text = CQV_FileManage::GetFileAttributeString(path, false);
+    std::u16string text = CQV_FileManage::GetFileAttributeString(path, true);
     text +=
         PictureAttributeLines(path, m_dlg.m_bShowSuccess ? std::optional(m_dlg.m_PicOsdDisp.FullSize()) : std::nullopt);
     PopMessageBox(PICVIEW_BOX_ATTRIBUTES, text, kAttributeBoxStyle);

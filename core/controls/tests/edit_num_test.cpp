@@ -1,6 +1,7 @@
 #include "core/controls/edit_num.h"
 #include "core/controls/tests/control_test.h"
 #include "core/util/time_util.h"
+#include "platform/window/focus_marks.h"
 
 namespace {
 
@@ -83,6 +84,17 @@ TEST_F(EditNum, TakesDigitsFromItsKeypadAndReportsOkAndCancel)
     Press(APP_KEY_OK);
     Press(APP_KEY_ESC);
     EXPECT_THAT(TakePosted(), ElementsAre(Posted{kMessage}, Posted{kCancel}, Posted{kMessage}, Posted{kCancel}));
+}
+
+TEST_F(EditNum, ItsKeysFocusMarkGoesAndComesBackWithIt)
+{
+    Make({});
+    editor.Update();
+    ASSERT_FALSE(qv::platform::ListFocusMarks().empty()) << "OK has the keys";
+    editor.Hide(true);
+    EXPECT_TRUE(qv::platform::ListFocusMarks().empty());
+    editor.Hide(false, true);
+    EXPECT_FALSE(qv::platform::ListFocusMarks().empty());
 }
 
 TEST_F(EditNum, ACheckMayRewriteTheText)

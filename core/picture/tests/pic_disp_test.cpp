@@ -215,4 +215,34 @@ TEST_F(PicDisp, ZoomsWithinItsLimitsPansToTheEdgeAndStartsTheNextPageAtItsTop)
     EXPECT_TRUE(qv::PumpUntil([&] { return ScreenAt(kBottom) == kFooter; }));
 }
 
+TEST_F(PicDisp, APageStartsBelowTheTopBarAndItsFootCanBePulledAboveTheBottomOne)
+{
+    constexpr int kTopBar = 96, kBottomBar = 72;
+    ASSERT_TRUE(m_display.Init(m_hWnd, {.displaySize = qv::ScreenSize(),
+                                        .zoomStepPercent = 100,
+                                        .switchFrames = 2,
+                                        .insetTop = kTopBar,
+                                        .insetBottom = kBottomBar}));
+    ASSERT_TRUE(m_display.StartDecode(3));
+    EXPECT_EQ(ScreenAt({400, kTopBar}), PageColor(3));
+    EXPECT_NE(ScreenAt({400, kTopBar - 1}), PageColor(3));
+    EXPECT_EQ(ScreenAt({400, 479}), PageColor(3)); // no larger for the bars
+
+    for (int held = 1; held < 20; ++held)
+        m_display.PreTranslateMessage({m_hWnd, WM_KEYDOWN, APP_KEY_DOWN, held});
+    EXPECT_EQ(ScreenAt({400, 480 - kBottomBar - 1}), kFooter);
+    EXPECT_NE(ScreenAt({400, 480 - kBottomBar}), kFooter);
+
+    // The next page starts at its top again; one short enough to fit between the bars stands in the middle.
+    m_page = {400, 100}; // fitted, 800 x 200; page 7 is not decoded ahead
+    m_display.DispSpecificPic(7);
+    ASSERT_TRUE(Arrives(7));
+    const int top = kTopBar + (480 - kTopBar - kBottomBar - 200) / 2;
+    EXPECT_EQ(ScreenAt({400, top}), PageColor(7));
+    EXPECT_NE(ScreenAt({400, top - 1}), PageColor(7));
+    EXPECT_EQ(ScreenAt({400, top + 199}), kFooter);
+
+    EXPECT_FALSE(m_display.Init(m_hWnd, {.displaySize = qv::ScreenSize(), .insetTop = 240, .insetBottom = 240}));
+}
+
 } // namespace

@@ -24,6 +24,16 @@ constexpr BYTE kOpaque = 255;
 /// Of the layout's page number sizes, the one for a number on one line.
 constexpr std::size_t kOneLineFont = 0;
 
+/// How far up from the page's foot the console's buttons reach.
+WORD ButtonsHeight(bool turned)
+{
+    const auto& console = turned ? g_EBookUI.CONSOLE_V : g_EBookUI.CONSOLE;
+    if (console.CONSOLE_RECT.IsEmpty())
+        return 0;
+    return static_cast<WORD>(
+        std::max(0, console.OSD_BOT_MARGIN + console.OSD_SIZE.cy - static_cast<int>(console.CONSOLE_RECT.y)));
+}
+
 } // namespace
 
 CQV_PdfReaderDlg::CQV_PdfReaderDlg(const CQV_FileManage& files, int index, HWND parent)
@@ -116,7 +126,10 @@ bool CQV_PdfReaderDlg::InitPicDisp()
                                  .zoomStepCount = steps,
                                  .switchFrames = frames,
                                  .switchFrameDelayMs = frameDelay,
-                                 .panPercent = pan}))
+                                 .panPercent = pan,
+                                 // A page's first and last lines can be read with the bars in sight.
+                                 .insetTop = static_cast<WORD>(std::max(0, m_Window.GetWinBottom())),
+                                 .insetBottom = ButtonsHeight(m_turned)}))
         return false;
     m_PicDisp.AttachMessage(WM_EBK_PICDISP_NOTIFY);
     m_PicDisp.SetDecodeFunc([this](const PIC_DECODE_JOB& job) { return m_decoder.Decode(job); });

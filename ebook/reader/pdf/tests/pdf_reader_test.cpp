@@ -2,6 +2,8 @@
 #include "ebook/reader/tests/reader_test.h"
 #include "platform/engines/pdf/testing/make_pdf.h"
 
+#include <cstdlib>
+
 namespace qv::ebook {
 namespace {
 
@@ -164,16 +166,40 @@ TEST_F(PdfReader, StepsOverAPageThatIsASliver)
 
 TEST_F(PdfReader, TheBarsComeWithTheFirstPageGoByThemselvesAndComeBackOnATapInTheMiddle)
 {
+    // The page's top lies below the bars, so without them the screen's ground shows there.
     constexpr POINT kTitleBar{400, 24};
+    constexpr COLORREF kGround = RGB(0, 0, 0);
     Configure("HideNand/Sys/UI/Dark/PublicUI.ini", "OSD", "CONSOLE_HIDE_CD", "2000");
-    const auto barsShown = [&] { return device.Pixel(kTitleBar.x, kTitleBar.y) != kPageColors[0]; };
+    const auto barsShown = [&] { return device.Pixel(kTitleBar.x, kTitleBar.y) != kGround; };
 
     Open("a.pdf");
     ASSERT_TRUE(ShowsPage(1));
     EXPECT_TRUE(barsShown());
-    EXPECT_TRUE(Shows(kPageColors[0], kTitleBar));
+    EXPECT_TRUE(Shows(kGround, kTitleBar));
     Tap({400, 240});
     EXPECT_TRUE(barsShown());
+}
+
+TEST_F(PdfReader, TheBarsGoAtTheTickThatReachesTheirTime)
+{
+    // The timer's own period is a minute, so only the ticks posted here count (the last wait is well within
+    // the timer's first tick); the bars stay two of them.
+    constexpr POINT kTitleBar{400, 24};
+    constexpr int kWellWithinAPeriodMs = 10'000;
+    constexpr COLORREF kGround = RGB(0, 0, 0);
+    Configure("HideNand/Sys/Config.ini", "APP_CONFIG", "UI_UPDATE_TIME", "60000");
+    Configure("HideNand/Sys/UI/Dark/PublicUI.ini", "OSD", "CONSOLE_HIDE_CD", "120000");
+    Open("a.pdf");
+    ASSERT_TRUE(ShowsPage(1));
+    ASSERT_TRUE(device.WaitIdle());
+    ASSERT_NE(device.Pixel(kTitleBar.x, kTitleBar.y), kGround);
+
+    Command(WM_TIMER, kUpdateTimer);
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_NE(device.Pixel(kTitleBar.x, kTitleBar.y), kGround) << "a minute is left";
+    Command(WM_TIMER, kUpdateTimer);
+    EXPECT_TRUE(
+        device.WaitUntil([&] { return device.Pixel(kTitleBar.x, kTitleBar.y) == kGround; }, kWellWithinAPeriodMs));
 }
 
 TEST_F(PdfReader, ThePageNumberHasOneSizeWhicheverWayTheLayoutStands)
@@ -204,6 +230,22 @@ TEST_F(PdfReader, ThePageNumberHasOneSizeWhicheverWayTheLayoutStands)
     Open("a.pdf");
     ASSERT_TRUE(device.WaitText("1/5"));
     EXPECT_EQ(inkWidth(304, 416), upright);
+}
+
+TEST_F(PdfReader, APagesFirstLineShowsWholeBelowTheBars)
+{
+    // The page's top 40 of its 800 points are its first line, in blue: 53 rows at the screen's width.
+    constexpr COLORREF kLine = RGB(0, 0, 255);
+    device.Put("NandFlash/Books/b.pdf", MakePdf({{"1 0 0 rg 0 0 600 800 re f 0 0 1 rg 0 760 600 40 re f"}}));
+    Open("b.pdf");
+    ASSERT_TRUE(device.WaitText("1/1"));
+    ASSERT_TRUE(Shows(RGB(255, 0, 0), {400, 240}));
+    int rows = 0;
+    for (int y = 0; y < 480; ++y)
+        rows += device.Pixel(400, y) == kLine;
+    constexpr int kLineRows = 800 * 40 / 600;
+    EXPECT_LE(std::abs(rows - kLineRows), 1) << rows << " of the line's rows are in sight between the bars";
+    Close();
 }
 
 TEST_F(PdfReader, ShowsTheSystemsNoticesOverThePageAndClosesWithItsCard)
