@@ -310,6 +310,47 @@ TEST_F(Player, TheTvKeyTakesThePictureToThePluggedTelevisionAndTheBackKeyBringsI
     WaitForEnd();
 }
 
+TEST_F(Player, TheFirstOutputChosenInThePlayScreensMenuIsTakenByKeysAndByTaps)
+{
+    MakeVideo("clip.mp4", 60);
+    Play("clip.mp4");
+    ASSERT_TRUE(device.WaitLog("DisplayReadyCallback arrived!"));
+    device.Set("hdmi", "in");
+    ASSERT_TRUE(device.WaitIdle());
+    const auto keys = [&](std::initializer_list<std::string_view> names) {
+        for (const std::string_view name : names) {
+            device.Key(name);
+            ASSERT_TRUE(device.WaitIdle());
+        }
+    };
+    // By keys: the menu key takes the focus into the console, onto its menu button, and OK opens the menu.
+    keys({"menu"});
+    keys({"ok"});
+    ASSERT_TRUE(device.WaitText("Display output"));
+    keys({"down", "down", "down", "ok"});
+    ASSERT_TRUE(device.WaitText("HDMI 720p, 50 Hz"));
+    keys({"down", "down", "down", "ok"});
+    ASSERT_TRUE(device.WaitLog("To set TV out type as 3")) << "the first choice is taken";
+    EXPECT_EQ(device.LogCount("CheckHDMI: OK"), 1);
+
+    // By taps, on the built-in screen again: the menu button, the output item, the television.
+    device.Key("tv-out");
+    ASSERT_TRUE(device.WaitLog("To set TV out type as 0"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Tap(400, 200);
+    ASSERT_TRUE(device.WaitIdle());
+    device.ForgetTexts();
+    device.Tap(44, 444);
+    ASSERT_TRUE(device.WaitText("Display output"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Tap(600, 232);
+    ASSERT_TRUE(device.WaitText("HDMI 720p, 50 Hz"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Tap(370, 232);
+    ASSERT_TRUE(device.WaitUntil([&] { return device.LogCount("To set TV out type as 3") == 2; }));
+    EXPECT_EQ(device.LogCount("CheckHDMI: OK"), 2);
+}
+
 TEST_F(Player, OnATelevisionThatShrinksThePictureEveryStartPlacesIt)
 {
     MakeVideo("1.mp4", 3);
@@ -363,6 +404,30 @@ TEST_F(Player, ATurnedPlayerComesBackUprightOnTheTelevisionAndGoesOnFromWhereItW
     EXPECT_EQ(NumberAfter(kWindow, back), 0);
     device.Key("exit");
     WaitForEnd();
+}
+
+TEST_F(Player, TheConsoleHidesAtTheTickThatReachesItsTime)
+{
+    // Ticks half a minute apart, so that only the ticks posted here count; the console stays two of them.
+    SetIniValue(device, "HideNand/Sys/Config.ini", "UI_UPDATE_TIME", "30000");
+    SetIniValue(device, "HideNand/Sys/UI/Dark/PublicUI.ini", "CONSOLE_HIDE_CD", "60000");
+    // Beside the picture, where the console's ground lies over the black of the frame.
+    constexpr POINT kConsole{40, 400};
+    constexpr COLORREF kBlack = 0;
+    MakeVideo("clip.mp4", 60);
+    Play("clip.mp4");
+    ASSERT_TRUE(device.WaitLog("DisplayReadyCallback arrived!"));
+    ASSERT_TRUE(device.WaitIdle());
+    if (device.Pixel(kConsole.x, kConsole.y) == kBlack)
+        device.Tap(400, 200);
+    ASSERT_TRUE(device.WaitIdle());
+    ASSERT_NE(device.Pixel(kConsole.x, kConsole.y), kBlack);
+    device.Post(std::string(kPlayTitle), WM_TIMER, kUpdateTimer);
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_NE(device.Pixel(kConsole.x, kConsole.y), kBlack) << "half its time has passed";
+    device.Post(std::string(kPlayTitle), WM_TIMER, kUpdateTimer);
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_EQ(device.Pixel(kConsole.x, kConsole.y), kBlack) << "its whole time has passed";
 }
 
 TEST_F(Player, ThePopUpMenuStandsOnTheFrameWithoutHolesAtItsCorners)
