@@ -20,6 +20,11 @@ struct UserFileReader {
     /// What the program shows or logs once it has read the file, when it can.
     std::string_view read;
     std::function<void(Device&)> prepare = {};
+    /// "+" where the read fails for good, it and every later one: a player that reads a failed part again
+    /// plays on, and only a file that stays unreadable has something to tell.
+    std::string_view fault = {};
+    /// What the program tells the user when the file cannot be read.
+    std::string_view message = {};
 };
 
 constexpr std::string_view kApps = "HideNand/Sys/App/";
@@ -43,7 +48,8 @@ const UserFileReader kReaders[] = {
      [](Device& device) {
          MakeMedia(device, "NandFlash/Films/clip.mp4",
                    "-f lavfi -i testsrc=size=160x120:rate=10:d=4 -f lavfi -i sine=d=4 -c:v mpeg4 -c:a aac -shortest");
-     }},
+     },
+     "+", "This video could not be read from the storage."},
     {"Picture", "QV_PicBrowser.exe", "\\NandFlash\\Pictures\\view.jpg", "\\NandFlash\\Pictures\\view.jpg",
      "CQV_PicOsdBrowserDlg",
      [](Device& device) {
@@ -108,9 +114,12 @@ TEST_P(FailingReads, AFileThatFailsAtItsFirstMiddleOrLastReadLeavesTheProgramUsa
         device.Start();
         ASSERT_TRUE(AtHome(device));
         device.ForgetTexts();
-        device.Set("storage-fault", Format("read %d %s", nth, filter));
+        device.Set("storage-fault", Format("read %d%s %s", nth, std::string(reader.fault).c_str(), filter));
         device.Launch(program, reader.commandLine);
         EXPECT_TRUE(device.WaitUntil([&] { return Failed(device) > 0; })) << "read " << nth << " never came";
+        if (!reader.message.empty()) {
+            EXPECT_TRUE(device.WaitText(reader.message)) << "read " << nth << " failing is not told";
+        }
         ASSERT_TRUE(device.WaitIdle());
         device.Set("storage-fault", "none");
         std::string shown;
