@@ -234,6 +234,28 @@ TEST_F(Player, TheTimeBarMovesOnBeneathTheTimeEditorWithoutCoveringItsButtons)
     EXPECT_EQ(device.Pixel(kOverTheBar.x, kOverTheBar.y), editor);
 }
 
+TEST_F(Player, TheTimeEditorHoldsATypedTimeWithinTheVideoAsItIsTypedAndGoesThere)
+{
+    // Of 20 s, the latest place to go to is 8 s before the end.
+    MakeVideo("clip.mp4", 20);
+    Play("clip.mp4");
+    ASSERT_TRUE(device.WaitLog(kPosition));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Tap(400, 200);
+    ASSERT_TRUE(device.WaitIdle());
+    device.Post(std::string(kPlayTitle), WM_VDOPLY_TIME_PLAY);
+    ASSERT_TRUE(device.WaitText("Go to a time"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.ForgetTexts();
+    device.Tap(350, 272); // 5, into the tens of the seconds
+    ASSERT_TRUE(device.WaitText("00:00:12"));
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitIdle());
+    const std::size_t confirmed = Log().size();
+    ASSERT_TRUE(device.WaitUntil([&] { return NumberAfter(kPosition, confirmed).has_value(); }));
+    EXPECT_GE(NumberAfter(kPosition, confirmed), 12000);
+}
+
 TEST_F(Player, TheFmTransmitterStopsWithTheScreen)
 {
     MakeVideo("clip.mp4", 20);
