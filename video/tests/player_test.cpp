@@ -15,6 +15,7 @@
 namespace qv::video {
 namespace {
 
+using ::testing::Contains;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
@@ -450,6 +451,24 @@ TEST_F(Player, TheConsoleHidesAtTheTickThatReachesItsTime)
     device.Post(std::string(kPlayTitle), WM_TIMER, kUpdateTimer);
     ASSERT_TRUE(device.WaitIdle());
     EXPECT_EQ(device.Pixel(kConsole.x, kConsole.y), kBlack) << "its whole time has passed";
+}
+
+TEST_F(Player, AStateTextGivesWayToThePlayStateAtTheTickThatReachesItsTime)
+{
+    // The text stays 3 s: one tick of this timer reaches that time, where a countdown to be exceeded would
+    // need two. The timer's own ticks can only end the text sooner, never keep it.
+    SetIniValue(device, "HideNand/Sys/Config.ini", "UI_UPDATE_TIME", "3000");
+    SetIniValue(device, "HideNand/Sys/UI/Dark/PublicUI.ini", "CONSOLE_HIDE_CD", "60000");
+    MakeVideo("clip.mp4", 60);
+    Play("clip.mp4");
+    ASSERT_TRUE(device.WaitLog("DisplayReadyCallback arrived!"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.ForgetTexts();
+    device.Key("audio-track"); // with one sound track, the balance, told in the state text
+    ASSERT_TRUE(device.WaitText("Balance: Left"));
+    device.Post(std::string(kPlayTitle), WM_TIMER, kUpdateTimer);
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_THAT(device.Texts(), Contains("Playing"));
 }
 
 TEST_F(Player, ThePopUpMenuStandsOnTheFrameWithoutHolesAtItsCorners)
