@@ -138,8 +138,9 @@ bool CQV_EditNum::CreateKeypad()
         button.SetText(CaptionOf(key.command));
         if (key.command <= kLastDigit)
             button.SetTextFontSize(ui.KEY_FSIZE);
-        // OK looks focused for good, since the OK key always presses it.
-        button.DisableFocus(key.command != kOk);
+        // The keys take no focus: the keys of the device press OK whatever is touched, and the digit under the
+        // cursor is the panel's one accent.
+        button.DisableFocus(true);
         button.DisableAutoUnfocus();
         button.Focused(true);
         button.SetRedrawHandler([this] { Redraw(); });

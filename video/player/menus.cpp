@@ -417,8 +417,9 @@ void Menus::OnTimePlay()
                                                     u"00:00:0099:59:59", check);
         const RECT rect =
             RECT::At({(m_dlg.m_nScreenCx - width) / 2, g_VdoPlyUI.VDOPLY.NUM_EDIT_DLG_Y}, {width, height});
-        if (!m_dlg.m_EditNum.Create(m_dlg.m_hWnd,
-                                    {.rect = rect, .style = 0, .menuKey = g_AppConfig.KEY_MAPPING.POPMENU_KEY}))
+        if (!m_dlg.m_EditNum.Create(
+                m_dlg.m_hWnd,
+                {.rect = rect, .style = EDITNUM_CHECK_ALWAYS, .menuKey = g_AppConfig.KEY_MAPPING.POPMENU_KEY}))
             return;
         m_dlg.m_EditNum.AttachMessage(WM_VDOPLY_EDIT_OK, WM_VDOPLY_EDIT_CANCEL);
         m_dlg.m_EditNum.RegisterHdcCBFunc([this] { return m_dlg.m_ConsoleOSD.GetHDC(); }, [](HDC) {});

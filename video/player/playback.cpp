@@ -8,6 +8,7 @@
 #include "platform/graphics/drawing.h"
 #include "platform/graphics/scoped.h"
 #include "platform/kernel/clock.h"
+#include "platform/storage/file.h"
 #include "skeleton/program.h"
 #include "video/images.h"
 #include "video/messages.h"
@@ -32,6 +33,19 @@ constexpr UINT kAskMode = MSGBOX_YES_NO | MSGBOX_ICON_QUESTION;
 enum { kFailuresToSkip, kAskToGoOn, kCloseTime, kDefaultNo };
 /// The elements of VDOPLY.BOOKMARK_FLAG.
 enum { kSaveBeforeMoving, kResumeCloseTime, kResumeDefaultNo };
+
+/// Whether the storage gives the file's first and last bytes. A video that stops for want of them is not
+/// one that cannot be played, and the user is told so: a card or flash that fails to read is another fault.
+bool StorageReads(std::u16string_view path)
+{
+    constexpr std::uint64_t kEnds = 64 * 1024;
+    const qv::File file(path);
+    if (!file)
+        return false;
+    const std::uint64_t size = file.Size();
+    std::vector<BYTE> bytes(static_cast<std::size_t>(std::min(size, kEnds)));
+    return file.ReadAt(0, bytes) == bytes.size() && file.ReadAt(size - bytes.size(), bytes) == bytes.size();
+}
 
 UINT CountdownBits(BYTE selector)
 {
@@ -296,7 +310,11 @@ void Playback::OnPlayerNotify()
         return;
     case NTDV_NOTIFY_PLAY_COMPLETE:
         qv::Log("CQV_VideoPlayerDlg::OnPlayerNotify: PLAY_COMPLETE!\r\n");
-        if (MoveByRepeatMode(/*next=*/true, /*manual=*/false)) {
+        // The engine takes a read that fails for the end of the file.
+        if (!StorageReads(m_dlg.CurrentPath())) {
+            OnStop(1);
+            ErrorFileMsg();
+        } else if (MoveByRepeatMode(/*next=*/true, /*manual=*/false)) {
             OnStop(0);
             // A clip that ends at once has its end waiting before its start returns: started from here, one
             // start would follow the other before the queue ever reaches a key, the home key included. A
@@ -332,14 +350,18 @@ void Playback::ErrorFileMsg()
 {
     const auto& flags = g_AppConfig.VDOPLY.ERROR_FILE_FLAG;
     const bool tooMany = flags[kFailuresToSkip] >= 2 && m_uErrorFileCount >= 2;
-    const std::string key = tooMany ? "TOO_MANY_UNSUP_FILE" : "UNSUPPORTED_FILE";
+    const bool unreadable = !StorageReads(m_dlg.CurrentPath());
+    const std::string key = unreadable ? "UNREADABLE_FILE" : tooMany ? "TOO_MANY_UNSUP_FILE" : "UNSUPPORTED_FILE";
+    const auto text = [unreadable](const std::string& name) {
+        return unreadable ? OwnText("MESSAGE", name) : PublicText("MESSAGE", name);
+    };
     m_uErrorFileCount = 0;
 
     if (g_PubUI.COM.OSD_ONLY_FOR_CONSOLE) {
         m_dlg.m_console.HideConsole();
         m_dlg.FillBkgnd();
         CQV_DeviceAPI::HideMainOsd(false);
-        CQV_MsgBoxDlg::MessageBox(PublicText("MESSAGE", key), MSGBOX_OK, m_dlg.m_hWnd);
+        CQV_MsgBoxDlg::MessageBox(text(key), MSGBOX_OK, m_dlg.m_hWnd);
         CQV_DeviceAPI::HideMainOsd(true);
         CQV_Pub::PrintToLogFile(APP_ID_VDOPLY,
                                 "CQV_VideoPlayerDlg::Exit because ErrorFileMsg and OSD_ONLY_FOR_CONSOLE!\r\n");
@@ -351,9 +373,9 @@ void Playback::ErrorFileMsg()
         UINT mode = kAskMode | countdown;
         if (!flags[kDefaultNo])
             mode |= MSGBOX_FOCUS_FIRST;
-        m_dlg.m_console.ShowMsgBox(VDO_MSGBOX_UNSUPPORTED_ASK, PublicText("MESSAGE", key + "_ASK"), mode);
+        m_dlg.m_console.ShowMsgBox(VDO_MSGBOX_UNSUPPORTED_ASK, text(key + "_ASK"), mode);
     } else {
-        m_dlg.m_console.ShowMsgBox(VDO_MSGBOX_UNSUPPORTED_FILE, PublicText("MESSAGE", key), MSGBOX_OK | countdown);
+        m_dlg.m_console.ShowMsgBox(VDO_MSGBOX_UNSUPPORTED_FILE, text(key), MSGBOX_OK | countdown);
     }
 }
 

@@ -15,6 +15,7 @@
 namespace qv::video {
 namespace {
 
+using ::testing::Contains;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
@@ -234,6 +235,28 @@ TEST_F(Player, TheTimeBarMovesOnBeneathTheTimeEditorWithoutCoveringItsButtons)
     EXPECT_EQ(device.Pixel(kOverTheBar.x, kOverTheBar.y), editor);
 }
 
+TEST_F(Player, TheTimeEditorHoldsATypedTimeWithinTheVideoAsItIsTypedAndGoesThere)
+{
+    // Of 20 s, the latest place to go to is 8 s before the end.
+    MakeVideo("clip.mp4", 20);
+    Play("clip.mp4");
+    ASSERT_TRUE(device.WaitLog(kPosition));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Tap(400, 200);
+    ASSERT_TRUE(device.WaitIdle());
+    device.Post(std::string(kPlayTitle), WM_VDOPLY_TIME_PLAY);
+    ASSERT_TRUE(device.WaitText("Go to a time"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.ForgetTexts();
+    device.Tap(350, 272); // 5, into the tens of the seconds
+    ASSERT_TRUE(device.WaitText("00:00:12"));
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitIdle());
+    const std::size_t confirmed = Log().size();
+    ASSERT_TRUE(device.WaitUntil([&] { return NumberAfter(kPosition, confirmed).has_value(); }));
+    EXPECT_GE(NumberAfter(kPosition, confirmed), 12000);
+}
+
 TEST_F(Player, TheFmTransmitterStopsWithTheScreen)
 {
     MakeVideo("clip.mp4", 20);
@@ -310,6 +333,47 @@ TEST_F(Player, TheTvKeyTakesThePictureToThePluggedTelevisionAndTheBackKeyBringsI
     WaitForEnd();
 }
 
+TEST_F(Player, TheFirstOutputChosenInThePlayScreensMenuIsTakenByKeysAndByTaps)
+{
+    MakeVideo("clip.mp4", 60);
+    Play("clip.mp4");
+    ASSERT_TRUE(device.WaitLog("DisplayReadyCallback arrived!"));
+    device.Set("hdmi", "in");
+    ASSERT_TRUE(device.WaitIdle());
+    const auto keys = [&](std::initializer_list<std::string_view> names) {
+        for (const std::string_view name : names) {
+            device.Key(name);
+            ASSERT_TRUE(device.WaitIdle());
+        }
+    };
+    // By keys: the menu key takes the focus into the console, onto its menu button, and OK opens the menu.
+    keys({"menu"});
+    keys({"ok"});
+    ASSERT_TRUE(device.WaitText("Display output"));
+    keys({"down", "down", "down", "ok"});
+    ASSERT_TRUE(device.WaitText("HDMI 720p, 50 Hz"));
+    keys({"down", "down", "down", "ok"});
+    ASSERT_TRUE(device.WaitLog("To set TV out type as 3")) << "the first choice is taken";
+    EXPECT_EQ(device.LogCount("CheckHDMI: OK"), 1);
+
+    // By taps, on the built-in screen again: the menu button, the output item, the television.
+    device.Key("tv-out");
+    ASSERT_TRUE(device.WaitLog("To set TV out type as 0"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Tap(400, 200);
+    ASSERT_TRUE(device.WaitIdle());
+    device.ForgetTexts();
+    device.Tap(44, 444);
+    ASSERT_TRUE(device.WaitText("Display output"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Tap(600, 232);
+    ASSERT_TRUE(device.WaitText("HDMI 720p, 50 Hz"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Tap(370, 232);
+    ASSERT_TRUE(device.WaitUntil([&] { return device.LogCount("To set TV out type as 3") == 2; }));
+    EXPECT_EQ(device.LogCount("CheckHDMI: OK"), 2);
+}
+
 TEST_F(Player, OnATelevisionThatShrinksThePictureEveryStartPlacesIt)
 {
     MakeVideo("1.mp4", 3);
@@ -363,6 +427,48 @@ TEST_F(Player, ATurnedPlayerComesBackUprightOnTheTelevisionAndGoesOnFromWhereItW
     EXPECT_EQ(NumberAfter(kWindow, back), 0);
     device.Key("exit");
     WaitForEnd();
+}
+
+TEST_F(Player, TheConsoleHidesAtTheTickThatReachesItsTime)
+{
+    // Ticks half a minute apart, so that only the ticks posted here count; the console stays two of them.
+    SetIniValue(device, "HideNand/Sys/Config.ini", "UI_UPDATE_TIME", "30000");
+    SetIniValue(device, "HideNand/Sys/UI/Dark/PublicUI.ini", "CONSOLE_HIDE_CD", "60000");
+    // Beside the picture, where the console's ground lies over the black of the frame.
+    constexpr POINT kConsole{40, 400};
+    constexpr COLORREF kBlack = 0;
+    MakeVideo("clip.mp4", 60);
+    Play("clip.mp4");
+    ASSERT_TRUE(device.WaitLog("DisplayReadyCallback arrived!"));
+    ASSERT_TRUE(device.WaitIdle());
+    if (device.Pixel(kConsole.x, kConsole.y) == kBlack)
+        device.Tap(400, 200);
+    ASSERT_TRUE(device.WaitIdle());
+    ASSERT_NE(device.Pixel(kConsole.x, kConsole.y), kBlack);
+    device.Post(std::string(kPlayTitle), WM_TIMER, kUpdateTimer);
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_NE(device.Pixel(kConsole.x, kConsole.y), kBlack) << "half its time has passed";
+    device.Post(std::string(kPlayTitle), WM_TIMER, kUpdateTimer);
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_EQ(device.Pixel(kConsole.x, kConsole.y), kBlack) << "its whole time has passed";
+}
+
+TEST_F(Player, AStateTextGivesWayToThePlayStateAtTheTickThatReachesItsTime)
+{
+    // The text stays 3 s: one tick of this timer reaches that time, where a countdown to be exceeded would
+    // need two. The timer's own ticks can only end the text sooner, never keep it.
+    SetIniValue(device, "HideNand/Sys/Config.ini", "UI_UPDATE_TIME", "3000");
+    SetIniValue(device, "HideNand/Sys/UI/Dark/PublicUI.ini", "CONSOLE_HIDE_CD", "60000");
+    MakeVideo("clip.mp4", 60);
+    Play("clip.mp4");
+    ASSERT_TRUE(device.WaitLog("DisplayReadyCallback arrived!"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.ForgetTexts();
+    device.Key("audio-track"); // with one sound track, the balance, told in the state text
+    ASSERT_TRUE(device.WaitText("Balance: Left"));
+    device.Post(std::string(kPlayTitle), WM_TIMER, kUpdateTimer);
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_THAT(device.Texts(), Contains("Playing"));
 }
 
 TEST_F(Player, ThePopUpMenuStandsOnTheFrameWithoutHolesAtItsCorners)

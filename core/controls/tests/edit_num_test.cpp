@@ -97,6 +97,14 @@ TEST_F(EditNum, ItsKeysFocusMarkGoesAndComesBackWithIt)
     EXPECT_FALSE(qv::platform::ListFocusMarks().empty());
 }
 
+TEST_F(EditNum, OkWearsTheGroundOfTheOtherKeysLeavingTheCursorTheOneAccent)
+{
+    Make(u"00:0029:59");
+    // A strip inside the left end of Cancel, and of OK two keys along, clear of their captions.
+    const auto strip = [](int column) { return RECT::At(120 + column * 98, 357, 8, 10); };
+    EXPECT_EQ(Pixels(strip(2)), Pixels(strip(0)));
+}
+
 TEST_F(EditNum, ACheckMayRewriteTheText)
 {
     Make(u"00:0029:59", EDITNUM_CHECK_ALWAYS, CQV_Time::CheckHHMMFormatAndAutoChg);

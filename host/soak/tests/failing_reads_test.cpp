@@ -50,7 +50,9 @@ const UserFileReader kReaders[] = {
      [](Device& device) {
          MakeMedia(device, "NandFlash/Films/clip.mp4",
                    "-f lavfi -i testsrc=size=160x120:rate=10:d=4 -f lavfi -i sine=d=4 -c:v mpeg4 -c:a aac -shortest");
-     }},
+     },
+     // As with a song, one failed read is read again; a video whose reads keep failing is named as such.
+     true, "This video could not be read from the storage."},
     {"Picture", "QV_PicBrowser.exe", "\\NandFlash\\Pictures\\view.jpg", "\\NandFlash\\Pictures\\view.jpg",
      "CQV_PicOsdBrowserDlg",
      [](Device& device) {
