@@ -3,6 +3,8 @@
 #include "host/simulator/fixture/device.h"
 #include "host/simulator/fixture/ini_values.h"
 
+#include <gmock/gmock.h>
+
 namespace {
 
 /// The keys that the keypad test asks for on this board: all but the remote's and the power key.
@@ -344,4 +346,21 @@ TEST(EngMode, WhileItsMenuIsOpenTheListShowsNoFocusOfItsOwn)
     device.Key("exit");
     ASSERT_TRUE(device.WaitIdle());
     EXPECT_TRUE(marked());
+}
+
+TEST(EngMode, TheQuestionBeforeReinstallingEveryProgramOffersNoFirst)
+{
+    qv::Device device;
+    OpenServiceMode(device);
+    device.ForgetTexts();
+    device.Key("menu");
+    ASSERT_TRUE(device.WaitText("Reinstall programs"));
+    for (const char* key : {"down", "down", "down", "down", "down", "ok"})
+        device.Key(key);
+    ASSERT_TRUE(device.WaitText("Reinstall every program from the backup?"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitWindow("CQV_EngModeDlg"));
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_THAT(device.Log(), testing::Not(testing::HasSubstr("WM_PUB_UPGRADE_SOFTWARE")));
 }
