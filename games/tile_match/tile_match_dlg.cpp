@@ -24,7 +24,6 @@ using namespace qv::tilematch;
 namespace {
 
 constexpr UINT kClockTimer = 100;
-constexpr UINT kClockPeriodMs = 100;
 constexpr std::size_t kMostFormatLength = 32;
 
 std::u16string Text(std::string_view section, std::string_view key)
@@ -101,8 +100,7 @@ bool CQV_TileMatchDlg::InitContent()
         || !Step("InitTimeBar", InitTimeBar()) || !Step("InitButton", InitButton())
         || !Step("InitInterFace", InitInterFace()))
         return false;
-    SetTimer(kClockTimer, kClockPeriodMs);
-    m_second.Repeat(qv::kMsPerSecond);
+    SetTimer(kClockTimer, qv::tilematch::GameClock::kPeriodMs);
     EnablePlay(true);
     m_Game.StartStage(false);
     return true;
@@ -171,7 +169,7 @@ void CQV_TileMatchDlg::OnTimer(UINT id)
     // The clock stands while anything is in front of the game: its menu, a box, or another program's.
     if (id != kClockTimer || m_Game.Board().IsPaused() || GetActiveWindow() != m_hWnd)
         return;
-    if (m_second.Tick(kClockPeriodMs))
+    if (m_clock.Tick())
         m_Game.Tick();
 }
 
