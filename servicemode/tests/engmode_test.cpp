@@ -170,6 +170,25 @@ TEST(EngMode, TheRadioListsTheStationsFoundAndTheRecordingIsPlayedBack)
     EXPECT_TRUE(device.WaitText("Recording and playback--PASS"));
 }
 
+TEST(EngMode, TheTouchPagesReadOutIsABandOfInkThatTheOverlaysLeaveAlone)
+{
+    // Pure black is the colour that the overlays show through.
+    constexpr COLORREF kColourKey = RGB(0, 0, 0), kPaper = RGB(255, 255, 255);
+    qv::Device device;
+    OpenServiceMode(device);
+    // The fifth line holds the upright touch test on its right.
+    for (const char* key : {"down", "down", "down", "down", "right", "ok"})
+        device.Key(key);
+    ASSERT_TRUE(device.WaitText("every touch leaves a dot"));
+    device.Tap(500, 300);
+    ASSERT_TRUE(device.WaitText("500, 300 --> 500, 300"));
+    ASSERT_TRUE(device.WaitIdle());
+    const COLORREF band = device.Pixel(776, 36);
+    EXPECT_NE(band, kColourKey);
+    EXPECT_NE(band, kPaper);
+    EXPECT_NE(device.Pixel(500, 300), kColourKey) << "the pen's dot";
+}
+
 TEST(EngMode, TheTurnedTouchTestKeepsItsPageAndShowsWhereThePenWas)
 {
     constexpr COLORREF kPaper = RGB(255, 255, 255);
