@@ -321,11 +321,14 @@ void CQV_EMOtherTestDlg::DrawChargeCurve(HDC dc, bool fromStart)
     const DWORD last = std::min(m_record.LastSample() * width / span, width);
     if (fromStart)
         m_drawnColumns = 0;
+    // Three pixels thick, so that it reads beside the grid's lines even where it runs along one.
+    constexpr int kThickness = 3;
     const COLORREF curve = g_EngModeUI.LOOK.CURVE_CL;
-    const ScopedPen pen(dc, CreatePen(PS_SOLID, 1, curve));
+    const ScopedPen pen(dc, CreatePen(PS_SOLID, kThickness, curve));
     if (m_drawnColumns == 0) {
         const POINT first = point(0);
-        SetPixel(dc, first.x, first.y, curve);
+        FillRect(dc, RECT::At({first.x - kThickness / 2, first.y - kThickness / 2}, SIZE{kThickness, kThickness}),
+                 curve);
     }
     for (DWORD column = m_drawnColumns + 1; column <= last; ++column) {
         const POINT from = point(column - 1);

@@ -275,6 +275,21 @@ TEST(EngMode, TheTvOutTestSwitchesToTheCabledOutputAndBackAtTheNextKey)
     EXPECT_TRUE(device.WaitText("TV-out and HDMI--PASS"));
 }
 
+TEST(EngMode, TheChargeCurveStandsOutFromTheGridLineItRunsAlong)
+{
+    // At 80 % the curve begins on the grid's 80 % line (y = 169), at y = 168.
+    qv::Device device({.hardware = {{"battery", "80"}}});
+    qv::SetIniValue(device, "HideNand/Sys/UI/Dark/TbEngModeUI.ini", "TEST_ITEM_LIST", "2");
+    OpenServiceMode(device);
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitText("Charger 0"));
+    ASSERT_TRUE(device.WaitIdle());
+    // It grows to the right by the second.
+    const COLORREF ground = device.Pixel(90, 150);
+    ASSERT_TRUE(device.WaitUntil([&] { return device.Pixel(90, 168) != ground; }));
+    EXPECT_EQ(device.Pixel(90, 167), device.Pixel(90, 168)) << "a line of more than one pixel";
+}
+
 TEST(EngMode, TheChargeTestShowsTheChargerAndAFullBatteryOnlyOnceTheChargingHasEnded)
 {
     qv::Device device({.hardware = {{"battery", "100"}}});
