@@ -217,7 +217,18 @@ void CQV_EMOtherTestDlg::EndTimedTest()
 void CQV_EMOtherTestDlg::DrawCardText()
 {
     const BYTE state = CQV_DeviceAPI::GetExtStorageState(0);
-    WriteMessage(m_hWnd, g_EngModeUI.MESSAGE_RECT, FormatText("TCARD_INFO", {state, state}), kInfoFormat);
+    const RECT& message = g_EngModeUI.MESSAGE_RECT;
+    WriteMessage(m_hWnd, message, FormatText("TCARD_INFO", {state, state}), kInfoFormat);
+    // Below, what the state means, large enough to be read at arm's length while a card goes in and out.
+    constexpr LONG kGap = 24, kStateHeight = 72;
+    constexpr int kStateFont = 14;
+    const RECT at{message.left, message.bottom + kGap, message.right, message.bottom + kGap + kStateHeight};
+    const WindowDC dc(m_hWnd);
+    FillPaper(dc, at);
+    const ScopedFont font(dc, CQV_GdiObj::CreateHFONT(kStateFont));
+    SetTextColor(dc, g_EngModeUI.LOOK.INK_CL);
+    SetBkMode(dc, TRANSPARENT);
+    DrawText(dc, Text("ENG_MODE", state != 0 ? "TCARD_IN" : "TCARD_OUT"), at, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
 }
 
 void CQV_EMOtherTestDlg::DrawCharge(bool full)

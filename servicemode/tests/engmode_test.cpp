@@ -275,6 +275,18 @@ TEST(EngMode, TheTvOutTestSwitchesToTheCabledOutputAndBackAtTheNextKey)
     EXPECT_TRUE(device.WaitText("TV-out and HDMI--PASS"));
 }
 
+TEST(EngMode, TheCardTestSaysInLargeWordsWhetherACardIsIn)
+{
+    qv::Device device;
+    qv::SetIniValue(device, "HideNand/Sys/UI/Dark/TbEngModeUI.ini", "TEST_ITEM_LIST", "3");
+    OpenServiceMode(device);
+    device.ForgetTexts();
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitText("No card"));
+    device.Set("card", "in");
+    EXPECT_TRUE(device.WaitText("A card is in"));
+}
+
 TEST(EngMode, TheChargeCurveStandsOutFromTheGridLineItRunsAlong)
 {
     // At 80 % the curve begins on the grid's 80 % line (y = 169), at y = 168.
