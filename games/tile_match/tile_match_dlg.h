@@ -51,6 +51,7 @@ private:
     void EndGame(const std::u16string& message);
     void NewGame();
     void SetTimeBar(DWORD position, bool redraw);
+    void DrawTimeLeft(HDC dc) const;
     DWORD GradeTime() const { return m_ui.GAME.TOTAL_TIME[m_grade]; }
     qv::ControlList Buttons() { return {&m_tip, &m_shuffle, &m_menu, &m_exit}; }
 

@@ -181,6 +181,13 @@ TEST_F(TileMatch, AGradeWhoseBoardCannotBePlayedIsRefusedAndTheGameGoesOn)
     EXPECT_TRUE(device.WaitText("Board cleared! On to the next stage.")) << "the stage goes on where it was";
 }
 
+TEST_F(TileMatch, TheTimeBarSaysHowMuchTimeIsLeft)
+{
+    Start(65);
+    EXPECT_TRUE(device.WaitText("01:05"));
+    EXPECT_TRUE(device.WaitText("01:04")) << "a second later";
+}
+
 TEST_F(TileMatch, RunningOutOfTimeEndsTheGameWithItsScoreAndTheBoardOffersANewOne)
 {
     // The stage outlasts every wait before the pair is made, however busy the host; once the pair has
