@@ -6,6 +6,7 @@
 #include "core/state/top_bar.h"
 #include "core/util/string_util.h"
 #include "core/util/time_util.h"
+#include "platform/graphics/scoped.h"
 #include "platform/kernel/clock.h"
 
 using qv::Format;
@@ -336,10 +337,11 @@ void CQV_EMOtherTestDlg::DrawChargeCurve(HDC dc, bool fromStart)
     constexpr int kThickness = 3;
     const COLORREF curve = g_EngModeUI.LOOK.CURVE_CL;
     const ScopedPen pen(dc, CreatePen(PS_SOLID, kThickness, curve));
+    // Right of the graph's left line, which it must not cover.
+    const qv::ScopedClip clip(dc, RECT{x0 + 1, top - kThickness, graph.right, top + height + kThickness});
     if (m_drawnColumns == 0) {
         const POINT first = point(0);
-        FillRect(dc, RECT::At({first.x - kThickness / 2, first.y - kThickness / 2}, SIZE{kThickness, kThickness}),
-                 curve);
+        FillRect(dc, RECT::At({first.x, first.y - kThickness / 2}, SIZE{kThickness, kThickness}), curve);
     }
     for (DWORD column = m_drawnColumns + 1; column <= last; ++column) {
         const POINT from = point(column - 1);
