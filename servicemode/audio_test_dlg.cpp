@@ -19,8 +19,6 @@ namespace {
 
 constexpr UINT kRecordTimer = 100;
 constexpr UINT kPlayTimer = 101;
-constexpr WORD kRecordSeconds = 5;
-constexpr WORD kPlaySeconds = 6;
 /// From one station to where the next search begins: 100 kHz.
 constexpr DWORD kSearchStep = 10;
 constexpr DWORD kPerMegahertz = 100;
@@ -151,7 +149,7 @@ void CQV_EMAudioTestDlg::StartRecordTest()
     if (!m_recorder.IsValid())
         (void)m_recorder.Init(m_hWnd, g_AppConfig.ADOREC.FRAME_DURATION, WM_EMTEST_REC_DATA, 0);
     WriteMessage(m_hWnd, g_EngModeUI.MESSAGE_RECT, Text("ENG_MODE", "IN_RECORD"));
-    m_stage.Start(kRecordSeconds * qv::kMsPerSecond);
+    m_stage.Start(TimedStage::kRecordSeconds);
     SetTimer(kRecordTimer, qv::kMsPerSecond);
     m_recorder.StartRec(REC_FILE_WAV, RecordingPath(), WAVE_IN_MICROPHONE);
 }
@@ -159,7 +157,7 @@ void CQV_EMAudioTestDlg::StartRecordTest()
 void CQV_EMAudioTestDlg::StartPlayRecordFile()
 {
     WriteMessage(m_hWnd, g_EngModeUI.MESSAGE_RECT, Text("ENG_MODE", "PLAY_RECORD"));
-    m_stage.Start(kPlaySeconds * qv::kMsPerSecond);
+    m_stage.Start(TimedStage::kPlaySeconds);
     SetTimer(kPlayTimer, qv::kMsPerSecond);
     m_playInfo = {};
     CQV_AudioAPI::PlayFromFile(m_hWnd, 0, RecordingPath(), m_playInfo);
@@ -173,7 +171,7 @@ void CQV_EMAudioTestDlg::EndPlayRecordFile()
 
 void CQV_EMAudioTestDlg::OnTimer(UINT id)
 {
-    if ((id != kRecordTimer && id != kPlayTimer) || !m_stage.Tick(qv::kMsPerSecond))
+    if ((id != kRecordTimer && id != kPlayTimer) || !m_stage.Tick())
         return;
     if (id == kRecordTimer) {
         KillTimer(kRecordTimer);

@@ -7,9 +7,29 @@
 #include "core/lists/list_ctrl.h"
 #include "core/util/countdown.h"
 #include "platform/engines/playback/ntdv.h"
+#include "platform/kernel/clock.h"
 #include "servicemode/em_template.h"
 
 #include <vector>
+
+namespace qv::engmode {
+
+/// A stage of the recording test, timed by a timer of one second: it ends at the tick that completes its
+/// seconds, the recording's fifth and the playback's sixth.
+class TimedStage {
+public:
+    static constexpr WORD kRecordSeconds = 5;
+    static constexpr WORD kPlaySeconds = 6;
+
+    void Start(WORD seconds) { m_left.Start(seconds * kMsPerSecond); }
+    /// A second of the timer; true at the one that ends the stage.
+    bool Tick() { return m_left.Tick(kMsPerSecond); }
+
+private:
+    Countdown m_left;
+};
+
+} // namespace qv::engmode
 
 class CQV_EMAudioTestDlg final : public qv::engmode::TestDialog {
 public:
@@ -45,5 +65,5 @@ private:
     std::vector<DWORD> m_frequencies;
     NTDV_FILEINFO m_playInfo{};
     /// How long the recording, and then its playback, goes on.
-    qv::Countdown m_stage;
+    qv::engmode::TimedStage m_stage;
 };

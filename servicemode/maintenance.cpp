@@ -90,8 +90,8 @@ void ShowSystemInfo()
 
 void RecoverFromBackup()
 {
-    if (CQV_MsgBoxDlg::MessageBox(g_AppLangIni, "MESSAGE", "RECOVER_AP_PLATFORM_ASK",
-                                  MSGBOX_YES_NO | MSGBOX_ICON_QUESTION)
+    // Reinstalling overwrites every program: as before any loss, No has the focus.
+    if (CQV_MsgBoxDlg::MessageBox(g_AppLangIni, "MESSAGE", "RECOVER_AP_PLATFORM_ASK", CQV_MsgBoxDlg::kDeleteAskStyle)
         == IDYES)
         CQV_Upgrade::UpgradeAppFromBackup();
 }

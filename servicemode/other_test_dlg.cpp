@@ -6,6 +6,7 @@
 #include "core/state/top_bar.h"
 #include "core/util/string_util.h"
 #include "core/util/time_util.h"
+#include "platform/graphics/scoped.h"
 #include "platform/kernel/clock.h"
 
 using qv::Format;
@@ -217,7 +218,18 @@ void CQV_EMOtherTestDlg::EndTimedTest()
 void CQV_EMOtherTestDlg::DrawCardText()
 {
     const BYTE state = CQV_DeviceAPI::GetExtStorageState(0);
-    WriteMessage(m_hWnd, g_EngModeUI.MESSAGE_RECT, FormatText("TCARD_INFO", {state, state}), kInfoFormat);
+    const RECT& message = g_EngModeUI.MESSAGE_RECT;
+    WriteMessage(m_hWnd, message, FormatText("TCARD_INFO", {state, state}), kInfoFormat);
+    // Below, what the state means, large enough to be read at arm's length while a card goes in and out.
+    constexpr LONG kGap = 24, kStateHeight = 72;
+    constexpr int kStateFont = 14;
+    const RECT at{message.left, message.bottom + kGap, message.right, message.bottom + kGap + kStateHeight};
+    const WindowDC dc(m_hWnd);
+    FillPaper(dc, at);
+    const ScopedFont font(dc, CQV_GdiObj::CreateHFONT(kStateFont));
+    SetTextColor(dc, g_EngModeUI.LOOK.INK_CL);
+    SetBkMode(dc, TRANSPARENT);
+    DrawText(dc, Text("ENG_MODE", state != 0 ? "TCARD_IN" : "TCARD_OUT"), at, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
 }
 
 void CQV_EMOtherTestDlg::DrawCharge(bool full)
@@ -321,11 +333,15 @@ void CQV_EMOtherTestDlg::DrawChargeCurve(HDC dc, bool fromStart)
     const DWORD last = std::min(m_record.LastSample() * width / span, width);
     if (fromStart)
         m_drawnColumns = 0;
+    // Three pixels thick, so that it reads beside the grid's lines even where it runs along one.
+    constexpr int kThickness = 3;
     const COLORREF curve = g_EngModeUI.LOOK.CURVE_CL;
-    const ScopedPen pen(dc, CreatePen(PS_SOLID, 1, curve));
+    const ScopedPen pen(dc, CreatePen(PS_SOLID, kThickness, curve));
+    // Right of the graph's left line, which it must not cover.
+    const qv::ScopedClip clip(dc, RECT{x0 + 1, top - kThickness, graph.right, top + height + kThickness});
     if (m_drawnColumns == 0) {
         const POINT first = point(0);
-        SetPixel(dc, first.x, first.y, curve);
+        FillRect(dc, RECT::At({first.x, first.y - kThickness / 2}, SIZE{kThickness, kThickness}), curve);
     }
     for (DWORD column = m_drawnColumns + 1; column <= last; ++column) {
         const POINT from = point(column - 1);

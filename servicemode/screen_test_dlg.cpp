@@ -90,8 +90,15 @@ bool CQV_EMScreenTestDlg::InitTest()
         return true;
     const auto& lcd = g_EngModeUI.LCD;
     const bool upright = Item() == ENGMODE_ITEM_TOUCH || s_rotation == 1;
-    if (!m_readOut.Create(m_hWnd,
-                          {.rect = upright ? lcd.CUR_POS_H_RECT : lcd.CUR_POS_V_RECT, .style = BUTTON_STYLE_LABEL}))
+    const RECT band = upright ? lcd.CUR_POS_H_RECT : lcd.CUR_POS_V_RECT;
+    if (!m_readOutGround.Create(band.Width(), band.Height(), "CQV_EMScreenTestDlg::m_readOutGround"))
+        return true;
+    FillRect(m_readOutGround.GetHdc(), m_readOutGround.Bounds(), kInk);
+    const POINT corner = band.TopLeft();
+    if (!m_readOut.Create(m_hWnd, {.bkgndDC = m_readOutGround.GetHdc(),
+                                   .bkgndOffset = {-corner.x, -corner.y},
+                                   .rect = band,
+                                   .style = BUTTON_STYLE_LABEL}))
         return true;
     m_readOut.SetTextFormat(kReadOutFormat);
     // The read-out is a dark band over the white page.

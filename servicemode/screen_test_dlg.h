@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/controls/button.h"
+#include "core/graphics/mem_hdc.h"
 #include "servicemode/em_template.h"
 
 class CQV_EMScreenTestDlg final : public qv::engmode::TestDialog {
@@ -37,5 +38,7 @@ private:
     bool m_rotated = false;
     bool m_touchRunning = false;
     POINT m_rawPoint{};
+    /// The read-out's band, in the page's ink: pure black would let the overlays show through it.
+    CQV_MemHDC m_readOutGround;
     CQV_Button m_readOut;
 };

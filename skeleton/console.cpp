@@ -82,6 +82,9 @@ void ConsoleVolumeLayout::Read(const IniSection& section, const RECT& console)
     QV_POS button{-1, -1};
     section.Optional().Read("VOLUME_BTN_POS", button);
     VOLUME_BTN_POS = button.x < 0 || button.y < 0 ? POINT{-1, -1} : button + corner;
+    QV_SIZE size{};
+    section.Optional().Read("VOLUME_BTN_SIZE", size);
+    VOLUME_BTN_SIZE = size.cx > 0 && size.cy > 0 ? SIZE{size.cx, size.cy} : SIZE{};
 }
 
 UINT ConsoleVolumeLayout::Style() const
@@ -200,7 +203,7 @@ bool Console::CreateStateIcon(HWND window, HDC windowBackground, const StateIcon
 bool Console::CreateVolume(HWND window, const ConsoleVolumeLayout& layout, bool frameHasButton, LPARAM dialogId,
                            CQV_VolumeBtn& button, CQV_Volume* bar, bool plated)
 {
-    const SIZE buttonSize = g_pCoreUI->VOLUME.VOL_BTN_SIZE;
+    const SIZE buttonSize = layout.VOLUME_BTN_SIZE.cx > 0 ? layout.VOLUME_BTN_SIZE : g_pCoreUI->VOLUME.VOL_BTN_SIZE;
     if (layout.VOLUME_BTN_POS.x >= 0 && buttonSize.cx > 0 && buttonSize.cy > 0) {
         const Place at = PlaceOf(RECT::At(layout.VOLUME_BTN_POS, buttonSize));
         if (!button.Create(window, {.bkgndDC = at.background,

@@ -41,6 +41,8 @@ struct ConsoleVolumeLayout {
     std::array<BYTE, 2> VOLUME_STYLE{};
     /// The volume button's corner, or -1, -1 for none.
     POINT VOLUME_BTN_POS{-1, -1};
+    /// Its size where it stands in a row of buttons of another size; empty for the skin's.
+    SIZE VOLUME_BTN_SIZE{};
 
     void Read(const IniSection& section, const RECT& console);
     /// VOLUME_TYPE bits of VOLUME_STYLE.

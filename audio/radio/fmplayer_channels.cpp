@@ -191,7 +191,7 @@ void CQV_FMPlayerDlg::OnDeleteChannel()
     if (const std::size_t gap = label.find(u"   "); gap != std::u16string::npos)
         label.erase(gap, 2);
     const std::u16string question = CQV_MsgBoxDlg::DeleteQuestion(u"\u201C" + label + u"\u201D");
-    if (!WithFocusAside([&] { return CQV_MsgBoxDlg::AskDelete(question, m_hWnd); }))
+    if (!CQV_MsgBoxDlg::AskDelete(question, m_hWnd))
         return;
     Redraw();
     auto& channels = m_setting.CHANNELS;
@@ -227,10 +227,9 @@ void CQV_FMPlayerDlg::OnManualSearch()
         Tune(*value, true);
         return true;
     };
-    const int answer = WithFocusAside([&] {
-        return CQV_EditNumDlg::EditorNum({g_AppLangIni.ReadText("POP_MENU", "MANUAL_SEARCH"), &text, kEntryLength},
-                                         kEntryRange, check, EDITNUM_CHECK_ALWAYS | EDITNUM_CARRY, m_hWnd);
-    });
+    const int answer =
+        CQV_EditNumDlg::EditorNum({g_AppLangIni.ReadText("POP_MENU", "MANUAL_SEARCH"), &text, kEntryLength},
+                                  kEntryRange, check, EDITNUM_CHECK_ALWAYS | EDITNUM_CARRY, m_hWnd);
     const auto value = qv::radio::ParseEntry(text);
     if (answer == IDOK && value && band.Contains(*value)) {
         m_current = *value;
@@ -264,7 +263,7 @@ void CQV_FMPlayerDlg::OnRegion(WPARAM command, LPARAM value)
         if (current != regions.end())
             menu.SetFocusItem(static_cast<int>(current - regions.begin()), true);
         const POINT at = qv::MenuPosition(value);
-        if (WithFocusAside([&] { return CQV_PopMenuDlg::PopMenu(menu, &at, 0, m_hWnd); }) >= 0)
+        if (CQV_PopMenuDlg::PopMenu(menu, &at, 0, m_hWnd) >= 0)
             PostAfterErase(WM_FMPLY_REGION, kRegionChosen, menu.GetFocusedItemID());
         return;
     }
@@ -290,10 +289,7 @@ void CQV_FMPlayerDlg::OnTransFreq()
         const auto value = qv::radio::ParseEntry(entered);
         return value && band.Contains(*value);
     };
-    if (WithFocusAside([&] {
-            return CQV_EditNumDlg::EditorNum({Text("INPUT_TRANS_FREQ"), &text, kEntryLength}, kEntryRange, check);
-        })
-        != IDOK)
+    if (CQV_EditNumDlg::EditorNum({Text("INPUT_TRANS_FREQ"), &text, kEntryLength}, kEntryRange, check) != IDOK)
         return;
     if (const auto value = qv::radio::ParseEntry(text); value && band.Contains(*value)) {
         g_PubSetting.FM_TRANS_FREQ = *value;

@@ -93,23 +93,9 @@ private:
     bool HandleMessage(MSG& msg) override;
     bool HandleKey(const MSG& msg);
     void OnPopMenu(LPARAM position);
-    /// While the menu or question that `ask` shows has the keys, it alone shows a focus; the channel row or the
-    /// console's button has it back after.
-    template <typename Ask>
-    auto WithFocusAside(Ask ask)
-    {
-        // Put aside, the console's focus is remembered and comes back where it was.
-        const bool consoleFocused = m_console.HasFocus();
-        if (consoleFocused)
-            m_console.ToggleFocus();
-        if (m_hasList)
-            m_channels.ShowFocus(/*show=*/false, /*redraw=*/true);
-        const auto answer = ask();
-        if (consoleFocused && !m_console.HasFocus())
-            m_console.ToggleFocus();
-        ShowListFocus();
-        return answer;
-    }
+    /// While a menu, question or editor of the radio's has the keys, it alone shows a focus; when they come back
+    /// the channel row or the console's button has it again.
+    void OnKeysTaken(bool taken, bool drawn) override;
     /// The channel row shows the focus unless the console has the keys.
     void ShowListFocus();
     void OnPubDialog(WPARAM param, LPARAM dialog);

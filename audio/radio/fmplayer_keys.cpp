@@ -97,6 +97,13 @@ bool CQV_FMPlayerDlg::HandleKey(const MSG& msg)
     }
 }
 
+void CQV_FMPlayerDlg::OnKeysTaken(bool taken, bool drawn)
+{
+    Dialog::OnKeysTaken(taken, drawn);
+    if (!taken)
+        ShowListFocus();
+}
+
 void CQV_FMPlayerDlg::ShowListFocus()
 {
     if (m_hasList)
@@ -136,7 +143,7 @@ void CQV_FMPlayerDlg::OnPopMenu(LPARAM position)
     qv::AddLeavingEntries(menu);
 
     const POINT at = qv::MenuPosition(position);
-    const int choice = WithFocusAside([&] { return CQV_PopMenuDlg::PopMenu(menu, &at, 0, m_hWnd); });
+    const int choice = CQV_PopMenuDlg::PopMenu(menu, &at, 0, m_hWnd);
     if (choice < 0)
         return;
     if (choice == WM_PUB_CLOSE_WND) {

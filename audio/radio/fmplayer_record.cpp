@@ -90,9 +90,7 @@ void FmRecording::Stop(bool silent)
     if (recordedMs < RecordDurations()[kRecShortest] * qv::kMsPerSecond) {
         CQV_FileManage::DeletePath(m_recordPath);
         if (!silent)
-            m_dlg.WithFocusAside([&] {
-                return CQV_MsgBoxDlg::MessageBox(g_RecLangIni, "MESSAGE", "REC_TOO_SHORT", MSGBOX_OK, m_dlg.m_hWnd);
-            });
+            CQV_MsgBoxDlg::MessageBox(g_RecLangIni, "MESSAGE", "REC_TOO_SHORT", MSGBOX_OK, m_dlg.m_hWnd);
     } else if (!silent) {
         // The text may break its line with \n; the name and then its folder go into its two conversions, each
         // on a line of its own, so that the box never breaks a line inside the name.
@@ -103,10 +101,7 @@ void FmRecording::Stop(bool silent)
             CQV_FileManage::ReplaceUserDriverName(m_recordPath.substr(0, nameAt > 0 ? nameAt - 1 : 0));
         if (folder.starts_with(u'\\'))
             folder.erase(0, 1);
-        m_dlg.WithFocusAside([&] {
-            return CQV_MsgBoxDlg::MessageBox(qv::Format(text, m_recordPath.substr(nameAt), folder), MSGBOX_OK,
-                                             m_dlg.m_hWnd);
-        });
+        CQV_MsgBoxDlg::MessageBox(qv::Format(text, m_recordPath.substr(nameAt), folder), MSGBOX_OK, m_dlg.m_hWnd);
     }
     m_dlg.UpdateRecordButton(true);
 }

@@ -56,10 +56,7 @@ CQV_AudioRecDlg::CQV_AudioRecDlg(const ADOREC_UI& ui, DWORD& sortType)
     command(WM_PUB_FILE_RENAME, [this](LPARAM) { OnRename(); });
     command(WM_ADOREC_ATTRIBUTE, [this](LPARAM) {
         if (m_state == ADOREC_READY && HasList() && m_files.GetCount() > 0)
-            Alone([&] {
-                CQV_FileManage::ShowFileAttributeMsgBox(m_files, m_list.GetFocItemID());
-                return true;
-            });
+            CQV_FileManage::ShowFileAttributeMsgBox(m_files, m_list.GetFocItemID());
     });
     On(WM_ADOREC_FILE_LIST, [this](WPARAM code, LPARAM) {
         if (code != CTL_NOTIFY_CLICK)

@@ -77,23 +77,10 @@ private:
     bool HandleKey(const MSG& msg);
     void RunKeyCommand(qv::recorder::KeyCommand command);
     void OnPopMenu(LPARAM position);
-    /// While the menu, box or editor that `show` opens has the keys, it alone shows a focus: the console's
-    /// button and the list's row have theirs back after.
-    template <typename Show>
-    auto Alone(Show show)
-    {
-        const bool consoleFocused = m_console.HasFocus();
-        if (consoleFocused)
-            m_console.ToggleFocus();
-        if (HasList())
-            m_list.ShowFocus(/*show=*/false, /*redraw=*/true);
-        const auto result = show();
-        if (consoleFocused && !m_console.HasFocus())
-            m_console.ToggleFocus();
-        if (HasList())
-            m_list.ShowFocus(/*show=*/true, /*redraw=*/true);
-        return result;
-    }
+    /// While a menu, box or editor of the recorder's has the keys, it alone shows a focus; when they come back the
+    /// list's row shows its focus again, unless a button of the console has it.
+    void OnKeysTaken(bool taken, bool drawn) override;
+    void ShowListFocus();
     void OnPubDialog(WPARAM param, LPARAM dialog);
     void OnTimer(UINT id) override;
     void OnCloseWnd(LPARAM lParam) override;

@@ -25,7 +25,7 @@ void CQV_AudioRecDlg::OnDelete()
         return;
     const int index = m_list.GetFocItemID();
     const std::u16string question = CQV_MsgBoxDlg::DeleteQuestionFor(m_files.GetFullPathByID(index));
-    if (!Alone([&] { return CQV_MsgBoxDlg::AskDelete(question, m_hWnd); }))
+    if (!CQV_MsgBoxDlg::AskDelete(question, m_hWnd))
         return;
     Redraw();
     FILMNG_ERROR_TYPE result = FILMNG_NO_ERROR;
@@ -56,10 +56,7 @@ void CQV_AudioRecDlg::OnRename()
     const std::size_t dot = old.rfind(u'.');
     const bool isFile = m_files.GetFileTypeByID(index) != FILE_TYPE_FOLDER;
     std::u16string name = isFile && dot != std::u16string::npos ? old.substr(0, dot) : old;
-    if (Alone([&] {
-            return CQV_EditorDlg::Editor({g_pPubLangIni->ReadText("POP_MENU", "RENAME"), &name, kLongestName});
-        })
-        != IDOK)
+    if (CQV_EditorDlg::Editor({g_pPubLangIni->ReadText("POP_MENU", "RENAME"), &name, kLongestName}) != IDOK)
         return;
     if (isFile && dot != std::u16string::npos)
         name += old.substr(dot);

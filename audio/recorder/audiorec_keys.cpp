@@ -69,6 +69,19 @@ bool CQV_AudioRecDlg::HandleMessage(MSG& msg)
            || CQV_Button::BtnListPreTranslateMessage(Controls(), msg);
 }
 
+void CQV_AudioRecDlg::OnKeysTaken(bool taken, bool drawn)
+{
+    Dialog::OnKeysTaken(taken, drawn);
+    if (!taken)
+        ShowListFocus();
+}
+
+void CQV_AudioRecDlg::ShowListFocus()
+{
+    if (HasList())
+        m_list.ShowFocus(!m_console.HasFocus(), /*redraw=*/true);
+}
+
 bool CQV_AudioRecDlg::HandleKey(const MSG& msg)
 {
     const bool up = msg.message == WM_KEYUP;
@@ -89,6 +102,8 @@ bool CQV_AudioRecDlg::HandleKey(const MSG& msg)
         // Where the buttons take the key focus, the key takes it there and back; the menu is one of the buttons.
         if (m_ui.NO_UI_MODE || !m_console.ToggleFocus())
             PostMessage(WM_PUB_POP_MENU);
+        else
+            ShowListFocus();
         return true;
     }
     switch (key) {
@@ -160,7 +175,7 @@ void CQV_AudioRecDlg::OnPopMenu(LPARAM position)
     qv::AddLeavingEntries(menu);
 
     const POINT at = qv::MenuPosition(position);
-    const int choice = Alone([&] { return CQV_PopMenuDlg::PopMenu(menu, &at, 0, m_hWnd); });
+    const int choice = CQV_PopMenuDlg::PopMenu(menu, &at, 0, m_hWnd);
     if (choice < 0)
         return;
     if (choice == WM_PUB_CLOSE_WND)

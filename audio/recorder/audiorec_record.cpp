@@ -194,9 +194,7 @@ void CQV_AudioRecDlg::StopRecord(bool silent)
         ShowIdleTimeBar(false);
         Redraw();
         if (tells)
-            Alone([&] {
-                return CQV_MsgBoxDlg::MessageBox(g_AppLangIni, "MESSAGE", "REC_TOO_SHORT", MSGBOX_CLOSE_LAST, m_hWnd);
-            });
+            CQV_MsgBoxDlg::MessageBox(g_AppLangIni, "MESSAGE", "REC_TOO_SHORT", MSGBOX_CLOSE_LAST, m_hWnd);
     } else {
         UpdateFileName();
         ShowIdleTimeBar(true);
@@ -210,9 +208,7 @@ void CQV_AudioRecDlg::StopRecord(bool silent)
         Redraw();
         m_lastSavedPath = m_recordPath;
         if (tells)
-            Alone([&] {
-                return CQV_MsgBoxDlg::MessageBox(g_AppLangIni, "MESSAGE", "FILE_SAVED", MSGBOX_CLOSE_LAST, m_hWnd);
-            });
+            CQV_MsgBoxDlg::MessageBox(g_AppLangIni, "MESSAGE", "FILE_SAVED", MSGBOX_CLOSE_LAST, m_hWnd);
     }
     CQV_Pub::DisableAutoPowerOff(false);
     if (m_ui.NO_UI_MODE)

@@ -69,10 +69,10 @@ void CQV_BlockDropDlg::DrawBackground()
                                               .jpegFile = u"BlockDrop_Bkgnd.jpg",
                                               .color = look.GAME_BK_CL,
                                               .imageRect = look.GAME_BK_RECT});
-    // The caption of the next shape is part of the ground, as it never changes.
-    constexpr int kCaptionFont = 4;
+    // The caption of the next shape is part of the ground, as it never changes; it reads as the fields do.
     const HDC dc = m_bkgndDC.GetHdc();
-    const qv::TextPen pen(dc, m_ui.BLOCKDROP.INFO_TXT_PARAM.color, kCaptionFont);
+    const QV_TXT_PARAM& fields = m_ui.BLOCKDROP.INFO_TXT_PARAM;
+    const qv::TextPen pen(dc, fields.color, fields.fontSize);
     DrawText(dc, Text("NEXT"), look.NEXT_RECT.ToRect(), DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
 }
 

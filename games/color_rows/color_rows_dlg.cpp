@@ -1,10 +1,13 @@
 #include "games/color_rows/color_rows_dlg.h"
 
+#include "apppub/dialogs/msg_box_dlg.h"
+#include "apppub/pub/files/file_manage.h"
 #include "core/graphics/image.h"
 #include "games/color_rows/images.h"
 #include "games/color_rows/score_dlg.h"
 #include "games/common/game_buttons.h"
 #include "games/common/game_screen.h"
+#include "platform/text/format.h"
 
 namespace {
 
@@ -22,7 +25,15 @@ CQV_ColorRowsDlg::CQV_ColorRowsDlg(const COLORROWS_UI& ui)
     On(WM_COLORROWS_GAME_OVER, [this](WPARAM wParam) {
         if (wParam != COLORROWS_EVT_GAME_OVER)
             return;
-        CQV_ScoreDlg::EnterScore(m_ui, m_Game.Board().Score());
+        const DWORD score = m_Game.Board().Score();
+        CQV_ScoreDlg::EnterScore(m_ui, score);
+        // The full board stays in sight behind the box that says so, then the best scores follow.
+        const auto text = [](std::string_view key) { return g_AppLangIni.ReadText("COLORROWS", key); };
+        WithBoxInFront([&] {
+            CQV_MsgBoxDlg::MessageBox(text("GAME_OVER") + u"\r\n"
+                                          + CQV_FileManage::GetCaptionedText(text("SCORE"), qv::Format(u"%d", score)),
+                                      MSGBOX_OK, m_hWnd);
+        });
         PostMessage(WM_COLORROWS_SCORE_LIST);
     });
     On(WM_COLORROWS_SCORE_LIST, [this](WPARAM wParam) {

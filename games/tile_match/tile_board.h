@@ -3,7 +3,9 @@
 // see changed is told to a TileBoardView.
 #pragma once
 
+#include "core/util/countdown.h"
 #include "games/tile_match/tile_match_ui.h"
+#include "platform/kernel/clock.h"
 
 #include <optional>
 #include <utility>
@@ -175,6 +177,20 @@ private:
     DWORD m_hint2 = 0;
     DWORD m_selected = 0;
     DWORD m_cursor = 0;
+};
+
+/// The game's clock, fed by a timer of a tenth of a second while the game runs: the board's second goes by
+/// once a whole second more of running time has been counted, so that pauses never shorten one.
+class GameClock {
+public:
+    static constexpr DWORD kPeriodMs = 100;
+
+    GameClock() { m_second.Repeat(kMsPerSecond); }
+    /// One period of the timer; true when it completes a second.
+    bool Tick() { return m_second.Tick(kPeriodMs); }
+
+private:
+    Countdown m_second;
 };
 
 } // namespace qv::tilematch

@@ -9,6 +9,7 @@
 #include "core/state/app_key.h"
 #include "core/state/core_ui.h"
 #include "core/state/messages.h"
+#include "core/util/time_util.h"
 #include "games/common/best_scores.h"
 #include "games/common/best_scores_dlg.h"
 #include "games/common/game_buttons.h"
@@ -24,7 +25,6 @@ using namespace qv::tilematch;
 namespace {
 
 constexpr UINT kClockTimer = 100;
-constexpr UINT kClockPeriodMs = 100;
 constexpr std::size_t kMostFormatLength = 32;
 
 std::u16string Text(std::string_view section, std::string_view key)
@@ -101,8 +101,7 @@ bool CQV_TileMatchDlg::InitContent()
         || !Step("InitTimeBar", InitTimeBar()) || !Step("InitButton", InitButton())
         || !Step("InitInterFace", InitInterFace()))
         return false;
-    SetTimer(kClockTimer, kClockPeriodMs);
-    m_second.Repeat(qv::kMsPerSecond);
+    SetTimer(kClockTimer, qv::tilematch::GameClock::kPeriodMs);
     EnablePlay(true);
     m_Game.StartStage(false);
     return true;
@@ -159,6 +158,7 @@ bool CQV_TileMatchDlg::InitInterFace()
 void CQV_TileMatchDlg::DrawContent(HDC dc)
 {
     m_timeBar.Update(dc);
+    DrawTimeLeft(dc);
     for (CQV_CtnControl* button : Buttons())
         button->Update(dc);
     m_Game.DrawAll(dc);
@@ -171,7 +171,7 @@ void CQV_TileMatchDlg::OnTimer(UINT id)
     // The clock stands while anything is in front of the game: its menu, a box, or another program's.
     if (id != kClockTimer || m_Game.Board().IsPaused() || GetActiveWindow() != m_hWnd)
         return;
-    if (m_second.Tick(kClockPeriodMs))
+    if (m_clock.Tick())
         m_Game.Tick();
 }
 
@@ -208,8 +208,28 @@ void CQV_TileMatchDlg::EndGame(const std::u16string& message)
 void CQV_TileMatchDlg::SetTimeBar(DWORD position, bool redraw)
 {
     m_timeBar.SetCurStep(std::min(position, m_timeBar.GetTotalStep()));
-    if (redraw)
+    if (redraw) {
         m_timeBar.Update();
+        const qv::WindowDC dc(m_hWnd);
+        DrawTimeLeft(dc);
+    }
+}
+
+void CQV_TileMatchDlg::DrawTimeLeft(HDC dc) const
+{
+    // Right of the bar, the time left in words, written as the players' time bars write a time under an hour.
+    constexpr LONG kWidth = 64, kOverhang = 8;
+    constexpr DWORD kSecondsPerHour = 3600;
+    const RECT bar = m_ui.TILEMATCH.TIME_RECT.ToRect();
+    const RECT at{bar.right, bar.top - kOverhang, bar.right + kWidth, bar.bottom + kOverhang};
+    BitBlt(dc, at.left, at.top, at.Width(), at.Height(), m_bkgndDC.GetHdc(), at.left, at.top);
+    const DWORD left = m_timeBar.GetCurStep();
+    const std::u16string time = CQV_Time::ConvertSecondsToHHMMSS(left, HHMMSS_UNPADDED);
+    const qv::ScopedFont font(dc, CQV_GdiObj::CreateHFONT(m_ui.TILEMATCH.TXT_FSIZE[TILEMATCH_UI::kInfoFont]));
+    SetTextColor(dc, m_ui.TILEMATCH.TXT_CL);
+    SetBkMode(dc, TRANSPARENT);
+    DrawText(dc, left < kSecondsPerHour ? time.substr(time.find(u':') + 1) : time, at,
+             DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
 }
 
 void CQV_TileMatchDlg::OnGameEvent(WPARAM event)

@@ -3,7 +3,6 @@
 
 #include "core/controls/button.h"
 #include "core/controls/prog_bar.h"
-#include "core/util/countdown.h"
 #include "games/common/game_buttons.h"
 #include "games/tile_match/tile_match_data.h"
 #include "skeleton/game_dialog.h"
@@ -52,6 +51,7 @@ private:
     void EndGame(const std::u16string& message);
     void NewGame();
     void SetTimeBar(DWORD position, bool redraw);
+    void DrawTimeLeft(HDC dc) const;
     DWORD GradeTime() const { return m_ui.GAME.TOTAL_TIME[m_grade]; }
     qv::ControlList Buttons() { return {&m_tip, &m_shuffle, &m_menu, &m_exit}; }
 
@@ -67,5 +67,5 @@ private:
     CQV_TileMatchData m_Game;
     DWORD m_grade = 0;
     /// The game's clock goes on by whole seconds of play; a pause holds it.
-    qv::Countdown m_second;
+    qv::tilematch::GameClock m_clock;
 };

@@ -3,6 +3,8 @@
 #include "host/simulator/fixture/device.h"
 #include "host/simulator/fixture/ini_values.h"
 
+#include <gmock/gmock.h>
+
 namespace {
 
 /// The keys that the keypad test asks for on this board: all but the remote's and the power key.
@@ -168,6 +170,25 @@ TEST(EngMode, TheRadioListsTheStationsFoundAndTheRecordingIsPlayedBack)
     EXPECT_TRUE(device.WaitText("Recording and playback--PASS"));
 }
 
+TEST(EngMode, TheTouchPagesReadOutIsABandOfInkThatTheOverlaysLeaveAlone)
+{
+    // Pure black is the colour that the overlays show through.
+    constexpr COLORREF kColourKey = RGB(0, 0, 0), kPaper = RGB(255, 255, 255);
+    qv::Device device;
+    OpenServiceMode(device);
+    // The fifth line holds the upright touch test on its right.
+    for (const char* key : {"down", "down", "down", "down", "right", "ok"})
+        device.Key(key);
+    ASSERT_TRUE(device.WaitText("every touch leaves a dot"));
+    device.Tap(500, 300);
+    ASSERT_TRUE(device.WaitText("500, 300 --> 500, 300"));
+    ASSERT_TRUE(device.WaitIdle());
+    const COLORREF band = device.Pixel(776, 36);
+    EXPECT_NE(band, kColourKey);
+    EXPECT_NE(band, kPaper);
+    EXPECT_NE(device.Pixel(500, 300), kColourKey) << "the pen's dot";
+}
+
 TEST(EngMode, TheTurnedTouchTestKeepsItsPageAndShowsWhereThePenWas)
 {
     constexpr COLORREF kPaper = RGB(255, 255, 255);
@@ -252,6 +273,33 @@ TEST(EngMode, TheTvOutTestSwitchesToTheCabledOutputAndBackAtTheNextKey)
     ASSERT_TRUE(device.WaitIdle());
     device.Key("ok");
     EXPECT_TRUE(device.WaitText("TV-out and HDMI--PASS"));
+}
+
+TEST(EngMode, TheCardTestSaysInLargeWordsWhetherACardIsIn)
+{
+    qv::Device device;
+    qv::SetIniValue(device, "HideNand/Sys/UI/Dark/TbEngModeUI.ini", "TEST_ITEM_LIST", "3");
+    OpenServiceMode(device);
+    device.ForgetTexts();
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitText("No card"));
+    device.Set("card", "in");
+    EXPECT_TRUE(device.WaitText("A card is in"));
+}
+
+TEST(EngMode, TheChargeCurveStandsOutFromTheGridLineItRunsAlong)
+{
+    // At 80 % the curve begins on the grid's 80 % line (y = 169), at y = 168.
+    qv::Device device({.hardware = {{"battery", "80"}}});
+    qv::SetIniValue(device, "HideNand/Sys/UI/Dark/TbEngModeUI.ini", "TEST_ITEM_LIST", "2");
+    OpenServiceMode(device);
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitText("Charger 0"));
+    ASSERT_TRUE(device.WaitIdle());
+    // It grows to the right by the second.
+    const COLORREF ground = device.Pixel(90, 150);
+    ASSERT_TRUE(device.WaitUntil([&] { return device.Pixel(90, 168) != ground; }));
+    EXPECT_EQ(device.Pixel(90, 167), device.Pixel(90, 168)) << "a line of more than one pixel";
 }
 
 TEST(EngMode, TheChargeTestShowsTheChargerAndAFullBatteryOnlyOnceTheChargingHasEnded)
@@ -344,4 +392,21 @@ TEST(EngMode, WhileItsMenuIsOpenTheListShowsNoFocusOfItsOwn)
     device.Key("exit");
     ASSERT_TRUE(device.WaitIdle());
     EXPECT_TRUE(marked());
+}
+
+TEST(EngMode, TheQuestionBeforeReinstallingEveryProgramOffersNoFirst)
+{
+    qv::Device device;
+    OpenServiceMode(device);
+    device.ForgetTexts();
+    device.Key("menu");
+    ASSERT_TRUE(device.WaitText("Reinstall programs"));
+    for (const char* key : {"down", "down", "down", "down", "down", "ok"})
+        device.Key(key);
+    ASSERT_TRUE(device.WaitText("Reinstall every program from the backup?"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitWindow("CQV_EngModeDlg"));
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_THAT(device.Log(), testing::Not(testing::HasSubstr("WM_PUB_UPGRADE_SOFTWARE")));
 }

@@ -258,3 +258,16 @@ TEST(EngModeRadio, NamesStationsByNumberAndMegahertz)
     EXPECT_EQ(CQV_EMAudioTestDlg::StationText(0, 8750), u"CH00   87.50MHz");
     EXPECT_EQ(CQV_EMAudioTestDlg::StationText(99, 10800), u"CH99   108.00MHz");
 }
+
+TEST(EngModeRecording, EachStageEndsAtTheTickThatCompletesItsSeconds)
+{
+    using qv::engmode::TimedStage;
+    for (const WORD seconds : {TimedStage::kRecordSeconds, TimedStage::kPlaySeconds}) {
+        TimedStage stage;
+        stage.Start(seconds);
+        for (WORD tick = 1; tick < seconds; ++tick)
+            EXPECT_FALSE(stage.Tick()) << "tick " << tick << " of " << seconds;
+        EXPECT_TRUE(stage.Tick()) << "tick " << seconds;
+        EXPECT_FALSE(stage.Tick()) << "a stage ends once";
+    }
+}

@@ -387,7 +387,8 @@ TEST_F(Radio, PlaysOnHiddenUntilAnotherProgramPausesOrStopsIt)
 
 TEST_F(Radio, TheVolumeButtonAndTheVolumeKeyOpenThePopUpAtTheLevelSet)
 {
-    constexpr POINT kVolumeButton{664, 432};
+    // Near the corner of its slot: the button is as large as the buttons beside it.
+    constexpr POINT kVolumeButton{634, 402};
     Start();
     // The factory's level is 18.
     device.Key("volume-up");

@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <sstream>
 
 namespace {
 
@@ -286,6 +287,37 @@ TEST_F(Recorder, WhileTheMenuIsOpenItAloneShowsAFocus)
     device.Key("exit");
     ASSERT_TRUE(device.WaitIdle());
     EXPECT_NE(menuEdge(), plain) << "the tapped button has the keys back";
+}
+
+TEST_F(Recorder, AfterABoxTheFocusComesBackWhereItWasAlone)
+{
+    Start();
+    const auto marks = [&] {
+        EXPECT_TRUE(device.WaitIdle());
+        std::vector<std::string> lines;
+        std::istringstream text(device.Command({"focus"}));
+        for (std::string line; std::getline(text, line);)
+            lines.push_back(line);
+        return lines;
+    };
+    using ::testing::ElementsAre;
+    using ::testing::HasSubstr;
+    Tap(kRecord);
+    ASSERT_TRUE(device.WaitText("0:00:01"));
+    device.ForgetTexts();
+    Tap(kStop);
+    ASSERT_TRUE(device.WaitText("The recording was saved."));
+    device.Key("ok");
+    // The button that stopped the recording keeps the keys; the kept recording's row waits without a mark.
+    EXPECT_THAT(marks(), ElementsAre(HasSubstr("button\t456,392,512,456")));
+    constexpr POINT kDelete{548, 424};
+    Tap(kDelete);
+    EXPECT_THAT(marks(), ElementsAre(HasSubstr("QV_AudioRec.exe\t\tbutton"))) << "the question's alone";
+    device.Key("exit");
+    EXPECT_THAT(marks(), ElementsAre(HasSubstr("button\t520,392,576,456")));
+    // The menu key takes the keys from the console to the list.
+    device.Key("menu");
+    EXPECT_THAT(marks(), ElementsAre(HasSubstr("list")));
 }
 
 TEST_F(Recorder, WaitingItTellsTheTimeThereIsRoomForInThePanelAndLeavesTheBarAtRest)

@@ -157,8 +157,12 @@ TEST_F(ColorRows, AFullBoardEndsTheGameWithTheScoreListAndANewGameDealsAgain)
     // Four cells never hold a line.
     Start(4, 1);
     const std::vector<COLORREF> dealt = Row();
+    device.ForgetTexts();
     const int left = MoveIntoTheGap();
     ASSERT_GE(left, 0);
+    ASSERT_TRUE(device.WaitText("Game over"));
+    ASSERT_TRUE(device.WaitText("Score: 0"));
+    device.Key("ok");
     ASSERT_TRUE(WaitScoreList());
 
     // Any key closes the list.

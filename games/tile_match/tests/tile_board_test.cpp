@@ -285,6 +285,16 @@ TEST_F(Board, SlidesTheTilesByTheStagesPattern)
     }
 }
 
+TEST(GameClock, ASecondGoesByAtTheTickThatCompletesIt)
+{
+    qv::tilematch::GameClock clock;
+    for (int round = 0; round < 2; ++round) {
+        for (int tick = 1; tick < 10; ++tick)
+            EXPECT_FALSE(clock.Tick()) << "tick " << tick << " of second " << round;
+        EXPECT_TRUE(clock.Tick()) << "the tenth tenth of second " << round;
+    }
+}
+
 TEST_F(Board, TheClockShowsZeroForASecondAndThenEndsTheGame)
 {
     ui.GAME.TOTAL_TIME[0] = 2;

@@ -17,7 +17,7 @@ constexpr POINT kHintButton{644, 322};
 constexpr POINT kShuffleButton{740, 322};
 constexpr POINT kNewGameButton{300, 292};
 // The middle of the time bar's track.
-constexpr POINT kTimeBar{24 + 552 / 2, 16 + 24 / 2};
+constexpr POINT kTimeBar{24 + 480 / 2, 16 + 24 / 2};
 // Four tiles of the layout's size, centred in its game area.
 constexpr int kTile = 44;
 constexpr POINT kFirstCell{16 + (568 - 4 * kTile) / 2 + kTile / 2, 48 + (416 - kTile) / 2 + kTile / 2};
@@ -179,6 +179,13 @@ TEST_F(TileMatch, AGradeWhoseBoardCannotBePlayedIsRefusedAndTheGameGoesOn)
     Tap(2);
     Tap(3);
     EXPECT_TRUE(device.WaitText("Board cleared! On to the next stage.")) << "the stage goes on where it was";
+}
+
+TEST_F(TileMatch, TheTimeBarSaysHowMuchTimeIsLeft)
+{
+    Start(65);
+    EXPECT_TRUE(device.WaitText("01:05"));
+    EXPECT_TRUE(device.WaitText("01:04")) << "a second later";
 }
 
 TEST_F(TileMatch, RunningOutOfTimeEndsTheGameWithItsScoreAndTheBoardOffersANewOne)
