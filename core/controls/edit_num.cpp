@@ -288,6 +288,11 @@ RECT CQV_EditNum::CharacterRect(const RECT& box, std::size_t place) const
     return RECT::At(line.left + static_cast<LONG>(place) * width, line.top, width, line.Height());
 }
 
+bool CQV_EditNum::DrawsFocusMark() const
+{
+    return !IsHidden() && (m_field.HasRange() || (m_field.IsSelected() && !GetText().empty()));
+}
+
 void CQV_EditNum::PaintField(HDC dc, const RECT& box)
 {
     const auto& ui = g_pCoreUI->EDITNUM;

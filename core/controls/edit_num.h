@@ -56,6 +56,8 @@ public:
 protected:
     void Paint(HDC dc, const RECT& at) override;
     bool HandleMessage(const MSG& msg) override;
+    /// The lit digit (or the lit text, while it is all chosen) is the editor's one mark; its keys show none.
+    bool DrawsFocusMark() const override;
 
 private:
     [[nodiscard]] bool CreateKeypad();

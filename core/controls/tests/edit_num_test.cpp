@@ -86,15 +86,15 @@ TEST_F(EditNum, TakesDigitsFromItsKeypadAndReportsOkAndCancel)
     EXPECT_THAT(TakePosted(), ElementsAre(Posted{kMessage}, Posted{kCancel}, Posted{kMessage}, Posted{kCancel}));
 }
 
-TEST_F(EditNum, ItsKeysFocusMarkGoesAndComesBackWithIt)
+TEST_F(EditNum, ItsOneFocusMarkIsTheLitDigitAndGoesAndComesBackWithIt)
 {
-    Make({});
+    Make(u"00:0029:59");
     editor.Update();
-    ASSERT_FALSE(qv::platform::ListFocusMarks().empty()) << "OK has the keys";
+    EXPECT_EQ(qv::platform::ListFocusMarks().size(), 1U) << "the lit digit is the mark; the keys show none";
     editor.Hide(true);
     EXPECT_TRUE(qv::platform::ListFocusMarks().empty());
     editor.Hide(false, true);
-    EXPECT_FALSE(qv::platform::ListFocusMarks().empty());
+    EXPECT_EQ(qv::platform::ListFocusMarks().size(), 1U);
 }
 
 TEST_F(EditNum, OkWearsTheGroundOfTheOtherKeysLeavingTheCursorTheOneAccent)
