@@ -18,6 +18,7 @@
 #include "desktop/timers/dialog_requests.h"
 #include "desktop/timers/disk_watch.h"
 #include "desktop/timers/schedule.h"
+#include "platform/text/unicode.h"
 
 namespace {
 
@@ -419,6 +420,18 @@ TEST_F(DesktopParts, TheMiniPlayerStaysOverTheClockAndGoesWithTheMusic)
     device.ForgetTexts();
     g_AppSharedData.BKPLAY_STATE = MEDIA_PLAYER_IDLE;
     EXPECT_TRUE(device.WaitText("Storage"));
+}
+
+TEST_F(DesktopParts, TheHomeScreenWritesTheStoragesSizesAsEveryOtherScreenDoes)
+{
+    device.Set("flash-capacity", "8G");
+    device.Launch("\\HideNand\\Sys\\App\\QV_Main.exe");
+    ASSERT_TRUE(device.WaitText("Storage"));
+    ASSERT_TRUE(device.WaitIdle());
+    const std::string total = qv::ToUtf8(CQV_FileManage::ConvertFileSizeToString(8ULL << 30));
+    EXPECT_EQ(total, "8.00 GB");
+    // What is used is a few files: bytes, kilobytes or megabytes, but written in the same form.
+    EXPECT_THAT(device.Texts(), testing::Contains(testing::MatchesRegex("[0-9]+(\\.[0-9][0-9])? [KMG]?B/" + total)));
 }
 
 TEST_F(DesktopParts, HoldingTheMiniPlayersNextButtonSeeksWithoutTheHomeMenu)
