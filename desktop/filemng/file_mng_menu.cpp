@@ -86,7 +86,8 @@ bool CQV_FileMngDlg::Allows(UINT command, SystemPaths systemPaths)
     case WM_FILMNG_EDIT:
         return canType && (isFileOf(u".txt") || isFileOf(u".ini"));
     case WM_FILMNG_COPY:
-        return entry && quiet;
+        // A storage can be pasted only into another one.
+        return entry && quiet && (!pane.IsAtRoot() || pane.Files().GetCount() > 1);
     case WM_FILMNG_CUT:
     case WM_PUB_FILE_DELETE:
         return removable;

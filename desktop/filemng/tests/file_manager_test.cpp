@@ -117,6 +117,41 @@ TEST_F(FileManager, CopyCutAndDeleteAreGreyedInAnEmptyFolder)
         EXPECT_GT(brightPixels(button.centre), 0) << button.name << " back beside the folder";
 }
 
+// Among the storages a new folder has nowhere to go, and a storage copied has nowhere to be pasted but into
+// another storage.
+TEST_F(FileManager, AmongTheStoragesNewFolderAndCopyAreGreyedUnlessACopyHasSomewhereToGo)
+{
+    constexpr POINT kNewFolder{492, 72}, kCopy{548, 72};
+    Open();
+    const auto bright = [&](POINT centre) { return qv::filemng_test::BrightPixels(device, centre); };
+    EXPECT_GT(bright(kNewFolder), 0) << "on the flash disk";
+    Keys({"exit"});
+    EXPECT_EQ(bright(kNewFolder), 0);
+    EXPECT_EQ(bright(kCopy), 0) << "the only storage";
+    Command(WM_PUB_POP_MENU, "Details");
+    EXPECT_THAT(device.Texts(), Not(Contains("Copy")));
+    Keys({"exit"});
+
+    device.Set("card", "in");
+    ASSERT_TRUE(device.WaitLog("OnExtStorageAttach"));
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_GT(bright(kCopy), 0) << "with a card to paste into";
+    EXPECT_EQ(bright(kNewFolder), 0);
+}
+
+// Taking a file shows at once what was taken, and what to do with it.
+TEST_F(FileManager, CopyAndCutSayWhatTheyTook)
+{
+    device.Put("NandFlash/A/song.txt", "la");
+    Open();
+    Keys({"ok"});
+    Command(WM_FILMNG_CUT, "“song.txt” is cut");
+    device.ForgetTexts();
+    Keys({"exit"});
+    EXPECT_THAT(device.Texts(), Not(Contains(testing::HasSubstr("is cut")))) << "the bar names the folder again";
+    Command(WM_FILMNG_COPY, "“A” is copied");
+}
+
 TEST_F(FileManager, TheOtherPaneProtectsItsFolderAndFollowsChanges)
 {
     device.Put("NandFlash/A/one.txt", "1");
