@@ -85,8 +85,11 @@ TEST_F(FocusMarks, TheQuickBarLeavesTheMarkWithTheHomeScreensKeys)
     constexpr POINT kQuickBarHandle{24, 440};
     const auto before = Marks();
     ASSERT_THAT(before, ElementsAre(HasSubstr("icon")));
+    constexpr POINT kCalendarItem{326, 440};
     device.Tap(kQuickBarHandle.x, kQuickBarHandle.y);
     EXPECT_EQ(Marks(), before) << "the quick bar takes no keys, so it shows no focus of its own";
+    device.Tap(kCalendarItem.x, kCalendarItem.y);
+    EXPECT_EQ(Marks(), before) << "nor does it take the home screen's when one of its items is touched";
     device.Key("right");
     const auto moved = Marks();
     ASSERT_THAT(moved, ElementsAre(HasSubstr("icon")));
