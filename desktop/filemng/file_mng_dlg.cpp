@@ -203,10 +203,8 @@ void CQV_FileMngDlg::OnExitKey()
 
 void CQV_FileMngDlg::OnTimer(UINT id)
 {
-    if (m_returnCountdown.Running()) {
-        m_returnCountdown.Tick(g_AppConfig.UI_UPDATE_TIME);
+    if (m_returnCountdown.Running() && !m_returnCountdown.Tick(g_AppConfig.UI_UPDATE_TIME))
         return;
-    }
     if (m_programStarted && IsForeground() && !CQV_Pub::IsReturningHome()) {
         qv::LogTagged("FILMNG",
                       "CQV_FileMngDlg::OnTimer: OnEraseBkgnd is called, but FilMngDlg is not the ForegroundWindow!\r\n",
