@@ -10,6 +10,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 namespace {
 
 using testing::Contains;
@@ -150,6 +152,37 @@ TEST_F(FileManager, CopyAndCutSayWhatTheyTook)
     Keys({"exit"});
     EXPECT_THAT(device.Texts(), Not(Contains(testing::HasSubstr("is cut")))) << "the bar names the folder again";
     Command(WM_FILMNG_COPY, "“A” is copied");
+}
+
+// The bar's menu button and the menu key open one menu, for the row in focus and what has been taken.
+TEST_F(FileManager, TheMenuButtonAndTheMenuKeyOfferTheSameCommands)
+{
+    constexpr POINT kMenuButton{772, 72};
+    device.Put("NandFlash/A/notes.txt", "la");
+    Open();
+    Keys({"ok"});
+    Command(WM_FILMNG_COPY);
+    const auto menuItems = [&](auto open) {
+        device.ForgetTexts();
+        open();
+        EXPECT_TRUE(device.WaitWindow("CQV_PopMenuDlg"));
+        EXPECT_TRUE(device.WaitIdle());
+        // The menu's rows, without what the screen beneath drew again.
+        static const std::set<std::string> kItems{"Open",  "Sort",         "Edit",       "Copy",   "Cut",
+                                                  "Paste", "Delete",       "Delete all", "Rename", "Details",
+                                                  "New",   "Up one level", "Exit"};
+        std::vector<std::string> items;
+        for (const std::string& text : device.Texts()) {
+            if (kItems.contains(text))
+                items.push_back(text);
+        }
+        Keys({"exit"});
+        return items;
+    };
+    const auto byKey = menuItems([&] { device.Key("menu"); });
+    const auto byButton = menuItems([&] { device.Tap(kMenuButton.x, kMenuButton.y); });
+    EXPECT_THAT(byKey, testing::IsSupersetOf({"Edit", "Paste", "Rename"}));
+    EXPECT_EQ(byButton, byKey);
 }
 
 TEST_F(FileManager, TheOtherPaneProtectsItsFolderAndFollowsChanges)
