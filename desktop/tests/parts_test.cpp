@@ -485,6 +485,24 @@ TEST_F(DesktopParts, TheHomeScreenWritesTheStoragesSizesAsEveryOtherScreenDoes)
     EXPECT_THAT(device.Texts(), testing::Contains(testing::MatchesRegex("[0-9]+(\\.[0-9][0-9])? [KMG]?B/" + total)));
 }
 
+TEST_F(DesktopParts, AnEmptyListOfTheUsersProgramsShowsItsPictureOverWhatToDo)
+{
+    device.Launch("\\HideNand\\Sys\\App\\QV_Main.exe");
+    ASSERT_TRUE(device.WaitWindow("CQV_DsktpDlg"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Post("CQV_DsktpDlg", WM_DSKTP_RUN_APP, APP_ID_USERAPP);
+    ASSERT_TRUE(device.WaitText("No apps yet"));
+    ASSERT_TRUE(device.WaitIdle());
+    // Above the line, in the middle, and nowhere beside it.
+    const COLORREF ground = device.Pixel(100, 230);
+    int inked = 0;
+    for (int y = 200; y < 248; y += 4) {
+        for (int x = 360; x < 440; x += 4)
+            inked += device.Pixel(x, y) != ground ? 1 : 0;
+    }
+    EXPECT_GT(inked, 10);
+}
+
 TEST_F(DesktopParts, HoldingTheMiniPlayersNextButtonSeeksWithoutTheHomeMenu)
 {
     qv::Listener player(u"CQV_AudioPlayerDlg", SW_HIDE);
