@@ -39,6 +39,15 @@ protected:
     }
     void TearDown() override { FreeMainResources(); }
 
+    /// Starts the desktop and has it start one of its programs, as its icon does.
+    void StartFromHome(WORD program)
+    {
+        device.Launch("\\HideNand\\Sys\\App\\QV_Main.exe");
+        ASSERT_TRUE(device.WaitWindow("CQV_DsktpDlg"));
+        ASSERT_TRUE(device.WaitIdle());
+        device.Post("CQV_DsktpDlg", WM_DSKTP_RUN_APP, program);
+    }
+
     static std::vector<WORD> Page(int page, const MAIN_APP_SETTING& setting = g_MainAppSetting)
     {
         const auto ids = qv::ListValues(setting.APP_ID_LIST[page]);
@@ -487,10 +496,7 @@ TEST_F(DesktopParts, TheHomeScreenWritesTheStoragesSizesAsEveryOtherScreenDoes)
 
 TEST_F(DesktopParts, AnEmptyListOfTheUsersProgramsShowsItsPictureOverWhatToDo)
 {
-    device.Launch("\\HideNand\\Sys\\App\\QV_Main.exe");
-    ASSERT_TRUE(device.WaitWindow("CQV_DsktpDlg"));
-    ASSERT_TRUE(device.WaitIdle());
-    device.Post("CQV_DsktpDlg", WM_DSKTP_RUN_APP, APP_ID_USERAPP);
+    StartFromHome(APP_ID_USERAPP);
     ASSERT_TRUE(device.WaitText("No apps yet"));
     ASSERT_TRUE(device.WaitIdle());
     // Above the line, in the middle, and nowhere beside it.
@@ -553,10 +559,7 @@ TEST_F(DesktopParts, TheFileManagersChangingButtonsAreGreyedWhileMusicPlays)
     const auto bright = [&](POINT centre) { return qv::filemng_test::BrightPixels(device, centre) > 0; };
     device.Put("NandFlash/A/song.txt", "la");
     CQV_TopBar::SetValue(TOPBAR_MUSIC_PLAYING, 1);
-    device.Launch("\\HideNand\\Sys\\App\\QV_Main.exe");
-    ASSERT_TRUE(device.WaitWindow("CQV_DsktpDlg"));
-    ASSERT_TRUE(device.WaitIdle());
-    device.Post("CQV_DsktpDlg", WM_DSKTP_RUN_APP, APP_ID_FILMNG);
+    StartFromHome(APP_ID_FILMNG);
     ASSERT_TRUE(device.WaitWindow("CQV_FileMngDlg"));
     ASSERT_TRUE(device.WaitIdle());
     device.Key("ok");
