@@ -117,9 +117,12 @@ bool CQV_DsktpDlg::InitControls()
     CQV_TopBar::GetSystemTime();
     CQV_TopBar::SetValue(TOPBAR_TIME, g_PubSetting.TIME_MODE);
 
-    // Even without a layout the desktop must stay: the device's events and timers depend on it.
+    // Even without a layout the desktop must stay: the device's events and timers depend on it. Its controls
+    // draw themselves as they are made; hidden meanwhile, the window shows its first screen whole.
     state.initializing = true;
+    ShowWindow(SW_HIDE);
     qv::Succeeded(InitDesktop(false), "---ASSERT---CQV_DsktpDlg::OnInitDialog: InitWindow() return FALSE!\r\n");
+    ShowWindow(SW_SHOW);
     state.initializing = false;
 
     CQV_DeviceAPI::PrintBatteryInfo(false);

@@ -46,6 +46,7 @@ enum MAIN_IMAGE : UINT {
     IDB_DRAG_ARROWS = 4302,
     IDB_STORAGE_BAR = 4322,
     IDB_STORAGE_FILL = 4323,
+    IDB_USERAPP_EMPTY = 4324, ///< above the hint of a list of the user's programs that holds none
 
     // The mini player; each button is followed by its pressed picture.
     IDB_PLAYER_BKGND = 4330,

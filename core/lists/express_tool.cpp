@@ -71,6 +71,9 @@ bool CQV_CtlExpressTool::InitList()
     m_list.SetIconSize(m_param.ListIconSize);
     m_list.DisableTurnPage(false);
     m_list.SetUpdateOffset(m_param.Rect.left, m_param.Rect.top);
+    // The panel is for the finger alone: the keys stay with the window's own focus, which keeps its mark.
+    m_list.ShowFocus(false);
+    m_list.LeaveFocusMarkToOwner();
     return true;
 }
 

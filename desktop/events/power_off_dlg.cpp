@@ -19,7 +19,6 @@ constexpr UINT kBeginAnimation = 33179;
 constexpr UINT kAnimationEnded = 33180;
 static_assert(kBeginAnimation == 0x819B);
 constexpr UINT kTimer = 100;
-constexpr DWORD kTickMs = 200;
 
 /// The elements of ANI_PARAM.
 enum { kDuration, kPictureDelay, kClearsScreen };
@@ -53,8 +52,7 @@ CQV_PowerOffDlg::CQV_PowerOffDlg(HWND parent)
     : Dialog({.name = "CQV_PowerOffDlg", .title = kTitle, .filterFlags = PRETRANS_PASS_PUB_DLG}, parent),
       m_text(qv::desktop::MainText("MESSAGE", "POWER_OFF"))
 {
-    // A time of 0 shuts down at the first tick.
-    m_shutDownIn.Start(g_layout.DEF_DURATION, qv::Countdown::Zero::RunsOutAtNextTick);
+    m_shutDownIn = ShutDownWait(g_layout.DEF_DURATION);
     On(kBeginAnimation, &CQV_PowerOffDlg::OnBeginAnimation);
     On(kAnimationEnded, [this] {
         qv::Log("CQV_PowerOffDlg::End of animation, shutdown now...!\r\n");
@@ -96,7 +94,7 @@ void CQV_PowerOffDlg::ChooseFiles()
     }
 
     if (g_layout.ANI_PARAM[kDuration] != 0)
-        m_shutDownIn.Start(g_layout.ANI_PARAM[kDuration]);
+        m_shutDownIn = ShutDownWait(g_layout.ANI_PARAM[kDuration]);
     const std::u16string folder(g_PubUI.DEF_PUBPATH.POWEROFF_ANI_MANUF_PATH);
     const std::u16string standard(g_PubUI.DEF_PUBPATH.POWEROFF_ANI_DEF_PATH);
     CQV_FileManage list;
@@ -232,6 +230,13 @@ bool CQV_PowerOffDlg::PlayDots()
     for (int dot = 0; dot < dots && m_worker.Sleep(stepMs); ++dot)
         DrawText(dc, u".", cell(firstDot + dot * dotWidth, dotWidth), kFormat);
     return m_worker.Sleep(stepMs);
+}
+
+qv::Countdown CQV_PowerOffDlg::ShutDownWait(DWORD ms)
+{
+    qv::Countdown wait;
+    wait.Start(ms, qv::Countdown::Zero::RunsOutAtNextTick);
+    return wait;
 }
 
 void CQV_PowerOffDlg::OnTimer(UINT)

@@ -12,6 +12,12 @@ class CQV_PowerOffDlg : public qv::Dialog {
 public:
     static constexpr std::u16string_view kTitle = u"CQV_PowerOffDlg";
 
+    /// How often the time before the shutdown is counted down.
+    static constexpr DWORD kTickMs = 200;
+    /// That time as it starts: the device shuts down at the first tick that finds no more than a tick left,
+    /// and a time of 0 at the first tick.
+    static qv::Countdown ShutDownWait(DWORD ms);
+
     explicit CQV_PowerOffDlg(HWND parent);
     ~CQV_PowerOffDlg() override { StopAnimation(); }
 

@@ -96,7 +96,8 @@ void CQV_FileMngDlg::ShowFolderName(std::u16string_view dir)
 
 void CQV_FileMngDlg::ShowButtonStates(bool redraw)
 {
-    for (const UINT command : {WM_FILMNG_NEW_FOLDER, WM_FILMNG_COPY, WM_FILMNG_CUT, WM_FILMNG_PASTE, WM_PUB_FILE_DELETE})
+    for (const UINT command :
+         {WM_FILMNG_NEW_FOLDER, WM_FILMNG_COPY, WM_FILMNG_CUT, WM_FILMNG_PASTE, WM_PUB_FILE_DELETE})
         m_Window.DisableIconBarBtn(command, DoesNothing(command), redraw);
 }
 
@@ -202,10 +203,8 @@ void CQV_FileMngDlg::OnExitKey()
 
 void CQV_FileMngDlg::OnTimer(UINT id)
 {
-    if (m_returnCountdown.Running()) {
-        m_returnCountdown.Tick(g_AppConfig.UI_UPDATE_TIME);
+    if (m_returnCountdown.Running() && !m_returnCountdown.Tick(g_AppConfig.UI_UPDATE_TIME))
         return;
-    }
     if (m_programStarted && IsForeground() && !CQV_Pub::IsReturningHome()) {
         qv::LogTagged("FILMNG",
                       "CQV_FileMngDlg::OnTimer: OnEraseBkgnd is called, but FilMngDlg is not the ForegroundWindow!\r\n",

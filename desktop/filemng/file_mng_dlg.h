@@ -104,4 +104,9 @@ private:
     bool m_programStarted = false;
     /// For that program to show a window, in milliseconds.
     qv::Countdown m_returnCountdown;
+
+public:
+    /// That wait as it starts. The timer looks for the program's return at the first tick that finds less
+    /// than a tick of it left, so the whole wait has passed.
+    static qv::Countdown ReturnWait();
 };

@@ -65,6 +65,13 @@ bool Start(const Viewer& viewer, const std::u16string& path)
 
 } // namespace
 
+qv::Countdown CQV_FileMngDlg::ReturnWait()
+{
+    qv::Countdown wait;
+    wait.Start(kReturnCountdownMs, qv::Countdown::End::Exceeded);
+    return wait;
+}
+
 void CQV_FileMngDlg::OnOpen()
 {
     if (Pane().FocusesUserApps()) {
@@ -73,7 +80,7 @@ void CQV_FileMngDlg::OnOpen()
         GoTo(Pane().FocusedPath() + CQV_FileName::kSeparator);
     } else if (StartViewer()) {
         m_programStarted = true;
-        m_returnCountdown.Start(kReturnCountdownMs);
+        m_returnCountdown = ReturnWait();
         m_Window.DisableTopBarUpdate();
     }
 }

@@ -94,8 +94,8 @@ void CQV_FileMngDlg::TakeToClipboard(bool cut)
     CQV_FileManage::EnterDebugMode(cut ? DEBUG_INPUT_CUT : DEBUG_INPUT_COPY);
     // Nothing else changes on the screen until it is pasted, so the bar says what was taken, until the user
     // moves on to another folder.
-    const std::u16string taken = qv::Format(g_pPubLangIni->ReadText("MESSAGE", cut ? "TAKEN_CUT" : "TAKEN_COPIED"),
-                                            m_clipboard->name);
+    const std::u16string taken =
+        qv::Format(g_pPubLangIni->ReadText("MESSAGE", cut ? "TAKEN_CUT" : "TAKEN_COPIED"), m_clipboard->name);
     m_Window.SetIconBarText(taken, /*redraw=*/true);
 }
 

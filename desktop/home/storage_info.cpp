@@ -33,11 +33,6 @@ Usage ReadUsage()
     return {total - std::min(free, total), total};
 }
 
-std::u16string Gigabytes(std::uint64_t bytes)
-{
-    return Format(u"%.1fGB", static_cast<double>(bytes) / (1 << 30));
-}
-
 } // namespace
 
 bool IsStorageInfoShown()
@@ -48,12 +43,16 @@ bool IsStorageInfoShown()
 void DrawStorageInfo(HDC dc)
 {
     const auto& ui = g_MainUI.DSKTP_SYSINFO;
-    const auto write = [&](const QV_RECT& rect, std::u16string_view text) {
-        CTL_DrawText(dc, text, rect.ToRect(), ui.TXT_PARAM.color, ui.TXT_PARAM.fontSize, kCenteredLine);
+    const auto write = [&](const QV_RECT& rect, std::u16string_view text, UINT format) {
+        CTL_DrawText(dc, text, rect.ToRect(), ui.TXT_PARAM.color, ui.TXT_PARAM.fontSize, format);
     };
+    // The title stands over the bar's left end and the sizes over its right end. The sizes are written as
+    // every other screen writes a storage's sizes.
     const auto [used, total] = ReadUsage();
-    write(ui.TITLE_RECT, MainText("DESKTOP", "SYS_INFOR_TITLE"));
-    write(ui.CAP_INFO_RECT, MainText("DESKTOP", "SYS_INFOR_CAP") + Gigabytes(used) + u"/" + Gigabytes(total));
+    const auto size = [](std::uint64_t bytes) { return CQV_FileManage::ConvertFileSizeToString(bytes); };
+    write(ui.TITLE_RECT, MainText("DESKTOP", "SYS_INFOR_TITLE"), kLeftLine);
+    write(ui.CAP_INFO_RECT, MainText("DESKTOP", "SYS_INFOR_CAP") + size(used) + u"/" + size(total),
+          kLeftLine | DT_RIGHT);
 
     const RECT bar = ui.PER_BAR_RECT.ToRect();
     FillImage(dc, bar, g_hMainResDLL, UINT{IDB_STORAGE_BAR});

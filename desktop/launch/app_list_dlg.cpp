@@ -43,7 +43,8 @@ bool CQV_AppListDlg::InitIconList()
 {
     const auto& ui = g_MainUI.APPLIST;
     const ICONLIST_FLAGS flags{.KeepFocus = ui.APPLIST_FLAG[MAIN_UI::kAppListKeepsFocus] != 0,
-                               .Scrolls = ui.APPLIST_FLAG[MAIN_UI::kAppListScrolls] != 0};
+                               .Scrolls = ui.APPLIST_FLAG[MAIN_UI::kAppListScrolls] != 0,
+                               .Centred = true};
     if (!m_IconList.Create(m_hWnd, GridParam(ui, PanelRect(), m_bkgndDC.GetHdc(), flags)))
         return false;
     m_IconList.AttachMessage(kListMessage);

@@ -8,6 +8,7 @@
 #include "core/graphics/image.h"
 #include "core/ini/app_install.h"
 #include "core/state/skin_bitmaps.h"
+#include "desktop/images.h"
 #include "desktop/main_setting.h"
 #include "desktop/packages/busy.h"
 #include "desktop/packages/install.h"
@@ -164,7 +165,7 @@ void CQV_UserAppListDlg::DrawContent(HDC dc)
 {
     m_ListCtrl.Update(dc);
     if (m_programs.GetCount() == 0)
-        DrawHint(dc, MainText("FILE_MANAGE", "NO_USER_APP"));
+        DrawHint(dc, MainText("FILE_MANAGE", "NO_USER_APP"), IDB_USERAPP_EMPTY);
 }
 
 void CQV_UserAppListDlg::EraseBkgnd()

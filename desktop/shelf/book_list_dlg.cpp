@@ -128,11 +128,18 @@ bool CQV_DsktpBookListDlg::DrawItem(CQV_DDrawHDC& surface, const LISTCTRL_ITEM& 
                                             m_books.GetFileTypeIconByID(item.Index));
 }
 
+qv::Countdown CQV_DsktpBookListDlg::RedrawWait()
+{
+    qv::Countdown wait;
+    wait.Start(g_AppConfig.UI_UPDATE_TIME + kRedrawDelayMs);
+    return wait;
+}
+
 void CQV_DsktpBookListDlg::EraseBkgnd()
 {
     if (!IsForeground() && ::GetParent(GetForegroundWindow()) != m_hWnd) {
         qv::LogTagged(kLogTag, "CQV_EBookListDlg::OnEraseBkgnd: GetForegroundWindow() != this->m_hWnd!\r\n", {});
-        m_redrawCountdown.Start(g_AppConfig.UI_UPDATE_TIME + kRedrawDelayMs);
+        m_redrawCountdown = RedrawWait();
         return;
     }
     Redraw();

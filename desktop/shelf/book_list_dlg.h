@@ -11,6 +11,10 @@ class CQV_DsktpBookListDlg : public qv::desktop::Shelf {
 public:
     explicit CQV_DsktpBookListDlg(qv::desktop::ShelfSlide& slide);
 
+    /// How long the shelf waits, behind another window, before it redraws itself; counted down by the
+    /// interface's period, it redraws at the tick that finds no more than a period left.
+    static qv::Countdown RedrawWait();
+
     /// False when the skin lacks its pictures.
     bool IsReady() const { return m_ListCtrl.IsValid(); }
     void ReloadBookList() override { LoadBookList(CQV_Pub::GetAppDir(EBOOK_DIR)); }

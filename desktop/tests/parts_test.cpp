@@ -7,6 +7,8 @@
 #include "core/state/core_ui.h"
 #include "core/state/gesture.h"
 #include "core/state/top_bar.h"
+#include "desktop/events/power_off_dlg.h"
+#include "desktop/filemng/file_mng_dlg.h"
 #include "desktop/filemng/messages.h"
 #include "desktop/filemng/tests/bar_buttons.h"
 #include "desktop/home/bitmaps.h"
@@ -14,10 +16,13 @@
 #include "desktop/home/menu_styles.h"
 #include "desktop/launch/program_list.h"
 #include "desktop/messages.h"
+#include "desktop/shelf/book_list_dlg.h"
 #include "desktop/timers/battery_watch.h"
 #include "desktop/timers/dialog_requests.h"
 #include "desktop/timers/disk_watch.h"
 #include "desktop/timers/schedule.h"
+#include "desktop/timers/timers.h"
+#include "platform/text/unicode.h"
 
 namespace {
 
@@ -33,6 +38,15 @@ protected:
         Main_LoadAppSetting(g_MainAppSetting);
     }
     void TearDown() override { FreeMainResources(); }
+
+    /// Starts the desktop and has it start one of its programs, as its icon does.
+    void StartFromHome(WORD program)
+    {
+        device.Launch("\\HideNand\\Sys\\App\\QV_Main.exe");
+        ASSERT_TRUE(device.WaitWindow("CQV_DsktpDlg"));
+        ASSERT_TRUE(device.WaitIdle());
+        device.Post("CQV_DsktpDlg", WM_DSKTP_RUN_APP, program);
+    }
 
     static std::vector<WORD> Page(int page, const MAIN_APP_SETTING& setting = g_MainAppSetting)
     {
@@ -161,6 +175,11 @@ TEST_F(DesktopParts, AnIconHeldAtTheEdgeTurnsThePagesAndLandsOnlyWhereThereIsRoo
         return menu.EndIconDrag(drop);
     };
 
+    // The page turns at the sixth tenth at the edge, and again six tenths later.
+    carryFirstIcon(5, firstRowEnd);
+    EXPECT_EQ(list.GetCurPageID(), 0);
+    carryFirstIcon(6, firstRowEnd);
+    EXPECT_EQ(list.GetCurPageID(), 1);
     EXPECT_FALSE(carryFirstIcon(11, firstRowEnd));
     EXPECT_EQ(list.GetCurPageID(), 1);
     // Empty space on another page takes no icon.
@@ -174,6 +193,43 @@ TEST_F(DesktopParts, AnIconHeldAtTheEdgeTurnsThePagesAndLandsOnlyWhereThereIsRoo
     EXPECT_THAT(Page(1), ElementsAre(9, 14));
     EXPECT_THAT(Page(2), ElementsAre(10, 15));
     EXPECT_EQ(list.GetItemNumber(2), 2);
+}
+
+/// The tick at which the countdown runs out, counting from 1; 0 when it does not within 100 ticks.
+int TickThatEnds(qv::Countdown countdown, DWORD tickMs)
+{
+    for (int tick = 1; tick <= 100; ++tick) {
+        if (countdown.Tick(tickMs))
+            return tick;
+    }
+    return 0;
+}
+
+// Each of the home screen's timers ends at the tick that its own rule gives: the shutdown and the shelf's
+// redraw once what is left is no more than a tick, the menu's focus at the second that reaches its time, the
+// file manager's look for a started program once less than a tick is left.
+TEST_F(DesktopParts, EachTimerEndsAtTheTickOfItsOwnRule)
+{
+    const struct {
+        const char* timer;
+        std::function<qv::Countdown()> wait;
+        DWORD tickMs;
+        int endsAt;
+    } cases[] = {
+        {"shutdown after 1000 ms", [] { return CQV_PowerOffDlg::ShutDownWait(1000); }, CQV_PowerOffDlg::kTickMs, 5},
+        {"shutdown after 1001 ms", [] { return CQV_PowerOffDlg::ShutDownWait(1001); }, CQV_PowerOffDlg::kTickMs, 6},
+        {"shutdown at once", [] { return CQV_PowerOffDlg::ShutDownWait(0); }, CQV_PowerOffDlg::kTickMs, 1},
+        {"focus after 3 s", [] { return Timers::UnfocusWait(3000); }, 1000, 3},
+        {"focus after 2.5 s", [] { return Timers::UnfocusWait(2500); }, 1000, 3},
+        {"focus kept", [] { return Timers::UnfocusWait(0); }, 1000, 0},
+        {"shelf, 200 ms period", [] { return CQV_DsktpBookListDlg::RedrawWait(); }, 200, 11},
+        {"files, 200 ms period", [] { return CQV_FileMngDlg::ReturnWait(); }, 200, 11},
+        {"files, 300 ms period", [] { return CQV_FileMngDlg::ReturnWait(); }, 300, 7},
+    };
+    for (const auto& c : cases) {
+        g_AppConfig.UI_UPDATE_TIME = c.tickMs;
+        EXPECT_EQ(TickThatEnds(c.wait(), c.tickMs), c.endsAt) << c.timer;
+    }
 }
 
 TEST_F(DesktopParts, AListSkipsBrokenEntriesAndNamesNoProgramOutsideTheSystemVolume)
@@ -288,12 +344,17 @@ TEST_F(DesktopParts, ADialogIsAskedForEveryFiveSecondsUntilItIsAnswered)
     qv::Listener front;
     DialogRequests requests;
     requests.Send(PUB_DLG_USB_ATTACH, 1);
+    std::size_t asked = 0;
     for (int second = 1; second <= 30; ++second) {
         requests.OnSecond();
+        asked += Asked(front, PUB_DLG_USB_ATTACH).size();
+        if (second == 4 || second == 5) {
+            EXPECT_EQ(asked, second == 4 ? 1u : 2u) << "asked again at the fifth second, not before";
+        }
         if (second == 14)
             requests.Forget(PUB_DLG_USB_ATTACH);
     }
-    EXPECT_THAT(Asked(front, PUB_DLG_USB_ATTACH), ElementsAre(1, 1, 1));
+    EXPECT_EQ(asked, 3u);
 }
 
 TEST_F(DesktopParts, AWeakBatteryFirstWarnsOfTheUsbDiskAndThenSwitchesItOff)
@@ -421,6 +482,33 @@ TEST_F(DesktopParts, TheMiniPlayerStaysOverTheClockAndGoesWithTheMusic)
     EXPECT_TRUE(device.WaitText("Storage"));
 }
 
+TEST_F(DesktopParts, TheHomeScreenWritesTheStoragesSizesAsEveryOtherScreenDoes)
+{
+    device.Set("flash-capacity", "8G");
+    device.Launch("\\HideNand\\Sys\\App\\QV_Main.exe");
+    ASSERT_TRUE(device.WaitText("Storage"));
+    ASSERT_TRUE(device.WaitIdle());
+    const std::string total = qv::ToUtf8(CQV_FileManage::ConvertFileSizeToString(8ULL << 30));
+    EXPECT_EQ(total, "8.00 GB");
+    // What is used is a few files: bytes, kilobytes or megabytes, but written in the same form.
+    EXPECT_THAT(device.Texts(), testing::Contains(testing::MatchesRegex("[0-9]+(\\.[0-9][0-9])? [KMG]?B/" + total)));
+}
+
+TEST_F(DesktopParts, AnEmptyListOfTheUsersProgramsShowsItsPictureOverWhatToDo)
+{
+    StartFromHome(APP_ID_USERAPP);
+    ASSERT_TRUE(device.WaitText("No apps yet"));
+    ASSERT_TRUE(device.WaitIdle());
+    // Above the line, in the middle, and nowhere beside it.
+    const COLORREF ground = device.Pixel(100, 230);
+    int inked = 0;
+    for (int y = 200; y < 248; y += 4) {
+        for (int x = 360; x < 440; x += 4)
+            inked += device.Pixel(x, y) != ground ? 1 : 0;
+    }
+    EXPECT_GT(inked, 10);
+}
+
 TEST_F(DesktopParts, HoldingTheMiniPlayersNextButtonSeeksWithoutTheHomeMenu)
 {
     qv::Listener player(u"CQV_AudioPlayerDlg", SW_HIDE);
@@ -471,10 +559,7 @@ TEST_F(DesktopParts, TheFileManagersChangingButtonsAreGreyedWhileMusicPlays)
     const auto bright = [&](POINT centre) { return qv::filemng_test::BrightPixels(device, centre) > 0; };
     device.Put("NandFlash/A/song.txt", "la");
     CQV_TopBar::SetValue(TOPBAR_MUSIC_PLAYING, 1);
-    device.Launch("\\HideNand\\Sys\\App\\QV_Main.exe");
-    ASSERT_TRUE(device.WaitWindow("CQV_DsktpDlg"));
-    ASSERT_TRUE(device.WaitIdle());
-    device.Post("CQV_DsktpDlg", WM_DSKTP_RUN_APP, APP_ID_FILMNG);
+    StartFromHome(APP_ID_FILMNG);
     ASSERT_TRUE(device.WaitWindow("CQV_FileMngDlg"));
     ASSERT_TRUE(device.WaitIdle());
     device.Key("ok");

@@ -76,7 +76,14 @@ void Timers::Stop()
 
 void Timers::OnUserInput()
 {
-    m_unfocusCountdown.Start(g_MainUI.DSKTP.UNFOCUS_COUNTDOWN);
+    m_unfocusCountdown = UnfocusWait(g_MainUI.DSKTP.UNFOCUS_COUNTDOWN);
+}
+
+qv::Countdown Timers::UnfocusWait(DWORD ms)
+{
+    qv::Countdown wait;
+    wait.Start(ms);
+    return wait;
 }
 
 void Timers::OnErase()

@@ -18,6 +18,9 @@ public:
 
     /// A key or a touch: the menu keeps its focus for another while.
     void OnUserInput();
+    /// That while as it starts, counted down each second: the focus goes at the second that reaches it, and
+    /// with 0 never.
+    static qv::Countdown UnfocusWait(DWORD ms);
     /// The desktop has come back to the front.
     void OnErase();
 

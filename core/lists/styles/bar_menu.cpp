@@ -183,35 +183,6 @@ void BarMenu::RestoreBackground(HDC dc, const RECT& area) const
     CopyOut(dc, area.TopLeft(), m_background, area);
 }
 
-void BarMenu::FadeIntoBackground(HDC dc, const RECT& area, bool fromLeft) const
-{
-    const PixelView background = m_background.Pixels();
-    const int width = area.Width();
-    if (width <= 0 || background.IsEmpty())
-        return;
-    EditPixels(dc, area, [&](const PixelView& piece, POINT at) {
-        for (int y = 0; y < piece.height; ++y) {
-            for (int x = 0; x < piece.width; ++x) {
-                const int column = at.x + x - area.left;
-                // How much of the background shows, in 256ths.
-                const int share = (fromLeft ? width - column : column + 1) * 256 / (width + 1);
-                const COLORREF under = ColorAt(background, at.x + x, at.y + y);
-                const COLORREF over = ColorAt(piece, x, y);
-                const auto mix = [share](int b, int o) {
-                    return static_cast<BYTE>((b * share + o * (256 - share)) / 256);
-                };
-                const COLORREF color =
-                    RGB(mix(GetRValue(under), GetRValue(over)), mix(GetGValue(under), GetGValue(over)),
-                        mix(GetBValue(under), GetBValue(over)));
-                if (piece.format == PixelFormat::Rgb565)
-                    piece.Row<WORD>(y)[x] = ToRgb565(color);
-                else
-                    FillPixels(piece.Crop({x, y, x + 1, y + 1}), color);
-            }
-        }
-    });
-}
-
 const BitmapData* BarMenu::FrameBitmap(int frame) const
 {
     const BitmapData* bitmap = m_frames.pFrame[frame];

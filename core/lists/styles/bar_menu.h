@@ -82,9 +82,6 @@ protected:
     void DrawIcon(HDC dc, const IconPlace& place) const;
     void DrawItemText(HDC dc, int index, const RECT& rect, QV_TXT_PARAM look, UINT format = 0) const;
     void RestoreBackground(HDC dc, const RECT& area) const;
-    /// Lets the background show through `area` more and more towards one side: fully at `area`'s left edge
-    /// with `fromLeft`, else at its right edge.
-    void FadeIntoBackground(HDC dc, const RECT& area, bool fromLeft) const;
     /// The back buffer's context; null, with a log line in the name of `operation`, when there can be none.
     HDC TempDc(std::string_view operation);
 

@@ -87,6 +87,10 @@ void CQV_IconList::FitColumns(int count)
     const int innerWidth = m_param.Rect.Width() - 2 * m_param.uMarginX;
     m_marginX = m_param.uMarginX;
     m_columns = columnsIn(innerWidth);
+    if (m_param.Flags.Centred) {
+        const int used = m_param.uItemXGap * (std::clamp(count, 1, m_columns) - 1) + m_param.uItemCX;
+        m_marginX = std::max((m_param.Rect.Width() - used) / 2, 0);
+    }
 
     const int height = m_param.uItemYGap * ((count - 1) / m_columns) + m_param.uItemCY + 2 * m_param.uMarginY;
     if (m_param.Flags.Scrolls && height > m_param.Rect.Height()) {

@@ -10,6 +10,7 @@
 struct ICONLIST_FLAGS {
     bool KeepFocus = false; ///< a touch between the icons does not take the focus away
     bool Scrolls = false;   ///< a grid that is too high gets a scroll bar
+    bool Centred = false;   ///< the columns in use stand in the middle, however few the icons
 };
 
 struct ICONLIST_PARAM {

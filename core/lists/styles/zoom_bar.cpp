@@ -283,11 +283,15 @@ void CQV_ZoomBar::PaintBackground(HDC dc)
 
 void CQV_ZoomBar::Paint(HDC dc)
 {
-    const qv::IconPlaces places = CalculateIconRect();
+    const std::vector<SIZE> sizes = FrameSizes();
+    const qv::ZoomRow row = RowOf(sizes);
+    qv::IconPlaces places = row.Places(m_zoom, m_focus);
     if (m_param.Flags.StripSpansIcons && !places.empty()) {
         const int reach = m_param.wBarBkgndXMargin;
         DrawBarStrip(dc, places.front().rect.left - reach, places.back().rect.right + reach);
     }
+    // The arrows tell that the row runs on; an icon that would stand cut at an end is left out.
+    std::erase_if(places, [&](const qv::IconPlace& place) { return !row.Shows(place, m_focus); });
     for (const qv::IconPlace& place : places)
         DrawIcon(dc, Bounced(place, -m_frames.wFrameYMargin[place.frame]));
     for (const qv::IconPlace& place : places) {
@@ -300,14 +304,6 @@ void CQV_ZoomBar::Paint(HDC dc)
     const int margin = m_param.wSideMargin;
     RestoreBackground(dc, {0, 0, margin, bar.bottom});
     RestoreBackground(dc, {bar.right - margin, 0, bar.right, bar.bottom});
-    // A row that runs on under a margin fades out there instead of ending in a hard cut.
-    if (margin > 0 && !places.empty()) {
-        const int fade = std::min<int>(margin, bar.Width() / 8);
-        if (places.front().rect.left < margin)
-            FadeIntoBackground(dc, {margin, 0, margin + fade, bar.bottom}, true);
-        if (places.back().rect.right > bar.right - margin)
-            FadeIntoBackground(dc, {bar.right - margin - fade, 0, bar.right - margin, bar.bottom}, false);
-    }
     if (!m_zooming)
         DrawArrows(dc);
 }

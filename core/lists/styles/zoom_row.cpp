@@ -79,6 +79,11 @@ IconPlaces ZoomRow::Places(std::span<const int> frames, int focus) const
     return places;
 }
 
+bool ZoomRow::Shows(const IconPlace& place, int focus) const
+{
+    return place.item == focus || (place.rect.left >= sideMargin && place.rect.right <= bar.cx - sideMargin);
+}
+
 ZoomRow::Hit ZoomRow::HitTest(const IconPlaces& places, POINT point, bool zoomed, bool strict) const
 {
     if (places.empty() || sizes.front().cx == 0)

@@ -33,6 +33,9 @@ struct ZoomRow {
 
     /// `focus` is -1 for a row at rest.
     IconPlaces Places(std::span<const int> frames, int focus) const;
+    /// Whether the icon is drawn: a row longer than the bar shows only the icons wholly between its side
+    /// margins, and the focused one, so that none stands cut at an end.
+    bool Shows(const IconPlace& place, int focus) const;
     /// Unless `strict`, a point beside the row hits the icon at that end.
     Hit HitTest(const IconPlaces& places, POINT point, bool zoomed, bool strict) const;
 };

@@ -10,6 +10,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 namespace {
 
 using testing::Contains;
@@ -115,6 +117,72 @@ TEST_F(FileManager, CopyCutAndDeleteAreGreyedInAnEmptyFolder)
     Keys({"exit"});
     for (const auto& button : kButtons)
         EXPECT_GT(brightPixels(button.centre), 0) << button.name << " back beside the folder";
+}
+
+// Among the storages a new folder has nowhere to go, and a storage copied has nowhere to be pasted but into
+// another storage.
+TEST_F(FileManager, AmongTheStoragesNewFolderAndCopyAreGreyedUnlessACopyHasSomewhereToGo)
+{
+    constexpr POINT kNewFolder{492, 72}, kCopy{548, 72};
+    Open();
+    const auto bright = [&](POINT centre) { return qv::filemng_test::BrightPixels(device, centre); };
+    EXPECT_GT(bright(kNewFolder), 0) << "on the flash disk";
+    Keys({"exit"});
+    EXPECT_EQ(bright(kNewFolder), 0);
+    EXPECT_EQ(bright(kCopy), 0) << "the only storage";
+    Command(WM_PUB_POP_MENU, "Details");
+    EXPECT_THAT(device.Texts(), Not(Contains("Copy")));
+    Keys({"exit"});
+
+    device.Set("card", "in");
+    ASSERT_TRUE(device.WaitLog("OnExtStorageAttach"));
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_GT(bright(kCopy), 0) << "with a card to paste into";
+    EXPECT_EQ(bright(kNewFolder), 0);
+}
+
+// Taking a file shows at once what was taken, and what to do with it.
+TEST_F(FileManager, CopyAndCutSayWhatTheyTook)
+{
+    device.Put("NandFlash/A/song.txt", "la");
+    Open();
+    Keys({"ok"});
+    Command(WM_FILMNG_CUT, "“song.txt” is cut");
+    device.ForgetTexts();
+    Keys({"exit"});
+    EXPECT_THAT(device.Texts(), Not(Contains(testing::HasSubstr("is cut")))) << "the bar names the folder again";
+    Command(WM_FILMNG_COPY, "“A” is copied");
+}
+
+// The bar's menu button and the menu key open one menu, for the row in focus and what has been taken.
+TEST_F(FileManager, TheMenuButtonAndTheMenuKeyOfferTheSameCommands)
+{
+    constexpr POINT kMenuButton{772, 72};
+    device.Put("NandFlash/A/notes.txt", "la");
+    Open();
+    Keys({"ok"});
+    Command(WM_FILMNG_COPY);
+    const auto menuItems = [&](auto open) {
+        device.ForgetTexts();
+        open();
+        EXPECT_TRUE(device.WaitWindow("CQV_PopMenuDlg"));
+        EXPECT_TRUE(device.WaitIdle());
+        // The menu's rows, without what the screen beneath drew again.
+        static const std::set<std::string> kItems{"Open",  "Sort",         "Edit",       "Copy",   "Cut",
+                                                  "Paste", "Delete",       "Delete all", "Rename", "Details",
+                                                  "New",   "Up one level", "Exit"};
+        std::vector<std::string> items;
+        for (const std::string& text : device.Texts()) {
+            if (kItems.contains(text))
+                items.push_back(text);
+        }
+        Keys({"exit"});
+        return items;
+    };
+    const auto byKey = menuItems([&] { device.Key("menu"); });
+    const auto byButton = menuItems([&] { device.Tap(kMenuButton.x, kMenuButton.y); });
+    EXPECT_THAT(byKey, testing::IsSupersetOf({"Edit", "Paste", "Rename"}));
+    EXPECT_EQ(byButton, byKey);
 }
 
 TEST_F(FileManager, TheOtherPaneProtectsItsFolderAndFollowsChanges)

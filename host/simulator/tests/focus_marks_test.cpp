@@ -80,6 +80,22 @@ TEST_F(FocusMarks, CascadingMenusShowTheirDeepestLevelsFocusAlone)
     EXPECT_THAT(Marks(), ElementsAre(HasSubstr(kHome))) << "the home screen has its focus back";
 }
 
+TEST_F(FocusMarks, TheQuickBarLeavesTheMarkWithTheHomeScreensKeys)
+{
+    constexpr POINT kQuickBarHandle{24, 440};
+    const auto before = Marks();
+    ASSERT_THAT(before, ElementsAre(HasSubstr("icon")));
+    constexpr POINT kCalendarItem{326, 440};
+    device.Tap(kQuickBarHandle.x, kQuickBarHandle.y);
+    EXPECT_EQ(Marks(), before) << "the quick bar takes no keys, so it shows no focus of its own";
+    device.Tap(kCalendarItem.x, kCalendarItem.y);
+    EXPECT_EQ(Marks(), before) << "nor does it take the home screen's when one of its items is touched";
+    device.Key("right");
+    const auto moved = Marks();
+    ASSERT_THAT(moved, ElementsAre(HasSubstr("icon")));
+    EXPECT_NE(moved, before) << "the keys still move the home screen's focus";
+}
+
 TEST_F(FocusMarks, ListsAndConsolesGiveWayToTheirMenusAndQuestions)
 {
     device.Key("ok");

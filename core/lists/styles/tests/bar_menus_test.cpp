@@ -379,7 +379,7 @@ TEST_F(ZoomBar, TheAnimationStripPlaysOverTheChosenIcon)
 
 } // namespace
 
-TEST_F(ZoomBar, ARowWiderThanTheBarFadesOutOnlyWhereItRunsOn)
+TEST_F(ZoomBar, ARowWiderThanTheBarLeavesOutTheIconsItWouldCut)
 {
     constexpr RECT kNarrow{0, 260, 500, 480};
     constexpr int kMargin = 24;
@@ -390,19 +390,24 @@ TEST_F(ZoomBar, ARowWiderThanTheBarFadesOutOnlyWhereItRunsOn)
         {.Frames = Frames()}));
     m_bar.SetItemList(kIcons);
     Show(m_bar);
-    const auto nearGround = [&](POINT point) {
-        const COLORREF color = Pixel(point);
-        return std::abs(GetRValue(color) - GetRValue(ground)) < 12
-               && std::abs(GetGValue(color) - GetGValue(ground)) < 12
-               && std::abs(GetBValue(color) - GetBValue(ground)) < 12;
-    };
-    // The row starts at one margin and runs on under the other, or the other way round.
-    for (const auto& [focus, shownEnd, fadedEnd] : {std::tuple{0, kMargin + 4, kNarrow.right - kMargin - 1},
-                                                    {kItems - 1, kNarrow.right - kMargin - 5, kMargin}}) {
+    // The row starts at one margin and runs on under the other, or the other way round: at that end the
+    // icon that the margin would cut is not drawn at all, and the one before it is drawn whole.
+    for (const int focus : {0, kItems - 1}) {
         SCOPED_TRACE(focus);
         m_bar.ChangeFocus(focus, true);
-        EXPECT_EQ(IconAt({shownEnd, kY}), focus);
-        ASSERT_GE(m_bar.GetItemIdByPos({fadedEnd, kY}, nullptr, true), 0) << "an icon, not a gap";
-        EXPECT_TRUE(nearGround({fadedEnd, kY}));
+        const bool cutOnTheRight = focus == 0;
+        int cut = -1;
+        RECT cutRect{};
+        for (int x = kMargin; x < kNarrow.right - kMargin && cut < 0; ++x) {
+            RECT rect{};
+            const int item = m_bar.GetItemIdByPos({x, kY}, &rect, true);
+            if (item >= 0 && (cutOnTheRight ? rect.right > kNarrow.right - kMargin : rect.left < kMargin))
+                std::tie(cut, cutRect) = std::pair{item, rect};
+        }
+        ASSERT_GE(cut, 0) << "the row runs on under a margin";
+        const int inside = cutOnTheRight ? cutRect.left + 2 : cutRect.right - 3;
+        EXPECT_EQ(Pixel({inside, kY}), ground) << "item " << cut << " at x " << inside;
+        const int before = cutOnTheRight ? cut - 1 : cut + 1;
+        EXPECT_EQ(IconAt({cutOnTheRight ? cutRect.left - 6 : cutRect.right + 5, kY}), before);
     }
 }

@@ -169,6 +169,13 @@ TEST(ZoomRow, SlidesALongRowAndFindsTheIconUnderAFinger)
     EXPECT_EQ(kRow.HitTest(places, {101, 100}, /*zoomed=*/true, /*strict=*/false).item, -1);
     EXPECT_EQ(kRow.HitTest(places, {99, 100}, /*zoomed=*/true, /*strict=*/true).lean, 2);
 
+    // Of a row that runs on under the right margin, the icons wholly inside are shown, and the focus.
+    EXPECT_TRUE(kRow.Shows(places[1], 0));
+    const auto cut = std::ranges::find_if(places, [](const IconPlace& place) { return place.rect.right > 380; });
+    ASSERT_NE(cut, places.end());
+    EXPECT_FALSE(kRow.Shows(*cut, 0));
+    EXPECT_TRUE(kRow.Shows(*cut, cut->item));
+
     const IconPlaces resting = kRow.Places(ZoomFrames(5, 5, -1), -1);
     EXPECT_EQ(kRow.HitTest(resting, {resting[3].rect.left, 76}, /*zoomed=*/false, /*strict=*/true).item, 3);
     EXPECT_EQ(kRow.HitTest(resting, {resting[3].rect.left, 70}, /*zoomed=*/false, /*strict=*/false).item, -1);

@@ -118,6 +118,26 @@ TEST_F(IconList, FindsAndMovesIconsAlsoWhenScrolled)
     EXPECT_EQ(m_menu.GetItemIdByPos({90, 470}, nullptr, false), 0) << "rows without a pitch";
 }
 
+TEST_F(IconList, ACentredGridPutsTheColumnsInUseInTheMiddle)
+{
+    // Room at the left of the first icon of the top row and at the right of its last.
+    const auto room = [&](int last) {
+        RECT first{}, end{};
+        for (int x = 0; x < 800 && m_menu.GetItemIdByPos({x, 150}, &first, true) != 0; ++x) {
+        }
+        for (int x = 799; x >= 0 && m_menu.GetItemIdByPos({x, 150}, &end, true) != last; --x) {
+        }
+        return std::pair<int, int>(first.left, 800 - end.right);
+    };
+    // Five columns of 128 px, 152 apart, take 736 of the 800 px; three take 432.
+    Make(3, {.Centred = true});
+    EXPECT_EQ(room(2), std::pair(184, 184));
+    Make(kItems, {.Centred = true});
+    EXPECT_EQ(room(4), std::pair(32, 32));
+    Make(3);
+    EXPECT_EQ(room(2).first, 32) << "a grid that is not centred starts at its margin";
+}
+
 TEST_F(IconList, NeighboursLightUpUntilTheFocusLeaves)
 {
     Make(kItems);
