@@ -26,10 +26,10 @@ TEST(GameFolder, StartsEachGameByATapAndItsExitBringsTheFolderBack)
         POINT icon;
         std::string_view program, application, text;
     } games[] = {
-        {{100, 148}, "QV_TileMatch.exe", "CQV_TileMatchApp", "Shuffle"},
-        {{250, 148}, "QV_BlockDrop.exe", "CQV_BlockDropApp", "Score:0"},
-        {{400, 148}, "QV_ColorRows.exe", "CQV_ColorRowsApp", "Best scores"},
-        {{550, 148}, "QV_Box.exe", "CQV_BoxApp", "Stage:1"},
+        {{175, 148}, "QV_TileMatch.exe", "CQV_TileMatchApp", "Shuffle"},
+        {{325, 148}, "QV_BlockDrop.exe", "CQV_BlockDropApp", "Score:0"},
+        {{475, 148}, "QV_ColorRows.exe", "CQV_ColorRowsApp", "Best scores"},
+        {{625, 148}, "QV_Box.exe", "CQV_BoxApp", "Stage:1"},
     };
     for (const auto& game : games) {
         SCOPED_TRACE(game.program);
