@@ -100,7 +100,8 @@ void CQV_TextSel::Changed()
 
 RECT CQV_TextSel::BoxRect() const
 {
-    const LONG margin = IsRow() ? g_pCoreUI->PRGBAR.TITLE_TXT_MARGIN[kAfterTitle] : 0;
+    // The value ends where the row's focus ends, unless a unit stands after it.
+    const LONG margin = IsRow() && m_param.unitWidth > 0 ? g_pCoreUI->PRGBAR.TITLE_TXT_MARGIN[kAfterTitle] : 0;
     const RECT room{m_rect.left + m_param.textBegin, m_rect.top, m_rect.right - m_param.unitWidth - margin,
                     m_rect.bottom};
     return room.Centered({room.Width(), std::min(room.Height(), m_look.arrowSize.cy)});

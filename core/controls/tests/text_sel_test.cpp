@@ -75,4 +75,14 @@ TEST_F(TextSel, PopsItsListUpAtItsPlaceOnTheScreen)
     EXPECT_FALSE(selector.IsChangedByPopList());
 }
 
+TEST_F(TextSel, ARowsFocusEndsWhereItsValueEnds)
+{
+    Show(selector, TXTSEL_PARAM{.rect = kRow, .textBegin = 120});
+    selector.AddItem(u"On");
+    selector.SetTitle(u"Sound");
+    selector.Focused(true, /*redraw=*/true);
+    // Both ends of the value look alike: no band of the focus alone past its end.
+    EXPECT_EQ(Pixels(RECT::At(kRow.right - 3, 20, 2, 8)), Pixels(RECT::At(121, 20, 2, 8)));
+}
+
 } // namespace
