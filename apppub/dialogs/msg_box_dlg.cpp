@@ -116,6 +116,28 @@ bool CQV_MsgBoxDlg::InitMsgBox()
     return true;
 }
 
+void CQV_MsgBoxDlg::Close(int result)
+{
+    if (m_held.empty())
+        EndDialog(result);
+    else
+        m_answer = result;
+}
+
+bool CQV_MsgBoxDlg::Route(MSG& msg)
+{
+    // The message filter counts a held key's key-downs in lParam; a short press is its key-up alone.
+    if (msg.message == WM_KEYDOWN && msg.lParam <= 1)
+        m_held.insert(msg.wParam);
+    else if (msg.message == WM_KEYUP)
+        m_held.erase(msg.wParam);
+    if (!m_answer)
+        return Dialog::Route(msg);
+    if (m_held.empty())
+        EndDialog(*m_answer);
+    return PUB_IsKeyMessage(msg) || Dialog::Route(msg);
+}
+
 void CQV_MsgBoxDlg::OnMsgBoxMessage(WPARAM code, LPARAM button)
 {
     if (code == CTL_NOTIFY_CLICK)

@@ -5,6 +5,9 @@
 #include "apppub/frame/dialog.h"
 #include "core/frame/msg_box.h"
 
+#include <optional>
+#include <set>
+
 class CQV_MsgBoxDlg : public qv::Dialog {
 public:
     static int MessageBox(std::u16string_view text, UINT style = MSGBOX_OK, HWND parent = 0);
@@ -37,12 +40,18 @@ public:
 protected:
     CQV_MsgBoxDlg(const qv::DialogTraits& traits, std::u16string_view text, UINT style, HWND parent);
 
-    /// Every way out of the box ends here.
-    virtual void Answer(int result) { EndDialog(result); }
+    /// Every way out of the box ends here, in Close.
+    virtual void Answer(int result) { Close(result); }
+    /// Ends the box with that answer. A key pressed in the box keeps the box until it is let go, so that
+    /// no part of its press (its repeats, its key-up) reaches the window beneath.
+    void Close(int result);
 
     RECT Placement() const override { return CalcuRect(m_style, m_MsgBox.GetText()); }
     [[nodiscard]] bool InitControls() override;
     void Draw(HDC dc) override { m_MsgBox.Update(dc); }
+    /// The end of a held key arrives too, so that the box knows when a press begun in it is over.
+    UINT FilterFlags() const override { return Dialog::FilterFlags() | PRETRANS_PASS_HELD_KEY_UP; }
+    bool Route(MSG& msg) override;
     bool HandleMessage(MSG& msg) override { return m_MsgBox.PreTranslateMessage(msg); }
     void OnTimer(UINT id) override;
     /// An lParam other than 0 declines; 0 gives no answer at all.
@@ -55,4 +64,8 @@ private:
 
     UINT m_style;
     CQV_MsgBox m_MsgBox;
+    /// The keys whose press began in the box and goes on.
+    std::set<WPARAM> m_held;
+    /// The answer given while one was held.
+    std::optional<int> m_answer;
 };

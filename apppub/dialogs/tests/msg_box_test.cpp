@@ -40,6 +40,17 @@ TEST_F(MessageBoxes, AnswerByKeysAndTouchAndLeaveNoTrace)
     EXPECT_EQ(Result(), IDRETRY);
 }
 
+TEST_F(MessageBoxes, APressBegunInABoxStaysWithTheBox)
+{
+    for (const std::string_view key : {"ok", "exit"}) {
+        Ask(MSGBOX_OK);
+        host.heardKeys = 0;
+        device.Key(key, 1500);
+        EXPECT_EQ(Result(), IDOK) << key;
+        EXPECT_EQ(host.heardKeys, 0) << "the rest of a held " << key << " reached the screen beneath";
+    }
+}
+
 TEST_F(MessageBoxes, EveryBoxOfTheSkinKeepsClearOfTheTitleBar)
 {
     const std::u16string details = u"File: \\Device\\Books\\Guide.txt\r\n\r\nSize: 1.06 KB\r\n\r\nCreated: 2026-12-29";
