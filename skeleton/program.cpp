@@ -2,6 +2,7 @@
 
 #include "apppub/frame/dialog.h"
 #include "apppub/pub/library.h"
+#include "apppub/pub/pub.h"
 #include "apppub/pub/upgrade.h"
 #include "platform/kernel/module.h"
 
@@ -101,12 +102,12 @@ void LoadAppSetting(std::u16string_view file, const std::function<void(const Ini
         read(ini.Section(kAppSettingSection));
 }
 
-bool SaveAppSetting(std::u16string_view file, const std::function<void(CQV_Ini&)>& write)
+bool SaveAppSetting(APP_ID app, std::u16string_view file, const std::function<void(CQV_Ini&)>& write)
 {
     const std::u16string path = CQV_Pub::GetAppPath(SYS_SET_DIR, file);
     CQV_Ini ini;
     if (!ini.Open(path) && !ini.Create(path)) {
-        CQV_Pub::PrintToLogFile(APP_ID_PUBLIC, "---ASSERT---Can't create %s!\r\n", path);
+        CQV_Pub::PrintToLogFile(app, "---ASSERT---Can't create %s!\r\n", path);
         return false;
     }
     write(ini);
