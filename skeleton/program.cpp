@@ -1,5 +1,6 @@
 #include "skeleton/program.h"
 
+#include "apppub/dialogs/msg_box_dlg.h"
 #include "apppub/frame/dialog.h"
 #include "apppub/pub/library.h"
 #include "apppub/pub/pub.h"
@@ -52,14 +53,19 @@ bool Load(const Program& program)
     if (!LoadResources(program.resources) || !LoadLayout(program.layout))
         return false;
     Perform(program.loadSettings);
-    return LoadLanguage(program.language, &g_AppLangIni)
-           && LoadLanguage(program.secondLanguage.file, program.secondLanguage.into);
+    if (!LoadLanguage(program.language, &g_AppLangIni))
+        return false;
+    // A message box asked for a key of the program's own finds it there.
+    if (!program.language.empty())
+        CQV_MsgBoxDlg::SetProgramTexts(&g_AppLangIni);
+    return LoadLanguage(program.secondLanguage.file, program.secondLanguage.into);
 }
 
 void Unload(const Program& program)
 {
     if (program.secondLanguage.into)
         program.secondLanguage.into->Close();
+    CQV_MsgBoxDlg::SetProgramTexts(nullptr);
     g_AppLangIni.Close();
     FreeLibrary(std::exchange(g_hAppResDLL, nullptr));
 }

@@ -35,7 +35,19 @@ int CQV_MsgBoxDlg::MessageBox(std::string_view section, std::string_view key, UI
         qv::Log("CQV_MsgBoxDlg::MessageBox: Wrong parameter: pIniIndex/pIniCaption is NULL!\r\n");
         return kWrongParameter;
     }
-    return MessageBox(*g_pPubLangIni, section, key, style, parent);
+    const CQV_IniW* texts = TextsWith(section, key);
+    return texts ? MessageBox(*texts, section, key, style, parent) : kWrongParameter;
+}
+
+const CQV_IniW* CQV_MsgBoxDlg::TextsWith(std::string_view section, std::string_view key)
+{
+    for (const CQV_IniW* texts : {s_programTexts, static_cast<const CQV_IniW*>(g_pPubLangIni)}) {
+        if (texts && texts->Section(section).Optional().Has(key))
+            return texts;
+    }
+    qv::Log("CQV_MsgBoxDlg::MessageBox: no text [%s] %s in the program's or the public language file!\r\n", section,
+            key);
+    return nullptr;
 }
 
 int CQV_MsgBoxDlg::MessageBox(const CQV_IniW& ini, std::string_view section, std::string_view key, UINT style,
@@ -65,7 +77,8 @@ bool CQV_MsgBoxDlg::MessageBoxEx(HWND window, std::string_view section, std::str
         qv::Log("MessageBox::MessageBox: Wrong parameter: pIniIndex/pIniCaption is NULL!\r\n");
         return false;
     }
-    return MessageBoxEx(window, *g_pPubLangIni, section, key, style);
+    const CQV_IniW* texts = TextsWith(section, key);
+    return texts && MessageBoxEx(window, *texts, section, key, style);
 }
 
 bool CQV_MsgBoxDlg::MessageBoxEx(HWND window, const CQV_IniW& ini, std::string_view section, std::string_view key,

@@ -11,7 +11,8 @@
 class CQV_MsgBoxDlg : public qv::Dialog {
 public:
     static int MessageBox(std::u16string_view text, UINT style = MSGBOX_OK, HWND parent = 0);
-    /// With a text of the public language file.
+    /// With a text of the program's own language file (SetProgramTexts) where it has that key, else of the
+    /// public one. A key that neither has shows no box: it logs and gives kWrongParameter.
     static int MessageBox(std::string_view section, std::string_view key, UINT style = MSGBOX_OK, HWND parent = 0);
     static int MessageBox(const CQV_IniW& ini, std::string_view section, std::string_view key, UINT style = MSGBOX_OK,
                           HWND parent = 0);
@@ -27,6 +28,10 @@ public:
     {
         return MessageBox(question, kDeleteAskStyle, parent) == IDYES;
     }
+
+    /// The running program's own texts, looked in first by the entries that take a section and a key; null
+    /// for none.
+    static void SetProgramTexts(const CQV_IniW* texts) { s_programTexts = texts; }
 
     // These only paint a box into the window and return at once. It stays until the window draws again.
     static bool MessageBoxEx(HWND window, std::u16string_view text, UINT style = MSGBOX_NOTICE);
@@ -60,6 +65,10 @@ protected:
 
 private:
     [[nodiscard]] bool InitMsgBox();
+    /// The file that has the text: the program's, then the public one; null when neither has it.
+    static const CQV_IniW* TextsWith(std::string_view section, std::string_view key);
+
+    static inline const CQV_IniW* s_programTexts = nullptr;
     void OnMsgBoxMessage(WPARAM code, LPARAM button);
 
     UINT m_style;

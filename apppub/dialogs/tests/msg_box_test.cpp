@@ -86,6 +86,28 @@ TEST_F(MessageBoxes, ACountDownChoosesTheFocusedButton)
     EXPECT_THAT(device.Texts(), Contains("There is not enough free space."));
 }
 
+TEST_F(MessageBoxes, AKeyIsLookedForInTheProgramsOwnTextsThenInThePublicOnes)
+{
+    CQV_IniW own;
+    std::vector<BYTE> file;
+    for (const char16_t unit : std::u16string_view(u"[MESSAGE]\r\nSAVED = Saved here.\r\n"))
+        file.insert(file.end(), {LOBYTE(unit), HIBYTE(unit)});
+    ASSERT_TRUE(own.Load(file));
+    CQV_MsgBoxDlg::SetProgramTexts(&own);
+    const struct {
+        std::string_view key;
+        std::string_view shown;
+    } cases[] = {{"SAVED", "Saved here."}, {"DISK_FULL", "There is not enough free space."}};
+    for (const auto& [key, shown] : cases) {
+        Open(shown, [key] { return CQV_MsgBoxDlg::MessageBox("MESSAGE", key); });
+        Keys({"ok"});
+        EXPECT_EQ(Result(), IDOK);
+    }
+    Start([] { return CQV_MsgBoxDlg::MessageBox("MESSAGE", "NOWHERE"); });
+    EXPECT_EQ(Result(), qv::Dialog::kWrongParameter) << "an empty box";
+    CQV_MsgBoxDlg::SetProgramTexts(nullptr);
+}
+
 TEST_F(MessageBoxes, APaintedBoxNeedsNoAnswer)
 {
     Start([this] { return CQV_MsgBoxDlg::MessageBoxEx(host.GetSafeHwnd(), u"Working"); });
