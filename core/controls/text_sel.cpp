@@ -218,11 +218,12 @@ void CQV_TextSel::PopUpList()
     const RECT box = BoxRect().Offset(window.TopLeft() + m_updateOffset);
     const LONG width = m_listHasBoxWidth ? box.Width() : box.Width() * 3 / 2;
     const bool isBelow = box.Center().y < lcd.lcdSize.cy / 2;
+    const LONG bottom = m_listBottom ? *m_listBottom + window.top + m_updateOffset.y : lcd.lcdSize.cy;
     const POPMENU_DLG_PARAM request{.placement = isBelow ? POPMENU_BELOW_POINT : POPMENU_ABOVE_POINT,
                                     .point = {std::max(std::min(box.Center().x - width / 2, lcd.lcdSize.cx - width), 0),
                                               isBelow ? box.bottom : box.top},
                                     .width = width,
-                                    .maxHeight = lcd.lcdSize.cy,
+                                    .maxHeight = isBelow ? std::max(bottom - box.bottom, LONG{0}) : lcd.lcdSize.cy,
                                     .minLines = g_pCoreUI->TXTSEL.POP_MIN_LINES};
 
     const int chosen = popMenu(items, request, m_parent);

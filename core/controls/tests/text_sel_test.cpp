@@ -65,6 +65,10 @@ TEST_F(TextSel, PopsItsListUpAtItsPlaceOnTheScreen)
     Tap({350, 124});
     EXPECT_EQ(request.point, (POINT{200, 146}));
     EXPECT_EQ(request.width, 300);
+    EXPECT_EQ(request.maxHeight, kScreen.cy - 146) << "down to the screen's foot";
+    selector.SetPopListBottom(200);
+    Tap({350, 124});
+    EXPECT_EQ(request.maxHeight, 300 - 146) << "down to the line it was given, where its rectangle counts";
     EXPECT_FALSE(selector.IsChangedByPopList());
 
     answer = 99;
