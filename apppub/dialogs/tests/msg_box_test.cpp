@@ -98,8 +98,8 @@ TEST_F(MessageBoxes, AKeyIsLookedForInTheProgramsOwnTextsThenInThePublicOnes)
         std::string_view key;
         std::string_view shown;
     } cases[] = {{"SAVED", "Saved here."}, {"DISK_FULL", "There is not enough free space."}};
-    for (const auto& [key, shown] : cases) {
-        Open(shown, [key] { return CQV_MsgBoxDlg::MessageBox("MESSAGE", key); });
+    for (const auto& row : cases) {
+        Open(row.shown, [key = row.key] { return CQV_MsgBoxDlg::MessageBox("MESSAGE", key); });
         Keys({"ok"});
         EXPECT_EQ(Result(), IDOK);
     }
