@@ -12,6 +12,8 @@ static_assert(WM_MSGBOX_NOTIFY == 1256); // OnMsgBoxMessage
 constexpr UINT kCountDownTimer = 200;
 constexpr UINT kCountDownStepMs = 1000;
 
+const CQV_IniW* g_programTexts = nullptr;
+
 } // namespace
 
 int CQV_MsgBoxDlg::MessageBox(std::u16string_view text, UINT style, HWND parent)
@@ -39,9 +41,14 @@ int CQV_MsgBoxDlg::MessageBox(std::string_view section, std::string_view key, UI
     return texts ? MessageBox(*texts, section, key, style, parent) : kWrongParameter;
 }
 
+void CQV_MsgBoxDlg::SetProgramTexts(const CQV_IniW* texts)
+{
+    g_programTexts = texts;
+}
+
 const CQV_IniW* CQV_MsgBoxDlg::TextsWith(std::string_view section, std::string_view key)
 {
-    for (const CQV_IniW* texts : {s_programTexts, static_cast<const CQV_IniW*>(g_pPubLangIni)}) {
+    for (const CQV_IniW* texts : {g_programTexts, static_cast<const CQV_IniW*>(g_pPubLangIni)}) {
         if (texts && texts->Section(section).Optional().Has(key))
             return texts;
     }

@@ -31,7 +31,7 @@ public:
 
     /// The running program's own texts, looked in first by the entries that take a section and a key; null
     /// for none.
-    static void SetProgramTexts(const CQV_IniW* texts) { s_programTexts = texts; }
+    static void SetProgramTexts(const CQV_IniW* texts);
 
     // These only paint a box into the window and return at once. It stays until the window draws again.
     static bool MessageBoxEx(HWND window, std::u16string_view text, UINT style = MSGBOX_NOTICE);
@@ -67,8 +67,6 @@ private:
     [[nodiscard]] bool InitMsgBox();
     /// The file that has the text: the program's, then the public one; null when neither has it.
     static const CQV_IniW* TextsWith(std::string_view section, std::string_view key);
-
-    static inline const CQV_IniW* s_programTexts = nullptr;
     void OnMsgBoxMessage(WPARAM code, LPARAM button);
 
     UINT m_style;
