@@ -108,5 +108,6 @@ bool Camera_LoadAppSetting(CAMERA_SETTING& setting, const CAMERA_SETTING::Contex
 
 bool Camera_SaveAppSetting(const CAMERA_SETTING& setting, const CAMERA_SETTING::Context& context)
 {
-    return qv::SaveAppSetting(CAMERA_SETTING::kFileName, [&](CQV_Ini& ini) { setting.Write(ini, context); });
+    return qv::SaveAppSetting(APP_ID_CAMERA, CAMERA_SETTING::kFileName,
+                              [&](CQV_Ini& ini) { setting.Write(ini, context); });
 }

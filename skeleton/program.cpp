@@ -1,7 +1,9 @@
 #include "skeleton/program.h"
 
+#include "apppub/dialogs/msg_box_dlg.h"
 #include "apppub/frame/dialog.h"
 #include "apppub/pub/library.h"
+#include "apppub/pub/pub.h"
 #include "apppub/pub/upgrade.h"
 #include "platform/kernel/module.h"
 
@@ -51,14 +53,19 @@ bool Load(const Program& program)
     if (!LoadResources(program.resources) || !LoadLayout(program.layout))
         return false;
     Perform(program.loadSettings);
-    return LoadLanguage(program.language, &g_AppLangIni)
-           && LoadLanguage(program.secondLanguage.file, program.secondLanguage.into);
+    if (!LoadLanguage(program.language, &g_AppLangIni))
+        return false;
+    // A message box asked for a key of the program's own finds it there.
+    if (!program.language.empty())
+        CQV_MsgBoxDlg::SetProgramTexts(&g_AppLangIni);
+    return LoadLanguage(program.secondLanguage.file, program.secondLanguage.into);
 }
 
 void Unload(const Program& program)
 {
     if (program.secondLanguage.into)
         program.secondLanguage.into->Close();
+    CQV_MsgBoxDlg::SetProgramTexts(nullptr);
     g_AppLangIni.Close();
     FreeLibrary(std::exchange(g_hAppResDLL, nullptr));
 }
@@ -101,12 +108,12 @@ void LoadAppSetting(std::u16string_view file, const std::function<void(const Ini
         read(ini.Section(kAppSettingSection));
 }
 
-bool SaveAppSetting(std::u16string_view file, const std::function<void(CQV_Ini&)>& write)
+bool SaveAppSetting(APP_ID app, std::u16string_view file, const std::function<void(CQV_Ini&)>& write)
 {
     const std::u16string path = CQV_Pub::GetAppPath(SYS_SET_DIR, file);
     CQV_Ini ini;
     if (!ini.Open(path) && !ini.Create(path)) {
-        CQV_Pub::PrintToLogFile(APP_ID_PUBLIC, "---ASSERT---Can't create %s!\r\n", path);
+        CQV_Pub::PrintToLogFile(app, "---ASSERT---Can't create %s!\r\n", path);
         return false;
     }
     write(ini);

@@ -23,6 +23,7 @@
 #pragma once
 
 #include "apppub/pub/directories.h"
+#include "apppub/pub/inbuilt_apps.h"
 #include "core/ini/ini.h"
 
 #include <functional>
@@ -78,7 +79,7 @@ void LoadAppSetting(std::u16string_view file, const std::function<void(const Ini
 
 inline constexpr std::string_view kAppSettingSection = "APP_SETTING";
 
-/// Changes the user's copy, and keeps whatever else it holds.
-bool SaveAppSetting(std::u16string_view file, const std::function<void(CQV_Ini&)>& write);
+/// Changes the user's copy, and keeps whatever else it holds. A failure is logged under the program's tag.
+bool SaveAppSetting(APP_ID app, std::u16string_view file, const std::function<void(CQV_Ini&)>& write);
 
 } // namespace qv

@@ -67,7 +67,7 @@ bool VdoPly_SaveAppSetting(VDOPLY_SETTING* settings)
 {
     if (settings == nullptr)
         return false;
-    return qv::SaveAppSetting(VDOPLY_SETTING::kFileName, [&](CQV_Ini& ini) {
+    return qv::SaveAppSetting(APP_ID_VDOPLY, VDOPLY_SETTING::kFileName, [&](CQV_Ini& ini) {
         const auto section = qv::kAppSettingSection;
         ini.WriteNum(section, "REPEAT_MODE", settings->REPEAT_MODE);
         ini.WriteNum(section, "FIT_MODE_ID", settings->FIT_MODE_ID);

@@ -127,5 +127,5 @@ void CQV_AlarmDlg::Answer(int result)
     KillTimer(kRingTimer);
     if (m_schedule.IsRinging())
         StopAlarmTone();
-    EndDialog(result);
+    Close(result);
 }

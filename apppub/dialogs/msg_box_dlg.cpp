@@ -12,6 +12,8 @@ static_assert(WM_MSGBOX_NOTIFY == 1256); // OnMsgBoxMessage
 constexpr UINT kCountDownTimer = 200;
 constexpr UINT kCountDownStepMs = 1000;
 
+const CQV_IniW* g_programTexts = nullptr;
+
 } // namespace
 
 int CQV_MsgBoxDlg::MessageBox(std::u16string_view text, UINT style, HWND parent)
@@ -35,7 +37,24 @@ int CQV_MsgBoxDlg::MessageBox(std::string_view section, std::string_view key, UI
         qv::Log("CQV_MsgBoxDlg::MessageBox: Wrong parameter: pIniIndex/pIniCaption is NULL!\r\n");
         return kWrongParameter;
     }
-    return MessageBox(*g_pPubLangIni, section, key, style, parent);
+    const CQV_IniW* texts = TextsWith(section, key);
+    return texts ? MessageBox(*texts, section, key, style, parent) : kWrongParameter;
+}
+
+void CQV_MsgBoxDlg::SetProgramTexts(const CQV_IniW* texts)
+{
+    g_programTexts = texts;
+}
+
+const CQV_IniW* CQV_MsgBoxDlg::TextsWith(std::string_view section, std::string_view key)
+{
+    for (const CQV_IniW* texts : {g_programTexts, static_cast<const CQV_IniW*>(g_pPubLangIni)}) {
+        if (texts && texts->Section(section).Optional().Has(key))
+            return texts;
+    }
+    qv::Log("CQV_MsgBoxDlg::MessageBox: no text [%s] %s in the program's or the public language file!\r\n", section,
+            key);
+    return nullptr;
 }
 
 int CQV_MsgBoxDlg::MessageBox(const CQV_IniW& ini, std::string_view section, std::string_view key, UINT style,
@@ -65,7 +84,8 @@ bool CQV_MsgBoxDlg::MessageBoxEx(HWND window, std::string_view section, std::str
         qv::Log("MessageBox::MessageBox: Wrong parameter: pIniIndex/pIniCaption is NULL!\r\n");
         return false;
     }
-    return MessageBoxEx(window, *g_pPubLangIni, section, key, style);
+    const CQV_IniW* texts = TextsWith(section, key);
+    return texts && MessageBoxEx(window, *texts, section, key, style);
 }
 
 bool CQV_MsgBoxDlg::MessageBoxEx(HWND window, const CQV_IniW& ini, std::string_view section, std::string_view key,
@@ -114,6 +134,28 @@ bool CQV_MsgBoxDlg::InitMsgBox()
         return false;
     m_MsgBox.AttachMessage(WM_MSGBOX_NOTIFY);
     return true;
+}
+
+void CQV_MsgBoxDlg::Close(int result)
+{
+    if (m_held.empty())
+        EndDialog(result);
+    else
+        m_answer = result;
+}
+
+bool CQV_MsgBoxDlg::Route(MSG& msg)
+{
+    // The message filter counts a held key's key-downs in lParam; a short press is its key-up alone.
+    if (msg.message == WM_KEYDOWN && msg.lParam <= 1)
+        m_held.insert(msg.wParam);
+    else if (msg.message == WM_KEYUP)
+        m_held.erase(msg.wParam);
+    if (!m_answer)
+        return Dialog::Route(msg);
+    if (m_held.empty())
+        EndDialog(*m_answer);
+    return PUB_IsKeyMessage(msg) || Dialog::Route(msg);
 }
 
 void CQV_MsgBoxDlg::OnMsgBoxMessage(WPARAM code, LPARAM button)

@@ -5,10 +5,14 @@
 #include "apppub/frame/dialog.h"
 #include "core/frame/msg_box.h"
 
+#include <optional>
+#include <set>
+
 class CQV_MsgBoxDlg : public qv::Dialog {
 public:
     static int MessageBox(std::u16string_view text, UINT style = MSGBOX_OK, HWND parent = 0);
-    /// With a text of the public language file.
+    /// With a text of the program's own language file (SetProgramTexts) where it has that key, else of the
+    /// public one. A key that neither has shows no box: it logs and gives kWrongParameter.
     static int MessageBox(std::string_view section, std::string_view key, UINT style = MSGBOX_OK, HWND parent = 0);
     static int MessageBox(const CQV_IniW& ini, std::string_view section, std::string_view key, UINT style = MSGBOX_OK,
                           HWND parent = 0);
@@ -25,6 +29,10 @@ public:
         return MessageBox(question, kDeleteAskStyle, parent) == IDYES;
     }
 
+    /// The running program's own texts, looked in first by the entries that take a section and a key; null
+    /// for none.
+    static void SetProgramTexts(const CQV_IniW* texts);
+
     // These only paint a box into the window and return at once. It stays until the window draws again.
     static bool MessageBoxEx(HWND window, std::u16string_view text, UINT style = MSGBOX_NOTICE);
     static bool MessageBoxEx(HWND window, std::string_view section, std::string_view key, UINT style = MSGBOX_NOTICE);
@@ -37,12 +45,18 @@ public:
 protected:
     CQV_MsgBoxDlg(const qv::DialogTraits& traits, std::u16string_view text, UINT style, HWND parent);
 
-    /// Every way out of the box ends here.
-    virtual void Answer(int result) { EndDialog(result); }
+    /// Every way out of the box ends here, in Close.
+    virtual void Answer(int result) { Close(result); }
+    /// Ends the box with that answer. A key pressed in the box keeps the box until it is let go, so that
+    /// no part of its press (its repeats, its key-up) reaches the window beneath.
+    void Close(int result);
 
     RECT Placement() const override { return CalcuRect(m_style, m_MsgBox.GetText()); }
     [[nodiscard]] bool InitControls() override;
     void Draw(HDC dc) override { m_MsgBox.Update(dc); }
+    /// The end of a held key arrives too, so that the box knows when a press begun in it is over.
+    UINT FilterFlags() const override { return Dialog::FilterFlags() | PRETRANS_PASS_HELD_KEY_UP; }
+    bool Route(MSG& msg) override;
     bool HandleMessage(MSG& msg) override { return m_MsgBox.PreTranslateMessage(msg); }
     void OnTimer(UINT id) override;
     /// An lParam other than 0 declines; 0 gives no answer at all.
@@ -51,8 +65,14 @@ protected:
 
 private:
     [[nodiscard]] bool InitMsgBox();
+    /// The file that has the text: the program's, then the public one; null when neither has it.
+    static const CQV_IniW* TextsWith(std::string_view section, std::string_view key);
     void OnMsgBoxMessage(WPARAM code, LPARAM button);
 
     UINT m_style;
     CQV_MsgBox m_MsgBox;
+    /// The keys whose press began in the box and goes on.
+    std::set<WPARAM> m_held;
+    /// The answer given while one was held.
+    std::optional<int> m_answer;
 };

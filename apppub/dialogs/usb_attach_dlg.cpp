@@ -51,5 +51,5 @@ void CQV_UsbAttachDlg::Answer(int result)
     KillTimer(kCableTimer);
     CQV_Pub::DisableAutoScrnSaver(false);
     CQV_Pub::DisableAutoKeyLock(false);
-    EndDialog(result);
+    Close(result);
 }

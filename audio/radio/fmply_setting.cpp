@@ -40,7 +40,7 @@ bool FmPly_SaveAppSetting(const FMPLY_APP_SETTING* setting)
 {
     if (!setting)
         return false;
-    return qv::SaveAppSetting(kSettingFile, [&](CQV_Ini& ini) {
+    return qv::SaveAppSetting(APP_ID_FMPLY, kSettingFile, [&](CQV_Ini& ini) {
         // Written anew, so that the channels of a longer list before do not linger.
         ini.DeleteIndex(qv::kAppSettingSection);
         const std::string_view section = qv::kAppSettingSection;

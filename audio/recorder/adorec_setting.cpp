@@ -29,6 +29,6 @@ bool AdoRec_SaveAppSetting(const DWORD* sortType)
 {
     if (!sortType)
         return false;
-    return qv::SaveAppSetting(kSettingFile,
+    return qv::SaveAppSetting(APP_ID_ADOREC, kSettingFile,
                               [&](CQV_Ini& ini) { ini.WriteNum(qv::kAppSettingSection, "SORT_TYPE", *sortType); });
 }

@@ -100,7 +100,8 @@ void CQV_TextSel::Changed()
 
 RECT CQV_TextSel::BoxRect() const
 {
-    const LONG margin = IsRow() ? g_pCoreUI->PRGBAR.TITLE_TXT_MARGIN[kAfterTitle] : 0;
+    // The value ends where the row's focus ends, unless a unit stands after it.
+    const LONG margin = IsRow() && m_param.unitWidth > 0 ? g_pCoreUI->PRGBAR.TITLE_TXT_MARGIN[kAfterTitle] : 0;
     const RECT room{m_rect.left + m_param.textBegin, m_rect.top, m_rect.right - m_param.unitWidth - margin,
                     m_rect.bottom};
     return room.Centered({room.Width(), std::min(room.Height(), m_look.arrowSize.cy)});
@@ -217,11 +218,12 @@ void CQV_TextSel::PopUpList()
     const RECT box = BoxRect().Offset(window.TopLeft() + m_updateOffset);
     const LONG width = m_listHasBoxWidth ? box.Width() : box.Width() * 3 / 2;
     const bool isBelow = box.Center().y < lcd.lcdSize.cy / 2;
+    const LONG bottom = m_listBottom ? *m_listBottom + window.top + m_updateOffset.y : lcd.lcdSize.cy;
     const POPMENU_DLG_PARAM request{.placement = isBelow ? POPMENU_BELOW_POINT : POPMENU_ABOVE_POINT,
                                     .point = {std::max(std::min(box.Center().x - width / 2, lcd.lcdSize.cx - width), 0),
                                               isBelow ? box.bottom : box.top},
                                     .width = width,
-                                    .maxHeight = lcd.lcdSize.cy,
+                                    .maxHeight = isBelow ? std::max(bottom - box.bottom, LONG{0}) : lcd.lcdSize.cy,
                                     .minLines = g_pCoreUI->TXTSEL.POP_MIN_LINES};
 
     const int chosen = popMenu(items, request, m_parent);

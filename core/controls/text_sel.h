@@ -62,6 +62,9 @@ public:
     void SetChangedByPopList(bool changed) { m_changedByPopList = changed; }
     /// At first the list is as wide as the value box; otherwise it is half as wide again.
     void PopMenuUseTxtBkWidth(bool use) { m_listHasBoxWidth = use; }
+    /// A list that drops below the value ends above this line (as the selector's rectangle counts), so that what
+    /// lies beneath stays in sight; by default it may reach the screen's foot.
+    void SetPopListBottom(LONG bottom) { m_listBottom = bottom; }
     /// Takes its keys without having the focus.
     void ForceHandleKeypadMsg(bool force = true) { m_takesKeysWithoutFocus = force; }
 
@@ -101,4 +104,5 @@ private:
     std::optional<std::array<int, 2>> m_fontSizes;
     bool m_changedByPopList = false;
     bool m_listHasBoxWidth = true;
+    std::optional<LONG> m_listBottom;
 };

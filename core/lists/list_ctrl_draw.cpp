@@ -283,7 +283,7 @@ bool CQV_ListCtrl::DrawScrollingText(HDC dc, std::u16string_view text, const REC
         RestartScrollingText();
         m_scrollingText = text;
     }
-    // A text too wide for its row is cut at the row's edge while it moves: an ellipsis would
-    // travel with it and hide its end.
-    return CTL_ScrollText(m_scroll, dc, text, rect, format & ~DT_END_ELLIPSIS);
+    // A text too wide for its row ends in an ellipsis, at rest and while it moves, until its end
+    // comes into the row: never a letter cut in half at the row's edge.
+    return CTL_ScrollText(m_scroll, dc, text, rect, format | DT_END_ELLIPSIS);
 }

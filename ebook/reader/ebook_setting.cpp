@@ -129,7 +129,7 @@ void EBook_LoadAppSetting(EBOOK_SETTING& settings, bool defaults)
 
 bool EBook_SaveAppSetting(EBOOK_SETTING& settings)
 {
-    return qv::SaveAppSetting(EBOOK_SETTING::kFileName, [&](CQV_Ini& ini) {
+    return qv::SaveAppSetting(APP_ID_EBOOK, EBOOK_SETTING::kFileName, [&](CQV_Ini& ini) {
         ForEachNumber(settings,
                       [&](const char* key, DWORD value, DWORD) { ini.WriteNum(qv::kAppSettingSection, key, value); });
         const auto writePath = [&](std::string_view key, std::u16string& path) {

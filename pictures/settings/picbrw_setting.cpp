@@ -76,7 +76,7 @@ bool PicBrw_LoadAppSetting(PICBRW_APP_SETTING* settings, bool useDefault)
 
 bool PicBrw_SaveAppSetting(PICBRW_APP_SETTING& settings)
 {
-    return qv::SaveAppSetting(PICBRW_APP_SETTING::kFileName, [&](CQV_Ini& ini) {
+    return qv::SaveAppSetting(APP_ID_PICBRW, PICBRW_APP_SETTING::kFileName, [&](CQV_Ini& ini) {
         ForEachNumber(settings, [&](const char* key, std::span<DWORD> values) {
             ini.WriteNumArray(qv::kAppSettingSection, key, values);
         });

@@ -72,6 +72,8 @@ void DICT_UI::Read(const CQV_Ini& ini)
     section.Read("LIST_ITEM_CY", LIST_ITEM_CY);
     section.Read("LIST_TXT_FSIZE", LIST_TXT_FSIZE);
     section.Read("LIST_SCRBAR_MINCY", LIST_SCRBAR_MINCY);
+    if (WORD margin = 0; section.Optional().Read("LIST_YMARGIN", margin))
+        LIST_YMARGIN = margin;
 }
 
 CQV_DictDlg::CQV_DictDlg(const DICT_UI& ui)
@@ -200,10 +202,20 @@ bool CQV_DictDlg::InitEDict(EDICT_TYPE kind)
 
 bool CQV_DictDlg::InitDictList()
 {
-    if (!m_ListCtrl.Create(m_hWnd, {.hBkgndDC = m_bkgndDC.GetHdc(),
-                                    .ItemCY = m_ui.LIST_ITEM_CY,
-                                    .Mode = LISTCTRL_TEXT_ONLY | LISTCTRL_CALLBACK_ON,
-                                    .Rect = m_listRect}))
+    // The list control's own look, but for the margin above and below the rows where the layout gives one.
+    const CORE_UI::ListCtrl& skin = g_pCoreUI->LSTCTL;
+    const auto [sides, ends, barGap, barRight] = skin.MARGIN;
+    const int yMargin = m_ui.LIST_YMARGIN.value_or(ends);
+    const LISTCTRL_ADVPM look{.Margins = {sides, sides, barGap, barRight, yMargin, yMargin},
+                              .ContentXMargin = skin.CONTENT_XMARGIN,
+                              .TextXMargin = skin.TEXT_XMARGIN,
+                              .MarginsGiven = true};
+    if (!m_ListCtrl.Create(m_hWnd,
+                           {.hBkgndDC = m_bkgndDC.GetHdc(),
+                            .ItemCY = m_ui.LIST_ITEM_CY,
+                            .Mode = LISTCTRL_TEXT_ONLY | LISTCTRL_CALLBACK_ON,
+                            .Rect = m_listRect},
+                           &look))
         return false;
     m_ListCtrl.AttachMessage(WM_DICT_WORD_SELECT);
     m_ListCtrl.RegisterDrawItemCBFunc([this](CQV_DDrawHDC& surface, const LISTCTRL_ITEM& item) {

@@ -10,6 +10,7 @@
 #include "reference/dict/word_history.h"
 
 #include <array>
+#include <optional>
 
 struct DICT_UI {
     BYTE SHOW_WINDOW = 0;
@@ -22,6 +23,8 @@ struct DICT_UI {
     WORD LIST_ITEM_CY = 0;
     BYTE LIST_TXT_FSIZE = 0;
     WORD LIST_SCRBAR_MINCY = 0;
+    /// Above and below the rows; without it, the list's own.
+    std::optional<WORD> LIST_YMARGIN;
 
     void Read(const CQV_Ini& ini);
 };

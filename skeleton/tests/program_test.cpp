@@ -196,17 +196,20 @@ TEST_F(AppSetting, TheUsersCopyIsChangedInPlaceAndTheDefaultsStandInForIt)
     device.Put(kUserCopy, "[APP_SETTING]\nLEVEL=4\n[OTHER]\nKEPT=1\n");
     EXPECT_EQ(LoadedLevel(), 4);
     EXPECT_EQ(LoadedLevel(true), 3);
-    ASSERT_TRUE(qv::SaveAppSetting(kSettings, [](CQV_Ini& ini) { ini.WriteNum(qv::kAppSettingSection, "LEVEL", 5); }));
+    ASSERT_TRUE(qv::SaveAppSetting(APP_ID_GAME, kSettings,
+                                   [](CQV_Ini& ini) { ini.WriteNum(qv::kAppSettingSection, "LEVEL", 5); }));
     EXPECT_EQ(LoadedLevel(), 5);
     EXPECT_THAT(device.Read(kUserCopy), testing::HasSubstr("KEPT=1"));
 
     device.Remove(kUserCopy);
-    ASSERT_TRUE(qv::SaveAppSetting(kSettings, [](CQV_Ini& ini) { ini.WriteNum(qv::kAppSettingSection, "LEVEL", 6); }));
+    ASSERT_TRUE(qv::SaveAppSetting(APP_ID_GAME, kSettings,
+                                   [](CQV_Ini& ini) { ini.WriteNum(qv::kAppSettingSection, "LEVEL", 6); }));
     EXPECT_EQ(LoadedLevel(), 6);
 
     // A folder where the file should be.
     device.Remove(kUserCopy);
     device.Put(std::string(kUserCopy) + "/");
-    EXPECT_FALSE(qv::SaveAppSetting(kSettings, [](CQV_Ini&) {}));
-    EXPECT_THAT(device.Log(), testing::HasSubstr("---ASSERT---Can't create \\HideNand\\Sys\\Set\\XSet.ini!"));
+    EXPECT_FALSE(qv::SaveAppSetting(APP_ID_GAME, kSettings, [](CQV_Ini&) {}));
+    EXPECT_THAT(device.Log(),
+                testing::HasSubstr("::APP/GAME:\t---ASSERT---Can't create \\HideNand\\Sys\\Set\\XSet.ini!"));
 }

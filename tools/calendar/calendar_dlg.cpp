@@ -112,6 +112,9 @@ bool CQV_CalendarDlg::InitBtnToday()
         return false;
     m_today.SetText(g_pPubLangIni->ReadText("DATE_TIME", "TODAY"));
     m_today.AttachMessage(WM_CALENDAR_TODAY);
+    // The year and month lists end above Today, which stays in sight.
+    for (CQV_TextSel* selector : {&m_year, &m_month})
+        selector->SetPopListBottom(m_ui.TODAY_BTN_RECT.top);
     return true;
 }
 

@@ -20,6 +20,8 @@ public:
     std::function<int()> entry;
     std::atomic<int> result = kPending;
     std::atomic<int> heardVolume = -1;
+    /// Key messages that reached the screen itself.
+    std::atomic<int> heardKeys = 0;
 
 private:
     bool InitContent() override
@@ -28,7 +30,12 @@ private:
         return true;
     }
     void DrawContent(HDC) override {}
-    bool HandleMessage(MSG&) override { return false; }
+    bool HandleMessage(MSG& msg) override
+    {
+        if (PUB_IsKeyMessage(msg))
+            ++heardKeys;
+        return false;
+    }
 };
 
 class DialogTest : public qv::AppTest {

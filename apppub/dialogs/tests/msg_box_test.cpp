@@ -40,6 +40,17 @@ TEST_F(MessageBoxes, AnswerByKeysAndTouchAndLeaveNoTrace)
     EXPECT_EQ(Result(), IDRETRY);
 }
 
+TEST_F(MessageBoxes, APressBegunInABoxStaysWithTheBox)
+{
+    for (const std::string_view key : {"ok", "exit"}) {
+        Ask(MSGBOX_OK);
+        host.heardKeys = 0;
+        device.Key(key, 1500);
+        EXPECT_EQ(Result(), IDOK) << key;
+        EXPECT_EQ(host.heardKeys, 0) << "the rest of a held " << key << " reached the screen beneath";
+    }
+}
+
 TEST_F(MessageBoxes, EveryBoxOfTheSkinKeepsClearOfTheTitleBar)
 {
     const std::u16string details = u"File: \\Device\\Books\\Guide.txt\r\n\r\nSize: 1.06 KB\r\n\r\nCreated: 2026-12-29";
@@ -73,6 +84,28 @@ TEST_F(MessageBoxes, ACountDownChoosesTheFocusedButton)
     Start([] { return CQV_MsgBoxDlg::MessageBox("MESSAGE", "DISK_FULL", MSGBOX_YES_NO | MSGBOX_CLOSE_SOON); });
     EXPECT_EQ(Result(), IDNO);
     EXPECT_THAT(device.Texts(), Contains("There is not enough free space."));
+}
+
+TEST_F(MessageBoxes, AKeyIsLookedForInTheProgramsOwnTextsThenInThePublicOnes)
+{
+    CQV_IniW own;
+    std::vector<BYTE> file;
+    for (const char16_t unit : std::u16string_view(u"[MESSAGE]\r\nSAVED = Saved here.\r\n"))
+        file.insert(file.end(), {LOBYTE(unit), HIBYTE(unit)});
+    ASSERT_TRUE(own.Load(file));
+    CQV_MsgBoxDlg::SetProgramTexts(&own);
+    const struct {
+        std::string_view key;
+        std::string_view shown;
+    } cases[] = {{"SAVED", "Saved here."}, {"DISK_FULL", "There is not enough free space."}};
+    for (const auto& row : cases) {
+        Open(row.shown, [key = row.key] { return CQV_MsgBoxDlg::MessageBox("MESSAGE", key); });
+        Keys({"ok"});
+        EXPECT_EQ(Result(), IDOK);
+    }
+    Start([] { return CQV_MsgBoxDlg::MessageBox("MESSAGE", "NOWHERE"); });
+    EXPECT_EQ(Result(), qv::Dialog::kWrongParameter) << "an empty box";
+    CQV_MsgBoxDlg::SetProgramTexts(nullptr);
 }
 
 TEST_F(MessageBoxes, APaintedBoxNeedsNoAnswer)

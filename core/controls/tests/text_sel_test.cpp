@@ -65,6 +65,10 @@ TEST_F(TextSel, PopsItsListUpAtItsPlaceOnTheScreen)
     Tap({350, 124});
     EXPECT_EQ(request.point, (POINT{200, 146}));
     EXPECT_EQ(request.width, 300);
+    EXPECT_EQ(request.maxHeight, kScreen.cy - 146) << "down to the screen's foot";
+    selector.SetPopListBottom(200);
+    Tap({350, 124});
+    EXPECT_EQ(request.maxHeight, 300 - 146) << "down to the line it was given, where its rectangle counts";
     EXPECT_FALSE(selector.IsChangedByPopList());
 
     answer = 99;
@@ -73,6 +77,16 @@ TEST_F(TextSel, PopsItsListUpAtItsPlaceOnTheScreen)
     EXPECT_TRUE(selector.IsChangedByPopList());
     Press(APP_KEY_LEFT);
     EXPECT_FALSE(selector.IsChangedByPopList());
+}
+
+TEST_F(TextSel, ARowsFocusEndsWhereItsValueEnds)
+{
+    Show(selector, TXTSEL_PARAM{.rect = kRow, .textBegin = 120});
+    selector.AddItem(u"On");
+    selector.SetTitle(u"Sound");
+    selector.Focused(true, /*redraw=*/true);
+    // Both ends of the value look alike: no band of the focus alone past its end.
+    EXPECT_EQ(Pixels(RECT::At(kRow.right - 3, 20, 2, 8)), Pixels(RECT::At(121, 20, 2, 8)));
 }
 
 } // namespace

@@ -202,18 +202,21 @@ TEST_F(ListDrawing, ALongFocusedTextScrollsAndAShortOneStays)
     m_list.UpdateItem(0);
     EXPECT_THAT(TakeTexts(), ElementsAre("short"));
 
+    // At rest and while it moves, the row's edge shows an ellipsis (its dots stay low), never a cut letter.
+    const RECT row = RectOf(1);
+    const int right = row.right - g_pCoreUI->LSTCTL.CONTENT_XMARGIN - g_pCoreUI->LSTCTL.TEXT_XMARGIN;
+    const auto edgeHasLetters = [&] {
+        const auto edge = Pixels({right - 12, row.Center().y - 5, right, row.Center().y - 1});
+        return std::ranges::count_if(edge, [&](COLORREF pixel) { return pixel != edge.front(); }) > 0;
+    };
     Press(APP_KEY_DOWN);
+    EXPECT_FALSE(edgeHasLetters()) << "at rest";
     TakeTexts();
     for (int tick = 0; tick < g_pCoreUI->COM.TXTSCROLL_STAY_COUNT; ++tick)
         EXPECT_FALSE(m_list.ScrollFocusedItem());
     EXPECT_TRUE(m_list.ScrollFocusedItem());
     EXPECT_THAT(TakeTexts(), ElementsAre(testing::StartsWith("HHH")));
-
-    // While it moves, letters reach the row's edge: no ellipsis there (its dots stay low).
-    const RECT row = RectOf(1);
-    const int right = row.right - g_pCoreUI->LSTCTL.CONTENT_XMARGIN - g_pCoreUI->LSTCTL.TEXT_XMARGIN;
-    const auto edge = Pixels({right - 12, row.Center().y - 5, right, row.Center().y - 1});
-    EXPECT_GT(std::ranges::count_if(edge, [&](COLORREF pixel) { return pixel != edge.front(); }), 0);
+    EXPECT_FALSE(edgeHasLetters()) << "while it moves";
 }
 
 TEST_F(ListDrawing, GoesWhereItsOwnerWantsIt)

@@ -1,6 +1,8 @@
 // The dictionary on a whole device, with the system's word list.
 #include "host/simulator/fixture/device.h"
 
+#include <gmock/gmock.h>
+
 namespace {
 
 /// Starts the dictionary from the desktop and waits until it rests.
@@ -79,4 +81,12 @@ TEST(DictScreen, ClosingWhileTheListSpringsBackLeavesCleanly)
         return log.find("Leave CQV_DictApp") != log.npos || log.find("QV_Dict.exe crashed") != log.npos;
     }));
     EXPECT_EQ(log.find("crashed"), log.npos) << log;
+}
+
+TEST(DictScreen, ThreeWordsStandBetweenTheInputAndTheKeypad)
+{
+    qv::Device device;
+    device.ForgetTexts();
+    ASSERT_TRUE(OpenTheDictionary(device));
+    EXPECT_THAT(device.Texts(), testing::IsSupersetOf({"A", "a bit", "a couple of"}));
 }

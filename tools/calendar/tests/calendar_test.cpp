@@ -53,3 +53,20 @@ TEST(CalendarProgram, TheChosenDayShowsTheFocusOnlyWhileNoSelectorOrButtonHasIt)
     device.Key("menu"); // on to the year
     EXPECT_EQ(cell(3), resting);
 }
+
+TEST(CalendarProgram, TheYearAndMonthListsLeaveTodayInSight)
+{
+    qv::Device device({.boot = "\\HideNand\\Sys\\App\\ToolBox\\QV_Calendar.exe"});
+    ASSERT_TRUE(device.WaitText("Today"));
+    ASSERT_TRUE(device.WaitIdle());
+    const POINT today{660, 430};
+    const COLORREF button = device.Pixel(today.x, today.y);
+    for (const POINT selector : {POINT{668, 96}, POINT{668, 152}}) {
+        device.Tap(selector.x, selector.y);
+        ASSERT_TRUE(device.WaitWindow("CQV_PopMenuDlg"));
+        ASSERT_TRUE(device.WaitIdle());
+        EXPECT_EQ(device.Pixel(today.x, today.y), button) << "the list below " << selector.y << " covers Today";
+        device.Key("exit");
+        ASSERT_TRUE(device.WaitIdle());
+    }
+}

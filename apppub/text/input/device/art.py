@@ -6,7 +6,8 @@ from qvimage.art import *
 from qvimage.ini import Ini
 
 WIDTH = 800
-CAP_MARGIN = 3
+# Wide enough to tell the keys apart, narrow enough that every cap is a 44 px touch target.
+CAP_MARGIN = 2
 # In the order in which the change key goes through them: the picture, and the name on that key.
 LAYOUTS = {
     "EDITOR_ENGLISH": ("Keypad_UL_Bkgnd", "abc"),
@@ -38,7 +39,7 @@ class Keypad:
         _, _, width, height = rect
         face = label(text, width, height - 4, 26 if len(text) == 1 else 20, self.ink)
         if text in SHIFTED and self.name == "EDITOR_SYMBOL":
-            face = face.add(label(SHIFTED[text], 24, 24, 16, self.hint), width - 28, 4)
+            face = face.add(label(SHIFTED[text], 24, 24, 18, self.hint), width - 28, 4)
         self.put(rect, key_color(self.skin), face)
 
     def character_keys(self):
@@ -57,7 +58,7 @@ class Keypad:
             ink = self.skin.accent_text if key == "RETURN" and not self.pressed else self.ink
             self.put(self.numbers(f"KEY_{key}_RECT"), fill, glyph(icon, 36 if key == "RETURN" else 24, ink))
         names = [
-            label(title, 46, 32, 18, self.ink, weight=700) if name == self.name else label(title, 46, 32, 16, self.hint)
+            label(title, 48, 32, 20, self.ink, weight=700) if name == self.name else label(title, 48, 32, 18, self.hint)
             for name, (_, title) in LAYOUTS.items()
         ]
         self.put(self.numbers("KEY_CHANGE_RECT"), plain, strip(names))

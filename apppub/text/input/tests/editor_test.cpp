@@ -1,6 +1,9 @@
 #include "apppub/testing/app_test.h"
+#include "apppub/text/input/keypad.h"
 #include "apppub/text/input/tests/key_points.h"
+#include "core/graphics/mem_hdc.h"
 #include "core/state/core_ui.h"
+#include "platform/text/unicode.h"
 
 namespace {
 
@@ -37,6 +40,8 @@ protected:
             Tap(KeyPoint(key));
     }
     std::u16string Offered() { return std::u16string(editor.GetImPinYin().GetDisplayStr()); }
+
+    HWND Window() const { return m_window.GetSafeHwnd(); }
 
     std::u16string text;
     CQV_CtlEditor editor;
@@ -183,4 +188,36 @@ TEST_F(Editor, KeepsToTheMethodsThatAreAllowedAndWork)
     editor.SetInputMethod(INPUT_METHOD_PINYIN);
     Type(u"ni");
     EXPECT_EQ(text, u"a123ni");
+}
+
+TEST_F(Editor, EveryKeyOfEveryLayoutIsDrawnAtLeast44PixelsTall)
+{
+    constexpr LONG kSmallestTarget = 44;
+    const RECT keypad = CQV_CtlEditor::GetStandartKeyRect();
+    for (const INPUT_METHOD method : {INPUT_METHOD_ENGLISH, INPUT_METHOD_PINYIN, INPUT_METHOD_SYMBOL}) {
+        CQV_Keypad pad;
+        ASSERT_TRUE(pad.Create(Window(), method, keypad));
+        CQV_MemHDC picture;
+        ASSERT_TRUE(picture.Create(keypad.Width(), keypad.Height()));
+        ASSERT_TRUE(pad.UpdateToHDC(picture.GetHdc(), 0, 0));
+        const qv::KeyLayout layout = qv::KeyLayout::Of(method);
+        std::vector<RECT> keys;
+        for (LONG y = 0; y < keypad.Height(); y += 4) {
+            for (LONG x = 0; x < keypad.Width(); x += 4) {
+                const auto key = layout.KeyAt({x, y});
+                if (!key || std::ranges::find(keys, key->rect) != keys.end())
+                    continue;
+                keys.push_back(key->rect);
+                // The cap's height, down a column clear of its legend and its rounded corners.
+                const LONG column = key->rect.left + 12;
+                const COLORREF cap = GetPixel(picture.GetHdc(), column, key->rect.Center().y);
+                LONG height = 0;
+                for (LONG row = key->rect.top; row < key->rect.bottom; ++row)
+                    height += GetPixel(picture.GetHdc(), column, row) == cap;
+                EXPECT_GE(height, kSmallestTarget) << method << ": " << qv::ToUtf8(key->text);
+                EXPECT_GE(key->rect.Width(), kSmallestTarget) << method << ": " << qv::ToUtf8(key->text);
+            }
+        }
+        EXPECT_GT(keys.size(), 30u) << method;
+    }
 }
