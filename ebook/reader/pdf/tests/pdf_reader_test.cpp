@@ -42,6 +42,18 @@ protected:
         });
     }
 
+    /// The update timer's own period is a minute, so only the ticks that the test posts count (a wait of
+    /// kWellWithinAPeriodMs is well within the timer's first tick).
+    void OpenCountingPostedTicks(std::string_view barsMs)
+    {
+        Configure("HideNand/Sys/Config.ini", "APP_CONFIG", "UI_UPDATE_TIME", "60000");
+        Configure("HideNand/Sys/UI/Dark/PublicUI.ini", "OSD", "CONSOLE_HIDE_CD", barsMs);
+        Open("a.pdf");
+        ASSERT_TRUE(ShowsPage(1));
+        ASSERT_TRUE(device.WaitIdle());
+    }
+    static constexpr int kWellWithinAPeriodMs = 10'000;
+
     void Close()
     {
         device.Post(screen, WM_PUB_CLOSE_WND);
@@ -182,16 +194,10 @@ TEST_F(PdfReader, TheBarsComeWithTheFirstPageGoByThemselvesAndComeBackOnATapInTh
 
 TEST_F(PdfReader, TheBarsGoAtTheTickThatReachesTheirTime)
 {
-    // The timer's own period is a minute, so only the ticks posted here count (the last wait is well within
-    // the timer's first tick); the bars stay two of them.
+    // The bars stay two ticks.
     constexpr POINT kTitleBar{400, 24};
-    constexpr int kWellWithinAPeriodMs = 10'000;
     constexpr COLORREF kGround = RGB(0, 0, 0);
-    Configure("HideNand/Sys/Config.ini", "APP_CONFIG", "UI_UPDATE_TIME", "60000");
-    Configure("HideNand/Sys/UI/Dark/PublicUI.ini", "OSD", "CONSOLE_HIDE_CD", "120000");
-    Open("a.pdf");
-    ASSERT_TRUE(ShowsPage(1));
-    ASSERT_TRUE(device.WaitIdle());
+    OpenCountingPostedTicks("120000");
     ASSERT_NE(device.Pixel(kTitleBar.x, kTitleBar.y), kGround);
 
     Command(WM_TIMER, kUpdateTimer);
@@ -204,15 +210,10 @@ TEST_F(PdfReader, TheBarsGoAtTheTickThatReachesTheirTime)
 
 TEST_F(PdfReader, AnOpenMenuHoldsTheBarsUntilItIsLeft)
 {
-    // As above, only the posted ticks count; the bars' time runs out at the first.
+    // The bars' time runs out at the first tick.
     constexpr POINT kInMenu{650, 136}, kTitleBar{400, 24};
-    constexpr int kWellWithinAPeriodMs = 10'000;
     constexpr COLORREF kGround = RGB(0, 0, 0);
-    Configure("HideNand/Sys/Config.ini", "APP_CONFIG", "UI_UPDATE_TIME", "60000");
-    Configure("HideNand/Sys/UI/Dark/PublicUI.ini", "OSD", "CONSOLE_HIDE_CD", "60000");
-    Open("a.pdf");
-    ASSERT_TRUE(ShowsPage(1));
-    ASSERT_TRUE(device.WaitIdle());
+    OpenCountingPostedTicks("60000");
     const COLORREF page = device.Pixel(kInMenu.x, kInMenu.y);
     // The menu key takes the bars' menu button, which opens the menu.
     device.ForgetTexts();
