@@ -23,6 +23,18 @@ SIZE PageSize(bool turned)
     return turned ? SIZE{size.cy, size.cx} : size;
 }
 
+DWORD DeviceOrientation()
+{
+    return g_PubUI.LCD.DEF_ROTATE_MODE[kRotateOrientation];
+}
+
+bool TurnDisplay(DWORD orientation)
+{
+    if (orientation != DeviceOrientation())
+        CQV_DialogSlide::Disable(true);
+    return CQV_DeviceAPI::SetLcdOrientation(static_cast<int>(orientation), g_EBookUI.EBKDSP.ROTATE_MODE[kRotateMode]);
+}
+
 bool InitReadingFrame(CQV_Window& frame, HWND window, HDC background, bool turned, ICON_BAR_MODE mode)
 {
     const UINT type = WINDOW_ICONBAR | WINDOW_PATH_TEXT | WINDOW_VOLUME_BTN | (turned ? WINDOW_ROTATED : WINDOW_PLAIN);

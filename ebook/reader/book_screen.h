@@ -13,6 +13,11 @@ namespace qv::ebook {
 /// Whether that orientation lies a quarter turn from the device's own.
 bool IsTurned(DWORD orientation);
 SIZE PageSize(bool turned);
+/// The orientation the device is held in when nothing is turned.
+DWORD DeviceOrientation();
+/// Turns the display to that orientation the reader's way. The dialogs' slides only know the device's own
+/// orientation, so they stop while it is turned away.
+bool TurnDisplay(DWORD orientation);
 
 /// The title bar and the icon bar over a book. The background may be null.
 [[nodiscard]] bool InitReadingFrame(CQV_Window& frame, HWND window, HDC background, bool turned,

@@ -527,6 +527,34 @@ TEST_F(Browser, ADoubleTapZoomsToTheClosestViewAndBack)
     EXPECT_TRUE(device.WaitUntil([&] { return doubleTaps() == 2; }));
 }
 
+TEST_F(Browser, ATapThatHidesTheConsoleCancelsTheOneThatWaitedForASecond)
+{
+    // The wait for a second tap never ends by itself here: only the tick posted below ends it.
+    constexpr POINT kConsole{20, 444};
+    constexpr WPARAM kTapTimer = 103;
+    qv::SetIniValue(device, "HideNand/Sys/UI/Dark/CoreUI.ini", "GESTURE", "DBLCLK_DELAY_MS", "0, 600000");
+    PutPictures();
+    StartDesktop();
+    View("\\NandFlash\\Pictures\\Holiday\\b.jpg");
+    ASSERT_TRUE(device.WaitText("2 / 3"));
+    ASSERT_TRUE(device.WaitIdle());
+    const COLORREF ground = device.Pixel(kConsole.x, kConsole.y);
+
+    // A tap on the picture waits for a second; meanwhile OK brings the console, and a tap beside it takes it away.
+    device.Tap(400, 240);
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitIdle());
+    ASSERT_NE(device.Pixel(kConsole.x, kConsole.y), ground);
+    device.Tap(400, 240);
+    ASSERT_TRUE(device.WaitIdle());
+    ASSERT_EQ(device.Pixel(kConsole.x, kConsole.y), ground);
+
+    device.Post(std::string(kViewer), WM_TIMER, kTapTimer);
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_EQ(device.Pixel(kConsole.x, kConsole.y), ground) << "the first tap brought the console back";
+}
+
 TEST_F(Browser, TheConsoleTellsWhatGoesOnAndTakesTheZoomAndTheVolume)
 {
     PutPictures();

@@ -466,6 +466,9 @@ bool CQV_PicOsdBrowserDlg::HandleTouch(const MSG& msg)
         const RECT console = g_PicBrwUI.CONSOLE.CONSOLE_RECT.ToRect().Offset(ConsolePosition());
         if (msg.message == WM_LBUTTONUP && !console.Contains(point) && !m_dragStart && !m_Window.IsHidden()
             && point.y >= m_Window.GetWinBottom()) {
+            // A tap still waiting for a second would bring the console back.
+            if (std::exchange(m_tapPending, false))
+                KillTimer(kTapTimer);
             ShowConsole(false);
             return true;
         }

@@ -105,7 +105,7 @@ void ViewerMenu::BuildMenu()
         BuildWallpaperMenu();
         m_mainMenu.AddItem(BrowserText("POP_MENU", "WALLPAPER"), WM_PICVIEW_WALLPAPER, &m_wallpaperMenu);
     }
-    if (offered[PICVIEW_MENU_TVOUT] && m_dlg.m_tvOut.BuildMenu() > 1)
+    if (offered[PICVIEW_MENU_TVOUT] && m_dlg.m_tvOut.BuildTvOutMenu() > 1)
         m_mainMenu.AddItem(PublicText("TVOUT", "TVOUT"), WM_PICVIEW_TVOUT, &m_dlg.m_tvOut.Menu());
     if (CQV_Pub::GetBkgndPlayMenu(m_musicMenu, !m_dlg.m_Window.HasVolumeButton()) > 0)
         m_mainMenu.AddItem(PublicText("POP_MENU", "BKGND_PLAY"), WM_PUB_BKGND_PLAY_TOGGLE, &m_musicMenu);

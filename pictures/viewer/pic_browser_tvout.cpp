@@ -30,7 +30,7 @@ bool ViewerTvOut::OnTv()
     return CQV_DeviceAPI::GetTvOutType() != TVOUT_LCD && g_AppConfig.TVOUT_FLAG[TVOUT_FLAG_SWITCHING];
 }
 
-int ViewerTvOut::BuildMenu()
+int ViewerTvOut::BuildTvOutMenu()
 {
     m_tvOutMenu.RemoveAll();
     m_tvOutTypes.clear();
@@ -54,7 +54,7 @@ void ViewerTvOut::OnTvOut(WPARAM code, LPARAM type)
     if (!g_AppConfig.TVOUT_FLAG[TVOUT_FLAG_SWITCHING])
         return;
     if (code == CTL_NOTIFY_CLICK) {
-        if (BuildMenu() > 1)
+        if (BuildTvOutMenu() > 1)
             m_dlg.m_menu.Open(&m_tvOutMenu);
     } else if (code == CTL_NOTIFY_CHANGED && type >= TVOUT_LCD && type <= TVOUT_HDMI_FULL_60) {
         Switch(static_cast<TVOUT_TYPE>(type));

@@ -18,7 +18,7 @@ public:
     /// A TV or HDMI set shows the pictures, and the viewer is to leave it before it closes.
     static bool OnTv();
     /// Fills the menu of outputs; returns how many it offers.
-    int BuildMenu();
+    int BuildTvOutMenu();
     CQV_PopMenuData& Menu() { return m_tvOutMenu; }
     /// The output that the menu's item `n` stands for, as the menu was last filled.
     const std::vector<BYTE>& Types() const { return m_tvOutTypes; }

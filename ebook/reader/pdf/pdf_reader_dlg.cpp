@@ -83,6 +83,16 @@ RECT CQV_PdfReaderDlg::Placement() const
     return RECT::At(g_PubUI.LCD.POS, PageSize(m_turned));
 }
 
+bool CQV_PdfReaderDlg::OnInitDialog()
+{
+    // The page, the bars and the overlays are all placed for the layout's orientation.
+    if (!Step("TurnDisplay", TurnDisplay(g_EBookSet.ROTATE_MODE))) {
+        PostClose();
+        return false;
+    }
+    return Dialog::OnInitDialog();
+}
+
 bool CQV_PdfReaderDlg::InitControls()
 {
     // Repairing a large damaged file takes its time, too.
@@ -358,9 +368,9 @@ void CQV_PdfReaderDlg::OnTimer(UINT id)
     }
     TickNotices();
     m_popUps.Tick();
-    // A title that scrolls would draw over the number entry.
+    // A title that scrolls would draw over the number entry, and an open menu holds the bars it came from.
     if (!m_popUps.AwaitsAnswer())
-        m_console.Tick();
+        m_console.Tick(/*mayHide=*/!m_popUps.IsMenuShown());
 }
 
 void CQV_PdfReaderDlg::OnCloseWnd(LPARAM)
@@ -381,6 +391,7 @@ void CQV_PdfReaderDlg::OnCloseWnd(LPARAM)
     m_console.UnInit();
     m_decoder.ShutDown();
 
+    TurnDisplay(DeviceOrientation());
     LeaveReading();
     CQV_DeviceAPI::HideMainOsd(false);
     RememberBook(m_path);

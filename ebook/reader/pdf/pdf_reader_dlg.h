@@ -1,4 +1,5 @@
-// Shows a PDF document page by page, under the reader's console. It never turns the screen.
+// Shows a PDF document page by page, under the reader's console. It lays the page out for the layout's
+// orientation and holds the display that way while it is open; the device's turns leave it as it is.
 #pragma once
 
 #include "apppub/dialogs/alarm_sound.h"
@@ -26,6 +27,7 @@ private:
 
     // Opening, drawing, turning pages and closing: pdf_reader_dlg.cpp.
     RECT Placement() const override;
+    bool OnInitDialog() override;
     [[nodiscard]] bool InitControls() override;
     [[nodiscard]] bool InitWindow();
     [[nodiscard]] bool InitPicDisp();

@@ -109,6 +109,18 @@ protected:
         return device.Texts();
     }
 
+    /// The size of the screen as the user holds it.
+    SIZE Screen()
+    {
+        const std::string shot = device.Home() + "/shot.png";
+        device.Shot(shot);
+        const std::string png = device.Read("shot.png");
+        const auto word = [&](int at) {
+            return static_cast<BYTE>(png.at(at)) << 8 | static_cast<BYTE>(png.at(at + 1));
+        };
+        return {word(18), word(22)};
+    }
+
     /// The number of the first of the NumberedLines on the page, or -1.
     int TopLine(std::string_view word = "line")
     {

@@ -17,16 +17,6 @@ protected:
     Reading() { device.Put("NandFlash/Books/long.txt", NumberedLines(2000)); }
 
     void GoToPage(int page) { Command(WM_EBK_GOTO_NUMBER, page, true); }
-    SIZE Screen()
-    {
-        const std::string shot = device.Home() + "/shot.png";
-        device.Shot(shot);
-        const std::string png = device.Read("shot.png");
-        const auto word = [&](int at) {
-            return static_cast<BYTE>(png.at(at)) << 8 | static_cast<BYTE>(png.at(at + 1));
-        };
-        return {word(18), word(22)};
-    }
 };
 
 TEST_F(Reading, TurnsPagesByKeyTapAndCurlAndGoesToATypedPage)

@@ -13,15 +13,6 @@
 
 namespace qv::ebook {
 
-namespace {
-
-DWORD DeviceOrientation()
-{
-    return g_PubUI.LCD.DEF_ROTATE_MODE[kRotateOrientation];
-}
-
-} // namespace
-
 ReadingDlg::ReadingDlg(std::string_view name, std::u16string_view title, const TextSource& source, HWND parent)
     : Dialog({.name = name,
               .title = title,
@@ -126,7 +117,7 @@ RECT ReadingDlg::Placement() const
 
 bool ReadingDlg::OnInitDialog()
 {
-    if (!SetOrientation(g_EBookSet.ROTATE_MODE))
+    if (!TurnDisplay(g_EBookSet.ROTATE_MODE))
         g_EBookSet.ROTATE_MODE = CQV_DeviceAPI::GetLcdOrientation();
     return Dialog::OnInitDialog();
 }
@@ -190,7 +181,7 @@ void ReadingDlg::OnCloseWnd(LPARAM)
 {
     m_EBookDisp.OnClose();
     BeforeRotation();
-    SetOrientation(DeviceOrientation());
+    TurnDisplay(DeviceOrientation());
     LeaveReading();
     EndDialog(IDOK);
 }
@@ -222,14 +213,6 @@ void ReadingDlg::OnTextNotify(WPARAM code)
     }
 }
 
-bool ReadingDlg::SetOrientation(DWORD orientation)
-{
-    // The slides only know the device's own orientation.
-    if (orientation != DeviceOrientation())
-        CQV_DialogSlide::Disable(true);
-    return CQV_DeviceAPI::SetLcdOrientation(static_cast<int>(orientation), g_EBookUI.EBKDSP.ROTATE_MODE[kRotateMode]);
-}
-
 void ReadingDlg::Rotate(DWORD orientation)
 {
     // The sensor also reports while a menu, a question or the settings are open.
@@ -240,7 +223,7 @@ void ReadingDlg::Rotate(DWORD orientation)
         return;
 
     BeforeRotation();
-    if (SetOrientation(orientation)) {
+    if (TurnDisplay(orientation)) {
         g_EBookSet.ROTATE_MODE = orientation;
         if (newWidth) {
             m_EBookDisp.Text().Destroy();
@@ -259,7 +242,7 @@ void ReadingDlg::OnSetting()
     KeepAwake(false);
     MakeWay();
     BeforeRotation();
-    SetOrientation(DeviceOrientation());
+    TurnDisplay(DeviceOrientation());
 
     CQV_EBookSettingDlg dialog(g_EBookSet, m_EBookDisp.Text().GetCurAbsAddr(), m_hWnd);
     if (dialog.DoModal() == IDOK) {
@@ -272,7 +255,7 @@ void ReadingDlg::OnSetting()
 
     // Unless the screen was closed under the dialog.
     if (m_EBookDisp.Text().IsValid()) {
-        SetOrientation(g_EBookSet.ROTATE_MODE);
+        TurnDisplay(g_EBookSet.ROTATE_MODE);
         AfterRotation();
         m_EBookDisp.ResumeAutoScroll();
     }

@@ -45,7 +45,6 @@ private:
     void BindCommands();
     [[nodiscard]] bool CreateBkgndHDC();
     [[nodiscard]] bool InitScreen();
-    bool SetOrientation(DWORD orientation);
     void Rotate(DWORD orientation);
     void OnSetting();
 

@@ -42,6 +42,18 @@ protected:
         });
     }
 
+    /// The update timer's own period is a minute, so only the ticks that the test posts count (a wait of
+    /// kWellWithinAPeriodMs is well within the timer's first tick).
+    void OpenCountingPostedTicks(std::string_view barsMs)
+    {
+        Configure("HideNand/Sys/Config.ini", "APP_CONFIG", "UI_UPDATE_TIME", "60000");
+        Configure("HideNand/Sys/UI/Dark/PublicUI.ini", "OSD", "CONSOLE_HIDE_CD", barsMs);
+        Open("a.pdf");
+        ASSERT_TRUE(ShowsPage(1));
+        ASSERT_TRUE(device.WaitIdle());
+    }
+    static constexpr int kWellWithinAPeriodMs = 10'000;
+
     void Close()
     {
         device.Post(screen, WM_PUB_CLOSE_WND);
@@ -182,21 +194,39 @@ TEST_F(PdfReader, TheBarsComeWithTheFirstPageGoByThemselvesAndComeBackOnATapInTh
 
 TEST_F(PdfReader, TheBarsGoAtTheTickThatReachesTheirTime)
 {
-    // The timer's own period is a minute, so only the ticks posted here count (the last wait is well within
-    // the timer's first tick); the bars stay two of them.
+    // The bars stay two ticks.
     constexpr POINT kTitleBar{400, 24};
-    constexpr int kWellWithinAPeriodMs = 10'000;
     constexpr COLORREF kGround = RGB(0, 0, 0);
-    Configure("HideNand/Sys/Config.ini", "APP_CONFIG", "UI_UPDATE_TIME", "60000");
-    Configure("HideNand/Sys/UI/Dark/PublicUI.ini", "OSD", "CONSOLE_HIDE_CD", "120000");
-    Open("a.pdf");
-    ASSERT_TRUE(ShowsPage(1));
-    ASSERT_TRUE(device.WaitIdle());
+    OpenCountingPostedTicks("120000");
     ASSERT_NE(device.Pixel(kTitleBar.x, kTitleBar.y), kGround);
 
     Command(WM_TIMER, kUpdateTimer);
     ASSERT_TRUE(device.WaitIdle());
     EXPECT_NE(device.Pixel(kTitleBar.x, kTitleBar.y), kGround) << "a minute is left";
+    Command(WM_TIMER, kUpdateTimer);
+    EXPECT_TRUE(
+        device.WaitUntil([&] { return device.Pixel(kTitleBar.x, kTitleBar.y) == kGround; }, kWellWithinAPeriodMs));
+}
+
+TEST_F(PdfReader, AnOpenMenuHoldsTheBarsUntilItIsLeft)
+{
+    // The bars' time runs out at the first tick.
+    constexpr POINT kInMenu{650, 136}, kTitleBar{400, 24};
+    constexpr COLORREF kGround = RGB(0, 0, 0);
+    OpenCountingPostedTicks("60000");
+    const COLORREF page = device.Pixel(kInMenu.x, kInMenu.y);
+    // The menu key takes the bars' menu button, which opens the menu.
+    device.ForgetTexts();
+    Keys({"menu", "ok"});
+    ASSERT_TRUE(device.WaitText("Go to\u2026"));
+    ASSERT_TRUE(device.WaitIdle());
+    const COLORREF menu = device.Pixel(kInMenu.x, kInMenu.y);
+    ASSERT_NE(menu, page);
+
+    Command(WM_TIMER, kUpdateTimer);
+    Command(WM_TIMER, kUpdateTimer);
+    EXPECT_EQ(device.Pixel(kInMenu.x, kInMenu.y), menu) << "the menu went with the bars";
+    Keys({"exit"});
     Command(WM_TIMER, kUpdateTimer);
     EXPECT_TRUE(
         device.WaitUntil([&] { return device.Pixel(kTitleBar.x, kTitleBar.y) == kGround; }, kWellWithinAPeriodMs));
@@ -246,6 +276,32 @@ TEST_F(PdfReader, APagesFirstLineShowsWholeBelowTheBars)
     constexpr int kLineRows = 800 * 40 / 600;
     EXPECT_LE(std::abs(rows - kLineRows), 1) << rows << " of the line's rows are in sight between the bars";
     Close();
+}
+
+TEST_F(PdfReader, APageLaidOutTurnedIsShownOnATurnedScreenWholeBetweenTheBars)
+{
+    constexpr COLORREF kLine = RGB(0, 0, 255), kPage = RGB(255, 0, 0);
+    device.Put("NandFlash/Books/b.pdf", MakePdf({{"1 0 0 rg 0 0 600 800 re f 0 0 1 rg 0 760 600 40 re f"}}));
+    Configure(kLayoutFile, "EBKDSP", "ROTATE_MODE", "1, 0");
+    Open("b.pdf");
+    ASSERT_TRUE(device.WaitText("1/1"));
+    ASSERT_EQ(Screen(), (SIZE{480, 800}));
+    ASSERT_TRUE(Shows(kPage, {240, 400}));
+
+    // On a screen as tall as this the whole page fits between the bars, its first line (a twentieth of it)
+    // too.
+    int lineRows = 0, pageRows = 0, firstRow = -1;
+    for (int y = 0; y < 800; ++y) {
+        const COLORREF color = device.Pixel(240, y);
+        lineRows += color == kLine;
+        pageRows += color == kLine || color == kPage;
+        if (firstRow < 0 && (color == kLine || color == kPage))
+            firstRow = y;
+    }
+    EXPECT_EQ(device.Pixel(240, firstRow), kLine) << "the page starts at row " << firstRow << " with its first line";
+    EXPECT_LE(std::abs(lineRows - pageRows / 20), 1) << lineRows << " of " << pageRows << " rows are the line's";
+    Close();
+    EXPECT_EQ(Screen(), (SIZE{800, 480})) << "the screen is turned back for the list";
 }
 
 TEST_F(PdfReader, ShowsTheSystemsNoticesOverThePageAndClosesWithItsCard)
