@@ -90,8 +90,10 @@ TEST_F(Zip, UnpacksFilesFoldersAndEmptyFiles)
 
 TEST_F(Zip, UnpacksEntriesWhereverTheyFallInWhatIsReadAtOnceAndThoseTooLargeForIt)
 {
+    constexpr int kEntries = 40;
     std::vector<qv::ZipMember> members;
-    for (int i = 0; i < 40; ++i)
+    members.reserve(kEntries + 1);
+    for (int i = 0; i < kEntries; ++i)
         members.push_back({.name = std::to_string(i), .content = qv::Prose(7000, i), .method = WORD(i % 2 ? 8 : 0)});
     members.push_back({.name = "large", .content = qv::Prose(1'500'000), .method = 0});
     ASSERT_EQ(Unpack(qv::MakeZip(members)), 0);
