@@ -8,6 +8,8 @@
 #include "apppub/text/font.h"
 #include "apppub/text/text_source.h"
 
+#include <array>
+
 namespace qv::text {
 
 /// Characters without width could otherwise make a line of a whole book.
@@ -23,6 +25,14 @@ constexpr Run RunOf(char32_t c)
         return CQV_Font::IsLetter(c) ? Run::Letters : CQV_Font::IsNumber(c) ? Run::Number : Run::None;
     return CQV_Font::IsWestLanguage(c) ? Run::Letters : Run::None;
 }
+
+/// RunOf for each ASCII character.
+inline constexpr auto kAsciiRuns = [] {
+    std::array<Run, 0x80> runs{};
+    for (char32_t c = 0; c < runs.size(); ++c)
+        runs[c] = RunOf(c);
+    return runs;
+}();
 
 /// Punctuation that no line begins with, western and Chinese.
 constexpr bool ClosesPhrase(char32_t c)
@@ -160,6 +170,27 @@ std::size_t GetOneLineNumber(std::u32string_view text, bool isLast, int width, c
     int lineWidth = 0;
     int runWidth = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
+        // Most characters are ASCII other than line ends that fit on the line: of the rules, only the run that each
+        // begins or continues concerns them. The first that is not, or does not fit, is for the rules below.
+        if (!overflow) {
+            for (; i < text.size() && i != kLongestLine; ++i) {
+                const char32_t character = text[i];
+                if (!CQV_Font::IsAscii(character) || IsLineEnd(character))
+                    break;
+                const int characterWidth = widthOf(character);
+                if (lineWidth + characterWidth > width)
+                    break;
+                if (const Run next = kAsciiRuns[character]; next != run || next == Run::None) {
+                    run = next;
+                    runStart = i;
+                    runWidth = 0;
+                }
+                lineWidth += characterWidth;
+                runWidth += characterWidth;
+            }
+            if (i == text.size())
+                break;
+        }
         const char32_t character = text[i];
         const Run next = RunOf(character);
         const bool continues = next == run && run != Run::None;

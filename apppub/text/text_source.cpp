@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 namespace qv::text {
 namespace {
@@ -45,6 +46,25 @@ bool IsUtf8(std::string_view bytes)
     return true;
 }
 
+/// How many characters the text begins with that are below 0x80.
+template <typename View>
+std::size_t AsciiLength(View text)
+{
+    std::size_t length = 0;
+    if constexpr (sizeof text[0] == 1) {
+        // A word at a time, where none of its bytes has the high bit.
+        constexpr std::uint64_t kHighBits = 0x8080808080808080;
+        for (std::uint64_t word = 0; text.size() - length >= sizeof word; length += sizeof word) {
+            std::memcpy(&word, text.data() + length, sizeof word);
+            if ((word & kHighBits) != 0)
+                break;
+        }
+    }
+    while (length < text.size() && static_cast<char32_t>(text[length]) < 0x80)
+        ++length;
+    return length;
+}
+
 class BlockBuilder {
 public:
     /// Every character takes at least one unit, so room for `units` of them is made at once.
@@ -60,6 +80,33 @@ public:
         m_block.characters[m_count] = IsControl(character) ? U' ' : character;
         m_address += static_cast<DWORD>(units);
         m_block.addresses[++m_count] = m_address;
+    }
+
+    /// Characters below 0x80, each of one unit, in loops simple enough to take many at a step.
+    template <typename View>
+    void AddAscii(View run)
+    {
+        constexpr std::size_t kStep = 16;
+        char32_t* characters = m_block.characters.data() + m_count;
+        DWORD* addresses = m_block.addresses.data() + m_count + 1;
+        m_count += run.size();
+        // Steps of a fixed length, which the compiler does many characters at a time.
+        for (; run.size() >= kStep; run.remove_prefix(kStep)) {
+            for (std::size_t i = 0; i < kStep; ++i) {
+                const auto character = static_cast<char32_t>(run[i]);
+                characters[i] = IsControl(character) ? U' ' : character;
+                addresses[i] = m_address + static_cast<DWORD>(i + 1);
+            }
+            characters += kStep;
+            addresses += kStep;
+            m_address += kStep;
+        }
+        for (std::size_t i = 0; i < run.size(); ++i) {
+            const auto character = static_cast<char32_t>(run[i]);
+            characters[i] = IsControl(character) ? U' ' : character;
+            addresses[i] = m_address + static_cast<DWORD>(i + 1);
+        }
+        m_address += static_cast<DWORD>(run.size());
     }
 
     Block Take()
@@ -83,8 +130,9 @@ Block DecodeUnicode(View text, DWORD address, std::size_t spare)
     while (text.size() > spare) {
         // Most books are mostly ASCII, which is its own character in either form.
         if (static_cast<char32_t>(text.front()) < 0x80) {
-            block.Add(static_cast<char32_t>(text.front()), 1);
-            text.remove_prefix(1);
+            const std::size_t run = AsciiLength(text.substr(0, text.size() - spare));
+            block.AddAscii(text.substr(0, run));
+            text.remove_prefix(run);
             continue;
         }
         const std::size_t before = text.size();

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace qv {
 
@@ -61,9 +62,12 @@ struct File::State {
             location.volume->Release(end - std::clamp(Size(), before, end));
     }
 
+    /// The size before a change, which a file that this open made exclusively has without asking the host.
+    std::uint64_t SizeBeforeChange() { return std::exchange(made, false) ? 0 : Size(); }
+
     bool Write(std::span<const BYTE> bytes)
     {
-        const std::uint64_t before = Size();
+        const std::uint64_t before = SizeBeforeChange();
         if (appends)
             position = before;
         const std::uint64_t end = position + bytes.size();
@@ -84,9 +88,9 @@ struct File::State {
         return true;
     }
 
-    bool Resize(std::uint64_t size) const
+    bool Resize(std::uint64_t size)
     {
-        const std::uint64_t before = Size();
+        const std::uint64_t before = SizeBeforeChange();
         if (!MakeRoomUpTo(size, before))
             return false;
         if (journals)
@@ -124,6 +128,8 @@ struct File::State {
     bool appends;
     bool journals;
     std::uint64_t position = 0;
+    /// Made empty by this open with O_EXCL, and not changed since.
+    bool made = false;
     bool changed = false;
     DWORD writeError = ERROR_SUCCESS;
     /// The device's name of the file, for the storage faults.
@@ -248,6 +254,7 @@ std::optional<bool> File::CreateFreeName(std::u16string_view path, Mode mode)
     if (opened < 0)
         return std::nullopt;
     m_state = std::make_unique<State>(opened, std::move(location), mode == Mode::Append, /*writable=*/true);
+    m_state->made = true;
     metadata.Write(opened);
     NoteNewName(m_state->location.folder, m_state->location.name);
     return m_state->Changed(true);

@@ -1,4 +1,5 @@
-// The input is tried as a bare DEFLATE stream and as an archive.
+// The input is tried as a bare DEFLATE stream, read from a file and from memory, and as an archive, its entries
+// read one by one and through a window.
 #include "ebook/lib/zip/archive.h"
 #include "ebook/lib/zip/inflate.h"
 
@@ -11,10 +12,14 @@ extern "C" int LLVMFuzzerTestOneInput(const BYTE* data, std::size_t size)
     qv::Bytes out(size * 4);
     file.Seek(0);
     inflatezip(file, size, out);
+    inflatezip(qv::ByteSpan(data, size), out);
 
     if (const auto archive = qv::zip::Archive::Openzip(kPath)) {
-        for (const qv::zip::ArchiveEntry& entry : archive->Entries())
+        qv::zip::ReadAhead ahead;
+        for (const qv::zip::ArchiveEntry& entry : archive->Entries()) {
             archive->readuncompresszip(file, entry);
+            archive->readuncompresszip(file, entry, ahead);
+        }
     }
     return 0;
 }

@@ -88,6 +88,19 @@ TEST_F(Zip, UnpacksFilesFoldersAndEmptyFiles)
     EXPECT_EQ(device.Read("NandFlash/out/tree/stored"), "another archive under the same name");
 }
 
+TEST_F(Zip, UnpacksEntriesWhereverTheyFallInWhatIsReadAtOnceAndThoseTooLargeForIt)
+{
+    constexpr int kEntries = 40;
+    std::vector<qv::ZipMember> members;
+    members.reserve(kEntries + 1);
+    for (int i = 0; i < kEntries; ++i)
+        members.push_back({.name = std::to_string(i), .content = qv::Prose(7000, i), .method = WORD(i % 2 ? 8 : 0)});
+    members.push_back({.name = "large", .content = qv::Prose(1'500'000), .method = 0});
+    ASSERT_EQ(Unpack(qv::MakeZip(members)), 0);
+    for (const qv::ZipMember& member : members)
+        EXPECT_EQ(device.Read("NandFlash/out/tree/" + member.name), member.content) << member.name;
+}
+
 TEST_F(Zip, GivesEachEntryAFileOfItsOwnInWhateverScriptItIsNamed)
 {
     constexpr WORD kUtf8Names = 1 << 11;

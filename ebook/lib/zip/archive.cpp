@@ -164,12 +164,63 @@ bool Archive::IsSupported(const ArchiveEntry& entry) const
     return false;
 }
 
+bool Archive::IsWithinBounds(const ArchiveEntry& entry) const
+{
+    if (entry.size <= kLargestWholeFile && entry.size <= entry.compressedSize * kBestCompression)
+        return true;
+    Log("QV_Unzip::readuncompresszip() Entry too large!\r\n");
+    return false;
+}
+
+std::optional<ByteSpan> ReadAhead::Get(File& file, std::uint64_t offset, std::size_t size, std::size_t wanted)
+{
+    if (offset >= m_offset && offset - m_offset <= m_bytes.size() && size <= m_bytes.size() - (offset - m_offset))
+        return ByteSpan(m_bytes).subspan(offset - m_offset, size);
+    constexpr std::size_t kWindow = 64 << 10;
+    m_bytes.resize(std::max({size, wanted, kWindow}));
+    m_offset = offset;
+    m_bytes.resize(file.ReadAt(offset, m_bytes));
+    if (m_bytes.size() < size)
+        return std::nullopt;
+    return ByteSpan(m_bytes).first(size);
+}
+
+std::optional<Bytes> Archive::readuncompresszip(File& file, const ArchiveEntry& entry, ReadAhead& ahead) const
+{
+    if (entry.compressedSize > kLargestReadWhole)
+        return readuncompresszip(file, entry);
+    if (!IsSupported(entry))
+        return std::nullopt;
+    // A local header's extra field is mostly that of the directory's, which is not kept: some room is left for it.
+    constexpr std::size_t kRoomForExtra = 256;
+    const auto header = ahead.Get(file, entry.headerOffset, kLocalHeaderSize,
+                                  kLocalHeaderSize + entry.name.size() + kRoomForExtra + entry.compressedSize);
+    if (!header)
+        return Refuse("QV_Unzip::seekcompresszip() Reading header error!\r\n");
+    ByteReader lengths(header->subspan(kLocalLengthsOffset));
+    const std::uint64_t data = entry.headerOffset + kLocalHeaderSize + lengths.U16() + lengths.U16();
+    if (data + entry.compressedSize > m_size)
+        return Refuse("QV_Unzip::seekcompresszip() Seeking to compressed data error!\r\n");
+    if (!IsWithinBounds(entry))
+        return std::nullopt;
+
+    Bytes content(entry.size);
+    const auto compressed = ahead.Get(file, data, entry.compressedSize, entry.compressedSize);
+    if (entry.method == kStored && compressed)
+        std::ranges::copy(*compressed, content.begin());
+    else if (entry.method == kStored)
+        return Refuse("QV_Unzip::readcompresszip() Reading compressed data error!\r\n");
+    if (entry.method == kDeflated && (!compressed || inflatezip(*compressed, content) != 0))
+        return Refuse("QV_Unzip::readuncompresszip() Inflating compressed data!\r\n");
+    if (package::FoldCheckCode(0, content) != entry.crc)
+        return Refuse("QV_Unzip::readuncompresszip() Wrong CRC!\r\n");
+    return content;
+}
+
 std::optional<Bytes> Archive::readuncompresszip(File& file, const ArchiveEntry& entry) const
 {
-    if (!IsSupported(entry) || !seekcompresszip(file, m_size, entry))
+    if (!IsSupported(entry) || !seekcompresszip(file, m_size, entry) || !IsWithinBounds(entry))
         return std::nullopt;
-    if (entry.size > kLargestWholeFile || entry.size > entry.compressedSize * kBestCompression)
-        return Refuse("QV_Unzip::readuncompresszip() Entry too large!\r\n");
 
     Bytes content(entry.size);
     if (entry.method == kStored && !file.ReadExactly(content))

@@ -8,24 +8,32 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <utility>
 
 namespace qv::zip {
 
 class ChunkSource {
 public:
-    ChunkSource(File& file, std::size_t size) : m_file(file), m_remaining(size) {}
+    ChunkSource(File& file, std::size_t size) : m_file(&file), m_remaining(size) {}
+    /// The whole entry, already read: one chunk.
+    explicit ChunkSource(ByteSpan entry) : m_whole(entry), m_remaining(entry.size()) {}
 
     /// Empty at the end of the entry, and when reading fails.
     ByteSpan Next()
     {
-        const std::size_t size = m_file.Read(std::span(m_buffer).first(std::min(m_remaining, m_buffer.size())));
+        if (!m_file) {
+            m_remaining = 0;
+            return std::exchange(m_whole, {});
+        }
+        const std::size_t size = m_file->Read(std::span(m_buffer).first(std::min(m_remaining, m_buffer.size())));
         m_remaining -= size;
         return {m_buffer.data(), size};
     }
     bool AtEnd() const { return m_remaining == 0; }
 
 private:
-    File& m_file;
+    File* m_file = nullptr;
+    ByteSpan m_whole;
     std::size_t m_remaining;
     std::array<BYTE, 16384> m_buffer;
 };

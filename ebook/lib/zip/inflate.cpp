@@ -257,3 +257,9 @@ int inflatezip(qv::File& file, std::size_t compressedSize, std::span<BYTE> out)
     qv::zip::ChunkSource source(file, compressedSize);
     return qv::zip::Inflater(source, out).Run() ? 0 : -1;
 }
+
+int inflatezip(qv::ByteSpan compressed, std::span<BYTE> out)
+{
+    qv::zip::ChunkSource source(compressed);
+    return qv::zip::Inflater(source, out).Run() ? 0 : -1;
+}

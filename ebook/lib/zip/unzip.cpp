@@ -155,13 +155,14 @@ std::optional<std::vector<Target>> PlanUnpacking(const Archive& archive, std::u1
     return targets;
 }
 
-bool Unpack(const Archive& archive, qv::File& file, const Target& target, std::u16string_view destDir)
+bool Unpack(const Archive& archive, qv::File& file, qv::zip::ReadAhead& ahead, const Target& target,
+            std::u16string_view destDir)
 {
     const std::u16string path = std::u16string(destDir) + target.path;
     if (target.name.ends_with(u'/') || target.name.ends_with(u'\\'))
         return MakeFolder(path);
 
-    const auto content = target.entry->size == 0 ? qv::Bytes() : archive.readuncompresszip(file, *target.entry);
+    const auto content = target.entry->size == 0 ? qv::Bytes() : archive.readuncompresszip(file, *target.entry, ahead);
     if (!content)
         return false;
 
@@ -197,8 +198,9 @@ int ZipFileToDisk(std::u16string_view zipPath, std::u16string_view destDir)
         return kFailure;
 
     qv::File file(zipPath);
+    qv::zip::ReadAhead ahead;
     for (const Target& target : *targets) {
-        if (!Unpack(*archive, file, target, destDir)) {
+        if (!Unpack(*archive, file, ahead, target, destDir)) {
             Forget(zipPath);
             return kFailure;
         }
