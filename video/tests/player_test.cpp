@@ -213,6 +213,28 @@ TEST_F(Player, TheTimeEditorGoesWithTheVideoThatEndsUnderItPictureAndAll)
     EXPECT_EQ(device.Pixel(kInEditor.x, kInEditor.y), beneath);
 }
 
+TEST_F(Player, TheTimeEditorsRoundedCornersShowTheConsoleBeneathThemAndNotThePicture)
+{
+    // The corners of the editor's panel: the top ones on the file name band, the bottom ones on the console.
+    constexpr POINT kCorners[] = {{192, 72}, {607, 72}, {192, 423}, {607, 423}};
+    MakeVideo("clip.mp4", 30);
+    Play("clip.mp4");
+    ASSERT_TRUE(device.WaitLog(kPosition));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Tap(400, 200);
+    ASSERT_TRUE(device.WaitIdle());
+    std::vector<COLORREF> beneath;
+    for (const POINT corner : kCorners)
+        beneath.push_back(device.Pixel(corner.x, corner.y));
+    device.Post(std::string(kPlayTitle), WM_VDOPLY_TIME_PLAY);
+    ASSERT_TRUE(device.WaitText("Go to a time"));
+    ASSERT_TRUE(device.WaitIdle());
+    ASSERT_NE(device.Pixel(kCorners[0].x + 8, kCorners[0].y + 8), beneath[0])
+        << "the editor is where the test expects it";
+    for (std::size_t at = 0; at < std::size(kCorners); ++at)
+        EXPECT_EQ(device.Pixel(kCorners[at].x, kCorners[at].y), beneath[at]) << kCorners[at].x << "," << kCorners[at].y;
+}
+
 TEST_F(Player, TheTimeBarMovesOnBeneathTheTimeEditorWithoutCoveringItsButtons)
 {
     // Where the editor's last row of keys lies over the console's time bar.
