@@ -396,6 +396,37 @@ TEST_F(Player, TheFirstOutputChosenInThePlayScreensMenuIsTakenByKeysAndByTaps)
     EXPECT_EQ(device.LogCount("CheckHDMI: OK"), 2);
 }
 
+TEST_F(Player, TheMenuKeyPressedWhileTheVideoOpensLeavesTheFocusInTheConsoleForOkAndTaps)
+{
+    // A clip whose first picture takes a while to show.
+    device.Put(kFolder);
+    const std::string make =
+        Format("ffmpeg -v error -f lavfi -i testsrc2=size=640x360:rate=25:d=60 -f lavfi -i sine=d=60 "
+               "-pix_fmt yuv420p -shortest '%s'",
+               device.HostPath(std::string(kFolder) + "clip.mp4"));
+    ASSERT_EQ(std::system(make.c_str()), 0);
+    Play("clip.mp4");
+    // While the screen waits for the first picture, the key waits in the queue before the engine's word
+    // that the picture shows.
+    ASSERT_TRUE(device.WaitLog("Call NTDV_PLAYFILE"));
+    device.Key("menu");
+    ASSERT_TRUE(device.WaitLog("NTDV_NOTIFY_VIDEO_DISPLAY_READY"));
+    // A tick of the screen's timer comes once the messages before it are done with.
+    const std::size_t ready = Log().find("NTDV_NOTIFY_VIDEO_DISPLAY_READY");
+    ASSERT_TRUE(device.WaitUntil([&] { return NumberAfter(kPosition, ready).has_value(); }));
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitText("Picture size")) << "OK on the menu button opens the menu";
+    EXPECT_FALSE(HasLogged("To Pause!"));
+
+    // Closed, the menu opens again from its button by a tap.
+    device.Key("exit");
+    const std::size_t closed = Log().size();
+    ASSERT_TRUE(device.WaitUntil([&] { return NumberAfter(kPosition, closed).has_value(); }));
+    device.ForgetTexts();
+    device.Tap(44, 444);
+    EXPECT_TRUE(device.WaitText("Picture size"));
+}
+
 TEST_F(Player, OnATelevisionThatShrinksThePictureEveryStartPlacesIt)
 {
     MakeVideo("1.mp4", 3);
