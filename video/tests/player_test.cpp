@@ -92,6 +92,24 @@ protected:
         return whole.substr(std::min(m_logAtLaunch, whole.size()));
     }
 
+    /// Once it plays, a touch shows the console.
+    void PlayWithTheConsoleShown(std::string_view name)
+    {
+        Play(name);
+        ASSERT_TRUE(device.WaitLog(kPosition));
+        ASSERT_TRUE(device.WaitIdle());
+        device.Tap(400, 200);
+        ASSERT_TRUE(device.WaitIdle());
+    }
+
+    /// From the console, which shows.
+    void OpenTimeEditor()
+    {
+        device.Post(std::string(kPlayTitle), WM_VDOPLY_TIME_PLAY);
+        ASSERT_TRUE(device.WaitText("Go to a time"));
+        ASSERT_TRUE(device.WaitIdle());
+    }
+
     /// Until the program has gone, with its settings saved.
     void WaitForEnd()
     {
@@ -195,15 +213,11 @@ TEST_F(Player, TheTimeEditorGoesWithTheVideoThatEndsUnderItPictureAndAll)
     constexpr POINT kInEditor{360, 110};
     MakeVideo("1.mp4", 11);
     MakeVideo("2.mp4", 11);
-    Play("1.mp4");
-    ASSERT_TRUE(device.WaitLog(kPosition));
-    ASSERT_TRUE(device.WaitIdle());
-    device.Tap(400, 200);
-    ASSERT_TRUE(device.WaitIdle());
+    PlayWithTheConsoleShown("1.mp4");
+    ASSERT_FALSE(HasFatalFailure());
     const COLORREF beneath = device.Pixel(kInEditor.x, kInEditor.y);
-    device.Post(std::string(kPlayTitle), WM_VDOPLY_TIME_PLAY);
-    ASSERT_TRUE(device.WaitText("Go to a time"));
-    ASSERT_TRUE(device.WaitIdle());
+    OpenTimeEditor();
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_NE(device.Pixel(kInEditor.x, kInEditor.y), beneath) << "the editor is where the test expects it";
 
     ASSERT_TRUE(device.WaitLog("Play \\NandFlash\\Films\\2.mp4"));
@@ -218,17 +232,13 @@ TEST_F(Player, TheTimeEditorsRoundedCornersShowTheConsoleBeneathThemAndNotThePic
     // The corners of the editor's panel: the top ones on the file name band, the bottom ones on the console.
     constexpr POINT kCorners[] = {{192, 72}, {607, 72}, {192, 423}, {607, 423}};
     MakeVideo("clip.mp4", 30);
-    Play("clip.mp4");
-    ASSERT_TRUE(device.WaitLog(kPosition));
-    ASSERT_TRUE(device.WaitIdle());
-    device.Tap(400, 200);
-    ASSERT_TRUE(device.WaitIdle());
+    PlayWithTheConsoleShown("clip.mp4");
+    ASSERT_FALSE(HasFatalFailure());
     std::vector<COLORREF> beneath;
     for (const POINT corner : kCorners)
         beneath.push_back(device.Pixel(corner.x, corner.y));
-    device.Post(std::string(kPlayTitle), WM_VDOPLY_TIME_PLAY);
-    ASSERT_TRUE(device.WaitText("Go to a time"));
-    ASSERT_TRUE(device.WaitIdle());
+    OpenTimeEditor();
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_NE(device.Pixel(kCorners[0].x + 8, kCorners[0].y + 8), beneath[0])
         << "the editor is where the test expects it";
     for (std::size_t at = 0; at < std::size(kCorners); ++at)
@@ -240,15 +250,11 @@ TEST_F(Player, TheTimeBarMovesOnBeneathTheTimeEditorWithoutCoveringItsButtons)
     // Where the editor's last row of keys lies over the console's time bar.
     constexpr POINT kOverTheBar{450, 396};
     MakeVideo("clip.mp4", 30);
-    Play("clip.mp4");
-    ASSERT_TRUE(device.WaitLog(kPosition));
-    ASSERT_TRUE(device.WaitIdle());
-    device.Tap(400, 200);
-    ASSERT_TRUE(device.WaitIdle());
+    PlayWithTheConsoleShown("clip.mp4");
+    ASSERT_FALSE(HasFatalFailure());
     const COLORREF bar = device.Pixel(kOverTheBar.x, kOverTheBar.y);
-    device.Post(std::string(kPlayTitle), WM_VDOPLY_TIME_PLAY);
-    ASSERT_TRUE(device.WaitText("Go to a time"));
-    ASSERT_TRUE(device.WaitIdle());
+    OpenTimeEditor();
+    ASSERT_FALSE(HasFatalFailure());
     const COLORREF editor = device.Pixel(kOverTheBar.x, kOverTheBar.y);
     ASSERT_NE(editor, bar) << "the editor is not where the test expects it";
 
@@ -261,14 +267,10 @@ TEST_F(Player, TheTimeEditorHoldsATypedTimeWithinTheVideoAsItIsTypedAndGoesThere
 {
     // Of 20 s, the latest place to go to is 8 s before the end.
     MakeVideo("clip.mp4", 20);
-    Play("clip.mp4");
-    ASSERT_TRUE(device.WaitLog(kPosition));
-    ASSERT_TRUE(device.WaitIdle());
-    device.Tap(400, 200);
-    ASSERT_TRUE(device.WaitIdle());
-    device.Post(std::string(kPlayTitle), WM_VDOPLY_TIME_PLAY);
-    ASSERT_TRUE(device.WaitText("Go to a time"));
-    ASSERT_TRUE(device.WaitIdle());
+    PlayWithTheConsoleShown("clip.mp4");
+    ASSERT_FALSE(HasFatalFailure());
+    OpenTimeEditor();
+    ASSERT_FALSE(HasFatalFailure());
     device.ForgetTexts();
     device.Tap(350, 272); // 5, into the tens of the seconds
     ASSERT_TRUE(device.WaitText("00:00:12"));
