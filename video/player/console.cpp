@@ -45,6 +45,14 @@ bool Console::IsBoxShown() const
     return m_dlg.m_MsgBoxArray.IsValid() && !m_dlg.m_MsgBoxArray.IsHidden();
 }
 
+bool Console::IsInUse() const
+{
+    const bool focused = m_dlg.m_Container.IsValid() && m_dlg.m_Container.HasControlFocused();
+    const bool editing = m_dlg.m_EditNum.IsValid() && !m_dlg.m_EditNum.IsHidden();
+    const bool choosing = m_dlg.m_PopMenu.IsValid() && !m_dlg.m_PopMenu.IsHidden();
+    return focused || editing || choosing || m_dlg.IsVolumePopUpShown();
+}
+
 void Console::Rearm()
 {
     m_dlg.m_uConsoleHideCD.Start(g_PubUI.OSD.CONSOLE_HIDE_CD);

@@ -44,6 +44,8 @@ public:
     /// `startsFile`: the answer to the resume question starts the file, unless another start is under way.
     void OnMsgBoxNotify(LPARAM button, bool startsFile = true);
     bool IsBoxShown() const;
+    /// The keys are in the console, or a pop-up stands in it.
+    bool IsInUse() const;
 
     /// Keys, touches and the controls' own filters, as the dialog is given them; true consumes the message.
     bool HandleInput(MSG& msg);

@@ -91,12 +91,10 @@ bool Menus::InitPopMenu()
     if (m_dlg.m_PopMenu.IsValid())
         return true;
 
-    // Square, so that it holds the overlay whichever way the panel lies.
-    const int side = std::max(m_dlg.m_ConsoleOSD.GetWidth(), m_dlg.m_ConsoleOSD.GetHeight());
-    if (!m_PopMenuBkgnd.Create(m_dlg.m_hWnd, side, side, "CQV_VideoPlayerDlg::InitPopMenu"))
+    if (!CopyConsoleBeneath())
         return false;
     POPMENU_PARAM param = CQV_PopMenuDlg::GetDefPopMenuParam();
-    param.List.hBkgndDC = m_PopMenuBkgnd.GetHdc();
+    param.List.hBkgndDC = m_PopUpBkgnd.GetHdc();
     param.List.Rect = GetPopMenuRect(g_PubUI.OSD.POPMENU_MIN_LINE);
     param.MaxHeight = GetPopMenuRect(m_dlg.m_uPopMenuMaxLine).Height();
     m_dlg.m_PopMenu.SetScreenSize(m_dlg.m_nScreenCx, m_dlg.m_nScreenCy);
@@ -148,13 +146,25 @@ bool Menus::InitPopMenu()
     return true;
 }
 
+bool Menus::CopyConsoleBeneath()
+{
+    if (!m_PopUpBkgnd.IsValid()) {
+        // Square, so that it holds the overlay whichever way the panel lies.
+        const int side = std::max(m_dlg.m_ConsoleOSD.GetWidth(), m_dlg.m_ConsoleOSD.GetHeight());
+        if (!m_PopUpBkgnd.Create(m_dlg.m_hWnd, side, side, "CQV_VideoPlayerDlg::CopyConsoleBeneath"))
+            return false;
+    }
+    BitBlt(m_PopUpBkgnd.GetHdc(), 0, 0, m_dlg.m_ConsoleOSD.GetWidth(), m_dlg.m_ConsoleOSD.GetHeight(),
+           m_dlg.m_ConsoleOSD.GetHDC(), 0, 0);
+    return true;
+}
+
 void Menus::OpenMenu(CQV_PopMenuData& menu)
 {
     const RECT rect = GetPopMenuRect(menu.GetCount());
     // Without this the menu's transparent edges would be the overlay's key colour, and show the layer beneath.
     if (m_dlg.m_PopMenu.IsHidden())
-        BitBlt(m_PopMenuBkgnd.GetHdc(), 0, 0, m_dlg.m_ConsoleOSD.GetWidth(), m_dlg.m_ConsoleOSD.GetHeight(),
-               m_dlg.m_ConsoleOSD.GetHDC(), 0, 0);
+        CopyConsoleBeneath();
     if (m_dlg.m_PopMenu.AttachPopMenuData(&menu, &rect)) {
         m_dlg.m_console.SetFocusAside();
         m_dlg.m_PopMenu.Hide(/*hide=*/false, /*redraw=*/false);
@@ -410,6 +420,9 @@ void Menus::OnTimePlay()
         return true;
     };
     m_dlg.m_console.HidePopUps();
+    // The panel's rounded corners are blended over what the console shows beneath them.
+    if (!CopyConsoleBeneath())
+        return;
     if (!m_dlg.m_EditNum.IsValid()) {
         constexpr std::size_t kLongestTime = 8;
         const int width = g_pCoreUI->EDITNUM.BKGND_CX;
@@ -417,9 +430,10 @@ void Menus::OnTimePlay()
                                                     u"00:00:0099:59:59", check);
         const RECT rect =
             RECT::At({(m_dlg.m_nScreenCx - width) / 2, g_VdoPlyUI.VDOPLY.NUM_EDIT_DLG_Y}, {width, height});
-        if (!m_dlg.m_EditNum.Create(
-                m_dlg.m_hWnd,
-                {.rect = rect, .style = EDITNUM_CHECK_ALWAYS, .menuKey = g_AppConfig.KEY_MAPPING.POPMENU_KEY}))
+        if (!m_dlg.m_EditNum.Create(m_dlg.m_hWnd, {.bkgndDC = m_PopUpBkgnd.GetHdc(),
+                                                   .rect = rect,
+                                                   .style = EDITNUM_CHECK_ALWAYS,
+                                                   .menuKey = g_AppConfig.KEY_MAPPING.POPMENU_KEY}))
             return;
         m_dlg.m_EditNum.AttachMessage(WM_VDOPLY_EDIT_OK, WM_VDOPLY_EDIT_CANCEL);
         m_dlg.m_EditNum.RegisterHdcCBFunc([this] { return m_dlg.m_ConsoleOSD.GetHDC(); }, [](HDC) {});

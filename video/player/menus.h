@@ -42,8 +42,12 @@ private:
     std::u16string AudioTrackLabel(DWORD track) const;
 
     CQV_VideoPlayerDlg& m_dlg;
-    /// What the console overlay showed where the menu opens: its rounded edges are blended over that.
-    CQV_DDrawHDC m_PopMenuBkgnd;
+    /// A copy of what the console overlay shows as a pop-up (the menu, the number editor) opens over it:
+    /// their rounded edges are blended over that, not over the overlay's key colour.
+    bool CopyConsoleBeneath();
+
+    /// What the console overlay showed where a pop-up opens.
+    CQV_DDrawHDC m_PopUpBkgnd;
     CQV_PopMenuData m_MenuMain, m_MenuRepeat, m_MenuFit, m_MenuBalance, m_MenuSubtitle, m_MenuAudio, m_MenuSubtitleFont,
         m_MenuSubtitleColor, m_MenuCapture, m_MenuBrightness;
     /// The time in the number editor, "hh:mm:ss".

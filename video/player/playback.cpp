@@ -330,7 +330,8 @@ void Playback::OnPlayerNotify()
         return;
     case NTDV_NOTIFY_VIDEO_DISPLAY_READY:
         qv::Log("CQV_VideoPlayerDlg::OnPlayerNotify: NTDV_NOTIFY_VIDEO_DISPLAY_READY!\r\n");
-        if (m_dlg.m_ConsoleOSD.IsShown() && !m_dlg.m_console.IsBoxShown())
+        // A console that the user has taken the keys into, or opened a pop-up from, while the file opened stays.
+        if (m_dlg.m_ConsoleOSD.IsShown() && !m_dlg.m_console.IsBoxShown() && !m_dlg.m_console.IsInUse())
             m_dlg.m_console.HideConsole();
         if (m_dlg.m_SubtitleOSD.IsValid()) {
             m_dlg.ShowExtSubtitleOSD(false);

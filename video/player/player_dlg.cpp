@@ -165,7 +165,9 @@ bool CQV_VideoPlayerDlg::InitControls()
     const auto& lock = g_PubUI.KEY_LOCK.SUPPORT;
     if (lock[kKeyLockWhere] == kKeyLockNotWhilePlaying && lock[kKeyLockScreenWhere] == kKeyLockNotWhilePlaying)
         CQV_Pub::DisableAutoKeyLock(true);
-    PostMessage(WM_VDOPLY_PLAY);
+    // After the first erase, which frees the keys: opening the file holds the screen up, and a key pressed
+    // meanwhile must wait for it rather than be refused.
+    CQV_Pub::PostMessageInEraseBkgnd(m_hWnd, WM_VDOPLY_PLAY);
     return true;
 }
 

@@ -92,6 +92,24 @@ protected:
         return whole.substr(std::min(m_logAtLaunch, whole.size()));
     }
 
+    /// Once it plays, a touch shows the console.
+    void PlayWithTheConsoleShown(std::string_view name)
+    {
+        Play(name);
+        ASSERT_TRUE(device.WaitLog(kPosition));
+        ASSERT_TRUE(device.WaitIdle());
+        device.Tap(400, 200);
+        ASSERT_TRUE(device.WaitIdle());
+    }
+
+    /// From the console, which shows.
+    void OpenTimeEditor()
+    {
+        device.Post(std::string(kPlayTitle), WM_VDOPLY_TIME_PLAY);
+        ASSERT_TRUE(device.WaitText("Go to a time"));
+        ASSERT_TRUE(device.WaitIdle());
+    }
+
     /// Until the program has gone, with its settings saved.
     void WaitForEnd()
     {
@@ -195,15 +213,11 @@ TEST_F(Player, TheTimeEditorGoesWithTheVideoThatEndsUnderItPictureAndAll)
     constexpr POINT kInEditor{360, 110};
     MakeVideo("1.mp4", 11);
     MakeVideo("2.mp4", 11);
-    Play("1.mp4");
-    ASSERT_TRUE(device.WaitLog(kPosition));
-    ASSERT_TRUE(device.WaitIdle());
-    device.Tap(400, 200);
-    ASSERT_TRUE(device.WaitIdle());
+    PlayWithTheConsoleShown("1.mp4");
+    ASSERT_FALSE(HasFatalFailure());
     const COLORREF beneath = device.Pixel(kInEditor.x, kInEditor.y);
-    device.Post(std::string(kPlayTitle), WM_VDOPLY_TIME_PLAY);
-    ASSERT_TRUE(device.WaitText("Go to a time"));
-    ASSERT_TRUE(device.WaitIdle());
+    OpenTimeEditor();
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_NE(device.Pixel(kInEditor.x, kInEditor.y), beneath) << "the editor is where the test expects it";
 
     ASSERT_TRUE(device.WaitLog("Play \\NandFlash\\Films\\2.mp4"));
@@ -213,20 +227,34 @@ TEST_F(Player, TheTimeEditorGoesWithTheVideoThatEndsUnderItPictureAndAll)
     EXPECT_EQ(device.Pixel(kInEditor.x, kInEditor.y), beneath);
 }
 
+TEST_F(Player, TheTimeEditorsRoundedCornersShowTheConsoleBeneathThemAndNotThePicture)
+{
+    // The corners of the editor's panel: the top ones on the file name band, the bottom ones on the console.
+    constexpr POINT kCorners[] = {{192, 72}, {607, 72}, {192, 423}, {607, 423}};
+    MakeVideo("clip.mp4", 30);
+    PlayWithTheConsoleShown("clip.mp4");
+    ASSERT_FALSE(HasFatalFailure());
+    std::vector<COLORREF> beneath;
+    for (const POINT corner : kCorners)
+        beneath.push_back(device.Pixel(corner.x, corner.y));
+    OpenTimeEditor();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(device.Pixel(kCorners[0].x + 8, kCorners[0].y + 8), beneath[0])
+        << "the editor is where the test expects it";
+    for (std::size_t at = 0; at < std::size(kCorners); ++at)
+        EXPECT_EQ(device.Pixel(kCorners[at].x, kCorners[at].y), beneath[at]) << kCorners[at].x << "," << kCorners[at].y;
+}
+
 TEST_F(Player, TheTimeBarMovesOnBeneathTheTimeEditorWithoutCoveringItsButtons)
 {
     // Where the editor's last row of keys lies over the console's time bar.
     constexpr POINT kOverTheBar{450, 396};
     MakeVideo("clip.mp4", 30);
-    Play("clip.mp4");
-    ASSERT_TRUE(device.WaitLog(kPosition));
-    ASSERT_TRUE(device.WaitIdle());
-    device.Tap(400, 200);
-    ASSERT_TRUE(device.WaitIdle());
+    PlayWithTheConsoleShown("clip.mp4");
+    ASSERT_FALSE(HasFatalFailure());
     const COLORREF bar = device.Pixel(kOverTheBar.x, kOverTheBar.y);
-    device.Post(std::string(kPlayTitle), WM_VDOPLY_TIME_PLAY);
-    ASSERT_TRUE(device.WaitText("Go to a time"));
-    ASSERT_TRUE(device.WaitIdle());
+    OpenTimeEditor();
+    ASSERT_FALSE(HasFatalFailure());
     const COLORREF editor = device.Pixel(kOverTheBar.x, kOverTheBar.y);
     ASSERT_NE(editor, bar) << "the editor is not where the test expects it";
 
@@ -239,14 +267,10 @@ TEST_F(Player, TheTimeEditorHoldsATypedTimeWithinTheVideoAsItIsTypedAndGoesThere
 {
     // Of 20 s, the latest place to go to is 8 s before the end.
     MakeVideo("clip.mp4", 20);
-    Play("clip.mp4");
-    ASSERT_TRUE(device.WaitLog(kPosition));
-    ASSERT_TRUE(device.WaitIdle());
-    device.Tap(400, 200);
-    ASSERT_TRUE(device.WaitIdle());
-    device.Post(std::string(kPlayTitle), WM_VDOPLY_TIME_PLAY);
-    ASSERT_TRUE(device.WaitText("Go to a time"));
-    ASSERT_TRUE(device.WaitIdle());
+    PlayWithTheConsoleShown("clip.mp4");
+    ASSERT_FALSE(HasFatalFailure());
+    OpenTimeEditor();
+    ASSERT_FALSE(HasFatalFailure());
     device.ForgetTexts();
     device.Tap(350, 272); // 5, into the tens of the seconds
     ASSERT_TRUE(device.WaitText("00:00:12"));
@@ -372,6 +396,37 @@ TEST_F(Player, TheFirstOutputChosenInThePlayScreensMenuIsTakenByKeysAndByTaps)
     device.Tap(370, 232);
     ASSERT_TRUE(device.WaitUntil([&] { return device.LogCount("To set TV out type as 3") == 2; }));
     EXPECT_EQ(device.LogCount("CheckHDMI: OK"), 2);
+}
+
+TEST_F(Player, TheMenuKeyPressedWhileTheVideoOpensLeavesTheFocusInTheConsoleForOkAndTaps)
+{
+    // A clip whose first picture takes a while to show.
+    device.Put(kFolder);
+    const std::string make =
+        Format("ffmpeg -v error -f lavfi -i testsrc2=size=640x360:rate=25:d=60 -f lavfi -i sine=d=60 "
+               "-pix_fmt yuv420p -shortest '%s'",
+               device.HostPath(std::string(kFolder) + "clip.mp4"));
+    ASSERT_EQ(std::system(make.c_str()), 0);
+    Play("clip.mp4");
+    // While the screen waits for the first picture, the key waits in the queue before the engine's word
+    // that the picture shows.
+    ASSERT_TRUE(device.WaitLog("Call NTDV_PLAYFILE"));
+    device.Key("menu");
+    ASSERT_TRUE(device.WaitLog("NTDV_NOTIFY_VIDEO_DISPLAY_READY"));
+    // A tick of the screen's timer comes once the messages before it are done with.
+    const std::size_t ready = Log().find("NTDV_NOTIFY_VIDEO_DISPLAY_READY");
+    ASSERT_TRUE(device.WaitUntil([&] { return NumberAfter(kPosition, ready).has_value(); }));
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitText("Picture size")) << "OK on the menu button opens the menu";
+    EXPECT_FALSE(HasLogged("To Pause!"));
+
+    // Closed, the menu opens again from its button by a tap.
+    device.Key("exit");
+    const std::size_t closed = Log().size();
+    ASSERT_TRUE(device.WaitUntil([&] { return NumberAfter(kPosition, closed).has_value(); }));
+    device.ForgetTexts();
+    device.Tap(44, 444);
+    EXPECT_TRUE(device.WaitText("Picture size"));
 }
 
 TEST_F(Player, OnATelevisionThatShrinksThePictureEveryStartPlacesIt)

@@ -1,6 +1,9 @@
 #include "video/tests/video_test.h"
 
 #include "apppub/pub/files/file_manage.h"
+#include "core/graphics/gdi_obj.h"
+#include "core/state/core_ui.h"
+#include "platform/graphics/text.h"
 #include "platform/text/unicode.h"
 #include "video/player/player_dlg.h"
 #include "video/player2/player2_dlg.h"
@@ -115,6 +118,15 @@ TEST_F(Layout, OnlyTheSecondPlayerTakesThePlacesOfItsOwnConsole)
 
     LoadLayout();
     EXPECT_EQ(buttons[VDO_BTN_SEEK_NEXT].x, firstFaster);
+}
+
+TEST_F(Layout, TheListsDateColumnHoldsAWholeDateInTheFocusedRowsFont)
+{
+    const auto [mode, gap, sizeWidth, dateWidth] = g_VdoPlyUI.VDOLST.MULTI_COL_PARAM;
+    const auto& sizes = g_pCoreUI->LSTCTL.DEF_TXT_FSIZE;
+    const int height = CQV_GdiObj::GetFontHeight(std::max(sizes[0], sizes[1]));
+    for (const std::u16string_view date : {u"2026-12-30", u"2088-08-28", u"2000-10-01"})
+        EXPECT_LE(MeasureText({.lfHeight = -height}, date).cx, dateWidth - gap) << ToUtf8(date);
 }
 
 } // namespace
