@@ -403,7 +403,7 @@ bool qv::camera::Console::InitConsoleOSD()
 }
 
 /// Draws all that stands on the overlay anew.
-void qv::camera::Console::RedrawOverlay()
+void qv::camera::Console::RedrawOverlay(bool cleaned)
 {
     if (!m_dlg.m_osd.IsValid())
         return;
@@ -430,8 +430,12 @@ void qv::camera::Console::RedrawOverlay()
     }
     if (m_dlg.m_boxes.IsBoxShown())
         m_dlg.m_boxes.Update(dc);
-    if (m_dlg.m_menus.IsMenuShown())
-        m_dlg.m_menus.Update(dc);
+    if (m_dlg.m_menus.IsMenuShown()) {
+        if (cleaned)
+            m_dlg.m_menus.UpdateOverNewBeneath(dc);
+        else
+            m_dlg.m_menus.Update(dc);
+    }
     if (m_dlg.m_schedule.IsEditorShown())
         m_dlg.m_schedule.Editor().Update(dc);
 }
@@ -502,10 +506,14 @@ void qv::camera::Console::HideControl(qv::Control& control)
         return;
     control.Hide(true);
     if (m_dlg.m_osd.IsValid()) {
-        m_dlg.m_osd.FillRect(control.GetRect(), 0);
-        // What stands above the control, such as an open menu, is wiped with it: it is drawn again.
-        if (m_dlg.m_menus.IsMenuShown() || m_dlg.m_boxes.IsBoxShown() || m_dlg.m_schedule.IsEditorShown())
-            RedrawOverlay();
+        if (m_dlg.m_menus.IsMenuShown() || m_dlg.m_boxes.IsBoxShown() || m_dlg.m_schedule.IsEditorShown()) {
+            // What stands above the control, such as an open menu, would be wiped with it; and the menu
+            // keeps what was beneath it, the control too, for where a closing level stood.
+            m_dlg.m_osd.Clean();
+            RedrawOverlay(/*cleaned=*/true);
+        } else {
+            m_dlg.m_osd.FillRect(control.GetRect(), 0);
+        }
     }
     HideIdleOSD(/*noFade=*/false, /*force=*/false);
 }

@@ -159,20 +159,29 @@ TEST(Camera, AnOpenMenuTakesEveryKeyAndStaysPastTheConsolesTime)
     EXPECT_EQ(device.LogCount("Leave CQV_CameraApp"), 0);
 }
 
-TEST(Camera, AnIconThatGoesUnderAnOpenMenuLeavesTheMenuWhole)
+TEST(Camera, AnIconThatGoesUnderAnOpenMenuLeavesTheMenuWholeAndNothingWhereASubMenuCloses)
 {
     // The flash icon stands under the size menu's second row, and goes after three seconds.
-    constexpr POINT kOverIcon{250, 150}, kBesideIcon{320, 150};
+    constexpr POINT kOverIcon{250, 150}, kBesideIcon{320, 150}, kIconGround{20, 170};
     Camera camera(false);
     qv::Device& device = camera.device;
     ASSERT_TRUE(camera.Start());
     device.Key("menu");
     ASSERT_TRUE(device.WaitText("Video size"));
+    // The icon's ground, left of where the sizes open.
+    const COLORREF icon = device.Pixel(kIconGround.x, kIconGround.y);
     device.Key("ok");
     ASSERT_TRUE(device.WaitText("1280 x 720"));
     ASSERT_TRUE(camera.LetFiveSecondsPass());
     ASSERT_EQ(device.LogCount("CQV_CameraDlg::HideMenu"), 0);
     EXPECT_EQ(device.Pixel(kOverIcon.x, kOverIcon.y), device.Pixel(kBesideIcon.x, kBesideIcon.y));
+
+    // Closing the sizes brings back the picture where they stood, not the icon that was there when the
+    // menu opened.
+    device.Key("right");
+    ASSERT_TRUE(device.WaitLog("CQV_PopMenu::HideSubMenu"));
+    EXPECT_TRUE(device.WaitUntil([&] { return device.Pixel(kOverIcon.x, kOverIcon.y) != icon; }));
+    ASSERT_EQ(device.LogCount("CQV_CameraDlg::HideMenu"), 0);
 }
 
 TEST(Camera, TheMenuPutsTheZoomBarAway)
