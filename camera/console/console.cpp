@@ -488,8 +488,7 @@ void qv::camera::Console::HideIdleOSD(bool noFade, bool force)
                            && g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_MODE_ICON] != kShowForever;
     const bool zoomShown = m_dlg.m_DigitalZoomPb.IsValid() && !m_dlg.m_DigitalZoomPb.IsHidden() && !ZoomBarInConsole();
     const bool busy = m_dlg.m_menus.IsMenuShown() || m_dlg.m_boxes.IsBoxShown() || m_dlg.m_schedule.IsEditorShown()
-                      || modeShown || zoomShown
-                      || (m_dlg.m_flashIcon.IsValid() && !m_dlg.m_flashIcon.IsHidden() && !force)
+                      || modeShown || zoomShown || (m_dlg.m_flashIcon.IsValid() && !m_dlg.m_flashIcon.IsHidden())
                       || (m_dcStateIcon.IsValid() && !m_dcStateIcon.IsHidden())
                       || (m_dlg.m_dvStateIcon.IsValid() && !m_dlg.m_dvStateIcon.IsHidden());
     if (busy)
