@@ -226,7 +226,7 @@ bool qv::camera::Console::InitDgtZoomBar()
                                                        .style = withButtons ? UINT{PRGBAR_BUTTONS} : 0U,
                                                        .barBegin = ui.DGTZOOM_BAR_BEGIN},
                                                       &look);
-    if (!qv::Succeeded(created, "CQV_CameraDlg::InitSetContainer()  Create m_dlg.m_DigitalZoomPb Failed!\r\n"))
+    if (!qv::Succeeded(created, "CQV_CameraDlg::InitSetContainer()  Create m_DigitalZoomPb Failed!\r\n"))
         return false;
     m_dlg.m_DigitalZoomPb.AttachMessage(WM_CAM_DGTZOOM_BAR);
     m_dlg.m_DigitalZoomPb.SetTitle(ZoomTitle(m_dlg.Text("POP_MENU", "DIGITAL_ZOOM"), g_CameraSetting.DIGITAL_ZOOM));
@@ -321,7 +321,7 @@ void qv::camera::Console::InitVolumeControls()
         m_volumeBtnInConsole = HasConsole() && area.Contains(ui.VOLUME_BTN_POS)
                                && area.Contains(POINT(ui.VOLUME_BTN_POS) + POINT{buttonSize.cx - 1, buttonSize.cy - 1});
         const POINT at = m_volumeBtnInConsole ? ui.VOLUME_BTN_POS - console : POINT(ui.VOLUME_BTN_POS);
-        // m_dlg.On the preview it needs a ground of its own, as the captions have.
+        // On the preview it needs a ground of its own, as the captions have.
         const HDC ground = m_volumeBtnInConsole ? nullptr : m_dlg.m_captionGround.GetHdc();
         if (qv::SafeNew(m_volumeBtn, 0, m_dlg.m_hWnd,
                         VOLUME_BTN_PARAM{.bkgndDC = ground, .rect = RECT::At(at, buttonSize)})) {
