@@ -187,9 +187,8 @@ void qv::camera::Capture::OnCapture()
             OnCaptureMultiImage();
         else if (m_dlg.m_nShootMode == CQV_CameraDlg::kSelfTimer)
             SelfShooting();
-        else if (m_dlg.m_avIn || CheckCaptureStorage())
-            if (BeginShot())
-                m_dlg.RunWorkerJob(CQV_CameraDlg::kJobCapture);
+        else if (CheckCaptureStorage() && BeginShot())
+            m_dlg.RunWorkerJob(CQV_CameraDlg::kJobCapture);
         break;
     case CAM_MODE_DV:
         if (m_dlg.Status() == NTCAM_STATUS_DV_PREVIEW)
@@ -310,7 +309,7 @@ void qv::camera::Capture::OnCaptureMultiImage()
     }
 }
 
-// m_dlg.On the burst's thread; nothing here draws.
+// On the burst's thread; nothing here draws.
 NTCAM_RESULT qv::camera::Capture::CaptureMultiImage(DWORD first)
 {
     const NTCAM_RESULT result = m_dlg.m_CameraAPI.CaptureImage(m_dlg.m_store.Folder(CaptureStore::kPhotos),
@@ -321,7 +320,7 @@ NTCAM_RESULT qv::camera::Capture::CaptureMultiImage(DWORD first)
         // The number after the run may be taken.
         m_dlg.m_store.FindNextPhoto();
     } else {
-        qv::Log("CQV_CameraDlg::CaptureMultiImage: m_dlg.m_CameraAPI.CaptureImage() failed: %d\r\n", result);
+        qv::Log("CQV_CameraDlg::CaptureMultiImage: m_CameraAPI.CaptureImage() failed: %d\r\n", result);
     }
     return result;
 }

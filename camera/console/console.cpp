@@ -226,7 +226,7 @@ bool qv::camera::Console::InitDgtZoomBar()
                                                        .style = withButtons ? UINT{PRGBAR_BUTTONS} : 0U,
                                                        .barBegin = ui.DGTZOOM_BAR_BEGIN},
                                                       &look);
-    if (!qv::Succeeded(created, "CQV_CameraDlg::InitSetContainer()  Create m_dlg.m_DigitalZoomPb Failed!\r\n"))
+    if (!qv::Succeeded(created, "CQV_CameraDlg::InitSetContainer()  Create m_DigitalZoomPb Failed!\r\n"))
         return false;
     m_dlg.m_DigitalZoomPb.AttachMessage(WM_CAM_DGTZOOM_BAR);
     m_dlg.m_DigitalZoomPb.SetTitle(ZoomTitle(m_dlg.Text("POP_MENU", "DIGITAL_ZOOM"), g_CameraSetting.DIGITAL_ZOOM));
@@ -321,7 +321,7 @@ void qv::camera::Console::InitVolumeControls()
         m_volumeBtnInConsole = HasConsole() && area.Contains(ui.VOLUME_BTN_POS)
                                && area.Contains(POINT(ui.VOLUME_BTN_POS) + POINT{buttonSize.cx - 1, buttonSize.cy - 1});
         const POINT at = m_volumeBtnInConsole ? ui.VOLUME_BTN_POS - console : POINT(ui.VOLUME_BTN_POS);
-        // m_dlg.On the preview it needs a ground of its own, as the captions have.
+        // On the preview it needs a ground of its own, as the captions have.
         const HDC ground = m_volumeBtnInConsole ? nullptr : m_dlg.m_captionGround.GetHdc();
         if (qv::SafeNew(m_volumeBtn, 0, m_dlg.m_hWnd,
                         VOLUME_BTN_PARAM{.bkgndDC = ground, .rect = RECT::At(at, buttonSize)})) {
@@ -403,7 +403,7 @@ bool qv::camera::Console::InitConsoleOSD()
 }
 
 /// Draws all that stands on the overlay anew.
-void qv::camera::Console::RedrawOverlay()
+void qv::camera::Console::RedrawOverlay(bool cleaned)
 {
     if (!m_dlg.m_osd.IsValid())
         return;
@@ -430,8 +430,12 @@ void qv::camera::Console::RedrawOverlay()
     }
     if (m_dlg.m_boxes.IsBoxShown())
         m_dlg.m_boxes.Update(dc);
-    if (m_dlg.m_menus.IsMenuShown())
-        m_dlg.m_menus.Update(dc);
+    if (m_dlg.m_menus.IsMenuShown()) {
+        if (cleaned)
+            m_dlg.m_menus.UpdateOverNewBeneath(dc);
+        else
+            m_dlg.m_menus.Update(dc);
+    }
     if (m_dlg.m_schedule.IsEditorShown())
         m_dlg.m_schedule.Editor().Update(dc);
 }
@@ -484,8 +488,7 @@ void qv::camera::Console::HideIdleOSD(bool noFade, bool force)
                            && g_CameraUI.CAMERA.UI_SHOW_TIME[SHOW_TIME_MODE_ICON] != kShowForever;
     const bool zoomShown = m_dlg.m_DigitalZoomPb.IsValid() && !m_dlg.m_DigitalZoomPb.IsHidden() && !ZoomBarInConsole();
     const bool busy = m_dlg.m_menus.IsMenuShown() || m_dlg.m_boxes.IsBoxShown() || m_dlg.m_schedule.IsEditorShown()
-                      || modeShown || zoomShown
-                      || (m_dlg.m_flashIcon.IsValid() && !m_dlg.m_flashIcon.IsHidden() && !force)
+                      || modeShown || zoomShown || (m_dlg.m_flashIcon.IsValid() && !m_dlg.m_flashIcon.IsHidden())
                       || (m_dcStateIcon.IsValid() && !m_dcStateIcon.IsHidden())
                       || (m_dlg.m_dvStateIcon.IsValid() && !m_dlg.m_dvStateIcon.IsHidden());
     if (busy)
@@ -502,10 +505,14 @@ void qv::camera::Console::HideControl(qv::Control& control)
         return;
     control.Hide(true);
     if (m_dlg.m_osd.IsValid()) {
-        m_dlg.m_osd.FillRect(control.GetRect(), 0);
-        // What stands above the control, such as an open menu, is wiped with it: it is drawn again.
-        if (m_dlg.m_menus.IsMenuShown() || m_dlg.m_boxes.IsBoxShown() || m_dlg.m_schedule.IsEditorShown())
-            RedrawOverlay();
+        if (m_dlg.m_menus.IsMenuShown() || m_dlg.m_boxes.IsBoxShown() || m_dlg.m_schedule.IsEditorShown()) {
+            // What stands above the control, such as an open menu, would be wiped with it; and the menu
+            // keeps what was beneath it, the control too, for where a closing level stood.
+            m_dlg.m_osd.Clean();
+            RedrawOverlay(/*cleaned=*/true);
+        } else {
+            m_dlg.m_osd.FillRect(control.GetRect(), 0);
+        }
     }
     HideIdleOSD(/*noFade=*/false, /*force=*/false);
 }

@@ -50,7 +50,8 @@ public:
     void Lend(qv::Control& control);
 
     // Showing and hiding
-    void RedrawOverlay();
+    /// `cleaned`: the overlay was cleaned first, so what an open menu stands on is taken again.
+    void RedrawOverlay(bool cleaned = false);
     void ShowConsoleOSD(bool hide, bool noFade);
     void HideIdleOSD(bool noFade, bool force);
     bool ClearAllConsoleCtrls(bool keepVideoArea, bool force);

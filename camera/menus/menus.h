@@ -24,6 +24,8 @@ public:
     /// Logs what closed it (`why`), since a menu that went by itself is hard to tell from one never opened.
     void HideMenu(std::string_view why);
     void Update(HDC dc) { m_menu.Update(dc); }
+    /// After the overlay was cleaned and drawn again beneath the menu.
+    void UpdateOverNewBeneath(HDC dc) { m_menu.UpdateOverNewBeneath(dc); }
     /// Input while the menu is open, with `shifted` in the overlay's coordinates.
     bool HandleInput(const MSG& msg, MSG& shifted);
     /// The menu goes after its time without input.

@@ -159,20 +159,50 @@ TEST(Camera, AnOpenMenuTakesEveryKeyAndStaysPastTheConsolesTime)
     EXPECT_EQ(device.LogCount("Leave CQV_CameraApp"), 0);
 }
 
-TEST(Camera, AnIconThatGoesUnderAnOpenMenuLeavesTheMenuWhole)
+TEST(Camera, AnIconThatGoesUnderAnOpenMenuLeavesTheMenuWholeAndNothingWhereASubMenuCloses)
 {
     // The flash icon stands under the size menu's second row, and goes after three seconds.
-    constexpr POINT kOverIcon{250, 150}, kBesideIcon{320, 150};
+    constexpr POINT kOverIcon{250, 150}, kBesideIcon{320, 150}, kIconGround{20, 170};
     Camera camera(false);
     qv::Device& device = camera.device;
     ASSERT_TRUE(camera.Start());
     device.Key("menu");
     ASSERT_TRUE(device.WaitText("Video size"));
+    // The icon's ground, left of where the sizes open.
+    const COLORREF icon = device.Pixel(kIconGround.x, kIconGround.y);
     device.Key("ok");
     ASSERT_TRUE(device.WaitText("1280 x 720"));
     ASSERT_TRUE(camera.LetFiveSecondsPass());
     ASSERT_EQ(device.LogCount("CQV_CameraDlg::HideMenu"), 0);
     EXPECT_EQ(device.Pixel(kOverIcon.x, kOverIcon.y), device.Pixel(kBesideIcon.x, kBesideIcon.y));
+
+    // Closing the sizes brings back the picture where they stood, not the icon that was there when the
+    // menu opened.
+    device.Key("right");
+    ASSERT_TRUE(device.WaitLog("CQV_PopMenu::HideSubMenu"));
+    EXPECT_TRUE(device.WaitUntil([&] { return device.Pixel(kOverIcon.x, kOverIcon.y) != icon; }));
+    ASSERT_EQ(device.LogCount("CQV_CameraDlg::HideMenu"), 0);
+}
+
+TEST(Camera, TheOverlayStaysWhileTheFlashIconShowsThoughTheConsoleIsPutAway)
+{
+    constexpr POINT kMenuButton{752, 96}, kFlashIconGround{20, 170};
+    Camera camera(false);
+    // The console would go within a second, the flash icon stays a minute.
+    camera.Layout("UI_SHOW_TIME", "600, 60000, 3000, 60000, 3000, 2000, 6000");
+    qv::Device& device = camera.device;
+    ASSERT_TRUE(camera.Start());
+    device.Key("menu");
+    ASSERT_TRUE(device.WaitText("Video size"));
+    const COLORREF button = device.Pixel(kMenuButton.x, kMenuButton.y);
+    const COLORREF icon = device.Pixel(kFlashIconGround.x, kFlashIconGround.y);
+
+    // The back key puts the menu and the console away; the overlay stays for the flash icon on it.
+    device.Key("exit");
+    ASSERT_TRUE(device.WaitLog("CQV_CameraDlg::HideMenu"));
+    ASSERT_TRUE(camera.LetFiveSecondsPass());
+    EXPECT_EQ(device.Pixel(kFlashIconGround.x, kFlashIconGround.y), icon);
+    EXPECT_EQ(device.Pixel(kMenuButton.x, kMenuButton.y), button);
 }
 
 TEST(Camera, TheMenuPutsTheZoomBarAway)
@@ -527,6 +557,8 @@ TEST(Camera, TheSystemsVolumeRequestBringsUpTheVolumeOnTheOverlay)
 {
     Camera camera(true);
     camera.Layout("VOLUME_BTN_POS", "16, 208");
+    // No flash icon, which would keep the overlay up for its own time after the start.
+    camera.Layout("FLASH_LIGHT_ICON_RECT", "0, 0, 0, 0");
     qv::Device& device = camera.device;
     ASSERT_TRUE(camera.Start());
     const auto drawn = [&](std::string_view text) {

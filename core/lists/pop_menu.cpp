@@ -3,12 +3,15 @@
 #include "core/controls/gui_image.h"
 #include "core/controls/output_dc.h"
 #include "core/graphics/ddraw_hdc.h"
+#include "core/graphics/gdi_obj.h"
 #include "core/graphics/image.h"
 #include "core/lists/images.h"
 #include "core/state/core_param.h"
 #include "core/state/core_ui.h"
 #include "core/state/messages.h"
 #include "core/util/log.h"
+#include "platform/graphics/scoped.h"
+#include "platform/graphics/text.h"
 #include "platform/window/message.h"
 
 #include <algorithm>
@@ -105,23 +108,58 @@ bool CQV_PopMenu::SubMenuLeftToRight() const
     return m_param.List.Rect.Center().x <= m_screen.cx / 2;
 }
 
-RECT CQV_PopMenu::SubMenuRect(int itemCount) const
+int CQV_PopMenu::SubMenuWidth(const CQV_PopMenuData& data, bool scrolls) const
+{
+    // What an item of a level puts around its text, as the list lays it out with the menu's look.
+    const CORE_UI::ListCtrl& skin = g_pCoreUI->LSTCTL;
+    const LISTCTRL_ADVPM& look = m_param.ListAdv;
+    const int side = skin.MARGIN[CORE_UI::ListCtrl::kSideMargin];
+    const int barGap = look.MarginsGiven ? look.Margins.ScrBarGap : skin.MARGIN[CORE_UI::ListCtrl::kScrollBarGap];
+    int around = (look.MarginsGiven ? look.Margins.Left + look.Margins.Right : 2 * side)
+                 + 2 * (look.ContentXMargin + look.TextXMargin);
+    if ((m_param.List.Mode & LISTCTRL_KIND_MASK) == LISTCTRL_ICON_LEFT && m_param.IconSize.cx > 0)
+        around += 2 * look.IconXMargin + m_param.IconSize.cx;
+    if (data.NeedIndentText())
+        around += g_pCoreUI->COM.SUBMENU_SIGN_CX;
+    if (scrolls)
+        around += g_pCoreUI->SCRBAR.WIDTH + barGap;
+
+    // The focused item may be drawn in the larger font.
+    const qv::WindowDC dc(m_parent);
+    int widest = 0;
+    for (const BYTE size : skin.DEF_TXT_FSIZE) {
+        const qv::ScopedFont font(dc, CQV_GdiObj::CreateHFONT(size));
+        POPMENU_ITEM item;
+        for (int index = 0; data.GetItem(index, item); ++index)
+            widest = std::max<int>(widest, GetTextExtent(dc, item.Text).cx);
+    }
+    return widest + around;
+}
+
+RECT CQV_PopMenu::SubMenuRect(const CQV_PopMenuData& data) const
 {
     const CQV_ListCtrl& parent = ActiveList();
     const RECT& first = m_param.List.Rect;
     RECT item;
     parent.GetItemRectByID(&item, parent.GetFocItemID());
 
+    const int itemCount = data.GetCount();
     const int margins = parent.GetTopMargin() + parent.GetBottomMargin();
     const int height = std::min(item.Height() * std::max(itemCount, m_param.MinLines) + margins, m_param.MaxHeight);
     int top = item.top - parent.GetTopMargin();
     if (top + height > std::min(first.top + m_param.MaxHeight, m_screen.cy))
         top = std::max(first.bottom - height, first.top);
-
-    const int left = SubMenuLeftToRight() ? parent.GetRect().right : parent.GetLeft() - first.Width();
     // The screen's edge takes whole lines.
-    const int lines = (m_screen.cy - top - margins) / std::max(item.Height(), 1);
-    return RECT::At(left, top, first.Width(), std::min(height, std::max(lines, 1) * item.Height() + margins));
+    const int lines = std::max((m_screen.cy - top - margins) / std::max(item.Height(), 1), 1);
+    const int shownHeight = std::min(height, lines * item.Height() + margins);
+
+    // As wide as the first level, or as its own widest item needs, and never wider than the screen: a
+    // level that has no room on its side overlaps the one that opened it. A text wider still is cut.
+    const bool scrolls = shownHeight < item.Height() * itemCount + margins;
+    const int width = std::min<int>(std::max<int>(first.Width(), SubMenuWidth(data, scrolls)), m_screen.cx);
+    const int left = SubMenuLeftToRight() ? std::min<int>(parent.GetRect().right, m_screen.cx - width)
+                                          : std::max(parent.GetLeft() - width, 0);
+    return RECT::At(left, top, width, shownHeight);
 }
 
 bool CQV_PopMenu::InitListCtrl(CQV_PopMenuData& data, const RECT& rect)
@@ -181,7 +219,7 @@ bool CQV_PopMenu::PopSubMenu()
 
     active.ChangeFocusItem(focus);
     ActiveList().StopAutoDraging();
-    if (!InitListCtrl(*item.pSubMenu, SubMenuRect(item.pSubMenu->GetCount())))
+    if (!InitListCtrl(*item.pSubMenu, SubMenuRect(*item.pSubMenu)))
         return false;
     if (m_levels.empty()) // the level's callback has hidden the menu
         return true;
@@ -326,6 +364,19 @@ void CQV_PopMenu::Update(HDC dc)
         TakeUnder(dc);
     for (const Level& level : m_levels)
         level.list->Update(dc, false);
+}
+
+void CQV_PopMenu::UpdateOverNewBeneath(HDC dc)
+{
+    if (m_shown && m_under.IsValid()) {
+        // Into the same copy, which every level already stands on.
+        if (const qv::OutputDc source(m_parent, m_lender, dc); source) {
+            BitBlt(m_under.GetHdc(), 0, 0, m_under.GetWidth(), m_under.GetHeight(), source, 0, 0);
+            for (const Level& level : m_levels)
+                level.list->ChangeWinBackground(m_under.GetHdc());
+        }
+    }
+    Update(dc);
 }
 
 bool CQV_PopMenu::UpdateToHDC(HDC dc, int x, int y)

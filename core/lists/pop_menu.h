@@ -79,6 +79,9 @@ public:
 
     bool PreTranslateMessage(MSG& msg);
     void Update(HDC dc = nullptr);
+    /// The lent context has been drawn anew beneath the menu, without the menu on it: the menu takes that as
+    /// what its edges show and what closing a level puts back, then draws itself over it.
+    void UpdateOverNewBeneath(HDC dc = nullptr);
     /// The first level only.
     bool UpdateToHDC(HDC dc, int x, int y);
     bool ScrollFocusedItem();
@@ -112,7 +115,10 @@ private:
 
     CQV_ListCtrl& ActiveList() const { return *m_levels.back().list; }
     bool SubMenuLeftToRight() const;
-    RECT SubMenuRect(int itemCount) const;
+    /// Where `data` opens as the level above the deepest one.
+    RECT SubMenuRect(const CQV_PopMenuData& data) const;
+    /// What `data`'s widest item needs, with or without room for a scroll bar.
+    int SubMenuWidth(const CQV_PopMenuData& data, bool scrolls) const;
     [[nodiscard]] bool InitListCtrl(CQV_PopMenuData& data, const RECT& rect);
     bool PopSubMenu();
     bool HideSubMenu(int levels);

@@ -1,8 +1,11 @@
 #include "core/controls/control_images.h"
+#include "core/graphics/gdi_obj.h"
 #include "core/graphics/mem_hdc.h"
 #include "core/lists/pop_menu.h"
 #include "core/state/skin_bitmaps.h"
 #include "core/testing/core_test.h"
+#include "platform/graphics/scoped.h"
+#include "platform/graphics/text.h"
 #include "platform/text/format.h"
 
 namespace {
@@ -242,6 +245,61 @@ TEST_F(PopMenu, ASubMenuOpensWhereThereIsRoom)
         Open(c.first, c.param);
         Tap(Row(c.first, 1));
         EXPECT_EQ(Extent(400), c.expected) << c.what;
+    }
+}
+
+TEST_F(PopMenu, ASubMenuIsAsWideAsItsWidestItemNeedsAndStaysOnTheScreen)
+{
+    // The columns of the screen that the menu covers on the sub-menu's second row.
+    const auto across = [this](const RECT& first) {
+        std::vector<int> columns;
+        for (int x = 0; x < kScreen.cx; ++x) {
+            if (m_menu.PtInPopMenu({x, Row(first, 2).y}) && !first.Contains({x, Row(first, 2).y}))
+                columns.push_back(x);
+        }
+        return columns.empty() ? std::pair(0, 0) : std::pair(columns.front(), columns.back() + 1);
+    };
+    const std::u16string wide = u"Concert hall with a long echo";
+    const std::u16string wider = wide + u", a balcony, and a choir that sings from the organ loft at the back";
+    const qv::WindowDC dc(Window());
+    const int needs = [&] {
+        const qv::ScopedFont font(dc, CQV_GdiObj::CreateHFONT(g_pCoreUI->LSTCTL.DEF_TXT_FSIZE[1]));
+        // The presets show which is chosen, in a column of their own.
+        return GetTextExtent(dc, wide).cx + 2 * (kMargin + 16)
+               + (m_presets.NeedIndentText() ? g_pCoreUI->COM.SUBMENU_SIGN_CX : 0);
+    }();
+    ASSERT_GT(needs, kLeft.Width());
+    const struct {
+        const char* what;
+        std::u16string item;
+        RECT first;
+        std::pair<int, int> expected;
+        bool overFirstLevel = false; ///< whose columns are left out: only the right edge says where it is
+    } cases[] = {
+        {"short items take the first level's width", u"Pop", kLeft, {kLeft.right, kLeft.right + kLeft.Width()}},
+        {"to the right", wide, kLeft, {kLeft.right, kLeft.right + needs}},
+        {"to the left", wide, kRight, {kRight.left - needs, kRight.left}},
+        {"over the first level where the side has no room",
+         wide,
+         kLeft.Offset(264, 0),
+         {kScreen.cx - needs, kScreen.cx},
+         true},
+        {"a text wider than the screen is cut at its edges", wider, kRight, {0, kScreen.cx}},
+    };
+    for (const auto& c : cases) {
+        m_presets.RemoveAll();
+        for (const std::u16string& name : {std::u16string(u"Normal"), c.item})
+            m_presets.AddItem(name, 100 + m_presets.GetCount());
+        Open(c.first);
+        Tap(Row(c.first, 1));
+        ASSERT_EQ(m_menu.GetCurLevelNum(), 2) << c.what;
+        const auto [left, right] = across(c.first);
+        if (c.overFirstLevel) {
+            EXPECT_EQ(right, c.expected.second) << c.what;
+            EXPECT_EQ(left, c.first.right) << c.what;
+        } else {
+            EXPECT_EQ(std::pair(left, right), c.expected) << c.what;
+        }
     }
 }
 
