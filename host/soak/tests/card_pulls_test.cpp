@@ -213,7 +213,7 @@ protected:
         Paste();
         EXPECT_TRUE(device.WaitUntil([&] { return Done(); })) << GetParam().id << " never finished";
         EXPECT_TRUE(device.WaitIdle());
-        const auto counts = Counted(device);
+        auto counts = Counted(device);
         std::printf("%s: %s\n", std::string(GetParam().id).c_str(), device.Get("storage-operations").c_str());
         device.Set("storage-fault", "none");
         Leave();
