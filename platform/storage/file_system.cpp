@@ -28,17 +28,19 @@ struct Ends {
 bool CopyContent(const Location& source, const Location& destination, const Descriptor& in, const Descriptor& out,
                  Ends ends)
 {
-    const DWORD sourceMount = source.volume->MountCount();
-    const DWORD destinationMount = destination.volume->MountCount();
+    // Each end's volume must be the one on which its path was found: the file manager may have been held
+    // between finding them and copying while a card went and came back.
     for (;;) {
+        if (!source.CheckStillMounted() || !destination.CheckStillMounted())
+            return false;
         if (storage_faults::Fails(StorageOperation::Read, ends.source)
             || storage_faults::Fails(StorageOperation::Write, ends.destination))
             return false;
         const ssize_t count = sendfile(out.Get(), in.Get(), nullptr, kCopyStep);
         if (count < 0)
             return FailWithHostError();
-        if (source.volume->MountCount() != sourceMount || destination.volume->MountCount() != destinationMount)
-            return Fail(ERROR_NOT_READY);
+        if (!source.CheckStillMounted() || !destination.CheckStillMounted())
+            return false;
         if (count == 0)
             return true;
     }
@@ -47,7 +49,7 @@ bool CopyContent(const Location& source, const Location& destination, const Desc
 /// Within the destination's volume; `path` is the device's name of what is renamed.
 bool Rename(const std::string& hostPath, const Location& destination, std::u16string_view path)
 {
-    if (storage_faults::Fails(StorageOperation::Rename, path))
+    if (storage_faults::Fails(StorageOperation::Rename, path) || !destination.CheckStillMounted())
         return false;
     if (!destination.volume->RenameHostFile(hostPath, destination.Path()))
         return FailWithHostError();
@@ -63,12 +65,12 @@ bool Copy(const Location& source, const Location& destination, const Metadata& m
         return false;
     qv::ScopeExit giveBack([&] { destination.volume->Release(source.status->size); });
 
-    if (storage_faults::Fails(StorageOperation::Open, ends.source))
+    if (storage_faults::Fails(StorageOperation::Open, ends.source) || !source.CheckStillMounted())
         return false;
     const Descriptor in(open(source.Path().c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
     if (in.Get() < 0)
         return FailWithHostError();
-    if (storage_faults::Fails(StorageOperation::Open, ends.destination))
+    if (storage_faults::Fails(StorageOperation::Open, ends.destination) || !destination.CheckStillMounted())
         return false;
     const std::string draft = NewDraftPath(destination.folder);
     const Descriptor out(open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, kFilePermissions));
@@ -195,7 +197,8 @@ bool MoveFile(std::u16string_view source, std::u16string_view destination, bool 
 
     if (access(from->folder.c_str(), W_OK) != 0)
         return FailWithHostError();
+    // The source goes only once its copy is whole, and only from the volume on which it was found.
     return Copy(*from, *to, from->ReadMetadata(), {source, destination})
-           && !storage_faults::Fails(StorageOperation::Delete, source)
+           && !storage_faults::Fails(StorageOperation::Delete, source) && from->CheckStillMounted()
            && (from->volume->RemoveHostFile(from->Path()) || FailWithHostError());
 }

@@ -90,6 +90,7 @@ MaybeLocation Location::Of(std::u16string_view path)
     Location location{.volume = Volume::Find(components.front())};
     if (!location.volume)
         return std::nullopt;
+    location.mountCount = location.volume->MountCount();
     location.folder = location.volume->HostFolder();
     if (components.size() == 1)
         location.status = HostStatus::Of(location.Path());
@@ -154,7 +155,10 @@ std::optional<std::pair<Location, KnownFile>> Location::OfFreeName(std::u16strin
     KnownFile free;
     if (!split || !FindFreeName(split->volume->HostFolder(), split->Names(), free))
         return std::nullopt;
-    Location location{.volume = split->volume, .folder = free.folderPath, .name = free.name};
+    Location location{.volume = split->volume,
+                      .folder = free.folderPath,
+                      .name = free.name,
+                      .mountCount = split->volume->MountCount()};
     return std::pair(std::move(location), std::move(free));
 }
 
@@ -207,6 +211,11 @@ MaybeLocation Location::OfExisting(std::u16string_view path)
 {
     auto location = Of(path);
     return !location || location->status ? location : Fail<MaybeLocation>(ERROR_FILE_NOT_FOUND);
+}
+
+bool Location::CheckStillMounted() const
+{
+    return volume->MountCount() == mountCount || Fail(ERROR_NOT_READY);
 }
 
 bool Location::CheckFileWritable() const

@@ -22,6 +22,9 @@ struct Location {
     std::string name; ///< Empty for the volume itself.
     /// Nothing while the name is free.
     std::optional<HostStatus> status;
+    /// The volume's mount count when the path was found: a volume pulled since then is gone for it, even once
+    /// it is back.
+    DWORD mountCount = 0;
 
     /// Nothing, and the last error, when the path leads to no such place.
     static std::optional<Location> Of(std::u16string_view path);
@@ -40,6 +43,8 @@ struct Location {
     bool IsFolder() const { return status && status->isFolder; }
     Metadata ReadMetadata() const { return Metadata::Read(Path(), *status); }
 
+    /// Whether the volume is still the one on which the path was found. Sets ERROR_NOT_READY when not.
+    bool CheckStillMounted() const;
     /// Whether a file may be made, written or deleted here. Sets the last error when not.
     bool CheckFileWritable() const;
     /// Whether the name is one that the device may give. Sets the last error when not.

@@ -162,6 +162,39 @@ TEST_F(StorageFaults, AHoldMakesTheNthOperationAndStopsAtTheNextUntilTheFaultIsT
     EXPECT_TRUE(flushed);
 }
 
+// The file manager finds both ends of a copy, and may be held (by the music, by the scheduler) before it
+// copies: a card pulled and put back meanwhile is not the volume on which the path was found.
+TEST_F(StorageFaults, ACardPulledBetweenTheStepsOfACopyOrAMoveFailsItAndKeepsTheSource)
+{
+    device.Put("Storage Card/song.mp3", "la la");
+    device.Set("card", "in");
+    for (const bool moves : {false, true}) {
+        // Held once the source is open, before the copy's own file is made.
+        SetStorageFault(FailNth(StorageOperation::Open, 1, StorageFailure::Hold));
+        std::atomic<bool> done = false;
+        bool succeeded = true;
+        DWORD error = ERROR_SUCCESS;
+        std::thread transfer([&] {
+            succeeded = moves ? MoveFile(u"\\Storage Card\\song.mp3", u"\\NandFlash\\song.mp3", false)
+                              : CopyFile(u"\\Storage Card\\song.mp3", u"\\NandFlash\\song.mp3");
+            error = GetLastError();
+            done = true;
+        });
+        while (GetStorageCounts().failed == 0)
+            std::this_thread::yield();
+        device.Set("card", "out");
+        device.Set("card", "in");
+        ClearStorageFault();
+        transfer.join();
+        EXPECT_FALSE(succeeded) << moves;
+        EXPECT_EQ(error, ERROR_NOT_READY) << moves;
+        EXPECT_FALSE(device.Exists("NandFlash/song.mp3")) << moves;
+        EXPECT_EQ(device.Read("Storage Card/song.mp3"), "la la") << moves;
+    }
+    EXPECT_TRUE(MoveFile(u"\\Storage Card\\song.mp3", u"\\NandFlash\\song.mp3", false));
+    EXPECT_EQ(device.Read("NandFlash/song.mp3"), "la la");
+}
+
 TEST(StorageFaultWords, ReadBackAsTheyWereWritten)
 {
     const std::string_view texts[] = {

@@ -3,8 +3,14 @@
 #include "apppub/pub/hardware/device_api.h"
 #include "apppub/pub/shared_section.h"
 #include "apppub/testing/app_test.h"
+#include "platform/storage/file.h"
 #include "platform/storage/file_system.h"
+#include "platform/text/format.h"
 #include "platform/text/unicode.h"
+
+#include <sys/stat.h>
+
+#include <ctime>
 
 using testing::ElementsAre;
 using Files = CQV_FileManage;
@@ -304,4 +310,36 @@ TEST_F(FileManage, ARememberedFolderOnAPulledCardBecomesTheFlashDisk)
     Files::CheckAppLastListDir(dir, RESET_LAST_DIR_EBOOK, u"\\NandFlash\\Books\\");
     EXPECT_EQ(dir, u"\\");
     EXPECT_EQ(g_AppSharedData.EXT_LIST_VALUES[RESET_LAST_DIR_EBOOK], 0);
+}
+
+// Every list of files (the file manager's, the notebook's, the videos', the recordings') draws its dates with
+// these, and the details of a file (also the pictures') with the details text. The device's clock may run
+// ahead of the host's: what the device made carries its own clock's times, and what came from outside the
+// host's.
+TEST_F(FileManage, DatesAreTheDevicesClockForItsOwnFilesAndTheHostsForOthers)
+{
+    device.Put("NandFlash/T/from outside.txt", "in");
+    device.Set("clock", "2031-05-06 12:00:00");
+    ASSERT_TRUE(qv::ReplaceFile(u"\\NandFlash\\T\\note.txt", "milk"));
+    ASSERT_TRUE(CreateDirectory(u"\\NandFlash\\T\\made"));
+    ASSERT_TRUE(CopyFile(u"\\NandFlash\\T\\from outside.txt", u"\\NandFlash\\T\\copy.txt"));
+
+    Files list;
+    ASSERT_TRUE(list.Load(u"\\NandFlash\\T\\*.*", FILE_TYPE_ALL, FILE_SORT_BY_NAME, true));
+    ASSERT_THAT(Names(list), ElementsAre("made", "copy.txt", "from outside.txt", "note.txt"));
+    // The host keeps no creation time that the device can read back here: its date is the file's writing.
+    struct stat status {};
+    ASSERT_EQ(stat(device.HostPath("NandFlash/T/from outside.txt").c_str(), &status), 0);
+    std::tm written{};
+    localtime_r(&status.st_mtime, &written);
+    const std::string hostDate =
+        qv::Format("%04d-%02d-%02d", written.tm_year + 1900, written.tm_mon + 1, written.tm_mday);
+    const std::string expected[] = {"2031-05-06", "2031-05-06", hostDate, "2031-05-06"};
+    for (int i = 0; i < list.GetCount(); ++i) {
+        const std::string date = qv::ToUtf8(list.GetCreationTimeByID(i, FILE_TIME_DATE));
+        EXPECT_TRUE(date.starts_with(expected[i])) << Names(list)[i] << ": " << date;
+    }
+    EXPECT_EQ(FileTimeToSystemTime(list.GetModifyTimeByID(3).value()).wYear, 2031);
+    EXPECT_THAT(qv::ToUtf8(Files::GetFileAttributeString(u"\\NandFlash\\T\\note.txt", false)),
+                testing::HasSubstr("2031-05-06 12:00:"));
 }
