@@ -66,15 +66,15 @@ CQV_EngModeDlg::CQV_EngModeDlg()
     On(WM_ENGMODE_STOP_AUTO_TEST, [this] { m_stopAuto = true; });
     On(WM_ENGMODE_CAPTURE_SWITCH, [this] {
         Redraw();
-        AsideFromList([] { SwitchCaptureKeyOn(); });
+        SwitchCaptureKeyOn(m_hWnd);
     });
     On(WM_ENGMODE_SYSTEM_INFO, [this] {
         Redraw();
-        AsideFromList([] { ShowSystemInfo(); });
+        ShowSystemInfo(m_hWnd);
     });
     On(WM_ENGMODE_RECOVER_AP_PLATFORM, [this] {
         Redraw();
-        AsideFromList([] { RecoverFromBackup(); });
+        RecoverFromBackup(m_hWnd);
     });
     On(WM_ENGMODE_PNG_TO_ALPHA_BMP, [this](WPARAM, LPARAM layout) { ConvertPngFolder(m_hWnd, layout); });
     On(WM_ENGMODE_SIMU_USER_TEST, [this] { OnSimulateUserTest(); });
@@ -257,20 +257,11 @@ void CQV_EngModeDlg::OnPopMenu(LPARAM where)
         menu.AddItem(g_pPubLangIni->ReadText("POP_MENU", "EXIT_APP"), WM_PUB_CLOSE_WND);
 
     const POINT point = where != 0 ? PointFromLParam(where) : CQV_PopMenuDlg::GetDefPos();
-    int chosen = -1;
-    AsideFromList([&] { chosen = CQV_PopMenuDlg::PopMenu(menu, &point); });
+    const int chosen = CQV_PopMenuDlg::PopMenu(menu, &point, 0, m_hWnd);
     if (chosen == WM_ENGMODE_PNG_TO_ALPHA_BMP)
         PostAfterErase(WM_ENGMODE_PNG_TO_ALPHA_BMP, 0, layouts.GetFocusedItemID());
     else if (chosen >= 0)
         PostAfterErase(static_cast<UINT>(chosen));
-}
-
-void CQV_EngModeDlg::AsideFromList(const std::function<void()>& show)
-{
-    // While a menu or a box has the keys, the list shows no focus of its own.
-    m_ListCtrl.ShowFocus(false, true);
-    show();
-    m_ListCtrl.ShowFocus(true, true);
 }
 
 void CQV_EngModeDlg::OnSimulateUserTest()

@@ -8,7 +8,6 @@
 #include "servicemode/engmode_ui.h"
 
 #include <array>
-#include <functional>
 
 class CQV_EngModeDlg final : public qv::Screen {
 public:
@@ -34,8 +33,6 @@ private:
     void OnCleanState();
     void OnPopMenu(LPARAM where);
     void OnSimulateUserTest();
-    /// Shows a menu or a box over the list, whose focus is hidden meanwhile.
-    void AsideFromList(const std::function<void()>& show);
 
     CQV_ListCtrl m_ListCtrl;
     qv::engmode::ResultBook m_results;

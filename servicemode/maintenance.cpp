@@ -43,7 +43,7 @@ bool CaptureKeyOffered()
     return g_AppConfig.KEY_MAPPING.CAP_SCRN_KEY != APP_KEY_NONE;
 }
 
-void SwitchCaptureKeyOn()
+void SwitchCaptureKeyOn(HWND owner)
 {
     const WORD key = g_AppConfig.KEY_MAPPING.CAP_SCRN_KEY;
     CQV_Pub::SetCaptureScreenKey(static_cast<APP_KEY>(key));
@@ -55,7 +55,7 @@ void SwitchCaptureKeyOn()
     if (g_AppConfig.SUPPORT_TOUCH)
         message += Text("MESSAGE", "CAPTURE_LONG_TCH");
     message += Text("MESSAGE", "CAPTURE_STORAGE") + folder;
-    CQV_MsgBoxDlg::MessageBox(message, kInfoBox);
+    CQV_MsgBoxDlg::MessageBox(message, kInfoBox, owner);
 }
 
 std::u16string SystemInfoText()
@@ -83,15 +83,16 @@ std::u16string SystemInfoText()
     return text;
 }
 
-void ShowSystemInfo()
+void ShowSystemInfo(HWND owner)
 {
-    CQV_MsgBoxDlg::MessageBox(SystemInfoText(), kInfoBox);
+    CQV_MsgBoxDlg::MessageBox(SystemInfoText(), kInfoBox, owner);
 }
 
-void RecoverFromBackup()
+void RecoverFromBackup(HWND owner)
 {
     // Reinstalling overwrites every program: as before any loss, No has the focus.
-    if (CQV_MsgBoxDlg::MessageBox(g_AppLangIni, "MESSAGE", "RECOVER_AP_PLATFORM_ASK", CQV_MsgBoxDlg::kDeleteAskStyle)
+    if (CQV_MsgBoxDlg::MessageBox(g_AppLangIni, "MESSAGE", "RECOVER_AP_PLATFORM_ASK", CQV_MsgBoxDlg::kDeleteAskStyle,
+                                  owner)
         == IDYES)
         CQV_Upgrade::UpgradeAppFromBackup();
 }

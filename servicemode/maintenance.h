@@ -10,13 +10,15 @@ namespace qv::engmode {
 
 /// Whether the device has a key that could capture the screen.
 bool CaptureKeyOffered();
+// The boxes stand over `owner`, which shows no focus while they have the keys.
+
 /// Arms that key, makes the folder the captures go to, and tells the tester both.
-void SwitchCaptureKeyOn();
-void ShowSystemInfo();
+void SwitchCaptureKeyOn(HWND owner);
+void ShowSystemInfo(HWND owner);
 /// The text that ShowSystemInfo shows.
 std::u16string SystemInfoText();
 /// Asks first; the launcher then ends every program, this one too.
-void RecoverFromBackup();
+void RecoverFromBackup(HWND owner);
 /// Writes NAME.abm beside every NAME.png of the flash disk's AlphaBMP folder, with the pixel layout.
 /// Gives how many were written.
 int ConvertPngFolder(HWND window, LPARAM layout);

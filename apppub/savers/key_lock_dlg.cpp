@@ -84,6 +84,7 @@ bool CQV_KeyLockDlg::InitUnlockProg()
     m_slider.SetText(Hint());
     m_slider.SetTextXBegin(touch ? ui.PROG_TXT_BEGIN : 0);
     m_slider.SetTextFontSize(ui.PROG_TXT_PARAM.fontSize);
+    m_slider.SetTextWipedByThumb();
     m_slider.SetTextColor(color, color, color, color);
     return true;
 }

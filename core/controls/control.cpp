@@ -11,6 +11,7 @@
 #include "core/util/log.h"
 #include "platform/graphics/gdi.h"
 #include "platform/window/message.h"
+#include "platform/window/window.h"
 
 #include <map>
 #include <mutex>
@@ -291,6 +292,11 @@ void Control::PaintBackground(HDC dc, const RECT& at)
         FillRect(dc, at, RGB(0, 0, 0));
 }
 
+bool Control::HasBackground() const
+{
+    return m_capturedBackground || m_background || m_lender.lend;
+}
+
 void Control::PaintOver(HDC dc, POINT origin)
 {
     if (!m_shown)
@@ -306,7 +312,7 @@ bool Control::UpdateToHDC(HDC dc, int x, int y)
 {
     if (!dc || !IsValid() || !m_shown)
         return false;
-    if (m_redrawBackground)
+    if (m_redrawBackground && HasBackground())
         PaintBackground(dc, RECT::At({x, y}, m_rect.Size()));
     PaintOver(dc, POINT{x, y} - m_rect.TopLeft());
     return true;
@@ -330,7 +336,11 @@ bool Control::Present(HDC dc, const RECT& area, POINT to)
     if (!output)
         return false;
 
-    if (m_redrawBackground || !m_shown)
+    if (!m_shown && !HasBackground()) {
+        // Only the owner knows what lies under the place left.
+        return InvalidateRect(m_parent);
+    }
+    if ((m_redrawBackground && HasBackground()) || !m_shown)
         PaintBackground(buffer.GetHdc(), m_rect.Offset(-area.TopLeft()));
     else
         BitBlt(buffer.GetHdc(), 0, 0, area.Width(), area.Height(), output, to.x, to.y);

@@ -89,8 +89,11 @@ protected:
     /// Draws the control over its background; `at` is its rectangle in `dc`.
     virtual void Paint(HDC dc, const RECT& at) = 0;
     /// Copies what lies under the control to `at`. Without a background that is black, which an
-    /// overlay shows as nothing.
+    /// overlay shows as nothing: only a control drawn into a lent context (an overlay) is wiped so.
     virtual void PaintBackground(HDC dc, const RECT& at);
+    /// Whether PaintBackground has a picture of what lies under the control. Without one, a shown
+    /// control draws over what its context already holds, and a hidden one leaves its place to its owner.
+    virtual bool HasBackground() const;
     /// Touch points are in the owner's coordinates.
     virtual bool HandleMessage(const MSG& msg);
     /// Forgets a touch in progress: the control was hidden, disabled or lost the touch to its container.

@@ -78,9 +78,8 @@ void CQV_ProgBar::Paint(HDC dc, const RECT& at)
         return;
     RECT line = m_rect;
     line.left += m_textBegin;
-    // The thumb wipes the text away as it passes over it.
     const qv::ScopedClip clip(dc,
-                              m_thumbOnly ? RECT{GetThumbRect().right + origin.x, at.top, at.right, at.bottom} : at);
+                              m_textWiped ? RECT{GetThumbRect().right + origin.x, at.top, at.right, at.bottom} : at);
     CTL_DrawText(dc, m_text, line.Offset(origin), TextColor(), fontSize,
                  m_textBegin ? qv::kLeftLine : qv::kCenteredLine);
 }

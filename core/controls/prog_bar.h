@@ -50,6 +50,8 @@ public:
     void SetText(std::u16string_view text) { m_text = text; }
     void SetTextXBegin(int x) { m_textBegin = x; }
     void SetTextFontSize(int size) { m_fontSize = size; }
+    /// The thumb wipes the text away as it passes over it, as a slide-to-unlock hint does.
+    void SetTextWipedByThumb(bool wiped = true) { m_textWiped = wiped; }
 
     CONTROL_TYPE GetControlType() const override { return CONTROL_PROGBAR; }
 
@@ -61,5 +63,6 @@ private:
     RECT m_titleRect;
     std::u16string m_text;
     int m_textBegin = 0;
+    bool m_textWiped = false;
     std::optional<int> m_fontSize;
 };

@@ -120,6 +120,8 @@ public:
 
 protected:
     void PaintBackground(HDC dc, const RECT& at) override;
+    /// A shown frame draws its own bars.
+    bool HasBackground() const override { return true; }
     void Paint(HDC dc, const RECT& at) override;
     bool HandleMessage(const MSG& msg) override;
 

@@ -5,7 +5,11 @@
 
 #include <gmock/gmock.h>
 
+#include <sstream>
+
 namespace {
+
+using testing::HasSubstr;
 
 /// The keys that the keypad test asks for on this board: all but the remote's and the power key.
 constexpr std::string_view kKeypad[] = {"up",       "down",     "left",      "right",       "ok",    "exit",
@@ -84,6 +88,38 @@ TEST(EngMode, AnAutomaticRunGoesOnAfterEachPassAndStopsAtATestThatHasNoScreen)
     EXPECT_TRUE(device.WaitLog("item 29 has no test"));
     EXPECT_TRUE(device.WaitText("Speaker--PASS"));
     EXPECT_TRUE(device.WaitText("Earphones--PASS"));
+}
+
+TEST(EngMode, ItsMenuAndTheBoxesItOpensAloneShowAFocusAndTheListHasItsBackAfter)
+{
+    const auto marks = [](qv::Device& device) {
+        EXPECT_TRUE(device.WaitIdle());
+        std::vector<std::string> lines;
+        std::istringstream listed(device.Command({"focus"}));
+        for (std::string line; std::getline(listed, line);)
+            lines.push_back(line);
+        return lines;
+    };
+    const auto inFront = [&](qv::Device& device, std::string_view where) {
+        const auto seen = marks(device);
+        ASSERT_EQ(seen.size(), 1u) << where;
+        EXPECT_THAT(seen.front(), HasSubstr("\t" + device.Windows().front().title + "\t")) << where;
+    };
+    qv::Device device;
+    OpenServiceMode(device);
+    inFront(device, "the list");
+    device.Key("menu");
+    ASSERT_TRUE(device.WaitText("System information"));
+    inFront(device, "the menu");
+    // Below the two tests, the clearing and the capture key.
+    for (const char* key : {"down", "down", "down", "down", "ok"})
+        device.Key(key);
+    ASSERT_TRUE(device.WaitText("AppCore"));
+    inFront(device, "the system information");
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitWindow("CQV_EngModeDlg"));
+    inFront(device, "the list again");
+    EXPECT_THAT(marks(device).front(), HasSubstr("CQV_EngModeDlg"));
 }
 
 TEST(EngMode, TheColourTestFillsTheTurnedScreenAndTurnsItBackAtTheEnd)

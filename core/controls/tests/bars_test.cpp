@@ -84,6 +84,28 @@ TEST_F(ProgBar, AnUnlockSliderMovesOnlyByItsThumb)
     EXPECT_EQ(bar.GetCurStep(), 7u);
 }
 
+TEST_F(ProgBar, ItsTextStandsOnTheTrackUnlessTheThumbIsToWipeIt)
+{
+    const RECT leftHalf{kRow.left, kRow.top, kRow.Center().x, kRow.bottom};
+    for (const UINT style : {0u, static_cast<UINT>(PRGBAR_THUMB_ONLY)}) {
+        Make(style);
+        bar.SetCurStep(10);
+        bar.Update();
+        const auto bare = Pixels(leftHalf);
+        bar.SetText(u"50%  50%  50%  50%");
+        bar.Update();
+        EXPECT_NE(Pixels(leftHalf), bare) << "style " << style;
+
+        // A slide-to-unlock hint goes as the thumb passes over it.
+        bar.SetTextWipedByThumb();
+        bar.Update();
+        EXPECT_EQ(Pixels(leftHalf), bare) << "style " << style;
+        bar.SetTextWipedByThumb(false);
+        bar.SetText({});
+        Clear();
+    }
+}
+
 TEST_F(ProgBar, ASwitchIsThrownByAMoveAndClickedByATap)
 {
     Make(0);

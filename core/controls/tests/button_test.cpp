@@ -67,6 +67,23 @@ TEST_F(Button, LeavesNoTraceOfAPressOrOfItself)
     EXPECT_EQ(Pixels(kPlace), Pixels(kPlace.Offset(200, 0)));
 }
 
+using ButtonWithoutBackground = ControlTest;
+
+TEST_F(ButtonWithoutBackground, ShowsWhatLiesBeneathItAndNeverTheOverlaysColourKey)
+{
+    // Pure black is the colour that lets the overlays show through the screen.
+    CQV_Button label;
+    ASSERT_TRUE(label.Create(Window(), {.rect = kPlace, .style = BUTTON_STYLE_LABEL}));
+    label.SetText(u"x");
+    Host(label);
+    const COLORREF ground = Pixel(kOutside);
+    ASSERT_NE(ground, RGB(0, 0, 0));
+    label.Update();
+    EXPECT_EQ(Pixel({kPlace.left + 2, kPlace.top + 2}), ground);
+    label.Hide(/*hide=*/true, /*redraw=*/true);
+    EXPECT_NE(Pixel({kPlace.left + 2, kPlace.top + 2}), RGB(0, 0, 0)) << "hidden";
+}
+
 TEST_F(Button, DrawsOnlyIntoALentContext)
 {
     CQV_MemHDC overlay;

@@ -72,7 +72,8 @@ def draw(skin):
         ids.IDB_COLORROWS_BRONZE: medal(medal_colors["bronze"]),
         ids.IDB_COLORROWS_SILVER: medal(medal_colors["silver"]),
         ids.IDB_COLORROWS_GOLD: medal(medal_colors["gold"]),
-        ids.IDB_COLORROWS_BLINK: [ring(skin.accent, 4), ring(skin.text, 2)],
+        # The picked ball pulses in the ink, not the accent: the cursor's frame alone is the focus.
+        ids.IDB_COLORROWS_BLINK: [ring(skin.text, 4), ring(mix(skin.text, skin.bars, 0.5), 2)],
         ids.IDB_COLORROWS_DIGITS: digits,
         ids.IDB_COLORROWS_NUMBER_BKGND: panel(32, 32, skin.bars, CORNER),
         ids.IDB_COLORROWS_PREVIEW_BKGND: panel(32, 32, skin.bars, CORNER),

@@ -246,3 +246,35 @@ TEST_F(ColorRows, WithoutTouchTheKeyCursorChoosesTheBallAndWhereItGoes)
 }
 
 } // namespace
+
+TEST_F(ColorRows, APickedBallReadsAsChosenWithoutASecondAccentBesideTheCursor)
+{
+    Start(4, 1);
+    // The cursor's frame at the first cell's edge is the accent.
+    const POINT edge{kBoard.x + 2, kBoard.y + kUnit / 2};
+    device.Key("down");
+    ASSERT_TRUE(device.WaitIdle());
+    const COLORREF accent = device.Pixel(edge.x, edge.y);
+
+    const int free = FreeCell(Row());
+    ASSERT_GE(free, 0);
+    const int picked = free == 3 ? 2 : 3;
+    const COLORREF unpicked = Look(picked);
+    Tap(picked);
+    // Along the ball's middle line, inside the cell's frame, through both of the ring's turns.
+    const POINT middle = Middle(picked);
+    const auto line = [&] {
+        std::vector<COLORREF> pixels;
+        for (int x = middle.x - kUnit / 2 + 5; x <= middle.x + kUnit / 2 - 5; ++x)
+            pixels.push_back(device.Pixel(x, middle.y));
+        return pixels;
+    };
+    std::vector<COLORREF> seen = line();
+    const std::vector<COLORREF> first = seen;
+    ASSERT_TRUE(device.WaitUntil([&] { return line() != first; })) << "the ring blinks";
+    const std::vector<COLORREF> second = line();
+    seen.insert(seen.end(), second.begin(), second.end());
+    EXPECT_THAT(seen, testing::Not(testing::Contains(accent)));
+    EXPECT_THAT(seen, testing::Contains(unpicked)) << "the ball itself";
+    EXPECT_GT(std::ranges::count_if(seen, [&](COLORREF c) { return c != unpicked; }), 0) << "a ring that tells it";
+}
