@@ -54,7 +54,9 @@ const UserFileReader kReaders[] = {
              lyric += Format("[00:%02d.00]Line %d of the song\r\n", second, second);
          device.Put("NandFlash/Music/song.lrc", lyric);
      },
-     true},
+     // A lyric is the song's companion: one that cannot be read is not shown, as for a song without one, and
+     // the song plays on without a box over it.
+     true, "Playing"},
     {"Video", "QV_VideoPlayer.exe", "\\NandFlash\\Films\\clip.mp4", "\\NandFlash\\Films\\clip.mp4", "PLAYING, CurPos:",
      [](Device& device) {
          MakeMedia(device, "NandFlash/Films/clip.mp4",
