@@ -49,6 +49,8 @@ public:
     void SetReadBlockSize(DWORD units);
     /// Lays out the page that is shown; false when it cannot be read.
     bool LoadOneBlock(bool setUpScrollBar = true);
+    /// A read of the file failed while it was laid out, so what is shown of it is not the whole text.
+    bool HasReadFailed() const;
     /// Until the next drawing.
     void PauseDecoder();
     bool IsDecodedAll() const;

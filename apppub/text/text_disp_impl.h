@@ -12,6 +12,8 @@
 #include "core/graphics/ddraw_hdc.h"
 #include "core/state/gesture.h"
 
+#include <atomic>
+
 struct CQV_TextDisp::Impl {
     using Lock = std::lock_guard<std::recursive_mutex>;
     using PageModel = qv::text::PageModel;
@@ -144,6 +146,8 @@ struct CQV_TextDisp::Impl {
     qv::text::AnsiRules ansi;
     qv::text::TextSource source;
     CQV_TextDecode decoder;
+    /// A line of the file could not be read to be drawn.
+    mutable std::atomic<bool> lineReadFailed = false;
 
     // Its place
     PageModel metrics;      ///< without the number of lines: see Pages

@@ -114,6 +114,11 @@ bool CQV_TextDisp::LoadOneBlock(bool setUpScrollBar)
     return !m->decoder.HasFailed();
 }
 
+bool CQV_TextDisp::HasReadFailed() const
+{
+    return m->IsFile() && (m->decoder.HasFailed() || m->lineReadFailed);
+}
+
 void CQV_TextDisp::AttachText(std::u16string_view text)
 {
     if (m->IsFile()) {
@@ -130,6 +135,7 @@ void CQV_TextDisp::AttachText(std::u16string_view text)
 void CQV_TextDisp::Impl::SetText(TextSource text)
 {
     source = std::move(text);
+    lineReadFailed = false;
     selectionStart = selectionEnd = {};
     isDrawn = false;
     StartLayout();
@@ -195,6 +201,8 @@ std::u16string CQV_TextDisp::Impl::LineText(DWORD line) const
 {
     const auto block = IsSingleLine() ? source.Read(source.Begin(), source.End())
                                       : source.Read(decoder.GetAbsAddr(line), decoder.GetAbsAddr(line + 1));
+    if (!block)
+        lineReadFailed = true;
     std::u16string text;
     for (const char32_t character : block ? std::u32string_view(block->characters) : U"") {
         if (qv::text::IsLineEnd(character))

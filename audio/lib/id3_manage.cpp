@@ -120,14 +120,21 @@ void CQV_ID3Manage::RansackFileList(const std::u16string& folder, Scan& scan)
         if (++scan.m_uRansackCount > MusicCatalogue::kMostFilesEach)
             return;
 
-        const auto [known, isNew] = scan.indexOfPath.try_emplace(path, GetCount());
-        if (!isNew) {
+        if (const auto known = scan.indexOfPath.find(path); known != scan.indexOfPath.end()) {
             scan.found[known->second] = true;
             continue;
         }
+        // A song whose tags the storage failed to give is left for the next scan to read again, rather than
+        // kept for good under names that are not its own.
+        MUSIC_ID3_INFO info;
+        bool unreadable = false;
+        const bool tagged = GetID3InfoFromFile(path, info, &unreadable);
+        if (unreadable)
+            continue;
+        scan.indexOfPath.emplace(path, GetCount());
         m_catalogue.m_TotalFileList.push_back(path);
         scan.found.push_back(true);
-        if (MUSIC_ID3_INFO info; GetID3InfoFromFile(path, info))
+        if (tagged)
             FileAdd2ClassifyFileList(info, scan);
     }
 }

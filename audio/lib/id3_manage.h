@@ -44,7 +44,8 @@ public:
     // ---- Reading a song itself
 
     /// Whether the song is to be filed by these tags: an untagged Ogg, APE or FLAC file is, under "Unknown".
-    bool GetID3InfoFromFile(std::u16string_view path, MUSIC_ID3_INFO& info) const;
+    /// `unreadable` tells that the storage failed to read the tags, so that what came is not the song's.
+    bool GetID3InfoFromFile(std::u16string_view path, MUSIC_ID3_INFO& info, bool* unreadable = nullptr) const;
     static void CleanID3Info(MUSIC_ID3_INFO& info) { info = {}; }
     /// Writes the song's cover to `basePath` + `extension`, such as ".jpg". Also true without a cover, and
     /// then `extension` stays as it was.

@@ -39,13 +39,21 @@ std::u16string_view ExtensionOf(qv::ByteSpan picture)
 
 } // namespace
 
-bool CQV_ID3Manage::GetID3InfoFromFile(std::u16string_view path, MUSIC_ID3_INFO& info) const
+bool CQV_ID3Manage::GetID3InfoFromFile(std::u16string_view path, MUSIC_ID3_INFO& info, bool* unreadable) const
 {
     CleanID3Info(info);
+    if (unreadable)
+        *unreadable = false;
+    const auto readable = [&](const TagFileStream& file) {
+        if (unreadable)
+            *unreadable = file.ReadFailed();
+        return qv::Succeeded(!file.ReadFailed(), "CQV_ID3Manage::GetID3InfoFromFile: %s could not be read!\r\n", path);
+    };
     const TAG_TYPE type = TagTypeOf(path);
     if (type == TAG_TYPE_OGG || type == TAG_TYPE_APE || type == TAG_TYPE_FLAC) {
-        info = GetOtherFileID3Info(TagFileStream(path), type);
-        return true;
+        const TagFileStream file(path);
+        info = GetOtherFileID3Info(file, type);
+        return readable(file);
     }
     if (type != TAG_TYPE_ID3V2 && type != TAG_TYPE_ASF)
         return false;
@@ -56,7 +64,7 @@ bool CQV_ID3Manage::GetID3InfoFromFile(std::u16string_view path, MUSIC_ID3_INFO&
                        isWma ? "GetWmaFileID3Info" : "GetMP3FileID3Info", path))
         return false;
     info = isWma ? GetWmaFileID3Info(file, path) : GetMp3FileID3Info(file, path, m_DirList.uCodePage);
-    return info.flag;
+    return readable(file) && info.flag;
 }
 
 bool CQV_ID3Manage::GetAlbumPicture(std::u16string_view song, std::u16string_view basePath, std::u16string& extension)

@@ -1,4 +1,5 @@
 #include "apppub/media/tests/media_test.h"
+#include "platform/storage/storage_faults.h"
 
 #include <thread>
 
@@ -139,6 +140,34 @@ TEST_F(Audio, PullingTheCardEndsThePlayback)
     device.Set("card", "out");
     EXPECT_EQ(WaitForEnd(), NTDV_NOTIFY_PLAY_COMPLETE);
     EXPECT_LT(Position(), 100'000u);
+}
+
+TEST_F(Audio, ASongWhoseStorageKeepsFailingEndsAsAFailureWhereOneFailedReadIsReadAgain)
+{
+    using platform::StorageOperation;
+    const std::u16string song = MakeMedia(device, "NandFlash/a.wav", ToneInput(440, 2));
+    const auto failFrom = [](std::uint32_t nth, bool lasting) {
+        platform::SetStorageFault(
+            {.operation = StorageOperation::Read, .nth = nth, .everyAfter = lasting, .path = u"\\NandFlash\\a.wav"});
+    };
+    failFrom(0, false);
+    ASSERT_EQ(PlayAudio(song), MEDIA_ERROR_NONE);
+    ASSERT_EQ(WaitForEnd(), NTDV_NOTIFY_PLAY_COMPLETE);
+    const std::uint32_t reads = platform::GetStorageCounts().made[static_cast<int>(StorageOperation::Read)];
+    ASSERT_GT(reads, 4u);
+
+    struct Row {
+        bool lasting;
+        NTDV_NOTIFY end;
+    };
+    for (const Row row : {Row{true, NTDV_NOTIFY_PLAY_FAIL}, Row{false, NTDV_NOTIFY_PLAY_COMPLETE}}) {
+        // In the middle of the song, once its start has been read to tell its format.
+        failFrom(reads - 2, row.lasting);
+        ASSERT_EQ(PlayAudio(song), MEDIA_ERROR_NONE) << "lasting " << row.lasting;
+        EXPECT_EQ(WaitForEnd(), row.end) << "lasting " << row.lasting;
+        EXPECT_GT(platform::GetStorageCounts().failed, 0u);
+    }
+    platform::ClearStorageFault();
 }
 
 } // namespace

@@ -13,10 +13,15 @@ qv::Bytes TagStream::Read(std::uint64_t position, std::uint64_t count) const
 
 std::size_t TagFileStream::ReadInto(std::uint64_t position, std::span<BYTE> buffer) const
 {
+    const auto read = [this](std::uint64_t at, std::span<BYTE> into) {
+        const std::size_t count = m_file.ReadAt(at, into);
+        m_readFailed |= at < m_size && count < std::min<std::uint64_t>(into.size(), m_size - at);
+        return count;
+    };
     if (position + buffer.size() > kStartSize)
-        return m_file.ReadAt(position, buffer);
+        return read(position, buffer);
     if (!m_startSize)
-        m_startSize = m_file.ReadAt(0, std::span(m_start).first(std::min<std::uint64_t>(kStartSize, m_size)));
+        m_startSize = read(0, std::span(m_start).first(std::min<std::uint64_t>(kStartSize, m_size)));
     if (position >= *m_startSize)
         return 0;
     const std::size_t count = std::min<std::size_t>(buffer.size(), *m_startSize - position);

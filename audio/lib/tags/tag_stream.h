@@ -30,6 +30,8 @@ public:
 
     bool IsOpen() const { return m_file.IsOpen(); }
     std::uint64_t GetSize() const override { return m_size; }
+    /// The storage failed to give bytes that the file holds, so what was read of it is not what it says.
+    bool ReadFailed() const { return m_readFailed; }
 
 private:
     /// The parsers read a tag's header and then its body: both come from one read of the start.
@@ -42,6 +44,7 @@ private:
     mutable std::array<BYTE, kStartSize> m_start;
     /// How much of it holds the file's start; nothing until it is read.
     mutable std::optional<std::size_t> m_startSize;
+    mutable bool m_readFailed = false;
 };
 
 /// The bytes stay their owner's.

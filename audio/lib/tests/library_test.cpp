@@ -3,6 +3,7 @@
 #include "audio/lib/tests/songs.h"
 #include "host/simulator/fixture/device.h"
 #include "platform/storage/file_system.h"
+#include "platform/storage/storage_faults.h"
 #include "platform/text/format.h"
 
 #include <gmock/gmock.h>
@@ -59,6 +60,28 @@ TEST_F(MusicLibrary, ScansOnceFilesByTagAndLoadsWhatItSaved)
     EXPECT_TRUE(loaded.GetID3InfoFromLibrary(u"\\NandFlash\\M\\b\\c.mp3", info));
     EXPECT_EQ(info.artist + info.album + info.genre, u"BobUnknownBlues");
     EXPECT_FALSE(loaded.GetID3InfoFromLibrary(u"\\NandFlash\\M\\untagged.mp3", info));
+}
+
+TEST_F(MusicLibrary, TagsThatTheStorageFailedToGiveAreReadAgainByTheNextScan)
+{
+    using qv::platform::StorageOperation;
+    EXPECT_FALSE(Init(library));
+    qv::platform::SetStorageFault(
+        {.operation = StorageOperation::Read, .nth = 1, .everyAfter = true, .path = u"\\NandFlash\\M\\b\\c.mp3"});
+    ASSERT_TRUE(library.CreateLibrary(true));
+    qv::platform::ClearStorageFault();
+    EXPECT_THAT(library.GetAllFileList(),
+                ElementsAre(u"\\NandFlash\\M\\a.mp3", u"\\NandFlash\\M\\d.mp3", u"\\NandFlash\\M\\untagged.mp3"));
+
+    // Also once the library has been saved and loaded again.
+    CQV_ID3Manage loaded;
+    ASSERT_TRUE(Init(loaded));
+    ASSERT_TRUE(loaded.AutoUpdateLibrary(true));
+    EXPECT_THAT(loaded.GetClassifyList(MUSIC_MNG_ARTIST),
+                ElementsAre(Pair(u"Ann", ElementsAre(0, 1)), Pair(u"Bob", ElementsAre(3))));
+    MUSIC_ID3_INFO info;
+    EXPECT_TRUE(loaded.GetID3InfoFromLibrary(u"\\NandFlash\\M\\b\\c.mp3", info));
+    EXPECT_EQ(info.artist, u"Bob");
 }
 
 TEST_F(MusicLibrary, PlayListsFollowTheFilesAndOnlyWhatHappenedOnTheDisk)

@@ -26,6 +26,10 @@ public:
     bool OnInitDialog();
     /// True once if there is: the screen then shows itself and calls OpenAtMark.
     bool TakeDeferredOpen() { return std::exchange(m_openDeferred, false); }
+    /// Once a read of a text file has failed, tells the user that the book could not be read and closes it; true
+    /// then.
+    bool TellIfUnreadable();
+    bool HasReadFailed() const { return ShowsPlainText() && m_TextDisp.HasReadFailed(); }
     void OnClose();
 
     void DrawPageNumber(HDC dc);
@@ -136,6 +140,7 @@ private:
     /// The last question was closed from outside, so being at the start is not the user's choice.
     bool m_questionUnanswered = false;
     bool m_openDeferred = false;
+    bool m_toldUnreadable = false;
     bool m_autoScroll = false;
     bool m_settingsChanged = false;
 };

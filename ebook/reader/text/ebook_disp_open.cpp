@@ -1,4 +1,5 @@
 // Opening files and chapters, and going from one to the next.
+#include "apppub/dialogs/msg_box_dlg.h"
 #include "apppub/pub/files/file_manage.h"
 #include "apppub/pub/pub.h"
 #include "core/controls/ctl.h"
@@ -44,8 +45,9 @@ bool CQV_EBookDisp::OpenFirstFile()
     ReadMark(Purpose::Start);
     if (m_openDeferred)
         return true;
+    // A book that cannot be read is reported once there is a screen to do that on.
     if (!Open(false))
-        return false;
+        return HasReadFailed();
     // A damaged file is reported once there is a screen to do that on.
     m_openDeferred = m_markupDamaged;
     return true;
@@ -102,7 +104,22 @@ bool CQV_EBookDisp::Open(bool draw)
     }
     if ((!loaded && m_book) || (draw && m_markupDamaged && !ShowsPlainText()))
         TellEpubError(EPUB_ERROR_DAMAGED);
+    if (draw)
+        TellIfUnreadable();
     return loaded;
+}
+
+bool CQV_EBookDisp::TellIfUnreadable()
+{
+    if (!HasReadFailed() || m_toldUnreadable)
+        return false;
+    m_toldUnreadable = true;
+    m_opened = false;
+    m_TextDisp.PauseDecoder();
+    qv::Log("CQV_EBookDisp: %s could not be read!\r\n", BookPath());
+    CQV_MsgBoxDlg::MessageBox(ReaderText("MESSAGE", "BOOK_READ_FAILED"));
+    PostMessage(m_hWnd, WM_PUB_CLOSE_WND);
+    return true;
 }
 
 bool CQV_EBookDisp::LoadTextFile()
@@ -124,7 +141,7 @@ bool CQV_EBookDisp::LoadTextFile()
     m_TextDisp.SetReadBlockSize(g_EBookUI.EBKSET.READ_BLOCK_SIZE[g_EBookSet.FONT_SIZE_ID]);
     m_opened = m_TextDisp.SetBeginAddress(mark.blockAddress, mark.blockLine, mark.address, mark.line)
                && m_TextDisp.LoadOneBlock();
-    if (!m_opened)
+    if (!m_opened && !m_TextDisp.HasReadFailed())
         PostMessage(m_hWnd, WM_PUB_CLOSE_WND);
     m_Window.SetIconBarText(BarText(m_files.GetFileNameByID(m_index)));
     return m_opened;

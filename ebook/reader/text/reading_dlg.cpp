@@ -45,6 +45,8 @@ ReadingDlg::ReadingDlg(std::string_view name, std::u16string_view title, const T
 
     On(WM_EBK_TEXT_NOTIFY, &ReadingDlg::OnTextNotify);
     On(WM_EBK_DECODE_STEP, [this] {
+        if (m_EBookDisp.TellIfUnreadable())
+            return;
         m_EBookDisp.Text().UpdateScrollbar();
         m_EBookDisp.Text().RefreshPreNextPageInfo();
         DrawPageNumber();
@@ -165,6 +167,9 @@ void ReadingDlg::EraseBkgnd()
     CQV_Font::PausePrintHighFreqChar(false);
     if (m_EBookDisp.TakeDeferredOpen())
         PostMessage(WM_EBK_OPEN_AT_MARK);
+    // What could be read of the text is shown; the decoder's next step tells that the rest could not.
+    if (m_EBookDisp.HasReadFailed())
+        PostMessage(WM_EBK_DECODE_STEP);
 }
 
 void ReadingDlg::OnTimer(UINT id)

@@ -29,8 +29,16 @@ struct UserFileReader {
 constexpr std::string_view kApps = "HideNand/Sys/App/";
 
 const UserFileReader kReaders[] = {
-    {"Book", "QV_EBook.exe", "\\NandFlash\\Books\\User guide.txt", "\\NandFlash\\Books\\User guide.txt",
-     "CQV_EBookDispDlg"},
+    {"Book",
+     "QV_EBook.exe",
+     "\\NandFlash\\Books\\User guide.txt",
+     "\\NandFlash\\Books\\User guide.txt",
+     "CQV_EBookDispDlg",
+     {},
+     // A book read in part is not shown as if it were whole: the reader says that it could not be read and
+     // closes it.
+     true,
+     "This book could not be read from the storage."},
     {"Song", "QV_AudioPlayer.exe", "\\NandFlash\\Music\\song.mp3", "\\NandFlash\\Music\\song.mp3",
      "Play \\NandFlash\\Music\\song.mp3",
      [](Device& device) { MakeMedia(device, "NandFlash/Music/song.mp3", ToneInput(440, 3)); },
@@ -45,7 +53,10 @@ const UserFileReader kReaders[] = {
          for (int second = 0; second < 60; ++second)
              lyric += Format("[00:%02d.00]Line %d of the song\r\n", second, second);
          device.Put("NandFlash/Music/song.lrc", lyric);
-     }},
+     },
+     // A lyric is the song's companion: one that cannot be read is not shown, as for a song without one, and
+     // the song plays on without a box over it.
+     true, "Playing"},
     {"Video", "QV_VideoPlayer.exe", "\\NandFlash\\Films\\clip.mp4", "\\NandFlash\\Films\\clip.mp4", "PLAYING, CurPos:",
      [](Device& device) {
          MakeMedia(device, "NandFlash/Films/clip.mp4",
@@ -57,7 +68,9 @@ const UserFileReader kReaders[] = {
      "CQV_PicOsdBrowserDlg",
      [](Device& device) {
          MakeMedia(device, "NandFlash/Pictures/view.jpg", "-f lavfi -i testsrc=size=640x480:d=1 -frames:v 1");
-     }},
+     },
+     // A picture that cannot be read is one that cannot be shown, and the viewer's screen for that says so.
+     true, "This picture cannot be shown."},
 };
 
 /// A failure names the reader, not the bytes of its description.

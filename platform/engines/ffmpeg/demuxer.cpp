@@ -1,5 +1,6 @@
 #include "platform/engines/ffmpeg/demuxer.h"
 
+#include "platform/kernel/error.h"
 #include "platform/storage/file.h"
 #include "platform/text/unicode.h"
 
@@ -31,8 +32,10 @@ MediaSource MediaSource::FromFile(std::u16string_view path)
     return {std::bind_front(&File::ReadAt, file), file->Size(), ToUtf8(path)};
 }
 
-std::unique_ptr<Demuxer> Demuxer::Open(MediaSource source, const char* formats)
+std::unique_ptr<Demuxer> Demuxer::Open(MediaSource source, const char* formats, bool* readFailed)
 {
+    if (readFailed)
+        *readFailed = false;
     constexpr int kBufferSize = 64 * 1024;
     if (!source)
         return nullptr;
@@ -47,16 +50,38 @@ std::unique_ptr<Demuxer> Demuxer::Open(MediaSource source, const char* formats)
     format->pb = demuxer->m_input.get();
     format->format_whitelist = av_strdup(formats);
     format->protocol_whitelist = av_strdup("none");
-    if (avformat_open_input(&format, demuxer->m_source.name.c_str(), nullptr, nullptr) < 0)
+    const auto failed = [&] {
+        if (readFailed)
+            *readFailed = demuxer->m_readFailed;
         return nullptr;
+    };
+    if (avformat_open_input(&format, demuxer->m_source.name.c_str(), nullptr, nullptr) < 0)
+        return failed();
     demuxer->m_format.reset(format);
-    return avformat_find_stream_info(format, nullptr) >= 0 ? std::move(demuxer) : nullptr;
+    return avformat_find_stream_info(format, nullptr) >= 0 && !demuxer->m_readFailed ? std::move(demuxer) : failed();
 }
 
 int Demuxer::ReadBytes(void* self, BYTE* buffer, int size)
 {
     auto& demuxer = *static_cast<Demuxer*>(self);
-    const int count = static_cast<int>(demuxer.m_source.read(demuxer.m_offset, std::span(buffer, size)));
+    const auto read = [&] {
+        SetLastError(ERROR_SUCCESS);
+        return static_cast<int>(demuxer.m_source.read(demuxer.m_offset, std::span(buffer, size)));
+    };
+    int count = read();
+    // Storage may fail a read once and give the bytes the next time. A file whose volume is gone, or whose
+    // source gives no more, ends there; one whose storage keeps failing is not ended but unreadable.
+    const auto failed = [&] {
+        const DWORD error = GetLastError();
+        return count == 0 && demuxer.m_offset < static_cast<std::int64_t>(demuxer.m_source.size)
+               && error != ERROR_SUCCESS && error != ERROR_NOT_READY;
+    };
+    if (failed())
+        count = read();
+    if (failed()) {
+        demuxer.m_readFailed = true;
+        return AVERROR(EIO);
+    }
     demuxer.m_offset += count;
     return count > 0 ? count : AVERROR_EOF;
 }
@@ -124,7 +149,7 @@ bool Demuxer::Read(AVPacket& packet)
     av_packet_unref(&packet);
     for (int faults = 0; faults < kMostFaultsInARow; ++faults) {
         const int result = av_read_frame(m_format.get(), &packet);
-        if (result >= 0 || result == AVERROR_EOF)
+        if (result >= 0 || result == AVERROR_EOF || m_readFailed)
             return result >= 0;
     }
     return false;

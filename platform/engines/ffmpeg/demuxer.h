@@ -29,8 +29,9 @@ inline constexpr const char* kMediaFormats =
 
 class Demuxer {
 public:
-    /// Null when the file is of none of the formats.
-    static std::unique_ptr<Demuxer> Open(MediaSource source, const char* formats = kMediaFormats);
+    /// Null when the file is of none of the formats, or could not be read; `readFailed` tells the two apart.
+    static std::unique_ptr<Demuxer> Open(MediaSource source, const char* formats = kMediaFormats,
+                                         bool* readFailed = nullptr);
 
     AVFormatContext& Format() const { return *m_format; }
     AVStream& Stream(int index) const { return *m_format->streams[index]; }
@@ -44,8 +45,10 @@ public:
     /// From the start of the file.
     Microseconds TimeOf(int stream, std::int64_t timestamp) const;
 
-    /// False at the end, and where the file is damaged beyond reading.
+    /// False at the end, where the file is damaged beyond reading, and where the storage fails to read it.
     bool Read(AVPacket& packet);
+    /// The storage failed to read the file, so what was read last was not its end.
+    bool ReadFailed() const { return m_readFailed; }
     /// To somewhere near that time; most formats manage a key frame before it.
     bool Seek(Microseconds time);
 
@@ -57,6 +60,7 @@ private:
 
     MediaSource m_source;
     std::int64_t m_offset = 0;
+    bool m_readFailed = false;
     std::unique_ptr<AVIOContext, Freeing<FreeInput>> m_input;
     std::unique_ptr<AVFormatContext, Freeing<avformat_close_input>> m_format;
 };

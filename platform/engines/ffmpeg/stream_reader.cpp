@@ -36,7 +36,7 @@ bool StreamReader::Rewind()
 {
     // Not every format can seek to its very first frame.
     m_decoder.reset();
-    m_demuxer = Demuxer::Open(m_source);
+    m_demuxer = Demuxer::Open(m_source, kMediaFormats, &m_openFailedToRead);
     if (m_demuxer && m_packet && m_stream < static_cast<int>(m_demuxer->Format().nb_streams))
         m_decoder = m_demuxer->OpenDecoder(m_stream);
     StartOver(0);

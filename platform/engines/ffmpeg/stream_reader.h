@@ -28,6 +28,8 @@ public:
         Microseconds time, const std::function<bool()>& wanted = [] { return true; });
     /// After a Seek.
     TimedFrame Next();
+    /// The frames ended because the storage failed to read the file, not at its end.
+    bool ReadFailed() const { return m_openFailedToRead || (m_demuxer && m_demuxer->ReadFailed()); }
 
     /// Sees the packets of the file's other streams go by.
     std::function<void(const Demuxer& demuxer, const AVPacket& packet)> onOtherPacket;
@@ -50,6 +52,7 @@ private:
     CodecContext m_decoder;
     Packet m_packet{av_packet_alloc()};
 
+    bool m_openFailedToRead = false;
     bool m_untouched = false;
     bool m_needsKeyFrame = false;
     bool m_draining = false;

@@ -23,7 +23,7 @@ enum NTDV_NOTIFY {
     /// Also where a damaged file gives out.
     NTDV_NOTIFY_PLAY_COMPLETE,
     NTDV_NOTIFY_VIDEO_DISPLAY_READY,
-    /// A video that has ended without a single picture.
+    /// A video that has ended without a single picture, or a file that the storage failed to read.
     NTDV_NOTIFY_PLAY_FAIL,
 };
 

@@ -24,7 +24,9 @@ FilePlayback::FilePlayback(Contents contents, const NTDV_FILEINFO& info, const S
     : m_contents(std::move(contents)), m_info(info), m_notify(std::move(notify)),
       m_transport(HasSound(), HasPictures(),
                   [this] {
-                      m_notify(HasPictures() && !m_hasShownPicture ? NTDV_NOTIFY_PLAY_FAIL : NTDV_NOTIFY_PLAY_COMPLETE);
+                      // A file whose storage failed ended early, however much of it was played.
+                      const bool failed = m_readFailed || (HasPictures() && !m_hasShownPicture);
+                      m_notify(failed ? NTDV_NOTIFY_PLAY_FAIL : NTDV_NOTIFY_PLAY_COMPLETE);
                   }),
       m_settings(settings), m_subtitles(m_contents.subtitleTracks, info.codePage)
 {
@@ -136,6 +138,8 @@ void FilePlayback::PlaySoundRun(StreamReader& reader, Run run)
                 return;
         }
     }
+    if (reader.ReadFailed())
+        m_readFailed = true;
 }
 
 // Pictures
@@ -174,6 +178,8 @@ void FilePlayback::PlayPictureRun(StreamReader& reader, Run run)
             shownAt = GetTickCount();
         }
     }
+    if (reader.ReadFailed())
+        m_readFailed = true;
     if (HoldPictureUntil(run, end)) {
         m_transport.EndPictures(run);
         HoldPictureUntil(run, Transport::kNever);

@@ -48,6 +48,8 @@ private:
     Transport m_transport;
     std::atomic<bool> m_closing = false;
     std::atomic<bool> m_hasShownPicture = false;
+    /// The storage failed to read the file while it played.
+    std::atomic<bool> m_readFailed = false;
     std::vector<UniqueHandle> m_threads;
 
     std::mutex m_settingsMutex;
