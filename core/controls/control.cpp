@@ -17,16 +17,38 @@
 #include <mutex>
 #include <set>
 #include <utility>
+#include <vector>
 
 namespace qv {
 namespace {
 
 /// Of each window of this process, the controls that show a focus mark, and the one that took the focus last.
+/// A control that another draws as a part of itself goes from sight with it.
 struct FocusHolders {
     std::mutex mutex;
     std::map<HWND, std::set<Control*>> marked;
     std::map<HWND, Control*> of;
+    /// Of each control that shows a mark and was drawn by another, that other.
+    std::map<const Control*, const Control*> partOf;
 };
+
+/// The controls being drawn on this thread, innermost first; each that draws another holds it as a part.
+struct Painting {
+    const Control* control;
+    RECT at;       ///< In the context drawn into.
+    RECT inWindow; ///< The same place in the window.
+    const Painting* outer;
+};
+thread_local const Painting* t_painting = nullptr;
+
+/// What is drawing `control` now, if anything.
+const Painting* OwnerPainting(const Control* control)
+{
+    const Painting* painting = t_painting;
+    while (painting && painting->control == control)
+        painting = painting->outer;
+    return painting;
+}
 
 FocusHolders& Holders()
 {
@@ -41,6 +63,36 @@ void ForgetHolder(const Control* control)
     std::erase_if(holders.of, [&](const auto& entry) { return entry.second == control; });
     for (auto& [window, controls] : holders.marked)
         controls.erase(const_cast<Control*>(control));
+    holders.partOf.erase(control);
+}
+
+/// The marks of the parts that `owner` drew, and of their parts, go with it.
+void DropPartMarks(const Control* owner)
+{
+    std::vector<const Control*> parts;
+    {
+        FocusHolders& holders = Holders();
+        const std::lock_guard lock(holders.mutex);
+        const auto within = [&](const Control* part) {
+            for (auto found = holders.partOf.find(part); found != holders.partOf.end();
+                 found = holders.partOf.find(found->second)) {
+                if (found->second == owner)
+                    return true;
+            }
+            return false;
+        };
+        for (const auto& [part, drawnBy] : holders.partOf) {
+            if (within(part))
+                parts.push_back(part);
+        }
+        for (const Control* part : parts) {
+            holders.partOf.erase(part);
+            for (auto& [window, controls] : holders.marked)
+                controls.erase(const_cast<Control*>(part));
+        }
+    }
+    for (const Control* part : parts)
+        DropFocusMark(part);
 }
 
 } // namespace
@@ -49,6 +101,7 @@ Control::Control() = default;
 Control::~Control()
 {
     DropFocusMark(this);
+    DropPartMarks(this);
     ForgetHolder(this);
 }
 
@@ -98,6 +151,11 @@ void Control::NoteMark(bool marked, const RECT& rect)
     {
         FocusHolders& holders = Holders();
         const std::lock_guard lock(holders.mutex);
+        const Painting* const owner = OwnerPainting(this);
+        if (marked && owner)
+            holders.partOf[this] = owner->control;
+        else
+            holders.partOf.erase(this);
         if (marked)
             holders.marked[m_parent].insert(this);
         else if (const auto found = holders.marked.find(m_parent); found != holders.marked.end())
@@ -129,6 +187,7 @@ void Control::Destroy()
 {
     CancelTouch();
     DropFocusMark(this);
+    DropPartMarks(this);
     ForgetHolder(this);
     m_parent = 0;
     m_shown = false;
@@ -242,8 +301,10 @@ bool Control::Hide(bool hide, bool redraw)
     if (!IsValid() || !CTL_Hide(m_state, m_shown, hide))
         return false;
     CancelTouch();
-    if (hide)
+    if (hide) {
         NoteMark(false, {});
+        DropPartMarks(this);
+    }
     if (redraw)
         Update(nullptr, true);
     return true;
@@ -303,9 +364,16 @@ void Control::PaintOver(HDC dc, POINT origin)
         return;
     const RECT at = m_rect.Offset(origin);
     const ScopedClip clip(dc, at);
+    // A part stands where its owner puts it in the window.
+    const Painting* const owner = OwnerPainting(this);
+    const RECT inWindow =
+        owner ? at.Offset(owner->inWindow.TopLeft() - owner->at.TopLeft()) : m_rect.Offset(m_updateOffset);
+    const Painting painting{this, at, inWindow, t_painting};
+    t_painting = &painting;
     Paint(dc, at);
+    t_painting = painting.outer;
     if (!m_marksForOwner)
-        NoteMark(DrawsFocusMark(), m_rect.Offset(m_updateOffset));
+        NoteMark(DrawsFocusMark(), inWindow);
 }
 
 bool Control::UpdateToHDC(HDC dc, int x, int y)

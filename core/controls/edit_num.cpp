@@ -178,10 +178,6 @@ bool CQV_EditNum::Hide(bool hide, bool redraw)
         m_field.SetText(*m_editor.text);
         m_field.SetCursor(cursor);
     }
-    // The keys draw into the editor's picture: they go from sight with it, and show their marks again with it.
-    if (hide)
-        for (const auto& key : m_keys)
-            qv::DropFocusMark(key.get());
     return Control::Hide(hide, redraw);
 }
 

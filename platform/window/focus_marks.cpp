@@ -101,19 +101,20 @@ std::vector<platform::FocusMarkInfo> platform::ListFocusMarks()
     const auto isSeeThrough = [&](HWND window) { return std::ranges::count(table.seeThrough, window) > 0; };
 
     std::vector<FocusMarkInfo> seen;
-    std::vector<RECT> opaqueAbove;
+    // The windows that hide what lies beneath them, as the window system stacks them (a window that fills
+    // the screen either way up hides everything beneath), and last the one looked at.
+    Stack sight{.screen = GetWindowScreenSize()};
     for (const WindowInfo& window : ListWindows()) {
-        if (!window.shown)
+        if (!window.shown || sight.count == sight.layers.size())
             continue;
-        Region visible{window.rect};
-        for (const RECT& above : opaqueAbove)
-            visible = Subtract(visible, above);
+        sight.layers[sight.count++] = {window.window, window.rect};
+        const bool inSight = !sight.VisiblePart(window.window).empty();
         for (const Mark& mark : table.marks) {
-            if (mark.process != 0 && mark.window == window.window && !visible.empty())
+            if (mark.process != 0 && mark.window == window.window && inSight)
                 seen.push_back({window.window, window.processId, mark.rect, std::string(mark.kind.view())});
         }
-        if (!isSeeThrough(window.window))
-            opaqueAbove.push_back(window.rect);
+        if (isSeeThrough(window.window))
+            --sight.count;
     }
     return seen;
 }

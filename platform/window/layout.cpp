@@ -19,6 +19,11 @@ void SetWindowScreenSize(SIZE size)
     WindowTable().Restack(size);
 }
 
+SIZE GetWindowScreenSize()
+{
+    return WindowTable()->stack.screen;
+}
+
 std::vector<WindowInfo> ListWindows()
 {
     const WindowTable table;

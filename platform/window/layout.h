@@ -19,6 +19,7 @@ WindowClip GetWindowClip(HWND window);
 /// The display reports its size here (800 x 480 at first). A window that fills the screen, turned or
 /// not, covers everything beneath it, so that turning the screen uncovers nothing.
 void SetWindowScreenSize(SIZE size);
+SIZE GetWindowScreenSize();
 
 struct WindowInfo {
     HWND window = 0;

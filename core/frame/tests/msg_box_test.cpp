@@ -32,6 +32,15 @@ protected:
         return clicks.empty() ? kUnanswered : box.GetRetValByButton(clicks[0].lParam);
     }
 
+    /// Where the focus marks in sight stand in the window.
+    static std::vector<RECT> Marks()
+    {
+        std::vector<RECT> marks;
+        for (const auto& mark : qv::platform::ListFocusMarks())
+            marks.push_back(mark.rect);
+        return marks;
+    }
+
     CQV_MsgBox box;
 };
 
@@ -201,6 +210,31 @@ TEST_F(MsgBox, AQueueShowsTheNewestFirstAndLeavesNothingBehind)
     EXPECT_FALSE(queue.PopMsgBoxInfo(answered));
     EXPECT_EQ(queue.ShowNextMsgBox(), -1);
     EXPECT_EQ(Pixel({400, 100}), Pixel({0, 0}));
+}
+
+TEST_F(MsgBox, ShowsTheMarkOfItsFocusedButtonOnlyWhileItIsInSight)
+{
+    Open(MSGBOX_YES_NO);
+    const auto marks = Marks();
+    ASSERT_THAT(marks, SizeIs(1));
+    EXPECT_TRUE(marks[0].Contains(kLeftButton)) << "where the button stands in the window";
+    box.Hide(true);
+    EXPECT_THAT(Marks(), IsEmpty()) << "a hidden box";
+    box.Hide(/*hide=*/false, /*redraw=*/true);
+    EXPECT_THAT(Marks(), SizeIs(1)) << "shown again";
+    box.Destroy();
+    EXPECT_THAT(Marks(), IsEmpty()) << "a box that has gone";
+
+    // A screen's queue of messages hides its box when the last has been answered.
+    CQV_MsgBoxArray queue;
+    ASSERT_TRUE(queue.Create(Window(), Background(), kScreen.cx, 40));
+    ASSERT_TRUE(queue.PushMsgBoxInfo({1, u"Resume?", MSGBOX_YES_NO}));
+    queue.Update();
+    ASSERT_THAT(Marks(), SizeIs(1));
+    MSGBOX_INFO answered;
+    ASSERT_TRUE(queue.PopMsgBoxInfo(answered));
+    EXPECT_EQ(queue.ShowNextMsgBox(), -1);
+    EXPECT_THAT(Marks(), IsEmpty()) << "the answered queue";
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "platform/kernel/clock.h"
 #include "platform/kernel/thread.h"
+#include "platform/window/focus_marks.h"
 #include "platform/window/input.h"
 #include "platform/window/layout.h"
 #include "platform/window/tests/recorder.h"
@@ -346,6 +347,35 @@ TEST_F(Stacking, FindWindowTakesTheTopmostShownOrNot)
     home.SetForegroundWindow();
     EXPECT_EQ(FindWindow(u"List"), home.GetSafeHwnd());
     EXPECT_EQ(FindWindow(u"Lis"), 0U);
+}
+
+TEST_F(Stacking, AFocusMarkIsInSightWhileAnyOfItsWindowIs)
+{
+    constexpr RECT kIcon = RECT::At(6, 8, 128, 152);
+    const int icon = 0;
+    RecordFocusMark(&icon, home.GetSafeHwnd(), kIcon, "icon");
+    const auto marked = [] { return ListFocusMarks().size(); };
+    EXPECT_EQ(marked(), 1U);
+
+    Recorder menu(journal, "menu", kPopUp);
+    ASSERT_TRUE(menu.Create());
+    ShowsScreenBeneath(menu.GetSafeHwnd());
+    EXPECT_EQ(marked(), 1U) << "a pop-up that shows the screen beneath it";
+    menu.DestroyWindow();
+
+    // The reader turned: its window fills the screen the other way up.
+    Recorder reader(journal, "reader", RECT::Of({480, 800}));
+    ASSERT_TRUE(reader.Create());
+    for (const SIZE screen : {kScreen.Size(), SIZE{480, 800}}) {
+        SetWindowScreenSize(screen);
+        EXPECT_EQ(marked(), 0U) << screen.cx << " x " << screen.cy;
+    }
+    SetWindowScreenSize(kScreen.Size());
+    reader.SetWindowPos(RECT::At(200, 0, 200, 480));
+    EXPECT_EQ(marked(), 1U) << "beside a window that leaves some of the screen";
+    reader.DestroyWindow();
+    ForgetFocusMark(&icon);
+    EXPECT_EQ(marked(), 0U);
 }
 
 TEST_F(Stacking, EveryPixelLiesInTheClipOfExactlyTheTopmostWindowThere)
