@@ -1,6 +1,5 @@
 #include "core/frame/msg_box.h"
 
-#include "core/controls/focus_mark.h"
 #include "core/frame/images.h"
 #include "core/graphics/mem_hdc.h"
 #include "core/state/core_param.h"
@@ -133,17 +132,6 @@ void CQV_MsgBox::Destroy()
     m_buttons = {};
     m_countDown.Stop();
     Control::Destroy();
-}
-
-bool CQV_MsgBox::Hide(bool hide, bool redraw)
-{
-    if (hide) {
-        for (const auto& button : m_buttons) {
-            if (button)
-                qv::DropFocusMark(button.get());
-        }
-    }
-    return Control::Hide(hide, redraw);
 }
 
 SIZE CQV_MsgBox::CalcSize(UINT style, std::u16string_view text, bool rotated)

@@ -73,8 +73,6 @@ public:
     /// Returns what is left.
     DWORD CountDown(DWORD elapsedMs);
 
-    /// The buttons draw into the box's picture: they go from sight with it, and show their marks again with it.
-    bool Hide(bool hide, bool redraw = false) override;
     CONTROL_TYPE GetControlType() const override { return CONTROL_MSGBOX; }
 
 protected:

@@ -174,17 +174,6 @@ TEST_F(MsgBox, ALargeBoxFitsItsTextAndATurnedScreen)
     EXPECT_THAT(CQV_MsgBox::CalcSize(MSGBOX_LARGE, {}, true).cx, AllOf(Gt(0), Lt(turnedWidth)));
 }
 
-TEST_F(MsgBox, ItsButtonsFocusMarkGoesFromSightWithIt)
-{
-    Open(MSGBOX_YES_NO);
-    box.Update();
-    ASSERT_FALSE(qv::platform::ListFocusMarks().empty()) << "a button has the keys";
-    box.Hide(true);
-    EXPECT_TRUE(qv::platform::ListFocusMarks().empty());
-    box.Hide(false, true);
-    EXPECT_FALSE(qv::platform::ListFocusMarks().empty());
-}
-
 TEST_F(MsgBox, AQueueShowsTheNewestFirstAndLeavesNothingBehind)
 {
     CQV_MsgBoxArray queue;
