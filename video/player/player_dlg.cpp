@@ -264,9 +264,11 @@ void CQV_VideoPlayerDlg::OnPopPubDlg(WPARAM param, LPARAM dialogId)
 {
     constexpr LPARAM kVolumeDialogs[] = {PUB_DLG_VOLUME, PUB_DLG_OWN_VOLUME};
     if (std::ranges::find(kVolumeDialogs, dialogId) != std::end(kVolumeDialogs)) {
-        if (m_Volume.IsSuppressible() && m_Volume.CheckBkSizeByMode() && m_Volume.IsHidden()
-            && !m_console.IsBoxShown()) {
-            m_console.HidePopUps();
+        // The bar never stands over a box, the time editor or the menu, nor closes them.
+        const bool editing = m_EditNum.IsValid() && !m_EditNum.IsHidden();
+        const bool choosing = m_PopMenu.IsValid() && !m_PopMenu.IsHidden();
+        if (m_Volume.IsSuppressible() && m_Volume.CheckBkSizeByMode() && m_Volume.IsHidden() && !m_console.IsBoxShown()
+            && !editing && !choosing) {
             m_Volume.Hide(false);
             m_Volume.Update();
             m_console.ShowConsole();

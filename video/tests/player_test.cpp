@@ -1,5 +1,6 @@
 // The whole program on a device of its own, with videos made for each test.
 #include "apppub/pub/messages.h"
+#include "apppub/pub/pub_constants.h"
 #include "core/state/messages.h"
 #include "host/simulator/fixture/device.h"
 #include "host/simulator/fixture/ini_values.h"
@@ -611,6 +612,23 @@ TEST_F(Player, TheVolumeKeysChangeTheVolume)
     for (int press = 0; press < 3; ++press)
         device.Key("exit");
     WaitForEnd();
+}
+
+TEST_F(Player, AVolumeRequestLeavesTheTimeEditorOpenAndShowsNoBarOverIt)
+{
+    constexpr POINT kInEditor{360, 110};
+    MakeVideo("clip.mp4", 30);
+    PlayWithTheConsoleShown("clip.mp4");
+    ASSERT_FALSE(HasFatalFailure());
+    OpenTimeEditor();
+    ASSERT_FALSE(HasFatalFailure());
+    const COLORREF editor = device.Pixel(kInEditor.x, kInEditor.y);
+    device.Post(std::string(kPlayTitle), WM_PUB_POP_PUB_DLG, 0, PUB_DLG_VOLUME);
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_EQ(device.Pixel(kInEditor.x, kInEditor.y), editor) << "the editor went for the volume bar";
+    device.Key("volume-up");
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_EQ(device.Pixel(kInEditor.x, kInEditor.y), editor);
 }
 
 TEST_F(Player, WhereOnlyTheConsoleHasAnOverlayQuestionsAndErrorsComeInBoxesOfTheirOwn)
