@@ -16,16 +16,25 @@
 
 namespace qv::video {
 
+bool IsAcrossThePanel()
+{
+    return (g_VdoPlyUI.VDOPLY.ROTATE_MODE[kRotateOrientation] ^ g_PubUI.LCD.DEF_ROTATE_MODE[kRotateOrientation]) & 1;
+}
+
 bool IsPlayerTurned()
 {
-    const auto [orientation, mode] = g_VdoPlyUI.VDOPLY.ROTATE_MODE;
-    return mode != LCD_ROTATE_BY_HW_SW && ((orientation ^ g_PubUI.LCD.DEF_ROTATE_MODE[kRotateOrientation]) & 1);
+    return g_VdoPlyUI.VDOPLY.ROTATE_MODE[kRotateMode] != LCD_ROTATE_BY_HW_SW && IsAcrossThePanel();
+}
+
+int PopMenuLeft()
+{
+    const auto& osd = g_PubUI.OSD;
+    return IsAcrossThePanel() ? osd.POPMENU_X_V : static_cast<WORD>(osd.POPMENU_POS.x);
 }
 
 bool TurnsThePanel()
 {
-    const auto [orientation, mode] = g_VdoPlyUI.VDOPLY.ROTATE_MODE;
-    return mode == LCD_ROTATE_BY_SW && ((orientation ^ g_PubUI.LCD.DEF_ROTATE_MODE[kRotateOrientation]) & 1);
+    return g_VdoPlyUI.VDOPLY.ROTATE_MODE[kRotateMode] == LCD_ROTATE_BY_SW && IsAcrossThePanel();
 }
 
 bool IsOnTv()
