@@ -65,7 +65,7 @@ SIZE PlayScreenSize()
 
 bool CreatePlayFrame(CQV_Window& frame, HWND window)
 {
-    UINT type = WINDOW_OSD | WINDOW_PATH_TEXT;
+    UINT type = WINDOW_VOLUME_BTN | WINDOW_OSD | WINDOW_PATH_TEXT;
     if (g_pCoreUI->WINDOW.ICONBAR_FILEID_TXT_CX != 0 || g_PubUI.COM.ICONBAR_SHOW_FLAG == PUB_UI::kIconBarAlways)
         type |= WINDOW_ICONBAR;
     if (g_PubUI.COM.EXIT_CAM_SWITCH_KEY && g_bCameraReview)
