@@ -16,16 +16,25 @@
 
 namespace qv::video {
 
+bool IsAcrossThePanel()
+{
+    return (g_VdoPlyUI.VDOPLY.ROTATE_MODE[kRotateOrientation] ^ g_PubUI.LCD.DEF_ROTATE_MODE[kRotateOrientation]) & 1;
+}
+
 bool IsPlayerTurned()
 {
-    const auto [orientation, mode] = g_VdoPlyUI.VDOPLY.ROTATE_MODE;
-    return mode != LCD_ROTATE_BY_HW_SW && ((orientation ^ g_PubUI.LCD.DEF_ROTATE_MODE[kRotateOrientation]) & 1);
+    return g_VdoPlyUI.VDOPLY.ROTATE_MODE[kRotateMode] != LCD_ROTATE_BY_HW_SW && IsAcrossThePanel();
+}
+
+int PopMenuLeft()
+{
+    const auto& osd = g_PubUI.OSD;
+    return IsAcrossThePanel() ? osd.POPMENU_X_V : static_cast<WORD>(osd.POPMENU_POS.x);
 }
 
 bool TurnsThePanel()
 {
-    const auto [orientation, mode] = g_VdoPlyUI.VDOPLY.ROTATE_MODE;
-    return mode == LCD_ROTATE_BY_SW && ((orientation ^ g_PubUI.LCD.DEF_ROTATE_MODE[kRotateOrientation]) & 1);
+    return g_VdoPlyUI.VDOPLY.ROTATE_MODE[kRotateMode] == LCD_ROTATE_BY_SW && IsAcrossThePanel();
 }
 
 bool IsOnTv()
@@ -56,7 +65,7 @@ SIZE PlayScreenSize()
 
 bool CreatePlayFrame(CQV_Window& frame, HWND window)
 {
-    UINT type = WINDOW_OSD | WINDOW_PATH_TEXT;
+    UINT type = WINDOW_VOLUME_BTN | WINDOW_OSD | WINDOW_PATH_TEXT;
     if (g_pCoreUI->WINDOW.ICONBAR_FILEID_TXT_CX != 0 || g_PubUI.COM.ICONBAR_SHOW_FLAG == PUB_UI::kIconBarAlways)
         type |= WINDOW_ICONBAR;
     if (g_PubUI.COM.EXIT_CAM_SWITCH_KEY && g_bCameraReview)

@@ -19,7 +19,11 @@ inline constexpr DWORD kOsdSquare = 4;
 
 /// The play screens' size: the panel's, turned where the layout turns the player.
 SIZE PlayScreenSize();
+/// The player's orientation is not on the axis of the panel's own, however it is turned.
+bool IsAcrossThePanel();
 bool IsPlayerTurned();
+/// Where a pop-up menu of the play screens starts across: its own x for a player across the panel.
+int PopMenuLeft();
 /// The player lies across the panel's own orientation, and the program turns the panel for it.
 bool TurnsThePanel();
 

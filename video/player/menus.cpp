@@ -12,6 +12,7 @@
 #include "video/images.h"
 #include "video/messages.h"
 #include "video/play_rules.h"
+#include "video/screen_parts.h"
 
 #include "video/player/player_dlg.h"
 #include "video/texts.h"
@@ -77,7 +78,7 @@ RECT Menus::GetPopMenuRect(int items) const
     const auto& osd = g_PubUI.OSD;
     const auto& menu = g_PubUI.POPMENU;
     const int lines = PopMenuLines(items, m_dlg.m_uPopMenuMaxLine, osd.POPMENU_MIN_LINE);
-    const int x = m_dlg.IsTurned() ? osd.POPMENU_X_V : static_cast<WORD>(osd.POPMENU_POS.x);
+    const int x = PopMenuLeft();
     const int width = menu.DEF_WIDTH[kMenuOnOverlay];
     const int top = osd.POPMENU_POS.y;
     return {std::min(x, m_dlg.m_nScreenCx - width), top, std::min(x + width, m_dlg.m_nScreenCx),

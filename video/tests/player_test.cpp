@@ -631,6 +631,18 @@ TEST_F(Player, AVolumeRequestLeavesTheTimeEditorOpenAndShowsNoBarOverIt)
     EXPECT_EQ(device.Pixel(kInEditor.x, kInEditor.y), editor);
 }
 
+TEST_F(Player, TheFramesVolumeItemBringsTheVolumeBar)
+{
+    // The frame's volume item, and a point of the picture that the volume bar covers when it shows.
+    constexpr POINT kVolumeItem{656, 24}, kUnderTheBar{420, 310};
+    MakeVideo("clip.mp4", 20);
+    PlayWithTheConsoleShown("clip.mp4");
+    const COLORREF picture = device.Pixel(kUnderTheBar.x, kUnderTheBar.y);
+    device.Tap(kVolumeItem.x, kVolumeItem.y);
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_NE(device.Pixel(kUnderTheBar.x, kUnderTheBar.y), picture);
+}
+
 TEST_F(Player, WhereOnlyTheConsoleHasAnOverlayQuestionsAndErrorsComeInBoxesOfTheirOwn)
 {
     MakeVideo("clip.mp4", 20);

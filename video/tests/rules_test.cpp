@@ -1,5 +1,6 @@
 #include "video/play_rules.h"
 #include "video/resume_points.h"
+#include "video/screen_parts.h"
 #include "video/tests/video_test.h"
 
 #include "platform/text/unicode.h"
@@ -47,6 +48,23 @@ TEST(PopMenu, HasAtLeastTheLeastLinesAndAtMostTheRoom)
     EXPECT_EQ(PopMenuLines(12, 8, 3), 8);
     EXPECT_EQ(PopMenuLines(2, 8, 3), 3);
     EXPECT_EQ(PopMenuLines(5, 8, 3), 5);
+}
+
+using PopMenuPlace = VideoTest;
+
+TEST_F(PopMenuPlace, TakesTheTurnedXForEveryPlayerAcrossThePanelsAxis)
+{
+    g_PubUI.OSD.POPMENU_POS = {.x = 600, .y = 40};
+    g_PubUI.OSD.POPMENU_X_V = 300;
+    g_PubUI.LCD.DEF_ROTATE_MODE[0] = 0;
+    const struct {
+        const char* rotateMode;
+        int left;
+    } cases[] = {{"0, 0", 600}, {"2, 2", 600}, {"1, 0", 300}, {"1, 2", 300}, {"3, 3", 300}};
+    for (const auto& [rotateMode, left] : cases) {
+        LoadLayout({{"VDOPLY", "ROTATE_MODE", rotateMode}});
+        EXPECT_EQ(PopMenuLeft(), left) << rotateMode;
+    }
 }
 
 TEST(ResumePoints, AreKeptOnlyAwayFromBothEnds)
