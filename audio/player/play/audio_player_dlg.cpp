@@ -305,10 +305,13 @@ void CQV_AudioPlayerDlg::BindPlayCommands()
     On(WM_PUB_BKGND_PLAY_FORWARD, [this](WPARAM code) { OnSeekButton(MEDIA_SEEK_FORWARD, code); });
     On(MediaLib_NotifyMessage(), [this] {
         const NTDV_NOTIFY notify = CQV_AudioAPI::GetNotify();
-        if (notify == NTDV_NOTIFY_PLAY_COMPLETE)
+        if (notify == NTDV_NOTIFY_PLAY_COMPLETE) {
             m_playback.PlayComplete();
-        else
-            qv::Log("CQV_AudioPlayerDlg::OnPlayerNotify, nNotify = 0x%x!\r\n", static_cast<int>(notify));
+            return;
+        }
+        qv::Log("CQV_AudioPlayerDlg::OnPlayerNotify, nNotify = 0x%x!\r\n", static_cast<int>(notify));
+        if (notify == NTDV_NOTIFY_PLAY_FAIL)
+            m_playback.PlayFailed();
     });
     On(WM_ADOPLY_REPEAT_MODE, [this](WPARAM code, LPARAM mode) {
         if (code == CTL_NOTIFY_CHANGED)

@@ -190,6 +190,15 @@ void Playback::PlayComplete()
     }
 }
 
+void Playback::PlayFailed()
+{
+    if (!IsActive())
+        return;
+    // Left as it was, the screen would show a track playing on in silence.
+    Stop(false);
+    m_view.ReportOpenedFileUnsupported();
+}
+
 bool Playback::Skip(bool next, bool manual)
 {
     if (!MoveByRepeatMode(next, manual))

@@ -63,7 +63,7 @@ public:
     virtual void RecordLastPlay(const std::u16string& /*path*/, DWORD /*position*/) {}
     /// The files failed as far as the rules skip. True when the user wants to try the next one.
     virtual bool ReportUnsupported(bool /*tooMany*/, bool /*canAsk*/) { return false; }
-    /// The player was started on one file, and it does not play.
+    /// A file does not play: the player was started on it alone, or the engine gave up on it while it played.
     virtual void ReportOpenedFileUnsupported() {}
     /// The screen is to close, and the browser to decide: `missing` when a library file was not found.
     virtual void GiveUp(bool /*missing*/) {}
@@ -109,6 +109,8 @@ public:
     bool Stop(bool byUser);
     /// The engine says the track has ended.
     void PlayComplete();
+    /// The engine gave up on the track while it played: its storage stopped giving it.
+    void PlayFailed();
     /// False when the repeat mode refuses.
     bool Skip(bool next, bool manual);
     void StopAndClear();

@@ -74,6 +74,7 @@ public:
     int giveUps = 0;
     int missingGiveUps = 0;
     int reports = 0;
+    int failedReports = 0;
     bool tooMany = false;
     bool answerYes = false;
     std::vector<DWORD> seekTargets;
@@ -89,6 +90,7 @@ public:
         tooMany = many;
         return canAsk && answerYes;
     }
+    void ReportOpenedFileUnsupported() override { ++failedReports; }
     void GiveUp(bool missing) override { ++(missing ? missingGiveUps : giveUps); }
     void SeekMoved(DWORD target) override { seekTargets.push_back(target); }
 };
@@ -133,6 +135,20 @@ TEST_F(PlaybackTest, TogglesThroughPlayingPausedAndPlayingAndPublishesEachState)
     playback.Toggle();
     EXPECT_FALSE(engine.paused);
     EXPECT_EQ(g_AppSharedData.BKPLAY_STATE, MEDIA_PLAYER_PLAYING);
+}
+
+TEST_F(PlaybackTest, ATrackTheEngineGivesUpOnWhilePlayingStopsThereAndTheUserIsTold)
+{
+    List({u"a.mp3", u"b.mp3"});
+    ASSERT_TRUE(playback.Toggle());
+    playback.PlayFailed();
+    EXPECT_EQ(playback.State(), MEDIA_PLAYER_STOPPED);
+    EXPECT_EQ(g_AppSharedData.BKPLAY_STATE, MEDIA_PLAYER_STOPPED);
+    EXPECT_EQ(view.failedReports, 1);
+    EXPECT_EQ(Current(), u"a.mp3") << "no other track starts in its place";
+
+    playback.PlayFailed();
+    EXPECT_EQ(view.failedReports, 1) << "a stopped screen has nothing to give up";
 }
 
 TEST_F(PlaybackTest, TheEndOfATrackFollowsTheRepeatMode)
