@@ -10,6 +10,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -150,7 +151,11 @@ TEST_F(FileManager, CopyAndCutSayWhatTheyTook)
     Command(WM_FILMNG_CUT, "“song.txt” is cut");
     device.ForgetTexts();
     Keys({"exit"});
-    EXPECT_THAT(device.Texts(), Not(Contains(testing::HasSubstr("is cut")))) << "the bar names the folder again";
+    // The list may still draw itself once more before the key is taken: what counts is what the bar says last.
+    const std::vector<std::string> texts = device.Texts();
+    const auto lastCut = std::find_if(texts.rbegin(), texts.rend(),
+                                      [](const std::string& text) { return text.find("is cut") != std::string::npos; });
+    EXPECT_NE(std::find(texts.rbegin(), lastCut, "Device"), lastCut) << "the bar names the folder again";
     Command(WM_FILMNG_COPY, "“A” is copied");
 }
 
