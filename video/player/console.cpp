@@ -276,6 +276,11 @@ void Console::RedrawConsole()
         m_dlg.m_StateIcon.Update();
     if (IsBoxShown())
         m_dlg.m_MsgBoxArray.Update();
+    // The controls were drawn over whatever stands in front of them.
+    if (m_dlg.m_EditNum.IsValid() && !m_dlg.m_EditNum.IsHidden())
+        m_dlg.m_EditNum.Update();
+    if (m_dlg.m_PopMenu.IsValid() && !m_dlg.m_PopMenu.IsHidden())
+        m_dlg.m_PopMenu.Update();
 }
 
 bool Console::FadeConsoleAway(bool now)

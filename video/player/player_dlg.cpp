@@ -251,7 +251,10 @@ void CQV_VideoPlayerDlg::UpdateTimeProg(bool redraw)
         return;
     if (IsActive() && Duration() != 0)
         m_TimeProg.SetCurPos(m_seeking.Direction() != MEDIA_SEEK_NONE ? m_seeking.Target() : GetCurPos());
-    if (redraw && m_ConsoleOSD.IsValid() && !m_bConsoleDetached)
+    // The bar lies beneath the pop-ups: drawn alone, it would cover what is in front of it.
+    const bool popUpInFront = (m_EditNum.IsValid() && !m_EditNum.IsHidden()) || m_console.IsBoxShown()
+                              || (m_PopMenu.IsValid() && !m_PopMenu.IsHidden());
+    if (redraw && m_ConsoleOSD.IsValid() && !m_bConsoleDetached && !popUpInFront)
         m_Container.UpdateControl(m_ConsoleOSD.GetHDC(), m_nTimeProgCtnID);
 }
 
@@ -462,9 +465,7 @@ void CQV_VideoPlayerDlg::OnTimer(UINT id)
         return;
     if (IsActive())
         m_Window.ScrollText();
-    // The time bar lies beneath the pop-ups: drawn now, it would cover what is in front of it.
-    const bool popUpInFront = !m_EditNum.IsHidden() || m_console.IsBoxShown() || !m_PopMenu.IsHidden();
-    if (m_nPlayState == MEDIA_PLAYER_PLAYING && m_seeking.Direction() == MEDIA_SEEK_NONE && !popUpInFront)
+    if (m_nPlayState == MEDIA_PLAYER_PLAYING && m_seeking.Direction() == MEDIA_SEEK_NONE)
         UpdateTimeProg(true);
     if (!m_PopMenu.IsHidden())
         m_PopMenu.ScrollFocusedItem();

@@ -2,6 +2,7 @@
 #include "apppub/pub/messages.h"
 #include "apppub/pub/pub_constants.h"
 #include "core/state/messages.h"
+#include "core/state/top_bar.h"
 #include "host/simulator/fixture/device.h"
 #include "host/simulator/fixture/ini_values.h"
 #include "platform/text/format.h"
@@ -1073,6 +1074,47 @@ TEST(PlayerOnADevice, AVideoOpenedWhileAnotherGoesRoundTakesThePlaceOfTheRunning
     // The home screen may be back before the player has finished leaving.
     EXPECT_TRUE(device.WaitUntil([&] { return device.LogCount("Leave CQV_VideoPlayerApp") == 2; }));
     EXPECT_THAT(device.Read(kSettings), HasSubstr("LAST_PLAY_PATH=\\NandFlash\\Other\\c.mp4\r\n"));
+}
+
+} // namespace
+} // namespace qv::video
+
+namespace qv::video {
+namespace {
+
+TEST(PlayerOnADevice, TheTimeBarStaysBeneathTheTimeEditorWhileTheHomeScreenRuns)
+{
+    // Where the editor's last row of keys lies over the console's time bar.
+    constexpr POINT kOverTheBar{450, 396};
+    Device device;
+    ASSERT_TRUE(device.WaitWindow("CQV_DsktpDlg"));
+    device.Put("NandFlash/Films/");
+    const std::string command = Format("ffmpeg -v error -f lavfi -i testsrc=size=160x120:rate=10:d=40 -c:v mpeg4 '%s'",
+                                       device.HostPath("NandFlash/Films/clip.mp4"));
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    device.Launch(kProgram, "\\NandFlash\\Films\\clip.mp4");
+    ASSERT_TRUE(device.WaitLog(kPosition));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Tap(400, 200);
+    ASSERT_TRUE(device.WaitIdle());
+    const COLORREF bar = device.Pixel(kOverTheBar.x, kOverTheBar.y);
+    // As a user opens it: the menu button, then its item.
+    device.Tap(44, 444);
+    ASSERT_TRUE(device.WaitText("Go to a time"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Tap(590, 136);
+    ASSERT_TRUE(device.WaitIdle());
+    const COLORREF editor = device.Pixel(kOverTheBar.x, kOverTheBar.y);
+    ASSERT_NE(editor, bar) << "the editor is not where the test expects it";
+
+    // The home screen tells the top bar of a change while the clip plays on.
+    device.Set("battery", "40");
+    ASSERT_TRUE(device.WaitLog("Real Battery: 40%"));
+    device.Set("charger", "in");
+    device.Post(std::string(kPlayTitle), WM_PUB_TOPBAR_UPDATE, TOPBAR_BATTERY, 3);
+    const int positions = device.LogCount(kPosition);
+    ASSERT_TRUE(device.WaitUntil([&] { return device.LogCount(kPosition) >= positions + 4; }));
+    EXPECT_EQ(device.Pixel(kOverTheBar.x, kOverTheBar.y), editor);
 }
 
 } // namespace
