@@ -79,6 +79,14 @@ public:
         m_count -= count;
         return value;
     }
+    /// Of the bits that are ready; what they were before.
+    std::uint64_t Skip(unsigned count)
+    {
+        const std::uint64_t bits = m_bits;
+        m_bits >>= count;
+        m_count -= count;
+        return bits;
+    }
     unsigned Read(unsigned count)
     {
         Refill();

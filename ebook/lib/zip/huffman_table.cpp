@@ -45,7 +45,7 @@ HuffmanTable::Code HuffmanTable::Build(std::span<const BYTE> lengths, std::span<
 
     m_rootBits = std::min(rootBits, longest);
     const std::size_t rootSize = 1u << m_rootBits;
-    const auto subBits = static_cast<BYTE>(longest - m_rootBits);
+    const unsigned subBits = longest - m_rootBits;
     m_entries.assign(rootSize, {});
 
     for (std::size_t symbol = 0; symbol < lengths.size(); ++symbol) {
@@ -53,17 +53,18 @@ HuffmanTable::Code HuffmanTable::Build(std::span<const BYTE> lengths, std::span<
         if (length == 0)
             continue;
         const unsigned code = Reversed(nextCode[length]++, length);
-        const Entry entry{meanings[symbol].value, meanings[symbol].kind, length};
+        const Entry entry{meanings[symbol].packed + length * 0x101u};
         if (length <= m_rootBits) {
             Spread(std::span(m_entries).first(rootSize), code, length, entry);
             continue;
         }
         const std::size_t root = code % rootSize;
-        if (m_entries[root].kind != kSubTable) {
-            m_entries[root] = {static_cast<WORD>(m_entries.size()), kSubTable, subBits};
+        if (!m_entries[root].Is(Entry::kSubTable)) {
+            m_entries[root] = {Entry::Meaning(static_cast<unsigned>(m_entries.size()), Entry::kSubTable).packed
+                               | subBits << 8};
             m_entries.resize(m_entries.size() + (1u << subBits));
         }
-        Spread(std::span(m_entries).subspan(m_entries[root].value, 1u << subBits), code >> m_rootBits,
+        Spread(std::span(m_entries).subspan(m_entries[root].Value(), 1u << subBits), code >> m_rootBits,
                length - m_rootBits, entry);
     }
 

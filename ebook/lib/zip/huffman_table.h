@@ -3,6 +3,7 @@
 
 #include "platform/types.h"
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -12,13 +13,38 @@ inline constexpr unsigned kLongestCode = 15;
 
 class HuffmanTable {
 public:
-    /// Kinds below kLiteral are the number of extra bits that are added to the value.
-    enum Kind : BYTE { kLiteral = 16, kEndOfBlock, kSubTable, kInvalid };
-
+    /// What a code stands for, packed so that the loop that decodes takes a code and its extra bits with one shift:
+    /// bits 0-5 are how many bits the two take together, 8-11 the length of the code alone, 12-15 its kind and
+    /// 16-31 its value (a literal, a base length or distance, or where a sub-table begins).
     struct Entry {
-        WORD value = 0; ///< A literal, a base length or distance, or where a sub-table begins.
-        BYTE kind = kInvalid;
-        BYTE bits = 0; ///< The length of the code; for a sub-table, that of its index.
+        enum Kind : std::uint32_t {
+            kMatch = 0, ///< A length or a distance, with the extra bits that are added to its value.
+            kLiteral = 1 << 12,
+            kEndOfBlock = 1 << 13,
+            kSubTable = 1 << 14, ///< The length field holds the bits of its index.
+            kInvalid = 1 << 15,
+        };
+        static constexpr std::uint32_t kEnds = kEndOfBlock | kInvalid;
+
+        std::uint32_t packed = kInvalid;
+
+        /// Before a length is known: the value with its extra bits.
+        static constexpr Entry Meaning(unsigned value, Kind kind, unsigned extraBits = 0)
+        {
+            return {value << 16 | kind | extraBits};
+        }
+
+        unsigned Bits() const { return packed & 63; }
+        unsigned CodeBits() const { return packed >> 8 & 15; }
+        unsigned Value() const { return packed >> 16; }
+        bool Is(Kind kind) const { return (packed & kind) != 0; }
+        /// Whether the block ends here, rightly or not.
+        bool Ends() const { return (packed & kEnds) != 0; }
+        /// The value with the extra bits that follow the code in `bits`, which began with the code.
+        unsigned ValueWithExtra(std::uint64_t bits) const
+        {
+            return Value() + ((static_cast<unsigned>(bits) & ((1u << Bits()) - 1)) >> CodeBits());
+        }
     };
 
     enum class Code { Empty, Incomplete, Complete, Oversubscribed };
@@ -36,9 +62,9 @@ public:
         Entry Find(std::uint64_t bits) const
         {
             const Entry entry = entries[bits & ((1u << rootBits) - 1)];
-            if (entry.kind != kSubTable) [[likely]]
+            if (!entry.Is(Entry::kSubTable)) [[likely]]
                 return entry;
-            return entries[entry.value + (bits >> rootBits & ((1u << entry.bits) - 1))];
+            return entries[entry.Value() + (bits >> rootBits & ((1u << entry.CodeBits()) - 1))];
         }
     };
     View GetView() const { return {m_entries.data(), m_rootBits}; }

@@ -31,18 +31,18 @@ constexpr void FillRanges(std::span<Entry> meanings, unsigned base)
     static_assert(Group > 0);
     for (unsigned i = 0; i < meanings.size(); ++i) {
         const unsigned extraBits = i < Group ? 0 : i / Group - 1;
-        meanings[i] = {static_cast<WORD>(base), static_cast<BYTE>(extraBits)};
+        meanings[i] = Entry::Meaning(base, Entry::kMatch, extraBits);
         base += 1u << extraBits;
     }
 }
 
 constexpr auto kLiteralMeanings = [] {
     std::array<Entry, kLiteralSymbols> meanings{};
-    for (WORD byte = 0; byte < kEndOfBlockSymbol; ++byte)
-        meanings[byte] = {byte, HuffmanTable::kLiteral};
-    meanings[kEndOfBlockSymbol].kind = HuffmanTable::kEndOfBlock;
+    for (unsigned byte = 0; byte < kEndOfBlockSymbol; ++byte)
+        meanings[byte] = Entry::Meaning(byte, Entry::kLiteral);
+    meanings[kEndOfBlockSymbol] = Entry::Meaning(0, Entry::kEndOfBlock);
     FillRanges<4>(std::span(meanings).first(kLongestMatchSymbol).subspan(kFirstLengthSymbol), kShortestMatch);
-    meanings[kLongestMatchSymbol] = {kLongestMatch, 0};
+    meanings[kLongestMatchSymbol] = Entry::Meaning(kLongestMatch, Entry::kMatch);
     return meanings;
 }();
 
@@ -178,17 +178,18 @@ private:
 
         for (std::size_t filled = 0; filled < lengths.size();) {
             m_input.Refill();
-            const Entry symbol = m_lengthCode.GetView().Find(m_input.Peek());
-            m_input.Take(symbol.bits);
-            if (symbol.value < kRepeatPrevious) {
-                lengths[filled++] = static_cast<BYTE>(symbol.value);
+            const Entry entry = m_lengthCode.GetView().Find(m_input.Peek());
+            m_input.Take(entry.Bits());
+            const unsigned symbol = entry.Value();
+            if (symbol < kRepeatPrevious) {
+                lengths[filled++] = static_cast<BYTE>(symbol);
                 continue;
             }
-            const Repeat& repeat = kRepeats[symbol.value - kRepeatPrevious];
+            const Repeat& repeat = kRepeats[symbol - kRepeatPrevious];
             const std::size_t count = repeat.least + m_input.Take(repeat.extraBits);
-            if (count > lengths.size() - filled || (symbol.value == kRepeatPrevious && filled == 0))
+            if (count > lengths.size() - filled || (symbol == kRepeatPrevious && filled == 0))
                 return false;
-            std::fill_n(&lengths[filled], count, symbol.value == kRepeatPrevious ? lengths[filled - 1] : 0);
+            std::fill_n(&lengths[filled], count, symbol == kRepeatPrevious ? lengths[filled - 1] : 0);
             filled += count;
         }
         return true;
@@ -207,33 +208,33 @@ private:
         for (;;) {
             input.Refill();
             Entry symbol = literals.Find(input.Peek());
-            input.Take(symbol.bits);
-            if (symbol.kind == HuffmanTable::kLiteral) {
+            if (symbol.Is(Entry::kLiteral)) {
+                input.Skip(symbol.Bits());
                 if (at == end)
                     return false;
-                *at++ = static_cast<BYTE>(symbol.value);
+                *at++ = static_cast<BYTE>(symbol.Value());
                 // What is left of a refill holds another literal, though not always a match.
                 symbol = literals.Find(input.Peek());
-                if (symbol.kind != HuffmanTable::kLiteral)
+                if (!symbol.Is(Entry::kLiteral))
                     continue;
-                input.Take(symbol.bits);
+                input.Skip(symbol.Bits());
                 if (at == end)
                     return false;
-                *at++ = static_cast<BYTE>(symbol.value);
+                *at++ = static_cast<BYTE>(symbol.Value());
                 continue;
             }
-            if (symbol.kind > HuffmanTable::kLiteral) {
+            if (symbol.Ends()) {
+                input.Skip(symbol.Bits());
                 m_input = input;
                 m_written = static_cast<std::size_t>(at - begin);
-                return symbol.kind == HuffmanTable::kEndOfBlock;
+                return symbol.Is(Entry::kEndOfBlock);
             }
 
-            const std::size_t length = symbol.value + input.Take(symbol.kind);
+            const std::size_t length = symbol.ValueWithExtra(input.Skip(symbol.Bits()));
             const Entry range = distances.Find(input.Peek());
-            if (range.kind == HuffmanTable::kInvalid)
+            if (range.Is(Entry::kInvalid))
                 return false;
-            input.Take(range.bits);
-            const std::size_t distance = range.value + input.Take(range.kind);
+            const std::size_t distance = range.ValueWithExtra(input.Skip(range.Bits()));
             const auto room = static_cast<std::size_t>(end - at);
             if (distance > static_cast<std::size_t>(at - begin) || length > room)
                 return false;
