@@ -46,27 +46,34 @@ public:
 
     explicit BitReader(ChunkSource& source) : m_source(&source) {}
 
-    void Refill()
+    /// Whether that many bytes of the entry are at hand, so that refills need not look until they are taken.
+    bool HasAhead(std::size_t bytes) const { return static_cast<std::size_t>(m_end - m_next) >= bytes; }
+
+    /// After HasAhead(8).
+    void RefillFromWord()
     {
         static_assert(std::endian::native == std::endian::little);
-        if (m_chunk.size() >= sizeof m_bits) [[likely]] {
-            // Bits above m_count are left over from the last time, and are the same ones again.
-            std::uint64_t word;
-            std::memcpy(&word, m_chunk.data(), sizeof word);
-            m_bits |= word << m_count;
-            m_chunk = m_chunk.subspan((63 - m_count) / 8);
-            m_count |= kRefilledBits;
+        // Bits above m_count are left over from the last time, and are the same ones again.
+        std::uint64_t word;
+        std::memcpy(&word, m_next, sizeof word);
+        m_bits |= word << m_count;
+        m_next += (63 - m_count) / 8;
+        m_count |= kRefilledBits;
+    }
+
+    void Refill()
+    {
+        if (HasAhead(sizeof m_bits)) [[likely]] {
+            RefillFromWord();
             return;
         }
         for (; m_count < kRefilledBits; m_count += 8) {
-            if (m_chunk.empty())
-                m_chunk = m_source->Next();
-            if (m_chunk.empty()) {
+            if (m_next == m_end)
+                NextChunk();
+            if (m_next == m_end)
                 m_padding += 8;
-            } else {
-                m_bits |= std::uint64_t{m_chunk.front()} << m_count;
-                m_chunk = m_chunk.subspan(1);
-            }
+            else
+                m_bits |= std::uint64_t{*m_next++} << m_count;
         }
     }
 
@@ -101,23 +108,33 @@ public:
             out.front() = static_cast<BYTE>(Take(8));
         while (!out.empty()) {
             m_bits = 0;
-            if (m_chunk.empty() && (m_chunk = m_source->Next()).empty())
+            if (m_next == m_end)
+                NextChunk();
+            if (m_next == m_end)
                 return false;
-            const std::size_t size = std::min(out.size(), m_chunk.size());
-            std::memcpy(out.data(), m_chunk.data(), size);
+            const auto size = std::min(out.size(), static_cast<std::size_t>(m_end - m_next));
+            std::memcpy(out.data(), m_next, size);
             out = out.subspan(size);
-            m_chunk = m_chunk.subspan(size);
+            m_next += size;
         }
         return !Overrun();
     }
 
     bool Overrun() const { return m_padding > m_count; }
     /// Whether the entry's last byte has been begun, and nothing beyond it.
-    bool AtEnd() const { return !Overrun() && m_count - m_padding < 8 && m_chunk.empty() && m_source->AtEnd(); }
+    bool AtEnd() const { return !Overrun() && m_count - m_padding < 8 && m_next == m_end && m_source->AtEnd(); }
 
 private:
+    void NextChunk()
+    {
+        const ByteSpan chunk = m_source->Next();
+        m_next = chunk.data();
+        m_end = m_next + chunk.size();
+    }
+
     ChunkSource* m_source;
-    ByteSpan m_chunk;
+    const BYTE* m_next = nullptr;
+    const BYTE* m_end = nullptr;
     std::uint64_t m_bits = 0;
     unsigned m_count = 0;
     std::size_t m_padding = 0;

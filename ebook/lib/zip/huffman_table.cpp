@@ -16,7 +16,7 @@ unsigned Reversed(unsigned code, unsigned length)
 }
 
 /// Every index that begins with the code gets the entry.
-void Spread(std::span<HuffmanTable::Entry> table, unsigned code, unsigned length, HuffmanTable::Entry entry)
+void Spread(std::span<TableEntry> table, unsigned code, unsigned length, TableEntry entry)
 {
     for (std::size_t index = code; index < table.size(); index += 1u << length)
         table[index] = entry;
@@ -24,8 +24,8 @@ void Spread(std::span<HuffmanTable::Entry> table, unsigned code, unsigned length
 
 } // namespace
 
-HuffmanTable::Code HuffmanTable::Build(std::span<const BYTE> lengths, std::span<const Entry> meanings,
-                                       unsigned rootBits)
+PrefixCode BuildTable(std::vector<TableEntry>& entries, std::span<const BYTE> lengths,
+                      std::span<const TableEntry> meanings, unsigned rootBits)
 {
     std::array<unsigned, kLongestCode + 1> counts{};
     for (const BYTE length : lengths)
@@ -38,39 +38,38 @@ HuffmanTable::Code HuffmanTable::Build(std::span<const BYTE> lengths, std::span<
         nextCode[length] = taken * 2;
         taken = nextCode[length] + counts[length];
         if (taken > 1u << length)
-            return Code::Oversubscribed;
+            return PrefixCode::Oversubscribed;
         if (counts[length] > 0)
             longest = length;
     }
 
-    m_rootBits = std::min(rootBits, longest);
-    const std::size_t rootSize = 1u << m_rootBits;
-    const unsigned subBits = longest - m_rootBits;
-    m_entries.assign(rootSize, {});
+    const std::size_t rootSize = 1u << rootBits;
+    const unsigned subBits = longest > rootBits ? longest - rootBits : 0;
+    entries.assign(rootSize, {});
 
     for (std::size_t symbol = 0; symbol < lengths.size(); ++symbol) {
         const BYTE length = lengths[symbol];
         if (length == 0)
             continue;
         const unsigned code = Reversed(nextCode[length]++, length);
-        const Entry entry{meanings[symbol].packed + length * 0x101u};
-        if (length <= m_rootBits) {
-            Spread(std::span(m_entries).first(rootSize), code, length, entry);
+        const TableEntry entry{meanings[symbol].packed + length * 0x101u};
+        if (length <= rootBits) {
+            Spread(std::span(entries).first(rootSize), code, length, entry);
             continue;
         }
         const std::size_t root = code % rootSize;
-        if (!m_entries[root].Is(Entry::kSubTable)) {
-            m_entries[root] = {Entry::Meaning(static_cast<unsigned>(m_entries.size()), Entry::kSubTable).packed
+        if (!entries[root].Is(TableEntry::kSubTable)) {
+            entries[root] = {TableEntry::Meaning(static_cast<unsigned>(entries.size()), TableEntry::kSubTable).packed
                                | subBits << 8};
-            m_entries.resize(m_entries.size() + (1u << subBits));
+            entries.resize(entries.size() + (1u << subBits));
         }
-        Spread(std::span(m_entries).subspan(m_entries[root].Value(), 1u << subBits), code >> m_rootBits,
-               length - m_rootBits, entry);
+        Spread(std::span(entries).subspan(entries[root].Value(), 1u << subBits), code >> rootBits,
+               length - rootBits, entry);
     }
 
     if (longest == 0)
-        return Code::Empty;
-    return taken == 1u << kLongestCode ? Code::Complete : Code::Incomplete;
+        return PrefixCode::Empty;
+    return taken == 1u << kLongestCode ? PrefixCode::Complete : PrefixCode::Incomplete;
 }
 
 } // namespace qv::zip

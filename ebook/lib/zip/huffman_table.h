@@ -11,67 +11,75 @@ namespace qv::zip {
 
 inline constexpr unsigned kLongestCode = 15;
 
+/// What a code stands for, packed so that the loop that decodes takes a code and its extra bits with one shift:
+/// bits 0-5 are how many bits the two take together, 8-11 the length of the code alone, 12-15 its kind and
+/// 16-31 its value (a literal, a base length or distance, or where a sub-table begins).
+struct TableEntry {
+    enum Kind : std::uint32_t {
+        kMatch = 0, ///< A length or a distance, with the extra bits that are added to its value.
+        kLiteral = 1 << 12,
+        kEndOfBlock = 1 << 13,
+        kSubTable = 1 << 14, ///< The length field holds the bits of its index.
+        kInvalid = 1 << 15,
+    };
+    static constexpr std::uint32_t kEnds = kEndOfBlock | kInvalid;
+
+    std::uint32_t packed = kInvalid;
+
+    /// Before a length is known: the value with its extra bits.
+    static constexpr TableEntry Meaning(unsigned value, Kind kind, unsigned extraBits = 0)
+    {
+        return {value << 16 | kind | extraBits};
+    }
+
+    unsigned Bits() const { return packed & 63; }
+    unsigned CodeBits() const { return packed >> 8 & 15; }
+    unsigned Value() const { return packed >> 16; }
+    bool Is(Kind kind) const { return (packed & kind) != 0; }
+    /// Whether the block ends here, rightly or not.
+    bool Ends() const { return (packed & kEnds) != 0; }
+    /// The value with the extra bits that follow the code in `bits`, which began with the code.
+    unsigned ValueWithExtra(std::uint64_t bits) const
+    {
+        return Value() + ((static_cast<unsigned>(bits) & ((1u << Bits()) - 1)) >> CodeBits());
+    }
+};
+
+enum class PrefixCode { Empty, Incomplete, Complete, Oversubscribed };
+
+/// Fills `entries` with the table of a code: `lengths` has a code length for each symbol, 0 for an unused one, and
+/// `meanings` what the symbol stands for. Codes of up to `rootBits` are found in one step, longer ones in two.
+PrefixCode BuildTable(std::vector<TableEntry>& entries, std::span<const BYTE> lengths,
+                      std::span<const TableEntry> meanings, unsigned rootBits);
+
+/// The root's size is fixed, so that a lookup masks with a constant.
+template <unsigned RootBits>
 class HuffmanTable {
 public:
-    /// What a code stands for, packed so that the loop that decodes takes a code and its extra bits with one shift:
-    /// bits 0-5 are how many bits the two take together, 8-11 the length of the code alone, 12-15 its kind and
-    /// 16-31 its value (a literal, a base length or distance, or where a sub-table begins).
-    struct Entry {
-        enum Kind : std::uint32_t {
-            kMatch = 0, ///< A length or a distance, with the extra bits that are added to its value.
-            kLiteral = 1 << 12,
-            kEndOfBlock = 1 << 13,
-            kSubTable = 1 << 14, ///< The length field holds the bits of its index.
-            kInvalid = 1 << 15,
-        };
-        static constexpr std::uint32_t kEnds = kEndOfBlock | kInvalid;
+    using Entry = TableEntry;
 
-        std::uint32_t packed = kInvalid;
-
-        /// Before a length is known: the value with its extra bits.
-        static constexpr Entry Meaning(unsigned value, Kind kind, unsigned extraBits = 0)
-        {
-            return {value << 16 | kind | extraBits};
-        }
-
-        unsigned Bits() const { return packed & 63; }
-        unsigned CodeBits() const { return packed >> 8 & 15; }
-        unsigned Value() const { return packed >> 16; }
-        bool Is(Kind kind) const { return (packed & kind) != 0; }
-        /// Whether the block ends here, rightly or not.
-        bool Ends() const { return (packed & kEnds) != 0; }
-        /// The value with the extra bits that follow the code in `bits`, which began with the code.
-        unsigned ValueWithExtra(std::uint64_t bits) const
-        {
-            return Value() + ((static_cast<unsigned>(bits) & ((1u << Bits()) - 1)) >> CodeBits());
-        }
-    };
-
-    enum class Code { Empty, Incomplete, Complete, Oversubscribed };
-
-    /// `lengths` has a code length for each symbol, 0 for an unused one, and `meanings` what the symbol stands for.
-    /// Codes of up to `rootBits` are found in one step, longer ones in two.
-    Code Build(std::span<const BYTE> lengths, std::span<const Entry> meanings, unsigned rootBits);
+    PrefixCode Build(std::span<const BYTE> lengths, std::span<const Entry> meanings)
+    {
+        return BuildTable(m_entries, lengths, meanings, RootBits);
+    }
 
     /// Small enough to be kept in registers by the loop that decodes.
     struct View {
         const Entry* entries;
-        unsigned rootBits;
 
         /// The entry of the code with which the bits begin, lowest first.
         Entry Find(std::uint64_t bits) const
         {
-            const Entry entry = entries[bits & ((1u << rootBits) - 1)];
+            const Entry entry = entries[bits & ((1u << RootBits) - 1)];
             if (!entry.Is(Entry::kSubTable)) [[likely]]
                 return entry;
-            return entries[entry.Value() + (bits >> rootBits & ((1u << entry.CodeBits()) - 1))];
+            return entries[entry.Value() + (bits >> RootBits & ((1u << entry.CodeBits()) - 1))];
         }
     };
-    View GetView() const { return {m_entries.data(), m_rootBits}; }
+    View GetView() const { return {m_entries.data()}; }
 
 private:
     std::vector<Entry> m_entries;
-    unsigned m_rootBits = 0;
 };
 
 } // namespace qv::zip

@@ -6,8 +6,7 @@
 namespace qv::zip {
 namespace {
 
-using Entry = HuffmanTable::Entry;
-using Code = HuffmanTable::Code;
+using Entry = TableEntry;
 
 enum BlockType { kStoredBlock, kFixedBlock, kDynamicBlock };
 
@@ -53,8 +52,8 @@ constexpr auto kDistanceMeanings = [] {
 }();
 
 struct BlockCodes {
-    HuffmanTable literals;
-    HuffmanTable distances;
+    HuffmanTable<kLiteralRootBits> literals;
+    HuffmanTable<kDistanceRootBits> distances;
 };
 
 const BlockCodes& FixedCodes()
@@ -67,12 +66,16 @@ const BlockCodes& FixedCodes()
         distances.fill(5);
 
         BlockCodes codes;
-        codes.literals.Build(literals, kLiteralMeanings, kLiteralRootBits);
-        codes.distances.Build(distances, kDistanceMeanings, kDistanceRootBits);
+        codes.literals.Build(literals, kLiteralMeanings);
+        codes.distances.Build(distances, kDistanceMeanings);
         return codes;
     }();
     return kCodes;
 }
+
+/// Literals decoded from one refill, and input enough for the refills of one turn of the loop that decodes.
+constexpr std::ptrdiff_t kLiteralsPerRefill = 3;
+constexpr std::size_t kFastInput = 32;
 
 /// Room for a copy to write whole steps past the end of its match.
 constexpr std::size_t kCopyStep = 16;
@@ -153,18 +156,18 @@ private:
         std::array<BYTE, std::size(kOrder)> codeLengths{};
         for (unsigned i = 0; i < codeLengthCount; ++i)
             codeLengths[kOrder[i]] = static_cast<BYTE>(m_input.Read(3));
-        if (m_lengthCode.Build(codeLengths, kLiteralMeanings, kCodeLengthRootBits) != Code::Complete)
+        if (m_lengthCode.Build(codeLengths, kLiteralMeanings) != PrefixCode::Complete)
             return false;
 
         std::array<BYTE, kLiteralSymbols + kDistanceSymbols> storage;
         const auto lengths = std::span(storage).first(literalCount + distanceCount);
         if (!ReadCodeLengths(lengths)
-            || m_dynamic.literals.Build(lengths.first(literalCount), kLiteralMeanings, kLiteralRootBits)
-                   != Code::Complete)
+            || m_dynamic.literals.Build(lengths.first(literalCount), kLiteralMeanings)
+                   != PrefixCode::Complete)
             return false;
-        const Code distances =
-            m_dynamic.distances.Build(lengths.last(distanceCount), kDistanceMeanings, kDistanceRootBits);
-        return distances == Code::Empty ? literalCount == kFirstLengthSymbol : distances != Code::Oversubscribed;
+        const PrefixCode distances =
+            m_dynamic.distances.Build(lengths.last(distanceCount), kDistanceMeanings);
+        return distances == PrefixCode::Empty ? literalCount == kFirstLengthSymbol : distances != PrefixCode::Oversubscribed;
     }
 
     bool ReadCodeLengths(std::span<BYTE> lengths)
@@ -199,38 +202,48 @@ private:
     {
         // Copies, because members would be read again after every byte that is written.
         BitReader input = m_input;
-        const HuffmanTable::View literals = codes.literals.GetView();
-        const HuffmanTable::View distances = codes.distances.GetView();
+        const auto literals = codes.literals.GetView();
+        const auto distances = codes.distances.GetView();
         BYTE* const begin = m_out.data();
         BYTE* const end = begin + m_out.size();
         BYTE* at = begin + m_written;
 
+        Entry symbol;
         for (;;) {
-            input.Refill();
-            Entry symbol = literals.Find(input.Peek());
-            if (symbol.Is(Entry::kLiteral)) {
-                input.Skip(symbol.Bits());
-                if (at == end)
-                    return false;
-                *at++ = static_cast<BYTE>(symbol.Value());
-                // What is left of a refill holds another literal, though not always a match.
+            std::size_t length = 0;
+            if (input.HasAhead(kFastInput) && end - at >= kLiteralsPerRefill) [[likely]] {
+                // Far enough from the end of the input and of the output that neither needs to be watched.
+                input.RefillFromWord();
                 symbol = literals.Find(input.Peek());
-                if (!symbol.Is(Entry::kLiteral))
+                if (symbol.Is(Entry::kLiteral)) {
+                    input.Skip(symbol.Bits());
+                    *at++ = static_cast<BYTE>(symbol.Value());
+                    // What is left of a refill holds another literal, though not always a match.
+                    symbol = literals.Find(input.Peek());
+                    if (!symbol.Is(Entry::kLiteral))
+                        continue;
+                    input.Skip(symbol.Bits());
+                    *at++ = static_cast<BYTE>(symbol.Value());
                     continue;
-                input.Skip(symbol.Bits());
-                if (at == end)
-                    return false;
-                *at++ = static_cast<BYTE>(symbol.Value());
-                continue;
-            }
-            if (symbol.Ends()) {
-                input.Skip(symbol.Bits());
-                m_input = input;
-                m_written = static_cast<std::size_t>(at - begin);
-                return symbol.Is(Entry::kEndOfBlock);
+                }
+                if (symbol.Ends())
+                    break;
+                length = symbol.ValueWithExtra(input.Skip(symbol.Bits()));
+            } else {
+                input.Refill();
+                symbol = literals.Find(input.Peek());
+                if (symbol.Is(Entry::kLiteral)) {
+                    input.Skip(symbol.Bits());
+                    if (at == end)
+                        return false;
+                    *at++ = static_cast<BYTE>(symbol.Value());
+                    continue;
+                }
+                if (symbol.Ends())
+                    break;
+                length = symbol.ValueWithExtra(input.Skip(symbol.Bits()));
             }
 
-            const std::size_t length = symbol.ValueWithExtra(input.Skip(symbol.Bits()));
             const Entry range = distances.Find(input.Peek());
             if (range.Is(Entry::kInvalid))
                 return false;
@@ -241,12 +254,16 @@ private:
             CopyMatch(at, distance, length, room);
             at += length;
         }
+        input.Skip(symbol.Bits());
+        m_input = input;
+        m_written = static_cast<std::size_t>(at - begin);
+        return symbol.Is(Entry::kEndOfBlock);
     }
 
     BitReader m_input;
     std::span<BYTE> m_out;
     std::size_t m_written = 0;
-    HuffmanTable m_lengthCode;
+    HuffmanTable<kCodeLengthRootBits> m_lengthCode;
     BlockCodes m_dynamic;
 };
 
