@@ -60,11 +60,11 @@ PrefixCode BuildTable(std::vector<TableEntry>& entries, std::span<const BYTE> le
         const std::size_t root = code % rootSize;
         if (!entries[root].Is(TableEntry::kSubTable)) {
             entries[root] = {TableEntry::Meaning(static_cast<unsigned>(entries.size()), TableEntry::kSubTable).packed
-                               | subBits << 8};
+                             | subBits << 8};
             entries.resize(entries.size() + (1u << subBits));
         }
-        Spread(std::span(entries).subspan(entries[root].Value(), 1u << subBits), code >> rootBits,
-               length - rootBits, entry);
+        Spread(std::span(entries).subspan(entries[root].Value(), 1u << subBits), code >> rootBits, length - rootBits,
+               entry);
     }
 
     if (longest == 0)

@@ -73,22 +73,20 @@ const BlockCodes& FixedCodes()
     return kCodes;
 }
 
-/// Literals decoded from one refill, and input enough for the refills of one turn of the loop that decodes.
-constexpr std::ptrdiff_t kLiteralsPerRefill = 3;
-constexpr std::size_t kFastInput = 32;
-
 /// Room for a copy to write whole steps past the end of its match.
 constexpr std::size_t kCopyStep = 16;
 
-/// Repeats earlier output, which may reach into what is being written. With `room` at least a step beyond the
-/// match, whole steps are copied and what they write past it is written over later.
-void CopyMatch(BYTE* to, std::size_t distance, std::size_t length, std::size_t room)
+/// Input enough for the refills of one turn of the loop that decodes, and room for its longest output: a match,
+/// with the steps its copy may write past its end.
+constexpr std::size_t kFastInput = 32;
+constexpr std::size_t kFastRoom = kLongestMatch + kCopyStep;
+
+/// Repeats earlier output, which may reach into what is being written. There is room for a step beyond the match:
+/// whole steps are copied, and what they write past it is written over later.
+void CopyMatchWithRoom(BYTE* to, std::size_t distance, std::size_t length)
 {
     const BYTE* from = to - distance;
-    if (room < length + kCopyStep) {
-        for (std::size_t i = 0; i < length; ++i)
-            to[i] = from[i];
-    } else if (distance >= kCopyStep) {
+    if (distance >= kCopyStep) {
         // Most matches are short: the first step is taken without asking.
         std::memcpy(to, from, kCopyStep);
         for (std::size_t i = kCopyStep; i < length; i += kCopyStep)
@@ -102,6 +100,18 @@ void CopyMatch(BYTE* to, std::size_t distance, std::size_t length, std::size_t r
         for (std::size_t i = 0; i < length; ++i)
             to[i] = from[i];
     }
+}
+
+/// The same wherever the match ends.
+void CopyMatch(BYTE* to, std::size_t distance, std::size_t length, std::size_t room)
+{
+    if (room >= length + kCopyStep) {
+        CopyMatchWithRoom(to, distance, length);
+        return;
+    }
+    const BYTE* from = to - distance;
+    for (std::size_t i = 0; i < length; ++i)
+        to[i] = from[i];
 }
 
 /// The output is its own window.
@@ -162,12 +172,11 @@ private:
         std::array<BYTE, kLiteralSymbols + kDistanceSymbols> storage;
         const auto lengths = std::span(storage).first(literalCount + distanceCount);
         if (!ReadCodeLengths(lengths)
-            || m_dynamic.literals.Build(lengths.first(literalCount), kLiteralMeanings)
-                   != PrefixCode::Complete)
+            || m_dynamic.literals.Build(lengths.first(literalCount), kLiteralMeanings) != PrefixCode::Complete)
             return false;
-        const PrefixCode distances =
-            m_dynamic.distances.Build(lengths.last(distanceCount), kDistanceMeanings);
-        return distances == PrefixCode::Empty ? literalCount == kFirstLengthSymbol : distances != PrefixCode::Oversubscribed;
+        const PrefixCode distances = m_dynamic.distances.Build(lengths.last(distanceCount), kDistanceMeanings);
+        return distances == PrefixCode::Empty ? literalCount == kFirstLengthSymbol
+                                              : distances != PrefixCode::Oversubscribed;
     }
 
     bool ReadCodeLengths(std::span<BYTE> lengths)
@@ -207,43 +216,59 @@ private:
         BYTE* const begin = m_out.data();
         BYTE* const end = begin + m_out.size();
         BYTE* at = begin + m_written;
+        const auto farFromTheEnds = [&] {
+            return input.HasAhead(kFastInput) && static_cast<std::size_t>(end - at) >= kFastRoom;
+        };
+        const auto endBlock = [&](Entry symbol) {
+            input.Skip(symbol.Bits());
+            m_input = input;
+            m_written = static_cast<std::size_t>(at - begin);
+            return symbol.Is(Entry::kEndOfBlock);
+        };
 
-        Entry symbol;
         for (;;) {
-            std::size_t length = 0;
-            if (input.HasAhead(kFastInput) && end - at >= kLiteralsPerRefill) [[likely]] {
-                // Far enough from the end of the input and of the output that neither needs to be watched.
+            if (farFromTheEnds()) [[likely]] {
+                // Neither end needs to be watched. Each code is looked up before the refill that follows the one
+                // before it: the word a refill takes is in the bits already, beyond what they count.
                 input.RefillFromWord();
-                symbol = literals.Find(input.Peek());
-                if (symbol.Is(Entry::kLiteral)) {
-                    input.Skip(symbol.Bits());
-                    *at++ = static_cast<BYTE>(symbol.Value());
-                    // What is left of a refill holds another literal, though not always a match.
-                    symbol = literals.Find(input.Peek());
-                    if (!symbol.Is(Entry::kLiteral))
+                Entry symbol = literals.Find(input.Peek());
+                do {
+                    if (symbol.Is(Entry::kLiteral)) {
+                        input.Skip(symbol.Bits());
+                        *at++ = static_cast<BYTE>(symbol.Value());
+                        symbol = literals.Find(input.Peek());
+                        input.RefillFromWord();
                         continue;
-                    input.Skip(symbol.Bits());
-                    *at++ = static_cast<BYTE>(symbol.Value());
-                    continue;
-                }
-                if (symbol.Ends())
-                    break;
-                length = symbol.ValueWithExtra(input.Skip(symbol.Bits()));
-            } else {
-                input.Refill();
-                symbol = literals.Find(input.Peek());
-                if (symbol.Is(Entry::kLiteral)) {
-                    input.Skip(symbol.Bits());
-                    if (at == end)
+                    }
+                    if (symbol.Ends())
+                        return endBlock(symbol);
+                    const std::size_t length = symbol.ValueWithExtra(input.Skip(symbol.Bits()));
+                    const Entry range = distances.Find(input.Peek());
+                    if (range.Is(Entry::kInvalid))
                         return false;
-                    *at++ = static_cast<BYTE>(symbol.Value());
-                    continue;
-                }
-                if (symbol.Ends())
-                    break;
-                length = symbol.ValueWithExtra(input.Skip(symbol.Bits()));
+                    const std::size_t distance = range.ValueWithExtra(input.Skip(range.Bits()));
+                    symbol = literals.Find(input.Peek());
+                    input.RefillFromWord();
+                    if (distance > static_cast<std::size_t>(at - begin))
+                        return false;
+                    CopyMatchWithRoom(at, distance, length);
+                    at += length;
+                } while (farFromTheEnds());
+                continue;
             }
 
+            input.Refill();
+            const Entry symbol = literals.Find(input.Peek());
+            if (symbol.Is(Entry::kLiteral)) {
+                input.Skip(symbol.Bits());
+                if (at == end)
+                    return false;
+                *at++ = static_cast<BYTE>(symbol.Value());
+                continue;
+            }
+            if (symbol.Ends())
+                return endBlock(symbol);
+            const std::size_t length = symbol.ValueWithExtra(input.Skip(symbol.Bits()));
             const Entry range = distances.Find(input.Peek());
             if (range.Is(Entry::kInvalid))
                 return false;
@@ -254,10 +279,6 @@ private:
             CopyMatch(at, distance, length, room);
             at += length;
         }
-        input.Skip(symbol.Bits());
-        m_input = input;
-        m_written = static_cast<std::size_t>(at - begin);
-        return symbol.Is(Entry::kEndOfBlock);
     }
 
     BitReader m_input;
