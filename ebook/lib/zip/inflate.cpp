@@ -228,8 +228,9 @@ private:
 
         for (;;) {
             if (farFromTheEnds()) [[likely]] {
-                // Neither end needs to be watched. Each code is looked up before the refill that follows the one
-                // before it: the word a refill takes is in the bits already, beyond what they count.
+                // Neither end needs to be watched. A refill from a word leaves all 64 bits the entry's, though it
+                // counts only 56 or more, and a match with its extra bits takes at most 48: so each code is looked
+                // up before the refill that follows the one before it, which leaves the chain of lookups.
                 input.RefillFromWord();
                 Entry symbol = literals.Find(input.Peek());
                 do {
@@ -257,6 +258,7 @@ private:
                 continue;
             }
 
+            // Near an end: every write is checked, and what lies beyond the input reads as zeros.
             input.Refill();
             const Entry symbol = literals.Find(input.Peek());
             if (symbol.Is(Entry::kLiteral)) {
