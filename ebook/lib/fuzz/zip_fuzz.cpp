@@ -3,16 +3,21 @@
 #include "ebook/lib/zip/archive.h"
 #include "ebook/lib/zip/inflate.h"
 
+#include <cstdlib>
+
 extern "C" int LLVMFuzzerTestOneInput(const BYTE* data, std::size_t size)
 {
     constexpr std::u16string_view kPath = u"\\NandFlash\\fuzz.zip";
     qv::File file(kPath, qv::File::Mode::Create);
     file.Write({data, size});
 
-    qv::Bytes out(size * 4);
+    // Read in chunks or whole, a stream decodes alike.
+    qv::Bytes fromFile(size * 4);
+    qv::Bytes fromMemory(size * 4);
     file.Seek(0);
-    inflatezip(file, size, out);
-    inflatezip(qv::ByteSpan(data, size), out);
+    const int result = inflatezip(file, size, fromFile);
+    if (result != inflatezip(qv::ByteSpan(data, size), fromMemory) || (result == 0 && fromFile != fromMemory))
+        std::abort();
 
     if (const auto archive = qv::zip::Archive::Openzip(kPath)) {
         qv::zip::ReadAhead ahead;
