@@ -45,7 +45,7 @@ std::string Chapter(int paragraphs)
     return text + "</body></html>";
 }
 
-/// Both inflaters read the same file in the same chunks.
+/// Each inflater reads the file its own way: in chunks, or whole.
 void MeasureInflate(benchmark::State& state, bool (*inflateFile)(qv::File&, std::span<BYTE>))
 {
     const std::string text = Chapter(kParagraphs);
@@ -61,6 +61,13 @@ void MeasureInflate(benchmark::State& state, bool (*inflateFile)(qv::File&, std:
 bool InflateByUs(qv::File& file, std::span<BYTE> out)
 {
     return inflatezip(file, file.Size(), out) == 0;
+}
+
+/// As the archive takes all but its largest entries: one read of the whole entry, then one call.
+bool InflateWholeByUs(qv::File& file, std::span<BYTE> out)
+{
+    qv::Bytes packed(file.Size());
+    return file.ReadExactly(packed) && inflatezip(packed, out) == 0;
 }
 
 bool InflateByZlib(qv::File& file, std::span<BYTE> out)
@@ -371,7 +378,7 @@ const qv::Comparison kInflate(
     "inflater / zlib", 0.85, [](auto& state) { MeasureInflate(state, InflateByUs); },
     [](auto& state) { MeasureInflate(state, InflateByZlib); }, kClock);
 const qv::Comparison kInflateFastest(
-    "inflater / libdeflate", 1, [](auto& state) { MeasureInflate(state, InflateByUs); },
+    "inflater / libdeflate", 1, [](auto& state) { MeasureInflate(state, InflateWholeByUs); },
     [](auto& state) { MeasureInflate(state, InflateByLibdeflate); }, kClock);
 const qv::Comparison kParse(
     "XML parser / expat", 2, [](auto& state) { Parse(state, kParagraphs); }, ParseByExpat, kClock);
