@@ -219,6 +219,15 @@ private:
         const auto farFromTheEnds = [&] {
             return input.HasAhead(kFastInput) && static_cast<std::size_t>(end - at) >= kFastRoom;
         };
+        // The length of a match and the distance that follows it, which is 0 where its code stands for none.
+        const auto readMatch = [&](Entry symbol, std::size_t& distance) {
+            const std::size_t length = symbol.ValueWithExtra(input.Skip(symbol.Bits()));
+            const Entry range = distances.Find(input.Peek());
+            distance = 0;
+            if (!range.Is(Entry::kInvalid)) [[likely]]
+                distance = range.ValueWithExtra(input.Skip(range.Bits()));
+            return length;
+        };
         const auto endBlock = [&](Entry symbol) {
             input.Skip(symbol.Bits());
             m_input = input;
@@ -243,11 +252,10 @@ private:
                     }
                     if (symbol.Ends())
                         return endBlock(symbol);
-                    const std::size_t length = symbol.ValueWithExtra(input.Skip(symbol.Bits()));
-                    const Entry range = distances.Find(input.Peek());
-                    if (range.Is(Entry::kInvalid))
+                    std::size_t distance = 0;
+                    const std::size_t length = readMatch(symbol, distance);
+                    if (distance == 0)
                         return false;
-                    const std::size_t distance = range.ValueWithExtra(input.Skip(range.Bits()));
                     symbol = literals.Find(input.Peek());
                     input.RefillFromWord();
                     if (distance > static_cast<std::size_t>(at - begin))
@@ -270,13 +278,10 @@ private:
             }
             if (symbol.Ends())
                 return endBlock(symbol);
-            const std::size_t length = symbol.ValueWithExtra(input.Skip(symbol.Bits()));
-            const Entry range = distances.Find(input.Peek());
-            if (range.Is(Entry::kInvalid))
-                return false;
-            const std::size_t distance = range.ValueWithExtra(input.Skip(range.Bits()));
+            std::size_t distance = 0;
+            const std::size_t length = readMatch(symbol, distance);
             const auto room = static_cast<std::size_t>(end - at);
-            if (distance > static_cast<std::size_t>(at - begin) || length > room)
+            if (distance == 0 || distance > static_cast<std::size_t>(at - begin) || length > room)
                 return false;
             CopyMatch(at, distance, length, room);
             at += length;
