@@ -67,6 +67,7 @@ protected:
         device.ForgetTexts();
         device.Key("exit", holdMs);
         ASSERT_TRUE(device.WaitText("Leave the game?"));
+        device.Key("left"); // from No, which the question starts on, to Yes
         device.Key("ok");
         EXPECT_TRUE(device.WaitLog("Leave CQV_BoxApp"));
     }
@@ -158,6 +159,7 @@ TEST_F(BoxGame, WithoutTouchTheMenuRestartsAndLeavesAndTheLastStageStaysSolved)
     Menu("Exit");
     Keys({"down", "down", "down", "down", "ok"});
     ASSERT_TRUE(device.WaitText("Leave the game?"));
+    device.Key("left"); // from No, which the question starts on, to Yes
     device.Key("ok");
     EXPECT_TRUE(device.WaitLog("Leave CQV_BoxApp"));
 }

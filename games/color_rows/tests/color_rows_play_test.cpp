@@ -148,6 +148,7 @@ TEST_F(ColorRows, ANewBallThatCompletesFiveInARowTakesTheRowAwayAndEarnsAMedal)
     device.ForgetTexts();
     device.Key("exit");
     ASSERT_TRUE(device.WaitText("Leave the game?"));
+    device.Key("left"); // from No, which the question starts on, to Yes
     device.Key("ok");
     EXPECT_TRUE(device.WaitLog("Leave CQV_ColorRowsApp"));
 }
