@@ -105,11 +105,8 @@ bool CQV_BoxDlg::InitButton()
 {
     if (!HasTouch())
         return true;
-    BUTTON_RES plates{.module = g_hAppResDLL};
-    CQV_Button::InitButtonRes(plates, IDB_BOX_BUTTON, IDB_BOX_BUTTON + 1, IDB_BOX_BUTTON + 2);
     return qv::games::CreateCaptionButtons(
-        m_hWnd,
-        {.background = m_bkgndDC.GetHdc(), .section = "BOX", .skipEmpty = true, .takesFocus = false, .res = &plates},
+        m_hWnd, {.background = m_bkgndDC.GetHdc(), .section = "BOX", .skipEmpty = true, .takesFocus = false},
         {{m_restart, m_ui.START_RECT, "RESTART", WM_BOX_START_STAGE},
          {m_menu, m_ui.MENU_RECT, "MENU", WM_PUB_POP_MENU},
          {m_exit, m_ui.EXIT_RECT, "EXIT", WM_BOX_EXIT}});

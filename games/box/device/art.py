@@ -1,7 +1,6 @@
 from qvimage.art import *
 
 TILE = 48
-BUTTON = 184, 52
 
 
 def draw(skin):
@@ -41,12 +40,7 @@ def draw(skin):
     player = floor.add(person)
     player_on_goal = goal.add(person)
 
-    # The buttons stand on the bricks, so each is a solid plate.
-    def plate(fill, stroke):
-        return panel(*BUTTON, fill, radius=6, stroke=stroke, stroke_width=2)
-
     skin.resources("GameRes/Res_Box.dll", {
         ids.IDB_BOX_TILES: strip([wall, floor, wall, box, box_on_goal, goal, player, player_on_goal]),
-        ids.IDB_BOX_BUTTON: [plate(skin.bars, skin.line), plate(skin.raised, skin.accent), plate(skin.line, skin.accent)],
     })
     skin.png("Icon/Box.png", program_icon("inventory_2", skin.orange))
