@@ -199,10 +199,13 @@ TEST_F(ColorRows, WithTouchTheKeysShowTheirCursorWhichMakesWayForAFocusedButtonO
     EXPECT_NE(device.Pixel(edge.x, edge.y), bare) << "the first key shows where the keys act";
 
     // A box in front takes the keys, and the mark with them; it comes back when the box closes.
+    device.ForgetTexts();
     device.Tap(kRecordButton.x, kRecordButton.y);
     ASSERT_TRUE(device.WaitText("No. 01"));
     ASSERT_TRUE(device.WaitIdle());
     EXPECT_EQ(device.Pixel(edge.x, edge.y), bare) << "the list alone shows a mark";
+    EXPECT_THAT(device.Texts(), testing::AllOf(testing::Contains("0"), testing::Not(testing::Contains("00000"))))
+        << "its scores are written as every game's";
     device.Key("ok");
     ASSERT_TRUE(device.WaitIdle());
     EXPECT_NE(device.Pixel(edge.x, edge.y), bare);
