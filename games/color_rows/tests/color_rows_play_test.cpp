@@ -191,6 +191,7 @@ TEST_F(ColorRows, ATappedButtonIsNoLongerFocusedWhenTheListItOpenedCloses)
 TEST_F(ColorRows, WithTouchTheKeysShowTheirCursorWhichMakesWayForAFocusedButtonOrABox)
 {
     Start(4, 1);
+    EXPECT_THAT(device.Texts(), testing::Contains("Medals")) << "the case of rings says what it holds";
     // The edge of the first cell, where only the cursor's frame draws.
     const POINT edge{kBoard.x + 2, kBoard.y + kUnit / 2};
     const COLORREF bare = device.Pixel(edge.x, edge.y);
