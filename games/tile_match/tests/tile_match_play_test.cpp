@@ -258,6 +258,23 @@ TEST_F(TileMatch, TheClockStandsWhileTheMenuIsInFront)
     device.Set("speed", "1");
 }
 
+TEST_F(TileMatch, AfterPauseAndContinueByTapsTheMenuButtonOpensTheMenuAtItsFirstTap)
+{
+    Start(240);
+    // The menu's fourth item, under the button's top: Pause, and Continue while paused.
+    constexpr POINT kFourthItem{400, 324};
+    const auto tapItem = [&] {
+        device.Tap(kFourthItem.x, kFourthItem.y);
+        ASSERT_TRUE(device.WaitIdle());
+    };
+    EXPECT_THAT(qv::games::OpenMenu(device, kMenuButton, "Pause"), testing::Contains("Pause"));
+    tapItem();
+    EXPECT_THAT(qv::games::OpenMenu(device, kMenuButton, "Continue"), testing::Contains("Continue"));
+    tapItem();
+    ASSERT_TRUE(device.WaitUntil([&] { return Shows(0, true); })) << "the board is back";
+    EXPECT_THAT(qv::games::OpenMenu(device, kMenuButton, "Pause"), testing::Contains("Pause"));
+}
+
 TEST_F(TileMatch, TheTappedMenuButtonIsNoLongerFocusedWhenTheBoxItLedToCloses)
 {
     Start(240);
