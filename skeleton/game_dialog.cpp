@@ -26,7 +26,8 @@ GameDialog::GameDialog(const DialogTraits& traits, UINT exitMessage, std::string
 
 void GameDialog::ConfirmExit()
 {
-    if (CQV_MsgBoxDlg::MessageBox("MESSAGE", "EXIT_GAME", MSGBOX_YES_NO | MSGBOX_ICON_QUESTION) == IDYES)
+    // Leaving ends the game that runs: as before any loss, No has the focus.
+    if (CQV_MsgBoxDlg::MessageBox("MESSAGE", "EXIT_GAME", CQV_MsgBoxDlg::kDeleteAskStyle) == IDYES)
         PostClose();
 }
 

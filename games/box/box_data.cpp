@@ -10,6 +10,8 @@
 #include "platform/text/format.h"
 #include "skeleton/program.h"
 
+#include <algorithm>
+
 using namespace qv::box;
 
 namespace {
@@ -51,10 +53,29 @@ bool CQV_BoxData::Init(HWND owner, const CQV_DDrawHDC& background, const CQV_Mem
     return true;
 }
 
+SIZE CQV_BoxData::CellSize() const
+{
+    const SIZE least = m_ui.BOX_UNIT_SIZE;
+    if (m_board.Columns() <= 0 || m_board.Rows() <= 0 || least.cx <= 0 || least.cy <= 0)
+        return least;
+    // The tile's shape is kept: the widest cell that the area's width and height both leave room for.
+    constexpr LONG kMostTimesTheTile = 2;
+    const LONG room =
+        std::min(m_ui.GAME_RECT.cx / m_board.Columns(), m_ui.GAME_RECT.cy / m_board.Rows() * least.cx / least.cy);
+    const LONG width = std::clamp(room / kCellStep * kCellStep, least.cx, kMostTimesTheTile * least.cx);
+    return {width, width * least.cy / least.cx};
+}
+
 POINT CQV_BoxData::Origin() const
 {
-    const SIZE unit = m_ui.BOX_UNIT_SIZE;
+    const SIZE unit = CellSize();
     return {(m_ui.GAME_RECT.cx - m_board.Columns() * unit.cx) / 2, (m_ui.GAME_RECT.cy - m_board.Rows() * unit.cy) / 2};
+}
+
+POINT CQV_BoxData::StageCorner() const
+{
+    const POINT origin = Origin();
+    return {m_ui.GAME_RECT.x + origin.x, m_ui.GAME_RECT.y + origin.y};
 }
 
 bool CQV_BoxData::StartGame(DWORD number, bool draw)
@@ -78,7 +99,7 @@ bool CQV_BoxData::AfterLoad(bool loaded, bool draw)
 
 void CQV_BoxData::DrawTile(HDC dc, Cell cell, POINT offset) const
 {
-    const SIZE unit = m_ui.BOX_UNIT_SIZE;
+    const SIZE unit = CellSize();
     const POINT origin = Origin();
     BitBlt(dc, offset.x + origin.x + cell.column * unit.cx, offset.y + origin.y + cell.row * unit.cy, unit.cx, unit.cy,
            m_tiles->GetHdc(), m_board.At(cell) * unit.cx, 0);
@@ -142,7 +163,7 @@ bool CQV_BoxData::HandleInput(const MSG& msg)
     } else if (msg.message == WM_LBUTTONUP) {
         const POINT at = PointFromLParam(msg.lParam);
         const POINT origin = Origin();
-        const SIZE unit = m_ui.BOX_UNIT_SIZE;
+        const SIZE unit = CellSize();
         const POINT inside{at.x - m_ui.GAME_RECT.x - origin.x, at.y - m_ui.GAME_RECT.y - origin.y};
         if (inside.x >= 0 && inside.y >= 0 && inside.x < m_board.Columns() * unit.cx
             && inside.y < m_board.Rows() * unit.cy) {

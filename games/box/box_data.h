@@ -30,6 +30,14 @@ public:
 
     const qv::box::BoxBoard& Board() const { return m_board; }
 
+    /// A stage's cells are as large as the game area leaves room for, in steps of kCellStep, from the
+    /// layout's tile size (by which a stage is found to fit) up to twice that, so that a small room fills
+    /// the field as a large one does.
+    SIZE CellSize() const;
+    /// The stage's top-left corner on the screen.
+    POINT StageCorner() const;
+    static constexpr LONG kCellStep = 8;
+
 private:
     void DrawCells(const std::vector<qv::box::Cell>& cells) override;
     void DrawTile(HDC dc, qv::box::Cell cell, POINT offset) const;

@@ -37,18 +37,25 @@ CQV_BoxDlg::CQV_BoxDlg(const BOX_UI& ui)
                 action(lParam);
         });
     };
+    // Each stage that comes lays the field anew for its size of cell, and is then drawn whole.
     command(WM_BOX_START_STAGE, [this](LPARAM stage) {
         const DWORD number = stage > 0 ? static_cast<DWORD>(stage) : m_Box.Board().Number();
-        if (!m_Box.StartGame(number, true))
+        if (m_Box.StartGame(number, /*draw=*/false))
+            ShowStage();
+        else
             Tell("NO_MAP");
     });
     command(WM_BOX_UNDO, [this](LPARAM) { m_Box.Undo(); });
     command(WM_BOX_PREV_STAGE, [this](LPARAM) {
-        if (!m_Box.ChangeStage(CQV_BoxData::Stage::Previous, /*draw=*/true))
+        if (m_Box.ChangeStage(CQV_BoxData::Stage::Previous, /*draw=*/false))
+            ShowStage();
+        else
             Tell("FIRST_MAP");
     });
     command(WM_BOX_NEXT_STAGE, [this](LPARAM) {
-        if (!m_Box.ChangeStage(CQV_BoxData::Stage::Next, /*draw=*/true))
+        if (m_Box.ChangeStage(CQV_BoxData::Stage::Next, /*draw=*/false))
+            ShowStage();
+        else
             Tell("LAST_MAP");
     });
     command(WM_BOX_SEL_STAGE, [this](LPARAM) { ChooseStage(); });
@@ -59,7 +66,7 @@ CQV_BoxDlg::CQV_BoxDlg(const BOX_UI& ui)
         } else if (event == BOX_EVT_SOLVED) {
             if (m_Box.ChangeStage(CQV_BoxData::Stage::Next, /*draw=*/false)) {
                 Tell("GOTO_NEXT");
-                m_Box.PaintGameArea();
+                ShowStage();
             } else {
                 Tell("PASS_ALL");
             }
@@ -72,44 +79,67 @@ void CQV_BoxDlg::Tell(std::string_view key)
     CQV_MsgBoxDlg::MessageBox(g_AppLangIni, "MESSAGE", key, MSGBOX_OK, m_hWnd);
 }
 
-bool CQV_BoxDlg::CreateTiles()
+bool CQV_BoxDlg::CreateTiles(SIZE unit)
 {
-    const SIZE unit = m_ui.BOX_UNIT_SIZE;
     if (unit.cx <= 0 || unit.cy <= 0)
         return false;
+    if (m_hResDC.GetHdc() && m_hResDC.GetWidth() == kTiles * unit.cx && m_hResDC.GetHeight() == unit.cy)
+        return true;
     if (!m_hResDC.Create(kTiles * unit.cx, unit.cy, "CQV_BoxDlg::CreateBkgndHDC:m_hResDC"))
         return false;
-    return CQV_Image::LoadImageFromRes(m_hResDC.GetHdc(), IDB_BOX_TILES, RECT::At(0, 0, kTiles * unit.cx, unit.cy),
-                                       g_hAppResDLL);
+    // Each tile is grown on its own, so that none takes a trace of its neighbours in the strip.
+    const SIZE strip = CQV_Image::GetImageSize(IDB_BOX_TILES, g_hAppResDLL);
+    const LONG drawn = strip.cx / kTiles;
+    for (LONG tile = 0; tile < kTiles; ++tile) {
+        const RECT from = RECT::At(tile * drawn, 0, drawn, strip.cy);
+        if (!CQV_Image::LoadImageFromRes(m_hResDC.GetHdc(), IDB_BOX_TILES,
+                                         RECT::At(tile * unit.cx, 0, unit.cx, unit.cy), g_hAppResDLL, &from))
+            return false;
+    }
+    return true;
 }
 
 void CQV_BoxDlg::DrawBackground()
 {
-    // Walls all over; the stage covers them where it has floor.
-    if (!CreateTiles())
+    LayField();
+}
+
+void CQV_BoxDlg::LayField()
+{
+    // Walls all over, in the stage's size of cell and in line with its corner, so that the stage's own
+    // walls join the masonry round it; the stage covers them where it has floor.
+    const SIZE unit = m_Box.CellSize();
+    if (!CreateTiles(unit))
         return;
-    const SIZE unit = m_ui.BOX_UNIT_SIZE;
-    for (int y = 0; y < m_bkgndDC.GetHeight(); y += unit.cy) {
-        for (int x = 0; x < m_bkgndDC.GetWidth(); x += unit.cx)
+    const POINT corner = m_Box.StageCorner();
+    const auto first = [](LONG at, LONG step) { return at % step == 0 ? 0 : at % step - step; };
+    for (LONG y = first(corner.y, unit.cy); y < m_bkgndDC.GetHeight(); y += unit.cy) {
+        for (LONG x = first(corner.x, unit.cx); x < m_bkgndDC.GetWidth(); x += unit.cx)
             BitBlt(m_bkgndDC.GetHdc(), x, y, unit.cx, unit.cy, m_hResDC.GetHdc(), qv::box::BOX_WALL * unit.cx, 0);
     }
 }
 
+void CQV_BoxDlg::ShowStage()
+{
+    LayField();
+    Redraw();
+}
+
 bool CQV_BoxDlg::InitContent()
 {
-    return Step("InitBox", m_Box.Init(m_hWnd, m_bkgndDC, m_hResDC, WM_BOX_GAME_EVENT))
-           && Step("InitButton", InitButton()) && Step("m_Box.StartGame", m_Box.StartGame(1, false));
+    if (!Step("InitBox", m_Box.Init(m_hWnd, m_bkgndDC, m_hResDC, WM_BOX_GAME_EVENT))
+        || !Step("InitButton", InitButton()) || !Step("m_Box.StartGame", m_Box.StartGame(1, false)))
+        return false;
+    LayField();
+    return true;
 }
 
 bool CQV_BoxDlg::InitButton()
 {
     if (!HasTouch())
         return true;
-    BUTTON_RES plates{.module = g_hAppResDLL};
-    CQV_Button::InitButtonRes(plates, IDB_BOX_BUTTON, IDB_BOX_BUTTON + 1, IDB_BOX_BUTTON + 2);
     return qv::games::CreateCaptionButtons(
-        m_hWnd,
-        {.background = m_bkgndDC.GetHdc(), .section = "BOX", .skipEmpty = true, .takesFocus = false, .res = &plates},
+        m_hWnd, {.background = m_bkgndDC.GetHdc(), .section = "BOX", .skipEmpty = true, .takesFocus = false},
         {{m_restart, m_ui.START_RECT, "RESTART", WM_BOX_START_STAGE},
          {m_menu, m_ui.MENU_RECT, "MENU", WM_PUB_POP_MENU},
          {m_exit, m_ui.EXIT_RECT, "EXIT", WM_BOX_EXIT}});

@@ -34,7 +34,10 @@ private:
     void DrawContent(HDC dc) override;
     bool HandleMessage(MSG& msg) override;
 
-    [[nodiscard]] bool CreateTiles();
+    /// The tile strip in cells of that size.
+    [[nodiscard]] bool CreateTiles(SIZE unit);
+    void LayField();
+    void ShowStage();
     [[nodiscard]] bool InitButton();
     void PopMenu(LPARAM point);
     void ChooseStage();

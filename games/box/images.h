@@ -4,6 +4,4 @@
 enum BOX_IMAGE {
     /// Eight tiles side by side, one for each kind of cell.
     IDB_BOX_TILES = 4001,
-    /// A button's plate: normal, focused and pressed.
-    IDB_BOX_BUTTON = 4002,
 };

@@ -2,11 +2,14 @@
 
 #include "apppub/dialogs/msg_box_dlg.h"
 #include "apppub/pub/files/file_manage.h"
+#include "core/graphics/gdi_obj.h"
 #include "core/graphics/image.h"
 #include "games/color_rows/images.h"
 #include "games/color_rows/score_dlg.h"
 #include "games/common/game_buttons.h"
 #include "games/common/game_screen.h"
+#include "platform/graphics/scoped.h"
+#include "platform/graphics/text.h"
 #include "platform/text/format.h"
 
 namespace {
@@ -72,6 +75,12 @@ void CQV_ColorRowsDlg::DrawBackground()
     CQV_Image::FillImageFromRes(dc, IDB_COLORROWS_NUMBER_BKGND, look.LEFT_RECT.ToRect(), g_hAppResDLL);
     CQV_Image::FillImageFromRes(dc, IDB_COLORROWS_NUMBER_BKGND, look.SCORE_RECT.ToRect(), g_hAppResDLL);
     CQV_Image::FillImageFromRes(dc, IDB_COLORROWS_PREVIEW_BKGND, look.PREVIEW_RECT.ToRect(), g_hAppResDLL);
+    // The rows of rings fill with medals as lines are cleared: their case says so.
+    const qv::ScopedFont font(dc, CQV_GdiObj::CreateHFONT(look.MEDAL_TITLE_PARAM.fontSize));
+    SetTextColor(dc, look.MEDAL_TITLE_PARAM.color);
+    SetBkMode(dc, TRANSPARENT);
+    DrawText(dc, g_AppLangIni.ReadText("COLORROWS", "MEDALS"), look.MEDAL_TITLE_RECT.ToRect(),
+             DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
 }
 
 bool CQV_ColorRowsDlg::InitContent()

@@ -25,6 +25,8 @@ void ColorRows_LoadUI(const CQV_Ini& ini, COLORROWS_UI& ui)
     rows.Read("GAME_RECT", look.GAME_RECT);
     rows.Read("LEFT_RECT", look.LEFT_RECT);
     rows.Read("SCORE_RECT", look.SCORE_RECT);
+    rows.Read("MEDAL_TITLE_RECT", look.MEDAL_TITLE_RECT);
+    rows.Read("MEDAL_TITLE_PARAM", look.MEDAL_TITLE_PARAM);
     rows.Read("MEDAL_GOLD_POS", look.MEDAL_GOLD_POS);
     rows.Read("MEDAL_SILVER_POS", look.MEDAL_SILVER_POS);
     rows.Read("MEDAL_BRONZE_POS", look.MEDAL_BRONZE_POS);

@@ -22,6 +22,9 @@ struct COLORROWS_UI {
         QV_RECT GAME_RECT;
         QV_RECT LEFT_RECT;
         QV_RECT SCORE_RECT;
+        /// Above the medals, the name of what they count.
+        QV_RECT MEDAL_TITLE_RECT;
+        QV_TXT_PARAM MEDAL_TITLE_PARAM;
         QV_POS MEDAL_GOLD_POS;
         QV_POS MEDAL_SILVER_POS;
         QV_POS MEDAL_BRONZE_POS;

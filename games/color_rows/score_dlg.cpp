@@ -1,10 +1,8 @@
 #include "games/color_rows/score_dlg.h"
 
 #include "apppub/pub/pub.h"
-#include "games/color_rows/color_board.h"
 #include "games/common/best_scores.h"
 #include "games/common/best_scores_dlg.h"
-#include "platform/text/format.h"
 #include "skeleton/program.h"
 
 namespace {
@@ -29,10 +27,9 @@ void CQV_ScoreDlg::EnterScore(const COLORROWS_UI& ui, DWORD score)
 void CQV_ScoreDlg::Show(const COLORROWS_UI& ui, HWND parent)
 {
     const auto scores = qv::games::ReadBestScores(File(), ui.SCORE_LIST.SCORES_NUMBER);
-    const std::u16string format = g_AppLangIni.ReadText("COLORROWS", "SCORE_FORMAT");
-    std::vector<qv::games::BestScoreLine> lines;
-    for (std::size_t place = 0; place < scores.size(); ++place)
-        lines.push_back(
-            {qv::Format(format, place + 1), qv::colorrows::PaddedNumber(scores[place], ui.GAME_BODY.SCORE_BYTE)});
-    qv::games::BestScoresDlg::Show(g_AppLangIni.ReadText("COLORROWS", "RECORD"), std::move(lines), parent);
+    // Its places and scores are written as every game's list writes them; the board's own counters keep
+    // their padded digits.
+    qv::games::BestScoresDlg::Show(
+        g_AppLangIni.ReadText("COLORROWS", "RECORD"),
+        qv::games::BestScoresDlg::Lines(g_AppLangIni.ReadText("COLORROWS", "SCORE_FORMAT"), scores), parent);
 }

@@ -5,6 +5,7 @@
 #include "games/common/game_buttons.h"
 #include "platform/graphics/drawing.h"
 #include "platform/graphics/text.h"
+#include "platform/text/format.h"
 
 #include <algorithm>
 
@@ -42,6 +43,17 @@ COLORREF Between(COLORREF from, COLORREF to, int percent)
 void BestScoresDlg::Show(std::u16string title, std::vector<BestScoreLine> lines, HWND parent)
 {
     BestScoresDlg(std::move(title), std::move(lines), parent).DoModal();
+}
+
+std::vector<BestScoreLine> BestScoresDlg::Lines(std::u16string placeFormat, const std::vector<DWORD>& scores)
+{
+    // The blanks that kept a column in a box of plain lines have no use in the list's own columns.
+    while (!placeFormat.empty() && placeFormat.back() == u' ')
+        placeFormat.pop_back();
+    std::vector<BestScoreLine> lines;
+    for (std::size_t place = 0; place < scores.size(); ++place)
+        lines.push_back({qv::Format(placeFormat, place + 1), qv::Format(u"%d", scores[place])});
+    return lines;
 }
 
 BestScoresDlg::BestScoresDlg(std::u16string title, std::vector<BestScoreLine> lines, HWND parent)

@@ -19,6 +19,9 @@ public:
     /// Shows the list over `parent` until the user closes it.
     static void Show(std::u16string title, std::vector<BestScoreLine> lines, HWND parent);
 
+    /// Every game writes its list one way: each place by the game's format, each score as a plain number.
+    static std::vector<BestScoreLine> Lines(std::u16string placeFormat, const std::vector<DWORD>& scores);
+
     /// The lines of one column.
     static constexpr std::size_t kLinesPerColumn = 5;
 

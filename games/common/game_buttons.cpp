@@ -1,6 +1,7 @@
 #include "games/common/game_buttons.h"
 
 #include "apppub/pub/app_config.h"
+#include "core/controls/control_images.h"
 #include "core/state/app_key.h"
 #include "core/state/messages.h"
 #include "skeleton/program.h"
@@ -9,12 +10,22 @@
 
 namespace qv::games {
 
+BUTTON_RES GameButtonLook()
+{
+    return {.module = nullptr,
+            .normal = qv::control_image::kPlate,
+            .focused = qv::control_image::kPlateFocused,
+            .pressed = qv::control_image::kPlatePressed,
+            .disabled = qv::control_image::kPlateDisabled};
+}
+
 bool CreateCaptionButtons(HWND parent, const ButtonLook& look, std::initializer_list<CaptionButton> rows)
 {
+    const BUTTON_RES plates = GameButtonLook();
     for (const CaptionButton& row : rows) {
         if (look.skipEmpty && (row.rect.cx == 0 || row.rect.cy == 0))
             continue;
-        if (!row.button.Create(parent, {.bkgndDC = look.background, .rect = row.rect.ToRect()}, look.res))
+        if (!row.button.Create(parent, {.bkgndDC = look.background, .rect = row.rect.ToRect()}, &plates))
             return false;
         row.button.SetText(g_AppLangIni.ReadText(look.section, row.caption));
         row.button.AttachMessage(row.message);

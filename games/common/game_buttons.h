@@ -25,9 +25,11 @@ struct ButtonLook {
     /// A rectangle of no width or height makes no button.
     bool skipEmpty = false;
     bool takesFocus = true;
-    /// The buttons' pictures; none gives the default look.
-    const BUTTON_RES* res = nullptr;
 };
+
+/// Every game's worded buttons wear one look, whatever they stand on: a solid plate that the focus rings
+/// in the accent, as the system's plates are, and that a press fills.
+BUTTON_RES GameButtonLook();
 
 [[nodiscard]] bool CreateCaptionButtons(HWND parent, const ButtonLook& look, std::initializer_list<CaptionButton> rows);
 

@@ -271,13 +271,8 @@ void CQV_TileMatchDlg::ShowBestScores()
     const auto scores = qv::games::ReadBestScores({CQV_TileMatchData::ScorePath(), "SCORE", "SCORES"}, places);
     std::u16string format = Text("TILEMATCH", "SCORE_FORMAT");
     format.resize(std::min(format.size(), kMostFormatLength));
-    // The blanks that kept a column in a box of plain lines have no use in the list's own columns.
-    while (!format.empty() && format.back() == u' ')
-        format.pop_back();
-    std::vector<qv::games::BestScoreLine> lines;
-    for (std::size_t place = 0; place < places; ++place)
-        lines.push_back({qv::Format(format, place + 1), qv::Format(u"%d", scores[place])});
-    qv::games::BestScoresDlg::Show(Text("POP_MENU", "BEST_SCORE"), std::move(lines), m_hWnd);
+    qv::games::BestScoresDlg::Show(Text("POP_MENU", "BEST_SCORE"), qv::games::BestScoresDlg::Lines(format, scores),
+                                   m_hWnd);
 }
 
 void CQV_TileMatchDlg::PopMenu(LPARAM point)

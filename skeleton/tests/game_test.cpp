@@ -92,12 +92,18 @@ TEST_F(Game, PassesTheTopBarOnAndKeepsTheScreenSaverAway)
     EXPECT_TRUE(g_AppSharedData.AUTO_SCRNSAVER_ON);
 }
 
-TEST_F(Game, TheExitKeyAsksAndOnlyYesLeaves)
+TEST_F(Game, TheExitKeyAsksStartingOnNoAndOnlyYesLeaves)
 {
     device.ForgetTexts();
     Keys({"exit"});
     EXPECT_TRUE(device.WaitText("Leave the game?"));
-    Keys({"right", "ok"});
+    Keys({"ok"});
+    EXPECT_FALSE(ended) << "the question that would end the game starts on No";
+    EXPECT_EQ(GetForegroundWindow(), game);
+
+    Keys({"exit"});
+    EXPECT_TRUE(device.WaitText("Leave the game?"));
+    Keys({"left", "right", "ok"});
     EXPECT_FALSE(ended);
     EXPECT_EQ(GetForegroundWindow(), game);
 
@@ -108,6 +114,6 @@ TEST_F(Game, TheExitKeyAsksAndOnlyYesLeaves)
 
     Keys({"exit"});
     EXPECT_TRUE(device.WaitText("Leave the game?"));
-    Keys({"ok"});
+    Keys({"left", "ok"});
     EXPECT_TRUE(device.WaitUntil([this] { return ended.load(); }));
 }

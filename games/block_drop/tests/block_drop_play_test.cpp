@@ -108,6 +108,7 @@ TEST_F(BlockDrop, AHeldKeyCarriesTheShapeToTheWallAndTheMenuSetsTheLevelAndPause
     device.ForgetTexts();
     Keys({"exit"});
     ASSERT_TRUE(device.WaitText("Leave the game?"));
+    device.Key("left"); // from No, which the question starts on, to Yes
     device.Key("ok");
     EXPECT_TRUE(device.WaitLog("Leave CQV_BlockDropApp"));
 }
@@ -194,6 +195,7 @@ TEST_F(BlockDrop, WithoutTouchTheMenuKeyOpensAMenuThatStartsAndLeaves)
     Menu("Exit");
     Keys({"down", "down", "ok"});
     ASSERT_TRUE(device.WaitText("Leave the game?"));
+    device.Key("left"); // from No, which the question starts on, to Yes
     device.Key("ok");
     EXPECT_TRUE(device.WaitLog("Leave CQV_BlockDropApp"));
 }

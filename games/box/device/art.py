@@ -1,7 +1,9 @@
 from qvimage.art import *
 
 TILE = 48
-BUTTON = 184, 52
+# A stage is drawn in cells from the layout's tile up to twice it (as large as the game area leaves room
+# for), so the tiles are drawn at the largest and shrunk to a stage's cell, which keeps them sharp.
+LARGEST = 2
 
 
 def draw(skin):
@@ -11,8 +13,8 @@ def draw(skin):
     def square(fill):
         return panel(TILE, TILE, fill, radius=0)
 
-    # Walls are small bricks, four courses to a cell, laid so that the pattern repeats every 24 px both
-    # ways: a stage is centred in the game area on a 24 px step (GmBoxUI.ini), so its walls join the
+    # Walls are small bricks, four courses to a cell, laid so that the pattern repeats every half cell both
+    # ways: the screen's masonry is laid in the stage's cells from its corner, so its walls join the
     # masonry that covers the screen without a seam, and the floor is a sunken ground within it. Quiet,
     # as they cover the whole screen: the bricks stand only a little above their mortar.
     # On a light ground the walls are a deeper tone than the floor, as on a dark one they are a lighter
@@ -41,12 +43,8 @@ def draw(skin):
     player = floor.add(person)
     player_on_goal = goal.add(person)
 
-    # The buttons stand on the bricks, so each is a solid plate.
-    def plate(fill, stroke):
-        return panel(*BUTTON, fill, radius=6, stroke=stroke, stroke_width=2)
-
     skin.resources("GameRes/Res_Box.dll", {
-        ids.IDB_BOX_TILES: strip([wall, floor, wall, box, box_on_goal, goal, player, player_on_goal]),
-        ids.IDB_BOX_BUTTON: [plate(skin.bars, skin.line), plate(skin.raised, skin.accent), plate(skin.line, skin.accent)],
+        ids.IDB_BOX_TILES: strip(tile.scaled(LARGEST)
+                                 for tile in [wall, floor, wall, box, box_on_goal, goal, player, player_on_goal]),
     })
     skin.png("Icon/Box.png", program_icon("inventory_2", skin.orange))

@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 namespace {
 
 constexpr std::string_view kGame = "\\HideNand\\Sys\\App\\Game\\QV_Box.exe";
@@ -14,13 +16,26 @@ constexpr POINT kArea{8, 16};
 constexpr SIZE kAreaSize{560, 448};
 constexpr int kTile = 48;
 
+/// A stage's cells: as large as the area leaves room for, in steps of 8, from the tile up to twice it.
+int CellOf(SIZE stage)
+{
+    const int room = std::min(kAreaSize.cx / stage.cx, kAreaSize.cy / stage.cy);
+    return std::clamp(room / 8 * 8, kTile, 2 * kTile);
+}
+
+POINT StageCorner(SIZE stage)
+{
+    const int cell = CellOf(stage);
+    return {kArea.x + (kAreaSize.cx - stage.cx * cell) / 2, kArea.y + (kAreaSize.cy - stage.cy * cell) / 2};
+}
+
 /// Where a stage of that many columns and rows shows a cell: inside the tile's box and the player's
 /// disc, above the picture in their middle.
 POINT CellProbe(SIZE stage, int column, int row)
 {
-    const int left = kArea.x + (kAreaSize.cx - stage.cx * kTile) / 2;
-    const int top = kArea.y + (kAreaSize.cy - stage.cy * kTile) / 2;
-    return {left + column * kTile + kTile / 2, top + row * kTile + 9};
+    const int cell = CellOf(stage);
+    const POINT corner = StageCorner(stage);
+    return {corner.x + column * cell + cell / 2, corner.y + row * cell + cell * 9 / kTile};
 }
 
 class BoxGame : public testing::Test {
@@ -67,6 +82,7 @@ protected:
         device.ForgetTexts();
         device.Key("exit", holdMs);
         ASSERT_TRUE(device.WaitText("Leave the game?"));
+        device.Key("left"); // from No, which the question starts on, to Yes
         device.Key("ok");
         EXPECT_TRUE(device.WaitLog("Leave CQV_BoxApp"));
     }
@@ -158,11 +174,12 @@ TEST_F(BoxGame, WithoutTouchTheMenuRestartsAndLeavesAndTheLastStageStaysSolved)
     Menu("Exit");
     Keys({"down", "down", "down", "down", "ok"});
     ASSERT_TRUE(device.WaitText("Leave the game?"));
+    device.Key("left"); // from No, which the question starts on, to Yes
     device.Key("ok");
     EXPECT_TRUE(device.WaitLog("Leave CQV_BoxApp"));
 }
 
-TEST_F(BoxGame, AStagesWallsJoinTheMasonryRoundThemWithoutASeam)
+TEST_F(BoxGame, AStagesWallsJoinTheMasonryRoundThemWithoutASeamInCellsAsLargeAsTheFieldLeavesRoomFor)
 {
     // Stages of odd and of even width, both of odd height, lie off the screen's grid of tiles by half a
     // tile one way or both. Walls are the screen's own; a cell outside the stage, as in their corners,
@@ -170,23 +187,23 @@ TEST_F(BoxGame, AStagesWallsJoinTheMasonryRoundThemWithoutASeam)
     device.Put(kStages, "M1\r\n+----\r\n-^#.-\r\n-----\r\n\r\n"
                         "M2\r\n+-----\r\n-^#. -\r\n------\r\n\r\n");
     Start();
-    // Two lines through the corner, which lie in two courses of bricks, against the same lines a tile
-    // further out, where the screen's own wall shows.
-    const auto lines = [&](POINT from) {
+    // Two lines through the corner, which lie in two courses of bricks, against the same lines a cell
+    // further out, and a cell down in the stage's own wall, where the screen's wall shows.
+    const auto lines = [&](POINT from, int cell) {
         std::vector<COLORREF> pixels;
-        for (const int y : {from.y + 6, from.y + kTile / 2 + 6}) {
-            for (int x = from.x; x < from.x + kTile; ++x)
+        for (const int y : {from.y + cell / 8, from.y + cell / 2 + cell / 8}) {
+            for (int x = from.x; x < from.x + cell; ++x)
                 pixels.push_back(device.Pixel(x, y));
         }
         return pixels;
     };
     for (const SIZE stage : {SIZE{5, 3}, SIZE{6, 3}}) {
         SCOPED_TRACE(stage.cx);
-        const POINT corner{kArea.x + (kAreaSize.cx - stage.cx * kTile) / 2,
-                           kArea.y + (kAreaSize.cy - stage.cy * kTile) / 2};
-        const std::vector<COLORREF> outside = lines(corner);
-        EXPECT_EQ(lines({corner.x, corner.y - kTile}), outside) << "above the stage";
-        EXPECT_EQ(lines({corner.x - kTile, corner.y}), outside) << "left of the stage";
+        const int cell = CellOf(stage);
+        const POINT corner = StageCorner(stage);
+        const std::vector<COLORREF> outside = lines(corner, cell);
+        EXPECT_EQ(lines({corner.x, corner.y - cell}, cell), outside) << "above the stage";
+        EXPECT_EQ(lines({corner.x, corner.y + cell}, cell), outside) << "below, the stage's own wall";
         if (stage.cx == 5) {
             device.ForgetTexts();
             Keys({"right"});
@@ -196,6 +213,17 @@ TEST_F(BoxGame, AStagesWallsJoinTheMasonryRoundThemWithoutASeam)
             ASSERT_TRUE(device.WaitIdle());
         }
     }
+    // A room this small is drawn in larger cells, as large as its six columns leave room for: the
+    // player's disc reaches past where a tile's width would end.
+    constexpr SIZE kSecond{6, 3};
+    ASSERT_EQ(CellOf(kSecond), 88);
+    const int cell = CellOf(kSecond);
+    const POINT middle{StageCorner(kSecond).x + cell + cell / 2, StageCorner(kSecond).y + cell + cell / 2};
+    const POINT floor = CellProbe(kSecond, 4, 1);
+    // Either side of the figure in the disc's middle, 28 px out: past a tile's half width.
+    constexpr int kOut = 28;
+    EXPECT_NE(device.Pixel(middle.x - kOut, middle.y), device.Pixel(floor.x, floor.y));
+    EXPECT_EQ(device.Pixel(middle.x + kOut, middle.y), device.Pixel(middle.x - kOut, middle.y));
 }
 
 } // namespace

@@ -15,10 +15,11 @@ NUMBER_PANEL = 16, 168, 48
 NUMBER_SIGNS = {116: "grid_on", 180: "star"}
 SIGN = 24
 # The medals' case right of the board: MEDAL_GOLD_POS, MEDAL_SILVER_POS and MEDAL_BRONZE_POS with their rows
-# of MEDAL_BKGND_SIZE, five medals a row, each in a socket of its colour until it is won.
+# of MEDAL_BKGND_SIZE, five medals a row, each in a socket of its colour until it is won, under the case's
+# name (MEDAL_TITLE_RECT).
 CASE = 616, 42, 168, 208
-MEDAL_ROW = 32
-MEDAL_GROUPS = [(50, 1, "gold"), (98, 2, "silver"), (178, 2, "bronze")]
+MEDAL_ROW = 30
+MEDAL_GROUPS = [(74, 1, "gold"), (110, 2, "silver"), (178, 2, "bronze")]
 PER_ROW = 5
 
 

@@ -148,6 +148,7 @@ TEST_F(ColorRows, ANewBallThatCompletesFiveInARowTakesTheRowAwayAndEarnsAMedal)
     device.ForgetTexts();
     device.Key("exit");
     ASSERT_TRUE(device.WaitText("Leave the game?"));
+    device.Key("left"); // from No, which the question starts on, to Yes
     device.Key("ok");
     EXPECT_TRUE(device.WaitLog("Leave CQV_ColorRowsApp"));
 }
@@ -190,6 +191,7 @@ TEST_F(ColorRows, ATappedButtonIsNoLongerFocusedWhenTheListItOpenedCloses)
 TEST_F(ColorRows, WithTouchTheKeysShowTheirCursorWhichMakesWayForAFocusedButtonOrABox)
 {
     Start(4, 1);
+    EXPECT_THAT(device.Texts(), testing::Contains("Medals")) << "the case of rings says what it holds";
     // The edge of the first cell, where only the cursor's frame draws.
     const POINT edge{kBoard.x + 2, kBoard.y + kUnit / 2};
     const COLORREF bare = device.Pixel(edge.x, edge.y);
@@ -198,10 +200,13 @@ TEST_F(ColorRows, WithTouchTheKeysShowTheirCursorWhichMakesWayForAFocusedButtonO
     EXPECT_NE(device.Pixel(edge.x, edge.y), bare) << "the first key shows where the keys act";
 
     // A box in front takes the keys, and the mark with them; it comes back when the box closes.
+    device.ForgetTexts();
     device.Tap(kRecordButton.x, kRecordButton.y);
     ASSERT_TRUE(device.WaitText("No. 01"));
     ASSERT_TRUE(device.WaitIdle());
     EXPECT_EQ(device.Pixel(edge.x, edge.y), bare) << "the list alone shows a mark";
+    EXPECT_THAT(device.Texts(), testing::AllOf(testing::Contains("0"), testing::Not(testing::Contains("00000"))))
+        << "its scores are written as every game's";
     device.Key("ok");
     ASSERT_TRUE(device.WaitIdle());
     EXPECT_NE(device.Pixel(edge.x, edge.y), bare);

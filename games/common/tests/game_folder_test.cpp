@@ -39,6 +39,7 @@ TEST(GameFolder, StartsEachGameByATapAndItsExitBringsTheFolderBack)
         ASSERT_TRUE(device.WaitIdle());
         device.Key("exit");
         ASSERT_TRUE(device.WaitText("Leave the game?"));
+        device.Key("left"); // from No, which the question starts on, to Yes
         device.Key("ok");
         ASSERT_TRUE(device.WaitLog(std::string("Leave ") + std::string(game.application)));
         ASSERT_TRUE(device.WaitUntil([&] {

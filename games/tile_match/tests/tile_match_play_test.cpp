@@ -116,6 +116,7 @@ TEST_F(TileMatch, APairLeavesTheBoardAClearedBoardLeadsToTheNextStageAndTheGrade
     device.ForgetTexts();
     Keys({"exit"});
     ASSERT_TRUE(device.WaitText("Leave the game?"));
+    device.Key("left"); // from No, which the question starts on, to Yes
     device.Key("ok");
     EXPECT_TRUE(device.WaitLog("Leave CQV_TileMatchApp"));
     EXPECT_FALSE(device.Exists(kScores)) << "an unfinished game enters no score";
@@ -257,6 +258,23 @@ TEST_F(TileMatch, TheClockStandsWhileTheMenuIsInFront)
     device.Set("speed", "1");
 }
 
+TEST_F(TileMatch, AfterPauseAndContinueByTapsTheMenuButtonOpensTheMenuAtItsFirstTap)
+{
+    Start(240);
+    // The menu's fourth item, under the button's top: Pause, and Continue while paused.
+    constexpr POINT kFourthItem{400, 324};
+    const auto tapItem = [&] {
+        device.Tap(kFourthItem.x, kFourthItem.y);
+        ASSERT_TRUE(device.WaitIdle());
+    };
+    EXPECT_THAT(qv::games::OpenMenu(device, kMenuButton, "Pause"), testing::Contains("Pause"));
+    tapItem();
+    EXPECT_THAT(qv::games::OpenMenu(device, kMenuButton, "Continue"), testing::Contains("Continue"));
+    tapItem();
+    ASSERT_TRUE(device.WaitUntil([&] { return Shows(0, true); })) << "the board is back";
+    EXPECT_THAT(qv::games::OpenMenu(device, kMenuButton, "Pause"), testing::Contains("Pause"));
+}
+
 TEST_F(TileMatch, TheTappedMenuButtonIsNoLongerFocusedWhenTheBoxItLedToCloses)
 {
     Start(240);
@@ -273,6 +291,19 @@ TEST_F(TileMatch, TheTappedMenuButtonIsNoLongerFocusedWhenTheBoxItLedToCloses)
     }));
     ASSERT_TRUE(device.WaitIdle());
     EXPECT_EQ(device.Pixel(look.x, look.y), normal);
+}
+
+TEST_F(TileMatch, AFocusedButtonKeepsItsFaceAndIsRingedInTheAccentAsTheSystemsPlatesAre)
+{
+    Start(240);
+    // The menu key puts the focus on Hint; Shuffle beside it shows the normal look at the same places.
+    constexpr LONG kButtonHalfWidth = 44, kInsideTheRing = 1, kOnTheFace = 12;
+    const auto at = [&](POINT button, LONG fromEdge) {
+        return device.Pixel(button.x - kButtonHalfWidth + fromEdge, button.y);
+    };
+    Keys({"menu"});
+    EXPECT_EQ(at(kHintButton, kOnTheFace), at(kShuffleButton, kOnTheFace)) << "the focus is no fill";
+    EXPECT_NE(at(kHintButton, kInsideTheRing), at(kShuffleButton, kInsideTheRing));
 }
 
 TEST_F(TileMatch, AGradeWithoutHintsStartsWithTheHintButtonDisabled)
