@@ -271,7 +271,7 @@ void CQV_UserAppListDlg::OnAttribute()
 void CQV_UserAppListDlg::OnUninstall()
 {
     if (!m_ListCtrl.HasFocItem()
-        || CQV_MsgBoxDlg::MessageBox(g_MainLangIni, "MESSAGE", "APP_UNINST_ASK", MSGBOX_YES_NO | MSGBOX_ICON_QUESTION)
+        || CQV_MsgBoxDlg::MessageBox(g_MainLangIni, "MESSAGE", "APP_UNINST_ASK", CQV_MsgBoxDlg::kDeleteAskStyle)
                != IDYES)
         return;
     Redraw();

@@ -321,6 +321,12 @@ TEST_F(FileManager, InstallsAProgramThatCanBeUninstalledFromTheRoot)
     device.Post("CQV_UserAppListDlg", WM_PUB_FILE_DELETE);
     ASSERT_TRUE(device.WaitText("Uninstall this app?"));
     Keys({"ok"});
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_TRUE(device.Exists("HideNand/Sys/UserApp/Maze")) << "the question that loses the program starts on No";
+    device.ForgetTexts();
+    device.Post("CQV_UserAppListDlg", WM_PUB_FILE_DELETE);
+    ASSERT_TRUE(device.WaitText("Uninstall this app?"));
+    Keys({"left", "ok"});
     ASSERT_TRUE(device.WaitText("has been uninstalled"));
     EXPECT_FALSE(device.Exists("HideNand/Sys/UserApp/Maze"));
     Keys({"ok"});
