@@ -230,8 +230,12 @@ TEST_F(ShippedPlayer, PlayListsAreOfferedMadeFilledAndPlayedFromTheirOwnClass)
     ASSERT_TRUE(device.WaitText("Play lists"));
     ASSERT_TRUE(device.WaitIdle());
 
-    // The play lists are the class beside all songs; their menu makes a new one.
-    Keys({"right", "menu"});
+    // The play lists are the class beside all songs; while there is none the list says so and how to make
+    // one, and their menu makes it.
+    Keys({"right"});
+    EXPECT_TRUE(device.WaitText("No play lists yet"));
+    EXPECT_TRUE(device.WaitText("Open the menu and choose New play list."));
+    Keys({"menu"});
     ASSERT_TRUE(device.WaitWindow("CQV_PopMenuDlg"));
     EXPECT_TRUE(device.WaitText("New play list"));
     Keys({"exit"});
