@@ -234,7 +234,7 @@ TEST_F(ShippedPlayer, PlayListsAreOfferedMadeFilledAndPlayedFromTheirOwnClass)
     // one, and their menu makes it.
     Keys({"right"});
     EXPECT_TRUE(device.WaitText("No play lists yet"));
-    EXPECT_TRUE(device.WaitText("Open the menu and choose New play list."));
+    EXPECT_TRUE(device.WaitText("Open the menu to make one."));
     Keys({"menu"});
     ASSERT_TRUE(device.WaitWindow("CQV_PopMenuDlg"));
     EXPECT_TRUE(device.WaitText("New play list"));
