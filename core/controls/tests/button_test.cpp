@@ -106,7 +106,19 @@ TEST_F(Button, IsNotMadeWithoutARectangle)
     EXPECT_EQ(slot, nullptr);
 }
 
-class OtherButtons : public ControlTest {};
+class OtherButtons : public ControlTest {
+protected:
+    /// A column of three tabs from kPlace down, one of them chosen.
+    void ShowTabs(int chosen)
+    {
+        Show(tabs, TAB_PARAM{});
+        for (int i = 0; i < 3; ++i)
+            tabs.AddButton(kPlace.Offset(0, i * 56), u"Tab");
+        tabs.SetFocusedButton(chosen);
+    }
+
+    CQV_Tab tabs;
+};
 
 TEST_F(OtherButtons, TheVolumeButtonAsksForItsDialogOnlyOnAClick)
 {
@@ -220,11 +232,7 @@ TEST_F(OtherButtons, ACaptionTakesItsGlyphsFromAnImageThatHasThemAll)
 
 TEST_F(OtherButtons, TabsReportEachNewChoice)
 {
-    CQV_Tab tabs;
-    Show(tabs, TAB_PARAM{});
-    for (int i = 0; i < 3; ++i)
-        tabs.AddButton(kPlace.Offset(0, i * 56), u"Tab");
-    tabs.SetFocusedButton(0);
+    ShowTabs(0);
 
     Tap(kPlace.Center());
     Tap(kPlace.Offset(0, 112).Center());
@@ -238,11 +246,7 @@ TEST_F(OtherButtons, TabsReportEachNewChoice)
 
 TEST_F(OtherButtons, AChosenTabIsSelectedWithoutTheAccentUntilItsRowHasTheKeysAndWearsTheOneMark)
 {
-    CQV_Tab tabs;
-    Show(tabs, TAB_PARAM{});
-    for (int i = 0; i < 3; ++i)
-        tabs.AddButton(kPlace.Offset(0, i * 56), u"Tab");
-    tabs.SetFocusedButton(1);
+    ShowTabs(1);
     CQV_Button button;
     Show(button, BUTTON_PARAM{.rect = kPlace.Offset(200, 0)});
     button.Focused(/*focus=*/true, /*redraw=*/true);
