@@ -303,12 +303,14 @@ void CQV_EditNum::PaintField(HDC dc, const RECT& box)
     qv::FillImage(dc, lit.Inflated(0, -ui.GAP), nullptr, image::kNumberCursor);
 
     for (std::size_t place = 0; place < text.size(); ++place) {
+        if (m_field.IsLeadingZero(place))
+            continue;
         const RECT cell = CharacterRect(box, place);
         const COLORREF color = lit.Contains(cell.Center()) ? g_pCoreUI->BTN.DEF_TXT_LIT_CL : ui.FIELD_TXT_PARAM.color;
         CTL_DrawText(dc, text.substr(place, 1), cell, color, ui.FIELD_TXT_PARAM.fontSize,
                      DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     }
-    qv::RecordDrawnText(text);
+    qv::RecordDrawnText(m_field.Written());
 }
 
 void CQV_EditNum::Paint(HDC dc, const RECT& at)

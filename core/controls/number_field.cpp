@@ -77,6 +77,22 @@ bool NumberField::IsAtLastDigit() const
     return !HasRange() || Neighbour(m_cursor, 1) == kNowhere;
 }
 
+bool NumberField::IsLeadingZero(std::size_t place) const
+{
+    const std::size_t point = m_text.find(u'.');
+    return HasRange() && point != std::u16string::npos && place + 1 < point
+           && std::all_of(m_text.begin(), m_text.begin() + static_cast<std::ptrdiff_t>(place) + 1,
+                          [](char16_t c) { return c == u'0'; });
+}
+
+std::u16string NumberField::Written() const
+{
+    std::size_t first = 0;
+    while (IsLeadingZero(first))
+        ++first;
+    return m_text.substr(first);
+}
+
 bool NumberField::Accepts(int digit) const
 {
     if (HasRange())

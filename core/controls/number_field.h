@@ -28,6 +28,11 @@ public:
     bool HasRange() const { return !m_lowest.empty(); }
     bool IsSelected() const { return m_selected; }
     bool IsAtLastDigit() const;
+    /// A decimal number is written without the zeros before the first digit of its whole part, as other
+    /// numbers are ("88.1", never "088.1"); the place stays in the text. Times and dates keep their zeros.
+    bool IsLeadingZero(std::size_t place) const;
+    /// The text as it is written: without its leading zeros.
+    std::u16string Written() const;
 
     bool Accepts(int digit) const;
     void Type(int digit);

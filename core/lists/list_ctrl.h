@@ -137,6 +137,9 @@ public:
         m_emptyModule = module;
         m_emptyPicture = picture;
     }
+    /// What a page without items says, below its picture if it has one: what is missing, in the text colour,
+    /// and under it, in `howColor`, how to fill it. Empty texts say nothing.
+    void SetEmptyText(std::u16string what, std::u16string how, COLORREF howColor);
     /// While the keys work elsewhere the focused item is drawn as the others are, but stays the focused one.
     void ShowFocus(bool show, bool redraw = false);
     bool IsFocusShown() const { return m_focusShown; }
@@ -259,6 +262,7 @@ private:
     void RestoreBackground(const RECT& area);
     void BitItemToScreen(const RECT& area);
     void DrawScrollBar();
+    void DrawEmptyPage(HDC dc, const RECT& page) const;
     void UpdateScrollBar();
     bool IsItemVisible(int index) const;
     /// Whether this drawing shows the focused item as such: the window may have lent its keys to a pop-up.
@@ -311,6 +315,9 @@ private:
     bool m_focusYielded = false;
     HMODULE m_emptyModule = nullptr;
     GUI_IMAGE m_emptyPicture;
+    std::u16string m_emptyWhat;
+    std::u16string m_emptyHow;
+    COLORREF m_emptyHowColor = 0;
     bool m_itemAutoUnfocusDisabled = true;
     bool m_inertiaDisabled = false;
     bool m_lastSeparatorDisabled = false;

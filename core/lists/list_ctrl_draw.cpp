@@ -6,6 +6,8 @@
 #include "core/graphics/gdi_obj.h"
 #include "core/lists/drawing.h"
 #include "core/lists/list_canvas.h"
+#include "core/state/core_param.h"
+#include "core/state/core_ui.h"
 #include "core/util/log.h"
 
 #include <algorithm>
@@ -142,10 +144,9 @@ bool CQV_ListCtrl::UpdateToHDC(HDC dc, int x, int y)
     const RECT whole = m_canvas->surface.Bounds();
     RestoreBackground(whole);
     UpdateOnePage(m_pageId, -m_slideOffset);
-    if (CurPage().count == 0 && m_emptyPicture && m_slideOffset == 0) {
-        const RECT page{0, m_layout.topMargin, whole.right, whole.bottom - m_layout.bottomMargin};
-        qv::CenterImage(m_canvas->surface.GetHdc(), page, m_emptyModule, m_emptyPicture);
-    }
+    if (CurPage().count == 0 && m_slideOffset == 0)
+        DrawEmptyPage(m_canvas->surface.GetHdc(),
+                      {0, m_layout.topMargin, whole.right, whole.bottom - m_layout.bottomMargin});
     const int side = m_slideOffset < 0 ? -1 : 1;
     if (m_slideOffset != 0 && HasPage(m_pageId + side))
         UpdateOnePage(m_pageId + side, side * m_layout.width - m_slideOffset);
@@ -156,6 +157,50 @@ bool CQV_ListCtrl::UpdateToHDC(HDC dc, int x, int y)
 
     qv::CopyOut(qv::OutputDc(m_parent, m_lender, dc), at.TopLeft(), m_canvas->surface, whole);
     return true;
+}
+
+void CQV_ListCtrl::SetEmptyText(std::u16string what, std::u16string how, COLORREF howColor)
+{
+    m_emptyWhat = std::move(what);
+    m_emptyHow = std::move(how);
+    m_emptyHowColor = howColor;
+}
+
+void CQV_ListCtrl::DrawEmptyPage(HDC dc, const RECT& page) const
+{
+    // The picture, what is missing and how to fill it stand as one block in the middle of the page.
+    constexpr int kWhatFontSize = 6;
+    constexpr int kHowFontSize = 4;
+    constexpr int kGap = 8;
+    constexpr int kSideMargin = 16;
+    constexpr UINT kFormat = DT_CENTER | DT_WORDBREAK | DT_EDITCONTROL;
+    const RECT column{page.left + kSideMargin, page.top, page.right - kSideMargin, page.bottom};
+    const auto heightOf = [&](std::u16string_view text, int fontSize) {
+        if (text.empty())
+            return 0;
+        const qv::TextPen pen(dc, 0, fontSize);
+        RECT needed = column;
+        DrawText(dc, text, &needed, kFormat | DT_CALCRECT);
+        return needed.Height();
+    };
+    const SIZE picture = m_emptyPicture ? qv::ImageSize(m_emptyModule, m_emptyPicture) : SIZE{};
+    const int whatCy = heightOf(m_emptyWhat, kWhatFontSize);
+    const int howCy = heightOf(m_emptyHow, kHowFontSize);
+    const int pictureCy = static_cast<int>(picture.cy);
+    const int gaps = kGap * ((pictureCy > 0 && whatCy + howCy > 0 ? 2 : 0) + (whatCy > 0 && howCy > 0 ? 1 : 0));
+    int top = page.top + std::max(0, (page.Height() - pictureCy - whatCy - howCy - gaps) / 2);
+    if (pictureCy > 0) {
+        qv::CenterImage(dc, {page.left, top, page.right, top + pictureCy}, m_emptyModule, m_emptyPicture);
+        top += pictureCy + 2 * kGap;
+    }
+    if (whatCy > 0) {
+        CTL_DrawText(dc, m_emptyWhat, {column.left, top, column.right, top + whatCy},
+                     Core_GetSysColor(g_pCoreUI->COM.DEF_TXT_NOR_CL), kWhatFontSize, kFormat);
+        top += whatCy + kGap;
+    }
+    if (howCy > 0)
+        CTL_DrawText(dc, m_emptyHow, {column.left, top, column.right, top + howCy}, m_emptyHowColor, kHowFontSize,
+                     kFormat);
 }
 
 void CQV_ListCtrl::Paint(HDC dc, const RECT& at)

@@ -7,6 +7,7 @@
 #include "audio/lib/id3_manage.h"
 #include "audio/player/adoply_ui.h"
 #include "audio/player/player_messages.h"
+#include "audio/player/player_state.h"
 #include "core/state/core_param.h"
 #include "core/util/file_name.h"
 #include "platform/text/case.h"
@@ -158,11 +159,21 @@ bool CMusicLibList::FillList(UINT kind, bool redraw, std::u16string_view name, s
         m_title = m_kindLabels[kind];
     }
 
+    SayWhatAnEmptyListLacks();
     SetFocItem(std::max(focus, 0));
     if (redraw)
         Update();
     Notify(WM_ADOLST_UPDATE_INFO);
     return focus >= 0;
+}
+
+void CMusicLibList::SayWhatAnEmptyListLacks()
+{
+    const std::string_view key = m_uListLevel == LIST_LEVEL_PLAYLIST_NAMES   ? "PLAY_LISTS"
+                                 : m_uListLevel == LIST_LEVEL_PLAYLIST_FILES ? "PLAY_LIST"
+                                                                             : "SONGS";
+    const auto text = [](std::string_view name) { return g_AdoPlyLangIni.ReadText("EMPTY_LIST", name); };
+    SetEmptyText(text(key), text(std::string(key) + "_HOW"), g_AdoPlyUI.ADOLST.FILEINFO_CL);
 }
 
 bool CMusicLibList::FillFolderList(std::u16string_view dir, std::u16string_view focusName)

@@ -91,6 +91,8 @@ private:
     /// Adds an item, and where the list is sorted, its library entries; gives its place.
     int AddEntry(std::u16string_view text, DWORD icon, DWORD fileIndex, DWORD position);
     int FindText(std::u16string_view text, bool ignoreCase) const;
+    /// What the list says while it has nothing to show at its level, and how to fill it.
+    void SayWhatAnEmptyListLacks();
     void Notify(UINT message) const;
 
     HWND m_hWnd = 0;

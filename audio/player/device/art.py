@@ -61,7 +61,7 @@ def draw(skin):
         eq.IDB_ADOEQ_BAR_TRACK: track,
         eq.IDB_ADOEQ_SCALE: scale,
         eq.IDB_ADOEQ_TAB: panel(82, 40, skin.raised),
-        # The chosen style is marked as a chosen tab is, by a bar under its name: the accent ring is the
-        # focus's, and the focus stays with the bars and buttons.
-        eq.IDB_ADOEQ_TAB_FOCUSED: panel(82, 40, skin.raised).add(panel(28, 3, skin.accent, radius=1.5), y=35),
+        # The chosen style is marked as a chosen tab is, by a bar in the text colour under its name: the accent
+        # is the focus's, and the focus stays with the bars and buttons.
+        eq.IDB_ADOEQ_TAB_FOCUSED: panel(82, 40, skin.raised).add(panel(28, 3, skin.text, radius=1.5), y=35),
     })

@@ -230,8 +230,12 @@ TEST_F(ShippedPlayer, PlayListsAreOfferedMadeFilledAndPlayedFromTheirOwnClass)
     ASSERT_TRUE(device.WaitText("Play lists"));
     ASSERT_TRUE(device.WaitIdle());
 
-    // The play lists are the class beside all songs; their menu makes a new one.
-    Keys({"right", "menu"});
+    // The play lists are the class beside all songs; while there is none the list says so and how to make
+    // one, and their menu makes it.
+    Keys({"right"});
+    EXPECT_TRUE(device.WaitText("No play lists yet"));
+    EXPECT_TRUE(device.WaitText("Open the menu to make one."));
+    Keys({"menu"});
     ASSERT_TRUE(device.WaitWindow("CQV_PopMenuDlg"));
     EXPECT_TRUE(device.WaitText("New play list"));
     Keys({"exit"});
@@ -256,6 +260,24 @@ TEST_F(ShippedPlayer, PlayListsAreOfferedMadeFilledAndPlayedFromTheirOwnClass)
     Keys({"ok"});
     ASSERT_TRUE(device.WaitWindow(kPlayScreen));
     EXPECT_TRUE(device.WaitLog("Play \\NandFlash\\Music\\"));
+}
+
+TEST_F(ShippedPlayer, TheVolumeRisesUprightOverItsButtonAsInTheRadioAndTheRecorder)
+{
+    constexpr POINT kVolumeButton{744, 432};
+    constexpr POINT kAboveTheButton{744, 250};
+    constexpr POINT kNextButton{516, 432};
+    Launch("\\NandFlash\\Music\\City Rain.mp3");
+    ASSERT_TRUE(device.WaitWindow(kPlayScreen));
+    ASSERT_TRUE(device.WaitIdle());
+    const COLORREF above = device.Pixel(kAboveTheButton.x, kAboveTheButton.y);
+    const COLORREF next = device.Pixel(kNextButton.x, kNextButton.y);
+
+    device.Tap(kVolumeButton.x, kVolumeButton.y);
+    ASSERT_TRUE(device.WaitWindow("CQV_VolumeDlg"));
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_NE(device.Pixel(kAboveTheButton.x, kAboveTheButton.y), above) << "the bar stands over its button";
+    EXPECT_EQ(device.Pixel(kNextButton.x, kNextButton.y), next) << "and leaves the other buttons in sight";
 }
 
 /// Music behind the desktop, and the radio, which takes the sound while it runs.

@@ -334,7 +334,8 @@ TEST_F(Radio, AManualEntryBelowTheBandShowsItsLowestAtOnceAndStoresIt)
         device.Tap(key.x, key.y);
         ASSERT_TRUE(device.WaitIdle());
     }
-    ASSERT_TRUE(device.WaitText("087.5"));
+    // The entry writes the frequency as the panel does, without a zero in front.
+    ASSERT_TRUE(device.WaitText("87.5"));
     device.ForgetTexts();
     device.Tap(kOk.x, kOk.y);
     ASSERT_TRUE(device.WaitText("CH01   87.5 MHz"));

@@ -331,6 +331,35 @@ TEST_F(Recorder, WaitingItTellsTheTimeThereIsRoomForInThePanelAndLeavesTheBarAtR
     EXPECT_EQ(std::ranges::count(texts, std::string("00:00")), 2);
 }
 
+TEST_F(Recorder, AVoiceMovesTheBarsAcrossThePanelWhileRecordingAndWhilePlaying)
+{
+    // A pitch in the middle of a voice's range, and the bars of the middle of the panel just above its floor.
+    constexpr int kFirstBar = 322, kBarPitch = 16, kAboveTheFloor = 266;
+    constexpr POINT kEmptyPanel{740, 170};
+    Start();
+    device.Set("microphone", "1500");
+    const COLORREF ground = device.Pixel(kEmptyPanel.x, kEmptyPanel.y);
+    const auto middleBarsLit = [&] {
+        for (int x = kFirstBar + 7 * kBarPitch; x < kFirstBar + 21 * kBarPitch; x += 2) {
+            if (device.Pixel(x, kAboveTheFloor) != ground)
+                return true;
+        }
+        return false;
+    };
+    ASSERT_FALSE(middleBarsLit()) << "waiting, the bars are at rest";
+
+    Tap(kRecord);
+    ASSERT_TRUE(device.WaitText("0:00:02"));
+    EXPECT_TRUE(device.WaitUntil(middleBarsLit)) << "while recording";
+    Tap(kStop);
+    ASSERT_TRUE(device.WaitText("The recording was saved."));
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitIdle());
+    Tap(kPlay);
+    ASSERT_TRUE(device.WaitText("Playing"));
+    EXPECT_TRUE(device.WaitUntil(middleBarsLit)) << "while playing";
+}
+
 TEST_F(Recorder, WithoutAScreenRecordsAtOnceAndTheOkKeyEndsIt)
 {
     constexpr std::string_view kLayout = "HideNand/Sys/UI/Dark/AdoRecUI.ini";

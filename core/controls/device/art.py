@@ -42,7 +42,8 @@ def draw(skin):
             veil(0.15),
         ],
         ids.kPlate: skin.buttons(TILE, TILE),
-        ids.kTabChosen: panel(TILE, TILE, skin.raised).add(panel(13, 3, skin.accent, radius=1.5), y=TILE - 3),
+        # Chosen, not focused: the raised plate and a bar in the text colour; the ring shows the keys.
+        ids.kTabChosen: panel(TILE, TILE, skin.raised).add(panel(13, 3, skin.text, radius=1.5), y=TILE - 3),
         ids.kFocusRing: panel(TILE, TILE, None, stroke=skin.accent),
         ids.kIconPlate: panel(TILE, TILE, skin.raised, radius=PANEL_CORNER, stroke=skin.accent),
         ids.kRowPlate: marked_plate(),

@@ -5,6 +5,7 @@
 #include "core/controls/volume_btn.h"
 #include "core/graphics/alpha_bitmap.h"
 #include "core/graphics/mem_hdc.h"
+#include "platform/window/focus_marks.h"
 
 namespace {
 
@@ -105,7 +106,19 @@ TEST_F(Button, IsNotMadeWithoutARectangle)
     EXPECT_EQ(slot, nullptr);
 }
 
-class OtherButtons : public ControlTest {};
+class OtherButtons : public ControlTest {
+protected:
+    /// A column of three tabs from kPlace down, one of them chosen.
+    void ShowTabs(int chosen)
+    {
+        Show(tabs, TAB_PARAM{});
+        for (int i = 0; i < 3; ++i)
+            tabs.AddButton(kPlace.Offset(0, i * 56), u"Tab");
+        tabs.SetFocusedButton(chosen);
+    }
+
+    CQV_Tab tabs;
+};
 
 TEST_F(OtherButtons, TheVolumeButtonAsksForItsDialogOnlyOnAClick)
 {
@@ -219,11 +232,7 @@ TEST_F(OtherButtons, ACaptionTakesItsGlyphsFromAnImageThatHasThemAll)
 
 TEST_F(OtherButtons, TabsReportEachNewChoice)
 {
-    CQV_Tab tabs;
-    Show(tabs, TAB_PARAM{});
-    for (int i = 0; i < 3; ++i)
-        tabs.AddButton(kPlace.Offset(0, i * 56), u"Tab");
-    tabs.SetFocusedButton(0);
+    ShowTabs(0);
 
     Tap(kPlace.Center());
     Tap(kPlace.Offset(0, 112).Center());
@@ -233,6 +242,30 @@ TEST_F(OtherButtons, TabsReportEachNewChoice)
     tabs.Focused(true);
     Press(APP_KEY_UP);
     EXPECT_THAT(TakeValues(CTL_NOTIFY_PRESS), ElementsAre(2, 0, 2, 1));
+}
+
+TEST_F(OtherButtons, AChosenTabIsSelectedWithoutTheAccentUntilItsRowHasTheKeysAndWearsTheOneMark)
+{
+    ShowTabs(1);
+    CQV_Button button;
+    Show(button, BUTTON_PARAM{.rect = kPlace.Offset(200, 0)});
+    button.Focused(/*focus=*/true, /*redraw=*/true);
+    tabs.Update();
+    // The focused button's face wears the accent, the one mark of the window.
+    const COLORREF accent = Pixel({button.GetRect().left + 4, button.GetRect().Center().y});
+    const RECT chosen = kPlace.Offset(0, 56);
+    const auto accented = [&] { return std::ranges::count(Pixels(chosen), accent); };
+
+    EXPECT_EQ(accented(), 0) << "the chosen tab is selected, not focused";
+    EXPECT_NE(Pixel({chosen.left + 4, chosen.Center().y}), Pixel({kPlace.left + 4, kPlace.Center().y}))
+        << "and stands out of the others";
+    ASSERT_EQ(qv::platform::ListFocusMarks().size(), 1U);
+    EXPECT_EQ(qv::platform::ListFocusMarks().front().kind, "button");
+
+    tabs.Focused(/*focus=*/true, /*redraw=*/true);
+    EXPECT_GT(accented(), 0) << "with the keys the chosen tab wears the mark";
+    ASSERT_EQ(qv::platform::ListFocusMarks().size(), 1U);
+    EXPECT_EQ(qv::platform::ListFocusMarks().front().kind, "tab");
 }
 
 } // namespace

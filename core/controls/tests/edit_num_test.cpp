@@ -45,6 +45,27 @@ TEST(NumberField, EditsWithinItsShape)
     }
 }
 
+TEST(NumberField, ADecimalNumberIsWrittenWithoutZerosBeforeItsFirstDigitAndATimeKeepsThem)
+{
+    const struct {
+        std::u16string_view range, text, written;
+    } cases[] = {
+        {u"000.0199.9", u"088.1", u"88.1"},
+        {u"000.0199.9", u"000.5", u"0.5"},
+        {u"000.0199.9", u"101.1", u"101.1"},
+        {u"00:0029:59", u"05:07", u"05:07"},
+        {u"", u"7", u"7"},
+    };
+    for (const auto& c : cases) {
+        qv::NumberField field;
+        field.SetMaxLength(5);
+        ASSERT_TRUE(field.SetRange(c.range));
+        field.SetText(c.text);
+        EXPECT_EQ(field.Text(), c.text);
+        EXPECT_EQ(field.Written(), c.written);
+    }
+}
+
 TEST(NumberField, RefusesARangeThatIsNotTwoTextsOfOneShape)
 {
     for (const auto* range : {u"0", u"009", u"0:09-9", u"90", u"::"})
@@ -103,6 +124,25 @@ TEST_F(EditNum, OkWearsTheGroundOfTheOtherKeysLeavingTheCursorTheOneAccent)
     // A strip inside the left end of Cancel, and of OK two keys along, clear of their captions.
     const auto strip = [](int column) { return RECT::At(120 + column * 98, 357, 8, 10); };
     EXPECT_EQ(Pixels(strip(2)), Pixels(strip(0)));
+}
+
+TEST_F(EditNum, AFrequencyIsWrittenAsTheRadioWritesItWithItsHundredsPlaceLeftBlank)
+{
+    text = u"088.1";
+    Make(u"000.0199.9");
+    editor.SetEditorFocusID(1);
+    TakeTexts();
+    editor.Update();
+    EXPECT_THAT(TakeTexts(), Contains("88.1"));
+    EXPECT_EQ(text, u"088.1") << "the text keeps its shape";
+    // The blank hundreds place shows the field's ground, as the room before the digits does.
+    const auto& ui = g_pCoreUI->EDITNUM;
+    const RECT panel = editor.GetRect();
+    const int fieldWidth = static_cast<int>(panel.Width()) - 2 * ui.MARGIN;
+    const int digit = std::min<int>(ui.DIGIT_CX, fieldWidth / 5);
+    const int hundreds = panel.left + ui.MARGIN + (fieldWidth - 5 * digit) / 2;
+    const auto cell = [&](int left) { return Pixels(RECT::At(left + 4, panel.top + ui.TITLE_CY + 8, digit - 8, 48)); };
+    EXPECT_EQ(cell(hundreds), cell(hundreds - digit));
 }
 
 TEST_F(EditNum, ACheckMayRewriteTheText)

@@ -157,6 +157,25 @@ TEST_F(ListDrawing, AnEmptyPageShowsItsPictureUntilItHasItems)
     EXPECT_THAT(TakeTexts(), ElementsAre("0.0"));
 }
 
+TEST_F(ListDrawing, AnEmptyPageSaysWhatIsMissingAndHowToFillItBelowItsPicture)
+{
+    Show({0});
+    const RECT middle = kRect.Centered({24, 24});
+    m_list.SetEmptyPicture(nullptr, IDP_POPMENU_TICK);
+    m_list.Update();
+    const auto pictureAlone = Pixels(middle);
+    TakeTexts();
+
+    m_list.SetEmptyText(u"No play lists yet", u"Open the menu and choose New play list.", RGB(0x94, 0xA6, 0xB8));
+    m_list.Update();
+    EXPECT_THAT(TakeTexts(), ElementsAre("No play lists yet", "Open the menu and choose New play list."));
+    EXPECT_NE(Pixels(middle), pictureAlone) << "the picture moves up to make room for the words";
+
+    m_list.SetTotalNumber(1);
+    m_list.Update();
+    EXPECT_THAT(TakeTexts(), ElementsAre("0.0"));
+}
+
 TEST_F(ListDrawing, TheScrollBarComesWithTheOverflowAndScrollsTheList)
 {
     Show({3});

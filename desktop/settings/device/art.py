@@ -9,7 +9,8 @@ TILE = 24
 def tab(skin, chosen):
     """Grown from its centre, so the mark at its left edge keeps its width."""
     face = panel(12, 4, skin.raised if chosen else skin.bars, radius=0)
-    return face.add(panel(4, 4, skin.accent, radius=0), x=0) if chosen else face
+    # Chosen, not focused: its mark is in the text colour, the accent being the focus's.
+    return face.add(panel(4, 4, skin.text, radius=0), x=0) if chosen else face
 
 
 def draw(skin):

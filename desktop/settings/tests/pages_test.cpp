@@ -1,6 +1,8 @@
 #include "desktop/settings/tests/settings_test.h"
 
+#include <cstdio>
 #include <cstdlib>
+#include <sstream>
 
 namespace {
 
@@ -158,6 +160,34 @@ TEST_F(Pages, DefaultsBringBackTheFactoryBrightnessAlsoWhenItIsTheSavedOneThatDi
     EXPECT_EQ(device.Get("back-light"), factory);
     Tap(kTabOk);
     EXPECT_THAT(Saved("LCD_PARAM"), StartsWith("10,"));
+}
+
+TEST_F(Pages, UnderTabsTheChosenTabIsSelectedAndTheFocusedRowAloneWearsTheAccent)
+{
+    // The tabs of the shipped layout: a column at the left of the screen, below the title bar.
+    constexpr int kTabsRight = 208, kTitleBar = 48;
+    SetLayout("USE_TAB", "1");
+    Open(APP_ID_SYSMNG);
+    std::istringstream lines(device.Command({"focus"}));
+    std::vector<std::string> marks;
+    for (std::string line; std::getline(lines, line);)
+        marks.push_back(line);
+    ASSERT_EQ(marks.size(), 1U);
+    RECT mark;
+    ASSERT_EQ(std::sscanf(marks.front().substr(marks.front().rfind('\t') + 1).c_str(), "%d,%d,%d,%d", &mark.left,
+                          &mark.top, &mark.right, &mark.bottom),
+              4);
+    ASSERT_GE(mark.left, kTabsRight) << "the keys are with the page";
+    const qv::Surface screen = device.Screen();
+    ASSERT_TRUE(screen.IsValid());
+    const qv::PixelView pixels = screen.Pixels();
+    const COLORREF accent = qv::ColorAt(pixels, mark.left + 1, (mark.top + mark.bottom) / 2);
+    int accented = 0;
+    for (int y = kTitleBar; y < pixels.height; ++y) {
+        for (int x = 0; x < kTabsRight; ++x)
+            accented += qv::ColorAt(pixels, x, y) == accent;
+    }
+    EXPECT_EQ(accented, 0);
 }
 
 TEST_F(Pages, UnderTabsDefaultsAndCancelTakeBackLanguageAndBrightness)
