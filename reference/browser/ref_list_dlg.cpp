@@ -437,6 +437,7 @@ void RefListDlg::ShowFolderPreview()
     if (!folder)
         return;
     std::vector<std::u16string_view> names;
+    names.reserve(inside.size());
     for (const BookItem* item : inside)
         names.push_back(item->name);
     ShowText(FolderPreview(folder->name, names));
@@ -487,6 +488,7 @@ void RefListDlg::OnPreviewRead(DWORD category)
         || categories[focus].key != category)
         return;
     std::vector<std::u16string_view> names;
+    names.reserve(entries.size());
     for (const BookItem& entry : entries)
         names.push_back(entry.name);
     ShowText(FolderPreview(categories[focus].name, names));

@@ -210,7 +210,7 @@ TEST_F(Editor, TheSymbolKeysSecondLegendsAreLargeEnoughToReadAndStandClearOfTheF
         const auto key = [&]() -> std::optional<qv::KeypadKey> {
             for (LONG y = 0; y < keypad.Height(); y += 4)
                 for (LONG x = 0; x < keypad.Width(); x += 4)
-                    if (const auto found = layout.KeyAt({x, y}); found && found->text == std::u16string(1, character))
+                    if (auto found = layout.KeyAt({x, y}); found && found->text == std::u16string(1, character))
                         return found;
             return std::nullopt;
         }();
