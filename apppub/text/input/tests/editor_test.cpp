@@ -37,6 +37,15 @@ protected:
         Send(WM_LBUTTONUP, to);
     }
     void Tap(POINT point) { Slide(point, point); }
+    /// The keypad of an input method as the editor draws it.
+    void DrawKeypad(INPUT_METHOD method, CQV_MemHDC& picture)
+    {
+        const RECT keypad = CQV_CtlEditor::GetStandartKeyRect();
+        CQV_Keypad pad;
+        ASSERT_TRUE(pad.Create(Window(), method, keypad));
+        ASSERT_TRUE(picture.Create(keypad.Width(), keypad.Height()));
+        ASSERT_TRUE(pad.UpdateToHDC(picture.GetHdc(), 0, 0));
+    }
     void Type(std::u16string_view keys)
     {
         for (const WCHAR key : keys)
@@ -198,11 +207,8 @@ TEST_F(Editor, TheSymbolKeysSecondLegendsAreLargeEnoughToReadAndStandClearOfTheF
     // Ink taller than this reads as text on the device's panel; the smallest legends were about 10 px.
     constexpr LONG kReadableHeight = 18;
     const RECT keypad = CQV_CtlEditor::GetStandartKeyRect();
-    CQV_Keypad pad;
-    ASSERT_TRUE(pad.Create(Window(), INPUT_METHOD_SYMBOL, keypad));
     CQV_MemHDC picture;
-    ASSERT_TRUE(picture.Create(keypad.Width(), keypad.Height()));
-    ASSERT_TRUE(pad.UpdateToHDC(picture.GetHdc(), 0, 0));
+    ASSERT_NO_FATAL_FAILURE(DrawKeypad(INPUT_METHOD_SYMBOL, picture));
     const qv::KeyLayout layout = qv::KeyLayout::Of(INPUT_METHOD_SYMBOL);
     // The height of each second legend's ink; the full stop's and the comma's are small by their nature.
     std::map<char16_t, LONG> heights;
@@ -253,11 +259,8 @@ TEST_F(Editor, EveryKeyOfEveryLayoutIsDrawnAtLeast44PixelsTall)
     constexpr LONG kSmallestTarget = 44;
     const RECT keypad = CQV_CtlEditor::GetStandartKeyRect();
     for (const INPUT_METHOD method : {INPUT_METHOD_ENGLISH, INPUT_METHOD_PINYIN, INPUT_METHOD_SYMBOL}) {
-        CQV_Keypad pad;
-        ASSERT_TRUE(pad.Create(Window(), method, keypad));
         CQV_MemHDC picture;
-        ASSERT_TRUE(picture.Create(keypad.Width(), keypad.Height()));
-        ASSERT_TRUE(pad.UpdateToHDC(picture.GetHdc(), 0, 0));
+        ASSERT_NO_FATAL_FAILURE(DrawKeypad(method, picture));
         const qv::KeyLayout layout = qv::KeyLayout::Of(method);
         std::vector<RECT> keys;
         for (LONG y = 0; y < keypad.Height(); y += 4) {
