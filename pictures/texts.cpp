@@ -22,9 +22,12 @@ std::u16string PublicText(std::string_view section, std::string_view key)
 std::u16string PictureAttributeLines(std::u16string_view path, std::optional<SIZE> size)
 {
     const std::u16string kind = CQV_FileName::GetExtFileName(path) + u" " + PublicText("FILE", "FILE");
-    std::u16string text = u"\r\n" + CQV_FileManage::GetCaptionedText(PublicText("FILE", "FILE_TYPE"), kind);
+    // Each line stands apart, as the file's own lines above do, so that the box ends as evenly as it starts.
+    constexpr std::u16string_view kApart = u"\r\n\r\n";
+    std::u16string text =
+        std::u16string(kApart) + CQV_FileManage::GetCaptionedText(PublicText("FILE", "FILE_TYPE"), kind);
     if (size)
-        text += u"\r\n"
+        text += std::u16string(kApart)
                 + CQV_FileManage::GetCaptionedText(BrowserText("PICBRW", "PIC_SIZE"),
                                                    qv::Format(u"%d x %d", size->cx, size->cy));
     return text;

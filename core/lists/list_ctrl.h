@@ -143,6 +143,10 @@ public:
     /// While the keys work elsewhere the focused item is drawn as the others are, but stays the focused one.
     void ShowFocus(bool show, bool redraw = false);
     bool IsFocusShown() const { return m_focusShown; }
+    /// For a list whose focused item is a highlight that its owner moves, such as the newest entry of a log,
+    /// while the keys work another control: the item stays lit, and becomes a focus mark only once the list
+    /// itself is used, until another control takes the focus back.
+    void HighlightFocusedItem(bool highlight = true) { m_highlightsFocus = highlight; }
     /// Scrolls to the start, or just back into range.
     void ResetBeginPos(bool toStart, bool redraw = false);
     void StopAutoDraging();
@@ -313,6 +317,9 @@ private:
     bool m_focusShown = true;
     bool m_drawsFocus = true;
     bool m_focusYielded = false;
+    bool m_highlightsFocus = false;
+    /// For a highlighting list: it has been used since another control last took the focus.
+    bool m_holdsKeys = false;
     HMODULE m_emptyModule = nullptr;
     GUI_IMAGE m_emptyPicture;
     std::u16string m_emptyWhat;

@@ -256,7 +256,8 @@ void CQV_ListCtrl::BeginFocusDrawing()
 void CQV_ListCtrl::NoteFocusBar()
 {
     const Page& page = CurPage();
-    const bool marked = m_drawsFocus && page.HasFocus() && IsItemVisible(page.focus);
+    const bool marked =
+        m_drawsFocus && (!m_highlightsFocus || m_holdsKeys) && page.HasFocus() && IsItemVisible(page.focus);
     const RECT rect =
         marked ? m_layout.ItemRect(page.focus, page.begin).Offset(m_rect.TopLeft() + m_updateOffset) : RECT{};
     NoteMark(marked, rect);

@@ -58,6 +58,8 @@ bool CQV_ListCtrl::PreTranslateMessage(MSG& msg)
 
 void CQV_ListCtrl::ClaimFocus()
 {
+    if (m_highlightsFocus && !std::exchange(m_holdsKeys, true) && CurPage().HasFocus())
+        UpdateItem(CurPage().focus);
     if (std::exchange(m_focusYielded, false))
         ShowFocus(true, true);
     TakeWindowFocus();
@@ -65,6 +67,12 @@ void CQV_ListCtrl::ClaimFocus()
 
 void CQV_ListCtrl::YieldFocusMark()
 {
+    // A highlight stays lit: it only stops being the mark.
+    if (m_highlightsFocus) {
+        if (std::exchange(m_holdsKeys, false) && CurPage().HasFocus())
+            UpdateItem(CurPage().focus);
+        return;
+    }
     if (!m_focusShown)
         return;
     m_focusYielded = true;

@@ -3,6 +3,7 @@
 #include "core/graphics/image.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace qv::pictures {
 
@@ -48,6 +49,12 @@ double ZoomFactor(int step)
 {
     constexpr double kPerStep = 0.1;
     return 1 + std::max(step, 0) * kPerStep;
+}
+
+int ZoomPercent(int step)
+{
+    constexpr double kPercent = 100;
+    return static_cast<int>(std::lround(ZoomFactor(step) * kPercent));
 }
 
 RECT FittedRect(SIZE decoded, SIZE display)

@@ -28,6 +28,8 @@ ZoomView ZoomPicture(SIZE decoded, const RECT& shown, SIZE display, double facto
 
 /// The factor of a zoom step: one tenth more for each.
 double ZoomFactor(int step);
+/// The same as a whole percentage of the fitted size.
+int ZoomPercent(int step);
 
 /// The decoded picture fitted into the display without being enlarged, in its middle.
 RECT FittedRect(SIZE decoded, SIZE display);

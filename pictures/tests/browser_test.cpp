@@ -145,8 +145,8 @@ TEST_F(Browser, OpensTheViewerOnTheNamedPictureAndStepsAroundTheFolder)
 
 TEST_F(Browser, ThePicturesDetailsAreSetOutAsTheFileManagersAre)
 {
-    // A blank line follows the name and the size, as in the file manager's details; the texts are read with a
-    // blank for each line break.
+    // A blank line follows each line, the name and the size as in the file manager's details, and the
+    // picture's own lines too; the texts are read with a blank for each line break.
     const auto details = [&](const std::string& window) {
         device.ForgetTexts();
         device.Post(window, WM_PUB_FILE_ATTRIBUTE);
@@ -161,7 +161,7 @@ TEST_F(Browser, ThePicturesDetailsAreSetOutAsTheFileManagersAre)
     View("\\NandFlash\\Pictures\\Holiday\\a.png");
     ASSERT_TRUE(device.WaitText("1 / 3"));
     EXPECT_THAT(details(std::string(kViewer)),
-                testing::MatchesRegex(R"(File: .*a\.png  Size: .*  Created: .* Type: png File Dimensions: 96 x 64)"));
+                testing::MatchesRegex(R"(File: .*a\.png  Size: .*  Created: .*  Type: png File  Dimensions: 96 x 64)"));
     device.Key("ok");
     device.Key("exit");
     device.Key("exit");
@@ -560,18 +560,20 @@ TEST_F(Browser, TheConsoleTellsWhatGoesOnAndTakesTheZoomAndTheVolume)
     PutPictures();
     StartDesktop();
     View("\\NandFlash\\Pictures\\Holiday\\b.jpg");
-    for (const char* told : {"2 / 3", "96 x 64", "b.jpg", "Stopped"})
+    for (const char* told : {"2 / 3", "96 x 64", "b.jpg", "Stopped", "Zoom 100%"})
         EXPECT_TRUE(device.WaitText(told)) << told;
     device.Post(std::string(kViewer), WM_PICVIEW_PLAY);
     EXPECT_TRUE(device.WaitText("Slide show"));
     device.Post(std::string(kViewer), WM_PICVIEW_STOP);
     EXPECT_TRUE(device.WaitText("Stopped"));
 
-    // The end of the zoom bar is the closest view.
+    // The end of the zoom bar is the closest view, and the bar says how close.
     device.Key("ok");
     ASSERT_TRUE(device.WaitIdle());
+    device.ForgetTexts();
     device.Tap(638, 384);
     EXPECT_TRUE(device.WaitLog("ZOOM = 49"));
+    EXPECT_TRUE(device.WaitText("Zoom 590%"));
 
     // The frame's volume button brings the volume up in the console, where the keys set it: a dialog of
     // its own would lie under the picture.

@@ -143,6 +143,8 @@ private:
     void UpdateStateIcon();
     /// Shows the picture at the step, and the bar with it.
     void ShowZoom(int step);
+    /// Moves the bar's thumb and the value beside it, without drawing.
+    void SetZoomBarStep(int step);
 
     // Turning the screen and the picture: pic_browser_turn.cpp.
     /// The screen's size in the viewer's orientation.

@@ -4,6 +4,7 @@
 #include "apppub/pub/inbuilt_apps.h"
 #include "apppub/pub/pub.h"
 #include "core/state/core_ui.h"
+#include "pictures/display/pic_zoom.h"
 #include "pictures/images.h"
 #include "pictures/messages.h"
 #include "pictures/texts.h"
@@ -18,6 +19,8 @@ namespace {
 
 /// The height of the zoom bar's track.
 constexpr LONG kZoomTrackHeight = 6;
+/// The room before the zoom bar for its name and value.
+constexpr int kZoomTitleWidth = 128;
 
 } // namespace
 
@@ -89,18 +92,29 @@ bool CQV_PicOsdBrowserDlg::InitZoomBar()
         .lessButtonPressed = IDB_PIC_ZOOM_OUT + 1,
         .moreButton = IDB_PIC_ZOOM_IN,
         .moreButtonPressed = IDB_PIC_ZOOM_IN + 1,
-        .trackSize = {ui.ZOOM_BKGND_RECT.cx - buttons, kZoomTrackHeight},
+        .trackSize = {ui.ZOOM_BKGND_RECT.cx - kZoomTitleWidth - buttons, kZoomTrackHeight},
         .thumbSize = ui.ZOOM_BAR_SIZE,
         .margin = ui.ZOOM_BAR_MARGIN,
         .buttonSize = ui.ZOOM_BTN_SIZE,
     };
-    if (!m_zoomBar.Create(m_hWnd, {.rect = ui.ZOOM_BKGND_RECT.ToRect(), .style = ownButtons ? PRGBAR_BUTTONS : 0U},
+    if (!m_zoomBar.Create(m_hWnd,
+                          {.rect = ui.ZOOM_BKGND_RECT.ToRect(),
+                           .style = ownButtons ? PRGBAR_BUTTONS : 0U,
+                           .barBegin = kZoomTitleWidth},
                           &look))
         return false;
     m_zoomBar.AttachMessage(WM_PICVIEW_ZOOM_BAR);
     m_zoomBar.SetTotalStep(kZoomLastStep);
     m_zoomBar.DisableFocus();
+    SetZoomBarStep(0);
     return m_container.AddControl(&m_zoomBar);
+}
+
+void CQV_PicOsdBrowserDlg::SetZoomBarStep(int step)
+{
+    // The bar says what it is and how large the picture is shown, against its size fitted to the screen.
+    m_zoomBar.SetCurStep(static_cast<DWORD>(step));
+    m_zoomBar.SetTitle(qv::Format(u"%s %d%%", BrowserText("PICBRW", "ZOOM"), qv::pictures::ZoomPercent(step)));
 }
 
 void CQV_PicOsdBrowserDlg::ShowZoom(int step)
@@ -109,8 +123,9 @@ void CQV_PicOsdBrowserDlg::ShowZoom(int step)
         return;
     m_zoomStep = std::clamp(step, 0, kZoomLastStep);
     m_PicOsdDisp.ShowZoomedPic(m_zoomStep);
-    if (m_zoomBar.IsValid() && m_zoomBar.GetCurStep() != static_cast<DWORD>(m_zoomStep)) {
-        m_zoomBar.SetCurStep(static_cast<DWORD>(m_zoomStep));
+    // A drag has moved the thumb already, but not the value beside it.
+    if (m_zoomBar.IsValid()) {
+        SetZoomBarStep(m_zoomStep);
         if (m_consoleOSD.IsShown())
             DrawConsole();
     }
@@ -147,7 +162,7 @@ void CQV_PicOsdBrowserDlg::UpdateFileInfo()
     // A new picture is seen whole first.
     if (m_zoomBar.IsValid()) {
         m_zoomBar.SetTotalStep(kZoomLastStep);
-        m_zoomBar.SetCurStep(0);
+        SetZoomBarStep(0);
     }
 
     const std::u16string number =

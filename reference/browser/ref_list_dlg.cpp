@@ -36,6 +36,8 @@ enum : UINT {
     WM_DBLIST_LOADED = 32775,
     /// Posted by the worker with the key of the entry whose text it has read.
     WM_DBLIST_TEXT_READ = 32776,
+    /// Posted by the worker with the key of the category whose entries it has read for the preview.
+    WM_DBLIST_PREVIEW_READ = 32777,
 };
 static_assert(WM_DBLIST_LIST_NOTIFY == 0x8002);
 static_assert(WM_DBLIST_START == 0x8006);
@@ -74,6 +76,7 @@ RefListDlg::RefListDlg(const BookProgram& program, const REFBOOK_UI& ui)
     On(WM_DBLIST_LOADED, [this](WPARAM succeeded) { OnLoaded(succeeded != 0); });
     On(WM_DBLIST_CONTENT_NOTIFY, [this](WPARAM succeeded) { OnEntriesRead(succeeded != 0); });
     On(WM_DBLIST_TEXT_READ, [this](WPARAM entry) { OnTextRead(static_cast<DWORD>(entry)); });
+    On(WM_DBLIST_PREVIEW_READ, [this](WPARAM category) { OnPreviewRead(static_cast<DWORD>(category)); });
     On(WM_PUB_PREV_DIR, [this] { OnPrevDir(); });
     On(WM_PUB_FILE_ATTRIBUTE, [this] { OnAttribute(); });
     m_book.StopWhen(m_loader.StopFlag());
@@ -413,7 +416,6 @@ void RefListDlg::OnTextRead(DWORD entry)
 void RefListDlg::ShowFolderPreview()
 {
     // A folder in focus shows what it holds, so that the text's panel is never left blank.
-    constexpr std::size_t kMostShown = 12;
     if (!m_ListCtrl.HasFocItem())
         return;
     const int focus = m_ListCtrl.GetFocItemID();
@@ -424,7 +426,9 @@ void RefListDlg::ShowFolderPreview()
         folder = &categories[focus];
         if (m_book.HasMembers())
             inside = m_book.MembersOf(folder->key);
-        else if (!m_program.schema.entriesByCategory)
+        else if (m_program.schema.entriesByCategory)
+            return ReadFolderPreview(*folder);
+        else
             inside = m_book.EntriesOf(*folder);
     } else if (m_level == Level::Members && focus < std::ssize(m_members)) {
         folder = m_members[focus];
@@ -432,14 +436,62 @@ void RefListDlg::ShowFolderPreview()
     }
     if (!folder)
         return;
-    std::u16string preview = folder->name + u"\n\n";
+    std::vector<std::u16string_view> names;
+    names.reserve(inside.size());
+    for (const BookItem* item : inside)
+        names.push_back(item->name);
+    ShowText(FolderPreview(folder->name, names));
+}
+
+std::u16string RefListDlg::FolderPreview(std::u16string_view name, std::span<const std::u16string_view> inside) const
+{
+    constexpr std::size_t kMostShown = 12;
+    std::u16string preview = std::u16string(name) + u"\n\n";
     if (inside.empty())
         preview += g_AppLangIni.ReadText("BROWSER", "OPEN_HINT");
     for (std::size_t i = 0; i < std::min(inside.size(), kMostShown); ++i)
-        preview += inside[i]->name + u"\n";
+        preview += std::u16string(inside[i]) + u"\n";
     if (inside.size() > kMostShown)
         preview += u"\u2026";
-    ShowText(preview);
+    return preview;
+}
+
+void RefListDlg::ReadFolderPreview(const BookItem& category)
+{
+    // Its entries are read only when it opens: the panel shows its name until the worker has read them.
+    ShowText(category.name);
+    const DWORD key = category.key;
+    m_loader.Start(Format("%s: Wait SQLiteThread", m_program.name), [this, &category, key] {
+        std::optional<std::vector<BookItem>> entries = m_book.ReadEntries(m_SQLiteDB, category);
+        {
+            const std::lock_guard lock(m_textLock);
+            m_folderPreview = {key, entries ? std::move(*entries) : std::vector<BookItem>{}};
+        }
+        PostMessage(WM_DBLIST_PREVIEW_READ, key);
+    });
+}
+
+void RefListDlg::OnPreviewRead(DWORD category)
+{
+    std::vector<BookItem> entries;
+    {
+        const std::lock_guard lock(m_textLock);
+        if (!m_folderPreview || m_folderPreview->first != category)
+            return;
+        entries = std::move(m_folderPreview->second);
+        m_folderPreview.reset();
+    }
+    // The focus may have gone on, or into the category, while it was read.
+    const int focus = m_ListCtrl.GetFocItemID();
+    const auto& categories = m_book.Categories();
+    if (m_level != Level::Categories || !m_ListCtrl.HasFocItem() || focus >= std::ssize(categories)
+        || categories[focus].key != category)
+        return;
+    std::vector<std::u16string_view> names;
+    names.reserve(entries.size());
+    for (const BookItem& entry : entries)
+        names.push_back(entry.name);
+    ShowText(FolderPreview(categories[focus].name, names));
 }
 
 void RefListDlg::ShowText(std::u16string_view text)

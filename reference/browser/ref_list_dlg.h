@@ -15,6 +15,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <span>
 
 struct REFBOOK_UI {
     /// Where the list ends, in percent of the screen's width; at most 50.
@@ -95,6 +96,11 @@ private:
     void OnTextRead(DWORD entry);
     /// What the focused category or member holds, in the text's panel.
     void ShowFolderPreview();
+    /// The folder's name over the names of what it holds, or over how to open it when that is not known.
+    std::u16string FolderPreview(std::u16string_view name, std::span<const std::u16string_view> inside) const;
+    /// In a book that reads entries by category: the preview of the category, read on the worker.
+    void ReadFolderPreview(const BookItem& category);
+    void OnPreviewRead(DWORD category);
     void ShowText(std::u16string_view text);
     void SetPath();
 
@@ -121,6 +127,8 @@ private:
     /// The text that the worker read last, with its entry's key.
     std::mutex m_textLock;
     std::optional<std::pair<DWORD, std::optional<std::u16string>>> m_focusedText;
+    /// The entries that the worker read last for a category's preview, with its key.
+    std::optional<std::pair<DWORD, std::vector<BookItem>>> m_folderPreview;
     /// False while a category's entries are being read: the list then neither opens nor goes up.
     bool m_listReady = true;
     /// Declared last: the thread reads the book and the database until it is stopped.

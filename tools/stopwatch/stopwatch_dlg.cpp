@@ -134,6 +134,8 @@ bool CQV_StopWatchDlg::InitListTime()
     if (!m_laps.Create(m_hWnd, param, skinned ? &look : nullptr))
         return false;
     m_laps.AttachMessage(WM_STOPWATCH_LIST);
+    // The newest lap, or the row the next one fills, is lit; the icons keep the keys.
+    m_laps.HighlightFocusedItem();
     m_laps.SetTextFontSize(layout.TXT_PARAM.fontSize, layout.TXT_PARAM.fontSize);
     ClearLaps();
     return true;

@@ -1,4 +1,6 @@
+#include "core/controls/button.h"
 #include "core/lists/tests/list_test.h"
+#include "platform/window/focus_marks.h"
 #include "platform/window/wnd.h"
 
 namespace {
@@ -94,6 +96,45 @@ TEST_F(ListKeys, FollowTheBoardsKeyRoles)
         m_list.SetMultiColumnParam({.Columns = 4});
         EXPECT_EQ(FocusAfterEach({APP_KEY_DOWN, APP_KEY_RIGHT, APP_KEY_UP}), c.afterDownRightUp) << &c - cases;
     }
+}
+
+TEST_F(ListKeys, AHighlightedItemStaysLitAndIsTheFocusMarkOnlyWhileTheListHasTheKeys)
+{
+    // A button over the title holds the keys, as a program's icon beside a log that fills later does.
+    Show({0});
+    CQV_Button button;
+    const RECT buttonRect = RECT::At(700, 0, 100, 48);
+    ASSERT_TRUE(button.Create(Window(), {.bkgndDC = Background(), .rect = buttonRect}));
+    Host([&](MSG& msg) { return m_list.PreTranslateMessage(msg) || button.PreTranslateMessage(msg); });
+    const auto marks = [] {
+        std::vector<RECT> seen;
+        for (const auto& mark : qv::platform::ListFocusMarks())
+            seen.push_back(mark.rect);
+        return seen;
+    };
+    m_list.HighlightFocusedItem();
+    button.Focused(true, true);
+
+    // The owner moves the highlight: it is lit, and the button keeps the one mark.
+    m_list.SetTotalNumber(5);
+    m_list.Update();
+    const auto plain = Pixels(RectOf(1));
+    m_list.SetFocItem(2);
+    m_list.Update();
+    const auto lit = Pixels(RectOf(2));
+    EXPECT_NE(lit, plain);
+    EXPECT_THAT(marks(), ElementsAre(buttonRect));
+
+    // Used by its keys, the list takes the mark from the button.
+    Press(APP_KEY_DOWN);
+    EXPECT_FALSE(button.IsFocused());
+    EXPECT_THAT(marks(), ElementsAre(RectOf(3)));
+    const auto marked = Pixels(RectOf(3));
+
+    // The button takes the keys back; the item stays lit as it was, no longer a mark.
+    button.Focused(true, true);
+    EXPECT_EQ(Pixels(RectOf(3)), marked);
+    EXPECT_THAT(marks(), ElementsAre(buttonRect));
 }
 
 TEST_F(ListTouch, TheFirstTapFocusesAndTheSecondChooses)

@@ -65,9 +65,9 @@ TEST(ReferenceBooks, AFolderInFocusShowsWhatItHoldsBesideTheList)
     device.Key("down");
     EXPECT_TRUE(device.WaitText("登鹳雀楼"));
 
-    // A topic whose articles are read only when it opens says how to open it.
+    // A topic whose articles are read only when it opens lists them too, read for its preview.
     qv::Device encyclopedia(Booting("QV_Cyclopaedia.exe"));
-    EXPECT_TRUE(encyclopedia.WaitText("Press OK, or touch it again, to open it."));
+    EXPECT_TRUE(encyclopedia.WaitText("太阳系"));
 }
 
 TEST(ReferenceBooks, TheTravelGuideShowsASightsDescription)

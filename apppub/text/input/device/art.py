@@ -16,6 +16,8 @@ LAYOUTS = {
 }
 ICONS = {"SHIFT": "keyboard_capslock", "BACK": "backspace", "INSERT": "input", "SPACE": "space_bar", "RETURN": "check"}
 SHIFTED = dict(zip("!,.?:;<>/", "！，。？：；《》、"))
+# The side of the corner that holds a key's second legend.
+SECOND_LEGEND = 32
 
 
 class Keypad:
@@ -37,9 +39,14 @@ class Keypad:
 
     def text_key(self, rect, text):
         _, _, width, height = rect
-        face = label(text, width, height - 4, 26 if len(text) == 1 else 20, self.ink)
+        size = 26 if len(text) == 1 else 20
         if text in SHIFTED and self.name == "EDITOR_SYMBOL":
-            face = face.add(label(SHIFTED[text], 24, 24, 18, self.hint), width - 28, 4)
+            # The second legend is read from the corner as easily as the first from the middle, which moves
+            # aside to leave it room.
+            face = blank(width, height - 4).add(label(text, width - SECOND_LEGEND, height - 4, size, self.ink), 0, 0)
+            face = face.add(label(SHIFTED[text], SECOND_LEGEND, SECOND_LEGEND, 24, self.hint), width - SECOND_LEGEND - 2, 2)
+        else:
+            face = label(text, width, height - 4, size, self.ink)
         self.put(rect, key_color(self.skin), face)
 
     def character_keys(self):

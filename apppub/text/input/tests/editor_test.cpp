@@ -5,6 +5,9 @@
 #include "core/state/core_ui.h"
 #include "platform/text/unicode.h"
 
+#include <map>
+#include <optional>
+
 namespace {
 
 class Editor : public qv::AppTest {
@@ -34,6 +37,15 @@ protected:
         Send(WM_LBUTTONUP, to);
     }
     void Tap(POINT point) { Slide(point, point); }
+    /// The keypad of an input method as the editor draws it.
+    void DrawKeypad(INPUT_METHOD method, CQV_MemHDC& picture)
+    {
+        const RECT keypad = CQV_CtlEditor::GetStandartKeyRect();
+        CQV_Keypad pad;
+        ASSERT_TRUE(pad.Create(Window(), method, keypad));
+        ASSERT_TRUE(picture.Create(keypad.Width(), keypad.Height()));
+        ASSERT_TRUE(pad.UpdateToHDC(picture.GetHdc(), 0, 0));
+    }
     void Type(std::u16string_view keys)
     {
         for (const WCHAR key : keys)
@@ -190,16 +202,65 @@ TEST_F(Editor, KeepsToTheMethodsThatAreAllowedAndWork)
     EXPECT_EQ(text, u"a123ni");
 }
 
+TEST_F(Editor, TheSymbolKeysSecondLegendsAreLargeEnoughToReadAndStandClearOfTheFirst)
+{
+    // Ink taller than this reads as text on the device's panel; the smallest legends were about 10 px.
+    constexpr LONG kReadableHeight = 18;
+    const RECT keypad = CQV_CtlEditor::GetStandartKeyRect();
+    CQV_MemHDC picture;
+    ASSERT_NO_FATAL_FAILURE(DrawKeypad(INPUT_METHOD_SYMBOL, picture));
+    const qv::KeyLayout layout = qv::KeyLayout::Of(INPUT_METHOD_SYMBOL);
+    // The height of each second legend's ink; the full stop's and the comma's are small by their nature.
+    std::map<char16_t, LONG> heights;
+    for (const char16_t character : std::u16string_view(u"!,.?:;<>/")) {
+        const auto key = [&]() -> std::optional<qv::KeypadKey> {
+            for (LONG y = 0; y < keypad.Height(); y += 4)
+                for (LONG x = 0; x < keypad.Width(); x += 4)
+                    if (auto found = layout.KeyAt({x, y}); found && found->text == std::u16string(1, character))
+                        return found;
+            return std::nullopt;
+        }();
+        if (!key)
+            continue;
+        // Across the key's upper half, the columns that hold ink: the second legend's run stands last, apart
+        // from the first legend's (which a comma or full stop keeps below the middle).
+        const RECT cap = key->rect.Inflated(-8, -6);
+        const COLORREF ground = GetPixel(picture.GetHdc(), cap.left, key->rect.Center().y);
+        const auto inked = [&](LONG x, LONG y) { return GetPixel(picture.GetHdc(), x, y) != ground; };
+        std::vector<LONG> columns;
+        for (LONG x = cap.left; x < cap.right; ++x)
+            for (LONG y = cap.top; y < key->rect.Center().y; ++y)
+                if (inked(x, y)) {
+                    columns.push_back(x);
+                    break;
+                }
+        ASSERT_FALSE(columns.empty()) << qv::ToUtf8(key->text) << ": no second legend";
+        auto start = std::prev(columns.end());
+        while (start != columns.begin() && *start - *std::prev(start) < 3)
+            --start;
+        EXPECT_GT(*start, key->rect.Center().x) << qv::ToUtf8(key->text) << ": the second legend touches the first";
+        LONG top = cap.bottom;
+        LONG bottom = cap.top;
+        for (LONG x = *start; x < cap.right; ++x)
+            for (LONG y = cap.top; y < cap.bottom; ++y)
+                if (inked(x, y)) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y + 1);
+                }
+        heights[character] = bottom - top;
+    }
+    EXPECT_GE(heights.size(), 8U);
+    for (const char16_t character : std::u16string_view(u"!?<>"))
+        EXPECT_GE(heights[character], kReadableHeight) << qv::ToUtf8(std::u16string(1, character));
+}
+
 TEST_F(Editor, EveryKeyOfEveryLayoutIsDrawnAtLeast44PixelsTall)
 {
     constexpr LONG kSmallestTarget = 44;
     const RECT keypad = CQV_CtlEditor::GetStandartKeyRect();
     for (const INPUT_METHOD method : {INPUT_METHOD_ENGLISH, INPUT_METHOD_PINYIN, INPUT_METHOD_SYMBOL}) {
-        CQV_Keypad pad;
-        ASSERT_TRUE(pad.Create(Window(), method, keypad));
         CQV_MemHDC picture;
-        ASSERT_TRUE(picture.Create(keypad.Width(), keypad.Height()));
-        ASSERT_TRUE(pad.UpdateToHDC(picture.GetHdc(), 0, 0));
+        ASSERT_NO_FATAL_FAILURE(DrawKeypad(method, picture));
         const qv::KeyLayout layout = qv::KeyLayout::Of(method);
         std::vector<RECT> keys;
         for (LONG y = 0; y < keypad.Height(); y += 4) {
