@@ -1,6 +1,8 @@
 #include "apppub/text/input/editor_dlg.h"
 
 #include "apppub/dialogs/msg_box_dlg.h"
+#include "apppub/pub/pub_resources.h"
+#include "core/controls/ctl.h"
 #include "core/controls/input.h"
 #include "platform/kernel/clock.h"
 
@@ -13,6 +15,21 @@ constexpr UINT kCursorTimer = 100;
 constexpr UINT kWritingTimer = 101;
 constexpr UINT kShortestWritingPauseMs = 50;
 constexpr UINT kLooksPerWritingPause = 5;
+
+// A name or a word is one line, typed into a field near the page's top, with a hint beneath it.
+constexpr int kLineSide = 24;
+constexpr int kLineTop = 32;
+constexpr int kLineHeight = 56;
+constexpr int kLineEdge = 1;
+constexpr SIZE kLinePadding{kLineEdge, 12}; // the text keeps its own margin inside
+constexpr int kHintGap = 12;
+constexpr int kHintHeight = 24;
+constexpr int kHintFont = 4; // 16 px
+
+RECT LineField(const RECT& page)
+{
+    return {page.left + kLineSide, page.top + kLineTop, page.right - kLineSide, page.top + kLineTop + kLineHeight};
+}
 
 } // namespace
 
@@ -47,17 +64,38 @@ bool CQV_EditorDlg::InitEditor()
 {
     constexpr BYTE kPlainFill = 255;
     const RECT keypad = CQV_CtlEditor::GetStandartKeyRect();
-    RECT page = ContentRect();
-    page.bottom = keypad.top;
+    const RECT page = Page();
+    const bool line = IsLine();
     return m_Editor.Create(keypad, m_param,
                            {.dwBkgndType = TXTDSP_BKGND_BITMAP,
                             .dwType = TXTDSP_TYPE_EDITOR | TXTDSP_CODE_UNICODE,
-                            .rect = page,
-                            .crBkgnd = EditorBkgndColor(),
+                            .rect = line ? LineField(page).Inflated(-kLinePadding.cx, -kLinePadding.cy) : page,
+                            .crBkgnd = line ? g_PubUI.EDITOR.LINE_FIELD_CL : EditorBkgndColor(),
                             .byBkgndAlpha = kPlainFill,
                             .crText = EditorFontColor(),
                             .byFontID = g_PubUI.EDITOR.FONT_SIZE},
                            m_hWnd);
+}
+
+RECT CQV_EditorDlg::Page() const
+{
+    RECT page = ContentRect();
+    page.bottom = CQV_CtlEditor::GetStandartKeyRect().top;
+    return page;
+}
+
+void CQV_EditorDlg::DrawContent(HDC dc)
+{
+    if (IsLine()) {
+        const auto& ui = g_PubUI.EDITOR;
+        const RECT field = LineField(Page());
+        FillRect(dc, field, ui.LINE_EDGE_CL);
+        FillRect(dc, field.Inflated(-kLineEdge, -kLineEdge), ui.LINE_FIELD_CL);
+        const RECT hint{field.left, field.bottom + kHintGap, field.right, field.bottom + kHintGap + kHintHeight};
+        CTL_DrawText(dc, g_pPubLangIni->ReadText("MESSAGE", "LINE_EDIT_HINT"), hint, ui.LINE_HINT_CL, kHintFont,
+                     DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
+    }
+    m_Editor.Update(dc);
 }
 
 void CQV_EditorDlg::InitHandwriting()
