@@ -231,7 +231,7 @@ void TestDialog::DrawSummary(HDC dc) const
 {
     constexpr int kTitleFont = 7, kCaptionFont = 4;
     constexpr LONG kMargin = 24, kTitleHeight = 32, kCaptionHeight = 24, kTextHeight = 56, kGap = 12;
-    const auto& look = g_EngModeUI.LOOK;
+    const COLORREF ink = g_EngModeUI.LOOK.INK_CL, hint = g_EngModeUI.LOOK.HINT_CL;
     const std::u16string seen = Seen();
     const int rows = seen.empty() ? 1 : 2;
     // The panel is as tall as what it tells, within the room above the question.
@@ -249,11 +249,11 @@ void TestDialog::DrawSummary(HDC dc) const
                  format | DT_END_ELLIPSIS);
         top += height;
     };
-    write(Text("TEST_ITEM", item), kTitleFont, look.INK_CL, kTitleHeight, DT_VCENTER | DT_SINGLELINE);
+    write(Text("TEST_ITEM", item), kTitleFont, ink, kTitleHeight, DT_VCENTER | DT_SINGLELINE);
     top += kGap;
     const auto row = [&](std::string_view caption, std::u16string_view text) {
-        write(Text("EM_RESULT_BTN", caption), kCaptionFont, look.HINT_CL, kCaptionHeight, DT_BOTTOM | DT_SINGLELINE);
-        write(text, g_pCoreUI->FONT.DEF_FONT_SIZE, look.INK_CL, kTextHeight, DT_TOP | DT_WORDBREAK);
+        write(Text("EM_RESULT_BTN", caption), kCaptionFont, hint, kCaptionHeight, DT_BOTTOM | DT_SINGLELINE);
+        write(text, g_pCoreUI->FONT.DEF_FONT_SIZE, ink, kTextHeight, DT_TOP | DT_WORDBREAK);
     };
     row("TO_PASS", Text("TEST_ITEM_PASS", item));
     if (!seen.empty())
