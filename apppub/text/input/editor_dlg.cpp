@@ -6,6 +6,8 @@
 #include "core/controls/input.h"
 #include "platform/kernel/clock.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr qv::DialogTraits kTraits{
@@ -26,9 +28,23 @@ constexpr int kHintGap = 12;
 constexpr int kHintHeight = 24;
 constexpr int kHintFont = 4; // 16 px
 
+constexpr int kLineCorner = 8;
+
 RECT LineField(const RECT& page)
 {
     return {page.left + kLineSide, page.top + kLineTop, page.right - kLineSide, page.top + kLineTop + kLineHeight};
+}
+
+/// A rectangle with quarter circles for corners, row by row.
+void FillRounded(HDC dc, const RECT& rect, int radius, COLORREF color)
+{
+    for (int row = 0; row < radius; ++row) {
+        const double rise = radius - row - 0.5;
+        const int inset = radius - static_cast<int>(std::lround(std::sqrt(radius * radius - rise * rise)));
+        FillRect(dc, {rect.left + inset, rect.top + row, rect.right - inset, rect.top + row + 1}, color);
+        FillRect(dc, {rect.left + inset, rect.bottom - row - 1, rect.right - inset, rect.bottom - row}, color);
+    }
+    FillRect(dc, {rect.left, rect.top + radius, rect.right, rect.bottom - radius}, color);
 }
 
 } // namespace
@@ -89,8 +105,8 @@ void CQV_EditorDlg::DrawContent(HDC dc)
     if (IsLine()) {
         const auto& ui = g_PubUI.EDITOR;
         const RECT field = LineField(Page());
-        FillRect(dc, field, ui.LINE_EDGE_CL);
-        FillRect(dc, field.Inflated(-kLineEdge, -kLineEdge), ui.LINE_FIELD_CL);
+        FillRounded(dc, field, kLineCorner, ui.LINE_EDGE_CL);
+        FillRounded(dc, field.Inflated(-kLineEdge, -kLineEdge), kLineCorner - kLineEdge, ui.LINE_FIELD_CL);
         const RECT hint{field.left, field.bottom + kHintGap, field.right, field.bottom + kHintGap + kHintHeight};
         CTL_DrawText(dc, g_pPubLangIni->ReadText("MESSAGE", "LINE_EDIT_HINT"), hint, ui.LINE_HINT_CL, kHintFont,
                      DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
