@@ -176,6 +176,14 @@ RECT TestDialog::QuestionBand()
     return {ui.RES_BTN_POS.x, bottom - kHeight, g_PubUI.LCD.SIZE.cx - ui.RES_BTN_POS.x, bottom};
 }
 
+/// Over the page, above the question.
+RECT TestDialog::SummaryPanel()
+{
+    constexpr LONG kGap = 16;
+    const RECT band = QuestionBand();
+    return {band.left, kGap, band.right, band.top - kGap};
+}
+
 void TestDialog::ShowButtons()
 {
     m_EmTemplate.ShowButtons();
@@ -193,9 +201,13 @@ void TestDialog::HideButtons()
 
 void TestDialog::ClearQuestion(HDC dc)
 {
-    const RECT band = QuestionBand();
-    BitBlt(dc, band.left, band.top, band.Width(), band.Height(), m_EmTemplate.Background().GetHdc(), band.left,
-           band.top);
+    const auto clear = [&](const RECT& rect) {
+        BitBlt(dc, rect.left, rect.top, rect.Width(), rect.Height(), m_EmTemplate.Background().GetHdc(), rect.left,
+               rect.top);
+    };
+    clear(QuestionBand());
+    if (HasSummary())
+        clear(SummaryPanel().Inflated(1, 1));
 }
 
 void TestDialog::DrawQuestion(HDC dc) const
@@ -210,6 +222,42 @@ void TestDialog::DrawQuestion(HDC dc) const
     SetTextColor(dc, ui.LOOK.INK_CL);
     SetBkMode(dc, TRANSPARENT);
     DrawText(dc, question, band, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
+    if (HasSummary())
+        DrawSummary(dc);
+}
+
+// The question's context: the test's name, what passing it means, and what the test saw.
+void TestDialog::DrawSummary(HDC dc) const
+{
+    constexpr int kTitleFont = 7, kCaptionFont = 4;
+    constexpr LONG kMargin = 24, kTitleHeight = 32, kCaptionHeight = 24, kTextHeight = 56, kGap = 12;
+    const COLORREF ink = g_EngModeUI.LOOK.INK_CL, hint = g_EngModeUI.LOOK.HINT_CL;
+    const std::u16string seen = Seen();
+    const int rows = seen.empty() ? 1 : 2;
+    // The panel is as tall as what it tells, within the room above the question.
+    RECT panel = SummaryPanel();
+    panel.bottom =
+        std::min(panel.bottom, panel.top + 2 * kMargin + kTitleHeight + kGap + rows * (kCaptionHeight + kTextHeight));
+    FillPaper(dc, panel);
+    SetBkMode(dc, TRANSPARENT);
+    const std::string item = Format("ITEM_%02d", m_item);
+    LONG top = panel.top + kMargin;
+    const auto write = [&](std::u16string_view text, int fontSize, COLORREF ink, LONG height, UINT format) {
+        const ScopedFont font(dc, CQV_GdiObj::CreateHFONT(fontSize));
+        SetTextColor(dc, ink);
+        DrawText(dc, text, RECT{panel.left + kMargin, top, panel.right - kMargin, top + height},
+                 format | DT_END_ELLIPSIS);
+        top += height;
+    };
+    write(Text("TEST_ITEM", item), kTitleFont, ink, kTitleHeight, DT_VCENTER | DT_SINGLELINE);
+    top += kGap;
+    const auto row = [&](std::string_view caption, std::u16string_view text) {
+        write(Text("EM_RESULT_BTN", caption), kCaptionFont, hint, kCaptionHeight, DT_BOTTOM | DT_SINGLELINE);
+        write(text, g_pCoreUI->FONT.DEF_FONT_SIZE, ink, kTextHeight, DT_TOP | DT_WORDBREAK);
+    };
+    row("TO_PASS", Text("TEST_ITEM_PASS", item));
+    if (!seen.empty())
+        row("SEEN", seen);
 }
 
 void TestDialog::RedrawFrame()

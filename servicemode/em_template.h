@@ -127,6 +127,11 @@ protected:
     virtual bool HandleAfterButtons(MSG& /*msg*/) { return false; }
     /// The buttons' protocol; a screen may change what a button does.
     virtual void OnResultButton(RESULT_BUTTON button);
+    /// Whether, while the buttons ask, the page above them says what the test checked and what it saw. A screen
+    /// that keeps its own controls or messages there leaves the page to them.
+    virtual bool HasSummary() const { return false; }
+    /// What the test saw, in a line or two; empty when it has nothing to tell.
+    virtual std::u16string Seen() const { return {}; }
 
     /// The buttons, with the question above them that they answer.
     void ShowButtons();
@@ -148,8 +153,10 @@ protected:
 
 private:
     static RECT QuestionBand();
+    static RECT SummaryPanel();
     void ClearQuestion(HDC dc);
     void DrawQuestion(HDC dc) const;
+    void DrawSummary(HDC dc) const;
 
     BYTE m_item;
     bool m_automatic;

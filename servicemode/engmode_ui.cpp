@@ -103,6 +103,8 @@ void ReadLook(const IniSection& section, ENGMODE_UI& ui)
     section.ReadColor("GRID_CL", look.GRID_CL);
     section.ReadColor("LABEL_CL", look.LABEL_CL);
     section.ReadColor("CURVE_CL", look.CURVE_CL);
+    section.ReadColor("TOUCH_CL", look.TOUCH_CL);
+    section.ReadColor("TOUCH_INK_CL", look.TOUCH_INK_CL);
     // A result's colour that reads faintly on the list's ground takes some of the text's.
     if (COLORREF ground = 0; section.ReadColor("LIST_GROUND_CL", ground)) {
         ui.ITEM_CL_PASS = Legible(ui.ITEM_CL_PASS, ground, ui.ITEM_CL_UK);

@@ -69,7 +69,7 @@ struct ENGMODE_UI {
     std::optional<COLORREF> PAPER_EDGE_CL;
 
     /// The colours of the test screens' own panels, so that they sit in the skin. A layout without them
-    /// gets white panels with dark ink; the colour test and the touch page keep their own colours.
+    /// gets white panels with dark ink; the colour test keeps its own colours.
     struct {
         COLORREF PAPER_CL = RGB(255, 255, 255); ///< message boxes, key cells, the key status line
         COLORREF INK_CL = RGB(8, 8, 8);
@@ -82,6 +82,8 @@ struct ENGMODE_UI {
         COLORREF GRID_CL = RGB(0, 255, 0);
         COLORREF LABEL_CL = RGB(0, 255, 0);
         COLORREF CURVE_CL = RGB(8, 8, 8);
+        COLORREF TOUCH_CL = RGB(255, 255, 255); ///< the touch page, on which every touch leaves a dot
+        COLORREF TOUCH_INK_CL = RGB(8, 8, 8);
     } LOOK;
 
     struct {

@@ -91,6 +91,19 @@ void CQV_EMOtherTestDlg::StartTest()
     }
 }
 
+std::u16string CQV_EMOtherTestDlg::Seen() const
+{
+    if (IsKeyTest()) {
+        const auto arrived = std::ranges::count(m_marks, true);
+        return FormatText("KEYS_SEEN", {static_cast<int>(arrived), static_cast<int>(m_marks.size())});
+    }
+    if (Item() == ENGMODE_ITEM_CHARGE)
+        return FormatText("CHARGE_SEEN", {m_lastPercent});
+    if (Item() == ENGMODE_ITEM_CARD)
+        return Text("ENG_MODE", m_cardWasIn ? "TCARD_IN" : "TCARD_OUT");
+    return {};
+}
+
 void CQV_EMOtherTestDlg::StopTest()
 {
     if (m_chargeRunning || m_cardRunning) {
@@ -218,6 +231,7 @@ void CQV_EMOtherTestDlg::EndTimedTest()
 void CQV_EMOtherTestDlg::DrawCardText()
 {
     const BYTE state = CQV_DeviceAPI::GetExtStorageState(0);
+    m_cardWasIn = state != 0;
     const RECT& message = g_EngModeUI.MESSAGE_RECT;
     WriteMessage(m_hWnd, message, FormatText("TCARD_INFO", {state, state}), kInfoFormat);
     // Below, what the state means, large enough to be read at arm's length while a card goes in and out.
@@ -236,6 +250,7 @@ void CQV_EMOtherTestDlg::DrawCharge(bool full)
 {
     const auto& charge = g_EngModeUI.CHARGE;
     const WORD percent = CQV_DeviceAPI::GetBatteryPercent(false);
+    m_lastPercent = percent;
     const WORD level = CQV_DeviceAPI::GetBatteryLevel(percent);
     const DWORD elapsed = (GetTickCount() - m_startTick + qv::kMsPerSecond / 2) / qv::kMsPerSecond;
     full = m_record.Record(percent, elapsed, full) || full;

@@ -23,6 +23,8 @@ private:
     void StopTest() override;
     bool HandleTestInput(MSG& msg) override;
     void OnTimer(UINT id) override;
+    bool HasSummary() const override { return true; }
+    std::u16string Seen() const override;
 
     bool OnKeyTestKey(const MSG& msg);
     void DrawCell(std::size_t index, Cell state);
@@ -44,4 +46,7 @@ private:
     DWORD m_startTick = 0;
     DWORD m_drawnColumns = 0;
     qv::engmode::ChargeRecord m_record;
+    /// What the charge and card tests saw last: the battery's percentage, and whether a card was in.
+    WORD m_lastPercent = 0;
+    bool m_cardWasIn = false;
 };

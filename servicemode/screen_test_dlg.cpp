@@ -35,6 +35,7 @@ enum ColorStep : int {
 };
 constexpr int kTurns = 3;
 constexpr UINT kReadOutFormat = DT_VCENTER | DT_SINGLELINE;
+constexpr LONG kReadOutMargin = 8;
 
 /// The bars, left to right or top to bottom. Black is the darkest ink the overlays leave alone.
 constexpr COLORREF kBars[] = {
@@ -90,10 +91,13 @@ bool CQV_EMScreenTestDlg::InitTest()
         return true;
     const auto& lcd = g_EngModeUI.LCD;
     const bool upright = Item() == ENGMODE_ITEM_TOUCH || s_rotation == 1;
-    const RECT band = upright ? lcd.CUR_POS_H_RECT : lcd.CUR_POS_V_RECT;
+    m_readOutPanel = upright ? lcd.CUR_POS_H_RECT : lcd.CUR_POS_V_RECT;
+    // The read-out's text keeps off its panel's edges.
+    const RECT band = m_readOutPanel.Inflated(-kReadOutMargin, 0);
     if (!m_readOutGround.Create(band.Width(), band.Height(), "CQV_EMScreenTestDlg::m_readOutGround"))
         return true;
-    FillRect(m_readOutGround.GetHdc(), m_readOutGround.Bounds(), kInk);
+    const auto& look = g_EngModeUI.LOOK;
+    FillRect(m_readOutGround.GetHdc(), m_readOutGround.Bounds(), look.PAPER_CL);
     const POINT corner = band.TopLeft();
     if (!m_readOut.Create(m_hWnd, {.bkgndDC = m_readOutGround.GetHdc(),
                                    .bkgndOffset = {-corner.x, -corner.y},
@@ -101,8 +105,8 @@ bool CQV_EMScreenTestDlg::InitTest()
                                    .style = BUTTON_STYLE_LABEL}))
         return true;
     m_readOut.SetTextFormat(kReadOutFormat);
-    // The read-out is a dark band over the white page.
-    m_readOut.SetTextColor(kPaper);
+    // The read-out is a panel at the page's top, in the skin's colours as the page is.
+    m_readOut.SetTextColor(look.INK_CL);
     return true;
 }
 
@@ -214,11 +218,17 @@ void CQV_EMScreenTestDlg::StartTouchTest()
         TurnDisplay(s_rotation, LCD_ROTATE_BY_SW);
     }
     m_touchRunning = true;
+    m_lastTouch.clear();
+    if (m_readOut.IsValid())
+        m_readOut.Hide(false, false);
     // The page stays while the window is moved over the turned screen and erased.
     SetFrameDrawn(false);
     const WindowDC dc(m_hWnd);
-    FillRect(dc, ScreenRect(), kPaper);
-    WriteCentred(dc, ScreenRect(), Text("MESSAGE", "TCH_VERC_INFOR"), kInk);
+    const auto& look = g_EngModeUI.LOOK;
+    FillRect(dc, ScreenRect(), look.TOUCH_CL);
+    if (m_readOut.IsValid())
+        FillRect(dc, m_readOutPanel, look.PAPER_CL);
+    WriteCentred(dc, ScreenRect(), Text("MESSAGE", "TCH_VERC_INFOR"), look.TOUCH_INK_CL);
 }
 
 void CQV_EMScreenTestDlg::TurnDisplay(int quarterTurns, WORD mode)
@@ -245,9 +255,23 @@ void CQV_EMScreenTestDlg::EndTouchTest()
         TurnDisplay(0, LCD_ROTATE_BY_SW);
     }
     m_touchRunning = false;
+    // The question's page tells what the read-out showed last.
+    if (m_readOut.IsValid())
+        m_readOut.Hide(true, false);
     SetFrameDrawn(true);
     ShowButtons();
     RedrawFrame();
+}
+
+std::u16string CQV_EMScreenTestDlg::Seen() const
+{
+    if (!IsTouchItem(Item()))
+        return {};
+    if (m_lastTouch.empty())
+        return Text("ENG_MODE", "TOUCH_SEEN_NONE");
+    const std::u16string_view touch(m_lastTouch);
+    return qv::FormatList(Text("ENG_MODE", "TOUCH_SEEN"),
+                          {touch.substr(std::min(touch.find_first_not_of(u' '), touch.size()))});
 }
 
 bool CQV_EMScreenTestDlg::PreTranslateMessage(MSG& msg)
@@ -263,6 +287,7 @@ void CQV_EMScreenTestDlg::OnTouch(const MSG& msg)
     const POINT raw = m_rawPoint;
     const POINT mapped = PointFromLParam(msg.lParam);
     const auto show = [&](std::u16string_view text) {
+        m_lastTouch = text;
         if (m_readOut.IsValid())
             m_readOut.SetText(text, true);
     };
@@ -273,7 +298,7 @@ void CQV_EMScreenTestDlg::OnTouch(const MSG& msg)
         {
             // A dot of three pixels across, so that the stroke can be seen from arm's length.
             const WindowDC dc(m_hWnd);
-            FillRect(dc, RECT{mapped.x - 1, mapped.y - 1, mapped.x + 2, mapped.y + 2}, kInk);
+            FillRect(dc, RECT{mapped.x - 1, mapped.y - 1, mapped.x + 2, mapped.y + 2}, g_EngModeUI.LOOK.TOUCH_INK_CL);
         }
         show(Format(u" %d, %d --> %d, %d", raw.x, raw.y, mapped.x, mapped.y));
         return;

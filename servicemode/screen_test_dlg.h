@@ -20,6 +20,8 @@ private:
     void StartTest() override;
     void StopTest() override;
     bool HandleTestInput(MSG& msg) override;
+    bool HasSummary() const override { return true; }
+    std::u16string Seen() const override;
 
     void ColorTest();
     void SweepPanel(UINT parameter);
@@ -38,7 +40,10 @@ private:
     bool m_rotated = false;
     bool m_touchRunning = false;
     POINT m_rawPoint{};
-    /// The read-out's band, in the page's ink: pure black would let the overlays show through it.
+    /// The read-out's panel at the page's top, and the ground of its text within.
+    RECT m_readOutPanel{};
     CQV_MemHDC m_readOutGround;
     CQV_Button m_readOut;
+    /// What the read-out showed last, for the question once the test has ended.
+    std::u16string m_lastTouch;
 };

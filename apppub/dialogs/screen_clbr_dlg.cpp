@@ -10,11 +10,6 @@
 
 namespace {
 
-// Drawn in the device's ground, text and accent colours, alike in both skins.
-constexpr COLORREF kPaper = RGB(16, 24, 32);
-constexpr COLORREF kInk = RGB(240, 244, 248);
-constexpr COLORREF kDim = RGB(148, 166, 184);
-constexpr COLORREF kCrossColor = RGB(248, 176, 64);
 constexpr int kProgressHeight = 32;
 constexpr int kCrossThickness = 2;
 
@@ -48,8 +43,9 @@ void DrawCross(HDC dc, POINT at)
 {
     const int arm = g_PubUI.SCRN_CLBR.LINE_LEN;
     const RECT point = RECT::At(at, {});
-    FillRect(dc, point.Inflated(arm, kCrossThickness / 2), kCrossColor);
-    FillRect(dc, point.Inflated(kCrossThickness / 2, arm), kCrossColor);
+    const COLORREF color = g_PubUI.SCRN_CLBR.CROSS_CL;
+    FillRect(dc, point.Inflated(arm, kCrossThickness / 2), color);
+    FillRect(dc, point.Inflated(kCrossThickness / 2, arm), color);
 }
 
 } // namespace
@@ -77,18 +73,21 @@ bool CQV_ScreenClbrDlg::InitControls()
 
 void CQV_ScreenClbrDlg::Draw(HDC dc)
 {
+    // In the skin's own colours, as every other screen.
+    const auto& ui = g_PubUI.SCRN_CLBR;
     std::string_view text = "SCREEN_CALIB_HINT";
-    FillRect(dc, GetClientRect(), kPaper);
+    FillRect(dc, GetClientRect(), ui.BKGND_CL);
     if (m_succeeded)
         text = *m_succeeded ? "SCREEN_CALIB_SUC" : "SCREEN_CALIB_FAIL";
     else
         DrawCross(dc, m_crosses[m_step]);
-    const RECT hint = g_PubUI.SCRN_CLBR.TXT_RECT.ToRect();
-    CTL_DrawText(dc, g_pPubLangIni->ReadText("MESSAGE", text), hint, kInk, g_pCoreUI->FONT.DEF_FONT_SIZE, DT_CENTER);
+    const RECT hint = ui.TXT_RECT.ToRect();
+    CTL_DrawText(dc, g_pPubLangIni->ReadText("MESSAGE", text), hint, ui.TXT_CL, g_pCoreUI->FONT.DEF_FONT_SIZE,
+                 DT_CENTER);
     // How far the calibration has come: the cross asked for, of all of them.
     if (!m_succeeded) {
         const std::u16string progress = qv::Format(u"%d / %d", m_step + 1, kPoints);
-        CTL_DrawText(dc, progress, RECT::At({hint.left, hint.bottom}, {hint.Width(), kProgressHeight}), kDim,
+        CTL_DrawText(dc, progress, RECT::At({hint.left, hint.bottom}, {hint.Width(), kProgressHeight}), ui.PROGRESS_CL,
                      g_pCoreUI->FONT.DEF_FONT_SIZE, DT_CENTER);
     }
 }

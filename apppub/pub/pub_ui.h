@@ -145,6 +145,10 @@ struct PUB_UI {
         BYTE FONT_SIZE = 0;
         WORD SCRBAR_MINCY = 0;
         DWORD EDIT_MAX_LEN = 0;
+        /// A name or a word is typed into a field of one line, with a hint beneath it.
+        COLORREF LINE_FIELD_CL = RGB(255, 255, 255);
+        COLORREF LINE_EDGE_CL = RGB(128, 128, 128);
+        COLORREF LINE_HINT_CL = RGB(128, 128, 128);
     } EDITOR;
 
     KEYPAD_UI EDITOR_ENGLISH;
@@ -258,6 +262,10 @@ struct PUB_UI {
         QV_SIZE CROSS_MARGIN; ///< includes LINE_LEN
         WORD MAX_OFFSET = 0;
         WORD MAX_ERRORCOUNT = 0;
+        COLORREF BKGND_CL = 0;
+        COLORREF TXT_CL = 0;
+        COLORREF PROGRESS_CL = 0; ///< the count of crosses
+        COLORREF CROSS_CL = 0;
     } SCRN_CLBR;
 
     struct {

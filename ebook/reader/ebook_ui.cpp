@@ -73,6 +73,7 @@ void ReadLimits(const qv::IniSection& section)
     auto& longestSide = ui.PDF_MEM_PARAM[PDF_MEM_LONGEST_SIDE];
     longestSide = std::max(longestSide, kShortestLongestSide);
     section.Read("PDF_DISP_PARAM", ui.PDF_DISP_PARAM);
+    section.ReadColor("PDF_BKGND_CL", ui.PDF_BKGND_CL);
     section.Read("MAX_DEC_LINE_NUM", ui.MAX_DEC_LINE_NUM, Clamp{0, kMostDecodedLines});
     section.Read("MAX_DEC_BUF_LEN", ui.MAX_DEC_BUF_LEN, Clamp{1, kMostDecodeMebibytes});
     ui.MAX_DEC_BUF_LEN *= kKibi * kKibi;

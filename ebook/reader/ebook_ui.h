@@ -97,6 +97,7 @@ struct EBOOK_UI {
         BYTE SUPPORT_EDICT = 0;
         std::array<WORD, 4> PDF_MEM_PARAM{};
         std::array<BYTE, 6> PDF_DISP_PARAM{};
+        COLORREF PDF_BKGND_CL = 0; ///< around the page, also where the bars stand while they are hidden
         DWORD MAX_DEC_LINE_NUM = 0;
         DWORD MAX_DEC_BUF_LEN = 0;    ///< in characters, once loaded
         DWORD MAX_EPUB_FILE_SIZE = 0; ///< in bytes, once loaded

@@ -19,7 +19,6 @@
 #include "pictures/settings/picbrw_setting.h"
 #include "pictures/texts.h"
 #include "pictures/viewer/play_order.h"
-#include "platform/graphics/pixels.h"
 #include "platform/graphics/scoped.h"
 #include "platform/kernel/clock.h"
 #include "platform/kernel/sync.h"
@@ -188,16 +187,10 @@ bool CQV_PicOsdBrowserDlg::InitWindow()
 
 void CQV_PicOsdBrowserDlg::InitGround()
 {
-    // While a picture shows, the main layer is hidden and the video layer is what lies around the picture.
-    // One small sheet of the viewer's ground, stretched over the screen, puts every picture, however wide
-    // or tall, on the ground that the console and the unsupported-file screen stand on.
-    constexpr LONG kGroundSide = 8;
-    m_ground = qv::Overlay({kGroundSide, kGroundSide}, qv::PixelFormat::Rgb565, qv::Layer::Video);
-    if (!m_ground.IsValid())
-        return;
-    qv::FillPixels(m_ground.Pixels(), g_PicBrwUI.PICBRW.BKGND_CL);
-    m_ground.Changed();
-    m_ground.Show({});
+    // While a picture shows, the main layer is hidden and the video layer is what lies around the picture:
+    // every picture, however wide or tall, lies on the ground that the console and the unsupported-file
+    // screen stand on.
+    m_ground = qv::Overlay::Ground(g_PicBrwUI.PICBRW.BKGND_CL);
 }
 
 void CQV_PicOsdBrowserDlg::Draw(HDC dc)

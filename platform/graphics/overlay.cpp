@@ -3,6 +3,7 @@
 #include "platform/graphics/context_state.h"
 #include "platform/graphics/display_state.h"
 #include "platform/graphics/pixel_rows.h"
+#include "platform/graphics/pixels.h"
 #include "platform/kernel/memory.h"
 #include "platform/kernel/process.h"
 
@@ -53,6 +54,18 @@ Overlay::Overlay(SIZE size, PixelFormat format, Layer layer)
     *slot = {.owner = GetCurrentProcessId(), .serial = ++display.lastSerial, .layer = layer, .pixels = pixels};
     m_slot = static_cast<int>(slot - display.overlays.begin());
     m_pixels = pixels;
+}
+
+Overlay Overlay::Ground(COLORREF color, Layer layer)
+{
+    constexpr LONG kSide = 8;
+    Overlay ground({kSide, kSide}, PixelFormat::Rgb565, layer);
+    if (ground.IsValid()) {
+        FillPixels(ground.Pixels(), color);
+        ground.Changed();
+        ground.Show({});
+    }
+    return ground;
 }
 
 Overlay::Overlay(Overlay&& other) noexcept

@@ -36,6 +36,9 @@ public:
     /// Black and hidden. Its memory is aligned to 64 KB and its rows are unpadded. It is invalid when the
     /// size is empty or the display has no room.
     Overlay(SIZE size, PixelFormat format, Layer layer = Layer::Pictures);
+    /// A small sheet of one colour, stretched over the whole screen whatever its size or orientation, and
+    /// shown: the ground around pictures that lie on the overlays while the main layer is hidden.
+    static Overlay Ground(COLORREF color, Layer layer = Layer::Video);
     Overlay(Overlay&& other) noexcept;
     Overlay& operator=(Overlay&& other) noexcept;
     ~Overlay();

@@ -2,6 +2,7 @@
 // hand, its result in the list, and the way back.
 #include "host/simulator/fixture/device.h"
 #include "host/simulator/fixture/ini_values.h"
+#include "platform/graphics/pixels.h"
 
 #include <gmock/gmock.h>
 
@@ -206,10 +207,13 @@ TEST(EngMode, TheRadioListsTheStationsFoundAndTheRecordingIsPlayedBack)
     EXPECT_TRUE(device.WaitText("Recording and playback--PASS"));
 }
 
-TEST(EngMode, TheTouchPagesReadOutIsABandOfInkThatTheOverlaysLeaveAlone)
+// The touch page stands in the skin's colours, and the question after it says what passing means and what the
+// test saw.
+TEST(EngMode, TheTouchPageStandsInTheSkinsColoursAndItsQuestionTellsWhatItSaw)
 {
-    // Pure black is the colour that the overlays show through.
-    constexpr COLORREF kColourKey = RGB(0, 0, 0), kPaper = RGB(255, 255, 255);
+    // Pure black is the colour that the overlays show through; the device starts in the dark skin.
+    constexpr COLORREF kColourKey = RGB(0, 0, 0);
+    constexpr COLORREF kGround = qv::ScreenColor(RGB(16, 24, 32));
     qv::Device device;
     OpenServiceMode(device);
     // The fifth line holds the upright touch test on its right.
@@ -217,17 +221,30 @@ TEST(EngMode, TheTouchPagesReadOutIsABandOfInkThatTheOverlaysLeaveAlone)
         device.Key(key);
     ASSERT_TRUE(device.WaitText("every touch leaves a dot"));
     device.Tap(500, 300);
-    ASSERT_TRUE(device.WaitText("500, 300 --> 500, 300"));
+    ASSERT_TRUE(device.WaitText("500, 300 --> 500, 300.  MAX: 0, 0"));
     ASSERT_TRUE(device.WaitIdle());
     const COLORREF band = device.Pixel(776, 36);
+    EXPECT_EQ(device.Pixel(100, 400), kGround) << "the page";
     EXPECT_NE(band, kColourKey);
-    EXPECT_NE(band, kPaper);
+    EXPECT_NE(band, kGround) << "the read-out stands on a panel of its own";
     EXPECT_NE(device.Pixel(500, 300), kColourKey) << "the pen's dot";
+
+    device.Key("ok");
+    EXPECT_TRUE(device.WaitText("Touch accuracy: did it pass?"));
+    EXPECT_TRUE(device.WaitText("Every dot appeared under the pen"));
+    EXPECT_TRUE(device.WaitText("as the screen took it: 500, 300 --> 500, 300.  MAX: 0, 0"));
+    // Run again without a touch, the page says that none came.
+    device.Key("right");
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitText("every touch leaves a dot"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("ok");
+    EXPECT_TRUE(device.WaitText("No touch arrived."));
 }
 
 TEST(EngMode, TheTurnedTouchTestKeepsItsPageAndShowsWhereThePenWas)
 {
-    constexpr COLORREF kPaper = RGB(255, 255, 255);
+    constexpr COLORREF kGround = qv::ScreenColor(RGB(16, 24, 32));
     qv::Device device;
     OpenServiceMode(device);
     // The sixth line holds the turned touch test on its left.
@@ -236,9 +253,9 @@ TEST(EngMode, TheTurnedTouchTestKeepsItsPageAndShowsWhereThePenWas)
     device.Key("ok");
     ASSERT_TRUE(device.WaitText("every touch leaves a dot"));
     ASSERT_TRUE(device.WaitIdle());
-    // Upright and below the landscape screen's edge, the page is white.
-    EXPECT_EQ(device.Pixel(240, 200), kPaper);
-    EXPECT_EQ(device.Pixel(240, 700), kPaper);
+    // Upright and below the landscape screen's edge, the page is the skin's ground.
+    EXPECT_EQ(device.Pixel(240, 200), kGround);
+    EXPECT_EQ(device.Pixel(240, 700), kGround);
     device.Tap(240, 600);
     EXPECT_TRUE(device.WaitText("240, 600 --> 240, 600.  MAX: 0, 0"));
     ASSERT_TRUE(device.WaitIdle());

@@ -1,5 +1,6 @@
 #include "apppub/dialogs/screen_clbr_dlg.h"
 #include "apppub/dialogs/tests/dialog_test.h"
+#include "apppub/pub/startup/steps.h"
 
 class Calibration : public DialogTest {
 protected:
@@ -49,4 +50,24 @@ TEST_F(Calibration, TheExitKeyLeavesAndTheHintCountsTheCrosses)
     Keys({"exit"});
     EXPECT_EQ(Result(), IDOK);
     EXPECT_EQ(g_PubSetting.SCREEN_CLBR_DATA, before);
+}
+
+// It is drawn in the skin's colours: a dark ground in the dark skin, a light one in the light skin.
+TEST_F(Calibration, IsDrawnInTheColoursOfEachSkin)
+{
+    constexpr POINT kBlank{400, 400};
+    const auto brightness = [](COLORREF color) { return GetRValue(color) + GetGValue(color) + GetBValue(color); };
+    const auto ground = [&](DWORD skin) {
+        EXPECT_TRUE(qv::pub::LoadPubUiPath(skin) && qv::pub::LoadPubUI());
+        Open("1 / 5", [] { return CQV_ScreenClbrDlg::ScreenCalibration(); });
+        EXPECT_TRUE(device.WaitIdle());
+        const COLORREF color = device.Pixel(kBlank.x, kBlank.y);
+        Keys({"exit"});
+        EXPECT_EQ(Result(), IDOK);
+        return color;
+    };
+    constexpr DWORD kDark = 0, kLight = 1;
+    EXPECT_LT(brightness(ground(kDark)), 3 * 128);
+    EXPECT_GT(brightness(ground(kLight)), 3 * 128);
+    EXPECT_TRUE(qv::pub::LoadPubUiPath(kDark) && qv::pub::LoadPubUI());
 }

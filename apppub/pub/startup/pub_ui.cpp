@@ -122,6 +122,9 @@ void ReadEditor(const IniSection& section, decltype(PUB_UI::EDITOR)& editor)
     section.Read("FONT_SIZE", editor.FONT_SIZE);
     section.Read("SCRBAR_MINCY", editor.SCRBAR_MINCY);
     section.Read("EDIT_MAX_LEN", editor.EDIT_MAX_LEN);
+    section.ReadColor("LINE_FIELD_CL", editor.LINE_FIELD_CL);
+    section.ReadColor("LINE_EDGE_CL", editor.LINE_EDGE_CL);
+    section.ReadColor("LINE_HINT_CL", editor.LINE_HINT_CL);
 }
 
 void ReadKeypad(const IniSection& section, KEYPAD_UI& keypad)
@@ -177,6 +180,10 @@ void ReadCalibration(const IniSection& section, decltype(PUB_UI::SCRN_CLBR)& scr
     section.Read("CROSS_MARGIN", screen.CROSS_MARGIN);
     section.Read("MAX_OFFSET", screen.MAX_OFFSET);
     section.Read("MAX_ERRORCOUNT", screen.MAX_ERRORCOUNT);
+    section.ReadColor("BKGND_CL", screen.BKGND_CL);
+    section.ReadColor("TXT_CL", screen.TXT_CL);
+    section.ReadColor("PROGRESS_CL", screen.PROGRESS_CL);
+    section.ReadColor("CROSS_CL", screen.CROSS_CL);
     screen.CROSS_MARGIN.cx += screen.LINE_LEN;
     screen.CROSS_MARGIN.cy += screen.LINE_LEN;
 }

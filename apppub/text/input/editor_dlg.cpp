@@ -1,8 +1,12 @@
 #include "apppub/text/input/editor_dlg.h"
 
 #include "apppub/dialogs/msg_box_dlg.h"
+#include "apppub/pub/pub_resources.h"
+#include "core/controls/ctl.h"
 #include "core/controls/input.h"
 #include "platform/kernel/clock.h"
+
+#include <cmath>
 
 namespace {
 
@@ -13,6 +17,35 @@ constexpr UINT kCursorTimer = 100;
 constexpr UINT kWritingTimer = 101;
 constexpr UINT kShortestWritingPauseMs = 50;
 constexpr UINT kLooksPerWritingPause = 5;
+
+// A name or a word is one line, typed into a field near the page's top, with a hint beneath it.
+constexpr int kLineSide = 24;
+constexpr int kLineTop = 32;
+constexpr int kLineHeight = 56;
+constexpr int kLineEdge = 1;
+constexpr SIZE kLinePadding{kLineEdge, 12}; // the text keeps its own margin inside
+constexpr int kHintGap = 12;
+constexpr int kHintHeight = 24;
+constexpr int kHintFont = 4; // 16 px
+
+constexpr int kLineCorner = 8;
+
+RECT LineField(const RECT& page)
+{
+    return {page.left + kLineSide, page.top + kLineTop, page.right - kLineSide, page.top + kLineTop + kLineHeight};
+}
+
+/// A rectangle with quarter circles for corners, row by row.
+void FillRounded(HDC dc, const RECT& rect, int radius, COLORREF color)
+{
+    for (int row = 0; row < radius; ++row) {
+        const double rise = radius - row - 0.5;
+        const int inset = radius - static_cast<int>(std::lround(std::sqrt(radius * radius - rise * rise)));
+        FillRect(dc, {rect.left + inset, rect.top + row, rect.right - inset, rect.top + row + 1}, color);
+        FillRect(dc, {rect.left + inset, rect.bottom - row - 1, rect.right - inset, rect.bottom - row}, color);
+    }
+    FillRect(dc, {rect.left, rect.top + radius, rect.right, rect.bottom - radius}, color);
+}
 
 } // namespace
 
@@ -47,17 +80,38 @@ bool CQV_EditorDlg::InitEditor()
 {
     constexpr BYTE kPlainFill = 255;
     const RECT keypad = CQV_CtlEditor::GetStandartKeyRect();
-    RECT page = ContentRect();
-    page.bottom = keypad.top;
+    const RECT page = Page();
+    const bool line = IsLine();
     return m_Editor.Create(keypad, m_param,
                            {.dwBkgndType = TXTDSP_BKGND_BITMAP,
                             .dwType = TXTDSP_TYPE_EDITOR | TXTDSP_CODE_UNICODE,
-                            .rect = page,
-                            .crBkgnd = EditorBkgndColor(),
+                            .rect = line ? LineField(page).Inflated(-kLinePadding.cx, -kLinePadding.cy) : page,
+                            .crBkgnd = line ? g_PubUI.EDITOR.LINE_FIELD_CL : EditorBkgndColor(),
                             .byBkgndAlpha = kPlainFill,
                             .crText = EditorFontColor(),
                             .byFontID = g_PubUI.EDITOR.FONT_SIZE},
                            m_hWnd);
+}
+
+RECT CQV_EditorDlg::Page() const
+{
+    RECT page = ContentRect();
+    page.bottom = CQV_CtlEditor::GetStandartKeyRect().top;
+    return page;
+}
+
+void CQV_EditorDlg::DrawContent(HDC dc)
+{
+    if (IsLine()) {
+        const auto& ui = g_PubUI.EDITOR;
+        const RECT field = LineField(Page());
+        FillRounded(dc, field, kLineCorner, ui.LINE_EDGE_CL);
+        FillRounded(dc, field.Inflated(-kLineEdge, -kLineEdge), kLineCorner - kLineEdge, ui.LINE_FIELD_CL);
+        const RECT hint{field.left, field.bottom + kHintGap, field.right, field.bottom + kHintGap + kHintHeight};
+        CTL_DrawText(dc, g_pPubLangIni->ReadText("MESSAGE", "LINE_EDIT_HINT"), hint, ui.LINE_HINT_CL, kHintFont,
+                     DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
+    }
+    m_Editor.Update(dc);
 }
 
 void CQV_EditorDlg::InitHandwriting()

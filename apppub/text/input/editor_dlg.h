@@ -42,7 +42,11 @@ private:
     [[nodiscard]] bool InitContent() override;
     [[nodiscard]] bool InitEditor();
     void InitHandwriting();
-    void DrawContent(HDC dc) override { m_Editor.Update(dc); }
+    /// A caller's text is a name or a word, which the user types into a field of one line; a file fills the page.
+    bool IsLine() const { return m_mode == EDITOR_MODE_TEXT; }
+    /// Between the title bar and the keypad.
+    RECT Page() const;
+    void DrawContent(HDC dc) override;
     void EraseBkgnd() override;
 
     bool Route(MSG& msg) override;

@@ -66,10 +66,10 @@ void PdfPopUps::Dismiss()
         return;
     m_volume.Hide(/*hide=*/true, /*redraw=*/true);
     m_editNum.Hide(/*hide=*/true, /*redraw=*/true);
-    if (IsMenuShown()) {
+    if (IsMenuShown())
         m_menu.Hide(true);
-        m_console.BringFocusBack();
-    }
+    // The menu and the number entry took the console's focus while they had the keys.
+    m_console.BringFocusBack();
     m_drawConsole();
 }
 
@@ -124,6 +124,7 @@ void PdfPopUps::ShowNumberEntry()
     }
     m_editNum.SetEditorFocusID(static_cast<int>(m_digits.size()) - 1);
     Reveal(m_editNum);
+    m_console.PutFocusAside();
 }
 
 int PdfPopUps::EnteredNumber() const

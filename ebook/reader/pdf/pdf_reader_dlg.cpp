@@ -154,6 +154,9 @@ void CQV_PdfReaderDlg::ShowFirstPage()
     busy.Start(m_hWnd, g_pCoreUI->SYSBUSY.BEFORE_ANI_DELAY);
     m_PicDisp.StartDecode(m_iCurPage);
     busy.End();
+    // The page stays where it is when the bars hide; what they leave is the ground around the page.
+    if (!m_ground.IsValid())
+        m_ground = qv::Overlay::Ground(g_EBookUI.EBKDSP.PDF_BKGND_CL);
     CQV_DeviceAPI::HideMainOsd(true);
     CQV_Pub::PostMessageToFrgndWindow(WM_PUB_RESET_POWER_TIMER);
 }
@@ -387,6 +390,7 @@ void CQV_PdfReaderDlg::OnCloseWnd(LPARAM)
     EndBusy();
     m_busyOverlay.UnInit();
     m_PicDisp.UnInit();
+    m_ground.Hide();
     m_popUps.Dismiss();
     m_console.UnInit();
     m_decoder.ShutDown();

@@ -10,6 +10,7 @@
 #include "ebook/lib/ebook_mark.h"
 #include "ebook/reader/pdf/pdf_decoder.h"
 #include "ebook/reader/pdf/pdf_pop_ups.h"
+#include "platform/graphics/overlay.h"
 
 class CQV_FileManage;
 
@@ -88,6 +89,7 @@ private:
     CQV_Window m_Window;
     qv::ebook::Console m_console{m_Window, qv::ebook::Console::Book::Pdf};
     CQV_DDOVERLAY m_busyOverlay;
+    qv::Overlay m_ground;
     CQV_SysBusy m_SysBusy;
     CQV_AlarmSound m_AlarmSound;
 

@@ -53,6 +53,31 @@ TEST_F(EntryDialogs, TheArrowKeysMoveTheCursorAndReturnConfirms)
     EXPECT_EQ(CQV_EditorDlg::Editor({u"Name", nullptr, 32}), -1);
 }
 
+// A name is typed into a field of one line with a hint beneath it; a file has the whole page.
+TEST_F(EntryDialogs, ANameHasAFieldAndAHintWhereAFileHasThePage)
+{
+    // Beside the field's left edge, and inside it where no letter stands.
+    constexpr POINT kBesideField{12, 110}, kInField{600, 110};
+    const auto fieldShown = [&] {
+        EXPECT_TRUE(device.WaitIdle());
+        return device.Pixel(kInField.x, kInField.y) != device.Pixel(kBesideField.x, kBesideField.y);
+    };
+    OpenText();
+    EXPECT_TRUE(device.WaitText("Type with the keys below, then press OK."));
+    EXPECT_TRUE(fieldShown());
+    Tap(KeyPoint(u'a'));
+    Tap(KeyPoint(KEYPAD_RETURN));
+    EXPECT_EQ(Result(), IDOK);
+    EXPECT_EQ(text, u"a");
+
+    device.ForgetTexts();
+    OpenNote("");
+    EXPECT_FALSE(fieldShown());
+    EXPECT_THAT(device.Texts(), testing::Not(testing::Contains(testing::HasSubstr("Type with the keys below"))));
+    Keys({"exit"});
+    EXPECT_EQ(Result(), EDITOR_FILE_DONE);
+}
+
 TEST_F(EntryDialogs, AFileKeepsItsEncoding)
 {
     const std::string lateChinese = std::string(300, 'a') + "\xD6\xD0\r\n";
@@ -153,7 +178,7 @@ TEST_F(EntryDialogs, AFileIsKeptShortEnoughToOpenAgain)
     EXPECT_TRUE(IsOpen()) << "the saved file opens again";
 }
 
-TEST_F(EntryDialogs, TheFieldTakesTheSkinsColourOrElseTheTablesRow)
+TEST_F(EntryDialogs, ThePageTakesTheSkinsColourOrElseTheTablesRow)
 {
     constexpr POINT kOnTheField{400, 150};
     constexpr COLORREF kSkinsField = RGB(16, 24, 32);
@@ -164,10 +189,10 @@ TEST_F(EntryDialogs, TheFieldTakesTheSkinsColourOrElseTheTablesRow)
     g_PubUI.EDITOR.BKGND_COLOR_ID = COLOR_ID_WHITE;
     for (const auto& [skins, shown] : cases) {
         g_PubUI.EDITOR.BKGND_CL = skins;
-        OpenText();
+        OpenNote("");
         EXPECT_EQ(device.Pixel(kOnTheField.x, kOnTheField.y), qv::ScreenColor(shown));
         Keys({"exit"});
-        EXPECT_EQ(Result(), IDCANCEL);
+        EXPECT_EQ(Result(), EDITOR_FILE_DONE);
     }
 }
 

@@ -1,8 +1,10 @@
 #include "apppub/pub/pub_constants.h"
 #include "ebook/reader/tests/reader_test.h"
 #include "platform/engines/pdf/testing/make_pdf.h"
+#include "platform/graphics/pixels.h"
 
 #include <cstdlib>
+#include <sstream>
 
 namespace qv::ebook {
 namespace {
@@ -13,6 +15,8 @@ constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kPageColors[] = {RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255), RGB(255, 255, 0), RGB(0, 255, 255)};
 constexpr std::string_view kMarks = "NandFlash/Books/ebkbookmark.qvf";
 constexpr std::string_view kResumeQuestion = "Go on from where";
+// The dark skin's ground, around the page and where the bars stand while they are hidden.
+constexpr COLORREF kGround = qv::ScreenColor(RGB(16, 24, 32));
 
 class PdfReader : public ReaderTest {
 protected:
@@ -102,6 +106,47 @@ TEST_F(PdfReader, WhileTheMenuIsOpenItsButtonShowsNoFocusAndGetsItBackAfter)
     EXPECT_TRUE(Shows(focused, kMenuButton));
 }
 
+TEST_F(PdfReader, WhileThePageNumberIsEnteredTheGoToButtonShowsNoFocusAndGetsItBackAfter)
+{
+    // The kind of each mark that can be seen, from the simulator's lines: program, window, kind, rectangle.
+    const auto marks = [&] {
+        EXPECT_TRUE(device.WaitIdle());
+        std::istringstream lines(device.Command({"focus"}));
+        std::vector<std::string> kinds;
+        for (std::string line; std::getline(lines, line);) {
+            std::istringstream fields(line);
+            std::string kind;
+            for (int field = 0; field < 3; ++field)
+                std::getline(fields, kind, '\t');
+            kinds.push_back(kind);
+        }
+        return kinds;
+    };
+    Open("a.pdf");
+    ASSERT_TRUE(ShowsPage(1));
+    Keys({"menu"});
+    const auto before = marks();
+    ASSERT_THAT(before, testing::ElementsAre("button"));
+
+    Command(WM_EBK_GOTO);
+    ASSERT_TRUE(device.WaitText("Go to page"));
+    EXPECT_THAT(marks(), testing::ElementsAre("number entry")) << "the entry has the keys alone";
+    Keys({"exit"});
+    EXPECT_TRUE(device.WaitUntil([&] { return marks() == before; }));
+}
+
+TEST_F(PdfReader, WhereTheHiddenBarsStoodThePageKeepsItsPlaceOnTheGroundAroundIt)
+{
+    // Above the page's top edge, where the title bar stands while the bars show.
+    constexpr POINT kAbovePage{400, 24};
+    Open("a.pdf");
+    ASSERT_TRUE(ShowsPage(1));
+    Command(WM_EBK_NEXT_PAGE);
+    ASSERT_TRUE(ShowsPage(2));
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_EQ(device.Pixel(kAbovePage.x, kAbovePage.y), kGround) << "no black hole";
+}
+
 TEST_F(PdfReader, KeepsThePlaceAndTheBookmarks)
 {
     Open("a.pdf");
@@ -157,7 +202,7 @@ TEST_F(PdfReader, ShowsChineseWithoutAnEmbeddedFontAndZooms)
 
     Command(WM_EBK_ZOOM_OUT);
     Keys({"zoom-out", "zoom-out"});
-    EXPECT_TRUE(Shows(RGB(0, 0, 0)));
+    EXPECT_TRUE(Shows(kGround));
 }
 
 TEST_F(PdfReader, OpensAWidePageWithItsSidesInView)
@@ -180,7 +225,6 @@ TEST_F(PdfReader, TheBarsComeWithTheFirstPageGoByThemselvesAndComeBackOnATapInTh
 {
     // The page's top lies below the bars, so without them the screen's ground shows there.
     constexpr POINT kTitleBar{400, 24};
-    constexpr COLORREF kGround = RGB(0, 0, 0);
     Configure("HideNand/Sys/UI/Dark/PublicUI.ini", "OSD", "CONSOLE_HIDE_CD", "2000");
     const auto barsShown = [&] { return device.Pixel(kTitleBar.x, kTitleBar.y) != kGround; };
 
@@ -196,7 +240,6 @@ TEST_F(PdfReader, TheBarsGoAtTheTickThatReachesTheirTime)
 {
     // The bars stay two ticks.
     constexpr POINT kTitleBar{400, 24};
-    constexpr COLORREF kGround = RGB(0, 0, 0);
     OpenCountingPostedTicks("120000");
     ASSERT_NE(device.Pixel(kTitleBar.x, kTitleBar.y), kGround);
 
@@ -212,7 +255,6 @@ TEST_F(PdfReader, AnOpenMenuHoldsTheBarsUntilItIsLeft)
 {
     // The bars' time runs out at the first tick.
     constexpr POINT kInMenu{650, 136}, kTitleBar{400, 24};
-    constexpr COLORREF kGround = RGB(0, 0, 0);
     OpenCountingPostedTicks("60000");
     const COLORREF page = device.Pixel(kInMenu.x, kInMenu.y);
     // The menu key takes the bars' menu button, which opens the menu.
