@@ -29,18 +29,7 @@ void Announce(Changed changed)
 
 std::optional<std::u16string> AskName(std::string_view section, std::string_view title, std::u16string name = {})
 {
-    constexpr std::size_t kLongestName = 32;
-
-    // A name that is longer already must not lose its end.
-    const std::size_t room = std::max(kLongestName, name.size());
-    if (CQV_EditorDlg::Editor({g_pPubLangIni->ReadText(section, title), &name, room}) != IDOK)
-        return std::nullopt;
-    return name;
-}
-
-FILMNG_ERROR_TYPE CheckName(std::u16string_view name, FILMNG_ERROR_TYPE ifEmpty)
-{
-    return name.empty() ? ifEmpty : CQV_FileManage::IsPlainName(name) ? FILMNG_NO_ERROR : OPERATE_FAILED;
+    return CQV_EditorDlg::AskName(g_pPubLangIni->ReadText(section, title), std::move(name));
 }
 
 /// For a copy beside its original.
@@ -137,7 +126,8 @@ void CQV_FileMngDlg::OnRename()
     if (RefusedAsInUse(path))
         return;
     const auto name = AskName("POP_MENU", "RENAME", oldName);
-    if (!name || *name == oldName || !Succeeded(CheckName(*name, isFile ? FILE_NAME_IS_EMPTY : FOLDER_NAME_IS_EMPTY)))
+    if (!name || *name == oldName
+        || !Succeeded(CQV_FileManage::CheckTypedName(*name, isFile ? FILE_NAME_IS_EMPTY : FOLDER_NAME_IS_EMPTY)))
         return;
     if (isFile && CQV_FileName::GetExtFileName(*name) != CQV_FileName::GetExtFileName(oldName)
         && !Ask("MODIFY_EXT_NAME"))
@@ -182,7 +172,7 @@ void CQV_FileMngDlg::OnNewTextFile()
 {
     const std::u16string dir = Pane().Dir();
     const auto name = AskName("TITLE", "INPUT_FILE_NAME");
-    if (!name || !Succeeded(CheckName(*name, FILE_NAME_IS_EMPTY)))
+    if (!name || !Succeeded(CQV_FileManage::CheckTypedName(*name, FILE_NAME_IS_EMPTY)))
         return;
     if (const std::u16string path = dir + *name + u".txt"; Succeeded(CQV_FileManage::MakeFile(path, true))) {
         Announce(Changed::Books);
@@ -195,7 +185,7 @@ void CQV_FileMngDlg::OnNewFolder()
 {
     const std::u16string dir = Pane().Dir();
     const auto name = AskName("TITLE", "INPUT_FOLDER_NAME");
-    if (name && Succeeded(CheckName(*name, FOLDER_NAME_IS_EMPTY))
+    if (name && Succeeded(CQV_FileManage::CheckTypedName(*name, FOLDER_NAME_IS_EMPTY))
         && Succeeded(CQV_FileManage::MakeDir(dir + *name + CQV_FileName::kSeparator))) {
         Announce(Changed::Folders);
         RefreshPanes(*name);

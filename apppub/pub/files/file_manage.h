@@ -115,6 +115,9 @@ public:
     static bool IsInside(std::u16string_view path, std::u16string_view folder);
     /// A name that can stand for one entry of a folder: no separator or wildcard, not "." or "..".
     static bool IsPlainName(std::u16string_view name);
+    /// What is wrong with a name that the user has typed for an entry, before anything is added to it: `ifEmpty`
+    /// for none, OPERATE_FAILED for one that is not plain.
+    static FILMNG_ERROR_TYPE CheckTypedName(std::u16string_view name, FILMNG_ERROR_TYPE ifEmpty);
 
     /// Expands a leading macro such as $(SYS_DIR). Empty when the result would be too long.
     [[nodiscard]] static std::u16string ReplaceDirMacroDef(std::u16string_view path);

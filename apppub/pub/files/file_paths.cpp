@@ -113,6 +113,11 @@ bool CQV_FileManage::IsPlainName(std::u16string_view name)
     return !name.empty() && name != u"." && name != u".." && name.find_first_of(u"\\/*?") == name.npos;
 }
 
+FILMNG_ERROR_TYPE CQV_FileManage::CheckTypedName(std::u16string_view name, FILMNG_ERROR_TYPE ifEmpty)
+{
+    return name.empty() ? ifEmpty : IsPlainName(name) ? FILMNG_NO_ERROR : OPERATE_FAILED;
+}
+
 std::u16string CQV_FileManage::ReplaceDirMacroDef(std::u16string_view path)
 {
     const std::pair<std::u16string_view, std::u16string> macros[] = {

@@ -56,6 +56,16 @@ int CQV_EditorDlg::Editor(const CTL_EDITOR_PARAM& param, EDITOR_MODE mode, HWND 
     return CQV_EditorDlg(param, mode, parent).DoModal();
 }
 
+std::optional<std::u16string> CQV_EditorDlg::AskName(std::u16string title, std::u16string name)
+{
+    constexpr std::size_t kLongestName = 32;
+
+    const std::size_t room = std::max(kLongestName, name.size());
+    if (Editor({std::move(title), &name, room}) != IDOK)
+        return std::nullopt;
+    return name;
+}
+
 CQV_EditorDlg::CQV_EditorDlg(const CTL_EDITOR_PARAM& param, EDITOR_MODE mode, HWND parent, Saver save)
     : Screen(kTraits, parent), m_param(param), m_mode(mode), m_save(std::move(save))
 {

@@ -9,6 +9,7 @@
 #include "apppub/text/input/im_handwriting.h"
 
 #include <functional>
+#include <optional>
 
 enum EDITOR_MODE : UINT {
     EDITOR_MODE_TEXT = 0,
@@ -28,6 +29,9 @@ public:
     /// Gives IDOK or IDCANCEL, or -1 for a wrong parameter. The caller's text follows every change, also
     /// when the user cancels.
     static int Editor(const CTL_EDITOR_PARAM& param, EDITOR_MODE mode = EDITOR_MODE_TEXT, HWND parent = 0);
+    /// A name typed on one line, begun with `name`: up to 32 characters, or as many as `name` has already so that
+    /// its end is not lost. Empty when the user cancels.
+    static std::optional<std::u16string> AskName(std::u16string title, std::u16string name = {});
     /// The file keeps its encoding. A save that fails leaves the old file, says so, and keeps the editor open
     /// with what was typed, so that the user can make room and save again, or leave on purpose: the result
     /// then says that nothing was saved.

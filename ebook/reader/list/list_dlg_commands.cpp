@@ -16,26 +16,6 @@
 
 using namespace qv::ebook;
 
-namespace {
-
-std::optional<std::u16string> AskName(std::u16string title, std::u16string name = {})
-{
-    constexpr std::size_t kLongestName = 32;
-
-    const std::size_t room = std::max(kLongestName, name.size());
-    if (CQV_EditorDlg::Editor({std::move(title), &name, room}) != IDOK)
-        return std::nullopt;
-    return name;
-}
-
-/// What is wrong with a name that the user has typed, before anything is added to it.
-FILMNG_ERROR_TYPE CheckName(std::u16string_view name, FILMNG_ERROR_TYPE ifEmpty)
-{
-    return name.empty() ? ifEmpty : CQV_FileManage::IsPlainName(name) ? FILMNG_NO_ERROR : OPERATE_FAILED;
-}
-
-} // namespace
-
 bool CQV_EBookListDlg::IsWritable() const
 {
     return g_AppConfig.OTG_FLAG[OTG_FLAG_MAY_WRITE] || !CQV_FileManage::IsUsbDiskPath(m_files.GetCurDir());
@@ -146,9 +126,10 @@ void CQV_EBookListDlg::OnRename()
 
     const std::u16string path = FocusedPath(), oldName = m_files.GetFileNameByID(Focused());
     const std::u16string stem = FocusesFile() ? CQV_FileName::GetNoextFileNameFromPath(path) : oldName;
-    const auto typed = AskName(PublicText("POP_MENU", "RENAME"), stem);
+    const auto typed = CQV_EditorDlg::AskName(PublicText("POP_MENU", "RENAME"), stem);
     if (!typed || path != FocusedPath()
-        || !Succeeded(CheckName(*typed, FocusesFile() ? FILE_NAME_IS_EMPTY : FOLDER_NAME_IS_EMPTY)))
+        || !Succeeded(
+            CQV_FileManage::CheckTypedName(*typed, FocusesFile() ? FILE_NAME_IS_EMPTY : FOLDER_NAME_IS_EMPTY)))
         return;
 
     const std::u16string name = *typed + oldName.substr(stem.size());
@@ -160,8 +141,8 @@ void CQV_EBookListDlg::OnRename()
 
 void CQV_EBookListDlg::OnNewNotebook()
 {
-    const auto name = CanCreate() ? AskName(PublicText("TITLE", "INPUT_FILE_NAME")) : std::nullopt;
-    if (!name || !Succeeded(CheckName(*name, FILE_NAME_IS_EMPTY)))
+    const auto name = CanCreate() ? CQV_EditorDlg::AskName(PublicText("TITLE", "INPUT_FILE_NAME")) : std::nullopt;
+    if (!name || !Succeeded(CQV_FileManage::CheckTypedName(*name, FILE_NAME_IS_EMPTY)))
         return;
 
     const std::u16string path = m_files.GetCurDir() + *name + u".txt";
@@ -173,8 +154,8 @@ void CQV_EBookListDlg::OnNewNotebook()
 
 void CQV_EBookListDlg::OnNewFolder()
 {
-    const auto name = CanCreate() ? AskName(PublicText("TITLE", "INPUT_FOLDER_NAME")) : std::nullopt;
-    if (!name || !Succeeded(CheckName(*name, FOLDER_NAME_IS_EMPTY)))
+    const auto name = CanCreate() ? CQV_EditorDlg::AskName(PublicText("TITLE", "INPUT_FOLDER_NAME")) : std::nullopt;
+    if (!name || !Succeeded(CQV_FileManage::CheckTypedName(*name, FOLDER_NAME_IS_EMPTY)))
         return;
 
     const std::u16string path = m_files.GetCurDir() + *name;
