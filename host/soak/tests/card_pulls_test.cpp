@@ -116,7 +116,7 @@ protected:
         PutTheCardIn();
     }
 
-    /// Once the home screen has seen it, since the file manager lists only the storages that it has seen.
+    /// Once the home screen has seen it, so that its watch over the card does not meet the job.
     void PutTheCardIn()
     {
         const int seen = device.LogCount(kCardSeen);
@@ -414,7 +414,9 @@ protected:
         if (device.IsOn())
             device.Stop();
         PutBack(device, Changed(pristine, Files(device)));
-        // A skin goes to the first free place, which an import cut short would take.
+        // A program's folder names it as installed, and a skin goes to the first free place: what an install cut
+        // short left of either goes too.
+        device.Remove("HideNand/Sys/UserApp/Calc");
         device.Remove("HideNand/Sys/UI/User00");
         device.Remove("Storage Card/A");
         device.Put(PackagePath(), package);
