@@ -42,6 +42,20 @@ std::map<std::string, int> Counted(DeviceFixture& device)
     return made;
 }
 
+/// Each operation counted, as a fault of the storage that ends in `failure` ("hold", or empty for the operation's
+/// own error, when each write also stores only half).
+std::vector<std::string> EachOperation(const std::map<std::string, int>& counts, std::string_view failure)
+{
+    std::vector<std::string> faults;
+    for (const auto& [kind, count] : counts)
+        for (int nth = 1; nth <= count; ++nth) {
+            faults.push_back(failure.empty() ? Format("%s %d", kind, nth) : Format("%s %d %s", kind, nth, failure));
+            if (failure.empty() && kind == "write")
+                faults.push_back(Format("%s %d short-write", kind, nth));
+        }
+    return faults;
+}
+
 /// All of them when there are no more than the long run asks for, else as many as the seed picks.
 std::vector<std::string> Sample(std::vector<std::string> all, const char* longRun, std::mt19937& random)
 {
@@ -279,11 +293,7 @@ TEST_P(CardPulls, TheSourceStaysNothingHalfMadeLooksWholeAndTheJobSucceedsOnceTh
     std::mt19937 random = SeededRandom();
     const auto counts = Count();
     ASSERT_FALSE(HasFatalFailure());
-    std::vector<std::string> steps;
-    for (const auto& [kind, count] : counts)
-        for (int nth = 1; nth <= count; ++nth)
-            steps.push_back(Format("%s %d hold", kind, nth));
-    steps = Sample(std::move(steps), "QV_SOAK_PULLS", random);
+    const auto steps = Sample(EachOperation(counts, "hold"), "QV_SOAK_PULLS", random);
 
     int finished = 0, held = 0;
     for (const std::string& step : steps) {
@@ -321,14 +331,7 @@ TEST_P(FailingStorageInACopy, TheSourceStaysNothingHalfMadeLooksWholeAndTheJobSu
     std::mt19937 random = SeededRandom();
     const auto counts = Count();
     ASSERT_FALSE(HasFatalFailure());
-    std::vector<std::string> faults;
-    for (const auto& [kind, count] : counts)
-        for (int nth = 1; nth <= count; ++nth) {
-            faults.push_back(Format("%s %d", kind, nth));
-            if (kind == "write")
-                faults.push_back(Format("%s %d short-write", kind, nth));
-        }
-    faults = Sample(std::move(faults), "QV_SOAK_FAULTS", random);
+    const auto faults = Sample(EachOperation(counts, {}), "QV_SOAK_FAULTS", random);
 
     int finished = 0;
     for (const std::string& fault : faults) {
@@ -363,6 +366,8 @@ struct CardPackage {
     /// A skin's configuration, which the import makes anew once every other file of the skin is whole: until then
     /// it may hold the package's own, which names no package.
     std::string_view madeLast = {};
+    /// What it says when it is there already, for one that is not installed again.
+    std::string_view there = {};
 };
 
 void PrintTo(const CardPackage& package, std::ostream* out)
@@ -376,7 +381,13 @@ constexpr CardPackage kCardPackages[] = {
     {"Patch", "Dusk.pch", WM_FILMNG_INSTALL_PATCH, "Put the evening hills in place of the dark skin's plain wallpaper?",
      "Done. The plain wallpaper shows the hills"},
     // The first free place for a skin of the user's.
-    {"Skin", "Dusk.skn", WM_FILMNG_IMPORT_SKIN, {}, "The skin has been imported", "HideNand/Sys/UI/User00/Config.ini"},
+    {"Skin",
+     "Dusk.skn",
+     WM_FILMNG_IMPORT_SKIN,
+     {},
+     "The skin has been imported",
+     "HideNand/Sys/UI/User00/Config.ini",
+     "This skin is installed already."},
 };
 
 /// Of a skin's configuration: the check code of the package that it came from, 0 while it is not yet whole.
@@ -443,7 +454,12 @@ protected:
         });
     }
 
-    bool Installed() { return Drawn(std::span(&GetParam().installed, 1)); }
+    bool Installed()
+    {
+        const CardPackage& job = GetParam();
+        const std::string_view done[] = {job.installed, job.there.empty() ? job.installed : job.there};
+        return Drawn(done);
+    }
     bool Failed() { return Drawn(kInstallFailures); }
 
     /// Where the file manager is, from what it drew since the last look.
@@ -541,6 +557,38 @@ protected:
         }
     }
 
+    /// After the install met its trouble: the user is told, nothing crashed, the package is whole, and no file is
+    /// torn. Whether the install was made all the same.
+    bool CheckAfter(const Changes& install, const std::string& trouble)
+    {
+        EXPECT_TRUE(device.WaitUntil([&] { return Installed() || Failed(); }))
+            << "the user was not told of " << trouble;
+        EXPECT_TRUE(device.WaitIdle());
+        EXPECT_EQ(Trouble(device.Log()), "");
+        const bool installed = Installed() && !Failed();
+        EXPECT_EQ(Content(device.HostPath(PackagePath())), package) << "the package changed";
+        CheckFiles(install, installed, trouble);
+        return installed;
+    }
+
+    /// The user answers, goes home, and the same install from the start goes through.
+    void SucceedsAgain(const Changes& install, const std::string& after)
+    {
+        Keys({"ok"});
+        for (int press = 0; press < 4 && !AtHome(device, 2000); ++press)
+            device.Key("home");
+        ASSERT_TRUE(AtHome(device));
+        AskToInstall();
+        ASSERT_FALSE(HasFatalFailure());
+        Consent();
+        EXPECT_TRUE(device.WaitUntil([&] { return Installed() || Failed(); }));
+        EXPECT_FALSE(Failed()) << "the install failed again once " << after;
+        ASSERT_TRUE(device.WaitIdle());
+        EXPECT_EQ(Trouble(device.Log()), "");
+        device.Stop();
+        CheckFiles(install, true, after);
+    }
+
     Device device{{.hardware = {{"card", "in"}}, .start = false}};
     std::string package;
     std::map<std::string, std::string> pristine;
@@ -554,11 +602,7 @@ TEST_P(CardPullsInAnInstall, ThePackageStaysNoFileIsTornAndTheInstallSucceedsOnc
     const Changes install = Count();
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_FALSE(install.empty());
-    std::vector<std::string> steps;
-    for (const auto& [kind, count] : counts)
-        for (int nth = 1; nth <= count; ++nth)
-            steps.push_back(Format("%s %d hold", kind, nth));
-    steps = Sample(std::move(steps), "QV_SOAK_PULLS", random);
+    const auto steps = Sample(EachOperation(counts, "hold"), "QV_SOAK_PULLS", random);
 
     int done = 0, held = 0;
     for (const std::string& step : steps) {
@@ -574,32 +618,14 @@ TEST_P(CardPullsInAnInstall, ThePackageStaysNoFileIsTornAndTheInstallSucceedsOnc
         held += StorageCount(device, "failed") > 0 ? 1 : 0;
         device.Set("card", "out");
         device.Set("storage-fault", "none");
-        EXPECT_TRUE(device.WaitUntil([&] { return Installed() || Failed(); }))
-            << "the user was not told after " << step;
-        ASSERT_TRUE(device.WaitIdle());
-        EXPECT_EQ(Trouble(device.Log()), "");
-        const bool installed = Installed() && !Failed();
-        done += installed ? 1 : 0;
-        EXPECT_EQ(Content(device.HostPath(PackagePath())), package) << "the package changed";
-        CheckFiles(install, installed, step);
+        done += CheckAfter(install, step) ? 1 : 0;
+        ASSERT_FALSE(HasFatalFailure());
 
         // The card comes back: the device is usable, and the install goes through.
-        Keys({"ok"});
         const int seen = device.LogCount(kCardSeen);
         device.Set("card", "in");
         ASSERT_TRUE(device.WaitUntil([&] { return device.LogCount(kCardSeen) > seen; }));
-        for (int press = 0; press < 4 && !AtHome(device, 2000); ++press)
-            device.Key("home");
-        ASSERT_TRUE(AtHome(device));
-        AskToInstall();
-        ASSERT_FALSE(HasFatalFailure());
-        Consent();
-        EXPECT_TRUE(device.WaitUntil([&] { return Installed() || Failed(); }));
-        EXPECT_FALSE(Failed()) << "the install failed again once the card was back, after " << step;
-        ASSERT_TRUE(device.WaitIdle());
-        EXPECT_EQ(Trouble(device.Log()), "");
-        device.Stop();
-        CheckFiles(install, true, "the card came back after " + step);
+        SucceedsAgain(install, "the card came back after " + step);
         ASSERT_FALSE(HasFailure()) << "with the card pulled after " << step;
     }
     std::printf("%zu pulls tried in %s; %d held, %d installed before the card went\n", steps.size(),
@@ -616,14 +642,7 @@ TEST_P(FailingStorageInAnInstall, ThePackageStaysNoFileIsTornAndTheInstallSuccee
     const Changes install = Count();
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_FALSE(install.empty());
-    std::vector<std::string> faults;
-    for (const auto& [kind, count] : counts)
-        for (int nth = 1; nth <= count; ++nth) {
-            faults.push_back(Format("%s %d", kind, nth));
-            if (kind == "write")
-                faults.push_back(Format("%s %d short-write", kind, nth));
-        }
-    faults = Sample(std::move(faults), "QV_SOAK_FAULTS", random);
+    const auto faults = Sample(EachOperation(counts, {}), "QV_SOAK_FAULTS", random);
 
     int done = 0;
     for (const std::string& fault : faults) {
@@ -634,31 +653,14 @@ TEST_P(FailingStorageInAnInstall, ThePackageStaysNoFileIsTornAndTheInstallSuccee
         ASSERT_FALSE(HasFatalFailure());
         device.Set("storage-fault", fault + " in QV_Main.exe");
         Consent();
-        EXPECT_TRUE(device.WaitUntil([&] { return Installed() || Failed(); }))
-            << "the user was not told with " << fault;
+        EXPECT_TRUE(device.WaitUntil([&] { return Installed() || Failed(); })) << "the user was not told";
         EXPECT_GT(StorageCount(device, "failed"), 0) << fault << " never came";
         device.Set("storage-fault", "none");
-        ASSERT_TRUE(device.WaitIdle());
-        EXPECT_EQ(Trouble(device.Log()), "");
-        const bool installed = Installed() && !Failed();
-        done += installed ? 1 : 0;
-        EXPECT_EQ(Content(device.HostPath(PackagePath())), package) << "the package changed";
-        CheckFiles(install, installed, fault);
+        done += CheckAfter(install, fault) ? 1 : 0;
+        ASSERT_FALSE(HasFatalFailure());
 
         // With the fault gone, the same install goes through.
-        Keys({"ok"});
-        for (int press = 0; press < 4 && !AtHome(device, 2000); ++press)
-            device.Key("home");
-        ASSERT_TRUE(AtHome(device));
-        AskToInstall();
-        ASSERT_FALSE(HasFatalFailure());
-        Consent();
-        EXPECT_TRUE(device.WaitUntil([&] { return Installed() || Failed(); }));
-        EXPECT_FALSE(Failed()) << "the install failed again once the fault was gone, after " << fault;
-        ASSERT_TRUE(device.WaitIdle());
-        EXPECT_EQ(Trouble(device.Log()), "");
-        device.Stop();
-        CheckFiles(install, true, "the fault went after " + fault);
+        SucceedsAgain(install, "the fault went after " + fault);
         ASSERT_FALSE(HasFailure()) << "with " << fault;
     }
     std::printf("%zu faults tried in %s; %d installed all the same\n", faults.size(),
