@@ -14,6 +14,7 @@
 #include "core/controls/scroll_bar.h"
 
 #include <memory>
+#include <optional>
 #include <span>
 
 namespace qv {
@@ -38,8 +39,9 @@ public:
     void CloseFile();
     /// Gives the length of the open file's byte-order mark, in bytes.
     bool GetFileInfo(DWORD& markLength);
-    /// A TXTDSP_CODE_, judged from the file's first bytes. Plain ASCII counts as UTF-8.
-    static UINT GetFileCodeType(const qv::File& file, DWORD& markLength);
+    /// A TXTDSP_CODE_, judged from the file's first bytes. Plain ASCII counts as UTF-8. Nothing when they cannot
+    /// be read.
+    static std::optional<UINT> GetFileCodeType(const qv::File& file, DWORD& markLength);
     /// The same for bytes, all of which are looked at.
     static UINT GetTextCodeType(std::string_view bytes, DWORD& markLength);
     /// Starts the layout at an earlier line and shows a later one. For TXTDSP_TYPE_BUFF_BM, call it

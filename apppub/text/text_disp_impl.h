@@ -148,6 +148,8 @@ struct CQV_TextDisp::Impl {
     CQV_TextDecode decoder;
     /// A line of the file could not be read to be drawn.
     mutable std::atomic<bool> lineReadFailed = false;
+    /// The first bytes of the file, which tell its encoding, could not be read.
+    bool startReadFailed = false;
 
     // Its place
     PageModel metrics;      ///< without the number of lines: see Pages

@@ -24,10 +24,14 @@ bool CQV_TextDisp::OpenFile(std::u16string_view path)
         return false;
     }
     m->file = file;
-    m->encoding = qv::text::DetectEncoding(*file);
+    const auto encoding = qv::text::DetectEncoding(*file);
+    m->encoding = encoding.value_or(qv::text::Encoding{});
     if (m->CanAnnotate())
         m->annotations.Open(path);
     m->SetText({file, m->encoding, m->ansi});
+    // Without its first bytes the book is not known: what is shown in the meantime is read as the default code
+    // page, and the failure is told as that of any other read.
+    m->startReadFailed = !encoding;
     return true;
 }
 
@@ -38,6 +42,7 @@ void CQV_TextDisp::CloseFile()
     m->annotations = {};
     m->file.reset();
     m->encoding = {};
+    m->startReadFailed = false;
     m->source = {};
     m->decoder.Start({}, 0);
     m->top = 0;
@@ -57,11 +62,13 @@ bool CQV_TextDisp::GetFileInfo(DWORD& markLength)
     return true;
 }
 
-UINT CQV_TextDisp::GetFileCodeType(const qv::File& file, DWORD& markLength)
+std::optional<UINT> CQV_TextDisp::GetFileCodeType(const qv::File& file, DWORD& markLength)
 {
     const auto encoding = qv::text::DetectEncoding(file);
-    markLength = encoding.markLength;
-    return encoding.type;
+    if (!encoding)
+        return std::nullopt;
+    markLength = encoding->markLength;
+    return encoding->type;
 }
 
 UINT CQV_TextDisp::GetTextCodeType(std::string_view bytes, DWORD& markLength)
@@ -116,7 +123,7 @@ bool CQV_TextDisp::LoadOneBlock(bool setUpScrollBar)
 
 bool CQV_TextDisp::HasReadFailed() const
 {
-    return m->IsFile() && (m->decoder.HasFailed() || m->lineReadFailed);
+    return m->IsFile() && (m->decoder.HasFailed() || m->lineReadFailed || m->startReadFailed);
 }
 
 void CQV_TextDisp::AttachText(std::u16string_view text)

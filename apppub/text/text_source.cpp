@@ -171,12 +171,12 @@ Encoding DetectEncoding(std::string_view bytes)
     return {IsUtf8(bytes) ? TXTDSP_CODE_UTF8 : TXTDSP_CODE_ANSI};
 }
 
-Encoding DetectEncoding(const File& file)
+std::optional<Encoding> DetectEncoding(const File& file)
 {
     Bytes start(std::min<std::uint64_t>(file.Size(), kJudgedBytes));
     if (file.ReadAt(0, start) != start.size()) {
         Log("GetFileCodeType: read file Error!\r\n");
-        return {};
+        return std::nullopt;
     }
     return DetectEncoding(AsChars(start));
 }

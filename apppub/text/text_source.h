@@ -34,8 +34,8 @@ struct Encoding {
 
 /// By the byte-order mark, or else by whether the bytes are UTF-8. The last character may be cut.
 Encoding DetectEncoding(std::string_view bytes);
-/// From the file's first bytes.
-Encoding DetectEncoding(const File& file);
+/// From the file's first bytes; nothing when they cannot be read.
+std::optional<Encoding> DetectEncoding(const File& file);
 
 /// How the bytes of an ANSI text are read.
 struct AnsiRules {

@@ -410,8 +410,12 @@ TEST_F(DesktopParts, EveryFileListHearsOfACardEvenWhenAProgramHasSeenItFirst)
         device.Set("card", inserted ? "in" : "out");
         CQV_DeviceAPI::SetExtStorageState(EXT_STORAGE_SD_CARD, inserted);
         CQV_FileManage().Load(u"\\*.*", FILE_TYPE_ALL, FILE_SORT_NONE);
+        const std::string_view change = inserted ? "SD: 0 ==> 1" : "SD: 1 ==> 0";
+        const int logged = device.LogCount(change);
         disks.Watch(EXT_STORAGE_SD_CARD, 10);
         disks.CheckDiskList();
+        // The log tells the change that the home screen saw, not the count that the program left.
+        EXPECT_GT(device.LogCount(change), logged);
 
         const qv::Listener::Heard news{WM_PUB_EXT_STORAGE_ATTACH, inserted, EXT_STORAGE_SD_CARD};
         EXPECT_THAT(reader.Take(), ElementsAre(news));

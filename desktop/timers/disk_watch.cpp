@@ -5,8 +5,6 @@
 #include "core/util/log.h"
 #include "platform/window/enumerate.h"
 
-#include <utility>
-
 namespace qv::desktop {
 namespace {
 
@@ -56,21 +54,25 @@ void DiskWatch::CheckDiskList()
     const auto before = CountDisks();
     CQV_FileManage().Load(u"\\*.*", FILE_TYPE_ALL, FILE_SORT_NONE);
     const auto now = CountDisks();
-    Log("CQV_DsktpDlg:: CheckDiskList: SD: %d ==> %d, UDISK: %d ==> %d\r\n", before[EXT_STORAGE_SD_CARD],
-        now[EXT_STORAGE_SD_CARD], before[EXT_STORAGE_USB_DISK], now[EXT_STORAGE_USB_DISK]);
+    // The shared count is any program's: one that has listed the root meanwhile hides the change.
+    auto was = before;
+    for (const EXT_STORAGE storage : {EXT_STORAGE_SD_CARD, EXT_STORAGE_USB_DISK}) {
+        if (m_rounds[storage] != 0 && before[storage] == now[storage])
+            was[storage] = m_seen[storage];
+    }
+    Log("CQV_DsktpDlg:: CheckDiskList: SD: %d ==> %d, UDISK: %d ==> %d\r\n", was[EXT_STORAGE_SD_CARD],
+        now[EXT_STORAGE_SD_CARD], was[EXT_STORAGE_USB_DISK], now[EXT_STORAGE_USB_DISK]);
 
     for (const EXT_STORAGE storage : {EXT_STORAGE_SD_CARD, EXT_STORAGE_USB_DISK}) {
         if (m_rounds[storage] == 0)
             continue;
         --m_rounds[storage];
-        // The shared count is any program's: one that has listed the root meanwhile hides the change.
-        const int lastSeen = std::exchange(m_seen[storage], now[storage]);
-        const int was = before[storage] != now[storage] ? before[storage] : lastSeen;
-        if (now[storage] == was)
+        m_seen[storage] = now[storage];
+        if (now[storage] == was[storage])
             continue;
         m_rounds[storage] = 0;
-        SuggestStartFolder(storage, was, now[storage]);
-        TellLists(storage, now[storage] > was);
+        SuggestStartFolder(storage, was[storage], now[storage]);
+        TellLists(storage, now[storage] > was[storage]);
     }
 }
 

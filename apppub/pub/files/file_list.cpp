@@ -98,7 +98,9 @@ bool AdmitStorage(const std::u16string& root)
     if (root == CQV_Pub::GetAppDir(NAND_FLASH_DIR))
         return !g_AppConfig.FILMNG_FLAG[FILMNG_FLAG_HIDE_FLASH_DISK];
 
-    if (root == CQV_Pub::GetAppDir(SD_CARD_DIR) && CQV_DeviceAPI::GetExtStorageState(EXT_STORAGE_SD_CARD)) {
+    // A card is among the volumes while it is in: the home screen is told of it later (and not at all before its
+    // watch over the devices has begun, seconds after the switch-on), and then tells the lists again.
+    if (root == CQV_Pub::GetAppDir(SD_CARD_DIR)) {
         ++listed.g_SdCardDiskNum;
         return true;
     }

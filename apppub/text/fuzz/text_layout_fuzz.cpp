@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const DWORD blockSize = input.U8();
     Require(qv::ReplaceFile(kPath, input.Rest()));
     const auto file = std::make_shared<qv::File>(kPath);
-    const TextSource source(file, DetectEncoding(*file), ansi);
+    const TextSource source(file, DetectEncoding(*file).value_or(Encoding{}), ansi);
 
     CQV_MemHDC measuring;
     CQV_Font font;

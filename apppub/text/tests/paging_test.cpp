@@ -3,6 +3,7 @@
 #include "core/graphics/gdi_obj.h"
 #include "core/state/core_param.h"
 #include "platform/binary.h"
+#include "platform/storage/storage_faults.h"
 #include "platform/text/code_page.h"
 
 #include <random>
@@ -230,6 +231,24 @@ TEST_F(Paging, APulledCardEndsTheLayout)
     device.Set("card", "out");
     EXPECT_FALSE(text.DispSpecificPage(400));
     EXPECT_FALSE(text.LoadOneBlock());
+}
+
+TEST_F(Paging, ABookWhoseFirstBytesCannotBeReadTellsThatItsReadFailed)
+{
+    // Without its first bytes the book would be taken for one in the default code page.
+    device.Put("NandFlash/wide.txt", "\xFF\xFEw\0i\0d\0e\0");
+    Create(TXTDSP_TYPE_FILE);
+    using qv::platform::StorageOperation;
+    qv::platform::SetStorageFault({.operation = StorageOperation::Read, .nth = 1, .path = u"\\NandFlash\\wide.txt"});
+    ASSERT_TRUE(text.OpenFile(u"\\NandFlash\\wide.txt"));
+    qv::platform::ClearStorageFault();
+    text.LoadOneBlock();
+    EXPECT_TRUE(text.HasReadFailed());
+
+    // Read again, it is the book it is.
+    ASSERT_TRUE(text.OpenFile(u"\\NandFlash\\wide.txt") && text.LoadOneBlock());
+    EXPECT_FALSE(text.HasReadFailed());
+    EXPECT_EQ(text.GetCodeType(), TXTDSP_CODE_UNICODE);
 }
 
 TEST_F(Paging, TheFontCarvesLinesAndDrawsAhead)

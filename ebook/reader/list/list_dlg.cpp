@@ -42,14 +42,16 @@ TextStart ReadTextStart(std::u16string_view path, std::size_t units)
     }
 
     DWORD start = 0;
-    const UINT codeType = CQV_TextDisp::GetFileCodeType(file, start);
-    const bool wide = codeType == TXTDSP_CODE_UNICODE;
+    const std::optional<UINT> codeType = CQV_TextDisp::GetFileCodeType(file, start);
+    if (!codeType)
+        return {};
+    const bool wide = *codeType == TXTDSP_CODE_UNICODE;
     std::vector<BYTE> bytes(std::min<std::uint64_t>(file.Size() - start, units * (wide ? sizeof(WCHAR) : 1)));
     if (file.ReadAt(start, bytes) != bytes.size()) {
         qv::Log("LoadTextFromTextFile: read %s file Error!\r\n", wide ? "Unicode" : "ASCII");
         return {};
     }
-    return {codeType, {bytes.begin(), bytes.end()}};
+    return {*codeType, {bytes.begin(), bytes.end()}};
 }
 
 std::u16string FromUtf16(std::string_view bytes)

@@ -12,10 +12,12 @@
 #include "apppub/pub/inbuilt_apps.h"
 #include "desktop/filemng/messages.h"
 #include "desktop/messages.h"
+#include "host/simulator/home.h"
 #include "host/soak/tests/program_saves.h"
 #include "host/soak/tests/soak.h"
 #include "platform/text/format.h"
 
+#include <fstream>
 #include <map>
 #include <regex>
 #include <set>
@@ -38,6 +40,20 @@ std::map<std::string, int> Counted(DeviceFixture& device)
         if (match->str(1) != "failed")
             made[match->str(1)] = std::stoi(match->str(2));
     return made;
+}
+
+/// Each operation counted, as a fault of the storage that ends in `failure` ("hold", or empty for the operation's
+/// own error, when each write also stores only half).
+std::vector<std::string> EachOperation(const std::map<std::string, int>& counts, std::string_view failure)
+{
+    std::vector<std::string> faults;
+    for (const auto& [kind, count] : counts)
+        for (int nth = 1; nth <= count; ++nth) {
+            faults.push_back(failure.empty() ? Format("%s %d", kind, nth) : Format("%s %d %s", kind, nth, failure));
+            if (failure.empty() && kind == "write")
+                faults.push_back(Format("%s %d short-write", kind, nth));
+        }
+    return faults;
 }
 
 /// All of them when there are no more than the long run asks for, else as many as the seed picks.
@@ -114,7 +130,7 @@ protected:
         PutTheCardIn();
     }
 
-    /// Once the home screen has seen it, since the file manager lists only the storages that it has seen.
+    /// Once the home screen has seen it, so that its watch over the card does not meet the job.
     void PutTheCardIn()
     {
         const int seen = device.LogCount(kCardSeen);
@@ -277,11 +293,7 @@ TEST_P(CardPulls, TheSourceStaysNothingHalfMadeLooksWholeAndTheJobSucceedsOnceTh
     std::mt19937 random = SeededRandom();
     const auto counts = Count();
     ASSERT_FALSE(HasFatalFailure());
-    std::vector<std::string> steps;
-    for (const auto& [kind, count] : counts)
-        for (int nth = 1; nth <= count; ++nth)
-            steps.push_back(Format("%s %d hold", kind, nth));
-    steps = Sample(std::move(steps), "QV_SOAK_PULLS", random);
+    const auto steps = Sample(EachOperation(counts, "hold"), "QV_SOAK_PULLS", random);
 
     int finished = 0, held = 0;
     for (const std::string& step : steps) {
@@ -319,14 +331,7 @@ TEST_P(FailingStorageInACopy, TheSourceStaysNothingHalfMadeLooksWholeAndTheJobSu
     std::mt19937 random = SeededRandom();
     const auto counts = Count();
     ASSERT_FALSE(HasFatalFailure());
-    std::vector<std::string> faults;
-    for (const auto& [kind, count] : counts)
-        for (int nth = 1; nth <= count; ++nth) {
-            faults.push_back(Format("%s %d", kind, nth));
-            if (kind == "write")
-                faults.push_back(Format("%s %d short-write", kind, nth));
-        }
-    faults = Sample(std::move(faults), "QV_SOAK_FAULTS", random);
+    const auto faults = Sample(EachOperation(counts, {}), "QV_SOAK_FAULTS", random);
 
     int finished = 0;
     for (const std::string& fault : faults) {
@@ -349,9 +354,324 @@ TEST_P(FailingStorageInACopy, TheSourceStaysNothingHalfMadeLooksWholeAndTheJobSu
                 finished);
 }
 
+/// A sample package of the build, installed by the file manager from the card: what it asks first, and what it
+/// says once the package is in.
+struct CardPackage {
+    std::string_view id;
+    std::string_view name;
+    UINT command;
+    /// Empty for a package that asks nothing.
+    std::string_view question;
+    std::string_view installed;
+    /// A skin's configuration, which the import makes anew once every other file of the skin is whole: until then
+    /// it may hold the package's own, which names no package.
+    std::string_view madeLast = {};
+    /// What it says when it is there already, for one that is not installed again.
+    std::string_view there = {};
+};
+
+void PrintTo(const CardPackage& package, std::ostream* out)
+{
+    *out << package.id;
+}
+
+constexpr CardPackage kCardPackages[] = {
+    {"Program", "Calc.app", WM_FILMNG_INSTALL_APP, "Install the pocket calculator?", "The app has been installed"},
+    // The patch says so in its own words, and then that the programs restart.
+    {"Patch", "Dusk.pch", WM_FILMNG_INSTALL_PATCH, "Put the evening hills in place of the dark skin's plain wallpaper?",
+     "Done. The plain wallpaper shows the hills"},
+    // The first free place for a skin of the user's.
+    {"Skin",
+     "Dusk.skn",
+     WM_FILMNG_IMPORT_SKIN,
+     {},
+     "The skin has been imported",
+     "HideNand/Sys/UI/User00/Config.ini",
+     "This skin is installed already."},
+};
+
+/// Of a skin's configuration: the check code of the package that it came from, 0 while it is not yet whole.
+long SkinCheckCode(const std::string& config)
+{
+    static const std::regex flag("\nUSER_UI_FLAG=(-?[0-9]+)");
+    std::smatch match;
+    return std::regex_search(config, match, flag) ? std::stol(match.str(1)) : 0;
+}
+
+/// What the file manager says when an install could not be made (its number follows).
+constexpr std::string_view kInstallFailures[] = {
+    "could not be installed",         "package is damaged",    "The card holding the file was removed.",
+    "There is not enough free space", "The operation failed.", "The file does not exist.",
+    "could not be imported"};
+
+/// The card pulled after each step of an install from it: the package on the card is never harmed, each file
+/// that the install writes is old or new whole (missing only where there was none), an install that says it
+/// is done has written every file, the user is told, and once the card is back the same install goes through.
+class CardPullsInAnInstall : public testing::TestWithParam<CardPackage> {
+protected:
+    void SetUp() override
+    {
+        const std::string samples = simulator::BuildFolder() + "/samples/";
+        package = Content(samples + std::string(GetParam().name));
+        ASSERT_FALSE(package.empty());
+        pristine = Files(device);
+    }
+
+    std::string PackagePath() const { return "Storage Card/A/" + std::string(GetParam().name); }
+
+    /// The system as it was before any install, the package alone on the card, switched on.
+    void Prepare()
+    {
+        if (device.IsOn())
+            device.Stop();
+        PutBack(device, Changed(pristine, Files(device)));
+        // A program's folder names it as installed, and a skin goes to the first free place: what an install cut
+        // short left of either goes too.
+        device.Remove("HideNand/Sys/UserApp/Calc");
+        device.Remove("HideNand/Sys/UI/User00");
+        device.Remove("Storage Card/A");
+        device.Put(PackagePath(), package);
+        device.Start();
+        ASSERT_TRUE(AtHome(device));
+        ASSERT_TRUE(device.WaitUntil([&] { return device.LogCount(kCardSeen) > 0; }));
+    }
+
+    void Keys(std::initializer_list<std::string_view> keys)
+    {
+        for (const std::string_view key : keys) {
+            device.Key(key);
+            ASSERT_TRUE(device.WaitIdle());
+        }
+    }
+
+    /// Texts drawn since the last ForgetTexts that hold any of `parts`.
+    bool Drawn(std::span<const std::string_view> parts)
+    {
+        for (const std::string& text : device.Texts())
+            drawn.insert(text);
+        return std::ranges::any_of(drawn, [&](const std::string& text) {
+            return std::ranges::any_of(parts, [&](std::string_view part) { return text.find(part) != text.npos; });
+        });
+    }
+
+    bool Installed()
+    {
+        const CardPackage& job = GetParam();
+        const std::string_view done[] = {job.installed, job.there.empty() ? job.installed : job.there};
+        return Drawn(done);
+    }
+    bool Failed() { return Drawn(kInstallFailures); }
+
+    /// Where the file manager is, from what it drew since the last look.
+    bool OnCard()
+    {
+        const auto texts = device.Texts();
+        const auto has = [&](std::string_view text) { return std::ranges::find(texts, text) != texts.end(); };
+        return !has("Animations") && !has("Device");
+    }
+
+    /// Opens the file manager on the package in the card's folder and asks for its install, up to its first
+    /// question.
+    void AskToInstall()
+    {
+        device.ForgetTexts();
+        device.Post(std::string(kHome), WM_DSKTP_RUN_APP, APP_ID_FILMNG);
+        ASSERT_TRUE(device.WaitWindow(kFiles));
+        ASSERT_TRUE(device.WaitIdle());
+        // It opens in the storages' list (the card second) or in the root of either volume.
+        if (!OnCard()) {
+            device.ForgetTexts();
+            Keys({"exit", "down", "ok"});
+        }
+        ASSERT_FALSE(HasFatalFailure());
+        // The card's one folder holds the package alone.
+        Keys({"ok"});
+        ASSERT_FALSE(HasFatalFailure());
+        device.ForgetTexts();
+        drawn.clear();
+        if (!GetParam().question.empty()) {
+            device.Post(std::string(kFiles), GetParam().command);
+            ASSERT_TRUE(device.WaitText(GetParam().question));
+            ASSERT_TRUE(device.WaitIdle());
+        }
+    }
+
+    /// Answers the install's first question, and its second if the program is there already.
+    void Consent()
+    {
+        if (GetParam().question.empty()) {
+            device.Post(std::string(kFiles), GetParam().command);
+            return;
+        }
+        device.Key("ok");
+        constexpr std::string_view kReplace[] = {"Replace it?"};
+        if (GetParam().command == WM_FILMNG_INSTALL_APP
+            // A fault held before the question comes holds it back.
+            && device.WaitUntil(
+                [&] { return Drawn(kReplace) || Installed() || Failed() || StorageCount(device, "failed") > 0; })
+            && Drawn(kReplace)) {
+            ASSERT_TRUE(device.WaitIdle());
+            device.Key("ok");
+        }
+    }
+
+    /// Every file that the whole install changes, as it was before and after.
+    Changes Count()
+    {
+        Prepare();
+        if (HasFatalFailure())
+            return {};
+        AskToInstall();
+        if (HasFatalFailure())
+            return {};
+        device.Set("storage-fault", "count in QV_Main.exe");
+        Consent();
+        EXPECT_TRUE(device.WaitUntil([&] { return Installed(); })) << GetParam().id << " was not installed";
+        EXPECT_TRUE(device.WaitIdle());
+        counts = Counted(device);
+        std::printf("%s: %s\n", std::string(GetParam().id).c_str(), device.Get("storage-operations").c_str());
+        device.Set("storage-fault", "none");
+        device.Stop();
+        Changes changes = Changed(pristine, Files(device));
+        // The device's own records (its clock, the settings that each boot writes) are not the install's.
+        std::erase_if(changes, [](const auto& change) { return !change.first.starts_with("HideNand/Sys/U"); });
+        return changes;
+    }
+
+    /// Each file that the install writes holds its old content or its new one whole, and all of them the new one
+    /// when the user was told that the install is done or, for a skin, once its configuration names its package.
+    void CheckFiles(const Changes& install, bool done, const std::string& after)
+    {
+        const std::string_view last = GetParam().madeLast;
+        if (!last.empty() && device.Exists(last) && SkinCheckCode(device.Read(last)) != 0)
+            done = true;
+        for (const auto& [path, contents] : install) {
+            const std::string held = device.Exists(path) ? device.Read(path) : "";
+            const bool madeLater = path == last && SkinCheckCode(held) == 0;
+            EXPECT_TRUE(held == contents.first || held == contents.second || madeLater)
+                << path << " is torn after " << after;
+            if (done) {
+                EXPECT_EQ(held, contents.second)
+                    << path << " is not installed though the user was told it is, after " << after;
+            }
+        }
+    }
+
+    /// After the install met its trouble: the user is told, nothing crashed, the package is whole, and no file is
+    /// torn. Whether the install was made all the same.
+    bool CheckAfter(const Changes& install, const std::string& trouble)
+    {
+        EXPECT_TRUE(device.WaitUntil([&] { return Installed() || Failed(); }))
+            << "the user was not told of " << trouble;
+        EXPECT_TRUE(device.WaitIdle());
+        EXPECT_EQ(Trouble(device.Log()), "");
+        const bool installed = Installed() && !Failed();
+        EXPECT_EQ(Content(device.HostPath(PackagePath())), package) << "the package changed";
+        CheckFiles(install, installed, trouble);
+        return installed;
+    }
+
+    /// The user answers, goes home, and the same install from the start goes through.
+    void SucceedsAgain(const Changes& install, const std::string& after)
+    {
+        Keys({"ok"});
+        for (int press = 0; press < 4 && !AtHome(device, 2000); ++press)
+            device.Key("home");
+        ASSERT_TRUE(AtHome(device));
+        AskToInstall();
+        ASSERT_FALSE(HasFatalFailure());
+        Consent();
+        EXPECT_TRUE(device.WaitUntil([&] { return Installed() || Failed(); }));
+        EXPECT_FALSE(Failed()) << "the install failed again once " << after;
+        ASSERT_TRUE(device.WaitIdle());
+        EXPECT_EQ(Trouble(device.Log()), "");
+        device.Stop();
+        CheckFiles(install, true, after);
+    }
+
+    Device device{{.hardware = {{"card", "in"}}, .start = false}};
+    std::string package;
+    std::map<std::string, std::string> pristine;
+    std::set<std::string> drawn;
+    std::map<std::string, int> counts;
+};
+
+TEST_P(CardPullsInAnInstall, ThePackageStaysNoFileIsTornAndTheInstallSucceedsOnceTheCardIsBack)
+{
+    std::mt19937 random = SeededRandom();
+    const Changes install = Count();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_FALSE(install.empty());
+    const auto steps = Sample(EachOperation(counts, "hold"), "QV_SOAK_PULLS", random);
+
+    int done = 0, held = 0;
+    for (const std::string& step : steps) {
+        SCOPED_TRACE("the card pulled just after " + step);
+        Prepare();
+        ASSERT_FALSE(HasFatalFailure());
+        AskToInstall();
+        ASSERT_FALSE(HasFatalFailure());
+        device.Set("storage-fault", step + " in QV_Main.exe");
+        Consent();
+        EXPECT_TRUE(device.WaitUntil([&] { return StorageCount(device, "failed") > 0 || Installed() || Failed(); }))
+            << step << " never came";
+        held += StorageCount(device, "failed") > 0 ? 1 : 0;
+        device.Set("card", "out");
+        device.Set("storage-fault", "none");
+        done += CheckAfter(install, step) ? 1 : 0;
+        ASSERT_FALSE(HasFatalFailure());
+
+        // The card comes back: the device is usable, and the install goes through.
+        const int seen = device.LogCount(kCardSeen);
+        device.Set("card", "in");
+        ASSERT_TRUE(device.WaitUntil([&] { return device.LogCount(kCardSeen) > seen; }));
+        SucceedsAgain(install, "the card came back after " + step);
+        ASSERT_FALSE(HasFailure()) << "with the card pulled after " << step;
+    }
+    std::printf("%zu pulls tried in %s; %d held, %d installed before the card went\n", steps.size(),
+                std::string(GetParam().id).c_str(), held, done);
+}
+
+/// The same installs with one of their storage operations failing, each in turn (each write also storing only
+/// half), the card in all along.
+class FailingStorageInAnInstall : public CardPullsInAnInstall {};
+
+TEST_P(FailingStorageInAnInstall, ThePackageStaysNoFileIsTornAndTheInstallSucceedsOnceTheFaultIsGone)
+{
+    std::mt19937 random = SeededRandom();
+    const Changes install = Count();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_FALSE(install.empty());
+    const auto faults = Sample(EachOperation(counts, {}), "QV_SOAK_FAULTS", random);
+
+    int done = 0;
+    for (const std::string& fault : faults) {
+        SCOPED_TRACE("with " + fault);
+        Prepare();
+        ASSERT_FALSE(HasFatalFailure());
+        AskToInstall();
+        ASSERT_FALSE(HasFatalFailure());
+        device.Set("storage-fault", fault + " in QV_Main.exe");
+        Consent();
+        EXPECT_TRUE(device.WaitUntil([&] { return Installed() || Failed(); })) << "the user was not told";
+        EXPECT_GT(StorageCount(device, "failed"), 0) << fault << " never came";
+        device.Set("storage-fault", "none");
+        done += CheckAfter(install, fault) ? 1 : 0;
+        ASSERT_FALSE(HasFatalFailure());
+
+        // With the fault gone, the same install goes through.
+        SucceedsAgain(install, "the fault went after " + fault);
+        ASSERT_FALSE(HasFailure()) << "with " << fault;
+    }
+    std::printf("%zu faults tried in %s; %d installed all the same\n", faults.size(),
+                std::string(GetParam().id).c_str(), done);
+}
+
 const auto kJobName = [](const auto& info) { return std::string(info.param.id); };
 INSTANTIATE_TEST_SUITE_P(, CardPulls, testing::ValuesIn(kCardJobs), kJobName);
 INSTANTIATE_TEST_SUITE_P(, FailingStorageInACopy, testing::ValuesIn(kCardJobs), kJobName);
+INSTANTIATE_TEST_SUITE_P(, CardPullsInAnInstall, testing::ValuesIn(kCardPackages), kJobName);
+INSTANTIATE_TEST_SUITE_P(, FailingStorageInAnInstall, testing::ValuesIn(kCardPackages), kJobName);
 
 } // namespace
 } // namespace qv::soak

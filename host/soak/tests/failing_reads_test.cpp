@@ -39,6 +39,15 @@ const UserFileReader kReaders[] = {
      // closes it.
      true,
      "This book could not be read from the storage."},
+    // One read failing alone, also the first, which tells the book's encoding.
+    {"BookReadOnce",
+     "QV_EBook.exe",
+     "\\NandFlash\\Books\\User guide.txt",
+     "\\NandFlash\\Books\\User guide.txt",
+     "CQV_EBookDispDlg",
+     {},
+     false,
+     "This book could not be read from the storage."},
     {"Song", "QV_AudioPlayer.exe", "\\NandFlash\\Music\\song.mp3", "\\NandFlash\\Music\\song.mp3",
      "Play \\NandFlash\\Music\\song.mp3",
      [](Device& device) { MakeMedia(device, "NandFlash/Music/song.mp3", ToneInput(440, 3)); },

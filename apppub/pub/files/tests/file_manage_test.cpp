@@ -167,10 +167,15 @@ TEST_F(FileManage, ListsFoldersFirstAndHidesTheSystemsOwn)
     EXPECT_THAT(Listed(u"\\NandFlash\\*.*", FILE_TYPE_FOLDER, true),
                 testing::Each(testing::Not(testing::StartsWith("__"))));
 
+    // A card that is in is listed, also before the home screen has been told of it, and one that is out is not,
+    // also before the home screen has been told that it went.
     device.Set("card", "in");
-    EXPECT_THAT(Listed(u"\\*.*", FILE_TYPE_ALL, true), ElementsAre("NandFlash"));
-    CQV_DeviceAPI::SetExtStorageState(EXT_STORAGE_SD_CARD, EXT_STORAGE_ATTACHED);
     EXPECT_THAT(Listed(u"\\*.*", FILE_TYPE_ALL, true), ElementsAre("NandFlash", "Storage Card"));
+    EXPECT_EQ(CQV_FileManage::GetSdCardDiskNum(), 1);
+    CQV_DeviceAPI::SetExtStorageState(EXT_STORAGE_SD_CARD, EXT_STORAGE_ATTACHED);
+    device.Set("card", "out");
+    EXPECT_THAT(Listed(u"\\*.*", FILE_TYPE_ALL, true), ElementsAre("NandFlash"));
+    EXPECT_EQ(CQV_FileManage::GetSdCardDiskNum(), 0);
 
     // Such as the folder of a program that has none configured.
     Files list;
