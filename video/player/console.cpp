@@ -164,10 +164,15 @@ bool Console::InitTimeProg()
 
 void Console::SetButtonImages(VDO_CONSOLE_BTN row, UINT normal, bool redraw)
 {
+    SetButtonImages(row, normal, normal + 1, redraw);
+}
+
+void Console::SetButtonImages(VDO_CONSOLE_BTN row, UINT normal, UINT lit, bool redraw)
+{
     CQV_Button* button = m_dlg.m_pConsoleBtn[row].get();
     if (button == nullptr)
         return;
-    button->SetResource(normal, normal + 1, normal + 1);
+    button->SetResource(normal, lit, lit);
     if (redraw && m_dlg.m_ConsoleOSD.IsValid() && !m_dlg.m_bConsoleDetached)
         button->Update();
 }

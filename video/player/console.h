@@ -35,6 +35,8 @@ public:
     // The buttons
     void UpdatePlayButton(bool redraw);
     void SetButtonImages(VDO_CONSOLE_BTN row, UINT normal, bool redraw);
+    /// The button shows `normal` at rest and `lit` where it is focused or pressed.
+    void SetButtonImages(VDO_CONSOLE_BTN row, UINT normal, UINT lit, bool redraw);
     void UpdateSettingButtons(bool redraw);
     /// After a setting button was pressed from the keys: the state icon tells the new value.
     void ShowPressedSetting();

@@ -271,7 +271,7 @@ void Playback::OnPrevNextFile(bool next, WPARAM code, LPARAM automatic)
         m_dlg.m_console.Rearm();
         if (m_dlg.m_seeking.Direction() == MEDIA_SEEK_NONE && m_dlg.m_nPlayState == MEDIA_PLAYER_PLAYING
             && m_dlg.Duration() != 0) {
-            m_dlg.m_seeking.ShowSeekOnFileButton(direction, Seeking::FileButtonLook::Seeking, Seeking::Draw::Now);
+            m_dlg.m_seeking.ShowSeekOnFileButton(direction, Seeking::FileButtonLook::Held, Seeking::Draw::Now);
             m_dlg.m_seeking.StartSeek(direction, Seeking::Focus::ToSeekButton);
         }
         return;
