@@ -350,6 +350,24 @@ TEST(Camera, ABurstTakesItsPicturesInARowAndTheNextPictureFollowsThem)
     EXPECT_TRUE(device.WaitLog("Leave CQV_CameraApp"));
 }
 
+TEST(Camera, WhateverABurstCameToThePicturesLeftAreShownAfterIt)
+{
+    Camera camera(true);
+    camera.Layout("MULTI_CAPTURE_KEY", "2");
+    camera.Layout("MODE_SWITCH_KEY", "69");
+    qv::Device& device = camera.device;
+    ASSERT_TRUE(camera.Start());
+
+    for (const char* fault : {"none", "capture"}) {
+        device.Set("camera-fault", fault);
+        device.ForgetTexts();
+        const int bursts = device.LogCount("Leave ThreadFuncMultiShooting");
+        device.Key("left");
+        ASSERT_TRUE(device.WaitUntil([&] { return device.LogCount("Leave ThreadFuncMultiShooting") > bursts; }));
+        EXPECT_TRUE(device.WaitText("Pictures left: ")) << fault;
+    }
+}
+
 TEST(Camera, NewPicturesNeverTakeTheNameOfAFileThatIsThere)
 {
     Camera camera(true);
