@@ -613,6 +613,10 @@ TEST(Camera, TheRealViewersShowWhatWasTakenAndGiveTheCameraBack)
 {
     Camera camera(true);
     qv::Device& device = camera.device;
+    // The viewers' bars stay until they are put away.
+    qv::SetIniValue(device, "HideNand/Sys/UI/Dark/PublicUI.ini", "CONSOLE_HIDE_CD", "0");
+    // In the top bar, right of the title: the bar's ground where it shows, the picture where it does not.
+    constexpr POINT kTopBar{400, 23};
     ASSERT_TRUE(camera.Start());
     const auto readyTimes = [&](int times) {
         return device.WaitUntil([&] { return device.LogCount("NTCAM_NOTIFY_DISPLAY_READY") == times; });
@@ -623,6 +627,16 @@ TEST(Camera, TheRealViewersShowWhatWasTakenAndGiveTheCameraBack)
     device.Key("right");
     ASSERT_TRUE(device.WaitWindow("CQV_PicOsdBrowserDlg"));
     ASSERT_TRUE(device.WaitLog("Cur : \\NandFlash\\Pictures\\Camera\\DSC0000.jpg"));
+    // The picture comes with its bars: its name, its place among the camera's and the way back. The exit
+    // key first puts them away, and a touch brings them again.
+    ASSERT_TRUE(device.WaitIdle());
+    const COLORREF atOpening = device.Pixel(kTopBar.x, kTopBar.y);
+    device.Key("exit");
+    ASSERT_TRUE(device.WaitUntil([&] { return device.Pixel(kTopBar.x, kTopBar.y) != atOpening; }));
+    EXPECT_EQ(device.LogCount("Leave CQV_PicBrowserApp"), 0);
+    device.Tap(400, 200);
+    EXPECT_TRUE(device.WaitUntil([&] { return device.Pixel(kTopBar.x, kTopBar.y) == atOpening; }));
+    device.Key("exit");
     device.Key("exit");
     ASSERT_TRUE(readyTimes(2));
     EXPECT_EQ(device.LogCount("EnterCameraMode: DC"), 2);
@@ -631,12 +645,18 @@ TEST(Camera, TheRealViewersShowWhatWasTakenAndGiveTheCameraBack)
     device.Key("video");
     ASSERT_TRUE(readyTimes(3));
     device.Key("ok");
-    ASSERT_TRUE(device.WaitText("0:02 / "));
+    // Long enough that the player takes the exit key while it plays, not while it starts the film again.
+    ASSERT_TRUE(device.WaitText("0:06 / "));
     device.Key("ok");
     ASSERT_TRUE(device.WaitLog("StopCaptureVideo add file: \\NandFlash\\Videos\\Camera\\VID0000.mp4"));
     device.Key("right");
     ASSERT_TRUE(device.WaitWindow("CQV_VideoPlayerDlg"));
     EXPECT_EQ(device.LogCount("CQV_CameraDlg::SwitchToVideoPlayer"), 1);
+    // The film too, once it plays; there also the exit key first puts the bars away.
+    ASSERT_TRUE(device.WaitLog("DISPLAY_READY!"));
+    EXPECT_TRUE(device.WaitUntil([&] { return device.Pixel(kTopBar.x, kTopBar.y) == atOpening; }));
+    device.Key("exit");
+    ASSERT_TRUE(device.WaitUntil([&] { return device.Pixel(kTopBar.x, kTopBar.y) != atOpening; }));
     device.Key("exit");
     ASSERT_TRUE(readyTimes(4));
     EXPECT_EQ(device.LogCount("EnterCameraMode: DV"), 1);

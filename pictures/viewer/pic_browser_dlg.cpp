@@ -161,6 +161,9 @@ bool CQV_PicOsdBrowserDlg::InitControls()
     CQV_Pub::DisableAutoStandby(m_playState == PICVIEW_PLAYING);
     UpdatePlayButton();
     UpdateFileInfo();
+    // The camera's picture comes with its name, its place among the camera's pictures and the way back.
+    if (g_PicBrwReviewMode)
+        ShowConsole(true);
     return true;
 }
 

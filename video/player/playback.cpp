@@ -19,6 +19,8 @@
 #include "video/video_app.h"
 #include "video/video_setting.h"
 
+#include <utility>
+
 using namespace qv::video;
 
 namespace {
@@ -206,6 +208,11 @@ void Playback::PlayFromFile()
     m_dlg.m_console.UpdatePlayButton(true);
     m_dlg.m_TimeProg.DisableModify(false);
     CQV_Pub::DisableAutoStandby(true);
+    // The camera's film comes with its name, its place among the camera's films and the way back.
+    if (g_bCameraReview && !std::exchange(m_reviewShown, true)) {
+        m_keepsConsoleAtFirstPicture = true;
+        m_dlg.m_console.ShowConsole();
+    }
 }
 
 SYSBUSY_PARAM_EX Playback::PrepareBusy(SYSBUSY_ADVPM& look)
@@ -330,8 +337,10 @@ void Playback::OnPlayerNotify()
         return;
     case NTDV_NOTIFY_VIDEO_DISPLAY_READY:
         qv::Log("CQV_VideoPlayerDlg::OnPlayerNotify: NTDV_NOTIFY_VIDEO_DISPLAY_READY!\r\n");
-        // A console that the user has taken the keys into, or opened a pop-up from, while the file opened stays.
-        if (m_dlg.m_ConsoleOSD.IsShown() && !m_dlg.m_console.IsBoxShown() && !m_dlg.m_console.IsInUse())
+        // A console that the user has taken the keys into, or opened a pop-up from, while the file opened
+        // stays, and so does the one that shows the camera's film.
+        if (const bool keep = std::exchange(m_keepsConsoleAtFirstPicture, false);
+            m_dlg.m_ConsoleOSD.IsShown() && !m_dlg.m_console.IsBoxShown() && !m_dlg.m_console.IsInUse() && !keep)
             m_dlg.m_console.HideConsole();
         if (m_dlg.m_SubtitleOSD.IsValid()) {
             m_dlg.ShowExtSubtitleOSD(false);
