@@ -109,11 +109,6 @@ void CQV_VideoPlayerDlg::BindCommands()
     On(WM_PUB_VOLUME_CHANGED, &CQV_VideoPlayerDlg::OnVolumeNotify);
 }
 
-bool CQV_VideoPlayerDlg::IsTurned() const
-{
-    return IsPlayerTurned();
-}
-
 DWORD CQV_VideoPlayerDlg::GetCurPos() const
 {
     DWORD position = 0;
@@ -351,7 +346,7 @@ bool CQV_VideoPlayerDlg::InitVolume()
     // the core layout opens over the picture.
     const bool ownPlace = ui.VOLUME_POS.x >= 0 && ui.VOLUME_POS.y >= 0;
     const bool popUp = !ownPlace || !m_Container.IsValid() || m_Window.HasVolumeButton() || m_VolumeBtn.IsValid();
-    const POINT position = ownPlace ? POINT(ui.VOLUME_POS) : POINT(IsTurned() ? core.DEF_POS_V : core.DEF_POS);
+    const POINT position = ownPlace ? POINT(ui.VOLUME_POS) : DefaultVolumePlace();
     if (!m_Volume.Create(m_hWnd, {.type = VolumeTypeOf(ownPlace ? ui.VOLUME_STYLE : core.DEF_STYLE),
                                   .position = position,
                                   .volume = g_PubSetting.VOLUME,
