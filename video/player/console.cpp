@@ -58,6 +58,12 @@ void Console::Rearm()
     m_dlg.m_uConsoleHideCD.Start(g_PubUI.OSD.CONSOLE_HIDE_CD);
 }
 
+void Console::ShowUntilInput()
+{
+    ShowConsole();
+    m_heldUntilInput = m_dlg.m_ConsoleOSD.IsShown();
+}
+
 bool Console::InitContainer()
 {
     const auto& ui = g_VdoPlyUI.CONSOLE;
@@ -307,6 +313,7 @@ bool Console::FadeConsoleAway(bool now)
 
 void Console::HideConsole(bool now)
 {
+    m_heldUntilInput = false;
     // A tap still waiting to be told from a double tap must not bring back what was hidden since.
     m_dlg.m_bShowOnDblClickTimer = false;
     if (!now && IsBoxShown())
@@ -552,6 +559,8 @@ bool Console::HandleConsoleTouch(MSG& msg)
 
 bool Console::HandleInput(MSG& msg)
 {
+    if (PUB_IsKeyMessage(msg) || PUB_IsTouchMessage(msg))
+        m_heldUntilInput = false;
     if (m_dlg.m_tvOut.HandleTvKeys(msg))
         return true;
     if (msg.message == WM_KEYUP && IsHeld(msg)) {

@@ -25,6 +25,9 @@ public:
     bool FadeConsoleAway(bool now = false);
     /// Starts the time without input, after which the console hides, again.
     void Rearm();
+    /// Shows the console and keeps it in sight until the user first touches the screen or presses a key.
+    void ShowUntilInput();
+    bool IsHeldUntilInput() const { return m_heldUntilInput; }
     /// A pop-up in front has the keys: the console's focus mark goes until the menu key brings it back.
     void SetFocusAside();
     void MoveKeyFocus();
@@ -65,6 +68,7 @@ private:
     CQV_VideoPlayerDlg& m_dlg;
     CQV_IBitmap m_ConsoleBkgnd;
     int m_nSavedFocus = 0;
+    bool m_heldUntilInput = false;
 };
 
 } // namespace qv::video

@@ -208,10 +208,11 @@ void Playback::PlayFromFile()
     m_dlg.m_console.UpdatePlayButton(true);
     m_dlg.m_TimeProg.DisableModify(false);
     CQV_Pub::DisableAutoStandby(true);
-    // The camera's film comes with its name, its place among the camera's films and the way back.
+    // The camera's film comes with its name, its place among the camera's films and the way back, which
+    // stay in sight until the user acts.
     if (g_bCameraReview && !std::exchange(m_reviewShown, true)) {
         m_keepsConsoleAtFirstPicture = true;
-        m_dlg.m_console.ShowConsole();
+        m_dlg.m_console.ShowUntilInput();
     }
 }
 

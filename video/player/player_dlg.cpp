@@ -465,7 +465,7 @@ void CQV_VideoPlayerDlg::OnTimer(UINT id)
     if (!m_PopMenu.IsHidden())
         m_PopMenu.ScrollFocusedItem();
     if (g_PubUI.OSD.CONSOLE_HIDE_CD == 0 || m_console.IsBoxShown() || !m_EditNum.IsHidden()
-        || CQV_Gesture::IsTouchDown())
+        || CQV_Gesture::IsTouchDown() || m_console.IsHeldUntilInput())
         return;
     m_uConsoleHideCD.Tick(period);
     if (m_uConsoleHideCD.Running())
