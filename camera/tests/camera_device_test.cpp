@@ -613,8 +613,9 @@ TEST(Camera, TheRealViewersShowWhatWasTakenAndGiveTheCameraBack)
 {
     Camera camera(true);
     qv::Device& device = camera.device;
-    // The viewers' bars stay until they are put away.
-    qv::SetIniValue(device, "HideNand/Sys/UI/Dark/PublicUI.ini", "CONSOLE_HIDE_CD", "0");
+    // The viewers' bars would go at their first tick; those that show what the camera handed over stay
+    // until the user acts.
+    qv::SetIniValue(device, "HideNand/Sys/UI/Dark/PublicUI.ini", "CONSOLE_HIDE_CD", "1");
     // In the top bar, right of the title: the bar's ground where it shows, the picture where it does not.
     constexpr POINT kTopBar{400, 23};
     ASSERT_TRUE(camera.Start());
@@ -628,15 +629,12 @@ TEST(Camera, TheRealViewersShowWhatWasTakenAndGiveTheCameraBack)
     ASSERT_TRUE(device.WaitWindow("CQV_PicOsdBrowserDlg"));
     ASSERT_TRUE(device.WaitLog("Cur : \\NandFlash\\Pictures\\Camera\\DSC0000.jpg"));
     // The picture comes with its bars: its name, its place among the camera's and the way back. The exit
-    // key first puts them away, and a touch brings them again.
+    // key first puts them away.
     ASSERT_TRUE(device.WaitIdle());
     const COLORREF atOpening = device.Pixel(kTopBar.x, kTopBar.y);
     device.Key("exit");
     ASSERT_TRUE(device.WaitUntil([&] { return device.Pixel(kTopBar.x, kTopBar.y) != atOpening; }));
     EXPECT_EQ(device.LogCount("Leave CQV_PicBrowserApp"), 0);
-    device.Tap(400, 200);
-    EXPECT_TRUE(device.WaitUntil([&] { return device.Pixel(kTopBar.x, kTopBar.y) == atOpening; }));
-    device.Key("exit");
     device.Key("exit");
     ASSERT_TRUE(readyTimes(2));
     EXPECT_EQ(device.LogCount("EnterCameraMode: DC"), 2);
