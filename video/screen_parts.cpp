@@ -37,6 +37,12 @@ bool TurnsThePanel()
     return g_VdoPlyUI.VDOPLY.ROTATE_MODE[kRotateMode] == LCD_ROTATE_BY_SW && IsAcrossThePanel();
 }
 
+POINT DefaultVolumePlace()
+{
+    const auto& volume = g_pCoreUI->VOLUME;
+    return IsPlayerTurned() ? volume.DEF_POS_V : volume.DEF_POS;
+}
+
 bool IsOnTv()
 {
     return CQV_DeviceAPI::GetTvOutType() != TVOUT_LCD;

@@ -26,6 +26,10 @@ bool IsPlayerTurned();
 int PopMenuLeft();
 /// The player lies across the panel's own orientation, and the program turns the panel for it.
 bool TurnsThePanel();
+/// Where the core layout's volume bar opens where the play screen's layout gives it no place: as the
+/// volume pop-up places it, the turned place on a turned screen. A player that the hardware turns keeps
+/// the panel's axes, and so the panel's place, where the pop-up menu takes its turned x all the same.
+POINT DefaultVolumePlace();
 
 /// Whether a television shows the picture, and whether this program switches outputs itself.
 bool IsOnTv();

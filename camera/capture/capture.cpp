@@ -330,12 +330,13 @@ void qv::camera::Capture::OnBurstDone(NTCAM_RESULT result)
     FlashOff();
     m_dlg.m_bMultiShooting = false;
     m_dlg.m_consoleUi.ShowStateIcon(false, CQV_CameraDlg::kStateBurst);
+    if (result != NTCAM_RESULT_OK && result != NTCAM_RESULT_DISK_FULL)
+        RestartAfterFailedCapture();
+    // Whatever the burst came to, the user sees what room is left, beneath a box that says why it failed.
+    if (g_CameraUI.CAMERA.LEFT_INFO_PARAM[LEFT_INFO_SHOW])
+        m_dlg.m_consoleUi.ShowLeftInfo(true);
     if (result == NTCAM_RESULT_DISK_FULL)
         m_dlg.m_boxes.PushMsgBox(CQV_CameraDlg::kNoticeBox, m_dlg.PublicText("MESSAGE", "DISK_FULL"));
-    else if (result != NTCAM_RESULT_OK)
-        RestartAfterFailedCapture();
-    else if (g_CameraUI.CAMERA.LEFT_INFO_PARAM[LEFT_INFO_SHOW])
-        m_dlg.m_consoleUi.ShowLeftInfo(true);
     if (m_dlg.m_bExitPending)
         CQV_Pub::ReturnHome(0);
 }

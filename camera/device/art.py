@@ -37,7 +37,9 @@ def draw(skin):
         ids.IDB_CAMERA_MODE_DV: [mode_disc(skin.bars, "videocam", skin.text),
                                  mode_disc(skin.bars, "videocam", skin.text),
                                  mode_disc(skin.accent, "videocam", skin.on_accent)],
-        ids.IDB_CAMERA_DV_STATE: [glyph("fiber_manual_record", 36, skin.red), glyph("fiber_manual_record", 36, skin.dim)],
+        # While it records the dot stays red and beats: whole, then a little smaller.
+        ids.IDB_CAMERA_DV_STATE: [glyph("fiber_manual_record", 36, skin.red),
+                                  blank(36, 36).add(glyph("fiber_manual_record", 24, skin.red))],
         ids.IDB_CAMERA_FLASH_ON: [glyph("flash_on", 36, skin.accent), glyph("flash_off", 36, skin.text),
                                   glyph("flash_auto", 36, skin.accent)],
         ids.IDB_CAMERA_SWITCH_DV: [glyph("videocam", SWITCH, skin.accent), glyph("photo_camera", SWITCH, skin.accent)],

@@ -350,6 +350,24 @@ TEST(Camera, ABurstTakesItsPicturesInARowAndTheNextPictureFollowsThem)
     EXPECT_TRUE(device.WaitLog("Leave CQV_CameraApp"));
 }
 
+TEST(Camera, WhateverABurstCameToThePicturesLeftAreShownAfterIt)
+{
+    Camera camera(true);
+    camera.Layout("MULTI_CAPTURE_KEY", "2");
+    camera.Layout("MODE_SWITCH_KEY", "69");
+    qv::Device& device = camera.device;
+    ASSERT_TRUE(camera.Start());
+
+    for (const char* fault : {"none", "capture"}) {
+        device.Set("camera-fault", fault);
+        device.ForgetTexts();
+        const int bursts = device.LogCount("Leave ThreadFuncMultiShooting");
+        device.Key("left");
+        ASSERT_TRUE(device.WaitUntil([&] { return device.LogCount("Leave ThreadFuncMultiShooting") > bursts; }));
+        EXPECT_TRUE(device.WaitText("Pictures left: ")) << fault;
+    }
+}
+
 TEST(Camera, NewPicturesNeverTakeTheNameOfAFileThatIsThere)
 {
     Camera camera(true);
@@ -595,6 +613,11 @@ TEST(Camera, TheRealViewersShowWhatWasTakenAndGiveTheCameraBack)
 {
     Camera camera(true);
     qv::Device& device = camera.device;
+    // The viewers' bars would go at their first tick; those that show what the camera handed over stay
+    // until the user acts.
+    qv::SetIniValue(device, "HideNand/Sys/UI/Dark/PublicUI.ini", "CONSOLE_HIDE_CD", "1");
+    // In the top bar, right of the title: the bar's ground where it shows, the picture where it does not.
+    constexpr POINT kTopBar{400, 23};
     ASSERT_TRUE(camera.Start());
     const auto readyTimes = [&](int times) {
         return device.WaitUntil([&] { return device.LogCount("NTCAM_NOTIFY_DISPLAY_READY") == times; });
@@ -605,6 +628,13 @@ TEST(Camera, TheRealViewersShowWhatWasTakenAndGiveTheCameraBack)
     device.Key("right");
     ASSERT_TRUE(device.WaitWindow("CQV_PicOsdBrowserDlg"));
     ASSERT_TRUE(device.WaitLog("Cur : \\NandFlash\\Pictures\\Camera\\DSC0000.jpg"));
+    // The picture comes with its bars: its name, its place among the camera's and the way back. The exit
+    // key first puts them away.
+    ASSERT_TRUE(device.WaitIdle());
+    const COLORREF atOpening = device.Pixel(kTopBar.x, kTopBar.y);
+    device.Key("exit");
+    ASSERT_TRUE(device.WaitUntil([&] { return device.Pixel(kTopBar.x, kTopBar.y) != atOpening; }));
+    EXPECT_EQ(device.LogCount("Leave CQV_PicBrowserApp"), 0);
     device.Key("exit");
     ASSERT_TRUE(readyTimes(2));
     EXPECT_EQ(device.LogCount("EnterCameraMode: DC"), 2);
@@ -613,12 +643,18 @@ TEST(Camera, TheRealViewersShowWhatWasTakenAndGiveTheCameraBack)
     device.Key("video");
     ASSERT_TRUE(readyTimes(3));
     device.Key("ok");
-    ASSERT_TRUE(device.WaitText("0:02 / "));
+    // Long enough that the player takes the exit key while it plays, not while it starts the film again.
+    ASSERT_TRUE(device.WaitText("0:06 / "));
     device.Key("ok");
     ASSERT_TRUE(device.WaitLog("StopCaptureVideo add file: \\NandFlash\\Videos\\Camera\\VID0000.mp4"));
     device.Key("right");
     ASSERT_TRUE(device.WaitWindow("CQV_VideoPlayerDlg"));
     EXPECT_EQ(device.LogCount("CQV_CameraDlg::SwitchToVideoPlayer"), 1);
+    // The film too, once it plays; there also the exit key first puts the bars away.
+    ASSERT_TRUE(device.WaitLog("DISPLAY_READY!"));
+    EXPECT_TRUE(device.WaitUntil([&] { return device.Pixel(kTopBar.x, kTopBar.y) == atOpening; }));
+    device.Key("exit");
+    ASSERT_TRUE(device.WaitUntil([&] { return device.Pixel(kTopBar.x, kTopBar.y) != atOpening; }));
     device.Key("exit");
     ASSERT_TRUE(readyTimes(4));
     EXPECT_EQ(device.LogCount("EnterCameraMode: DV"), 1);

@@ -22,6 +22,8 @@ TEST(CameraReview, TheViewerShowsTheLastPhotoAndTheCameraComesBackOrClosesIt)
     qv::Device device({.boot = std::string(kCamera), .hardware = {{"mode-switch", "on"}}, .start = false});
     // The right key opens the reviewer.
     qv::SetIniValue(device, kLayout, "BROWSER_SWITCH_KEY", "3");
+    // The viewer's bars, with which it shows the camera's picture, stay until the exit key puts them away.
+    qv::SetIniValue(device, "HideNand/Sys/UI/Dark/PublicUI.ini", "CONSOLE_HIDE_CD", "0");
     device.Start();
     ASSERT_TRUE(device.WaitLog(kPreviewReady));
 
@@ -41,6 +43,7 @@ TEST(CameraReview, TheViewerShowsTheLastPhotoAndTheCameraComesBackOrClosesIt)
     EXPECT_TRUE(device.WaitText("2 / 2"));
     EXPECT_TRUE(device.WaitLog("Cur : \\NandFlash\\Pictures\\Camera\\DSC0001.jpg"));
     ASSERT_TRUE(device.WaitIdle());
+    device.Key("exit");
     device.Key("exit");
     ASSERT_TRUE(device.WaitLog("Leave CQV_PicBrowserApp"));
     EXPECT_TRUE(device.WaitUntil([&] { return device.LogCount(kPreviewReady) == 2; }));

@@ -160,6 +160,12 @@ bool CQV_PicOsdBrowserDlg::InitControls()
     CQV_Pub::DisableAutoStandby(m_playState == PICVIEW_PLAYING);
     UpdatePlayButton();
     UpdateFileInfo();
+    // The camera's picture comes with its name, its place among the camera's pictures and the way back,
+    // which stay in sight until the user acts.
+    if (g_PicBrwReviewMode) {
+        ShowConsole(true);
+        m_consoleHeldUntilInput = true;
+    }
     return true;
 }
 
@@ -342,6 +348,7 @@ bool CQV_PicOsdBrowserDlg::HandleMessage(MSG& msg)
 {
     if (PUB_IsUserMessage(msg)) {
         m_consoleCountdown.Start(g_PubUI.OSD.CONSOLE_HIDE_CD);
+        m_consoleHeldUntilInput = false;
         StartSlideTime();
     }
     if (m_tvOut.HandleTvExit(msg))
@@ -574,7 +581,8 @@ void CQV_PicOsdBrowserDlg::OnTimer(UINT id)
         m_files.Tick(period);
         if (m_consoleOSD.IsShown()) {
             m_Window.ScrollText();
-            if (g_PubUI.OSD.CONSOLE_HIDE_CD != 0 && !BoxShown() && !MenuShown() && !CQV_Gesture::IsTouchDown()) {
+            if (g_PubUI.OSD.CONSOLE_HIDE_CD != 0 && !BoxShown() && !MenuShown() && !CQV_Gesture::IsTouchDown()
+                && !m_consoleHeldUntilInput) {
                 m_consoleCountdown.Tick(period);
                 if (!m_consoleCountdown.Running())
                     ShowConsole(false);

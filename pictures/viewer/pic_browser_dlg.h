@@ -160,6 +160,8 @@ private:
     DWORD m_playState = PICVIEW_NOT_STARTED;
     SIZE m_screen{};
     qv::Countdown m_consoleCountdown;
+    /// The console that shows the camera's picture stays until the user first acts.
+    bool m_consoleHeldUntilInput = false;
     /// Until the slide show's next picture; a stay of 0 goes on at the next tick.
     qv::Countdown m_nextSlide;
     int m_zoomStep = 0;

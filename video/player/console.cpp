@@ -58,6 +58,12 @@ void Console::Rearm()
     m_dlg.m_uConsoleHideCD.Start(g_PubUI.OSD.CONSOLE_HIDE_CD);
 }
 
+void Console::ShowUntilInput()
+{
+    ShowConsole();
+    m_heldUntilInput = m_dlg.m_ConsoleOSD.IsShown();
+}
+
 bool Console::InitContainer()
 {
     const auto& ui = g_VdoPlyUI.CONSOLE;
@@ -164,10 +170,15 @@ bool Console::InitTimeProg()
 
 void Console::SetButtonImages(VDO_CONSOLE_BTN row, UINT normal, bool redraw)
 {
+    SetButtonImages(row, normal, normal + 1, redraw);
+}
+
+void Console::SetButtonImages(VDO_CONSOLE_BTN row, UINT normal, UINT lit, bool redraw)
+{
     CQV_Button* button = m_dlg.m_pConsoleBtn[row].get();
     if (button == nullptr)
         return;
-    button->SetResource(normal, normal + 1, normal + 1);
+    button->SetResource(normal, lit, lit);
     if (redraw && m_dlg.m_ConsoleOSD.IsValid() && !m_dlg.m_bConsoleDetached)
         button->Update();
 }
@@ -302,6 +313,7 @@ bool Console::FadeConsoleAway(bool now)
 
 void Console::HideConsole(bool now)
 {
+    m_heldUntilInput = false;
     // A tap still waiting to be told from a double tap must not bring back what was hidden since.
     m_dlg.m_bShowOnDblClickTimer = false;
     if (!now && IsBoxShown())
@@ -547,6 +559,8 @@ bool Console::HandleConsoleTouch(MSG& msg)
 
 bool Console::HandleInput(MSG& msg)
 {
+    if (PUB_IsKeyMessage(msg) || PUB_IsTouchMessage(msg))
+        m_heldUntilInput = false;
     if (m_dlg.m_tvOut.HandleTvKeys(msg))
         return true;
     if (msg.message == WM_KEYUP && IsHeld(msg)) {

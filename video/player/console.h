@@ -25,6 +25,9 @@ public:
     bool FadeConsoleAway(bool now = false);
     /// Starts the time without input, after which the console hides, again.
     void Rearm();
+    /// Shows the console and keeps it in sight until the user first touches the screen or presses a key.
+    void ShowUntilInput();
+    bool IsHeldUntilInput() const { return m_heldUntilInput; }
     /// A pop-up in front has the keys: the console's focus mark goes until the menu key brings it back.
     void SetFocusAside();
     void MoveKeyFocus();
@@ -35,6 +38,8 @@ public:
     // The buttons
     void UpdatePlayButton(bool redraw);
     void SetButtonImages(VDO_CONSOLE_BTN row, UINT normal, bool redraw);
+    /// The button shows `normal` at rest and `lit` where it is focused or pressed.
+    void SetButtonImages(VDO_CONSOLE_BTN row, UINT normal, UINT lit, bool redraw);
     void UpdateSettingButtons(bool redraw);
     /// After a setting button was pressed from the keys: the state icon tells the new value.
     void ShowPressedSetting();
@@ -63,6 +68,7 @@ private:
     CQV_VideoPlayerDlg& m_dlg;
     CQV_IBitmap m_ConsoleBkgnd;
     int m_nSavedFocus = 0;
+    bool m_heldUntilInput = false;
 };
 
 } // namespace qv::video

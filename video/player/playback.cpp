@@ -19,6 +19,8 @@
 #include "video/video_app.h"
 #include "video/video_setting.h"
 
+#include <utility>
+
 using namespace qv::video;
 
 namespace {
@@ -206,6 +208,12 @@ void Playback::PlayFromFile()
     m_dlg.m_console.UpdatePlayButton(true);
     m_dlg.m_TimeProg.DisableModify(false);
     CQV_Pub::DisableAutoStandby(true);
+    // The camera's film comes with its name, its place among the camera's films and the way back, which
+    // stay in sight until the user acts.
+    if (g_bCameraReview && !std::exchange(m_reviewShown, true)) {
+        m_keepsConsoleAtFirstPicture = true;
+        m_dlg.m_console.ShowUntilInput();
+    }
 }
 
 SYSBUSY_PARAM_EX Playback::PrepareBusy(SYSBUSY_ADVPM& look)
@@ -271,7 +279,7 @@ void Playback::OnPrevNextFile(bool next, WPARAM code, LPARAM automatic)
         m_dlg.m_console.Rearm();
         if (m_dlg.m_seeking.Direction() == MEDIA_SEEK_NONE && m_dlg.m_nPlayState == MEDIA_PLAYER_PLAYING
             && m_dlg.Duration() != 0) {
-            m_dlg.m_seeking.ShowSeekOnFileButton(direction, Seeking::FileButtonLook::Seeking, Seeking::Draw::Now);
+            m_dlg.m_seeking.ShowSeekOnFileButton(direction, Seeking::FileButtonLook::Held, Seeking::Draw::Now);
             m_dlg.m_seeking.StartSeek(direction, Seeking::Focus::ToSeekButton);
         }
         return;
@@ -330,8 +338,10 @@ void Playback::OnPlayerNotify()
         return;
     case NTDV_NOTIFY_VIDEO_DISPLAY_READY:
         qv::Log("CQV_VideoPlayerDlg::OnPlayerNotify: NTDV_NOTIFY_VIDEO_DISPLAY_READY!\r\n");
-        // A console that the user has taken the keys into, or opened a pop-up from, while the file opened stays.
-        if (m_dlg.m_ConsoleOSD.IsShown() && !m_dlg.m_console.IsBoxShown() && !m_dlg.m_console.IsInUse())
+        // A console that the user has taken the keys into, or opened a pop-up from, while the file opened
+        // stays, and so does the one that shows the camera's film.
+        if (const bool keep = std::exchange(m_keepsConsoleAtFirstPicture, false);
+            m_dlg.m_ConsoleOSD.IsShown() && !m_dlg.m_console.IsBoxShown() && !m_dlg.m_console.IsInUse() && !keep)
             m_dlg.m_console.HideConsole();
         if (m_dlg.m_SubtitleOSD.IsValid()) {
             m_dlg.ShowExtSubtitleOSD(false);

@@ -32,6 +32,10 @@ private:
 
     CQV_VideoPlayerDlg& m_dlg;
     DWORD m_uErrorFileCount = 0;
+    /// The film that the camera handed over has been shown with its console, and its first picture is
+    /// still to leave the console in sight.
+    bool m_reviewShown = false;
+    bool m_keepsConsoleAtFirstPicture = false;
     /// Cleared by the engine's thread once it has decoded, and once the first picture shows.
     std::shared_ptr<std::atomic<bool>> m_decodePending = std::make_shared<std::atomic<bool>>(false);
     std::shared_ptr<std::atomic<bool>> m_displayPending = std::make_shared<std::atomic<bool>>(false);

@@ -109,11 +109,6 @@ void CQV_VideoPlayerDlg::BindCommands()
     On(WM_PUB_VOLUME_CHANGED, &CQV_VideoPlayerDlg::OnVolumeNotify);
 }
 
-bool CQV_VideoPlayerDlg::IsTurned() const
-{
-    return IsPlayerTurned();
-}
-
 DWORD CQV_VideoPlayerDlg::GetCurPos() const
 {
     DWORD position = 0;
@@ -351,7 +346,7 @@ bool CQV_VideoPlayerDlg::InitVolume()
     // the core layout opens over the picture.
     const bool ownPlace = ui.VOLUME_POS.x >= 0 && ui.VOLUME_POS.y >= 0;
     const bool popUp = !ownPlace || !m_Container.IsValid() || m_Window.HasVolumeButton() || m_VolumeBtn.IsValid();
-    const POINT position = ownPlace ? POINT(ui.VOLUME_POS) : POINT(IsTurned() ? core.DEF_POS_V : core.DEF_POS);
+    const POINT position = ownPlace ? POINT(ui.VOLUME_POS) : DefaultVolumePlace();
     if (!m_Volume.Create(m_hWnd, {.type = VolumeTypeOf(ownPlace ? ui.VOLUME_STYLE : core.DEF_STYLE),
                                   .position = position,
                                   .volume = g_PubSetting.VOLUME,
@@ -470,7 +465,7 @@ void CQV_VideoPlayerDlg::OnTimer(UINT id)
     if (!m_PopMenu.IsHidden())
         m_PopMenu.ScrollFocusedItem();
     if (g_PubUI.OSD.CONSOLE_HIDE_CD == 0 || m_console.IsBoxShown() || !m_EditNum.IsHidden()
-        || CQV_Gesture::IsTouchDown())
+        || CQV_Gesture::IsTouchDown() || m_console.IsHeldUntilInput())
         return;
     m_uConsoleHideCD.Tick(period);
     if (m_uConsoleHideCD.Running())

@@ -84,7 +84,6 @@ private:
     void OnCloseWnd(LPARAM) override;
     bool HandleMessage(MSG& msg) override;
     void BindCommands();
-    bool IsTurned() const;
     [[nodiscard]] bool InitWindow();
     bool RotateLCD(bool enter);
     void FillBkgnd(HDC dc = nullptr);

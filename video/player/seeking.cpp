@@ -62,9 +62,20 @@ bool Seeking::StartSeek(MEDIA_SEEK_DIRECTION direction, Focus focus)
 void Seeking::ShowSeekOnFileButton(MEDIA_SEEK_DIRECTION direction, FileButtonLook look, Draw draw)
 {
     const bool backward = direction == MEDIA_SEEK_BACKWARD;
-    const UINT image = look == FileButtonLook::Seeking ? (backward ? IDB_VDO_SEEK_PREV : IDB_VDO_SEEK_NEXT)
-                                                       : (backward ? IDB_VDO_PREV_FILE : IDB_VDO_NEXT_FILE);
-    m_dlg.m_console.SetButtonImages(backward ? VDO_BTN_PREV_FILE : VDO_BTN_NEXT_FILE, image, draw == Draw::Now);
+    const VDO_CONSOLE_BTN row = backward ? VDO_BTN_PREV_FILE : VDO_BTN_NEXT_FILE;
+    const UINT seek = backward ? IDB_VDO_SEEK_PREV : IDB_VDO_SEEK_NEXT;
+    const bool now = draw == Draw::Now;
+    switch (look) {
+    case FileButtonLook::Own:
+        m_dlg.m_console.SetButtonImages(row, backward ? IDB_VDO_PREV_FILE : IDB_VDO_NEXT_FILE, now);
+        break;
+    case FileButtonLook::Held:
+        m_dlg.m_console.SetButtonImages(row, seek, now);
+        break;
+    case FileButtonLook::Seeking:
+        m_dlg.m_console.SetButtonImages(row, seek + 1, seek + 1, now);
+        break;
+    }
 }
 
 void Seeking::EndSeek(End end)

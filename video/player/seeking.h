@@ -18,8 +18,9 @@ public:
     enum class Focus { ToSeekButton, Keep };
     /// What the end of a seek does with its target: seeks there, or drops it.
     enum class End { Apply, Drop };
-    /// The picture of the previous and next file button: the seek's, or the button's own.
-    enum class FileButtonLook { Seeking, Own };
+    /// The picture of the previous and next file button: its own; the seek's, lit where the button is
+    /// pressed, for a held button; or the seek's lit one at rest too, where no seek button shows the seek.
+    enum class FileButtonLook { Own, Held, Seeking };
     /// Whether a changed button is drawn at once.
     enum class Draw { Now, Later };
 

@@ -339,6 +339,32 @@ TEST_F(Player, HoldingTheForwardKeyMovesThePictureAlongAndPlaysOnFurtherAhead)
     EXPECT_GE(NumberAfter(kPosition, released), NumberAfter("StartSeek from ").value_or(0) + 5000);
 }
 
+TEST_F(Player, WithoutSeekButtonsAHeldFileButtonShowsTheSeeksLitFaceUntilItIsLetGo)
+{
+    Layout("SEEK_PREV_RECT", "-1, 88, 56, 56");
+    Layout("SEEK_NEXT_RECT", "-1, 88, 56, 56");
+    MakeVideo("clip.mp4", 60);
+    PlayWithTheConsoleShown("clip.mp4");
+    // Within each button's face, above its glyph: the console's ground at rest, the lit face's while it seeks.
+    const struct {
+        UINT message;
+        POINT face;
+    } buttons[] = {{WM_VDOPLY_PREV_FILE, {272, 424}}, {WM_VDOPLY_NEXT_FILE, {528, 424}}};
+    // A backward seek starts only past the first second.
+    ASSERT_TRUE(device.WaitLog("PLAYING, CurPos: 3"));
+    for (const auto& [message, face] : buttons) {
+        const COLORREF atRest = device.Pixel(face.x, face.y);
+        const int seeks = device.LogCount("StartSeek from ");
+        device.Post(std::string(kPlayTitle), message, CTL_NOTIFY_LONG_PRESS);
+        ASSERT_TRUE(device.WaitUntil([&] { return device.LogCount("StartSeek from ") > seeks; })) << message;
+        ASSERT_TRUE(device.WaitIdle());
+        EXPECT_NE(device.Pixel(face.x, face.y), atRest) << message;
+        device.Post(std::string(kPlayTitle), message, CTL_NOTIFY_LONG_PRESS_END);
+        ASSERT_TRUE(device.WaitIdle());
+        EXPECT_EQ(device.Pixel(face.x, face.y), atRest) << message;
+    }
+}
+
 TEST_F(Player, TheTvKeyTakesThePictureToThePluggedTelevisionAndTheBackKeyBringsItBack)
 {
     MakeVideo("clip.mp4", 20);

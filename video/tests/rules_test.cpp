@@ -67,6 +67,23 @@ TEST_F(PopMenuPlace, TakesTheTurnedXForEveryPlayerAcrossThePanelsAxis)
     }
 }
 
+using VolumeBarPlace = VideoTest;
+
+TEST_F(VolumeBarPlace, WhereTheLayoutGivesNoneTheBarTakesTheTurnedOneOnlyOnATurnedScreen)
+{
+    g_pCoreUI->VOLUME.DEF_POS = {192, 64};
+    g_pCoreUI->VOLUME.DEF_POS_V = {32, 64};
+    g_PubUI.LCD.DEF_ROTATE_MODE[0] = 0;
+    const struct {
+        const char* rotateMode;
+        LONG left;
+    } cases[] = {{"0, 0", 192}, {"2, 2", 192}, {"1, 0", 32}, {"1, 2", 192}, {"3, 3", 32}};
+    for (const auto& [rotateMode, left] : cases) {
+        LoadLayout({{"VDOPLY", "ROTATE_MODE", rotateMode}});
+        EXPECT_EQ(DefaultVolumePlace().x, left) << rotateMode;
+    }
+}
+
 TEST(ResumePoints, AreKeptOnlyAwayFromBothEnds)
 {
     const struct {
