@@ -31,6 +31,17 @@ void GameDialog::ConfirmExit()
         PostClose();
 }
 
+bool GameDialog::IsInFront() const
+{
+    return m_hWnd != 0 && GetActiveWindow() == m_hWnd;
+}
+
+void GameDialog::OnTimer(UINT id)
+{
+    if (IsInFront())
+        OnPlayTimer(id);
+}
+
 bool GameDialog::OnInitDialog()
 {
     if (!Dialog::OnInitDialog())

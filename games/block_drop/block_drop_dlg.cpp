@@ -139,10 +139,10 @@ void CQV_BlockDropDlg::DrawContent(HDC dc)
         control->Update(dc);
 }
 
-void CQV_BlockDropDlg::OnTimer(UINT id)
+void CQV_BlockDropDlg::OnPlayTimer(UINT id)
 {
     const BlockEngine& engine = m_game.Engine();
-    if (id != kFallTimer || engine.IsOver() || engine.IsPaused() || GetActiveWindow() != m_hWnd)
+    if (id != kFallTimer || engine.IsOver() || engine.IsPaused())
         return;
     if (GetTickCount() - m_lastFall > engine.FallInterval()) {
         m_game.Fall();

@@ -37,7 +37,7 @@ private:
     void DrawContent(HDC dc) override;
     bool HandleMessage(MSG& msg) override;
     UINT FilterFlags() const override { return PRETRANS_PASS_HELD_KEY_UP; }
-    void OnTimer(UINT id) override;
+    void OnPlayTimer(UINT id) override;
     void OnCloseWnd(LPARAM lParam) override;
 
     [[nodiscard]] bool InitBlockDrop();
