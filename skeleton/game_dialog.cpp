@@ -1,6 +1,7 @@
 #include "skeleton/game_dialog.h"
 
 #include "apppub/dialogs/msg_box_dlg.h"
+#include "platform/kernel/clock.h"
 
 namespace qv {
 namespace {
@@ -38,8 +39,22 @@ bool GameDialog::IsInFront() const
 
 void GameDialog::OnTimer(UINT id)
 {
-    if (IsInFront())
-        OnPlayTimer(id);
+    const DWORD now = GetTickCount();
+    if (!IsInFront()) {
+        if (!m_heldSince)
+            m_heldSince = now;
+        return;
+    }
+    if (m_heldSince) {
+        m_heldMs += now - *m_heldSince;
+        m_heldSince.reset();
+    }
+    OnPlayTimer(id);
+}
+
+DWORD GameDialog::PlayTime() const
+{
+    return m_heldSince.value_or(GetTickCount()) - m_heldMs;
 }
 
 bool GameDialog::OnInitDialog()

@@ -7,6 +7,8 @@
 #include "core/graphics/ddraw_hdc.h"
 #include "skeleton/main_dialog.h"
 
+#include <optional>
+
 namespace qv {
 
 class GameDialog : public Dialog {
@@ -30,6 +32,9 @@ protected:
     /// A timer of the game's, only while it is in front: its clock, its falls and its blinks stand behind
     /// anything else and go on where they were once the game is in front again.
     virtual void OnPlayTimer(UINT /*id*/) {}
+    /// The tick count less the time the game stood behind another window, as its timers notice it: a game
+    /// that times its steps by it takes up each where it stood.
+    [[nodiscard]] DWORD PlayTime() const;
 
     bool OnInitDialog() override;
     [[nodiscard]] bool InitControls() override;
@@ -44,6 +49,9 @@ protected:
 
 private:
     UINT m_exitMessage;
+    /// Since the first tick that found the game behind another window.
+    std::optional<DWORD> m_heldSince;
+    DWORD m_heldMs = 0;
 };
 
 } // namespace qv

@@ -56,6 +56,7 @@ private:
     CQV_Button m_menu;
     CQV_Button m_exit;
     std::optional<qv::blockdrop::Move> m_held;
+    /// On the play time, so that a shape behind a box falls on where it stood.
     DWORD m_lastFall = 0;
     qv::games::KeyPresses m_presses;
 };
