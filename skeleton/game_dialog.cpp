@@ -1,6 +1,7 @@
 #include "skeleton/game_dialog.h"
 
 #include "apppub/dialogs/msg_box_dlg.h"
+#include "platform/kernel/clock.h"
 
 namespace qv {
 namespace {
@@ -29,6 +30,31 @@ void GameDialog::ConfirmExit()
     // Leaving ends the game that runs: as before any loss, No has the focus.
     if (CQV_MsgBoxDlg::MessageBox("MESSAGE", "EXIT_GAME", CQV_MsgBoxDlg::kDeleteAskStyle) == IDYES)
         PostClose();
+}
+
+bool GameDialog::IsInFront() const
+{
+    return m_hWnd != 0 && GetActiveWindow() == m_hWnd;
+}
+
+void GameDialog::OnTimer(UINT id)
+{
+    const DWORD now = GetTickCount();
+    if (!IsInFront()) {
+        if (!m_heldSince)
+            m_heldSince = now;
+        return;
+    }
+    if (m_heldSince) {
+        m_heldMs += now - *m_heldSince;
+        m_heldSince.reset();
+    }
+    OnPlayTimer(id);
+}
+
+DWORD GameDialog::PlayTime() const
+{
+    return m_heldSince.value_or(GetTickCount()) - m_heldMs;
 }
 
 bool GameDialog::OnInitDialog()

@@ -45,7 +45,7 @@ CQV_BlockDropDlg::CQV_BlockDropDlg(BLOCKDROP_UI& ui)
     command(WM_PUB_POP_MENU, [this](LPARAM point) { PopMenu(point); });
     command(WM_BLOCKDROP_START, [this](LPARAM) {
         m_game.NewGame(false);
-        m_lastFall = GetTickCount();
+        m_lastFall = PlayTime();
         Redraw();
     });
     command(WM_BLOCKDROP_PAUSE, [this](LPARAM) { m_game.TogglePause(true); });
@@ -82,7 +82,7 @@ bool CQV_BlockDropDlg::InitContent()
         return false;
     SetTimer(kFallTimer, kFallPeriodMs);
     m_game.NewGame(false);
-    m_lastFall = GetTickCount();
+    m_lastFall = PlayTime();
     return true;
 }
 
@@ -139,14 +139,14 @@ void CQV_BlockDropDlg::DrawContent(HDC dc)
         control->Update(dc);
 }
 
-void CQV_BlockDropDlg::OnTimer(UINT id)
+void CQV_BlockDropDlg::OnPlayTimer(UINT id)
 {
     const BlockEngine& engine = m_game.Engine();
-    if (id != kFallTimer || engine.IsOver() || engine.IsPaused() || GetActiveWindow() != m_hWnd)
+    if (id != kFallTimer || engine.IsOver() || engine.IsPaused())
         return;
-    if (GetTickCount() - m_lastFall > engine.FallInterval()) {
+    if (PlayTime() - m_lastFall > engine.FallInterval()) {
         m_game.Fall();
-        m_lastFall = GetTickCount();
+        m_lastFall = PlayTime();
     }
     if (m_held)
         m_game.MoveBlock(*m_held, true);

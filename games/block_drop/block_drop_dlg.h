@@ -37,7 +37,7 @@ private:
     void DrawContent(HDC dc) override;
     bool HandleMessage(MSG& msg) override;
     UINT FilterFlags() const override { return PRETRANS_PASS_HELD_KEY_UP; }
-    void OnTimer(UINT id) override;
+    void OnPlayTimer(UINT id) override;
     void OnCloseWnd(LPARAM lParam) override;
 
     [[nodiscard]] bool InitBlockDrop();
@@ -56,6 +56,7 @@ private:
     CQV_Button m_menu;
     CQV_Button m_exit;
     std::optional<qv::blockdrop::Move> m_held;
+    /// On the play time, so that a shape behind a box falls on where it stood.
     DWORD m_lastFall = 0;
     qv::games::KeyPresses m_presses;
 };

@@ -109,10 +109,9 @@ void CQV_ColorRowsDlg::DrawContent(HDC dc)
     m_Game.DrawAll(dc);
 }
 
-void CQV_ColorRowsDlg::OnTimer(UINT id)
+void CQV_ColorRowsDlg::OnPlayTimer(UINT id)
 {
-    // The chosen ball rests while anything is in front of the game.
-    if (id == kBlinkTimer && GetActiveWindow() == m_hWnd)
+    if (id == kBlinkTimer)
         m_Game.Blink();
 }
 
@@ -130,7 +129,7 @@ bool CQV_ColorRowsDlg::HandleMessage(MSG& msg)
                                                    [this](const MSG& input) { return m_Game.HandleInput(input); });
     // The keys act on a focused button or on the board's cursor, and only the one shows its mark; while a
     // box is in front, neither does.
-    if (GetActiveWindow() != m_hWnd)
+    if (!IsInFront())
         return taken;
     if (CQV_Button::BtnListGetFocID(Buttons()) >= 0)
         m_Game.HideCursor();

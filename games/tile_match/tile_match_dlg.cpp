@@ -166,10 +166,9 @@ void CQV_TileMatchDlg::DrawContent(HDC dc)
         m_newGame.Update(dc);
 }
 
-void CQV_TileMatchDlg::OnTimer(UINT id)
+void CQV_TileMatchDlg::OnPlayTimer(UINT id)
 {
-    // The clock stands while anything is in front of the game: its menu, a box, or another program's.
-    if (id != kClockTimer || m_Game.Board().IsPaused() || GetActiveWindow() != m_hWnd)
+    if (id != kClockTimer || m_Game.Board().IsPaused())
         return;
     if (m_clock.Tick())
         m_Game.Tick();

@@ -37,7 +37,7 @@ private:
     [[nodiscard]] bool InitContent() override;
     void DrawContent(HDC dc) override;
     bool HandleMessage(MSG& msg) override;
-    void OnTimer(UINT id) override;
+    void OnPlayTimer(UINT id) override;
     void OnCloseWnd(LPARAM lParam) override;
 
     [[nodiscard]] bool InitTimeBar();

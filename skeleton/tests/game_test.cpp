@@ -3,27 +3,46 @@
 #include "apppub/pub/shared_section.h"
 #include "apppub/testing/app_test.h"
 #include "core/state/top_bar.h"
+#include "platform/kernel/clock.h"
 
+#include <cstdint>
 #include <thread>
 
 namespace {
 
 constexpr UINT WM_PROBE_EXIT = qv::kFirstDialogMessage;
 
-/// A game that draws nothing but the desktop's picture.
+constexpr UINT kPlayTimer = 7;
+constexpr UINT kPlayPeriodMs = 20;
+
+/// A game that draws nothing but the desktop's picture, and counts the ticks of its timer that it plays.
 class ProbeGame final : public qv::GameDialog {
 public:
-    explicit ProbeGame(std::atomic<bool>& drawn)
-        : GameDialog({.name = "CQV_ProbeGameDlg", .slideId = qv::kMainDialogId}, WM_PROBE_EXIT), m_drawn(drawn)
+    ProbeGame(std::atomic<bool>& drawn, std::atomic<int>& plays, std::atomic<DWORD>& playTime)
+        : GameDialog({.name = "CQV_ProbeGameDlg", .slideId = qv::kMainDialogId}, WM_PROBE_EXIT), m_drawn(drawn),
+          m_plays(plays), m_playTime(playTime)
     {
     }
 
 private:
-    bool InitContent() override { return true; }
+    bool InitContent() override
+    {
+        SetTimer(kPlayTimer, kPlayPeriodMs);
+        return true;
+    }
     void DrawContent(HDC) override { m_drawn = true; }
     bool HandleMessage(MSG&) override { return false; }
+    void OnPlayTimer(UINT id) override
+    {
+        if (id != kPlayTimer)
+            return;
+        m_playTime = PlayTime();
+        ++m_plays;
+    }
 
     std::atomic<bool>& m_drawn;
+    std::atomic<int>& m_plays;
+    std::atomic<DWORD>& m_playTime;
 };
 
 class Game : public qv::AppTest {
@@ -37,7 +56,7 @@ protected:
                 .name = u"CQV_ProbeGameApp",
                 .resources = {TOOLBOX_RES_DIR, u"Res_Calendar.dll"},
                 .language = u"TbCalendarLang.ini",
-                .run = [this] { ProbeGame(drawn).DoModal(); },
+                .run = [this] { ProbeGame(drawn, plays, playTime).DoModal(); },
             });
             ended = true;
         });
@@ -64,6 +83,9 @@ protected:
     qv::Listener desktop{u"", SW_HIDE};
     qv::Listener appList{u"CQV_AppListDlg", SW_HIDE};
     std::atomic<bool> drawn = false;
+    std::atomic<int> plays = 0;
+    /// The game's play time at its last tick.
+    std::atomic<DWORD> playTime = 0;
     std::atomic<bool> ended = false;
     HWND game = 0;
 
@@ -116,4 +138,33 @@ TEST_F(Game, TheExitKeyAsksStartingOnNoAndOnlyYesLeaves)
     EXPECT_TRUE(device.WaitText("Leave the game?"));
     Keys({"left", "ok"});
     EXPECT_TRUE(device.WaitUntil([this] { return ended.load(); }));
+}
+
+TEST_F(Game, ItsTimersStandWhileAnotherWindowIsInFrontAndGoOnOnceItIsBack)
+{
+    ASSERT_TRUE(device.WaitUntil([this] { return plays > 2; })) << "the game's timer plays while it is in front";
+    int held = 0;
+    const DWORD playedBefore = playTime;
+    const DWORD before = GetTickCount();
+    {
+        // Another program's window before the game, as the system's boxes and pop-ups come; a whole second
+        // of the device's clock goes by behind it.
+        const qv::Listener front;
+        ASSERT_NE(GetForegroundWindow(), game);
+        ASSERT_TRUE(device.WaitIdle());
+        held = plays;
+        std::string clock = device.Get("clock");
+        for (int change = 0; change < 2; ++change) {
+            ASSERT_TRUE(device.WaitUntil([&] { return device.Get("clock") != clock; }));
+            clock = device.Get("clock");
+        }
+        EXPECT_EQ(plays, held) << "nothing of the game goes on behind another window";
+    }
+    EXPECT_EQ(GetForegroundWindow(), game);
+    EXPECT_TRUE(device.WaitUntil([&] { return plays > held + 2; })) << "and it goes on once it is in front again";
+    // Its play time stood behind the window, so that what it times goes on where it stood.
+    const auto played = static_cast<std::int64_t>(playTime - playedBefore);
+    const auto elapsed = static_cast<std::int64_t>(GetTickCount() - before);
+    constexpr std::int64_t kHeldAtLeastMs = 1000 - 2 * kPlayPeriodMs;
+    EXPECT_GE(elapsed - played, kHeldAtLeastMs) << "played " << played << " of " << elapsed << " ms";
 }
