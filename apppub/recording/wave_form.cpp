@@ -5,6 +5,8 @@
 #include "apppub/recording/record_api.h"
 #include "core/util/log.h"
 
+#include <array>
+
 bool CQV_WaveForm::Init(HWND window, const WAVEFORM_PARAM& param, const CQV_RecordAPI* recorder)
 {
     const auto refuse = [](std::string_view reason) {
@@ -52,24 +54,43 @@ bool CQV_WaveForm::Stop()
     return true;
 }
 
+namespace {
+constexpr std::size_t kMostValues = 1024;
+} // namespace
+
 bool CQV_WaveForm::Draw(HDC background, UINT percent)
 {
-    constexpr std::size_t kMostValues = 1024;
     std::array<SHORT, kMostValues> values;
     DWORD count = 0;
-    if (!m_meter || !background || !(m_target.IsValid() || CreateTempHDC()) || !Fetch(values, count))
+    if (!m_meter || !Fetch(values, count))
         return false;
     if (percent > 0 && percent < 100)
         count = count * percent / 100;
     if (count == 0)
         return false;
+    return Present(background, std::span(values).first(count));
+}
 
+bool CQV_WaveForm::DrawAtRest(HDC background)
+{
+    if (!m_meter) {
+        Clean(background);
+        return false;
+    }
+    constexpr std::array<SHORT, kMostValues> kSilence{};
+    return Present(background, kSilence);
+}
+
+bool CQV_WaveForm::Present(HDC background, std::span<const SHORT> values)
+{
+    if (!background || !(m_target.IsValid() || CreateTempHDC()))
+        return false;
     const RECT area = m_param.BAR_RECT;
     BitBlt(m_target.GetHdc(), 0, 0, area.Width(), area.Height(), background, area.left, area.top);
     if (ShowsBars())
-        DrawBars(std::span(values).first(count));
+        DrawBars(values);
     else
-        DrawLine(std::span(values).first(count));
+        DrawLine(values);
     m_target.Show(area.left, area.top, area.Width(), area.Height());
     return true;
 }

@@ -29,6 +29,9 @@ public:
     /// One frame, over the window's background. With a percentage from 1 to 99, only so much of the spectrum is
     /// spread over the bars.
     bool Draw(HDC background, UINT percent = 0);
+    /// Once started, the frame of silence at once: the bars' floor or the line's middle, so that the view
+    /// never waits for its first sound with nothing in its place. Stopped, only the background.
+    bool DrawAtRest(HDC background);
     /// Shows only the background.
     void Clean(HDC background);
     /// The next Draw makes again what this frees.
@@ -37,6 +40,7 @@ public:
 private:
     bool ShowsBars() const;
     [[nodiscard]] bool CreateTempHDC();
+    bool Present(HDC background, std::span<const SHORT> values);
     bool Fetch(std::span<SHORT> values, DWORD& count) const;
     void DrawBars(std::span<const SHORT> bands);
     void DrawLine(std::span<const SHORT> samples);

@@ -224,9 +224,10 @@ bool CQV_AudioRecDlg::Leave(LPARAM lParam, bool toDesktop)
 
 void CQV_AudioRecDlg::Enter(ADOREC_STATE state)
 {
-    // Out of the wait the waveform has its panel to itself; back in it, the panel waits again.
+    // Out of the wait the waveform has its panel to itself, standing on its floor from the first frame; back in
+    // it, the panel waits again.
     if (m_state == ADOREC_READY && state != ADOREC_READY && m_waveForm.IsValid())
-        m_waveForm.Clean(m_bkgndDC.GetHdc());
+        m_waveForm.DrawAtRest(m_bkgndDC.GetHdc());
     m_state = state;
     if (state == ADOREC_READY)
         DrawWaitingWave();

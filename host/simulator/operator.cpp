@@ -189,14 +189,15 @@ void Operator::WaitForLog(std::string_view part, int timeoutMs) const
 
 void Operator::WaitUntilIdle(int timeoutMs) const
 {
-    DWORD seen = DisplayChangeCount();
+    // A film or a preview that plays never rests; what is around it must.
+    DWORD seen = StillChangeCount();
     auto restingSince = HostClock::now();
     Await("the device to come to rest", timeoutMs, [&] {
-        const DWORD count = DisplayChangeCount();
+        const DWORD count = StillChangeCount();
         if (std::exchange(seen, count) != count)
             restingSince = HostClock::now();
         // A timer that draws nothing may well be at work now and then.
-        return HostClock::now() - restingSince >= kRest && AreWindowsIdle() && DisplayChangeCount() == seen;
+        return HostClock::now() - restingSince >= kRest && AreWindowsIdle() && StillChangeCount() == seen;
     });
 }
 

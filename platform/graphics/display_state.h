@@ -8,6 +8,7 @@
 
 #include <array>
 #include <atomic>
+#include <cstdint>
 
 namespace qv::platform {
 
@@ -40,6 +41,8 @@ struct OverlaySlot {
     Layer layer = Layer::Pictures;
     PixelView pixels;
     OverlayPlacement placement;
+    /// Of the host's monotonic clock, in nanoseconds: when a picture was last put into it.
+    std::int64_t presentedAt = 0;
 };
 
 struct DisplayState {
@@ -48,6 +51,9 @@ struct DisplayState {
     /// Guards all below, but for reading the mode. Taken before the window table's lock, never after it.
     DisplayMutex mutex;
     SharedSignal changed;
+    /// Of those changes, how many were pictures that followed others straight into a shown overlay: a film or a
+    /// preview moving on. Counted with the change itself, under the lock.
+    DWORD movingFrames = 0;
 
     std::atomic<DisplayMode> mode;
     DisplaySettings settings;

@@ -188,6 +188,12 @@ DWORD DisplayChangeCount()
     return Display().changed.Count();
 }
 
+DWORD StillChangeCount()
+{
+    const std::lock_guard lock(Display().mutex);
+    return Display().changed.Count() - Display().movingFrames;
+}
+
 SharedSignal& DisplayChanges()
 {
     return Display().changed;

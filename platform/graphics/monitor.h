@@ -36,6 +36,9 @@ bool SavePng(const PixelView& picture, const std::string& hostPath);
 DWORD DisplayChangeCount();
 /// The signal behind that count.
 SharedSignal& DisplayChanges();
+/// The same count without the pictures of a moving film or preview, which never rest: what has to stand still
+/// for the screen to be at rest around them.
+DWORD StillChangeCount();
 
 /// The strings drawn, on the screen or off it, since the last call, in UTF-8; line breaks become spaces.
 /// Of very many, the latest are kept.

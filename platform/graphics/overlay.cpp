@@ -8,12 +8,22 @@
 #include "platform/kernel/process.h"
 
 #include <algorithm>
+#include <chrono>
 #include <mutex>
+#include <tuple>
 
 namespace qv {
 namespace {
 
 using platform::Display;
+
+bool SamePlace(const OverlayPlacement& a, const OverlayPlacement& b)
+{
+    const auto key = [](const std::optional<ColorKey>& k) {
+        return k ? std::tuple(true, k->low, k->high) : std::tuple(false, COLORREF{0}, COLORREF{0});
+    };
+    return a.destination == b.destination && a.source == b.source && key(a.key) == key(b.key) && a.alpha == b.alpha;
+}
 using platform::OverlaySlot;
 
 constexpr std::size_t kOverlayAlignment = 64 * 1024;
@@ -116,12 +126,15 @@ bool Overlay::Show(const OverlayPlacement& placement)
         return false;
     const std::lock_guard lock(Display().mutex);
     OverlaySlot& slot = Display().overlays[m_slot];
+    const platform::DisplaySettings& settings = Display().settings;
+    const OverlaySlot before = slot;
     slot.placement = placement;
     slot.placement.source = source;
     slot.shown = true;
-    const platform::DisplaySettings& settings = Display().settings;
     slot.scaled = settings.scalerEnabled != 0 && settings.videoLayerIndex == DWORD(slot.layer);
-    Display().changed.Notify();
+    // Shown again where it stands, as a player does with each picture, it changes nothing on the screen.
+    if (!before.shown || before.scaled != slot.scaled || !SamePlace(before.placement, slot.placement))
+        Display().changed.Notify();
     return true;
 }
 
@@ -149,8 +162,15 @@ void Overlay::Changed()
 
 void Overlay::Present(const PixelView& frame)
 {
+    // Closer than this to the one before, a picture is the next of a film or a preview that moves on.
+    constexpr std::chrono::nanoseconds kFrameGap = std::chrono::milliseconds(250);
     const std::lock_guard lock(Display().mutex);
     CopyPixels(m_pixels, frame);
+    OverlaySlot& slot = Display().overlays[m_slot];
+    const std::int64_t now = std::chrono::steady_clock::now().time_since_epoch().count();
+    const std::int64_t previous = std::exchange(slot.presentedAt, now);
+    if (slot.shown && now - previous < kFrameGap.count())
+        ++Display().movingFrames;
     Changed();
 }
 

@@ -72,6 +72,25 @@ TEST_F(WaveForm, ShowsThePitchOfAPlayback)
     EXPECT_TRUE(device.WaitUntil([&] { return TallBars() == std::vector{5}; }));
 }
 
+TEST_F(WaveForm, StartedItStandsOnItsFloorAtOnceAndStoppedItLeavesOnlyTheBackground)
+{
+    const auto floorShown = [&] {
+        for (int bar = 0; bar < 16; ++bar) {
+            if (device.Pixel(106 + 16 * bar, 218) != kWhite || device.Pixel(106 + 16 * bar, 160) == kWhite)
+                return false;
+        }
+        return true;
+    };
+    view.DrawAtRest(background.Dc());
+    EXPECT_FALSE(floorShown()) << "stopped";
+    view.Start();
+    EXPECT_TRUE(view.DrawAtRest(background.Dc()));
+    EXPECT_TRUE(floorShown()) << "started, before any sound";
+    view.Stop();
+    view.DrawAtRest(background.Dc());
+    EXPECT_NE(device.Pixel(106, 218), kWhite) << "stopped again";
+}
+
 TEST(WaveMeter, BarsRiseAtOnceAndMarkersHoverBeforeTheyFall)
 {
     const std::vector<SHORT> loud(128, INT16_MAX), silent(128);

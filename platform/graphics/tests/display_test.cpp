@@ -230,6 +230,29 @@ TEST_F(Display, WakesItsWatcherForWhatCanBeSeen)
     EXPECT_EQ(DisplayChangeCount(), seen);
 }
 
+TEST_F(Display, AFilmMovingOnInAShownOverlayIsNoChangeThatTheStillScreenWaitsFor)
+{
+    Overlay film({8, 8}, PixelFormat::Rgb565);
+    const Surface picture({8, 8});
+    DWORD still = StillChangeCount();
+    film.Present(picture.Pixels());
+    film.Show({});
+    EXPECT_NE(StillChangeCount(), still) << "the film comes up";
+
+    // A player puts each picture in and shows the overlay again where it stands.
+    still = StillChangeCount();
+    const DWORD all = DisplayChangeCount();
+    for (int frame = 0; frame < 5; ++frame) {
+        film.Present(picture.Pixels());
+        film.Show({});
+    }
+    EXPECT_EQ(StillChangeCount(), still) << "the film moves on";
+    EXPECT_EQ(DisplayChangeCount(), all + 5) << "a watcher of the screen sees each picture once";
+
+    film.Show({.destination = {0, 0, 4, 4}});
+    EXPECT_NE(StillChangeCount(), still) << "the film is moved";
+}
+
 TEST_F(Display, AProgramKilledWhileItDrawsLeavesNoOverlayAndNoLock)
 {
     for (int round = 0; round < 10; ++round) {
