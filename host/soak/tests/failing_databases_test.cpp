@@ -10,9 +10,11 @@
 #include "host/soak/saver/database.h"
 #include "host/soak/tests/program_saves.h"
 #include "host/soak/tests/soak.h"
+#include "platform/storage/power_loss.h"
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
 
+#include <numeric>
 #include <regex>
 #include <set>
 
@@ -103,6 +105,64 @@ TEST_F(FailingDatabase, ADatabaseChangedWithEachOperationFailingHoldsItsOldOrNew
         ASSERT_FALSE(HasFailure()) << "with " << fault;
     }
     std::printf("%zu faults tried; %d changes were told that they failed\n", faults.size(), toldFailed);
+}
+
+TEST_F(FailingDatabase, ADatabaseCutJustAfterEachOfItsWritesOrItsCommitHoldsItsOldOrNewRowsWhole)
+{
+    std::mt19937 random = SeededRandom();
+    ASSERT_NE(Run("make", "soak database ma").find("soak database made"), std::string::npos);
+    const std::string filter = Format("in %s under %s", kDatabaseProgram, ToUtf8(kDatabaseFolder));
+    device.Set("storage-fault", "count " + filter);
+    ASSERT_TRUE(Change(1));
+    const int writes = StorageCount(device, "write");
+    const int deletes = StorageCount(device, "delete");
+    device.Set("storage-fault", "none");
+    ASSERT_GT(writes, 0);
+    // Each write, and the journal's deletion, which commits the change.
+    std::vector<std::string> cutAfter;
+    for (int write = 1; write <= writes; ++write)
+        cutAfter.push_back(Format("write %d", write));
+    ASSERT_EQ(deletes, 1);
+    const std::string commit = "delete 1";
+    if (const long most = std::max(FromEnvironment("QV_SOAK_WRITE_CUTS", 2), 1L); std::ssize(cutAfter) > most) {
+        std::ranges::shuffle(cutAfter, random);
+        cutAfter.resize(static_cast<std::size_t>(most));
+    }
+    cutAfter.push_back(commit);
+
+    platform::TurnOnPowerLoss(device.Home());
+    long last = 1, generation = 1;
+    int held = 0, newRows = 0, unflushed = 0;
+    for (const std::string& operation : cutAfter) {
+        device.Set("storage-fault", Format("%s hold %s", operation, filter));
+        const int tried = device.LogCount("soak database tried");
+        device.Launch("Windows/" + std::string(kDatabaseProgram), Format("once %ld", ++generation));
+        // The last operation may have nothing after it to hold at: the change then ends.
+        ASSERT_TRUE(device.WaitUntil([&] {
+            return StorageCount(device, "failed") > 0 || device.LogCount("soak database tried") > tried;
+        })) << operation
+            << " never came";
+        held += StorageCount(device, "failed") > 0 ? 1 : 0;
+        device.Stop();
+        ASSERT_EQ(Trouble(device.Log()), "") << "cut after " << operation;
+        const auto outcome = platform::CutPower(device.Home(), random());
+        unflushed += outcome.Files() > 0 ? 1 : 0;
+        device.Start();
+        ASSERT_TRUE(AtHome(device));
+        // The next to open the database finds what the journal leaves of it: the old rows until the journal is
+        // gone, the new ones after.
+        const long now = Held();
+        EXPECT_EQ(now, operation == commit ? generation : last)
+            << "after a cut just after " << operation << ", changing " << last << " to " << generation;
+        newRows += now == generation ? 1 : 0;
+        EXPECT_TRUE(Change(++generation)) << "after the cut after " << operation;
+        EXPECT_EQ(Held(), generation) << "after the cut after " << operation;
+        last = generation;
+        ASSERT_FALSE(HasFailure()) << "cut after " << operation;
+    }
+    std::printf("%zu cuts after one of the change's %d writes or its commit, %d held before its next operation, %d "
+                "with unflushed writes to lose; %d left the new rows\n",
+                cutAfter.size(), writes, held, unflushed, newRows);
 }
 
 // A reference program reading its database.
