@@ -58,16 +58,22 @@ protected:
         return std::regex_search(said, match, std::regex("soak database (-?[0-9]+)")) ? std::stol(match.str(1)) : -2;
     }
 
+    /// Makes the database, and changes it to generation 1 while the storage counts the change's operations.
+    void MakeAndCountAChange()
+    {
+        ASSERT_NE(Run("make", "soak database ma").find("soak database made"), std::string::npos);
+        device.Set("storage-fault", "count " + filter);
+        ASSERT_TRUE(Change(1));
+    }
+
     Device device{{.start = false}};
+    const std::string filter = Format("in %s under %s", kDatabaseProgram, ToUtf8(kDatabaseFolder));
 };
 
 TEST_F(FailingDatabase, ADatabaseChangedWithEachOperationFailingHoldsItsOldOrNewRowsWhole)
 {
     std::mt19937 random = SeededRandom();
-    ASSERT_NE(Run("make", "soak database ma").find("soak database made"), std::string::npos);
-    const std::string filter = Format("in %s under %s", kDatabaseProgram, ToUtf8(kDatabaseFolder));
-    device.Set("storage-fault", "count " + filter);
-    ASSERT_TRUE(Change(1));
+    ASSERT_NO_FATAL_FAILURE(MakeAndCountAChange());
     std::vector<std::string> faults;
     for (const std::string_view kind : kKinds)
         for (int nth = 1, count = StorageCount(device, kind); nth <= count; ++nth) {
@@ -110,10 +116,7 @@ TEST_F(FailingDatabase, ADatabaseChangedWithEachOperationFailingHoldsItsOldOrNew
 TEST_F(FailingDatabase, ADatabaseCutJustAfterEachOfItsWritesOrItsCommitHoldsItsOldOrNewRowsWhole)
 {
     std::mt19937 random = SeededRandom();
-    ASSERT_NE(Run("make", "soak database ma").find("soak database made"), std::string::npos);
-    const std::string filter = Format("in %s under %s", kDatabaseProgram, ToUtf8(kDatabaseFolder));
-    device.Set("storage-fault", "count " + filter);
-    ASSERT_TRUE(Change(1));
+    ASSERT_NO_FATAL_FAILURE(MakeAndCountAChange());
     const int writes = StorageCount(device, "write");
     const int deletes = StorageCount(device, "delete");
     device.Set("storage-fault", "none");
