@@ -107,6 +107,29 @@ TEST_F(Database, DamageFurtherOnGivesNoResultAndALogLine)
     EXPECT_THAT(device.Log(), HasSubstr("malformed"));
 }
 
+TEST_F(Database, TwoConnectionsToOneFileTakeTurnsAtWritingAndReadWhatWasCommitted)
+{
+    Open();
+    CSmartDB other;
+    ASSERT_TRUE(other.InitInstance() && other.Connect(kPath));
+    DWORD count = 0;
+    ASSERT_EQ(db.Execute(u"BEGIN IMMEDIATE; INSERT INTO t VALUES (3, 'three')"), CSmartDB::kOk);
+    // While the first writes, the second reads what was committed and may not write.
+    EXPECT_EQ(query.QueryValue(u"SELECT count(*) FROM t", other, count), CSmartDBQuery::kOk);
+    EXPECT_EQ(count, 2u);
+    query.Clear();
+    EXPECT_EQ(other.Execute(u"INSERT INTO t VALUES (4, 'four')"), CSmartDB::kError);
+    EXPECT_THAT(device.Log(), HasSubstr("database is locked"));
+    // A reader keeps the writer from committing until it is done.
+    ASSERT_EQ(other.Execute(u"BEGIN; SELECT * FROM t"), CSmartDB::kOk);
+    EXPECT_EQ(db.Execute(u"COMMIT"), CSmartDB::kError);
+    ASSERT_EQ(other.Execute(u"COMMIT"), CSmartDB::kOk);
+    ASSERT_EQ(db.Execute(u"COMMIT"), CSmartDB::kOk);
+    EXPECT_EQ(other.Execute(u"INSERT INTO t VALUES (4, 'four')"), CSmartDB::kOk);
+    EXPECT_EQ(query.QueryValue(u"SELECT count(*) FROM t", db, count), CSmartDBQuery::kOk);
+    EXPECT_EQ(count, 4u);
+}
+
 /// A table of many pages, each of its rows holding the same generation, so that a change of them all is a
 /// transaction that writes the journal and the database at several places.
 class DatabaseOnFailingStorage : public Database {
