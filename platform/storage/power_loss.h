@@ -10,8 +10,8 @@
 // rubbish, as unwritten flash does. Making, moving and deleting files and folders survives once the
 // call has returned, as the storage layer promises.
 //
-// Only the storage layer's own writes are journalled. A library that writes through HostPath (the
-// music library's database) answers for itself.
+// Only the storage layer's own writes are journalled, SQLite's included. A library that writes through
+// HostPath answers for itself.
 #pragma once
 
 #include <cstdint>

@@ -61,6 +61,7 @@ constexpr BUTTON_RES_EX kIcons[] = {
 };
 
 constexpr UINT kAttributeStyle = MSGBOX_LARGE | MSGBOX_TEXT_LEFT | MSGBOX_ICON_INFO;
+constexpr UINT kReadFailedStyle = MSGBOX_OK | MSGBOX_ICON_ERROR;
 
 } // namespace
 
@@ -123,8 +124,11 @@ bool RefListDlg::InitContent()
     if (!Step("InitListCtrl", InitListCtrl()) || !Step("InitTextDisp", InitTextDisp()))
         return false;
     if (!Step("CreteSQLStruct", CreteSQLStruct())) {
-        // Nothing is loading, so the screen may close.
+        // Nothing is loading, so the screen may close. A database that is there and cannot be read is told
+        // of before it does.
         m_ready = true;
+        if (CQV_FileManage::IsExist(DatabasePath()))
+            TellReadFailed();
         return false;
     }
     SetTimer(kScrollTimer, g_AppConfig.UI_UPDATE_TIME);
@@ -226,6 +230,19 @@ void RefListDlg::OnLoaded(bool succeeded)
         Log("%s: the book could not be read whole\r\n", m_program.name);
     Log("Read the book OK: %d categories\r\n", m_book.Categories().size());
     ShowCategories();
+    if (!succeeded)
+        TellReadFailed();
+}
+
+void RefListDlg::TellReadFailed()
+{
+    // A load that was stopped, as the program closes, has nothing to tell.
+    if (m_loader.StopRequested())
+        return;
+    m_ListCtrl.StopAutoDraging();
+    m_ListCtrl.ShowFocus(false, true);
+    CQV_MsgBoxDlg::MessageBox(g_AppLangIni.ReadText("BROWSER", "READ_FAILED"), kReadFailedStyle, m_hWnd);
+    m_ListCtrl.ShowFocus(true, true);
 }
 
 void RefListDlg::OpenCategory(const BookItem& category)
@@ -255,6 +272,8 @@ void RefListDlg::OnEntriesRead(bool succeeded)
     if (!succeeded || m_readEntries->empty()) {
         // The categories come back, with the focus where it was.
         ShowCategories();
+        if (!succeeded)
+            TellReadFailed();
         return;
     }
     m_ListCtrl.StopAutoDraging();

@@ -68,6 +68,8 @@ private:
     bool HandleMessage(MSG& msg) override;
     void OnTimer(UINT id) override;
     void OnCloseWnd(LPARAM lParam) override;
+    /// Tells the user that the database could not be read, while what was read stays browsable.
+    void TellReadFailed();
 
     bool CreteSQLStruct();
     std::u16string DatabasePath() const;

@@ -1,6 +1,7 @@
 #include "apppub/database/smart_db_query.h"
 #include "apppub/testing/app_test.h"
 #include "platform/kernel/module.h"
+#include "platform/storage/storage_faults.h"
 #include "platform/text/format.h"
 
 namespace {
@@ -104,6 +105,129 @@ TEST_F(Database, DamageFurtherOnGivesNoResultAndALogLine)
     EXPECT_EQ(query.Query(u"SELECT * FROM t", db), CSmartDBQuery::kNoResult);
     EXPECT_TRUE(query.IsEOF());
     EXPECT_THAT(device.Log(), HasSubstr("malformed"));
+}
+
+TEST_F(Database, TwoConnectionsToOneFileTakeTurnsAtWritingAndReadWhatWasCommitted)
+{
+    Open();
+    CSmartDB other;
+    ASSERT_TRUE(other.InitInstance() && other.Connect(kPath));
+    DWORD count = 0;
+    ASSERT_EQ(db.Execute(u"BEGIN IMMEDIATE; INSERT INTO t VALUES (3, 'three')"), CSmartDB::kOk);
+    // While the first writes, the second reads what was committed and may not write.
+    EXPECT_EQ(query.QueryValue(u"SELECT count(*) FROM t", other, count), CSmartDBQuery::kOk);
+    EXPECT_EQ(count, 2u);
+    query.Clear();
+    EXPECT_EQ(other.Execute(u"INSERT INTO t VALUES (4, 'four')"), CSmartDB::kError);
+    EXPECT_THAT(device.Log(), HasSubstr("database is locked"));
+    // A reader keeps the writer from committing until it is done.
+    ASSERT_EQ(other.Execute(u"BEGIN; SELECT * FROM t"), CSmartDB::kOk);
+    EXPECT_EQ(db.Execute(u"COMMIT"), CSmartDB::kError);
+    ASSERT_EQ(other.Execute(u"COMMIT"), CSmartDB::kOk);
+    ASSERT_EQ(db.Execute(u"COMMIT"), CSmartDB::kOk);
+    EXPECT_EQ(other.Execute(u"INSERT INTO t VALUES (4, 'four')"), CSmartDB::kOk);
+    EXPECT_EQ(query.QueryValue(u"SELECT count(*) FROM t", db, count), CSmartDBQuery::kOk);
+    EXPECT_EQ(count, 4u);
+}
+
+/// A table of many pages, each of its rows holding the same generation, so that a change of them all is a
+/// transaction that writes the journal and the database at several places.
+class DatabaseOnFailingStorage : public Database {
+protected:
+    ~DatabaseOnFailingStorage() override { qv::platform::ClearStorageFault(); }
+
+    void Fill()
+    {
+        ASSERT_TRUE(db.InitInstance() && db.Connect(kPath));
+        ASSERT_EQ(db.Execute(u"CREATE TABLE g(row, generation, body); WITH n(i) AS (VALUES (1) UNION SELECT i + 1 FROM "
+                             u"n WHERE i < 60) INSERT INTO g SELECT i, 0, printf('%.*c', 900, 'a') FROM n"),
+                  CSmartDB::kOk);
+    }
+
+    bool Change(int generation)
+    {
+        return db.Execute(u"UPDATE g SET generation = ?1, body = printf('%.*c', 900 + ?1 % 7, char(97 + ?1 % 26))", {},
+                          {generation})
+               == CSmartDB::kOk;
+    }
+
+    /// The generation that every row holds whole, as a new connection finds it; -1 for anything else.
+    int Held()
+    {
+        db.Close();
+        int held = -1;
+        const auto read = [&](const qv::SqlRow& row) {
+            held = std::stoi(std::string(row[0].value));
+            return true;
+        };
+        if (!db.Connect(kPath)
+            || db.Execute(u"SELECT CASE WHEN count(*) = 60 AND min(generation) = max(generation) AND count(DISTINCT "
+                          u"body) = 1 AND max(body) = printf('%.*c', 900 + max(generation) % 7, char(97 + max("
+                          u"generation) % 26)) THEN max(generation) ELSE -1 END FROM g",
+                          read)
+                   != CSmartDB::kOk)
+            return -1;
+        bool whole = false;
+        db.Execute(u"PRAGMA quick_check", [&](const qv::SqlRow& row) { return whole = row[0].value == "ok"; });
+        return whole ? held : -1;
+    }
+};
+
+TEST_F(DatabaseOnFailingStorage, EachOperationOfAChangeFailingInTurnLeavesTheTableOldOrNewWhole)
+{
+    using qv::platform::StorageFailure;
+    using qv::platform::StorageOperation;
+    Fill();
+    ASSERT_EQ(Held(), 0);
+    qv::platform::SetStorageFault({.nth = 0});
+    ASSERT_TRUE(Change(1));
+    const auto counts = qv::platform::GetStorageCounts();
+    qv::platform::ClearStorageFault();
+    ASSERT_EQ(Held(), 1);
+    ASSERT_GT(counts.made[static_cast<std::size_t>(StorageOperation::Write)], 2u);
+    ASSERT_GT(counts.made[static_cast<std::size_t>(StorageOperation::Flush)], 1u);
+
+    int generation = 1, failed = 0;
+    for (const StorageOperation kind : {StorageOperation::Open, StorageOperation::Read, StorageOperation::Write,
+                                        StorageOperation::Flush, StorageOperation::Delete}) {
+        for (std::uint32_t nth = 1; nth <= counts.made[static_cast<std::size_t>(kind)]; ++nth) {
+            for (const auto failure : {StorageFailure::Natural, StorageFailure::ShortWrite}) {
+                if (failure == StorageFailure::ShortWrite && kind != StorageOperation::Write)
+                    continue;
+                const int old = generation;
+                qv::platform::SetStorageFault({.operation = kind, .nth = nth, .failure = failure});
+                const bool changed = Change(++generation);
+                const bool came = qv::platform::GetStorageCounts().failed > 0;
+                qv::platform::ClearStorageFault();
+                const std::string fault =
+                    qv::Format("operation %d %d failing (%d)", static_cast<int>(kind), nth, static_cast<int>(failure));
+                EXPECT_TRUE(came) << fault;
+                EXPECT_EQ(Held(), changed ? generation : old) << fault << (changed ? ", said saved" : ", said failed");
+                failed += changed ? 0 : 1;
+                // Without the fault the next change goes through.
+                ASSERT_TRUE(Change(++generation)) << "after " << fault;
+                ASSERT_EQ(Held(), generation) << "after " << fault;
+            }
+        }
+    }
+    std::printf(
+        "a change of the table makes open %u, read %u, write %u, flush %u, delete %u; %d of its faults failed it\n",
+        counts.made[0], counts.made[1], counts.made[2], counts.made[3], counts.made[5], failed);
+    EXPECT_GT(failed, 0);
+}
+
+TEST_F(DatabaseOnFailingStorage, AReadThatFailsFailsTheStatementAndTheNextOneReads)
+{
+    Fill();
+    db.Close();
+    ASSERT_TRUE(db.Connect(kPath));
+    qv::platform::SetStorageFault({.operation = qv::platform::StorageOperation::Read, .nth = 1, .everyAfter = true});
+    DWORD count = 0;
+    EXPECT_EQ(db.Execute(u"SELECT count(*) FROM g"), CSmartDB::kError);
+    EXPECT_THAT(device.Log(), HasSubstr("disk I/O error"));
+    qv::platform::ClearStorageFault();
+    EXPECT_EQ(query.QueryValue(u"SELECT count(*) FROM g", db, count), CSmartDBQuery::kOk);
+    EXPECT_EQ(count, 60u);
 }
 
 } // namespace

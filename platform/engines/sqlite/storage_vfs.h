@@ -1,0 +1,16 @@
+// SQLite's files on the device's storage: every database, its journal and whatever else SQLite keeps on
+// a volume is opened, read, written, flushed, sized, cut and deleted through qv::File, so that it fails,
+// fills up and loses unflushed writes at a power cut as any other file does. The files keep SQLite's own
+// format; only the way their bytes travel changes. Names are device paths in UTF-8.
+//
+// Locks are kept among the connections of one process, which is as far as a database is ever shared on
+// the device. Files that SQLite opens without a name (its temporary ones) are kept in memory.
+#pragma once
+
+namespace qv::platform {
+
+/// The name under which the VFS is registered. Registering it makes it SQLite's default, once per process.
+inline constexpr const char* kStorageVfs = "qv-storage";
+void RegisterStorageVfs();
+
+} // namespace qv::platform
