@@ -156,23 +156,6 @@ struct Folders {
     static inline std::atomic<bool> forked = false;
     std::unordered_map<std::string, Index> indexes;
     std::unordered_map<int, std::string> watched;
-    /// Grows with every change to what is remembered, so that a walk remembered from before is known to be stale.
-    std::uint64_t changes = 0;
-
-    /// The folder that the latest walk reached, by the device names on the way: the next file in it is looked up
-    /// there at once while nothing has changed since.
-    struct Walk {
-        std::uint64_t changes = 0;
-        std::string volumeFolder;
-        std::vector<std::u16string> names;
-        std::string folderPath;
-        const Index* folder = nullptr;
-
-        bool Reaches(const std::string& volume, std::span<const std::u16string_view> way, std::uint64_t now) const
-        {
-            return folder && changes == now && volumeFolder == volume && std::ranges::equal(names, way);
-        }
-    } latestWalk;
 
     Folders()
     {
@@ -189,7 +172,6 @@ struct Folders {
             // A child's copy of the parent's channel is left alone: it may be closed already, and its
             // number reused.
             opened = true;
-            ++changes;
             notifier = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
         }
         return notifier >= 0;
@@ -202,7 +184,6 @@ struct Folders {
             watched.erase(index->second.watch);
         }
         indexes.erase(index);
-        ++changes;
     }
 
     /// The folder and every folder in it, whose paths may now lead elsewhere.
@@ -236,7 +217,6 @@ struct Folders {
             return ForgetTree(std::string(folder->second));
         if (event.len == 0)
             return;
-        ++changes;
         const std::string name = event.name;
         Index& index = indexes.at(folder->second);
         if (event.mask & (IN_DELETE | IN_MOVED_FROM)) {
@@ -300,7 +280,6 @@ struct Folders {
             if (const auto other = watched.find(index.watch); other != watched.end()) {
                 indexes.erase(other->second);
                 watched.erase(other);
-                ++changes;
             }
             index.handle = std::make_shared<const FolderHandle>(folder);
             if (!ReadEntries(folder, index)) {
@@ -308,7 +287,6 @@ struct Folders {
                 return nullptr;
             }
             watched[index.watch] = folder;
-            ++changes;
             return &indexes.emplace(folder, std::move(index)).first->second;
         }
 
@@ -323,7 +301,6 @@ struct Folders {
             Forget(known);
         if (indexes.size() >= kMostRemembered)
             ForgetAll();
-        ++changes;
         return &indexes.emplace(folder, std::move(index)).first->second;
     }
 
@@ -433,14 +410,6 @@ std::optional<const Index::Named*> WalkKnownFolders(Folders& folders, const std:
     if (names.empty() || !folders.indexes.contains(volumeFolder))
         return std::nullopt;
     folders.Catch();
-    Folders::Walk& latest = folders.latestWalk;
-    const auto way = names.first(names.size() - 1);
-    if (latest.Reaches(volumeFolder, way, folders.changes)) {
-        file.folderPath = latest.folderPath;
-        folder = latest.folder;
-        AssignUtf8(file.name, names.back());
-        return folder->Find(names.back(), file.name);
-    }
     file.folderPath = volumeFolder;
     for (std::size_t i = 0; i < names.size(); ++i) {
         const auto index = folders.indexes.find(file.folderPath);
@@ -450,11 +419,6 @@ std::optional<const Index::Named*> WalkKnownFolders(Folders& folders, const std:
         const Index::Named* found = index->second.Find(names[i], file.name);
         if (i + 1 == names.size()) {
             folder = &index->second;
-            latest = {.changes = folders.changes,
-                      .volumeFolder = volumeFolder,
-                      .names = {way.begin(), way.end()},
-                      .folderPath = file.folderPath,
-                      .folder = folder};
             return found;
         }
         if (!found || found->second.kind != Kind::Folder)
