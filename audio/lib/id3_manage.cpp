@@ -23,7 +23,8 @@ constexpr std::pair<std::u16string MUSIC_ID3_INFO::*, MUSIC_CLASSIFY_LIST MusicC
 }
 
 struct CQV_ID3Manage::Scan {
-    std::unordered_map<std::u16string, std::size_t> indexOfPath;
+    /// Views of the library's own paths, which stay where they are: the list has room for all that a scan adds.
+    std::unordered_map<std::u16string_view, std::size_t> indexOfPath;
     /// For each file of the library.
     std::vector<bool> found;
     /// The songs met since the present root began.
@@ -85,6 +86,9 @@ void CQV_ID3Manage::Update(std::string_view operation, bool save)
 {
     qv::Log("CQV_ID3Manage::%s: Begin at Tick = %d\r\n", operation, GetTickCount());
     Scan scan{.found = std::vector<bool>(GetCount())};
+    const std::size_t most = GetCount() + 2 * MusicCatalogue::kMostFilesEach;
+    m_catalogue.m_TotalFileList.reserve(most);
+    scan.indexOfPath.reserve(most);
     for (std::size_t index = 0; index < GetCount(); ++index)
         scan.indexOfPath.emplace(GetAllFileList()[index], index);
 
@@ -95,6 +99,7 @@ void CQV_ID3Manage::Update(std::string_view operation, bool save)
     }
     if (std::count(scan.found.begin(), scan.found.end(), false) != 0)
         UpdateMusicLBWithFileDel(scan.found);
+    m_catalogue.m_TotalFileList.shrink_to_fit();
     qv::Log("CQV_ID3Manage::%s: End at Tick = %d\r\n", operation, GetTickCount());
 
     if (save)
@@ -109,8 +114,9 @@ void CQV_ID3Manage::RansackFileList(const std::u16string& folder, Scan& scan)
     if (!entries.empty() && GetLastError() != ERROR_NO_MORE_FILES)
         qv::Log("CQV_ID3Manage::RansackFileList: FindNextFile() return error: %u\r\n", GetLastError());
 
+    std::u16string path;
     for (const qv::FoundName& entry : entries) {
-        const std::u16string path = folder + entry.name;
+        path.assign(folder).append(entry.name);
         if (entry.isFolder) {
             RansackFileList(path + u'\\', scan);
             continue;
@@ -131,8 +137,8 @@ void CQV_ID3Manage::RansackFileList(const std::u16string& folder, Scan& scan)
         const bool tagged = GetID3InfoFromFile(path, info, &unreadable);
         if (unreadable)
             continue;
-        scan.indexOfPath.emplace(path, GetCount());
-        m_catalogue.m_TotalFileList.push_back(path);
+        const std::size_t index = GetCount();
+        scan.indexOfPath.emplace(m_catalogue.m_TotalFileList.emplace_back(std::move(path)), index);
         scan.found.push_back(true);
         if (tagged)
             FileAdd2ClassifyFileList(info, scan);

@@ -16,7 +16,9 @@ TAG_TYPE TagTypeOf(std::u16string_view path)
         {u"mp3", TAG_TYPE_ID3V2}, {u"wma", TAG_TYPE_ASF}, {u"ogg", TAG_TYPE_OGG},       {u"ape", TAG_TYPE_APE},
         {u"flac", TAG_TYPE_FLAC}, {u"m4a", TAG_TYPE_MP4}, {u"ram", TAG_TYPE_REALMEDIA},
     };
-    const std::u16string extension = CQV_FileName::GetExtFileNameFromPath(path);
+    const std::u16string_view name = path.substr(path.rfind(u'\\') + 1);
+    const std::size_t dot = name.rfind(u'.');
+    const std::u16string_view extension = dot == name.npos ? u"" : name.substr(dot + 1);
     for (const auto& [known, type] : kTypes) {
         if (qv::EqualsNoCase(extension, known))
             return type;

@@ -25,10 +25,11 @@ MUSIC_ID3_INFO Finished(MUSIC_ID3_INFO info)
     return info;
 }
 
-std::optional<qv::Bytes> TryReadFile(const TagStream& file, std::uint64_t position, std::size_t count,
-                                     std::string_view caller, std::u16string_view path)
+/// Into `room` only where the stream does not hold the bytes already.
+std::optional<qv::ByteSpan> TryReadFile(const TagStream& file, std::uint64_t position, std::size_t count,
+                                        std::string_view caller, std::u16string_view path, qv::Bytes& room)
 {
-    qv::Bytes bytes = file.Read(position, count);
+    const qv::ByteSpan bytes = file.View(position, count, room);
     if (bytes.size() == count)
         return bytes;
     qv::Log("TryReadFile: Only read %d bytes in %d!\r\n", bytes.size(), count);
@@ -77,8 +78,8 @@ MUSIC_ID3_INFO FromFrames(qv::ByteReader in, BYTE version, UINT codePage)
                               : frame.id == "TALB" ? &info.album
                               : frame.id == "TYER" ? &info.year
                                                    : nullptr;
-        if (const auto text = tag ? FrameText(qv::ByteReader(body), codePage) : std::nullopt) {
-            *tag = *text;
+        if (auto text = tag ? FrameText(qv::ByteReader(body), codePage) : std::nullopt) {
+            *tag = std::move(*text);
             info.flag = true;
         }
     }
@@ -115,8 +116,9 @@ MUSIC_ID3_INFO GetMp3FileID3Info(const TagStream& file, std::u16string_view path
     const auto header = id3::Header::Read(file, 0);
     if (!header)
         return {};
-    const auto body =
-        TryReadFile(file, id3::Header::kSize, std::min(header->bodySize, kMostTagBytes), "GetMp3FileID3Info", path);
+    qv::Bytes room;
+    const auto body = TryReadFile(file, id3::Header::kSize, std::min(header->bodySize, kMostTagBytes),
+                                  "GetMp3FileID3Info", path, room);
     return body ? Finished(FromFrames(qv::ByteReader(*body), header->version, codePage)) : MUSIC_ID3_INFO();
 }
 
@@ -125,9 +127,10 @@ MUSIC_ID3_INFO GetWmaFileID3Info(const TagStream& file, std::u16string_view path
     constexpr std::uint64_t kMostHeaderBytes = 10240;
     if (file.GetSize() <= asf::kFileHeaderSize)
         return {};
-    const std::uint64_t headerSize = qv::ByteReader(file.Read(asf::kGuidSize, sizeof(std::uint64_t))).U64();
-    const auto objects =
-        TryReadFile(file, asf::kFileHeaderSize, std::min(headerSize, kMostHeaderBytes), "GetWmaFileID3Info", path);
+    qv::Bytes room;
+    const std::uint64_t headerSize = qv::ByteReader(file.View(asf::kGuidSize, sizeof(std::uint64_t), room)).U64();
+    const auto objects = TryReadFile(file, asf::kFileHeaderSize, std::min(headerSize, kMostHeaderBytes),
+                                     "GetWmaFileID3Info", path, room);
     if (!objects)
         return {};
 

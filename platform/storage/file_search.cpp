@@ -72,10 +72,20 @@ std::vector<ListedName> MountedVolumes()
     return names;
 }
 
-/// In the order of the search's results.
-std::vector<ListedName> MatchingNames(std::vector<ListedName> listed, std::u16string_view pattern)
+/// In the order of the search's results. A folder's listing comes in that order already.
+std::vector<ListedName> MatchingNames(std::vector<ListedName> listed, std::u16string_view pattern, bool ordered)
 {
     const std::u16string lowerPattern = ToLower(pattern);
+    if (ordered) {
+        const bool everyName = !lowerPattern.empty() && lowerPattern.find_first_not_of(u'*') == lowerPattern.npos;
+        std::erase_if(listed, [&](ListedName& entry) {
+            if (IsDraft(entry.name))
+                return true;
+            entry.deviceName = DeviceName(entry.name);
+            return !everyName && !Matches(ToLower(entry.deviceName), lowerPattern);
+        });
+        return listed;
+    }
     // The keys are sorted with the place of their entry, which moves once.
     struct Keyed {
         std::u16string lowerName;
@@ -120,7 +130,7 @@ std::optional<SearchedFolder> Search(std::u16string_view folderPath, std::u16str
     auto opened =
         std::make_unique<Descriptor>(open(hostFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW));
     auto listed = opened->Get() >= 0 ? ListFolder(hostFolder, *folder->status) : std::nullopt;
-    auto names = MatchingNames(listed ? std::move(*listed) : std::vector<ListedName>{}, pattern);
+    auto names = MatchingNames(listed ? std::move(*listed) : std::vector<ListedName>{}, pattern, /*ordered=*/true);
     return SearchedFolder{std::move(hostFolder), std::move(opened), std::move(names)};
 }
 
@@ -140,7 +150,7 @@ std::vector<FileInfo> FindFiles(std::u16string_view pattern)
     const auto [folderPath, namePattern] = SplitPattern(pattern);
     std::vector<FileInfo> found;
     if (IsRoot(folderPath)) {
-        for (const ListedName& name : MatchingNames(MountedVolumes(), namePattern)) {
+        for (const ListedName& name : MatchingNames(MountedVolumes(), namePattern, /*ordered=*/false)) {
             if (auto volume = GetFileInfo(name.deviceName))
                 found.push_back(std::move(*volume));
         }

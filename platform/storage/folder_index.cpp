@@ -88,26 +88,50 @@ struct Index {
     /// The host names by their lower-case device names.
     std::unordered_map<std::u16string, std::vector<std::string>> spellings;
 
+    using Named = std::pair<const std::string, Entry>;
+
+    /// In the order of a search, sorted once for as long as the folder stays as it is.
+    const std::vector<const Named*>& Sorted() const
+    {
+        if (m_sorted.size() == entries.size())
+            return m_sorted;
+        std::vector<std::pair<std::u16string_view, const Named*>> keyed;
+        keyed.reserve(entries.size());
+        for (const auto& [lower, names] : spellings) {
+            for (const std::string& name : names)
+                keyed.emplace_back(lower, &*entries.find(name));
+        }
+        std::ranges::sort(keyed, [](const auto& a, const auto& b) {
+            const int order = a.first.compare(b.first);
+            return order != 0 ? order < 0 : a.second->first < b.second->first;
+        });
+        m_sorted.clear();
+        for (const auto& [lower, named] : keyed)
+            m_sorted.push_back(named);
+        return m_sorted;
+    }
+
     void Add(const std::string& hostName, Kind kind)
     {
         static std::uint64_t versions = 0;
         const auto [entry, added] = entries.try_emplace(hostName);
         entry->second = {.kind = kind, .version = ++versions};
-        if (added)
+        if (added) {
             spellings[ToLower(DeviceName(hostName))].push_back(hostName);
+            m_sorted.clear();
+        }
     }
 
     void Remove(const std::string& hostName)
     {
         if (entries.erase(hostName) == 0)
             return;
+        m_sorted.clear();
         const auto spelling = spellings.find(ToLower(DeviceName(hostName)));
         std::erase(spelling->second, hostName);
         if (spelling->second.empty())
             spellings.erase(spelling);
     }
-
-    using Named = std::pair<const std::string, Entry>;
 
     /// The exact spelling where it is there; else, of two that differ only in case, always the same one.
     const Named* Find(std::u16string_view name, std::string_view exact = {}) const
@@ -119,6 +143,9 @@ struct Index {
             return nullptr;
         return &*entries.find(*std::ranges::min_element(found->second));
     }
+
+    /// What Sorted gives; emptied by every change.
+    mutable std::vector<const Named*> m_sorted;
 };
 
 struct Folders {
@@ -465,7 +492,8 @@ std::optional<std::vector<ListedName>> ListFolder(const std::string& folder, con
     names.reserve(index->entries.size());
     // Only the host's word keeps what was read of a file current.
     const bool watched = index->watch >= 0;
-    for (const auto& [name, entry] : index->entries) {
+    for (const Index::Named* named : index->Sorted()) {
+        const auto& [name, entry] = *named;
         names.push_back({.name = name, .kind = entry.kind});
         if (watched && entry.metadata) {
             names.back().metadata = entry.metadata;

@@ -72,7 +72,8 @@ struct ListedName {
 
 /// The names in a folder: from memory while it is remembered, else read from the host, and
 /// remembered where the host tells of changes, each with the metadata remembered of it. The status is the folder's,
-/// taken before. Nothing when the folder cannot be read.
+/// taken before. Nothing when the folder cannot be read. They come in the order of a search: by their device
+/// names in lower case, and names that differ only in case by the host's spelling.
 std::optional<std::vector<ListedName>> ListFolder(const std::string& folder, const HostStatus& status);
 
 /// Keeps what was read of a file at that change time, once the file has been still for a while.

@@ -4,6 +4,8 @@
 #include "audio/lib/tags/tag_parsers.h"
 #include "platform/text/unicode.h"
 
+#include <array>
+
 namespace {
 
 constexpr std::size_t kFieldSize = 30;
@@ -105,8 +107,8 @@ std::optional<Version1> Version1::Read(const TagStream& stream)
     constexpr std::size_t kYearSize = 4;
     if (stream.GetSize() < kSize)
         return std::nullopt;
-    const qv::Bytes bytes = stream.Read(stream.GetSize() - kSize, kSize);
-    qv::ByteReader in(bytes);
+    std::array<BYTE, kSize> bytes;
+    qv::ByteReader in(qv::ByteSpan(bytes).first(stream.ReadTo(stream.GetSize() - kSize, bytes)));
     if (!in.Accept("TAG"))
         return std::nullopt;
     const auto field = [&in](std::size_t size = kFieldSize) { return std::string(in.Chars(size)); };
@@ -117,9 +119,9 @@ std::optional<Version1> Version1::Read(const TagStream& stream)
 std::optional<Header> Header::Read(const TagStream& stream, std::uint64_t position)
 {
     constexpr std::size_t kRevisionAndFlags = 2;
-    const qv::Bytes bytes = stream.Read(position, kSize);
+    std::array<BYTE, kSize> bytes;
     qv::ByteReader in(bytes);
-    if (bytes.size() < kSize || !in.Accept("ID3"))
+    if (stream.ReadTo(position, bytes) < kSize || !in.Accept("ID3"))
         return std::nullopt;
     const BYTE version = in.U8();
     in.Skip(kRevisionAndFlags);

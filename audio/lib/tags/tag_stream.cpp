@@ -11,18 +11,45 @@ qv::Bytes TagStream::Read(std::uint64_t position, std::uint64_t count) const
     return bytes;
 }
 
+qv::ByteSpan TagStream::View(std::uint64_t position, std::uint64_t count, qv::Bytes& room) const
+{
+    if (position >= GetSize())
+        return {};
+    const std::size_t size = std::min(count, GetSize() - position);
+    if (const auto held = InMemory(position, size))
+        return *held;
+    room.resize(size);
+    room.resize(ReadInto(position, room));
+    return room;
+}
+
+std::optional<qv::ByteSpan> TagFileStream::InMemory(std::uint64_t position, std::size_t count) const
+{
+    // Past what the start holds only where the storage failed to give it: the read then says so.
+    if (position + count > kStartSize || position + count > StartSize())
+        return std::nullopt;
+    return std::span<const BYTE>(m_start).subspan(position, count);
+}
+
+std::size_t TagFileStream::ReadAt(std::uint64_t position, std::span<BYTE> buffer) const
+{
+    const std::size_t count = m_file.ReadAt(position, buffer);
+    m_readFailed |= position < m_size && count < std::min<std::uint64_t>(buffer.size(), m_size - position);
+    return count;
+}
+
+std::size_t TagFileStream::StartSize() const
+{
+    if (!m_startSize)
+        m_startSize = ReadAt(0, std::span(m_start).first(std::min<std::uint64_t>(kStartSize, m_size)));
+    return *m_startSize;
+}
+
 std::size_t TagFileStream::ReadInto(std::uint64_t position, std::span<BYTE> buffer) const
 {
-    const auto read = [this](std::uint64_t at, std::span<BYTE> into) {
-        const std::size_t count = m_file.ReadAt(at, into);
-        m_readFailed |= at < m_size && count < std::min<std::uint64_t>(into.size(), m_size - at);
-        return count;
-    };
     if (position + buffer.size() > kStartSize)
-        return read(position, buffer);
-    if (!m_startSize)
-        m_startSize = read(0, std::span(m_start).first(std::min<std::uint64_t>(kStartSize, m_size)));
-    if (position >= *m_startSize)
+        return ReadAt(position, buffer);
+    if (position >= StartSize())
         return 0;
     const std::size_t count = std::min<std::size_t>(buffer.size(), *m_startSize - position);
     std::copy_n(m_start.begin() + static_cast<std::ptrdiff_t>(position), count, buffer.begin());

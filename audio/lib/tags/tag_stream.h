@@ -15,12 +15,22 @@ public:
 
     /// Fewer bytes where the stream ends first, so a length that lies cannot ask for much memory.
     qv::Bytes Read(std::uint64_t position, std::uint64_t count) const;
+    /// The same bytes without a copy where the stream holds them in memory; else they are read into `room`.
+    qv::ByteSpan View(std::uint64_t position, std::uint64_t count, qv::Bytes& room) const;
+    /// The number of bytes read into the buffer, as Read gives them.
+    std::size_t ReadTo(std::uint64_t position, std::span<BYTE> buffer) const
+    {
+        return position < GetSize() ? ReadInto(position, buffer.first(std::min(buffer.size(), GetSize() - position)))
+                                    : 0;
+    }
     bool Holds(std::uint64_t position, std::string_view mark) const
     {
         return qv::AsChars(Read(position, mark.size())) == mark;
     }
 
 private:
+    /// Nothing where the bytes are not at hand.
+    virtual std::optional<qv::ByteSpan> InMemory(std::uint64_t, std::size_t) const { return std::nullopt; }
     virtual std::size_t ReadInto(std::uint64_t position, std::span<BYTE> buffer) const = 0;
 };
 
@@ -37,6 +47,10 @@ private:
     /// The parsers read a tag's header and then its body: both come from one read of the start.
     static constexpr std::size_t kStartSize = 4096;
 
+    std::optional<qv::ByteSpan> InMemory(std::uint64_t position, std::size_t count) const override;
+    std::size_t ReadAt(std::uint64_t position, std::span<BYTE> buffer) const;
+    /// Reads the start when first asked.
+    std::size_t StartSize() const;
     std::size_t ReadInto(std::uint64_t position, std::span<BYTE> buffer) const override;
 
     qv::File m_file;
@@ -55,6 +69,10 @@ public:
     std::uint64_t GetSize() const override { return m_bytes.size(); }
 
 private:
+    std::optional<qv::ByteSpan> InMemory(std::uint64_t position, std::size_t count) const override
+    {
+        return m_bytes.subspan(position, count);
+    }
     std::size_t ReadInto(std::uint64_t position, std::span<BYTE> buffer) const override;
 
     qv::ByteSpan m_bytes;

@@ -160,6 +160,14 @@ TEST_F(Storage, ARememberedFolderSeesWhatTheHostChangesBehindItsBack)
          },
          u"\\nandflash\\a\\b\\X.TXT", "second"},
         {nothing, u"\\nandflash\\c\\b\\X.TXT", "first"},
+        {nothing, u"\\nandflash\\c\\b\\X.TXT", "first"},
+        // The folder of the reads before, by the same way, once it has moved and another has taken its name.
+        {[&] {
+             fs::rename(host("NandFlash/C/B"), host("NandFlash/C/D"));
+             device.Put("NandFlash/C/B/x.txt", "third");
+         },
+         u"\\nandflash\\c\\b\\X.TXT", "third"},
+        {nothing, u"\\nandflash\\c\\d\\X.TXT", "first"},
         {[&] {
              fs::rename(host("NandFlash/Music"), host("NandFlash/Moved"));
              device.Put("NandFlash/Music/Other.mp3", "other");
