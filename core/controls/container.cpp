@@ -130,8 +130,10 @@ void CQV_Container::Paint(HDC dc, const RECT& at)
     const RECT visible = at.Intersection(RECT::Of(GetDCSize(dc)));
     for (CQV_CtnControl* control : m_controls) {
         const RECT place = control->GetRect().Offset(at.left, at.top - GetScrollPos());
-        if (place.Intersection(visible).IsEmpty())
+        if (place.Intersection(visible).IsEmpty()) {
+            control->PaintedNowhere();
             continue;
+        }
         control->RedrawWinBkgnd(false);
         control->UpdateToHDC(dc, place.left, place.top);
         control->RedrawWinBkgnd(true);

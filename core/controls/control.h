@@ -40,6 +40,7 @@ public:
     void Move(int dx, int dy) override;
     bool Focused(bool focus, bool redraw = false) override;
     bool Hide(bool hide, bool redraw = false) override;
+    void PaintedNowhere() override { NoteMark(false, {}); }
     RECT GetRect() const override { return m_rect; }
     int GetLeft() const override { return m_rect.left; }
     int GetTop() const override { return m_rect.top; }

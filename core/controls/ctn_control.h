@@ -70,6 +70,8 @@ public:
     /// Focused and Hide return whether they changed anything.
     virtual bool Focused(bool focus, bool redraw = false) = 0;
     virtual bool Hide(bool hide, bool redraw = false) = 0;
+    /// Left undrawn by its owner, as when scrolled out of sight: shows no focus mark until drawn again.
+    virtual void PaintedNowhere() = 0;
     virtual CONTROL_TYPE GetControlType() const = 0;
     /// In the coordinates of the owner: a window or a container.
     virtual RECT GetRect() const = 0;

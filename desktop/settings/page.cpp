@@ -75,7 +75,9 @@ CQV_TextSel& SettingsPage::AddChoice(std::u16string_view title, const Captions& 
 
 void SettingsPage::AddButton(std::u16string_view caption, UINT message)
 {
-    // Centred like the dialog's own buttons below the page, as the system information's button is.
+    // Centred like the dialog's own buttons below the page, as the system information's button is, and
+    // half a row below the rows, so that it reads as the page's own action and not as one more row.
+    m_top += g_PubUI.SYSMNG.ITEM_CY / 2;
     const RECT row = NextRow();
     const SIZE size = g_PubUI.SYSMNG.CTN_BTN_SIZE;
     const POINT corner{(g_PubUI.SYSMNG.CTN_SIZE.cx - size.cx) / 2, row.Centered(size).top};

@@ -1,6 +1,7 @@
 #include "core/controls/button.h"
 #include "core/controls/container.h"
 #include "core/controls/tests/control_test.h"
+#include "platform/window/focus_marks.h"
 
 namespace {
 
@@ -64,6 +65,31 @@ TEST_F(Container, MovesTheFocusAmongThoseThatTakeItAndScrollsItIntoView)
         EXPECT_EQ(OnScreen(move.focus).Intersection(kPlace), OnScreen(move.focus));
     }
     EXPECT_EQ(Pixels(below), untouched);
+}
+
+TEST_F(Container, AControlScrolledOutOfSightShowsNoFocusMark)
+{
+    const auto marksSeen = [] {
+        std::vector<RECT> marks;
+        for (const auto& mark : qv::platform::ListFocusMarks())
+            marks.push_back(mark.rect);
+        return marks;
+    };
+    container.ChangeFocus(0);
+    ASSERT_THAT(marksSeen(), ElementsAre(OnScreen(0)));
+
+    // The focus leaves a control in the step that scrolls it away: it is never drawn without its mark.
+    container.ChangeFocus(7);
+    ASSERT_GT(container.GetScrollPos(), 0);
+    EXPECT_THAT(marksSeen(), ElementsAre(OnScreen(7)));
+
+    // Dragged back to the top, the focused control is out of sight and shows no mark until it comes back.
+    const POINT rim{kPlace.right - 4, kPlace.top + 4};
+    for (int drags = 0; drags < 10 && container.GetScrollPos() > 0; ++drags)
+        Drag(rim, rim + POINT{0, 90});
+    ASSERT_EQ(container.GetScrollPos(), 0);
+    ASSERT_EQ(container.GetFocusedID(), 7);
+    EXPECT_THAT(marksSeen(), IsEmpty());
 }
 
 TEST_F(Container, KeysGoToTheFocusedControlOrMoveTheFocus)

@@ -238,14 +238,30 @@ bool CQV_Wheel::Release(POINT point)
     const SIZE threshold = g_pCoreUI->GESTURE.SLIDE_MIN_OFFSET;
     const auto direction = qv::SwipeDirection(pressPoint.value_or(point), point, Bounds().Center(), threshold);
     if (m_autoRollDisabled) {
-        // A swipe turns a resting wheel by one slot, and it rests again naming the icon now in front.
+        // A swipe turns a resting wheel by one slot, and so does a tap on an arrow of the name box, as the key
+        // it points to; the wheel rests again naming the icon now in front.
+        const std::optional<WPARAM> arrow = direction ? std::nullopt : NameBoxEndAt(pressPoint.value_or(point), point);
         if (direction)
             m_ring.Snap(*direction == WHEEL_TO_NEXT_SLOT ? 1 : -1);
         SetFocus(-1);
-        Update();
+        if (!arrow || !HandleKey(*arrow))
+            Update();
     } else if (direction) {
         m_countdown.Stop();
         m_ring.SetDirection(*direction);
     }
     return true;
+}
+
+std::optional<WPARAM> CQV_Wheel::NameBoxEndAt(POINT press, POINT release) const
+{
+    const RECT box = Bounds().Centered({m_param.uTxtBkgndCX, m_param.uTxtBkgndCY});
+    const LONG end = box.Width() / 3;
+    const std::pair<RECT, WPARAM> ends[] = {{{box.left, box.top, box.left + end, box.bottom}, APP_KEY_LEFT},
+                                            {{box.right - end, box.top, box.right, box.bottom}, APP_KEY_RIGHT}};
+    for (const auto& [rect, key] : ends) {
+        if (rect.Contains(press) && rect.Contains(release))
+            return key;
+    }
+    return std::nullopt;
 }

@@ -7,6 +7,8 @@
 #include "core/lists/styles/wheel_ring.h"
 #include "core/util/countdown.h"
 
+#include <optional>
+
 struct WHEEL_PARAM {
     HDC hBkgndDC = nullptr;
     RECT Rect{};
@@ -63,6 +65,8 @@ private:
     void Press(POINT point);
     void MoveIcon(POINT point);
     bool Release(POINT point);
+    /// The key whose arrow stands at the end of the name box that both points touch, if they touch one.
+    std::optional<WPARAM> NameBoxEndAt(POINT press, POINT release) const;
 
     WHEEL_PARAM m_param;
     WHEEL_RES m_res;

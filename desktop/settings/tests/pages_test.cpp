@@ -1,5 +1,6 @@
 #include "desktop/settings/tests/settings_test.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -132,6 +133,38 @@ TEST_F(Pages, ADirectionIsKeptOnlyWhileTheEffectHasIt)
     Keys({"left", "left", "left", "left", "left"});
     Tap(kOk);
     EXPECT_EQ(Saved("DIALOG_SLIDE_PARAM"), "15,20,1,1");
+}
+
+TEST_F(Pages, APagesOwnButtonStandsHalfARowApartFromTheRowsAboveIt)
+{
+    constexpr LONG kHalfRow = 24;
+    // The one focus mark that the device lists, as "program, window, control, left,top,right,bottom".
+    const auto markSeen = [this] {
+        const std::string marks = device.Command({"focus"});
+        RECT rect{};
+        const bool one = std::ranges::count(marks, '\n') == 1
+                         && std::sscanf(marks.substr(marks.rfind('\t') + 1).c_str(), "%d,%d,%d,%d", &rect.left,
+                                        &rect.top, &rect.right, &rect.bottom)
+                                == 4;
+        EXPECT_TRUE(one) << marks;
+        return one ? rect : RECT{};
+    };
+    const struct {
+        SYSMNG_MENU_ID page;
+        int rows;
+    } pages[] = {{SYSMNG_MENU_DISPLAY, 5}, {SYSMNG_MENU_DIALOG, 4}};
+    for (const auto& [page, rows] : pages) {
+        Open(page);
+        for (int row = 1; row < rows; ++row)
+            Keys({"down"});
+        const RECT lastRow = markSeen();
+        Keys({"down"});
+        const RECT button = markSeen();
+        ASSERT_FALSE(lastRow.IsEmpty());
+        ASSERT_FALSE(button.IsEmpty());
+        EXPECT_GE(button.top - lastRow.bottom, kHalfRow) << "page " << page;
+        Keys({"exit"});
+    }
 }
 
 TEST_F(Pages, TheCameraIsOfferedTheCardOnlyWhileThereIsOne)

@@ -194,6 +194,16 @@ TEST_F(Wheel, WithoutAutoRollItRestsNamingTheIconInFrontAndASwipeTurnsItOneSlot)
     Tap({10, 10});
     restsWith(1);
     EXPECT_THAT(TakePosted(), IsEmpty());
+
+    // The arrows at the ends of the name box turn it as the keys they point to; its middle does nothing.
+    const RECT box = kRect.Centered({200, 56});
+    Tap({box.left + 16, box.Center().y});
+    restsWith(2);
+    Tap({box.right - 16, box.Center().y});
+    restsWith(1);
+    Tap(box.Center());
+    restsWith(1);
+    EXPECT_THAT(TakePosted(), IsEmpty());
 }
 
 TEST_F(Wheel, TheSelectAnimationLeavesTheFrameThatTheLayoutNames)
