@@ -86,13 +86,16 @@ void CQV_ID3Manage::Update(std::string_view operation, bool save)
 {
     qv::Log("CQV_ID3Manage::%s: Begin at Tick = %d\r\n", operation, GetTickCount());
     Scan scan{.found = std::vector<bool>(GetCount())};
-    const std::size_t most = GetCount() + 2 * MusicCatalogue::kMostFilesEach;
+    const std::array<const std::u16string*, 2> roots = {&m_DirList.strMusicDir1, &m_DirList.strMusicDir2};
+    // Each root adds at most its share, so the paths that the scan's index views never move.
+    const std::size_t most = GetCount() + roots.size() * MusicCatalogue::kMostFilesEach;
     m_catalogue.m_TotalFileList.reserve(most);
     scan.indexOfPath.reserve(most);
     for (std::size_t index = 0; index < GetCount(); ++index)
         scan.indexOfPath.emplace(GetAllFileList()[index], index);
 
-    for (const std::u16string& root : {m_DirList.strMusicDir1, m_DirList.strMusicDir2}) {
+    for (const std::u16string* each : roots) {
+        const std::u16string& root = *each;
         scan.m_uRansackCount = 0;
         if (!root.empty())
             RansackFileList(root, scan);
