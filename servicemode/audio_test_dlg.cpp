@@ -34,7 +34,10 @@ CQV_EMAudioTestDlg::CQV_EMAudioTestDlg(BYTE item, bool automatic, HWND parent)
         if (code == CTL_NOTIFY_CLICK || code == CTL_NOTIFY_CHANGED)
             TuneFocusedStation();
     });
-    On(WM_EMTEST_REC_DATA, [this](WPARAM bytes, LPARAM index) { m_recorder.WriteAudioFile(bytes, index); });
+    On(WM_EMTEST_REC_DATA, [this](WPARAM bytes, LPARAM index) {
+        m_recordedBytes += bytes;
+        m_recorder.WriteAudioFile(bytes, index);
+    });
 }
 
 CQV_EMAudioTestDlg::~CQV_EMAudioTestDlg()
@@ -149,6 +152,8 @@ void CQV_EMAudioTestDlg::StartRecordTest()
     if (!m_recorder.IsValid())
         (void)m_recorder.Init(m_hWnd, g_AppConfig.ADOREC.FRAME_DURATION, WM_EMTEST_REC_DATA, 0);
     WriteMessage(m_hWnd, g_EngModeUI.MESSAGE_RECT, Text("ENG_MODE", "IN_RECORD"));
+    m_recordedBytes = 0;
+    m_playedBack = false;
     m_stage.Start(TimedStage::kRecordSeconds);
     SetTimer(kRecordTimer, qv::kMsPerSecond);
     m_recorder.StartRec(REC_FILE_WAV, RecordingPath(), WAVE_IN_MICROPHONE);
@@ -160,7 +165,15 @@ void CQV_EMAudioTestDlg::StartPlayRecordFile()
     m_stage.Start(TimedStage::kPlaySeconds);
     SetTimer(kPlayTimer, qv::kMsPerSecond);
     m_playInfo = {};
-    CQV_AudioAPI::PlayFromFile(m_hWnd, 0, RecordingPath(), m_playInfo);
+    m_playedBack = CQV_AudioAPI::PlayFromFile(m_hWnd, 0, RecordingPath(), m_playInfo) == MEDIA_ERROR_NONE;
+}
+
+std::u16string CQV_EMAudioTestDlg::Seen() const
+{
+    if (m_recordedBytes == 0)
+        return Text("ENG_MODE", "RECORD_SEEN_NOTHING");
+    return qv::FormatList(Text("ENG_MODE", m_playedBack ? "RECORD_SEEN" : "RECORD_SEEN_NOT_PLAYED"),
+                          {static_cast<int>(TimedStage::kRecordSeconds), static_cast<int>(m_recordedBytes / 1024)});
 }
 
 void CQV_EMAudioTestDlg::EndPlayRecordFile()

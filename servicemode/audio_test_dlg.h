@@ -50,6 +50,9 @@ private:
     void StopTest() override;
     void DrawTest(HDC dc) override;
     bool HandleAfterButtons(MSG& msg) override;
+    /// The recording test tells what it recorded; the radio tests keep their station list on the page.
+    bool HasSummary() const override { return !IsRadioTest(); }
+    std::u16string Seen() const override;
     void OnTimer(UINT id) override;
 
     [[nodiscard]] bool InitTheFMDevice();
@@ -64,6 +67,9 @@ private:
     CQV_ListCtrl m_channels;
     std::vector<DWORD> m_frequencies;
     NTDV_FILEINFO m_playInfo{};
+    /// What the microphone gave in the last run, and whether its playback started.
+    std::size_t m_recordedBytes = 0;
+    bool m_playedBack = false;
     /// How long the recording, and then its playback, goes on.
     qv::engmode::TimedStage m_stage;
 };
