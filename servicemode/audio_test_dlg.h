@@ -50,9 +50,10 @@ private:
     void StopTest() override;
     void DrawTest(HDC dc) override;
     bool HandleAfterButtons(MSG& msg) override;
-    /// The recording test tells what it recorded; the radio tests keep their station list on the page.
-    bool HasSummary() const override { return !IsRadioTest(); }
+    bool HasSummary() const override { return true; }
     std::u16string Seen() const override;
+    /// The radio tests keep their station list on the left of the page.
+    RECT SummaryPanel() const override;
     void OnTimer(UINT id) override;
 
     [[nodiscard]] bool InitTheFMDevice();
@@ -70,6 +71,8 @@ private:
     /// What the microphone gave in the last run, and whether its playback started.
     std::size_t m_recordedBytes = 0;
     bool m_playedBack = false;
+    /// What stopped the last radio run before a station could be tuned: the key of its line, or empty.
+    std::string_view m_radioFault;
     /// How long the recording, and then its playback, goes on.
     qv::engmode::TimedStage m_stage;
 };

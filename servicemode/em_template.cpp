@@ -177,7 +177,20 @@ RECT TestDialog::QuestionBand()
 }
 
 /// Over the page, above the question.
-RECT TestDialog::SummaryPanel()
+RECT TestDialog::SummaryPanel() const
+{
+    return SummaryPage();
+}
+
+RECT TestDialog::SummaryBeside(const RECT& list)
+{
+    constexpr LONG kGap = 16;
+    RECT page = SummaryPage();
+    page.left = std::min(page.right, list.right + kGap);
+    return page;
+}
+
+RECT TestDialog::SummaryPage()
 {
     constexpr LONG kGap = 16;
     const RECT band = QuestionBand();
@@ -187,6 +200,15 @@ RECT TestDialog::SummaryPanel()
 void TestDialog::ShowButtons()
 {
     m_EmTemplate.ShowButtons();
+    const WindowDC dc(m_hWnd);
+    ClearQuestion(dc);
+    DrawQuestion(dc);
+}
+
+void TestDialog::RedrawQuestion()
+{
+    if (!m_EmTemplate.ButtonsShown())
+        return;
     const WindowDC dc(m_hWnd);
     ClearQuestion(dc);
     DrawQuestion(dc);
