@@ -165,6 +165,8 @@ void TestDialog::Draw(HDC dc)
     DrawTest(dc);
     if (m_EmTemplate.ButtonsShown())
         DrawQuestion(dc);
+    else if (HasSummary() && SummaryWhileTesting())
+        DrawSummary(dc);
 }
 
 RECT TestDialog::QuestionBand()
@@ -219,6 +221,8 @@ void TestDialog::HideButtons()
     m_EmTemplate.HideButtons();
     const WindowDC dc(m_hWnd);
     ClearQuestion(dc);
+    if (HasSummary() && SummaryWhileTesting())
+        DrawSummary(dc);
 }
 
 void TestDialog::ClearQuestion(HDC dc)

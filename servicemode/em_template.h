@@ -132,6 +132,8 @@ protected:
     virtual bool HasSummary() const { return false; }
     /// What the test saw, in a line or two; empty when it has nothing to tell.
     virtual std::u16string Seen() const { return {}; }
+    /// Whether the summary stands on the page while the test runs too, for a test the tester steers.
+    virtual bool SummaryWhileTesting() const { return false; }
     /// Where the summary stands: the page above the question, unless a screen keeps a control there.
     virtual RECT SummaryPanel() const;
     /// The page above the question.

@@ -20,6 +20,8 @@ private:
     bool HandleAfterButtons(MSG& msg) override { return m_outputs.PreTranslateMessage(msg); }
     void OnResultButton(qv::engmode::RESULT_BUTTON button) override;
     bool HasSummary() const override { return true; }
+    /// The tester picks the output with the summary in view.
+    bool SummaryWhileTesting() const override { return true; }
     std::u16string Seen() const override;
     /// The outputs' list stays on the left of the page.
     RECT SummaryPanel() const override;

@@ -316,6 +316,7 @@ TEST(EngMode, TheTvOutTestSwitchesToTheCabledOutputAndBackAtTheNextKey)
     OpenServiceMode(device);
     device.Key("ok");
     ASSERT_TRUE(device.WaitText("TV (PAL)"));
+    EXPECT_TRUE(device.WaitText("No external screen has been chosen yet.")) << "the summary beside the outputs";
     ASSERT_TRUE(device.WaitIdle());
     // The HDMI outputs have no cable: the picture stays where it is.
     for (int row = 0; row < 3; ++row)
