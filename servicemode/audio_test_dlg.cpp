@@ -34,7 +34,10 @@ CQV_EMAudioTestDlg::CQV_EMAudioTestDlg(BYTE item, bool automatic, HWND parent)
         if (code == CTL_NOTIFY_CLICK || code == CTL_NOTIFY_CHANGED)
             TuneFocusedStation();
     });
-    On(WM_EMTEST_REC_DATA, [this](WPARAM bytes, LPARAM index) { m_recorder.WriteAudioFile(bytes, index); });
+    On(WM_EMTEST_REC_DATA, [this](WPARAM bytes, LPARAM index) {
+        m_recordedBytes += bytes;
+        m_recorder.WriteAudioFile(bytes, index);
+    });
 }
 
 CQV_EMAudioTestDlg::~CQV_EMAudioTestDlg()
@@ -118,24 +121,37 @@ void CQV_EMAudioTestDlg::TuneFocusedStation()
     } else {
         CQV_FmAPI::PlayTransfer(frequency);
     }
+    RedrawQuestion();
+}
+
+RECT CQV_EMAudioTestDlg::SummaryPanel() const
+{
+    return IsRadioTest() ? SummaryBeside(g_EngModeUI.FM_LIST_RECT) : SummaryPage();
 }
 
 void CQV_EMAudioTestDlg::StartTest()
 {
     switch (Item()) {
     case ENGMODE_ITEM_FM_RECEIVE:
+        m_radioFault = {};
         if (CQV_TopBar::GetValue(TOPBAR_EARPHONE) == 0) {
             Log("CQV_EMDataOutTestDlg::EarphoneTest Earphone is not inserted!\r\n");
+            m_radioFault = "RADIO_SEEN_NO_EARPHONE";
             CQV_MsgBoxDlg::MessageBox(g_AppLangIni, "MESSAGE", "INSERT_EARPHONE", kNoticeBox);
         } else if (InitTheFMDevice()) {
             TuneFocusedStation();
+        } else {
+            m_radioFault = "RADIO_SEEN_FAILED";
         }
         ShowButtons();
         return;
     case ENGMODE_ITEM_FM_TRANSMIT:
         Log("CQV_EMAudioTestDlg::FMSendTest()\r\n");
+        m_radioFault = {};
         if (InitTheFMDevice())
             TuneFocusedStation();
+        else
+            m_radioFault = "RADIO_SEEN_FAILED";
         ShowButtons();
         return;
     default:
@@ -149,6 +165,8 @@ void CQV_EMAudioTestDlg::StartRecordTest()
     if (!m_recorder.IsValid())
         (void)m_recorder.Init(m_hWnd, g_AppConfig.ADOREC.FRAME_DURATION, WM_EMTEST_REC_DATA, 0);
     WriteMessage(m_hWnd, g_EngModeUI.MESSAGE_RECT, Text("ENG_MODE", "IN_RECORD"));
+    m_recordedBytes = 0;
+    m_playedBack = false;
     m_stage.Start(TimedStage::kRecordSeconds);
     SetTimer(kRecordTimer, qv::kMsPerSecond);
     m_recorder.StartRec(REC_FILE_WAV, RecordingPath(), WAVE_IN_MICROPHONE);
@@ -160,7 +178,27 @@ void CQV_EMAudioTestDlg::StartPlayRecordFile()
     m_stage.Start(TimedStage::kPlaySeconds);
     SetTimer(kPlayTimer, qv::kMsPerSecond);
     m_playInfo = {};
-    CQV_AudioAPI::PlayFromFile(m_hWnd, 0, RecordingPath(), m_playInfo);
+    m_playedBack = CQV_AudioAPI::PlayFromFile(m_hWnd, 0, RecordingPath(), m_playInfo) == MEDIA_ERROR_NONE;
+}
+
+std::u16string CQV_EMAudioTestDlg::Seen() const
+{
+    if (IsRadioTest()) {
+        if (!m_radioFault.empty())
+            return Text("ENG_MODE", m_radioFault);
+        if (m_frequencies.empty())
+            return Text("ENG_MODE", "RADIO_SEEN_NONE");
+        const auto focused = static_cast<std::size_t>(m_channels.HasFocItem() ? m_channels.GetFocItemID() : 0);
+        const DWORD frequency = m_frequencies[std::min(focused, m_frequencies.size() - 1)];
+        return qv::FormatList(
+            Text("ENG_MODE", Item() == ENGMODE_ITEM_FM_RECEIVE ? "RADIO_SEEN_HEARD" : "RADIO_SEEN_SENT"),
+            {static_cast<int>(m_frequencies.size()), static_cast<int>(frequency / kPerMegahertz),
+             static_cast<int>(frequency % kPerMegahertz)});
+    }
+    if (m_recordedBytes == 0)
+        return Text("ENG_MODE", "RECORD_SEEN_NOTHING");
+    return qv::FormatList(Text("ENG_MODE", m_playedBack ? "RECORD_SEEN" : "RECORD_SEEN_NOT_PLAYED"),
+                          {static_cast<int>(TimedStage::kRecordSeconds), static_cast<int>(m_recordedBytes / 1024)});
 }
 
 void CQV_EMAudioTestDlg::EndPlayRecordFile()

@@ -50,6 +50,10 @@ private:
     void StopTest() override;
     void DrawTest(HDC dc) override;
     bool HandleAfterButtons(MSG& msg) override;
+    bool HasSummary() const override { return true; }
+    std::u16string Seen() const override;
+    /// The radio tests keep their station list on the left of the page.
+    RECT SummaryPanel() const override;
     void OnTimer(UINT id) override;
 
     [[nodiscard]] bool InitTheFMDevice();
@@ -64,6 +68,11 @@ private:
     CQV_ListCtrl m_channels;
     std::vector<DWORD> m_frequencies;
     NTDV_FILEINFO m_playInfo{};
+    /// What the microphone gave in the last run, and whether its playback started.
+    std::size_t m_recordedBytes = 0;
+    bool m_playedBack = false;
+    /// What stopped the last radio run before a station could be tuned: the key of its line, or empty.
+    std::string_view m_radioFault;
     /// How long the recording, and then its playback, goes on.
     qv::engmode::TimedStage m_stage;
 };

@@ -11,7 +11,12 @@ public:
 private:
     void StartTest() override;
     void StopTest() override;
-    void PlayTone();
+    bool HasSummary() const override { return true; }
+    std::u16string Seen() const override;
+    /// Whether the tone started.
+    bool PlayTone();
 
     NTDV_FILEINFO m_playInfo{};
+    /// What the last run did: the key of its line under "Seen".
+    std::string_view m_seen;
 };

@@ -165,6 +165,8 @@ void TestDialog::Draw(HDC dc)
     DrawTest(dc);
     if (m_EmTemplate.ButtonsShown())
         DrawQuestion(dc);
+    else if (HasSummary() && SummaryWhileTesting())
+        DrawSummary(dc);
 }
 
 RECT TestDialog::QuestionBand()
@@ -177,7 +179,20 @@ RECT TestDialog::QuestionBand()
 }
 
 /// Over the page, above the question.
-RECT TestDialog::SummaryPanel()
+RECT TestDialog::SummaryPanel() const
+{
+    return SummaryPage();
+}
+
+RECT TestDialog::SummaryBeside(const RECT& list)
+{
+    constexpr LONG kGap = 16;
+    RECT page = SummaryPage();
+    page.left = std::min(page.right, list.right + kGap);
+    return page;
+}
+
+RECT TestDialog::SummaryPage()
 {
     constexpr LONG kGap = 16;
     const RECT band = QuestionBand();
@@ -192,11 +207,22 @@ void TestDialog::ShowButtons()
     DrawQuestion(dc);
 }
 
+void TestDialog::RedrawQuestion()
+{
+    if (!m_EmTemplate.ButtonsShown())
+        return;
+    const WindowDC dc(m_hWnd);
+    ClearQuestion(dc);
+    DrawQuestion(dc);
+}
+
 void TestDialog::HideButtons()
 {
     m_EmTemplate.HideButtons();
     const WindowDC dc(m_hWnd);
     ClearQuestion(dc);
+    if (HasSummary() && SummaryWhileTesting())
+        DrawSummary(dc);
 }
 
 void TestDialog::ClearQuestion(HDC dc)

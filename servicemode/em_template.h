@@ -132,10 +132,20 @@ protected:
     virtual bool HasSummary() const { return false; }
     /// What the test saw, in a line or two; empty when it has nothing to tell.
     virtual std::u16string Seen() const { return {}; }
+    /// Whether the summary stands on the page while the test runs too, for a test the tester steers.
+    virtual bool SummaryWhileTesting() const { return false; }
+    /// Where the summary stands: the page above the question, unless a screen keeps a control there.
+    virtual RECT SummaryPanel() const;
+    /// The page above the question.
+    static RECT SummaryPage();
+    /// The part of the page to the right of a list that stands on its left.
+    static RECT SummaryBeside(const RECT& list);
 
     /// The buttons, with the question above them that they answer.
     void ShowButtons();
     void HideButtons();
+    /// Draws the question and its summary again, as what the test saw changes.
+    void RedrawQuestion();
     /// Posts what the outcome says to the main dialog, and ends the screen.
     void Finish(const ButtonOutcome& outcome);
     void RunAgain();
@@ -153,7 +163,6 @@ protected:
 
 private:
     static RECT QuestionBand();
-    static RECT SummaryPanel();
     void ClearQuestion(HDC dc);
     void DrawQuestion(HDC dc) const;
     void DrawSummary(HDC dc) const;

@@ -65,6 +65,20 @@ void CQV_EMTvOutTestDlg::OnChoice()
     } else {
         m_switched = CQV_DeviceAPI::SetTvOutType(type);
     }
+    if (m_switched)
+        m_shownOn = CQV_DeviceAPI::GetTvOutName(type);
+}
+
+RECT CQV_EMTvOutTestDlg::SummaryPanel() const
+{
+    return SummaryBeside(g_EngModeUI.FM_LIST_RECT);
+}
+
+std::u16string CQV_EMTvOutTestDlg::Seen() const
+{
+    if (m_shownOn.empty())
+        return qv::engmode::Text("ENG_MODE", "TVOUT_SEEN_NONE");
+    return qv::FormatList(qv::engmode::Text("ENG_MODE", "TVOUT_SEEN"), {m_shownOn});
 }
 
 void CQV_EMTvOutTestDlg::SwitchBack()

@@ -19,6 +19,12 @@ private:
     bool HandleTestInput(MSG& msg) override;
     bool HandleAfterButtons(MSG& msg) override { return m_outputs.PreTranslateMessage(msg); }
     void OnResultButton(qv::engmode::RESULT_BUTTON button) override;
+    bool HasSummary() const override { return true; }
+    /// The tester picks the output with the summary in view.
+    bool SummaryWhileTesting() const override { return true; }
+    std::u16string Seen() const override;
+    /// The outputs' list stays on the left of the page.
+    RECT SummaryPanel() const override;
 
     void OnChoice();
     void SwitchBack();
@@ -26,4 +32,6 @@ private:
     CQV_ListCtrl m_outputs;
     std::vector<TVOUT_TYPE> m_types;
     bool m_switched = false;
+    /// The name of the output the picture last went to; empty before the first.
+    std::u16string m_shownOn;
 };

@@ -136,10 +136,31 @@ void CQV_BlockDropData::PaintPreview(HDC dc) const
 {
     const QV_RECT& rect = Ui().BLOCKDROP.PREVIEW_RECT;
     CopyFrom(dc, m_background->GetHdc(), rect.ToRect());
-    Shape next = m_engine.Next();
-    next.x = 0;
-    next.y = 0;
-    PaintBlocks(dc, next, rect.Pos(), false);
+    // The shape stands in the middle of its box, whichever rows and columns of its own box it fills.
+    const Shape& next = m_engine.Next();
+    if (next.type == kNoShape)
+        return;
+    int top = kBox, bottom = -1, left = kBox, right = -1;
+    for (int row = 0; row < kBox; ++row) {
+        for (int column = 0; column < kBox; ++column) {
+            if (next.Has(row, column)) {
+                top = std::min(top, row);
+                bottom = std::max(bottom, row);
+                left = std::min(left, column);
+                right = std::max(right, column);
+            }
+        }
+    }
+    if (bottom < 0)
+        return;
+    const SIZE unit = Ui().BLOCKDROP.BLOCKDROP_UNIT_SIZE;
+    const LONG width = (right - left + 1) * unit.cx, height = (bottom - top + 1) * unit.cy;
+    const POINT origin{rect.x + (rect.cx - width) / 2 - left * unit.cx,
+                       rect.y + (rect.cy - height) / 2 - top * unit.cy};
+    Shape placed = next;
+    placed.x = 0;
+    placed.y = 0;
+    PaintBlocks(dc, placed, origin, false);
 }
 
 void CQV_BlockDropData::PaintField(HDC dc, const QV_RECT& rect, std::string_view key, DWORD value) const

@@ -78,12 +78,16 @@ TEST(EngMode, AnAutomaticRunGoesOnAfterEachPassAndStopsAtATestThatHasNoScreen)
     device.Key("ok");
     ASSERT_TRUE(device.WaitLog("SpeakerTest()"));
     ASSERT_TRUE(device.WaitText("Pass"));
+    // Each question stands under what was tested, what passing means and what the device did.
+    EXPECT_TRUE(device.WaitText("The sound from the speaker was clear."));
+    EXPECT_TRUE(device.WaitText("The alarm tone played through the speaker."));
     ASSERT_TRUE(device.WaitIdle());
     device.Key("ok");
     ASSERT_TRUE(device.WaitText("Please plug in the earphones"));
     ASSERT_TRUE(device.WaitIdle());
     device.Key("ok");
     ASSERT_TRUE(device.WaitIdle());
+    EXPECT_TRUE(device.WaitText("No earphones were in: the tone did not play."));
     device.ForgetTexts();
     device.Key("ok");
     EXPECT_TRUE(device.WaitLog("item 29 has no test"));
@@ -182,8 +186,13 @@ TEST(EngMode, TheRadioListsTheStationsFoundAndTheRecordingIsPlayedBack)
     device.Key("ok");
     ASSERT_TRUE(device.WaitText("CH00   88.70MHz"));
     ASSERT_TRUE(device.WaitText("Pass"));
+    EXPECT_TRUE(device.WaitText("6 stations found; playing 88.70 MHz."));
     ASSERT_TRUE(device.WaitIdle());
-    device.Key("ok");
+    // A station tapped is the one the summary tells of.
+    device.Tap(150, 180);
+    EXPECT_TRUE(device.WaitText("6 stations found; playing 94.60 MHz."));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Tap(106, 436);
     ASSERT_TRUE(device.WaitText("Radio reception--PASS"));
     ASSERT_TRUE(device.WaitIdle());
 
@@ -192,6 +201,7 @@ TEST(EngMode, TheRadioListsTheStationsFoundAndTheRecordingIsPlayedBack)
     ASSERT_TRUE(device.WaitText("Recording for five seconds"));
     ASSERT_TRUE(device.WaitText("Playing the recording back"));
     ASSERT_TRUE(device.WaitText("Playback has ended"));
+    EXPECT_TRUE(device.WaitText("5 s recorded from the microphone ("));
     EXPECT_TRUE(device.Exists("NandFlash/RecTest.wav"));
     ASSERT_TRUE(device.WaitIdle());
     // Testing again records anew.
@@ -306,6 +316,7 @@ TEST(EngMode, TheTvOutTestSwitchesToTheCabledOutputAndBackAtTheNextKey)
     OpenServiceMode(device);
     device.Key("ok");
     ASSERT_TRUE(device.WaitText("TV (PAL)"));
+    EXPECT_TRUE(device.WaitText("No external screen has been chosen yet.")) << "the summary beside the outputs";
     ASSERT_TRUE(device.WaitIdle());
     // The HDMI outputs have no cable: the picture stays where it is.
     for (int row = 0; row < 3; ++row)
@@ -323,6 +334,7 @@ TEST(EngMode, TheTvOutTestSwitchesToTheCabledOutputAndBackAtTheNextKey)
     device.Key("left");
     EXPECT_TRUE(device.WaitLog("To set TV out type as 0"));
     ASSERT_TRUE(device.WaitText("Pass"));
+    EXPECT_TRUE(device.WaitText("The picture went to TV (PAL) and came back."));
     ASSERT_TRUE(device.WaitIdle());
     device.Key("ok");
     EXPECT_TRUE(device.WaitText("TV-out and HDMI--PASS"));

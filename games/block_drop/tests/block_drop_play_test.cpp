@@ -1,9 +1,11 @@
 // The falling-blocks game on a whole device: keys and taps in, the well on the screen and the texts out.
 #include "games/common/testing/game_device.h"
+#include "platform/graphics/pixels.h"
 #include "platform/window/input.h"
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -152,6 +154,31 @@ TEST_F(BlockDrop, TheEmptyWellIsTheScreensGround)
     Start();
     constexpr POINT kBesideThePad{150, 100};
     EXPECT_EQ(Cell(9, kRows - 1), device.Pixel(kBesideThePad.x, kBesideThePad.y));
+}
+
+TEST_F(BlockDrop, TheNextShapeStandsInTheMiddleOfItsBox)
+{
+    // The layout's box of the next shape, and a point of its ground that no shape covers.
+    constexpr RECT kBox{548, 60, 636, 148};
+    Start();
+    const qv::Surface screen = device.Screen();
+    ASSERT_TRUE(screen.IsValid());
+    const qv::PixelView pixels = screen.Pixels();
+    const COLORREF ground = qv::ColorAt(pixels, kBox.left + 1, kBox.top + 1);
+    LONG left = kBox.right, right = kBox.left, top = kBox.bottom, bottom = kBox.top;
+    for (LONG y = kBox.top; y < kBox.bottom; ++y) {
+        for (LONG x = kBox.left; x < kBox.right; ++x) {
+            if (qv::ColorAt(pixels, x, y) == ground)
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x + 1);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y + 1);
+        }
+    }
+    ASSERT_LT(left, right) << "a shape is shown";
+    EXPECT_NEAR(left - kBox.left, kBox.right - right, 1);
+    EXPECT_NEAR(top - kBox.top, kBox.bottom - bottom, 1);
 }
 
 TEST_F(BlockDrop, AFullWellEndsTheGameWithTheRecordAndTheButtonStartsAgain)
