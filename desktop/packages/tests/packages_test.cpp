@@ -1,6 +1,7 @@
 #include "apppub/testing/app_test.h"
 #include "desktop/packages/descriptor.h"
 #include "desktop/packages/install.h"
+#include "desktop/packages/installer.h"
 #include "desktop/packages/skins.h"
 #include "desktop/packages/tests/make_app.h"
 #include "platform/storage/file_system.h"
@@ -138,6 +139,30 @@ TEST_F(Packages, AnUninstallThatLeavesAFileSaysSoAndKeepsTheProgramListed)
     EXPECT_TRUE(UninstallUserApp(u"Maze"));
     EXPECT_FALSE(device.Exists("Storage Card/map"));
     EXPECT_FALSE(device.Exists(kMazeDir));
+}
+
+// An install that its storage failed says what happened, and one whose package went with its card says that, never
+// a number alone.
+TEST_F(Packages, AnInstallThatTheStorageFailedSaysWhatHappened)
+{
+    const INSTALL_RESULT storage[] = {INSTALL_FREE_SPACE_UNKNOWN, INSTALL_NO_INDEX,    INSTALL_INDEX_UNREADABLE,
+                                      INSTALL_INDEX_NOT_COPIED,   INSTALL_COPY_FAILED, INSTALL_INI_EDIT_FAILED};
+    device.Set("card", "in");
+    device.Put("Storage Card/package", MakeApp(kMaze));
+    constexpr std::u16string_view kOnCard = u"\\Storage Card\\package";
+    for (const bool patch : {false, true}) {
+        for (const INSTALL_RESULT result : storage) {
+            const std::u16string text = InstallResultText(result, {}, patch, kOnCard);
+            EXPECT_NE(text.find(u"could not be read"), text.npos) << result;
+            EXPECT_EQ(text.find_first_of(u"0123456789"), text.npos) << result;
+        }
+    }
+    EXPECT_NE(InstallResultText(INSTALL_DECODE_FAILED, {}, false, kOnCard).find(u"damaged"), std::u16string::npos);
+
+    device.Set("card", "out");
+    for (const INSTALL_RESULT result : storage)
+        EXPECT_EQ(InstallResultText(result, {}, false, kOnCard), u"The card holding the file was removed.") << result;
+    EXPECT_EQ(InstallResultText(INSTALL_DECODE_FAILED, {}, true, kOnCard), u"The card holding the file was removed.");
 }
 
 TEST_F(Packages, TheListStartsOnlyWhatFitsTheScreenAsItIsAndLivesInTheProgramsFolder)
