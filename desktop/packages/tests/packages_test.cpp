@@ -4,6 +4,7 @@
 #include "desktop/packages/installer.h"
 #include "desktop/packages/skins.h"
 #include "desktop/packages/tests/make_app.h"
+#include "desktop/packages/user_app_list_dlg.h"
 #include "platform/storage/file_system.h"
 
 namespace {
@@ -139,6 +140,29 @@ TEST_F(Packages, AnUninstallThatLeavesAFileSaysSoAndKeepsTheProgramListed)
     EXPECT_TRUE(UninstallUserApp(u"Maze"));
     EXPECT_FALSE(device.Exists("Storage Card/map"));
     EXPECT_FALSE(device.Exists(kMazeDir));
+}
+
+// A folder that an install cut short left without its descriptor is no program: it is not listed, and the next
+// install takes its place without asking to replace it. An installed program still counts as one.
+TEST_F(Packages, AFolderWithoutItsDescriptorIsNoProgramAndTheNextInstallTakesItsPlace)
+{
+    device.Put(kMazeDir + "half.bin", "torn");
+    device.Put("HideNand/Sys/UserApp/Empty/");
+    const auto listed = [] {
+        CQV_FileManage programs;
+        qv::desktop::LoadUserApps(programs);
+        std::vector<std::u16string> names;
+        for (int item = 0; item < programs.GetCount(); ++item)
+            names.push_back(programs.GetFileNameByID(item));
+        return names;
+    };
+    EXPECT_THAT(listed(), testing::IsEmpty());
+
+    EXPECT_EQ(Install(MakeApp(kMaze)), INSTALL_OK);
+    EXPECT_FALSE(device.Exists(kMazeDir + "half.bin"));
+    EXPECT_TRUE(device.Exists(kMazeDir + "Index.ini"));
+    EXPECT_THAT(listed(), ElementsAre(u"Maze"));
+    EXPECT_EQ(Install(MakeApp(kMaze)), INSTALL_IS_EXISTED);
 }
 
 // An install that its storage failed says what happened, and one whose package went with its card says that, never
