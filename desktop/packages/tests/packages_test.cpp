@@ -152,6 +152,7 @@ TEST_F(Packages, AFolderWithoutItsDescriptorIsNoProgramAndTheNextInstallTakesIts
         CQV_FileManage programs;
         qv::desktop::LoadUserApps(programs);
         std::vector<std::u16string> names;
+        names.reserve(programs.GetCount());
         for (int item = 0; item < programs.GetCount(); ++item)
             names.push_back(programs.GetFileNameByID(item));
         return names;
