@@ -46,6 +46,8 @@ bool StorageFailed(INSTALL_RESULT result)
     case INSTALL_INDEX_NOT_COPIED:
     case INSTALL_COPY_FAILED:
     case INSTALL_INI_EDIT_FAILED:
+    // Only once asked: the old program's folder could not be taken away.
+    case INSTALL_IS_EXISTED:
         return true;
     default:
         return false;

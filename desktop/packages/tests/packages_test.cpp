@@ -171,7 +171,8 @@ TEST_F(Packages, AFolderWithoutItsDescriptorIsNoProgramAndTheNextInstallTakesIts
 TEST_F(Packages, AnInstallThatTheStorageFailedSaysWhatHappened)
 {
     const INSTALL_RESULT storage[] = {INSTALL_FREE_SPACE_UNKNOWN, INSTALL_NO_INDEX,    INSTALL_INDEX_UNREADABLE,
-                                      INSTALL_INDEX_NOT_COPIED,   INSTALL_COPY_FAILED, INSTALL_INI_EDIT_FAILED};
+                                      INSTALL_INDEX_NOT_COPIED,   INSTALL_COPY_FAILED, INSTALL_INI_EDIT_FAILED,
+                                      INSTALL_IS_EXISTED};
     device.Set("card", "in");
     device.Put("Storage Card/package", MakeApp(kMaze));
     constexpr std::u16string_view kOnCard = u"\\Storage Card\\package";
