@@ -12,3 +12,5 @@ inline constexpr UINT IDB_FILMNG_PASTE_DISABLED = 4609;
 /// Copy and cut with no row to take.
 inline constexpr UINT IDB_FILMNG_COPY_DISABLED = 4610;
 inline constexpr UINT IDB_FILMNG_CUT_DISABLED = 4612;
+/// New folder where no folder can be made: among the storages.
+inline constexpr UINT IDB_FILMNG_NEW_FOLDER_DISABLED = 4614;

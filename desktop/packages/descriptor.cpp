@@ -7,6 +7,7 @@
 #include "core/util/file_name.h"
 #include "core/util/log.h"
 #include "package/format.h"
+#include "platform/storage/file_system.h"
 
 namespace qv::desktop {
 namespace {
@@ -80,6 +81,15 @@ std::u16string AppName(const CQV_IniW& index)
 std::u16string UserAppDir(std::u16string_view name)
 {
     return IsName(name) ? AsDir(CQV_Pub::GetAppPath(SYS_USERAPP_DIR, name)) : u"";
+}
+
+bool IsInstalledApp(std::u16string_view name)
+{
+    const std::u16string dir = UserAppDir(name);
+    if (dir.empty())
+        return false;
+    const std::optional<qv::FileInfo> descriptor = qv::GetFileInfo(dir + std::u16string(kIndexIni));
+    return descriptor && !descriptor->IsFolder();
 }
 
 std::vector<FileEntry> FileEntries(const CQV_IniW& index, std::u16string_view appDir)

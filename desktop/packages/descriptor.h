@@ -35,6 +35,9 @@ struct FileEntry {
 std::u16string AppName(const CQV_IniW& index);
 /// The folder of an installed program; empty for a name that no program may have.
 std::u16string UserAppDir(std::u16string_view name);
+/// A program is installed once its folder holds its descriptor: a folder without one is what an install cut
+/// short left behind, and no program.
+bool IsInstalledApp(std::u16string_view name);
 /// `appDir` is empty for a patch. Loose files go to the user flash only, and are left out otherwise.
 std::vector<FileEntry> FileEntries(const CQV_IniW& index, std::u16string_view appDir);
 /// The file that a key of BRIEF names in the program's folder, or nothing.

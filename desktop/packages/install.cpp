@@ -69,7 +69,7 @@ INSTALL_RESULT CheckDescriptor(const CQV_IniW& index, bool patchMode, PATCH_KIND
         Note("GetIndexIni: ERROR_APP_NAME: %s!\r\n", AppName(index));
         return INSTALL_BAD_APP_NAME;
     }
-    if (!qv::IsFolder(dir))
+    if (!IsInstalledApp(AppName(index)))
         return INSTALL_OK;
     Note("GetIndexIni: APP [%s] is exist!\r\n", AppName(index));
     return INSTALL_IS_EXISTED;
@@ -214,6 +214,9 @@ INSTALL_RESULT ImportByIndexIni(std::u16string_view package, const CQV_IniW& ind
         return result;
     };
     if (kind == PATCH_NONE) {
+        // What an earlier install left without its descriptor is no program: the new one takes its place whole.
+        if (qv::IsFolder(appDir) && !IsInstalledApp(AppName(index)) && !Remove(appDir))
+            return INSTALL_IS_EXISTED;
         if (CQV_FileManage::MakeDir(appDir) != FILMNG_NO_ERROR) {
             Note("ImportByIndexIni: ERROR_APP_NAME: %s!\r\n", AppName(index));
             return INSTALL_BAD_APP_NAME;

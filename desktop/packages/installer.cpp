@@ -1,6 +1,7 @@
 #include "desktop/packages/installer.h"
 
 #include "apppub/dialogs/msg_box_dlg.h"
+#include "apppub/pub/files/file_manage.h"
 #include "apppub/pub/hardware/device_api.h"
 #include "apppub/pub/upgrade.h"
 #include "core/ini/app_install.h"
@@ -35,8 +36,33 @@ std::u16string SuccessMessage(bool patch, std::string_view what)
     return qv::Format(InstallMessage(patch, what), GetAppTitle(folder), GetAppTitle(APP_ID_USERAPP));
 }
 
-std::u16string ResultText(INSTALL_RESULT result, DEC_ERROR_CODE decoded, bool patch)
+/// The results that the storage gives, by a read of the package or a write of what it holds, failing.
+bool StorageFailed(INSTALL_RESULT result)
 {
+    switch (result) {
+    case INSTALL_FREE_SPACE_UNKNOWN:
+    case INSTALL_NO_INDEX:
+    case INSTALL_INDEX_UNREADABLE:
+    case INSTALL_INDEX_NOT_COPIED:
+    case INSTALL_COPY_FAILED:
+    case INSTALL_INI_EDIT_FAILED:
+    // Only once asked: the old program's folder could not be taken away.
+    case INSTALL_IS_EXISTED:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+std::u16string InstallResultText(INSTALL_RESULT result, DEC_ERROR_CODE decoded, bool patch, std::u16string_view package)
+{
+    // A package that went away while it was read looks damaged or unreadable: the user is told what happened.
+    if (result != INSTALL_OK && !package.empty() && !CQV_FileManage::IsExist(package))
+        return g_pPubLangIni->ReadText("MESSAGE", "EXT_STORAGE_DETACH");
+    if (StorageFailed(result))
+        return InstallMessage(patch, "STORAGE_FAILED");
     switch (result) {
     case INSTALL_OK:
         return SuccessMessage(patch, "INST_OK");
@@ -58,6 +84,8 @@ std::u16string ResultText(INSTALL_RESULT result, DEC_ERROR_CODE decoded, bool pa
         return qv::Format(InstallMessage(patch, "INST_FAILED"), result);
     }
 }
+
+namespace {
 
 std::u16string QuestionOf(const CQV_IniW& index, PATCH_KIND kind)
 {
@@ -130,9 +158,9 @@ void RequestReboot(REBOOT_KIND kind)
     CQV_MsgBoxDlg::MessageBox(SettingsMessage("SYS_REBOOTING"), MSGBOX_NOTICE | MSGBOX_ICON_WARNING);
 }
 
-void ShowInstallResult(INSTALL_RESULT result, DEC_ERROR_CODE decoded, bool patch)
+void ShowInstallResult(INSTALL_RESULT result, DEC_ERROR_CODE decoded, bool patch, std::u16string_view package)
 {
-    CQV_MsgBoxDlg::MessageBox(ResultText(result, decoded, patch));
+    CQV_MsgBoxDlg::MessageBox(InstallResultText(result, decoded, patch, package));
 }
 
 void qv::desktop::InstallPackage(std::u16string_view package, bool patch, HWND window,
@@ -170,5 +198,5 @@ void qv::desktop::InstallPackage(std::u16string_view package, bool patch, HWND w
     }
     redraw();
     if (result != INSTALL_OK || !ShowPackageSuccess(index, patch, redraw))
-        ShowInstallResult(result, decoded, patch);
+        ShowInstallResult(result, decoded, patch, package);
 }

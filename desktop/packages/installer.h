@@ -13,7 +13,11 @@ enum REBOOT_KIND : WORD { REBOOT_PROGRAMS, REBOOT_DEVICE, REBOOT_UPGRADE_FROM_FL
 /// With the package's own text, if it has one. True when the restart is to follow.
 bool ShowInstallRebootMsg(REBOOT_MESSAGE type, std::u16string_view packageText, bool patch);
 void RequestReboot(REBOOT_KIND kind);
-void ShowInstallResult(INSTALL_RESULT result, DEC_ERROR_CODE decoded, bool patch);
+/// What the user is told of an install's result. `package` names the package, so that one that went away with its
+/// storage is told as such.
+std::u16string InstallResultText(INSTALL_RESULT result, DEC_ERROR_CODE decoded, bool patch,
+                                 std::u16string_view package = {});
+void ShowInstallResult(INSTALL_RESULT result, DEC_ERROR_CODE decoded, bool patch, std::u16string_view package = {});
 
 namespace qv::desktop {
 

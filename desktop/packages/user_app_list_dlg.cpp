@@ -85,6 +85,11 @@ void qv::desktop::LoadUserApps(CQV_FileManage& programs)
 {
     programs.RemoveAll();
     programs.Load(CQV_Pub::GetAppPath(SYS_USERAPP_DIR, u"*.*"), FILE_TYPE_FOLDER, FILE_SORT_BY_NAME);
+    // A folder that an install cut short left behind is no program.
+    for (int item = programs.GetCount() - 1; item >= 0; --item) {
+        if (!IsInstalledApp(programs.GetFileNameByID(item)))
+            programs.RemoveAt(item);
+    }
 }
 
 CQV_UserAppListDlg::CQV_UserAppListDlg(CQV_FileManage& programs)

@@ -14,4 +14,5 @@ def draw(skin):
         ids.IDB_FILMNG_PASTE_DISABLED: bar_button("content_paste", (DISABLED,)),
         ids.IDB_FILMNG_COPY_DISABLED: bar_button("content_copy", (DISABLED,)),
         ids.IDB_FILMNG_CUT_DISABLED: bar_button("content_cut", (DISABLED,)),
+        ids.IDB_FILMNG_NEW_FOLDER_DISABLED: bar_button("create_new_folder", (DISABLED,)),
     })

@@ -131,6 +131,17 @@ TEST_F(FileManager, AmongTheStoragesNewFolderAndCopyAreGreyedUnlessACopyHasSomew
     Keys({"exit"});
     EXPECT_EQ(bright(kNewFolder), 0);
     EXPECT_EQ(bright(kCopy), 0) << "the only storage";
+    // Greyed as the others are, not drawn in a look of its own.
+    const auto brightest = [&](POINT centre) {
+        int most = 0;
+        for (int step = -14; step < 14; ++step) {
+            for (const COLORREF pixel :
+                 {device.Pixel(centre.x + step, centre.y), device.Pixel(centre.x, centre.y + step)})
+                most = std::max(most, GetRValue(pixel) + GetGValue(pixel) + GetBValue(pixel));
+        }
+        return most;
+    };
+    EXPECT_LE(brightest(kNewFolder), brightest(kCopy)) << "new folder drawn brighter than the greyed copy";
     Command(WM_PUB_POP_MENU, "Details");
     EXPECT_THAT(device.Texts(), Not(Contains("Copy")));
     Keys({"exit"});

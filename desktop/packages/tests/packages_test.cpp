@@ -1,8 +1,10 @@
 #include "apppub/testing/app_test.h"
 #include "desktop/packages/descriptor.h"
 #include "desktop/packages/install.h"
+#include "desktop/packages/installer.h"
 #include "desktop/packages/skins.h"
 #include "desktop/packages/tests/make_app.h"
+#include "desktop/packages/user_app_list_dlg.h"
 #include "platform/storage/file_system.h"
 
 namespace {
@@ -138,6 +140,55 @@ TEST_F(Packages, AnUninstallThatLeavesAFileSaysSoAndKeepsTheProgramListed)
     EXPECT_TRUE(UninstallUserApp(u"Maze"));
     EXPECT_FALSE(device.Exists("Storage Card/map"));
     EXPECT_FALSE(device.Exists(kMazeDir));
+}
+
+// A folder that an install cut short left without its descriptor is no program: it is not listed, and the next
+// install takes its place without asking to replace it. An installed program still counts as one.
+TEST_F(Packages, AFolderWithoutItsDescriptorIsNoProgramAndTheNextInstallTakesItsPlace)
+{
+    device.Put(kMazeDir + "half.bin", "torn");
+    device.Put("HideNand/Sys/UserApp/Empty/");
+    const auto listed = [] {
+        CQV_FileManage programs;
+        qv::desktop::LoadUserApps(programs);
+        std::vector<std::u16string> names;
+        names.reserve(programs.GetCount());
+        for (int item = 0; item < programs.GetCount(); ++item)
+            names.push_back(programs.GetFileNameByID(item));
+        return names;
+    };
+    EXPECT_THAT(listed(), testing::IsEmpty());
+
+    EXPECT_EQ(Install(MakeApp(kMaze)), INSTALL_OK);
+    EXPECT_FALSE(device.Exists(kMazeDir + "half.bin"));
+    EXPECT_TRUE(device.Exists(kMazeDir + "Index.ini"));
+    EXPECT_THAT(listed(), ElementsAre(u"Maze"));
+    EXPECT_EQ(Install(MakeApp(kMaze)), INSTALL_IS_EXISTED);
+}
+
+// An install that its storage failed says what happened, and one whose package went with its card says that, never
+// a number alone.
+TEST_F(Packages, AnInstallThatTheStorageFailedSaysWhatHappened)
+{
+    const INSTALL_RESULT storage[] = {INSTALL_FREE_SPACE_UNKNOWN, INSTALL_NO_INDEX,    INSTALL_INDEX_UNREADABLE,
+                                      INSTALL_INDEX_NOT_COPIED,   INSTALL_COPY_FAILED, INSTALL_INI_EDIT_FAILED,
+                                      INSTALL_IS_EXISTED};
+    device.Set("card", "in");
+    device.Put("Storage Card/package", MakeApp(kMaze));
+    constexpr std::u16string_view kOnCard = u"\\Storage Card\\package";
+    for (const bool patch : {false, true}) {
+        for (const INSTALL_RESULT result : storage) {
+            const std::u16string text = InstallResultText(result, {}, patch, kOnCard);
+            EXPECT_NE(text.find(u"could not be read"), text.npos) << result;
+            EXPECT_EQ(text.find_first_of(u"0123456789"), text.npos) << result;
+        }
+    }
+    EXPECT_NE(InstallResultText(INSTALL_DECODE_FAILED, {}, false, kOnCard).find(u"damaged"), std::u16string::npos);
+
+    device.Set("card", "out");
+    for (const INSTALL_RESULT result : storage)
+        EXPECT_EQ(InstallResultText(result, {}, false, kOnCard), u"The card holding the file was removed.") << result;
+    EXPECT_EQ(InstallResultText(INSTALL_DECODE_FAILED, {}, true, kOnCard), u"The card holding the file was removed.");
 }
 
 TEST_F(Packages, TheListStartsOnlyWhatFitsTheScreenAsItIsAndLivesInTheProgramsFolder)
