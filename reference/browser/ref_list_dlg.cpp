@@ -484,7 +484,7 @@ void RefListDlg::ReadFolderPreview(const BookItem& category)
         std::optional<std::vector<BookItem>> entries = m_book.ReadEntries(m_SQLiteDB, category);
         {
             const std::lock_guard lock(m_textLock);
-            m_folderPreview = {key, entries ? std::move(*entries) : std::vector<BookItem>{}};
+            m_folderPreview = {key, std::move(entries)};
         }
         PostMessage(WM_DBLIST_PREVIEW_READ, key);
     });
@@ -492,7 +492,7 @@ void RefListDlg::ReadFolderPreview(const BookItem& category)
 
 void RefListDlg::OnPreviewRead(DWORD category)
 {
-    std::vector<BookItem> entries;
+    std::optional<std::vector<BookItem>> entries;
     {
         const std::lock_guard lock(m_textLock);
         if (!m_folderPreview || m_folderPreview->first != category)
@@ -506,9 +506,14 @@ void RefListDlg::OnPreviewRead(DWORD category)
     if (m_level != Level::Categories || !m_ListCtrl.HasFocItem() || focus >= std::ssize(categories)
         || categories[focus].key != category)
         return;
+    if (!entries) {
+        // The panel keeps the category's name alone.
+        TellReadFailed();
+        return;
+    }
     std::vector<std::u16string_view> names;
-    names.reserve(entries.size());
-    for (const BookItem& entry : entries)
+    names.reserve(entries->size());
+    for (const BookItem& entry : *entries)
         names.push_back(entry.name);
     ShowText(FolderPreview(categories[focus].name, names));
 }

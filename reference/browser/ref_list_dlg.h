@@ -129,8 +129,8 @@ private:
     /// The text that the worker read last, with its entry's key.
     std::mutex m_textLock;
     std::optional<std::pair<DWORD, std::optional<std::u16string>>> m_focusedText;
-    /// The entries that the worker read last for a category's preview, with its key.
-    std::optional<std::pair<DWORD, std::vector<BookItem>>> m_folderPreview;
+    /// The entries that the worker read last for a category's preview, with its key; none where the read failed.
+    std::optional<std::pair<DWORD, std::optional<std::vector<BookItem>>>> m_folderPreview;
     /// False while a category's entries are being read: the list then neither opens nor goes up.
     bool m_listReady = true;
     /// Declared last: the thread reads the book and the database until it is stopped.
