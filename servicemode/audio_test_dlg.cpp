@@ -2,6 +2,7 @@
 
 #include "apppub/dialogs/msg_box_dlg.h"
 #include "apppub/media/media_api.h"
+#include "apppub/pub/files/file_manage.h"
 #include "core/state/top_bar.h"
 #include "platform/kernel/clock.h"
 #include "platform/sound/wave_in.h"
@@ -197,8 +198,9 @@ std::u16string CQV_EMAudioTestDlg::Seen() const
     }
     if (m_recordedBytes == 0)
         return Text("ENG_MODE", "RECORD_SEEN_NOTHING");
+    const std::u16string size = CQV_FileManage::ConvertFileSizeToString(m_recordedBytes);
     return qv::FormatList(Text("ENG_MODE", m_playedBack ? "RECORD_SEEN" : "RECORD_SEEN_NOT_PLAYED"),
-                          {static_cast<int>(TimedStage::kRecordSeconds), static_cast<int>(m_recordedBytes / 1024)});
+                          {static_cast<int>(TimedStage::kRecordSeconds), size});
 }
 
 void CQV_EMAudioTestDlg::EndPlayRecordFile()
