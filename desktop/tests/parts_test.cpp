@@ -4,6 +4,7 @@
 #include "apppub/pub/hardware/device_api.h"
 #include "apppub/testing/app_test.h"
 #include "core/lists/styles/item_list.h"
+#include "core/lists/styles/wheel_ring.h"
 #include "core/state/core_ui.h"
 #include "core/state/gesture.h"
 #include "core/state/top_bar.h"
@@ -23,6 +24,7 @@
 #include "desktop/timers/schedule.h"
 #include "desktop/timers/timers.h"
 #include "platform/text/unicode.h"
+#include "platform/window/layout.h"
 
 namespace {
 
@@ -193,6 +195,43 @@ TEST_F(DesktopParts, AnIconHeldAtTheEdgeTurnsThePagesAndLandsOnlyWhereThereIsRoo
     EXPECT_THAT(Page(1), ElementsAre(9, 14));
     EXPECT_THAT(Page(2), ElementsAre(10, 15));
     EXPECT_EQ(list.GetItemNumber(2), 2);
+}
+
+// The wheel's ring, as the layout places it at rest, stands in the middle of the space between the top bar and
+// the screen's foot, and none of its icons covers another.
+TEST_F(DesktopParts, TheWheelsRingStandsCentredBetweenTheBarAndTheFootWithoutIconsCoveringEachOther)
+{
+    const auto& ui = g_MainUI.WHEEL;
+    Bitmaps bitmaps;
+    std::vector<SIZE> sizes;
+    const auto [first, last] = ui.ICON_FRAME_ID;
+    for (int frame = first; frame <= last; ++frame) {
+        const BitmapData* strip = bitmaps.IconFrame(frame);
+        ASSERT_TRUE(strip && strip->IsValid()) << frame;
+        sizes.push_back(strip->Frame(0, g_MainUI.DSKTP.ICON_APP_ID[qv::kListCount]).Size());
+    }
+    const RECT wheel = ui.RECT.ToRect();
+    const int barBottom = g_pCoreUI->WINDOW.ICONBAR_CY[0];
+    const int foot = qv::platform::GetWindowScreenSize().cy;
+    ASSERT_GE(wheel.top, barBottom);
+    ASSERT_LE(wheel.bottom, foot);
+
+    const std::size_t count = IconsOfPage(0).size();
+    qv::WheelRing ring;
+    ASSERT_TRUE(ring.SetSlots(GetWheelDegrees(count), WHEEL_FRONT_AT_BOTTOM));
+    const qv::IconPlaces places = ring.Places(wheel.Size(), sizes);
+    int top = foot;
+    int bottom = 0;
+    for (const qv::IconPlace& place : places) {
+        const int margin = g_MainUI.DSKTP.ICON_YMARGIN[first + place.frame];
+        top = std::min<int>(top, wheel.top + place.rect.top + margin);
+        bottom = std::max<int>(bottom, wheel.top + place.rect.bottom - margin);
+        for (const qv::IconPlace& other : places) {
+            EXPECT_TRUE(other.item == place.item || other.rect.Intersection(place.rect).IsEmpty())
+                << count << " icons: " << place.item << " covers " << other.item;
+        }
+    }
+    EXPECT_NEAR(top - barBottom, foot - bottom, 1) << count << " icons: from " << top << " to " << bottom;
 }
 
 /// The tick at which the countdown runs out, counting from 1; 0 when it does not within 100 ticks.

@@ -76,7 +76,28 @@ IconPlaces ZoomRow::Places(std::span<const int> frames, int focus) const
         places.push_back({item, frameOf(item), RECT::At({x, bottom - size.cy}, size)});
         x += size.cx + iconGap;
     }
+    if (focus >= 0 && spare < 0 && count >= 2)
+        CentreBetweenBothEnds(places, focus);
     return places;
+}
+
+void ZoomRow::CentreBetweenBothEnds(IconPlaces& places, int focus) const
+{
+    // A sliding row that runs on under both margins shows only the icons wholly between them: those are
+    // centred in the strip. One that shows its first or last icon keeps that icon at its margin.
+    if (Shows(places.front(), focus) || Shows(places.back(), focus))
+        return;
+    int left = bar.cx;
+    int right = 0;
+    for (const IconPlace& place : places) {
+        if (Shows(place, focus)) {
+            left = std::min<int>(left, place.rect.left);
+            right = std::max<int>(right, place.rect.right);
+        }
+    }
+    const int shift = (bar.cx - left - right) / 2;
+    for (IconPlace& place : places)
+        place.rect = place.rect.Offset(shift, 0);
 }
 
 bool ZoomRow::Shows(const IconPlace& place, int focus) const

@@ -38,6 +38,9 @@ struct ZoomRow {
     bool Shows(const IconPlace& place, int focus) const;
     /// Unless `strict`, a point beside the row hits the icon at that end.
     Hit HitTest(const IconPlaces& places, POINT point, bool zoomed, bool strict) const;
+
+private:
+    void CentreBetweenBothEnds(IconPlaces& places, int focus) const;
 };
 
 } // namespace qv

@@ -181,5 +181,28 @@ TEST(ZoomRow, SlidesALongRowAndFindsTheIconUnderAFinger)
     EXPECT_EQ(kRow.HitTest(resting, {resting[3].rect.left, 70}, /*zoomed=*/false, /*strict=*/false).item, -1);
 }
 
+// Between its ends a sliding row shows the icons wholly inside the margins, centred in the strip, and a finger
+// on any of them finds it.
+TEST(ZoomRow, ASlidingRowThatRunsOnUnderBothMarginsShowsItsWholeIconsCentred)
+{
+    constexpr ZoomRow kRow{.bar = {400, 120}, .sideMargin = 20, .iconGap = 4, .excursion = {5, 5}, .sizes = kSizes};
+    for (const int focus : {3, 5, 6}) {
+        SCOPED_TRACE(focus);
+        const IconPlaces places = kRow.Places(ZoomFrames(14, 5, focus), focus);
+        ASSERT_FALSE(kRow.Shows(places.front(), focus));
+        ASSERT_FALSE(kRow.Shows(places.back(), focus));
+        int left = 400;
+        int right = 0;
+        for (const IconPlace& place : places) {
+            if (!kRow.Shows(place, focus))
+                continue;
+            left = std::min<int>(left, place.rect.left);
+            right = std::max<int>(right, place.rect.right);
+            EXPECT_EQ(kRow.HitTest(places, place.rect.Center(), /*zoomed=*/true, /*strict=*/true).item, place.item);
+        }
+        EXPECT_NEAR(left - 20, 380 - right, 1) << "from " << left << " to " << right;
+    }
+}
+
 } // namespace
 } // namespace qv
