@@ -35,12 +35,11 @@ RECT GoToDlg::PlaceIn(const RECT& page, SIZE panel, SIZE screen, const RECT& who
     // Above the line while the page has room for it, else over all of it, else above it on the screen.
     const LONG above = whole.top - panel.cy;
     const LONG over = whole.bottom - panel.cy;
-    if (above >= page.top)
+    const bool overFits = over >= 0 && over + panel.cy <= screen.cy && !cuts(over);
+    if (above >= page.top || (!overFits && above >= 0))
         top = above;
-    else if (over >= 0 && over + panel.cy <= screen.cy && !cuts(over))
+    else if (overFits)
         top = over;
-    else if (above >= 0)
-        top = above;
     return RECT::At({left, top}, panel);
 }
 
