@@ -150,6 +150,9 @@ bool CQV_PopMenuDlg::InitPopMenu()
     param.List.Rect = place.rect;
     param.MaxHeight = place.maxHeight;
     param.MinLines = m_param.minLines;
+    // Ground below the last whole line, where a list was sized to a foot it was given, is its own margin.
+    if (!m_items.HasSubMenu())
+        param.ListAdv.Margins.Bottom += (place.rect.Height() - metrics.padding) % std::max(metrics.lineHeight, 1);
 
     m_PopMenu.SetScreenSize(metrics.screen.cx, metrics.screen.cy);
     if (!m_PopMenu.Create(m_hWnd, param))

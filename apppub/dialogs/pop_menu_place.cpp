@@ -47,6 +47,11 @@ PopMenuPlace PlacePopMenu(const POPMENU_DLG_PARAM& request, int itemCount, bool 
     // A menu that may fill the screen wants at least half of it.
     const int wanted = lineHeight * (maxHeight == usable ? linesIn(usable) / 2 : kFewestLines);
     below = below ? y + wanted <= usable : y < wanted;
+    // A list cut at the foot it was given below it fills its ground down to that foot, past its last whole
+    // line, so that nothing beneath shows between them.
+    if (below && request.placement == POPMENU_BELOW_POINT && request.maxHeight < usable
+        && std::max(itemCount, request.minLines) > linesIn(maxHeight))
+        height = maxHeight;
     if (const int room = below ? usable - y : y; height > room)
         maxHeight = height = heightOf(linesIn(room));
     const int top = below ? y : y - height;

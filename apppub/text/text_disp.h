@@ -121,6 +121,8 @@ public:
     bool HasMultiPages() const { return GetTotalPageNum() > 1; }
     /// The rectangle up to the end of the text column.
     RECT GetTextRect() const;
+    /// The strip below the text that holds the page number, in the same frame; empty without one.
+    RECT GetPageInfoRect() const;
 
     // Moving. Each draws and posts TXTDSP_NOTIFY_UPDATED. A move beyond either end changes nothing and
     // gives true: compare GetCurLineID to find out. In an editor, the first four move the cursor.

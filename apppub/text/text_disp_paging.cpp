@@ -54,6 +54,11 @@ RECT CQV_TextDisp::GetTextRect() const
     return {m_rect.left, m_rect.top, m_rect.left + m->textRight, m_rect.bottom};
 }
 
+RECT CQV_TextDisp::GetPageInfoRect() const
+{
+    return NeedDrawPageInfo() ? m->PageInfoStrip().Offset(m_rect.TopLeft()) : RECT{};
+}
+
 void CQV_TextDisp::Impl::ChangeBeginTop(int distance, bool clamp)
 {
     const Lock lock(mutex);

@@ -21,6 +21,13 @@ TEST(PopMenuPlace, KeepsWholeLinesOnTheScreen)
         {"cut above", {POPMENU_ABOVE_POINT, {10, 300}, 280, 480}, 20, false, {10, 44, 290, 300}},
         {"turns down", {POPMENU_ABOVE_POINT, {10, 60}, 280, 200}, 20, false, {10, 60, 290, 220}},
         {"half the screen", {POPMENU_BELOW_POINT, {300, 0}, 600, 480}, 1, true, {400, 0, 800, 64}},
+        {"cut at its foot, fills to it", {POPMENU_BELOW_POINT, {10, 100}, 280, 250}, 20, false, {10, 100, 290, 350}},
+        {"whole above its foot", {POPMENU_BELOW_POINT, {10, 100}, 280, 250}, 2, false, {10, 100, 290, 212}},
+        {"cut at its foot below the screen's",
+         {POPMENU_BELOW_POINT, {10, 300}, 280, 250},
+         20,
+         false,
+         {10, 300, 290, 460}},
     };
     for (const auto& row : cases)
         EXPECT_EQ(qv::PlacePopMenu(row.request, row.items, row.subMenus, kMetrics).rect, row.rect) << row.what;

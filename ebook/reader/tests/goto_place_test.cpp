@@ -29,5 +29,31 @@ TEST(GoToPanel, StandsOnThePageBelowTheBarsAndWhollyOnTheScreen)
     }
 }
 
+TEST(GoToPanel, LeavesThePageNumberWholeOrCoversAllOfIt)
+{
+    struct Case {
+        const char* what;
+        RECT page;
+        RECT line;
+        RECT panel;
+    };
+    const Case cases[] = {
+        {"the line below the page's middle: the panel ends above it",
+         {0, 96, 800, 480},
+         {8, 448, 792, 472},
+         {192, 96, 608, 448}},
+        {"a line the centred panel leaves alone", {0, 96, 800, 480}, {8, 470, 792, 480}, {192, 112, 608, 464}},
+        {"no room above the line: the panel covers it", {0, 128, 800, 480}, {8, 448, 792, 472}, {192, 128, 608, 480}},
+        {"a turned screen has room to spare", {0, 96, 480, 800}, {8, 768, 472, 792}, {32, 272, 448, 624}},
+    };
+    for (const Case& c : cases) {
+        const SIZE screen = c.page.Width() < c.page.Height() ? SIZE{480, 800} : kScreen;
+        const RECT panel = GoToDlg::PlaceIn(c.page, kPanel, screen, c.line);
+        EXPECT_EQ(panel, c.panel) << c.what;
+        const RECT covered = panel.Intersection(c.line);
+        EXPECT_TRUE(covered.IsEmpty() || (covered.top == c.line.top && covered.bottom == c.line.bottom)) << c.what;
+    }
+}
+
 } // namespace
 } // namespace qv::ebook

@@ -248,7 +248,9 @@ void CQV_EBookDisp::AskWhereToGo()
     PostMessage(m_hWnd, WM_EBK_MENU_CLOSED, 1);
     RECT page = GetWindowRect(m_hWnd);
     page.top += m_Window.GetWinBottom();
-    if (GoToDlg::Ask(param, page) == IDOK) {
+    const RECT pageNumber = m_TextDisp.GetPageInfoRect();
+    const RECT whole = pageNumber.IsEmpty() ? RECT{} : pageNumber.Offset(GetWindowRect(m_hWnd).TopLeft());
+    if (GoToDlg::Ask(param, page, whole) == IDOK) {
         const std::uint64_t number = std::strtoull(std::string(digits.begin(), digits.end()).c_str(), nullptr, 10);
         if (number != 0)
             CQV_Pub::PostMessageInEraseBkgnd(m_hWnd, WM_EBK_GOTO_NUMBER, std::min<WPARAM>(number, INT32_MAX), !byLine);

@@ -7,7 +7,7 @@
 
 namespace qv::ebook {
 
-int GoToDlg::Ask(const CTL_EDITOR_PARAM& param, const RECT& page)
+int GoToDlg::Ask(const CTL_EDITOR_PARAM& param, const RECT& page, const RECT& whole)
 {
     if (!param.text || param.maxLength == 0)
         return -1;
@@ -15,17 +15,32 @@ int GoToDlg::Ask(const CTL_EDITOR_PARAM& param, const RECT& page)
     const SIZE panel{g_pCoreUI->EDITNUM.BKGND_CX, dialog.m_EditNum.SetParam(param, {}, {})};
     if (panel.cy == 0)
         return -1;
-    dialog.m_rect = PlaceIn(page, panel, ApplicationArea().Size());
+    dialog.m_rect = PlaceIn(page, panel, ApplicationArea().Size(), whole);
     return dialog.DoModal();
 }
 
-RECT GoToDlg::PlaceIn(const RECT& page, SIZE panel, SIZE screen)
+RECT GoToDlg::PlaceIn(const RECT& page, SIZE panel, SIZE screen, const RECT& whole)
 {
-    const LONG left = page.left + (page.Width() - panel.cx) / 2;
+    const LONG left = std::max<LONG>(0, page.left + (page.Width() - panel.cx) / 2);
     const LONG room = page.Height() - panel.cy;
     // A page lower than the panel still shows it whole, as low as the screen lets it stand.
-    const LONG top = room >= 0 ? page.top + room / 2 : std::max<LONG>(0, std::min(page.top, screen.cy - panel.cy));
-    return RECT::At({std::max<LONG>(0, left), top}, panel);
+    LONG top = room >= 0 ? page.top + room / 2 : std::max<LONG>(0, std::min(page.top, screen.cy - panel.cy));
+    // A line is cut when the panel covers some of its rows and not all of them.
+    const auto cuts = [&](LONG at) {
+        const RECT covered = RECT::At({left, at}, panel).Intersection(whole);
+        return !covered.IsEmpty() && (covered.top != whole.top || covered.bottom != whole.bottom);
+    };
+    if (whole.IsEmpty() || !cuts(top))
+        return RECT::At({left, top}, panel);
+    // Above the line while the page has room for it, else over all of it, else above it on the screen.
+    const LONG above = whole.top - panel.cy;
+    const LONG over = whole.bottom - panel.cy;
+    const bool overFits = over >= 0 && over + panel.cy <= screen.cy && !cuts(over);
+    if (above >= page.top || (!overFits && above >= 0))
+        top = above;
+    else if (overFits)
+        top = over;
+    return RECT::At({left, top}, panel);
 }
 
 GoToDlg::GoToDlg() : Dialog({.name = "CQV_EditNumDlg", .closeResult = IDCANCEL})

@@ -10,11 +10,12 @@ namespace qv::ebook {
 class GoToDlg : public Dialog {
 public:
     /// IDOK or IDCANCEL, or -1 for a wrong parameter; the digits follow every change. The panel stands in
-    /// the middle of `page`, or at its top when it is lower than the panel.
-    static int Ask(const CTL_EDITOR_PARAM& param, const RECT& page);
+    /// the middle of `page`, or at its top when it is lower than the panel, and never cuts the line `whole`.
+    static int Ask(const CTL_EDITOR_PARAM& param, const RECT& page, const RECT& whole);
 
-    /// Where a panel of that size stands: within the page, on the screen when the page is too small.
-    static RECT PlaceIn(const RECT& page, SIZE panel, SIZE screen);
+    /// Where a panel of that size stands: within the page, on the screen when the page is too small, and
+    /// either clear of `whole` or over all of its rows (an empty `whole` asks for nothing).
+    static RECT PlaceIn(const RECT& page, SIZE panel, SIZE screen, const RECT& whole = {});
 
 private:
     GoToDlg();

@@ -61,11 +61,19 @@ TEST(CalendarProgram, TheYearAndMonthListsLeaveTodayInSight)
     ASSERT_TRUE(device.WaitIdle());
     const POINT today{660, 430};
     const COLORREF button = device.Pixel(today.x, today.y);
+    // Just above Today, where the list's foot lies.
+    const COLORREF closed = device.Pixel(today.x, 402);
     for (const POINT selector : {POINT{668, 96}, POINT{668, 152}}) {
         device.Tap(selector.x, selector.y);
         ASSERT_TRUE(device.WaitWindow("CQV_PopMenuDlg"));
         ASSERT_TRUE(device.WaitIdle());
         EXPECT_EQ(device.Pixel(today.x, today.y), button) << "the list below " << selector.y << " covers Today";
+        // The list's ground reaches Today, and holds no part of a row.
+        const COLORREF ground = device.Pixel(today.x, 402);
+        EXPECT_NE(ground, closed) << "what lies beneath shows below the list under " << selector.y;
+        for (int y = 384; y < 404; y += 2)
+            for (int x = 584; x < 640; x += 4)
+                ASSERT_EQ(device.Pixel(x, y), ground) << "a cut row at " << x << "," << y << " under " << selector.y;
         device.Key("exit");
         ASSERT_TRUE(device.WaitIdle());
     }
