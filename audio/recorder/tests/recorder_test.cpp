@@ -331,6 +331,13 @@ TEST_F(Recorder, WaitingItTellsTheTimeThereIsRoomForInThePanelAndLeavesTheBarAtR
     EXPECT_EQ(std::ranges::count(texts, std::string("00:00")), 2);
 }
 
+TEST_F(Recorder, WithoutRecordingsTheListSaysSoAndHowToMakeOne)
+{
+    Start();
+    ASSERT_TRUE(device.WaitText("No recordings yet"));
+    EXPECT_THAT(device.Texts(), testing::Contains("Press Record to make one."));
+}
+
 TEST_F(Recorder, AVoiceMovesTheBarsAcrossThePanelWhileRecordingAndWhilePlaying)
 {
     // A pitch in the middle of a voice's range, and the bars of the middle of the panel just above its floor.
