@@ -118,7 +118,9 @@ TEST_F(MessageBoxes, ATextThatItsFileCannotGiveShowsNoEmptyBox)
         const CQV_IniW* texts;
         std::string_view key;
     } cases[] = {{&unread, "DISK_FULL"}, {g_pPubLangIni, "NOWHERE"}};
-    for (const auto& [texts, key] : cases) {
+    for (const auto& row : cases) {
+        const CQV_IniW* texts = row.texts;
+        const std::string_view key = row.key;
         Start([texts, key] { return CQV_MsgBoxDlg::MessageBox(*texts, "MESSAGE", key); });
         EXPECT_EQ(Result(), qv::Dialog::kWrongParameter) << key;
         Start([this, texts, key] {
