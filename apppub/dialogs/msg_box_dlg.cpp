@@ -14,6 +14,15 @@ constexpr UINT kCountDownStepMs = 1000;
 
 const CQV_IniW* g_programTexts = nullptr;
 
+/// A file that could not be read holds no text either: an empty box would tell the user nothing.
+bool HasText(const CQV_IniW& texts, std::string_view section, std::string_view key)
+{
+    if (texts.Section(section).Optional().Has(key))
+        return true;
+    qv::Log("CQV_MsgBoxDlg::MessageBox: no text [%s] %s in its language file!\r\n", section, key);
+    return false;
+}
+
 } // namespace
 
 int CQV_MsgBoxDlg::MessageBox(std::u16string_view text, UINT style, HWND parent)
@@ -64,6 +73,8 @@ int CQV_MsgBoxDlg::MessageBox(const CQV_IniW& ini, std::string_view section, std
         qv::Log("CQV_MsgBoxDlg::MessageBox: Wrong parameter: pAppIni/pIniIndex/pIniCaption is NULL!\r\n");
         return kWrongParameter;
     }
+    if (!HasText(ini, section, key))
+        return kWrongParameter;
     return MessageBox(ini.ReadText(section, key), style, parent);
 }
 
@@ -95,7 +106,7 @@ bool CQV_MsgBoxDlg::MessageBoxEx(HWND window, const CQV_IniW& ini, std::string_v
         qv::Log("MessageBox::MessageBox: Wrong parameter: pAppIni/pIniIndex/pIniCaption is NULL!\r\n");
         return false;
     }
-    return MessageBoxEx(window, ini.ReadText(section, key), style);
+    return HasText(ini, section, key) && MessageBoxEx(window, ini.ReadText(section, key), style);
 }
 
 RECT CQV_MsgBoxDlg::CalcuRect(UINT style, std::u16string_view text)

@@ -110,10 +110,10 @@ void CQV_FileMngDlg::OpenUserApps()
 void CQV_FileMngDlg::OnImportSkin()
 {
     DEC_ERROR_CODE decoded{};
-    const IMPORT_SKIN_RESULT result =
-        WhileUnpacking(m_hWnd, [&] { return ImportNewSkin(Pane().FocusedPath(), decoded); });
+    const std::u16string package = Pane().FocusedPath();
+    const IMPORT_SKIN_RESULT result = WhileUnpacking(m_hWnd, [&] { return ImportNewSkin(package, decoded); });
     Redraw();
-    ShowImportSkinResult(result, decoded, true);
+    ShowImportSkinResult(result, decoded, true, package);
 }
 
 void CQV_FileMngDlg::OnInstallApp()

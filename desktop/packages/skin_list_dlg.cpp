@@ -119,5 +119,5 @@ void CQV_SkinListDlg::OnNewSkin()
     if (result == SKIN_IMPORT_OK)
         LoadSkins();
     Redraw();
-    ShowImportSkinResult(result, decoded, false);
+    ShowImportSkinResult(result, decoded, false, package);
 }

@@ -109,7 +109,7 @@ IMPORT_SKIN_RESULT RebuildConfig(const std::u16string& dir, DWORD checkCode)
     CopyAppList(own, config, "APP_CONFIG", "TOOLBX_ID_LIST");
     for (const std::string_view key : {"GAME_ID_LIST", "ALARM_SNOOZE_TIME_LIST", "BRAND_NAME"})
         copy("APP_CONFIG", key);
-    return config.Save(ConfigPath(dir)) ? SKIN_IMPORT_OK : SKIN_CONFIG_INVALID;
+    return config.Save(ConfigPath(dir)) ? SKIN_IMPORT_OK : SKIN_SAVE_FAILED;
 }
 
 IMPORT_SKIN_RESULT CheckSkinPackage(std::u16string_view package, DEC_ERROR_CODE& decoded, DWORD& checkCode)
@@ -131,10 +131,45 @@ IMPORT_SKIN_RESULT CheckSkinPackage(std::u16string_view package, DEC_ERROR_CODE&
     return SKIN_IS_EXISTED;
 }
 
-std::u16string ImportResultText(IMPORT_SKIN_RESULT result, DEC_ERROR_CODE decoded, bool detailed)
+/// The results that the storage gives, by a read of the package or of the device's own skin, or a write of the new
+/// one, failing.
+bool StorageFailed(IMPORT_SKIN_RESULT result, DEC_ERROR_CODE decoded)
 {
+    switch (result) {
+    case SKIN_FREE_SPACE_UNKNOWN:
+    case SKIN_INBUILT_CONFIG_MISSING:
+    case SKIN_SAVE_FAILED:
+        return true;
+    case SKIN_DECODE_FAILED:
+        switch (decoded) {
+        case DEC_OPEN_FAILED:
+        case DEC_CREATE_FAILED:
+        case DEC_WRITE_FAILED:
+        case DEC_COMPARE_OPEN_FAILED:
+        case DEC_COMPARE_READ_FAILED:
+        case DEC_COMPARE_DATA_ERROR:
+        case DEC_COMPARE_SIZE_ERROR:
+            return true;
+        default:
+            return false;
+        }
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+std::u16string ImportSkinResultText(IMPORT_SKIN_RESULT result, DEC_ERROR_CODE decoded, bool detailed,
+                                    std::u16string_view package)
+{
+    // A package that went away while it was read looks damaged or unreadable: the user is told what happened.
+    if (result != SKIN_IMPORT_OK && !package.empty() && !CQV_FileManage::IsExist(package))
+        return g_pPubLangIni->ReadText("MESSAGE", "EXT_STORAGE_DETACH");
     const SettingsTexts texts;
     const auto text = [](std::string_view key) { return g_SysMngLangIni.ReadText("MESSAGE", key); };
+    if (StorageFailed(result, decoded))
+        return text("SKIN_STORAGE_FAILED");
     switch (result) {
     case SKIN_IMPORT_OK:
         return detailed ? qv::Format(text("SKIN_IMPORT_OK_DETAIL"), GetAppTitle(APP_ID_SYSMNG),
@@ -154,8 +189,6 @@ std::u16string ImportResultText(IMPORT_SKIN_RESULT result, DEC_ERROR_CODE decode
         return qv::Format(text("SKIN_IMPORT_FAILED"), result);
     }
 }
-
-} // namespace
 
 std::u16string GetSkinName(UINT uiId)
 {
@@ -236,9 +269,9 @@ IMPORT_SKIN_RESULT ImportNewSkin(std::u16string_view package, DEC_ERROR_CODE& de
     return result;
 }
 
-void ShowImportSkinResult(IMPORT_SKIN_RESULT result, DEC_ERROR_CODE decoded, bool detailed)
+void ShowImportSkinResult(IMPORT_SKIN_RESULT result, DEC_ERROR_CODE decoded, bool detailed, std::u16string_view package)
 {
-    CQV_MsgBoxDlg::MessageBox(ImportResultText(result, decoded, detailed));
+    CQV_MsgBoxDlg::MessageBox(ImportSkinResultText(result, decoded, detailed, package));
 }
 
 namespace qv::desktop {

@@ -21,6 +21,8 @@ enum IMPORT_SKIN_RESULT {
     SKIN_INBUILT_CONFIG_MISSING = 9,
     SKIN_NO_FREE_SLOT = 10,
     SKIN_NO_PACKAGE = 11,
+    /// The new skin's configuration could not be stored.
+    SKIN_SAVE_FAILED = 12,
 };
 
 /// In the current language.
@@ -34,8 +36,12 @@ bool DeleteUserSkin(UINT slot);
 
 /// A failure leaves nothing behind.
 IMPORT_SKIN_RESULT ImportNewSkin(std::u16string_view package, DEC_ERROR_CODE& decoded);
-/// `detailed` tells where the new skin is chosen.
-void ShowImportSkinResult(IMPORT_SKIN_RESULT result, DEC_ERROR_CODE decoded, bool detailed);
+/// What the user is told of an import's result; `detailed` tells where the new skin is chosen. `package` names the
+/// package, so that one that went away with its storage is told as such.
+std::u16string ImportSkinResultText(IMPORT_SKIN_RESULT result, DEC_ERROR_CODE decoded, bool detailed,
+                                    std::u16string_view package = {});
+void ShowImportSkinResult(IMPORT_SKIN_RESULT result, DEC_ERROR_CODE decoded, bool detailed,
+                          std::u16string_view package = {});
 
 namespace qv::desktop {
 

@@ -108,6 +108,35 @@ TEST_F(MessageBoxes, AKeyIsLookedForInTheProgramsOwnTextsThenInThePublicOnes)
     CQV_MsgBoxDlg::SetProgramTexts(nullptr);
 }
 
+// A box whose text its own language file cannot give (the file could not be read, or lacks the key) is not
+// shown empty: like a key that no file has, it is logged and shows nothing.
+TEST_F(MessageBoxes, ATextThatItsFileCannotGiveShowsNoEmptyBox)
+{
+    CQV_IniW unread;
+    ASSERT_FALSE(unread.Open(u"\\NandFlash\\Unreadable.ini"));
+    const struct {
+        const CQV_IniW* texts;
+        std::string_view key;
+    } cases[] = {{&unread, "DISK_FULL"}, {g_pPubLangIni, "NOWHERE"}};
+    for (const auto& row : cases) {
+        const CQV_IniW* texts = row.texts;
+        const std::string_view key = row.key;
+        Start([texts, key] { return CQV_MsgBoxDlg::MessageBox(*texts, "MESSAGE", key); });
+        EXPECT_EQ(Result(), qv::Dialog::kWrongParameter) << key;
+        Start([this, texts, key] {
+            return int{CQV_MsgBoxDlg::MessageBoxEx(host.GetSafeHwnd(), *texts, "MESSAGE", key)};
+        });
+        EXPECT_EQ(Result(), 0) << key;
+        EXPECT_THAT(device.Log(), testing::HasSubstr(qv::Format("no text [MESSAGE] %s", key)));
+    }
+    EXPECT_EQ(ShownWindows(), 1);
+
+    Open("There is not enough free space.",
+         [] { return CQV_MsgBoxDlg::MessageBox(*g_pPubLangIni, "MESSAGE", "DISK_FULL"); });
+    Keys({"ok"});
+    EXPECT_EQ(Result(), IDOK);
+}
+
 TEST_F(MessageBoxes, APaintedBoxNeedsNoAnswer)
 {
     Start([this] { return CQV_MsgBoxDlg::MessageBoxEx(host.GetSafeHwnd(), u"Working"); });

@@ -191,6 +191,48 @@ TEST_F(Packages, AnInstallThatTheStorageFailedSaysWhatHappened)
     EXPECT_EQ(InstallResultText(INSTALL_DECODE_FAILED, {}, true, kOnCard), u"The card holding the file was removed.");
 }
 
+// So does a skin's import: the storage that failed, or the card that went with the package, in words.
+TEST_F(Packages, ASkinImportThatTheStorageFailedSaysWhatHappened)
+{
+    const std::pair<IMPORT_SKIN_RESULT, DEC_ERROR_CODE> storage[] = {
+        {SKIN_FREE_SPACE_UNKNOWN, DEC_OK},
+        {SKIN_INBUILT_CONFIG_MISSING, DEC_OK},
+        {SKIN_SAVE_FAILED, DEC_OK},
+        {SKIN_DECODE_FAILED, DEC_OPEN_FAILED},
+        {SKIN_DECODE_FAILED, DEC_CREATE_FAILED},
+        {SKIN_DECODE_FAILED, DEC_WRITE_FAILED},
+        {SKIN_DECODE_FAILED, DEC_COMPARE_READ_FAILED},
+        {SKIN_DECODE_FAILED, DEC_COMPARE_DATA_ERROR},
+    };
+    device.Set("card", "in");
+    device.Put("Storage Card/skin.skn", "skin");
+    constexpr std::u16string_view kOnCard = u"\\Storage Card\\skin.skn";
+    for (const bool detailed : {false, true}) {
+        for (const auto& [result, decoded] : storage) {
+            const std::u16string text = ImportSkinResultText(result, decoded, detailed, kOnCard);
+            EXPECT_NE(text.find(u"could not be read, or the device could not store it"), text.npos) << result;
+            EXPECT_EQ(text.find_first_of(u"0123456789"), text.npos) << result << " " << decoded;
+        }
+    }
+    EXPECT_NE(ImportSkinResultText(SKIN_DECODE_FAILED, DEC_CHECK_CODE_ERROR, false, kOnCard).find(u"damaged"),
+              std::u16string::npos);
+    EXPECT_EQ(ImportSkinResultText(SKIN_IMPORT_OK, DEC_OK, false, kOnCard), u"The skin has been imported.");
+
+    device.Set("card", "out");
+    for (const auto& [result, decoded] : storage)
+        EXPECT_EQ(ImportSkinResultText(result, decoded, false, kOnCard), u"The card holding the file was removed.")
+            << result;
+    EXPECT_EQ(ImportSkinResultText(SKIN_DECODE_FAILED, DEC_CHECK_CODE_ERROR, true, kOnCard),
+              u"The card holding the file was removed.");
+
+    // In the user's other language as well.
+    g_PubSetting.LANGUAGE_ID = 1;
+    device.Set("card", "in");
+    const std::u16string chinese = ImportSkinResultText(SKIN_SAVE_FAILED, DEC_OK, false, kOnCard);
+    EXPECT_EQ(chinese.find_first_of(u"0123456789"), chinese.npos);
+    EXPECT_NE(chinese.find(u"无法存储"), chinese.npos);
+}
+
 TEST_F(Packages, TheListStartsOnlyWhatFitsTheScreenAsItIsAndLivesInTheProgramsFolder)
 {
     const auto index = [&](const std::string& brief) {

@@ -566,8 +566,9 @@ protected:
         EXPECT_TRUE(device.WaitIdle());
         EXPECT_EQ(Trouble(device.Log()), "");
         const bool installed = Installed() && !Failed();
-        // A program or a patch that could not be installed tells what happened, not a number alone.
-        static const std::regex bareNumber(R"(^The (app|patch) could not be installed \([0-9]+\))");
+        // A program, a patch or a skin that could not be installed tells what happened, not a number alone.
+        static const std::regex bareNumber(
+            R"(^The (app|patch) could not be installed \([0-9]+\)|^The skin could not be imported \([0-9]+\))");
         for (const std::string& text : drawn)
             EXPECT_FALSE(std::regex_search(text, bareNumber)) << "\"" << text << "\" after " << trouble;
         EXPECT_EQ(Content(device.HostPath(PackagePath())), package) << "the package changed";
