@@ -31,7 +31,14 @@ static_assert(WM_EPUBLST_OPEN == 32789);
 inline constexpr UINT WM_EBK_EPUB_ERROR = 32790; ///< lParam: an EPUB_ERROR_CODE
 static_assert(WM_EBK_EPUB_ERROR == 32790);
 
-enum EPUB_ERROR_CODE : LPARAM { EPUB_NO_ERROR, EPUB_ERROR_DAMAGED, EPUB_ERROR_DISK_FULL, EPUB_ERROR_TOO_LARGE };
+/// EPUB_ERROR_STORAGE_GONE: the book's card went while it was being opened.
+enum EPUB_ERROR_CODE : LPARAM {
+    EPUB_NO_ERROR,
+    EPUB_ERROR_DAMAGED,
+    EPUB_ERROR_DISK_FULL,
+    EPUB_ERROR_TOO_LARGE,
+    EPUB_ERROR_STORAGE_GONE
+};
 
 // The reading screens.
 inline constexpr UINT WM_EBK_ROTATE = 32869;

@@ -49,6 +49,8 @@ void TellEpubError(LPARAM code)
         Tell("DISK_FULL");
     else if (code == EPUB_ERROR_TOO_LARGE)
         CQV_MsgBoxDlg::MessageBox(ReaderText("MESSAGE", "EPUB_FILE_TOO_LARGE"));
+    else if (code == EPUB_ERROR_STORAGE_GONE)
+        Tell("EXT_STORAGE_DETACH");
 }
 
 } // namespace qv::ebook

@@ -13,6 +13,7 @@
 #include "ebook/reader/menus.h"
 #include "ebook/reader/reading.h"
 #include "ebook/reader/texts.h"
+#include "platform/storage/file_system.h"
 
 using namespace qv::ebook;
 
@@ -65,14 +66,18 @@ EPUB_ERROR_CODE CQV_EPubListDlg::LoadBook()
     const UnpackedBook unpacked =
         PrepareEPub(m_path, {CQV_Pub::GetAppDir(NAND_FLASH_DIR), CQV_Pub::GetAppDir(SD_CARD_DIR)},
                     g_EBookUI.EPUBLST.EPUB_UNZIP_MAX_NUM);
+    // A book whose card went while it was unpacked is not damaged: the user is told where it went.
+    const auto failure = [this](EPUB_ERROR_CODE error) {
+        return qv::PathExists(m_path) ? error : EPUB_ERROR_STORAGE_GONE;
+    };
     if (!qv::Succeeded(unpacked.error == EPUB_NO_ERROR,
                        "CQV_EPubListDlg::InitListData: PrepareEPub() return FALSE!\r\n"))
-        return unpacked.error;
+        return failure(unpacked.error);
 
     m_csRootDir = unpacked.rootDir;
     if (!qv::Succeeded(m_book.Init(m_csRootDir, m_path, g_EBookUI.EBKDSP.MAX_DEC_BUF_LEN),
                        "CQV_EPubListDlg::InitListData: InitEPub() return FALSE!\r\n"))
-        return EPUB_ERROR_DAMAGED;
+        return failure(EPUB_ERROR_DAMAGED);
     return EPUB_NO_ERROR;
 }
 
@@ -154,7 +159,8 @@ void CQV_EPubListDlg::OnPopMenu(LPARAM point)
 
 void CQV_EPubListDlg::OnExtStorageAttach(WPARAM attached, LPARAM storage)
 {
-    if (IsOnRemovedStorage(m_csRootDir, attached, storage) || (!attached && m_csRootDir.empty())) {
+    // A book that could not be opened closes once the user has read why.
+    if (!m_csRootDir.empty() && IsOnRemovedStorage(m_csRootDir, attached, storage)) {
         CQV_Pub::PrintToLogFile(APP_ID_EBOOK, "CQV_EPubListDlg::OnExtStorageAttach: Data lost!\r\n");
         PostClose();
     }

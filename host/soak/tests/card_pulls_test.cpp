@@ -672,6 +672,153 @@ TEST_P(FailingStorageInAnInstall, ThePackageStaysNoFileIsTornAndTheInstallSuccee
                 std::string(GetParam().id).c_str(), done);
 }
 
+/// What the reader says when a book could not be opened.
+constexpr std::string_view kBookFailures[] = {"This book is damaged and cannot be opened.",
+                                              "This book could not be read from the storage.",
+                                              "The card holding the file was removed."};
+
+/// The card pulled after each step of a book's first open from it, its unpacking into the reader's cache: no
+/// process crashes, the user is told unless the book opened, and once the card is back the book opens whole,
+/// its chapters and its first page as they read when it was opened without a pull, so that nothing half
+/// unpacked is taken for whole.
+class CardPullsInAnUnpacking : public testing::Test {
+protected:
+    static constexpr std::string_view kBook = "Storage Card/Books/Guide.epub";
+    static constexpr std::string_view kList = "CQV_EPubListDlg";
+    // The book on the card, and its tree in the cache.
+    static constexpr std::string_view kFilter = " in QV_EBook.exe under Guide.epub";
+
+    void SetUp() override
+    {
+        device.Start();
+        ASSERT_TRUE(AtHome(device));
+        ASSERT_TRUE(device.WaitUntil([&] { return device.LogCount(kCardSeen) > 0; }));
+        device.Put(kBook, device.Read("NandFlash/Books/User guide.epub"));
+    }
+
+    /// Nothing of the book in either cache.
+    void Uncached() const
+    {
+        device.Remove("NandFlash/__EpubTmp");
+        device.Remove("Storage Card/__EpubTmp");
+    }
+
+    /// Opens the book at its list of chapters: the place where it was left, which the reader keeps beside it,
+    /// goes first.
+    void Open()
+    {
+        device.Remove("Storage Card/Books/ebkbookmark.qvf");
+        device.ForgetTexts();
+        drawn.clear();
+        device.Launch("HideNand/Sys/App/QV_EBook.exe", "\\Storage Card\\Books\\Guide.epub");
+    }
+
+    bool Drawn(std::span<const std::string_view> texts)
+    {
+        for (std::string& text : device.Texts())
+            drawn.insert(std::move(text));
+        return std::ranges::any_of(texts, [&](std::string_view text) { return drawn.contains(std::string(text)); });
+    }
+    bool HasWindow(std::string_view name)
+    {
+        return std::ranges::any_of(device.Windows(), [&](const auto& window) { return window.title == name; });
+    }
+
+    /// The chapters, and the first chapter's first page, of the book open in its list: what was drawn, but the
+    /// clock
+    /// and what the page measures.
+    std::set<std::string> Read()
+    {
+        EXPECT_TRUE(device.WaitIdle());
+        std::vector<std::string> read = device.Texts();
+        device.ForgetTexts();
+        device.Key("ok");
+        EXPECT_TRUE(device.WaitWindow("CQV_EBookDispDlg"));
+        EXPECT_TRUE(device.WaitIdle());
+        std::ranges::move(device.Texts(), std::back_inserter(read));
+        static const std::regex clock("[0-9]{1,2}:[0-9]{2}");
+        // A text of one letter is the page measuring its glyphs, which it does only once.
+        const auto letters = [](const std::string& text) {
+            return std::ranges::count_if(text, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+        };
+        std::erase_if(read,
+                      [&](const std::string& text) { return letters(text) < 2 || std::regex_match(text, clock); });
+        return {read.begin(), read.end()};
+    }
+
+    void Leave()
+    {
+        for (int press = 0; press < 4 && !AtHome(device, 2000); ++press)
+            device.Key("home");
+        ASSERT_TRUE(AtHome(device));
+    }
+
+    Device device{{.hardware = {{"card", "in"}}, .start = false}};
+    std::set<std::string> drawn;
+};
+
+TEST_F(CardPullsInAnUnpacking, TheUserIsToldAndOnceTheCardIsBackTheBookOpensWhole)
+{
+    std::mt19937 random = SeededRandom();
+    Uncached();
+    device.Set("storage-fault", "count" + std::string(kFilter));
+    Open();
+    ASSERT_TRUE(device.WaitWindow(kList));
+    ASSERT_TRUE(device.WaitIdle());
+    const auto counts = Counted(device);
+    std::printf("Unpacking: %s\n", device.Get("storage-operations").c_str());
+    device.Set("storage-fault", "none");
+    const std::set<std::string> whole = Read();
+    ASSERT_FALSE(whole.empty());
+    Leave();
+    ASSERT_FALSE(HasFatalFailure());
+    const auto steps = Sample(EachOperation(counts, "hold"), "QV_SOAK_PULLS", random);
+
+    int opened = 0, held = 0;
+    for (const std::string& step : steps) {
+        SCOPED_TRACE("the card pulled just after " + step);
+        Uncached();
+        device.Set("storage-fault", step + std::string(kFilter));
+        Open();
+        EXPECT_TRUE(device.WaitUntil([&] { return StorageCount(device, "failed") > 0 || HasWindow(kList); }))
+            << step << " never came";
+        held += StorageCount(device, "failed") > 0 ? 1 : 0;
+        device.Set("card", "out");
+        device.Set("storage-fault", "none");
+        EXPECT_TRUE(device.WaitIdle());
+        // Opened: its list stands without a box that says why it could not be.
+        const bool listed = !Drawn(kBookFailures) && HasWindow(kList);
+        opened += listed ? 1 : 0;
+        if (!listed) {
+            EXPECT_TRUE(device.WaitUntil([&] { return Drawn(kBookFailures); })) << "the user was not told of " << step;
+        }
+        EXPECT_EQ(Trouble(device.Log()), "");
+        device.Key("ok");
+        Leave();
+        ASSERT_FALSE(HasFatalFailure());
+
+        // The card comes back: the book opens whole from what the cache holds.
+        const int seen = device.LogCount(kCardSeen);
+        device.Set("card", "in");
+        ASSERT_TRUE(device.WaitUntil([&] { return device.LogCount(kCardSeen) > seen; }));
+        ASSERT_TRUE(device.WaitIdle());
+        Open();
+        ASSERT_TRUE(device.WaitWindow(kList));
+        // All that it showed before, and no failure (what the home screen draws as it goes may come in too).
+        const std::set<std::string> read = Read();
+        std::vector<std::string> lost;
+        std::ranges::set_difference(whole, read, std::back_inserter(lost));
+        EXPECT_TRUE(lost.empty()) << "after the card came back, the book lost " << testing::PrintToString(lost);
+        for (const std::string_view failure : kBookFailures)
+            EXPECT_FALSE(read.contains(std::string(failure))) << "after the card came back: " << failure;
+        EXPECT_EQ(Trouble(device.Log()), "");
+        Leave();
+        ASSERT_FALSE(HasFailure()) << "with the card pulled after " << step;
+    }
+    std::printf("%zu pulls tried in the unpacking; %d held, %d opened before the card went\n", steps.size(), held,
+                opened);
+}
+
 const auto kJobName = [](const auto& info) { return std::string(info.param.id); };
 INSTANTIATE_TEST_SUITE_P(, CardPulls, testing::ValuesIn(kCardJobs), kJobName);
 INSTANTIATE_TEST_SUITE_P(, FailingStorageInACopy, testing::ValuesIn(kCardJobs), kJobName);
