@@ -208,7 +208,8 @@ TEST_F(ProgramPowerCuts, AVideoCutShortPlaysUpToTheCutOrIsGone)
         const auto before = FilesIn(device, kVideos);
         device.Key("ok");
         ASSERT_TRUE(device.WaitLog("StartDVCapture: "));
-        ASSERT_TRUE(device.WaitText("0:00:01 /"));
+        // The counter shows hours only when the time left, which follows the free space, reaches one.
+        ASSERT_TRUE(device.WaitText("00:01 /"));
         CutPower(device, kLongestWaitMs);
         // A video plays up to its last fragment. One cut before its first holds no picture yet, which the
         // player takes for a file that ends at once. The videos of the cuts before stay as they were.

@@ -301,6 +301,12 @@ TEST_F(Storage, TheFreeSpaceFollowsEveryChangeAndWhatTheHostAddedWhileTheDeviceW
         const qv::DiskSpace space = *GetDiskFreeSpaceEx(volume);
         return space.total - space.free;
     };
+    // Volumes small enough that the host's own free space never bounds theirs.
+    const auto shrink = [&] {
+        device.Set("flash-capacity", "1M");
+        device.Set("system-capacity", "1M");
+    };
+    shrink();
     EXPECT_EQ(used(u"NandFlash"), 3u);
 
     File growing(u"\\NandFlash\\growing", File::Mode::Create);
@@ -332,6 +338,7 @@ TEST_F(Storage, TheFreeSpaceFollowsEveryChangeAndWhatTheHostAddedWhileTheDeviceW
     // Switching on counts what the host has copied in meanwhile.
     device.Put("NandFlash/Books/from the host.txt", std::string(1000, 'x'));
     Volume::ResetAll();
+    shrink();
     EXPECT_EQ(used(u"NandFlash"), 1003u);
 }
 
