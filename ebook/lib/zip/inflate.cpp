@@ -73,23 +73,26 @@ const BlockCodes& FixedCodes()
     return kCodes;
 }
 
-/// Room for a copy to write whole steps past the end of its match.
+/// Copies move whole steps, and the first two unasked, so a copy may write this far past the end of its match.
 constexpr std::size_t kCopyStep = 16;
+constexpr std::size_t kCopyReach = 2 * kCopyStep;
 
 /// Input enough for the refills of one turn of the loop that decodes, and room for its longest output: a match,
-/// with the steps its copy may write past its end.
+/// with what its copy may write past its end.
 constexpr std::size_t kFastInput = 32;
-constexpr std::size_t kFastRoom = kLongestMatch + kCopyStep;
+constexpr std::size_t kFastRoom = kLongestMatch + kCopyReach;
 
-/// Repeats earlier output, which may reach into what is being written. There is room for a step beyond the match:
+/// Repeats earlier output, which may reach into what is being written. There is room to reach beyond the match:
 /// whole steps are copied, and what they write past it is written over later.
-void CopyMatchWithRoom(BYTE* to, std::size_t distance, std::size_t length)
+inline void CopyMatchWithRoom(BYTE* to, std::size_t distance, std::size_t length)
 {
     const BYTE* from = to - distance;
     if (distance >= kCopyStep) {
-        // Most matches are short: the first step is taken without asking.
+        // Most matches are short: the first two steps are taken without asking, which spares a guess at the
+        // length.
         std::memcpy(to, from, kCopyStep);
-        for (std::size_t i = kCopyStep; i < length; i += kCopyStep)
+        std::memcpy(to + kCopyStep, from + kCopyStep, kCopyStep);
+        for (std::size_t i = kCopyReach; i < length; i += kCopyStep)
             std::memcpy(to + i, from + i, kCopyStep);
     } else if (distance >= kCopyStep / 2) {
         for (std::size_t i = 0; i < length; i += kCopyStep / 2)
@@ -105,7 +108,7 @@ void CopyMatchWithRoom(BYTE* to, std::size_t distance, std::size_t length)
 /// The same wherever the match ends.
 void CopyMatch(BYTE* to, std::size_t distance, std::size_t length, std::size_t room)
 {
-    if (room >= length + kCopyStep) {
+    if (room >= length + kCopyReach) {
         CopyMatchWithRoom(to, distance, length);
         return;
     }
