@@ -56,6 +56,25 @@ TEST_F(Zip, InflatesEveryKindOfBlock)
     }
 }
 
+TEST_F(Zip, WritesNothingPastTheOutputWhereverTheLastMatchEndsAndWhateverItsDistance)
+{
+    // Copies write whole steps past a match, which must stay within the output however near its end.
+    const std::string text = qv::Prose(3000);
+    constexpr std::size_t kGuard = 64;
+    for (const std::size_t distance : {1, 3, 9, 20, 300}) {
+        for (const std::size_t tail : {3, 17, 40, 258, 300, 1000}) {
+            std::string data = text;
+            for (std::size_t i = 0; i < tail; ++i)
+                data += data[data.size() - distance];
+            const std::string stream = qv::Deflate(data, 9);
+            qv::Bytes window(data.size() + kGuard, '#');
+            const auto out = std::span(window).first(data.size());
+            EXPECT_EQ(inflatezip(qv::AsBytes(stream), out), 0);
+            EXPECT_EQ(qv::AsChars(window), data + std::string(kGuard, '#')) << distance << " " << tail;
+        }
+    }
+}
+
 TEST_F(Zip, RefusesAStreamThatIsBrokenOrNotTheSizeItClaims)
 {
     const std::string text = qv::Prose(3000);
