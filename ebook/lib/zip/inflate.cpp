@@ -219,9 +219,9 @@ private:
         BYTE* const begin = m_out.data();
         BYTE* const end = begin + m_out.size();
         BYTE* at = begin + m_written;
-        const auto farFromTheEnds = [&] {
-            return input.HasAhead(kFastInput) && static_cast<std::size_t>(end - at) >= kFastRoom;
-        };
+        // Where the output has no more room for the longest match and its copy (its start, where it never has).
+        BYTE* const fastStop = end - std::min(m_out.size(), kFastRoom - 1);
+        const auto farFromTheEnds = [&] { return at < fastStop && input.HasAhead(kFastInput); };
         // The length of a match and the distance that follows it, which is 0 where its code stands for none.
         const auto readMatch = [&](Entry symbol, std::size_t& distance) {
             const std::size_t length = symbol.ValueWithExtra(input.Skip(symbol.Bits()));
