@@ -314,6 +314,50 @@ TEST_F(Journey, AnAlarmSetInTheToolsRingsOverTheNotebook)
     EXPECT_TRUE(device.WaitUntil([&] { return device.Get("wake-up") == "2027-02-09 07:00:00"; }));
 }
 
+TEST_F(Journey, AnAlarmAnsweredOverAGameRingsNoMoreInItsMinuteNorAfterItsSnooze)
+{
+    SwitchOn();
+    device.Set("clock", "2027-02-08 06:50:00");
+    Open(APP_ID_TOOLBX);
+    Reach("CQV_AppListDlg");
+    Keys({"right", "right", "ok"});
+    Reach("CQV_AlarmDlg");
+    Keys({"right", "exit"});
+    ASSERT_TRUE(device.WaitUntil([&] { return device.Get("wake-up") == "2027-02-08 07:00:00"; }));
+    Reach("CQV_AppListDlg");
+    Keys({"exit"});
+    ASSERT_TRUE(AtHome());
+
+    constexpr std::string_view kGame = "QV_Box.exe";
+    device.Launch("HideNand/Sys/App/Game/QV_Box.exe"); // a game without a clock of its own
+    ASSERT_TRUE(device.WaitProgram(kGame));
+    ASSERT_TRUE(device.WaitIdle());
+    const auto gameWindows = [&] {
+        return std::ranges::count_if(device.Windows(), [&](const auto& w) { return w.shown && w.program == kGame; });
+    };
+    const auto before = gameWindows();
+    device.ForgetTexts();
+    device.Set("clock", "2027-02-08 06:59:58");
+    // The box of an alarm with a snooze, which rings until it is answered.
+    ASSERT_TRUE(device.WaitText("It will ring again until you choose OK."));
+    ASSERT_TRUE(device.WaitIdle());
+    device.ForgetTexts();
+    Keys({"ok"});
+    ASSERT_TRUE(device.WaitUntil([&] { return gameWindows() == before; }));
+
+    // The rest of its minute, the next one, in which an alarm that was late to start would ring, and the
+    // snooze's five minutes go by fast; the desktop's requests to show a box come five device seconds
+    // apart while none is taken.
+    device.Set("speed", "60");
+    const bool passed = device.WaitUntil([&] { return device.Get("clock") >= "2027-02-08 07:06:00"; });
+    device.Set("speed", "1");
+    ASSERT_TRUE(passed);
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_EQ(device.LogCount("PopPubDlg: DialogID: 304"), 1) << "the alarm was asked for once";
+    EXPECT_THAT(device.Texts(), Not(Contains(HasSubstr("Alarm!"))));
+    EXPECT_EQ(gameWindows(), before) << "no box is left over the game";
+}
+
 TEST_F(Journey, AnUpgradeOnTheCardReplacesTheSystemAtTheNextStartAndKeepsTheUsersFiles)
 {
     constexpr std::string_view kTexts = "HideNand/Sys/Language/English/MainLang.ini";
