@@ -107,6 +107,23 @@ protected:
         return front ? device.WaitIdle() : front << " in front: ";
     }
 
+    /// On a Monday at ten to seven, with the alarm switched on in the tools: it rings at seven, and
+    /// again after its snooze until it is answered.
+    void SwitchOnWithTheAlarmAtSeven()
+    {
+        SwitchOn();
+        device.Set("clock", "2027-02-08 06:50:00");
+        Open(APP_ID_TOOLBX);
+        Reach("CQV_AppListDlg");
+        Keys({"right", "right", "ok"});
+        Reach("CQV_AlarmDlg");
+        Keys({"right", "exit"});
+        ASSERT_TRUE(device.WaitUntil([&] { return device.Get("wake-up") == "2027-02-08 07:00:00"; }));
+        Reach("CQV_AppListDlg");
+        Keys({"exit"});
+        ASSERT_TRUE(AtHome());
+    }
+
     /// Says yes when the reader offers to go on from where the book was left.
     void GoOn()
     {
@@ -291,17 +308,7 @@ TEST_F(Journey, AUserWritesANoteCopiesItToTheCardAndReadsTheDeviceInAnotherLangu
 
 TEST_F(Journey, AnAlarmSetInTheToolsRingsOverTheNotebook)
 {
-    SwitchOn();
-    device.Set("clock", "2027-02-08 06:50:00");
-    Open(APP_ID_TOOLBX);
-    Reach("CQV_AppListDlg");
-    Keys({"right", "right", "ok"});
-    Reach("CQV_AlarmDlg");
-    Keys({"right", "exit"});
-    ASSERT_TRUE(device.WaitUntil([&] { return device.Get("wake-up") == "2027-02-08 07:00:00"; }));
-    Reach("CQV_AppListDlg");
-    Keys({"exit"});
-    ASSERT_TRUE(AtHome());
+    SwitchOnWithTheAlarmAtSeven();
 
     Open(APP_ID_NOTEBOOK);
     Reach(kBookList);
@@ -316,17 +323,7 @@ TEST_F(Journey, AnAlarmSetInTheToolsRingsOverTheNotebook)
 
 TEST_F(Journey, AnAlarmAnsweredOverAGameRingsNoMoreInItsMinuteNorAfterItsSnooze)
 {
-    SwitchOn();
-    device.Set("clock", "2027-02-08 06:50:00");
-    Open(APP_ID_TOOLBX);
-    Reach("CQV_AppListDlg");
-    Keys({"right", "right", "ok"});
-    Reach("CQV_AlarmDlg");
-    Keys({"right", "exit"});
-    ASSERT_TRUE(device.WaitUntil([&] { return device.Get("wake-up") == "2027-02-08 07:00:00"; }));
-    Reach("CQV_AppListDlg");
-    Keys({"exit"});
-    ASSERT_TRUE(AtHome());
+    SwitchOnWithTheAlarmAtSeven();
 
     constexpr std::string_view kGame = "QV_Box.exe";
     device.Launch("HideNand/Sys/App/Game/QV_Box.exe"); // a game without a clock of its own
