@@ -130,7 +130,9 @@ bool CQV_EngModeDlg::DrawItem(CQV_DDrawHDC& surface, const LISTCTRL_ITEM& item) 
     if (result >= std::size(colours))
         return false;
     const std::u16string text = Text("TEST_ITEM", Format("ITEM_%02d", id)) + std::u16string(Suffix(result));
-    SetTextColor(surface.GetHdc(), colours[result]);
+    // A row that choosing does nothing for reads as disabled.
+    const bool hasTest = EngMode_ScreenOf(id) != ENGMODE_SCREEN::None;
+    SetTextColor(surface.GetHdc(), hasTest ? colours[result] : ui.ITEM_CL_NO_TEST.value_or(ui.ITEM_CL_UK));
     return item.DrawText(surface.GetHdc(), text);
 }
 
@@ -189,32 +191,18 @@ void CQV_EngModeDlg::RunTestDlg(BYTE item)
         Log("CQV_EngModeDlg::RunTestDlg: %s, item %d\r\n", kind, item);
         Screen(item, m_auto, m_hWnd).DoModal();
     };
-    switch (item) {
-    case ENGMODE_ITEM_KEYPAD:
-    case ENGMODE_ITEM_ALL_KEYS:
-    case ENGMODE_ITEM_CHARGE:
-    case ENGMODE_ITEM_CARD:
+    switch (EngMode_ScreenOf(item)) {
+    case ENGMODE_SCREEN::Other:
         return run.operator()<CQV_EMOtherTestDlg>("CQV_EMOtherTestDlg");
-    case ENGMODE_ITEM_COLOUR:
-    case ENGMODE_ITEM_BRIGHTNESS:
-    case ENGMODE_ITEM_CONTRAST:
-    case ENGMODE_ITEM_PANEL_THIRD:
-    case ENGMODE_ITEM_CALIBRATION:
-    case ENGMODE_ITEM_TOUCH:
-    case ENGMODE_ITEM_TOUCH_TURNED:
-    case ENGMODE_ITEM_DRIVER_CALIBRATION:
-    case ENGMODE_ITEM_DRIVER_CALIBRATION_TURNED:
+    case ENGMODE_SCREEN::Screen:
         return run.operator()<CQV_EMScreenTestDlg>("CQV_EMScreenTestDlg");
-    case ENGMODE_ITEM_FM_RECEIVE:
-    case ENGMODE_ITEM_FM_TRANSMIT:
-    case ENGMODE_ITEM_RECORDING:
+    case ENGMODE_SCREEN::Audio:
         return run.operator()<CQV_EMAudioTestDlg>("CQV_EMAudioTestDlg");
-    case ENGMODE_ITEM_SPEAKER:
-    case ENGMODE_ITEM_EARPHONE:
+    case ENGMODE_SCREEN::DataOut:
         return run.operator()<CQV_EMDataOutTestDlg>("CQV_EMDataOutTestDlg");
-    case ENGMODE_ITEM_TVOUT:
+    case ENGMODE_SCREEN::TvOut:
         return run.operator()<CQV_EMTvOutTestDlg>("CQV_EMTvOutTestDlg");
-    default:
+    case ENGMODE_SCREEN::None:
         Log("CQV_EngModeDlg::RunTestDlg: item %d has no test\r\n", item);
     }
 }

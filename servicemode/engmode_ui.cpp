@@ -8,6 +8,38 @@
 
 ENGMODE_UI g_EngModeUI;
 
+ENGMODE_SCREEN EngMode_ScreenOf(BYTE item)
+{
+    switch (item) {
+    case ENGMODE_ITEM_KEYPAD:
+    case ENGMODE_ITEM_ALL_KEYS:
+    case ENGMODE_ITEM_CHARGE:
+    case ENGMODE_ITEM_CARD:
+        return ENGMODE_SCREEN::Other;
+    case ENGMODE_ITEM_COLOUR:
+    case ENGMODE_ITEM_BRIGHTNESS:
+    case ENGMODE_ITEM_CONTRAST:
+    case ENGMODE_ITEM_PANEL_THIRD:
+    case ENGMODE_ITEM_CALIBRATION:
+    case ENGMODE_ITEM_TOUCH:
+    case ENGMODE_ITEM_TOUCH_TURNED:
+    case ENGMODE_ITEM_DRIVER_CALIBRATION:
+    case ENGMODE_ITEM_DRIVER_CALIBRATION_TURNED:
+        return ENGMODE_SCREEN::Screen;
+    case ENGMODE_ITEM_FM_RECEIVE:
+    case ENGMODE_ITEM_FM_TRANSMIT:
+    case ENGMODE_ITEM_RECORDING:
+        return ENGMODE_SCREEN::Audio;
+    case ENGMODE_ITEM_SPEAKER:
+    case ENGMODE_ITEM_EARPHONE:
+        return ENGMODE_SCREEN::DataOut;
+    case ENGMODE_ITEM_TVOUT:
+        return ENGMODE_SCREEN::TvOut;
+    default:
+        return ENGMODE_SCREEN::None;
+    }
+}
+
 namespace qv::engmode {
 namespace {
 
@@ -191,6 +223,8 @@ void ReadLayout(const CQV_Ini& ini, ENGMODE_UI& ui, SIZE screen, int top, const 
     main.ReadColor("ITEM_CL_UK", ui.ITEM_CL_UK);
     main.ReadColor("ITEM_CL_PASS", ui.ITEM_CL_PASS);
     main.ReadColor("ITEM_CL_NG", ui.ITEM_CL_NG);
+    if (COLORREF off = 0; main.ReadColor("ITEM_CL_NO_TEST", off))
+        ui.ITEM_CL_NO_TEST = off;
     main.Read("RES_BTN_POS", ui.RES_BTN_POS);
     main.Read("RES_BTN_SIZE", ui.RES_BTN_SIZE);
     ui.RES_BTN_POS.y += top;

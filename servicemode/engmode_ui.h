@@ -42,6 +42,11 @@ enum ENGMODE_ITEM : BYTE {
 /// One more than the highest id; also the longest list.
 inline constexpr std::size_t kEngModeItemCount = 44;
 
+/// The screen that runs a test item. The flash light, the camera, the AV input and the digital TV are
+/// listed where the device has them, but no screen tests them: their rows are shown disabled.
+enum class ENGMODE_SCREEN { None, Other, Screen, Audio, DataOut, TvOut };
+ENGMODE_SCREEN EngMode_ScreenOf(BYTE item);
+
 /// The keys of one key test, each with its cell, and the line below them that says what was pressed.
 struct ENGMODE_KEY_GRID {
     std::vector<APP_KEY> keys;
@@ -60,6 +65,8 @@ struct ENGMODE_UI {
     COLORREF ITEM_CL_UK = 0;
     COLORREF ITEM_CL_PASS = 0;
     COLORREF ITEM_CL_NG = 0;
+    /// A row whose item has no test; ITEM_CL_UK when the layout gives none.
+    std::optional<COLORREF> ITEM_CL_NO_TEST;
     POINT RES_BTN_POS{};
     SIZE RES_BTN_SIZE{};
     WORD RES_BTN_XGAP = 0;

@@ -53,28 +53,14 @@ bool CQV_BoxData::Init(HWND owner, const CQV_DDrawHDC& background, const CQV_Mem
     return true;
 }
 
-SIZE CQV_BoxData::CellSize() const
+qv::box::Field CQV_BoxData::Field() const
 {
-    const SIZE least = m_ui.BOX_UNIT_SIZE;
-    if (m_board.Columns() <= 0 || m_board.Rows() <= 0 || least.cx <= 0 || least.cy <= 0)
-        return least;
-    // The tile's shape is kept: the widest cell that the area's width and height both leave room for.
-    constexpr LONG kMostTimesTheTile = 2;
-    const LONG room =
-        std::min(m_ui.GAME_RECT.cx / m_board.Columns(), m_ui.GAME_RECT.cy / m_board.Rows() * least.cx / least.cy);
-    const LONG width = std::clamp(room / kCellStep * kCellStep, least.cx, kMostTimesTheTile * least.cx);
-    return {width, width * least.cy / least.cx};
-}
-
-POINT CQV_BoxData::Origin() const
-{
-    const SIZE unit = CellSize();
-    return {(m_ui.GAME_RECT.cx - m_board.Columns() * unit.cx) / 2, (m_ui.GAME_RECT.cy - m_board.Rows() * unit.cy) / 2};
+    return LayOut(m_board, {m_ui.GAME_RECT.cx, m_ui.GAME_RECT.cy}, m_ui.BOX_UNIT_SIZE);
 }
 
 POINT CQV_BoxData::StageCorner() const
 {
-    const POINT origin = Origin();
+    const POINT origin = Field().origin;
     return {m_ui.GAME_RECT.x + origin.x, m_ui.GAME_RECT.y + origin.y};
 }
 
@@ -99,18 +85,19 @@ bool CQV_BoxData::AfterLoad(bool loaded, bool draw)
 
 void CQV_BoxData::DrawTile(HDC dc, Cell cell, POINT offset) const
 {
-    const SIZE unit = CellSize();
-    const POINT origin = Origin();
+    const auto [unit, origin] = Field();
     BitBlt(dc, offset.x + origin.x + cell.column * unit.cx, offset.y + origin.y + cell.row * unit.cy, unit.cx, unit.cy,
            m_tiles->GetHdc(), m_board.At(cell) * unit.cx, 0);
 }
 
 void CQV_BoxData::DrawBoard(HDC dc, POINT offset) const
 {
-    // Walls are the background's.
+    // Walls are the background's, and so is all round the room, where there are only walls and cells
+    // outside the stage: those can lie past the game area.
+    const Room room = RoomOf(m_board);
     for (int row = 0; row < m_board.Rows(); ++row) {
         for (int column = 0; column < m_board.Columns(); ++column) {
-            if (m_board.At({column, row}) != BOX_WALL)
+            if (room.Holds({column, row}) && m_board.At({column, row}) != BOX_WALL)
                 DrawTile(dc, {column, row}, offset);
         }
     }
@@ -162,8 +149,7 @@ bool CQV_BoxData::HandleInput(const MSG& msg)
         }
     } else if (msg.message == WM_LBUTTONUP) {
         const POINT at = PointFromLParam(msg.lParam);
-        const POINT origin = Origin();
-        const SIZE unit = CellSize();
+        const auto [unit, origin] = Field();
         const POINT inside{at.x - m_ui.GAME_RECT.x - origin.x, at.y - m_ui.GAME_RECT.y - origin.y};
         if (inside.x >= 0 && inside.y >= 0 && inside.x < m_board.Columns() * unit.cx
             && inside.y < m_board.Rows() * unit.cy) {

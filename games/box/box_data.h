@@ -5,6 +5,7 @@
 #include "core/graphics/ddraw_hdc.h"
 #include "core/graphics/mem_hdc.h"
 #include "games/box/box_board.h"
+#include "games/box/box_field.h"
 #include "games/box/box_ui.h"
 #include "platform/window/message.h"
 
@@ -30,20 +31,17 @@ public:
 
     const qv::box::BoxBoard& Board() const { return m_board; }
 
-    /// A stage's cells are as large as the game area leaves room for, in steps of kCellStep, from the
-    /// layout's tile size (by which a stage is found to fit) up to twice that, so that a small room fills
-    /// the field as a large one does.
-    SIZE CellSize() const;
-    /// The stage's top-left corner on the screen.
+    /// A stage's cells, as large as its room leaves room for in the game area (qv::box::LayOut).
+    SIZE CellSize() const { return Field().cell; }
+    /// The stage's top-left corner on the screen, off the game area where its outer walls lie past it.
     POINT StageCorner() const;
-    static constexpr LONG kCellStep = 8;
 
 private:
     void DrawCells(const std::vector<qv::box::Cell>& cells) override;
     void DrawTile(HDC dc, qv::box::Cell cell, POINT offset) const;
     /// What follows a load, by number or by a change of stage: the log, and the drawing when asked.
     bool AfterLoad(bool loaded, bool draw);
-    POINT Origin() const;
+    qv::box::Field Field() const;
 
     const BOX_UI& m_ui;
     qv::box::BoxBoard m_board;

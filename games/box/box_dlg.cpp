@@ -112,7 +112,11 @@ void CQV_BoxDlg::LayField()
     if (!CreateTiles(unit))
         return;
     const POINT corner = m_Box.StageCorner();
-    const auto first = [](LONG at, LONG step) { return at % step == 0 ? 0 : at % step - step; };
+    // The corner can lie off the screen, where a large room's outer walls do.
+    const auto first = [](LONG at, LONG step) {
+        const LONG within = (at % step + step) % step;
+        return within == 0 ? 0 : within - step;
+    };
     for (LONG y = first(corner.y, unit.cy); y < m_bkgndDC.GetHeight(); y += unit.cy) {
         for (LONG x = first(corner.x, unit.cx); x < m_bkgndDC.GetWidth(); x += unit.cx)
             BitBlt(m_bkgndDC.GetHdc(), x, y, unit.cx, unit.cy, m_hResDC.GetHdc(), qv::box::BOX_WALL * unit.cx, 0);

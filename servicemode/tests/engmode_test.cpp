@@ -95,6 +95,38 @@ TEST(EngMode, AnAutomaticRunGoesOnAfterEachPassAndStopsAtATestThatHasNoScreen)
     EXPECT_TRUE(device.WaitText("Earphones--PASS"));
 }
 
+TEST(EngMode, ARowThatNoScreenTestsIsDrawnDisabledAndChoosingItOpensNothing)
+{
+    qv::Device device;
+    // The speaker beside the camera, which the device has but no screen tests.
+    qv::SetIniValue(device, "HideNand/Sys/UI/Dark/TbEngModeUI.ini", "TEST_ITEM_LIST", "27, 36");
+    OpenServiceMode(device);
+    ASSERT_TRUE(device.WaitText("Camera"));
+    // The brightest ink of each row's name: the text's colour beside the skin's dim one.
+    constexpr int kTop = 80, kBottom = 116, kColumn = 392, kFrom = 24;
+    const auto brightest = [&](const qv::PixelView& pixels, int left) {
+        int most = 0;
+        for (int y = kTop; y < kBottom; ++y)
+            for (int x = left + kFrom; x < left + kColumn - kFrom; ++x) {
+                const COLORREF c = qv::ColorAt(pixels, x, y);
+                most = std::max(most, GetRValue(c) + GetGValue(c) + GetBValue(c));
+            }
+        return most;
+    };
+    const qv::Surface screen = device.Screen();
+    ASSERT_TRUE(screen.IsValid());
+    const int speaker = brightest(screen.Pixels(), 0), camera = brightest(screen.Pixels(), kColumn);
+    constexpr int kFainter = 96;
+    EXPECT_LT(camera, speaker - kFainter) << "the camera's row reads as disabled";
+
+    device.Key("right");
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("ok");
+    EXPECT_TRUE(device.WaitLog("item 36 has no test"));
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_TRUE(device.WaitWindow("CQV_EngModeDlg")) << "the list stays in front";
+}
+
 TEST(EngMode, ItsMenuAndTheBoxesItOpensAloneShowAFocusAndTheListHasItsBackAfter)
 {
     const auto marks = [](qv::Device& device) {

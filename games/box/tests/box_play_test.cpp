@@ -16,17 +16,26 @@ constexpr POINT kArea{8, 16};
 constexpr SIZE kAreaSize{560, 448};
 constexpr int kTile = 48;
 
-/// A stage's cells: as large as the area leaves room for, in steps of 8, from the tile up to twice it.
-int CellOf(SIZE stage)
+/// The room within a stage's one ring of walls.
+SIZE RoomOf(SIZE stage)
 {
-    const int room = std::min(kAreaSize.cx / stage.cx, kAreaSize.cy / stage.cy);
-    return std::clamp(room / 8 * 8, kTile, 2 * kTile);
+    return {stage.cx - 2, stage.cy - 2};
 }
 
+/// A stage's cells: as large as the area leaves its room, in steps of 8, from the tile up to twice it.
+int CellOf(SIZE stage)
+{
+    const SIZE room = RoomOf(stage);
+    const int most = std::min(kAreaSize.cx / room.cx, kAreaSize.cy / room.cy);
+    return std::clamp(most / 8 * 8, kTile, 2 * kTile);
+}
+
+/// The room is centred in the area; its ring of walls lies round it.
 POINT StageCorner(SIZE stage)
 {
     const int cell = CellOf(stage);
-    return {kArea.x + (kAreaSize.cx - stage.cx * cell) / 2, kArea.y + (kAreaSize.cy - stage.cy * cell) / 2};
+    const SIZE room = RoomOf(stage);
+    return {kArea.x + (kAreaSize.cx - room.cx * cell) / 2 - cell, kArea.y + (kAreaSize.cy - room.cy * cell) / 2 - cell};
 }
 
 /// Where a stage of that many columns and rows shows a cell: inside the tile's box and the player's
@@ -213,10 +222,10 @@ TEST_F(BoxGame, AStagesWallsJoinTheMasonryRoundThemWithoutASeamInCellsAsLargeAsT
             ASSERT_TRUE(device.WaitIdle());
         }
     }
-    // A room this small is drawn in larger cells, as large as its six columns leave room for: the
+    // A room this small, four cells in a row, is drawn in the largest cells, twice the tile: the
     // player's disc reaches past where a tile's width would end.
     constexpr SIZE kSecond{6, 3};
-    ASSERT_EQ(CellOf(kSecond), 88);
+    ASSERT_EQ(CellOf(kSecond), 96);
     const int cell = CellOf(kSecond);
     const POINT middle{StageCorner(kSecond).x + cell + cell / 2, StageCorner(kSecond).y + cell + cell / 2};
     const POINT floor = CellProbe(kSecond, 4, 1);

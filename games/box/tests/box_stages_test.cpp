@@ -1,5 +1,6 @@
 // The stages that the device ships: each one loads in turn, fits the game area and can be solved.
 #include "games/box/box_board.h"
+#include "games/box/box_field.h"
 
 #include <gtest/gtest.h>
 
@@ -18,9 +19,11 @@ public:
     void DrawCells(const std::vector<Cell>&) override {}
 };
 
-// The game area of the layout, in cells of 48 pixels.
-constexpr int kAreaColumns = 560 / 48;
-constexpr int kAreaRows = 448 / 48;
+// The game area of the layout and its tile, the least cell.
+constexpr SIZE kArea{560, 448};
+constexpr SIZE kTile{48, 48};
+constexpr int kAreaColumns = kArea.cx / kTile.cx;
+constexpr int kAreaRows = kArea.cy / kTile.cy;
 
 /// The fewest pushes that solve the board as it was loaded, or -1. A breadth-first search over the
 /// boxes' places; the player counts only by the part of the floor it can reach, named by its first cell.
@@ -111,6 +114,16 @@ TEST(BoxStages, EveryShippedStageLoadsInTurnFitsTheScreenAndCanBeSolved)
         ++stages;
         EXPECT_EQ(board.Number(), static_cast<DWORD>(stages)) << "no stage is skipped";
         EXPECT_GE(FewestPushes(board), 1) << "stage " << board.Number() << " can be solved and is not solved";
+        // Its room fills the area as far as cells of at most twice the tile allow: a cell one step
+        // larger would not fit.
+        const Room room = RoomOf(board);
+        const LONG cell = LayOut(board, kArea, kTile).cell.cx;
+        const bool fits = room.columns * cell <= kArea.cx && room.rows * cell <= kArea.cy;
+        const LONG larger = cell + kCellStep;
+        const bool largerFits = room.columns * larger <= kArea.cx && room.rows * larger <= kArea.cy;
+        EXPECT_TRUE(fits && (cell == 2 * kTile.cx || !largerFits))
+            << "stage " << board.Number() << ": a room of " << room.columns << " x " << room.rows << " in cells of "
+            << cell;
     } while (board.Next());
     EXPECT_GE(stages, 10);
 }

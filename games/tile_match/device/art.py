@@ -25,12 +25,13 @@ def draw(skin):
         return panel(TILE, TILE, face, radius=0, stroke=edge).add(glyph(name, 24, ink))
 
     faces = strip(tile(name, color, skin.raised, skin.line) for name, color in FACES)
-    # A chosen tile keeps its face, so that its picture reads as well as before, inside a wide ring of the
-    # accent.
+    # A chosen tile keeps its face, so that its picture reads as well as before, inside a ring of the
+    # accent that stands in from the tile's edge: two chosen tiles side by side, as a hint's pair can be,
+    # show two rings with the tiles' edges between them rather than one bar.
     def chosen_tile(name, color):
         ink = getattr(skin, color)
-        return panel(TILE, TILE, mix(skin.raised, skin.text, 0.12), radius=0).add(
-            panel(TILE, TILE, None, radius=0, stroke=skin.accent, stroke_width=6)).add(glyph(name, 24, ink))
+        return panel(TILE, TILE, mix(skin.raised, skin.text, 0.12), radius=0, stroke=skin.line).add(
+            panel(TILE, TILE, None, radius=7, stroke=skin.accent, stroke_width=4, inset=3)).add(glyph(name, 24, ink))
 
     chosen = strip(chosen_tile(name, color) for name, color in FACES)
     cursor = panel(TILE, TILE, None, radius=6, stroke=skin.accent, stroke_width=4)

@@ -306,6 +306,23 @@ TEST_F(TileMatch, AFocusedButtonKeepsItsFaceAndIsRingedInTheAccentAsTheSystemsPl
     EXPECT_NE(at(kHintButton, kInsideTheRing), at(kShuffleButton, kInsideTheRing));
 }
 
+TEST_F(TileMatch, TwoHintedTilesSideBySideEachWearTheirOwnRing)
+{
+    Start(240);
+    // The hint is the first two tiles of the row. Across their shared edge, at their middle height, the
+    // tiles' edges part the two rings; inside each ring the accent shows, where a tile not hinted has none.
+    constexpr LONG kInTheRing = 5, kAcrossTheEdge = 2;
+    const auto fromLeft = [&](int cell, LONG x) { return device.Pixel(Cell(cell).x - kTile / 2 + x, Cell(cell).y); };
+    device.Tap(kHintButton.x, kHintButton.y);
+    ASSERT_TRUE(device.WaitUntil([&] { return fromLeft(0, kInTheRing) != fromLeft(3, kInTheRing); }));
+    ASSERT_TRUE(device.WaitIdle());
+    const COLORREF ring = fromLeft(0, kInTheRing);
+    EXPECT_EQ(fromLeft(1, kInTheRing), ring);
+    EXPECT_EQ(fromLeft(1, kTile - kInTheRing), ring);
+    for (LONG x = kTile - kAcrossTheEdge; x < kTile + kAcrossTheEdge; ++x)
+        EXPECT_NE(fromLeft(0, x), ring) << x - kTile << " px from the shared edge";
+}
+
 TEST_F(TileMatch, AGradeWithoutHintsStartsWithTheHintButtonDisabled)
 {
     const qv::games::IniValue noHints[] = {{"MAX_TIP", "0, 4, 3, 3"}};

@@ -107,6 +107,23 @@ protected:
         return front ? device.WaitIdle() : front << " in front: ";
     }
 
+    /// On a Monday at ten to seven, with the alarm switched on in the tools: it rings at seven, and
+    /// again after its snooze until it is answered.
+    void SwitchOnWithTheAlarmAtSeven()
+    {
+        SwitchOn();
+        device.Set("clock", "2027-02-08 06:50:00");
+        Open(APP_ID_TOOLBX);
+        Reach("CQV_AppListDlg");
+        Keys({"right", "right", "ok"});
+        Reach("CQV_AlarmDlg");
+        Keys({"right", "exit"});
+        ASSERT_TRUE(device.WaitUntil([&] { return device.Get("wake-up") == "2027-02-08 07:00:00"; }));
+        Reach("CQV_AppListDlg");
+        Keys({"exit"});
+        ASSERT_TRUE(AtHome());
+    }
+
     /// Says yes when the reader offers to go on from where the book was left.
     void GoOn()
     {
@@ -291,17 +308,7 @@ TEST_F(Journey, AUserWritesANoteCopiesItToTheCardAndReadsTheDeviceInAnotherLangu
 
 TEST_F(Journey, AnAlarmSetInTheToolsRingsOverTheNotebook)
 {
-    SwitchOn();
-    device.Set("clock", "2027-02-08 06:50:00");
-    Open(APP_ID_TOOLBX);
-    Reach("CQV_AppListDlg");
-    Keys({"right", "right", "ok"});
-    Reach("CQV_AlarmDlg");
-    Keys({"right", "exit"});
-    ASSERT_TRUE(device.WaitUntil([&] { return device.Get("wake-up") == "2027-02-08 07:00:00"; }));
-    Reach("CQV_AppListDlg");
-    Keys({"exit"});
-    ASSERT_TRUE(AtHome());
+    SwitchOnWithTheAlarmAtSeven();
 
     Open(APP_ID_NOTEBOOK);
     Reach(kBookList);
@@ -312,6 +319,40 @@ TEST_F(Journey, AnAlarmSetInTheToolsRingsOverTheNotebook)
     Keys({"ok"});
     Reach(kBookList);
     EXPECT_TRUE(device.WaitUntil([&] { return device.Get("wake-up") == "2027-02-09 07:00:00"; }));
+}
+
+TEST_F(Journey, AnAlarmAnsweredOverAGameRingsNoMoreInItsMinuteNorAfterItsSnooze)
+{
+    SwitchOnWithTheAlarmAtSeven();
+
+    constexpr std::string_view kGame = "QV_Box.exe";
+    device.Launch("HideNand/Sys/App/Game/QV_Box.exe"); // a game without a clock of its own
+    ASSERT_TRUE(device.WaitProgram(kGame));
+    ASSERT_TRUE(device.WaitIdle());
+    const auto gameWindows = [&] {
+        return std::ranges::count_if(device.Windows(), [&](const auto& w) { return w.shown && w.program == kGame; });
+    };
+    const auto before = gameWindows();
+    device.ForgetTexts();
+    device.Set("clock", "2027-02-08 06:59:58");
+    // The box of an alarm with a snooze, which rings until it is answered.
+    ASSERT_TRUE(device.WaitText("It will ring again until you choose OK."));
+    ASSERT_TRUE(device.WaitIdle());
+    device.ForgetTexts();
+    Keys({"ok"});
+    ASSERT_TRUE(device.WaitUntil([&] { return gameWindows() == before; }));
+
+    // The rest of its minute, the next one, in which an alarm that was late to start would ring, and the
+    // snooze's five minutes go by fast; the desktop's requests to show a box come five device seconds
+    // apart while none is taken.
+    device.Set("speed", "60");
+    const bool passed = device.WaitUntil([&] { return device.Get("clock") >= "2027-02-08 07:06:00"; });
+    device.Set("speed", "1");
+    ASSERT_TRUE(passed);
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_EQ(device.LogCount("PopPubDlg: DialogID: 304"), 1) << "the alarm was asked for once";
+    EXPECT_THAT(device.Texts(), Not(Contains(HasSubstr("Alarm!"))));
+    EXPECT_EQ(gameWindows(), before) << "no box is left over the game";
 }
 
 TEST_F(Journey, AnUpgradeOnTheCardReplacesTheSystemAtTheNextStartAndKeepsTheUsersFiles)
