@@ -148,6 +148,23 @@ struct Index {
     mutable std::vector<const Named*> m_sorted;
 };
 
+/// The last way through remembered folders to a file's folder, so that the next file in the same folder is found
+/// by its own name alone.
+struct Walk {
+    /// The folders' changes when it was taken; the way holds until they differ.
+    std::uint64_t changes = 0;
+    std::string volumeFolder;
+    /// The names of the folders below the volume's.
+    std::vector<std::u16string> names;
+    const Index* folder = nullptr;
+    std::string folderPath;
+
+    bool Leads(const std::string& from, std::span<const std::u16string_view> way, std::uint64_t now) const
+    {
+        return folder && changes == now && volumeFolder == from && std::ranges::equal(names, way);
+    }
+};
+
 struct Folders {
     std::mutex mutex;
     /// The host's channel of changes, once opened; -1 when the host has none for us.
@@ -156,6 +173,9 @@ struct Folders {
     static inline std::atomic<bool> forked = false;
     std::unordered_map<std::string, Index> indexes;
     std::unordered_map<int, std::string> watched;
+    /// Counts every folder forgotten and every name that the host tells of, each of which may send a walk elsewhere.
+    std::uint64_t changes = 1;
+    Walk lastWalk;
 
     Folders()
     {
@@ -167,6 +187,7 @@ struct Folders {
     {
         if (forked || !opened) {
             forked = false;
+            ++changes;
             indexes.clear();
             watched.clear();
             // A child's copy of the parent's channel is left alone: it may be closed already, and its
@@ -179,6 +200,7 @@ struct Folders {
 
     void Forget(std::unordered_map<std::string, Index>::iterator index)
     {
+        ++changes;
         if (index->second.watch >= 0) {
             inotify_rm_watch(notifier, index->second.watch);
             watched.erase(index->second.watch);
@@ -208,6 +230,7 @@ struct Folders {
 
     void Apply(const inotify_event& event)
     {
+        ++changes;
         if (event.mask & IN_Q_OVERFLOW)
             return ForgetAll();
         const auto folder = watched.find(event.wd);
@@ -278,6 +301,7 @@ struct Folders {
         if (index.watch >= 0) {
             // The same folder, remembered by a path that is out of date: the new index takes its watch.
             if (const auto other = watched.find(index.watch); other != watched.end()) {
+                ++changes;
                 indexes.erase(other->second);
                 watched.erase(other);
             }
@@ -406,10 +430,21 @@ std::optional<const Index::Named*> WalkKnownFolders(Folders& folders, const std:
                                                     const Index*& folder)
 {
     file.folder.reset();
+    if (names.empty())
+        return std::nullopt;
+    const std::span way = names.first(names.size() - 1);
+    Walk& walk = folders.lastWalk;
     // What the host tells can only make folders forgotten.
-    if (names.empty() || !folders.indexes.contains(volumeFolder))
+    const bool walked = walk.Leads(volumeFolder, way, folders.changes);
+    if (!walked && !folders.indexes.contains(volumeFolder))
         return std::nullopt;
     folders.Catch();
+    if (walked && walk.Leads(volumeFolder, way, folders.changes)) {
+        file.folderPath = walk.folderPath;
+        AssignUtf8(file.name, names.back());
+        folder = walk.folder;
+        return folder->Find(names.back(), file.name);
+    }
     file.folderPath = volumeFolder;
     for (std::size_t i = 0; i < names.size(); ++i) {
         const auto index = folders.indexes.find(file.folderPath);
@@ -419,6 +454,11 @@ std::optional<const Index::Named*> WalkKnownFolders(Folders& folders, const std:
         const Index::Named* found = index->second.Find(names[i], file.name);
         if (i + 1 == names.size()) {
             folder = &index->second;
+            walk.changes = folders.changes;
+            walk.volumeFolder = volumeFolder;
+            walk.names.assign(way.begin(), way.end());
+            walk.folder = folder;
+            walk.folderPath = file.folderPath;
             return found;
         }
         if (!found || found->second.kind != Kind::Folder)
