@@ -253,6 +253,31 @@ TEST_F(Storage, AttributesAndCreationTimeSurviveRewritingAndMoving)
     EXPECT_FALSE(qv::PathExists(kPath));
 }
 
+TEST_F(Storage, AFileWithTheHostsStampsHasTheHostsTimesAndAnEmptiedOneKeepsItsAttributesAndCreation)
+{
+    constexpr std::u16string_view kMade = u"\\HideNand\\made";
+    constexpr std::u16string_view kDevice = u"\\HideNand\\device";
+    const int hostYear = FileTimeToSystemTime(qv::GetFileInfo(kBook)->creationTime).wYear;
+    device.Set("clock", "2011-04-26 12:00:00");
+    ASSERT_TRUE(SetFileAttributes(kBook, FILE_ATTRIBUTE_HIDDEN));
+    const FILETIME created = qv::GetFileInfo(kBook)->creationTime;
+
+    for (const std::u16string_view path : {kMade, kBook})
+        EXPECT_TRUE(File(path, File::Mode::Create, File::Stamps::Host).Write("new"));
+    EXPECT_TRUE(File(kDevice, File::Mode::Create).Write("new"));
+    const qv::FileInfo made = qv::GetFileInfo(kMade).value();
+    const qv::FileInfo emptied = qv::GetFileInfo(kBook).value();
+    const qv::FileInfo stamped = qv::GetFileInfo(kDevice).value();
+    EXPECT_EQ(made.attributes, FILE_ATTRIBUTE_NORMAL);
+    EXPECT_EQ(FileTimeToSystemTime(made.creationTime).wYear, hostYear);
+    EXPECT_EQ(FileTimeToSystemTime(made.lastWriteTime).wYear, hostYear);
+    EXPECT_EQ(emptied.attributes, FILE_ATTRIBUTE_HIDDEN);
+    EXPECT_EQ(emptied.creationTime, created);
+    EXPECT_EQ(FileTimeToSystemTime(emptied.lastWriteTime).wYear, hostYear);
+    EXPECT_EQ(FileTimeToSystemTime(stamped.creationTime).wYear, 2011);
+    EXPECT_EQ(FileTimeToSystemTime(stamped.lastWriteTime).wYear, 2011);
+}
+
 TEST_F(Storage, NothingChangesAReadOnlyFileOrAProtectedCard)
 {
     constexpr std::u16string_view kOther = u"\\HideNand\\other";
