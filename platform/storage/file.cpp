@@ -11,11 +11,33 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace qv {
 
 using namespace platform;
+
+namespace {
+
+/// The path of an open file, held in the file's own state: an open file's path is always shorter than MAX_PATH, so
+/// opening one makes no allocation for it.
+class HeldPath {
+public:
+    HeldPath& operator=(std::u16string_view path)
+    {
+        m_size = std::min(path.size(), m_characters.size());
+        std::copy_n(path.begin(), m_size, m_characters.begin());
+        return *this;
+    }
+    operator std::u16string_view() const { return {m_characters.data(), m_size}; }
+
+private:
+    std::array<char16_t, MAX_PATH> m_characters;
+    std::size_t m_size = 0;
+};
+
+} // namespace
 
 struct File::State {
     /// Only a file that can be written keeps a journal for the power-loss mode, so an open for reading
@@ -135,7 +157,7 @@ struct File::State {
     bool deviceStamps = true;
     DWORD writeError = ERROR_SUCCESS;
     /// The device's name of the file, for the storage faults.
-    std::u16string path;
+    HeldPath path;
 };
 
 namespace {
