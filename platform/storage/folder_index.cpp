@@ -76,6 +76,8 @@ struct Entry {
     std::optional<std::optional<StoredMetadata>> metadata;
     /// The file's change time when its metadata was read.
     std::int64_t metadataChangedNs = 0;
+    /// Its place among the folder's names in the order of a search, while they stay sorted.
+    mutable std::size_t sortedAt = 0;
 };
 
 struct Index {
@@ -106,8 +108,11 @@ struct Index {
             return order != 0 ? order < 0 : a.second->first < b.second->first;
         });
         m_sorted.clear();
-        for (const auto& [lower, named] : keyed)
+        for (const auto& [lower, named] : keyed) {
+            named->second.sortedAt = m_sorted.size();
             m_sorted.push_back(named);
+        }
+        m_next = 0;
         return m_sorted;
     }
 
@@ -136,8 +141,16 @@ struct Index {
     /// The exact spelling where it is there; else, of two that differ only in case, always the same one.
     const Named* Find(std::u16string_view name, std::string_view exact = {}) const
     {
-        if (const auto same = entries.find(exact); same != entries.end())
+        // The files of a folder are mostly opened in the order that a search gave them, and the name after the last
+        // one found takes no look into the table.
+        const bool sorted = m_sorted.size() == entries.size();
+        if (sorted && m_next < m_sorted.size() && m_sorted[m_next]->first == exact)
+            return m_sorted[m_next++];
+        if (const auto same = entries.find(exact); same != entries.end()) {
+            if (sorted)
+                m_next = same->second.sortedAt + 1;
             return &*same;
+        }
         const auto found = spellings.find(ToLower(name));
         if (found == spellings.end())
             return nullptr;
@@ -146,6 +159,8 @@ struct Index {
 
     /// What Sorted gives; emptied by every change.
     mutable std::vector<const Named*> m_sorted;
+    /// Where in it the name after the last one found stands.
+    mutable std::size_t m_next = 0;
 };
 
 /// The last way through remembered folders to a file's folder, so that the next file in the same folder is found

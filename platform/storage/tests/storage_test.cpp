@@ -196,6 +196,29 @@ TEST_F(Storage, ARememberedFolderSeesWhatTheHostChangesBehindItsBack)
     EXPECT_EQ(names, full);
 }
 
+TEST_F(Storage, FilesOpenedInTheOrderOfTheirListingAreTheOnesNamedWhateverChangesBetween)
+{
+    for (const char* name : {"a", "b", "c", "d", "e"})
+        device.Put(qv::Format("NandFlash/Songs/%s.mp3", name), name);
+    ASSERT_EQ(qv::FindNames(u"\\NandFlash\\Songs\\*").size(), 5u);
+    const auto host = [this](std::string_view path) { return fs::path(device.HostPath(path)); };
+    const std::function<void()> nothing = [] {};
+    const std::pair<std::function<void()>, std::pair<std::u16string_view, std::string>> steps[] = {
+        {nothing, {u"a.mp3", "a"}},
+        {nothing, {u"c.mp3", "c"}},
+        {nothing, {u"b.mp3", "b"}},
+        {nothing, {u"c.mp3", "c"}},
+        {[&] { fs::rename(host("NandFlash/Songs/d.mp3"), host("NandFlash/Songs/f.mp3")); }, {u"d.mp3", ""}},
+        {nothing, {u"e.mp3", "e"}},
+        {nothing, {u"f.mp3", "d"}},
+    };
+    for (const auto& [change, read] : steps) {
+        change();
+        const std::u16string path = u"\\NandFlash\\Songs\\" + std::u16string(read.first);
+        EXPECT_EQ(qv::ReadWholeText(path).value_or(""), read.second) << qv::ToUtf8(path);
+    }
+}
+
 TEST_F(Storage, AListingSeesAttributesChangedAnywhere)
 {
     const auto attributes = [] { return qv::FindFiles(u"\\NandFlash\\Book.txt").at(0).attributes; };
