@@ -188,7 +188,8 @@ struct Folders {
     static inline std::atomic<bool> forked = false;
     std::unordered_map<std::string, Index> indexes;
     std::unordered_map<int, std::string> watched;
-    /// Counts every folder forgotten and every name that the host tells of, each of which may send a walk elsewhere.
+    /// Counts every folder forgotten and every name that the host tells of outside the last walk's folder, each of
+    /// which may send a walk elsewhere.
     std::uint64_t changes = 1;
     Walk lastWalk;
 
@@ -245,7 +246,6 @@ struct Folders {
 
     void Apply(const inotify_event& event)
     {
-        ++changes;
         if (event.mask & IN_Q_OVERFLOW)
             return ForgetAll();
         const auto folder = watched.find(event.wd);
@@ -257,6 +257,9 @@ struct Folders {
             return;
         const std::string name = event.name;
         Index& index = indexes.at(folder->second);
+        // The last walk's own folder is looked into afresh by every walk that takes that way.
+        if (&index != lastWalk.folder)
+            ++changes;
         if (event.mask & (IN_DELETE | IN_MOVED_FROM)) {
             index.Remove(name);
             if (event.mask & IN_ISDIR)

@@ -175,6 +175,8 @@ TEST_F(Storage, ARememberedFolderSeesWhatTheHostChangesBehindItsBack)
          u"\\nandflash\\MUSIC\\renamed.MP3", "", ERROR_FILE_NOT_FOUND},
         {nothing, u"\\nandflash\\MOVED\\renamed.MP3", "old"},
         {nothing, u"\\nandflash\\MUSIC\\other.MP3", "other"},
+        // A folder beside the one that the way took, in the spelling of the way.
+        {[&] { device.Put("NandFlash/MUSIC/other.mp3", "upper"); }, u"\\nandflash\\MUSIC\\other.MP3", "upper"},
     };
     for (const auto& [change, path, content, error] : steps) {
         change();
