@@ -11,11 +11,33 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace qv {
 
 using namespace platform;
+
+namespace {
+
+/// The path of an open file, held in the file's own state: an open file's path is always shorter than MAX_PATH, so
+/// opening one makes no allocation for it.
+class HeldPath {
+public:
+    HeldPath& operator=(std::u16string_view path)
+    {
+        m_size = std::min(path.size(), m_characters.size());
+        std::copy_n(path.begin(), m_size, m_characters.begin());
+        return *this;
+    }
+    operator std::u16string_view() const { return {m_characters.data(), m_size}; }
+
+private:
+    std::array<char16_t, MAX_PATH> m_characters;
+    std::size_t m_size = 0;
+};
+
+} // namespace
 
 struct File::State {
     /// Only a file that can be written keeps a journal for the power-loss mode, so an open for reading
@@ -131,9 +153,11 @@ struct File::State {
     /// Made empty by this open with O_EXCL, and not changed since.
     bool made = false;
     bool changed = false;
+    /// Stamped with the device's clock when changed.
+    bool deviceStamps = true;
     DWORD writeError = ERROR_SUCCESS;
     /// The device's name of the file, for the storage faults.
-    std::u16string path;
+    HeldPath path;
 };
 
 namespace {
@@ -168,9 +192,9 @@ std::optional<Bytes> ReadWhole(std::u16string_view path, std::size_t limit)
 File::File() = default;
 File::File(File&&) noexcept = default;
 
-File::File(std::u16string_view path, Mode mode)
+File::File(std::u16string_view path, Mode mode, Stamps stamps)
 {
-    Open(path, mode);
+    Open(path, mode, stamps);
 }
 
 File& File::operator=(File&& other) noexcept
@@ -185,17 +209,19 @@ File::~File()
     Close();
 }
 
-bool File::Open(std::u16string_view path, Mode mode)
+bool File::Open(std::u16string_view path, Mode mode, Stamps stamps)
 {
     Close();
     if (storage_faults::Fails(StorageOperation::Open, path))
         return false;
-    if (OpenFile(path, mode))
+    if (OpenFile(path, mode, stamps)) {
         m_state->path = path;
+        m_state->deviceStamps = stamps == Stamps::Device;
+    }
     return IsOpen();
 }
 
-bool File::OpenFile(std::u16string_view path, Mode mode)
+bool File::OpenFile(std::u16string_view path, Mode mode, Stamps stamps)
 {
     if (mode == Mode::Read) {
         if (auto opened = Location::OpenPlainFile(path, O_RDONLY)) {
@@ -207,7 +233,7 @@ bool File::OpenFile(std::u16string_view path, Mode mode)
     }
     const bool mustExist = mode == Mode::Read || mode == Mode::Update;
     if (!mustExist) {
-        if (const auto made = CreateFreeName(path, mode))
+        if (const auto made = CreateFreeName(path, mode, stamps))
             return *made;
     }
     const auto location = mustExist ? Location::OfExisting(path) : Location::Of(path);
@@ -234,12 +260,14 @@ bool File::OpenFile(std::u16string_view path, Mode mode)
     m_state = State::Open(hostPath, flags | O_CREAT | (mode == Mode::CreateNew ? O_EXCL : 0), *location);
     if (!m_state)
         return false;
-    metadata.Write(m_state->descriptor.Get());
+    // What an emptied file had is kept whatever the stamps.
+    if (stamps == Stamps::Device || location->status)
+        metadata.Write(m_state->descriptor.Get());
     NoteNewName(location->folder, location->name);
     return m_state->Changed(true);
 }
 
-std::optional<bool> File::CreateFreeName(std::u16string_view path, Mode mode)
+std::optional<bool> File::CreateFreeName(std::u16string_view path, Mode mode, Stamps stamps)
 {
     auto free = Location::OfFreeName(path);
     if (!free)
@@ -255,7 +283,8 @@ std::optional<bool> File::CreateFreeName(std::u16string_view path, Mode mode)
         return std::nullopt;
     m_state = std::make_unique<State>(opened, std::move(location), mode == Mode::Append, /*writable=*/true);
     m_state->made = true;
-    metadata.Write(opened);
+    if (stamps == Stamps::Device)
+        metadata.Write(opened);
     NoteNewName(m_state->location.folder, m_state->location.name);
     return m_state->Changed(true);
 }
@@ -263,7 +292,8 @@ std::optional<bool> File::CreateFreeName(std::u16string_view path, Mode mode)
 void File::Close()
 {
     if (m_state && m_state->changed) {
-        m_state->descriptor.SetWriteTime(GetCurrentFileTime());
+        if (m_state->deviceStamps)
+            m_state->descriptor.SetWriteTime(GetCurrentFileTime());
         // Closing cannot tell of a failed flush: what was written then stays as unsure as before.
         if (!storage_faults::Fails(StorageOperation::Flush, m_state->path))
             m_state->Flush();

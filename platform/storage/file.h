@@ -35,13 +35,20 @@ public:
         Append,    ///< Made when missing. Every write goes to the end, whoever else writes.
     };
 
+    /// What a file that this open makes or changes is stamped with. Every listing shows the device's clock; a
+    /// program's own copy that no listing shows may keep the host's stamps instead, at two calls to the host less.
+    enum class Stamps {
+        Device,
+        Host, ///< A file made so has no attributes, and the host's times.
+    };
+
     File();
-    explicit File(std::u16string_view path, Mode mode = Mode::Read);
+    explicit File(std::u16string_view path, Mode mode = Mode::Read, Stamps stamps = Stamps::Device);
     File(File&&) noexcept;
     File& operator=(File&&) noexcept;
     ~File();
 
-    bool Open(std::u16string_view path, Mode mode = Mode::Read);
+    bool Open(std::u16string_view path, Mode mode = Mode::Read, Stamps stamps = Stamps::Device);
     void Close();
     bool IsOpen() const { return m_state != nullptr; }
     explicit operator bool() const { return IsOpen(); }
@@ -70,9 +77,9 @@ public:
 private:
     friend class FileReplacement;
     struct State;
-    bool OpenFile(std::u16string_view path, Mode mode);
+    bool OpenFile(std::u16string_view path, Mode mode, Stamps stamps);
     /// Nothing when only the full walk of the path can tell.
-    std::optional<bool> CreateFreeName(std::u16string_view path, Mode mode);
+    std::optional<bool> CreateFreeName(std::u16string_view path, Mode mode, Stamps stamps);
     std::unique_ptr<State> m_state;
 };
 

@@ -76,6 +76,8 @@ struct Entry {
     std::optional<std::optional<StoredMetadata>> metadata;
     /// The file's change time when its metadata was read.
     std::int64_t metadataChangedNs = 0;
+    /// Its place among the folder's names in the order of a search, while they stay sorted.
+    mutable std::size_t sortedAt = 0;
 };
 
 struct Index {
@@ -106,8 +108,11 @@ struct Index {
             return order != 0 ? order < 0 : a.second->first < b.second->first;
         });
         m_sorted.clear();
-        for (const auto& [lower, named] : keyed)
+        for (const auto& [lower, named] : keyed) {
+            named->second.sortedAt = m_sorted.size();
             m_sorted.push_back(named);
+        }
+        m_next = 0;
         return m_sorted;
     }
 
@@ -136,8 +141,16 @@ struct Index {
     /// The exact spelling where it is there; else, of two that differ only in case, always the same one.
     const Named* Find(std::u16string_view name, std::string_view exact = {}) const
     {
-        if (const auto same = entries.find(exact); same != entries.end())
+        // The files of a folder are mostly opened in the order that a search gave them, and the name after the last
+        // one found takes no look into the table.
+        const bool sorted = m_sorted.size() == entries.size();
+        if (sorted && m_next < m_sorted.size() && m_sorted[m_next]->first == exact)
+            return m_sorted[m_next++];
+        if (const auto same = entries.find(exact); same != entries.end()) {
+            if (sorted)
+                m_next = same->second.sortedAt + 1;
             return &*same;
+        }
         const auto found = spellings.find(ToLower(name));
         if (found == spellings.end())
             return nullptr;
@@ -146,6 +159,25 @@ struct Index {
 
     /// What Sorted gives; emptied by every change.
     mutable std::vector<const Named*> m_sorted;
+    /// Where in it the name after the last one found stands.
+    mutable std::size_t m_next = 0;
+};
+
+/// The last way through remembered folders to a file's folder, so that the next file in the same folder is found
+/// by its own name alone.
+struct Walk {
+    /// The folders' changes when it was taken; the way holds until they differ.
+    std::uint64_t changes = 0;
+    std::string volumeFolder;
+    /// The names of the folders below the volume's.
+    std::vector<std::u16string> names;
+    const Index* folder = nullptr;
+    std::string folderPath;
+
+    bool Leads(const std::string& from, std::span<const std::u16string_view> way, std::uint64_t now) const
+    {
+        return folder && changes == now && volumeFolder == from && std::ranges::equal(names, way);
+    }
 };
 
 struct Folders {
@@ -156,6 +188,10 @@ struct Folders {
     static inline std::atomic<bool> forked = false;
     std::unordered_map<std::string, Index> indexes;
     std::unordered_map<int, std::string> watched;
+    /// Counts every folder forgotten and every name that the host tells of outside the last walk's folder, each of
+    /// which may send a walk elsewhere.
+    std::uint64_t changes = 1;
+    Walk lastWalk;
 
     Folders()
     {
@@ -167,6 +203,7 @@ struct Folders {
     {
         if (forked || !opened) {
             forked = false;
+            ++changes;
             indexes.clear();
             watched.clear();
             // A child's copy of the parent's channel is left alone: it may be closed already, and its
@@ -179,6 +216,7 @@ struct Folders {
 
     void Forget(std::unordered_map<std::string, Index>::iterator index)
     {
+        ++changes;
         if (index->second.watch >= 0) {
             inotify_rm_watch(notifier, index->second.watch);
             watched.erase(index->second.watch);
@@ -219,6 +257,9 @@ struct Folders {
             return;
         const std::string name = event.name;
         Index& index = indexes.at(folder->second);
+        // The last walk's own folder is looked into afresh by every walk that takes that way.
+        if (&index != lastWalk.folder)
+            ++changes;
         if (event.mask & (IN_DELETE | IN_MOVED_FROM)) {
             index.Remove(name);
             if (event.mask & IN_ISDIR)
@@ -278,6 +319,7 @@ struct Folders {
         if (index.watch >= 0) {
             // The same folder, remembered by a path that is out of date: the new index takes its watch.
             if (const auto other = watched.find(index.watch); other != watched.end()) {
+                ++changes;
                 indexes.erase(other->second);
                 watched.erase(other);
             }
@@ -406,10 +448,21 @@ std::optional<const Index::Named*> WalkKnownFolders(Folders& folders, const std:
                                                     const Index*& folder)
 {
     file.folder.reset();
+    if (names.empty())
+        return std::nullopt;
+    const std::span way = names.first(names.size() - 1);
+    Walk& walk = folders.lastWalk;
     // What the host tells can only make folders forgotten.
-    if (names.empty() || !folders.indexes.contains(volumeFolder))
+    const bool walked = walk.Leads(volumeFolder, way, folders.changes);
+    if (!walked && !folders.indexes.contains(volumeFolder))
         return std::nullopt;
     folders.Catch();
+    if (walked && walk.Leads(volumeFolder, way, folders.changes)) {
+        file.folderPath = walk.folderPath;
+        AssignUtf8(file.name, names.back());
+        folder = walk.folder;
+        return folder->Find(names.back(), file.name);
+    }
     file.folderPath = volumeFolder;
     for (std::size_t i = 0; i < names.size(); ++i) {
         const auto index = folders.indexes.find(file.folderPath);
@@ -419,6 +472,11 @@ std::optional<const Index::Named*> WalkKnownFolders(Folders& folders, const std:
         const Index::Named* found = index->second.Find(names[i], file.name);
         if (i + 1 == names.size()) {
             folder = &index->second;
+            walk.changes = folders.changes;
+            walk.volumeFolder = volumeFolder;
+            walk.names.assign(way.begin(), way.end());
+            walk.folder = folder;
+            walk.folderPath = file.folderPath;
             return found;
         }
         if (!found || found->second.kind != Kind::Folder)

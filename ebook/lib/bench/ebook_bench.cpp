@@ -212,7 +212,9 @@ constexpr std::u16string_view kTree = u"\\NandFlash\\novel\\";
 void OpenFirst(benchmark::State& state, const std::u16string& book)
 {
     for ([[maybe_unused]] auto _ : state) {
-        if (CQV_EPubBook opened; ZipFileToDisk(book, kTree) != 0 || !opened.Init(std::u16string(kTree), u"", kRoom))
+        // Stamped as the reader's cache unpacks.
+        if (CQV_EPubBook opened;
+            ZipFileToDisk(book, kTree, qv::File::Stamps::Host) != 0 || !opened.Init(std::u16string(kTree), u"", kRoom))
             state.SkipWithError("not opened");
         state.PauseTiming();
         DeleteTree(std::u16string(kTree));

@@ -79,20 +79,20 @@ bool MakeFolder(std::u16string_view path)
     return made;
 }
 
-[[nodiscard]] bool CreateFileWithDirectory(qv::File& file, std::u16string_view path)
+[[nodiscard]] bool CreateFileWithDirectory(qv::File& file, std::u16string_view path, qv::File::Stamps stamps)
 {
     const std::u16string folder = CQV_FileName::GetDirFromPath(path);
     if (folder.empty()) {
         qv::Log(" CreateFileWithDirectory lstrlen(szDir) == 0!\r\n");
         return false;
     }
-    return MakeFolder(folder) && file.Open(path, qv::File::Mode::Create);
+    return MakeFolder(folder) && file.Open(path, qv::File::Mode::Create, stamps);
 }
 
-bool SaveFile(std::u16string_view path, qv::ByteSpan content)
+bool SaveFile(std::u16string_view path, qv::ByteSpan content, qv::File::Stamps stamps)
 {
-    qv::File file(path, qv::File::Mode::Create);
-    const bool saved = (file || CreateFileWithDirectory(file, path)) && file.Write(content);
+    qv::File file(path, qv::File::Mode::Create, stamps);
+    const bool saved = (file || CreateFileWithDirectory(file, path, stamps)) && file.Write(content);
     if (!saved)
         qv::Log("SaveFile %s fail!\r\n", path);
     return saved;
@@ -156,7 +156,7 @@ std::optional<std::vector<Target>> PlanUnpacking(const Archive& archive, std::u1
 }
 
 bool Unpack(const Archive& archive, qv::File& file, qv::zip::ReadAhead& ahead, const Target& target,
-            std::u16string_view destDir)
+            std::u16string_view destDir, qv::File::Stamps stamps)
 {
     const std::u16string path = std::u16string(destDir) + target.path;
     if (target.name.ends_with(u'/') || target.name.ends_with(u'\\'))
@@ -167,7 +167,7 @@ bool Unpack(const Archive& archive, qv::File& file, qv::zip::ReadAhead& ahead, c
         return false;
 
     YieldToMusic(kPauseBeforeWritingMs);
-    const bool saved = SaveFile(path, *content);
+    const bool saved = SaveFile(path, *content, stamps);
     YieldToMusic(kPauseAfterWritingMs);
     return saved;
 }
@@ -187,7 +187,7 @@ bool HasFileName(const ArchiveEntry& entry, std::string_view name)
 
 } // namespace
 
-int ZipFileToDisk(std::u16string_view zipPath, std::u16string_view destDir)
+int ZipFileToDisk(std::u16string_view zipPath, std::u16string_view destDir, qv::File::Stamps stamps)
 {
     const Archive* archive = cache_openzip(zipPath);
     if (!archive)
@@ -200,7 +200,7 @@ int ZipFileToDisk(std::u16string_view zipPath, std::u16string_view destDir)
     qv::File file(zipPath);
     qv::zip::ReadAhead ahead;
     for (const Target& target : *targets) {
-        if (!Unpack(*archive, file, ahead, target, destDir)) {
+        if (!Unpack(*archive, file, ahead, target, destDir, stamps)) {
             Forget(zipPath);
             return kFailure;
         }

@@ -3,12 +3,15 @@
 #pragma once
 
 #include "platform/binary.h"
+#include "platform/storage/file.h"
 
 /// Unpacks every entry below `destDir`, which ends with a separator. Names are read as UTF-8 where the archive says
 /// so, or where all of its names are that, else in the system's default code page. An entry too large for any book
 /// to read is left out. A name that leads out of the folder, two that are one file, or more than a book can need or
 /// the volume holds, fail the whole before anything is written; a later failure leaves the files written so far.
-int ZipFileToDisk(std::u16string_view zipPath, std::u16string_view destDir);
+/// The files are stamped as `stamps` says.
+int ZipFileToDisk(std::u16string_view zipPath, std::u16string_view destDir,
+                  qv::File::Stamps stamps = qv::File::Stamps::Device);
 
 /// The content of the first entry with that file name (in any folder and letter case), or with that CRC in eight
 /// lower-case hexadecimal digits.

@@ -113,7 +113,9 @@ public:
         const std::u16string tree = TreeOf(book);
         CQV_FileManage::MakeDir(tree);
         CQV_FileManage::SetAttribution(m_folder, FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
-        if (ZipFileToDisk(bookPath, tree) < 0) {
+        // No listing shows the cache, and reusing a tree goes by the book's own times and the list's, so its files
+        // keep the host's stamps.
+        if (ZipFileToDisk(bookPath, tree, File::Stamps::Host) < 0) {
             DeleteTree(book); // no entry would ever lead to it
             return {EPUB_ERROR_DAMAGED};
         }

@@ -175,6 +175,8 @@ TEST_F(Storage, ARememberedFolderSeesWhatTheHostChangesBehindItsBack)
          u"\\nandflash\\MUSIC\\renamed.MP3", "", ERROR_FILE_NOT_FOUND},
         {nothing, u"\\nandflash\\MOVED\\renamed.MP3", "old"},
         {nothing, u"\\nandflash\\MUSIC\\other.MP3", "other"},
+        // A folder beside the one that the way took, in the spelling of the way.
+        {[&] { device.Put("NandFlash/MUSIC/other.mp3", "upper"); }, u"\\nandflash\\MUSIC\\other.MP3", "upper"},
     };
     for (const auto& [change, path, content, error] : steps) {
         change();
@@ -194,6 +196,29 @@ TEST_F(Storage, ARememberedFolderSeesWhatTheHostChangesBehindItsBack)
     EXPECT_THAT(names, ElementsAre(std::pair("Folder.mp3", true), std::pair("New.mp3", false),
                                    std::pair("Renamed.mp3", false), std::pair("Sub", true)));
     EXPECT_EQ(names, full);
+}
+
+TEST_F(Storage, FilesOpenedInTheOrderOfTheirListingAreTheOnesNamedWhateverChangesBetween)
+{
+    for (const char* name : {"a", "b", "c", "d", "e"})
+        device.Put(qv::Format("NandFlash/Songs/%s.mp3", name), name);
+    ASSERT_EQ(qv::FindNames(u"\\NandFlash\\Songs\\*").size(), 5u);
+    const auto host = [this](std::string_view path) { return fs::path(device.HostPath(path)); };
+    const std::function<void()> nothing = [] {};
+    const std::pair<std::function<void()>, std::pair<std::u16string_view, std::string>> steps[] = {
+        {nothing, {u"a.mp3", "a"}},
+        {nothing, {u"c.mp3", "c"}},
+        {nothing, {u"b.mp3", "b"}},
+        {nothing, {u"c.mp3", "c"}},
+        {[&] { fs::rename(host("NandFlash/Songs/d.mp3"), host("NandFlash/Songs/f.mp3")); }, {u"d.mp3", ""}},
+        {nothing, {u"e.mp3", "e"}},
+        {nothing, {u"f.mp3", "d"}},
+    };
+    for (const auto& [change, read] : steps) {
+        change();
+        const std::u16string path = u"\\NandFlash\\Songs\\" + std::u16string(read.first);
+        EXPECT_EQ(qv::ReadWholeText(path).value_or(""), read.second) << qv::ToUtf8(path);
+    }
 }
 
 TEST_F(Storage, AListingSeesAttributesChangedAnywhere)
@@ -251,6 +276,31 @@ TEST_F(Storage, AttributesAndCreationTimeSurviveRewritingAndMoving)
     EXPECT_EQ(FileTimeToSystemTime(info.lastWriteTime).wYear, 2020);
     EXPECT_EQ(qv::GetFileInfo(kBook)->creationTime, copiedIn);
     EXPECT_FALSE(qv::PathExists(kPath));
+}
+
+TEST_F(Storage, AFileWithTheHostsStampsHasTheHostsTimesAndAnEmptiedOneKeepsItsAttributesAndCreation)
+{
+    constexpr std::u16string_view kMade = u"\\HideNand\\made";
+    constexpr std::u16string_view kDevice = u"\\HideNand\\device";
+    const int hostYear = FileTimeToSystemTime(qv::GetFileInfo(kBook)->creationTime).wYear;
+    device.Set("clock", "2011-04-26 12:00:00");
+    ASSERT_TRUE(SetFileAttributes(kBook, FILE_ATTRIBUTE_HIDDEN));
+    const FILETIME created = qv::GetFileInfo(kBook)->creationTime;
+
+    for (const std::u16string_view path : {kMade, kBook})
+        EXPECT_TRUE(File(path, File::Mode::Create, File::Stamps::Host).Write("new"));
+    EXPECT_TRUE(File(kDevice, File::Mode::Create).Write("new"));
+    const qv::FileInfo made = qv::GetFileInfo(kMade).value();
+    const qv::FileInfo emptied = qv::GetFileInfo(kBook).value();
+    const qv::FileInfo stamped = qv::GetFileInfo(kDevice).value();
+    EXPECT_EQ(made.attributes, FILE_ATTRIBUTE_NORMAL);
+    EXPECT_EQ(FileTimeToSystemTime(made.creationTime).wYear, hostYear);
+    EXPECT_EQ(FileTimeToSystemTime(made.lastWriteTime).wYear, hostYear);
+    EXPECT_EQ(emptied.attributes, FILE_ATTRIBUTE_HIDDEN);
+    EXPECT_EQ(emptied.creationTime, created);
+    EXPECT_EQ(FileTimeToSystemTime(emptied.lastWriteTime).wYear, hostYear);
+    EXPECT_EQ(FileTimeToSystemTime(stamped.creationTime).wYear, 2011);
+    EXPECT_EQ(FileTimeToSystemTime(stamped.lastWriteTime).wYear, 2011);
 }
 
 TEST_F(Storage, NothingChangesAReadOnlyFileOrAProtectedCard)
