@@ -108,6 +108,41 @@ TEST_F(MessageBoxes, AKeyIsLookedForInTheProgramsOwnTextsThenInThePublicOnes)
     CQV_MsgBoxDlg::SetProgramTexts(nullptr);
 }
 
+// A language file writes a line break as "\\n": a box of such a text breaks its line there, whichever entry
+// shows it; a text given whole, as a path is, keeps its backslashes.
+TEST_F(MessageBoxes, ALineBreakOfALanguageFileBreaksTheLineAndAGivenTextStaysAsItIs)
+{
+    CQV_IniW own;
+    std::vector<BYTE> file;
+    for (const char16_t unit : std::u16string_view(u"[MESSAGE]\r\nSAVED = Saved as\\nRec0001.mp3\r\n"))
+        file.insert(file.end(), {LOBYTE(unit), HIBYTE(unit)});
+    ASSERT_TRUE(own.Load(file));
+    // The texts drawn, once the box shows its last line; the device writes a broken line as one, with a space.
+    const auto textsShown = [this] {
+        std::vector<std::string> texts;
+        EXPECT_TRUE(device.WaitUntil([&] {
+            std::ranges::copy(device.Texts(), std::back_inserter(texts));
+            return std::ranges::any_of(texts, [](const std::string& text) { return text.ends_with("Rec0001.mp3"); });
+        }));
+        return texts;
+    };
+    const auto brokenAtTheMark =
+        testing::AllOf(Contains("Saved as Rec0001.mp3"), testing::Not(Contains(testing::HasSubstr("\\"))));
+
+    Start([&own] { return CQV_MsgBoxDlg::MessageBox(own, "MESSAGE", "SAVED"); });
+    EXPECT_THAT(textsShown(), brokenAtTheMark);
+    ASSERT_TRUE(device.WaitIdle());
+    Keys({"ok"});
+    EXPECT_EQ(Result(), IDOK);
+    Start([this, &own] { return int{CQV_MsgBoxDlg::MessageBoxEx(host.GetSafeHwnd(), own, "MESSAGE", "SAVED")}; });
+    EXPECT_THAT(textsShown(), brokenAtTheMark);
+    EXPECT_EQ(Result(), 1);
+
+    Open("\\NandFlash\\new", [] { return CQV_MsgBoxDlg::MessageBox(u"\\NandFlash\\new"); });
+    Keys({"ok"});
+    EXPECT_EQ(Result(), IDOK);
+}
+
 // A box whose text its own language file cannot give (the file could not be read, or lacks the key) is not
 // shown empty: like a key that no file has, it is logged and shows nothing.
 TEST_F(MessageBoxes, ATextThatItsFileCannotGiveShowsNoEmptyBox)
