@@ -36,9 +36,12 @@ constexpr std::array<BUTTON_RES_CAP, ADOREC_BTN_NUM> kConsoleTable = {{
 } // namespace
 
 CQV_AudioRecDlg::CQV_AudioRecDlg(const ADOREC_UI& ui, DWORD& sortType)
-    : MainDialog(
-        {.name = "CQV_AudioRecDlg", .title = kTitle, .slideId = qv::kMainDialogId, .filterFlags = kFilterFlags},
-        {ui, "ADOREC", u"AdoRec_Bkgnd"}),
+    : MainDialog({.name = "CQV_AudioRecDlg",
+                  .title = kTitle,
+                  .slideId = qv::kMainDialogId,
+                  .filterFlags = kFilterFlags,
+                  .ownsVolumeKeys = true},
+                 {ui, "ADOREC", u"AdoRec_Bkgnd"}),
       m_ui(ui), m_sortType(sortType), m_notifyMessage(MediaLib_NotifyMessage())
 {
     const auto command = [this](UINT message, auto action) {
