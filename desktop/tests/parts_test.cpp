@@ -216,22 +216,26 @@ TEST_F(DesktopParts, TheWheelsRingStandsCentredBetweenTheBarAndTheFootWithoutIco
     ASSERT_GE(wheel.top, barBottom);
     ASSERT_LE(wheel.bottom, foot);
 
-    const std::size_t count = IconsOfPage(0).size();
-    qv::WheelRing ring;
-    ASSERT_TRUE(ring.SetSlots(GetWheelDegrees(count), WHEEL_FRONT_AT_BOTTOM));
-    const qv::IconPlaces places = ring.Places(wheel.Size(), sizes);
-    int top = foot;
-    int bottom = 0;
-    for (const qv::IconPlace& place : places) {
-        const int margin = g_MainUI.DSKTP.ICON_YMARGIN[first + place.frame];
-        top = std::min<int>(top, wheel.top + place.rect.top + margin);
-        bottom = std::max<int>(bottom, wheel.top + place.rect.bottom - margin);
-        for (const qv::IconPlace& other : places) {
-            EXPECT_TRUE(other.item == place.item || other.rect.Intersection(place.rect).IsEmpty())
-                << count << " icons: " << place.item << " covers " << other.item;
+    // The page as it is, and a fuller one, whose ring does without its largest icons and so stands as high as
+    // its frames allow.
+    for (const std::size_t count : {IconsOfPage(0).size(), std::size_t{16}}) {
+        qv::WheelRing ring;
+        ASSERT_TRUE(ring.SetSlots(GetWheelDegrees(count), WHEEL_FRONT_AT_BOTTOM));
+        const qv::IconPlaces places = ring.Places(wheel.Size(), ring.Fitting(wheel.Size(), sizes));
+        int top = foot;
+        int bottom = 0;
+        for (const qv::IconPlace& place : places) {
+            const int margin = g_MainUI.DSKTP.ICON_YMARGIN[first + place.frame];
+            top = std::min<int>(top, wheel.top + place.rect.top + margin);
+            bottom = std::max<int>(bottom, wheel.top + place.rect.bottom - margin);
         }
+        EXPECT_FALSE(qv::Overlap(places)) << count << " icons";
+        if (count == IconsOfPage(0).size()) {
+            EXPECT_NEAR(top - barBottom, foot - bottom, 1) << count << " icons: from " << top << " to " << bottom;
+        }
+        EXPECT_GE(top, barBottom) << count << " icons";
+        EXPECT_LE(bottom, foot) << count << " icons";
     }
-    EXPECT_NEAR(top - barBottom, foot - bottom, 1) << count << " icons: from " << top << " to " << bottom;
 }
 
 /// The tick at which the countdown runs out, counting from 1; 0 when it does not within 100 ticks.
