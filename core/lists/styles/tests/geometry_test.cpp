@@ -107,9 +107,9 @@ TEST(WheelRing, ACrowdedRingShowsSmallerIconsThatStandClearOfEachOther)
         std::size_t sizes;
     } cases[] = {{8, 5}, {14, 4}, {16, 3}, {24, 1}};
     for (const auto& [slots, fitting] : cases) {
-        std::vector<WORD> angles;
+        std::vector<WORD> angles(slots);
         for (int slot = 0; slot < slots; ++slot)
-            angles.push_back(static_cast<WORD>((WHEEL_FRONT_AT_BOTTOM + slot * 360 / slots) % 360));
+            angles[slot] = static_cast<WORD>((WHEEL_FRONT_AT_BOTTOM + slot * 360 / slots) % 360);
         WheelRing ring;
         ASSERT_TRUE(ring.SetSlots(angles, WHEEL_FRONT_AT_BOTTOM));
         const FrameSizes sizes = ring.Fitting(wheel, kSizes);
