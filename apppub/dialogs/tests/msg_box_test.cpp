@@ -17,6 +17,14 @@ protected:
         CQV_DeviceAPI::SetUsbState(USB_STATE_ATTACHED);
         Open("Connect?", [] { return CQV_UsbAttachDlg::UsbAttach(u"Connect?", 0); });
     }
+    /// A language file of the program's own, as it is stored: wide characters, low byte first.
+    static bool LoadTexts(CQV_IniW& texts, std::u16string_view text)
+    {
+        std::vector<BYTE> file;
+        for (const char16_t unit : text)
+            file.insert(file.end(), {LOBYTE(unit), HIBYTE(unit)});
+        return texts.Load(file);
+    }
     int ShownWindows()
     {
         return static_cast<int>(std::ranges::count(device.Windows(), true, &qv::Device::Window::shown));
@@ -89,10 +97,7 @@ TEST_F(MessageBoxes, ACountDownChoosesTheFocusedButton)
 TEST_F(MessageBoxes, AKeyIsLookedForInTheProgramsOwnTextsThenInThePublicOnes)
 {
     CQV_IniW own;
-    std::vector<BYTE> file;
-    for (const char16_t unit : std::u16string_view(u"[MESSAGE]\r\nSAVED = Saved here.\r\n"))
-        file.insert(file.end(), {LOBYTE(unit), HIBYTE(unit)});
-    ASSERT_TRUE(own.Load(file));
+    ASSERT_TRUE(LoadTexts(own, u"[MESSAGE]\r\nSAVED = Saved here.\r\n"));
     CQV_MsgBoxDlg::SetProgramTexts(&own);
     const struct {
         std::string_view key;
@@ -113,10 +118,7 @@ TEST_F(MessageBoxes, AKeyIsLookedForInTheProgramsOwnTextsThenInThePublicOnes)
 TEST_F(MessageBoxes, ALineBreakOfALanguageFileBreaksTheLineAndAGivenTextStaysAsItIs)
 {
     CQV_IniW own;
-    std::vector<BYTE> file;
-    for (const char16_t unit : std::u16string_view(u"[MESSAGE]\r\nSAVED = Saved as\\nRec0001.mp3\r\n"))
-        file.insert(file.end(), {LOBYTE(unit), HIBYTE(unit)});
-    ASSERT_TRUE(own.Load(file));
+    ASSERT_TRUE(LoadTexts(own, u"[MESSAGE]\r\nSAVED = Saved as\\nRec0001.mp3\r\n"));
     // The texts drawn, once the box shows its last line; the device writes a broken line as one, with a space.
     const auto textsShown = [this] {
         std::vector<std::string> texts;
