@@ -67,7 +67,8 @@ CQV_CameraDlg::CQV_CameraDlg()
     : Dialog({.name = "CQV_CameraDlg",
               .title = g_CameraAvIn ? kAvInTitle : kTitle,
               .slideId = qv::kMainDialogId,
-              .filterFlags = PRETRANS_PASS_PUB_DLG}),
+              .filterFlags = PRETRANS_PASS_PUB_DLG,
+              .ownsVolumeKeys = true}),
       m_avIn(g_CameraAvIn)
 {
     const SIZE lcd = g_PubUI.LCD.SIZE;

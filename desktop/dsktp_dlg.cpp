@@ -41,6 +41,7 @@ constexpr qv::DialogTraits kTraits{
     .title = qv::kDesktopTitle,
     .slideId = 202,
     .filterFlags = PRETRANS_NO_HOME_KEY | PRETRANS_NO_CAMERA_KEYS | PRETRANS_PASS_PUB_DLG | PRETRANS_QUICK_LONG_PRESS,
+    .ownsVolumeKeys = true, // SUPPORT_VOLUME_KEY
 };
 
 constexpr DWORD kBeforeReInitMs = 3000;

@@ -141,7 +141,9 @@ bool CQV_EMTemplate::PreTranslate(MSG& msg)
 namespace qv::engmode {
 
 TestDialog::TestDialog(std::string_view name, BYTE item, bool automatic, HWND parent, UINT filterFlags)
-    : Dialog({.name = name, .filterFlags = filterFlags}, parent), m_item(item), m_automatic(automatic)
+    // A test's keys are the test's: the key test counts the volume keys as it counts the others.
+    : Dialog({.name = name, .filterFlags = filterFlags, .ownsVolumeKeys = true}, parent), m_item(item),
+      m_automatic(automatic)
 {
     for (int i = 0; i < RESULT_BUTTON_COUNT; ++i)
         OnClick(kResultButtonMessages[i], [this, i] { OnResultButton(static_cast<RESULT_BUTTON>(i)); });

@@ -3,6 +3,7 @@
 #include "apppub/pub/hardware/device_api.h"
 #include "core/util/file_name.h"
 #include "core/util/log.h"
+#include "core/util/string_util.h"
 #include "platform/text/format.h"
 
 namespace {
@@ -24,6 +25,11 @@ bool HasText(const CQV_IniW& texts, std::string_view section, std::string_view k
 }
 
 } // namespace
+
+std::u16string CQV_MsgBoxDlg::ReadText(const CQV_IniW& texts, std::string_view section, std::string_view key)
+{
+    return CQV_String::TransferrMeaning(texts.ReadText(section, key));
+}
 
 int CQV_MsgBoxDlg::MessageBox(std::u16string_view text, UINT style, HWND parent)
 {
@@ -75,7 +81,7 @@ int CQV_MsgBoxDlg::MessageBox(const CQV_IniW& ini, std::string_view section, std
     }
     if (!HasText(ini, section, key))
         return kWrongParameter;
-    return MessageBox(ini.ReadText(section, key), style, parent);
+    return MessageBox(ReadText(ini, section, key), style, parent);
 }
 
 bool CQV_MsgBoxDlg::MessageBoxEx(HWND window, std::u16string_view text, UINT style)
@@ -106,7 +112,7 @@ bool CQV_MsgBoxDlg::MessageBoxEx(HWND window, const CQV_IniW& ini, std::string_v
         qv::Log("MessageBox::MessageBox: Wrong parameter: pAppIni/pIniIndex/pIniCaption is NULL!\r\n");
         return false;
     }
-    return HasText(ini, section, key) && MessageBoxEx(window, ini.ReadText(section, key), style);
+    return HasText(ini, section, key) && MessageBoxEx(window, ReadText(ini, section, key), style);
 }
 
 RECT CQV_MsgBoxDlg::CalcuRect(UINT style, std::u16string_view text)

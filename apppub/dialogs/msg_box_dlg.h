@@ -17,6 +17,10 @@ public:
     static int MessageBox(const CQV_IniW& ini, std::string_view section, std::string_view key, UINT style = MSGBOX_OK,
                           HWND parent = 0);
 
+    /// A text of a language file as a box shows it: the file writes a line break as "\n" and a tab as "\t".
+    /// The entries that take a section and a key read their texts so; a text given whole is shown as it is.
+    static std::u16string ReadText(const CQV_IniW& texts, std::string_view section, std::string_view key);
+
     /// The question before something is deleted for good: the public DELETE_ASK text with `what` in it.
     static std::u16string DeleteQuestion(std::u16string_view what);
     /// The same for a file or an item, by its name in quotes (a path gives its last part).

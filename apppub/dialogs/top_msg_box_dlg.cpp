@@ -9,7 +9,7 @@ int CQV_TopMsgBoxDlg::MessageBox(TOP_MESSAGE message, UINT style, HWND owner)
 
 std::u16string CQV_TopMsgBoxDlg::GetText(UINT message)
 {
-    return message < TOP_MSG_COUNT ? g_pPubLangIni->ReadText("MESSAGE", g_szTopMsgIniCap[message]) : u"";
+    return message < TOP_MSG_COUNT ? ReadText(*g_pPubLangIni, "MESSAGE", g_szTopMsgIniCap[message]) : u"";
 }
 
 CQV_TopMsgBoxDlg::CQV_TopMsgBoxDlg(TOP_MESSAGE message, UINT style, HWND owner)

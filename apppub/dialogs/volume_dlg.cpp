@@ -60,8 +60,8 @@ void CQV_VolumeDlg::CloseVolume()
 }
 
 CQV_VolumeDlg::CQV_VolumeDlg(POINT position, UINT type)
-    : Dialog({.name = "CQV_VolumeDlg", .title = kTitle, .filterFlags = PRETRANS_PASS_PUB_DLG}), m_position(position),
-      m_type(type)
+    : Dialog({.name = "CQV_VolumeDlg", .title = kTitle, .filterFlags = PRETRANS_PASS_PUB_DLG, .ownsVolumeKeys = true}),
+      m_position(position), m_type(type)
 {
     On(WM_VOLUME_NOTIFY, &CQV_VolumeDlg::OnVolumeMsg);
     On(WM_PUB_POP_PUB_DLG, &CQV_VolumeDlg::GiveWayToPubDlg);

@@ -4,6 +4,7 @@
 #include "apppub/pub/screen/slides.h"
 #include "core/controls/control.h"
 #include "core/controls/focus_mark.h"
+#include "core/controls/input.h"
 #include "core/graphics/ddraw_hdc.h"
 #include "core/state/top_bar.h"
 #include "core/util/log.h"
@@ -101,7 +102,22 @@ bool Dialog::Step(std::string_view step, bool succeeded) const
 
 bool Dialog::PreTranslateMessage(MSG& msg)
 {
-    return CQV_Pub::PreTranslateMessage(m_hWnd, msg, FilterFlags()) || (m_ready && Route(msg)) || PUB_IsKeyMessage(msg);
+    return CQV_Pub::PreTranslateMessage(m_hWnd, msg, FilterFlags()) || (m_ready && (TakeVolumeKey(msg) || Route(msg)))
+           || PUB_IsKeyMessage(msg);
+}
+
+bool Dialog::TakeVolumeKey(const MSG& msg)
+{
+    const bool volumeKey = msg.wParam == APP_KEY_VOLUME_UP || msg.wParam == APP_KEY_VOLUME_DOWN;
+    if (m_traits.ownsVolumeKeys || !PUB_IsKeyMessage(msg) || !volumeKey)
+        return false;
+    // Once per press: the pop-up is in front by the time the key repeats, and takes it from there.
+    if (!BeginsKeyPress(msg))
+        return true;
+    const bool released = msg.message == WM_KEYUP;
+    CQV_DeviceAPI::ChangeVolumeByKey(static_cast<UINT>(msg.wParam), g_AppConfig.VOL_USER_CHG_STEP[released ? 0 : 1]);
+    PostMessage(WM_PUB_POP_PUB_DLG, 0, PUB_DLG_VOLUME);
+    return true;
 }
 
 bool Dialog::Route(MSG& msg)

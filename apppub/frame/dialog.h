@@ -25,6 +25,9 @@ struct DialogTraits {
     bool yieldsToMusic = false;
     /// Begins as a picture of the screen beneath it, which shows where the dialog draws nothing of its own.
     bool showsScreenBeneath = false;
+    /// Its own rules say when the volume keys act. Otherwise a volume key sets the volume and shows the volume
+    /// pop-up before the dialog sees it, whatever the screen in front is.
+    bool ownsVolumeKeys = false;
 };
 
 /// While music plays, lowers the calling thread's priority and pauses for a moment.
@@ -106,6 +109,8 @@ protected:
     const DialogTraits m_traits;
 
 private:
+    /// A volume key, for a dialog that has no rules of its own for it.
+    bool TakeVolumeKey(const MSG& msg);
     /// Covers the window beneath, if it is of this process, until this one's window has gone.
     void TakeKeysFromOwner();
 

@@ -47,7 +47,8 @@ KeyLockDialog::KeyLockDialog(std::string_view name, std::u16string_view title, H
     : CoverDialog({.name = name,
                    .title = title,
                    .filterFlags = PRETRANS_PASS_PUB_DLG | PRETRANS_PASS_WAKE_UP,
-                   .yieldsToMusic = true},
+                   .yieldsToMusic = true,
+                   .ownsVolumeKeys = true},
                   parent),
       m_screenSaverFirst(withScreenSaver)
 {

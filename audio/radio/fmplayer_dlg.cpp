@@ -45,9 +45,12 @@ DWORD InitialFrequency(const FMPLY_APP_SETTING& setting)
 CQV_IniW g_RecLangIni;
 
 CQV_FMPlayerDlg::CQV_FMPlayerDlg(const FMPLY_UI& ui, FMPLY_APP_SETTING& setting, HANDLE pausedEvent)
-    : MainDialog(
-        {.name = "CQV_FMPlayerDlg", .title = kTitle, .slideId = qv::kMainDialogId, .filterFlags = kFilterFlags},
-        {ui, "FMPLY", u"FmPly_Bkgnd"}),
+    : MainDialog({.name = "CQV_FMPlayerDlg",
+                  .title = kTitle,
+                  .slideId = qv::kMainDialogId,
+                  .filterFlags = kFilterFlags,
+                  .ownsVolumeKeys = true},
+                 {ui, "FMPLY", u"FmPly_Bkgnd"}),
       m_ui(ui), m_setting(setting), m_pausedEvent(pausedEvent), m_current(InitialFrequency(setting)),
       m_search(qv::radio::SearchConfig::FromConfig(ui.PLAY_FIRST_CHN_SEARCHED != 0),
                {.scan =

@@ -36,9 +36,12 @@ constexpr std::array<BUTTON_RES_CAP, ADOREC_BTN_NUM> kConsoleTable = {{
 } // namespace
 
 CQV_AudioRecDlg::CQV_AudioRecDlg(const ADOREC_UI& ui, DWORD& sortType)
-    : MainDialog(
-        {.name = "CQV_AudioRecDlg", .title = kTitle, .slideId = qv::kMainDialogId, .filterFlags = kFilterFlags},
-        {ui, "ADOREC", u"AdoRec_Bkgnd"}),
+    : MainDialog({.name = "CQV_AudioRecDlg",
+                  .title = kTitle,
+                  .slideId = qv::kMainDialogId,
+                  .filterFlags = kFilterFlags,
+                  .ownsVolumeKeys = true},
+                 {ui, "ADOREC", u"AdoRec_Bkgnd"}),
       m_ui(ui), m_sortType(sortType), m_notifyMessage(MediaLib_NotifyMessage())
 {
     const auto command = [this](UINT message, auto action) {
@@ -250,7 +253,7 @@ bool CQV_AudioRecDlg::InitListCtrl()
     m_list.AttachMessage(WM_ADOREC_FILE_LIST);
     m_list.SetEmptyPicture(g_hAppResDLL, IDB_ADOREC_EMPTY_LIST);
     const auto empty = [](std::string_view key) { return g_AppLangIni.ReadText("EMPTY_LIST", key); };
-    m_list.SetEmptyText(empty("RECORDINGS"), empty("RECORDINGS_HOW"), m_ui.WAVEFORM.CAPTION_TXT_PARAM.color);
+    m_list.SetEmptyText(empty("RECORDINGS"), empty("RECORDINGS_HOW"));
     m_list.RegisterDrawItemCBFunc([this](CQV_DDrawHDC& surface, const LISTCTRL_ITEM& item) {
         // A mode of the columns other than 0 shows the size and the date beside the name.
         const auto [mode, gap, sizeWidth, dateWidth] = m_ui.FILELIST.MULTI_COL_PARAM;

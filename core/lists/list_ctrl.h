@@ -137,9 +137,10 @@ public:
         m_emptyModule = module;
         m_emptyPicture = picture;
     }
-    /// What a page without items says, below its picture if it has one: what is missing, in the text colour,
-    /// and under it, in `howColor`, how to fill it. Empty texts say nothing.
-    void SetEmptyText(std::u16string what, std::u16string how, COLORREF howColor);
+    /// What a page without items says, below its picture if it has one: what is missing and, under it, the hint
+    /// how to fill it, in the list's own two styles (LSTCTL.EMPTY_TXT_PARAM, EMPTY_HINT_TXT_PARAM), so that every
+    /// program's empty list reads alike. Empty texts say nothing.
+    void SetEmptyText(std::u16string what, std::u16string how);
     /// While the keys work elsewhere the focused item is drawn as the others are, but stays the focused one.
     void ShowFocus(bool show, bool redraw = false);
     bool IsFocusShown() const { return m_focusShown; }
@@ -324,7 +325,6 @@ private:
     GUI_IMAGE m_emptyPicture;
     std::u16string m_emptyWhat;
     std::u16string m_emptyHow;
-    COLORREF m_emptyHowColor = 0;
     bool m_itemAutoUnfocusDisabled = true;
     bool m_inertiaDisabled = false;
     bool m_lastSeparatorDisabled = false;

@@ -159,18 +159,17 @@ bool CQV_ListCtrl::UpdateToHDC(HDC dc, int x, int y)
     return true;
 }
 
-void CQV_ListCtrl::SetEmptyText(std::u16string what, std::u16string how, COLORREF howColor)
+void CQV_ListCtrl::SetEmptyText(std::u16string what, std::u16string how)
 {
     m_emptyWhat = std::move(what);
     m_emptyHow = std::move(how);
-    m_emptyHowColor = howColor;
 }
 
 void CQV_ListCtrl::DrawEmptyPage(HDC dc, const RECT& page) const
 {
     // The picture, what is missing and how to fill it stand as one block in the middle of the page.
-    constexpr int kWhatFontSize = 6;
-    constexpr int kHowFontSize = 4;
+    const QV_TXT_PARAM& whatStyle = g_pCoreUI->LSTCTL.EMPTY_TXT_PARAM;
+    const QV_TXT_PARAM& howStyle = g_pCoreUI->LSTCTL.EMPTY_HINT_TXT_PARAM;
     constexpr int kGap = 8;
     constexpr int kSideMargin = 16;
     constexpr UINT kFormat = DT_CENTER | DT_WORDBREAK | DT_EDITCONTROL;
@@ -184,8 +183,8 @@ void CQV_ListCtrl::DrawEmptyPage(HDC dc, const RECT& page) const
         return needed.Height();
     };
     const SIZE picture = m_emptyPicture ? qv::ImageSize(m_emptyModule, m_emptyPicture) : SIZE{};
-    const int whatCy = heightOf(m_emptyWhat, kWhatFontSize);
-    const int howCy = heightOf(m_emptyHow, kHowFontSize);
+    const int whatCy = heightOf(m_emptyWhat, whatStyle.fontSize);
+    const int howCy = heightOf(m_emptyHow, howStyle.fontSize);
     const int pictureCy = static_cast<int>(picture.cy);
     const int gaps = kGap * ((pictureCy > 0 && whatCy + howCy > 0 ? 2 : 0) + (whatCy > 0 && howCy > 0 ? 1 : 0));
     int top = page.top + std::max(0, (page.Height() - pictureCy - whatCy - howCy - gaps) / 2);
@@ -194,13 +193,13 @@ void CQV_ListCtrl::DrawEmptyPage(HDC dc, const RECT& page) const
         top += pictureCy + 2 * kGap;
     }
     if (whatCy > 0) {
-        CTL_DrawText(dc, m_emptyWhat, {column.left, top, column.right, top + whatCy},
-                     Core_GetSysColor(g_pCoreUI->COM.DEF_TXT_NOR_CL), kWhatFontSize, kFormat);
+        CTL_DrawText(dc, m_emptyWhat, {column.left, top, column.right, top + whatCy}, Core_GetSysColor(whatStyle.color),
+                     whatStyle.fontSize, kFormat);
         top += whatCy + kGap;
     }
     if (howCy > 0)
-        CTL_DrawText(dc, m_emptyHow, {column.left, top, column.right, top + howCy}, m_emptyHowColor, kHowFontSize,
-                     kFormat);
+        CTL_DrawText(dc, m_emptyHow, {column.left, top, column.right, top + howCy}, Core_GetSysColor(howStyle.color),
+                     howStyle.fontSize, kFormat);
 }
 
 void CQV_ListCtrl::Paint(HDC dc, const RECT& at)

@@ -204,6 +204,8 @@ void Read(const IniSection& ini, CORE_UI::ListCtrl& ui)
     ini.ReadColor("DEF_TXT_NOR_CL", ui.DEF_TXT_NOR_CL);
     ini.ReadColor("DEF_TXT_FOC_CL", ui.DEF_TXT_FOC_CL);
     ini.Read("DEF_TXT_FSIZE", ui.DEF_TXT_FSIZE, kFontSize);
+    ini.Read("EMPTY_TXT_PARAM", ui.EMPTY_TXT_PARAM);
+    ini.Read("EMPTY_HINT_TXT_PARAM", ui.EMPTY_HINT_TXT_PARAM);
 }
 
 void Read(const IniSection& section, CORE_UI::MenuStyle& ui)

@@ -226,6 +226,9 @@ struct CORE_UI {
         /// The font sizes of a normal and of the focused item.
         static constexpr std::size_t kNormalFont = 0, kFocusedFont = 1;
         std::array<BYTE, 2> DEF_TXT_FSIZE{};
+        /// An empty list's words: what is missing, and under it the hint how to fill it, alike in every program.
+        QV_TXT_PARAM EMPTY_TXT_PARAM;
+        QV_TXT_PARAM EMPTY_HINT_TXT_PARAM;
     } LSTCTL;
 
     struct MenuStyle {

@@ -23,12 +23,20 @@ struct Site {
     MAINMENU_FRAMES Frames(MAIN_UI::FrameRange range) const
     {
         const auto [first, last] = range;
-        MAINMENU_FRAMES frames{.wFrameNumber = std::min(last - first + 1, MAINMENU_MAX_FRAMES),
+        std::vector<int> strips;
+        for (int strip = first; strip <= last; ++strip)
+            strips.push_back(strip);
+        return Frames(strips);
+    }
+
+    MAINMENU_FRAMES Frames(std::span<const int> strips) const
+    {
+        MAINMENU_FRAMES frames{.wFrameNumber = std::min(static_cast<int>(strips.size()), MAINMENU_MAX_FRAMES),
                                .wIconNumber = g_MainUI.DSKTP.ICON_APP_ID[qv::kListCount]};
         for (int i = 0; i < frames.wFrameNumber; ++i) {
-            frames.pFrame[i] = bitmaps.IconFrame(first + i);
-            frames.wFrameXMargin[i] = g_MainUI.DSKTP.ICON_XMARGIN[first + i];
-            frames.wFrameYMargin[i] = g_MainUI.DSKTP.ICON_YMARGIN[first + i];
+            frames.pFrame[i] = bitmaps.IconFrame(strips[i]);
+            frames.wFrameXMargin[i] = g_MainUI.DSKTP.ICON_XMARGIN[strips[i]];
+            frames.wFrameYMargin[i] = g_MainUI.DSKTP.ICON_YMARGIN[strips[i]];
         }
         return frames;
     }
@@ -109,7 +117,7 @@ std::unique_ptr<CQV_MainMenu> CreateWheel(const Site& site)
                             .uTxtBkgndCX = ui.TXT_BKGND_SIZE.cx,
                             .uTxtBkgndCY = ui.TXT_BKGND_SIZE.cy};
     const WHEEL_RES res{.hModule = g_hMainResDLL,
-                        .Frames = site.Frames(ui.ICON_FRAME_ID),
+                        .Frames = site.Frames(GetWheelStrips(site.bitmaps, IconsOfPage(0).size())),
                         .uTxtBkgndResID = IDB_WHEEL_TXT_BKGND,
                         .uTxtBkgndSelResID = IDB_WHEEL_TXT_BKGND_SEL};
     const std::vector<WORD> icons = IconsOfPage(0);
@@ -283,6 +291,28 @@ std::vector<WORD> GetWheelDegrees(std::size_t items)
             angles[slot] = (WHEEL_FRONT_AT_BOTTOM + slot * kTurn / items) % kTurn;
     }
     return angles;
+}
+
+std::vector<int> GetWheelStrips(Bitmaps& bitmaps, std::size_t items)
+{
+    const auto& ui = g_MainUI.WHEEL;
+    const auto [first, last] = ui.ICON_FRAME_ID;
+    std::vector<int> strips;
+    for (int strip = first; strip <= last; ++strip)
+        strips.push_back(strip);
+    if (ui.CROWDED_FRAME_ID < 0 || items == 0)
+        return strips;
+
+    const BitmapData* smallest = bitmaps.IconFrame(first);
+    if (!smallest || !smallest->IsValid())
+        return strips;
+    const SIZE sizes[] = {IconStrip(smallest).size};
+    qv::WheelRing ring;
+    if (!ring.SetSlots(GetWheelDegrees(items), WHEEL_FRONT_AT_BOTTOM)
+        || !qv::Overlap(ring.Places(ui.RECT.ToRect().Size(), sizes)))
+        return strips;
+    strips.insert(strips.begin(), ui.CROWDED_FRAME_ID);
+    return strips;
 }
 
 } // namespace qv::desktop

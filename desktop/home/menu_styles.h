@@ -28,5 +28,8 @@ ICON_FRAME IconStrip(const BitmapData* strip);
 
 /// The angle of each slot, from the front one on.
 std::vector<WORD> GetWheelDegrees(std::size_t items);
+/// The strips of the wheel's icons for so many items, smallest first: the layout's, and before them its crowded
+/// one for a ring on which not even the smallest of those stand clear of each other.
+std::vector<int> GetWheelStrips(Bitmaps& bitmaps, std::size_t items);
 
 } // namespace qv::desktop

@@ -103,22 +103,6 @@ bool ListScreen::Ask(std::string_view key)
     return agreed;
 }
 
-void ListScreen::DrawHint(HDC dc, std::u16string_view text, UINT picture)
-{
-    // The picture and the line below it stand together in the middle of the panel.
-    constexpr int kPictureSide = 96, kGap = 16, kLine = 32;
-    const RECT panel = PanelRect();
-    RECT line = panel;
-    if (picture != 0) {
-        const int top = panel.top + (panel.Height() - kPictureSide - kGap - kLine) / 2;
-        qv::CenterImage(dc, {panel.left, top, panel.right, top + kPictureSide}, g_hMainResDLL, GUI_IMAGE{picture});
-        line = {panel.left, top + kPictureSide + kGap, panel.right, top + kPictureSide + kGap + kLine};
-    }
-    const ScopedFont font(dc, CQV_GdiObj::CreateHFONT(g_pCoreUI->LSTCTL.DEF_TXT_FSIZE[CORE_UI::ListCtrl::kNormalFont]));
-    SetTextColor(dc, FocusedList().GetTextColor(false));
-    DrawText(dc, text, line, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-}
-
 bool ListScreen::HandleMessage(MSG& msg)
 {
     const bool released = msg.message == WM_KEYUP;

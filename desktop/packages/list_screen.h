@@ -31,10 +31,6 @@ protected:
     /// A delete question that names what goes; it starts on No.
     bool AskDelete(std::u16string_view question);
 
-    /// In the middle of a list that is empty.
-    /// A list that holds nothing: its picture, if it has one, and under it what to do.
-    void DrawHint(HDC dc, std::u16string_view text, UINT picture = 0);
-
     UINT FrameType() const override { return StandardFrameType() | WINDOW_VOLUME_BTN; }
     bool HandleMessage(MSG& msg) override;
     void OnTimer(UINT id) override;

@@ -124,6 +124,8 @@ bool CQV_UserAppListDlg::InitListCtrl()
                            ShowsIcons() ? &look : nullptr))
         return false;
     Attach(m_ListCtrl, kOpen);
+    m_ListCtrl.SetEmptyPicture(g_hMainResDLL, IDB_USERAPP_EMPTY);
+    m_ListCtrl.SetEmptyText(MainText("FILE_MANAGE", "NO_USER_APP"), MainText("FILE_MANAGE", "NO_USER_APP_HOW"));
     m_ListCtrl.RegisterDrawItemCBFunc(
         [this](CQV_DDrawHDC& surface, const LISTCTRL_ITEM& item) { return DrawItem(surface, item); });
     if (ShowsIcons()) {
@@ -169,8 +171,6 @@ bool CQV_UserAppListDlg::DrawItem(CQV_DDrawHDC& surface, const LISTCTRL_ITEM& it
 void CQV_UserAppListDlg::DrawContent(HDC dc)
 {
     m_ListCtrl.Update(dc);
-    if (m_programs.GetCount() == 0)
-        DrawHint(dc, MainText("FILE_MANAGE", "NO_USER_APP"), IDB_USERAPP_EMPTY);
 }
 
 void CQV_UserAppListDlg::EraseBkgnd()

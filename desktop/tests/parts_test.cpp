@@ -203,35 +203,38 @@ TEST_F(DesktopParts, TheWheelsRingStandsCentredBetweenTheBarAndTheFootWithoutIco
 {
     const auto& ui = g_MainUI.WHEEL;
     Bitmaps bitmaps;
-    std::vector<SIZE> sizes;
-    const auto [first, last] = ui.ICON_FRAME_ID;
-    for (int frame = first; frame <= last; ++frame) {
-        const BitmapData* strip = bitmaps.IconFrame(frame);
-        ASSERT_TRUE(strip && strip->IsValid()) << frame;
-        sizes.push_back(strip->Frame(0, g_MainUI.DSKTP.ICON_APP_ID[qv::kListCount]).Size());
-    }
     const RECT wheel = ui.RECT.ToRect();
     const int barBottom = g_pCoreUI->WINDOW.ICONBAR_CY[0];
     const int foot = qv::platform::GetWindowScreenSize().cy;
     ASSERT_GE(wheel.top, barBottom);
     ASSERT_LE(wheel.bottom, foot);
 
-    const std::size_t count = IconsOfPage(0).size();
-    qv::WheelRing ring;
-    ASSERT_TRUE(ring.SetSlots(GetWheelDegrees(count), WHEEL_FRONT_AT_BOTTOM));
-    const qv::IconPlaces places = ring.Places(wheel.Size(), sizes);
-    int top = foot;
-    int bottom = 0;
-    for (const qv::IconPlace& place : places) {
-        const int margin = g_MainUI.DSKTP.ICON_YMARGIN[first + place.frame];
-        top = std::min<int>(top, wheel.top + place.rect.top + margin);
-        bottom = std::max<int>(bottom, wheel.top + place.rect.bottom - margin);
-        for (const qv::IconPlace& other : places) {
-            EXPECT_TRUE(other.item == place.item || other.rect.Intersection(place.rect).IsEmpty())
-                << count << " icons: " << place.item << " covers " << other.item;
+    // The page as it is, and fuller ones, whose rings do without their largest icons, or take smaller ones, and
+    // so stand as high as their icons allow.
+    for (const std::size_t count : {IconsOfPage(0).size(), std::size_t{16}, std::size_t{20}, std::size_t{24}}) {
+        std::vector<SIZE> sizes;
+        std::vector<int> margins;
+        for (const int strip : GetWheelStrips(bitmaps, count)) {
+            ASSERT_TRUE(bitmaps.IconFrame(strip) && bitmaps.IconFrame(strip)->IsValid()) << strip;
+            sizes.push_back(IconStrip(bitmaps.IconFrame(strip)).size);
+            margins.push_back(g_MainUI.DSKTP.ICON_YMARGIN[strip]);
         }
+        qv::WheelRing ring;
+        ASSERT_TRUE(ring.SetSlots(GetWheelDegrees(count), WHEEL_FRONT_AT_BOTTOM));
+        const qv::IconPlaces places = ring.Places(wheel.Size(), ring.Fitting(wheel.Size(), sizes));
+        int top = foot;
+        int bottom = 0;
+        for (const qv::IconPlace& place : places) {
+            top = std::min<int>(top, wheel.top + place.rect.top + margins[place.frame]);
+            bottom = std::max<int>(bottom, wheel.top + place.rect.bottom - margins[place.frame]);
+        }
+        EXPECT_FALSE(qv::Overlap(places)) << count << " icons";
+        if (count == IconsOfPage(0).size()) {
+            EXPECT_NEAR(top - barBottom, foot - bottom, 1) << count << " icons: from " << top << " to " << bottom;
+        }
+        EXPECT_GE(top, barBottom) << count << " icons";
+        EXPECT_LE(bottom, foot) << count << " icons";
     }
-    EXPECT_NEAR(top - barBottom, foot - bottom, 1) << count << " icons: from " << top << " to " << bottom;
 }
 
 /// The tick at which the countdown runs out, counting from 1; 0 when it does not within 100 ticks.

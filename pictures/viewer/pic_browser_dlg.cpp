@@ -41,7 +41,8 @@ constexpr int kPercent = 100;
 constexpr qv::DialogTraits kTraits{.name = "CQV_PicOsdBrowserDlg",
                                    .title = u"CQV_PicOsdBrowserDlg",
                                    .filterFlags = PRETRANS_PASS_PUB_DLG,
-                                   .yieldsToMusic = true};
+                                   .yieldsToMusic = true,
+                                   .ownsVolumeKeys = true}; // the music's, while it plays
 
 /// The skin keeps the keys from locking themselves while pictures are watched.
 bool KeyLockWaits()

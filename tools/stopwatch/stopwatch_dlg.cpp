@@ -137,6 +137,8 @@ bool CQV_StopWatchDlg::InitListTime()
     // The newest lap, or the row the next one fills, is lit; the icons keep the keys.
     m_laps.HighlightFocusedItem();
     m_laps.SetTextFontSize(layout.TXT_PARAM.fontSize, layout.TXT_PARAM.fontSize);
+    // An empty list says what will fill it.
+    m_laps.SetEmptyText(Text("NO_LAPS"), {});
     ClearLaps();
     return true;
 }
@@ -166,14 +168,6 @@ void CQV_StopWatchDlg::DrawContent(HDC dc)
 void CQV_StopWatchDlg::UpdateLaps(HDC dc)
 {
     m_laps.Update(dc);
-    if (m_laps.GetTotalNumber() != 0)
-        return;
-    // An empty list says what will fill it.
-    const auto draw = [this](HDC target) {
-        CTL_DrawText(target, Text("NO_LAPS"), m_ui.TIME_LIST.LIST_RECT, g_pCoreUI->COM.DEF_TXT_DSBL_CL,
-                     m_ui.TIME_LIST.TXT_PARAM.fontSize, DT_CENTER | DT_VCENTER | DT_WORDBREAK);
-    };
-    dc ? draw(dc) : draw(qv::WindowDC(m_hWnd));
 }
 
 bool CQV_StopWatchDlg::HandleMessage(MSG& msg)

@@ -45,7 +45,9 @@ UINT PlayScreenFilterFlags()
 } // namespace
 
 CQV_VideoPlayerDlg::CQV_VideoPlayerDlg(CQV_FileManage* pFileManage, DWORD uFileIndex, HWND parent)
-    : Dialog({.name = "CQV_VideoPlayerDlg", .title = kTitle, .filterFlags = PlayScreenFilterFlags()}, parent),
+    : Dialog(
+        {.name = "CQV_VideoPlayerDlg", .title = kTitle, .filterFlags = PlayScreenFilterFlags(), .ownsVolumeKeys = true},
+        parent),
       m_pFileManage(pFileManage), m_uFileIndex(uFileIndex)
 {
     const auto& console = g_VdoPlyUI.CONSOLE;

@@ -17,6 +17,14 @@ protected:
         CQV_DeviceAPI::SetUsbState(USB_STATE_ATTACHED);
         Open("Connect?", [] { return CQV_UsbAttachDlg::UsbAttach(u"Connect?", 0); });
     }
+    /// A language file of the program's own, as it is stored: wide characters, low byte first.
+    static bool LoadTexts(CQV_IniW& texts, std::u16string_view text)
+    {
+        std::vector<BYTE> file;
+        for (const char16_t unit : text)
+            file.insert(file.end(), {LOBYTE(unit), HIBYTE(unit)});
+        return texts.Load(file);
+    }
     int ShownWindows()
     {
         return static_cast<int>(std::ranges::count(device.Windows(), true, &qv::Device::Window::shown));
@@ -89,10 +97,7 @@ TEST_F(MessageBoxes, ACountDownChoosesTheFocusedButton)
 TEST_F(MessageBoxes, AKeyIsLookedForInTheProgramsOwnTextsThenInThePublicOnes)
 {
     CQV_IniW own;
-    std::vector<BYTE> file;
-    for (const char16_t unit : std::u16string_view(u"[MESSAGE]\r\nSAVED = Saved here.\r\n"))
-        file.insert(file.end(), {LOBYTE(unit), HIBYTE(unit)});
-    ASSERT_TRUE(own.Load(file));
+    ASSERT_TRUE(LoadTexts(own, u"[MESSAGE]\r\nSAVED = Saved here.\r\n"));
     CQV_MsgBoxDlg::SetProgramTexts(&own);
     const struct {
         std::string_view key;
@@ -106,6 +111,38 @@ TEST_F(MessageBoxes, AKeyIsLookedForInTheProgramsOwnTextsThenInThePublicOnes)
     Start([] { return CQV_MsgBoxDlg::MessageBox("MESSAGE", "NOWHERE"); });
     EXPECT_EQ(Result(), qv::Dialog::kWrongParameter) << "an empty box";
     CQV_MsgBoxDlg::SetProgramTexts(nullptr);
+}
+
+// A language file writes a line break as "\\n": a box of such a text breaks its line there, whichever entry
+// shows it; a text given whole, as a path is, keeps its backslashes.
+TEST_F(MessageBoxes, ALineBreakOfALanguageFileBreaksTheLineAndAGivenTextStaysAsItIs)
+{
+    CQV_IniW own;
+    ASSERT_TRUE(LoadTexts(own, u"[MESSAGE]\r\nSAVED = Saved as\\nRec0001.mp3\r\n"));
+    // The texts drawn, once the box shows its last line; the device writes a broken line as one, with a space.
+    const auto textsShown = [this] {
+        std::vector<std::string> texts;
+        EXPECT_TRUE(device.WaitUntil([&] {
+            std::ranges::copy(device.Texts(), std::back_inserter(texts));
+            return std::ranges::any_of(texts, [](const std::string& text) { return text.ends_with("Rec0001.mp3"); });
+        }));
+        return texts;
+    };
+    const auto brokenAtTheMark =
+        testing::AllOf(Contains("Saved as Rec0001.mp3"), testing::Not(Contains(testing::HasSubstr("\\"))));
+
+    Start([&own] { return CQV_MsgBoxDlg::MessageBox(own, "MESSAGE", "SAVED"); });
+    EXPECT_THAT(textsShown(), brokenAtTheMark);
+    ASSERT_TRUE(device.WaitIdle());
+    Keys({"ok"});
+    EXPECT_EQ(Result(), IDOK);
+    Start([this, &own] { return int{CQV_MsgBoxDlg::MessageBoxEx(host.GetSafeHwnd(), own, "MESSAGE", "SAVED")}; });
+    EXPECT_THAT(textsShown(), brokenAtTheMark);
+    EXPECT_EQ(Result(), 1);
+
+    Open("\\NandFlash\\new", [] { return CQV_MsgBoxDlg::MessageBox(u"\\NandFlash\\new"); });
+    Keys({"ok"});
+    EXPECT_EQ(Result(), IDOK);
 }
 
 // A box whose text its own language file cannot give (the file could not be read, or lacks the key) is not

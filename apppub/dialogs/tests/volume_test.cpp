@@ -86,3 +86,20 @@ TEST_F(VolumeBar, ClosesAtTheFirstTickThatFindsLessThanAPeriodLeft)
     EXPECT_FALSE(IsShown());
     g_AppConfig.UI_UPDATE_TIME = period;
 }
+
+// A screen that has no use for the volume keys, as a game or a tool, still lets them set the volume: the
+// first press shows the pop-up, which takes the key from there on, also while it is held.
+TEST_F(VolumeBar, AVolumeKeyThatTheScreenInFrontLeavesSetsTheVolumeAndShowsIt)
+{
+    CQV_DeviceAPI::SetVolume(10);
+    Keys({"volume-up"});
+    EXPECT_TRUE(IsShown());
+    EXPECT_EQ(CQV_DeviceAPI::GetVolume(), 11u);
+    Keys({"exit"});
+    ASSERT_FALSE(IsShown());
+
+    device.Key("volume-down", 1500);
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_TRUE(IsShown());
+    EXPECT_LT(CQV_DeviceAPI::GetVolume(), 10u);
+}

@@ -50,7 +50,8 @@ void PopUsbPrompt(HWND owner, bool fromDesktop)
         CQV_Pub::PostMessageToWindow(WM_PUB_USB_CONNECT);
     else
         CQV_UsbAttachDlg::UsbAttach(
-            g_pPubLangIni->ReadText("MESSAGE", fromDesktop ? "USB_ATTACHED_DSKTP" : "USB_ATTACHED"), owner);
+            CQV_MsgBoxDlg::ReadText(*g_pPubLangIni, "MESSAGE", fromDesktop ? "USB_ATTACHED_DSKTP" : "USB_ATTACHED"),
+            owner);
 }
 
 void PopKeyLock(HWND owner, bool withScreenSaver, bool fromDesktop)

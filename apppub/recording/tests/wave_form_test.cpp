@@ -1,5 +1,8 @@
+#include "apppub/pub/upgrade.h"
 #include "apppub/recording/tests/recorder_test.h"
 #include "apppub/recording/wave_form.h"
+#include "core/graphics/image.h"
+#include "platform/text/format.h"
 
 #include <cstring>
 
@@ -117,6 +120,48 @@ TEST(WaveMeter, BarsRiseAtOnceAndMarkersHoverBeforeTheyFall)
         EXPECT_TRUE(bar.lit.IsEmpty());
         EXPECT_EQ(bar.marker.bottom, height);
     }
+}
+
+// Every level that the system shows, the music's and the recorder's, wears the one look of the skin: segments as
+// tall and as far apart, from the same colour at the foot to the same at the head.
+TEST_F(WaveForm, EveryLevelBarOfTheSkinLooksAlike)
+{
+    struct Bar {
+        std::u16string_view name;
+        int left = 0;
+    };
+    const Bar bars[] = {{u"AdoPly_Wave_Bar_Bot", 300}, {u"AdoRec_Wave_Bar_Bot", 400}};
+    constexpr int kFoot = 400;
+    const WindowDC dc(Window());
+    std::vector<std::pair<int, int>> shown;
+    for (const auto& [name, left] : bars) {
+        CQV_IBitmap bar;
+        ASSERT_TRUE(CQV_Upgrade::LoadAlphaBitmapFromFile(bar.Receive(),
+                                                         Format(u"%s%s.abm", CQV_Pub::GetUiDir(ALPHABMP_DIR), name)));
+        const SIZE size{static_cast<LONG>(bar.Data().Width), static_cast<LONG>(bar.Data().Height)};
+        ASSERT_TRUE(CQV_Image::DrawAlphaBitmap(dc, bar.Data(), RECT::At(left, kFoot - size.cy, size.cx, size.cy)));
+        shown.emplace_back(left + size.cx / 2, size.cy);
+    }
+    const auto column = [this](int x, int height) {
+        std::vector<COLORREF> pixels;
+        for (int y = kFoot - 1; y >= kFoot - height; --y)
+            pixels.push_back(device.Pixel(x, y));
+        return pixels;
+    };
+    const std::vector<COLORREF> music = column(shown[0].first, shown[0].second);
+    const std::vector<COLORREF> recorder = column(shown[1].first, shown[1].second);
+    // From the foot: a gap and a segment in the same colour, then segments of the same pitch up to a head in the
+    // same colour again.
+    const COLORREF ground = device.Pixel(shown[0].first, kFoot + 4);
+    const auto lit = [ground](const std::vector<COLORREF>& pixels) {
+        std::vector<bool> rows;
+        for (std::size_t row = 0; row < 48; ++row)
+            rows.push_back(pixels[row] != ground);
+        return rows;
+    };
+    EXPECT_EQ(std::vector(music.begin(), music.begin() + 8), std::vector(recorder.begin(), recorder.begin() + 8));
+    EXPECT_EQ(lit(music), lit(recorder));
+    EXPECT_EQ(music[music.size() - 4], recorder[recorder.size() - 4]) << "the head of the bar";
 }
 
 } // namespace

@@ -173,7 +173,7 @@ void CMusicLibList::SayWhatAnEmptyListLacks()
                                  : m_uListLevel == LIST_LEVEL_PLAYLIST_FILES ? "PLAY_LIST"
                                                                              : "SONGS";
     const auto text = [](std::string_view name) { return g_AdoPlyLangIni.ReadText("EMPTY_LIST", name); };
-    SetEmptyText(text(key), text(std::string(key) + "_HOW"), g_AdoPlyUI.ADOLST.FILEINFO_CL);
+    SetEmptyText(text(key), text(std::string(key) + "_HOW"));
 }
 
 bool CMusicLibList::FillFolderList(std::u16string_view dir, std::u16string_view focusName)

@@ -44,7 +44,8 @@ void LockKeysBySelf(bool disable)
 } // namespace
 
 CQV_AudioLrcDlg::CQV_AudioLrcDlg(HWND parent)
-    : Dialog({.name = "CQV_AudioLrcDlg", .title = kTitle, .slideId = 105, .filterFlags = 0}, parent)
+    : Dialog({.name = "CQV_AudioLrcDlg", .title = kTitle, .slideId = 105, .filterFlags = 0, .ownsVolumeKeys = true},
+             parent)
 {
     On(WM_ADOPLY_LRC_SEEK, [this](WPARAM, LPARAM time) { ::PostMessage(m_hPlayerWnd, WM_ADOPLY_LRC_SEEK, 0, time); });
     On(WM_PUB_POP_MENU, [this](WPARAM code, LPARAM point) {

@@ -61,7 +61,8 @@ CQV_AudioPlayerDlg::CQV_AudioPlayerDlg(HWND browser)
     : Screen({.name = "CQV_AudioPlayerDlg",
               .title = kTitle,
               .slideId = 103,
-              .filterFlags = PRETRANS_PASS_PUB_DLG | PRETRANS_PASS_HELD_KEY_UP},
+              .filterFlags = PRETRANS_PASS_PUB_DLG | PRETRANS_PASS_HELD_KEY_UP,
+              .ownsVolumeKeys = true},
              browser),
       m_parts(std::make_unique<Parts>()), m_view(std::make_unique<View>(*this)), m_rules(ReadRules()),
       m_playback(m_engine, *m_view, m_rules, g_AdoPlySetting.REPEAT_MODE)

@@ -17,10 +17,6 @@ def draw(skin):
     def state(icon, ink):
         return blank(STATE, STATE).add(glyph(icon, 36, ink))
 
-    # A full bar of the waveform, its segments lit from the bottom, and the marker that floats above it.
-    bar = column(blank(12, 6).add(panel(12, 4, mix(skin.danger, skin.accent, i / 19), radius=1), y=1)
-                 for i in range(20))
-
     skin.resources("Res/Res_AudioRec.dll", {
         ids.IDB_ADOREC_BKGND: panel(784, 416, skin.ground, PANEL_CORNER, opacity=0.92),
         ids.IDB_ADOREC_RECORD: pair("fiber_manual_record", ink=skin.danger),
@@ -48,5 +44,6 @@ def draw(skin):
     skin.abm("AdoRec_Bkgnd", panel(32, 32, skin.ground, PANEL_CORNER, opacity=0.92))
     for area in ("FileList", "Console", "Wave"):
         skin.abm(f"AdoRec_{area}_Bkgnd", panel(32, 32, skin.bars, PANEL_CORNER))
-    skin.abm("AdoRec_Wave_Bar_Bot", bar)
-    skin.abm("AdoRec_Wave_Bar_Top", panel(12, 3, skin.text, radius=1))
+    # The waveform: a full level bar and its marker, as every level of the system looks.
+    skin.abm("AdoRec_Wave_Bar_Bot", level_bar(skin, 12, 120))
+    skin.abm("AdoRec_Wave_Bar_Top", level_marker(skin, 12))

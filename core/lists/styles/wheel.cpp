@@ -102,7 +102,11 @@ bool CQV_Wheel::ShowNextFrame()
 
 qv::IconPlaces CQV_Wheel::CalculateIconRect() const
 {
-    return m_items.empty() ? qv::IconPlaces{} : m_ring.Places(Bounds().Size(), FrameSizes());
+    if (m_items.empty())
+        return {};
+    const SIZE size = Bounds().Size();
+    const std::vector<SIZE> sizes = FrameSizes();
+    return m_ring.Places(size, m_ring.Fitting(size, sizes));
 }
 
 void CQV_Wheel::SetFocus(int index)

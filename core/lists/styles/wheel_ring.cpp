@@ -87,13 +87,13 @@ int WheelRing::ItemOnFirstSlot() const
     return Wrap(-m_firstSlot, Count());
 }
 
-double WheelRing::AngleOf(int item) const
+double WheelRing::AngleOf(int item, int frameInStep) const
 {
     const double from = m_angles[Wrap(m_firstSlot + item, Count())];
     double way = m_angles[Wrap(m_firstSlot + item + Step(), Count())] - from;
     if (std::abs(way) > kHalfTurn)
         way -= std::copysign(kFullTurn, way);
-    return std::fmod(from + way * m_frameInStep / m_framesPerStep + kFullTurn, kFullTurn);
+    return std::fmod(from + way * frameInStep / m_framesPerStep + kFullTurn, kFullTurn);
 }
 
 int WheelRing::FrameAt(double angle, int frames) const
@@ -106,19 +106,43 @@ int WheelRing::FrameAt(double angle, int frames) const
 
 IconPlaces WheelRing::Places(SIZE wheel, FrameSizes sizes) const
 {
+    return PlacesAt(wheel, sizes, m_frameInStep);
+}
+
+FrameSizes WheelRing::Fitting(SIZE wheel, FrameSizes sizes) const
+{
+    // Judged where the icons rest, so that they keep their size while the ring turns.
+    while (sizes.size() > 1 && Overlap(PlacesAt(wheel, sizes, 0)))
+        sizes = sizes.first(sizes.size() - 1);
+    return sizes;
+}
+
+IconPlaces WheelRing::PlacesAt(SIZE wheel, FrameSizes sizes, int frameInStep) const
+{
     IconPlaces places;
     if (sizes.empty() || sizes.back().cx == 0)
         return places;
 
     const SIZE radii{(wheel.cx - sizes.back().cx) / 2, (wheel.cy - sizes.back().cy) / 2};
     for (int item = 0; item < Count(); ++item) {
-        const double angle = AngleOf(item);
+        const double angle = AngleOf(item, frameInStep);
         const int frame = FrameAt(angle, static_cast<int>(sizes.size()));
         const SIZE size = sizes[frame];
         const POINT centred{wheel.cx / 2 - size.cx / 2, wheel.cy / 2 - size.cy / 2};
         places.push_back({item, frame, RECT::At(centred + PointOnEllipse(radii, angle), size)});
     }
     return places;
+}
+
+bool Overlap(const IconPlaces& places)
+{
+    for (auto place = places.begin(); place != places.end(); ++place) {
+        for (auto other = std::next(place); other != places.end(); ++other) {
+            if (!place->rect.Intersection(other->rect).IsEmpty())
+                return true;
+        }
+    }
+    return false;
 }
 
 IconPlaces BackToFront(IconPlaces places)

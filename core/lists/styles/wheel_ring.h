@@ -33,11 +33,15 @@ public:
     int ItemOnFirstSlot() const;
 
     IconPlaces Places(SIZE wheel, FrameSizes sizes) const;
+    /// The sizes that a ring of so many slots can show: a crowded one does without its largest, as many as it
+    /// must for no icon at rest to cover another (with the smallest alone, the slots decide).
+    FrameSizes Fitting(SIZE wheel, FrameSizes sizes) const;
 
 private:
     int Count() const { return static_cast<int>(m_angles.size()); }
     int Step() const { return m_direction == WHEEL_TO_NEXT_SLOT ? 1 : -1; }
-    double AngleOf(int item) const;
+    IconPlaces PlacesAt(SIZE wheel, FrameSizes sizes, int frameInStep) const;
+    double AngleOf(int item, int frameInStep) const;
     int FrameAt(double angle, int frames) const;
 
     std::vector<double> m_angles;
@@ -52,6 +56,8 @@ private:
 /// The places in the order they are drawn: the back of the ring first, so that nearer icons cover those
 /// behind them. Smaller frames are further back and, of equal ones, the higher on the screen.
 IconPlaces BackToFront(IconPlaces places);
+/// Whether any two of the icons cover each other.
+bool Overlap(const IconPlaces& places);
 /// The item of the icon in front at the point, or -1.
 int FrontItemAt(const IconPlaces& places, POINT point);
 

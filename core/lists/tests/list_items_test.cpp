@@ -166,10 +166,21 @@ TEST_F(ListDrawing, AnEmptyPageSaysWhatIsMissingAndHowToFillItBelowItsPicture)
     const auto pictureAlone = Pixels(middle);
     TakeTexts();
 
-    m_list.SetEmptyText(u"No play lists yet", u"Open the menu and choose New play list.", RGB(0x94, 0xA6, 0xB8));
+    // Every list words it in the same two styles of the skin, whatever program it is in.
+    const COLORREF what = RGB(0xF0, 0x10, 0x10), hint = RGB(0x10, 0xF0, 0x10);
+    g_pCoreUI->LSTCTL.EMPTY_TXT_PARAM.color = what;
+    g_pCoreUI->LSTCTL.EMPTY_HINT_TXT_PARAM.color = hint;
+    m_list.SetEmptyText(u"No play lists yet", u"Open the menu and choose New play list.");
     m_list.Update();
     EXPECT_THAT(TakeTexts(), ElementsAre("No play lists yet", "Open the menu and choose New play list."));
     EXPECT_NE(Pixels(middle), pictureAlone) << "the picture moves up to make room for the words";
+    const auto inkOf = [](COLORREF colour) {
+        constexpr COLORREF kScreenBits = 0xF8FCF8; // what a pixel of the screen keeps of a colour
+        return testing::Contains(testing::Truly([=](COLORREF pixel) { return ((pixel ^ colour) & kScreenBits) == 0; }));
+    };
+    const std::vector<COLORREF> shown = Pixels(kRect);
+    EXPECT_THAT(shown, inkOf(what));
+    EXPECT_THAT(shown, inkOf(hint));
 
     m_list.SetTotalNumber(1);
     m_list.Update();

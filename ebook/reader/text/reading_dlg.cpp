@@ -18,7 +18,8 @@ ReadingDlg::ReadingDlg(std::string_view name, std::u16string_view title, const T
               .title = title,
               .slideId = IDD_EBOOK_DISP,
               .filterFlags = PRETRANS_PASS_PUB_DLG,
-              .yieldsToMusic = true},
+              .yieldsToMusic = true,
+              .ownsVolumeKeys = true}, // the music's, while it plays
              parent),
       m_EBookDisp(source)
 {

@@ -121,6 +121,27 @@ def channels(color):
     return tuple(bytes.fromhex(color[1:]))
 
 
+# A sound level meter's segments: as tall, and as far apart, as every level bar of the system shows them.
+LEVEL_SEGMENT, LEVEL_GAP = 6, 2
+
+
+def level_bar(skin, width, height):
+    """A full bar of a sound level meter, its segments lit from the bottom up, from the skin's dim colour to its
+    accent. Every program that shows a level draws it so, and gives its layout LEVEL_SEGMENT and LEVEL_GAP."""
+    pitch = LEVEL_SEGMENT + LEVEL_GAP
+    count = height // pitch
+    bar = blank(width, height)
+    for number in range(count):
+        lit = panel(width, LEVEL_SEGMENT, mix(skin.dim, skin.accent, number / max(count - 1, 1)), radius=1)
+        bar = bar.add(lit, y=height - pitch * (number + 1))
+    return bar
+
+
+def level_marker(skin, width):
+    """The peak that floats above a level bar."""
+    return panel(width, 3, skin.text, radius=1)
+
+
 @functools.cache
 def _icon_codes():
     return dict(re.findall(r'"(\w+)": ([0-9a-f]+)', ICON_NAMES.read_text()))

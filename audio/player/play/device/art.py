@@ -42,12 +42,9 @@ def draw(skin):
     }
     skin.resources("Res/Res_AudioPlayer.dll", pictures)
 
-    # The wave form: a full bar of segments, from the accent at the top to the dim colour below, and its marker.
-    segments = blank(8, 112)
-    for number in range(14):
-        segments = segments.add(panel(8, 6, mix(skin.dim, skin.accent, number / 13), radius=1), y=112 - 8 * (number + 1))
-    skin.abm("AdoPly_Wave_Bar_Bot", segments)
-    skin.abm("AdoPly_Wave_Bar_Top", panel(8, 3, skin.text, radius=1))
+    # The wave form: a full level bar and its marker, as every level of the system looks.
+    skin.abm("AdoPly_Wave_Bar_Bot", level_bar(skin, 8, 112))
+    skin.abm("AdoPly_Wave_Bar_Top", level_marker(skin, 8))
 
     # The default cover: a record that turns while the music plays, one frame after another.
     def record(frame):

@@ -97,6 +97,28 @@ TEST(WheelRing, NearerIconsCoverThoseBehindThemAndTakeTheTap)
     EXPECT_EQ(FrontItemAt(places, {0, 0}), -1);
 }
 
+// A ring with more slots than its largest icons have room for shows smaller ones, as few sizes fewer as it
+// must, so that no icon covers its neighbour at rest nor while the ring turns; a roomy ring keeps them all.
+TEST(WheelRing, ACrowdedRingShowsSmallerIconsThatStandClearOfEachOther)
+{
+    const SIZE wheel{736, 406};
+    const struct {
+        int slots;
+        std::size_t sizes;
+    } cases[] = {{8, 5}, {14, 4}, {16, 3}, {24, 1}};
+    for (const auto& [slots, fitting] : cases) {
+        std::vector<WORD> angles(slots);
+        for (int slot = 0; slot < slots; ++slot)
+            angles[slot] = static_cast<WORD>((WHEEL_FRONT_AT_BOTTOM + slot * 360 / slots) % 360);
+        WheelRing ring;
+        ASSERT_TRUE(ring.SetSlots(angles, WHEEL_FRONT_AT_BOTTOM));
+        const FrameSizes sizes = ring.Fitting(wheel, kSizes);
+        EXPECT_EQ(sizes.size(), fitting) << slots << " slots";
+        for (int frame = 0; frame < ring.FramesPerTurn() / slots; ++frame, ring.Advance())
+            EXPECT_FALSE(Overlap(ring.Places(wheel, sizes))) << slots << " slots, frame " << frame;
+    }
+}
+
 TEST(WheelRing, GlidesToTheNextSlotAndTurnsRoundWhereItStands)
 {
     constexpr WORD kAngles[] = {270, 0, 90, 180};
