@@ -70,6 +70,41 @@ TEST(ReferenceBooks, AFolderInFocusShowsWhatItHoldsBesideTheList)
     EXPECT_TRUE(encyclopedia.WaitText("太阳系"));
 }
 
+TEST(ReferenceBooks, APoemWhoseTextCannotBeReadIsToldAndTheBookGoesOn)
+{
+    qv::Device device(Booting("QV_Poetry.exe"));
+    ASSERT_TRUE(device.WaitText("先秦"));
+    ASSERT_TRUE(device.WaitIdle());
+    for (const char* key : {"down", "down", "down", "ok"})
+        device.Key(key);
+    ASSERT_TRUE(device.WaitText("贺知章"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("down");
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitText("白日依山尽，黄河入海流。"));
+    ASSERT_TRUE(device.WaitIdle());
+
+    device.Set("storage-fault", "read 1+ in QV_Poetry.exe under \\NandFlash\\UserApp\\Poetry\\QV_Poetry.db");
+    device.Key("down");
+    EXPECT_TRUE(device.WaitText("The data of this program could not be read from the storage."));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Set("storage-fault", "none");
+    // Once the box is answered, the poem in focus shows no other poem's text as its own.
+    device.ForgetTexts();
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitIdle());
+    const auto texts = device.Texts();
+    EXPECT_THAT(texts, ::testing::Contains("Poems\\唐\\王之涣\\凉州词"));
+    EXPECT_THAT(texts, ::testing::Not(::testing::Contains(::testing::HasSubstr("白日依山尽"))));
+
+    // The storage reads again, and so does the book.
+    device.Key("up");
+    EXPECT_TRUE(device.WaitText("白日依山尽，黄河入海流。"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("down");
+    EXPECT_TRUE(device.WaitText("黄河远上白云间"));
+}
+
 TEST(ReferenceBooks, TheTravelGuideShowsASightsDescription)
 {
     qv::Device device(Booting("QV_Travel.exe"));
