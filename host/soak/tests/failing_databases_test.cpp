@@ -247,9 +247,7 @@ TEST_P(FailingDatabaseReads, ADatabaseThatFailsAtItsFirstMiddleOrLastReadIsToldA
         ASSERT_EQ(Trouble(device.Log()), "") << "read " << nth;
 
         // The user goes home, and the database opens once it reads again.
-        for (int press = 0; press < 3 && !AtHome(device, 5'000); ++press)
-            device.Key("home");
-        ASSERT_TRUE(AtHome(device)) << "after read " << nth << " failed";
+        ASSERT_TRUE(GoHome(device, 3, 5'000)) << "after read " << nth << " failed";
         const int before = device.LogCount(kRead);
         device.ForgetTexts();
         device.Launch(program);
