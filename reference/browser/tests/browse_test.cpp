@@ -11,11 +11,9 @@ qv::DeviceOptions Booting(std::string_view program)
     return {.boot = "\\HideNand\\Sys\\App\\ToolBox\\" + std::string(program)};
 }
 
-} // namespace
-
-TEST(ReferenceBooks, PoemsGoDownToAPoemAndBackToThePoetLeft)
+/// From the eras to the poems of the second poet of 唐, whose first poem's text comes beside them.
+void OpenWangZhihuan(qv::Device& device)
 {
-    qv::Device device(Booting("QV_Poetry.exe"));
     ASSERT_TRUE(device.WaitText("先秦"));
     ASSERT_TRUE(device.WaitIdle());
     for (const char* key : {"down", "down", "down", "ok"})
@@ -24,8 +22,16 @@ TEST(ReferenceBooks, PoemsGoDownToAPoemAndBackToThePoetLeft)
     ASSERT_TRUE(device.WaitIdle());
     device.Key("down");
     device.Key("ok");
-    // The poems of the second poet, and the text of the first beside them.
     ASSERT_TRUE(device.WaitText("登鹳雀楼"));
+}
+
+} // namespace
+
+TEST(ReferenceBooks, PoemsGoDownToAPoemAndBackToThePoetLeft)
+{
+    qv::Device device(Booting("QV_Poetry.exe"));
+    // The poems of the second poet, and the text of the first beside them.
+    ASSERT_NO_FATAL_FAILURE(OpenWangZhihuan(device));
     EXPECT_TRUE(device.WaitText("白日依山尽，黄河入海流。"));
     EXPECT_TRUE(device.WaitText("鹳雀楼在今山西永济"));
     ASSERT_TRUE(device.WaitIdle());
@@ -73,14 +79,7 @@ TEST(ReferenceBooks, AFolderInFocusShowsWhatItHoldsBesideTheList)
 TEST(ReferenceBooks, APoemWhoseTextCannotBeReadIsToldAndTheBookGoesOn)
 {
     qv::Device device(Booting("QV_Poetry.exe"));
-    ASSERT_TRUE(device.WaitText("先秦"));
-    ASSERT_TRUE(device.WaitIdle());
-    for (const char* key : {"down", "down", "down", "ok"})
-        device.Key(key);
-    ASSERT_TRUE(device.WaitText("贺知章"));
-    ASSERT_TRUE(device.WaitIdle());
-    device.Key("down");
-    device.Key("ok");
+    ASSERT_NO_FATAL_FAILURE(OpenWangZhihuan(device));
     ASSERT_TRUE(device.WaitText("白日依山尽，黄河入海流。"));
     ASSERT_TRUE(device.WaitIdle());
 
