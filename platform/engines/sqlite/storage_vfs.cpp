@@ -91,7 +91,8 @@ int LockDescriptor(StorageFile& file)
     const auto host = HostPath(*file.path);
     if (!host)
         return -1;
-    // A file that this connection may only read takes no lock that needs it written.
+    // A file that the host lets this process only read can be locked for reading alone, which is all that its
+    // readers ask for.
     file.lockDescriptor = open(host->c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
     if (file.lockDescriptor < 0)
         file.lockDescriptor = open(host->c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
