@@ -33,10 +33,16 @@ CSmartDBQuery::Result CSmartDBQuery::Query(std::u16string_view sql, CSmartDB& db
 CSmartDBQuery::Result CSmartDBQuery::QueryValue(std::u16string_view sql, CSmartDB& db, DWORD& value,
                                                 const qv::SqlParameters& parameters)
 {
-    if (const Result result = Query(sql, db, parameters); result != kOk)
+    const Result result = Query(sql, db, parameters);
+    if (result == kOk) {
+        const Field& first = FieldAt(0);
+        value = first.type == qv::SqlType::Integer ? static_cast<DWORD>(std::atoll(first.bytes.c_str())) : 0;
+    }
+    // The value is all that is kept: the query is free for the next statement whatever this one found.
+    if (result != kResultHeld)
+        Clear();
+    if (result != kOk)
         return result;
-    const Field& first = FieldAt(0);
-    value = first.type == qv::SqlType::Integer ? static_cast<DWORD>(std::atoll(first.bytes.c_str())) : 0;
     return value != 0 ? kOk : kNoResult;
 }
 

@@ -18,7 +18,7 @@ public:
     static constexpr int kNoRows = -1;
 
     Result Query(std::u16string_view sql, CSmartDB& db, const qv::SqlParameters& parameters = {});
-    /// For one integer, the first field of the result. A 0 counts as no result.
+    /// For one integer, the first field of the result. A 0 counts as no result. It holds no result afterwards.
     Result QueryValue(std::u16string_view sql, CSmartDB& db, DWORD& value, const qv::SqlParameters& parameters = {});
     /// False when no result was held.
     bool Clear();

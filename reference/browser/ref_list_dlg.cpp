@@ -256,7 +256,7 @@ void RefListDlg::OpenCategory(const BookItem& category)
     m_loader.Start(Format("%s: Wait SQLiteThread", m_program.name), [this, &category] {
         Log("ShowSQLiteDB: m_Type_ExecuteDB=%d\r\n", static_cast<int>(Level::Entries));
         m_readEntries = m_book.ReadEntries(m_SQLiteDB, category);
-        m_readText.reset();
+        m_readText = {};
         if (m_readEntries && !m_readEntries->empty())
             m_readText = m_book.Text(m_SQLiteDB, m_readEntries->front().key);
         Log("ShowSQLiteDB: end\r\n");
@@ -288,8 +288,7 @@ void RefListDlg::OnEntriesRead(bool succeeded)
     m_ListCtrl.SetFocItem(0);
     SetPath();
     m_ListCtrl.Update();
-    if (m_readText)
-        ShowText(*m_readText);
+    ShowEntryText(m_readText);
 }
 
 std::u16string RefListDlg::ItemName(int index) const
@@ -405,8 +404,8 @@ void RefListDlg::ShowFocusedText()
     Log("StartSQLiteThread: m_Type_ExecuteDB=%d\r\n", kTextRequest);
     m_loader.Start(Format("%s: Wait SQLiteThread", m_program.name), [this, key] {
         Log("ShowSQLiteDB: m_Type_ExecuteDB=%d\r\n", kTextRequest);
-        std::optional<std::u16string> text = m_book.Text(m_SQLiteDB, key);
-        if (!text)
+        EntryText text = m_book.Text(m_SQLiteDB, key);
+        if (!text.text)
             Log("ERROR: no text for entry %d\r\n", key);
         {
             const std::lock_guard lock(m_textLock);
@@ -418,7 +417,7 @@ void RefListDlg::ShowFocusedText()
 
 void RefListDlg::OnTextRead(DWORD entry)
 {
-    std::optional<std::u16string> text;
+    EntryText text;
     {
         const std::lock_guard lock(m_textLock);
         if (!m_focusedText || m_focusedText->first != entry)
@@ -428,8 +427,19 @@ void RefListDlg::OnTextRead(DWORD entry)
     }
     // The focus may have gone on, or up a level, while it was read.
     const BookItem* focused = FocusedEntry();
-    if (text && focused && focused->key == entry)
-        ShowText(*text);
+    if (focused && focused->key == entry)
+        ShowEntryText(text);
+}
+
+void RefListDlg::ShowEntryText(const EntryText& text)
+{
+    if (text.text) {
+        ShowText(*text.text);
+    } else if (text.failed) {
+        // The panel would keep another entry's text beside this one's name.
+        ShowText({});
+        TellReadFailed();
+    }
 }
 
 void RefListDlg::ShowFolderPreview()

@@ -96,6 +96,8 @@ private:
     const BookItem* FocusedEntry() const;
     void ShowFocusedText();
     void OnTextRead(DWORD entry);
+    /// Shows an entry's text; one that the storage could not give leaves the panel empty and is told.
+    void ShowEntryText(const EntryText& text);
     /// What the focused category or member holds, in the text's panel.
     void ShowFolderPreview();
     /// The folder's name over the names of what it holds, or over how to open it when that is not known.
@@ -125,10 +127,10 @@ private:
     std::vector<BookItem> m_categoryEntries;
     /// Handed over by the worker, with the text of their first entry.
     std::optional<std::vector<BookItem>> m_readEntries;
-    std::optional<std::u16string> m_readText;
+    EntryText m_readText;
     /// The text that the worker read last, with its entry's key.
     std::mutex m_textLock;
-    std::optional<std::pair<DWORD, std::optional<std::u16string>>> m_focusedText;
+    std::optional<std::pair<DWORD, EntryText>> m_focusedText;
     /// The entries that the worker read last for a category's preview, with its key; none where the read failed.
     std::optional<std::pair<DWORD, std::optional<std::vector<BookItem>>>> m_folderPreview;
     /// False while a category's entries are being read: the list then neither opens nor goes up.

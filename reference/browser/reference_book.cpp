@@ -207,7 +207,7 @@ std::vector<const BookItem*> ReferenceBook::EntriesOf(const BookItem& member) co
     return entries;
 }
 
-std::optional<std::u16string> ReferenceBook::Text(CSmartDB& db, DWORD entry) const
+EntryText ReferenceBook::Text(CSmartDB& db, DWORD entry) const
 {
     std::optional<std::string> text;
     LogStatement(m_schema.textStatement, entry);
@@ -230,19 +230,21 @@ std::optional<std::u16string> ReferenceBook::Text(CSmartDB& db, DWORD entry) con
                        return true;
                    },
                    {static_cast<std::int64_t>(entry)});
-    if (result != CSmartDB::kOk)
+    if (result != CSmartDB::kOk) {
         LogFailure(m_schema.textStatement);
-    if (result != CSmartDB::kOk || !text)
-        return std::nullopt;
+        return {.failed = true};
+    }
+    if (!text)
+        return {};
     std::u16string wide = MultiByteToWideChar(Core_GetDefCodePage(), *text);
     // With its terminating zero.
     const std::size_t length = wide.size() + 1;
     Log("MultiBytelen = %d  WideCharlen= %d \r\n", text->size(), length);
     if (length >= kTextRoom) {
         Log("Error ShowText Length = %d \r\n", length);
-        return std::nullopt;
+        return {};
     }
-    return wide;
+    return {.text = std::move(wide)};
 }
 
 } // namespace qv::reference

@@ -72,6 +72,14 @@ struct BookSchema {
     std::size_t longestText = 102399;
 };
 
+/// An entry's text as the database gave it.
+struct EntryText {
+    /// Nothing when the database has none, or it is longer than the text view holds.
+    std::optional<std::u16string> text;
+    /// The statement failed: the storage could not give the entry.
+    bool failed = false;
+};
+
 struct BookItem {
     DWORD key = 0;
     DWORD parent = 0;
@@ -106,8 +114,8 @@ public:
     /// Characters that the text view holds, a terminating zero included: a longer text is not shown.
     static constexpr std::size_t kTextRoom = 51200;
 
-    /// The entry's text with its note; nothing when the database has none, or it is longer than the text view holds.
-    std::optional<std::u16string> Text(CSmartDB& db, DWORD entry) const;
+    /// The entry's text with its note.
+    EntryText Text(CSmartDB& db, DWORD entry) const;
 
 private:
     bool LoadLevel(CSmartDB& db, const BookSchema::Level& level, std::vector<BookItem>& into,

@@ -3,6 +3,7 @@
 #include "platform/kernel/module.h"
 #include "platform/storage/storage_faults.h"
 #include "platform/text/format.h"
+#include "platform/text/unicode.h"
 
 namespace {
 
@@ -90,6 +91,31 @@ TEST_F(Database, AQueryHoldsOneResultAsTexts)
     EXPECT_EQ(query.GetRecordCount(), CSmartDBQuery::kNoRows);
 }
 
+TEST_F(Database, AValueQueryHoldsNothingOnceItHasReturned)
+{
+    Open();
+    CSmartDB other;
+    ASSERT_TRUE(other.InitInstance() && other.Connect(kPath));
+    const std::pair<std::u16string_view, CSmartDBQuery::Result> cases[] = {
+        {u"SELECT count(*) FROM t", CSmartDBQuery::kOk},
+        {u"SELECT count(*) FROM t WHERE id < 0", CSmartDBQuery::kNoResult},
+        {u"SELECT name FROM t", CSmartDBQuery::kNoResult},
+        {u"SELECT * FROM nothing", CSmartDBQuery::kNoResult},
+    };
+    for (int round = 0; const auto& [sql, result] : cases) {
+        SCOPED_TRACE(qv::ToUtf8(sql));
+        DWORD value = 0;
+        EXPECT_EQ(query.QueryValue(sql, db, value), result);
+        // The next query is taken, another connection may write, and the connection closes.
+        EXPECT_EQ(query.Query(u"SELECT id FROM t", db), CSmartDBQuery::kOk);
+        EXPECT_TRUE(query.Clear());
+        EXPECT_EQ(query.QueryValue(sql, db, value), result);
+        EXPECT_EQ(other.Execute(u"INSERT INTO t VALUES (?, 'more')", {}, {10 + round++}), CSmartDB::kOk);
+        EXPECT_TRUE(db.Close());
+        ASSERT_TRUE(db.Connect(kPath));
+    }
+}
+
 TEST_F(Database, DamageFurtherOnGivesNoResultAndALogLine)
 {
     Open();
@@ -117,7 +143,6 @@ TEST_F(Database, TwoConnectionsToOneFileTakeTurnsAtWritingAndReadWhatWasCommitte
     // While the first writes, the second reads what was committed and may not write.
     EXPECT_EQ(query.QueryValue(u"SELECT count(*) FROM t", other, count), CSmartDBQuery::kOk);
     EXPECT_EQ(count, 2u);
-    query.Clear();
     EXPECT_EQ(other.Execute(u"INSERT INTO t VALUES (4, 'four')"), CSmartDB::kError);
     EXPECT_THAT(device.Log(), HasSubstr("database is locked"));
     // A reader keeps the writer from committing until it is done.

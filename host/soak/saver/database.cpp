@@ -2,6 +2,8 @@
 // pages takes a new generation in one statement, so that SQLite writes its journal and the database at
 // several places. "SoakDatabase.exe make" makes the database at generation 0, beside a table that no change
 // touches; "SoakDatabase.exe once N" changes it to generation N and tells whether that was saved;
+// "SoakDatabase.exe hold N" makes the same change inside a transaction that it keeps open, with the database
+// reserved for it, until a file named "commit" stands beside the database, and then commits it;
 // "SoakDatabase.exe check" opens it anew and logs the generation that it holds whole:
 //
 //     soak database 41
@@ -10,6 +12,7 @@
 
 #include "apppub/database/smart_db.h"
 #include "apppub/pub/library.h"
+#include "platform/kernel/clock.h"
 #include "platform/kernel/debug.h"
 #include "platform/kernel/process.h"
 #include "platform/storage/file_system.h"
@@ -55,6 +58,23 @@ bool Change(long generation)
     return Open(db)
            && db.Execute(u"UPDATE g SET generation = ?1, body = " + std::u16string(kBody), {}, {generation})
                   == CSmartDB::kOk;
+}
+
+/// Holds the change open, as a program that is slow about its save, until the test says to commit it.
+bool ChangeHeld(long generation)
+{
+    constexpr DWORD kLookMs = 10;
+    constexpr DWORD kLongestMs = 60'000;
+    CSmartDB db;
+    if (!Open(db) || db.Execute(u"BEGIN IMMEDIATE") != CSmartDB::kOk
+        || db.Execute(u"UPDATE g SET generation = ?1, body = " + std::u16string(kBody), {}, {generation})
+               != CSmartDB::kOk)
+        return false;
+    OutputDebugString(qv::Format("soak database holding %ld\r\n", generation));
+    const std::u16string commit = std::u16string(kDatabaseFolder) + u"commit";
+    for (DWORD waited = 0; !qv::GetFileInfo(commit) && waited < kLongestMs; waited += kLookMs)
+        Sleep(kLookMs);
+    return db.Execute(u"COMMIT") == CSmartDB::kOk;
 }
 
 /// The first column of the one row that a statement gives.
@@ -104,6 +124,10 @@ int main()
         const long generation = std::stol(command.substr(command.find(' ') + 1));
         OutputDebugString(qv::Format("soak database %s %ld\r\nsoak database tried\r\n",
                                      Change(generation) ? "saved" : "cannot save", generation));
+    } else if (command.starts_with("hold ")) {
+        const long generation = std::stol(command.substr(command.find(' ') + 1));
+        OutputDebugString(qv::Format("soak database %s %ld\r\nsoak database tried\r\n",
+                                     ChangeHeld(generation) ? "saved" : "cannot save", generation));
     } else if (command == "check") {
         OutputDebugString(qv::Format("soak database %s\r\nsoak database checked\r\n", Held()));
     } else {

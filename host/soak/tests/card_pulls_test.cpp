@@ -56,6 +56,21 @@ std::vector<std::string> EachOperation(const std::map<std::string, int>& counts,
     return faults;
 }
 
+/// For a free-space query failing alone whose run made more of them than the count did, as the system asks once
+/// more after a failed one: that one failing too. Empty for any other.
+std::string Again(const std::string& fault, const std::map<std::string, int>& counted,
+                  const std::map<std::string, int>& made)
+{
+    static const std::regex alone("free-space ([0-9]+)");
+    if (!std::regex_match(fault, alone))
+        return {};
+    const auto before = counted.find("free-space");
+    const auto after = made.find("free-space");
+    if (before == counted.end() || after == made.end() || after->second <= before->second)
+        return {};
+    return fault + "+";
+}
+
 /// All of them when there are no more than the long run asks for, else as many as the seed picks.
 std::vector<std::string> Sample(std::vector<std::string> all, const char* longRun, std::mt19937& random)
 {
@@ -204,12 +219,7 @@ protected:
     }
 
     /// Home again, the file manager closed.
-    void Leave()
-    {
-        for (int press = 0; press < 4 && !AtHome(device, 2000); ++press)
-            device.Key("home");
-        ASSERT_TRUE(AtHome(device));
-    }
+    void Leave() { ASSERT_TRUE(GoHome(device)); }
 
     /// Every file is whole in the copy and, for a move, gone from the source. (The source's folder, emptied, may
     /// stay on a card that went at the end.)
@@ -580,9 +590,7 @@ protected:
     void SucceedsAgain(const Changes& install, const std::string& after)
     {
         Keys({"ok"});
-        for (int press = 0; press < 4 && !AtHome(device, 2000); ++press)
-            device.Key("home");
-        ASSERT_TRUE(AtHome(device));
+        ASSERT_TRUE(GoHome(device));
         AskToInstall();
         ASSERT_FALSE(HasFatalFailure());
         Consent();
@@ -647,10 +655,11 @@ TEST_P(FailingStorageInAnInstall, ThePackageStaysNoFileIsTornAndTheInstallSuccee
     const Changes install = Count();
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_FALSE(install.empty());
-    const auto faults = Sample(EachOperation(counts, {}), "QV_SOAK_FAULTS", random);
+    std::vector<std::string> faults = Sample(EachOperation(counts, {}), "QV_SOAK_FAULTS", random);
 
-    int done = 0;
-    for (const std::string& fault : faults) {
+    int done = 0, retried = 0;
+    for (std::size_t next = 0; next < faults.size(); ++next) {
+        const std::string fault = faults[next];
         SCOPED_TRACE("with " + fault);
         Prepare();
         ASSERT_FALSE(HasFatalFailure());
@@ -660,16 +669,25 @@ TEST_P(FailingStorageInAnInstall, ThePackageStaysNoFileIsTornAndTheInstallSuccee
         Consent();
         EXPECT_TRUE(device.WaitUntil([&] { return Installed() || Failed(); })) << "the user was not told";
         EXPECT_GT(StorageCount(device, "failed"), 0) << fault << " never came";
+        const std::map<std::string, int> made = Counted(device);
         device.Set("storage-fault", "none");
-        done += CheckAfter(install, fault) ? 1 : 0;
+        const bool installed = CheckAfter(install, fault);
+        done += installed ? 1 : 0;
+        // An install that went through a failed free-space query by asking once more made one query more than it
+        // counts: the query failing again is tried as well.
+        if (const std::string again = Again(fault, counts, made);
+            installed && !again.empty() && std::ranges::find(faults, again) == faults.end()) {
+            faults.push_back(again);
+            ++retried;
+        }
         ASSERT_FALSE(HasFatalFailure());
 
         // With the fault gone, the same install goes through.
         SucceedsAgain(install, "the fault went after " + fault);
         ASSERT_FALSE(HasFailure()) << "with " << fault;
     }
-    std::printf("%zu faults tried in %s; %d installed all the same\n", faults.size(),
-                std::string(GetParam().id).c_str(), done);
+    std::printf("%zu faults tried in %s (%d of them a free-space query failing again); %d installed all the same\n",
+                faults.size(), std::string(GetParam().id).c_str(), retried, done);
 }
 
 /// What the reader says when a book could not be opened.
@@ -746,12 +764,7 @@ protected:
         return {read.begin(), read.end()};
     }
 
-    void Leave()
-    {
-        for (int press = 0; press < 4 && !AtHome(device, 2000); ++press)
-            device.Key("home");
-        ASSERT_TRUE(AtHome(device));
-    }
+    void Leave() { ASSERT_TRUE(GoHome(device)); }
 
     Device device{{.hardware = {{"card", "in"}}, .start = false}};
     std::set<std::string> drawn;

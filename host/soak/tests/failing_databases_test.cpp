@@ -168,6 +168,27 @@ TEST_F(FailingDatabase, ADatabaseCutJustAfterEachOfItsWritesOrItsCommitHoldsItsO
                 cutAfter.size(), writes, held, unflushed, newRows);
 }
 
+/// Two programs changing one database: while the first holds its change, the second reads what was committed
+/// and may not change it; once the first commits, its change is there whole, and the second's next change goes
+/// through.
+class SharedDatabase : public FailingDatabase {};
+
+TEST_F(SharedDatabase, TwoProgramsChangingItTakeTurnsAndItStaysWhole)
+{
+    ASSERT_NE(Run("make", "soak database ma").find("soak database made"), std::string::npos);
+    const int tried = device.LogCount("soak database tried");
+    device.Launch("Windows/" + std::string(kDatabaseProgram), "hold 1");
+    ASSERT_TRUE(device.WaitLog("soak database holding 1"));
+    EXPECT_EQ(Held(), 0);
+    EXPECT_FALSE(Change(2)) << "a second program changed the database while the first held its change";
+    device.Put("NandFlash/SoakDb/commit");
+    ASSERT_TRUE(device.WaitUntil([&] { return device.LogCount("soak database tried") > tried + 1; }));
+    EXPECT_NE(device.Log().find("soak database saved 1"), std::string::npos);
+    EXPECT_EQ(Held(), 1);
+    EXPECT_TRUE(Change(3));
+    EXPECT_EQ(Held(), 3);
+}
+
 // A reference program reading its database.
 
 struct DatabaseReader {
@@ -226,9 +247,7 @@ TEST_P(FailingDatabaseReads, ADatabaseThatFailsAtItsFirstMiddleOrLastReadIsToldA
         ASSERT_EQ(Trouble(device.Log()), "") << "read " << nth;
 
         // The user goes home, and the database opens once it reads again.
-        for (int press = 0; press < 3 && !AtHome(device, 5'000); ++press)
-            device.Key("home");
-        ASSERT_TRUE(AtHome(device)) << "after read " << nth << " failed";
+        ASSERT_TRUE(GoHome(device, 3, 5'000)) << "after read " << nth << " failed";
         const int before = device.LogCount(kRead);
         device.ForgetTexts();
         device.Launch(program);

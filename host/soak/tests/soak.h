@@ -100,4 +100,21 @@ inline testing::AssertionResult AtHome(DeviceFixture& device, int timeoutMs = De
     return testing::AssertionSuccess();
 }
 
+/// The user presses the home key until the home screen is in front, up to `presses` times, since a screen that is
+/// starting takes no input; a home screen in front already is left alone.
+inline testing::AssertionResult GoHome(DeviceFixture& device, int presses = 4, int patienceMs = 2000)
+{
+    const auto inFront = [&] {
+        const auto windows = device.Windows();
+        const auto front = std::ranges::find_if(windows, &DeviceFixture::Window::shown);
+        return front != windows.end() && front->title == kHome;
+    };
+    for (int press = 0; press < presses && !inFront(); ++press) {
+        device.Key("home");
+        if (AtHome(device, patienceMs))
+            break;
+    }
+    return AtHome(device);
+}
+
 } // namespace qv::soak

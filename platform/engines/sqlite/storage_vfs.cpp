@@ -2,14 +2,15 @@
 
 #include "platform/storage/file.h"
 #include "platform/storage/file_system.h"
-#include "platform/text/case.h"
+#include "platform/storage/host_path.h"
 #include "platform/text/unicode.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
-#include <map>
 #include <mutex>
 #include <new>
 #include <utility>
@@ -21,17 +22,6 @@ namespace {
 /// The flash's unit, in which a power cut keeps or loses what was written.
 constexpr int kSectorSize = 512;
 
-/// SQLite's locks on one file, among the connections of this process.
-struct SharedLock {
-    int readers = 0;
-    bool reserved = false;
-    bool pending = false;
-    bool exclusive = false;
-};
-
-std::mutex g_locksMutex;
-std::map<std::u16string, SharedLock> g_locks;
-
 struct StorageFile {
     sqlite3_file base;
     /// Null for a file that SQLite opened without a name, which lives in `memory`.
@@ -40,8 +30,8 @@ struct StorageFile {
     std::u16string* path;
     bool deleteOnClose;
     int level;
-    /// Whether this connection holds the file's reserved lock, which it keeps on its way to EXCLUSIVE.
-    bool reserves;
+    /// The host file's own descriptor, opened at the first lock, on which this connection's locks are held.
+    int lockDescriptor;
 };
 
 StorageFile& Of(sqlite3_file* file)
@@ -64,10 +54,49 @@ int ErrorCode(int operationError)
 }
 
 // ---- Locks
+//
+// SQLite's five levels are kept as the host's locks on bytes of the database file, where SQLite itself keeps
+// them on a POSIX host: so every connection, in this process or in any other that opens the file (a program
+// and the desktop), sees each other's. The host's locks are held by an open description of the file, not by the
+// process, so that two connections of one process exclude each other too, and a process that dies lets go of
+// all of its own. The bytes lie beyond any page that SQLite uses.
 
-SharedLock& LockOf(const StorageFile& file)
+constexpr off_t kPendingByte = 0x40000000;
+constexpr off_t kReservedByte = kPendingByte + 1;
+constexpr off_t kSharedFirst = kPendingByte + 2;
+constexpr off_t kSharedSize = 510;
+
+struct ByteRange {
+    off_t first;
+    off_t size;
+};
+constexpr ByteRange kPending{kPendingByte, 1};
+constexpr ByteRange kReserved{kReservedByte, 1};
+constexpr ByteRange kShared{kSharedFirst, kSharedSize};
+
+/// SQLITE_OK, SQLITE_BUSY when another holds what conflicts, or the error.
+int HostLock(int descriptor, ByteRange range, short type)
 {
-    return g_locks[ToLower(*file.path)];
+    struct flock lock = {.l_type = type, .l_whence = SEEK_SET, .l_start = range.first, .l_len = range.size};
+    if (fcntl(descriptor, F_OFD_SETLK, &lock) == 0)
+        return SQLITE_OK;
+    return errno == EAGAIN || errno == EACCES ? SQLITE_BUSY : SQLITE_IOERR_LOCK;
+}
+
+/// The descriptor on which a named file's locks are held; -1 when the host cannot open the file.
+int LockDescriptor(StorageFile& file)
+{
+    if (file.lockDescriptor >= 0)
+        return file.lockDescriptor;
+    const auto host = HostPath(*file.path);
+    if (!host)
+        return -1;
+    // A file that the host lets this process only read can be locked for reading alone, which is all that its
+    // readers ask for.
+    file.lockDescriptor = open(host->c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+    if (file.lockDescriptor < 0)
+        file.lockDescriptor = open(host->c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    return file.lockDescriptor;
 }
 
 int Lock(sqlite3_file* handle, int level)
@@ -75,29 +104,31 @@ int Lock(sqlite3_file* handle, int level)
     StorageFile& file = Of(handle);
     if (file.level >= level || !file.path)
         return SQLITE_OK;
-    const std::scoped_lock guard(g_locksMutex);
-    SharedLock& lock = LockOf(file);
+    const int descriptor = LockDescriptor(file);
+    if (descriptor < 0)
+        return SQLITE_IOERR_LOCK;
     if (level == SQLITE_LOCK_SHARED) {
-        if (lock.pending || lock.exclusive)
-            return SQLITE_BUSY;
-        ++lock.readers;
+        // A writer waiting for its readers to finish holds the pending byte, and keeps new readers out.
+        if (const int pending = HostLock(descriptor, kPending, F_RDLCK); pending != SQLITE_OK)
+            return pending;
+        const int shared = HostLock(descriptor, kShared, F_RDLCK);
+        HostLock(descriptor, kPending, F_UNLCK);
+        if (shared != SQLITE_OK)
+            return shared;
     } else if (level == SQLITE_LOCK_RESERVED) {
-        if (lock.reserved)
-            return SQLITE_BUSY;
-        lock.reserved = file.reserves = true;
+        if (const int reserved = HostLock(descriptor, kReserved, F_WRLCK); reserved != SQLITE_OK)
+            return reserved;
     } else {
-        // Pending keeps new readers out while those there finish.
         if (file.level < SQLITE_LOCK_PENDING) {
-            if (lock.pending)
-                return SQLITE_BUSY;
-            lock.pending = true;
+            if (const int pending = HostLock(descriptor, kPending, F_WRLCK); pending != SQLITE_OK)
+                return pending;
             file.level = SQLITE_LOCK_PENDING;
         }
         if (level == SQLITE_LOCK_PENDING)
             return SQLITE_OK;
-        if (lock.readers > 1)
-            return SQLITE_BUSY;
-        lock.exclusive = true;
+        // Only once every reader has gone.
+        if (const int exclusive = HostLock(descriptor, kShared, F_WRLCK); exclusive != SQLITE_OK)
+            return exclusive;
     }
     file.level = level;
     return SQLITE_OK;
@@ -106,31 +137,35 @@ int Lock(sqlite3_file* handle, int level)
 int Unlock(sqlite3_file* handle, int level)
 {
     StorageFile& file = Of(handle);
-    if (file.level <= level || !file.path)
+    if (file.level <= level || !file.path || file.lockDescriptor < 0)
         return SQLITE_OK;
-    const std::scoped_lock guard(g_locksMutex);
-    SharedLock& lock = LockOf(file);
-    if (file.level >= SQLITE_LOCK_PENDING) {
-        lock.pending = false;
-        lock.exclusive = false;
-    }
-    if (std::exchange(file.reserves, false))
-        lock.reserved = false;
-    if (level == SQLITE_LOCK_NONE) {
-        --lock.readers;
-        if (lock.readers == 0 && !lock.reserved && !lock.pending)
-            g_locks.erase(ToLower(*file.path));
+    const int descriptor = file.lockDescriptor;
+    int result = SQLITE_OK;
+    if (level == SQLITE_LOCK_SHARED) {
+        if (file.level == SQLITE_LOCK_EXCLUSIVE && HostLock(descriptor, kShared, F_RDLCK) != SQLITE_OK)
+            result = SQLITE_IOERR_RDLOCK;
+        HostLock(descriptor, {kPendingByte, 2}, F_UNLCK);
+    } else {
+        HostLock(descriptor, {kPendingByte, 2 + kSharedSize}, F_UNLCK);
     }
     file.level = level;
-    return SQLITE_OK;
+    return result;
 }
 
 int CheckReservedLock(sqlite3_file* handle, int* reserved)
 {
     StorageFile& file = Of(handle);
-    const std::scoped_lock guard(g_locksMutex);
-    const auto found = file.path ? g_locks.find(ToLower(*file.path)) : g_locks.end();
-    *reserved = found != g_locks.end() && found->second.reserved;
+    *reserved = file.level >= SQLITE_LOCK_RESERVED;
+    if (*reserved || !file.path)
+        return SQLITE_OK;
+    const int descriptor = LockDescriptor(file);
+    if (descriptor < 0)
+        return SQLITE_IOERR_CHECKRESERVEDLOCK;
+    // Another connection's lock shows; this one's own never does.
+    struct flock lock = {.l_type = F_WRLCK, .l_whence = SEEK_SET, .l_start = kReservedByte, .l_len = 1};
+    if (fcntl(descriptor, F_OFD_GETLK, &lock) != 0)
+        return SQLITE_IOERR_CHECKRESERVEDLOCK;
+    *reserved = lock.l_type != F_UNLCK;
     return SQLITE_OK;
 }
 
@@ -140,6 +175,8 @@ int Close(sqlite3_file* handle)
 {
     StorageFile& file = Of(handle);
     Unlock(handle, SQLITE_LOCK_NONE);
+    if (file.lockDescriptor >= 0)
+        close(file.lockDescriptor);
     delete file.file;
     delete file.memory;
     int result = SQLITE_OK;
@@ -255,7 +292,7 @@ sqlite3_vfs* g_host = nullptr;
 int Open(sqlite3_vfs*, const char* name, sqlite3_file* handle, int flags, int* outFlags)
 {
     StorageFile& file = Of(handle);
-    file = {};
+    file = {.lockDescriptor = -1};
     if (!name) {
         file.memory = new (std::nothrow) std::vector<BYTE>;
         if (!file.memory)

@@ -3,8 +3,9 @@
 // fills up and loses unflushed writes at a power cut as any other file does. The files keep SQLite's own
 // format; only the way their bytes travel changes. Names are device paths in UTF-8.
 //
-// Locks are kept among the connections of one process, which is as far as a database is ever shared on
-// the device. Files that SQLite opens without a name (its temporary ones) are kept in memory.
+// Locks are the host's, on the database file itself, so that connections in different processes of the
+// device take turns as those of one process do. Files that SQLite opens without a name (its temporary ones)
+// are kept in memory.
 #pragma once
 
 namespace qv::platform {

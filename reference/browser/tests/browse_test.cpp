@@ -11,11 +11,9 @@ qv::DeviceOptions Booting(std::string_view program)
     return {.boot = "\\HideNand\\Sys\\App\\ToolBox\\" + std::string(program)};
 }
 
-} // namespace
-
-TEST(ReferenceBooks, PoemsGoDownToAPoemAndBackToThePoetLeft)
+/// From the eras to the poems of the second poet of 唐, whose first poem's text comes beside them.
+void OpenWangZhihuan(qv::Device& device)
 {
-    qv::Device device(Booting("QV_Poetry.exe"));
     ASSERT_TRUE(device.WaitText("先秦"));
     ASSERT_TRUE(device.WaitIdle());
     for (const char* key : {"down", "down", "down", "ok"})
@@ -24,8 +22,16 @@ TEST(ReferenceBooks, PoemsGoDownToAPoemAndBackToThePoetLeft)
     ASSERT_TRUE(device.WaitIdle());
     device.Key("down");
     device.Key("ok");
-    // The poems of the second poet, and the text of the first beside them.
     ASSERT_TRUE(device.WaitText("登鹳雀楼"));
+}
+
+} // namespace
+
+TEST(ReferenceBooks, PoemsGoDownToAPoemAndBackToThePoetLeft)
+{
+    qv::Device device(Booting("QV_Poetry.exe"));
+    // The poems of the second poet, and the text of the first beside them.
+    ASSERT_NO_FATAL_FAILURE(OpenWangZhihuan(device));
     EXPECT_TRUE(device.WaitText("白日依山尽，黄河入海流。"));
     EXPECT_TRUE(device.WaitText("鹳雀楼在今山西永济"));
     ASSERT_TRUE(device.WaitIdle());
@@ -68,6 +74,34 @@ TEST(ReferenceBooks, AFolderInFocusShowsWhatItHoldsBesideTheList)
     // A topic whose articles are read only when it opens lists them too, read for its preview.
     qv::Device encyclopedia(Booting("QV_Cyclopaedia.exe"));
     EXPECT_TRUE(encyclopedia.WaitText("太阳系"));
+}
+
+TEST(ReferenceBooks, APoemWhoseTextCannotBeReadIsToldAndTheBookGoesOn)
+{
+    qv::Device device(Booting("QV_Poetry.exe"));
+    ASSERT_NO_FATAL_FAILURE(OpenWangZhihuan(device));
+    ASSERT_TRUE(device.WaitText("白日依山尽，黄河入海流。"));
+    ASSERT_TRUE(device.WaitIdle());
+
+    device.Set("storage-fault", "read 1+ in QV_Poetry.exe under \\NandFlash\\UserApp\\Poetry\\QV_Poetry.db");
+    device.Key("down");
+    EXPECT_TRUE(device.WaitText("The data of this program could not be read from the storage."));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Set("storage-fault", "none");
+    // Once the box is answered, the poem in focus shows no other poem's text as its own.
+    device.ForgetTexts();
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitIdle());
+    const auto texts = device.Texts();
+    EXPECT_THAT(texts, ::testing::Contains("Poems\\唐\\王之涣\\凉州词"));
+    EXPECT_THAT(texts, ::testing::Not(::testing::Contains(::testing::HasSubstr("白日依山尽"))));
+
+    // The storage reads again, and so does the book.
+    device.Key("up");
+    EXPECT_TRUE(device.WaitText("白日依山尽，黄河入海流。"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("down");
+    EXPECT_TRUE(device.WaitText("黄河远上白云间"));
 }
 
 TEST(ReferenceBooks, TheTravelGuideShowsASightsDescription)

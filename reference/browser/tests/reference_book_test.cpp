@@ -1,5 +1,6 @@
 // Reading a three-level reference book from its database.
 #include "apppub/testing/app_test.h"
+#include "platform/storage/storage_faults.h"
 #include "platform/text/unicode.h"
 #include "reference/browser/ref_list_dlg.h"
 #include "reference/browser/reference_book.h"
@@ -87,12 +88,12 @@ TEST_F(Book, ListsEveryLevelInKeyOrderAndLeavesOutRowsWithoutNameOrKey)
 
 TEST_F(Book, GivesAnEntrysTextWithItsNotesOnALineOfTheirOwn)
 {
-    EXPECT_EQ(book.Text(db, 5), u"床前明月光\r\n作于扬州");
+    EXPECT_EQ(book.Text(db, 5).text, u"床前明月光\r\n作于扬州");
     // A missing note still ends the text with a line break.
-    EXPECT_EQ(book.Text(db, 4), u"朝辞白帝彩云间\r\n");
+    EXPECT_EQ(book.Text(db, 4).text, u"朝辞白帝彩云间\r\n");
     // Cut at a whole character within what the book reads, or not there at all.
-    EXPECT_EQ(book.Text(db, 9), u"一二三四五六七八九十一二三四五六七八九十");
-    EXPECT_EQ(book.Text(db, 77), std::nullopt);
+    EXPECT_EQ(book.Text(db, 9).text, u"一二三四五六七八九十一二三四五六七八九十");
+    EXPECT_EQ(book.Text(db, 77).text, std::nullopt);
 
     // What the text view cannot hold is not shown: here the text and the line break of its missing note.
     BookSchema roomy = kSchema;
@@ -103,9 +104,20 @@ TEST_F(Book, GivesAnEntrysTextWithItsNotesOnALineOfTheirOwn)
                              {key, characters - 2}),
                   CSmartDB::kOk);
     }
-    EXPECT_FALSE(longer.Text(db, 20).has_value()) << "51199 characters and the terminating zero";
+    EXPECT_FALSE(longer.Text(db, 20).text.has_value()) << "51199 characters and the terminating zero";
     EXPECT_THAT(device.Log(), ::testing::HasSubstr("Error ShowText Length = 51200"));
-    EXPECT_EQ(longer.Text(db, 21).value_or(u"").size(), 51198u);
+    EXPECT_EQ(longer.Text(db, 21).text.value_or(u"").size(), 51198u);
+}
+
+TEST_F(Book, TellsAnEntryThatTheStorageCouldNotGiveFromOneWithoutText)
+{
+    EXPECT_FALSE(book.Text(db, 77).failed);
+    qv::platform::SetStorageFault({.operation = qv::platform::StorageOperation::Read, .nth = 1, .everyAfter = true});
+    const EntryText unread = book.Text(db, 5);
+    qv::platform::ClearStorageFault();
+    EXPECT_TRUE(unread.failed);
+    EXPECT_EQ(unread.text, std::nullopt);
+    EXPECT_EQ(book.Text(db, 5).text, u"床前明月光\r\n作于扬州");
 }
 
 TEST_F(Book, CutsNamesAtAWholeCharacterWithinTheirLength)
@@ -137,8 +149,8 @@ TEST_F(Book, LeavesOutRowsWhoseKeysAreOutOfTheirRangeAndSaysWhyInItsOwnWords)
     EXPECT_TRUE(book.MembersOf(3).empty());
     EXPECT_THAT(Names(book.MembersOf(2)), ElementsAre(u"李白", u"杜甫"));
     // An entry without its text has none to show.
-    EXPECT_EQ(book.Text(db, 8), std::nullopt);
-    EXPECT_EQ(book.Text(db, 5), u"床前明月光\r\n作于扬州");
+    EXPECT_EQ(book.Text(db, 8).text, std::nullopt);
+    EXPECT_EQ(book.Text(db, 5).text, u"床前明月光\r\n作于扬州");
     for (const char* line :
          {"ERA: Error EraID(3)/EraName", "ERA: Error EraID(4)/EraName", "POET: Error PoetID(3)/EraID(3)/PoetName",
           "POET: Error PoetID(4)/EraID(1)/PoetName", "TEXT: Error PoemID(8)/PoemName/PoemText"})
@@ -209,7 +221,7 @@ TEST_F(TopicBook, ReadsATopicsArticlesWhenOpenedInTheirOrderAndAsManyAsItCounts)
     // A count beyond the rows lists the rows there are.
     EXPECT_THAT(titles(book.Categories()[0]), ElementsAre(u"长江"));
     EXPECT_THAT(device.Log(), ::testing::HasSubstr("SQL command: SELECT * FROM Article WHERE T_ID = 3"));
-    EXPECT_EQ(book.Text(db, 4), u"恒星");
+    EXPECT_EQ(book.Text(db, 4).text, u"恒星");
 }
 
 TEST(BookLayout, KeepsNoMoreIconBarButtonsThanTheBookHasRoomFor)
