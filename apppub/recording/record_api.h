@@ -28,6 +28,15 @@ enum REC_ERROR : DWORD {
     REC_ERROR_THREAD,
 };
 
+/// What the storage did to the last recording's file.
+enum class RecordingLoss {
+    None,
+    /// A write failed: the file was completed with what came before it.
+    Cut,
+    /// The file could not be completed, and is not whole.
+    Lost,
+};
+
 class CQV_WaveRec {
 public:
     static constexpr DWORD kBufferMs = 200;
@@ -51,6 +60,8 @@ public:
     bool PauseRec(bool pause);
     /// Makes up with silence for the buffers that were not written. True when the file has been completed.
     bool StopRec();
+    /// Since the last StartRec.
+    RecordingLoss GetLoss() const { return m_loss; }
 
     /// In milliseconds.
     DWORD GetCurRecDuration() const { return m_recordedMs; }
@@ -81,6 +92,7 @@ private:
     std::unique_ptr<qv::Mp3Encoder> m_encoder;
     std::unique_ptr<qv::RecordingFile> m_file;
     DWORD m_writtenMs = 0;
+    RecordingLoss m_loss = RecordingLoss::None;
 
     std::atomic<DWORD> m_recordedMs = 0;
     std::atomic<bool> m_bStopRecod = false;

@@ -9,6 +9,13 @@
 namespace qv {
 namespace {
 
+/// A write or flush that failed may have stored a part of what it was given: the file is cut back to what
+/// the writes before it stored whole, so that it ends where its sound does.
+bool EndsWithTheLastWrite(File& file, std::uint64_t written)
+{
+    return file.Size() == written || (file.Resize(written) && file.Flush());
+}
+
 class WavFile : public RecordingFile {
 public:
     explicit WavFile(File file) : m_file(std::move(file)) {}
@@ -38,7 +45,8 @@ public:
     bool Finish() override
     {
         LogRecordingFormat();
-        return Succeeded(m_file.Seek(0) && m_file.Write(Header(m_dataSize)),
+        return Succeeded(EndsWithTheLastWrite(m_file, Header(0).size() + m_dataSize) && m_file.Seek(0)
+                             && m_file.Write(Header(m_dataSize)),
                          "CQV_WaveRec::EndWriteWavFile fclose return FALSE!\r\n");
     }
 
@@ -68,7 +76,7 @@ public:
 
     bool Finish() override
     {
-        return Succeeded(m_file.Size() == m_size, "CQV_WaveRec::EndWriteMp3File: fclose failed!\r\n");
+        return Succeeded(EndsWithTheLastWrite(m_file, m_size), "CQV_WaveRec::EndWriteMp3File: fclose failed!\r\n");
     }
 
 private:

@@ -96,6 +96,7 @@ bool CQV_WaveRec::StartRec(REC_FILE_TYPE type, std::u16string_view path, UINT de
 
     m_bStopRecod = m_bPauseRecod = false;
     m_recordedMs = m_writtenMs = 0;
+    m_loss = RecordingLoss::None;
     m_file = qv::RecordingFile::Create(type, path, *m_encoder);
     if (!m_file)
         return fail(REC_ERROR_CREATE_FILE);
@@ -125,6 +126,8 @@ bool CQV_WaveRec::WriteAudioFile(WPARAM bytes, LPARAM index)
         return false;
     if (bytes == 0 || Write(m_headers[index].data.first(bytes / sizeof(qv::SoundFrame))))
         return true;
+    qv::Log("CQV_WaveRec::WriteAudioFile: the write failed, the recording ends here\r\n");
+    m_loss = RecordingLoss::Cut;
     StopRec();
     PostMessage(m_owner, m_endMessage);
     return false;
@@ -155,8 +158,12 @@ bool CQV_WaveRec::StopRec()
     qv::Log("CQV_WaveRec::StopRec: WritenDuration=%d, RecDurtaion=%d\r\n", m_writtenMs, GetCurRecDuration());
     if (!m_file)
         return false;
-    WriteMissingSilence();
-    return std::exchange(m_file, nullptr)->Finish();
+    if (m_loss == RecordingLoss::None)
+        WriteMissingSilence();
+    if (std::exchange(m_file, nullptr)->Finish())
+        return true;
+    m_loss = RecordingLoss::Lost;
+    return false;
 }
 
 void CQV_WaveRec::WriteMissingSilence()

@@ -83,14 +83,24 @@ void FmRecording::Stop(bool silent)
     m_recording = false;
     m_dlg.KillTimer(kTimer);
     const DWORD recordedMs = m_RecordAPI.GetCurRecDuration();
+    // A write that failed has ended the recording already, and this finds it finished.
     m_RecordAPI.StopRec();
+    const RecordingLoss loss = m_RecordAPI.GetLoss();
     DrawArea();
 
-    // Fewer seconds than the shortest recording were taken: nothing is kept.
-    if (recordedMs < RecordDurations()[kRecShortest] * qv::kMsPerSecond) {
+    const bool tooShort = recordedMs < RecordDurations()[kRecShortest] * qv::kMsPerSecond;
+    // A file that could not be completed is not left to look like a recording, nor one cut too short.
+    if (loss == RecordingLoss::Lost || (loss == RecordingLoss::Cut && tooShort)) {
+        CQV_FileManage::DeletePath(m_recordPath);
+        if (!silent)
+            CQV_MsgBoxDlg::MessageBox(g_RecLangIni, "MESSAGE", "REC_WRITE_FAIL", MSGBOX_OK, m_dlg.m_hWnd);
+    } else if (tooShort) {
+        // Fewer seconds than the shortest recording were taken: nothing is kept.
         CQV_FileManage::DeletePath(m_recordPath);
         if (!silent)
             CQV_MsgBoxDlg::MessageBox(g_RecLangIni, "MESSAGE", "REC_TOO_SHORT", MSGBOX_OK, m_dlg.m_hWnd);
+    } else if (!silent && loss == RecordingLoss::Cut) {
+        CQV_MsgBoxDlg::MessageBox(g_RecLangIni, "MESSAGE", "REC_WRITE_CUT", MSGBOX_OK, m_dlg.m_hWnd);
     } else if (!silent) {
         // The text may break its line with \n; the name and then its folder go into its two conversions, each
         // on a line of its own, so that the box never breaks a line inside the name.

@@ -176,7 +176,10 @@ void CQV_AudioRecDlg::OnStop(LPARAM silent)
 void CQV_AudioRecDlg::StopRecord(bool silent)
 {
     const DWORD recordedMs = m_RecordAPI.GetCurRecDuration();
-    if (!qv::Succeeded(m_RecordAPI.StopRec(), "CQV_AudioRecDlg::OnRecord: m_RecordAPI.StopRec return FALSE!\r\n"))
+    // A write that failed has ended the recording already; it is still left to be finished here.
+    const RecordingLoss loss = m_RecordAPI.GetLoss();
+    if (!qv::Succeeded(m_RecordAPI.StopRec(), "CQV_AudioRecDlg::OnRecord: m_RecordAPI.StopRec return FALSE!\r\n")
+        && loss == RecordingLoss::None && m_RecordAPI.GetLoss() == RecordingLoss::None)
         return;
     m_waveForm.Stop();
     SwitchRecordLed(false);
@@ -187,14 +190,19 @@ void CQV_AudioRecDlg::StopRecord(bool silent)
     Enter(ADOREC_READY);
     const bool tells = !silent && !m_ui.NO_UI_MODE;
 
-    if (recordedMs < Durations()[kRecShortest] * qv::kMsPerSecond) {
+    const bool tooShort = recordedMs < Durations()[kRecShortest] * qv::kMsPerSecond;
+    // A file that could not be completed is not left to look like a recording, nor one cut too short.
+    const bool lost =
+        m_RecordAPI.GetLoss() == RecordingLoss::Lost || (m_RecordAPI.GetLoss() == RecordingLoss::Cut && tooShort);
+    if (lost || tooShort) {
         CQV_FileManage::DeletePath(m_recordPath);
         m_recordPath = m_lastSavedPath;
         UpdateFileName(false);
         ShowIdleTimeBar(false);
         Redraw();
         if (tells)
-            CQV_MsgBoxDlg::MessageBox(g_AppLangIni, "MESSAGE", "REC_TOO_SHORT", MSGBOX_CLOSE_LAST, m_hWnd);
+            CQV_MsgBoxDlg::MessageBox(g_AppLangIni, "MESSAGE", lost ? "REC_WRITE_FAIL" : "REC_TOO_SHORT",
+                                      lost ? MSGBOX_OK : MSGBOX_CLOSE_LAST, m_hWnd);
     } else {
         UpdateFileName();
         ShowIdleTimeBar(true);
@@ -207,7 +215,9 @@ void CQV_AudioRecDlg::StopRecord(bool silent)
         }
         Redraw();
         m_lastSavedPath = m_recordPath;
-        if (tells)
+        if (tells && m_RecordAPI.GetLoss() == RecordingLoss::Cut)
+            CQV_MsgBoxDlg::MessageBox(g_AppLangIni, "MESSAGE", "REC_WRITE_CUT", MSGBOX_OK, m_hWnd);
+        else if (tells)
             CQV_MsgBoxDlg::MessageBox(g_AppLangIni, "MESSAGE", "FILE_SAVED", MSGBOX_CLOSE_LAST, m_hWnd);
     }
     CQV_Pub::DisableAutoPowerOff(false);

@@ -141,6 +141,29 @@ TEST_F(Recorder, EndsWhenTheInputOrTheDiskFailsAndCanStartAgain)
     EXPECT_GE(DecodeMedia(device, "NandFlash/a.wav").size(), 2 * kBuffer);
 }
 
+// A write or flush that fails ends the recording where the writes before it ended: a part that a write stored
+// before it failed is cut away, so the file holds whole buffers, and its header tells all of them.
+TEST_F(Recorder, AFailedWriteEndsTheFileWithTheBuffersWrittenWholeBeforeIt)
+{
+    constexpr std::size_t kHeader = 46;
+    constexpr std::size_t kBufferBytes = kBuffer * sizeof(SoundFrame);
+    device.Set("microphone", "1000");
+    for (const std::string_view fault : {"write 3", "write 3 short-write", "flush 3"}) {
+        device.Set("storage-fault", std::string(fault) + " under \\NandFlash\\a.wav");
+        Start(REC_FILE_WAV, kWav);
+        Answer(kUntilItEnds);
+        device.Set("storage-fault", "none");
+        EXPECT_EQ(ends, 1) << fault;
+        EXPECT_EQ(recorder.GetLoss(), RecordingLoss::Cut) << fault;
+        const std::string wav = device.Read("NandFlash/a.wav");
+        ASSERT_GT(wav.size(), kHeader) << fault;
+        EXPECT_EQ((wav.size() - kHeader) % kBufferBytes, 0u) << fault << ": " << wav.size() << " bytes";
+        ByteReader header(AsBytes(wav));
+        header.Skip(kHeader - sizeof(DWORD));
+        EXPECT_EQ(header.U32(), wav.size() - kHeader) << fault;
+    }
+}
+
 TEST_F(Recorder, UnInitCompletesARunningRecordingAndIgnoresLateBuffers)
 {
     Start(REC_FILE_WAV, kWav, WAVE_IN_RADIO);

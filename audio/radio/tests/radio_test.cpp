@@ -540,6 +540,33 @@ TEST_F(Radio, ARecordingStopsByItselfAtItsLongestAndIsKept)
     EXPECT_TRUE(device.Exists("NandFlash/Recordings/ReFM0000.mp3"));
 }
 
+// The storage fails partway: the recording ends there and says so, never that it was saved. What came before
+// stays and plays; one that failed before its shortest length, or could not be completed, is not kept.
+TEST_F(Radio, ARecordingWhoseWriteFailsEndsThereAndSaysSoWithoutCallingItSaved)
+{
+    struct Row {
+        std::string_view fault;
+        std::string_view told;
+        bool kept;
+    };
+    constexpr Row kRows[] = {{"write 8", "kept up to there", true},
+                             {"write 2 short-write", "could not be written", false}};
+    for (const Row& row : kRows) {
+        device.Remove("NandFlash/Recordings/");
+        Start();
+        device.Set("storage-fault", qv::Format("%s in QV_FMPlayer.exe under \\NandFlash\\Recordings\\", row.fault));
+        device.Tap(kRecord.x, kRecord.y);
+        ASSERT_TRUE(device.WaitText(row.told)) << row.fault;
+        device.Set("storage-fault", "none");
+        EXPECT_EQ(device.Exists("NandFlash/Recordings/ReFM0000.mp3"), row.kept) << row.fault;
+        if (row.kept) {
+            EXPECT_GT(qv::DecodeMedia(device, "NandFlash/Recordings/ReFM0000.mp3").size(), 0u) << row.fault;
+        }
+        EXPECT_THAT(device.Texts(), ::testing::Each(::testing::Not(::testing::HasSubstr("was saved")))) << row.fault;
+        device.Stop();
+    }
+}
+
 TEST_F(Radio, DeletesARecordingShorterThanTheShortestAllowed)
 {
     SetRecordDurations("300,60,14400,3600");

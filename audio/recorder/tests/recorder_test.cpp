@@ -87,6 +87,25 @@ TEST_F(Recorder, DeletesARecordingShorterThanTheShortestAllowed)
     EXPECT_FALSE(device.Exists(std::string(kFolder) + "Rec0000.mp3"));
 }
 
+// The storage fails partway: the recording ends there, says so and keeps what came before; the next records.
+TEST_F(Recorder, AWriteThatFailsEndsTheRecordingKeepsWhatCameBeforeAndTheNextOneRecords)
+{
+    Start();
+    device.Set("storage-fault", "write 8 in QV_AudioRec.exe under \\NandFlash\\Recordings\\");
+    Tap(kRecord);
+    ASSERT_TRUE(device.WaitText("kept up to there"));
+    device.Set("storage-fault", "none");
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_GT(qv::DecodeMedia(device, std::string(kFolder) + "Rec0000.mp3").size(), 0u);
+    Tap(kRecord);
+    ASSERT_TRUE(device.WaitText("Rec0001.mp3"));
+    ASSERT_TRUE(device.WaitText("0:00:02"));
+    Tap(kStop);
+    ASSERT_TRUE(device.WaitText("The recording was saved."));
+}
+
 TEST_F(Recorder, ARecordingStopsByItselfAtItsLongestAndIsKept)
 {
     // At most three seconds; a second is the shortest kept.

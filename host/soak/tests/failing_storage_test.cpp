@@ -22,57 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-long FaultsPerSave()
-{
-    return FromEnvironment("QV_SOAK_FAULTS", 2);
-}
-
-/// How many operations of each kind the device counted, from the simulator's words ("open 3, read 2, ...;
-/// 0 failed"), and how many failed.
-struct Counts {
-    std::map<std::string, int> made;
-    int failed = 0;
-
-    explicit Counts(const std::string& text)
-    {
-        static const std::regex kind("([a-z-]+) ([0-9]+)");
-        for (auto match = std::sregex_iterator(text.begin(), text.end(), kind); match != std::sregex_iterator();
-             ++match)
-            made[match->str(1)] = std::stoi(match->str(2));
-        static const std::regex failures("; ([0-9]+) failed");
-        std::smatch match;
-        failed = std::regex_search(text, match, failures) ? std::stoi(match.str(1)) : 0;
-        made.erase("failed");
-    }
-
-    int Total() const
-    {
-        int total = 0;
-        for (const auto& [kind, count] : made)
-            total += count;
-        return total;
-    }
-};
-
-/// The faults to try for a save that made `counts`: each operation failing as it fails by itself, and each
-/// write also storing only half; every one of them when there are no more than `most`, else `most` of them
-/// as the seed picks.
-std::vector<std::string> FaultsToTry(const Counts& counts, long most, std::mt19937& random)
-{
-    std::vector<std::string> faults;
-    for (const auto& [kind, count] : counts.made)
-        for (int nth = 1; nth <= count; ++nth) {
-            faults.push_back(Format("%s %d", kind, nth));
-            if (kind == "write")
-                faults.push_back(Format("%s %d short-write", kind, nth));
-        }
-    if (std::ssize(faults) > most) {
-        std::ranges::shuffle(faults, random);
-        faults.resize(static_cast<std::size_t>(std::max(most, 0L)));
-    }
-    return faults;
-}
-
 // The shared saver: a setting, a bookmark, a note and an annotation, each saved once, as the programs save
 // them.
 

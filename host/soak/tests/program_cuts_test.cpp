@@ -62,42 +62,6 @@ long Cuts()
     return FromEnvironment("QV_SOAK_PROGRAM_CUTS", 2);
 }
 
-/// The files of a folder of the device, by their paths in the device's home.
-std::vector<std::string> FilesIn(const DeviceFixture& device, std::string_view folder)
-{
-    std::vector<std::string> files;
-    std::error_code none;
-    for (const auto& entry : fs::directory_iterator(device.HostPath(folder), none))
-        if (entry.is_regular_file())
-            files.push_back(std::string(folder) + entry.path().filename().string());
-    return files;
-}
-
-/// What a command of the host prints, and nothing when it fails.
-std::optional<std::string> Output(const std::string& command)
-{
-    std::string output;
-    FILE* const pipe = popen(command.c_str(), "r");
-    for (int c; (c = std::getc(pipe)) != EOF;)
-        output += static_cast<char>(c);
-    return pclose(pipe) == 0 ? std::optional(output) : std::nullopt;
-}
-
-/// How many seconds of sound the host's decoder gets out of the file; nothing when it cannot read it.
-std::optional<double> SecondsOfSound(const DeviceFixture& device, std::string_view path)
-{
-    constexpr int kRate = 8000;
-    const auto sound =
-        Output(Format("ffmpeg -v quiet -nostdin -i '%s' -vn -f s16le -ac 1 -ar %d -", device.HostPath(path), kRate));
-    return sound ? std::optional(static_cast<double>(sound->size()) / 2 / kRate) : std::nullopt;
-}
-
-/// Whether the host's decoder reads every stream of the file without a fault.
-bool DecodesWhole(const DeviceFixture& device, std::string_view path)
-{
-    return Output(Format("ffmpeg -v error -nostdin -xerror -i '%s' -f null - 2>&1", device.HostPath(path))) == "";
-}
-
 class ProgramPowerCuts : public testing::Test {
 protected:
     /// Kills every process after a random wait of up to `longestMs`, and lets the flash lose what was not

@@ -7,6 +7,7 @@
 #include "host/soak/tests/soak.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <regex>
 
@@ -266,6 +267,16 @@ const std::map<std::string_view, std::string_view> kSavingPrograms = {
     {"PlayList", "QV_AudioPlayer.exe"},
 };
 
+/// What a command of the host prints, and nothing when it fails.
+std::optional<std::string> Output(const std::string& command)
+{
+    std::string output;
+    FILE* const pipe = popen(command.c_str(), "r");
+    for (int c; (c = std::getc(pipe)) != EOF;)
+        output += static_cast<char>(c);
+    return pclose(pipe) == 0 ? std::optional(output) : std::nullopt;
+}
+
 } // namespace
 
 void Keys(Device& device, std::initializer_list<std::string_view> keys)
@@ -388,6 +399,69 @@ std::string Saved(const std::string& old, const std::string& before, const std::
     for (const std::string& line : lines)
         saved += line;
     return saved;
+}
+
+Counts::Counts(const std::string& text)
+{
+    static const std::regex kind("([a-z-]+) ([0-9]+)");
+    for (auto match = std::sregex_iterator(text.begin(), text.end(), kind); match != std::sregex_iterator(); ++match)
+        made[match->str(1)] = std::stoi(match->str(2));
+    static const std::regex failures("; ([0-9]+) failed");
+    std::smatch match;
+    failed = std::regex_search(text, match, failures) ? std::stoi(match.str(1)) : 0;
+    made.erase("failed");
+}
+
+int Counts::Total() const
+{
+    int total = 0;
+    for (const auto& [kind, count] : made)
+        total += count;
+    return total;
+}
+
+long FaultsPerSave()
+{
+    return FromEnvironment("QV_SOAK_FAULTS", 2);
+}
+
+std::vector<std::string> FaultsToTry(const Counts& counts, long most, std::mt19937& random)
+{
+    std::vector<std::string> faults;
+    for (const auto& [kind, count] : counts.made)
+        for (int nth = 1; nth <= count; ++nth) {
+            faults.push_back(Format("%s %d", kind, nth));
+            if (kind == "write")
+                faults.push_back(Format("%s %d short-write", kind, nth));
+        }
+    if (std::ssize(faults) > most) {
+        std::ranges::shuffle(faults, random);
+        faults.resize(static_cast<std::size_t>(std::max(most, 0L)));
+    }
+    return faults;
+}
+
+std::vector<std::string> FilesIn(const DeviceFixture& device, std::string_view folder)
+{
+    std::vector<std::string> files;
+    std::error_code none;
+    for (const auto& entry : fs::directory_iterator(device.HostPath(folder), none))
+        if (entry.is_regular_file())
+            files.push_back(std::string(folder) + entry.path().filename().string());
+    return files;
+}
+
+std::optional<double> SecondsOfSound(const DeviceFixture& device, std::string_view path)
+{
+    constexpr int kRate = 8000;
+    const auto sound =
+        Output(Format("ffmpeg -v quiet -nostdin -i '%s' -vn -f s16le -ac 1 -ar %d -", device.HostPath(path), kRate));
+    return sound ? std::optional(static_cast<double>(sound->size()) / 2 / kRate) : std::nullopt;
+}
+
+bool DecodesWhole(const DeviceFixture& device, std::string_view path)
+{
+    return Output(Format("ffmpeg -v error -nostdin -xerror -i '%s' -f null - 2>&1", device.HostPath(path))) == "";
 }
 
 } // namespace qv::soak

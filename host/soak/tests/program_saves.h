@@ -8,10 +8,13 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <ostream>
+#include <random>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qv::soak {
 
@@ -63,5 +66,29 @@ std::string SaveFilter(const ProgramSave& program, const Changes& changes);
 /// How many operations of a kind ("write") the storage fault has counted, or with "failed", how many it failed
 /// or held.
 int StorageCount(DeviceFixture& device, std::string_view kind);
+
+/// How many operations of each kind the device counted, from the simulator's words ("open 3, read 2, ...;
+/// 0 failed"), and how many failed.
+struct Counts {
+    std::map<std::string, int> made;
+    int failed = 0;
+
+    explicit Counts(const std::string& text);
+    int Total() const;
+};
+
+/// How many faults each save tries: QV_SOAK_FAULTS, 2 by default.
+long FaultsPerSave();
+/// The faults to try for a save that made `counts`: each operation failing as it fails by itself, and each
+/// write also storing only half; every one of them when there are no more than `most`, else `most` of them
+/// as the seed picks.
+std::vector<std::string> FaultsToTry(const Counts& counts, long most, std::mt19937& random);
+
+/// The files of a folder of the device, by their paths in the device's home.
+std::vector<std::string> FilesIn(const DeviceFixture& device, std::string_view folder);
+/// How many seconds of sound the host's decoder gets out of the file; nothing when it cannot read it.
+std::optional<double> SecondsOfSound(const DeviceFixture& device, std::string_view path);
+/// Whether the host's decoder reads every stream of the file without a fault.
+bool DecodesWhole(const DeviceFixture& device, std::string_view path);
 
 } // namespace qv::soak

@@ -1,0 +1,168 @@
+// Storage that fails while the camera takes a picture: it is taken once to count its storage operations, then
+// again with one of them failing, each time another (its own error, and for a write also one that stores only
+// half). No process may crash or hang, the user must be told, the picture must show whole or not be there,
+// the one taken before must stay, and the camera must take the next one.
+//
+// A few of its operations are tried by default; QV_SOAK_FAULTS sets how many, as for the other saves.
+#include "host/soak/tests/program_saves.h"
+#include "host/soak/tests/soak.h"
+#include "platform/text/format.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace qv::soak {
+namespace {
+
+/// What the user has been shown since the last look, kept, so that a test can wait for one of several texts.
+class Shown {
+public:
+    explicit Shown(Device& device) : m_device(device) { m_device.ForgetTexts(); }
+
+    /// The first of the parts that has been drawn, or nothing.
+    std::string_view Any(std::initializer_list<std::string_view> parts)
+    {
+        for (std::string& text : m_device.Texts())
+            m_texts.push_back(std::move(text));
+        for (const std::string_view part : parts)
+            if (std::ranges::any_of(m_texts, [&](const std::string& text) { return text.find(part) != text.npos; }))
+                return part;
+        return {};
+    }
+
+    /// Everything drawn, for a failure's message.
+    std::string Seen() const
+    {
+        std::string seen;
+        for (const std::string& text : m_texts)
+            seen += text + " | ";
+        return seen;
+    }
+
+private:
+    Device& m_device;
+    std::vector<std::string> m_texts;
+};
+
+/// The files of a folder that were not there before.
+std::vector<std::string> NewFiles(const DeviceFixture& device, std::string_view folder,
+                                  const std::vector<std::string>& before)
+{
+    std::vector<std::string> files;
+    for (const std::string& path : FilesIn(device, folder))
+        if (std::ranges::find(before, path) == before.end())
+            files.push_back(path);
+    return files;
+}
+
+// Pictures: the camera takes one.
+
+constexpr std::string_view kCamera = "\\HideNand\\Sys\\App\\QV_Camera.exe";
+constexpr std::string_view kCameraReady = "NTCAM_NOTIFY_DISPLAY_READY";
+constexpr std::string_view kPictures = "NandFlash/Pictures/Camera/";
+constexpr std::string_view kPicturesLeft = "Pictures left: ";
+constexpr std::string_view kCameraBoxEnded = "CQV_CameraDlg::OnMsgBoxEnd";
+const std::string_view kPictureFailures[] = {"could not be taken", "not enough free space"};
+
+class FailingStorageInAPicture : public testing::Test {
+protected:
+    void Open()
+    {
+        device.Start();
+        ASSERT_TRUE(device.WaitLog(kCameraReady));
+        ASSERT_TRUE(device.WaitIdle());
+    }
+
+    /// Takes a picture, and gives what the user was told: one of the failures, or else the pictures left.
+    std::string Take()
+    {
+        Shown shown(device);
+        const int boxesEnded = device.LogCount(kCameraBoxEnded);
+        const auto before = FilesIn(device, kPictures);
+        device.Key("ok");
+        const auto failure = [&] {
+            for (const std::string_view text : kPictureFailures)
+                if (!shown.Any({text}).empty())
+                    return std::string(text);
+            return std::string();
+        };
+        EXPECT_TRUE(device.WaitUntil([&] {
+            return !failure().empty()
+                   || (!NewFiles(device, kPictures, before).empty() && !shown.Any({kPicturesLeft}).empty());
+        })) << "the user was told nothing; shown: "
+            << shown.Seen();
+        std::string said = failure();
+        if (said.empty())
+            said = shown.Any({kPicturesLeft});
+        // The camera's boxes stand in its own window. One that has not gone by itself is answered.
+        if (said != kPicturesLeft) {
+            if (device.LogCount(kCameraBoxEnded) == boxesEnded)
+                device.Key("ok");
+            EXPECT_TRUE(device.WaitUntil([&] { return device.LogCount(kCameraBoxEnded) > boxesEnded; }));
+        }
+        EXPECT_TRUE(device.WaitIdle());
+        return said;
+    }
+
+    Device device{{.boot = std::string(kCamera), .hardware = {{"mode-switch", "on"}}, .start = false}};
+};
+
+TEST_F(FailingStorageInAPicture, EachOperationFailingLeavesThePictureWholeOrNoneAndTheCameraTakesTheNext)
+{
+    std::mt19937 random = SeededRandom();
+    const std::string filter = "in QV_Camera.exe under \\NandFlash\\Pictures\\Camera\\";
+    device.Remove(std::string(kPictures));
+
+    Open();
+    ASSERT_FALSE(HasFatalFailure());
+    device.Set("storage-fault", "count " + filter);
+    ASSERT_EQ(Take(), kPicturesLeft);
+    const std::string counted = device.Get("storage-operations");
+    device.Set("storage-fault", "none");
+    const auto first = FilesIn(device, kPictures);
+    ASSERT_EQ(first.size(), 1u);
+    const std::string kept = device.Read(first.front());
+    ASSERT_TRUE(DecodesWhole(device, first.front()));
+    device.Stop();
+    std::printf("picture, %s: %s\n", filter.c_str(), counted.c_str());
+    const Counts counts(counted);
+    ASSERT_GT(counts.Total(), 0);
+
+    const auto faults = FaultsToTry(counts, FaultsPerSave(), random);
+    int refused = 0;
+    for (const std::string& fault : faults) {
+        Open();
+        ASSERT_FALSE(HasFatalFailure());
+        device.Set("storage-fault", Format("%s %s", fault, filter));
+        const std::string told = Take();
+        EXPECT_GT(Counts(device.Get("storage-operations")).failed, 0) << fault << " never came";
+        device.Set("storage-fault", "none");
+        const auto taken = NewFiles(device, kPictures, first);
+        for (const std::string& path : taken)
+            EXPECT_TRUE(DecodesWhole(device, path)) << path << " after " << fault << ", told: " << told;
+        if (told != kPicturesLeft) {
+            EXPECT_TRUE(taken.empty()) << "a picture was kept though the user was told: " << told;
+            ++refused;
+        }
+        EXPECT_EQ(device.Read(first.front()), kept) << "the picture taken before, after " << fault;
+
+        // The camera takes the next picture, with the fault gone.
+        const auto before = FilesIn(device, kPictures);
+        EXPECT_EQ(Take(), kPicturesLeft) << "after " << fault;
+        const auto again = NewFiles(device, kPictures, before);
+        EXPECT_EQ(again.size(), 1u) << "after " << fault;
+        for (const std::string& path : again)
+            EXPECT_TRUE(DecodesWhole(device, path)) << path << " after " << fault;
+        ASSERT_EQ(Trouble(device.Log()), "") << "with " << fault;
+        device.Stop();
+        for (const std::string& path : FilesIn(device, kPictures))
+            if (path != first.front())
+                device.Remove(path);
+        ASSERT_FALSE(HasFailure()) << "with " << fault;
+    }
+    std::printf("%zu faults tried in a picture; %d told it was not taken\n", faults.size(), refused);
+}
+
+} // namespace
+} // namespace qv::soak
