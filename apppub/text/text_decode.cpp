@@ -103,7 +103,7 @@ bool CQV_TextDecode::SetListAddr(Position earlier, Position shown)
     qv::text::LineState state{.afterBlank = earlier.address == begin};
     if (earlier.address < shown.address && shown.address - earlier.address <= kLongestLeadIn) {
         leadIn = Break(earlier.address, shown.address, kLongestLeadIn);
-        state.line = shown.line - std::min<DWORD>(shown.line, static_cast<DWORD>(leadIn.size()));
+        state.line = std::min(earlier.line, shown.line);
         leadIn = Keep(earlier.address, leadIn, state, false).ends;
     }
     if (leadIn.size() > shown.line)
