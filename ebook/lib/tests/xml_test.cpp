@@ -60,6 +60,12 @@ TEST(XmlParser, TellsWhereTheHeadingsOfTheTextAre)
     EXPECT_EQ(qv::ToUtf8(text), "One \ntwo\n　　Text\nNot one\nThree\nNo");
     EXPECT_EQ(parser.GetHeadings(), (Headings{{0, 8}, {24, 29}})) << "a heading's runs make one";
 
+    ASSERT_EQ(parser.parse("<FictionBook><body><section><title><p>Part one</p></title><p>Text</p></section></body>"
+                           "</FictionBook>",
+                           &text, kRoom),
+              1);
+    EXPECT_EQ(parser.GetHeadings(), (Headings{{0, 10}})) << qv::ToUtf8(text);
+
     ASSERT_EQ(parser.parse("<body><h2>Cut short</h2></body>", &text, 5), 0);
     EXPECT_EQ(parser.GetHeadings(), (Headings{{0, 4}}));
     ASSERT_EQ(parser.parse("<body>Plain</body>", &text, kRoom), 1);

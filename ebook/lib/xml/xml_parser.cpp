@@ -216,7 +216,9 @@ bool CQV_XMLParser::on_tag_open(std::span<const CQV_XMLElement::Variable> attrib
     element.inBody |= IsSameName(element.name, "body");
     element.inTitle = IsSameName(element.name, "title");
     const std::string_view name = element.name;
-    element.inHeading |= name.size() == 2 && (name[0] == 'h' || name[0] == 'H') && name[1] >= '1' && name[1] <= '6';
+    // A FictionBook titles its sections in the body.
+    element.inHeading |= (name.size() == 2 && (name[0] == 'h' || name[0] == 'H') && name[1] >= '1' && name[1] <= '6')
+                         || (element.inBody && element.inTitle);
 
     if (!m_codePageFound && !attributes.empty())
         UseCodePage(element.node->GetCodePage());
