@@ -8,44 +8,55 @@ namespace {
 /// What a heading of a plain text is no longer than, in characters.
 constexpr std::size_t kLongestPlainHeading = 40;
 
-/// How many blank lines begin at `at`, up to `most`.
-int BlankLinesAt(const TextSource& source, DWORD at, int most)
-{
-    if (most <= 0 || at >= source.End())
-        return 0;
-    const auto block = source.Read(at, std::min<DWORD>(source.End(), at + 2 * static_cast<DWORD>(most)));
-    if (!block)
-        return 0;
-    const std::u32string_view characters = block->characters;
-    int lines = 0;
-    for (std::size_t i = 0; i < characters.size() && lines < most && IsLineEnd(characters[i]); ++i, ++lines) {
-        if (characters[i] == '\r' && i + 1 < characters.size() && characters[i + 1] == '\n')
-            ++i;
+/// The characters of the lines being laid out, and of a few after them, read once.
+class Characters {
+public:
+    explicit Characters(const Block& block) : m_block(block) {}
+
+    std::u32string_view Between(DWORD from, DWORD to) const
+    {
+        const std::size_t first = IndexOf(from);
+        return std::u32string_view(m_block.characters).substr(first, IndexOf(to) - first);
     }
-    return lines;
-}
 
-bool IsBlank(const TextSource& source, DWORD start, DWORD end)
-{
-    constexpr DWORD kLongestLineEnd = 2; // CR LF
-    if (end <= start || end - start > kLongestLineEnd)
-        return false;
-    const auto block = source.Read(start, end);
-    return block && !block->characters.empty() && std::ranges::all_of(block->characters, IsLineEnd);
-}
+    /// How many blank lines begin at `at`, up to `most`.
+    int BlankLinesAt(DWORD at, int most) const
+    {
+        const std::u32string_view characters = std::u32string_view(m_block.characters).substr(IndexOf(at));
+        int lines = 0;
+        for (std::size_t i = 0; i < characters.size() && lines < most && IsLineEnd(characters[i]); ++i, ++lines) {
+            if (characters[i] == '\r' && i + 1 < characters.size() && characters[i + 1] == '\n')
+                ++i;
+        }
+        return lines;
+    }
 
-/// A short paragraph of one line, with a blank line after it, and before it unless it begins the text.
-bool IsPlainHeading(const TextSource& source, DWORD start, DWORD end, bool afterBlank)
-{
-    constexpr DWORD kLongestCharacter = 4;
-    if (!afterBlank || end - start > (kLongestPlainHeading + 2) * kLongestCharacter)
-        return false;
-    const auto block = source.Read(start, end);
-    if (!block || block->characters.empty() || !IsLineEnd(block->characters.back()))
-        return false;
-    const auto text = std::ranges::count_if(block->characters, [](char32_t c) { return !IsLineEnd(c); });
-    return text > 0 && static_cast<std::size_t>(text) <= kLongestPlainHeading && BlankLinesAt(source, end, 1) == 1;
-}
+    bool IsBlank(DWORD start, DWORD end) const
+    {
+        const std::u32string_view line = Between(start, end);
+        return !line.empty() && std::ranges::all_of(line, IsLineEnd);
+    }
+
+    /// A short paragraph of one line, with a blank line after it, and before it unless it begins the text.
+    bool IsPlainHeading(DWORD start, DWORD end, bool afterBlank) const
+    {
+        const std::u32string_view line = Between(start, end);
+        if (!afterBlank || line.empty() || !IsLineEnd(line.back()))
+            return false;
+        const auto text = std::ranges::count_if(line, [](char32_t c) { return !IsLineEnd(c); });
+        return text > 0 && static_cast<std::size_t>(text) <= kLongestPlainHeading && BlankLinesAt(end, 1) == 1;
+    }
+
+private:
+    std::size_t IndexOf(DWORD address) const
+    {
+        const auto& addresses = m_block.addresses;
+        const auto at = std::ranges::lower_bound(addresses, address);
+        return std::min<std::size_t>(static_cast<std::size_t>(at - addresses.begin()), m_block.characters.size());
+    }
+
+    const Block& m_block;
+};
 
 const Span* HeadingOf(const std::vector<Span>& headings, DWORD start, DWORD end)
 {
@@ -68,11 +79,21 @@ KeptLines KeepPages(const TextSource& source, DWORD start, std::span<const DWORD
 {
     KeptLines kept;
     const auto lines = static_cast<DWORD>(keeping.linesPerPage);
-    if (lines == 0) {
+    if (lines == 0 || ends.empty()) {
         kept.ends.assign(ends.begin(), ends.end());
         state.line += static_cast<DWORD>(ends.size());
         return kept;
     }
+
+    // Up to a page of blank lines after the last line tells whether a heading there stands alone.
+    const auto block = source.Read(start, std::min<DWORD>(source.End(), ends.back() + 2 * lines));
+    if (!block) {
+        kept.ends.assign(ends.begin(), ends.end());
+        state.line += static_cast<DWORD>(ends.size());
+        kept.readFailed = true;
+        return kept;
+    }
+    const Characters characters(*block);
 
     // The first line of the heading that is being laid out, and whether an empty line was put above it.
     std::optional<std::size_t> headingAt;
@@ -82,7 +103,7 @@ KeptLines KeepPages(const TextSource& source, DWORD start, std::span<const DWORD
     DWORD lineStart = start;
     for (const DWORD end : ends) {
         const DWORD begin = std::exchange(lineStart, end);
-        if (IsBlank(source, begin, end)) {
+        if (characters.IsBlank(begin, end)) {
             headingAt.reset();
             roomBelow = false;
             const bool joins = state.line % lines == 0 && state.line > 0 && (!kept.ends.empty() || canJoinPrevious);
@@ -99,7 +120,7 @@ KeptLines KeepPages(const TextSource& source, DWORD start, std::span<const DWORD
         }
 
         const Span* marked = keeping.marked ? HeadingOf(keeping.headings, begin, end) : nullptr;
-        const bool heading = marked || (!keeping.marked && IsPlainHeading(source, begin, end, state.afterBlank));
+        const bool heading = marked || (!keeping.marked && characters.IsPlainHeading(begin, end, state.afterBlank));
         if (!heading) {
             headingAt.reset();
             if (std::exchange(roomBelow, false) && state.line % lines != 0) {
@@ -126,7 +147,7 @@ KeptLines KeepPages(const TextSource& source, DWORD start, std::span<const DWORD
         const auto left = static_cast<int>(lines - 1 - place);
         roomBelow = marked != nullptr;
         // A marked heading's text comes after the room below it.
-        const bool alone = left == 0 || (marked && left == 1) || BlankLinesAt(source, end, left) >= left;
+        const bool alone = left == 0 || (marked && left == 1) || characters.BlankLinesAt(end, left) >= left;
         const DWORD headingStart = *headingAt == 0 ? start : kept.ends[*headingAt - 1];
         std::size_t at = *headingAt;
         DWORD firstLine = headingLine;

@@ -41,6 +41,8 @@ struct KeptLines {
     std::vector<DWORD> ends;
     /// A blank line has joined the line before the first: this is that line's new end.
     std::optional<DWORD> previousEnd;
+    /// The text could not be read to be looked at: the lines are as they broke.
+    bool readFailed = false;
 };
 
 /// Lays the lines that begin at `start` and end at `ends` into pages, and moves `state` past them. Without a

@@ -123,9 +123,11 @@ std::vector<DWORD> CQV_TextDecode::Break(DWORD from, DWORD end, DWORD units)
 }
 
 qv::text::KeptLines CQV_TextDecode::Keep(DWORD from, std::span<const DWORD> ends, qv::text::LineState& state,
-                                         bool canJoinPrevious) const
+                                         bool canJoinPrevious)
 {
-    return qv::text::KeepPages(m_source, from, ends, state, m_keeping, canJoinPrevious);
+    auto kept = qv::text::KeepPages(m_source, from, ends, state, m_keeping, canJoinPrevious);
+    m_failed |= kept.readFailed;
+    return kept;
 }
 
 bool CQV_TextDecode::IsTailDone() const

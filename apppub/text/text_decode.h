@@ -74,8 +74,7 @@ private:
     bool ExtendTail(DWORD units);
     bool ExtendHead(DWORD units);
     std::vector<DWORD> Break(DWORD from, DWORD end, DWORD units);
-    qv::text::KeptLines Keep(DWORD from, std::span<const DWORD> ends, qv::text::LineState& state,
-                             bool canJoinPrevious) const;
+    qv::text::KeptLines Keep(DWORD from, std::span<const DWORD> ends, qv::text::LineState& state, bool canJoinPrevious);
     bool IsTailDone() const;
     bool IsHeadDone() const;
     bool IsHeadWaiting() const;
