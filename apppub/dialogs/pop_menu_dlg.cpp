@@ -41,13 +41,16 @@ const BitmapData* FallbackFocusImage()
 
 } // namespace
 
-int CQV_PopMenuDlg::PopMenu(CQV_PopMenuData& items, const POINT* point, int lines, HWND parent)
+int CQV_PopMenuDlg::PopMenu(CQV_PopMenuData& items, const POINT* point, int lines, HWND parent, const RECT& keepWhole)
 {
     const qv::PopMenuMetrics metrics = SkinMetrics();
-    POPMENU_DLG_PARAM param{.width = g_PubUI.POPMENU.DEF_WIDTH[kMenuInDialog],
-                            .maxHeight = lines > 0 ? lines * metrics.lineHeight + metrics.padding : metrics.screen.cy,
-                            .minLines = g_PubUI.POPMENU.MIN_LINENUM,
-                            .blocksInput = true};
+    POPMENU_DLG_PARAM param{
+        .width = g_PubUI.POPMENU.DEF_WIDTH[kMenuInDialog],
+        .maxHeight = lines > 0 ? lines * metrics.lineHeight + metrics.padding : metrics.screen.cy,
+        .minLines = g_PubUI.POPMENU.MIN_LINENUM,
+        .keepWhole =
+            keepWhole.IsEmpty() ? RECT{} : keepWhole.Offset(-qv::ApplicationArea().left, -qv::ApplicationArea().top),
+        .blocksInput = true};
     if (point) {
         param.placement = POPMENU_BELOW_POINT;
         param.point = {qv::PopMenuLeft(point->x, param.width, metrics.screen.cx, items.HasSubMenu()), point->y};
@@ -150,6 +153,7 @@ bool CQV_PopMenuDlg::InitPopMenu()
     param.List.Rect = place.rect;
     param.MaxHeight = place.maxHeight;
     param.MinLines = m_param.minLines;
+    param.KeepWhole = m_param.keepWhole;
     // Ground below the last whole line, where a list was sized to a foot it was given, is its own margin.
     if (!m_items.HasSubMenu())
         param.ListAdv.Margins.Bottom += (place.rect.Height() - metrics.padding) % std::max(metrics.lineHeight, 1);

@@ -16,8 +16,10 @@ public:
 
     // Both give the ID of the chosen item, however deep it lies; kNoChoice; or kWrongParameter for an empty menu.
 
-    /// Below the point, or without one in the middle. With 0 `lines` it may be as high as the screen.
-    static int PopMenu(CQV_PopMenuData& items, const POINT* point = nullptr, int lines = 0, HWND parent = 0);
+    /// Below the point, or without one in the middle. With 0 `lines` it may be as high as the screen. No level
+    /// cuts across `keepWhole`, a line of the screen such as a page number.
+    static int PopMenu(CQV_PopMenuData& items, const POINT* point = nullptr, int lines = 0, HWND parent = 0,
+                       const RECT& keepWhole = {});
     static int PopMenuEx(CQV_PopMenuData& items, const POPMENU_DLG_PARAM& param, HWND parent = 0);
 
     /// The skin's look, also for menus that programs draw themselves. Background, rectangle and heights are left open.

@@ -1,5 +1,7 @@
 #include "apppub/dialogs/pop_menu_place.h"
 
+#include "core/lists/pop_menu.h"
+
 #include <algorithm>
 
 namespace qv {
@@ -41,7 +43,8 @@ PopMenuPlace PlacePopMenu(const POPMENU_DLG_PARAM& request, int itemCount, bool 
     bool below = request.placement == POPMENU_BELOW_POINT;
     if (!below && request.placement != POPMENU_ABOVE_POINT) {
         const int top = std::max((usable - metrics.bottomMargin - height) / 2, 0);
-        return {RECT::At((screenWidth - width) / 2, top, width, height), maxHeight};
+        return {ClearOfLine(RECT::At((screenWidth - width) / 2, top, width, height), request.keepWhole, lineHeight, 0),
+                maxHeight};
     }
 
     // A menu that may fill the screen wants at least half of it.
@@ -55,7 +58,12 @@ PopMenuPlace PlacePopMenu(const POPMENU_DLG_PARAM& request, int itemCount, bool 
     if (const int room = below ? usable - y : y; height > room)
         maxHeight = height = heightOf(linesIn(room));
     const int top = below ? y : y - height;
-    return {{x, top, std::min(x + width, screenWidth), top + height}, maxHeight};
+    // A menu keeps to its point, and gives up lines rather than cut the line it is to keep whole.
+    const RECT rect = ClearOfLine({x, top, std::min(x + width, screenWidth), top + height}, request.keepWhole,
+                                  lineHeight, below ? top : 0);
+    if (rect.Height() < height)
+        maxHeight = rect.Height();
+    return {rect, maxHeight};
 }
 
 } // namespace qv

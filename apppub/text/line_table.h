@@ -28,11 +28,14 @@ public:
     DWORD Anchor() const { return m_starts.front(); }
     DWORD End() const { return m_starts.back(); }
     void Append(std::span<const DWORD> lineEnds);
+    /// The last line ends later: what followed it has joined it.
+    void MoveEnd(DWORD end) { m_starts.back() = end; }
 
     /// The head is whole when this has reached the anchor.
     DWORD HeadEnd() const { return m_head.back(); }
     DWORD HeadLineCount() const { return static_cast<DWORD>(m_head.size()) - 1; }
     void AppendToHead(std::span<const DWORD> lineEnds);
+    void MoveHeadEnd(DWORD end) { m_head.back() = end; }
     /// Joins a whole head, and gives by how much the numbers of the other lines have grown.
     int JoinHead();
 

@@ -67,12 +67,19 @@ void CQV_TextDecode::SetReadBlockSize(DWORD units)
     m_readBlockSize = units;
 }
 
+void CQV_TextDecode::SetPageKeeping(qv::text::PageKeeping keeping)
+{
+    const Lock lock(m_mutex);
+    m_keeping = std::move(keeping);
+}
+
 void CQV_TextDecode::Start(qv::text::TextSource source, int width)
 {
     const Lock lock(m_mutex);
     m_source = std::move(source);
     m_width = width;
     m_table = {m_source.Begin(), m_source.Begin(), 0};
+    m_tailAfterBlank = m_headAfterBlank = true;
     const std::uint64_t fileLines = m_source.FileSize() / kBytesPerLine;
     m_capacity = m_source.FileSize() == 0 ? kLeastCapacity
                                           : static_cast<DWORD>(std::min<std::uint64_t>(
@@ -92,12 +99,19 @@ bool CQV_TextDecode::SetListAddr(Position earlier, Position shown)
 
     earlier.address = std::max(earlier.address, begin);
     std::vector<DWORD> leadIn;
-    if (earlier.address < shown.address && shown.address - earlier.address <= kLongestLeadIn)
+    // What lies before a bookmark is not known, so neither is whether its first line follows a blank one.
+    qv::text::LineState state{.afterBlank = earlier.address == begin};
+    if (earlier.address < shown.address && shown.address - earlier.address <= kLongestLeadIn) {
         leadIn = Break(earlier.address, shown.address, kLongestLeadIn);
+        state.line = std::min(earlier.line, shown.line);
+        leadIn = Keep(earlier.address, leadIn, state, false).ends;
+    }
     if (leadIn.size() > shown.line)
         leadIn.clear();
     m_table = {begin, leadIn.empty() ? shown.address : earlier.address, shown.line - static_cast<DWORD>(leadIn.size())};
     m_table.Append(leadIn);
+    m_tailAfterBlank = leadIn.empty() ? shown.address == begin : state.afterBlank;
+    m_headAfterBlank = true;
     return true;
 }
 
@@ -106,6 +120,14 @@ std::vector<DWORD> CQV_TextDecode::Break(DWORD from, DWORD end, DWORD units)
     auto ends = qv::text::BreakLines(m_source, from, end, units, m_font, m_width);
     m_failed |= ends.empty();
     return ends;
+}
+
+qv::text::KeptLines CQV_TextDecode::Keep(DWORD from, std::span<const DWORD> ends, qv::text::LineState& state,
+                                         bool canJoinPrevious)
+{
+    auto kept = qv::text::KeepPages(m_source, from, ends, state, m_keeping, canJoinPrevious);
+    m_failed |= kept.readFailed;
+    return kept;
 }
 
 bool CQV_TextDecode::IsTailDone() const
@@ -122,9 +144,14 @@ bool CQV_TextDecode::ExtendTail(DWORD units)
 {
     if (IsTailDone())
         return false;
-    auto ends = Break(m_table.End(), m_source.End(), units);
-    ends.resize(std::min<std::size_t>(ends.size(), m_capacity - m_table.LineCount()));
-    m_table.Append(ends);
+    const auto ends = Break(m_table.End(), m_source.End(), units);
+    qv::text::LineState state{m_table.LineCount(), m_tailAfterBlank};
+    auto kept = Keep(m_table.End(), ends, state, m_table.LineCount() > m_table.FirstLine());
+    if (kept.previousEnd)
+        m_table.MoveEnd(*kept.previousEnd);
+    kept.ends.resize(std::min<std::size_t>(kept.ends.size(), m_capacity - m_table.LineCount()));
+    m_table.Append(kept.ends);
+    m_tailAfterBlank = state.afterBlank;
     return true;
 }
 
@@ -132,7 +159,13 @@ bool CQV_TextDecode::ExtendHead(DWORD units)
 {
     if (IsHeadDone())
         return false;
-    m_table.AppendToHead(Break(m_table.HeadEnd(), m_table.Anchor(), units));
+    qv::text::LineState state{m_table.HeadLineCount(), m_headAfterBlank};
+    const auto kept =
+        Keep(m_table.HeadEnd(), Break(m_table.HeadEnd(), m_table.Anchor(), units), state, m_table.HeadLineCount() > 0);
+    if (kept.previousEnd)
+        m_table.MoveHeadEnd(*kept.previousEnd);
+    m_table.AppendToHead(kept.ends);
+    m_headAfterBlank = state.afterBlank;
     // When the bookmark's line number was right, no line changes its number and nobody needs to follow.
     if (m_table.HeadEnd() == m_table.Anchor() && m_table.HeadLineCount() == m_table.FirstLine())
         m_table.JoinHead();

@@ -5,6 +5,7 @@
 #include "apppub/text/font.h"
 #include "apppub/text/line_breaker.h"
 #include "apppub/text/line_table.h"
+#include "apppub/text/page_keeping.h"
 #include "apppub/text/text_source.h"
 #include "core/graphics/mem_hdc.h"
 #include "core/util/worker.h"
@@ -33,6 +34,7 @@ public:
     /// These count from the next Start on.
     void SetFont(BYTE fontSize, std::u16string_view replaced = {});
     void SetReadBlockSize(DWORD units);
+    void SetPageKeeping(qv::text::PageKeeping keeping);
 
     /// Forgets all lines, and begins with the text's first.
     void Start(qv::text::TextSource source, int width);
@@ -72,6 +74,7 @@ private:
     bool ExtendTail(DWORD units);
     bool ExtendHead(DWORD units);
     std::vector<DWORD> Break(DWORD from, DWORD end, DWORD units);
+    qv::text::KeptLines Keep(DWORD from, std::span<const DWORD> ends, qv::text::LineState& state, bool canJoinPrevious);
     bool IsTailDone() const;
     bool IsHeadDone() const;
     bool IsHeadWaiting() const;
@@ -85,6 +88,10 @@ private:
     CQV_Font m_font;
     qv::text::TextSource m_source;
     qv::text::LineTable m_table;
+    qv::text::PageKeeping m_keeping;
+    /// Whether the last line laid out of each part was blank, or there was none.
+    bool m_tailAfterBlank = true;
+    bool m_headAfterBlank = true;
     int m_width = 0;
     DWORD m_capacity = kLeastCapacity; ///< lines
     DWORD m_readBlockSize = 2048;

@@ -181,6 +181,8 @@ void CQV_TextDisp::Impl::MakeFont()
     qv::OwnedFont newFace(CQV_GdiObj::CreateHFONT(param.byFontID));
     SelectObject(measuring.GetHdc(), newFace.Get());
     face = std::move(newFace);
+    headingFace = qv::OwnedFont(
+        CreateFontIndirect({.lfHeight = -CQV_GdiObj::GetFontHeight(param.byFontID), .lfWeight = FW_MEDIUM}));
     font.SetHDC(measuring.GetHdc());
 }
 

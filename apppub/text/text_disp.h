@@ -76,6 +76,9 @@ public:
 
     /// The display takes a copy.
     void AttachText(std::u16string_view text);
+    /// A book's text, with where its headings lie ([begin, end) of their characters, in order): they are drawn
+    /// as titles, with room above them, and kept with the text after them.
+    void AttachText(std::u16string_view text, std::span<const std::pair<DWORD, DWORD>> headings);
     void RegisterDrawImgTextCBFunc(DRAW_IMG_TEXT_FUNC draw, const IMG_TEXT_PARAM& param);
     void AttachImgText(std::u16string_view text);
 

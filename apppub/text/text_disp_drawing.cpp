@@ -40,6 +40,13 @@ std::u16string CQV_TextDisp::Impl::ShownText(DWORD line) const
     return text;
 }
 
+bool CQV_TextDisp::Impl::IsHeading(DWORD line) const
+{
+    const DWORD start = decoder.GetAbsAddr(line);
+    const DWORD end = decoder.GetAbsAddr(line + 1);
+    return markedHeadings && end > start && qv::text::IsHeadingLine(headings, start, end);
+}
+
 void CQV_TextDisp::Impl::PaintBackground(HDC dc, const RECT& area) const
 {
     const qv::ScopedClip clip(dc, area);
@@ -80,6 +87,8 @@ void CQV_TextDisp::Impl::DispText(HDC dc, int atTop)
             break;
         const std::u16string text = ShownText(line);
         if (!text.starts_with(TXTDSP_IMAGE_MARK)) {
+            const bool heading = IsHeading(static_cast<DWORD>(line));
+            const qv::Selection title(dc, (heading && headingFace.Get() ? headingFace : face).Get());
             DrawText(dc, text, rect, kLineFormat | DT_NOCLIP);
         } else if (drawImageText) {
             imageText.dc = dc;

@@ -66,6 +66,7 @@ struct CQV_TextDisp::Impl {
     RECT PageInfoStrip() const;
     RECT LineRect(int line, int atTop) const;
     std::u16string ShownText(DWORD line) const;
+    bool IsHeading(DWORD line) const;
     void PaintBackground(HDC dc, const RECT& area) const;
     void DrawPage(HDC dc, int atTop);
     void DispText(HDC dc, int atTop);
@@ -145,6 +146,11 @@ struct CQV_TextDisp::Impl {
     qv::text::Encoding encoding;
     qv::text::AnsiRules ansi;
     qv::text::TextSource source;
+    /// Those that the owner has marked in an attached text.
+    std::vector<qv::text::Span> headings;
+    bool markedHeadings = false;
+    /// Where a book that is attached later is to be shown.
+    std::optional<DWORD> shownAddress;
     CQV_TextDecode decoder;
     /// A line of the file could not be read to be drawn.
     mutable std::atomic<bool> lineReadFailed = false;
@@ -163,6 +169,7 @@ struct CQV_TextDisp::Impl {
     // Drawing
     mutable std::recursive_mutex mutex;
     qv::OwnedFont face;
+    qv::OwnedFont headingFace; ///< the text's size, heavier
     CQV_MemHDC measuring;
     CQV_Font font;
     CQV_DDrawHDC background; ///< only for a background of the display's own

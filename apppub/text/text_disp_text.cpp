@@ -95,6 +95,8 @@ bool CQV_TextDisp::SetBeginAddress(DWORD decodeAddress, DWORD decodeLine, DWORD 
         if (!m->decoder.SetListAddr({decodeAddress, decodeLine}, {showAddress, showLine}))
             return false;
         showLine = m->decoder.GetTotalLineNum();
+    } else {
+        m->shownAddress = showAddress;
     }
     m->top = static_cast<int>(std::min(showLine, CQV_TextDecode::kMostLines)) * m->metrics.lineHeight;
     return true;
@@ -128,6 +130,11 @@ bool CQV_TextDisp::HasReadFailed() const
 
 void CQV_TextDisp::AttachText(std::u16string_view text)
 {
+    AttachText(text, {});
+}
+
+void CQV_TextDisp::AttachText(std::u16string_view text, std::span<const std::pair<DWORD, DWORD>> headings)
+{
     if (m->IsFile()) {
         qv::Log("CQV_TextDisp::AttachText: This func can't be used for TXTDSP_TYPE_FILE!\r\n");
         return;
@@ -135,7 +142,14 @@ void CQV_TextDisp::AttachText(std::u16string_view text)
     if (!IsValid())
         return;
     StopAutoDraging();
+    m->headings.clear();
+    for (const auto& [begin, end] : headings)
+        m->headings.push_back({begin, end});
+    m->markedHeadings = m->IsBook();
     m->SetText(TextSource(text));
+    // A place given by its address is found in the lines as they are laid out now.
+    if (const auto address = std::exchange(m->shownAddress, std::nullopt); address && m->Kind() == TXTDSP_TYPE_BUFF_BM)
+        m->top = static_cast<int>(m->decoder.LayOutTo(*address)) * m->metrics.lineHeight;
     m->top = m->Kind() == TXTDSP_TYPE_BUFF ? 0 : std::clamp<int>(m->top, 0, m->Pages().GetOverflowedCY());
 }
 
@@ -155,6 +169,8 @@ void CQV_TextDisp::Impl::StartLayout()
         textRight = right;
         decoder.Start(source, right - advanced.wHMargin);
     };
+    decoder.SetPageKeeping(IsBook() ? qv::text::PageKeeping{metrics.linesPerPage, headings, markedHeadings}
+                                    : qv::text::PageKeeping{});
     start(Bounds().right - advanced.wHMargin);
     if (IsSingleLine())
         return;

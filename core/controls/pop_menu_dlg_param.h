@@ -12,6 +12,9 @@ struct POPMENU_DLG_PARAM {
     int width = 0;
     int maxHeight = 0;
     int minLines = 0;
+    /// A line beneath the menu, such as a page number, that no level may cut across: each ends above it, or
+    /// covers it whole. In the application area; empty for none.
+    RECT keepWhole{};
     /// Blocks user input after the menu has closed, until the parent has been redrawn.
     bool blocksInput = false;
 };

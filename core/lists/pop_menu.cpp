@@ -36,6 +36,19 @@ COLORREF ColorOr(std::optional<COLORREF> color, COLORREF standard)
 
 } // namespace
 
+RECT qv::ClearOfLine(RECT level, const RECT& line, int rowHeight, int highest)
+{
+    const bool crosses = !level.Intersection(line).IsEmpty() && level.bottom < line.bottom && level.bottom > line.top;
+    if (!crosses || level.top >= line.top)
+        return level;
+    level = level.Offset(0, -std::clamp<LONG>(level.top - highest, 0, level.bottom - line.top));
+    if (const LONG over = level.bottom - line.top; over > 0) {
+        const int row = std::max(rowHeight, 1);
+        level.bottom -= (over + row - 1) / row * row;
+    }
+    return level;
+}
+
 void qv::DrawMenuMark(HDC dc, MenuMark mark, const RECT& column, UINT format)
 {
     const GUI_IMAGE picture = mark == MenuMark::kTick ? IDP_POPMENU_TICK : IDP_POPMENU_SUBMENU;
@@ -151,7 +164,12 @@ RECT CQV_PopMenu::SubMenuRect(const CQV_PopMenuData& data) const
         top = std::max(first.bottom - height, first.top);
     // The screen's edge takes whole lines.
     const int lines = std::max((m_screen.cy - top - margins) / std::max(item.Height(), 1), 1);
-    const int shownHeight = std::min(height, lines * item.Height() + margins);
+    // On whichever side it opens.
+    const RECT column =
+        qv::ClearOfLine(RECT::At(0, top, m_screen.cx, std::min(height, lines * item.Height() + margins)),
+                        m_param.KeepWhole, item.Height(), first.top);
+    top = column.top;
+    const int shownHeight = column.Height();
 
     // As wide as the first level, or as its own widest item needs, and never wider than the screen: a
     // level that has no room on its side overlaps the one that opened it. A text wider still is cut.

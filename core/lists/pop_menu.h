@@ -30,6 +30,11 @@ enum class MenuMark { kTick, kSubMenu };
 /// has no such picture or the column is too narrow for it. Choice lists and settings rows use it too.
 void DrawMenuMark(HDC dc, MenuMark mark, const RECT& column, UINT format);
 
+/// A level of a menu that would end across `line` (a page number beneath it, say) ends above it: it moves up
+/// as far as `highest`, then gives up whole rows of `rowHeight`. A level that covers the line whole, or
+/// misses it, stays.
+RECT ClearOfLine(RECT level, const RECT& line, int rowHeight, int highest);
+
 } // namespace qv
 
 /// What the left and right keys do.
@@ -47,6 +52,7 @@ struct POPMENU_PARAM {
     int MinLines = 0;        ///< of a sub-menu
     bool AutoPopSub = false; ///< a sub-menu opens as soon as its item has the focus
     POPMENU_KEY_MODE KeyMode = POPMENU_KEY_NONE;
+    RECT KeepWhole{};                      ///< see POPMENU_DLG_PARAM::keepWhole, in the parent's frame
     std::optional<COLORREF> TxtNorColor{}; ///< nothing, or COM.INVALID_COLOR, is the list's colour
     std::optional<COLORREF> TxtFocColor{};
     /// Best left empty: every level is then drawn by CQV_PopMenu::DrawItem from its own data.

@@ -71,6 +71,14 @@ std::u16string CutBetweenCharacters(std::u16string text, std::size_t most)
 }
 
 /// The text of the document's first title element, on one line. Nothing when there is no such element.
+std::vector<std::pair<DWORD, DWORD>> HeadingsOf(const CQV_XMLParser& parser)
+{
+    std::vector<std::pair<DWORD, DWORD>> headings;
+    for (const auto& [begin, end] : parser.GetHeadings())
+        headings.emplace_back(static_cast<DWORD>(begin), static_cast<DWORD>(end));
+    return headings;
+}
+
 std::optional<std::u16string> FindTitle(const CQV_XMLParser& parser)
 {
     const CQV_XMLElement* root = parser.GetRootElement();
@@ -227,6 +235,7 @@ bool CQV_EPubBook::GetFileDataWithLen(UINT id, std::size_t len)
 
     CQV_XMLParser parser;
     const CQV_XMLParser::Result result = parser.parse(*data, &m_text, std::min(len, m_dispLen));
+    m_headings = HeadingsOf(parser);
     m_title = FindTitle(parser).value_or(u"");
     m_cachedChapter.reset();
     if (!parser.GetRootElement() || result == CQV_XMLParser::kFailed)
@@ -237,16 +246,20 @@ bool CQV_EPubBook::GetFileDataWithLen(UINT id, std::size_t len)
 }
 
 bool CQV_EPubBook::GetFileDataBytePath(std::u16string_view path, std::u16string& out, std::size_t len,
-                                       std::u16string* title)
+                                       std::u16string* title, std::vector<std::pair<DWORD, DWORD>>* headings)
 {
     out.clear();
     if (title)
         title->clear();
+    if (headings)
+        headings->clear();
 
     const auto data = GetFileData(path);
     CQV_XMLParser parser;
     if (!data || parser.parse(*data, &out, len) == CQV_XMLParser::kFailed)
         return false;
+    if (headings)
+        *headings = HeadingsOf(parser);
     if (!title)
         return true;
 

@@ -29,6 +29,8 @@ public:
     bool GetFileDataWithLen(UINT id, std::size_t len);
     /// Valid until another chapter is asked for.
     const std::u16string& GetDispData() const { return m_text; }
+    /// [begin, end) of each heading's characters in the display text, in order.
+    const std::vector<std::pair<DWORD, DWORD>>& GetDispHeadings() const { return m_headings; }
     /// The title element of that chapter; may be empty.
     const std::u16string& GetTitle() const { return m_title; }
 
@@ -39,7 +41,8 @@ public:
     /// The body text of any XHTML or XML file, at most `len` - 1 characters. When `title` is asked for and the file
     /// has no title element the result is false, although `out` holds the text.
     static bool GetFileDataBytePath(std::u16string_view path, std::u16string& out, std::size_t len,
-                                    std::u16string* title = nullptr);
+                                    std::u16string* title = nullptr,
+                                    std::vector<std::pair<DWORD, DWORD>>* headings = nullptr);
 
 private:
     struct Chapter {
@@ -62,6 +65,7 @@ private:
 
     std::size_t m_dispLen = 0;
     std::u16string m_text;
+    std::vector<std::pair<DWORD, DWORD>> m_headings;
     std::u16string m_title;
     /// The chapter of which m_text is the whole text.
     std::optional<UINT> m_cachedChapter;

@@ -163,10 +163,10 @@ bool RunDeviceChoice(HWND window, UINT id, int item)
     }
 }
 
-int PopMenu(CQV_PopMenuData& menu, LPARAM point, int lines)
+int PopMenu(CQV_PopMenuData& menu, LPARAM point, int lines, const RECT& keepWhole)
 {
     const POINT place = point != 0 ? PointFromLParam(point) : CQV_PopMenuDlg::GetDefPos();
-    return CQV_PopMenuDlg::PopMenu(menu, &place, lines);
+    return CQV_PopMenuDlg::PopMenu(menu, &place, lines, 0, keepWhole);
 }
 
 } // namespace qv::ebook

@@ -27,6 +27,6 @@ bool RunDeviceChoice(HWND window, UINT id, int item);
 
 /// Shows a menu at the point packed in `point`, or with 0 at the skin's place. Gives the chosen id, or
 /// a negative number. `lines` of 0 sets no limit.
-int PopMenu(CQV_PopMenuData& menu, LPARAM point, int lines = 0);
+int PopMenu(CQV_PopMenuData& menu, LPARAM point, int lines = 0, const RECT& keepWhole = {});
 
 } // namespace qv::ebook

@@ -28,6 +28,16 @@ TEST(PopMenuPlace, KeepsWholeLinesOnTheScreen)
          20,
          false,
          {10, 300, 290, 460}},
+        {"above the line it keeps whole",
+         {POPMENU_BELOW_POINT, {10, 200}, 280, 480, 0, {0, 430, 800, 470}},
+         20,
+         false,
+         {10, 200, 290, 408}},
+        {"over the whole line",
+         {POPMENU_BELOW_POINT, {10, 200}, 280, 480, 0, {0, 440, 800, 456}},
+         20,
+         false,
+         {10, 200, 290, 456}},
     };
     for (const auto& row : cases)
         EXPECT_EQ(qv::PlacePopMenu(row.request, row.items, row.subMenus, kMetrics).rect, row.rect) << row.what;

@@ -104,7 +104,10 @@ TEST_F(Paging, TheLinesEndWhereTheTableIsFull)
     // Ten lines a page: a file has room for 10,000 lines, or for one in five bytes; a handed-over text for 10,000.
     for (const auto& [size, pages] : {std::pair{30'000, 1000u}, {60'000, 1200u}}) {
         Create(TXTDSP_TYPE_FILE);
-        Open(std::string(size, '\n'));
+        std::string lines;
+        while (lines.size() < static_cast<std::size_t>(size))
+            lines += "x\n";
+        Open(lines);
         ASSERT_TRUE(text.DispSpecificLine(~DWORD{}));
         ASSERT_TRUE(device.WaitUntil([&] { return text.IsDecodedAll(); }));
         EXPECT_EQ(text.GetTotalPageNum(), pages) << size;
@@ -176,7 +179,8 @@ TEST_F(Paging, APictureFileFillsTheBackground)
 TEST_F(Paging, AnAnimatedTurnEndsOnTheNewPage)
 {
     Create(TXTDSP_TYPE_FILE);
-    Open(NumberedLines(10) + "\n" + NumberedLines(9));
+    // A line of a blank, which no page keeping takes away.
+    Open(NumberedLines(10) + " \n" + NumberedLines(9));
     text.SetTurnPageAnimation(true);
     const auto firstLineIsBlank = [&] {
         for (int x = 32; x < 100; ++x) {
@@ -270,3 +274,84 @@ TEST_F(Paging, TheFontCarvesLinesAndDrawsAhead)
 }
 
 } // namespace
+
+TEST_F(Paging, APageBeginsWithTextAndAHeadingGoesOverWithTheTextAfterIt)
+{
+    // Ten lines a page. The last line of the first page, and the first of the second.
+    const std::string kText = "text 0\ntext 1\n";
+    const std::string kLong = "This line is far too long to be taken for a heading.";
+    const struct {
+        const char* what;
+        std::string book;
+        std::string firstEnds;
+        const char* secondPage;
+    } cases[] = {
+        {"blank lines at the break", NumberedLines(10) + "\n\n" + kText, "line 0009", "text 0"},
+        {"a heading on the last line", NumberedLines(8) + "\nCHAPTER TWO\n\n" + kText, "line 0007", "CHAPTER TWO"},
+        {"a heading with only a blank line under it", NumberedLines(7) + "\nCHAPTER TWO\n\n" + kText, "line 0006",
+         "CHAPTER TWO"},
+        {"a heading with its text under it", NumberedLines(6) + "\nCHAPTER TWO\n\n" + kText, "text 0", "text 1"},
+        {"a long line is no heading", NumberedLines(8) + "\n" + kLong + "\n\n" + kText, kLong, "text 0"},
+    };
+    for (const auto& c : cases) {
+        Create(TXTDSP_TYPE_FILE);
+        Open(c.book + NumberedLines(20));
+        EXPECT_EQ(Shown().back(), c.firstEnds) << c.what;
+        ASSERT_TRUE(text.DispNextPage());
+        EXPECT_EQ(Shown().front(), c.secondPage) << c.what;
+        // The page's address is its first character, where a bookmark set now takes the reader back.
+        const DWORD address = text.GetCurAbsAddr();
+        EXPECT_EQ(c.book.substr(address, std::string_view(c.secondPage).size()), c.secondPage) << c.what;
+        Open(c.book + NumberedLines(20));
+        ASSERT_TRUE(text.SetBeginAddress(address, text.GetCurLineID(), address, 10) && text.LoadOneBlock());
+        EXPECT_EQ(Shown().front(), c.secondPage) << c.what;
+    }
+
+    // A bookmark of a page that began with a blank line still finds its text.
+    Create(TXTDSP_TYPE_FILE);
+    Open(NumberedLines(10) + "\n\n" + kText);
+    ASSERT_TRUE(text.SetBeginAddress(100, 10, 100, 10) && text.LoadOneBlock());
+    EXPECT_THAT(Shown(), testing::Contains("text 0"));
+}
+
+TEST_F(Paging, AMarkedHeadingIsDrawnHeavierWithRoomAboveIt)
+{
+    const std::u16string kChapter = u"Before\nChapter Two\nAfter one\nAfter two\n";
+    const std::vector<std::pair<DWORD, DWORD>> kHeading{{7, 18}};
+    const auto ink = [&] {
+        const qv::Surface screen = device.Screen();
+        int dark = 0;
+        for (int y = 48; y < 480; ++y) {
+            for (int x = 0; x < 400; ++x)
+                dark += qv::ColorAt(screen.Pixels(), x, y) != qv::ScreenColor(kPaper);
+        }
+        return dark;
+    };
+
+    Create(TXTDSP_TYPE_BUFF_BM);
+    text.AttachText(kChapter);
+    text.Update();
+    const int plain = ink();
+    EXPECT_EQ(text.GetAbsAddr(1), 7u);
+
+    text.AttachText(kChapter, kHeading);
+    text.Update();
+    EXPECT_GT(ink(), plain);
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"Before", "Chapter Two", "After one", "After two"}));
+    EXPECT_EQ(text.GetAbsAddr(1), 7u) << "an empty line above it";
+    EXPECT_EQ(text.GetAbsAddr(2), 7u);
+    EXPECT_EQ(text.GetAbsAddr(3), 19u) << "and one below it";
+    EXPECT_EQ(text.GetAbsAddr(4), 19u);
+
+    // At a page's foot it begins the next page; a place given by its address is found among the new lines.
+    std::u16string book;
+    // With the room below it, a heading needs two more lines of its page: on the last two it goes over.
+    for (int i = 0; i < 8; ++i)
+        book += u"Body\n";
+    const auto heading = static_cast<DWORD>(book.size());
+    book += u"Chapter Two\nAfter one\n";
+    ASSERT_TRUE(text.SetBeginAddress(0, 0, heading, 8));
+    text.AttachText(book, std::vector<std::pair<DWORD, DWORD>>{{heading, heading + 11}});
+    EXPECT_EQ(text.GetCurLineID(), 10u);
+    EXPECT_EQ(Shown().front(), "Chapter Two");
+}

@@ -240,6 +240,11 @@ TEST_F(PopMenu, ASubMenuOpensWhereThereIsRoom)
         {"level with the bottom", {16, 200, 256, 470}, {}, {470 - kHeight, 470}},
         {"level with the top", kLeft, {}, {200, 200 + kHeight}},
         {"no higher than allowed", kLeft, {.MaxHeight = 200}, {200, 400}},
+        // A page number below: a level that would end across it moves up, then gives up rows.
+        {"above the line it keeps whole", {16, 200, 256, 470}, {.KeepWhole = {0, 440, 800, 476}}, {200, 408}},
+        {"up to clear the line", {16, 150, 256, 470}, {.KeepWhole = {0, 440, 800, 476}}, {184, 440}},
+        {"over the whole line", {16, 200, 256, 470}, {.KeepWhole = {0, 440, 800, 470}}, {470 - kHeight, 470}},
+        {"beside a line it misses", {16, 200, 256, 470}, {.KeepWhole = {0, 470, 800, 476}}, {470 - kHeight, 470}},
     };
     for (const auto& c : cases) {
         Open(c.first, c.param);

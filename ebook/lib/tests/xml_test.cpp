@@ -48,6 +48,30 @@ TEST(XmlParser, WritesEveryRunOfTheBodyOnALineOfItsOwn)
     EXPECT_EQ(BodyText("x", "\xEF\xBB\xBF<!doctype html [<!ENTITY a 'b'>]><html><head><title>Tt</title></head>"), "x");
 }
 
+TEST(XmlParser, TellsWhereTheHeadingsOfTheTextAre)
+{
+    using Headings = std::vector<std::pair<std::size_t, std::size_t>>;
+    std::u16string text;
+    CQV_XMLParser parser;
+    ASSERT_EQ(parser.parse("<html><head><title>T</title></head><body><h1>One <em>two</em></h1><p>Text</p>"
+                           "<header>Not one</header><H3>Three</H3><hr/><h7>No</h7></body></html>",
+                           &text, kRoom),
+              1);
+    EXPECT_EQ(qv::ToUtf8(text), "One \ntwo\n　　Text\nNot one\nThree\nNo");
+    EXPECT_EQ(parser.GetHeadings(), (Headings{{0, 8}, {24, 29}})) << "a heading's runs make one";
+
+    ASSERT_EQ(parser.parse("<FictionBook><body><section><title><p>Part one</p></title><p>Text</p></section></body>"
+                           "</FictionBook>",
+                           &text, kRoom),
+              1);
+    EXPECT_EQ(parser.GetHeadings(), (Headings{{0, 10}})) << qv::ToUtf8(text);
+
+    ASSERT_EQ(parser.parse("<body><h2>Cut short</h2></body>", &text, 5), 0);
+    EXPECT_EQ(parser.GetHeadings(), (Headings{{0, 4}}));
+    ASSERT_EQ(parser.parse("<body>Plain</body>", &text, kRoom), 1);
+    EXPECT_THAT(parser.GetHeadings(), testing::IsEmpty());
+}
+
 TEST(XmlParser, FindsTheCodePage)
 {
     const char* cases[][3] = {

@@ -58,6 +58,7 @@ Result CQV_XMLParser::parse_chunk(std::string_view text, std::u16string* out, st
     m_out = out;
     m_outLimit = len > 0 ? len - 1 : 0;
     m_codePageFound = false;
+    m_headings.clear();
     if (out)
         out->clear();
 
@@ -214,6 +215,10 @@ bool CQV_XMLParser::on_tag_open(std::span<const CQV_XMLElement::Variable> attrib
     ++element.treeDepth;
     element.inBody |= IsSameName(element.name, "body");
     element.inTitle = IsSameName(element.name, "title");
+    const std::string_view name = element.name;
+    // A FictionBook titles its sections in the body.
+    element.inHeading |= (name.size() == 2 && (name[0] == 'h' || name[0] == 'H') && name[1] >= '1' && name[1] <= '6')
+                         || (element.inBody && element.inTitle);
 
     if (!m_codePageFound && !attributes.empty())
         UseCodePage(element.node->GetCodePage());
@@ -270,12 +275,20 @@ bool CQV_XMLParser::on_cdata(std::u16string_view text)
 
     if (!m_out->empty() && m_out->back() != u'\n')
         *m_out += u'\n';
+    const std::size_t begin = m_out->size();
     *m_out += text.substr(0, m_outLimit + 1);
-    if (m_out->size() <= m_outLimit)
-        return true;
-
-    m_out->resize(m_outLimit);
-    if (!m_out->empty() && qv::IsHighSurrogate(m_out->back()))
-        m_out->pop_back();
-    return false;
+    const bool hasRoom = m_out->size() <= m_outLimit;
+    if (!hasRoom) {
+        m_out->resize(m_outLimit);
+        if (!m_out->empty() && qv::IsHighSurrogate(m_out->back()))
+            m_out->pop_back();
+    }
+    // The runs of one heading, each on a line of its own, make one.
+    if (element.inHeading && m_out->size() > begin) {
+        if (!m_headings.empty() && m_headings.back().second + 1 >= begin)
+            m_headings.back().second = m_out->size();
+        else
+            m_headings.emplace_back(begin, m_out->size());
+    }
+    return hasRoom;
 }

@@ -34,6 +34,8 @@ public:
     bool get_skip_whitespaces() const { return m_skipWhitespaces; }
 
     UINT GetCodePage() const { return m_codePage; }
+    /// Where the text written by the last parse_chunk has its headings: [begin, end) of their characters, in order.
+    const std::vector<std::pair<std::size_t, std::size_t>>& GetHeadings() const { return m_headings; }
     /// Null before the first element. Paragraphs and breaks are not in the tree.
     const CQV_XMLElement* GetRootElement() const { return m_XMLTree.get(); }
 
@@ -93,6 +95,7 @@ private:
         std::size_t treeDepth = 0;
         bool inBody = false;
         bool inTitle = false;
+        bool inHeading = false; ///< h1 to h6
     };
 
     struct OpenElement : Nesting {
@@ -163,6 +166,7 @@ private:
     std::size_t m_position = 0;
     Place m_chunkStart;
     std::u16string* m_out = nullptr;
+    std::vector<std::pair<std::size_t, std::size_t>> m_headings;
     std::size_t m_outLimit = 0;
 
     State m_state = State::Outside;

@@ -1,4 +1,5 @@
 #include "ebook/reader/tests/reader_test.h"
+#include "platform/graphics/pixels.h"
 #include "platform/text/code_page.h"
 
 namespace qv::ebook {
@@ -102,6 +103,35 @@ TEST_F(Reading, SetsAndOpensABookmarkThroughTheMenus)
     EXPECT_THAT(device.Texts(), ::testing::AllOf(Contains("Bookmark 2"), Not(Contains("Bookmark 1"))));
     Keys({"ok"});
     EXPECT_EQ(TopLine(), 29 * kLinesPerPage);
+}
+
+TEST_F(Reading, ASubMenuLeavesThePageNumberWhole)
+{
+    Open("long.txt");
+    const qv::Surface before = device.Screen();
+    // The rows of the page number's letters.
+    const COLORREF paper = device.Pixel(4, 300);
+    std::vector<int> rows;
+    for (int y = 240; y < 480; ++y) {
+        for (int x = 300; x < 500; ++x) {
+            if (qv::ColorAt(before.Pixels(), x, y) != paper) {
+                rows.push_back(y);
+                break;
+            }
+        }
+    }
+    ASSERT_FALSE(rows.empty());
+    Keys({"menu", "down", "down", "down", "down", "ok"});
+    ASSERT_TRUE(device.WaitText("Erase all pages"));
+    const qv::Surface after = device.Screen();
+    const auto covered = std::ranges::count_if(rows, [&](int y) {
+        for (int x = 300; x < 500; ++x) {
+            if (qv::ColorAt(after.Pixels(), x, y) != qv::ColorAt(before.Pixels(), x, y))
+                return true;
+        }
+        return false;
+    });
+    EXPECT_TRUE(covered == 0 || covered == std::ssize(rows)) << covered << " of " << rows.size();
 }
 
 TEST_F(Reading, ABookmarkGoesOnlyIntoASlotThatTheFolderKeeps)

@@ -92,7 +92,7 @@ private:
     bool LoadTextFile();
     bool LoadXMLFile();
     bool LoadChapter();
-    bool Attach(const std::u16string& text);
+    bool Attach(const std::u16string& text, std::span<const std::pair<DWORD, DWORD>> headings = {});
     void OpenOtherFile(bool atMark);
     void SelectBook(std::u16string_view path);
 
@@ -128,6 +128,7 @@ private:
     std::u16string m_markupPath;
     std::u16string m_markupTitle;
     std::u16string m_szText;
+    std::vector<std::pair<DWORD, DWORD>> m_markupHeadings;
     /// The markup file gave no text because it could not be read or parsed.
     bool m_markupDamaged = false;
     std::size_t m_attachedLength = 0;

@@ -150,7 +150,10 @@ void CQV_EBookDisp::RunMenu(CQV_PopMenuData& menu, LPARAM point, int lines)
 {
     ClearNote();
     SetAutoScroll(false);
-    if (const int id = PopMenu(menu, point, lines); id >= 0) {
+    // No level cuts the page number in half.
+    const RECT pageNumber = m_TextDisp.GetPageInfoRect();
+    const RECT keepWhole = pageNumber.IsEmpty() ? RECT{} : pageNumber.Offset(GetWindowRect(m_hWnd).TopLeft());
+    if (const int id = PopMenu(menu, point, lines, keepWhole); id >= 0) {
         POPMENU_ITEM chosen;
         RunChoice(static_cast<UINT>(id), menu.GetLastFocusedItem(chosen));
     }

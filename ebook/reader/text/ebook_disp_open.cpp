@@ -127,6 +127,7 @@ bool CQV_EBookDisp::LoadTextFile()
     m_markupPath.clear();
     m_markupDamaged = false;
     m_szText = {};
+    m_markupHeadings.clear();
 
     DWORD start = 0;
     m_TextDisp.GetFileInfo(start);
@@ -157,11 +158,13 @@ bool CQV_EBookDisp::LoadXMLFile()
         // It also fails for a file that merely has no title. Whatever text there is, is shown; only when there is
         // none is the file asked again, without the title, whether it could be read at all.
         const DWORD room = g_EBookUI.EBKDSP.MAX_DEC_BUF_LEN;
-        m_markupDamaged = !CQV_EPubBook::GetFileDataBytePath(m_markupPath, m_szText, room, &m_markupTitle)
-                          && m_szText.empty() && !CQV_EPubBook::GetFileDataBytePath(m_markupPath, m_szText, room);
+        m_markupDamaged =
+            !CQV_EPubBook::GetFileDataBytePath(m_markupPath, m_szText, room, &m_markupTitle, &m_markupHeadings)
+            && m_szText.empty()
+            && !CQV_EPubBook::GetFileDataBytePath(m_markupPath, m_szText, room, nullptr, &m_markupHeadings);
     }
     m_Window.SetIconBarText(m_markupTitle.empty() ? m_files.GetFileNameByID(m_index) : m_markupTitle);
-    return Attach(m_szText);
+    return Attach(m_szText, m_markupHeadings);
 }
 
 bool CQV_EBookDisp::LoadChapter()
@@ -172,7 +175,7 @@ bool CQV_EBookDisp::LoadChapter()
     const bool titled = readable && !m_book->GetTitle().empty();
     m_Window.SetIconBarText(titled ? m_book->GetTitle() : m_book->GetListByID(chapter));
     if (readable)
-        return Attach(m_book->GetDispData());
+        return Attach(m_book->GetDispData(), m_book->GetDispHeadings());
 
     m_mark.Init(chapter);
     Attach({});
@@ -180,13 +183,13 @@ bool CQV_EBookDisp::LoadChapter()
     return false;
 }
 
-bool CQV_EBookDisp::Attach(const std::u16string& text)
+bool CQV_EBookDisp::Attach(const std::u16string& text, std::span<const std::pair<DWORD, DWORD>> headings)
 {
     EBOOK_MARK_RECORD mark = m_mark.GetBookMark();
     if (!IsInOrder(mark) || mark.address >= text.size())
         mark = {};
     m_opened = m_TextDisp.SetBeginAddress(mark.blockAddress, mark.blockLine, mark.address, mark.line);
-    m_TextDisp.AttachText(text);
+    m_TextDisp.AttachText(text, headings);
     m_attachedLength = text.size();
     return m_opened;
 }
