@@ -566,9 +566,11 @@ protected:
         EXPECT_TRUE(device.WaitIdle());
         EXPECT_EQ(Trouble(device.Log()), "");
         const bool installed = Installed() && !Failed();
-        // A program, a patch or a skin that could not be installed tells what happened, not a number alone.
+        // A program, a patch or a skin that could not be installed tells what happened, not a number alone; and the
+        // storage that failed, or the card that went, is no damaged package.
         static const std::regex bareNumber(
-            R"(^The (app|patch) could not be installed \([0-9]+\)|^The skin could not be imported \([0-9]+\))");
+            R"(^The (app|patch) could not be installed \([0-9]+\)|^The skin could not be imported \([0-9]+\))"
+            R"(|^The (app|patch)'s package is damaged)");
         for (const std::string& text : drawn)
             EXPECT_FALSE(std::regex_search(text, bareNumber)) << "\"" << text << "\" after " << trouble;
         EXPECT_EQ(Content(device.HostPath(PackagePath())), package) << "the package changed";
