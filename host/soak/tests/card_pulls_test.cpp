@@ -18,6 +18,7 @@
 #include "platform/text/format.h"
 
 #include <fstream>
+#include <functional>
 #include <map>
 #include <regex>
 #include <set>
@@ -821,11 +822,210 @@ TEST_F(CardPullsInAnUnpacking, TheUserIsToldAndOnceTheCardIsBackTheBookOpensWhol
                 opened);
 }
 
+/// A program's save beside a file on the card: `open` leads up to it from the home screen, `save` makes it, and
+/// the save is over once the program has gone home.
+struct CardSave {
+    std::string_view id;
+    std::string_view program;
+    /// The folder on the card that holds what the save writes.
+    std::string_view folder;
+    /// Puts what the save needs on the card.
+    std::function<void(Device&)> prepare;
+    std::function<void(Device&)> open;
+    std::function<void(Device&)> save;
+};
+
+void PrintTo(const CardSave& save, std::ostream* out)
+{
+    *out << save.id;
+}
+
+/// The reader, on a book of the card, turns two pages and writes on the second with the pen; leaving the book
+/// keeps its place in the folder's file of places and the handwriting in the book's two files beside it.
+void ReadAndWrite(Device& device)
+{
+    device.Launch("HideNand/Sys/App/QV_EBook.exe", "\\Storage Card\\Books\\Guide.txt");
+    ASSERT_TRUE(device.WaitWindow("CQV_EBookDispDlg"));
+    ASSERT_TRUE(device.WaitIdle());
+    soak::Keys(device, {"right", "right", "menu", "down", "down", "down", "down", "ok", "down", "ok"});
+    device.Drag({400, 300}, {700, 300});
+    ASSERT_TRUE(device.WaitIdle());
+}
+
+const CardSave kCardSaves[] = {
+    {"ReaderPlaceAndPen", "QV_EBook.exe", "Storage Card/Books",
+     [](Device& device) {
+         device.Put("Storage Card/Books/Guide.txt", device.Read("NandFlash/Books/User guide.txt"));
+         device.Put("Storage Card/Books/Other.txt", "Another book, whose place is kept in the same file.");
+         device.Put("Storage Card/Books/ebkbookmark.qvf", "<Other.txt>\r\n0=0,0,20,1,51,24,0,1\r\n");
+     },
+     ReadAndWrite, [](Device& device) { device.Key("exit"); }},
+};
+
+/// What a program says when a save to the card could not be made.
+constexpr std::string_view kSaveFailures[] = {"The card holding the file was removed.", "could not be saved",
+                                              "The operation failed."};
+
+/// The card pulled after each step of a program's save beside a file on it: no process crashes, the user is told
+/// unless the save was made, each file that the save writes is old or new whole once the card is back and every
+/// other file of the card as it was, the program goes on to the home screen, and with the card back the same
+/// save succeeds.
+class CardPullsInASave : public testing::TestWithParam<CardSave> {
+protected:
+    void SetUp() override
+    {
+        device.Start();
+        ASSERT_TRUE(AtHome(device));
+        ASSERT_TRUE(device.WaitUntil([&] { return device.LogCount(kCardSeen) > 0; }));
+        GetParam().prepare(device);
+        before = Tree::Of(Folder()).files;
+    }
+
+    fs::path Folder() const { return device.HostPath(GetParam().folder); }
+
+    std::string Filter() const
+    {
+        std::string folder = "\\" + std::string(GetParam().folder) + "\\";
+        std::ranges::replace(folder, '/', '\\');
+        return Format(" in %s under %s", GetParam().program, folder);
+    }
+
+    /// The card's folder as it was before the first save.
+    void Restore() const
+    {
+        fs::remove_all(Folder());
+        for (const auto& [name, content] : before)
+            device.Put(std::string(GetParam().folder) + "/" + name, content);
+    }
+
+    bool Told()
+    {
+        for (std::string& text : device.Texts())
+            drawn.insert(std::move(text));
+        return std::ranges::any_of(drawn, [&](const std::string& text) {
+            return std::ranges::any_of(kSaveFailures,
+                                       [&](std::string_view part) { return text.find(part) != text.npos; });
+        });
+    }
+
+    /// Home again: a box that tells of a failure is answered first.
+    void Leave()
+    {
+        for (int press = 0; press < 4 && !AtHome(device, 2000); ++press)
+            device.Key(Told() ? "ok" : "home");
+        ASSERT_TRUE(AtHome(device));
+    }
+
+    /// Runs the save once whole, from the folder as it was: the files that it changes, old and new.
+    Changes Run(bool counting)
+    {
+        Restore();
+        device.ForgetTexts();
+        drawn.clear();
+        GetParam().open(device);
+        if (HasFatalFailure())
+            return {};
+        if (counting)
+            device.Set("storage-fault", "count" + Filter());
+        GetParam().save(device);
+        EXPECT_TRUE(AtHome(device));
+        EXPECT_FALSE(Told()) << "a save with nothing in its way failed";
+        if (counting) {
+            counts = Counted(device);
+            std::printf("%s: %s\n", std::string(GetParam().id).c_str(), device.Get("storage-operations").c_str());
+            device.Set("storage-fault", "none");
+        }
+        return Changed(before, Tree::Of(Folder()).files);
+    }
+
+    Device device{{.hardware = {{"card", "in"}}, .start = false}};
+    std::map<std::string, std::string> before;
+    std::map<std::string, int> counts;
+    std::set<std::string> drawn;
+};
+
+TEST_P(CardPullsInASave, EachFileIsOldOrNewWholeTheUserIsToldAndTheSaveSucceedsOnceTheCardIsBack)
+{
+    std::mt19937 random = SeededRandom();
+    const Changes save = Run(true);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_FALSE(save.empty()) << GetParam().id << " saved nothing on the card";
+    const auto steps = Sample(EachOperation(counts, "hold"), "QV_SOAK_PULLS", random);
+
+    int saved = 0, held = 0;
+    for (const std::string& step : steps) {
+        SCOPED_TRACE("the card pulled just after " + step);
+        Restore();
+        device.ForgetTexts();
+        drawn.clear();
+        GetParam().open(device);
+        ASSERT_FALSE(HasFatalFailure());
+        device.Set("storage-fault", step + Filter());
+        GetParam().save(device);
+        EXPECT_TRUE(device.WaitUntil([&] { return StorageCount(device, "failed") > 0 || AtHome(device, 100); }))
+            << step << " never came";
+        held += StorageCount(device, "failed") > 0 ? 1 : 0;
+        device.Set("card", "out");
+        device.Set("storage-fault", "none");
+        EXPECT_TRUE(device.WaitIdle());
+
+        // Made all the same, or the user is told; either way the program goes on, home.
+        const auto holds = Tree::Of(Folder()).files;
+        const bool made = std::ranges::all_of(save, [&](const auto& change) {
+            const auto held = holds.find(change.first);
+            return change.second.second.empty() ? held == holds.end()
+                                                : held != holds.end() && held->second == change.second.second;
+        });
+        saved += made ? 1 : 0;
+        if (!made) {
+            EXPECT_TRUE(device.WaitUntil([&] { return Told(); })) << "the user was not told of " << step;
+        }
+        Leave();
+        EXPECT_EQ(Trouble(device.Log()), "");
+        ASSERT_FALSE(HasFatalFailure());
+
+        // The card comes back: what the save writes is old or new whole, and nothing else of the card changed.
+        const int seen = device.LogCount(kCardSeen);
+        device.Set("card", "in");
+        ASSERT_TRUE(device.WaitUntil([&] { return device.LogCount(kCardSeen) > seen; }));
+        ASSERT_TRUE(device.WaitIdle());
+        const auto back = Tree::Of(Folder()).files;
+        for (const auto& [name, content] : back) {
+            const auto change = save.find(name);
+            if (change == save.end()) {
+                EXPECT_EQ(before.contains(name) ? before.at(name) : "(none)", content) << name << " changed";
+            } else {
+                const std::string index = HandwritingIndexOf(name);
+                const auto held = [&](const std::map<std::string, std::string>& files) {
+                    return files.contains(index) ? files.at(index) : "";
+                };
+                const bool indexOld = !index.empty() && held(back) == held(before);
+                EXPECT_TRUE(content == change->second.first || content == change->second.second
+                            || BlocksKeptBehindAnOldIndex(change->second.first, content, indexOld))
+                    << name << " is torn";
+            }
+        }
+        for (const auto& [name, content] : before) {
+            EXPECT_TRUE(back.contains(name) || (save.contains(name) && save.at(name).second.empty()))
+                << name << " was lost";
+        }
+
+        // And the same save goes through.
+        const Changes again = Run(false);
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_EQ(again, save) << "the save did not succeed once the card was back after " << step;
+        ASSERT_FALSE(HasFailure()) << "with the card pulled after " << step;
+    }
+    std::printf("%zu pulls tried in %s; %d held, %d saved before the card went\n", steps.size(),
+                std::string(GetParam().id).c_str(), held, saved);
+}
+
 const auto kJobName = [](const auto& info) { return std::string(info.param.id); };
 INSTANTIATE_TEST_SUITE_P(, CardPulls, testing::ValuesIn(kCardJobs), kJobName);
 INSTANTIATE_TEST_SUITE_P(, FailingStorageInACopy, testing::ValuesIn(kCardJobs), kJobName);
 INSTANTIATE_TEST_SUITE_P(, CardPullsInAnInstall, testing::ValuesIn(kCardPackages), kJobName);
 INSTANTIATE_TEST_SUITE_P(, FailingStorageInAnInstall, testing::ValuesIn(kCardPackages), kJobName);
+INSTANTIATE_TEST_SUITE_P(, CardPullsInASave, testing::ValuesIn(kCardSaves), kJobName);
 
 } // namespace
 } // namespace qv::soak
