@@ -823,7 +823,7 @@ TEST_F(CardPullsInAnUnpacking, TheUserIsToldAndOnceTheCardIsBackTheBookOpensWhol
 }
 
 /// A program's save beside a file on the card: `open` leads up to it from the home screen, `save` makes it, and
-/// the save is over once the program has gone home.
+/// the save is over once the program has gone home, or shows `doneWindow`.
 struct CardSave {
     std::string_view id;
     std::string_view program;
@@ -833,7 +833,24 @@ struct CardSave {
     std::function<void(Device&)> prepare;
     std::function<void(Device&)> open;
     std::function<void(Device&)> save;
+    std::string_view doneWindow = {};
+    /// Where the new content differs from round to round: whether a file (by its path below the folder) holds a
+    /// whole new one.
+    std::function<bool(const std::string& path, const std::string& held)> whole = {};
+    /// Whether a file may hold anything, given what the folder holds: one that nothing reads yet.
+    std::function<bool(const std::string& path, const std::map<std::string, std::string>& held)> unread = {};
 };
+
+/// The list of the reader's cache on the card, naming the guide once it is unpacked whole.
+constexpr std::string_view kCardCacheList = "__EpubTmp/EpubUnzipFile.qvf";
+
+bool NamesTheGuide(const std::string& list)
+{
+    static const std::regex named(R"(\[MESSAGE\]\r\nTOTAL=1\r\n\[1\]\r\nFILE_NAME=Guide\.epub\r\n)"
+                                  R"(FILE_SIZE=[0-9]+\r\nFILE_TIME=-?[0-9]+,-?[0-9]+\r\n)"
+                                  R"(LAST_TIME=[0-9]+,[0-9]+,[0-9]+,[0-9]+\r\n(\r\n)?)");
+    return std::regex_match(list, named);
+}
 
 void PrintTo(const CardSave& save, std::ostream* out)
 {
@@ -860,6 +877,23 @@ const CardSave kCardSaves[] = {
          device.Put("Storage Card/Books/ebkbookmark.qvf", "<Other.txt>\r\n0=0,0,20,1,51,24,0,1\r\n");
      },
      ReadAndWrite, [](Device& device) { device.Key("exit"); }},
+    // With little room on the flash disk, the reader unpacks a book into its cache on the card, and lists it there
+    // once it is whole.
+    {"EpubCacheOnCard", "QV_EBook.exe", "Storage Card",
+     [](Device& device) {
+         device.Put("Storage Card/Books/Guide.epub", device.Read("NandFlash/Books/User guide.epub"));
+         device.Remove("NandFlash/__EpubTmp");
+         device.Set("flash-free", "1000000");
+     },
+     [](Device&) {},
+     [](Device& device) { device.Launch("HideNand/Sys/App/QV_EBook.exe", R"(\Storage Card\Books\Guide.epub)"); },
+     "CQV_EPubListDlg",
+     [](const std::string& path, const std::string& held) { return path == kCardCacheList && NamesTheGuide(held); },
+     // The book's tree, until the list names it: the reader unpacks it again.
+     [](const std::string& path, const std::map<std::string, std::string>& held) {
+         const auto list = held.find(std::string(kCardCacheList));
+         return path.starts_with("__EpubTmp/Guide.epub/") && (list == held.end() || !NamesTheGuide(list->second));
+     }},
 };
 
 /// What a program says when a save to the card could not be made.
@@ -893,9 +927,37 @@ protected:
     /// The card's folder as it was before the first save.
     void Restore() const
     {
-        fs::remove_all(Folder());
+        for (const auto& [name, content] : Tree::Of(Folder()).files)
+            if (!before.contains(name))
+                fs::remove(Folder() / name);
         for (const auto& [name, content] : before)
             device.Put(std::string(GetParam().folder) + "/" + name, content);
+    }
+
+    /// The program has gone home, or shows what it shows once the save is made.
+    bool Done()
+    {
+        const std::string_view window = GetParam().doneWindow;
+        if (window.empty())
+            return AtHome(device, 100);
+        return std::ranges::any_of(device.Windows(),
+                                   [&](const auto& listed) { return listed.shown && listed.title == window; });
+    }
+
+    /// Whether a file that the save changes holds its new content whole.
+    bool IsNew(const Changes& save, const std::string& name, const std::string& held) const
+    {
+        return held == save.at(name).second || (GetParam().whole && GetParam().whole(name, held));
+    }
+
+    /// Whether each file that the save changes holds its new content, and each that it removes is gone.
+    bool Made(const Changes& save, const std::map<std::string, std::string>& holds) const
+    {
+        return std::ranges::all_of(save, [&](const auto& change) {
+            const auto held = holds.find(change.first);
+            return change.second.second.empty() ? held == holds.end()
+                                                : held != holds.end() && IsNew(save, change.first, held->second);
+        });
     }
 
     bool Told()
@@ -916,26 +978,43 @@ protected:
         ASSERT_TRUE(AtHome(device));
     }
 
+    /// The folder as it was, and the program of the last round gone, so that what it showed is not taken for this
+    /// round's.
+    void Begin()
+    {
+        Restore();
+        if (!GetParam().doneWindow.empty()) {
+            EXPECT_TRUE(device.WaitUntil([&] {
+                const auto windows = device.Windows();
+                return std::ranges::none_of(windows,
+                                            [&](const auto& listed) { return listed.title == GetParam().doneWindow; });
+            })) << "the last round's program did not end";
+        }
+        device.ForgetTexts();
+        drawn.clear();
+    }
+
     /// Runs the save once whole, from the folder as it was: the files that it changes, old and new.
     Changes Run(bool counting)
     {
-        Restore();
-        device.ForgetTexts();
-        drawn.clear();
+        Begin();
         GetParam().open(device);
         if (HasFatalFailure())
             return {};
         if (counting)
             device.Set("storage-fault", "count" + Filter());
         GetParam().save(device);
-        EXPECT_TRUE(AtHome(device));
+        EXPECT_TRUE(device.WaitUntil([&] { return Done(); }));
+        EXPECT_TRUE(device.WaitIdle());
         EXPECT_FALSE(Told()) << "a save with nothing in its way failed";
         if (counting) {
             counts = Counted(device);
             std::printf("%s: %s\n", std::string(GetParam().id).c_str(), device.Get("storage-operations").c_str());
             device.Set("storage-fault", "none");
         }
-        return Changed(before, Tree::Of(Folder()).files);
+        Changes changes = Changed(before, Tree::Of(Folder()).files);
+        Leave();
+        return changes;
     }
 
     Device device{{.hardware = {{"card", "in"}}, .start = false}};
@@ -955,14 +1034,18 @@ TEST_P(CardPullsInASave, EachFileIsOldOrNewWholeTheUserIsToldAndTheSaveSucceedsO
     int saved = 0, held = 0;
     for (const std::string& step : steps) {
         SCOPED_TRACE("the card pulled just after " + step);
-        Restore();
-        device.ForgetTexts();
-        drawn.clear();
+        Begin();
         GetParam().open(device);
         ASSERT_FALSE(HasFatalFailure());
         device.Set("storage-fault", step + Filter());
         GetParam().save(device);
-        EXPECT_TRUE(device.WaitUntil([&] { return StorageCount(device, "failed") > 0 || AtHome(device, 100); }))
+        // Held, or made to its end: a screen may stand before the save has begun.
+        const auto ended = [&] {
+            return Done() && std::ranges::all_of(counts, [&](const auto& counted) {
+                       return StorageCount(device, counted.first) >= counted.second;
+                   });
+        };
+        EXPECT_TRUE(device.WaitUntil([&] { return StorageCount(device, "failed") > 0 || ended(); }))
             << step << " never came";
         held += StorageCount(device, "failed") > 0 ? 1 : 0;
         device.Set("card", "out");
@@ -970,12 +1053,7 @@ TEST_P(CardPullsInASave, EachFileIsOldOrNewWholeTheUserIsToldAndTheSaveSucceedsO
         EXPECT_TRUE(device.WaitIdle());
 
         // Made all the same, or the user is told; either way the program goes on, home.
-        const auto holds = Tree::Of(Folder()).files;
-        const bool made = std::ranges::all_of(save, [&](const auto& change) {
-            const auto held = holds.find(change.first);
-            return change.second.second.empty() ? held == holds.end()
-                                                : held != holds.end() && held->second == change.second.second;
-        });
+        const bool made = Made(save, Tree::Of(Folder()).files);
         saved += made ? 1 : 0;
         if (!made) {
             EXPECT_TRUE(device.WaitUntil([&] { return Told(); })) << "the user was not told of " << step;
@@ -984,7 +1062,8 @@ TEST_P(CardPullsInASave, EachFileIsOldOrNewWholeTheUserIsToldAndTheSaveSucceedsO
         EXPECT_EQ(Trouble(device.Log()), "");
         ASSERT_FALSE(HasFatalFailure());
 
-        // The card comes back: what the save writes is old or new whole, and nothing else of the card changed.
+        // The card comes back: what the save writes is old or new whole (or what nothing reads yet), and nothing
+        // else of the card changed.
         const int seen = device.LogCount(kCardSeen);
         device.Set("card", "in");
         ASSERT_TRUE(device.WaitUntil([&] { return device.LogCount(kCardSeen) > seen; }));
@@ -1000,8 +1079,9 @@ TEST_P(CardPullsInASave, EachFileIsOldOrNewWholeTheUserIsToldAndTheSaveSucceedsO
                     return files.contains(index) ? files.at(index) : "";
                 };
                 const bool indexOld = !index.empty() && held(back) == held(before);
-                EXPECT_TRUE(content == change->second.first || content == change->second.second
-                            || BlocksKeptBehindAnOldIndex(change->second.first, content, indexOld))
+                EXPECT_TRUE(content == change->second.first || IsNew(save, name, content)
+                            || BlocksKeptBehindAnOldIndex(change->second.first, content, indexOld)
+                            || (GetParam().unread && GetParam().unread(name, back)))
                     << name << " is torn";
             }
         }
@@ -1013,7 +1093,12 @@ TEST_P(CardPullsInASave, EachFileIsOldOrNewWholeTheUserIsToldAndTheSaveSucceedsO
         // And the same save goes through.
         const Changes again = Run(false);
         ASSERT_FALSE(HasFatalFailure());
-        EXPECT_EQ(again, save) << "the save did not succeed once the card was back after " << step;
+        std::map<std::string, std::string> madeAgain;
+        for (const auto& [name, contents] : again)
+            if (!contents.second.empty())
+                madeAgain[name] = contents.second;
+        EXPECT_TRUE(Made(save, madeAgain) && again.size() == save.size())
+            << "the save did not succeed once the card was back after " << step;
         ASSERT_FALSE(HasFailure()) << "with the card pulled after " << step;
     }
     std::printf("%zu pulls tried in %s; %d held, %d saved before the card went\n", steps.size(),
