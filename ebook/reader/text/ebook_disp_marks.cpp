@@ -122,10 +122,11 @@ void CQV_EBookDisp::OnSaveBookMark(WPARAM code, LPARAM value)
         CleanFolderMarks(CQV_FileName::GetDirFromPath(BookPath()));
         saved = SaveFolderMark(BookPath(), slot, *mark);
     }
-    // A bookmark that could not be kept stays silent, as the store has logged why.
     if (saved)
         Note(m_hWnd,
              qv::Format(ReaderText("MESSAGE", "BOOK_MARK_SAVED"), BookmarkTitle(slot), m_TextDisp.GetCurPageID()));
+    else
+        Tell(CQV_FileManage::IsExist(BookPath()) ? "OPERATE_FAILED" : "EXT_STORAGE_DETACH");
 }
 
 void CQV_EBookDisp::OnOpenBookMark(WPARAM code, LPARAM value)
