@@ -105,8 +105,10 @@ std::optional<Bytes> Reader::Data()
     auto data = Allocate(m_record.number, m_journal);
     if (!data)
         m_result = DEC_NO_MEMORY;
-    else if (!m_source.read(m_position - data->size(), *data))
+    else if (!m_source.read(m_position - data->size(), *data)) {
+        m_unreadable = true;
         Fail(DEC_READ_FAILED, "ERROR: Read file error!\r\n");
+    }
     return m_result == DEC_OK ? std::move(data) : std::nullopt;
 }
 
@@ -169,7 +171,9 @@ bool Reader::ReadNumber(DWORD& number)
 
 bool Reader::Read(std::span<BYTE> buffer)
 {
-    if (buffer.size() > m_source.size - m_position || !m_source.read(m_position, buffer)) {
+    const bool inside = buffer.size() <= m_source.size - m_position;
+    if (!inside || !m_source.read(m_position, buffer)) {
+        m_unreadable = inside;
         m_result = DEC_INCOMPLETE;
         return false;
     }
@@ -183,6 +187,7 @@ CheckResult Check(Source source, UINT codePage, const Journal& journal)
     CheckResult result;
     const Bytes computed = AsStored(ComputeCheckCode(reader, result.dataVersion, journal));
     result.code = reader.Result();
+    result.unreadable = reader.Unreadable();
     if (result.code == DEC_OK) {
         const Bytes stored = AsStored(reader.StoredCheckCode());
         result.storedCode = ByteReader(stored).BigU32();

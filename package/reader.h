@@ -59,6 +59,9 @@ public:
 
     /// DEC_OK as long as nothing has failed.
     DEC_ERROR_CODE Result() const { return m_result; }
+    /// Whether the storage refused to give bytes that the package has, so that a failure is the storage's and not
+    /// the package's.
+    bool Unreadable() const { return m_unreadable; }
     /// What the last ToolParam record so far has said.
     const ToolParam& Tool() const { return m_tool; }
     /// Known once Next has reached the end.
@@ -81,6 +84,7 @@ private:
     int m_unknownRecords = 0;
     DWORD m_storedCode = 0;
     DEC_ERROR_CODE m_result = DEC_OK;
+    bool m_unreadable = false;
 };
 
 struct CheckResult {
@@ -88,6 +92,8 @@ struct CheckResult {
     std::u16string dataVersion;
     /// The last four bytes as a big-endian number; 0 unless the end was reached.
     DWORD storedCode = 0;
+    /// The storage failed a read of it: the package may well be whole.
+    bool unreadable = false;
 };
 
 /// Whether the package is whole and unaltered, and keeps to its target folder.

@@ -37,7 +37,7 @@ CheckResult Unpacker::Check() const
 {
     auto source = Open(kOpenFailed);
     if (!source)
-        return {.code = DEC_OPEN_FAILED};
+        return {.code = DEC_OPEN_FAILED, .unreadable = true};
     m_journal("Begin to check %s\r\n", m_package);
     return package::Check(std::move(*source), m_codePage, m_journal);
 }

@@ -41,9 +41,11 @@ public:
     // ---- Packages ----
 
     /// Without a `destDir`, checks the package; with one, writes its files there. Check first: only
-    /// that pass compares the check code, and only it gives `checkCode`.
+    /// that pass compares the check code, and only it gives `checkCode` and `unreadable`: whether the
+    /// storage failed to open or read the package, so that a failure need not be the package's.
     static DEC_ERROR_CODE DecoderPacketToDir(std::u16string_view package, std::u16string_view destDir = {},
-                                             std::u16string* dataVersion = nullptr, DWORD* checkCode = nullptr);
+                                             std::u16string* dataVersion = nullptr, DWORD* checkCode = nullptr,
+                                             bool* unreadable = nullptr);
     /// Without a `destDir`, `name` is a full path below SYS_DIR and the file is written there. With
     /// one, it is the path inside the package, and the file goes into that folder under its own name.
     static bool GetFileFromPackage(std::u16string_view package, std::u16string_view name,

@@ -62,8 +62,10 @@ bool WritePayload(const qv::File& image, std::uint64_t size, const qv::Driver& s
 } // namespace
 
 DEC_ERROR_CODE CQV_Upgrade::DecoderPacketToDir(std::u16string_view package, std::u16string_view destDir,
-                                               std::u16string* dataVersion, DWORD* checkCode)
+                                               std::u16string* dataVersion, DWORD* checkCode, bool* unreadable)
 {
+    if (unreadable)
+        *unreadable = false;
     if (dataVersion)
         dataVersion->clear();
     if (package.empty())
@@ -80,6 +82,8 @@ DEC_ERROR_CODE CQV_Upgrade::DecoderPacketToDir(std::u16string_view package, std:
     noteVersion(result.dataVersion);
     if (checkCode)
         *checkCode = result.storedCode;
+    if (unreadable)
+        *unreadable = result.unreadable;
     return result.code;
 }
 

@@ -154,9 +154,10 @@ INSTALL_RESULT GetIndexIni(std::u16string_view package, bool patchMode, DEC_ERRO
     CQV_Pub::BackgorundPlay(BKGND_PLAYER_ALL, BKGND_PLAY_STOP);
 
     std::u16string dataVersion;
-    decoded = CQV_Upgrade::DecoderPacketToDir(package, {}, &dataVersion);
+    bool unreadable = false;
+    decoded = CQV_Upgrade::DecoderPacketToDir(package, {}, &dataVersion, nullptr, &unreadable);
     if (decoded != DEC_OK)
-        return INSTALL_DECODE_FAILED;
+        return unreadable ? INSTALL_PACKAGE_UNREADABLE : INSTALL_DECODE_FAILED;
     if (dataVersion.size() <= 1)
         dataVersion.clear();
     if (const Mismatch m = MatchDataVersion(dataVersion, 0, kInstallLogTag, "GetIndexIni"); m != Mismatch::None)

@@ -31,6 +31,8 @@ enum INSTALL_RESULT {
     INSTALL_TOUCH_NEEDED = 20,
     /// Also for a descriptor with an unsafe path.
     INSTALL_BAD_ARGUMENTS = 21,
+    /// The package check failed because the storage could not open or read the package, which may be whole.
+    INSTALL_PACKAGE_UNREADABLE = 22,
 };
 
 /// Checks the package and whether it suits the device, and opens its descriptor in `index`.

@@ -46,6 +46,7 @@ bool StorageFailed(INSTALL_RESULT result)
     case INSTALL_INDEX_NOT_COPIED:
     case INSTALL_COPY_FAILED:
     case INSTALL_INI_EDIT_FAILED:
+    case INSTALL_PACKAGE_UNREADABLE:
     // Only once asked: the old program's folder could not be taken away.
     case INSTALL_IS_EXISTED:
         return true;

@@ -6,6 +6,7 @@
 #include "desktop/packages/tests/make_app.h"
 #include "desktop/packages/user_app_list_dlg.h"
 #include "platform/storage/file_system.h"
+#include "platform/storage/storage_faults.h"
 
 namespace {
 
@@ -189,6 +190,44 @@ TEST_F(Packages, AnInstallThatTheStorageFailedSaysWhatHappened)
     for (const INSTALL_RESULT result : storage)
         EXPECT_EQ(InstallResultText(result, {}, false, kOnCard), u"The card holding the file was removed.") << result;
     EXPECT_EQ(InstallResultText(INSTALL_DECODE_FAILED, {}, true, kOnCard), u"The card holding the file was removed.");
+}
+
+// A package that the storage cannot read or open is not called damaged: the storage is, and a package that is
+// damaged still is, wherever its bytes stop being good.
+TEST_F(Packages, APackageThatTheStorageFailsToReadIsNotCalledDamaged)
+{
+    using qv::platform::StorageFailure;
+    using qv::platform::StorageOperation;
+    const std::string app = MakeApp(kMaze, {"a"});
+    const std::pair<StorageOperation, std::uint32_t> faults[] = {{StorageOperation::Open, 1},
+                                                                 {StorageOperation::Read, 1},
+                                                                 {StorageOperation::Read, 2},
+                                                                 {StorageOperation::Read, 3}};
+    for (const bool patch : {false, true}) {
+        for (const auto& [operation, nth] : faults) {
+            device.Put("NandFlash/In/package", app);
+            qv::platform::SetStorageFault(
+                {.operation = operation, .nth = nth, .failure = StorageFailure::ReadError, .path = u"\\In\\package"});
+            CQV_IniW index;
+            PATCH_KIND kind{};
+            const INSTALL_RESULT result = GetIndexIni(kPackage, patch, decoded, index, kind);
+            qv::platform::ClearStorageFault();
+            ASSERT_NE(result, INSTALL_OK) << int(operation) << " " << nth;
+            const std::u16string text = InstallResultText(result, decoded, patch, kPackage);
+            EXPECT_NE(text.find(u"could not be read, or the device could not store it"), text.npos)
+                << int(operation) << " " << nth << " " << patch;
+            EXPECT_EQ(text.find(u"damaged"), text.npos) << int(operation) << " " << nth;
+        }
+    }
+
+    // Cut short inside its header, inside a file's data, or altered: damaged.
+    const std::string cutShort[] = {app.substr(0, 3), app.substr(0, app.size() / 2), app.substr(0, app.size() - 2)};
+    for (const std::string& bytes : cutShort) {
+        EXPECT_EQ(Install(bytes), INSTALL_DECODE_FAILED) << bytes.size();
+        EXPECT_NE(InstallResultText(INSTALL_DECODE_FAILED, decoded, false, kPackage).find(u"damaged"),
+                  std::u16string::npos)
+            << bytes.size();
+    }
 }
 
 // So does a skin's import: the storage that failed, or the card that went with the package, in words.

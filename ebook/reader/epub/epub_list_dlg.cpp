@@ -49,6 +49,7 @@ bool CQV_EPubListDlg::InitListData()
         m_resume.reset();
     RememberBook(m_path);
     FillList(m_resume ? static_cast<int>(m_resume->index) : 0);
+    m_listed = true;
     return true;
 }
 
@@ -159,9 +160,14 @@ void CQV_EPubListDlg::OnPopMenu(LPARAM point)
 
 void CQV_EPubListDlg::OnExtStorageAttach(WPARAM attached, LPARAM storage)
 {
-    // A book that could not be opened closes once the user has read why.
-    if (!m_csRootDir.empty() && IsOnRemovedStorage(m_csRootDir, attached, storage)) {
-        CQV_Pub::PrintToLogFile(APP_ID_EBOOK, "CQV_EPubListDlg::OnExtStorageAttach: Data lost!\r\n");
-        PostClose();
-    }
+    if (m_csRootDir.empty() || !IsOnRemovedStorage(m_csRootDir, attached, storage))
+        return;
+    CQV_Pub::PrintToLogFile(APP_ID_EBOOK, "CQV_EPubListDlg::OnExtStorageAttach: Data lost!\r\n");
+    // A book that could not be opened is closed by the box that tells why, once the user has read it; one that
+    // is listed says why it goes, unless a page of it in front says so.
+    if (!m_listed)
+        return;
+    if (IsForeground())
+        Tell("EXT_STORAGE_DETACH");
+    PostClose();
 }

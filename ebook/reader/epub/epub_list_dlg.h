@@ -37,4 +37,6 @@ private:
     /// Where the book was left, until its chapter has been opened.
     std::optional<EBOOK_MARK_RECORD> m_resume;
     bool m_resumePosted = false;
+    /// The book's chapters are listed: it opened.
+    bool m_listed = false;
 };

@@ -303,9 +303,14 @@ TEST_F(FromTheDesktop, TheListFallsBackToTheStoragesWhenTheCardIsPulledUnderABoo
     Keys({"ok"});
     EXPECT_EQ(TopLine(), 0);
 
+    device.ForgetTexts();
     device.Set("card", "out");
-    EXPECT_TRUE(device.WaitUntil([&] { return TopLine() == -1; }));
+    // The page goes with its card, and the reader says why: where the book was left cannot be kept beside it.
+    EXPECT_TRUE(device.WaitText("The card holding the file was removed."));
     ASSERT_TRUE(device.WaitLog("CheckDiskList: SD: 1 ==> 0"));
+    ASSERT_TRUE(device.WaitIdle());
+    Keys({"ok"});
+    EXPECT_TRUE(device.WaitUntil([&] { return TopLine() == -1; }));
     ASSERT_TRUE(device.WaitIdle());
     device.ForgetTexts();
     Keys({"exit"});

@@ -146,6 +146,22 @@ TEST_F(Reading, ABookmarkGoesOnlyIntoASlotThatTheFolderKeeps)
     EXPECT_THAT(marks, Not(HasSubstr("\n3=")));
 }
 
+// A bookmark that the storage could not keep says so, and the next one, with the storage sound again, takes.
+TEST_F(Reading, ABookmarkThatCannotBeKeptSaysSo)
+{
+    Open("long.txt");
+    GoToPage(3);
+    device.Set("storage-fault", "rename 1+ in QV_EBook.exe under \\NandFlash\\Books\\");
+    device.ForgetTexts();
+    Command(WM_EBK_SAVE_BM, kMenuChoice, 1);
+    EXPECT_TRUE(device.WaitText("The operation failed."));
+    device.Set("storage-fault", "none");
+    Keys({"ok"});
+    device.ForgetTexts();
+    Command(WM_EBK_SAVE_BM, kMenuChoice, 1);
+    EXPECT_TRUE(device.WaitText("Bookmark 2 is set on page 3."));
+}
+
 TEST_F(Reading, ACentralBookmarkLeadsToItsBookInAnotherFolder)
 {
     Configure(kConfigFile, "EBOOK", "BOOKMARK_FLAG", "1,5,1");

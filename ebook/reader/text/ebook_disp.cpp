@@ -94,7 +94,7 @@ bool CQV_EBookDisp::OnInitDialog()
 
 void CQV_EBookDisp::OnClose()
 {
-    SaveAutoMark();
+    KeepWhereItWasLeft();
     if (UsesCentralStore() && !g_NotebookMode)
         g_EBookSet.LAST_LIST_DIR = CQV_FileName::GetDirFromPath(g_EBookSet.LAST_PLAY_PATH);
     m_opened = false;

@@ -97,7 +97,11 @@ private:
     void SelectBook(std::u16string_view path);
 
     std::optional<EBOOK_MARK_RECORD> CurrentPosition() const;
-    void SaveAutoMark();
+    /// False when there was a place to keep and it could not be kept.
+    bool SaveAutoMark();
+    /// Keeps where the book was left and what the pen wrote on it, and tells the user when either could not be
+    /// kept: that the card holding the book was removed, or that they could not be saved.
+    void KeepWhereItWasLeft();
     int BuildSaveMenu(CQV_PopMenuData& menu) const;
     int BuildOpenMenu(CQV_PopMenuData& menu);
     bool ReadMark(Purpose purpose, int slot = 0);

@@ -51,12 +51,24 @@ std::optional<EBOOK_MARK_RECORD> CQV_EBookDisp::CurrentPosition() const
     return sound ? std::optional(mark) : std::nullopt;
 }
 
-void CQV_EBookDisp::SaveAutoMark()
+bool CQV_EBookDisp::SaveAutoMark()
 {
     if (UsesCentralStore() || g_NotebookMode || (m_questionUnanswered && m_TextDisp.GetCurLineID() == 0))
+        return true;
+    const auto mark = CurrentPosition();
+    return !mark || SaveFolderMark(BookPath(), kAutoSlot, *mark);
+}
+
+void CQV_EBookDisp::KeepWhereItWasLeft()
+{
+    const bool placeKept = SaveAutoMark();
+    const bool penKept = m_TextDisp.SavePostil() || !m_TextDisp.HasUnsavedPostil();
+    if (placeKept && penKept)
         return;
-    if (const auto mark = CurrentPosition())
-        SaveFolderMark(BookPath(), kAutoSlot, *mark);
+    if (!CQV_FileManage::IsExist(BookPath()))
+        Tell("EXT_STORAGE_DETACH");
+    else
+        CQV_MsgBoxDlg::MessageBox(ReaderText("MESSAGE", "BOOK_PLACE_NOT_SAVED"));
 }
 
 int CQV_EBookDisp::BuildSaveMenu(CQV_PopMenuData& menu) const
@@ -110,10 +122,11 @@ void CQV_EBookDisp::OnSaveBookMark(WPARAM code, LPARAM value)
         CleanFolderMarks(CQV_FileName::GetDirFromPath(BookPath()));
         saved = SaveFolderMark(BookPath(), slot, *mark);
     }
-    // A bookmark that could not be kept stays silent, as the store has logged why.
     if (saved)
         Note(m_hWnd,
              qv::Format(ReaderText("MESSAGE", "BOOK_MARK_SAVED"), BookmarkTitle(slot), m_TextDisp.GetCurPageID()));
+    else
+        Tell(CQV_FileManage::IsExist(BookPath()) ? "OPERATE_FAILED" : "EXT_STORAGE_DETACH");
 }
 
 void CQV_EBookDisp::OnOpenBookMark(WPARAM code, LPARAM value)

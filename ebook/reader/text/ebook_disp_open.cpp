@@ -204,7 +204,7 @@ void CQV_EBookDisp::StepFile(bool forward)
         step(m_index, m_book->GetTotal());
         Restart(true);
     } else {
-        SaveAutoMark();
+        KeepWhereItWasLeft();
         const int first = m_files.GetFolderCount();
         int file = std::max(m_index - first, 0);
         for (int tries = m_files.GetFileCount(); tries > 0; --tries) {
@@ -256,8 +256,12 @@ void CQV_EBookDisp::OnExtStorageAttach(WPARAM attached, LPARAM storage)
     if (!IsOnRemovedStorage(BookPath(), attached, storage))
         return;
     CQV_Pub::PrintToLogFile(APP_ID_EBOOK, "CQV_EBookDisp::OnExtStorageAttach: Data lost!\r\n");
+    const bool wasOpen = m_opened;
     m_TextDisp.Terminate();
     m_TextDisp.Update();
     m_opened = false;
     m_index = 0;
+    // Where the book was left can no longer be kept beside it: the user hears why the page went.
+    if (wasOpen)
+        Tell("EXT_STORAGE_DETACH");
 }

@@ -18,6 +18,7 @@
 #include "platform/text/format.h"
 
 #include <fstream>
+#include <functional>
 #include <map>
 #include <regex>
 #include <set>
@@ -576,9 +577,11 @@ protected:
         EXPECT_TRUE(device.WaitIdle());
         EXPECT_EQ(Trouble(device.Log()), "");
         const bool installed = Installed() && !Failed();
-        // A program, a patch or a skin that could not be installed tells what happened, not a number alone.
+        // A program, a patch or a skin that could not be installed tells what happened, not a number alone; and the
+        // storage that failed, or the card that went, is no damaged package.
         static const std::regex bareNumber(
-            R"(^The (app|patch) could not be installed \([0-9]+\)|^The skin could not be imported \([0-9]+\))");
+            R"(^The (app|patch) could not be installed \([0-9]+\)|^The skin could not be imported \([0-9]+\))"
+            R"(|^The (app|patch)'s package is damaged)");
         for (const std::string& text : drawn)
             EXPECT_FALSE(std::regex_search(text, bareNumber)) << "\"" << text << "\" after " << trouble;
         EXPECT_EQ(Content(device.HostPath(PackagePath())), package) << "the package changed";
@@ -832,11 +835,295 @@ TEST_F(CardPullsInAnUnpacking, TheUserIsToldAndOnceTheCardIsBackTheBookOpensWhol
                 opened);
 }
 
+/// A program's save beside a file on the card: `open` leads up to it from the home screen, `save` makes it, and
+/// the save is over once the program has gone home, or shows `doneWindow`.
+struct CardSave {
+    std::string_view id;
+    std::string_view program;
+    /// The folder on the card that holds what the save writes.
+    std::string_view folder;
+    /// Puts what the save needs on the card.
+    std::function<void(Device&)> prepare;
+    std::function<void(Device&)> open;
+    std::function<void(Device&)> save;
+    std::string_view doneWindow = {};
+    /// Where the new content differs from round to round: whether a file (by its path below the folder) holds a
+    /// whole new one.
+    std::function<bool(const std::string& path, const std::string& held)> whole = {};
+    /// Whether a file may hold anything, given what the folder holds: one that nothing reads yet.
+    std::function<bool(const std::string& path, const std::map<std::string, std::string>& held)> unread = {};
+};
+
+/// The list of the reader's cache on the card, naming the guide once it is unpacked whole.
+constexpr std::string_view kCardCacheList = "__EpubTmp/EpubUnzipFile.qvf";
+
+bool NamesTheGuide(const std::string& list)
+{
+    static const std::regex named(R"(\[MESSAGE\]\r\nTOTAL=1\r\n\[1\]\r\nFILE_NAME=Guide\.epub\r\n)"
+                                  R"(FILE_SIZE=[0-9]+\r\nFILE_TIME=-?[0-9]+,-?[0-9]+\r\n)"
+                                  R"(LAST_TIME=[0-9]+,[0-9]+,[0-9]+,[0-9]+\r\n(\r\n)?)");
+    return std::regex_match(list, named);
+}
+
+void PrintTo(const CardSave& save, std::ostream* out)
+{
+    *out << save.id;
+}
+
+/// The reader, on a book of the card, turns two pages and writes on the second with the pen; leaving the book
+/// keeps its place in the folder's file of places and the handwriting in the book's two files beside it.
+void ReadAndWrite(Device& device)
+{
+    device.Launch("HideNand/Sys/App/QV_EBook.exe", "\\Storage Card\\Books\\Guide.txt");
+    ASSERT_TRUE(device.WaitWindow("CQV_EBookDispDlg"));
+    ASSERT_TRUE(device.WaitIdle());
+    soak::Keys(device, {"right", "right", "menu", "down", "down", "down", "down", "ok", "down", "ok"});
+    device.Drag({400, 300}, {700, 300});
+    ASSERT_TRUE(device.WaitIdle());
+}
+
+const CardSave kCardSaves[] = {
+    {"ReaderPlaceAndPen", "QV_EBook.exe", "Storage Card/Books",
+     [](Device& device) {
+         device.Put("Storage Card/Books/Guide.txt", device.Read("NandFlash/Books/User guide.txt"));
+         device.Put("Storage Card/Books/Other.txt", "Another book, whose place is kept in the same file.");
+         device.Put("Storage Card/Books/ebkbookmark.qvf", "<Other.txt>\r\n0=0,0,20,1,51,24,0,1\r\n");
+     },
+     ReadAndWrite, [](Device& device) { device.Key("exit"); }},
+    // With little room on the flash disk, the reader unpacks a book into its cache on the card, and lists it there
+    // once it is whole.
+    {"EpubCacheOnCard", "QV_EBook.exe", "Storage Card",
+     [](Device& device) {
+         device.Put("Storage Card/Books/Guide.epub", device.Read("NandFlash/Books/User guide.epub"));
+         device.Remove("NandFlash/__EpubTmp");
+         device.Set("flash-free", "1000000");
+     },
+     [](Device&) {},
+     [](Device& device) { device.Launch("HideNand/Sys/App/QV_EBook.exe", R"(\Storage Card\Books\Guide.epub)"); },
+     "CQV_EPubListDlg",
+     [](const std::string& path, const std::string& held) { return path == kCardCacheList && NamesTheGuide(held); },
+     // The book's tree, until the list names it: the reader unpacks it again.
+     [](const std::string& path, const std::map<std::string, std::string>& held) {
+         const auto list = held.find(std::string(kCardCacheList));
+         return path.starts_with("__EpubTmp/Guide.epub/") && (list == held.end() || !NamesTheGuide(list->second));
+     }},
+};
+
+/// What a program says when a save to the card could not be made.
+constexpr std::string_view kSaveFailures[] = {"The card holding the file was removed.", "could not be saved",
+                                              "The operation failed."};
+
+/// The card pulled after each step of a program's save beside a file on it: no process crashes, the user is told
+/// unless the save was made, each file that the save writes is old or new whole once the card is back and every
+/// other file of the card as it was, the program goes on to the home screen, and with the card back the same
+/// save succeeds.
+class CardPullsInASave : public testing::TestWithParam<CardSave> {
+protected:
+    void SetUp() override
+    {
+        device.Start();
+        ASSERT_TRUE(AtHome(device));
+        ASSERT_TRUE(device.WaitUntil([&] { return device.LogCount(kCardSeen) > 0; }));
+        GetParam().prepare(device);
+        before = Tree::Of(Folder()).files;
+    }
+
+    fs::path Folder() const { return device.HostPath(GetParam().folder); }
+
+    std::string Filter() const
+    {
+        std::string folder = "\\" + std::string(GetParam().folder) + "\\";
+        std::ranges::replace(folder, '/', '\\');
+        return Format(" in %s under %s", GetParam().program, folder);
+    }
+
+    /// The card's folder as it was before the first save.
+    void Restore() const
+    {
+        for (const auto& [name, content] : Tree::Of(Folder()).files)
+            if (!before.contains(name))
+                fs::remove(Folder() / name);
+        for (const auto& [name, content] : before)
+            device.Put(std::string(GetParam().folder) + "/" + name, content);
+    }
+
+    /// The program has gone home, or shows what it shows once the save is made.
+    bool Done()
+    {
+        const std::string_view window = GetParam().doneWindow;
+        if (window.empty())
+            return AtHome(device, 100);
+        return std::ranges::any_of(device.Windows(),
+                                   [&](const auto& listed) { return listed.shown && listed.title == window; });
+    }
+
+    /// Whether a file that the save changes holds its new content whole.
+    bool IsNew(const Changes& save, const std::string& name, const std::string& held) const
+    {
+        return held == save.at(name).second || (GetParam().whole && GetParam().whole(name, held));
+    }
+
+    /// Whether each file that the save changes holds its new content, and each that it removes is gone.
+    bool Made(const Changes& save, const std::map<std::string, std::string>& holds) const
+    {
+        return std::ranges::all_of(save, [&](const auto& change) {
+            const auto held = holds.find(change.first);
+            return change.second.second.empty() ? held == holds.end()
+                                                : held != holds.end() && IsNew(save, change.first, held->second);
+        });
+    }
+
+    bool Told()
+    {
+        for (std::string& text : device.Texts())
+            drawn.insert(std::move(text));
+        return std::ranges::any_of(drawn, [&](const std::string& text) {
+            return std::ranges::any_of(kSaveFailures,
+                                       [&](std::string_view part) { return text.find(part) != text.npos; });
+        });
+    }
+
+    /// Home again: a box that tells of a failure is answered first.
+    void Leave()
+    {
+        for (int press = 0; press < 4 && !AtHome(device, 2000); ++press)
+            device.Key(Told() ? "ok" : "home");
+        ASSERT_TRUE(AtHome(device));
+    }
+
+    /// The folder as it was, and the program of the last round gone, so that what it showed is not taken for this
+    /// round's.
+    void Begin()
+    {
+        Restore();
+        if (!GetParam().doneWindow.empty()) {
+            EXPECT_TRUE(device.WaitUntil([&] {
+                const auto windows = device.Windows();
+                return std::ranges::none_of(windows,
+                                            [&](const auto& listed) { return listed.title == GetParam().doneWindow; });
+            })) << "the last round's program did not end";
+        }
+        device.ForgetTexts();
+        drawn.clear();
+    }
+
+    /// Runs the save once whole, from the folder as it was: the files that it changes, old and new.
+    Changes Run(bool counting)
+    {
+        Begin();
+        GetParam().open(device);
+        if (HasFatalFailure())
+            return {};
+        if (counting)
+            device.Set("storage-fault", "count" + Filter());
+        GetParam().save(device);
+        EXPECT_TRUE(device.WaitUntil([&] { return Done(); }));
+        EXPECT_TRUE(device.WaitIdle());
+        EXPECT_FALSE(Told()) << "a save with nothing in its way failed";
+        if (counting) {
+            counts = Counted(device);
+            std::printf("%s: %s\n", std::string(GetParam().id).c_str(), device.Get("storage-operations").c_str());
+            device.Set("storage-fault", "none");
+        }
+        Changes changes = Changed(before, Tree::Of(Folder()).files);
+        Leave();
+        return changes;
+    }
+
+    Device device{{.hardware = {{"card", "in"}}, .start = false}};
+    std::map<std::string, std::string> before;
+    std::map<std::string, int> counts;
+    std::set<std::string> drawn;
+};
+
+TEST_P(CardPullsInASave, EachFileIsOldOrNewWholeTheUserIsToldAndTheSaveSucceedsOnceTheCardIsBack)
+{
+    std::mt19937 random = SeededRandom();
+    const Changes save = Run(true);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_FALSE(save.empty()) << GetParam().id << " saved nothing on the card";
+    const auto steps = Sample(EachOperation(counts, "hold"), "QV_SOAK_PULLS", random);
+
+    int saved = 0, held = 0;
+    for (const std::string& step : steps) {
+        SCOPED_TRACE("the card pulled just after " + step);
+        Begin();
+        GetParam().open(device);
+        ASSERT_FALSE(HasFatalFailure());
+        device.Set("storage-fault", step + Filter());
+        GetParam().save(device);
+        // Held, or made to its end: a screen may stand before the save has begun.
+        const auto ended = [&] {
+            return Done() && std::ranges::all_of(counts, [&](const auto& counted) {
+                       return StorageCount(device, counted.first) >= counted.second;
+                   });
+        };
+        EXPECT_TRUE(device.WaitUntil([&] { return StorageCount(device, "failed") > 0 || ended(); }))
+            << step << " never came";
+        held += StorageCount(device, "failed") > 0 ? 1 : 0;
+        device.Set("card", "out");
+        device.Set("storage-fault", "none");
+        EXPECT_TRUE(device.WaitIdle());
+
+        // Made all the same, or the user is told; either way the program goes on, home.
+        const bool made = Made(save, Tree::Of(Folder()).files);
+        saved += made ? 1 : 0;
+        if (!made) {
+            EXPECT_TRUE(device.WaitUntil([&] { return Told(); })) << "the user was not told of " << step;
+        }
+        Leave();
+        EXPECT_EQ(Trouble(device.Log()), "");
+        ASSERT_FALSE(HasFatalFailure());
+
+        // The card comes back: what the save writes is old or new whole (or what nothing reads yet), and nothing
+        // else of the card changed.
+        const int seen = device.LogCount(kCardSeen);
+        device.Set("card", "in");
+        ASSERT_TRUE(device.WaitUntil([&] { return device.LogCount(kCardSeen) > seen; }));
+        ASSERT_TRUE(device.WaitIdle());
+        const auto back = Tree::Of(Folder()).files;
+        for (const auto& [name, content] : back) {
+            const auto change = save.find(name);
+            if (change == save.end()) {
+                EXPECT_EQ(before.contains(name) ? before.at(name) : "(none)", content) << name << " changed";
+            } else {
+                const std::string index = HandwritingIndexOf(name);
+                const auto held = [&](const std::map<std::string, std::string>& files) {
+                    return files.contains(index) ? files.at(index) : "";
+                };
+                const bool indexOld = !index.empty() && held(back) == held(before);
+                EXPECT_TRUE(content == change->second.first || IsNew(save, name, content)
+                            || BlocksKeptBehindAnOldIndex(change->second.first, content, indexOld)
+                            || (GetParam().unread && GetParam().unread(name, back)))
+                    << name << " is torn";
+            }
+        }
+        for (const auto& [name, content] : before) {
+            EXPECT_TRUE(back.contains(name) || (save.contains(name) && save.at(name).second.empty()))
+                << name << " was lost";
+        }
+
+        // And the same save goes through.
+        const Changes again = Run(false);
+        ASSERT_FALSE(HasFatalFailure());
+        std::map<std::string, std::string> madeAgain;
+        for (const auto& [name, contents] : again)
+            if (!contents.second.empty())
+                madeAgain[name] = contents.second;
+        EXPECT_TRUE(Made(save, madeAgain) && again.size() == save.size())
+            << "the save did not succeed once the card was back after " << step;
+        ASSERT_FALSE(HasFailure()) << "with the card pulled after " << step;
+    }
+    std::printf("%zu pulls tried in %s; %d held, %d saved before the card went\n", steps.size(),
+                std::string(GetParam().id).c_str(), held, saved);
+}
+
 const auto kJobName = [](const auto& info) { return std::string(info.param.id); };
 INSTANTIATE_TEST_SUITE_P(, CardPulls, testing::ValuesIn(kCardJobs), kJobName);
 INSTANTIATE_TEST_SUITE_P(, FailingStorageInACopy, testing::ValuesIn(kCardJobs), kJobName);
 INSTANTIATE_TEST_SUITE_P(, CardPullsInAnInstall, testing::ValuesIn(kCardPackages), kJobName);
 INSTANTIATE_TEST_SUITE_P(, FailingStorageInAnInstall, testing::ValuesIn(kCardPackages), kJobName);
+INSTANTIATE_TEST_SUITE_P(, CardPullsInASave, testing::ValuesIn(kCardSaves), kJobName);
 
 } // namespace
 } // namespace qv::soak

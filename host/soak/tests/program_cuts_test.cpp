@@ -350,23 +350,14 @@ protected:
         }
     }
 
-    /// The strokes of a book's pages are appended to its data file, behind a header of counts, and found
-    /// through its index, which is replaced whole once they are written: while the index is old, the data
-    /// file may hold anything past the blocks that it held before, which nothing reads.
     static bool AppendedBeyondItsIndex(Device& device, const std::string& path, const std::string& old,
                                        const std::string& held, const std::map<std::string, std::string>& now)
     {
-        constexpr std::string_view kData = "_Data.qvf";
-        constexpr std::size_t kHeaderBytes = 8;
-        if (!path.ends_with(kData))
+        const std::string index = HandwritingIndexOf(path);
+        if (index.empty())
             return false;
-        const std::string index = path.substr(0, path.size() - kData.size()) + "_Index.qvf";
         const std::string indexHeld = device.Exists(index) ? device.Read(index) : "";
-        const bool indexOld = indexHeld == (now.contains(index) ? now.at(index) : "");
-        const bool blocksKept = old.size() <= kHeaderBytes
-                                || (held.size() >= old.size()
-                                    && held.compare(kHeaderBytes, old.size() - kHeaderBytes, old, kHeaderBytes) == 0);
-        return indexOld && blocksKept;
+        return BlocksKeptBehindAnOldIndex(old, held, indexHeld == (now.contains(index) ? now.at(index) : ""));
     }
 
     /// Switches on and leads the program up to its save.

@@ -320,6 +320,23 @@ std::string SaveFilter(const ProgramSave& program, const Changes& changes)
     return Format("in %s under %s", kSavingPrograms.at(program.id), FolderOf(changes));
 }
 
+std::string HandwritingIndexOf(std::string_view path)
+{
+    constexpr std::string_view kData = "_Data.qvf";
+    if (!path.ends_with(kData))
+        return {};
+    return std::string(path.substr(0, path.size() - kData.size())) + "_Index.qvf";
+}
+
+bool BlocksKeptBehindAnOldIndex(const std::string& old, const std::string& held, bool indexOld)
+{
+    constexpr std::size_t kHeaderBytes = 8;
+    const bool blocksKept =
+        old.size() <= kHeaderBytes
+        || (held.size() >= old.size() && held.compare(kHeaderBytes, old.size() - kHeaderBytes, old, kHeaderBytes) == 0);
+    return indexOld && blocksKept;
+}
+
 int StorageCount(DeviceFixture& device, std::string_view kind)
 {
     const std::string counts = device.Get("storage-operations");

@@ -63,6 +63,13 @@ void PutBack(const DeviceFixture& device, const Changes& changes);
 /// The storage fault's filter for a save: the program that makes it, and the deepest folder that holds every
 /// file it changes ("in QV_EBook.exe under \\NandFlash\\Notebook\\").
 std::string SaveFilter(const ProgramSave& program, const Changes& changes);
+/// The index beside a book's data file of handwriting; empty for any other file.
+std::string HandwritingIndexOf(std::string_view path);
+/// The strokes of a book's pages are appended to its data file, behind a header of counts, and found through its
+/// index, which is replaced whole once they are written: while the index is old, the data file may hold anything
+/// past the blocks that it held before, which nothing reads.
+bool BlocksKeptBehindAnOldIndex(const std::string& old, const std::string& held, bool indexOld);
+
 /// How many operations of a kind ("write") the storage fault has counted, or with "failed", how many it failed
 /// or held.
 int StorageCount(DeviceFixture& device, std::string_view kind);
