@@ -91,6 +91,11 @@ bool Console::InitContainer()
             if (m_dlg.m_pConsoleBtn[row])
                 m_dlg.m_pConsoleBtn[row]->SetTouchLongPressCount(firstDelay, interval);
         }
+    } else if (!m_dlg.HasOtherFiles()) {
+        for (const VDO_CONSOLE_BTN row : {VDO_BTN_PREV_FILE, VDO_BTN_NEXT_FILE}) {
+            if (m_dlg.m_pConsoleBtn[row])
+                m_dlg.m_pConsoleBtn[row]->Disable(true);
+        }
     }
     UpdateSettingButtons(false);
     UpdatePlayButton(false);
