@@ -16,6 +16,9 @@ inline constexpr UINT IDB_VDO_RATE_UP = 4135;
 inline constexpr UINT IDB_VDO_RATE_DOWN = 4137;
 inline constexpr UINT IDB_VDO_PREV_FILE = 4141;
 inline constexpr UINT IDB_VDO_NEXT_FILE = 4143;
+/// The file buttons' faces while there is no other video to go to.
+inline constexpr UINT IDB_VDO_PREV_FILE_DISABLED = 4145;
+inline constexpr UINT IDB_VDO_NEXT_FILE_DISABLED = 4146;
 inline constexpr UINT IDB_VDO_CAPTURE = 4151;
 inline constexpr UINT IDB_VDO_FM_TRANS = 4153;
 /// The second play screen's capture button plays a sound.

@@ -110,9 +110,13 @@ void SetClockSpeed(unsigned speed)
     const std::int64_t hostNs = HostNs(CLOCK_MONOTONIC);
     clock.paces[(clock.paceCount + 1) % clock.paces.size()] = {hostNs, UptimeNs(), std::max(speed, 1U)};
     ++clock.paceCount;
-    // The time gained at the old speed stays when the device is switched off.
-    SaveLead(static_cast<std::int64_t>(GetCurrentFileTime().ticks));
+    KeepTimeWhileOff();
     WakeSupervisor();
+}
+
+void KeepTimeWhileOff()
+{
+    SaveLead(static_cast<std::int64_t>(GetCurrentFileTime().ticks));
 }
 
 unsigned ClockSpeed()

@@ -75,6 +75,10 @@ void SleepUntil(std::int64_t uptimeNs);
 void SetClockSpeed(unsigned speed);
 unsigned ClockSpeed();
 
+/// The real-time clock runs on while the device is off: the next start goes on from the time the
+/// device has now, whatever speed brought it there.
+void KeepTimeWhileOff();
+
 /// Between the time stamps of host files (nanoseconds since 1970, UTC) and file times. They depend
 /// on the host's time zone alone, so a file's times stay put when the device's clock is set.
 FILETIME FileTimeFromHost(std::int64_t hostNs);

@@ -138,6 +138,7 @@ PowerRequest Serve()
         AnswerLaunch(table, false);
         table.changed.Wait(seen, ServeWakeUp(table));
     }
+    KeepTimeWhileOff();
     KillAllPrograms();
     AnswerLaunch(table, true);
 

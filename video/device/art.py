@@ -37,6 +37,8 @@ def draw(skin):
         ids.IDB_VDO_RATE_DOWN: console("directions_walk"),
         ids.IDB_VDO_PREV_FILE: console("skip_previous"),
         ids.IDB_VDO_NEXT_FILE: console("skip_next"),
+        ids.IDB_VDO_PREV_FILE_DISABLED: pair(CONSOLE_BUTTON, "skip_previous", states=(DISABLED,)),
+        ids.IDB_VDO_NEXT_FILE_DISABLED: pair(CONSOLE_BUTTON, "skip_next", states=(DISABLED,)),
         ids.IDB_VDO_CAPTURE: console("photo_camera"),
         ids.IDB_VDO_FM_TRANS: console("settings_input_antenna"),
         ids.IDB_VDO_SOUND_EFFECT: console("campaign"),

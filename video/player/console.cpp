@@ -91,6 +91,17 @@ bool Console::InitContainer()
             if (m_dlg.m_pConsoleBtn[row])
                 m_dlg.m_pConsoleBtn[row]->SetTouchLongPressCount(firstDelay, interval);
         }
+    } else if (!m_dlg.HasOtherFiles()) {
+        for (const auto& [row, face] : {std::pair{VDO_BTN_PREV_FILE, IDB_VDO_PREV_FILE_DISABLED},
+                                        std::pair{VDO_BTN_NEXT_FILE, IDB_VDO_NEXT_FILE_DISABLED}}) {
+            if (CQV_Button* button = m_dlg.m_pConsoleBtn[row].get()) {
+                BUTTON_RES images{.module = g_hAppResDLL};
+                CQV_Button::InitButtonResBy_CAP(images, s_ConsoleBtnResList[row]);
+                images.disabled = face;
+                button->SetResource(images);
+                button->Disable(true);
+            }
+        }
     }
     UpdateSettingButtons(false);
     UpdatePlayButton(false);

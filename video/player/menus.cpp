@@ -189,7 +189,7 @@ void Menus::OnPopMenu()
         m_MenuMain.AddItem(
             PublicText("POP_MENU", m_dlg.m_nPlayState == MEDIA_PLAYER_PLAYING ? "PAUSE_PLAY" : "START_PLAY"),
             WM_VDOPLY_PLAY);
-    if (MenuShows(VDO_MENU_FILE_STEP) && m_dlg.m_pFileManage->GetFileCount() > 1) {
+    if (MenuShows(VDO_MENU_FILE_STEP) && m_dlg.HasOtherFiles()) {
         m_MenuMain.AddItem(PublicText("POP_MENU", "PREV_FILE"), WM_VDOPLY_PREV_FILE);
         m_MenuMain.AddItem(PublicText("POP_MENU", "NEXT_FILE"), WM_VDOPLY_NEXT_FILE);
     }

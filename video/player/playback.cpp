@@ -292,7 +292,8 @@ void Playback::OnPrevNextFile(bool next, WPARAM code, LPARAM automatic)
         }
         return;
     }
-    if (code != CTL_NOTIFY_CLICK)
+    // With one video there is no other file to go to, whichever way the repeat mode would turn.
+    if (code != CTL_NOTIFY_CLICK || !m_dlg.HasOtherFiles())
         return;
 
     if (g_AppConfig.VDOPLY.BOOKMARK_FLAG[kSaveBeforeMoving])

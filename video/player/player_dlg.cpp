@@ -198,6 +198,11 @@ void CQV_VideoPlayerDlg::EraseBkgnd()
     FillBkgnd();
 }
 
+bool CQV_VideoPlayerDlg::HasOtherFiles() const
+{
+    return m_pFileManage->GetFileCount() > 1;
+}
+
 std::u16string CQV_VideoPlayerDlg::CurrentPath() const
 {
     return m_pFileManage->GetFullPathByID(static_cast<int>(m_uFileIndex));

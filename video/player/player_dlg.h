@@ -101,6 +101,8 @@ private:
     DWORD GetBookMark(bool remove) const;
     bool SaveBookMark() const;
     std::u16string CurrentPath() const;
+    /// Whether the list holds a video to go to besides the one that plays.
+    bool HasOtherFiles() const;
     DWORD Duration() const { return m_info.duration; }
 
     // The state of play, which the parts share

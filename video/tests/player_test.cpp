@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 
 namespace qv::video {
@@ -365,6 +366,28 @@ TEST_F(Player, WithoutSeekButtonsAHeldFileButtonShowsTheSeeksLitFaceUntilItIsLet
     }
 }
 
+TEST_F(Player, WithOneVideoTheFileButtonsAreDrawnDisabledAndNeitherATapNorAKeyStartsItAgain)
+{
+    constexpr POINT kNextGlyph{522, 444};
+    MakeVideo("1.mp4", 30);
+    MakeVideo("2.mp4", 30);
+    PlayWithTheConsoleShown("1.mp4");
+    const COLORREF enabled = device.Pixel(kNextGlyph.x, kNextGlyph.y);
+    device.Post(std::string(kPlayTitle), WM_PUB_CLOSE_WND);
+    WaitForEnd();
+
+    std::filesystem::remove(device.HostPath(std::string(kFolder) + "2.mp4"));
+    PlayWithTheConsoleShown("1.mp4");
+    EXPECT_NE(device.Pixel(kNextGlyph.x, kNextGlyph.y), enabled);
+    const int starts = device.LogCount("Play \\NandFlash\\Films\\1.mp4");
+    device.Tap(kNextGlyph.x, kNextGlyph.y);
+    for (const UINT message : {WM_VDOPLY_PREV_FILE, WM_VDOPLY_NEXT_FILE})
+        device.Post(std::string(kPlayTitle), message, CTL_NOTIFY_CLICK);
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_EQ(device.LogCount("Play \\NandFlash\\Films\\1.mp4"), starts);
+    EXPECT_FALSE(HasLogged("GetNextByRepeatMode"));
+}
+
 TEST_F(Player, TheTvKeyTakesThePictureToThePluggedTelevisionAndTheBackKeyBringsItBack)
 {
     MakeVideo("clip.mp4", 20);
@@ -608,6 +631,7 @@ TEST_F(Player, HoldingOkOnTheFocusedForwardButtonSeeks)
 {
     constexpr int kButtonsBeforeSeekForward = 6;
     MakeVideo("clip.mp4", 30);
+    MakeVideo("next.mp4", 30); // with one video the file buttons would take no focus
     Play("clip.mp4");
     ASSERT_TRUE(device.WaitLog("PLAYING, CurPos: 2"));
     ASSERT_TRUE(device.WaitIdle());

@@ -102,14 +102,19 @@ TEST_F(Simulator, APowerCutWhileSavingLeavesAWholeFileAndNoLitter)
 
 TEST_F(Simulator, TheClockKeepsWhatItGainedAtSpeedWhenThePowerIsCut)
 {
-    device.Set("clock", "2030-06-01 08:00:00");
-    device.Set("speed", "1000");
-    ASSERT_TRUE(device.WaitUntil([&] { return device.Get("clock") >= "2030-06-01 08:10:00"; }));
-    device.Set("speed", "1");
-    device.Stop();
-    device.Start();
-    ASSERT_TRUE(device.WaitWindow("Probe"));
-    EXPECT_GE(device.Get("clock"), "2030-06-01 08:10:00");
+    for (const bool speedSetBack : {true, false}) {
+        SCOPED_TRACE(speedSetBack ? "speed set back before the cut" : "cut at speed");
+        device.Set("clock", "2030-06-01 08:00:00");
+        device.Set("speed", "1000");
+        ASSERT_TRUE(device.WaitUntil([&] { return device.Get("clock") >= "2030-06-01 08:10:00"; }));
+        if (speedSetBack)
+            device.Set("speed", "1");
+        device.Stop();
+        device.Start();
+        ASSERT_TRUE(device.WaitWindow("Probe"));
+        EXPECT_EQ(device.Get("speed"), "1");
+        EXPECT_GE(device.Get("clock"), "2030-06-01 08:10:00");
+    }
 }
 
 TEST_F(Simulator, DevicesRunSideBySide)
