@@ -143,8 +143,9 @@ void CQV_Button::FadeInto(HDC dc, const RECT& at, const qv::PixelView& beneath)
             auto* drawn = piece.Row<WORD>(y);
             const auto* under = beneath.Row<WORD>(corner.y - at.top + y) + (corner.x - at.left);
             for (int x = 0; x < piece.width; ++x) {
+                // Each channel halfway between the two, so that where the picture left the ground it stays.
                 constexpr WORD kAllButLowBits = 0xF7DE;
-                drawn[x] = static_cast<WORD>(((drawn[x] & kAllButLowBits) >> 1) + ((under[x] & kAllButLowBits) >> 1));
+                drawn[x] = static_cast<WORD>((drawn[x] & under[x]) + (((drawn[x] ^ under[x]) & kAllButLowBits) >> 1));
             }
         }
     });

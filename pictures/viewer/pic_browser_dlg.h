@@ -34,8 +34,20 @@
 
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 
 class CQV_FileManage;
+
+namespace qv::pictures {
+
+/// What the zoom bar says at a step: its name and how large the picture is shown, in percent.
+std::u16string ZoomTitle(std::u16string_view name, int step);
+/// The room before the zoom bar for its title, wide enough for what it says at every step to be drawn whole
+/// in the bar's font, with the bar's margins around it.
+LONG ZoomTitleRoom(HDC dc, std::u16string_view name);
+
+} // namespace qv::pictures
 
 /// The values of the viewer's play state.
 enum PICVIEW_PLAY_STATE : DWORD { PICVIEW_NOT_STARTED = 0, PICVIEW_STOPPED = 1, PICVIEW_PLAYING = 2 };

@@ -3,15 +3,20 @@
 #include "apppub/pub/files/file_manage.h"
 #include "apppub/pub/inbuilt_apps.h"
 #include "apppub/pub/pub.h"
+#include "core/controls/ctl.h"
 #include "core/state/core_ui.h"
 #include "pictures/display/pic_zoom.h"
 #include "pictures/images.h"
 #include "pictures/messages.h"
 #include "pictures/texts.h"
 #include "pictures/viewer/pic_browser_dlg.h"
+#include "platform/graphics/scoped.h"
+#include "platform/graphics/text.h"
 #include "platform/text/format.h"
 #include "skeleton/console.h"
 #include "skeleton/main_dialog.h"
+
+#include <algorithm>
 
 using namespace qv::pictures;
 
@@ -19,10 +24,26 @@ namespace {
 
 /// The height of the zoom bar's track.
 constexpr LONG kZoomTrackHeight = 6;
-/// The room before the zoom bar for its name and value.
-constexpr int kZoomTitleWidth = 128;
+/// The least room before the zoom bar for its name and value.
+constexpr LONG kZoomTitleWidth = 128;
 
 } // namespace
+
+std::u16string qv::pictures::ZoomTitle(std::u16string_view name, int step)
+{
+    return qv::Format(u"%s %d%%", name, ZoomPercent(step));
+}
+
+LONG qv::pictures::ZoomTitleRoom(HDC dc, std::u16string_view name)
+{
+    // The percentages differ in width digit by digit, so every step is measured.
+    const qv::TextPen pen(dc, 0, g_pCoreUI->FONT.DEF_FONT_SIZE);
+    LONG widest = 0;
+    for (int step = 0; step <= CQV_PicOsdBrowserDlg::kZoomLastStep; ++step)
+        widest = std::max(widest, GetTextExtent(dc, ZoomTitle(name, step)).cx);
+    const auto& margins = g_pCoreUI->PRGBAR.TITLE_TXT_MARGIN;
+    return std::max<LONG>(kZoomTitleWidth, widest + margins[kBeforeTitle] + margins[kAfterTitle]);
+}
 
 void CQV_PicOsdBrowserDlg::InitStateIcon()
 {
@@ -83,6 +104,7 @@ bool CQV_PicOsdBrowserDlg::InitZoomBar()
     // Without both zoom buttons on the console, the bar brings its own.
     const bool ownButtons = !m_buttons[PICVIEW_BTN_ZOOM_IN] || !m_buttons[PICVIEW_BTN_ZOOM_OUT];
     const LONG buttons = ownButtons ? 2 * ui.ZOOM_BTN_SIZE.cx : 0;
+    const LONG titleRoom = qv::pictures::ZoomTitleRoom(qv::WindowDC(m_hWnd), BrowserText("PICBRW", "ZOOM"));
     const PRGBAR_ADVPM look{
         .module = g_hAppResDLL,
         .track = IDB_PIC_ZOOM_TRACK,
@@ -92,7 +114,7 @@ bool CQV_PicOsdBrowserDlg::InitZoomBar()
         .lessButtonPressed = IDB_PIC_ZOOM_OUT + 1,
         .moreButton = IDB_PIC_ZOOM_IN,
         .moreButtonPressed = IDB_PIC_ZOOM_IN + 1,
-        .trackSize = {ui.ZOOM_BKGND_RECT.cx - kZoomTitleWidth - buttons, kZoomTrackHeight},
+        .trackSize = {ui.ZOOM_BKGND_RECT.cx - titleRoom - buttons, kZoomTrackHeight},
         .thumbSize = ui.ZOOM_BAR_SIZE,
         .margin = ui.ZOOM_BAR_MARGIN,
         .buttonSize = ui.ZOOM_BTN_SIZE,
@@ -100,7 +122,7 @@ bool CQV_PicOsdBrowserDlg::InitZoomBar()
     if (!m_zoomBar.Create(m_hWnd,
                           {.rect = ui.ZOOM_BKGND_RECT.ToRect(),
                            .style = ownButtons ? PRGBAR_BUTTONS : 0U,
-                           .barBegin = kZoomTitleWidth},
+                           .barBegin = static_cast<int>(titleRoom)},
                           &look))
         return false;
     m_zoomBar.AttachMessage(WM_PICVIEW_ZOOM_BAR);
@@ -114,7 +136,7 @@ void CQV_PicOsdBrowserDlg::SetZoomBarStep(int step)
 {
     // The bar says what it is and how large the picture is shown, against its size fitted to the screen.
     m_zoomBar.SetCurStep(static_cast<DWORD>(step));
-    m_zoomBar.SetTitle(qv::Format(u"%s %d%%", BrowserText("PICBRW", "ZOOM"), qv::pictures::ZoomPercent(step)));
+    m_zoomBar.SetTitle(qv::pictures::ZoomTitle(BrowserText("PICBRW", "ZOOM"), step));
 }
 
 void CQV_PicOsdBrowserDlg::ShowZoom(int step)

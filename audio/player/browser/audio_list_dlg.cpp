@@ -520,6 +520,8 @@ void CQV_AudioListDlg::EraseBkgnd()
             qv::Log("CQV_AudioListDlg::EraseBkgnd: ReLoad ABmpAdoList!\r\n");
             LoadClassBmp();
         }
+        // The button that takes the music into the background acts only on music that may go on there.
+        m_Window.DisableIconBarBtn(WM_ADOLST_BKGND_PLAY, !m_playing.MayGoToBkgndPlay());
         Screen::EraseBkgnd();
     }
 

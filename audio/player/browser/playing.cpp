@@ -151,10 +151,14 @@ void Playing::Stop()
     g_AppSharedData.BKPLAY_STATE = 0;
 }
 
+bool Playing::MayGoToBkgndPlay() const
+{
+    return Plays() || (Paused() && g_AppConfig.BKGND_PLAY_FLAG[BKGND_PLAY_FLAG_PAUSED_GOES_ON]);
+}
+
 bool Playing::GoToBkgndPlay()
 {
-    const bool mayGo = Plays() || (Paused() && g_AppConfig.BKGND_PLAY_FLAG[BKGND_PLAY_FLAG_PAUSED_GOES_ON]);
-    if (!mayGo)
+    if (!MayGoToBkgndPlay())
         return false;
     AdoPly_YieldWhileMusicPlays();
     m_pPlayerDlg->ShowWindow(SW_HIDE);

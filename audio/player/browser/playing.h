@@ -27,6 +27,8 @@ public:
     void Show();
     /// Ends the play screen and keeps the settings.
     void Stop();
+    /// The music can go on in the background: it plays, or is paused where paused music goes on too.
+    bool MayGoToBkgndPlay() const;
     /// Hides the screens and frees what they can draw again; false where nothing plays.
     bool GoToBkgndPlay();
     void OnBkgndPlayPause();

@@ -192,6 +192,32 @@ TEST_F(BrowserDialog, BesideTheFocusedSongTheChosenClassStandsOutWithoutTheAccen
     browser.DestroyWindow();
 }
 
+TEST_F(BrowserDialog, TheBackgroundPlayButtonIsGreyedWhileNoMusicPlays)
+{
+    // How many points as bright as the text lie along a cross through a button of the icon bar; a greyed
+    // button has none.
+    const auto brightPoints = [&](POINT centre) {
+        constexpr int kHalf = 14, kBright = 0xC0;
+        const auto bright = [&](int x, int y) {
+            const COLORREF pixel = device.Pixel(x, y);
+            return GetRValue(pixel) > kBright && GetGValue(pixel) > kBright && GetBValue(pixel) > kBright ? 1 : 0;
+        };
+        int count = 0;
+        for (int step = -kHalf; step < kHalf; ++step)
+            count += bright(centre.x + step, centre.y) + bright(centre.x, centre.y + step);
+        return count;
+    };
+    constexpr POINT kBackgroundPlay{716, 72}, kMenu{772, 72};
+    g_PubUI.COM.MULTI_MENU_LEVEL = 0;
+    CQV_AudioListDlg browser;
+    ASSERT_TRUE(browser.Create());
+    ASSERT_TRUE(device.WaitText("Tune.mp3"));
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_GT(brightPoints(kMenu), 0);
+    EXPECT_EQ(brightPoints(kBackgroundPlay), 0) << "nothing plays, and the button is drawn as able to act";
+    browser.DestroyWindow();
+}
+
 TEST_F(BrowserDialog, TheMenuOfClassesPlaysTheBookmarkAtTheTickThatReachesItsDelayUnlessTheUserActsFirst)
 {
     // Two minutes of delay counted by a timer of a minute, so that the timer itself does not tick here: the

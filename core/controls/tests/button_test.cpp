@@ -291,3 +291,20 @@ TEST_F(Button, WithoutAPictureForDisabledItLooksFadedAndTakesNoTap)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Button, FadedItLeavesTheGroundAroundItsPictureAsItWas)
+{
+    // A light ground whose every channel is odd, which two halves added without their low bits would darken.
+    ASSERT_TRUE(FillRect(Background(), kPlace, RGB(0xF8, 0xFC, 0xF8)));
+    button.SetResource({.normal = qv::control_image::kMinus});
+    button.Hide(true, true);
+    const POINT corner{kPlace.left + 1, kPlace.top + 1};
+    const COLORREF ground = Pixel(corner);
+    button.Hide(false);
+    button.Disable(true, true);
+    EXPECT_EQ(Pixel(corner), ground);
+}
+
+} // namespace
