@@ -44,6 +44,14 @@ TEST(GoToPanel, LeavesThePageNumberWholeOrCoversAllOfIt)
          {192, 96, 608, 448}},
         {"a line the centred panel leaves alone", {0, 96, 800, 480}, {8, 470, 792, 480}, {192, 112, 608, 464}},
         {"no room above the line: the panel covers it", {0, 128, 800, 480}, {8, 448, 792, 472}, {192, 128, 608, 480}},
+        {"no room above the line on the page: the panel moves down over it",
+         {0, 120, 800, 480},
+         {8, 460, 792, 478},
+         {192, 126, 608, 478}},
+        {"nor room to cover it: the panel stands above it, over the bars",
+         {0, 120, 800, 480},
+         {8, 460, 792, 490},
+         {192, 108, 608, 460}},
         {"a turned screen has room to spare", {0, 96, 480, 800}, {8, 768, 472, 792}, {32, 272, 448, 624}},
     };
     for (const Case& c : cases) {

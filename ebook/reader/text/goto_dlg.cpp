@@ -2,8 +2,11 @@
 
 #include "apppub/dialogs/msg_box_dlg.h"
 #include "apppub/pub/pub.h"
+#include "core/lists/pop_menu.h"
 #include "core/state/core_ui.h"
 #include "platform/graphics/scoped.h"
+
+#include <optional>
 
 namespace qv::ebook {
 
@@ -24,23 +27,21 @@ RECT GoToDlg::PlaceIn(const RECT& page, SIZE panel, SIZE screen, const RECT& who
     const LONG left = std::max<LONG>(0, page.left + (page.Width() - panel.cx) / 2);
     const LONG room = page.Height() - panel.cy;
     // A page lower than the panel still shows it whole, as low as the screen lets it stand.
-    LONG top = room >= 0 ? page.top + room / 2 : std::max<LONG>(0, std::min(page.top, screen.cy - panel.cy));
-    // A line is cut when the panel covers some of its rows and not all of them.
-    const auto cuts = [&](LONG at) {
-        const RECT covered = RECT::At({left, at}, panel).Intersection(whole);
-        return !covered.IsEmpty() && (covered.top != whole.top || covered.bottom != whole.bottom);
+    const LONG top = room >= 0 ? page.top + room / 2 : std::max<LONG>(0, std::min(page.top, screen.cy - panel.cy));
+    const RECT centred = RECT::At({left, top}, panel);
+    // The panel moves up to clear the line, as a menu does; it has no rows to give up, so where it would have
+    // to, it stands elsewhere.
+    const auto clearUpTo = [&](LONG highest) -> std::optional<RECT> {
+        const RECT moved = ClearOfLine(centred, whole, panel.cy, highest);
+        return moved.Height() == panel.cy ? std::optional(moved) : std::nullopt;
     };
-    if (whole.IsEmpty() || !cuts(top))
-        return RECT::At({left, top}, panel);
     // Above the line while the page has room for it, else over all of it, else above it on the screen.
-    const LONG above = whole.top - panel.cy;
-    const LONG over = whole.bottom - panel.cy;
-    const bool overFits = over >= 0 && over + panel.cy <= screen.cy && !cuts(over);
-    if (above >= page.top || (!overFits && above >= 0))
-        top = above;
-    else if (overFits)
-        top = over;
-    return RECT::At({left, top}, panel);
+    if (const auto onPage = clearUpTo(page.top))
+        return *onPage;
+    if (const RECT over = RECT::At({left, whole.bottom - panel.cy}, panel);
+        over.top >= 0 && over.bottom <= screen.cy && panel.cy >= whole.Height())
+        return over;
+    return clearUpTo(0).value_or(centred);
 }
 
 GoToDlg::GoToDlg() : Dialog({.name = "CQV_EditNumDlg", .closeResult = IDCANCEL})
