@@ -56,9 +56,11 @@ std::vector<std::string> EachOperation(const std::map<std::string, int>& counts,
     return faults;
 }
 
-/// All of them when there are no more than the long run asks for, else as many as the seed picks.
-std::vector<std::string> Sample(std::vector<std::string> all, const char* longRun, std::mt19937& random)
+/// Of the long run's stretch, all of them when there are no more than the long run asks for, else as many as the
+/// seed picks.
+std::vector<std::string> Sample(const std::vector<std::string>& each, const char* longRun, std::mt19937& random)
 {
+    auto all = Stretch(each);
     if (const long most = FromEnvironment(longRun, 2); std::ssize(all) > most) {
         std::ranges::shuffle(all, random);
         all.resize(static_cast<std::size_t>(std::max(most, 0L)));
@@ -297,6 +299,7 @@ TEST_P(CardPulls, TheSourceStaysNothingHalfMadeLooksWholeAndTheJobSucceedsOnceTh
 
     int finished = 0, held = 0;
     for (const std::string& step : steps) {
+        Trying(step);
         SCOPED_TRACE("the card pulled just after " + step);
         Prepare();
         TakeTheFolder();
@@ -335,6 +338,7 @@ TEST_P(FailingStorageInACopy, TheSourceStaysNothingHalfMadeLooksWholeAndTheJobSu
 
     int finished = 0;
     for (const std::string& fault : faults) {
+        Trying(fault);
         SCOPED_TRACE("with " + fault);
         Prepare();
         TakeTheFolder();
@@ -611,6 +615,7 @@ TEST_P(CardPullsInAnInstall, ThePackageStaysNoFileIsTornAndTheInstallSucceedsOnc
 
     int done = 0, held = 0;
     for (const std::string& step : steps) {
+        Trying(step);
         SCOPED_TRACE("the card pulled just after " + step);
         Prepare();
         ASSERT_FALSE(HasFatalFailure());
@@ -651,6 +656,7 @@ TEST_P(FailingStorageInAnInstall, ThePackageStaysNoFileIsTornAndTheInstallSuccee
 
     int done = 0;
     for (const std::string& fault : faults) {
+        Trying(fault);
         SCOPED_TRACE("with " + fault);
         Prepare();
         ASSERT_FALSE(HasFatalFailure());
@@ -776,6 +782,7 @@ TEST_F(CardPullsInAnUnpacking, TheUserIsToldAndOnceTheCardIsBackTheBookOpensWhol
 
     int opened = 0, held = 0;
     for (const std::string& step : steps) {
+        Trying(step);
         SCOPED_TRACE("the card pulled just after " + step);
         Uncached();
         device.Set("storage-fault", step + std::string(kFilter));

@@ -55,17 +55,18 @@ struct Counts {
 };
 
 /// The faults to try for a save that made `counts`: each operation failing as it fails by itself, and each
-/// write also storing only half; every one of them when there are no more than `most`, else `most` of them
-/// as the seed picks.
+/// write also storing only half, of the long run's stretch; every one of them when there are no more than
+/// `most`, else `most` of them as the seed picks.
 std::vector<std::string> FaultsToTry(const Counts& counts, long most, std::mt19937& random)
 {
-    std::vector<std::string> faults;
+    std::vector<std::string> all;
     for (const auto& [kind, count] : counts.made)
         for (int nth = 1; nth <= count; ++nth) {
-            faults.push_back(Format("%s %d", kind, nth));
+            all.push_back(Format("%s %d", kind, nth));
             if (kind == "write")
-                faults.push_back(Format("%s %d short-write", kind, nth));
+                all.push_back(Format("%s %d short-write", kind, nth));
         }
+    auto faults = Stretch(all);
     if (std::ssize(faults) > most) {
         std::ranges::shuffle(faults, random);
         faults.resize(static_cast<std::size_t>(std::max(most, 0L)));
@@ -156,6 +157,7 @@ TEST_F(FailingStorage, TheSharedSaverKeepsEachKindOldOrNewAndSaysWhenItCouldNotS
     const auto faults = FaultsToTry(counts, FaultsPerSave(), random);
     int failedSaves = 0;
     for (const std::string& fault : faults) {
+        Trying(fault);
         device.Set("storage-fault", Format("%s %s", fault, filter));
         const auto said = SaveOnce(++generation);
         const Counts failed(device.Get("storage-operations"));
@@ -253,6 +255,7 @@ TEST_P(FailingStorageInASave, EachFileItSavesIsOldOrNewWholeAndTheSaveSucceedsOn
     const auto faults = FaultsToTry(counts, FaultsPerSave(), random);
     int leftOld = 0;
     for (const std::string& fault : faults) {
+        Trying(fault);
         PutBack(device, changes);
         Open();
         ASSERT_FALSE(HasFatalFailure());
