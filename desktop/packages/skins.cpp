@@ -78,7 +78,7 @@ IMPORT_SKIN_RESULT RebuildConfig(const std::u16string& dir, DWORD checkCode)
 {
     CQV_Ini own, config;
     if (!OpenForImport(own, dir))
-        return SKIN_CONFIG_INVALID;
+        return CQV_FileManage::IsExist(ConfigPath(dir)) ? SKIN_CONFIG_UNREADABLE : SKIN_CONFIG_INVALID;
     if (!OpenForImport(config, CQV_Pub::GetUiDir(DEF_UI_DIR)))
         return SKIN_INBUILT_CONFIG_MISSING;
     // Without these the desktop could not start once the skin was chosen.
@@ -139,6 +139,7 @@ bool StorageFailed(IMPORT_SKIN_RESULT result, DEC_ERROR_CODE decoded)
     case SKIN_FREE_SPACE_UNKNOWN:
     case SKIN_INBUILT_CONFIG_MISSING:
     case SKIN_SAVE_FAILED:
+    case SKIN_CONFIG_UNREADABLE:
         return true;
     case SKIN_DECODE_FAILED:
         switch (decoded) {

@@ -23,6 +23,8 @@ enum IMPORT_SKIN_RESULT {
     SKIN_NO_PACKAGE = 11,
     /// The new skin's configuration could not be stored.
     SKIN_SAVE_FAILED = 12,
+    /// The new skin's configuration, unpacked whole, could not be opened again.
+    SKIN_CONFIG_UNREADABLE = 13,
 };
 
 /// In the current language.

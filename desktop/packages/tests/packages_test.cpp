@@ -345,4 +345,35 @@ TEST_F(Packages, ASkinTakesAFreeSlotOnceAndKeepsOnlyProgramsThatTheDeviceHas)
     EXPECT_EQ(Import("[OTHER]"), SKIN_IMPORT_OK);
 }
 
+// The new skin's own configuration, unpacked whole, that the storage then fails to open is the storage's failure,
+// told in words, not a package that lacks its parts; and nothing of the skin stays.
+TEST_F(Packages, ASkinWhoseUnpackedConfigurationTheStorageCannotOpenIsToldAsTheStoragesFailure)
+{
+    using namespace qv::platform;
+    const std::u16string own = CQV_Pub::GetUiDirByID(2) + u"Config.ini";
+    const auto fault = [&](std::uint32_t nth) {
+        SetStorageFault({.operation = StorageOperation::Open, .nth = nth, .path = own});
+    };
+    fault(0);
+    ASSERT_EQ(Import("[OTHER]"), SKIN_IMPORT_OK);
+    const std::uint32_t opens = GetStorageCounts().made[static_cast<std::size_t>(StorageOperation::Open)];
+    ClearStorageFault();
+    ASSERT_TRUE(DeleteUserSkin(0));
+    ASSERT_GT(opens, 0u);
+    for (std::uint32_t nth = 1; nth <= opens; ++nth) {
+        fault(nth);
+        const IMPORT_SKIN_RESULT result = Import("[OTHER]");
+        ClearStorageFault();
+        if (result == SKIN_IMPORT_OK) {
+            // An open that the import can do without, such as the search for the same skin among the slots.
+            ASSERT_TRUE(DeleteUserSkin(0));
+            continue;
+        }
+        const std::u16string text = ImportSkinResultText(result, decoded, false, kPackage);
+        EXPECT_NE(text.find(u"could not be read, or the device could not store it"), text.npos)
+            << "open " << nth << ": " << result;
+        EXPECT_EQ(CountUserSkins(), 0u) << "open " << nth;
+    }
+}
+
 } // namespace

@@ -72,9 +72,11 @@ std::string Again(const std::string& fault, const std::map<std::string, int>& co
     return fault + "+";
 }
 
-/// All of them when there are no more than the long run asks for, else as many as the seed picks.
-std::vector<std::string> Sample(std::vector<std::string> all, const char* longRun, std::mt19937& random)
+/// Of the long run's stretch, all of them when there are no more than the long run asks for, else as many as the
+/// seed picks.
+std::vector<std::string> Sample(const std::vector<std::string>& each, const char* longRun, std::mt19937& random)
 {
+    auto all = Stretch(each);
     if (const long most = FromEnvironment(longRun, 2); std::ssize(all) > most) {
         std::ranges::shuffle(all, random);
         all.resize(static_cast<std::size_t>(std::max(most, 0L)));
@@ -308,6 +310,7 @@ TEST_P(CardPulls, TheSourceStaysNothingHalfMadeLooksWholeAndTheJobSucceedsOnceTh
 
     int finished = 0, held = 0;
     for (const std::string& step : steps) {
+        Trying(step);
         SCOPED_TRACE("the card pulled just after " + step);
         Prepare();
         TakeTheFolder();
@@ -346,6 +349,7 @@ TEST_P(FailingStorageInACopy, TheSourceStaysNothingHalfMadeLooksWholeAndTheJobSu
 
     int finished = 0;
     for (const std::string& fault : faults) {
+        Trying(fault);
         SCOPED_TRACE("with " + fault);
         Prepare();
         TakeTheFolder();
@@ -622,6 +626,7 @@ TEST_P(CardPullsInAnInstall, ThePackageStaysNoFileIsTornAndTheInstallSucceedsOnc
 
     int done = 0, held = 0;
     for (const std::string& step : steps) {
+        Trying(step);
         SCOPED_TRACE("the card pulled just after " + step);
         Prepare();
         ASSERT_FALSE(HasFatalFailure());
@@ -663,6 +668,7 @@ TEST_P(FailingStorageInAnInstall, ThePackageStaysNoFileIsTornAndTheInstallSuccee
     int done = 0, retried = 0;
     for (std::size_t next = 0; next < faults.size(); ++next) {
         const std::string fault = faults[next];
+        Trying(fault);
         SCOPED_TRACE("with " + fault);
         Prepare();
         ASSERT_FALSE(HasFatalFailure());
@@ -792,6 +798,7 @@ TEST_F(CardPullsInAnUnpacking, TheUserIsToldAndOnceTheCardIsBackTheBookOpensWhol
 
     int opened = 0, held = 0;
     for (const std::string& step : steps) {
+        Trying(step);
         SCOPED_TRACE("the card pulled just after " + step);
         Uncached();
         device.Set("storage-fault", step + std::string(kFilter));

@@ -105,6 +105,7 @@ TEST_F(FailingStorage, TheSharedSaverKeepsEachKindOldOrNewAndSaysWhenItCouldNotS
     const auto faults = FaultsToTry(counts, FaultsPerSave(), random);
     int failedSaves = 0;
     for (const std::string& fault : faults) {
+        Trying(fault);
         device.Set("storage-fault", Format("%s %s", fault, filter));
         const auto said = SaveOnce(++generation);
         const Counts failed(device.Get("storage-operations"));
@@ -202,6 +203,7 @@ TEST_P(FailingStorageInASave, EachFileItSavesIsOldOrNewWholeAndTheSaveSucceedsOn
     const auto faults = FaultsToTry(counts, FaultsPerSave(), random);
     int leftOld = 0;
     for (const std::string& fault : faults) {
+        Trying(fault);
         PutBack(device, changes);
         Open();
         ASSERT_FALSE(HasFatalFailure());

@@ -442,16 +442,17 @@ TEST_P(ProgramSavePowerCuts, EachFileItSavesIsOldOrNewWholeAfterACutAndTheDevice
                 cut, std::string(program.name).c_str(), heldCuts, oldFiles, newFiles, otherNewFiles);
 }
 
-/// The writes of a save to cut after: every one when there are no more than QV_SOAK_WRITE_CUTS (2 by default),
-/// else the first, the last and others as the seed picks.
+/// The writes of a save to cut after, of the long run's stretch: every one when there are no more than
+/// QV_SOAK_WRITE_CUTS (2 by default), else its first, its last and others as the seed picks.
 std::vector<int> WritesToCutAfter(int writes, std::mt19937& random)
 {
     const long most = std::max(FromEnvironment("QV_SOAK_WRITE_CUTS", 2), 1L);
-    std::vector<int> all(static_cast<std::size_t>(writes));
-    std::iota(all.begin(), all.end(), 1);
+    std::vector<int> each(static_cast<std::size_t>(writes));
+    std::iota(each.begin(), each.end(), 1);
+    std::vector<int> all = Stretch(each);
     if (std::ssize(all) <= most)
         return all;
-    std::vector<int> chosen{1, writes};
+    std::vector<int> chosen{all.front(), all.back()};
     std::ranges::shuffle(all, random);
     for (const int write : all)
         if (std::ssize(chosen) < most && std::ranges::find(chosen, write) == chosen.end())
@@ -504,6 +505,7 @@ TEST_P(ProgramSavePowerCuts, EachFileItSavesIsOldOrNewWholeAfterACutJustAfterEac
     int heldCuts = 0;
     const auto cutAfter = WritesToCutAfter(writes, random);
     for (const int write : cutAfter) {
+        Trying(Format("the cut after write %d", write));
         PutBack(device, changes);
         ASSERT_NO_FATAL_FAILURE(SwitchOnAndOpen(device));
         const auto now = Now(device, changes);

@@ -444,13 +444,14 @@ long FaultsPerSave()
 
 std::vector<std::string> FaultsToTry(const Counts& counts, long most, std::mt19937& random)
 {
-    std::vector<std::string> faults;
+    std::vector<std::string> all;
     for (const auto& [kind, count] : counts.made)
         for (int nth = 1; nth <= count; ++nth) {
-            faults.push_back(Format("%s %d", kind, nth));
+            all.push_back(Format("%s %d", kind, nth));
             if (kind == "write")
-                faults.push_back(Format("%s %d short-write", kind, nth));
+                all.push_back(Format("%s %d short-write", kind, nth));
         }
+    auto faults = Stretch(all);
     if (std::ssize(faults) > most) {
         std::ranges::shuffle(faults, random);
         faults.resize(static_cast<std::size_t>(std::max(most, 0L)));

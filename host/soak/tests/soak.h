@@ -11,11 +11,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace qv::soak {
 
@@ -26,6 +28,32 @@ inline long FromEnvironment(const char* name, long fallback)
 {
     const char* const value = std::getenv(name);
     return value && *value ? std::strtol(value, nullptr, 10) : fallback;
+}
+
+/// Of a long run's tries in their order (the Nth operation, fault or write counting from 1), the stretch that
+/// QV_SOAK_FIRST and QV_SOAK_STEP choose: the FIRST-th and every STEP-th after it, so that one long run can be
+/// split into runs side by side (FIRST 1 to STEP, each with the same STEP). All of them when neither is set.
+template <typename Try>
+std::vector<Try> Stretch(const std::vector<Try>& all)
+{
+    const long first = std::max(FromEnvironment("QV_SOAK_FIRST", 1), 1L);
+    const long step = std::max(FromEnvironment("QV_SOAK_STEP", 1), 1L);
+    if (first == 1 && step == 1)
+        return all;
+    std::vector<Try> stretch;
+    for (long index = first - 1; index < std::ssize(all); index += step)
+        stretch.push_back(all[static_cast<std::size_t>(index)]);
+    std::printf("the stretch from %ld in steps of %ld: %zu of %zu\n", first, step, stretch.size(), all.size());
+    return stretch;
+}
+
+/// With QV_SOAK_TRACE=1, tells at once which of a long run's tries begins, so that a run can be followed.
+inline void Trying(const std::string& what)
+{
+    if (FromEnvironment("QV_SOAK_TRACE", 0) != 0) {
+        std::printf("trying %s\n", what.c_str());
+        std::fflush(stdout);
+    }
 }
 
 /// Seeded, and the seed is printed, so that a failing run can be repeated.
