@@ -174,15 +174,31 @@ std::u16string CQV_EBookListDlg::LoadPreviewText(int item)
     return MultiByteToWideChar(codePage, PretreatText(bytes, codePage));
 }
 
+namespace {
+
+/// The books in a folder and in the folders it holds, so that a storage whose books lie a folder or two
+/// down is not called empty. The depth is bounded: a folder's name must come at once.
+int CountBooksWithin(const std::u16string& dir, int depth = 0)
+{
+    constexpr int kDeepest = 4;
+    CQV_FileManage inside;
+    LoadBookFolder(inside, dir, false);
+    int books = inside.GetFileCount();
+    if (depth < kDeepest)
+        for (int folder = 0; folder < inside.GetFolderCount(); ++folder)
+            books += CountBooksWithin(inside.GetFullPathByID(folder) + CQV_FileName::kSeparator, depth + 1);
+    return books;
+}
+
+} // namespace
+
 BookBrowser::TitlePage CQV_EBookListDlg::PreviewTitle(int item) const
 {
     if (item < 0 || item >= m_files.GetCount())
         return {};
     // A folder is named with what it holds; a text that is empty keeps the quiet picture of its kind.
     if (m_files.GetFileTypeByID(item) == FILE_TYPE_FOLDER) {
-        CQV_FileManage inside;
-        LoadBookFolder(inside, m_files.GetFullPathByID(item) + CQV_FileName::kSeparator, false);
-        const int books = inside.GetFileCount();
+        const int books = CountBooksWithin(m_files.GetFullPathByID(item) + CQV_FileName::kSeparator);
         std::u16string caption = ModeText(books == 0 ? "FOLDER_NONE" : books == 1 ? "FOLDER_ONE" : "FOLDER_MANY");
         if (books > 1)
             caption = qv::Format(caption, books);

@@ -71,6 +71,18 @@ TEST_F(BookList, ShowsSizesAndATitlePageForBooksWhoseTextItDoesNotPreview)
     EXPECT_THAT(device.Texts(), AllOf(Contains("Plain words"), Not(Contains("Notes"))));
 }
 
+TEST_F(BookList, AFolderWhoseBooksLieInFoldersWithinCountsThemAll)
+{
+    for (const char* name : {"a", "b", "c", "d"})
+        device.Put("NandFlash/Books/Shelf/Novels/"s + name + ".txt", "Words");
+    device.Put("NandFlash/Books/Shelf/Poems/e.txt", "Words");
+    device.Put("NandFlash/Books/Shelf/f.pdf", "x");
+    device.Put("NandFlash/Books/Shelf/Empty/g.mp3");
+
+    Launch();
+    EXPECT_THAT(device.Texts(), Contains("6 books"));
+}
+
 TEST_F(BookList, WhileItsMenuIsOpenTheListShowsNoFocusAndGetsItBackAfter)
 {
     constexpr POINT kFocusMark{22, 148}; // the accent at the left end of the first row
