@@ -23,6 +23,8 @@ enum IMPORT_SKIN_RESULT {
     SKIN_NO_PACKAGE = 11,
     /// The new skin's configuration could not be stored.
     SKIN_SAVE_FAILED = 12,
+    /// The package check failed because the storage could not open or read the package, which may be whole.
+    SKIN_PACKAGE_UNREADABLE = 13,
 };
 
 /// In the current language.
