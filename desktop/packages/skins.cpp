@@ -137,10 +137,10 @@ IMPORT_SKIN_RESULT CheckSkinPackage(std::u16string_view package, DEC_ERROR_CODE&
 bool StorageFailed(IMPORT_SKIN_RESULT result, DEC_ERROR_CODE decoded)
 {
     switch (result) {
+    case SKIN_PACKAGE_UNREADABLE:
     case SKIN_FREE_SPACE_UNKNOWN:
     case SKIN_INBUILT_CONFIG_MISSING:
     case SKIN_SAVE_FAILED:
-    case SKIN_PACKAGE_UNREADABLE:
         return true;
     case SKIN_DECODE_FAILED:
         switch (decoded) {

@@ -17,14 +17,15 @@ enum IMPORT_SKIN_RESULT {
     SKIN_OTHER_VERSION = 5,
     SKIN_IS_EXISTED = 6,
     SKIN_DECODE_FAILED = 7,
+    /// Beside it: the package check failed because the storage could not open or read the package, which may be
+    /// whole.
+    SKIN_PACKAGE_UNREADABLE = 14,
     SKIN_CONFIG_INVALID = 8,
     SKIN_INBUILT_CONFIG_MISSING = 9,
     SKIN_NO_FREE_SLOT = 10,
     SKIN_NO_PACKAGE = 11,
     /// The new skin's configuration could not be stored.
     SKIN_SAVE_FAILED = 12,
-    /// The package check failed because the storage could not open or read the package, which may be whole.
-    SKIN_PACKAGE_UNREADABLE = 13,
 };
 
 /// In the current language.
