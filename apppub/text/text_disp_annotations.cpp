@@ -90,8 +90,18 @@ void CQV_TextDisp::SetPostilState(bool penMode)
 void CQV_TextDisp::Impl::LeavePenMode()
 {
     // What was written is saved while the pen still holds it.
-    owner.SavePostil();
+    SavePostilOnTheWay();
     penMode = false;
+}
+
+void CQV_TextDisp::Impl::SavePostilOnTheWay()
+{
+    const Lock lock(mutex);
+    // What could not be saved is kept for the next try, and the owner is told only of the first failure.
+    if (owner.SavePostil() || !annotations.HasUnsaved() || toldNotSaved)
+        return;
+    toldNotSaved = true;
+    Post(TXTDSP_NOTIFY_POSTIL_NOT_SAVED);
 }
 
 void CQV_TextDisp::SetPostilShow(bool show)
@@ -113,7 +123,10 @@ void CQV_TextDisp::SetPostilShow(bool show)
 bool CQV_TextDisp::SavePostil()
 {
     const Impl::Lock lock(m->mutex);
-    return m->annotations.HasUnsaved() && m->annotations.Save();
+    const bool saved = m->annotations.HasUnsaved() && m->annotations.Save();
+    if (!m->annotations.HasUnsaved())
+        m->toldNotSaved = false;
+    return saved;
 }
 
 bool CQV_TextDisp::HasUnsavedPostil() const

@@ -96,6 +96,8 @@ struct CQV_TextDisp::Impl {
     void EndDrag(bool longPress);
     void ReopenCursor();
     void LeavePenMode();
+    /// Saves what the pen wrote as the page changes or the pen is put away, and tells the owner when it could not.
+    void SavePostilOnTheWay();
     bool OnStroke();
     void AutoDragingInThread();
     void Bounce();
@@ -204,6 +206,7 @@ struct CQV_TextDisp::Impl {
     tagQV_POSTILSTROKE stroke{.width = 2}; ///< the one being written, and the pen
     bool penMode = false;
     bool showAnnotations = false;
+    bool toldNotSaved = false; ///< the owner has heard that a save failed, and none has taken since
 
     qv::Worker dragThread;
 };

@@ -62,7 +62,7 @@ RECT CQV_TextDisp::GetPageInfoRect() const
 void CQV_TextDisp::Impl::ChangeBeginTop(int distance, bool clamp)
 {
     const Lock lock(mutex);
-    owner.SavePostil();
+    SavePostilOnTheWay();
     LayOutFor(distance);
     top = clamp || !inertia ? Pages().Clamp(std::int64_t{top} + distance) : Pages().ClampLoosely(top + distance);
     UpdateDisp();
@@ -73,7 +73,7 @@ bool CQV_TextDisp::Impl::MoveToLine(std::int64_t line)
     if (!HasText())
         return false;
     owner.StopAutoDraging();
-    owner.SavePostil();
+    SavePostilOnTheWay();
     const std::int64_t target = line * metrics.lineHeight;
     LayOutFor(target - top);
     if (owner.HasMultiPages()) {
@@ -125,7 +125,7 @@ bool CQV_TextDisp::Impl::TurnPage(int direction, bool prepare)
         return MoveCursorBy(direction);
     if (!HasText())
         return false;
-    owner.SavePostil();
+    SavePostilOnTheWay();
     const bool forward = direction > 0;
     if (const DWORD now = GetTickCount(); turnTick && now - *turnTick < minTurnDelay) {
         qv::Log("%s:: Not enough delay(%d): %d --> %d!\r\n", forward ? "DispNextPage" : "DispPrevPage", minTurnDelay,

@@ -26,6 +26,7 @@ bool CQV_TextDisp::OpenFile(std::u16string_view path)
     m->file = file;
     const auto encoding = qv::text::DetectEncoding(*file);
     m->encoding = encoding.value_or(qv::text::Encoding{});
+    m->toldNotSaved = false;
     if (m->CanAnnotate())
         m->annotations.Open(path);
     m->SetText({file, m->encoding, m->ansi});

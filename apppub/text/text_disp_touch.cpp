@@ -161,7 +161,7 @@ void CQV_TextDisp::Impl::EndCurl(POINT point)
                                     : touchDown.x <= width / 3 && point.x > touchDown.x + kLeastTurnDistance;
     PageTurnOver(point, curlsForward != turns);
     if (turns) {
-        owner.SavePostil();
+        SavePostilOnTheWay();
         top = Pages().CheckTextTop(top + (curlsForward ? 1 : -1) * metrics.PageHeight());
         turnTick = GetTickCount();
     }

@@ -36,6 +36,8 @@ enum TXTDSP_NOTIFY : UINT {
     TXTDSP_NOTIFY_DRAG_BEGAN = 3,
     TXTDSP_NOTIFY_CLOCKWISE = 4,
     TXTDSP_NOTIFY_ANTI_CLOCKWISE = 5,
+    /// What the pen wrote could not be saved as the page changed. Once, until a save takes again.
+    TXTDSP_NOTIFY_POSTIL_NOT_SAVED = 6,
 };
 
 /// When a press may start to drag the text.

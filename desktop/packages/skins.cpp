@@ -117,9 +117,10 @@ IMPORT_SKIN_RESULT CheckSkinPackage(std::u16string_view package, DEC_ERROR_CODE&
     constexpr int kMakerAndProduct = 2;
 
     std::u16string dataVersion;
-    decoded = CQV_Upgrade::DecoderPacketToDir(package, {}, &dataVersion, &checkCode);
+    bool unreadable = false;
+    decoded = CQV_Upgrade::DecoderPacketToDir(package, {}, &dataVersion, &checkCode, &unreadable);
     if (decoded != DEC_OK)
-        return SKIN_DECODE_FAILED;
+        return unreadable ? SKIN_PACKAGE_UNREADABLE : SKIN_DECODE_FAILED;
     if (const Mismatch m = MatchDataVersion(dataVersion, kMakerAndProduct, kLogTag, "ImportNewSkin");
         m != Mismatch::None)
         return m == Mismatch::Maker     ? SKIN_OTHER_MAKER
@@ -136,6 +137,7 @@ IMPORT_SKIN_RESULT CheckSkinPackage(std::u16string_view package, DEC_ERROR_CODE&
 bool StorageFailed(IMPORT_SKIN_RESULT result, DEC_ERROR_CODE decoded)
 {
     switch (result) {
+    case SKIN_PACKAGE_UNREADABLE:
     case SKIN_FREE_SPACE_UNKNOWN:
     case SKIN_INBUILT_CONFIG_MISSING:
     case SKIN_SAVE_FAILED:

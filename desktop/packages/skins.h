@@ -17,6 +17,9 @@ enum IMPORT_SKIN_RESULT {
     SKIN_OTHER_VERSION = 5,
     SKIN_IS_EXISTED = 6,
     SKIN_DECODE_FAILED = 7,
+    /// Beside it: the package check failed because the storage could not open or read the package, which may be
+    /// whole.
+    SKIN_PACKAGE_UNREADABLE = 14,
     SKIN_CONFIG_INVALID = 8,
     SKIN_INBUILT_CONFIG_MISSING = 9,
     SKIN_NO_FREE_SLOT = 10,

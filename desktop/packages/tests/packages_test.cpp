@@ -230,6 +230,46 @@ TEST_F(Packages, APackageThatTheStorageFailsToReadIsNotCalledDamaged)
     }
 }
 
+// Nor is a skin's package, when the storage fails the check that comes before its import: the size's open comes
+// first, then the check's own open and reads.
+TEST_F(Packages, ASkinPackageThatTheStorageFailsToReadIsNotCalledDamaged)
+{
+    using qv::platform::StorageFailure;
+    using qv::platform::StorageOperation;
+    const std::string config = "[SKIN_NAME_LIST]\nLANG_DEFAULT=Paper\n";
+    const std::pair<StorageOperation, std::uint32_t> faults[] = {{StorageOperation::Open, 2},
+                                                                 {StorageOperation::Read, 1},
+                                                                 {StorageOperation::Read, 2},
+                                                                 {StorageOperation::Read, 3}};
+    for (const StorageFailure failure : {StorageFailure::ReadError, StorageFailure::NoVolume}) {
+        for (const auto& [operation, nth] : faults) {
+            qv::platform::SetStorageFault(
+                {.operation = operation, .nth = nth, .failure = failure, .path = u"\\In\\package"});
+            const IMPORT_SKIN_RESULT result = Import(config);
+            qv::platform::ClearStorageFault();
+            ASSERT_NE(result, SKIN_IMPORT_OK) << int(operation) << " " << nth;
+            const std::u16string text = ImportSkinResultText(result, decoded, false, kPackage);
+            EXPECT_EQ(text, u"The skin could not be imported: its package could not be read, or the device could not "
+                            u"store it.")
+                << int(operation) << " " << nth << " " << int(failure);
+            EXPECT_EQ(CountUserSkins(), 0u);
+        }
+    }
+    ASSERT_EQ(Import(config), SKIN_IMPORT_OK);
+
+    // Cut short or altered, it is damaged.
+    const std::string whole = device.Read("NandFlash/In/package");
+    std::string altered = whole;
+    altered[altered.size() - 8] ^= 1;
+    for (const std::string& bytes : {whole.substr(0, 3), whole.substr(0, whole.size() / 2), altered}) {
+        device.Put("NandFlash/In/package", bytes);
+        EXPECT_EQ(ImportNewSkin(kPackage, decoded), SKIN_DECODE_FAILED) << bytes.size();
+        EXPECT_NE(ImportSkinResultText(SKIN_DECODE_FAILED, decoded, false, kPackage).find(u"package is damaged"),
+                  std::u16string::npos)
+            << bytes.size();
+    }
+}
+
 // So does a skin's import: the storage that failed, or the card that went with the package, in words.
 TEST_F(Packages, ASkinImportThatTheStorageFailedSaysWhatHappened)
 {

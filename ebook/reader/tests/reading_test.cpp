@@ -386,6 +386,36 @@ TEST_F(Reading, WhatThePenWritesStaysWithItsPage)
     EXPECT_EQ(device.Pixel(500, 300), paper);
 }
 
+// What the pen wrote and the storage could not keep as the page turned: the user hears of it then, once, and it is
+// kept for the next turn, which takes once the storage is sound again.
+TEST_F(Reading, HandwritingThatCannotBeSavedAtAPageTurnSaysSoOnceAndIsSavedAtALaterTurn)
+{
+    constexpr std::string_view kNotSaved = "Where you left this book, or what you wrote on it, could not be saved.";
+    Open("long.txt");
+    Keys({"menu", "down", "down", "down", "down", "ok", "down", "ok"});
+    device.Set("storage-fault", "open 1+ in QV_EBook.exe under \\NandFlash\\Books\\long_");
+    device.Drag({400, 300}, {700, 300});
+    ASSERT_TRUE(device.WaitIdle());
+    device.ForgetTexts();
+    Keys({"right"});
+    Answer(kNotSaved, true);
+
+    Keys({"left"});
+    device.Drag({400, 340}, {700, 340});
+    ASSERT_TRUE(device.WaitIdle());
+    Keys({"right", "left"});
+    EXPECT_THAT(device.Texts(), Not(Contains(HasSubstr(kNotSaved))));
+
+    device.Set("storage-fault", "none");
+    Keys({"right", "left"});
+    device.ForgetTexts();
+    Leave();
+    EXPECT_THAT(device.Texts(), Not(Contains(HasSubstr(kNotSaved))));
+    Open("long.txt");
+    EXPECT_EQ(device.Pixel(500, 300), RGB(255, 0, 0));
+    EXPECT_EQ(device.Pixel(500, 340), RGB(255, 0, 0));
+}
+
 TEST_F(Reading, LooksASelectedWordUp)
 {
     device.Put("NandFlash/Books/word.txt", "elephant");

@@ -30,6 +30,16 @@ public:
     /// then.
     bool TellIfUnreadable();
     bool HasReadFailed() const { return ShowsPlainText() && m_TextDisp.HasReadFailed(); }
+    /// Tells the user that where the book was left, or what the pen wrote on it, could not be kept: that the card
+    /// holding the book was removed, or that they could not be saved.
+    void TellNotKept();
+    /// The same for what the pen wrote, when a change of page could not save it; nothing once the book has gone from
+    /// the screen with its card, as that was told then.
+    void TellPenNotKept()
+    {
+        if (m_opened)
+            TellNotKept();
+    }
     void OnClose();
 
     void DrawPageNumber(HDC dc);
@@ -100,7 +110,7 @@ private:
     /// False when there was a place to keep and it could not be kept.
     bool SaveAutoMark();
     /// Keeps where the book was left and what the pen wrote on it, and tells the user when either could not be
-    /// kept: that the card holding the book was removed, or that they could not be saved.
+    /// kept.
     void KeepWhereItWasLeft();
     int BuildSaveMenu(CQV_PopMenuData& menu) const;
     int BuildOpenMenu(CQV_PopMenuData& menu);

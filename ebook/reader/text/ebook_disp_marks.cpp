@@ -63,8 +63,12 @@ void CQV_EBookDisp::KeepWhereItWasLeft()
 {
     const bool placeKept = SaveAutoMark();
     const bool penKept = m_TextDisp.SavePostil() || !m_TextDisp.HasUnsavedPostil();
-    if (placeKept && penKept)
-        return;
+    if (!placeKept || !penKept)
+        TellNotKept();
+}
+
+void CQV_EBookDisp::TellNotKept()
+{
     if (!CQV_FileManage::IsExist(BookPath()))
         Tell("EXT_STORAGE_DETACH");
     else

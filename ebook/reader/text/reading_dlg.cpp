@@ -211,6 +211,8 @@ void ReadingDlg::OnTextNotify(WPARAM code)
         return m_EBookDisp.LookUpSelection();
     case TXTDSP_NOTIFY_DRAG_BEGAN:
         return MakeWay();
+    case TXTDSP_NOTIFY_POSTIL_NOT_SAVED:
+        return m_EBookDisp.TellPenNotKept();
     case TXTDSP_NOTIFY_CLOCKWISE:
     case TXTDSP_NOTIFY_ANTI_CLOCKWISE:
         if (const auto next = CQV_EBookDisp::NextRotation(code == TXTDSP_NOTIFY_CLOCKWISE))

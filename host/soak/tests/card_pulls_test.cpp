@@ -585,7 +585,7 @@ protected:
         // storage that failed, or the card that went, is no damaged package.
         static const std::regex bareNumber(
             R"(^The (app|patch) could not be installed \([0-9]+\)|^The skin could not be imported \([0-9]+\))"
-            R"(|^The (app|patch)'s package is damaged)");
+            R"(|^The (app|patch|skin)'s package is damaged)");
         for (const std::string& text : drawn)
             EXPECT_FALSE(std::regex_search(text, bareNumber)) << "\"" << text << "\" after " << trouble;
         EXPECT_EQ(Content(device.HostPath(PackagePath())), package) << "the package changed";
