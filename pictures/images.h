@@ -15,6 +15,9 @@ inline constexpr UINT IDB_PIC_PAUSE = 4123;
 inline constexpr UINT IDB_PIC_STOPPED = 4125;
 inline constexpr UINT IDB_PIC_PREV = 4131;
 inline constexpr UINT IDB_PIC_NEXT = 4133;
+/// The step buttons' faces while the folder holds no other picture to step to.
+inline constexpr UINT IDB_PIC_PREV_DISABLED = 4135;
+inline constexpr UINT IDB_PIC_NEXT_DISABLED = 4136;
 inline constexpr UINT IDB_PIC_ROTATE = 4141;
 inline constexpr UINT IDB_PIC_SETTING = 4143;
 inline constexpr UINT IDB_PIC_WALLPAPER = 4145;

@@ -30,6 +30,8 @@ def draw(skin):
         ids.IDB_PIC_STOPPED: button("stop"),
         ids.IDB_PIC_PREV: button("skip_previous"),
         ids.IDB_PIC_NEXT: button("skip_next"),
+        ids.IDB_PIC_PREV_DISABLED: button("skip_previous", (DISABLED,)),
+        ids.IDB_PIC_NEXT_DISABLED: button("skip_next", (DISABLED,)),
         ids.IDB_PIC_ROTATE: button("rotate_right"),
         ids.IDB_PIC_SETTING: button("tune"),
         ids.IDB_PIC_WALLPAPER: button("wallpaper"),

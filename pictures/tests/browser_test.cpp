@@ -219,6 +219,36 @@ TEST_F(Browser, DeletingThePicturesOneByOneEndsWithNoFileAndTheViewerCloses)
     EXPECT_FALSE(device.Exists(std::string(kFolder) + "/a.png"));
 }
 
+TEST_F(Browser, WithOnePictureLeftTheStepButtonsAreDrawnDisabledAndNeitherATapNorAKeyStepsOrReloads)
+{
+    constexpr POINT kPrevButton{260, 444};
+    constexpr POINT kNextGlyph{394, 444};
+    qv::SetIniValue(device, "HideNand/Sys/UI/Dark/PublicUI.ini", "OSD", "CONSOLE_HIDE_CD", "120000");
+    PutPictures(kFolder, {"a.png", "b.jpg"});
+    StartDesktop();
+    View("\\NandFlash\\Pictures\\Holiday\\b.jpg");
+    ASSERT_TRUE(device.WaitText("2 / 2"));
+    device.Key("menu");
+    ASSERT_TRUE(device.WaitIdle());
+    const COLORREF enabled = device.Pixel(kNextGlyph.x, kNextGlyph.y);
+
+    device.Post(std::string(kViewer), WM_PICVIEW_DELETE);
+    ASSERT_NO_FATAL_FAILURE(ConfirmDelete());
+    ASSERT_TRUE(device.WaitText("1 / 1"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("menu");
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_NE(device.Pixel(kNextGlyph.x, kNextGlyph.y), enabled);
+    const int loads = device.LogCount("LoadPicAndShow:");
+    device.Tap(kNextGlyph.x, kNextGlyph.y);
+    device.Tap(kPrevButton.x, kPrevButton.y);
+    device.Key("down");
+    device.Key("up");
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_EQ(device.LogCount("LoadPicAndShow:"), loads);
+    EXPECT_TRUE(ViewerIsOpen());
+}
+
 TEST_F(Browser, TheListDecodesEveryThumbnailOnceAndMarksTheFileItCannotShow)
 {
     PutPictures("NandFlash/Pictures");

@@ -1,6 +1,7 @@
 // The viewer's console: the frame and a row of buttons in an overlay above the picture, which shows on
 // demand and hides itself after a pause. The menu and the message boxes draw into the same overlay.
 #include "apppub/media/player_state.h"
+#include "apppub/pub/files/file_manage.h"
 #include "apppub/pub/hardware/device_api.h"
 #include "apppub/pub/pub.h"
 #include "apppub/pub/pub_resources.h"
@@ -84,6 +85,7 @@ bool CQV_PicOsdBrowserDlg::InitContainer()
     for (UINT row = 0; row < PICVIEW_BTN_NUM; ++row)
         AddButton(static_cast<PICVIEW_BTN>(row));
     UpdatePlayButton();
+    UpdateFileButtons();
     // The icon may stand in the console, on its background, instead of over the picture.
     if (m_stateIcon.IsValid() && g_PicBrwUI.PICBRW.STATE_ICON_FLAG[qv::StateIconLayout::kJoinsConsole]) {
         m_stateIcon.RegisterHdcCBFunc({}, {});
@@ -105,6 +107,8 @@ void CQV_PicOsdBrowserDlg::AddButton(PICVIEW_BTN row)
         return;
     BUTTON_RES images{.module = g_hAppResDLL};
     CQV_Button::InitButtonResBy_CAP(images, PICVIEW_BTN_TABLE[row], row == PICVIEW_BTN_ADOPLY);
+    if (row == PICVIEW_BTN_PREV_FILE || row == PICVIEW_BTN_NEXT_FILE)
+        images.disabled = row == PICVIEW_BTN_PREV_FILE ? IDB_PIC_PREV_DISABLED : IDB_PIC_NEXT_DISABLED;
     auto& button = m_buttons[row];
     if (!CQV_Button::SafeNewPButton(button, m_hWnd, {.rect = place.ToRect()}, &images, PICVIEW_BTN_TABLE[row].message))
         return;
@@ -198,6 +202,20 @@ void CQV_PicOsdBrowserDlg::UpdatePlayButton()
     UpdateStateIcon();
     if (m_consoleOSD.IsShown())
         m_container.Update(m_consoleOSD.GetHDC());
+}
+
+void CQV_PicOsdBrowserDlg::UpdateFileButtons()
+{
+    const bool alone = m_pFileManage->GetFileCount() < 2;
+    for (const PICVIEW_BTN row : {PICVIEW_BTN_PREV_FILE, PICVIEW_BTN_NEXT_FILE}) {
+        CQV_Button* button = m_buttons[row].get();
+        if (!button)
+            continue;
+        // A disabled button cannot keep the keys' focus.
+        if (alone && button->IsFocused())
+            m_container.MoveFocus(1, true, false);
+        button->Disable(alone);
+    }
 }
 
 void CQV_PicOsdBrowserDlg::ShowMusicState(bool redraw)

@@ -130,6 +130,8 @@ private:
     void DrawConsole();
     void ShowConsole(bool show, bool fade = true);
     void UpdatePlayButton();
+    /// Greys the step buttons while there is no other picture to step to.
+    void UpdateFileButtons();
     void ShowMusicState(bool redraw);
     /// The volume bar, made when it is first asked for.
     [[nodiscard]] bool InitVolume();

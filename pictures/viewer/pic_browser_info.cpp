@@ -200,6 +200,7 @@ void CQV_PicOsdBrowserDlg::UpdateFileInfo()
     // What neither the console nor the icon bar shows is still to be read somewhere.
     if (!m_fileIdBtn.IsValid() && g_pCoreUI->WINDOW.ICONBAR_FILEID_TXT_CX == 0)
         m_Window.SetTitleText(number);
+    UpdateFileButtons();
     // Drawn also while hidden, so that the console shows what is true as soon as it comes up.
     DrawConsole();
 }
