@@ -23,36 +23,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// What the user has been shown since the last look, kept, so that a test can wait for one of several texts.
-class Shown {
-public:
-    explicit Shown(Device& device) : m_device(device) { m_device.ForgetTexts(); }
-
-    /// The first of the parts that has been drawn, or nothing.
-    std::string_view Any(std::initializer_list<std::string_view> parts)
-    {
-        for (std::string& text : m_device.Texts())
-            m_texts.push_back(std::move(text));
-        for (const std::string_view part : parts)
-            if (std::ranges::any_of(m_texts, [&](const std::string& text) { return text.find(part) != text.npos; }))
-                return part;
-        return {};
-    }
-
-    /// Everything drawn, for a failure's message.
-    std::string Seen() const
-    {
-        std::string seen;
-        for (const std::string& text : m_texts)
-            seen += text + " | ";
-        return seen;
-    }
-
-private:
-    Device& m_device;
-    std::vector<std::string> m_texts;
-};
-
 /// Waits until the message box in front of the program has gone: answered with OK where it waits for that, left
 /// to close by itself where it does. A message box is a window without a title, in
 /// front of the program's own; a box that was never shown is not answered, as the key would reach the program.
@@ -69,17 +39,6 @@ void WaitForTheBoxToGo(Device& device, std::string_view program, bool answer)
         device.Key("ok");
     EXPECT_TRUE(device.WaitUntil([&] { return !boxShown(); }));
     EXPECT_TRUE(device.WaitIdle());
-}
-
-/// The files of a folder that were not there before.
-std::vector<std::string> NewFiles(const DeviceFixture& device, std::string_view folder,
-                                  const std::vector<std::string>& before)
-{
-    std::vector<std::string> files;
-    for (const std::string& path : FilesIn(device, folder))
-        if (std::ranges::find(before, path) == before.end())
-            files.push_back(path);
-    return files;
 }
 
 /// Switches the device on and waits until the home screen has also started the storages, earphones and card,
