@@ -23,7 +23,7 @@ class RecordingFile;
 enum REC_ERROR : DWORD {
     REC_ERROR_NONE,
     REC_ERROR_NOT_INITIALISED,
-    REC_ERROR_RECORDING, ///< Also for a moment after StopRec, until the thread has ended.
+    REC_ERROR_RECORDING,
     REC_ERROR_CREATE_FILE,
     REC_ERROR_THREAD,
 };

@@ -89,6 +89,9 @@ bool CQV_WaveRec::StartRec(REC_FILE_TYPE type, std::u16string_view path, UINT de
     };
     if (!IsValid())
         return fail(REC_ERROR_NOT_INITIALISED);
+    // A stopped recording's thread may still be letting the microphone go; it ends within a buffer or two.
+    if (m_recording && m_bStopRecod)
+        m_thread.Stop();
     if (m_recording)
         return fail(REC_ERROR_RECORDING);
     if (m_file)

@@ -126,6 +126,23 @@ TEST_F(Recorder, APowerCutKeepsEveryBufferWrittenSoFarAndAWavOfNoSizePlaysToItsE
     }
 }
 
+// A stopped recording's thread may still be letting the microphone go: the next start waits for it, and never
+// takes the user's press for one while a recording runs.
+TEST_F(Recorder, StartsAgainAtOnceAfterAStopAndAFailedWrite)
+{
+    for (const std::string_view fault : {"none", "write 2 short-write under \\NandFlash\\a.wav"}) {
+        device.Set("storage-fault", fault);
+        Start(REC_FILE_WAV, kWav);
+        Answer(4);
+        recorder.StopRec();
+        device.Set("storage-fault", "none");
+        REC_ERROR error = REC_ERROR_NONE;
+        EXPECT_TRUE(recorder.StartRec(REC_FILE_WAV, u"\\NandFlash\\b.wav", WAVE_IN_MICROPHONE, &error))
+            << fault << ": " << error;
+        recorder.StopRec();
+    }
+}
+
 TEST_F(Recorder, EndsWhenTheInputOrTheDiskFailsAndCanStartAgain)
 {
     device.Set("broken-driver", "WAV1:");

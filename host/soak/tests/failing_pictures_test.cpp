@@ -15,47 +15,6 @@
 namespace qv::soak {
 namespace {
 
-/// What the user has been shown since the last look, kept, so that a test can wait for one of several texts.
-class Shown {
-public:
-    explicit Shown(Device& device) : m_device(device) { m_device.ForgetTexts(); }
-
-    /// The first of the parts that has been drawn, or nothing.
-    std::string_view Any(std::initializer_list<std::string_view> parts)
-    {
-        for (std::string& text : m_device.Texts())
-            m_texts.push_back(std::move(text));
-        for (const std::string_view part : parts)
-            if (std::ranges::any_of(m_texts, [&](const std::string& text) { return text.find(part) != text.npos; }))
-                return part;
-        return {};
-    }
-
-    /// Everything drawn, for a failure's message.
-    std::string Seen() const
-    {
-        std::string seen;
-        for (const std::string& text : m_texts)
-            seen += text + " | ";
-        return seen;
-    }
-
-private:
-    Device& m_device;
-    std::vector<std::string> m_texts;
-};
-
-/// The files of a folder that were not there before.
-std::vector<std::string> NewFiles(const DeviceFixture& device, std::string_view folder,
-                                  const std::vector<std::string>& before)
-{
-    std::vector<std::string> files;
-    for (const std::string& path : FilesIn(device, folder))
-        if (std::ranges::find(before, path) == before.end())
-            files.push_back(path);
-    return files;
-}
-
 // Pictures: the camera takes one.
 
 constexpr std::string_view kCamera = "\\HideNand\\Sys\\App\\QV_Camera.exe";

@@ -469,6 +469,39 @@ std::vector<std::string> FilesIn(const DeviceFixture& device, std::string_view f
     return files;
 }
 
+std::vector<std::string> NewFiles(const DeviceFixture& device, std::string_view folder,
+                                  const std::vector<std::string>& before)
+{
+    std::vector<std::string> files;
+    for (const std::string& path : FilesIn(device, folder))
+        if (std::ranges::find(before, path) == before.end())
+            files.push_back(path);
+    return files;
+}
+
+Shown::Shown(DeviceFixture& device) : m_device(device)
+{
+    m_device.ForgetTexts();
+}
+
+std::string_view Shown::Any(std::initializer_list<std::string_view> parts)
+{
+    for (std::string& text : m_device.Texts())
+        m_texts.push_back(std::move(text));
+    for (const std::string_view part : parts)
+        if (std::ranges::any_of(m_texts, [&](const std::string& text) { return text.find(part) != text.npos; }))
+            return part;
+    return {};
+}
+
+std::string Shown::Seen() const
+{
+    std::string seen;
+    for (const std::string& text : m_texts)
+        seen += text + " | ";
+    return seen;
+}
+
 std::optional<double> SecondsOfSound(const DeviceFixture& device, std::string_view path)
 {
     constexpr int kRate = 8000;

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -93,6 +94,24 @@ std::vector<std::string> FaultsToTry(const Counts& counts, long most, std::mt199
 
 /// The files of a folder of the device, by their paths in the device's home.
 std::vector<std::string> FilesIn(const DeviceFixture& device, std::string_view folder);
+/// The files of a folder that were not there before.
+std::vector<std::string> NewFiles(const DeviceFixture& device, std::string_view folder,
+                                  const std::vector<std::string>& before);
+
+/// What the user has been shown since the last look, kept, so that a test can wait for one of several texts.
+class Shown {
+public:
+    explicit Shown(DeviceFixture& device);
+
+    /// The first of the parts that has been drawn, or nothing.
+    std::string_view Any(std::initializer_list<std::string_view> parts);
+    /// Everything drawn, for a failure's message.
+    std::string Seen() const;
+
+private:
+    DeviceFixture& m_device;
+    std::vector<std::string> m_texts;
+};
 /// How many seconds of sound the host's decoder gets out of the file; nothing when it cannot read it.
 std::optional<double> SecondsOfSound(const DeviceFixture& device, std::string_view path);
 /// Whether the host's decoder reads every stream of the file without a fault.
