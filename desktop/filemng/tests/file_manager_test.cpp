@@ -343,7 +343,12 @@ TEST_F(FileManager, InstallsAProgramThatCanBeUninstalledFromTheRoot)
     Keys({"ok"});
     device.ForgetTexts();
     Keys({"exit"});
-    EXPECT_THAT(device.Texts(), testing::AllOf(Contains("Device"), Not(Contains("Apps"))));
+    // The list may still redraw as the box goes, so the list's own window tells that it has gone.
+    EXPECT_TRUE(device.WaitText("Device"));
+    EXPECT_TRUE(device.WaitUntil([&] {
+        return std::ranges::none_of(device.Windows(),
+                                    [](const auto& window) { return window.title == "CQV_UserAppListDlg"; });
+    }));
 }
 
 TEST_F(FileManager, APatchQuestionGetsItsTwoVersionsAndIsNoFormatOtherwise)

@@ -790,7 +790,15 @@ TEST_F(CardPullsInAnUnpacking, TheUserIsToldAndOnceTheCardIsBackTheBookOpensWhol
     const auto counts = Counted(device);
     std::printf("Unpacking: %s\n", device.Get("storage-operations").c_str());
     device.Set("storage-fault", "none");
-    const std::set<std::string> whole = Read();
+    const std::set<std::string> first = Read();
+    Leave();
+    ASSERT_FALSE(HasFatalFailure());
+    // What the book shows is what two opens both drew: the home screen may draw in the first as it goes.
+    Open();
+    ASSERT_TRUE(device.WaitWindow(kList));
+    const std::set<std::string> again = Read();
+    std::set<std::string> whole;
+    std::ranges::set_intersection(first, again, std::inserter(whole, whole.end()));
     ASSERT_FALSE(whole.empty());
     Leave();
     ASSERT_FALSE(HasFatalFailure());
