@@ -1,22 +1,25 @@
 from qvimage.art import *
 
 BUTTON = 56
+GLYPH = 28
 COVER = 184
-STATE_ICON = 32
+STATE_ICON = 40
 EQ_BUTTON = (120, 56)
 
 
 def draw(skin):
     ids = skin.ids("audio/player/play/images.h")
 
+    # The console's buttons are flat until focused or pressed, as the video player's are: the state icon shows
+    # the same pictures, smaller, and so reads as a sign beside its text rather than as one more button.
     def pair(icon, width=BUTTON, height=BUTTON):
         """Normal, and the focused look that a press shows too."""
-        return [skin.button(width, height, NORMAL, icon), skin.button(width, height, FOCUSED, icon)]
+        return [skin.button(width, height, NORMAL, icon, flat=True, icon_size=GLYPH),
+                skin.button(width, height, FOCUSED, icon, icon_size=GLYPH)]
 
     def worded(text, lit):
-        face = skin.button(BUTTON, BUTTON, FOCUSED if lit else NORMAL)
         ink = skin.accent if lit else skin.text
-        return face.add(label(text, BUTTON, BUTTON, 18, ink, weight=700))
+        return skin.button(BUTTON, BUTTON, NORMAL, flat=True).add(label(text, BUTTON, BUTTON, 18, ink, weight=700))
 
     def worded_pair(text, lit=False):
         return [worded(text, lit), skin.button(BUTTON, BUTTON, FOCUSED).add(label(text, BUTTON, BUTTON, 18,
@@ -28,7 +31,8 @@ def draw(skin):
     repeats = ("trending_flat", "repeat_one", "repeat", "playlist_play", "shuffle")
     pictures = {
         ids.IDB_ADOPLY_PLAY: pair("play_arrow"),
-        ids.IDB_ADOPLY_STOP: pair("stop") + pair("pause") + [skin.button(BUTTON, BUTTON, DISABLED, "stop")],
+        ids.IDB_ADOPLY_STOP: pair("stop") + pair("pause") + [skin.button(BUTTON, BUTTON, DISABLED, "stop", flat=True,
+                                                                          icon_size=GLYPH)],
         ids.IDB_ADOPLY_SEEK_PREV: pair("fast_rewind") + pair("fast_forward"),
         ids.IDB_ADOPLY_PREV: pair("skip_previous") + pair("skip_next"),
         ids.IDB_ADOPLY_REPEAT_NONE: [picture for icon in repeats for picture in pair(icon)],

@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 namespace {
@@ -107,6 +108,19 @@ TEST_F(PlayScreen, ATapOnTheLyricsShowsThemOverTheWholeScreenWithTheVolumeKeysUn
     device.Key("exit");
     EXPECT_TRUE(device.WaitWindow(kScreen));
     EXPECT_TRUE(ScreenShown());
+}
+
+TEST_F(PlayScreen, TheStateIconIsASignBesideItsTextWithNoFaceOfAButton)
+{
+    // The sign stands in the middle of its 40 px square below the cover; around it, the screen's ground shows
+    // as it does beside the square, where a button would have its face.
+    constexpr POINT kBeside{12, 320};
+    constexpr std::array<POINT, 4> kAroundTheSign{{{19, 320}, {36, 303}, {36, 337}, {53, 320}}};
+    PlayingATone();
+    ASSERT_TRUE(device.WaitIdle());
+    const COLORREF ground = device.Pixel(kBeside.x, kBeside.y);
+    for (const POINT at : kAroundTheSign)
+        EXPECT_EQ(device.Pixel(at.x, at.y), ground) << at.x << ", " << at.y;
 }
 
 TEST_F(PlayScreen, AnExitJustAfterTheStartIsIgnoredAndALaterOneLeavesTheMusicPlaying)
