@@ -42,9 +42,9 @@ private:
 struct File::State {
     /// Only a file that can be written keeps a journal for the power-loss mode, so an open for reading
     /// costs no look at the mode.
-    State(int opened, Location where, bool appending, bool writable)
+    State(int opened, Location where, bool appending, bool journalling)
         : descriptor(opened), location(std::move(where)), mountCount(location.volume->MountCount()), appends(appending),
-          journals(writable && power_loss::IsOn())
+          journals(journalling)
     {
     }
 
@@ -56,7 +56,8 @@ struct File::State {
             FailWithHostError();
             return nullptr;
         }
-        return std::make_unique<State>(opened, std::move(location), flags & O_APPEND, (flags & O_ACCMODE) != O_RDONLY);
+        return std::make_unique<State>(opened, std::move(location), flags & O_APPEND,
+                                       (flags & O_ACCMODE) != O_RDONLY && power_loss::IsOn());
     }
 
     static bool Usable(const std::unique_ptr<State>& state)
@@ -227,7 +228,7 @@ bool File::OpenFile(std::u16string_view path, Mode mode, Stamps stamps)
         if (auto opened = Location::OpenPlainFile(path, O_RDONLY)) {
             // Only a replacement needs to know where its file is.
             m_state = std::make_unique<State>(opened->second, Location{.volume = opened->first}, /*appending=*/false,
-                                              /*writable=*/false);
+                                              /*journalling=*/false);
             return true;
         }
     }
@@ -281,7 +282,8 @@ std::optional<bool> File::CreateFreeName(std::u16string_view path, Mode mode, St
     const int opened = OpenKnownFile(folder, flags | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, kFilePermissions);
     if (opened < 0)
         return std::nullopt;
-    m_state = std::make_unique<State>(opened, std::move(location), mode == Mode::Append, /*writable=*/true);
+    // The walk to the free name has just heard all that the host told, so the mode is known without asking again.
+    m_state = std::make_unique<State>(opened, std::move(location), mode == Mode::Append, power_loss::IsOnAsLastTold());
     m_state->made = true;
     if (stamps == Stamps::Device)
         metadata.Write(opened);

@@ -180,6 +180,13 @@ struct Walk {
     }
 };
 
+/// The names of the device's home that this process follows, as the host has told of them.
+struct HomeNames {
+    std::string path;
+    int watch = -1;
+    std::unordered_map<std::string, bool, NameHash, std::equal_to<>> present;
+};
+
 struct Folders {
     std::mutex mutex;
     /// The host's channel of changes, once opened; -1 when the host has none for us.
@@ -192,6 +199,7 @@ struct Folders {
     /// which may send a walk elsewhere.
     std::uint64_t changes = 1;
     Walk lastWalk;
+    HomeNames home;
 
     Folders()
     {
@@ -206,6 +214,7 @@ struct Folders {
             ++changes;
             indexes.clear();
             watched.clear();
+            home = {};
             // A child's copy of the parent's channel is left alone: it may be closed already, and its
             // number reused.
             opened = true;
@@ -217,6 +226,8 @@ struct Folders {
     void Forget(std::unordered_map<std::string, Index>::iterator index)
     {
         ++changes;
+        if (index->second.watch >= 0 && index->second.watch == home.watch)
+            home = {};
         if (index->second.watch >= 0) {
             inotify_rm_watch(notifier, index->second.watch);
             watched.erase(index->second.watch);
@@ -242,12 +253,33 @@ struct Folders {
     {
         while (!indexes.empty())
             Forget(indexes.begin());
+        ForgetHome();
+    }
+
+    void ForgetHome()
+    {
+        if (home.watch >= 0 && !watched.contains(home.watch))
+            inotify_rm_watch(notifier, home.watch);
+        home = {};
+    }
+
+    /// What the host tells of the home's own names.
+    void ApplyToHome(const inotify_event& event)
+    {
+        if (event.mask & (IN_DELETE_SELF | IN_MOVE_SELF | IN_IGNORED | IN_UNMOUNT))
+            return ForgetHome();
+        if (event.len == 0)
+            return;
+        if (const auto followed = home.present.find(std::string_view(event.name)); followed != home.present.end())
+            followed->second = (event.mask & (IN_CREATE | IN_MOVED_TO)) != 0;
     }
 
     void Apply(const inotify_event& event)
     {
         if (event.mask & IN_Q_OVERFLOW)
             return ForgetAll();
+        if (event.wd == home.watch)
+            ApplyToHome(event);
         const auto folder = watched.find(event.wd);
         if (folder == watched.end())
             return;
@@ -426,6 +458,27 @@ std::optional<std::string> FindInFolder(const std::string& folder, std::u16strin
         index = folders.Read(folder, *status, unkept);
     const Index::Named* found = index ? index->Find(name) : nullptr;
     return found ? std::optional(found->first) : std::nullopt;
+}
+
+std::optional<bool> HeardInHome(const std::string& name)
+{
+    Folders& folders = TheFolders();
+    const std::lock_guard lock(folders.mutex);
+    if (!folders.Notified())
+        return std::nullopt;
+    HomeNames& home = folders.home;
+    if (home.watch < 0 || home.path != DeviceHome()) {
+        folders.ForgetHome();
+        home.path = DeviceHome();
+        // Watched first, so that no change between the look and the watching goes untold.
+        home.watch = inotify_add_watch(folders.notifier, home.path.c_str(), kChanges | IN_ONLYDIR | IN_DONT_FOLLOW);
+        if (home.watch < 0)
+            return std::nullopt;
+    }
+    const auto [followed, fresh] = home.present.try_emplace(name);
+    if (fresh)
+        followed->second = access((home.path + '/' + name).c_str(), F_OK) == 0;
+    return followed->second;
 }
 
 void NoteNewName(const std::string& folder, const std::string& hostName)

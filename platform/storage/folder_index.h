@@ -24,6 +24,10 @@ std::u16string DeviceName(std::string_view hostName);
 /// The host's spelling of the name.
 std::optional<std::string> FindInFolder(const std::string& folder, std::u16string_view name);
 
+/// Whether a name stands in the device's home, as the host had told up to the last walk through remembered folders
+/// (each of which first reads all that the host has told). Nothing where the host does not tell.
+std::optional<bool> HeardInHome(const std::string& name);
+
 /// Tells that this process has just made the name, so that filling a folder does not read it over and over.
 void NoteNewName(const std::string& folder, const std::string& hostName);
 

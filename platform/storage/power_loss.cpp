@@ -5,6 +5,7 @@
 #include "platform/storage/power_loss.h"
 
 #include "platform/kernel/device.h"
+#include "platform/storage/folder_index.h"
 #include "platform/storage/host_file.h"
 #include "platform/types.h"
 
@@ -286,6 +287,13 @@ namespace power_loss {
 bool IsOn()
 {
     return IsPowerLossOn(DeviceHome());
+}
+
+bool IsOnAsLastTold()
+{
+    static const std::string kJournalName(kJournalFolder.substr(1));
+    const auto heard = HeardInHome(kJournalName);
+    return heard ? *heard : IsOn();
 }
 
 void BeforeWrite(int descriptor, std::uint64_t offset, std::uint64_t size)

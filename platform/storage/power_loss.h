@@ -46,6 +46,8 @@ namespace power_loss {
 
 /// Whether this process journals: read once per file opened.
 bool IsOn();
+/// The same, right after a walk through remembered folders: from what the host told up to it, where it tells.
+bool IsOnAsLastTold();
 /// Before bytes are written from `offset` on.
 void BeforeWrite(int descriptor, std::uint64_t offset, std::uint64_t size);
 /// Before the file takes a new size.

@@ -4,6 +4,7 @@
 #include "platform/storage/file.h"
 #include "platform/storage/file_system.h"
 #include "platform/storage/power_loss.h"
+#include "platform/text/format.h"
 
 #include <gmock/gmock.h>
 
@@ -172,6 +173,23 @@ TEST_F(PowerLoss, NamesMadeOrMovedAreKeptAndNothingIsJournalledWhileTheModeIsOff
         EXPECT_EQ(qv::platform::CutPower(device.Home(), 1).Files(), 0);
     }
     EXPECT_EQ(Outcome(kSaved), "new");
+}
+
+TEST_F(PowerLoss, AFileMadeWhereItsFolderIsKnownIsJournalledFromTheMomentTheModeIsOnUntilItIsOff)
+{
+    EXPECT_TRUE(CreateDirectory(u"\\NandFlash\\Made"));
+    File(u"\\NandFlash\\Made\\first", File::Mode::Create).Write(kOld);
+    int made = 0;
+    for (const bool on : {false, true, false, true, true, false}) {
+        SCOPED_TRACE(made);
+        if (on)
+            qv::platform::TurnOnPowerLoss(device.Home());
+        else
+            qv::platform::TurnOffPowerLoss(device.Home());
+        File file(qv::Format(u"\\NandFlash\\Made\\%d", ++made), File::Mode::CreateNew);
+        EXPECT_TRUE(file.Write(kNew));
+        EXPECT_EQ(qv::platform::CutPower(device.Home(), 1).Files(), on ? 1 : 0);
+    }
 }
 
 } // namespace
