@@ -217,6 +217,8 @@ bool File::Open(std::u16string_view path, Mode mode, Stamps stamps)
 std::vector<File> File::OpenEach(std::span<const std::u16string_view> paths)
 {
     std::vector<File> files(paths.size());
+    if (paths.empty())
+        return files;
     const std::uint64_t told = CatchUpWithHost();
     DWORD error = ERROR_SUCCESS;
     for (std::size_t i = 0; i < paths.size(); ++i) {
