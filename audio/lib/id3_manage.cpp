@@ -5,10 +5,12 @@
 #include "core/util/log.h"
 #include "platform/storage/file.h"
 #include "platform/storage/file_system.h"
+#include "platform/text/unicode.h"
 
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <span>
 #include <unordered_map>
 
 namespace {
@@ -109,6 +111,15 @@ void CQV_ID3Manage::Update(std::string_view operation, bool save)
         SaveMusicLibaray();
 }
 
+/// A song that the library does not hold yet.
+struct CQV_ID3Manage::NewSong {
+    std::u16string path;
+    /// Only names with a character that stands for bad bytes can be given twice in a folder.
+    bool mayRepeat = false;
+    /// Reading its tags opens it.
+    bool opens = false;
+};
+
 void CQV_ID3Manage::RansackFileList(const std::u16string& folder, Scan& scan)
 {
     if (folder == m_DirList.strSkipDir)
@@ -117,34 +128,71 @@ void CQV_ID3Manage::RansackFileList(const std::u16string& folder, Scan& scan)
     if (!entries.empty() && GetLastError() != ERROR_NO_MORE_FILES)
         qv::Log("CQV_ID3Manage::RansackFileList: FindNextFile() return error: %u\r\n", GetLastError());
 
-    std::u16string path;
-    for (const qv::FoundName& entry : entries) {
-        path.assign(folder).append(entry.name);
-        if (entry.isFolder) {
-            RansackFileList(path + u'\\', scan);
+    std::vector<NewSong> songs;
+    for (auto entry = entries.begin(); entry != entries.end();) {
+        if (entry->isFolder) {
+            RansackFileList(folder + entry->name + u'\\', scan);
+            ++entry;
             continue;
         }
-        if (!m_pfnIsMusicFile || !m_pfnIsMusicFile(entry.name))
-            continue;
-        if (++scan.m_uRansackCount > MusicCatalogue::kMostFilesEach)
+        // The files up to the next folder: the new songs among them are read together.
+        bool full = false;
+        songs.clear();
+        for (; entry != entries.end() && !entry->isFolder; ++entry) {
+            if (!m_pfnIsMusicFile || !m_pfnIsMusicFile(entry->name))
+                continue;
+            if ((full = ++scan.m_uRansackCount > MusicCatalogue::kMostFilesEach))
+                break;
+            std::u16string path = folder + entry->name;
+            if (const auto known = scan.indexOfPath.find(path); known != scan.indexOfPath.end()) {
+                scan.found[known->second] = true;
+                continue;
+            }
+            const bool mayRepeat = entry->name.find(qv::kReplacementCharacter) != std::u16string::npos;
+            const bool opens = HasTagsToRead(path);
+            songs.push_back({std::move(path), mayRepeat, opens});
+        }
+        AddSongs(songs, scan);
+        if (full)
             return;
+    }
+}
 
-        if (const auto known = scan.indexOfPath.find(path); known != scan.indexOfPath.end()) {
-            scan.found[known->second] = true;
-            continue;
+void CQV_ID3Manage::AddSongs(std::vector<NewSong>& songs, Scan& scan)
+{
+    // Opened a few at a time, which asks the host less often whether their folder has moved.
+    constexpr std::size_t kOpenedTogether = 32;
+    std::vector<std::u16string_view> opening;
+    for (std::size_t first = 0; first < songs.size(); first += kOpenedTogether) {
+        const std::span batch = std::span(songs).subspan(first, std::min(kOpenedTogether, songs.size() - first));
+        opening.clear();
+        for (const NewSong& song : batch) {
+            if (song.opens)
+                opening.push_back(song.path);
         }
-        // A song whose tags the storage failed to give is left for the next scan to read again, rather than
-        // kept for good under names that are not its own.
-        MUSIC_ID3_INFO info;
-        bool unreadable = false;
-        const bool tagged = GetID3InfoFromFile(path, info, &unreadable);
-        if (unreadable)
-            continue;
-        const std::size_t index = GetCount();
-        scan.indexOfPath.emplace(m_catalogue.m_TotalFileList.emplace_back(std::move(path)), index);
-        scan.found.push_back(true);
-        if (tagged)
-            FileAdd2ClassifyFileList(info, scan);
+        std::vector<qv::File> opened = qv::File::OpenEach(opening);
+        auto file = opened.begin();
+        for (NewSong& song : batch) {
+            qv::File own = song.opens ? std::move(*file++) : qv::File();
+            if (song.mayRepeat) {
+                if (const auto known = scan.indexOfPath.find(song.path); known != scan.indexOfPath.end()) {
+                    scan.found[known->second] = true;
+                    continue;
+                }
+            }
+            // A song whose tags the storage failed to give is left for the next scan to read again, rather than
+            // kept for good under names that are not its own.
+            MUSIC_ID3_INFO info;
+            bool unreadable = false;
+            const bool tagged = ReadTags(song.path, std::move(own), info, &unreadable);
+            if (unreadable)
+                continue;
+            const std::size_t index = GetCount();
+            scan.indexOfPath.emplace(m_catalogue.m_TotalFileList.emplace_back(std::move(song.path)), index);
+            scan.found.push_back(true);
+            if (tagged)
+                FileAdd2ClassifyFileList(info, scan);
+        }
     }
 }
 

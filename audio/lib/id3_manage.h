@@ -3,6 +3,7 @@
 #pragma once
 
 #include "audio/lib/music_types.h"
+#include "platform/storage/file.h"
 
 #include <functional>
 #include <string_view>
@@ -75,6 +76,13 @@ private:
     void ClearLibrary() { m_catalogue = {}; }
     void Update(std::string_view operation, bool save);
     void RansackFileList(const std::u16string& folder, Scan& scan);
+    struct NewSong;
+    /// Reads the new songs, given in their order, and adds each whose tags the storage gave.
+    void AddSongs(std::vector<NewSong>& songs, Scan& scan);
+    /// The same as GetID3InfoFromFile, with the song opened already where its kind has tags to read.
+    bool ReadTags(std::u16string_view path, qv::File opened, MUSIC_ID3_INFO& info, bool* unreadable) const;
+    /// Whether reading the tags opens the file.
+    static bool HasTagsToRead(std::u16string_view path);
     void FileAdd2ClassifyFileList(const MUSIC_ID3_INFO& info, Scan& scan);
     /// Keeps the files whose flag is set.
     void UpdateMusicLBWithFileDel(const std::vector<bool>& kept);

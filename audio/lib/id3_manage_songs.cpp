@@ -41,7 +41,19 @@ std::u16string_view ExtensionOf(qv::ByteSpan picture)
 
 } // namespace
 
+bool CQV_ID3Manage::HasTagsToRead(std::u16string_view path)
+{
+    const TAG_TYPE type = TagTypeOf(path);
+    return type == TAG_TYPE_OGG || type == TAG_TYPE_APE || type == TAG_TYPE_FLAC || type == TAG_TYPE_ID3V2
+           || type == TAG_TYPE_ASF;
+}
+
 bool CQV_ID3Manage::GetID3InfoFromFile(std::u16string_view path, MUSIC_ID3_INFO& info, bool* unreadable) const
+{
+    return ReadTags(path, HasTagsToRead(path) ? qv::File(path) : qv::File(), info, unreadable);
+}
+
+bool CQV_ID3Manage::ReadTags(std::u16string_view path, qv::File opened, MUSIC_ID3_INFO& info, bool* unreadable) const
 {
     CleanID3Info(info);
     if (unreadable)
@@ -53,14 +65,14 @@ bool CQV_ID3Manage::GetID3InfoFromFile(std::u16string_view path, MUSIC_ID3_INFO&
     };
     const TAG_TYPE type = TagTypeOf(path);
     if (type == TAG_TYPE_OGG || type == TAG_TYPE_APE || type == TAG_TYPE_FLAC) {
-        const TagFileStream file(path);
+        const TagFileStream file(std::move(opened));
         info = GetOtherFileID3Info(file, type);
         return readable(file);
     }
     if (type != TAG_TYPE_ID3V2 && type != TAG_TYPE_ASF)
         return false;
 
-    const TagFileStream file(path);
+    const TagFileStream file(std::move(opened));
     const bool isWma = type == TAG_TYPE_ASF;
     if (!qv::Succeeded(file.IsOpen(), "%s::file.Open(%s) return FALSE!\r\n",
                        isWma ? "GetWmaFileID3Info" : "GetMP3FileID3Info", path))

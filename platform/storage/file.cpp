@@ -212,20 +212,49 @@ File::~File()
 
 bool File::Open(std::u16string_view path, Mode mode, Stamps stamps)
 {
+    return Open(path, mode, stamps, /*catchUp=*/true);
+}
+
+std::vector<File> File::OpenEach(std::span<const std::u16string_view> paths)
+{
+    std::vector<File> files(paths.size());
+    if (paths.empty())
+        return files;
+    const std::uint64_t told = CatchUpWithHost();
+    DWORD error = ERROR_SUCCESS;
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        if (!files[i].Open(paths[i], Mode::Read, Stamps::Device, /*catchUp=*/false))
+            error = GetLastError();
+    }
+    // What the host tells is queued by the change itself, so with nothing told no file opened by a folder that had
+    // moved on. Else each is opened again, after hearing it.
+    if (CatchUpWithHost() != told) {
+        error = ERROR_SUCCESS;
+        for (std::size_t i = 0; i < paths.size(); ++i) {
+            if (!files[i].Open(paths[i]))
+                error = GetLastError();
+        }
+    }
+    SetLastError(error);
+    return files;
+}
+
+bool File::Open(std::u16string_view path, Mode mode, Stamps stamps, bool catchUp)
+{
     Close();
     if (storage_faults::Fails(StorageOperation::Open, path))
         return false;
-    if (OpenFile(path, mode, stamps)) {
+    if (OpenFile(path, mode, stamps, catchUp)) {
         m_state->path = path;
         m_state->deviceStamps = stamps == Stamps::Device;
     }
     return IsOpen();
 }
 
-bool File::OpenFile(std::u16string_view path, Mode mode, Stamps stamps)
+bool File::OpenFile(std::u16string_view path, Mode mode, Stamps stamps, bool catchUp)
 {
     if (mode == Mode::Read) {
-        if (auto opened = Location::OpenPlainFile(path, O_RDONLY)) {
+        if (auto opened = Location::OpenPlainFile(path, O_RDONLY, catchUp)) {
             // Only a replacement needs to know where its file is.
             m_state = std::make_unique<State>(opened->second, Location{.volume = opened->first}, /*appending=*/false,
                                               /*journalling=*/false);

@@ -49,6 +49,9 @@ public:
     ~File();
 
     bool Open(std::u16string_view path, Mode mode = Mode::Read, Stamps stamps = Stamps::Device);
+    /// Opens each file for reading, as Open does, in their order; the last error is the last failure's. The host is
+    /// asked once, after all have opened, whether a folder on their way changed meanwhile: quicker for many files.
+    static std::vector<File> OpenEach(std::span<const std::u16string_view> paths);
     void Close();
     bool IsOpen() const { return m_state != nullptr; }
     explicit operator bool() const { return IsOpen(); }
@@ -77,7 +80,8 @@ public:
 private:
     friend class FileReplacement;
     struct State;
-    bool OpenFile(std::u16string_view path, Mode mode, Stamps stamps);
+    bool Open(std::u16string_view path, Mode mode, Stamps stamps, bool catchUp);
+    bool OpenFile(std::u16string_view path, Mode mode, Stamps stamps, bool catchUp);
     /// Nothing when only the full walk of the path can tell.
     std::optional<bool> CreateFreeName(std::u16string_view path, Mode mode, Stamps stamps);
     std::unique_ptr<State> m_state;

@@ -198,6 +198,8 @@ struct Folders {
     /// Counts every folder forgotten and every name that the host tells of outside the last walk's folder, each of
     /// which may send a walk elsewhere.
     std::uint64_t changes = 1;
+    /// Counts every change that the host has told of, and every new start of the channel.
+    std::uint64_t told = 0;
     Walk lastWalk;
     HomeNames home;
 
@@ -212,6 +214,7 @@ struct Folders {
         if (forked || !opened) {
             forked = false;
             ++changes;
+            ++told;
             indexes.clear();
             watched.clear();
             home = {};
@@ -276,6 +279,7 @@ struct Folders {
 
     void Apply(const inotify_event& event)
     {
+        ++told;
         if (event.mask & IN_Q_OVERFLOW)
             return ForgetAll();
         if (event.wd == home.watch)
@@ -498,7 +502,7 @@ namespace {
 /// folder: the file's folder path is then the folder's. Called under the lock.
 std::optional<const Index::Named*> WalkKnownFolders(Folders& folders, const std::string& volumeFolder,
                                                     std::span<const std::u16string_view> names, KnownFile& file,
-                                                    const Index*& folder)
+                                                    const Index*& folder, bool catchUp = true)
 {
     file.folder.reset();
     if (names.empty())
@@ -509,7 +513,8 @@ std::optional<const Index::Named*> WalkKnownFolders(Folders& folders, const std:
     const bool walked = walk.Leads(volumeFolder, way, folders.changes);
     if (!walked && !folders.indexes.contains(volumeFolder))
         return std::nullopt;
-    folders.Catch();
+    if (catchUp)
+        folders.Catch();
     if (walked && walk.Leads(volumeFolder, way, folders.changes)) {
         file.folderPath = walk.folderPath;
         AssignUtf8(file.name, names.back());
@@ -541,12 +546,13 @@ std::optional<const Index::Named*> WalkKnownFolders(Folders& folders, const std:
 
 } // namespace
 
-bool FindKnownFile(const std::string& volumeFolder, std::span<const std::u16string_view> names, KnownFile& file)
+bool FindKnownFile(const std::string& volumeFolder, std::span<const std::u16string_view> names, KnownFile& file,
+                   bool catchUp)
 {
     Folders& folders = TheFolders();
     const std::lock_guard lock(folders.mutex);
     const Index* folder = nullptr;
-    const auto found = WalkKnownFolders(folders, volumeFolder, names, file, folder);
+    const auto found = WalkKnownFolders(folders, volumeFolder, names, file, folder, catchUp);
     if (!found || !*found || (*found)->second.kind == Kind::Folder)
         return false;
     file.folder = folder->handle;
@@ -554,6 +560,14 @@ bool FindKnownFile(const std::string& volumeFolder, std::span<const std::u16stri
     file.plain = (*found)->second.kind == Kind::File;
     file.version = (*found)->second.version;
     return true;
+}
+
+std::uint64_t CatchUpWithHost()
+{
+    Folders& folders = TheFolders();
+    const std::lock_guard lock(folders.mutex);
+    folders.Catch();
+    return folders.told;
 }
 
 bool FindFreeName(const std::string& volumeFolder, std::span<const std::u16string_view> names, KnownFile& file)

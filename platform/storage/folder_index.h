@@ -47,8 +47,14 @@ struct KnownFile {
 
 /// False unless every folder on the way is remembered and each name on the way is a folder. The
 /// names are the path's components after the volume. The file's strings are reused, so that one
-/// kept for the purpose makes no allocation once they have grown.
-bool FindKnownFile(const std::string& volumeFolder, std::span<const std::u16string_view> names, KnownFile& file);
+/// kept for the purpose makes no allocation once they have grown. Unless it is told not to catch up, it first hears
+/// what the host has to tell.
+bool FindKnownFile(const std::string& volumeFolder, std::span<const std::u16string_view> names, KnownFile& file,
+                   bool catchUp = true);
+
+/// Hears what the host has to tell, and gives how many changes it has told of so far. Files found without catching
+/// up are the ones that their paths name if the count is the same before they are found and after they are opened.
+std::uint64_t CatchUpWithHost();
 
 /// False unless every folder on the way is remembered and the last name, in any letter case, is free in its
 /// folder: the file then holds the folder and the name as it would be made.

@@ -162,7 +162,7 @@ std::optional<std::pair<Location, KnownFile>> Location::OfFreeName(std::u16strin
     return std::pair(std::move(location), std::move(free));
 }
 
-std::optional<std::pair<Volume*, int>> Location::OpenPlainFile(std::u16string_view path, int flags)
+std::optional<std::pair<Volume*, int>> Location::OpenPlainFile(std::u16string_view path, int flags, bool catchUp)
 {
     const auto split = ShortPath::Of(path);
     if (!split)
@@ -171,7 +171,7 @@ std::optional<std::pair<Volume*, int>> Location::OpenPlainFile(std::u16string_vi
     const std::span names = split->Names();
     // Kept from one open to the next, so that a remembered file opens without an allocation.
     thread_local KnownFile known;
-    const bool found = FindKnownFile(volume->HostFolder(), names, known);
+    const bool found = FindKnownFile(volume->HostFolder(), names, known, catchUp);
     if (found && known.plain) {
         const int descriptor = OpenKnownFile(known, flags | O_CLOEXEC | O_NOFOLLOW);
         known.folder.reset();

@@ -33,7 +33,9 @@ struct Location {
     /// Opens an existing plain file with the host's open flags, where that takes no more than one
     /// call to the host, and gives its volume and its descriptor, which the caller closes. Nothing,
     /// and no error of its own, when only OfExisting can tell.
-    static std::optional<std::pair<Volume*, int>> OpenPlainFile(std::u16string_view path, int flags);
+    /// Without catching up, a file of remembered folders is found by what they knew when the host was last heard.
+    static std::optional<std::pair<Volume*, int>> OpenPlainFile(std::u16string_view path, int flags,
+                                                                bool catchUp = true);
     /// A name that is free in a folder that this process remembers, found without asking the host, with that folder
     /// held open. Nothing, and no error of its own, when only Of can tell.
     static std::optional<std::pair<Location, KnownFile>> OfFreeName(std::u16string_view path);

@@ -36,7 +36,9 @@ private:
 
 class TagFileStream final : public TagStream {
 public:
-    explicit TagFileStream(std::u16string_view path) : m_file(path), m_size(m_file ? m_file.Size() : 0) {}
+    explicit TagFileStream(std::u16string_view path) : TagFileStream(qv::File(path)) {}
+    /// A file opened for reading, or one that could not be opened.
+    explicit TagFileStream(qv::File file) : m_file(std::move(file)), m_size(m_file ? m_file.Size() : 0) {}
 
     bool IsOpen() const { return m_file.IsOpen(); }
     std::uint64_t GetSize() const override { return m_size; }

@@ -4,6 +4,7 @@
 #include "platform/storage/host_path.h"
 #include "platform/storage/mounts.h"
 #include "platform/storage/registry.h"
+#include "platform/storage/storage_faults.h"
 #include "platform/storage/volume.h"
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
@@ -12,6 +13,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <thread>
 
 namespace {
 
@@ -219,6 +221,45 @@ TEST_F(Storage, FilesOpenedInTheOrderOfTheirListingAreTheOnesNamedWhateverChange
         const std::u16string path = u"\\NandFlash\\Songs\\" + std::u16string(read.first);
         EXPECT_EQ(qv::ReadWholeText(path).value_or(""), read.second) << qv::ToUtf8(path);
     }
+}
+
+TEST_F(Storage, FilesOpenedTogetherAreTheOnesNamedEvenWhenTheirFolderMovesWhileTheyOpen)
+{
+    using qv::platform::StorageOperation;
+    const auto put = [this](std::string_view folder, std::string_view content) {
+        for (const char* name : {"a", "b", "c"})
+            device.Put(qv::Format("NandFlash/%s/%s.mp3", folder, name), qv::Format("%s %s", content, name));
+    };
+    put("Songs", "old");
+    ASSERT_EQ(qv::FindNames(u"\\NandFlash\\Songs\\*").size(), 3u);
+    const std::u16string_view paths[] = {u"\\NandFlash\\Songs\\a.mp3", u"\\NandFlash\\songs\\B.mp3",
+                                         u"\\NandFlash\\Songs\\none.mp3", u"\\NandFlash\\Songs\\c.mp3"};
+    const auto contents = [](const std::vector<File>& files) {
+        std::vector<std::string> read;
+        for (const File& file : files) {
+            std::string bytes(16, '\0');
+            bytes.resize(file.ReadAt(0, {reinterpret_cast<BYTE*>(bytes.data()), bytes.size()}));
+            read.push_back(bytes);
+        }
+        return read;
+    };
+    const std::vector<File> still = File::OpenEach(paths);
+    EXPECT_EQ(GetLastError(), ERROR_FILE_NOT_FOUND) << "the last failure's, though a file opened after it";
+    EXPECT_THAT(contents(still), ElementsAre("old a", "old b", "", "old c"));
+    EXPECT_FALSE(still[2]);
+
+    // Held once the first is open, while the folder moves away and another takes its name.
+    qv::platform::SetStorageFault(
+        {.operation = StorageOperation::Open, .nth = 1, .failure = qv::platform::StorageFailure::Hold});
+    std::vector<File> moved;
+    std::thread opening([&] { moved = File::OpenEach(std::span(paths).first(2)); });
+    while (qv::platform::GetStorageCounts().failed == 0)
+        std::this_thread::yield();
+    fs::rename(device.HostPath("NandFlash/Songs"), device.HostPath("NandFlash/Moved"));
+    put("Songs", "new");
+    qv::platform::ClearStorageFault();
+    opening.join();
+    EXPECT_THAT(contents(moved), ElementsAre("new a", "new b"));
 }
 
 TEST_F(Storage, AListingSeesAttributesChangedAnywhere)
