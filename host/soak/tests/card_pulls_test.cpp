@@ -12,6 +12,7 @@
 #include "apppub/pub/inbuilt_apps.h"
 #include "desktop/filemng/messages.h"
 #include "desktop/messages.h"
+#include "host/simulator/fixture/ini_values.h"
 #include "host/simulator/home.h"
 #include "host/soak/tests/program_saves.h"
 #include "host/soak/tests/soak.h"
@@ -29,6 +30,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kFiles = "CQV_FileMngDlg";
+constexpr std::string_view kCamera = "\\HideNand\\Sys\\App\\QV_Camera.exe";
+constexpr std::string_view kCameraReady = "NTCAM_NOTIFY_DISPLAY_READY";
 constexpr std::string_view kCardSeen = "SD: 0 ==> 1";
 
 /// The operations of each kind that the device counted since the fault was set.
@@ -867,6 +870,10 @@ struct CardSave {
     std::function<bool(const std::string& path, const std::string& held)> whole = {};
     /// Whether a file may hold anything, given what the folder holds: one that nothing reads yet.
     std::function<bool(const std::string& path, const std::map<std::string, std::string>& held)> unread = {};
+    /// Where the program stays in front once the save is made: what it draws then.
+    std::string_view doneText = {};
+    /// What the device holds before it is first switched on.
+    std::function<void(Device&)> boot = {};
 };
 
 /// The list of the reader's cache on the card, naming the guide once it is unpacked whole.
@@ -883,6 +890,21 @@ bool NamesTheGuide(const std::string& list)
 void PrintTo(const CardSave& save, std::ostream* out)
 {
     *out << save.id;
+}
+
+/// A picture of the camera: a JPEG from its start marker to its end marker.
+bool IsWholePicture(const std::string& path, const std::string& held)
+{
+    return path.starts_with("DSC") && path.ends_with(".jpg") && held.starts_with("\xFF\xD8")
+           && held.ends_with("\xFF\xD9");
+}
+
+void OpenTheCamera(Device& device)
+{
+    const int ready = device.LogCount(kCameraReady);
+    device.Launch(kCamera);
+    ASSERT_TRUE(device.WaitUntil([&] { return device.LogCount(kCameraReady) > ready; }));
+    ASSERT_TRUE(device.WaitIdle());
 }
 
 /// The reader, on a book of the card, turns two pages and writes on the second with the pen; leaving the book
@@ -922,11 +944,26 @@ const CardSave kCardSaves[] = {
          const auto list = held.find(std::string(kCardCacheList));
          return path.starts_with("__EpubTmp/Guide.epub/") && (list == held.end() || !NamesTheGuide(list->second));
      }},
+    // The camera, set to keep its pictures on the card, takes one beside a picture taken before.
+    {"CameraPicture",
+     "QV_Camera.exe",
+     "Storage Card/Pictures/Camera",
+     [](Device& device) {
+         device.Set("mode-switch", "on");
+         device.Put("Storage Card/Pictures/Camera/DSC0000.jpg", "\xFF\xD8 a picture taken before \xFF\xD9");
+     },
+     OpenTheCamera,
+     [](Device& device) { device.Key("ok"); },
+     "CQV_CameraDlg",
+     IsWholePicture,
+     {},
+     "Pictures left: ",
+     [](Device& device) { SetIniValue(device, "HideNand/Sys/DefSet/PublicSet.ini", "CAMERA_STORAGE_POS", "1"); }},
 };
 
 /// What a program says when a save to the card could not be made.
 constexpr std::string_view kSaveFailures[] = {"The card holding the file was removed.", "could not be saved",
-                                              "The operation failed."};
+                                              "The operation failed.", "The picture could not be taken."};
 
 /// The card pulled after each step of a program's save beside a file on it: no process crashes, the user is told
 /// unless the save was made, each file that the save writes is old or new whole once the card is back and every
@@ -936,6 +973,8 @@ class CardPullsInASave : public testing::TestWithParam<CardSave> {
 protected:
     void SetUp() override
     {
+        if (GetParam().boot)
+            GetParam().boot(device);
         device.Start();
         ASSERT_TRUE(AtHome(device));
         ASSERT_TRUE(device.WaitUntil([&] { return device.LogCount(kCardSeen) > 0; }));
@@ -968,6 +1007,11 @@ protected:
         const std::string_view window = GetParam().doneWindow;
         if (window.empty())
             return AtHome(device, 100);
+        if (const std::string_view text = GetParam().doneText; !text.empty()) {
+            Look();
+            if (!std::ranges::any_of(drawn, [&](const std::string& seen) { return seen.find(text) != seen.npos; }))
+                return false;
+        }
         return std::ranges::any_of(device.Windows(),
                                    [&](const auto& listed) { return listed.shown && listed.title == window; });
     }
@@ -988,21 +1032,34 @@ protected:
         });
     }
 
-    bool Told()
+    /// Keeps what was drawn since the last look.
+    void Look()
     {
         for (std::string& text : device.Texts())
             drawn.insert(std::move(text));
+    }
+
+    bool Told()
+    {
+        Look();
         return std::ranges::any_of(drawn, [&](const std::string& text) {
             return std::ranges::any_of(kSaveFailures,
                                        [&](std::string_view part) { return text.find(part) != text.npos; });
         });
     }
 
-    /// Home again: a box that tells of a failure is answered first.
+    /// Home again: a box that tells of a failure is answered first, once, as a program that stays in front takes
+    /// the next OK for its own.
     void Leave()
     {
-        for (int press = 0; press < 4 && !AtHome(device, 2000); ++press)
-            device.Key(Told() ? "ok" : "home");
+        for (int press = 0; press < 4 && !AtHome(device, 2000); ++press) {
+            const bool told = Told();
+            device.Key(told ? "ok" : "home");
+            if (told) {
+                device.ForgetTexts();
+                drawn.clear();
+            }
+        }
         ASSERT_TRUE(AtHome(device));
     }
 
@@ -1022,6 +1079,15 @@ protected:
         drawn.clear();
     }
 
+    /// What the program drew as it opened is not taken for what the save showed; a failure is kept.
+    void Opened()
+    {
+        const bool told = Told();
+        device.ForgetTexts();
+        drawn.clear();
+        EXPECT_FALSE(told) << "the program failed before its save";
+    }
+
     /// Runs the save once whole, from the folder as it was: the files that it changes, old and new.
     Changes Run(bool counting)
     {
@@ -1029,6 +1095,7 @@ protected:
         GetParam().open(device);
         if (HasFatalFailure())
             return {};
+        Opened();
         if (counting)
             device.Set("storage-fault", "count" + Filter());
         GetParam().save(device);
@@ -1065,6 +1132,7 @@ TEST_P(CardPullsInASave, EachFileIsOldOrNewWholeTheUserIsToldAndTheSaveSucceedsO
         Begin();
         GetParam().open(device);
         ASSERT_FALSE(HasFatalFailure());
+        Opened();
         device.Set("storage-fault", step + Filter());
         GetParam().save(device);
         // Held, or made to its end: a screen may stand before the save has begun.
