@@ -874,6 +874,8 @@ struct CardSave {
     std::string_view doneText = {};
     /// What the device holds before it is first switched on.
     std::function<void(Device&)> boot = {};
+    /// Where the program stays in front once the save is made: what it logs then.
+    std::string_view doneLog = {};
 };
 
 /// The list of the reader's cache on the card, naming the guide once it is unpacked whole.
@@ -897,6 +899,37 @@ bool IsWholePicture(const std::string& path, const std::string& held)
 {
     return path.starts_with("DSC") && path.ends_with(".jpg") && held.starts_with("\xFF\xD8")
            && held.ends_with("\xFF\xD9");
+}
+
+/// A video of the camera that plays up to its last fragment, as a power cut leaves one.
+bool IsWholeVideo(const std::string& path, const std::string& held)
+{
+    if (!path.starts_with("VID") || !path.ends_with(".mp4"))
+        return false;
+    const fs::path file = fs::temp_directory_path() / Format("card-pull-%d.mp4", getpid());
+    std::ofstream(file, std::ios::binary) << held;
+    const bool plays =
+        std::system(Format("ffmpeg -v quiet -nostdin -i '%s' -vn -f null - 2>/dev/null", file.string()).c_str()) == 0;
+    fs::remove(file);
+    return plays;
+}
+
+/// Records two seconds of video, unless the recording is held before, and stops it.
+void RecordAVideo(Device& device)
+{
+    device.Key("ok");
+    // The counter shows hours only when the time left, which follows the free space, reaches one.
+    const auto counted = [&] {
+        return std::ranges::any_of(device.Texts(),
+                                   [](const std::string& text) { return text.find("00:02 /") != text.npos; });
+    };
+    // The counts of the last fault stay once it is gone.
+    const auto held = [&] {
+        return device.Get("storage-fault").find("hold") != std::string::npos && StorageCount(device, "failed") > 0;
+    };
+    EXPECT_TRUE(device.WaitUntil([&] { return held() || counted(); }));
+    if (!held())
+        device.Key("ok");
 }
 
 void OpenTheCamera(Device& device)
@@ -959,11 +992,32 @@ const CardSave kCardSaves[] = {
      {},
      "Pictures left: ",
      [](Device& device) { SetIniValue(device, "HideNand/Sys/DefSet/PublicSet.ini", "CAMERA_STORAGE_POS", "1"); }},
+    // And records a video there, beside one recorded before.
+    {"CameraVideo",
+     "QV_Camera.exe",
+     "Storage Card/Videos/Camera",
+     [](Device& device) {
+         device.Set("mode-switch", "off");
+         device.Put("Storage Card/Videos/Camera/VID0000.mp4", "a video recorded before");
+     },
+     OpenTheCamera,
+     RecordAVideo,
+     "CQV_CameraDlg",
+     IsWholeVideo,
+     {},
+     {},
+     [](Device& device) { SetIniValue(device, "HideNand/Sys/DefSet/PublicSet.ini", "CAMERA_STORAGE_POS", "1"); },
+     "StopCaptureVideo add file"},
 };
 
 /// What a program says when a save to the card could not be made.
-constexpr std::string_view kSaveFailures[] = {"The card holding the file was removed.", "could not be saved",
-                                              "The operation failed.", "The picture could not be taken."};
+constexpr std::string_view kSaveFailures[] = {"The card holding the file was removed.",
+                                              "could not be saved",
+                                              "The operation failed.",
+                                              "The picture could not be taken.",
+                                              "The memory card was taken out",
+                                              "The recording could not be started.",
+                                              "too short"};
 
 /// The card pulled after each step of a program's save beside a file on it: no process crashes, the user is told
 /// unless the save was made, each file that the save writes is old or new whole once the card is back and every
@@ -1007,6 +1061,8 @@ protected:
         const std::string_view window = GetParam().doneWindow;
         if (window.empty())
             return AtHome(device, 100);
+        if (const std::string_view log = GetParam().doneLog; !log.empty() && device.LogCount(log) <= logged)
+            return false;
         if (const std::string_view text = GetParam().doneText; !text.empty()) {
             Look();
             if (!std::ranges::any_of(drawn, [&](const std::string& seen) { return seen.find(text) != seen.npos; }))
@@ -1086,6 +1142,8 @@ protected:
         device.ForgetTexts();
         drawn.clear();
         EXPECT_FALSE(told) << "the program failed before its save";
+        if (!GetParam().doneLog.empty())
+            logged = device.LogCount(GetParam().doneLog);
     }
 
     /// Runs the save once whole, from the folder as it was: the files that it changes, old and new.
@@ -1116,6 +1174,8 @@ protected:
     std::map<std::string, std::string> before;
     std::map<std::string, int> counts;
     std::set<std::string> drawn;
+    /// How many times the log held `doneLog` as the save began.
+    int logged = 0;
 };
 
 TEST_P(CardPullsInASave, EachFileIsOldOrNewWholeTheUserIsToldAndTheSaveSucceedsOnceTheCardIsBack)
