@@ -334,7 +334,9 @@ void File::Close()
 
 bool File::Flush()
 {
-    if (!State::Usable(m_state) || storage_faults::Fails(StorageOperation::Flush, m_state->path))
+    // A test may hold the process in the fault's check while the volume goes: it is asked after it too.
+    if (!State::Usable(m_state) || storage_faults::Fails(StorageOperation::Flush, m_state->path)
+        || !State::Usable(m_state))
         return false;
     m_state->Flush();
     return true;
@@ -378,7 +380,7 @@ bool File::Write(std::span<const BYTE> bytes)
         }
         return m_state->Changed(false);
     }
-    return m_state->Changed(m_state->Write(bytes));
+    return m_state->Changed(State::Usable(m_state) && m_state->Write(bytes));
 }
 
 bool File::Write(std::string_view bytes)
@@ -412,7 +414,7 @@ bool File::Resize(std::uint64_t size)
         return false;
     if (storage_faults::Fails(StorageOperation::Write, m_state->path))
         return m_state->Changed(false);
-    return m_state->Changed(m_state->Resize(size));
+    return m_state->Changed(State::Usable(m_state) && m_state->Resize(size));
 }
 
 FileReplacement::FileReplacement(std::u16string_view path) : m_path(path)
@@ -454,12 +456,13 @@ bool FileReplacement::Commit()
     // Told before each step, so that a power cut can be placed there (the simulator holds a program at a
     // line of its log).
     OutputDebugString(Format("Flushing the draft of %s\r\n", m_path));
-    // The content must be on the flash before its name points at it.
-    if (storage_faults::Fails(StorageOperation::Flush, m_path))
+    // The content must be on the flash before its name points at it. Each step asks again whether the volume
+    // is there, as a test may have held the process in the step's check while a card went.
+    if (storage_faults::Fails(StorageOperation::Flush, m_path) || !File::State::Usable(state))
         return false;
     state->Flush();
     OutputDebugString(Format("Replacing %s with its draft\r\n", m_path));
-    if (storage_faults::Fails(StorageOperation::Rename, m_path))
+    if (storage_faults::Fails(StorageOperation::Rename, m_path) || !File::State::Usable(state))
         return false;
     if (!m_volume->RenameHostFile(m_draftPath, state->location.Path()))
         return FailWithHostError();

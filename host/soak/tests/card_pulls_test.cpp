@@ -12,6 +12,7 @@
 #include "apppub/pub/inbuilt_apps.h"
 #include "desktop/filemng/messages.h"
 #include "desktop/messages.h"
+#include "host/simulator/fixture/ini_values.h"
 #include "host/simulator/home.h"
 #include "host/soak/tests/program_saves.h"
 #include "host/soak/tests/soak.h"
@@ -29,6 +30,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kFiles = "CQV_FileMngDlg";
+constexpr std::string_view kCamera = "\\HideNand\\Sys\\App\\QV_Camera.exe";
+constexpr std::string_view kCameraReady = "NTCAM_NOTIFY_DISPLAY_READY";
 constexpr std::string_view kCardSeen = "SD: 0 ==> 1";
 
 /// The operations of each kind that the device counted since the fault was set.
@@ -867,6 +870,12 @@ struct CardSave {
     std::function<bool(const std::string& path, const std::string& held)> whole = {};
     /// Whether a file may hold anything, given what the folder holds: one that nothing reads yet.
     std::function<bool(const std::string& path, const std::map<std::string, std::string>& held)> unread = {};
+    /// Where the program stays in front once the save is made: what it draws then.
+    std::string_view doneText = {};
+    /// What the device holds before it is first switched on.
+    std::function<void(Device&)> boot = {};
+    /// Where the program stays in front once the save is made: what it logs then.
+    std::string_view doneLog = {};
 };
 
 /// The list of the reader's cache on the card, naming the guide once it is unpacked whole.
@@ -883,6 +892,52 @@ bool NamesTheGuide(const std::string& list)
 void PrintTo(const CardSave& save, std::ostream* out)
 {
     *out << save.id;
+}
+
+/// A picture of the camera: a JPEG from its start marker to its end marker.
+bool IsWholePicture(const std::string& path, const std::string& held)
+{
+    return path.starts_with("DSC") && path.ends_with(".jpg") && held.starts_with("\xFF\xD8")
+           && held.ends_with("\xFF\xD9");
+}
+
+/// A video of the camera that plays up to its last fragment, as a power cut leaves one.
+bool IsWholeVideo(const std::string& path, const std::string& held)
+{
+    if (!path.starts_with("VID") || !path.ends_with(".mp4"))
+        return false;
+    const fs::path file = fs::temp_directory_path() / Format("card-pull-%d.mp4", getpid());
+    std::ofstream(file, std::ios::binary) << held;
+    const bool plays =
+        std::system(Format("ffmpeg -v quiet -nostdin -i '%s' -vn -f null - 2>/dev/null", file.string()).c_str()) == 0;
+    fs::remove(file);
+    return plays;
+}
+
+/// Records two seconds of video, unless the recording is held before, and stops it.
+void RecordAVideo(Device& device)
+{
+    device.Key("ok");
+    // The counter shows hours only when the time left, which follows the free space, reaches one.
+    const auto counted = [&] {
+        return std::ranges::any_of(device.Texts(),
+                                   [](const std::string& text) { return text.find("00:02 /") != text.npos; });
+    };
+    // The counts of the last fault stay once it is gone.
+    const auto held = [&] {
+        return device.Get("storage-fault").find("hold") != std::string::npos && StorageCount(device, "failed") > 0;
+    };
+    EXPECT_TRUE(device.WaitUntil([&] { return held() || counted(); }));
+    if (!held())
+        device.Key("ok");
+}
+
+void OpenTheCamera(Device& device)
+{
+    const int ready = device.LogCount(kCameraReady);
+    device.Launch(kCamera);
+    ASSERT_TRUE(device.WaitUntil([&] { return device.LogCount(kCameraReady) > ready; }));
+    ASSERT_TRUE(device.WaitIdle());
 }
 
 /// The reader, on a book of the card, turns two pages and writes on the second with the pen; leaving the book
@@ -922,11 +977,47 @@ const CardSave kCardSaves[] = {
          const auto list = held.find(std::string(kCardCacheList));
          return path.starts_with("__EpubTmp/Guide.epub/") && (list == held.end() || !NamesTheGuide(list->second));
      }},
+    // The camera, set to keep its pictures on the card, takes one beside a picture taken before.
+    {"CameraPicture",
+     "QV_Camera.exe",
+     "Storage Card/Pictures/Camera",
+     [](Device& device) {
+         device.Set("mode-switch", "on");
+         device.Put("Storage Card/Pictures/Camera/DSC0000.jpg", "\xFF\xD8 a picture taken before \xFF\xD9");
+     },
+     OpenTheCamera,
+     [](Device& device) { device.Key("ok"); },
+     "CQV_CameraDlg",
+     IsWholePicture,
+     {},
+     "Pictures left: ",
+     [](Device& device) { SetIniValue(device, "HideNand/Sys/DefSet/PublicSet.ini", "CAMERA_STORAGE_POS", "1"); }},
+    // And records a video there, beside one recorded before.
+    {"CameraVideo",
+     "QV_Camera.exe",
+     "Storage Card/Videos/Camera",
+     [](Device& device) {
+         device.Set("mode-switch", "off");
+         device.Put("Storage Card/Videos/Camera/VID0000.mp4", "a video recorded before");
+     },
+     OpenTheCamera,
+     RecordAVideo,
+     "CQV_CameraDlg",
+     IsWholeVideo,
+     {},
+     {},
+     [](Device& device) { SetIniValue(device, "HideNand/Sys/DefSet/PublicSet.ini", "CAMERA_STORAGE_POS", "1"); },
+     "StopCaptureVideo add file"},
 };
 
 /// What a program says when a save to the card could not be made.
-constexpr std::string_view kSaveFailures[] = {"The card holding the file was removed.", "could not be saved",
-                                              "The operation failed."};
+constexpr std::string_view kSaveFailures[] = {"The card holding the file was removed.",
+                                              "could not be saved",
+                                              "The operation failed.",
+                                              "The picture could not be taken.",
+                                              "The memory card was taken out",
+                                              "The recording could not be started.",
+                                              "too short"};
 
 /// The card pulled after each step of a program's save beside a file on it: no process crashes, the user is told
 /// unless the save was made, each file that the save writes is old or new whole once the card is back and every
@@ -936,6 +1027,8 @@ class CardPullsInASave : public testing::TestWithParam<CardSave> {
 protected:
     void SetUp() override
     {
+        if (GetParam().boot)
+            GetParam().boot(device);
         device.Start();
         ASSERT_TRUE(AtHome(device));
         ASSERT_TRUE(device.WaitUntil([&] { return device.LogCount(kCardSeen) > 0; }));
@@ -968,6 +1061,13 @@ protected:
         const std::string_view window = GetParam().doneWindow;
         if (window.empty())
             return AtHome(device, 100);
+        if (const std::string_view log = GetParam().doneLog; !log.empty() && device.LogCount(log) <= logged)
+            return false;
+        if (const std::string_view text = GetParam().doneText; !text.empty()) {
+            Look();
+            if (!std::ranges::any_of(drawn, [&](const std::string& seen) { return seen.find(text) != seen.npos; }))
+                return false;
+        }
         return std::ranges::any_of(device.Windows(),
                                    [&](const auto& listed) { return listed.shown && listed.title == window; });
     }
@@ -988,21 +1088,34 @@ protected:
         });
     }
 
-    bool Told()
+    /// Keeps what was drawn since the last look.
+    void Look()
     {
         for (std::string& text : device.Texts())
             drawn.insert(std::move(text));
+    }
+
+    bool Told()
+    {
+        Look();
         return std::ranges::any_of(drawn, [&](const std::string& text) {
             return std::ranges::any_of(kSaveFailures,
                                        [&](std::string_view part) { return text.find(part) != text.npos; });
         });
     }
 
-    /// Home again: a box that tells of a failure is answered first.
+    /// Home again: a box that tells of a failure is answered first, once, as a program that stays in front takes
+    /// the next OK for its own.
     void Leave()
     {
-        for (int press = 0; press < 4 && !AtHome(device, 2000); ++press)
-            device.Key(Told() ? "ok" : "home");
+        for (int press = 0; press < 4 && !AtHome(device, 2000); ++press) {
+            const bool told = Told();
+            device.Key(told ? "ok" : "home");
+            if (told) {
+                device.ForgetTexts();
+                drawn.clear();
+            }
+        }
         ASSERT_TRUE(AtHome(device));
     }
 
@@ -1022,6 +1135,17 @@ protected:
         drawn.clear();
     }
 
+    /// What the program drew as it opened is not taken for what the save showed; a failure is kept.
+    void Opened()
+    {
+        const bool told = Told();
+        device.ForgetTexts();
+        drawn.clear();
+        EXPECT_FALSE(told) << "the program failed before its save";
+        if (!GetParam().doneLog.empty())
+            logged = device.LogCount(GetParam().doneLog);
+    }
+
     /// Runs the save once whole, from the folder as it was: the files that it changes, old and new.
     Changes Run(bool counting)
     {
@@ -1029,6 +1153,7 @@ protected:
         GetParam().open(device);
         if (HasFatalFailure())
             return {};
+        Opened();
         if (counting)
             device.Set("storage-fault", "count" + Filter());
         GetParam().save(device);
@@ -1049,6 +1174,8 @@ protected:
     std::map<std::string, std::string> before;
     std::map<std::string, int> counts;
     std::set<std::string> drawn;
+    /// How many times the log held `doneLog` as the save began.
+    int logged = 0;
 };
 
 TEST_P(CardPullsInASave, EachFileIsOldOrNewWholeTheUserIsToldAndTheSaveSucceedsOnceTheCardIsBack)
@@ -1065,6 +1192,7 @@ TEST_P(CardPullsInASave, EachFileIsOldOrNewWholeTheUserIsToldAndTheSaveSucceedsO
         Begin();
         GetParam().open(device);
         ASSERT_FALSE(HasFatalFailure());
+        Opened();
         device.Set("storage-fault", step + Filter());
         GetParam().save(device);
         // Held, or made to its end: a screen may stand before the save has begun.

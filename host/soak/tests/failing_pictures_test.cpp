@@ -107,17 +107,8 @@ TEST_F(FailingStorageInAPicture, EachOperationFailingLeavesThePictureWholeOrNone
         EXPECT_EQ(device.Read(first.front()), kept) << "the picture taken before, after " << fault;
 
         // The camera takes the next picture, with the fault gone.
-        const auto before = FilesIn(device, kPictures);
-        EXPECT_EQ(Take(), kPicturesLeft) << "after " << fault;
-        const auto again = NewFiles(device, kPictures, before);
-        EXPECT_EQ(again.size(), 1u) << "after " << fault;
-        for (const std::string& path : again)
-            EXPECT_TRUE(DecodesWhole(device, path)) << path << " after " << fault;
-        ASSERT_EQ(Trouble(device.Log()), "") << "with " << fault;
-        device.Stop();
-        for (const std::string& path : FilesIn(device, kPictures))
-            if (path != first.front())
-                device.Remove(path);
+        MakesTheNextAndClearsUp(device, kPictures, first.front(), fault,
+                                [&] { EXPECT_EQ(Take(), kPicturesLeft) << "after " << fault; });
         ASSERT_FALSE(HasFailure()) << "with " << fault;
     }
     std::printf("%zu faults tried in a picture; %d told it was not taken\n", faults.size(), refused);

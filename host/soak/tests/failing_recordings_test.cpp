@@ -188,17 +188,8 @@ TEST_P(FailingStorageInARecording, EachOperationFailingLeavesARecordingWholeOrNo
         EXPECT_EQ(device.Read(first.front()), kept) << "the recording saved before, after " << fault;
 
         // The program records on, with the fault gone.
-        const auto before = FilesIn(device, kRecordings);
-        EXPECT_EQ(Record(), program.saved) << "after " << fault;
-        const auto again = NewFiles(device, kRecordings, before);
-        EXPECT_EQ(again.size(), 1u) << "after " << fault;
-        for (const std::string& path : again)
-            EXPECT_TRUE(DecodesWhole(device, path)) << path << " after " << fault;
-        ASSERT_EQ(Trouble(device.Log()), "") << "with " << fault;
-        device.Stop();
-        for (const std::string& path : FilesIn(device, kRecordings))
-            if (path != first.front())
-                device.Remove(path);
+        MakesTheNextAndClearsUp(device, kRecordings, first.front(), fault,
+                                [&] { EXPECT_EQ(Record(), program.saved) << "after " << fault; });
         ASSERT_FALSE(HasFailure()) << "with " << fault;
     }
     std::printf("%zu faults tried in %s; %d told it failed, %d of them keeping what came before it\n", faults.size(),

@@ -515,4 +515,20 @@ bool DecodesWhole(const DeviceFixture& device, std::string_view path)
     return Output(Format("ffmpeg -v error -nostdin -xerror -i '%s' -f null - 2>&1", device.HostPath(path))) == "";
 }
 
+void MakesTheNextAndClearsUp(Device& device, std::string_view folder, const std::string& kept, std::string_view fault,
+                             const std::function<void()>& make)
+{
+    const auto before = FilesIn(device, folder);
+    make();
+    const auto again = NewFiles(device, folder, before);
+    EXPECT_EQ(again.size(), 1u) << "after " << fault;
+    for (const std::string& path : again)
+        EXPECT_TRUE(DecodesWhole(device, path)) << path << " after " << fault;
+    ASSERT_EQ(Trouble(device.Log()), "") << "with " << fault;
+    device.Stop();
+    for (const std::string& path : FilesIn(device, folder))
+        if (path != kept)
+            device.Remove(path);
+}
+
 } // namespace qv::soak

@@ -112,6 +112,12 @@ private:
     DeviceFixture& m_device;
     std::vector<std::string> m_texts;
 };
+/// With the fault gone, `make` makes the next file of `folder` as the user does, checking what the program says:
+/// it must make one new file that decodes whole, and no process may have been in trouble. The device is then
+/// switched off and every file of the folder but `kept` removed, for the next fault's round.
+void MakesTheNextAndClearsUp(Device& device, std::string_view folder, const std::string& kept, std::string_view fault,
+                             const std::function<void()>& make);
+
 /// How many seconds of sound the host's decoder gets out of the file; nothing when it cannot read it.
 std::optional<double> SecondsOfSound(const DeviceFixture& device, std::string_view path);
 /// Whether the host's decoder reads every stream of the file without a fault.

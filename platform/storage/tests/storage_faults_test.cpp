@@ -18,6 +18,7 @@ using namespace qv::platform;
 using qv::File;
 
 constexpr std::u16string_view kNote = u"\\NandFlash\\Note.txt";
+constexpr std::u16string_view kCardNote = u"\\Storage Card\\Note.txt";
 
 DWORD ErrorOf(bool succeeded)
 {
@@ -193,6 +194,57 @@ TEST_F(StorageFaults, ACardPulledBetweenTheStepsOfACopyOrAMoveFailsItAndKeepsThe
     }
     EXPECT_TRUE(MoveFile(u"\\Storage Card\\song.mp3", u"\\NandFlash\\song.mp3", false));
     EXPECT_EQ(device.Read("NandFlash/song.mp3"), "la la");
+}
+
+// A program held just after one step of writing a file on the card, while the card goes: every later step
+// finds the card gone, and the file holds what the steps before made of it.
+TEST_F(StorageFaults, ACardPulledWhileAWriteIsHeldFailsEveryLaterStepAndKeepsTheFile)
+{
+    struct Case {
+        std::string_view name;
+        StorageOperation heldAfter;
+        std::function<bool()> write;
+        std::string_view holds = "old";
+    };
+    const Case cases[] = {
+        {"replacement, after its draft was made", StorageOperation::Open,
+         [] { return qv::ReplaceFile(kCardNote, "new"); }},
+        {"replacement, after its draft was written", StorageOperation::Write,
+         [] { return qv::ReplaceFile(kCardNote, "new"); }},
+        {"replacement, after its draft was flushed", StorageOperation::Flush,
+         [] { return qv::ReplaceFile(kCardNote, "new"); }},
+        {"file, after it was opened", StorageOperation::Open,
+         [] {
+             File file(kCardNote, File::Mode::Update);
+             return file.Write("new") && file.Flush();
+         }},
+        // Written in place while the card was in, and not flushed.
+        {"file, after it was written", StorageOperation::Write,
+         [] {
+             File file(kCardNote, File::Mode::Update);
+             return file.Write("new") && file.Flush();
+         },
+         "new"},
+    };
+    for (const Case& test : cases) {
+        device.Put("Storage Card/Note.txt", "old");
+        device.Set("card", "in");
+        SetStorageFault({.operation = test.heldAfter, .nth = 1, .failure = StorageFailure::Hold});
+        bool succeeded = true;
+        DWORD error = ERROR_SUCCESS;
+        std::thread writer([&] {
+            succeeded = test.write();
+            error = GetLastError();
+        });
+        while (GetStorageCounts().failed == 0)
+            std::this_thread::yield();
+        device.Set("card", "out");
+        ClearStorageFault();
+        writer.join();
+        EXPECT_FALSE(succeeded) << test.name;
+        EXPECT_EQ(error, ERROR_NOT_READY) << test.name;
+        EXPECT_EQ(device.Read("Storage Card/Note.txt"), test.holds) << test.name;
+    }
 }
 
 TEST(StorageFaultWords, ReadBackAsTheyWereWritten)
