@@ -386,7 +386,9 @@ void ReadWheel(const IniSection& section, auto& ui, int frames)
     READ(RECT);
     READ(TXT_BKGND_SIZE);
     ReadFrameRange(section, ui, frames);
-    section.Optional().Read("CROWDED_FRAME_ID", ui.CROWDED_FRAME_ID, Clamp{-1, frames - 1});
+    section.Optional().ReadList("CROWDED_FRAME_ID", ui.CROWDED_FRAME_ID);
+    for (WORD& id : ListValues(ui.CROWDED_FRAME_ID))
+        id = static_cast<WORD>(Clamp{0, frames - 1}(id));
     READ(USE_SELECT_ANI);
     for (std::size_t list = 0; list < ui.DEGREE_LIST.size(); ++list) {
         if (section.Optional().Read(Format("DEGREE_LIST%02d", list), ui.DEGREE_LIST[list]) == 0)

@@ -274,8 +274,8 @@ struct MAIN_UI {
         QV_RECT RECT;
         QV_SIZE TXT_BKGND_SIZE;
         FrameRange ICON_FRAME_ID{};
-        /// A strip of smaller icons for a ring too crowded for those of ICON_FRAME_ID; -1 for none.
-        int CROWDED_FRAME_ID = -1;
+        /// The strips of a ring too crowded for those of ICON_FRAME_ID, smallest first; none when empty.
+        qv::CountedList<WORD, kMaxFrames> CROWDED_FRAME_ID{};
         BYTE USE_SELECT_ANI = 0;
         std::array<std::array<WORD, 16>, kDegreeLists> DEGREE_LIST{};
     } WHEEL;

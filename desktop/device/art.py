@@ -22,7 +22,7 @@ PROGRAMS = {
     "ADOREC": ("mic", "brown"),
     "GAME": ("sports_esports", "rose"),
 }
-ICON_SIZES = [56, 72, 88, 104, 120, 40]
+ICON_SIZES = [56, 72, 88, 104, 120, 40, 48, 64]
 BIG_ICON_SIZE = 152
 # In the order of ICON_EXP_ID.
 EXPRESS_ICONS = ["pin", "schedule", "track_changes", "calendar_today", "history", "dashboard", "palette", "bedtime"]

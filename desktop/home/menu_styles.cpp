@@ -8,6 +8,7 @@
 #include "desktop/home/bitmaps.h"
 #include "desktop/images.h"
 
+#include <optional>
 #include <utility>
 
 namespace qv::desktop {
@@ -297,22 +298,34 @@ std::vector<int> GetWheelStrips(Bitmaps& bitmaps, std::size_t items)
 {
     const auto& ui = g_MainUI.WHEEL;
     const auto [first, last] = ui.ICON_FRAME_ID;
-    std::vector<int> strips;
+    std::vector<int> ordinary;
     for (int strip = first; strip <= last; ++strip)
-        strips.push_back(strip);
-    if (ui.CROWDED_FRAME_ID < 0 || items == 0)
-        return strips;
-
-    const BitmapData* smallest = bitmaps.IconFrame(first);
-    if (!smallest || !smallest->IsValid())
-        return strips;
-    const SIZE sizes[] = {IconStrip(smallest).size};
+        ordinary.push_back(strip);
+    const std::vector<int> crowded(ListValues(ui.CROWDED_FRAME_ID).begin(), ListValues(ui.CROWDED_FRAME_ID).end());
     qv::WheelRing ring;
-    if (!ring.SetSlots(GetWheelDegrees(items), WHEEL_FRONT_AT_BOTTOM)
-        || !qv::Overlap(ring.Places(ui.RECT.ToRect().Size(), sizes)))
-        return strips;
-    strips.insert(strips.begin(), ui.CROWDED_FRAME_ID);
-    return strips;
+    if (crowded.empty() || !ring.SetSlots(GetWheelDegrees(items), WHEEL_FRONT_AT_BOTTOM))
+        return ordinary;
+
+    // What each set shows on this ring: its smallest and largest icon that stand clear of each other, or
+    // nothing when not even its smallest do.
+    const SIZE wheel = ui.RECT.ToRect().Size();
+    const auto shown = [&](const std::vector<int>& strips) -> std::optional<std::pair<LONG, LONG>> {
+        std::vector<SIZE> sizes;
+        for (const int strip : strips) {
+            const BitmapData* bitmap = bitmaps.IconFrame(strip);
+            if (!bitmap || !bitmap->IsValid())
+                return std::nullopt;
+            sizes.push_back(IconStrip(bitmap).size);
+        }
+        const qv::FrameSizes fitting = ring.Fitting(wheel, sizes);
+        if (fitting.empty() || ring.OverlapOnTheWay(wheel, fitting))
+            return std::nullopt;
+        return std::pair{fitting.back().cy, fitting.front().cy};
+    };
+    // The set whose icons come out the larger, in front first and then at the back.
+    const auto mine = shown(ordinary);
+    const auto other = shown(crowded);
+    return other && (!mine || *other > *mine) ? crowded : ordinary;
 }
 
 } // namespace qv::desktop

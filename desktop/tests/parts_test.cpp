@@ -197,8 +197,10 @@ TEST_F(DesktopParts, AnIconHeldAtTheEdgeTurnsThePagesAndLandsOnlyWhereThereIsRoo
     EXPECT_EQ(list.GetItemNumber(2), 2);
 }
 
-// The wheel's ring, as the layout places it at rest, stands in the middle of the space between the top bar and
-// the screen's foot, and none of its icons covers another.
+// The wheel's ring, as the layout places it, stands in the middle of the space between the top bar and the
+// screen's foot; none of its icons covers another at rest or while it turns, and a fuller ring still shows
+// its back icons at a size that reads: its own smaller strips, where they come out larger than the shipped
+// page's strips would.
 TEST_F(DesktopParts, TheWheelsRingStandsCentredBetweenTheBarAndTheFootWithoutIconsCoveringEachOther)
 {
     const auto& ui = g_MainUI.WHEEL;
@@ -209,9 +211,8 @@ TEST_F(DesktopParts, TheWheelsRingStandsCentredBetweenTheBarAndTheFootWithoutIco
     ASSERT_GE(wheel.top, barBottom);
     ASSERT_LE(wheel.bottom, foot);
 
-    // The page as it is, and fuller ones, whose rings do without their largest icons, or take smaller ones, and
-    // so stand as high as their icons allow.
-    for (const std::size_t count : {IconsOfPage(0).size(), std::size_t{16}, std::size_t{20}, std::size_t{24}}) {
+    const std::size_t shipped = IconsOfPage(0).size();
+    for (std::size_t count = shipped; count <= 24; ++count) {
         std::vector<SIZE> sizes;
         std::vector<int> margins;
         for (const int strip : GetWheelStrips(bitmaps, count)) {
@@ -221,17 +222,24 @@ TEST_F(DesktopParts, TheWheelsRingStandsCentredBetweenTheBarAndTheFootWithoutIco
         }
         qv::WheelRing ring;
         ASSERT_TRUE(ring.SetSlots(GetWheelDegrees(count), WHEEL_FRONT_AT_BOTTOM));
-        const qv::IconPlaces places = ring.Places(wheel.Size(), ring.Fitting(wheel.Size(), sizes));
+        const qv::FrameSizes fitting = ring.Fitting(wheel.Size(), sizes);
+        const qv::IconPlaces places = ring.Places(wheel.Size(), fitting);
         int top = foot;
         int bottom = 0;
         for (const qv::IconPlace& place : places) {
             top = std::min<int>(top, wheel.top + place.rect.top + margins[place.frame]);
             bottom = std::max<int>(bottom, wheel.top + place.rect.bottom - margins[place.frame]);
         }
-        EXPECT_FALSE(qv::Overlap(places)) << count << " icons";
-        if (count == IconsOfPage(0).size()) {
+        for (int frame = 0; frame < ring.FramesPerTurn() / static_cast<int>(count); ++frame, ring.Advance())
+            ASSERT_FALSE(qv::Overlap(ring.Places(wheel.Size(), fitting))) << count << " icons, frame " << frame;
+        if (count == shipped) {
             EXPECT_NEAR(top - barBottom, foot - bottom, 1) << count << " icons: from " << top << " to " << bottom;
+            std::vector<LONG> heights;
+            std::ranges::transform(fitting, std::back_inserter(heights), &SIZE::cy);
+            EXPECT_THAT(heights, ElementsAre(56, 72, 88, 104));
         }
+        EXPECT_GE(fitting.front().cy, 48) << count << " icons";
+        EXPECT_GE(fitting.size(), 2U) << count << " icons";
         EXPECT_GE(top, barBottom) << count << " icons";
         EXPECT_LE(bottom, foot) << count << " icons";
     }

@@ -154,8 +154,28 @@ void BookBrowser::LoadPreview(bool redraw)
         return;
     m_szText = m_ListCtrl.HasFocItem() ? LoadPreviewText(m_ListCtrl.GetFocItemID()) : u"";
     m_TextDisp.AttachText(m_szText);
+    ShowButtonStates(redraw);
     if (redraw)
         DrawPreview(WindowDC(m_hWnd));
+}
+
+bool BookBrowser::Acts(UINT command) const
+{
+    switch (command) {
+    case WM_PUB_FILE_ATTRIBUTE:
+    case WM_PUB_FILE_RENAME:
+    case WM_PUB_FILE_DELETE:
+    case WM_EBKLST_EDIT:
+        return m_ListCtrl.HasFocItem();
+    default:
+        return true;
+    }
+}
+
+void BookBrowser::ShowButtonStates(bool redraw)
+{
+    for (const BUTTON_RES_EX& button : kIcons)
+        m_Window.DisableIconBarBtn(button.message, !Acts(button.message), redraw);
 }
 
 std::string BookBrowser::PretreatText(std::string_view bytes, UINT codePage)
@@ -174,7 +194,7 @@ void BookBrowser::DrawPreview(HDC dc)
 {
     if (!m_TextDisp.Update(dc) || !m_szText.empty())
         return;
-    const TitlePage page = m_ListCtrl.HasFocItem() ? PreviewTitle(m_ListCtrl.GetFocItemID()) : TitlePage{};
+    const TitlePage page = PreviewTitle(m_ListCtrl.HasFocItem() ? m_ListCtrl.GetFocItemID() : -1);
     if (page.title.empty())
         CenterImage(dc, PreviewRect(), g_hEBookRes, page.picture != 0 ? page.picture : IDB_EBK_WATERMARK);
     else

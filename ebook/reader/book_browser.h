@@ -34,7 +34,11 @@ protected:
         std::u16string caption;
         UINT picture = 0;
     };
+    /// For an item of -1, what the preview of a list without entries shows.
     virtual TitlePage PreviewTitle(int /*item*/) const { return {}; }
+    /// Whether a button's command would act on the list as it is; one that would not is greyed. Those that
+    /// act on an entry need one in focus.
+    virtual bool Acts(UINT command) const;
     virtual void OpenFocusedItem() = 0;
     virtual void OnPopMenu(LPARAM point) = 0;
     /// The exit key was pressed briefly; held, it always closes the screen.
@@ -71,6 +75,7 @@ private:
     [[nodiscard]] bool InitTextDisp();
     bool Load();
     void DrawPreview(HDC dc);
+    void ShowButtonStates(bool redraw);
     void OnSetting();
     void OnMenuKey(LPARAM point);
 

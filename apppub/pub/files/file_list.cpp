@@ -134,6 +134,7 @@ bool CQV_FileManage::Load(std::u16string_view path, FILE_TYPE filter, FILE_SORT_
                           bool recursive)
 {
     m_sort = sort;
+    m_filter = filter;
     m_dir = CQV_FileName::GetDirFromPath(path);
     // A pattern without its folder, or one too long, is no request for the storages.
     if (m_dir.empty())
@@ -247,7 +248,11 @@ int CQV_FileManage::Add(const qv::FileInfo& found, bool sorted)
 {
     if (found.IsFolder())
         return Insert(m_folders, RecordOf(found), sorted ? FILE_SORT_BY_NAME : FILE_SORT_NONE);
-    return GetFolderCount() + Insert(m_files, RecordOf(found), sorted ? m_sort : FILE_SORT_NONE);
+    // One that the filter would not have taken is told as any file is.
+    QV_FILE_DATA record = RecordOf(found, m_filter);
+    if (record.FileType != m_filter)
+        record = RecordOf(found);
+    return GetFolderCount() + Insert(m_files, std::move(record), sorted ? m_sort : FILE_SORT_NONE);
 }
 
 int CQV_FileManage::Add(std::u16string_view path, bool sorted)

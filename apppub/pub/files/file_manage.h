@@ -43,6 +43,7 @@ public:
 
     // These give a list index or kNotFound.
     int Find(std::u16string_view name) const;
+    /// A file is told by its kind as the list's own filter tells it, so that it looks as those loaded do.
     int Add(const qv::FileInfo& found, bool sorted = true);
     /// The entry must lie in the current folder.
     int Add(std::u16string_view path, bool sorted = true);
@@ -183,6 +184,7 @@ private:
     Records m_files;
     std::u16string m_dir;
     FILE_SORT_TYPE m_sort = FILE_SORT_NONE;
+    FILE_TYPE m_filter = FILE_TYPE_ALL;
     bool m_recursive = false;
     std::u16string m_showName;
 };

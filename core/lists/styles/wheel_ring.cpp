@@ -111,10 +111,19 @@ IconPlaces WheelRing::Places(SIZE wheel, FrameSizes sizes) const
 
 FrameSizes WheelRing::Fitting(SIZE wheel, FrameSizes sizes) const
 {
-    // Judged where the icons rest, so that they keep their size while the ring turns.
-    while (sizes.size() > 1 && Overlap(PlacesAt(wheel, sizes, 0)))
+    while (sizes.size() > 1 && OverlapOnTheWay(wheel, sizes))
         sizes = sizes.first(sizes.size() - 1);
     return sizes;
+}
+
+bool WheelRing::OverlapOnTheWay(SIZE wheel, FrameSizes sizes) const
+{
+    // Every frame of one step, since each step of the turn passes through the same places.
+    for (int frame = 0; frame < m_framesPerStep; ++frame) {
+        if (Overlap(PlacesAt(wheel, sizes, frame)))
+            return true;
+    }
+    return false;
 }
 
 IconPlaces WheelRing::PlacesAt(SIZE wheel, FrameSizes sizes, int frameInStep) const

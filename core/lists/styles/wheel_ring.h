@@ -34,8 +34,11 @@ public:
 
     IconPlaces Places(SIZE wheel, FrameSizes sizes) const;
     /// The sizes that a ring of so many slots can show: a crowded one does without its largest, as many as it
-    /// must for no icon at rest to cover another (with the smallest alone, the slots decide).
+    /// must for no icon to cover another, at rest or while the ring turns (with the smallest alone, the slots
+    /// decide).
     FrameSizes Fitting(SIZE wheel, FrameSizes sizes) const;
+    /// Whether two icons of these sizes cover each other anywhere on the way from one slot to the next.
+    bool OverlapOnTheWay(SIZE wheel, FrameSizes sizes) const;
 
 private:
     int Count() const { return static_cast<int>(m_angles.size()); }

@@ -93,6 +93,7 @@ bool CQV_EBookListDlg::InitContent()
     if (!BookBrowser::InitContent())
         return false;
     m_ListCtrl.SetEmptyPicture(g_hEBookRes, g_NotebookMode ? IDB_EBK_EMPTY_NOTES : IDB_EBK_EMPTY_BOOKS);
+    m_ListCtrl.SetEmptyText(ModeText("FOLDER_NONE"), ModeText("FOLDER_NONE_HOW"));
     PUB_WaitForStopAnimation(g_AppSharedData.DSKTP_SELECT_ANI, "Wait DsktpSelectAni");
     return true;
 }
@@ -194,8 +195,9 @@ int CountBooksWithin(const std::u16string& dir, int depth = 0)
 
 BookBrowser::TitlePage CQV_EBookListDlg::PreviewTitle(int item) const
 {
+    // An empty folder keeps the quiet picture of what it would hold.
     if (item < 0 || item >= m_files.GetCount())
-        return {};
+        return {.picture = g_NotebookMode ? IDB_EBK_NOTE_WATERMARK : IDB_EBK_WATERMARK};
     // A folder is named with what it holds; a text that is empty keeps the quiet picture of its kind.
     if (m_files.GetFileTypeByID(item) == FILE_TYPE_FOLDER) {
         const int books = CountBooksWithin(m_files.GetFullPathByID(item) + CQV_FileName::kSeparator);

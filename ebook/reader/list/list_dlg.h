@@ -33,6 +33,7 @@ private:
     bool CanType() const;
     bool CanEdit() const;
     bool CanCreate() const;
+    bool Acts(UINT command) const override;
     bool CheckRemovable();
     void ChangeCodePage(DWORD languageId);
     void OnDelete();

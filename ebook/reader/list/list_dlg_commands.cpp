@@ -36,6 +36,19 @@ bool CQV_EBookListDlg::CanCreate() const
     return g_NotebookMode && CanType() && !CQV_FileManage::IsRootDir(m_files.GetCurDir());
 }
 
+bool CQV_EBookListDlg::Acts(UINT command) const
+{
+    switch (command) {
+    case WM_EBKLST_EDIT:
+        return CanEdit();
+    case WM_EBKLST_NEW_NOTEBOOK:
+    case WM_EBKLST_NEW_FOLDER:
+        return CanCreate();
+    default:
+        return BookBrowser::Acts(command);
+    }
+}
+
 void CQV_EBookListDlg::OnPopMenu(LPARAM point)
 {
     const bool hasItem = m_ListCtrl.HasFocItem();

@@ -211,6 +211,39 @@ TEST_F(BookList, TheNotebookMakesAndEditsNotesAndStaysInItsFolder)
     Leave();
 }
 
+// A notebook without notes says so and how to write one, and its edit and delete buttons are greyed until
+// there is a note for them; the buttons that make a note or a folder stay lit.
+TEST_F(BookList, AnEmptyNotebookSaysHowToFillItAndGreysWhatWouldActOnANote)
+{
+    constexpr POINT kNewNote{548, 72}, kNewFolder{604, 72}, kEdit{660, 72}, kDelete{716, 72};
+    const auto lit = [&](POINT centre) {
+        // The glyph of a lit button is drawn in the text colour, near white on the dark skin's bar.
+        constexpr int kHalf = 12, kBright = 0xC0;
+        int count = 0;
+        for (int step = -kHalf; step < kHalf; ++step) {
+            for (const COLORREF pixel :
+                 {device.Pixel(centre.x + step, centre.y), device.Pixel(centre.x, centre.y + step)})
+                count += GetRValue(pixel) > kBright && GetGValue(pixel) > kBright && GetBValue(pixel) > kBright;
+        }
+        return count > 0;
+    };
+
+    Launch("NOTEBOOK");
+    EXPECT_THAT(device.Texts(), AllOf(Contains("No notes here"), Contains("Press New note to write one.")));
+    EXPECT_TRUE(lit(kNewNote) && lit(kNewFolder));
+    EXPECT_FALSE(lit(kEdit));
+    EXPECT_FALSE(lit(kDelete));
+
+    Command(WM_EBKLST_NEW_NOTEBOOK);
+    TypeQ();
+    TypeQ();
+    ASSERT_TRUE(device.Exists("NandFlash/Notebook/q.txt"));
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_TRUE(lit(kEdit));
+    EXPECT_TRUE(lit(kDelete));
+    Leave();
+}
+
 TEST_F(BookList, TheSettingsDefaultsAreThoseOfTheDefaultsFileAndHoldOnlyOnConfirmation)
 {
     constexpr POINT kDefaults{223, 444}, kOk{400, 444}, kCancel{575, 444};

@@ -198,6 +198,22 @@ TEST_F(FileManage, KeepsItsOrderAsEntriesComeAndChange)
     EXPECT_EQ(list.GetFullPathByID(6), u"");
 }
 
+// An entry added to a list, made or renamed there, looks as those the list loaded: a note in the notebook's
+// list is a note, not a plain text; what its filter would not have taken is told as any file is.
+TEST_F(FileManage, AnAddedEntryIsToldAsTheListsOwnFilterTellsIt)
+{
+    PutAll("NandFlash/N/", {"a.txt", "b.txt", "c.avi"});
+    Files notes;
+    ASSERT_TRUE(notes.Load(u"\\NandFlash\\N\\a.txt", FILE_TYPE_NOTEBOOK, FILE_SORT_BY_NAME, false));
+    ASSERT_EQ(notes.GetFileTypeIconByID(0), FILE_ICON_NOTEBOOK);
+    const int added = notes.Add(u"\\NandFlash\\N\\b.txt");
+    EXPECT_EQ(notes.GetFileTypeByID(added), FILE_TYPE_NOTEBOOK);
+    EXPECT_EQ(notes.GetFileTypeIconByID(added), FILE_ICON_NOTEBOOK);
+    ASSERT_EQ(Files::ReNamePath(u"\\NandFlash\\N\\b.txt", u"d.txt"), FILMNG_NO_ERROR);
+    EXPECT_EQ(notes.GetFileTypeIconByID(notes.RenameAt(added, u"d.txt")), FILE_ICON_NOTEBOOK);
+    EXPECT_EQ(notes.GetFileTypeIconByID(notes.Add(u"\\NandFlash\\N\\c.avi")), FILE_ICON_VIDEO);
+}
+
 TEST_F(FileManage, CopiesMovesAndDeletesWholeTrees)
 {
     PutAll("NandFlash/T/", {"a.txt", "b.mp3", "sub/c.txt", "empty/"});

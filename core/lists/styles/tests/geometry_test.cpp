@@ -119,6 +119,23 @@ TEST(WheelRing, ACrowdedRingShowsSmallerIconsThatStandClearOfEachOther)
     }
 }
 
+// Slots spaced unevenly, closer at the sides: their icons stand apart where they rest, but two of the larger
+// ones meet on the way from one slot to the next, so the ring shows two sizes fewer.
+TEST(WheelRing, AnIconThatWouldCoverItsNeighbourOnTheWayIsLeftOutToo)
+{
+    constexpr SIZE kWheel{736, 406};
+    constexpr WORD kAngles[] = {270, 302, 324, 339, 353, 6,   17,  28,  42,  56,  72,
+                                90,  108, 124, 138, 152, 163, 174, 187, 201, 216, 238};
+    WheelRing ring;
+    ASSERT_TRUE(ring.SetSlots(kAngles, WHEEL_FRONT_AT_BOTTOM));
+    EXPECT_FALSE(Overlap(ring.Places(kWheel, std::span(kSizes).first(4))));
+    const FrameSizes sizes = ring.Fitting(kWheel, kSizes);
+    ASSERT_EQ(sizes.size(), 2U);
+    for (int frame = 0; frame < ring.FramesPerTurn() / std::ssize(kAngles); ++frame, ring.Advance())
+        EXPECT_FALSE(Overlap(ring.Places(kWheel, sizes))) << "frame " << frame;
+    EXPECT_TRUE(ring.OverlapOnTheWay(kWheel, std::span(kSizes).first(3)));
+}
+
 TEST(WheelRing, GlidesToTheNextSlotAndTurnsRoundWhereItStands)
 {
     constexpr WORD kAngles[] = {270, 0, 90, 180};
