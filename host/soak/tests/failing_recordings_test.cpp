@@ -290,7 +290,7 @@ TEST_F(FailingStorageInAFirmwareImage, EachOperationFailingLeavesNoHalfImageTell
 {
     const std::string filter = Format("in %s", kSettingsProgram);
 
-    // Once counting, from the yes on: the image read, the area cleared and written, the settings copied.
+    // Once counting, from the yes on: the settings copied, the image read, the area cleared and written.
     const std::string first = NewPayload();
     const std::string settingsFirst = Offer("2.0", first);
     ASSERT_FALSE(HasFatalFailure());
@@ -307,6 +307,7 @@ TEST_F(FailingStorageInAFirmwareImage, EachOperationFailingLeavesNoHalfImageTell
 
     int told = 0;
     long round = 0;
+    std::string wentThrough;
     const auto faults = FaultsToTry(counts, FaultsPerSave(), random);
     for (const std::string& fault : Stretch(faults)) {
         Trying(fault);
@@ -320,16 +321,19 @@ TEST_F(FailingStorageInAFirmwareImage, EachOperationFailingLeavesNoHalfImageTell
         EXPECT_GT(Counts(device.Get("storage-operations")).failed, 0) << fault << " never came";
         device.Set("storage-fault", "none");
 
-        // The loader finds the old image or the new one whole; an index of zeros is no image at all. An upgrade that
-        // went on to the restart has written all of it, and kept the settings whole for the new system.
+        // The loader finds the old image or the new one whole; an area cleared, or an index of zeros, is no image at
+        // all. An upgrade that went on to the restart has written all of it, and kept the settings whole for the new
+        // system.
         const std::string held = Area();
         const bool whole = held.starts_with(payload);
-        EXPECT_TRUE(held == before || whole || held.substr(0, kIndexBytes) == std::string(kIndexBytes, '\0'))
+        const std::string index = held.substr(0, kIndexBytes);
+        EXPECT_TRUE(held == before || whole || index.empty() || index == std::string(kIndexBytes, '\0'))
             << "after " << fault << ": an index over " << held.size() << " bytes of another image";
         if (failed) {
             ++told;
             EXPECT_FALSE(whole) << "told that it failed, with the new image written whole, after " << fault;
         } else {
+            wentThrough += (wentThrough.empty() ? "" : ", ") + fault;
             EXPECT_TRUE(whole) << "restarted without the new image, after " << fault;
             EXPECT_EQ(device.Read(std::string(kSettingsCopy)), settings)
                 << "restarted without the settings for the new system, after " << fault;
@@ -352,7 +356,8 @@ TEST_F(FailingStorageInAFirmwareImage, EachOperationFailingLeavesNoHalfImageTell
         device.Stop();
         ASSERT_FALSE(HasFailure()) << "with " << fault;
     }
-    std::printf("%zu faults tried in a firmware image; %d told it failed\n", faults.size(), told);
+    std::printf("%zu faults tried in a firmware image; %d told it failed; went through: %s\n", faults.size(), told,
+                wentThrough.c_str());
 }
 
 } // namespace
