@@ -9,7 +9,6 @@
 #include "host/simulator/fixture/ini_values.h"
 #include "host/soak/tests/program_saves.h"
 #include "host/soak/tests/soak.h"
-#include "package/firmware_image.h"
 #include "platform/text/format.h"
 
 #include <algorithm>
@@ -212,12 +211,10 @@ INSTANTIATE_TEST_SUITE_P(, FailingStorageInARecording, testing::ValuesIn(kRecord
 // new system, and start the device again.
 
 constexpr std::string_view kSettingsProgram = "QV_Main.exe";
-constexpr std::string_view kImagePath = "NandFlash/new.qv";
 constexpr std::string_view kSettingsCopy = "NandFlash/__PublicSet.ini";
 constexpr std::string_view kSettings = "HideNand/Sys/Set/PublicSet.ini";
 /// Two whole blocks of the writer's and a part of one, so that both of its writes come, and then the index.
 constexpr std::size_t kPayloadBytes = (128 << 10) * 5 / 2;
-constexpr std::size_t kIndexBytes = 512;
 constexpr std::string_view kUpgradeFailed = "The upgrade failed.";
 constexpr std::string_view kRebooted = "ReBoot: OK";
 constexpr std::string_view kHomeShown = "after MainMenuShown";
@@ -243,16 +240,9 @@ protected:
     /// are while it asks, which a start changes.
     std::string Offer(std::string_view version, const std::string& payload)
     {
-        const auto header = package::FirmwareHeader{"QV", "Reader", std::string(version)}.Serialize();
-        device.Put(std::string(kImagePath), std::string(header.begin(), header.end()) + payload);
         SwitchOnToTheHomeScreen(device);
         EXPECT_FALSE(HasFatalFailure());
-        soak::Run(device, APP_ID_SYSMNG, "CQV_SysMngMenuDlg");
-        Keys(device, {"ok", "ok"});
-        EXPECT_TRUE(device.WaitWindow("CQV_UpgradeDlg"));
-        EXPECT_TRUE(device.WaitIdle());
-        Keys(device, {"ok", "ok", "up", "ok"});
-        EXPECT_TRUE(device.WaitText(std::string(version)));
+        OfferFirmwareImage(device, version, payload);
         return device.Read(std::string(kSettings));
     }
 
@@ -325,10 +315,9 @@ TEST_F(FailingStorageInAFirmwareImage, EachOperationFailingLeavesNoHalfImageTell
         // all. An upgrade that went on to the restart has written all of it, and kept the settings whole for the new
         // system.
         const std::string held = Area();
-        const bool whole = held.starts_with(payload);
-        const std::string index = held.substr(0, kIndexBytes);
-        EXPECT_TRUE(held == before || whole || index.empty() || index == std::string(kIndexBytes, '\0'))
-            << "after " << fault << ": an index over " << held.size() << " bytes of another image";
+        const auto state = HeldFirmware(held, before, payload);
+        const bool whole = state == FirmwareHeld::Whole;
+        EXPECT_TRUE(state) << "after " << fault << ": an index over " << held.size() << " bytes of another image";
         if (failed) {
             ++told;
             EXPECT_FALSE(whole) << "told that it failed, with the new image written whole, after " << fault;

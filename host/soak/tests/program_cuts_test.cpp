@@ -16,7 +16,6 @@
 #include "host/simulator/home.h"
 #include "host/soak/tests/program_saves.h"
 #include "host/soak/tests/soak.h"
-#include "package/firmware_image.h"
 #include "platform/storage/power_loss.h"
 
 #include <algorithm>
@@ -62,6 +61,12 @@ constexpr std::string_view kPackageFolder = "NandFlash/A/";
 long Cuts()
 {
     return FromEnvironment("QV_SOAK_PROGRAM_CUTS", 2);
+}
+
+void Count(std::optional<FirmwareHeld> state, int& old, int& withoutIndex, int& whole)
+{
+    if (state)
+        ++(*state == FirmwareHeld::Old ? old : *state == FirmwareHeld::Whole ? whole : withoutIndex);
 }
 
 class ProgramPowerCuts : public testing::Test {
@@ -110,16 +115,9 @@ protected:
     {
         std::string payload(bytes, '\0');
         std::ranges::generate(payload, [&] { return static_cast<char>(random()); });
-        const auto header = package::FirmwareHeader{"QV", "Reader", std::string(version)}.Serialize();
-        device.Put("NandFlash/new.qv", std::string(header.begin(), header.end()) + payload);
         device.Start();
         EXPECT_TRUE(AtHome(device));
-        soak::Run(device, APP_ID_SYSMNG, "CQV_SysMngMenuDlg");
-        Keys(device, {"ok", "ok"});
-        EXPECT_TRUE(device.WaitWindow("CQV_UpgradeDlg"));
-        EXPECT_TRUE(device.WaitIdle());
-        Keys(device, {"ok", "ok", "up", "ok"});
-        EXPECT_TRUE(device.WaitText(std::string(version)));
+        OfferFirmwareImage(device, version, payload);
         return std::pair{std::move(payload), device.Read("HideNand/Sys/Set/PublicSet.ini")};
     }
 
@@ -687,16 +685,9 @@ TEST_F(ProgramPowerCuts, AFirmwareCutWhileItIsWrittenIsOldWithoutAnIndexOrWhole)
 
         // The first sector is the index that makes an image valid, and it is written last.
         const std::string held = fs::exists(firmware) ? Content(firmware) : "";
-        const std::string index = held.substr(0, kSectorBytes);
-        if (held == before) {
-            ++old;
-        } else if (held.starts_with(payload)) {
-            ++whole;
-        } else {
-            ++withoutIndex;
-            EXPECT_TRUE(index == std::string(index.size(), '\0'))
-                << "after cut " << cut << ": an index over " << held.size() << " bytes of the image";
-        }
+        const auto state = HeldFirmware(held, before, payload);
+        EXPECT_TRUE(state) << "after cut " << cut << ": an index over " << held.size() << " bytes of the image";
+        Count(state, old, withoutIndex, whole);
         const std::string copy = device.Read(settingsCopy);
         EXPECT_TRUE(copy.empty() || copy == copyBefore || copy == settings) << settingsCopy << " after cut " << cut;
 
@@ -754,22 +745,14 @@ TEST_F(ProgramPowerCuts, AFirmwareCutJustAfterEachOfItsWritesIsOldWithoutAnIndex
         heldCuts += StorageCount(device, "failed") > 0 ? 1 : 0;
         CutPower(device);
 
-        // The first sector is the index that makes an image valid, and it is written last.
         const std::string held = area();
-        const std::string index = held.substr(0, kSectorBytes);
-        if (held == before) {
-            ++old;
-        } else if (held.starts_with(payload)) {
-            ++whole;
-        } else {
-            ++withoutIndex;
-            EXPECT_TRUE(index.empty() || index == std::string(kSectorBytes, '\0'))
-                << "after the cut after write " << write << ": an index over " << held.size() << " bytes";
-        }
+        const auto state = HeldFirmware(held, before, payload);
+        EXPECT_TRUE(state) << "after the cut after write " << write << ": an index over " << held.size() << " bytes";
+        Count(state, old, withoutIndex, whole);
         const std::string copy = device.Read(settingsCopy);
         EXPECT_TRUE(copy.empty() || copy == copyBefore || copy == settings)
             << settingsCopy << " after the cut after write " << write;
-        if (held.starts_with(payload) && held != before) {
+        if (state == FirmwareHeld::Whole) {
             EXPECT_EQ(copy, settings) << "the new image without the settings for it, after write " << write;
         }
         device.Start();
