@@ -1,6 +1,5 @@
 // The internal flash: the user's disk, and the reserved area that holds the firmware.
 #include "platform/drivers/driver_table.h"
-#include "platform/kernel/device.h"
 #include "platform/storage/mounts.h"
 #include "platform/storage/power_loss.h"
 #include "platform/storage/reserved_area.h"
