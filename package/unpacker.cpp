@@ -42,16 +42,23 @@ CheckResult Unpacker::Check() const
     return package::Check(std::move(*source), m_codePage, m_journal);
 }
 
-DEC_ERROR_CODE Unpacker::Decode(const std::u16string& targetDir, const Actions& actions) const
+DEC_ERROR_CODE Unpacker::Decode(const std::u16string& targetDir, const Actions& actions, bool* unreadable) const
 {
+    if (unreadable)
+        *unreadable = false;
     auto source = Open(kOpenFailed);
-    if (!source)
+    if (!source) {
+        if (unreadable)
+            *unreadable = true;
         return DEC_OPEN_FAILED;
+    }
     m_journal("Begin to decode %s to %s\r\n", m_package, targetDir);
     (void)CreateDirectories(targetDir); // each file's folder is made again, and its failure journaled, below
 
     Reader reader(std::move(*source), m_codePage, m_journal);
     DEC_ERROR_CODE code = Apply(reader, targetDir.ends_with(u'\\') ? targetDir : targetDir + u'\\', actions);
+    if (unreadable)
+        *unreadable = reader.Unreadable();
     if (code == DEC_OK && actions.finish && !actions.finish())
         code = DEC_INCOMPLETE;
     if (code == DEC_OK)
@@ -61,12 +68,14 @@ DEC_ERROR_CODE Unpacker::Decode(const std::u16string& targetDir, const Actions& 
     return code;
 }
 
-bool Unpacker::Extract(std::u16string_view name, const std::u16string& destination) const
+bool Unpacker::Extract(std::u16string_view name, const std::u16string& destination, bool* unreadable) const
 {
-    auto reader = Find(name);
+    auto reader = Find(name, unreadable);
     if (!reader)
         return false;
     const DEC_ERROR_CODE code = WriteDecoderFile(*reader, destination, Compare::Size);
+    if (unreadable)
+        *unreadable = reader->Unreadable();
     if (code != DEC_OK)
         m_journal("GetFileFromPackage: Failed(EC: %d) to get file!\r\n", code);
     return code == DEC_OK;
@@ -90,16 +99,23 @@ std::optional<Source> Unpacker::Open(std::string_view failure) const
                   }};
 }
 
-std::optional<Reader> Unpacker::Find(std::u16string_view name) const
+std::optional<Reader> Unpacker::Find(std::u16string_view name, bool* unreadable) const
 {
+    if (unreadable)
+        *unreadable = false;
     m_journal("GetFileFromPackage: To get: %s!\r\n", name);
     auto source = Open("GetFileFromPackage: Open package file %s failed!\r\n");
-    if (!source)
+    if (!source) {
+        if (unreadable)
+            *unreadable = true;
         return std::nullopt;
+    }
     Reader reader(std::move(*source), m_codePage, m_journal);
     while (const Record* record = reader.Next())
         if (record->mark == Mark::Copy && EqualsNoCase(reader.Text(), name) && reader.CheckPath())
             return reader;
+    if (unreadable)
+        *unreadable = reader.Unreadable();
     m_journal("GetFileFromPackage: Can't find the file in package!\r\n");
     return std::nullopt;
 }

@@ -25,17 +25,19 @@ public:
 
     CheckResult Check() const;
     /// Writes the files below a folder, which is made when it is missing. The check code is not
-    /// compared, and a failure leaves what has been written: check first.
-    DEC_ERROR_CODE Decode(const std::u16string& targetDir, const Actions& actions = {}) const;
+    /// compared, and a failure leaves what has been written: check first. `unreadable` tells, as the
+    /// check's result does, that the storage failed to open or read the package.
+    DEC_ERROR_CODE Decode(const std::u16string& targetDir, const Actions& actions = {},
+                          bool* unreadable = nullptr) const;
 
     /// Writes one file, found by its path in the package in any letter case.
-    bool Extract(std::u16string_view name, const std::u16string& destination) const;
+    bool Extract(std::u16string_view name, const std::u16string& destination, bool* unreadable = nullptr) const;
     std::optional<DWORD> SizeOf(std::u16string_view name) const;
 
 private:
     std::optional<Source> Open(std::string_view failure) const;
     /// A reader whose current record is that file.
-    std::optional<Reader> Find(std::u16string_view name) const;
+    std::optional<Reader> Find(std::u16string_view name, bool* unreadable = nullptr) const;
     DEC_ERROR_CODE Apply(Reader& reader, const std::u16string& targetDir, const Actions& actions) const;
 
     /// Writes the reader's current file, up to three times if it does not read back as it should.

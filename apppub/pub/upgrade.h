@@ -41,15 +41,16 @@ public:
     // ---- Packages ----
 
     /// Without a `destDir`, checks the package; with one, writes its files there. Check first: only
-    /// that pass compares the check code, and only it gives `checkCode` and `unreadable`: whether the
-    /// storage failed to open or read the package, so that a failure need not be the package's.
+    /// that pass compares the check code, and only it gives `checkCode`. Both give `unreadable`: whether
+    /// the storage failed to open or read the package, so that a failure need not be the package's.
     static DEC_ERROR_CODE DecoderPacketToDir(std::u16string_view package, std::u16string_view destDir = {},
                                              std::u16string* dataVersion = nullptr, DWORD* checkCode = nullptr,
                                              bool* unreadable = nullptr);
     /// Without a `destDir`, `name` is a full path below SYS_DIR and the file is written there. With
     /// one, it is the path inside the package, and the file goes into that folder under its own name.
+    /// `unreadable` as above.
     static bool GetFileFromPackage(std::u16string_view package, std::u16string_view name,
-                                   std::u16string_view destDir = {});
+                                   std::u16string_view destDir = {}, bool* unreadable = nullptr);
     /// `name` is the path inside the package.
     static std::optional<DWORD> GetFileSizeInPackage(std::u16string_view package, std::u16string_view name);
     /// Brings back one file below SYS_DIR.

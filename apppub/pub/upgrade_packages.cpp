@@ -76,7 +76,7 @@ DEC_ERROR_CODE CQV_Upgrade::DecoderPacketToDir(std::u16string_view package, std:
             *dataVersion = text;
     };
     if (!destDir.empty())
-        return Unpack(package).Decode(std::u16string(destDir), {.noteVersion = noteVersion});
+        return Unpack(package).Decode(std::u16string(destDir), {.noteVersion = noteVersion}, unreadable);
 
     const qv::package::CheckResult result = Unpack(package).Check();
     noteVersion(result.dataVersion);
@@ -87,15 +87,19 @@ DEC_ERROR_CODE CQV_Upgrade::DecoderPacketToDir(std::u16string_view package, std:
     return result.code;
 }
 
-bool CQV_Upgrade::GetFileFromPackage(std::u16string_view package, std::u16string_view name, std::u16string_view destDir)
+bool CQV_Upgrade::GetFileFromPackage(std::u16string_view package, std::u16string_view name, std::u16string_view destDir,
+                                     bool* unreadable)
 {
+    if (unreadable)
+        *unreadable = false;
     if (!destDir.empty())
-        return Unpack(package).Extract(name, std::u16string(destDir) + CQV_FileName::GetFileNameFromPath(name));
+        return Unpack(package).Extract(name, std::u16string(destDir) + CQV_FileName::GetFileNameFromPath(name),
+                                       unreadable);
 
     const std::u16string system = CQV_Pub::GetAppDir(SYS_DIR);
     if (!qv::StartsWithNoCase(name, system))
         return Report("GetFileFromPackage: Invalid path: %s!\r\n", name);
-    return Unpack(package).Extract(name.substr(system.size()), std::u16string(name));
+    return Unpack(package).Extract(name.substr(system.size()), std::u16string(name), unreadable);
 }
 
 std::optional<DWORD> CQV_Upgrade::GetFileSizeInPackage(std::u16string_view package, std::u16string_view name)

@@ -166,8 +166,10 @@ INSTALL_RESULT GetIndexIni(std::u16string_view package, bool patchMode, DEC_ERRO
                                         : INSTALL_OTHER_VERSION;
 
     CQV_FileManage::MakeAppDir(SYS_USERAPP_DIR);
-    if (!CQV_Upgrade::GetFileFromPackage(package, kIndexIni, CQV_Pub::GetAppDir(SYS_USERAPP_DIR)))
-        return CQV_Upgrade::GetFileSizeInPackage(package, kIndexIni) ? INSTALL_SYS_DISK_FULL : INSTALL_NO_INDEX;
+    if (!CQV_Upgrade::GetFileFromPackage(package, kIndexIni, CQV_Pub::GetAppDir(SYS_USERAPP_DIR), &unreadable))
+        return unreadable                                              ? INSTALL_PACKAGE_UNREADABLE
+               : CQV_Upgrade::GetFileSizeInPackage(package, kIndexIni) ? INSTALL_SYS_DISK_FULL
+                                                                       : INSTALL_NO_INDEX;
     if (const std::u16string path = CQV_Pub::GetAppPath(SYS_USERAPP_DIR, kIndexIni); !index.Open(path)) {
         Note("GetIndexIni: Can't open %s!\r\n", path);
         return INSTALL_INDEX_UNREADABLE;

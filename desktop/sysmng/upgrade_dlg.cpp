@@ -27,13 +27,27 @@ void Tell(std::string_view key)
     CQV_MsgBoxDlg::MessageBox(g_SysMngLangIni, "MESSAGE", key);
 }
 
-/// The new system takes the touch calibration from this copy.
-void KeepSettingsForNewSystem()
+std::u16string SettingsForNewSystem()
 {
-    const std::u16string copy = CQV_Pub::GetAppPath(NAND_FLASH_DIR, u"__PublicSet.ini");
-    CQV_FileManage::DeletePath(copy, /*recursive=*/false, /*removeDir=*/false, /*clearAttributes=*/true);
-    CQV_FileManage::CopyPath(CQV_Pub::GetAppPath(SYS_SET_DIR, u"PublicSet.ini"), copy);
+    return CQV_Pub::GetAppPath(NAND_FLASH_DIR, u"__PublicSet.ini");
+}
+
+void ForgetSettingsForNewSystem()
+{
+    CQV_FileManage::DeletePath(SettingsForNewSystem(), /*recursive=*/false, /*removeDir=*/false,
+                               /*clearAttributes=*/true);
+}
+
+/// The new system takes the touch calibration from this copy, so it is made before the image is written: an
+/// upgrade that cannot keep it writes nothing.
+bool KeepSettingsForNewSystem()
+{
+    const std::u16string copy = SettingsForNewSystem();
+    ForgetSettingsForNewSystem();
+    if (CQV_FileManage::CopyPath(CQV_Pub::GetAppPath(SYS_SET_DIR, u"PublicSet.ini"), copy) != FILMNG_NO_ERROR)
+        return false;
     CQV_FileManage::SetAttribution(copy, FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
+    return true;
 }
 
 } // namespace
@@ -106,11 +120,11 @@ void CQV_UpgradeDlg::Upgrade()
     if (!Confirm(image))
         return;
     Redraw();
-    if (!Write(image)) {
+    if (!KeepSettingsForNewSystem() || !Write(image)) {
+        ForgetSettingsForNewSystem();
         Tell("UPGRADE_FAILED");
         return;
     }
-    KeepSettingsForNewSystem();
     CQV_DeviceAPI::SaveFileSysFatTable();
     if (!CQV_DeviceAPI::ReBoot())
         Tell("MANUAL_REBOOT_FOR_UPGRATE");

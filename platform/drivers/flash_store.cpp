@@ -1,36 +1,20 @@
 // The internal flash: the user's disk, and the reserved area that holds the firmware.
 #include "platform/drivers/driver_table.h"
-#include "platform/kernel/device.h"
 #include "platform/storage/mounts.h"
 #include "platform/storage/power_loss.h"
-
-#include <fstream>
+#include "platform/storage/reserved_area.h"
 
 namespace qv::platform {
 namespace {
 
-constexpr std::uint64_t kReservedSectors = (128 << 20) / kFlashSectorSize;
-
-std::string ReservedAreaPath()
-{
-    return DeviceHome() + "/Firmware.bin";
-}
-
-bool ClearReservedArea()
-{
-    return std::ofstream(ReservedAreaPath()).good() || Fail(ERROR_GEN_FAILURE);
-}
+static_assert(reserved_area::kSectorSize == kFlashSectorSize);
 
 bool WriteSectors(FLASH_WRITE request)
 {
-    if (!request.data || std::uint64_t{request.firstSector} + request.sectorCount > kReservedSectors)
+    if (!request.data)
         return Fail(ERROR_INVALID_PARAMETER);
-    // This fails until the area has been cleared once, as flash does.
-    std::fstream area(ReservedAreaPath(), std::ios::in | std::ios::out | std::ios::binary);
-    area.seekp(static_cast<std::streamoff>(request.firstSector * kFlashSectorSize));
-    area.write(reinterpret_cast<const char*>(request.data),
-               static_cast<std::streamsize>(request.sectorCount * kFlashSectorSize));
-    return area.flush().good() || Fail(ERROR_GEN_FAILURE);
+    return reserved_area::Write(request.firstSector,
+                                {request.data, std::size_t{request.sectorCount} * kFlashSectorSize});
 }
 
 /// The host keeps what it has accepted through a cut of the device, so a flush is counted, and only
@@ -54,7 +38,7 @@ DriverEntry FlashStoreDriver()
                 {IOCTL_DISK_SAVE_FAT_TABLE, Action(Flush)},
                 {DISK_ARRANGE_FLASH, housekeeping},
                 {DISK_NVTFLASH_THREAD, housekeeping},
-                {IOCTL_FLASH_CLEAR_RESERVED_AREA, Action(ClearReservedArea)},
+                {IOCTL_FLASH_CLEAR_RESERVED_AREA, Action(reserved_area::Clear)},
                 {IOCTL_FLASH_INTERNAL_WRITE, Taking<FLASH_WRITE>(WriteSectors)},
             }};
 }

@@ -1,6 +1,7 @@
 #include "platform/storage/storage_faults.h"
 
 #include "platform/kernel/clock.h"
+#include "platform/kernel/device.h"
 #include "platform/kernel/error.h"
 #include "platform/kernel/process.h"
 #include "platform/kernel/shared_memory.h"
@@ -132,6 +133,10 @@ DWORD ErrorOf(StorageFailure failure)
 }
 
 } // namespace
+
+// A reboot takes the fault away, as it resets the rest of the simulated hardware, so that what a job does up to
+// its restart can be counted apart from the next start; the counts stay to be read.
+const RebootHook kEndFaultAtReboot(&ClearStorageFault);
 
 void SetStorageFault(const StorageFault& fault)
 {

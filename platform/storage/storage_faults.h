@@ -1,8 +1,8 @@
 // Storage that fails, for tests: the Nth operation of a kind, or every one from it on, fails as the
 // storage layer fails it by itself (a read or write error, a full volume, a write that stores only a
 // part, a volume that is gone). It is off until a test or the simulator sets a fault, and then holds for
-// every process of the device. Setting one starts the count anew, so a test can run a save once to count
-// its operations and then fail each of them in turn.
+// every process of the device until it is taken away or the device reboots. Setting one starts the count
+// anew, so a test can run a save once to count its operations and then fail each of them in turn.
 //
 //     qvsim set storage-fault "write 3 no-space in QV_Main.exe under \NandFlash\Notebook"
 //     qvsim get storage-operations

@@ -1,3 +1,4 @@
+#include "apppub/pub/upgrade.h"
 #include "apppub/testing/app_test.h"
 #include "desktop/packages/descriptor.h"
 #include "desktop/packages/install.h"
@@ -7,6 +8,7 @@
 #include "desktop/packages/user_app_list_dlg.h"
 #include "platform/storage/file_system.h"
 #include "platform/storage/storage_faults.h"
+#include "platform/text/unicode.h"
 
 namespace {
 
@@ -33,13 +35,18 @@ protected:
         return ImportByIndexIni(kPackage, index, kind);
     }
 
-    IMPORT_SKIN_RESULT Import(std::string_view config, std::string_view madeFor = "QV_Reader", bool complete = true)
+    void PutSkin(std::string_view config, std::string_view madeFor = "QV_Reader", bool complete = true)
     {
         device.Put("NandFlash/In/package", qv::package::MakePackage([&](qv::package::Writer& writer) {
                        writer.DataVersion(madeFor).Copy("Config.ini", qv::AsBytes(config));
                        for (const char* layout : {"CoreUI.ini", "PublicUI.ini", complete ? "MainUI.ini" : "Other.ini"})
                            writer.Copy(layout, qv::AsBytes(config));
                    }));
+    }
+
+    IMPORT_SKIN_RESULT Import(std::string_view config, std::string_view madeFor = "QV_Reader", bool complete = true)
+    {
+        PutSkin(config, madeFor, complete);
         return ImportNewSkin(kPackage, decoded);
     }
 
@@ -213,6 +220,9 @@ TEST_F(Packages, APackageThatTheStorageFailsToReadIsNotCalledDamaged)
             const INSTALL_RESULT result = GetIndexIni(kPackage, patch, decoded, index, kind);
             qv::platform::ClearStorageFault();
             ASSERT_NE(result, INSTALL_OK) << int(operation) << " " << nth;
+            // A size asked before the copy that cannot be read counts nothing, and the copy then reads it again.
+            if (result == INSTALL_OK)
+                continue;
             const std::u16string text = InstallResultText(result, decoded, patch, kPackage);
             EXPECT_NE(text.find(u"could not be read, or the device could not store it"), text.npos)
                 << int(operation) << " " << nth << " " << patch;
@@ -267,6 +277,59 @@ TEST_F(Packages, ASkinPackageThatTheStorageFailsToReadIsNotCalledDamaged)
         EXPECT_NE(ImportSkinResultText(SKIN_DECODE_FAILED, decoded, false, kPackage).find(u"package is damaged"),
                   std::u16string::npos)
             << bytes.size();
+    }
+}
+
+// Nor when the storage fails a read of the package while it is unpacked, after its check went through.
+TEST_F(Packages, ASkinPackageThatTheStorageFailsToReadWhileItIsUnpackedIsNotCalledDamaged)
+{
+    using qv::platform::StorageOperation;
+    const std::string config = "[SKIN_NAME_LIST]\nLANG_DEFAULT=Paper\n";
+    PutSkin(config);
+    const auto readsOf = [](const std::function<void()>& pass) {
+        qv::platform::SetStorageFault({.path = u"\\In\\package"});
+        pass();
+        const auto reads = qv::platform::GetStorageCounts().made[static_cast<std::size_t>(StorageOperation::Read)];
+        qv::platform::ClearStorageFault();
+        return reads;
+    };
+    const std::uint32_t checked = readsOf([] { CQV_Upgrade::DecoderPacketToDir(kPackage); });
+    const std::uint32_t unpacked = readsOf([] { CQV_Upgrade::DecoderPacketToDir(kPackage, u"\\NandFlash\\Out"); });
+    ASSERT_GT(unpacked, 2u);
+    for (const std::uint32_t nth : {checked + 1, checked + unpacked / 2, checked + unpacked}) {
+        qv::platform::SetStorageFault({.operation = StorageOperation::Read, .nth = nth, .path = u"\\In\\package"});
+        const IMPORT_SKIN_RESULT result = ImportNewSkin(kPackage, decoded);
+        ASSERT_EQ(qv::platform::GetStorageCounts().failed, 1u) << nth;
+        qv::platform::ClearStorageFault();
+        EXPECT_EQ(ImportSkinResultText(result, decoded, false, kPackage),
+                  u"The skin could not be imported: its package could not be read, or the device could not store it.")
+            << "read " << nth << " of " << checked << " and " << unpacked;
+        EXPECT_EQ(CountUserSkins(), 0u);
+    }
+    EXPECT_EQ(ImportNewSkin(kPackage, decoded), SKIN_IMPORT_OK);
+
+    // A program's or a patch's files are read from the package one by one, once the check went through.
+    const std::string files = "[FROM]\nLAST_ID=2\n1=a\n2=b\n";
+    for (const bool patch : {false, true}) {
+        const std::string app = MakeApp(
+            patch ? "PATCH_FLAG=1\n" + files + "[TO_DIR]\n1=$(SYS_DIR)\n2=$(SYS_DIR)\n" : kMaze + files, {"a", "b"});
+        device.Remove(kMazeDir);
+        device.Put("NandFlash/In/package", app);
+        const std::uint32_t checkedApp = readsOf([] { CQV_Upgrade::DecoderPacketToDir(kPackage); });
+        const std::uint32_t installed = readsOf([&] { ASSERT_EQ(Install(app, patch), INSTALL_OK); }) - checkedApp;
+        ASSERT_GT(installed, 2u);
+        for (const std::uint32_t nth : {checkedApp + 1, checkedApp + installed / 2, checkedApp + installed}) {
+            qv::platform::SetStorageFault({.operation = StorageOperation::Read, .nth = nth, .path = u"\\In\\package"});
+            const INSTALL_RESULT result = Install(app, patch);
+            qv::platform::ClearStorageFault();
+            // A size asked before the copy that cannot be read counts nothing, and the copy then reads it again.
+            if (result == INSTALL_OK)
+                continue;
+            const std::u16string text = InstallResultText(result, decoded, patch, kPackage);
+            EXPECT_NE(text.find(u"could not be read, or the device could not store it"), text.npos)
+                << "read " << nth << " of " << checkedApp << " and " << installed << ", patch " << patch << ": "
+                << qv::ToUtf8(text) << " " << result;
+        }
     }
 }
 

@@ -188,6 +188,35 @@ TEST_F(SettingsMenu, OnlyAFirmwareForThisDeviceIsWrittenAndOnlyAfterAYes)
     EXPECT_TRUE(device.WaitWindow(kHome));
 }
 
+// The new system takes the touch calibration from the copy of the settings: an upgrade that cannot keep it writes
+// nothing, and says so.
+TEST_F(SettingsMenu, AnUpgradeThatCannotKeepTheSettingsForTheNewSystemWritesNothingAndSaysSo)
+{
+    const auto upgrade = [this] {
+        Keys({"ok", "ok", "up", "ok"});
+        EXPECT_THAT(device.Texts(), Contains(HasSubstr("2.5")));
+        device.Key("ok");
+    };
+    PutFirmware("Reader");
+    OpenMenu("211");
+    Keys({"ok", "ok"});
+    Reach("CQV_UpgradeDlg");
+    for (const char* fault : {"open 1", "write 1 short-write", "rename 1"}) {
+        device.Set("storage-fault", std::string(fault) + " in QV_Main.exe under \\NandFlash\\__PublicSet");
+        upgrade();
+        EXPECT_TRUE(device.WaitText("The upgrade failed.")) << fault;
+        device.Set("storage-fault", "none");
+        EXPECT_FALSE(device.Exists("Firmware.bin")) << fault;
+        EXPECT_FALSE(device.Exists("NandFlash/__PublicSet.ini")) << fault;
+        Keys({"ok"});
+        Reach("CQV_UpgradeDlg");
+    }
+    upgrade();
+    ASSERT_TRUE(device.WaitWindow(kHome));
+    EXPECT_THAT(device.Read("Firmware.bin"), HasSubstr("the new system"));
+    EXPECT_THAT(device.Read("NandFlash/__PublicSet.ini"), HasSubstr("SCREEN_CLBR_DATA"));
+}
+
 TEST(SystemInfo, ShowsTheCapacityOnTheBoxButNeverLessThanTheRealOne)
 {
     constexpr std::uint64_t kMb = 1 << 20;

@@ -9,7 +9,6 @@
 #include "host/simulator/fixture/ini_values.h"
 #include "host/soak/tests/program_saves.h"
 #include "host/soak/tests/soak.h"
-#include "package/firmware_image.h"
 #include "platform/text/format.h"
 
 #include <algorithm>
@@ -198,6 +197,148 @@ TEST_P(FailingStorageInARecording, EachOperationFailingLeavesARecordingWholeOrNo
 
 INSTANTIATE_TEST_SUITE_P(, FailingStorageInARecording, testing::ValuesIn(kRecordingPrograms),
                          [](const auto& info) { return std::string(info.param.id); });
+
+// Firmware images: the settings write one into the flash's reserved area, keep a copy of the settings for the
+// new system, and start the device again.
+
+constexpr std::string_view kSettingsProgram = "QV_Main.exe";
+constexpr std::string_view kSettingsCopy = "NandFlash/__PublicSet.ini";
+constexpr std::string_view kSettings = "HideNand/Sys/Set/PublicSet.ini";
+/// Two whole blocks of the writer's and a part of one, so that both of its writes come, and then the index.
+constexpr std::size_t kPayloadBytes = (128 << 10) * 5 / 2;
+constexpr std::string_view kUpgradeFailed = "The upgrade failed.";
+constexpr std::string_view kRebooted = "ReBoot: OK";
+constexpr std::string_view kHomeShown = "after MainMenuShown";
+
+class FailingStorageInAFirmwareImage : public testing::Test {
+protected:
+    FailingStorageInAFirmwareImage()
+    {
+        // The settings' menu holds the upgrade alone.
+        const IniValue menu[] = {{"MAIN_MENU_NUM", "1"}, {"MAIN_MENU_LIST", "211"}};
+        SetIniValues(device, "HideNand/Sys/UI/Dark/MainUI.ini", menu);
+    }
+
+    /// A payload of its own for each image, so that an old image is told from a new one.
+    std::string NewPayload()
+    {
+        std::string payload(kPayloadBytes, '\0');
+        std::ranges::generate(payload, [&] { return static_cast<char>(random()); });
+        return payload;
+    }
+
+    /// Puts the image on the flash disk, and has the settings ask whether to write it; gives the settings as they
+    /// are while it asks, which a start changes.
+    std::string Offer(std::string_view version, const std::string& payload)
+    {
+        SwitchOnToTheHomeScreen(device);
+        EXPECT_FALSE(HasFatalFailure());
+        OfferFirmwareImage(device, version, payload);
+        return device.Read(std::string(kSettings));
+    }
+
+    /// Answers yes, and waits until the user is told that the upgrade failed, or the device has started again
+    /// to its home screen; gives whether it was told.
+    bool Upgrade()
+    {
+        Shown shown(device);
+        const int reboots = device.LogCount(kRebooted);
+        const int homes = device.LogCount(kHomeShown);
+        device.Key("ok");
+        bool failed = false;
+        EXPECT_TRUE(device.WaitUntil([&] {
+            failed = !shown.Any({kUpgradeFailed}).empty();
+            return failed || device.LogCount(kRebooted) > reboots;
+        })) << "the user was told nothing; shown: "
+            << shown.Seen();
+        if (failed) {
+            WaitForTheBoxToGo(device, kSettingsProgram, true);
+            EXPECT_TRUE(device.WaitWindow("CQV_UpgradeDlg"));
+        } else {
+            EXPECT_TRUE(device.WaitUntil([&] { return device.LogCount(kHomeShown) > homes; }));
+            EXPECT_TRUE(AtHome(device));
+        }
+        return failed;
+    }
+
+    std::string Area() { return device.Exists("Firmware.bin") ? device.Read("Firmware.bin") : ""; }
+
+    std::mt19937 random = SeededRandom();
+    Device device{{.start = false}};
+};
+
+TEST_F(FailingStorageInAFirmwareImage, EachOperationFailingLeavesNoHalfImageTellsTheUserAndTheNextUpgradeGoesThrough)
+{
+    const std::string filter = Format("in %s", kSettingsProgram);
+
+    // Once counting, from the yes on: the settings copied, the image read, the area cleared and written.
+    const std::string first = NewPayload();
+    const std::string settingsFirst = Offer("2.0", first);
+    ASSERT_FALSE(HasFatalFailure());
+    device.Set("storage-fault", "count " + filter);
+    ASSERT_FALSE(Upgrade());
+    const std::string counted = device.Get("storage-operations");
+    device.Set("storage-fault", "none");
+    ASSERT_TRUE(Area().starts_with(first));
+    ASSERT_EQ(device.Read(std::string(kSettingsCopy)), settingsFirst);
+    device.Stop();
+    std::printf("firmware image, %s: %s\n", filter.c_str(), counted.c_str());
+    const Counts counts(counted);
+    ASSERT_GT(counts.made.at("write"), 3);
+
+    int told = 0;
+    long round = 0;
+    std::string wentThrough;
+    const auto faults = FaultsToTry(counts, FaultsPerSave(), random);
+    for (const std::string& fault : Stretch(faults)) {
+        Trying(fault);
+        device.Remove(std::string(kSettingsCopy));
+        const std::string before = Area();
+        const std::string payload = NewPayload();
+        const std::string settings = Offer(Format("3.%ld", ++round), payload);
+        ASSERT_FALSE(HasFatalFailure());
+        device.Set("storage-fault", Format("%s %s", fault, filter));
+        const bool failed = Upgrade();
+        EXPECT_GT(Counts(device.Get("storage-operations")).failed, 0) << fault << " never came";
+        device.Set("storage-fault", "none");
+
+        // The loader finds the old image or the new one whole; an area cleared, or an index of zeros, is no image at
+        // all. An upgrade that went on to the restart has written all of it, and kept the settings whole for the new
+        // system.
+        const std::string held = Area();
+        const auto state = HeldFirmware(held, before, payload);
+        const bool whole = state == FirmwareHeld::Whole;
+        EXPECT_TRUE(state) << "after " << fault << ": an index over " << held.size() << " bytes of another image";
+        if (failed) {
+            ++told;
+            EXPECT_FALSE(whole) << "told that it failed, with the new image written whole, after " << fault;
+        } else {
+            wentThrough += (wentThrough.empty() ? "" : ", ") + fault;
+            EXPECT_TRUE(whole) << "restarted without the new image, after " << fault;
+            EXPECT_EQ(device.Read(std::string(kSettingsCopy)), settings)
+                << "restarted without the settings for the new system, after " << fault;
+        }
+        ASSERT_EQ(Trouble(device.Log()), "") << "with " << fault;
+
+        // With the fault gone the same image goes through, from the dialog that told the user, or offered anew.
+        std::string settingsAgain = settings;
+        if (failed) {
+            Keys(device, {"ok", "ok", "up", "ok"});
+            ASSERT_TRUE(device.WaitText(Format("3.%ld", round)));
+        } else {
+            device.Stop();
+            settingsAgain = Offer(Format("3.%ld", round), payload);
+            ASSERT_FALSE(HasFatalFailure());
+        }
+        EXPECT_FALSE(Upgrade()) << "after " << fault;
+        EXPECT_TRUE(Area().starts_with(payload)) << "after " << fault;
+        EXPECT_EQ(device.Read(std::string(kSettingsCopy)), settingsAgain) << "after " << fault;
+        device.Stop();
+        ASSERT_FALSE(HasFailure()) << "with " << fault;
+    }
+    std::printf("%zu faults tried in a firmware image; %d told it failed; went through: %s\n", faults.size(), told,
+                wentThrough.c_str());
+}
 
 } // namespace
 } // namespace qv::soak

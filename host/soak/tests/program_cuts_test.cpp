@@ -16,7 +16,6 @@
 #include "host/simulator/home.h"
 #include "host/soak/tests/program_saves.h"
 #include "host/soak/tests/soak.h"
-#include "package/firmware_image.h"
 #include "platform/storage/power_loss.h"
 
 #include <algorithm>
@@ -50,6 +49,8 @@ constexpr int kLongestWaitMs = 3000;
 /// Longer than a sample package takes to install.
 constexpr int kLongestInstallMs = 600;
 constexpr std::size_t kFirmwareBytes = 32 << 20;
+/// Two whole blocks of the writer's and a part of one.
+constexpr std::size_t kSmallFirmwareBytes = (128 << 10) * 5 / 2;
 constexpr std::size_t kSectorBytes = 512;
 /// How often a test looks at a file that the device is writing.
 constexpr int kPollMs = 20;
@@ -60,6 +61,12 @@ constexpr std::string_view kPackageFolder = "NandFlash/A/";
 long Cuts()
 {
     return FromEnvironment("QV_SOAK_PROGRAM_CUTS", 2);
+}
+
+void Count(std::optional<FirmwareHeld> state, int& old, int& withoutIndex, int& whole)
+{
+    if (state)
+        ++(*state == FirmwareHeld::Old ? old : *state == FirmwareHeld::Whole ? whole : withoutIndex);
 }
 
 class ProgramPowerCuts : public testing::Test {
@@ -92,6 +99,26 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(static_cast<long>(at)));
         }
         CutPower(device);
+    }
+
+    /// Has the settings' menu hold the upgrade alone.
+    static void UpgradeAlone(Device& device)
+    {
+        const IniValue menu[] = {{"MAIN_MENU_NUM", "1"}, {"MAIN_MENU_LIST", "211"}};
+        SetIniValues(device, "HideNand/Sys/UI/Dark/MainUI.ini", menu);
+    }
+
+    /// Puts an image with a payload of its own on the flash, and has the settings ask whether to write it; gives
+    /// its payload, so that an old image is told from a new one, and the settings as they were when the question
+    /// came.
+    std::pair<std::string, std::string> OfferFirmware(Device& device, std::string_view version, std::size_t bytes)
+    {
+        std::string payload(bytes, '\0');
+        std::ranges::generate(payload, [&] { return static_cast<char>(random()); });
+        device.Start();
+        EXPECT_TRUE(AtHome(device));
+        OfferFirmwareImage(device, version, payload);
+        return std::pair{std::move(payload), device.Read("HideNand/Sys/Set/PublicSet.ini")};
     }
 
     std::mt19937 random = SeededRandom();
@@ -617,28 +644,10 @@ TEST_F(ProgramPowerCuts, AFirmwareCutWhileItIsWrittenIsOldWithoutAnIndexOrWhole)
 {
     Device device{{.start = false}};
     platform::TurnOnPowerLoss(device.Home());
-    // The settings' menu holds the upgrade alone.
-    const IniValue menu[] = {{"MAIN_MENU_NUM", "1"}, {"MAIN_MENU_LIST", "211"}};
-    SetIniValues(device, "HideNand/Sys/UI/Dark/MainUI.ini", menu);
+    UpgradeAlone(device);
     const std::string firmware = device.Home() + "/Firmware.bin";
     const std::string settingsCopy = "NandFlash/__PublicSet.ini";
-    // Puts an image of its own on the flash, and has the settings ask whether to write it; its payload, so
-    // that an old image is told from a new one, and the settings as they were when the question came.
-    const auto write = [&](std::string_view version) {
-        std::string payload(kFirmwareBytes, '\0');
-        std::ranges::generate(payload, [&] { return static_cast<char>(random()); });
-        const auto header = package::FirmwareHeader{"QV", "Reader", std::string(version)}.Serialize();
-        device.Put("NandFlash/new.qv", std::string(header.begin(), header.end()) + payload);
-        device.Start();
-        EXPECT_TRUE(AtHome(device));
-        soak::Run(device, APP_ID_SYSMNG, "CQV_SysMngMenuDlg");
-        Keys(device, {"ok", "ok"});
-        EXPECT_TRUE(device.WaitWindow("CQV_UpgradeDlg"));
-        EXPECT_TRUE(device.WaitIdle());
-        Keys(device, {"ok", "ok", "up", "ok"});
-        EXPECT_TRUE(device.WaitText(std::string(version)));
-        return std::pair{std::move(payload), device.Read("HideNand/Sys/Set/PublicSet.ini")};
-    };
+    const auto write = [&](std::string_view version) { return OfferFirmware(device, version, kFirmwareBytes); };
     // Once without a cut, for how long the write takes: it ends as the device starts again.
     // The image's first sector, its index, is written last: once it is the new one, the write has ended.
     const auto written = [&](const std::string& payload) {
@@ -676,16 +685,9 @@ TEST_F(ProgramPowerCuts, AFirmwareCutWhileItIsWrittenIsOldWithoutAnIndexOrWhole)
 
         // The first sector is the index that makes an image valid, and it is written last.
         const std::string held = fs::exists(firmware) ? Content(firmware) : "";
-        const std::string index = held.substr(0, kSectorBytes);
-        if (held == before) {
-            ++old;
-        } else if (held.starts_with(payload)) {
-            ++whole;
-        } else {
-            ++withoutIndex;
-            EXPECT_TRUE(index == std::string(index.size(), '\0'))
-                << "after cut " << cut << ": an index over " << held.size() << " bytes of the image";
-        }
+        const auto state = HeldFirmware(held, before, payload);
+        EXPECT_TRUE(state) << "after cut " << cut << ": an index over " << held.size() << " bytes of the image";
+        Count(state, old, withoutIndex, whole);
         const std::string copy = device.Read(settingsCopy);
         EXPECT_TRUE(copy.empty() || copy == copyBefore || copy == settings) << settingsCopy << " after cut " << cut;
 
@@ -700,6 +702,67 @@ TEST_F(ProgramPowerCuts, AFirmwareCutWhileItIsWrittenIsOldWithoutAnIndexOrWhole)
         EXPECT_GT(old, 0) << "no cut left the old firmware";
         EXPECT_GT(whole, 0) << "no cut left the new firmware whole";
     }
+}
+
+// The cut falls just after one of the upgrade's writes, each time after another: the settings' copy, the
+// reserved area's blocks and its index, and the log's lines between them.
+TEST_F(ProgramPowerCuts, AFirmwareCutJustAfterEachOfItsWritesIsOldWithoutAnIndexOrWhole)
+{
+    Device device{{.start = false}};
+    platform::TurnOnPowerLoss(device.Home());
+    UpgradeAlone(device);
+    const std::string filter = "in QV_Main.exe";
+    const std::string settingsCopy = "NandFlash/__PublicSet.ini";
+    const auto area = [&] { return device.Exists("Firmware.bin") ? device.Read("Firmware.bin") : ""; };
+    // Yes to the question; the upgrade ends as the device starts again, which also takes the fault away.
+    const auto upgrade = [&](const std::function<bool()>& held) {
+        const int reboots = device.LogCount("ReBoot: OK");
+        device.Key("ok");
+        return device.WaitUntil([&] { return held() || device.LogCount("ReBoot: OK") > reboots; });
+    };
+
+    // Once to count its writes, up to the restart.
+    OfferFirmware(device, "2.0", kSmallFirmwareBytes);
+    ASSERT_FALSE(HasFatalFailure());
+    device.Set("storage-fault", "count " + filter);
+    ASSERT_TRUE(upgrade([] { return false; }));
+    ASSERT_TRUE(device.WaitUntil([&] { return device.Get("storage-fault") == "none"; }));
+    const int writes = StorageCount(device, "write");
+    CutPower(device);
+    std::printf("the firmware's upgrade writes %d times %s\n", writes, filter.c_str());
+    ASSERT_GT(writes, 4) << "the copy, two blocks and a part, and the index";
+
+    int old = 0, withoutIndex = 0, whole = 0, heldCuts = 0;
+    const auto cutAfter = WritesToCutAfter(writes, random);
+    for (const int write : cutAfter) {
+        Trying(Format("the cut after write %d", write));
+        const std::string before = area();
+        const std::string copyBefore = device.Read(settingsCopy);
+        const auto [payload, settings] = OfferFirmware(device, Format("2.%d", write), kSmallFirmwareBytes);
+        ASSERT_FALSE(HasFatalFailure());
+        device.Set("storage-fault", Format("write %d hold %s", write, filter));
+        ASSERT_TRUE(upgrade([&] { return StorageCount(device, "failed") > 0; })) << "never came to write " << write;
+        heldCuts += StorageCount(device, "failed") > 0 ? 1 : 0;
+        CutPower(device);
+
+        const std::string held = area();
+        const auto state = HeldFirmware(held, before, payload);
+        EXPECT_TRUE(state) << "after the cut after write " << write << ": an index over " << held.size() << " bytes";
+        Count(state, old, withoutIndex, whole);
+        const std::string copy = device.Read(settingsCopy);
+        EXPECT_TRUE(copy.empty() || copy == copyBefore || copy == settings)
+            << settingsCopy << " after the cut after write " << write;
+        if (state == FirmwareHeld::Whole) {
+            EXPECT_EQ(copy, settings) << "the new image without the settings for it, after write " << write;
+        }
+        device.Start();
+        ASSERT_TRUE(AtHome(device));
+        CutPower(device);
+        ++cut;
+    }
+    std::printf("%zu cuts of the firmware's upgrade after one of its %d writes, %d held before its next operation; "
+                "the image was old %d times, without an index %d times, whole %d times\n",
+                cutAfter.size(), writes, heldCuts, old, withoutIndex, whole);
 }
 
 } // namespace

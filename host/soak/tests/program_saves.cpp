@@ -5,6 +5,7 @@
 #include "host/simulator/fixture/ini_values.h"
 #include "host/simulator/fixture/media.h"
 #include "host/soak/tests/soak.h"
+#include "package/firmware_image.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -529,6 +530,31 @@ void MakesTheNextAndClearsUp(Device& device, std::string_view folder, const std:
     for (const std::string& path : FilesIn(device, folder))
         if (path != kept)
             device.Remove(path);
+}
+
+void OfferFirmwareImage(Device& device, std::string_view version, const std::string& payload)
+{
+    const auto header = package::FirmwareHeader{"QV", "Reader", std::string(version)}.Serialize();
+    device.Put("NandFlash/new.qv", std::string(header.begin(), header.end()) + payload);
+    Run(device, APP_ID_SYSMNG, "CQV_SysMngMenuDlg");
+    Keys(device, {"ok", "ok"});
+    EXPECT_TRUE(device.WaitWindow("CQV_UpgradeDlg"));
+    EXPECT_TRUE(device.WaitIdle());
+    Keys(device, {"ok", "ok", "up", "ok"});
+    EXPECT_TRUE(device.WaitText(std::string(version)));
+}
+
+std::optional<FirmwareHeld> HeldFirmware(const std::string& held, const std::string& before, const std::string& payload)
+{
+    constexpr std::size_t kIndexBytes = 512;
+    if (held == before)
+        return FirmwareHeld::Old;
+    if (held.starts_with(payload))
+        return FirmwareHeld::Whole;
+    const std::string index = held.substr(0, kIndexBytes);
+    if (index.empty() || index == std::string(kIndexBytes, '\0'))
+        return FirmwareHeld::WithoutIndex;
+    return std::nullopt;
 }
 
 } // namespace qv::soak

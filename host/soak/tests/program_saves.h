@@ -123,4 +123,15 @@ std::optional<double> SecondsOfSound(const DeviceFixture& device, std::string_vi
 /// Whether the host's decoder reads every stream of the file without a fault.
 bool DecodesWhole(const DeviceFixture& device, std::string_view path);
 
+/// Puts a firmware image of this version and payload on the flash disk, and has the settings ask, from the home
+/// screen, whether to write it.
+void OfferFirmwareImage(Device& device, std::string_view version, const std::string& payload);
+
+/// What the flash's reserved area holds after an upgrade that was cut or failed: the image it held before, the new
+/// one whole, or one without an index (the area cleared, or its first sector, which is written last, still zero),
+/// which the loader takes for no image. Nothing for an index over anything else.
+enum class FirmwareHeld { Old, WithoutIndex, Whole };
+std::optional<FirmwareHeld> HeldFirmware(const std::string& held, const std::string& before,
+                                         const std::string& payload);
+
 } // namespace qv::soak

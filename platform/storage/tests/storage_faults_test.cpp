@@ -2,6 +2,7 @@
 #include "platform/kernel/process.h"
 #include "platform/storage/file.h"
 #include "platform/storage/file_system.h"
+#include "platform/storage/reserved_area.h"
 #include "platform/storage/storage_faults.h"
 #include "platform/storage/volume.h"
 #include "platform/text/unicode.h"
@@ -161,6 +162,51 @@ TEST_F(StorageFaults, AHoldMakesTheNthOperationAndStopsAtTheNextUntilTheFaultIsT
     ClearStorageFault();
     flush.join();
     EXPECT_TRUE(flushed);
+}
+
+TEST_F(StorageFaults, TheFlashsReservedAreaFailsAsTheDiskDoesAndKeepsWhatItHeldBefore)
+{
+    namespace area = reserved_area;
+    const auto sectors = [](std::size_t count, char fill) { return std::string(count * area::kSectorSize, fill); };
+    const auto write = [](std::uint64_t first, const std::string& bytes) {
+        return area::Write(first, qv::AsBytes(bytes));
+    };
+    ASSERT_TRUE(area::Clear());
+    ASSERT_TRUE(write(0, sectors(2, 'a')));
+
+    struct Case {
+        StorageFault fault;
+        std::function<bool()> call;
+        DWORD error;
+        std::string held;
+    };
+    const Case cases[] = {
+        {FailNth(StorageOperation::Delete, 1), area::Clear, ERROR_WRITE_FAULT, sectors(2, 'a')},
+        {FailNth(StorageOperation::Write, 1, StorageFailure::NoVolume), [&] { return write(1, sectors(1, 'b')); },
+         ERROR_NOT_READY, sectors(2, 'a')},
+        // Flash programs whole sectors: half of four.
+        {FailNth(StorageOperation::Write, 1, StorageFailure::ShortWrite), [&] { return write(0, sectors(4, 'c')); },
+         ERROR_DISK_FULL, sectors(2, 'c')},
+        {{.operation = StorageOperation::Write, .nth = 1, .path = std::u16string(area::kName)},
+         [&] { return write(0, sectors(1, 'd')); },
+         ERROR_WRITE_FAULT,
+         sectors(2, 'a')},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(qv::platform::StorageFaultText(row.fault));
+        ASSERT_TRUE(area::Clear());
+        ASSERT_TRUE(write(0, sectors(2, 'a')));
+        SetStorageFault(row.fault);
+        EXPECT_EQ(ErrorOf(row.call()), row.error);
+        EXPECT_EQ(GetStorageCounts().failed, 1U);
+        ClearStorageFault();
+        EXPECT_EQ(device.Read("Firmware.bin"), row.held);
+    }
+    // A fault for the disk's files leaves the area alone, and the area takes writes again once the fault is gone.
+    SetStorageFault({.operation = StorageOperation::Write, .nth = 1, .path = u"\\NandFlash"});
+    EXPECT_TRUE(write(1, sectors(1, 'e')));
+    EXPECT_EQ(GetStorageCounts().made[static_cast<std::size_t>(StorageOperation::Write)], 0U);
+    EXPECT_EQ(device.Read("Firmware.bin"), sectors(1, 'a') + sectors(1, 'e'));
 }
 
 // The file manager finds both ends of a copy, and may be held (by the music, by the scheduler) before it
