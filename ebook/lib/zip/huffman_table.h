@@ -10,6 +10,8 @@
 namespace qv::zip {
 
 inline constexpr unsigned kLongestCode = 15;
+/// The most symbols a code of the format has: literals and lengths.
+inline constexpr std::size_t kMostSymbols = 288;
 
 /// What a code stands for, packed so that the loop that decodes takes a code and its extra bits with one shift:
 /// bits 0-5 are how many bits the two take together, 8-11 the length of the code alone, 12-15 its kind and
@@ -48,7 +50,8 @@ struct TableEntry {
 enum class PrefixCode { Empty, Incomplete, Complete, Oversubscribed };
 
 /// Fills `entries` with the table of a code: `lengths` has a code length for each symbol, 0 for an unused one, and
-/// `meanings` what the symbol stands for. Codes of up to `rootBits` are found in one step, longer ones in two.
+/// `meanings` what the symbol stands for, for at most kMostSymbols. Codes of up to `rootBits` are found in one step,
+/// longer ones in two.
 PrefixCode BuildTable(std::vector<TableEntry>& entries, std::span<const BYTE> lengths,
                       std::span<const TableEntry> meanings, unsigned rootBits);
 
