@@ -73,10 +73,17 @@ public:
         /// The entry of the code with which the bits begin, lowest first.
         Entry Find(std::uint64_t bits) const
         {
-            const Entry entry = entries[bits & ((1u << RootBits) - 1)];
+            const Entry entry = Root(bits);
             if (!entry.Is(Entry::kSubTable)) [[likely]]
                 return entry;
-            return entries[entry.Value() + (bits >> RootBits & ((1u << entry.CodeBits()) - 1))];
+            return Sub(entry, bits);
+        }
+        /// The same where the code is no longer than the root's bits; otherwise the entry of its sub-table.
+        Entry Root(std::uint64_t bits) const { return entries[bits & ((1u << RootBits) - 1)]; }
+        /// The entry of the code within the sub-table that its root entry gives.
+        Entry Sub(Entry root, std::uint64_t bits) const
+        {
+            return entries[root.Value() + (bits >> RootBits & ((1u << root.CodeBits()) - 1))];
         }
     };
     View GetView() const { return {m_entries.data()}; }
