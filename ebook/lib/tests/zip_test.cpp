@@ -1,4 +1,5 @@
 #include "ebook/lib/testing/make_book.h"
+#include "ebook/lib/zip/huffman_table.h"
 #include "ebook/lib/zip/inflate.h"
 #include "ebook/lib/zip/unzip.h"
 #include "host/simulator/fixture/device.h"
@@ -90,6 +91,79 @@ TEST_F(Zip, RefusesAStreamThatIsBrokenOrNotTheSizeItClaims)
     EXPECT_FALSE(Inflate("\x01\x01\x00\xFF\xFFx"s, 1)) << "the stored length and its complement disagree";
     EXPECT_EQ(Inflate("\x4B\x04\x02\x00"s, 4), "aaaa");
     EXPECT_FALSE(Inflate("\x4B\x04\x42\x00"s, 4)) << "the same with distance 2, before the start";
+}
+
+/// For each 15 bits, lowest first, the symbol whose code they begin with, found as the format defines the codes; -1
+/// where none.
+std::vector<int> SymbolsOfCodes(const std::vector<BYTE>& lengths)
+{
+    std::vector<int> symbols(1u << qv::zip::kLongestCode, -1);
+    unsigned code = 0;
+    for (unsigned length = 1; length <= qv::zip::kLongestCode; ++length, code <<= 1) {
+        for (std::size_t symbol = 0; symbol < lengths.size(); ++symbol) {
+            if (lengths[symbol] != length)
+                continue;
+            unsigned reversed = 0;
+            for (unsigned bit = 0; bit < length; ++bit)
+                reversed |= (code >> bit & 1) << (length - 1 - bit);
+            for (std::size_t bits = reversed; bits < symbols.size(); bits += 1u << length)
+                symbols[bits] = static_cast<int>(symbol);
+            ++code;
+        }
+    }
+    return symbols;
+}
+
+TEST_F(Zip, APrefixCodesTableFindsEachSymbolByItsCodeAndNothingWhereNoneBegins)
+{
+    using qv::zip::PrefixCode;
+    using qv::zip::TableEntry;
+    std::vector<TableEntry> meanings;
+    for (unsigned symbol = 0; symbol < qv::zip::kMostSymbols; ++symbol)
+        meanings.push_back(TableEntry::Meaning(symbol, TableEntry::kLiteral));
+
+    std::vector<BYTE> everyLength; // 1 to 15 bits, the last twice
+    for (BYTE length = 1; length <= 15; ++length)
+        everyLength.push_back(length);
+    everyLength.push_back(15);
+    std::vector<BYTE> skewed(280, 0); // many codes of each length around the root's, some longer
+    for (std::size_t symbol = 0; symbol < skewed.size(); ++symbol)
+        skewed[symbol] = symbol < 2 ? 3 : symbol < 20 ? 6 : symbol < 150 ? 9 : symbol < 240 ? 10 : 11;
+    std::vector<BYTE> holed = everyLength; // one 9-bit code and both 15-bit codes missing
+    holed[8] = holed[14] = holed[15] = 0;
+    const struct {
+        std::vector<BYTE> lengths;
+        PrefixCode kind;
+    } cases[] = {
+        {everyLength, PrefixCode::Complete},
+        {skewed, PrefixCode::Incomplete},
+        {holed, PrefixCode::Incomplete},
+        {{0, 0, 1, 0}, PrefixCode::Incomplete},
+        {{2, 2, 2, 2}, PrefixCode::Complete},
+        {{0, 0, 0}, PrefixCode::Empty},
+        {{1, 2, 2, 2}, PrefixCode::Oversubscribed},
+    };
+    for (const auto& [lengths, kind] : cases) {
+        for (const unsigned rootBits : {7u, 10u}) {
+            std::vector<TableEntry> table(3000, TableEntry{12345}); // what a table before it left
+            ASSERT_EQ(qv::zip::BuildTable(table, lengths, meanings, rootBits), kind) << lengths.size();
+            if (kind == PrefixCode::Oversubscribed)
+                continue;
+            const std::vector<int> symbols = SymbolsOfCodes(lengths);
+            int wrong = 0;
+            for (unsigned bits = 0; bits < symbols.size(); ++bits) {
+                TableEntry entry = table[bits & ((1u << rootBits) - 1)];
+                if (entry.Is(TableEntry::kSubTable))
+                    entry = table[entry.Value() + (bits >> rootBits & ((1u << entry.CodeBits()) - 1))];
+                const int symbol = symbols[bits];
+                if (symbol < 0 ? !entry.Is(TableEntry::kInvalid)
+                               : !entry.Is(TableEntry::kLiteral) || entry.Value() != unsigned(symbol)
+                                     || entry.Bits() != lengths[symbol])
+                    ++wrong;
+            }
+            EXPECT_EQ(wrong, 0) << lengths.size() << " symbols, root " << rootBits;
+        }
+    }
 }
 
 TEST_F(Zip, UnpacksFilesFoldersAndEmptyFiles)

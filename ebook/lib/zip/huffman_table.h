@@ -10,6 +10,8 @@
 namespace qv::zip {
 
 inline constexpr unsigned kLongestCode = 15;
+/// The most symbols a code of the format has: literals and lengths.
+inline constexpr std::size_t kMostSymbols = 288;
 
 /// What a code stands for, packed so that the loop that decodes takes a code and its extra bits with one shift:
 /// bits 0-5 are how many bits the two take together, 8-11 the length of the code alone, 12-15 its kind and
@@ -48,7 +50,8 @@ struct TableEntry {
 enum class PrefixCode { Empty, Incomplete, Complete, Oversubscribed };
 
 /// Fills `entries` with the table of a code: `lengths` has a code length for each symbol, 0 for an unused one, and
-/// `meanings` what the symbol stands for. Codes of up to `rootBits` are found in one step, longer ones in two.
+/// `meanings` what the symbol stands for, for at most kMostSymbols. Codes of up to `rootBits` are found in one step,
+/// longer ones in two.
 PrefixCode BuildTable(std::vector<TableEntry>& entries, std::span<const BYTE> lengths,
                       std::span<const TableEntry> meanings, unsigned rootBits);
 
@@ -70,10 +73,17 @@ public:
         /// The entry of the code with which the bits begin, lowest first.
         Entry Find(std::uint64_t bits) const
         {
-            const Entry entry = entries[bits & ((1u << RootBits) - 1)];
+            const Entry entry = Root(bits);
             if (!entry.Is(Entry::kSubTable)) [[likely]]
                 return entry;
-            return entries[entry.Value() + (bits >> RootBits & ((1u << entry.CodeBits()) - 1))];
+            return Sub(entry, bits);
+        }
+        /// The same where the code is no longer than the root's bits; otherwise the entry of its sub-table.
+        Entry Root(std::uint64_t bits) const { return entries[bits & ((1u << RootBits) - 1)]; }
+        /// The entry of the code within the sub-table that its root entry gives.
+        Entry Sub(Entry root, std::uint64_t bits) const
+        {
+            return entries[root.Value() + (bits >> RootBits & ((1u << root.CodeBits()) - 1))];
         }
     };
     View GetView() const { return {m_entries.data()}; }

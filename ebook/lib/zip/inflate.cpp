@@ -222,14 +222,19 @@ private:
         // Where the output has no more room for the longest match and its copy (its start, where it never has).
         BYTE* const fastStop = end - std::min(m_out.size(), kFastRoom - 1);
         const auto farFromTheEnds = [&] { return at < fastStop && input.HasAhead(kFastInput); };
-        // The length of a match and the distance that follows it, which is 0 where its code stands for none.
-        const auto readMatch = [&](Entry symbol, std::size_t& distance) {
-            const std::size_t length = symbol.ValueWithExtra(input.Skip(symbol.Bits()));
-            const Entry range = distances.Find(input.Peek());
-            distance = 0;
-            if (!range.Is(Entry::kInvalid)) [[likely]]
-                distance = range.ValueWithExtra(input.Skip(range.Bits()));
-            return length;
+        // The length of a match and the distance that follows it; false where the distance's code stands for none.
+        const auto readMatch = [&](Entry symbol, std::size_t& length, std::size_t& distance) {
+            length = symbol.ValueWithExtra(input.Skip(symbol.Bits()));
+            Entry range = distances.Root(input.Peek());
+            // A code longer than the root's and no code at all are rare, and asked for together.
+            if ((range.packed & (Entry::kSubTable | Entry::kInvalid)) != 0) [[unlikely]] {
+                if (range.Is(Entry::kSubTable))
+                    range = distances.Sub(range, input.Peek());
+                if (range.Is(Entry::kInvalid))
+                    return false;
+            }
+            distance = range.ValueWithExtra(input.Skip(range.Bits()));
+            return true;
         };
         const auto endBlock = [&](Entry symbol) {
             input.Skip(symbol.Bits());
@@ -255,9 +260,9 @@ private:
                     }
                     if (symbol.Ends())
                         return endBlock(symbol);
+                    std::size_t length = 0;
                     std::size_t distance = 0;
-                    const std::size_t length = readMatch(symbol, distance);
-                    if (distance == 0)
+                    if (!readMatch(symbol, length, distance))
                         return false;
                     symbol = literals.Find(input.Peek());
                     input.RefillFromWord();
@@ -281,10 +286,11 @@ private:
             }
             if (symbol.Ends())
                 return endBlock(symbol);
+            std::size_t length = 0;
             std::size_t distance = 0;
-            const std::size_t length = readMatch(symbol, distance);
             const auto room = static_cast<std::size_t>(end - at);
-            if (distance == 0 || distance > static_cast<std::size_t>(at - begin) || length > room)
+            if (!readMatch(symbol, length, distance) || distance > static_cast<std::size_t>(at - begin)
+                || length > room)
                 return false;
             CopyMatch(at, distance, length, room);
             at += length;
