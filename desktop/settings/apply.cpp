@@ -1,10 +1,12 @@
 // How a record of settings becomes the live one. The desktop shares this thread, so it sees the messages
 // that are posted here only when the whole record is in place.
+#include "apppub/dialogs/msg_box_dlg.h"
 #include "apppub/pub/hardware/device_api.h"
 #include "core/state/top_bar.h"
 #include "core/util/time_util.h"
 #include "desktop/messages.h"
 #include "desktop/settings/sys_manage_dlg.h"
+#include "desktop/texts.h"
 
 using namespace qv::desktop;
 
@@ -96,5 +98,14 @@ void CQV_SysManageDlg::ApplyPubSetting(const PUB_SETTING& settings, std::optiona
 
     g_PubSetting = settings;
     g_PubSetting.LOG_FILE_ID = old.LOG_FILE_ID;
-    CQV_Pub::SavePubSetting();
+    SaveSettings();
+}
+
+bool qv::desktop::SaveSettings()
+{
+    if (CQV_Pub::SavePubSetting())
+        return true;
+    const SettingsTexts texts;
+    CQV_MsgBoxDlg::MessageBox(g_SysMngLangIni, "MESSAGE", "SETTINGS_NOT_SAVED", MSGBOX_ICON_ERROR);
+    return false;
 }

@@ -118,6 +118,8 @@ bool HasSettingsPage(UINT id);
 void ChangeLcdParams(const PUB_SETTING& from, const PUB_SETTING& to);
 /// True, after telling the user, while the picture goes to a TV.
 bool RefusedUnlessOnLcd();
+/// Saves the live settings; when the storage does not keep them, the user is told, and they stay live.
+bool SaveSettings();
 
 /// Creates buttons side by side, centred between `left` and the screen's right edge; or, with a pitch that
 /// has no width, one below the other at the bottom right.

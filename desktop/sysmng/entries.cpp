@@ -34,7 +34,7 @@ void RunSettingsFunction(CQV_DsktpDlg& desktop, UINT id)
     } else if (id != SYSMNG_MENU_LANGUAGE) {
         Log("CQV_DsktpDlg::OnRunApp: Unknown SYSMNG MENU ID: %d!\r\n", id);
     } else if (SwitchLanguageByMenu(redraw)) {
-        CQV_Pub::SavePubSetting();
+        SaveSettings();
         desktop.view->OnChangeLanguage();
     }
 }

@@ -185,7 +185,7 @@ void CQV_SysMngMenuDlg::OnCloseWnd(LPARAM lParam)
     if (g_PubSetting.LANGUAGE_ID != m_languageAtStart)
         CQV_Pub::PostMessageToWindow(WM_DSKTP_CHANGE_LANGUAGE);
     if (m_settingsChanged)
-        CQV_Pub::SavePubSetting();
+        SaveSettings();
     ListDialog::OnCloseWnd(lParam);
 }
 

@@ -235,14 +235,17 @@ void CQV_AlarmSetDlg::OnCloseWnd(LPARAM lParam)
         g_PubSetting.ALARM[kDeviceAlarm] &= ~qv::AlarmWord::kOn;
         CQV_Pub::PostTopBarMessage(TOPBAR_ALARM, 0);
     }
-    CQV_Pub::SavePubSetting();
+    const bool saved = CQV_Pub::SavePubSetting();
     CQV_DeviceAPI::SetRTCAlarm(Alarm().bits);
-    // What was kept is said before the screen goes: when it rings, or why it will not.
-    if (hadNoDay || Alarm().IsOn()) {
+    // What was kept is said before the screen goes: when it rings, or why it will not. An alarm that the
+    // storage did not keep rings only until the device restarts, so it is not called set.
+    if (!saved || hadNoDay || Alarm().IsOn()) {
         const std::u16string said =
-            hadNoDay ? Text("NO_DAY")
-                     : qv::Format(u"%s\r\n%s  %s", Text("SAVED"), TimeText(), Text(alarm_rules::RepeatKey(Alarm())));
-        WithFocusAside([&] { return CQV_MsgBoxDlg::MessageBox(said, MSGBOX_OK | MSGBOX_CLOSE_SOON, m_hWnd); });
+            !saved     ? Text("NOT_SAVED")
+            : hadNoDay ? Text("NO_DAY")
+                       : qv::Format(u"%s\r\n%s  %s", Text("SAVED"), TimeText(), Text(alarm_rules::RepeatKey(Alarm())));
+        const UINT style = saved ? MSGBOX_OK | MSGBOX_CLOSE_SOON : MSGBOX_OK | MSGBOX_ICON_ERROR;
+        WithFocusAside([&] { return CQV_MsgBoxDlg::MessageBox(said, style, m_hWnd); });
     }
     CQV_AlarmListDlg::OnCloseWnd(lParam);
 }

@@ -47,6 +47,34 @@ TEST_F(SettingsMenu, SwitchesAndChoicesAreSavedWhenItCloses)
     EXPECT_EQ(Saved("KEYLOCK_TIME_ID"), "2");
 }
 
+TEST_F(SettingsMenu, SettingsThatTheStorageWillNotKeepAreToldAndTheNextCloseSavesThem)
+{
+    constexpr std::string_view kNotSaved = "Your settings could not be saved.";
+    OpenMenu("208,209,210");
+    const std::string before = device.Read(kSavedFile);
+    const std::string speaker = Saved("SPEAKER_ON");
+    device.Set("storage-fault", "write 1 in QV_Main.exe under \\HideNand\\Sys\\Set\\");
+    Keys({"left"});
+    device.ForgetTexts();
+    Keys({"exit"});
+    EXPECT_TRUE(device.WaitText(kNotSaved));
+    EXPECT_EQ(device.Read(kSavedFile), before);
+    device.Set("storage-fault", "none");
+    Keys({"ok"});
+    Reach(kHome);
+
+    // Switched on again, the device holds the settings as they were, and the same change is kept.
+    device.Stop();
+    Open(APP_ID_SYSMNG, kMenu);
+    EXPECT_EQ(Saved("SPEAKER_ON"), speaker);
+    Keys({"left"});
+    device.ForgetTexts();
+    Keys({"exit"});
+    Reach(kHome);
+    EXPECT_THAT(device.Texts(), testing::Not(Contains(HasSubstr(kNotSaved))));
+    EXPECT_NE(Saved("SPEAKER_ON"), speaker);
+}
+
 TEST_F(SettingsMenu, ALanguageReachesTheHomeScreenAndAFactoryResetTakesItBack)
 {
     constexpr std::string_view kLibrary = "HideNand/Sys/Set/MusicLib.dat";

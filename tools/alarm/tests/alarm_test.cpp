@@ -62,6 +62,27 @@ TEST(AlarmProgram, ProgramsTheWakeUpOnLeavingUnlessNoDayIsLeft)
     EXPECT_THAT(device.Read("HideNand/Sys/Set/PublicSet.ini"), testing::HasSubstr("ALARM=1792,"));
 }
 
+TEST(AlarmProgram, AnAlarmThatTheStorageDoesNotKeepIsNotCalledSet)
+{
+    constexpr std::string_view kSettings = "HideNand/Sys/Set/PublicSet.ini";
+    qv::Device device({.boot = "\\HideNand\\Sys\\App\\ToolBox\\QV_Alarm.exe"});
+    ASSERT_TRUE(device.WaitWindow("CQV_AlarmDlg"));
+    ASSERT_TRUE(device.WaitIdle());
+    const std::string before = device.Read(kSettings);
+    device.Set("storage-fault", "write 1 in QV_Alarm.exe under \\HideNand\\Sys\\Set\\");
+    device.ForgetTexts();
+    device.Key("right");
+    device.Key("exit");
+    std::string shown;
+    EXPECT_TRUE(device.WaitUntil([&] {
+        for (const std::string& text : device.Texts())
+            shown += text + " | ";
+        return shown.find("The alarm could not be saved") != shown.npos;
+    })) << shown;
+    EXPECT_EQ(shown.find("Alarm set"), shown.npos) << shown;
+    EXPECT_EQ(device.Read(kSettings), before);
+}
+
 TEST(AlarmProgram, TheAlarmThatWasSetRingsOverAnyProgramAndFromStandby)
 {
     constexpr std::string_view kRinging = "Alarm!";
