@@ -74,7 +74,8 @@ bool HandleButtonKeys(HWND window, const MSG& msg, const qv::ControlList& button
     const bool press = IsKeyPress(msg);
     const int focus = CQV_Button::BtnListGetFocID(buttons);
     const auto pressFocused = [&] {
-        buttons[focus]->Focused(/*focus=*/false, /*redraw=*/true);
+        if (keys.boardTakesKeys)
+            buttons[focus]->Focused(/*focus=*/false, /*redraw=*/true);
         PostMessage(window, buttons[focus]->GetMessageID(), 0, 0);
     };
     const WPARAM key = msg.wParam;

@@ -38,6 +38,9 @@ struct ButtonKeys {
     UINT exitMessage = 0;
     /// The direction keys move the focus, and OK presses the focused button.
     bool directions = true;
+    /// A button that OK presses gives the keys to the board, which takes them; a board without a key
+    /// cursor takes none, and the button keeps them.
+    bool boardTakesKeys = true;
 };
 
 /// Whether any of the buttons can take the focus: where none can, the menu and exit keys act at once.

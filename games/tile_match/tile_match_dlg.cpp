@@ -314,6 +314,7 @@ bool CQV_TileMatchDlg::HandleMessage(MSG& msg)
     }
     if (m_newGame.IsValid() && qv::games::HandleButtonTouch({&m_newGame}, msg))
         return true;
-    return qv::games::HandleButtonGame(m_hWnd, msg, Buttons(), {.exitMessage = WM_TILEMATCH_EXIT},
-                                       [this](const MSG& input) { return m_Game.HandleInput(input); });
+    return qv::games::HandleButtonGame(
+        m_hWnd, msg, Buttons(), {.exitMessage = WM_TILEMATCH_EXIT, .boardTakesKeys = m_Game.Board().Cursor() != 0},
+        [this](const MSG& input) { return m_Game.HandleInput(input); });
 }

@@ -414,6 +414,47 @@ TEST_F(Browser, TheMenuKeyTakesTheKeysToTheConsolesButtons)
         << "the arrow moved the focus, not the picture";
 }
 
+// A box over the console takes the keys, and a step takes the console away while the picture changes; once
+// either is over, the button that had the keys has them again, and shows it.
+TEST_F(Browser, AfterABoxOrAStepTheKeysAreBackWithTheButtonThatHadThem)
+{
+    PutPictures();
+    StartDesktop();
+    View("\\NandFlash\\Pictures\\Holiday\\b.jpg");
+    ASSERT_TRUE(device.WaitText("2 / 3"));
+    // The top edges of the menu button, which the menu key focuses, and of the wallpaper button, which it does not.
+    const auto menuEdge = [&] { return device.Pixel(50, 418); };
+    const auto wallpaperEdge = [&] { return device.Pixel(680, 418); };
+    const struct {
+        const char* what;
+        UINT command;
+        const char* text;
+        const char* previous;
+    } boxes[] = {
+        {"the question before a delete, answered no", WM_PICVIEW_DELETE, "for good?", "1 / 3"},
+        {"the details", WM_PUB_FILE_ATTRIBUTE, "Dimensions:", "3 / 3"},
+    };
+    device.Key("menu");
+    for (const auto& box : boxes) {
+        SCOPED_TRACE(box.what);
+        ASSERT_TRUE(device.WaitIdle());
+        ASSERT_NE(menuEdge(), wallpaperEdge());
+        device.Post(std::string(kViewer), box.command);
+        ASSERT_TRUE(device.WaitText(box.text));
+        ASSERT_TRUE(device.WaitIdle());
+        device.Key("ok");
+        ASSERT_TRUE(device.WaitIdle());
+        EXPECT_NE(menuEdge(), wallpaperEdge()) << "the menu button shows its focus again";
+        // Over the dimmed music button to "previous", which OK presses; an arrow with no focus turns the picture.
+        device.ForgetTexts();
+        device.Key("right");
+        device.Key("ok");
+        ASSERT_TRUE(device.WaitText(box.previous));
+        // Back to the menu button from the one that stepped.
+        device.Key("left");
+    }
+}
+
 // The skin lets the keys focus the console's buttons, and the menu key moves that focus; the buttons that
 // stand for the menu must still open it, by touch and by OK.
 TEST_F(Browser, EveryMenuButtonOpensTheMenuWhileTheKeysCanFocusTheConsole)

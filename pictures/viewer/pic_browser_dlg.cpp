@@ -293,6 +293,8 @@ void CQV_PicOsdBrowserDlg::OnStep(bool forward, LPARAM how)
     if (m_pFileManage->GetFileCount() == 0)
         return;
     const DWORD before = m_current;
+    // The picture takes the console away as it changes; a button that had the keys has them again after.
+    const int focused = m_container.IsValid() ? m_container.GetFocusedID() : CQV_Container::kNoFocus;
     if (how != kStepReload) {
         if (m_pFileManage->GetFileCount() < 2)
             return;
@@ -305,8 +307,11 @@ void CQV_PicOsdBrowserDlg::OnStep(bool forward, LPARAM how)
     // What was pressed while the picture changed is refused; what comes after it is not.
     PostMessage(WM_PICVIEW_INPUT_AGAIN);
     UpdateFileInfo();
-    if (how == kStepByButton)
+    if (how == kStepByButton) {
         ShowConsole(/*show=*/true, /*fade=*/false);
+        if (focused != CQV_Container::kNoFocus && m_consoleOSD.IsShown() && !m_container.HasControlFocused())
+            m_container.ChangeFocus(focused);
+    }
 }
 
 void CQV_PicOsdBrowserDlg::Play(bool play)

@@ -164,14 +164,23 @@ void ViewerFiles::Tick(DWORD periodMs)
 
 void ViewerFiles::PopMessageBox(UINT id, std::u16string text, UINT style, bool unique)
 {
-    if (g_PubUI.COM.OSD_ONLY_FOR_CONSOLE || !m_msgBox.IsValid()
-        || !m_msgBox.PushMsgBoxInfo({id, std::move(text), style}, unique))
+    if (g_PubUI.COM.OSD_ONLY_FOR_CONSOLE || !m_msgBox.IsValid())
         return;
-    m_dlg.m_menu.Hide();
-    m_dlg.HideVolume();
+    // The console's focus is put aside before the box is made, as the box takes the window's focus from it; so
+    // the focus comes back to the button that had it once the box goes.
+    const bool first = !IsBoxShown();
+    if (first) {
+        m_dlg.m_menu.Hide();
+        m_dlg.HideVolume();
+        m_dlg.LendKeys(true);
+    }
+    if (!m_msgBox.PushMsgBoxInfo({id, std::move(text), style}, unique)) {
+        if (first && !IsBoxShown())
+            m_dlg.LendKeys(false);
+        return;
+    }
     m_msgBox.Hide(false);
     m_dlg.ShowConsole(true);
-    m_dlg.LendKeys(true);
     m_dlg.DrawConsole();
 }
 

@@ -306,6 +306,32 @@ TEST_F(TileMatch, AFocusedButtonKeepsItsFaceAndIsRingedInTheAccentAsTheSystemsPl
     EXPECT_NE(at(kHintButton, kInsideTheRing), at(kShuffleButton, kInsideTheRing));
 }
 
+// On a touch screen the board has no key cursor: the keys stay with the buttons, also after OK pressed one.
+TEST_F(TileMatch, OnATouchScreenAButtonThatOkPressesKeepsTheKeys)
+{
+    Start(240);
+    constexpr LONG kButtonHalfWidth = 44, kInsideTheRing = 1;
+    const auto ring = [&](POINT button) {
+        return device.Pixel(button.x - kButtonHalfWidth + kInsideTheRing, button.y);
+    };
+    const COLORREF unfocused = ring(kShuffleButton);
+    const auto dealtAgain = [&] {
+        for (int cell = 0; cell < 8; ++cell)
+            if (!Shows(cell, true))
+                return true;
+        return false;
+    };
+    Keys({"menu", "down"});
+    ASSERT_NE(ring(kShuffleButton), unfocused);
+    Keys({"ok"});
+    ASSERT_TRUE(device.WaitUntil(dealtAgain)) << "OK pressed Shuffle";
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_NE(ring(kShuffleButton), unfocused) << "Shuffle keeps the keys";
+    Keys({"left"});
+    EXPECT_NE(ring(kHintButton), unfocused) << "the arrow moves them on to Hint";
+    EXPECT_EQ(ring(kShuffleButton), unfocused);
+}
+
 TEST_F(TileMatch, TwoHintedTilesSideBySideEachWearTheirOwnRing)
 {
     Start(240);
