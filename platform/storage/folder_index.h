@@ -56,6 +56,9 @@ bool FindFreeName(const std::string& volumeFolder, std::span<const std::u16strin
 
 /// Opens a known file by its folder, or makes a free one with O_CREAT. -1, and errno, on failure.
 int OpenKnownFile(const KnownFile& file, int flags, mode_t permissions = 0);
+/// The same, for a name in the folder, held open, whose host path is given.
+int OpenKnownFile(const FolderHandle* folder, const std::string& folderPath, const std::string& name, int flags,
+                  mode_t permissions = 0);
 
 /// Tells that the file found is a plain one, unless the host has told of a change to it meanwhile.
 void NotePlainFile(const KnownFile& file);

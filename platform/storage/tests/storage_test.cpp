@@ -11,6 +11,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 namespace {
@@ -196,6 +197,44 @@ TEST_F(Storage, ARememberedFolderSeesWhatTheHostChangesBehindItsBack)
     EXPECT_THAT(names, ElementsAre(std::pair("Folder.mp3", true), std::pair("New.mp3", false),
                                    std::pair("Renamed.mp3", false), std::pair("Sub", true)));
     EXPECT_EQ(names, full);
+}
+
+TEST_F(Storage, ANameIsFreeInAKnownFolderOnlyWhileNoSpellingOfItIsThere)
+{
+    const auto host = [this](std::string_view path) { return fs::path(device.HostPath(path)); };
+    // Made by the device, so that the folder is known and a new name in it is found free in memory.
+    const std::function<void()> nothing = [] {};
+    ASSERT_TRUE(CreateDirectory(u"\\NandFlash\\Made"));
+    ASSERT_TRUE(File(u"\\NandFlash\\Made\\first", File::Mode::Create).Write("first"));
+
+    const struct {
+        std::function<void()> change;
+        std::u16string_view path;
+        bool free;
+    } steps[] = {
+        {[&] { device.Put("NandFlash/Made/Taken.TXT", "host"); }, u"\\NandFlash\\Made\\taken.txt", false},
+        {[&] { device.Put("NandFlash/Made/TAKEN.txt", "host"); }, u"\\NandFlash\\Made\\tAkEn.TxT", false},
+        // Two spellings of one name, and one of them goes.
+        {[&] { device.Remove("NandFlash/Made/Taken.TXT"); }, u"\\NandFlash\\Made\\taken.txt", false},
+        {[&] { device.Remove("NandFlash/Made/TAKEN.txt"); }, u"\\NandFlash\\Made\\taken.txt", true},
+        {[&] { device.Put("NandFlash/Made/Été.txt", "host"); }, u"\\NandFlash\\Made\\ÉTÉ.TXT", false},
+        {[&] { std::ofstream(host("NandFlash/Made") / "a\\b") << "host"; }, u"\\NandFlash\\Made\\A\uFFFDB", false},
+        // The folder moves away, and another takes its name.
+        {[&] {
+             fs::rename(host("NandFlash/Made"), host("NandFlash/Gone"));
+             device.Put("NandFlash/Made/Other", "host");
+         },
+         u"\\NandFlash\\Made\\ÉTÉ.TXT", true},
+        {nothing, u"\\NandFlash\\Made\\OTHER", false},
+        {nothing, u"\\NandFlash\\Gone\\taken.TXT", false},
+    };
+    for (const auto& [change, path, free] : steps) {
+        change();
+        const std::size_t before = HostEntries("NandFlash/Made");
+        File made(path, File::Mode::CreateNew);
+        EXPECT_EQ(ErrorOf(made), free ? ERROR_SUCCESS : ERROR_FILE_EXISTS) << qv::ToUtf8(path);
+        EXPECT_EQ(HostEntries("NandFlash/Made"), before + (free ? 1 : 0)) << qv::ToUtf8(path);
+    }
 }
 
 TEST_F(Storage, FilesOpenedInTheOrderOfTheirListingAreTheOnesNamedWhateverChangesBetween)
