@@ -529,6 +529,13 @@ void NoteNewName(const std::string& folder, const std::string& hostName)
     }
 }
 
+void NoteRemovedFolder(const std::string& folder)
+{
+    Folders& folders = TheFolders();
+    const std::lock_guard lock(folders.mutex);
+    folders.ForgetTree(folder);
+}
+
 namespace {
 
 /// Follows the names up to the last from remembered folders, watched all the way, and looks the last one up in its

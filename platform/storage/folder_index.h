@@ -31,6 +31,10 @@ std::optional<bool> HeardInHome(const std::string& name);
 /// Tells that this process has just made the name, so that filling a folder does not read it over and over.
 void NoteNewName(const std::string& folder, const std::string& hostName);
 
+/// Tells that this process has just removed the folder: what was remembered of it is forgotten at once, and what the
+/// host has yet to tell of the names that were in it is passed over as it is read.
+void NoteRemovedFolder(const std::string& folder);
+
 /// A file below a volume's folder, found without asking the host.
 class FolderHandle;
 

@@ -227,6 +227,16 @@ TEST_F(Storage, ANameIsFreeInAKnownFolderOnlyWhileNoSpellingOfItIsThere)
          u"\\NandFlash\\Made\\ÉTÉ.TXT", true},
         {nothing, u"\\NandFlash\\Made\\OTHER", false},
         {nothing, u"\\NandFlash\\Gone\\taken.TXT", false},
+        // The device empties the folder and removes it, and makes it again; the host puts a name in it.
+        {[&] {
+             for (const char16_t* name : {u"Other", u"ÉTÉ.TXT"})
+                 ASSERT_TRUE(DeleteFile(u"\\NandFlash\\Made\\"s + name));
+             ASSERT_TRUE(RemoveDirectory(u"\\NandFlash\\Made"));
+             ASSERT_TRUE(CreateDirectory(u"\\NandFlash\\Made"));
+             device.Put("NandFlash/Made/Back.TXT", "host");
+         },
+         u"\\NandFlash\\Made\\back.txt", false},
+        {nothing, u"\\NandFlash\\Made\\Other", true},
     };
     for (const auto& [change, path, free] : steps) {
         change();
