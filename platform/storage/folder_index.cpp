@@ -194,6 +194,13 @@ struct Index {
             ->second;
     }
 
+    /// Some spelling of the name, where there is one: one look where Find may take two.
+    const Named* FindAnySpelling(std::u16string_view name) const
+    {
+        const auto spelling = spellings.find(InLowerCase(name));
+        return spelling == spellings.end() ? nullptr : spelling->second;
+    }
+
     /// What Sorted gives; emptied by every change.
     mutable std::vector<const Named*> m_sorted;
     /// Where in it the name after the last one found stands.
@@ -538,12 +545,19 @@ void NoteRemovedFolder(const std::string& folder)
 
 namespace {
 
+/// What a walk looks for at its end: the file, or only whether the name is taken in any spelling.
+enum class Sought { File, AnySpelling };
+
 /// Follows the names up to the last from remembered folders, watched all the way, and looks the last one up in its
 /// folder: the file's folder path is then the folder's. Called under the lock.
 std::optional<const Index::Named*> WalkKnownFolders(Folders& folders, const std::string& volumeFolder,
                                                     std::span<const std::u16string_view> names, KnownFile& file,
-                                                    const Index*& folder)
+                                                    const Index*& folder, Sought sought)
 {
+    const auto findLast = [&](const Index& index) {
+        return sought == Sought::AnySpelling ? index.FindAnySpelling(names.back())
+                                             : index.Find(names.back(), file.name);
+    };
     file.folder.reset();
     if (names.empty())
         return std::nullopt;
@@ -558,7 +572,7 @@ std::optional<const Index::Named*> WalkKnownFolders(Folders& folders, const std:
         file.folderPath = walk.folderPath;
         AssignUtf8(file.name, names.back());
         folder = walk.folder;
-        return folder->Find(names.back(), file.name);
+        return findLast(*folder);
     }
     file.folderPath = volumeFolder;
     for (std::size_t i = 0; i < names.size(); ++i) {
@@ -566,7 +580,6 @@ std::optional<const Index::Named*> WalkKnownFolders(Folders& folders, const std:
         if (index == folders.indexes.end() || index->second.watch < 0)
             return std::nullopt;
         AssignUtf8(file.name, names[i]);
-        const Index::Named* found = index->second.Find(names[i], file.name);
         if (i + 1 == names.size()) {
             folder = &index->second;
             walk.changes = folders.changes;
@@ -574,8 +587,9 @@ std::optional<const Index::Named*> WalkKnownFolders(Folders& folders, const std:
             walk.names.assign(way.begin(), way.end());
             walk.folder = folder;
             walk.folderPath = file.folderPath;
-            return found;
+            return findLast(*folder);
         }
+        const Index::Named* found = index->second.Find(names[i], file.name);
         if (!found || found->second.kind != Kind::Folder)
             return std::nullopt;
         file.folderPath.append(1, '/').append(found->first);
@@ -590,7 +604,7 @@ bool FindKnownFile(const std::string& volumeFolder, std::span<const std::u16stri
     Folders& folders = TheFolders();
     const std::lock_guard lock(folders.mutex);
     const Index* folder = nullptr;
-    const auto found = WalkKnownFolders(folders, volumeFolder, names, file, folder);
+    const auto found = WalkKnownFolders(folders, volumeFolder, names, file, folder, Sought::File);
     if (!found || !*found || (*found)->second.kind == Kind::Folder)
         return false;
     file.folder = folder->handle;
@@ -605,7 +619,7 @@ bool FindFreeName(const std::string& volumeFolder, std::span<const std::u16strin
     Folders& folders = TheFolders();
     const std::lock_guard lock(folders.mutex);
     const Index* folder = nullptr;
-    const auto found = WalkKnownFolders(folders, volumeFolder, names, file, folder);
+    const auto found = WalkKnownFolders(folders, volumeFolder, names, file, folder, Sought::AnySpelling);
     if (!found || *found)
         return false;
     file.folder = folder->handle;
