@@ -210,23 +210,24 @@ TEST_F(Storage, ANameIsFreeInAKnownFolderOnlyWhileNoSpellingOfItIsThere)
     const struct {
         std::function<void()> change;
         std::u16string_view path;
-        bool free;
+        /// What the name reads as; empty where it is free.
+        std::string_view holds;
     } steps[] = {
-        {[&] { device.Put("NandFlash/Made/Taken.TXT", "host"); }, u"\\NandFlash\\Made\\taken.txt", false},
-        {[&] { device.Put("NandFlash/Made/TAKEN.txt", "host"); }, u"\\NandFlash\\Made\\tAkEn.TxT", false},
+        {[&] { device.Put("NandFlash/Made/Taken.TXT", "host"); }, u"\\NandFlash\\Made\\taken.txt", "host"},
+        {[&] { device.Put("NandFlash/Made/TAKEN.txt", "upper"); }, u"\\NandFlash\\Made\\tAkEn.TxT", "upper"},
         // Two spellings of one name, and one of them goes.
-        {[&] { device.Remove("NandFlash/Made/Taken.TXT"); }, u"\\NandFlash\\Made\\taken.txt", false},
-        {[&] { device.Remove("NandFlash/Made/TAKEN.txt"); }, u"\\NandFlash\\Made\\taken.txt", true},
-        {[&] { device.Put("NandFlash/Made/Été.txt", "host"); }, u"\\NandFlash\\Made\\ÉTÉ.TXT", false},
-        {[&] { std::ofstream(host("NandFlash/Made") / "a\\b") << "host"; }, u"\\NandFlash\\Made\\A\uFFFDB", false},
+        {[&] { device.Remove("NandFlash/Made/Taken.TXT"); }, u"\\NandFlash\\Made\\taken.txt", "upper"},
+        {[&] { device.Remove("NandFlash/Made/TAKEN.txt"); }, u"\\NandFlash\\Made\\taken.txt", ""},
+        {[&] { device.Put("NandFlash/Made/Été.txt", "host"); }, u"\\NandFlash\\Made\\ÉTÉ.TXT", "host"},
+        {[&] { std::ofstream(host("NandFlash/Made") / "a\\b") << "host"; }, u"\\NandFlash\\Made\\A\uFFFDB", "host"},
         // The folder moves away, and another takes its name.
         {[&] {
              fs::rename(host("NandFlash/Made"), host("NandFlash/Gone"));
              device.Put("NandFlash/Made/Other", "host");
          },
-         u"\\NandFlash\\Made\\ÉTÉ.TXT", true},
-        {nothing, u"\\NandFlash\\Made\\OTHER", false},
-        {nothing, u"\\NandFlash\\Gone\\taken.TXT", false},
+         u"\\NandFlash\\Made\\ÉTÉ.TXT", ""},
+        {nothing, u"\\NandFlash\\Made\\OTHER", "host"},
+        {nothing, u"\\NandFlash\\Gone\\été.TXT", "host"},
         // The device empties the folder and removes it, and makes it again; the host puts a name in it.
         {[&] {
              for (const char16_t* name : {u"Other", u"ÉTÉ.TXT"})
@@ -235,11 +236,15 @@ TEST_F(Storage, ANameIsFreeInAKnownFolderOnlyWhileNoSpellingOfItIsThere)
              ASSERT_TRUE(CreateDirectory(u"\\NandFlash\\Made"));
              device.Put("NandFlash/Made/Back.TXT", "host");
          },
-         u"\\NandFlash\\Made\\back.txt", false},
-        {nothing, u"\\NandFlash\\Made\\Other", true},
+         u"\\NandFlash\\Made\\back.txt", "host"},
+        {nothing, u"\\NandFlash\\Made\\Other", ""},
     };
-    for (const auto& [change, path, free] : steps) {
+    for (const auto& [change, path, holds] : steps) {
         change();
+        const bool free = holds.empty();
+        if (!free) {
+            EXPECT_EQ(qv::ReadWholeText(path).value_or("(unread)"), holds) << qv::ToUtf8(path);
+        }
         const std::size_t before = HostEntries("NandFlash/Made");
         File made(path, File::Mode::CreateNew);
         EXPECT_EQ(ErrorOf(made), free ? ERROR_SUCCESS : ERROR_FILE_EXISTS) << qv::ToUtf8(path);
