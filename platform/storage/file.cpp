@@ -308,7 +308,8 @@ std::optional<bool> File::CreateFreeName(std::u16string_view path, Mode mode, St
     const Metadata metadata{.creationTime = GetCurrentFileTime()};
     // Exclusive, so that a file made meanwhile by another process is left to the full walk.
     const int flags = O_RDWR | (mode == Mode::Append ? O_APPEND : 0);
-    const int opened = OpenKnownFile(folder, flags | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, kFilePermissions);
+    const int opened = OpenKnownFile(folder.get(), location.folder, location.name,
+                                     flags | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, kFilePermissions);
     if (opened < 0)
         return std::nullopt;
     // The walk to the free name has just heard all that the host told, so the mode is known without asking again.

@@ -150,7 +150,10 @@ bool RemoveDirectory(std::u16string_view path)
         if (RemoveIfAbandonedDraft(location->Path(), name))
             location->volume->Release(draft ? draft->size : 0);
     }
-    return rmdir(location->Path().c_str()) == 0 || FailWithHostError();
+    if (rmdir(location->Path().c_str()) != 0)
+        return FailWithHostError();
+    NoteRemovedFolder(location->Path());
+    return true;
 }
 
 bool DeleteFile(std::u16string_view path)

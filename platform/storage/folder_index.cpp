@@ -69,6 +69,37 @@ struct NameHash {
     std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
 };
 
+/// Lets a lower-case name be looked up without making a string of it.
+struct LowerNameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::u16string_view name) const { return std::hash<std::u16string_view>{}(name); }
+};
+
+/// A name in lower case, in room that this thread reuses: good until its next call.
+std::u16string_view InLowerCase(std::u16string_view name)
+{
+    thread_local std::u16string lower;
+    lower.resize(name.size());
+    std::ranges::transform(name, lower.begin(), [](char16_t unit) { return ToLower(unit); });
+    return lower;
+}
+
+/// The same as ToLower(DeviceName(hostName)), in room that this thread reuses: good until its next call. Most names
+/// are ASCII, and take no decoding.
+std::u16string_view LowerDeviceName(std::string_view hostName)
+{
+    if (!std::ranges::all_of(hostName, [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return InLowerCase(DeviceName(hostName));
+    thread_local std::u16string lower;
+    lower.resize(hostName.size());
+    std::ranges::transform(hostName, lower.begin(), [](char c) {
+        return c == '\\'              ? ToLower(kReplacementCharacter)
+               : c >= 'A' && c <= 'Z' ? static_cast<char16_t>(c - 'A' + 'a')
+                                      : static_cast<char16_t>(c);
+    });
+    return lower;
+}
+
 struct Entry {
     Kind kind = Kind::Other;
     /// Differs after every change that the host tells of.
@@ -87,10 +118,11 @@ struct Index {
     int watch = -1;
     std::int64_t stamp = 0;
     std::unordered_map<std::string, Entry, NameHash, std::equal_to<>> entries;
-    /// The host names by their lower-case device names.
-    std::unordered_map<std::u16string, std::vector<std::string>> spellings;
 
     using Named = std::pair<const std::string, Entry>;
+
+    /// The entries by their lower-case device names: a name stays where it is in the table for as long as it is there.
+    std::unordered_multimap<std::u16string, const Named*, LowerNameHash, std::equal_to<>> spellings;
 
     /// In the order of a search, sorted once for as long as the folder stays as it is.
     const std::vector<const Named*>& Sorted() const
@@ -99,10 +131,8 @@ struct Index {
             return m_sorted;
         std::vector<std::pair<std::u16string_view, const Named*>> keyed;
         keyed.reserve(entries.size());
-        for (const auto& [lower, names] : spellings) {
-            for (const std::string& name : names)
-                keyed.emplace_back(lower, &*entries.find(name));
-        }
+        for (const auto& [lower, named] : spellings)
+            keyed.emplace_back(lower, named);
         std::ranges::sort(keyed, [](const auto& a, const auto& b) {
             const int order = a.first.compare(b.first);
             return order != 0 ? order < 0 : a.second->first < b.second->first;
@@ -116,26 +146,31 @@ struct Index {
         return m_sorted;
     }
 
-    void Add(const std::string& hostName, Kind kind)
+    void Add(std::string_view hostName, Kind kind)
     {
         static std::uint64_t versions = 0;
-        const auto [entry, added] = entries.try_emplace(hostName);
+        auto entry = entries.find(hostName);
+        const bool added = entry == entries.end();
+        if (added)
+            entry = entries.emplace(std::string(hostName), Entry{}).first;
         entry->second = {.kind = kind, .version = ++versions};
         if (added) {
-            spellings[ToLower(DeviceName(hostName))].push_back(hostName);
+            spellings.emplace(LowerDeviceName(hostName), &*entry);
             m_sorted.clear();
         }
     }
 
-    void Remove(const std::string& hostName)
+    void Remove(std::string_view hostName)
     {
-        if (entries.erase(hostName) == 0)
+        const auto entry = entries.find(hostName);
+        if (entry == entries.end())
             return;
         m_sorted.clear();
-        const auto spelling = spellings.find(ToLower(DeviceName(hostName)));
-        std::erase(spelling->second, hostName);
-        if (spelling->second.empty())
+        const auto [first, last] = spellings.equal_range(LowerDeviceName(hostName));
+        const auto spelling = std::find_if(first, last, [&](const auto& named) { return named.second == &*entry; });
+        if (spelling != last)
             spellings.erase(spelling);
+        entries.erase(entry);
     }
 
     /// The exact spelling where it is there; else, of two that differ only in case, always the same one.
@@ -151,10 +186,19 @@ struct Index {
                 m_next = same->second.sortedAt + 1;
             return &*same;
         }
-        const auto found = spellings.find(ToLower(name));
-        if (found == spellings.end())
+        const auto [first, last] = spellings.equal_range(InLowerCase(name));
+        if (first == last)
             return nullptr;
-        return &*entries.find(*std::ranges::min_element(found->second));
+        return std::min_element(first, last,
+                                [](const auto& a, const auto& b) { return a.second->first < b.second->first; })
+            ->second;
+    }
+
+    /// Some spelling of the name, where there is one: one look where Find may take two.
+    const Named* FindAnySpelling(std::u16string_view name) const
+    {
+        const auto spelling = spellings.find(InLowerCase(name));
+        return spelling == spellings.end() ? nullptr : spelling->second;
     }
 
     /// What Sorted gives; emptied by every change.
@@ -291,7 +335,7 @@ struct Folders {
             return ForgetTree(std::string(folder->second));
         if (event.len == 0)
             return;
-        const std::string name = event.name;
+        const std::string_view name = event.name;
         Index& index = indexes.at(folder->second);
         // The last walk's own folder is looked into afresh by every walk that takes that way.
         if (&index != lastWalk.folder)
@@ -299,7 +343,7 @@ struct Folders {
         if (event.mask & (IN_DELETE | IN_MOVED_FROM)) {
             index.Remove(name);
             if (event.mask & IN_ISDIR)
-                ForgetTree(folder->second + '/' + name);
+                ForgetTree(std::string(folder->second).append(1, '/').append(name));
         } else if (event.mask & (IN_CREATE | IN_MOVED_TO)) {
             // Only a listing tells a plain file from a link or a special file.
             index.Add(name, event.mask & IN_ISDIR ? Kind::Folder : Kind::Other);
@@ -415,7 +459,7 @@ struct Folders {
                 const Kind kind = entry->d_type == DT_REG   ? Kind::File
                                   : entry->d_type == DT_DIR ? Kind::Folder
                                                             : Kind::Other;
-                index.Add(std::string(name), kind);
+                index.Add(name, kind);
             }
         }
         return true;
@@ -496,14 +540,28 @@ void NoteNewName(const std::string& folder, const std::string& hostName)
     }
 }
 
+void NoteRemovedFolder(const std::string& folder)
+{
+    Folders& folders = TheFolders();
+    const std::lock_guard lock(folders.mutex);
+    folders.ForgetTree(folder);
+}
+
 namespace {
+
+/// What a walk looks for at its end: the file, or only whether the name is taken in any spelling.
+enum class Sought { File, AnySpelling };
 
 /// Follows the names up to the last from remembered folders, watched all the way, and looks the last one up in its
 /// folder: the file's folder path is then the folder's. Called under the lock.
 std::optional<const Index::Named*> WalkKnownFolders(Folders& folders, const std::string& volumeFolder,
                                                     std::span<const std::u16string_view> names, KnownFile& file,
-                                                    const Index*& folder, bool catchUp = true)
+                                                    const Index*& folder, Sought sought, bool catchUp = true)
 {
+    const auto findLast = [&](const Index& index) {
+        return sought == Sought::AnySpelling ? index.FindAnySpelling(names.back())
+                                             : index.Find(names.back(), file.name);
+    };
     file.folder.reset();
     if (names.empty())
         return std::nullopt;
@@ -519,7 +577,7 @@ std::optional<const Index::Named*> WalkKnownFolders(Folders& folders, const std:
         file.folderPath = walk.folderPath;
         AssignUtf8(file.name, names.back());
         folder = walk.folder;
-        return folder->Find(names.back(), file.name);
+        return findLast(*folder);
     }
     file.folderPath = volumeFolder;
     for (std::size_t i = 0; i < names.size(); ++i) {
@@ -527,7 +585,6 @@ std::optional<const Index::Named*> WalkKnownFolders(Folders& folders, const std:
         if (index == folders.indexes.end() || index->second.watch < 0)
             return std::nullopt;
         AssignUtf8(file.name, names[i]);
-        const Index::Named* found = index->second.Find(names[i], file.name);
         if (i + 1 == names.size()) {
             folder = &index->second;
             walk.changes = folders.changes;
@@ -535,8 +592,9 @@ std::optional<const Index::Named*> WalkKnownFolders(Folders& folders, const std:
             walk.names.assign(way.begin(), way.end());
             walk.folder = folder;
             walk.folderPath = file.folderPath;
-            return found;
+            return findLast(*folder);
         }
+        const Index::Named* found = index->second.Find(names[i], file.name);
         if (!found || found->second.kind != Kind::Folder)
             return std::nullopt;
         file.folderPath.append(1, '/').append(found->first);
@@ -552,7 +610,7 @@ bool FindKnownFile(const std::string& volumeFolder, std::span<const std::u16stri
     Folders& folders = TheFolders();
     const std::lock_guard lock(folders.mutex);
     const Index* folder = nullptr;
-    const auto found = WalkKnownFolders(folders, volumeFolder, names, file, folder, catchUp);
+    const auto found = WalkKnownFolders(folders, volumeFolder, names, file, folder, Sought::File, catchUp);
     if (!found || !*found || (*found)->second.kind == Kind::Folder)
         return false;
     file.folder = folder->handle;
@@ -575,7 +633,7 @@ bool FindFreeName(const std::string& volumeFolder, std::span<const std::u16strin
     Folders& folders = TheFolders();
     const std::lock_guard lock(folders.mutex);
     const Index* folder = nullptr;
-    const auto found = WalkKnownFolders(folders, volumeFolder, names, file, folder);
+    const auto found = WalkKnownFolders(folders, volumeFolder, names, file, folder, Sought::AnySpelling);
     if (!found || *found)
         return false;
     file.folder = folder->handle;
@@ -585,9 +643,15 @@ bool FindFreeName(const std::string& volumeFolder, std::span<const std::u16strin
 
 int OpenKnownFile(const KnownFile& file, int flags, mode_t permissions)
 {
-    const int folder = file.folder ? file.folder->Get() : -1;
-    return folder >= 0 ? openat(folder, file.name.c_str(), flags, permissions)
-                       : open((file.folderPath + '/' + file.name).c_str(), flags, permissions);
+    return OpenKnownFile(file.folder.get(), file.folderPath, file.name, flags, permissions);
+}
+
+int OpenKnownFile(const FolderHandle* folder, const std::string& folderPath, const std::string& name, int flags,
+                  mode_t permissions)
+{
+    const int descriptor = folder ? folder->Get() : -1;
+    return descriptor >= 0 ? openat(descriptor, name.c_str(), flags, permissions)
+                           : open((folderPath + '/' + name).c_str(), flags, permissions);
 }
 
 void NotePlainFile(const KnownFile& file)

@@ -31,6 +31,10 @@ std::optional<bool> HeardInHome(const std::string& name);
 /// Tells that this process has just made the name, so that filling a folder does not read it over and over.
 void NoteNewName(const std::string& folder, const std::string& hostName);
 
+/// Tells that this process has just removed the folder: what was remembered of it is forgotten at once, and what the
+/// host has yet to tell of the names that were in it is passed over as it is read.
+void NoteRemovedFolder(const std::string& folder);
+
 /// A file below a volume's folder, found without asking the host.
 class FolderHandle;
 
@@ -62,6 +66,9 @@ bool FindFreeName(const std::string& volumeFolder, std::span<const std::u16strin
 
 /// Opens a known file by its folder, or makes a free one with O_CREAT. -1, and errno, on failure.
 int OpenKnownFile(const KnownFile& file, int flags, mode_t permissions = 0);
+/// The same, for a name in the folder, held open, whose host path is given.
+int OpenKnownFile(const FolderHandle* folder, const std::string& folderPath, const std::string& name, int flags,
+                  mode_t permissions = 0);
 
 /// Tells that the file found is a plain one, unless the host has told of a change to it meanwhile.
 void NotePlainFile(const KnownFile& file);

@@ -149,17 +149,17 @@ struct ShortPath {
 
 } // namespace
 
-std::optional<std::pair<Location, KnownFile>> Location::OfFreeName(std::u16string_view path)
+std::optional<std::pair<Location, std::shared_ptr<const FolderHandle>>> Location::OfFreeName(std::u16string_view path)
 {
     const auto split = ShortPath::Of(path);
     KnownFile free;
     if (!split || !FindFreeName(split->volume->HostFolder(), split->Names(), free))
         return std::nullopt;
     Location location{.volume = split->volume,
-                      .folder = free.folderPath,
-                      .name = free.name,
+                      .folder = std::move(free.folderPath),
+                      .name = std::move(free.name),
                       .mountCount = split->volume->MountCount()};
-    return std::pair(std::move(location), std::move(free));
+    return std::pair(std::move(location), std::move(free.folder));
 }
 
 std::optional<std::pair<Volume*, int>> Location::OpenPlainFile(std::u16string_view path, int flags, bool catchUp)

@@ -38,7 +38,7 @@ struct Location {
                                                                 bool catchUp = true);
     /// A name that is free in a folder that this process remembers, found without asking the host, with that folder
     /// held open. Nothing, and no error of its own, when only Of can tell.
-    static std::optional<std::pair<Location, KnownFile>> OfFreeName(std::u16string_view path);
+    static std::optional<std::pair<Location, std::shared_ptr<const FolderHandle>>> OfFreeName(std::u16string_view path);
 
     std::string Path() const { return folder + '/' + name; }
     bool IsVolume() const { return name.empty(); }

@@ -121,7 +121,10 @@ std::optional<std::vector<Target>> PlanUnpacking(const Archive& archive, std::u1
 {
     const bool unmarkedUtf8 = AreUnmarkedNamesUtf8(archive.Entries());
     std::vector<Target> targets;
-    std::unordered_map<std::u16string, std::u16string> taken;
+    targets.reserve(archive.Entries().size());
+    /// The targets by their paths in lower case.
+    std::unordered_map<std::u16string, std::size_t> taken;
+    taken.reserve(archive.Entries().size());
     std::uint64_t total = 0;
     for (const ArchiveEntry& entry : archive.Entries()) {
         std::u16string name = qv::DecodeName(entry.name, entry.utf8Name || unmarkedUtf8);
@@ -135,9 +138,9 @@ std::optional<std::vector<Target>> PlanUnpacking(const Archive& archive, std::u1
             continue;
         }
         if (!path->empty()) {
-            const auto [other, fresh] = taken.try_emplace(qv::ToLower(*path), name);
+            const auto [other, fresh] = taken.try_emplace(qv::ToLower(*path), targets.size());
             if (!fresh) {
-                qv::Log("QV_Unzip::ZipFileToDisk: %s and %s are one file!\r\n", other->second, name);
+                qv::Log("QV_Unzip::ZipFileToDisk: %s and %s are one file!\r\n", targets[other->second].name, name);
                 return std::nullopt;
             }
         }
@@ -155,10 +158,11 @@ std::optional<std::vector<Target>> PlanUnpacking(const Archive& archive, std::u1
     return targets;
 }
 
+/// The path is room for the target's path, reused from one target to the next.
 bool Unpack(const Archive& archive, qv::File& file, qv::zip::ReadAhead& ahead, const Target& target,
-            std::u16string_view destDir, qv::File::Stamps stamps)
+            std::u16string_view destDir, qv::File::Stamps stamps, std::u16string& path)
 {
-    const std::u16string path = std::u16string(destDir) + target.path;
+    path.assign(destDir).append(target.path);
     if (target.name.ends_with(u'/') || target.name.ends_with(u'\\'))
         return MakeFolder(path);
 
@@ -199,8 +203,9 @@ int ZipFileToDisk(std::u16string_view zipPath, std::u16string_view destDir, qv::
 
     qv::File file(zipPath);
     qv::zip::ReadAhead ahead;
+    std::u16string path;
     for (const Target& target : *targets) {
-        if (!Unpack(*archive, file, ahead, target, destDir, stamps)) {
+        if (!Unpack(*archive, file, ahead, target, destDir, stamps, path)) {
             Forget(zipPath);
             return kFailure;
         }

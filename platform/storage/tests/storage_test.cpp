@@ -12,6 +12,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <thread>
 
@@ -198,6 +199,59 @@ TEST_F(Storage, ARememberedFolderSeesWhatTheHostChangesBehindItsBack)
     EXPECT_THAT(names, ElementsAre(std::pair("Folder.mp3", true), std::pair("New.mp3", false),
                                    std::pair("Renamed.mp3", false), std::pair("Sub", true)));
     EXPECT_EQ(names, full);
+}
+
+TEST_F(Storage, ANameIsFreeInAKnownFolderOnlyWhileNoSpellingOfItIsThere)
+{
+    const auto host = [this](std::string_view path) { return fs::path(device.HostPath(path)); };
+    // Made by the device, so that the folder is known and a new name in it is found free in memory.
+    const std::function<void()> nothing = [] {};
+    ASSERT_TRUE(CreateDirectory(u"\\NandFlash\\Made"));
+    ASSERT_TRUE(File(u"\\NandFlash\\Made\\first", File::Mode::Create).Write("first"));
+
+    const struct {
+        std::function<void()> change;
+        std::u16string_view path;
+        /// What the name reads as; empty where it is free.
+        std::string_view holds;
+    } steps[] = {
+        {[&] { device.Put("NandFlash/Made/Taken.TXT", "host"); }, u"\\NandFlash\\Made\\taken.txt", "host"},
+        {[&] { device.Put("NandFlash/Made/TAKEN.txt", "upper"); }, u"\\NandFlash\\Made\\tAkEn.TxT", "upper"},
+        // Two spellings of one name, and one of them goes.
+        {[&] { device.Remove("NandFlash/Made/Taken.TXT"); }, u"\\NandFlash\\Made\\taken.txt", "upper"},
+        {[&] { device.Remove("NandFlash/Made/TAKEN.txt"); }, u"\\NandFlash\\Made\\taken.txt", ""},
+        {[&] { device.Put("NandFlash/Made/Été.txt", "host"); }, u"\\NandFlash\\Made\\ÉTÉ.TXT", "host"},
+        {[&] { std::ofstream(host("NandFlash/Made") / "a\\b") << "host"; }, u"\\NandFlash\\Made\\A\uFFFDB", "host"},
+        // The folder moves away, and another takes its name.
+        {[&] {
+             fs::rename(host("NandFlash/Made"), host("NandFlash/Gone"));
+             device.Put("NandFlash/Made/Other", "host");
+         },
+         u"\\NandFlash\\Made\\ÉTÉ.TXT", ""},
+        {nothing, u"\\NandFlash\\Made\\OTHER", "host"},
+        {nothing, u"\\NandFlash\\Gone\\été.TXT", "host"},
+        // The device empties the folder and removes it, and makes it again; the host puts a name in it.
+        {[&] {
+             for (const char16_t* name : {u"Other", u"ÉTÉ.TXT"})
+                 ASSERT_TRUE(DeleteFile(u"\\NandFlash\\Made\\"s + name));
+             ASSERT_TRUE(RemoveDirectory(u"\\NandFlash\\Made"));
+             ASSERT_TRUE(CreateDirectory(u"\\NandFlash\\Made"));
+             device.Put("NandFlash/Made/Back.TXT", "host");
+         },
+         u"\\NandFlash\\Made\\back.txt", "host"},
+        {nothing, u"\\NandFlash\\Made\\Other", ""},
+    };
+    for (const auto& [change, path, holds] : steps) {
+        change();
+        const bool free = holds.empty();
+        if (!free) {
+            EXPECT_EQ(qv::ReadWholeText(path).value_or("(unread)"), holds) << qv::ToUtf8(path);
+        }
+        const std::size_t before = HostEntries("NandFlash/Made");
+        File made(path, File::Mode::CreateNew);
+        EXPECT_EQ(ErrorOf(made), free ? ERROR_SUCCESS : ERROR_FILE_EXISTS) << qv::ToUtf8(path);
+        EXPECT_EQ(HostEntries("NandFlash/Made"), before + (free ? 1 : 0)) << qv::ToUtf8(path);
+    }
 }
 
 TEST_F(Storage, FilesOpenedInTheOrderOfTheirListingAreTheOnesNamedWhateverChangesBetween)
