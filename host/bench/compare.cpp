@@ -10,14 +10,12 @@
 namespace qv {
 namespace {
 
-constexpr int kRepetitions = 3;
-constexpr double kMinSeconds = 0.2;
 constexpr char kReferenceSuffix[] = " (reference)";
 constexpr char kSmallSuffix[] = " (small)";
 
 struct Side {
     Comparison::Clock clock = Comparison::Clock::Wall;
-    /// The best of the repetitions, which is the one that other work disturbed least.
+    /// The best of the rounds.
     double seconds = 0;
 };
 
@@ -34,11 +32,11 @@ Table& TheTable()
     return table;
 }
 
-void Register(const std::string& name, Comparison::Measure measure, Comparison::Clock clock)
+void Register(const std::string& name, Comparison::Measure measure, Comparison::Clock clock, Rounds rounds = {})
 {
     TheTable().sides[name].clock = clock;
     auto* run = benchmark::RegisterBenchmark(name.c_str(), std::move(measure));
-    run->Repetitions(kRepetitions)->MinTime(kMinSeconds)->MeasureProcessCPUTime();
+    run->Repetitions(rounds.count)->MinTime(rounds.leastSeconds)->MeasureProcessCPUTime();
     if (clock == Comparison::Clock::Manual)
         run->UseManualTime();
     else
@@ -93,11 +91,12 @@ void PrintRows()
 
 } // namespace
 
-Comparison::Comparison(const std::string& title, double limit, Measure ours, Measure reference, Clock clock)
+Comparison::Comparison(const std::string& title, double limit, Measure ours, Measure reference, Clock clock,
+                       Rounds rounds)
 {
     TheTable().limits.emplace_back(title, limit);
-    Register(title, std::move(ours), clock);
-    Register(title + kReferenceSuffix, std::move(reference), clock);
+    Register(title, std::move(ours), clock, rounds);
+    Register(title + kReferenceSuffix, std::move(reference), clock, rounds);
 }
 
 Comparison::Comparison(const std::string& title, double aimSeconds, Measure ours, Clock clock)

@@ -13,6 +13,14 @@
 
 namespace qv {
 
+/// How often each side of a row is measured, in turns with the other side and the other rows; each side's time is
+/// the best of its rounds, the one that other work disturbed least. Many short rounds hold a row on a busy machine
+/// where a few long ones swing with its load.
+struct Rounds {
+    int count = 3;
+    double leastSeconds = 0.2;
+};
+
 class Comparison {
 public:
     using Measure = std::function<void(benchmark::State&)>;
@@ -20,7 +28,8 @@ public:
     /// Wall time, the processor time of all of this process's threads, or State::SetIterationTime.
     enum class Clock { Wall, Processor, Manual };
 
-    Comparison(const std::string& title, double limit, Measure ours, Measure reference, Clock clock = Clock::Wall);
+    Comparison(const std::string& title, double limit, Measure ours, Measure reference, Clock clock = Clock::Wall,
+               Rounds rounds = {});
     /// Against a fixed aim, where nothing else does the same job.
     Comparison(const std::string& title, double aimSeconds, Measure ours, Clock clock = Clock::Wall);
 };

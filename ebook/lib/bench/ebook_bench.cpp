@@ -379,9 +379,10 @@ void Unzip(benchmark::State& state)
 const qv::Comparison kInflate(
     "inflater / zlib", 0.85, [](auto& state) { MeasureInflate(state, InflateByUs); },
     [](auto& state) { MeasureInflate(state, InflateByZlib); }, kClock);
+// The two are close, so each is measured in many short rounds, the best of which are compared.
 const qv::Comparison kInflateFastest(
     "inflater / libdeflate", 1, [](auto& state) { MeasureInflate(state, InflateWholeByUs); },
-    [](auto& state) { MeasureInflate(state, InflateByLibdeflate); }, kClock);
+    [](auto& state) { MeasureInflate(state, InflateByLibdeflate); }, kClock, {.count = 41, .leastSeconds = 0.025});
 const qv::Comparison kParse(
     "XML parser / expat", 2, [](auto& state) { Parse(state, kParagraphs); }, ParseByExpat, kClock);
 const qv::Comparison kLongChapter(

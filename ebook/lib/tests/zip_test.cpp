@@ -48,10 +48,26 @@ std::string Skewed(std::size_t size)
     return data;
 }
 
+/// Runs that repeat a few bytes, of every period shorter than a word and many lengths, between pieces of text.
+std::string Periodic()
+{
+    std::string data;
+    for (std::size_t length = 3; length < 600; length += 37) {
+        for (std::size_t period = 2; period < 8; ++period) {
+            data += qv::Prose(20, static_cast<int>(length + period));
+            const std::string run = data.substr(data.size() - period);
+            for (std::size_t i = 0; i < length; ++i)
+                data += run[i % period];
+        }
+    }
+    return data;
+}
+
 TEST_F(Zip, InflatesEveryKindOfBlock)
 {
     const std::string mixed = qv::Prose(40'000) + qv::Deflate(qv::Prose(300'000)) + qv::Prose(40'000);
-    for (const std::string& data : {""s, "a"s, std::string(100'000, 'z'), qv::Prose(200'000), Skewed(200'000), mixed}) {
+    for (const std::string& data :
+         {""s, "a"s, std::string(100'000, 'z'), qv::Prose(200'000), Skewed(200'000), Periodic(), mixed}) {
         for (const auto& [level, fixed] : {std::pair{0, false}, {1, false}, {9, false}, {6, true}})
             EXPECT_TRUE(Inflate(qv::Deflate(data, level, fixed), data.size()) == data) << data.size() << " " << level;
     }
@@ -62,7 +78,7 @@ TEST_F(Zip, WritesNothingPastTheOutputWhereverTheLastMatchEndsAndWhateverItsDist
     // Copies write whole steps past a match, which must stay within the output however near its end.
     const std::string text = qv::Prose(3000);
     constexpr std::size_t kGuard = 64;
-    for (const std::size_t distance : {1, 3, 9, 20, 300}) {
+    for (const std::size_t distance : {1, 2, 3, 7, 9, 20, 300}) {
         for (const std::size_t tail : {3, 17, 40, 258, 300, 1000}) {
             std::string data = text;
             for (std::size_t i = 0; i < tail; ++i)

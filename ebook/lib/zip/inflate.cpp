@@ -100,7 +100,14 @@ inline void CopyMatchWithRoom(BYTE* to, std::size_t distance, std::size_t length
     } else if (distance == 1) {
         std::memset(to, *from, length);
     } else {
-        for (std::size_t i = 0; i < length; ++i)
+        // A step moves a word, of which only the first `distance` bytes had been written when it was read, and
+        // the next step starts where they end. The last bytes go one by one, so nothing past the match is written.
+        std::size_t i = 0;
+        for (std::uint64_t word = 0; i + sizeof word <= length; i += distance) {
+            std::memcpy(&word, from + i, sizeof word);
+            std::memcpy(to + i, &word, sizeof word);
+        }
+        for (; i < length; ++i)
             to[i] = from[i];
     }
 }
