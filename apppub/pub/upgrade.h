@@ -60,8 +60,9 @@ public:
 
     // ---- Firmware images ----
 
-    /// Whether the image is meant for this device; `version` receives its version either way.
-    static bool CheckUpgradeData(std::u16string_view path, std::u16string& version);
+    /// Whether the image is meant for this device; `version` receives its version either way. `unreadable` tells
+    /// that the storage failed to open the image or read its header, so that a refusal need not be the image's.
+    static bool CheckUpgradeData(std::u16string_view path, std::u16string& version, bool* unreadable = nullptr);
     /// An interrupted write leaves no valid image in the flash store.
     static bool WriteUpgradeDataToFlash(std::u16string_view path);
 };

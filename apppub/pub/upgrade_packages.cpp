@@ -113,12 +113,19 @@ void CQV_Upgrade::UpgradeAppFromBackup()
     CQV_Pub::PostMessageToWindow(WM_PUB_UPGRADE_SOFTWARE, qv::kLauncherTitle, qv::kUpgradeFromBackup);
 }
 
-bool CQV_Upgrade::CheckUpgradeData(std::u16string_view path, std::u16string& version)
+bool CQV_Upgrade::CheckUpgradeData(std::u16string_view path, std::u16string& version, bool* unreadable)
 {
     version.clear();
+    if (unreadable)
+        *unreadable = false;
     std::array<BYTE, FirmwareHeader::kSize> bytes;
-    if (!qv::File(path).ReadExactly(bytes))
+    qv::File image(path);
+    if (!image || !image.ReadExactly(bytes)) {
+        // Only a file too short to hold a header is no image.
+        if (unreadable)
+            *unreadable = !image || image.Size() >= bytes.size();
         return Report("CQV_Upgrade::CheckUpgradeData: Open Upgrade file %s failed!\r\n", path);
+    }
 
     const FirmwareHeader header = FirmwareHeader::Parse(bytes);
     version = MultiByteToWideChar(CP_ACP, header.version);
