@@ -51,8 +51,9 @@ public:
     /// `unreadable` as above.
     static bool GetFileFromPackage(std::u16string_view package, std::u16string_view name,
                                    std::u16string_view destDir = {}, bool* unreadable = nullptr);
-    /// `name` is the path inside the package.
-    static std::optional<DWORD> GetFileSizeInPackage(std::u16string_view package, std::u16string_view name);
+    /// `name` is the path inside the package; `unreadable` as above.
+    static std::optional<DWORD> GetFileSizeInPackage(std::u16string_view package, std::u16string_view name,
+                                                     bool* unreadable = nullptr);
     /// Brings back one file below SYS_DIR.
     static bool RestoreFile(std::u16string_view path) { return GetFileFromPackage(qv::package::kBackupPackage, path); }
     /// Asks the launcher to end all programs, restore the whole system and start again.

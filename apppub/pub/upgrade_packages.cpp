@@ -102,9 +102,10 @@ bool CQV_Upgrade::GetFileFromPackage(std::u16string_view package, std::u16string
     return Unpack(package).Extract(name.substr(system.size()), std::u16string(name), unreadable);
 }
 
-std::optional<DWORD> CQV_Upgrade::GetFileSizeInPackage(std::u16string_view package, std::u16string_view name)
+std::optional<DWORD> CQV_Upgrade::GetFileSizeInPackage(std::u16string_view package, std::u16string_view name,
+                                                       bool* unreadable)
 {
-    return Unpack(package).SizeOf(name);
+    return Unpack(package).SizeOf(name, unreadable);
 }
 
 void CQV_Upgrade::UpgradeAppFromBackup()
