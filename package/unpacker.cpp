@@ -81,9 +81,9 @@ bool Unpacker::Extract(std::u16string_view name, const std::u16string& destinati
     return code == DEC_OK;
 }
 
-std::optional<DWORD> Unpacker::SizeOf(std::u16string_view name) const
+std::optional<DWORD> Unpacker::SizeOf(std::u16string_view name, bool* unreadable) const
 {
-    const auto reader = Find(name);
+    const auto reader = Find(name, unreadable);
     return reader ? std::optional(reader->Current().number) : std::nullopt;
 }
 

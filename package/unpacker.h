@@ -32,7 +32,8 @@ public:
 
     /// Writes one file, found by its path in the package in any letter case.
     bool Extract(std::u16string_view name, const std::u16string& destination, bool* unreadable = nullptr) const;
-    std::optional<DWORD> SizeOf(std::u16string_view name) const;
+    /// Nothing for a file that the package lacks; `unreadable` as above.
+    std::optional<DWORD> SizeOf(std::u16string_view name, bool* unreadable = nullptr) const;
 
 private:
     std::optional<Source> Open(std::string_view failure) const;

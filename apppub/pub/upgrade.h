@@ -51,8 +51,9 @@ public:
     /// `unreadable` as above.
     static bool GetFileFromPackage(std::u16string_view package, std::u16string_view name,
                                    std::u16string_view destDir = {}, bool* unreadable = nullptr);
-    /// `name` is the path inside the package.
-    static std::optional<DWORD> GetFileSizeInPackage(std::u16string_view package, std::u16string_view name);
+    /// `name` is the path inside the package; `unreadable` as above.
+    static std::optional<DWORD> GetFileSizeInPackage(std::u16string_view package, std::u16string_view name,
+                                                     bool* unreadable = nullptr);
     /// Brings back one file below SYS_DIR.
     static bool RestoreFile(std::u16string_view path) { return GetFileFromPackage(qv::package::kBackupPackage, path); }
     /// Asks the launcher to end all programs, restore the whole system and start again.
@@ -60,8 +61,9 @@ public:
 
     // ---- Firmware images ----
 
-    /// Whether the image is meant for this device; `version` receives its version either way.
-    static bool CheckUpgradeData(std::u16string_view path, std::u16string& version);
+    /// Whether the image is meant for this device; `version` receives its version either way. `unreadable` tells
+    /// that the storage failed to open the image or read its header, so that a refusal need not be the image's.
+    static bool CheckUpgradeData(std::u16string_view path, std::u16string& version, bool* unreadable = nullptr);
     /// An interrupted write leaves no valid image in the flash store.
     static bool WriteUpgradeDataToFlash(std::u16string_view path);
 };

@@ -102,9 +102,10 @@ bool CQV_Upgrade::GetFileFromPackage(std::u16string_view package, std::u16string
     return Unpack(package).Extract(name.substr(system.size()), std::u16string(name), unreadable);
 }
 
-std::optional<DWORD> CQV_Upgrade::GetFileSizeInPackage(std::u16string_view package, std::u16string_view name)
+std::optional<DWORD> CQV_Upgrade::GetFileSizeInPackage(std::u16string_view package, std::u16string_view name,
+                                                       bool* unreadable)
 {
-    return Unpack(package).SizeOf(name);
+    return Unpack(package).SizeOf(name, unreadable);
 }
 
 void CQV_Upgrade::UpgradeAppFromBackup()
@@ -113,12 +114,19 @@ void CQV_Upgrade::UpgradeAppFromBackup()
     CQV_Pub::PostMessageToWindow(WM_PUB_UPGRADE_SOFTWARE, qv::kLauncherTitle, qv::kUpgradeFromBackup);
 }
 
-bool CQV_Upgrade::CheckUpgradeData(std::u16string_view path, std::u16string& version)
+bool CQV_Upgrade::CheckUpgradeData(std::u16string_view path, std::u16string& version, bool* unreadable)
 {
     version.clear();
+    if (unreadable)
+        *unreadable = false;
     std::array<BYTE, FirmwareHeader::kSize> bytes;
-    if (!qv::File(path).ReadExactly(bytes))
+    qv::File image(path);
+    if (!image || !image.ReadExactly(bytes)) {
+        // Only a file too short to hold a header is no image.
+        if (unreadable)
+            *unreadable = !image || image.Size() >= bytes.size();
         return Report("CQV_Upgrade::CheckUpgradeData: Open Upgrade file %s failed!\r\n", path);
+    }
 
     const FirmwareHeader header = FirmwareHeader::Parse(bytes);
     version = MultiByteToWideChar(CP_ACP, header.version);

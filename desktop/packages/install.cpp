@@ -80,13 +80,19 @@ std::u16string LoosePath(std::u16string_view package, const FileEntry& entry)
     return CQV_FileName::GetDirFromPath(package) + entry.source;
 }
 
-std::uint64_t SizeOf(std::u16string_view package, const FileEntry& entry)
+/// Nothing when the storage could not tell it. A file that the package lacks takes no room.
+std::optional<std::uint64_t> SizeOf(std::u16string_view package, const FileEntry& entry)
 {
     std::uint64_t size = 0;
-    if (entry.kind == Kind::Loose)
-        CQV_FileManage::GetPathSize(LoosePath(package, entry), size);
-    else if (entry.kind == Kind::Packed)
-        size = CQV_Upgrade::GetFileSizeInPackage(package, entry.source).value_or(0);
+    if (entry.kind == Kind::Loose) {
+        if (!CQV_FileManage::GetPathSize(LoosePath(package, entry), size))
+            return std::nullopt;
+    } else if (entry.kind == Kind::Packed) {
+        bool unreadable = false;
+        size = CQV_Upgrade::GetFileSizeInPackage(package, entry.source, &unreadable).value_or(0);
+        if (unreadable)
+            return std::nullopt;
+    }
     return size;
 }
 
@@ -190,11 +196,17 @@ INSTALL_RESULT CheckPackageSize(std::u16string_view package, const CQV_IniW& ind
     Note("CheckPackageSize::HideNand free size: 0x%x 0x%x!\r\n", systemFree >> 32, static_cast<DWORD>(systemFree));
     Note("CheckPackageSize::UserNand free size: 0x%x 0x%x!\r\n", userFree >> 32, static_cast<DWORD>(userFree));
 
+    // A size that cannot be read would let the copy fail later, once files are written.
     for (const FileEntry& entry : entries) {
-        if (CQV_FileManage::IsHideNandPath(entry.target))
-            systemNeed += SizeOf(package, entry);
-        else if (CQV_FileManage::IsNandFlashPath(entry.target))
-            userNeed += SizeOf(package, entry);
+        const bool system = CQV_FileManage::IsHideNandPath(entry.target);
+        if (!system && !CQV_FileManage::IsNandFlashPath(entry.target))
+            continue;
+        const std::optional<std::uint64_t> size = SizeOf(package, entry);
+        if (!size) {
+            Note("CheckPackageSize: Can't read the size of file(%d) %s!\r\n", entry.number, entry.source);
+            return INSTALL_PACKAGE_UNREADABLE;
+        }
+        (system ? systemNeed : userNeed) += *size;
     }
     Note("CheckPackageSize: needed size: HideNand: 0x%x, UserNand: 0x%x!\r\n", systemNeed, userNeed);
     if (systemNeed != 0 && systemFree < systemNeed + g_AppConfig.HIDENAND_MIN_FREE_MB)

@@ -133,8 +133,9 @@ void CQV_UpgradeDlg::Upgrade()
 bool CQV_UpgradeDlg::Confirm(std::u16string_view image)
 {
     std::u16string version;
-    if (!CQV_Upgrade::CheckUpgradeData(image, version)) {
-        Tell("FILE_FORMAT_NOT_MATCH");
+    bool unreadable = false;
+    if (!CQV_Upgrade::CheckUpgradeData(image, version, &unreadable)) {
+        Tell(unreadable ? "UPGRADE_FAILED" : "FILE_FORMAT_NOT_MATCH");
         return false;
     }
     const std::u16string question = qv::Format(u"%s\r\n%s\r\n%s", SettingsText("MESSAGE", "NEW_VER_INFO"), version,

@@ -199,6 +199,38 @@ TEST_F(Packages, AnInstallThatTheStorageFailedSaysWhatHappened)
     EXPECT_EQ(InstallResultText(INSTALL_DECODE_FAILED, {}, true, kOnCard), u"The card holding the file was removed.");
 }
 
+// The room an install needs is counted before anything is written: a size that the storage cannot tell, of a file
+// in the package or of one beside it, ends the install there, in words, where it counted nothing and failed later.
+TEST_F(Packages, ASizeThatTheStorageCannotTellEndsTheInstallBeforeItWritesAnything)
+{
+    using qv::platform::StorageOperation;
+    device.Put("NandFlash/In/levels/1.map", "loose");
+    const std::string app = MakeApp(kMaze
+                                        + "[FROM]\nLAST_ID=2\n1=a\n2=$(APPPKG)levels\n"
+                                          "[TO_DIR]\n1=\\NandFlash\\Maze\\\n2=\\NandFlash\\Maze\\\n",
+                                    {"a"});
+    const std::pair<StorageOperation, std::u16string_view> faults[] = {{StorageOperation::Open, u"\\In\\package"},
+                                                                       {StorageOperation::Read, u"\\In\\package"},
+                                                                       {StorageOperation::Search, u"\\In\\levels"}};
+    for (const auto& [operation, path] : faults) {
+        device.Put("NandFlash/In/package", app);
+        CQV_IniW index;
+        PATCH_KIND kind{};
+        ASSERT_EQ(GetIndexIni(kPackage, false, decoded, index, kind), INSTALL_OK);
+        qv::platform::SetStorageFault({.operation = operation, .nth = 1, .path = std::u16string(path)});
+        const INSTALL_RESULT result = CheckPackageSize(kPackage, index, kind);
+        EXPECT_GT(qv::platform::GetStorageCounts().failed, 0) << int(operation);
+        qv::platform::ClearStorageFault();
+        EXPECT_EQ(result, INSTALL_PACKAGE_UNREADABLE) << int(operation);
+        EXPECT_EQ(InstallResultText(result, decoded, false, kPackage),
+                  u"The app could not be installed: its package could not be read, or the device could not store it.")
+            << int(operation);
+        EXPECT_FALSE(device.Exists("NandFlash/Maze")) << int(operation);
+    }
+    EXPECT_EQ(Install(app), INSTALL_OK);
+    EXPECT_EQ(device.Read("NandFlash/Maze/levels/1.map"), "loose");
+}
+
 // A package that the storage cannot read or open is not called damaged: the storage is, and a package that is
 // damaged still is, wherever its bytes stop being good.
 TEST_F(Packages, APackageThatTheStorageFailsToReadIsNotCalledDamaged)

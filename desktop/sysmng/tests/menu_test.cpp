@@ -245,6 +245,37 @@ TEST_F(SettingsMenu, AnUpgradeThatCannotKeepTheSettingsForTheNewSystemWritesNoth
     EXPECT_THAT(device.Read("NandFlash/__PublicSet.ini"), HasSubstr("SCREEN_CLBR_DATA"));
 }
 
+// An image that the storage fails to open or read may be a good one: the user is told that the upgrade failed, never
+// that the file is not a firmware, which stays for a file too short to be one.
+TEST_F(SettingsMenu, AnImageThatTheStorageFailsToReadIsNotCalledAnotherDevicesFirmware)
+{
+    const auto chooseImage = [this] { Keys({"ok", "ok", "up", "ok"}); };
+    PutFirmware("Reader");
+    OpenMenu("211");
+    Keys({"ok", "ok"});
+    Reach("CQV_UpgradeDlg");
+    for (const char* fault : {"open 1", "read 1", "read 1 no-volume"}) {
+        device.Set("storage-fault", std::string(fault) + " in QV_Main.exe under \\NandFlash\\new.qv");
+        device.ForgetTexts();
+        chooseImage();
+        EXPECT_TRUE(device.WaitText("The upgrade failed.")) << fault;
+        EXPECT_THAT(device.Texts(), testing::Not(Contains(HasSubstr("not a firmware")))) << fault;
+        device.Set("storage-fault", "none");
+        EXPECT_FALSE(device.Exists("Firmware.bin")) << fault;
+        Keys({"ok"});
+        Reach("CQV_UpgradeDlg");
+    }
+
+    device.Put("NandFlash/new.qv", "QV");
+    chooseImage();
+    EXPECT_THAT(device.Texts(), Contains(HasSubstr("not a firmware")));
+    Keys({"ok"});
+    Reach("CQV_UpgradeDlg");
+    PutFirmware("Reader");
+    chooseImage();
+    EXPECT_THAT(device.Texts(), Contains(HasSubstr("2.5")));
+}
+
 TEST(SystemInfo, ShowsTheCapacityOnTheBoxButNeverLessThanTheRealOne)
 {
     constexpr std::uint64_t kMb = 1 << 20;
