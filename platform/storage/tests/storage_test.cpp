@@ -262,6 +262,42 @@ TEST_F(Storage, FilesOpenedTogetherAreTheOnesNamedEvenWhenTheirFolderMovesWhileT
     EXPECT_THAT(contents(moved), ElementsAre("new a", "new b"));
 }
 
+TEST_F(Storage, FilesOpenedOnAThreadThatHasEndedAreClosedAnywhereAndEachOpenHasItsOwnFile)
+{
+    // More than a thread keeps of the files it closed, so that some are given back and some are kept.
+    constexpr int kFiles = 100;
+    std::vector<std::u16string> names;
+    for (int i = 0; i < kFiles; ++i) {
+        device.Put(qv::Format("NandFlash/Many/%d.mp3", i), qv::Format("song %d", i));
+        names.push_back(qv::Format(u"\\NandFlash\\Many\\%d.mp3", i));
+    }
+    const std::vector<std::u16string_view> paths(names.begin(), names.end());
+    const auto read = [](const std::vector<File>& files) {
+        std::vector<std::string> contents;
+        for (const File& file : files) {
+            std::string bytes(16, '\0');
+            bytes.resize(file.ReadAt(0, {reinterpret_cast<BYTE*>(bytes.data()), bytes.size()}));
+            contents.push_back(bytes);
+        }
+        return contents;
+    };
+    std::vector<std::string> expected;
+    for (int i = 0; i < kFiles; ++i)
+        expected.push_back(qv::Format("song %d", i));
+
+    std::vector<File> fromThread;
+    std::thread([&] {
+        std::vector<File> closedThere = File::OpenEach(paths);
+        fromThread = File::OpenEach(paths);
+    }).join();
+    EXPECT_EQ(read(fromThread), expected);
+    std::vector<File> again = File::OpenEach(paths);
+    fromThread.clear();
+    std::vector<File> third = File::OpenEach(paths);
+    EXPECT_EQ(read(again), expected);
+    EXPECT_EQ(read(third), expected);
+}
+
 TEST_F(Storage, AListingSeesAttributesChangedAnywhere)
 {
     const auto attributes = [] { return qv::FindFiles(u"\\NandFlash\\Book.txt").at(0).attributes; };
