@@ -267,8 +267,12 @@ TEST_F(Storage, FilesOpenedOnAThreadThatHasEndedAreClosedAnywhereAndEachOpenHasI
     // More than a thread keeps of the files it closed, so that some are given back and some are kept.
     constexpr int kFiles = 100;
     std::vector<std::u16string> names;
+    std::vector<std::string> expected;
+    names.reserve(kFiles);
+    expected.reserve(kFiles);
     for (int i = 0; i < kFiles; ++i) {
-        device.Put(qv::Format("NandFlash/Many/%d.mp3", i), qv::Format("song %d", i));
+        expected.push_back(qv::Format("song %d", i));
+        device.Put(qv::Format("NandFlash/Many/%d.mp3", i), expected.back());
         names.push_back(qv::Format(u"\\NandFlash\\Many\\%d.mp3", i));
     }
     const std::vector<std::u16string_view> paths(names.begin(), names.end());
@@ -281,10 +285,6 @@ TEST_F(Storage, FilesOpenedOnAThreadThatHasEndedAreClosedAnywhereAndEachOpenHasI
         }
         return contents;
     };
-    std::vector<std::string> expected;
-    for (int i = 0; i < kFiles; ++i)
-        expected.push_back(qv::Format("song %d", i));
-
     std::vector<File> fromThread;
     std::thread([&] {
         std::vector<File> closedThere = File::OpenEach(paths);
