@@ -50,7 +50,7 @@ public:
         Slot& slot = m_slots[Probe(path, hash)];
         if (slot.index != 0)
             return;
-        slot = {.index = static_cast<std::uint32_t>(index + 1), .hash = static_cast<std::uint32_t>(hash)};
+        slot = {.index = static_cast<std::uint32_t>(index + 1), .hash = hash};
         ++m_count;
     }
 
