@@ -9,9 +9,12 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <iterator>
+#include <optional>
 #include <span>
-#include <unordered_map>
+#include <utility>
 
 namespace {
 
@@ -22,11 +25,84 @@ constexpr std::pair<std::u16string MUSIC_ID3_INFO::*, MUSIC_CLASSIFY_LIST MusicC
     {&MUSIC_ID3_INFO::year, &MusicCatalogue::m_YearList},
 };
 
-}
+/// The indexes of a list's paths by the path, in one flat table: a scan looks up every song it meets and adds every
+/// new one, which a table of nodes pays for with an allocation each.
+class PathTable {
+public:
+    explicit PathTable(const std::vector<std::u16string>& paths) : m_paths(paths) {}
+
+    /// Makes room for as many paths without growing.
+    void Reserve(std::size_t count) { Grow(std::bit_ceil(std::max<std::size_t>(16, 2 * count))); }
+
+    std::optional<std::size_t> Find(std::u16string_view path) const
+    {
+        const std::size_t at = Probe(path, Hash(path));
+        return m_slots[at].index != 0 ? std::optional(m_slots[at].index - 1) : std::nullopt;
+    }
+
+    /// Adds the path at the index unless the path is there already.
+    void Add(std::size_t index)
+    {
+        if (2 * (m_count + 1) > m_slots.size())
+            Grow(2 * m_slots.size());
+        const std::u16string_view path = m_paths[index];
+        const std::uint32_t hash = Hash(path);
+        Slot& slot = m_slots[Probe(path, hash)];
+        if (slot.index != 0)
+            return;
+        slot = {.index = static_cast<std::uint32_t>(index + 1), .hash = hash};
+        ++m_count;
+    }
+
+private:
+    struct Slot {
+        /// One past the path's index; none for an empty slot.
+        std::uint32_t index = 0;
+        std::uint32_t hash = 0;
+    };
+
+    static std::uint32_t Hash(std::u16string_view path)
+    {
+        return static_cast<std::uint32_t>(std::hash<std::u16string_view>{}(path));
+    }
+
+    /// The slot that holds the path, or the empty one where it would go.
+    std::size_t Probe(std::u16string_view path, std::uint32_t hash) const
+    {
+        const std::size_t mask = m_slots.size() - 1;
+        for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+            const Slot& slot = m_slots[at];
+            if (slot.index == 0 || (slot.hash == hash && m_paths[slot.index - 1] == path))
+                return at;
+        }
+    }
+
+    void Grow(std::size_t size)
+    {
+        if (size <= m_slots.size())
+            return;
+        std::vector<Slot> old = std::exchange(m_slots, std::vector<Slot>(size));
+        const std::size_t mask = size - 1;
+        for (const Slot& slot : old) {
+            if (slot.index == 0)
+                continue;
+            std::size_t at = slot.hash & mask;
+            while (m_slots[at].index != 0)
+                at = (at + 1) & mask;
+            m_slots[at] = slot;
+        }
+    }
+
+    const std::vector<std::u16string>& m_paths;
+    std::vector<Slot> m_slots = std::vector<Slot>(16);
+    std::size_t m_count = 0;
+};
+
+} // namespace
 
 struct CQV_ID3Manage::Scan {
-    /// Views of the library's own paths, which stay where they are: the list has room for all that a scan adds.
-    std::unordered_map<std::u16string_view, std::size_t> indexOfPath;
+    /// The library's own paths, found by their index in its list.
+    PathTable indexOfPath;
     /// For each file of the library.
     std::vector<bool> found;
     /// The songs met since the present root began.
@@ -87,14 +163,13 @@ bool CQV_ID3Manage::AutoUpdateLibrary(bool save)
 void CQV_ID3Manage::Update(std::string_view operation, bool save)
 {
     qv::Log("CQV_ID3Manage::%s: Begin at Tick = %d\r\n", operation, GetTickCount());
-    Scan scan{.found = std::vector<bool>(GetCount())};
+    Scan scan{.indexOfPath = PathTable(m_catalogue.m_TotalFileList), .found = std::vector<bool>(GetCount())};
     const std::array<const std::u16string*, 2> roots = {&m_DirList.strMusicDir1, &m_DirList.strMusicDir2};
-    // Each root adds at most its share, so the paths that the scan's index views never move.
-    const std::size_t most = GetCount() + roots.size() * MusicCatalogue::kMostFilesEach;
-    m_catalogue.m_TotalFileList.reserve(most);
-    scan.indexOfPath.reserve(most);
+    // Each root adds at most its share, so the list's paths never move while the scan adds.
+    m_catalogue.m_TotalFileList.reserve(GetCount() + roots.size() * MusicCatalogue::kMostFilesEach);
+    scan.indexOfPath.Reserve(GetCount());
     for (std::size_t index = 0; index < GetCount(); ++index)
-        scan.indexOfPath.emplace(GetAllFileList()[index], index);
+        scan.indexOfPath.Add(index);
 
     for (const std::u16string* each : roots) {
         const std::u16string& root = *each;
@@ -114,6 +189,7 @@ void CQV_ID3Manage::Update(std::string_view operation, bool save)
 /// A song that the library does not hold yet.
 struct CQV_ID3Manage::NewSong {
     std::u16string path;
+    TAG_TYPE type = TAG_TYPE_ALL;
     /// Only names with a character that stands for bad bytes can be given twice in a folder.
     bool mayRepeat = false;
     /// Reading its tags opens it.
@@ -144,13 +220,13 @@ void CQV_ID3Manage::RansackFileList(const std::u16string& folder, Scan& scan)
             if ((full = ++scan.m_uRansackCount > MusicCatalogue::kMostFilesEach))
                 break;
             std::u16string path = folder + entry->name;
-            if (const auto known = scan.indexOfPath.find(path); known != scan.indexOfPath.end()) {
-                scan.found[known->second] = true;
+            if (const auto known = scan.indexOfPath.Find(path)) {
+                scan.found[*known] = true;
                 continue;
             }
             const bool mayRepeat = entry->name.find(qv::kReplacementCharacter) != std::u16string::npos;
-            const bool opens = HasTagsToRead(path);
-            songs.push_back({std::move(path), mayRepeat, opens});
+            const TAG_TYPE type = TypeOfSong(path);
+            songs.push_back({std::move(path), type, mayRepeat, HasTagsToRead(type)});
         }
         AddSongs(songs, scan);
         if (full)
@@ -175,8 +251,8 @@ void CQV_ID3Manage::AddSongs(std::vector<NewSong>& songs, Scan& scan)
         for (NewSong& song : batch) {
             qv::File own = song.opens ? std::move(*file++) : qv::File();
             if (song.mayRepeat) {
-                if (const auto known = scan.indexOfPath.find(song.path); known != scan.indexOfPath.end()) {
-                    scan.found[known->second] = true;
+                if (const auto known = scan.indexOfPath.Find(song.path)) {
+                    scan.found[*known] = true;
                     continue;
                 }
             }
@@ -184,11 +260,12 @@ void CQV_ID3Manage::AddSongs(std::vector<NewSong>& songs, Scan& scan)
             // kept for good under names that are not its own.
             MUSIC_ID3_INFO info;
             bool unreadable = false;
-            const bool tagged = ReadTags(song.path, std::move(own), info, &unreadable);
+            const bool tagged = ReadTags(song.path, song.type, std::move(own), info, &unreadable);
             if (unreadable)
                 continue;
             const std::size_t index = GetCount();
-            scan.indexOfPath.emplace(m_catalogue.m_TotalFileList.emplace_back(std::move(song.path)), index);
+            m_catalogue.m_TotalFileList.push_back(std::move(song.path));
+            scan.indexOfPath.Add(index);
             scan.found.push_back(true);
             if (tagged)
                 FileAdd2ClassifyFileList(info, scan);

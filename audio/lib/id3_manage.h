@@ -3,6 +3,7 @@
 #pragma once
 
 #include "audio/lib/music_types.h"
+#include "audio/lib/tags/tag_items.h"
 #include "platform/storage/file.h"
 
 #include <functional>
@@ -79,10 +80,14 @@ private:
     struct NewSong;
     /// Reads the new songs, given in their order, and adds each whose tags the storage gave.
     void AddSongs(std::vector<NewSong>& songs, Scan& scan);
-    /// The same as GetID3InfoFromFile, with the song opened already where its kind has tags to read.
-    bool ReadTags(std::u16string_view path, qv::File opened, MUSIC_ID3_INFO& info, bool* unreadable) const;
-    /// Whether reading the tags opens the file.
-    static bool HasTagsToRead(std::u16string_view path);
+    /// The same as GetID3InfoFromFile, for a song of the kind that its name gives, opened already where that kind has
+    /// tags to read.
+    bool ReadTags(std::u16string_view path, TAG_TYPE type, qv::File opened, MUSIC_ID3_INFO& info,
+                  bool* unreadable) const;
+    /// The kind of song that a file's name gives.
+    static TAG_TYPE TypeOfSong(std::u16string_view path);
+    /// Whether reading the tags of a song of the kind opens the file.
+    static bool HasTagsToRead(TAG_TYPE type);
     void FileAdd2ClassifyFileList(const MUSIC_ID3_INFO& info, Scan& scan);
     /// Keeps the files whose flag is set.
     void UpdateMusicLBWithFileDel(const std::vector<bool>& kept);

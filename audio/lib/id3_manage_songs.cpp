@@ -41,19 +41,25 @@ std::u16string_view ExtensionOf(qv::ByteSpan picture)
 
 } // namespace
 
-bool CQV_ID3Manage::HasTagsToRead(std::u16string_view path)
+TAG_TYPE CQV_ID3Manage::TypeOfSong(std::u16string_view path)
 {
-    const TAG_TYPE type = TagTypeOf(path);
+    return TagTypeOf(path);
+}
+
+bool CQV_ID3Manage::HasTagsToRead(TAG_TYPE type)
+{
     return type == TAG_TYPE_OGG || type == TAG_TYPE_APE || type == TAG_TYPE_FLAC || type == TAG_TYPE_ID3V2
            || type == TAG_TYPE_ASF;
 }
 
 bool CQV_ID3Manage::GetID3InfoFromFile(std::u16string_view path, MUSIC_ID3_INFO& info, bool* unreadable) const
 {
-    return ReadTags(path, HasTagsToRead(path) ? qv::File(path) : qv::File(), info, unreadable);
+    const TAG_TYPE type = TagTypeOf(path);
+    return ReadTags(path, type, HasTagsToRead(type) ? qv::File(path) : qv::File(), info, unreadable);
 }
 
-bool CQV_ID3Manage::ReadTags(std::u16string_view path, qv::File opened, MUSIC_ID3_INFO& info, bool* unreadable) const
+bool CQV_ID3Manage::ReadTags(std::u16string_view path, TAG_TYPE type, qv::File opened, MUSIC_ID3_INFO& info,
+                             bool* unreadable) const
 {
     CleanID3Info(info);
     if (unreadable)
@@ -63,7 +69,6 @@ bool CQV_ID3Manage::ReadTags(std::u16string_view path, qv::File opened, MUSIC_ID
             *unreadable = file.ReadFailed();
         return qv::Succeeded(!file.ReadFailed(), "CQV_ID3Manage::GetID3InfoFromFile: %s could not be read!\r\n", path);
     };
-    const TAG_TYPE type = TagTypeOf(path);
     if (type == TAG_TYPE_OGG || type == TAG_TYPE_APE || type == TAG_TYPE_FLAC) {
         const TagFileStream file(std::move(opened));
         info = GetOtherFileID3Info(file, type);

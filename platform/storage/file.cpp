@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <array>
+#include <new>
+#include <span>
 #include <utility>
 
 namespace qv {
@@ -37,9 +39,55 @@ private:
     std::size_t m_size = 0;
 };
 
+/// Blocks of open files' state that a thread has given back, for its next opens: a folder's songs are opened a few
+/// dozen at a time, more than the heap keeps at hand for a thread.
+class KeptBlocks {
+public:
+    ~KeptBlocks()
+    {
+        for (void* block : std::span(m_blocks).first(m_count))
+            ::operator delete(block);
+        t_gone = true;
+    }
+
+    static void* Take(std::size_t size)
+    {
+        if (t_gone || t_kept.m_count == 0)
+            return ::operator new(size);
+        return t_kept.m_blocks[--t_kept.m_count];
+    }
+
+    static void Give(void* block)
+    {
+        if (t_gone || t_kept.m_count == kMost)
+            return ::operator delete(block);
+        t_kept.m_blocks[t_kept.m_count++] = block;
+    }
+
+private:
+#ifdef __SANITIZE_ADDRESS__
+    // Each block goes back to the heap, which then sees a use after the close.
+    static constexpr std::size_t kMost = 0;
+#else
+    static constexpr std::size_t kMost = 64;
+#endif
+    std::array<void*, kMost> m_blocks{};
+    std::size_t m_count = 0;
+
+    static thread_local KeptBlocks t_kept;
+    /// Set once the thread's blocks are freed as it ends, after which every block goes back to the heap.
+    static thread_local bool t_gone;
+};
+
+thread_local KeptBlocks KeptBlocks::t_kept;
+thread_local bool KeptBlocks::t_gone = false;
+
 } // namespace
 
 struct File::State {
+    static void* operator new(std::size_t size) { return KeptBlocks::Take(size); }
+    static void operator delete(void* block) { KeptBlocks::Give(block); }
+
     /// Only a file that can be written keeps a journal for the power-loss mode, so an open for reading
     /// costs no look at the mode.
     State(int opened, Location where, bool appending, bool journalling)

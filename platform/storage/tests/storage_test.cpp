@@ -277,6 +277,19 @@ TEST_F(Storage, FilesOpenedInTheOrderOfTheirListingAreTheOnesNamedWhateverChange
     }
 }
 
+/// The first bytes of each file, none for one that is not open.
+std::vector<std::string> StartsOf(const std::vector<File>& files)
+{
+    std::vector<std::string> starts;
+    starts.reserve(files.size());
+    for (const File& file : files) {
+        std::string bytes(16, '\0');
+        bytes.resize(file.ReadAt(0, {reinterpret_cast<BYTE*>(bytes.data()), bytes.size()}));
+        starts.push_back(bytes);
+    }
+    return starts;
+}
+
 TEST_F(Storage, FilesOpenedTogetherAreTheOnesNamedEvenWhenTheirFolderMovesWhileTheyOpen)
 {
     using qv::platform::StorageOperation;
@@ -288,18 +301,9 @@ TEST_F(Storage, FilesOpenedTogetherAreTheOnesNamedEvenWhenTheirFolderMovesWhileT
     ASSERT_EQ(qv::FindNames(u"\\NandFlash\\Songs\\*").size(), 3u);
     const std::u16string_view paths[] = {u"\\NandFlash\\Songs\\a.mp3", u"\\NandFlash\\songs\\B.mp3",
                                          u"\\NandFlash\\Songs\\none.mp3", u"\\NandFlash\\Songs\\c.mp3"};
-    const auto contents = [](const std::vector<File>& files) {
-        std::vector<std::string> read;
-        for (const File& file : files) {
-            std::string bytes(16, '\0');
-            bytes.resize(file.ReadAt(0, {reinterpret_cast<BYTE*>(bytes.data()), bytes.size()}));
-            read.push_back(bytes);
-        }
-        return read;
-    };
     const std::vector<File> still = File::OpenEach(paths);
     EXPECT_EQ(GetLastError(), ERROR_FILE_NOT_FOUND) << "the last failure's, though a file opened after it";
-    EXPECT_THAT(contents(still), ElementsAre("old a", "old b", "", "old c"));
+    EXPECT_THAT(StartsOf(still), ElementsAre("old a", "old b", "", "old c"));
     EXPECT_FALSE(still[2]);
 
     // Held once the first is open, while the folder moves away and another takes its name.
@@ -313,7 +317,34 @@ TEST_F(Storage, FilesOpenedTogetherAreTheOnesNamedEvenWhenTheirFolderMovesWhileT
     put("Songs", "new");
     qv::platform::ClearStorageFault();
     opening.join();
-    EXPECT_THAT(contents(moved), ElementsAre("new a", "new b"));
+    EXPECT_THAT(StartsOf(moved), ElementsAre("new a", "new b"));
+}
+
+TEST_F(Storage, FilesOpenedOnAThreadThatHasEndedAreClosedAnywhereAndEachOpenHasItsOwnFile)
+{
+    // More than a thread keeps of the files it closed, so that some are given back and some are kept.
+    constexpr int kFiles = 100;
+    std::vector<std::u16string> names;
+    std::vector<std::string> expected;
+    names.reserve(kFiles);
+    expected.reserve(kFiles);
+    for (int i = 0; i < kFiles; ++i) {
+        expected.push_back(qv::Format("song %d", i));
+        device.Put(qv::Format("NandFlash/Many/%d.mp3", i), expected.back());
+        names.push_back(qv::Format(u"\\NandFlash\\Many\\%d.mp3", i));
+    }
+    const std::vector<std::u16string_view> paths(names.begin(), names.end());
+    std::vector<File> fromThread;
+    std::thread([&] {
+        std::vector<File> closedThere = File::OpenEach(paths);
+        fromThread = File::OpenEach(paths);
+    }).join();
+    EXPECT_EQ(StartsOf(fromThread), expected);
+    std::vector<File> again = File::OpenEach(paths);
+    fromThread.clear();
+    std::vector<File> third = File::OpenEach(paths);
+    EXPECT_EQ(StartsOf(again), expected);
+    EXPECT_EQ(StartsOf(third), expected);
 }
 
 TEST_F(Storage, AListingSeesAttributesChangedAnywhere)
