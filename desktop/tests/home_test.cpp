@@ -226,6 +226,7 @@ TEST_F(Home, AnOrderThatTheStorageWillNotKeepIsToldOnceAndTheFileStaysWhole)
     std::array<std::string, 3> saved;
     int shown = 0;
     std::string counted;
+    int refused = 0;
     const auto swap = [&](const std::string& fault) {
         const std::string before = device.Read(kSettingsFile);
         device.Set("storage-fault", fault + filter);
@@ -243,6 +244,7 @@ TEST_F(Home, AnOrderThatTheStorageWillNotKeepIsToldOnceAndTheFileStaysWhole)
         const std::string after = device.Read(kSettingsFile);
         if (told) {
             EXPECT_EQ(after, before) << "told, after " << fault;
+            ++refused;
             Keys({"ok"});
             EXPECT_THAT(device.Texts(), Not(testing::Contains(HasSubstr(kNotSaved)))) << "told again";
         } else if (saved[shown].empty()) {
@@ -272,7 +274,7 @@ TEST_F(Home, AnOrderThatTheStorageWillNotKeepIsToldOnceAndTheFileStaysWhole)
     }
     swap("count");
     EXPECT_EQ(device.Read(kSettingsFile), saved[shown]);
-    std::printf("%zu faults tried in the order's save\n", faults.size());
+    std::printf("%zu faults tried in the order's save; %d told it was not saved\n", faults.size(), refused);
 }
 
 TEST_F(Home, TheListAndTheZoomBarLiftAnIconAndKeepItsNewPlace)
