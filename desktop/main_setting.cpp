@@ -1,10 +1,12 @@
 #include "desktop/main_setting.h"
 
+#include "apppub/dialogs/msg_box_dlg.h"
 #include "apppub/pub/hardware/device_api.h"
 #include "apppub/pub/pub.h"
 #include "apppub/pub/upgrade.h"
 #include "core/util/log.h"
 #include "desktop/app_ids.h"
+#include "desktop/texts.h"
 
 #include <algorithm>
 #include <span>
@@ -124,6 +126,14 @@ bool Main_SaveAppSetting(const MAIN_APP_SETTING& setting)
 }
 
 namespace qv::desktop {
+
+bool SaveNewOrder()
+{
+    if (Main_SaveAppSetting(g_MainAppSetting))
+        return true;
+    CQV_MsgBoxDlg::MessageBox(g_MainLangIni, "MESSAGE", "ORDER_NOT_SAVED", MSGBOX_ICON_ERROR);
+    return false;
+}
 
 DSKTP_STYLE_KIND CurrentStyle()
 {

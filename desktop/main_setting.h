@@ -24,6 +24,10 @@ void Main_SetDefaultAppSetting(MAIN_APP_SETTING& setting);
 
 namespace qv::desktop {
 
+/// Saves g_MainAppSetting once the user has moved an icon. When the storage does not keep it, the user is
+/// told, and the new order stays as it is shown until a later save keeps it.
+bool SaveNewOrder();
+
 DSKTP_STYLE_KIND CurrentStyle();
 /// Takes one of the SUPPORT_ lists of DSKTP_STYLE.
 bool StyleShows(const MAIN_UI::PerStyle<BYTE>& support);

@@ -141,15 +141,19 @@ bool Drag::EndDrag(const MSG& penUp)
     Log("Apply OSD_DRAG(%d): OsdPos=%d x %d, wParam=0x%x, lParam=0x%x!\r\n", static_cast<int>(m_mode), corner.x,
         corner.y, penUp.wParam, penUp.lParam);
 
+    bool reordered = false;
     if (m_mode == DragMode::Player) {
         m_desktop.player->Control()->MoveTo(corner.x, corner.y);
     } else if (m_mode == DragMode::Widget) {
         m_desktop.tool->Lift(false);
         m_desktop.tool->Widget()->MoveTo(corner);
-    } else if (m_desktop.mainMenu->EndIconDrag(PointFromLParam(penUp.lParam))) {
-        Main_SaveAppSetting(g_MainAppSetting);
+    } else {
+        reordered = m_desktop.mainMenu->EndIconDrag(PointFromLParam(penUp.lParam));
     }
     Finish();
+    // The icon is down in its new place before a failure is told over it.
+    if (reordered)
+        SaveNewOrder();
     return true;
 }
 

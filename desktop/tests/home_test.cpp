@@ -213,6 +213,70 @@ TEST_F(Home, ADraggedIconKeepsItsNewPlaceAfterAPowerCutAndAKeyPutsItBack)
     EXPECT_EQ(ColorOf(kFiles), books);
 }
 
+// The save of a new order counted once, then made with each of its storage operations failing in turn
+// (a write also storing only half): the file holds the order before or the new one whole, the user is
+// told once exactly when it holds the one before, and with the fault gone the next move is kept.
+TEST_F(Home, AnOrderThatTheStorageWillNotKeepIsToldOnceAndTheFileStaysWhole)
+{
+    constexpr std::string_view kNotSaved = "The new order of the programs could not be saved.";
+    const std::string filter = " in QV_Main.exe under \\HideNand\\Sys\\Set\\";
+    Boot();
+    // Each move turns the first three programs round by one. What the file holds for each of the three
+    // orders, once a move has saved it; which of them is shown.
+    std::array<std::string, 3> saved;
+    int shown = 0;
+    std::string counted;
+    int refused = 0;
+    const auto swap = [&](const std::string& fault) {
+        const std::string before = device.Read(kSettingsFile);
+        device.Set("storage-fault", fault + filter);
+        Lift(kBooks);
+        device.Pen("move", kFiles.x, kFiles.y);
+        device.ForgetTexts();
+        device.Pen("up", kFiles.x, kFiles.y);
+        ASSERT_TRUE(device.WaitLog("DRAG_MENU_ICON"));
+        ASSERT_TRUE(device.WaitIdle());
+        const bool told = std::ranges::any_of(
+            device.Texts(), [&](const std::string& text) { return text.find(kNotSaved) != std::string::npos; });
+        counted = device.Get("storage-operations");
+        device.Set("storage-fault", "none");
+        shown = (shown + 1) % 3;
+        const std::string after = device.Read(kSettingsFile);
+        if (told) {
+            EXPECT_EQ(after, before) << "told, after " << fault;
+            ++refused;
+            Keys({"ok"});
+            EXPECT_THAT(device.Texts(), Not(testing::Contains(HasSubstr(kNotSaved)))) << "told again";
+        } else if (saved[shown].empty()) {
+            saved[shown] = after;
+        } else {
+            EXPECT_EQ(after, saved[shown]) << "not told, after " << fault << " (" << counted << ")";
+        }
+        ASSERT_TRUE(AtHome());
+    };
+    for (int order = 0; order < 3; ++order)
+        swap("count");
+    std::printf("the order's save: %s\n", counted.c_str());
+
+    const std::regex kind("([a-z-]+) ([0-9]+)");
+    std::vector<std::string> faults;
+    for (std::sregex_iterator at(counted.begin(), counted.end(), kind), end; at != end; ++at) {
+        for (int n = 1; n <= std::stoi((*at)[2]); ++n) {
+            faults.push_back(qv::Format("%s %d", (*at)[1].str(), n));
+            if ((*at)[1] == "write")
+                faults.push_back(faults.back() + " short-write");
+        }
+    }
+    ASSERT_FALSE(faults.empty());
+    for (const std::string& fault : faults) {
+        swap(fault);
+        ASSERT_FALSE(HasFatalFailure()) << fault;
+    }
+    swap("count");
+    EXPECT_EQ(device.Read(kSettingsFile), saved[shown]);
+    std::printf("%zu faults tried in the order's save; %d told it was not saved\n", faults.size(), refused);
+}
+
 TEST_F(Home, TheListAndTheZoomBarLiftAnIconAndKeepItsNewPlace)
 {
     constexpr std::string_view kPage = "6,10,17,9,14,20,15";
