@@ -63,7 +63,8 @@ const UserFileReader kReaders[] = {
      "Line 0 of the song",
      [](Device& device) {
          MakeMedia(device, "NandFlash/Music/song.mp3", ToneInput(440, 3));
-         // Longer than a read of the storage's blocks, so that the file is read in several.
+         // Larger than a block of the storage, so that a reader that takes it in blocks fails inside it too; the
+         // player reads it whole in one read.
          std::string lyric = "[ti:Song]\r\n";
          for (int second = 0; second < 600; ++second)
              lyric += Format("[%02d:%02d.00]Line %d of the song\r\n", second / 60, second % 60, second);
