@@ -312,6 +312,10 @@ protected:
             const testing::ScopedFakeTestPartResultReporter catcher(&failures);
             step();
         }
+        // A device that has logged its switch-off goes a moment later: it is waited for here, so that the
+        // next step does not find it gone without the switch-off in its own part of the log.
+        if (device.IsOn() && WasSwitchedOff(LoggedSince(stepBegan)))
+            static_cast<void>(device.WaitUntil([&] { return !device.IsOn(); }));
         if (device.IsOn()) {
             for (int failure = 0; failure < failures.size(); ++failure) {
                 const std::string_view message = failures.GetTestPartResult(failure).message();
