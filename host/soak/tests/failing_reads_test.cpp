@@ -4,6 +4,7 @@
 #include "host/simulator/fixture/media.h"
 #include "host/soak/tests/soak.h"
 
+#include <algorithm>
 #include <functional>
 #include <regex>
 #include <set>
@@ -24,6 +25,9 @@ struct UserFileReader {
     bool lasting = false;
     /// What the user is told then.
     std::string_view told = {};
+    /// Whether the failure is told without a box over the program, which then goes on as if the file were not
+    /// there; with the file read again, no box may stand either way.
+    bool boxless = false;
 };
 
 constexpr std::string_view kApps = "HideNand/Sys/App/";
@@ -54,18 +58,21 @@ const UserFileReader kReaders[] = {
      // One failed read costs the song nothing that the engine does not read again; a song whose reads
      // keep failing cannot be played, and the player says so.
      true, "This file cannot be played."},
+    // Read once it is shown: its first line, sung as the song starts.
     {"Lyric", "QV_AudioPlayer.exe", "\\NandFlash\\Music\\song.mp3", "\\NandFlash\\Music\\song.lrc",
-     "Play \\NandFlash\\Music\\song.mp3",
+     "Line 0 of the song",
      [](Device& device) {
          MakeMedia(device, "NandFlash/Music/song.mp3", ToneInput(440, 3));
+         // Larger than a block of the storage, so that a reader that takes it in blocks fails inside it too; the
+         // player reads it whole in one read.
          std::string lyric = "[ti:Song]\r\n";
-         for (int second = 0; second < 60; ++second)
-             lyric += Format("[00:%02d.00]Line %d of the song\r\n", second, second);
+         for (int second = 0; second < 600; ++second)
+             lyric += Format("[%02d:%02d.00]Line %d of the song\r\n", second / 60, second % 60, second);
          device.Put("NandFlash/Music/song.lrc", lyric);
      },
      // A lyric is the song's companion: one that cannot be read is not shown, as for a song without one, and
      // the song plays on without a box over it.
-     true, "Playing"},
+     true, "Playing", true},
     {"Video", "QV_VideoPlayer.exe", "\\NandFlash\\Films\\clip.mp4", "\\NandFlash\\Films\\clip.mp4", "PLAYING, CurPos:",
      [](Device& device) {
          MakeMedia(device, "NandFlash/Films/clip.mp4",
@@ -88,11 +95,24 @@ void PrintTo(const UserFileReader& reader, std::ostream* out)
     *out << reader.id;
 }
 
-/// Whether the program has shown, or logged since `logged`, what tells that it read the file.
+/// Whether the program has shown its window, drawn since the texts were last forgotten, or logged since
+/// `logged`, what tells that it read the file.
 bool HasRead(Device& device, std::string_view read, std::size_t logged)
 {
-    return read.starts_with("CQV_") ? static_cast<bool>(device.WaitWindow(read, 0))
-                                    : device.Log().find(read, logged) != std::string::npos;
+    if (read.starts_with("CQV_"))
+        return static_cast<bool>(device.WaitWindow(read, 0));
+    if (device.Log().find(read, logged) != std::string::npos)
+        return true;
+    const std::vector<std::string> drawn = device.Texts();
+    return std::ranges::any_of(drawn, [&](const std::string& text) { return text.find(read) != text.npos; });
+}
+
+/// A message box stands in front of the program: a window of its without a title.
+bool BoxStands(Device& device, std::string_view program)
+{
+    const auto windows = device.Windows();
+    const auto front = std::ranges::find_if(windows, &DeviceFixture::Window::shown);
+    return front != windows.end() && front->program == program && front->title.empty();
 }
 
 int Reads(Device& device)
@@ -146,6 +166,9 @@ TEST_P(FailingReads, AFileThatFailsAtItsFirstMiddleOrLastReadLeavesTheProgramUsa
             EXPECT_TRUE(device.WaitText(reader.told)) << "read " << nth;
         }
         ASSERT_TRUE(device.WaitIdle());
+        if (reader.boxless) {
+            EXPECT_FALSE(BoxStands(device, reader.program)) << "read " << nth;
+        }
         device.Set("storage-fault", "none");
         std::string shown;
         for (const std::string& text : device.Texts())
@@ -158,9 +181,13 @@ TEST_P(FailingReads, AFileThatFailsAtItsFirstMiddleOrLastReadLeavesTheProgramUsa
             device.Key("home");
         ASSERT_TRUE(AtHome(device)) << "after read " << nth << " failed";
         const std::size_t logged = device.Log().size();
+        device.ForgetTexts();
         device.Launch(program, reader.commandLine);
         EXPECT_TRUE(device.WaitUntil([&] { return HasRead(device, reader.read, logged); })) << "after read " << nth;
         ASSERT_TRUE(device.WaitIdle());
+        if (reader.boxless) {
+            EXPECT_FALSE(BoxStands(device, reader.program)) << "after read " << nth;
+        }
         ASSERT_EQ(Trouble(device.Log()), "") << "after read " << nth;
         device.Stop();
     }

@@ -7,6 +7,7 @@
 #include "host/simulator/fixture/media.h"
 #include "host/soak/tests/soak.h"
 #include "platform/graphics/display.h"
+#include "platform/kernel/debug.h"
 
 #include <gtest/gtest-spi.h>
 
@@ -38,11 +39,13 @@ constexpr std::string_view kOffTheScreen = "is not on the screen of";
 /// this, so the home screen's own "OnShutDown" does not tell that the device went off on purpose.
 const std::string kSwitchingOff = Format("ShutDown: To set SHUTDOWN param as %d...", SHUTDOWN_POWER_OFF);
 constexpr std::string_view kSwitchedOff = "ShutDown: OK!";
-/// Whether this boot's log shows the device switched off for good, as asked.
-bool WasSwitchedOff(std::string_view log)
+/// Whether what the device logged in a step shows it asked to switch off for good and doing so. What came
+/// before the step is no explanation: the power-off screen plays before the device goes, so the user's own
+/// request may lie steps back, but the switch-off itself lies in the step that found the device off.
+bool WasSwitchedOff(std::string_view loggedInTheStep)
 {
-    const std::size_t asked = log.rfind(kSwitchingOff);
-    return asked != log.npos && log.find(kSwitchedOff, asked) != log.npos;
+    const std::size_t asked = loggedInTheStep.find(kSwitchingOff);
+    return asked != loggedInTheStep.npos && loggedInTheStep.find(kSwitchedOff, asked) != loggedInTheStep.npos;
 }
 
 /// The home screen's menu, which only its menu key or a touch brings up.
@@ -303,11 +306,16 @@ protected:
     /// switched on again; a failure tells the seed and the last events.
     void Step(const std::function<void()>& step)
     {
+        const std::uintmax_t stepBegan = LogEnd();
         testing::TestPartResultArray failures;
         {
             const testing::ScopedFakeTestPartResultReporter catcher(&failures);
             step();
         }
+        // A device that has logged its switch-off goes a moment later: it is waited for here, so that the
+        // next step does not find it gone without the switch-off in its own part of the log.
+        if (device.IsOn() && WasSwitchedOff(LoggedSince(stepBegan)))
+            static_cast<void>(device.WaitUntil([&] { return !device.IsOn(); }));
         if (device.IsOn()) {
             for (int failure = 0; failure < failures.size(); ++failure) {
                 const std::string_view message = failures.GetTestPartResult(failure).message();
@@ -320,13 +328,32 @@ protected:
         }
         // The log starts anew with the device, so it is read first.
         const std::string log = device.Log();
-        ASSERT_TRUE(WasSwitchedOff(log)) << "the device went off by itself" << Story();
+        ASSERT_TRUE(WasSwitchedOff(LoggedSince(stepBegan))) << "the device went off by itself" << Story();
         ASSERT_EQ(Trouble(log), "") << Story();
         ++powerOffs;
         Tell("(switched on again)");
         device.Start();
         static_cast<void>(AtHome(device));
         ASSERT_TRUE(AnswerWhatComesUpAtHome()) << Story();
+    }
+
+    /// Where the device's log ends now. Read as a size, since a long run's log grows large for reading it whole
+    /// at every event; it starts anew with the device, which is on as a step begins.
+    std::uintmax_t LogEnd() const
+    {
+        std::error_code missing;
+        const std::uintmax_t size = std::filesystem::file_size(platform::DebugLogPath(device.Home()), missing);
+        return missing ? 0 : size;
+    }
+
+    /// What the device logged from `from` on, as `Log` gives it.
+    std::string LoggedSince(std::uintmax_t from) const
+    {
+        std::ifstream file(platform::DebugLogPath(device.Home()), std::ios::binary);
+        file.seekg(static_cast<std::streamoff>(from));
+        std::string logged(std::istreambuf_iterator<char>(file), {});
+        std::erase(logged, '\r');
+        return logged;
     }
 
     void Tell(std::string_view event)
