@@ -42,11 +42,16 @@ CheckResult Unpacker::Check() const
     return package::Check(std::move(*source), m_codePage, m_journal);
 }
 
-DEC_ERROR_CODE Unpacker::Decode(const std::u16string& targetDir, const Actions& actions) const
+DEC_ERROR_CODE Unpacker::Decode(const std::u16string& targetDir, const Actions& actions, bool* unreadable) const
 {
+    if (unreadable)
+        *unreadable = false;
     auto source = Open(kOpenFailed);
-    if (!source)
+    if (!source) {
+        if (unreadable)
+            *unreadable = true;
         return DEC_OPEN_FAILED;
+    }
     m_journal("Begin to decode %s to %s\r\n", m_package, targetDir);
     (void)CreateDirectories(targetDir); // each file's folder is made again, and its failure journaled, below
 
@@ -54,6 +59,8 @@ DEC_ERROR_CODE Unpacker::Decode(const std::u16string& targetDir, const Actions& 
     DEC_ERROR_CODE code = Apply(reader, targetDir.ends_with(u'\\') ? targetDir : targetDir + u'\\', actions);
     if (code == DEC_OK && actions.finish && !actions.finish())
         code = DEC_INCOMPLETE;
+    if (unreadable)
+        *unreadable = reader.Unreadable();
     if (code == DEC_OK)
         m_journal("DecoderPacketToDir OK!\r\n");
     else

@@ -25,8 +25,10 @@ public:
 
     CheckResult Check() const;
     /// Writes the files below a folder, which is made when it is missing. The check code is not
-    /// compared, and a failure leaves what has been written: check first.
-    DEC_ERROR_CODE Decode(const std::u16string& targetDir, const Actions& actions = {}) const;
+    /// compared, and a failure leaves what has been written: check first. `unreadable` tells whether the
+    /// storage failed to open or read the package, so that a failure need not be the package's.
+    DEC_ERROR_CODE Decode(const std::u16string& targetDir, const Actions& actions = {},
+                          bool* unreadable = nullptr) const;
 
     /// Writes one file, found by its path in the package in any letter case.
     bool Extract(std::u16string_view name, const std::u16string& destination) const;

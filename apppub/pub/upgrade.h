@@ -41,7 +41,7 @@ public:
     // ---- Packages ----
 
     /// Without a `destDir`, checks the package; with one, writes its files there. Check first: only
-    /// that pass compares the check code, and only it gives `checkCode` and `unreadable`: whether the
+    /// that pass compares the check code and gives `checkCode`. Both give `unreadable`: whether the
     /// storage failed to open or read the package, so that a failure need not be the package's.
     static DEC_ERROR_CODE DecoderPacketToDir(std::u16string_view package, std::u16string_view destDir = {},
                                              std::u16string* dataVersion = nullptr, DWORD* checkCode = nullptr,

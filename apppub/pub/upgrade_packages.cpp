@@ -76,7 +76,7 @@ DEC_ERROR_CODE CQV_Upgrade::DecoderPacketToDir(std::u16string_view package, std:
             *dataVersion = text;
     };
     if (!destDir.empty())
-        return Unpack(package).Decode(std::u16string(destDir), {.noteVersion = noteVersion});
+        return Unpack(package).Decode(std::u16string(destDir), {.noteVersion = noteVersion}, unreadable);
 
     const qv::package::CheckResult result = Unpack(package).Check();
     noteVersion(result.dataVersion);

@@ -265,8 +265,11 @@ IMPORT_SKIN_RESULT ImportNewSkin(std::u16string_view package, DEC_ERROR_CODE& de
         return SKIN_NO_FREE_SLOT;
 
     const std::u16string dir = SlotDir(slots.front());
-    decoded = CQV_Upgrade::DecoderPacketToDir(package, dir);
-    const IMPORT_SKIN_RESULT result = decoded == DEC_OK ? RebuildConfig(dir, checkCode) : SKIN_DECODE_FAILED;
+    bool unreadable = false;
+    decoded = CQV_Upgrade::DecoderPacketToDir(package, dir, nullptr, nullptr, &unreadable);
+    const IMPORT_SKIN_RESULT result = decoded == DEC_OK ? RebuildConfig(dir, checkCode)
+                                      : unreadable      ? SKIN_PACKAGE_UNREADABLE
+                                                        : SKIN_DECODE_FAILED;
     if (result != SKIN_IMPORT_OK)
         CQV_FileManage::DeletePath(dir, /*recursive=*/true, /*removeDir=*/true, /*clearAttributes=*/true);
     return result;
