@@ -272,17 +272,26 @@ TEST_F(Packages, APackageThatTheStorageFailsToReadIsNotCalledDamaged)
     }
 }
 
-// Nor is a skin's package, when the storage fails the check that comes before its import: the size's open comes
-// first, then the check's own open and reads.
+// Nor is a skin's package, when the storage fails to open or read it, in the check that comes before its import or
+// in the unpacking after it: every open but the first, which takes its size, and every read of the package.
 TEST_F(Packages, ASkinPackageThatTheStorageFailsToReadIsNotCalledDamaged)
 {
     using qv::platform::StorageFailure;
     using qv::platform::StorageOperation;
     const std::string config = "[SKIN_NAME_LIST]\nLANG_DEFAULT=Paper\n";
-    const std::pair<StorageOperation, std::uint32_t> faults[] = {{StorageOperation::Open, 2},
-                                                                 {StorageOperation::Read, 1},
-                                                                 {StorageOperation::Read, 2},
-                                                                 {StorageOperation::Read, 3}};
+    qv::platform::SetStorageFault({.nth = 0, .path = u"\\In\\package"});
+    ASSERT_EQ(Import(config), SKIN_IMPORT_OK);
+    const auto made = qv::platform::GetStorageCounts().made;
+    qv::platform::ClearStorageFault();
+    ASSERT_TRUE(DeleteUserSkin(0));
+    std::vector<std::pair<StorageOperation, std::uint32_t>> faults;
+    for (const StorageOperation operation : {StorageOperation::Open, StorageOperation::Read}) {
+        for (std::uint32_t nth = operation == StorageOperation::Open ? 2 : 1;
+             nth <= made[static_cast<std::size_t>(operation)]; ++nth)
+            faults.emplace_back(operation, nth);
+    }
+    // The check's open and reads, and the unpacking's.
+    ASSERT_GE(faults.size(), 6u);
     for (const StorageFailure failure : {StorageFailure::ReadError, StorageFailure::NoVolume}) {
         for (const auto& [operation, nth] : faults) {
             qv::platform::SetStorageFault(

@@ -169,6 +169,7 @@ TEST_P(FailingStorageInARecording, EachOperationFailingLeavesARecordingWholeOrNo
     int cut = 0, refused = 0;
     const auto faults = FaultsToTry(counts, FaultsPerSave(), random);
     for (const std::string& fault : faults) {
+        Trying(fault);
         Open();
         ASSERT_FALSE(HasFatalFailure());
         device.Set("storage-fault", Format("%s %s", fault, filter));
