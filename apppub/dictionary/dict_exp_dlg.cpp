@@ -102,6 +102,8 @@ bool CQV_DictExpDlg::InitContent()
 {
     AddWordButtons();
     m_Window.SetTitleText(g_pPubLangIni->ReadText("TITLE", "DICT_EXP"), true);
+    // Under the title the bar names the dictionary that the meanings come from.
+    m_Window.SetIconBarText(g_pPubLangIni->ReadText("POP_MENU", "EC_DICT"));
     if (!Step("InitTextDisp", InitTextDisp()))
         return false;
     GetDictExpText();
@@ -154,7 +156,9 @@ void CQV_DictExpDlg::GetDictExpText()
 void CQV_DictExpDlg::SetTextParam(std::u16string_view word, const EDICT_EXPLANATION& explanation)
 {
     m_TextDisp.AttachImgText(explanation.phonetic);
-    m_TextDisp.AttachText(std::u16string(word) + explanation.text);
+    // The word stands over its meanings as their heading, an empty line above them.
+    const std::pair<DWORD, DWORD> headword{0, static_cast<DWORD>(word.size())};
+    m_TextDisp.AttachText(std::u16string(word) + u"\n" + explanation.text, std::span(&headword, 1));
 }
 
 void CQV_DictExpDlg::UpdateTextByIdx(DWORD number)

@@ -146,7 +146,8 @@ void CQV_TextDisp::AttachText(std::u16string_view text, std::span<const std::pai
     m->headings.clear();
     for (const auto& [begin, end] : headings)
         m->headings.push_back({begin, end});
-    m->markedHeadings = m->IsBook();
+    // A book marks its headings by its parser; any other text by the headings given with it.
+    m->markedHeadings = m->IsBook() || !m->headings.empty();
     m->SetText(TextSource(text));
     // A place given by its address is found in the lines as they are laid out now.
     if (const auto address = std::exchange(m->shownAddress, std::nullopt); address && m->Kind() == TXTDSP_TYPE_BUFF_BM)

@@ -79,7 +79,7 @@ void CQV_AudioRecDlg::OnKeysTaken(bool taken, bool drawn)
 void CQV_AudioRecDlg::ShowListFocus()
 {
     if (HasList())
-        m_list.ShowFocus(!m_console.HasFocus(), /*redraw=*/true);
+        m_list.HighlightFocusedItem(m_console.HasFocus(), /*redraw=*/true);
 }
 
 bool CQV_AudioRecDlg::HandleKey(const MSG& msg)

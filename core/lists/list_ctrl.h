@@ -145,9 +145,10 @@ public:
     void ShowFocus(bool show, bool redraw = false);
     bool IsFocusShown() const { return m_focusShown; }
     /// For a list whose focused item is a highlight that its owner moves, such as the newest entry of a log,
-    /// while the keys work another control: the item stays lit, and becomes a focus mark only once the list
-    /// itself is used, until another control takes the focus back.
-    void HighlightFocusedItem(bool highlight = true) { m_highlightsFocus = highlight; }
+    /// while the keys work another control: the item stays lit, in a quieter look than the focus mark's, and
+    /// becomes the focus mark only once the list itself is used, until another control takes the focus back.
+    /// Turned on, the list waits to be used again; turned off, the focused item is the focus mark.
+    void HighlightFocusedItem(bool highlight = true, bool redraw = false);
     /// Scrolls to the start, or just back into range.
     void ResetBeginPos(bool toStart, bool redraw = false);
     void StopAutoDraging();
@@ -321,6 +322,10 @@ private:
     bool m_highlightsFocus = false;
     /// For a highlighting list: it has been used since another control last took the focus.
     bool m_holdsKeys = false;
+    /// The focused item is lit as a highlight rather than drawn as the focus mark.
+    bool IsHighlighted() const { return m_highlightsFocus && !m_holdsKeys; }
+    bool IsDrawnAsFocus(int page, int index) const;
+    bool IsLitAsHighlight(int page, int index) const;
     HMODULE m_emptyModule = nullptr;
     GUI_IMAGE m_emptyPicture;
     std::u16string m_emptyWhat;

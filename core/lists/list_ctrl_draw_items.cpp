@@ -2,6 +2,7 @@
 #include "core/lists/list_ctrl.h"
 
 #include "core/graphics/image.h"
+#include "core/lists/images.h"
 #include "core/lists/list_canvas.h"
 #include "core/state/core_param.h"
 #include "core/util/log.h"
@@ -82,8 +83,21 @@ void CQV_ListCtrl::DrawItemImages(int page, int index, const RECT& rect, bool wi
         m_lastSeparatorDisabled && m_look.Placement == LISTCTRL_PLACE_BOTTOM && index == m_pages[page].count - 1;
     if (withNormalImage && !m_look.RowImage && !(inGrid && m_grid.NoNormalImage) && !isLastSeparator)
         qv::FillImage(dc, PlaceImage(m_look.NorItemImage, rect), m_look.hModule, m_look.NorItemImage);
-    if (m_drawsFocus && index == m_pages[page].focus)
+    if (IsLitAsHighlight(page, index))
+        qv::FillImage(dc, rect, nullptr, UINT{IDP_LSTCTL_ITEM_LIT});
+    else if (IsDrawnAsFocus(page, index))
         qv::FillImage(dc, rect, m_look.hModule, inGrid && m_grid.pSelImage ? m_grid.pSelImage : m_look.SelItemImage);
+}
+
+bool CQV_ListCtrl::IsDrawnAsFocus(int page, int index) const
+{
+    return m_drawsFocus && !IsHighlighted() && index == m_pages[page].focus;
+}
+
+bool CQV_ListCtrl::IsLitAsHighlight(int page, int index) const
+{
+    // A highlight is no focus mark, so it stays lit while a dialog in front has the keys.
+    return m_focusShown && IsHighlighted() && index == m_pages[page].focus;
 }
 
 SIZE CQV_ListCtrl::IconSizeOf(int index) const
@@ -122,7 +136,8 @@ RECT CQV_ListCtrl::GetItemTextRect(int index, const RECT& item) const
 
 LISTCTRL_ITEM CQV_ListCtrl::DescribePart(LISTCTRL_PART part, int page, int index, const RECT& rect)
 {
-    const bool focused = m_drawsFocus && index == m_pages[page].focus;
+    // A highlight is written as the other items are; only the focus mark takes the focus's font and colour.
+    const bool focused = IsDrawnAsFocus(page, index);
     const HDC dc = m_canvas->surface.GetHdc();
     SelectObject(dc, m_canvas->fonts[focused]);
     ::SetTextColor(dc, m_textColors[focused]);

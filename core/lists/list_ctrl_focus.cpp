@@ -141,6 +141,15 @@ void CQV_ListCtrl::ShowFocus(bool show, bool redraw)
         UpdateItem(CurPage().focus);
 }
 
+void CQV_ListCtrl::HighlightFocusedItem(bool highlight, bool redraw)
+{
+    const bool was = IsHighlighted();
+    m_highlightsFocus = highlight;
+    m_holdsKeys = false;
+    if (redraw && was != IsHighlighted() && IsValid() && CurPage().HasFocus())
+        UpdateItem(CurPage().focus);
+}
+
 int CQV_ListCtrl::BeginToShow(const Page& page, int item, int keepLines) const
 {
     if (!page.HasItem(item))

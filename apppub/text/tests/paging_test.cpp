@@ -354,4 +354,14 @@ TEST_F(Paging, AMarkedHeadingIsDrawnHeavierWithRoomAboveIt)
     text.AttachText(book, std::vector<std::pair<DWORD, DWORD>>{{heading, heading + 11}});
     EXPECT_EQ(text.GetCurLineID(), 10u);
     EXPECT_EQ(Shown().front(), "Chapter Two");
+
+    // A text that is no book draws the headings given with it heavier too, its lines as they stand.
+    Create(TXTDSP_TYPE_BUFF);
+    text.AttachText(kChapter);
+    text.Update();
+    const int plainText = ink();
+    text.AttachText(kChapter, kHeading);
+    text.Update();
+    EXPECT_GT(ink(), plainText);
+    EXPECT_EQ(text.GetAbsAddr(2), 19u);
 }

@@ -3,6 +3,8 @@
 #include "platform/window/focus_marks.h"
 #include "platform/window/wnd.h"
 
+#include <algorithm>
+
 namespace {
 
 using testing::ElementsAre;
@@ -98,7 +100,7 @@ TEST_F(ListKeys, FollowTheBoardsKeyRoles)
     }
 }
 
-TEST_F(ListKeys, AHighlightedItemStaysLitAndIsTheFocusMarkOnlyWhileTheListHasTheKeys)
+TEST_F(ListKeys, AHighlightedItemStaysLitInItsOwnLookAndIsTheFocusMarkOnlyWhileTheListHasTheKeys)
 {
     // A button over the title holds the keys, as a program's icon beside a log that fills later does.
     Show({0});
@@ -124,17 +126,31 @@ TEST_F(ListKeys, AHighlightedItemStaysLitAndIsTheFocusMarkOnlyWhileTheListHasThe
     const auto lit = Pixels(RectOf(2));
     EXPECT_NE(lit, plain);
     EXPECT_THAT(marks(), ElementsAre(buttonRect));
+    const auto unlit = Pixels(RectOf(3));
 
     // Used by its keys, the list takes the mark from the button.
     Press(APP_KEY_DOWN);
     EXPECT_FALSE(button.IsFocused());
     EXPECT_THAT(marks(), ElementsAre(RectOf(3)));
     const auto marked = Pixels(RectOf(3));
+    const COLORREF accent = Pixel({RectOf(3).left + 1, RectOf(3).Center().y});
+    ASSERT_GT(std::ranges::count(marked, accent), 0);
 
-    // The button takes the keys back; the item stays lit as it was, no longer a mark.
+    // The button takes the keys back; the item stays lit, but is no longer drawn as the mark: no accent bar,
+    // and not the focus's picture, font or colour.
     button.Focused(true, true);
-    EXPECT_EQ(Pixels(RectOf(3)), marked);
+    const auto highlighted = Pixels(RectOf(3));
+    EXPECT_NE(highlighted, unlit);
+    EXPECT_NE(highlighted, marked);
+    EXPECT_EQ(std::ranges::count(highlighted, accent), 0);
     EXPECT_THAT(marks(), ElementsAre(buttonRect));
+
+    // Turned off, as an owner does on giving the list the keys, it is the focus mark again; turned on again,
+    // it waits for the list to be used.
+    m_list.HighlightFocusedItem(false, /*redraw=*/true);
+    EXPECT_EQ(Pixels(RectOf(3)), marked);
+    m_list.HighlightFocusedItem(true, /*redraw=*/true);
+    EXPECT_EQ(Pixels(RectOf(3)), highlighted);
 }
 
 TEST_F(ListTouch, TheFirstTapFocusesAndTheSecondChooses)
