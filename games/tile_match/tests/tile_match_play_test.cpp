@@ -238,6 +238,46 @@ TEST_F(TileMatch, RunningOutOfTimeEndsTheGameWithItsScoreAndTheBoardOffersANewOn
     EXPECT_TRUE(device.WaitUntil([&] { return Shows(0, true) && Shows(3, true); }));
 }
 
+TEST_F(TileMatch, AScoreThatTheStorageDoesNotKeepIsToldInTheGamesEndAndTheNextIsKept)
+{
+    constexpr std::string_view kNotSaved = "The score could not be saved.";
+    constexpr std::string_view kScores = "HideNand/Sys/Set/GmTileMatchSet.ini";
+    constexpr int kStageSeconds = 400;
+    Start(kStageSeconds);
+    const std::string before = device.Exists(kScores) ? device.Read(kScores) : "";
+    Tap(0);
+    Tap(1);
+    ASSERT_TRUE(device.WaitText("10"));
+    device.Set("storage-fault", "write 1 in QV_TileMatch.exe under \\HideNand\\Sys\\Set\\");
+    device.ForgetTexts();
+    device.Set("speed", "200");
+    ASSERT_TRUE(device.WaitText("Game over"));
+    device.Set("speed", "1");
+    // One box sums the game up and tells that its score was not kept.
+    EXPECT_TRUE(device.WaitText(kNotSaved));
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_EQ(std::ranges::count_if(device.Texts(),
+                                    [&](const std::string& text) { return text.find(kNotSaved) != text.npos; }),
+              1);
+    EXPECT_EQ(device.Exists(kScores) ? device.Read(kScores) : "", before);
+    device.Set("storage-fault", "none");
+    Keys({"ok"});
+
+    // With the storage well again the next game's score enters the list without a word.
+    device.ForgetTexts();
+    device.Tap(kNewGameButton.x, kNewGameButton.y);
+    ASSERT_TRUE(device.WaitUntil([&] { return Shows(0, true) && Shows(3, true); }));
+    Tap(0);
+    Tap(1);
+    ASSERT_TRUE(device.WaitText("10"));
+    device.Set("speed", "200");
+    ASSERT_TRUE(device.WaitText("Game over"));
+    device.Set("speed", "1");
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_THAT(device.Texts(), testing::Not(testing::Contains(testing::HasSubstr(kNotSaved))));
+    EXPECT_THAT(device.Read(kScores), testing::HasSubstr("SCORES=10"));
+}
+
 TEST_F(TileMatch, TheClockStandsWhileTheMenuIsInFront)
 {
     // A stage of half a minute, and the menu open over it for far longer on the device's clock.
