@@ -59,10 +59,10 @@ DWORD ResumePoints::GetBookMark(int index, bool remove) const
     return position;
 }
 
-bool ResumePoints::SaveBookMark(int index, DWORD position, DWORD duration) const
+std::optional<bool> ResumePoints::SaveBookMark(int index, DWORD position, DWORD duration) const
 {
     if (!IsOn() || !IsWorthKeeping(position, duration, g_AppConfig.VDOPLY.BOOKMARK_MIN_VALUE))
-        return false;
+        return std::nullopt;
 
     const std::u16string path = Path();
     CQV_Ini ini(kBrackets);

@@ -5,6 +5,7 @@
 
 #include "platform/types.h"
 
+#include <optional>
 #include <string>
 
 class CQV_FileManage;
@@ -29,8 +30,9 @@ public:
 
     /// 0 when nothing is stored or resume points are off. Removing it saves the file at once.
     DWORD GetBookMark(int index, bool remove) const;
-    /// True when the position was written.
-    bool SaveBookMark(int index, DWORD position, DWORD duration) const;
+    /// True when the position was written, false when the storage did not keep it, and nothing when there
+    /// was nothing to keep (resume points off, or a position near either end).
+    std::optional<bool> SaveBookMark(int index, DWORD position, DWORD duration) const;
 
 private:
     std::u16string Path() const;

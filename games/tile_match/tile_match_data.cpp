@@ -129,11 +129,12 @@ void CQV_TileMatchData::Resume()
         DrawAll();
 }
 
-void CQV_TileMatchData::GameOver()
+bool CQV_TileMatchData::GameOver()
 {
     m_board.GameOver();
-    WriteScore();
+    const bool kept = WriteScore();
     DrawAll();
+    return kept;
 }
 
 bool CQV_TileMatchData::WriteScore()

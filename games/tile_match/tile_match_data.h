@@ -22,7 +22,8 @@ public:
     void ShuffleByUser() { m_board.ShuffleByUser(); }
     void Pause();
     void Resume();
-    void GameOver();
+    /// Ends the game and enters its score; false when the storage did not keep the score.
+    bool GameOver();
     void Tick() { m_board.Tick(); }
     void MoveCursor(qv::tilematch::Direction direction) { m_board.MoveCursor(direction); }
     /// Keys and touches for the board; true when taken.

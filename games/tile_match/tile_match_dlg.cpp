@@ -197,11 +197,14 @@ void CQV_TileMatchDlg::NewGame()
 
 void CQV_TileMatchDlg::EndGame(const std::u16string& message)
 {
-    m_Game.GameOver();
+    const bool kept = m_Game.GameOver();
     EnablePlay(false);
     if (m_newGame.IsValid())
         m_newGame.Hide(/*hide=*/false, /*redraw=*/true);
-    CQV_MsgBoxDlg::MessageBox(message + u"\r\n" + m_Game.ScoreLine(), MSGBOX_OK, m_hWnd);
+    // A score that the storage did not keep is told in the same box, which leaves the board in sight.
+    const std::u16string told = message + u"\r\n" + m_Game.ScoreLine();
+    CQV_MsgBoxDlg::MessageBox(kept ? told : told + u"\r\n" + Text("MESSAGE", "SCORE_NOT_SAVED"),
+                              kept ? MSGBOX_OK : MSGBOX_OK | MSGBOX_ICON_ERROR, m_hWnd);
 }
 
 void CQV_TileMatchDlg::SetTimeBar(DWORD position, bool redraw)

@@ -1,6 +1,7 @@
 #include "video/player/player_dlg.h"
 
 #include "apppub/dialogs/alarm_dlg.h"
+#include "apppub/dialogs/msg_box_dlg.h"
 #include "apppub/dialogs/top_msg_box_dlg.h"
 #include "apppub/media/media_lib.h"
 #include "apppub/pub/files/file_manage.h"
@@ -213,11 +214,25 @@ DWORD CQV_VideoPlayerDlg::GetBookMark(bool remove) const
     return ResumePoints(*m_pFileManage).GetBookMark(static_cast<int>(m_uFileIndex), remove);
 }
 
-bool CQV_VideoPlayerDlg::SaveBookMark() const
+void CQV_VideoPlayerDlg::SaveBookMark()
 {
     if (!IsActive())
-        return false;
-    return ResumePoints(*m_pFileManage).SaveBookMark(static_cast<int>(m_uFileIndex), GetCurPos(), Duration());
+        return;
+    const auto kept =
+        ResumePoints(*m_pFileManage).SaveBookMark(static_cast<int>(m_uFileIndex), GetCurPos(), Duration());
+    if (kept.value_or(true) || m_bToldPlaceNotSaved)
+        return;
+    m_bToldPlaceNotSaved = true;
+    // Over the picture, which stands still behind the box.
+    const bool consoleOnly = g_PubUI.COM.OSD_ONLY_FOR_CONSOLE != 0;
+    if (consoleOnly) {
+        m_console.HideConsole();
+        FillBkgnd();
+        CQV_DeviceAPI::HideMainOsd(false);
+    }
+    CQV_MsgBoxDlg::MessageBox(g_AppLangIni, "MESSAGE", "PLACE_NOT_SAVED", MSGBOX_OK | MSGBOX_ICON_ERROR, m_hWnd);
+    if (consoleOnly)
+        CQV_DeviceAPI::HideMainOsd(true);
 }
 
 void CQV_VideoPlayerDlg::UpdateFileTexts()

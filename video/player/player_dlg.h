@@ -99,7 +99,8 @@ private:
     bool IsVolumePopUpShown() const;
     bool HandleVolume(MSG& msg);
     DWORD GetBookMark(bool remove) const;
-    bool SaveBookMark() const;
+    /// Keeps where the video was left; a place that the storage did not keep is told, once a run.
+    void SaveBookMark();
     std::u16string CurrentPath() const;
     /// Whether the list holds a video to go to besides the one that plays.
     bool HasOtherFiles() const;
@@ -171,6 +172,7 @@ private:
     DWORD m_uFileIndex = 0;
     /// The video that played when its storage was removed.
     std::u16string m_szLostPath;
+    bool m_bToldPlaceNotSaved = false;
     MEDIA_PLAYER_STATE m_nPlayState = MEDIA_PLAYER_IDLE;
     NTDV_FILEINFO m_info;
     CQV_SysBusy m_SysBusy;

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <regex>
 
 namespace qv::video {
 namespace {
@@ -154,6 +155,46 @@ TEST_F(Player, OffersToGoOnWhereAVideoWasLeftAndKeepsWhereItIsLeftAgain)
     device.Key("exit");
     WaitForEnd();
     EXPECT_THAT(device.Read(std::string(kFolder) + "vdobookmark.qvf"), HasSubstr("<clip.mp4>\r\nPOS=8"));
+}
+
+TEST_F(Player, WhereAVideoWasLeftThatTheStorageDoesNotKeepIsToldOnceAndTheNextLeavingKeepsIt)
+{
+    constexpr std::string_view kNotSaved = "Where you left this video could not be saved.";
+    const std::string points = std::string(kFolder) + "vdobookmark.qvf";
+    MakeVideo("clip.mp4", 20);
+    device.Put(points, "<clip.mp4>\r\nPOS=8000\r\n");
+    Play("clip.mp4");
+    ASSERT_TRUE(device.WaitText("Continue where you left this video?"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitLog("PLAYING, CurPos: 8"));
+    const std::string before = device.Read(points);
+
+    device.Set("storage-fault", "write 1 in QV_VideoPlayer.exe under \\NandFlash\\Films\\");
+    device.ForgetTexts();
+    device.Key("exit");
+    ASSERT_TRUE(device.WaitText(kNotSaved));
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_EQ(std::ranges::count(device.Texts(), std::string(kNotSaved)), 1);
+    EXPECT_EQ(device.Read(points), before);
+    device.Set("storage-fault", "none");
+    device.Key("ok");
+    WaitForEnd();
+
+    // With the storage well again the next leaving keeps the place without a word.
+    Play("clip.mp4");
+    const std::size_t launched = device.Log().size();
+    static const std::regex between("PLAYING, CurPos: [6-9][0-9]{3}!");
+    ASSERT_TRUE(device.WaitUntil([&] {
+        const std::string log = device.Log();
+        return std::regex_search(log.begin() + static_cast<std::ptrdiff_t>(std::min(launched, log.size())), log.end(),
+                                 between);
+    }));
+    device.ForgetTexts();
+    device.Key("exit");
+    WaitForEnd();
+    EXPECT_THAT(device.Texts(), testing::Not(testing::Contains(HasSubstr(kNotSaved))));
+    EXPECT_THAT(device.Read(points), HasSubstr("<clip.mp4>\r\nPOS="));
 }
 
 TEST_F(Player, TheLastVideoIsResumedWithoutAQuestionAndOnlyForTheWordInCapitals)

@@ -365,8 +365,10 @@ void CQV_AudioListDlg::OnCloseWnd(LPARAM lParam)
             return;
         }
     }
-    if (m_MusicLibMng.HoldsLibrary() && m_ID3Manage.IsLoaded())
-        m_ID3Manage.SaveMusicLibaray();
+    // The play lists live in the library's file: one the storage did not keep is told while the browser is
+    // still in front, and the library in memory keeps it for the next close.
+    if (m_MusicLibMng.HoldsLibrary() && m_ID3Manage.IsLoaded() && !m_ID3Manage.SaveMusicLibaray())
+        CQV_MsgBoxDlg::MessageBox(g_AdoPlyLangIni, "MESSAGE", "LIBRARY_NOT_SAVED", MSGBOX_OK | MSGBOX_ICON_ERROR);
     if (lParam > 0 && m_bBkgndPlayOnClose && m_playing.GoToBkgndPlay())
         return;
 

@@ -262,6 +262,53 @@ TEST_F(ShippedPlayer, PlayListsAreOfferedMadeFilledAndPlayedFromTheirOwnClass)
     EXPECT_TRUE(device.WaitLog("Play \\NandFlash\\Music\\"));
 }
 
+TEST_F(ShippedPlayer, PlayListsThatTheStorageDoesNotKeepAreToldOnceAndTheNextCloseKeepsThem)
+{
+    constexpr UINT kNewPlayList = 32890;
+    constexpr std::string_view kLibrary = "HideNand/Sys/Set/MusicLib.dat";
+    constexpr std::string_view kNotSaved = "Your play lists could not be saved.";
+    Launch();
+    ASSERT_TRUE(device.WaitWindow(kBrowser));
+    ASSERT_TRUE(device.WaitText("Play lists"));
+    ASSERT_TRUE(device.WaitIdle());
+    Keys({"right"});
+    device.Post(kBrowser, kNewPlayList);
+    ASSERT_TRUE(device.WaitText("PlayList01"));
+    ASSERT_TRUE(device.WaitIdle());
+    const std::string before = device.Exists(kLibrary) ? device.Read(kLibrary) : "";
+
+    device.Set("storage-fault", "write 1 in QV_AudioPlayer.exe under \\HideNand\\Sys\\Set\\");
+    device.ForgetTexts();
+    device.Key("exit");
+    ASSERT_TRUE(device.WaitText(kNotSaved));
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_EQ(std::ranges::count(device.Texts(), std::string(kNotSaved)), 1);
+    // The box stands over the browser, which closes once it is answered.
+    EXPECT_TRUE(Shown(kBrowser));
+    EXPECT_EQ(device.Exists(kLibrary) ? device.Read(kLibrary) : "", before);
+    device.Set("storage-fault", "none");
+    Keys({"ok"});
+    ASSERT_TRUE(device.WaitUntil([&] { return !Shown(kBrowser); }));
+
+    // With the storage well again the player works on, and the same play list is kept without a word.
+    Launch();
+    ASSERT_TRUE(device.WaitWindow(kBrowser));
+    ASSERT_TRUE(device.WaitIdle());
+    Keys({"right"});
+    device.Post(kBrowser, kNewPlayList);
+    ASSERT_TRUE(device.WaitText("PlayList01"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.ForgetTexts();
+    device.Key("exit");
+    ASSERT_TRUE(device.WaitUntil([&] { return !Shown(kBrowser); }));
+    EXPECT_THAT(device.Texts(), testing::Not(testing::Contains(HasSubstr(kNotSaved))));
+    const std::string name = "PlayList01";
+    std::string stored;
+    for (const char each : name)
+        stored += {each, '\0'};
+    EXPECT_THAT(device.Read(kLibrary), HasSubstr(stored));
+}
+
 TEST_F(ShippedPlayer, TheVolumeRisesUprightOverItsButtonAsInTheRadioAndTheRecorder)
 {
     constexpr POINT kVolumeButton{744, 432};

@@ -81,6 +81,17 @@ protected:
         }
     }
 
+    /// Makes the first pair, then runs the clock out at speed until the game is over.
+    void ScoreAPairAndRunOutTheClock()
+    {
+        Tap(0);
+        Tap(1);
+        ASSERT_TRUE(device.WaitText("10"));
+        device.Set("speed", "200");
+        ASSERT_TRUE(device.WaitText("Game over"));
+        device.Set("speed", "1");
+    }
+
     qv::Device device{{.boot = std::string(kGame), .start = false}};
     std::vector<COLORREF> dealt;
 };
@@ -198,12 +209,8 @@ TEST_F(TileMatch, RunningOutOfTimeEndsTheGameWithItsScoreAndTheBoardOffersANewOn
     Start(kStageSeconds);
     const COLORREF fullClock = device.Pixel(kTimeBar.x, kTimeBar.y);
     device.ForgetTexts();
-    Tap(0);
-    Tap(1);
-    ASSERT_TRUE(device.WaitText("10"));
-    device.Set("speed", "200");
-    ASSERT_TRUE(device.WaitText("Game over"));
-    device.Set("speed", "1");
+    ScoreAPairAndRunOutTheClock();
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(device.WaitText("Score: 10")) << "the box sums the game up";
     // A tap on its OK closes it, and the board beneath is drawn again.
     constexpr POINT kBoxOk{400, 292};
@@ -236,6 +243,38 @@ TEST_F(TileMatch, RunningOutOfTimeEndsTheGameWithItsScoreAndTheBoardOffersANewOn
     EXPECT_FALSE(Shows(0, true));
     Keys({"ok"});
     EXPECT_TRUE(device.WaitUntil([&] { return Shows(0, true) && Shows(3, true); }));
+}
+
+TEST_F(TileMatch, AScoreThatTheStorageDoesNotKeepIsToldInTheGamesEndAndTheNextIsKept)
+{
+    constexpr std::string_view kNotSaved = "The score could not be saved.";
+    constexpr std::string_view kScores = "HideNand/Sys/Set/GmTileMatchSet.ini";
+    constexpr int kStageSeconds = 400;
+    Start(kStageSeconds);
+    const std::string before = device.Exists(kScores) ? device.Read(kScores) : "";
+    device.Set("storage-fault", "write 1 in QV_TileMatch.exe under \\HideNand\\Sys\\Set\\");
+    device.ForgetTexts();
+    ScoreAPairAndRunOutTheClock();
+    ASSERT_FALSE(HasFatalFailure());
+    // One box sums the game up and tells that its score was not kept.
+    EXPECT_TRUE(device.WaitText(kNotSaved));
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_EQ(std::ranges::count_if(device.Texts(),
+                                    [&](const std::string& text) { return text.find(kNotSaved) != text.npos; }),
+              1);
+    EXPECT_EQ(device.Exists(kScores) ? device.Read(kScores) : "", before);
+    device.Set("storage-fault", "none");
+    Keys({"ok"});
+
+    // With the storage well again the next game's score enters the list without a word.
+    device.ForgetTexts();
+    device.Tap(kNewGameButton.x, kNewGameButton.y);
+    ASSERT_TRUE(device.WaitUntil([&] { return Shows(0, true) && Shows(3, true); }));
+    ScoreAPairAndRunOutTheClock();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_THAT(device.Texts(), testing::Not(testing::Contains(testing::HasSubstr(kNotSaved))));
+    EXPECT_THAT(device.Read(kScores), testing::HasSubstr("SCORES=10"));
 }
 
 TEST_F(TileMatch, TheClockStandsWhileTheMenuIsInFront)

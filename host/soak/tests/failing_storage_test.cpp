@@ -16,6 +16,8 @@
 #include <map>
 #include <regex>
 #include <set>
+#include <string_view>
+#include <vector>
 
 namespace qv::soak {
 namespace {
@@ -140,6 +142,19 @@ TEST_F(FailingStorage, TheSharedSaverKeepsEachKindOldOrNewAndSaysWhenItCouldNotS
 
 // The programs' own saves, each driven through its screens.
 
+/// What the user of a save must be told when the storage does not keep the file it names, unless that file came
+/// out whole. The players' own settings, saved beside these as they close, are not told yet.
+struct Told {
+    std::string_view file;
+    std::vector<std::string_view> texts;
+};
+const std::map<std::string_view, Told> kToldWhenNotSaved = {
+    {"PlayList", {"MusicLib.dat", {"Your play lists could not be saved."}}},
+    {"Video", {"vdobookmark.qvf", {"Where you left this video could not be saved."}}},
+    {"VideoPruned", {"vdobookmark.qvf", {"Where you left this video could not be saved."}}},
+    {"Game", {"GmTileMatchSet.ini", {"The score could not be saved."}}},
+};
+
 class FailingStorageInASave : public testing::TestWithParam<ProgramSave> {
 protected:
     /// Switches on and leads the program up to its save.
@@ -201,13 +216,14 @@ TEST_P(FailingStorageInASave, EachFileItSavesIsOldOrNewWholeAndTheSaveSucceedsOn
     ASSERT_GT(counts.Total(), 0);
 
     const auto faults = FaultsToTry(counts, FaultsPerSave(), random);
-    int leftOld = 0;
+    int leftOld = 0, told = 0, keptWhole = 0;
     for (const std::string& fault : faults) {
         Trying(fault);
         PutBack(device, changes);
         Open();
         ASSERT_FALSE(HasFatalFailure());
         const auto old = Files(device);
+        Shown shown(device);
         device.Set("storage-fault", Format("%s %s", fault, filter));
         program.save(device);
         // The save comes to the operation that fails, and the device settles.
@@ -216,6 +232,22 @@ TEST_P(FailingStorageInASave, EachFileItSavesIsOldOrNewWholeAndTheSaveSucceedsOn
         EXPECT_TRUE(device.WaitIdle());
         device.Set("storage-fault", "none");
         ASSERT_EQ(Trouble(device.Log()), "") << "with " << fault;
+        // A save that did not come out whole is told to its user.
+        if (const auto texts = kToldWhenNotSaved.find(program.id); texts != kToldWhenNotSaved.end()) {
+            const bool said = std::ranges::any_of(texts->second.texts,
+                                                  [&](std::string_view text) { return !shown.Any({text}).empty(); });
+            const auto named = std::ranges::find_if(
+                changes, [&](const auto& change) { return change.first.ends_with(texts->second.file); });
+            ASSERT_NE(named, changes.end()) << texts->second.file << " is not saved";
+            const auto& [path, contents] = *named;
+            const std::string held = device.Exists(path) ? device.Read(path) : "";
+            const bool whole = held == Saved(old.contains(path) ? old.at(path) : "", contents.first, contents.second)
+                               || (program.whole && program.whole(path, held));
+            EXPECT_TRUE(said || whole) << program.name << ": nothing told after " << fault
+                                       << "; shown: " << shown.Seen();
+            told += said ? 1 : 0;
+            keptWhole += !said && whole ? 1 : 0;
+        }
         const auto now = Files(device);
         for (const auto& [path, content] : old) {
             const std::string held = now.contains(path) ? now.at(path) : "";
@@ -245,8 +277,8 @@ TEST_P(FailingStorageInASave, EachFileItSavesIsOldOrNewWholeAndTheSaveSucceedsOn
         device.Stop();
         ASSERT_FALSE(HasFailure()) << "with " << fault;
     }
-    std::printf("%zu faults tried in %s; %d files were left as they were\n", faults.size(),
-                std::string(program.id).c_str(), leftOld);
+    std::printf("%zu faults tried in %s; %d files were left as they were; %d told, %d saved whole in silence\n",
+                faults.size(), std::string(program.id).c_str(), leftOld, told, keptWhole);
 }
 
 INSTANTIATE_TEST_SUITE_P(, FailingStorageInASave, testing::ValuesIn(ProgramSaves()),
