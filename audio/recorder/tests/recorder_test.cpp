@@ -6,7 +6,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <sstream>
 
 namespace {
@@ -141,17 +143,22 @@ TEST_F(Recorder, AQualityChangeDuringPlaybackLeavesTheLengthOnTheBar)
     constexpr POINT kQuality{703, 84};
     qv::MakeMedia(device, std::string(kFolder) + "a.mp3", qv::ToneInput(440, 10));
     Start();
+    // The status clock reads like the play time; at noon it cannot pass for the first seconds or the length.
+    device.Set("clock", "2026-06-01 12:30:00");
     Tap(kPlay);
+    // A second played: the clock has ticked, so the recorder takes taps again.
     ASSERT_TRUE(device.WaitText("00:01"));
     device.ForgetTexts();
     Tap(kQuality);
     ASSERT_TRUE(device.WaitText("Low"));
-    ASSERT_TRUE(device.WaitText("00:03"));
+    // The bar's next reading after the change, whichever second it shows: a loaded machine can skip one.
+    auto texts = device.Texts();
+    ASSERT_TRUE(device.WaitText("00:10"));
+    std::ranges::copy(device.Texts(), std::back_inserter(texts));
     // The time there is room for, hours and all, would show instead of the file's length.
-    const auto texts = device.Texts();
-    EXPECT_THAT(texts, ::testing::Contains("00:10"));
     EXPECT_THAT(texts, ::testing::Each(::testing::ResultOf(
                            [](const std::string& text) { return std::ranges::count(text, ':'); }, ::testing::Lt(2))));
+    EXPECT_EQ(device.LogCount("NTDV_NOTIFY_PLAY_COMPLETE"), 0) << "the file ended before the bar was read";
 }
 
 TEST_F(Recorder, DeletesTheFocusedRecordingAfterAskingAndSortsByTimeOnRequest)
