@@ -354,16 +354,13 @@ TEST_F(TileMatch, OnATouchScreenAButtonThatOkPressesKeepsTheKeys)
         return device.Pixel(button.x - kButtonHalfWidth + kInsideTheRing, button.y);
     };
     const COLORREF unfocused = ring(kShuffleButton);
-    const auto dealtAgain = [&] {
-        for (int cell = 0; cell < 8; ++cell)
-            if (!Shows(cell, true))
-                return true;
-        return false;
-    };
     Keys({"menu", "down"});
     ASSERT_NE(ring(kShuffleButton), unfocused);
+    // The board's one picture looks the same shuffled: the shuffles left, three at the start, tell that it was.
+    device.ForgetTexts();
     Keys({"ok"});
-    ASSERT_TRUE(device.WaitUntil(dealtAgain)) << "OK pressed Shuffle";
+    ASSERT_TRUE(device.WaitUntil([&] { return std::ranges::count(device.Texts(), std::string("2")) > 0; }))
+        << "OK pressed Shuffle";
     ASSERT_TRUE(device.WaitIdle());
     EXPECT_NE(ring(kShuffleButton), unfocused) << "Shuffle keeps the keys";
     Keys({"left"});

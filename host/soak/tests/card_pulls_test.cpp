@@ -724,6 +724,9 @@ protected:
         ASSERT_TRUE(AtHome(device));
         ASSERT_TRUE(device.WaitUntil([&] { return device.LogCount(kCardSeen) > 0; }));
         device.Put(kBook, device.Read("NandFlash/Books/User guide.epub"));
+        ASSERT_TRUE(device.WaitIdle());
+        for (std::string& text : device.Texts())
+            home.insert(std::move(text));
     }
 
     /// Nothing of the book in either cache.
@@ -780,6 +783,8 @@ protected:
 
     Device device{{.hardware = {{"card", "in"}}, .start = false}};
     std::set<std::string> drawn;
+    /// What the home screen drew as the device started: it may draw again behind the book as the book opens.
+    std::set<std::string> home;
 };
 
 TEST_F(CardPullsInAnUnpacking, TheUserIsToldAndOnceTheCardIsBackTheBookOpensWhole)
@@ -796,12 +801,13 @@ TEST_F(CardPullsInAnUnpacking, TheUserIsToldAndOnceTheCardIsBackTheBookOpensWhol
     const std::set<std::string> first = Read();
     Leave();
     ASSERT_FALSE(HasFatalFailure());
-    // What the book shows is what two opens both drew: the home screen may draw in the first as it goes.
+    // What the book shows is what two opens both drew, less what the home screen draws behind it as it goes.
     Open();
     ASSERT_TRUE(device.WaitWindow(kList));
     const std::set<std::string> again = Read();
     std::set<std::string> whole;
     std::ranges::set_intersection(first, again, std::inserter(whole, whole.end()));
+    std::erase_if(whole, [&](const std::string& text) { return home.contains(text); });
     ASSERT_FALSE(whole.empty());
     Leave();
     ASSERT_FALSE(HasFatalFailure());
