@@ -224,8 +224,9 @@ std::size_t GetOneLineNumber(std::u32string_view text, bool isLast, int width, c
 }
 
 /// Where the lines end that begin in about `units` units at `from`: at least one, unless `from` is `end` or
-/// the text cannot be read.
+/// the text cannot be read. `read`, when given, gets the characters that were read from `from`, which reach at
+/// least to the last line's end.
 std::vector<DWORD> BreakLines(const TextSource& source, DWORD from, DWORD end, DWORD units, const CQV_Font& font,
-                              int width, LineRules rules = {});
+                              int width, LineRules rules = {}, Block* read = nullptr);
 
 } // namespace qv::text

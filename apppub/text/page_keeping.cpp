@@ -8,24 +8,61 @@ namespace {
 /// What a heading of a plain text is no longer than, in characters.
 constexpr std::size_t kLongestPlainHeading = 40;
 
-/// The characters of the lines being laid out, and of a few after them, read once.
+/// Characters with their addresses, up to a given one.
+struct Piece {
+    Piece() = default;
+    Piece(const Block& block, DWORD end)
+        : characters(block.characters),
+          addresses(block.addresses.begin(), std::ranges::upper_bound(block.addresses, end))
+    {
+        characters = characters.substr(0, addresses.empty() ? 0 : addresses.size() - 1);
+    }
+
+    /// Of the first character at or after `address`, or the size.
+    std::size_t IndexOf(DWORD address) const
+    {
+        const std::size_t size = characters.size();
+        if (size == 0)
+            return 0;
+        // The lines are looked at in order, so the search begins where the last one ended; as no character takes
+        // less than a unit, the address lies within as many characters of there as it lies units.
+        const std::size_t from = addresses[m_last] <= address ? m_last : 0;
+        std::size_t at = std::min<std::size_t>(size, from + (address - addresses[from]));
+        if (addresses[at] != address) {
+            const auto within = addresses.subspan(from, at + 1 - from);
+            at = std::min(size,
+                          from + static_cast<std::size_t>(std::ranges::lower_bound(within, address) - within.begin()));
+        }
+        m_last = at;
+        return m_last;
+    }
+
+    std::u32string_view characters;
+    std::span<const DWORD> addresses;
+
+private:
+    mutable std::size_t m_last = 0;
+};
+
+/// The characters of the lines being laid out, as the line breaker read them, and of a few after them.
 class Characters {
 public:
-    explicit Characters(const Block& block) : m_block(block) {}
+    /// Those of `lines`, which hold the lines, and of `after`, which follows them, that lie before `end`.
+    Characters(const Block& lines, const Block& after, DWORD end) : m_lines(lines, end), m_after(after, end) {}
 
     std::u32string_view Between(DWORD from, DWORD to) const
     {
-        const std::size_t first = IndexOf(from);
-        return std::u32string_view(m_block.characters).substr(first, IndexOf(to) - first);
+        const std::size_t first = m_lines.IndexOf(from);
+        return m_lines.characters.substr(first, m_lines.IndexOf(to) - first);
     }
 
     /// How many blank lines begin at `at`, up to `most`.
     int BlankLinesAt(DWORD at, int most) const
     {
-        const std::u32string_view characters = std::u32string_view(m_block.characters).substr(IndexOf(at));
+        const std::size_t size = m_lines.characters.size() + m_after.characters.size();
         int lines = 0;
-        for (std::size_t i = 0; i < characters.size() && lines < most && IsLineEnd(characters[i]); ++i, ++lines) {
-            if (characters[i] == '\r' && i + 1 < characters.size() && characters[i + 1] == '\n')
+        for (std::size_t i = IndexOf(at); i < size && lines < most && IsLineEnd(At(i)); ++i, ++lines) {
+            if (At(i) == '\r' && i + 1 < size && At(i + 1) == '\n')
                 ++i;
         }
         return lines;
@@ -50,12 +87,18 @@ public:
 private:
     std::size_t IndexOf(DWORD address) const
     {
-        const auto& addresses = m_block.addresses;
-        const auto at = std::ranges::lower_bound(addresses, address);
-        return std::min<std::size_t>(static_cast<std::size_t>(at - addresses.begin()), m_block.characters.size());
+        const std::size_t at = m_lines.IndexOf(address);
+        return at < m_lines.characters.size() ? at : at + m_after.IndexOf(address);
     }
 
-    const Block& m_block;
+    char32_t At(std::size_t index) const
+    {
+        const std::size_t size = m_lines.characters.size();
+        return index < size ? m_lines.characters[index] : m_after.characters[index - size];
+    }
+
+    Piece m_lines;
+    Piece m_after;
 };
 
 const Span* HeadingOf(const std::vector<Span>& headings, DWORD start, DWORD end)
@@ -67,6 +110,24 @@ const Span* HeadingOf(const std::vector<Span>& headings, DWORD start, DWORD end)
     return after != headings.end() && after->begin < end ? &*after : nullptr;
 }
 
+/// Reads what `lines` lack of the characters from `start` to `end` into `lines` when they do not begin at
+/// `start`, or else into `after`.
+bool ReadMissing(const TextSource& source, DWORD start, DWORD end, Block& lines, Block& after)
+{
+    if (lines.addresses.empty() || lines.addresses.front() != start) {
+        auto whole = source.Read(start, end);
+        if (whole)
+            lines = std::move(*whole);
+        return whole.has_value();
+    }
+    if (lines.addresses.back() >= end)
+        return true;
+    auto rest = source.Read(lines.addresses.back(), end);
+    if (rest)
+        after = std::move(*rest);
+    return rest.has_value();
+}
+
 } // namespace
 
 bool IsHeadingLine(const std::vector<Span>& headings, DWORD start, DWORD end)
@@ -75,7 +136,7 @@ bool IsHeadingLine(const std::vector<Span>& headings, DWORD start, DWORD end)
 }
 
 KeptLines KeepPages(const TextSource& source, DWORD start, std::span<const DWORD> ends, LineState& state,
-                    const PageKeeping& keeping, bool canJoinPrevious)
+                    const PageKeeping& keeping, bool canJoinPrevious, Block read)
 {
     KeptLines kept;
     const auto lines = static_cast<DWORD>(keeping.linesPerPage);
@@ -86,14 +147,15 @@ KeptLines KeepPages(const TextSource& source, DWORD start, std::span<const DWORD
     }
 
     // Up to a page of blank lines after the last line tells whether a heading there stands alone.
-    const auto block = source.Read(start, std::min<DWORD>(source.End(), ends.back() + 2 * lines));
-    if (!block) {
+    const DWORD last = std::min<DWORD>(source.End(), ends.back() + 2 * lines);
+    Block after;
+    if (!ReadMissing(source, start, last, read, after)) {
         kept.ends.assign(ends.begin(), ends.end());
         state.line += static_cast<DWORD>(ends.size());
         kept.readFailed = true;
         return kept;
     }
-    const Characters characters(*block);
+    const Characters characters(read, after, last);
 
     // The first line of the heading that is being laid out, and whether an empty line was put above it.
     std::optional<std::size_t> headingAt;

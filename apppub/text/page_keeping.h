@@ -46,9 +46,10 @@ struct KeptLines {
 };
 
 /// Lays the lines that begin at `start` and end at `ends` into pages, and moves `state` past them. Without a
-/// line before `start` that may be changed, a blank line stays where it is.
+/// line before `start` that may be changed, a blank line stays where it is. `read` may hold characters already
+/// read from `start`: only what lies past them is read.
 KeptLines KeepPages(const TextSource& source, DWORD start, std::span<const DWORD> ends, LineState& state,
-                    const PageKeeping& keeping, bool canJoinPrevious);
+                    const PageKeeping& keeping, bool canJoinPrevious, Block read = {});
 
 /// Whether the line holds part of a marked heading.
 bool IsHeadingLine(const std::vector<Span>& headings, DWORD start, DWORD end);

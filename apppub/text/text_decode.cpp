@@ -102,9 +102,10 @@ bool CQV_TextDecode::SetListAddr(Position earlier, Position shown)
     // What lies before a bookmark is not known, so neither is whether its first line follows a blank one.
     qv::text::LineState state{.afterBlank = earlier.address == begin};
     if (earlier.address < shown.address && shown.address - earlier.address <= kLongestLeadIn) {
-        leadIn = Break(earlier.address, shown.address, kLongestLeadIn);
+        qv::text::Block read;
+        leadIn = Break(earlier.address, shown.address, kLongestLeadIn, &read);
         state.line = std::min(earlier.line, shown.line);
-        leadIn = Keep(earlier.address, leadIn, state, false).ends;
+        leadIn = Keep(earlier.address, leadIn, state, false, std::move(read)).ends;
     }
     if (leadIn.size() > shown.line)
         leadIn.clear();
@@ -115,17 +116,17 @@ bool CQV_TextDecode::SetListAddr(Position earlier, Position shown)
     return true;
 }
 
-std::vector<DWORD> CQV_TextDecode::Break(DWORD from, DWORD end, DWORD units)
+std::vector<DWORD> CQV_TextDecode::Break(DWORD from, DWORD end, DWORD units, qv::text::Block* read)
 {
-    auto ends = qv::text::BreakLines(m_source, from, end, units, m_font, m_width);
+    auto ends = qv::text::BreakLines(m_source, from, end, units, m_font, m_width, {}, read);
     m_failed |= ends.empty();
     return ends;
 }
 
 qv::text::KeptLines CQV_TextDecode::Keep(DWORD from, std::span<const DWORD> ends, qv::text::LineState& state,
-                                         bool canJoinPrevious)
+                                         bool canJoinPrevious, qv::text::Block read)
 {
-    auto kept = qv::text::KeepPages(m_source, from, ends, state, m_keeping, canJoinPrevious);
+    auto kept = qv::text::KeepPages(m_source, from, ends, state, m_keeping, canJoinPrevious, std::move(read));
     m_failed |= kept.readFailed;
     return kept;
 }
@@ -144,9 +145,10 @@ bool CQV_TextDecode::ExtendTail(DWORD units)
 {
     if (IsTailDone())
         return false;
-    const auto ends = Break(m_table.End(), m_source.End(), units);
+    qv::text::Block read;
+    const auto ends = Break(m_table.End(), m_source.End(), units, &read);
     qv::text::LineState state{m_table.LineCount(), m_tailAfterBlank};
-    auto kept = Keep(m_table.End(), ends, state, m_table.LineCount() > m_table.FirstLine());
+    auto kept = Keep(m_table.End(), ends, state, m_table.LineCount() > m_table.FirstLine(), std::move(read));
     if (kept.previousEnd)
         m_table.MoveEnd(*kept.previousEnd);
     kept.ends.resize(std::min<std::size_t>(kept.ends.size(), m_capacity - m_table.LineCount()));
@@ -160,8 +162,9 @@ bool CQV_TextDecode::ExtendHead(DWORD units)
     if (IsHeadDone())
         return false;
     qv::text::LineState state{m_table.HeadLineCount(), m_headAfterBlank};
-    const auto kept =
-        Keep(m_table.HeadEnd(), Break(m_table.HeadEnd(), m_table.Anchor(), units), state, m_table.HeadLineCount() > 0);
+    qv::text::Block read;
+    const auto ends = Break(m_table.HeadEnd(), m_table.Anchor(), units, &read);
+    const auto kept = Keep(m_table.HeadEnd(), ends, state, m_table.HeadLineCount() > 0, std::move(read));
     if (kept.previousEnd)
         m_table.MoveHeadEnd(*kept.previousEnd);
     m_table.AppendToHead(kept.ends);

@@ -73,8 +73,10 @@ private:
     // These are called with the lock held. The first two give false when there was nothing more to do.
     bool ExtendTail(DWORD units);
     bool ExtendHead(DWORD units);
-    std::vector<DWORD> Break(DWORD from, DWORD end, DWORD units);
-    qv::text::KeptLines Keep(DWORD from, std::span<const DWORD> ends, qv::text::LineState& state, bool canJoinPrevious);
+    /// `read`, when given, gets the characters read, for Keep.
+    std::vector<DWORD> Break(DWORD from, DWORD end, DWORD units, qv::text::Block* read = nullptr);
+    qv::text::KeptLines Keep(DWORD from, std::span<const DWORD> ends, qv::text::LineState& state, bool canJoinPrevious,
+                             qv::text::Block read = {});
     bool IsTailDone() const;
     bool IsHeadDone() const;
     bool IsHeadWaiting() const;
