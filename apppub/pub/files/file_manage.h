@@ -167,7 +167,7 @@ public:
     static FILMNG_ERROR_TYPE MakeFile(std::u16string_view path, bool makeDirs = false);
     static void MakeAppDir(APP_DIR dir);
     static bool SetAttribution(std::u16string_view path, DWORD attributes);
-    /// Of a file or a whole tree.
+    /// Of a file or a whole tree; false, and 0, when the file or any folder of the tree cannot be listed.
     static bool GetPathSize(std::u16string_view path, std::uint64_t& size);
     static bool ExecuteExeFile(std::u16string_view path, std::u16string_view commandLine = {});
 

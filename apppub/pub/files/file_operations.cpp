@@ -180,9 +180,14 @@ std::optional<std::uint64_t> FolderSize(const Selection& folder)
     if (!qv::Succeeded(entries.has_value(), "CQV_FileManage::get_folder_size: FindFirstFile(%s) failed!\r\n",
                        folder.dir))
         return std::nullopt;
+    // A folder below that cannot be listed leaves the total unknown, not short.
     std::uint64_t total = 0;
-    for (const qv::FileInfo& entry : *entries)
-        total += entry.IsFolder() ? FolderSize(folder.Below(entry)).value_or(0) : entry.size;
+    for (const qv::FileInfo& entry : *entries) {
+        const auto size = entry.IsFolder() ? FolderSize(folder.Below(entry)) : entry.size;
+        if (!size)
+            return std::nullopt;
+        total += *size;
+    }
     return total;
 }
 

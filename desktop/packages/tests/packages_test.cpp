@@ -200,18 +200,21 @@ TEST_F(Packages, AnInstallThatTheStorageFailedSaysWhatHappened)
 }
 
 // The room an install needs is counted before anything is written: a size that the storage cannot tell, of a file
-// in the package or of one beside it, ends the install there, in words, where it counted nothing and failed later.
+// in the package or of one beside it, down to a folder inside a folder beside it, ends the install there, in words,
+// where it counted nothing or too little and failed later.
 TEST_F(Packages, ASizeThatTheStorageCannotTellEndsTheInstallBeforeItWritesAnything)
 {
     using qv::platform::StorageOperation;
     device.Put("NandFlash/In/levels/1.map", "loose");
+    device.Put("NandFlash/In/levels/hard/2.map", "deeper");
     const std::string app = MakeApp(kMaze
                                         + "[FROM]\nLAST_ID=2\n1=a\n2=$(APPPKG)levels\n"
                                           "[TO_DIR]\n1=\\NandFlash\\Maze\\\n2=\\NandFlash\\Maze\\\n",
                                     {"a"});
     const std::pair<StorageOperation, std::u16string_view> faults[] = {{StorageOperation::Open, u"\\In\\package"},
                                                                        {StorageOperation::Read, u"\\In\\package"},
-                                                                       {StorageOperation::Search, u"\\In\\levels"}};
+                                                                       {StorageOperation::Search, u"\\In\\levels"},
+                                                                       {StorageOperation::Search, u"\\levels\\hard"}};
     for (const auto& [operation, path] : faults) {
         device.Put("NandFlash/In/package", app);
         CQV_IniW index;
@@ -229,6 +232,7 @@ TEST_F(Packages, ASizeThatTheStorageCannotTellEndsTheInstallBeforeItWritesAnythi
     }
     EXPECT_EQ(Install(app), INSTALL_OK);
     EXPECT_EQ(device.Read("NandFlash/Maze/levels/1.map"), "loose");
+    EXPECT_EQ(device.Read("NandFlash/Maze/levels/hard/2.map"), "deeper");
 }
 
 // A package that the storage cannot read or open is not called damaged: the storage is, and a package that is

@@ -5,6 +5,7 @@
 #include "apppub/testing/app_test.h"
 #include "platform/storage/file.h"
 #include "platform/storage/file_system.h"
+#include "platform/storage/storage_faults.h"
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
 
@@ -254,6 +255,34 @@ TEST_F(FileManage, APatternThatMatchesNothingIsNoFailure)
     std::uint64_t size = 1;
     EXPECT_TRUE(Files::GetPathSize(u"\\NandFlash\\U\\", size));
     EXPECT_EQ(size, 0u);
+}
+
+// A folder's size counts every folder below it, or is no size at all: a folder that cannot be listed, at any
+// depth, is a failure and not a folder of nothing.
+TEST_F(FileManage, ASizeIsATreesWholeOrAFailureWhereverAFolderCannotBeListed)
+{
+    PutAll("NandFlash/T/", {"a.txt", "sub/b.txt", "sub/deep/c.txt"});
+    using qv::platform::StorageFailure;
+    const struct {
+        std::u16string_view folder;
+        StorageFailure failure;
+    } unlisted[] = {{u"\\NandFlash\\T\\*", StorageFailure::ReadError},
+                    {u"\\T\\sub\\*", StorageFailure::ReadError},
+                    {u"\\sub\\deep\\", StorageFailure::NoVolume}};
+    for (const auto& [folder, failure] : unlisted) {
+        qv::platform::SetStorageFault({.operation = qv::platform::StorageOperation::Search,
+                                       .nth = 1,
+                                       .failure = failure,
+                                       .path = std::u16string(folder)});
+        std::uint64_t size = 1;
+        EXPECT_FALSE(Files::GetPathSize(u"\\NandFlash\\T", size)) << qv::ToUtf8(folder);
+        EXPECT_EQ(qv::platform::GetStorageCounts().failed, 1) << qv::ToUtf8(folder);
+        qv::platform::ClearStorageFault();
+        EXPECT_EQ(size, 0u) << qv::ToUtf8(folder);
+    }
+    std::uint64_t size = 0;
+    EXPECT_TRUE(Files::GetPathSize(u"\\NandFlash\\T\\", size));
+    EXPECT_EQ(size, 28u);
 }
 
 TEST_F(FileManage, AFailedMoveSaysSoAndLosesNothing)
