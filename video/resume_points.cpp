@@ -14,7 +14,6 @@ namespace qv::video {
 namespace {
 
 constexpr std::string_view kPositionKey = "POS";
-constexpr std::string_view kBrackets = "<>";
 constexpr std::size_t kMostSectionBytes = 259;
 
 bool IsOn()

@@ -16,6 +16,8 @@ namespace qv::video {
 class ResumePoints {
 public:
     static constexpr std::u16string_view kFileName = u"vdobookmark.qvf";
+    /// What the file's section names stand in.
+    static constexpr std::string_view kBrackets = "<>";
     /// A file with more sections than this is pruned to the videos of the list.
     static constexpr int kMostSections = 999;
     static constexpr int kMostKeptByPruning = 499;
