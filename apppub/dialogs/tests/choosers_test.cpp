@@ -3,6 +3,7 @@
 #include "apppub/dialogs/tests/dialog_test.h"
 #include "apppub/media/wav_sound_play.h"
 #include "apppub/pub/hardware/device_api.h"
+#include "platform/storage/storage_faults.h"
 
 using testing::Contains;
 using testing::ElementsAre;
@@ -74,6 +75,33 @@ TEST_F(Choosers, LosingTheStorageReturnsToTheRoot)
     ASSERT_TRUE(device.WaitIdle());
     Keys({"exit"});
     EXPECT_EQ(Result(), IDCANCEL);
+}
+
+// A folder whose search failed says so, and one that is empty does not; opened again, it shows what it holds.
+TEST_F(Choosers, AFolderThatCouldNotBeReadIsNotShownAsAnEmptyOne)
+{
+    device.Put("NandFlash/Images/Bad/new.qv", "x");
+    device.Put("NandFlash/Images/Empty/", "");
+    constexpr std::string_view kUnread = "This folder could not be read.";
+    Browse(u"\\NandFlash\\Images\\Empty\\", "Choose a file");
+    EXPECT_THAT(device.Texts(), Not(Contains(kUnread)));
+    device.Key("exit", 600);
+    EXPECT_EQ(Result(), IDCANCEL);
+
+    qv::platform::SetStorageFault({.operation = qv::platform::StorageOperation::Search,
+                                   .nth = 1,
+                                   .failure = qv::platform::StorageFailure::ReadError,
+                                   .path = u"\\Images\\Bad"});
+    Browse(u"\\NandFlash\\Images\\Bad\\*.qv", std::string(kUnread));
+    EXPECT_THAT(device.Texts(), Contains("Go back and open it again."));
+    EXPECT_EQ(qv::platform::GetStorageCounts().failed, 1);
+    device.ForgetTexts();
+    Keys({"exit", "ok"});
+    ASSERT_TRUE(device.WaitText("new.qv"));
+    EXPECT_THAT(device.Texts(), Not(Contains(kUnread)));
+    Keys({"ok"});
+    EXPECT_EQ(Result(), IDOK);
+    EXPECT_EQ(path, u"\\NandFlash\\Images\\Bad\\new.qv");
 }
 
 TEST_F(Choosers, TheFocusedTonePlaysUntilOneIsChosen)

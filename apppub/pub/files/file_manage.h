@@ -29,7 +29,9 @@ public:
     // ---- The list
 
     /// Appends what a pattern such as "\NandFlash\Books\*.*" matches; the root lists the storages.
-    /// False when nothing matches, as in an empty folder; the folder is the current one all the same.
+    /// False when nothing matches, as in an empty folder; the folder is the current one all the same. The last
+    /// error then tells an empty folder from one that could not be read: ERROR_NO_MORE_FILES when the folder was
+    /// searched to its end.
     bool Load(std::u16string_view path, FILE_TYPE filter, FILE_SORT_TYPE sort, bool withFolders = true,
               bool recursive = false);
     /// Forgets the folder and keeps the records.

@@ -285,6 +285,26 @@ TEST_F(FileManage, ASizeIsATreesWholeOrAFailureWhereverAFolderCannotBeListed)
     EXPECT_EQ(size, 28u);
 }
 
+// Nothing found is told apart from a folder that could not be searched, which a list must not show as empty.
+TEST_F(FileManage, AnEmptyFolderIsToldApartFromOneThatCouldNotBeListed)
+{
+    PutAll("NandFlash/T/", {"a.txt", "empty/"});
+    using qv::platform::StorageFailure;
+    for (const StorageFailure failure : {StorageFailure::ReadError, StorageFailure::NoVolume}) {
+        qv::platform::SetStorageFault(
+            {.operation = qv::platform::StorageOperation::Search, .nth = 1, .failure = failure, .path = u"\\T\\"});
+        Files list;
+        EXPECT_FALSE(list.Load(u"\\NandFlash\\T\\*.*", FILE_TYPE_ALL, FILE_SORT_BY_NAME));
+        EXPECT_NE(GetLastError(), ERROR_NO_MORE_FILES) << int(failure);
+        qv::platform::ClearStorageFault();
+    }
+    for (const std::u16string_view pattern : {u"\\NandFlash\\T\\empty\\*.*", u"\\NandFlash\\T\\*.mp3"}) {
+        Files list;
+        EXPECT_FALSE(list.Load(pattern, FILE_TYPE_ALL, FILE_SORT_BY_NAME, false));
+        EXPECT_EQ(GetLastError(), ERROR_NO_MORE_FILES) << qv::ToUtf8(pattern);
+    }
+}
+
 TEST_F(FileManage, AFailedMoveSaysSoAndLosesNothing)
 {
     const std::string big(2 << 20, 'x');
