@@ -213,6 +213,12 @@ void Console::UpdateSettingButtons(bool redraw)
     SetButtonImages(VDO_BTN_SUBTTL_FNT, subtitle, redraw);
 }
 
+void Console::UpdateTimeButton(bool redraw)
+{
+    if (CQV_Button* button = m_dlg.m_pConsoleBtn[VDO_BTN_TIME_PLAY].get())
+        button->Disable(!m_dlg.m_menus.TakesATime(), redraw);
+}
+
 void Console::ShowPressedSetting()
 {
     if (g_PubUI.COM.CONSOLE_ITEM_FOC_FLAG && m_dlg.m_Container.IsValid() && m_dlg.m_Container.HasControlFocused())

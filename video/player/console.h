@@ -41,6 +41,8 @@ public:
     /// The button shows `normal` at rest and `lit` where it is focused or pressed.
     void SetButtonImages(VDO_CONSOLE_BTN row, UINT normal, UINT lit, bool redraw);
     void UpdateSettingButtons(bool redraw);
+    /// The button that goes to a time is drawn disabled while what plays is too short to take one.
+    void UpdateTimeButton(bool redraw);
     /// After a setting button was pressed from the keys: the state icon tells the new value.
     void ShowPressedSetting();
 

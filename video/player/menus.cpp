@@ -199,7 +199,7 @@ void Menus::OnPopMenu()
             if (MenuShows(VDO_MENU_FIT_MODE) || !buttons[VDO_BTN_RESIZE_WIN])
                 m_MenuMain.AddItem(OwnText("FIT_MODE", "FIT_MODE"), WM_VDOPLY_FIT_MODE, &m_MenuFit);
         }
-        if (MenuShows(VDO_MENU_TIME_PLAY) && m_dlg.Duration() > kShortestForTimePlay)
+        if (MenuShows(VDO_MENU_TIME_PLAY) && TakesATime())
             m_MenuMain.AddItem(OwnText("POP_MENU", "TIME_PLAY"), WM_VDOPLY_TIME_PLAY);
     }
     if (g_AppConfig.FMPLY.HAS_FM_TRANSFER)
@@ -410,9 +410,14 @@ void Menus::OnSubtitleColor(WPARAM code, LPARAM value)
     CQV_VideoAPI::SetSubtitleFontColor(color.red, color.green, color.blue);
 }
 
+bool Menus::TakesATime() const
+{
+    return m_dlg.Duration() > kShortestForTimePlay;
+}
+
 void Menus::OnTimePlay()
 {
-    if (g_PubUI.COM.OSD_ONLY_FOR_CONSOLE || !m_dlg.IsActive() || m_dlg.Duration() <= kShortestForTimePlay)
+    if (g_PubUI.COM.OSD_ONLY_FOR_CONSOLE || !m_dlg.IsActive() || !TakesATime())
         return;
     const DWORD greatest = (m_dlg.Duration() - kLatestBeforeEnd) / qv::kMsPerSecond;
     m_szTimeText = CQV_Time::ConvertSecondsToHHMMSS(m_dlg.GetCurPos() / qv::kMsPerSecond, HHMMSS_TWO_DIGITS);

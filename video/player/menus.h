@@ -33,6 +33,8 @@ public:
     void NextAudioTrack();
 
     // Playing from a time typed in the number editor
+    /// Whether what plays is long enough to be started again from a time of the user's.
+    bool TakesATime() const;
     void OnTimePlay();
     void OnEditNumOK();
 

@@ -429,6 +429,26 @@ TEST_F(Player, WithOneVideoTheFileButtonsAreDrawnDisabledAndNeitherATapNorAKeySt
     EXPECT_FALSE(HasLogged("GetNextByRepeatMode"));
 }
 
+TEST_F(Player, AVideoTooShortToStartFromATimeDrawsTheTimeButtonDisabledAndATapOpensNoEditor)
+{
+    constexpr POINT kTimeGlyph{163, 442};
+    MakeVideo("long.mp4", 20);
+    PlayWithTheConsoleShown("long.mp4");
+    const COLORREF enabled = device.Pixel(kTimeGlyph.x, kTimeGlyph.y);
+    device.Tap(kTimeGlyph.x, kTimeGlyph.y);
+    ASSERT_TRUE(device.WaitText("Go to a time"));
+    device.Post(std::string(kPlayTitle), WM_PUB_CLOSE_WND);
+    WaitForEnd();
+
+    MakeVideo("short.mp4", 6);
+    PlayWithTheConsoleShown("short.mp4");
+    EXPECT_NE(device.Pixel(kTimeGlyph.x, kTimeGlyph.y), enabled);
+    device.ForgetTexts();
+    device.Tap(kTimeGlyph.x, kTimeGlyph.y);
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_THAT(device.Texts(), Not(Contains("Go to a time")));
+}
+
 TEST_F(Player, TheTvKeyTakesThePictureToThePluggedTelevisionAndTheBackKeyBringsItBack)
 {
     MakeVideo("clip.mp4", 20);
