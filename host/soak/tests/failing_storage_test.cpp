@@ -9,6 +9,7 @@
 #include "host/soak/saver/saver.h"
 #include "host/soak/tests/program_saves.h"
 #include "host/soak/tests/soak.h"
+#include "platform/storage/power_loss.h"
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
 
@@ -138,6 +139,75 @@ TEST_F(FailingStorage, TheSharedSaverKeepsEachKindOldOrNewAndSaysWhenItCouldNotS
     }
     EXPECT_EQ(Trouble(device.Log()), "");
     std::printf("%zu faults tried; %d saves of a kind told that they failed\n", faults.size(), failedSaves);
+}
+
+// The cut falls just after one of the saver's writes, each time after another, before anything else of its save
+// is done with storage; the power loss keeps, loses or tears what was written since each file's last flush.
+TEST_F(FailingStorage, TheSharedSaverCutJustAfterEachOfItsWritesKeepsEachKindOldOrNewAndSavesAgain)
+{
+    std::mt19937 random = SeededRandom();
+    const std::string filter = Format("in %s under %s", kSaver, ToUtf8(kFolder));
+    const std::string bookmarks = ToUtf8(kFolder) + ToUtf8(CQV_EBookMark::kFileName);
+    long generation = 1;
+    SaveOnce(generation);
+    device.Set("storage-fault", "count " + filter);
+    SaveOnce(++generation);
+    const int writes = StorageCount(device, "write");
+    device.Set("storage-fault", "none");
+    std::map<std::string, long> last = Held();
+    for (const auto& [kind, held] : last)
+        ASSERT_EQ(held, generation) << kind;
+    std::printf("the saver writes %d times %s\n", writes, filter.c_str());
+    ASSERT_GT(writes, 0);
+
+    platform::TurnOnPowerLoss(device.Home());
+    int heldCuts = 0, newKinds = 0;
+    Unflushed unflushed;
+    const auto cutAfter = WritesToCutAfter(writes, random);
+    for (const int write : cutAfter) {
+        Trying(Format("the cut after write %d", write));
+        const int tried = device.LogCount(kSavedOnce);
+        device.Set("storage-fault", Format("write %d hold %s", write, filter));
+        device.Launch("Windows/" + std::string(kSaver), Format("once %ld", ++generation));
+        // The last write may have nothing after it to hold at: the save then ends.
+        ASSERT_TRUE(device.WaitUntil([&] {
+            return StorageCount(device, "failed") > 0 || device.LogCount(kSavedOnce) > tried;
+        })) << "never came to write "
+            << write;
+        heldCuts += StorageCount(device, "failed") > 0 ? 1 : 0;
+        device.Stop();
+        ASSERT_EQ(Trouble(device.Log()), "") << "cut after write " << write;
+        unflushed.Add(platform::CutPower(device.Home(), random()));
+
+        // Each kind holds the generation before or this one whole, the newest annotation's page stays, and so do
+        // the other book's marks.
+        device.Start();
+        ASSERT_TRUE(AtHome(device));
+        const auto held = Held();
+        EXPECT_TRUE(pageGenerations.contains(last["annotation"]))
+            << "the annotation of generation " << last["annotation"] << " is lost after the cut after write " << write;
+        for (const auto& [kind, generationHeld] : held) {
+            EXPECT_TRUE(generationHeld == generation || generationHeld == last[kind])
+                << kind << " holds generation " << generationHeld << " after the cut after write " << write
+                << ", which saved " << generation << " over " << last[kind];
+            newKinds += generationHeld == generation ? 1 : 0;
+        }
+        EXPECT_NE(device.Read(bookmarks).find(kOtherBook), std::string::npos)
+            << "the other book's marks are lost after the cut after write " << write;
+        // And every kind saves again.
+        const auto again = SaveOnce(++generation);
+        last = Held();
+        for (const auto& [kind, generationHeld] : last) {
+            EXPECT_TRUE(again.at(kind)) << kind << " after the cut after write " << write;
+            EXPECT_EQ(generationHeld, generation) << kind << " after the cut after write " << write;
+        }
+        ASSERT_FALSE(HasFailure()) << "cut after write " << write;
+    }
+    EXPECT_EQ(Trouble(device.Log()), "");
+    std::printf("%zu cuts of the saver after one of its %d writes, %d held before its next operation; %d kinds held "
+                "the new generation\n",
+                cutAfter.size(), writes, heldCuts, newKinds);
+    unflushed.Print("just after a write");
 }
 
 // The programs' own saves, each driven through its screens.

@@ -79,10 +79,14 @@ protected:
         // The log stays on the disks: the power goes first, so that the wait decides where the cut falls.
         device.Stop();
         ASSERT_EQ(Trouble(device.Log()), "");
-        const auto outcome = platform::CutPower(device.Home(), random());
-        std::printf("cut %ld: %d files kept, %d lost, %d kept in part\n", cut, outcome.kept, outcome.lost,
-                    outcome.partly);
+        lastCut = platform::CutPower(device.Home(), random());
+        std::printf("cut %ld: %d files kept, %d lost, %d kept in part\n", cut, lastCut.kept, lastCut.lost,
+                    lastCut.partly);
+        unflushed.Add(lastCut);
     }
+
+    /// Tells how many of the test's cuts, those at rest included, found files written since their last flush.
+    void TearDown() override { unflushed.Print("all the cuts of this test"); }
 
     /// Cuts at a point of a job that takes `jobMs` when it is not cut: the cuts of a run spread over it, the
     /// first at its start and the last once `done` says it has ended, each of the others somewhere in its own
@@ -123,6 +127,9 @@ protected:
 
     std::mt19937 random = SeededRandom();
     long cut = 0;
+    /// What the last cut did to the files written since their last flush.
+    platform::PowerCutOutcome lastCut;
+    Unflushed unflushed;
 };
 
 /// The time from now until `done` says yes.
@@ -467,25 +474,6 @@ TEST_P(ProgramSavePowerCuts, EachFileItSavesIsOldOrNewWholeAfterACutAndTheDevice
     std::printf("%ld cuts of %s, %d inside a replacement; %d files held their old content, %d their new, %d a new "
                 "one of this round whole\n",
                 cut, std::string(program.name).c_str(), heldCuts, oldFiles, newFiles, otherNewFiles);
-}
-
-/// The writes of a save to cut after, of the long run's stretch: every one when there are no more than
-/// QV_SOAK_WRITE_CUTS (2 by default), else its first, its last and others as the seed picks.
-std::vector<int> WritesToCutAfter(int writes, std::mt19937& random)
-{
-    const long most = std::max(FromEnvironment("QV_SOAK_WRITE_CUTS", 2), 1L);
-    std::vector<int> each(static_cast<std::size_t>(writes));
-    std::iota(each.begin(), each.end(), 1);
-    std::vector<int> all = Stretch(each);
-    if (std::ssize(all) <= most)
-        return all;
-    std::vector<int> chosen{all.front(), all.back()};
-    std::ranges::shuffle(all, random);
-    for (const int write : all)
-        if (std::ssize(chosen) < most && std::ranges::find(chosen, write) == chosen.end())
-            chosen.push_back(write);
-    chosen.resize(static_cast<std::size_t>(std::min<long>(most, std::ssize(chosen))));
-    return chosen;
 }
 
 // The cut falls just after one write of the save, each time after another, before anything else of the save
