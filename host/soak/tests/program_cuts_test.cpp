@@ -106,8 +106,8 @@ protected:
     }
 
     /// Cuts the power just after the job's `write`th write under `filter`: the storage fault holds the program at
-    /// its next operation there, unless `ended` says that the job ended first, as its last writes may have nothing
-    /// after them to hold at.
+    /// its next operation there, unless `ended` says that the job ended first, as its last write may have nothing
+    /// after it to hold at, and a write one past the count never comes. `jobEnded` tells which.
     void CutJustAfterWrite(Device& device, int write, const std::string& filter, const std::function<void()>& job,
                            const std::function<bool()>& ended)
     {
@@ -116,7 +116,9 @@ protected:
         job();
         const auto held = [&] { return StorageCount(device, "failed") > 0; };
         ASSERT_TRUE(device.WaitUntil([&] { return held() || ended(); })) << "never came to write " << write;
-        cutsHeld += held() ? 1 : 0;
+        jobEnded = !held();
+        cutsHeld += jobEnded ? 0 : 1;
+        cutsAfterTheJob += jobEnded ? 1 : 0;
         CutPower(device);
         justAfterAWrite.Add(lastCut);
     }
@@ -124,8 +126,9 @@ protected:
     /// Tells how the cuts just after a write of a job went.
     void PrintCutsJustAfter(std::string_view job, std::size_t cuts, int writes) const
     {
-        std::printf("%zu cuts of %s after one of its %d writes, %d held before its next operation\n", cuts,
-                    std::string(job).c_str(), writes, cutsHeld);
+        std::printf("%zu cuts of %s after one of its %d writes or once it had ended, %d held before its next "
+                    "operation, %d once it had ended\n",
+                    cuts, std::string(job).c_str(), writes, cutsHeld, cutsAfterTheJob);
         justAfterAWrite.Print(Format("of %s just after a write", job));
     }
 
@@ -157,6 +160,8 @@ protected:
     /// The cuts just after a write, and how many of them held the program before its next operation.
     Unflushed justAfterAWrite;
     int cutsHeld = 0;
+    int cutsAfterTheJob = 0;
+    bool jobEnded = false;
 };
 
 /// The time from now until `done` says yes.
@@ -838,7 +843,8 @@ TEST_F(ProgramPowerCuts, AFirmwareCutJustAfterEachOfItsWritesIsOldWithoutAnIndex
 
 // The cuts below fall just after one write of a program's job, each time after another of the writes that a run
 // without a cut counted: the storage fault holds the program at its next storage operation, and the flash then
-// keeps, loses or keeps in part what was written since each file's last flush.
+// keeps, loses or keeps in part what was written since each file's last flush. One more cut falls once the job
+// has told that it is done, after which what it made must be there whole.
 
 /// The program's file name in a path of the device ("QV_Camera.exe").
 std::string ProgramOf(std::string_view path)
@@ -859,7 +865,7 @@ TEST_F(ProgramPowerCuts, ARecordingCutJustAfterEachOfItsWritesPlaysUpToTheCutAnd
     Device device{{.start = false}};
     platform::TurnOnPowerLoss(device.Home());
     for (const RecordingProgram& program : kRecordingPrograms) {
-        cutsHeld = 0;
+        cutsHeld = cutsAfterTheJob = 0;
         justAfterAWrite = {};
         const std::string filter = Format("in %s under \\NandFlash\\Recordings\\", ProgramOf(program.path));
         const auto open = [&] {
@@ -897,7 +903,7 @@ TEST_F(ProgramPowerCuts, ARecordingCutJustAfterEachOfItsWritesPlaysUpToTheCutAnd
         std::printf("%s writes %d times %s\n", ProgramOf(program.path).c_str(), writes, filter.c_str());
         ASSERT_GT(writes, 0);
 
-        const auto cutAfter = WritesToCutAfter(writes, random);
+        const auto cutAfter = WritesToCutAfter(writes + 1, random);
         int withSound = 0;
         for (const int write : cutAfter) {
             ASSERT_NO_FATAL_FAILURE(open());
@@ -914,6 +920,13 @@ TEST_F(ProgramPowerCuts, ARecordingCutJustAfterEachOfItsWritesPlaysUpToTheCutAnd
                     << path << " does not play after the cut after write " << write << ", with "
                     << fs::file_size(device.HostPath(path)) << " bytes";
                 withSound += seconds.value_or(0) > 0 ? 1 : 0;
+                if (jobEnded) {
+                    EXPECT_GT(seconds.value_or(0), 2.5) << path << ", said to be saved, after the cut";
+                }
+            }
+            if (jobEnded) {
+                EXPECT_EQ(std::ranges::count_if(made, [](const std::string& path) { return !IsDraft(path); }), 1)
+                    << "a recording said to be saved, after the cut";
             }
             EXPECT_EQ(device.Read(first.front()), kept)
                 << "the recording made before, after the cut after write " << write;
@@ -978,7 +991,7 @@ TEST_F(ProgramPowerCuts, AVideoCutJustAfterEachOfItsWritesPlaysUpToItsLastFragme
     std::printf("the camera's video writes %d times %s\n", writes, filter.c_str());
     ASSERT_GT(writes, 0);
 
-    const auto cutAfter = WritesToCutAfter(writes, random);
+    const auto cutAfter = WritesToCutAfter(writes + 1, random);
     int playing = 0;
     for (const int write : cutAfter) {
         ASSERT_NO_FATAL_FAILURE(open());
@@ -996,6 +1009,12 @@ TEST_F(ProgramPowerCuts, AVideoCutJustAfterEachOfItsWritesPlaysUpToItsLastFragme
             EXPECT_TRUE(seconds) << path << " does not play after the cut after write " << write << ", with "
                                  << fs::file_size(device.HostPath(path)) << " bytes";
             playing += seconds.value_or(0) > 0 ? 1 : 0;
+            if (jobEnded) {
+                EXPECT_GT(seconds.value_or(0), 1) << path << ", stopped, after the cut";
+            }
+        }
+        if (jobEnded) {
+            EXPECT_EQ(made.size(), 2u) << "a video stopped before the cut";
         }
         EXPECT_EQ(device.Read(first.front()), kept) << "the video recorded before, after the cut after write " << write;
 
@@ -1053,7 +1072,7 @@ TEST_F(ProgramPowerCuts, APictureCutJustAfterEachOfItsWritesIsWholeOrGoneAndTheC
     std::printf("the camera's picture writes %d times %s\n", writes, filter.c_str());
     ASSERT_GT(writes, 0);
 
-    const auto cutAfter = WritesToCutAfter(writes, random);
+    const auto cutAfter = WritesToCutAfter(writes + 1, random);
     int whole = 0;
     for (const int write : cutAfter) {
         ASSERT_NO_FATAL_FAILURE(open());
@@ -1065,6 +1084,9 @@ TEST_F(ProgramPowerCuts, APictureCutJustAfterEachOfItsWritesIsWholeOrGoneAndTheC
                 EXPECT_TRUE(DecodesWhole(device, path)) << path << " after the cut after write " << write;
                 ++whole;
             }
+        if (jobEnded) {
+            EXPECT_EQ(SeenIn(device, kPictures).size(), 2u) << "a picture that was there before the cut";
+        }
         EXPECT_EQ(device.Read(first.front()), kept) << "the picture taken before, after the cut after write " << write;
         // The camera comes up and takes the next, whole.
         ASSERT_NO_FATAL_FAILURE(open());
@@ -1089,7 +1111,7 @@ TEST_F(ProgramPowerCuts, AProgramOrPatchCutJustAfterEachOfItsWritesLeavesEachFil
     platform::TurnOnPowerLoss(device.Home());
     const std::string filter = "in QV_Main.exe";
     for (const SamplePackage& package : kSamplePackages) {
-        cutsHeld = 0;
+        cutsHeld = cutsAfterTheJob = 0;
         justAfterAWrite = {};
         // Once counting.
         const OldAndNew oldAndNew = PutPackage(device, package);
@@ -1108,7 +1130,7 @@ TEST_F(ProgramPowerCuts, AProgramOrPatchCutJustAfterEachOfItsWritesLeavesEachFil
         std::printf("%s's install writes %d times %s\n", package.name.data(), writes, filter.c_str());
         ASSERT_GT(writes, 0);
 
-        const auto cutAfter = WritesToCutAfter(writes, random);
+        const auto cutAfter = WritesToCutAfter(writes + 1, random);
         int newFiles = 0;
         for (const int write : cutAfter) {
             PutBackOld(device, oldAndNew);
@@ -1118,7 +1140,11 @@ TEST_F(ProgramPowerCuts, AProgramOrPatchCutJustAfterEachOfItsWritesLeavesEachFil
             ASSERT_NO_FATAL_FAILURE(CutJustAfterWrite(
                 device, write, filter, [&] { device.Key("ok"); },
                 [&] { return !shown.Any({package.installed}).empty(); }));
-            newFiles += CheckInstalledFiles(device, oldAndNew, Format("the cut after write %d", write));
+            const int held = CheckInstalledFiles(device, oldAndNew, Format("the cut after write %d", write));
+            newFiles += held;
+            if (jobEnded) {
+                EXPECT_EQ(held, present) << "files new after a cut once the user was told that it is installed";
+            }
             device.Start();
             ASSERT_TRUE(AtHome(device));
             CutPower(device);
@@ -1127,7 +1153,8 @@ TEST_F(ProgramPowerCuts, AProgramOrPatchCutJustAfterEachOfItsWritesLeavesEachFil
         }
         PutBackOld(device, oldAndNew);
         PrintCutsJustAfter(Format("%s's install", package.name), cutAfter.size(), writes);
-        std::printf("%d files held their new content\n", newFiles);
+        std::printf("%d of the %zu files that they held after a cut held their new content\n", newFiles,
+                    cutAfter.size() * oldAndNew.size());
     }
 }
 
@@ -1151,7 +1178,7 @@ TEST_F(ProgramPowerCuts, ASkinCutJustAfterEachOfItsWritesIsTakenOnlyWhenItIsWhol
     std::printf("the skin's import writes %d times %s\n", writes, filter.c_str());
     ASSERT_GT(writes, 0);
 
-    const auto cutAfter = WritesToCutAfter(writes, random);
+    const auto cutAfter = WritesToCutAfter(writes + 1, random);
     int whole = 0, partly = 0;
     for (const int write : cutAfter) {
         ASSERT_NO_FATAL_FAILURE(ReadyToImport(device));
@@ -1162,6 +1189,9 @@ TEST_F(ProgramPowerCuts, ASkinCutJustAfterEachOfItsWritesIsTakenOnlyWhenItIsWhol
         const auto held = FilesBelow(device.HostPath(kSkinSlot));
         const bool taken = CheckImportedSkin(held, imported, Format("the cut after write %d", write));
         (taken ? whole : partly) += held.empty() ? 0 : 1;
+        if (jobEnded) {
+            EXPECT_TRUE(taken) << "a skin not taken after a cut once the user was told that it is imported";
+        }
         device.Start();
         ASSERT_TRUE(AtHome(device));
         CutPower(device);
