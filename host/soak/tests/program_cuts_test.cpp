@@ -69,6 +69,28 @@ void Count(std::optional<FirmwareHeld> state, int& old, int& withoutIndex, int& 
         ++(*state == FirmwareHeld::Old ? old : *state == FirmwareHeld::Whole ? whole : withoutIndex);
 }
 
+/// The program's file name in a path of the device ("QV_Camera.exe").
+std::string ProgramOf(std::string_view path)
+{
+    return std::string(path.substr(path.rfind('\\') + 1));
+}
+
+/// The files of a folder of the device that it sees, drafts left out.
+std::vector<std::string> SeenIn(const DeviceFixture& device, std::string_view folder)
+{
+    auto files = FilesIn(device, folder);
+    std::erase_if(files, [](const std::string& path) { return IsDraft(path); });
+    return files;
+}
+
+/// Switches on a device that starts with the camera, and waits until its preview shows.
+void SwitchOnTheCamera(Device& device)
+{
+    device.Start();
+    ASSERT_TRUE(device.WaitLog(kCameraReady));
+    ASSERT_TRUE(device.WaitIdle());
+}
+
 class ProgramPowerCuts : public testing::Test {
 protected:
     /// Kills every process after a random wait of up to `longestMs`, and lets the flash lose what was not
@@ -121,6 +143,42 @@ protected:
         cutsAfterTheJob += jobEnded ? 1 : 0;
         CutPower(device);
         justAfterAWrite.Add(lastCut);
+    }
+
+    /// A file that a job made before its cuts, which none of them may touch.
+    struct MadeBefore {
+        int writes = 0;
+        std::string path, content;
+    };
+
+    /// Empties `folder`, switches on with `open`, and counts the writes under `filter` of `make`, which makes the
+    /// folder's one file: the one made before.
+    void CountWhileMaking(Device& device, std::string_view folder, const std::string& filter,
+                          const std::function<void()>& open, const std::function<void()>& make, MadeBefore& made)
+    {
+        device.Remove(std::string(folder));
+        ASSERT_NO_FATAL_FAILURE(open());
+        device.Set("storage-fault", "count " + filter);
+        ASSERT_NO_FATAL_FAILURE(make());
+        made.writes = StorageCount(device, "write");
+        device.Set("storage-fault", "none");
+        const auto files = SeenIn(device, folder);
+        ASSERT_EQ(files.size(), 1u) << "made without a cut";
+        made.path = files.front();
+        made.content = device.Read(made.path);
+        CutPower(device);
+        std::printf("%s writes %d times %s\n", made.path.c_str(), made.writes, filter.c_str());
+        ASSERT_GT(made.writes, 0);
+    }
+
+    /// Switches off, and leaves the folder with the file made before alone, for the next cut.
+    void ClearUp(Device& device, std::string_view folder, const MadeBefore& made)
+    {
+        CutPower(device);
+        for (const std::string& path : FilesIn(device, folder))
+            if (path != made.path)
+                device.Remove(path);
+        ++cut;
     }
 
     /// Tells how the cuts just after a write of a job went.
@@ -195,6 +253,17 @@ const RecordingProgram kRecordingPrograms[] = {
      "ReFM0000.mp3", "^0:00:(0[1-9]|[1-5][0-9])"},
 };
 
+/// Switches on, and starts the program with a tone at the microphone.
+void SwitchOnAndOpen(Device& device, const RecordingProgram& program)
+{
+    device.Start();
+    ASSERT_TRUE(AtHome(device));
+    device.Set("microphone", "440");
+    device.Launch(program.path);
+    ASSERT_TRUE(device.WaitWindow(program.title));
+    ASSERT_TRUE(device.WaitIdle());
+}
+
 TEST_F(ProgramPowerCuts, ARecordingCutShortPlaysUpToTheCutAndTheRecorderListsIt)
 {
     Device device{{.start = false}};
@@ -203,12 +272,7 @@ TEST_F(ProgramPowerCuts, ARecordingCutShortPlaysUpToTheCutAndTheRecorderListsIt)
         const RecordingProgram& program = kRecordingPrograms[cut % std::size(kRecordingPrograms)];
         const std::string name(program.name);
         device.Remove(std::string(kRecordings));
-        device.Start();
-        ASSERT_TRUE(AtHome(device));
-        device.Set("microphone", "440");
-        device.Launch(program.path);
-        ASSERT_TRUE(device.WaitWindow(program.title));
-        ASSERT_TRUE(device.WaitIdle());
+        ASSERT_NO_FATAL_FAILURE(SwitchOnAndOpen(device, program));
         device.Tap(program.recordButton.x, program.recordButton.y);
         ASSERT_TRUE(device.WaitText(name));
         const std::regex recorded{std::string(program.recorded)};
@@ -846,20 +910,6 @@ TEST_F(ProgramPowerCuts, AFirmwareCutJustAfterEachOfItsWritesIsOldWithoutAnIndex
 // keeps, loses or keeps in part what was written since each file's last flush. One more cut falls once the job
 // has told that it is done, after which what it made must be there whole.
 
-/// The program's file name in a path of the device ("QV_Camera.exe").
-std::string ProgramOf(std::string_view path)
-{
-    return std::string(path.substr(path.rfind('\\') + 1));
-}
-
-/// The files of a folder of the device that it sees, drafts left out.
-std::vector<std::string> SeenIn(const DeviceFixture& device, std::string_view folder)
-{
-    auto files = FilesIn(device, folder);
-    std::erase_if(files, [](const std::string& path) { return IsDraft(path); });
-    return files;
-}
-
 TEST_F(ProgramPowerCuts, ARecordingCutJustAfterEachOfItsWritesPlaysUpToTheCutAndTheRecorderListsIt)
 {
     Device device{{.start = false}};
@@ -868,14 +918,7 @@ TEST_F(ProgramPowerCuts, ARecordingCutJustAfterEachOfItsWritesPlaysUpToTheCutAnd
         cutsHeld = cutsAfterTheJob = 0;
         justAfterAWrite = {};
         const std::string filter = Format("in %s under \\NandFlash\\Recordings\\", ProgramOf(program.path));
-        const auto open = [&] {
-            device.Start();
-            ASSERT_TRUE(AtHome(device));
-            device.Set("microphone", "440");
-            device.Launch(program.path);
-            ASSERT_TRUE(device.WaitWindow(program.title));
-            ASSERT_TRUE(device.WaitIdle());
-        };
+        const auto open = [&] { SwitchOnAndOpen(device, program); };
         // Records three seconds, unless it is held before, and stops.
         const auto record = [&](Shown& shown) {
             device.Tap(program.recordButton.x, program.recordButton.y);
@@ -885,25 +928,17 @@ TEST_F(ProgramPowerCuts, ARecordingCutJustAfterEachOfItsWritesPlaysUpToTheCutAnd
                 program.stop(device);
         };
 
-        // Once counting; this recording is one made before, which no cut may touch.
-        device.Remove(std::string(kRecordings));
-        ASSERT_NO_FATAL_FAILURE(open());
-        device.Set("storage-fault", "count " + filter);
-        {
-            Shown shown(device);
-            record(shown);
-            ASSERT_TRUE(device.WaitUntil([&] { return !shown.Any({program.saved}).empty(); })) << shown.Seen();
-        }
-        const int writes = StorageCount(device, "write");
-        device.Set("storage-fault", "none");
-        const auto first = SeenIn(device, kRecordings);
-        ASSERT_EQ(first.size(), 1u);
-        const std::string kept = device.Read(first.front());
-        CutPower(device);
-        std::printf("%s writes %d times %s\n", ProgramOf(program.path).c_str(), writes, filter.c_str());
-        ASSERT_GT(writes, 0);
+        MadeBefore before;
+        ASSERT_NO_FATAL_FAILURE(CountWhileMaking(
+            device, kRecordings, filter, open,
+            [&] {
+                Shown shown(device);
+                record(shown);
+                ASSERT_TRUE(device.WaitUntil([&] { return !shown.Any({program.saved}).empty(); })) << shown.Seen();
+            },
+            before));
 
-        const auto cutAfter = WritesToCutAfter(writes + 1, random);
+        const auto cutAfter = WritesToCutAfter(before.writes + 1, random);
         int withSound = 0;
         for (const int write : cutAfter) {
             ASSERT_NO_FATAL_FAILURE(open());
@@ -911,7 +946,7 @@ TEST_F(ProgramPowerCuts, ARecordingCutJustAfterEachOfItsWritesPlaysUpToTheCutAnd
             ASSERT_NO_FATAL_FAILURE(CutJustAfterWrite(
                 device, write, filter, [&] { record(shown); }, [&] { return !shown.Any({program.saved}).empty(); }));
             // The recording plays up to the cut, or holds nothing yet; the one made before is as it was.
-            const auto made = NewFiles(device, kRecordings, first);
+            const auto made = NewFiles(device, kRecordings, {before.path});
             for (const std::string& path : made) {
                 if (IsDraft(path))
                     continue;
@@ -928,7 +963,7 @@ TEST_F(ProgramPowerCuts, ARecordingCutJustAfterEachOfItsWritesPlaysUpToTheCutAnd
                 EXPECT_EQ(std::ranges::count_if(made, [](const std::string& path) { return !IsDraft(path); }), 1)
                     << "a recording said to be saved, after the cut";
             }
-            EXPECT_EQ(device.Read(first.front()), kept)
+            EXPECT_EQ(device.Read(before.path), before.content)
                 << "the recording made before, after the cut after write " << write;
 
             // The recorder comes up with the recording in its list.
@@ -942,13 +977,10 @@ TEST_F(ProgramPowerCuts, ARecordingCutJustAfterEachOfItsWritesPlaysUpToTheCutAnd
                     EXPECT_TRUE(device.WaitText(fs::path(path).filename().string()))
                         << "after the cut after write " << write;
                 }
-            CutPower(device);
-            for (const std::string& path : made)
-                device.Remove(path);
-            ++cut;
+            ClearUp(device, kRecordings, before);
             ASSERT_FALSE(HasFailure()) << "cut after write " << write;
         }
-        PrintCutsJustAfter(ProgramOf(program.path), cutAfter.size(), writes);
+        PrintCutsJustAfter(ProgramOf(program.path), cutAfter.size(), before.writes);
         std::printf("%d of them held sound\n", withSound);
     }
 }
@@ -959,11 +991,7 @@ TEST_F(ProgramPowerCuts, AVideoCutJustAfterEachOfItsWritesPlaysUpToItsLastFragme
     platform::TurnOnPowerLoss(device.Home());
     const std::string filter = Format("in %s under \\NandFlash\\Videos\\Camera\\", ProgramOf(kCamera));
     constexpr std::string_view kStopped = "StopCaptureVideo add file";
-    const auto open = [&] {
-        device.Start();
-        ASSERT_TRUE(device.WaitLog(kCameraReady));
-        ASSERT_TRUE(device.WaitIdle());
-    };
+    const auto open = [&] { SwitchOnTheCamera(device); };
     // Records two seconds, unless it is held before, and stops; the counter shows hours only when the time left,
     // which follows the free space, reaches one.
     const auto record = [&] {
@@ -975,23 +1003,17 @@ TEST_F(ProgramPowerCuts, AVideoCutJustAfterEachOfItsWritesPlaysUpToItsLastFragme
             device.Key("ok");
     };
 
-    // Once counting; this video is one recorded before, which no cut may touch.
-    device.Remove(std::string(kVideos));
-    ASSERT_NO_FATAL_FAILURE(open());
-    device.Set("storage-fault", "count " + filter);
-    record();
-    ASSERT_TRUE(device.WaitLog(kStopped));
-    ASSERT_TRUE(device.WaitIdle());
-    const int writes = StorageCount(device, "write");
-    device.Set("storage-fault", "none");
-    const auto first = SeenIn(device, kVideos);
-    ASSERT_EQ(first.size(), 1u);
-    const std::string kept = device.Read(first.front());
-    CutPower(device);
-    std::printf("the camera's video writes %d times %s\n", writes, filter.c_str());
-    ASSERT_GT(writes, 0);
+    MadeBefore first;
+    ASSERT_NO_FATAL_FAILURE(CountWhileMaking(
+        device, kVideos, filter, open,
+        [&] {
+            record();
+            ASSERT_TRUE(device.WaitLog(kStopped));
+            ASSERT_TRUE(device.WaitIdle());
+        },
+        first));
 
-    const auto cutAfter = WritesToCutAfter(writes + 1, random);
+    const auto cutAfter = WritesToCutAfter(first.writes + 1, random);
     int playing = 0;
     for (const int write : cutAfter) {
         ASSERT_NO_FATAL_FAILURE(open());
@@ -1003,7 +1025,7 @@ TEST_F(ProgramPowerCuts, AVideoCutJustAfterEachOfItsWritesPlaysUpToItsLastFragme
         // takes for a file that ends at once.
         const auto made = SeenIn(device, kVideos);
         for (const std::string& path : made) {
-            if (path == first.front())
+            if (path == first.path)
                 continue;
             const auto seconds = SecondsOfSound(device, path);
             EXPECT_TRUE(seconds) << path << " does not play after the cut after write " << write << ", with "
@@ -1016,7 +1038,8 @@ TEST_F(ProgramPowerCuts, AVideoCutJustAfterEachOfItsWritesPlaysUpToItsLastFragme
         if (jobEnded) {
             EXPECT_EQ(made.size(), 2u) << "a video stopped before the cut";
         }
-        EXPECT_EQ(device.Read(first.front()), kept) << "the video recorded before, after the cut after write " << write;
+        EXPECT_EQ(device.Read(first.path), first.content)
+            << "the video recorded before, after the cut after write " << write;
 
         // The camera comes up and records the next.
         ASSERT_NO_FATAL_FAILURE(open());
@@ -1026,14 +1049,10 @@ TEST_F(ProgramPowerCuts, AVideoCutJustAfterEachOfItsWritesPlaysUpToItsLastFragme
             << "after the cut after write " << write;
         ASSERT_TRUE(device.WaitIdle());
         EXPECT_EQ(SeenIn(device, kVideos).size(), made.size() + 1) << "after the cut after write " << write;
-        CutPower(device);
-        for (const std::string& path : SeenIn(device, kVideos))
-            if (path != first.front())
-                device.Remove(path);
-        ++cut;
+        ClearUp(device, kVideos, first);
         ASSERT_FALSE(HasFailure()) << "cut after write " << write;
     }
-    PrintCutsJustAfter("the camera's video", cutAfter.size(), writes);
+    PrintCutsJustAfter("the camera's video", cutAfter.size(), first.writes);
     std::printf("%d of them left a video that plays for a while\n", playing);
 }
 
@@ -1042,11 +1061,7 @@ TEST_F(ProgramPowerCuts, APictureCutJustAfterEachOfItsWritesIsWholeOrGoneAndTheC
     Device device{{.boot = std::string(kCamera), .hardware = {{"mode-switch", "on"}}, .start = false}};
     platform::TurnOnPowerLoss(device.Home());
     const std::string filter = Format("in %s under \\NandFlash\\Pictures\\Camera\\", ProgramOf(kCamera));
-    const auto open = [&] {
-        device.Start();
-        ASSERT_TRUE(device.WaitLog(kCameraReady));
-        ASSERT_TRUE(device.WaitIdle());
-    };
+    const auto open = [&] { SwitchOnTheCamera(device); };
     // Takes a picture, and waits until it is there and the pictures left are shown again.
     const auto take = [&] {
         Shown shown(device);
@@ -1058,50 +1073,35 @@ TEST_F(ProgramPowerCuts, APictureCutJustAfterEachOfItsWritesIsWholeOrGoneAndTheC
         EXPECT_TRUE(device.WaitIdle());
     };
 
-    // Once counting; this picture is one taken before, which no cut may touch.
-    device.Remove(std::string(kPictures));
-    ASSERT_NO_FATAL_FAILURE(open());
-    device.Set("storage-fault", "count " + filter);
-    take();
-    const int writes = StorageCount(device, "write");
-    device.Set("storage-fault", "none");
-    const auto first = SeenIn(device, kPictures);
-    ASSERT_EQ(first.size(), 1u);
-    const std::string kept = device.Read(first.front());
-    CutPower(device);
-    std::printf("the camera's picture writes %d times %s\n", writes, filter.c_str());
-    ASSERT_GT(writes, 0);
+    MadeBefore first;
+    ASSERT_NO_FATAL_FAILURE(CountWhileMaking(device, kPictures, filter, open, take, first));
 
-    const auto cutAfter = WritesToCutAfter(writes + 1, random);
+    const auto cutAfter = WritesToCutAfter(first.writes + 1, random);
     int whole = 0;
     for (const int write : cutAfter) {
         ASSERT_NO_FATAL_FAILURE(open());
         ASSERT_NO_FATAL_FAILURE(CutJustAfterWrite(
-            device, write, filter, [&] { device.Key("ok"); },
-            [&] { return SeenIn(device, kPictures).size() > first.size(); }));
+            device, write, filter, [&] { device.Key("ok"); }, [&] { return SeenIn(device, kPictures).size() > 1; }));
         for (const std::string& path : SeenIn(device, kPictures))
-            if (path != first.front()) {
+            if (path != first.path) {
                 EXPECT_TRUE(DecodesWhole(device, path)) << path << " after the cut after write " << write;
                 ++whole;
             }
         if (jobEnded) {
             EXPECT_EQ(SeenIn(device, kPictures).size(), 2u) << "a picture that was there before the cut";
         }
-        EXPECT_EQ(device.Read(first.front()), kept) << "the picture taken before, after the cut after write " << write;
+        EXPECT_EQ(device.Read(first.path), first.content)
+            << "the picture taken before, after the cut after write " << write;
         // The camera comes up and takes the next, whole.
         ASSERT_NO_FATAL_FAILURE(open());
         const auto before = SeenIn(device, kPictures);
         take();
         for (const std::string& path : NewFiles(device, kPictures, before))
             EXPECT_TRUE(DecodesWhole(device, path)) << path << " taken after the cut after write " << write;
-        CutPower(device);
-        for (const std::string& path : SeenIn(device, kPictures))
-            if (path != first.front())
-                device.Remove(path);
-        ++cut;
+        ClearUp(device, kPictures, first);
         ASSERT_FALSE(HasFailure()) << "cut after write " << write;
     }
-    PrintCutsJustAfter("the camera's picture", cutAfter.size(), writes);
+    PrintCutsJustAfter("the camera's picture", cutAfter.size(), first.writes);
     std::printf("%d of them left the picture whole, the others none\n", whole);
 }
 
