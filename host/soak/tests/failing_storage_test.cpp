@@ -4,7 +4,9 @@
 // may be lost, no process may crash, and once the fault is gone the same save succeeds.
 //
 // Each save tries a few of its operations by default; QV_SOAK_FAULTS sets how many (a number at least as
-// large as the save's operations tries every one of them, with the seed QV_SOAK_SEED choosing otherwise).
+// large as the save's operations tries every one of them, with the seed QV_SOAK_SEED choosing otherwise). The
+// saver is also cut just after each of its writes: the first and the last of those cuts by default, every one
+// with QV_SOAK_WRITE_CUTS=100000.
 #include "ebook/lib/ebook_mark.h"
 #include "host/soak/saver/saver.h"
 #include "host/soak/tests/program_saves.h"

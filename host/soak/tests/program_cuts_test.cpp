@@ -7,7 +7,9 @@
 // save. A package being installed leaves each file old or new, or missing where there was none; a skin
 // counts as imported only once it is whole, and a firmware image only once all of it is written.
 //
-// Each test makes a few cuts by default; more with QV_SOAK_PROGRAM_CUTS, from the seed QV_SOAK_SEED.
+// Each test makes a few cuts by default; more with QV_SOAK_PROGRAM_CUTS, from the seed QV_SOAK_SEED. Those that
+// cut just after each write make the first and the last of their cuts by default, every one with
+// QV_SOAK_WRITE_CUTS=100000.
 #include "apppub/pub/inbuilt_apps.h"
 #include "desktop/filemng/messages.h"
 #include "desktop/messages.h"
