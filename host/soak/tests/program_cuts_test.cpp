@@ -941,22 +941,24 @@ TEST_F(ProgramPowerCuts, ARecordingCutJustAfterEachOfItsWritesPlaysUpToTheCutAnd
             before));
 
         const auto cutAfter = WritesToCutAfter(before.writes + 1, random);
-        int withSound = 0;
+        int withSound = 0, unplayable = 0;
         for (const int write : cutAfter) {
             ASSERT_NO_FATAL_FAILURE(open());
             Shown shown(device);
             ASSERT_NO_FATAL_FAILURE(CutJustAfterWrite(
                 device, write, filter, [&] { record(shown); }, [&] { return !shown.Any({program.saved}).empty(); }));
-            // The recording plays up to the cut, or holds nothing yet; the one made before is as it was.
+            // The recording plays up to the cut; the one made before is as it was. Each write is flushed before the
+            // next, so a cut just after the first finds nothing of the file flushed, and the flash may keep a part
+            // of that write that nothing plays: the recorder must list it all the same.
             const auto made = NewFiles(device, kRecordings, {before.path});
             for (const std::string& path : made) {
                 if (IsDraft(path))
                     continue;
                 const auto seconds = SecondsOfSound(device, path);
-                EXPECT_TRUE(seconds || fs::file_size(device.HostPath(path)) == 0)
-                    << path << " does not play after the cut after write " << write << ", with "
-                    << fs::file_size(device.HostPath(path)) << " bytes";
+                EXPECT_TRUE(seconds || write == 1) << path << " does not play after the cut after write " << write
+                                                   << ", with " << fs::file_size(device.HostPath(path)) << " bytes";
                 withSound += seconds.value_or(0) > 0 ? 1 : 0;
+                unplayable += seconds ? 0 : 1;
                 if (jobEnded) {
                     EXPECT_GT(seconds.value_or(0), 2.5) << path << ", said to be saved, after the cut";
                 }
@@ -983,7 +985,7 @@ TEST_F(ProgramPowerCuts, ARecordingCutJustAfterEachOfItsWritesPlaysUpToTheCutAnd
             ASSERT_FALSE(HasFailure()) << "cut after write " << write;
         }
         PrintCutsJustAfter(ProgramOf(program.path), cutAfter.size(), before.writes);
-        std::printf("%d of them held sound\n", withSound);
+        std::printf("%d of them held sound, %d nothing that plays\n", withSound, unplayable);
     }
 }
 
@@ -1016,7 +1018,7 @@ TEST_F(ProgramPowerCuts, AVideoCutJustAfterEachOfItsWritesPlaysUpToItsLastFragme
         first));
 
     const auto cutAfter = WritesToCutAfter(first.writes + 1, random);
-    int playing = 0;
+    int playing = 0, unplayable = 0;
     for (const int write : cutAfter) {
         ASSERT_NO_FATAL_FAILURE(open());
         const int stopped = device.LogCount(kStopped);
@@ -1024,15 +1026,17 @@ TEST_F(ProgramPowerCuts, AVideoCutJustAfterEachOfItsWritesPlaysUpToItsLastFragme
         ASSERT_NO_FATAL_FAILURE(
             CutJustAfterWrite(device, write, filter, record, [&] { return device.LogCount(kStopped) > stopped; }));
         // A video plays up to its last fragment; one cut before its first holds no picture yet, which the player
-        // takes for a file that ends at once.
+        // takes for a file that ends at once. A cut just after the first write finds nothing of it flushed, and
+        // the flash may keep a part of that write that nothing plays.
         const auto made = SeenIn(device, kVideos);
         for (const std::string& path : made) {
             if (path == first.path)
                 continue;
             const auto seconds = SecondsOfSound(device, path);
-            EXPECT_TRUE(seconds) << path << " does not play after the cut after write " << write << ", with "
-                                 << fs::file_size(device.HostPath(path)) << " bytes";
+            EXPECT_TRUE(seconds || write == 1) << path << " does not play after the cut after write " << write
+                                               << ", with " << fs::file_size(device.HostPath(path)) << " bytes";
             playing += seconds.value_or(0) > 0 ? 1 : 0;
+            unplayable += seconds ? 0 : 1;
             if (jobEnded) {
                 EXPECT_GT(seconds.value_or(0), 1) << path << ", stopped, after the cut";
             }
@@ -1055,7 +1059,7 @@ TEST_F(ProgramPowerCuts, AVideoCutJustAfterEachOfItsWritesPlaysUpToItsLastFragme
         ASSERT_FALSE(HasFailure()) << "cut after write " << write;
     }
     PrintCutsJustAfter("the camera's video", cutAfter.size(), first.writes);
-    std::printf("%d of them left a video that plays for a while\n", playing);
+    std::printf("%d of them left a video that plays for a while, %d one that does not play\n", playing, unplayable);
 }
 
 TEST_F(ProgramPowerCuts, APictureCutJustAfterEachOfItsWritesIsWholeOrGoneAndTheCameraTakesTheNext)
