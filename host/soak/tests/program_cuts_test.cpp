@@ -173,6 +173,31 @@ protected:
         ASSERT_GT(made.writes, 0);
     }
 
+    /// Each file that the job made plays up to the cut, unless the cut came just after its first write, before
+    /// anything of it was flushed, when the flash may keep a part of that write that nothing plays; after the cut
+    /// once the job had ended there is one, holding more than `seconds`. The one made before is as it was.
+    void CheckPlaysUpToTheCut(Device& device, std::string_view folder, const MadeBefore& before, int write,
+                              double seconds)
+    {
+        auto made = SeenIn(device, folder);
+        std::erase(made, before.path);
+        for (const std::string& path : made) {
+            const auto held = SecondsOfSound(device, path);
+            EXPECT_TRUE(held || write == 1) << path << " does not play after the cut after write " << write << ", with "
+                                            << fs::file_size(device.HostPath(path)) << " bytes";
+            playing += held.value_or(0) > 0 ? 1 : 0;
+            unplayable += held ? 0 : 1;
+            if (jobEnded) {
+                EXPECT_GT(held.value_or(0), seconds) << path << ", finished before the cut";
+            }
+        }
+        if (jobEnded) {
+            EXPECT_EQ(made.size(), 1u) << "finished before the cut";
+        }
+        EXPECT_EQ(device.Read(before.path), before.content)
+            << "the one made before, after the cut after write " << write;
+    }
+
     /// Switches off, and leaves the folder with the file made before alone, for the next cut.
     void ClearUp(Device& device, std::string_view folder, const MadeBefore& made)
     {
@@ -222,6 +247,8 @@ protected:
     int cutsHeld = 0;
     int cutsAfterTheJob = 0;
     bool jobEnded = false;
+    /// Of the recordings and videos that the cuts left: those that play for a while, and those that do not play.
+    int playing = 0, unplayable = 0;
 };
 
 /// The time from now until `done` says yes.
@@ -941,7 +968,7 @@ TEST_F(ProgramPowerCuts, ARecordingCutJustAfterEachOfItsWritesPlaysUpToTheCutAnd
             before));
 
         const auto cutAfter = WritesToCutAfter(before.writes + 1, random);
-        int withSound = 0, unplayable = 0;
+        playing = unplayable = 0;
         for (const int write : cutAfter) {
             ASSERT_NO_FATAL_FAILURE(open());
             Shown shown(device);
@@ -950,25 +977,9 @@ TEST_F(ProgramPowerCuts, ARecordingCutJustAfterEachOfItsWritesPlaysUpToTheCutAnd
             // The recording plays up to the cut; the one made before is as it was. Each write is flushed before the
             // next, so a cut just after the first finds nothing of the file flushed, and the flash may keep a part
             // of that write that nothing plays: the recorder must list it all the same.
-            const auto made = NewFiles(device, kRecordings, {before.path});
-            for (const std::string& path : made) {
-                if (IsDraft(path))
-                    continue;
-                const auto seconds = SecondsOfSound(device, path);
-                EXPECT_TRUE(seconds || write == 1) << path << " does not play after the cut after write " << write
-                                                   << ", with " << fs::file_size(device.HostPath(path)) << " bytes";
-                withSound += seconds.value_or(0) > 0 ? 1 : 0;
-                unplayable += seconds ? 0 : 1;
-                if (jobEnded) {
-                    EXPECT_GT(seconds.value_or(0), 2.5) << path << ", said to be saved, after the cut";
-                }
-            }
-            if (jobEnded) {
-                EXPECT_EQ(std::ranges::count_if(made, [](const std::string& path) { return !IsDraft(path); }), 1)
-                    << "a recording said to be saved, after the cut";
-            }
-            EXPECT_EQ(device.Read(before.path), before.content)
-                << "the recording made before, after the cut after write " << write;
+            CheckPlaysUpToTheCut(device, kRecordings, before, write, 2.5);
+            auto made = SeenIn(device, kRecordings);
+            std::erase(made, before.path);
 
             // The recorder comes up with the recording in its list.
             device.Start();
@@ -976,16 +987,15 @@ TEST_F(ProgramPowerCuts, ARecordingCutJustAfterEachOfItsWritesPlaysUpToTheCutAnd
             device.Launch(kRecorder);
             ASSERT_TRUE(device.WaitWindow(kRecorderTitle));
             ASSERT_TRUE(device.WaitIdle());
-            for (const std::string& path : made)
-                if (!IsDraft(path)) {
-                    EXPECT_TRUE(device.WaitText(fs::path(path).filename().string()))
-                        << "after the cut after write " << write;
-                }
+            for (const std::string& path : made) {
+                EXPECT_TRUE(device.WaitText(fs::path(path).filename().string()))
+                    << "after the cut after write " << write;
+            }
             ClearUp(device, kRecordings, before);
             ASSERT_FALSE(HasFailure()) << "cut after write " << write;
         }
         PrintCutsJustAfter(ProgramOf(program.path), cutAfter.size(), before.writes);
-        std::printf("%d of them held sound, %d nothing that plays\n", withSound, unplayable);
+        std::printf("%d of them held sound, %d nothing that plays\n", playing, unplayable);
     }
 }
 
@@ -1018,7 +1028,6 @@ TEST_F(ProgramPowerCuts, AVideoCutJustAfterEachOfItsWritesPlaysUpToItsLastFragme
         first));
 
     const auto cutAfter = WritesToCutAfter(first.writes + 1, random);
-    int playing = 0, unplayable = 0;
     for (const int write : cutAfter) {
         ASSERT_NO_FATAL_FAILURE(open());
         const int stopped = device.LogCount(kStopped);
@@ -1028,24 +1037,8 @@ TEST_F(ProgramPowerCuts, AVideoCutJustAfterEachOfItsWritesPlaysUpToItsLastFragme
         // A video plays up to its last fragment; one cut before its first holds no picture yet, which the player
         // takes for a file that ends at once. A cut just after the first write finds nothing of it flushed, and
         // the flash may keep a part of that write that nothing plays.
+        CheckPlaysUpToTheCut(device, kVideos, first, write, 1);
         const auto made = SeenIn(device, kVideos);
-        for (const std::string& path : made) {
-            if (path == first.path)
-                continue;
-            const auto seconds = SecondsOfSound(device, path);
-            EXPECT_TRUE(seconds || write == 1) << path << " does not play after the cut after write " << write
-                                               << ", with " << fs::file_size(device.HostPath(path)) << " bytes";
-            playing += seconds.value_or(0) > 0 ? 1 : 0;
-            unplayable += seconds ? 0 : 1;
-            if (jobEnded) {
-                EXPECT_GT(seconds.value_or(0), 1) << path << ", stopped, after the cut";
-            }
-        }
-        if (jobEnded) {
-            EXPECT_EQ(made.size(), 2u) << "a video stopped before the cut";
-        }
-        EXPECT_EQ(device.Read(first.path), first.content)
-            << "the video recorded before, after the cut after write " << write;
 
         // The camera comes up and records the next.
         ASSERT_NO_FATAL_FAILURE(open());
