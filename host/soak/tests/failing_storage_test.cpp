@@ -4,11 +4,14 @@
 // may be lost, no process may crash, and once the fault is gone the same save succeeds.
 //
 // Each save tries a few of its operations by default; QV_SOAK_FAULTS sets how many (a number at least as
-// large as the save's operations tries every one of them, with the seed QV_SOAK_SEED choosing otherwise).
+// large as the save's operations tries every one of them, with the seed QV_SOAK_SEED choosing otherwise). The
+// saver is also cut just after each of its writes: the first and the last of those cuts by default, every one
+// with QV_SOAK_WRITE_CUTS=100000.
 #include "ebook/lib/ebook_mark.h"
 #include "host/soak/saver/saver.h"
 #include "host/soak/tests/program_saves.h"
 #include "host/soak/tests/soak.h"
+#include "platform/storage/power_loss.h"
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
 
@@ -138,6 +141,85 @@ TEST_F(FailingStorage, TheSharedSaverKeepsEachKindOldOrNewAndSaysWhenItCouldNotS
     }
     EXPECT_EQ(Trouble(device.Log()), "");
     std::printf("%zu faults tried; %d saves of a kind told that they failed\n", faults.size(), failedSaves);
+}
+
+// The cut falls just after one of the saver's writes, each time after another, before anything else of its save
+// is done with storage; the power loss keeps, loses or tears what was written since each file's last flush. One
+// more cut falls once the saver has told what it saved, which must then hold. Each cut's save begins from the
+// files that the counted one began from, so that its writes are the ones counted.
+TEST_F(FailingStorage, TheSharedSaverCutJustAfterEachOfItsWritesKeepsEachKindOldOrNewAndSavesAgain)
+{
+    std::mt19937 random = SeededRandom();
+    const std::string filter = Format("in %s under %s", kSaver, ToUtf8(kFolder));
+    const std::string bookmarks = ToUtf8(kFolder) + ToUtf8(CQV_EBookMark::kFileName);
+    constexpr long kOld = 1, kNew = 2, kAgain = 3;
+    SaveOnce(kOld);
+    const auto before = Files(device);
+    device.Set("storage-fault", "count " + filter);
+    SaveOnce(kNew);
+    const int writes = StorageCount(device, "write");
+    device.Set("storage-fault", "none");
+    const Changes changes = Changed(before, Files(device));
+    for (const auto& [kind, held] : Held())
+        ASSERT_EQ(held, kNew) << kind;
+    std::printf("the saver writes %d times %s\n", writes, filter.c_str());
+    ASSERT_GT(writes, 0);
+
+    platform::TurnOnPowerLoss(device.Home());
+    int heldCuts = 0, newKinds = 0;
+    Unflushed unflushed;
+    // Every stop is a cut; those just after a write are counted.
+    const auto cut = [&](bool counted) {
+        device.Stop();
+        ASSERT_EQ(Trouble(device.Log()), "");
+        const auto outcome = platform::CutPower(device.Home(), random());
+        if (counted)
+            unflushed.Add(outcome);
+    };
+    const auto cutAfter = WritesToCutAfter(writes + 1, random);
+    for (const int write : cutAfter) {
+        Trying(Format("the cut after write %d", write));
+        SCOPED_TRACE(Format("the cut after write %d", write));
+        ASSERT_NO_FATAL_FAILURE(cut(false));
+        PutBack(device, changes);
+        device.Start();
+        ASSERT_TRUE(AtHome(device));
+        const int tried = device.LogCount(kSavedOnce);
+        const std::size_t logged = device.Log().size();
+        device.Set("storage-fault", Format("write %d hold %s", write, filter));
+        device.Launch("Windows/" + std::string(kSaver), Format("once %ld", kNew));
+        // The last write may have nothing after it to hold at: the save then ends.
+        ASSERT_TRUE(device.WaitUntil(
+            [&] { return StorageCount(device, "failed") > 0 || device.LogCount(kSavedOnce) > tried; }));
+        heldCuts += StorageCount(device, "failed") > 0 ? 1 : 0;
+        const std::string said = device.Log().substr(logged);
+        ASSERT_NO_FATAL_FAILURE(cut(true));
+
+        // Each kind holds the generation before or this one whole, the annotation's older page stays, and so do the
+        // other book's marks.
+        device.Start();
+        ASSERT_TRUE(AtHome(device));
+        for (const auto& [kind, held] : Held()) {
+            EXPECT_TRUE(held == kNew || held == kOld) << kind << " holds generation " << held;
+            newKinds += held == kNew ? 1 : 0;
+            if (said.find(Format("soak saved %s %ld", kind, kNew)) != said.npos) {
+                EXPECT_EQ(held, kNew) << kind << " was said to be saved before the cut";
+            }
+        }
+        EXPECT_TRUE(pageGenerations.contains(kOld)) << "the annotation of generation " << kOld << " is lost";
+        EXPECT_NE(device.Read(bookmarks).find(kOtherBook), std::string::npos) << "the other book's marks are lost";
+        // And every kind saves again.
+        const auto again = SaveOnce(kAgain);
+        for (const auto& [kind, held] : Held()) {
+            EXPECT_TRUE(again.at(kind)) << kind;
+            EXPECT_EQ(held, kAgain) << kind;
+        }
+        ASSERT_FALSE(HasFailure());
+    }
+    std::printf("%zu cuts of the saver after one of its %d writes or once it had saved, %d held before its next "
+                "operation; %d of the %zu kinds held the new generation, the others the one before\n",
+                cutAfter.size(), writes, heldCuts, newKinds, cutAfter.size() * std::size(kKinds));
+    unflushed.Print("just after a write");
 }
 
 // The programs' own saves, each driven through its screens.

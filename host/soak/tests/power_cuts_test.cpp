@@ -152,10 +152,7 @@ protected:
     void CutPower(std::mt19937& random)
     {
         device.Stop();
-        const platform::PowerCutOutcome outcome = platform::CutPower(device.Home(), random());
-        filesKept += outcome.kept;
-        filesLost += outcome.lost;
-        filesPartly += outcome.partly;
+        unflushed.Add(platform::CutPower(device.Home(), random()));
     }
 
     /// Boots after a cut, every other time after another cut while it boots, and checks what each kind holds
@@ -292,9 +289,7 @@ protected:
     int cutsInAFile = 0;
     int cutsWhileBooting = 0;
     /// What the cuts did to the files written since their last flush.
-    int filesKept = 0;
-    int filesLost = 0;
-    int filesPartly = 0;
+    Unflushed unflushed;
     std::string packages[2];
     std::map<std::string_view, long, std::less<>> last = {
         {"settings", kNone}, {"bookmark", kNone}, {"note", kNone}, {"annotation", kNone}};
@@ -318,7 +313,7 @@ TEST_F(PowerCuts, LeaveEveryFileOldOrNewAndTheDeviceComesUp)
     std::printf("%ld cuts and %d more while booting; %d came after new saves (%d after a whole generation), %d fell "
                 "among the package's files, %d inside one\n",
                 cut, cutsWhileBooting, cutsAfterASave, cutsAfterAWholeSave, cutsAmongFiles, cutsInAFile);
-    std::printf("unflushed files: %d kept, %d lost, %d kept in part\n", filesKept, filesLost, filesPartly);
+    unflushed.Print("while saving, upgrading and booting");
 }
 
 } // namespace

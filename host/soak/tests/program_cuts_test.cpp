@@ -7,7 +7,9 @@
 // save. A package being installed leaves each file old or new, or missing where there was none; a skin
 // counts as imported only once it is whole, and a firmware image only once all of it is written.
 //
-// Each test makes a few cuts by default; more with QV_SOAK_PROGRAM_CUTS, from the seed QV_SOAK_SEED.
+// Each test makes a few cuts by default; more with QV_SOAK_PROGRAM_CUTS, from the seed QV_SOAK_SEED. Those that
+// cut just after each write make the first and the last of their cuts by default, every one with
+// QV_SOAK_WRITE_CUTS=100000.
 #include "apppub/pub/inbuilt_apps.h"
 #include "desktop/filemng/messages.h"
 #include "desktop/messages.h"
@@ -69,6 +71,28 @@ void Count(std::optional<FirmwareHeld> state, int& old, int& withoutIndex, int& 
         ++(*state == FirmwareHeld::Old ? old : *state == FirmwareHeld::Whole ? whole : withoutIndex);
 }
 
+/// The program's file name in a path of the device ("QV_Camera.exe").
+std::string ProgramOf(std::string_view path)
+{
+    return std::string(path.substr(path.rfind('\\') + 1));
+}
+
+/// The files of a folder of the device that it sees, drafts left out.
+std::vector<std::string> SeenIn(const DeviceFixture& device, std::string_view folder)
+{
+    auto files = FilesIn(device, folder);
+    std::erase_if(files, [](const std::string& path) { return IsDraft(path); });
+    return files;
+}
+
+/// Switches on a device that starts with the camera, and waits until its preview shows.
+void SwitchOnTheCamera(Device& device)
+{
+    device.Start();
+    ASSERT_TRUE(device.WaitLog(kCameraReady));
+    ASSERT_TRUE(device.WaitIdle());
+}
+
 class ProgramPowerCuts : public testing::Test {
 protected:
     /// Kills every process after a random wait of up to `longestMs`, and lets the flash lose what was not
@@ -79,10 +103,14 @@ protected:
         // The log stays on the disks: the power goes first, so that the wait decides where the cut falls.
         device.Stop();
         ASSERT_EQ(Trouble(device.Log()), "");
-        const auto outcome = platform::CutPower(device.Home(), random());
-        std::printf("cut %ld: %d files kept, %d lost, %d kept in part\n", cut, outcome.kept, outcome.lost,
-                    outcome.partly);
+        lastCut = platform::CutPower(device.Home(), random());
+        std::printf("cut %ld: %d files kept, %d lost, %d kept in part\n", cut, lastCut.kept, lastCut.lost,
+                    lastCut.partly);
+        unflushed.Add(lastCut);
     }
+
+    /// Tells how many of the test's cuts, those at rest included, found files written since their last flush.
+    void TearDown() override { unflushed.Print("all the cuts of this test"); }
 
     /// Cuts at a point of a job that takes `jobMs` when it is not cut: the cuts of a run spread over it, the
     /// first at its start and the last once `done` says it has ended, each of the others somewhere in its own
@@ -99,6 +127,94 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(static_cast<long>(at)));
         }
         CutPower(device);
+    }
+
+    /// Cuts the power just after the job's `write`th write under `filter`: the storage fault holds the program at
+    /// its next operation there, unless `ended` says that the job ended first, as its last write may have nothing
+    /// after it to hold at, and a write one past the count never comes. `jobEnded` tells which.
+    void CutJustAfterWrite(Device& device, int write, const std::string& filter, const std::function<void()>& job,
+                           const std::function<bool()>& ended)
+    {
+        Trying(Format("the cut after write %d", write));
+        device.Set("storage-fault", Format("write %d hold %s", write, filter));
+        job();
+        const auto held = [&] { return StorageCount(device, "failed") > 0; };
+        ASSERT_TRUE(device.WaitUntil([&] { return held() || ended(); })) << "never came to write " << write;
+        jobEnded = !held();
+        cutsHeld += jobEnded ? 0 : 1;
+        cutsAfterTheJob += jobEnded ? 1 : 0;
+        CutPower(device);
+        justAfterAWrite.Add(lastCut);
+    }
+
+    /// A file that a job made before its cuts, which none of them may touch.
+    struct MadeBefore {
+        int writes = 0;
+        std::string path, content;
+    };
+
+    /// Empties `folder`, switches on with `open`, and counts the writes under `filter` of `make`, which makes the
+    /// folder's one file: the one made before.
+    void CountWhileMaking(Device& device, std::string_view folder, const std::string& filter,
+                          const std::function<void()>& open, const std::function<void()>& make, MadeBefore& made)
+    {
+        device.Remove(std::string(folder));
+        ASSERT_NO_FATAL_FAILURE(open());
+        device.Set("storage-fault", "count " + filter);
+        ASSERT_NO_FATAL_FAILURE(make());
+        made.writes = StorageCount(device, "write");
+        device.Set("storage-fault", "none");
+        const auto files = SeenIn(device, folder);
+        ASSERT_EQ(files.size(), 1u) << "made without a cut";
+        made.path = files.front();
+        made.content = device.Read(made.path);
+        CutPower(device);
+        std::printf("%s writes %d times %s\n", made.path.c_str(), made.writes, filter.c_str());
+        ASSERT_GT(made.writes, 0);
+    }
+
+    /// Each file that the job made plays up to the cut, unless the cut came just after its first write, before
+    /// anything of it was flushed, when the flash may keep a part of that write that nothing plays; after the cut
+    /// once the job had ended there is one, holding more than `seconds`. The one made before is as it was.
+    void CheckPlaysUpToTheCut(Device& device, std::string_view folder, const MadeBefore& before, int write,
+                              double seconds)
+    {
+        auto made = SeenIn(device, folder);
+        std::erase(made, before.path);
+        for (const std::string& path : made) {
+            const auto held = SecondsOfSound(device, path);
+            EXPECT_TRUE(held || write == 1) << path << " does not play after the cut after write " << write << ", with "
+                                            << fs::file_size(device.HostPath(path)) << " bytes";
+            playing += held.value_or(0) > 0 ? 1 : 0;
+            unplayable += held ? 0 : 1;
+            if (jobEnded) {
+                EXPECT_GT(held.value_or(0), seconds) << path << ", finished before the cut";
+            }
+        }
+        if (jobEnded) {
+            EXPECT_EQ(made.size(), 1u) << "finished before the cut";
+        }
+        EXPECT_EQ(device.Read(before.path), before.content)
+            << "the one made before, after the cut after write " << write;
+    }
+
+    /// Switches off, and leaves the folder with the file made before alone, for the next cut.
+    void ClearUp(Device& device, std::string_view folder, const MadeBefore& made)
+    {
+        CutPower(device);
+        for (const std::string& path : FilesIn(device, folder))
+            if (path != made.path)
+                device.Remove(path);
+        ++cut;
+    }
+
+    /// Tells how the cuts just after a write of a job went.
+    void PrintCutsJustAfter(std::string_view job, std::size_t cuts, int writes) const
+    {
+        std::printf("%zu cuts of %s after one of its %d writes or once it had ended, %d held before its next "
+                    "operation, %d once it had ended\n",
+                    cuts, std::string(job).c_str(), writes, cutsHeld, cutsAfterTheJob);
+        justAfterAWrite.Print(Format("of %s just after a write", job));
     }
 
     /// Has the settings' menu hold the upgrade alone.
@@ -123,6 +239,16 @@ protected:
 
     std::mt19937 random = SeededRandom();
     long cut = 0;
+    /// What the last cut did to the files written since their last flush.
+    platform::PowerCutOutcome lastCut;
+    Unflushed unflushed;
+    /// The cuts just after a write, and how many of them held the program before its next operation.
+    Unflushed justAfterAWrite;
+    int cutsHeld = 0;
+    int cutsAfterTheJob = 0;
+    bool jobEnded = false;
+    /// Of the recordings and videos that the cuts left: those that play for a while, and those that do not play.
+    int playing = 0, unplayable = 0;
 };
 
 /// The time from now until `done` says yes.
@@ -138,6 +264,10 @@ struct RecordingProgram {
     std::string_view path;
     std::string_view title;
     POINT recordButton;
+    /// Stops the recording as the user does.
+    std::function<void(Device&)> stop;
+    /// What it says once a recording is kept.
+    std::string_view saved;
     /// Its first recording, which each round's is, since each round records alone.
     std::string_view name;
     /// Shown once a second or more is recorded; the first second may have been drawn with the name.
@@ -145,9 +275,23 @@ struct RecordingProgram {
 };
 
 const RecordingProgram kRecordingPrograms[] = {
-    {kRecorder, kRecorderTitle, kRecordButton, "Rec0000.mp3", "^0:00:(0[1-9]|[1-5][0-9])"},
-    {kRadio, "CQV_FMPlayerDlg", kRadioRecordButton, "ReFM0000.mp3", "^0:00:(0[1-9]|[1-5][0-9])"},
+    {kRecorder, kRecorderTitle, kRecordButton, [](Device& device) { device.Tap(484, 424); }, "was saved.",
+     "Rec0000.mp3", "^0:00:(0[1-9]|[1-5][0-9])"},
+    // The radio's PLAY key stops a recording and starts none.
+    {kRadio, "CQV_FMPlayerDlg", kRadioRecordButton, [](Device& device) { device.Key("ok"); }, "in Device\\Recordings",
+     "ReFM0000.mp3", "^0:00:(0[1-9]|[1-5][0-9])"},
 };
+
+/// Switches on, and starts the program with a tone at the microphone.
+void SwitchOnAndOpen(Device& device, const RecordingProgram& program)
+{
+    device.Start();
+    ASSERT_TRUE(AtHome(device));
+    device.Set("microphone", "440");
+    device.Launch(program.path);
+    ASSERT_TRUE(device.WaitWindow(program.title));
+    ASSERT_TRUE(device.WaitIdle());
+}
 
 TEST_F(ProgramPowerCuts, ARecordingCutShortPlaysUpToTheCutAndTheRecorderListsIt)
 {
@@ -157,12 +301,7 @@ TEST_F(ProgramPowerCuts, ARecordingCutShortPlaysUpToTheCutAndTheRecorderListsIt)
         const RecordingProgram& program = kRecordingPrograms[cut % std::size(kRecordingPrograms)];
         const std::string name(program.name);
         device.Remove(std::string(kRecordings));
-        device.Start();
-        ASSERT_TRUE(AtHome(device));
-        device.Set("microphone", "440");
-        device.Launch(program.path);
-        ASSERT_TRUE(device.WaitWindow(program.title));
-        ASSERT_TRUE(device.WaitIdle());
+        ASSERT_NO_FATAL_FAILURE(SwitchOnAndOpen(device, program));
         device.Tap(program.recordButton.x, program.recordButton.y);
         ASSERT_TRUE(device.WaitText(name));
         const std::regex recorded{std::string(program.recorded)};
@@ -239,14 +378,17 @@ struct SamplePackage {
     std::string_view name;
     UINT command;
     std::string_view question;
+    /// What it says once it is installed.
+    std::string_view installed;
     std::string_view sources;
     std::string_view destination;
 };
 
 constexpr SamplePackage kSamplePackages[] = {
-    {"Calc.app", WM_FILMNG_INSTALL_APP, "Install the pocket calculator?", "program", "HideNand/Sys/UserApp/Calc/"},
-    {"Dusk.pch", WM_FILMNG_INSTALL_PATCH, "Put the evening hills in place of the dark skin's plain wallpaper?", "patch",
-     "HideNand/Sys/UI/Dark/DesktopPic/"},
+    {"Calc.app", WM_FILMNG_INSTALL_APP, "Install the pocket calculator?", "The app has been installed", "program",
+     "HideNand/Sys/UserApp/Calc/"},
+    {"Dusk.pch", WM_FILMNG_INSTALL_PATCH, "Put the evening hills in place of the dark skin's plain wallpaper?",
+     "Done. The plain wallpaper shows the hills", "patch", "HideNand/Sys/UI/Dark/DesktopPic/"},
 };
 
 /// Switches the device on and opens the folder of the packages in the file manager, with no text drawn yet.
@@ -262,51 +404,79 @@ void OpenPackageFolder(Device& device)
     device.ForgetTexts();
 }
 
+/// Each file that a sample package installs, as it is before the install and as the package has it.
+using OldAndNew = std::map<std::string, std::pair<std::string, std::string>>;
+
+/// Puts the package alone in the packages' folder, and gives what its install changes.
+OldAndNew PutPackage(Device& device, const SamplePackage& package)
+{
+    const std::string samples = simulator::BuildFolder() + "/samples/";
+    OldAndNew oldAndNew;
+    for (const auto& entry : fs::directory_iterator(samples + "sources/" + std::string(package.sources))) {
+        const std::string path = std::string(package.destination) + entry.path().filename().string();
+        oldAndNew[path] = {device.Exists(path) ? device.Read(path) : "", Content(entry.path())};
+    }
+    device.Remove(std::string(kPackageFolder));
+    device.Put(std::string(kPackageFolder));
+    fs::copy_file(samples + std::string(package.name),
+                  device.HostPath(std::string(kPackageFolder) + std::string(package.name)),
+                  fs::copy_options::overwrite_existing);
+    return oldAndNew;
+}
+
+/// Switches on, and has the file manager ask whether to install the package.
+void AskToInstall(Device& device, const SamplePackage& package)
+{
+    OpenPackageFolder(device);
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    device.Post(std::string(kFileManager), package.command);
+    ASSERT_TRUE(device.WaitText(package.question));
+    ASSERT_TRUE(device.WaitIdle());
+}
+
+/// Each file old or new, missing only where there was none; gives how many are new.
+int CheckInstalledFiles(Device& device, const OldAndNew& oldAndNew, const std::string& after)
+{
+    int newFiles = 0;
+    for (const auto& [path, contents] : oldAndNew) {
+        const std::string held = device.Exists(path) ? device.Read(path) : "";
+        EXPECT_TRUE(held == contents.first || held == contents.second || (contents.first.empty() && held.empty()))
+            << path << " after " << after;
+        newFiles += held == contents.second;
+    }
+    return newFiles;
+}
+
+/// The system as it was before the install.
+void PutBackOld(Device& device, const OldAndNew& oldAndNew)
+{
+    for (const auto& [path, contents] : oldAndNew) {
+        if (contents.first.empty())
+            device.Remove(path);
+        else
+            device.Put(path, contents.first);
+    }
+}
+
 TEST_F(ProgramPowerCuts, AProgramOrPatchCutWhileItIsInstalledLeavesEachFileOldOrNew)
 {
     Device device{{.start = false}};
     platform::TurnOnPowerLoss(device.Home());
-    const std::string samples = simulator::BuildFolder() + "/samples/";
     int newFiles = 0;
     for (; cut < Cuts() && !HasFatalFailure(); ++cut) {
         const SamplePackage& package = kSamplePackages[cut % std::size(kSamplePackages)];
-        std::map<std::string, std::pair<std::string, std::string>> oldAndNew;
-        for (const auto& entry : fs::directory_iterator(samples + "sources/" + std::string(package.sources))) {
-            const std::string path = std::string(package.destination) + entry.path().filename().string();
-            std::ifstream source(entry.path(), std::ios::binary);
-            oldAndNew[path] = {device.Exists(path) ? device.Read(path) : "",
-                               {std::istreambuf_iterator<char>(source), {}}};
-        }
-        device.Put(std::string(kPackageFolder));
-        fs::copy_file(samples + std::string(package.name),
-                      device.HostPath(std::string(kPackageFolder) + std::string(package.name)),
-                      fs::copy_options::overwrite_existing);
-
-        OpenPackageFolder(device);
+        const OldAndNew oldAndNew = PutPackage(device, package);
+        AskToInstall(device, package);
         ASSERT_FALSE(HasFatalFailure());
-        device.Post(std::string(kFileManager), package.command);
-        ASSERT_TRUE(device.WaitText(package.question));
-        ASSERT_TRUE(device.WaitIdle());
         device.Key("ok");
         CutPower(device, kLongestInstallMs);
 
-        for (const auto& [path, contents] : oldAndNew) {
-            const std::string held = device.Exists(path) ? device.Read(path) : "";
-            EXPECT_TRUE(held == contents.first || held == contents.second || (contents.first.empty() && held.empty()))
-                << path << " after cut " << cut;
-            newFiles += held == contents.second;
-        }
+        newFiles += CheckInstalledFiles(device, oldAndNew, Format("cut %ld", cut));
         device.Start();
         ASSERT_TRUE(AtHome(device));
         CutPower(device);
         // The next cut begins from the system as it was, with its package alone in the folder.
-        device.Remove(std::string(kPackageFolder));
-        for (const auto& [path, contents] : oldAndNew) {
-            if (contents.first.empty())
-                device.Remove(path);
-            else
-                device.Put(path, contents.first);
-        }
+        PutBackOld(device, oldAndNew);
     }
     std::printf("%ld cuts; %d files held their new content\n", cut, newFiles);
 }
@@ -469,25 +639,6 @@ TEST_P(ProgramSavePowerCuts, EachFileItSavesIsOldOrNewWholeAfterACutAndTheDevice
                 cut, std::string(program.name).c_str(), heldCuts, oldFiles, newFiles, otherNewFiles);
 }
 
-/// The writes of a save to cut after, of the long run's stretch: every one when there are no more than
-/// QV_SOAK_WRITE_CUTS (2 by default), else its first, its last and others as the seed picks.
-std::vector<int> WritesToCutAfter(int writes, std::mt19937& random)
-{
-    const long most = std::max(FromEnvironment("QV_SOAK_WRITE_CUTS", 2), 1L);
-    std::vector<int> each(static_cast<std::size_t>(writes));
-    std::iota(each.begin(), each.end(), 1);
-    std::vector<int> all = Stretch(each);
-    if (std::ssize(all) <= most)
-        return all;
-    std::vector<int> chosen{all.front(), all.back()};
-    std::ranges::shuffle(all, random);
-    for (const int write : all)
-        if (std::ssize(chosen) < most && std::ranges::find(chosen, write) == chosen.end())
-            chosen.push_back(write);
-    chosen.resize(static_cast<std::size_t>(std::min<long>(most, std::ssize(chosen))));
-    return chosen;
-}
-
 // The cut falls just after one write of the save, each time after another, before anything else of the save
 // is done with storage: the storage fault holds the program at its next operation, and the flash then keeps,
 // loses or keeps in part what was written since the file's last flush.
@@ -587,18 +738,46 @@ long SkinCheckCode(const std::string& config)
     return std::regex_search(config, match, flag) ? std::stol(match.str(1)) : 0;
 }
 
+/// The first free place for a skin of the user's.
+constexpr std::string_view kSkinSlot = "HideNand/Sys/UI/User00/";
+
+/// Puts the sample skin alone in the packages' folder, with no skin of the user's yet, and opens the folder.
+void ReadyToImport(Device& device)
+{
+    device.Remove(std::string(kSkinSlot));
+    device.Remove(std::string(kPackageFolder));
+    device.Put(std::string(kPackageFolder));
+    fs::copy_file(simulator::BuildFolder() + "/samples/Dusk.skn",
+                  device.HostPath(std::string(kPackageFolder) + "Dusk.skn"), fs::copy_options::overwrite_existing);
+    OpenPackageFolder(device);
+}
+
+/// Each file of a skin cut while it was imported is missing or whole, the package's own configuration standing
+/// until it is made anew, and a skin that names its package, which is taken as one, is whole. Gives whether it is
+/// taken.
+bool CheckImportedSkin(const std::map<std::string, std::string>& held,
+                       const std::map<std::string, std::string>& imported, const std::string& after)
+{
+    for (const auto& [path, content] : held) {
+        EXPECT_TRUE(imported.contains(path)) << path << " after " << after;
+        EXPECT_TRUE(!imported.contains(path) || content == imported.at(path)
+                    || (path == "Config.ini" && SkinCheckCode(content) == 0))
+            << path << " after " << after << " holds " << content.size() << " bytes";
+    }
+    const bool taken = held.contains("Config.ini") && SkinCheckCode(held.at("Config.ini")) != 0;
+    if (taken) {
+        EXPECT_EQ(held.size(), imported.size()) << "a skin taken with files missing, after " << after;
+    }
+    return taken;
+}
+
 TEST_F(ProgramPowerCuts, ASkinCutWhileItIsImportedIsTakenOnlyWhenItIsWhole)
 {
     Device device{{.start = false}};
     platform::TurnOnPowerLoss(device.Home());
     // The first free place for a skin of the user's.
-    const std::string slot = "HideNand/Sys/UI/User00/";
     const auto import = [&] {
-        device.Remove(slot);
-        device.Put(std::string(kPackageFolder));
-        fs::copy_file(simulator::BuildFolder() + "/samples/Dusk.skn",
-                      device.HostPath(std::string(kPackageFolder) + "Dusk.skn"), fs::copy_options::overwrite_existing);
-        OpenPackageFolder(device);
+        ReadyToImport(device);
         ASSERT_FALSE(HasFatalFailure());
         device.Post(std::string(kFileManager), WM_FILMNG_IMPORT_SKIN);
     };
@@ -607,7 +786,7 @@ TEST_F(ProgramPowerCuts, ASkinCutWhileItIsImportedIsTakenOnlyWhenItIsWhole)
     import();
     ASSERT_FALSE(HasFatalFailure());
     const auto importMs = TimeOf([&] { return device.WaitText("The skin has been imported"); });
-    const auto imported = FilesBelow(device.HostPath(slot));
+    const auto imported = FilesBelow(device.HostPath(kSkinSlot));
     ASSERT_NE(SkinCheckCode(imported.at("Config.ini")), 0) << imported.at("Config.ini");
     CutPower(device);
 
@@ -616,18 +795,8 @@ TEST_F(ProgramPowerCuts, ASkinCutWhileItIsImportedIsTakenOnlyWhenItIsWhole)
         import();
         ASSERT_FALSE(HasFatalFailure());
         CutPowerDuring(device, importMs, [&] { return device.WaitText("The skin has been imported"); });
-        // Each file is missing or whole; the package's own configuration stands until it is made anew.
-        const auto held = FilesBelow(device.HostPath(slot));
-        for (const auto& [path, content] : held) {
-            ASSERT_TRUE(imported.contains(path)) << path << " after cut " << cut;
-            EXPECT_TRUE(content == imported.at(path) || (path == "Config.ini" && SkinCheckCode(content) == 0))
-                << path << " after cut " << cut << " holds " << content.size() << " bytes";
-        }
-        // A skin that names its package is taken as one: it must be whole.
-        const bool taken = held.contains("Config.ini") && SkinCheckCode(held.at("Config.ini")) != 0;
-        if (taken) {
-            EXPECT_EQ(held.size(), imported.size()) << "after cut " << cut;
-        }
+        const auto held = FilesBelow(device.HostPath(kSkinSlot));
+        const bool taken = CheckImportedSkin(held, imported, Format("cut %ld", cut));
         (taken ? whole : partly) += held.empty() ? 0 : 1;
         device.Start();
         ASSERT_TRUE(AtHome(device));
@@ -763,6 +932,273 @@ TEST_F(ProgramPowerCuts, AFirmwareCutJustAfterEachOfItsWritesIsOldWithoutAnIndex
     std::printf("%zu cuts of the firmware's upgrade after one of its %d writes, %d held before its next operation; "
                 "the image was old %d times, without an index %d times, whole %d times\n",
                 cutAfter.size(), writes, heldCuts, old, withoutIndex, whole);
+}
+
+// The cuts below fall just after one write of a program's job, each time after another of the writes that a run
+// without a cut counted: the storage fault holds the program at its next storage operation, and the flash then
+// keeps, loses or keeps in part what was written since each file's last flush. One more cut falls once the job
+// has told that it is done, after which what it made must be there whole.
+
+TEST_F(ProgramPowerCuts, ARecordingCutJustAfterEachOfItsWritesPlaysUpToTheCutAndTheRecorderListsIt)
+{
+    Device device{{.start = false}};
+    platform::TurnOnPowerLoss(device.Home());
+    for (const RecordingProgram& program : kRecordingPrograms) {
+        cutsHeld = cutsAfterTheJob = 0;
+        justAfterAWrite = {};
+        const std::string filter = Format("in %s under \\NandFlash\\Recordings\\", ProgramOf(program.path));
+        const auto open = [&] { SwitchOnAndOpen(device, program); };
+        // Records three seconds, unless it is held before, and stops.
+        const auto record = [&](Shown& shown) {
+            device.Tap(program.recordButton.x, program.recordButton.y);
+            EXPECT_TRUE(device.WaitUntil(
+                [&] { return StorageCount(device, "failed") > 0 || !shown.Any({"0:00:03"}).empty(); }));
+            if (StorageCount(device, "failed") == 0)
+                program.stop(device);
+        };
+
+        MadeBefore before;
+        ASSERT_NO_FATAL_FAILURE(CountWhileMaking(
+            device, kRecordings, filter, open,
+            [&] {
+                Shown shown(device);
+                record(shown);
+                ASSERT_TRUE(device.WaitUntil([&] { return !shown.Any({program.saved}).empty(); })) << shown.Seen();
+            },
+            before));
+
+        const auto cutAfter = WritesToCutAfter(before.writes + 1, random);
+        playing = unplayable = 0;
+        for (const int write : cutAfter) {
+            ASSERT_NO_FATAL_FAILURE(open());
+            Shown shown(device);
+            ASSERT_NO_FATAL_FAILURE(CutJustAfterWrite(
+                device, write, filter, [&] { record(shown); }, [&] { return !shown.Any({program.saved}).empty(); }));
+            // The recording plays up to the cut; the one made before is as it was. Each write is flushed before the
+            // next, so a cut just after the first finds nothing of the file flushed, and the flash may keep a part
+            // of that write that nothing plays: the recorder must list it all the same.
+            CheckPlaysUpToTheCut(device, kRecordings, before, write, 2.5);
+            auto made = SeenIn(device, kRecordings);
+            std::erase(made, before.path);
+
+            // The recorder comes up with the recording in its list.
+            device.Start();
+            ASSERT_TRUE(AtHome(device));
+            device.Launch(kRecorder);
+            ASSERT_TRUE(device.WaitWindow(kRecorderTitle));
+            ASSERT_TRUE(device.WaitIdle());
+            for (const std::string& path : made) {
+                EXPECT_TRUE(device.WaitText(fs::path(path).filename().string()))
+                    << "after the cut after write " << write;
+            }
+            ClearUp(device, kRecordings, before);
+            ASSERT_FALSE(HasFailure()) << "cut after write " << write;
+        }
+        PrintCutsJustAfter(ProgramOf(program.path), cutAfter.size(), before.writes);
+        std::printf("%d of them held sound, %d nothing that plays\n", playing, unplayable);
+    }
+}
+
+TEST_F(ProgramPowerCuts, AVideoCutJustAfterEachOfItsWritesPlaysUpToItsLastFragmentAndTheCameraRecordsOn)
+{
+    Device device{{.boot = std::string(kCamera), .hardware = {{"mode-switch", "off"}}, .start = false}};
+    platform::TurnOnPowerLoss(device.Home());
+    const std::string filter = Format("in %s under \\NandFlash\\Videos\\Camera\\", ProgramOf(kCamera));
+    constexpr std::string_view kStopped = "StopCaptureVideo add file";
+    const auto open = [&] { SwitchOnTheCamera(device); };
+    // Records two seconds, unless it is held before, and stops; the counter shows hours only when the time left,
+    // which follows the free space, reaches one.
+    const auto record = [&] {
+        Shown shown(device);
+        device.Key("ok");
+        EXPECT_TRUE(
+            device.WaitUntil([&] { return StorageCount(device, "failed") > 0 || !shown.Any({"00:02 /"}).empty(); }));
+        if (StorageCount(device, "failed") == 0)
+            device.Key("ok");
+    };
+
+    MadeBefore first;
+    ASSERT_NO_FATAL_FAILURE(CountWhileMaking(
+        device, kVideos, filter, open,
+        [&] {
+            record();
+            ASSERT_TRUE(device.WaitLog(kStopped));
+            ASSERT_TRUE(device.WaitIdle());
+        },
+        first));
+
+    const auto cutAfter = WritesToCutAfter(first.writes + 1, random);
+    for (const int write : cutAfter) {
+        ASSERT_NO_FATAL_FAILURE(open());
+        const int stopped = device.LogCount(kStopped);
+        // Two seconds may end before a further fragment: the video then ends before this write.
+        ASSERT_NO_FATAL_FAILURE(
+            CutJustAfterWrite(device, write, filter, record, [&] { return device.LogCount(kStopped) > stopped; }));
+        // A video plays up to its last fragment; one cut before its first holds no picture yet, which the player
+        // takes for a file that ends at once. A cut just after the first write finds nothing of it flushed, and
+        // the flash may keep a part of that write that nothing plays.
+        CheckPlaysUpToTheCut(device, kVideos, first, write, 1);
+        const auto made = SeenIn(device, kVideos);
+
+        // The camera comes up and records the next.
+        ASSERT_NO_FATAL_FAILURE(open());
+        const int before = device.LogCount(kStopped);
+        record();
+        ASSERT_TRUE(device.WaitUntil([&] { return device.LogCount(kStopped) > before; }))
+            << "after the cut after write " << write;
+        ASSERT_TRUE(device.WaitIdle());
+        EXPECT_EQ(SeenIn(device, kVideos).size(), made.size() + 1) << "after the cut after write " << write;
+        ClearUp(device, kVideos, first);
+        ASSERT_FALSE(HasFailure()) << "cut after write " << write;
+    }
+    PrintCutsJustAfter("the camera's video", cutAfter.size(), first.writes);
+    std::printf("%d of them left a video that plays for a while, %d one that does not play\n", playing, unplayable);
+}
+
+TEST_F(ProgramPowerCuts, APictureCutJustAfterEachOfItsWritesIsWholeOrGoneAndTheCameraTakesTheNext)
+{
+    Device device{{.boot = std::string(kCamera), .hardware = {{"mode-switch", "on"}}, .start = false}};
+    platform::TurnOnPowerLoss(device.Home());
+    const std::string filter = Format("in %s under \\NandFlash\\Pictures\\Camera\\", ProgramOf(kCamera));
+    const auto open = [&] { SwitchOnTheCamera(device); };
+    // Takes a picture, and waits until it is there and the pictures left are shown again.
+    const auto take = [&] {
+        Shown shown(device);
+        const auto before = SeenIn(device, kPictures);
+        device.Key("ok");
+        EXPECT_TRUE(device.WaitUntil([&] {
+            return SeenIn(device, kPictures).size() > before.size() && !shown.Any({"Pictures left: "}).empty();
+        })) << shown.Seen();
+        EXPECT_TRUE(device.WaitIdle());
+    };
+
+    MadeBefore first;
+    ASSERT_NO_FATAL_FAILURE(CountWhileMaking(device, kPictures, filter, open, take, first));
+
+    const auto cutAfter = WritesToCutAfter(first.writes + 1, random);
+    int whole = 0;
+    for (const int write : cutAfter) {
+        ASSERT_NO_FATAL_FAILURE(open());
+        ASSERT_NO_FATAL_FAILURE(CutJustAfterWrite(
+            device, write, filter, [&] { device.Key("ok"); }, [&] { return SeenIn(device, kPictures).size() > 1; }));
+        for (const std::string& path : SeenIn(device, kPictures))
+            if (path != first.path) {
+                EXPECT_TRUE(DecodesWhole(device, path)) << path << " after the cut after write " << write;
+                ++whole;
+            }
+        if (jobEnded) {
+            EXPECT_EQ(SeenIn(device, kPictures).size(), 2u) << "a picture that was there before the cut";
+        }
+        EXPECT_EQ(device.Read(first.path), first.content)
+            << "the picture taken before, after the cut after write " << write;
+        // The camera comes up and takes the next, whole.
+        ASSERT_NO_FATAL_FAILURE(open());
+        const auto before = SeenIn(device, kPictures);
+        take();
+        for (const std::string& path : NewFiles(device, kPictures, before))
+            EXPECT_TRUE(DecodesWhole(device, path)) << path << " taken after the cut after write " << write;
+        ClearUp(device, kPictures, first);
+        ASSERT_FALSE(HasFailure()) << "cut after write " << write;
+    }
+    PrintCutsJustAfter("the camera's picture", cutAfter.size(), first.writes);
+    std::printf("%d of them left the picture whole, the others none\n", whole);
+}
+
+TEST_F(ProgramPowerCuts, AProgramOrPatchCutJustAfterEachOfItsWritesLeavesEachFileOldOrNew)
+{
+    Device device{{.start = false}};
+    platform::TurnOnPowerLoss(device.Home());
+    const std::string filter = "in QV_Main.exe";
+    for (const SamplePackage& package : kSamplePackages) {
+        cutsHeld = cutsAfterTheJob = 0;
+        justAfterAWrite = {};
+        // Once counting.
+        const OldAndNew oldAndNew = PutPackage(device, package);
+        ASSERT_NO_FATAL_FAILURE(AskToInstall(device, package));
+        device.Set("storage-fault", "count " + filter);
+        device.Key("ok");
+        ASSERT_TRUE(device.WaitText(package.installed));
+        ASSERT_TRUE(device.WaitIdle());
+        const int writes = StorageCount(device, "write");
+        device.Set("storage-fault", "none");
+        CutPower(device);
+        // A package's descriptor may stay in it: every file that the install put in place is new.
+        const auto present =
+            std::ranges::count_if(oldAndNew, [&](const auto& file) { return device.Exists(file.first); });
+        ASSERT_EQ(CheckInstalledFiles(device, oldAndNew, "the install without a cut"), present);
+        std::printf("%s's install writes %d times %s\n", package.name.data(), writes, filter.c_str());
+        ASSERT_GT(writes, 0);
+
+        const auto cutAfter = WritesToCutAfter(writes + 1, random);
+        int newFiles = 0;
+        for (const int write : cutAfter) {
+            PutBackOld(device, oldAndNew);
+            PutPackage(device, package);
+            ASSERT_NO_FATAL_FAILURE(AskToInstall(device, package));
+            Shown shown(device);
+            ASSERT_NO_FATAL_FAILURE(CutJustAfterWrite(
+                device, write, filter, [&] { device.Key("ok"); },
+                [&] { return !shown.Any({package.installed}).empty(); }));
+            const int held = CheckInstalledFiles(device, oldAndNew, Format("the cut after write %d", write));
+            newFiles += held;
+            if (jobEnded) {
+                EXPECT_EQ(held, present) << "files new after a cut once the user was told that it is installed";
+            }
+            device.Start();
+            ASSERT_TRUE(AtHome(device));
+            CutPower(device);
+            ++cut;
+            ASSERT_FALSE(HasFailure()) << "cut after write " << write;
+        }
+        PutBackOld(device, oldAndNew);
+        PrintCutsJustAfter(Format("%s's install", package.name), cutAfter.size(), writes);
+        std::printf("%d of the %zu files that they held after a cut held their new content\n", newFiles,
+                    cutAfter.size() * oldAndNew.size());
+    }
+}
+
+TEST_F(ProgramPowerCuts, ASkinCutJustAfterEachOfItsWritesIsTakenOnlyWhenItIsWhole)
+{
+    Device device{{.start = false}};
+    platform::TurnOnPowerLoss(device.Home());
+    const std::string filter = "in QV_Main.exe";
+    constexpr std::string_view kImported = "The skin has been imported";
+    // Once counting, for the skin as it is once imported (its configuration is made anew then).
+    ASSERT_NO_FATAL_FAILURE(ReadyToImport(device));
+    device.Set("storage-fault", "count " + filter);
+    device.Post(std::string(kFileManager), WM_FILMNG_IMPORT_SKIN);
+    ASSERT_TRUE(device.WaitText(kImported));
+    ASSERT_TRUE(device.WaitIdle());
+    const int writes = StorageCount(device, "write");
+    device.Set("storage-fault", "none");
+    const auto imported = FilesBelow(device.HostPath(kSkinSlot));
+    ASSERT_NE(SkinCheckCode(imported.at("Config.ini")), 0) << imported.at("Config.ini");
+    CutPower(device);
+    std::printf("the skin's import writes %d times %s\n", writes, filter.c_str());
+    ASSERT_GT(writes, 0);
+
+    const auto cutAfter = WritesToCutAfter(writes + 1, random);
+    int whole = 0, partly = 0;
+    for (const int write : cutAfter) {
+        ASSERT_NO_FATAL_FAILURE(ReadyToImport(device));
+        Shown shown(device);
+        ASSERT_NO_FATAL_FAILURE(CutJustAfterWrite(
+            device, write, filter, [&] { device.Post(std::string(kFileManager), WM_FILMNG_IMPORT_SKIN); },
+            [&] { return !shown.Any({kImported}).empty(); }));
+        const auto held = FilesBelow(device.HostPath(kSkinSlot));
+        const bool taken = CheckImportedSkin(held, imported, Format("the cut after write %d", write));
+        (taken ? whole : partly) += held.empty() ? 0 : 1;
+        if (jobEnded) {
+            EXPECT_TRUE(taken) << "a skin not taken after a cut once the user was told that it is imported";
+        }
+        device.Start();
+        ASSERT_TRUE(AtHome(device));
+        CutPower(device);
+        ++cut;
+        ASSERT_FALSE(HasFailure()) << "cut after write " << write;
+    }
+    PrintCutsJustAfter("the skin's import", cutAfter.size(), writes);
+    std::printf("%d left the skin whole, %d in part\n", whole, partly);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "host/simulator/fixture/device.h"
+#include "platform/storage/power_loss.h"
 
 #include <unistd.h>
 
@@ -15,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <numeric>
 #include <random>
 #include <string>
 #include <vector>
@@ -47,6 +49,25 @@ std::vector<Try> Stretch(const std::vector<Try>& all)
     return stretch;
 }
 
+/// The writes of a save to cut after, of the long run's stretch: every one when there are no more than
+/// QV_SOAK_WRITE_CUTS (2 by default), else its first, its last and others as the seed picks.
+inline std::vector<int> WritesToCutAfter(int writes, std::mt19937& random)
+{
+    const long most = std::max(FromEnvironment("QV_SOAK_WRITE_CUTS", 2), 1L);
+    std::vector<int> each(static_cast<std::size_t>(writes));
+    std::iota(each.begin(), each.end(), 1);
+    std::vector<int> all = Stretch(each);
+    if (std::ssize(all) <= most)
+        return all;
+    std::vector<int> chosen{all.front(), all.back()};
+    std::ranges::shuffle(all, random);
+    for (const int write : all)
+        if (std::ssize(chosen) < most && std::ranges::find(chosen, write) == chosen.end())
+            chosen.push_back(write);
+    chosen.resize(static_cast<std::size_t>(std::min<long>(most, std::ssize(chosen))));
+    return chosen;
+}
+
 /// With QV_SOAK_TRACE=1, tells at once which of a long run's tries begins, so that a run can be followed.
 inline void Trying(const std::string& what)
 {
@@ -64,6 +85,28 @@ inline std::mt19937 SeededRandom()
     std::printf("seed %lu\n", static_cast<unsigned long>(seed));
     return std::mt19937(seed);
 }
+
+/// Of a run of cuts: how many found files written since their last flush, and what became of those files.
+struct Unflushed {
+    int cuts = 0, found = 0;
+    platform::PowerCutOutcome files;
+
+    void Add(const platform::PowerCutOutcome& outcome)
+    {
+        ++cuts;
+        found += outcome.Files() > 0 ? 1 : 0;
+        files.kept += outcome.kept;
+        files.lost += outcome.lost;
+        files.partly += outcome.partly;
+    }
+
+    void Print(std::string_view of) const
+    {
+        std::printf("unflushed: %d of %d cuts (%s) found files written since their last flush; the flash kept %d of "
+                    "them, lost %d and kept %d in part\n",
+                    found, cuts, std::string(of).c_str(), files.kept, files.lost, files.partly);
+    }
+};
 
 /// Lines of the log that tell of a crash, a sanitizer's report, the watchdog stepping in, or the home
 /// screen killing a program that did not close when the user went home.
