@@ -302,8 +302,20 @@ TEST_F(Player, TheTimeBarMovesOnBeneathTheTimeEditorWithoutCoveringItsButtons)
     const COLORREF editor = device.Pixel(kOverTheBar.x, kOverTheBar.y);
     ASSERT_NE(editor, bar) << "the editor is not where the test expects it";
 
+    // The position, left of the editor, goes on with the clip.
+    constexpr RECT kPositionText = RECT::At(16, 380, 80, 32);
+    const auto position = [&] {
+        const qv::Surface screen = device.Screen();
+        std::vector<COLORREF> pixels;
+        for (int y = kPositionText.top; y < kPositionText.bottom; ++y)
+            for (int x = kPositionText.left; x < kPositionText.right; ++x)
+                pixels.push_back(qv::ColorAt(screen.Pixels(), x, y));
+        return pixels;
+    };
+    const auto shown = position();
     const int positions = device.LogCount(kPosition);
-    ASSERT_TRUE(device.WaitUntil([&] { return device.LogCount(kPosition) >= positions + 2; }));
+    ASSERT_TRUE(device.WaitUntil([&] { return device.LogCount(kPosition) >= positions + 3 || position() != shown; }));
+    EXPECT_TRUE(position() != shown) << "the bar stood still while the clip played";
     EXPECT_EQ(device.Pixel(kOverTheBar.x, kOverTheBar.y), editor);
 }
 
