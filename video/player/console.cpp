@@ -454,8 +454,12 @@ bool Console::HandleVolumeKey(const MSG& msg)
     WPARAM key = msg.wParam;
     if (keys.NO_LEFTRIGHT_KEY && m_dlg.IsVolumePopUpShown())
         key = CQV_Volume::PreTranslateVolumeKeyIfNoLeftRight(key);
+    const bool wasShown = m_dlg.IsVolumePopUpShown();
     if (!m_dlg.m_Volume.HandleVolumeKey(key, keyDown, true, !m_dlg.m_ConsoleOSD.IsShown()))
         return false;
+    // The bar that comes up holds the keys.
+    if (!wasShown && m_dlg.IsVolumePopUpShown())
+        SetFocusAside();
     ShowConsole();
     return true;
 }

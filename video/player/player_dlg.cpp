@@ -292,6 +292,7 @@ void CQV_VideoPlayerDlg::OnPopPubDlg(WPARAM param, LPARAM dialogId)
         const bool choosing = m_PopMenu.IsValid() && !m_PopMenu.IsHidden();
         if (m_Volume.IsSuppressible() && m_Volume.CheckBkSizeByMode() && m_Volume.IsHidden() && !m_console.IsBoxShown()
             && !editing && !choosing) {
+            m_console.SetFocusAside();
             m_Volume.Hide(false);
             m_Volume.Update();
             m_console.ShowConsole();
@@ -390,6 +391,9 @@ bool CQV_VideoPlayerDlg::InitVolume()
 
 void CQV_VideoPlayerDlg::OnVolumeNotify(WPARAM code, LPARAM volume)
 {
+    // OK puts the bar away, as it puts the volume dialog away.
+    if (code == CTL_NOTIFY_CLICK && IsVolumePopUpShown())
+        m_console.HidePopUps();
     if (code != CTL_NOTIFY_CHANGED)
         return;
     if (m_VolumeBtn.IsValid())

@@ -15,11 +15,13 @@
 #include <filesystem>
 #include <optional>
 #include <regex>
+#include <sstream>
 
 namespace qv::video {
 namespace {
 
 using ::testing::Contains;
+using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
@@ -745,6 +747,42 @@ TEST_F(Player, TheFramesVolumeItemBringsTheVolumeBar)
     device.Tap(kVolumeItem.x, kVolumeItem.y);
     ASSERT_TRUE(device.WaitIdle());
     EXPECT_NE(device.Pixel(kUnderTheBar.x, kUnderTheBar.y), picture);
+}
+
+// The volume bar holds the keys while it shows: the console's button gives up its mark, and OK puts the bar away
+// as it puts the volume dialog away.
+TEST_F(Player, TheVolumeBarHoldsTheKeysWithTheOneMarkUntilOkPutsItAway)
+{
+    constexpr POINT kVolumeButton{756, 356}, kUnderTheBar{420, 310};
+    MakeVideo("clip.mp4", 30);
+    PlayWithTheConsoleShown("clip.mp4");
+    ASSERT_FALSE(HasFatalFailure());
+    const auto marks = [&] {
+        std::vector<std::string> kinds;
+        std::istringstream lines(device.Command({"focus"}));
+        for (std::string program, window, kind, place;
+             std::getline(lines, program, '\t') && std::getline(lines, window, '\t') && std::getline(lines, kind, '\t')
+             && std::getline(lines, place);)
+            kinds.push_back(kind);
+        return kinds;
+    };
+    const COLORREF picture = device.Pixel(kUnderTheBar.x, kUnderTheBar.y);
+    // The menu key gives the keys to the menu button, whose top edge wears the mark.
+    constexpr POINT kMenuButtonEdge{44, 418};
+    const COLORREF unmarked = device.Pixel(kMenuButtonEdge.x, kMenuButtonEdge.y);
+    device.Key("menu");
+    ASSERT_TRUE(device.WaitIdle());
+    const COLORREF marked = device.Pixel(kMenuButtonEdge.x, kMenuButtonEdge.y);
+    ASSERT_NE(marked, unmarked);
+
+    device.Tap(kVolumeButton.x, kVolumeButton.y);
+    ASSERT_TRUE(device.WaitIdle());
+    ASSERT_NE(device.Pixel(kUnderTheBar.x, kUnderTheBar.y), picture) << "the bar shows";
+    EXPECT_THAT(marks(), ElementsAre("volume bar"));
+    EXPECT_EQ(device.Pixel(kMenuButtonEdge.x, kMenuButtonEdge.y), unmarked) << "the button beneath shows no mark";
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_THAT(marks(), Not(Contains("volume bar"))) << "the bar has gone";
 }
 
 TEST_F(Player, WhereOnlyTheConsoleHasAnOverlayQuestionsAndErrorsComeInBoxesOfTheirOwn)
