@@ -16,7 +16,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
-#include <sstream>
 #include <utility>
 #include <vector>
 
@@ -671,23 +670,13 @@ TEST_F(Browser, TheVolumeBarHoldsTheKeysUntilOkExitOrMenuGivesThemBackToTheButto
     ASSERT_TRUE(device.WaitText("2 / 3"));
     device.Key("menu");
     ASSERT_TRUE(device.WaitIdle());
-    // Each line of the simulator's list: program, window, kind of control, place.
-    const auto marks = [&] {
-        std::vector<std::string> kinds;
-        std::istringstream lines(device.Command({"focus"}));
-        for (std::string program, window, kind, place;
-             std::getline(lines, program, '\t') && std::getline(lines, window, '\t') && std::getline(lines, kind, '\t')
-             && std::getline(lines, place);)
-            kinds.push_back(kind);
-        return kinds;
-    };
-    ASSERT_THAT(marks(), testing::ElementsAre("button"));
+    ASSERT_THAT(device.FocusMarks(), testing::ElementsAre("button"));
     int volume = 18;
     for (const char* away : {"ok", "exit", "menu"}) {
         SCOPED_TRACE(away);
         device.Tap(kVolumeButton.x, kVolumeButton.y);
         ASSERT_TRUE(device.WaitIdle());
-        EXPECT_THAT(marks(), testing::ElementsAre("volume bar"));
+        EXPECT_THAT(device.FocusMarks(), testing::ElementsAre("volume bar"));
         device.ForgetTexts();
         for (const char* key : {"up", "down"})
             device.Key(key);
@@ -699,7 +688,8 @@ TEST_F(Browser, TheVolumeBarHoldsTheKeysUntilOkExitOrMenuGivesThemBackToTheButto
         EXPECT_THAT(texts, testing::Contains(std::to_string(++volume))) << "right set the volume";
         device.Key(away);
         ASSERT_TRUE(device.WaitIdle());
-        EXPECT_THAT(marks(), testing::ElementsAre("button")) << "the bar has gone, and the menu button has the keys";
+        EXPECT_THAT(device.FocusMarks(), testing::ElementsAre("button"))
+            << "the bar has gone, and the menu button has the keys";
     }
 
     // With the keys on no button, an arrow would turn the picture but for the bar.

@@ -15,7 +15,6 @@
 #include <filesystem>
 #include <optional>
 #include <regex>
-#include <sstream>
 
 namespace qv::video {
 namespace {
@@ -757,15 +756,6 @@ TEST_F(Player, TheVolumeBarHoldsTheKeysWithTheOneMarkUntilOkPutsItAway)
     MakeVideo("clip.mp4", 30);
     PlayWithTheConsoleShown("clip.mp4");
     ASSERT_FALSE(HasFatalFailure());
-    const auto marks = [&] {
-        std::vector<std::string> kinds;
-        std::istringstream lines(device.Command({"focus"}));
-        for (std::string program, window, kind, place;
-             std::getline(lines, program, '\t') && std::getline(lines, window, '\t') && std::getline(lines, kind, '\t')
-             && std::getline(lines, place);)
-            kinds.push_back(kind);
-        return kinds;
-    };
     const COLORREF picture = device.Pixel(kUnderTheBar.x, kUnderTheBar.y);
     // The menu key gives the keys to the menu button, whose top edge wears the mark.
     constexpr POINT kMenuButtonEdge{44, 418};
@@ -778,11 +768,11 @@ TEST_F(Player, TheVolumeBarHoldsTheKeysWithTheOneMarkUntilOkPutsItAway)
     device.Tap(kVolumeButton.x, kVolumeButton.y);
     ASSERT_TRUE(device.WaitIdle());
     ASSERT_NE(device.Pixel(kUnderTheBar.x, kUnderTheBar.y), picture) << "the bar shows";
-    EXPECT_THAT(marks(), ElementsAre("volume bar"));
+    EXPECT_THAT(device.FocusMarks(), ElementsAre("volume bar"));
     EXPECT_EQ(device.Pixel(kMenuButtonEdge.x, kMenuButtonEdge.y), unmarked) << "the button beneath shows no mark";
     device.Key("ok");
     ASSERT_TRUE(device.WaitIdle());
-    EXPECT_THAT(marks(), Not(Contains("volume bar"))) << "the bar has gone";
+    EXPECT_THAT(device.FocusMarks(), Not(Contains("volume bar"))) << "the bar has gone";
 }
 
 TEST_F(Player, WhereOnlyTheConsoleHasAnOverlayQuestionsAndErrorsComeInBoxesOfTheirOwn)
