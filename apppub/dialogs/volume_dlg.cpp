@@ -99,6 +99,7 @@ bool CQV_VolumeDlg::InitVolume()
                                   .maxVolume = g_AppConfig.SYS_VOL_MAX_VAL[kVolumeSteps]}))
         return false;
     m_Volume.AttachMessage(WM_VOLUME_NOTIFY);
+    m_Volume.SetAsSuppressible();
     return true;
 }
 

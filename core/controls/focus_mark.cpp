@@ -44,6 +44,8 @@ std::string_view NameOf(CONTROL_TYPE type)
         return "selector";
     case CONTROL_PROGBAR:
         return "slider";
+    case CONTROL_VOLUME:
+        return "volume bar";
     case CONTROL_VOLUME_BTN:
         return "volume button";
     case CONTROL_EDITNUM:

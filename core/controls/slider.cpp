@@ -118,7 +118,7 @@ void Slider::PaintSlider(HDC dc, const RECT& at) const
     }
 
     const RECT thumb = GetThumbRect().Offset(origin);
-    const bool isLit = IsFocusVisible() || IsDragging();
+    const bool isLit = DrawsFocusMark() || IsDragging();
     if (m_look.thumb)
         DrawImageCell(dc, thumb, m_look.module, isLit ? m_look.thumbFocused.Or(m_look.thumb) : m_look.thumb, 0);
     else if (isDefault && !m_readOnly && !IsDisabled())

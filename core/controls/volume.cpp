@@ -2,6 +2,7 @@
 
 #include "core/controls/control_images.h"
 #include "core/controls/ctl.h"
+#include "core/controls/focus_mark.h"
 #include "core/state/core_param.h"
 #include "core/state/core_ui.h"
 #include "core/state/messages.h"
@@ -230,6 +231,12 @@ bool CQV_Volume::OnKey(const MSG& msg)
     if (qv::BeginsKeyPress(msg))
         Notify(CTL_NOTIFY_CLICK, GetVolume());
     return true;
+}
+
+bool CQV_Volume::DrawsFocusMark() const
+{
+    const bool holdsKeys = m_suppressible && m_shown && !m_folded && qv::ShowsFocus(m_parent);
+    return holdsKeys || Slider::DrawsFocusMark();
 }
 
 void CQV_Volume::Paint(HDC dc, const RECT& at)

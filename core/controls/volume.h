@@ -65,7 +65,9 @@ public:
     bool HandleKeyMessage(const MSG& msg);
     /// Folds or unfolds the bar of a VOLUME_FOLDING control.
     bool HideVolumeBar(bool hide, bool redraw = false);
-    /// Marks the control as a passing pop-up, which its owner hides again.
+    /// Marks the control as a passing pop-up, which its owner hides again. While it shows, the pop-up holds
+    /// the keys, and its thumb wears the focused look as the one focus mark of its window: the owner takes the
+    /// marks of its other controls away meanwhile, and puts the bar away at OK (CTL_NOTIFY_CLICK) and exit.
     void SetAsSuppressible(bool suppressible = true) { m_suppressible = suppressible; }
     bool IsSuppressible() const { return m_suppressible; }
     bool CheckBkSizeByMode() const { return IsValid() && CheckVolumeBkSize(m_type); }
@@ -84,6 +86,7 @@ public:
 
 protected:
     void Paint(HDC dc, const RECT& at) override;
+    bool DrawsFocusMark() const override;
     Zone ZoneAt(POINT point) const override;
     void OnTouch(Zone zone, const MSG& msg) override;
     bool OnKey(const MSG& msg) override;

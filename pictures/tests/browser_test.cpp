@@ -659,6 +659,50 @@ TEST_F(Browser, TheConsoleTellsWhatGoesOnAndTakesTheZoomAndTheVolume)
         EXPECT_NE(window.title, "CQV_VolumeDlg");
 }
 
+// The volume bar over the console holds the keys while it shows: it wears the one focus mark, the keys that it
+// has no use for turn no picture under it, and OK, exit or the menu key puts it away and gives the button its
+// keys back.
+TEST_F(Browser, TheVolumeBarHoldsTheKeysUntilOkExitOrMenuGivesThemBackToTheButton)
+{
+    PutPictures();
+    StartDesktop();
+    View("\\NandFlash\\Pictures\\Holiday\\b.jpg");
+    ASSERT_TRUE(device.WaitText("2 / 3"));
+    device.Key("menu");
+    ASSERT_TRUE(device.WaitIdle());
+    ASSERT_THAT(device.FocusMarks(), testing::ElementsAre("button"));
+    int volume = 18;
+    for (const char* away : {"ok", "exit", "menu"}) {
+        SCOPED_TRACE(away);
+        device.Tap(kVolumeButton.x, kVolumeButton.y);
+        ASSERT_TRUE(device.WaitIdle());
+        EXPECT_THAT(device.FocusMarks(), testing::ElementsAre("volume bar"));
+        device.ForgetTexts();
+        for (const char* key : {"up", "down"})
+            device.Key(key);
+        device.Key("right");
+        ASSERT_TRUE(device.WaitIdle());
+        const auto texts = device.Texts();
+        for (const char* other : {"1 / 3", "3 / 3"})
+            EXPECT_THAT(texts, testing::Not(testing::Contains(other))) << "the picture stayed";
+        EXPECT_THAT(texts, testing::Contains(std::to_string(++volume))) << "right set the volume";
+        device.Key(away);
+        ASSERT_TRUE(device.WaitIdle());
+        EXPECT_THAT(device.FocusMarks(), testing::ElementsAre("button"))
+            << "the bar has gone, and the menu button has the keys";
+    }
+
+    // With the keys on no button, an arrow would turn the picture but for the bar.
+    device.Key("menu");
+    device.Tap(kVolumeButton.x, kVolumeButton.y);
+    ASSERT_TRUE(device.WaitIdle());
+    device.ForgetTexts();
+    device.Key("up");
+    device.Key("right");
+    ASSERT_TRUE(device.WaitText(std::to_string(++volume)));
+    EXPECT_THAT(device.Texts(), testing::Not(testing::Contains("1 / 3")));
+}
+
 TEST_F(Browser, ASlideShowGoesOnToTheNextPicturesThroughEachTransition)
 {
     PutPictures();

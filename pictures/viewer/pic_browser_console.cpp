@@ -1,5 +1,6 @@
 // The viewer's console: the frame and a row of buttons in an overlay above the picture, which shows on
 // demand and hides itself after a pause. The menu and the message boxes draw into the same overlay.
+#include "apppub/dialogs/dismiss.h"
 #include "apppub/media/player_state.h"
 #include "apppub/pub/files/file_manage.h"
 #include "apppub/pub/hardware/device_api.h"
@@ -257,6 +258,7 @@ void CQV_PicOsdBrowserDlg::ShowVolume()
     if (!InitVolume() || !m_volume.CheckBkSizeByMode() || !m_volume.IsHidden() || BoxShown() || MenuShown())
         return;
     m_volume.SetVolume(g_PubSetting.VOLUME);
+    LendKeys(true);
     m_volume.Hide(false);
     m_volume.SetAsSuppressible();
     if (m_consoleOSD.IsShown())
@@ -270,6 +272,7 @@ void CQV_PicOsdBrowserDlg::HideVolume()
     if (!m_volume.IsValid() || m_volume.IsHidden())
         return;
     m_volume.Hide(true);
+    LendKeys(false);
     if (m_consoleOSD.IsShown())
         DrawConsole();
 }
@@ -282,12 +285,11 @@ bool CQV_PicOsdBrowserDlg::HandleVolume(MSG& msg)
         HideVolume();
         return false;
     }
-    if (PUB_IsKeyMessage(msg) && msg.wParam == APP_KEY_ESC) {
-        if (msg.message != WM_KEYDOWN)
-            HideVolume();
+    // As the volume dialog's: OK, exit and the menu key put it away, and the keys that the bar has no use for
+    // do nothing under it.
+    if (qv::IsDismissKey(msg)) {
+        HideVolume();
         return true;
     }
-    if (m_volume.HandleKeyMessage(msg))
-        return true;
-    return m_volume.PreTranslateMessage(msg);
+    return m_volume.HandleKeyMessage(msg) || m_volume.PreTranslateMessage(msg) || PUB_IsKeyMessage(msg);
 }

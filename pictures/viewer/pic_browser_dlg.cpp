@@ -90,6 +90,8 @@ CQV_PicOsdBrowserDlg::CQV_PicOsdBrowserDlg(CQV_FileManage* files, int index, HWN
         if (code == CTL_NOTIFY_CHANGED)
             ShowZoom(static_cast<int>(step));
     });
+    // OK on the volume bar puts it away.
+    OnClick(WM_PUB_VOLUME_CHANGED, [this] { HideVolume(); });
     On(WM_PICVIEW_INPUT_AGAIN, [] { CQV_Pub::DisableUserOper(USER_OPER_NONE); });
     OnClick(WM_PUB_POP_MENU, [this] { m_menu.Open(); });
     OnClick(WM_PICVIEW_SETTING, [this] { m_menu.OpenSettings(); });

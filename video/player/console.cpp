@@ -302,9 +302,14 @@ void Console::RedrawConsole()
         m_dlg.m_Container.Update(m_dlg.m_ConsoleOSD.GetHDC());
     if (m_dlg.m_StateIcon.IsValid() && !m_dlg.m_StateIcon.IsHidden() && m_dlg.m_nStateIconCtnID < 0)
         m_dlg.m_StateIcon.Update();
+    // The controls were drawn over whatever stands in front of them.
+    RedrawPopUps();
+}
+
+void Console::RedrawPopUps()
+{
     if (IsBoxShown())
         m_dlg.m_MsgBoxArray.Update();
-    // The controls were drawn over whatever stands in front of them.
     if (m_dlg.m_EditNum.IsValid() && !m_dlg.m_EditNum.IsHidden())
         m_dlg.m_EditNum.Update();
     if (m_dlg.m_PopMenu.IsValid() && !m_dlg.m_PopMenu.IsHidden())
@@ -455,8 +460,12 @@ bool Console::HandleVolumeKey(const MSG& msg)
     WPARAM key = msg.wParam;
     if (keys.NO_LEFTRIGHT_KEY && m_dlg.IsVolumePopUpShown())
         key = CQV_Volume::PreTranslateVolumeKeyIfNoLeftRight(key);
+    const bool wasShown = m_dlg.IsVolumePopUpShown();
     if (!m_dlg.m_Volume.HandleVolumeKey(key, keyDown, true, !m_dlg.m_ConsoleOSD.IsShown()))
         return false;
+    // The bar that comes up holds the keys.
+    if (!wasShown && m_dlg.IsVolumePopUpShown())
+        SetFocusAside();
     ShowConsole();
     return true;
 }

@@ -34,6 +34,8 @@ public:
     void HidePopUps();
     /// Draws the frame and the buttons again, over what a pop-up has left.
     void RedrawConsole();
+    /// Draws the box, the time editor and the menu that show again, over a control of the console beneath them.
+    void RedrawPopUps();
 
     // The buttons
     void UpdatePlayButton(bool redraw);

@@ -268,11 +268,14 @@ void CQV_VideoPlayerDlg::UpdateTimeProg(bool redraw)
         return;
     if (IsActive() && Duration() != 0)
         m_TimeProg.SetCurPos(m_seeking.Direction() != MEDIA_SEEK_NONE ? m_seeking.Target() : GetCurPos());
-    // The bar lies beneath the pop-ups: drawn alone, it would cover what is in front of it.
+    if (!redraw || !m_ConsoleOSD.IsValid() || m_bConsoleDetached)
+        return;
+    // The bar goes on with the clip beneath the pop-ups, which are drawn again over it.
+    m_Container.UpdateControl(m_ConsoleOSD.GetHDC(), m_nTimeProgCtnID);
     const bool popUpInFront = (m_EditNum.IsValid() && !m_EditNum.IsHidden()) || m_console.IsBoxShown()
                               || (m_PopMenu.IsValid() && !m_PopMenu.IsHidden());
-    if (redraw && m_ConsoleOSD.IsValid() && !m_bConsoleDetached && !popUpInFront)
-        m_Container.UpdateControl(m_ConsoleOSD.GetHDC(), m_nTimeProgCtnID);
+    if (popUpInFront)
+        m_console.RedrawPopUps();
 }
 
 void CQV_VideoPlayerDlg::OnShowFileInfo()
@@ -289,6 +292,7 @@ void CQV_VideoPlayerDlg::OnPopPubDlg(WPARAM param, LPARAM dialogId)
         const bool choosing = m_PopMenu.IsValid() && !m_PopMenu.IsHidden();
         if (m_Volume.IsSuppressible() && m_Volume.CheckBkSizeByMode() && m_Volume.IsHidden() && !m_console.IsBoxShown()
             && !editing && !choosing) {
+            m_console.SetFocusAside();
             m_Volume.Hide(false);
             m_Volume.Update();
             m_console.ShowConsole();
@@ -387,6 +391,9 @@ bool CQV_VideoPlayerDlg::InitVolume()
 
 void CQV_VideoPlayerDlg::OnVolumeNotify(WPARAM code, LPARAM volume)
 {
+    // OK puts the bar away, as it puts the volume dialog away.
+    if (code == CTL_NOTIFY_CLICK && IsVolumePopUpShown())
+        m_console.HidePopUps();
     if (code != CTL_NOTIFY_CHANGED)
         return;
     if (m_VolumeBtn.IsValid())

@@ -20,6 +20,7 @@ namespace qv::video {
 namespace {
 
 using ::testing::Contains;
+using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
@@ -302,8 +303,20 @@ TEST_F(Player, TheTimeBarMovesOnBeneathTheTimeEditorWithoutCoveringItsButtons)
     const COLORREF editor = device.Pixel(kOverTheBar.x, kOverTheBar.y);
     ASSERT_NE(editor, bar) << "the editor is not where the test expects it";
 
+    // The position, left of the editor, goes on with the clip.
+    constexpr RECT kPositionText = RECT::At(16, 380, 80, 32);
+    const auto position = [&] {
+        const qv::Surface screen = device.Screen();
+        std::vector<COLORREF> pixels;
+        for (int y = kPositionText.top; y < kPositionText.bottom; ++y)
+            for (int x = kPositionText.left; x < kPositionText.right; ++x)
+                pixels.push_back(qv::ColorAt(screen.Pixels(), x, y));
+        return pixels;
+    };
+    const auto shown = position();
     const int positions = device.LogCount(kPosition);
-    ASSERT_TRUE(device.WaitUntil([&] { return device.LogCount(kPosition) >= positions + 2; }));
+    ASSERT_TRUE(device.WaitUntil([&] { return device.LogCount(kPosition) >= positions + 3 || position() != shown; }));
+    EXPECT_TRUE(position() != shown) << "the bar stood still while the clip played";
     EXPECT_EQ(device.Pixel(kOverTheBar.x, kOverTheBar.y), editor);
 }
 
@@ -753,6 +766,33 @@ TEST_F(Player, TheFramesVolumeItemBringsTheVolumeBar)
     device.Tap(kVolumeItem.x, kVolumeItem.y);
     ASSERT_TRUE(device.WaitIdle());
     EXPECT_NE(device.Pixel(kUnderTheBar.x, kUnderTheBar.y), picture);
+}
+
+// The volume bar holds the keys while it shows: the console's button gives up its mark, and OK puts the bar away
+// as it puts the volume dialog away.
+TEST_F(Player, TheVolumeBarHoldsTheKeysWithTheOneMarkUntilOkPutsItAway)
+{
+    constexpr POINT kVolumeButton{756, 356}, kUnderTheBar{420, 310};
+    MakeVideo("clip.mp4", 30);
+    PlayWithTheConsoleShown("clip.mp4");
+    ASSERT_FALSE(HasFatalFailure());
+    const COLORREF picture = device.Pixel(kUnderTheBar.x, kUnderTheBar.y);
+    // The menu key gives the keys to the menu button, whose top edge wears the mark.
+    constexpr POINT kMenuButtonEdge{44, 418};
+    const COLORREF unmarked = device.Pixel(kMenuButtonEdge.x, kMenuButtonEdge.y);
+    device.Key("menu");
+    ASSERT_TRUE(device.WaitIdle());
+    const COLORREF marked = device.Pixel(kMenuButtonEdge.x, kMenuButtonEdge.y);
+    ASSERT_NE(marked, unmarked);
+
+    device.Tap(kVolumeButton.x, kVolumeButton.y);
+    ASSERT_TRUE(device.WaitIdle());
+    ASSERT_NE(device.Pixel(kUnderTheBar.x, kUnderTheBar.y), picture) << "the bar shows";
+    EXPECT_THAT(device.FocusMarks(), ElementsAre("volume bar"));
+    EXPECT_EQ(device.Pixel(kMenuButtonEdge.x, kMenuButtonEdge.y), unmarked) << "the button beneath shows no mark";
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_THAT(device.FocusMarks(), Not(Contains("volume bar"))) << "the bar has gone";
 }
 
 TEST_F(Player, WhereOnlyTheConsoleHasAnOverlayQuestionsAndErrorsComeInBoxesOfTheirOwn)

@@ -2,6 +2,7 @@
 #include "apppub/dialogs/volume_dlg.h"
 #include "apppub/pub/hardware/device_api.h"
 #include "platform/kernel/clock.h"
+#include "platform/window/focus_marks.h"
 
 #include <utility>
 
@@ -25,6 +26,9 @@ TEST_F(VolumeBar, ChangesTheVolumeAndTellsItsOwner)
     Pop();
     Keys({"volume-up", "right"});
     EXPECT_EQ(CQV_DeviceAPI::GetVolume(), 12u);
+    const auto marks = qv::platform::ListFocusMarks();
+    ASSERT_EQ(marks.size(), 1U) << "the bar holds the keys, and shows that it does";
+    EXPECT_EQ(marks.front().kind, "volume bar");
     EXPECT_EQ(host.heardVolume, 12);
 
     const RECT bar = GetWindowRect(FindWindow(CQV_VolumeDlg::kTitle));

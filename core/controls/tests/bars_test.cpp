@@ -2,6 +2,7 @@
 #include "core/controls/tests/control_test.h"
 #include "core/controls/time_prog.h"
 #include "core/controls/volume.h"
+#include "platform/window/focus_marks.h"
 
 namespace {
 
@@ -245,6 +246,38 @@ TEST_F(Volume, AFoldedOneTakesOnlyItsButtonWhichUnfoldsIt)
     EXPECT_EQ(system, 10u);
     volume.HideVolumeBar(/*hide=*/true, /*redraw=*/true);
     EXPECT_EQ(Pixels(bar), folded);
+}
+
+// A bar that pops up over its window holds the keys while it shows, and says so in its focused thumb: the one mark.
+TEST_F(Volume, APopUpThatHoldsTheKeysWearsTheFocusedThumbAsItsWindowsOneMark)
+{
+    Make(VOLUME_HORIZONTAL);
+    const auto thumb = [this] { return Pixels(volume.GetThumbRect()); };
+    const auto marks = [] {
+        std::vector<std::string> kinds;
+        for (const auto& mark : qv::platform::ListFocusMarks())
+            kinds.push_back(mark.kind);
+        return kinds;
+    };
+    const auto plain = thumb();
+    EXPECT_THAT(marks(), IsEmpty()) << "a bar that stands in its window waits for the focus";
+
+    volume.Hide(true);
+    volume.HandleVolumeKey(APP_KEY_VOLUME_DOWN, /*keyDown=*/false);
+    ASSERT_TRUE(!volume.IsHidden() && volume.IsSuppressible());
+    EXPECT_NE(thumb(), plain);
+    EXPECT_THAT(marks(), ElementsAre("volume bar"));
+    EXPECT_TRUE(Press(APP_KEY_RIGHT)) << "its keys are its own";
+    EXPECT_EQ(system, 11u);
+    Press(APP_KEY_OK);
+    EXPECT_THAT(TakeCodes(), Contains(CTL_NOTIFY_CLICK)) << "OK asks its owner to put it away";
+
+    volume.Hide(true);
+    EXPECT_THAT(marks(), IsEmpty());
+    volume.SetAsSuppressible(false);
+    volume.Hide(false, /*redraw=*/true);
+    EXPECT_EQ(thumb(), plain) << "once it has given the keys back";
+    EXPECT_THAT(marks(), IsEmpty());
 }
 
 } // namespace
