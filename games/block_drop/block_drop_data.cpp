@@ -266,17 +266,21 @@ void CQV_BlockDropData::ShowRecord()
     const bool opened = ini.Open(path);
     if (opened)
         ini.Section("BLOCKDROP").Optional().Read("SCORE", record);
+    bool kept = true;
     if (record < m_engine.Score()) {
         record = m_engine.Score();
         if (opened || ini.Create(path)) {
             ini.WriteNum("BLOCKDROP", "SCORE", record);
-            if (!ini.Save())
-                qv::Log("Can't create %s!\r\n", path);
+            kept = ini.Save();
         } else {
-            qv::Log("Can't create %s!\r\n", path);
+            kept = false;
         }
+        if (!kept)
+            qv::Log("Can't create %s!\r\n", path);
     }
-    CQV_MsgBoxDlg::MessageBox(
-        CQV_FileManage::GetCaptionedText(g_AppLangIni.ReadText("BLOCKDROP", "RECORD"), qv::Format(u"%d", record)),
-        MSGBOX_OK, m_owner);
+    // The box shows the new record all the same, and says when the storage did not keep it.
+    const std::u16string told =
+        CQV_FileManage::GetCaptionedText(g_AppLangIni.ReadText("BLOCKDROP", "RECORD"), qv::Format(u"%d", record));
+    CQV_MsgBoxDlg::MessageBox(kept ? told : told + u"\r\n" + g_AppLangIni.ReadText("MESSAGE", "SCORE_NOT_SAVED"),
+                              kept ? MSGBOX_OK : MSGBOX_OK | MSGBOX_ICON_ERROR, m_owner);
 }
