@@ -9,6 +9,7 @@
 #include "core/state/app_key.h"
 #include "core/util/log.h"
 #include "games/block_drop/images.h"
+#include "games/common/best_scores.h"
 #include "platform/graphics/drawing.h"
 #include "platform/graphics/scoped.h"
 #include "platform/graphics/text.h"
@@ -263,18 +264,16 @@ void CQV_BlockDropData::ShowRecord()
     const std::u16string path = RecordPath();
     DWORD record = 0;
     CQV_Ini ini;
-    const bool opened = ini.Open(path);
+    // A file that the storage did not read counts as no record, but is not written over.
+    const bool opened = qv::games::OpenOrCreateWhenMissing(ini, path);
     if (opened)
         ini.Section("BLOCKDROP").Optional().Read("SCORE", record);
     bool kept = true;
     if (record < m_engine.Score()) {
         record = m_engine.Score();
-        if (opened || ini.Create(path)) {
+        if (opened)
             ini.WriteNum("BLOCKDROP", "SCORE", record);
-            kept = ini.Save();
-        } else {
-            kept = false;
-        }
+        kept = opened && ini.Save();
         if (!kept)
             qv::Log("Can't create %s!\r\n", path);
     }
