@@ -153,6 +153,8 @@ const std::map<std::string_view, Told> kToldWhenNotSaved = {
     {"Video", {"vdobookmark.qvf", {"Where you left this video could not be saved."}}},
     {"VideoPruned", {"vdobookmark.qvf", {"Where you left this video could not be saved."}}},
     {"Game", {"GmTileMatchSet.ini", {"The score could not be saved."}}},
+    {"ColourRows", {"GmColorRowsSet.ini", {"The score could not be saved."}}},
+    {"BlockDrop", {"GmBlockDropSet.ini", {"The score could not be saved."}}},
 };
 
 class FailingStorageInASave : public testing::TestWithParam<ProgramSave> {
@@ -178,6 +180,7 @@ protected:
         });
     }
 
+    const DealtAsTheSaveHasIt dealt{GetParam()};
     Device device{{.start = false}};
     Changes changes;
 };
