@@ -149,6 +149,7 @@ struct Told {
     std::vector<std::string_view> texts;
 };
 const std::map<std::string_view, Told> kToldWhenNotSaved = {
+    {"Clock", {"PublicSet.ini", {"Your settings could not be saved."}}},
     {"PlayList", {"MusicLib.dat", {"Your play lists could not be saved."}}},
     {"Video", {"vdobookmark.qvf", {"Where you left this video could not be saved."}}},
     {"VideoPruned", {"vdobookmark.qvf", {"Where you left this video could not be saved."}}},

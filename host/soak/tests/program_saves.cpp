@@ -121,6 +121,19 @@ const ProgramSave kProgramSaves[] = {
          ASSERT_TRUE(device.WaitText("设置"));
          device.Key("exit");
      }},
+    // The clock page: the device's clock itself is its own hardware, outside the storage, but the time format
+    // that the page sets with it is kept in the public settings as it closes.
+    {"Clock", "the date and time are set, with the 12-hour clock",
+     [](Device& device) {
+         Run(device, APP_ID_SYSMNG, "CQV_SysMngMenuDlg");
+         Tap(device, {400, 324});
+         ASSERT_TRUE(device.WaitWindow("CQV_SysManageDlg"));
+         ASSERT_TRUE(device.WaitIdle());
+         // The time format's and the minute's next values.
+         Tap(device, {658, 327});
+         Tap(device, {546, 279});
+     },
+     [](Device& device) { device.Tap(311, 443); }},
     {"Note", "the notebook's editor saves a note",
      [](Device& device) {
          Run(device, APP_ID_NOTEBOOK, "CQV_EBookListDlg");
@@ -349,17 +362,10 @@ std::string FolderOf(const Changes& changes)
 
 /// The program that makes each save.
 const std::map<std::string_view, std::string_view> kSavingPrograms = {
-    {"Settings", "QV_Main.exe"},
-    {"Note", "QV_EBook.exe"},
-    {"Alarm", "QV_Alarm.exe"},
-    {"Video", "QV_VideoPlayer.exe"},
-    {"VideoPruned", "QV_VideoPlayer.exe"},
-    {"Game", "QV_TileMatch.exe"},
-    {"ColourRows", "QV_ColorRows.exe"},
-    {"BlockDrop", "QV_BlockDrop.exe"},
-    {"Reader", "QV_EBook.exe"},
-    {"Epub", "QV_EBook.exe"},
-    {"PlayList", "QV_AudioPlayer.exe"},
+    {"Settings", "QV_Main.exe"},  {"Clock", "QV_Main.exe"},           {"Note", "QV_EBook.exe"},
+    {"Alarm", "QV_Alarm.exe"},    {"Video", "QV_VideoPlayer.exe"},    {"VideoPruned", "QV_VideoPlayer.exe"},
+    {"Game", "QV_TileMatch.exe"}, {"ColourRows", "QV_ColorRows.exe"}, {"BlockDrop", "QV_BlockDrop.exe"},
+    {"Reader", "QV_EBook.exe"},   {"Epub", "QV_EBook.exe"},           {"PlayList", "QV_AudioPlayer.exe"},
 };
 
 /// What a command of the host prints, and nothing when it fails.
