@@ -35,15 +35,21 @@ POINT TileMatchCell(int index)
     return {kFirst.x + index * kTile, kFirst.y};
 }
 
-/// Whether a shape stands in a column of the falling-blocks well of eight rows, above its bottom row, whose
-/// cells were `empty` from the top.
+/// The falling-blocks well of eight rows: its corner and its cells' size.
+constexpr POINT kWell{290, 20};
+constexpr int kWellUnit = 22;
+constexpr int kWellRows = 8;
+
+COLORREF WellCell(Device& device, int column, int row)
+{
+    return device.Pixel(kWell.x + column * kWellUnit + kWellUnit / 2, kWell.y + row * kWellUnit + kWellUnit / 2);
+}
+
+/// Whether a shape stands in a column of the well above its bottom row, whose cells were `empty` from the top.
 bool ShapeAbove(Device& device, int column, const std::vector<COLORREF>& empty)
 {
-    constexpr POINT kWell{290, 20};
-    constexpr int kUnit = 22;
-    for (int row = 0; row < 7; ++row)
-        if (device.Pixel(kWell.x + column * kUnit + kUnit / 2, kWell.y + row * kUnit + kUnit / 2)
-            != empty[static_cast<std::size_t>(row)])
+    for (int row = 0; row < kWellRows - 1; ++row)
+        if (WellCell(device, column, row) != empty[static_cast<std::size_t>(row)])
             return true;
     return false;
 }
@@ -248,9 +254,9 @@ const ProgramSave kProgramSaves[] = {
          device.Launch("\\HideNand\\Sys\\App\\Game\\QV_BlockDrop.exe");
          ASSERT_TRUE(device.WaitText("Score:0"));
          ASSERT_TRUE(device.WaitIdle());
-         std::vector<COLORREF> empty;
-         for (int row = 0; row < 8; ++row)
-             empty.push_back(device.Pixel(290 + 22 / 2, 20 + row * 22 + 22 / 2));
+         std::vector<COLORREF> empty(kWellRows);
+         for (int row = 0; row < kWellRows; ++row)
+             empty[static_cast<std::size_t>(row)] = WellCell(device, 0, row);
          // Each shape is moved and dropped; the next comes with the fall that locks it.
          const auto place = [&](std::string_view way, int steps, int nextColumn) {
              ASSERT_TRUE(device.WaitUntil([&] { return ShapeAbove(device, nextColumn, empty); }));
