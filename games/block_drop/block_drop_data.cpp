@@ -9,6 +9,7 @@
 #include "core/state/app_key.h"
 #include "core/util/log.h"
 #include "games/block_drop/images.h"
+#include "games/common/best_scores.h"
 #include "platform/graphics/drawing.h"
 #include "platform/graphics/scoped.h"
 #include "platform/graphics/text.h"
@@ -263,20 +264,22 @@ void CQV_BlockDropData::ShowRecord()
     const std::u16string path = RecordPath();
     DWORD record = 0;
     CQV_Ini ini;
-    const bool opened = ini.Open(path);
+    // A file that the storage did not read counts as no record, but is not written over.
+    const bool opened = qv::games::OpenOrCreateWhenMissing(ini, path);
     if (opened)
         ini.Section("BLOCKDROP").Optional().Read("SCORE", record);
+    bool kept = true;
     if (record < m_engine.Score()) {
         record = m_engine.Score();
-        if (opened || ini.Create(path)) {
+        if (opened)
             ini.WriteNum("BLOCKDROP", "SCORE", record);
-            if (!ini.Save())
-                qv::Log("Can't create %s!\r\n", path);
-        } else {
+        kept = opened && ini.Save();
+        if (!kept)
             qv::Log("Can't create %s!\r\n", path);
-        }
     }
-    CQV_MsgBoxDlg::MessageBox(
-        CQV_FileManage::GetCaptionedText(g_AppLangIni.ReadText("BLOCKDROP", "RECORD"), qv::Format(u"%d", record)),
-        MSGBOX_OK, m_owner);
+    // The box shows the new record all the same, and says when the storage did not keep it.
+    const std::u16string told =
+        CQV_FileManage::GetCaptionedText(g_AppLangIni.ReadText("BLOCKDROP", "RECORD"), qv::Format(u"%d", record));
+    CQV_MsgBoxDlg::MessageBox(kept ? told : told + u"\r\n" + g_AppLangIni.ReadText("MESSAGE", "SCORE_NOT_SAVED"),
+                              kept ? MSGBOX_OK : MSGBOX_OK | MSGBOX_ICON_ERROR, m_owner);
 }

@@ -29,13 +29,15 @@ CQV_ColorRowsDlg::CQV_ColorRowsDlg(const COLORROWS_UI& ui)
         if (wParam != COLORROWS_EVT_GAME_OVER)
             return;
         const DWORD score = m_Game.Board().Score();
-        CQV_ScoreDlg::EnterScore(m_ui, score);
-        // The full board stays in sight behind the box that says so, then the best scores follow.
+        const bool kept = CQV_ScoreDlg::EnterScore(m_ui, score);
+        // The full board stays in sight behind the box that says so, and that the storage did not keep the
+        // score; then the best scores follow, as the file holds them.
         const auto text = [](std::string_view key) { return g_AppLangIni.ReadText("COLORROWS", key); };
+        const std::u16string told =
+            text("GAME_OVER") + u"\r\n" + CQV_FileManage::GetCaptionedText(text("SCORE"), qv::Format(u"%d", score));
         WithBoxInFront([&] {
-            CQV_MsgBoxDlg::MessageBox(text("GAME_OVER") + u"\r\n"
-                                          + CQV_FileManage::GetCaptionedText(text("SCORE"), qv::Format(u"%d", score)),
-                                      MSGBOX_OK, m_hWnd);
+            CQV_MsgBoxDlg::MessageBox(kept ? told : told + u"\r\n" + text("SCORE_NOT_SAVED"),
+                                      kept ? MSGBOX_OK : MSGBOX_OK | MSGBOX_ICON_ERROR, m_hWnd);
         });
         PostMessage(WM_COLORROWS_SCORE_LIST);
     });

@@ -19,9 +19,9 @@ std::u16string CQV_ScoreDlg::ScorePath()
     return CQV_Pub::GetAppPath(SYS_SET_DIR, u"GmColorRowsSet.ini");
 }
 
-void CQV_ScoreDlg::EnterScore(const COLORROWS_UI& ui, DWORD score)
+bool CQV_ScoreDlg::EnterScore(const COLORROWS_UI& ui, DWORD score)
 {
-    qv::games::EnterScore(File(), ui.SCORE_LIST.SCORES_NUMBER, score);
+    return qv::games::EnterScore(File(), ui.SCORE_LIST.SCORES_NUMBER, score) != qv::games::ScoreEntry::Failed;
 }
 
 void CQV_ScoreDlg::Show(const COLORROWS_UI& ui, HWND parent)

@@ -11,8 +11,8 @@ class CQV_ScoreDlg final {
 public:
     /// GmColorRowsSet.ini in the games' settings folder.
     static std::u16string ScorePath();
-    /// Enters a finished game's score into the file's list.
-    static void EnterScore(const COLORROWS_UI& ui, DWORD score);
+    /// Enters a finished game's score into the file's list; false when the storage did not keep it.
+    static bool EnterScore(const COLORROWS_UI& ui, DWORD score);
     /// Shows the list over `parent` until the user closes it.
     static void Show(const COLORROWS_UI& ui, HWND parent);
 };

@@ -2,6 +2,8 @@
 
 #include "core/ini/ini.h"
 #include "core/util/log.h"
+#include "platform/kernel/error.h"
+#include "platform/storage/file_system.h"
 
 #include <algorithm>
 
@@ -19,6 +21,16 @@ bool ReadInto(CQV_Ini& ini, const ScoreFile& file, std::vector<DWORD>& scores)
 }
 
 } // namespace
+
+bool OpenOrCreateWhenMissing(CQV_Ini& ini, std::u16string_view path)
+{
+    if (ini.Open(path))
+        return true;
+    // A file that is there and was not read, or that the storage cannot even tell is there, keeps its scores.
+    const bool missing = GetFileAttributes(path) == INVALID_FILE_ATTRIBUTES
+                         && (GetLastError() == ERROR_FILE_NOT_FOUND || GetLastError() == ERROR_PATH_NOT_FOUND);
+    return missing && ini.Create(path);
+}
 
 std::vector<DWORD> ReadBestScores(const ScoreFile& file, std::size_t places)
 {
@@ -40,10 +52,11 @@ ScoreEntry EnterScore(const ScoreFile& file, std::size_t places, DWORD score)
 {
     std::vector<DWORD> scores(places, 0);
     CQV_Ini ini;
-    if (!ReadInto(ini, file, scores) && !ini.Create(file.path)) {
+    if (!OpenOrCreateWhenMissing(ini, file.path)) {
         Log("%sCan't create %s!\r\n", file.writer, file.path);
         return ScoreEntry::Failed;
     }
+    ini.Section(file.section).Optional().Read(file.key, std::span(scores));
     const auto place = PlaceOfScore(scores, score);
     if (!place)
         return ScoreEntry::NotEntered;

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+class CQV_Ini;
+
 namespace qv::games {
 
 struct ScoreFile {
@@ -18,6 +20,10 @@ struct ScoreFile {
     /// Leads the log line when the file cannot be made.
     std::string_view writer = {};
 };
+
+/// Opens a game's file of scores, or starts it anew when there is none; false when it is there but the storage
+/// cannot read it, which must not be written over with what this game alone knows.
+[[nodiscard]] bool OpenOrCreateWhenMissing(CQV_Ini& ini, std::u16string_view path);
 
 /// `places` numbers; those the file lacks, or all when it cannot be read, are 0.
 std::vector<DWORD> ReadBestScores(const ScoreFile& file, std::size_t places);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 
 namespace {
 
@@ -199,6 +200,64 @@ TEST_F(BlockDrop, AFullWellEndsTheGameWithTheRecordAndTheButtonStartsAgain)
     device.Tap(kStartButton.x, kStartButton.y);
     EXPECT_TRUE(device.WaitText("Score:0"));
     EXPECT_TRUE(device.WaitText("Game over")) << "the new game runs";
+}
+
+// A well of eight rows, slow enough to place each shape, that drops a shape at once. With the seed fixed the
+// first shapes are two bars lying flat and a square: set side by side they fill the bottom row.
+constexpr std::array<qv::games::IniValue, 3> kRowToClear{
+    {{"GAME_RECT", "290, 20, 220, 176"}, {"DONW_TIME", "2000"}, {"DOWN_TO_BOTTOM", "1"}}};
+constexpr std::string_view kFirstShapesSeed = "3361";
+
+TEST_F(BlockDrop, ARecordThatTheStorageDoesNotKeepIsToldInItsBoxAndTheNextIsKept)
+{
+    constexpr std::string_view kNotSaved = "The score could not be saved.";
+    constexpr std::string_view kRecord = "HideNand/Sys/Set/GmBlockDropSet.ini";
+    ASSERT_EQ(setenv("QV_RANDOM_SEED", kFirstShapesSeed.data(), 1), 0);
+    Start(kRowToClear);
+    unsetenv("QV_RANDOM_SEED");
+    const std::vector<COLORREF> empty = Column(0);
+    // Whether a shape stands in the column above the bottom row.
+    const auto above = [&](int column) {
+        for (int row = 0; row < 7; ++row) {
+            if (Cell(column, row) != empty[static_cast<std::size_t>(row)])
+                return true;
+        }
+        return false;
+    };
+    // Each shape is moved and dropped; the next one comes with the fall that locks it.
+    const auto place = [&](std::string_view way, int steps) {
+        for (int step = 0; step < steps; ++step)
+            Keys({way});
+        Keys({"down"});
+    };
+    ASSERT_TRUE(above(4));
+    place("left", 3);
+    ASSERT_TRUE(device.WaitUntil([&] { return Filled(0, empty) && above(5); }));
+    place("right", 1);
+    ASSERT_TRUE(device.WaitUntil([&] { return above(3); }));
+    place("right", 5);
+    ASSERT_TRUE(device.WaitText("Score:100"));
+    ASSERT_TRUE(device.WaitIdle());
+
+    // The record command enters the score that beats the record, which the storage refuses.
+    device.Set("storage-fault", "write 1 in QV_BlockDrop.exe under \\HideNand\\Sys\\Set\\");
+    device.ForgetTexts();
+    Menu("Pause");
+    Keys({"ok"});
+    EXPECT_TRUE(device.WaitText(kNotSaved));
+    EXPECT_THAT(device.Texts(), Contains(testing::HasSubstr("Record: 100")));
+    EXPECT_FALSE(device.Exists(kRecord) && device.Read(kRecord).find("100") != std::string::npos);
+    device.Set("storage-fault", "none");
+    Keys({"ok"});
+
+    // With the storage well again the same record is kept without a word.
+    device.ForgetTexts();
+    Menu("Pause");
+    Keys({"ok"});
+    ASSERT_TRUE(device.WaitText("Record: 100"));
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_THAT(device.Texts(), Not(Contains(testing::HasSubstr(kNotSaved))));
+    EXPECT_THAT(device.Read(kRecord), testing::HasSubstr("SCORE=100"));
 }
 
 TEST_F(BlockDrop, WithoutTouchTheMenuKeyOpensAMenuThatStartsAndLeaves)

@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -103,9 +105,9 @@ protected:
     }
 
     qv::Device device{{.boot = std::string(kGame), .start = false}};
+    int m_columns = 0;
 
 private:
-    int m_columns = 0;
     int m_cells = 0;
 };
 
@@ -172,6 +174,67 @@ TEST_F(ColorRows, AFullBoardEndsTheGameWithTheScoreListAndANewGameDealsAgain)
     EXPECT_EQ(Row(), std::vector<COLORREF>(4, dealt[static_cast<std::size_t>(left)])) << "the board stays full";
     device.Tap(kStartButton.x, kStartButton.y);
     EXPECT_TRUE(device.WaitUntil([&] { return FreeCell(Row()) >= 0; }));
+}
+
+// One line of seven cells, six balls of two colours and five more each turn. With the seed fixed the first
+// move makes a row of five, which scores 10, the second fills all but one cell and the third ends the game.
+constexpr std::string_view kScoringSeed = "1";
+const qv::games::IniValue kScoringGame[] = {{"GAME_RECT", "202, 42, 308, 44"},
+                                            {"COLORS_NUMBER", "3"},
+                                            {"START_BALLS", "6"},
+                                            {"PREVIEW_BALLS", "5"},
+                                            {"GAME_LINES", "1"},
+                                            {"GAME_ROWS", "7"}};
+constexpr std::pair<int, int> kScoringMoves[] = {{0, 1}, {6, 0}, {4, 5}};
+
+TEST_F(ColorRows, AScoreThatTheStorageDoesNotKeepIsToldAsTheGameEndsAndTheNextIsKept)
+{
+    constexpr std::string_view kNotSaved = "The score could not be saved.";
+    constexpr std::string_view kScores = "HideNand/Sys/Set/GmColorRowsSet.ini";
+    const std::string before = "[SCORE]\r\nSCORE=8,4,0,0,0,0,0,0,0,0\r\n";
+    device.Put(std::string(kScores), before);
+    qv::games::SetIniValues(device, kLayout, kScoringGame);
+    m_columns = 7;
+    ASSERT_EQ(setenv("QV_RANDOM_SEED", kScoringSeed.data(), 1), 0);
+    // Plays the game to its end, and gives what the box that ends it says.
+    const auto play = [&](bool failing) {
+        std::vector<std::string> told;
+        device.Start();
+        EXPECT_TRUE(device.WaitText("New game"));
+        EXPECT_TRUE(device.WaitIdle());
+        if (failing)
+            device.Set("storage-fault", "write 1 in QV_ColorRows.exe under \\HideNand\\Sys\\Set\\");
+        device.ForgetTexts();
+        for (const auto& [ball, cell] : kScoringMoves) {
+            Tap(ball);
+            Tap(cell);
+        }
+        EXPECT_TRUE(device.WaitText("Game over"));
+        EXPECT_TRUE(device.WaitIdle());
+        told = device.Texts();
+        EXPECT_THAT(told, testing::Contains(testing::HasSubstr("Score: 10")));
+        return told;
+    };
+    const auto once = play(true);
+    unsetenv("QV_RANDOM_SEED");
+    ASSERT_FALSE(HasFailure());
+    EXPECT_THAT(once, testing::Contains(testing::HasSubstr(kNotSaved)));
+    EXPECT_EQ(device.Read(kScores), before);
+    device.Set("storage-fault", "none");
+    // The list follows, as the file holds it.
+    device.Key("ok");
+    ASSERT_TRUE(WaitScoreList());
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitUntil([&] { return !ScoreListShown(); }));
+    device.Stop();
+
+    // With the storage well again the same game's score enters the list without a word.
+    ASSERT_EQ(setenv("QV_RANDOM_SEED", kScoringSeed.data(), 1), 0);
+    const auto again = play(false);
+    unsetenv("QV_RANDOM_SEED");
+    ASSERT_FALSE(HasFailure());
+    EXPECT_THAT(again, testing::Not(testing::Contains(testing::HasSubstr(kNotSaved))));
+    EXPECT_THAT(device.Read(kScores), testing::HasSubstr("SCORE=10,8,4,0"));
 }
 
 TEST_F(ColorRows, ATappedButtonIsNoLongerFocusedWhenTheListItOpenedCloses)

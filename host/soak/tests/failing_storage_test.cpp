@@ -231,10 +231,13 @@ struct Told {
     std::vector<std::string_view> texts;
 };
 const std::map<std::string_view, Told> kToldWhenNotSaved = {
+    {"Clock", {"PublicSet.ini", {"Your settings could not be saved."}}},
     {"PlayList", {"MusicLib.dat", {"Your play lists could not be saved."}}},
     {"Video", {"vdobookmark.qvf", {"Where you left this video could not be saved."}}},
     {"VideoPruned", {"vdobookmark.qvf", {"Where you left this video could not be saved."}}},
     {"Game", {"GmTileMatchSet.ini", {"The score could not be saved."}}},
+    {"ColourRows", {"GmColorRowsSet.ini", {"The score could not be saved."}}},
+    {"BlockDrop", {"GmBlockDropSet.ini", {"The score could not be saved."}}},
 };
 
 class FailingStorageInASave : public testing::TestWithParam<ProgramSave> {
@@ -260,6 +263,7 @@ protected:
         });
     }
 
+    const DealtAsTheSaveHasIt dealt{GetParam()};
     Device device{{.start = false}};
     Changes changes;
 };

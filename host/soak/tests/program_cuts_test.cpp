@@ -576,6 +576,7 @@ protected:
     }
 
     int oldFiles = 0, newFiles = 0, otherNewFiles = 0;
+    const DealtAsTheSaveHasIt dealt{GetParam()};
 };
 
 TEST_P(ProgramSavePowerCuts, EachFileItSavesIsOldOrNewWholeAfterACutAndTheDeviceComesUp)

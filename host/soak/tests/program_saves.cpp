@@ -9,8 +9,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <regex>
+#include <vector>
 
 namespace qv::soak {
 namespace {
@@ -31,6 +33,32 @@ POINT TileMatchCell(int index)
     constexpr int kTile = 44;
     constexpr POINT kFirst{16 + (568 - 4 * kTile) / 2 + kTile / 2, 48 + (416 - kTile) / 2 + kTile / 2};
     return {kFirst.x + index * kTile, kFirst.y};
+}
+
+/// The falling-blocks well of eight rows: its corner and its cells' size.
+constexpr POINT kWell{290, 20};
+constexpr int kWellUnit = 22;
+constexpr int kWellRows = 8;
+
+COLORREF WellCell(Device& device, int column, int row)
+{
+    return device.Pixel(kWell.x + column * kWellUnit + kWellUnit / 2, kWell.y + row * kWellUnit + kWellUnit / 2);
+}
+
+/// Whether a shape stands in a column of the well above its bottom row, whose cells were `empty` from the top.
+bool ShapeAbove(Device& device, int column, const std::vector<COLORREF>& empty)
+{
+    for (int row = 0; row < kWellRows - 1; ++row)
+        if (WellCell(device, column, row) != empty[static_cast<std::size_t>(row)])
+            return true;
+    return false;
+}
+
+/// The middle of a cell of the colour-rows board of one line of seven cells.
+POINT ColourRowsCell(int index)
+{
+    constexpr int kUnit = 44;
+    return {202 + index * kUnit + kUnit / 2, 42 + kUnit / 2};
 }
 
 /// Types lower-case letters on the editor's keypad, and confirms them unless told not to.
@@ -99,6 +127,19 @@ const ProgramSave kProgramSaves[] = {
          ASSERT_TRUE(device.WaitText("设置"));
          device.Key("exit");
      }},
+    // The clock page: the device's clock itself is its own hardware, outside the storage, but the time format
+    // that the page sets with it is kept in the public settings as it closes.
+    {"Clock", "the date and time are set, with the 12-hour clock",
+     [](Device& device) {
+         Run(device, APP_ID_SYSMNG, "CQV_SysMngMenuDlg");
+         Tap(device, {400, 324});
+         ASSERT_TRUE(device.WaitWindow("CQV_SysManageDlg"));
+         ASSERT_TRUE(device.WaitIdle());
+         // The time format's and the minute's next values.
+         Tap(device, {658, 327});
+         Tap(device, {546, 279});
+     },
+     [](Device& device) { device.Tap(311, 443); }},
     {"Note", "the notebook's editor saves a note",
      [](Device& device) {
          Run(device, APP_ID_NOTEBOOK, "CQV_EBookListDlg");
@@ -169,6 +210,76 @@ const ProgramSave kProgramSaves[] = {
          return path.ends_with("GmTileMatchSet.ini") && std::regex_match(held, scores);
      },
      kLongestScoreMs},
+    // Colour rows on one line of seven cells, six balls of two colours and five more each turn, dealt as the seed
+    // deals them: the first move makes a row of five, which scores 10, the second fills all but one cell, and
+    // the third ends the game, whose score enters the best scores ahead of those there before.
+    {"ColourRows",
+     "colour rows' score enters the best scores",
+     [](Device& device) {
+         const IniValue layout[] = {{"GAME_RECT", "202, 42, 308, 44"},
+                                    {"COLORS_NUMBER", "3"},
+                                    {"START_BALLS", "6"},
+                                    {"PREVIEW_BALLS", "5"},
+                                    {"GAME_LINES", "1"},
+                                    {"GAME_ROWS", "7"}};
+         SetIniValues(device, "HideNand/Sys/UI/Dark/GmColorRowsUI.ini", layout);
+         device.Launch("\\HideNand\\Sys\\App\\Game\\QV_ColorRows.exe");
+         ASSERT_TRUE(device.WaitText("New game"));
+         ASSERT_TRUE(device.WaitIdle());
+         for (const int cell : {0, 1, 6, 0})
+             Tap(device, ColourRowsCell(cell));
+         ASSERT_TRUE(device.WaitText("00010"));
+         ASSERT_TRUE(device.WaitIdle());
+     },
+     [](Device& device) {
+         Tap(device, ColourRowsCell(4));
+         device.Tap(ColourRowsCell(5).x, ColourRowsCell(5).y);
+     },
+     {},
+     kLongestScoreMs,
+     [](Device& device) {
+         device.Put("HideNand/Sys/Set/GmColorRowsSet.ini", "[SCORE]\r\nSCORE=8,4,0,0,0,0,0,0,0,0\r\n");
+     },
+     {},
+     "GmColorRowsSet.ini",
+     "1"},
+    // Block drop in a well of eight rows, slow enough to place each shape, dealt as the seed deals them: two bars
+    // lying flat and a square, set side by side, fill the bottom row, which scores 100; the record command then
+    // keeps that score, which beats the record.
+    {"BlockDrop",
+     "block drop's score beats the record",
+     [](Device& device) {
+         const IniValue layout[] = {{"GAME_RECT", "290, 20, 220, 176"}, {"DONW_TIME", "2000"}, {"DOWN_TO_BOTTOM", "1"}};
+         SetIniValues(device, "HideNand/Sys/UI/Dark/GmBlockDropUI.ini", layout);
+         device.Launch("\\HideNand\\Sys\\App\\Game\\QV_BlockDrop.exe");
+         ASSERT_TRUE(device.WaitText("Score:0"));
+         ASSERT_TRUE(device.WaitIdle());
+         std::vector<COLORREF> empty(kWellRows);
+         for (int row = 0; row < kWellRows; ++row)
+             empty[static_cast<std::size_t>(row)] = WellCell(device, 0, row);
+         // Each shape is moved and dropped; the next comes with the fall that locks it.
+         const auto place = [&](std::string_view way, int steps, int nextColumn) {
+             ASSERT_TRUE(device.WaitUntil([&] { return ShapeAbove(device, nextColumn, empty); }));
+             for (int step = 0; step < steps; ++step)
+                 Keys(device, {way});
+             Keys(device, {"down"});
+         };
+         place("left", 3, 4);
+         place("right", 1, 5);
+         place("right", 5, 3);
+         ASSERT_TRUE(device.WaitText("Score:100"));
+         ASSERT_TRUE(device.WaitIdle());
+         device.Tap(660, 372);
+         ASSERT_TRUE(device.WaitText("Pause"));
+         ASSERT_TRUE(device.WaitIdle());
+     },
+     [](Device& device) { device.Key("ok"); },
+     {},
+     kLongestScoreMs,
+     [](Device& device) { device.Put("HideNand/Sys/Set/GmBlockDropSet.ini", "[BLOCKDROP]\r\nSCORE=40\r\n"); },
+     {},
+     "GmBlockDropSet.ini",
+     "3361"},
     // The reader keeps where a book was left, and what the pen wrote on its page.
     {"Reader", "the reader keeps its place in a book and the handwriting on its page",
      [](Device& device) {
@@ -257,15 +368,10 @@ std::string FolderOf(const Changes& changes)
 
 /// The program that makes each save.
 const std::map<std::string_view, std::string_view> kSavingPrograms = {
-    {"Settings", "QV_Main.exe"},
-    {"Note", "QV_EBook.exe"},
-    {"Alarm", "QV_Alarm.exe"},
-    {"Video", "QV_VideoPlayer.exe"},
-    {"VideoPruned", "QV_VideoPlayer.exe"},
-    {"Game", "QV_TileMatch.exe"},
-    {"Reader", "QV_EBook.exe"},
-    {"Epub", "QV_EBook.exe"},
-    {"PlayList", "QV_AudioPlayer.exe"},
+    {"Settings", "QV_Main.exe"},  {"Clock", "QV_Main.exe"},           {"Note", "QV_EBook.exe"},
+    {"Alarm", "QV_Alarm.exe"},    {"Video", "QV_VideoPlayer.exe"},    {"VideoPruned", "QV_VideoPlayer.exe"},
+    {"Game", "QV_TileMatch.exe"}, {"ColourRows", "QV_ColorRows.exe"}, {"BlockDrop", "QV_BlockDrop.exe"},
+    {"Reader", "QV_EBook.exe"},   {"Epub", "QV_EBook.exe"},           {"PlayList", "QV_AudioPlayer.exe"},
 };
 
 /// What a command of the host prints, and nothing when it fails.
@@ -344,6 +450,19 @@ int StorageCount(DeviceFixture& device, std::string_view kind)
     const std::regex count(kind == "failed" ? "([0-9]+) failed" : Format("%s ([0-9]+)", kind));
     std::smatch match;
     return std::regex_search(counts, match, count) ? std::stoi(match.str(1)) : 0;
+}
+
+DealtAsTheSaveHasIt::DealtAsTheSaveHasIt(const ProgramSave& program) : m_seeded(program.seed != nullptr)
+{
+    // The programs take it from the simulator, which takes it from here as the device is switched on.
+    if (m_seeded)
+        setenv("QV_RANDOM_SEED", program.seed, 1);
+}
+
+DealtAsTheSaveHasIt::~DealtAsTheSaveHasIt()
+{
+    if (m_seeded)
+        unsetenv("QV_RANDOM_SEED");
 }
 
 void PrintTo(const ProgramSave& program, std::ostream* out)

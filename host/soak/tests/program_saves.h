@@ -39,6 +39,20 @@ struct ProgramSave {
     std::string_view last = {};
     /// The end of the name of a file that the save must change, so that the row cannot pass without it.
     std::string_view writes = {};
+    /// Where a game's deal leads it up to its save: the seed of every program's random numbers.
+    const char* seed = nullptr;
+};
+
+/// Makes the device deal as the save's seed has it, for as long as it lives: a fixture holds one.
+class DealtAsTheSaveHasIt {
+public:
+    explicit DealtAsTheSaveHasIt(const ProgramSave& program);
+    ~DealtAsTheSaveHasIt();
+    DealtAsTheSaveHasIt(const DealtAsTheSaveHasIt&) = delete;
+    DealtAsTheSaveHasIt& operator=(const DealtAsTheSaveHasIt&) = delete;
+
+private:
+    bool m_seeded;
 };
 
 std::span<const ProgramSave> ProgramSaves();
