@@ -401,14 +401,17 @@ const qv::Comparison kFirstOpen(
 const qv::Comparison kFirstOpenNovel(
     "first open of a novel / an in-process extractor", 1.2, [](auto& state) { OpenFirst(state, Novel()); },
     [](auto& state) { ExtractLeast(state, Novel()); });
+// Making thousands of files swings with what the rest of the machine asks of its file system, which three rounds of
+// one or a few unpackings each would catch: so each side is measured in many short rounds, and the best compared.
+constexpr qv::Rounds kManyFiles{.count = 15, .leastSeconds = 0.05};
 const qv::Comparison kFirstOpenThousand(
     "first open of an EPUB of 1,000 files / an in-process extractor", 1.2,
     [](auto& state) { OpenFirst(state, BookOf(1'000, kSmallChapter)); },
-    [](auto& state) { ExtractLeast(state, BookOf(1'000, kSmallChapter)); });
+    [](auto& state) { ExtractLeast(state, BookOf(1'000, kSmallChapter)); }, qv::Comparison::Clock::Wall, kManyFiles);
 const qv::Comparison kFirstOpenMany(
     "first open of an EPUB of 5,000 files / an in-process extractor", 1.2,
     [](auto& state) { OpenFirst(state, BookOf(5'000, kSmallChapter)); },
-    [](auto& state) { ExtractLeast(state, BookOf(5'000, kSmallChapter)); });
+    [](auto& state) { ExtractLeast(state, BookOf(5'000, kSmallChapter)); }, qv::Comparison::Clock::Wall, kManyFiles);
 const qv::Comparison kCachedOpen("later open of an EPUB, from its cache / 0.15 ms", 0.15e-3, OpenFromCache);
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
@@ -48,6 +49,13 @@ public:
 
     /// Whether that many bytes of the entry are at hand, so that refills need not look until they are taken.
     bool HasAhead(std::size_t bytes) const { return static_cast<std::size_t>(m_end - m_next) >= bytes; }
+    /// A mark that is passed once fewer than that many bytes of the chunk at hand are ahead: HasAhead(bytes) while
+    /// Before(mark), until the next chunk is fetched.
+    std::uintptr_t MarkAhead(std::size_t bytes) const
+    {
+        return HasAhead(bytes) ? reinterpret_cast<std::uintptr_t>(m_end) - bytes + 1 : 0;
+    }
+    bool Before(std::uintptr_t mark) const { return reinterpret_cast<std::uintptr_t>(m_next) < mark; }
 
     /// After HasAhead(8).
     void RefillFromWord()

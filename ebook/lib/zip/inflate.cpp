@@ -228,7 +228,9 @@ private:
         BYTE* at = begin + m_written;
         // Where the output has no more room for the longest match and its copy (its start, where it never has).
         BYTE* const fastStop = end - std::min(m_out.size(), kFastRoom - 1);
-        const auto farFromTheEnds = [&] { return at < fastStop && input.HasAhead(kFastInput); };
+        // Where the input has too little left ahead, in the chunk at hand.
+        std::uintptr_t inputStop = input.MarkAhead(kFastInput);
+        const auto farFromTheEnds = [&] { return at < fastStop && input.Before(inputStop); };
         // The length of a match and the distance that follows it; false where the distance's code stands for none.
         const auto readMatch = [&](Entry symbol, std::size_t& length, std::size_t& distance) {
             length = symbol.ValueWithExtra(input.Skip(symbol.Bits()));
@@ -283,6 +285,7 @@ private:
 
             // Near an end: every write is checked, and what lies beyond the input reads as zeros.
             input.Refill();
+            inputStop = input.MarkAhead(kFastInput);
             const Entry symbol = literals.Find(input.Peek());
             if (symbol.Is(Entry::kLiteral)) {
                 input.Skip(symbol.Bits());
