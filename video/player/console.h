@@ -37,6 +37,8 @@ public:
 
     // The buttons
     void UpdatePlayButton(bool redraw);
+    /// Disabled while the file playing is too short to be played from a typed time.
+    void UpdateTimeButton(bool redraw);
     void SetButtonImages(VDO_CONSOLE_BTN row, UINT normal, bool redraw);
     /// The button shows `normal` at rest and `lit` where it is focused or pressed.
     void SetButtonImages(VDO_CONSOLE_BTN row, UINT normal, UINT lit, bool redraw);

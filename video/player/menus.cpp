@@ -73,6 +73,11 @@ std::u16string TimeText(TimeFields time)
 
 namespace qv::video {
 
+bool CanPlayFromATime(DWORD duration)
+{
+    return duration > kShortestForTimePlay;
+}
+
 RECT Menus::GetPopMenuRect(int items) const
 {
     const auto& osd = g_PubUI.OSD;
@@ -199,7 +204,7 @@ void Menus::OnPopMenu()
             if (MenuShows(VDO_MENU_FIT_MODE) || !buttons[VDO_BTN_RESIZE_WIN])
                 m_MenuMain.AddItem(OwnText("FIT_MODE", "FIT_MODE"), WM_VDOPLY_FIT_MODE, &m_MenuFit);
         }
-        if (MenuShows(VDO_MENU_TIME_PLAY) && m_dlg.Duration() > kShortestForTimePlay)
+        if (MenuShows(VDO_MENU_TIME_PLAY) && CanPlayFromATime(m_dlg.Duration()))
             m_MenuMain.AddItem(OwnText("POP_MENU", "TIME_PLAY"), WM_VDOPLY_TIME_PLAY);
     }
     if (g_AppConfig.FMPLY.HAS_FM_TRANSFER)
@@ -412,7 +417,7 @@ void Menus::OnSubtitleColor(WPARAM code, LPARAM value)
 
 void Menus::OnTimePlay()
 {
-    if (g_PubUI.COM.OSD_ONLY_FOR_CONSOLE || !m_dlg.IsActive() || m_dlg.Duration() <= kShortestForTimePlay)
+    if (g_PubUI.COM.OSD_ONLY_FOR_CONSOLE || !m_dlg.IsActive() || !CanPlayFromATime(m_dlg.Duration()))
         return;
     const DWORD greatest = (m_dlg.Duration() - kLatestBeforeEnd) / qv::kMsPerSecond;
     m_szTimeText = CQV_Time::ConvertSecondsToHHMMSS(m_dlg.GetCurPos() / qv::kMsPerSecond, HHMMSS_TWO_DIGITS);

@@ -10,6 +10,9 @@ class CQV_VideoPlayerDlg;
 
 namespace qv::video {
 
+/// A file of 9 s or less cannot be played from a typed time: it offers no such item, and the button does nothing.
+bool CanPlayFromATime(DWORD duration);
+
 class Menus {
 public:
     explicit Menus(CQV_VideoPlayerDlg& dialog) : m_dlg(dialog) {}

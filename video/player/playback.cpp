@@ -168,6 +168,7 @@ void Playback::PlayFromFile()
         m_dlg.AttachConsole();
         m_dlg.UpdateFileTexts();
         m_dlg.m_TimeProg.DisableModify(true);
+        m_dlg.m_console.UpdateTimeButton(true);
         CQV_Pub::DisableAutoStandby(false);
         const DWORD files = static_cast<DWORD>(m_dlg.m_pFileManage->GetFileCount());
         const DWORD repeat = g_VdoPlySetting.REPEAT_MODE;
@@ -206,6 +207,7 @@ void Playback::PlayFromFile()
     m_dlg.AttachConsole();
     m_dlg.UpdateFileTexts();
     m_dlg.m_console.UpdatePlayButton(true);
+    m_dlg.m_console.UpdateTimeButton(true);
     m_dlg.m_TimeProg.DisableModify(false);
     CQV_Pub::DisableAutoStandby(true);
     // The camera's film comes with its name, its place among the camera's films and the way back, which

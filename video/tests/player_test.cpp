@@ -320,6 +320,39 @@ TEST_F(Player, TheTimeEditorOpenedByItsButtonKeepsNoPieceOfTheButtonsFocusInItsC
     }
 }
 
+// A clip of 9 s or less cannot be played from a typed time, so its button is drawn disabled, and a tap opens nothing;
+// the clip of 8 s is still playing as it is looked at.
+TEST_F(Player, TheTimeButtonOfAClipTooShortToGoToATimeIsDrawnDisabled)
+{
+    constexpr POINT kTimeButton{168, 443};
+    // On the strokes of the button's picture, white while it acts.
+    constexpr POINT kGlyph[] = {{172, 434}, {174, 435}, {166, 443}};
+    const auto white = [&] {
+        return std::ranges::all_of(kGlyph, [&](POINT point) {
+            const COLORREF pixel = device.Pixel(point.x, point.y);
+            return GetRValue(pixel) > 0xe0 && GetGValue(pixel) > 0xe0 && GetBValue(pixel) > 0xe0;
+        });
+    };
+    for (const int seconds : {8, 30}) {
+        SCOPED_TRACE(seconds);
+        const std::string name = Format("clip%d.mp4", seconds);
+        MakeVideo(name, seconds);
+        PlayWithTheConsoleShown(name);
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_EQ(white(), seconds > 9);
+        device.ForgetTexts();
+        device.Tap(kTimeButton.x, kTimeButton.y);
+        if (seconds > 9) {
+            EXPECT_TRUE(device.WaitText("Go to a time"));
+        } else {
+            ASSERT_TRUE(device.WaitIdle());
+            EXPECT_THAT(device.Texts(), testing::Not(testing::Contains(testing::HasSubstr("Go to a time"))));
+        }
+        device.Stop();
+        device.Start();
+    }
+}
+
 TEST_F(Player, TheTimeBarMovesOnBeneathTheTimeEditorWithoutCoveringItsButtons)
 {
     // Where the editor's last row of keys lies over the console's time bar.
