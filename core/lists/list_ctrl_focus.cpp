@@ -143,10 +143,13 @@ void CQV_ListCtrl::ShowFocus(bool show, bool redraw)
 
 void CQV_ListCtrl::HighlightFocusedItem(bool highlight, bool redraw)
 {
-    const bool was = IsHighlighted();
+    const bool was = IsHighlighted() && m_focusShown;
     m_highlightsFocus = highlight;
     m_holdsKeys = false;
-    if (redraw && was != IsHighlighted() && IsValid() && CurPage().HasFocus())
+    // A mark given up to another control of the window comes back as the highlight, which stays lit beside it.
+    if (highlight && std::exchange(m_focusYielded, false))
+        m_focusShown = true;
+    if (redraw && was != (IsHighlighted() && m_focusShown) && IsValid() && CurPage().HasFocus())
         UpdateItem(CurPage().focus);
 }
 

@@ -54,6 +54,7 @@ bool CQV_FileMngDlg::InitListCtrl()
         if (!list.Create(m_hWnd, {.hBkgndDC = m_bkgndDC.GetHdc(), .Rect = PaneRect(index++, m_focusedPane)}))
             return false;
         Attach(list, WM_FILMNG_OPEN);
+        list.SetEmptyText(MainText("FILE_MANAGE", "FOLDER_EMPTY"), MainText("FILE_MANAGE", "FOLDER_EMPTY_HOW"));
         // With two panes, left and right switch between them.
         list.DisableTurnPage(OtherPane() != nullptr);
         list.RegisterDrawItemCBFunc([this, &pane](CQV_DDrawHDC& surface, const LISTCTRL_ITEM& item) {

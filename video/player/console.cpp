@@ -11,6 +11,7 @@
 #include "skeleton/program.h"
 #include "video/images.h"
 #include "video/messages.h"
+#include "video/player/menus.h"
 
 #include "video/player/player_dlg.h"
 #include "video/screen_parts.h"
@@ -105,6 +106,7 @@ bool Console::InitContainer()
     }
     UpdateSettingButtons(false);
     UpdatePlayButton(false);
+    UpdateTimeButton(false);
     // The icon may stand in the console, on its background, instead of over the picture.
     if (m_dlg.m_StateIcon.IsValid() && g_VdoPlyUI.VDOPLY.STATE_ICON_FLAG[VDO_ICON_IN_CONSOLE]) {
         m_dlg.m_StateIcon.RegisterHdcCBFunc({}, {});

@@ -290,6 +290,37 @@ TEST_F(Player, TheTimeEditorsRoundedCornersShowTheConsoleBeneathThemAndNotThePic
         EXPECT_EQ(device.Pixel(kCorners[at].x, kCorners[at].y), beneath[at]) << kCorners[at].x << "," << kCorners[at].y;
 }
 
+// The console's time button, which opens the editor, has the focus as it is pressed: the editor's lower left
+// corner, where its ring passes beneath, shows the console as it is once the editor has the keys, ring and all gone.
+TEST_F(Player, TheTimeEditorOpenedByItsButtonKeepsNoPieceOfTheButtonsFocusInItsCorner)
+{
+    constexpr POINT kTimeButton{168, 443};
+    constexpr POINT kUnderTheCorner[] = {{192, 419}, {193, 420}, {194, 421}, {195, 422}, {196, 423}};
+    for (const bool byKeys : {false, true}) {
+        SCOPED_TRACE(byKeys ? "by keys" : "by a tap");
+        MakeVideo(byKeys ? "keys.mp4" : "tap.mp4", 30);
+        PlayWithTheConsoleShown(byKeys ? "keys.mp4" : "tap.mp4");
+        ASSERT_FALSE(HasFatalFailure());
+        std::vector<COLORREF> beneath;
+        for (const POINT point : kUnderTheCorner)
+            beneath.push_back(device.Pixel(point.x, point.y));
+        device.ForgetTexts();
+        if (byKeys) {
+            for (const std::string_view key : {"menu", "right", "right", "ok"})
+                device.Key(key);
+        } else {
+            device.Tap(kTimeButton.x, kTimeButton.y);
+        }
+        ASSERT_TRUE(device.WaitText("Go to a time"));
+        ASSERT_TRUE(device.WaitIdle());
+        for (std::size_t at = 0; at < std::size(kUnderTheCorner); ++at)
+            EXPECT_EQ(device.Pixel(kUnderTheCorner[at].x, kUnderTheCorner[at].y), beneath[at])
+                << kUnderTheCorner[at].x << "," << kUnderTheCorner[at].y;
+        device.Stop();
+        device.Start();
+    }
+}
+
 TEST_F(Player, TheTimeBarMovesOnBeneathTheTimeEditorWithoutCoveringItsButtons)
 {
     // Where the editor's last row of keys lies over the console's time bar.

@@ -315,6 +315,27 @@ TEST_F(Recorder, WhileTheMenuIsOpenItAloneShowsAFocus)
     EXPECT_NE(menuEdge(), plain) << "the tapped button has the keys back";
 }
 
+// The row of the recording that the console's buttons act on stays lit beside them, also once the list had the keys
+// before a button was touched.
+TEST_F(Recorder, AKeptRecordingsRowIsLitBesideTheButtonThatStoppedIt)
+{
+    constexpr POINT kFirstRow{250, 108}, kListGround{250, 300};
+    device.Put(std::string(kFolder) + "ReFM0000.mp3", "not a song");
+    Start();
+    const auto lit = [&] {
+        return device.Pixel(kFirstRow.x, kFirstRow.y) != device.Pixel(kListGround.x, kListGround.y);
+    };
+    ASSERT_TRUE(lit()) << "the list has the keys and marks its first row";
+    Tap(kRecord);
+    ASSERT_TRUE(device.WaitText("0:00:01"));
+    device.ForgetTexts();
+    Tap(kStop);
+    ASSERT_TRUE(device.WaitText("The recording was saved."));
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_TRUE(lit()) << "the kept recording, first in the list";
+}
+
 TEST_F(Recorder, AfterABoxTheFocusComesBackWhereItWasAlone)
 {
     Start();

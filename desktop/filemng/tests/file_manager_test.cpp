@@ -120,6 +120,20 @@ TEST_F(FileManager, CopyCutAndDeleteAreGreyedInAnEmptyFolder)
         EXPECT_GT(brightPixels(button.centre), 0) << button.name << " back beside the folder";
 }
 
+TEST_F(FileManager, AnEmptyFolderSaysSoAndHowToFillItWhereItsFilesWouldBe)
+{
+    device.Put("NandFlash/A/B/");
+    Open();
+    device.ForgetTexts();
+    Keys({"ok", "ok"});
+    const auto texts = device.Texts();
+    EXPECT_THAT(texts, testing::Contains("This folder is empty"));
+    EXPECT_THAT(texts, testing::Contains(testing::HasSubstr("Copy files here")));
+    device.ForgetTexts();
+    Keys({"exit"});
+    EXPECT_THAT(device.Texts(), Not(testing::Contains("This folder is empty"))) << "a folder with something in it";
+}
+
 // Among the storages a new folder has nowhere to go, and a storage copied has nowhere to be pasted but into
 // another storage.
 TEST_F(FileManager, AmongTheStoragesNewFolderAndCopyAreGreyedUnlessACopyHasSomewhereToGo)

@@ -386,6 +386,32 @@ TEST_F(Reading, WhatThePenWritesStaysWithItsPage)
     EXPECT_EQ(device.Pixel(500, 300), paper);
 }
 
+// Each choice of the handwriting menu shows that it took: the bar names the pen while it is on, and a save says so.
+TEST_F(Reading, TheBarSaysWhileThePenIsOnAndSavingWhatItWroteSaysItIsSaved)
+{
+    constexpr std::string_view kPenOn = "Pen on";
+    const auto handwriting = [&](std::initializer_list<std::string_view> choice) {
+        Keys({"menu", "down", "down", "down", "down", "ok"});
+        Keys(choice);
+    };
+    Open("long.txt");
+    device.ForgetTexts();
+    handwriting({"down", "ok"});
+    EXPECT_TRUE(device.WaitText(kPenOn));
+    device.Drag({400, 300}, {700, 300});
+    ASSERT_TRUE(device.WaitIdle());
+
+    device.ForgetTexts();
+    handwriting({"down", "down", "ok"});
+    EXPECT_TRUE(device.WaitText("The handwriting is saved."));
+    EXPECT_EQ(device.Pixel(500, 300), RGB(255, 0, 0)) << "what the pen wrote stays on the page";
+
+    device.ForgetTexts();
+    handwriting({"down", "ok"});
+    EXPECT_TRUE(device.WaitText("long.txt"));
+    EXPECT_THAT(device.Texts(), Not(Contains(HasSubstr(kPenOn))));
+}
+
 // What the pen wrote and the storage could not keep as the page turned: the user hears of it then, once, and it is
 // kept for the next turn, which takes once the storage is sound again.
 TEST_F(Reading, HandwritingThatCannotBeSavedAtAPageTurnSaysSoOnceAndIsSavedAtALaterTurn)
