@@ -426,7 +426,9 @@ void Menus::OnTimePlay()
         return true;
     };
     m_dlg.m_console.HidePopUps();
-    // The panel's rounded corners are blended over what the console shows beneath them.
+    // The panel's rounded corners are blended over what the console shows beneath them, which is drawn without the
+    // focus first: the button that opened the editor would otherwise leave a piece of its ring in a corner.
+    m_dlg.m_console.SetFocusAside();
     if (!CopyConsoleBeneath())
         return;
     if (!m_dlg.m_EditNum.IsValid()) {
@@ -446,7 +448,6 @@ void Menus::OnTimePlay()
     } else {
         m_dlg.m_EditNum.SetCallBackParam(check);
     }
-    m_dlg.m_console.SetFocusAside();
     m_dlg.m_EditNum.SetEditorFocusID(kSecondsField);
     m_dlg.m_EditNum.Hide(false);
     m_dlg.m_EditNum.Update();
