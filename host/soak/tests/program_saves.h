@@ -39,6 +39,10 @@ struct ProgramSave {
     std::string_view last = {};
     /// The end of the name of a file that the save must change, so that the row cannot pass without it.
     std::string_view writes = {};
+    /// From the home screen, in the boot whose save failed, leads to the same save again and makes it, where
+    /// what the program keeps live would make `open` and `save` save something else: the settings and the
+    /// alarm, which stay live in the device's memory. Empty for `open` and `save` once more.
+    std::function<void(Device&)> again = {};
 };
 
 std::span<const ProgramSave> ProgramSaves();
