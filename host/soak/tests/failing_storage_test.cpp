@@ -247,7 +247,7 @@ TEST_P(FailingStorageInASave, EachFileItSavesIsOldOrNewWholeAndTheSaveSucceedsOn
     ASSERT_GT(counts.Total(), 0);
 
     const auto faults = FaultsToTry(counts, FaultsPerSave(), random);
-    int leftOld = 0, told = 0, keptWhole = 0, savedInTheSameBoot = 0;
+    int leftOld = 0, told = 0, keptWhole = 0, heldUp = 0, savedInTheSameBoot = 0;
     for (const std::string& fault : faults) {
         Trying(fault);
         PutBack(device, changes);
@@ -289,6 +289,7 @@ TEST_P(FailingStorageInASave, EachFileItSavesIsOldOrNewWholeAndTheSaveSucceedsOn
                                                      << fault << "; shown: " << shown.Seen();
             told += said ? 1 : 0;
             keptWhole += !said && whole ? 1 : 0;
+            heldUp += !said && !whole && behindABox ? 1 : 0;
         }
         const auto now = Files(device);
         for (const auto& [path, content] : old) {
@@ -344,9 +345,9 @@ TEST_P(FailingStorageInASave, EachFileItSavesIsOldOrNewWholeAndTheSaveSucceedsOn
         device.Stop();
         ASSERT_FALSE(HasFailure()) << "with " << fault;
     }
-    std::printf("%zu faults tried in %s; %d files were left as they were; %d told, %d saved whole in silence; %d "
-                "saved whole again in the same boot\n",
-                faults.size(), std::string(program.id).c_str(), leftOld, told, keptWhole, savedInTheSameBoot);
+    std::printf("%zu faults tried in %s; %d files were left as they were; %d told, %d saved whole in silence, %d held "
+                "up behind a box; %d saved whole again in the same boot\n",
+                faults.size(), std::string(program.id).c_str(), leftOld, told, keptWhole, heldUp, savedInTheSameBoot);
 }
 
 INSTANTIATE_TEST_SUITE_P(, FailingStorageInASave, testing::ValuesIn(ProgramSaves()),
