@@ -127,12 +127,17 @@ bool Main_SaveAppSetting(const MAIN_APP_SETTING& setting)
 
 namespace qv::desktop {
 
+bool SaveHomeSettings(const MAIN_APP_SETTING& setting, std::string_view notSaved)
+{
+    if (Main_SaveAppSetting(setting))
+        return true;
+    CQV_MsgBoxDlg::MessageBox(g_MainLangIni, "MESSAGE", notSaved, MSGBOX_ICON_ERROR);
+    return false;
+}
+
 bool SaveNewOrder()
 {
-    if (Main_SaveAppSetting(g_MainAppSetting))
-        return true;
-    CQV_MsgBoxDlg::MessageBox(g_MainLangIni, "MESSAGE", "ORDER_NOT_SAVED", MSGBOX_ICON_ERROR);
-    return false;
+    return SaveHomeSettings(g_MainAppSetting, "ORDER_NOT_SAVED");
 }
 
 DSKTP_STYLE_KIND CurrentStyle()

@@ -24,6 +24,9 @@ void Main_SetDefaultAppSetting(MAIN_APP_SETTING& setting);
 
 namespace qv::desktop {
 
+/// Saves the home screen's settings after a change that the user sees at once; when the storage does not
+/// keep them, the user is told so with the text of that key, and the change stays live until a later save.
+bool SaveHomeSettings(const MAIN_APP_SETTING& setting, std::string_view notSaved);
 /// Saves g_MainAppSetting once the user has moved an icon. When the storage does not keep it, the user is
 /// told, and the new order stays as it is shown until a later save keeps it.
 bool SaveNewOrder();

@@ -1,5 +1,6 @@
 #include "video/video_app.h"
 
+#include "apppub/dialogs/msg_box_dlg.h"
 #include "apppub/pub/files/file_manage.h"
 #include "apppub/pub/hardware/device_api.h"
 #include "core/state/top_bar.h"
@@ -53,7 +54,9 @@ void CQV_VideoPlayerApp::Run()
     CQV_FileManage::MakeAppDir(VIDEO_DIR);
     m_commandLine.starts_with(CQV_FileName::kSeparator) ? RunFile() : RunList();
 
-    VdoPly_SaveAppSetting(&g_VdoPlySetting);
+    // The player's screens are gone: a failure is told over whatever the user goes back to.
+    if (!VdoPly_SaveAppSetting(&g_VdoPlySetting))
+        CQV_MsgBoxDlg::MessageBox(g_AppLangIni, "MESSAGE", "SETTINGS_NOT_SAVED", MSGBOX_OK | MSGBOX_ICON_ERROR);
     if (g_AppSharedData.VIDEO_EXITED)
         CQV_Pub::PostMessageToWindow(WM_PUB_APP_EXIT);
     CQV_Pub::SavePubSetting();

@@ -59,12 +59,25 @@ void LogDeviceState(std::string_view occasion)
     CQV_Pub::PrintToLogFile(APP_ID_MAIN, "%s", BatteryLine());
 }
 
-void SavePowerOffState(std::string_view occasion)
+/// False, once logged, when the storage did not keep the settings.
+bool SavePowerOffState(std::string_view occasion)
 {
     StopBackgroundPlay();
-    CQV_Pub::SavePubSetting();
-    Main_SaveAppSetting(g_MainAppSetting);
+    const bool settingsSaved = CQV_Pub::SavePubSetting();
+    const bool desktopSaved = Main_SaveAppSetting(g_MainAppSetting);
     LogDeviceState(occasion);
+    if (settingsSaved && desktopSaved)
+        return true;
+    CQV_Pub::PrintToLogFile(APP_ID_MAIN, "%s: the settings could not be saved (public %d, desktop %d)!\r\n", occasion,
+                            settingsSaved, desktopSaved);
+    return false;
+}
+
+/// Before the device goes, with a box that closes by itself, so that the power-off goes on.
+void TellUnlessSaved(bool saved)
+{
+    if (!saved)
+        ShowMessage("POWER_OFF_NOT_SAVED", kLastWord | MSGBOX_ICON_ERROR);
 }
 
 void OnSystemReboot()
@@ -143,8 +156,9 @@ void PowerOff::OnBatteryEmpty()
         EnterStandby();
         return;
     }
-    SavePowerOffState("OnShutDown: Battery low PowerOff");
+    const bool saved = SavePowerOffState("OnShutDown: Battery low PowerOff");
     WakeScreen(false);
+    TellUnlessSaved(saved);
     ShowMessage("BATTERY_EMPTY", kLastWord);
     CQV_DeviceAPI::ShutDown(SHUTDOWN_POWER_OFF);
 }
@@ -159,7 +173,7 @@ void PowerOff::Decide(bool automatic)
     } else if (timed) {
         PowerOffUnattended({"OnShutDown: Timer PowerOff", "TIMER_POWER_OFF_ASK", "TIMER_POWER_OFF"});
     } else {
-        SavePowerOffState("OnShutDown: Enter PowerOffDlg to play animation");
+        TellUnlessSaved(SavePowerOffState("OnShutDown: Enter PowerOffDlg to play animation"));
         m_desktop.mainMenu->UnfocusMainMenu();
         m_desktop.BeginApp();
         CQV_PowerOffDlg(m_desktop.GetSafeHwnd()).DoModal();
@@ -198,7 +212,7 @@ void PowerOff::PowerOffUnattended(const Unattended& kind)
             return;
         }
     }
-    SavePowerOffState(kind.logText);
+    TellUnlessSaved(SavePowerOffState(kind.logText));
     if (!asks)
         ShowMessage(kind.notice, kLastWord);
     CQV_DeviceAPI::ShutDown(SHUTDOWN_POWER_OFF);
@@ -208,7 +222,8 @@ void PowerOff::OnCloseWnd(WPARAM wParam, LPARAM lParam)
 {
     if (wParam != 0)
         return;
-    SavePowerOffState("OnCloseWnd");
+    // The desktop ends for a restart, with nothing to show a failure on: the log keeps it.
+    (void)SavePowerOffState("OnCloseWnd");
     m_desktop.timers->Stop();
     m_desktop.shelf->CloseBookShelf();
     m_desktop.mainMenu->FreeMainMenu();

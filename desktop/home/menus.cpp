@@ -196,7 +196,7 @@ void Menus::OnChangeStyle(WPARAM action, LPARAM where)
     if (action == kApply) {
         m_desktop.view->ApplyStyle();
         m_desktop.view->DrawIfInFront();
-        Main_SaveAppSetting(g_MainAppSetting);
+        SaveHomeSettings(g_MainAppSetting, "HOME_NOT_SAVED");
     } else if (CQV_PopMenuData menu = StyleMenu(); action == kShowMenu && OffersChoice(menu)) {
         Pop(menu, where);
     }
@@ -220,7 +220,7 @@ void Menus::ApplyTool(WORD index)
     g_MainAppSetting.DSKTP_TOOL_ID = again ? MAIN_APP_SETTING::kNoTool : index;
     m_desktop.view->CreateWidget();
     m_desktop.view->DrawIfInFront();
-    Main_SaveAppSetting(g_MainAppSetting);
+    SaveHomeSettings(g_MainAppSetting, "HOME_NOT_SAVED");
 }
 
 void Menus::OnChangeSkin(WPARAM action, LPARAM lParam)
@@ -238,9 +238,11 @@ void Menus::ApplySkin()
 {
     CQV_MsgBoxDlg::MessageBoxEx(m_desktop.GetSafeHwnd(), g_MainLangIni, "MESSAGE", "SWITCHING_SKIN");
     CQV_Pub::BackgorundPlay(BKGND_PLAYER_ALL, BKGND_PLAY_STOP);
-    // The new skin has pages, styles and tools of its own.
-    Main_SaveAppSetting({.USERAPP_DISP_MODE = g_MainAppSetting.USERAPP_DISP_MODE});
+    // The new skin has pages, styles and tools of its own. A failure is told over the desktop in its new skin.
+    const bool saved = Main_SaveAppSetting({.USERAPP_DISP_MODE = g_MainAppSetting.USERAPP_DISP_MODE});
     m_desktop.ReInitDesktop();
+    if (!saved)
+        CQV_MsgBoxDlg::MessageBox(g_MainLangIni, "MESSAGE", "HOME_NOT_SAVED", MSGBOX_ICON_ERROR);
 }
 
 void Menus::OnPocketMode()

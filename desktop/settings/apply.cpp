@@ -81,7 +81,7 @@ void qv::desktop::ChangeLcdParams(const PUB_SETTING& from, const PUB_SETTING& to
     }
 }
 
-void CQV_SysManageDlg::ApplyPubSetting(const PUB_SETTING& settings, std::optional<SYSTEMTIME> time)
+bool CQV_SysManageDlg::ApplyPubSetting(const PUB_SETTING& settings, std::optional<SYSTEMTIME> time)
 {
     const PUB_SETTING old = g_PubSetting;
     AnnounceLook(old, settings);
@@ -98,14 +98,19 @@ void CQV_SysManageDlg::ApplyPubSetting(const PUB_SETTING& settings, std::optiona
 
     g_PubSetting = settings;
     g_PubSetting.LOG_FILE_ID = old.LOG_FILE_ID;
-    SaveSettings();
+    return SaveSettings();
 }
 
 bool qv::desktop::SaveSettings()
 {
     if (CQV_Pub::SavePubSetting())
         return true;
+    TellSettingsNotSaved();
+    return false;
+}
+
+void qv::desktop::TellSettingsNotSaved()
+{
     const SettingsTexts texts;
     CQV_MsgBoxDlg::MessageBox(g_SysMngLangIni, "MESSAGE", "SETTINGS_NOT_SAVED", MSGBOX_ICON_ERROR);
-    return false;
 }

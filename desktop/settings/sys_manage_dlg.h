@@ -22,8 +22,8 @@ public:
     explicit CQV_SysManageDlg(UINT menuId, HWND parent = 0);
 
     /// Makes the settings live, tells whom it concerns, and saves them. A `time` is moved from the old
-    /// time zone to the new one and set.
-    static void ApplyPubSetting(const PUB_SETTING& settings, std::optional<SYSTEMTIME> time = {});
+    /// time zone to the new one and set. False, once the user is told, when the storage did not keep them.
+    static bool ApplyPubSetting(const PUB_SETTING& settings, std::optional<SYSTEMTIME> time = {});
     /// Gives the platform the locale of a language of the list.
     static void SetLanguageID(UINT language);
 
@@ -120,6 +120,8 @@ void ChangeLcdParams(const PUB_SETTING& from, const PUB_SETTING& to);
 bool RefusedUnlessOnLcd();
 /// Saves the live settings; when the storage does not keep them, the user is told, and they stay live.
 bool SaveSettings();
+/// Tells the user that the settings could not be saved.
+void TellSettingsNotSaved();
 
 /// Creates buttons side by side, centred between `left` and the screen's right edge; or, with a pitch that
 /// has no width, one below the other at the bottom right.

@@ -10,12 +10,15 @@ using namespace qv::desktop;
 
 namespace {
 
-void ResetDesktop()
+/// False when the storage did not keep the desktop's settings and no change that the desktop is asked to
+/// apply saves them again (and tells, when it cannot).
+bool ResetDesktop()
 {
     MAIN_APP_SETTING factory;
     Main_LoadAppSetting(factory, true);
     MAIN_APP_SETTING& live = g_MainAppSetting;
 
+    bool appliedAgain = false;
     const bool ownPages = g_MainUI.DSKTP.SUPPORT_CHG_MAINMENU;
     if (ownPages) {
         live.APP_PAGE_NUM = factory.APP_PAGE_NUM;
@@ -23,12 +26,12 @@ void ResetDesktop()
     }
     if (ownPages || live.DSKTP_STYLE_ID != factory.DSKTP_STYLE_ID) {
         live.DSKTP_STYLE_ID = factory.DSKTP_STYLE_ID;
-        CQV_Pub::PostMessageToWindow(WM_DSKTP_CHANGE_STYLE, {}, kApply);
+        appliedAgain = CQV_Pub::PostMessageToWindow(WM_DSKTP_CHANGE_STYLE, {}, kApply);
     }
     if (live.DSKTP_TOOL_ID != factory.DSKTP_TOOL_ID)
-        CQV_Pub::PostMessageToWindow(WM_DSKTP_CHANGE_TOOL, {}, kApply, factory.DSKTP_TOOL_ID);
+        appliedAgain |= CQV_Pub::PostMessageToWindow(WM_DSKTP_CHANGE_TOOL, {}, kApply, factory.DSKTP_TOOL_ID);
     live.USERAPP_DISP_MODE = factory.USERAPP_DISP_MODE;
-    Main_SaveAppSetting(live);
+    return Main_SaveAppSetting(live) || appliedAgain;
 }
 
 /// The programs' last files went with their settings.
@@ -53,7 +56,9 @@ void CQV_SysMngMenuDlg::FactorySetting()
     ChangeLcdParams(g_PubSetting, factory);
     CQV_FileManage::DeletePath(CQV_Pub::GetAppPath(SYS_SET_DIR, u"*.*"), /*recursive=*/false, /*removeDir=*/false,
                                /*clearAttributes=*/true);
-    CQV_SysManageDlg::ApplyPubSetting(factory);
-    ResetDesktop();
+    const bool settingsSaved = CQV_SysManageDlg::ApplyPubSetting(factory);
+    // Settings that the storage did not keep are told once for the whole reset.
+    if (!ResetDesktop() && settingsSaved)
+        TellSettingsNotSaved();
     ForgetRecentItems();
 }

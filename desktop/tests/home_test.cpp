@@ -10,10 +10,12 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <functional>
 #include <regex>
 
 namespace {
 
+using testing::Contains;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -407,6 +409,57 @@ TEST_F(Home, TheToolMenuOffersASingleWidgetSoThatItCanBeTakenAwayAndBack)
     const int created = device.LogCount("InitDsktpTool[0]: 101!");
     choose();
     ASSERT_TRUE(device.WaitUntil([&] { return device.LogCount("InitDsktpTool[0]: 101!") > created; }));
+}
+
+// A change of the home screen's style, widget or skin that the storage does not keep is told once over the home
+// screen, the file stays as it was, and with the fault gone the same kind of change is kept without a word.
+TEST_F(Home, AStyleWidgetOrSkinThatTheStorageWillNotKeepIsToldOnceOverTheHomeScreen)
+{
+    constexpr std::string_view kNotSaved = "The change to the home screen could not be saved.";
+    SetLayout("EXP_ID_LIST", "2, 101, 130");
+    SetLayout("TOOL_FLAG", "0,0,1,1,1,0");
+    const auto fromMenu = [&](UINT message, std::string_view offered) {
+        return [this, message, offered] {
+            device.Post(kHome, message);
+            ASSERT_TRUE(device.WaitText(offered));
+            ASSERT_TRUE(device.WaitIdle());
+            device.Key("down");
+            device.Key("ok");
+        };
+    };
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        bool again;
+    } changes[] = {
+        {"style", fromMenu(WM_DSKTP_CHANGE_STYLE, "Grid"), true},
+        {"widget", fromMenu(WM_DSKTP_CHANGE_TOOL, "Digital"), true},
+        {"skin", fromMenu(WM_PUB_CHANGE_SKIN, "Light"), false},
+    };
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.change);
+        device.Put(kSettingsFile, "[APP_SETTING]\nDSKTP_STYLE_ID=0\nDSKTP_TOOL_ID=0\n");
+        Boot();
+        const std::string before = device.Read(kSettingsFile);
+        device.Set("storage-fault", "write 1 in QV_Main.exe under \\HideNand\\Sys\\Set\\MainSet.ini");
+        device.ForgetTexts();
+        change.make();
+        ASSERT_TRUE(device.WaitText(kNotSaved));
+        ASSERT_TRUE(device.WaitIdle());
+        EXPECT_EQ(std::ranges::count(device.Texts(), std::string(kNotSaved)), 1);
+        EXPECT_EQ(device.Read(kSettingsFile), before);
+        device.Set("storage-fault", "none");
+        Keys({"ok"});
+        ASSERT_TRUE(AtHome());
+        if (change.again) {
+            device.ForgetTexts();
+            change.make();
+            ASSERT_TRUE(device.WaitUntil([&] { return device.Read(kSettingsFile) != before; }));
+            ASSERT_TRUE(AtHome());
+            EXPECT_THAT(device.Texts(), Not(Contains(HasSubstr(kNotSaved))));
+        }
+        device.Stop();
+    }
 }
 
 TEST_F(Home, ASwipeBringsTheShelfUnlessABoxOpensOverIt)

@@ -198,6 +198,37 @@ TEST_F(Player, WhereAVideoWasLeftThatTheStorageDoesNotKeepIsToldOnceAndTheNextLe
     EXPECT_THAT(device.Read(points), HasSubstr("<clip.mp4>\r\nPOS="));
 }
 
+TEST_F(Player, SettingsThatTheStorageDoesNotKeepAreToldOnceAsThePlayerClosesAndTheNextCloseKeepsThem)
+{
+    constexpr std::string_view kNotSaved = "The video player's settings could not be saved.";
+    constexpr std::string_view kKept = "LAST_PLAY_PATH=\\NandFlash\\Films\\clip.mp4\r\n";
+    MakeVideo("clip.mp4", 20);
+    Play("clip.mp4");
+    ASSERT_TRUE(device.WaitLog(kPosition));
+    ASSERT_TRUE(device.WaitIdle());
+    const std::string before = device.Exists(kSettings) ? device.Read(kSettings) : "";
+
+    device.Set("storage-fault", "write 1 in QV_VideoPlayer.exe under \\HideNand\\Sys\\Set\\VdoPlySet.ini");
+    device.ForgetTexts();
+    device.Key("exit");
+    ASSERT_TRUE(device.WaitText(kNotSaved));
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_EQ(std::ranges::count(device.Texts(), std::string(kNotSaved)), 1);
+    EXPECT_EQ(device.Exists(kSettings) ? device.Read(kSettings) : "", before);
+    device.Set("storage-fault", "none");
+    device.Key("ok");
+    WaitForEnd();
+
+    Play("clip.mp4");
+    ASSERT_TRUE(device.WaitLog(kPosition));
+    ASSERT_TRUE(device.WaitIdle());
+    device.ForgetTexts();
+    device.Key("exit");
+    WaitForEnd();
+    EXPECT_THAT(device.Texts(), Not(Contains(HasSubstr(kNotSaved))));
+    EXPECT_THAT(device.Read(kSettings), HasSubstr(kKept));
+}
+
 TEST_F(Player, TheLastVideoIsResumedWithoutAQuestionAndOnlyForTheWordInCapitals)
 {
     MakeVideo("clip.mp4", 20);

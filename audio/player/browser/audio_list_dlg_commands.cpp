@@ -222,7 +222,7 @@ void CQV_AudioListDlg::OnUpdateMediaLib(LPARAM fromPlayer)
         }
         m_playing.Stop();
     }
-    AdoPly_RebuildMediaLib(m_ID3Manage, m_hWnd, true);
+    const bool saved = AdoPly_RebuildMediaLib(m_ID3Manage, m_hWnd, true);
 
     if (!MenuStyle()) {
         FocusClass(BROWSE_ALL_FILES);
@@ -231,12 +231,17 @@ void CQV_AudioListDlg::OnUpdateMediaLib(LPARAM fromPlayer)
         if (IsWindowVisible())
             Redraw();
         PostMessage(WM_ADOLST_UPDATE_TITLE);
-        return;
+    } else {
+        UpdateMenuFirstItem();
+        ShowLibraryList(false);
+        Redraw();
+        if (saved)
+            CQV_MsgBoxDlg::MessageBox(g_AdoPlyLangIni, "MESSAGE", "UPDATE_MEDIA_LIB_OK");
     }
-    UpdateMenuFirstItem();
-    ShowLibraryList(false);
-    Redraw();
-    CQV_MsgBoxDlg::MessageBox(g_AdoPlyLangIni, "MESSAGE", "UPDATE_MEDIA_LIB_OK");
+    // The library in memory is the new one either way: the browser's close saves it again.
+    if (!saved)
+        CQV_MsgBoxDlg::MessageBox(g_AdoPlyLangIni, "MESSAGE", "LIBRARY_UPDATE_NOT_SAVED",
+                                  MSGBOX_OK | MSGBOX_ICON_ERROR);
 }
 
 void CQV_AudioListDlg::OnExtStorageAttach(WPARAM attached, LPARAM storage)

@@ -61,14 +61,18 @@ void AdoPly_InitMediaLib(CQV_ID3Manage& library, HWND window, bool startedWithFi
     CQV_Pub::PostMessageToFrgndWindow(WM_PUB_RESET_POWER_TIMER);
 }
 
-void AdoPly_RebuildMediaLib(CQV_ID3Manage& library, HWND window, bool manual)
+bool AdoPly_RebuildMediaLib(CQV_ID3Manage& library, HWND window, bool manual)
 {
+    // The update's own save tells nothing of how it went: the library is saved here, where it is known.
+    bool saved = false;
     Scanning(window, g_pCoreUI->SYSBUSY.BEFORE_ANI_DELAY, [&] {
         if (manual)
-            library.ManualUpdateLibrary(true);
+            library.ManualUpdateLibrary(false);
         else
-            library.AutoUpdateLibrary(true);
+            library.AutoUpdateLibrary(false);
+        saved = library.SaveMusicLibaray();
     });
+    return saved;
 }
 
 bool CMusicLibMng::Init(HWND window, CQV_ID3Manage* library, CMusicLibList* list)

@@ -26,8 +26,9 @@ MUSIC_DIR_LIST AdoPly_MusicDirList();
 /// Loads the library, and builds it anew under the busy indicator where it is missing or, when the
 /// settings ask for it, where the disks have changed. A player started on a file does not wait for that.
 void AdoPly_InitMediaLib(CQV_ID3Manage& library, HWND window, bool startedWithFile);
-/// Scans the folders again under the busy indicator, which loses the play lists.
-void AdoPly_RebuildMediaLib(CQV_ID3Manage& library, HWND window, bool manual);
+/// Scans the folders again under the busy indicator, which loses the play lists, and saves the library:
+/// false when the storage did not keep it.
+[[nodiscard]] bool AdoPly_RebuildMediaLib(CQV_ID3Manage& library, HWND window, bool manual);
 
 class CMusicLibMng {
 public:

@@ -1,5 +1,6 @@
 #include "audio/player/browser/playing.h"
 
+#include "apppub/dialogs/msg_box_dlg.h"
 #include "apppub/pub/app_config.h"
 #include "apppub/pub/hardware/fm_api.h"
 #include "audio/player/adoply_setting.h"
@@ -17,6 +18,8 @@
 #include "platform/kernel/thread.h"
 #include "platform/text/case.h"
 #include "platform/window/window.h"
+
+#include <utility>
 
 namespace qv::browser {
 
@@ -143,12 +146,25 @@ void Playing::Stop()
         CQV_Pub::PostTopBarMessage(TOPBAR_MUSIC_PLAYING, 0, true);
         CQV_Pub::DisableAutoPowerOff(false);
     }
-    AdoPly_SaveAppSetting(&g_AdoPlySetting);
+    KeepSettings();
     if (g_AppSharedData.AUDIO_PLAYER_FLAG)
         CQV_Pub::PostMessageToWindow(WM_PUB_APP_EXIT);
     CQV_FmAPI::PlayTransfer(0);
     m_dlg.m_bInBkgndPlay = false;
     g_AppSharedData.BKPLAY_STATE = 0;
+}
+
+void Playing::KeepSettings()
+{
+    if (AdoPly_SaveAppSetting(&g_AdoPlySetting)) {
+        m_bToldSettingsNotSaved = false;
+        return;
+    }
+    // Told once, over whatever the user is looking at as the player stops; the settings stay as they are
+    // in memory, for the next stop to keep.
+    if (std::exchange(m_bToldSettingsNotSaved, true))
+        return;
+    CQV_MsgBoxDlg::MessageBox(g_AdoPlyLangIni, "MESSAGE", "SETTINGS_NOT_SAVED", MSGBOX_OK | MSGBOX_ICON_ERROR);
 }
 
 bool Playing::MayGoToBkgndPlay() const

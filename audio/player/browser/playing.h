@@ -36,6 +36,8 @@ public:
     void FocusPlayingTrack();
 
 private:
+    /// Saves the settings; a save that the storage does not keep is told once until one is kept again.
+    void KeepSettings();
     bool FocusesPlayingTrack() const;
     void BuildPlayList();
 
@@ -45,6 +47,7 @@ private:
     std::vector<DWORD> m_PlayIndexList;
     DWORD m_uPlayStartIndex = 0;
     int m_nSavedPlayState = 0;
+    bool m_bToldSettingsNotSaved = false;
     /// Deletes the play screen where its class is known.
     struct PlayerDeleter {
         void operator()(CQV_AudioPlayerDlg* player) const;

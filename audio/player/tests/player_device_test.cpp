@@ -195,6 +195,44 @@ TEST_F(PlayerJourney, AStartOnTheLastSongResumesItWhereTheSettingsLeftIt)
     EXPECT_EQ(device.Windows().front().title, kPlayScreen) << "a player started on a file shows the play screen";
 }
 
+TEST_F(PlayerJourney, AnUpdatedLibraryThatTheStorageDoesNotKeepIsNotCalledUpToDate)
+{
+    constexpr UINT kUpdateLibrary = 32875;
+    constexpr std::string_view kLibrary = "HideNand/Sys/Set/MusicLib.dat";
+    constexpr std::string_view kUpToDate = "The library is up to date.";
+    constexpr std::string_view kNotSaved = "The updated library could not be saved.";
+    Launch();
+    ASSERT_TRUE(device.WaitWindow(kBrowser));
+    ASSERT_TRUE(device.WaitText("Artists"));
+    ASSERT_TRUE(device.WaitIdle());
+    Song("Music/Night Song.mp3", "Cy Moss");
+    const std::string before = device.Read(kLibrary);
+    std::string newSong;
+    for (const char each : std::string_view("Night Song"))
+        newSong += {each, '\0'};
+    ASSERT_THAT(before, testing::Not(HasSubstr(newSong)));
+
+    device.Set("storage-fault", "write 1 in QV_AudioPlayer.exe under \\HideNand\\Sys\\Set\\MusicLib.dat");
+    device.ForgetTexts();
+    device.Post(kBrowser, kUpdateLibrary);
+    ASSERT_TRUE(device.WaitText(kNotSaved));
+    ASSERT_TRUE(device.WaitIdle());
+    const auto shown = device.Texts();
+    EXPECT_THAT(shown, testing::Not(testing::Contains(HasSubstr(kUpToDate))));
+    EXPECT_EQ(std::ranges::count(shown, std::string(kNotSaved)), 1);
+    EXPECT_EQ(device.Read(kLibrary), before);
+    device.Set("storage-fault", "none");
+    Keys({"ok"});
+
+    // With the storage well again the same update is saved and said to be.
+    device.ForgetTexts();
+    device.Post(kBrowser, kUpdateLibrary);
+    ASSERT_TRUE(device.WaitText(kUpToDate));
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_THAT(device.Texts(), testing::Not(testing::Contains(HasSubstr(kNotSaved))));
+    EXPECT_THAT(device.Read(kLibrary), HasSubstr(newSong));
+}
+
 TEST_F(PlayerJourney, ThePlayScreensBarShowsTheMenuIconThatOpensItsMenu)
 {
     Launch("\\NandFlash\\Music\\City Rain.mp3");
@@ -307,6 +345,40 @@ TEST_F(ShippedPlayer, PlayListsThatTheStorageDoesNotKeepAreToldOnceAndTheNextClo
     for (const char each : name)
         stored += {each, '\0'};
     EXPECT_THAT(device.Read(kLibrary), HasSubstr(stored));
+}
+
+TEST_F(ShippedPlayer, SettingsThatTheStorageDoesNotKeepAreToldOnceAsThePlayerClosesAndTheNextCloseKeepsThem)
+{
+    constexpr std::string_view kSettings = "HideNand/Sys/Set/AdoPlySet.ini";
+    constexpr std::string_view kNotSaved = "The music player's settings could not be saved.";
+    Launch();
+    ASSERT_TRUE(device.WaitWindow(kBrowser));
+    ASSERT_TRUE(device.WaitIdle());
+    const std::string before = device.Exists(kSettings) ? device.Read(kSettings) : "";
+
+    device.Set("storage-fault", "write 1 in QV_AudioPlayer.exe under \\HideNand\\Sys\\Set\\AdoPlySet.ini");
+    device.ForgetTexts();
+    device.Key("exit");
+    ASSERT_TRUE(device.WaitText(kNotSaved));
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_EQ(std::ranges::count(device.Texts(), std::string(kNotSaved)), 1);
+    EXPECT_EQ(device.Exists(kSettings) ? device.Read(kSettings) : "", before);
+    device.Set("storage-fault", "none");
+    Keys({"ok"});
+    ASSERT_TRUE(device.WaitUntil(
+        [&] { return std::ranges::count(device.Windows(), kBrowser, &qv::Device::Window::title) == 0; }));
+
+    // With the storage well again the next close writes the file anew without a word.
+    device.Remove(kSettings);
+    Launch();
+    ASSERT_TRUE(device.WaitWindow(kBrowser));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("exit");
+    ASSERT_TRUE(device.WaitUntil(
+        [&] { return std::ranges::count(device.Windows(), kBrowser, &qv::Device::Window::title) == 0; }));
+    EXPECT_THAT(device.Texts(), testing::Not(testing::Contains(HasSubstr(kNotSaved))));
+    ASSERT_TRUE(device.Exists(kSettings));
+    EXPECT_THAT(device.Read(kSettings), HasSubstr("[APP_SETTING]"));
 }
 
 TEST_F(ShippedPlayer, TheVolumeRisesUprightOverItsButtonAsInTheRadioAndTheRecorder)

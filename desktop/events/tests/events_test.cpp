@@ -4,6 +4,7 @@
 #include "host/simulator/fixture/device.h"
 #include "host/simulator/fixture/ini_values.h"
 #include "platform/binary.h"
+#include "platform/text/format.h"
 #include "platform/window/message.h"
 
 #include <algorithm>
@@ -115,6 +116,34 @@ TEST(PowerOff, AnEmptyBatteryEndsTheDay)
     ASSERT_TRUE(device.IsUp());
     device->Set("battery", "0");
     EXPECT_TRUE(device.GoesOffAfter("Battery low PowerOff"));
+}
+
+// Settings that the storage will not keep as the device goes are told before it goes, and it goes all the same.
+TEST(PowerOff, SettingsThatTheStorageWillNotKeepAreToldAndTheDeviceGoesOffAllTheSame)
+{
+    constexpr std::string_view kNotSaved = "Your settings could not be saved before switching off.";
+    const struct {
+        const char* file;
+        bool battery;
+        const char* logged;
+    } cases[] = {
+        {"MainSet.ini", false, "Enter PowerOffDlg"},
+        {"PublicSet.ini", true, "Battery low PowerOff"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        Handheld device;
+        ASSERT_TRUE(device.IsUp());
+        device->Set("storage-fault", qv::Format("write 1 in QV_Main.exe under \\HideNand\\Sys\\Set\\%s", c.file));
+        device->ForgetTexts();
+        if (c.battery)
+            device->Set("battery", "0");
+        else
+            device->Key("power", 1000);
+        EXPECT_TRUE(device->WaitText(kNotSaved));
+        EXPECT_TRUE(device.GoesOffAfter(c.logged));
+        EXPECT_TRUE(device.GoesOffAfter("the settings could not be saved"));
+    }
 }
 
 TEST(PowerOff, TheAutomaticOneCanBeDeclinedAndGoesAheadUnanswered)

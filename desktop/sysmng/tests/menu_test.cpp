@@ -1,5 +1,6 @@
 #include "desktop/settings/tests/settings_test.h"
 #include "desktop/sysmng/system_info.h"
+#include "host/simulator/fixture/ini_values.h"
 #include "package/firmware_image.h"
 #include "platform/text/unicode.h"
 
@@ -98,6 +99,42 @@ TEST_F(SettingsMenu, ALanguageReachesTheHomeScreenAndAFactoryResetTakesItBack)
     EXPECT_EQ(Saved("LANGUAGE_ID"), "0");
     EXPECT_FALSE(device.Exists(kProgramSettings));
     EXPECT_TRUE(device.Exists("NandFlash/Books/User guide.txt"));
+}
+
+// A factory reset whose desktop settings the storage will not keep tells it once: the desktop does, where it is
+// asked to apply the reset's style again (which saves them once more), and the reset does where nothing else saves.
+TEST_F(SettingsMenu, AFactoryResetThatTheStorageWillNotKeepIsToldOnce)
+{
+    constexpr std::string_view kDesktopFile = "HideNand/Sys/Set/MainSet.ini";
+    const struct {
+        const char* ownPages;
+        std::string_view told;
+    } cases[] = {
+        {"1", "The change to the home screen could not be saved."},
+        {"0", "Your settings could not be saved."},
+    };
+    const std::string_view either[] = {cases[0].told, cases[1].told};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ownPages);
+        qv::SetIniValue(device, "HideNand/Sys/UI/Dark/MainUI.ini", "SUPPORT_CHG_MAINMENU", c.ownPages);
+        device.Put(kDesktopFile, "[APP_SETTING]\r\nDSKTP_STYLE_ID=0\r\nDSKTP_TOOL_ID=0\r\nUSERAPP_DISP_MODE=1\r\n");
+        OpenMenu("212");
+        device.Set("storage-fault", "write 1+ in QV_Main.exe under \\HideNand\\Sys\\Set\\MainSet.ini");
+        Keys({"ok", "left"});
+        device.ForgetTexts();
+        device.Key("ok");
+        ASSERT_TRUE(device.WaitText(c.told));
+        ASSERT_TRUE(device.WaitIdle());
+        const auto shown = device.Texts();
+        for (const std::string_view text : either)
+            EXPECT_EQ(std::ranges::count(shown, std::string(text)), text == c.told ? 1 : 0) << text;
+        // The reset empties the settings folder before it saves anew.
+        EXPECT_FALSE(device.Exists(kDesktopFile));
+        device.Set("storage-fault", "none");
+        Keys({"ok"});
+        Reach(kHome);
+        device.Stop();
+    }
 }
 
 TEST_F(SettingsMenu, ALanguageThatTheCurrentTextsDoNotNameIsCalledWhatItCallsItself)

@@ -1,7 +1,8 @@
 // Storage that fails while a save runs: each save is made once to count its storage operations, then again
 // with one of them failing, each time another (a read or write error, a write that stores only half). Every
 // file that the save writes must then hold its old content or its new content whole, nothing saved before
-// may be lost, no process may crash, and once the fault is gone the same save succeeds.
+// may be lost, no process may crash, and once the fault is gone the same save succeeds, in the same boot and
+// after a restart.
 //
 // Each save tries a few of its operations by default; QV_SOAK_FAULTS sets how many (a number at least as
 // large as the save's operations tries every one of them, with the seed QV_SOAK_SEED choosing otherwise). The
@@ -19,6 +20,7 @@
 #include <map>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string_view>
 #include <vector>
 
@@ -225,19 +227,23 @@ TEST_F(FailingStorage, TheSharedSaverCutJustAfterEachOfItsWritesKeepsEachKindOld
 // The programs' own saves, each driven through its screens.
 
 /// What the user of a save must be told when the storage does not keep the file it names, unless that file came
-/// out whole. The players' own settings, saved beside these as they close, are not told yet.
+/// out whole.
 struct Told {
     std::string_view file;
     std::vector<std::string_view> texts;
 };
-const std::map<std::string_view, Told> kToldWhenNotSaved = {
-    {"Clock", {"PublicSet.ini", {"Your settings could not be saved."}}},
-    {"PlayList", {"MusicLib.dat", {"Your play lists could not be saved."}}},
-    {"Video", {"vdobookmark.qvf", {"Where you left this video could not be saved."}}},
-    {"VideoPruned", {"vdobookmark.qvf", {"Where you left this video could not be saved."}}},
-    {"Game", {"GmTileMatchSet.ini", {"The score could not be saved."}}},
-    {"ColourRows", {"GmColorRowsSet.ini", {"The score could not be saved."}}},
-    {"BlockDrop", {"GmBlockDropSet.ini", {"The score could not be saved."}}},
+const Told kVideoPlace{"vdobookmark.qvf", {"Where you left this video could not be saved."}};
+const Told kVideoSettings{"VdoPlySet.ini", {"The video player's settings could not be saved."}};
+const std::map<std::string_view, std::vector<Told>> kToldWhenNotSaved = {
+    {"Clock", {{"PublicSet.ini", {"Your settings could not be saved."}}}},
+    {"PlayList",
+     {{"MusicLib.dat", {"Your play lists could not be saved."}},
+      {"AdoPlySet.ini", {"The music player's settings could not be saved."}}}},
+    {"Video", {kVideoPlace, kVideoSettings}},
+    {"VideoPruned", {kVideoPlace, kVideoSettings}},
+    {"Game", {{"GmTileMatchSet.ini", {"The score could not be saved."}}}},
+    {"ColourRows", {{"GmColorRowsSet.ini", {"The score could not be saved."}}}},
+    {"BlockDrop", {{"GmBlockDropSet.ini", {"The score could not be saved."}}}},
 };
 
 class FailingStorageInASave : public testing::TestWithParam<ProgramSave> {
@@ -264,6 +270,32 @@ protected:
     }
 
     const DealtAsTheSaveHasIt dealt{GetParam()};
+
+    /// The files of `SavedWhole` that do not hold their new content whole, each with its lines that differ
+    /// ("[held / new]").
+    std::string NotWhole(const std::map<std::string, std::string>& old)
+    {
+        std::string names;
+        for (const auto& [path, contents] : changes) {
+            const std::string held = device.Exists(path) ? device.Read(path) : "";
+            const std::string want = Saved(old.contains(path) ? old.at(path) : "", contents.first, contents.second);
+            if (held == want || (GetParam().whole && GetParam().whole(path, held)))
+                continue;
+            names += path;
+            std::istringstream heldLines(held), wantLines(want);
+            for (;;) {
+                std::string heldLine, wantLine;
+                const bool more = static_cast<bool>(std::getline(heldLines, heldLine));
+                if (!static_cast<bool>(std::getline(wantLines, wantLine)) && !more)
+                    break;
+                if (heldLine != wantLine)
+                    names += Format(" [%s / %s]", heldLine, wantLine);
+            }
+            names += '\n';
+        }
+        return names;
+    }
+
     Device device{{.start = false}};
     Changes changes;
 };
@@ -302,11 +334,14 @@ TEST_P(FailingStorageInASave, EachFileItSavesIsOldOrNewWholeAndTheSaveSucceedsOn
     ASSERT_GT(counts.Total(), 0);
 
     const auto faults = FaultsToTry(counts, FaultsPerSave(), random);
-    int leftOld = 0, told = 0, keptWhole = 0;
+    int leftOld = 0, told = 0, keptWhole = 0, heldUp = 0, savedInTheSameBoot = 0;
     for (const std::string& fault : faults) {
         Trying(fault);
         PutBack(device, changes);
-        Open();
+        device.Start();
+        ASSERT_TRUE(AtHome(device));
+        const auto booted = Files(device);
+        GetParam().open(device);
         ASSERT_FALSE(HasFatalFailure());
         const auto old = Files(device);
         Shown shown(device);
@@ -319,20 +354,29 @@ TEST_P(FailingStorageInASave, EachFileItSavesIsOldOrNewWholeAndTheSaveSucceedsOn
         device.Set("storage-fault", "none");
         ASSERT_EQ(Trouble(device.Log()), "") << "with " << fault;
         // A save that did not come out whole is told to its user.
-        if (const auto texts = kToldWhenNotSaved.find(program.id); texts != kToldWhenNotSaved.end()) {
-            const bool said = std::ranges::any_of(texts->second.texts,
-                                                  [&](std::string_view text) { return !shown.Any({text}).empty(); });
-            const auto named = std::ranges::find_if(
-                changes, [&](const auto& change) { return change.first.ends_with(texts->second.file); });
-            ASSERT_NE(named, changes.end()) << texts->second.file << " is not saved";
+        for (const Told& texts :
+             kToldWhenNotSaved.contains(program.id) ? kToldWhenNotSaved.at(program.id) : std::vector<Told>{}) {
+            const bool said =
+                std::ranges::any_of(texts.texts, [&](std::string_view text) { return !shown.Any({text}).empty(); });
+            const auto named =
+                std::ranges::find_if(changes, [&](const auto& change) { return change.first.ends_with(texts.file); });
+            ASSERT_NE(named, changes.end()) << texts.file << " is not saved";
             const auto& [path, contents] = *named;
             const std::string held = device.Exists(path) ? device.Read(path) : "";
             const bool whole = held == Saved(old.contains(path) ? old.at(path) : "", contents.first, contents.second)
                                || (program.whole && program.whole(path, held));
-            EXPECT_TRUE(said || whole) << program.name << ": nothing told after " << fault
-                                       << "; shown: " << shown.Seen();
+            // A file still old may stand behind the box that tells of another one, which holds up the rest.
+            const bool behindABox = held == (old.contains(path) ? old.at(path) : "") && !shown.Seen().empty()
+                                    && std::ranges::any_of(kToldWhenNotSaved.at(program.id), [&](const Told& other) {
+                                           return std::ranges::any_of(other.texts, [&](std::string_view text) {
+                                               return !shown.Any({text}).empty();
+                                           });
+                                       });
+            EXPECT_TRUE(said || whole || behindABox) << program.name << ": nothing told of " << texts.file << " after "
+                                                     << fault << "; shown: " << shown.Seen();
             told += said ? 1 : 0;
             keptWhole += !said && whole ? 1 : 0;
+            heldUp += !said && !whole && behindABox ? 1 : 0;
         }
         const auto now = Files(device);
         for (const auto& [path, content] : old) {
@@ -349,6 +393,31 @@ TEST_P(FailingStorageInASave, EachFileItSavesIsOldOrNewWholeAndTheSaveSucceedsOn
                 << content;
             leftOld += held == content ? 1 : 0;
         }
+
+        // With the fault gone the same boot goes on: the same save, made again, keeps its new content whole, so
+        // that a program or a device that a failed save left broken is caught before a restart would mend it.
+        // Each file that the save changes is put back as this boot had it before the program was led to the save.
+        ASSERT_TRUE(GoHome(device)) << "after " << fault;
+        for (const auto& [path, contents] : changes) {
+            if (booted.contains(path))
+                device.Put(path, booted.at(path));
+            else
+                device.Remove(path);
+        }
+        const auto sameBoot = Files(device);
+        if (program.again) {
+            program.again(device);
+        } else {
+            program.open(device);
+            ASSERT_FALSE(HasFatalFailure()) << "in the boot of " << fault;
+            program.save(device);
+        }
+        ASSERT_FALSE(HasFatalFailure()) << "in the boot of " << fault;
+        EXPECT_TRUE(device.WaitUntil([&] { return SavedWhole(sameBoot); }))
+            << "in the boot of " << fault << ", not whole: " << NotWhole(sameBoot);
+        ASSERT_TRUE(device.WaitIdle());
+        ASSERT_EQ(Trouble(device.Log()), "") << "in the boot of " << fault;
+        savedInTheSameBoot += SavedWhole(sameBoot) ? 1 : 0;
         device.Stop();
 
         // With the fault gone the device comes up, and the same save succeeds.
@@ -363,8 +432,9 @@ TEST_P(FailingStorageInASave, EachFileItSavesIsOldOrNewWholeAndTheSaveSucceedsOn
         device.Stop();
         ASSERT_FALSE(HasFailure()) << "with " << fault;
     }
-    std::printf("%zu faults tried in %s; %d files were left as they were; %d told, %d saved whole in silence\n",
-                faults.size(), std::string(program.id).c_str(), leftOld, told, keptWhole);
+    std::printf("%zu faults tried in %s; %d files were left as they were; %d told, %d saved whole in silence, %d held "
+                "up behind a box; %d saved whole again in the same boot\n",
+                faults.size(), std::string(program.id).c_str(), leftOld, told, keptWhole, heldUp, savedInTheSameBoot);
 }
 
 INSTANTIATE_TEST_SUITE_P(, FailingStorageInASave, testing::ValuesIn(ProgramSaves()),

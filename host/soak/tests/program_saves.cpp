@@ -115,7 +115,8 @@ bool IsClipsPlace(const std::string& path, const std::string& held)
 }
 
 const ProgramSave kProgramSaves[] = {
-    {"Settings", "the settings take another language",
+    {"Settings",
+     "the settings take another language",
      [](Device& device) {
          Run(device, APP_ID_SYSMNG, "CQV_SysMngMenuDlg");
          Tap(device, {400, 156});
@@ -124,6 +125,23 @@ const ProgramSave kProgramSaves[] = {
      // The settings are saved as the program closes.
      [](Device& device) {
          Keys(device, {"ok"});
+         ASSERT_TRUE(device.WaitText("设置"));
+         device.Key("exit");
+     },
+     {},
+     kLongestSaveMs,
+     {},
+     {},
+     {},
+     // The language that the failed save could not keep is live: the first again, then the other.
+     [](Device& device) {
+         Run(device, APP_ID_SYSMNG, "CQV_SysMngMenuDlg");
+         Tap(device, {400, 156});
+         Keys(device, {"up", "ok"});
+         ASSERT_TRUE(device.WaitText("Settings"));
+         ASSERT_TRUE(device.WaitIdle());
+         Tap(device, {400, 156});
+         Keys(device, {"down", "ok"});
          ASSERT_TRUE(device.WaitText("设置"));
          device.Key("exit");
      }},
@@ -149,14 +167,28 @@ const ProgramSave kProgramSaves[] = {
          Type(device, "eggs", false);
      },
      [](Device& device) { device.Tap(720, 446); }},
-    {"Alarm", "the alarm is set",
+    {"Alarm",
+     "the alarm is set",
      [](Device& device) {
          Run(device, APP_ID_TOOLBX, "CQV_AppListDlg");
          Keys(device, {"right", "right", "ok"});
          ASSERT_TRUE(device.WaitWindow("CQV_AlarmDlg"));
          Keys(device, {"right"});
      },
-     [](Device& device) { device.Key("exit"); }},
+     [](Device& device) { device.Key("exit"); },
+     {},
+     kLongestSaveMs,
+     {},
+     {},
+     {},
+     // The alarm that the failed save could not keep is live, and leaving saves it.
+     [](Device& device) {
+         Run(device, APP_ID_TOOLBX, "CQV_AppListDlg");
+         Keys(device, {"right", "right", "ok"});
+         ASSERT_TRUE(device.WaitWindow("CQV_AlarmDlg"));
+         ASSERT_TRUE(device.WaitIdle());
+         device.Key("exit");
+     }},
     {"Video",
      "the video player keeps where a video was left",
      [](Device& device) { PlayClipToItsMiddle(device, ""); },

@@ -41,6 +41,10 @@ struct ProgramSave {
     std::string_view writes = {};
     /// Where a game's deal leads it up to its save: the seed of every program's random numbers.
     const char* seed = nullptr;
+    /// From the home screen, in the boot whose save failed, leads to the same save again and makes it, where
+    /// what the program keeps live would make `open` and `save` save something else: the settings and the
+    /// alarm, which stay live in the device's memory. Empty for `open` and `save` once more.
+    std::function<void(Device&)> again = {};
 };
 
 /// Makes the device deal as the save's seed has it, for as long as it lives: a fixture holds one.
