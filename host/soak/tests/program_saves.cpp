@@ -133,6 +133,7 @@ const ProgramSave kProgramSaves[] = {
      {},
      {},
      {},
+     nullptr,
      // The language that the failed save could not keep is live: the first again, then the other.
      [](Device& device) {
          Run(device, APP_ID_SYSMNG, "CQV_SysMngMenuDlg");
@@ -181,6 +182,7 @@ const ProgramSave kProgramSaves[] = {
      {},
      {},
      {},
+     nullptr,
      // The alarm that the failed save could not keep is live, and leaving saves it.
      [](Device& device) {
          Run(device, APP_ID_TOOLBX, "CQV_AppListDlg");
