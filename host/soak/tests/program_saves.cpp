@@ -148,7 +148,8 @@ const ProgramSave kProgramSaves[] = {
      }},
     // The clock page: the device's clock itself is its own hardware, outside the storage, but the time format
     // that the page sets with it is kept in the public settings as it closes.
-    {"Clock", "the date and time are set, with the 12-hour clock",
+    {"Clock",
+     "the date and time are set, with the 12-hour clock",
      [](Device& device) {
          Run(device, APP_ID_SYSMNG, "CQV_SysMngMenuDlg");
          Tap(device, {400, 324});
@@ -158,7 +159,21 @@ const ProgramSave kProgramSaves[] = {
          Tap(device, {658, 327});
          Tap(device, {546, 279});
      },
-     [](Device& device) { device.Tap(311, 443); }},
+     [](Device& device) { device.Tap(311, 443); },
+     {},
+     kLongestSaveMs,
+     {},
+     {},
+     {},
+     nullptr,
+     // The time format that the failed save could not keep is live: the page is left as it stands.
+     [](Device& device) {
+         Run(device, APP_ID_SYSMNG, "CQV_SysMngMenuDlg");
+         Tap(device, {400, 324});
+         ASSERT_TRUE(device.WaitWindow("CQV_SysManageDlg"));
+         ASSERT_TRUE(device.WaitIdle());
+         device.Tap(311, 443);
+     }},
     {"Note", "the notebook's editor saves a note",
      [](Device& device) {
          Run(device, APP_ID_NOTEBOOK, "CQV_EBookListDlg");
