@@ -102,7 +102,7 @@ TEST_F(FileManager, PasteIsGreyedWhereThereIsNothingToPasteOrNowhereToPasteIt)
 }
 
 // Where a button would do nothing it is greyed: its glyph is never as bright as the text.
-TEST_F(FileManager, CopyCutAndDeleteAreGreyedInAnEmptyFolder)
+TEST_F(FileManager, AnEmptyFolderSaysSoAndHowToFillItAndGreysCopyCutAndDelete)
 {
     device.Put("NandFlash/A/B/");
     Open();
@@ -112,10 +112,15 @@ TEST_F(FileManager, CopyCutAndDeleteAreGreyedInAnEmptyFolder)
     Keys({"ok"});
     for (const auto& button : kButtons)
         EXPECT_GT(brightPixels(button.centre), 0) << button.name << " beside a folder";
+    device.ForgetTexts();
     Keys({"ok"});
     for (const auto& button : kButtons)
         EXPECT_EQ(brightPixels(button.centre), 0) << button.name << " in an empty folder";
+    EXPECT_THAT(device.Texts(), testing::AllOf(Contains("This folder is empty"),
+                                               Contains("Paste files here, or copy them here from a computer.")));
+    device.ForgetTexts();
     Keys({"exit"});
+    EXPECT_THAT(device.Texts(), Not(Contains("This folder is empty")));
     for (const auto& button : kButtons)
         EXPECT_GT(brightPixels(button.centre), 0) << button.name << " back beside the folder";
 }
