@@ -91,4 +91,23 @@ TEST(BookShelf, LeadsThroughAFolderIntoABookAndBackHome)
     tapFor(kBackButton, "Tools");
 }
 
+TEST(BookShelf, AnEmptyFolderSaysSoAndHowToFillIt)
+{
+    constexpr POINT kFirstRow{100, 150};
+    qv::Device device({.start = false});
+    device.Put("NandFlash/Books/Empty/");
+    qv::PinDesktopPage(device,
+                       {APP_ID_EBOOK, APP_ID_NOTEBOOK, APP_ID_FILMNG, APP_ID_TOOLBX, APP_ID_USERAPP, APP_ID_SYSMNG});
+    device.Start();
+    ASSERT_TRUE(device.WaitText("Tools"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Drag({700, 440}, {200, 440});
+    ASSERT_TRUE(device.WaitWindow("CQV_EBookListDlg"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.ForgetTexts();
+    device.Tap(kFirstRow.x, kFirstRow.y);
+    ASSERT_TRUE(device.WaitText("No books here"));
+    ASSERT_TRUE(device.WaitText("Copy books here from a computer, or with Files."));
+}
+
 } // namespace
