@@ -47,6 +47,8 @@ enum MAIN_IMAGE : UINT {
     IDB_STORAGE_BAR = 4322,
     IDB_STORAGE_FILL = 4323,
     IDB_USERAPP_EMPTY = 4324, ///< above the hint of a list of the user's programs that holds none
+    IDB_FILMNG_EMPTY = 4326,  ///< above the hint of an empty folder in the file manager
+    IDB_SHELF_EMPTY = 4327,   ///< above the hint of an empty folder of the book shelf
 
     // The mini player; each button is followed by its pressed picture.
     IDB_PLAYER_BKGND = 4330,

@@ -80,7 +80,8 @@ void CQV_FileSelDlg::OpenFolder(std::u16string_view folder, std::u16string_view 
     // for an empty one.
     if (m_files.Load(dir + m_request.pattern, m_request.type, m_request.sort, m_request.withFolders)
         || GetLastError() == ERROR_NO_MORE_FILES) {
-        m_ListCtrl.SetEmptyText({}, {});
+        m_ListCtrl.SetEmptyText(g_pPubLangIni->ReadText("MESSAGE", "FOLDER_EMPTY"),
+                                g_pPubLangIni->ReadText("MESSAGE", "FOLDER_EMPTY_HOW"));
     } else {
         m_ListCtrl.SetEmptyText(g_pPubLangIni->ReadText("MESSAGE", "FOLDER_UNREADABLE"),
                                 g_pPubLangIni->ReadText("MESSAGE", "FOLDER_UNREADABLE_HOW"));

@@ -141,6 +141,8 @@ def draw_widgets(skin, ids):
         ids.IDB_STORAGE_BAR: panel(16, 8, skin.raised, 4),
         ids.IDB_STORAGE_FILL: panel(8, 8, skin.accent, 4),
         ids.IDB_USERAPP_EMPTY: glyph(PROGRAMS["USERAPP"][0], 96, skin.dim).faded(0.35),
+        ids.IDB_FILMNG_EMPTY: glyph(PROGRAMS["FILMNG"][0], 96, skin.dim).faded(0.35),
+        ids.IDB_SHELF_EMPTY: glyph(PROGRAMS["EBOOK"][0], 96, skin.dim).faded(0.35),
     }
 
 

@@ -5,6 +5,7 @@
 #include "core/util/file_name.h"
 #include "core/util/log.h"
 #include "desktop/filemng/messages.h"
+#include "desktop/images.h"
 #include "desktop/launch/programs.h"
 #include "desktop/main_ui.h"
 #include "desktop/packages/user_app_list_dlg.h"
@@ -54,6 +55,7 @@ bool CQV_FileMngDlg::InitListCtrl()
         if (!list.Create(m_hWnd, {.hBkgndDC = m_bkgndDC.GetHdc(), .Rect = PaneRect(index++, m_focusedPane)}))
             return false;
         Attach(list, WM_FILMNG_OPEN);
+        list.SetEmptyPicture(g_hMainResDLL, IDB_FILMNG_EMPTY);
         list.SetEmptyText(MainText("FILE_MANAGE", "FOLDER_EMPTY"), MainText("FILE_MANAGE", "FOLDER_EMPTY_HOW"));
         // With two panes, left and right switch between them.
         list.DisableTurnPage(OtherPane() != nullptr);

@@ -5,7 +5,9 @@
 #include "core/graphics/picture.h"
 #include "core/util/file_name.h"
 #include "core/util/log.h"
+#include "desktop/images.h"
 #include "desktop/launch/programs.h"
+#include "desktop/main_ui.h"
 #include "desktop/texts.h"
 #include "platform/text/case.h"
 
@@ -87,6 +89,8 @@ bool CQV_DsktpBookListDlg::InitListCtrl()
         return false;
     m_ListCtrl.AttachMessage(kOpen);
     m_ListCtrl.DisableDoubleClick();
+    m_ListCtrl.SetEmptyPicture(g_hMainResDLL, IDB_SHELF_EMPTY);
+    m_ListCtrl.SetEmptyText(qv::desktop::MainText("SHELF", "NO_BOOKS"), qv::desktop::MainText("SHELF", "NO_BOOKS_HOW"));
     m_ListCtrl.SetTextColor(ui.TXT_PARAM.color, ui.TXT_PARAM.color);
     m_ListCtrl.SetTextFontSize(ui.TXT_PARAM.fontSize, ui.TXT_PARAM.fontSize);
     m_ListCtrl.SetTextFormat(DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);

@@ -134,6 +134,7 @@ bool CQV_PicListDlg::InitListCtrl()
         return false;
     m_ListCtrl.AttachMessage(WM_PICLST_OPEN);
     m_ListCtrl.SetEmptyPicture(g_hAppResDLL, IDB_PIC_EMPTY_LIST);
+    m_ListCtrl.SetEmptyText(BrowserText("MESSAGE", "NO_PICTURES"), BrowserText("MESSAGE", "NO_PICTURES_HOW"));
     m_ListCtrl.DisableTurnPage(false);
     if (g_PubUI.COM.LONGPRESS_POPMENU)
         m_ListCtrl.SetLongpressMsgID(WM_PUB_POP_MENU);

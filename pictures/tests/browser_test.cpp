@@ -976,7 +976,7 @@ TEST_F(Browser, AtTheRootTheListFollowsACardThatComesAndGoes)
     EXPECT_EQ(std::ranges::count(device.Texts(), std::string("Card")), 0);
 }
 
-TEST_F(Browser, AFolderWithoutPicturesShowsAQuietPictureInTheMiddleOfItsList)
+TEST_F(Browser, AFolderWithoutPicturesShowsAQuietPictureAndSaysHowToFillIt)
 {
     device.Put("NandFlash/Empty/");
     device.Put("HideNand/Sys/Set/PicBrwSet.ini", "[APP_SETTING]\nLAST_LIST_DIR=\\NandFlash\\Empty\\\n");
@@ -985,7 +985,10 @@ TEST_F(Browser, AFolderWithoutPicturesShowsAQuietPictureInTheMiddleOfItsList)
     ASSERT_TRUE(device.WaitWindow("CQV_PicListDlg"));
     ASSERT_TRUE(device.WaitIdle());
     // The list's ground beside it, and the picture in the middle of the list below the bars.
-    EXPECT_NE(device.Pixel(400, 288), device.Pixel(100, 288));
+    EXPECT_NE(device.Pixel(400, 250), device.Pixel(100, 250));
+    EXPECT_THAT(device.Texts(),
+                testing::AllOf(testing::Contains("No pictures here"),
+                               testing::Contains("Copy pictures here from a computer, or with Files.")));
 }
 
 TEST_F(Browser, EachThumbnailStandsInTheMiddleOfItsColumn)

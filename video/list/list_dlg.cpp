@@ -133,6 +133,7 @@ bool CQV_VideoListDlg::InitListCtrl()
         return false;
     m_ListCtrl.AttachMessage(WM_VDOLST_OPEN);
     m_ListCtrl.SetEmptyPicture(g_hAppResDLL, IDB_VDO_EMPTY_LIST);
+    m_ListCtrl.SetEmptyText(OwnText("MESSAGE", "NO_VIDEOS"), OwnText("MESSAGE", "NO_VIDEOS_HOW"));
     m_ListCtrl.DisableTurnPage(false);
     if (g_PubUI.COM.LONGPRESS_POPMENU)
         m_ListCtrl.SetLongpressMsgID(WM_PUB_POP_MENU);
@@ -172,6 +173,13 @@ void CQV_VideoListDlg::LoadDir(std::u16string_view dir, std::u16string_view focu
     m_ListCtrl.SetTotalNumber(m_FileManage.GetCount());
     m_ListCtrl.SetFirstMultiColItem(m_FileManage.GetFolderCount());
     m_ListCtrl.SetFocItem(std::max(m_FileManage.Find(focusedName), 0));
+    ShowEntryButtons(IsWindowVisible());
+}
+
+void CQV_VideoListDlg::ShowEntryButtons(bool redraw)
+{
+    for (const UINT command : {WM_PUB_FILE_ATTRIBUTE, WM_PUB_FILE_RENAME, WM_PUB_FILE_DELETE})
+        m_Window.DisableIconBarBtn(command, !m_ListCtrl.HasFocItem(), redraw);
 }
 
 bool CQV_VideoListDlg::DrawListItem(CQV_DDrawHDC& surface, const LISTCTRL_ITEM& item)
@@ -319,6 +327,7 @@ void CQV_VideoListDlg::RemoveListItem(int index)
     m_FileManage.RemoveAt(index);
     m_ListCtrl.RemoveItem(index);
     m_ListCtrl.SetFirstMultiColItem(m_FileManage.GetFolderCount());
+    ShowEntryButtons(/*redraw=*/false);
 }
 
 void CQV_VideoListDlg::OnDeleteFile()

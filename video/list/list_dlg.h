@@ -26,6 +26,8 @@ private:
     void LoadListData();
     void LoadDir(std::u16string_view dir, std::u16string_view focusedName = {});
     void ShowFolderName(std::u16string_view dir);
+    /// Details, rename and delete act on the entry in focus, so a folder without entries greys them.
+    void ShowEntryButtons(bool redraw);
     bool DrawListItem(CQV_DDrawHDC& surface, const LISTCTRL_ITEM& item);
     void SlideList(bool forward);
     void RemoveListItem(int index);

@@ -19,6 +19,7 @@
 namespace qv::video {
 namespace {
 
+using ::testing::AllOf;
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -1051,7 +1052,7 @@ TEST_F(Player, OnlyTheIconBarDeletesAFolderAndItGoesWithWhatItHolds)
     EXPECT_TRUE(device.Exists(std::string(kFolder) + "clip.mp4"));
 }
 
-TEST_F(Player, AFolderWithoutVideosShowsAQuietPictureInTheMiddleOfItsList)
+TEST_F(Player, AFolderWithoutVideosShowsAQuietPictureAndSaysHowToFillIt)
 {
     device.Put(std::string(kFolder) + "notes.txt", "not a video");
     Settings("LAST_LIST_DIR=\\NandFlash\\Films\\\r\n");
@@ -1059,7 +1060,28 @@ TEST_F(Player, AFolderWithoutVideosShowsAQuietPictureInTheMiddleOfItsList)
     ASSERT_TRUE(device.WaitWindow(kListTitle));
     ASSERT_TRUE(device.WaitIdle());
     // The list's ground beside it, and the picture in the middle of the list below the bars.
-    EXPECT_NE(device.Pixel(400, 288), device.Pixel(100, 288));
+    EXPECT_NE(device.Pixel(400, 250), device.Pixel(100, 250));
+    EXPECT_THAT(device.Texts(),
+                AllOf(Contains("No videos here"), Contains("Copy videos here from a computer, or with Files.")));
+
+    // Details, rename and delete have no entry to act on until the folder above brings one into focus.
+    const auto lit = [&](int x) {
+        // A lit button's glyph is drawn near white on the dark skin's bar.
+        constexpr int kHalf = 12, kBright = 0xC0;
+        int count = 0;
+        for (int step = -kHalf; step < kHalf; ++step) {
+            const COLORREF pixel = device.Pixel(x + step, 72);
+            count += GetRValue(pixel) > kBright && GetGValue(pixel) > kBright && GetBValue(pixel) > kBright;
+        }
+        return count > 0;
+    };
+    constexpr int kDelete = 660, kRename = 716, kDetails = 772;
+    for (const int button : {kDelete, kRename, kDetails})
+        EXPECT_FALSE(lit(button)) << button;
+    device.Key("exit");
+    ASSERT_TRUE(device.WaitIdle());
+    for (const int button : {kDelete, kRename, kDetails})
+        EXPECT_TRUE(lit(button)) << button;
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "apppub/pub/hardware/device_api.h"
 #include "platform/storage/storage_faults.h"
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::Not;
@@ -78,13 +79,14 @@ TEST_F(Choosers, LosingTheStorageReturnsToTheRoot)
 }
 
 // A folder whose search failed says so, and one that is empty does not; opened again, it shows what it holds.
-TEST_F(Choosers, AFolderThatCouldNotBeReadIsNotShownAsAnEmptyOne)
+TEST_F(Choosers, AnEmptyFolderSaysSoAndOneThatCouldNotBeReadIsNotShownAsAnEmptyOne)
 {
     device.Put("NandFlash/Images/Bad/new.qv", "x");
     device.Put("NandFlash/Images/Empty/", "");
-    constexpr std::string_view kUnread = "This folder could not be read.";
-    Browse(u"\\NandFlash\\Images\\Empty\\", "Choose a file");
-    EXPECT_THAT(device.Texts(), Not(Contains(kUnread)));
+    constexpr std::string_view kUnread = "This folder could not be read.", kEmpty = "Nothing to choose here";
+    Browse(u"\\NandFlash\\Images\\Empty\\", std::string(kEmpty));
+    EXPECT_THAT(device.Texts(),
+                AllOf(Contains("Copy the file here from a computer, or open another folder."), Not(Contains(kUnread))));
     device.Key("exit", 600);
     EXPECT_EQ(Result(), IDCANCEL);
 
@@ -98,7 +100,7 @@ TEST_F(Choosers, AFolderThatCouldNotBeReadIsNotShownAsAnEmptyOne)
     device.ForgetTexts();
     Keys({"exit", "ok"});
     ASSERT_TRUE(device.WaitText("new.qv"));
-    EXPECT_THAT(device.Texts(), Not(Contains(kUnread)));
+    EXPECT_THAT(device.Texts(), AllOf(Not(Contains(kUnread)), Not(Contains(kEmpty))));
     Keys({"ok"});
     EXPECT_EQ(Result(), IDOK);
     EXPECT_EQ(path, u"\\NandFlash\\Images\\Bad\\new.qv");

@@ -102,7 +102,7 @@ TEST_F(FileManager, PasteIsGreyedWhereThereIsNothingToPasteOrNowhereToPasteIt)
 }
 
 // Where a button would do nothing it is greyed: its glyph is never as bright as the text.
-TEST_F(FileManager, CopyCutAndDeleteAreGreyedInAnEmptyFolder)
+TEST_F(FileManager, AnEmptyFolderSaysSoAndHowToFillItAndGreysCopyCutAndDelete)
 {
     device.Put("NandFlash/A/B/");
     Open();
@@ -112,26 +112,17 @@ TEST_F(FileManager, CopyCutAndDeleteAreGreyedInAnEmptyFolder)
     Keys({"ok"});
     for (const auto& button : kButtons)
         EXPECT_GT(brightPixels(button.centre), 0) << button.name << " beside a folder";
+    device.ForgetTexts();
     Keys({"ok"});
     for (const auto& button : kButtons)
         EXPECT_EQ(brightPixels(button.centre), 0) << button.name << " in an empty folder";
+    EXPECT_THAT(device.Texts(), testing::AllOf(Contains("This folder is empty"),
+                                               Contains("Paste files here, or copy them here from a computer.")));
+    device.ForgetTexts();
     Keys({"exit"});
+    EXPECT_THAT(device.Texts(), Not(Contains("This folder is empty")));
     for (const auto& button : kButtons)
         EXPECT_GT(brightPixels(button.centre), 0) << button.name << " back beside the folder";
-}
-
-TEST_F(FileManager, AnEmptyFolderSaysSoAndHowToFillItWhereItsFilesWouldBe)
-{
-    device.Put("NandFlash/A/B/");
-    Open();
-    device.ForgetTexts();
-    Keys({"ok", "ok"});
-    const auto texts = device.Texts();
-    EXPECT_THAT(texts, testing::Contains("This folder is empty"));
-    EXPECT_THAT(texts, testing::Contains(testing::HasSubstr("Copy files here")));
-    device.ForgetTexts();
-    Keys({"exit"});
-    EXPECT_THAT(device.Texts(), Not(testing::Contains("This folder is empty"))) << "a folder with something in it";
 }
 
 // Among the storages a new folder has nowhere to go, and a storage copied has nowhere to be pasted but into

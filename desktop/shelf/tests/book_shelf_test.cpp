@@ -43,12 +43,9 @@ std::string SolidBmp(int width, int height, COLORREF color)
     return file;
 }
 
-TEST(BookShelf, DrawsItsBackgroundAtItsOwnSize)
+/// Switches the device on with the books on its home page, and slides to the shelf.
+void OpenShelf(qv::Device& device)
 {
-    constexpr COLORREF kRed = RGB(255, 0, 0);
-    qv::Device device({.start = false});
-    for (const char* skin : {"Dark", "Light"})
-        device.Put(std::string("HideNand/Sys/UI/") + skin + "/Bmp/EbkLst_Bkgnd.bmp", SolidBmp(8, 8, kRed));
     qv::PinDesktopPage(device,
                        {APP_ID_EBOOK, APP_ID_NOTEBOOK, APP_ID_FILMNG, APP_ID_TOOLBX, APP_ID_USERAPP, APP_ID_SYSMNG});
     device.Start();
@@ -57,6 +54,15 @@ TEST(BookShelf, DrawsItsBackgroundAtItsOwnSize)
 
     device.Drag({700, 440}, {200, 440});
     ASSERT_TRUE(device.WaitWindow("CQV_EBookListDlg"));
+}
+
+TEST(BookShelf, DrawsItsBackgroundAtItsOwnSize)
+{
+    constexpr COLORREF kRed = RGB(255, 0, 0);
+    qv::Device device({.start = false});
+    for (const char* skin : {"Dark", "Light"})
+        device.Put(std::string("HideNand/Sys/UI/") + skin + "/Bmp/EbkLst_Bkgnd.bmp", SolidBmp(8, 8, kRed));
+    ASSERT_NO_FATAL_FAILURE(OpenShelf(device));
     ASSERT_TRUE(device.WaitIdle());
     // The picture is smaller than the screen: it keeps its size, and the rest of the screen is not red.
     EXPECT_NE(device.Pixel(796, 476), kRed);
@@ -73,14 +79,7 @@ TEST(BookShelf, LeadsThroughAFolderIntoABookAndBackHome)
         ASSERT_TRUE(device.WaitText(text));
     };
     device.Put("NandFlash/Books/Classics/Whale.txt", "Call me later.");
-    qv::PinDesktopPage(device,
-                       {APP_ID_EBOOK, APP_ID_NOTEBOOK, APP_ID_FILMNG, APP_ID_TOOLBX, APP_ID_USERAPP, APP_ID_SYSMNG});
-    device.Start();
-    ASSERT_TRUE(device.WaitText("Tools"));
-    ASSERT_TRUE(device.WaitIdle());
-
-    device.Drag({700, 440}, {200, 440});
-    ASSERT_TRUE(device.WaitWindow("CQV_EBookListDlg"));
+    ASSERT_NO_FATAL_FAILURE(OpenShelf(device));
     tapFor(kFirstBook, "Whale.txt");
     tapFor(kFirstBook, "Call me later.");
     ASSERT_TRUE(device.WaitIdle());
@@ -89,6 +88,19 @@ TEST(BookShelf, LeadsThroughAFolderIntoABookAndBackHome)
 
     tapFor(kBackButton, "Classics");
     tapFor(kBackButton, "Tools");
+}
+
+TEST(BookShelf, AnEmptyFolderSaysSoAndHowToFillIt)
+{
+    constexpr POINT kFirstRow{100, 150};
+    qv::Device device({.start = false});
+    device.Put("NandFlash/Books/Empty/");
+    ASSERT_NO_FATAL_FAILURE(OpenShelf(device));
+    ASSERT_TRUE(device.WaitIdle());
+    device.ForgetTexts();
+    device.Tap(kFirstRow.x, kFirstRow.y);
+    ASSERT_TRUE(device.WaitText("No books here"));
+    ASSERT_TRUE(device.WaitText("Copy books here from a computer, or with Files."));
 }
 
 } // namespace
