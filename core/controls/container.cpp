@@ -130,10 +130,14 @@ void CQV_Container::Paint(HDC dc, const RECT& at)
     const RECT visible = at.Intersection(RECT::Of(GetDCSize(dc)));
     for (CQV_CtnControl* control : m_controls) {
         const RECT place = control->GetRect().Offset(at.left, at.top - GetScrollPos());
-        if (place.Intersection(visible).IsEmpty()) {
+        // Scrolled out of the container, a control is nowhere; outside a drawing of a part of it, it keeps
+        // what it drew before.
+        if (place.Intersection(at).IsEmpty()) {
             control->PaintedNowhere();
             continue;
         }
+        if (place.Intersection(visible).IsEmpty())
+            continue;
         control->RedrawWinBkgnd(false);
         control->UpdateToHDC(dc, place.left, place.top);
         control->RedrawWinBkgnd(true);

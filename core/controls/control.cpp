@@ -296,6 +296,12 @@ bool Control::Disable(bool disable, bool redraw)
     return true;
 }
 
+void Control::PaintedNowhere()
+{
+    NoteMark(false, {});
+    DropPartMarks(this);
+}
+
 bool Control::Hide(bool hide, bool redraw)
 {
     if (!IsValid() || !CTL_Hide(m_state, m_shown, hide))

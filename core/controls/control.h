@@ -40,7 +40,8 @@ public:
     void Move(int dx, int dy) override;
     bool Focused(bool focus, bool redraw = false) override;
     bool Hide(bool hide, bool redraw = false) override;
-    void PaintedNowhere() override { NoteMark(false, {}); }
+    /// Nothing of the control is in sight, nor of the parts that it draws.
+    void PaintedNowhere() override;
     RECT GetRect() const override { return m_rect; }
     int GetLeft() const override { return m_rect.left; }
     int GetTop() const override { return m_rect.top; }

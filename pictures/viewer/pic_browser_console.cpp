@@ -174,6 +174,9 @@ void CQV_PicOsdBrowserDlg::ShowConsole(bool show, bool fade)
         size = {m_screen.cy, m_screen.cy};
     }
     m_consoleOSD.Show(show, at.x, at.y, size.cx, size.cy);
+    // What the buttons drew went with the overlay.
+    if (!show && m_container.IsValid())
+        m_container.PaintedNowhere();
     if (!fade)
         m_consoleOSD.SetFade(osd.CONSOLE_FADE_COUNT, osd.CONSOLE_FADE_DELAY);
 }

@@ -332,6 +332,9 @@ bool Console::FadeConsoleAway(bool now)
         m_dlg.m_ConsoleOSD.Hide();
     else
         m_dlg.m_ConsoleOSD.Show(false);
+    // What the buttons drew went with the overlay.
+    if (m_dlg.m_Container.IsValid())
+        m_dlg.m_Container.PaintedNowhere();
     return true;
 }
 

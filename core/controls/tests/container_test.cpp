@@ -92,6 +92,28 @@ TEST_F(Container, AControlScrolledOutOfSightShowsNoFocusMark)
     EXPECT_THAT(marksSeen(), IsEmpty());
 }
 
+// What the listing holds is what the screen shows: a control redrawn alone leaves the others' marks as they
+// stand, and a container whose picture has gone (a console that hides itself) takes its parts' marks along.
+TEST_F(Container, ListsTheMarkThatIsDrawnAndNoneThatHasGone)
+{
+    const auto marksSeen = [] {
+        std::vector<RECT> marks;
+        for (const auto& mark : qv::platform::ListFocusMarks())
+            marks.push_back(mark.rect);
+        return marks;
+    };
+    container.ChangeFocus(0);
+    const auto focused = Pixels(OnScreen(0));
+    container.UpdateControl(nullptr, 1);
+    ASSERT_EQ(Pixels(OnScreen(0)), focused);
+    EXPECT_THAT(marksSeen(), ElementsAre(OnScreen(0))) << "the ring drawn is still there";
+
+    container.PaintedNowhere();
+    EXPECT_THAT(marksSeen(), IsEmpty()) << "the picture that held the ring has gone";
+    container.Update();
+    EXPECT_THAT(marksSeen(), ElementsAre(OnScreen(0))) << "drawn again, the ring is back";
+}
+
 TEST_F(Container, KeysGoToTheFocusedControlOrMoveTheFocus)
 {
     Clear();
