@@ -477,6 +477,31 @@ TEST(Camera, KeepsARecordingButThrowsAwayOneTooShortToWatch)
     EXPECT_TRUE(device.WaitLog("Leave CQV_CameraApp"));
 }
 
+TEST(Camera, ARecordingWhoseFirstPartTheStorageRefusesLeavesNoVideoAndTheNextTakesItsNumber)
+{
+    Camera camera(false);
+    qv::Device& device = camera.device;
+    ASSERT_TRUE(camera.Start());
+    constexpr std::string_view kFirst = "NandFlash/Videos/Camera/VID0000.mp4";
+
+    // The file's head is written as the recording starts; the first part of the video is its second write.
+    device.Set("storage-fault", "write 2 in QV_Camera.exe under \\NandFlash\\Videos\\Camera\\");
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitText("the recording has stopped."));
+    device.Set("storage-fault", "none");
+    EXPECT_FALSE(device.Exists(kFirst)) << "a video with nothing in it to play";
+    EXPECT_EQ(device.LogCount("StopCaptureVideo add file"), 0);
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitLog("OnMsgBoxEnd: 0"));
+    ASSERT_TRUE(device.WaitIdle());
+
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitText("0:02 / "));
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitLog("StopCaptureVideo add file: \\NandFlash\\Videos\\Camera\\VID0000.mp4"));
+    EXPECT_TRUE(device.Exists(kFirst));
+}
+
 TEST(Camera, AsksBeforeItTakesThePicturesToTheFlashDiskAndSaysWhenTheDiskIsFull)
 {
     Camera camera(true);

@@ -45,6 +45,8 @@ NTCAM_RESULT Recording::Start(std::u16string_view path, const DV_MODE_INFO* mode
         return giveUp(NTCAM_RESULT_DISK_FULL);
     if (!m_file.Write(m_encoder.TakeOutput()) || !m_file.Flush())
         return giveUp(FileFailure());
+    m_path = path;
+    m_partKept = false;
     if (!m_clock.Start(mode ? mode->framesPerSecond : kSoundStepsPerSecond, std::bind_front(&Recording::Step, this)))
         return giveUp(NTCAM_RESULT_FAILED);
     return NTCAM_RESULT_OK;
@@ -54,10 +56,14 @@ bool Recording::Step(std::int64_t frame)
 {
     const bool encoded = (!m_sensor || m_encoder.AddPicture(m_sensor->Shoot(), frame)) && AddSoundUntilNow();
     // Each fragment is flushed, so that a cut keeps the video up to the last one.
-    if (const Bytes output = m_encoder.TakeOutput(); !output.empty() && !(m_file.Write(output) && m_file.Flush())) {
+    const Bytes output = m_encoder.TakeOutput();
+    if (!output.empty() && !(m_file.Write(output) && m_file.Flush())) {
         m_file.Close();
+        // A head without a part after it holds nothing to play: as with a failed start, no file is left.
+        if (!m_partKept)
+            DeleteFile(m_path);
         m_onEnd(NTCAM_NOTIFY_DISK_FULL);
-    } else if (!encoded || IsFileFull()) {
+    } else if (m_partKept = m_partKept || !output.empty(); !encoded || IsFileFull()) {
         Complete();
         m_onEnd(NTCAM_NOTIFY_FILE_FULL);
     }
