@@ -28,6 +28,7 @@ private:
     bool AddSoundUntilNow();
     bool IsFileFull() const;
     void Complete();
+    bool Append(const Bytes& bytes);
 
     std::function<void(NTCAM_NOTIFY)> m_onEnd;
     std::optional<Sensor> m_sensor;
