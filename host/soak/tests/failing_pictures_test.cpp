@@ -156,7 +156,7 @@ protected:
         EXPECT_TRUE(device.WaitUntil([&] { return !failures().empty() || device.LogCount(kVideoKept) > kept; }))
             << "the user was told nothing; shown: " << shown.Seen();
         const auto told = failures();
-        const std::string said = told.empty() ? "" : std::string(told.front());
+        std::string said = told.empty() ? "" : std::string(told.front());
         // The camera's boxes stand in its own window, one after another: each failure told is one box.
         for (std::size_t answered = 0; device.WaitIdle() && answered < failures().size(); ++answered) {
             if (device.LogCount(kCameraBoxEnded) - boxesEnded <= static_cast<int>(answered))
