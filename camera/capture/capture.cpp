@@ -436,6 +436,9 @@ bool qv::camera::Capture::StopRecordVideo()
             DeleteFile(path);
             if (!m_dlg.NoUi() && !m_dlg.m_bAutoExitAfterCapture)
                 m_dlg.m_boxes.PushErrorMsgBox(CQV_CameraDlg::kNoticeBox, m_dlg.Text("MESSAGE", "REC_TOO_SHORT"));
+        } else if (!CQV_FileManage::IsExist(path)) {
+            // The storage failed before any of the video was kept, and the user has been told.
+            qv::Log("CQV_CameraDlg::StopCaptureVideo nothing kept: %s\r\n", path);
         } else {
             m_dlg.m_store.AddVideo(number);
             qv::Log("CQV_CameraDlg::StopCaptureVideo add file: %s\r\n", path);

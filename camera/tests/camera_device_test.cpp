@@ -6,6 +6,7 @@
 #include "platform/text/format.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <iterator>
 #include <string>
@@ -475,6 +476,54 @@ TEST(Camera, KeepsARecordingButThrowsAwayOneTooShortToWatch)
     EXPECT_TRUE(device.WaitUntil([&] { return device.LogCount("NTCAM_NOTIFY_DISPLAY_READY") == 2; }));
     device.Key("exit");
     EXPECT_TRUE(device.WaitLog("Leave CQV_CameraApp"));
+}
+
+TEST(Camera, ARecordingWhoseFirstPartTheStorageRefusesLeavesNoVideoAndTheNextTakesItsNumber)
+{
+    Camera camera(false);
+    qv::Device& device = camera.device;
+    ASSERT_TRUE(camera.Start());
+    constexpr std::string_view kFirst = "NandFlash/Videos/Camera/VID0000.mp4";
+
+    // The file's head is written as the recording starts; the first part of the video is its second write.
+    device.Set("storage-fault", "write 2 in QV_Camera.exe under \\NandFlash\\Videos\\Camera\\");
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitText("the recording has stopped."));
+    device.Set("storage-fault", "none");
+    EXPECT_FALSE(device.Exists(kFirst)) << "a video with nothing in it to play";
+    EXPECT_EQ(device.LogCount("StopCaptureVideo add file"), 0);
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitLog("OnMsgBoxEnd: 0"));
+    ASSERT_TRUE(device.WaitIdle());
+    // Stopped before its shortest length, the recording is also told as too short, in a box of its own.
+    if (std::ranges::any_of(device.Texts(),
+                            [](const std::string& text) { return text.find("too short") != text.npos; })) {
+        device.Key("ok");
+        ASSERT_TRUE(device.WaitUntil([&] { return device.LogCount("OnMsgBoxEnd: 0") == 2; }));
+        ASSERT_TRUE(device.WaitIdle());
+    }
+
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitText("0:02 / "));
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitLog("StopCaptureVideo add file: \\NandFlash\\Videos\\Camera\\VID0000.mp4"));
+    EXPECT_TRUE(device.Exists(kFirst));
+}
+
+TEST(Camera, ARecordingWhoseLaterPartTheStorageKeepsOnlyHalfEndsWithTheLastWholePartAndPlays)
+{
+    Camera camera(false);
+    qv::Device& device = camera.device;
+    ASSERT_TRUE(camera.Start());
+
+    device.Set("storage-fault", "write 3 short-write in QV_Camera.exe under \\NandFlash\\Videos\\Camera\\");
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitText("the recording has stopped."));
+    device.Set("storage-fault", "none");
+    const std::string video = device.HostPath("NandFlash/Videos/Camera/VID0000.mp4");
+    ASSERT_TRUE(device.WaitLog("StopCaptureVideo add file"));
+    EXPECT_EQ(std::system(("ffmpeg -v quiet -nostdin -xerror -i '" + video + "' -f null - 2>/dev/null").c_str()), 0)
+        << "the half part is left at the end";
 }
 
 TEST(Camera, AsksBeforeItTakesThePicturesToTheFlashDiskAndSaysWhenTheDiskIsFull)

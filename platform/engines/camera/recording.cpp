@@ -45,6 +45,8 @@ NTCAM_RESULT Recording::Start(std::u16string_view path, const DV_MODE_INFO* mode
         return giveUp(NTCAM_RESULT_DISK_FULL);
     if (!m_file.Write(m_encoder.TakeOutput()) || !m_file.Flush())
         return giveUp(FileFailure());
+    m_path = path;
+    m_partKept = false;
     if (!m_clock.Start(mode ? mode->framesPerSecond : kSoundStepsPerSecond, std::bind_front(&Recording::Step, this)))
         return giveUp(NTCAM_RESULT_FAILED);
     return NTCAM_RESULT_OK;
@@ -54,10 +56,14 @@ bool Recording::Step(std::int64_t frame)
 {
     const bool encoded = (!m_sensor || m_encoder.AddPicture(m_sensor->Shoot(), frame)) && AddSoundUntilNow();
     // Each fragment is flushed, so that a cut keeps the video up to the last one.
-    if (const Bytes output = m_encoder.TakeOutput(); !output.empty() && !(m_file.Write(output) && m_file.Flush())) {
+    const Bytes output = m_encoder.TakeOutput();
+    if (!output.empty() && !Append(output)) {
         m_file.Close();
+        // A head without a part after it holds nothing to play: as with a failed start, no file is left.
+        if (!m_partKept)
+            DeleteFile(m_path);
         m_onEnd(NTCAM_NOTIFY_DISK_FULL);
-    } else if (!encoded || IsFileFull()) {
+    } else if (m_partKept = m_partKept || !output.empty(); !encoded || IsFileFull()) {
         Complete();
         m_onEnd(NTCAM_NOTIFY_FILE_FULL);
     }
@@ -87,8 +93,19 @@ bool Recording::IsFileFull() const
 void Recording::Complete()
 {
     if (AddSoundUntilNow() && m_encoder.Finish())
-        m_file.Write(m_encoder.TakeOutput());
+        Append(m_encoder.TakeOutput());
     m_file.Close();
+}
+
+/// A part that the storage keeps only in part is cut off again, so that the file ends where the last whole one does.
+bool Recording::Append(const Bytes& bytes)
+{
+    const std::uint64_t end = m_file.Position();
+    if (m_file.Write(bytes) && m_file.Flush())
+        return true;
+    if (m_file.Resize(end))
+        m_file.Flush();
+    return false;
 }
 
 } // namespace qv::camera

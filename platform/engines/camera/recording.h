@@ -18,7 +18,7 @@ public:
     /// Completes the file.
     ~Recording();
 
-    // A failure leaves no file.
+    // A failure leaves no file, as does a recording that fails before its first part is kept.
     NTCAM_RESULT StartVideo(std::u16string_view path, const Setup& setup, const DV_MODE_INFO& mode);
     NTCAM_RESULT StartSound(std::u16string_view path, NTCAM_AUDIO_TYPE type);
 
@@ -28,6 +28,7 @@ private:
     bool AddSoundUntilNow();
     bool IsFileFull() const;
     void Complete();
+    bool Append(const Bytes& bytes);
 
     std::function<void(NTCAM_NOTIFY)> m_onEnd;
     std::optional<Sensor> m_sensor;
@@ -35,6 +36,9 @@ private:
     FrameCount m_soundLength = 0;
     Mp4Encoder m_encoder;
     File m_file;
+    std::u16string m_path;
+    /// Whether a part of the recording after the file's head has been written and flushed.
+    bool m_partKept = false;
     FrameClock m_clock;
 };
 
