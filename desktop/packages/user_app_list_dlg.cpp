@@ -296,12 +296,15 @@ void CQV_UserAppListDlg::OnSwitchMode()
 {
     const int focus = m_ListCtrl.GetFocItemID();
     g_MainAppSetting.USERAPP_DISP_MODE = ShowsIcons();
-    Main_SaveAppSetting(g_MainAppSetting);
+    const bool saved = Main_SaveAppSetting(g_MainAppSetting);
     if (!Step("InitListCtrl", InitListCtrl())) {
         PostClose();
         return;
     }
     m_ListCtrl.SetFocItem(focus);
     Redraw();
+    // Told over the list in its new mode, which stays until a later save keeps it.
+    if (!saved)
+        CQV_MsgBoxDlg::MessageBox(g_MainLangIni, "MESSAGE", "HOME_NOT_SAVED", MSGBOX_ICON_ERROR);
     CQV_Pub::PrintMemoryInfo();
 }

@@ -215,6 +215,47 @@ TEST_F(Home, ADraggedIconKeepsItsNewPlaceAfterAPowerCutAndAKeyPutsItBack)
     EXPECT_EQ(ColorOf(kFiles), books);
 }
 
+// The programs list's switch between icons and names is a change of the home screen's settings: one that the
+// storage does not keep is told once over the list, which shows the new mode, and the next switch saves.
+TEST_F(Home, AProgramListModeThatTheStorageDoesNotKeepIsToldOnceOverTheList)
+{
+    constexpr std::string_view kList = "CQV_UserAppListDlg";
+    constexpr UINT kSwitchMode = 33489;
+    constexpr std::string_view kNotSaved = "The change to the home screen could not be saved.";
+    const auto mode = [&] {
+        const std::string text = device.Read(kSettingsFile);
+        const std::size_t key = text.find("USERAPP_DISP_MODE");
+        const std::size_t digit = key == std::string::npos ? key : text.find_first_of("01", key);
+        return digit == std::string::npos ? '?' : text[digit];
+    };
+    const std::string before = "[APP_SETTING]\r\nDSKTP_STYLE_ID=0\r\nDSKTP_TOOL_ID=0\r\nUSERAPP_DISP_MODE=1\r\n";
+    device.Put(kSettingsFile, before);
+    Boot();
+    device.Post(kHome, WM_DSKTP_RUN_APP, APP_ID_USERAPP);
+    ASSERT_TRUE(device.WaitWindow(kList));
+    ASSERT_TRUE(device.WaitIdle());
+
+    device.Set("storage-fault", "write 1+ in QV_Main.exe under \\HideNand\\Sys\\Set\\MainSet.ini");
+    device.ForgetTexts();
+    device.Post(kList, kSwitchMode);
+    ASSERT_TRUE(device.WaitText(kNotSaved));
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_EQ(std::ranges::count(device.Texts(), std::string(kNotSaved)), 1);
+    EXPECT_EQ(device.Read(kSettingsFile), before);
+    device.Set("storage-fault", "none");
+    Keys({"ok"});
+
+    // With the storage well again, each switch saves its mode without a word.
+    device.ForgetTexts();
+    device.Post(kList, kSwitchMode);
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_EQ(mode(), '1');
+    device.Post(kList, kSwitchMode);
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_EQ(mode(), '0');
+    EXPECT_THAT(device.Texts(), Not(Contains(std::string(kNotSaved))));
+}
+
 // The save of a new order counted once, then made with each of its storage operations failing in turn
 // (a write also storing only half): the file holds the order before or the new one whole, the user is
 // told once exactly when it holds the one before, and with the fault gone the next move is kept.
