@@ -12,7 +12,7 @@ inline constexpr UINT WM_DSKTP_MAINMENU_NOTIFY = 33069;
 static_assert(WM_DSKTP_MAINMENU_NOTIFY == 0x812D);
 inline constexpr UINT WM_DSKTP_WINDOW_EXIT = 33070;
 static_assert(WM_DSKTP_WINDOW_EXIT == 0x812E);
-/// wParam: kShowMenu (lParam: where, or 0) or kApply.
+/// wParam: kShowMenu (lParam: where, or 0), kApply or kApplyTold.
 inline constexpr UINT WM_DSKTP_CHANGE_STYLE = 33072;
 static_assert(WM_DSKTP_CHANGE_STYLE == 0x8130);
 /// The same; with kApply, lParam is the tool's index.
@@ -48,6 +48,9 @@ namespace qv::desktop {
 // The wParam of the requests to change style, tool or skin.
 inline constexpr WPARAM kShowMenu = 0;
 inline constexpr WPARAM kApply = 20;
+/// kApply for a change whose user has been told already that its settings could not be saved: the desktop saves
+/// them again but does not tell it once more.
+inline constexpr WPARAM kApplyTold = 21;
 
 inline constexpr LPARAM kOpenLastItem = 1;
 

@@ -104,6 +104,17 @@ void AddCommands(CQV_PopMenuData& menu)
         menu.AddItem(MainText("DESKTOP", "POWER_OFF"), WM_PUB_SYSTEM_POWER_OFF);
 }
 
+/// Saves the home screen's settings once a change is applied; a failure is told unless the change's user has
+/// been told already.
+void SaveAppliedChange(WPARAM action)
+{
+    if (action == kApplyTold) {
+        (void)Main_SaveAppSetting(g_MainAppSetting);
+        return;
+    }
+    SaveHomeSettings(g_MainAppSetting, "HOME_NOT_SAVED");
+}
+
 } // namespace
 
 int PopMenuAt(CQV_PopMenuData& menu, LPARAM where)
@@ -193,10 +204,10 @@ void Menus::Pop(CQV_PopMenuData& menu, LPARAM where)
 void Menus::OnChangeStyle(WPARAM action, LPARAM where)
 {
     Log("CQV_DsktpDlg::OnChangeStyle: %d %d!\r\n", action, where);
-    if (action == kApply) {
+    if (action == kApply || action == kApplyTold) {
         m_desktop.view->ApplyStyle();
         m_desktop.view->DrawIfInFront();
-        SaveHomeSettings(g_MainAppSetting, "HOME_NOT_SAVED");
+        SaveAppliedChange(action);
     } else if (CQV_PopMenuData menu = StyleMenu(); action == kShowMenu && OffersChoice(menu)) {
         Pop(menu, where);
     }
@@ -205,13 +216,13 @@ void Menus::OnChangeStyle(WPARAM action, LPARAM where)
 void Menus::OnChangeDsktpTool(WPARAM action, LPARAM lParam)
 {
     Log("CQV_DsktpDlg::OnChangeDsktpTool: %d %d!\r\n", action, lParam);
-    if (action == kApply)
-        ApplyTool(static_cast<WORD>(lParam));
+    if (action == kApply || action == kApplyTold)
+        ApplyTool(static_cast<WORD>(lParam), action);
     else if (CQV_PopMenuData menu = ToolMenu(); action == kShowMenu && ToolsToChoose(menu))
         Pop(menu, lParam);
 }
 
-void Menus::ApplyTool(WORD index)
+void Menus::ApplyTool(WORD index, WPARAM action)
 {
     const bool again = index == g_MainAppSetting.DSKTP_TOOL_ID;
     if (again && !g_MainUI.DSKTP_EXP_TOOL.TOOL_FLAG[TOOL_TOGGLES])
@@ -220,7 +231,7 @@ void Menus::ApplyTool(WORD index)
     g_MainAppSetting.DSKTP_TOOL_ID = again ? MAIN_APP_SETTING::kNoTool : index;
     m_desktop.view->CreateWidget();
     m_desktop.view->DrawIfInFront();
-    SaveHomeSettings(g_MainAppSetting, "HOME_NOT_SAVED");
+    SaveAppliedChange(action);
 }
 
 void Menus::OnChangeSkin(WPARAM action, LPARAM lParam)

@@ -26,7 +26,7 @@ private:
     void OnPopMenu(WPARAM wParam, LPARAM where);
     void OnChangeSkin(WPARAM action, LPARAM lParam);
     void Pop(CQV_PopMenuData& menu, LPARAM where);
-    void ApplyTool(WORD index);
+    void ApplyTool(WORD index, WPARAM action);
     void ApplySkin();
 
     CQV_DsktpDlg& m_desktop;

@@ -11,8 +11,8 @@ using namespace qv::desktop;
 namespace {
 
 /// False when the storage did not keep the desktop's settings and no change that the desktop is asked to
-/// apply saves them again (and tells, when it cannot).
-bool ResetDesktop()
+/// apply saves them again (and tells, when it cannot, with `apply` kApply).
+bool ResetDesktop(WPARAM apply)
 {
     MAIN_APP_SETTING factory;
     Main_LoadAppSetting(factory, true);
@@ -26,10 +26,10 @@ bool ResetDesktop()
     }
     if (ownPages || live.DSKTP_STYLE_ID != factory.DSKTP_STYLE_ID) {
         live.DSKTP_STYLE_ID = factory.DSKTP_STYLE_ID;
-        appliedAgain = CQV_Pub::PostMessageToWindow(WM_DSKTP_CHANGE_STYLE, {}, kApply);
+        appliedAgain = CQV_Pub::PostMessageToWindow(WM_DSKTP_CHANGE_STYLE, {}, apply);
     }
     if (live.DSKTP_TOOL_ID != factory.DSKTP_TOOL_ID)
-        appliedAgain |= CQV_Pub::PostMessageToWindow(WM_DSKTP_CHANGE_TOOL, {}, kApply, factory.DSKTP_TOOL_ID);
+        appliedAgain |= CQV_Pub::PostMessageToWindow(WM_DSKTP_CHANGE_TOOL, {}, apply, factory.DSKTP_TOOL_ID);
     live.USERAPP_DISP_MODE = factory.USERAPP_DISP_MODE;
     return Main_SaveAppSetting(live) || appliedAgain;
 }
@@ -57,8 +57,9 @@ void CQV_SysMngMenuDlg::FactorySetting()
     CQV_FileManage::DeletePath(CQV_Pub::GetAppPath(SYS_SET_DIR, u"*.*"), /*recursive=*/false, /*removeDir=*/false,
                                /*clearAttributes=*/true);
     const bool settingsSaved = CQV_SysManageDlg::ApplyPubSetting(factory);
-    // Settings that the storage did not keep are told once for the whole reset.
-    if (!ResetDesktop() && settingsSaved)
+    // Settings that the storage did not keep are told once for the whole reset: the public ones' box, once
+    // shown, stands for the desktop's too.
+    if (!ResetDesktop(settingsSaved ? kApply : kApplyTold) && settingsSaved)
         TellSettingsNotSaved();
     ForgetRecentItems();
 }

@@ -2,6 +2,7 @@
 #include "desktop/sysmng/system_info.h"
 #include "host/simulator/fixture/ini_values.h"
 #include "package/firmware_image.h"
+#include "platform/text/format.h"
 #include "platform/text/unicode.h"
 
 #include <optional>
@@ -103,23 +104,29 @@ TEST_F(SettingsMenu, ALanguageReachesTheHomeScreenAndAFactoryResetTakesItBack)
 
 // A factory reset whose desktop settings the storage will not keep tells it once: the desktop does, where it is
 // asked to apply the reset's style again (which saves them once more), and the reset does where nothing else saves.
+// When the public settings are not kept either, their box is the one.
 TEST_F(SettingsMenu, AFactoryResetThatTheStorageWillNotKeepIsToldOnce)
 {
     constexpr std::string_view kDesktopFile = "HideNand/Sys/Set/MainSet.ini";
+    constexpr std::string_view kHomeNotSaved = "The change to the home screen could not be saved.";
+    constexpr std::string_view kSettingsNotSaved = "Your settings could not be saved.";
     const struct {
         const char* ownPages;
+        const char* failing;
         std::string_view told;
     } cases[] = {
-        {"1", "The change to the home screen could not be saved."},
-        {"0", "Your settings could not be saved."},
+        {"1", "MainSet.ini", kHomeNotSaved},
+        {"0", "MainSet.ini", kSettingsNotSaved},
+        {"1", "", kSettingsNotSaved},
+        {"0", "", kSettingsNotSaved},
     };
-    const std::string_view either[] = {cases[0].told, cases[1].told};
+    const std::string_view either[] = {kHomeNotSaved, kSettingsNotSaved};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.ownPages);
+        SCOPED_TRACE(qv::Format("%s %s", c.ownPages, c.failing));
         qv::SetIniValue(device, "HideNand/Sys/UI/Dark/MainUI.ini", "SUPPORT_CHG_MAINMENU", c.ownPages);
         device.Put(kDesktopFile, "[APP_SETTING]\r\nDSKTP_STYLE_ID=0\r\nDSKTP_TOOL_ID=0\r\nUSERAPP_DISP_MODE=1\r\n");
         OpenMenu("212");
-        device.Set("storage-fault", "write 1+ in QV_Main.exe under \\HideNand\\Sys\\Set\\MainSet.ini");
+        device.Set("storage-fault", qv::Format("write 1+ in QV_Main.exe under \\HideNand\\Sys\\Set\\%s", c.failing));
         Keys({"ok", "left"});
         device.ForgetTexts();
         device.Key("ok");
@@ -130,9 +137,13 @@ TEST_F(SettingsMenu, AFactoryResetThatTheStorageWillNotKeepIsToldOnce)
             EXPECT_EQ(std::ranges::count(shown, std::string(text)), text == c.told ? 1 : 0) << text;
         // The reset empties the settings folder before it saves anew.
         EXPECT_FALSE(device.Exists(kDesktopFile));
-        device.Set("storage-fault", "none");
-        Keys({"ok"});
+        // Nor is anything told again once the box is answered, while the storage still fails.
+        device.ForgetTexts();
+        Keys({"ok", "exit", "exit"});
         Reach(kHome);
+        for (const std::string_view text : either)
+            EXPECT_THAT(device.Texts(), testing::Not(Contains(std::string(text)))) << "told again";
+        device.Set("storage-fault", "none");
         device.Stop();
     }
 }
