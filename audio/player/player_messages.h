@@ -32,6 +32,8 @@ enum ADOPLY_MESSAGE : UINT {
     WM_ADOLST_UPDATE_INFO = 32901,
     /// From a second start: lParam 1 when BKPLAY_FILE holds the file to play.
     WM_PLAYER_SECOND_INSTANCE = 32902,
+    /// The library updated at the start was not kept by the storage.
+    WM_ADOLST_LIBRARY_NOT_SAVED = 32903,
 };
 static_assert(WM_ADOLST_MENU_NOTIFY == 0x8065);
 static_assert(WM_ADOLST_LIST_NOTIFY == 0x8066);

@@ -97,6 +97,10 @@ CQV_AudioListDlg::CQV_AudioListDlg(std::u16string_view startFile)
     On(WM_ADOLST_UPDATE_TITLE, [this] { UpdateTitle(); });
     On(WM_ADOLST_UPDATE_INFO, [this] { UpdateInfo(); });
     On(WM_PLAYER_SECOND_INSTANCE, [this](WPARAM, LPARAM withFile) { OnSecondInstance(withFile); });
+    On(WM_ADOLST_LIBRARY_NOT_SAVED, [] {
+        CQV_MsgBoxDlg::MessageBox(g_AdoPlyLangIni, "MESSAGE", "LIBRARY_UPDATE_NOT_SAVED",
+                                  MSGBOX_OK | MSGBOX_ICON_ERROR);
+    });
     OnClick(WM_PUB_POP_MENU, [this](LPARAM point) { OnPopMenu(point); });
     On(WM_PUB_PREV_DIR, [this](WPARAM code, LPARAM lParam) {
         if (code == 0)
@@ -215,7 +219,9 @@ void CQV_AudioListDlg::LoadLibraryLate()
 void CQV_AudioListDlg::InitMediaLib()
 {
     m_bLibraryLoaded = true;
-    AdoPly_InitMediaLib(m_ID3Manage, m_hWnd, m_bStartWithFile);
+    // Told once the browser is on the screen; the library in memory is the new one, for the close to save.
+    if (!AdoPly_InitMediaLib(m_ID3Manage, m_hWnd, m_bStartWithFile))
+        PostMessage(WM_ADOLST_LIBRARY_NOT_SAVED);
 }
 
 void CQV_AudioListDlg::InitFrame()

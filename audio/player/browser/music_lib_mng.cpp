@@ -51,14 +51,21 @@ MUSIC_DIR_LIST AdoPly_MusicDirList()
     };
 }
 
-void AdoPly_InitMediaLib(CQV_ID3Manage& library, HWND window, bool startedWithFile)
+bool AdoPly_InitMediaLib(CQV_ID3Manage& library, HWND window, bool startedWithFile)
 {
-    if (!library.InitMusciLibrary(AdoPly_MusicDirList(), IsMusicFile))
+    bool kept = true;
+    if (!library.InitMusciLibrary(AdoPly_MusicDirList(), IsMusicFile)) {
         // A library that cannot be saved is logged and kept in memory for this run.
         Scanning(window, kRebuildIndicatorDelayMs, [&] { (void)library.CreateLibrary(true); });
-    else if (g_AppConfig.ADOPLY.AUTO_UPDATE_MEDIA_LIB && CQV_AudioAPI::IsNeedUpdateMediaLib() && !startedWithFile)
-        Scanning(window, kRebuildIndicatorDelayMs, [&] { library.AutoUpdateLibrary(true); });
+    } else if (g_AppConfig.ADOPLY.AUTO_UPDATE_MEDIA_LIB && CQV_AudioAPI::IsNeedUpdateMediaLib() && !startedWithFile) {
+        // The update's own save tells nothing of how it went: the library is saved here, where it is known.
+        Scanning(window, kRebuildIndicatorDelayMs, [&] {
+            library.AutoUpdateLibrary(false);
+            kept = library.SaveMusicLibaray();
+        });
+    }
     CQV_Pub::PostMessageToFrgndWindow(WM_PUB_RESET_POWER_TIMER);
+    return kept;
 }
 
 bool AdoPly_RebuildMediaLib(CQV_ID3Manage& library, HWND window, bool manual)

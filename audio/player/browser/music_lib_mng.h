@@ -25,7 +25,8 @@ enum MUSIC_LIB_OPERATION : UINT {
 MUSIC_DIR_LIST AdoPly_MusicDirList();
 /// Loads the library, and builds it anew under the busy indicator where it is missing or, when the
 /// settings ask for it, where the disks have changed. A player started on a file does not wait for that.
-void AdoPly_InitMediaLib(CQV_ID3Manage& library, HWND window, bool startedWithFile);
+/// False when the storage did not keep the library updated for the changed disks.
+[[nodiscard]] bool AdoPly_InitMediaLib(CQV_ID3Manage& library, HWND window, bool startedWithFile);
 /// Scans the folders again under the busy indicator, which loses the play lists, and saves the library:
 /// false when the storage did not keep it.
 [[nodiscard]] bool AdoPly_RebuildMediaLib(CQV_ID3Manage& library, HWND window, bool manual);

@@ -28,7 +28,8 @@ bool WindowShown(qv::Device& device, std::string_view title)
 class PlayerJourney : public testing::Test {
 protected:
     /// By default the classes are a menu of their own, as a skin with menus of several levels shows them.
-    explicit PlayerJourney(bool menuOfClasses = true) : device({.boot = ""})
+    explicit PlayerJourney(bool menuOfClasses = true, bool withDesktop = false)
+        : device({.boot = withDesktop ? "\\Windows\\BootQV.exe" : ""})
     {
         if (menuOfClasses)
             qv::SetIniValue(device, "HideNand/Sys/UI/Dark/PublicUI.ini", "MULTI_MENU_LEVEL", "1");
@@ -193,6 +194,52 @@ TEST_F(PlayerJourney, AStartOnTheLastSongResumesItWhereTheSettingsLeftIt)
     ASSERT_TRUE(device.WaitLog("Play \\NandFlash\\Music\\Evening\\Evening Tide.mp3"));
     ASSERT_TRUE(device.WaitIdle());
     EXPECT_EQ(device.Windows().front().title, kPlayScreen) << "a player started on a file shows the play screen";
+}
+
+// The update that a start makes once the disks have changed saves the library: a save that the storage does not
+// keep is told once over the browser, and the browser's close keeps the updated library.
+/// On a whole device, whose desktop marks the music library for an update when the disks change.
+class PlayerOnTheDevice : public PlayerJourney {
+protected:
+    PlayerOnTheDevice() : PlayerJourney(false, true) {}
+};
+
+TEST_F(PlayerOnTheDevice, ALibraryUpdatedAtTheStartThatTheStorageDoesNotKeepIsToldOnce)
+{
+    constexpr std::string_view kLibrary = "HideNand/Sys/Set/MusicLib.dat";
+    constexpr std::string_view kNotSaved = "The updated library could not be saved.";
+    const auto closed = [&] { return std::ranges::count(device.Windows(), kBrowser, &qv::Device::Window::title) == 0; };
+    ASSERT_TRUE(device.WaitWindow("CQV_DsktpDlg"));
+    ASSERT_TRUE(device.WaitIdle());
+    Launch();
+    ASSERT_TRUE(device.WaitWindow(kBrowser));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("exit");
+    ASSERT_TRUE(device.WaitUntil(closed));
+    const std::string before = device.Read(kLibrary);
+    Song("Music/Night Song.mp3", "Cy Moss");
+    std::string newSong;
+    for (const char each : std::string_view("Night Song"))
+        newSong += {each, '\0'};
+    // A card put in marks the library for an update at the next start.
+    device.Set("card", "in");
+    ASSERT_TRUE(device.WaitIdle());
+
+    device.Set("storage-fault", "write 1 in QV_AudioPlayer.exe under \\HideNand\\Sys\\Set\\MusicLib.dat");
+    Launch();
+    ASSERT_TRUE(device.WaitText(kNotSaved));
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_EQ(std::ranges::count(device.Texts(), std::string(kNotSaved)), 1);
+    EXPECT_EQ(device.Read(kLibrary), before);
+    device.Set("storage-fault", "none");
+    Keys({"ok"});
+    ASSERT_TRUE(device.WaitWindow(kBrowser));
+
+    device.ForgetTexts();
+    device.Key("exit");
+    ASSERT_TRUE(device.WaitUntil(closed));
+    EXPECT_THAT(device.Texts(), testing::Not(testing::Contains(HasSubstr("could not be saved"))));
+    EXPECT_THAT(device.Read(kLibrary), HasSubstr(newSong));
 }
 
 TEST_F(PlayerJourney, AnUpdatedLibraryThatTheStorageDoesNotKeepIsNotCalledUpToDate)
