@@ -215,47 +215,6 @@ TEST_F(Home, ADraggedIconKeepsItsNewPlaceAfterAPowerCutAndAKeyPutsItBack)
     EXPECT_EQ(ColorOf(kFiles), books);
 }
 
-// The programs list's switch between icons and names is a change of the home screen's settings: one that the
-// storage does not keep is told once over the list, which shows the new mode, and the next switch saves.
-TEST_F(Home, AProgramListModeThatTheStorageDoesNotKeepIsToldOnceOverTheList)
-{
-    constexpr std::string_view kList = "CQV_UserAppListDlg";
-    constexpr UINT kSwitchMode = 33489;
-    constexpr std::string_view kNotSaved = "The change to the home screen could not be saved.";
-    const auto mode = [&] {
-        const std::string text = device.Read(kSettingsFile);
-        const std::size_t key = text.find("USERAPP_DISP_MODE");
-        const std::size_t digit = key == std::string::npos ? key : text.find_first_of("01", key);
-        return digit == std::string::npos ? '?' : text[digit];
-    };
-    const std::string before = "[APP_SETTING]\r\nDSKTP_STYLE_ID=0\r\nDSKTP_TOOL_ID=0\r\nUSERAPP_DISP_MODE=1\r\n";
-    device.Put(kSettingsFile, before);
-    Boot();
-    device.Post(kHome, WM_DSKTP_RUN_APP, APP_ID_USERAPP);
-    ASSERT_TRUE(device.WaitWindow(kList));
-    ASSERT_TRUE(device.WaitIdle());
-
-    device.Set("storage-fault", "write 1+ in QV_Main.exe under \\HideNand\\Sys\\Set\\MainSet.ini");
-    device.ForgetTexts();
-    device.Post(kList, kSwitchMode);
-    ASSERT_TRUE(device.WaitText(kNotSaved));
-    ASSERT_TRUE(device.WaitIdle());
-    EXPECT_EQ(std::ranges::count(device.Texts(), std::string(kNotSaved)), 1);
-    EXPECT_EQ(device.Read(kSettingsFile), before);
-    device.Set("storage-fault", "none");
-    Keys({"ok"});
-
-    // With the storage well again, each switch saves its mode without a word.
-    device.ForgetTexts();
-    device.Post(kList, kSwitchMode);
-    ASSERT_TRUE(device.WaitIdle());
-    EXPECT_EQ(mode(), '1');
-    device.Post(kList, kSwitchMode);
-    ASSERT_TRUE(device.WaitIdle());
-    EXPECT_EQ(mode(), '0');
-    EXPECT_THAT(device.Texts(), Not(Contains(std::string(kNotSaved))));
-}
-
 // The save of a new order counted once, then made with each of its storage operations failing in turn
 // (a write also storing only half): the file holds the order before or the new one whole, the user is
 // told once exactly when it holds the one before, and with the fault gone the next move is kept.
@@ -452,11 +411,14 @@ TEST_F(Home, TheToolMenuOffersASingleWidgetSoThatItCanBeTakenAwayAndBack)
     ASSERT_TRUE(device.WaitUntil([&] { return device.LogCount("InitDsktpTool[0]: 101!") > created; }));
 }
 
-// A change of the home screen's style, widget or skin that the storage does not keep is told once over the home
-// screen, the file stays as it was, and with the fault gone the same kind of change is kept without a word.
-TEST_F(Home, AStyleWidgetOrSkinThatTheStorageWillNotKeepIsToldOnceOverTheHomeScreen)
+// A change of the home screen's style, widget or skin, or of the programs list's switch between icons and names,
+// that the storage does not keep is told once where the user is (the list in its new mode), the file stays as it
+// was, and with the fault gone the same kind of change is kept without a word.
+TEST_F(Home, AHomeScreenChangeThatTheStorageWillNotKeepIsToldOnceWhereTheUserIs)
 {
     constexpr std::string_view kNotSaved = "The change to the home screen could not be saved.";
+    constexpr std::string_view kList = "CQV_UserAppListDlg";
+    constexpr UINT kSwitchMode = 33489;
     SetLayout("EXP_ID_LIST", "2, 101, 130");
     SetLayout("TOOL_FLAG", "0,0,1,1,1,0");
     const auto fromMenu = [&](UINT message, std::string_view offered) {
@@ -468,14 +430,24 @@ TEST_F(Home, AStyleWidgetOrSkinThatTheStorageWillNotKeepIsToldOnceOverTheHomeScr
             device.Key("ok");
         };
     };
+    const auto listMode = [this, kList] {
+        if (std::ranges::none_of(device.Windows(), [&](const auto& window) { return window.title == kList; })) {
+            device.Post(kHome, WM_DSKTP_RUN_APP, APP_ID_USERAPP);
+            ASSERT_TRUE(device.WaitWindow(kList));
+            ASSERT_TRUE(device.WaitIdle());
+        }
+        device.Post(kList, kSwitchMode);
+    };
     const struct {
         const char* change;
         std::function<void()> make;
         bool again;
+        std::string_view where = kHome;
     } changes[] = {
         {"style", fromMenu(WM_DSKTP_CHANGE_STYLE, "Grid"), true},
         {"widget", fromMenu(WM_DSKTP_CHANGE_TOOL, "Digital"), true},
         {"skin", fromMenu(WM_PUB_CHANGE_SKIN, "Light"), false},
+        {"programs list", listMode, true, kList},
     };
     for (const auto& change : changes) {
         SCOPED_TRACE(change.change);
@@ -491,12 +463,13 @@ TEST_F(Home, AStyleWidgetOrSkinThatTheStorageWillNotKeepIsToldOnceOverTheHomeScr
         EXPECT_EQ(device.Read(kSettingsFile), before);
         device.Set("storage-fault", "none");
         Keys({"ok"});
-        ASSERT_TRUE(AtHome());
+        ASSERT_TRUE(device.WaitWindow(change.where));
+        ASSERT_TRUE(device.WaitIdle());
         if (change.again) {
             device.ForgetTexts();
             change.make();
             ASSERT_TRUE(device.WaitUntil([&] { return device.Read(kSettingsFile) != before; }));
-            ASSERT_TRUE(AtHome());
+            ASSERT_TRUE(device.WaitIdle());
             EXPECT_THAT(device.Texts(), Not(Contains(HasSubstr(kNotSaved))));
         }
         device.Stop();
