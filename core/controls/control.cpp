@@ -101,6 +101,7 @@ Control::Control() = default;
 Control::~Control()
 {
     DropFocusMark(this);
+    DropControlPlace(this);
     DropPartMarks(this);
     ForgetHolder(this);
 }
@@ -164,6 +165,20 @@ void Control::NoteMark(bool marked, const RECT& rect)
     NoteFocusMark(this, m_parent, rect, marked, GetControlType());
 }
 
+void Control::NotePlace(const RECT& rect)
+{
+    const Painting* const owner = OwnerPainting(this);
+    NoteControlPlace(this, owner ? owner->control : nullptr, m_parent, rect, GetControlType(), IsDisabled());
+}
+
+void Control::PaintParts(const RECT& at, const RECT& inWindow, const std::function<void()>& paint) const
+{
+    const Painting painting{this, at, inWindow, t_painting};
+    t_painting = &painting;
+    paint();
+    t_painting = painting.outer;
+}
+
 bool Control::CreateControl(const char* className, HWND parent, const RECT& rect, HDC background, SIZE backgroundOffset)
 {
     if (!parent) {
@@ -187,6 +202,7 @@ void Control::Destroy()
 {
     CancelTouch();
     DropFocusMark(this);
+    DropControlPlace(this);
     DropPartMarks(this);
     ForgetHolder(this);
     m_parent = 0;
@@ -299,6 +315,7 @@ bool Control::Disable(bool disable, bool redraw)
 void Control::PaintedNowhere()
 {
     NoteMark(false, {});
+    DropControlPlace(this);
     DropPartMarks(this);
 }
 
@@ -309,6 +326,7 @@ bool Control::Hide(bool hide, bool redraw)
     CancelTouch();
     if (hide) {
         NoteMark(false, {});
+        DropControlPlace(this);
         DropPartMarks(this);
     }
     if (redraw)
@@ -378,6 +396,7 @@ void Control::PaintOver(HDC dc, POINT origin)
     t_painting = &painting;
     Paint(dc, at);
     t_painting = painting.outer;
+    NotePlace(inWindow);
     if (!m_marksForOwner)
         NoteMark(DrawsFocusMark(), inWindow);
 }

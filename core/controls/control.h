@@ -12,6 +12,7 @@
 #include "core/controls/output_dc.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -112,6 +113,11 @@ protected:
     void Redraw();
     /// After the control has drawn itself, with a focus mark at `rect` (in the window) or without.
     void NoteMark(bool marked, const RECT& rect);
+    /// After the control has drawn itself at `rect` (in the window).
+    void NotePlace(const RECT& rect);
+    /// Runs `paint`, which draws other controls into a context where `at` stands at `inWindow` in the window,
+    /// as parts of this one.
+    void PaintParts(const RECT& at, const RECT& inWindow, const std::function<void()>& paint) const;
     /// What a pen-down outside the control does to its focus.
     void LoseFocusToTouch();
     /// Composes `area` (owner's coordinates) in the back buffer and copies it to `dc` at `to`.

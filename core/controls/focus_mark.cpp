@@ -7,6 +7,7 @@
 
 #include <map>
 #include <mutex>
+#include <string>
 #include <vector>
 
 namespace qv {
@@ -112,6 +113,20 @@ void NoteFocusMark(const void* control, HWND window, const RECT& rect, bool mark
 void DropFocusMark(const void* control)
 {
     ForgetFocusMark(control);
+}
+
+void NoteControlPlace(const void* control, const void* container, HWND window, const RECT& rect, CONTROL_TYPE type,
+                      bool disabled)
+{
+    std::string kind(NameOf(type));
+    if (disabled)
+        kind += " disabled";
+    RecordControlPlace(control, container, window, rect, kind);
+}
+
+void DropControlPlace(const void* control)
+{
+    ForgetControlPlace(control);
 }
 
 } // namespace qv

@@ -25,4 +25,11 @@ void NoteFocusMark(const void* control, HWND window, const RECT& rect, bool mark
 /// The control has gone, or is hidden.
 void DropFocusMark(const void* control);
 
+/// After a control of `window` has drawn itself at `rect` (in the window), as a part of `container` or not,
+/// live or drawn disabled.
+void NoteControlPlace(const void* control, const void* container, HWND window, const RECT& rect, CONTROL_TYPE type,
+                      bool disabled);
+/// The control has gone, or is hidden, or is drawn nowhere.
+void DropControlPlace(const void* control);
+
 } // namespace qv

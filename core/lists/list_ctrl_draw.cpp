@@ -134,6 +134,7 @@ bool CQV_ListCtrl::UpdateToHDC(HDC dc, int x, int y)
     const RECT at = RECT::At({x, y}, m_rect.Size());
     if (IsHidden()) {
         NoteMark(false, {});
+        qv::DropControlPlace(this);
         PaintBackground(qv::OutputDc(m_parent, m_lender, dc), at);
         return true;
     }
@@ -152,6 +153,7 @@ bool CQV_ListCtrl::UpdateToHDC(HDC dc, int x, int y)
         UpdateOnePage(m_pageId + side, side * m_layout.width - m_slideOffset);
     DrawScrollBar();
     NoteFocusBar();
+    NotePlace(m_rect.Offset(m_updateOffset));
     RestoreBackground({0, 0, whole.right, m_layout.topMargin});
     RestoreBackground({0, whole.bottom - m_layout.bottomMargin, whole.right, whole.bottom});
 
@@ -224,7 +226,8 @@ void CQV_ListCtrl::DrawScrollBar()
     if (!m_scrollBar || (!IsScrollBarUsable() && (m_mode & LISTCTRL_SCRBAR_MASK) != LISTCTRL_SCRBAR_ALWAYS))
         return;
     m_scrollBar->SetCurStep(std::max(CurPage().begin, 0));
-    m_scrollBar->PaintOver(m_canvas->surface.GetHdc(), {});
+    PaintParts(RECT::Of(m_rect.Size()), m_rect.Offset(m_updateOffset),
+               [&] { m_scrollBar->PaintOver(m_canvas->surface.GetHdc(), {}); });
 }
 
 void CQV_ListCtrl::UpdateScrollBar()

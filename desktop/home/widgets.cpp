@@ -81,6 +81,8 @@ public:
         for (int day = 0; day < kDaysPerWeek; ++day)
             m_clock.AddWeekName(WeekName(day));
         m_clock.Set12HourMode(g_PubSetting.TIME_MODE == TOPBAR_TIME_12H);
+        // The clock stands where the widget does in the window, wherever this picture of it goes.
+        m_clock.SetUpdateOffset(Rect().left, Rect().top);
         m_clock.PaintOver(dc, corner);
     }
 

@@ -130,6 +130,11 @@ private:
             "List the focus marks that can be seen, topmost window first: program, window title, control, "
             "left,top,right,bottom in the window",
             [this] { m_out << m_operator.FocusMarks(); });
+        Add("controls",
+            "List the controls drawn in the windows that can be seen, topmost window first: program, window "
+            "title, the window's left,top,right,bottom on the screen, control, the control it is a part of (0 "
+            "for none), kind, left,top,right,bottom in the window",
+            [this] { m_out << m_operator.Controls(); });
         m_app.add_subcommand("log", "Print the debug output of all processes")->callback([this] {
             m_out << ReadLog(m_place == Operator::Place::Outside ? m_home : platform::DeviceHome());
         });

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <thread>
 
@@ -159,6 +160,23 @@ std::string Operator::FocusMarks() const
     for (const FocusMarkInfo& mark : ListFocusMarks()) {
         lines += Format("%s\t%s\t%s\t%d,%d,%d,%d\n", ProgramName(mark.processId), ToUtf8(GetWindowText(mark.window)),
                         mark.kind, mark.rect.left, mark.rect.top, mark.rect.right, mark.rect.bottom);
+    }
+    return lines;
+}
+
+std::string Operator::Controls() const
+{
+    std::map<HWND, RECT> windows;
+    for (const WindowInfo& window : ListWindows())
+        windows[window.window] = window.rect;
+    std::string lines;
+    for (const ControlPlaceInfo& place : ListControlPlaces()) {
+        const RECT& window = windows[place.window];
+        lines +=
+            Format("%s\t%s\t%d,%d,%d,%d\t%llx\t%llx\t%s\t%d,%d,%d,%d\n", ProgramName(place.processId),
+                   ToUtf8(GetWindowText(place.window)), window.left, window.top, window.right, window.bottom,
+                   static_cast<unsigned long long>(place.control), static_cast<unsigned long long>(place.container),
+                   place.kind, place.rect.left, place.rect.top, place.rect.right, place.rect.bottom);
     }
     return lines;
 }

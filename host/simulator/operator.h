@@ -34,6 +34,7 @@ public:
     std::string Texts() const;
     /// The focus marks that can be seen, a line each: program, window title, control, rectangle in the window.
     std::string FocusMarks() const;
+    std::string Controls() const;
 
     // Time-outs are on the host's clock.
     void WaitForWindow(std::string_view title, int timeoutMs) const;

@@ -24,9 +24,19 @@ struct Mark {
     FixedString<32, char> kind;
 };
 
+struct Place {
+    DWORD process = 0; ///< 0 for a vacant entry.
+    std::uint64_t control = 0;
+    std::uint64_t container = 0;
+    HWND window = 0;
+    RECT rect;
+    FixedString<32, char> kind;
+};
+
 struct Marks {
     SharedMutex mutex;
     std::array<Mark, 256> marks;
+    std::array<Place, 1024> places;
     /// Windows that show the screen beneath them; 0 for a vacant entry.
     std::array<HWND, 32> seeThrough{};
 };
@@ -42,21 +52,25 @@ std::uint64_t KeyOf(const void* control)
     return reinterpret_cast<std::uintptr_t>(control);
 }
 
-Mark* Find(Marks& table, DWORD process, std::uint64_t control)
+template <class Entries>
+auto* Find(Entries& entries, DWORD process, std::uint64_t control)
 {
     const auto found = std::ranges::find_if(
-        table.marks, [&](const Mark& mark) { return mark.process == process && mark.control == control; });
-    return found == table.marks.end() ? nullptr : &*found;
+        entries, [&](const auto& entry) { return entry.process == process && entry.control == control; });
+    return found == entries.end() ? nullptr : &*found;
 }
 
-/// Entries of windows that have gone make room.
-Mark* Vacancy(Marks& table)
+/// The entry of the control, or else one that is vacant: entries of windows that have gone make room.
+template <class Entries>
+auto* EntryFor(Entries& entries, DWORD process, std::uint64_t control)
 {
-    for (Mark& mark : table.marks) {
-        if (mark.process == 0 || !IsWindow(mark.window))
-            return &mark;
+    if (auto* entry = Find(entries, process, control))
+        return entry;
+    for (auto& entry : entries) {
+        if (entry.process == 0 || !IsWindow(entry.window))
+            return &entry;
     }
-    return nullptr;
+    return static_cast<decltype(&entries[0])>(nullptr);
 }
 
 } // namespace
@@ -66,8 +80,8 @@ void RecordFocusMark(const void* control, HWND window, const RECT& rect, std::st
     Marks& table = Table();
     const std::lock_guard lock(table.mutex);
     const DWORD process = GetCurrentProcessId();
-    Mark* mark = Find(table, process, KeyOf(control));
-    if (!mark && !(mark = Vacancy(table)))
+    Mark* mark = EntryFor(table.marks, process, KeyOf(control));
+    if (!mark)
         return;
     *mark = {.process = process, .control = KeyOf(control), .window = window, .rect = rect};
     mark->kind = kind;
@@ -77,8 +91,33 @@ void ForgetFocusMark(const void* control)
 {
     Marks& table = Table();
     const std::lock_guard lock(table.mutex);
-    if (Mark* mark = Find(table, GetCurrentProcessId(), KeyOf(control)))
+    if (Mark* mark = Find(table.marks, GetCurrentProcessId(), KeyOf(control)))
         mark->process = 0;
+}
+
+void RecordControlPlace(const void* control, const void* container, HWND window, const RECT& rect,
+                        std::string_view kind)
+{
+    Marks& table = Table();
+    const std::lock_guard lock(table.mutex);
+    const DWORD process = GetCurrentProcessId();
+    Place* place = EntryFor(table.places, process, KeyOf(control));
+    if (!place)
+        return;
+    *place = {.process = process,
+              .control = KeyOf(control),
+              .container = container ? KeyOf(container) : 0,
+              .window = window,
+              .rect = rect};
+    place->kind = kind;
+}
+
+void ForgetControlPlace(const void* control)
+{
+    Marks& table = Table();
+    const std::lock_guard lock(table.mutex);
+    if (Place* place = Find(table.places, GetCurrentProcessId(), KeyOf(control)))
+        place->process = 0;
 }
 
 void ShowsScreenBeneath(HWND window, bool shows)
@@ -117,6 +156,27 @@ std::vector<platform::FocusMarkInfo> platform::ListFocusMarks()
             --sight.count;
     }
     return seen;
+}
+
+std::vector<platform::ControlPlaceInfo> platform::ListControlPlaces()
+{
+    Marks& table = Table();
+    const std::lock_guard lock(table.mutex);
+    std::vector<ControlPlaceInfo> drawn;
+    Stack sight{.screen = GetWindowScreenSize()};
+    for (const WindowInfo& window : ListWindows()) {
+        if (!window.shown || sight.count == sight.layers.size())
+            continue;
+        sight.layers[sight.count++] = {window.window, window.rect};
+        if (sight.VisiblePart(window.window).empty())
+            continue;
+        for (const Place& place : table.places) {
+            if (place.process != 0 && place.window == window.window)
+                drawn.push_back({window.window, window.processId, place.control, place.container, place.rect,
+                                 std::string(place.kind.view())});
+        }
+    }
+    return drawn;
 }
 
 } // namespace qv

@@ -7,6 +7,7 @@
 
 #include "platform/types.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,13 @@ namespace qv {
 void RecordFocusMark(const void* control, HWND window, const RECT& rect, std::string_view kind);
 void ForgetFocusMark(const void* control);
 void ShowsScreenBeneath(HWND window, bool shows = true);
+
+/// Where a control has just drawn itself in `window`; `container` is the control that drew it as one of its
+/// parts, or null. The simulator lists these so that a test can see what overlaps or overhangs.
+void RecordControlPlace(const void* control, const void* container, HWND window, const RECT& rect,
+                        std::string_view kind);
+/// The control has gone, or is hidden.
+void ForgetControlPlace(const void* control);
 
 } // namespace qv
 
@@ -30,5 +38,16 @@ struct FocusMarkInfo {
 };
 /// The marks that can be seen, of the topmost window first.
 std::vector<FocusMarkInfo> ListFocusMarks();
+
+struct ControlPlaceInfo {
+    HWND window = 0;
+    DWORD processId = 0;
+    std::uint64_t control = 0;
+    std::uint64_t container = 0; ///< 0 for a control of the window itself.
+    RECT rect;                   ///< In the window.
+    std::string kind;
+};
+/// The controls drawn in the windows that can be seen, of the topmost window first.
+std::vector<ControlPlaceInfo> ListControlPlaces();
 
 } // namespace qv::platform
