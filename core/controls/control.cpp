@@ -299,6 +299,7 @@ bool Control::Disable(bool disable, bool redraw)
 void Control::PaintedNowhere()
 {
     NoteMark(false, {});
+    DropFocusMark(this);
     DropPartMarks(this);
 }
 
@@ -309,6 +310,7 @@ bool Control::Hide(bool hide, bool redraw)
     CancelTouch();
     if (hide) {
         NoteMark(false, {});
+        DropFocusMark(this);
         DropPartMarks(this);
     }
     if (redraw)
@@ -380,6 +382,7 @@ void Control::PaintOver(HDC dc, POINT origin)
     t_painting = painting.outer;
     if (!m_marksForOwner)
         NoteMark(DrawsFocusMark(), inWindow);
+    NoteDisabled(this, m_parent, inWindow, IsDisabled(), GetControlType());
 }
 
 bool Control::UpdateToHDC(HDC dc, int x, int y)

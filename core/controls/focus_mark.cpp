@@ -109,9 +109,18 @@ void NoteFocusMark(const void* control, HWND window, const RECT& rect, bool mark
         ForgetFocusMark(control);
 }
 
+void NoteDisabled(const void* control, HWND window, const RECT& rect, bool disabled, CONTROL_TYPE type)
+{
+    if (disabled)
+        RecordDisabledControl(control, window, rect, NameOf(type));
+    else
+        ForgetDisabledControl(control);
+}
+
 void DropFocusMark(const void* control)
 {
     ForgetFocusMark(control);
+    ForgetDisabledControl(control);
 }
 
 } // namespace qv

@@ -2,8 +2,8 @@
 // window draw no focus mark, though each keeps the focus that it has and shows it again once the keys are
 // back. The dialogs cover and uncover their owners; the controls ask before they draw.
 //
-// Every control also reports whether what it has just drawn holds a mark, so that the simulator can list
-// the marks on the screen.
+// Every control also reports whether what it has just drawn holds a mark, and whether it is drawn disabled,
+// so that the simulator can list the marks on the screen and the controls that rightly ignore a touch.
 #pragma once
 
 #include "core/controls/ctn_control.h"
@@ -22,7 +22,9 @@ bool ShowsFocus(HWND window);
 
 /// After a control of `window` has drawn itself at `rect` (in the window), with a focus mark or without.
 void NoteFocusMark(const void* control, HWND window, const RECT& rect, bool marked, CONTROL_TYPE type);
-/// The control has gone, or is hidden.
+/// After a control of `window` has drawn itself at `rect` (in the window), disabled or not.
+void NoteDisabled(const void* control, HWND window, const RECT& rect, bool disabled, CONTROL_TYPE type);
+/// The control has gone, or is hidden: it shows neither a mark nor a disabled look.
 void DropFocusMark(const void* control);
 
 } // namespace qv

@@ -130,6 +130,10 @@ private:
             "List the focus marks that can be seen, topmost window first: program, window title, control, "
             "left,top,right,bottom in the window",
             [this] { m_out << m_operator.FocusMarks(); });
+        Add("disabled",
+            "List the controls drawn disabled that can be seen, topmost window first: program, window title, "
+            "control, left,top,right,bottom on the screen",
+            [this] { m_out << m_operator.DisabledControls(); });
         m_app.add_subcommand("log", "Print the debug output of all processes")->callback([this] {
             m_out << ReadLog(m_place == Operator::Place::Outside ? m_home : platform::DeviceHome());
         });

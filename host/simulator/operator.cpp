@@ -163,6 +163,20 @@ std::string Operator::FocusMarks() const
     return lines;
 }
 
+std::string Operator::DisabledControls() const
+{
+    const std::vector<WindowInfo> windows = ListWindows();
+    std::string lines;
+    for (const FocusMarkInfo& control : ListDisabledControls()) {
+        const auto window = std::ranges::find(windows, control.window, &WindowInfo::window);
+        const RECT rect = window == windows.end() ? control.rect : control.rect.Offset(window->rect.TopLeft());
+        lines +=
+            Format("%s\t%s\t%s\t%d,%d,%d,%d\n", ProgramName(control.processId), ToUtf8(GetWindowText(control.window)),
+                   control.kind, rect.left, rect.top, rect.right, rect.bottom);
+    }
+    return lines;
+}
+
 void Operator::WaitForWindow(std::string_view title, int timeoutMs) const
 {
     Await(Format("the window '%s'", title), timeoutMs,

@@ -34,6 +34,9 @@ public:
     std::string Texts() const;
     /// The focus marks that can be seen, a line each: program, window title, control, rectangle in the window.
     std::string FocusMarks() const;
+    /// The controls drawn disabled that can be seen, a line each: program, window title, control, rectangle
+    /// on the screen, so that a touch there can be told to have rightly done nothing.
+    std::string DisabledControls() const;
 
     // Time-outs are on the host's clock.
     void WaitForWindow(std::string_view title, int timeoutMs) const;

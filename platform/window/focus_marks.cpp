@@ -22,6 +22,7 @@ struct Mark {
     HWND window = 0;
     RECT rect;
     FixedString<32, char> kind;
+    bool disabled = false; ///< A control drawn disabled, in place of a focus mark.
 };
 
 struct Marks {
@@ -42,10 +43,11 @@ std::uint64_t KeyOf(const void* control)
     return reinterpret_cast<std::uintptr_t>(control);
 }
 
-Mark* Find(Marks& table, DWORD process, std::uint64_t control)
+Mark* Find(Marks& table, DWORD process, std::uint64_t control, bool disabled)
 {
-    const auto found = std::ranges::find_if(
-        table.marks, [&](const Mark& mark) { return mark.process == process && mark.control == control; });
+    const auto found = std::ranges::find_if(table.marks, [&](const Mark& mark) {
+        return mark.process == process && mark.control == control && mark.disabled == disabled;
+    });
     return found == table.marks.end() ? nullptr : &*found;
 }
 
@@ -59,26 +61,72 @@ Mark* Vacancy(Marks& table)
     return nullptr;
 }
 
-} // namespace
-
-void RecordFocusMark(const void* control, HWND window, const RECT& rect, std::string_view kind)
+void Record(const void* control, HWND window, const RECT& rect, std::string_view kind, bool disabled)
 {
     Marks& table = Table();
     const std::lock_guard lock(table.mutex);
     const DWORD process = GetCurrentProcessId();
-    Mark* mark = Find(table, process, KeyOf(control));
+    Mark* mark = Find(table, process, KeyOf(control), disabled);
     if (!mark && !(mark = Vacancy(table)))
         return;
-    *mark = {.process = process, .control = KeyOf(control), .window = window, .rect = rect};
+    *mark = {.process = process, .control = KeyOf(control), .window = window, .rect = rect, .disabled = disabled};
     mark->kind = kind;
+}
+
+void Forget(const void* control, bool disabled)
+{
+    Marks& table = Table();
+    const std::lock_guard lock(table.mutex);
+    if (Mark* mark = Find(table, GetCurrentProcessId(), KeyOf(control), disabled))
+        mark->process = 0;
+}
+
+/// The entries that can be seen, of the topmost window first.
+std::vector<platform::FocusMarkInfo> ListSeen(bool disabled)
+{
+    Marks& table = Table();
+    const std::lock_guard lock(table.mutex);
+    const auto isSeeThrough = [&](HWND window) { return std::ranges::count(table.seeThrough, window) > 0; };
+
+    std::vector<platform::FocusMarkInfo> seen;
+    // The windows that hide what lies beneath them, as the window system stacks them (a window that fills
+    // the screen either way up hides everything beneath), and last the one looked at.
+    platform::Stack sight{.screen = platform::GetWindowScreenSize()};
+    for (const platform::WindowInfo& window : platform::ListWindows()) {
+        if (!window.shown || sight.count == sight.layers.size())
+            continue;
+        sight.layers[sight.count++] = {window.window, window.rect};
+        const bool inSight = !sight.VisiblePart(window.window).empty();
+        for (const Mark& mark : table.marks) {
+            if (mark.process != 0 && mark.disabled == disabled && mark.window == window.window && inSight)
+                seen.push_back({window.window, window.processId, mark.rect, std::string(mark.kind.view())});
+        }
+        if (isSeeThrough(window.window))
+            --sight.count;
+    }
+    return seen;
+}
+
+} // namespace
+
+void RecordFocusMark(const void* control, HWND window, const RECT& rect, std::string_view kind)
+{
+    Record(control, window, rect, kind, /*disabled=*/false);
 }
 
 void ForgetFocusMark(const void* control)
 {
-    Marks& table = Table();
-    const std::lock_guard lock(table.mutex);
-    if (Mark* mark = Find(table, GetCurrentProcessId(), KeyOf(control)))
-        mark->process = 0;
+    Forget(control, /*disabled=*/false);
+}
+
+void RecordDisabledControl(const void* control, HWND window, const RECT& rect, std::string_view kind)
+{
+    Record(control, window, rect, kind, /*disabled=*/true);
+}
+
+void ForgetDisabledControl(const void* control)
+{
+    Forget(control, /*disabled=*/true);
 }
 
 void ShowsScreenBeneath(HWND window, bool shows)
@@ -96,27 +144,12 @@ void ShowsScreenBeneath(HWND window, bool shows)
 
 std::vector<platform::FocusMarkInfo> platform::ListFocusMarks()
 {
-    Marks& table = Table();
-    const std::lock_guard lock(table.mutex);
-    const auto isSeeThrough = [&](HWND window) { return std::ranges::count(table.seeThrough, window) > 0; };
+    return ListSeen(/*disabled=*/false);
+}
 
-    std::vector<FocusMarkInfo> seen;
-    // The windows that hide what lies beneath them, as the window system stacks them (a window that fills
-    // the screen either way up hides everything beneath), and last the one looked at.
-    Stack sight{.screen = GetWindowScreenSize()};
-    for (const WindowInfo& window : ListWindows()) {
-        if (!window.shown || sight.count == sight.layers.size())
-            continue;
-        sight.layers[sight.count++] = {window.window, window.rect};
-        const bool inSight = !sight.VisiblePart(window.window).empty();
-        for (const Mark& mark : table.marks) {
-            if (mark.process != 0 && mark.window == window.window && inSight)
-                seen.push_back({window.window, window.processId, mark.rect, std::string(mark.kind.view())});
-        }
-        if (isSeeThrough(window.window))
-            --sight.count;
-    }
-    return seen;
+std::vector<platform::FocusMarkInfo> platform::ListDisabledControls()
+{
+    return ListSeen(/*disabled=*/true);
 }
 
 } // namespace qv

@@ -1,4 +1,5 @@
-// Which controls show a focus mark, so that the simulator and the tests can tell how many the user sees.
+// Which controls show a focus mark, so that the simulator and the tests can tell how many the user sees, and
+// which are drawn disabled, so that they can tell a touch that rightly does nothing from one that is lost.
 //
 // The controls report what they have just drawn: a mark, or none. A window's marks count while some of the
 // window can be seen. A window that begins as a picture of the screen beneath it, as a pop-up menu does, lets
@@ -16,6 +17,9 @@ namespace qv {
 /// `control` names the mark within this process; `rect` is where it stands in `window`.
 void RecordFocusMark(const void* control, HWND window, const RECT& rect, std::string_view kind);
 void ForgetFocusMark(const void* control);
+/// As a focus mark: `rect` is the whole control, drawn disabled.
+void RecordDisabledControl(const void* control, HWND window, const RECT& rect, std::string_view kind);
+void ForgetDisabledControl(const void* control);
 void ShowsScreenBeneath(HWND window, bool shows = true);
 
 } // namespace qv
@@ -30,5 +34,7 @@ struct FocusMarkInfo {
 };
 /// The marks that can be seen, of the topmost window first.
 std::vector<FocusMarkInfo> ListFocusMarks();
+/// The controls drawn disabled that can be seen, of the topmost window first.
+std::vector<FocusMarkInfo> ListDisabledControls();
 
 } // namespace qv::platform
