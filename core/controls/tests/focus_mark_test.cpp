@@ -5,6 +5,8 @@
 
 namespace {
 
+using testing::UnorderedElementsAre;
+
 constexpr RECT kFirst = RECT::At(100, 100, 120, 48);
 constexpr RECT kSecond = RECT::At(300, 100, 120, 48);
 
@@ -72,6 +74,34 @@ TEST_F(FocusMark, IsForgottenWithItsControl)
     ASSERT_THAT(MarksSeen(), ElementsAre(kFirst));
     first.Destroy();
     EXPECT_THAT(MarksSeen(), IsEmpty());
+}
+
+TEST_F(FocusMark, ControlsDrawnDisabledAreListedWhileInSight)
+{
+    constexpr RECT kThird = RECT::At(500, 100, 120, 48);
+    CQV_Button hidden;
+    ASSERT_TRUE(hidden.Create(Window(), {.bkgndDC = Background(), .rect = kThird}));
+    const auto listed = [] {
+        std::vector<RECT> rects;
+        for (const auto& control : qv::platform::ListControlPlaces()) {
+            if (control.kind == "button disabled")
+                rects.push_back(control.rect);
+            else
+                EXPECT_EQ(control.kind, "button");
+        }
+        return rects;
+    };
+    first.Update();
+    second.Disable(true, true);
+    hidden.Disable(true, true);
+    EXPECT_THAT(listed(), UnorderedElementsAre(kSecond, kThird)) << "the enabled one is listed as live";
+    hidden.Hide(true, true);
+    EXPECT_THAT(listed(), ElementsAre(kSecond));
+    second.Disable(false, true);
+    EXPECT_THAT(listed(), IsEmpty()) << "enabled again";
+    second.Disable(true, true);
+    second.Destroy();
+    EXPECT_THAT(listed(), IsEmpty());
 }
 
 } // namespace
