@@ -208,7 +208,6 @@ constexpr std::string_view kSettings = "HideNand/Sys/Set/PublicSet.ini";
 /// Two whole blocks of the writer's and a part of one, so that both of its writes come, and then the index.
 constexpr std::size_t kPayloadBytes = (128 << 10) * 5 / 2;
 constexpr std::string_view kUpgradeFailed = "The upgrade failed.";
-constexpr std::string_view kRebooted = "ReBoot: OK";
 constexpr std::string_view kHomeShown = "after MainMenuShown";
 
 class FailingStorageInAFirmwareImage : public testing::Test {
@@ -243,13 +242,13 @@ protected:
     bool Upgrade()
     {
         Shown shown(device);
-        const int reboots = device.LogCount(kRebooted);
+        const int reboots = device.LogCount(kBooted);
         const int homes = device.LogCount(kHomeShown);
         device.Key("ok");
         bool failed = false;
         EXPECT_TRUE(device.WaitUntil([&] {
             failed = !shown.Any({kUpgradeFailed}).empty();
-            return failed || device.LogCount(kRebooted) > reboots;
+            return failed || device.LogCount(kBooted) > reboots;
         })) << "the user was told nothing; shown: "
             << shown.Seen();
         if (failed) {

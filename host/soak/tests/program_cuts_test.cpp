@@ -886,9 +886,9 @@ TEST_F(ProgramPowerCuts, AFirmwareCutJustAfterEachOfItsWritesIsOldWithoutAnIndex
     const auto area = [&] { return device.Exists("Firmware.bin") ? device.Read("Firmware.bin") : ""; };
     // Yes to the question; the upgrade ends as the device starts again, which also takes the fault away.
     const auto upgrade = [&](const std::function<bool()>& held) {
-        const int reboots = device.LogCount("ReBoot: OK");
+        const int reboots = device.LogCount(kBooted);
         device.Key("ok");
-        return device.WaitUntil([&] { return held() || device.LogCount("ReBoot: OK") > reboots; });
+        return device.WaitUntil([&] { return held() || device.LogCount(kBooted) > reboots; });
     };
 
     // Once to count its writes, up to the restart.

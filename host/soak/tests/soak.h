@@ -24,6 +24,9 @@
 namespace qv::soak {
 
 inline constexpr std::string_view kHome = "CQV_DsktpDlg";
+/// The boot program's first line, at every start. A restart asked for by a program is told by this and not
+/// by the program's own "ReBoot: OK", which the restart may cut off before it is written.
+inline constexpr std::string_view kBooted = "Tick BootQV";
 
 /// A number from the environment, or the default.
 inline long FromEnvironment(const char* name, long fallback)
