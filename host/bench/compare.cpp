@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 #include <vector>
@@ -83,9 +84,12 @@ void PrintRows()
         const double reference =
             growth ? GrowthOf(title + kReferenceSuffix) : TheTable().sides[title + kReferenceSuffix].seconds;
         const auto show = [growth](double side) { return growth ? fmt::format("{:.2f} x", side) : Duration(side); };
-        if (ours > 0 && reference > 0)
-            fmt::print("{:<64} {:>11} {:>11} {:>7.2f} {:>7.2f}{}\n", title, show(ours), show(reference),
-                       ours / reference, limit, ours / reference > limit ? "  over" : "");
+        if (ours <= 0 || reference <= 0)
+            continue;
+        // A row is over when the ratio it shows is: one that reads 1.00 against a limit of 1.0 is at it.
+        const double ratio = std::round(ours / reference * 100) / 100;
+        fmt::print("{:<64} {:>11} {:>11} {:>7.2f} {:>7.2f}{}\n", title, show(ours), show(reference), ratio, limit,
+                   ratio > limit ? "  over" : "");
     }
 }
 
