@@ -202,6 +202,7 @@ void Console::UpdatePlayButton(bool redraw)
     const bool playing = m_dlg.m_nPlayState == MEDIA_PLAYER_PLAYING;
     const bool showsAction = TakesKeyFocus() || g_AppConfig.SUPPORT_TOUCH;
     SetButtonImages(VDO_BTN_PLAY, playing == showsAction ? IDB_VDO_PAUSED : IDB_VDO_PLAYING, redraw);
+    UpdateSeekButtons(redraw);
     m_dlg.UpdateStateIcon(redraw, true);
 }
 
@@ -219,6 +220,19 @@ void Console::UpdateTimeButton(bool redraw)
 {
     if (CQV_Button* button = m_dlg.m_pConsoleBtn[VDO_BTN_TIME_PLAY].get())
         button->Disable(!m_dlg.m_menus.TakesATime(), redraw);
+}
+
+void Console::UpdateSeekButtons(bool redraw)
+{
+    // A held button keeps its look until it is let go, wherever its seek has got to.
+    if (m_dlg.m_seeking.Direction() != MEDIA_SEEK_NONE)
+        return;
+    for (const auto& [row, direction] :
+         {std::pair{VDO_BTN_SEEK_PREV, MEDIA_SEEK_BACKWARD}, std::pair{VDO_BTN_SEEK_NEXT, MEDIA_SEEK_FORWARD}}) {
+        CQV_Button* button = m_dlg.m_pConsoleBtn[row].get();
+        if (const bool disable = !m_dlg.m_seeking.CanStart(direction); button && button->IsDisabled() != disable)
+            button->Disable(disable, redraw);
+    }
 }
 
 void Console::ShowPressedSetting()
@@ -255,6 +269,7 @@ void Console::ShowConsole(bool now)
         return;
     if (!now)
         m_dlg.UpdateTimeProg(true);
+    UpdateSeekButtons(true);
     const POINT at{m_dlg.m_nConsoleX, m_dlg.m_nConsoleY};
     // A display that turns by itself takes the overlay as the screen is laid out, and turns it.
     if (CQV_DeviceAPI::TurnsOsdWithScreen(g_VdoPlyUI.VDOPLY.ROTATE_MODE[kRotateMode])) {

@@ -45,6 +45,8 @@ public:
     void UpdateSettingButtons(bool redraw);
     /// The button that goes to a time is drawn disabled while what plays is too short to take one.
     void UpdateTimeButton(bool redraw);
+    /// The seek buttons are drawn disabled while a seek cannot start: paused, or too near an end of the clip.
+    void UpdateSeekButtons(bool redraw);
     /// After a setting button was pressed from the keys: the state icon tells the new value.
     void ShowPressedSetting();
 

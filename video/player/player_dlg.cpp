@@ -489,8 +489,10 @@ void CQV_VideoPlayerDlg::OnTimer(UINT id)
         return;
     if (IsActive())
         m_Window.ScrollText();
-    if (m_nPlayState == MEDIA_PLAYER_PLAYING && m_seeking.Direction() == MEDIA_SEEK_NONE)
+    if (m_nPlayState == MEDIA_PLAYER_PLAYING && m_seeking.Direction() == MEDIA_SEEK_NONE) {
         UpdateTimeProg(true);
+        m_console.UpdateSeekButtons(true);
+    }
     if (!m_PopMenu.IsHidden())
         m_PopMenu.ScrollFocusedItem();
     if (g_PubUI.OSD.CONSOLE_HIDE_CD == 0 || m_console.IsBoxShown() || !m_EditNum.IsHidden()

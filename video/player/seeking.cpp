@@ -27,16 +27,22 @@ enum { kStep, kTicksPerGrowth, kLargestFactor, kTicksPerWorker };
 
 namespace qv::video {
 
+bool Seeking::CanStart(MEDIA_SEEK_DIRECTION direction) const
+{
+    if (m_dlg.m_nPlayState != MEDIA_PLAYER_PLAYING)
+        return false;
+    const DWORD position = m_dlg.GetCurPos();
+    return (direction != MEDIA_SEEK_BACKWARD || position > kEarliestSeek)
+           && position + kLatestBeforeEnd < m_dlg.Duration();
+}
+
 bool Seeking::StartSeek(MEDIA_SEEK_DIRECTION direction, Focus focus)
 {
     if (m_Seek.direction == direction)
         return true;
-    if (m_dlg.m_nPlayState != MEDIA_PLAYER_PLAYING)
+    if (!CanStart(direction))
         return false;
     const DWORD position = m_dlg.GetCurPos();
-    if ((direction == MEDIA_SEEK_BACKWARD && position <= kEarliestSeek)
-        || position + kLatestBeforeEnd >= m_dlg.Duration())
-        return false;
 
     if ((CQV_DeviceAPI::GetVolume() & VOLUME_MUTE_BIT) == 0) {
         CQV_DeviceAPI::SetVolume(0, CQV_DeviceAPI::GetBalance(), false);

@@ -26,6 +26,9 @@ public:
 
     explicit Seeking(CQV_VideoPlayerDlg& dialog) : m_dlg(dialog) {}
 
+    /// Whether a seek that way can start from where the clip is: only while it plays, a second from its
+    /// start and eight from its end.
+    bool CanStart(MEDIA_SEEK_DIRECTION direction) const;
     bool StartSeek(MEDIA_SEEK_DIRECTION direction, Focus focus);
     void EndSeek(End end);
     bool SeekTo(DWORD position);

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <optional>
 #include <regex>
+#include <sstream>
 
 namespace qv::video {
 namespace {
@@ -762,6 +763,39 @@ TEST_F(Player, TheMenuOpenedFromTheFocusedConsoleTakesTheFocusMarkAway)
     ASSERT_TRUE(device.WaitText("Picture size"));
     ASSERT_TRUE(device.WaitIdle());
     EXPECT_NE(device.Pixel(kRing.x, kRing.y), focused) << "the console keeps its focus beneath the menu";
+}
+
+TEST_F(Player, TheSeekButtonsAreDrawnDisabledWhileNoSeekCanStartFromWhereTheClipIs)
+{
+    // Where the layout puts the backward and the forward seek button, in the listing of the controls.
+    constexpr std::string_view kBackward = "308,416,364,472";
+    constexpr std::string_view kForward = "436,416,492,472";
+    const auto disabled = [&](std::string_view place) {
+        std::istringstream lines(device.Command({"controls"}));
+        for (std::string line; std::getline(lines, line);) {
+            if (line.ends_with(Format("\tbutton disabled\t%s", place)))
+                return true;
+        }
+        return false;
+    };
+    const auto bothDisabled = [&] { return disabled(kBackward) && disabled(kForward); };
+    MakeVideo("clip.mp4", 30);
+    PlayWithTheConsoleShown("clip.mp4");
+    ASSERT_FALSE(HasFatalFailure());
+    // Past the first second both ways are open.
+    ASSERT_TRUE(device.WaitUntil([&] { return !disabled(kBackward); }));
+    EXPECT_FALSE(disabled(kForward));
+
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitLog("To Pause"));
+    EXPECT_TRUE(device.WaitUntil(bothDisabled)) << "paused, a seek does not start";
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitUntil([&] { return !disabled(kForward); }));
+
+    // A seek held forward stops eight seconds before the end, where neither way can start again.
+    device.Key("right", 4000);
+    ASSERT_TRUE(device.WaitLog("StartSeek from "));
+    EXPECT_TRUE(device.WaitUntil(bothDisabled)) << "too near the end";
 }
 
 TEST_F(Player, HoldingOkOnTheFocusedForwardButtonSeeks)
