@@ -95,15 +95,21 @@ void PlaySongToItsEnd(qv::Device& device, int repeatMode)
     ASSERT_TRUE(device.WaitLog("NTDV_NOTIFY_PLAY_COMPLETE"));
 }
 
+/// Starts a program of the system's folder and waits until it is at rest, with nothing drawn yet seen.
+void Open(qv::Device& device, std::string_view path)
+{
+    device.Launch(Format("HideNand/Sys/App/%s", path));
+    ASSERT_TRUE(device.WaitProgram(path.substr(path.find_last_of('/') + 1)));
+    ASSERT_TRUE(device.WaitIdle());
+    device.ForgetTexts();
+}
+
 // The recorder's record, stop and play buttons.
 constexpr POINT kRecord{356, 424}, kStop{484, 424}, kPlay{420, 424};
 
 void RecordAndStop(qv::Device& device)
 {
-    device.Launch("HideNand/Sys/App/QV_AudioRec.exe");
-    ASSERT_TRUE(device.WaitProgram("QV_AudioRec.exe"));
-    ASSERT_TRUE(device.WaitIdle());
-    device.ForgetTexts();
+    ASSERT_NO_FATAL_FAILURE(Open(device, "QV_AudioRec.exe"));
     device.Tap(kRecord.x, kRecord.y);
     ASSERT_TRUE(device.WaitText("0:00:02"));
     device.Tap(kStop.x, kStop.y);
@@ -128,18 +134,12 @@ const Task kTasks[] = {
      }},
     {"ATileMatchGamesTimeRunOut",
      [](qv::Device& device) {
-         device.Launch("HideNand/Sys/App/Game/QV_TileMatch.exe");
-         ASSERT_TRUE(device.WaitProgram("QV_TileMatch.exe"));
-         ASSERT_TRUE(device.WaitIdle());
-         device.ForgetTexts();
+         ASSERT_NO_FATAL_FAILURE(Open(device, "Game/QV_TileMatch.exe"));
          RunClockUntil(device, "Game over");
      }},
     {"ABlockDropGameLost",
      [](qv::Device& device) {
-         device.Launch("HideNand/Sys/App/Game/QV_BlockDrop.exe");
-         ASSERT_TRUE(device.WaitProgram("QV_BlockDrop.exe"));
-         ASSERT_TRUE(device.WaitIdle());
-         device.ForgetTexts();
+         ASSERT_NO_FATAL_FAILURE(Open(device, "Game/QV_BlockDrop.exe"));
          // The stack grows to the top as fast as the pieces fall.
          ASSERT_TRUE(device.WaitUntil([&] {
              device.Key("down");
