@@ -40,6 +40,8 @@ struct Painting {
     const Painting* outer;
 };
 thread_local const Painting* t_painting = nullptr;
+/// The context that shows what this thread draws now, when one is known.
+thread_local HDC t_drawnInto = nullptr;
 
 /// What is drawing `control` now, if anything.
 const Painting* OwnerPainting(const Control* control)
@@ -147,6 +149,18 @@ bool Control::RedrawFocusMark()
     return Update(nullptr, true);
 }
 
+Control::DrawnInto::DrawnInto(HDC dc) : m_outermost(!t_drawnInto)
+{
+    if (m_outermost)
+        t_drawnInto = dc;
+}
+
+Control::DrawnInto::~DrawnInto()
+{
+    if (m_outermost)
+        t_drawnInto = nullptr;
+}
+
 void Control::NoteMark(bool marked, const RECT& rect)
 {
     {
@@ -162,13 +176,14 @@ void Control::NoteMark(bool marked, const RECT& rect)
         else if (const auto found = holders.marked.find(m_parent); found != holders.marked.end())
             found->second.erase(this);
     }
-    NoteFocusMark(this, m_parent, rect, marked, GetControlType());
+    NoteFocusMark(this, m_parent, rect, marked, GetControlType(), t_drawnInto);
 }
 
 void Control::NotePlace(const RECT& rect)
 {
     const Painting* const owner = OwnerPainting(this);
-    NoteControlPlace(this, owner ? owner->control : nullptr, m_parent, rect, GetControlType(), IsDisabled());
+    NoteControlPlace(this, owner ? owner->control : nullptr, m_parent, rect, GetControlType(), IsDisabled(),
+                     t_drawnInto);
 }
 
 void Control::PaintParts(const RECT& at, const RECT& inWindow, const std::function<void()>& paint) const
@@ -392,6 +407,7 @@ void Control::PaintOver(HDC dc, POINT origin)
     const Painting* const owner = OwnerPainting(this);
     const RECT inWindow =
         owner ? at.Offset(owner->inWindow.TopLeft() - owner->at.TopLeft()) : m_rect.Offset(m_updateOffset);
+    const DrawnInto drawnInto(dc);
     const Painting painting{this, at, inWindow, t_painting};
     t_painting = &painting;
     Paint(dc, at);
@@ -437,6 +453,7 @@ bool Control::Present(HDC dc, const RECT& area, POINT to)
         PaintBackground(buffer.GetHdc(), m_rect.Offset(-area.TopLeft()));
     else
         BitBlt(buffer.GetHdc(), 0, 0, area.Width(), area.Height(), output, to.x, to.y);
+    const DrawnInto drawnInto(output);
     PaintOver(buffer.GetHdc(), -area.TopLeft());
     return BitBlt(output, to.x, to.y, area.Width(), area.Height(), buffer.GetHdc(), 0, 0);
 }

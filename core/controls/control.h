@@ -111,6 +111,18 @@ protected:
 
     /// Shows a change of the control, by whichever way the owner has chosen.
     void Redraw();
+    /// While it stands, what this thread draws lands in `dc`, which shows it, unless an outer drawing already
+    /// named the context that shows it. A place or mark noted then counts while that context shows it.
+    class DrawnInto {
+    public:
+        explicit DrawnInto(HDC dc);
+        ~DrawnInto();
+        DrawnInto(const DrawnInto&) = delete;
+        DrawnInto& operator=(const DrawnInto&) = delete;
+
+    private:
+        bool m_outermost;
+    };
     /// After the control has drawn itself, with a focus mark at `rect` (in the window) or without.
     void NoteMark(bool marked, const RECT& rect);
     /// After the control has drawn itself at `rect` (in the window).

@@ -102,10 +102,10 @@ bool ShowsFocus(HWND window)
            });
 }
 
-void NoteFocusMark(const void* control, HWND window, const RECT& rect, bool marked, CONTROL_TYPE type)
+void NoteFocusMark(const void* control, HWND window, const RECT& rect, bool marked, CONTROL_TYPE type, HDC drawnInto)
 {
     if (marked)
-        RecordFocusMark(control, window, rect, NameOf(type));
+        RecordFocusMark(control, window, rect, NameOf(type), drawnInto);
     else
         ForgetFocusMark(control);
 }
@@ -116,12 +116,12 @@ void DropFocusMark(const void* control)
 }
 
 void NoteControlPlace(const void* control, const void* container, HWND window, const RECT& rect, CONTROL_TYPE type,
-                      bool disabled)
+                      bool disabled, HDC drawnInto)
 {
     std::string kind(NameOf(type));
     if (disabled)
         kind += " disabled";
-    RecordControlPlace(control, container, window, rect, kind);
+    RecordControlPlace(control, container, window, rect, kind, drawnInto);
 }
 
 void DropControlPlace(const void* control)

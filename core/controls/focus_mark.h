@@ -20,15 +20,17 @@ void UncoverWindow(HWND window, HWND cover);
 /// Whether the controls of the window show their focus now: no dialog that covers it is in sight.
 bool ShowsFocus(HWND window);
 
-/// After a control of `window` has drawn itself at `rect` (in the window), with a focus mark or without.
-void NoteFocusMark(const void* control, HWND window, const RECT& rect, bool marked, CONTROL_TYPE type);
+/// After a control of `window` has drawn itself at `rect` (in the window), with a focus mark or without, into
+/// the context `drawnInto` that shows it, if known.
+void NoteFocusMark(const void* control, HWND window, const RECT& rect, bool marked, CONTROL_TYPE type,
+                   HDC drawnInto = nullptr);
 /// The control has gone, or is hidden.
 void DropFocusMark(const void* control);
 
 /// After a control of `window` has drawn itself at `rect` (in the window), as a part of `container` or not,
-/// live or drawn disabled.
+/// live or drawn disabled, into the context `drawnInto` that shows it, if known.
 void NoteControlPlace(const void* control, const void* container, HWND window, const RECT& rect, CONTROL_TYPE type,
-                      bool disabled);
+                      bool disabled, HDC drawnInto = nullptr);
 /// The control has gone, or is hidden, or is drawn nowhere.
 void DropControlPlace(const void* control);
 

@@ -54,8 +54,7 @@ bool CQV_DDOVERLAY::Clean(COLORREF color)
 {
     if (!IsValid())
         return false;
-    qv::FillPixels(SurfaceLock(), color);
-    SurfaceUnLock();
+    m_overlay.Wipe(color);
     return true;
 }
 

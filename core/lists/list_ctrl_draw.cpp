@@ -140,6 +140,8 @@ bool CQV_ListCtrl::UpdateToHDC(HDC dc, int x, int y)
     }
     if (!CreateTempHDC())
         return false;
+    const qv::OutputDc output(m_parent, m_lender, dc);
+    const DrawnInto drawnInto(output);
     BeginFocusDrawing();
 
     const RECT whole = m_canvas->surface.Bounds();
@@ -157,7 +159,7 @@ bool CQV_ListCtrl::UpdateToHDC(HDC dc, int x, int y)
     RestoreBackground({0, 0, whole.right, m_layout.topMargin});
     RestoreBackground({0, whole.bottom - m_layout.bottomMargin, whole.right, whole.bottom});
 
-    qv::CopyOut(qv::OutputDc(m_parent, m_lender, dc), at.TopLeft(), m_canvas->surface, whole);
+    qv::CopyOut(output, at.TopLeft(), m_canvas->surface, whole);
     return true;
 }
 

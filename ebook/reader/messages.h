@@ -76,6 +76,7 @@ static_assert(WM_EBK_PICDISP_NOTIFY == 32885);
 inline constexpr UINT WM_EBK_FONT_SIZE = 32886;    ///< lParam: a FONT_SIZE_ID
 static_assert(WM_EBK_FONT_SIZE == 32886);          // heads the font size menu
 inline constexpr UINT WM_EBK_ERASE_POSTIL = 32887; ///< wParam: 1 in the whole book, 0 on this page
+inline constexpr UINT WM_EBK_SAVE_POSTIL = 32888;
 inline constexpr UINT WM_EBK_CONSOLE_NOTIFY = 32889;
 static_assert(WM_EBK_CONSOLE_NOTIFY == 32889);
 inline constexpr UINT WM_EBK_POPMENU_NOTIFY = 32890;

@@ -38,6 +38,7 @@ struct OverlaySlot {
     bool shown = false;
     bool scaled = false; ///< Shown last through the image-scaling engine.
     DWORD serial = 0;    ///< The order in which overlays were made.
+    DWORD wipes = 0;     ///< How often its whole picture was filled with one colour.
     Layer layer = Layer::Pictures;
     PixelView pixels;
     OverlayPlacement placement;

@@ -160,6 +160,18 @@ void Overlay::Changed()
         Display().changed.Notify();
 }
 
+void Overlay::Wipe(COLORREF color)
+{
+    if (!IsValid())
+        return;
+    FillPixels(m_pixels, color);
+    {
+        const std::lock_guard lock(Display().mutex);
+        ++Display().overlays[m_slot].wipes;
+    }
+    Changed();
+}
+
 void Overlay::Present(const PixelView& frame)
 {
     // Closer than this to the one before, a picture is the next of a film or a preview that moves on.
@@ -175,3 +187,29 @@ void Overlay::Present(const PixelView& frame)
 }
 
 } // namespace qv
+
+qv::platform::OverlayPicture qv::platform::OverlayPictureOf(HDC dc)
+{
+    const std::optional<DeviceContext> context = dc ? ReadContext(dc) : std::nullopt;
+    if (!context || context->target != Target::Overlay)
+        return {};
+    const std::lock_guard lock(Display().mutex);
+    const auto& overlays = Display().overlays;
+    for (std::size_t slot = 0; slot < overlays.size(); ++slot) {
+        if (overlays[slot].owner != 0 && overlays[slot].pixels.bits == context->pixels.bits)
+            return {static_cast<int>(slot), overlays[slot].serial, overlays[slot].wipes};
+    }
+    return {};
+}
+
+std::vector<qv::platform::OverlayPicture> qv::platform::ShownOverlayPictures()
+{
+    const std::lock_guard lock(Display().mutex);
+    const auto& overlays = Display().overlays;
+    std::vector<OverlayPicture> shown(overlays.size());
+    for (std::size_t slot = 0; slot < overlays.size(); ++slot) {
+        if (overlays[slot].owner != 0 && overlays[slot].shown)
+            shown[slot] = {static_cast<int>(slot), overlays[slot].serial, overlays[slot].wipes};
+    }
+    return shown;
+}

@@ -5,6 +5,7 @@
 #include "platform/graphics/scoped.h"
 
 #include <optional>
+#include <vector>
 
 namespace qv {
 
@@ -56,6 +57,8 @@ public:
     /// For writing pixels directly; call Changed() afterwards.
     const PixelView& Pixels() const { return m_pixels; }
     void Changed();
+    /// Fills the whole picture with one colour: whatever was drawn into it has gone.
+    void Wipe(COLORREF color);
     /// Replaces the whole picture at once, so that no half-written frame is ever seen.
     void Present(const PixelView& frame);
 
@@ -68,3 +71,21 @@ private:
 };
 
 } // namespace qv
+
+namespace qv::platform {
+
+/// An overlay's picture as it stood when something was drawn into it: what was drawn is on the screen while
+/// the overlay is shown and has not been wiped since.
+struct OverlayPicture {
+    int slot = -1; ///< -1 for a drawing that went into no overlay.
+    DWORD serial = 0;
+    DWORD wipes = 0;
+
+    bool operator==(const OverlayPicture&) const = default;
+};
+/// The picture of the overlay whose context `dc` is, or of none.
+OverlayPicture OverlayPictureOf(HDC dc);
+/// The pictures that the overlays show now, by slot; a slot that shows nothing holds the default.
+std::vector<OverlayPicture> ShownOverlayPictures();
+
+} // namespace qv::platform

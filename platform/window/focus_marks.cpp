@@ -1,5 +1,6 @@
 #include "platform/window/focus_marks.h"
 
+#include "platform/graphics/overlay.h"
 #include "platform/kernel/process.h"
 #include "platform/kernel/shared_memory.h"
 #include "platform/kernel/shared_sync.h"
@@ -22,6 +23,7 @@ struct Mark {
     HWND window = 0;
     RECT rect;
     FixedString<32, char> kind;
+    platform::OverlayPicture picture;
 };
 
 struct Place {
@@ -31,6 +33,7 @@ struct Place {
     HWND window = 0;
     RECT rect;
     FixedString<32, char> kind;
+    platform::OverlayPicture picture;
 };
 
 struct Marks {
@@ -73,17 +76,25 @@ auto* EntryFor(Entries& entries, DWORD process, std::uint64_t control)
     return static_cast<decltype(&entries[0])>(nullptr);
 }
 
+/// Whether what was drawn into `picture` is still on the screen.
+bool StillShown(const platform::OverlayPicture& picture, const std::vector<platform::OverlayPicture>& shown)
+{
+    return picture.slot < 0
+           || (static_cast<std::size_t>(picture.slot) < shown.size() && shown[picture.slot] == picture);
+}
+
 } // namespace
 
-void RecordFocusMark(const void* control, HWND window, const RECT& rect, std::string_view kind)
+void RecordFocusMark(const void* control, HWND window, const RECT& rect, std::string_view kind, HDC drawnInto)
 {
+    const platform::OverlayPicture picture = platform::OverlayPictureOf(drawnInto);
     Marks& table = Table();
     const std::lock_guard lock(table.mutex);
     const DWORD process = GetCurrentProcessId();
     Mark* mark = EntryFor(table.marks, process, KeyOf(control));
     if (!mark)
         return;
-    *mark = {.process = process, .control = KeyOf(control), .window = window, .rect = rect};
+    *mark = {.process = process, .control = KeyOf(control), .window = window, .rect = rect, .picture = picture};
     mark->kind = kind;
 }
 
@@ -96,8 +107,9 @@ void ForgetFocusMark(const void* control)
 }
 
 void RecordControlPlace(const void* control, const void* container, HWND window, const RECT& rect,
-                        std::string_view kind)
+                        std::string_view kind, HDC drawnInto)
 {
+    const platform::OverlayPicture picture = platform::OverlayPictureOf(drawnInto);
     Marks& table = Table();
     const std::lock_guard lock(table.mutex);
     const DWORD process = GetCurrentProcessId();
@@ -108,7 +120,8 @@ void RecordControlPlace(const void* control, const void* container, HWND window,
               .control = KeyOf(control),
               .container = container ? KeyOf(container) : 0,
               .window = window,
-              .rect = rect};
+              .rect = rect,
+              .picture = picture};
     place->kind = kind;
 }
 
@@ -135,6 +148,7 @@ void ShowsScreenBeneath(HWND window, bool shows)
 
 std::vector<platform::FocusMarkInfo> platform::ListFocusMarks()
 {
+    const std::vector<OverlayPicture> shown = ShownOverlayPictures();
     Marks& table = Table();
     const std::lock_guard lock(table.mutex);
     const auto isSeeThrough = [&](HWND window) { return std::ranges::count(table.seeThrough, window) > 0; };
@@ -149,7 +163,7 @@ std::vector<platform::FocusMarkInfo> platform::ListFocusMarks()
         sight.layers[sight.count++] = {window.window, window.rect};
         const bool inSight = !sight.VisiblePart(window.window).empty();
         for (const Mark& mark : table.marks) {
-            if (mark.process != 0 && mark.window == window.window && inSight)
+            if (mark.process != 0 && mark.window == window.window && inSight && StillShown(mark.picture, shown))
                 seen.push_back({window.window, window.processId, mark.rect, std::string(mark.kind.view())});
         }
         if (isSeeThrough(window.window))
@@ -160,6 +174,7 @@ std::vector<platform::FocusMarkInfo> platform::ListFocusMarks()
 
 std::vector<platform::ControlPlaceInfo> platform::ListControlPlaces()
 {
+    const std::vector<OverlayPicture> shown = ShownOverlayPictures();
     Marks& table = Table();
     const std::lock_guard lock(table.mutex);
     std::vector<ControlPlaceInfo> drawn;
@@ -171,7 +186,7 @@ std::vector<platform::ControlPlaceInfo> platform::ListControlPlaces()
         if (sight.VisiblePart(window.window).empty())
             continue;
         for (const Place& place : table.places) {
-            if (place.process != 0 && place.window == window.window)
+            if (place.process != 0 && place.window == window.window && StillShown(place.picture, shown))
                 drawn.push_back({window.window, window.processId, place.control, place.container, place.rect,
                                  std::string(place.kind.view())});
         }

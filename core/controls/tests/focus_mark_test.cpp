@@ -1,6 +1,7 @@
 #include "core/controls/button.h"
 #include "core/controls/focus_mark.h"
 #include "core/controls/tests/control_test.h"
+#include "core/graphics/dd_overlay.h"
 #include "platform/window/focus_marks.h"
 
 namespace {
@@ -102,6 +103,39 @@ TEST_F(FocusMark, ControlsDrawnDisabledAreListedWhileInSight)
     second.Disable(true, true);
     second.Destroy();
     EXPECT_THAT(listed(), IsEmpty());
+}
+
+// A console drawn into an overlay goes when the overlay hides or is wiped, though nothing hides its buttons:
+// what they drew is no longer on the screen, so neither are they nor their marks.
+TEST_F(FocusMark, AControlCountsWhileWhatItWasDrawnIntoStillShowsIt)
+{
+    CQV_DDOVERLAY console;
+    ASSERT_TRUE(console.Init(Window(), 800, 480));
+    ASSERT_TRUE(console.Show(true));
+    const auto seen = [] {
+        std::vector<RECT> places;
+        for (const auto& control : qv::platform::ListControlPlaces())
+            places.push_back(control.rect);
+        return std::pair(places, MarksSeen());
+    };
+    first.Focused(true, false);
+    first.Update(console.GetHDC());
+    ASSERT_EQ(seen(), std::pair(std::vector{kFirst}, std::vector{kFirst}));
+
+    console.Hide();
+    EXPECT_EQ(seen(), std::pair(std::vector<RECT>{}, std::vector<RECT>{})) << "the overlay has gone";
+    console.Show(true);
+    EXPECT_EQ(seen(), std::pair(std::vector{kFirst}, std::vector{kFirst})) << "shown again as it was";
+
+    console.Clean();
+    EXPECT_EQ(seen(), std::pair(std::vector<RECT>{}, std::vector<RECT>{})) << "wiped and not drawn again";
+    first.Update(console.GetHDC());
+    EXPECT_EQ(seen(), std::pair(std::vector{kFirst}, std::vector{kFirst})) << "drawn again";
+
+    // Drawn into the window itself, the control stands whatever the overlay does.
+    first.Update();
+    console.Hide();
+    EXPECT_EQ(seen(), std::pair(std::vector{kFirst}, std::vector{kFirst}));
 }
 
 } // namespace

@@ -404,7 +404,7 @@ TEST_F(Reading, TheBarSaysWhileThePenIsOnAndSavingWhatItWroteSaysItIsSaved)
     device.ForgetTexts();
     handwriting({"down", "down", "ok"});
     EXPECT_TRUE(device.WaitText("The handwriting is saved."));
-    EXPECT_EQ(device.Pixel(500, 300), RGB(255, 0, 0)) << "what the pen wrote stays on the page";
+    EXPECT_EQ(device.Pixel(680, 300), RGB(255, 0, 0)) << "what the pen wrote stays on the page, beside the word";
 
     device.ForgetTexts();
     handwriting({"down", "ok"});

@@ -77,6 +77,8 @@ public:
     void AskWhereToGo();
     void ChooseFontSize(DWORD id);
     void ErasePostil(bool wholeBook);
+    /// Saves what the pen wrote, and says that it is saved.
+    void SavePostil();
     void LookUpSelection();
     /// Asks a question of the reader's [MESSAGE] while the text stands still.
     bool Confirm(std::string_view question);

@@ -196,11 +196,9 @@ void CQV_EBookDisp::RunChoice(UINT id, int item)
         g_EBookSet.penMode = !g_EBookSet.penMode;
         g_EBookSet.POSTIL_SHOW |= g_EBookSet.penMode;
         return ApplyPen();
-    case kSavePostil: {
-        const bool saved = m_TextDisp.SavePostil() || !m_TextDisp.HasUnsavedPostil();
-        m_TextDisp.Update();
-        return saved ? Note(m_hWnd, ReaderText("MESSAGE", "POSTIL_SAVED")) : Tell("OPERATE_FAILED");
-    }
+    case kSavePostil:
+        // Once the page beneath the menu is drawn again, so that the word that it is saved stays in sight.
+        return later(WM_EBK_SAVE_POSTIL);
     case kDeletePostil:
     case kDeleteAllPostils:
         return later(WM_EBK_ERASE_POSTIL, id == kDeleteAllPostils);
@@ -210,6 +208,13 @@ void CQV_EBookDisp::RunChoice(UINT id, int item)
         else if (!RunDeviceChoice(m_hWnd, id, item))
             later(id);
     }
+}
+
+void CQV_EBookDisp::SavePostil()
+{
+    const bool saved = m_TextDisp.SavePostil() || !m_TextDisp.HasUnsavedPostil();
+    m_TextDisp.Update();
+    saved ? Note(m_hWnd, ReaderText("MESSAGE", "POSTIL_SAVED")) : Tell("OPERATE_FAILED");
 }
 
 void CQV_EBookDisp::ErasePostil(bool wholeBook)

@@ -106,6 +106,7 @@ void ReadingDlg::BindCommands()
     On(WM_EBK_CODEPAGE, [this](WPARAM, LPARAM id) { m_EBookDisp.ChangeCodePage(static_cast<DWORD>(id)); });
     On(WM_EBK_FONT_SIZE, [this](WPARAM, LPARAM id) { m_EBookDisp.ChooseFontSize(static_cast<DWORD>(id)); });
     On(WM_EBK_ERASE_POSTIL, [this](WPARAM wholeBook) { m_EBookDisp.ErasePostil(wholeBook != 0); });
+    On(WM_EBK_SAVE_POSTIL, [this] { m_EBookDisp.SavePostil(); });
 }
 
 bool ReadingDlg::IsTurned() const
