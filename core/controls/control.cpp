@@ -168,7 +168,8 @@ void Control::NoteMark(bool marked, const RECT& rect)
 void Control::NotePlace(const RECT& rect)
 {
     const Painting* const owner = OwnerPainting(this);
-    NoteControlPlace(this, owner ? owner->control : nullptr, m_parent, rect, GetControlType(), IsDisabled());
+    NoteControlPlace(this, owner ? owner->control : nullptr, m_parent, rect, GetControlType(), IsDisabled(),
+                     !IsFocusDisabled());
 }
 
 void Control::PaintParts(const RECT& at, const RECT& inWindow, const std::function<void()>& paint) const
