@@ -99,7 +99,7 @@ protected:
     {
         device.Key("ok");
         if (!device.WaitIdle(3000)) {
-            const std::string moving = Screen();
+            std::string moving = Screen();
             Press("ok");
             return moving;
         }
