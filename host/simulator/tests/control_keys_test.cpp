@@ -51,8 +51,8 @@ struct Program {
     /// A key that brings the focus onto the controls that the moves do not reach from the start, as the menu
     /// key takes it into a console of buttons; the moves then walk again from there.
     const char* enter = nullptr;
-    /// Whether OK on each control shows at once what it did.
-    bool okShows = true;
+    /// Where OK rightly leaves the screen as it is, by the controls' places in the window.
+    std::vector<Box> okUnseen = {};
     /// Whether the menu key opens a menu, walked too.
     bool menu = true;
 };
@@ -215,7 +215,9 @@ protected:
             if (!tryEach)
                 return;
             const std::string before = Screen();
-            if (PressOk() == before && GetParam().okShows)
+            const bool unseen =
+                std::ranges::any_of(GetParam().okUnseen, [&](const Box& box) { return box.Holds(under->box); });
+            if (PressOk() == before && !unseen)
                 faults.push_back(window + ": OK on the " + under->kind + " at " + under->box.Text()
                                  + " changed nothing on the screen");
             ComeBackTo(window, mark);
@@ -286,7 +288,7 @@ const Program kPrograms[] = {
     {.path = "QV_VideoPlayer.exe"},
     {.path = "QV_PicBrowser.exe"},
     // OK on the channel that plays leaves it playing.
-    {.path = "QV_FMPlayer.exe", .enter = "menu", .okShows = false, .menu = false},
+    {.path = "QV_FMPlayer.exe", .enter = "menu", .okUnseen = {{16, 64, 288, 464}}, .menu = false},
     // No recordings yet.
     {.path = "QV_AudioRec.exe", .notWalked = {{16, 64, 288, 464}}, .enter = "menu", .menu = false},
     {.path = "QV_Camera.exe"},
@@ -298,7 +300,7 @@ const Program kPrograms[] = {
     {.path = "Game\\QV_TileMatch.exe", .notWalked = {{24, 16, 504, 40}}, .enter = "menu", .menu = false},
     {.path = "ToolBox\\QV_Alarm.exe"},
     // An operator, a memory key or "=" with nothing to work on leaves the number as it stands.
-    {.path = "ToolBox\\QV_Calculator.exe", .okShows = false},
+    {.path = "ToolBox\\QV_Calculator.exe", .okUnseen = {{0, 0, 800, 480}}},
     // The day moves off today first, so that Today has something to do.
     {.path = "ToolBox\\QV_Calendar.exe", .moves = {"down", "menu"}, .menu = false},
     // No laps yet.
