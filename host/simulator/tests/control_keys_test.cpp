@@ -5,6 +5,7 @@
 // own bar) and scroll bars. A screen that moves by itself, as a game's clock does, hides whether OK acted.
 #include "host/simulator/fixture/device.h"
 #include "host/simulator/tests/control_listing.h"
+#include "host/simulator/tests/go_home.h"
 
 #include <gmock/gmock.h>
 
@@ -135,16 +136,7 @@ protected:
         return Front();
     }
 
-    void GoHome()
-    {
-        for (const char* key : {"home", "home", "exit", "exit"}) {
-            if (device.Windows().front().title == kHome)
-                return;
-            device.Key(key);
-            if (device.WaitWindow(kHome, 5000))
-                return;
-        }
-    }
+    void GoHome() { qv::walk::GoHome(device); }
 
     /// Back to `window` after OK took the user elsewhere; false when the program has gone and is opened anew.
     bool ComeBack(const std::string& window)

@@ -3,6 +3,7 @@
 // or wholly holds it, as a panel holds what is on it.
 #include "host/simulator/fixture/device.h"
 #include "host/simulator/tests/control_listing.h"
+#include "host/simulator/tests/go_home.h"
 
 #include <gmock/gmock.h>
 
@@ -74,16 +75,7 @@ protected:
         return Faults(Parse(device.Command({"controls"})));
     }
 
-    void GoHome()
-    {
-        for (const char* key : {"home", "home", "exit", "exit"}) {
-            if (device.Windows().front().title == kHome)
-                return;
-            device.Key(key);
-            if (device.WaitWindow(kHome, 5000))
-                return;
-        }
-    }
+    void GoHome() { qv::walk::GoHome(device); }
 
     static constexpr std::string_view kHome = "CQV_DsktpDlg";
     qv::Device device;
