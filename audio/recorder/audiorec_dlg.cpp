@@ -58,7 +58,7 @@ CQV_AudioRecDlg::CQV_AudioRecDlg(const ADOREC_UI& ui, DWORD& sortType)
     command(WM_ADOREC_DELETE, [this](LPARAM) { OnDelete(); });
     command(WM_PUB_FILE_RENAME, [this](LPARAM) { OnRename(); });
     command(WM_ADOREC_ATTRIBUTE, [this](LPARAM) {
-        if (m_state == ADOREC_READY && HasList() && m_files.GetCount() > 0)
+        if (HasARecordingToActOn())
             CQV_FileManage::ShowFileAttributeMsgBox(m_files, m_list.GetFocItemID());
     });
     On(WM_ADOREC_FILE_LIST, [this](WPARAM code, LPARAM) {
@@ -383,5 +383,6 @@ void CQV_AudioRecDlg::EraseBkgnd()
         m_listDeferred = false;
         LoadFileList();
         m_list.Update();
+        UpdateButtons();
     }
 }

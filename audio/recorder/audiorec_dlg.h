@@ -45,6 +45,8 @@ private:
     void EraseBkgnd() override;
     bool IsForeground() const;
     bool HasList() const { return m_list.IsValid(); }
+    /// Delete, rename and details act on the focused recording: only while waiting, with one listed.
+    bool HasARecordingToActOn() const { return m_state == ADOREC_READY && HasList() && m_files.GetCount() > 0; }
 
     // Recording (audiorec_record.cpp).
     void OnRecordCommand(LPARAM lParam);

@@ -21,7 +21,7 @@ std::size_t QualityLevels()
 
 void CQV_AudioRecDlg::OnDelete()
 {
-    if (m_state != ADOREC_READY || !HasList() || m_files.GetCount() == 0)
+    if (!HasARecordingToActOn())
         return;
     const int index = m_list.GetFocItemID();
     const std::u16string question = CQV_MsgBoxDlg::DeleteQuestionFor(m_files.GetFullPathByID(index));
@@ -43,13 +43,14 @@ void CQV_AudioRecDlg::OnDelete()
     m_files.RemoveAt(index);
     m_list.RemoveItem(index);
     m_list.Update();
+    UpdateButtons();
     if (m_ui.SHOW_REMAIN_TIME[ADOREC_UI::kRemainWhileIdle])
         ShowIdleTimeBar(true);
 }
 
 void CQV_AudioRecDlg::OnRename()
 {
-    if (m_state != ADOREC_READY || !HasList() || m_files.GetCount() == 0)
+    if (!HasARecordingToActOn())
         return;
     const int index = m_list.GetFocItemID();
     const std::u16string old = m_files.GetFileNameByID(index);

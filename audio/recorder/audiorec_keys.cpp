@@ -258,6 +258,11 @@ void CQV_AudioRecDlg::UpdateButtons(bool redraw)
                 button->Update();
         }
     };
+    // What would do nothing is drawn disabled.
+    for (const ADOREC_CONSOLE_BTN row : {ADOREC_BTN_DELETE, ADOREC_BTN_RENAME, ADOREC_BTN_FILE_ATTR}) {
+        if (CQV_Button* button = Button(row))
+            button->Disable(!HasARecordingToActOn(), redraw);
+    }
     if (ButtonsShowWhatTheyDo()) {
         show(ADOREC_BTN_RECORD, m_state == ADOREC_RECORDING ? IDB_ADOREC_RECORD_ACTIVE : IDB_ADOREC_RECORD);
         show(ADOREC_BTN_PLAY, m_state == ADOREC_PLAYING ? IDB_ADOREC_PLAY_ACTIVE : IDB_ADOREC_PLAY);

@@ -213,6 +213,7 @@ void CQV_AudioRecDlg::StopRecord(bool silent)
             m_list.SetFocItem(index);
             m_list.Update();
         }
+        UpdateButtons(false);
         Redraw();
         m_lastSavedPath = m_recordPath;
         if (tells && m_RecordAPI.GetLoss() == RecordingLoss::Cut)

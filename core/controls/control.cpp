@@ -183,7 +183,7 @@ void Control::NotePlace(const RECT& rect)
 {
     const Painting* const owner = OwnerPainting(this);
     NoteControlPlace(this, owner ? owner->control : nullptr, m_parent, rect, GetControlType(), IsDisabled(),
-                     t_drawnInto);
+                     !IsFocusDisabled(), t_drawnInto);
 }
 
 void Control::PaintParts(const RECT& at, const RECT& inWindow, const std::function<void()>& paint) const

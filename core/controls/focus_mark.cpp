@@ -116,11 +116,13 @@ void DropFocusMark(const void* control)
 }
 
 void NoteControlPlace(const void* control, const void* container, HWND window, const RECT& rect, CONTROL_TYPE type,
-                      bool disabled, HDC drawnInto)
+                      bool disabled, bool takesFocus, HDC drawnInto)
 {
     std::string kind(NameOf(type));
     if (disabled)
         kind += " disabled";
+    else if (!takesFocus)
+        kind += " no focus";
     RecordControlPlace(control, container, window, rect, kind, drawnInto);
 }
 

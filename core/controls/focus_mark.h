@@ -28,9 +28,10 @@ void NoteFocusMark(const void* control, HWND window, const RECT& rect, bool mark
 void DropFocusMark(const void* control);
 
 /// After a control of `window` has drawn itself at `rect` (in the window), as a part of `container` or not,
-/// live or drawn disabled, into the context `drawnInto` that shows it, if known.
+/// live or drawn disabled, into the context `drawnInto` that shows it, if known. A live control that the keys
+/// never move the focus onto is listed as such.
 void NoteControlPlace(const void* control, const void* container, HWND window, const RECT& rect, CONTROL_TYPE type,
-                      bool disabled, HDC drawnInto = nullptr);
+                      bool disabled, bool takesFocus = true, HDC drawnInto = nullptr);
 /// The control has gone, or is hidden, or is drawn nowhere.
 void DropControlPlace(const void* control);
 

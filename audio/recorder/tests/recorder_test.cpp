@@ -385,6 +385,31 @@ TEST_F(Recorder, WithoutRecordingsTheListSaysSoAndHowToMakeOne)
     EXPECT_THAT(device.Texts(), testing::Contains("Press Record to make one."));
 }
 
+TEST_F(Recorder, WithoutRecordingsDeleteRenameAndDetailsAreDrawnDisabledUntilOneIsKept)
+{
+    // The kinds of the delete, rename and details buttons, as the device lists what it draws: each line
+    // ends in the kind and the place.
+    const auto kinds = [&] {
+        EXPECT_TRUE(device.WaitIdle());
+        const std::string listing = device.Command({"controls"});
+        std::vector<std::string> kinds;
+        for (const std::string place : {"\t520,392,576,456\n", "\t584,392,640,456\n", "\t648,392,704,456\n"}) {
+            const std::size_t end = listing.find(place);
+            const std::size_t start = end == std::string::npos ? end : listing.rfind('\t', end - 1) + 1;
+            kinds.push_back(end == std::string::npos ? "none" : listing.substr(start, end - start));
+        }
+        return kinds;
+    };
+    Start();
+    EXPECT_THAT(kinds(), testing::Each("button disabled"));
+    Tap(kRecord);
+    ASSERT_TRUE(device.WaitText("0:00:01"));
+    Tap(kStop);
+    ASSERT_TRUE(device.WaitText("The recording was saved."));
+    device.Key("ok");
+    EXPECT_THAT(kinds(), testing::Each("button"));
+}
+
 TEST_F(Recorder, AVoiceMovesTheBarsAcrossThePanelWhileRecordingAndWhilePlaying)
 {
     // A pitch in the middle of a voice's range, and the bars of the middle of the panel just above its floor.

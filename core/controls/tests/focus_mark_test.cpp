@@ -138,4 +138,20 @@ TEST_F(FocusMark, AControlCountsWhileWhatItWasDrawnIntoStillShowsIt)
     EXPECT_EQ(seen(), std::pair(std::vector{kFirst}, std::vector{kFirst}));
 }
 
+TEST_F(FocusMark, ALiveControlThatTheKeysNeverFocusIsListedSo)
+{
+    const auto kinds = [] {
+        std::vector<std::string> kinds;
+        for (const auto& control : qv::platform::ListControlPlaces())
+            kinds.push_back(control.kind);
+        return kinds;
+    };
+    first.DisableFocus();
+    first.Update();
+    second.Update();
+    EXPECT_THAT(kinds(), UnorderedElementsAre("button no focus", "button"));
+    first.Disable(true, true);
+    EXPECT_THAT(kinds(), UnorderedElementsAre("button disabled", "button")) << "disabled says the more";
+}
+
 } // namespace

@@ -2,66 +2,19 @@
 // its window, and no two controls of a window cover each other unless one is drawn as a part of the other
 // or wholly holds it, as a panel holds what is on it.
 #include "host/simulator/fixture/device.h"
+#include "host/simulator/tests/control_listing.h"
+#include "host/simulator/tests/go_home.h"
 
 #include <gmock/gmock.h>
 
-#include <cstdio>
-#include <sstream>
-
 namespace {
 
+using qv::listing::Box;
+using qv::listing::Parse;
+using qv::listing::Placed;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
-
-struct Box {
-    int left = 0, top = 0, right = 0, bottom = 0;
-
-    bool Holds(const Box& other) const
-    {
-        return left <= other.left && top <= other.top && right >= other.right && bottom >= other.bottom;
-    }
-    bool Meets(const Box& other) const
-    {
-        return std::max(left, other.left) < std::min(right, other.right)
-               && std::max(top, other.top) < std::min(bottom, other.bottom);
-    }
-    std::string Text() const
-    {
-        return std::to_string(left) + "," + std::to_string(top) + "," + std::to_string(right) + ","
-               + std::to_string(bottom);
-    }
-};
-
-Box BoxOf(const std::string& text)
-{
-    Box box;
-    std::sscanf(text.c_str(), "%d,%d,%d,%d", &box.left, &box.top, &box.right, &box.bottom);
-    return box;
-}
-
-struct Placed {
-    std::string window;
-    Box windowBox; ///< On the screen.
-    std::string id, container, kind;
-    Box box; ///< In the window.
-};
-
-std::vector<Placed> Parse(const std::string& listing)
-{
-    std::vector<Placed> placed;
-    std::istringstream lines(listing);
-    for (std::string line; std::getline(lines, line);) {
-        std::vector<std::string> fields;
-        std::istringstream parts(line);
-        for (std::string field; std::getline(parts, field, '\t');)
-            fields.push_back(field);
-        if (fields.size() == 7)
-            placed.push_back(
-                {fields[0] + " " + fields[1], BoxOf(fields[2]), fields[3], fields[4], fields[5], BoxOf(fields[6])});
-    }
-    return placed;
-}
 
 /// What a user would see as wrong: a control past its window's edge, or two that cover each other.
 std::vector<std::string> Faults(const std::vector<Placed>& placed)
@@ -122,16 +75,7 @@ protected:
         return Faults(Parse(device.Command({"controls"})));
     }
 
-    void GoHome()
-    {
-        for (const char* key : {"home", "home", "exit", "exit"}) {
-            if (device.Windows().front().title == kHome)
-                return;
-            device.Key(key);
-            if (device.WaitWindow(kHome, 5000))
-                return;
-        }
-    }
+    void GoHome() { qv::walk::GoHome(device); }
 
     static constexpr std::string_view kHome = "CQV_DsktpDlg";
     qv::Device device;

@@ -1,6 +1,7 @@
 // A user who opens menus, pop-ups and questions over the device's screens sees one focus mark at a time,
 // and it is on what has the keys.
 #include "host/simulator/fixture/device.h"
+#include "host/simulator/tests/go_home.h"
 
 #include <gmock/gmock.h>
 
@@ -47,16 +48,7 @@ protected:
         EXPECT_THAT(marks, Each(HasSubstr("\t" + front + "\t"))) << where;
     }
 
-    void GoHome()
-    {
-        for (const char* key : {"home", "home", "exit", "exit"}) {
-            if (device.Windows().front().title == kHome)
-                return;
-            device.Key(key);
-            if (device.WaitWindow(kHome, 5000))
-                return;
-        }
-    }
+    void GoHome() { qv::walk::GoHome(device); }
 
     qv::Device device;
 };
