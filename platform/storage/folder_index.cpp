@@ -179,11 +179,15 @@ struct Index {
         // The files of a folder are mostly opened in the order that a search gave them, and the name after the last
         // one found takes no look into the table.
         const bool sorted = m_sorted.size() == entries.size();
-        if (sorted && m_next < m_sorted.size() && m_sorted[m_next]->first == exact)
-            return m_sorted[m_next++];
+        if (sorted && m_next < m_sorted.size() && m_sorted[m_next]->first == exact) {
+            FetchNext();
+            return m_sorted[m_next - 1];
+        }
         if (const auto same = entries.find(exact); same != entries.end()) {
-            if (sorted)
-                m_next = same->second.sortedAt + 1;
+            if (sorted) {
+                m_next = same->second.sortedAt;
+                FetchNext();
+            }
             return &*same;
         }
         const auto [first, last] = spellings.equal_range(InLowerCase(name));
@@ -199,6 +203,14 @@ struct Index {
     {
         const auto spelling = spellings.find(InLowerCase(name));
         return spelling == spellings.end() ? nullptr : spelling->second;
+    }
+
+    /// Moves on to the name after the last one found, and has its entry fetched while the file of the last one opens:
+    /// a folder's entries lie all over the heap, and the host's work in between takes them out of the caches.
+    void FetchNext() const
+    {
+        if (++m_next < m_sorted.size())
+            __builtin_prefetch(m_sorted[m_next]);
     }
 
     /// What Sorted gives; emptied by every change.
