@@ -20,6 +20,7 @@
 #include <mutex>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 namespace qv::platform {
 
@@ -121,6 +122,80 @@ struct Index {
 
     using Named = std::pair<const std::string, Entry>;
 
+    /// Where the entries lie, by their names, in one flat table: a name is found by one look into the table and one
+    /// into its entry, where the table of nodes takes three or four, each far from the last, in a large folder.
+    class Places {
+    public:
+        const Named* Find(std::string_view name, std::size_t hash) const
+        {
+            if (m_slots.empty())
+                return nullptr;
+            for (std::size_t at = hash & Mask();; at = (at + 1) & Mask()) {
+                const Slot& slot = m_slots[at];
+                if (!slot.named || (slot.hash == hash && slot.named->first == name))
+                    return slot.named;
+            }
+        }
+
+        /// For a name that is not there yet.
+        void Add(const Named& named, std::size_t hash)
+        {
+            if (2 * (m_count + 1) > m_slots.size())
+                Grow();
+            Put({hash, &named});
+            ++m_count;
+        }
+
+        /// For a name that is there.
+        void Remove(const Named& named, std::size_t hash)
+        {
+            std::size_t hole = hash & Mask();
+            while (m_slots[hole].named != &named)
+                hole = (hole + 1) & Mask();
+            // Each entry after it in the same run moves back into the hole, unless its own first slot lies between:
+            // so that every entry can still be reached from its first slot without an empty one on the way.
+            for (std::size_t at = (hole + 1) & Mask(); m_slots[at].named; at = (at + 1) & Mask()) {
+                if (((at - (m_slots[at].hash & Mask())) & Mask()) >= ((at - hole) & Mask())) {
+                    m_slots[hole] = m_slots[at];
+                    hole = at;
+                }
+            }
+            m_slots[hole] = {};
+            --m_count;
+        }
+
+    private:
+        struct Slot {
+            std::size_t hash = 0;
+            const Named* named = nullptr;
+        };
+
+        std::size_t Mask() const { return m_slots.size() - 1; }
+
+        void Put(const Slot& slot)
+        {
+            std::size_t at = slot.hash & Mask();
+            while (m_slots[at].named)
+                at = (at + 1) & Mask();
+            m_slots[at] = slot;
+        }
+
+        void Grow()
+        {
+            std::vector<Slot> old =
+                std::exchange(m_slots, std::vector<Slot>(std::max<std::size_t>(16, 2 * m_slots.size())));
+            for (const Slot& slot : old) {
+                if (slot.named)
+                    Put(slot);
+            }
+        }
+
+        std::vector<Slot> m_slots;
+        std::size_t m_count = 0;
+    };
+
+    Places places;
+
     /// The entries by their lower-case device names: a name stays where it is in the table for as long as it is there.
     std::unordered_multimap<std::u16string, const Named*, LowerNameHash, std::equal_to<>> spellings;
 
@@ -155,6 +230,7 @@ struct Index {
             entry = entries.emplace(std::string(hostName), Entry{}).first;
         entry->second = {.kind = kind, .version = ++versions};
         if (added) {
+            places.Add(*entry, NameHash{}(hostName));
             spellings.emplace(LowerDeviceName(hostName), &*entry);
             m_sorted.clear();
         }
@@ -170,6 +246,7 @@ struct Index {
         const auto spelling = std::find_if(first, last, [&](const auto& named) { return named.second == &*entry; });
         if (spelling != last)
             spellings.erase(spelling);
+        places.Remove(*entry, NameHash{}(hostName));
         entries.erase(entry);
     }
 
@@ -179,12 +256,16 @@ struct Index {
         // The files of a folder are mostly opened in the order that a search gave them, and the name after the last
         // one found takes no look into the table.
         const bool sorted = m_sorted.size() == entries.size();
-        if (sorted && m_next < m_sorted.size() && m_sorted[m_next]->first == exact)
-            return m_sorted[m_next++];
-        if (const auto same = entries.find(exact); same != entries.end()) {
-            if (sorted)
-                m_next = same->second.sortedAt + 1;
-            return &*same;
+        if (sorted && m_next < m_sorted.size() && m_sorted[m_next]->first == exact) {
+            FetchNext();
+            return m_sorted[m_next - 1];
+        }
+        if (const Named* same = places.Find(exact, NameHash{}(exact))) {
+            if (sorted) {
+                m_next = same->second.sortedAt;
+                FetchNext();
+            }
+            return same;
         }
         const auto [first, last] = spellings.equal_range(InLowerCase(name));
         if (first == last)
@@ -199,6 +280,14 @@ struct Index {
     {
         const auto spelling = spellings.find(InLowerCase(name));
         return spelling == spellings.end() ? nullptr : spelling->second;
+    }
+
+    /// Moves on to the name after the last one found, and has its entry fetched while the file of the last one opens:
+    /// a folder's entries lie all over the heap, and the host's work in between takes them out of the caches.
+    void FetchNext() const
+    {
+        if (++m_next < m_sorted.size())
+            __builtin_prefetch(m_sorted[m_next]);
     }
 
     /// What Sorted gives; emptied by every change.

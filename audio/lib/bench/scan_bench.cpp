@@ -72,6 +72,9 @@ auto ReadBothEnds(int count)
 
 const qv::Growth kGrowth("scan 5,000 songs / 500 / the same in read(2)", 1.2, {Scan(5000), Scan(500)},
                          {ReadBothEnds(5000), ReadBothEnds(500)});
-const qv::Comparison kOverhead("scan 5,000 songs / read(2) of 4 kB of both ends", 1.5, Scan(5000), ReadBothEnds(5000));
+// A scan is mostly the host's file system, whose speed swings for seconds at a time on a busy machine: each side is
+// measured in many rounds of a scan or two, taken in turns, and the best compared.
+const qv::Comparison kOverhead("scan 5,000 songs / read(2) of 4 kB of both ends", 1.5, Scan(5000), ReadBothEnds(5000),
+                               qv::Comparison::Clock::Wall, {.count = 21, .leastSeconds = 0.05});
 
 } // namespace

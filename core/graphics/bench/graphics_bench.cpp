@@ -106,10 +106,13 @@ const qv::Comparison kBlendSkin("full-screen blend of RGB565 with alpha / pixman
 const auto kTransitions = [] {
     constexpr const char* kNames[SLIDE_TYPE_COUNT] = {"fade",    "dissolve", "push",   "fly-in", "fly-out", "replace",
                                                       "shutter", "ellipse",  "circle", "sector", "zoom",    "roll-out"};
+    // A frame takes tens of microseconds, in caches that the rest of a busy machine takes from it for seconds at a
+    // time: each side is measured in many short rounds taken in turns, and the best compared.
+    constexpr qv::Rounds kShortRounds{.count = 25, .leastSeconds = 0.02};
     std::vector<qv::Comparison> comparisons;
     for (DWORD id = 0; id < SLIDE_TYPE_COUNT; ++id)
         comparisons.emplace_back(std::string("frame of the transition ") + kNames[id] + " / memcpy of a screen", 3,
-                                 Frame(SLIDE_ID{id}), CopyScreen);
+                                 Frame(SLIDE_ID{id}), CopyScreen, qv::Comparison::Clock::Wall, kShortRounds);
     return comparisons;
 }();
 

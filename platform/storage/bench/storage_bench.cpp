@@ -59,8 +59,12 @@ void OpenByHost(benchmark::State& state)
     }
 }
 
-const qv::Comparison kOpenExact("open by exact case among 10,000 files / open(2)", 1.5, Opening(kExactCase),
-                                OpenByHost);
+// An open takes a few microseconds, most of them the host's, whose speed swings for seconds at a time on a busy
+// machine: each side is measured in many short rounds taken in turns, and the best compared.
+constexpr qv::Rounds kShortRounds{.count = 41, .leastSeconds = 0.025};
+
+const qv::Comparison kOpenExact("open by exact case among 10,000 files / open(2)", 1.5, Opening(kExactCase), OpenByHost,
+                                qv::Comparison::Clock::Wall, kShortRounds);
 const qv::Comparison kOpenWrong("open by wrong case among 10,000 files / open(2)", 2, Opening(kWrongCase), OpenByHost);
 
 } // namespace

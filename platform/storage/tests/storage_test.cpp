@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <thread>
 
 namespace {
@@ -251,6 +252,49 @@ TEST_F(Storage, ANameIsFreeInAKnownFolderOnlyWhileNoSpellingOfItIsThere)
         File made(path, File::Mode::CreateNew);
         EXPECT_EQ(ErrorOf(made), free ? ERROR_SUCCESS : ERROR_FILE_EXISTS) << qv::ToUtf8(path);
         EXPECT_EQ(HostEntries("NandFlash/Made"), before + (free ? 1 : 0)) << qv::ToUtf8(path);
+    }
+}
+
+TEST_F(Storage, AFileOpensByItsOwnSpellingBesideOthersAsTheHostAddsAndRemovesNamesInAKnownFolder)
+{
+    // Each name in two spellings, the upper one what a look for any spelling would give.
+    constexpr int kNames = 200;
+    std::map<std::string, std::string> held;
+    const auto toggle = [&](const std::string& name, const std::string& content) {
+        if (held.erase(name) != 0) {
+            device.Remove("NandFlash/Pairs/" + name);
+        } else {
+            device.Put("NandFlash/Pairs/" + name, content);
+            held[name] = content;
+        }
+    };
+    for (int i = 0; i < kNames; ++i) {
+        toggle(qv::Format("BOOK%03d.txt", i), "upper");
+        toggle(qv::Format("book%03d.txt", i), "lower");
+    }
+    ASSERT_EQ(qv::FindNames(u"\\NandFlash\\Pairs\\*").size(), held.size());
+    // The host takes names away and puts them back in runs and apart, so that the folder is looked up after every
+    // kind of gap.
+    for (int round = 0; round < 4; ++round) {
+        for (int i = 0; i < kNames; ++i) {
+            if ((i + round) % 3 == 0)
+                toggle(qv::Format("BOOK%03d.txt", i), qv::Format("upper %d", round));
+            if ((i * 7 + round) % 4 == 0)
+                toggle(qv::Format("book%03d.txt", i), qv::Format("lower %d", round));
+        }
+        for (int i = 0; i < kNames; ++i) {
+            const std::string upper = qv::Format("BOOK%03d.txt", i);
+            const std::string lower = qv::Format("book%03d.txt", i);
+            for (const auto& [name, other] : {std::pair(upper, lower), std::pair(lower, upper)}) {
+                const auto own = held.find(name);
+                const auto instead = held.find(other);
+                const std::string expected = own != held.end()       ? own->second
+                                             : instead != held.end() ? instead->second
+                                                                     : "(unread)";
+                EXPECT_EQ(qv::ReadWholeText(qv::FromUtf8("\\NandFlash\\Pairs\\" + name)).value_or("(unread)"), expected)
+                    << name << " in round " << round;
+            }
+        }
     }
 }
 
