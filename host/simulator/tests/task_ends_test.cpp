@@ -2,32 +2,17 @@
 // stopped or played out, a game's time run out or a game lost), the window in front offers the user a way on,
 // a live control or a focus mark in sight, and never stands as a still picture with nothing to act on.
 #include "host/simulator/fixture/device.h"
+#include "host/simulator/tests/control_listing.h"
 #include "platform/text/format.h"
 
 #include <gmock/gmock.h>
 
 #include <algorithm>
 #include <cstdlib>
-#include <sstream>
 
 namespace {
 
 using qv::Format;
-
-/// The tab-parted fields of each line.
-std::vector<std::vector<std::string>> Rows(const std::string& listing)
-{
-    std::vector<std::vector<std::string>> rows;
-    std::istringstream lines(listing);
-    for (std::string line; std::getline(lines, line);) {
-        std::vector<std::string> fields;
-        std::istringstream parts(line);
-        for (std::string field; std::getline(parts, field, '\t');)
-            fields.push_back(field);
-        rows.push_back(std::move(fields));
-    }
-    return rows;
-}
 
 /// Whether the window in front shows something the user can act on: a live control or a focus mark.
 testing::AssertionResult OffersAWayOn(qv::Device& device)
@@ -43,11 +28,11 @@ testing::AssertionResult OffersAWayOn(qv::Device& device)
     }
     const std::string controls = device.Command({"controls"});
     const std::string marks = device.Command({"focus"});
-    for (const auto& row : Rows(controls)) {
+    for (const auto& row : qv::listing::Lines(controls)) {
         if (row.size() == 7 && row[1] == front && !row[5].ends_with(" disabled"))
             return testing::AssertionSuccess() << "the " << row[5] << " at " << row[6] << " of " << front;
     }
-    for (const auto& row : Rows(marks)) {
+    for (const auto& row : qv::listing::Lines(marks)) {
         if (row.size() >= 3 && row[1] == front)
             return testing::AssertionSuccess() << "the focus mark of " << front;
     }
