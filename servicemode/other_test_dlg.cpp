@@ -20,6 +20,8 @@ using namespace qv::engmode;
 namespace {
 
 constexpr UINT kSecondTimer = 100;
+/// What the button that ends the charge or card test posts.
+constexpr UINT WM_EMTEST_END_TIMED = 32902;
 constexpr DWORD kFlashMs = 100;
 constexpr std::size_t kMostTextLength = 1024;
 constexpr UINT kKeyFilter = PRETRANS_NO_HOME_KEY | PRETRANS_NO_POWER_KEY | PRETRANS_NO_CAMERA_KEYS
@@ -60,6 +62,46 @@ CQV_EMOtherTestDlg::CQV_EMOtherTestDlg(BYTE item, bool automatic, HWND parent)
         StopTest();
         Finish({ENGMODE_RESULT_NG});
     });
+    OnClick(WM_EMTEST_END_TIMED, [this] {
+        if (m_chargeRunning || m_cardRunning)
+            EndTimedTest();
+    });
+}
+
+bool CQV_EMOtherTestDlg::IsTimedTest() const
+{
+    return Item() == ENGMODE_ITEM_CHARGE || Item() == ENGMODE_ITEM_CARD;
+}
+
+bool CQV_EMOtherTestDlg::InitTest()
+{
+    if (!IsTimedTest())
+        return true;
+    // In the middle of the row where the result buttons will ask, which it gives way to.
+    const ENGMODE_UI& ui = g_EngModeUI;
+    const RECT rect = RECT::At((g_PubUI.LCD.SIZE.cx - ui.RES_BTN_SIZE.cx) / 2, ui.RES_BTN_POS.y, ui.RES_BTN_SIZE.cx,
+                               ui.RES_BTN_SIZE.cy);
+    if (!qv::Succeeded(m_endButton.Create(m_hWnd, {.bkgndDC = m_EmTemplate.Background().GetHdc(), .rect = rect}),
+                       "CQV_EMOtherTestDlg::InitTest: the end button could not be made\r\n"))
+        return false;
+    m_endButton.SetText(Text("ENG_MODE", "END_TEST"));
+    m_endButton.AttachMessage(WM_EMTEST_END_TIMED);
+    m_endButton.Hide(true);
+    return true;
+}
+
+void CQV_EMOtherTestDlg::ShowEndButton(bool show)
+{
+    m_endButton.Hide(!show);
+    m_endButton.Focused(show);
+    const WindowDC dc(m_hWnd);
+    m_endButton.Update(dc, /*check=*/true);
+}
+
+void CQV_EMOtherTestDlg::DrawTest(HDC dc)
+{
+    if (m_endButton.IsValid() && !m_endButton.IsHidden())
+        m_endButton.Update(dc);
 }
 
 bool CQV_EMOtherTestDlg::IsKeyTest() const
@@ -84,10 +126,12 @@ void CQV_EMOtherTestDlg::StartTest()
         m_drawnColumns = 0;
         m_record.Reset();
         DrawCharge(true);
+        ShowEndButton(true);
     } else if (Item() == ENGMODE_ITEM_CARD && !m_cardRunning) {
         SetTimer(kSecondTimer, qv::kMsPerSecond);
         m_cardRunning = true;
         DrawCardText();
+        ShowEndButton(true);
     }
 }
 
@@ -142,9 +186,14 @@ bool CQV_EMOtherTestDlg::HandleTestInput(MSG& msg)
     }
     if (keyTestRunning && (msg.message == WM_KEYDOWN || msg.message == WM_KEYUP))
         return OnKeyTestKey(msg);
-    if ((m_chargeRunning || m_cardRunning) && msg.message == WM_KEYUP) {
-        EndTimedTest();
-        return true;
+    if (m_chargeRunning || m_cardRunning) {
+        // The button ends the test by a tap or by OK; any other key ends it as its key goes up.
+        if (m_endButton.PreTranslateMessage(msg))
+            return true;
+        if (msg.message == WM_KEYUP) {
+            EndTimedTest();
+            return true;
+        }
     }
     return false;
 }
@@ -224,6 +273,7 @@ void CQV_EMOtherTestDlg::WriteStatus(std::u16string_view text)
 void CQV_EMOtherTestDlg::EndTimedTest()
 {
     StopTest();
+    ShowEndButton(false);
     ShowButtons();
     RedrawFrame();
 }
@@ -266,6 +316,7 @@ void CQV_EMOtherTestDlg::DrawCharge(bool full)
             DrawChargeAxes(dc);
             DrawChargeCurve(dc, true);
         }
+        DrawTest(dc);
     } else {
         FillRect(dc, charge.TEXT_RECT, g_EngModeUI.LOOK.CHART_CL);
         if (m_record.Recording())

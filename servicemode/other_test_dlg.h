@@ -2,6 +2,7 @@
 // with the states of charger, cable and storage) and the memory-card test.
 #pragma once
 
+#include "core/controls/button.h"
 #include "platform/kernel/clock.h"
 #include "servicemode/charge_record.h"
 #include "servicemode/em_template.h"
@@ -19,8 +20,12 @@ private:
     bool IsKeyTest() const;
     const ENGMODE_KEY_GRID& Keys() const { return g_EngModeUI.KeysOf(Item()); }
 
+    bool IsTimedTest() const;
+
+    [[nodiscard]] bool InitTest() override;
     void StartTest() override;
     void StopTest() override;
+    void DrawTest(HDC dc) override;
     bool HandleTestInput(MSG& msg) override;
     void OnTimer(UINT id) override;
     bool HasSummary() const override { return true; }
@@ -31,12 +36,15 @@ private:
     void WriteKeyHint();
     void WriteStatus(std::u16string_view text);
     void EndTimedTest();
+    void ShowEndButton(bool show);
 
     void DrawCharge(bool full);
     void DrawChargeAxes(HDC dc);
     void DrawChargeCurve(HDC dc, bool fromStart);
     void DrawCardText();
 
+    /// While the charge or card test runs, the way to end it by touch, as any key does.
+    CQV_Button m_endButton;
     std::vector<bool> m_marks;
     bool m_keyTestStarted = false;
     bool m_keyTestFinished = false;

@@ -164,7 +164,20 @@ bool CQV_DictDlg::InitIcon()
         }
         rect = rect.Offset(-(m_ui.ICON_XGAP + m_ui.LAST_ICON_RECT.Width()), 0);
     }
+    UpdateHistoryIcons(/*redraw=*/false);
     return true;
+}
+
+void CQV_DictDlg::UpdateHistoryIcons(bool redraw)
+{
+    const auto enable = [&](UINT message, bool enabled) {
+        for (std::size_t id = 0; id < kIconKinds; ++id)
+            if (kIcons[id].message == message && m_icons[id].IsValid() && m_icons[id].IsDisabled() == enabled)
+                m_icons[id].Disable(!enabled, redraw);
+    };
+    enable(WM_PUB_POP_MENU, !m_history.Words().empty());
+    enable(WM_DICT_HISTORY_PREV, m_history.HasPrevious());
+    enable(WM_DICT_HISTORY_NEXT, m_history.HasNext());
 }
 
 bool CQV_DictDlg::InitEditor()
@@ -251,12 +264,14 @@ void CQV_DictDlg::OnWordSelect(DWORD number)
         return;
     m_szInput = word->substr(0, CQV_EDict::kLongestWord + 1);
     m_history.LookedUp(m_szInput);
+    UpdateHistoryIcons();
     ShowInput(false);
     CQV_DictExpDlg::DictExpByID(&m_EDict, number, m_hWnd);
 }
 
 void CQV_DictDlg::OnHistory(std::optional<std::u16string> word)
 {
+    UpdateHistoryIcons();
     if (!word)
         return;
     m_szInput = std::move(*word);
@@ -286,6 +301,7 @@ void CQV_DictDlg::OnSwitchDict(EDICT_TYPE kind)
     if (m_EDict.IsValid() && kind == m_EDict.GetDictType())
         return;
     m_history.Clear();
+    UpdateHistoryIcons();
     m_szInput.clear();
     // The list's thread draws the words, which are read afresh.
     m_ListCtrl.StopAutoDraging();
@@ -314,6 +330,7 @@ void CQV_DictDlg::OnCloseWnd(LPARAM lParam)
     // The exit key first clears what was typed, and closes the second time.
     m_szInput.clear();
     m_history.ClearCurrent();
+    UpdateHistoryIcons();
     ShowInput();
     PostMessage(WM_DICT_SEARCH);
 }

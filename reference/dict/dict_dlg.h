@@ -51,6 +51,8 @@ private:
     void ShowInput(bool redraw = true);
     void OnHistory(std::optional<std::u16string> word);
     void OnHistoryMenu(LPARAM where);
+    /// The history's buttons are drawn disabled where they would give no other word.
+    void UpdateHistoryIcons(bool redraw = true);
     /// Opens another kind of dictionary, with an empty input and history.
     void OnSwitchDict(EDICT_TYPE kind);
 

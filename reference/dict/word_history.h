@@ -16,6 +16,9 @@ public:
     /// Each gives the word that is current afterwards; nothing for an empty history.
     std::optional<std::u16string> Previous();
     std::optional<std::u16string> Next();
+    /// Whether Previous or Next would give another word than the one that is current.
+    bool HasPrevious() const { return !m_words.empty() && (!m_current || *m_current > 0); }
+    bool HasNext() const { return !m_words.empty() && (!m_current || *m_current + 1 < m_words.size()); }
     /// Nothing for an index that holds no word.
     std::optional<std::u16string> Pick(std::size_t index);
     void ClearCurrent() { m_current.reset(); }

@@ -384,6 +384,32 @@ TEST(EngMode, TheCardTestSaysInLargeWordsWhetherACardIsIn)
     EXPECT_TRUE(device.WaitText("A card is in"));
 }
 
+TEST(EngMode, TheChargeAndCardTestsEndByATapOnTheirOneFocusedButtonAsByAnyKey)
+{
+    struct Case {
+        const char* item;
+        const char* running;
+        const char* question;
+    };
+    for (const Case& test :
+         {Case{"2", "Charger 0", "Charging: did it pass?"}, Case{"3", "No card", "Memory card: did it pass?"}}) {
+        SCOPED_TRACE(test.item);
+        qv::Device device;
+        qv::SetIniValue(device, "HideNand/Sys/UI/Dark/TbEngModeUI.ini", "TEST_ITEM_LIST", test.item);
+        OpenServiceMode(device);
+        device.Key("ok");
+        ASSERT_TRUE(device.WaitText(test.running));
+        ASSERT_TRUE(device.WaitText("End the test"));
+        ASSERT_TRUE(device.WaitIdle());
+        EXPECT_THAT(device.FocusMarks(), testing::ElementsAre("button"));
+        device.ForgetTexts();
+        device.Tap(400, 436);
+        EXPECT_TRUE(device.WaitText(test.question));
+        ASSERT_TRUE(device.WaitIdle());
+        EXPECT_THAT(device.FocusMarks(), testing::ElementsAre("button"));
+    }
+}
+
 TEST(EngMode, TheChargeCurveStandsOutFromTheGridLineItRunsAlong)
 {
     // At 80 % the curve begins on the grid's 80 % line (y = 169), at y = 168.

@@ -3,6 +3,9 @@
 
 #include <gmock/gmock.h>
 
+#include <sstream>
+#include <vector>
+
 namespace {
 
 /// Starts the dictionary from the desktop and waits until it rests.
@@ -89,4 +92,44 @@ TEST(DictScreen, ThreeWordsStandBetweenTheInputAndTheKeypad)
     device.ForgetTexts();
     ASSERT_TRUE(OpenTheDictionary(device));
     EXPECT_THAT(device.Texts(), testing::IsSupersetOf({"A", "a bit", "a couple of"}));
+}
+
+TEST(DictScreen, TheHistorysButtonsAreDrawnDisabledUntilTheyHaveAnotherWordToGive)
+{
+    // Previous, next and the history's list, on the bar beside the input.
+    constexpr std::string_view kPrevious = "536,50,592,98", kNext = "600,50,656,98", kList = "664,50,720,98";
+    qv::Device device;
+    ASSERT_TRUE(OpenTheDictionary(device));
+    // The kind of control that `qvsim controls` lists at that place: its sixth column, before the place.
+    const auto kind = [&](std::string_view place) {
+        std::istringstream rows(device.Command({"controls"}));
+        for (std::string row; std::getline(rows, row);) {
+            std::vector<std::string> columns;
+            std::istringstream cells(row);
+            for (std::string cell; std::getline(cells, cell, '\t');)
+                columns.push_back(cell);
+            if (columns.size() == 7 && columns[6] == place)
+                return columns[5];
+        }
+        return std::string("none");
+    };
+    for (const std::string_view place : {kPrevious, kNext, kList})
+        EXPECT_EQ(kind(place), "button disabled") << place;
+
+    // One word looked up: the list offers it, and the ends give no other.
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitWindow("CQV_DictExpDlg"));
+    ASSERT_TRUE(device.WaitIdle());
+    device.Key("exit");
+    ASSERT_TRUE(device.WaitWindow("CQV_DictDlg"));
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_EQ(kind(kList), "button");
+    EXPECT_EQ(kind(kPrevious), "button disabled");
+    EXPECT_EQ(kind(kNext), "button disabled");
+
+    // Once the input is cleared, the one word is there to go back to either way.
+    device.Key("exit");
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_EQ(kind(kPrevious), "button");
+    EXPECT_EQ(kind(kNext), "button");
 }
