@@ -113,6 +113,8 @@ TEST(DictScreen, TheHistorysButtonsAreDrawnDisabledUntilTheyHaveAnotherWordToGiv
         }
         return std::string("none");
     };
+    // Live, the bar's buttons answer the touch alone: the keys stay with the input.
+    constexpr std::string_view kLive = "button no focus";
     for (const std::string_view place : {kPrevious, kNext, kList})
         EXPECT_EQ(kind(place), "button disabled") << place;
 
@@ -123,13 +125,13 @@ TEST(DictScreen, TheHistorysButtonsAreDrawnDisabledUntilTheyHaveAnotherWordToGiv
     device.Key("exit");
     ASSERT_TRUE(device.WaitWindow("CQV_DictDlg"));
     ASSERT_TRUE(device.WaitIdle());
-    EXPECT_EQ(kind(kList), "button");
+    EXPECT_EQ(kind(kList), kLive);
     EXPECT_EQ(kind(kPrevious), "button disabled");
     EXPECT_EQ(kind(kNext), "button disabled");
 
     // Once the input is cleared, the one word is there to go back to either way.
     device.Key("exit");
     ASSERT_TRUE(device.WaitIdle());
-    EXPECT_EQ(kind(kPrevious), "button");
-    EXPECT_EQ(kind(kNext), "button");
+    EXPECT_EQ(kind(kPrevious), kLive);
+    EXPECT_EQ(kind(kNext), kLive);
 }
