@@ -130,6 +130,7 @@ add_custom_target(benchmarks)
 # Otherwise it is only compiled, so that it cannot rot. Its seeds lie in fuzz/corpus/gif/. When it is
 # built, the test fuzz.gif (label fuzz) runs it briefly from them; scripts/fuzz runs the long campaign.
 set(QV_FUZZ_TEST_SECONDS 10 CACHE STRING "How long each fuzz test runs")
+set(QV_FUZZ_DEVICE_FOLDER /dev/shm CACHE PATH "Where the fuzz targets make their devices, when it is there")
 function(qv_fuzzer name)
     cmake_parse_arguments(ARG "" "" LINKS ${ARGN})
     if(QV_FUZZ)
@@ -148,6 +149,12 @@ function(qv_fuzzer name)
                  COMMAND ${name}_fuzz ${corpus} ${seeds} -max_total_time=${QV_FUZZ_TEST_SECONDS} -rss_limit_mb=2048
                          -artifact_prefix=${CMAKE_CURRENT_BINARY_DIR}/fuzz/${name}-)
         set_tests_properties(fuzz.${name} PROPERTIES LABELS fuzz TIMEOUT 300)
+        # The device that a target makes for itself lives in memory where the host offers that: targets that
+        # replace files many times an input spent most of their time in a disk's writing out each file that a
+        # rename replaced.
+        if(IS_DIRECTORY ${QV_FUZZ_DEVICE_FOLDER})
+            set_property(TEST fuzz.${name} PROPERTY ENVIRONMENT TMPDIR=${QV_FUZZ_DEVICE_FOLDER})
+        endif()
     else()
         add_library(${name}_fuzz OBJECT fuzz/${name}_fuzz.cpp)
         target_link_libraries(${name}_fuzz PRIVATE ${ARG_LINKS})

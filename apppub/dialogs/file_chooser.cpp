@@ -38,6 +38,19 @@ bool FileChooser::CreateFileList(int itemHeight)
     return CreateList(WM_CHOOSER_LIST, LISTCTRL_ICON_LEFT | LISTCTRL_SCRBAR_ALWAYS, itemHeight);
 }
 
+void FileChooser::LoadFiles(std::u16string_view pattern, FILE_TYPE type, FILE_SORT_TYPE sort, bool withFolders)
+{
+    // A folder whose search failed says so where its entries would stand, so that it is not taken for an empty
+    // one.
+    if (m_files.Load(pattern, type, sort, withFolders) || GetLastError() == ERROR_NO_MORE_FILES) {
+        m_ListCtrl.SetEmptyText(g_pPubLangIni->ReadText("MESSAGE", "FOLDER_EMPTY"),
+                                g_pPubLangIni->ReadText("MESSAGE", "FOLDER_EMPTY_HOW"));
+    } else {
+        m_ListCtrl.SetEmptyText(g_pPubLangIni->ReadText("MESSAGE", "FOLDER_UNREADABLE"),
+                                g_pPubLangIni->ReadText("MESSAGE", "FOLDER_UNREADABLE_HOW"));
+    }
+}
+
 bool FileChooser::DrawItem(CQV_DDrawHDC& surface, const LISTCTRL_ITEM& item)
 {
     return CQV_FileManage::DrawFileItemSingleCol(surface, item, m_files);

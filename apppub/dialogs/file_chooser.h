@@ -27,6 +27,9 @@ protected:
     virtual void OnItemChosen(int index) = 0;
 
     [[nodiscard]] bool CreateFileList(int itemHeight);
+    /// Adds what `pattern` matches to the files; the list's empty texts then tell a folder that the storage
+    /// could not read from an empty one.
+    void LoadFiles(std::u16string_view pattern, FILE_TYPE type, FILE_SORT_TYPE sort, bool withFolders);
     /// From now on the focused file plays. `pattern` says what kind it will be.
     void StartPreviews(std::u16string_view pattern);
     void PreviewFocusedFile();

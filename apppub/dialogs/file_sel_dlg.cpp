@@ -76,16 +76,7 @@ void CQV_FileSelDlg::OpenFolder(std::u16string_view folder, std::u16string_view 
 
     m_ListCtrl.StopAutoDraging();
     m_files.RemoveAll();
-    // A folder that the storage could not read says so where its entries would stand, so that it is not taken
-    // for an empty one.
-    if (m_files.Load(dir + m_request.pattern, m_request.type, m_request.sort, m_request.withFolders)
-        || GetLastError() == ERROR_NO_MORE_FILES) {
-        m_ListCtrl.SetEmptyText(g_pPubLangIni->ReadText("MESSAGE", "FOLDER_EMPTY"),
-                                g_pPubLangIni->ReadText("MESSAGE", "FOLDER_EMPTY_HOW"));
-    } else {
-        m_ListCtrl.SetEmptyText(g_pPubLangIni->ReadText("MESSAGE", "FOLDER_UNREADABLE"),
-                                g_pPubLangIni->ReadText("MESSAGE", "FOLDER_UNREADABLE_HOW"));
-    }
+    LoadFiles(dir + m_request.pattern, m_request.type, m_request.sort, m_request.withFolders);
     m_ListCtrl.RemoveAllItems();
     m_ListCtrl.SetTotalNumber(m_files.GetCount());
     if (const int index = m_files.Find(nameToFocus); index != CQV_FileManage::kNotFound)

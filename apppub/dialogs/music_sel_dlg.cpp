@@ -37,8 +37,9 @@ bool CQV_MusicSelDlg::InitContent()
 void CQV_MusicSelDlg::LoadList()
 {
     m_files.SetShowFName(m_request.showName);
-    m_files.Load(m_path + std::u16string(m_request.pattern), FILE_TYPE_AUDIO, FILE_SORT_BY_NAME, false);
+    LoadFiles(m_path + std::u16string(m_request.pattern), FILE_TYPE_AUDIO, FILE_SORT_BY_NAME, false);
     const bool hasOther = !m_request.otherFolder.empty();
+    m_ListCtrl.SetItemsBeyondContent(hasOther ? 1 : 0);
     m_ListCtrl.SetTotalNumber(m_files.GetCount() + (hasOther ? 1 : 0));
 
     if (m_request.currentName.empty()) {

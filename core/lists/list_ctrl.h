@@ -141,6 +141,9 @@ public:
     /// how to fill it, in the list's own two styles (LSTCTL.EMPTY_TXT_PARAM, EMPTY_HINT_TXT_PARAM), so that every
     /// program's empty list reads alike. Empty texts say nothing.
     void SetEmptyText(std::u16string what, std::u16string how);
+    /// The last `count` items lead elsewhere (another folder to browse) and are none of the list's content: with
+    /// no other items, the empty texts stand beneath them.
+    void SetItemsBeyondContent(int count) { m_itemsBeyondContent = count; }
     /// While the keys work elsewhere the focused item is drawn as the others are, but stays the focused one.
     void ShowFocus(bool show, bool redraw = false);
     bool IsFocusShown() const { return m_focusShown; }
@@ -330,6 +333,7 @@ private:
     GUI_IMAGE m_emptyPicture;
     std::u16string m_emptyWhat;
     std::u16string m_emptyHow;
+    int m_itemsBeyondContent = 0;
     bool m_itemAutoUnfocusDisabled = true;
     bool m_inertiaDisabled = false;
     bool m_lastSeparatorDisabled = false;

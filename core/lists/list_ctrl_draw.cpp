@@ -147,9 +147,11 @@ bool CQV_ListCtrl::UpdateToHDC(HDC dc, int x, int y)
     const RECT whole = m_canvas->surface.Bounds();
     RestoreBackground(whole);
     UpdateOnePage(m_pageId, -m_slideOffset);
-    if (CurPage().count == 0 && m_slideOffset == 0)
-        DrawEmptyPage(m_canvas->surface.GetHdc(),
-                      {0, m_layout.topMargin, whole.right, whole.bottom - m_layout.bottomMargin});
+    if (const int count = CurPage().count; count <= m_itemsBeyondContent && m_slideOffset == 0) {
+        const int top =
+            count == 0 ? m_layout.topMargin : static_cast<int>(m_layout.ItemRect(count - 1, CurPage().begin).bottom);
+        DrawEmptyPage(m_canvas->surface.GetHdc(), {0, top, whole.right, whole.bottom - m_layout.bottomMargin});
+    }
     const int side = m_slideOffset < 0 ? -1 : 1;
     if (m_slideOffset != 0 && HasPage(m_pageId + side))
         UpdateOnePage(m_pageId + side, side * m_layout.width - m_slideOffset);

@@ -131,6 +131,36 @@ TEST_F(Choosers, TheLastItemBrowsesForAnySong)
     EXPECT_EQ(path, u"\\NandFlash\\Own\\song.mp3");
 }
 
+// The tones' folder tells, beneath the way to another folder, that its search failed or that it holds no tone;
+// the other folder is reached all the same, and opened again the folder shows its tones.
+TEST_F(Choosers, AToneFolderThatCouldNotBeReadOrHoldsNoToneSaysSoBeneathTheOtherFolder)
+{
+    device.Put("NandFlash/Own/song.mp3", "not playable");
+    constexpr std::string_view kUnread = "This folder could not be read.", kEmpty = "Nothing to choose here";
+    qv::platform::SetStorageFault({.operation = qv::platform::StorageOperation::Search,
+                                   .nth = 1,
+                                   .failure = qv::platform::StorageFailure::ReadError,
+                                   .path = u"AlarmTone*"});
+    ChooseTone(u"");
+    EXPECT_THAT(device.Texts(),
+                AllOf(Contains(kUnread), Contains("Go back and open it again."), Not(Contains(kEmpty))));
+    EXPECT_EQ(qv::platform::GetStorageCounts().failed, 1);
+    Keys({"ok", "ok"});
+    EXPECT_EQ(Result(), IDOK);
+    EXPECT_EQ(path, u"\\NandFlash\\Own\\song.mp3");
+
+    device.ForgetTexts();
+    ChooseTone(u"alarmtone01.wav");
+    EXPECT_THAT(device.Texts(), AllOf(Contains("Tone 01.wav"), Not(Contains(kUnread)), Not(Contains(kEmpty))));
+    Keys({"exit"});
+    EXPECT_EQ(Result(), IDCANCEL);
+
+    ChooseTone(u"", u"NoTone*.wav");
+    EXPECT_THAT(device.Texts(), AllOf(Contains(kEmpty), Not(Contains(kUnread))));
+    Keys({"exit"});
+    EXPECT_EQ(Result(), IDCANCEL);
+}
+
 TEST_F(Choosers, OnlyPreviewsThroughTheEnginePauseTheRadio)
 {
     g_AppConfig.BKGND_PLAY_FLAG[0] = true;
