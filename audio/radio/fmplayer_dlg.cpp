@@ -256,7 +256,7 @@ bool CQV_FMPlayerDlg::InitLabels()
                                   .style = BUTTON_STYLE_LABEL},
                                  &shownLook)) {
         m_channelShown.DisableFocus();
-        m_channelShown.SetTextFormat(qv::kCenteredLine);
+        m_channelShown.SetTextFormat(qv::kLeftLine);
         qv::SetTextStyle(m_channelShown, shown.TXT_PARAM);
         UpdateChannelShown(false);
         JoinConsole(m_channelShown, shown.ADD_TO_CONSOLE != 0);

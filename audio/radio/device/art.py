@@ -47,7 +47,8 @@ def draw(skin):
         ids.IDB_FMPLY_DIGITS: strip(label(c, 40, 80, 68, skin.accent_text) for c in "0123456789."),
         ids.IDB_FMPLY_SCALE_POINTER: pointer,
         ids.IDB_FMPLY_SCALE_TRACK: track,
-        ids.IDB_FMPLY_CHANNEL_SHOWN: panel(160, 36, skin.raised, radius=18),
+        # The channel's name is a label: plain text on the panel's ground, nothing that looks touchable.
+        ids.IDB_FMPLY_CHANNEL_SHOWN: blank(200, 36),
         ids.IDB_FMPLY_REGION: skin.buttons(144, 44)[:2],
         ids.IDB_FMPLY_DIGITS_AND_SIGNS: strip(label(c, 40, 80, 68, skin.accent_text) for c in "0123456789.:-/"),
         ids.IDB_FMPLY_POP_MENU: pair("more_vert", SMALL_CX),

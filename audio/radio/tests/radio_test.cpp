@@ -117,6 +117,17 @@ TEST_F(Radio, PlaysTheNamedFactoryStationsAndStepsThroughThemWithWrap)
     EXPECT_THAT(device.Read(kSettings), ::testing::HasSubstr("5=10620"));
 }
 
+TEST_F(Radio, TheChannelsNameIsALabelOnThePanelsGroundNotAPillLikeTheRegionButton)
+{
+    Start();
+    ASSERT_TRUE(device.WaitText("Channel 1"));
+    // Right of the name, where a pill would reach, the frequency panel's ground shows as it does beside it;
+    // the region button keeps its plate.
+    constexpr POINT kGround{320, 210}, kBesideName{470, 210}, kRegionPlate{650, 64}, kRegionGround{620, 64};
+    EXPECT_EQ(device.Pixel(kBesideName.x, kBesideName.y), device.Pixel(kGround.x, kGround.y));
+    EXPECT_NE(device.Pixel(kRegionPlate.x, kRegionPlate.y), device.Pixel(kRegionGround.x, kRegionGround.y));
+}
+
 TEST_F(Radio, TheMenuKeyTakesTheKeysIntoTheConsoleAndBack)
 {
     Start();
