@@ -5,6 +5,8 @@ unset DISPLAY WAYLAND_DISPLAY QV_HOME QV_DEVICE
 export SDL_AUDIODRIVER=dummy
 home=$(mktemp -d)
 clock="2027-02-08 09:30:00"
+# The games deal alike on every walk, so that their steps can be written against the deal.
+export QV_RANDOM_SEED=${QV_RANDOM_SEED:-1}
 sim() { build/bin/qvsim --home "$home" "$@"; }
 trap 'sim stop 2>/dev/null || true; rm -rf "$home"' EXIT
 

@@ -101,7 +101,12 @@ bool CQV_Button::ScrollText()
 
 bool CQV_Button::HandleMessage(const MSG& msg)
 {
-    return (m_style != BUTTON_STYLE_LABEL || m_message) && PushControl::HandleMessage(msg);
+    return AnswersInput() && PushControl::HandleMessage(msg);
+}
+
+bool CQV_Button::AnswersInput() const
+{
+    return m_style != BUTTON_STYLE_LABEL || m_message;
 }
 
 bool CQV_Button::HasDefaultLook() const

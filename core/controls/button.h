@@ -83,6 +83,7 @@ public:
 protected:
     void Paint(HDC dc, const RECT& at) override;
     bool HandleMessage(const MSG& msg) override;
+    bool AnswersInput() const override;
     bool DrawsFocusMark() const override;
 
 private:

@@ -182,8 +182,9 @@ void Control::NoteMark(bool marked, const RECT& rect)
 void Control::NotePlace(const RECT& rect)
 {
     const Painting* const owner = OwnerPainting(this);
-    NoteControlPlace(this, owner ? owner->control : nullptr, m_parent, rect, GetControlType(), IsDisabled(),
-                     !IsFocusDisabled(), t_drawnInto);
+    NoteControlPlace(this, owner ? owner->control : nullptr, m_parent, rect, GetControlType(),
+                     {.disabled = IsDisabled(), .takesFocus = !IsFocusDisabled(), .answersInput = AnswersInput()},
+                     t_drawnInto);
 }
 
 void Control::PaintParts(const RECT& at, const RECT& inWindow, const std::function<void()>& paint) const

@@ -99,6 +99,8 @@ protected:
     virtual bool HasBackground() const;
     /// Touch points are in the owner's coordinates.
     virtual bool HandleMessage(const MSG& msg);
+    /// Whether a touch or a key on the control can do anything; a label that posts nothing cannot.
+    virtual bool AnswersInput() const { return true; }
     /// Forgets a touch in progress: the control was hidden, disabled or lost the touch to its container.
     virtual void CancelTouch() {}
     /// Whether Paint draws a focus mark now. A control whose focused look is its normal one draws none.

@@ -116,12 +116,12 @@ void DropFocusMark(const void* control)
 }
 
 void NoteControlPlace(const void* control, const void* container, HWND window, const RECT& rect, CONTROL_TYPE type,
-                      bool disabled, bool takesFocus, HDC drawnInto)
+                      PlaceLook look, HDC drawnInto)
 {
-    std::string kind(NameOf(type));
-    if (disabled)
+    std::string kind(look.answersInput ? NameOf(type) : "label");
+    if (look.disabled)
         kind += " disabled";
-    else if (!takesFocus)
+    else if (!look.takesFocus && look.answersInput)
         kind += " no focus";
     RecordControlPlace(control, container, window, rect, kind, drawnInto);
 }

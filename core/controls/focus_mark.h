@@ -29,9 +29,14 @@ void DropFocusMark(const void* control);
 
 /// After a control of `window` has drawn itself at `rect` (in the window), as a part of `container` or not,
 /// live or drawn disabled, into the context `drawnInto` that shows it, if known. A live control that the keys
-/// never move the focus onto is listed as such.
+/// never move the focus onto is listed as such, and one that answers no touch nor key as a label.
+struct PlaceLook {
+    bool disabled = false;
+    bool takesFocus = true;
+    bool answersInput = true;
+};
 void NoteControlPlace(const void* control, const void* container, HWND window, const RECT& rect, CONTROL_TYPE type,
-                      bool disabled, bool takesFocus = true, HDC drawnInto = nullptr);
+                      PlaceLook look, HDC drawnInto = nullptr);
 /// The control has gone, or is hidden, or is drawn nowhere.
 void DropControlPlace(const void* control);
 

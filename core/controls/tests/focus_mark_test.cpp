@@ -152,6 +152,16 @@ TEST_F(FocusMark, ALiveControlThatTheKeysNeverFocusIsListedSo)
     EXPECT_THAT(kinds(), UnorderedElementsAre("button no focus", "button"));
     first.Disable(true, true);
     EXPECT_THAT(kinds(), UnorderedElementsAre("button disabled", "button")) << "disabled says the more";
+    first.Destroy();
+
+    // A label answers nothing, unless it posts a message when touched.
+    CQV_Button label;
+    ASSERT_TRUE(label.Create(Window(), {.bkgndDC = Background(), .rect = kFirst, .style = BUTTON_STYLE_LABEL}));
+    label.Update();
+    EXPECT_THAT(kinds(), UnorderedElementsAre("label", "button"));
+    label.AttachMessage(WM_USER + 1);
+    label.Update();
+    EXPECT_THAT(kinds(), UnorderedElementsAre("button no focus", "button"));
 }
 
 } // namespace
