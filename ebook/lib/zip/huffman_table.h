@@ -116,6 +116,9 @@ public:
     Codes Build(std::span<const BYTE> literalLengths, std::span<const TableEntry> literalMeanings,
                 std::span<const BYTE> distanceLengths, std::span<const TableEntry> distanceMeanings)
     {
+        // Room for sub-tables as large as both roots, which the codes of most streams stay within, so that adding
+        // them seldom moves the tables.
+        m_entries.reserve(2 * Distances::kRootEnd);
         m_entries.resize(Distances::kRootEnd); // and not the sub-tables of the codes before
         const PrefixCode literals = BuildTable(m_entries, 0, literalLengths, literalMeanings, LiteralRootBits);
         return {literals,
