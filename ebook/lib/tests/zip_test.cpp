@@ -159,25 +159,37 @@ TEST_F(Zip, APrefixCodesTableFindsEachSymbolByItsCodeAndNothingWhereNoneBegins)
         {{0, 0, 0}, PrefixCode::Empty},
         {{1, 2, 2, 2}, PrefixCode::Oversubscribed},
     };
+    // Codes found from a root at `rootAt` in `table` by something other than their own.
+    const auto wrongCodes = [](const std::vector<TableEntry>& table, std::size_t rootAt, unsigned rootBits,
+                               const std::vector<BYTE>& lengths) {
+        const std::vector<int> symbols = SymbolsOfCodes(lengths);
+        int wrong = 0;
+        for (unsigned bits = 0; bits < symbols.size(); ++bits) {
+            TableEntry entry = table[rootAt + (bits & ((1u << rootBits) - 1))];
+            if (entry.Is(TableEntry::kSubTable))
+                entry = table[entry.Value() + (bits >> rootBits & ((1u << entry.CodeBits()) - 1))];
+            const int symbol = symbols[bits];
+            if (symbol < 0 ? !entry.Is(TableEntry::kInvalid)
+                           : !entry.Is(TableEntry::kLiteral) || entry.Value() != unsigned(symbol)
+                                 || entry.Bits() != lengths[symbol])
+                ++wrong;
+        }
+        return wrong;
+    };
+    // Each code is made second, in an allocation that a code with sub-tables shares, and over what a table before
+    // it left.
+    constexpr unsigned kFirstRootBits = 10;
+    constexpr std::size_t kSecondRoot = 1u << kFirstRootBits;
     for (const auto& [lengths, kind] : cases) {
         for (const unsigned rootBits : {7u, 10u}) {
-            std::vector<TableEntry> table(3000, TableEntry{12345}); // what a table before it left
-            ASSERT_EQ(qv::zip::BuildTable(table, lengths, meanings, rootBits), kind) << lengths.size();
-            if (kind == PrefixCode::Oversubscribed)
-                continue;
-            const std::vector<int> symbols = SymbolsOfCodes(lengths);
-            int wrong = 0;
-            for (unsigned bits = 0; bits < symbols.size(); ++bits) {
-                TableEntry entry = table[bits & ((1u << rootBits) - 1)];
-                if (entry.Is(TableEntry::kSubTable))
-                    entry = table[entry.Value() + (bits >> rootBits & ((1u << entry.CodeBits()) - 1))];
-                const int symbol = symbols[bits];
-                if (symbol < 0 ? !entry.Is(TableEntry::kInvalid)
-                               : !entry.Is(TableEntry::kLiteral) || entry.Value() != unsigned(symbol)
-                                     || entry.Bits() != lengths[symbol])
-                    ++wrong;
+            std::vector<TableEntry> table(kSecondRoot + (1u << rootBits), TableEntry{12345});
+            ASSERT_EQ(qv::zip::BuildTable(table, 0, everyLength, meanings, kFirstRootBits), PrefixCode::Complete);
+            ASSERT_EQ(qv::zip::BuildTable(table, kSecondRoot, lengths, meanings, rootBits), kind) << lengths.size();
+            EXPECT_EQ(wrongCodes(table, 0, kFirstRootBits, everyLength), 0) << lengths.size() << " symbols after";
+            if (kind != PrefixCode::Oversubscribed) {
+                EXPECT_EQ(wrongCodes(table, kSecondRoot, rootBits, lengths), 0)
+                    << lengths.size() << " symbols, root " << rootBits;
             }
-            EXPECT_EQ(wrong, 0) << lengths.size() << " symbols, root " << rootBits;
         }
     }
 }

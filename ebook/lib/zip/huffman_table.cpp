@@ -31,7 +31,7 @@ void Spread(std::span<TableEntry> table, unsigned code, unsigned length, TableEn
 
 } // namespace
 
-PrefixCode BuildTable(std::vector<TableEntry>& entries, std::span<const BYTE> lengths,
+PrefixCode BuildTable(std::vector<TableEntry>& entries, std::size_t rootAt, std::span<const BYTE> lengths,
                       std::span<const TableEntry> meanings, unsigned rootBits)
 {
     // Counted in two halves, as neighbouring symbols often have the same length and each count would otherwise
@@ -73,33 +73,32 @@ PrefixCode BuildTable(std::vector<TableEntry>& entries, std::span<const BYTE> le
     // every index that begins with it, and the codes of the next length then take the indexes that none of the
     // shorter ones begins.
     const std::size_t rootSize = 1u << rootBits;
-    entries.resize(rootSize);
-    entries[0] = {};
+    const auto root = std::span(entries).subspan(rootAt, rootSize);
+    root[0] = {};
     const unsigned rootLongest = std::min(longest, rootBits);
     std::size_t filled = 1;
     for (unsigned length = 1; length <= rootLongest; ++length, filled *= 2) {
-        std::copy_n(entries.begin(), filled, entries.begin() + static_cast<std::ptrdiff_t>(filled));
+        std::copy_n(root.begin(), filled, root.begin() + static_cast<std::ptrdiff_t>(filled));
         unsigned code = nextCode[length];
         for (unsigned i = firstOfLength[length]; i < firstOfLength[length + 1]; ++i)
-            entries[Reversed(code++, length)] = {meanings[sorted[i]].packed + length * 0x101u};
+            root[Reversed(code++, length)] = {meanings[sorted[i]].packed + length * 0x101u};
     }
     for (; filled < rootSize; filled *= 2)
-        std::copy_n(entries.begin(), filled, entries.begin() + static_cast<std::ptrdiff_t>(filled));
+        std::copy_n(root.begin(), filled, root.begin() + static_cast<std::ptrdiff_t>(filled));
 
-    // Longer codes: each sub-table is made where the first code of its root's index falls.
+    // Longer codes: each sub-table is made where the first code of its root's index falls, at the end of `entries`.
     const unsigned subBits = longest > rootBits ? longest - rootBits : 0;
     for (unsigned length = rootBits + 1; length <= longest; ++length) {
         unsigned code = nextCode[length];
         for (unsigned i = firstOfLength[length]; i < firstOfLength[length + 1]; ++i) {
             const unsigned reversed = Reversed(code++, length);
-            const std::size_t root = reversed % rootSize;
-            if (!entries[root].Is(TableEntry::kSubTable)) {
-                entries[root] = {
-                    TableEntry::Meaning(static_cast<unsigned>(entries.size()), TableEntry::kSubTable).packed
-                    | subBits << 8};
+            const std::size_t at = rootAt + reversed % rootSize;
+            if (!entries[at].Is(TableEntry::kSubTable)) {
+                entries[at] = {TableEntry::Meaning(static_cast<unsigned>(entries.size()), TableEntry::kSubTable).packed
+                               | subBits << 8};
                 entries.resize(entries.size() + (1u << subBits));
             }
-            Spread(std::span(entries).subspan(entries[root].Value(), 1u << subBits), reversed >> rootBits,
+            Spread(std::span(entries).subspan(entries[at].Value(), 1u << subBits), reversed >> rootBits,
                    length - rootBits, {meanings[sorted[i]].packed + length * 0x101u});
         }
     }

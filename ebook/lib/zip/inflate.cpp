@@ -51,10 +51,7 @@ constexpr auto kDistanceMeanings = [] {
     return meanings;
 }();
 
-struct BlockCodes {
-    HuffmanTable<kLiteralRootBits> literals;
-    HuffmanTable<kDistanceRootBits> distances;
-};
+using BlockCodes = BlockTables<kLiteralRootBits, kDistanceRootBits>;
 
 const BlockCodes& FixedCodes()
 {
@@ -66,8 +63,7 @@ const BlockCodes& FixedCodes()
         distances.fill(5);
 
         BlockCodes codes;
-        codes.literals.Build(literals, kLiteralMeanings);
-        codes.distances.Build(distances, kDistanceMeanings);
+        codes.Build(literals, kLiteralMeanings, distances, kDistanceMeanings);
         return codes;
     }();
     return kCodes;
@@ -181,10 +177,12 @@ private:
 
         std::array<BYTE, kLiteralSymbols + kDistanceSymbols> storage;
         const auto lengths = std::span(storage).first(literalCount + distanceCount);
-        if (!ReadCodeLengths(lengths)
-            || m_dynamic.literals.Build(lengths.first(literalCount), kLiteralMeanings) != PrefixCode::Complete)
+        if (!ReadCodeLengths(lengths))
             return false;
-        const PrefixCode distances = m_dynamic.distances.Build(lengths.last(distanceCount), kDistanceMeanings);
+        const auto [literals, distances] = m_dynamic.Build(lengths.first(literalCount), kLiteralMeanings,
+                                                           lengths.last(distanceCount), kDistanceMeanings);
+        if (literals != PrefixCode::Complete)
+            return false;
         return distances == PrefixCode::Empty ? literalCount == kFirstLengthSymbol
                                               : distances != PrefixCode::Oversubscribed;
     }
@@ -221,8 +219,8 @@ private:
     {
         // Copies, because members would be read again after every byte that is written.
         BitReader input = m_input;
-        const auto literals = codes.literals.GetView();
-        const auto distances = codes.distances.GetView();
+        const BlockCodes::Literals literals{codes.Entries()};
+        const BlockCodes::Distances distances{literals.entries};
         BYTE* const begin = m_out.data();
         BYTE* const end = begin + m_out.size();
         BYTE* at = begin + m_written;
