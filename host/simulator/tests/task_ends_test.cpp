@@ -29,7 +29,7 @@ testing::AssertionResult OffersAWayOn(qv::Device& device)
     const std::string controls = device.Command({"controls"});
     const std::string marks = device.Command({"focus"});
     for (const auto& row : qv::listing::Lines(controls)) {
-        if (row.size() == 7 && row[1] == front && !row[5].ends_with(" disabled"))
+        if (row.size() == 7 && row[1] == front && !row[5].ends_with(" disabled") && row[5] != "label")
             return testing::AssertionSuccess() << "the " << row[5] << " at " << row[6] << " of " << front;
     }
     for (const auto& row : qv::listing::Lines(marks)) {
