@@ -87,6 +87,8 @@ void FmRecording::Stop(bool silent)
     m_RecordAPI.StopRec();
     const RecordingLoss loss = m_RecordAPI.GetLoss();
     DrawArea();
+    // The button shows that it records again before any box about this recording comes up in front of it.
+    m_dlg.UpdateRecordButton(true);
 
     const bool tooShort = recordedMs < RecordDurations()[kRecShortest] * qv::kMsPerSecond;
     // A file that could not be completed is not left to look like a recording, nor one cut too short.
@@ -113,7 +115,6 @@ void FmRecording::Stop(bool silent)
             folder.erase(0, 1);
         CQV_MsgBoxDlg::MessageBox(qv::Format(text, m_recordPath.substr(nameAt), folder), MSGBOX_OK, m_dlg.m_hWnd);
     }
-    m_dlg.UpdateRecordButton(true);
 }
 
 void FmRecording::OnClock()

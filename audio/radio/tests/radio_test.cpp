@@ -517,6 +517,31 @@ TEST_F(Radio, KeepsARecordingOfTheStationThatIsLongEnough)
     EXPECT_THAT(device.Texts(), ::testing::Each(::testing::Not(::testing::HasSubstr("\\n"))));
 }
 
+// Behind the saved message the record button already shows that it records again, not the stop picture.
+TEST_F(Radio, BehindTheSavedMessageTheRecordButtonShowsRecordAgain)
+{
+    Start();
+    const auto button = [&] {
+        std::vector<COLORREF> pixels;
+        for (int dy = -14; dy <= 14; dy += 4)
+            for (int dx = -14; dx <= 14; dx += 4)
+                pixels.push_back(device.Pixel(kRecord.x + dx, kRecord.y + dy));
+        return pixels;
+    };
+    device.Tap(kRecord.x, kRecord.y);
+    ASSERT_TRUE(device.WaitText("0:00:02"));
+    ASSERT_TRUE(device.WaitIdle());
+    const auto recording = button();
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitText("in Device\\Recordings"));
+    ASSERT_TRUE(device.WaitIdle());
+    const auto behindTheBox = button();
+    EXPECT_NE(behindTheBox, recording);
+    device.Key("ok");
+    ASSERT_TRUE(device.WaitUntil([&] { return device.FocusMarks().size() == 1 && device.WaitIdle(); }));
+    EXPECT_EQ(behindTheBox, button());
+}
+
 // The home key asks whether to stop the recording. Pressed again on the question, it takes the system
 // home: the way home closed the question and asked again, until the home screen ended the radio,
 // recording and all.

@@ -34,12 +34,12 @@ def draw(skin):
     for area in ("Time", "Console"):
         skin.abm(f"StopWatch_{area}_Bkgnd", panel(32, 32, skin.bars, PANEL_CORNER))
     # The lap panel is as wide as its area and grows downwards from its middle row. Its head marks the
-    # two columns of a lap row, the lap's number and its time, over a rule; the rows begin below it. Each
-    # glyph stands over the middle of its column as a row writes it ("01. 00:00:00:98").
+    # two columns of a lap row, the lap's number and its time, over a rule; the rows begin below it. They are
+    # headings, not tabs: small, dim and flush with where a row writes each column ("01. 00:00:00:98").
     head = (
         blank(LAPS_WIDTH, LAPS_HEAD)
-        .add(glyph("flag", 24, skin.dim), x=34)
-        .add(glyph("timer", 24, skin.dim), x=110)
+        .add(glyph("flag", 18, skin.dim), x=31, y=LAPS_HEAD - 28)
+        .add(glyph("timer", 18, skin.dim), x=66, y=LAPS_HEAD - 28)
         .add(panel(LAPS_WIDTH - 24, 2, skin.line, radius=0), x=16, y=LAPS_HEAD - 2)
     )
     skin.abm("StopWatch_List_Bkgnd", panel(LAPS_WIDTH, 2 * LAPS_HEAD + 16, skin.bars, PANEL_CORNER).add(head, y=0))
