@@ -176,3 +176,25 @@ TEST_F(Choosers, OnlyPreviewsThroughTheEnginePauseTheRadio)
     EXPECT_EQ(Result(), IDCANCEL);
     EXPECT_THAT(radio.Take(), ElementsAre(Heard{WM_PUB_BKGND_PLAY_PAUSE}, Heard{WM_PUB_BKGND_PLAY_RESUME}));
 }
+
+// Each chooser lists its folder by one search: a search fault later than the first never lands inside a
+// listing, so what a chooser shows is the whole folder or, when its search failed, the folder's unread notice.
+TEST_F(Choosers, AFolderIsListedByOneSearchSoALaterSearchFaultLeavesItWhole)
+{
+    for (const unsigned nth : {2U, 3U}) {
+        qv::platform::SetStorageFault({.operation = qv::platform::StorageOperation::Search,
+                                       .nth = nth,
+                                       .failure = qv::platform::StorageFailure::ReadError});
+        const auto before = qv::platform::GetStorageCounts();
+        ChooseTone(u"alarmtone01.wav");
+        const auto after = qv::platform::GetStorageCounts();
+        EXPECT_EQ(after.made[static_cast<std::size_t>(qv::platform::StorageOperation::Search)]
+                      - before.made[static_cast<std::size_t>(qv::platform::StorageOperation::Search)],
+                  1U);
+        EXPECT_EQ(after.failed, 0U);
+        EXPECT_THAT(device.Texts(), AllOf(Contains("Tone 01.wav"), Not(Contains("This folder could not be read."))));
+        Keys({"exit"});
+        EXPECT_EQ(Result(), IDCANCEL);
+        device.ForgetTexts();
+    }
+}
