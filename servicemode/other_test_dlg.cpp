@@ -317,15 +317,16 @@ void CQV_EMOtherTestDlg::DrawCharge(bool full)
             DrawChargeCurve(dc, true);
         }
         DrawTest(dc);
-    } else {
-        FillRect(dc, charge.TEXT_RECT, g_EngModeUI.LOOK.CHART_CL);
-        if (m_record.Recording())
-            DrawChargeCurve(dc, false);
+    } else if (m_record.Recording()) {
+        DrawChargeCurve(dc, false);
     }
+    // The readings stand on a panel of their own, as the card test's message does, above the chart.
+    FillPaper(dc, charge.TEXT_RECT);
+    constexpr LONG kMargin = 12;
     const ScopedFont font(dc, CQV_GdiObj::CreateHFONT(g_pCoreUI->FONT.DEF_FONT_SIZE));
     SetTextColor(dc, g_EngModeUI.LOOK.INK_CL);
     SetBkMode(dc, TRANSPARENT);
-    DrawText(dc, text, charge.TEXT_RECT, kInfoFormat);
+    DrawText(dc, text, charge.TEXT_RECT.Inflated(-kMargin, -kMargin / 3), kInfoFormat);
 }
 
 void CQV_EMOtherTestDlg::DrawChargeAxes(HDC dc)
