@@ -47,13 +47,18 @@ void InjectPen(WindowTable& table, UINT message, POINT point)
     Deliver(table, *window, table.NewMessage(window->handle, message, buttons, inWindow));
 }
 
-/// 0 when what is seen there takes no input.
+/// 0 when what is seen there takes no input. A touch on a window that a modal dialog holds goes to that
+/// dialog, which hears it outside itself: the user touched the device all the same.
 HWND WindowAt(const WindowTable& table, POINT point)
 {
     for (const Window* window : table.TopmostFirst()) {
         const Region visible = table->stack.VisiblePart(window->handle);
-        if (std::ranges::any_of(visible, [point](const RECT& part) { return part.Contains(point); }))
-            return table.TakesInput(*window) ? window->handle.load() : 0;
+        if (std::ranges::none_of(visible, [point](const RECT& part) { return part.Contains(point); }))
+            continue;
+        if (table.TakesInput(*window))
+            return window->handle;
+        const Window* holder = table.ModalHolding(*window);
+        return holder ? holder->handle.load() : 0;
     }
     return 0;
 }

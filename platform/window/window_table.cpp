@@ -69,17 +69,36 @@ std::vector<Window*> WindowTable::TopmostFirst() const
     return windows;
 }
 
+namespace {
+
+bool IsOwnedBy(const WindowTable& table, const Window& other, const Window& window)
+{
+    const Window* owner = table.Find(other.owner);
+    while (owner && owner != &window)
+        owner = table.Find(owner->owner);
+    return owner != nullptr;
+}
+
+bool Holds(const WindowTable& table, const Window& other, const Window& window)
+{
+    return other.handle != 0 && other.modal && other.shown && IsOwnedBy(table, other, window);
+}
+
+} // namespace
+
 bool WindowTable::TakesInput(const Window& window) const
 {
-    const auto isOwnedByWindow = [&](const Window& other) {
-        const Window* owner = Find(other.owner);
-        while (owner && owner != &window)
-            owner = Find(owner->owner);
-        return owner != nullptr;
-    };
-    return window.shown && window.enabled && std::ranges::none_of(m_data.windows, [&](const Window& other) {
-               return other.handle != 0 && other.modal && other.shown && isOwnedByWindow(other);
-           });
+    return window.shown && window.enabled
+           && std::ranges::none_of(m_data.windows, [&](const Window& other) { return Holds(*this, other, window); });
+}
+
+const Window* WindowTable::ModalHolding(const Window& window) const
+{
+    for (const Window* other : TopmostFirst()) {
+        if (Holds(*this, *other, window) && TakesInput(*other))
+            return other;
+    }
+    return nullptr;
 }
 
 MSG WindowTable::NewMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) const

@@ -150,6 +150,8 @@ public:
     Window* Find(HWND handle) const;
     std::vector<Window*> TopmostFirst() const;
     bool TakesInput(const Window& window) const;
+    /// The uppermost shown modal dialog that holds the window's input and takes input itself, if any.
+    const Window* ModalHolding(const Window& window) const;
     /// Stamped with the time and the pen's position.
     MSG NewMessage(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
 

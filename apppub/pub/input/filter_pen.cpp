@@ -43,14 +43,43 @@ bool PenInStandby(const MSG& message, UINT flags)
     return !(flags & PRETRANS_PASS_WAKE_UP);
 }
 
+/// The window whose stroke began outside it: a touch on what its modal dialog holds.
+HWND strokeElsewhere = 0;
+
+bool BeginsElsewhere(HWND window, const MSG& message)
+{
+    const RECT own = GetClientRect(window);
+    return !RECT::Of({own.Width(), own.Height()}).Contains(PointFromLParam(message.lParam));
+}
+
+/// The user touched the device, though nothing there answers while a dialog holds it: the touch keeps
+/// the screen on, or wakes it, and goes no further.
+bool PenElsewhere(const MSG& message)
+{
+    if (message.message == WM_LBUTTONUP)
+        strokeElsewhere = 0;
+    if (CQV_Pub::GetSystemState() != SYS_STATE_STANDBY)
+        CQV_Pub::ResetPowerTimer();
+    else if (message.message == WM_LBUTTONUP && TouchWakes())
+        CQV_Pub::ResetPowerTimer();
+    return true;
+}
+
 } // namespace
 
 bool Pen(HWND window, MSG& message, UINT flags)
 {
     if (message.message == WM_LBUTTONDOWN)
+        strokeElsewhere = BeginsElsewhere(window, message) ? window : 0;
+    if (message.message == WM_LBUTTONDOWN && strokeElsewhere == 0)
         g_AppSharedData.TOUCH_DOWN_HWND = window;
     if (LockedWithoutScreen())
         return true;
+    if (window == strokeElsewhere) {
+        if (CQV_DeviceAPI::GetTvOutType() != TVOUT_LCD && g_AppConfig.DSBL_TOUCH_IN_TVOUT)
+            return true;
+        return PenElsewhere(message);
+    }
 
     CalibrateTouchMsg(message);
     Record(message);

@@ -9,9 +9,12 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <functional>
+#include <iomanip>
 #include <map>
+#include <sstream>
 
 namespace {
 
@@ -353,6 +356,54 @@ TEST_F(Journey, AnAlarmAnsweredOverAGameRingsNoMoreInItsMinuteNorAfterItsSnooze)
     EXPECT_EQ(device.LogCount("PopPubDlg: DialogID: 304"), 1) << "the alarm was asked for once";
     EXPECT_THAT(device.Texts(), Not(Contains(HasSubstr("Alarm!"))));
     EXPECT_EQ(gameWindows(), before) << "no box is left over the game";
+}
+
+TEST_F(Journey, ATouchNowAndThenBesideAGamesLeaveBoxKeepsTheScreenOnAndTheBoxWaitsForItsAnswer)
+{
+    SwitchOn();
+    constexpr std::string_view kGame = "QV_TileMatch.exe";
+    device.Launch("HideNand/Sys/App/Game/QV_TileMatch.exe");
+    ASSERT_TRUE(device.WaitProgram(kGame));
+    ASSERT_TRUE(device.WaitIdle());
+    const auto gameWindows = [&] {
+        return std::ranges::count_if(device.Windows(), [&](const auto& w) { return w.shown && w.program == kGame; });
+    };
+    const auto board = gameWindows();
+    Tap({740, 382}); // its exit button, which asks
+    ASSERT_EQ(gameWindows(), board + 1) << "the leave box";
+    const std::string lit = device.Get("back-light");
+    ASSERT_NE(lit, "0");
+
+    const auto pass = [&](int seconds) {
+        std::tm time{};
+        std::istringstream(device.Get("clock")) >> std::get_time(&time, "%Y-%m-%d %H:%M:%S");
+        time.tm_sec += seconds;
+        timegm(&time);
+        std::ostringstream then;
+        then << std::put_time(&time, "%Y-%m-%d %H:%M:%S");
+        device.Set("speed", "20");
+        const bool passed = device.WaitUntil([&] { return device.Get("clock") >= then.str(); });
+        device.Set("speed", "1");
+        return passed;
+    };
+    constexpr POINT kBesideTheBox{580, 440};
+    // Well past the time after which an untouched device dims and sleeps, a touch every 100 s on the ground
+    // beside the board, where the box is not.
+    for (int touch = 0; touch < 9; ++touch) {
+        ASSERT_TRUE(pass(100));
+        ASSERT_EQ(device.Get("back-light"), lit) << "before touch " << touch;
+        Tap(kBesideTheBox);
+    }
+    EXPECT_EQ(device.LogCount("SYS_STATE_HALF_BRIGHT!"), 0);
+    EXPECT_EQ(device.LogCount("SYS_STATE_STANDBY!"), 0);
+
+    // Untouched, it sleeps all the same; a touch there wakes it, and the box still waits.
+    ASSERT_TRUE(pass(700));
+    EXPECT_EQ(device.Get("back-light"), "0");
+    Tap(kBesideTheBox);
+    EXPECT_TRUE(device.WaitUntil([&] { return device.Get("back-light") == lit; }));
+    ASSERT_TRUE(device.WaitIdle());
+    EXPECT_EQ(gameWindows(), board + 1) << "the leave box";
 }
 
 TEST_F(Journey, AnUpgradeOnTheCardReplacesTheSystemAtTheNextStartAndKeepsTheUsersFiles)

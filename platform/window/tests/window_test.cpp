@@ -169,8 +169,9 @@ TEST_F(Modal, KeepsInputFromItsOwnersOnlyWhileItIsShown)
     InjectKeyUp(4);
     Recorder box(journal, "box", kPopUp);
     box.whenErased = [&] {
+        // A touch on the owner is the box's to hear, outside itself; the owner hears nothing.
         Tap({3, 3});
-        EXPECT_EQ(Pumped(), (Events{"box key up 4", "box erase"}));
+        EXPECT_EQ(Pumped(), (Events{"box key up 4", "box erase", "box down -97,-47", "box up -97,-47"}));
         volume.DestroyWindow();
         EXPECT_EQ(box.GetParent(), home.GetSafeHwnd());
         box.ShowWindow(SW_HIDE);

@@ -22,9 +22,9 @@ protected:
     }
 
     /// The message as the program gets it; nothing when the filter keeps it.
-    std::optional<Heard> Pass(UINT message, WPARAM wParam = 0, UINT flags = 0)
+    std::optional<Heard> Pass(UINT message, WPARAM wParam = 0, UINT flags = 0, LPARAM lParam = 0)
     {
-        MSG msg{program.GetSafeHwnd(), message, wParam};
+        MSG msg{program.GetSafeHwnd(), message, wParam, lParam};
         if (CQV_Pub::PreTranslateMessage(msg.hwnd, msg, flags))
             return std::nullopt;
         return Heard{msg.message, msg.wParam, msg.lParam};
@@ -324,6 +324,28 @@ TEST_F(Power, ATouchWakesFromStandbyOnlyWhereTheConfigurationAndPocketModeAllowI
         EXPECT_EQ(CQV_Pub::GetSystemState() == SYS_STATE_NORMAL, row.wakes) << context;
         CQV_Pub::ResetPowerTimer();
     }
+}
+
+TEST_F(Power, ATouchOnWhatAModalDialogHoldsKeepsTheScreenOnAndWakesItButGoesNoFurther)
+{
+    // The dialog hears such a stroke outside itself.
+    const LPARAM beside = LParamFromPoint({-20, 30});
+    const auto touch = [&](UINT flags = 0) {
+        for (const UINT message : {WM_LBUTTONDOWN, WM_MOUSEMOVE, WM_LBUTTONUP})
+            EXPECT_FALSE(Pass(message, 0, flags, beside)) << message;
+    };
+    for (int round = 0; round < 5; ++round) {
+        Idle(18);
+        touch();
+    }
+    EXPECT_EQ(CQV_Pub::GetSystemState(), SYS_STATE_NORMAL);
+
+    Pass(WM_PUB_ENTER_STANDBY);
+    touch(PRETRANS_PASS_WAKE_UP);
+    EXPECT_EQ(CQV_Pub::GetSystemState(), SYS_STATE_NORMAL);
+
+    // The next stroke within the dialog reaches it.
+    EXPECT_TRUE(Pass(WM_LBUTTONDOWN, 0, 0, LParamFromPoint({20, 30})));
 }
 
 using PowerOn = qv::pub::StartupTest;
