@@ -58,9 +58,8 @@ bool PenElsewhere(const MSG& message)
 {
     if (message.message == WM_LBUTTONUP)
         strokeElsewhere = 0;
-    if (CQV_Pub::GetSystemState() != SYS_STATE_STANDBY)
-        CQV_Pub::ResetPowerTimer();
-    else if (message.message == WM_LBUTTONUP && TouchWakes())
+    // Awake, any of it keeps the screen on; in standby, its release wakes the device where touches may.
+    if (CQV_Pub::GetSystemState() != SYS_STATE_STANDBY || (message.message == WM_LBUTTONUP && TouchWakes()))
         CQV_Pub::ResetPowerTimer();
     return true;
 }
